@@ -1,0 +1,41 @@
+# Two entry points: `make demo` (release build, install into ./stage, run the
+# bundled example) and `make check` (sanitizer build and every test).
+JOBS     ?= $(shell nproc)
+STAGE    := $(CURDIR)/stage
+RELEASE  := build/release
+CHECK    := build/check
+FUZZ     := build/fuzz
+PREFIX   := sparc-rtems4.11-
+
+.PHONY: deps demo check release fuzz clean
+
+deps:
+	@bash scripts/install-deps.sh
+
+$(RELEASE)/build.ninja:
+	cmake -S . -B $(RELEASE) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	  -DCMAKE_INSTALL_PREFIX=$(STAGE) -DTOOLCHAIN_TESTS=OFF -DTOOLCHAIN_WERROR=ON
+
+$(CHECK)/build.ninja:
+	cmake -S . -B $(CHECK) -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+	  -DTOOLCHAIN_SANITIZE=ON -DTOOLCHAIN_WERROR=ON
+
+release: deps $(RELEASE)/build.ninja
+	cmake --build $(RELEASE) -j $(JOBS)
+	cmake --install $(RELEASE)
+
+demo: release
+	@bash scripts/demo.sh $(STAGE)/bin/$(PREFIX)
+
+check: deps $(CHECK)/build.ninja
+	cmake --build $(CHECK) -j $(JOBS)
+	cd $(CHECK) && ctest -j $(JOBS) --output-on-failure --timeout 600
+
+# libFuzzer targets, built with clang; run one with build/fuzz/tests-bin/NAME.
+fuzz: deps
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DTOOLCHAIN_FUZZ=ON -DTOOLCHAIN_SANITIZE=ON -DTOOLCHAIN_TESTS=ON
+	cmake --build $(FUZZ) -j $(JOBS)
+
+clean:
+	rm -rf build stage

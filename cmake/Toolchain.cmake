@@ -1,0 +1,83 @@
+# Helpers shared by the component folders.
+
+# toolchain_add_program(NAME SOURCES ... LIBS ...)
+# Builds bin/NAME and installs it as <target>-NAME.
+function(toolchain_add_program name)
+  cmake_parse_arguments(P "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${P_SOURCES})
+  target_link_libraries(${name} PRIVATE ${P_LIBS})
+  install(PROGRAMS $<TARGET_FILE:${name}> DESTINATION bin
+          RENAME ${TOOLCHAIN_TARGET_NAME}-${name})
+endfunction()
+
+# toolchain_add_unit_test(NAME SOURCES ... LIBS ...)
+# A GoogleTest executable registered with CTest, one test per case.
+function(toolchain_add_unit_test name)
+  if(NOT TOOLCHAIN_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(T "" "WORKING_DIRECTORY" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests-bin)
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
+  if(NOT T_WORKING_DIRECTORY)
+    set(T_WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  endif()
+  gtest_discover_tests(${name} WORKING_DIRECTORY ${T_WORKING_DIRECTORY}
+                       DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# toolchain_add_program_tests(TABLE file [DEPENDS target...])
+# Registers every case of a program-test table with CTest.  Table syntax:
+#   # comment
+#   setup <command ...>            run once before the cases, in the work dir
+#   <case> | <status> | <command ...> [| <stdin file>]
+# Expected output lives beside the table in expected/<case>.out and
+# expected/<case>.err (a missing file means empty output).  Placeholders in
+# commands and expected files: @SRC@ (the table's folder), @WORK@ (the
+# table's work folder, also the working directory), @BIN@ (built programs).
+function(toolchain_add_program_tests)
+  if(NOT TOOLCHAIN_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(T "" "TABLE" "DEPENDS" ${ARGN})
+  get_filename_component(table ${T_TABLE} ABSOLUTE)
+  get_filename_component(stem ${table} NAME_WE)
+  get_filename_component(tabledir ${table} DIRECTORY)
+  set(work ${CMAKE_CURRENT_BINARY_DIR}/${stem}.work)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${table})
+  set(runner ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/harness/run_case.py
+      --table ${table} --src ${tabledir} --work ${work} --bin ${CMAKE_BINARY_DIR}/bin)
+  add_test(NAME ${stem}.setup COMMAND ${runner} --setup)
+  set_tests_properties(${stem}.setup PROPERTIES FIXTURES_SETUP ${stem}.fixture)
+  file(STRINGS ${table} lines)
+  foreach(line IN LISTS lines)
+    if(line MATCHES "^[ \t]*#" OR line MATCHES "^[ \t]*$" OR line MATCHES "^setup ")
+      continue()
+    endif()
+    string(REGEX MATCH "^[^|]+" case "${line}")
+    string(STRIP "${case}" case)
+    add_test(NAME ${stem}.${case} COMMAND ${runner} --case ${case})
+    set_tests_properties(${stem}.${case} PROPERTIES FIXTURES_REQUIRED ${stem}.fixture)
+  endforeach()
+endfunction()
+
+# toolchain_add_fuzz_target(NAME SOURCES ... LIBS ... CORPUS dir)
+# With TOOLCHAIN_FUZZ a libFuzzer binary; otherwise the same entry point
+# linked with a driver that replays every file of the corpus as a test.
+function(toolchain_add_fuzz_target name)
+  if(NOT TOOLCHAIN_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(F "" "CORPUS" "SOURCES;LIBS" ${ARGN})
+  if(TOOLCHAIN_FUZZ)
+    add_executable(${name} ${F_SOURCES})
+    target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  else()
+    add_executable(${name} ${F_SOURCES} ${CMAKE_SOURCE_DIR}/tests/fuzz/corpus_driver.cc)
+  endif()
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests-bin)
+  target_link_libraries(${name} PRIVATE ${F_LIBS})
+  add_test(NAME ${name}.corpus COMMAND ${name} ${F_CORPUS})
+endfunction()
