@@ -1,0 +1,21 @@
+// Allocation that never returns null.  Running out of memory goes to a
+// per-program handler: the tools print one message and exit with status 1;
+// the debugger installs a handler that raises its internal error.
+#pragma once
+
+#include <cstddef>
+
+void *checked_malloc(size_t size);
+void *checked_realloc(void *block, size_t size);
+void *checked_calloc(size_t count, size_t size);
+
+// Records the name printed by the tools' out-of-memory message, and the
+// program break at the first call (the message reports the growth since).
+void set_allocation_program_name(const char *name);
+
+// Never returns: calls the installed handler, which must not return either.
+[[noreturn]] void report_out_of_memory(size_t size);
+
+using out_of_memory_handler = void (*)(size_t size);
+// Installs a handler (null restores the tools' message); returns the old one.
+out_of_memory_handler set_out_of_memory_handler(out_of_memory_handler handler);
