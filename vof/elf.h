@@ -1,0 +1,348 @@
+// ELF32 constants and the in-memory forms of the ELF records.
+// The byte-level conversions between these records and their file form live in
+// elfcode.cc; everything else in the ELF layer works on the records declared here.
+#ifndef VOF_ELF_H
+#define VOF_ELF_H
+
+#include <cstddef>
+#include <cstdint>
+
+struct vof;
+struct vof_section;
+
+namespace elf {
+
+// Identification bytes.
+inline constexpr unsigned char ELFMAG[4] = {0x7f, 'E', 'L', 'F'};
+inline constexpr int EI_CLASS = 4;
+inline constexpr int EI_DATA = 5;
+inline constexpr int EI_VERSION = 6;
+inline constexpr int EI_OSABI = 7;
+inline constexpr int EI_ABIVERSION = 8;
+inline constexpr int EI_NIDENT = 16;
+inline constexpr unsigned char ELFCLASS32 = 1;
+inline constexpr unsigned char ELFDATA2LSB = 1;
+inline constexpr unsigned char ELFDATA2MSB = 2;
+inline constexpr unsigned char EV_CURRENT = 1;
+
+// File-form sizes.
+inline constexpr std::size_t EHDR_SIZE = 52;
+inline constexpr std::size_t SHDR_SIZE = 40;
+inline constexpr std::size_t PHDR_SIZE = 32;
+inline constexpr std::size_t SYM_SIZE = 16;
+inline constexpr std::size_t REL_SIZE = 8;
+inline constexpr std::size_t RELA_SIZE = 12;
+inline constexpr std::size_t DYN_SIZE = 8;
+inline constexpr std::size_t VERDEF_SIZE = 20;
+inline constexpr std::size_t VERDAUX_SIZE = 8;
+inline constexpr std::size_t VERNEED_SIZE = 16;
+inline constexpr std::size_t VERNAUX_SIZE = 16;
+
+}  // namespace elf
+
+// Object file types.
+inline constexpr unsigned ET_NONE = 0;
+inline constexpr unsigned ET_REL = 1;
+inline constexpr unsigned ET_EXEC = 2;
+inline constexpr unsigned ET_DYN = 3;
+inline constexpr unsigned ET_CORE = 4;
+
+// Machines.
+inline constexpr unsigned EM_NONE = 0;
+inline constexpr unsigned EM_SPARC = 2;
+inline constexpr unsigned EM_386 = 3;
+inline constexpr unsigned EM_SPARC32PLUS = 18;
+inline constexpr unsigned EM_SPARCV9 = 43;
+
+// Section types.
+inline constexpr uint32_t SHT_NULL = 0;
+inline constexpr uint32_t SHT_PROGBITS = 1;
+inline constexpr uint32_t SHT_SYMTAB = 2;
+inline constexpr uint32_t SHT_STRTAB = 3;
+inline constexpr uint32_t SHT_RELA = 4;
+inline constexpr uint32_t SHT_HASH = 5;
+inline constexpr uint32_t SHT_DYNAMIC = 6;
+inline constexpr uint32_t SHT_NOTE = 7;
+inline constexpr uint32_t SHT_NOBITS = 8;
+inline constexpr uint32_t SHT_REL = 9;
+inline constexpr uint32_t SHT_SHLIB = 10;
+inline constexpr uint32_t SHT_DYNSYM = 11;
+inline constexpr uint32_t SHT_INIT_ARRAY = 14;
+inline constexpr uint32_t SHT_FINI_ARRAY = 15;
+inline constexpr uint32_t SHT_PREINIT_ARRAY = 16;
+inline constexpr uint32_t SHT_GROUP = 17;
+inline constexpr uint32_t SHT_SYMTAB_SHNDX = 18;
+inline constexpr uint32_t SHT_LOOS = 0x60000000;
+inline constexpr uint32_t SHT_GNU_ATTRIBUTES = 0x6ffffff5;
+inline constexpr uint32_t SHT_GNU_HASH = 0x6ffffff6;
+inline constexpr uint32_t SHT_GNU_LIBLIST = 0x6ffffff7;
+inline constexpr uint32_t SHT_GNU_verdef = 0x6ffffffd;
+inline constexpr uint32_t SHT_GNU_verneed = 0x6ffffffe;
+inline constexpr uint32_t SHT_GNU_versym = 0x6fffffff;
+inline constexpr uint32_t SHT_HIOS = 0x6fffffff;
+inline constexpr uint32_t SHT_LOPROC = 0x80000000;
+
+// Section flags.
+inline constexpr uint64_t SHF_WRITE = 0x1;
+inline constexpr uint64_t SHF_ALLOC = 0x2;
+inline constexpr uint64_t SHF_EXECINSTR = 0x4;
+inline constexpr uint64_t SHF_MERGE = 0x10;
+inline constexpr uint64_t SHF_STRINGS = 0x20;
+inline constexpr uint64_t SHF_INFO_LINK = 0x40;
+inline constexpr uint64_t SHF_LINK_ORDER = 0x80;
+inline constexpr uint64_t SHF_OS_NONCONFORMING = 0x100;
+inline constexpr uint64_t SHF_GROUP = 0x200;
+inline constexpr uint64_t SHF_TLS = 0x400;
+inline constexpr uint64_t SHF_COMPRESSED = 0x800;
+inline constexpr uint64_t SHF_GNU_MBIND = 0x01000000;
+inline constexpr uint64_t SHF_EXCLUDE = 0x80000000;
+
+inline constexpr uint32_t GRP_COMDAT = 1;
+
+// File-form section indices and their in-memory counterparts.
+inline constexpr uint32_t SHN_UNDEF = 0;
+inline constexpr uint32_t SHN_LORESERVE_FILE = 0xff00;
+inline constexpr uint32_t SHN_ABS_FILE = 0xfff1;
+inline constexpr uint32_t SHN_COMMON_FILE = 0xfff2;
+inline constexpr uint32_t SHN_XINDEX_FILE = 0xffff;
+inline constexpr uint32_t SHN_LORESERVE = 0xffffff00;
+inline constexpr uint32_t SHN_ABS = 0xfffffff1;
+inline constexpr uint32_t SHN_COMMON = 0xfffffff2;
+inline constexpr uint32_t SHN_XINDEX = 0xffffffff;
+inline constexpr uint32_t SHN_BAD = 0xfffffeff;
+
+// Segment types and flags.
+inline constexpr uint32_t PT_NULL = 0;
+inline constexpr uint32_t PT_LOAD = 1;
+inline constexpr uint32_t PT_DYNAMIC = 2;
+inline constexpr uint32_t PT_INTERP = 3;
+inline constexpr uint32_t PT_NOTE = 4;
+inline constexpr uint32_t PT_SHLIB = 5;
+inline constexpr uint32_t PT_PHDR = 6;
+inline constexpr uint32_t PT_TLS = 7;
+inline constexpr uint32_t PT_GNU_EH_FRAME = 0x6474e550;
+inline constexpr uint32_t PT_GNU_STACK = 0x6474e551;
+inline constexpr uint32_t PT_GNU_RELRO = 0x6474e552;
+inline constexpr uint32_t PF_X = 1;
+inline constexpr uint32_t PF_W = 2;
+inline constexpr uint32_t PF_R = 4;
+
+// Symbol bindings, types and visibilities.
+inline constexpr unsigned STB_LOCAL = 0;
+inline constexpr unsigned STB_GLOBAL = 1;
+inline constexpr unsigned STB_WEAK = 2;
+inline constexpr unsigned STB_GNU_UNIQUE = 10;
+inline constexpr unsigned STT_NOTYPE = 0;
+inline constexpr unsigned STT_OBJECT = 1;
+inline constexpr unsigned STT_FUNC = 2;
+inline constexpr unsigned STT_SECTION = 3;
+inline constexpr unsigned STT_FILE = 4;
+inline constexpr unsigned STT_COMMON = 5;
+inline constexpr unsigned STT_TLS = 6;
+inline constexpr unsigned STT_RELC = 8;
+inline constexpr unsigned STT_SRELC = 9;
+inline constexpr unsigned STT_GNU_IFUNC = 10;
+inline constexpr unsigned STV_DEFAULT = 0;
+inline constexpr unsigned STV_INTERNAL = 1;
+inline constexpr unsigned STV_HIDDEN = 2;
+inline constexpr unsigned STV_PROTECTED = 3;
+
+constexpr unsigned elf_st_bind(unsigned info) { return info >> 4; }
+constexpr unsigned elf_st_type(unsigned info) { return info & 0xf; }
+constexpr unsigned elf_st_info(unsigned bind, unsigned type) { return (bind << 4) + (type & 0xf); }
+constexpr unsigned elf_st_visibility(unsigned other) { return other & 3; }
+
+// Dynamic tags.
+inline constexpr uint64_t DT_NULL = 0;
+inline constexpr uint64_t DT_NEEDED = 1;
+inline constexpr uint64_t DT_PLTRELSZ = 2;
+inline constexpr uint64_t DT_PLTGOT = 3;
+inline constexpr uint64_t DT_HASH = 4;
+inline constexpr uint64_t DT_STRTAB = 5;
+inline constexpr uint64_t DT_SYMTAB = 6;
+inline constexpr uint64_t DT_RELA = 7;
+inline constexpr uint64_t DT_RELASZ = 8;
+inline constexpr uint64_t DT_RELAENT = 9;
+inline constexpr uint64_t DT_STRSZ = 10;
+inline constexpr uint64_t DT_SYMENT = 11;
+inline constexpr uint64_t DT_INIT = 12;
+inline constexpr uint64_t DT_FINI = 13;
+inline constexpr uint64_t DT_SONAME = 14;
+inline constexpr uint64_t DT_RPATH = 15;
+inline constexpr uint64_t DT_SYMBOLIC = 16;
+inline constexpr uint64_t DT_REL = 17;
+inline constexpr uint64_t DT_RELSZ = 18;
+inline constexpr uint64_t DT_RELENT = 19;
+inline constexpr uint64_t DT_PLTREL = 20;
+inline constexpr uint64_t DT_DEBUG = 21;
+inline constexpr uint64_t DT_TEXTREL = 22;
+inline constexpr uint64_t DT_JMPREL = 23;
+inline constexpr uint64_t DT_BIND_NOW = 24;
+inline constexpr uint64_t DT_INIT_ARRAY = 25;
+inline constexpr uint64_t DT_FINI_ARRAY = 26;
+inline constexpr uint64_t DT_INIT_ARRAYSZ = 27;
+inline constexpr uint64_t DT_FINI_ARRAYSZ = 28;
+inline constexpr uint64_t DT_RUNPATH = 29;
+inline constexpr uint64_t DT_FLAGS = 30;
+inline constexpr uint64_t DT_PREINIT_ARRAY = 32;
+inline constexpr uint64_t DT_PREINIT_ARRAYSZ = 33;
+
+// Note types.
+inline constexpr uint32_t NT_PRSTATUS = 1;
+inline constexpr uint32_t NT_FPREGSET = 2;
+inline constexpr uint32_t NT_PRPSINFO = 3;
+inline constexpr uint32_t NT_AUXV = 6;
+inline constexpr uint32_t NT_PSINFO = 13;
+inline constexpr uint32_t NT_WIN32PSTATUS = 18;
+inline constexpr uint32_t NT_GNU_BUILD_ID = 3;
+inline constexpr uint32_t NT_GNU_PROPERTY_TYPE_0 = 5;
+inline constexpr uint32_t NT_STAPSDT = 3;
+
+// In-memory records: fixed host widths, filled field by field by the
+// vof_elf32_swap_*_in conversions.
+struct elf_file_header {
+  unsigned char e_ident[16];
+  uint64_t e_entry;
+  uint64_t e_phoff;
+  uint64_t e_shoff;
+  uint64_t e_version;
+  uint64_t e_flags;
+  uint16_t e_type;
+  uint16_t e_machine;
+  uint32_t e_ehsize;
+  uint32_t e_phentsize;
+  uint32_t e_phnum;
+  uint32_t e_shentsize;
+  uint32_t e_shnum;
+  uint32_t e_shstrndx;
+};
+
+struct elf_section_header {
+  uint32_t sh_name;
+  uint32_t sh_type;
+  uint64_t sh_flags;
+  uint64_t sh_addr;
+  int64_t sh_offset;
+  uint64_t sh_size;
+  uint32_t sh_link;
+  uint32_t sh_info;
+  uint64_t sh_addralign;
+  uint64_t sh_entsize;
+  vof_section *section;     // the section made from this header
+  unsigned char *contents;  // loaded contents (string tables, groups)
+};
+
+struct elf_program_header {
+  uint64_t p_type;
+  uint64_t p_flags;
+  uint64_t p_offset;
+  uint64_t p_vaddr;
+  uint64_t p_paddr;
+  uint64_t p_filesz;
+  uint64_t p_memsz;
+  uint64_t p_align;
+};
+
+struct elf_symbol_record {
+  uint64_t st_value;
+  uint64_t st_size;
+  uint64_t st_name;
+  unsigned char st_info;
+  unsigned char st_other;
+  unsigned char st_target_internal;  // free for the back end
+  uint32_t st_shndx;
+};
+
+struct elf_reloc_record {
+  uint64_t r_offset;
+  uint64_t r_info;
+  int64_t r_addend;
+};
+
+struct elf_dynamic_entry {
+  uint64_t d_tag;
+  uint64_t d_val;
+};
+
+struct elf_verdaux_record;
+struct elf_vernaux_record;
+
+struct elf_verdef_record {
+  uint16_t vd_version;
+  uint16_t vd_flags;
+  uint16_t vd_ndx;
+  uint16_t vd_cnt;
+  uint64_t vd_hash;
+  uint64_t vd_aux;
+  uint64_t vd_next;
+  vof *vd_owner;
+  const char *vd_name_text;
+  elf_verdef_record *vd_next_record;
+  elf_verdaux_record *vd_aux_records;
+  uint32_t vd_export_ref;
+};
+
+struct elf_verdaux_record {
+  uint64_t vda_name;
+  uint64_t vda_next;
+  const char *vda_name_text;
+  elf_verdaux_record *vda_next_record;
+};
+
+struct elf_verneed_record {
+  uint16_t vn_version;
+  uint16_t vn_cnt;
+  uint64_t vn_file;
+  uint64_t vn_aux;
+  uint64_t vn_next;
+  vof *vn_owner;
+  const char *vn_file_text;
+  elf_vernaux_record *vn_aux_records;
+  elf_verneed_record *vn_next_record;
+};
+
+struct elf_vernaux_record {
+  uint64_t vna_hash;
+  uint16_t vna_flags;
+  uint16_t vna_other;
+  uint64_t vna_name;
+  uint64_t vna_next;
+  const char *vna_name_text;
+  elf_vernaux_record *vna_next_record;
+};
+
+// r_info of an ELF32 relocation.
+constexpr uint64_t vof_elf32_make_r_info(uint64_t symbol, unsigned type) {
+  return (symbol << 8) + (type & 0xff);
+}
+constexpr uint64_t vof_elf32_r_symbol(uint64_t info) { return info >> 8; }
+constexpr unsigned vof_elf32_r_type(uint64_t info) { return info & 0xff; }
+
+// Conversions between file form and in-memory form; the file gives the byte
+// order (its vector's header accessors) and the back end's address rules.
+void vof_elf32_swap_ehdr_in(vof *abfd, const unsigned char *src, elf_file_header *dst);
+void vof_elf32_swap_ehdr_out(vof *abfd, const elf_file_header *src, unsigned char *dst);
+void vof_elf32_swap_shdr_in(vof *abfd, const unsigned char *src, elf_section_header *dst);
+void vof_elf32_swap_shdr_out(vof *abfd, const elf_section_header *src, unsigned char *dst);
+void vof_elf32_swap_phdr_in(vof *abfd, const unsigned char *src, elf_program_header *dst);
+void vof_elf32_swap_phdr_out(vof *abfd, const elf_program_header *src, unsigned char *dst);
+bool vof_elf32_swap_symbol_in(vof *abfd, const void *src, const void *shndx, elf_symbol_record *dst);
+void vof_elf32_swap_symbol_out(vof *abfd, const elf_symbol_record *src, void *dst, void *shndx);
+void vof_elf32_swap_reloc_in(vof *abfd, const unsigned char *src, elf_reloc_record *dst);
+void vof_elf32_swap_reloc_out(vof *abfd, const elf_reloc_record *src, unsigned char *dst);
+void vof_elf32_swap_reloca_in(vof *abfd, const unsigned char *src, elf_reloc_record *dst);
+void vof_elf32_swap_reloca_out(vof *abfd, const elf_reloc_record *src, unsigned char *dst);
+void vof_elf32_swap_dyn_in(vof *abfd, const void *src, elf_dynamic_entry *dst);
+void vof_elf32_swap_dyn_out(vof *abfd, const elf_dynamic_entry *src, void *dst);
+void vof_elf_swap_verdef_in(vof *abfd, const unsigned char *src, elf_verdef_record *dst);
+void vof_elf_swap_verdef_out(vof *abfd, const elf_verdef_record *src, unsigned char *dst);
+void vof_elf_swap_verdaux_in(vof *abfd, const unsigned char *src, elf_verdaux_record *dst);
+void vof_elf_swap_verdaux_out(vof *abfd, const elf_verdaux_record *src, unsigned char *dst);
+void vof_elf_swap_verneed_in(vof *abfd, const unsigned char *src, elf_verneed_record *dst);
+void vof_elf_swap_verneed_out(vof *abfd, const elf_verneed_record *src, unsigned char *dst);
+void vof_elf_swap_vernaux_in(vof *abfd, const unsigned char *src, elf_vernaux_record *dst);
+void vof_elf_swap_vernaux_out(vof *abfd, const elf_vernaux_record *src, unsigned char *dst);
+void vof_elf_swap_versym_in(vof *abfd, const unsigned char *src, uint16_t *dst);
+void vof_elf_swap_versym_out(vof *abfd, uint16_t src, unsigned char *dst);
+
+#endif  // VOF_ELF_H
