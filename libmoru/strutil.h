@@ -18,11 +18,11 @@ void *checked_memdup(const void *source, size_t copy_length, size_t alloc_length
 extern char *libmoru_concat_ptr;
 
 // Each takes strings ended by a null pointer.
-size_t total_strings_length(const char *first, ...) __attribute__((sentinel));
-char *concat_into_buffer(char *dest, const char *first, ...) __attribute__((sentinel));
-char *concat_into_shared_buffer(const char *first, ...) __attribute__((sentinel));
-char *concat_strings(const char *first, ...) __attribute__((sentinel));
-char *concat_strings_replacing(char *old, const char *first, ...) __attribute__((sentinel));
+size_t total_strings_length(const char *first, ...);
+char *concat_into_buffer(char *dest, const char *first, ...);
+char *concat_into_shared_buffer(const char *first, ...);
+char *concat_strings(const char *first, ...);
+char *concat_strings_replacing(char *old, const char *first, ...);
 
 // strerror text, or "undocumented error #N" in a static buffer.
 const char *errno_text(int errnum);
