@@ -1,0 +1,60 @@
+// What every object-file tool shares: messages with the program-name prefix
+// and the object-file library's error text, the default target, the target
+// and architecture lists, temporary names beside an output, archive listing
+// lines, address arguments, operand checks and the version text.
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstdarg>
+#include <cstdio>
+
+#include "vof/vof.h"
+
+// Text before every message; each tool sets it from its first argument.
+extern const char *program_name;
+
+// The object format files are opened with unless a tool names another.
+inline constexpr const char *kToolDefaultTarget = "sparc-unknown-rtems4.11";
+
+// Messages: standard output is flushed first so reports and messages keep
+// their order.
+void tool_vreport(const char *format, va_list args);
+void tool_error(const char *format, ...) __attribute__((format(printf, 1, 2)));
+[[noreturn]] void tool_fatal(const char *format, ...) __attribute__((format(printf, 1, 2)));
+void vof_error_report(const char *text);
+[[noreturn]] void vof_error_fatal(const char *text);
+void vof_error_message(const char *file_name, vof *file, vof_section *section,
+                       const char *format, ...) __attribute__((format(printf, 4, 5)));
+
+void select_default_target();
+
+void print_matching_formats(char **names);
+void print_supported_targets(const char *name, FILE *stream);
+void print_supported_architectures(const char *name, FILE *stream);
+int print_target_arch_table();
+
+void print_archive_member_line(FILE *stream, vof *member, bool verbose);
+// Fills exactly ten characters; the caller terminates the text.
+void format_file_mode(mode_t mode, char *out);
+
+char *temp_name_template(const char *path);
+char *make_temp_output_file(const char *path);
+char *make_temp_output_dir(const char *path);
+
+vof_vma parse_address_or_die(const char *text, const char *option_name);
+
+// Size of a regular file, or -1 after a message.
+off_t checked_file_size(const char *path);
+
+// "archive(member)" for a member, else the file's name; the text lives until
+// the next call.
+const char *vof_get_archive_filename(const vof *file);
+
+bool safe_archive_member_path(const char *path);
+
+[[noreturn]] void print_tool_version(const char *tool_name);
+
+// The size of the archive display-name buffer after the last call (for
+// tests of its growth).
+size_t archive_filename_capacity();
