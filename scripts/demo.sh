@@ -3,5 +3,15 @@
 # program prefix (for example stage/bin/sparc-rtems4.11-).
 set -euo pipefail
 prefix=$1
+example=$(dirname "$0")/../kitra/tests/data/hello.o
 echo "Installed programs:"
 ls "$(dirname "$prefix")"
+echo
+echo "Symbols of the bundled SPARC object:"
+"${prefix}nm" "$example"
+echo
+echo "Its section sizes:"
+"${prefix}size" "$example"
+"${prefix}size" -A "$example"
+echo "A mangled name, demangled:"
+echo "call _ZN3abc3getEv" | "${prefix}nemka"

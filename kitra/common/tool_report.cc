@@ -85,13 +85,6 @@ vof *open_scratch_object(const char *scratch, const char *target, bool &failed) 
   return file;
 }
 
-size_t output_width() {
-  const char *columns = std::getenv("COLUMNS");
-  size_t width = 0;
-  if (columns != nullptr) width = std::strtoul(columns, nullptr, 10);
-  return width == 0 ? 80 : width;
-}
-
 }  // namespace
 
 void tool_vreport(const char *format, va_list args) {
@@ -214,15 +207,8 @@ int print_target_arch_table() {
   std::free(scratch);
   if (failed) return 1;
 
-  const size_t width = output_width();
-  for (size_t first = 0; first < targets.size();) {
-    size_t running = std::strlen(targets[first]) + 16;
-    size_t end = first + 1;
-    while (end < targets.size() && running < width &&
-           running + std::strlen(targets[end]) + 1 < width) {
-      running += std::strlen(targets[end]) + 1;
-      ++end;
-    }
+  size_t first = 0;
+  for (size_t end : info_table_groups(targets, info_table_width())) {
 
     std::printf("\n%*s", 15, " ");
     for (size_t t = first; t < end; ++t) std::printf("%s ", targets[t]);
@@ -251,6 +237,29 @@ int print_target_arch_table() {
     first = end;
   }
   return failed ? 1 : 0;
+}
+
+size_t info_table_width() {
+  const char *columns = std::getenv("COLUMNS");
+  size_t width = 0;
+  if (columns != nullptr) width = std::strtoul(columns, nullptr, 10);
+  return width == 0 ? 80 : width;
+}
+
+std::vector<size_t> info_table_groups(const std::vector<const char *> &names, size_t width) {
+  std::vector<size_t> ends;
+  for (size_t first = 0; first < names.size();) {
+    size_t running = std::strlen(names[first]) + 16;
+    size_t end = first + 1;
+    while (end < names.size() && running < width &&
+           running + std::strlen(names[end]) + 1 < width) {
+      running += std::strlen(names[end]) + 1;
+      ++end;
+    }
+    ends.push_back(end);
+    first = end;
+  }
+  return ends;
 }
 
 void format_file_mode(mode_t mode, char *out) {

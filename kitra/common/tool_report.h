@@ -8,6 +8,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <vector>
 
 #include "vof/vof.h"
 
@@ -33,6 +34,11 @@ void print_matching_formats(char **names);
 void print_supported_targets(const char *name, FILE *stream);
 void print_supported_architectures(const char *name, FILE *stream);
 int print_target_arch_table();
+// Width of the --info table: "COLUMNS", or 80 when unset or zero.
+size_t info_table_width();
+// Cuts the target names into the column groups of the --info table; each
+// element is the index one past a group's last name.
+std::vector<size_t> info_table_groups(const std::vector<const char *> &names, size_t width);
 
 void print_archive_member_line(FILE *stream, vof *member, bool verbose);
 // Fills exactly ten characters; the caller terminates the text.

@@ -1,0 +1,924 @@
+// nm: lists the symbols of object files, of the object members of archives
+// and of executables, one line per symbol, in the bsd, sysv or posix
+// format.  Everything is read through the object-file library.
+#include <getopt.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include <toolchain_config.h>
+
+#include "kitra/common/demangle_any.h"
+#include "kitra/common/tool_report.h"
+#include "libmoru/alloc.h"
+#include "libmoru/argv.h"
+#include "vof/elf.h"
+#include "vof/elf_vof.h"
+#include "vof/vof.h"
+
+namespace {
+
+enum class sort_mode { name, numeric, none, size };
+
+// One symbol kept for printing: where it came from and, in size order, its
+// computed size.
+struct listed_symbol {
+  asymbol *symbol;
+  vof_size_type size;
+  bool synthetic;
+};
+
+// What one symbol line shows.
+struct symbol_line {
+  vof_symbol_info info;
+  vof_size_type size;
+  bool has_elf_details;
+  unsigned elf_type;
+  const char *section_name;
+};
+
+struct output_format {
+  const char *name;
+  void (*object_heading)(const char *file_name);
+  void (*archive_heading)(const char *archive_name);
+  void (*member_heading)(const char *archive_name, const char *member_name);
+  void (*file_name_prefix)(const vof *archive, const vof *file);
+  void (*symbol_line)(vof *file, const symbol_line &line);
+};
+
+// Settings from the command line; the print width follows each file.
+struct lister_options {
+  const output_format *format = nullptr;
+  sort_mode sort = sort_mode::name;
+  bool reverse = false;
+  bool debug_symbols = false;
+  bool external_only = false;
+  bool undefined_only = false;
+  bool defined_only = false;
+  bool special_symbols = false;
+  bool synthetic = false;
+  bool dynamic = false;
+  bool file_name_on_lines = false;
+  bool file_headings = false;
+  bool demangle = false;
+  bool line_numbers = false;
+  bool print_armap = false;
+  bool print_size = false;
+  bool stats = false;
+  const char *target = nullptr;
+  char radix_letter = 'x';
+  int print_width = 32;
+};
+
+lister_options opts;
+
+// Line-number lookups keep the last file's symbol table and relocations.
+struct line_cache {
+  vof *symbols_file = nullptr;
+  asymbol **symbols = nullptr;
+  vof *relocs_file = nullptr;
+  std::vector<std::vector<vof_reloc_entry *>> relocs;
+  std::vector<void *> reloc_blocks;
+
+  void drop_symbols() {
+    std::free(symbols);
+    symbols = nullptr;
+    symbols_file = nullptr;
+  }
+  void drop_relocs() {
+    for (void *block : reloc_blocks) std::free(block);
+    reloc_blocks.clear();
+    relocs.clear();
+    relocs_file = nullptr;
+  }
+  void drop() {
+    drop_symbols();
+    drop_relocs();
+  }
+};
+
+line_cache lines;
+
+enum long_only_option : int {
+  OPTION_TARGET = 200,
+  OPTION_PLUGIN,
+  OPTION_SIZE_SORT,
+  OPTION_SPECIAL_SYMS,
+  OPTION_STATS,
+  OPTION_SYNTHETIC,
+  OPTION_DEFINED_ONLY,
+  OPTION_NO_DEMANGLE,
+};
+
+constexpr option long_options[] = {
+    {"debug-syms", no_argument, nullptr, 'a'},
+    {"demangle", optional_argument, nullptr, 'C'},
+    {"dynamic", no_argument, nullptr, 'D'},
+    {"extern-only", no_argument, nullptr, 'g'},
+    {"format", required_argument, nullptr, 'f'},
+    {"help", no_argument, nullptr, 'h'},
+    {"line-numbers", no_argument, nullptr, 'l'},
+    {"no-cplus", no_argument, nullptr, OPTION_NO_DEMANGLE},
+    {"no-demangle", no_argument, nullptr, OPTION_NO_DEMANGLE},
+    {"no-sort", no_argument, nullptr, 'p'},
+    {"numeric-sort", no_argument, nullptr, 'n'},
+    {"plugin", required_argument, nullptr, OPTION_PLUGIN},
+    {"portability", no_argument, nullptr, 'P'},
+    {"print-armap", no_argument, nullptr, 's'},
+    {"print-file-name", no_argument, nullptr, 'A'},
+    {"print-size", no_argument, nullptr, 'S'},
+    {"radix", required_argument, nullptr, 't'},
+    {"reverse-sort", no_argument, nullptr, 'r'},
+    {"size-sort", no_argument, nullptr, OPTION_SIZE_SORT},
+    {"special-syms", no_argument, nullptr, OPTION_SPECIAL_SYMS},
+    {"stats", no_argument, nullptr, OPTION_STATS},
+    {"synthetic", no_argument, nullptr, OPTION_SYNTHETIC},
+    {"target", required_argument, nullptr, OPTION_TARGET},
+    {"defined-only", no_argument, nullptr, OPTION_DEFINED_ONLY},
+    {"undefined-only", no_argument, nullptr, 'u'},
+    {"version", no_argument, nullptr, 'V'},
+    {nullptr, 0, nullptr, 0},
+};
+
+[[noreturn]] void usage(FILE *stream, int status) {
+  std::fprintf(stream, "Usage: %s [option(s)] [file(s)]\n", program_name);
+  std::fprintf(stream, " List symbols in [file(s)] (a.out by default).\n");
+  std::fprintf(stream,
+               " The options are:\n"
+               "  -a, --debug-syms       Display debugger-only symbols\n"
+               "  -A, --print-file-name  Print name of the input file before every symbol\n"
+               "  -B                     Same as --format=bsd\n"
+               "  -C, --demangle[=STYLE] Decode low-level symbol names into user-level names\n"
+               "                          The STYLE, if specified, can be `auto' (the default),\n"
+               "                          `tolk', `lucid', `arm', `hp', `edg', `tolk-v3', `java'\n"
+               "                          or `vaza'\n"
+               "      --no-demangle      Do not demangle low-level symbol names\n"
+               "  -D, --dynamic          Display dynamic symbols instead of normal symbols\n"
+               "      --defined-only     Display only defined symbols\n"
+               "  -e                     (ignored)\n"
+               "  -f, --format=FORMAT    Use the output format FORMAT.  FORMAT can be `bsd',\n"
+               "                           `sysv' or `posix'.  The default is `bsd'\n"
+               "  -g, --extern-only      Display only external symbols\n"
+               "  -l, --line-numbers     Use debugging information to find a filename and\n"
+               "                           line number for each symbol\n"
+               "  -n, --numeric-sort     Sort symbols numerically by address\n"
+               "  -o                     Same as -A\n"
+               "  -p, --no-sort          Do not sort the symbols\n"
+               "  -P, --portability      Same as --format=posix\n"
+               "  -r, --reverse-sort     Reverse the sense of the sort\n");
+  std::fprintf(stream, "      --plugin NAME      Load the specified plugin\n");
+  std::fprintf(stream,
+               "  -S, --print-size       Print size of defined symbols\n"
+               "  -s, --print-armap      Include index for symbols from archive members\n"
+               "      --size-sort        Sort symbols by size\n"
+               "      --special-syms     Include special symbols in the output\n"
+               "      --synthetic        Display synthetic symbols as well\n"
+               "  -t, --radix=RADIX      Use RADIX for printing symbol values\n"
+               "      --target=VOFNAME   Specify the target object format as VOFNAME\n"
+               "  -u, --undefined-only   Display only undefined symbols\n"
+               "  -X 32_64               (ignored)\n"
+               "  @FILE                  Read options from FILE\n"
+               "  -h, --help             Display this information\n"
+               "  -V, --version          Display this program's version number\n"
+               "\n");
+  print_supported_targets(program_name, stream);
+  if (status == 0) std::fprintf(stream, "Report bugs to %s.\n", TOOLCHAIN_BUG_URL);
+  std::exit(status);
+}
+
+// ---------------------------------------------------------------------------
+// Values and names
+// ---------------------------------------------------------------------------
+
+void print_with_radix(const char *format, unsigned long value) {
+  char converted[8];
+  std::snprintf(converted, sizeof converted, "%s", format);
+  converted[std::strlen(converted) - 1] = opts.radix_letter;
+  std::printf(converted, value);
+}
+
+void print_symbol_value(vof_vma value) {
+  print_with_radix(opts.print_width == 64 ? "%016lx" : "%08lx", static_cast<unsigned long>(value));
+}
+
+void print_blank_value() { std::fputs(opts.print_width == 64 ? "                " : "        ", stdout); }
+
+void print_symbol_name(const char *format, const char *name, vof *file) {
+  if (opts.demangle && name != nullptr && name[0] != '\0') {
+    if (char *demangled = vof_demangle_symbol(file, name, DEMANGLE_PARAMS | DEMANGLE_ANSI)) {
+      std::printf(format, demangled);
+      std::free(demangled);
+      return;
+    }
+  }
+  std::printf(format, name != nullptr ? name : "");
+}
+
+const char *elf_type_name(unsigned type) {
+  static constexpr const char *kNames[] = {"NOTYPE", "OBJECT", "FUNC",  "SECTION",
+                                           "FILE",   "COMMON", "TLS"};
+  static char unknown[40];
+  if (type < std::size(kNames)) return kNames[type];
+  if (type <= 9)
+    std::snprintf(unknown, sizeof unknown, "<unknown>: %u", type);
+  else if (type <= 12)
+    std::snprintf(unknown, sizeof unknown, "<OS specific>: %u", type);
+  else
+    std::snprintf(unknown, sizeof unknown, "<processor specific>: %u", type);
+  return unknown;
+}
+
+bool undefined_class(const symbol_line &line) {
+  return vof_class_letter_is_undefined(line.info.class_letter);
+}
+
+// ---------------------------------------------------------------------------
+// The three output formats
+// ---------------------------------------------------------------------------
+
+void bsd_object_heading(const char *file_name) {
+  if (opts.file_headings && !opts.file_name_on_lines) std::printf("\n%s:\n", file_name);
+}
+
+void bsd_archive_heading(const char *archive_name) {
+  if (opts.file_headings) std::printf("\n%s:\n", archive_name);
+}
+
+void bsd_member_heading(const char *, const char *member_name) {
+  if (!opts.file_name_on_lines) std::printf("\n%s:\n", member_name);
+}
+
+void bsd_file_name_prefix(const vof *archive, const vof *file) {
+  if (archive != nullptr) std::printf("%s:", archive->file_name);
+  std::printf("%s:", file->file_name);
+}
+
+void bsd_symbol_line(vof *file, const symbol_line &line) {
+  if (undefined_class(line)) {
+    print_blank_value();
+  } else {
+    if (opts.sort == sort_mode::size && !opts.print_size)
+      print_symbol_value(line.size);
+    else
+      print_symbol_value(line.info.value);
+    if (opts.print_size && line.size != 0) {
+      std::putchar(' ');
+      print_symbol_value(line.size);
+    }
+  }
+  std::printf(" %c", line.info.class_letter);
+  if (line.info.class_letter == '-') {
+    std::putchar(' ');
+    print_with_radix("%02x", static_cast<unsigned char>(line.info.stab_other));
+    std::putchar(' ');
+    print_with_radix("%04x", static_cast<uint16_t>(line.info.stab_desc));
+    std::printf(" %5s", line.info.stab_name != nullptr ? line.info.stab_name : "");
+  }
+  print_symbol_name(" %s", line.info.name, file);
+}
+
+void sysv_print_column_header() {
+  if (opts.print_width == 32)
+    std::printf("Name                  Value   Class        Type         Size     Line  Section\n\n");
+  else
+    std::printf(
+        "Name                  Value           Class        Type         Size             Line  "
+        "Section\n\n");
+}
+
+void sysv_object_heading(const char *file_name) {
+  if (opts.undefined_only)
+    std::printf("\n\nUndefined symbols from %s:\n\n", file_name);
+  else
+    std::printf("\n\nSymbols from %s:\n\n", file_name);
+  sysv_print_column_header();
+}
+
+void sysv_archive_heading(const char *) {}
+
+void sysv_member_heading(const char *archive_name, const char *member_name) {
+  if (opts.undefined_only)
+    std::printf("\n\nUndefined symbols from %s[%s]:\n\n", archive_name, member_name);
+  else
+    std::printf("\n\nSymbols from %s[%s]:\n\n", archive_name, member_name);
+  sysv_print_column_header();
+}
+
+void sysv_symbol_line(vof *file, const symbol_line &line) {
+  print_symbol_name("%-20s|", line.info.name, file);
+  if (undefined_class(line))
+    print_blank_value();
+  else
+    print_symbol_value(line.info.value);
+  std::printf("|   %c  |", line.info.class_letter);
+  if (line.info.class_letter == '-') {
+    std::printf("%18s|  ", line.info.stab_name != nullptr ? line.info.stab_name : "");
+    print_with_radix("%04x", static_cast<uint16_t>(line.info.stab_desc));
+    std::printf("|     |");
+    return;
+  }
+  if (line.has_elf_details)
+    std::printf("%18s|", elf_type_name(line.elf_type));
+  else
+    std::printf("%18s|", "");
+  if (line.size != 0)
+    print_symbol_value(line.size);
+  else
+    print_blank_value();
+  if (line.has_elf_details)
+    std::printf("|     |%s", line.section_name);
+  else
+    std::printf("|     |");
+}
+
+void posix_object_heading(const char *file_name) {
+  if (opts.file_headings && !opts.file_name_on_lines) std::printf("%s:\n", file_name);
+}
+
+void posix_archive_heading(const char *) {}
+
+void posix_member_heading(const char *archive_name, const char *member_name) {
+  if (!opts.file_name_on_lines) std::printf("%s[%s]:\n", archive_name, member_name);
+}
+
+void posix_file_name_prefix(const vof *archive, const vof *file) {
+  if (archive != nullptr)
+    std::printf("%s[%s]: ", archive->file_name, file->file_name);
+  else
+    std::printf("%s: ", file->file_name);
+}
+
+void posix_symbol_line(vof *file, const symbol_line &line) {
+  print_symbol_name("%s ", line.info.name, file);
+  std::printf("%c ", line.info.class_letter);
+  if (undefined_class(line)) {
+    std::fputs("        ", stdout);
+    return;
+  }
+  print_symbol_value(line.info.value);
+  std::putchar(' ');
+  if (line.size != 0) print_symbol_value(line.size);
+}
+
+constexpr output_format output_formats[] = {
+    {"bsd", bsd_object_heading, bsd_archive_heading, bsd_member_heading, bsd_file_name_prefix,
+     bsd_symbol_line},
+    {"sysv", sysv_object_heading, sysv_archive_heading, sysv_member_heading,
+     bsd_file_name_prefix, sysv_symbol_line},
+    {"posix", posix_object_heading, posix_archive_heading, posix_member_heading,
+     posix_file_name_prefix, posix_symbol_line},
+};
+
+void select_output_format(const char *name) {
+  switch (name[0]) {
+    case 'b':
+    case 'B':
+      opts.format = &output_formats[0];
+      break;
+    case 's':
+    case 'S':
+      opts.format = &output_formats[1];
+      break;
+    case 'p':
+    case 'P':
+      opts.format = &output_formats[2];
+      break;
+    default:
+      tool_fatal("%s: invalid output format", name);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Line numbers
+// ---------------------------------------------------------------------------
+
+asymbol **canonical_symbols(vof *file) {
+  if (lines.symbols_file == file) return lines.symbols;
+  lines.drop_symbols();
+  int64_t storage = vof_symtab_size(file);
+  if (storage < 0) vof_error_fatal(vof_get_archive_filename(file));
+  auto *symbols = static_cast<asymbol **>(checked_malloc(static_cast<size_t>(storage)));
+  if (vof_read_symtab(file, symbols) < 0) {
+    std::free(symbols);
+    vof_error_fatal(vof_get_archive_filename(file));
+  }
+  lines.symbols = symbols;
+  lines.symbols_file = file;
+  return symbols;
+}
+
+void read_all_relocs(vof *file, asymbol **symbols) {
+  if (lines.relocs_file == file) return;
+  lines.drop_relocs();
+  for (vof_section *sec = file->first_section; sec != nullptr; sec = sec->next) {
+    std::vector<vof_reloc_entry *> entries;
+    if (sec->flags & RELOC) {
+      int64_t storage = vof_reloc_vector_size(file, sec);
+      if (storage < 0) vof_error_fatal(vof_get_archive_filename(file));
+      auto *block = static_cast<vof_reloc_entry **>(checked_malloc(static_cast<size_t>(storage)));
+      lines.reloc_blocks.push_back(block);
+      int64_t count = vof_read_section_relocs(file, sec, block, symbols);
+      if (count < 0) vof_error_fatal(vof_get_archive_filename(file));
+      entries.assign(block, block + count);
+    }
+    lines.relocs.push_back(std::move(entries));
+  }
+  lines.relocs_file = file;
+}
+
+void print_line_number(vof *file, asymbol *sym) {
+  asymbol **symbols = canonical_symbols(file);
+  const char *source = nullptr;
+  unsigned line = 0;
+
+  if (vof_is_und_section(sym->section)) {
+    read_all_relocs(file, symbols);
+    size_t index = 0;
+    for (vof_section *sec = file->first_section; sec != nullptr; sec = sec->next, ++index) {
+      for (vof_reloc_entry *r : lines.relocs[index]) {
+        if (r->symbol_ref == nullptr || *r->symbol_ref == nullptr) continue;
+        const asymbol *target = *r->symbol_ref;
+        if (target->section != sym->section || target->value != sym->value ||
+            target->name == nullptr || sym->name == nullptr ||
+            std::strcmp(target->name, sym->name) != 0)
+          continue;
+        const char *function = nullptr;
+        unsigned discriminator = 0;
+        if (vof_nearest_line(file, symbols, sec, r->address, &source, &function, &line,
+                             &discriminator) &&
+            source != nullptr) {
+          std::printf("\t%s:%u", source, line);
+          return;
+        }
+      }
+    }
+    return;
+  }
+  if (sym->section == nullptr || sym->section->owner != file) return;
+  if (!vof_find_line(file, symbols, sym, &source, &line)) {
+    const char *function = nullptr;
+    unsigned discriminator = 0;
+    source = nullptr;
+    line = 0;
+    vof_nearest_line(file, symbols, sym->section, sym->value, &source, &function, &line,
+                     &discriminator);
+  }
+  if (source != nullptr && line != 0) std::printf("\t%s:%u", source, line);
+}
+
+// ---------------------------------------------------------------------------
+// Symbols of one object
+// ---------------------------------------------------------------------------
+
+bool is_elf(const vof *file) { return file->vector->format_family == FLAVOUR_ELF; }
+
+void print_symbol_line(vof *file, asymbol *sym, vof_size_type size, const vof *archive,
+                       bool synthetic) {
+  if (opts.file_name_on_lines) opts.format->file_name_prefix(archive, file);
+
+  symbol_line line{};
+  line.info.stab_name = nullptr;
+  vof_symbol_info_of(file, sym, &line.info);
+  line.size = size;
+  if (is_elf(file) && !synthetic) {
+    const auto *elf = reinterpret_cast<const vof_elf_symbol *>(sym);
+    line.has_elf_details = true;
+    line.elf_type = elf_st_type(elf->internal_elf_sym.st_info);
+    line.size = elf->internal_elf_sym.st_size;
+    line.section_name = sym->section != nullptr ? sym->section->name : "";
+  }
+  opts.format->symbol_line(file, line);
+
+  if (opts.line_numbers) print_line_number(file, sym);
+  std::putchar('\n');
+}
+
+vof_vma symbol_address(const asymbol *sym) {
+  return sym->value + (sym->section != nullptr ? sym->section->vma : 0);
+}
+
+int compare_names(const asymbol *a, const asymbol *b) {
+  if (a->name == nullptr) return b->name == nullptr ? 0 : -1;
+  if (b->name == nullptr) return 1;
+  if (a->name[0] == '\0') return b->name[0] == '\0' ? 0 : -1;
+  if (b->name[0] == '\0') return 1;
+  return std::strcoll(a->name, b->name);
+}
+
+int compare_numeric(const asymbol *a, const asymbol *b) {
+  bool a_undefined = vof_is_und_section(a->section);
+  bool b_undefined = vof_is_und_section(b->section);
+  if (a_undefined != b_undefined) return a_undefined ? -1 : 1;
+  if (!a_undefined) {
+    vof_vma va = symbol_address(a), vb = symbol_address(b);
+    if (va != vb) return va < vb ? -1 : 1;
+  }
+  return compare_names(a, b);
+}
+
+bool looks_like_file_name(const asymbol *sym) {
+  if (sym->flags & SYM_FILE) return true;
+  if (sym->name == nullptr) return false;
+  size_t n = std::strlen(sym->name);
+  return n >= 2 && sym->name[n - 2] == '.' && (sym->name[n - 1] == 'o' || sym->name[n - 1] == 'a');
+}
+
+bool has_compiler_mark(const asymbol *sym) {
+  return sym->name != nullptr &&
+         (std::strstr(sym->name, "tolk_compiled") || std::strstr(sym->name, "ocra2_compiled"));
+}
+
+int compare_size_order(const asymbol *a, const asymbol *b) {
+  vof_vma va = symbol_address(a), vb = symbol_address(b);
+  if (va != vb) return va < vb ? -1 : 1;
+  vof_vma sa = a->section->vma, sb = b->section->vma;
+  if (sa != sb) return sa < sb ? -1 : 1;
+  bool ma = has_compiler_mark(a), mb = has_compiler_mark(b);
+  if (ma != mb) return ma ? -1 : 1;
+  bool fa = looks_like_file_name(a), fb = looks_like_file_name(b);
+  if (fa != fb) return fa ? -1 : 1;
+  return compare_names(a, b);
+}
+
+template <typename Compare>
+void sort_symbols(std::vector<listed_symbol> &symbols, Compare compare) {
+  std::stable_sort(symbols.begin(), symbols.end(),
+                   [&](const listed_symbol &x, const listed_symbol &y) {
+                     int c = compare(x, y);
+                     return opts.reverse ? c > 0 : c < 0;
+                   });
+}
+
+void compute_sizes(vof *file, std::vector<listed_symbol> &symbols) {
+  const bool elf = is_elf(file);
+  for (size_t i = 0; i < symbols.size(); ++i) {
+    const asymbol *sym = symbols[i].symbol;
+    vof_size_type size;
+    if (elf && !symbols[i].synthetic) {
+      size = reinterpret_cast<const vof_elf_symbol *>(sym)->internal_elf_sym.st_size;
+    } else if (vof_is_com_section(sym->section)) {
+      size = sym->value;
+    } else if (i + 1 < symbols.size() && symbols[i + 1].symbol->section == sym->section) {
+      size = symbol_address(symbols[i + 1].symbol) - symbol_address(sym);
+    } else {
+      size = sym->section->vma + sym->section->size - symbol_address(sym);
+    }
+    symbols[i].size = size;
+  }
+  std::erase_if(symbols, [](const listed_symbol &s) { return s.size == 0; });
+}
+
+bool keep_symbol(vof *file, const asymbol *sym) {
+  const bool undefined = vof_is_und_section(sym->section);
+  bool keep;
+  if (opts.undefined_only)
+    keep = undefined;
+  else if (opts.external_only)
+    keep = (sym->flags & (SYM_GLOBAL | SYM_WEAK | SYM_UNIQUE)) != 0 || undefined ||
+           vof_is_com_section(sym->section);
+  else
+    keep = true;
+  if (!keep) return false;
+  if ((sym->flags & SYM_DEBUGGING) && !opts.debug_symbols) return false;
+  if (opts.sort == sort_mode::size && (vof_is_abs_section(sym->section) || undefined))
+    return false;
+  if (opts.defined_only && undefined) return false;
+  if (!opts.special_symbols && file->vector->op_is_special_symbol(file, const_cast<asymbol *>(sym)))
+    return false;
+  return true;
+}
+
+// The symbols of a table in pointer form; false after the reading failed.
+struct symbol_table {
+  void *data = nullptr;
+  unsigned entry_size = 0;
+  int64_t count = 0;
+  ~symbol_table() { std::free(data); }
+};
+
+void list_object_symbols(vof *file, const vof *archive) {
+  const char *display_name = vof_get_archive_filename(file);
+  if (!opts.dynamic && !(file->flags & HAS_SYMS)) {
+    tool_error("%s: no symbols", display_name);
+    return;
+  }
+
+  symbol_table table;
+  table.count = file->vector->op_read_compact_symbols(file, opts.dynamic, &table.data,
+                                                      &table.entry_size);
+  if (table.count < 0) {
+    if (opts.dynamic && vof_last_error() == vof_error_no_symbols) {
+      tool_error("%s: no symbols", display_name);
+      return;
+    }
+    vof_error_fatal(display_name);
+  }
+  if (table.count == 0) {
+    tool_error("%s: no symbols", display_name);
+    return;
+  }
+
+  std::vector<listed_symbol> symbols;
+  symbols.reserve(static_cast<size_t>(table.count));
+  asymbol *storage = nullptr;
+  for (int64_t i = 0; i < table.count; ++i) {
+    if (storage == nullptr) storage = vof_make_empty_symbol(file);
+    const char *entry = static_cast<const char *>(table.data) + i * table.entry_size;
+    asymbol *sym = file->vector->op_compact_to_symbol(file, opts.dynamic, table.data, entry, storage);
+    if (sym == nullptr) vof_error_fatal(display_name);
+    if (sym == storage) storage = nullptr;
+    symbols.push_back({sym, 0, false});
+  }
+
+  asymbol *synthetic = nullptr;
+  if (opts.synthetic && table.entry_size == sizeof(asymbol *)) {
+    auto **pointers = static_cast<asymbol **>(table.data);
+    asymbol **dynamic_symbols = nullptr;
+    int64_t dynamic_count = 0;
+    asymbol **normal = nullptr;
+    int64_t normal_count = 0;
+    if (opts.dynamic) {
+      dynamic_symbols = pointers;
+      dynamic_count = table.count;
+    } else {
+      normal = pointers;
+      normal_count = table.count;
+      int64_t storage_size = vof_dynamic_symtab_size(file);
+      if (storage_size > 0) {
+        dynamic_symbols =
+            static_cast<asymbol **>(checked_malloc(static_cast<size_t>(storage_size)));
+        dynamic_count = vof_read_dynamic_symtab(file, dynamic_symbols);
+        if (dynamic_count < 0) {
+          std::free(dynamic_symbols);
+          vof_error_fatal(display_name);
+        }
+      }
+    }
+    int64_t synthetic_count = vof_synthetic_symtab(file, normal_count, normal, dynamic_count,
+                                                   dynamic_symbols, &synthetic);
+    if (!opts.dynamic) std::free(dynamic_symbols);
+    for (int64_t i = 0; i < synthetic_count; ++i) symbols.push_back({&synthetic[i], 0, true});
+  }
+
+  std::erase_if(symbols, [&](const listed_symbol &s) {
+    if (s.symbol->name != nullptr && std::strcmp(s.symbol->name, "__tolk_lto_slim") == 0)
+      tool_error("%s: plugin needed to handle lto object", display_name);
+    return !keep_symbol(file, s.symbol);
+  });
+
+  auto by_name = [](const listed_symbol &x, const listed_symbol &y) {
+    return compare_names(x.symbol, y.symbol);
+  };
+  switch (opts.sort) {
+    case sort_mode::name:
+      sort_symbols(symbols, by_name);
+      break;
+    case sort_mode::numeric:
+      sort_symbols(symbols, [](const listed_symbol &x, const listed_symbol &y) {
+        return compare_numeric(x.symbol, y.symbol);
+      });
+      break;
+    case sort_mode::size:
+      sort_symbols(symbols, [](const listed_symbol &x, const listed_symbol &y) {
+        return compare_size_order(x.symbol, y.symbol);
+      });
+      compute_sizes(file, symbols);
+      sort_symbols(symbols, [](const listed_symbol &x, const listed_symbol &y) {
+        if (x.size != y.size) return x.size < y.size ? -1 : 1;
+        return compare_names(x.symbol, y.symbol);
+      });
+      break;
+    case sort_mode::none:
+      break;
+  }
+
+  for (const listed_symbol &s : symbols) print_symbol_line(file, s.symbol, s.size, archive, s.synthetic);
+  std::free(synthetic);
+}
+
+// ---------------------------------------------------------------------------
+// Operands
+// ---------------------------------------------------------------------------
+
+void report_unrecognised(const char *name, char **matching) {
+  vof_error_report(name);
+  if (vof_last_error() == vof_error_file_ambiguously_recognized) print_matching_formats(matching);
+  std::free(matching);
+}
+
+void list_archive(vof *archive) {
+  opts.format->archive_heading(archive->file_name);
+  // The archive index is read with the archive support of the library.
+
+  vof *previous = nullptr;
+  for (;;) {
+    vof *member = archive->vector->op_next_member(archive, previous);
+    if (member == nullptr || member == previous) {
+      if (member == nullptr && vof_last_error() != vof_error_no_more_archived_files)
+        vof_error_fatal(archive->file_name);
+      break;
+    }
+    char **matching = nullptr;
+    if (vof_identify_format(member, vof_object, &matching)) {
+      opts.print_width = vof_arch_size(member);
+      opts.format->member_heading(archive->file_name, member->file_name);
+      list_object_symbols(member, archive);
+    } else {
+      report_unrecognised(vof_get_archive_filename(member), matching);
+    }
+    if (previous != nullptr) vof_close_file(previous);
+    lines.drop();
+    previous = member;
+  }
+  if (previous != nullptr) vof_close_file(previous);
+  lines.drop();
+}
+
+bool list_file_operand(const char *name, const char *open_target) {
+  if (checked_file_size(name) < 1) return false;
+  vof *file = vof_open_for_reading(name, open_target);
+  if (file == nullptr) {
+    vof_error_report(name);
+    return false;
+  }
+  if (opts.line_numbers) file->flags |= DECOMPRESS;
+
+  bool ok = true;
+  char **matching = nullptr;
+  if (vof_identify_format(file, vof_archive, nullptr)) {
+    list_archive(file);
+  } else if (vof_identify_format(file, vof_object, &matching)) {
+    opts.print_width = vof_arch_size(file);
+    opts.format->object_heading(name);
+    list_object_symbols(file, nullptr);
+  } else {
+    report_unrecognised(name, matching);
+    ok = false;
+  }
+  if (!vof_close_file(file)) vof_error_fatal(name);
+  lines.drop();
+  return ok;
+}
+
+// The plug-in target recognises link-time-optimisation objects; it is used
+// whenever the library carries it and no target was named.
+const char *default_open_target() {
+  const char **names = vof_target_name_list();
+  bool has_plugin = false;
+  for (const char **p = names; p != nullptr && *p != nullptr; ++p)
+    if (std::strcmp(*p, "plugin") == 0) has_plugin = true;
+  std::free(names);
+  return has_plugin ? "plugin" : nullptr;
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+  std::setlocale(LC_MESSAGES, "");
+  std::setlocale(LC_CTYPE, "");
+  std::setlocale(LC_COLLATE, "");
+  program_name = argv[0];
+  set_allocation_program_name(program_name);
+  vof_set_program_name_for_errors(program_name);
+  void *initial_break = sbrk(0);
+  expand_response_files(&argc, &argv);
+  vof_library_init();
+  select_default_target();
+
+  opts.format = &output_formats[0];
+  opterr = 0;
+  int c;
+  while ((c = getopt_long(argc, argv, "aABCDef:gHhlnopPrSst:uvVvX:", long_options, nullptr)) !=
+         -1) {
+    switch (c) {
+      case 'a':
+        opts.debug_symbols = true;
+        break;
+      case 'A':
+      case 'o':
+        opts.file_name_on_lines = true;
+        break;
+      case 'B':
+        opts.format = &output_formats[0];
+        break;
+      case 'C':
+        opts.demangle = true;
+        if (optarg != nullptr) {
+          int style = tool_demangling_style_from_name(optarg);
+          if (style == 0) tool_fatal("unknown demangling style `%s'", optarg);
+          select_tool_demangling_style(style);
+        }
+        break;
+      case OPTION_NO_DEMANGLE:
+        opts.demangle = false;
+        break;
+      case 'D':
+        opts.dynamic = true;
+        break;
+      case 'e':
+        break;
+      case 'f':
+        select_output_format(optarg);
+        break;
+      case 'g':
+        opts.external_only = true;
+        break;
+      case 'h':
+      case 'H':
+        usage(stdout, 0);
+      case 'l':
+        opts.line_numbers = true;
+        break;
+      case 'n':
+      case 'v':
+        opts.sort = sort_mode::numeric;
+        break;
+      case 'p':
+        opts.sort = sort_mode::none;
+        break;
+      case OPTION_SIZE_SORT:
+        opts.sort = sort_mode::size;
+        break;
+      case 'P':
+        opts.format = &output_formats[2];
+        break;
+      case 'r':
+        opts.reverse = true;
+        break;
+      case 's':
+        opts.print_armap = true;
+        break;
+      case 'S':
+        opts.print_size = true;
+        break;
+      case 't':
+        switch (optarg[0]) {
+          case 'd':
+          case 'o':
+          case 'x':
+            opts.radix_letter = optarg[0];
+            break;
+          default:
+            tool_fatal("%s: invalid radix", optarg);
+        }
+        break;
+      case 'u':
+        opts.undefined_only = true;
+        break;
+      case OPTION_DEFINED_ONLY:
+        opts.defined_only = true;
+        break;
+      case 'V':
+        print_tool_version("nm");
+      case 'X':
+        if (std::strcmp(optarg, "32_64") != 0) tool_fatal("Only -X 32_64 is supported");
+        break;
+      case OPTION_TARGET:
+        opts.target = optarg;
+        break;
+      case OPTION_PLUGIN:
+        // The library in this build has no plug-in target to load it into.
+        vof_set_error(vof_error_invalid_operation);
+        vof_error_fatal("--plugin");
+      case OPTION_SPECIAL_SYMS:
+        opts.special_symbols = true;
+        break;
+      case OPTION_STATS:
+        opts.stats = true;
+        break;
+      case OPTION_SYNTHETIC:
+        opts.synthetic = true;
+        break;
+      default:
+        usage(stderr, 1);
+    }
+  }
+
+  if (opts.sort == sort_mode::size && opts.undefined_only) {
+    tool_error("Using the --size-sort and --undefined-only options together");
+    tool_error("will produce no output, since undefined symbols have no size.");
+    return 0;
+  }
+
+  const char *open_target = opts.target != nullptr ? opts.target : default_open_target();
+  int failures = 0;
+  if (optind == argc) {
+    failures = list_file_operand("a.out", open_target) ? 0 : 1;
+  } else {
+    if (argc - optind > 1) opts.file_headings = true;
+    for (int i = optind; i < argc; ++i)
+      if (!list_file_operand(argv[i], open_target)) ++failures;
+  }
+
+  if (opts.stats) {
+    long used = static_cast<long>(static_cast<char *>(sbrk(0)) - static_cast<char *>(initial_break));
+    tool_error("data size %ld", used);
+  }
+  return failures;
+}
