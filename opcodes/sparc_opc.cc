@@ -1,0 +1,706 @@
+// The SPARC opcode table: one row per mnemonic and operand spelling, rows
+// of one mnemonic adjacent.  Families of rows (memory spellings, branch
+// predictions, trap and conditional-move forms) come from small macros so
+// that each instruction is one line.
+#include "opcodes/sparc_opcodes.h"
+
+namespace {
+
+constexpr uint32_t op(uint32_t x) { return x << 30; }
+constexpr uint32_t op2(uint32_t x) { return x << 22; }
+constexpr uint32_t op3(uint32_t x) { return x << 19; }
+constexpr uint32_t rd(uint32_t x) { return x << 25; }
+constexpr uint32_t rs1(uint32_t x) { return x << 14; }
+constexpr uint32_t asi(uint32_t x) { return x << 5; }
+constexpr uint32_t opf(uint32_t x) { return x << 5; }
+constexpr uint32_t cond(uint32_t x) { return x << 25; }
+constexpr uint32_t IMM = 0x2000;
+constexpr uint32_t ANNUL = 0x20000000;
+constexpr uint32_t BPRED = 0x00080000;
+constexpr uint32_t RD_ALL = 0x3e000000, RS1_ALL = 0x7c000, RS2_ALL = 0x1f, ASI_ALL = 0x1fe0,
+                   SIMM_ALL = 0x1fff;
+
+constexpr uint32_t F3(uint32_t o, uint32_t o3, uint32_t i) { return op(o) | op3(o3) | (i ? IMM : 0); }
+constexpr uint32_t F2(uint32_t o, uint32_t o2) { return op(o) | op2(o2); }
+constexpr uint32_t F3F(uint32_t o, uint32_t o3, uint32_t f) { return op(o) | op3(o3) | opf(f); }
+
+// Bits of the fixed fields that the match leaves clear must be zero.
+constexpr uint32_t L3(uint32_t m) { return ~m & 0xc1f82000u; }
+constexpr uint32_t L3F(uint32_t m) { return ~m & 0xc1f83fe0u; }
+constexpr uint32_t LT(uint32_t m) { return ~m & 0xdff82000u; }  // traps: cond too
+constexpr uint32_t LBR(uint32_t m) { return ~m & 0xffc00000u; }
+constexpr uint32_t LBPX(uint32_t m) { return ~m & 0xffe80000u; }  // %xcc: cc0 left free
+constexpr uint32_t LBPI(uint32_t m) { return ~m & 0xfff80000u; }
+constexpr uint32_t LFBP(uint32_t m) { return ~m & 0xfff80000u; }
+constexpr uint32_t LBPR(uint32_t m) { return ~m & 0xffc80000u; }
+
+constexpr int16_t ALL = 0x7fff, V7 = 0x7ffe, V8 = 0x7ffc, V32 = 0x003f, NOTLET = 0x7fef,
+                  LEONV9 = 0x7fc8, LETLEON = 0x0018, LET = 0x0010, LITE = 0x0020,
+                  V9 = 0x7fc0, V9A = 0x7f80, V9B = 0x7f00, V9C = 0x7e00, V9D = 0x7c00,
+                  V9E = 0x7800, V9V = 0x7000, V9M = 0x6000;
+
+constexpr uint32_t D = SPARC_DELAY_SLOT, A = SPARC_ALIAS, U = SPARC_UNCOND_BRANCH,
+                   C = SPARC_COND_BRANCH, J = SPARC_CALL, FP = SPARC_FP_OP,
+                   FB = SPARC_FP_BRANCH, P = SPARC_PREFERRED_ALIAS;
+
+// hw_caps bits used below.
+constexpr uint32_t HW_MUL32 = 0x1, HW_DIV32 = 0x2, HW_FSMULD = 0x4, HW_POPC = 0x10,
+                   HW_VIS = 0x20, HW_VIS2 = 0x40, HW_FMAF = 0x100, HW_VIS3 = 0x400,
+                   HW_IMA = 0x8000, HW_AES = 0x20000, HW_PAUSE = 0x8000000,
+                   HW_CBCOND = 0x10000000;
+constexpr uint32_t HW2_SPARC5 = 0x8;
+
+}  // namespace
+
+// Six memory spellings; L and R are the operand text before and after the
+// address ("" and ",d" for loads, "d," and "" for stores).
+#define MEM6(n, m, z, L, R, fl, hw, hw2, ar)                                         \
+  {n, (m), L3(m) | (z), L "[1+2]" R, fl, hw, hw2, ar},                               \
+  {n, (m), L3(m) | (z) | RS2_ALL, L "[1]" R, fl, hw, hw2, ar},                       \
+  {n, (m) | IMM, L3((m) | IMM) | (z), L "[1+i]" R, fl, hw, hw2, ar},                 \
+  {n, (m) | IMM, L3((m) | IMM) | (z), L "[i+1]" R, fl, hw, hw2, ar},                 \
+  {n, (m) | IMM, L3((m) | IMM) | (z) | RS1_ALL, L "[i]" R, fl, hw, hw2, ar},         \
+  {n, (m) | IMM, L3((m) | IMM) | (z) | SIMM_ALL, L "[1]" R, fl, hw, hw2, ar}
+
+#define LD(n, o3, R, fl, ar) MEM6(n, F3(3, o3, 0), 0, "", "," R, fl, 0, 0, ar)
+#define ST(n, o3, R, fl, ar) MEM6(n, F3(3, o3, 0), 0, R ",", "", fl, 0, 0, ar)
+
+// Alternate space: the identifier in the word (i = 0) everywhere, from %asi
+// (i = 1) from v9 on.
+#define MEMA(n, m, z, L, R, fl, ar)                                                  \
+  {n, (m), L3(m) | (z), L "[1+2]A" R, fl, 0, 0, ar},                                 \
+  {n, (m), L3(m) | (z) | RS2_ALL, L "[1]A" R, fl, 0, 0, ar},                         \
+  {n, (m) | IMM, L3((m) | IMM) | (z), L "[1+i]o" R, fl, 0, 0, (ar) & V9},            \
+  {n, (m) | IMM, L3((m) | IMM) | (z), L "[i+1]o" R, fl, 0, 0, (ar) & V9},            \
+  {n, (m) | IMM, L3((m) | IMM) | (z) | RS1_ALL, L "[i]o" R, fl, 0, 0, (ar) & V9},    \
+  {n, (m) | IMM, L3((m) | IMM) | (z) | SIMM_ALL, L "[1]o" R, fl, 0, 0, (ar) & V9}
+#define LDA(n, o3, R, fl, ar) MEMA(n, F3(3, o3, 0), 0, "", "," R, fl, ar)
+#define STA(n, o3, R, fl, ar) MEMA(n, F3(3, o3, 0), 0, R ",", "", fl, ar)
+
+// Register-and-immediate operations.
+#define ALU(n, o3, fl, hw, ar)                                               \
+  {n, F3(2, o3, 0), L3(F3(2, o3, 0)) | ASI_ALL, "1,2,d", fl, hw, 0, ar},     \
+  {n, F3(2, o3, 1), L3(F3(2, o3, 1)), "1,i,d", fl, hw, 0, ar},               \
+  {n, F3(2, o3, 1), L3(F3(2, o3, 1)), "i,1,d", fl, hw, 0, ar}
+
+// Synthetic two-operand forms where the source register is also the target.
+#define ALU_R(n, o3, fl, ar)                                                 \
+  {n, F3(2, o3, 0), L3(F3(2, o3, 0)) | ASI_ALL, "2,r", fl, 0, 0, ar},        \
+  {n, F3(2, o3, 1), L3(F3(2, o3, 1)), "i,r", fl, 0, 0, ar}
+
+// Jump-like forms: register pair, immediate sums, single register.
+#define JMP6(n, m, z, R, fl, ar)                                                      \
+  {n, (m), L3(m) | (z) | ASI_ALL, "1+2" R, fl, 0, 0, ar},                             \
+  {n, (m), L3(m) | (z) | ASI_ALL | RS2_ALL, "1" R, fl, 0, 0, ar},                     \
+  {n, (m) | IMM, L3((m) | IMM) | (z), "1+i" R, fl, 0, 0, ar},                         \
+  {n, (m) | IMM, L3((m) | IMM) | (z), "i+1" R, fl, 0, 0, ar},                         \
+  {n, (m) | IMM, L3((m) | IMM) | (z) | RS1_ALL, "i" R, fl, 0, 0, ar},                 \
+  {n, (m) | IMM, L3((m) | IMM) | (z) | SIMM_ALL, "1" R, fl, 0, 0, ar}
+
+#define SHIFT(n, o3)                                                             \
+  {n, F3(2, o3, 0), L3(F3(2, o3, 0)) | ASI_ALL, "1,2,d", 0, 0, 0, ALL},          \
+  {n, F3(2, o3, 1), L3(F3(2, o3, 1)) | ASI_ALL, "1,X,d", 0, 0, 0, ALL}
+#define SHIFTX(n, o3)                                                                \
+  {n, F3(2, o3, 0) | 0x1000, L3(F3(2, o3, 0)) | 0xfe0, "1,2,d", 0, 0, 0, V9},        \
+  {n, F3(2, o3, 1) | 0x1000, L3(F3(2, o3, 1)) | 0xfc0, "1,Y,d", 0, 0, 0, V9}
+
+// Integer branches: the v8 forms, then the predicted v9 forms on %icc/%xcc.
+#define BPX(n, c, fl, ps, ops)                                                                    \
+  {n, F2(0, 1) | cond(c) | 0x00200000 | (ps), LBPX(F2(0, 1) | cond(c) | 0x00200000 | (ps)), ops, \
+   fl, 0, 0, V9}
+#define BPI(n, c, fl, ps, ops)                                                                     \
+  {n, F2(0, 1) | cond(c) | (ps), LBPI(F2(0, 1) | cond(c) | (ps)), ops, fl, 0, 0, V9}
+#define BR(n, c, fl)                                                                    \
+  {n, F2(0, 2) | cond(c), LBR(F2(0, 2) | cond(c)), "l", fl, 0, 0, ALL},                 \
+  {n, F2(0, 2) | cond(c) | ANNUL, LBR(F2(0, 2) | cond(c) | ANNUL), ",a l", fl, 0, 0, ALL}, \
+  BPX(n, c, fl, BPRED, "Z,G"), BPX(n, c, fl, BPRED, ",T Z,G"),                          \
+  BPX(n, c, fl, BPRED | ANNUL, ",a Z,G"), BPX(n, c, fl, BPRED | ANNUL, ",a,T Z,G"),      \
+  BPX(n, c, fl, 0, ",N Z,G"), BPX(n, c, fl, ANNUL, ",a,N Z,G"),                         \
+  BPI(n, c, fl, BPRED, "z,G"), BPI(n, c, fl, BPRED, ",T z,G"),                          \
+  BPI(n, c, fl, BPRED | ANNUL, ",a z,G"), BPI(n, c, fl, BPRED | ANNUL, ",a,T z,G"),     \
+  BPI(n, c, fl, 0, ",N z,G"), BPI(n, c, fl, ANNUL, ",a,N z,G")
+
+// Floating-point branches: v8 forms, then predicted forms per %fccN.
+#define FBP1(n, c, fl, cc, ps, ops)                                                         \
+  {n, F2(0, 5) | cond(c) | ((cc) << 20) | (ps), LFBP(F2(0, 5) | cond(c) | ((cc) << 20) | (ps)), \
+   ops, fl, 0, 0, V9}
+#define FBP6(n, c, fl, cc, R)                                                               \
+  FBP1(n, c, fl, cc, BPRED, R ",G"), FBP1(n, c, fl, cc, BPRED, ",T " R ",G"),              \
+  FBP1(n, c, fl, cc, BPRED | ANNUL, ",a " R ",G"),                                         \
+  FBP1(n, c, fl, cc, BPRED | ANNUL, ",a,T " R ",G"), FBP1(n, c, fl, cc, 0, ",N " R ",G"),  \
+  FBP1(n, c, fl, cc, ANNUL, ",a,N " R ",G")
+#define FBR(n, c, fl)                                                                   \
+  {n, F2(0, 6) | cond(c), LBR(F2(0, 6) | cond(c)), "l", fl, 0, 0, ALL},                 \
+  {n, F2(0, 6) | cond(c) | ANNUL, LBR(F2(0, 6) | cond(c) | ANNUL), ",a l", fl, 0, 0, ALL}, \
+  FBP6(n, c, fl, 0, "6"), FBP6(n, c, fl, 1, "7"), FBP6(n, c, fl, 2, "8"), FBP6(n, c, fl, 3, "9")
+#define CBR(n, c, fl)                                                                     \
+  {n, F2(0, 7) | cond(c), LBR(F2(0, 7) | cond(c)), "l", fl, 0, 0, NOTLET},                \
+  {n, F2(0, 7) | cond(c) | ANNUL, LBR(F2(0, 7) | cond(c) | ANNUL), ",a l", fl, 0, 0, NOTLET}
+
+// Traps: the v8 forms, then the v9 forms naming %icc or %xcc.
+#define TRAPM(c) (F3(2, 0x3a, 0) | cond(c))
+#define TRV9(n, c, fl, cc, R)                                                                \
+  {n, TRAPM(c) | (cc), LT(TRAPM(c)) | (~(cc) & 0x1800) | 0x7e0, R "1+2", fl, 0, 0, V9},        \
+  {n, TRAPM(c) | (cc), LT(TRAPM(c)) | (~(cc) & 0x1800) | 0x7e0 | RS2_ALL, R "1", fl, 0, 0, V9}, \
+  {n, TRAPM(c) | IMM | (cc), LT(TRAPM(c) | IMM) | (~(cc) & 0x1800) | 0x780, R "1+i", fl, 0, 0, V9}, \
+  {n, TRAPM(c) | IMM | (cc), LT(TRAPM(c) | IMM) | (~(cc) & 0x1800) | 0x780, R "i+1", fl, 0, 0, V9}, \
+  {n, TRAPM(c) | IMM | (cc), LT(TRAPM(c) | IMM) | (~(cc) & 0x1800) | 0x780 | RS1_ALL, R "i", fl, 0, \
+   0, V9}
+#define TR(n, c, fl)                                                                          \
+  {n, TRAPM(c) | IMM, LT(TRAPM(c) | IMM) | RS1_ALL, "i", fl, 0, 0, ALL},                      \
+  {n, TRAPM(c), LT(TRAPM(c)) | ASI_ALL, "1+2", fl, 0, 0, ALL},                                \
+  {n, TRAPM(c), LT(TRAPM(c)) | ASI_ALL | RS2_ALL, "1", fl, 0, 0, ALL},                        \
+  {n, TRAPM(c) | IMM, LT(TRAPM(c) | IMM), "1+i", fl, 0, 0, ALL},                              \
+  {n, TRAPM(c) | IMM, LT(TRAPM(c) | IMM), "i+1", fl, 0, 0, ALL},                              \
+  TRV9(n, c, fl, 0, "z,"), TRV9(n, c, fl, 0x1000, "Z,")
+
+// Register-condition branches.
+#define BPR1(n, rc, ps, ops) {n, F2(0, 3) | cond(rc) | (ps), LBPR(F2(0, 3) | cond(rc) | (ps)), ops, D | C, 0, 0, V9}
+#define BRR(n, rc)                                                                         \
+  BPR1(n, rc, BPRED, "1,k"), BPR1(n, rc, BPRED, ",T 1,k"), BPR1(n, rc, BPRED | ANNUL, ",a 1,k"), \
+  BPR1(n, rc, BPRED | ANNUL, ",a,T 1,k"), BPR1(n, rc, 0, ",N 1,k"), BPR1(n, rc, ANNUL, ",a,N 1,k")
+
+// Compare-and-branch: 32-bit (w) and 64-bit (x) comparisons, no delay slot.
+#define CBC(c, x) (F2(0, 3) | 0x10000000 | (((c) & 8) ? ANNUL : 0) | cond((c) & 7) | ((x) ? 0x00200000 : 0))
+#define CB2(n, m, fl)                                                                    \
+  {n, (m), ~(m) & 0xffe02000, "1,2,=", fl, HW_CBCOND, 0, V9E},                           \
+  {n, (m) | IMM, ~((m) | IMM) & 0xffe02000, "1,X,=", fl, HW_CBCOND, 0, V9E}
+#define CWB(n, c, fl) CB2(n, CBC(c, 0), fl)
+#define CXB(n, c, fl) CB2(n, CBC(c, 1), fl)
+
+// Moves on register condition.
+#define MOVR(n, rc, fl)                                                                            \
+  {n, F3(2, 0x2f, 0) | ((rc) << 10), (~(F3(2, 0x2f, 0) | ((rc) << 10)) & 0xc1f83c00) | 0x3e0,       \
+   "1,2,d", fl, 0, 0, V9},                                                                         \
+  {n, F3(2, 0x2f, 1) | ((rc) << 10), ~(F3(2, 0x2f, 1) | ((rc) << 10)) & 0xc1f83c00, "1,j,d", fl, 0, \
+   0, V9}
+#define FMOVR(n, rc, lo, R, fl)                                                                  \
+  {n, F3(2, 0x35, 0) | ((rc) << 10) | ((lo) << 5),                                               \
+   ~(F3(2, 0x35, 0) | ((rc) << 10) | ((lo) << 5)) & 0xc1f83fe0, "1," R, (fl) | FP, 0, 0, V9}
+
+// Moves on condition codes: integer conditions on %icc/%xcc, floating ones
+// on %fccN.
+#define MOVCC1(n, cbits, ccsel, ops, fl)                                                   \
+  {n, F3(2, 0x2c, 0) | ((cbits) << 14) | (ccsel),                                          \
+   (~(F3(2, 0x2c, 0) | ((cbits) << 14) | (ccsel)) & 0xc1fff800) | 0x7e0, ops ",2,d", fl, 0, 0, V9}, \
+  {n, F3(2, 0x2c, 1) | ((cbits) << 14) | (ccsel),                                          \
+   ~(F3(2, 0x2c, 1) | ((cbits) << 14) | (ccsel)) & 0xc1fff800, ops ",I,d", fl, 0, 0, V9}
+#define MOVI(n, c, fl) MOVCC1(n, c, 0x40000, "z", fl), MOVCC1(n, c, 0x41000, "Z", fl)
+#define MOVF(n, c, fl)                                                                    \
+  MOVCC1(n, c, 0, "6", fl), MOVCC1(n, c, 0x800, "7", fl), MOVCC1(n, c, 0x1000, "8", fl),  \
+  MOVCC1(n, c, 0x1800, "9", fl)
+
+// Floating-point moves on condition codes (opf_cc in bits 13-11).
+#define FMOVCC1(n, cbits, occ, lo, ops, fl)                                                 \
+  {n, F3(2, 0x35, 0) | ((cbits) << 14) | ((occ) << 11) | ((lo) << 5),                      \
+   ~(F3(2, 0x35, 0) | ((cbits) << 14) | ((occ) << 11) | ((lo) << 5)) & 0xc1ffffe0, ops,     \
+   (fl) | FP, 0, 0, V9}
+#define FMOVI(n, c, lo, R, fl) FMOVCC1(n, c, 4, lo, "z," R, fl), FMOVCC1(n, c, 6, lo, "Z," R, fl)
+#define FMOVF(n, c, lo, R, fl)                                                         \
+  FMOVCC1(n, c, 0, lo, "6," R, fl), FMOVCC1(n, c, 1, lo, "7," R, fl),                  \
+  FMOVCC1(n, c, 2, lo, "8," R, fl), FMOVCC1(n, c, 3, lo, "9," R, fl)
+
+#define FPOP1(n, f, ops, z, fl, hw, ar) {n, F3F(2, 0x34, f), L3F(F3F(2, 0x34, f)) | (z), ops, FP | (fl), hw, 0, ar}
+#define FPOP2(n, f, ops, z, fl, hw, ar) {n, F3F(2, 0x35, f), L3F(F3F(2, 0x35, f)) | (z), ops, FP | (fl), hw, 0, ar}
+#define FCMPN(n, f, k, ops)                                                               \
+  {n, F3F(2, 0x35, f) | rd(k), L3F(F3F(2, 0x35, f)) | 0x38000000 | (~rd(k) & 0x06000000), \
+   ops, FP, 0, 0, V9}
+#define FCMP(n, f, R1, R2)                                                                \
+  FPOP2(n, f, R1 "," R2, RD_ALL, 0, 0, ALL), FCMPN(n, f, 0, "6," R1 "," R2),              \
+  FCMPN(n, f, 1, "7," R1 "," R2), FCMPN(n, f, 2, "8," R1 "," R2), FCMPN(n, f, 3, "9," R1 "," R2)
+#define VIS(n, f, ops, z, hw, ar) {n, F3F(2, 0x36, f), L3F(F3F(2, 0x36, f)) | (z), ops, 0, hw, 0, ar}
+#define FMA(n, o5, ops, hw, ar)                                                       \
+  {n, F3(2, 0x37, 0) | ((o5) << 5), ~(F3(2, 0x37, 0) | ((o5) << 5)) & 0xc1f801e0, ops, FP, hw, 0, ar}
+
+#define TRIO(n, m, z, fl, ar) {n, (m), L3(m) | (z), "", fl, 0, 0, ar}
+
+extern constexpr sparc_opcode_entry sparc_opcodes[] = {
+    // Loads.
+    LD("ld", 0x00, "d", 0, ALL),
+    LD("ld", 0x20, "g", 0, ALL),
+    MEM6("ld", F3(3, 0x21, 0), RD_ALL, "", ",F", 0, 0, 0, ALL),
+    LD("ld", 0x30, "D", 0, V32),
+    MEM6("ld", F3(3, 0x31, 0), 0, "", ",C", 0, 0, 0, V32),
+    LD("lduw", 0x00, "d", A, V9),
+    LD("ldtw", 0x03, "d", A, V9),
+    LD("ldd", 0x03, "d", 0, ALL),
+    LD("ldd", 0x23, "H", 0, ALL),
+    LD("ldd", 0x33, "D", 0, V32),
+    LD("ldq", 0x22, "J", 0, V9),
+    LD("ldsb", 0x09, "d", 0, ALL),
+    LD("ldsh", 0x0a, "d", 0, ALL),
+    LD("ldstub", 0x0d, "d", 0, ALL),
+    LD("ldsw", 0x08, "d", 0, V9),
+    LD("ldub", 0x01, "d", 0, ALL),
+    LD("lduh", 0x02, "d", 0, ALL),
+    LD("ldx", 0x0b, "d", 0, V9),
+    MEM6("ldx", F3(3, 0x21, 0) | rd(1), 0x3c000000, "", ",F", 0, 0, 0, V9),
+    {"ldx", F3(3, 0x21, 0) | rd(3), L3(F3(3, 0x21, 0)) | 0x38000000, "[1+2],(", 0, HW_VIS3, 0x2, V9D},
+    LDA("lda", 0x10, "d", 0, ALL),
+    LDA("lda", 0x30, "g", 0, V9),
+    LDA("ldtwa", 0x13, "d", A, V9),
+    LDA("ldda", 0x13, "d", 0, ALL),
+    LDA("ldda", 0x33, "H", 0, V9),
+    LDA("ldqa", 0x32, "J", 0, V9),
+    LDA("ldsba", 0x19, "d", 0, ALL),
+    LDA("ldsha", 0x1a, "d", 0, ALL),
+    LDA("ldstuba", 0x1d, "d", 0, ALL),
+    LDA("ldswa", 0x18, "d", 0, V9),
+    LDA("lduba", 0x11, "d", 0, ALL),
+    LDA("lduha", 0x12, "d", 0, ALL),
+    LDA("lduwa", 0x10, "d", A, V9),
+    LDA("ldxa", 0x1b, "d", 0, V9),
+
+    // Stores.
+    ST("st", 0x04, "d", 0, ALL),
+    ST("st", 0x24, "g", 0, ALL),
+    MEM6("st", F3(3, 0x25, 0), RD_ALL, "F,", "", 0, 0, 0, ALL),
+    ST("st", 0x34, "D", 0, V32),
+    MEM6("st", F3(3, 0x35, 0), 0, "C,", "", 0, 0, 0, V32),
+    ST("stw", 0x04, "d", A, V9),
+    ST("stsw", 0x04, "d", A, V9),
+    ST("stuw", 0x04, "d", A, V9),
+    STA("sta", 0x14, "d", 0, ALL),
+    STA("sta", 0x34, "g", 0, V9),
+    STA("stwa", 0x14, "d", A, V9),
+    STA("stswa", 0x14, "d", A, V9),
+    STA("stuwa", 0x14, "d", A, V9),
+    ST("stb", 0x05, "d", 0, ALL),
+    ST("stsb", 0x05, "d", A, ALL),
+    ST("stub", 0x05, "d", A, ALL),
+    STA("stba", 0x15, "d", 0, ALL),
+    STA("stsba", 0x15, "d", A, ALL),
+    STA("stuba", 0x15, "d", A, ALL),
+    ST("sttw", 0x07, "d", A, V9),
+    ST("std", 0x07, "d", A | P, ALL),
+    ST("std", 0x27, "H", 0, ALL),
+    ST("std", 0x26, "q", 0, V32),
+    ST("std", 0x36, "Q", 0, V32),
+    ST("std", 0x37, "D", 0, V32),
+    STA("sttwa", 0x17, "d", A, V9),
+    STA("stda", 0x17, "d", 0, ALL),
+    STA("stda", 0x37, "H", 0, V9),
+    ST("sth", 0x06, "d", 0, ALL),
+    ST("stsh", 0x06, "d", A, ALL),
+    ST("stuh", 0x06, "d", A, ALL),
+    STA("stha", 0x16, "d", 0, ALL),
+    STA("stsha", 0x16, "d", A, ALL),
+    STA("stuha", 0x16, "d", A, ALL),
+    ST("stx", 0x0e, "d", 0, V9),
+    MEM6("stx", F3(3, 0x25, 0) | rd(1), 0x3c000000, "F,", "", 0, 0, 0, V9),
+    STA("stxa", 0x1e, "d", 0, V9),
+    ST("stq", 0x26, "J", 0, V9),
+    STA("stqa", 0x36, "J", 0, V9),
+    LD("swap", 0x0f, "d", 0, V8),
+    LDA("swapa", 0x1f, "d", 0, V8),
+
+    // Windows, returns and jumps.
+    ALU("restore", 0x3d, 0, 0, ALL),
+    {"restore", F3(2, 0x3d, 0), L3(F3(2, 0x3d, 0)) | RD_ALL | RS1_ALL | 0x1fff, "", 0, 0, 0, ALL},
+    JMP6("rett", F3(2, 0x39, 0), RD_ALL, "", D | U, V32),
+    ALU("save", 0x3c, 0, 0, ALL),
+    {"save", F3(2, 0x3c, 0), L3(F3(2, 0x3c, 0)) | RD_ALL | RS1_ALL | 0x1fff, "", 0, 0, 0, ALL},
+    {"ret", 0x81c7e008, 0x40381ff7, "", D | U, 0, 0, ALL},
+    {"retl", 0x81c3e008, 0x403c1ff7, "", D | U, 0, 0, ALL},
+    JMP6("jmpl", F3(2, 0x38, 0), 0, ",d", D | J, ALL),
+    TRIO("done", F3(2, 0x3e, 0) | rd(0), RD_ALL | RS1_ALL | 0x1fff, 0, V9),
+    TRIO("retry", F3(2, 0x3e, 0) | rd(1), (~rd(1) & RD_ALL) | RS1_ALL | 0x1fff, 0, V9),
+    TRIO("saved", F3(2, 0x31, 0) | rd(0), RD_ALL | RS1_ALL | 0x1fff, 0, V9),
+    TRIO("restored", F3(2, 0x31, 0) | rd(1), (~rd(1) & RD_ALL) | RS1_ALL | 0x1fff, 0, V9),
+    TRIO("allclean", F3(2, 0x31, 0) | rd(2), (~rd(2) & RD_ALL) | RS1_ALL | 0x1fff, 0, V9C),
+    TRIO("otherw", F3(2, 0x31, 0) | rd(3), (~rd(3) & RD_ALL) | RS1_ALL | 0x1fff, 0, V9C),
+    TRIO("normalw", F3(2, 0x31, 0) | rd(4), (~rd(4) & RD_ALL) | RS1_ALL | 0x1fff, 0, V9C),
+    TRIO("invalw", F3(2, 0x31, 0) | rd(5), (~rd(5) & RD_ALL) | RS1_ALL | 0x1fff, 0, V9C),
+    {"sir", F3(2, 0x30, 1) | rd(15), L3(F3(2, 0x30, 1)) | (~rd(15) & RD_ALL) | RS1_ALL, "i", 0, 0, 0, V9},
+    JMP6("flush", F3(2, 0x3b, 0), RD_ALL, "", 0, V8),
+    JMP6("iflush", F3(2, 0x3b, 0), RD_ALL, "", A, V8),
+    JMP6("return", F3(2, 0x39, 0), RD_ALL, "", 0, V9),
+    TRIO("flushw", F3(2, 0x2b, 0), RD_ALL | RS1_ALL | 0x1fff, 0, V9),
+    {"membar", 0x8143e000, 0x7ebc1f80, "K", 0, 0, 0, V9},
+    {"stbar", 0x8143c000, L3(0x81400000) | RD_ALL | rs1(16) | 0x1fff, "", 0, 0, 0, V8},
+    MEM6("prefetch", F3(3, 0x2d, 0), 0, "", ",*", 0, 0, 0, V9),
+    MEMA("prefetcha", F3(3, 0x3d, 0), 0, "", ",*", 0, V9),
+
+    // Shifts and arithmetic.
+    SHIFT("sll", 0x25),
+    SHIFT("sra", 0x27),
+    SHIFT("srl", 0x26),
+    SHIFTX("sllx", 0x25),
+    SHIFTX("srax", 0x27),
+    SHIFTX("srlx", 0x26),
+    ALU("mulscc", 0x24, 0, 0, ALL),
+    ALU("divscc", 0x1d, 0, 0, LITE),
+    {"scan", F3(2, 0x2c, 0), L3(F3(2, 0x2c, 0)) | ASI_ALL, "1,2,d", 0, 0, 0, LITE},
+    {"scan", F3(2, 0x2c, 1), L3(F3(2, 0x2c, 1)), "1,i,d", 0, 0, 0, LITE},
+    {"popc", F3(2, 0x2e, 0), L3(F3(2, 0x2e, 0)) | RS1_ALL | ASI_ALL, "2,d", 0, HW_POPC, 0, V9},
+    {"popc", F3(2, 0x2e, 1), L3(F3(2, 0x2e, 1)) | RS1_ALL, "i,d", 0, HW_POPC, 0, V9},
+    {"clr", F3(2, 0x02, 0), L3(F3(2, 0x02, 0)) | RS1_ALL | ASI_ALL | RS2_ALL, "d", A, 0, 0, ALL},
+    {"clr", F3(2, 0x02, 1), L3(F3(2, 0x02, 1)) | RS1_ALL | SIMM_ALL, "d", A, 0, 0, ALL},
+    MEM6("clr", F3(3, 0x04, 0), RD_ALL, "", "", A, 0, 0, ALL),
+    MEM6("clrb", F3(3, 0x05, 0), RD_ALL, "", "", A, 0, 0, ALL),
+    MEM6("clrh", F3(3, 0x06, 0), RD_ALL, "", "", A, 0, 0, ALL),
+    MEM6("clrx", F3(3, 0x0e, 0), RD_ALL, "", "", A, 0, 0, V9),
+    ALU("orcc", 0x12, 0, 0, ALL),
+    ALU("orncc", 0x16, 0, 0, ALL),
+    ALU("orn", 0x06, 0, 0, ALL),
+    {"tst", F3(2, 0x12, 0), L3(F3(2, 0x12, 0)) | RD_ALL | RS1_ALL | ASI_ALL, "2", A, 0, 0, ALL},
+    {"tst", F3(2, 0x12, 0), L3(F3(2, 0x12, 0)) | RD_ALL | ASI_ALL | RS2_ALL, "1", A, 0, 0, ALL},
+    {"tst", F3(2, 0x12, 1), L3(F3(2, 0x12, 1)) | RD_ALL | SIMM_ALL, "1", A, 0, 0, ALL},
+
+    // State registers.
+    {"wr", F3(2, 0x30, 0), L3(F3(2, 0x30, 0)) | RD_ALL | ASI_ALL, "1,2,y", 0, 0, 0, ALL},
+    {"wr", F3(2, 0x30, 1), L3(F3(2, 0x30, 1)) | RD_ALL, "1,i,y", 0, 0, 0, ALL},
+    {"wr", F3(2, 0x30, 0), L3(F3(2, 0x30, 0)) | RD_ALL | ASI_ALL | RS2_ALL, "1,y", A | P, 0, 0, ALL},
+    {"wr", F3(2, 0x30, 0), L3(F3(2, 0x30, 0)) | ASI_ALL, "1,2,m", 0, 0, 0, V8},
+    {"wr", F3(2, 0x30, 1), L3(F3(2, 0x30, 1)), "1,i,m", 0, 0, 0, V8},
+    {"wr", F3(2, 0x30, 0), L3(F3(2, 0x30, 0)) | ASI_ALL | RS2_ALL, "1,m", A | P, 0, 0, V8},
+    {"wr", F3(2, 0x31, 0), L3(F3(2, 0x31, 0)) | RD_ALL | ASI_ALL, "1,2,p", 0, 0, 0, V32},
+    {"wr", F3(2, 0x31, 1), L3(F3(2, 0x31, 1)) | RD_ALL, "1,i,p", 0, 0, 0, V32},
+    {"wr", F3(2, 0x31, 0), L3(F3(2, 0x31, 0)) | RD_ALL | ASI_ALL | RS2_ALL, "1,p", A | P, 0, 0, V32},
+    {"wr", F3(2, 0x32, 0), L3(F3(2, 0x32, 0)) | RD_ALL | ASI_ALL, "1,2,w", 0, 0, 0, V32},
+    {"wr", F3(2, 0x32, 1), L3(F3(2, 0x32, 1)) | RD_ALL, "1,i,w", 0, 0, 0, V32},
+    {"wr", F3(2, 0x32, 0), L3(F3(2, 0x32, 0)) | RD_ALL | ASI_ALL | RS2_ALL, "1,w", A | P, 0, 0, V32},
+    {"wr", F3(2, 0x33, 0), L3(F3(2, 0x33, 0)) | RD_ALL | ASI_ALL, "1,2,t", 0, 0, 0, V32},
+    {"wr", F3(2, 0x33, 1), L3(F3(2, 0x33, 1)) | RD_ALL, "1,i,t", 0, 0, 0, V32},
+    {"wr", F3(2, 0x33, 0), L3(F3(2, 0x33, 0)) | RD_ALL | ASI_ALL | RS2_ALL, "1,t", A | P, 0, 0, V32},
+    {"wr", F3(2, 0x30, 0) | rd(2), L3(F3(2, 0x30, 0)) | (~rd(2) & RD_ALL) | ASI_ALL, "1,2,E", 0, 0, 0, V9},
+    {"wr", F3(2, 0x30, 1) | rd(2), L3(F3(2, 0x30, 1)) | (~rd(2) & RD_ALL), "1,i,E", 0, 0, 0, V9},
+    {"wr", F3(2, 0x30, 0) | rd(3), L3(F3(2, 0x30, 0)) | (~rd(3) & RD_ALL) | ASI_ALL, "1,2,o", 0, 0, 0, V9},
+    {"wr", F3(2, 0x30, 1) | rd(3), L3(F3(2, 0x30, 1)) | (~rd(3) & RD_ALL), "1,i,o", 0, 0, 0, V9},
+    {"wr", F3(2, 0x30, 0) | rd(6), L3(F3(2, 0x30, 0)) | (~rd(6) & RD_ALL) | ASI_ALL, "1,2,s", 0, 0, 0, V9},
+    {"wr", F3(2, 0x30, 1) | rd(6), L3(F3(2, 0x30, 1)) | (~rd(6) & RD_ALL), "1,i,s", 0, 0, 0, V9},
+    {"wr", F3(2, 0x30, 0) | rd(16), L3(F3(2, 0x30, 0)) | ASI_ALL, "1,2,_", 0, 0, 0, V9},
+    {"wr", F3(2, 0x30, 1) | rd(16), L3(F3(2, 0x30, 1)), "1,i,_", 0, 0, 0, V9},
+    {"pause", F3(2, 0x30, 0) | rd(27), L3(F3(2, 0x30, 0)) | (~rd(27) & RD_ALL) | RS1_ALL | ASI_ALL, "2", 0, HW_PAUSE, 0, V9V},
+    {"pause", F3(2, 0x30, 1) | rd(27), L3(F3(2, 0x30, 1)) | (~rd(27) & RD_ALL) | RS1_ALL, "i", 0, HW_PAUSE, 0, V9V},
+    {"rd", F3(2, 0x28, 0), 0x40bfffff, "y,d", 0, 0, 0, ALL},
+    {"rd", F3(2, 0x28, 0), 0x40b83fff, "M,d", 0, 0, 0, V8},
+    {"rd", F3(2, 0x29, 0), L3(F3(2, 0x29, 0)) | RS1_ALL | 0x1fff, "p,d", 0, 0, 0, V32},
+    {"rd", F3(2, 0x2a, 0), L3(F3(2, 0x2a, 0)) | RS1_ALL | 0x1fff, "w,d", 0, 0, 0, V32},
+    {"rd", F3(2, 0x2b, 0), L3(F3(2, 0x2b, 0)) | RS1_ALL | 0x1fff, "t,d", 0, 0, 0, V32},
+    {"rd", F3(2, 0x28, 0) | rs1(2), L3(F3(2, 0x28, 0)) | (~rs1(2) & RS1_ALL) | 0x1fff, "E,d", 0, 0, 0, V9},
+    {"rd", F3(2, 0x28, 0) | rs1(3), L3(F3(2, 0x28, 0)) | (~rs1(3) & RS1_ALL) | 0x1fff, "o,d", 0, 0, 0, V9},
+    {"rd", F3(2, 0x28, 0) | rs1(4), L3(F3(2, 0x28, 0)) | (~rs1(4) & RS1_ALL) | 0x1fff, "W,d", 0, 0, 0, V9},
+    {"rd", F3(2, 0x28, 0) | rs1(5), L3(F3(2, 0x28, 0)) | (~rs1(5) & RS1_ALL) | 0x1fff, "P,d", 0, 0, 0, V9},
+    {"rd", F3(2, 0x28, 0) | rs1(6), L3(F3(2, 0x28, 0)) | (~rs1(6) & RS1_ALL) | 0x1fff, "s,d", 0, 0, 0, V9},
+    {"rd", F3(2, 0x28, 0) | rs1(16), L3(F3(2, 0x28, 0)) | 0x1fff, "/,d", 0, 0, 0, V9},
+    // The privileged register is the printed operand, so rs1 stays free.
+    {"rdpr", F3(2, 0x2a, 0), 0x40a83fff, "?,d", 0, 0, 0, V9},
+    {"wrpr", F3(2, 0x32, 0), L3(F3(2, 0x32, 0)) | ASI_ALL, "1,2,!", 0, 0, 0, V9},
+    {"wrpr", F3(2, 0x32, 1), L3(F3(2, 0x32, 1)), "1,i,!", 0, 0, 0, V9},
+    {"wrpr", F3(2, 0x32, 0), L3(F3(2, 0x32, 0)) | ASI_ALL | RS2_ALL, "1,!", 0, 0, 0, V9},
+    {"rdhpr", F3(2, 0x29, 0), L3(F3(2, 0x29, 0)) | 0x1fff, "$,d", 0, 0, 0, V9C},
+    {"wrhpr", F3(2, 0x33, 0), L3(F3(2, 0x33, 0)) | ASI_ALL, "1,2,%", 0, 0, 0, V9C},
+    {"wrhpr", F3(2, 0x33, 1), L3(F3(2, 0x33, 1)), "1,i,%", 0, 0, 0, V9C},
+    {"wrhpr", F3(2, 0x33, 0), L3(F3(2, 0x33, 0)) | ASI_ALL | RS2_ALL, "1,%", 0, 0, 0, V9C},
+
+    // Moves and logic.
+    {"mov", 0x80100000, 0x41efffe0, "2,d", A, 0, 0, ALL},
+    {"mov", F3(2, 0x02, 1), L3(F3(2, 0x02, 1)) | RS1_ALL, "i,d", A, 0, 0, ALL},
+    {"mov", 0x80100000, 0x41e83fff, "1,d", A, 0, 0, ALL},
+    {"mov", F3(2, 0x02, 1), L3(F3(2, 0x02, 1)) | SIMM_ALL, "1,d", A, 0, 0, ALL},
+    {"mov", F3(2, 0x28, 0), 0x40bfffff, "y,d", A, 0, 0, ALL},
+    {"mov", F3(2, 0x30, 0), L3(F3(2, 0x30, 0)) | RD_ALL | RS1_ALL | ASI_ALL, "2,y", A, 0, 0, ALL},
+    {"mov", F3(2, 0x30, 1), L3(F3(2, 0x30, 1)) | RD_ALL | RS1_ALL, "i,y", A, 0, 0, ALL},
+    ALU("or", 0x02, 0, 0, ALL),
+    ALU_R("bset", 0x02, A, ALL),
+    ALU("andn", 0x05, 0, 0, ALL),
+    ALU("andncc", 0x15, 0, 0, ALL),
+    ALU_R("bclr", 0x05, A, ALL),
+    {"cmp", F3(2, 0x14, 0), L3(F3(2, 0x14, 0)) | RD_ALL | ASI_ALL, "1,2", 0, 0, 0, ALL},
+    {"cmp", 0x80a02000, 0x7f580000, "1,i", 0, 0, 0, ALL},
+    ALU("sub", 0x04, 0, 0, ALL),
+    ALU("subcc", 0x14, 0, 0, ALL),
+    ALU("subx", 0x0c, 0, 0, V7),
+    ALU("subc", 0x0c, A, 0, V9),
+    ALU("subxcc", 0x1c, 0, 0, V7),
+    ALU("subccc", 0x1c, A, 0, V9),
+    ALU("and", 0x01, 0, 0, ALL),
+    ALU("andcc", 0x11, 0, 0, ALL),
+    {"dec", F3(2, 0x04, 1) | 1, L3(F3(2, 0x04, 1)) | 0x1ffe, "r", A, 0, 0, ALL},
+    {"dec", F3(2, 0x04, 1), L3(F3(2, 0x04, 1)), "i,r", A, 0, 0, ALL},
+    {"deccc", F3(2, 0x14, 1) | 1, L3(F3(2, 0x14, 1)) | 0x1ffe, "r", A, 0, 0, ALL},
+    {"deccc", F3(2, 0x14, 1), L3(F3(2, 0x14, 1)), "i,r", A, 0, 0, ALL},
+    {"inc", 0x80002001, 0x41f81ffe, "r", A, 0, 0, ALL},
+    {"inc", F3(2, 0x00, 1), L3(F3(2, 0x00, 1)), "i,r", A, 0, 0, ALL},
+    {"inccc", F3(2, 0x10, 1) | 1, L3(F3(2, 0x10, 1)) | 0x1ffe, "r", A, 0, 0, ALL},
+    {"inccc", F3(2, 0x10, 1), L3(F3(2, 0x10, 1)), "i,r", A, 0, 0, ALL},
+    {"btst", F3(2, 0x11, 0), L3(F3(2, 0x11, 0)) | RD_ALL | ASI_ALL, "2,1", A, 0, 0, ALL},
+    {"btst", F3(2, 0x11, 1), L3(F3(2, 0x11, 1)) | RD_ALL, "i,1", A, 0, 0, ALL},
+    {"neg", 0x80200000, 0x41dfffe0, "O", A, 0, 0, ALL},
+    {"neg", F3(2, 0x04, 0), L3(F3(2, 0x04, 0)) | RS1_ALL | ASI_ALL, "2,d", A, 0, 0, ALL},
+    ALU("add", 0x00, 0, 0, ALL),
+    ALU("addcc", 0x10, 0, 0, ALL),
+    ALU("addx", 0x08, 0, 0, V7),
+    ALU("addc", 0x08, A, 0, V9),
+    ALU("addxcc", 0x18, 0, 0, V7),
+    ALU("addccc", 0x18, A, 0, V9),
+    ALU("smul", 0x0b, 0, HW_MUL32, V8),
+    ALU("smulcc", 0x1b, 0, HW_MUL32, V8),
+    ALU("umul", 0x0a, 0, HW_MUL32, V8),
+    ALU("umulcc", 0x1a, 0, HW_MUL32, V8),
+    ALU("sdiv", 0x0f, 0, HW_DIV32, V8),
+    ALU("sdivcc", 0x1f, 0, HW_DIV32, V8),
+    ALU("udiv", 0x0e, 0, HW_DIV32, V8),
+    ALU("udivcc", 0x1e, 0, HW_DIV32, V8),
+    ALU("mulx", 0x09, 0, 0, V9),
+    ALU("sdivx", 0x2d, 0, 0, V9),
+    ALU("udivx", 0x0d, 0, 0, V9),
+
+    // Calls.
+    {"call", 0x40000000, 0x80000000, "L", D | J, 0, 0, ALL},
+    {"call", 0x40000000, 0x80000000, "L,#", D | J, 0, 0, ALL},
+    {"call", 0x9fc00000, 0x60383fe0, "1+2", D | J, 0, 0, ALL},
+    {"call", 0x9fc00000, 0x60383fff, "1", D | J, 0, 0, ALL},
+    {"call", 0x9fc02000, 0x60380000, "1+i", D | J, 0, 0, ALL},
+    {"call", 0x9fc02000, 0x60380000, "i+1", D | J, 0, 0, ALL},
+    {"call", 0x9fc02000, 0x60380000 | RS1_ALL, "i", D | J, 0, 0, ALL},
+    {"call", 0x9fc02000, 0x60381fff, "1", D | J, 0, 0, ALL},
+
+    // Branches and traps, interleaved in condition order.
+    BR("b", 0x8, D | U),
+    TR("ta", 0x8, 0),
+    BR("ba", 0x8, D | A | U),
+    TR("t", 0x8, A),
+    BR("bcc", 0xd, D | C), TR("tcc", 0xd, 0),
+    BR("bcs", 0x5, D | C), TR("tcs", 0x5, 0),
+    BR("be", 0x1, D | C), TR("te", 0x1, 0),
+    BR("beq", 0x1, D | A | C), TR("teq", 0x1, A),
+    BR("bg", 0xa, D | C), TR("tg", 0xa, 0),
+    BR("bgt", 0xa, D | A | C), TR("tgt", 0xa, A),
+    BR("bge", 0xb, D | C), TR("tge", 0xb, 0),
+    BR("bgeu", 0xd, D | A | C), TR("tgeu", 0xd, A),
+    BR("bgu", 0xc, D | C), TR("tgu", 0xc, 0),
+    BR("bl", 0x3, D | C), TR("tl", 0x3, 0),
+    BR("blt", 0x3, D | A | C), TR("tlt", 0x3, A),
+    BR("ble", 0x2, D | C), TR("tle", 0x2, 0),
+    BR("bleu", 0x4, D | C), TR("tleu", 0x4, 0),
+    BR("blu", 0x5, D | A | C), TR("tlu", 0x5, A),
+    BR("bn", 0x0, D | C), TR("tn", 0x0, 0),
+    BR("bne", 0x9, D | C), TR("tne", 0x9, 0),
+    BR("bneg", 0x6, D | C), TR("tneg", 0x6, 0),
+    BR("bnz", 0x9, D | A | C), TR("tnz", 0x9, A),
+    BR("bpos", 0xe, D | C), TR("tpos", 0xe, 0),
+    BR("bvc", 0xf, D | C), TR("tvc", 0xf, 0),
+    BR("bvs", 0x7, D | C), TR("tvs", 0x7, 0),
+    BR("bz", 0x1, D | A | C), TR("tz", 0x1, A),
+    BRR("brnz", 5), BRR("brz", 1), BRR("brgez", 7), BRR("brlz", 3), BRR("brlez", 2), BRR("brgz", 6),
+    CWB("cwbe", 0x1, C), CXB("cxbe", 0x1, C), CWB("cwbz", 0x1, C | A), CXB("cxbz", 0x1, C | A),
+    CWB("cwble", 0x2, C), CXB("cxble", 0x2, C), CWB("cwbl", 0x3, C), CXB("cxbl", 0x3, C),
+    CWB("cwbleu", 0x4, C), CXB("cxbleu", 0x4, C), CWB("cwbcs", 0x5, C), CXB("cxbcs", 0x5, C),
+    CWB("cwblu", 0x5, C | A), CXB("cxblu", 0x5, C | A), CWB("cwbneg", 0x6, C), CXB("cxbneg", 0x6, C),
+    CWB("cwbvs", 0x7, C), CXB("cxbvs", 0x7, C), CWB("cwbne", 0x9, C), CXB("cxbne", 0x9, C),
+    CWB("cwbnz", 0x9, C | A), CXB("cxbnz", 0x9, C | A), CWB("cwbg", 0xa, C), CXB("cxbg", 0xa, C),
+    CWB("cwbge", 0xb, C), CXB("cxbge", 0xb, C), CWB("cwbgu", 0xc, C), CXB("cxbgu", 0xc, C),
+    CWB("cwbcc", 0xd, C), CXB("cxbcc", 0xd, C), CWB("cwbgeu", 0xd, C | A), CXB("cxbgeu", 0xd, C | A),
+    CWB("cwbpos", 0xe, C), CXB("cxbpos", 0xe, C), CWB("cwbvc", 0xf, C), CXB("cxbvc", 0xf, C),
+
+    // Conditional moves.
+    MOVR("movrne", 5, 0), MOVR("movre", 1, 0), MOVR("movrgez", 7, 0), MOVR("movrlz", 3, 0),
+    MOVR("movrlez", 2, 0), MOVR("movrgz", 6, 0), MOVR("movrnz", 5, A), MOVR("movrz", 1, A),
+    FMOVR("fmovrsne", 5, 1, "f,g", 0), FMOVR("fmovrse", 1, 1, "f,g", 0),
+    FMOVR("fmovrsgez", 7, 1, "f,g", 0), FMOVR("fmovrslz", 3, 1, "f,g", 0),
+    FMOVR("fmovrslez", 2, 1, "f,g", 0), FMOVR("fmovrsgz", 6, 1, "f,g", 0),
+    FMOVR("fmovrsnz", 5, 1, "f,g", A), FMOVR("fmovrsz", 1, 1, "f,g", A),
+    FMOVR("fmovrdne", 5, 2, "B,H", 0), FMOVR("fmovrde", 1, 2, "B,H", 0),
+    FMOVR("fmovrdgez", 7, 2, "B,H", 0), FMOVR("fmovrdlz", 3, 2, "B,H", 0),
+    FMOVR("fmovrdlez", 2, 2, "B,H", 0), FMOVR("fmovrdgz", 6, 2, "B,H", 0),
+    FMOVR("fmovrdnz", 5, 2, "B,H", A), FMOVR("fmovrdz", 1, 2, "B,H", A),
+    FMOVR("fmovrqne", 5, 3, "R,J", 0), FMOVR("fmovrqe", 1, 3, "R,J", 0),
+    FMOVR("fmovrqgez", 7, 3, "R,J", 0), FMOVR("fmovrqlz", 3, 3, "R,J", 0),
+    FMOVR("fmovrqlez", 2, 3, "R,J", 0), FMOVR("fmovrqgz", 6, 3, "R,J", 0),
+    FMOVR("fmovrqnz", 5, 3, "R,J", A), FMOVR("fmovrqz", 1, 3, "R,J", A),
+    MOVI("mova", 0x8, 0), MOVF("mova", 0x8, 0),
+    MOVI("movcc", 0xd, 0), MOVI("movgeu", 0xd, A), MOVI("movcs", 0x5, 0), MOVI("movlu", 0x5, A),
+    MOVI("move", 0x1, 0), MOVF("move", 0x9, 0),
+    MOVI("movg", 0xa, 0), MOVF("movg", 0x6, 0),
+    MOVI("movge", 0xb, 0), MOVF("movge", 0xb, 0),
+    MOVI("movgu", 0xc, 0),
+    MOVI("movl", 0x3, 0), MOVF("movl", 0x4, 0),
+    MOVI("movle", 0x2, 0), MOVF("movle", 0xd, 0),
+    MOVI("movleu", 0x4, 0),
+    MOVF("movlg", 0x2, 0),
+    MOVI("movn", 0x0, 0), MOVF("movn", 0x0, 0),
+    MOVI("movne", 0x9, 0), MOVF("movne", 0x1, 0),
+    MOVI("movneg", 0x6, 0),
+    MOVI("movnz", 0x9, A), MOVF("movnz", 0x1, A),
+    MOVF("movo", 0xf, 0),
+    MOVI("movpos", 0xe, 0),
+    MOVF("movu", 0x7, 0), MOVF("movue", 0xa, 0), MOVF("movug", 0x5, 0), MOVF("movuge", 0xc, 0),
+    MOVF("movul", 0x3, 0), MOVF("movule", 0xe, 0),
+    MOVI("movvc", 0xf, 0), MOVI("movvs", 0x7, 0),
+    MOVI("movz", 0x1, A), MOVF("movz", 0x9, A),
+#define FMOVSZ(n, ci, cf, fl)                                                  \
+  FMOVI("fmovd" n, ci, 2, "B,H", fl), FMOVF("fmovd" n, cf, 2, "B,H", fl),      \
+  FMOVI("fmovq" n, ci, 3, "R,J", fl), FMOVF("fmovq" n, cf, 3, "R,J", fl),      \
+  FMOVI("fmovs" n, ci, 1, "f,g", fl), FMOVF("fmovs" n, cf, 1, "f,g", fl)
+#define FMOVSZI(n, ci, fl) \
+  FMOVI("fmovd" n, ci, 2, "B,H", fl), FMOVI("fmovq" n, ci, 3, "R,J", fl), FMOVI("fmovs" n, ci, 1, "f,g", fl)
+#define FMOVSZF(n, cf, fl) \
+  FMOVF("fmovd" n, cf, 2, "B,H", fl), FMOVF("fmovq" n, cf, 3, "R,J", fl), FMOVF("fmovs" n, cf, 1, "f,g", fl)
+    FMOVSZ("a", 0x8, 0x8, 0),
+    FMOVSZI("cc", 0xd, 0), FMOVSZI("cs", 0x5, 0),
+    FMOVSZ("e", 0x1, 0x9, 0), FMOVSZ("g", 0xa, 0x6, 0), FMOVSZ("ge", 0xb, 0xb, 0),
+    FMOVSZI("geu", 0xd, A), FMOVSZI("gu", 0xc, 0),
+    FMOVSZ("l", 0x3, 0x4, 0), FMOVSZ("le", 0x2, 0xd, 0), FMOVSZI("leu", 0x4, 0),
+    FMOVSZF("lg", 0x2, 0), FMOVSZI("lu", 0x5, A), FMOVSZ("n", 0x0, 0x0, 0),
+    FMOVSZ("ne", 0x9, 0x1, 0), FMOVSZI("neg", 0x6, 0), FMOVSZ("nz", 0x9, 0x1, A),
+    FMOVSZF("o", 0xf, 0), FMOVSZI("pos", 0xe, 0), FMOVSZF("u", 0x7, 0), FMOVSZF("ue", 0xa, 0),
+    FMOVSZF("ug", 0x5, 0), FMOVSZF("uge", 0xc, 0), FMOVSZF("ul", 0x3, 0), FMOVSZF("ule", 0xe, 0),
+    FMOVSZI("vc", 0xf, 0), FMOVSZI("vs", 0x7, 0), FMOVSZ("z", 0x1, 0x9, A),
+
+    // Floating-point and coprocessor branches, interleaved in condition order.
+    FBR("fb", 0x8, D | U | FB),
+    CBR("cb", 0x8, D | U),
+    FBR("fba", 0x8, D | A | U | FB),
+    CBR("cba", 0x8, D | A | U),
+    FBR("fbe", 0x9, D | C | FB), CBR("cb0", 0x9, D | C),
+    FBR("fbz", 0x9, D | A | C | FB),
+    FBR("fbg", 0x6, D | C | FB), CBR("cb2", 0x6, D | C),
+    FBR("fbge", 0xb, D | C | FB), CBR("cb02", 0xb, D | C),
+    FBR("fbl", 0x4, D | C | FB), CBR("cb1", 0x4, D | C),
+    FBR("fble", 0xd, D | C | FB), CBR("cb01", 0xd, D | C),
+    FBR("fblg", 0x2, D | C | FB), CBR("cb12", 0x2, D | C),
+    FBR("fbn", 0x0, D | U | FB), CBR("cbn", 0x0, D | U),
+    FBR("fbne", 0x1, D | C | FB), CBR("cb123", 0x1, D | C),
+    FBR("fbnz", 0x1, D | A | C | FB),
+    FBR("fbo", 0xf, D | C | FB), CBR("cb012", 0xf, D | C),
+    FBR("fbu", 0x7, D | C | FB), CBR("cb3", 0x7, D | C),
+    FBR("fbue", 0xa, D | C | FB), CBR("cb03", 0xa, D | C),
+    FBR("fbug", 0x5, D | C | FB), CBR("cb23", 0x5, D | C),
+    FBR("fbuge", 0xc, D | C | FB), CBR("cb023", 0xc, D | C),
+    FBR("fbul", 0x3, D | C | FB), CBR("cb13", 0x3, D | C),
+    FBR("fbule", 0xe, D | C | FB), CBR("cb013", 0xe, D | C),
+
+    JMP6("jmp", F3(2, 0x38, 0), RD_ALL, "", D | U, ALL),
+    {"nop", 0x01000000, 0xfeffffff, "", 0, 0, 0, ALL},
+    {"set", 0x01000000, 0xc0c00000, "S0,d", A, 0, 0, ALL},
+    {"setuw", 0x01000000, 0xc0c00000, "S0,d", A, 0, 0, V9},
+    {"setsw", 0x01000000, 0xc0c00000, "S0,d", A, 0, 0, V9},
+    {"setx", 0x01000000, 0xc0c00000, "S0,1,d", A, 0, 0, V9},
+    {"sethi", 0x01000000, 0xc0c00000, "h,d", 0, 0, 0, ALL},
+    ALU("taddcc", 0x20, 0, 0, ALL),
+    ALU("taddcctv", 0x22, 0, 0, ALL),
+    ALU("tsubcc", 0x21, 0, 0, ALL),
+    ALU("tsubcctv", 0x23, 0, 0, ALL),
+    {"unimp", 0x00000000, 0xffc00000, "n", 0, 0, 0, V32},
+    {"illtrap", 0x00000000, 0xffc00000, "n", 0, 0, 0, V9},
+    ALU("xnor", 0x07, 0, 0, ALL),
+    ALU("xnorcc", 0x17, 0, 0, ALL),
+    ALU("xor", 0x03, 0, 0, ALL),
+    ALU("xorcc", 0x13, 0, 0, ALL),
+    {"not", F3(2, 0x07, 0), L3(F3(2, 0x07, 0)) | ASI_ALL | RS2_ALL, "1,d", A, 0, 0, ALL},
+    {"not", F3(2, 0x07, 0), L3(F3(2, 0x07, 0)) | ASI_ALL | RS2_ALL, "r", A, 0, 0, ALL},
+    ALU_R("btog", 0x03, A, ALL),
+
+    // Floating point.
+    FPOP1("fdtoi", 0xd2, "B,g", RS1_ALL, 0, 0, ALL),
+    FPOP1("fstoi", 0xd1, "f,g", RS1_ALL, 0, 0, ALL),
+    FPOP1("fqtoi", 0xd3, "R,g", RS1_ALL, 0, 0, ALL),
+    FPOP1("fdtox", 0x82, "B,H", RS1_ALL, 0, 0, V9),
+    FPOP1("fstox", 0x81, "f,H", RS1_ALL, 0, 0, V9),
+    FPOP1("fqtox", 0x83, "R,H", RS1_ALL, 0, 0, V9),
+    FPOP1("fitod", 0xc8, "f,H", RS1_ALL, 0, 0, ALL),
+    FPOP1("fitos", 0xc4, "f,g", RS1_ALL, 0, 0, ALL),
+    FPOP1("fitoq", 0xcc, "f,J", RS1_ALL, 0, 0, ALL),
+    FPOP1("fxtod", 0x88, "B,H", RS1_ALL, 0, 0, V9),
+    FPOP1("fxtos", 0x84, "B,g", RS1_ALL, 0, 0, V9),
+    FPOP1("fxtoq", 0x8c, "B,J", RS1_ALL, 0, 0, V9),
+    FPOP1("fdtoq", 0xce, "B,J", RS1_ALL, 0, 0, ALL),
+    FPOP1("fdtos", 0xc6, "B,g", RS1_ALL, 0, 0, ALL),
+    FPOP1("fqtod", 0xcb, "R,H", RS1_ALL, 0, 0, ALL),
+    FPOP1("fqtos", 0xc7, "R,g", RS1_ALL, 0, 0, ALL),
+    FPOP1("fstod", 0xc9, "f,H", RS1_ALL, 0, 0, ALL),
+    FPOP1("fstoq", 0xcd, "f,J", RS1_ALL, 0, 0, ALL),
+    FPOP1("fdivd", 0x4e, "v,B,H", 0, 0, 0, ALL),
+    FPOP1("fdivq", 0x4f, "V,R,J", 0, 0, 0, ALL),
+    FPOP1("fdivs", 0x4d, "e,f,g", 0, 0, 0, ALL),
+    FPOP1("fmuld", 0x4a, "v,B,H", 0, 0, 0, ALL),
+    FPOP1("fmulq", 0x4b, "V,R,J", 0, 0, 0, ALL),
+    FPOP1("fmuls", 0x49, "e,f,g", 0, 0, 0, ALL),
+    FPOP1("fdmulq", 0x6e, "v,B,J", 0, 0, 0, ALL),
+    FPOP1("fsmuld", 0x69, "e,f,H", 0, 0, HW_FSMULD, V8),
+    FPOP1("fsqrtd", 0x2a, "B,H", RS1_ALL, 0, 0, V7),
+    FPOP1("fsqrtq", 0x2b, "R,J", RS1_ALL, 0, 0, V7),
+    FPOP1("fsqrts", 0x29, "f,g", RS1_ALL, 0, 0, V7),
+    FPOP1("fabsd", 0x0a, "B,H", RS1_ALL, 0, 0, V9),
+    FPOP1("fabsq", 0x0b, "R,J", RS1_ALL, 0, 0, V9),
+    FPOP1("fabss", 0x09, "f,g", RS1_ALL, 0, 0, ALL),
+    FPOP1("fmovd", 0x02, "B,H", RS1_ALL, 0, 0, V9),
+    FPOP1("fmovq", 0x03, "R,J", RS1_ALL, 0, 0, V9),
+    FPOP1("fmovs", 0x01, "f,g", RS1_ALL, 0, 0, ALL),
+    FPOP1("fnegd", 0x06, "B,H", RS1_ALL, 0, 0, V9),
+    FPOP1("fnegq", 0x07, "R,J", RS1_ALL, 0, 0, V9),
+    FPOP1("fnegs", 0x05, "f,g", RS1_ALL, 0, 0, ALL),
+    {"faddd", 0x81a00840, 0x405837a0, "v,B,H", FP, 0, 0, ALL},
+    FPOP1("faddq", 0x43, "V,R,J", 0, 0, 0, ALL),
+    FPOP1("fadds", 0x41, "e,f,g", 0, 0, 0, ALL),
+    FPOP1("fsubd", 0x46, "v,B,H", 0, 0, 0, ALL),
+    FPOP1("fsubq", 0x47, "V,R,J", 0, 0, 0, ALL),
+    FPOP1("fsubs", 0x45, "e,f,g", 0, 0, 0, ALL),
+    FCMP("fcmpd", 0x52, "v", "B"),
+    FCMP("fcmped", 0x56, "v", "B"),
+    FCMP("fcmpq", 0x53, "V", "R"),
+    FCMP("fcmpeq", 0x57, "V", "R"),
+    FCMP("fcmps", 0x51, "e", "f"),
+    FCMP("fcmpes", 0x55, "e", "f"),
+
+    // Coprocessor operate and the SPARClet/LEON multiply-accumulate.
+    {"cpop1", F3(2, 0x36, 0), L3(F3(2, 0x36, 0)) & ~IMM, "x,1,2,D", 0, 0, 0, V32},
+    {"cpop2", F3(2, 0x37, 0), L3(F3(2, 0x37, 0)) & ~IMM, "x,1,2,D", 0, 0, 0, V32},
+    ALU("umac", 0x3e, 0, 0, LETLEON),
+    ALU("smac", 0x3f, 0, 0, LETLEON),
+    ALU("umacd", 0x2e, 0, 0, LET),
+    ALU("smacd", 0x2f, 0, 0, LET),
+    ALU("umuld", 0x09, 0, 0, LET),
+    ALU("smuld", 0x0d, 0, 0, LET),
+    ALU("shuffle", 0x2d, 0, 0, LET),
+
+    // Compare and swap.
+    {"casa", 0xc1e00000, 0x00182000, "[1]A,2,d", 0, 0, 0, LEONV9},
+    {"casa", F3(3, 0x3c, 1), L3(F3(3, 0x3c, 1)), "[1]o,2,d", 0, 0, 0, V9},
+    {"casxa", F3(3, 0x3e, 0), L3(F3(3, 0x3e, 0)), "[1]A,2,d", 0, 0, 0, V9},
+    {"casxa", F3(3, 0x3e, 1), L3(F3(3, 0x3e, 1)), "[1]o,2,d", 0, 0, 0, V9},
+    {"signx", F3(2, 0x27, 0), L3(F3(2, 0x27, 0)) | ASI_ALL | RS2_ALL, "1,d", A, 0, 0, V9},
+    {"signx", F3(2, 0x27, 0), L3(F3(2, 0x27, 0)) | ASI_ALL | RS2_ALL, "r", A, 0, 0, V9},
+    {"clruw", F3(2, 0x26, 0), L3(F3(2, 0x26, 0)) | ASI_ALL | RS2_ALL, "1,d", A, 0, 0, V9},
+    {"clruw", F3(2, 0x26, 0), L3(F3(2, 0x26, 0)) | ASI_ALL | RS2_ALL, "r", A, 0, 0, V9},
+    {"cas", F3(3, 0x3c, 0) | asi(0x80), L3(F3(3, 0x3c, 0)) | asi(0x7f), "[1],2,d", A, 0, 0, V9},
+    {"casl", F3(3, 0x3c, 0) | asi(0x88), L3(F3(3, 0x3c, 0)) | asi(0x77), "[1],2,d", A, 0, 0, V9},
+    {"casx", F3(3, 0x3e, 0) | asi(0x80), L3(F3(3, 0x3e, 0)) | asi(0x7f), "[1],2,d", A, 0, 0, V9},
+    {"casxl", F3(3, 0x3e, 0) | asi(0x88), L3(F3(3, 0x3e, 0)) | asi(0x77), "[1],2,d", A, 0, 0, V9},
+
+    // Visual instructions.
+    VIS("fpadd16", 0x050, "v,B,H", 0, HW_VIS, V9A),
+    VIS("fpadd16s", 0x051, "e,f,g", 0, HW_VIS, V9A),
+    VIS("fpadd32", 0x052, "v,B,H", 0, HW_VIS, V9A),
+    VIS("fpadd32s", 0x053, "e,f,g", 0, HW_VIS, V9A),
+    VIS("fpsub16", 0x054, "v,B,H", 0, HW_VIS, V9A),
+    VIS("fpsub16s", 0x055, "e,f,g", 0, HW_VIS, V9A),
+    VIS("fpsub32", 0x056, "v,B,H", 0, HW_VIS, V9A),
+    VIS("fpsub32s", 0x057, "e,f,g", 0, HW_VIS, V9A),
+    VIS("alignaddr", 0x018, "1,2,d", 0, HW_VIS, V9A),
+    VIS("alignaddrl", 0x01a, "1,2,d", 0, HW_VIS, V9A),
+    VIS("faligndata", 0x048, "v,B,H", 0, HW_VIS, V9A),
+    {"faligndata", 0x81b00920, 0x404836c0, "v,B,5,}", 0, 0, HW2_SPARC5, V9M},
+    VIS("fzero", 0x060, "H", RS1_ALL | RS2_ALL, HW_VIS, V9A),
+    VIS("fzeros", 0x061, "g", RS1_ALL | RS2_ALL, HW_VIS, V9A),
+    VIS("fone", 0x07e, "H", RS1_ALL | RS2_ALL, HW_VIS, V9A),
+    VIS("fones", 0x07f, "g", RS1_ALL | RS2_ALL, HW_VIS, V9A),
+    {"siam", 0x81b01020, 0x7e4fefd8, "3", 0, HW_VIS2, 0, V9B},
+    FMA("fpmaddx", 0x0, "v,B,5,H", HW_IMA, V9V),
+    FMA("fmadds", 0x1, "e,f,4,g", HW_FMAF, V9D),
+    FMA("fmaddd", 0x2, "v,B,5,H", HW_FMAF, V9D),
+    FMA("fpmaddxhi", 0x4, "v,B,5,H", HW_IMA, V9V),
+    FMA("fmsubs", 0x5, "e,f,4,g", HW_FMAF, V9D),
+    FMA("fmsubd", 0x6, "v,B,5,H", HW_FMAF, V9D),
+    FMA("fnmsubs", 0x9, "e,f,4,g", HW_FMAF, V9D),
+    FMA("fnmsubd", 0xa, "v,B,5,H", HW_FMAF, V9D),
+    FMA("fnmadds", 0xd, "e,f,4,g", HW_FMAF, V9D),
+    FMA("fnmaddd", 0xe, "v,B,5,H", HW_FMAF, V9D),
+    {"aes_kexpand1", 0x80c80100, 0x413000e0, "v,B,),H", FP, HW_AES, 0, V9E},
+    {"impdep1", F3(2, 0x36, 0), L3(F3(2, 0x36, 0)) & ~IMM, "x,1,2,d", 0, 0, 0, V9},
+    {"impdep2", F3(2, 0x37, 0), L3(F3(2, 0x37, 0)) & ~IMM, "x,1,2,d", 0, 0, 0, V9},
+};
+
+extern constexpr int sparc_num_opcodes = sizeof sparc_opcodes / sizeof sparc_opcodes[0];

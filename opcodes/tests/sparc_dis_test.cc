@@ -1,0 +1,270 @@
+// The SPARC printer on instruction words: text, branch and data-reference
+// results, architecture levels, pair annotation, byte order and fetch
+// failures, through the default buffer reader and address printer.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstdarg>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "opcodes/dis_asm.h"
+
+namespace {
+
+int append(void *stream, const char *format, ...) {
+  char text[256];
+  va_list ap;
+  va_start(ap, format);
+  int n = std::vsnprintf(text, sizeof text, format, ap);
+  va_end(ap);
+  *static_cast<std::string *>(stream) += text;
+  return n;
+}
+
+struct run_result {
+  int length;
+  std::string text;
+  disassemble_info info;
+};
+
+// Disassembles the last of words, laid out from base big-endian (unless
+// little is set), on machine mach.
+run_result run(uint64_t mach, const std::vector<uint32_t> &words, uint64_t base = 0,
+               bool little = false) {
+  std::vector<uint8_t> bytes;
+  for (uint32_t w : words) {
+    uint8_t b[4] = {uint8_t(w >> 24), uint8_t(w >> 16), uint8_t(w >> 8), uint8_t(w)};
+    if (little)
+      bytes.insert(bytes.end(), {b[3], b[2], b[1], b[0]});
+    else
+      bytes.insert(bytes.end(), b, b + 4);
+  }
+  run_result r{};
+  setup_disassemble_info(&r.info, &r.text, append);
+  r.info.arch = disasm_arch_sparc;
+  r.info.mach = mach;
+  r.info.endian = little ? disasm_endian_little : disasm_endian_big;
+  r.info.buffer = bytes.data();
+  r.info.buffer_address = base;
+  r.info.buffer_byte_count = bytes.size();
+  r.length = sparc_disassemble_one(base + 4 * (words.size() - 1), &r.info);
+  r.info.buffer = nullptr;
+  return r;
+}
+
+struct print_case {
+  const char *what;
+  uint64_t mach;
+  std::vector<uint32_t> words;  // the last one is printed
+  uint64_t base;
+  const char *text;
+  insn_kind kind;
+  int delay;
+  uint64_t target;
+};
+
+class SparcPrint : public testing::TestWithParam<print_case> {};
+
+TEST_P(SparcPrint, PrintsWordAndResults) {
+  const print_case &c = GetParam();
+  run_result r = run(c.mach, c.words, c.base);
+  EXPECT_EQ(r.length, 4);
+  EXPECT_EQ(r.text, c.text);
+  EXPECT_EQ(r.info.result_kind, c.kind);
+  EXPECT_EQ(r.info.delay_slot_count, c.delay);
+  EXPECT_EQ(r.info.target, c.target);
+  EXPECT_EQ(r.info.result_valid, 1);
+}
+
+constexpr uint64_t sparc = 1, sparclet = 2, sparclite = 3, v9 = 7, v9a = 8, v9b = 10, v9c = 12,
+                   v9d = 14, v9e = 16, v9v = 18, v9m = 20;
+
+INSTANTIATE_TEST_SUITE_P(
+    Words, SparcPrint,
+    testing::Values(
+        print_case{"save", sparc, {0x9de3bf98}, 0, "save  %sp, -104, %sp", dis_nonbranch, 0, 0},
+        print_case{"nop", sparc, {0x01000000}, 0, "nop ", dis_nonbranch, 0, 0},
+        print_case{"ret", sparc, {0x81c7e008}, 0, "ret ", dis_branch, 1, 0},
+        print_case{"retl", sparc, {0x81c3e008}, 0, "retl ", dis_branch, 1, 0},
+        print_case{"restore", sparc, {0x81e80000}, 0, "restore ", dis_nonbranch, 0, 0},
+        print_case{"call", sparc, {0x40000010}, 0x1000, "call  0x0000000000001040", dis_jsr, 1, 0x1040},
+        print_case{"call backwards", sparc, {0x7fffffff}, 0x1000, "call  0x0000000000000ffc", dis_jsr, 1,
+                   0xffc},
+        print_case{"annulled bne", sparc, {0x32800004}, 0x2000, "bne,a   0x0000000000002010",
+                   dis_condbranch, 1, 0x2010},
+        print_case{"b", sparc, {0x10bffffe}, 0x2000, "b  0x0000000000001ff8", dis_branch, 1, 0x1ff8},
+        print_case{"bn is conditional", sparc, {0x00800001}, 0x0, "bn  0x0000000000000004",
+                   dis_condbranch, 1, 4},
+        print_case{"fbne,a", sparc, {0x23800004}, 0x2000, "fbne,a   0x0000000000002010", dis_condbranch,
+                   1, 0x2010},
+        print_case{"ld", sparc, {0xd0062044}, 0, "ld  [ %i0 + 0x44 ], %o0", dis_nonbranch, 0, 0},
+        print_case{"ld [reg]", sparc, {0xd0060000}, 0, "ld  [ %i0 ], %o0", dis_nonbranch, 0, 0},
+        print_case{"st negative", sparc, {0xd027bff8}, 0, "st  %o0, [ %fp + -8 ]", dis_nonbranch, 0, 0},
+        print_case{"sethi", sparc, {0x03000040}, 0, "sethi  %hi(0x10000), %g1", dis_nonbranch, 0, 0},
+        print_case{"mov", sparc, {0x90100009}, 0, "mov  %o1, %o0", dis_nonbranch, 0, 0},
+        print_case{"cmp", sparc, {0x80a22005}, 0, "cmp  %o0, 5", dis_nonbranch, 0, 0},
+        print_case{"inc keeps rs1 = rd", sparc, {0x90022001}, 0, "inc  %o0", dis_nonbranch, 0, 0},
+        print_case{"add 1 to another register", sparc, {0x90026001}, 0, "add  %o1, 1, %o0",
+                   dis_nonbranch, 0, 0},
+        print_case{"neg", sparc, {0x90200008}, 0, "neg  %o0", dis_nonbranch, 0, 0},
+        print_case{"jmp", sparc, {0x81c04000}, 0, "jmp  %g1", dis_branch, 1, 0},
+        print_case{"jmpl", sparc, {0x9fc04000}, 0, "call  %g1", dis_jsr, 1, 0},
+        print_case{"ta", sparc, {0x91d02005}, 0, "ta  5", dis_nonbranch, 0, 0},
+        print_case{"rd %y", sparc, {0x91400000}, 0, "rd  %y, %o0", dis_nonbranch, 0, 0},
+        print_case{"rd %asr17 on sparc", sparc, {0x83444000}, 0, "rd  %asr17, %g1", dis_nonbranch, 0, 0},
+        print_case{"rd %psr", sparc, {0x83480000}, 0, "rd  %psr, %g1", dis_nonbranch, 0, 0},
+        print_case{"wr %psr", sparc, {0x81886020}, 0, "wr  %g1, 0x20, %psr", dis_nonbranch, 0, 0},
+        print_case{"faddd", sparc, {0x81a00842}, 0, "faddd  %f0, %f2, %f0", dis_nonbranch, 0, 0},
+        print_case{"fcmps", sparc, {0x81a80a21}, 0, "fcmps  %f0, %f1", dis_nonbranch, 0, 0},
+        print_case{"ldd float", sparc, {0xc11fbff8}, 0, "ldd  [ %fp + -8 ], %f0", dis_nonbranch, 0, 0},
+        print_case{"lda numeric asi", sparc, {0xd0804142}, 0, "lda  [ %g1 + %g2 ] (10), %o0",
+                   dis_nonbranch, 0, 0},
+        print_case{"stbar", sparc, {0x8143c000}, 0, "stbar ", dis_nonbranch, 0, 0},
+        print_case{"unimp", sparc, {0x00000000}, 0, "unimp  0", dis_nonbranch, 0, 0},
+        print_case{"unimp large", sparc, {0x00000100}, 0, "unimp  0x100", dis_nonbranch, 0, 0},
+        print_case{"membar is v9 only", sparc, {0x8143e00f}, 0, "unknown", dis_noninsn, 0, 0},
+        print_case{"umac on leon", sparc, {0x95f20009}, 0, "umac  %o0, %o1, %o2", dis_nonbranch, 0, 0},
+        print_case{"casa on leon", sparc, {0xd5e20149}, 0, "casa  [ %o0 ] (10), %o1, %o2", dis_nonbranch,
+                   0, 0},
+        print_case{"sparclet umuld", sparclet, {0x944a0009}, 0, "umuld  %o0, %o1, %o2", dis_nonbranch, 0,
+                   0},
+        print_case{"umuld is not v8", sparc, {0x944a0009}, 0, "unknown", dis_noninsn, 0, 0},
+        print_case{"sparclite divscc", sparclite, {0x94ea0009}, 0, "divscc  %o0, %o1, %o2", dis_nonbranch,
+                   0, 0},
+        print_case{"illtrap", v9, {0x00000000}, 0, "illtrap  0", dis_nonbranch, 0, 0},
+        print_case{"membar", v9, {0x8143e00f}, 0, "membar  #StoreStore|#LoadStore|#StoreLoad|#LoadLoad",
+                   dis_nonbranch, 0, 0},
+        print_case{"membar sync", v9, {0x8143e040}, 0, "membar  #Sync", dis_nonbranch, 0, 0},
+        print_case{"membar 0", v9, {0x8143e000}, 0, "membar  0", dis_nonbranch, 0, 0},
+        print_case{"lda named asi", v9, {0xd0805002}, 0, "lda  [ %g1 + %g2 ] #ASI_P, %o0", dis_nonbranch,
+                   0, 0},
+        print_case{"lda from %asi", v9, {0xd0806010}, 0, "lda  [ %g1 + 0x10 ] %asi, %o0", dis_nonbranch,
+                   0, 0},
+        print_case{"prefetch", v9, {0xc1686000}, 0, "prefetch  [ %g1 ], #n_reads", dis_nonbranch, 0, 0},
+        print_case{"prefetch unnamed", v9, {0xcb686000}, 0, "prefetch  [ %g1 ], 5", dis_nonbranch, 0, 0},
+        print_case{"bne,a %xcc", v9, {0x32680004}, 0x2000, "bne,a   %xcc, 0x0000000000002010",
+                   dis_condbranch, 1, 0x2010},
+        print_case{"bne,a,pn %xcc", v9, {0x32600004}, 0x2000, "bne,a,pn   %xcc, 0x0000000000002010",
+                   dis_condbranch, 1, 0x2010},
+        print_case{"bne %icc", v9, {0x12480004}, 0x2000, "bne  %icc, 0x0000000000002010", dis_condbranch,
+                   1, 0x2010},
+        print_case{"brnz", v9, {0x0aca0004}, 0x2000, "brnz  %o0, 0x0000000000002010", dis_condbranch, 1,
+                   0x2010},
+        print_case{"brz,a,pn backwards", v9, {0x22f23fff}, 0x2000, "brz,a,pn   %o0, 0x0000000000001ffc",
+                   dis_condbranch, 1, 0x1ffc},
+        print_case{"sllx", v9, {0x91283020}, 0, "sllx  %g0, 0x20, %o0", dis_nonbranch, 0, 0},
+        print_case{"rd %pic on v9", v9, {0x83444000}, 0, "rd  %pic, %g1", dis_nonbranch, 0, 0},
+        print_case{"rd reserved", v9, {0x83474000}, 0, "rd  %reserved, %g1", dis_nonbranch, 0, 0},
+        print_case{"rdpr", v9, {0x83520000}, 0, "rdpr  %pil, %g1", dis_nonbranch, 0, 0},
+        print_case{"rdpr ver", v9, {0x8357c000}, 0, "rdpr  %ver, %g1", dis_nonbranch, 0, 0},
+        print_case{"fcmpd fcc2", v9, {0x85a80a42}, 0, "fcmpd  %fcc2, %f0, %f2", dis_nonbranch, 0, 0},
+        print_case{"movne %icc", v9, {0x91666001}, 0, "movne  %icc, 1, %o0", dis_nonbranch, 0, 0},
+        print_case{"fpadd16 is v9a", v9, {0x89b00a02}, 0, "impdep1  80, %g0, %g2, %g4", dis_nonbranch, 0,
+                   0},
+        print_case{"fpadd16", v9a, {0x89b00a02}, 0, "fpadd16  %f0, %f2, %f4", dis_nonbranch, 0, 0},
+        print_case{"siam", v9b, {0x81b01023}, 0, "siam  3", dis_nonbranch, 0, 0},
+        print_case{"rdhpr", v9c, {0x83494000}, 0, "rdhpr  %htba, %g1", dis_nonbranch, 0, 0},
+        print_case{"fmadds", v9d, {0x89b84622}, 0, "fmadds  %f1, %f2, %f3, %f4", dis_nonbranch, 0, 0},
+        print_case{"cwbe", v9e, {0x12c20089}, 0x2000, "cwbe  %o0, %o1, 0x0000000000002010",
+                   dis_condbranch, 0, 0x2010},
+        print_case{"fpmaddx", v9v, {0x8db80802}, 0, "fpmaddx  %f0, %f2, %f4, %f6", dis_nonbranch, 0, 0},
+        print_case{"faligndata four operands", v9m, {0x85b10926}, 0, "faligndata  %f4, %f6, %f4, %f2",
+                   dis_nonbranch, 0, 0},
+        print_case{"double register above f31", v9, {0x81a00843}, 0, "faddd  %f0, %f34, %f0",
+                   dis_nonbranch, 0, 0}),
+    [](const testing::TestParamInfo<print_case> &info) {
+      std::string name;
+      for (const char *p = info.param.what; *p; ++p)
+        name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+      return name;
+    });
+
+struct pair_case {
+  const char *what;
+  std::vector<uint32_t> words;
+  uint64_t base;
+  const char *text;
+  uint64_t target;
+};
+
+class SparcPair : public testing::TestWithParam<pair_case> {};
+
+TEST_P(SparcPair, AnnotatesAddressBuiltByPair) {
+  const pair_case &c = GetParam();
+  run_result r = run(sparc, c.words, c.base);
+  EXPECT_EQ(r.text, c.text);
+  if (c.target != 0) {
+    EXPECT_EQ(r.info.result_kind, dis_dref);
+    EXPECT_EQ(r.info.data_size, 4);
+    EXPECT_EQ(r.info.target, c.target);
+  } else {
+    EXPECT_EQ(r.info.result_kind, dis_nonbranch);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pairs, SparcPair,
+    testing::Values(
+        pair_case{"sethi then or", {0x11000010, 0x90122010}, 0,
+                  "or  %o0, 0x10, %o0\t! 0x0000000000004010", 0x4010},
+        pair_case{"or in a call's delay slot", {0x11000010, 0x40000004, 0x90122010}, 0,
+                  "or  %o0, 0x10, %o0\t! 0x0000000000004010", 0x4010},
+        pair_case{"sethi then add", {0x11000010, 0x90022ff0}, 0x100,
+                  "add  %o0, 0xff0, %o0\t! 0x0000000000004ff0", 0x4ff0},
+        pair_case{"add of a negative offset", {0x11000010, 0x90023ffc}, 0,
+                  "add  %o0, -4, %o0\t! 0x0000000000003ffc", 0x3ffc},
+        pair_case{"load through the pair", {0x11000010, 0xd0022010}, 0,
+                  "ld  [ %o0 + 0x10 ], %o0\t! 0x0000000000004010", 0x4010},
+        pair_case{"mov after a nop", {0x01000000, 0x90102005}, 0,
+                  "mov  5, %o0\t! 0x0000000000000005", 5},
+        pair_case{"different register", {0x13000010, 0x90122010}, 0, "or  %o0, 0x10, %o0", 0},
+        pair_case{"first word of memory", {0x90122010}, 0, "or  %o0, 0x10, %o0", 0},
+        pair_case{"delay slot at address 4", {0x40000004, 0x90122010}, 0, "or  %o0, 0x10, %o0", 0},
+        pair_case{"previous word outside the buffer", {0x90122010}, 0x100, "or  %o0, 0x10, %o0", 0}),
+    [](const testing::TestParamInfo<pair_case> &info) {
+      std::string name;
+      for (const char *p = info.param.what; *p; ++p)
+        name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+      return name;
+    });
+
+TEST(SparcPrinter, ByteOrderFollowsEndianExceptOnSparclite) {
+  EXPECT_EQ(run(sparc, {0x01000000}, 0, true).text, "nop ");
+  // Sparclite code is big-endian even when data is little-endian: the
+  // little-endian layout of nop reads as 0x00000001 (unimp 1).
+  EXPECT_EQ(run(sparclite, {0x01000000}, 0, true).text, "unimp  0x1");
+}
+
+TEST(SparcPrinter, FetchFailureReportsAndKeepsResults) {
+  std::string text;
+  disassemble_info info;
+  setup_disassemble_info(&info, &text, append);
+  info.mach = sparc;
+  info.endian = disasm_endian_big;
+  const uint8_t bytes[4] = {0x01, 0, 0, 0};
+  info.buffer = bytes;
+  info.buffer_byte_count = 4;
+  info.result_kind = dis_jsr;
+  EXPECT_EQ(sparc_disassemble_one(4, &info), -1);
+  EXPECT_EQ(text, "Address 0x0000000000000004 is out of bounds.\n");
+  EXPECT_EQ(info.result_kind, dis_jsr);
+  EXPECT_EQ(info.result_valid, 0);
+}
+
+TEST(SparcPrinter, AlternatingMachinesGiveTheSameText) {
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_EQ(run(sparc, {0x00000000}).text, "unimp  0");
+    EXPECT_EQ(run(v9, {0x00000000}).text, "illtrap  0");
+    EXPECT_EQ(run(sparc, {0x8143e00f}).text, "unknown");
+    EXPECT_EQ(run(v9, {0x8143e040}).text, "membar  #Sync");
+  }
+}
+
+TEST(SparcPrinter, SelectedOnlyForSparc) {
+  EXPECT_EQ(select_disassembler(disasm_arch_sparc, true, 1, nullptr), &sparc_disassemble_one);
+  EXPECT_EQ(select_disassembler(3, true, 1, nullptr), nullptr);
+}
+
+}  // namespace
