@@ -270,3 +270,15 @@ vof_hash_entry *_vof_link_hash_new_entry(vof_hash_entry *entry, vof_hash_table *
                                          const char *name);
 vof_hash_entry *_vof_generic_link_hash_new_entry(vof_hash_entry *entry, vof_hash_table *table,
                                                  const char *name);
+
+// ---------------------------------------------------------------------------
+// Questions the core asks of ELF files' private data
+// ---------------------------------------------------------------------------
+
+// Group signature of a section that belongs to a group, else null.
+const char *_vof_elf_section_group_name(const vof_section *section);
+// Whether the section's ELF header carries SHF_COMPRESSED; and changing it.
+bool _vof_elf_section_is_compressed(const vof_section *section);
+void _vof_elf_section_set_compressed(vof_section *section, bool compressed);
+// ELF class (1 or 2) of an ELF file's vector.
+int _vof_elf_file_class(const vof *file);

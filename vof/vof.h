@@ -1285,6 +1285,43 @@ inline bool vof_link_relocatable(const vof_link_info *info) {
   return info->output_kind == output_relocatable;
 }
 
+// One piece of an output section; a section's pieces run from map_head.
+enum vof_link_order_kind : int {
+  link_order_undefined = 0,
+  link_order_indirect = 1,
+  link_order_data = 2,
+  link_order_section_reloc = 3,
+  link_order_symbol_reloc = 4,
+};
+
+struct vof_link_order_reloc {
+  vof_reloc_code code;
+  union {
+    vof_section *section;
+    const char *name;
+  } target;
+  vof_vma addend;
+};
+
+struct vof_link_order {
+  vof_link_order *next;
+  int kind;
+  vof_vma offset;
+  vof_size_type size;
+  union {
+    struct {
+      vof_section *section;
+    } indirect;
+    struct {
+      unsigned size;
+      uint8_t *contents;
+    } data;
+    struct {
+      vof_link_order_reloc *p;
+    } reloc;
+  } u;
+};
+
 vof_link_hash_table *vof_generic_link_hash_table_create(vof *output);
 vof_link_hash_entry *vof_link_hash_lookup(vof_link_hash_table *table, const char *name,
                                           bool create, bool copy, bool follow);
