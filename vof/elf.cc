@@ -1,0 +1,2114 @@
+// The generic ELF layer: per-file and per-section data, sections made from
+// section headers and section groups, string tables, raw symbol access, the
+// vector slots shared by every ELF vector, symbol versions and printing, and
+// the generic "elf32-big"/"elf32-little" vectors.
+#include <cerrno>
+#include <cinttypes>
+#include <cstdlib>
+#include <cstring>
+
+#include "vof/elf_vof.h"
+
+namespace {
+
+bool read_at(vof *file, file_ptr offset, void *buffer, vof_size_type size) {
+  if (vof_set_file_position(file, offset, SEEK_SET) != 0) return false;
+  return vof_read_bytes(buffer, int64_t(size), file) == int64_t(size);
+}
+
+unsigned align_power_of(uint64_t align) { return align <= 1 ? 0 : vof_ceil_log2(align); }
+
+bool starts_with(const char *s, const char *prefix) {
+  return std::strncmp(s, prefix, std::strlen(prefix)) == 0;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Per-file and per-section data
+// ---------------------------------------------------------------------------
+
+bool vof_elf_alloc_file_data(vof *abfd, size_t size, int object_id) {
+  VOF_ASSERT(size >= sizeof(vof_elf_file_data));
+  auto *t = static_cast<vof_elf_file_data *>(vof_arena_zalloc(abfd, size));
+  if (t == nullptr) return false;
+  t->object_id = unsigned(object_id) & 0x3f;
+  if (abfd->direction != read_direction) {
+    t->output = static_cast<vof_elf_output_data *>(
+        vof_arena_zalloc(abfd, sizeof(vof_elf_output_data)));
+    if (t->output == nullptr) return false;
+    t->output->program_header_size = ~uint64_t(0);
+  }
+  abfd->format_data = t;
+  return true;
+}
+
+bool vof_elf_start_object(vof *abfd) {
+  return vof_elf_alloc_file_data(abfd, sizeof(vof_elf_file_data), elf_backend(abfd)->target_id);
+}
+
+bool vof_elf_start_core(vof *abfd) {
+  if (!abfd->vector->op_start_format[vof_object](abfd)) return false;
+  auto *core =
+      static_cast<vof_elf_core_record *>(vof_arena_zalloc(abfd, sizeof(vof_elf_core_record)));
+  if (core == nullptr) return false;
+  elf_tdata(abfd)->core = core;
+  return true;
+}
+
+bool vof_elf_new_section_hook(vof *abfd, vof_section *sec) {
+  const vof_elf_backend *bed = elf_backend(abfd);
+  vof_elf_section_data *sdata = elf_section_data(sec);
+  if (sdata == nullptr) {
+    sdata = static_cast<vof_elf_section_data *>(
+        vof_arena_zalloc(abfd, sizeof(vof_elf_section_data)));
+    if (sdata == nullptr) return false;
+    sec->format_data = sdata;
+  }
+  sec->uses_rela = bed->default_use_rela;
+  if (abfd->direction != read_direction || (sec->flags & CREATED_BY_LINKER) != 0) {
+    const vof_elf_special_section *ssect = bed->special_section_lookup(abfd, sec);
+    if (ssect != nullptr) {
+      if (sec->flags == 0 || (sec->flags & CREATED_BY_LINKER) != 0 ||
+          ssect->type == SHT_INIT_ARRAY || ssect->type == SHT_FINI_ARRAY) {
+        sdata->this_header.sh_type = ssect->type;
+        sdata->this_header.sh_flags = ssect->attributes;
+      }
+    }
+  }
+  return _vof_generic_section_created(abfd, sec);
+}
+
+// ---------------------------------------------------------------------------
+// Special sections
+// ---------------------------------------------------------------------------
+
+namespace {
+
+constexpr uint64_t A = SHF_ALLOC, W = SHF_WRITE, X = SHF_EXECINSTR, T = SHF_TLS,
+                   E = SHF_EXCLUDE;
+
+#define SS(name, suffix, type, flags) {name, sizeof(name) - 1, suffix, type, flags}
+#define SS_END {nullptr, 0, 0, 0, 0}
+
+constexpr vof_elf_special_section special_b[] = {SS(".bss", -2, SHT_NOBITS, A | W), SS_END};
+constexpr vof_elf_special_section special_c[] = {SS(".comment", 0, SHT_PROGBITS, 0),
+                                                 SS(".ctf", 0, SHT_PROGBITS, 0), SS_END};
+constexpr vof_elf_special_section special_d[] = {
+    SS(".data", -2, SHT_PROGBITS, A | W),       SS(".data1", 0, SHT_PROGBITS, A | W),
+    SS(".debug", 0, SHT_PROGBITS, 0),           SS(".debug_line", 0, SHT_PROGBITS, 0),
+    SS(".debug_info", 0, SHT_PROGBITS, 0),      SS(".debug_abbrev", 0, SHT_PROGBITS, 0),
+    SS(".debug_aranges", 0, SHT_PROGBITS, 0),   SS(".dynamic", 0, SHT_DYNAMIC, A),
+    SS(".dynstr", 0, SHT_STRTAB, A),            SS(".dynsym", 0, SHT_DYNSYM, A),
+    SS_END};
+constexpr vof_elf_special_section special_f[] = {SS(".fini", 0, SHT_PROGBITS, A | X),
+                                                 SS(".fini_array", -2, SHT_FINI_ARRAY, A | W),
+                                                 SS_END};
+constexpr vof_elf_special_section special_g[] = {
+    SS(".gnu.linkonce.b", -2, SHT_NOBITS, A | W), SS(".gnu.lto_", -1, SHT_PROGBITS, E),
+    SS(".got", 0, SHT_PROGBITS, A | W),           SS(".gnu.version", 0, SHT_GNU_versym, 0),
+    SS(".gnu.version_d", 0, SHT_GNU_verdef, 0),   SS(".gnu.version_r", 0, SHT_GNU_verneed, 0),
+    SS(".gnu.liblist", 0, SHT_GNU_LIBLIST, A),    SS(".gnu.conflict", 0, SHT_RELA, A),
+    SS(".gnu.hash", 0, SHT_GNU_HASH, A),          SS_END};
+constexpr vof_elf_special_section special_h[] = {SS(".hash", 0, SHT_HASH, A), SS_END};
+constexpr vof_elf_special_section special_i[] = {SS(".init", 0, SHT_PROGBITS, A | X),
+                                                 SS(".init_array", -2, SHT_INIT_ARRAY, A | W),
+                                                 SS(".interp", 0, SHT_PROGBITS, 0), SS_END};
+constexpr vof_elf_special_section special_l[] = {SS(".line", 0, SHT_PROGBITS, 0), SS_END};
+constexpr vof_elf_special_section special_n[] = {SS(".note.GNU-stack", 0, SHT_PROGBITS, 0),
+                                                 SS(".note", -1, SHT_NOTE, 0), SS_END};
+constexpr vof_elf_special_section special_p[] = {
+    SS(".preinit_array", -2, SHT_PREINIT_ARRAY, A | W), SS(".plt", 0, SHT_PROGBITS, A | X),
+    SS_END};
+constexpr vof_elf_special_section special_r[] = {
+    SS(".rodata", -2, SHT_PROGBITS, A), SS(".rodata1", 0, SHT_PROGBITS, A),
+    SS(".rela", -1, SHT_RELA, 0), SS(".rel", -1, SHT_REL, 0), SS_END};
+constexpr vof_elf_special_section special_s[] = {
+    SS(".shstrtab", 0, SHT_STRTAB, 0), SS(".strtab", 0, SHT_STRTAB, 0),
+    SS(".symtab", 0, SHT_SYMTAB, 0), {".stabstr", 5, 3, SHT_STRTAB, 0}, SS_END};
+constexpr vof_elf_special_section special_t[] = {SS(".text", -2, SHT_PROGBITS, A | X),
+                                                 SS(".tbss", -2, SHT_NOBITS, A | W | T),
+                                                 SS(".tdata", -2, SHT_PROGBITS, A | W | T),
+                                                 SS_END};
+constexpr vof_elf_special_section special_z[] = {
+    SS(".zdebug_line", 0, SHT_PROGBITS, 0), SS(".zdebug_info", 0, SHT_PROGBITS, 0),
+    SS(".zdebug_abbrev", 0, SHT_PROGBITS, 0), SS(".zdebug_aranges", 0, SHT_PROGBITS, 0),
+    SS_END};
+
+#undef SS
+#undef SS_END
+
+}  // namespace
+
+const vof_elf_special_section *const vof_elf_special_sections_by_letter[25] = {
+    special_b, special_c, special_d, nullptr,   special_f, special_g, special_h,
+    special_i, nullptr,   nullptr,   special_l, nullptr,   special_n, nullptr,
+    special_p, nullptr,   special_r, special_s, special_t, nullptr,   nullptr,
+    nullptr,   nullptr,   nullptr,   special_z};
+
+const char *const vof_elf_section_type_names[12] = {
+    "SHT_NULL", "SHT_PROGBITS", "SHT_SYMTAB", "SHT_STRTAB", "SHT_RELA",   "SHT_HASH",
+    "SHT_DYNAMIC", "SHT_NOTE", "SHT_NOBITS", "SHT_REL", "SHT_SHLIB", "SHT_DYNSYM"};
+
+const vof_elf_special_section *_vof_elf_find_special_section(const char *name,
+                                                              const vof_elf_special_section *spec,
+                                                              bool rela) {
+  size_t len = std::strlen(name);
+  for (int i = 0; spec[i].prefix != nullptr; ++i) {
+    int suffix_len;
+    int prefix_len = int(spec[i].prefix_length);
+    if (len < size_t(prefix_len)) continue;
+    if (std::memcmp(name, spec[i].prefix, prefix_len) != 0) continue;
+    suffix_len = spec[i].suffix_length;
+    if (suffix_len <= 0) {
+      if (name[prefix_len] != 0) {
+        if (suffix_len == 0) continue;
+        if (name[prefix_len] != '.' &&
+            (suffix_len == -2 || (rela && spec[i].type == SHT_REL)))
+          continue;
+      }
+    } else {
+      if (len < size_t(prefix_len + suffix_len)) continue;
+      if (std::memcmp(name + len - suffix_len, spec[i].prefix + prefix_len, suffix_len) != 0)
+        continue;
+    }
+    return &spec[i];
+  }
+  return nullptr;
+}
+
+const vof_elf_special_section *_vof_elf_special_section_of(vof *abfd, vof_section *sec) {
+  if (sec->name == nullptr) return nullptr;
+  const vof_elf_backend *bed = elf_backend(abfd);
+  if (bed->special_sections != nullptr) {
+    const vof_elf_special_section *spec =
+        _vof_elf_find_special_section(sec->name, bed->special_sections, sec->uses_rela);
+    if (spec != nullptr) return spec;
+  }
+  if (sec->name[0] != '.') return nullptr;
+  int i = sec->name[1] - 'b';
+  if (i < 0 || i > 'z' - 'b') return nullptr;
+  const vof_elf_special_section *spec = vof_elf_special_sections_by_letter[i];
+  if (spec == nullptr) return nullptr;
+  return _vof_elf_find_special_section(sec->name, spec, sec->uses_rela);
+}
+
+// ---------------------------------------------------------------------------
+// String tables
+// ---------------------------------------------------------------------------
+
+unsigned char *vof_elf_load_string_section(vof *abfd, unsigned shindex) {
+  vof_elf_file_data *t = elf_tdata(abfd);
+  if (t->section_headers == nullptr || shindex >= t->section_count) return nullptr;
+  elf_section_header *hdr = t->section_headers[shindex];
+  if (hdr == nullptr) return nullptr;
+  if (hdr->contents != nullptr) return hdr->contents;
+  uint64_t size = hdr->sh_size;
+  uint64_t filesize = vof_effective_file_size(abfd);
+  if (size == 0 || size == ~uint64_t(0) || (filesize != 0 && size > filesize) ||
+      vof_set_file_position(abfd, hdr->sh_offset, SEEK_SET) != 0)
+    return nullptr;
+  auto *contents = static_cast<unsigned char *>(vof_arena_alloc(abfd, size + 1));
+  if (contents == nullptr) return nullptr;
+  if (vof_read_bytes(contents, int64_t(size), abfd) != int64_t(size)) {
+    if (vof_last_error() != vof_error_system_call) vof_set_error(vof_error_file_truncated);
+    vof_arena_release(abfd, contents);
+    hdr->sh_size = 0;
+    return nullptr;
+  }
+  contents[size] = 0;
+  hdr->contents = contents;
+  return contents;
+}
+
+const char *vof_elf_string_from_section(vof *abfd, unsigned shindex, unsigned strindex) {
+  if (strindex == 0) return "";
+  vof_elf_file_data *t = elf_tdata(abfd);
+  if (t->section_headers == nullptr || shindex >= t->section_count) return nullptr;
+  elf_section_header *hdr = t->section_headers[shindex];
+  if (hdr == nullptr) return nullptr;
+  if (hdr->contents == nullptr) {
+    if (hdr->sh_type != SHT_STRTAB && hdr->sh_type < SHT_LOOS) {
+      _vof_report_error("%pB: attempt to load strings from a non-string section (number %d)",
+                        abfd, int(shindex));
+      return nullptr;
+    }
+    if (vof_elf_load_string_section(abfd, shindex) == nullptr) return nullptr;
+  } else if (hdr->sh_size == 0 || hdr->contents[hdr->sh_size - 1] != 0) {
+    return nullptr;
+  }
+  if (strindex >= hdr->sh_size) {
+    unsigned shstrndx = t->header.e_shstrndx;
+    const char *name;
+    if (shindex == shstrndx && strindex == hdr->sh_name)
+      name = ".shstrtab";
+    else
+      name = vof_elf_string_from_section(abfd, shstrndx, hdr->sh_name);
+    _vof_report_error("%pB: invalid string offset %u >= %lu for section `%s'", abfd, strindex,
+                      (unsigned long)hdr->sh_size, name != nullptr ? name : "");
+    return nullptr;
+  }
+  return reinterpret_cast<const char *>(hdr->contents) + strindex;
+}
+
+// ---------------------------------------------------------------------------
+// Index mappings and small queries
+// ---------------------------------------------------------------------------
+
+vof_section *vof_elf_section_of_index(vof *abfd, unsigned sec_index) {
+  vof_elf_file_data *t = elf_tdata(abfd);
+  if (t == nullptr || t->section_headers == nullptr || sec_index >= t->section_count)
+    return nullptr;
+  elf_section_header *h = t->section_headers[sec_index];
+  return h != nullptr ? h->section : nullptr;
+}
+
+unsigned vof_elf_section_index_of(vof *abfd, vof_section *asect) {
+  vof_elf_section_data *d = vof_is_const_section(asect) ? nullptr : elf_section_data(asect);
+  if (d != nullptr && d->this_index != 0) return d->this_index;
+  const vof_elf_backend *bed = elf_backend(abfd);
+  int index;
+  if (vof_is_abs_section(asect)) index = int(SHN_ABS);
+  else if (vof_is_com_section(asect)) index = int(SHN_COMMON);
+  else if (vof_is_und_section(asect)) index = int(SHN_UNDEF);
+  else index = -1;
+  if (index != -1) {
+    if (bed->section_index_of_section != nullptr) bed->section_index_of_section(abfd, asect, &index);
+    return unsigned(index);
+  }
+  index = int(SHN_BAD);
+  if (bed->section_index_of_section != nullptr &&
+      bed->section_index_of_section(abfd, asect, &index))
+    return unsigned(index);
+  vof_set_error(vof_error_nonrepresentable_section);
+  return SHN_BAD;
+}
+
+bool vof_elf_is_group_section(vof *, const vof_section *sec) {
+  vof_elf_section_data *d = elf_section_data(sec);
+  return d != nullptr && d->next_in_group != nullptr;
+}
+
+const char *vof_elf_group_name(vof *, const vof_section *sec) {
+  vof_elf_section_data *d = elf_section_data(sec);
+  return d != nullptr && d->group_section != nullptr ? d->group.name : nullptr;
+}
+
+elf_section_header *_vof_elf_single_reloc_header(vof_section *sec) {
+  vof_elf_section_data *d = elf_section_data(sec);
+  if (d->rel.hdr != nullptr && d->rela.hdr != nullptr) VOF_FAIL();
+  return d->rel.hdr != nullptr ? d->rel.hdr : d->rela.hdr;
+}
+
+uint32_t vof_elf_section_type_for_flags(uint32_t flags) {
+  if ((flags & (ALLOC | IS_COMMON)) != 0 && (flags & (LOAD | HAS_CONTENTS)) == 0)
+    return SHT_NOBITS;
+  return SHT_PROGBITS;
+}
+
+vof_section *vof_elf_plt_reloc_target_section(vof *abfd, const char *name) {
+  if (elf_backend(abfd)->want_got_plt && std::strcmp(name, ".plt") == 0) {
+    vof_section *sec = vof_section_by_name(abfd, ".got.plt");
+    if (sec != nullptr) return sec;
+    name = ".got";
+  }
+  return vof_section_by_name(abfd, name);
+}
+
+namespace {
+
+char *replace_prefix(vof *abfd, const char *name, const char *from, const char *to) {
+  size_t from_len = std::strlen(from), to_len = std::strlen(to);
+  size_t rest = std::strlen(name) - from_len;
+  auto *out = static_cast<char *>(vof_arena_alloc(abfd, to_len + rest + 1));
+  if (out == nullptr) return nullptr;
+  std::memcpy(out, to, to_len);
+  std::memcpy(out + to_len, name + from_len, rest + 1);
+  return out;
+}
+
+}  // namespace
+
+char *_vof_elf_zdebug_to_debug_name(vof *abfd, const char *name) {
+  if (!starts_with(name, ".zdebug")) return nullptr;
+  return replace_prefix(abfd, name, ".zdebug", ".debug");
+}
+
+char *_vof_elf_debug_to_zdebug_name(vof *abfd, const char *name) {
+  if (!starts_with(name, ".debug")) return nullptr;
+  return replace_prefix(abfd, name, ".debug", ".zdebug");
+}
+
+// ---------------------------------------------------------------------------
+// Section groups
+// ---------------------------------------------------------------------------
+
+namespace {
+
+const char *group_signature(vof *abfd, elf_section_header *ghdr) {
+  vof_elf_file_data *t = elf_tdata(abfd);
+  if (ghdr->sh_link >= t->section_count) return nullptr;
+  elf_section_header *hdr = t->section_headers[ghdr->sh_link];
+  if (hdr == nullptr || hdr->sh_type != SHT_SYMTAB) return nullptr;
+  if (hdr != &t->symtab_header && t->symtab_index == ghdr->sh_link) hdr = &t->symtab_header;
+  if (!vof_elf_section_from_header(abfd, ghdr->sh_link)) return nullptr;
+  if (uint64_t(ghdr->sh_info) >= hdr->sh_size / elf::SYM_SIZE) return nullptr;
+  elf_symbol_record isym{};
+  unsigned char esym[elf::SYM_SIZE];
+  unsigned char eshndx[4];
+  if (vof_elf_get_elf_syms(abfd, hdr, 1, ghdr->sh_info, &isym, esym, eshndx) == nullptr)
+    return nullptr;
+  return vof_elf_symbol_name(abfd, hdr, &isym, nullptr);
+}
+
+bool setup_group(vof *abfd, elf_section_header *hdr, vof_section *newsect) {
+  vof_elf_file_data *t = elf_tdata(abfd);
+  unsigned num_group = t->group_count;
+  if (num_group == 0) {
+    unsigned shnum = t->section_count;
+    num_group = 0;
+    for (unsigned i = 0; i < shnum; ++i) {
+      elf_section_header *sh = t->section_headers[i];
+      if (sh != nullptr && sh->sh_type == SHT_GROUP && sh->sh_size >= 8 &&
+          sh->sh_entsize == 4 && sh->sh_size % 4 == 0)
+        ++num_group;
+    }
+    if (num_group == 0) {
+      num_group = ~0u;
+      t->group_count = num_group;
+    } else {
+      t->group_headers = static_cast<elf_section_header **>(
+          vof_arena_zalloc_array(abfd, num_group, sizeof(elf_section_header *)));
+      if (t->group_headers == nullptr) return false;
+      unsigned kept = 0;
+      for (unsigned i = 0; i < shnum; ++i) {
+        elf_section_header *shdr = t->section_headers[i];
+        if (shdr == nullptr || shdr->sh_type != SHT_GROUP || shdr->sh_size < 8 ||
+            shdr->sh_entsize != 4 || shdr->sh_size % 4 != 0)
+          continue;
+        if (!vof_elf_section_from_header(abfd, i)) return false;
+        uint64_t nslots = shdr->sh_size / 4;
+        auto *slots = _vof_elf_size_fits_file(abfd, uint64_t(shdr->sh_offset), shdr->sh_size)
+                          ? static_cast<elf_section_header **>(
+                                vof_arena_zalloc_array(abfd, nslots, sizeof(void *)))
+                          : nullptr;
+        if (slots == nullptr) {
+          _vof_report_error("%pB: corrupt size field in group section header: %#lx", abfd,
+                            (unsigned long)shdr->sh_size);
+          vof_set_error(vof_error_bad_value);
+          continue;
+        }
+        unsigned char *raw = reinterpret_cast<unsigned char *>(slots);
+        if (!read_at(abfd, shdr->sh_offset, raw, shdr->sh_size)) {
+          _vof_report_error("%pB: invalid size field in group section header: %#lx", abfd,
+                            (unsigned long)shdr->sh_size);
+          vof_set_error(vof_error_bad_value);
+          std::memset(slots, 0, nslots * sizeof(void *));
+          continue;
+        }
+        // Convert in place from the last word down: slot j lies beyond word j.
+        for (uint64_t j = nslots; j-- > 0;) {
+          unsigned idx = unsigned(abfd->vector->header_get32(raw + j * 4));
+          if (j == 0) {
+            uintptr_t flagword = idx;
+            std::memcpy(&slots[0], &flagword, sizeof flagword);
+            if ((idx & GRP_COMDAT) != 0 && shdr->section != nullptr)
+              shdr->section->flags |= LINK_ONCE | LINK_ONCE_DISCARD;
+            break;
+          }
+          if (idx < shnum && t->section_headers[idx] != nullptr &&
+              t->section_headers[idx]->sh_type != SHT_GROUP) {
+            slots[j] = t->section_headers[idx];
+            slots[j]->sh_flags |= SHF_GROUP;
+          } else {
+            _vof_report_error("%pB: invalid entry in SHT_GROUP section [%u]", abfd, i);
+            slots[j] = nullptr;
+          }
+        }
+        shdr->contents = reinterpret_cast<unsigned char *>(slots);
+        t->group_headers[kept++] = shdr;
+      }
+      if (kept != num_group) {
+        num_group = kept;
+        t->group_count = kept;
+        if (kept == 0) {
+          _vof_report_error("%pB: no valid group sections found", abfd);
+          vof_set_error(vof_error_bad_value);
+          t->group_count = ~0u;
+        }
+      }
+      t->group_count = kept == 0 ? ~0u : kept;
+      num_group = t->group_count;
+    }
+  }
+
+  vof_elf_section_data *nd = elf_section_data(newsect);
+  if (num_group != ~0u) {
+    unsigned search = t->group_search_start;
+    for (unsigned k = 0; k < num_group; ++k) {
+      unsigned i = (search + k) % num_group;
+      elf_section_header *shdr = t->group_headers[i];
+      if (shdr == nullptr) continue;
+      if (shdr->contents == nullptr || shdr->sh_size < 4) {
+        _vof_report_error("%pB: group section '%pA' has no contents", abfd, shdr->section);
+        vof_set_error(vof_error_bad_value);
+        t->group_headers[i] = nullptr;
+        return false;
+      }
+      auto *slots = reinterpret_cast<elf_section_header **>(shdr->contents);
+      uint64_t n = shdr->sh_size / 4;
+      for (uint64_t j = 1; j < n; ++j) {
+        if (slots[j] != hdr) continue;
+        // Join an existing member's chain, or start one named by the signature.
+        vof_section *s = nullptr;
+        for (uint64_t m = 1; m < n; ++m) {
+          elf_section_header *member = slots[m];
+          if (member != nullptr && member->section != nullptr &&
+              member->section != newsect &&
+              elf_section_data(member->section)->next_in_group != nullptr) {
+            s = member->section;
+            break;
+          }
+        }
+        if (s != nullptr) {
+          vof_elf_section_data *sd = elf_section_data(s);
+          nd->next_in_group = sd->next_in_group;
+          sd->next_in_group = newsect;
+          nd->group.name = sd->group.name;
+        } else {
+          const char *gname = group_signature(abfd, shdr);
+          if (gname == nullptr) return false;
+          nd->group.name = gname;
+          nd->next_in_group = newsect;
+        }
+        if (shdr->section != nullptr) elf_section_data(shdr->section)->next_in_group = newsect;
+        t->group_search_start = i;
+        i = num_group - 1;
+        break;
+      }
+      if (nd->group.name != nullptr) break;
+    }
+  }
+  if (nd->group.name == nullptr) {
+    _vof_report_error("%pB: no group info for section '%pA'", abfd, newsect);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Sections from headers
+// ---------------------------------------------------------------------------
+
+bool _vof_elf_make_section_from_header(vof *abfd, elf_section_header *hdr, const char *name,
+                                       int shindex) {
+  if (hdr->section != nullptr) return true;
+  const vof_elf_backend *bed = elf_backend(abfd);
+  vof_section *newsect = vof_new_section_always(abfd, name);
+  if (newsect == nullptr) return false;
+  hdr->section = newsect;
+  vof_elf_section_data *d = elf_section_data(newsect);
+  if (d == nullptr) return false;
+  d->this_header = *hdr;
+  d->this_index = unsigned(shindex);
+  newsect->file_offset = hdr->sh_offset;
+  newsect->vma = hdr->sh_addr;
+  newsect->lma = hdr->sh_addr;
+  newsect->vma_set_by_user = 1;
+  newsect->size = hdr->sh_size;
+  newsect->alignment_power = align_power_of(hdr->sh_addralign);
+
+  uint32_t flags = 0;
+  if (hdr->sh_type != SHT_NOBITS) flags |= HAS_CONTENTS;
+  if (hdr->sh_type == SHT_GROUP) flags |= GROUP;
+  if ((hdr->sh_flags & SHF_ALLOC) != 0) {
+    flags |= ALLOC;
+    if (hdr->sh_type != SHT_NOBITS) flags |= LOAD;
+  }
+  if ((hdr->sh_flags & SHF_WRITE) == 0) flags |= READONLY;
+  if ((hdr->sh_flags & SHF_EXECINSTR) != 0) flags |= CODE;
+  else if ((flags & LOAD) != 0) flags |= DATA;
+  if ((hdr->sh_flags & SHF_MERGE) != 0) {
+    flags |= MERGE;
+    newsect->entry_size = uint32_t(hdr->sh_entsize);
+  }
+  if ((hdr->sh_flags & SHF_STRINGS) != 0) flags |= STRINGS;
+  newsect->flags = flags;
+  if ((hdr->sh_flags & SHF_GROUP) != 0 && !setup_group(abfd, hdr, newsect)) return false;
+  if ((hdr->sh_flags & SHF_TLS) != 0) flags |= THREAD_LOCAL;
+  if ((hdr->sh_flags & SHF_EXCLUDE) != 0) flags |= EXCLUDE;
+  unsigned char osabi = elf_tdata(abfd)->header.e_ident[elf::EI_OSABI];
+  if ((osabi == 0 || osabi == 3 || osabi == 9) && (hdr->sh_flags & SHF_GNU_MBIND) != 0)
+    elf_tdata(abfd)->uses_mbind = 1;
+
+  if ((flags & ALLOC) == 0 && name[0] == '.') {
+    if (starts_with(name, ".debug") || starts_with(name, ".gnu.linkonce.wi.") ||
+        starts_with(name, ".zdebug"))
+      flags |= DEBUGGING | OCTETS;
+    else if (starts_with(name, ".gnu.build.attributes") || starts_with(name, ".note.gnu"))
+      flags |= OCTETS;
+    else if (starts_with(name, ".line") || starts_with(name, ".stab") ||
+             std::strcmp(name, ".zek_index") == 0)
+      flags |= DEBUGGING;
+  }
+  if (starts_with(name, ".gnu.linkonce") && d->group.name == nullptr)
+    flags |= LINK_ONCE | LINK_ONCE_DISCARD;
+
+  if (bed->section_flags_from_header != nullptr &&
+      !bed->section_flags_from_header(&flags, hdr))
+    return false;
+  newsect->flags = flags | (newsect->flags & (LINK_ONCE | GROUP));
+
+  if (hdr->sh_type == SHT_NOTE && hdr->sh_size != 0) {
+    if (!_vof_elf_size_fits_file(abfd, uint64_t(hdr->sh_offset), hdr->sh_size)) return false;
+    uint8_t *contents = nullptr;
+    if (!vof_read_section_into_new_buffer(abfd, newsect, &contents)) return false;
+    _vof_elf_parse_notes(abfd, reinterpret_cast<char *>(contents), hdr->sh_size,
+                         hdr->sh_offset, hdr->sh_addralign);
+    std::free(contents);
+  }
+
+  vof_elf_file_data *t = elf_tdata(abfd);
+  if ((flags & ALLOC) != 0 && t->program_headers != nullptr) {
+    unsigned nload = 0;
+    bool any_paddr = false;
+    for (unsigned i = 0; i < t->header.e_phnum; ++i) {
+      const elf_program_header &p = t->program_headers[i];
+      if (p.p_paddr != 0) any_paddr = true;
+      if (p.p_type == PT_LOAD && p.p_memsz != 0) ++nload;
+    }
+    if (any_paddr || nload <= 1) {
+      for (unsigned i = 0; i < t->header.e_phnum; ++i) {
+        const elf_program_header &p = t->program_headers[i];
+        bool tls = (hdr->sh_flags & SHF_TLS) != 0;
+        if (!((p.p_type == PT_LOAD && !tls) || (p.p_type == PT_TLS && tls))) continue;
+        bool in_file = hdr->sh_type == SHT_NOBITS ||
+                       (uint64_t(hdr->sh_offset) >= p.p_offset &&
+                        uint64_t(hdr->sh_offset) - p.p_offset + hdr->sh_size <= p.p_filesz);
+        bool in_mem = hdr->sh_addr >= p.p_vaddr &&
+                      hdr->sh_addr - p.p_vaddr + hdr->sh_size <= p.p_memsz;
+        if (!in_file || !in_mem) continue;
+        if ((flags & LOAD) != 0)
+          newsect->lma = p.p_paddr + uint64_t(hdr->sh_offset) - p.p_offset;
+        else
+          newsect->lma = p.p_paddr + hdr->sh_addr - p.p_vaddr;
+        if (hdr->sh_addr >= p.p_vaddr && hdr->sh_addr + hdr->sh_size <= p.p_vaddr + p.p_memsz)
+          break;
+      }
+    }
+  }
+
+  if ((flags & DEBUGGING) != 0 &&
+      ((name[1] == 'd' && std::strlen(name) > 6 && name[6] == '_') ||
+       (name[1] == 'z' && std::strlen(name) > 7 && name[7] == '_'))) {
+    int header_size = -1;
+    vof_size_type uncompressed = 0;
+    unsigned align_power = 0;
+    bool compressed = vof_is_section_compressed_with_header(abfd, newsect, &header_size,
+                                                            &uncompressed, &align_power);
+    bool action = false;
+    if (compressed && (abfd->flags & DECOMPRESS) != 0) {
+      if (!vof_init_section_decompress_status(abfd, newsect)) {
+        _vof_report_error("%pB: unable to initialize decompress status for section %s", abfd,
+                          name);
+        return false;
+      }
+      action = true;
+    } else if (newsect->size != 0 && (abfd->flags & COMPRESS) != 0 && header_size >= 0 &&
+               uncompressed != 0 &&
+               (!compressed ||
+                (header_size == 12) != ((abfd->flags & COMPRESS_ELF_HEADER) != 0))) {
+      if (!vof_prepare_section_compression(abfd, newsect)) {
+        _vof_report_error("%pB: unable to initialize compress status for section %s", abfd,
+                          name);
+        return false;
+      }
+      action = (abfd->flags & COMPRESS_ELF_HEADER) != 0;
+    }
+    if (action && name[1] == 'z') {
+      if (abfd->linker_input) {
+        char *new_name = _vof_elf_zdebug_to_debug_name(abfd, name);
+        if (new_name == nullptr) return false;
+        vof_section_rename(newsect, new_name);
+      } else {
+        newsect->flags |= BLOCK;
+      }
+    }
+  }
+
+  if (starts_with(name, ".gnu.lto_.lto.")) {
+    unsigned char lto[8];
+    if (vof_get_section_contents(abfd, newsect, lto, 0, sizeof lto)) abfd->lto_slim = lto[4] != 0;
+  }
+  return true;
+}
+
+namespace {
+
+// Nesting guard against headers whose links form a cycle.
+unsigned nesting_depth = 0;
+vof *guard_owner = nullptr;
+unsigned char *guard_flags = nullptr;
+
+struct LoopGuard {
+  vof *abfd;
+  unsigned index;
+  bool flagged = false;
+  bool loop = false;
+  LoopGuard(vof *f, unsigned i) : abfd(f), index(i) {
+    if (++nesting_depth > 3) {
+      if (guard_owner != abfd || guard_flags == nullptr) {
+        guard_flags = static_cast<unsigned char *>(
+            vof_arena_zalloc(abfd, elf_tdata(abfd)->section_count));
+        guard_owner = abfd;
+      }
+      if (guard_flags != nullptr) {
+        if (guard_flags[index]) {
+          _vof_report_error("%pB: warning: loop in section dependencies detected", abfd);
+          loop = true;
+        } else {
+          guard_flags[index] = 1;
+          flagged = true;
+        }
+      }
+    }
+  }
+  ~LoopGuard() {
+    if (flagged && guard_owner == abfd && guard_flags != nullptr) guard_flags[index] = 0;
+    if (--nesting_depth == 0) {
+      guard_owner = nullptr;
+      guard_flags = nullptr;
+    }
+  }
+};
+
+}  // namespace
+
+bool vof_elf_section_from_header(vof *abfd, unsigned shindex) {
+  vof_elf_file_data *t = elf_tdata(abfd);
+  if (shindex >= t->section_count) return false;
+  LoopGuard guard(abfd, shindex);
+  if (guard.loop) return false;
+
+  elf_section_header *hdr = t->section_headers[shindex];
+  const vof_elf_backend *bed = elf_backend(abfd);
+  const char *name = hdr->sh_name == 0 ? ""
+                                        : vof_elf_string_from_section(abfd, t->header.e_shstrndx,
+                                                                      hdr->sh_name);
+  if (name == nullptr) return false;
+
+  switch (hdr->sh_type) {
+    case SHT_NULL:
+    case SHT_SHLIB:
+      return true;
+    case SHT_PROGBITS:
+    case SHT_HASH:
+    case SHT_NOTE:
+    case SHT_NOBITS:
+    case SHT_INIT_ARRAY:
+    case SHT_FINI_ARRAY:
+    case SHT_PREINIT_ARRAY:
+    case SHT_GNU_HASH:
+    case SHT_GNU_LIBLIST:
+      return _vof_elf_make_section_from_header(abfd, hdr, name, int(shindex));
+
+    case SHT_DYNAMIC: {
+      if (!_vof_elf_make_section_from_header(abfd, hdr, name, int(shindex))) return false;
+      if (hdr->sh_link >= t->section_count) {
+        vof_architecture arch = vof_arch_of(abfd);
+        return (arch == vof_arch_sparc) && (hdr->sh_link == 0xff00 || hdr->sh_link == 0xff01);
+      }
+      elf_section_header *linked = t->section_headers[hdr->sh_link];
+      if (linked == nullptr) return false;
+      if (linked->sh_type != SHT_STRTAB) {
+        unsigned dynsymcount = t->dynsymtab_index;
+        unsigned newlink = 0;
+        if (dynsymcount != 0) {
+          newlink = t->dynsymtab_header.sh_link;
+        } else {
+          for (unsigned i = 1; i < t->section_count; ++i)
+            if (t->section_headers[i]->sh_type == SHT_DYNSYM) {
+              newlink = t->section_headers[i]->sh_link;
+              break;
+            }
+        }
+        hdr->sh_link = newlink;
+        elf_section_data(hdr->section)->this_header.sh_link = newlink;
+      }
+      return true;
+    }
+
+    case SHT_SYMTAB: {
+      if (t->symtab_index == shindex) return true;
+      if (hdr->sh_entsize != elf::SYM_SIZE) return false;
+      if (uint64_t(hdr->sh_info) * hdr->sh_entsize > hdr->sh_size) {
+        if (hdr->sh_size != 0) return false;
+        hdr->sh_info = 0;
+        return true;
+      }
+      if (t->symtab_index != 0) {
+        _vof_report_error(
+            "%pB: warning: multiple symbol tables detected - ignoring the table in section %u",
+            abfd, shindex);
+        return true;
+      }
+      t->symtab_index = shindex;
+      t->symtab_header = *hdr;
+      t->section_headers[shindex] = hdr = &t->symtab_header;
+      abfd->flags |= HAS_SYMS;
+      if ((hdr->sh_flags & SHF_ALLOC) != 0 && (abfd->flags & DYNAMIC) != 0 &&
+          !_vof_elf_make_section_from_header(abfd, hdr, name, int(shindex)))
+        return false;
+      for (vof_elf_section_list *e = t->symtab_shndx_list; e != nullptr; e = e->next)
+        if (e->hdr.sh_link == shindex) return true;
+      for (unsigned i = shindex + 1; i < t->section_count; ++i) {
+        elf_section_header *h = t->section_headers[i];
+        if (h->sh_type == SHT_SYMTAB_SHNDX && h->sh_link == shindex)
+          return vof_elf_section_from_header(abfd, i);
+      }
+      for (unsigned i = 1; i < shindex; ++i) {
+        elf_section_header *h = t->section_headers[i];
+        if (h->sh_type == SHT_SYMTAB_SHNDX && h->sh_link == shindex)
+          return vof_elf_section_from_header(abfd, i);
+      }
+      return true;
+    }
+
+    case SHT_DYNSYM: {
+      if (t->dynsymtab_index == shindex) return true;
+      if (hdr->sh_entsize != elf::SYM_SIZE) return false;
+      if (uint64_t(hdr->sh_info) * hdr->sh_entsize > hdr->sh_size) {
+        if (hdr->sh_size != 0) return false;
+        hdr->sh_info = 0;
+        return true;
+      }
+      if (t->dynsymtab_index != 0) {
+        _vof_report_error("%pB: warning: multiple dynamic symbol tables detected - ignoring the "
+                          "table in section %u",
+                          abfd, shindex);
+        return true;
+      }
+      t->dynsymtab_index = shindex;
+      t->dynsymtab_header = *hdr;
+      t->section_headers[shindex] = hdr = &t->dynsymtab_header;
+      abfd->flags |= HAS_SYMS;
+      return _vof_elf_make_section_from_header(abfd, hdr, name, int(shindex));
+    }
+
+    case SHT_SYMTAB_SHNDX: {
+      for (vof_elf_section_list *e = t->symtab_shndx_list; e != nullptr; e = e->next)
+        if (e->index == shindex) return true;
+      auto *entry = static_cast<vof_elf_section_list *>(
+          vof_arena_zalloc(abfd, sizeof(vof_elf_section_list)));
+      if (entry == nullptr) return false;
+      entry->hdr = *hdr;
+      entry->index = shindex;
+      entry->next = t->symtab_shndx_list;
+      t->symtab_shndx_list = entry;
+      t->section_headers[shindex] = &entry->hdr;
+      return true;
+    }
+
+    case SHT_STRTAB: {
+      if (hdr->section != nullptr) return true;
+      if (t->header.e_shstrndx == shindex) {
+        t->shstrtab_header = *hdr;
+        t->section_headers[shindex] = &t->shstrtab_header;
+        return true;
+      }
+      if (t->symtab_index != 0 && t->symtab_header.sh_link == shindex) {
+        t->strtab_header = *hdr;
+        t->section_headers[shindex] = &t->strtab_header;
+        return true;
+      }
+      if (t->dynsymtab_index != 0 && t->dynsymtab_header.sh_link == shindex) {
+        t->dynstrtab_header = *hdr;
+        t->section_headers[shindex] = hdr = &t->dynstrtab_header;
+        return _vof_elf_make_section_from_header(abfd, hdr, name, int(shindex));
+      }
+      if ((t->symtab_index == 0 || t->dynsymtab_index == 0) && t->section_count > 1) {
+        for (unsigned i = 1; i < t->section_count; ++i) {
+          elf_section_header *h = t->section_headers[i];
+          if (h->sh_link != shindex) continue;
+          if (i == shindex) return false;
+          if (!vof_elf_section_from_header(abfd, i)) return false;
+          if (t->symtab_index == i) {
+            t->strtab_header = *hdr;
+            t->section_headers[shindex] = &t->strtab_header;
+            return true;
+          }
+          if (t->dynsymtab_index == i) {
+            t->dynstrtab_header = *hdr;
+            t->section_headers[shindex] = hdr = &t->dynstrtab_header;
+            return _vof_elf_make_section_from_header(abfd, hdr, name, int(shindex));
+          }
+        }
+      }
+      return _vof_elf_make_section_from_header(abfd, hdr, name, int(shindex));
+    }
+
+    case SHT_REL:
+    case SHT_RELA: {
+      if (hdr->sh_entsize != (hdr->sh_type == SHT_REL ? elf::REL_SIZE : elf::RELA_SIZE))
+        return false;
+      if (hdr->sh_link >= t->section_count) {
+        _vof_report_error("%pB: invalid link %u for reloc section %s (index %u)", abfd,
+                          hdr->sh_link, name, shindex);
+        return _vof_elf_make_section_from_header(abfd, hdr, name, int(shindex));
+      }
+      if ((abfd->flags & (DYNAMIC | EXEC_P)) == 0 &&
+          t->section_headers[hdr->sh_link]->sh_type != SHT_SYMTAB &&
+          t->section_headers[hdr->sh_link]->sh_type != SHT_DYNSYM) {
+        unsigned found = 0, count = 0;
+        for (unsigned i = 1; i < t->section_count; ++i)
+          if (t->section_headers[i]->sh_type == SHT_SYMTAB ||
+              t->section_headers[i]->sh_type == SHT_DYNSYM) {
+            ++count;
+            found = i;
+          }
+        if (count == 1) hdr->sh_link = found;
+      }
+      if ((t->section_headers[hdr->sh_link]->sh_type == SHT_SYMTAB ||
+           t->section_headers[hdr->sh_link]->sh_type == SHT_DYNSYM) &&
+          !vof_elf_section_from_header(abfd, hdr->sh_link))
+        return false;
+      if (((abfd->flags & (DYNAMIC | EXEC_P)) != 0 && (hdr->sh_flags & SHF_ALLOC) != 0) ||
+          hdr->sh_link == 0 || hdr->sh_link != t->symtab_index || hdr->sh_info == 0 ||
+          hdr->sh_info >= t->section_count ||
+          t->section_headers[hdr->sh_info]->sh_type == SHT_REL ||
+          t->section_headers[hdr->sh_info]->sh_type == SHT_RELA)
+        return _vof_elf_make_section_from_header(abfd, hdr, name, int(shindex));
+      if (!vof_elf_section_from_header(abfd, hdr->sh_info)) return false;
+      vof_section *target_sect = vof_elf_section_of_index(abfd, hdr->sh_info);
+      if (target_sect == nullptr) return false;
+      vof_elf_section_data *esdt = elf_section_data(target_sect);
+      elf_section_header **hdr2 = hdr->sh_type == SHT_RELA ? &esdt->rela.hdr : &esdt->rel.hdr;
+      if (*hdr2 != nullptr) {
+        _vof_report_error("%pB: warning: multiple relocation sections for section %pA found - "
+                          "ignoring all but the first",
+                          abfd, target_sect);
+        return true;
+      }
+      auto *copy = static_cast<elf_section_header *>(
+          vof_arena_alloc(abfd, sizeof(elf_section_header)));
+      if (copy == nullptr) return false;
+      *copy = *hdr;
+      *hdr2 = copy;
+      t->section_headers[shindex] = copy;
+      uint64_t n = hdr->sh_entsize != 0 ? hdr->sh_size / hdr->sh_entsize : 0;
+      target_sect->reloc_count += uint32_t(n * bed->size_info->int_rels_per_ext_rel);
+      target_sect->flags |= RELOC;
+      target_sect->relocs = nullptr;
+      target_sect->reloc_file_offset = hdr->sh_offset;
+      if (hdr->sh_type == SHT_RELA && hdr->sh_size != 0) target_sect->uses_rela = 1;
+      abfd->flags |= HAS_RELOC;
+      return true;
+    }
+
+    case SHT_GNU_verdef:
+      t->verdef_index = shindex;
+      t->verdef_header = *hdr;
+      return _vof_elf_make_section_from_header(abfd, hdr, name, int(shindex));
+    case SHT_GNU_verneed:
+      t->verneed_index = shindex;
+      t->verneed_header = *hdr;
+      return _vof_elf_make_section_from_header(abfd, hdr, name, int(shindex));
+    case SHT_GNU_versym:
+      if (hdr->sh_entsize != 2) return false;
+      t->versym_index = shindex;
+      t->versym_header = *hdr;
+      return _vof_elf_make_section_from_header(abfd, hdr, name, int(shindex));
+
+    case SHT_GROUP:
+      if (hdr->sh_size < 4 || hdr->sh_entsize != 4 || hdr->sh_size % 4 != 0) return false;
+      return _vof_elf_make_section_from_header(abfd, hdr, name, int(shindex));
+
+    default:
+      break;
+  }
+
+  if (hdr->sh_type == bed->attributes_section_type) {
+    if (!_vof_elf_make_section_from_header(abfd, hdr, name, int(shindex))) return false;
+    _vof_elf_parse_attributes(abfd, hdr);
+    return true;
+  }
+  if (bed->section_from_header != nullptr &&
+      bed->section_from_header(abfd, hdr, name, int(shindex)))
+    return true;
+  if (hdr->sh_type >= SHT_LOPROC && (hdr->sh_flags & SHF_ALLOC) == 0)
+    return _vof_elf_make_section_from_header(abfd, hdr, name, int(shindex));
+  if (hdr->sh_type >= SHT_LOOS && hdr->sh_type <= SHT_HIOS &&
+      (hdr->sh_flags & SHF_OS_NONCONFORMING) == 0)
+    return _vof_elf_make_section_from_header(abfd, hdr, name, int(shindex));
+  _vof_report_error("%pB: unknown type [%#x] section `%s'", abfd, hdr->sh_type, name);
+  return false;
+}
+
+bool _vof_elf_setup_sections(vof *abfd) {
+  vof_elf_file_data *t = elf_tdata(abfd);
+  bool result = true;
+  for (vof_section *s = abfd->first_section; s != nullptr; s = s->next) {
+    vof_elf_section_data *d = elf_section_data(s);
+    if (d == nullptr) continue;
+    const elf_section_header &h = d->this_header;
+    if ((h.sh_flags & SHF_LINK_ORDER) != 0) {
+      if (h.sh_link != 0) {
+        vof_section *linked = vof_elf_section_of_index(abfd, h.sh_link);
+        if (linked == nullptr) {
+          _vof_report_error("%pB: sh_link [%d] in section `%pA' is incorrect", abfd,
+                            int(h.sh_link), s);
+          result = false;
+        } else {
+          d->linked_to = linked;
+        }
+      } else {
+        elf_backend(abfd)->link_order_error("%pB: warning: sh_link not set for section `%pA'",
+                                            abfd, s);
+      }
+    }
+    if (h.sh_type == SHT_GROUP && d->next_in_group == nullptr) {
+      _vof_report_error("%pB: SHT_GROUP section [index %d] has no SHF_GROUP sections", abfd,
+                        int(d->this_index));
+      result = false;
+    }
+  }
+  if (t->group_count != 0 && t->group_count != ~0u) {
+    for (unsigned i = 0; i < t->group_count; ++i) {
+      elf_section_header *shdr = t->group_headers[i];
+      if (shdr == nullptr || shdr->section == nullptr || shdr->contents == nullptr) {
+        _vof_report_error("%pB: section group entry number %u is corrupt", abfd, i);
+        result = false;
+        continue;
+      }
+      auto *slots = reinterpret_cast<elf_section_header **>(shdr->contents);
+      uint64_t n = shdr->sh_size / 4;
+      for (uint64_t j = 1; j < n; ++j) {
+        elf_section_header *m = slots[j];
+        if (m == nullptr) continue;
+        if (m->section != nullptr) {
+          elf_section_data(m->section)->group_section = shdr->section;
+        } else if (m->sh_type != SHT_RELA && m->sh_type != SHT_REL) {
+          const char *mname =
+              vof_elf_string_from_section(abfd, t->header.e_shstrndx, m->sh_name);
+          _vof_report_error("%pB: unknown type [%#x] section `%s' in group [%pA]", abfd,
+                            m->sh_type, mname != nullptr ? mname : "", shdr->section);
+          result = false;
+        }
+      }
+    }
+  }
+  return result;
+}
+
+bool _vof_elf_make_section_from_segment(vof *abfd, elf_program_header *hdr, int hdr_index,
+                                        const char *type_name) {
+  if (hdr->p_memsz == 0 && hdr->p_filesz == 0) return true;
+  bool split = hdr->p_memsz > hdr->p_filesz;
+  auto make_name = [&](const char *suffix) -> char * {
+    char namebuf[64];
+    std::snprintf(namebuf, sizeof namebuf, "%s%d%s", type_name, hdr_index, suffix);
+    size_t len = std::strlen(namebuf) + 1;
+    auto *name = static_cast<char *>(vof_arena_alloc(abfd, len));
+    if (name != nullptr) std::memcpy(name, namebuf, len);
+    return name;
+  };
+  if (hdr->p_filesz > 0) {
+    char *name = make_name(split ? "a" : "");
+    if (name == nullptr) return false;
+    vof_section *newsect = vof_new_section(abfd, name);
+    if (newsect == nullptr) return false;
+    newsect->vma = hdr->p_vaddr;
+    newsect->lma = hdr->p_paddr;
+    newsect->size = hdr->p_filesz;
+    newsect->file_offset = file_ptr(hdr->p_offset);
+    newsect->flags |= HAS_CONTENTS;
+    newsect->alignment_power = align_power_of(hdr->p_align);
+    if (hdr->p_type == PT_LOAD) {
+      newsect->flags |= ALLOC | LOAD;
+      if ((hdr->p_flags & PF_X) != 0) newsect->flags |= CODE;
+    }
+    if ((hdr->p_flags & PF_W) == 0) newsect->flags |= READONLY;
+  }
+  if (split) {
+    char *name = make_name(hdr->p_filesz > 0 ? "b" : "");
+    if (name == nullptr) return false;
+    vof_section *newsect = vof_new_section(abfd, name);
+    if (newsect == nullptr) return false;
+    newsect->vma = hdr->p_vaddr + hdr->p_filesz;
+    newsect->lma = hdr->p_paddr + hdr->p_filesz;
+    newsect->size = hdr->p_memsz - hdr->p_filesz;
+    newsect->file_offset = file_ptr(hdr->p_offset + hdr->p_filesz);
+    unsigned power = 0;
+    vof_vma addr = newsect->vma;
+    while (power < 63 && ((addr >> power) & 1) == 0 && (uint64_t(1) << (power + 1)) <= hdr->p_align)
+      ++power;
+    if (addr == 0) power = align_power_of(hdr->p_align);
+    newsect->alignment_power = power;
+    if (hdr->p_type == PT_LOAD) {
+      newsect->flags |= ALLOC;
+      if (vof_format_of(abfd) == vof_core) newsect->size = 0;
+      if ((hdr->p_flags & PF_X) != 0) newsect->flags |= CODE;
+    }
+    if ((hdr->p_flags & PF_W) == 0) newsect->flags |= READONLY;
+  }
+  return true;
+}
+
+bool vof_elf_copy_private_file_data(vof *ibfd, vof *obfd) {
+  if (!vof_is_elf(ibfd) || !vof_is_elf(obfd)) return true;
+  vof_elf_file_data *it = elf_tdata(ibfd);
+  vof_elf_file_data *ot = elf_tdata(obfd);
+  if (ot->output != nullptr && !ot->output->header_flags_set) {
+    ot->header.e_flags = it->header.e_flags;
+    ot->output->header_flags_set = true;
+  }
+  ot->gp = it->gp;
+  ot->header.e_ident[elf::EI_OSABI] = it->header.e_ident[elf::EI_OSABI];
+  if (it->header.e_ident[elf::EI_ABIVERSION] != 0)
+    ot->header.e_ident[elf::EI_ABIVERSION] = it->header.e_ident[elf::EI_ABIVERSION];
+  _vof_elf_copy_obj_attributes(ibfd, obfd);
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// Raw symbols
+// ---------------------------------------------------------------------------
+
+elf_symbol_record *vof_elf_get_elf_syms(vof *ibfd, elf_section_header *symtab_hdr,
+                                        size_t symcount, size_t symoffset,
+                                        elf_symbol_record *intsym_buf, void *extsym_buf,
+                                        unsigned char *extshndx_buf) {
+  if (ibfd->vector->format_family != FLAVOUR_ELF || elf_tdata(ibfd) == nullptr)
+    VOF_ABORT("vof_elf_get_elf_syms");
+  if (symcount == 0) return intsym_buf;
+  vof_elf_file_data *t = elf_tdata(ibfd);
+  const vof_elf_backend *bed = elf_backend(ibfd);
+
+  elf_section_header *shndx_hdr = nullptr;
+  if (t->symtab_shndx_list != nullptr) {
+    for (vof_elf_section_list *e = t->symtab_shndx_list; e != nullptr; e = e->next)
+      if (e->hdr.sh_link < t->section_count &&
+          t->section_headers[e->hdr.sh_link] == symtab_hdr) {
+        shndx_hdr = &e->hdr;
+        break;
+      }
+    if (shndx_hdr == nullptr && symtab_hdr == &t->symtab_header)
+      shndx_hdr = &t->symtab_shndx_list->hdr;
+  }
+
+  uint64_t amt = uint64_t(symcount) * elf::SYM_SIZE;
+  uint64_t pos = uint64_t(symtab_hdr->sh_offset) + uint64_t(symoffset) * elf::SYM_SIZE;
+  if (symcount > (uint64_t(1) << 40) || !_vof_elf_size_fits_file(ibfd, pos, amt)) {
+    vof_set_error(vof_error_file_truncated);
+    return nullptr;
+  }
+  void *alloc_ext = nullptr;
+  void *alloc_extshndx = nullptr;
+  elf_symbol_record *alloc_intsym = nullptr;
+  elf_symbol_record *result = nullptr;
+  auto cleanup = [&] {
+    std::free(alloc_ext);
+    std::free(alloc_extshndx);
+  };
+  if (extsym_buf == nullptr) {
+    alloc_ext = vof_allocate(amt);
+    extsym_buf = alloc_ext;
+    if (extsym_buf == nullptr) return nullptr;
+  }
+  if (!read_at(ibfd, file_ptr(pos), extsym_buf, amt)) {
+    cleanup();
+    return nullptr;
+  }
+  if (shndx_hdr != nullptr && shndx_hdr->sh_size != 0) {
+    uint64_t samt = uint64_t(symcount) * 4;
+    uint64_t spos = uint64_t(shndx_hdr->sh_offset) + uint64_t(symoffset) * 4;
+    if (!_vof_elf_size_fits_file(ibfd, spos, samt)) {
+      vof_set_error(vof_error_file_truncated);
+      cleanup();
+      return nullptr;
+    }
+    if (extshndx_buf == nullptr) {
+      alloc_extshndx = vof_allocate(samt);
+      extshndx_buf = static_cast<unsigned char *>(alloc_extshndx);
+      if (extshndx_buf == nullptr) {
+        cleanup();
+        return nullptr;
+      }
+    }
+    if (!read_at(ibfd, file_ptr(spos), extshndx_buf, samt)) {
+      cleanup();
+      return nullptr;
+    }
+  } else {
+    extshndx_buf = nullptr;
+  }
+  if (intsym_buf == nullptr) {
+    alloc_intsym = static_cast<elf_symbol_record *>(
+        vof_allocate_array(symcount, sizeof(elf_symbol_record)));
+    intsym_buf = alloc_intsym;
+    if (intsym_buf == nullptr) {
+      cleanup();
+      return nullptr;
+    }
+  }
+  result = intsym_buf;
+  auto *esym = static_cast<const unsigned char *>(extsym_buf);
+  for (size_t i = 0; i < symcount; ++i) {
+    const unsigned char *shndx = extshndx_buf != nullptr ? extshndx_buf + i * 4 : nullptr;
+    if (!bed->size_info->swap_symbol_in(ibfd, esym + i * elf::SYM_SIZE, shndx, &intsym_buf[i])) {
+      _vof_report_error("%pB symbol number %lu references nonexistent SHT_SYMTAB_SHNDX section",
+                        ibfd, (unsigned long)(symoffset + i));
+      std::free(alloc_intsym);
+      result = nullptr;
+      break;
+    }
+  }
+  cleanup();
+  return result;
+}
+
+const char *vof_elf_symbol_name(vof *abfd, const elf_section_header *symtab_hdr,
+                                const elf_symbol_record *isym, vof_section *sym_sec) {
+  vof_elf_file_data *t = elf_tdata(abfd);
+  unsigned iname = unsigned(isym->st_name);
+  unsigned shindex = symtab_hdr->sh_link;
+  if (iname == 0 && elf_st_type(isym->st_info) == STT_SECTION &&
+      isym->st_shndx < t->section_count) {
+    iname = t->section_headers[isym->st_shndx]->sh_name;
+    shindex = t->header.e_shstrndx;
+  }
+  const char *name = isym->st_name > 0xffffffffu
+                         ? nullptr
+                         : vof_elf_string_from_section(abfd, shindex, iname);
+  if (name == nullptr) name = "(null)";
+  else if (sym_sec != nullptr && *name == 0) name = sym_sec->name;
+  return name;
+}
+
+elf_symbol_record *vof_elf_sym_from_index(vof_elf_sym_cache *cache, vof *abfd, uint64_t symndx) {
+  unsigned ent = unsigned(symndx % 32);
+  if (cache->owner == abfd && cache->indx[ent] == symndx) return &cache->sym[ent];
+  unsigned char esym[elf::SYM_SIZE];
+  unsigned char eshndx[4];
+  if (cache->owner != abfd) {
+    for (unsigned i = 0; i < 32; ++i) cache->indx[i] = ~uint64_t(0);
+    cache->owner = abfd;
+  }
+  if (vof_elf_get_elf_syms(abfd, &elf_tdata(abfd)->symtab_header, 1, symndx, &cache->sym[ent],
+                           esym, eshndx) == nullptr) {
+    cache->indx[ent] = ~uint64_t(0);
+    return nullptr;
+  }
+  cache->indx[ent] = symndx;
+  return &cache->sym[ent];
+}
+
+bool _vof_elf_symbol_is_global(vof *abfd, asymbol *sym) {
+  const vof_elf_backend *bed = elf_backend(abfd);
+  if (bed->symbol_is_global != nullptr) return bed->symbol_is_global(abfd, sym);
+  return (sym->flags & (SYM_GLOBAL | SYM_WEAK | SYM_UNIQUE)) != 0 ||
+         vof_is_und_section(sym->section) || vof_is_com_section(sym->section);
+}
+
+bool _vof_elf_ignore_section_symbol(vof *abfd, asymbol *sym) {
+  if (sym->section == nullptr) return true;
+  if (sym->owner != nullptr && vof_is_elf(sym->owner)) {
+    auto *esym = reinterpret_cast<vof_elf_symbol *>(sym);
+    if (esym->internal_elf_sym.st_shndx != 0 && vof_is_abs_section(sym->section)) return true;
+  }
+  vof_section *sec = sym->section;
+  if (sec->owner == abfd) return false;
+  if (sec->output_section != nullptr && sec->output_section->owner == abfd &&
+      sec->output_offset == 0)
+    return false;
+  return !vof_is_abs_section(sec);
+}
+
+uint32_t vof_elf_hash(const char *namearg) {
+  auto *name = reinterpret_cast<const unsigned char *>(namearg);
+  uint32_t h = 0;
+  for (unsigned char ch; (ch = *name++) != 0;) {
+    h = (h << 4) + ch;
+    uint32_t g = h & 0xf0000000u;
+    if (g != 0) {
+      h ^= g >> 24;
+      h ^= g;
+    }
+  }
+  return h;
+}
+
+uint32_t vof_elf_mul33_hash(const char *namearg) {
+  auto *name = reinterpret_cast<const unsigned char *>(namearg);
+  uint32_t h = 5381;
+  for (unsigned char ch; (ch = *name++) != 0;) h = h * 33 + ch;
+  return h;
+}
+
+vof_reloc_status vof_elf_generic_reloc(vof *, vof_reloc_entry *reloc_entry, asymbol *symbol,
+                                       void *, vof_section *input_section, vof *output_bfd,
+                                       char **) {
+  if (output_bfd != nullptr && (symbol->flags & SYM_SECTION) == 0 &&
+      (!reloc_entry->howto->in_place || reloc_entry->addend == 0)) {
+    reloc_entry->address += input_section->output_offset;
+    return RELOC_OK;
+  }
+  return RELOC_CONTINUE;
+}
+
+// ---------------------------------------------------------------------------
+// Vector slots
+// ---------------------------------------------------------------------------
+
+namespace {
+
+constexpr uint64_t kTooMany = 0x0FFFFFFFFFFFFFFFull;
+
+int64_t symtab_bytes(vof *abfd, const elf_section_header *hdr) {
+  uint64_t symcount = hdr->sh_size / elf_backend(abfd)->size_info->sizeof_sym;
+  if (symcount >= kTooMany / sizeof(asymbol *)) {
+    vof_set_error(vof_error_file_too_big);
+    return -1;
+  }
+  // The null symbol is not returned, but the vector is terminated.
+  return int64_t(symcount == 0 ? sizeof(asymbol *) : symcount * sizeof(asymbol *));
+}
+
+}  // namespace
+
+int64_t _vof_elf_symtab_size(vof *abfd) { return symtab_bytes(abfd, &elf_tdata(abfd)->symtab_header); }
+
+int64_t _vof_elf_read_symtab(vof *abfd, asymbol **allocation) {
+  int64_t count = elf_backend(abfd)->size_info->read_symbols(abfd, allocation, false);
+  if (count >= 0) abfd->symbol_count = uint32_t(count);
+  return count;
+}
+
+int64_t _vof_elf_dynamic_symtab_size(vof *abfd) {
+  if (elf_tdata(abfd)->dynsymtab_index == 0) {
+    vof_set_error(vof_error_invalid_operation);
+    return -1;
+  }
+  return symtab_bytes(abfd, &elf_tdata(abfd)->dynsymtab_header);
+}
+
+int64_t _vof_elf_read_dynamic_symtab(vof *abfd, asymbol **allocation) {
+  int64_t count = elf_backend(abfd)->size_info->read_symbols(abfd, allocation, true);
+  if (count >= 0) abfd->dynamic_symbol_count = uint32_t(count);
+  return count;
+}
+
+int64_t _vof_elf_reloc_vector_size(vof *, vof_section *asect) {
+  return int64_t((uint64_t(asect->reloc_count) + 1) * sizeof(vof_reloc_entry *));
+}
+
+int64_t _vof_elf_read_relocs(vof *abfd, vof_section *section, vof_reloc_entry **relptr,
+                             asymbol **symbols) {
+  if (!elf_backend(abfd)->size_info->read_relocs(abfd, section, symbols, false)) return -1;
+  vof_reloc_entry *tblptr = section->relocs;
+  for (unsigned i = 0; i < section->reloc_count; ++i) *relptr++ = tblptr++;
+  *relptr = nullptr;
+  return section->reloc_count;
+}
+
+int64_t _vof_elf_dynamic_reloc_size(vof *abfd) {
+  vof_elf_file_data *t = elf_tdata(abfd);
+  if (t->dynsymtab_index == 0) {
+    vof_set_error(vof_error_invalid_operation);
+    return -1;
+  }
+  uint64_t count = 1;
+  for (vof_section *s = abfd->first_section; s != nullptr; s = s->next) {
+    vof_elf_section_data *d = elf_section_data(s);
+    if (d == nullptr) continue;
+    const elf_section_header &h = d->this_header;
+    if (h.sh_link == t->dynsymtab_index && (h.sh_type == SHT_REL || h.sh_type == SHT_RELA) &&
+        h.sh_entsize != 0) {
+      count += h.sh_size / h.sh_entsize;
+      if (count > kTooMany / sizeof(vof_reloc_entry *)) {
+        vof_set_error(vof_error_file_too_big);
+        return -1;
+      }
+    }
+  }
+  return int64_t(count * sizeof(vof_reloc_entry *));
+}
+
+int64_t _vof_elf_read_dynamic_relocs(vof *abfd, vof_reloc_entry **storage, asymbol **syms) {
+  vof_elf_file_data *t = elf_tdata(abfd);
+  if (t->dynsymtab_index == 0) {
+    vof_set_error(vof_error_invalid_operation);
+    return -1;
+  }
+  int64_t ret = 0;
+  for (vof_section *s = abfd->first_section; s != nullptr; s = s->next) {
+    vof_elf_section_data *d = elf_section_data(s);
+    if (d == nullptr) continue;
+    const elf_section_header &h = d->this_header;
+    if (h.sh_link != t->dynsymtab_index || (h.sh_type != SHT_REL && h.sh_type != SHT_RELA) ||
+        h.sh_entsize == 0)
+      continue;
+    if (!elf_backend(abfd)->size_info->read_relocs(abfd, s, syms, true)) return -1;
+    uint64_t n = h.sh_size / h.sh_entsize;
+    vof_reloc_entry *p = s->relocs;
+    for (uint64_t i = 0; p != nullptr && i < n; ++i) *storage++ = p++;
+    ret += int64_t(n);
+  }
+  *storage = nullptr;
+  return ret;
+}
+
+int64_t _vof_elf_synthetic_symbols(vof *abfd, int64_t, asymbol **, int64_t dynsymcount,
+                                   asymbol **dynsyms, asymbol **ret) {
+  *ret = nullptr;
+  const vof_elf_backend *bed = elf_backend(abfd);
+  if ((abfd->flags & (DYNAMIC | EXEC_P)) == 0 || dynsymcount <= 0 ||
+      bed->plt_symbol_value == nullptr)
+    return 0;
+  const char *relplt_name = bed->plt_reloc_section_name;
+  if (relplt_name == nullptr) relplt_name = bed->rela_plts_and_copies ? ".rela.plt" : ".rel.plt";
+  vof_section *relplt = vof_section_by_name(abfd, relplt_name);
+  if (relplt == nullptr) return 0;
+  const elf_section_header &hdr = elf_section_data(relplt)->this_header;
+  if (hdr.sh_link != elf_tdata(abfd)->dynsymtab_index ||
+      (hdr.sh_type != SHT_REL && hdr.sh_type != SHT_RELA) || hdr.sh_entsize == 0)
+    return 0;
+  vof_section *plt = vof_section_by_name(abfd, ".plt");
+  if (plt == nullptr) return 0;
+  if (!bed->size_info->read_relocs(abfd, relplt, dynsyms, true)) return -1;
+  uint64_t count = hdr.sh_size / hdr.sh_entsize;
+  uint64_t size = count * sizeof(asymbol);
+  vof_reloc_entry *p = relplt->relocs;
+  for (uint64_t i = 0; i < count; ++i, p += bed->size_info->int_rels_per_ext_rel) {
+    size += std::strlen((*p->symbol_ref)->name) + sizeof("@plt");
+    if (p->addend != 0) size += sizeof("+0x") - 1 + 8;
+  }
+  auto *s = static_cast<asymbol *>(vof_allocate(size));
+  if (s == nullptr) return -1;
+  char *names = reinterpret_cast<char *>(s + count);
+  asymbol *out = s;
+  int64_t n = 0;
+  p = relplt->relocs;
+  for (uint64_t i = 0; i < count; ++i, p += bed->size_info->int_rels_per_ext_rel) {
+    vof_vma addr = bed->plt_symbol_value(i, plt, p);
+    if (addr == ~vof_vma(0)) continue;
+    *out = **p->symbol_ref;
+    if ((out->flags & SYM_LOCAL) == 0) out->flags |= SYM_GLOBAL;
+    out->flags |= SYM_SYNTHETIC;
+    out->section = plt;
+    out->value = addr - plt->vma;
+    out->client_data.p = nullptr;
+    out->name = names;
+    size_t len = std::strlen((*p->symbol_ref)->name);
+    std::memcpy(names, (*p->symbol_ref)->name, len);
+    names += len;
+    if (p->addend != 0) {
+      char buf[32];
+      int w = std::snprintf(buf, sizeof buf, "+0x%" PRIx64, uint64_t(p->addend));
+      std::memcpy(names, buf, size_t(w));
+      names += w;
+    }
+    std::memcpy(names, "@plt", sizeof "@plt");
+    names += sizeof "@plt";
+    ++out;
+    ++n;
+  }
+  *ret = s;
+  return n;
+}
+
+asymbol *_vof_elf_new_symbol(vof *abfd) {
+  auto *newsym = static_cast<vof_elf_symbol *>(vof_arena_zalloc(abfd, sizeof(vof_elf_symbol)));
+  if (newsym == nullptr) return nullptr;
+  newsym->symbol.owner = abfd;
+  return &newsym->symbol;
+}
+
+void _vof_elf_symbol_info(vof *, asymbol *symbol, vof_symbol_info *ret) {
+  vof_fill_symbol_info(symbol, ret);
+}
+
+bool _vof_elf_local_label_test(vof *, const char *name) {
+  if (name[0] == '.' && (name[1] == 'L' || name[1] == '.')) return true;
+  if (name[0] == '_' && name[1] == '.' && name[2] == 'L' && name[3] == '_') return true;
+  if (name[0] == 'L' && name[1] >= '0' && name[1] <= '9' && name[2] == 1) return true;
+  return false;
+}
+
+vof_line_number *_vof_elf_get_lineno(vof *, asymbol *) { VOF_ABORT("_vof_elf_get_lineno"); }
+
+bool _vof_elf_choose_arch_mach(vof *abfd, vof_architecture arch, unsigned long machine) {
+  const vof_elf_backend *bed = elf_backend(abfd);
+  if (bed->architecture != vof_arch_unknown && arch != vof_arch_unknown &&
+      arch != bed->architecture)
+    return false;
+  return vof_default_set_arch_and_mach(abfd, arch, machine);
+}
+
+bool _vof_elf_close_cleanup(vof *) { return true; }
+
+int64_t vof_elf_program_header_bound(vof *abfd) {
+  if (!vof_is_elf(abfd)) {
+    vof_set_error(vof_error_wrong_format);
+    return -1;
+  }
+  return int64_t(elf_tdata(abfd)->header.e_phnum) * int64_t(sizeof(elf_program_header));
+}
+
+int vof_elf_copy_program_headers(vof *abfd, elf_program_header *dest) {
+  if (!vof_is_elf(abfd)) {
+    vof_set_error(vof_error_wrong_format);
+    return -1;
+  }
+  vof_elf_file_data *t = elf_tdata(abfd);
+  unsigned n = t->header.e_phnum;
+  if (n != 0 && t->program_headers != nullptr)
+    std::memcpy(dest, t->program_headers, n * sizeof(elf_program_header));
+  return int(n);
+}
+
+vof *vof_elf_file_from_remote_memory(vof *templ, vof_vma ehdr_vma, vof_size_type size,
+                                     vof_vma *loadbasep,
+                                     int (*read_memory)(vof_vma, uint8_t *, vof_size_type)) {
+  return elf_backend(templ)->image_from_memory(templ, ehdr_vma, size, loadbasep, read_memory);
+}
+
+bool _vof_elf_adapt_foreign_reloc(vof *abfd, vof_reloc_entry *areloc) {
+  asymbol *sym = areloc->symbol_ref != nullptr ? *areloc->symbol_ref : nullptr;
+  if (sym == nullptr || sym->owner == nullptr || sym->owner->vector == abfd->vector) return true;
+  const vof_reloc_howto *old = areloc->howto;
+  vof_reloc_code code = VOF_RELOC_UNINITIALIZED;
+  if (old != nullptr && old->pc_relative) {
+    switch (old->bit_size) {
+      case 8: code = VOF_RELOC_8_PCREL; break;
+      case 12: code = VOF_RELOC_12_PCREL; break;
+      case 16: code = VOF_RELOC_16_PCREL; break;
+      case 24: code = VOF_RELOC_24_PCREL; break;
+      case 32: code = VOF_RELOC_32_PCREL; break;
+      case 64: code = VOF_RELOC_64_PCREL; break;
+      default: break;
+    }
+  } else if (old != nullptr) {
+    switch (old->bit_size) {
+      case 8: code = VOF_RELOC_8; break;
+      case 14: code = VOF_RELOC_14; break;
+      case 16: code = VOF_RELOC_16; break;
+      case 26: code = VOF_RELOC_26; break;
+      case 32: code = VOF_RELOC_32; break;
+      case 64: code = VOF_RELOC_64; break;
+      default: break;
+    }
+  }
+  const vof_reloc_howto *howto =
+      code != VOF_RELOC_UNINITIALIZED ? abfd->vector->op_howto_by_code(abfd, code) : nullptr;
+  if (howto == nullptr) {
+    _vof_report_error("%pB: %s unsupported", abfd, old != nullptr && old->name ? old->name : "");
+    vof_set_error(vof_error_sorry);
+    return false;
+  }
+  if (old->pc_relative && howto->pc_offset != old->pc_offset) {
+    if (howto->pc_offset) areloc->addend += areloc->address;
+    else areloc->addend -= areloc->address;
+  }
+  areloc->howto = howto;
+  return true;
+}
+
+bool _vof_elf_no_info_to_howto(vof *, vof_reloc_entry *, const elf_reloc_record *) {
+  VOF_ABORT("_vof_elf_no_info_to_howto");
+}
+
+vof_reloc_status _vof_elf_vtable_reloc_fn(vof *, vof_reloc_entry *, asymbol *, void *,
+                                          vof_section *, vof *, char **) {
+  return RELOC_OK;
+}
+
+int _vof_elf_reloc_type_class_default(vof_link_info *, vof_section *, const elf_reloc_record *) {
+  return 0;
+}
+
+namespace {
+
+const vof_reloc_howto generic_howto =
+    vof_make_howto(0, 0, 3, 0, false, 0, OVERFLOW_NONE, nullptr, "UNKNOWN", false, 0, 0, false);
+
+}  // namespace
+
+bool _vof_elf_generic_reloc_to_howto(vof *, vof_reloc_entry *entry, const elf_reloc_record *) {
+  entry->howto = &generic_howto;
+  return true;
+}
+
+int32_t _vof_elf_output_symbol_index(vof *abfd, asymbol **asym_ptr_ptr) {
+  asymbol *asym_ptr = *asym_ptr_ptr;
+  int64_t idx = int64_t(asym_ptr->client_data.i);
+  vof_elf_output_data *out = elf_tdata(abfd)->output;
+  if (idx == 0 && (asym_ptr->flags & SYM_SECTION) != 0 && asym_ptr->section != nullptr &&
+      out != nullptr) {
+    vof_section *sec = asym_ptr->section;
+    if (sec->owner != abfd && sec->output_section != nullptr) sec = sec->output_section;
+    if (sec->owner == abfd && sec->index >= 0 && sec->index < out->section_symbol_count &&
+        out->section_symbols != nullptr && out->section_symbols[sec->index] != nullptr)
+      idx = int64_t(out->section_symbols[sec->index]->client_data.i);
+  }
+  if (idx == 0) {
+    _vof_report_error("%pB: symbol `%s' required but not present", abfd,
+                      asym_ptr->name != nullptr ? asym_ptr->name : "");
+    vof_set_error(vof_error_no_symbols);
+    return -1;
+  }
+  return int32_t(idx);
+}
+
+// ---------------------------------------------------------------------------
+// The generic back end and the "elf32-big" / "elf32-little" vectors
+// ---------------------------------------------------------------------------
+
+namespace {
+
+// Back-end records name only the members they set; the rest stay empty.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+const vof_elf_backend elf32_generic_backend = {
+    .architecture = vof_arch_unknown,
+    .target_id = GENERIC_ELF_DATA,
+    .machine_code = int(EM_NONE),
+    .os_abi = 0,
+    .max_page_size = 1,
+    .min_page_size = 1,
+    .common_page_size = 1,
+    .relro_page_size = 1,
+    .dynamic_section_flags = 0x104103,
+    .reloc_to_howto = _vof_elf_generic_reloc_to_howto,
+    .rel_to_howto = _vof_elf_generic_reloc_to_howto,
+    .section_from_header = _vof_elf_make_section_from_header,
+    .special_section_lookup = _vof_elf_special_section_of,
+    .section_from_segment = _vof_elf_make_section_from_segment,
+    .reloc_type_class = _vof_elf_reloc_type_class_default,
+    .image_from_memory = vof_elf32_image_from_memory,
+    .core_find_build_id = vof_elf32_core_find_build_id,
+    .reloc_target_section = vof_elf_plt_reloc_target_section,
+    .link_order_error = _vof_report_error,
+    .machine_alt1 = 0,
+    .machine_alt2 = 0,
+    .size_info = &_vof_elf32_size_info,
+    .got_header_size = 0,
+    .attributes_section_type = SHT_GNU_ATTRIBUTES,
+    .static_tls_alignment = 1,
+    .stack_align = 16,
+    .may_use_rela = 1,
+    .default_use_rela = 1,
+    .rela_plts_and_copies = 1,
+    .plt_alignment = 2,
+    .want_got_symbol = 1,
+    .want_dynbss = 1,
+    .default_execstack = 1,
+};
+#pragma GCC diagnostic pop
+
+constexpr vof_elf32_vector_parts generic_parts(const char *name, vof_endian order,
+                                               const vof_format_vector *alternate) {
+  return {
+      .name = name,
+      .byte_order = order,
+      .match_rank = 2,
+      .backend = &elf32_generic_backend,
+      .alternate = alternate,
+      .start_object = vof_elf_start_object,
+      .section_created = vof_elf_new_section_hook,
+      .merge_private_file_data = _vof_true<bool, vof *, vof_link_info *>,
+      .howto_by_code = vof_default_howto_for_code,
+      .howto_by_name = _vof_no_howto_by_name,
+      .relax_section = _vof_generic_relax_section,
+  };
+}
+
+}  // namespace
+
+extern const vof_format_vector elf32_be_vec;
+extern const vof_format_vector elf32_le_vec;
+constexpr vof_format_vector elf32_be_vec =
+    vof_elf32_make_vector(generic_parts("elf32-big", ENDIAN_BIG, &elf32_le_vec));
+constexpr vof_format_vector elf32_le_vec =
+    vof_elf32_make_vector(generic_parts("elf32-little", ENDIAN_LITTLE, &elf32_be_vec));
+
+// ---------------------------------------------------------------------------
+// Symbol versions
+// ---------------------------------------------------------------------------
+
+namespace {
+
+bool version_fail(vof *abfd, const char *message) {
+  _vof_report_error(message, abfd);
+  vof_set_error(vof_error_bad_value);
+  return false;
+}
+
+unsigned char *read_whole_section(vof *abfd, const elf_section_header *hdr) {
+  if (!_vof_elf_size_fits_file(abfd, uint64_t(hdr->sh_offset), hdr->sh_size)) return nullptr;
+  auto *buf = static_cast<unsigned char *>(vof_allocate(hdr->sh_size ? hdr->sh_size : 1));
+  if (buf == nullptr) return nullptr;
+  if (!read_at(abfd, hdr->sh_offset, buf, hdr->sh_size)) {
+    std::free(buf);
+    return nullptr;
+  }
+  return buf;
+}
+
+bool read_verneed(vof *abfd, unsigned *freeidx) {
+  vof_elf_file_data *t = elf_tdata(abfd);
+  elf_section_header *hdr = &t->verneed_header;
+  const char *bad = "%pB: .gnu.version_r invalid entry";
+  if (hdr->sh_info == 0 || hdr->sh_size / elf::VERNEED_SIZE < hdr->sh_info)
+    return version_fail(abfd, bad);
+  uint64_t filesize = vof_effective_file_size(abfd);
+  if (filesize != 0 && filesize < hdr->sh_size) {
+    vof_set_error(vof_error_no_memory);
+    _vof_report_error("error: %pB version reference section is too large (%#lx bytes)", abfd,
+                      (unsigned long)hdr->sh_size);
+    return false;
+  }
+  unsigned char *contents = read_whole_section(abfd, hdr);
+  if (contents == nullptr) return false;
+  auto *records = static_cast<elf_verneed_record *>(
+      vof_arena_zalloc_array(abfd, hdr->sh_info, sizeof(elf_verneed_record)));
+  if (records == nullptr) {
+    std::free(contents);
+    return false;
+  }
+  t->verref = records;
+  uint64_t size = hdr->sh_size;
+  uint64_t off = 0;
+  unsigned count = hdr->sh_info;
+  unsigned i = 0;
+  bool ok = true;
+  for (; i < count; ++i) {
+    elf_verneed_record *v = &records[i];
+    vof_elf_swap_verneed_in(abfd, contents + off, v);
+    v->vn_owner = abfd;
+    v->vn_file_text = v->vn_file == 0 ? ""
+                                      : vof_elf_string_from_section(abfd, hdr->sh_link,
+                                                                    unsigned(v->vn_file));
+    if (v->vn_file_text == nullptr || v->vn_file > 0xffffffffu) { ok = false; break; }
+    if (v->vn_cnt > 0) {
+      v->vn_aux_records = static_cast<elf_vernaux_record *>(
+          vof_arena_zalloc_array(abfd, v->vn_cnt, sizeof(elf_vernaux_record)));
+      if (v->vn_aux_records == nullptr) {
+        std::free(contents);
+        return false;
+      }
+    }
+    if (v->vn_aux > (size - elf::VERNEED_SIZE) - off) { ok = false; break; }
+    uint64_t aoff = off + v->vn_aux;
+    for (unsigned j = 0; j < v->vn_cnt; ++j) {
+      if (aoff > size - elf::VERNAUX_SIZE) { ok = false; break; }
+      elf_vernaux_record *a = &v->vn_aux_records[j];
+      vof_elf_swap_vernaux_in(abfd, contents + aoff, a);
+      a->vna_name_text = a->vna_name == 0 ? ""
+                                          : vof_elf_string_from_section(abfd, hdr->sh_link,
+                                                                        unsigned(a->vna_name));
+      if (a->vna_name_text == nullptr || a->vna_name > 0xffffffffu) { ok = false; break; }
+      if (a->vna_other > *freeidx) *freeidx = a->vna_other;
+      if (a->vna_next == 0) {
+        v->vn_cnt = uint16_t(j + 1);
+        break;
+      }
+      if (j + 1 < v->vn_cnt) a->vna_next_record = a + 1;
+      if (a->vna_next > size - elf::VERNAUX_SIZE - aoff) { ok = false; break; }
+      aoff += a->vna_next;
+    }
+    if (!ok) break;
+    if (v->vn_next == 0) {
+      ++i;
+      break;
+    }
+    if (i + 1 < count) v->vn_next_record = v + 1;
+    if (v->vn_next > (size - elf::VERNEED_SIZE) - off) { ok = false; break; }
+    off += v->vn_next;
+  }
+  std::free(contents);
+  if (!ok) return version_fail(abfd, bad);
+  t->cverrefs = i;
+  return true;
+}
+
+bool read_verdef(vof *abfd, unsigned *freeidx, bool default_imported_symver) {
+  vof_elf_file_data *t = elf_tdata(abfd);
+  elf_section_header *hdr = &t->verdef_header;
+  const char *bad = "%pB: .gnu.version_d invalid entry";
+  if (hdr->sh_info == 0 || hdr->sh_size < elf::VERDEF_SIZE) return version_fail(abfd, bad);
+  unsigned char *contents = read_whole_section(abfd, hdr);
+  if (contents == nullptr) return false;
+  uint64_t size = hdr->sh_size;
+  unsigned maxidx = 0;
+  uint64_t off = 0;
+  for (unsigned i = 0; i < hdr->sh_info; ++i) {
+    elf_verdef_record d{};
+    vof_elf_swap_verdef_in(abfd, contents + off, &d);
+    if ((d.vd_ndx & 0x7fff) == 0) {
+      std::free(contents);
+      return version_fail(abfd, bad);
+    }
+    if ((d.vd_ndx & 0x7fffu) > maxidx) maxidx = d.vd_ndx & 0x7fff;
+    if (d.vd_next == 0) break;
+    if (d.vd_next > (size - elf::VERDEF_SIZE) - off) {
+      std::free(contents);
+      return version_fail(abfd, bad);
+    }
+    off += d.vd_next;
+  }
+  if (default_imported_symver) {
+    if (*freeidx > maxidx) maxidx = ++*freeidx;
+    else *freeidx = ++maxidx;
+  }
+  auto *defs = static_cast<elf_verdef_record *>(
+      vof_arena_zalloc_array(abfd, maxidx, sizeof(elf_verdef_record)));
+  if (defs == nullptr) {
+    std::free(contents);
+    return false;
+  }
+  t->verdef = defs;
+  t->cverdefs = maxidx;
+  off = 0;
+  bool ok = true;
+  for (unsigned i = 0; i < hdr->sh_info; ++i) {
+    elf_verdef_record d{};
+    vof_elf_swap_verdef_in(abfd, contents + off, &d);
+    unsigned ndx = d.vd_ndx & 0x7fff;
+    if (ndx == 0 || ndx > maxidx) { ok = false; break; }
+    elf_verdef_record *v = &defs[ndx - 1];
+    *v = d;
+    v->vd_owner = abfd;
+    if (v->vd_cnt > 0) {
+      v->vd_aux_records = static_cast<elf_verdaux_record *>(
+          vof_arena_zalloc_array(abfd, v->vd_cnt, sizeof(elf_verdaux_record)));
+      if (v->vd_aux_records == nullptr) {
+        std::free(contents);
+        return false;
+      }
+    }
+    if (v->vd_aux > (size - elf::VERDAUX_SIZE) - off) { ok = false; break; }
+    uint64_t aoff = off + v->vd_aux;
+    for (unsigned j = 0; j < v->vd_cnt; ++j) {
+      if (aoff > size - elf::VERDAUX_SIZE) { ok = false; break; }
+      elf_verdaux_record *a = &v->vd_aux_records[j];
+      vof_elf_swap_verdaux_in(abfd, contents + aoff, a);
+      a->vda_name_text = a->vda_name == 0 ? ""
+                                          : vof_elf_string_from_section(abfd, hdr->sh_link,
+                                                                        unsigned(a->vda_name));
+      if (a->vda_name_text == nullptr) { ok = false; break; }
+      if (a->vda_next == 0) {
+        v->vd_cnt = uint16_t(j + 1);
+        break;
+      }
+      if (j + 1 < v->vd_cnt) a->vda_next_record = a + 1;
+      if (a->vda_next > size - elf::VERDAUX_SIZE - aoff) { ok = false; break; }
+      aoff += a->vda_next;
+    }
+    if (!ok) break;
+    v->vd_name_text = v->vd_cnt != 0 ? v->vd_aux_records[0].vda_name_text : nullptr;
+    if (d.vd_next == 0) break;
+    if (ndx < maxidx) v->vd_next_record = &defs[ndx];
+    if (d.vd_next > (size - elf::VERDEF_SIZE) - off) { ok = false; break; }
+    off += d.vd_next;
+  }
+  std::free(contents);
+  if (!ok) return version_fail(abfd, bad);
+  return true;
+}
+
+}  // namespace
+
+const char *vof_elf_soname(vof *abfd) {
+  vof_section *dyn = vof_section_by_name(abfd, ".dynamic");
+  if (dyn == nullptr) return nullptr;
+  uint8_t *contents = nullptr;
+  if (!vof_read_section_into_new_buffer(abfd, dyn, &contents)) return nullptr;
+  const char *result = nullptr;
+  unsigned link = elf_section_data(dyn)->this_header.sh_link;
+  for (uint64_t off = 0; off + elf::DYN_SIZE <= dyn->size; off += elf::DYN_SIZE) {
+    elf_dynamic_entry e{};
+    vof_elf32_swap_dyn_in(abfd, contents + off, &e);
+    if (e.d_tag == DT_NULL) break;
+    if (e.d_tag == DT_SONAME && e.d_val <= 0xffffffffu) {
+      result = vof_elf_string_from_section(abfd, link, unsigned(e.d_val));
+      break;
+    }
+  }
+  std::free(contents);
+  return result;
+}
+
+bool _vof_elf_read_version_tables(vof *abfd, bool default_imported_symver) {
+  vof_elf_file_data *t = elf_tdata(abfd);
+  unsigned freeidx = 0;
+  auto reset = [t] {
+    t->verref = nullptr;
+    t->cverrefs = 0;
+    t->verdef = nullptr;
+    t->cverdefs = 0;
+    return false;
+  };
+  if (t->verneed_index != 0 && !read_verneed(abfd, &freeidx)) return reset();
+  if (t->verdef_index != 0) {
+    if (!read_verdef(abfd, &freeidx, default_imported_symver)) return reset();
+  } else if (default_imported_symver) {
+    freeidx = freeidx < 3 ? 3 : freeidx + 1;
+    t->verdef = static_cast<elf_verdef_record *>(
+        vof_arena_zalloc_array(abfd, freeidx, sizeof(elf_verdef_record)));
+    if (t->verdef == nullptr) return reset();
+    t->cverdefs = freeidx;
+  }
+  if (default_imported_symver) {
+    elf_verdef_record *v = &t->verdef[freeidx - 1];
+    v->vd_version = 1;
+    v->vd_ndx = uint16_t(freeidx);
+    v->vd_cnt = 1;
+    v->vd_owner = abfd;
+    v->vd_name_text = vof_elf_soname(abfd);
+    if (v->vd_name_text == nullptr) return reset();
+    v->vd_next_record = nullptr;
+    v->vd_aux_records = static_cast<elf_verdaux_record *>(
+        vof_arena_zalloc(abfd, sizeof(elf_verdaux_record)));
+    if (v->vd_aux_records == nullptr) return reset();
+    v->vd_aux_records->vda_name_text = v->vd_name_text;
+  }
+  return true;
+}
+
+const char *_vof_elf_symbol_version_string(vof *abfd, asymbol *symbol, bool *hidden) {
+  vof_elf_file_data *t = elf_tdata(abfd);
+  *hidden = false;
+  if (t->versym_index == 0 || (t->verdef_index == 0 && t->verneed_index == 0)) return nullptr;
+  auto *esym = reinterpret_cast<vof_elf_symbol *>(symbol);
+  unsigned vernum = esym->version & 0x7fff;
+  *hidden = (esym->version & 0x8000) != 0;
+  if (vernum == 0) return "";
+  if (vernum == 1 && (t->cverdefs == 0 || t->verdef[0].vd_flags == 1)) return "Base";
+  if (vernum <= t->cverdefs && t->verdef != nullptr) {
+    const char *name = t->verdef[vernum - 1].vd_name_text;
+    return name != nullptr ? name : "<corrupt>";
+  }
+  const char *result = "<corrupt>";
+  for (unsigned i = 0; t->verref != nullptr && i < t->cverrefs; ++i)
+    for (elf_vernaux_record *a = t->verref[i].vn_aux_records; a != nullptr;
+         a = a->vna_next_record)
+      if (a->vna_other == vernum && a->vna_name_text != nullptr) result = a->vna_name_text;
+  return result;
+}
+
+// ---------------------------------------------------------------------------
+// Printing
+// ---------------------------------------------------------------------------
+
+namespace {
+
+struct dtag_name {
+  uint64_t tag;
+  const char *name;
+  bool string;
+};
+
+constexpr dtag_name dtag_names[] = {
+    {1, "NEEDED", true},        {2, "PLTRELSZ", false},      {3, "PLTGOT", false},
+    {4, "HASH", false},         {5, "STRTAB", false},        {6, "SYMTAB", false},
+    {7, "RELA", false},         {8, "RELASZ", false},        {9, "RELAENT", false},
+    {10, "STRSZ", false},       {11, "SYMENT", false},       {12, "INIT", false},
+    {13, "FINI", false},        {14, "SONAME", true},        {15, "RPATH", true},
+    {16, "SYMBOLIC", false},    {17, "REL", false},          {18, "RELSZ", false},
+    {19, "RELENT", false},      {20, "PLTREL", false},       {21, "DEBUG", false},
+    {22, "TEXTREL", false},     {23, "JMPREL", false},       {24, "BIND_NOW", false},
+    {25, "INIT_ARRAY", false},  {26, "FINI_ARRAY", false},   {27, "INIT_ARRAYSZ", false},
+    {28, "FINI_ARRAYSZ", false}, {29, "RUNPATH", true},      {30, "FLAGS", false},
+    {32, "PREINIT_ARRAY", false}, {33, "PREINIT_ARRAYSZ", false},
+    {0x6ffffdf8, "CHECKSUM", false}, {0x6ffffdf9, "PLTPADSZ", false},
+    {0x6ffffdfa, "MOVEENT", false},  {0x6ffffdfb, "MOVESZ", false},
+    {0x6ffffdfc, "FEATURE", false},  {0x6ffffdfd, "POSFLAG_1", false},
+    {0x6ffffdfe, "SYMINSZ", false},  {0x6ffffdff, "SYMINENT", false},
+    {0x6ffffef5, "GNU_HASH", false}, {0x6ffffefa, "CONFIG", true},
+    {0x6ffffefb, "DEPAUDIT", true},  {0x6ffffefc, "AUDIT", true},
+    {0x6ffffefd, "PLTPAD", false},   {0x6ffffefe, "MOVETAB", false},
+    {0x6ffffeff, "SYMINFO", false},  {0x6ffffff0, "VERSYM", false},
+    {0x6ffffff9, "RELACOUNT", false}, {0x6ffffffa, "RELCOUNT", false},
+    {0x6ffffffb, "FLAGS_1", false},  {0x6ffffffc, "VERDEF", false},
+    {0x6ffffffd, "VERDEFNUM", false}, {0x6ffffffe, "VERNEED", false},
+    {0x6fffffff, "VERNEEDNUM", false}, {0x7ffffffd, "AUXILIARY", true},
+    {0x7ffffffe, "USED", false},     {0x7fffffff, "FILTER", true},
+};
+
+const char *segment_type_name(uint64_t type) {
+  switch (type) {
+    case PT_NULL: return "NULL";
+    case PT_LOAD: return "LOAD";
+    case PT_DYNAMIC: return "DYNAMIC";
+    case PT_INTERP: return "INTERP";
+    case PT_NOTE: return "NOTE";
+    case PT_SHLIB: return "SHLIB";
+    case PT_PHDR: return "PHDR";
+    case PT_TLS: return "TLS";
+    case PT_GNU_EH_FRAME: return "EH_FRAME";
+    case PT_GNU_STACK: return "STACK";
+    case PT_GNU_RELRO: return "RELRO";
+    default: return nullptr;
+  }
+}
+
+}  // namespace
+
+bool _vof_elf_print_private_data(vof *abfd, FILE *f) {
+  vof_elf_file_data *t = elf_tdata(abfd);
+  if (t->program_headers != nullptr) {
+    std::fprintf(f, "\nProgram Header:\n");
+    for (unsigned i = 0; i < t->header.e_phnum; ++i) {
+      const elf_program_header &p = t->program_headers[i];
+      char buf[20];
+      const char *pt = segment_type_name(p.p_type);
+      if (pt == nullptr) {
+        std::snprintf(buf, sizeof buf, "0x%lx", (unsigned long)p.p_type);
+        pt = buf;
+      }
+      std::fprintf(f, "%8s off    0x", pt);
+      vof_print_vma(abfd, f, p.p_offset);
+      std::fprintf(f, " vaddr 0x");
+      vof_print_vma(abfd, f, p.p_vaddr);
+      std::fprintf(f, " paddr 0x");
+      vof_print_vma(abfd, f, p.p_paddr);
+      std::fprintf(f, " align 2**%u\n", align_power_of(p.p_align));
+      std::fprintf(f, "         filesz 0x");
+      vof_print_vma(abfd, f, p.p_filesz);
+      std::fprintf(f, " memsz 0x");
+      vof_print_vma(abfd, f, p.p_memsz);
+      std::fprintf(f, " flags %c%c%c", (p.p_flags & PF_R) ? 'r' : '-',
+                   (p.p_flags & PF_W) ? 'w' : '-', (p.p_flags & PF_X) ? 'x' : '-');
+      if ((p.p_flags & 0xffffffffu & ~uint64_t(7)) != 0)
+        std::fprintf(f, " %lx", (unsigned long)(p.p_flags & 0xffffffffu & ~uint64_t(7)));
+      std::fprintf(f, "\n");
+    }
+  }
+  if (vof_section *s = vof_section_by_name(abfd, ".dynamic"); s != nullptr) {
+    std::fprintf(f, "\nDynamic Section:\n");
+    unsigned elfsec = vof_elf_section_index_of(abfd, s);
+    if (elfsec == SHN_BAD || s->size < elf::DYN_SIZE) return false;
+    uint8_t *dynbuf = nullptr;
+    if (!vof_read_section_into_new_buffer(abfd, s, &dynbuf)) return false;
+    unsigned link = t->section_headers[elfsec]->sh_link;
+    const vof_elf_backend *bed = elf_backend(abfd);
+    for (uint64_t off = 0; off + elf::DYN_SIZE <= s->size; off += elf::DYN_SIZE) {
+      elf_dynamic_entry dyn{};
+      vof_elf32_swap_dyn_in(abfd, dynbuf + off, &dyn);
+      if (dyn.d_tag == DT_NULL) break;
+      const char *label = nullptr;
+      bool stringp = false;
+      char ab[20];
+      for (const dtag_name &d : dtag_names)
+        if (d.tag == dyn.d_tag) {
+          label = d.name;
+          stringp = d.string;
+          break;
+        }
+      if (label == nullptr && bed->target_dtag_name != nullptr) {
+        label = bed->target_dtag_name(abfd, dyn.d_tag);
+        if (label != nullptr && *label == 0) label = nullptr;
+      }
+      if (label == nullptr) {
+        std::snprintf(ab, sizeof ab, "%#lx", (unsigned long)dyn.d_tag);
+        label = ab;
+      }
+      std::fprintf(f, "  %-20s ", label);
+      if (!stringp) {
+        std::fprintf(f, "0x");
+        vof_print_vma(abfd, f, dyn.d_val);
+      } else {
+        const char *string = dyn.d_val > 0xffffffffu
+                                 ? nullptr
+                                 : vof_elf_string_from_section(abfd, link, unsigned(dyn.d_val));
+        if (string == nullptr) {
+          std::free(dynbuf);
+          return false;
+        }
+        std::fprintf(f, "%s", string);
+      }
+      std::fprintf(f, "\n");
+    }
+    std::free(dynbuf);
+  }
+  if ((t->verdef_index != 0 && t->verdef == nullptr) ||
+      (t->verneed_index != 0 && t->verref == nullptr)) {
+    if (!_vof_elf_read_version_tables(abfd, false)) return false;
+  }
+  if (t->verdef_index != 0 && t->verdef != nullptr) {
+    std::fprintf(f, "\nVersion definitions:\n");
+    for (elf_verdef_record *d = t->verdef; d != nullptr; d = d->vd_next_record) {
+      std::fprintf(f, "%d 0x%2.2x 0x%8.8lx %s\n", d->vd_ndx, d->vd_flags,
+                   (unsigned long)d->vd_hash, d->vd_name_text ? d->vd_name_text : "<corrupt>");
+      if (d->vd_aux_records != nullptr && d->vd_aux_records->vda_next_record != nullptr) {
+        std::fprintf(f, "\t");
+        for (elf_verdaux_record *a = d->vd_aux_records->vda_next_record; a != nullptr;
+             a = a->vda_next_record)
+          std::fprintf(f, "%s ", a->vda_name_text ? a->vda_name_text : "<corrupt>");
+        std::fprintf(f, "\n");
+      }
+    }
+  }
+  if (t->verneed_index != 0 && t->verref != nullptr) {
+    std::fprintf(f, "\nVersion References:\n");
+    for (elf_verneed_record *n = t->verref; n != nullptr; n = n->vn_next_record) {
+      std::fprintf(f, "  required from %s:\n", n->vn_file_text ? n->vn_file_text : "<corrupt>");
+      for (elf_vernaux_record *a = n->vn_aux_records; a != nullptr; a = a->vna_next_record)
+        std::fprintf(f, "    0x%8.8lx 0x%2.2x %2.2d %s\n", (unsigned long)a->vna_hash,
+                     a->vna_flags, a->vna_other, a->vna_name_text ? a->vna_name_text : "<corrupt>");
+    }
+  }
+  return true;
+}
+
+void _vof_elf_print_symbol(vof *abfd, FILE *file, asymbol *symbol, vof_print_symbol_type how) {
+  const char *name = symbol->name != nullptr ? symbol->name : "";
+  switch (how) {
+    case vof_print_symbol_name:
+      std::fprintf(file, "%s", name);
+      break;
+    case vof_print_symbol_more:
+      std::fprintf(file, "elf ");
+      vof_print_vma(abfd, file, symbol->value);
+      std::fprintf(file, " %x", unsigned(symbol->flags));
+      break;
+    case vof_print_symbol_all: {
+      const vof_elf_backend *bed = elf_backend(abfd);
+      const char *section_name = symbol->section != nullptr ? symbol->section->name : "(*none*)";
+      const char *printed = nullptr;
+      if (bed->print_symbol_extra != nullptr) printed = bed->print_symbol_extra(abfd, file, symbol);
+      if (printed == nullptr) {
+        printed = name;
+        vof_print_symbol_value_and_flags(abfd, file, symbol);
+      }
+      std::fprintf(file, " %s\t", section_name);
+      auto *esym = reinterpret_cast<vof_elf_symbol *>(symbol);
+      if (symbol->section != nullptr && vof_is_com_section(symbol->section))
+        vof_print_vma(abfd, file, esym->internal_elf_sym.st_value);
+      else
+        vof_print_vma(abfd, file, esym->internal_elf_sym.st_size);
+      bool hidden = false;
+      const char *version = _vof_elf_symbol_version_string(abfd, symbol, &hidden);
+      if (version != nullptr) {
+        if (!hidden) {
+          std::fprintf(file, "  %-11s", version);
+        } else {
+          std::fprintf(file, " (%s)", version);
+          for (int i = 10 - int(std::strlen(version)); i > 0; --i) std::putc(' ', file);
+        }
+      }
+      switch (esym->internal_elf_sym.st_other) {
+        case 0: break;
+        case STV_INTERNAL: std::fprintf(file, " .internal"); break;
+        case STV_HIDDEN: std::fprintf(file, " .hidden"); break;
+        case STV_PROTECTED: std::fprintf(file, " .protected"); break;
+        default: std::fprintf(file, " 0x%02x", unsigned(esym->internal_elf_sym.st_other)); break;
+      }
+      std::fprintf(file, " %s", printed);
+      break;
+    }
+  }
+}

@@ -1,0 +1,238 @@
+// Notes and core files: sections made for segments, walking note segments and
+// note sections, the build identifier and program-property notes of objects,
+// the pseudo-sections made for core notes, and appending notes for writers.
+#include <cstdlib>
+#include <cstring>
+
+#include "vof/elf_vof.h"
+
+namespace {
+
+char *arena_name(vof *abfd, const char *text) {
+  size_t len = std::strlen(text) + 1;
+  auto *out = static_cast<char *>(vof_arena_alloc(abfd, len));
+  if (out != nullptr) std::memcpy(out, text, len);
+  return out;
+}
+
+bool make_pseudo_section(vof *abfd, const char *name, vof_size_type size, file_ptr filepos,
+                         unsigned align_power) {
+  char *copy = arena_name(abfd, name);
+  if (copy == nullptr) return false;
+  vof_section *sect = vof_new_section_always_with_flags(abfd, copy, HAS_CONTENTS);
+  if (sect == nullptr) return false;
+  sect->size = size;
+  sect->file_offset = filepos;
+  sect->alignment_power = align_power;
+  return true;
+}
+
+}  // namespace
+
+char *_vof_elf_core_copy_string(vof *abfd, const char *start, size_t max) {
+  size_t len = strnlen(start, max);
+  auto *dups = static_cast<char *>(vof_arena_alloc(abfd, len + 1));
+  if (dups == nullptr) return nullptr;
+  std::memcpy(dups, start, len);
+  dups[len] = 0;
+  return dups;
+}
+
+namespace {
+
+// The per-thread name and, for the first thread seen, the plain one.
+bool core_thread_section(vof *abfd, const char *name, vof_size_type size, file_ptr filepos) {
+  vof_elf_core_record *core = elf_tdata(abfd)->core;
+  int id = core == nullptr ? 0 : (core->lwpid != 0 ? core->lwpid : core->pid);
+  char buf[100];
+  std::snprintf(buf, sizeof buf, "%s/%d", name, id);
+  if (!make_pseudo_section(abfd, buf, size, filepos, 2)) return false;
+  if (vof_section_by_name(abfd, name) != nullptr) return true;
+  return make_pseudo_section(abfd, name, size, filepos, 2);
+}
+
+struct linux_note {
+  uint32_t type;
+  const char *section;
+};
+
+constexpr linux_note linux_notes[] = {
+    {0x100, ".reg-ppc-vmx"},       {0x102, ".reg-ppc-vsx"},        {0x103, ".reg-ppc-tar"},
+    {0x104, ".reg-ppc-ppr"},       {0x105, ".reg-ppc-dscr"},       {0x106, ".reg-ppc-ebb"},
+    {0x107, ".reg-ppc-pmu"},       {0x108, ".reg-ppc-tm-cgpr"},    {0x109, ".reg-ppc-tm-cfpr"},
+    {0x10A, ".reg-ppc-tm-cvmx"},   {0x10B, ".reg-ppc-tm-cvsx"},    {0x10C, ".reg-ppc-tm-spr"},
+    {0x10D, ".reg-ppc-tm-ctar"},   {0x10E, ".reg-ppc-tm-cppr"},    {0x10F, ".reg-ppc-tm-cdscr"},
+    {0x202, ".reg-xstate"},        {0x300, ".reg-s390-high-gprs"}, {0x301, ".reg-s390-timer"},
+    {0x302, ".reg-s390-todcmp"},   {0x303, ".reg-s390-todpreg"},   {0x304, ".reg-s390-ctrs"},
+    {0x305, ".reg-s390-prefix"},   {0x306, ".reg-s390-last-break"},
+    {0x307, ".reg-s390-system-call"}, {0x308, ".reg-s390-tdb"},   {0x309, ".reg-s390-vxrs-low"},
+    {0x30A, ".reg-s390-vxrs-high"}, {0x30B, ".reg-s390-gs-cb"},   {0x30C, ".reg-s390-gs-bc"},
+    {0x400, ".reg-arm-vfp"},       {0x401, ".reg-aarch-tls"},      {0x402, ".reg-aarch-hw-break"},
+    {0x403, ".reg-aarch-hw-watch"}, {0x405, ".reg-aarch-sve"},     {0x406, ".reg-aarch-pauth"},
+    {0x46E62B7F, ".reg-xfp"},
+};
+
+bool core_note_generic(vof *abfd, elf_note_record *note) {
+  const vof_elf_backend *bed = elf_backend(abfd);
+  switch (note->type) {
+    case NT_PRSTATUS:
+      if (bed->read_prstatus_note != nullptr) bed->read_prstatus_note(abfd, note);
+      return true;
+    case NT_FPREGSET:
+      return core_thread_section(abfd, ".reg2", note->descsz, note->descpos);
+    case NT_PRPSINFO:
+    case NT_PSINFO:
+      if (bed->read_psinfo_note != nullptr) bed->read_psinfo_note(abfd, note);
+      return true;
+    case NT_AUXV:
+      return make_pseudo_section(abfd, ".auxv", note->descsz, note->descpos, 2);
+    case 0x46494C45:
+      return core_thread_section(abfd, ".note.linuxcore.file", note->descsz, note->descpos);
+    case 0x53494749:
+      return core_thread_section(abfd, ".note.linuxcore.siginfo", note->descsz, note->descpos);
+    default:
+      break;
+  }
+  for (const linux_note &ln : linux_notes) {
+    if (ln.type != note->type) continue;
+    if (note->namesz != 6 || std::memcmp(note->namedata, "LINUX", 6) != 0) return true;
+    return core_thread_section(abfd, ln.section, note->descsz, note->descpos);
+  }
+  return true;
+}
+
+}  // namespace
+
+bool _vof_elf_read_gnu_note(vof *abfd, elf_note_record *note) {
+  switch (note->type) {
+    case NT_GNU_BUILD_ID: {
+      if (note->descsz == 0) return false;
+      auto *id = static_cast<vof_build_id *>(
+          vof_arena_alloc(abfd, sizeof(vof_build_id) + note->descsz));
+      if (id == nullptr) return false;
+      id->size = note->descsz;
+      std::memcpy(id->data, note->descdata, note->descsz);
+      abfd->build_id = id;
+      return true;
+    }
+    case NT_GNU_PROPERTY_TYPE_0:
+      return _vof_elf_parse_program_properties(abfd, note);
+    default:
+      return true;
+  }
+}
+
+bool _vof_elf_parse_notes(vof *abfd, char *buf, vof_size_type size, file_ptr offset,
+                          vof_size_type align) {
+  if (align < 4) align = 4;
+  if (align != 4 && align != 8) return false;
+  if (size == 0) return true;
+  if (size <= 11) return false;
+  char *p = buf;
+  while (true) {
+    vof_size_type left = size - vof_size_type(p - buf);
+    elf_note_record in{};
+    in.namesz = abfd->vector->header_get32(p);
+    in.descsz = abfd->vector->header_get32(p + 4);
+    in.type = abfd->vector->header_get32(p + 8);
+    in.namedata = p + 12;
+    if (in.namesz > left - 12) return false;
+    vof_size_type desc_start = (12 + in.namesz + align - 1) & ~(align - 1);
+    in.descdata = p + desc_start;
+    if (in.descsz != 0 && (desc_start >= left || in.descsz > left - desc_start)) return false;
+    in.descpos = offset + (in.descdata - buf);
+    in.alignment = align;
+
+    if (vof_format_of(abfd) == vof_object) {
+      if (in.namesz == 4 && std::memcmp(in.namedata, "GNU", 4) == 0) {
+        if (!_vof_elf_read_gnu_note(abfd, &in)) return false;
+      } else if (in.namesz == 8 && std::memcmp(in.namedata, "stapsdt", 8) == 0 && in.type == 3) {
+        auto *n = static_cast<vof_sdt_note *>(
+            vof_arena_alloc(abfd, sizeof(vof_sdt_note) + in.descsz));
+        if (n == nullptr) return false;
+        n->size = in.descsz;
+        if (in.descsz != 0) std::memcpy(n->data, in.descdata, in.descsz);
+        n->next = elf_tdata(abfd)->sdt_notes;
+        elf_tdata(abfd)->sdt_notes = n;
+      }
+    } else if (vof_format_of(abfd) == vof_core) {
+      // Notes of other systems carry nothing a SPARC RTEMS core has; the
+      // generic handler names the registers and process records.
+      bool ok = in.namesz >= 3 && std::memcmp(in.namedata, "GNU", 3) == 0
+                    ? _vof_elf_read_gnu_note(abfd, &in)
+                    : core_note_generic(abfd, &in);
+      if (!ok) return false;
+    } else {
+      return true;
+    }
+    vof_size_type next = desc_start + ((in.descsz + align - 1) & ~(align - 1));
+    if (next >= left) return true;
+    p += next;
+    if (size - vof_size_type(p - buf) < 12) return false;
+  }
+}
+
+bool _vof_elf_read_note_segment(vof *abfd, file_ptr offset, vof_size_type size,
+                                vof_size_type align) {
+  if (size == 0 || size == ~vof_size_type(0)) return true;
+  if (!_vof_elf_size_fits_file(abfd, uint64_t(offset), size)) return false;
+  if (vof_set_file_position(abfd, offset, SEEK_SET) != 0) return false;
+  auto *buf = static_cast<char *>(vof_allocate(size + 1));
+  if (buf == nullptr) return false;
+  if (vof_read_bytes(buf, int64_t(size), abfd) != int64_t(size)) {
+    std::free(buf);
+    return false;
+  }
+  buf[size] = 0;
+  bool ok = _vof_elf_parse_notes(abfd, buf, size, offset, align);
+  std::free(buf);
+  return ok;
+}
+
+bool _vof_elf_sections_from_segment(vof *abfd, elf_program_header *hdr, int hdr_index) {
+  const vof_elf_backend *bed = elf_backend(abfd);
+  switch (hdr->p_type) {
+    case PT_NULL: return _vof_elf_make_section_from_segment(abfd, hdr, hdr_index, "null");
+    case PT_LOAD: {
+      if (!_vof_elf_make_section_from_segment(abfd, hdr, hdr_index, "load")) return false;
+      if (vof_format_of(abfd) == vof_core && abfd->build_id == nullptr &&
+          bed->core_find_build_id != nullptr)
+        bed->core_find_build_id(abfd, hdr->p_offset);
+      return true;
+    }
+    case PT_DYNAMIC: return _vof_elf_make_section_from_segment(abfd, hdr, hdr_index, "dynamic");
+    case PT_INTERP: return _vof_elf_make_section_from_segment(abfd, hdr, hdr_index, "interp");
+    case PT_NOTE:
+      if (!_vof_elf_make_section_from_segment(abfd, hdr, hdr_index, "note")) return false;
+      return _vof_elf_read_note_segment(abfd, file_ptr(hdr->p_offset), hdr->p_filesz,
+                                        hdr->p_align);
+    case PT_SHLIB: return _vof_elf_make_section_from_segment(abfd, hdr, hdr_index, "shlib");
+    case PT_PHDR: return _vof_elf_make_section_from_segment(abfd, hdr, hdr_index, "phdr");
+    case PT_GNU_EH_FRAME:
+      return _vof_elf_make_section_from_segment(abfd, hdr, hdr_index, "eh_frame_hdr");
+    case PT_GNU_STACK: return _vof_elf_make_section_from_segment(abfd, hdr, hdr_index, "stack");
+    case PT_GNU_RELRO: return _vof_elf_make_section_from_segment(abfd, hdr, hdr_index, "relro");
+    default: return bed->section_from_segment(abfd, hdr, hdr_index, "proc");
+  }
+}
+
+char *vof_elf_core_note_append(vof *abfd, char *buf, int *bufsiz, const char *name, int type,
+                               const void *input, int size) {
+  size_t namesz = name != nullptr ? std::strlen(name) + 1 : 0;
+  size_t padded_name = (namesz + 3) & ~size_t(3);
+  size_t padded_data = (size_t(size) + 3) & ~size_t(3);
+  size_t newspace = 12 + padded_name + padded_data;
+  auto *grown = static_cast<char *>(vof_reallocate(buf, size_t(*bufsiz) + newspace));
+  if (grown == nullptr) return nullptr;
+  char *dest = grown + *bufsiz;
+  *bufsiz += int(newspace);
+  abfd->vector->header_put32(namesz, dest);
+  abfd->vector->header_put32(uint64_t(size), dest + 4);
+  abfd->vector->header_put32(uint64_t(type), dest + 8);
+  dest += 12;
+  std::memset(dest, 0, padded_name + padded_data);
+  if (name != nullptr) std::memcpy(dest, name, namesz);
+  dest += padded_name;
+  if (size > 0) std::memcpy(dest, input, size_t(size));
+  return grown;
+}

@@ -1,0 +1,106 @@
+// Program properties carried in ".note.gnu.property": the per-file sorted
+// property list, parsing a property note, merging two properties and writing
+// a property note.
+#include <cstdlib>
+#include <unistd.h>
+
+#include <cstring>
+
+#include "vof/elf_vof.h"
+
+namespace {
+
+unsigned property_align(vof *abfd) {
+  return elf_backend(abfd)->size_info->elfclass == 2 ? 8 : 4;
+}
+
+}  // namespace
+
+vof_elf_property *_vof_elf_get_property(vof *abfd, uint32_t type, uint32_t datasz) {
+  if (!vof_is_elf(abfd)) VOF_ABORT("_vof_elf_get_property");
+  vof_elf_property_node **link = &elf_tdata(abfd)->properties;
+  for (; *link != nullptr; link = &(*link)->next) {
+    vof_elf_property_node *p = *link;
+    if (p->property.type == type) {
+      if (datasz > p->property.data_size) p->property.data_size = datasz;
+      return &p->property;
+    }
+    if (p->property.type > type) break;
+  }
+  auto *p = static_cast<vof_elf_property_node *>(
+      vof_arena_zalloc(abfd, sizeof(vof_elf_property_node)));
+  if (p == nullptr) {
+    _vof_report_error("%pB: out of memory in _vof_elf_get_property", abfd);
+    _exit(1);
+  }
+  p->property.type = type;
+  p->property.data_size = datasz;
+  p->next = *link;
+  *link = p;
+  return &p->property;
+}
+
+bool _vof_elf_parse_program_properties(vof *abfd, elf_note_record *note) {
+  unsigned align = property_align(abfd);
+  const unsigned char *ptr = reinterpret_cast<const unsigned char *>(note->descdata);
+  const unsigned char *ptr_end = ptr + note->descsz;
+  if (note->descsz < 8 || note->descsz % align != 0) {
+    _vof_report_error("warning: %pB: corrupt GNU_PROPERTY_TYPE (%ld) size: %#lx", abfd,
+                      long(note->type), (unsigned long)note->descsz);
+    return false;
+  }
+  const vof_elf_backend *bed = elf_backend(abfd);
+  while (ptr != ptr_end) {
+    if (size_t(ptr_end - ptr) < 8) {
+      _vof_report_error("warning: %pB: corrupt GNU_PROPERTY_TYPE (%ld) size: %#lx", abfd,
+                        long(note->type), (unsigned long)note->descsz);
+      return false;
+    }
+    uint32_t type = uint32_t(abfd->vector->header_get32(ptr));
+    uint32_t datasz = uint32_t(abfd->vector->header_get32(ptr + 4));
+    ptr += 8;
+    if (datasz > size_t(ptr_end - ptr)) {
+      _vof_report_error("warning: %pB: corrupt GNU_PROPERTY_TYPE (%ld) type (0x%x) datasz: 0x%x",
+                        abfd, long(note->type), type, datasz);
+      elf_tdata(abfd)->properties = nullptr;
+      return false;
+    }
+    if (type >= GNU_PROPERTY_LOPROC) {
+      if (bed->machine_code == int(EM_NONE)) goto next;
+      // No back end here parses processor-specific properties.
+      _vof_report_error("warning: %pB: unsupported GNU_PROPERTY_TYPE (%ld) type: 0x%x", abfd,
+                        long(note->type), type);
+    } else if (type == GNU_PROPERTY_STACK_SIZE) {
+      if (datasz != align) {
+        _vof_report_error("warning: %pB: corrupt stack size: 0x%x", abfd, datasz);
+        elf_tdata(abfd)->properties = nullptr;
+        return false;
+      }
+      vof_elf_property *prop = _vof_elf_get_property(abfd, type, datasz);
+      prop->number = datasz == 8 ? abfd->vector->header_get64(ptr)
+                                 : abfd->vector->header_get32(ptr);
+      prop->kind = property_number;
+    } else if (type == GNU_PROPERTY_NO_COPY_ON_PROTECTED) {
+      if (datasz != 0) {
+        _vof_report_error("warning: %pB: corrupt no copy on protected size: 0x%x", abfd, datasz);
+        elf_tdata(abfd)->properties = nullptr;
+        return false;
+      }
+      vof_elf_property *prop = _vof_elf_get_property(abfd, type, datasz);
+      prop->kind = property_number;
+      elf_tdata(abfd)->no_copy_on_protected = 1;
+    } else {
+      _vof_report_error("warning: %pB: unsupported GNU_PROPERTY_TYPE (%ld) type: 0x%x", abfd,
+                        long(note->type), type);
+    }
+  next:
+    uint64_t step = (uint64_t(datasz) + align - 1) & ~uint64_t(align - 1);
+    if (step > size_t(ptr_end - ptr)) {
+      _vof_report_error("warning: %pB: corrupt GNU_PROPERTY_TYPE (%ld) size: %#lx", abfd,
+                        long(note->type), (unsigned long)note->descsz);
+      return false;
+    }
+    ptr += step;
+  }
+  return true;
+}
