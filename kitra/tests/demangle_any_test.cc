@@ -76,13 +76,15 @@ class Dispatch : public DemanglingStyle, public testing::WithParamInterface<disp
 
 TEST_P(Dispatch, ReachesTheStylesDecoder) {
   const dispatch_case &c = GetParam();
-  if (c.style != nullptr)
+  if (c.style != nullptr) {
     ASSERT_NE(select_tool_demangling_style(tool_demangling_style_from_name(c.style)), 0);
+  }
   text_ptr result(demangle_any_style(c.mangled, DEMANGLE_PARAMS | DEMANGLE_ANSI | c.extra_options));
-  if (c.expected == nullptr)
+  if (c.expected == nullptr) {
     EXPECT_EQ(result, nullptr) << result.get();
-  else
+  } else {
     EXPECT_STREQ(result.get(), c.expected);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -15,6 +16,15 @@
 #include <toolchain_config.h>
 
 namespace {
+
+std::string regex_quote(const std::string &text) {
+  std::string quoted;
+  for (char c : text) {
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != ' ') quoted += '\\';
+    quoted += c;
+  }
+  return quoted;
+}
 
 struct path_case {
   const char *path;
@@ -260,8 +270,7 @@ TEST(VersionDeathTest, PrintsToolNameAndReleaseAndExitsZero) {
         dup2(STDERR_FILENO, STDOUT_FILENO);
         print_tool_version("nm");
       },
-      testing::ExitedWithCode(0),
-      testing::StartsWith(std::string("TOLK nm ") + TOOLCHAIN_RELEASE_TEXT + "\n"));
+      testing::ExitedWithCode(0), "^" + regex_quote(std::string("TOLK nm ") + TOOLCHAIN_RELEASE_TEXT) + "\n");
 }
 
 }  // namespace
