@@ -106,7 +106,12 @@ bool _vof_free_cached_info(vof *file) {
   return true;
 }
 
-vof *vof_open_mode(const char *name, const char *target, const char *mode, int descriptor) {
+namespace {
+
+// `stream_mode` is what the stdio layer is asked for; it differs from `mode`
+// only for write-only descriptors, which stdio refuses to wrap for reading.
+vof *open_mode(const char *name, const char *target, const char *mode, const char *stream_mode,
+               int descriptor) {
   vof *file = _vof_new_file_object();
   if (!file) {
     if (descriptor != -1) close(descriptor);
@@ -117,7 +122,8 @@ vof *vof_open_mode(const char *name, const char *target, const char *mode, int d
     _vof_delete_file_object(file);
     return nullptr;
   }
-  FILE *stream = descriptor == -1 ? _vof_fopen_cloexec(name, mode) : fdopen(descriptor, mode);
+  FILE *stream =
+      descriptor == -1 ? _vof_fopen_cloexec(name, mode) : fdopen(descriptor, stream_mode);
   if (!stream) {
     int saved = errno;
     vof_set_error(vof_error_system_call);
@@ -144,6 +150,12 @@ vof *vof_open_mode(const char *name, const char *target, const char *mode, int d
   return file;
 }
 
+}  // namespace
+
+vof *vof_open_mode(const char *name, const char *target, const char *mode, int descriptor) {
+  return open_mode(name, target, mode, mode, descriptor);
+}
+
 vof *vof_open_for_reading(const char *name, const char *target) {
   return vof_open_mode(name, target, "r", -1);
 }
@@ -157,19 +169,16 @@ vof *vof_fdopenr(const char *name, const char *target, int descriptor) {
     vof_set_error(vof_error_system_call);
     return nullptr;
   }
-  const char *mode;
   switch (flags & O_ACCMODE) {
     case O_RDONLY:
-      mode = "r";
-      break;
+      return open_mode(name, target, "r", "r", descriptor);
     case O_WRONLY:
+      return open_mode(name, target, "r+", "w", descriptor);
     case O_RDWR:
-      mode = "r+";
-      break;
+      return open_mode(name, target, "r+", "r+", descriptor);
     default:
       VOF_ABORT("vof_fdopenr");
   }
-  return vof_open_mode(name, target, mode, descriptor);
 }
 
 vof *vof_open_stream(const char *name, const char *target, FILE *stream) {

@@ -1,0 +1,182 @@
+// Positioned I/O and the descriptor cache: archive members clamped to their
+// extent, the bounded set of open streams with reopening at the saved
+// position, in-memory and caller-callback streams.
+#include <cstring>
+#include <memory>
+#include <sys/resource.h>
+#include <vector>
+
+#include "vof/tests/core_fixtures.h"
+
+using vof_test::temp_file;
+
+namespace {
+
+// The archive code's member record starts with the header and data size.
+struct fake_member_record {
+  const char *header;
+  uint64_t data_size;
+};
+
+TEST(MemberIo, ReadsAreClampedToTheMember) {
+  std::string bytes(300, 'a');
+  for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i);
+  temp_file f(bytes);
+  vof *archive = vof_open_for_reading(f.path(), "binary");
+  ASSERT_NE(archive, nullptr);
+  vof *member = _vof_new_member_object(archive);
+  ASSERT_NE(member, nullptr);
+  member->origin = 100;
+  auto *record = static_cast<fake_member_record *>(calloc(1, sizeof(fake_member_record)));
+  record->data_size = 120;
+  member->member_record = record;
+
+  uint8_t buffer[100];
+  ASSERT_EQ(vof_set_file_position(member, 90, SEEK_SET), 0);
+  EXPECT_EQ(vof_read_bytes(buffer, 100, member), 30);
+  EXPECT_EQ(buffer[0], 190);
+  EXPECT_EQ(vof_file_position(member), 120);
+  vof_set_error(vof_error_none);
+  EXPECT_EQ(vof_read_bytes(buffer, 1, member), -1);
+  EXPECT_EQ(vof_last_error(), vof_error_invalid_operation);
+  EXPECT_EQ(vof_effective_file_size(member), 120u);
+  _vof_delete_file_object(member);
+  EXPECT_TRUE(vof_close_without_writing(archive));
+}
+
+TEST(CacheLimit, FromTheDescriptorLimit) {
+  // Only the first call computes the limit; it must be at least 10.
+  EXPECT_GE(vof_cache_open_limit(), 10);
+  struct rlimit rl;
+  ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &rl), 0);
+  if (rl.rlim_cur != RLIM_INFINITY && rl.rlim_cur / 8 >= 10) {
+    EXPECT_EQ(vof_cache_open_limit(), static_cast<int>(rl.rlim_cur / 8));
+  }
+}
+
+TEST(Cache, LeastRecentlyUsedIsClosedAndReopenedAtItsPosition) {
+  const int limit = vof_cache_open_limit();
+  const int count = limit + 1;
+  std::vector<std::unique_ptr<temp_file>> files;
+  std::vector<vof *> opened;
+  for (int i = 0; i < count; ++i) {
+    files.push_back(std::make_unique<temp_file>(std::string("0123456789") + char('a' + i % 26)));
+    vof *file = vof_open_for_reading(files.back()->path(), "binary");
+    ASSERT_NE(file, nullptr);
+    opened.push_back(file);
+    if (i == 0) {
+      char c[3];
+      ASSERT_EQ(vof_read_bytes(c, 3, file), 3);
+    }
+  }
+  EXPECT_LE(_vof_cache_open_count(), limit);
+  // The first file lost its stream; reading reopens it where it was.
+  EXPECT_EQ(opened[0]->stream, nullptr);
+  char c;
+  ASSERT_EQ(vof_read_bytes(&c, 1, opened[0]), 1);
+  EXPECT_EQ(c, '3');
+  EXPECT_NE(opened[0]->stream, nullptr);
+  for (vof *file : opened) EXPECT_TRUE(vof_close_without_writing(file));
+  EXPECT_EQ(_vof_cache_open_count(), 0);
+}
+
+TEST(Cache, AdoptedStreamsAreNeverClosedByTheCache) {
+  const int limit = vof_cache_open_limit();
+  std::vector<std::unique_ptr<temp_file>> files;
+  std::vector<vof *> opened;
+  for (int i = 0; i <= limit; ++i) {
+    files.push_back(std::make_unique<temp_file>("x"));
+    FILE *stream = fopen(files.back()->path(), "r");
+    ASSERT_NE(stream, nullptr);
+    vof *file = vof_open_stream(files.back()->path(), "binary", stream);
+    ASSERT_NE(file, nullptr);
+    opened.push_back(file);
+  }
+  EXPECT_EQ(_vof_cache_open_count(), limit + 1);
+  for (vof *file : opened) EXPECT_NE(file->stream, nullptr);
+  for (vof *file : opened) EXPECT_TRUE(vof_close_without_writing(file));
+}
+
+TEST(Cache, ReleasedOutputReopensWithoutTruncating) {
+  temp_file f;
+  vof *file = vof_openw(f.path(), "binary");
+  ASSERT_NE(file, nullptr);
+  ASSERT_EQ(vof_write_bytes("hello", 5, file), 5);
+  ASSERT_TRUE(vof_cache_release_all());
+  EXPECT_EQ(file->stream, nullptr);
+  ASSERT_EQ(vof_write_bytes(" world", 6, file), 6);
+  ASSERT_TRUE(vof_assign_format(file, vof_object));
+  EXPECT_TRUE(vof_close_file(file));
+  EXPECT_EQ(f.read_all(), "hello world");
+}
+
+TEST(Cache, ShortReadIsFileTruncated) {
+  temp_file f("abc");
+  vof *file = vof_open_for_reading(f.path(), "binary");
+  ASSERT_NE(file, nullptr);
+  char buffer[10];
+  vof_set_error(vof_error_none);
+  EXPECT_EQ(vof_read_bytes(buffer, 10, file), 3);
+  EXPECT_EQ(vof_last_error(), vof_error_file_truncated);
+  EXPECT_TRUE(vof_close_without_writing(file));
+}
+
+TEST(MemoryStream, ReadOnlySeekPastEndIsTruncated) {
+  vof *file = vof_create_empty("mem", nullptr);
+  ASSERT_TRUE(vof_make_memory_writable(file));
+  ASSERT_EQ(vof_write_bytes("abcdef", 6, file), 6);
+  file->direction = read_direction;
+  vof_set_error(vof_error_none);
+  EXPECT_EQ(vof_set_file_position(file, 50, SEEK_SET), -1);
+  EXPECT_EQ(vof_last_error(), vof_error_file_truncated);
+  EXPECT_EQ(file->position, 6u);
+  ASSERT_EQ(vof_set_file_position(file, 2, SEEK_SET), 0);
+  char buffer[10] = {};
+  EXPECT_EQ(vof_read_bytes(buffer, 10, file), 4);
+  EXPECT_STREQ(buffer, "cdef");
+  struct stat st;
+  ASSERT_EQ(vof_stat(file, &st), 0);
+  EXPECT_EQ(st.st_size, 6);
+  EXPECT_TRUE(vof_close_without_writing(file));
+}
+
+struct caller_state {
+  std::string bytes;
+  int closes = 0;
+};
+
+TEST(CallerStream, ReadsThroughCallbacks) {
+  caller_state state{"caller bytes"};
+  vof *file = vof_open_with_callbacks(
+      "remote", "binary", [](vof *, void *arg) { return arg; }, &state,
+      [](vof *, void *handle, void *buffer, int64_t count, int64_t offset) -> int64_t {
+        auto *s = static_cast<caller_state *>(handle);
+        if (offset >= static_cast<int64_t>(s->bytes.size())) return 0;
+        int64_t n = std::min<int64_t>(count, static_cast<int64_t>(s->bytes.size()) - offset);
+        memcpy(buffer, s->bytes.data() + offset, static_cast<size_t>(n));
+        return n;
+      },
+      [](vof *, void *handle) {
+        ++static_cast<caller_state *>(handle)->closes;
+        return 0;
+      },
+      nullptr);
+  ASSERT_NE(file, nullptr);
+  ASSERT_EQ(vof_set_file_position(file, 7, SEEK_SET), 0);
+  char buffer[6] = {};
+  EXPECT_EQ(vof_read_bytes(buffer, 5, file), 5);
+  EXPECT_STREQ(buffer, "bytes");
+  EXPECT_EQ(vof_write_bytes("x", 1, file), -1);
+  EXPECT_TRUE(vof_close_without_writing(file));
+  EXPECT_EQ(state.closes, 1);
+}
+
+TEST(CallerStream, NullHandleFailsTheOpen) {
+  EXPECT_EQ(vof_open_with_callbacks(
+                "remote", "binary", [](vof *, void *) -> void * { return nullptr; }, nullptr,
+                [](vof *, void *, void *, int64_t, int64_t) -> int64_t { return -1; }, nullptr,
+                nullptr),
+            nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,174 @@
+// The open-file object: ids, opening by name and descriptor, closing with
+// write-out and executable permissions, arena allocation and in-memory files.
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include "vof/tests/core_fixtures.h"
+
+using vof_test::temp_file;
+
+namespace {
+
+TEST(OpenFile, IdsCountUpAndReservedIdsDown) {
+  vof *a = _vof_new_file_object();
+  vof *b = _vof_new_file_object();
+  ASSERT_TRUE(a && b);
+  EXPECT_EQ(b->id, a->id + 1);
+  vof_use_reserved_id = 2;
+  vof *r1 = _vof_new_file_object();
+  vof *r2 = _vof_new_file_object();
+  vof *c = _vof_new_file_object();
+  EXPECT_EQ(r1->id, 0xFFFFFFFFu);
+  EXPECT_EQ(r2->id, 0xFFFFFFFEu);
+  EXPECT_EQ(c->id, b->id + 1);
+  for (vof *f : {a, b, r1, r2, c}) _vof_delete_file_object(f);
+}
+
+TEST(OpenFile, MissingFileIsSystemCallError) {
+  vof_set_error(vof_error_none);
+  EXPECT_EQ(vof_open_for_reading("/nonexistent/dir/file.o", nullptr), nullptr);
+  EXPECT_EQ(vof_last_error(), vof_error_system_call);
+  EXPECT_EQ(errno, ENOENT);
+}
+
+TEST(OpenFile, UnknownTargetClosesGivenDescriptor) {
+  temp_file f("x");
+  int fd = open(f.path(), O_RDONLY);
+  ASSERT_GE(fd, 0);
+  EXPECT_EQ(vof_fdopenr(f.path(), "no-such-target", fd), nullptr);
+  EXPECT_EQ(vof_last_error(), vof_error_invalid_target);
+  EXPECT_EQ(fcntl(fd, F_GETFD), -1);
+}
+
+TEST(OpenFile, DescriptorAccessModeChoosesDirection) {
+  temp_file f("abc");
+  struct mode_case {
+    int flags;
+    unsigned direction;
+  } cases[] = {{O_RDONLY, read_direction}, {O_WRONLY, both_direction}, {O_RDWR, both_direction}};
+  for (const mode_case &c : cases) {
+    int fd = open(f.path(), c.flags);
+    ASSERT_GE(fd, 0);
+    vof *file = vof_fdopenr(f.path(), "binary", fd);
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(file->direction, c.direction);
+    EXPECT_FALSE(file->cache_managed);
+    EXPECT_TRUE(file->opened_before);
+    EXPECT_TRUE(vof_close_without_writing(file));
+  }
+}
+
+TEST(OpenFile, StreamIsNotClosedOnFailure) {
+  temp_file f("abc");
+  FILE *stream = fopen(f.path(), "r");
+  ASSERT_NE(stream, nullptr);
+  EXPECT_EQ(vof_open_stream(f.path(), "nope", stream), nullptr);
+  EXPECT_EQ(fgetc(stream), 'a');
+  fclose(stream);
+}
+
+class ExecutableMode : public testing::TestWithParam<std::tuple<mode_t, mode_t>> {};
+
+TEST_P(ExecutableMode, ClosingAddsExecuteBitsTheUmaskAllows) {
+  auto [mask, expected] = GetParam();
+  temp_file f;
+  mode_t old = umask(mask);
+  vof *file = vof_openw(f.path(), "binary");
+  umask(old);
+  ASSERT_NE(file, nullptr);
+  chmod(f.path(), 0644);
+  ASSERT_TRUE(vof_assign_format(file, vof_object));
+  file->flags |= EXEC_P;
+  old = umask(mask);
+  EXPECT_TRUE(vof_close_file(file));
+  umask(old);
+  struct stat st;
+  ASSERT_EQ(stat(f.path(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Umasks, ExecutableMode,
+                         testing::Values(std::make_tuple(mode_t{022}, mode_t{0755}),
+                                         std::make_tuple(mode_t{077}, mode_t{0744})));
+
+TEST(OpenFile, FileOpenedForUpdateIsNeverMadeExecutable) {
+  temp_file f("data");
+  chmod(f.path(), 0644);
+  vof *file = vof_open_mode(f.path(), "binary", "r+", -1);
+  ASSERT_NE(file, nullptr);
+  file->flags |= EXEC_P;
+  EXPECT_TRUE(vof_close_without_writing(file));
+  struct stat st;
+  ASSERT_EQ(stat(f.path(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0644u);
+}
+
+TEST(OpenFile, FailedWriteOutKeepsObjectOpen) {
+  vof_format_vector failing = vof_test::toy_vector("failing");
+  failing.op_write_out[vof_object] = _vof_invalid_operation;
+  temp_file f;
+  vof *file = vof_openw(f.path(), "binary");
+  ASSERT_NE(file, nullptr);
+  ASSERT_TRUE(vof_assign_format(file, vof_object));
+  file->vector = &failing;
+  EXPECT_FALSE(vof_close_file(file));
+  EXPECT_EQ(vof_last_error(), vof_error_invalid_operation);
+  file->vector = &binary_vec;
+  EXPECT_TRUE(vof_close_file(file));
+}
+
+TEST(Arena, SizesAndOverflow) {
+  vof *file = _vof_new_file_object();
+  ASSERT_NE(file, nullptr);
+  void *a = vof_arena_alloc(file, 0);
+  void *b = vof_arena_alloc(file, 0);
+  EXPECT_NE(a, nullptr);
+  EXPECT_NE(a, b);
+  EXPECT_EQ(static_cast<char *>(b) - static_cast<char *>(a), 8);
+  vof_set_error(vof_error_none);
+  EXPECT_EQ(vof_arena_alloc(file, 1ull << 63), nullptr);
+  EXPECT_EQ(vof_last_error(), vof_error_no_memory);
+  vof_set_error(vof_error_none);
+  EXPECT_EQ(vof_arena_zalloc_array(file, 1ull << 33, 1ull << 33), nullptr);
+  EXPECT_EQ(vof_last_error(), vof_error_no_memory);
+  auto *z = static_cast<uint8_t *>(vof_arena_zalloc_array(file, 10, 10));
+  ASSERT_NE(z, nullptr);
+  for (int i = 0; i < 100; ++i) EXPECT_EQ(z[i], 0);
+  // Releasing back to a block lets the next allocation reuse its place.
+  vof_arena_release(file, z);
+  EXPECT_EQ(vof_arena_alloc(file, 16), z);
+  _vof_delete_file_object(file);
+}
+
+TEST(InMemory, WriteThenReadBack) {
+  vof *file = vof_create_empty("mem", nullptr);
+  ASSERT_NE(file, nullptr);
+  EXPECT_EQ(file->format, vof_object);
+  EXPECT_EQ(file->vector, &sparc_elf32_vec);
+  ASSERT_TRUE(vof_make_memory_writable(file));
+  EXPECT_FALSE(vof_make_memory_writable(file));
+  EXPECT_EQ(vof_last_error(), vof_error_invalid_operation);
+  EXPECT_EQ(vof_write_bytes("0123456789", 10, file), 10);
+  auto *m = static_cast<vof_memory_stream *>(file->stream);
+  EXPECT_EQ(m->size, 10u);
+  for (int i = 10; i < 128; ++i) EXPECT_EQ(m->data[i], 0);
+  ASSERT_EQ(vof_set_file_position(file, 300, SEEK_SET), 0);
+  EXPECT_EQ(m->size, 300u);
+  EXPECT_EQ(vof_file_position(file), 300);
+  EXPECT_TRUE(vof_close_without_writing(file));
+}
+
+TEST(InMemory, ReopenNeedsAnInMemoryOutput) {
+  temp_file f("abc");
+  vof *file = vof_open_for_reading(f.path(), "binary");
+  ASSERT_NE(file, nullptr);
+  EXPECT_FALSE(vof_reopen_memory_readable(file));
+  EXPECT_EQ(vof_last_error(), vof_error_invalid_operation);
+  EXPECT_TRUE(vof_close_without_writing(file));
+}
+
+TEST(LibraryInit, ReportsSectionRecordSize) { EXPECT_EQ(vof_library_init(), sizeof(vof_section)); }
+
+}  // namespace
