@@ -9,7 +9,11 @@ void (*_xexit_cleanup)(void) = nullptr;
 
 void exit_with_cleanup(int status)
 {
-  if (_xexit_cleanup != nullptr)
-    _xexit_cleanup();
+  // Taken before running it, so a hook that itself ends up here (running out
+  // of memory while cleaning up, say) exits instead of recursing forever.
+  void (*cleanup)(void) = _xexit_cleanup;
+  _xexit_cleanup = nullptr;
+  if (cleanup != nullptr)
+    cleanup();
   std::exit(status);
 }

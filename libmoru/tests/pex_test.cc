@@ -449,6 +449,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, TemporaryDirectory,
 
 TEST(TemporaryFilesDeathTest, CreationFailureAborts)
 {
+  if (geteuid() != 0)
+    GTEST_SKIP() << "needs a directory that passes the access check yet refuses new files";
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_DEATH(
       {
