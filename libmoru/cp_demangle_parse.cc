@@ -1430,9 +1430,16 @@ demangle_component *demangle_to_components(const char *mangled, int options, voi
   if (!is_mangled && !(options & DEMANGLE_TYPES)) return nullptr;
   demangle_parser_state st;
   demangle_parser_init(mangled, options, len, &st);
+  // The caller owns the block and a failed allocation is a plain null
+  // result here, so the system allocator is used directly.
   size_t n = len ? len : 1;
-  st.nodes = static_cast<dc_t *>(checked_malloc(2 * n * sizeof(dc_t)));
-  st.subs = static_cast<dc_t **>(checked_malloc(n * sizeof(dc_t *)));
+  st.nodes = static_cast<dc_t *>(malloc(2 * n * sizeof(dc_t)));
+  st.subs = static_cast<dc_t **>(malloc(n * sizeof(dc_t *)));
+  if (!st.nodes || !st.subs) {
+    free(st.nodes);
+    free(st.subs);
+    return nullptr;
+  }
   parser p(&st);
   dc_t *dc = is_mangled ? p.mangled_name(true) : p.type();
   free(st.subs);

@@ -124,7 +124,21 @@ class printer {
     st_->last_char = c;
   }
   void append(const char *s, size_t n) {
-    for (size_t i = 0; i < n; ++i) append(s[i]);
+    while (n > 0 && !st_->failure) {
+      if (st_->len == sizeof st_->buf - 1) flush();
+      size_t k = sizeof st_->buf - 1 - st_->len;
+      if (k > n) k = n;
+      st_->output += k;
+      if (st_->output > kMaxOutput) {
+        fail();
+        return;
+      }
+      std::memcpy(st_->buf + st_->len, s, k);
+      st_->len += k;
+      st_->last_char = s[k - 1];
+      s += k;
+      n -= k;
+    }
   }
   void append(const char *s) { append(s, std::strlen(s)); }
   void append_num(int64_t n) {
@@ -1362,13 +1376,18 @@ int print_demangle_tree_callback(int options, demangle_component *tree,
   st.num_copy_templates = static_cast<int>(copies);
 
   if (!st.failure) {
-    st.saved_scopes =
-        static_cast<saved_template_scope *>(checked_malloc(saved * sizeof(saved_template_scope)));
-    st.copy_templates =
-        static_cast<print_template_scope *>(checked_malloc(copies * sizeof(print_template_scope)));
+    // Most names need a handful of scopes: keep those off the heap.
+    saved_template_scope saved_inline[16];
+    print_template_scope copies_inline[64];
+    st.saved_scopes = saved <= 16 ? saved_inline
+                                  : static_cast<saved_template_scope *>(
+                                        checked_malloc(saved * sizeof(saved_template_scope)));
+    st.copy_templates = copies <= 64 ? copies_inline
+                                     : static_cast<print_template_scope *>(
+                                           checked_malloc(copies * sizeof(print_template_scope)));
     p.comp(options, tree);
-    free(st.saved_scopes);
-    free(st.copy_templates);
+    if (st.saved_scopes != saved_inline) free(st.saved_scopes);
+    if (st.copy_templates != copies_inline) free(st.copy_templates);
   }
   p.final_flush();
   return !st.failure;
