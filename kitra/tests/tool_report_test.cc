@@ -211,6 +211,45 @@ TEST(ArchiveDisplayName, MemberNamesItsArchiveAndTheBufferGrowsByHalf) {
   EXPECT_EQ(archive_filename_capacity(), 79u);
 }
 
+// A vector whose member status is fixed, so a listing line can be checked
+// without an archive on disk.
+int fixed_member_status(vof *, struct stat *status) {
+  *status = {};
+  status->st_mode = S_IFREG | 0644;
+  status->st_uid = 1000;
+  status->st_gid = 100;
+  status->st_size = 1234;
+  status->st_mtime = 0;
+  return 0;
+}
+
+int no_member_status(vof *, struct stat *) { return -1; }
+
+TEST(ArchiveListing, VerboseLineShowsModeOwnerSizeAndTime) {
+  setenv("TZ", "UTC", 1);
+  tzset();
+  static vof_format_vector with_status{};
+  with_status.op_stat_member = fixed_member_status;
+  static vof_format_vector without_status{};
+  without_status.op_stat_member = no_member_status;
+  char name[] = "m.o";
+  vof member{};
+  member.file_name = name;
+
+  char *text = nullptr;
+  size_t length = 0;
+  FILE *stream = open_memstream(&text, &length);
+  member.vector = &with_status;
+  print_archive_member_line(stream, &member, true);
+  print_archive_member_line(stream, &member, false);
+  member.vector = &without_status;
+  print_archive_member_line(stream, &member, true);
+  std::fclose(stream);
+  EXPECT_EQ(std::string(text, length),
+            "rw-r--r-- 1000/100   1234 Jan  1 00:00 1970 m.o\nm.o\nm.o\n");
+  std::free(text);
+}
+
 TEST(InfoTable, WidthFromColumns) {
   struct {
     const char *columns;
@@ -236,6 +275,25 @@ TEST(InfoTable, GroupsFitTheWidth) {
   EXPECT_EQ(info_table_groups(names, 51), (std::vector<size_t>{3, 5}));
   // A name wider than the output still forms a group of its own.
   EXPECT_EQ(info_table_groups(names, 10), (std::vector<size_t>{1, 2, 3, 4, 5}));
+}
+
+TEST(InfoTable, ReportListsEveryTargetAndCutsTheMatrixByWidth) {
+  setenv("COLUMNS", "40", 1);
+  testing::internal::CaptureStdout();
+  int status = print_target_arch_table();
+  std::string out = testing::internal::GetCapturedStdout();
+  unsetenv("COLUMNS");
+  EXPECT_EQ(status, 0) << out;
+  EXPECT_EQ(out.rfind(std::string("VOF header file version ") + TOOLCHAIN_RELEASE_TEXT + "\n"
+                      "elf32-sparc\n (header big endian, data big endian)\n", 0),
+            0u)
+      << out;
+  for (const char *part : {"\nelf32-little\n (header little endian, data little endian)\n",
+                           "\nbinary\n (header endianness unknown, data endianness unknown)\n",
+                           // Width 40: the second name would reach the width.
+                           "\n\n               elf32-sparc \n",
+                           "\n\n               elf32-little elf32-big \n"})
+    EXPECT_NE(out.find(part), std::string::npos) << part << "\nin\n" << out;
 }
 
 TEST(SupportedLists, NameOrCapitalisedHeading) {
