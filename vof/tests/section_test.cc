@@ -1,0 +1,272 @@
+// Sections: creation with and without duplicates, the standard sections,
+// unique names, renaming, iteration order and the bounds of contents reads
+// and writes.
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "vof/tests/core_fixtures.h"
+
+namespace {
+
+class Sections : public testing::Test {
+ protected:
+  void SetUp() override { file_ = vof_test::new_object(&binary_vec); }
+  void TearDown() override { _vof_delete_file_object(file_); }
+  vof *file_ = nullptr;
+};
+
+TEST_F(Sections, DuplicatesOnlyWhenAskedFor) {
+  vof_section *first = vof_new_section(file_, ".text");
+  ASSERT_NE(first, nullptr);
+  vof_set_error(vof_error_none);
+  EXPECT_EQ(vof_new_section(file_, ".text"), nullptr);
+  EXPECT_EQ(vof_last_error(), vof_error_none);
+  vof_section *second = vof_new_section_always(file_, ".text");
+  ASSERT_NE(second, nullptr);
+  EXPECT_NE(second, first);
+  EXPECT_EQ(vof_section_by_name(file_, ".text"), first);
+  EXPECT_EQ(vof_next_section_with_same_name(nullptr, first), second);
+  EXPECT_EQ(vof_next_section_with_same_name(nullptr, second), nullptr);
+  EXPECT_EQ(vof_section_find_or_create(file_, ".text"), first);
+  EXPECT_EQ(first->index, 0);
+  EXPECT_EQ(second->index, 1);
+  EXPECT_EQ(second->id, first->id + 1);
+  ASSERT_NE(first->symbol, nullptr);
+  EXPECT_EQ(first->symbol->flags, SYM_SECTION);
+  EXPECT_EQ(first->symbol->section, first);
+}
+
+TEST_F(Sections, StandardNames) {
+  EXPECT_EQ(vof_section_find_or_create(file_, "*UND*"), vof_und_section_ptr);
+  EXPECT_EQ(vof_section_find_or_create(file_, "*COM*"), vof_com_section_ptr);
+  EXPECT_EQ(vof_new_section(file_, "*ABS*"), nullptr);
+  EXPECT_EQ(file_->section_count, 0u);
+  EXPECT_STREQ(vof_abs_section_ptr->symbol->name, "*ABS*");
+  EXPECT_EQ(vof_ind_section_ptr->output_section, vof_ind_section_ptr);
+  EXPECT_EQ(*vof_und_section_ptr->symbol_slot, vof_und_section_ptr->symbol);
+  EXPECT_TRUE(vof_com_section_ptr->flags & IS_COMMON);
+}
+
+TEST_F(Sections, UniqueNames) {
+  vof_new_section(file_, ".foo.1");
+  vof_new_section(file_, ".foo.2");
+  char *name = vof_get_unique_section_name(file_, ".foo", nullptr);
+  EXPECT_STREQ(name, ".foo.3");
+  free(name);
+  int counter = 5;
+  name = vof_get_unique_section_name(file_, ".foo", &counter);
+  EXPECT_STREQ(name, ".foo.5");
+  EXPECT_EQ(counter, 6);
+  free(name);
+}
+
+TEST_F(Sections, ManySectionsGrowTheTableAndKeepOrder) {
+  std::vector<std::string> names;
+  for (int i = 0; i < 200; ++i) names.push_back(".s" + std::to_string(i));
+  for (const std::string &n : names) ASSERT_NE(vof_new_section(file_, n.c_str()), nullptr);
+  EXPECT_GT(file_->section_table.bucket_count, 13u);
+  std::vector<std::string> seen;
+  vof_map_over_sections(
+      file_,
+      [](vof *, vof_section *s, void *data) {
+        static_cast<std::vector<std::string> *>(data)->push_back(s->name);
+      },
+      &seen);
+  EXPECT_EQ(seen, names);
+  for (const std::string &n : names) EXPECT_NE(vof_section_by_name(file_, n.c_str()), nullptr);
+}
+
+TEST_F(Sections, RenameMovesTheEntry) {
+  vof_section *s = vof_new_section(file_, ".old");
+  vof_section_rename(s, ".new");
+  EXPECT_EQ(vof_section_by_name(file_, ".old"), nullptr);
+  EXPECT_EQ(vof_section_by_name(file_, ".new"), s);
+}
+
+TEST_F(Sections, NothingIsCreatedOrResizedOnceOutputStarted) {
+  vof_section *s = vof_new_section(file_, ".a");
+  EXPECT_TRUE(vof_set_section_size(s, 10));
+  file_->output_started = 1;
+  EXPECT_FALSE(vof_set_section_size(s, 20));
+  EXPECT_EQ(vof_last_error(), vof_error_invalid_operation);
+  EXPECT_EQ(vof_new_section(file_, ".b"), nullptr);
+  EXPECT_EQ(vof_section_find_or_create(file_, ".c"), nullptr);
+  EXPECT_EQ(s->size, 10u);
+}
+
+TEST_F(Sections, LinkerCreatedAndPredicateLookups) {
+  vof_section *plain = vof_new_section(file_, ".got");
+  vof_section *made = vof_new_section_always_with_flags(file_, ".got", CREATED_BY_LINKER);
+  EXPECT_EQ(vof_linker_created_section(file_, ".got"), made);
+  EXPECT_EQ(vof_section_by_name_matching(
+                file_, ".got", [](vof *, vof_section *s, void *) { return s->index == 0; },
+                nullptr),
+            plain);
+}
+
+struct range_case {
+  int64_t offset;
+  uint64_t count;
+  bool ok;
+};
+
+class ContentsRange : public testing::TestWithParam<range_case> {};
+
+TEST_P(ContentsRange, ReadsWithinTheSectionOnly) {
+  vof *file = vof_test::new_object(&binary_vec);
+  file->direction = read_direction;
+  vof_section *s = vof_new_section_with_flags(file, ".data", HAS_CONTENTS | CONTENTS_IN_MEMORY);
+  uint8_t bytes[10] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+  s->contents = bytes;
+  s->size = 10;
+  uint8_t out[16] = {};
+  vof_set_error(vof_error_none);
+  const range_case &c = GetParam();
+  EXPECT_EQ(vof_get_section_contents(file, s, out, c.offset, c.count), c.ok);
+  if (!c.ok) {
+    EXPECT_EQ(vof_last_error(), vof_error_bad_value);
+  } else if (c.count) {
+    EXPECT_EQ(out[0], bytes[c.offset]);
+  }
+  _vof_delete_file_object(file);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ranges, ContentsRange,
+                         testing::Values(range_case{0, 10, true}, range_case{8, 2, true},
+                                         range_case{10, 0, true}, range_case{8, 4, false},
+                                         range_case{11, 0, false}, range_case{-1, 1, false},
+                                         range_case{2, ~uint64_t{0}, false}));
+
+TEST(SectionContents, NoContentsReadsZerosAndRawSizeBounds) {
+  vof *file = vof_test::new_object(&binary_vec);
+  file->direction = read_direction;
+  vof_section *bss = vof_new_section_with_flags(file, ".bss", ALLOC);
+  bss->size = 64;
+  uint8_t out[8];
+  memset(out, 0xaa, sizeof out);
+  EXPECT_TRUE(vof_get_section_contents(file, bss, out, 56, 8));
+  for (uint8_t b : out) EXPECT_EQ(b, 0);
+  // A relaxed input section is read within its size before relaxation.
+  bss->raw_size = 32;
+  EXPECT_FALSE(vof_get_section_contents(file, bss, out, 30, 8));
+  vof_section *data = vof_new_section_with_flags(file, ".d", HAS_CONTENTS | CONTENTS_IN_MEMORY);
+  data->size = 4;
+  EXPECT_FALSE(vof_get_section_contents(file, data, out, 0, 4));
+  EXPECT_EQ(vof_last_error(), vof_error_invalid_operation);
+  EXPECT_FALSE(data->flags & CONTENTS_IN_MEMORY);
+  _vof_delete_file_object(file);
+}
+
+TEST(SectionContents, WritingNeedsContentsRangeAndDirection) {
+  vof_test::temp_file f;
+  vof *file = vof_openw(f.path(), "binary");
+  ASSERT_NE(file, nullptr);
+  ASSERT_TRUE(vof_assign_format(file, vof_object));
+  vof_section *empty = vof_new_section_with_flags(file, ".bss", ALLOC);
+  EXPECT_FALSE(vof_set_section_contents(file, empty, "x", 0, 1));
+  EXPECT_EQ(vof_last_error(), vof_error_no_contents);
+  vof_section *s = vof_new_section_with_flags(file, ".data", HAS_CONTENTS | ALLOC | LOAD);
+  ASSERT_TRUE(vof_set_section_size(s, 4));
+  EXPECT_FALSE(vof_set_section_contents(file, s, "abcde", 0, 5));
+  EXPECT_EQ(vof_last_error(), vof_error_bad_value);
+  EXPECT_TRUE(vof_set_section_contents(file, s, "abcd", 0, 4));
+  EXPECT_FALSE(vof_set_section_size(s, 8));
+  EXPECT_TRUE(vof_close_file(file));
+  EXPECT_EQ(f.read_all(), "abcd");
+}
+
+// ---------------------------------------------------------------------------
+// Hash tables and string tables
+// ---------------------------------------------------------------------------
+
+TEST(HashTable, GrowsAtThreeQuartersAndKeepsEqualKeysTogether) {
+  vof_hash_table table;
+  ASSERT_TRUE(vof_hash_table_init_sized(&table, vof_hash_new_entry, sizeof(vof_hash_entry), 13));
+  EXPECT_EQ(vof_hash_lookup(&table, "absent", false, false), nullptr);
+  EXPECT_EQ(table.entry_count, 0u);
+  std::vector<std::string> keys;
+  for (int i = 0; i < 9; ++i) keys.push_back("k" + std::to_string(i));
+  for (const std::string &k : keys) ASSERT_NE(vof_hash_lookup(&table, k.c_str(), true, true), nullptr);
+  EXPECT_EQ(table.bucket_count, 13u);
+  // Two entries under one key, inserted directly.
+  vof_hash_entry *dup1 = vof_hash_insert(&table, "dup", vof_hash_string("dup"));
+  EXPECT_EQ(table.bucket_count, 31u);
+  vof_hash_entry *dup2 = vof_hash_insert(&table, "dup", vof_hash_string("dup"));
+  for (int i = 9; i < 22; ++i) {
+    keys.push_back("k" + std::to_string(i));
+    vof_hash_lookup(&table, keys.back().c_str(), true, true);
+  }
+  EXPECT_EQ(table.entry_count, 24u);
+  EXPECT_EQ(table.bucket_count, 61u);
+  // The newer equal entry stays in front of the older one, adjacent.
+  EXPECT_EQ(vof_hash_lookup(&table, "dup", false, false), dup2);
+  EXPECT_EQ(dup2->next, dup1);
+  for (const std::string &k : keys) {
+    vof_hash_entry *e = vof_hash_lookup(&table, k.c_str(), false, false);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->string, k);
+  }
+  vof_hash_table_release(&table);
+}
+
+TEST(HashTable, TraversalStopsWhenAsked) {
+  vof_hash_table table;
+  ASSERT_TRUE(vof_hash_table_init(&table, vof_hash_new_entry, sizeof(vof_hash_entry)));
+  for (const char *k : {"a", "b", "c", "d"}) vof_hash_lookup(&table, k, true, false);
+  int visits = 0;
+  vof_hash_for_each(
+      &table,
+      [](vof_hash_entry *, void *data) { return ++*static_cast<int *>(data) < 2; }, &visits);
+  EXPECT_EQ(visits, 2);
+  EXPECT_FALSE(table.frozen);
+  vof_hash_table_release(&table);
+}
+
+TEST(HashTable, DefaultSizes) {
+  const std::pair<size_t, unsigned> cases[] = {{4000, 4091}, {100000, 65537}, {0, 31}, {32, 61}};
+  for (auto [request, expected] : cases) {
+    vof_hash_choose_default_size(request);
+    vof_hash_table table;
+    ASSERT_TRUE(vof_hash_table_init(&table, vof_hash_new_entry, sizeof(vof_hash_entry)));
+    EXPECT_EQ(table.bucket_count, expected) << request;
+    vof_hash_table_release(&table);
+  }
+  vof_hash_choose_default_size(4051);
+}
+
+TEST(HashTableDeath, RenamingAStrangerAborts) {
+  vof_hash_table table;
+  ASSERT_TRUE(vof_hash_table_init_sized(&table, vof_hash_new_entry, sizeof(vof_hash_entry), 13));
+  vof_hash_entry stranger{nullptr, "x", vof_hash_string("x")};
+  EXPECT_EXIT(vof_hash_rename(&table, "y", &stranger), testing::ExitedWithCode(1),
+              "in vof_hash_rename");
+  vof_hash_table_release(&table);
+}
+
+TEST(StringTable, SharedUnsharedAndPrefixed) {
+  vof_string_table *shared = _vof_string_table_create();
+  EXPECT_EQ(_vof_string_table_add(shared, "abc", true, true), 0u);
+  EXPECT_EQ(_vof_string_table_add(shared, "abc", true, true), 0u);
+  EXPECT_EQ(_vof_string_table_size(shared), 4u);
+  EXPECT_EQ(_vof_string_table_add(shared, "abc", false, false), 4u);
+  EXPECT_EQ(_vof_string_table_size(shared), 8u);
+  _vof_string_table_release(shared);
+
+  vof_string_table *prefixed = _vof_string_table_create_prefixed();
+  EXPECT_EQ(_vof_string_table_add(prefixed, "abc", true, false), 2u);
+  EXPECT_EQ(_vof_string_table_add(prefixed, "de", true, false), 8u);
+  EXPECT_EQ(_vof_string_table_size(prefixed), 11u);
+
+  vof *file = vof_create_empty("mem", nullptr);
+  ASSERT_TRUE(vof_make_memory_writable(file));
+  file->vector = &sparc_elf32_vec;
+  ASSERT_TRUE(_vof_string_table_write(file, prefixed));
+  auto *m = static_cast<vof_memory_stream *>(file->stream);
+  ASSERT_EQ(m->size, 11u);
+  EXPECT_EQ(memcmp(m->data, "\0\4abc\0\0\3de\0", 11), 0);
+  _vof_string_table_release(prefixed);
+  EXPECT_TRUE(vof_close_without_writing(file));
+}
+
+}  // namespace
