@@ -398,7 +398,6 @@ extern constexpr sparc_opcode_entry sparc_opcodes[] = {
     {"mov", 0x80100000, 0x41efffe0, "2,d", A, 0, 0, ALL},
     {"mov", F3(2, 0x02, 1), L3(F3(2, 0x02, 1)) | RS1_ALL, "i,d", A, 0, 0, ALL},
     {"mov", 0x80100000, 0x41e83fff, "1,d", A, 0, 0, ALL},
-    {"mov", F3(2, 0x02, 1), L3(F3(2, 0x02, 1)) | SIMM_ALL, "1,d", A, 0, 0, ALL},
     {"mov", F3(2, 0x28, 0), 0x40bfffff, "y,d", A, 0, 0, ALL},
     {"mov", F3(2, 0x30, 0), L3(F3(2, 0x30, 0)) | RD_ALL | RS1_ALL | ASI_ALL, "2,y", A, 0, 0, ALL},
     {"mov", F3(2, 0x30, 1), L3(F3(2, 0x30, 1)) | RD_ALL | RS1_ALL, "i,y", A, 0, 0, ALL},
