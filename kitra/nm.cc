@@ -537,7 +537,8 @@ bool has_compiler_mark(const asymbol *sym) {
 int compare_size_order(const asymbol *a, const asymbol *b) {
   vof_vma va = symbol_address(a), vb = symbol_address(b);
   if (va != vb) return va < vb ? -1 : 1;
-  vof_vma sa = a->section->vma, sb = b->section->vma;
+  vof_vma sa = a->section != nullptr ? a->section->vma : 0;
+  vof_vma sb = b->section != nullptr ? b->section->vma : 0;
   if (sa != sb) return sa < sb ? -1 : 1;
   bool ma = has_compiler_mark(a), mb = has_compiler_mark(b);
   if (ma != mb) return ma ? -1 : 1;
@@ -566,8 +567,10 @@ void compute_sizes(vof *file, std::vector<listed_symbol> &symbols) {
       size = sym->value;
     } else if (i + 1 < symbols.size() && symbols[i + 1].symbol->section == sym->section) {
       size = symbol_address(symbols[i + 1].symbol) - symbol_address(sym);
-    } else {
+    } else if (sym->section != nullptr) {
       size = sym->section->vma + sym->section->size - symbol_address(sym);
+    } else {
+      size = 0;
     }
     symbols[i].size = size;
   }

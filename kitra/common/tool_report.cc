@@ -126,6 +126,7 @@ void vof_error_message(const char *file_name, vof *file, vof_section *section, c
                        ...) {
   const char *message = vof_error_text(vof_last_error());
   if (file != nullptr && file_name == nullptr) file_name = vof_get_archive_filename(file);
+  if (file_name == nullptr) file_name = "";
   std::fflush(stdout);
   std::fprintf(stderr, "%s", program_name);
   if (file != nullptr && section != nullptr && section->name != nullptr)
