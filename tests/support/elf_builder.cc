@@ -299,4 +299,39 @@ ElfImage make_call_object(bool big_endian, uint16_t machine) {
   return b.build();
 }
 
+std::vector<uint8_t> make_note(const std::string &name, uint32_t type,
+                               const std::vector<uint8_t> &desc, bool big_endian) {
+  Writer w(big_endian);
+  w.u32(name.empty() ? 0 : uint32_t(name.size() + 1));
+  w.u32(uint32_t(desc.size()));
+  w.u32(type);
+  if (!name.empty()) {
+    w.bytes(std::vector<uint8_t>(name.begin(), name.end()));
+    w.u8(0);
+    w.align(4);
+  }
+  w.bytes(desc);
+  w.align(4);
+  return w.out;
+}
+
+ElfImage make_core_file(const std::vector<uint8_t> &notes, uint32_t load_vaddr,
+                        uint32_t load_size, bool big_endian) {
+  ElfBuilder b(big_endian, 2, 4);
+  int note = b.add_progbits("notes", 0, notes);
+  int load = b.add_progbits("memory", 0, std::vector<uint8_t>(load_size, 0xa5));
+  // Placeholders first: the segment table shifts everything after the header.
+  b.add_segment({4, 4, 0, 0, 0, 0, 0, 4});
+  b.add_segment({1, 7, 0, 0, 0, 0, 0, 1});
+  ElfImage img = b.build();
+  uint32_t ph = img.layout.phoff;
+  img.put32(ph + 4, img.layout.section_offsets[note]);
+  img.put32(ph + 16, uint32_t(notes.size()));
+  img.put32(ph + 32 + 4, img.layout.section_offsets[load]);
+  img.put32(ph + 32 + 8, load_vaddr);
+  img.put32(ph + 32 + 16, load_size);
+  img.put32(ph + 32 + 20, load_size);
+  return img;
+}
+
 }  // namespace testsupport

@@ -134,6 +134,16 @@ class ElfBuilder {
 // foo at .data+0.
 ElfImage make_call_object(bool big_endian = true, uint16_t machine = 2);
 
+// A note in file form: name with its NUL, padded to 4, then the descriptor.
+std::vector<uint8_t> make_note(const std::string &name, uint32_t type,
+                               const std::vector<uint8_t> &desc, bool big_endian = true);
+
+// A core file: a PT_NOTE segment holding `notes` and one PT_LOAD segment of
+// `load_size` bytes at `load_vaddr` (the segment's bytes come from a section
+// the builder places, so the file is complete).
+ElfImage make_core_file(const std::vector<uint8_t> &notes, uint32_t load_vaddr = 0x40000000,
+                        uint32_t load_size = 16, bool big_endian = true);
+
 }  // namespace testsupport
 
 #endif  // TESTS_SUPPORT_ELF_BUILDER_H

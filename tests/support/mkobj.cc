@@ -38,6 +38,18 @@ const Fixture fixtures[] = {
      }},
     {"i386-be", "the object with machine EM_386, big-endian",
      [] { return testsupport::make_call_object(true, 3); }},
+    {"sparc-core", "a SPARC core file with a process-information note",
+     [] {
+       std::vector<uint8_t> psinfo(260, 0);
+       const char prog[] = "hello";
+       const char args[] = "hello -v";
+       std::copy(prog, prog + sizeof prog, psinfo.begin() + 84);
+       std::copy(args, args + sizeof args, psinfo.begin() + 100);
+       auto notes = testsupport::make_note("CORE", 3, psinfo);
+       auto fp = testsupport::make_note("CORE", 2, std::vector<uint8_t>(8, 1));
+       notes.insert(notes.end(), fp.begin(), fp.end());
+       return testsupport::make_core_file(notes);
+     }},
     {"not-elf", "a text file",
      [] {
        ElfImage img;
