@@ -2,12 +2,11 @@
 // per line; without operands standard input is copied to standard output
 // with every symbol-like word replaced by its demangled form.
 #include <getopt.h>
+#include <toolchain_config.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-
-#include <toolchain_config.h>
 
 #include "kitra/common/demangle_any.h"
 #include "kitra/common/tool_report.h"

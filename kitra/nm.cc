@@ -2,6 +2,7 @@
 // and of executables, one line per symbol, in the bsd, sysv or posix
 // format.  Everything is read through the object-file library.
 #include <getopt.h>
+#include <toolchain_config.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -11,8 +12,6 @@
 #include <cstring>
 #include <string>
 #include <vector>
-
-#include <toolchain_config.h>
 
 #include "kitra/common/demangle_any.h"
 #include "kitra/common/tool_report.h"
@@ -207,7 +206,9 @@ void print_symbol_value(vof_vma value) {
   print_with_radix(opts.print_width == 64 ? "%016lx" : "%08lx", static_cast<unsigned long>(value));
 }
 
-void print_blank_value() { std::fputs(opts.print_width == 64 ? "                " : "        ", stdout); }
+void print_blank_value() {
+  std::fputs(opts.print_width == 64 ? "                " : "        ", stdout);
+}
 
 void print_symbol_name(const char *format, const char *name, vof *file) {
   if (opts.demangle && name != nullptr && name[0] != '\0') {
@@ -221,7 +222,7 @@ void print_symbol_name(const char *format, const char *name, vof *file) {
 }
 
 const char *elf_type_name(unsigned type) {
-  static constexpr const char *kNames[] = {"NOTYPE", "OBJECT", "FUNC",  "SECTION",
+  static constexpr const char *kNames[] = {"NOTYPE", "OBJECT", "FUNC", "SECTION",
                                            "FILE",   "COMMON", "TLS"};
   static char unknown[40];
   if (type < std::size(kNames)) return kNames[type];
@@ -285,7 +286,8 @@ void bsd_symbol_line(vof *file, const symbol_line &line) {
 
 void sysv_print_column_header() {
   if (opts.print_width == 32)
-    std::printf("Name                  Value   Class        Type         Size     Line  Section\n\n");
+    std::printf(
+        "Name                  Value   Class        Type         Size     Line  Section\n\n");
   else
     std::printf(
         "Name                  Value           Class        Type         Size             Line  "
@@ -369,8 +371,8 @@ void posix_symbol_line(vof *file, const symbol_line &line) {
 constexpr output_format output_formats[] = {
     {"bsd", bsd_object_heading, bsd_archive_heading, bsd_member_heading, bsd_file_name_prefix,
      bsd_symbol_line},
-    {"sysv", sysv_object_heading, sysv_archive_heading, sysv_member_heading,
-     bsd_file_name_prefix, sysv_symbol_line},
+    {"sysv", sysv_object_heading, sysv_archive_heading, sysv_member_heading, bsd_file_name_prefix,
+     sysv_symbol_line},
     {"posix", posix_object_heading, posix_archive_heading, posix_member_heading,
      posix_file_name_prefix, posix_symbol_line},
 };
@@ -589,8 +591,7 @@ bool keep_symbol(vof *file, const asymbol *sym) {
     keep = true;
   if (!keep) return false;
   if ((sym->flags & SYM_DEBUGGING) && !opts.debug_symbols) return false;
-  if (opts.sort == sort_mode::size && (vof_is_abs_section(sym->section) || undefined))
-    return false;
+  if (opts.sort == sort_mode::size && (vof_is_abs_section(sym->section) || undefined)) return false;
   if (opts.defined_only && undefined) return false;
   if (!opts.special_symbols && file->vector->op_is_special_symbol(file, const_cast<asymbol *>(sym)))
     return false;
@@ -613,8 +614,8 @@ void list_object_symbols(vof *file, const vof *archive) {
   }
 
   symbol_table table;
-  table.count = file->vector->op_read_compact_symbols(file, opts.dynamic, &table.data,
-                                                      &table.entry_size);
+  table.count =
+      file->vector->op_read_compact_symbols(file, opts.dynamic, &table.data, &table.entry_size);
   if (table.count < 0) {
     if (opts.dynamic && vof_last_error() == vof_error_no_symbols) {
       tool_error("%s: no symbols", display_name);
@@ -633,7 +634,8 @@ void list_object_symbols(vof *file, const vof *archive) {
   for (int64_t i = 0; i < table.count; ++i) {
     if (storage == nullptr) storage = vof_make_empty_symbol(file);
     const char *entry = static_cast<const char *>(table.data) + i * table.entry_size;
-    asymbol *sym = file->vector->op_compact_to_symbol(file, opts.dynamic, table.data, entry, storage);
+    asymbol *sym =
+        file->vector->op_compact_to_symbol(file, opts.dynamic, table.data, entry, storage);
     if (sym == nullptr) vof_error_fatal(display_name);
     if (sym == storage) storage = nullptr;
     symbols.push_back({sym, 0, false});
@@ -701,7 +703,8 @@ void list_object_symbols(vof *file, const vof *archive) {
       break;
   }
 
-  for (const listed_symbol &s : symbols) print_symbol_line(file, s.symbol, s.size, archive, s.synthetic);
+  for (const listed_symbol &s : symbols)
+    print_symbol_line(file, s.symbol, s.size, archive, s.synthetic);
   std::free(synthetic);
 }
 
@@ -717,7 +720,7 @@ void report_unrecognised(const char *name, char **matching) {
 
 void list_archive(vof *archive) {
   opts.format->archive_heading(archive->file_name);
-  // The archive index is read with the archive support of the library.
+  // The index (-s) is listed once the library can walk archive symbol maps.
 
   vof *previous = nullptr;
   for (;;) {
@@ -920,7 +923,8 @@ int main(int argc, char **argv) {
   }
 
   if (opts.stats) {
-    long used = static_cast<long>(static_cast<char *>(sbrk(0)) - static_cast<char *>(initial_break));
+    long used =
+        static_cast<long>(static_cast<char *>(sbrk(0)) - static_cast<char *>(initial_break));
     tool_error("data size %ld", used);
   }
   return failures;

@@ -2,14 +2,13 @@
 // and core files, as one Berkeley line per file (text, data, bss) or as a
 // System V table of every section with its size and address.
 #include <getopt.h>
+#include <toolchain_config.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
-
-#include <toolchain_config.h>
 
 #include "kitra/common/tool_report.h"
 #include "libmoru/alloc.h"
@@ -134,8 +133,7 @@ void size_lister::compute_common_size(vof *file) {
   }
   for (int64_t i = 0; i < count; ++i) {
     const asymbol *sym = symbols[i];
-    if (vof_is_com_section(sym->section) && !(sym->flags & SYM_SECTION))
-      common_size += sym->value;
+    if (vof_is_com_section(sym->section) && !(sym->flags & SYM_SECTION)) common_size += sym->value;
   }
   std::free(symbols);
 }
@@ -171,7 +169,8 @@ void size_lister::print_berkeley(vof *file) {
   print_number(7, bss);
   print_sum(text + data + bss);
   std::fputs(file->file_name, stdout);
-  if (file->containing_archive != nullptr) std::printf(" (ex %s)", file->containing_archive->file_name);
+  if (file->containing_archive != nullptr)
+    std::printf(" (ex %s)", file->containing_archive->file_name);
 }
 
 void size_lister::print_sysv(vof *file) {
@@ -196,7 +195,8 @@ void size_lister::print_sysv(vof *file) {
   int size_width = std::max(number_width(total), 4);
 
   std::printf("%s  ", file->file_name);
-  if (file->containing_archive != nullptr) std::printf(" (ex %s)", file->containing_archive->file_name);
+  if (file->containing_archive != nullptr)
+    std::printf(" (ex %s)", file->containing_archive->file_name);
   std::printf(":\n%-*s   %*s   %*s\n", name_width, "section", size_width, "size", addr_width,
               "addr");
 

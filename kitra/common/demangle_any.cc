@@ -42,7 +42,8 @@ int select_tool_demangling_style(int code) {
 
 char *demangle_any_style(const char *mangled, int options) {
   if (current_demangling_style == -1) return copy_text(mangled);
-  if ((options & DEMANGLE_TOOL_STYLE_MASK) == 0) options |= current_demangling_style & DEMANGLE_TOOL_STYLE_MASK;
+  if ((options & DEMANGLE_TOOL_STYLE_MASK) == 0)
+    options |= current_demangling_style & DEMANGLE_TOOL_STYLE_MASK;
 
   if (options & (DEMANGLE_TOLK_V3 | DEMANGLE_AUTO)) {
     if (char *result = demangle_itanium_name(mangled, options)) return result;

@@ -3,6 +3,7 @@
 #include "kitra/common/tool_report.h"
 
 #include <sys/stat.h>
+#include <toolchain_config.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -11,8 +12,6 @@
 #include <ctime>
 #include <string>
 #include <vector>
-
-#include <toolchain_config.h>
 
 #include "libmoru/exit_cleanup.h"
 #include "libmoru/pex.h"
@@ -54,8 +53,8 @@ const char *endian_text(int order) {
   }
 }
 
-void print_name_list(const char *name, const char *what, const char *capitalised,
-                     const char **list, FILE *stream) {
+void print_name_list(const char *name, const char *what, const char *capitalised, const char **list,
+                     FILE *stream) {
   if (name != nullptr)
     std::fprintf(stream, "%s: %s:", name, what);
   else
@@ -157,13 +156,12 @@ void print_matching_formats(char **names) {
 }
 
 void print_supported_targets(const char *name, FILE *stream) {
-  print_name_list(name, "supported targets", "Supported targets",
-                  vof_target_name_list(), stream);
+  print_name_list(name, "supported targets", "Supported targets", vof_target_name_list(), stream);
 }
 
 void print_supported_architectures(const char *name, FILE *stream) {
-  print_name_list(name, "supported architectures", "Supported architectures",
-                  vof_arch_name_list(), stream);
+  print_name_list(name, "supported architectures", "Supported architectures", vof_arch_name_list(),
+                  stream);
 }
 
 int print_target_arch_table() {
@@ -210,21 +208,19 @@ int print_target_arch_table() {
 
   size_t first = 0;
   for (size_t end : info_table_groups(targets, info_table_width())) {
-
     std::printf("\n%*s", 15, " ");
     for (size_t t = first; t < end; ++t) std::printf("%s ", targets[t]);
     std::putchar('\n');
 
     scratch = create_temp_file(nullptr);
     for (int arch = kFirstArchCode; arch <= kLastArchCode; ++arch) {
-      const char *arch_name =
-          vof_arch_mach_printable_name(static_cast<vof_architecture>(arch), 0);
+      const char *arch_name = vof_arch_mach_printable_name(static_cast<vof_architecture>(arch), 0);
       if (std::strcmp(arch_name, "UNKNOWN!") == 0) continue;
       std::printf("%*s ", 14, arch_name);
       for (size_t t = first; t < end; ++t) {
         vof *file = open_scratch_object(scratch, targets[t], failed);
-        bool ok = file != nullptr &&
-                  vof_set_arch_mach(file, static_cast<vof_architecture>(arch), 0);
+        bool ok =
+            file != nullptr && vof_set_arch_mach(file, static_cast<vof_architecture>(arch), 0);
         if (file != nullptr) vof_close_without_writing(file);
         if (ok)
           std::printf("%s ", targets[t]);
@@ -252,8 +248,7 @@ std::vector<size_t> info_table_groups(const std::vector<const char *> &names, si
   for (size_t first = 0; first < names.size();) {
     size_t running = std::strlen(names[first]) + 16;
     size_t end = first + 1;
-    while (end < names.size() && running < width &&
-           running + std::strlen(names[end]) + 1 < width) {
+    while (end < names.size() && running < width && running + std::strlen(names[end]) + 1 < width) {
       running += std::strlen(names[end]) + 1;
       ++end;
     }

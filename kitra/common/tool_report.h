@@ -25,8 +25,8 @@ void tool_error(const char *format, ...) __attribute__((format(printf, 1, 2)));
 [[noreturn]] void tool_fatal(const char *format, ...) __attribute__((format(printf, 1, 2)));
 void vof_error_report(const char *text);
 [[noreturn]] void vof_error_fatal(const char *text);
-void vof_error_message(const char *file_name, vof *file, vof_section *section,
-                       const char *format, ...) __attribute__((format(printf, 4, 5)));
+void vof_error_message(const char *file_name, vof *file, vof_section *section, const char *format,
+                       ...) __attribute__((format(printf, 4, 5)));
 
 void select_default_target();
 

@@ -27,8 +27,7 @@ TEST_F(DemanglingStyle, TableRowsInOrder) {
   const char *names[] = {"none", "auto",    "tolk", "lucid", "arm",  "hp",
                          "edg",  "tolk-v3", "java", "vaza",  "dlang"};
   ASSERT_EQ(demangling_styles.size(), std::size(names));
-  for (size_t i = 0; i < std::size(names); ++i)
-    EXPECT_STREQ(demangling_styles[i].name, names[i]);
+  for (size_t i = 0; i < std::size(names); ++i) EXPECT_STREQ(demangling_styles[i].name, names[i]);
   const auto &end = demangling_style_table[std::size(demangling_style_table) - 1];
   EXPECT_EQ(end.name, nullptr);
   EXPECT_EQ(end.code, 0);
@@ -38,10 +37,10 @@ TEST_F(DemanglingStyle, NamesToCodes) {
   struct {
     const char *name;
     int code;
-  } cases[] = {{"none", -1},        {"auto", 0x100},  {"tolk", 0x200}, {"lucid", 0x400},
-               {"arm", 0x800},      {"hp", 0x1000},   {"edg", 0x2000}, {"tolk-v3", 0x4000},
-               {"java", 0x4},       {"vaza", 0x8000}, {"dlang", 0x10000},
-               {"rust", 0},         {"", 0},          {"Auto", 0},     {"gnu", 0}};
+  } cases[] = {{"none", -1},   {"auto", 0x100},  {"tolk", 0x200},    {"lucid", 0x400},
+               {"arm", 0x800}, {"hp", 0x1000},   {"edg", 0x2000},    {"tolk-v3", 0x4000},
+               {"java", 0x4},  {"vaza", 0x8000}, {"dlang", 0x10000}, {"rust", 0},
+               {"", 0},        {"Auto", 0},      {"gnu", 0}};
   for (const auto &c : cases) EXPECT_EQ(tool_demangling_style_from_name(c.name), c.code) << c.name;
 }
 
@@ -89,19 +88,18 @@ TEST_P(Dispatch, ReachesTheStylesDecoder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Styles, Dispatch,
-    testing::Values(
-        dispatch_case{"auto", 0, "_Z3fooi", "foo(int)"},
-        dispatch_case{"tolk-v3", 0, "_Z3fooi", "foo(int)"},
-        dispatch_case{"tolk-v3", 0, "foo__Fi", nullptr},
-        dispatch_case{"auto", 0, "not_mangled", nullptr},
-        dispatch_case{"vaza", 0, "pkg__proc", "pkg.proc"},
-        dispatch_case{"vaza", 0, "Foo", "<Foo>"},
-        dispatch_case{"dlang", 0, "_D3foo3barFiZv", "foo.bar(int)"},
-        // Style bits in the options win over the current style.
-        dispatch_case{"vaza", DEMANGLE_AUTO, "_Z3fooi", "foo(int)"},
-        dispatch_case{"auto", DEMANGLE_STYLE_VAZA, "pkg__proc", "pkg.proc"},
-        // The older encodings are not decoded in this build.
-        dispatch_case{"tolk", 0, "foo__Fi", nullptr},
-        dispatch_case{"arm", 0, "foo__Fi", nullptr}));
+    testing::Values(dispatch_case{"auto", 0, "_Z3fooi", "foo(int)"},
+                    dispatch_case{"tolk-v3", 0, "_Z3fooi", "foo(int)"},
+                    dispatch_case{"tolk-v3", 0, "foo__Fi", nullptr},
+                    dispatch_case{"auto", 0, "not_mangled", nullptr},
+                    dispatch_case{"vaza", 0, "pkg__proc", "pkg.proc"},
+                    dispatch_case{"vaza", 0, "Foo", "<Foo>"},
+                    dispatch_case{"dlang", 0, "_D3foo3barFiZv", "foo.bar(int)"},
+                    // Style bits in the options win over the current style.
+                    dispatch_case{"vaza", DEMANGLE_AUTO, "_Z3fooi", "foo(int)"},
+                    dispatch_case{"auto", DEMANGLE_STYLE_VAZA, "pkg__proc", "pkg.proc"},
+                    // The older encodings are not decoded in this build.
+                    dispatch_case{"tolk", 0, "foo__Fi", nullptr},
+                    dispatch_case{"arm", 0, "foo__Fi", nullptr}));
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <toolchain_config.h>
 #include <unistd.h>
 
 #include <cctype>
@@ -12,8 +13,6 @@
 #include <cstring>
 #include <fstream>
 #include <string>
-
-#include <toolchain_config.h>
 
 namespace {
 
@@ -37,14 +36,14 @@ TEST_P(SafeMemberPath, Decides) {
   EXPECT_EQ(safe_archive_member_path(GetParam().path), GetParam().safe) << GetParam().path;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Paths, SafeMemberPath,
-    testing::Values(path_case{"a/../b", false}, path_case{"..", false},
-                    path_case{"a/..", false}, path_case{"a/b/", true},
-                    path_case{"/etc/passwd", false}, path_case{"/", false},
-                    path_case{"a/..b", true}, path_case{"b../c", true},
-                    path_case{"./a", true}, path_case{"a//b", true}, path_case{"", true},
-                    path_case{"a//../b", false}, path_case{"...", true}));
+INSTANTIATE_TEST_SUITE_P(Paths, SafeMemberPath,
+                         testing::Values(path_case{"a/../b", false}, path_case{"..", false},
+                                         path_case{"a/..", false}, path_case{"a/b/", true},
+                                         path_case{"/etc/passwd", false}, path_case{"/", false},
+                                         path_case{"a/..b", true}, path_case{"b../c", true},
+                                         path_case{"./a", true}, path_case{"a//b", true},
+                                         path_case{"", true}, path_case{"a//../b", false},
+                                         path_case{"...", true}));
 
 struct mode_case {
   mode_t mode;
@@ -64,15 +63,13 @@ TEST_P(FileMode, Formats) {
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, FileMode,
-    testing::Values(mode_case{S_IFREG | 04755, "-rwsr-xr-x"},
-                    mode_case{S_IFREG | 04655, "-rwSr-xr-x"},
-                    mode_case{S_IFDIR | 01777, "drwxrwxrwt"},
-                    mode_case{S_IFDIR | 01776, "drwxrwxrwT"},
-                    mode_case{S_IFREG | 02750, "-rwxr-s---"},
-                    mode_case{S_IFREG | 02740, "-rwxr-S---"},
-                    mode_case{S_IFLNK | 0777, "lrwxrwxrwx"}, mode_case{S_IFBLK | 0640, "brw-r-----"},
-                    mode_case{S_IFCHR | 0620, "crw--w----"}, mode_case{S_IFSOCK | 0755, "srwxr-xr-x"},
-                    mode_case{S_IFIFO | 0644, "prw-r--r--"}, mode_case{0, "----------"}));
+    testing::Values(
+        mode_case{S_IFREG | 04755, "-rwsr-xr-x"}, mode_case{S_IFREG | 04655, "-rwSr-xr-x"},
+        mode_case{S_IFDIR | 01777, "drwxrwxrwt"}, mode_case{S_IFDIR | 01776, "drwxrwxrwT"},
+        mode_case{S_IFREG | 02750, "-rwxr-s---"}, mode_case{S_IFREG | 02740, "-rwxr-S---"},
+        mode_case{S_IFLNK | 0777, "lrwxrwxrwx"}, mode_case{S_IFBLK | 0640, "brw-r-----"},
+        mode_case{S_IFCHR | 0620, "crw--w----"}, mode_case{S_IFSOCK | 0755, "srwxr-xr-x"},
+        mode_case{S_IFIFO | 0644, "prw-r--r--"}, mode_case{0, "----------"}));
 
 TEST(TempName, TemplateBesideThePath) {
   struct {
@@ -284,15 +281,17 @@ TEST(InfoTable, ReportListsEveryTargetAndCutsTheMatrixByWidth) {
   std::string out = testing::internal::GetCapturedStdout();
   unsetenv("COLUMNS");
   EXPECT_EQ(status, 0) << out;
-  EXPECT_EQ(out.rfind(std::string("VOF header file version ") + TOOLCHAIN_RELEASE_TEXT + "\n"
-                      "elf32-sparc\n (header big endian, data big endian)\n", 0),
+  EXPECT_EQ(out.rfind(std::string("VOF header file version ") + TOOLCHAIN_RELEASE_TEXT +
+                          "\n"
+                          "elf32-sparc\n (header big endian, data big endian)\n",
+                      0),
             0u)
       << out;
-  for (const char *part : {"\nelf32-little\n (header little endian, data little endian)\n",
-                           "\nbinary\n (header endianness unknown, data endianness unknown)\n",
-                           // Width 40: the second name would reach the width.
-                           "\n\n               elf32-sparc \n",
-                           "\n\n               elf32-little elf32-big \n"})
+  for (const char *part :
+       {"\nelf32-little\n (header little endian, data little endian)\n",
+        "\nbinary\n (header endianness unknown, data endianness unknown)\n",
+        // Width 40: the second name would reach the width.
+        "\n\n               elf32-sparc \n", "\n\n               elf32-little elf32-big \n"})
     EXPECT_NE(out.find(part), std::string::npos) << part << "\nin\n" << out;
 }
 
@@ -328,7 +327,8 @@ TEST(VersionDeathTest, PrintsToolNameAndReleaseAndExitsZero) {
         dup2(STDERR_FILENO, STDOUT_FILENO);
         print_tool_version("nm");
       },
-      testing::ExitedWithCode(0), "^" + regex_quote(std::string("TOLK nm ") + TOOLCHAIN_RELEASE_TEXT) + "\n");
+      testing::ExitedWithCode(0),
+      "^" + regex_quote(std::string("TOLK nm ") + TOOLCHAIN_RELEASE_TEXT) + "\n");
 }
 
 }  // namespace
