@@ -439,6 +439,24 @@ struct section_run {
   vof_vma reloc_base;
 };
 
+uint8_t byte_at(const section_run &run, vof_size_type at) {
+  return run.data != nullptr ? run.data[at] : 0;
+}
+
+// The buffer reader's bounds, for a section whose bytes are all zero.
+int read_zero_section(uint64_t address, uint8_t *destination, uint32_t length,
+                      disassemble_info *info) {
+  uint64_t off = address - info->buffer_address;
+  if (address < info->buffer_address || off > info->buffer_byte_count ||
+      length > info->buffer_byte_count - off)
+    return disasm_out_of_bounds;
+  if (info->stop_address != 0 &&
+      (address >= info->stop_address || address + length > info->stop_address))
+    return disasm_out_of_bounds;
+  std::memset(destination, 0, length);
+  return 0;
+}
+
 void print_relocation_line(section_run &run, vof_reloc_entry *q) {
   disassemble_info *info = run.info;
   std::printf(vexil.wide ? "\t" : "\t\t\t");
@@ -477,7 +495,7 @@ void print_raw_chunks(const section_run &run, vof_size_type from, vof_size_type 
     int n = static_cast<int>(std::min<vof_size_type>(chunk, to - j));
     for (int k = 0; k < n; ++k) {
       int index = (chunk > 1 && little) ? n - 1 - k : k;
-      std::printf("%02x", run.data[j + index]);
+      std::printf("%02x", byte_at(run, j + index));
     }
     std::printf(" ");
   }
@@ -513,7 +531,7 @@ void disassemble_bytes(section_run &run, vof_size_type start_offset, vof_size_ty
     octets = 0;
     bool need_newline = false;
     vof_size_type here = addr_offset * opb, end = stop_offset * opb;
-    vof_size_type z = here;
+    vof_size_type z = run.data != nullptr ? here : end;
     while (z < end && run.data[z] == 0)
       ++z;
     bool delay_slot_pending = info->result_valid && info->delay_slot_count > 0;
@@ -585,7 +603,10 @@ void disassemble_bytes(section_run &run, vof_size_type start_offset, vof_size_ty
           n = (stop_offset - addr_offset) * opb;
         octets = static_cast<int>(n);
         for (vof_size_type j = here; j < here + n; ++j)
-          text += (run.data[j] >= 0x20 && run.data[j] <= 0x7e) ? static_cast<char>(run.data[j]) : '.';
+        {
+          uint8_t b = byte_at(run, j);
+          text += (b >= 0x20 && b <= 0x7e) ? static_cast<char>(b) : '.';
+        }
       }
 
       bool show_raw = vexil.prefix_addresses ? vexil.show_raw_insn > 0 : vexil.show_raw_insn >= 0;
@@ -681,13 +702,31 @@ void disassemble_section(vof *file, vof_section *section, disassemble_info *info
     }
   }
 
-  std::vector<uint8_t> data(static_cast<size_t>(section->size));
-  if ((section->flags & HAS_CONTENTS) &&
-      !vof_get_section_contents(file, section, data.data(), 0, section->size)) {
-    vof_error_fatal(vof_get_archive_filename(file));
+  // A section without contents reads as zeros and is never allocated; one
+  // with contents must fit in the file before a buffer is made for it.
+  std::vector<uint8_t> data;
+  if (section->flags & HAS_CONTENTS) {
+    bool fits = section->size <= vof_effective_file_size(file);
+    if (fits) {
+      data.resize(static_cast<size_t>(section->size));
+      fits = vof_get_section_contents(file, section, data.data(), 0, section->size);
+    } else {
+      vof_set_error(vof_error_file_truncated);
+    }
+    if (!fits) {
+      tool_error("Reading section %s failed because: %s", section->name,
+                 vof_error_text(vof_last_error()));
+      vexil.exit_status = 1;
+      std::free(own_relocs);
+      return;
+    }
+    run.data = data.data();
+    info->read_memory = read_insn_from_buffer;
+  } else {
+    run.data = nullptr;
+    info->read_memory = read_zero_section;
   }
-  run.data = data.data();
-  info->buffer = data.data();
+  info->buffer = run.data;
   info->buffer_address = section->vma;
   info->buffer_byte_count = section->size;
   info->section = section;
@@ -751,6 +790,7 @@ void disassemble_section(vof *file, vof_section *section, disassemble_info *info
   }
   info->buffer = nullptr;
   info->section = nullptr;
+  info->read_memory = read_insn_from_buffer;
   std::free(own_relocs);
 }
 

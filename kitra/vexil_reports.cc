@@ -223,8 +223,15 @@ uint8_t *read_whole_section(vof *file, const char *name, vof_size_type *size) {
     std::printf("No %s section present\n\n", name);
     return nullptr;
   }
-  auto *data = static_cast<uint8_t *>(checked_malloc(section->size ? section->size : 1));
-  if (!vof_get_section_contents(file, section, data, 0, section->size)) {
+  uint8_t *data = nullptr;
+  bool fits = section->size <= vof_effective_file_size(file);
+  if (fits) {
+    data = static_cast<uint8_t *>(checked_malloc(section->size ? section->size : 1));
+    fits = vof_get_section_contents(file, section, data, 0, section->size);
+  } else {
+    vof_set_error(vof_error_file_truncated);
+  }
+  if (!fits) {
     tool_error("reading %s section of %s failed: %s", name, vof_get_archive_filename(file),
                vof_error_text(vof_last_error()));
     vexil.exit_status = 1;
