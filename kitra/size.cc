@@ -5,6 +5,7 @@
 #include <toolchain_config.h>
 
 #include <algorithm>
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -315,6 +316,8 @@ void size_lister::print_totals() {
 }  // namespace
 
 int main(int argc, char **argv) {
+  std::setlocale(LC_MESSAGES, "");
+  std::setlocale(LC_CTYPE, "");
   program_name = argv[0];
   set_allocation_program_name(program_name);
   vof_set_program_name_for_errors(program_name);
