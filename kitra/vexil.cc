@@ -265,7 +265,7 @@ void dump_object_contents(vof *file) {
     print_archive_member_line(stdout, file, true);
   if (vexil.file_headers)
     print_file_header(file);
-  if (vexil.private_headers)
+  if (vexil.private_headers && file->vector->op_print_private_data != nullptr)
     file->vector->op_print_private_data(file, stdout);
   if (vexil.private_options != nullptr)
     tool_error("option -P/--private not supported by this file");
@@ -281,7 +281,7 @@ void dump_object_contents(vof *file) {
   if (vexil.dynamic_syms || vexil.dynamic_relocs ||
       (disassembling && file->vector->op_dynamic_symtab_size(file) > 0))
     read_dynamic_symbol_table(file);
-  if (disassembling) {
+  if (disassembling && file->vector->op_synthetic_symtab != nullptr) {
     asymbol *synthetic = nullptr;
     int64_t n = file->vector->op_synthetic_symtab(file, vexil_syms.count, vexil_syms.symbols,
                                                   vexil_syms.dynamic_count,

@@ -359,7 +359,8 @@ void print_source_lines(source_file *entry, unsigned line) {
 void show_source_line(vof *file, vof_section *section, vof_vma offset) {
   const char *file_name = nullptr, *function = nullptr;
   unsigned line = 0, discriminator = 0;
-  if (!file->vector->op_nearest_line(file, vexil_syms.symbols, section, offset, &file_name,
+  if (file->vector->op_nearest_line == nullptr ||
+      !file->vector->op_nearest_line(file, vexil_syms.symbols, section, offset, &file_name,
                                      &function, &line, &discriminator))
     return;
   if (file_name != nullptr && *file_name == '\0')

@@ -125,7 +125,8 @@ void show_relocation_position(vof *file, vof_section *section, vof_vma address,
                               list_position &last) {
   const char *file_name = nullptr, *function = nullptr;
   unsigned line = 0, discriminator = 0;
-  if (!file->vector->op_nearest_line(file, vexil_syms.symbols, section, address, &file_name,
+  if (file->vector->op_nearest_line == nullptr ||
+      !file->vector->op_nearest_line(file, vexil_syms.symbols, section, address, &file_name,
                                      &function, &line, &discriminator))
     return;
   if (function != nullptr && *function != '\0' &&
@@ -358,7 +359,8 @@ void print_symbol_table(vof *file, bool dynamic) {
     }
     if (!section_is_selected(symbol->section))
       continue;
-    if (!vexil.special_syms && symbol->owner->vector->op_is_special_symbol(symbol->owner, symbol))
+    if (!vexil.special_syms && symbol->owner->vector->op_is_special_symbol != nullptr &&
+        symbol->owner->vector->op_is_special_symbol(symbol->owner, symbol))
       continue;
     const char *name = symbol->name;
     char *demangled = nullptr;
