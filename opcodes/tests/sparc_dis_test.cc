@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "opcodes/dis_asm.h"
+#include "opcodes/sparc_opcodes.h"
 
 namespace {
 
@@ -262,6 +263,33 @@ TEST(SparcPrinter, AlternatingMachinesGiveTheSameText) {
     EXPECT_EQ(run(v9, {0x00000000}).text, "illtrap  0");
     EXPECT_EQ(run(sparc, {0x8143e00f}).text, "unknown");
     EXPECT_EQ(run(v9, {0x8143e040}).text, "membar  #Sync");
+  }
+}
+
+// Every machine prints any word without reading outside its tables: words
+// built from each usable row with random free fields, and plain random words.
+TEST(SparcPrinter, AnyWordOnAnyMachinePrintsSomething) {
+  uint32_t seed = 0x12345678;
+  auto next = [&seed] {
+    seed ^= seed << 13;
+    seed ^= seed >> 17;
+    seed ^= seed << 5;
+    return seed;
+  };
+  for (uint64_t mach = 0; mach <= 22; ++mach) {
+    for (int i = 0; i < sparc_num_opcodes; i += 7) {
+      const sparc_opcode_entry &row = sparc_opcodes[i];
+      uint32_t w = (next() & ~static_cast<uint32_t>(row.zero_bits)) |
+                   static_cast<uint32_t>(row.match_bits);
+      run_result r = run(mach, {0x01000000, w}, 0x1000);
+      ASSERT_EQ(r.length, 4);
+      ASSERT_FALSE(r.text.empty());
+    }
+    for (int i = 0; i < 2000; ++i) {
+      run_result r = run(mach, {next(), next()}, 0x1000);
+      ASSERT_EQ(r.length, 4);
+      ASSERT_FALSE(r.text.empty());
+    }
   }
 }
 
