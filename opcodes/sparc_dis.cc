@@ -149,6 +149,9 @@ void sparc_build_opcode_hash(const sparc_opcode_entry **rows, int count) {
     unsigned bucket = sparc_bucket_of(static_cast<uint32_t>(rows[i]->match_bits));
     sparc_hash_nodes[i].next = sparc_opcode_hash[bucket];
     sparc_hash_nodes[i].row = rows[i];
+    sparc_hash_nodes[i].register_checks =
+        (std::strchr(rows[i]->operands, 'r') != nullptr ? 1 : 0) |
+        (std::strchr(rows[i]->operands, 'O') != nullptr ? 2 : 0);
     sparc_opcode_hash[bucket] = &sparc_hash_nodes[i];
   }
 }
@@ -216,13 +219,13 @@ struct printer {
 
 }  // namespace
 
-// Whether the fixed fields of a row agree with the register constraints of
-// its spelling ('r': rs1 = rd, 'O': rs2 = rd).
-static bool registers_agree(const sparc_opcode_entry *row, uint32_t word) {
-  unsigned rd = (word >> 25) & 31, rs1 = (word >> 14) & 31, rs2 = word & 31;
-  if (std::strchr(row->operands, 'r') != nullptr && rs1 != rd)
+// Whether the word agrees with the register constraints of a row's
+// spelling ('r': rs1 = rd, 'O': rs2 = rd).
+static bool registers_agree(uint8_t checks, uint32_t word) {
+  unsigned rd = (word >> 25) & 31;
+  if ((checks & 1) && ((word >> 14) & 31) != rd)
     return false;
-  if (std::strchr(row->operands, 'O') != nullptr && rs2 != rd)
+  if ((checks & 2) && (word & 31) != rd)
     return false;
   return true;
 }
@@ -231,7 +234,7 @@ static const sparc_opcode_entry *find_row(uint32_t word) {
   for (const sparc_hash_node *n = sparc_opcode_hash[sparc_bucket_of(word)]; n != nullptr;
        n = n->next) {
     const sparc_opcode_entry *row = n->row;
-    if (usable(row) && sparc_word_matches(*row, word) && registers_agree(row, word))
+    if (sparc_word_matches(*row, word) && usable(row) && registers_agree(n->register_checks, word))
       return row;
   }
   return nullptr;

@@ -10,6 +10,9 @@
 struct sparc_hash_node {
   sparc_hash_node *next;
   const sparc_opcode_entry *row;
+  // Register constraints of the row's spelling, found once at build time:
+  // bit 0 rs1 = rd ('r'), bit 1 rs2 = rd ('O').
+  uint8_t register_checks;
 };
 
 extern const uint16_t sparc_mach_arch_masks[23];
