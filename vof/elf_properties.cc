@@ -104,3 +104,85 @@ bool _vof_elf_parse_program_properties(vof *abfd, elf_note_record *note) {
   }
   return true;
 }
+
+bool elf_merge_gnu_properties(vof_link_info *, vof *abfd, vof *, vof_elf_property *aprop,
+                              vof_elf_property *bprop) {
+  uint32_t pr_type = aprop != nullptr ? aprop->type : bprop->type;
+  if (pr_type >= GNU_PROPERTY_LOPROC && pr_type < GNU_PROPERTY_LOUSER) {
+    // No back end here merges processor-specific properties.
+    (void)abfd;
+    return false;
+  }
+  switch (pr_type) {
+    case GNU_PROPERTY_STACK_SIZE:
+      if (aprop != nullptr && bprop != nullptr) {
+        if (bprop->number > aprop->number) {
+          aprop->number = bprop->number;
+          return true;
+        }
+        return false;
+      }
+      return aprop == nullptr;
+    case GNU_PROPERTY_NO_COPY_ON_PROTECTED:
+      return aprop == nullptr;
+    default:
+      VOF_ABORT("elf_merge_gnu_properties");
+  }
+}
+
+vof_size_type elf_gnu_properties_size(vof_elf_property_node *list, unsigned align) {
+  vof_size_type size = 16;
+  for (vof_elf_property_node *p = list; p != nullptr; p = p->next) {
+    if (p->property.kind == property_remove) continue;
+    uint32_t datasz = p->property.type == GNU_PROPERTY_STACK_SIZE ? align : p->property.data_size;
+    size += (8 + uint64_t(datasz) + align - 1) & ~uint64_t(align - 1);
+  }
+  return size;
+}
+
+void elf_write_gnu_properties(vof *abfd, uint8_t *contents, vof_elf_property_node *list,
+                              vof_size_type size, unsigned align) {
+  const vof_format_vector *v = abfd->vector;
+  v->header_put32(4, contents);
+  v->header_put32(size - 16, contents + 4);
+  v->header_put32(NT_GNU_PROPERTY_TYPE_0, contents + 8);
+  std::memcpy(contents + 12, "GNU", 4);
+  vof_size_type size_offset = 16;
+  for (vof_elf_property_node *p = list; p != nullptr; p = p->next) {
+    if (p->property.kind == property_remove) continue;
+    uint32_t datasz = p->property.type == GNU_PROPERTY_STACK_SIZE ? align : p->property.data_size;
+    v->header_put32(p->property.type, contents + size_offset);
+    v->header_put32(datasz, contents + size_offset + 4);
+    size_offset += 8;
+    if (p->property.kind != property_number) VOF_ABORT("elf_write_gnu_properties");
+    switch (datasz) {
+      case 0: break;
+      case 4: v->header_put32(p->property.number, contents + size_offset); break;
+      case 8: v->header_put64(p->property.number, contents + size_offset); break;
+      default: VOF_ABORT("elf_write_gnu_properties");
+    }
+    size_offset += (uint64_t(datasz) + align - 1) & ~uint64_t(align - 1);
+  }
+}
+
+vof_size_type vof_elf_convert_property_size(vof *ibfd, vof *obfd) {
+  return elf_gnu_properties_size(elf_tdata(ibfd)->properties, property_align(obfd));
+}
+
+bool vof_elf_convert_properties(vof *ibfd, vof_section *isec, vof *obfd, uint8_t **ptr,
+                                vof_size_type *ptr_size) {
+  unsigned align = property_align(obfd);
+  vof_section *osec = isec->output_section;
+  osec->alignment_power = align == 8 ? 3 : 2;
+  vof_size_type size = osec->size;
+  uint8_t *contents = *ptr;
+  if (size > isec->size) {
+    contents = static_cast<uint8_t *>(vof_allocate(size));
+    if (contents == nullptr) return false;
+    std::free(*ptr);
+    *ptr = contents;
+  }
+  *ptr_size = size;
+  elf_write_gnu_properties(obfd, contents, elf_tdata(ibfd)->properties, size, align);
+  return true;
+}

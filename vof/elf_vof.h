@@ -610,6 +610,14 @@ bool _vof_elf_merge_unknown_attribute_lists(vof *input, vof *output);
 
 vof_elf_property *_vof_elf_get_property(vof *file, uint32_t type, uint32_t data_size);
 bool _vof_elf_parse_program_properties(vof *file, elf_note_record *note);
+bool elf_merge_gnu_properties(vof_link_info *info, vof *first, vof *other,
+                              vof_elf_property *first_property, vof_elf_property *other_property);
+vof_size_type elf_gnu_properties_size(vof_elf_property_node *list, unsigned alignment);
+void elf_write_gnu_properties(vof *file, uint8_t *buffer, vof_elf_property_node *list,
+                              vof_size_type size, unsigned alignment);
+vof_size_type vof_elf_convert_property_size(vof *input, vof *output);
+bool vof_elf_convert_properties(vof *input, vof_section *input_section, vof *output,
+                                uint8_t **buffer, vof_size_type *size);
 
 // ---------------------------------------------------------------------------
 // Notes and core files (elf_core.cc)

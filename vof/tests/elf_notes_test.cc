@@ -238,6 +238,50 @@ TEST(ElfProperties, ProcessorPropertiesAreSkippedOnlyByGenericVectors) {
   }
 }
 
+TEST(ElfProperties, OneStackSizeNoteIsTwentyEightBytes) {
+  Opened o(testsupport::make_call_object().as_string(), vof_object);
+  ASSERT_TRUE(o.ok);
+  vof_elf_property *p = _vof_elf_get_property(o.file, GNU_PROPERTY_STACK_SIZE, 4);
+  p->number = 0x2000;
+  p->kind = property_number;
+  vof_elf_property_node *list = elf_tdata(o.file)->properties;
+  ASSERT_EQ(elf_gnu_properties_size(list, 4), 28u);
+  std::vector<uint8_t> out(28);
+  elf_write_gnu_properties(o.file, out.data(), list, out.size(), 4);
+  auto expected = concat({be32({4, 12, 5}), {'G', 'N', 'U', 0}, be32({1, 4, 0x2000})});
+  EXPECT_EQ(out, expected);
+  // A removed property is neither counted nor written.
+  p->kind = property_remove;
+  EXPECT_EQ(elf_gnu_properties_size(list, 4), 16u);
+}
+
+TEST(ElfProperties, MergeKeepsTheLargerStackAndAddsMissingOnes) {
+  struct {
+    bool have_a, have_b;
+    uint32_t type;
+    uint64_t a, b;
+    bool updated;
+    uint64_t result;
+  } cases[] = {
+      {true, true, GNU_PROPERTY_STACK_SIZE, 0x1000, 0x2000, true, 0x2000},
+      {true, true, GNU_PROPERTY_STACK_SIZE, 0x2000, 0x1000, false, 0x2000},
+      {false, true, GNU_PROPERTY_STACK_SIZE, 0, 0x1000, true, 0},
+      {true, false, GNU_PROPERTY_STACK_SIZE, 0x1000, 0, false, 0x1000},
+      {false, true, GNU_PROPERTY_NO_COPY_ON_PROTECTED, 0, 0, true, 0},
+      {true, false, GNU_PROPERTY_NO_COPY_ON_PROTECTED, 0, 0, false, 0},
+  };
+  for (auto c : cases) {
+    vof_elf_property a{c.type, 4, c.a, property_number};
+    vof_elf_property b{c.type, 4, c.b, property_number};
+    EXPECT_EQ(elf_merge_gnu_properties(nullptr, nullptr, nullptr, c.have_a ? &a : nullptr,
+                                       c.have_b ? &b : nullptr),
+              c.updated);
+    if (c.have_a) {
+      EXPECT_EQ(a.number, c.result);
+    }
+  }
+}
+
 // 'A', then a "gnu" vendor section with one file sub-section.
 std::vector<uint8_t> gnu_attributes(const std::vector<uint8_t> &attrs) {
   uint32_t sub = uint32_t(attrs.size()) + 5;
