@@ -1,0 +1,144 @@
+// Link hash tables: creation on an output, lookups following indirect and
+// warning entries, symbol wrapping, traversal and the undefined list.
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "vof/tests/core_fixtures.h"
+
+namespace {
+
+class LinkTable : public testing::Test {
+ protected:
+  void SetUp() override {
+    vector_ = vof_test::toy_vector("underscored");
+    vector_.leading_char = '_';
+    output_ = vof_test::new_object(&vector_, "out");
+    table_ = vof_generic_link_hash_table_create(output_);
+    ASSERT_NE(table_, nullptr);
+    info_.hash = table_;
+    info_.output_file = output_;
+  }
+  void TearDown() override {
+    if (wrap_.arena) vof_hash_table_release(&wrap_);
+    if (output_->link_slot) table_->free_function(output_);
+    _vof_delete_file_object(output_);
+  }
+  vof_link_hash_entry *add(const char *name) {
+    return vof_link_hash_lookup(table_, name, true, true, false);
+  }
+  void wrap(const char *name) {
+    if (!wrap_.arena) {
+      ASSERT_TRUE(vof_hash_table_init(&wrap_, vof_hash_new_entry, sizeof(vof_hash_entry)));
+      info_.wrap_hash = &wrap_;
+    }
+    vof_hash_lookup(&wrap_, name, true, true);
+  }
+
+  vof_format_vector vector_{};
+  vof *output_ = nullptr;
+  vof_link_hash_table *table_ = nullptr;
+  vof_link_info info_{};
+  vof_hash_table wrap_{};
+};
+
+TEST_F(LinkTable, OutputIsMarkedAndFreed) {
+  EXPECT_TRUE(output_->linker_output);
+  EXPECT_EQ(output_->link_slot, table_);
+  table_->free_function(output_);
+  EXPECT_FALSE(output_->linker_output);
+  EXPECT_EQ(output_->link_slot, nullptr);
+}
+
+TEST_F(LinkTable, NewEntriesAreBlank) {
+  auto *e = reinterpret_cast<vof_generic_link_hash_entry *>(add("sym"));
+  ASSERT_NE(e, nullptr);
+  EXPECT_EQ(e->root.type, link_hash_new);
+  EXPECT_EQ(e->root.next, nullptr);
+  EXPECT_EQ(e->written, 0);
+  EXPECT_EQ(e->symbol, nullptr);
+  EXPECT_EQ(vof_link_hash_lookup(table_, "sym", false, false, false), &e->root);
+  EXPECT_EQ(vof_link_hash_lookup(table_, nullptr, true, true, false), nullptr);
+  EXPECT_EQ(vof_link_hash_lookup(nullptr, "sym", true, true, false), nullptr);
+}
+
+TEST_F(LinkTable, FollowingPassesIndirectAndWarningEntries) {
+  vof_link_hash_entry *a = add("a");
+  vof_link_hash_entry *b = add("b");
+  vof_link_hash_entry *c = add("c");
+  a->type = link_hash_indirect;
+  a->u.indirect.link = b;
+  b->type = link_hash_warning;
+  b->u.indirect.link = c;
+  c->type = link_hash_defined;
+  EXPECT_EQ(vof_link_hash_lookup(table_, "a", false, false, true), c);
+  EXPECT_EQ(vof_link_hash_lookup(table_, "a", false, false, false), a);
+}
+
+TEST_F(LinkTable, TraversalSeesWarningEntryAsItsTarget) {
+  vof_link_hash_entry *w = add("w");
+  vof_link_hash_entry *real = add("real");
+  w->type = link_hash_warning;
+  w->u.indirect.link = real;
+  std::vector<std::string> seen;
+  vof_link_hash_for_each(
+      table_,
+      [](vof_link_hash_entry *e, void *data) {
+        static_cast<std::vector<std::string> *>(data)->push_back(e->root.string);
+        return true;
+      },
+      &seen);
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(seen[0], "real");
+  EXPECT_EQ(seen[1], "real");
+}
+
+struct wrap_case {
+  const char *name;
+  const char *found;
+};
+
+class Wrapping : public LinkTable, public testing::WithParamInterface<wrap_case> {};
+
+TEST_P(Wrapping, LooksUpTheWrappedName) {
+  wrap("f");
+  vof_link_hash_entry *e =
+      vof_link_hash_lookup_wrapped(output_, &info_, GetParam().name, true, true, false);
+  ASSERT_NE(e, nullptr);
+  EXPECT_STREQ(e->root.string, GetParam().found);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, Wrapping,
+                         testing::Values(wrap_case{"_f", "___wrap_f"}, wrap_case{"___real_f", "_f"},
+                                         wrap_case{"__real_g", "__real_g"}, wrap_case{"_g", "_g"},
+                                         wrap_case{"f", "__wrap_f"}));
+
+TEST_F(LinkTable, UnwrapFindsTheRealEntry) {
+  wrap("f");
+  vof_link_hash_entry *real = add("_f");
+  vof_link_hash_entry *wrapper = add("___wrap_f");
+  vof_link_hash_entry *other = add("___wrap_g");
+  EXPECT_EQ(vof_link_unwrap_lookup(&info_, output_, wrapper), real);
+  EXPECT_EQ(vof_link_unwrap_lookup(&info_, output_, other), other);
+}
+
+TEST_F(LinkTable, UndefinedListRepair) {
+  vof_link_hash_entry *a = add("a");
+  vof_link_hash_entry *b = add("b");
+  vof_link_hash_entry *c = add("c");
+  for (vof_link_hash_entry *e : {a, b, c}) {
+    e->type = link_hash_undefined;
+    vof_link_append_undefined(table_, e);
+  }
+  EXPECT_EQ(table_->undefined_head, a);
+  EXPECT_EQ(table_->undefined_tail, c);
+  b->type = link_hash_new;
+  c->type = link_hash_undefweak;
+  vof_link_repair_undefined_list(table_);
+  EXPECT_EQ(table_->undefined_head, a);
+  EXPECT_EQ(a->next, nullptr);
+  EXPECT_EQ(b->next, nullptr);
+  EXPECT_EQ(table_->undefined_tail, a);
+}
+
+}  // namespace
