@@ -550,11 +550,11 @@ int compare_size_order(const asymbol *a, const asymbol *b) {
 }
 
 template <typename Compare>
-void sort_symbols(std::vector<listed_symbol> &symbols, Compare compare) {
+void sort_symbols(std::vector<listed_symbol> &symbols, Compare compare, bool reverse) {
   std::stable_sort(symbols.begin(), symbols.end(),
                    [&](const listed_symbol &x, const listed_symbol &y) {
                      int c = compare(x, y);
-                     return opts.reverse ? c > 0 : c < 0;
+                     return reverse ? c > 0 : c < 0;
                    });
 }
 
@@ -682,22 +682,33 @@ void list_object_symbols(vof *file, const vof *archive) {
   };
   switch (opts.sort) {
     case sort_mode::name:
-      sort_symbols(symbols, by_name);
+      sort_symbols(symbols, by_name, opts.reverse);
       break;
     case sort_mode::numeric:
-      sort_symbols(symbols, [](const listed_symbol &x, const listed_symbol &y) {
-        return compare_numeric(x.symbol, y.symbol);
-      });
+      sort_symbols(
+          symbols,
+          [](const listed_symbol &x, const listed_symbol &y) {
+            return compare_numeric(x.symbol, y.symbol);
+          },
+          opts.reverse);
       break;
     case sort_mode::size:
-      sort_symbols(symbols, [](const listed_symbol &x, const listed_symbol &y) {
-        return compare_size_order(x.symbol, y.symbol);
-      });
+      // Sizes are gaps to the next symbol in address order, so only the
+      // final order by size is reversed.
+      sort_symbols(
+          symbols,
+          [](const listed_symbol &x, const listed_symbol &y) {
+            return compare_size_order(x.symbol, y.symbol);
+          },
+          false);
       compute_sizes(file, symbols);
-      sort_symbols(symbols, [](const listed_symbol &x, const listed_symbol &y) {
-        if (x.size != y.size) return x.size < y.size ? -1 : 1;
-        return compare_names(x.symbol, y.symbol);
-      });
+      sort_symbols(
+          symbols,
+          [](const listed_symbol &x, const listed_symbol &y) {
+            if (x.size != y.size) return x.size < y.size ? -1 : 1;
+            return compare_names(x.symbol, y.symbol);
+          },
+          opts.reverse);
       break;
     case sort_mode::none:
       break;
