@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "libmoru/alloc.h"
+#include "libmoru/exit_cleanup.h"
 #include "opcodes/dis_asm.h"
 #include "opcodes/sparc_dis.h"
 #include "opcodes/sparc_opcodes.h"
@@ -160,8 +161,9 @@ static void ensure_decoding_state(uint64_t mach) {
   if (sparc_hash_ready && mach == sparc_hash_mach)
     return;
   if (mach >= std::size(sparc_mach_arch_masks)) {
+    // Every SPARC architecture record has a number from 1 to 22.
     std::fprintf(stderr, "internal error: unknown SPARC machine %" PRIu64 "\n", mach);
-    std::abort();
+    exit_with_cleanup(1);
   }
   sparc_current_arch_mask = sparc_mach_arch_masks[mach];
   if (sparc_sorted_rows == nullptr)

@@ -293,6 +293,10 @@ TEST(SparcPrinter, AnyWordOnAnyMachinePrintsSomething) {
   }
 }
 
+TEST(SparcPrinterDeathTest, MachineAbove22EndsTheProgram) {
+  EXPECT_EXIT(run(23, {0x01000000}), testing::ExitedWithCode(1), "unknown SPARC machine 23");
+}
+
 TEST(SparcPrinter, SelectedOnlyForSparc) {
   EXPECT_EQ(select_disassembler(disasm_arch_sparc, true, 1, nullptr), &sparc_disassemble_one);
   EXPECT_EQ(select_disassembler(3, true, 1, nullptr), nullptr);
