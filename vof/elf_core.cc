@@ -3,6 +3,7 @@
 // the pseudo-sections made for core notes, and appending notes for writers.
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "vof/elf_vof.h"
 
@@ -39,6 +40,9 @@ char *_vof_elf_core_copy_string(vof *abfd, const char *start, size_t max) {
 }
 
 namespace {
+
+bool make_auxv_section(vof *abfd, elf_note_record *note, size_t skip);
+bool win32_pstatus(vof *abfd, elf_note_record *note);
 
 // The per-thread name and, for the first thread seen, the plain one.
 bool core_thread_section(vof *abfd, const char *name, vof_size_type size, file_ptr filepos) {
@@ -85,7 +89,9 @@ bool core_note_generic(vof *abfd, elf_note_record *note) {
       if (bed->read_psinfo_note != nullptr) bed->read_psinfo_note(abfd, note);
       return true;
     case NT_AUXV:
-      return make_pseudo_section(abfd, ".auxv", note->descsz, note->descpos, 2);
+      return make_auxv_section(abfd, note, 0);
+    case NT_WIN32PSTATUS:
+      return win32_pstatus(abfd, note);
     case 0x46494C45:
       return core_thread_section(abfd, ".note.linuxcore.file", note->descsz, note->descpos);
     case 0x53494749:
@@ -98,6 +104,215 @@ bool core_note_generic(vof *abfd, elf_note_record *note) {
     if (note->namesz != 6 || std::memcmp(note->namedata, "LINUX", 6) != 0) return true;
     return core_thread_section(abfd, ln.section, note->descsz, note->descpos);
   }
+  return true;
+}
+
+uint32_t word32(vof *abfd, const char *p) {
+  return uint32_t(abfd->vector->header_get32(reinterpret_cast<const unsigned char *>(p)));
+}
+
+// The ".auxv" section of a note, skipping the first bytes of its descriptor.
+bool make_auxv_section(vof *abfd, elf_note_record *note, size_t skip) {
+  if (note->descsz < skip) return true;
+  unsigned power = 1 + unsigned(elf_backend(abfd)->size_info->arch_size) / 32;
+  return make_pseudo_section(abfd, ".auxv", note->descsz - skip, note->descpos + file_ptr(skip),
+                             power);
+}
+
+// Adds a second section under the plain name unless one exists already.
+bool maybe_alias(vof *abfd, const char *name, vof_size_type size, file_ptr pos, unsigned power) {
+  if (vof_section_by_name(abfd, name) != nullptr) return true;
+  return make_pseudo_section(abfd, name, size, pos, power);
+}
+
+bool win32_pstatus(vof *abfd, elf_note_record *note) {
+  vof_elf_core_record *core = elf_tdata(abfd)->core;
+  if (note->descsz < 728 || note->namesz < 5 || std::memcmp(note->namedata, "win32", 5) != 0)
+    return true;
+  switch (word32(abfd, note->descdata)) {
+    case 1:
+      core->pid = int32_t(word32(abfd, note->descdata + 8));
+      core->signal = int32_t(word32(abfd, note->descdata + 12));
+      return true;
+    case 2: {
+      uint32_t tid = word32(abfd, note->descdata + 8);
+      char buf[32];
+      std::snprintf(buf, sizeof buf, ".reg/%ld", long(tid));
+      if (!make_pseudo_section(abfd, buf, 716, note->descpos + 12, 2)) return false;
+      if (tid != 0) return maybe_alias(abfd, ".reg", 716, note->descpos + 12, 2);
+      return true;
+    }
+    case 3: {
+      char buf[32];
+      std::snprintf(buf, sizeof buf, ".module/%08lx", (unsigned long)word32(abfd, note->descdata + 4));
+      return make_pseudo_section(abfd, buf, note->descsz, note->descpos, 2);
+    }
+    default:
+      return true;
+  }
+}
+
+bool core_note_freebsd(vof *abfd, elf_note_record *note) {
+  const vof_elf_backend *bed = elf_backend(abfd);
+  vof_elf_core_record *core = elf_tdata(abfd)->core;
+  bool is32 = bed->size_info->elfclass == 1;
+  switch (note->type) {
+    case NT_PRSTATUS: {
+      if (bed->read_freebsd_prstatus_note != nullptr && bed->read_freebsd_prstatus_note(abfd, note))
+        return true;
+      size_t min = is32 ? 28 : 48;
+      if (note->descsz < min) return false;
+      if (word32(abfd, note->descdata) != 1) return false;
+      uint64_t regsize;
+      size_t o;
+      if (is32) {
+        regsize = word32(abfd, note->descdata + 8);
+        o = 16;
+      } else {
+        regsize = abfd->vector->header_get64(note->descdata + 16);
+        o = 32;
+      }
+      if (core->signal == 0) core->signal = int32_t(word32(abfd, note->descdata + o + 4));
+      core->lwpid = int32_t(word32(abfd, note->descdata + o + 8));
+      o += is32 ? 12 : 16;
+      if (note->descsz - o < regsize) return false;
+      return core_thread_section(abfd, ".reg", regsize, note->descpos + file_ptr(o));
+    }
+    case NT_FPREGSET:
+      return core_thread_section(abfd, ".reg2", note->descsz, note->descpos);
+    case NT_PRPSINFO: {
+      if (note->descsz < (is32 ? 108u : 120u)) return false;
+      if (word32(abfd, note->descdata) != 1) return false;
+      core->program = _vof_elf_core_copy_string(abfd, note->descdata + (is32 ? 8 : 16), 17);
+      core->command = _vof_elf_core_copy_string(abfd, note->descdata + (is32 ? 25 : 33), 81);
+      if (note->descsz >= (is32 ? 112u : 120u))
+        core->pid = int32_t(word32(abfd, note->descdata + (is32 ? 108 : 116)));
+      return true;
+    }
+    case 7:
+      if (note->namesz == 8) return make_pseudo_section(abfd, ".thrmisc", note->descsz, note->descpos, 2);
+      return true;
+    case 8: return core_thread_section(abfd, ".note.freebsdcore.proc", note->descsz, note->descpos);
+    case 9: return core_thread_section(abfd, ".note.freebsdcore.files", note->descsz, note->descpos);
+    case 10: return core_thread_section(abfd, ".note.freebsdcore.vmmap", note->descsz, note->descpos);
+    case 16: return make_auxv_section(abfd, note, 4);
+    case 17:
+      return core_thread_section(abfd, ".note.freebsdcore.lwpinfo", note->descsz, note->descpos);
+    case 0x202:
+      if (note->namesz == 8) return core_thread_section(abfd, ".reg-xstate", note->descsz, note->descpos);
+      return true;
+    case 0x400: return core_thread_section(abfd, ".reg-arm-vfp", note->descsz, note->descpos);
+    default: return true;
+  }
+}
+
+bool core_note_netbsd(vof *abfd, elf_note_record *note) {
+  vof_elf_core_record *core = elf_tdata(abfd)->core;
+  const char *at = static_cast<const char *>(std::memchr(note->namedata, '@', note->namesz));
+  if (at != nullptr) {
+    long lwp = 0;
+    for (const char *p = at + 1; p < note->namedata + note->namesz && *p >= '0' && *p <= '9'; ++p)
+      lwp = lwp * 10 + (*p - '0');
+    core->lwpid = int32_t(lwp);
+  }
+  if (note->type == 1) {
+    if (note->descsz < 156) return false;
+    core->signal = int32_t(word32(abfd, note->descdata + 8));
+    core->pid = int32_t(word32(abfd, note->descdata + 0x50));
+    core->command = _vof_elf_core_copy_string(abfd, note->descdata + 0x7c, 31);
+    return core_thread_section(abfd, ".note.netbsdcore.procinfo", note->descsz, note->descpos);
+  }
+  if (note->type < 32) return true;
+  unsigned reg = 33, fpreg = 35;
+  vof_architecture arch = vof_arch_of(abfd);
+  if (arch == vof_arch_sparc || unsigned(arch) == 32) {
+    reg = 32;
+    fpreg = 34;
+  } else if (unsigned(arch) == 31) {
+    reg = 35;
+    fpreg = 37;
+  }
+  if (note->type == reg) return core_thread_section(abfd, ".reg", note->descsz, note->descpos);
+  if (note->type == fpreg) return core_thread_section(abfd, ".reg2", note->descsz, note->descpos);
+  return true;
+}
+
+bool core_note_openbsd(vof *abfd, elf_note_record *note) {
+  vof_elf_core_record *core = elf_tdata(abfd)->core;
+  switch (note->type) {
+    case 10:
+      if (note->descsz < 104) return false;
+      core->signal = int32_t(word32(abfd, note->descdata + 8));
+      core->pid = int32_t(word32(abfd, note->descdata + 32));
+      core->command = _vof_elf_core_copy_string(abfd, note->descdata + 72, 31);
+      return true;
+    case 11: return make_auxv_section(abfd, note, 0);
+    case 20: return core_thread_section(abfd, ".reg", note->descsz, note->descpos);
+    case 21: return core_thread_section(abfd, ".reg2", note->descsz, note->descpos);
+    case 22: return core_thread_section(abfd, ".reg-xfp", note->descsz, note->descpos);
+    case 23:
+      return make_pseudo_section(abfd, ".wcookie", note->descsz, note->descpos,
+                                 1 + unsigned(elf_backend(abfd)->size_info->arch_size) / 32);
+    default: return true;
+  }
+}
+
+// The QNX thread id outlives files, as the notes of one core refer back to it.
+long qnx_tid = 1;
+
+bool qnx_section(vof *abfd, elf_note_record *note, const char *base, bool alias) {
+  char buf[100];
+  std::snprintf(buf, sizeof buf, "%s/%ld", base, qnx_tid);
+  if (!make_pseudo_section(abfd, buf, note->descsz, note->descpos, 2)) return false;
+  if (!alias) return true;
+  return maybe_alias(abfd, base, note->descsz, note->descpos, 2);
+}
+
+bool core_note_qnx(vof *abfd, elf_note_record *note) {
+  vof_elf_core_record *core = elf_tdata(abfd)->core;
+  switch (note->type) {
+    case 7: return core_thread_section(abfd, ".qnx_core_info", note->descsz, note->descpos);
+    case 8: {
+      if (note->descsz < 16) return false;
+      core->pid = int32_t(word32(abfd, note->descdata));
+      qnx_tid = long(word32(abfd, note->descdata + 4));
+      uint32_t flags = word32(abfd, note->descdata + 8);
+      auto sig = int16_t(abfd->vector->header_get16(note->descdata + 14));
+      if (sig > 0) {
+        core->signal = sig;
+        core->lwpid = int32_t(qnx_tid);
+      }
+      if (flags & 0x80) core->lwpid = int32_t(qnx_tid);
+      return qnx_section(abfd, note, ".qnx_core_status", true);
+    }
+    case 9: return qnx_section(abfd, note, ".reg", qnx_tid == core->lwpid);
+    case 10: return qnx_section(abfd, note, ".reg2", qnx_tid == core->lwpid);
+    default: return true;
+  }
+}
+
+bool read_spu_note(vof *abfd, elf_note_record *note) {
+  if (note->namesz == 0) return true;
+  std::string name(note->namedata, note->namesz - 1);
+  return make_pseudo_section(abfd, name.c_str(), note->descsz, note->descpos, 1);
+}
+
+// Core notes by name: the first prefix that the name starts with decides.
+bool dispatch_core_note(vof *abfd, elf_note_record *note) {
+  struct prefix {
+    const char *text;
+    size_t length;
+    bool (*handler)(vof *, elf_note_record *);
+  };
+  static const prefix prefixes[] = {
+      {"GNU", 3, _vof_elf_read_gnu_note},       {"SPU/", 4, read_spu_note},
+      {"QNX", 3, core_note_qnx},                {"OpenBSD", 7, core_note_openbsd},
+      {"NetBSD-CORE", 11, core_note_netbsd},    {"FreeBSD", 7, core_note_freebsd},
+      {"", 0, core_note_generic},
+  };
+  for (const prefix &p : prefixes)
+    if (p.length <= note->namesz && std::memcmp(note->namedata, p.text, p.length) == 0)
+      return p.handler(abfd, note);
   return true;
 }
 
@@ -156,12 +371,7 @@ bool _vof_elf_parse_notes(vof *abfd, char *buf, vof_size_type size, file_ptr off
         elf_tdata(abfd)->sdt_notes = n;
       }
     } else if (vof_format_of(abfd) == vof_core) {
-      // Notes of other systems carry nothing a SPARC RTEMS core has; the
-      // generic handler names the registers and process records.
-      bool ok = in.namesz >= 3 && std::memcmp(in.namedata, "GNU", 3) == 0
-                    ? _vof_elf_read_gnu_note(abfd, &in)
-                    : core_note_generic(abfd, &in);
-      if (!ok) return false;
+      if (!dispatch_core_note(abfd, &in)) return false;
     } else {
       return true;
     }

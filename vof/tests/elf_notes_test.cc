@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,79 @@ TEST(ElfCore, SegmentsAndNotesBecomeSections) {
   EXPECT_EQ(load->vma, 0x40000000u);
   EXPECT_EQ(load->flags & (ALLOC | LOAD | CODE | HAS_CONTENTS), ALLOC | LOAD | CODE | HAS_CONTENTS);
   EXPECT_EQ(vof_section_by_name(o.file, ".reg2")->size, 8u);
+}
+
+struct CoreNoteCase {
+  const char *what;
+  std::vector<uint8_t> notes;
+  std::vector<std::string> sections;  // after "note0", before "load1"
+  int signal, pid, lwpid;
+};
+
+class CoreNotes : public testing::TestWithParam<CoreNoteCase> {};
+
+TEST_P(CoreNotes, MakeSectionsAndFillTheCoreRecord) {
+  const CoreNoteCase &c = GetParam();
+  Opened o(testsupport::make_core_file(c.notes).as_string(), vof_core);
+  ASSERT_TRUE(o.ok) << report_log();
+  std::vector<std::string> expected{"note0"};
+  expected.insert(expected.end(), c.sections.begin(), c.sections.end());
+  expected.push_back("load1");
+  EXPECT_EQ(section_names(o.file), expected);
+  vof_elf_core_record *core = elf_tdata(o.file)->core;
+  EXPECT_EQ(core->signal, c.signal);
+  EXPECT_EQ(core->pid, c.pid);
+  EXPECT_EQ(core->lwpid, c.lwpid);
+}
+
+std::vector<uint8_t> words_then(std::initializer_list<uint32_t> words, size_t total) {
+  auto out = ElfBuilder::words(std::vector<uint32_t>(words));
+  out.resize(total, 0);
+  return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CoreNotes,
+    testing::Values(
+        CoreNoteCase{"threads 5 and 6",
+                     concat({make_note("NetBSD-CORE@5", 34, {1, 2, 3, 4}),
+                             make_note("NetBSD-CORE@6", 34, {5, 6, 7, 8})}),
+                     {".reg2/5", ".reg2", ".reg2/6"}, 0, 0, 6},
+        CoreNoteCase{"netbsd process information",
+                     make_note("NetBSD-CORE", 1, words_then({0, 0, 11}, 160)),
+                     {".note.netbsdcore.procinfo/0", ".note.netbsdcore.procinfo"}, 11, 0, 0},
+        CoreNoteCase{"freebsd registers",
+                     make_note("FreeBSD", NT_PRSTATUS,
+                               words_then({1, 0, 8, 0, 0, 9, 77, 0xaa, 0xbb}, 36)),
+                     {".reg/77", ".reg"}, 9, 0, 77},
+        CoreNoteCase{"openbsd registers and cookie",
+                     concat({make_note("OpenBSD", 20, {1, 2, 3, 4}),
+                             make_note("OpenBSD", 23, {1, 2, 3, 4})}),
+                     {".reg/0", ".reg", ".wcookie"}, 0, 0, 0},
+        CoreNoteCase{"spu context", make_note("SPU/7/regs", 1, {1, 2, 3, 4}), {"SPU/7/regs"},
+                     0, 0, 0},
+        CoreNoteCase{"unknown note", make_note("XYZ", 77, {1, 2, 3, 4}), {}, 0, 0, 0}),
+    [](const testing::TestParamInfo<CoreNoteCase> &info) {
+      std::string name;
+      for (const char *p = info.param.what; *p; ++p) name += std::isalnum(*p) ? *p : '_';
+      return name;
+    });
+
+TEST(ElfCore, MalformedSystemNotesRefuseTheCore) {
+  struct {
+    const char *what;
+    std::vector<uint8_t> notes;
+  } cases[] = {
+      {"freebsd wrong version", make_note("FreeBSD", NT_PRSTATUS, words_then({2}, 36))},
+      {"freebsd short registers", make_note("FreeBSD", NT_PRSTATUS, words_then({1, 0, 64}, 36))},
+      {"netbsd short process information", make_note("NetBSD-CORE", 1, words_then({}, 155))},
+      {"qnx short status", make_note("QNX", 8, words_then({}, 12))},
+      {"empty build id", make_note("GNU", NT_GNU_BUILD_ID, {})},
+  };
+  for (auto &c : cases) {
+    Opened o(testsupport::make_core_file(c.notes).as_string(), vof_core);
+    EXPECT_FALSE(o.ok) << c.what;
+  }
 }
 
 TEST(ElfCore, ProcessNameDecidesTheExecutableMatch) {
