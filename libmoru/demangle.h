@@ -68,3 +68,6 @@ char *demangle_d_symbol(const char *mangled, int options);
 // Rust legacy names, applied to the Itanium demangler's output.
 int is_rust_legacy_symbol(const char *text);
 void unescape_rust_symbol(char *text);
+// When *IN starts with ESCAPE: writes CHARACTER at *OUT, advances both and
+// returns 1; otherwise returns 0 and changes nothing.
+int rust_unescape_one(const char **in, char **out, const char *escape, char character);
