@@ -446,3 +446,128 @@ char *vof_elf_core_note_append(vof *abfd, char *buf, int *bufsiz, const char *na
   if (size > 0) std::memcpy(dest, input, size_t(size));
   return grown;
 }
+
+char *vof_elf_core_note_psinfo(vof *abfd, char *buf, int *bufsiz, const char *fname,
+                               const char *psargs) {
+  const vof_elf_backend *bed = elf_backend(abfd);
+  if (bed->write_core_note != nullptr) {
+    char *ret = bed->write_core_note(abfd, buf, bufsiz, int(NT_PRPSINFO), fname, psargs);
+    if (ret != nullptr) return ret;
+  }
+  std::free(buf);
+  return nullptr;
+}
+
+char *vof_elf_core_note_status(vof *abfd, char *buf, int *bufsiz, long pid, int cursig,
+                               const void *gregs) {
+  const vof_elf_backend *bed = elf_backend(abfd);
+  if (bed->write_core_note != nullptr) {
+    char *ret = bed->write_core_note(abfd, buf, bufsiz, int(NT_PRSTATUS), pid, cursig, gregs);
+    if (ret != nullptr) return ret;
+  }
+  std::free(buf);
+  return nullptr;
+}
+
+namespace {
+
+void put_data(vof *abfd, uint64_t value, uint8_t *p, int bytes) {
+  switch (bytes) {
+    case 2: abfd->vector->data_put16(value, p); break;
+    case 4: abfd->vector->data_put32(value, p); break;
+    default: abfd->vector->data_put64(value, p); break;
+  }
+}
+
+// The Linux process-information descriptor: class-specific widths, with
+// 16-bit user and group ids where the back end asks for them.
+char *linux_psinfo(vof *abfd, char *buf, int *bufsiz, const elf_linux_psinfo_record *info,
+                   bool is64, bool ugid16) {
+  uint8_t data[136] = {};
+  size_t o = 0;
+  data[o++] = uint8_t(info->pr_state);
+  data[o++] = uint8_t(info->pr_sname);
+  data[o++] = uint8_t(info->pr_zomb);
+  data[o++] = uint8_t(info->pr_nice);
+  if (is64) o += 4;
+  put_data(abfd, info->pr_flag, data + o, is64 ? 8 : 4);
+  o += is64 ? 8 : 4;
+  int idw = ugid16 ? 2 : 4;
+  put_data(abfd, info->pr_uid, data + o, idw);
+  o += idw;
+  put_data(abfd, info->pr_gid, data + o, idw);
+  o += idw;
+  for (uint32_t v : {info->pr_pid, info->pr_ppid, info->pr_pgrp, info->pr_sid}) {
+    put_data(abfd, v, data + o, 4);
+    o += 4;
+  }
+  std::memcpy(data + o, info->pr_fname, 16);
+  o += 16;
+  std::memcpy(data + o, info->pr_psargs, 80);
+  o += 80;
+  return vof_elf_core_note_append(abfd, buf, bufsiz, "CORE", int(NT_PRPSINFO), data, int(o));
+}
+
+struct register_note {
+  const char *section;
+  const char *note_name;
+  uint32_t type;
+};
+
+constexpr register_note register_notes[] = {
+    {".reg2", "CORE", NT_FPREGSET},
+    {".reg-xfp", "LINUX", 0x46E62B7F},
+    {".reg-xstate", nullptr, 0x202},
+    {".reg-ppc-vmx", "LINUX", 0x100},       {".reg-ppc-vsx", "LINUX", 0x102},
+    {".reg-ppc-tar", "LINUX", 0x103},       {".reg-ppc-ppr", "LINUX", 0x104},
+    {".reg-ppc-dscr", "LINUX", 0x105},      {".reg-ppc-ebb", "LINUX", 0x106},
+    {".reg-ppc-pmu", "LINUX", 0x107},       {".reg-ppc-tm-cgpr", "LINUX", 0x108},
+    {".reg-ppc-tm-cfpr", "LINUX", 0x109},   {".reg-ppc-tm-cvmx", "LINUX", 0x10A},
+    {".reg-ppc-tm-cvsx", "LINUX", 0x10B},   {".reg-ppc-tm-spr", "LINUX", 0x10C},
+    {".reg-ppc-tm-ctar", "LINUX", 0x10D},   {".reg-ppc-tm-cppr", "LINUX", 0x10E},
+    {".reg-ppc-tm-cdscr", "LINUX", 0x10F},  {".reg-s390-high-gprs", "LINUX", 0x300},
+    {".reg-s390-timer", "LINUX", 0x301},    {".reg-s390-todcmp", "LINUX", 0x302},
+    {".reg-s390-todpreg", "LINUX", 0x303},  {".reg-s390-ctrs", "LINUX", 0x304},
+    {".reg-s390-prefix", "LINUX", 0x305},   {".reg-s390-last-break", "LINUX", 0x306},
+    {".reg-s390-system-call", "LINUX", 0x307}, {".reg-s390-tdb", "LINUX", 0x308},
+    {".reg-s390-vxrs-low", "LINUX", 0x309}, {".reg-s390-vxrs-high", "LINUX", 0x30A},
+    {".reg-s390-gs-cb", "LINUX", 0x30B},    {".reg-s390-gs-bc", "LINUX", 0x30C},
+    {".reg-arm-vfp", "LINUX", 0x400},       {".reg-aarch-tls", "LINUX", 0x401},
+    {".reg-aarch-hw-break", "LINUX", 0x402}, {".reg-aarch-hw-watch", "LINUX", 0x403},
+    {".reg-aarch-sve", "LINUX", 0x405},     {".reg-aarch-pauth", "LINUX", 0x406},
+};
+
+}  // namespace
+
+char *vof_elf_core_note_linux_psinfo32(vof *abfd, char *buf, int *bufsiz,
+                                       const elf_linux_psinfo_record *info) {
+  return linux_psinfo(abfd, buf, bufsiz, info, false, elf_backend(abfd)->linux_prpsinfo32_ugid16);
+}
+
+char *vof_elf_core_note_linux_psinfo64(vof *abfd, char *buf, int *bufsiz,
+                                       const elf_linux_psinfo_record *info) {
+  return linux_psinfo(abfd, buf, bufsiz, info, true, elf_backend(abfd)->linux_prpsinfo64_ugid16);
+}
+
+char *vof_elf_core_note_fpregs(vof *abfd, char *buf, int *bufsiz, const void *data, int size) {
+  return vof_elf_core_note_append(abfd, buf, bufsiz, "CORE", int(NT_FPREGSET), data, size);
+}
+
+char *vof_elf_core_note_register(vof *abfd, char *buf, int *bufsiz, const char *section,
+                                 const void *data, int size) {
+  for (const register_note &r : register_notes) {
+    if (std::strcmp(r.section, section) != 0) continue;
+    const char *name = r.note_name;
+    if (name == nullptr) name = elf_backend(abfd)->os_abi == 9 ? "FreeBSD" : "LINUX";
+    return vof_elf_core_note_append(abfd, buf, bufsiz, name, int(r.type), data, size);
+  }
+  return nullptr;
+}
+
+#define VOF_ELF_DEFINE_REGISTER_NOTE(id, section)                                       \
+  char *vof_elf_core_note_##id(vof *abfd, char *buf, int *bufsiz, const void *data, \
+                               int size) {                                            \
+    return vof_elf_core_note_register(abfd, buf, bufsiz, section, data, size);        \
+  }
+VOF_ELF_REGISTER_NOTE_WRITERS(VOF_ELF_DEFINE_REGISTER_NOTE)
+#undef VOF_ELF_DEFINE_REGISTER_NOTE

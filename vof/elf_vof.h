@@ -633,6 +633,80 @@ bool _vof_elf_read_gnu_note(vof *file, elf_note_record *note);
 char *vof_elf_core_note_append(vof *file, char *buffer, int *size, const char *name, int type,
                                const void *data, int data_size);
 
+// Input of the Linux process-information note writers.
+struct elf_linux_psinfo_record {
+  char pr_state;
+  char pr_sname;
+  char pr_zomb;
+  char pr_nice;
+  uint64_t pr_flag;
+  uint32_t pr_uid;
+  uint32_t pr_gid;
+  uint32_t pr_pid;
+  uint32_t pr_ppid;
+  uint32_t pr_pgrp;
+  uint32_t pr_sid;
+  char pr_fname[17];
+  char pr_psargs[81];
+};
+
+char *vof_elf_core_note_psinfo(vof *file, char *buffer, int *size, const char *program,
+                               const char *arguments);
+char *vof_elf_core_note_status(vof *file, char *buffer, int *size, long pid, int signal,
+                               const void *registers);
+char *vof_elf_core_note_linux_psinfo32(vof *file, char *buffer, int *size,
+                                       const elf_linux_psinfo_record *info);
+char *vof_elf_core_note_linux_psinfo64(vof *file, char *buffer, int *size,
+                                       const elf_linux_psinfo_record *info);
+char *vof_elf_core_note_fpregs(vof *file, char *buffer, int *size, const void *data,
+                               int data_size);
+// Writes a register-set note by its pseudo-section name; null for other names.
+char *vof_elf_core_note_register(vof *file, char *buffer, int *size, const char *section,
+                                 const void *data, int data_size);
+
+// One writer per register set, named after its pseudo-section.
+#define VOF_ELF_REGISTER_NOTE_WRITERS(X) \
+  X(xfp, ".reg-xfp") \
+  X(xstate, ".reg-xstate") \
+  X(ppc_vmx, ".reg-ppc-vmx") \
+  X(ppc_vsx, ".reg-ppc-vsx") \
+  X(ppc_tar, ".reg-ppc-tar") \
+  X(ppc_ppr, ".reg-ppc-ppr") \
+  X(ppc_dscr, ".reg-ppc-dscr") \
+  X(ppc_ebb, ".reg-ppc-ebb") \
+  X(ppc_pmu, ".reg-ppc-pmu") \
+  X(ppc_tm_cgpr, ".reg-ppc-tm-cgpr") \
+  X(ppc_tm_cfpr, ".reg-ppc-tm-cfpr") \
+  X(ppc_tm_cvmx, ".reg-ppc-tm-cvmx") \
+  X(ppc_tm_cvsx, ".reg-ppc-tm-cvsx") \
+  X(ppc_tm_spr, ".reg-ppc-tm-spr") \
+  X(ppc_tm_ctar, ".reg-ppc-tm-ctar") \
+  X(ppc_tm_cppr, ".reg-ppc-tm-cppr") \
+  X(ppc_tm_cdscr, ".reg-ppc-tm-cdscr") \
+  X(s390_timer, ".reg-s390-timer") \
+  X(s390_todcmp, ".reg-s390-todcmp") \
+  X(s390_todpreg, ".reg-s390-todpreg") \
+  X(s390_ctrs, ".reg-s390-ctrs") \
+  X(s390_prefix, ".reg-s390-prefix") \
+  X(s390_last_break, ".reg-s390-last-break") \
+  X(s390_system_call, ".reg-s390-system-call") \
+  X(s390_tdb, ".reg-s390-tdb") \
+  X(s390_vxrs_low, ".reg-s390-vxrs-low") \
+  X(s390_vxrs_high, ".reg-s390-vxrs-high") \
+  X(s390_gs_cb, ".reg-s390-gs-cb") \
+  X(s390_gs_bc, ".reg-s390-gs-bc") \
+  X(arm_vfp, ".reg-arm-vfp") \
+  X(aarch_tls, ".reg-aarch-tls") \
+  X(aarch_hw_break, ".reg-aarch-hw-break") \
+  X(aarch_hw_watch, ".reg-aarch-hw-watch") \
+  X(aarch_sve, ".reg-aarch-sve") \
+  X(aarch_pauth, ".reg-aarch-pauth")
+#define VOF_ELF_DECLARE_REGISTER_NOTE(id, section)                                        \
+  char *vof_elf_core_note_##id(vof *file, char *buffer, int *size, const void *data, \
+                               int data_size);
+VOF_ELF_REGISTER_NOTE_WRITERS(VOF_ELF_DECLARE_REGISTER_NOTE)
+#undef VOF_ELF_DECLARE_REGISTER_NOTE
+
 
 // ---------------------------------------------------------------------------
 // Vector construction shared by the ELF32 vectors

@@ -246,6 +246,49 @@ ElfImage object_with_section(const std::string &name, uint32_t type,
   return b.build();
 }
 
+std::vector<uint8_t> be32(std::initializer_list<uint32_t> words) {
+  return ElfBuilder::words(std::vector<uint32_t>(words));
+}
+
+TEST(ElfNotes, WritersAppendHeadNameAndPaddedData) {
+  Opened o(testsupport::make_call_object().as_string(), vof_object);
+  ASSERT_TRUE(o.ok);
+  int size = 0;
+  char *buf = vof_elf_core_note_append(o.file, nullptr, &size, nullptr, 7, "abcde", 5);
+  ASSERT_NE(buf, nullptr);
+  ASSERT_EQ(size, 20);
+  EXPECT_EQ(std::vector<uint8_t>(buf, buf + size),
+            concat({be32({0, 5, 7}), {'a', 'b', 'c', 'd', 'e', 0, 0, 0}}));
+  buf = vof_elf_core_note_register(o.file, buf, &size, ".reg-xstate", "\1\2\3\4", 4);
+  ASSERT_NE(buf, nullptr);
+  EXPECT_EQ(std::vector<uint8_t>(buf + 20, buf + size),
+            concat({make_note("LINUX", 0x202, {1, 2, 3, 4})}));
+  EXPECT_EQ(vof_elf_core_note_register(o.file, buf, &size, ".reg-nothing", "", 0), nullptr);
+  std::free(buf);
+
+  struct {
+    const char *target;
+    int descsz;
+  } cases[] = {{"elf32-sparc", 124}, {"elf32-big", 128}};
+  for (auto c : cases) {
+    vof *f = testsupport::open_bytes(testsupport::make_call_object().as_string(), c.target);
+    ASSERT_TRUE(vof_identify_format(f, vof_object, nullptr));
+    elf_linux_psinfo_record info{};
+    info.pr_uid = 0x1234;
+    std::strcpy(info.pr_fname, "prog");
+    int n = 0;
+    char *note = vof_elf_core_note_linux_psinfo32(f, nullptr, &n, &info);
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(vof_get_be32(note + 4), uint32_t(c.descsz)) << c.target;
+    EXPECT_EQ(n, 12 + 8 + c.descsz);
+    // The user id follows the four state bytes and the 32-bit flags.
+    const char *desc = note + 20;
+    EXPECT_EQ(c.descsz == 124 ? vof_get_be16(desc + 8) : vof_get_be32(desc + 8), 0x1234u);
+    std::free(note);
+    vof_close_file(f);
+  }
+}
+
 TEST(ElfNotes, BuildIdNoteOfAnObjectIsRecorded) {
   auto note = make_note("GNU", NT_GNU_BUILD_ID, {0xde, 0xad, 0xbe, 0xef, 0x01});
   Opened o(object_with_section(".note.gnu.build-id", SHT_NOTE, note).as_string(), vof_object);
@@ -254,10 +297,6 @@ TEST(ElfNotes, BuildIdNoteOfAnObjectIsRecorded) {
   EXPECT_EQ(o.file->build_id->size, 5u);
   EXPECT_EQ(o.file->build_id->data[0], 0xde);
   EXPECT_EQ(o.file->build_id->data[4], 0x01);
-}
-
-std::vector<uint8_t> be32(std::initializer_list<uint32_t> words) {
-  return ElfBuilder::words(std::vector<uint32_t>(words));
 }
 
 TEST(ElfProperties, StackSizeAndNoCopyAreRead) {
