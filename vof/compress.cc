@@ -5,6 +5,7 @@
 #include <cstring>
 #include <zlib.h>
 
+#include "vof/elf_vof.h"
 #include "vof/libvof.h"
 
 namespace {
@@ -395,12 +396,12 @@ bool elf_classes_differ(vof *input, vof *output) {
 
 }  // namespace
 
-// Every vector of this build is ELFCLASS32, so a class conversion (and with
-// it the property-note rewrite) only arises for vectors added later.
 vof_size_type vof_converted_section_size(vof *input, vof_section *section, vof *output,
                                          vof_size_type size) {
-  if (!elf_classes_differ(input, output) || (input->flags & DECOMPRESS)) return size;
-  if (section->name && strcmp(section->name, ".note.gnu.property") == 0) return size;
+  if (!elf_classes_differ(input, output)) return size;
+  if (section->name && strcmp(section->name, ".note.gnu.property") == 0)
+    return vof_elf_convert_property_size(input, output);
+  if (input->flags & DECOMPRESS) return size;
   int h = vof_compression_header_size(input, section);
   if (h == 12) return size + 12;
   if (h == 24) return size - 12;
@@ -410,7 +411,8 @@ vof_size_type vof_converted_section_size(vof *input, vof_section *section, vof *
 bool vof_reencode_section_contents(vof *input, vof_section *section, vof *output,
                                    uint8_t **buffer, vof_size_type *size) {
   if (!elf_classes_differ(input, output)) return true;
-  if (section->name && strcmp(section->name, ".note.gnu.property") == 0) return true;
+  if (section->name && strcmp(section->name, ".note.gnu.property") == 0)
+    return vof_elf_convert_properties(input, section, output, buffer, size);
   if (input->flags & DECOMPRESS) return true;
   int h = vof_compression_header_size(input, section);
   if (h == 0) return true;

@@ -169,3 +169,74 @@ TEST(Compress, WrongStateIsInvalidOperation) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------------------
+// The ELF compression header
+// ---------------------------------------------------------------------------
+
+#include "tests/support/elf_builder.h"
+
+namespace {
+
+constexpr uint32_t shf_compressed = 0x800;
+
+std::vector<uint8_t> chdr32(uint32_t type, uint32_t size, uint32_t align, const std::string &data) {
+  std::vector<uint8_t> out = testsupport::ElfBuilder::words({type, size, align});
+  out.insert(out.end(), data.begin(), data.end());
+  return out;
+}
+
+struct elf_with_debug {
+  explicit elf_with_debug(uint32_t type, const std::string &text)
+      : f([&] {
+          testsupport::ElfBuilder builder;
+          builder.add_progbits(".text", 6, testsupport::ElfBuilder::words({0x01000000}));
+          builder.add_progbits(".debug_info", shf_compressed,
+                               chdr32(type, static_cast<uint32_t>(text.size()), 1,
+                                      deflate_bytes(text)),
+                               4);
+          return builder.build().as_string();
+        }()) {
+    file = vof_open_for_reading(f.path(), nullptr);
+    EXPECT_TRUE(vof_test_format(file, vof_object));
+    section = vof_section_by_name(file, ".debug_info");
+  }
+  ~elf_with_debug() { vof_close_without_writing(file); }
+  temp_file f;
+  vof *file = nullptr;
+  vof_section *section = nullptr;
+};
+
+TEST(ElfCompression, HeaderSizeAndDecompression) {
+  std::string text = pattern(700);
+  elf_with_debug e(1, text);
+  ASSERT_NE(e.section, nullptr);
+  EXPECT_EQ(vof_compression_header_size(e.file, e.section), 12);
+  if (e.section->compress_status == COMPRESS_NONE) {
+    EXPECT_TRUE(vof_is_section_compressed(e.file, e.section));
+    ASSERT_TRUE(vof_init_section_decompress_status(e.file, e.section));
+  }
+  EXPECT_EQ(e.section->size, 700u);
+  uint8_t *buffer = nullptr;
+  ASSERT_TRUE(vof_get_full_section_contents(e.file, e.section, &buffer));
+  EXPECT_EQ(std::string(reinterpret_cast<char *>(buffer), 700), text);
+  free(buffer);
+}
+
+TEST(ElfCompression, UnknownCompressionTypeIsWrongFormat) {
+  elf_with_debug e(2, pattern(64));
+  ASSERT_NE(e.section, nullptr);
+  EXPECT_EQ(e.section->compress_status, COMPRESS_NONE);
+  int header_size = 0;
+  vof_size_type size = 0;
+  unsigned align = 0;
+  EXPECT_TRUE(vof_is_section_compressed_with_header(e.file, e.section, &header_size, &size,
+                                                    &align));
+  EXPECT_EQ(header_size, -1);
+  EXPECT_FALSE(vof_is_section_compressed(e.file, e.section));
+  vof_set_error(vof_error_none);
+  EXPECT_FALSE(vof_init_section_decompress_status(e.file, e.section));
+  EXPECT_EQ(vof_last_error(), vof_error_wrong_format);
+}
+
+}  // namespace

@@ -115,3 +115,76 @@ TEST(FormatName, Names) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------------------
+// ELF objects: ranking and the default vector
+// ---------------------------------------------------------------------------
+
+#include "tests/support/elf_builder.h"
+
+namespace {
+
+struct elf_case {
+  const char *name;
+  bool big_endian;
+  uint16_t machine;
+  const char *target;  // opened with, or null for the default
+  const char *identified;
+};
+
+class IdentifyElf : public testing::TestWithParam<elf_case> {};
+
+TEST_P(IdentifyElf, BestVectorWins) {
+  const elf_case &c = GetParam();
+  temp_file f(testsupport::make_call_object(c.big_endian, c.machine).as_string());
+  vof *file = vof_open_for_reading(f.path(), c.target);
+  ASSERT_NE(file, nullptr);
+  char **matching = nullptr;
+  ASSERT_TRUE(vof_identify_format(file, vof_object, &matching))
+      << vof_error_text(vof_last_error());
+  EXPECT_EQ(matching, nullptr);
+  EXPECT_STREQ(file->vector->format_name, c.identified);
+  EXPECT_EQ(file->format, vof_object);
+  EXPECT_NE(vof_section_by_name(file, ".text"), nullptr);
+  EXPECT_NE(vof_section_by_name(file, ".data"), nullptr);
+  EXPECT_TRUE(vof_close_without_writing(file));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Objects, IdentifyElf,
+    testing::Values(
+        // elf32-big would also take it; the default vector is accepted at once.
+        elf_case{"sparc_default", true, 2, nullptr, "elf32-sparc"},
+        elf_case{"little_endian", false, 2, nullptr, "elf32-little"},
+        // Another machine: only the generic big-endian vector accepts it.
+        elf_case{"other_machine", true, 8, nullptr, "elf32-big"},
+        elf_case{"named_generic", true, 2, "elf32-big", "elf32-big"},
+        // A named vector that rejects the file lets the whole list be tried.
+        elf_case{"named_wrong_order", true, 2, "elf32-little", "elf32-sparc"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(IdentifyElfState, FailedSearchLeavesNoSections) {
+  testsupport::ElfImage image = testsupport::make_call_object(true, 2);
+  // A section header table that runs past the end of the file.
+  image.set_ehdr16(48, 200);
+  temp_file f(image.as_string());
+  vof *file = vof_open_for_reading(f.path(), nullptr);
+  EXPECT_FALSE(vof_test_format(file, vof_object));
+  EXPECT_EQ(file->section_count, 0u);
+  EXPECT_EQ(file->first_section, nullptr);
+  EXPECT_EQ(file->format, vof_unknown);
+  EXPECT_TRUE(vof_close_without_writing(file));
+}
+
+TEST(IdentifyElfState, ArchiveRequestOfAnObjectFails) {
+  temp_file f(testsupport::make_call_object(true, 2).as_string());
+  vof *file = vof_open_for_reading(f.path(), nullptr);
+  EXPECT_FALSE(vof_test_format(file, vof_archive));
+  EXPECT_EQ(vof_last_error(), vof_error_file_not_recognized);
+  // The same object is still identified afterwards.
+  EXPECT_TRUE(vof_test_format(file, vof_object));
+  EXPECT_STREQ(file->vector->format_name, "elf32-sparc");
+  EXPECT_TRUE(vof_close_without_writing(file));
+}
+
+}  // namespace
