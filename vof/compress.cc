@@ -303,7 +303,11 @@ vof_size_type vof_compress_section_contents(vof *file, vof_section *section, uin
   vof_size_type U;
   unsigned align;
   if (vof_is_section_compressed_with_header(file, section, &in_header, &U, &align)) {
-    if (in_header == -1) VOF_ABORT("vof_compress_section_contents");
+    // A header of an unknown kind comes from the file, not from us.
+    if (in_header == -1) {
+      vof_set_error(vof_error_bad_value);
+      return 0;
+    }
     vof_size_type h = in_header ? static_cast<vof_size_type>(in_header) : zlib_header_size;
     if (uncompressed_size < h) {
       vof_set_error(vof_error_bad_value);

@@ -220,7 +220,13 @@ char *vof_get_unique_section_name(vof *file, const char *templ, int *counter) {
     name[length] = '.';
     *std::to_chars(name + length + 1, name + length + 8, number).ptr = '\0';
     if (!vof_section_by_name(file, name)) break;
-    if (number == 999999) VOF_ABORT("vof_get_unique_section_name");
+    // Running out of numbers is the file's doing (a million look-alike
+    // names), so it is reported rather than ending the process.
+    if (number == 999999) {
+      free(name);
+      vof_set_error(vof_error_bad_value);
+      return nullptr;
+    }
   }
   if (counter) *counter = number + 1;
   return name;

@@ -237,6 +237,10 @@ TEST(ElfCompression, UnknownCompressionTypeIsWrongFormat) {
   vof_set_error(vof_error_none);
   EXPECT_FALSE(vof_init_section_decompress_status(e.file, e.section));
   EXPECT_EQ(vof_last_error(), vof_error_wrong_format);
+  // Recompressing such a section for a copy fails instead of ending the process.
+  vof_set_error(vof_error_none);
+  EXPECT_FALSE(vof_prepare_section_compression(e.file, e.section));
+  EXPECT_EQ(vof_last_error(), vof_error_bad_value);
 }
 
 }  // namespace
