@@ -1056,6 +1056,80 @@ bool _vof_elf_make_section_from_segment(vof *abfd, elf_program_header *hdr, int 
   return true;
 }
 
+namespace {
+
+bool headers_match(const elf_section_header *a, const elf_section_header *b) {
+  if (a->sh_type != b->sh_type ||
+      (a->sh_flags & ~SHF_INFO_LINK) != (b->sh_flags & ~SHF_INFO_LINK) ||
+      a->sh_addralign != b->sh_addralign || a->sh_entsize != b->sh_entsize)
+    return false;
+  return a->sh_type == SHT_SYMTAB || a->sh_type == SHT_STRTAB || a->sh_size == b->sh_size;
+}
+
+// The output index of the header matching input header `index`, or 0.
+unsigned find_matching_output_header(vof *ibfd, vof *obfd, unsigned index) {
+  vof_elf_file_data *in = elf_tdata(ibfd);
+  vof_elf_file_data *out = elf_tdata(obfd);
+  const elf_section_header *iheader = in->section_headers[index];
+  if (index < out->section_count && out->section_headers[index] != nullptr &&
+      headers_match(out->section_headers[index], iheader))
+    return index;
+  for (unsigned i = 1; i < out->section_count; ++i)
+    if (out->section_headers[i] != nullptr && headers_match(out->section_headers[i], iheader))
+      return i;
+  return 0;
+}
+
+bool copy_special_section_fields(vof *ibfd, vof *obfd, const elf_section_header *iheader,
+                                 elf_section_header *oheader, unsigned secnum) {
+  if (oheader->sh_type == SHT_NOBITS) {
+    if (oheader->sh_link == 0) oheader->sh_link = iheader->sh_link;
+    if (oheader->sh_info == 0) oheader->sh_info = iheader->sh_info;
+    return true;
+  }
+  const vof_elf_backend *bed = elf_backend(obfd);
+  if (bed->copy_special_section_fields != nullptr &&
+      bed->copy_special_section_fields(ibfd, obfd, iheader, oheader))
+    return true;
+  bool changed = false;
+  unsigned in_count = elf_tdata(ibfd)->section_count;
+  if (iheader->sh_link != 0) {
+    if (iheader->sh_link >= in_count) {
+      _vof_report_error("%pB: invalid sh_link field (%d) in section number %d", ibfd,
+                        int(iheader->sh_link), int(secnum));
+      return false;
+    }
+    unsigned link = find_matching_output_header(ibfd, obfd, iheader->sh_link);
+    if (link != 0) {
+      oheader->sh_link = link;
+      changed = true;
+    } else {
+      _vof_report_error("%pB: failed to find link section for section %d", obfd, int(secnum));
+    }
+  }
+  if (iheader->sh_info != 0) {
+    if ((iheader->sh_flags & SHF_INFO_LINK) != 0) {
+      unsigned info = iheader->sh_info < in_count
+                          ? find_matching_output_header(ibfd, obfd, iheader->sh_info)
+                          : 0;
+      if (info != 0) {
+        oheader->sh_info = info;
+        oheader->sh_flags |= SHF_INFO_LINK;
+        changed = true;
+      } else {
+        _vof_report_error("%pB: failed to find info section for section %d", obfd,
+                          int(secnum));
+      }
+    } else {
+      oheader->sh_info = iheader->sh_info;
+      changed = true;
+    }
+  }
+  return changed;
+}
+
+}  // namespace
+
 bool vof_elf_copy_private_file_data(vof *ibfd, vof *obfd) {
   if (!vof_is_elf(ibfd) || !vof_is_elf(obfd)) return true;
   vof_elf_file_data *it = elf_tdata(ibfd);
@@ -1069,6 +1143,44 @@ bool vof_elf_copy_private_file_data(vof *ibfd, vof *obfd) {
   if (it->header.e_ident[elf::EI_ABIVERSION] != 0)
     ot->header.e_ident[elf::EI_ABIVERSION] = it->header.e_ident[elf::EI_ABIVERSION];
   _vof_elf_copy_obj_attributes(ibfd, obfd);
+
+  vof_elf_file_data *in = elf_tdata(ibfd);
+  vof_elf_file_data *out = elf_tdata(obfd);
+  if (in->section_headers == nullptr || out->section_headers == nullptr) return true;
+  const vof_elf_backend *bed = elf_backend(obfd);
+  for (unsigned i = 1; i < out->section_count; ++i) {
+    elf_section_header *oheader = out->section_headers[i];
+    if (oheader == nullptr) continue;
+    if ((oheader->sh_type != SHT_NOBITS && oheader->sh_type < SHT_LOOS) ||
+        oheader->sh_size == 0 || (oheader->sh_info != 0 && oheader->sh_link != 0))
+      continue;
+    bool done = false;
+    // Direct mapping: the input header whose section went to this one.
+    for (unsigned j = 1; j < in->section_count && !done; ++j) {
+      elf_section_header *iheader = in->section_headers[j];
+      if (iheader == nullptr || iheader->section == nullptr ||
+          iheader->section->output_section == nullptr ||
+          iheader->section->output_section != oheader->section)
+        continue;
+      done = copy_special_section_fields(ibfd, obfd, iheader, oheader, i);
+      break;
+    }
+    // Otherwise deduce it from the header's shape.
+    for (unsigned j = 1; j < in->section_count && !done; ++j) {
+      elf_section_header *iheader = in->section_headers[j];
+      if (iheader == nullptr) continue;
+      if (oheader->sh_type != SHT_NOBITS && iheader->sh_type != oheader->sh_type) continue;
+      if ((iheader->sh_flags & ~SHF_INFO_LINK) != (oheader->sh_flags & ~SHF_INFO_LINK) ||
+          iheader->sh_addralign != oheader->sh_addralign ||
+          iheader->sh_entsize != oheader->sh_entsize || iheader->sh_size != oheader->sh_size ||
+          iheader->sh_addr != oheader->sh_addr ||
+          (iheader->sh_info == oheader->sh_info && iheader->sh_link == oheader->sh_link))
+        continue;
+      done = copy_special_section_fields(ibfd, obfd, iheader, oheader, i);
+    }
+    if (!done && oheader->sh_type >= SHT_LOOS && bed->copy_special_section_fields != nullptr)
+      bed->copy_special_section_fields(ibfd, obfd, nullptr, oheader);
+  }
   return true;
 }
 

@@ -104,9 +104,10 @@ bool elf32_sparc_merge_private_data(vof *ibfd, vof_link_info *info) {
   if (!vof_is_elf(ibfd) || !vof_is_elf(obfd)) return true;
   bool error = false;
   unsigned long imach = vof_mach_of(ibfd);
-  bool is64 = imach > vof_mach_sparc_v8plusm8 ||
-              (imach >= vof_mach_sparc_v9 && (imach - vof_mach_sparc_v9) % 2 == 0) ||
-              imach == vof_mach_sparc_v9a;
+  // 64-bit machines: v9 and v9a, then every even number up to 20, and beyond 21.
+  bool is64 = imach == vof_mach_sparc_v9 || imach == vof_mach_sparc_v9a ||
+              (imach >= vof_mach_sparc_v9b && imach <= vof_mach_sparc_v9m && imach % 2 == 0) ||
+              imach > vof_mach_sparc_v8plusm8;
   if (is64) {
     error = true;
     _vof_report_error("%pB: compiled for a 64 bit system and target is 32 bit", ibfd);
