@@ -172,3 +172,29 @@ TEST(InMemory, ReopenNeedsAnInMemoryOutput) {
 TEST(LibraryInit, ReportsSectionRecordSize) { EXPECT_EQ(vof_library_init(), sizeof(vof_section)); }
 
 }  // namespace
+
+namespace {
+
+TEST(InMemory, ReopenedOutputReadsItsBytes) {
+  vof *templ = vof_test::new_object(&binary_vec);
+  vof *file = vof_create_empty("image", templ);
+  _vof_delete_file_object(templ);
+  ASSERT_TRUE(vof_make_memory_writable(file));
+  vof_section *s = vof_new_section_with_flags(file, ".data", HAS_CONTENTS | ALLOC | LOAD);
+  ASSERT_TRUE(vof_set_section_size(s, 5));
+  ASSERT_TRUE(vof_set_section_contents(file, s, "bytes", 0, 5));
+  testing::internal::CaptureStderr();
+  ASSERT_TRUE(vof_reopen_memory_readable(file));
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(file->direction, read_direction);
+  EXPECT_TRUE(file->flags & IN_MEMORY);
+  EXPECT_TRUE(file->vector_defaulted);
+  EXPECT_EQ(file->format, vof_unknown);  // no vector of the search takes raw bytes
+  ASSERT_EQ(vof_set_file_position(file, 0, SEEK_SET), 0);
+  char buffer[6] = {};
+  EXPECT_EQ(vof_read_bytes(buffer, 5, file), 5);
+  EXPECT_STREQ(buffer, "bytes");
+  EXPECT_TRUE(vof_close_without_writing(file));
+}
+
+}  // namespace

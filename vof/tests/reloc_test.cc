@@ -220,3 +220,125 @@ TEST(DefaultHowto, ConstructorRelocationOn32Bits) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------------------
+// Relocating one section's contents for a link order
+// ---------------------------------------------------------------------------
+
+namespace {
+
+// Relocations a toy vector hands out, set by each test.
+std::vector<vof_reloc_entry *> toy_relocs;
+
+int64_t toy_reloc_size(vof *, vof_section *) {
+  return static_cast<int64_t>((toy_relocs.size() + 1) * sizeof(vof_reloc_entry *));
+}
+
+int64_t toy_read_relocs(vof *, vof_section *, vof_reloc_entry **array, asymbol **) {
+  for (size_t i = 0; i < toy_relocs.size(); ++i) array[i] = toy_relocs[i];
+  array[toy_relocs.size()] = nullptr;
+  return static_cast<int64_t>(toy_relocs.size());
+}
+
+std::string link_messages;
+
+void record_error(vof_link_info *, const char *format, ...) { link_messages += format; }
+void record_undefined(vof_link_info *, const char *name, vof *, vof_section *, vof_vma, bool) {
+  link_messages += std::string("undefined ") + name + "\n";
+}
+
+class RelocatedContents : public testing::Test {
+ protected:
+  void SetUp() override {
+    vector_ = vof_test::toy_vector("toy");
+    vector_.op_reloc_vector_size = toy_reloc_size;
+    vector_.op_read_relocs = toy_read_relocs;
+    input_ = vof_test::new_object(&vector_, "in.o");
+    input_->direction = read_direction;
+    input_->architecture = &vof_sparc_arch;
+    output_ = vof_test::new_object(&vector_, "out");
+    debug_ = vof_new_section_with_flags(input_, ".debug_ranges",
+                                        HAS_CONTENTS | CONTENTS_IN_MEMORY | DEBUGGING);
+    memset(bytes_, 0xee, sizeof bytes_);
+    debug_->contents = bytes_;
+    debug_->size = sizeof bytes_;
+    debug_->output_section = debug_;
+    text_ = vof_new_section_with_flags(input_, ".text", HAS_CONTENTS | CODE);
+    text_->vma = 0x4000;
+    text_->output_section = text_;
+    gone_ = vof_new_section_with_flags(input_, ".text.gone", HAS_CONTENTS | CODE);
+    gone_->output_section = vof_abs_section_ptr;
+    kept_ = asymbol{input_, "kept", 0x20, SYM_GLOBAL, text_, {}};
+    dropped_ = asymbol{input_, "dropped", 0x20, SYM_GLOBAL, gone_, {}};
+    undefined_ = asymbol{input_, "nowhere", 0, SYM_GLOBAL, vof_und_section_ptr, {}};
+    kept_ptr_ = &kept_;
+    dropped_ptr_ = &dropped_;
+    undefined_ptr_ = &undefined_;
+    callbacks_.report_error = record_error;
+    callbacks_.on_undefined = record_undefined;
+    info_.callbacks = &callbacks_;
+    order_.kind = link_order_indirect;
+    order_.u.indirect.section = debug_;
+    link_messages.clear();
+  }
+  void TearDown() override {
+    toy_relocs.clear();
+    _vof_delete_file_object(input_);
+    _vof_delete_file_object(output_);
+  }
+
+  vof_format_vector vector_{};
+  vof *input_ = nullptr;
+  vof *output_ = nullptr;
+  vof_section *debug_ = nullptr, *text_ = nullptr, *gone_ = nullptr;
+  uint8_t bytes_[12];
+  asymbol kept_{}, dropped_{}, undefined_{};
+  asymbol *kept_ptr_ = nullptr, *dropped_ptr_ = nullptr, *undefined_ptr_ = nullptr;
+  vof_link_callbacks callbacks_{};
+  vof_link_info info_{};
+  vof_link_order order_{};
+};
+
+TEST_F(RelocatedContents, AppliesClearsAndReports) {
+  vof_reloc_entry applied{&kept_ptr_, 0, 4, &word32};
+  vof_reloc_entry cleared{&dropped_ptr_, 4, 0, &word32};
+  vof_reloc_entry missing{&undefined_ptr_, 8, 0, &word32};
+  toy_relocs = {&applied, &cleared, &missing};
+  uint8_t *result =
+      vof_get_relocated_section_contents(output_, &info_, &order_, nullptr, false, nullptr);
+  ASSERT_NE(result, nullptr);
+  EXPECT_EQ(vof_get_be32(result), 0x4024u);
+  EXPECT_EQ(vof_get_be32(result + 4), 1u);  // a range list keeps its non-zero mark
+  EXPECT_EQ(cleared.howto, &vof_howto_unused);
+  EXPECT_EQ(*cleared.symbol_ref, vof_abs_section_ptr->symbol);
+  EXPECT_EQ(link_messages, "undefined nowhere\n");
+  EXPECT_EQ(bytes_[0], 0xee);  // the section's own bytes are not touched
+  free(result);
+}
+
+TEST_F(RelocatedContents, RelocationWithoutSymbolFails) {
+  vof_reloc_entry nothing{nullptr, 0, 0, &word32};
+  toy_relocs = {&nothing};
+  EXPECT_EQ(vof_get_relocated_section_contents(output_, &info_, &order_, nullptr, false, nullptr),
+            nullptr);
+  EXPECT_NE(link_messages.find("has no value"), std::string::npos);
+}
+
+TEST_F(RelocatedContents, OutOfRangeFieldFails) {
+  vof_reloc_entry past{&kept_ptr_, 10, 0, &word32};
+  toy_relocs = {&past};
+  uint8_t buffer[12];
+  EXPECT_EQ(vof_get_relocated_section_contents(output_, &info_, &order_, buffer, false, nullptr),
+            nullptr);
+  EXPECT_NE(link_messages.find("goes out of range"), std::string::npos);
+}
+
+TEST_F(RelocatedContents, NoRelocationsGivesTheContents) {
+  uint8_t *result =
+      vof_get_relocated_section_contents(output_, &info_, &order_, nullptr, false, nullptr);
+  ASSERT_NE(result, nullptr);
+  EXPECT_EQ(memcmp(result, bytes_, sizeof bytes_), 0);
+  free(result);
+}
+
+}  // namespace
