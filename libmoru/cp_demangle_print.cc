@@ -853,7 +853,7 @@ void printer::list_node(int options, dc_t *dc) {
   size_t len = st_->len;
   unsigned long flushes = st_->flush_count;
   comp(options, right_of(dc));
-  if (flushes == st_->flush_count && len == st_->len && !failed()) {
+  if (flushes == st_->flush_count && len == st_->len) {
     // The rest printed nothing (an empty pack): take the separator back.
     st_->len -= 2;
     st_->output -= 2;

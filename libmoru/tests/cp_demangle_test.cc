@@ -286,6 +286,22 @@ TEST(DemangleLimits, TopLevelLengthRefusal) {
   free(block);
 }
 
+TEST(DemangleLimits, PrintDepthBound) {
+  // These parse; the printer refuses the tree that nests past 1024 levels.
+  auto pointers = [](int n) { return "_Z1f" + std::string(n, 'P') + "i"; };
+  const std::string ok = demangle(pointers(1000).c_str(), P | DEMANGLE_NO_RECURSE_LIMIT);
+  EXPECT_EQ(ok, "f(int" + std::string(1000, '*') + ")");
+  EXPECT_EQ(demangle(pointers(1100).c_str(), P | DEMANGLE_NO_RECURSE_LIMIT), "<null>");
+  const std::string deep = pointers(1100);  // the tree points into it
+  void *block = nullptr;
+  demangle_component *dc = demangle_to_components(deep.c_str(), P, &block);
+  ASSERT_NE(dc, nullptr);
+  size_t size = 1;
+  EXPECT_EQ(print_demangle_tree(P, dc, 0, &size), nullptr);
+  EXPECT_EQ(size, 0u);
+  free(block);
+}
+
 TEST(DemangleLimits, FunctionTypesNestedPastTheLimit) {
   // 2049 nested function types fit in the depth bound of neither reader.
   std::string name = "_Z1f";
@@ -590,6 +606,22 @@ TEST(DemanglePrint, ChunksOf255NulTerminated) {
   EXPECT_EQ(size, 512u);
   EXPECT_EQ(demangle_itanium_sized("_Z3fooS_", P, &size), nullptr);
   EXPECT_EQ(size, 0u);
+}
+
+TEST(DemanglePrint, FailureAfterAFullChunk) {
+  // The class name fills the first chunk; the missing template argument
+  // fails the print afterwards.  The callback keeps what it was given, then
+  // gets the final flush; the string entry point returns nothing.
+  std::string name = "_Z1fIiEv300" + std::string(300, 'a') + "T0_";
+  std::vector<std::string> chunks;
+  auto cb = [](const char *text, size_t len, void *opaque) {
+    static_cast<std::vector<std::string> *>(opaque)->emplace_back(text, len);
+  };
+  EXPECT_EQ(demangle_itanium_callback(name.c_str(), P, cb, &chunks), 0);
+  ASSERT_EQ(chunks.size(), 2u);
+  EXPECT_EQ(chunks[0], "void f<int>(" + std::string(243, 'a'));
+  EXPECT_EQ(chunks[1], std::string(57, 'a'));  // the dangling ", " is taken back
+  EXPECT_EQ(demangle(name.c_str(), P), "<null>");
 }
 
 TEST(DemanglePrint, GrowableStringDoubles) {
