@@ -671,7 +671,10 @@ vof *vof_elf32_image_from_memory(vof *templ, vof_vma ehdr_vma, vof_size_type siz
       }
     }
   }
-  if (last_phdr == nullptr) {
+  // Without a size to go by, an image beyond any loadable object is refused
+  // rather than allocated.
+  constexpr vof_vma kLargestUnsizedImage = vof_vma(256) << 20;
+  if (last_phdr == nullptr || (size == 0 && contents_size > kLargestUnsizedImage)) {
     std::free(x_phdrs);
     vof_set_error(vof_error_wrong_format);
     return nullptr;
@@ -695,15 +698,14 @@ vof *vof_elf32_image_from_memory(vof *templ, vof_vma ehdr_vma, vof_size_type siz
     std::free(x_phdrs);
     return nullptr;
   }
+  bool first_load = true;
   for (unsigned i = 0; i < i_ehdr.e_phnum; ++i) {
     elf_program_header &p = i_phdrs[i];
     if (p.p_type != PT_LOAD) continue;
-    vof_vma start = p.p_offset;
-    vof_vma end = p.p_offset + p.p_filesz;
-    if (start == 0 || &p == i_phdrs) start = 0;
-    if (&p == last_phdr) end = contents_size;
-    vof_vma mask = p.p_align > 1 ? ~(p.p_align - 1) : ~vof_vma(0);
-    if ((p.p_offset & mask) == 0) start = 0;
+    // The first segment brings the bytes before it (the headers) along.
+    vof_vma start = first_load ? 0 : p.p_offset;
+    first_load = false;
+    vof_vma end = &p == last_phdr ? contents_size : p.p_offset + p.p_filesz;
     if (end > contents_size) end = contents_size;
     if (start >= end) continue;
     vof_vma vaddr = loadbase + p.p_vaddr - (p.p_offset - start);
