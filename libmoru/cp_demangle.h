@@ -5,7 +5,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 
+#include "libmoru/alloc.h"
 #include "libmoru/demangle.h"
 
 // Node kinds.  The numbers are shared with the debugger and must not move.
@@ -362,6 +364,34 @@ struct demangle_parser_state {
   // Nesting of the recursive readers; bounded so that hostile input cannot
   // exhaust the stack.
   int depth;
+};
+
+// Node and substitution arrays for one parse of `length` characters, with
+// the capacities demangle_parser_init sets: inline for the short names that
+// make up nearly every symbol table, else on the heap.
+struct demangle_parse_arrays {
+  static constexpr size_t kInline = 256;
+  demangle_component inline_nodes[2 * kInline];
+  demangle_component *inline_subs[kInline];
+  demangle_component *nodes;
+  demangle_component **subs;
+
+  explicit demangle_parse_arrays(size_t length) : nodes(inline_nodes), subs(inline_subs) {
+    if (length > kInline) {
+      nodes = static_cast<demangle_component *>(
+          checked_malloc(2 * length * sizeof(demangle_component)));
+      subs = static_cast<demangle_component **>(
+          checked_malloc(length * sizeof(demangle_component *)));
+    }
+  }
+  ~demangle_parse_arrays() {
+    if (nodes != inline_nodes) {
+      free(nodes);
+      free(subs);
+    }
+  }
+  demangle_parse_arrays(const demangle_parse_arrays &) = delete;
+  demangle_parse_arrays &operator=(const demangle_parse_arrays &) = delete;
 };
 
 // Deepest nesting of the recursive readers before a parse is refused.

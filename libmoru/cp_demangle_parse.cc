@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "libmoru/alloc.h"
 #include "libmoru/cp_demangle.h"
 
 namespace {
@@ -1366,36 +1365,6 @@ dc_t *parser::java_resource() {
   return make(DCK_JAVA_RESOURCE, pieces, nullptr);
 }
 
-// Node and substitution arrays for one parse: on the stack for the short
-// names that make up nearly every symbol table, else on the heap.
-struct parse_arrays {
-  static constexpr size_t kInline = 256;
-  dc_t inline_nodes[2 * kInline];
-  dc_t *inline_subs[kInline];
-  dc_t *nodes = nullptr;
-  dc_t **subs = nullptr;
-  bool heap = false;
-
-  explicit parse_arrays(size_t len) {
-    if (len <= kInline) {
-      nodes = inline_nodes;
-      subs = inline_subs;
-    } else {
-      heap = true;
-      nodes = static_cast<dc_t *>(checked_malloc(2 * len * sizeof(dc_t)));
-      subs = static_cast<dc_t **>(checked_malloc(len * sizeof(dc_t *)));
-    }
-  }
-  ~parse_arrays() {
-    if (heap) {
-      free(nodes);
-      free(subs);
-    }
-  }
-  parse_arrays(const parse_arrays &) = delete;
-  parse_arrays &operator=(const parse_arrays &) = delete;
-};
-
 }  // namespace
 
 void demangle_parser_init(const char *text, int options, size_t length,
@@ -1460,7 +1429,7 @@ int classify_ctor_dtor(const char *mangled, int *ctor, int *dtor) {
   if (!mangled) return 0;
   size_t len = std::strlen(mangled);
   if (len > INT_MAX / 2) return 0;
-  parse_arrays arrays(len);
+  demangle_parse_arrays arrays(len);
   demangle_parser_state st;
   demangle_parser_init(mangled, DEMANGLE_TOLK_V3, len, &st);
   st.nodes = arrays.nodes;

@@ -1295,33 +1295,6 @@ void printer::pack_expansion(int options, dc_t *dc) {
   }
 }
 
-// Node and substitution arrays for the printing entry points: inline for
-// the short names that make up nearly every symbol table, else on the heap.
-struct parse_arrays {
-  static constexpr size_t kInline = 256;
-  dc_t inline_nodes[2 * kInline];
-  dc_t *inline_subs[kInline];
-  dc_t *nodes;
-  dc_t **subs;
-  bool heap = false;
-
-  explicit parse_arrays(size_t len) : nodes(inline_nodes), subs(inline_subs) {
-    if (len > kInline) {
-      heap = true;
-      nodes = static_cast<dc_t *>(checked_malloc(2 * len * sizeof(dc_t)));
-      subs = static_cast<dc_t **>(checked_malloc(len * sizeof(dc_t *)));
-    }
-  }
-  ~parse_arrays() {
-    if (heap) {
-      free(nodes);
-      free(subs);
-    }
-  }
-  parse_arrays(const parse_arrays &) = delete;
-  parse_arrays &operator=(const parse_arrays &) = delete;
-};
-
 char *finish_string(int ok, growable_string *gs, size_t *allocated_size) {
   if (!ok) {
     free(gs->text);
@@ -1418,7 +1391,7 @@ int demangle_itanium_callback(const char *mangled, int options, demangle_callbac
   // Node capacity is twice the length; beyond 2048 nodes only on request.
   if (len > 1024 && !(options & DEMANGLE_NO_RECURSE_LIMIT)) return 0;
   if (len > INT_MAX / 2) return 0;
-  parse_arrays arrays(len);
+  demangle_parse_arrays arrays(len);
   demangle_parser_state st;
   demangle_parser_init(mangled, options, len, &st);
   st.nodes = arrays.nodes;
