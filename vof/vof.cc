@@ -683,7 +683,8 @@ bool _vof_generic_get_section_contents(vof *file, vof_section *section, void *bu
                                                                      : section->raw_size;
   vof_size_type start = static_cast<vof_size_type>(offset);
   vof_size_type end;
-  if (offset < 0 || __builtin_add_overflow(start, count, &end) || end > limit) {
+  if (offset < 0 || section->file_offset < 0 || __builtin_add_overflow(start, count, &end) ||
+      end > limit) {
     vof_set_error(vof_error_invalid_operation);
     return false;
   }

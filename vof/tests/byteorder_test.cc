@@ -1,5 +1,6 @@
 // Byte-order accessors, whole-byte bit fields, LEB128 readers, ceil_log2 and
 // the allocation wrappers that record "memory exhausted".
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -121,6 +122,29 @@ TEST(Allocation, ZeroedArrayIsCleared) {
   p = static_cast<uint32_t *>(vof_reallocate_or_free(p, 64 * sizeof(uint32_t)));
   ASSERT_NE(p, nullptr);
   free(p);
+}
+
+}  // namespace
+
+namespace {
+
+const char caller_a[] = "caller_a";
+const char caller_b[] = "caller_b";
+
+TEST(Deprecated, WarnsOncePerFunction) {
+  const char *a = caller_a;
+  const char *b = caller_b;
+  testing::internal::CaptureStderr();
+  _vof_warn_deprecated("old_call", "x.cc", 3, a);
+  _vof_warn_deprecated("old_call", "x.cc", 3, a);
+  std::string first = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(first, std::string("Deprecated old_call called at x.cc line 3 in ") + a + "\n");
+  testing::internal::CaptureStderr();
+  _vof_warn_deprecated("old_call", "x.cc", 4, b);
+  _vof_warn_deprecated("old_call", "x.cc", 4, b);
+  std::string second = testing::internal::GetCapturedStderr();
+  // A second function warns unless its bits are already covered by the mask.
+  EXPECT_LE(std::count(second.begin(), second.end(), '\n'), 1);
 }
 
 }  // namespace

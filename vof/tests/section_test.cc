@@ -270,3 +270,21 @@ TEST(StringTable, SharedUnsharedAndPrefixed) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SameName, ContinuesIntoLaterLinkInputs) {
+  vof *first = vof_test::new_object(&binary_vec, "a.o");
+  vof *second = vof_test::new_object(&binary_vec, "b.o");
+  vof *third = vof_test::new_object(&binary_vec, "c.o");
+  first->link_slot = second;
+  second->link_slot = third;
+  vof_section *a = vof_new_section(first, ".ctors");
+  vof_new_section(second, ".dtors");
+  vof_section *c = vof_new_section(third, ".ctors");
+  EXPECT_EQ(vof_next_section_with_same_name(first, a), c);
+  EXPECT_EQ(vof_next_section_with_same_name(nullptr, a), nullptr);
+  for (vof *f : {first, second, third}) _vof_delete_file_object(f);
+}
+
+}  // namespace
