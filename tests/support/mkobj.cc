@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 #include "tests/support/elf_builder.h"
@@ -17,6 +18,55 @@ struct Fixture {
   const char *what;
   std::function<ElfImage()> make;
 };
+
+using testsupport::ElfBuilder;
+using testsupport::ElfSectionSpec;
+
+std::vector<uint8_t> be32(std::initializer_list<uint32_t> words) {
+  return ElfBuilder::words(std::vector<uint32_t>(words));
+}
+
+// A COMDAT group, notes with a build identifier and properties, and object
+// attributes: the less common section kinds in one object.
+ElfImage kinds_object() {
+  ElfBuilder b;
+  b.add_progbits(".text", 6, ElfBuilder::words({0x01000000}));
+  ElfSectionSpec member{".text.f", 1, 6 | 0x200, ElfBuilder::words({0x81c3e008}), 0, 0, 4};
+  int m = b.add_section(member);
+  ElfSectionSpec group{".group", 17, 0, be32({1, uint32_t(m)}), 0, 0, 4, 4};
+  int g = b.add_section(group);
+  auto id = testsupport::make_note("GNU", 3, {1, 2, 3, 4, 5, 6, 7, 8});
+  auto props = testsupport::make_note("GNU", 5, be32({1, 4, 0x4000, 2, 0}));
+  id.insert(id.end(), props.begin(), props.end());
+  b.add_section({".note.gnu", 7, 2, id, 0, 0, 4});
+  std::vector<uint8_t> attrs{'A', 0, 0, 0, 15, 'g', 'n', 'u', 0, 1, 0, 0, 0, 7, 4, 1};
+  b.add_section({".gnu.attributes", 0x6ffffff5, 0, attrs, 0, 0, 1});
+  b.add_symbol({"f", 0, 0, 1, 2, 0, uint16_t(m)});
+  ElfImage img = b.build();
+  img.set_shdr32(g, 24, uint32_t(img.layout.symtab_index));
+  img.set_shdr32(g, 28, 1);
+  return img;
+}
+
+// A shared object with a dynamic section, dynamic symbols and versions.
+ElfImage shared_object() {
+  const char dynstr[] = "\0libc.so\0GLIBC_2.0\0foo\0libx.so";
+  ElfBuilder b(true, 2, 3);
+  int s_str = b.add_section({".dynstr", 3, 2, std::vector<uint8_t>(dynstr, dynstr + sizeof dynstr),
+                             0, 0, 1});
+  std::vector<uint8_t> sym(16, 0);
+  auto foo = be32({19, 0x104, 8});
+  sym.insert(sym.end(), foo.begin(), foo.end());
+  sym.insert(sym.end(), {0x12, 0, 0, 5});
+  int s_sym = b.add_section({".dynsym", 11, 2, sym, 0, 0, 4, 16, uint32_t(s_str), 1});
+  b.add_section({".gnu.version", 0x6fffffff, 2, {0, 0, 0x80, 2}, 0, 0, 2, 2, uint32_t(s_sym), 0});
+  auto vr = be32({0x00010001, 1, 16, 0, 0x0d696910, 2, 9, 0});
+  b.add_section({".gnu.version_r", 0x6ffffffe, 2, vr, 0, 0, 4, 0, uint32_t(s_str), 1});
+  b.add_section({".text", 1, 6, be32({0x81c3e008, 0x01000000}), 0, 0x100, 4});
+  b.add_section({".dynamic", 6, 3, be32({1, 1, 14, 23, 0, 0}), 0, 0, 4, 8, uint32_t(s_str), 0});
+  b.add_segment({1, 5, 0, 0, 0, 0x200, 0x300, 0x1000});
+  return b.build();
+}
 
 ElfImage truncated(ElfImage img, size_t size) {
   img.bytes.resize(size);
@@ -50,6 +100,8 @@ const Fixture fixtures[] = {
        notes.insert(notes.end(), fp.begin(), fp.end());
        return testsupport::make_core_file(notes);
      }},
+    {"sparc-kinds", "groups, notes and attributes in one SPARC object", kinds_object},
+    {"sparc-shared", "a SPARC shared object with versioned dynamic symbols", shared_object},
     {"not-elf", "a text file",
      [] {
        ElfImage img;
