@@ -37,7 +37,8 @@ constexpr uint32_t LBPR(uint32_t m) { return ~m & 0xffc80000u; }
 constexpr int16_t ALL = 0x7fff, V7 = 0x7ffe, V8 = 0x7ffc, V32 = 0x003f, NOTLET = 0x7fef,
                   LEONV9 = 0x7fc8, LETLEON = 0x0018, LET = 0x0010, LITE = 0x0020,
                   V9 = 0x7fc0, V9A = 0x7f80, V9B = 0x7f00, V9C = 0x7e00, V9D = 0x7c00,
-                  V9E = 0x7800, V9V = 0x7000, V9M = 0x6000;
+                  V9E = 0x7800, V9V = 0x7000, V9M = 0x6000, M8 = 0x4000, LETLITE = 0x0030,
+                  V9ONLY = 0x0040;
 
 constexpr uint32_t D = SPARC_DELAY_SLOT, A = SPARC_ALIAS, U = SPARC_UNCOND_BRANCH,
                    C = SPARC_COND_BRANCH, J = SPARC_CALL, FP = SPARC_FP_OP,
@@ -46,9 +47,15 @@ constexpr uint32_t D = SPARC_DELAY_SLOT, A = SPARC_ALIAS, U = SPARC_UNCOND_BRANC
 // hw_caps bits used below.
 constexpr uint32_t HW_MUL32 = 0x1, HW_DIV32 = 0x2, HW_FSMULD = 0x4, HW_POPC = 0x10,
                    HW_VIS = 0x20, HW_VIS2 = 0x40, HW_FMAF = 0x100, HW_VIS3 = 0x400,
-                   HW_IMA = 0x8000, HW_AES = 0x20000, HW_PAUSE = 0x8000000,
-                   HW_CBCOND = 0x10000000;
-constexpr uint32_t HW2_SPARC5 = 0x8;
+                   HW_HPC = 0x800, HW_FJFMAU = 0x4000, HW_IMA = 0x8000, HW_AES = 0x20000,
+                   HW_DES = 0x40000, HW_KASUMI = 0x80000, HW_CAMELLIA = 0x100000,
+                   HW_MD5 = 0x200000, HW_SHA1 = 0x400000, HW_SHA256 = 0x800000,
+                   HW_SHA512 = 0x1000000, HW_MPMUL = 0x2000000, HW_MONT = 0x4000000,
+                   HW_PAUSE = 0x8000000, HW_CBCOND = 0x10000000, HW_CRC32C = 0x20000000;
+constexpr uint32_t HW2_VIS3B = 0x2, HW2_ADP = 0x4, HW2_SPARC5 = 0x8, HW2_MWAIT = 0x10,
+                   HW2_XMPMUL = 0x20, HW2_XMONT = 0x40, HW2_M8 = 0x20000, HW2_NUM_ADDSUB = 0x40000,
+                   HW2_NUM_MUL = 0x80000, HW2_NUM_DIV = 0x100000, HW2_DICT_UNPACK = 0x200000,
+                   HW2_FP_CMP_SHIFT = 0x400000, HW2_RLE = 0x800000, HW2_SHA3 = 0x1000000;
 
 }  // namespace
 
@@ -136,6 +143,9 @@ constexpr uint32_t HW2_SPARC5 = 0x8;
 #define CBR(n, c, fl)                                                                     \
   {n, F2(0, 7) | cond(c), LBR(F2(0, 7) | cond(c)), "l", fl, 0, 0, NOTLET},                \
   {n, F2(0, 7) | cond(c) | ANNUL, LBR(F2(0, 7) | cond(c) | ANNUL), ",a l", fl, 0, 0, NOTLET}
+#define CBLET(n, c)                                                                          \
+  {n, F2(0, 7) | cond(c), LBR(F2(0, 7) | cond(c)), "l", D | C, 0, 0, LET},                     \
+  {n, F2(0, 7) | cond(c) | ANNUL, LBR(F2(0, 7) | cond(c) | ANNUL), ",a l", D | C, 0, 0, LET}
 
 // Traps: the v8 forms, then the v9 forms naming %icc or %xcc.
 #define TRAPM(c) (F3(2, 0x3a, 0) | cond(c))
@@ -202,15 +212,67 @@ constexpr uint32_t HW2_SPARC5 = 0x8;
 
 #define FPOP1(n, f, ops, z, fl, hw, ar) {n, F3F(2, 0x34, f), L3F(F3F(2, 0x34, f)) | (z), ops, FP | (fl), hw, 0, ar}
 #define FPOP2(n, f, ops, z, fl, hw, ar) {n, F3F(2, 0x35, f), L3F(F3F(2, 0x35, f)) | (z), ops, FP | (fl), hw, 0, ar}
-#define FCMPN(n, f, k, ops)                                                               \
+#define FCMPN(n, f, k, ops, fl)                                                           \
   {n, F3F(2, 0x35, f) | rd(k), L3F(F3F(2, 0x35, f)) | 0x38000000 | (~rd(k) & 0x06000000), \
-   ops, FP, 0, 0, V9}
-#define FCMP(n, f, R1, R2)                                                                \
-  FPOP2(n, f, R1 "," R2, RD_ALL, 0, 0, ALL), FCMPN(n, f, 0, "6," R1 "," R2),              \
-  FCMPN(n, f, 1, "7," R1 "," R2), FCMPN(n, f, 2, "8," R1 "," R2), FCMPN(n, f, 3, "9," R1 "," R2)
+   ops, FP | (fl), 0, 0, V9}
+#define FCMPF(n, f, R1, R2, fl)                                                           \
+  FPOP2(n, f, R1 "," R2, RD_ALL, fl, 0, ALL), FCMPN(n, f, 0, "6," R1 "," R2, fl),         \
+  FCMPN(n, f, 1, "7," R1 "," R2, fl), FCMPN(n, f, 2, "8," R1 "," R2, fl),                \
+  FCMPN(n, f, 3, "9," R1 "," R2, fl)
+#define FCMP(n, f, R1, R2) FCMPF(n, f, R1, R2, 0)
+#define FCMPA(n, f, R1, R2) FCMPF(n, f, R1, R2, A)
 #define VIS(n, f, ops, z, hw, ar) {n, F3F(2, 0x36, f), L3F(F3F(2, 0x36, f)) | (z), ops, 0, hw, 0, ar}
+// Visual-instruction space with every column given.
+#define VISX(n, f, ops, z, fl, hw, hw2, ar) \
+  {n, F3F(2, 0x36, f), L3F(F3F(2, 0x36, f)) | (z), ops, fl, hw, hw2, ar}
+// Floating-point compares of the visual space into %fccN (rd = N).
+#define VISFCC(n, f, R, hw2, ar)                                                          \
+  {n, F3F(2, 0x36, f) | rd(0), L3F(F3F(2, 0x36, f)) | RD_ALL, "6," R, FP, 0, hw2, ar},      \
+  {n, F3F(2, 0x36, f) | rd(1), L3F(F3F(2, 0x36, f)) | (~rd(1) & RD_ALL), "7," R, FP, 0, hw2, ar}, \
+  {n, F3F(2, 0x36, f) | rd(2), L3F(F3F(2, 0x36, f)) | (~rd(2) & RD_ALL), "8," R, FP, 0, hw2, ar}, \
+  {n, F3F(2, 0x36, f) | rd(3), L3F(F3F(2, 0x36, f)) | (~rd(3) & RD_ALL), "9," R, FP, 0, hw2, ar}
+// Embedded floating point in the coprocessor space: FPop1 forms in op3 0x36,
+// compares in op3 0x37, with the same opf values as the FPU instructions.
+#define EF1(n, f, ops, z) {n, F3F(2, 0x36, f), L3F(F3F(2, 0x36, f)) | (z), ops, FP, 0, 0, LETLITE}
+#define EF2(n, f, ops) {n, F3F(2, 0x37, f), L3F(F3F(2, 0x37, f)) | RD_ALL, ops, FP, 0, 0, LETLITE}
+// Four-register and register-immediate crypto operations (op3 0x19, op5 in
+// bits 8-5).
+#define CRYPTO4(n, o5, ops, hw, ar)                                                      \
+  {n, F3(2, 0x19, 0) | ((o5) << 5), ~(F3(2, 0x19, 0) | ((o5) << 5)) & 0xc1f801e0, ops, FP, hw, 0, ar}
 #define FMA(n, o5, ops, hw, ar)                                                       \
   {n, F3(2, 0x37, 0) | ((o5) << 5), ~(F3(2, 0x37, 0) | ((o5) << 5)) & 0xc1f801e0, ops, FP, hw, 0, ar}
+// Unfused multiply-add (op3 0x3f).
+#define FUMA(n, o5, ops) \
+  {n, F3(2, 0x3f, 0) | ((o5) << 5), ~(F3(2, 0x3f, 0) | ((o5) << 5)) & 0xc1f801e0, ops, FP, HW_FJFMAU, 0, V9V}
+
+// Single-opf rows of the visual space by extension.
+#define VIS3(n, f, ops, z) VISX(n, f, ops, z, 0, HW_VIS3, 0, V9D)
+#define VIS3A(n, f, ops, z) VISX(n, f, ops, z, A, HW_VIS3, 0, V9D)
+#define VIS3X(n, f, ops, z, fl) VISX(n, f, ops, z, fl, HW_VIS3, 0, V9D)
+#define VIS4(n, f, ops) VISX(n, f, ops, 0, 0, 0, HW2_SPARC5, V9M)
+#define CRYPTO2(n, f, ops, z, hw, hw2, ar) VISX(n, f, ops, z, FP, hw, hw2, ar)
+#define MPOP(n, f, r1, hw, hw2, ar) \
+  {n, F3F(2, 0x36, f) | rs1(r1), L3F(F3F(2, 0x36, f)) | RD_ALL | (~rs1(r1) & RS1_ALL), "X", 0, hw, hw2, ar}
+#define FPCSHL(n, f) \
+  {n, F3F(2, 0x36, f), L3F(F3F(2, 0x36, f)), "v,',|,d", 0, 0, HW2_FP_CMP_SHIFT, M8}
+#define FPOP1X(n, f, ops, hw) FPOP1(n, f, ops, 0, 0, hw, V9D)
+
+// Monitored memory access: the plain forms keep the identifier field zero
+// so that the alternate-space forms of the same op3 stay distinct.
+#define MEMM(n, m, L, R, fl)                                                              \
+  {n, (m), L3(m) | ASI_ALL, L "[1+2]" R, fl, 0, HW2_M8, M8},                                \
+  {n, (m), L3(m) | ASI_ALL | RS2_ALL, L "[1]" R, fl, 0, HW2_M8, M8},                        \
+  {n, (m) | IMM, L3((m) | IMM), L "[1+i]" R, fl, 0, HW2_M8, M8},                            \
+  {n, (m) | IMM, L3((m) | IMM), L "[i+1]" R, fl, 0, HW2_M8, M8},                            \
+  {n, (m) | IMM, L3((m) | IMM) | RS1_ALL, L "[i]" R, fl, 0, HW2_M8, M8},                    \
+  {n, (m) | IMM, L3((m) | IMM) | SIMM_ALL, L "[1]" R, fl, 0, HW2_M8, M8}
+#define MEMMA(n, m, L, R, fl)                                                             \
+  {n, (m), L3(m), L "[1+2]A" R, fl, 0, HW2_M8, M8},                                          \
+  {n, (m), L3(m) | RS2_ALL, L "[1]A" R, fl, 0, HW2_M8, M8}
+#define LDM(n, o3, R, fl) MEMM(n, F3(3, o3, 0), "", "," R, fl)
+#define LDMA(n, o3, R, fl) MEMMA(n, F3(3, o3, 0), "", "," R, fl)
+#define STM(n, o3, R) MEMM(n, F3(3, o3, 0), R ",", "", 0)
+#define STMA(n, o3, R) MEMMA(n, F3(3, o3, 0), R ",", "", 0)
 
 #define TRIO(n, m, z, fl, ar) {n, (m), L3(m) | (z), "", fl, 0, 0, ar}
 
@@ -235,9 +297,10 @@ extern constexpr sparc_opcode_entry sparc_opcodes[] = {
     LD("lduh", 0x02, "d", 0, ALL),
     LD("ldx", 0x0b, "d", 0, V9),
     MEM6("ldx", F3(3, 0x21, 0) | rd(1), 0x3c000000, "", ",F", 0, 0, 0, V9),
-    {"ldx", F3(3, 0x21, 0) | rd(3), L3(F3(3, 0x21, 0)) | 0x38000000, "[1+2],(", 0, HW_VIS3, 0x2, V9D},
+    MEM6("ldx", F3(3, 0x21, 0) | rd(3), 0x38000000, "", ",(", 0, HW_VIS3, HW2_VIS3B, V9D),
     LDA("lda", 0x10, "d", 0, ALL),
     LDA("lda", 0x30, "g", 0, V9),
+    LDA("ldtxa", 0x13, "d", A, V9C),
     LDA("ldtwa", 0x13, "d", A, V9),
     LDA("ldda", 0x13, "d", 0, ALL),
     LDA("ldda", 0x33, "H", 0, V9),
@@ -260,6 +323,7 @@ extern constexpr sparc_opcode_entry sparc_opcodes[] = {
     ST("stw", 0x04, "d", A, V9),
     ST("stsw", 0x04, "d", A, V9),
     ST("stuw", 0x04, "d", A, V9),
+    ST("spill", 0x04, "d", A, ALL),
     STA("sta", 0x14, "d", 0, ALL),
     STA("sta", 0x34, "g", 0, V9),
     STA("stwa", 0x14, "d", A, V9),
@@ -277,6 +341,7 @@ extern constexpr sparc_opcode_entry sparc_opcodes[] = {
     ST("std", 0x26, "q", 0, V32),
     ST("std", 0x36, "Q", 0, V32),
     ST("std", 0x37, "D", 0, V32),
+    ST("spilld", 0x07, "d", A, ALL),
     STA("sttwa", 0x17, "d", A, V9),
     STA("stda", 0x17, "d", 0, ALL),
     STA("stda", 0x37, "H", 0, V9),
@@ -371,6 +436,13 @@ extern constexpr sparc_opcode_entry sparc_opcodes[] = {
     {"wr", F3(2, 0x30, 1) | rd(6), L3(F3(2, 0x30, 1)) | (~rd(6) & RD_ALL), "1,i,s", 0, 0, 0, V9},
     {"wr", F3(2, 0x30, 0) | rd(16), L3(F3(2, 0x30, 0)) | ASI_ALL, "1,2,_", 0, 0, 0, V9},
     {"wr", F3(2, 0x30, 1) | rd(16), L3(F3(2, 0x30, 1)), "1,i,_", 0, 0, 0, V9},
+    {"wr", F3(2, 0x30, 0) | rd(14), L3(F3(2, 0x30, 0)) | (~rd(14) & RD_ALL) | ASI_ALL, "1,2,{", 0, 0, HW2_ADP, V9M},
+    {"wr", F3(2, 0x30, 1) | rd(14), L3(F3(2, 0x30, 1)) | (~rd(14) & RD_ALL), "1,i,{", 0, 0, HW2_ADP, V9M},
+    // Writes of the named ancillary registers under their own name; wr
+    // keeps the three-operand forms.
+    {"pwr", F3(2, 0x30, 0) | rd(16), L3(F3(2, 0x30, 0)) | ASI_ALL, "1,2,_", A, 0, 0, V9M},
+    {"pwr", F3(2, 0x30, 1) | rd(16), L3(F3(2, 0x30, 1)), "1,i,_", A, 0, 0, V9M},
+    {"pwr", F3(2, 0x30, 0) | rd(16), L3(F3(2, 0x30, 0)) | ASI_ALL | RS2_ALL, "1,_", A | P, 0, 0, V9M},
     {"pause", F3(2, 0x30, 0) | rd(27), L3(F3(2, 0x30, 0)) | (~rd(27) & RD_ALL) | RS1_ALL | ASI_ALL, "2", 0, HW_PAUSE, 0, V9V},
     {"pause", F3(2, 0x30, 1) | rd(27), L3(F3(2, 0x30, 1)) | (~rd(27) & RD_ALL) | RS1_ALL, "i", 0, HW_PAUSE, 0, V9V},
     {"rd", F3(2, 0x28, 0), 0x40bfffff, "y,d", 0, 0, 0, ALL},
@@ -384,6 +456,8 @@ extern constexpr sparc_opcode_entry sparc_opcodes[] = {
     {"rd", F3(2, 0x28, 0) | rs1(5), L3(F3(2, 0x28, 0)) | (~rs1(5) & RS1_ALL) | 0x1fff, "P,d", 0, 0, 0, V9},
     {"rd", F3(2, 0x28, 0) | rs1(6), L3(F3(2, 0x28, 0)) | (~rs1(6) & RS1_ALL) | 0x1fff, "s,d", 0, 0, 0, V9},
     {"rd", F3(2, 0x28, 0) | rs1(16), L3(F3(2, 0x28, 0)) | 0x1fff, "/,d", 0, 0, 0, V9},
+    {"rd", F3(2, 0x28, 0) | rs1(13), L3(F3(2, 0x28, 0)) | (~rs1(13) & RS1_ALL) | 0x1fff, "&,d", 0, 0, 0, M8},
+    {"rd", F3(2, 0x28, 0) | rs1(14), L3(F3(2, 0x28, 0)) | (~rs1(14) & RS1_ALL) | 0x1fff, "{,d", 0, 0, HW2_ADP, V9M},
     // The privileged register is the printed operand, so rs1 stays free.
     {"rdpr", F3(2, 0x2a, 0), 0x40a83fff, "?,d", 0, 0, 0, V9},
     {"wrpr", F3(2, 0x32, 0), L3(F3(2, 0x32, 0)) | ASI_ALL, "1,2,!", 0, 0, 0, V9},
@@ -401,6 +475,20 @@ extern constexpr sparc_opcode_entry sparc_opcodes[] = {
     {"mov", F3(2, 0x28, 0), 0x40bfffff, "y,d", A, 0, 0, ALL},
     {"mov", F3(2, 0x30, 0), L3(F3(2, 0x30, 0)) | RD_ALL | RS1_ALL | ASI_ALL, "2,y", A, 0, 0, ALL},
     {"mov", F3(2, 0x30, 1), L3(F3(2, 0x30, 1)) | RD_ALL | RS1_ALL, "i,y", A, 0, 0, ALL},
+    // The remaining state-register moves: reads, then writes from %g0 and a
+    // register or an immediate.
+    {"mov", F3(2, 0x28, 0), 0x40b83fff, "M,d", A, 0, 0, V8},
+    {"mov", F3(2, 0x29, 0), L3(F3(2, 0x29, 0)) | RS1_ALL | 0x1fff, "p,d", A, 0, 0, V32},
+    {"mov", F3(2, 0x2a, 0), L3(F3(2, 0x2a, 0)) | RS1_ALL | 0x1fff, "w,d", A, 0, 0, V32},
+    {"mov", F3(2, 0x2b, 0), L3(F3(2, 0x2b, 0)) | RS1_ALL | 0x1fff, "t,d", A, 0, 0, V32},
+    {"mov", F3(2, 0x30, 0), L3(F3(2, 0x30, 0)) | RS1_ALL | ASI_ALL, "2,m", A, 0, 0, V8},
+    {"mov", F3(2, 0x30, 1), L3(F3(2, 0x30, 1)) | RS1_ALL, "i,m", A, 0, 0, V8},
+    {"mov", F3(2, 0x31, 0), L3(F3(2, 0x31, 0)) | RD_ALL | RS1_ALL | ASI_ALL, "2,p", A, 0, 0, V32},
+    {"mov", F3(2, 0x31, 1), L3(F3(2, 0x31, 1)) | RD_ALL | RS1_ALL, "i,p", A, 0, 0, V32},
+    {"mov", F3(2, 0x32, 0), L3(F3(2, 0x32, 0)) | RD_ALL | RS1_ALL | ASI_ALL, "2,w", A, 0, 0, V32},
+    {"mov", F3(2, 0x32, 1), L3(F3(2, 0x32, 1)) | RD_ALL | RS1_ALL, "i,w", A, 0, 0, V32},
+    {"mov", F3(2, 0x33, 0), L3(F3(2, 0x33, 0)) | RD_ALL | RS1_ALL | ASI_ALL, "2,t", A, 0, 0, V32},
+    {"mov", F3(2, 0x33, 1), L3(F3(2, 0x33, 1)) | RD_ALL | RS1_ALL, "i,t", A, 0, 0, V32},
     ALU("or", 0x02, 0, 0, ALL),
     ALU_R("bset", 0x02, A, ALL),
     ALU("andn", 0x05, 0, 0, ALL),
@@ -455,6 +543,13 @@ extern constexpr sparc_opcode_entry sparc_opcodes[] = {
     {"call", 0x9fc02000, 0x60380000, "i+1", D | J, 0, 0, ALL},
     {"call", 0x9fc02000, 0x60380000 | RS1_ALL, "i", D | J, 0, 0, ALL},
     {"call", 0x9fc02000, 0x60381fff, "1", D | J, 0, 0, ALL},
+    // The register forms also take the register-count operand.
+    {"call", 0x9fc00000, 0x60383fe0, "1+2,#", D | J, 0, 0, ALL},
+    {"call", 0x9fc00000, 0x60383fff, "1,#", D | J, 0, 0, ALL},
+    {"call", 0x9fc02000, 0x60380000, "1+i,#", D | J, 0, 0, ALL},
+    {"call", 0x9fc02000, 0x60380000, "i+1,#", D | J, 0, 0, ALL},
+    {"call", 0x9fc02000, 0x60380000 | RS1_ALL, "i,#", D | J, 0, 0, ALL},
+    {"call", 0x9fc02000, 0x60381fff, "1,#", D | J, 0, 0, ALL},
 
     // Branches and traps, interleaved in condition order.
     BR("b", 0x8, D | U),
@@ -613,36 +708,61 @@ extern constexpr sparc_opcode_entry sparc_opcodes[] = {
     FPOP1("fstoq", 0xcd, "f,J", RS1_ALL, 0, 0, ALL),
     FPOP1("fdivd", 0x4e, "v,B,H", 0, 0, 0, ALL),
     FPOP1("fdivq", 0x4f, "V,R,J", 0, 0, 0, ALL),
+    FPOP1("fdivx", 0x4f, "V,R,J", 0, A, 0, ALL),
     FPOP1("fdivs", 0x4d, "e,f,g", 0, 0, 0, ALL),
     FPOP1("fmuld", 0x4a, "v,B,H", 0, 0, 0, ALL),
     FPOP1("fmulq", 0x4b, "V,R,J", 0, 0, 0, ALL),
+    FPOP1("fmulx", 0x4b, "V,R,J", 0, A, 0, ALL),
     FPOP1("fmuls", 0x49, "e,f,g", 0, 0, 0, ALL),
     FPOP1("fdmulq", 0x6e, "v,B,J", 0, 0, 0, ALL),
+    FPOP1("fdmulx", 0x6e, "v,B,J", 0, A, 0, ALL),
     FPOP1("fsmuld", 0x69, "e,f,H", 0, 0, HW_FSMULD, V8),
     FPOP1("fsqrtd", 0x2a, "B,H", RS1_ALL, 0, 0, V7),
     FPOP1("fsqrtq", 0x2b, "R,J", RS1_ALL, 0, 0, V7),
+    FPOP1("fsqrtx", 0x2b, "R,J", RS1_ALL, A, 0, V7),
     FPOP1("fsqrts", 0x29, "f,g", RS1_ALL, 0, 0, V7),
     FPOP1("fabsd", 0x0a, "B,H", RS1_ALL, 0, 0, V9),
     FPOP1("fabsq", 0x0b, "R,J", RS1_ALL, 0, 0, V9),
+    FPOP1("fabsx", 0x0b, "R,J", RS1_ALL, A, 0, V9),
     FPOP1("fabss", 0x09, "f,g", RS1_ALL, 0, 0, ALL),
     FPOP1("fmovd", 0x02, "B,H", RS1_ALL, 0, 0, V9),
     FPOP1("fmovq", 0x03, "R,J", RS1_ALL, 0, 0, V9),
+    FPOP1("fmovx", 0x03, "R,J", RS1_ALL, A, 0, V9),
     FPOP1("fmovs", 0x01, "f,g", RS1_ALL, 0, 0, ALL),
     FPOP1("fnegd", 0x06, "B,H", RS1_ALL, 0, 0, V9),
     FPOP1("fnegq", 0x07, "R,J", RS1_ALL, 0, 0, V9),
+    FPOP1("fnegx", 0x07, "R,J", RS1_ALL, A, 0, V9),
     FPOP1("fnegs", 0x05, "f,g", RS1_ALL, 0, 0, ALL),
     {"faddd", 0x81a00840, 0x405837a0, "v,B,H", FP, 0, 0, ALL},
     FPOP1("faddq", 0x43, "V,R,J", 0, 0, 0, ALL),
+    FPOP1("faddx", 0x43, "V,R,J", 0, A, 0, ALL),
     FPOP1("fadds", 0x41, "e,f,g", 0, 0, 0, ALL),
     FPOP1("fsubd", 0x46, "v,B,H", 0, 0, 0, ALL),
     FPOP1("fsubq", 0x47, "V,R,J", 0, 0, 0, ALL),
+    FPOP1("fsubx", 0x47, "V,R,J", 0, A, 0, ALL),
     FPOP1("fsubs", 0x45, "e,f,g", 0, 0, 0, ALL),
     FCMP("fcmpd", 0x52, "v", "B"),
     FCMP("fcmped", 0x56, "v", "B"),
     FCMP("fcmpq", 0x53, "V", "R"),
     FCMP("fcmpeq", 0x57, "V", "R"),
+    FCMPA("fcmpx", 0x53, "V", "R"),
+    FCMPA("fcmpex", 0x57, "V", "R"),
     FCMP("fcmps", 0x51, "e", "f"),
     FCMP("fcmpes", 0x55, "e", "f"),
+
+    // Embedded floating point (coprocessor space).
+    EF1("efitod", 0xc8, "f,H", RS1_ALL), EF1("efitos", 0xc4, "f,g", RS1_ALL),
+    EF1("efdtoi", 0xd2, "B,g", RS1_ALL), EF1("efstoi", 0xd1, "f,g", RS1_ALL),
+    EF1("efstod", 0xc9, "f,H", RS1_ALL), EF1("efdtos", 0xc6, "B,g", RS1_ALL),
+    EF1("efmovs", 0x01, "f,g", RS1_ALL), EF1("efnegs", 0x05, "f,g", RS1_ALL),
+    EF1("efabss", 0x09, "f,g", RS1_ALL), EF1("efsqrtd", 0x2a, "B,H", RS1_ALL),
+    EF1("efsqrts", 0x29, "f,g", RS1_ALL), EF1("efaddd", 0x42, "v,B,H", 0),
+    EF1("efadds", 0x41, "e,f,g", 0), EF1("efsubd", 0x46, "v,B,H", 0),
+    EF1("efsubs", 0x45, "e,f,g", 0), EF1("efdivd", 0x4e, "v,B,H", 0),
+    EF1("efdivs", 0x4d, "e,f,g", 0), EF1("efmuld", 0x4a, "v,B,H", 0),
+    EF1("efmuls", 0x49, "e,f,g", 0), EF1("efsmuld", 0x69, "e,f,H", 0),
+    EF2("efcmpd", 0x52, "v,B"), EF2("efcmped", 0x56, "v,B"),
+    EF2("efcmps", 0x51, "e,f"), EF2("efcmpes", 0x55, "e,f"),
 
     // Coprocessor operate and the SPARClet/LEON multiply-accumulate.
     {"cpop1", F3(2, 0x36, 0), L3(F3(2, 0x36, 0)) & ~IMM, "x,1,2,D", 0, 0, 0, V32},
@@ -655,11 +775,27 @@ extern constexpr sparc_opcode_entry sparc_opcodes[] = {
     ALU("smuld", 0x0d, 0, 0, LET),
     ALU("shuffle", 0x2d, 0, 0, LET),
 
+    // SPARClet coprocessor: context registers, the data queue and branches on
+    // its e, f and r conditions (bits 1, 2 and 4 of cond; bit 8 negates).
+    {"crdcxt", F3F(2, 0x36, 4), L3F(F3F(2, 0x36, 4)) | RS2_ALL, "U,d", 0, 0, 0, LET},
+    {"cwrcxt", F3F(2, 0x36, 3), L3F(F3F(2, 0x36, 3)) | RS2_ALL, "1,u", 0, 0, 0, LET},
+    {"cpush", F3F(2, 0x36, 0), L3F(F3F(2, 0x36, 0)) | RD_ALL, "1,2", 0, 0, 0, LET},
+    {"cpush", F3F(2, 0x36, 0), L3F(F3F(2, 0x36, 0)) | RD_ALL | RS2_ALL, "1", 0, 0, 0, LET},
+    {"cpusha", F3F(2, 0x36, 1), L3F(F3F(2, 0x36, 1)) | RD_ALL, "1,2", 0, 0, 0, LET},
+    {"cpusha", F3F(2, 0x36, 1), L3F(F3F(2, 0x36, 1)) | RD_ALL | RS2_ALL, "1", 0, 0, 0, LET},
+    {"cpull", F3F(2, 0x36, 2), L3F(F3F(2, 0x36, 2)) | RS1_ALL | RS2_ALL, "d", 0, 0, 0, LET},
+    CBLET("cbe", 0x1), CBLET("cbf", 0x2), CBLET("cbef", 0x3), CBLET("cbr", 0x4),
+    CBLET("cber", 0x5), CBLET("cbfr", 0x6), CBLET("cbefr", 0x7),
+    CBLET("cbne", 0x9), CBLET("cbnf", 0xa), CBLET("cbnef", 0xb), CBLET("cbnr", 0xc),
+    CBLET("cbner", 0xd), CBLET("cbnfr", 0xe), CBLET("cbnefr", 0xf),
+
     // Compare and swap.
     {"casa", 0xc1e00000, 0x00182000, "[1]A,2,d", 0, 0, 0, LEONV9},
     {"casa", F3(3, 0x3c, 1), L3(F3(3, 0x3c, 1)), "[1]o,2,d", 0, 0, 0, V9},
     {"casxa", F3(3, 0x3e, 0), L3(F3(3, 0x3e, 0)), "[1]A,2,d", 0, 0, 0, V9},
     {"casxa", F3(3, 0x3e, 1), L3(F3(3, 0x3e, 1)), "[1]o,2,d", 0, 0, 0, V9},
+    // Instruction prefetch is bn,a,pt %xcc.
+    {"iprefetch", F2(0, 1) | 0x00200000 | BPRED | ANNUL, LBPX(F2(0, 1) | 0x00200000 | BPRED | ANNUL), "G", A, 0, 0, V9},
     {"signx", F3(2, 0x27, 0), L3(F3(2, 0x27, 0)) | ASI_ALL | RS2_ALL, "1,d", A, 0, 0, V9},
     {"signx", F3(2, 0x27, 0), L3(F3(2, 0x27, 0)) | ASI_ALL | RS2_ALL, "r", A, 0, 0, V9},
     {"clruw", F3(2, 0x26, 0), L3(F3(2, 0x26, 0)) | ASI_ALL | RS2_ALL, "1,d", A, 0, 0, V9},
@@ -668,6 +804,7 @@ extern constexpr sparc_opcode_entry sparc_opcodes[] = {
     {"casl", F3(3, 0x3c, 0) | asi(0x88), L3(F3(3, 0x3c, 0)) | asi(0x77), "[1],2,d", A, 0, 0, V9},
     {"casx", F3(3, 0x3e, 0) | asi(0x80), L3(F3(3, 0x3e, 0)) | asi(0x7f), "[1],2,d", A, 0, 0, V9},
     {"casxl", F3(3, 0x3e, 0) | asi(0x88), L3(F3(3, 0x3e, 0)) | asi(0x77), "[1],2,d", A, 0, 0, V9},
+    VIS("shutdown", 0x080, "", RD_ALL | RS1_ALL | RS2_ALL, HW_VIS, V9A),
 
     // Visual instructions.
     VIS("fpadd16", 0x050, "v,B,H", 0, HW_VIS, V9A),
@@ -694,45 +831,73 @@ extern constexpr sparc_opcode_entry sparc_opcodes[] = {
     VIS("alignaddrl", 0x01a, "1,2,d", 0, HW_VIS, V9A),
     VIS("faligndata", 0x048, "v,B,H", 0, HW_VIS, V9A),
     {"faligndata", 0x81b00920, 0x404836c0, "v,B,5,}", 0, 0, HW2_SPARC5, V9M},
+    VISX("fzerod", 0x060, "H", RS1_ALL | RS2_ALL, A, HW_VIS, 0, V9A),
     VIS("fzero", 0x060, "H", RS1_ALL | RS2_ALL, HW_VIS, V9A),
     VIS("fzeros", 0x061, "g", RS1_ALL | RS2_ALL, HW_VIS, V9A),
+    VISX("foned", 0x07e, "H", RS1_ALL | RS2_ALL, A, HW_VIS, 0, V9A),
     VIS("fone", 0x07e, "H", RS1_ALL | RS2_ALL, HW_VIS, V9A),
     VIS("fones", 0x07f, "g", RS1_ALL | RS2_ALL, HW_VIS, V9A),
+    VISX("fsrc1d", 0x074, "v,H", RS2_ALL, A, HW_VIS, 0, V9A),
     VIS("fsrc1", 0x074, "v,H", RS2_ALL, HW_VIS, V9A),
     VIS("fsrc1s", 0x075, "e,g", RS2_ALL, HW_VIS, V9A),
+    VISX("fsrc2d", 0x078, "B,H", RS1_ALL, A, HW_VIS, 0, V9A),
     VIS("fsrc2", 0x078, "B,H", RS1_ALL, HW_VIS, V9A),
     VIS("fsrc2s", 0x079, "f,g", RS1_ALL, HW_VIS, V9A),
+    VISX("fnot1d", 0x06a, "v,H", RS2_ALL, A, HW_VIS, 0, V9A),
     VIS("fnot1", 0x06a, "v,H", RS2_ALL, HW_VIS, V9A),
     VIS("fnot1s", 0x06b, "e,g", RS2_ALL, HW_VIS, V9A),
+    VISX("fnot2d", 0x066, "B,H", RS1_ALL, A, HW_VIS, 0, V9A),
     VIS("fnot2", 0x066, "B,H", RS1_ALL, HW_VIS, V9A),
     VIS("fnot2s", 0x067, "f,g", RS1_ALL, HW_VIS, V9A),
+    VISX("ford", 0x07c, "v,B,H", 0, A, HW_VIS, 0, V9A),
     VIS("for", 0x07c, "v,B,H", 0, HW_VIS, V9A),
     VIS("fors", 0x07d, "e,f,g", 0, HW_VIS, V9A),
+    VISX("fnord", 0x062, "v,B,H", 0, A, HW_VIS, 0, V9A),
     VIS("fnor", 0x062, "v,B,H", 0, HW_VIS, V9A),
     VIS("fnors", 0x063, "e,f,g", 0, HW_VIS, V9A),
+    VISX("fandd", 0x070, "v,B,H", 0, A, HW_VIS, 0, V9A),
     VIS("fand", 0x070, "v,B,H", 0, HW_VIS, V9A),
     VIS("fands", 0x071, "e,f,g", 0, HW_VIS, V9A),
+    VISX("fnandd", 0x06e, "v,B,H", 0, A, HW_VIS, 0, V9A),
     VIS("fnand", 0x06e, "v,B,H", 0, HW_VIS, V9A),
     VIS("fnands", 0x06f, "e,f,g", 0, HW_VIS, V9A),
+    VISX("fxord", 0x06c, "v,B,H", 0, A, HW_VIS, 0, V9A),
     VIS("fxor", 0x06c, "v,B,H", 0, HW_VIS, V9A),
     VIS("fxors", 0x06d, "e,f,g", 0, HW_VIS, V9A),
+    VISX("fxnord", 0x072, "v,B,H", 0, A, HW_VIS, 0, V9A),
     VIS("fxnor", 0x072, "v,B,H", 0, HW_VIS, V9A),
     VIS("fxnors", 0x073, "e,f,g", 0, HW_VIS, V9A),
+    VISX("fornot1d", 0x07a, "v,B,H", 0, A, HW_VIS, 0, V9A),
     VIS("fornot1", 0x07a, "v,B,H", 0, HW_VIS, V9A),
     VIS("fornot1s", 0x07b, "e,f,g", 0, HW_VIS, V9A),
+    VISX("fornot2d", 0x076, "v,B,H", 0, A, HW_VIS, 0, V9A),
     VIS("fornot2", 0x076, "v,B,H", 0, HW_VIS, V9A),
     VIS("fornot2s", 0x077, "e,f,g", 0, HW_VIS, V9A),
+    VISX("fandnot1d", 0x068, "v,B,H", 0, A, HW_VIS, 0, V9A),
     VIS("fandnot1", 0x068, "v,B,H", 0, HW_VIS, V9A),
     VIS("fandnot1s", 0x069, "e,f,g", 0, HW_VIS, V9A),
+    VISX("fandnot2d", 0x064, "v,B,H", 0, A, HW_VIS, 0, V9A),
     VIS("fandnot2", 0x064, "v,B,H", 0, HW_VIS, V9A),
     VIS("fandnot2s", 0x065, "e,f,g", 0, HW_VIS, V9A),
+    VISX("fpcmpgt16", 0x028, "v,B,d", 0, A, HW_VIS, 0, V9A),
     VIS("fcmpgt16", 0x028, "v,B,d", 0, HW_VIS, V9A),
+    VISX("fpcmpgt32", 0x02c, "v,B,d", 0, A, HW_VIS, 0, V9A),
     VIS("fcmpgt32", 0x02c, "v,B,d", 0, HW_VIS, V9A),
+    VISX("fpcmple16", 0x020, "v,B,d", 0, A, HW_VIS, 0, V9A),
     VIS("fcmple16", 0x020, "v,B,d", 0, HW_VIS, V9A),
+    VISX("fpcmple32", 0x024, "v,B,d", 0, A, HW_VIS, 0, V9A),
     VIS("fcmple32", 0x024, "v,B,d", 0, HW_VIS, V9A),
+    VISX("fpcmpne16", 0x022, "v,B,d", 0, A, HW_VIS, 0, V9A),
+    VISX("fpcmpune16", 0x022, "v,B,d", 0, A, HW_VIS, 0, V9A),
     VIS("fcmpne16", 0x022, "v,B,d", 0, HW_VIS, V9A),
+    VISX("fpcmpne32", 0x026, "v,B,d", 0, A, HW_VIS, 0, V9A),
+    VISX("fpcmpune32", 0x026, "v,B,d", 0, A, HW_VIS, 0, V9A),
     VIS("fcmpne32", 0x026, "v,B,d", 0, HW_VIS, V9A),
+    VISX("fpcmpeq16", 0x02a, "v,B,d", 0, A, HW_VIS, 0, V9A),
+    VISX("fpcmpueq16", 0x02a, "v,B,d", 0, A, HW_VIS, 0, V9A),
     VIS("fcmpeq16", 0x02a, "v,B,d", 0, HW_VIS, V9A),
+    VISX("fpcmpeq32", 0x02e, "v,B,d", 0, A, HW_VIS, 0, V9A),
+    VISX("fpcmpueq32", 0x02e, "v,B,d", 0, A, HW_VIS, 0, V9A),
     VIS("fcmpeq32", 0x02e, "v,B,d", 0, HW_VIS, V9A),
     VIS("edge8cc", 0x000, "1,2,d", 0, HW_VIS, V9A),
     VIS("edge8lcc", 0x002, "1,2,d", 0, HW_VIS, V9A),
@@ -740,6 +905,12 @@ extern constexpr sparc_opcode_entry sparc_opcodes[] = {
     VIS("edge16lcc", 0x006, "1,2,d", 0, HW_VIS, V9A),
     VIS("edge32cc", 0x008, "1,2,d", 0, HW_VIS, V9A),
     VIS("edge32lcc", 0x00a, "1,2,d", 0, HW_VIS, V9A),
+    VISX("edge8", 0x000, "1,2,d", 0, A, HW_VIS, 0, V9A),
+    VISX("edge8l", 0x002, "1,2,d", 0, A, HW_VIS, 0, V9A),
+    VISX("edge16", 0x004, "1,2,d", 0, A, HW_VIS, 0, V9A),
+    VISX("edge16l", 0x006, "1,2,d", 0, A, HW_VIS, 0, V9A),
+    VISX("edge32", 0x008, "1,2,d", 0, A, HW_VIS, 0, V9A),
+    VISX("edge32l", 0x00a, "1,2,d", 0, A, HW_VIS, 0, V9A),
     VIS("pdist", 0x03e, "v,B,H", 0, HW_VIS, V9A),
     VIS("array8", 0x010, "1,2,d", 0, HW_VIS, V9A),
     VIS("array16", 0x012, "1,2,d", 0, HW_VIS, V9A),
@@ -753,6 +924,13 @@ extern constexpr sparc_opcode_entry sparc_opcodes[] = {
     VIS("bmask", 0x019, "1,2,d", 0, HW_VIS2, V9B),
     VIS("bshuffle", 0x04c, "v,B,H", 0, HW_VIS2, V9B),
     {"siam", 0x81b01020, 0x7e4fefd8, "3", 0, HW_VIS2, 0, V9B},
+    // Floating-point additions of the HPC extension.
+    FPOP1X("fnadds", 0x051, "e,f,g", HW_HPC), FPOP1X("fnaddd", 0x052, "v,B,H", HW_HPC),
+    FPOP1X("fnmuls", 0x059, "e,f,g", HW_HPC), FPOP1X("fnmuld", 0x05a, "v,B,H", HW_HPC),
+    FPOP1X("fhadds", 0x061, "e,f,g", HW_HPC), FPOP1X("fhaddd", 0x062, "v,B,H", HW_HPC),
+    FPOP1X("fhsubs", 0x065, "e,f,g", HW_HPC), FPOP1X("fhsubd", 0x066, "v,B,H", HW_HPC),
+    FPOP1X("fnhadds", 0x071, "e,f,g", HW_HPC), FPOP1X("fnhaddd", 0x072, "v,B,H", HW_HPC),
+    FPOP1X("fnsmuld", 0x079, "e,f,H", HW_HPC),
     FMA("fpmaddx", 0x0, "v,B,5,H", HW_IMA, V9V),
     FMA("fmadds", 0x1, "e,f,4,g", HW_FMAF, V9D),
     FMA("fmaddd", 0x2, "v,B,5,H", HW_FMAF, V9D),
@@ -763,9 +941,138 @@ extern constexpr sparc_opcode_entry sparc_opcodes[] = {
     FMA("fnmsubd", 0xa, "v,B,5,H", HW_FMAF, V9D),
     FMA("fnmadds", 0xd, "e,f,4,g", HW_FMAF, V9D),
     FMA("fnmaddd", 0xe, "v,B,5,H", HW_FMAF, V9D),
+    FUMA("fumadds", 0x1, "e,f,4,g"), FUMA("fumaddd", 0x2, "v,B,5,H"),
+    FUMA("fumsubs", 0x5, "e,f,4,g"), FUMA("fumsubd", 0x6, "v,B,5,H"),
+    FUMA("fnumsubs", 0x9, "e,f,4,g"), FUMA("fnumsubd", 0xa, "v,B,5,H"),
+    FUMA("fnumadds", 0xd, "e,f,4,g"), FUMA("fnumaddd", 0xe, "v,B,5,H"),
+
+    // Third visual instruction set.
+    VIS3("addxc", 0x011, "1,2,d", 0), VIS3("addxccc", 0x013, "1,2,d", 0),
+    VIS3("umulxhi", 0x016, "1,2,d", 0),
+    VIS3("lzcnt", 0x017, "2,d", RS1_ALL), VIS3A("lzd", 0x017, "2,d", RS1_ALL),
+    VIS3("cmask8", 0x01b, "2", RD_ALL | RS1_ALL), VIS3("cmask16", 0x01d, "2", RD_ALL | RS1_ALL),
+    VIS3("cmask32", 0x01f, "2", RD_ALL | RS1_ALL),
+    VIS3("fsll16", 0x021, "v,B,H", 0), VIS3("fsrl16", 0x023, "v,B,H", 0),
+    VIS3("fsll32", 0x025, "v,B,H", 0), VIS3("fsrl32", 0x027, "v,B,H", 0),
+    VIS3("fslas16", 0x029, "v,B,H", 0), VIS3("fsra16", 0x02b, "v,B,H", 0),
+    VIS3("fslas32", 0x02d, "v,B,H", 0), VIS3("fsra32", 0x02f, "v,B,H", 0),
+    VIS3("pdistn", 0x03f, "v,B,d", 0), VIS3("fmean16", 0x040, "v,B,H", 0),
+    VIS3("fpadd64", 0x042, "v,B,H", 0), VIS3("fchksm16", 0x044, "v,B,H", 0),
+    VIS3("fpsub64", 0x046, "v,B,H", 0),
+    VIS3("fpadds16", 0x058, "v,B,H", 0), VIS3("fpadds16s", 0x059, "e,f,g", 0),
+    VIS3("fpadds32", 0x05a, "v,B,H", 0), VIS3("fpadds32s", 0x05b, "e,f,g", 0),
+    VIS3("fpsubs16", 0x05c, "v,B,H", 0), VIS3("fpsubs16s", 0x05d, "e,f,g", 0),
+    VIS3("fpsubs32", 0x05e, "v,B,H", 0), VIS3("fpsubs32s", 0x05f, "e,f,g", 0),
+    VIS3("movdtox", 0x110, "B,d", RS1_ALL), VIS3("movstouw", 0x111, "f,d", RS1_ALL),
+    VIS3("movstosw", 0x113, "f,d", RS1_ALL), VIS3("movxtod", 0x118, "2,H", RS1_ALL),
+    VIS3("movwtos", 0x119, "2,g", RS1_ALL),
+    VIS3("xmulx", 0x115, "1,2,d", 0), VIS3("xmulxhi", 0x116, "1,2,d", 0),
+    // Unsigned byte compares: the newer names are printed for equal and
+    // not-equal, where signedness makes no difference.
+    VIS3("fpcmpule8", 0x120, "v,B,d", 0), VIS3A("fucmple8", 0x120, "v,B,d", 0),
+    VIS3A("fpcmpune8", 0x122, "v,B,d", 0), VIS3X("fpcmpne8", 0x122, "v,B,d", 0, A | P),
+    VIS3A("fucmpne8", 0x122, "v,B,d", 0),
+    VIS3("fpcmpugt8", 0x128, "v,B,d", 0), VIS3A("fucmpgt8", 0x128, "v,B,d", 0),
+    VIS3A("fpcmpueq8", 0x12a, "v,B,d", 0), VIS3X("fpcmpeq8", 0x12a, "v,B,d", 0, A | P),
+    VIS3A("fucmpeq8", 0x12a, "v,B,d", 0),
+
+    // Cryptographic operations.
+    CRYPTO2("aes_kexpand0", 0x130, "v,B,H", 0, HW_AES, 0, V9E),
+    CRYPTO2("aes_kexpand2", 0x131, "v,B,H", 0, HW_AES, 0, V9E),
+    CRYPTO2("des_ip", 0x134, "v,H", RS2_ALL, HW_DES, 0, V9E),
+    CRYPTO2("des_iip", 0x135, "v,H", RS2_ALL, HW_DES, 0, V9E),
+    CRYPTO2("des_kexpand", 0x136, "v,X,H", 0, HW_DES, 0, V9E),
+    CRYPTO2("kasumi_fi_fi", 0x138, "v,B,H", 0, HW_KASUMI, 0, V9E),
+    CRYPTO2("camellia_fl", 0x13c, "v,B,H", 0, HW_CAMELLIA, 0, V9E),
+    CRYPTO2("camellia_fli", 0x13d, "v,B,H", 0, HW_CAMELLIA, 0, V9E),
+    CRYPTO2("md5", 0x140, "", RD_ALL | RS1_ALL | RS2_ALL, HW_MD5, 0, V9E),
+    CRYPTO2("sha1", 0x141, "", RD_ALL | RS1_ALL | RS2_ALL, HW_SHA1, 0, V9E),
+    CRYPTO2("sha256", 0x142, "", RD_ALL | RS1_ALL | RS2_ALL, HW_SHA256, 0, V9E),
+    CRYPTO2("sha512", 0x143, "", RD_ALL | RS1_ALL | RS2_ALL, HW_SHA512, 0, V9E),
+    CRYPTO2("sha3", 0x145, "", RD_ALL | RS1_ALL | RS2_ALL, 0, HW2_SHA3, M8),
+    CRYPTO2("crc32c", 0x147, "v,B,H", 0, HW_CRC32C, 0, V9E),
+    // Multiple-precision operations: the size is the immediate in rs2; the
+    // extended forms set rs1 to 1.
+    MPOP("xmpmul", 0x148, 1, 0, HW2_XMPMUL, V9M), MPOP("mpmul", 0x148, 0, HW_MPMUL, 0, V9E),
+    MPOP("xmontmul", 0x149, 1, 0, HW2_XMONT, V9M), MPOP("montmul", 0x149, 0, HW_MONT, 0, V9E),
+    MPOP("xmontsqr", 0x14a, 1, 0, HW2_XMONT, V9M), MPOP("montsqr", 0x14a, 0, HW_MONT, 0, V9E),
+    CRYPTO4("aes_eround01", 0x0, "v,B,5,H", HW_AES, V9E),
+    CRYPTO4("aes_eround23", 0x1, "v,B,5,H", HW_AES, V9E),
+    CRYPTO4("aes_dround01", 0x2, "v,B,5,H", HW_AES, V9E),
+    CRYPTO4("aes_dround23", 0x3, "v,B,5,H", HW_AES, V9E),
+    CRYPTO4("aes_eround01_l", 0x4, "v,B,5,H", HW_AES, V9E),
+    CRYPTO4("aes_eround23_l", 0x5, "v,B,5,H", HW_AES, V9E),
+    CRYPTO4("aes_dround01_l", 0x6, "v,B,5,H", HW_AES, V9E),
+    CRYPTO4("aes_dround23_l", 0x7, "v,B,5,H", HW_AES, V9E),
     {"aes_kexpand1", 0x80c80100, 0x413000e0, "v,B,),H", FP, HW_AES, 0, V9E},
-    {"impdep1", F3(2, 0x36, 0), L3(F3(2, 0x36, 0)) & ~IMM, "x,1,2,d", 0, 0, 0, V9},
-    {"impdep2", F3(2, 0x37, 0), L3(F3(2, 0x37, 0)) & ~IMM, "x,1,2,d", 0, 0, 0, V9},
+    CRYPTO4("des_round", 0x9, "v,B,5,H", HW_DES, V9E),
+    CRYPTO4("kasumi_fl_xor", 0xa, "v,B,5,H", HW_KASUMI, V9E),
+    CRYPTO4("kasumi_fi_xor", 0xb, "v,B,5,H", HW_KASUMI, V9E),
+    CRYPTO4("camellia_f", 0xc, "v,B,5,H", HW_CAMELLIA, V9E),
+    VISFCC("flcmps", 0x151, "e,f", 0, V9D), VISFCC("flcmpd", 0x152, "v,B", 0, V9D),
+
+    // Monitor wait: a write of ancillary state register 28.
+    {"mwait", F3(2, 0x30, 0) | rd(28), L3(F3(2, 0x30, 0)) | (~rd(28) & RD_ALL) | RS1_ALL | ASI_ALL, "2", 0, 0, HW2_MWAIT, V9M},
+    {"mwait", F3(2, 0x30, 1) | rd(28), L3(F3(2, 0x30, 1)) | (~rd(28) & RD_ALL) | RS1_ALL, "i", 0, 0, HW2_MWAIT, V9M},
+
+    // Fourth visual instruction set.
+    VIS4("subxc", 0x041, "1,2,d"), VIS4("subxccc", 0x043, "1,2,d"),
+    VIS4("fpadd8", 0x124, "v,B,H"), VIS4("fpadds8", 0x126, "v,B,H"),
+    VIS4("fpaddus8", 0x127, "v,B,H"), VIS4("fpaddus16", 0x123, "v,B,H"),
+    VIS4("fpcmple8", 0x0a0, "v,B,d"), VIS4("fpcmpgt8", 0x0a8, "v,B,d"),
+    VIS4("fpcmpule16", 0x12c, "v,B,d"), VIS4("fpcmpugt16", 0x12e, "v,B,d"),
+    VIS4("fpcmpule32", 0x12d, "v,B,d"), VIS4("fpcmpugt32", 0x12f, "v,B,d"),
+    VIS4("fpmax8", 0x11d, "v,B,H"), VIS4("fpmax16", 0x11e, "v,B,H"),
+    VIS4("fpmax32", 0x11f, "v,B,H"), VIS4("fpmaxu8", 0x15d, "v,B,H"),
+    VIS4("fpmaxu16", 0x15e, "v,B,H"), VIS4("fpmaxu32", 0x15f, "v,B,H"),
+    VIS4("fpmin8", 0x11a, "v,B,H"), VIS4("fpmin16", 0x11b, "v,B,H"),
+    VIS4("fpmin32", 0x11c, "v,B,H"), VIS4("fpminu8", 0x15a, "v,B,H"),
+    VIS4("fpminu16", 0x15b, "v,B,H"), VIS4("fpminu32", 0x15c, "v,B,H"),
+    VIS4("fpsub8", 0x154, "v,B,H"), VIS4("fpsubs8", 0x156, "v,B,H"),
+    VIS4("fpsubus8", 0x157, "v,B,H"), VIS4("fpsubus16", 0x153, "v,B,H"),
+
+    // m8 additions.
+    VISX("dictunpack", 0x0b0, "v,X,H", 0, 0, 0, HW2_DICT_UNPACK, M8),
+    // Partitioned compares with a shift: the second source is one of the
+    // registers f48-f62, whose field bits 4 and 0 carry the shift count.
+    FPCSHL("fpcmpule8shl", 0x0c0), FPCSHL("fpcmpugt8shl", 0x0c1),
+    FPCSHL("fpcmpeq8shl", 0x0c2), FPCSHL("fpcmpne8shl", 0x0c3),
+    FPCSHL("fpcmpule16shl", 0x0c4), FPCSHL("fpcmpugt16shl", 0x0c5),
+    FPCSHL("fpcmpeq16shl", 0x0c6), FPCSHL("fpcmpne16shl", 0x0c7),
+    FPCSHL("fpcmpule32shl", 0x0c8), FPCSHL("fpcmpugt32shl", 0x0c9),
+    FPCSHL("fpcmpeq32shl", 0x0ca), FPCSHL("fpcmpne32shl", 0x0cb),
+    FPCSHL("fpcmpde8shl", 0x0cc), FPCSHL("fpcmpde16shl", 0x0cd),
+    FPCSHL("fpcmpde32shl", 0x0ce), FPCSHL("fpcmpur8shl", 0x0cf),
+    FPCSHL("fpcmpur16shl", 0x0d0), FPCSHL("fpcmpur32shl", 0x0d1),
+    VISX("fpsll64x", 0x0e0, "v,B,H", 0, 0, 0, HW2_M8, M8),
+    VISX("fpsra64x", 0x0e2, "v,B,H", 0, 0, 0, HW2_M8, M8),
+    VISX("fpsrl64x", 0x0e4, "v,B,H", 0, 0, 0, HW2_M8, M8),
+    // Monitored loads and stores; the alternate-space forms take the
+    // identifier from the word only.
+    LDM("ldmsh", 0x28, "d", 0), LDM("ldmuh", 0x29, "d", 0), LDM("ldmsw", 0x2a, "d", 0),
+    LDM("ldmuw", 0x2b, "d", 0), LDM("ldmx", 0x2c, "d", 0), LDM("ldmux", 0x2c, "d", A),
+    LDMA("ldmsha", 0x28, "d", 0), LDMA("ldmuha", 0x29, "d", 0), LDMA("ldmswa", 0x2a, "d", 0),
+    LDMA("ldmuwa", 0x2b, "d", 0), LDMA("ldmxa", 0x2c, "d", 0), LDMA("ldmuxa", 0x2c, "d", A),
+    LDM("ldmfs", 0x2e, "g", 0), LDM("ldmfd", 0x2f, "H", 0),
+    LDMA("ldmfsa", 0x2e, "g", 0), LDMA("ldmfda", 0x2f, "H", 0),
+    STM("stmh", 0x38, "d"), STM("stmw", 0x39, "d"), STM("stmx", 0x3a, "d"),
+    STMA("stmha", 0x38, "d"), STMA("stmwa", 0x39, "d"), STMA("stmxa", 0x3a, "d"),
+    STM("stmfs", 0x3b, "g"), STM("stmfd", 0x3f, "H"),
+    STMA("stmfsa", 0x3b, "g"), STMA("stmfda", 0x3f, "H"),
+    VISX("onadd", 0x0f0, "1,2,d", 0, 0, 0, HW2_NUM_ADDSUB, M8),
+    VISX("onsub", 0x0f1, "1,2,d", 0, 0, 0, HW2_NUM_ADDSUB, M8),
+    VISX("onmul", 0x0f2, "1,2,d", 0, 0, 0, HW2_NUM_MUL, M8),
+    VISX("ondiv", 0x0f3, "1,2,d", 0, 0, 0, HW2_NUM_DIV, M8),
+    VISX("revbitsb", 0x0f4, "2,d", RS1_ALL, 0, 0, HW2_M8, M8),
+    VISX("revbytesh", 0x0f5, "2,d", RS1_ALL, 0, 0, HW2_M8, M8),
+    VISX("revbytesw", 0x0f6, "2,d", RS1_ALL, 0, 0, HW2_M8, M8),
+    VISX("revbytesx", 0x0f7, "2,d", RS1_ALL, 0, 0, HW2_M8, M8),
+    VISX("rle_burst", 0x0f8, "v,B,^", 0, 0, 0, HW2_RLE, M8),
+    VISX("rle_length", 0x0f9, "v,d", RS2_ALL, 0, 0, HW2_RLE, M8),
+    // Plain v9 only: from v9a on these spaces hold the visual and
+    // multiply-add instructions.
+    {"impdep1", F3(2, 0x36, 0), L3(F3(2, 0x36, 0)) & ~IMM, "x,1,2,d", 0, 0, 0, V9ONLY},
+    {"impdep2", F3(2, 0x37, 0), L3(F3(2, 0x37, 0)) & ~IMM, "x,1,2,d", 0, 0, 0, V9ONLY},
 };
 
 extern constexpr int sparc_num_opcodes = sizeof sparc_opcodes / sizeof sparc_opcodes[0];
