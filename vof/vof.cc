@@ -331,22 +331,22 @@ void print_format(const char *format, const arg_value *args) {
     }
     directive d;
     p = parse_directive(p + 1, d);
-    std::string spec = "%" + d.flags;
+    std::string directive_text = "%" + d.flags;
     if (d.width_star != -2) {
       int index = d.width_star >= 0 ? d.width_star : counter;
       ++counter;
-      spec += std::to_string(std::abs(static_cast<long>(args[index].i)));
+      directive_text += std::to_string(std::abs(static_cast<long>(args[index].i)));
     } else {
-      spec += d.width;
+      directive_text += d.width;
     }
     if (d.has_precision) {
-      spec += ".";
+      directive_text += ".";
       if (d.precision_star != -2) {
         int index = d.precision_star >= 0 ? d.precision_star : counter;
         ++counter;
-        spec += std::to_string(std::abs(static_cast<long>(args[index].i)));
+        directive_text += std::to_string(std::abs(static_cast<long>(args[index].i)));
       } else {
-        spec += d.precision;
+        directive_text += d.precision;
       }
     }
     int index = d.index >= 0 ? d.index : counter;
@@ -355,24 +355,24 @@ void print_format(const char *format, const arg_value *args) {
     int n = 0;
     switch (directive_type(d, "_vof_doprnt")) {
       case A_INT:
-        spec += d.is_short ? "h" : "";
-        spec += d.conversion;
-        n = fprintf(stderr, spec.c_str(), arg.i);
+        directive_text += d.is_short ? "h" : "";
+        directive_text += d.conversion;
+        n = fprintf(stderr, directive_text.c_str(), arg.i);
         break;
       case A_LONG:
       case A_LONGLONG:
-        spec += "ll";
-        spec += d.conversion;
-        n = fprintf(stderr, spec.c_str(), static_cast<long long>(arg.l));
+        directive_text += "ll";
+        directive_text += d.conversion;
+        n = fprintf(stderr, directive_text.c_str(), static_cast<long long>(arg.l));
         break;
       case A_DOUBLE:
-        spec += d.conversion;
-        n = fprintf(stderr, spec.c_str(), arg.d);
+        directive_text += d.conversion;
+        n = fprintf(stderr, directive_text.c_str(), arg.d);
         break;
       case A_LONGDOUBLE:
-        spec += "L";
-        spec += d.conversion;
-        n = fprintf(stderr, spec.c_str(), arg.ld);
+        directive_text += "L";
+        directive_text += d.conversion;
+        n = fprintf(stderr, directive_text.c_str(), arg.ld);
         break;
       case A_PTR:
         if (d.extension == 'A') {
@@ -390,8 +390,8 @@ void print_format(const char *format, const arg_value *args) {
           else
             n = fprintf(stderr, "%s", file->file_name ? file->file_name : "");
         } else {
-          spec += d.conversion;
-          n = fprintf(stderr, spec.c_str(), arg.p);
+          directive_text += d.conversion;
+          n = fprintf(stderr, directive_text.c_str(), arg.p);
         }
         break;
       default:

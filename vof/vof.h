@@ -1285,7 +1285,7 @@ inline bool vof_link_relocatable(const vof_link_info *info) {
   return info->output_kind == output_relocatable;
 }
 
-// One piece of an output section; a section's pieces run from map_head.
+// One part of an output section; a section's parts run from map_head.
 enum vof_link_order_kind : int {
   link_order_undefined = 0,
   link_order_indirect = 1,
