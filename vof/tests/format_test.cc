@@ -188,3 +188,31 @@ TEST(IdentifyElfState, ArchiveRequestOfAnObjectFails) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(IdentifyElfState, EveryTruncatedPrefixFailsCleanly) {
+  std::string whole = testsupport::make_call_object(true, 2).as_string();
+  for (size_t length = 0; length < whole.size(); ++length) {
+    temp_file f(whole.substr(0, length));
+    vof *file = vof_open_for_reading(f.path(), nullptr);
+    ASSERT_NE(file, nullptr);
+    testing::internal::CaptureStderr();
+    bool identified = vof_test_format(file, vof_object);
+    testing::internal::GetCapturedStderr();
+    if (!identified) {
+      EXPECT_EQ(file->format, vof_unknown) << length;
+      EXPECT_EQ(file->vector, &sparc_elf32_vec) << length;
+      EXPECT_NE(vof_last_error(), vof_error_none) << length;
+    } else {
+      // Only a cut inside trailing data the headers never reach can pass.
+      for (vof_section *s = file->first_section; s; s = s->next) {
+        uint8_t *buffer = nullptr;
+        if (vof_get_full_section_contents(file, s, &buffer)) free(buffer);
+      }
+    }
+    EXPECT_TRUE(vof_close_without_writing(file));
+  }
+}
+
+}  // namespace
