@@ -3,6 +3,9 @@
 // images read from target memory.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -312,6 +315,44 @@ TEST(ElfImageFromMemory, HeadersBeyondTheGivenSizeAreRefused) {
     EXPECT_EQ(vof_last_error(), vof_error_wrong_format) << c.what;
     if (file != nullptr) vof_close_file(file);
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ElfNewFile, WritableFilesGetOutputDataAndSpecialSectionTypes) {
+  std::string path = std::string(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") +
+                      "/elf-new-file-" + std::to_string(getpid()) + ".o";
+  vof *file = vof_openw(path.c_str(), "elf32-sparc");
+  ASSERT_NE(file, nullptr);
+  ASSERT_TRUE(vof_assign_format(file, vof_object));
+  vof_elf_file_data *t = elf_tdata(file);
+  ASSERT_NE(t, nullptr);
+  ASSERT_NE(t->output, nullptr);
+  EXPECT_EQ(t->output->program_header_size, ~uint64_t(0));
+  EXPECT_EQ(t->object_id, unsigned(SPARC_ELF_DATA));
+
+  struct {
+    const char *name;
+    uint32_t flags;
+    uint32_t type;
+    uint64_t sh_flags;
+  } cases[] = {
+      {".data", ALLOC | LOAD | HAS_CONTENTS, 0, 0},
+      {".bss", 0, SHT_NOBITS, SHF_ALLOC | SHF_WRITE},
+      {".init_array", ALLOC | LOAD | HAS_CONTENTS, SHT_INIT_ARRAY, SHF_ALLOC | SHF_WRITE},
+      {".mine", 0, 0, 0},
+  };
+  for (auto c : cases) {
+    vof_section *s = vof_new_section_with_flags(file, c.name, c.flags);
+    ASSERT_NE(s, nullptr) << c.name;
+    EXPECT_EQ(elf_section_data(s)->this_header.sh_type, c.type) << c.name;
+    EXPECT_EQ(elf_section_data(s)->this_header.sh_flags, c.sh_flags) << c.name;
+    EXPECT_TRUE(s->uses_rela) << c.name;
+  }
+  vof_close_without_writing(file);
+  std::remove(path.c_str());
 }
 
 }  // namespace
