@@ -846,16 +846,17 @@ void printer::array_type_node(int options, dc_t *dc) {
 
 void printer::list_node(int options, dc_t *dc) {
   if (left_of(dc)) comp(options, left_of(dc));
-  if (!right_of(dc)) return;
+  if (!right_of(dc) || failed()) return;
   if (st_->len >= sizeof st_->buf - 2) flush();
   char before = st_->last_char;
+  size_t start = st_->len;
   append(", ");
-  size_t len = st_->len;
+  if (st_->len != start + 2) return;  // the output bound was reached
   unsigned long flushes = st_->flush_count;
   comp(options, right_of(dc));
-  if (flushes == st_->flush_count && len == st_->len) {
+  if (flushes == st_->flush_count && st_->len == start + 2) {
     // The rest printed nothing (an empty pack): take the separator back.
-    st_->len -= 2;
+    st_->len = start;
     st_->output -= 2;
     st_->last_char = before;
   }

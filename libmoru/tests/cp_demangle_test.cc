@@ -131,6 +131,7 @@ const name_case kTemplates[] = {
     {"_Z1fIJiEiEvDpT_", P, "void f<int, int>(int)"},
     {"_Z1fIT_Evv", P, "<null>"},
     {"_Z1fIiEvT0_", P, "<null>"},
+    {"_Z1fIiEvT0_i", P, "<null>"},  // a failed list item with more after it
     {"_ZN1AcvT_IiEEv", P, "A::operator int<int>()"},
     {"_Z1fIiEvRT_", P, "void f<int>(int&)"},
     {"_Z1fIRiEvOT_", P, "void f<int&>(int&)"},
@@ -622,6 +623,15 @@ TEST(DemanglePrint, FailureAfterAFullChunk) {
   EXPECT_EQ(chunks[0], "void f<int>(" + std::string(243, 'a'));
   EXPECT_EQ(chunks[1], std::string(57, 'a'));  // the dangling ", " is taken back
   EXPECT_EQ(demangle(name.c_str(), P), "<null>");
+
+  // Here the failure comes just after a flush, with nothing staged: the
+  // enclosing list has no separator to take back.
+  name = "_Z1fIiEv1BI240" + std::string(240, 'a') + "T0_Ei";
+  chunks.clear();
+  EXPECT_EQ(demangle_itanium_callback(name.c_str(), P, cb, &chunks), 0);
+  ASSERT_EQ(chunks.size(), 2u);
+  EXPECT_EQ(chunks[0], "void f<int>(B<" + std::string(240, 'a'));
+  EXPECT_EQ(chunks[1], "");
 }
 
 TEST(DemanglePrint, GrowableStringDoubles) {
