@@ -263,6 +263,7 @@ bool vof_set_section_flags(vof_section *section, uint32_t flags) {
 
 void vof_section_rename(vof_section *section, const char *new_name) {
   section->name = new_name;
+  if (!section->owner) return;
   vof_hash_rename(&section->owner->section_table, new_name, &entry_of(section)->root);
 }
 

@@ -1472,3 +1472,19 @@ inline void vof_hide_link_symbol(vof *output, vof_link_info *info, vof_link_hash
 inline vof *vof_get_elt_at_index(vof *archive, unsigned long index) {
   return archive->vector->op_member_at_index(archive, index);
 }
+inline unsigned vof_octets_per_byte(const vof *file) {
+  return vof_octets_per_byte_for_arch(file->architecture->arch, file->architecture->mach);
+}
+inline bool vof_assign_arch_mach(vof *file, vof_architecture arch, unsigned long mach) {
+  return vof_set_arch_mach(file, arch, mach);
+}
+inline int64_t vof_read_relocs(vof *file, vof_section *section, vof_reloc_entry **array,
+                               asymbol **symbols) {
+  return vof_read_section_relocs(file, section, array, symbols);
+}
+inline uint8_t *vof_relocated_section_contents(vof *output, vof_link_info *info,
+                                               vof_link_order *link_order, uint8_t *data,
+                                               bool relocatable, asymbol **symbols) {
+  return vof_get_relocated_section_contents(output, info, link_order, data, relocatable,
+                                            symbols);
+}
