@@ -491,8 +491,8 @@ void print_symbol_line(vof *file, asymbol *sym, vof_size_type size, const vof *a
   if (is_elf(file) && !synthetic) {
     const auto *elf = reinterpret_cast<const vof_elf_symbol *>(sym);
     line.has_elf_details = true;
-    line.elf_type = elf_st_type(elf->internal_elf_sym.st_info);
-    line.size = elf->internal_elf_sym.st_size;
+    line.elf_type = elf_st_type(elf->elf_record.st_info);
+    line.size = elf->elf_record.st_size;
     line.section_name = sym->section != nullptr ? sym->section->name : "";
   }
   opts.format->symbol_line(file, line);
@@ -564,7 +564,7 @@ void compute_sizes(vof *file, std::vector<listed_symbol> &symbols) {
     const asymbol *sym = symbols[i].symbol;
     vof_size_type size;
     if (elf && !symbols[i].synthetic) {
-      size = reinterpret_cast<const vof_elf_symbol *>(sym)->internal_elf_sym.st_size;
+      size = reinterpret_cast<const vof_elf_symbol *>(sym)->elf_record.st_size;
     } else if (vof_is_com_section(sym->section)) {
       size = sym->value;
     } else if (i + 1 < symbols.size() && symbols[i + 1].symbol->section == sym->section) {

@@ -153,7 +153,7 @@ void show_relocation_position(vof *file, vof_section *section, vof_vma address,
 }
 
 bool is_sparc_v9_elf(vof *file) {
-  return vof_is_elf(file) && elf_tdata(file)->header.e_machine == 43;
+  return vof_is_elf(file) && elf_data_of(file)->header.e_machine == 43;
 }
 
 bool howto_named(const vof_reloc_entry *r, const char *name) {

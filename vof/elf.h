@@ -249,7 +249,7 @@ struct elf_symbol_record {
   uint64_t st_name;
   unsigned char st_info;
   unsigned char st_other;
-  unsigned char st_target_internal;  // free for the back end
+  unsigned char backend_byte;  // free for the back end
   uint32_t st_shndx;
 };
 
@@ -320,29 +320,29 @@ constexpr unsigned vof_elf32_r_type(uint64_t info) { return info & 0xff; }
 
 // Conversions between file form and in-memory form; the file gives the byte
 // order (its vector's header accessors) and the back end's address rules.
-void vof_elf32_swap_ehdr_in(vof *abfd, const unsigned char *src, elf_file_header *dst);
-void vof_elf32_swap_ehdr_out(vof *abfd, const elf_file_header *src, unsigned char *dst);
-void vof_elf32_swap_shdr_in(vof *abfd, const unsigned char *src, elf_section_header *dst);
-void vof_elf32_swap_shdr_out(vof *abfd, const elf_section_header *src, unsigned char *dst);
-void vof_elf32_swap_phdr_in(vof *abfd, const unsigned char *src, elf_program_header *dst);
-void vof_elf32_swap_phdr_out(vof *abfd, const elf_program_header *src, unsigned char *dst);
-bool vof_elf32_swap_symbol_in(vof *abfd, const void *src, const void *shndx, elf_symbol_record *dst);
-void vof_elf32_swap_symbol_out(vof *abfd, const elf_symbol_record *src, void *dst, void *shndx);
-void vof_elf32_swap_reloc_in(vof *abfd, const unsigned char *src, elf_reloc_record *dst);
-void vof_elf32_swap_reloc_out(vof *abfd, const elf_reloc_record *src, unsigned char *dst);
-void vof_elf32_swap_reloca_in(vof *abfd, const unsigned char *src, elf_reloc_record *dst);
-void vof_elf32_swap_reloca_out(vof *abfd, const elf_reloc_record *src, unsigned char *dst);
-void vof_elf32_swap_dyn_in(vof *abfd, const void *src, elf_dynamic_entry *dst);
-void vof_elf32_swap_dyn_out(vof *abfd, const elf_dynamic_entry *src, void *dst);
-void vof_elf_swap_verdef_in(vof *abfd, const unsigned char *src, elf_verdef_record *dst);
-void vof_elf_swap_verdef_out(vof *abfd, const elf_verdef_record *src, unsigned char *dst);
-void vof_elf_swap_verdaux_in(vof *abfd, const unsigned char *src, elf_verdaux_record *dst);
-void vof_elf_swap_verdaux_out(vof *abfd, const elf_verdaux_record *src, unsigned char *dst);
-void vof_elf_swap_verneed_in(vof *abfd, const unsigned char *src, elf_verneed_record *dst);
-void vof_elf_swap_verneed_out(vof *abfd, const elf_verneed_record *src, unsigned char *dst);
-void vof_elf_swap_vernaux_in(vof *abfd, const unsigned char *src, elf_vernaux_record *dst);
-void vof_elf_swap_vernaux_out(vof *abfd, const elf_vernaux_record *src, unsigned char *dst);
-void vof_elf_swap_versym_in(vof *abfd, const unsigned char *src, uint16_t *dst);
-void vof_elf_swap_versym_out(vof *abfd, uint16_t src, unsigned char *dst);
+void vof_elf32_swap_ehdr_in(vof *file, const unsigned char *src, elf_file_header *dst);
+void vof_elf32_swap_ehdr_out(vof *file, const elf_file_header *src, unsigned char *dst);
+void vof_elf32_swap_shdr_in(vof *file, const unsigned char *src, elf_section_header *dst);
+void vof_elf32_swap_shdr_out(vof *file, const elf_section_header *src, unsigned char *dst);
+void vof_elf32_swap_phdr_in(vof *file, const unsigned char *src, elf_program_header *dst);
+void vof_elf32_swap_phdr_out(vof *file, const elf_program_header *src, unsigned char *dst);
+bool vof_elf32_swap_symbol_in(vof *file, const void *src, const void *shndx, elf_symbol_record *dst);
+void vof_elf32_swap_symbol_out(vof *file, const elf_symbol_record *src, void *dst, void *shndx);
+void vof_elf32_swap_reloc_in(vof *file, const unsigned char *src, elf_reloc_record *dst);
+void vof_elf32_swap_reloc_out(vof *file, const elf_reloc_record *src, unsigned char *dst);
+void vof_elf32_swap_reloca_in(vof *file, const unsigned char *src, elf_reloc_record *dst);
+void vof_elf32_swap_reloca_out(vof *file, const elf_reloc_record *src, unsigned char *dst);
+void vof_elf32_swap_dyn_in(vof *file, const void *src, elf_dynamic_entry *dst);
+void vof_elf32_swap_dyn_out(vof *file, const elf_dynamic_entry *src, void *dst);
+void vof_elf_swap_verdef_in(vof *file, const unsigned char *src, elf_verdef_record *dst);
+void vof_elf_swap_verdef_out(vof *file, const elf_verdef_record *src, unsigned char *dst);
+void vof_elf_swap_verdaux_in(vof *file, const unsigned char *src, elf_verdaux_record *dst);
+void vof_elf_swap_verdaux_out(vof *file, const elf_verdaux_record *src, unsigned char *dst);
+void vof_elf_swap_verneed_in(vof *file, const unsigned char *src, elf_verneed_record *dst);
+void vof_elf_swap_verneed_out(vof *file, const elf_verneed_record *src, unsigned char *dst);
+void vof_elf_swap_vernaux_in(vof *file, const unsigned char *src, elf_vernaux_record *dst);
+void vof_elf_swap_vernaux_out(vof *file, const elf_vernaux_record *src, unsigned char *dst);
+void vof_elf_swap_versym_in(vof *file, const unsigned char *src, uint16_t *dst);
+void vof_elf_swap_versym_out(vof *file, uint16_t src, unsigned char *dst);
 
 #endif  // VOF_ELF_H

@@ -15,18 +15,18 @@ int last_ledata = -1;
 
 }  // namespace
 
-bool _vof_sparc_elf_new_file_data(vof *abfd) {
-  return vof_elf_alloc_file_data(abfd, sizeof(vof_elf_file_data), SPARC_ELF_DATA);
+bool _vof_sparc_elf_new_file_data(vof *file) {
+  return vof_elf_alloc_file_data(file, sizeof(vof_elf_file_data), SPARC_ELF_DATA);
 }
 
-bool _vof_sparc_elf_new_section_hook(vof *abfd, vof_section *sec) {
-  return vof_elf_new_section_hook(abfd, sec);
+bool _vof_sparc_elf_new_section_hook(vof *file, vof_section *sec) {
+  return vof_elf_new_section_hook(file, sec);
 }
 
-bool _vof_sparc_elf_object_p(vof *abfd) {
-  vof_elf_file_data *t = elf_tdata(abfd);
-  unsigned long hw = vof_elf_get_int_attribute(abfd, OBJ_ATTR_GNU, Tag_GNU_Sparc_HWCAPS);
-  unsigned long hw2 = vof_elf_get_int_attribute(abfd, OBJ_ATTR_GNU, Tag_GNU_Sparc_HWCAPS2);
+bool _vof_sparc_elf_object_p(vof *file) {
+  vof_elf_file_data *t = elf_data_of(file);
+  unsigned long hw = vof_elf_get_int_attribute(file, ATTRIBUTE_VENDOR_GNU, Tag_GNU_Sparc_HWCAPS);
+  unsigned long hw2 = vof_elf_get_int_attribute(file, ATTRIBUTE_VENDOR_GNU, Tag_GNU_Sparc_HWCAPS2);
   uint64_t f = t->header.e_flags;
   unsigned long mach;
   if (t->header.e_machine == EM_SPARC32PLUS) {
@@ -45,16 +45,16 @@ bool _vof_sparc_elf_object_p(vof *abfd) {
   } else {
     mach = vof_mach_sparc;
   }
-  return vof_default_set_arch_and_mach(abfd, vof_arch_sparc, mach);
+  return vof_default_set_arch_and_mach(file, vof_arch_sparc, mach);
 }
 
-void sparc_final_write_processing(vof *abfd) {
-  vof_elf_file_data *t = elf_tdata(abfd);
+void sparc_final_write_processing(vof *file) {
+  vof_elf_file_data *t = elf_data_of(file);
   auto stamp = [t](uint64_t flags) {
     t->header.e_machine = EM_SPARC32PLUS;
     t->header.e_flags = (t->header.e_flags & ~uint64_t(EF_SPARC_32PLUS_MASK)) | flags;
   };
-  switch (vof_mach_of(abfd)) {
+  switch (vof_mach_of(file)) {
     case 0:
     case vof_mach_sparc:
     case vof_mach_sparc_sparclet:
@@ -76,68 +76,68 @@ void sparc_final_write_processing(vof *abfd) {
   }
 }
 
-bool elf32_sparc_final_write(vof *abfd) {
-  sparc_final_write_processing(abfd);
+bool elf32_sparc_final_write(vof *file) {
+  sparc_final_write_processing(file);
   // The generic last step of writing arrives with ELF output.
   return true;
 }
 
-bool _vof_sparc_elf_merge_attributes(vof *ibfd, vof_link_info *info) {
-  vof *obfd = info->output_file;
-  vof_elf_attribute *out_attr = elf_tdata(obfd)->known_obj_attributes[OBJ_ATTR_GNU];
-  if (elf_tdata(obfd)->known_obj_attributes[OBJ_ATTR_PROC][0].int_value == 0) {
-    _vof_elf_copy_obj_attributes(ibfd, obfd);
-    elf_tdata(obfd)->known_obj_attributes[OBJ_ATTR_PROC][0].int_value = 1;
+bool _vof_sparc_elf_merge_attributes(vof *input, vof_link_info *info) {
+  vof *output = info->output_file;
+  vof_elf_attribute *out_attr = elf_data_of(output)->attributes[ATTRIBUTE_VENDOR_GNU];
+  if (elf_data_of(output)->attributes[ATTRIBUTE_VENDOR_PROC][0].int_value == 0) {
+    _vof_elf_copy_obj_attributes(input, output);
+    elf_data_of(output)->attributes[ATTRIBUTE_VENDOR_PROC][0].int_value = 1;
     return true;
   }
-  vof_elf_attribute *in_attr = elf_tdata(ibfd)->known_obj_attributes[OBJ_ATTR_GNU];
+  vof_elf_attribute *in_attr = elf_data_of(input)->attributes[ATTRIBUTE_VENDOR_GNU];
   for (unsigned tag : std::initializer_list<unsigned>{Tag_GNU_Sparc_HWCAPS, Tag_GNU_Sparc_HWCAPS2}) {
     out_attr[tag].int_value |= in_attr[tag].int_value;
-    out_attr[tag].type = ATTR_TYPE_FLAG_INT_VAL;
+    out_attr[tag].type = ATTRIBUTE_INT;
   }
-  _vof_elf_merge_object_attributes(ibfd, info);
+  _vof_elf_merge_object_attributes(input, info);
   return true;
 }
 
-bool elf32_sparc_merge_private_data(vof *ibfd, vof_link_info *info) {
-  vof *obfd = info->output_file;
-  if (!vof_is_elf(ibfd) || !vof_is_elf(obfd)) return true;
+bool elf32_sparc_merge_private_data(vof *input, vof_link_info *info) {
+  vof *output = info->output_file;
+  if (!vof_is_elf(input) || !vof_is_elf(output)) return true;
   bool error = false;
-  unsigned long imach = vof_mach_of(ibfd);
+  unsigned long imach = vof_mach_of(input);
   // 64-bit machines: v9 and v9a, then every even number up to 20, and beyond 21.
   bool is64 = imach == vof_mach_sparc_v9 || imach == vof_mach_sparc_v9a ||
               (imach >= vof_mach_sparc_v9b && imach <= vof_mach_sparc_v9m && imach % 2 == 0) ||
               imach > vof_mach_sparc_v8plusm8;
   if (is64) {
     error = true;
-    _vof_report_error("%pB: compiled for a 64 bit system and target is 32 bit", ibfd);
-  } else if ((ibfd->flags & DYNAMIC) == 0 && imach > vof_mach_of(obfd)) {
-    obfd->vector->op_set_arch_mach(obfd, vof_arch_sparc, imach);
+    _vof_report_error("%pB: compiled for a 64 bit system and target is 32 bit", input);
+  } else if ((input->flags & DYNAMIC) == 0 && imach > vof_mach_of(output)) {
+    output->vector->op_set_arch_mach(output, vof_arch_sparc, imach);
   }
-  int ledata = (elf_tdata(ibfd)->header.e_flags & EF_SPARC_LEDATA) != 0;
+  int ledata = (elf_data_of(input)->header.e_flags & EF_SPARC_LEDATA) != 0;
   if (last_ledata != -1 && last_ledata != ledata) {
     error = true;
-    _vof_report_error("%pB: linking little endian files with big endian files", ibfd);
+    _vof_report_error("%pB: linking little endian files with big endian files", input);
   }
   last_ledata = ledata;
   if (error) {
     vof_set_error(vof_error_bad_value);
     return false;
   }
-  return _vof_sparc_elf_merge_attributes(ibfd, info);
+  return _vof_sparc_elf_merge_attributes(input, info);
 }
 
-bool elf32_sparc_read_psinfo(vof *abfd, elf_note_record *note) {
-  vof_elf_core_record *core = elf_tdata(abfd)->core;
+bool elf32_sparc_read_psinfo(vof *file, elf_note_record *note) {
+  vof_elf_core_record *core = elf_data_of(file)->core;
   if (core == nullptr) return false;
   switch (note->descsz) {
     case 260:
-      core->program = _vof_elf_core_copy_string(abfd, note->descdata + 84, 16);
-      core->command = _vof_elf_core_copy_string(abfd, note->descdata + 100, 80);
+      core->program = _vof_elf_core_copy_string(file, note->descdata + 84, 16);
+      core->command = _vof_elf_core_copy_string(file, note->descdata + 100, 80);
       return true;
     case 336:
-      core->program = _vof_elf_core_copy_string(abfd, note->descdata + 88, 16);
-      core->command = _vof_elf_core_copy_string(abfd, note->descdata + 104, 80);
+      core->program = _vof_elf_core_copy_string(file, note->descdata + 88, 16);
+      core->command = _vof_elf_core_copy_string(file, note->descdata + 104, 80);
       return true;
     default:
       return false;

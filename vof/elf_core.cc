@@ -9,18 +9,18 @@
 
 namespace {
 
-char *arena_name(vof *abfd, const char *text) {
+char *arena_name(vof *file, const char *text) {
   size_t len = std::strlen(text) + 1;
-  auto *out = static_cast<char *>(vof_arena_alloc(abfd, len));
+  auto *out = static_cast<char *>(vof_arena_alloc(file, len));
   if (out != nullptr) std::memcpy(out, text, len);
   return out;
 }
 
-bool make_pseudo_section(vof *abfd, const char *name, vof_size_type size, file_ptr filepos,
+bool make_pseudo_section(vof *file, const char *name, vof_size_type size, file_ptr filepos,
                          unsigned align_power) {
-  char *copy = arena_name(abfd, name);
+  char *copy = arena_name(file, name);
   if (copy == nullptr) return false;
-  vof_section *sect = vof_new_section_always_with_flags(abfd, copy, HAS_CONTENTS);
+  vof_section *sect = vof_new_section_always_with_flags(file, copy, HAS_CONTENTS);
   if (sect == nullptr) return false;
   sect->size = size;
   sect->file_offset = filepos;
@@ -30,9 +30,9 @@ bool make_pseudo_section(vof *abfd, const char *name, vof_size_type size, file_p
 
 }  // namespace
 
-char *_vof_elf_core_copy_string(vof *abfd, const char *start, size_t max) {
+char *_vof_elf_core_copy_string(vof *file, const char *start, size_t max) {
   size_t len = strnlen(start, max);
-  auto *dups = static_cast<char *>(vof_arena_alloc(abfd, len + 1));
+  auto *dups = static_cast<char *>(vof_arena_alloc(file, len + 1));
   if (dups == nullptr) return nullptr;
   std::memcpy(dups, start, len);
   dups[len] = 0;
@@ -41,18 +41,18 @@ char *_vof_elf_core_copy_string(vof *abfd, const char *start, size_t max) {
 
 namespace {
 
-bool make_auxv_section(vof *abfd, elf_note_record *note, size_t skip);
-bool win32_pstatus(vof *abfd, elf_note_record *note);
+bool make_auxv_section(vof *file, elf_note_record *note, size_t skip);
+bool win32_pstatus(vof *file, elf_note_record *note);
 
 // The per-thread name and, for the first thread seen, the plain one.
-bool core_thread_section(vof *abfd, const char *name, vof_size_type size, file_ptr filepos) {
-  vof_elf_core_record *core = elf_tdata(abfd)->core;
+bool core_thread_section(vof *file, const char *name, vof_size_type size, file_ptr filepos) {
+  vof_elf_core_record *core = elf_data_of(file)->core;
   int id = core == nullptr ? 0 : (core->lwpid != 0 ? core->lwpid : core->pid);
   char buf[100];
   std::snprintf(buf, sizeof buf, "%s/%d", name, id);
-  if (!make_pseudo_section(abfd, buf, size, filepos, 2)) return false;
-  if (vof_section_by_name(abfd, name) != nullptr) return true;
-  return make_pseudo_section(abfd, name, size, filepos, 2);
+  if (!make_pseudo_section(file, buf, size, filepos, 2)) return false;
+  if (vof_section_by_name(file, name) != nullptr) return true;
+  return make_pseudo_section(file, name, size, filepos, 2);
 }
 
 struct linux_note {
@@ -76,138 +76,138 @@ constexpr linux_note linux_notes[] = {
     {0x46E62B7F, ".reg-xfp"},
 };
 
-bool core_note_generic(vof *abfd, elf_note_record *note) {
-  const vof_elf_backend *bed = elf_backend(abfd);
+bool core_note_generic(vof *file, elf_note_record *note) {
+  const vof_elf_backend *backend = elf_backend(file);
   switch (note->type) {
     case NT_PRSTATUS:
-      if (bed->read_prstatus_note != nullptr) bed->read_prstatus_note(abfd, note);
+      if (backend->read_prstatus_note != nullptr) backend->read_prstatus_note(file, note);
       return true;
     case NT_FPREGSET:
-      return core_thread_section(abfd, ".reg2", note->descsz, note->descpos);
+      return core_thread_section(file, ".reg2", note->descsz, note->descpos);
     case NT_PRPSINFO:
     case NT_PSINFO:
-      if (bed->read_psinfo_note != nullptr) bed->read_psinfo_note(abfd, note);
+      if (backend->read_psinfo_note != nullptr) backend->read_psinfo_note(file, note);
       return true;
     case NT_AUXV:
-      return make_auxv_section(abfd, note, 0);
+      return make_auxv_section(file, note, 0);
     case NT_WIN32PSTATUS:
-      return win32_pstatus(abfd, note);
+      return win32_pstatus(file, note);
     case 0x46494C45:
-      return core_thread_section(abfd, ".note.linuxcore.file", note->descsz, note->descpos);
+      return core_thread_section(file, ".note.linuxcore.file", note->descsz, note->descpos);
     case 0x53494749:
-      return core_thread_section(abfd, ".note.linuxcore.siginfo", note->descsz, note->descpos);
+      return core_thread_section(file, ".note.linuxcore.siginfo", note->descsz, note->descpos);
     default:
       break;
   }
   for (const linux_note &ln : linux_notes) {
     if (ln.type != note->type) continue;
     if (note->namesz != 6 || std::memcmp(note->namedata, "LINUX", 6) != 0) return true;
-    return core_thread_section(abfd, ln.section, note->descsz, note->descpos);
+    return core_thread_section(file, ln.section, note->descsz, note->descpos);
   }
   return true;
 }
 
-uint32_t word32(vof *abfd, const char *p) {
-  return uint32_t(abfd->vector->header_get32(reinterpret_cast<const unsigned char *>(p)));
+uint32_t word32(vof *file, const char *p) {
+  return uint32_t(file->vector->header_get32(reinterpret_cast<const unsigned char *>(p)));
 }
 
 // The ".auxv" section of a note, skipping the first bytes of its descriptor.
-bool make_auxv_section(vof *abfd, elf_note_record *note, size_t skip) {
+bool make_auxv_section(vof *file, elf_note_record *note, size_t skip) {
   if (note->descsz < skip) return true;
-  unsigned power = 1 + unsigned(elf_backend(abfd)->size_info->arch_size) / 32;
-  return make_pseudo_section(abfd, ".auxv", note->descsz - skip, note->descpos + file_ptr(skip),
+  unsigned power = 1 + unsigned(elf_backend(file)->size_info->arch_size) / 32;
+  return make_pseudo_section(file, ".auxv", note->descsz - skip, note->descpos + file_ptr(skip),
                              power);
 }
 
 // Adds a second section under the plain name unless one exists already.
-bool maybe_alias(vof *abfd, const char *name, vof_size_type size, file_ptr pos, unsigned power) {
-  if (vof_section_by_name(abfd, name) != nullptr) return true;
-  return make_pseudo_section(abfd, name, size, pos, power);
+bool maybe_alias(vof *file, const char *name, vof_size_type size, file_ptr pos, unsigned power) {
+  if (vof_section_by_name(file, name) != nullptr) return true;
+  return make_pseudo_section(file, name, size, pos, power);
 }
 
-bool win32_pstatus(vof *abfd, elf_note_record *note) {
-  vof_elf_core_record *core = elf_tdata(abfd)->core;
+bool win32_pstatus(vof *file, elf_note_record *note) {
+  vof_elf_core_record *core = elf_data_of(file)->core;
   if (note->descsz < 728 || note->namesz < 5 || std::memcmp(note->namedata, "win32", 5) != 0)
     return true;
-  switch (word32(abfd, note->descdata)) {
+  switch (word32(file, note->descdata)) {
     case 1:
-      core->pid = int32_t(word32(abfd, note->descdata + 8));
-      core->signal = int32_t(word32(abfd, note->descdata + 12));
+      core->pid = int32_t(word32(file, note->descdata + 8));
+      core->signal = int32_t(word32(file, note->descdata + 12));
       return true;
     case 2: {
-      uint32_t tid = word32(abfd, note->descdata + 8);
+      uint32_t tid = word32(file, note->descdata + 8);
       char buf[32];
       std::snprintf(buf, sizeof buf, ".reg/%ld", long(tid));
-      if (!make_pseudo_section(abfd, buf, 716, note->descpos + 12, 2)) return false;
-      if (tid != 0) return maybe_alias(abfd, ".reg", 716, note->descpos + 12, 2);
+      if (!make_pseudo_section(file, buf, 716, note->descpos + 12, 2)) return false;
+      if (tid != 0) return maybe_alias(file, ".reg", 716, note->descpos + 12, 2);
       return true;
     }
     case 3: {
       char buf[32];
-      std::snprintf(buf, sizeof buf, ".module/%08lx", (unsigned long)word32(abfd, note->descdata + 4));
-      return make_pseudo_section(abfd, buf, note->descsz, note->descpos, 2);
+      std::snprintf(buf, sizeof buf, ".module/%08lx", (unsigned long)word32(file, note->descdata + 4));
+      return make_pseudo_section(file, buf, note->descsz, note->descpos, 2);
     }
     default:
       return true;
   }
 }
 
-bool core_note_freebsd(vof *abfd, elf_note_record *note) {
-  const vof_elf_backend *bed = elf_backend(abfd);
-  vof_elf_core_record *core = elf_tdata(abfd)->core;
-  bool is32 = bed->size_info->elfclass == 1;
+bool core_note_freebsd(vof *file, elf_note_record *note) {
+  const vof_elf_backend *backend = elf_backend(file);
+  vof_elf_core_record *core = elf_data_of(file)->core;
+  bool is32 = backend->size_info->elfclass == 1;
   switch (note->type) {
     case NT_PRSTATUS: {
-      if (bed->read_freebsd_prstatus_note != nullptr && bed->read_freebsd_prstatus_note(abfd, note))
+      if (backend->read_freebsd_prstatus_note != nullptr && backend->read_freebsd_prstatus_note(file, note))
         return true;
       size_t min = is32 ? 28 : 48;
       if (note->descsz < min) return false;
-      if (word32(abfd, note->descdata) != 1) return false;
+      if (word32(file, note->descdata) != 1) return false;
       uint64_t regsize;
       size_t o;
       if (is32) {
-        regsize = word32(abfd, note->descdata + 8);
+        regsize = word32(file, note->descdata + 8);
         o = 16;
       } else {
-        regsize = abfd->vector->header_get64(note->descdata + 16);
+        regsize = file->vector->header_get64(note->descdata + 16);
         o = 32;
       }
-      if (core->signal == 0) core->signal = int32_t(word32(abfd, note->descdata + o + 4));
-      core->lwpid = int32_t(word32(abfd, note->descdata + o + 8));
+      if (core->signal == 0) core->signal = int32_t(word32(file, note->descdata + o + 4));
+      core->lwpid = int32_t(word32(file, note->descdata + o + 8));
       o += is32 ? 12 : 16;
       if (note->descsz - o < regsize) return false;
-      return core_thread_section(abfd, ".reg", regsize, note->descpos + file_ptr(o));
+      return core_thread_section(file, ".reg", regsize, note->descpos + file_ptr(o));
     }
     case NT_FPREGSET:
-      return core_thread_section(abfd, ".reg2", note->descsz, note->descpos);
+      return core_thread_section(file, ".reg2", note->descsz, note->descpos);
     case NT_PRPSINFO: {
       if (note->descsz < (is32 ? 108u : 120u)) return false;
-      if (word32(abfd, note->descdata) != 1) return false;
-      core->program = _vof_elf_core_copy_string(abfd, note->descdata + (is32 ? 8 : 16), 17);
-      core->command = _vof_elf_core_copy_string(abfd, note->descdata + (is32 ? 25 : 33), 81);
+      if (word32(file, note->descdata) != 1) return false;
+      core->program = _vof_elf_core_copy_string(file, note->descdata + (is32 ? 8 : 16), 17);
+      core->command = _vof_elf_core_copy_string(file, note->descdata + (is32 ? 25 : 33), 81);
       if (note->descsz >= (is32 ? 112u : 120u))
-        core->pid = int32_t(word32(abfd, note->descdata + (is32 ? 108 : 116)));
+        core->pid = int32_t(word32(file, note->descdata + (is32 ? 108 : 116)));
       return true;
     }
     case 7:
-      if (note->namesz == 8) return make_pseudo_section(abfd, ".thrmisc", note->descsz, note->descpos, 2);
+      if (note->namesz == 8) return make_pseudo_section(file, ".thrmisc", note->descsz, note->descpos, 2);
       return true;
-    case 8: return core_thread_section(abfd, ".note.freebsdcore.proc", note->descsz, note->descpos);
-    case 9: return core_thread_section(abfd, ".note.freebsdcore.files", note->descsz, note->descpos);
-    case 10: return core_thread_section(abfd, ".note.freebsdcore.vmmap", note->descsz, note->descpos);
-    case 16: return make_auxv_section(abfd, note, 4);
+    case 8: return core_thread_section(file, ".note.freebsdcore.proc", note->descsz, note->descpos);
+    case 9: return core_thread_section(file, ".note.freebsdcore.files", note->descsz, note->descpos);
+    case 10: return core_thread_section(file, ".note.freebsdcore.vmmap", note->descsz, note->descpos);
+    case 16: return make_auxv_section(file, note, 4);
     case 17:
-      return core_thread_section(abfd, ".note.freebsdcore.lwpinfo", note->descsz, note->descpos);
+      return core_thread_section(file, ".note.freebsdcore.lwpinfo", note->descsz, note->descpos);
     case 0x202:
-      if (note->namesz == 8) return core_thread_section(abfd, ".reg-xstate", note->descsz, note->descpos);
+      if (note->namesz == 8) return core_thread_section(file, ".reg-xstate", note->descsz, note->descpos);
       return true;
-    case 0x400: return core_thread_section(abfd, ".reg-arm-vfp", note->descsz, note->descpos);
+    case 0x400: return core_thread_section(file, ".reg-arm-vfp", note->descsz, note->descpos);
     default: return true;
   }
 }
 
-bool core_note_netbsd(vof *abfd, elf_note_record *note) {
-  vof_elf_core_record *core = elf_tdata(abfd)->core;
+bool core_note_netbsd(vof *file, elf_note_record *note) {
+  vof_elf_core_record *core = elf_data_of(file)->core;
   const char *at = static_cast<const char *>(std::memchr(note->namedata, '@', note->namesz));
   if (at != nullptr) {
     long lwp = 0;
@@ -217,14 +217,14 @@ bool core_note_netbsd(vof *abfd, elf_note_record *note) {
   }
   if (note->type == 1) {
     if (note->descsz < 156) return false;
-    core->signal = int32_t(word32(abfd, note->descdata + 8));
-    core->pid = int32_t(word32(abfd, note->descdata + 0x50));
-    core->command = _vof_elf_core_copy_string(abfd, note->descdata + 0x7c, 31);
-    return core_thread_section(abfd, ".note.netbsdcore.procinfo", note->descsz, note->descpos);
+    core->signal = int32_t(word32(file, note->descdata + 8));
+    core->pid = int32_t(word32(file, note->descdata + 0x50));
+    core->command = _vof_elf_core_copy_string(file, note->descdata + 0x7c, 31);
+    return core_thread_section(file, ".note.netbsdcore.procinfo", note->descsz, note->descpos);
   }
   if (note->type < 32) return true;
   unsigned reg = 33, fpreg = 35;
-  vof_architecture arch = vof_arch_of(abfd);
+  vof_architecture arch = vof_arch_of(file);
   if (arch == vof_arch_sparc || unsigned(arch) == 32) {
     reg = 32;
     fpreg = 34;
@@ -232,27 +232,27 @@ bool core_note_netbsd(vof *abfd, elf_note_record *note) {
     reg = 35;
     fpreg = 37;
   }
-  if (note->type == reg) return core_thread_section(abfd, ".reg", note->descsz, note->descpos);
-  if (note->type == fpreg) return core_thread_section(abfd, ".reg2", note->descsz, note->descpos);
+  if (note->type == reg) return core_thread_section(file, ".reg", note->descsz, note->descpos);
+  if (note->type == fpreg) return core_thread_section(file, ".reg2", note->descsz, note->descpos);
   return true;
 }
 
-bool core_note_openbsd(vof *abfd, elf_note_record *note) {
-  vof_elf_core_record *core = elf_tdata(abfd)->core;
+bool core_note_openbsd(vof *file, elf_note_record *note) {
+  vof_elf_core_record *core = elf_data_of(file)->core;
   switch (note->type) {
     case 10:
       if (note->descsz < 104) return false;
-      core->signal = int32_t(word32(abfd, note->descdata + 8));
-      core->pid = int32_t(word32(abfd, note->descdata + 32));
-      core->command = _vof_elf_core_copy_string(abfd, note->descdata + 72, 31);
+      core->signal = int32_t(word32(file, note->descdata + 8));
+      core->pid = int32_t(word32(file, note->descdata + 32));
+      core->command = _vof_elf_core_copy_string(file, note->descdata + 72, 31);
       return true;
-    case 11: return make_auxv_section(abfd, note, 0);
-    case 20: return core_thread_section(abfd, ".reg", note->descsz, note->descpos);
-    case 21: return core_thread_section(abfd, ".reg2", note->descsz, note->descpos);
-    case 22: return core_thread_section(abfd, ".reg-xfp", note->descsz, note->descpos);
+    case 11: return make_auxv_section(file, note, 0);
+    case 20: return core_thread_section(file, ".reg", note->descsz, note->descpos);
+    case 21: return core_thread_section(file, ".reg2", note->descsz, note->descpos);
+    case 22: return core_thread_section(file, ".reg-xfp", note->descsz, note->descpos);
     case 23:
-      return make_pseudo_section(abfd, ".wcookie", note->descsz, note->descpos,
-                                 1 + unsigned(elf_backend(abfd)->size_info->arch_size) / 32);
+      return make_pseudo_section(file, ".wcookie", note->descsz, note->descpos,
+                                 1 + unsigned(elf_backend(file)->size_info->arch_size) / 32);
     default: return true;
   }
 }
@@ -260,45 +260,45 @@ bool core_note_openbsd(vof *abfd, elf_note_record *note) {
 // The QNX thread id outlives files, as the notes of one core refer back to it.
 long qnx_tid = 1;
 
-bool qnx_section(vof *abfd, elf_note_record *note, const char *base, bool alias) {
+bool qnx_section(vof *file, elf_note_record *note, const char *base, bool alias) {
   char buf[100];
   std::snprintf(buf, sizeof buf, "%s/%ld", base, qnx_tid);
-  if (!make_pseudo_section(abfd, buf, note->descsz, note->descpos, 2)) return false;
+  if (!make_pseudo_section(file, buf, note->descsz, note->descpos, 2)) return false;
   if (!alias) return true;
-  return maybe_alias(abfd, base, note->descsz, note->descpos, 2);
+  return maybe_alias(file, base, note->descsz, note->descpos, 2);
 }
 
-bool core_note_qnx(vof *abfd, elf_note_record *note) {
-  vof_elf_core_record *core = elf_tdata(abfd)->core;
+bool core_note_qnx(vof *file, elf_note_record *note) {
+  vof_elf_core_record *core = elf_data_of(file)->core;
   switch (note->type) {
-    case 7: return core_thread_section(abfd, ".qnx_core_info", note->descsz, note->descpos);
+    case 7: return core_thread_section(file, ".qnx_core_info", note->descsz, note->descpos);
     case 8: {
       if (note->descsz < 16) return false;
-      core->pid = int32_t(word32(abfd, note->descdata));
-      qnx_tid = long(word32(abfd, note->descdata + 4));
-      uint32_t flags = word32(abfd, note->descdata + 8);
-      auto sig = int16_t(abfd->vector->header_get16(note->descdata + 14));
+      core->pid = int32_t(word32(file, note->descdata));
+      qnx_tid = long(word32(file, note->descdata + 4));
+      uint32_t flags = word32(file, note->descdata + 8);
+      auto sig = int16_t(file->vector->header_get16(note->descdata + 14));
       if (sig > 0) {
         core->signal = sig;
         core->lwpid = int32_t(qnx_tid);
       }
       if (flags & 0x80) core->lwpid = int32_t(qnx_tid);
-      return qnx_section(abfd, note, ".qnx_core_status", true);
+      return qnx_section(file, note, ".qnx_core_status", true);
     }
-    case 9: return qnx_section(abfd, note, ".reg", qnx_tid == core->lwpid);
-    case 10: return qnx_section(abfd, note, ".reg2", qnx_tid == core->lwpid);
+    case 9: return qnx_section(file, note, ".reg", qnx_tid == core->lwpid);
+    case 10: return qnx_section(file, note, ".reg2", qnx_tid == core->lwpid);
     default: return true;
   }
 }
 
-bool read_spu_note(vof *abfd, elf_note_record *note) {
+bool read_spu_note(vof *file, elf_note_record *note) {
   if (note->namesz == 0) return true;
   std::string name(note->namedata, note->namesz - 1);
-  return make_pseudo_section(abfd, name.c_str(), note->descsz, note->descpos, 1);
+  return make_pseudo_section(file, name.c_str(), note->descsz, note->descpos, 1);
 }
 
 // Core notes by name: the first prefix that the name starts with decides.
-bool dispatch_core_note(vof *abfd, elf_note_record *note) {
+bool dispatch_core_note(vof *file, elf_note_record *note) {
   struct prefix {
     const char *text;
     size_t length;
@@ -312,32 +312,32 @@ bool dispatch_core_note(vof *abfd, elf_note_record *note) {
   };
   for (const prefix &p : prefixes)
     if (p.length <= note->namesz && std::memcmp(note->namedata, p.text, p.length) == 0)
-      return p.handler(abfd, note);
+      return p.handler(file, note);
   return true;
 }
 
 }  // namespace
 
-bool _vof_elf_read_gnu_note(vof *abfd, elf_note_record *note) {
+bool _vof_elf_read_gnu_note(vof *file, elf_note_record *note) {
   switch (note->type) {
     case NT_GNU_BUILD_ID: {
       if (note->descsz == 0) return false;
       auto *id = static_cast<vof_build_id *>(
-          vof_arena_alloc(abfd, sizeof(vof_build_id) + note->descsz));
+          vof_arena_alloc(file, sizeof(vof_build_id) + note->descsz));
       if (id == nullptr) return false;
       id->size = note->descsz;
       std::memcpy(id->data, note->descdata, note->descsz);
-      abfd->build_id = id;
+      file->build_id = id;
       return true;
     }
     case NT_GNU_PROPERTY_TYPE_0:
-      return _vof_elf_parse_program_properties(abfd, note);
+      return _vof_elf_parse_program_properties(file, note);
     default:
       return true;
   }
 }
 
-bool _vof_elf_parse_notes(vof *abfd, char *buf, vof_size_type size, file_ptr offset,
+bool _vof_elf_parse_notes(vof *file, char *buf, vof_size_type size, file_ptr offset,
                           vof_size_type align) {
   if (align < 4) align = 4;
   if (align != 4 && align != 8) return false;
@@ -347,9 +347,9 @@ bool _vof_elf_parse_notes(vof *abfd, char *buf, vof_size_type size, file_ptr off
   while (true) {
     vof_size_type left = size - vof_size_type(p - buf);
     elf_note_record in{};
-    in.namesz = abfd->vector->header_get32(p);
-    in.descsz = abfd->vector->header_get32(p + 4);
-    in.type = abfd->vector->header_get32(p + 8);
+    in.namesz = file->vector->header_get32(p);
+    in.descsz = file->vector->header_get32(p + 4);
+    in.type = file->vector->header_get32(p + 8);
     in.namedata = p + 12;
     if (in.namesz > left - 12) return false;
     vof_size_type desc_start = (12 + in.namesz + align - 1) & ~(align - 1);
@@ -358,20 +358,20 @@ bool _vof_elf_parse_notes(vof *abfd, char *buf, vof_size_type size, file_ptr off
     in.descpos = offset + (in.descdata - buf);
     in.alignment = align;
 
-    if (vof_format_of(abfd) == vof_object) {
+    if (vof_format_of(file) == vof_object) {
       if (in.namesz == 4 && std::memcmp(in.namedata, "GNU", 4) == 0) {
-        if (!_vof_elf_read_gnu_note(abfd, &in)) return false;
+        if (!_vof_elf_read_gnu_note(file, &in)) return false;
       } else if (in.namesz == 8 && std::memcmp(in.namedata, "stapsdt", 8) == 0 && in.type == 3) {
-        auto *n = static_cast<vof_sdt_note *>(
-            vof_arena_alloc(abfd, sizeof(vof_sdt_note) + in.descsz));
+        auto *n = static_cast<vof_elf_probe_note *>(
+            vof_arena_alloc(file, sizeof(vof_elf_probe_note) + in.descsz));
         if (n == nullptr) return false;
         n->size = in.descsz;
         if (in.descsz != 0) std::memcpy(n->data, in.descdata, in.descsz);
-        n->next = elf_tdata(abfd)->sdt_notes;
-        elf_tdata(abfd)->sdt_notes = n;
+        n->next = elf_data_of(file)->probe_notes;
+        elf_data_of(file)->probe_notes = n;
       }
-    } else if (vof_format_of(abfd) == vof_core) {
-      if (!dispatch_core_note(abfd, &in)) return false;
+    } else if (vof_format_of(file) == vof_core) {
+      if (!dispatch_core_note(file, &in)) return false;
     } else {
       return true;
     }
@@ -382,51 +382,51 @@ bool _vof_elf_parse_notes(vof *abfd, char *buf, vof_size_type size, file_ptr off
   }
 }
 
-bool _vof_elf_read_note_segment(vof *abfd, file_ptr offset, vof_size_type size,
+bool _vof_elf_read_note_segment(vof *file, file_ptr offset, vof_size_type size,
                                 vof_size_type align) {
   if (size == 0 || size == ~vof_size_type(0)) return true;
-  if (!_vof_elf_size_fits_file(abfd, uint64_t(offset), size)) return false;
-  if (vof_set_file_position(abfd, offset, SEEK_SET) != 0) return false;
+  if (!_vof_elf_size_fits_file(file, uint64_t(offset), size)) return false;
+  if (vof_set_file_position(file, offset, SEEK_SET) != 0) return false;
   auto *buf = static_cast<char *>(vof_allocate(size + 1));
   if (buf == nullptr) return false;
-  if (vof_read_bytes(buf, int64_t(size), abfd) != int64_t(size)) {
+  if (vof_read_bytes(buf, int64_t(size), file) != int64_t(size)) {
     std::free(buf);
     return false;
   }
   buf[size] = 0;
-  bool ok = _vof_elf_parse_notes(abfd, buf, size, offset, align);
+  bool ok = _vof_elf_parse_notes(file, buf, size, offset, align);
   std::free(buf);
   return ok;
 }
 
-bool _vof_elf_sections_from_segment(vof *abfd, elf_program_header *hdr, int hdr_index) {
-  const vof_elf_backend *bed = elf_backend(abfd);
+bool _vof_elf_sections_from_segment(vof *file, elf_program_header *hdr, int hdr_index) {
+  const vof_elf_backend *backend = elf_backend(file);
   switch (hdr->p_type) {
-    case PT_NULL: return _vof_elf_make_section_from_segment(abfd, hdr, hdr_index, "null");
+    case PT_NULL: return _vof_elf_make_section_from_segment(file, hdr, hdr_index, "null");
     case PT_LOAD: {
-      if (!_vof_elf_make_section_from_segment(abfd, hdr, hdr_index, "load")) return false;
-      if (vof_format_of(abfd) == vof_core && abfd->build_id == nullptr &&
-          bed->core_find_build_id != nullptr)
-        bed->core_find_build_id(abfd, hdr->p_offset);
+      if (!_vof_elf_make_section_from_segment(file, hdr, hdr_index, "load")) return false;
+      if (vof_format_of(file) == vof_core && file->build_id == nullptr &&
+          backend->core_find_build_id != nullptr)
+        backend->core_find_build_id(file, hdr->p_offset);
       return true;
     }
-    case PT_DYNAMIC: return _vof_elf_make_section_from_segment(abfd, hdr, hdr_index, "dynamic");
-    case PT_INTERP: return _vof_elf_make_section_from_segment(abfd, hdr, hdr_index, "interp");
+    case PT_DYNAMIC: return _vof_elf_make_section_from_segment(file, hdr, hdr_index, "dynamic");
+    case PT_INTERP: return _vof_elf_make_section_from_segment(file, hdr, hdr_index, "interp");
     case PT_NOTE:
-      if (!_vof_elf_make_section_from_segment(abfd, hdr, hdr_index, "note")) return false;
-      return _vof_elf_read_note_segment(abfd, file_ptr(hdr->p_offset), hdr->p_filesz,
+      if (!_vof_elf_make_section_from_segment(file, hdr, hdr_index, "note")) return false;
+      return _vof_elf_read_note_segment(file, file_ptr(hdr->p_offset), hdr->p_filesz,
                                         hdr->p_align);
-    case PT_SHLIB: return _vof_elf_make_section_from_segment(abfd, hdr, hdr_index, "shlib");
-    case PT_PHDR: return _vof_elf_make_section_from_segment(abfd, hdr, hdr_index, "phdr");
+    case PT_SHLIB: return _vof_elf_make_section_from_segment(file, hdr, hdr_index, "shlib");
+    case PT_PHDR: return _vof_elf_make_section_from_segment(file, hdr, hdr_index, "phdr");
     case PT_GNU_EH_FRAME:
-      return _vof_elf_make_section_from_segment(abfd, hdr, hdr_index, "eh_frame_hdr");
-    case PT_GNU_STACK: return _vof_elf_make_section_from_segment(abfd, hdr, hdr_index, "stack");
-    case PT_GNU_RELRO: return _vof_elf_make_section_from_segment(abfd, hdr, hdr_index, "relro");
-    default: return bed->section_from_segment(abfd, hdr, hdr_index, "proc");
+      return _vof_elf_make_section_from_segment(file, hdr, hdr_index, "eh_frame_hdr");
+    case PT_GNU_STACK: return _vof_elf_make_section_from_segment(file, hdr, hdr_index, "stack");
+    case PT_GNU_RELRO: return _vof_elf_make_section_from_segment(file, hdr, hdr_index, "relro");
+    default: return backend->section_from_segment(file, hdr, hdr_index, "proc");
   }
 }
 
-char *vof_elf_core_note_append(vof *abfd, char *buf, int *bufsiz, const char *name, int type,
+char *vof_elf_core_note_append(vof *file, char *buf, int *bufsiz, const char *name, int type,
                                const void *input, int size) {
   size_t namesz = name != nullptr ? std::strlen(name) + 1 : 0;
   size_t padded_name = (namesz + 3) & ~size_t(3);
@@ -436,9 +436,9 @@ char *vof_elf_core_note_append(vof *abfd, char *buf, int *bufsiz, const char *na
   if (grown == nullptr) return nullptr;
   char *dest = grown + *bufsiz;
   *bufsiz += int(newspace);
-  abfd->vector->header_put32(namesz, dest);
-  abfd->vector->header_put32(uint64_t(size), dest + 4);
-  abfd->vector->header_put32(uint64_t(type), dest + 8);
+  file->vector->header_put32(namesz, dest);
+  file->vector->header_put32(uint64_t(size), dest + 4);
+  file->vector->header_put32(uint64_t(type), dest + 8);
   dest += 12;
   std::memset(dest, 0, padded_name + padded_data);
   if (name != nullptr) std::memcpy(dest, name, namesz);
@@ -447,22 +447,22 @@ char *vof_elf_core_note_append(vof *abfd, char *buf, int *bufsiz, const char *na
   return grown;
 }
 
-char *vof_elf_core_note_psinfo(vof *abfd, char *buf, int *bufsiz, const char *fname,
+char *vof_elf_core_note_psinfo(vof *file, char *buf, int *bufsiz, const char *fname,
                                const char *psargs) {
-  const vof_elf_backend *bed = elf_backend(abfd);
-  if (bed->write_core_note != nullptr) {
-    char *ret = bed->write_core_note(abfd, buf, bufsiz, int(NT_PRPSINFO), fname, psargs);
+  const vof_elf_backend *backend = elf_backend(file);
+  if (backend->write_core_note != nullptr) {
+    char *ret = backend->write_core_note(file, buf, bufsiz, int(NT_PRPSINFO), fname, psargs);
     if (ret != nullptr) return ret;
   }
   std::free(buf);
   return nullptr;
 }
 
-char *vof_elf_core_note_status(vof *abfd, char *buf, int *bufsiz, long pid, int cursig,
+char *vof_elf_core_note_status(vof *file, char *buf, int *bufsiz, long pid, int cursig,
                                const void *gregs) {
-  const vof_elf_backend *bed = elf_backend(abfd);
-  if (bed->write_core_note != nullptr) {
-    char *ret = bed->write_core_note(abfd, buf, bufsiz, int(NT_PRSTATUS), pid, cursig, gregs);
+  const vof_elf_backend *backend = elf_backend(file);
+  if (backend->write_core_note != nullptr) {
+    char *ret = backend->write_core_note(file, buf, bufsiz, int(NT_PRSTATUS), pid, cursig, gregs);
     if (ret != nullptr) return ret;
   }
   std::free(buf);
@@ -471,17 +471,17 @@ char *vof_elf_core_note_status(vof *abfd, char *buf, int *bufsiz, long pid, int 
 
 namespace {
 
-void put_data(vof *abfd, uint64_t value, uint8_t *p, int bytes) {
+void put_data(vof *file, uint64_t value, uint8_t *p, int bytes) {
   switch (bytes) {
-    case 2: abfd->vector->data_put16(value, p); break;
-    case 4: abfd->vector->data_put32(value, p); break;
-    default: abfd->vector->data_put64(value, p); break;
+    case 2: file->vector->data_put16(value, p); break;
+    case 4: file->vector->data_put32(value, p); break;
+    default: file->vector->data_put64(value, p); break;
   }
 }
 
 // The Linux process-information descriptor: class-specific widths, with
 // 16-bit user and group ids where the back end asks for them.
-char *linux_psinfo(vof *abfd, char *buf, int *bufsiz, const elf_linux_psinfo_record *info,
+char *linux_psinfo(vof *file, char *buf, int *bufsiz, const elf_linux_psinfo_record *info,
                    bool is64, bool ugid16) {
   uint8_t data[136] = {};
   size_t o = 0;
@@ -490,22 +490,22 @@ char *linux_psinfo(vof *abfd, char *buf, int *bufsiz, const elf_linux_psinfo_rec
   data[o++] = uint8_t(info->pr_zomb);
   data[o++] = uint8_t(info->pr_nice);
   if (is64) o += 4;
-  put_data(abfd, info->pr_flag, data + o, is64 ? 8 : 4);
+  put_data(file, info->pr_flag, data + o, is64 ? 8 : 4);
   o += is64 ? 8 : 4;
   int idw = ugid16 ? 2 : 4;
-  put_data(abfd, info->pr_uid, data + o, idw);
+  put_data(file, info->pr_uid, data + o, idw);
   o += idw;
-  put_data(abfd, info->pr_gid, data + o, idw);
+  put_data(file, info->pr_gid, data + o, idw);
   o += idw;
   for (uint32_t v : {info->pr_pid, info->pr_ppid, info->pr_pgrp, info->pr_sid}) {
-    put_data(abfd, v, data + o, 4);
+    put_data(file, v, data + o, 4);
     o += 4;
   }
   std::memcpy(data + o, info->pr_fname, 16);
   o += 16;
   std::memcpy(data + o, info->pr_psargs, 80);
   o += 80;
-  return vof_elf_core_note_append(abfd, buf, bufsiz, "CORE", int(NT_PRPSINFO), data, int(o));
+  return vof_elf_core_note_append(file, buf, bufsiz, "CORE", int(NT_PRPSINFO), data, int(o));
 }
 
 struct register_note {
@@ -539,35 +539,35 @@ constexpr register_note register_notes[] = {
 
 }  // namespace
 
-char *vof_elf_core_note_linux_psinfo32(vof *abfd, char *buf, int *bufsiz,
+char *vof_elf_core_note_linux_psinfo32(vof *file, char *buf, int *bufsiz,
                                        const elf_linux_psinfo_record *info) {
-  return linux_psinfo(abfd, buf, bufsiz, info, false, elf_backend(abfd)->linux_prpsinfo32_ugid16);
+  return linux_psinfo(file, buf, bufsiz, info, false, elf_backend(file)->linux_prpsinfo32_ugid16);
 }
 
-char *vof_elf_core_note_linux_psinfo64(vof *abfd, char *buf, int *bufsiz,
+char *vof_elf_core_note_linux_psinfo64(vof *file, char *buf, int *bufsiz,
                                        const elf_linux_psinfo_record *info) {
-  return linux_psinfo(abfd, buf, bufsiz, info, true, elf_backend(abfd)->linux_prpsinfo64_ugid16);
+  return linux_psinfo(file, buf, bufsiz, info, true, elf_backend(file)->linux_prpsinfo64_ugid16);
 }
 
-char *vof_elf_core_note_fpregs(vof *abfd, char *buf, int *bufsiz, const void *data, int size) {
-  return vof_elf_core_note_append(abfd, buf, bufsiz, "CORE", int(NT_FPREGSET), data, size);
+char *vof_elf_core_note_fpregs(vof *file, char *buf, int *bufsiz, const void *data, int size) {
+  return vof_elf_core_note_append(file, buf, bufsiz, "CORE", int(NT_FPREGSET), data, size);
 }
 
-char *vof_elf_core_note_register(vof *abfd, char *buf, int *bufsiz, const char *section,
+char *vof_elf_core_note_register(vof *file, char *buf, int *bufsiz, const char *section,
                                  const void *data, int size) {
   for (const register_note &r : register_notes) {
     if (std::strcmp(r.section, section) != 0) continue;
     const char *name = r.note_name;
-    if (name == nullptr) name = elf_backend(abfd)->os_abi == 9 ? "FreeBSD" : "LINUX";
-    return vof_elf_core_note_append(abfd, buf, bufsiz, name, int(r.type), data, size);
+    if (name == nullptr) name = elf_backend(file)->os_abi == 9 ? "FreeBSD" : "LINUX";
+    return vof_elf_core_note_append(file, buf, bufsiz, name, int(r.type), data, size);
   }
   return nullptr;
 }
 
 #define VOF_ELF_DEFINE_REGISTER_NOTE(id, section)                                       \
-  char *vof_elf_core_note_##id(vof *abfd, char *buf, int *bufsiz, const void *data, \
+  char *vof_elf_core_note_##id(vof *file, char *buf, int *bufsiz, const void *data, \
                                int size) {                                            \
-    return vof_elf_core_note_register(abfd, buf, bufsiz, section, data, size);        \
+    return vof_elf_core_note_register(file, buf, bufsiz, section, data, size);        \
   }
 VOF_ELF_REGISTER_NOTE_WRITERS(VOF_ELF_DEFINE_REGISTER_NOTE)
 #undef VOF_ELF_DEFINE_REGISTER_NOTE

@@ -71,15 +71,15 @@ struct vof_elf_special_section {
 // Object attributes
 // ---------------------------------------------------------------------------
 
-inline constexpr int OBJ_ATTR_PROC = 0;
-inline constexpr int OBJ_ATTR_GNU = 1;
-inline constexpr int OBJ_ATTR_FIRST = 0;
-inline constexpr int OBJ_ATTR_LAST = 1;
-inline constexpr unsigned NUM_KNOWN_OBJ_ATTRIBUTES = 71;
-inline constexpr int ATTR_TYPE_FLAG_INT_VAL = 1;
-inline constexpr int ATTR_TYPE_FLAG_STR_VAL = 2;
-inline constexpr int ATTR_TYPE_FLAG_NO_DEFAULT = 4;
-inline constexpr int ATTR_TYPE_FLAG_ERROR = 8;
+inline constexpr int ATTRIBUTE_VENDOR_PROC = 0;
+inline constexpr int ATTRIBUTE_VENDOR_GNU = 1;
+inline constexpr int ATTRIBUTE_VENDOR_FIRST = 0;
+inline constexpr int ATTRIBUTE_VENDOR_LAST = 1;
+inline constexpr unsigned ATTRIBUTE_FIXED_SLOTS = 71;
+inline constexpr int ATTRIBUTE_INT = 1;
+inline constexpr int ATTRIBUTE_STRING = 2;
+inline constexpr int ATTRIBUTE_NO_DEFAULT = 4;
+inline constexpr int ATTRIBUTE_ERROR = 8;
 inline constexpr unsigned Tag_File = 1;
 inline constexpr unsigned Tag_compatibility = 32;
 
@@ -162,8 +162,8 @@ struct vof_elf_output_data {
 };
 
 // SystemTap probe descriptors found in ".note.stapsdt".
-struct vof_sdt_note {
-  vof_sdt_note *next;
+struct vof_elf_probe_note {
+  vof_elf_probe_note *next;
   uint64_t size;
   unsigned char data[1];
 };
@@ -185,10 +185,10 @@ struct vof_elf_file_data {
   uint32_t section_count;
   vof_elf_link_hash_entry **symbol_hashes;
   // Version data.
-  uint32_t cverdefs;
-  uint32_t cverrefs;
-  elf_verdef_record *verdef;
-  elf_verneed_record *verref;
+  uint32_t version_definition_count;
+  uint32_t version_need_count;
+  elf_verdef_record *version_definitions;
+  elf_verneed_record *version_needs;
   // Link and output members.
   const char *needed_name;
   const char *audit_name;
@@ -197,9 +197,9 @@ struct vof_elf_file_data {
   void *symbol_buffer;
   int64_t *local_got_counts;
   vof_elf_property_node *properties;
-  vof_elf_attribute known_obj_attributes[2][NUM_KNOWN_OBJ_ATTRIBUTES];
-  vof_elf_attribute_node *other_obj_attributes[2];
-  vof_sdt_note *sdt_notes;
+  vof_elf_attribute attributes[2][ATTRIBUTE_FIXED_SLOTS];
+  vof_elf_attribute_node *attribute_lists[2];
+  vof_elf_probe_note *probe_notes;
   // Section groups.
   elf_section_header **group_headers;
   uint32_t group_count;
@@ -242,21 +242,21 @@ struct vof_elf_section_data {
   vof_section *group_section;
   vof_section *next_in_group;
   // Link-time members.
-  void *sec_info;
-  void *local_dynrel;
-  vof_section *sreloc;
+  void *merge_info;
+  void *local_dynamic_relocs;
+  vof_section *dynamic_reloc_section;
   void *dynamic_relocs;
 };
 
 // The ELF form of a generic symbol.
 struct vof_elf_symbol {
   asymbol symbol;
-  elf_symbol_record internal_elf_sym;
+  elf_symbol_record elf_record;
   union {
     unsigned int hppa_arg_reloc;
     void *mips_extr;
     void *any;
-  } tc_data;
+  } backend_word;
   uint16_t version;
 };
 
@@ -267,10 +267,10 @@ struct vof_elf_sym_cache {
   elf_symbol_record sym[32];
 };
 
-inline vof_elf_file_data *elf_tdata(const vof *file) {
+inline vof_elf_file_data *elf_data_of(const vof *file) {
   return static_cast<vof_elf_file_data *>(file->format_data);
 }
-inline vof_elf_section_data *elf_section_data(const vof_section *section) {
+inline vof_elf_section_data *elf_data_of(const vof_section *section) {
   return static_cast<vof_elf_section_data *>(section->format_data);
 }
 inline const vof_elf_backend *elf_backend(const vof *file) {

@@ -21,8 +21,8 @@ inline void p16(vof *f, uint64_t v, unsigned char *p) { f->vector->header_put16(
 inline void p32(vof *f, uint64_t v, unsigned char *p) { f->vector->header_put32(v, p); }
 
 inline uint64_t address_in(vof *f, const unsigned char *p) {
-  const vof_elf_backend *bed = elf_backend(f);
-  if (bed != nullptr && bed->sign_extend_addresses) return uint64_t(hs32(f, p));
+  const vof_elf_backend *backend = elf_backend(f);
+  if (backend != nullptr && backend->sign_extend_addresses) return uint64_t(hs32(f, p));
   return h32(f, p);
 }
 
@@ -46,10 +46,10 @@ bool byte_order_ok(const unsigned char *e, vof_endian order) {
   return false;
 }
 
-bool machine_matches(const vof_elf_backend *bed, unsigned machine) {
-  return int(machine) == bed->machine_code ||
-         (bed->machine_alt1 != 0 && int(machine) == bed->machine_alt1) ||
-         (bed->machine_alt2 != 0 && int(machine) == bed->machine_alt2);
+bool machine_matches(const vof_elf_backend *backend, unsigned machine) {
+  return int(machine) == backend->machine_code ||
+         (backend->machine_alt1 != 0 && int(machine) == backend->machine_alt1) ||
+         (backend->machine_alt2 != 0 && int(machine) == backend->machine_alt2);
 }
 
 }  // namespace
@@ -64,111 +64,111 @@ bool _vof_elf_size_fits_file(vof *file, uint64_t offset, uint64_t size) {
 // Record conversions
 // ---------------------------------------------------------------------------
 
-void vof_elf32_swap_ehdr_in(vof *abfd, const unsigned char *src, elf_file_header *dst) {
+void vof_elf32_swap_ehdr_in(vof *file, const unsigned char *src, elf_file_header *dst) {
   std::memcpy(dst->e_ident, src, 16);
-  dst->e_type = h16(abfd, src + 16);
-  dst->e_machine = h16(abfd, src + 18);
-  dst->e_version = h32(abfd, src + 20);
-  dst->e_entry = address_in(abfd, src + 24);
-  dst->e_phoff = h32(abfd, src + 28);
-  dst->e_shoff = h32(abfd, src + 32);
-  dst->e_flags = h32(abfd, src + 36);
-  dst->e_ehsize = h16(abfd, src + 40);
-  dst->e_phentsize = h16(abfd, src + 42);
-  dst->e_phnum = h16(abfd, src + 44);
-  dst->e_shentsize = h16(abfd, src + 46);
-  dst->e_shnum = h16(abfd, src + 48);
-  dst->e_shstrndx = h16(abfd, src + 50);
+  dst->e_type = h16(file, src + 16);
+  dst->e_machine = h16(file, src + 18);
+  dst->e_version = h32(file, src + 20);
+  dst->e_entry = address_in(file, src + 24);
+  dst->e_phoff = h32(file, src + 28);
+  dst->e_shoff = h32(file, src + 32);
+  dst->e_flags = h32(file, src + 36);
+  dst->e_ehsize = h16(file, src + 40);
+  dst->e_phentsize = h16(file, src + 42);
+  dst->e_phnum = h16(file, src + 44);
+  dst->e_shentsize = h16(file, src + 46);
+  dst->e_shnum = h16(file, src + 48);
+  dst->e_shstrndx = h16(file, src + 50);
 }
 
-void vof_elf32_swap_ehdr_out(vof *abfd, const elf_file_header *src, unsigned char *dst) {
+void vof_elf32_swap_ehdr_out(vof *file, const elf_file_header *src, unsigned char *dst) {
   std::memcpy(dst, src->e_ident, 16);
-  p16(abfd, src->e_type, dst + 16);
-  p16(abfd, src->e_machine, dst + 18);
-  p32(abfd, src->e_version, dst + 20);
-  p32(abfd, src->e_entry, dst + 24);
-  p32(abfd, src->e_phoff, dst + 28);
-  p32(abfd, src->e_shoff, dst + 32);
-  p32(abfd, src->e_flags, dst + 36);
-  p16(abfd, src->e_ehsize, dst + 40);
-  p16(abfd, src->e_phentsize, dst + 42);
-  p16(abfd, src->e_phnum > 0xffff ? 0xffff : src->e_phnum, dst + 44);
-  p16(abfd, src->e_shentsize, dst + 46);
-  p16(abfd, src->e_shnum >= 0xff00 ? 0 : src->e_shnum, dst + 48);
-  p16(abfd, src->e_shstrndx >= 0xff00 ? 0xffff : src->e_shstrndx, dst + 50);
+  p16(file, src->e_type, dst + 16);
+  p16(file, src->e_machine, dst + 18);
+  p32(file, src->e_version, dst + 20);
+  p32(file, src->e_entry, dst + 24);
+  p32(file, src->e_phoff, dst + 28);
+  p32(file, src->e_shoff, dst + 32);
+  p32(file, src->e_flags, dst + 36);
+  p16(file, src->e_ehsize, dst + 40);
+  p16(file, src->e_phentsize, dst + 42);
+  p16(file, src->e_phnum > 0xffff ? 0xffff : src->e_phnum, dst + 44);
+  p16(file, src->e_shentsize, dst + 46);
+  p16(file, src->e_shnum >= 0xff00 ? 0 : src->e_shnum, dst + 48);
+  p16(file, src->e_shstrndx >= 0xff00 ? 0xffff : src->e_shstrndx, dst + 50);
 }
 
-void vof_elf32_swap_shdr_in(vof *abfd, const unsigned char *src, elf_section_header *dst) {
-  dst->sh_name = h32(abfd, src);
-  dst->sh_type = h32(abfd, src + 4);
-  dst->sh_flags = h32(abfd, src + 8);
-  dst->sh_addr = address_in(abfd, src + 12);
-  dst->sh_offset = int64_t(h32(abfd, src + 16));
-  dst->sh_size = h32(abfd, src + 20);
-  dst->sh_link = h32(abfd, src + 24);
-  dst->sh_info = h32(abfd, src + 28);
-  dst->sh_addralign = h32(abfd, src + 32);
-  dst->sh_entsize = h32(abfd, src + 36);
+void vof_elf32_swap_shdr_in(vof *file, const unsigned char *src, elf_section_header *dst) {
+  dst->sh_name = h32(file, src);
+  dst->sh_type = h32(file, src + 4);
+  dst->sh_flags = h32(file, src + 8);
+  dst->sh_addr = address_in(file, src + 12);
+  dst->sh_offset = int64_t(h32(file, src + 16));
+  dst->sh_size = h32(file, src + 20);
+  dst->sh_link = h32(file, src + 24);
+  dst->sh_info = h32(file, src + 28);
+  dst->sh_addralign = h32(file, src + 32);
+  dst->sh_entsize = h32(file, src + 36);
   dst->section = nullptr;
   dst->contents = nullptr;
   if (dst->sh_type != SHT_NOBITS) {
-    uint64_t filesize = vof_effective_file_size(abfd);
+    uint64_t filesize = vof_effective_file_size(file);
     if (filesize != 0 && dst->sh_size > filesize)
       _vof_report_error("warning: %pB has a corrupt section with a size (%lx) larger than the "
                         "file size",
-                        abfd, (unsigned long)dst->sh_size);
+                        file, (unsigned long)dst->sh_size);
   }
 }
 
-void vof_elf32_swap_shdr_out(vof *abfd, const elf_section_header *src, unsigned char *dst) {
-  p32(abfd, src->sh_name, dst);
-  p32(abfd, src->sh_type, dst + 4);
-  p32(abfd, src->sh_flags, dst + 8);
-  p32(abfd, src->sh_addr, dst + 12);
-  p32(abfd, uint64_t(src->sh_offset), dst + 16);
-  p32(abfd, src->sh_size, dst + 20);
-  p32(abfd, src->sh_link, dst + 24);
-  p32(abfd, src->sh_info, dst + 28);
-  p32(abfd, src->sh_addralign, dst + 32);
-  p32(abfd, src->sh_entsize, dst + 36);
+void vof_elf32_swap_shdr_out(vof *file, const elf_section_header *src, unsigned char *dst) {
+  p32(file, src->sh_name, dst);
+  p32(file, src->sh_type, dst + 4);
+  p32(file, src->sh_flags, dst + 8);
+  p32(file, src->sh_addr, dst + 12);
+  p32(file, uint64_t(src->sh_offset), dst + 16);
+  p32(file, src->sh_size, dst + 20);
+  p32(file, src->sh_link, dst + 24);
+  p32(file, src->sh_info, dst + 28);
+  p32(file, src->sh_addralign, dst + 32);
+  p32(file, src->sh_entsize, dst + 36);
 }
 
-void vof_elf32_swap_phdr_in(vof *abfd, const unsigned char *src, elf_program_header *dst) {
-  dst->p_type = h32(abfd, src);
-  dst->p_offset = h32(abfd, src + 4);
-  dst->p_vaddr = address_in(abfd, src + 8);
-  dst->p_paddr = address_in(abfd, src + 12);
-  dst->p_filesz = h32(abfd, src + 16);
-  dst->p_memsz = h32(abfd, src + 20);
-  dst->p_flags = h32(abfd, src + 24);
-  dst->p_align = h32(abfd, src + 28);
+void vof_elf32_swap_phdr_in(vof *file, const unsigned char *src, elf_program_header *dst) {
+  dst->p_type = h32(file, src);
+  dst->p_offset = h32(file, src + 4);
+  dst->p_vaddr = address_in(file, src + 8);
+  dst->p_paddr = address_in(file, src + 12);
+  dst->p_filesz = h32(file, src + 16);
+  dst->p_memsz = h32(file, src + 20);
+  dst->p_flags = h32(file, src + 24);
+  dst->p_align = h32(file, src + 28);
 }
 
-void vof_elf32_swap_phdr_out(vof *abfd, const elf_program_header *src, unsigned char *dst) {
-  const vof_elf_backend *bed = elf_backend(abfd);
-  p32(abfd, src->p_type, dst);
-  p32(abfd, src->p_offset, dst + 4);
-  p32(abfd, src->p_vaddr, dst + 8);
-  p32(abfd, bed != nullptr && bed->zero_physical_addresses ? 0 : src->p_paddr, dst + 12);
-  p32(abfd, src->p_filesz, dst + 16);
-  p32(abfd, src->p_memsz, dst + 20);
-  p32(abfd, src->p_flags, dst + 24);
-  p32(abfd, src->p_align, dst + 28);
+void vof_elf32_swap_phdr_out(vof *file, const elf_program_header *src, unsigned char *dst) {
+  const vof_elf_backend *backend = elf_backend(file);
+  p32(file, src->p_type, dst);
+  p32(file, src->p_offset, dst + 4);
+  p32(file, src->p_vaddr, dst + 8);
+  p32(file, backend != nullptr && backend->zero_physical_addresses ? 0 : src->p_paddr, dst + 12);
+  p32(file, src->p_filesz, dst + 16);
+  p32(file, src->p_memsz, dst + 20);
+  p32(file, src->p_flags, dst + 24);
+  p32(file, src->p_align, dst + 28);
 }
 
-bool vof_elf32_swap_symbol_in(vof *abfd, const void *psrc, const void *pshndx,
+bool vof_elf32_swap_symbol_in(vof *file, const void *psrc, const void *pshndx,
                               elf_symbol_record *dst) {
   auto src = static_cast<const unsigned char *>(psrc);
-  dst->st_name = h32(abfd, src);
-  dst->st_value = address_in(abfd, src + 4);
-  dst->st_size = h32(abfd, src + 8);
+  dst->st_name = h32(file, src);
+  dst->st_value = address_in(file, src + 4);
+  dst->st_size = h32(file, src + 8);
   dst->st_info = src[12];
   dst->st_other = src[13];
-  dst->st_target_internal = 0;
-  uint32_t shndx = h16(abfd, src + 14);
+  dst->backend_byte = 0;
+  uint32_t shndx = h16(file, src + 14);
   if (shndx == SHN_XINDEX_FILE) {
     if (pshndx == nullptr) return false;
-    shndx = h32(abfd, static_cast<const unsigned char *>(pshndx));
+    shndx = h32(file, static_cast<const unsigned char *>(pshndx));
   } else if (shndx >= SHN_LORESERVE_FILE) {
     shndx += 0xffff0000u;
   }
@@ -176,125 +176,125 @@ bool vof_elf32_swap_symbol_in(vof *abfd, const void *psrc, const void *pshndx,
   return true;
 }
 
-void vof_elf32_swap_symbol_out(vof *abfd, const elf_symbol_record *src, void *pdst,
+void vof_elf32_swap_symbol_out(vof *file, const elf_symbol_record *src, void *pdst,
                                void *pshndx) {
   auto dst = static_cast<unsigned char *>(pdst);
-  p32(abfd, src->st_name, dst);
-  p32(abfd, src->st_value, dst + 4);
-  p32(abfd, src->st_size, dst + 8);
+  p32(file, src->st_name, dst);
+  p32(file, src->st_value, dst + 4);
+  p32(file, src->st_size, dst + 8);
   dst[12] = src->st_info;
   dst[13] = src->st_other;
   uint32_t shndx = src->st_shndx;
   if (shndx >= SHN_LORESERVE_FILE && shndx < SHN_LORESERVE) {
     if (pshndx == nullptr) VOF_ABORT("vof_elf32_swap_symbol_out");
-    p32(abfd, shndx, static_cast<unsigned char *>(pshndx));
+    p32(file, shndx, static_cast<unsigned char *>(pshndx));
     shndx = SHN_XINDEX_FILE;
   }
-  p16(abfd, shndx & 0xffff, dst + 14);
+  p16(file, shndx & 0xffff, dst + 14);
 }
 
-void vof_elf32_swap_reloc_in(vof *abfd, const unsigned char *src, elf_reloc_record *dst) {
-  dst->r_offset = h32(abfd, src);
-  dst->r_info = h32(abfd, src + 4);
+void vof_elf32_swap_reloc_in(vof *file, const unsigned char *src, elf_reloc_record *dst) {
+  dst->r_offset = h32(file, src);
+  dst->r_info = h32(file, src + 4);
   dst->r_addend = 0;
 }
 
-void vof_elf32_swap_reloc_out(vof *abfd, const elf_reloc_record *src, unsigned char *dst) {
-  p32(abfd, src->r_offset, dst);
-  p32(abfd, src->r_info, dst + 4);
+void vof_elf32_swap_reloc_out(vof *file, const elf_reloc_record *src, unsigned char *dst) {
+  p32(file, src->r_offset, dst);
+  p32(file, src->r_info, dst + 4);
 }
 
-void vof_elf32_swap_reloca_in(vof *abfd, const unsigned char *src, elf_reloc_record *dst) {
-  dst->r_offset = h32(abfd, src);
-  dst->r_info = h32(abfd, src + 4);
-  dst->r_addend = hs32(abfd, src + 8);
+void vof_elf32_swap_reloca_in(vof *file, const unsigned char *src, elf_reloc_record *dst) {
+  dst->r_offset = h32(file, src);
+  dst->r_info = h32(file, src + 4);
+  dst->r_addend = hs32(file, src + 8);
 }
 
-void vof_elf32_swap_reloca_out(vof *abfd, const elf_reloc_record *src, unsigned char *dst) {
-  p32(abfd, src->r_offset, dst);
-  p32(abfd, src->r_info, dst + 4);
-  p32(abfd, uint64_t(src->r_addend), dst + 8);
+void vof_elf32_swap_reloca_out(vof *file, const elf_reloc_record *src, unsigned char *dst) {
+  p32(file, src->r_offset, dst);
+  p32(file, src->r_info, dst + 4);
+  p32(file, uint64_t(src->r_addend), dst + 8);
 }
 
-void vof_elf32_swap_dyn_in(vof *abfd, const void *psrc, elf_dynamic_entry *dst) {
+void vof_elf32_swap_dyn_in(vof *file, const void *psrc, elf_dynamic_entry *dst) {
   auto src = static_cast<const unsigned char *>(psrc);
-  dst->d_tag = h32(abfd, src);
-  dst->d_val = h32(abfd, src + 4);
+  dst->d_tag = h32(file, src);
+  dst->d_val = h32(file, src + 4);
 }
 
-void vof_elf32_swap_dyn_out(vof *abfd, const elf_dynamic_entry *src, void *pdst) {
+void vof_elf32_swap_dyn_out(vof *file, const elf_dynamic_entry *src, void *pdst) {
   auto dst = static_cast<unsigned char *>(pdst);
-  p32(abfd, src->d_tag, dst);
-  p32(abfd, src->d_val, dst + 4);
+  p32(file, src->d_tag, dst);
+  p32(file, src->d_val, dst + 4);
 }
 
-void vof_elf_swap_verdef_in(vof *abfd, const unsigned char *src, elf_verdef_record *dst) {
-  dst->vd_version = h16(abfd, src);
-  dst->vd_flags = h16(abfd, src + 2);
-  dst->vd_ndx = h16(abfd, src + 4);
-  dst->vd_cnt = h16(abfd, src + 6);
-  dst->vd_hash = h32(abfd, src + 8);
-  dst->vd_aux = h32(abfd, src + 12);
-  dst->vd_next = h32(abfd, src + 16);
+void vof_elf_swap_verdef_in(vof *file, const unsigned char *src, elf_verdef_record *dst) {
+  dst->vd_version = h16(file, src);
+  dst->vd_flags = h16(file, src + 2);
+  dst->vd_ndx = h16(file, src + 4);
+  dst->vd_cnt = h16(file, src + 6);
+  dst->vd_hash = h32(file, src + 8);
+  dst->vd_aux = h32(file, src + 12);
+  dst->vd_next = h32(file, src + 16);
 }
 
-void vof_elf_swap_verdef_out(vof *abfd, const elf_verdef_record *src, unsigned char *dst) {
-  p16(abfd, src->vd_version, dst);
-  p16(abfd, src->vd_flags, dst + 2);
-  p16(abfd, src->vd_ndx, dst + 4);
-  p16(abfd, src->vd_cnt, dst + 6);
-  p32(abfd, src->vd_hash, dst + 8);
-  p32(abfd, src->vd_aux, dst + 12);
-  p32(abfd, src->vd_next, dst + 16);
+void vof_elf_swap_verdef_out(vof *file, const elf_verdef_record *src, unsigned char *dst) {
+  p16(file, src->vd_version, dst);
+  p16(file, src->vd_flags, dst + 2);
+  p16(file, src->vd_ndx, dst + 4);
+  p16(file, src->vd_cnt, dst + 6);
+  p32(file, src->vd_hash, dst + 8);
+  p32(file, src->vd_aux, dst + 12);
+  p32(file, src->vd_next, dst + 16);
 }
 
-void vof_elf_swap_verdaux_in(vof *abfd, const unsigned char *src, elf_verdaux_record *dst) {
-  dst->vda_name = h32(abfd, src);
-  dst->vda_next = h32(abfd, src + 4);
+void vof_elf_swap_verdaux_in(vof *file, const unsigned char *src, elf_verdaux_record *dst) {
+  dst->vda_name = h32(file, src);
+  dst->vda_next = h32(file, src + 4);
 }
 
-void vof_elf_swap_verdaux_out(vof *abfd, const elf_verdaux_record *src, unsigned char *dst) {
-  p32(abfd, src->vda_name, dst);
-  p32(abfd, src->vda_next, dst + 4);
+void vof_elf_swap_verdaux_out(vof *file, const elf_verdaux_record *src, unsigned char *dst) {
+  p32(file, src->vda_name, dst);
+  p32(file, src->vda_next, dst + 4);
 }
 
-void vof_elf_swap_verneed_in(vof *abfd, const unsigned char *src, elf_verneed_record *dst) {
-  dst->vn_version = h16(abfd, src);
-  dst->vn_cnt = h16(abfd, src + 2);
-  dst->vn_file = h32(abfd, src + 4);
-  dst->vn_aux = h32(abfd, src + 8);
-  dst->vn_next = h32(abfd, src + 12);
+void vof_elf_swap_verneed_in(vof *file, const unsigned char *src, elf_verneed_record *dst) {
+  dst->vn_version = h16(file, src);
+  dst->vn_cnt = h16(file, src + 2);
+  dst->vn_file = h32(file, src + 4);
+  dst->vn_aux = h32(file, src + 8);
+  dst->vn_next = h32(file, src + 12);
 }
 
-void vof_elf_swap_verneed_out(vof *abfd, const elf_verneed_record *src, unsigned char *dst) {
-  p16(abfd, src->vn_version, dst);
-  p16(abfd, src->vn_cnt, dst + 2);
-  p32(abfd, src->vn_file, dst + 4);
-  p32(abfd, src->vn_aux, dst + 8);
-  p32(abfd, src->vn_next, dst + 12);
+void vof_elf_swap_verneed_out(vof *file, const elf_verneed_record *src, unsigned char *dst) {
+  p16(file, src->vn_version, dst);
+  p16(file, src->vn_cnt, dst + 2);
+  p32(file, src->vn_file, dst + 4);
+  p32(file, src->vn_aux, dst + 8);
+  p32(file, src->vn_next, dst + 12);
 }
 
-void vof_elf_swap_vernaux_in(vof *abfd, const unsigned char *src, elf_vernaux_record *dst) {
-  dst->vna_hash = h32(abfd, src);
-  dst->vna_flags = h16(abfd, src + 4);
-  dst->vna_other = h16(abfd, src + 6);
-  dst->vna_name = h32(abfd, src + 8);
-  dst->vna_next = h32(abfd, src + 12);
+void vof_elf_swap_vernaux_in(vof *file, const unsigned char *src, elf_vernaux_record *dst) {
+  dst->vna_hash = h32(file, src);
+  dst->vna_flags = h16(file, src + 4);
+  dst->vna_other = h16(file, src + 6);
+  dst->vna_name = h32(file, src + 8);
+  dst->vna_next = h32(file, src + 12);
 }
 
-void vof_elf_swap_vernaux_out(vof *abfd, const elf_vernaux_record *src, unsigned char *dst) {
-  p32(abfd, src->vna_hash, dst);
-  p16(abfd, src->vna_flags, dst + 4);
-  p16(abfd, src->vna_other, dst + 6);
-  p32(abfd, src->vna_name, dst + 8);
-  p32(abfd, src->vna_next, dst + 12);
+void vof_elf_swap_vernaux_out(vof *file, const elf_vernaux_record *src, unsigned char *dst) {
+  p32(file, src->vna_hash, dst);
+  p16(file, src->vna_flags, dst + 4);
+  p16(file, src->vna_other, dst + 6);
+  p32(file, src->vna_name, dst + 8);
+  p32(file, src->vna_next, dst + 12);
 }
 
-void vof_elf_swap_versym_in(vof *abfd, const unsigned char *src, uint16_t *dst) {
-  *dst = h16(abfd, src);
+void vof_elf_swap_versym_in(vof *file, const unsigned char *src, uint16_t *dst) {
+  *dst = h16(file, src);
 }
 
-void vof_elf_swap_versym_out(vof *abfd, uint16_t src, unsigned char *dst) { p16(abfd, src, dst); }
+void vof_elf_swap_versym_out(vof *file, uint16_t src, unsigned char *dst) { p16(file, src, dst); }
 
 // ---------------------------------------------------------------------------
 // Recognising objects
@@ -310,85 +310,85 @@ const vof_format_vector *wrong_format() {
 
 }  // namespace
 
-const vof_format_vector *vof_elf32_object_probe(vof *abfd) {
-  const vof_format_vector *target = abfd->vector;
-  const vof_elf_backend *ebd = elf_backend(abfd);
-  unsigned char x_ehdr[elf::EHDR_SIZE];
+const vof_format_vector *vof_elf32_object_probe(vof *file) {
+  const vof_format_vector *target = file->vector;
+  const vof_elf_backend *backend = elf_backend(file);
+  unsigned char raw_ehdr[elf::EHDR_SIZE];
 
-  if (vof_read_bytes(x_ehdr, sizeof x_ehdr, abfd) != int64_t(sizeof x_ehdr)) {
+  if (vof_read_bytes(raw_ehdr, sizeof raw_ehdr, file) != int64_t(sizeof raw_ehdr)) {
     note_short_read();
     return nullptr;
   }
-  if (!ident_ok(x_ehdr) || x_ehdr[elf::EI_VERSION] != elf::EV_CURRENT) return wrong_format();
-  if (!byte_order_ok(x_ehdr, target->header_byte_order)) return wrong_format();
+  if (!ident_ok(raw_ehdr) || raw_ehdr[elf::EI_VERSION] != elf::EV_CURRENT) return wrong_format();
+  if (!byte_order_ok(raw_ehdr, target->header_byte_order)) return wrong_format();
 
-  if (!target->op_start_format[vof_object](abfd)) return nullptr;
-  vof_elf_file_data *tdata = elf_tdata(abfd);
-  elf_file_header *i_ehdrp = &tdata->header;
-  vof_elf32_swap_ehdr_in(abfd, x_ehdr, i_ehdrp);
+  if (!target->op_start_format[vof_object](file)) return nullptr;
+  vof_elf_file_data *data = elf_data_of(file);
+  elf_file_header *ehdr = &data->header;
+  vof_elf32_swap_ehdr_in(file, raw_ehdr, ehdr);
 
-  if (i_ehdrp->e_type == ET_CORE) return wrong_format();
-  if (i_ehdrp->e_shoff == 0 && (i_ehdrp->e_type == ET_REL || i_ehdrp->e_shnum != 0))
+  if (ehdr->e_type == ET_CORE) return wrong_format();
+  if (ehdr->e_shoff == 0 && (ehdr->e_type == ET_REL || ehdr->e_shnum != 0))
     return wrong_format();
-  if (i_ehdrp->e_shoff != 0 && i_ehdrp->e_shentsize != elf::SHDR_SIZE && i_ehdrp->e_shnum != 0)
+  if (ehdr->e_shoff != 0 && ehdr->e_shentsize != elf::SHDR_SIZE && ehdr->e_shnum != 0)
     return wrong_format();
-  if (ebd->size_info->arch_size != 32) return wrong_format();
-  if (ebd->machine_code != int(EM_NONE) && !machine_matches(ebd, i_ehdrp->e_machine))
+  if (backend->size_info->arch_size != 32) return wrong_format();
+  if (backend->machine_code != int(EM_NONE) && !machine_matches(backend, ehdr->e_machine))
     return wrong_format();
 
-  if (i_ehdrp->e_type == ET_EXEC) abfd->flags |= EXEC_P;
-  else if (i_ehdrp->e_type == ET_DYN) abfd->flags |= DYNAMIC;
-  if (i_ehdrp->e_phnum > 0) abfd->flags |= D_PAGED;
+  if (ehdr->e_type == ET_EXEC) file->flags |= EXEC_P;
+  else if (ehdr->e_type == ET_DYN) file->flags |= DYNAMIC;
+  if (ehdr->e_phnum > 0) file->flags |= D_PAGED;
 
-  if (!vof_default_set_arch_and_mach(abfd, ebd->architecture, 0)) {
-    if (ebd->machine_code != int(EM_NONE)) return nullptr;
-  } else if (ebd->machine_code != int(EM_NONE) && ebd->os_abi != 0 &&
-             i_ehdrp->e_ident[elf::EI_OSABI] != ebd->os_abi) {
+  if (!vof_default_set_arch_and_mach(file, backend->architecture, 0)) {
+    if (backend->machine_code != int(EM_NONE)) return nullptr;
+  } else if (backend->machine_code != int(EM_NONE) && backend->os_abi != 0 &&
+             ehdr->e_ident[elf::EI_OSABI] != backend->os_abi) {
     return wrong_format();
   }
 
-  elf_section_header i_shdr{};
-  if (i_ehdrp->e_shoff != 0) {
-    unsigned char x_shdr[elf::SHDR_SIZE];
-    if (!read_at(abfd, file_ptr(i_ehdrp->e_shoff), x_shdr, sizeof x_shdr)) return nullptr;
-    vof_elf32_swap_shdr_in(abfd, x_shdr, &i_shdr);
-    if (i_ehdrp->e_shnum == 0) {
-      i_ehdrp->e_shnum = uint32_t(i_shdr.sh_size);
-      if (i_ehdrp->e_shnum >= SHN_LORESERVE || i_ehdrp->e_shnum != i_shdr.sh_size ||
-          i_ehdrp->e_shnum == 0)
+  elf_section_header shdr0{};
+  if (ehdr->e_shoff != 0) {
+    unsigned char raw_shdr[elf::SHDR_SIZE];
+    if (!read_at(file, file_ptr(ehdr->e_shoff), raw_shdr, sizeof raw_shdr)) return nullptr;
+    vof_elf32_swap_shdr_in(file, raw_shdr, &shdr0);
+    if (ehdr->e_shnum == 0) {
+      ehdr->e_shnum = uint32_t(shdr0.sh_size);
+      if (ehdr->e_shnum >= SHN_LORESERVE || ehdr->e_shnum != shdr0.sh_size ||
+          ehdr->e_shnum == 0)
         return wrong_format();
     }
-    if (i_ehdrp->e_shstrndx == SHN_XINDEX_FILE) i_ehdrp->e_shstrndx = i_shdr.sh_link;
-    if (i_ehdrp->e_phnum == 0xffff && i_shdr.sh_info != 0) i_ehdrp->e_phnum = i_shdr.sh_info;
+    if (ehdr->e_shstrndx == SHN_XINDEX_FILE) ehdr->e_shstrndx = shdr0.sh_link;
+    if (ehdr->e_phnum == 0xffff && shdr0.sh_info != 0) ehdr->e_phnum = shdr0.sh_info;
 
-    if (i_ehdrp->e_shnum != 1) {
-      if (i_ehdrp->e_shnum > 53687091u) return wrong_format();
-      uint64_t where = i_ehdrp->e_shoff + uint64_t(i_ehdrp->e_shnum - 1) * elf::SHDR_SIZE;
-      if (where <= i_ehdrp->e_shoff) return wrong_format();
-      if (!read_at(abfd, file_ptr(where), x_shdr, sizeof x_shdr)) return nullptr;
-      if (vof_set_file_position(abfd, file_ptr(i_ehdrp->e_shoff + elf::SHDR_SIZE), SEEK_SET) != 0)
+    if (ehdr->e_shnum != 1) {
+      if (ehdr->e_shnum > 53687091u) return wrong_format();
+      uint64_t where = ehdr->e_shoff + uint64_t(ehdr->e_shnum - 1) * elf::SHDR_SIZE;
+      if (where <= ehdr->e_shoff) return wrong_format();
+      if (!read_at(file, file_ptr(where), raw_shdr, sizeof raw_shdr)) return nullptr;
+      if (vof_set_file_position(file, file_ptr(ehdr->e_shoff + elf::SHDR_SIZE), SEEK_SET) != 0)
         return nullptr;
     }
   }
 
-  if (i_ehdrp->e_shnum != 0) {
-    unsigned count = i_ehdrp->e_shnum;
+  if (ehdr->e_shnum != 0) {
+    unsigned count = ehdr->e_shnum;
     auto *shdrs = static_cast<elf_section_header *>(
-        vof_arena_zalloc_array(abfd, count, sizeof(elf_section_header)));
-    tdata->section_headers = static_cast<elf_section_header **>(
-        vof_arena_zalloc_array(abfd, count, sizeof(elf_section_header *)));
-    if (shdrs == nullptr || tdata->section_headers == nullptr) return nullptr;
-    tdata->section_count = count;
-    shdrs[0] = i_shdr;
-    tdata->section_headers[0] = &shdrs[0];
+        vof_arena_zalloc_array(file, count, sizeof(elf_section_header)));
+    data->section_headers = static_cast<elf_section_header **>(
+        vof_arena_zalloc_array(file, count, sizeof(elf_section_header *)));
+    if (shdrs == nullptr || data->section_headers == nullptr) return nullptr;
+    data->section_count = count;
+    shdrs[0] = shdr0;
+    data->section_headers[0] = &shdrs[0];
     for (unsigned i = 1; i < count; ++i) {
-      unsigned char x_shdr[elf::SHDR_SIZE];
-      if (vof_read_bytes(x_shdr, sizeof x_shdr, abfd) != int64_t(sizeof x_shdr)) return nullptr;
-      vof_elf32_swap_shdr_in(abfd, x_shdr, &shdrs[i]);
-      tdata->section_headers[i] = &shdrs[i];
+      unsigned char raw_shdr[elf::SHDR_SIZE];
+      if (vof_read_bytes(raw_shdr, sizeof raw_shdr, file) != int64_t(sizeof raw_shdr)) return nullptr;
+      vof_elf32_swap_shdr_in(file, raw_shdr, &shdrs[i]);
+      data->section_headers[i] = &shdrs[i];
       elf_section_header *h = &shdrs[i];
       if (h->sh_link >= count) {
-        int m = ebd->machine_code;
+        int m = backend->machine_code;
         bool sparcish = m == 2 || m == 3 || m == 6 || m == 11 || m == 18 || m == 43 || m == 62;
         if (!(sparcish && (h->sh_link == 0xff00 || h->sh_link == 0xff01))) return wrong_format();
       }
@@ -396,54 +396,54 @@ const vof_format_vector *vof_elf32_object_probe(vof *abfd) {
           ((h->sh_flags & SHF_INFO_LINK) != 0 || h->sh_type == SHT_REL || h->sh_type == SHT_RELA))
         return wrong_format();
       if ((h->sh_flags & SHF_ALLOC) != 0 && h->sh_size != 0 && h->sh_type != SHT_NOBITS &&
-          ebd->min_page_size != 0 &&
-          (h->sh_addr - uint64_t(h->sh_offset)) % ebd->min_page_size != 0)
-        abfd->flags &= ~D_PAGED;
+          backend->min_page_size != 0 &&
+          (h->sh_addr - uint64_t(h->sh_offset)) % backend->min_page_size != 0)
+        file->flags &= ~D_PAGED;
     }
-    if (i_ehdrp->e_shstrndx >= count ||
-        tdata->section_headers[i_ehdrp->e_shstrndx]->sh_type != SHT_STRTAB) {
-      _vof_report_error("warning: %pB has a corrupt string table index - ignoring", abfd);
-      i_ehdrp->e_shstrndx = 0;
+    if (ehdr->e_shstrndx >= count ||
+        data->section_headers[ehdr->e_shstrndx]->sh_type != SHT_STRTAB) {
+      _vof_report_error("warning: %pB has a corrupt string table index - ignoring", file);
+      ehdr->e_shstrndx = 0;
     }
-  } else if (i_ehdrp->e_shstrndx != 0) {
+  } else if (ehdr->e_shstrndx != 0) {
     return wrong_format();
   }
 
-  if (i_ehdrp->e_phnum != 0) {
-    uint64_t filesize = vof_effective_file_size(abfd);
+  if (ehdr->e_phnum != 0) {
+    uint64_t filesize = vof_effective_file_size(file);
     if (filesize != 0) {
-      if (i_ehdrp->e_phnum > filesize) return nullptr;
+      if (ehdr->e_phnum > filesize) return nullptr;
       // The table must lie within the file; otherwise reading it fails anyway.
-      if (i_ehdrp->e_phoff > filesize ||
-          uint64_t(i_ehdrp->e_phnum) * elf::PHDR_SIZE > filesize - i_ehdrp->e_phoff)
+      if (ehdr->e_phoff > filesize ||
+          uint64_t(ehdr->e_phnum) * elf::PHDR_SIZE > filesize - ehdr->e_phoff)
         return nullptr;
     }
-    tdata->program_headers = static_cast<elf_program_header *>(
-        vof_arena_zalloc_array(abfd, i_ehdrp->e_phnum, sizeof(elf_program_header)));
-    if (tdata->program_headers == nullptr) return nullptr;
-    if (vof_set_file_position(abfd, file_ptr(i_ehdrp->e_phoff), SEEK_SET) != 0) return nullptr;
-    for (unsigned i = 0; i < i_ehdrp->e_phnum; ++i) {
-      unsigned char x_phdr[elf::PHDR_SIZE];
-      if (vof_read_bytes(x_phdr, sizeof x_phdr, abfd) != int64_t(sizeof x_phdr)) return nullptr;
-      vof_elf32_swap_phdr_in(abfd, x_phdr, &tdata->program_headers[i]);
+    data->program_headers = static_cast<elf_program_header *>(
+        vof_arena_zalloc_array(file, ehdr->e_phnum, sizeof(elf_program_header)));
+    if (data->program_headers == nullptr) return nullptr;
+    if (vof_set_file_position(file, file_ptr(ehdr->e_phoff), SEEK_SET) != 0) return nullptr;
+    for (unsigned i = 0; i < ehdr->e_phnum; ++i) {
+      unsigned char raw_phdr[elf::PHDR_SIZE];
+      if (vof_read_bytes(raw_phdr, sizeof raw_phdr, file) != int64_t(sizeof raw_phdr)) return nullptr;
+      vof_elf32_swap_phdr_in(file, raw_phdr, &data->program_headers[i]);
     }
   }
 
-  if (i_ehdrp->e_shstrndx != 0 && i_ehdrp->e_shoff != 0) {
-    for (unsigned i = 1; i < tdata->section_count; ++i)
-      if (!vof_elf_section_from_header(abfd, i)) return nullptr;
-    if (!_vof_elf_setup_sections(abfd)) return wrong_format();
+  if (ehdr->e_shstrndx != 0 && ehdr->e_shoff != 0) {
+    for (unsigned i = 1; i < data->section_count; ++i)
+      if (!vof_elf_section_from_header(file, i)) return nullptr;
+    if (!_vof_elf_setup_sections(file)) return wrong_format();
   }
 
-  if (ebd->object_recognised != nullptr && !ebd->object_recognised(abfd)) return wrong_format();
+  if (backend->object_recognised != nullptr && !backend->object_recognised(file)) return wrong_format();
 
-  abfd->entry_address = i_ehdrp->e_entry;
-  for (vof_section *s = abfd->first_section; s != nullptr; s = s->next) {
-    vof_elf_section_data *d = elf_section_data(s);
+  file->entry_address = ehdr->e_entry;
+  for (vof_section *s = file->first_section; s != nullptr; s = s->next) {
+    vof_elf_section_data *d = elf_data_of(s);
     if (d == nullptr) continue;
     const elf_section_header &h = d->this_header;
     if ((h.sh_type == SHT_REL || h.sh_type == SHT_RELA) && h.sh_info != 0) {
-      vof_section *target_sec = vof_elf_section_of_index(abfd, h.sh_info);
+      vof_section *target_sec = vof_elf_section_of_index(file, h.sh_info);
       if (target_sec != nullptr && (target_sec->flags & DEBUGGING) != 0) s->flags |= DEBUGGING;
     }
   }
@@ -454,101 +454,101 @@ const vof_format_vector *vof_elf32_object_probe(vof *abfd) {
 // Recognising core files
 // ---------------------------------------------------------------------------
 
-const vof_format_vector *vof_elf32_core_probe(vof *abfd) {
-  const vof_format_vector *target = abfd->vector;
-  const vof_elf_backend *ebd = elf_backend(abfd);
-  unsigned char x_ehdr[elf::EHDR_SIZE];
+const vof_format_vector *vof_elf32_core_probe(vof *file) {
+  const vof_format_vector *target = file->vector;
+  const vof_elf_backend *backend = elf_backend(file);
+  unsigned char raw_ehdr[elf::EHDR_SIZE];
 
-  if (vof_read_bytes(x_ehdr, sizeof x_ehdr, abfd) != int64_t(sizeof x_ehdr)) {
+  if (vof_read_bytes(raw_ehdr, sizeof raw_ehdr, file) != int64_t(sizeof raw_ehdr)) {
     note_short_read();
     return nullptr;
   }
-  if (!ident_ok(x_ehdr)) return wrong_format();
-  if (!byte_order_ok(x_ehdr, target->data_byte_order)) return wrong_format();
-  if (!target->op_start_format[vof_core](abfd)) return nullptr;
-  vof_elf_file_data *tdata = elf_tdata(abfd);
-  elf_file_header *i_ehdrp = &tdata->header;
-  vof_elf32_swap_ehdr_in(abfd, x_ehdr, i_ehdrp);
+  if (!ident_ok(raw_ehdr)) return wrong_format();
+  if (!byte_order_ok(raw_ehdr, target->data_byte_order)) return wrong_format();
+  if (!target->op_start_format[vof_core](file)) return nullptr;
+  vof_elf_file_data *data = elf_data_of(file);
+  elf_file_header *ehdr = &data->header;
+  vof_elf32_swap_ehdr_in(file, raw_ehdr, ehdr);
 
-  if (!machine_matches(ebd, i_ehdrp->e_machine)) {
-    if (ebd->machine_code != int(EM_NONE)) return wrong_format();
+  if (!machine_matches(backend, ehdr->e_machine)) {
+    if (backend->machine_code != int(EM_NONE)) return wrong_format();
     for (size_t i = 0; _vof_target_vector[i] != nullptr; ++i) {
       const vof_format_vector *v = _vof_target_vector[i];
       if (v->format_family != FLAVOUR_ELF || v->backend == nullptr) continue;
       auto *b = static_cast<const vof_elf_backend *>(v->backend);
       if (b->size_info->arch_size != 32) continue;
-      if (b->machine_code == int(i_ehdrp->e_machine) ||
-          (b->machine_alt1 != 0 && b->machine_alt1 == int(i_ehdrp->e_machine)) ||
-          (b->machine_alt2 != 0 && b->machine_alt2 == int(i_ehdrp->e_machine)))
+      if (b->machine_code == int(ehdr->e_machine) ||
+          (b->machine_alt1 != 0 && b->machine_alt1 == int(ehdr->e_machine)) ||
+          (b->machine_alt2 != 0 && b->machine_alt2 == int(ehdr->e_machine)))
         return wrong_format();
     }
   }
-  if (i_ehdrp->e_phoff == 0 || i_ehdrp->e_type != ET_CORE ||
-      i_ehdrp->e_phentsize != elf::PHDR_SIZE)
+  if (ehdr->e_phoff == 0 || ehdr->e_type != ET_CORE ||
+      ehdr->e_phentsize != elf::PHDR_SIZE)
     return wrong_format();
 
-  if (i_ehdrp->e_shoff != 0 && i_ehdrp->e_phnum == 0xffff) {
-    unsigned char x_shdr[elf::SHDR_SIZE];
-    elf_section_header i_shdr{};
-    if (!read_at(abfd, file_ptr(i_ehdrp->e_shoff), x_shdr, sizeof x_shdr)) return nullptr;
-    vof_elf32_swap_shdr_in(abfd, x_shdr, &i_shdr);
-    if (i_shdr.sh_info != 0) i_ehdrp->e_phnum = i_shdr.sh_info;
+  if (ehdr->e_shoff != 0 && ehdr->e_phnum == 0xffff) {
+    unsigned char raw_shdr[elf::SHDR_SIZE];
+    elf_section_header shdr0{};
+    if (!read_at(file, file_ptr(ehdr->e_shoff), raw_shdr, sizeof raw_shdr)) return nullptr;
+    vof_elf32_swap_shdr_in(file, raw_shdr, &shdr0);
+    if (shdr0.sh_info != 0) ehdr->e_phnum = shdr0.sh_info;
   }
-  if (i_ehdrp->e_phnum > 1) {
-    if (i_ehdrp->e_phnum > 67108863u) return wrong_format();
-    uint64_t where = i_ehdrp->e_phoff + uint64_t(i_ehdrp->e_phnum - 1) * elf::PHDR_SIZE;
-    if (where <= i_ehdrp->e_phoff) return wrong_format();
-    unsigned char x_phdr[elf::PHDR_SIZE];
-    if (!read_at(abfd, file_ptr(where), x_phdr, sizeof x_phdr)) return nullptr;
+  if (ehdr->e_phnum > 1) {
+    if (ehdr->e_phnum > 67108863u) return wrong_format();
+    uint64_t where = ehdr->e_phoff + uint64_t(ehdr->e_phnum - 1) * elf::PHDR_SIZE;
+    if (where <= ehdr->e_phoff) return wrong_format();
+    unsigned char raw_phdr[elf::PHDR_SIZE];
+    if (!read_at(file, file_ptr(where), raw_phdr, sizeof raw_phdr)) return nullptr;
   }
-  if (vof_set_file_position(abfd, file_ptr(i_ehdrp->e_phoff), SEEK_SET) != 0)
+  if (vof_set_file_position(file, file_ptr(ehdr->e_phoff), SEEK_SET) != 0)
     return wrong_format();
 
-  tdata->program_headers = static_cast<elf_program_header *>(
-      vof_arena_zalloc_array(abfd, i_ehdrp->e_phnum ? i_ehdrp->e_phnum : 1,
+  data->program_headers = static_cast<elf_program_header *>(
+      vof_arena_zalloc_array(file, ehdr->e_phnum ? ehdr->e_phnum : 1,
                              sizeof(elf_program_header)));
-  if (tdata->program_headers == nullptr) return nullptr;
-  for (unsigned i = 0; i < i_ehdrp->e_phnum; ++i) {
-    unsigned char x_phdr[elf::PHDR_SIZE];
-    if (vof_read_bytes(x_phdr, sizeof x_phdr, abfd) != int64_t(sizeof x_phdr)) return nullptr;
-    vof_elf32_swap_phdr_in(abfd, x_phdr, &tdata->program_headers[i]);
+  if (data->program_headers == nullptr) return nullptr;
+  for (unsigned i = 0; i < ehdr->e_phnum; ++i) {
+    unsigned char raw_phdr[elf::PHDR_SIZE];
+    if (vof_read_bytes(raw_phdr, sizeof raw_phdr, file) != int64_t(sizeof raw_phdr)) return nullptr;
+    vof_elf32_swap_phdr_in(file, raw_phdr, &data->program_headers[i]);
   }
 
-  if (!vof_default_set_arch_and_mach(abfd, ebd->architecture, 0) &&
-      ebd->machine_code != int(EM_NONE))
+  if (!vof_default_set_arch_and_mach(file, backend->architecture, 0) &&
+      backend->machine_code != int(EM_NONE))
     return nullptr;
-  if (ebd->object_recognised != nullptr && !ebd->object_recognised(abfd)) return wrong_format();
+  if (backend->object_recognised != nullptr && !backend->object_recognised(file)) return wrong_format();
 
-  for (unsigned i = 0; i < i_ehdrp->e_phnum; ++i)
-    if (!_vof_elf_sections_from_segment(abfd, &tdata->program_headers[i], int(i)))
+  for (unsigned i = 0; i < ehdr->e_phnum; ++i)
+    if (!_vof_elf_sections_from_segment(file, &data->program_headers[i], int(i)))
       return nullptr;
 
   uint64_t high = 0;
-  for (unsigned i = 0; i < i_ehdrp->e_phnum; ++i) {
-    const elf_program_header &p = tdata->program_headers[i];
+  for (unsigned i = 0; i < ehdr->e_phnum; ++i) {
+    const elf_program_header &p = data->program_headers[i];
     if (p.p_filesz != 0 && p.p_offset + p.p_filesz > high) high = p.p_offset + p.p_filesz;
   }
   struct stat st {};
-  if (high != 0 && vof_stat(abfd, &st) == 0 && uint64_t(st.st_size) < high)
+  if (high != 0 && vof_stat(file, &st) == 0 && uint64_t(st.st_size) < high)
     _vof_report_error("warning: %pB is truncated: expected core file size >= %lu, found: %lu",
-                      abfd, (unsigned long)high, (unsigned long)st.st_size);
+                      file, (unsigned long)high, (unsigned long)st.st_size);
 
-  abfd->entry_address = i_ehdrp->e_entry;
+  file->entry_address = ehdr->e_entry;
   return target;
 }
 
-char *vof_elf32_core_command(vof *abfd) {
-  vof_elf_file_data *t = elf_tdata(abfd);
+char *vof_elf32_core_command(vof *file) {
+  vof_elf_file_data *t = elf_data_of(file);
   return t != nullptr && t->core != nullptr ? t->core->command : nullptr;
 }
 
-int vof_elf32_core_signal(vof *abfd) {
-  vof_elf_file_data *t = elf_tdata(abfd);
+int vof_elf32_core_signal(vof *file) {
+  vof_elf_file_data *t = elf_data_of(file);
   return t != nullptr && t->core != nullptr ? t->core->signal : 0;
 }
 
-int vof_elf32_core_pid(vof *abfd) {
-  vof_elf_file_data *t = elf_tdata(abfd);
+int vof_elf32_core_pid(vof *file) {
+  vof_elf_file_data *t = elf_data_of(file);
   return t != nullptr && t->core != nullptr ? t->core->pid : 0;
 }
 
@@ -561,7 +561,7 @@ bool vof_elf32_core_matches_executable(vof *core, vof *exec) {
       core->build_id->size == exec->build_id->size &&
       std::memcmp(core->build_id->data, exec->build_id->data, core->build_id->size) == 0)
     return true;
-  vof_elf_file_data *t = elf_tdata(core);
+  vof_elf_file_data *t = elf_data_of(core);
   const char *program = t != nullptr && t->core != nullptr ? t->core->program : nullptr;
   if (program == nullptr) return true;
   const char *name = exec->file_name != nullptr ? exec->file_name : "";
@@ -570,31 +570,31 @@ bool vof_elf32_core_matches_executable(vof *core, vof *exec) {
   return std::strcmp(program, name) == 0;
 }
 
-bool vof_elf32_core_find_build_id(vof *abfd, vof_vma offset) {
-  unsigned char x_ehdr[elf::EHDR_SIZE];
-  elf_file_header i_ehdr{};
-  if (vof_set_file_position(abfd, file_ptr(offset), SEEK_SET) != 0) return false;
-  if (vof_read_bytes(x_ehdr, sizeof x_ehdr, abfd) != int64_t(sizeof x_ehdr)) {
+bool vof_elf32_core_find_build_id(vof *file, vof_vma offset) {
+  unsigned char raw_ehdr[elf::EHDR_SIZE];
+  elf_file_header ehdr{};
+  if (vof_set_file_position(file, file_ptr(offset), SEEK_SET) != 0) return false;
+  if (vof_read_bytes(raw_ehdr, sizeof raw_ehdr, file) != int64_t(sizeof raw_ehdr)) {
     note_short_read();
     return false;
   }
-  if (!ident_ok(x_ehdr) || x_ehdr[elf::EI_VERSION] != elf::EV_CURRENT ||
-      !byte_order_ok(x_ehdr, abfd->vector->header_byte_order)) {
+  if (!ident_ok(raw_ehdr) || raw_ehdr[elf::EI_VERSION] != elf::EV_CURRENT ||
+      !byte_order_ok(raw_ehdr, file->vector->header_byte_order)) {
     vof_set_error(vof_error_wrong_format);
     return false;
   }
-  vof_elf32_swap_ehdr_in(abfd, x_ehdr, &i_ehdr);
-  if (i_ehdr.e_phentsize != elf::PHDR_SIZE || i_ehdr.e_phnum == 0) return false;
-  for (unsigned i = 0; i < i_ehdr.e_phnum; ++i) {
-    unsigned char x_phdr[elf::PHDR_SIZE];
+  vof_elf32_swap_ehdr_in(file, raw_ehdr, &ehdr);
+  if (ehdr.e_phentsize != elf::PHDR_SIZE || ehdr.e_phnum == 0) return false;
+  for (unsigned i = 0; i < ehdr.e_phnum; ++i) {
+    unsigned char raw_phdr[elf::PHDR_SIZE];
     elf_program_header p{};
-    if (!read_at(abfd, file_ptr(offset + i_ehdr.e_phoff + uint64_t(i) * elf::PHDR_SIZE), x_phdr,
-                 sizeof x_phdr))
+    if (!read_at(file, file_ptr(offset + ehdr.e_phoff + uint64_t(i) * elf::PHDR_SIZE), raw_phdr,
+                 sizeof raw_phdr))
       return false;
-    vof_elf32_swap_phdr_in(abfd, x_phdr, &p);
+    vof_elf32_swap_phdr_in(file, raw_phdr, &p);
     if (p.p_type == PT_NOTE && p.p_filesz != 0) {
-      _vof_elf_read_note_segment(abfd, file_ptr(offset + p.p_offset), p.p_filesz, p.p_align);
-      if (abfd->build_id != nullptr) return true;
+      _vof_elf_read_note_segment(file, file_ptr(offset + p.p_offset), p.p_filesz, p.p_align);
+      if (file->build_id != nullptr) return true;
     }
   }
   return false;
@@ -604,57 +604,57 @@ bool vof_elf32_core_find_build_id(vof *abfd, vof_vma offset) {
 // Images read from target memory
 // ---------------------------------------------------------------------------
 
-vof *vof_elf32_image_from_memory(vof *templ, vof_vma ehdr_vma, vof_size_type size,
-                                 vof_vma *loadbasep,
-                                 int (*target_read_memory)(vof_vma, uint8_t *, vof_size_type)) {
-  unsigned char x_ehdr[elf::EHDR_SIZE];
-  elf_file_header i_ehdr{};
+vof *vof_elf32_image_from_memory(vof *templ, vof_vma header_address, vof_size_type size,
+                                 vof_vma *load_base_out,
+                                 int (*read_memory)(vof_vma, uint8_t *, vof_size_type)) {
+  unsigned char raw_ehdr[elf::EHDR_SIZE];
+  elf_file_header ehdr{};
   auto fail_read = [](int err) -> vof * {
     errno = err;
     vof_set_error(vof_error_system_call);
     return nullptr;
   };
-  int err = target_read_memory(ehdr_vma, x_ehdr, sizeof x_ehdr);
+  int err = read_memory(header_address, raw_ehdr, sizeof raw_ehdr);
   if (err != 0) return fail_read(err);
-  if (!ident_ok(x_ehdr) || x_ehdr[elf::EI_VERSION] != elf::EV_CURRENT ||
-      !byte_order_ok(x_ehdr, templ->vector->header_byte_order)) {
+  if (!ident_ok(raw_ehdr) || raw_ehdr[elf::EI_VERSION] != elf::EV_CURRENT ||
+      !byte_order_ok(raw_ehdr, templ->vector->header_byte_order)) {
     vof_set_error(vof_error_wrong_format);
     return nullptr;
   }
-  vof_elf32_swap_ehdr_in(templ, x_ehdr, &i_ehdr);
-  if (i_ehdr.e_phentsize != elf::PHDR_SIZE || i_ehdr.e_phnum == 0) {
+  vof_elf32_swap_ehdr_in(templ, raw_ehdr, &ehdr);
+  if (ehdr.e_phentsize != elf::PHDR_SIZE || ehdr.e_phnum == 0) {
     vof_set_error(vof_error_wrong_format);
     return nullptr;
   }
   // With a size given, the program header table must lie within it.
-  if (size != 0 && (i_ehdr.e_phoff > size ||
-                    uint64_t(i_ehdr.e_phnum) * elf::PHDR_SIZE > size - i_ehdr.e_phoff)) {
+  if (size != 0 && (ehdr.e_phoff > size ||
+                    uint64_t(ehdr.e_phnum) * elf::PHDR_SIZE > size - ehdr.e_phoff)) {
     vof_set_error(vof_error_wrong_format);
     return nullptr;
   }
-  auto *x_phdrs = static_cast<unsigned char *>(
-      vof_allocate_array(i_ehdr.e_phnum, elf::PHDR_SIZE + sizeof(elf_program_header)));
-  if (x_phdrs == nullptr) return nullptr;
-  err = target_read_memory(ehdr_vma + i_ehdr.e_phoff, x_phdrs,
-                           uint64_t(i_ehdr.e_phnum) * elf::PHDR_SIZE);
+  auto *raw_phdrs = static_cast<unsigned char *>(
+      vof_allocate_array(ehdr.e_phnum, elf::PHDR_SIZE + sizeof(elf_program_header)));
+  if (raw_phdrs == nullptr) return nullptr;
+  err = read_memory(header_address + ehdr.e_phoff, raw_phdrs,
+                           uint64_t(ehdr.e_phnum) * elf::PHDR_SIZE);
   if (err != 0) {
-    std::free(x_phdrs);
+    std::free(raw_phdrs);
     return fail_read(err);
   }
-  auto *i_phdrs =
-      reinterpret_cast<elf_program_header *>(x_phdrs + uint64_t(i_ehdr.e_phnum) * elf::PHDR_SIZE);
-  vof_vma loadbase = 0;
+  auto *phdrs =
+      reinterpret_cast<elf_program_header *>(raw_phdrs + uint64_t(ehdr.e_phnum) * elf::PHDR_SIZE);
+  vof_vma load_base = 0;
   bool loadbase_set = false;
   elf_program_header *last_phdr = nullptr;
   vof_vma contents_size = 0;
-  for (unsigned i = 0; i < i_ehdr.e_phnum; ++i) {
-    vof_elf32_swap_phdr_in(templ, x_phdrs + i * elf::PHDR_SIZE, &i_phdrs[i]);
-    elf_program_header &p = i_phdrs[i];
+  for (unsigned i = 0; i < ehdr.e_phnum; ++i) {
+    vof_elf32_swap_phdr_in(templ, raw_phdrs + i * elf::PHDR_SIZE, &phdrs[i]);
+    elf_program_header &p = phdrs[i];
     if (p.p_type != PT_LOAD) continue;
     // Segments reaching beyond the size given, or wrapping, are refused.
     if (p.p_offset + p.p_filesz < p.p_offset ||
         (size != 0 && p.p_offset + p.p_filesz > size)) {
-      std::free(x_phdrs);
+      std::free(raw_phdrs);
       vof_set_error(vof_error_wrong_format);
       return nullptr;
     }
@@ -666,7 +666,7 @@ vof *vof_elf32_image_from_memory(vof *templ, vof_vma ehdr_vma, vof_size_type siz
     if (!loadbase_set) {
       vof_vma mask = p.p_align > 1 ? ~(p.p_align - 1) : ~vof_vma(0);
       if ((p.p_offset & mask) == 0) {
-        loadbase = ehdr_vma - (p.p_vaddr & mask);
+        load_base = header_address - (p.p_vaddr & mask);
         loadbase_set = true;
       }
     }
@@ -675,13 +675,13 @@ vof *vof_elf32_image_from_memory(vof *templ, vof_vma ehdr_vma, vof_size_type siz
   // rather than allocated.
   constexpr vof_vma kLargestUnsizedImage = vof_vma(256) << 20;
   if (last_phdr == nullptr || (size == 0 && contents_size > kLargestUnsizedImage)) {
-    std::free(x_phdrs);
+    std::free(raw_phdrs);
     vof_set_error(vof_error_wrong_format);
     return nullptr;
   }
   vof_vma shdr_end = 0;
-  if (i_ehdr.e_shoff != 0 && i_ehdr.e_shnum != 0 && i_ehdr.e_shentsize != 0)
-    shdr_end = i_ehdr.e_shoff + uint64_t(i_ehdr.e_shnum) * i_ehdr.e_shentsize;
+  if (ehdr.e_shoff != 0 && ehdr.e_shnum != 0 && ehdr.e_shentsize != 0)
+    shdr_end = ehdr.e_shoff + uint64_t(ehdr.e_shnum) * ehdr.e_shentsize;
   if (last_phdr->p_filesz == last_phdr->p_memsz) {
     if (size >= shdr_end) {
       if (size != 0) contents_size = size;
@@ -695,12 +695,12 @@ vof *vof_elf32_image_from_memory(vof *templ, vof_vma ehdr_vma, vof_size_type siz
   }
   auto *contents = static_cast<uint8_t *>(vof_allocate_zeroed(contents_size ? contents_size : 1));
   if (contents == nullptr) {
-    std::free(x_phdrs);
+    std::free(raw_phdrs);
     return nullptr;
   }
   bool first_load = true;
-  for (unsigned i = 0; i < i_ehdr.e_phnum; ++i) {
-    elf_program_header &p = i_phdrs[i];
+  for (unsigned i = 0; i < ehdr.e_phnum; ++i) {
+    elf_program_header &p = phdrs[i];
     if (p.p_type != PT_LOAD) continue;
     // The first segment brings the bytes before it (the headers) along.
     vof_vma start = first_load ? 0 : p.p_offset;
@@ -708,27 +708,27 @@ vof *vof_elf32_image_from_memory(vof *templ, vof_vma ehdr_vma, vof_size_type siz
     vof_vma end = &p == last_phdr ? contents_size : p.p_offset + p.p_filesz;
     if (end > contents_size) end = contents_size;
     if (start >= end) continue;
-    vof_vma vaddr = loadbase + p.p_vaddr - (p.p_offset - start);
-    err = target_read_memory(vaddr, contents + start, end - start);
+    vof_vma vaddr = load_base + p.p_vaddr - (p.p_offset - start);
+    err = read_memory(vaddr, contents + start, end - start);
     if (err != 0) {
-      std::free(x_phdrs);
+      std::free(raw_phdrs);
       std::free(contents);
       return fail_read(err);
     }
   }
-  std::free(x_phdrs);
+  std::free(raw_phdrs);
   if (shdr_end > contents_size) {
-    i_ehdr.e_shoff = 0;
-    i_ehdr.e_shnum = 0;
-    i_ehdr.e_shstrndx = 0;
+    ehdr.e_shoff = 0;
+    ehdr.e_shnum = 0;
+    ehdr.e_shstrndx = 0;
   }
-  if (contents_size >= elf::EHDR_SIZE) vof_elf32_swap_ehdr_out(templ, &i_ehdr, contents);
+  if (contents_size >= elf::EHDR_SIZE) vof_elf32_swap_ehdr_out(templ, &ehdr, contents);
 
   auto *stream = static_cast<vof_memory_stream *>(vof_allocate_zeroed(sizeof(vof_memory_stream)));
-  vof *nbfd = stream != nullptr ? _vof_new_file_object() : nullptr;
-  char *name = nbfd != nullptr ? static_cast<char *>(vof_allocate(sizeof "<in-memory>")) : nullptr;
+  vof *image = stream != nullptr ? _vof_new_file_object() : nullptr;
+  char *name = image != nullptr ? static_cast<char *>(vof_allocate(sizeof "<in-memory>")) : nullptr;
   if (name == nullptr) {
-    if (nbfd != nullptr) _vof_delete_file_object(nbfd);
+    if (image != nullptr) _vof_delete_file_object(image);
     std::free(stream);
     std::free(contents);
     return nullptr;
@@ -736,62 +736,62 @@ vof *vof_elf32_image_from_memory(vof *templ, vof_vma ehdr_vma, vof_size_type siz
   std::memcpy(name, "<in-memory>", sizeof "<in-memory>");
   stream->data = contents;
   stream->size = contents_size;
-  nbfd->file_name = name;
-  nbfd->vector = templ->vector;
-  nbfd->stream = stream;
-  nbfd->io_ops = &_vof_memory_iovec;
-  nbfd->flags = IN_MEMORY;
-  nbfd->direction = read_direction;
-  nbfd->origin = 0;
-  nbfd->modification_time = int64_t(std::time(nullptr));
-  nbfd->mtime_known = 1;
-  if (loadbasep != nullptr) *loadbasep = loadbase;
-  return nbfd;
+  image->file_name = name;
+  image->vector = templ->vector;
+  image->stream = stream;
+  image->io_ops = &_vof_memory_iovec;
+  image->flags = IN_MEMORY;
+  image->direction = read_direction;
+  image->origin = 0;
+  image->modification_time = int64_t(std::time(nullptr));
+  image->mtime_known = 1;
+  if (load_base_out != nullptr) *load_base_out = load_base;
+  return image;
 }
 
 // ---------------------------------------------------------------------------
 // Writing headers and relocations
 // ---------------------------------------------------------------------------
 
-bool vof_elf32_write_headers(vof *abfd) {
-  vof_elf_file_data *t = elf_tdata(abfd);
-  elf_file_header *i_ehdrp = &t->header;
-  unsigned char x_ehdr[elf::EHDR_SIZE];
-  vof_elf32_swap_ehdr_out(abfd, i_ehdrp, x_ehdr);
-  if (vof_set_file_position(abfd, 0, SEEK_SET) != 0 ||
-      vof_write_bytes(x_ehdr, sizeof x_ehdr, abfd) != int64_t(sizeof x_ehdr))
+bool vof_elf32_write_headers(vof *file) {
+  vof_elf_file_data *t = elf_data_of(file);
+  elf_file_header *ehdr = &t->header;
+  unsigned char raw_ehdr[elf::EHDR_SIZE];
+  vof_elf32_swap_ehdr_out(file, ehdr, raw_ehdr);
+  if (vof_set_file_position(file, 0, SEEK_SET) != 0 ||
+      vof_write_bytes(raw_ehdr, sizeof raw_ehdr, file) != int64_t(sizeof raw_ehdr))
     return false;
-  if (t->section_headers == nullptr || i_ehdrp->e_shnum == 0) return true;
+  if (t->section_headers == nullptr || ehdr->e_shnum == 0) return true;
   elf_section_header *sh0 = t->section_headers[0];
-  if (i_ehdrp->e_phnum >= 0xffff) sh0->sh_info = i_ehdrp->e_phnum;
-  if (i_ehdrp->e_shnum >= 0xff00) sh0->sh_size = i_ehdrp->e_shnum;
-  if (i_ehdrp->e_shstrndx >= 0xff00) sh0->sh_link = i_ehdrp->e_shstrndx;
-  auto *x = static_cast<unsigned char *>(vof_allocate_array(i_ehdrp->e_shnum, elf::SHDR_SIZE));
+  if (ehdr->e_phnum >= 0xffff) sh0->sh_info = ehdr->e_phnum;
+  if (ehdr->e_shnum >= 0xff00) sh0->sh_size = ehdr->e_shnum;
+  if (ehdr->e_shstrndx >= 0xff00) sh0->sh_link = ehdr->e_shstrndx;
+  auto *x = static_cast<unsigned char *>(vof_allocate_array(ehdr->e_shnum, elf::SHDR_SIZE));
   if (x == nullptr) return false;
-  for (unsigned i = 0; i < i_ehdrp->e_shnum; ++i)
-    vof_elf32_swap_shdr_out(abfd, t->section_headers[i], x + i * elf::SHDR_SIZE);
-  int64_t amount = int64_t(i_ehdrp->e_shnum) * elf::SHDR_SIZE;
-  bool ok = vof_set_file_position(abfd, file_ptr(i_ehdrp->e_shoff), SEEK_SET) == 0 &&
-            vof_write_bytes(x, amount, abfd) == amount;
+  for (unsigned i = 0; i < ehdr->e_shnum; ++i)
+    vof_elf32_swap_shdr_out(file, t->section_headers[i], x + i * elf::SHDR_SIZE);
+  int64_t amount = int64_t(ehdr->e_shnum) * elf::SHDR_SIZE;
+  bool ok = vof_set_file_position(file, file_ptr(ehdr->e_shoff), SEEK_SET) == 0 &&
+            vof_write_bytes(x, amount, file) == amount;
   std::free(x);
   return ok;
 }
 
-int vof_elf32_write_program_headers(vof *abfd, const elf_program_header *phdr, unsigned count) {
+int vof_elf32_write_program_headers(vof *file, const elf_program_header *phdr, unsigned count) {
   for (unsigned i = 0; i < count; ++i) {
     unsigned char x[elf::PHDR_SIZE];
-    vof_elf32_swap_phdr_out(abfd, &phdr[i], x);
-    if (vof_write_bytes(x, sizeof x, abfd) != int64_t(sizeof x)) return -1;
+    vof_elf32_swap_phdr_out(file, &phdr[i], x);
+    if (vof_write_bytes(x, sizeof x, file) != int64_t(sizeof x)) return -1;
   }
   return 0;
 }
 
-void vof_elf32_write_relocs(vof *abfd, vof_section *sec, void *data) {
+void vof_elf32_write_relocs(vof *file, vof_section *sec, void *data) {
   bool *failedp = static_cast<bool *>(data);
   if (*failedp) return;
   if ((sec->flags & RELOC) == 0 || sec->reloc_count == 0 || sec->output_relocs == nullptr)
     return;
-  vof_elf_section_data *d = elf_section_data(sec);
+  vof_elf_section_data *d = elf_data_of(sec);
   elf_section_header *rela_hdr = d->rela.hdr != nullptr ? d->rela.hdr : d->rel.hdr;
   if (rela_hdr == nullptr) {
     *failedp = true;
@@ -799,7 +799,7 @@ void vof_elf32_write_relocs(vof *abfd, vof_section *sec, void *data) {
   }
   rela_hdr->sh_size = rela_hdr->sh_entsize * sec->reloc_count;
   rela_hdr->contents =
-      static_cast<unsigned char *>(vof_arena_alloc_array(abfd, sec->reloc_count,
+      static_cast<unsigned char *>(vof_arena_alloc_array(file, sec->reloc_count,
                                                          rela_hdr->sh_entsize ? rela_hdr->sh_entsize : 1));
   if (rela_hdr->contents == nullptr) {
     *failedp = true;
@@ -816,7 +816,7 @@ void vof_elf32_write_relocs(vof *abfd, vof_section *sec, void *data) {
   } else {
     VOF_ABORT("vof_elf32_write_relocs");
   }
-  vof_vma addr_offset = (abfd->flags & (EXEC_P | DYNAMIC)) != 0 ? sec->vma : 0;
+  vof_vma addr_offset = (file->flags & (EXEC_P | DYNAMIC)) != 0 ? sec->vma : 0;
   asymbol *last_sym = nullptr;
   int last_sym_idx = 0;
   unsigned char *dst = rela_hdr->contents;
@@ -831,15 +831,15 @@ void vof_elf32_write_relocs(vof *abfd, vof_section *sec, void *data) {
       n = 0;
     } else {
       last_sym = sym;
-      n = _vof_elf_output_symbol_index(abfd, ptr->symbol_ref);
+      n = _vof_elf_output_symbol_index(file, ptr->symbol_ref);
       if (n < 0) {
         *failedp = true;
         return;
       }
       last_sym_idx = n;
     }
-    if (sym != nullptr && sym->owner != nullptr && sym->owner->vector != abfd->vector &&
-        !_vof_elf_adapt_foreign_reloc(abfd, ptr)) {
+    if (sym != nullptr && sym->owner != nullptr && sym->owner->vector != file->vector &&
+        !_vof_elf_adapt_foreign_reloc(file, ptr)) {
       *failedp = true;
       return;
     }
@@ -851,39 +851,39 @@ void vof_elf32_write_relocs(vof *abfd, vof_section *sec, void *data) {
     src.r_offset = ptr->address + addr_offset;
     src.r_info = vof_elf32_make_r_info(uint64_t(n), ptr->howto->type);
     src.r_addend = int64_t(ptr->addend);
-    swap_out(abfd, &src, dst);
+    swap_out(file, &src, dst);
   }
 }
 
-bool vof_elf32_walk_contents_for_checksum(vof *abfd,
+bool vof_elf32_walk_contents_for_checksum(vof *file,
                                           void (*process)(const void *, size_t, void *),
                                           void *arg) {
-  vof_elf_file_data *t = elf_tdata(abfd);
-  elf_file_header i_ehdr = t->header;
+  vof_elf_file_data *t = elf_data_of(file);
+  elf_file_header ehdr = t->header;
   unsigned char buf[elf::EHDR_SIZE];
-  i_ehdr.e_phoff = i_ehdr.e_shoff = 0;
-  vof_elf32_swap_ehdr_out(abfd, &i_ehdr, buf);
+  ehdr.e_phoff = ehdr.e_shoff = 0;
+  vof_elf32_swap_ehdr_out(file, &ehdr, buf);
   process(buf, elf::EHDR_SIZE, arg);
   for (unsigned i = 0; t->program_headers != nullptr && i < t->header.e_phnum; ++i) {
-    vof_elf32_swap_phdr_out(abfd, &t->program_headers[i], buf);
+    vof_elf32_swap_phdr_out(file, &t->program_headers[i], buf);
     process(buf, elf::PHDR_SIZE, arg);
   }
   for (unsigned count = 0; t->section_headers != nullptr && count < t->header.e_shnum; ++count) {
-    elf_section_header i_shdr = *t->section_headers[count];
-    i_shdr.sh_offset = 0;
+    elf_section_header shdr0 = *t->section_headers[count];
+    shdr0.sh_offset = 0;
     unsigned char sbuf[elf::SHDR_SIZE];
-    vof_elf32_swap_shdr_out(abfd, &i_shdr, sbuf);
+    vof_elf32_swap_shdr_out(file, &shdr0, sbuf);
     process(sbuf, elf::SHDR_SIZE, arg);
-    if (i_shdr.sh_type == SHT_NOBITS) continue;
-    if (i_shdr.contents != nullptr) {
-      process(i_shdr.contents, i_shdr.sh_size, arg);
-    } else if (vof_section *sec = i_shdr.section; sec != nullptr) {
+    if (shdr0.sh_type == SHT_NOBITS) continue;
+    if (shdr0.contents != nullptr) {
+      process(shdr0.contents, shdr0.sh_size, arg);
+    } else if (vof_section *sec = shdr0.section; sec != nullptr) {
       if (sec->contents != nullptr) {
         process(sec->contents, sec->size, arg);
       } else {
         uint8_t *contents = nullptr;
         sec->flags &= ~CONTENTS_IN_MEMORY;
-        if (vof_read_section_into_new_buffer(abfd, sec, &contents)) {
+        if (vof_read_section_into_new_buffer(file, sec, &contents)) {
           process(contents, sec->size, arg);
           std::free(contents);
         }
@@ -897,61 +897,61 @@ bool vof_elf32_walk_contents_for_checksum(vof *abfd,
 // Reading symbols and relocations
 // ---------------------------------------------------------------------------
 
-int64_t vof_elf32_read_symbol_table(vof *abfd, asymbol **symptrs, bool dynamic) {
-  vof_elf_file_data *t = elf_tdata(abfd);
-  const vof_elf_backend *ebd = elf_backend(abfd);
+int64_t vof_elf32_read_symbol_table(vof *file, asymbol **vector, bool dynamic) {
+  vof_elf_file_data *t = elf_data_of(file);
+  const vof_elf_backend *backend = elf_backend(file);
   elf_section_header *hdr;
   elf_section_header *verhdr = nullptr;
   if (dynamic) {
     hdr = &t->dynsymtab_header;
     if (t->versym_index != 0) verhdr = &t->versym_header;
-    if ((t->verdef_index != 0 && t->verdef == nullptr) ||
-        (t->verneed_index != 0 && t->verref == nullptr)) {
-      if (!_vof_elf_read_version_tables(abfd, false)) return -1;
+    if ((t->verdef_index != 0 && t->version_definitions == nullptr) ||
+        (t->verneed_index != 0 && t->version_needs == nullptr)) {
+      if (!_vof_elf_read_version_tables(file, false)) return -1;
     }
   } else {
     hdr = &t->symtab_header;
   }
-  size_t symcount = hdr->sh_size / elf::SYM_SIZE;
-  vof_elf_symbol *symbase = nullptr;
+  size_t count = hdr->sh_size / elf::SYM_SIZE;
+  vof_elf_symbol *symbols = nullptr;
   size_t made = 0;
-  if (symcount != 0) {
-    if (!_vof_elf_size_fits_file(abfd, uint64_t(hdr->sh_offset), hdr->sh_size)) {
+  if (count != 0) {
+    if (!_vof_elf_size_fits_file(file, uint64_t(hdr->sh_offset), hdr->sh_size)) {
       vof_set_error(vof_error_file_truncated);
       return -1;
     }
-    elf_symbol_record *isymbuf =
-        vof_elf_get_elf_syms(abfd, hdr, symcount, 0, nullptr, nullptr, nullptr);
-    if (isymbuf == nullptr) return -1;
-    symbase = static_cast<vof_elf_symbol *>(
-        vof_arena_zalloc_array(abfd, symcount, sizeof(vof_elf_symbol)));
-    if (symbase == nullptr) {
-      std::free(isymbuf);
+    elf_symbol_record *records =
+        vof_elf_get_elf_syms(file, hdr, count, 0, nullptr, nullptr, nullptr);
+    if (records == nullptr) return -1;
+    symbols = static_cast<vof_elf_symbol *>(
+        vof_arena_zalloc_array(file, count, sizeof(vof_elf_symbol)));
+    if (symbols == nullptr) {
+      std::free(records);
       return -1;
     }
     unsigned char *xver = nullptr;
     if (verhdr != nullptr) {
-      if (verhdr->sh_size / 2 != symcount) {
-        _vof_report_error("%pB: version count (%ld) does not match symbol count (%ld)", abfd,
-                          long(verhdr->sh_size / 2), long(symcount));
+      if (verhdr->sh_size / 2 != count) {
+        _vof_report_error("%pB: version count (%ld) does not match symbol count (%ld)", file,
+                          long(verhdr->sh_size / 2), long(count));
         verhdr = nullptr;
       } else {
         xver = static_cast<unsigned char *>(vof_allocate(verhdr->sh_size));
         if (xver == nullptr ||
-            !read_at(abfd, verhdr->sh_offset, xver, verhdr->sh_size)) {
+            !read_at(file, verhdr->sh_offset, xver, verhdr->sh_size)) {
           std::free(xver);
-          std::free(isymbuf);
+          std::free(records);
           return -1;
         }
       }
     }
     vof_section *plugin_common = nullptr;
-    for (size_t i = 1; i < symcount; ++i) {
-      elf_symbol_record *isym = &isymbuf[i];
-      vof_elf_symbol *sym = &symbase[i - 1];
-      sym->internal_elf_sym = *isym;
-      sym->symbol.owner = abfd;
-      sym->symbol.name = vof_elf_symbol_name(abfd, hdr, isym, nullptr);
+    for (size_t i = 1; i < count; ++i) {
+      elf_symbol_record *isym = &records[i];
+      vof_elf_symbol *sym = &symbols[i - 1];
+      sym->elf_record = *isym;
+      sym->symbol.owner = file;
+      sym->symbol.name = vof_elf_symbol_name(file, hdr, isym, nullptr);
       sym->symbol.value = isym->st_value;
       if (isym->st_shndx == SHN_UNDEF) {
         sym->symbol.section = vof_und_section_ptr;
@@ -959,14 +959,14 @@ int64_t vof_elf32_read_symbol_table(vof *abfd, asymbol **symptrs, bool dynamic) 
         sym->symbol.section = vof_abs_section_ptr;
       } else if (isym->st_shndx == SHN_COMMON) {
         sym->symbol.section = vof_com_section_ptr;
-        if ((abfd->flags & PLUGIN) != 0) {
-          if (plugin_common == nullptr) plugin_common = vof_section_by_name(abfd, "COMMON");
+        if ((file->flags & PLUGIN) != 0) {
+          if (plugin_common == nullptr) plugin_common = vof_section_by_name(file, "COMMON");
           if (plugin_common == nullptr) {
-            plugin_common = vof_new_section_with_flags(abfd, "COMMON",
+            plugin_common = vof_new_section_with_flags(file, "COMMON",
                                                        ALLOC | IS_COMMON | KEEP | EXCLUDE);
             if (plugin_common == nullptr) {
               std::free(xver);
-              std::free(isymbuf);
+              std::free(records);
               return -1;
             }
           }
@@ -974,10 +974,10 @@ int64_t vof_elf32_read_symbol_table(vof *abfd, asymbol **symptrs, bool dynamic) 
         }
         sym->symbol.value = isym->st_size;
       } else {
-        sym->symbol.section = vof_elf_section_of_index(abfd, isym->st_shndx);
+        sym->symbol.section = vof_elf_section_of_index(file, isym->st_shndx);
         if (sym->symbol.section == nullptr) sym->symbol.section = vof_abs_section_ptr;
       }
-      if ((abfd->flags & (EXEC_P | DYNAMIC)) != 0) sym->symbol.value -= sym->symbol.section->vma;
+      if ((file->flags & (EXEC_P | DYNAMIC)) != 0) sym->symbol.value -= sym->symbol.section->vma;
       switch (elf_st_bind(isym->st_info)) {
         case STB_LOCAL: sym->symbol.flags |= SYM_LOCAL; break;
         case STB_GLOBAL:
@@ -1001,38 +1001,38 @@ int64_t vof_elf32_read_symbol_table(vof *abfd, asymbol **symptrs, bool dynamic) 
         default: break;
       }
       if (dynamic) sym->symbol.flags |= SYM_DYNAMIC;
-      if (xver != nullptr) sym->version = uint16_t(abfd->vector->header_get16(xver + 2 * i));
-      if (ebd->symbol_read != nullptr) ebd->symbol_read(abfd, &sym->symbol);
+      if (xver != nullptr) sym->version = uint16_t(file->vector->header_get16(xver + 2 * i));
+      if (backend->symbol_read != nullptr) backend->symbol_read(file, &sym->symbol);
     }
-    made = symcount - 1;
-    if (ebd->symbol_table_read != nullptr) ebd->symbol_table_read(abfd, symbase, symcount);
+    made = count - 1;
+    if (backend->symbol_table_read != nullptr) backend->symbol_table_read(file, symbols, count);
     std::free(xver);
-    if (isymbuf != reinterpret_cast<elf_symbol_record *>(hdr->contents)) std::free(isymbuf);
+    if (records != reinterpret_cast<elf_symbol_record *>(hdr->contents)) std::free(records);
   }
-  if (symptrs != nullptr) {
-    for (size_t i = 0; i < made; ++i) symptrs[i] = &symbase[i].symbol;
-    symptrs[made] = nullptr;
+  if (vector != nullptr) {
+    for (size_t i = 0; i < made; ++i) vector[i] = &symbols[i].symbol;
+    vector[made] = nullptr;
   }
   return int64_t(made);
 }
 
 namespace {
 
-bool slurp_reloc_table_from_section(vof *abfd, vof_section *asect, elf_section_header *rel_hdr,
-                                    vof_size_type reloc_count, vof_reloc_entry *relents,
+bool read_one_reloc_section(vof *file, vof_section *section, elf_section_header *rel_header,
+                                    vof_size_type reloc_count, vof_reloc_entry *entries,
                                     asymbol **symbols, bool dynamic) {
-  const vof_elf_backend *ebd = elf_backend(abfd);
-  if (!_vof_elf_size_fits_file(abfd, uint64_t(rel_hdr->sh_offset), rel_hdr->sh_size)) {
+  const vof_elf_backend *backend = elf_backend(file);
+  if (!_vof_elf_size_fits_file(file, uint64_t(rel_header->sh_offset), rel_header->sh_size)) {
     vof_set_error(vof_error_file_truncated);
     return false;
   }
-  auto *allocated = static_cast<unsigned char *>(vof_allocate(rel_hdr->sh_size ? rel_hdr->sh_size : 1));
+  auto *allocated = static_cast<unsigned char *>(vof_allocate(rel_header->sh_size ? rel_header->sh_size : 1));
   if (allocated == nullptr) return false;
-  if (!read_at(abfd, rel_hdr->sh_offset, allocated, rel_hdr->sh_size)) {
+  if (!read_at(file, rel_header->sh_offset, allocated, rel_header->sh_size)) {
     std::free(allocated);
     return false;
   }
-  size_t entsize = rel_hdr->sh_entsize;
+  size_t entsize = rel_header->sh_entsize;
   VOF_ASSERT(entsize == elf::REL_SIZE || entsize == elf::RELA_SIZE);
   if (entsize != elf::REL_SIZE && entsize != elf::RELA_SIZE) {
     std::free(allocated);
@@ -1040,42 +1040,42 @@ bool slurp_reloc_table_from_section(vof *abfd, vof_section *asect, elf_section_h
     return false;
   }
   // Never read past what was loaded, whatever the counts say.
-  if (reloc_count > rel_hdr->sh_size / entsize) reloc_count = rel_hdr->sh_size / entsize;
-  uint64_t symcount = dynamic ? abfd->dynamic_symbol_count : abfd->symbol_count;
+  if (reloc_count > rel_header->sh_size / entsize) reloc_count = rel_header->sh_size / entsize;
+  uint64_t count = dynamic ? file->dynamic_symbol_count : file->symbol_count;
   asymbol **abs_sym = vof_abs_section_ptr->symbol_slot != nullptr
                           ? vof_abs_section_ptr->symbol_slot
                           : &vof_abs_section_ptr->symbol;
   unsigned char *native = allocated;
   for (vof_size_type i = 0; i < reloc_count; ++i, native += entsize) {
     elf_reloc_record rela{};
-    vof_reloc_entry *relent = &relents[i];
-    if (entsize == elf::RELA_SIZE) vof_elf32_swap_reloca_in(abfd, native, &rela);
-    else vof_elf32_swap_reloc_in(abfd, native, &rela);
-    if ((abfd->flags & (EXEC_P | DYNAMIC)) != 0 && !dynamic)
-      relent->address = rela.r_offset - asect->vma;
+    vof_reloc_entry *entry = &entries[i];
+    if (entsize == elf::RELA_SIZE) vof_elf32_swap_reloca_in(file, native, &rela);
+    else vof_elf32_swap_reloc_in(file, native, &rela);
+    if ((file->flags & (EXEC_P | DYNAMIC)) != 0 && !dynamic)
+      entry->address = rela.r_offset - section->vma;
     else
-      relent->address = rela.r_offset;
+      entry->address = rela.r_offset;
     uint64_t sym_index = vof_elf32_r_symbol(rela.r_info);
     if (sym_index == 0) {
-      relent->symbol_ref = abs_sym;
-    } else if (sym_index > symcount || symbols == nullptr) {
-      _vof_report_error("%pB(%pA): relocation %d has invalid symbol index %ld", abfd, asect,
+      entry->symbol_ref = abs_sym;
+    } else if (sym_index > count || symbols == nullptr) {
+      _vof_report_error("%pB(%pA): relocation %d has invalid symbol index %ld", file, section,
                         int(i), long(sym_index));
       vof_set_error(vof_error_bad_value);
-      relent->symbol_ref = abs_sym;
+      entry->symbol_ref = abs_sym;
     } else {
-      relent->symbol_ref = symbols + sym_index - 1;
+      entry->symbol_ref = symbols + sym_index - 1;
     }
-    relent->addend = vof_vma(rela.r_addend);
-    relent->howto = nullptr;
+    entry->addend = vof_vma(rela.r_addend);
+    entry->howto = nullptr;
     bool ok;
     if (entsize == elf::RELA_SIZE)
-      ok = ebd->reloc_to_howto != nullptr ? ebd->reloc_to_howto(abfd, relent, &rela)
-                                          : ebd->rel_to_howto(abfd, relent, &rela);
+      ok = backend->reloc_to_howto != nullptr ? backend->reloc_to_howto(file, entry, &rela)
+                                          : backend->rel_to_howto(file, entry, &rela);
     else
-      ok = ebd->rel_to_howto != nullptr ? ebd->rel_to_howto(abfd, relent, &rela)
-                                        : ebd->reloc_to_howto(abfd, relent, &rela);
-    if (!ok || relent->howto == nullptr) {
+      ok = backend->rel_to_howto != nullptr ? backend->rel_to_howto(file, entry, &rela)
+                                        : backend->reloc_to_howto(file, entry, &rela);
+    if (!ok || entry->howto == nullptr) {
       std::free(allocated);
       return false;
     }
@@ -1086,53 +1086,53 @@ bool slurp_reloc_table_from_section(vof *abfd, vof_section *asect, elf_section_h
 
 }  // namespace
 
-bool vof_elf32_read_reloc_table(vof *abfd, vof_section *asect, asymbol **symbols, bool dynamic) {
-  if (asect->relocs != nullptr) return true;
-  vof_elf_section_data *d = elf_section_data(asect);
-  elf_section_header *rel_hdr;
-  elf_section_header *rel_hdr2;
+bool vof_elf32_read_reloc_table(vof *file, vof_section *section, asymbol **symbols, bool dynamic) {
+  if (section->relocs != nullptr) return true;
+  vof_elf_section_data *d = elf_data_of(section);
+  elf_section_header *rel_header;
+  elf_section_header *rela_header;
   vof_size_type reloc_count;
-  vof_size_type reloc_count2;
+  vof_size_type rela_count;
   if (!dynamic) {
-    if ((asect->flags & RELOC) == 0 || asect->reloc_count == 0) return true;
-    rel_hdr = d->rel.hdr;
-    reloc_count = rel_hdr != nullptr && rel_hdr->sh_entsize != 0
-                      ? rel_hdr->sh_size / rel_hdr->sh_entsize : 0;
-    rel_hdr2 = d->rela.hdr;
-    reloc_count2 = rel_hdr2 != nullptr && rel_hdr2->sh_entsize != 0
-                       ? rel_hdr2->sh_size / rel_hdr2->sh_entsize : 0;
-    if (asect->reloc_count != reloc_count + reloc_count2) return false;
-    VOF_ASSERT((rel_hdr != nullptr && asect->reloc_file_offset == rel_hdr->sh_offset) ||
-               (rel_hdr2 != nullptr && asect->reloc_file_offset == rel_hdr2->sh_offset));
+    if ((section->flags & RELOC) == 0 || section->reloc_count == 0) return true;
+    rel_header = d->rel.hdr;
+    reloc_count = rel_header != nullptr && rel_header->sh_entsize != 0
+                      ? rel_header->sh_size / rel_header->sh_entsize : 0;
+    rela_header = d->rela.hdr;
+    rela_count = rela_header != nullptr && rela_header->sh_entsize != 0
+                       ? rela_header->sh_size / rela_header->sh_entsize : 0;
+    if (section->reloc_count != reloc_count + rela_count) return false;
+    VOF_ASSERT((rel_header != nullptr && section->reloc_file_offset == rel_header->sh_offset) ||
+               (rela_header != nullptr && section->reloc_file_offset == rela_header->sh_offset));
   } else {
-    if (asect->size == 0) return true;
-    rel_hdr = &d->this_header;
-    reloc_count = rel_hdr->sh_entsize != 0 ? rel_hdr->sh_size / rel_hdr->sh_entsize : 0;
-    rel_hdr2 = nullptr;
-    reloc_count2 = 0;
+    if (section->size == 0) return true;
+    rel_header = &d->this_header;
+    reloc_count = rel_header->sh_entsize != 0 ? rel_header->sh_size / rel_header->sh_entsize : 0;
+    rela_header = nullptr;
+    rela_count = 0;
   }
-  vof_size_type total = reloc_count + reloc_count2;
+  vof_size_type total = reloc_count + rela_count;
   if (total == 0) return true;
   // Both tables are read whole below; they must be present in the file.
-  if ((rel_hdr != nullptr &&
-       !_vof_elf_size_fits_file(abfd, uint64_t(rel_hdr->sh_offset), rel_hdr->sh_size)) ||
-      (rel_hdr2 != nullptr &&
-       !_vof_elf_size_fits_file(abfd, uint64_t(rel_hdr2->sh_offset), rel_hdr2->sh_size))) {
+  if ((rel_header != nullptr &&
+       !_vof_elf_size_fits_file(file, uint64_t(rel_header->sh_offset), rel_header->sh_size)) ||
+      (rela_header != nullptr &&
+       !_vof_elf_size_fits_file(file, uint64_t(rela_header->sh_offset), rela_header->sh_size))) {
     vof_set_error(vof_error_file_truncated);
     return false;
   }
-  auto *relents = static_cast<vof_reloc_entry *>(
-      vof_arena_zalloc_array(abfd, total, sizeof(vof_reloc_entry)));
-  if (relents == nullptr) return false;
-  if (rel_hdr != nullptr && reloc_count != 0 &&
-      !slurp_reloc_table_from_section(abfd, asect, rel_hdr, reloc_count, relents, symbols,
+  auto *entries = static_cast<vof_reloc_entry *>(
+      vof_arena_zalloc_array(file, total, sizeof(vof_reloc_entry)));
+  if (entries == nullptr) return false;
+  if (rel_header != nullptr && reloc_count != 0 &&
+      !read_one_reloc_section(file, section, rel_header, reloc_count, entries, symbols,
                                       dynamic))
     return false;
-  if (rel_hdr2 != nullptr && reloc_count2 != 0 &&
-      !slurp_reloc_table_from_section(abfd, asect, rel_hdr2, reloc_count2,
-                                      relents + reloc_count, symbols, dynamic))
+  if (rela_header != nullptr && rela_count != 0 &&
+      !read_one_reloc_section(file, section, rela_header, rela_count,
+                                      entries + reloc_count, symbols, dynamic))
     return false;
-  asect->relocs = relents;
+  section->relocs = entries;
   return true;
 }
 

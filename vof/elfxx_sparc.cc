@@ -267,12 +267,12 @@ const vof_reloc_howto *row_of(unsigned type) {
 
 }  // namespace
 
-const vof_reloc_howto *_vof_sparc_elf_howto_for_code(vof *abfd, vof_reloc_code code) {
+const vof_reloc_howto *_vof_sparc_elf_howto_for_code(vof *file, vof_reloc_code code) {
   if (code != VOF_RELOC_UNINITIALIZED) {
     for (const sparc_reloc_map &m : sparc_reloc_code_map)
       if (m.code == code) return row_of(m.type);
   }
-  _vof_report_error("%pB: unsupported relocation type %#x", abfd, unsigned(code));
+  _vof_report_error("%pB: unsupported relocation type %#x", file, unsigned(code));
   vof_set_error(vof_error_bad_value);
   return nullptr;
 }
@@ -286,20 +286,20 @@ const vof_reloc_howto *_vof_sparc_elf_howto_for_name(vof *, const char *r_name) 
   return nullptr;
 }
 
-const vof_reloc_howto *_vof_sparc_elf_howto_for_type(vof *abfd, unsigned r_type) {
+const vof_reloc_howto *_vof_sparc_elf_howto_for_type(vof *file, unsigned r_type) {
   const vof_reloc_howto *h = row_of(r_type);
   if (h == nullptr) {
-    _vof_report_error("%pB: unsupported relocation type %#x", abfd, r_type);
+    _vof_report_error("%pB: unsupported relocation type %#x", file, r_type);
     vof_set_error(vof_error_bad_value);
   }
   return h;
 }
 
-bool _vof_sparc_elf_set_howto(vof *abfd, vof_reloc_entry *cache_ptr,
+bool _vof_sparc_elf_set_howto(vof *file, vof_reloc_entry *entry,
                               const elf_reloc_record *dst) {
   unsigned r_type = vof_elf32_r_type(dst->r_info);
-  cache_ptr->howto = _vof_sparc_elf_howto_for_type(abfd, r_type);
-  if (cache_ptr->howto == nullptr) {
+  entry->howto = _vof_sparc_elf_howto_for_type(file, r_type);
+  if (entry->howto == nullptr) {
     vof_set_error(vof_error_bad_value);
     return false;
   }
@@ -332,17 +332,17 @@ struct Prepared {
   vof_vma insn;
 };
 
-vof_reloc_status sparc_insn_reloc_prepare(vof *abfd, vof_reloc_entry *reloc_entry,
+vof_reloc_status sparc_insn_reloc_prepare(vof *file, vof_reloc_entry *reloc_entry,
                                           asymbol *symbol, void *data,
-                                          vof_section *input_section, vof *output_bfd,
+                                          vof_section *input_section, vof *output,
                                           Prepared *out) {
-  if (output_bfd != nullptr && (symbol->flags & SYM_SECTION) == 0 &&
+  if (output != nullptr && (symbol->flags & SYM_SECTION) == 0 &&
       (!reloc_entry->howto->in_place || reloc_entry->addend == 0)) {
     reloc_entry->address += input_section->output_offset;
     return RELOC_OK;
   }
-  if (output_bfd != nullptr) return RELOC_CONTINUE;
-  vof_size_type limit = input_section->raw_size != 0 && abfd->direction != write_direction
+  if (output != nullptr) return RELOC_CONTINUE;
+  vof_size_type limit = input_section->raw_size != 0 && file->direction != write_direction
                             ? input_section->raw_size
                             : input_section->size;
   // The instruction word must lie wholly inside the section.
@@ -362,70 +362,70 @@ vof_reloc_status sparc_insn_reloc_prepare(vof *abfd, vof_reloc_entry *reloc_entr
     relocation -= reloc_entry->address;
   }
   out->value = relocation;
-  out->insn = abfd->vector->data_get32(static_cast<uint8_t *>(data) + reloc_entry->address);
+  out->insn = file->vector->data_get32(static_cast<uint8_t *>(data) + reloc_entry->address);
   return RELOC_OTHER;
 }
 
-void store_insn(vof *abfd, void *data, vof_vma address, vof_vma insn) {
-  abfd->vector->data_put32(insn & 0xffffffff, static_cast<uint8_t *>(data) + address);
+void store_insn(vof *file, void *data, vof_vma address, vof_vma insn) {
+  file->vector->data_put32(insn & 0xffffffff, static_cast<uint8_t *>(data) + address);
 }
 
 }  // namespace
 
-vof_reloc_status sparc_reloc_wdisp16_apply(vof *abfd, vof_reloc_entry *reloc_entry,
+vof_reloc_status sparc_reloc_wdisp16_apply(vof *file, vof_reloc_entry *reloc_entry,
                                            asymbol *symbol, void *data,
-                                           vof_section *input_section, vof *output_bfd,
+                                           vof_section *input_section, vof *output,
                                            char **) {
   Prepared p{};
   vof_reloc_status status =
-      sparc_insn_reloc_prepare(abfd, reloc_entry, symbol, data, input_section, output_bfd, &p);
+      sparc_insn_reloc_prepare(file, reloc_entry, symbol, data, input_section, output, &p);
   if (status != RELOC_OTHER) return status;
   vof_vma v = p.value >> 2;
   vof_vma insn = (p.insn & ~vof_vma(0x303fff)) | ((v << 6) & 0x300000) | (v & 0x3fff);
-  store_insn(abfd, data, reloc_entry->address, insn);
+  store_insn(file, data, reloc_entry->address, insn);
   auto sv = vof_signed_vma(p.value);
   return (sv < -0x40000 || sv > 0x3ffff) ? RELOC_OVERFLOW : RELOC_OK;
 }
 
-vof_reloc_status sparc_reloc_wdisp10_apply(vof *abfd, vof_reloc_entry *reloc_entry,
+vof_reloc_status sparc_reloc_wdisp10_apply(vof *file, vof_reloc_entry *reloc_entry,
                                            asymbol *symbol, void *data,
-                                           vof_section *input_section, vof *output_bfd,
+                                           vof_section *input_section, vof *output,
                                            char **) {
   Prepared p{};
   vof_reloc_status status =
-      sparc_insn_reloc_prepare(abfd, reloc_entry, symbol, data, input_section, output_bfd, &p);
+      sparc_insn_reloc_prepare(file, reloc_entry, symbol, data, input_section, output, &p);
   if (status != RELOC_OTHER) return status;
   vof_vma v = p.value >> 2;
   vof_vma insn = (p.insn & ~vof_vma(0x181fe0)) | ((v << 11) & 0x180000) | ((v << 5) & 0x1fe0);
-  store_insn(abfd, data, reloc_entry->address, insn);
+  store_insn(file, data, reloc_entry->address, insn);
   auto sv = vof_signed_vma(p.value);
   return (sv < -0x1000 || sv > 0xfff) ? RELOC_OVERFLOW : RELOC_OK;
 }
 
-vof_reloc_status sparc_reloc_hix22_apply(vof *abfd, vof_reloc_entry *reloc_entry,
+vof_reloc_status sparc_reloc_hix22_apply(vof *file, vof_reloc_entry *reloc_entry,
                                          asymbol *symbol, void *data,
-                                         vof_section *input_section, vof *output_bfd,
+                                         vof_section *input_section, vof *output,
                                          char **) {
   Prepared p{};
   vof_reloc_status status =
-      sparc_insn_reloc_prepare(abfd, reloc_entry, symbol, data, input_section, output_bfd, &p);
+      sparc_insn_reloc_prepare(file, reloc_entry, symbol, data, input_section, output, &p);
   if (status != RELOC_OTHER) return status;
   vof_vma complement = ~p.value;
   vof_vma insn = (p.insn & ~vof_vma(0x3fffff)) | ((complement >> 10) & 0x3fffff);
-  store_insn(abfd, data, reloc_entry->address, insn);
+  store_insn(file, data, reloc_entry->address, insn);
   return (complement >> 32) != 0 ? RELOC_OVERFLOW : RELOC_OK;
 }
 
-vof_reloc_status sparc_reloc_lox10_apply(vof *abfd, vof_reloc_entry *reloc_entry,
+vof_reloc_status sparc_reloc_lox10_apply(vof *file, vof_reloc_entry *reloc_entry,
                                          asymbol *symbol, void *data,
-                                         vof_section *input_section, vof *output_bfd,
+                                         vof_section *input_section, vof *output,
                                          char **) {
   Prepared p{};
   vof_reloc_status status =
-      sparc_insn_reloc_prepare(abfd, reloc_entry, symbol, data, input_section, output_bfd, &p);
+      sparc_insn_reloc_prepare(file, reloc_entry, symbol, data, input_section, output, &p);
   if (status != RELOC_OTHER) return status;
   vof_vma insn = (p.insn & ~vof_vma(0x1fff)) | (p.value & 0x3ff) | 0x1c00;
-  store_insn(abfd, data, reloc_entry->address, insn);
+  store_insn(file, data, reloc_entry->address, insn);
   return RELOC_OK;
 }
 

@@ -101,7 +101,7 @@ TEST_P(CoreNotes, MakeSectionsAndFillTheCoreRecord) {
   expected.insert(expected.end(), c.sections.begin(), c.sections.end());
   expected.push_back("load1");
   EXPECT_EQ(section_names(o.file), expected);
-  vof_elf_core_record *core = elf_tdata(o.file)->core;
+  vof_elf_core_record *core = elf_data_of(o.file)->core;
   EXPECT_EQ(core->signal, c.signal);
   EXPECT_EQ(core->pid, c.pid);
   EXPECT_EQ(core->lwpid, c.lwpid);
@@ -304,14 +304,14 @@ TEST(ElfProperties, StackSizeAndNoCopyAreRead) {
   auto note = make_note("GNU", NT_GNU_PROPERTY_TYPE_0, desc);
   Opened o(object_with_section(".note.gnu.property", SHT_NOTE, note).as_string(), vof_object);
   ASSERT_TRUE(o.ok);
-  vof_elf_property_node *p = elf_tdata(o.file)->properties;
+  vof_elf_property_node *p = elf_data_of(o.file)->properties;
   ASSERT_NE(p, nullptr);
   EXPECT_EQ(p->property.type, 1u);
   EXPECT_EQ(p->property.number, 0x10000u);
   EXPECT_EQ(p->property.kind, property_number);
   ASSERT_NE(p->next, nullptr);
   EXPECT_EQ(p->next->property.type, 2u);
-  EXPECT_TRUE(elf_tdata(o.file)->no_copy_on_protected);
+  EXPECT_TRUE(elf_data_of(o.file)->no_copy_on_protected);
 }
 
 TEST(ElfProperties, CorruptPropertiesClearTheList) {
@@ -329,7 +329,7 @@ TEST(ElfProperties, CorruptPropertiesClearTheList) {
     auto note = make_note("GNU", NT_GNU_PROPERTY_TYPE_0, c.desc);
     Opened o(object_with_section(".note.gnu.property", SHT_NOTE, note).as_string(), vof_object);
     ASSERT_TRUE(o.ok) << c.what;
-    EXPECT_EQ(elf_tdata(o.file)->properties, nullptr) << c.what;
+    EXPECT_EQ(elf_data_of(o.file)->properties, nullptr) << c.what;
     EXPECT_NE(report_log().find(c.message), std::string::npos) << c.what << ": " << report_log();
   }
 }
@@ -357,7 +357,7 @@ TEST(ElfProperties, OneStackSizeNoteIsTwentyEightBytes) {
   vof_elf_property *p = _vof_elf_get_property(o.file, GNU_PROPERTY_STACK_SIZE, 4);
   p->number = 0x2000;
   p->kind = property_number;
-  vof_elf_property_node *list = elf_tdata(o.file)->properties;
+  vof_elf_property_node *list = elf_data_of(o.file)->properties;
   ASSERT_EQ(elf_gnu_properties_size(list, 4), 28u);
   std::vector<uint8_t> out(28);
   elf_write_gnu_properties(o.file, out.data(), list, out.size(), 4);
@@ -435,9 +435,9 @@ TEST(ElfAttributes, ReadValuesWriteBackByteForByte) {
                .as_string(),
            vof_object);
   ASSERT_TRUE(o.ok);
-  EXPECT_EQ(vof_elf_get_int_attribute(o.file, OBJ_ATTR_GNU, 4), 1u);
-  const vof_elf_attribute &compat = elf_tdata(o.file)->known_obj_attributes[1][32];
-  EXPECT_EQ(compat.type, ATTR_TYPE_FLAG_INT_VAL | ATTR_TYPE_FLAG_STR_VAL);
+  EXPECT_EQ(vof_elf_get_int_attribute(o.file, ATTRIBUTE_VENDOR_GNU, 4), 1u);
+  const vof_elf_attribute &compat = elf_data_of(o.file)->attributes[1][32];
+  EXPECT_EQ(compat.type, ATTRIBUTE_INT | ATTRIBUTE_STRING);
   EXPECT_STREQ(compat.string_value, "gnu");
   // Written back: the same bytes.
   auto expected = gnu_attributes({4, 1, 32, 1, 'g', 'n', 'u', 0});
@@ -451,7 +451,7 @@ TEST(ElfAttributes, OneIntegerAttributeIsSixteenBytes) {
   Opened o(testsupport::make_call_object().as_string(), vof_object);
   ASSERT_TRUE(o.ok);
   EXPECT_EQ(vof_elf_attributes_section_size(o.file), 0u);
-  vof_elf_add_int_attribute(o.file, OBJ_ATTR_GNU, 4, 1);
+  vof_elf_add_int_attribute(o.file, ATTRIBUTE_VENDOR_GNU, 4, 1);
   ASSERT_EQ(vof_elf_attributes_section_size(o.file), 16u);
   std::vector<uint8_t> out(16);
   vof_elf_set_obj_attr_contents(o.file, out.data(), out.size());
@@ -461,9 +461,9 @@ TEST(ElfAttributes, OneIntegerAttributeIsSixteenBytes) {
 TEST(ElfAttributes, HighTagsStayInAscendingOrder) {
   Opened o(testsupport::make_call_object().as_string(), vof_object);
   ASSERT_TRUE(o.ok);
-  for (unsigned tag : {90u, 72u, 80u, 72u}) vof_elf_add_int_attribute(o.file, OBJ_ATTR_GNU, tag, tag);
+  for (unsigned tag : {90u, 72u, 80u, 72u}) vof_elf_add_int_attribute(o.file, ATTRIBUTE_VENDOR_GNU, tag, tag);
   std::vector<unsigned> tags;
-  for (auto *n = elf_tdata(o.file)->other_obj_attributes[1]; n != nullptr; n = n->next)
+  for (auto *n = elf_data_of(o.file)->attribute_lists[1]; n != nullptr; n = n->next)
     tags.push_back(n->tag);
   EXPECT_EQ(tags, (std::vector<unsigned>{72, 72, 80, 90}));
 }

@@ -166,7 +166,7 @@ TEST(ElfGroups, MemberTakesTheSignatureAndComdatIsLinkOnce) {
   EXPECT_FALSE(vof_is_group_section(o.file, vof_section_by_name(o.file, ".text")));
   EXPECT_STREQ(vof_group_name(o.file, member), "foo_sig");
   EXPECT_EQ(group->flags & (GROUP | LINK_ONCE), GROUP | LINK_ONCE);
-  EXPECT_EQ(elf_section_data(member)->group_section, group);
+  EXPECT_EQ(elf_data_of(member)->group_section, group);
 }
 
 TEST(ElfGroups, SectionInNoGroupIsRefused) {
@@ -178,7 +178,7 @@ TEST(ElfGroups, SectionInNoGroupIsRefused) {
 TEST(ElfStrings, OffsetsAreCheckedAgainstTheTable) {
   Opened o(testsupport::make_call_object().as_string());
   ASSERT_TRUE(o.ok);
-  vof_elf_file_data *t = elf_tdata(o.file);
+  vof_elf_file_data *t = elf_data_of(o.file);
   unsigned strtab = t->symtab_header.sh_link;
   uint64_t size = t->strtab_header.sh_size;
   EXPECT_STREQ(vof_elf_string_from_section(o.file, strtab, 0), "");
@@ -327,7 +327,7 @@ TEST(ElfNewFile, WritableFilesGetOutputDataAndSpecialSectionTypes) {
   vof *file = vof_openw(path.c_str(), "elf32-sparc");
   ASSERT_NE(file, nullptr);
   ASSERT_TRUE(vof_assign_format(file, vof_object));
-  vof_elf_file_data *t = elf_tdata(file);
+  vof_elf_file_data *t = elf_data_of(file);
   ASSERT_NE(t, nullptr);
   ASSERT_NE(t->output, nullptr);
   EXPECT_EQ(t->output->program_header_size, ~uint64_t(0));
@@ -347,8 +347,8 @@ TEST(ElfNewFile, WritableFilesGetOutputDataAndSpecialSectionTypes) {
   for (auto c : cases) {
     vof_section *s = vof_new_section_with_flags(file, c.name, c.flags);
     ASSERT_NE(s, nullptr) << c.name;
-    EXPECT_EQ(elf_section_data(s)->this_header.sh_type, c.type) << c.name;
-    EXPECT_EQ(elf_section_data(s)->this_header.sh_flags, c.sh_flags) << c.name;
+    EXPECT_EQ(elf_data_of(s)->this_header.sh_type, c.type) << c.name;
+    EXPECT_EQ(elf_data_of(s)->this_header.sh_flags, c.sh_flags) << c.name;
     EXPECT_TRUE(s->uses_rela) << c.name;
   }
   vof_close_without_writing(file);

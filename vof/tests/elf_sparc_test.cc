@@ -64,8 +64,8 @@ TEST(SparcFinalWrite, MachineSetsHeaderMachineAndFlags) {
     Opened o(object(EM_SPARC, 0x12345601));
     ASSERT_TRUE(vof_default_set_arch_and_mach(o.file, vof_arch_sparc, c.mach));
     EXPECT_TRUE(elf32_sparc_final_write(o.file));
-    EXPECT_EQ(elf_tdata(o.file)->header.e_machine, c.e_machine) << c.mach;
-    EXPECT_EQ(elf_tdata(o.file)->header.e_flags, c.flags) << c.mach;
+    EXPECT_EQ(elf_data_of(o.file)->header.e_machine, c.e_machine) << c.mach;
+    EXPECT_EQ(elf_data_of(o.file)->header.e_flags, c.flags) << c.mach;
   }
 }
 
@@ -108,14 +108,14 @@ TEST(SparcMerge, CapabilitiesAreCombined) {
   info.output_file = out.file;
   Opened a(object(EM_SPARC, 0));
   Opened b(object(EM_SPARC, 0));
-  vof_elf_add_int_attribute(a.file, OBJ_ATTR_GNU, Tag_GNU_Sparc_HWCAPS, 0x80);
-  vof_elf_add_int_attribute(b.file, OBJ_ATTR_GNU, Tag_GNU_Sparc_HWCAPS, 0x100);
-  vof_elf_add_int_attribute(b.file, OBJ_ATTR_GNU, Tag_GNU_Sparc_HWCAPS2, 0x8);
+  vof_elf_add_int_attribute(a.file, ATTRIBUTE_VENDOR_GNU, Tag_GNU_Sparc_HWCAPS, 0x80);
+  vof_elf_add_int_attribute(b.file, ATTRIBUTE_VENDOR_GNU, Tag_GNU_Sparc_HWCAPS, 0x100);
+  vof_elf_add_int_attribute(b.file, ATTRIBUTE_VENDOR_GNU, Tag_GNU_Sparc_HWCAPS2, 0x8);
   EXPECT_TRUE(_vof_sparc_elf_merge_attributes(a.file, &info));
-  EXPECT_EQ(vof_elf_get_int_attribute(out.file, OBJ_ATTR_GNU, Tag_GNU_Sparc_HWCAPS), 0x80u);
+  EXPECT_EQ(vof_elf_get_int_attribute(out.file, ATTRIBUTE_VENDOR_GNU, Tag_GNU_Sparc_HWCAPS), 0x80u);
   EXPECT_TRUE(_vof_sparc_elf_merge_attributes(b.file, &info));
-  EXPECT_EQ(vof_elf_get_int_attribute(out.file, OBJ_ATTR_GNU, Tag_GNU_Sparc_HWCAPS), 0x180u);
-  EXPECT_EQ(vof_elf_get_int_attribute(out.file, OBJ_ATTR_GNU, Tag_GNU_Sparc_HWCAPS2), 0x8u);
+  EXPECT_EQ(vof_elf_get_int_attribute(out.file, ATTRIBUTE_VENDOR_GNU, Tag_GNU_Sparc_HWCAPS), 0x180u);
+  EXPECT_EQ(vof_elf_get_int_attribute(out.file, ATTRIBUTE_VENDOR_GNU, Tag_GNU_Sparc_HWCAPS2), 0x8u);
 }
 
 TEST(SparcCore, ProcessInformationBySize) {
@@ -135,7 +135,7 @@ TEST(SparcCore, ProcessInformationBySize) {
     elf_note_record note{5, c.size, 3, const_cast<char *>("CORE"), desc.data(), 0, 4};
     EXPECT_EQ(elf32_sparc_read_psinfo(core, &note), c.ok) << c.size;
     if (c.ok) {
-      EXPECT_STREQ(elf_tdata(core)->core->program, "0123456789abcdef");
+      EXPECT_STREQ(elf_data_of(core)->core->program, "0123456789abcdef");
       EXPECT_STREQ(vof_core_failing_command(core), "prog -x");
     }
   }

@@ -106,36 +106,36 @@ TEST(ElfVersions, DynamicSymbolCarriesItsRequiredVersion) {
   EXPECT_STREQ(syms[0]->section->name, ".text");
   EXPECT_EQ(syms[0]->value, 4u);  // section-relative in a shared object
   bool hidden = false;
-  EXPECT_STREQ(vof_elf_symbol_name(o.file, &elf_tdata(o.file)->dynsymtab_header,
-                                   &reinterpret_cast<vof_elf_symbol *>(syms[0])->internal_elf_sym,
+  EXPECT_STREQ(vof_elf_symbol_name(o.file, &elf_data_of(o.file)->dynsymtab_header,
+                                   &reinterpret_cast<vof_elf_symbol *>(syms[0])->elf_record,
                                    nullptr),
                "foo");
   EXPECT_STREQ(o.file->vector->op_symbol_version_string(o.file, syms[0], &hidden), "M_1");
   EXPECT_TRUE(hidden);
-  EXPECT_EQ(elf_tdata(o.file)->cverrefs, 3u);
+  EXPECT_EQ(elf_data_of(o.file)->version_need_count, 3u);
 }
 
 TEST(ElfVersions, ChainEndsAtTheFirstZeroNext) {
   Opened o(shared_object(0).as_string());
   ASSERT_TRUE(o.ok);
   ASSERT_TRUE(_vof_elf_read_version_tables(o.file, false));
-  vof_elf_file_data *t = elf_tdata(o.file);
-  ASSERT_EQ(t->cverrefs, 2u);
-  EXPECT_STREQ(t->verref[0].vn_file_text, "libc.so");
-  EXPECT_EQ(t->verref[0].vn_next_record, &t->verref[1]);
-  EXPECT_STREQ(t->verref[1].vn_file_text, "libm.so");
-  EXPECT_EQ(t->verref[1].vn_next_record, nullptr);
+  vof_elf_file_data *t = elf_data_of(o.file);
+  ASSERT_EQ(t->version_need_count, 2u);
+  EXPECT_STREQ(t->version_needs[0].vn_file_text, "libc.so");
+  EXPECT_EQ(t->version_needs[0].vn_next_record, &t->version_needs[1]);
+  EXPECT_STREQ(t->version_needs[1].vn_file_text, "libm.so");
+  EXPECT_EQ(t->version_needs[1].vn_next_record, nullptr);
 }
 
 TEST(ElfVersions, DefaultVersionComesFromTheSoname) {
   Opened o(shared_object(32).as_string());
   ASSERT_TRUE(o.ok);
   ASSERT_TRUE(_vof_elf_read_version_tables(o.file, true));
-  vof_elf_file_data *t = elf_tdata(o.file);
+  vof_elf_file_data *t = elf_data_of(o.file);
   // Highest vna_other is 4, so the default definition takes index 5.
-  ASSERT_EQ(t->cverdefs, 5u);
-  EXPECT_EQ(t->verdef[4].vd_ndx, 5);
-  EXPECT_STREQ(t->verdef[4].vd_name_text, "libx.so");
+  ASSERT_EQ(t->version_definition_count, 5u);
+  EXPECT_EQ(t->version_definitions[4].vd_ndx, 5);
+  EXPECT_STREQ(t->version_definitions[4].vd_name_text, "libx.so");
 }
 
 TEST(ElfVersions, BrokenRequirementsAreRefused) {
@@ -157,8 +157,8 @@ TEST(ElfVersions, BrokenRequirementsAreRefused) {
     vof_set_error(vof_error_none);
     EXPECT_FALSE(_vof_elf_read_version_tables(o.file, false)) << c.what;
     EXPECT_EQ(vof_last_error(), vof_error_bad_value) << c.what;
-    EXPECT_EQ(elf_tdata(o.file)->verref, nullptr);
-    EXPECT_EQ(elf_tdata(o.file)->cverrefs, 0u);
+    EXPECT_EQ(elf_data_of(o.file)->version_needs, nullptr);
+    EXPECT_EQ(elf_data_of(o.file)->version_need_count, 0u);
   }
 }
 
