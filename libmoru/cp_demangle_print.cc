@@ -1042,10 +1042,10 @@ void printer::mod(int options, dc_t *m) {
       append("&&");
       return;
     case DCK_COMPLEX:
-      append("complex ");
+      append(" complex");
       return;
     case DCK_IMAGINARY:
-      append("imaginary ");
+      append(" imaginary");
       return;
     case DCK_MEMBER_POINTER:
       if (last() != '(') append(' ');

@@ -55,6 +55,8 @@ const name_case kBasics[] = {
     {"_Z1fDv4_f", P, "f(float __vector(4))"},
     {"_Z1fDF1is", P, "f(_Sat _Accum)"},
     {"_Z1fDnDaDi", P, "f(decltype(nullptr), auto, char32_t)"},
+    {"_Z1fCd", P, "f(double complex)"},
+    {"_Z1fGf", P, "f(float imaginary)"},
     {"_Z1fPKcRS_", P, "f(char const*, char const&)"},
     {"_ZNK1A1fEv", P, "A::f() const"},
     {"_ZNR1A1fEv", P, "A::f() &"},
