@@ -150,6 +150,9 @@ void sparc_build_opcode_hash(const sparc_opcode_entry **rows, int count) {
     unsigned bucket = sparc_bucket_of(static_cast<uint32_t>(rows[i]->match_bits));
     sparc_hash_nodes[i].next = sparc_opcode_hash[bucket];
     sparc_hash_nodes[i].row = rows[i];
+    sparc_hash_nodes[i].match_bits = static_cast<uint32_t>(rows[i]->match_bits);
+    sparc_hash_nodes[i].zero_bits = static_cast<uint32_t>(rows[i]->zero_bits);
+    sparc_hash_nodes[i].usable = usable(rows[i]);
     sparc_hash_nodes[i].register_checks =
         (std::strchr(rows[i]->operands, 'r') != nullptr ? 1 : 0) |
         (std::strchr(rows[i]->operands, 'O') != nullptr ? 2 : 0);
@@ -235,9 +238,11 @@ static bool registers_agree(uint8_t checks, uint32_t word) {
 static const sparc_opcode_entry *find_row(uint32_t word) {
   for (const sparc_hash_node *n = sparc_opcode_hash[sparc_bucket_of(word)]; n != nullptr;
        n = n->next) {
-    const sparc_opcode_entry *row = n->row;
-    if (sparc_word_matches(*row, word) && usable(row) && registers_agree(n->register_checks, word))
-      return row;
+    if (!n->usable)
+      break;
+    if ((word & n->match_bits) == n->match_bits && (word & n->zero_bits) == 0 &&
+        registers_agree(n->register_checks, word))
+      return n->row;
   }
   return nullptr;
 }
@@ -387,7 +392,7 @@ static bool previous_word(uint64_t address, disassemble_info *info, bool big, ui
     return false;
   for (const sparc_hash_node *n = sparc_opcode_hash[sparc_bucket_of(*prev)]; n != nullptr;
        n = n->next) {
-    if (!sparc_word_matches(*n->row, *prev))
+    if ((*prev & n->match_bits) != n->match_bits || (*prev & n->zero_bits) != 0)
       continue;
     if (n->row->flags & SPARC_DELAY_SLOT) {
       if (address < 8 || !fetch_word(address - 8, info, big, prev))

@@ -10,9 +10,16 @@
 struct sparc_hash_node {
   sparc_hash_node *next;
   const sparc_opcode_entry *row;
+  // The row's bits, kept beside the link so that a chain walk reads only
+  // the nodes.
+  uint32_t match_bits;
+  uint32_t zero_bits;
   // Register constraints of the row's spelling, found once at build time:
   // bit 0 rs1 = rd ('r'), bit 1 rs2 = rd ('O').
   uint8_t register_checks;
+  // Whether the machine the chains were built for accepts the row; usable
+  // rows sort first, so a walk for a usable row stops at the first other.
+  bool usable;
 };
 
 extern const uint16_t sparc_mach_arch_masks[23];

@@ -6,10 +6,12 @@
 #include <cctype>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "opcodes/dis_asm.h"
+#include "opcodes/sparc_dis.h"
 #include "opcodes/sparc_opcodes.h"
 
 namespace {
@@ -80,7 +82,7 @@ TEST_P(SparcPrint, PrintsWordAndResults) {
 }
 
 constexpr uint64_t sparc = 1, sparclet = 2, sparclite = 3, v9 = 7, v9a = 8, v9b = 10, v9c = 12,
-                   v9d = 14, v9e = 16, v9v = 18, v9m = 20;
+                   v9d = 14, v9e = 16, v9v = 18, v9m = 20, m8 = 22;
 
 INSTANTIATE_TEST_SUITE_P(
     Words, SparcPrint,
@@ -178,6 +180,93 @@ INSTANTIATE_TEST_SUITE_P(
                    dis_nonbranch, 0, 0},
         print_case{"double register above f31", v9, {0x81a00843}, 0, "faddd  %f0, %f34, %f0",
                    dis_nonbranch, 0, 0}),
+    [](const testing::TestParamInfo<print_case> &info) {
+      std::string name;
+      for (const char *p = info.param.what; *p; ++p)
+        name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+      return name;
+    });
+
+// One family or more per architecture level past the base set: which row
+// wins among aliases, and words that an older level does not know.
+INSTANTIATE_TEST_SUITE_P(
+    Extensions, SparcPrint,
+    testing::Values(
+        print_case{"sparclet context read", sparclet, {0x91b08080}, 0, "crdcxt  %cccrcr, %o0",
+                   dis_nonbranch, 0, 0},
+        print_case{"sparclet context write, unnamed", sparclet, {0x8fb24060}, 0,
+                   "cwrcxt  %o1, %cpreg(7)", dis_nonbranch, 0, 0},
+        print_case{"cpush", sparclet, {0x81b20009}, 0, "cpush  %o0, %o1", dis_nonbranch, 0, 0},
+        print_case{"cpush of one register", sparclet, {0x81b20000}, 0, "cpush  %o0", dis_nonbranch,
+                   0, 0},
+        print_case{"cpull", sparclet, {0x95b00040}, 0, "cpull  %o2", dis_nonbranch, 0, 0},
+        print_case{"sparclet coprocessor branch", sparclet, {0x03c00004}, 0x2000,
+                   "cbe  0x0000000000002010", dis_condbranch, 1, 0x2010},
+        print_case{"same word is cb123 elsewhere", sparc, {0x03c00004}, 0x2000,
+                   "cb123  0x0000000000002010", dis_condbranch, 1, 0x2010},
+        print_case{"annulled negated sparclet branch", sparclet, {0x3fc00001}, 0x100,
+                   "cbnefr,a   0x0000000000000104", dis_condbranch, 1, 0x104},
+        print_case{"embedded float add", sparclite, {0x89b00842}, 0, "efaddd  %f0, %f2, %f4",
+                   dis_nonbranch, 0, 0},
+        print_case{"same word is cpop1 on sparc", sparc, {0x89b00842}, 0, "cpop1  66, %g0, %g2, %c4",
+                   dis_nonbranch, 0, 0},
+        print_case{"embedded float compare", sparclite, {0x81b84a22}, 0, "efcmps  %f1, %f2",
+                   dis_nonbranch, 0, 0},
+        print_case{"quad divide, not its x synonym", v9, {0x81a109e8}, 0, "fdivq  %f4, %f8, %f0",
+                   dis_nonbranch, 0, 0},
+        print_case{"impdep1 on plain v9", v9, {0x81b03e00}, 0, "impdep1  496, %g0, %g0, %g0",
+                   dis_nonbranch, 0, 0},
+        print_case{"no impdep1 from v9a on", v9a, {0x81b03e00}, 0, "unknown", dis_noninsn, 0, 0},
+        print_case{"fzero, not fzerod", v9a, {0x89b00c00}, 0, "fzero  %f4", dis_nonbranch, 0, 0},
+        print_case{"fcmpgt16, not fpcmpgt16", v9a, {0x91b00502}, 0, "fcmpgt16  %f0, %f2, %o0",
+                   dis_nonbranch, 0, 0},
+        print_case{"edge8cc, not edge8", v9a, {0x95b20009}, 0, "edge8cc  %o0, %o1, %o2",
+                   dis_nonbranch, 0, 0},
+        print_case{"shutdown", v9a, {0x81b01000}, 0, "shutdown ", dis_nonbranch, 0, 0},
+        print_case{"addxc", v9d, {0x95b20229}, 0, "addxc  %o0, %o1, %o2", dis_nonbranch, 0, 0},
+        print_case{"addxc is not v9c", v9c, {0x95b20229}, 0, "unknown", dis_noninsn, 0, 0},
+        print_case{"fnaddd", v9d, {0x89a00a42}, 0, "fnaddd  %f0, %f2, %f4", dis_nonbranch, 0, 0},
+        print_case{"fnaddd is not v9", v9, {0x89a00a42}, 0, "unknown", dis_noninsn, 0, 0},
+        print_case{"lzcnt, not lzd", v9d, {0x91b002e9}, 0, "lzcnt  %o1, %o0", dis_nonbranch, 0, 0},
+        print_case{"preferred fpcmpeq8", v9d, {0x91b02542}, 0, "fpcmpeq8  %f0, %f2, %o0",
+                   dis_nonbranch, 0, 0},
+        print_case{"fpcmpule8, not fucmple8", v9d, {0x91b02402}, 0, "fpcmpule8  %f0, %f2, %o0",
+                   dis_nonbranch, 0, 0},
+        print_case{"flcmpd into fcc1", v9d, {0x83b02a42}, 0, "flcmpd  %fcc1, %f0, %f2",
+                   dis_nonbranch, 0, 0},
+        print_case{"movxtod", v9d, {0x85b02309}, 0, "movxtod  %o1, %f2", dis_nonbranch, 0, 0},
+        print_case{"ldx into efsr with an offset", v9d, {0xc7086008}, 0, "ldx  [ %g1 + 8 ], %efsr",
+                   dis_nonbranch, 0, 0},
+        print_case{"aes round", v9e, {0x8cc80802}, 0, "aes_eround01  %f0, %f2, %f4, %f6",
+                   dis_nonbranch, 0, 0},
+        print_case{"md5", v9e, {0x81b02800}, 0, "md5 ", dis_nonbranch, 0, 0},
+        print_case{"crc32c", v9e, {0x89b028e2}, 0, "crc32c  %f0, %f2, %f4", dis_nonbranch, 0, 0},
+        print_case{"mpmul", v9e, {0x81b02903}, 0, "mpmul  3", dis_nonbranch, 0, 0},
+        print_case{"des_kexpand immediate", v9e, {0x89b026c1}, 0, "des_kexpand  %f0, 1, %f4",
+                   dis_nonbranch, 0, 0},
+        print_case{"unfused multiply-add", v9v, {0x8df80842}, 0, "fumaddd  %f0, %f2, %f4, %f6",
+                   dis_nonbranch, 0, 0},
+        print_case{"fpadd8", v9m, {0x89b02482}, 0, "fpadd8  %f0, %f2, %f4", dis_nonbranch, 0, 0},
+        print_case{"rd mcdper", v9m, {0x91438000}, 0, "rd  %mcdper, %o0", dis_nonbranch, 0, 0},
+        print_case{"same register numbered on v9", v9, {0x91438000}, 0, "rd  %asr14, %o0",
+                   dis_nonbranch, 0, 0},
+        print_case{"xmpmul", v9m, {0x81b06905}, 0, "xmpmul  5", dis_nonbranch, 0, 0},
+        print_case{"xmpmul is not v9e", v9e, {0x81b06905}, 0, "unknown", dis_noninsn, 0, 0},
+        print_case{"mwait", v9m, {0xb9800009}, 0, "mwait  %o1", dis_nonbranch, 0, 0},
+        print_case{"mwait as a write on v9", v9, {0xb9800009}, 0, "wr  %g0, %o1, %mwait",
+                   dis_nonbranch, 0, 0},
+        print_case{"sha3", m8, {0x81b028a0}, 0, "sha3 ", dis_nonbranch, 0, 0},
+        print_case{"sha3 is not v9m", v9m, {0x81b028a0}, 0, "unknown", dis_noninsn, 0, 0},
+        print_case{"compare with shift", m8, {0x91b01854}, 0, "fpcmpeq8shl  %f0, %f52, 2, %o0",
+                   dis_nonbranch, 0, 0},
+        print_case{"monitored load, not ldmux", m8, {0xd1606008}, 0, "ldmx  [ %g1 + 8 ], %o0",
+                   dis_nonbranch, 0, 0},
+        print_case{"monitored load from an address space", m8, {0xd1605002}, 0,
+                   "ldmxa  [ %g1 + %g2 ] #ASI_P, %o0", dis_nonbranch, 0, 0},
+        print_case{"monitored load, identifier zero", m8, {0xd1604002}, 0,
+                   "ldmx  [ %g1 + %g2 ], %o0", dis_nonbranch, 0, 0},
+        print_case{"rd entropy", m8, {0x91434000}, 0, "rd  %entropy, %o0", dis_nonbranch, 0, 0},
+        print_case{"revbytesx", m8, {0x91b01ee9}, 0, "revbytesx  %o1, %o0", dis_nonbranch, 0, 0}),
     [](const testing::TestParamInfo<print_case> &info) {
       std::string name;
       for (const char *p = info.param.what; *p; ++p)
@@ -289,6 +378,47 @@ TEST(SparcPrinter, AnyWordOnAnyMachinePrintsSomething) {
       run_result r = run(mach, {next(), next()}, 0x1000);
       ASSERT_EQ(r.length, 4);
       ASSERT_FALSE(r.text.empty());
+    }
+  }
+}
+
+// The bucket walk finds the row a plain scan of the sorted rows finds: the
+// first usable row the word is an instance of whose register constraints
+// hold.  Words are instances of every row, with random free fields.
+TEST(SparcPrinter, BucketWalkAgreesWithScanOfSortedRows) {
+  uint32_t seed = 0x9e3779b9;
+  auto next = [&seed] {
+    seed ^= seed << 13;
+    seed ^= seed >> 17;
+    seed ^= seed << 5;
+    return seed;
+  };
+  for (uint64_t mach : {uint64_t{1}, uint64_t{2}, uint64_t{3}, uint64_t{7}, uint64_t{8},
+                        uint64_t{10}, uint64_t{12}, uint64_t{14}, uint64_t{16}, uint64_t{18},
+                        uint64_t{20}, uint64_t{22}}) {
+    run(mach, {0x01000000});  // builds the sorted rows for mach
+    for (int i = 0; i < sparc_num_opcodes; ++i) {
+      const sparc_opcode_entry &row = sparc_opcodes[i];
+      uint32_t w = (next() & ~static_cast<uint32_t>(row.zero_bits)) |
+                   static_cast<uint32_t>(row.match_bits);
+      if (next() & 1)  // often satisfy the rs1 = rd and rs2 = rd spellings
+        w = (w & ~0x7c01fu) | ((w >> 25 & 31) << 14) | (w >> 25 & 31);
+      const char *expected = "unknown";
+      for (int j = 0; j < sparc_num_opcodes; ++j) {
+        const sparc_opcode_entry *r = sparc_sorted_rows[j];
+        if (!(r->arch_mask & sparc_mach_arch_masks[mach]) || !sparc_word_matches(*r, w))
+          continue;
+        unsigned rd = w >> 25 & 31;
+        if (std::strchr(r->operands, 'r') && (w >> 14 & 31) != rd)
+          continue;
+        if (std::strchr(r->operands, 'O') && (w & 31) != rd)
+          continue;
+        expected = r->name;
+        break;
+      }
+      std::string text = run(mach, {w}).text;
+      ASSERT_EQ(text.substr(0, text.find_first_of(" ,")), expected)
+          << "machine " << mach << " word " << std::hex << w << ": " << text;
     }
   }
 }

@@ -3,6 +3,7 @@
 // each encoding family, architecture levels and the name lookups.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <set>
 #include <sstream>
@@ -105,22 +106,18 @@ TEST(SparcOpcodeTable, NoRowFixesABitBothWays) {
   }
 }
 
-TEST(SparcOpcodeTable, MnemonicsAreAdjacentAndInOrder) {
+// The table holds exactly the listed mnemonics, each once as one run of
+// adjacent rows, in the listed order.
+TEST(SparcOpcodeTable, HoldsEveryMnemonicOnceInOrder) {
   std::vector<std::string> order = expected_order();
   ASSERT_EQ(order.size(), 872u);
-  size_t position = 0;
-  std::set<std::string> seen;
-  const char *previous = nullptr;
-  for (int i = 0; i < sparc_num_opcodes; ++i) {
-    const char *name = sparc_opcodes[i].name;
-    if (previous != nullptr && std::strcmp(previous, name) == 0)
-      continue;
-    EXPECT_TRUE(seen.insert(name).second) << name << " is split at row " << i;
-    while (position < order.size() && order[position] != name)
-      ++position;
-    EXPECT_LT(position, order.size()) << name << " at row " << i << " is out of order or unknown";
-    previous = name;
-  }
+  std::vector<std::string> runs;
+  for (int i = 0; i < sparc_num_opcodes; ++i)
+    if (i == 0 || std::strcmp(sparc_opcodes[i - 1].name, sparc_opcodes[i].name) != 0)
+      runs.push_back(sparc_opcodes[i].name);
+  EXPECT_EQ(runs.size(), order.size());
+  for (size_t i = 0; i < std::min(runs.size(), order.size()); ++i)
+    ASSERT_EQ(runs[i], order[i]) << "run " << i;
 }
 
 TEST(SparcOpcodeTable, RowsUseKnownArchitecturesAndOperandCharacters) {
