@@ -252,11 +252,7 @@ struct vof_elf_section_data {
 struct vof_elf_symbol {
   asymbol symbol;
   elf_symbol_record elf_record;
-  union {
-    unsigned int hppa_arg_reloc;
-    void *mips_extr;
-    void *any;
-  } backend_word;
+  void *backend_word;  // free for the back end
   uint16_t version;
 };
 
