@@ -1301,20 +1301,20 @@ const char *vof_elf_symbol_name(vof *file, const elf_section_header *symtab,
 
 elf_symbol_record *vof_elf_sym_from_index(vof_elf_sym_cache *cache, vof *file, uint64_t index) {
   unsigned ent = unsigned(index % 32);
-  if (cache->owner == file && cache->indx[ent] == index) return &cache->sym[ent];
+  if (cache->owner == file && cache->indices[ent] == index) return &cache->records[ent];
   unsigned char esym[elf::SYM_SIZE];
   unsigned char eshndx[4];
   if (cache->owner != file) {
-    for (unsigned i = 0; i < 32; ++i) cache->indx[i] = ~uint64_t(0);
+    for (unsigned i = 0; i < 32; ++i) cache->indices[i] = ~uint64_t(0);
     cache->owner = file;
   }
-  if (vof_elf_get_elf_syms(file, &elf_data_of(file)->symtab_header, 1, index, &cache->sym[ent],
+  if (vof_elf_get_elf_syms(file, &elf_data_of(file)->symtab_header, 1, index, &cache->records[ent],
                            esym, eshndx) == nullptr) {
-    cache->indx[ent] = ~uint64_t(0);
+    cache->indices[ent] = ~uint64_t(0);
     return nullptr;
   }
-  cache->indx[ent] = index;
-  return &cache->sym[ent];
+  cache->indices[ent] = index;
+  return &cache->records[ent];
 }
 
 bool _vof_elf_symbol_is_global(vof *file, asymbol *sym) {

@@ -259,8 +259,8 @@ struct vof_elf_symbol {
 // Direct-mapped cache of local symbols read by index.
 struct vof_elf_sym_cache {
   vof *owner;
-  uint64_t indx[32];
-  elf_symbol_record sym[32];
+  uint64_t indices[32];
+  elf_symbol_record records[32];
 };
 
 inline vof_elf_file_data *elf_data_of(const vof *file) {

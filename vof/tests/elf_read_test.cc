@@ -293,3 +293,32 @@ TEST(ElfRead, UnknownRelocationNumberFailsTheRead) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ElfRead, SymbolCacheReadsByIndexAndFollowsTheFile) {
+  Opened a(testsupport::make_call_object(true).as_string());
+  Opened b(testsupport::make_call_object(true).as_string());
+  ASSERT_TRUE(a.ok && b.ok);
+  vof_elf_sym_cache cache{};
+  struct {
+    vof *file;
+    uint64_t index;
+    int64_t value;  // -1: no symbol
+  } steps[] = {{a.file, 1, 8}, {a.file, 2, 0}, {a.file, 33, -1}, {a.file, 1, 8},
+               {b.file, 1, 8}, {a.file, 99, -1}, {a.file, 0, 0}};
+  // 1 and 33 share a slot, and 33 lies beyond the table; 0 was never read.
+  for (auto s : steps) {
+    Diagnostics quiet;
+    elf_symbol_record *r = vof_elf_sym_from_index(&cache, s.file, s.index);
+    if (s.value < 0) {
+      EXPECT_EQ(r, nullptr) << s.index;
+      continue;
+    }
+    ASSERT_NE(r, nullptr) << s.index;
+    EXPECT_EQ(int64_t(r->st_value), s.value) << s.index;
+    EXPECT_EQ(cache.owner, s.file);
+  }
+}
+
+}  // namespace
