@@ -830,7 +830,9 @@ extern constexpr sparc_opcode_entry sparc_opcodes[] = {
     VIS("alignaddr", 0x018, "1,2,d", 0, HW_VIS, V9A),
     VIS("alignaddrl", 0x01a, "1,2,d", 0, HW_VIS, V9A),
     VIS("faligndata", 0x048, "v,B,H", 0, HW_VIS, V9A),
-    {"faligndata", 0x81b00920, 0x404836c0, "v,B,5,}", 0, 0, HW2_SPARC5, V9M},
+    // The third source is rs3 (bits 13-9), so only bits 8-5 of opf are
+    // fixed; fixing all of opf would pin rs3 to %f4.
+    {"faligndata", 0x81b00120, 0x404800c0, "v,B,5,}", 0, 0, HW2_SPARC5, V9M},
     VISX("fzerod", 0x060, "H", RS1_ALL | RS2_ALL, A, HW_VIS, 0, V9A),
     VIS("fzero", 0x060, "H", RS1_ALL | RS2_ALL, HW_VIS, V9A),
     VIS("fzeros", 0x061, "g", RS1_ALL | RS2_ALL, HW_VIS, V9A),

@@ -178,6 +178,12 @@ INSTANTIATE_TEST_SUITE_P(
         print_case{"fpmaddx", v9v, {0x8db80802}, 0, "fpmaddx  %f0, %f2, %f4, %f6", dis_nonbranch, 0, 0},
         print_case{"faligndata four operands", v9m, {0x85b10926}, 0, "faligndata  %f4, %f6, %f4, %f2",
                    dis_nonbranch, 0, 0},
+        print_case{"faligndata third source f8", v9m, {0x85b11126}, 0,
+                   "faligndata  %f4, %f6, %f8, %f2", dis_nonbranch, 0, 0},
+        print_case{"faligndata third source f40", v9m, {0x85b11326}, 0,
+                   "faligndata  %f4, %f6, %f40, %f2", dis_nonbranch, 0, 0},
+        print_case{"bmask keeps its opf", v9m, {0x95b20329}, 0, "bmask  %o0, %o1, %o2",
+                   dis_nonbranch, 0, 0},
         print_case{"double register above f31", v9, {0x81a00843}, 0, "faddd  %f0, %f34, %f0",
                    dis_nonbranch, 0, 0}),
     [](const testing::TestParamInfo<print_case> &info) {

@@ -141,7 +141,7 @@ struct telling_row {
 };
 
 // Rows that pin down each encoding family.  rdpr keeps rs1 free: it is the
-// register the row prints.
+// register the row prints; likewise rs3 for the four-operand faligndata.
 constexpr telling_row telling_rows[] = {
     {"ld", "[1+2],d", 0xc0000000, 0x01f82000, 0, 0, 0, 0x7fff},
     {"ld", "[1],d", 0xc0000000, 0x01f8201f, 0, 0, 0, 0x7fff},
@@ -189,7 +189,7 @@ constexpr telling_row telling_rows[] = {
     {"cwbe", "1,X,=", 0x12c02000, 0xed200000, 0x8, 0x10000000, 0, 0x7800},
     {"siam", "3", 0x81b01020, 0x7e4fefd8, 0, 0x40, 0, 0x7f00},
     {"aes_kexpand1", "v,B,),H", 0x80c80100, 0x413000e0, 0x20, 0x20000, 0, 0x7800},
-    {"faligndata", "v,B,5,}", 0x81b00920, 0x404836c0, 0, 0, 0x8, 0x6000},
+    {"faligndata", "v,B,5,}", 0x81b00120, 0x404800c0, 0, 0, 0x8, 0x6000},
     {"ldx", "[1+2],(", 0xc7080000, 0x38f02000, 0, 0x400, 0x2, 0x7c00},
 };
 
