@@ -14,40 +14,44 @@ namespace {
 
 constexpr const char *std_names[4] = {"*COM*", "*UND*", "*ABS*", "*IND*"};
 
-asymbol std_symbols[5];
-
-vof_section make_std_section(int index) {
+constexpr vof_section make_std_section(int index, vof_section *self, asymbol *symbol) {
   vof_section s{};
   s.name = index < 4 ? std_names[index] : "LARGE_COMMON";
   s.id = index < 4 ? index : 0;
   s.flags = (index == 0 || index == 4) ? uint32_t{IS_COMMON} : 0u;
   s.gc_mark = 1;
-  s.symbol = &std_symbols[index];
+  s.output_section = self;
+  s.symbol = symbol;
+  s.symbol_slot = &self->symbol;
   return s;
 }
 
-// Ties each standard section to itself and its symbol once at start-up.
-struct std_sections_init {
-  std_sections_init() {
-    for (int i = 0; i < 5; ++i) {
-      vof_section *s = i < 4 ? &_vof_std_section[i] : &_vof_elf_large_com_section;
-      s->output_section = s;
-      s->symbol_slot = &s->symbol;
-      std_symbols[i].name = s->name;
-      std_symbols[i].flags = SYM_SECTION;
-      std_symbols[i].section = s;
-    }
-  }
-};
-
 }  // namespace
 
-vof_section _vof_std_section[4] = {make_std_section(0), make_std_section(1),
-                                   make_std_section(2), make_std_section(3)};
-vof_section _vof_elf_large_com_section = make_std_section(4);
+// The standard sections and their symbols point at each other; all of it
+// is fixed before any code runs.
+namespace vof_std_detail {
+extern asymbol symbols[5];
+}
+
+constinit vof_section _vof_std_section[4] = {
+    make_std_section(0, &_vof_std_section[0], &vof_std_detail::symbols[0]),
+    make_std_section(1, &_vof_std_section[1], &vof_std_detail::symbols[1]),
+    make_std_section(2, &_vof_std_section[2], &vof_std_detail::symbols[2]),
+    make_std_section(3, &_vof_std_section[3], &vof_std_detail::symbols[3]),
+};
+constinit vof_section _vof_elf_large_com_section =
+    make_std_section(4, &_vof_elf_large_com_section, &vof_std_detail::symbols[4]);
+
+constinit asymbol vof_std_detail::symbols[5] = {
+    {nullptr, "*COM*", 0, SYM_SECTION, &_vof_std_section[0], {}},
+    {nullptr, "*UND*", 0, SYM_SECTION, &_vof_std_section[1], {}},
+    {nullptr, "*ABS*", 0, SYM_SECTION, &_vof_std_section[2], {}},
+    {nullptr, "*IND*", 0, SYM_SECTION, &_vof_std_section[3], {}},
+    {nullptr, "LARGE_COMMON", 0, SYM_SECTION, &_vof_elf_large_com_section, {}},
+};
 
 namespace {
-const std_sections_init std_sections_ready;
 
 vof_section *std_section_named(const char *name) {
   for (int i = 0; i < 4; ++i)
