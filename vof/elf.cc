@@ -1678,6 +1678,22 @@ int32_t _vof_elf_output_symbol_index(vof *file, asymbol **symbol_slot) {
 // The generic back end and the "elf32-big" / "elf32-little" vectors
 // ---------------------------------------------------------------------------
 
+// The generic vectors know no relocations: an input carrying some cannot be
+// linked through them.  Adding the symbols themselves comes with the ELF linker.
+bool _vof_elf32_generic_link_add_symbols(vof *file, vof_link_info *) {
+  bool failed = false;
+  for (vof_section *s = file->first_section; s != nullptr; s = s->next) {
+    if ((s->flags & RELOC) == 0) continue;
+    _vof_report_error("%pB: relocations in generic ELF (EM: %d)", file,
+                      int(elf_data_of(file)->header.e_machine));
+    vof_set_error(vof_error_wrong_format);
+    failed = true;
+  }
+  if (failed) return false;
+  vof_set_error(vof_error_invalid_operation);
+  return false;
+}
+
 namespace {
 
 // Back-end records name only the members they set; the rest stay empty.
@@ -1734,6 +1750,7 @@ constexpr vof_elf32_vector_parts generic_parts(const char *name, vof_endian orde
       .howto_by_code = vof_default_howto_for_code,
       .howto_by_name = _vof_no_howto_by_name,
       .relax_section = _vof_generic_relax_section,
+      .link_add_symbols = _vof_elf32_generic_link_add_symbols,
   };
 }
 

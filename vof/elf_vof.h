@@ -570,6 +570,7 @@ vof_reloc_status _vof_elf_vtable_reloc_fn(vof *file, vof_reloc_entry *entry, asy
                                           void *data, vof_section *input_section, vof *output,
                                           char **error_message);
 int _vof_elf_reloc_type_class_default(vof_link_info *, vof_section *, const elf_reloc_record *);
+bool _vof_elf32_generic_link_add_symbols(vof *file, vof_link_info *info);
 bool _vof_elf_generic_reloc_to_howto(vof *file, vof_reloc_entry *entry,
                                      const elf_reloc_record *rel);
 int32_t _vof_elf_output_symbol_index(vof *file, asymbol **symbol);
@@ -720,6 +721,8 @@ struct vof_elf32_vector_parts {
   const vof_reloc_howto *(*howto_by_code)(vof *, vof_reloc_code);
   const vof_reloc_howto *(*howto_by_name)(vof *, const char *);
   bool (*relax_section)(vof *, vof_section *, vof_link_info *, bool *);
+  bool (*link_add_symbols)(vof *, vof_link_info *) =
+      &_vof_invalid_operation<bool, vof *, vof_link_info *>;
 };
 
 template <typename R, typename... A>
@@ -826,7 +829,7 @@ constexpr vof_format_vector vof_elf32_make_vector(const vof_elf32_vector_parts &
   v.op_relocated_contents = vof_generic_relocated_contents;
   v.op_relax_section = parts.relax_section;
   v.op_new_link_hash_table = vof_elf_invalid<vof_link_hash_table *, vof *>();
-  v.op_link_add_symbols = vof_elf_invalid<bool, vof *, vof_link_info *>();
+  v.op_link_add_symbols = parts.link_add_symbols;
   v.op_link_just_symbols = vof_elf_invalid<void, vof_section *, vof_link_info *>();
   v.op_copy_link_symbol_type =
       vof_elf_invalid<void, vof *, vof_link_hash_entry *, vof_link_hash_entry *>();

@@ -322,3 +322,57 @@ TEST(ElfRead, SymbolCacheReadsByIndexAndFollowsTheFile) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ElfGenericLink, RelocationsInGenericElfAreRefused) {
+  Diagnostics log;
+  Opened o(testsupport::make_call_object(false).as_string());
+  ASSERT_TRUE(o.ok);
+  vof_link_info info{};
+  EXPECT_FALSE(vof_add_symbols_to_link(o.file, &info));
+  EXPECT_EQ(vof_last_error(), vof_error_wrong_format);
+  EXPECT_NE(Diagnostics::text().find("relocations in generic ELF (EM: 2)"), std::string::npos);
+}
+
+TEST(ElfForeignReloc, HowtoIsChosenByBitSize) {
+  Diagnostics log;
+  Opened out(testsupport::make_call_object(true).as_string());
+  ASSERT_TRUE(out.ok);
+  vof other{};
+  other.vector = &binary_vec;
+  asymbol foreign{};
+  foreign.owner = &other;
+  asymbol *sp = &foreign;
+  struct {
+    vof_reloc_howto old;
+    int type;  // -1: unsupported
+  } cases[] = {
+      {vof_make_howto(1, 0, 2, 32, true, 0, OVERFLOW_SIGNED, nullptr, "PC32", false, 0, ~0u, true),
+       R_SPARC_DISP32},
+      {vof_make_howto(2, 0, 2, 32, false, 0, OVERFLOW_BITFIELD, nullptr, "ABS32", false, 0, ~0u,
+                      false),
+       R_SPARC_32},
+      {vof_make_howto(3, 0, 1, 16, false, 0, OVERFLOW_BITFIELD, nullptr, "ABS16", false, 0,
+                      0xffff, false),
+       R_SPARC_16},
+      {vof_make_howto(4, 0, 1, 12, false, 0, OVERFLOW_BITFIELD, nullptr, "ABS12", false, 0,
+                      0xfff, false),
+       -1},
+  };
+  for (auto &c : cases) {
+    vof_reloc_entry r{&sp, 0x10, 4, &c.old};
+    bool ok = _vof_elf_adapt_foreign_reloc(out.file, &r);
+    if (c.type < 0) {
+      EXPECT_FALSE(ok);
+      EXPECT_EQ(vof_last_error(), vof_error_sorry);
+      EXPECT_NE(Diagnostics::text().find(": ABS12 unsupported"), std::string::npos);
+    } else {
+      ASSERT_TRUE(ok) << c.old.name;
+      EXPECT_EQ(int(r.howto->type), c.type) << c.old.name;
+      EXPECT_EQ(r.addend, 4u) << c.old.name;  // same PC-offset convention
+    }
+  }
+}
+
+}  // namespace
