@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -188,6 +190,36 @@ TEST(ElfVersions, PrivateDataDump) {
             "    0x0d696910 0x00 02 GLIBC_2.0\n"
             "  required from libm.so:\n"
             "    0x00000001 0x00 03 M_1\n");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ElfVersions, SymbolPrintedInFullShowsSectionSizeVersionAndName) {
+  Opened o(shared_object(32).as_string());
+  ASSERT_TRUE(o.ok);
+  std::vector<asymbol *> syms(size_t(vof_dynamic_symtab_size(o.file)) / sizeof(asymbol *) + 1);
+  ASSERT_EQ(vof_read_dynamic_symtab(o.file, syms.data()), 1);
+  struct {
+    vof_print_symbol_type how;
+    const char *suffix;
+  } cases[] = {
+      {vof_print_symbol_name, "foo"},
+      {vof_print_symbol_more, "elf 00000004 800a"},
+      {vof_print_symbol_all, " .text\t00000008 (M_1)        foo"},
+  };
+  for (auto c : cases) {
+    char *text = nullptr;
+    size_t len = 0;
+    FILE *f = open_memstream(&text, &len);
+    vof_print_symbol(o.file, f, syms[0], c.how);
+    std::fclose(f);
+    std::string out(text, len);
+    std::free(text);
+    ASSERT_GE(out.size(), std::strlen(c.suffix)) << out;
+    EXPECT_EQ(out.substr(out.size() - std::strlen(c.suffix)), c.suffix) << out;
+  }
 }
 
 }  // namespace
