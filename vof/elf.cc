@@ -6,6 +6,7 @@
 #include <cinttypes>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "vof/elf_vof.h"
 
@@ -652,13 +653,50 @@ unsigned nesting_depth = 0;
 vof *guard_owner = nullptr;
 unsigned char *guard_flags = nullptr;
 
+// Beyond this depth a chain of dependencies is treated like a loop: no sound
+// file nests its tables more than a few levels deep.
+constexpr unsigned kDeepestNesting = 256;
+
+// Indices computed once per file, so that files with very many headers are
+// read in linear time: the first header linking to each index, and the one
+// symbol table when there is exactly one.
+bool index_headers(vof *file) {
+  vof_elf_file_data *t = elf_data_of(file);
+  if (t->first_linker != nullptr) return true;
+  t->first_linker =
+      static_cast<uint32_t *>(vof_arena_zalloc_array(file, t->section_count, sizeof(uint32_t)));
+  if (t->first_linker == nullptr) return false;
+  unsigned found = 0, count = 0;
+  for (unsigned i = t->section_count; i-- > 1;) {
+    const elf_section_header *h = t->section_headers[i];
+    if (h->sh_type == SHT_SYMTAB || h->sh_type == SHT_DYNSYM) {
+      ++count;
+      found = i;
+    }
+    if (h->sh_link < t->section_count) t->first_linker[h->sh_link] = i;
+  }
+  t->only_symbol_table = count == 1 ? found : 0;
+  return true;
+}
+
+unsigned first_header_linking_to(vof *file, unsigned index) {
+  return index_headers(file) ? elf_data_of(file)->first_linker[index] : 0;
+}
+
+unsigned only_symbol_table(vof *file) {
+  return index_headers(file) ? elf_data_of(file)->only_symbol_table : 0;
+}
+
 struct LoopGuard {
   vof *file;
   unsigned index;
   bool flagged = false;
   bool loop = false;
   LoopGuard(vof *f, unsigned i) : file(f), index(i) {
-    if (++nesting_depth > 3) {
+    if (++nesting_depth > kDeepestNesting) {
+      _vof_report_error("%pB: warning: loop in section dependencies detected", file);
+      loop = true;
+    } else if (nesting_depth > 3) {
       if (guard_owner != file || guard_flags == nullptr) {
         guard_flags = static_cast<unsigned char *>(
             vof_arena_zalloc(file, elf_data_of(file)->section_count));
@@ -829,10 +867,10 @@ bool vof_elf_section_from_header(vof *file, unsigned index) {
         return _vof_elf_make_section_from_header(file, hdr, name, int(index));
       }
       if ((t->symtab_index == 0 || t->dynsymtab_index == 0) && t->section_count > 1) {
-        for (unsigned i = 1; i < t->section_count; ++i) {
-          elf_section_header *h = t->section_headers[i];
-          if (h->sh_link != index) continue;
-          if (i == index) return false;
+        // The header that links to this table decides what it is.
+        unsigned i = first_header_linking_to(file, index);
+        if (i == index) return false;
+        if (i != 0) {
           if (!vof_elf_section_from_header(file, i)) return false;
           if (t->symtab_index == i) {
             t->strtab_header = *hdr;
@@ -861,14 +899,8 @@ bool vof_elf_section_from_header(vof *file, unsigned index) {
       if ((file->flags & (DYNAMIC | EXEC_P)) == 0 &&
           t->section_headers[hdr->sh_link]->sh_type != SHT_SYMTAB &&
           t->section_headers[hdr->sh_link]->sh_type != SHT_DYNSYM) {
-        unsigned found = 0, count = 0;
-        for (unsigned i = 1; i < t->section_count; ++i)
-          if (t->section_headers[i]->sh_type == SHT_SYMTAB ||
-              t->section_headers[i]->sh_type == SHT_DYNSYM) {
-            ++count;
-            found = i;
-          }
-        if (count == 1) hdr->sh_link = found;
+        unsigned only = only_symbol_table(file);
+        if (only != 0) hdr->sh_link = only;
       }
       if ((t->section_headers[hdr->sh_link]->sh_type == SHT_SYMTAB ||
            t->section_headers[hdr->sh_link]->sh_type == SHT_DYNSYM) &&

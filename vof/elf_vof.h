@@ -217,8 +217,10 @@ struct vof_elf_file_data {
   unsigned has_gnu_osabi : 1;
   vof_elf_core_record *core;
   vof_elf_output_data *output;
-  // Flags for the section-dependency loop guard, one per section.
-  unsigned char *sections_being_created;
+  // Per index, the first header whose sh_link names it (made on first need),
+  // and the one symbol table when the file has exactly one.
+  uint32_t *first_linker;
+  uint32_t only_symbol_table;
 };
 
 // One relocation-section record of a section: REL or RELA.

@@ -356,3 +356,26 @@ TEST(ElfNewFile, WritableFilesGetOutputDataAndSpecialSectionTypes) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each string table names the previous one as its link: making the first
+// walks the whole chain.
+TEST(ElfSections, LongDependencyChainsEndCleanly) {
+  ElfBuilder b;
+  const int n = 5000;
+  for (int i = 1; i <= n; ++i) {
+    testsupport::ElfSectionSpec s;
+    s.name = ".s";
+    s.type = SHT_STRTAB;
+    s.data = {0, 'x', 0};
+    s.addralign = 1;
+    s.link = uint32_t(i - 1);
+    b.add_section(s);
+  }
+  Opened o(b.build().as_string());
+  EXPECT_FALSE(o.ok);
+  EXPECT_NE(report_log().find("loop in section dependencies detected"), std::string::npos);
+}
+
+}  // namespace
