@@ -573,14 +573,20 @@ bool _vof_elf_make_section_from_header(vof *file, elf_section_header *hdr, const
 
   vof_elf_file_data *t = elf_data_of(file);
   if ((flags & ALLOC) != 0 && t->program_headers != nullptr) {
-    unsigned nload = 0;
-    bool any_paddr = false;
-    for (unsigned i = 0; i < t->header.e_phnum; ++i) {
-      const elf_program_header &p = t->program_headers[i];
-      if (p.p_paddr != 0) any_paddr = true;
-      if (p.p_type == PT_LOAD && p.p_memsz != 0) ++nload;
+    // Whether any segment has a physical address, and whether at most one
+    // loadable segment has memory, is worked out once per file.
+    if (!t->segments_summarised) {
+      unsigned nload = 0;
+      bool any_paddr = false;
+      for (unsigned i = 0; i < t->header.e_phnum; ++i) {
+        const elf_program_header &p = t->program_headers[i];
+        if (p.p_paddr != 0) any_paddr = true;
+        if (p.p_type == PT_LOAD && p.p_memsz != 0) ++nload;
+      }
+      t->segments_summarised = 1;
+      t->lma_from_segments = any_paddr || nload <= 1;
     }
-    if (any_paddr || nload <= 1) {
+    if (t->lma_from_segments) {
       for (unsigned i = 0; i < t->header.e_phnum; ++i) {
         const elf_program_header &p = t->program_headers[i];
         bool tls = (hdr->sh_flags & SHF_TLS) != 0;

@@ -215,6 +215,8 @@ struct vof_elf_file_data {
   unsigned bad_symtab : 1;
   unsigned no_copy_on_protected : 1;
   unsigned has_gnu_osabi : 1;
+  unsigned segments_summarised : 1;
+  unsigned lma_from_segments : 1;
   vof_elf_core_record *core;
   vof_elf_output_data *output;
   // Per index, the first header whose sh_link names it (made on first need),
