@@ -563,7 +563,9 @@ bool _vof_elf_make_section_from_header(vof *file, elf_section_header *hdr, const
   section->flags = flags | (section->flags & (LINK_ONCE | GROUP));
 
   if (hdr->sh_type == SHT_NOTE && hdr->sh_size != 0) {
-    if (!_vof_elf_size_fits_file(file, uint64_t(hdr->sh_offset), hdr->sh_size)) return false;
+    if (!_vof_elf_size_fits_file(file, uint64_t(hdr->sh_offset), hdr->sh_size) ||
+        !_vof_elf_within_file_budget(file, &elf_data_of(file)->note_bytes_read, hdr->sh_size))
+      return false;
     uint8_t *contents = nullptr;
     if (!vof_read_section_into_new_buffer(file, section, &contents)) return false;
     _vof_elf_parse_notes(file, reinterpret_cast<char *>(contents), hdr->sh_size,

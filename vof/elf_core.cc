@@ -386,6 +386,7 @@ bool _vof_elf_read_note_segment(vof *file, file_ptr offset, vof_size_type size,
                                 vof_size_type align) {
   if (size == 0 || size == ~vof_size_type(0)) return true;
   if (!_vof_elf_size_fits_file(file, uint64_t(offset), size)) return false;
+  if (!_vof_elf_within_file_budget(file, &elf_data_of(file)->note_bytes_read, size)) return false;
   if (vof_set_file_position(file, offset, SEEK_SET) != 0) return false;
   auto *buf = static_cast<char *>(vof_allocate(size + 1));
   if (buf == nullptr) return false;

@@ -223,6 +223,11 @@ struct vof_elf_file_data {
   // and the one symbol table when the file has exactly one.
   uint32_t *first_linker;
   uint32_t only_symbol_table;
+  // Bytes of notes, relocation records and embedded headers read so far: in a
+  // sound file these never overlap, so none of them can exceed the file size.
+  uint64_t note_bytes_read;
+  uint64_t reloc_bytes_read;
+  uint64_t embedded_header_bytes_read;
 };
 
 // One relocation-section record of a section: REL or RELA.
@@ -864,5 +869,9 @@ constexpr vof_format_vector vof_elf32_make_vector(const vof_elf32_vector_parts &
 
 // Sanity limit on anything read whole into memory: no larger than the file.
 bool _vof_elf_size_fits_file(vof *file, uint64_t offset, uint64_t size);
+// Adds `size` to a per-file tally of bytes read for one purpose; false (with
+// "bad value") once the tally passes the file size, as only overlapping,
+// corrupt tables can do that.
+bool _vof_elf_within_file_budget(vof *file, uint64_t *tally, uint64_t size);
 
 #endif  // VOF_ELF_VOF_H

@@ -60,6 +60,14 @@ bool _vof_elf_size_fits_file(vof *file, uint64_t offset, uint64_t size) {
   return offset <= filesize && size <= filesize - offset;
 }
 
+bool _vof_elf_within_file_budget(vof *file, uint64_t *tally, uint64_t size) {
+  uint64_t filesize = vof_effective_file_size(file);
+  *tally += size;
+  if (filesize == 0 || *tally <= filesize) return true;
+  vof_set_error(vof_error_bad_value);
+  return false;
+}
+
 // ---------------------------------------------------------------------------
 // Record conversions
 // ---------------------------------------------------------------------------
@@ -585,6 +593,9 @@ bool vof_elf32_core_find_build_id(vof *file, vof_vma offset) {
   }
   vof_elf32_swap_ehdr_in(file, raw_ehdr, &ehdr);
   if (ehdr.e_phentsize != elf::PHDR_SIZE || ehdr.e_phnum == 0) return false;
+  if (!_vof_elf_within_file_budget(file, &elf_data_of(file)->embedded_header_bytes_read,
+                                   elf::EHDR_SIZE + uint64_t(ehdr.e_phnum) * elf::PHDR_SIZE))
+    return false;
   for (unsigned i = 0; i < ehdr.e_phnum; ++i) {
     unsigned char raw_phdr[elf::PHDR_SIZE];
     elf_program_header p{};
@@ -1026,6 +1037,9 @@ bool read_one_reloc_section(vof *file, vof_section *section, elf_section_header 
     vof_set_error(vof_error_file_truncated);
     return false;
   }
+  if (!_vof_elf_within_file_budget(file, &elf_data_of(file)->reloc_bytes_read,
+                                   rel_header->sh_size))
+    return false;
   auto *allocated = static_cast<unsigned char *>(vof_allocate(rel_header->sh_size ? rel_header->sh_size : 1));
   if (allocated == nullptr) return false;
   if (!read_at(file, rel_header->sh_offset, allocated, rel_header->sh_size)) {

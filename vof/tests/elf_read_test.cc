@@ -376,3 +376,57 @@ TEST(ElfForeignReloc, HowtoIsChosenByBitSize) {
 }
 
 }  // namespace
+
+namespace {
+
+// Tables that overlap can claim more bytes than the file has; reading them
+// stops with "bad value" instead of allocating again and again.
+TEST(ElfRead, OverlappingRelocationTablesAreRefused) {
+  Diagnostics quiet;
+  ElfImage img = testsupport::make_call_object(true);
+  int rela_data = img.section_index(".rela.data");
+  uint32_t size = uint32_t(img.bytes.size() / 12 * 12);
+  img.set_shdr32(rela_data, 16, 0);
+  img.set_shdr32(rela_data, 20, size);
+  Opened o(img.as_string());
+  ASSERT_TRUE(o.ok);
+  std::vector<asymbol *> syms(8);
+  ASSERT_EQ(vof_read_symtab(o.file, syms.data()), 2);
+  std::vector<vof_reloc_entry *> rel(size / 12 + 2);
+  EXPECT_EQ(vof_read_section_relocs(o.file, vof_section_by_name(o.file, ".text"), rel.data(),
+                                    syms.data()),
+            1);
+  EXPECT_EQ(vof_read_section_relocs(o.file, vof_section_by_name(o.file, ".data"), rel.data(),
+                                    syms.data()),
+            -1);
+  EXPECT_EQ(vof_last_error(), vof_error_bad_value);
+}
+
+TEST(ElfRead, OverlappingNoteSectionsAreRefused) {
+  Diagnostics quiet;
+  auto note = testsupport::make_note("GNU", 1, std::vector<uint8_t>(200, 7));
+  ElfBuilder b;
+  b.add_progbits(".text", 6, ElfBuilder::words({0x01000000}));
+  b.add_section({".note.a", SHT_NOTE, 0, note, 0, 0, 4});
+  b.add_section({".note.b", SHT_NOTE, 0, note, 0, 0, 4});
+  b.add_section({".note.c", SHT_NOTE, 0, note, 0, 0, 4});
+  ElfImage img = b.build();
+  {
+    Opened o(img.as_string(), "elf32-sparc");
+    EXPECT_TRUE(o.ok);
+  }
+  // All three now describe the same bytes: together more than the file.
+  for (const char *name : {".note.b", ".note.c"})
+    img.set_shdr32(img.section_index(name), 16, img.layout.section_offsets[img.section_index(".note.a")]);
+  Opened o(img.as_string(), "elf32-sparc");
+  EXPECT_TRUE(o.ok);  // 3 x 216 bytes still fit in the file
+  ElfImage big = img;
+  for (const char *name : {".note.a", ".note.b", ".note.c"})
+    big.set_shdr32(big.section_index(name), 20, uint32_t(big.bytes.size() * 2 / 5 / 4 * 4));
+  for (const char *name : {".note.a", ".note.b", ".note.c"})
+    big.set_shdr32(big.section_index(name), 16, 0);
+  Opened refused(big.as_string(), "elf32-sparc");
+  EXPECT_FALSE(refused.ok);
+}
+
+}  // namespace
