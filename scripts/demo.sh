@@ -3,7 +3,8 @@
 # program prefix (for example stage/bin/sparc-rtems4.11-).
 set -euo pipefail
 prefix=$1
-example=$(dirname "$0")/../kitra/tests/data/hello.o
+cd "$(dirname "$0")/.."
+example=kitra/tests/data/hello.o
 echo "Installed programs:"
 ls "$(dirname "$prefix")"
 echo
@@ -15,4 +16,6 @@ echo "Its section sizes:"
 "${prefix}size" -A "$example"
 echo "A mangled name, demangled:"
 echo "call _ZN3abc3getEv" | "${prefix}nemka"
-"${prefix}vexil" -d "$example"
+echo
+echo "Its code, disassembled with relocations:"
+"${prefix}vexil" -d -r "$example"
