@@ -40,7 +40,7 @@ TEST_F(DemanglingStyle, NamesToCodes) {
   } cases[] = {{"none", -1},   {"auto", 0x100},  {"tolk", 0x200},    {"lucid", 0x400},
                {"arm", 0x800}, {"hp", 0x1000},   {"edg", 0x2000},    {"tolk-v3", 0x4000},
                {"java", 0x4},  {"vaza", 0x8000}, {"dlang", 0x10000}, {"rust", 0},
-               {"", 0},        {"Auto", 0},      {"gnu", 0}};
+               {"", 0},        {"Auto", 0},      {"nosuch", 0}};
   for (const auto &c : cases) EXPECT_EQ(tool_demangling_style_from_name(c.name), c.code) << c.name;
 }
 
