@@ -42,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
         RelocateCase{"/usr/local/bin/prog", "/usr/local/bin/", "/usr/local/lib", "(null)"},
         // Moved: the program's directory, one "../" and the unshared rest.
         RelocateCase{"/a/b/prog", "/usr/local/bin/", "/usr/local/share", "/a/b/../share"},
-        RelocateCase{"/opt/tools/bin/prog", "/usr/local/bin/", "/usr/local/lib/gcc/", "/opt/tools/bin/../lib/gcc/"},
+        RelocateCase{"/opt/tools/bin/prog", "/usr/local/bin/", "/usr/local/lib/ocra/", "/opt/tools/bin/../lib/ocra/"},
         RelocateCase{"/x/prog", "/usr/bin/", "/etc/conf", "/x/../../etc/conf"},
         // A program directory without its trailing "/" never matches.
         RelocateCase{"/usr/local/bin/prog", "/usr/local/bin", "/usr/local/share/data",
