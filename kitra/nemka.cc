@@ -140,11 +140,7 @@ int filter_standard_input(const filter_options &opts) {
 }  // namespace
 
 int main(int argc, char **argv) {
-  program_name = argv[0];
-  set_allocation_program_name(program_name);
-  vof_set_program_name_for_errors(program_name);
-  expand_response_files(&argc, &argv);
-  select_default_target();
+  start_tool(&argc, &argv);
 
   filter_options opts;
   opterr = 0;

@@ -797,16 +797,9 @@ const char *default_open_target() {
 }  // namespace
 
 int main(int argc, char **argv) {
-  std::setlocale(LC_MESSAGES, "");
-  std::setlocale(LC_CTYPE, "");
   std::setlocale(LC_COLLATE, "");
-  program_name = argv[0];
-  set_allocation_program_name(program_name);
-  vof_set_program_name_for_errors(program_name);
   void *initial_break = sbrk(0);
-  expand_response_files(&argc, &argv);
-  vof_library_init();
-  select_default_target();
+  start_tool(&argc, &argv);
 
   opts.format = &output_formats[0];
   opterr = 0;

@@ -316,14 +316,7 @@ void size_lister::print_totals() {
 }  // namespace
 
 int main(int argc, char **argv) {
-  std::setlocale(LC_MESSAGES, "");
-  std::setlocale(LC_CTYPE, "");
-  program_name = argv[0];
-  set_allocation_program_name(program_name);
-  vof_set_program_name_for_errors(program_name);
-  expand_response_files(&argc, &argv);
-  vof_library_init();
-  select_default_target();
+  start_tool(&argc, &argv);
 
   size_lister lister;
   bool show_version = false;

@@ -411,14 +411,7 @@ bool section_is_selected(const vof_section *section) {
 }
 
 int main(int argc, char **argv) {
-  std::setlocale(LC_MESSAGES, "");
-  std::setlocale(LC_CTYPE, "");
-  program_name = argv[0];
-  set_allocation_program_name(program_name);
-  vof_set_program_name_for_errors(program_name);
-  expand_response_files(&argc, &argv);
-  vof_library_init();
-  select_default_target();
+  start_tool(&argc, &argv);
 
   bool seen_display = false, show_version = false;
   int c;

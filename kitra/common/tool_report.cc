@@ -7,12 +7,15 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <clocale>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <string>
 #include <vector>
 
+#include "libmoru/alloc.h"
+#include "libmoru/argv.h"
 #include "libmoru/exit_cleanup.h"
 #include "libmoru/pex.h"
 #include "libmoru/strutil.h"
@@ -146,6 +149,17 @@ void select_default_target() {
   if (!vof_choose_default_target(kToolDefaultTarget))
     tool_fatal("can't set VOF default target to `%s': %s", kToolDefaultTarget,
                vof_error_text(vof_last_error()));
+}
+
+void start_tool(int *argc, char ***argv) {
+  std::setlocale(LC_MESSAGES, "");
+  std::setlocale(LC_CTYPE, "");
+  program_name = (*argv)[0];
+  set_allocation_program_name(program_name);
+  vof_set_program_name_for_errors(program_name);
+  expand_response_files(argc, argv);
+  vof_library_init();
+  select_default_target();
 }
 
 void print_matching_formats(char **names) {

@@ -30,6 +30,10 @@ void vof_error_message(const char *file_name, vof *file, vof_section *section, c
 
 void select_default_target();
 
+// Start-up shared by the tools: locale, program name (for messages and the
+// out-of-memory report), response files, the library and its default target.
+void start_tool(int *argc, char ***argv);
+
 void print_matching_formats(char **names);
 void print_supported_targets(const char *name, FILE *stream);
 void print_supported_architectures(const char *name, FILE *stream);
