@@ -179,17 +179,17 @@ bool dwarf_extra_checks = false;
   std::exit(status);
 }
 
-// A number with C prefixes; the whole text must be used.
-bool parse_c_number(const char *text, long *value) {
+// A number in the given base (0: C prefixes); the whole text must be used.
+bool parse_c_number(const char *text, long *value, int base) {
   char *end;
   errno = 0;
-  *value = std::strtol(text, &end, 0);
+  *value = std::strtol(text, &end, base);
   return *text != '\0' && *end == '\0' && errno == 0;
 }
 
-long number_or_die(const char *text) {
+long number_or_die(const char *text, int base = 0) {
   long value;
-  if (!parse_c_number(text, &value))
+  if (!parse_c_number(text, &value, base))
     tool_fatal("error: '%s' is not a valid number", text);
   return value;
 }
@@ -473,7 +473,7 @@ int main(int argc, char **argv) {
           --vexil.prefix_length;
         break;
       case OPTION_PREFIX_STRIP: {
-        long level = number_or_die(optarg);
+        long level = number_or_die(optarg, 10);
         if (level < 0)
           tool_fatal("error: prefix strip must be non-negative");
         vexil.prefix_strip = static_cast<int>(level);

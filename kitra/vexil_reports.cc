@@ -143,13 +143,10 @@ void show_relocation_position(vof *file, vof_section *section, vof_vma address,
     else
       std::printf("%s:%u\n", shown, line);
   }
-  if (line > 0)
-    last.line = line;
+  last.line = line;
   last.discriminator = discriminator;
-  if (file_name != nullptr) {
-    last.file = file_name;
-    last.have_file = true;
-  }
+  last.have_file = file_name != nullptr;
+  last.file = last.have_file ? file_name : "";
 }
 
 bool is_sparc_v9_elf(vof *file) {
