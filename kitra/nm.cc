@@ -931,5 +931,7 @@ int main(int argc, char **argv) {
         static_cast<long>(static_cast<char *>(sbrk(0)) - static_cast<char *>(initial_break));
     tool_error("data size %ld", used);
   }
-  return failures;
+  // The status counts failed operands, but stops at 255 so that a multiple
+  // of 256 failures never reads as success.
+  return std::min(failures, 255);
 }
