@@ -80,7 +80,6 @@ void print_symbol_name(vof *file, disassemble_info *info, asymbol *symbol);
 // Offsets, in address units, of the part of a section that a report shows;
 // false when nothing is shown.
 bool section_range(vof *file, vof_section *section, vof_size_type *start, vof_size_type *stop);
-const char *stab_type_name(int type);
 
 // Disassembly (vexil_disasm.cc).
 void disassemble_object(vof *file);

@@ -274,7 +274,7 @@ void dump_stabs_pair(vof *file, const char *stabs_name, const char *strings_name
       int desc = static_cast<int16_t>(big ? vof_get_be16(e + 6) : vof_get_le16(e + 6));
       vof_vma value = big ? vof_get_be32(e + 8) : vof_get_le32(e + 8);
       std::printf("\n%-6ld ", number);
-      if (const char *name = stab_type_name(type))
+      if (const char *name = vof_stab_type_name(type))
         std::printf("%-6s", name);
       else if (type == 0)
         std::printf("HdrSym");

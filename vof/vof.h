@@ -358,6 +358,10 @@ bool vof_read_section_into_new_buffer(vof *file, vof_section *section, uint8_t *
 // Symbols
 // ---------------------------------------------------------------------------
 
+// Stabs name of a debugging-symbol type code ("SO", "FUN", "SLINE", ...), or
+// null for codes without a name.
+const char *vof_stab_type_name(int type);
+
 enum : uint32_t {
   SYM_LOCAL = 0x1,
   SYM_GLOBAL = 0x2,
