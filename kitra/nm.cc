@@ -17,8 +17,8 @@
 #include "kitra/common/tool_report.h"
 #include "libmoru/alloc.h"
 #include "libmoru/argv.h"
-#include "vof/elf.h"
-#include "vof/elf_vof.h"
+#include "vof/elf/elf.h"
+#include "vof/elf/elf_vof.h"
 #include "vof/vof.h"
 
 namespace {

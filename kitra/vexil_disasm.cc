@@ -20,7 +20,7 @@
 #include "kitra/vexil.h"
 #include "libmoru/alloc.h"
 #include "libmoru/strutil.h"
-#include "vof/elf_vof.h"
+#include "vof/elf/elf_vof.h"
 
 namespace {
 

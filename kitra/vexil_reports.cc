@@ -12,7 +12,7 @@
 #include "kitra/vexil.h"
 #include "libmoru/alloc.h"
 #include "libmoru/demangle.h"
-#include "vof/elf_vof.h"
+#include "vof/elf/elf_vof.h"
 
 namespace {
 

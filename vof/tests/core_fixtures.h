@@ -10,7 +10,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "vof/libvof.h"
+#include "vof/core/libvof.h"
 
 namespace vof_test {
 

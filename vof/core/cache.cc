@@ -1,0 +1,279 @@
+// The descriptor cache: a bounded ring of open stdio streams, most recently
+// used first.  Cache-managed files lose their stream when the limit is hit
+// and are reopened by name, at their saved position, on the next access.
+#include <cerrno>
+#include <climits>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "libmoru/strutil.h"
+#include "vof/core/libvof.h"
+
+namespace {
+
+vof *cache_head = nullptr;
+int cache_open_count = 0;
+int cached_open_limit = 0;
+uintptr_t cached_page_mask = 0;
+
+constexpr int64_t max_chunk = 0x800000;
+
+void ring_insert(vof *file) {
+  if (!cache_head) {
+    file->cache_next = file;
+    file->cache_prev = file;
+  } else {
+    file->cache_next = cache_head;
+    file->cache_prev = cache_head->cache_prev;
+    file->cache_prev->cache_next = file;
+    cache_head->cache_prev = file;
+  }
+  cache_head = file;
+}
+
+void ring_unlink(vof *file) {
+  if (!file->cache_next) return;
+  if (file->cache_next == file) {
+    cache_head = nullptr;
+  } else {
+    file->cache_next->cache_prev = file->cache_prev;
+    file->cache_prev->cache_next = file->cache_next;
+    if (cache_head == file) cache_head = file->cache_next;
+  }
+  file->cache_next = nullptr;
+  file->cache_prev = nullptr;
+}
+
+// Closes the stream of the least recently used cache-managed file.
+bool close_one() {
+  if (!cache_head) return true;
+  vof *file = cache_head->cache_prev;
+  for (;;) {
+    if (file->cache_managed) break;
+    if (file == cache_head) return true;
+    file = file->cache_prev;
+  }
+  FILE *stream = static_cast<FILE *>(file->stream);
+  long position = ftell(stream);
+  if (position >= 0) file->position = static_cast<uint64_t>(position);
+  bool ok = fclose(stream) == 0;
+  if (!ok) vof_set_error(vof_error_system_call);
+  ring_unlink(file);
+  file->stream = nullptr;
+  --cache_open_count;
+  return ok;
+}
+
+FILE *lookup(vof *file, int flags) {
+  if (file == cache_head && file->stream) return static_cast<FILE *>(file->stream);
+  return vof_cache_lookup_worker(file, flags);
+}
+
+int64_t cache_read(vof *file, void *buffer, int64_t count) {
+  FILE *stream = lookup(file, 0);
+  if (!stream) return -1;
+  int64_t total = 0;
+  auto *out = static_cast<uint8_t *>(buffer);
+  while (total < count) {
+    size_t chunk = static_cast<size_t>(count - total < max_chunk ? count - total : max_chunk);
+    size_t n = fread(out + total, 1, chunk, stream);
+    total += static_cast<int64_t>(n);
+    if (n < chunk) {
+      vof_set_error(ferror(stream) ? vof_error_system_call : vof_error_file_truncated);
+      break;
+    }
+  }
+  return total;
+}
+
+int64_t cache_write(vof *file, const void *buffer, int64_t count) {
+  FILE *stream = lookup(file, 0);
+  if (!stream) return 0;
+  size_t n = fwrite(buffer, 1, static_cast<size_t>(count), stream);
+  if (n < static_cast<size_t>(count) && ferror(stream)) {
+    vof_set_error(vof_error_system_call);
+    return -1;
+  }
+  return static_cast<int64_t>(n);
+}
+
+int64_t cache_tell(vof *file) {
+  FILE *stream = lookup(file, LOOKUP_NO_REOPEN);
+  if (!stream) return static_cast<int64_t>(file->position);
+  return ftello(stream);
+}
+
+int cache_seek(vof *file, file_ptr offset, int whence) {
+  FILE *stream = lookup(file, whence == SEEK_CUR ? 0 : LOOKUP_NO_SEEK);
+  if (!stream) return -1;
+  return fseeko(stream, offset, whence);
+}
+
+int cache_close(vof *file) {
+  if (!file->stream) return 0;
+  int result = fclose(static_cast<FILE *>(file->stream));
+  ring_unlink(file);
+  file->stream = nullptr;
+  --cache_open_count;
+  return result == 0 ? 0 : -1;
+}
+
+int cache_flush(vof *file) {
+  FILE *stream = lookup(file, LOOKUP_NO_REOPEN);
+  if (!stream) return 0;
+  int result = fflush(stream);
+  if (result < 0) vof_set_error(vof_error_system_call);
+  return result;
+}
+
+int cache_stat(vof *file, struct stat *status) {
+  FILE *stream = lookup(file, LOOKUP_NO_SEEK_ERROR);
+  if (!stream) return -1;
+  int result = fstat(fileno(stream), status);
+  if (result < 0) vof_set_error(vof_error_system_call);
+  return result;
+}
+
+void *cache_map(vof *file, void *address_hint, vof_size_type length, int protection,
+                int map_flags, file_ptr offset, void **mapped_base,
+                vof_size_type *mapped_length) {
+  void *failed = reinterpret_cast<void *>(-1);
+  if (file->flags & IN_MEMORY) VOF_ABORT("cache_bmmap");
+  FILE *stream = lookup(file, LOOKUP_NO_SEEK_ERROR);
+  if (!stream) return failed;
+  if (cached_page_mask == 0) cached_page_mask = static_cast<uintptr_t>(getpagesize()) - 1;
+  file_ptr page_start = offset & ~static_cast<file_ptr>(cached_page_mask);
+  vof_size_type distance = static_cast<vof_size_type>(offset - page_start);
+  vof_size_type map_length = (length + distance + cached_page_mask) & ~cached_page_mask;
+  void *base =
+      mmap(address_hint, map_length, protection, map_flags, fileno(stream), page_start);
+  if (base == MAP_FAILED) {
+    vof_set_error(vof_error_system_call);
+    return failed;
+  }
+  *mapped_base = base;
+  *mapped_length = map_length;
+  return static_cast<uint8_t *>(base) + distance;
+}
+
+}  // namespace
+
+const vof_io_ops _vof_cache_iovec = {cache_read,  cache_write, cache_tell, cache_seek,
+                                     cache_close, cache_flush, cache_stat, cache_map};
+
+int _vof_cache_open_count() { return cache_open_count; }
+
+FILE *_vof_fopen_cloexec(const char *name, const char *mode) {
+  FILE *stream = fopen(name, mode);
+  if (stream) {
+    int fd = fileno(stream);
+    int flags = fcntl(fd, F_GETFD);
+    if (flags >= 0) fcntl(fd, F_SETFD, flags | FD_CLOEXEC);
+  }
+  return stream;
+}
+
+int vof_cache_open_limit() {
+  if (cached_open_limit == 0) {
+    long limit = -1;
+    struct rlimit rl;
+    if (getrlimit(RLIMIT_NOFILE, &rl) == 0 && rl.rlim_cur != RLIM_INFINITY)
+      limit = rl.rlim_cur > LONG_MAX ? LONG_MAX : static_cast<long>(rl.rlim_cur);
+    else
+      limit = sysconf(_SC_OPEN_MAX);
+    limit /= 8;
+    if (limit < 10) limit = 10;
+    cached_open_limit = limit > INT_MAX ? INT_MAX : static_cast<int>(limit);
+  }
+  return cached_open_limit;
+}
+
+bool vof_cache_add(vof *file) {
+  VOF_ASSERT(file->stream != nullptr);
+  if (cache_open_count >= vof_cache_open_limit() && !close_one()) return false;
+  file->io_ops = &_vof_cache_iovec;
+  ring_insert(file);
+  ++cache_open_count;
+  return true;
+}
+
+FILE *vof_cache_open_file(vof *file) {
+  file->cache_managed = 1;
+  if (cache_open_count >= vof_cache_open_limit() && !close_one()) return nullptr;
+  FILE *stream = nullptr;
+  if (!(file->direction & write_direction)) {
+    stream = _vof_fopen_cloexec(file->file_name, "r");
+  } else if (file->opened_before) {
+    stream = _vof_fopen_cloexec(file->file_name, "r+");
+    if (stream) {
+      file->stream = stream;
+      return vof_cache_add(file) ? stream : nullptr;
+    }
+    stream = _vof_fopen_cloexec(file->file_name, "w+");
+  } else {
+    struct stat st;
+    if (stat(file->file_name, &st) == 0 && st.st_size != 0)
+      unlink_regular_file(file->file_name);
+    stream = _vof_fopen_cloexec(file->file_name, "w+");
+    file->opened_before = 1;
+  }
+  if (!stream) {
+    vof_set_error(vof_error_system_call);
+    return nullptr;
+  }
+  file->stream = stream;
+  if (!vof_cache_add(file)) return nullptr;
+  return stream;
+}
+
+FILE *vof_cache_lookup_worker(vof *file, int flags) {
+  if ((file->flags & IN_MEMORY) ||
+      (file->containing_archive && !file->containing_archive->thin_archive))
+    VOF_ABORT("vof_cache_lookup_worker");
+  if (file->stream) {
+    if (file != cache_head) {
+      ring_unlink(file);
+      ring_insert(file);
+    }
+    return static_cast<FILE *>(file->stream);
+  }
+  if (flags & LOOKUP_NO_REOPEN) return nullptr;
+  FILE *stream = vof_cache_open_file(file);
+  if (stream) {
+    if (flags & LOOKUP_NO_SEEK) return stream;
+    if (fseeko(stream, static_cast<off_t>(file->position), SEEK_SET) == 0 ||
+        (flags & LOOKUP_NO_SEEK_ERROR))
+      return stream;
+    vof_set_error(vof_error_system_call);
+  }
+  _vof_report_error("reopening %pB: %s\n", file, vof_error_text(vof_last_error()));
+  return nullptr;
+}
+
+bool vof_cache_release(vof *file) {
+  if (file->io_ops != &_vof_cache_iovec || !file->stream) return true;
+  FILE *stream = static_cast<FILE *>(file->stream);
+  long position = ftell(stream);
+  if (position >= 0) file->position = static_cast<uint64_t>(position);
+  bool ok = fclose(stream) == 0;
+  if (!ok) vof_set_error(vof_error_system_call);
+  ring_unlink(file);
+  file->stream = nullptr;
+  --cache_open_count;
+  return ok;
+}
+
+bool vof_cache_release_all() {
+  bool ok = true;
+  while (cache_head) {
+    vof *file = cache_head;
+    ok &= vof_cache_release(file);
+    // A file that cannot be released would loop forever: drop it from the ring.
+    if (cache_head == file) ring_unlink(file);
+  }
+  return ok;
+}

@@ -1,0 +1,306 @@
+// Chained string hash tables whose entries and keys live in the table's own
+// arena, and the string tables built on them that hand out offsets in an
+// output string section.
+#include <cstdlib>
+#include <cstring>
+
+#include "libmoru/obstack.h"
+#include "vof/core/libvof.h"
+
+namespace {
+
+unsigned default_bucket_count = 4051;
+
+// Largest primes below 2^k for k = 5 to 32.
+constexpr uint32_t growth_primes[] = {
+    31,       61,       127,       251,       509,       1021,       2039,       4093,
+    8191,     16381,    32749,     65521,     131071,    262139,     524287,     1048573,
+    2097143,  4194301,  8388593,   16777213,  33554393,  67108859,   134217689,  268435399,
+    536870909, 1073741789, 2147483647, 4294967291u,
+};
+
+constexpr unsigned default_sizes[] = {31,   61,   127,  251,   509,   1021,
+                                      2039, 4091, 8191, 16381, 32749};
+
+uint64_t hash_key(const char *key, size_t *length) {
+  uint64_t h = 0;
+  const unsigned char *p = reinterpret_cast<const unsigned char *>(key);
+  size_t n = 0;
+  for (; p[n]; ++n) {
+    h += static_cast<uint64_t>(p[n]) * 0x20001;
+    h ^= h >> 2;
+  }
+  h += static_cast<uint64_t>(n) * 0x20001;
+  h ^= h >> 2;
+  if (length) *length = n;
+  return h;
+}
+
+void grow(vof_hash_table *table) {
+  uint32_t new_count = 0;
+  for (uint32_t p : growth_primes)
+    if (p > table->bucket_count) {
+      new_count = p;
+      break;
+    }
+  if (new_count == 0) {
+    table->frozen = 1;
+    return;
+  }
+  auto **buckets = static_cast<vof_hash_entry **>(
+      chunk_arena_alloc(table->arena, static_cast<size_t>(new_count) * sizeof(vof_hash_entry *)));
+  if (!buckets) {
+    table->frozen = 1;
+    return;
+  }
+  memset(buckets, 0, static_cast<size_t>(new_count) * sizeof(vof_hash_entry *));
+  for (uint32_t i = 0; i < table->bucket_count; ++i) {
+    vof_hash_entry *chain = table->buckets[i];
+    while (chain) {
+      // Move the run of equal hashes as one, keeping equal keys together
+      // and in order.
+      vof_hash_entry *run_end = chain;
+      while (run_end->next && run_end->next->hash == chain->hash) run_end = run_end->next;
+      vof_hash_entry *rest = run_end->next;
+      uint32_t index = static_cast<uint32_t>(chain->hash % new_count);
+      run_end->next = buckets[index];
+      buckets[index] = chain;
+      chain = rest;
+    }
+  }
+  table->buckets = buckets;
+  table->bucket_count = new_count;
+}
+
+}  // namespace
+
+uint64_t vof_hash_string(const char *key) {
+  if (!key) {
+    VOF_FAIL();
+    return 0;
+  }
+  return hash_key(key, nullptr);
+}
+
+bool vof_hash_table_init_sized(vof_hash_table *table, vof_hash_new_entry_fn new_entry,
+                               unsigned entry_size, unsigned bucket_count) {
+  table->arena = chunk_arena_create();
+  if (!table->arena) {
+    vof_set_error(vof_error_no_memory);
+    return false;
+  }
+  size_t bytes = static_cast<size_t>(bucket_count) * sizeof(vof_hash_entry *);
+  table->buckets = static_cast<vof_hash_entry **>(chunk_arena_alloc(table->arena, bytes));
+  if (!table->buckets) {
+    chunk_arena_free(table->arena);
+    table->arena = nullptr;
+    vof_set_error(vof_error_no_memory);
+    return false;
+  }
+  memset(table->buckets, 0, bytes);
+  table->new_entry = new_entry;
+  table->bucket_count = bucket_count;
+  table->entry_count = 0;
+  table->entry_size = entry_size;
+  table->frozen = 0;
+  return true;
+}
+
+bool vof_hash_table_init(vof_hash_table *table, vof_hash_new_entry_fn new_entry,
+                         unsigned entry_size) {
+  return vof_hash_table_init_sized(table, new_entry, entry_size, default_bucket_count);
+}
+
+void vof_hash_table_release(vof_hash_table *table) {
+  if (table->arena) chunk_arena_free(table->arena);
+  table->arena = nullptr;
+}
+
+vof_hash_entry *vof_hash_lookup(vof_hash_table *table, const char *key, bool create, bool copy) {
+  if (!key) {
+    VOF_FAIL();
+    return nullptr;
+  }
+  size_t length;
+  uint64_t hash = hash_key(key, &length);
+  if (table->bucket_count) {
+    for (vof_hash_entry *e = table->buckets[hash % table->bucket_count]; e; e = e->next)
+      if (e->hash == hash && strcmp(e->string, key) == 0) return e;
+  }
+  if (!create) return nullptr;
+  if (copy) {
+    char *key_copy = static_cast<char *>(vof_hash_allocate(table, length + 1));
+    if (!key_copy) return nullptr;
+    memcpy(key_copy, key, length + 1);
+    key = key_copy;
+  }
+  return vof_hash_insert(table, key, hash);
+}
+
+vof_hash_entry *vof_hash_insert(vof_hash_table *table, const char *key, uint64_t hash) {
+  if (table->bucket_count == 0) {
+    // A table made with no buckets still takes entries once it can grow.
+    grow(table);
+    if (table->bucket_count == 0) return nullptr;
+  }
+  vof_hash_entry *entry = table->new_entry(nullptr, table, key);
+  if (!entry) return nullptr;
+  entry->string = key;
+  entry->hash = hash;
+  uint32_t index = static_cast<uint32_t>(hash % table->bucket_count);
+  entry->next = table->buckets[index];
+  table->buckets[index] = entry;
+  ++table->entry_count;
+  if (!table->frozen && table->entry_count > table->bucket_count * 3 / 4) grow(table);
+  return entry;
+}
+
+void vof_hash_rename(vof_hash_table *table, const char *new_key, vof_hash_entry *entry) {
+  vof_hash_entry **link = &table->buckets[entry->hash % table->bucket_count];
+  while (*link && *link != entry) link = &(*link)->next;
+  if (!*link) VOF_ABORT("vof_hash_rename");
+  *link = entry->next;
+  entry->string = new_key;
+  entry->hash = hash_key(new_key, nullptr);
+  uint32_t index = static_cast<uint32_t>(entry->hash % table->bucket_count);
+  entry->next = table->buckets[index];
+  table->buckets[index] = entry;
+}
+
+void vof_hash_replace(vof_hash_table *table, vof_hash_entry *old_entry,
+                      vof_hash_entry *new_entry) {
+  vof_hash_entry **link = &table->buckets[old_entry->hash % table->bucket_count];
+  while (*link && *link != old_entry) link = &(*link)->next;
+  if (!*link) VOF_ABORT("vof_hash_replace");
+  *link = new_entry;
+}
+
+void *vof_hash_allocate(vof_hash_table *table, size_t size) {
+  void *block = chunk_arena_alloc(table->arena, size);
+  if (!block && size != 0) vof_set_error(vof_error_no_memory);
+  return block;
+}
+
+vof_hash_entry *vof_hash_new_entry(vof_hash_entry *entry, vof_hash_table *table, const char *) {
+  if (!entry)
+    entry = static_cast<vof_hash_entry *>(vof_hash_allocate(table, sizeof(vof_hash_entry)));
+  return entry;
+}
+
+void vof_hash_for_each(vof_hash_table *table, bool (*function)(vof_hash_entry *, void *),
+                       void *data) {
+  table->frozen = 1;
+  for (uint32_t i = 0; i < table->bucket_count; ++i)
+    for (vof_hash_entry *e = table->buckets[i]; e; e = e->next)
+      if (!function(e, data)) goto done;
+done:
+  table->frozen = 0;
+}
+
+void vof_hash_choose_default_size(size_t request) {
+  for (unsigned size : default_sizes)
+    if (size >= request) {
+      default_bucket_count = size;
+      return;
+    }
+  default_bucket_count = 65537;
+}
+
+// ---------------------------------------------------------------------------
+// String tables
+// ---------------------------------------------------------------------------
+
+namespace {
+
+constexpr uint64_t no_offset = ~uint64_t{0};
+
+vof_hash_entry *string_entry_new(vof_hash_entry *entry, vof_hash_table *table, const char *key) {
+  if (!entry)
+    entry = static_cast<vof_hash_entry *>(vof_hash_allocate(table, sizeof(vof_string_table_entry)));
+  if (!entry) return nullptr;
+  vof_hash_new_entry(entry, table, key);
+  auto *e = reinterpret_cast<vof_string_table_entry *>(entry);
+  e->offset = no_offset;
+  e->next_in_order = nullptr;
+  return entry;
+}
+
+vof_string_table *make_string_table(bool prefixed) {
+  auto *table = static_cast<vof_string_table *>(vof_allocate_zeroed(sizeof(vof_string_table)));
+  if (!table) return nullptr;
+  if (!vof_hash_table_init(&table->table, string_entry_new, sizeof(vof_string_table_entry))) {
+    free(table);
+    return nullptr;
+  }
+  table->length_prefixed = prefixed;
+  return table;
+}
+
+}  // namespace
+
+vof_string_table *_vof_string_table_create() { return make_string_table(false); }
+vof_string_table *_vof_string_table_create_prefixed() { return make_string_table(true); }
+
+void _vof_string_table_release(vof_string_table *table) {
+  if (!table) return;
+  vof_hash_table_release(&table->table);
+  free(table);
+}
+
+uint64_t _vof_string_table_add(vof_string_table *table, const char *string, bool share,
+                               bool copy) {
+  vof_string_table_entry *entry;
+  if (share) {
+    entry = reinterpret_cast<vof_string_table_entry *>(
+        vof_hash_lookup(&table->table, string, true, copy));
+    if (!entry) return no_offset;
+    if (entry->offset != no_offset) return entry->offset;
+  } else {
+    entry = static_cast<vof_string_table_entry *>(
+        vof_hash_allocate(&table->table, sizeof(vof_string_table_entry)));
+    if (!entry) return no_offset;
+    if (copy) {
+      size_t length = strlen(string) + 1;
+      char *key = static_cast<char *>(vof_hash_allocate(&table->table, length));
+      if (!key) return no_offset;
+      memcpy(key, string, length);
+      string = key;
+    }
+    entry->root.next = nullptr;
+    entry->root.string = string;
+    entry->root.hash = 0;
+    entry->offset = no_offset;
+    entry->next_in_order = nullptr;
+  }
+  size_t length = strlen(entry->root.string);
+  if (table->length_prefixed) {
+    entry->offset = table->total_size + 2;
+    table->total_size += length + 3;
+  } else {
+    entry->offset = table->total_size;
+    table->total_size += length + 1;
+  }
+  if (table->last_entry)
+    table->last_entry->next_in_order = entry;
+  else
+    table->first_entry = entry;
+  table->last_entry = entry;
+  return entry->offset;
+}
+
+vof_size_type _vof_string_table_size(const vof_string_table *table) { return table->total_size; }
+
+bool _vof_string_table_write(vof *file, vof_string_table *table) {
+  for (vof_string_table_entry *e = table->first_entry; e; e = e->next_in_order) {
+    size_t length = strlen(e->root.string) + 1;
+    if (table->length_prefixed) {
+      uint8_t prefix[2];
+      file->vector->data_put16(length, prefix);
+      if (vof_write_bytes(prefix, 2, file) != 2) return false;
+    }
+    if (vof_write_bytes(e->root.string, static_cast<int64_t>(length), file) !=
+        static_cast<int64_t>(length))
+      return false;
+  }
+  return true;
+}

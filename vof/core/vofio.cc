@@ -1,0 +1,324 @@
+// Positioned I/O over a file's operation table, hiding archive members (read
+// through their archive at an offset and never past their end), plus the
+// in-memory and caller-callback operation tables.
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <sys/stat.h>
+
+#include "vof/core/libvof.h"
+
+namespace {
+
+// The member record starts with the header pointer and the data size; the
+// archive code owns the rest of its layout.
+struct member_record_head {
+  const char *header;
+  uint64_t data_size;
+};
+
+uint64_t member_data_size(const vof *file) {
+  return static_cast<const member_record_head *>(file->member_record)->data_size;
+}
+
+// The file whose stream carries the bytes, and the offset of `file` in it.
+vof *outer_file(vof *file, uint64_t *member_offset) {
+  uint64_t offset = 0;
+  while (file->containing_archive && !file->containing_archive->thin_archive) {
+    offset += file->origin;
+    file = file->containing_archive;
+  }
+  *member_offset = offset;
+  return file;
+}
+
+}  // namespace
+
+int64_t vof_read_bytes(void *buffer, int64_t count, vof *file) {
+  uint64_t member_offset;
+  vof *outer = outer_file(file, &member_offset);
+  if (count < 0) {
+    vof_set_error(vof_error_invalid_operation);
+    return -1;
+  }
+  if (file->member_record) {
+    uint64_t max = member_data_size(file);
+    if (outer->position < member_offset) {
+      vof_set_error(vof_error_invalid_operation);
+      return -1;
+    }
+    uint64_t rel = outer->position - member_offset;
+    if (rel >= max) {
+      vof_set_error(vof_error_invalid_operation);
+      return -1;
+    }
+    if (static_cast<uint64_t>(count) > max - rel) count = static_cast<int64_t>(max - rel);
+  }
+  if (!outer->io_ops) {
+    vof_set_error(vof_error_invalid_operation);
+    return -1;
+  }
+  int64_t n = outer->io_ops->read(outer, buffer, count);
+  if (n != -1) outer->position += n;
+  return n;
+}
+
+int64_t vof_write_bytes(const void *buffer, int64_t count, vof *file) {
+  uint64_t member_offset;
+  vof *outer = outer_file(file, &member_offset);
+  if (!outer->io_ops) {
+    vof_set_error(vof_error_invalid_operation);
+    return -1;
+  }
+  int64_t n = outer->io_ops->write(outer, buffer, count);
+  if (n != -1) outer->position += n;
+  if (n != count) {
+    errno = ENOSPC;
+    vof_set_error(vof_error_system_call);
+  }
+  return n;
+}
+
+int64_t vof_file_position(vof *file) {
+  uint64_t member_offset;
+  vof *outer = outer_file(file, &member_offset);
+  if (!outer->io_ops) return 0;
+  int64_t position = outer->io_ops->tell(outer);
+  outer->position = static_cast<uint64_t>(position);
+  return position - static_cast<int64_t>(member_offset);
+}
+
+int vof_set_file_position(vof *file, file_ptr offset, int whence) {
+  uint64_t member_offset;
+  vof *outer = outer_file(file, &member_offset);
+  if (!outer->io_ops) {
+    vof_set_error(vof_error_invalid_operation);
+    return -1;
+  }
+  int result;
+  if (whence == SEEK_SET) {
+    uint64_t target = static_cast<uint64_t>(offset) + member_offset;
+    if (target == outer->position) return 0;
+    result = outer->io_ops->seek(outer, static_cast<file_ptr>(target), SEEK_SET);
+    if (result == 0) outer->position = target;
+  } else if (whence == SEEK_CUR) {
+    if (offset == 0) return 0;
+    result = outer->io_ops->seek(outer, offset, SEEK_CUR);
+    if (result == 0) outer->position += offset;
+  } else {
+    VOF_FAIL();
+    uint64_t target = static_cast<uint64_t>(offset) + member_offset;
+    result = outer->io_ops->seek(outer, static_cast<file_ptr>(target), SEEK_END);
+    if (result == 0) outer->position = target;
+  }
+  if (result != 0) {
+    vof_set_error(errno == EINVAL ? vof_error_file_truncated : vof_error_system_call);
+  }
+  return result;
+}
+
+int vof_flush(vof *file) {
+  uint64_t member_offset;
+  vof *outer = outer_file(file, &member_offset);
+  return outer->io_ops ? outer->io_ops->flush(outer) : 0;
+}
+
+int vof_stat(vof *file, struct stat *status) {
+  uint64_t member_offset;
+  vof *outer = outer_file(file, &member_offset);
+  if (!outer->io_ops) {
+    vof_set_error(vof_error_invalid_operation);
+    return -1;
+  }
+  int result = outer->io_ops->stat(outer, status);
+  if (result < 0) vof_set_error(vof_error_system_call);
+  return result;
+}
+
+void *vof_map_file_region(vof *file, void *address_hint, vof_size_type length, int protection,
+                          int map_flags, file_ptr offset, void **mapped_base,
+                          vof_size_type *mapped_length) {
+  uint64_t member_offset;
+  vof *outer = outer_file(file, &member_offset);
+  if (!outer->io_ops) {
+    vof_set_error(vof_error_invalid_operation);
+    return reinterpret_cast<void *>(-1);
+  }
+  return outer->io_ops->map(outer, address_hint, length, protection, map_flags,
+                            offset + static_cast<file_ptr>(member_offset), mapped_base,
+                            mapped_length);
+}
+
+int64_t vof_modification_time(vof *file) {
+  if (file->mtime_known) return file->modification_time;
+  struct stat st;
+  if (vof_stat(file, &st) != 0) return 0;
+  file->modification_time = st.st_mtime;
+  return file->modification_time;
+}
+
+uint64_t vof_stat_size(vof *file) {
+  struct stat st;
+  if (vof_stat(file, &st) != 0) return 0;
+  return static_cast<uint64_t>(st.st_size);
+}
+
+uint64_t vof_effective_file_size(vof *file) {
+  if (file->containing_archive && !file->containing_archive->thin_archive &&
+      file->member_record)
+    return member_data_size(file);
+  return vof_stat_size(file);
+}
+
+// ---------------------------------------------------------------------------
+// In-memory files
+// ---------------------------------------------------------------------------
+
+namespace {
+
+constexpr vof_size_type memory_step = 128;
+
+vof_size_type capacity_of(vof_size_type size) {
+  return (size + memory_step - 1) / memory_step * memory_step;
+}
+
+// Grows the logical size to `size`, reallocating when the capacity grows;
+// new bytes are cleared.  False (with the buffer freed) when out of memory.
+bool memory_grow(vof_memory_stream *m, vof_size_type size) {
+  vof_size_type old_capacity = capacity_of(m->size);
+  vof_size_type new_capacity = capacity_of(size);
+  if (new_capacity > old_capacity || !m->data) {
+    auto *grown = static_cast<uint8_t *>(vof_reallocate(m->data, new_capacity ? new_capacity : memory_step));
+    if (!grown) {
+      free(m->data);
+      m->data = nullptr;
+      m->size = 0;
+      return false;
+    }
+    memset(grown + old_capacity, 0,
+           (new_capacity ? new_capacity : memory_step) - old_capacity);
+    m->data = grown;
+  }
+  if (size > m->size) memset(m->data + m->size, 0, size - m->size);
+  m->size = size;
+  return true;
+}
+
+int64_t memory_read(vof *file, void *buffer, int64_t count) {
+  auto *m = static_cast<vof_memory_stream *>(file->stream);
+  vof_size_type available = file->position < m->size ? m->size - file->position : 0;
+  vof_size_type n = static_cast<vof_size_type>(count);
+  if (n > available) {
+    vof_set_error(vof_error_file_truncated);
+    n = available;
+  }
+  if (n) memcpy(buffer, m->data + file->position, n);
+  return static_cast<int64_t>(n);
+}
+
+int64_t memory_write(vof *file, const void *buffer, int64_t count) {
+  auto *m = static_cast<vof_memory_stream *>(file->stream);
+  vof_size_type end = file->position + static_cast<vof_size_type>(count);
+  if (end > m->size && !memory_grow(m, end)) return 0;
+  if (count) memcpy(m->data + file->position, buffer, static_cast<size_t>(count));
+  return count;
+}
+
+int64_t memory_tell(vof *file) { return static_cast<int64_t>(file->position); }
+
+int memory_seek(vof *file, file_ptr offset, int whence) {
+  auto *m = static_cast<vof_memory_stream *>(file->stream);
+  int64_t target = whence == SEEK_SET ? offset : static_cast<int64_t>(file->position) + offset;
+  if (target < 0) {
+    file->position = 0;
+    errno = EINVAL;
+    return -1;
+  }
+  if (static_cast<vof_size_type>(target) <= m->size) return 0;
+  if (file->direction & write_direction) {
+    if (!memory_grow(m, static_cast<vof_size_type>(target))) {
+      errno = EINVAL;
+      return -1;
+    }
+    return 0;
+  }
+  file->position = m->size;
+  errno = EINVAL;
+  vof_set_error(vof_error_file_truncated);
+  return -1;
+}
+
+int memory_close(vof *file) {
+  auto *m = static_cast<vof_memory_stream *>(file->stream);
+  if (m) {
+    free(m->data);
+    free(m);
+  }
+  file->stream = nullptr;
+  return 0;
+}
+
+int memory_flush(vof *) { return 0; }
+
+int memory_stat(vof *file, struct stat *status) {
+  auto *m = static_cast<vof_memory_stream *>(file->stream);
+  memset(status, 0, sizeof *status);
+  status->st_size = static_cast<off_t>(m->size);
+  return 0;
+}
+
+void *memory_map(vof *, void *, vof_size_type, int, int, file_ptr, void **, vof_size_type *) {
+  return reinterpret_cast<void *>(-1);
+}
+
+// ---------------------------------------------------------------------------
+// Caller callbacks
+// ---------------------------------------------------------------------------
+
+int64_t caller_read(vof *file, void *buffer, int64_t count) {
+  auto *s = static_cast<vof_caller_stream *>(file->stream);
+  int64_t n = s->read_at(file, s->handle, buffer, count, static_cast<int64_t>(s->position));
+  if (n >= 0) s->position += n;
+  return n;
+}
+
+int64_t caller_write(vof *, const void *, int64_t) { return -1; }
+
+int64_t caller_tell(vof *file) {
+  return static_cast<int64_t>(static_cast<vof_caller_stream *>(file->stream)->position);
+}
+
+int caller_seek(vof *file, file_ptr offset, int whence) {
+  auto *s = static_cast<vof_caller_stream *>(file->stream);
+  if (whence == SEEK_SET)
+    s->position = static_cast<uint64_t>(offset);
+  else if (whence == SEEK_CUR)
+    s->position += offset;
+  else
+    return -1;
+  return 0;
+}
+
+int caller_close(vof *file) {
+  auto *s = static_cast<vof_caller_stream *>(file->stream);
+  int result = 0;
+  if (s && s->close) result = s->close(file, s->handle);
+  file->stream = nullptr;
+  return result;
+}
+
+int caller_flush(vof *) { return 0; }
+
+int caller_stat(vof *file, struct stat *status) {
+  auto *s = static_cast<vof_caller_stream *>(file->stream);
+  memset(status, 0, sizeof *status);
+  return s->stat ? s->stat(file, s->handle, status) : 0;
+}
+
+}  // namespace
+
+const vof_io_ops _vof_memory_iovec = {memory_read,  memory_write, memory_tell, memory_seek,
+                                      memory_close, memory_flush, memory_stat, memory_map};
+
+const vof_io_ops _vof_caller_iovec = {caller_read,  caller_write, caller_tell, caller_seek,
+                                      caller_close, caller_flush, caller_stat, memory_map};

@@ -1,0 +1,877 @@
+// The ELF layer's own records: the back-end record every ELF vector points to,
+// the ELF32 size record, per-file and per-section ELF data, ELF symbols, and
+// the entry points shared by the ELF units (elf.cc, elfcode.cc and friends).
+#ifndef VOF_ELF_VOF_H
+#define VOF_ELF_VOF_H
+
+#include <cstdio>
+
+#include "vof/elf/elf.h"
+#include "vof/core/libvof.h"
+#include "vof/vof.h"
+
+struct vof_elf_backend;
+struct vof_elf_file_data;
+struct elf_segment_map;
+struct vof_elf_strtab;
+struct vof_elf_link_hash_entry;
+struct elf_note_record;
+struct vof_elf_property_node;
+
+// ---------------------------------------------------------------------------
+// The class size record
+// ---------------------------------------------------------------------------
+
+struct vof_elf_size_info {
+  unsigned char sizeof_ehdr;
+  unsigned char sizeof_phdr;
+  unsigned char sizeof_shdr;
+  unsigned char sizeof_rel;
+  unsigned char sizeof_rela;
+  unsigned char sizeof_sym;
+  unsigned char sizeof_dyn;
+  unsigned char sizeof_note;
+  unsigned char sizeof_hash_entry;
+  unsigned char int_rels_per_ext_rel;
+  unsigned char arch_size;
+  unsigned char log_file_align;
+  unsigned char elfclass;
+  unsigned char ev_current;
+  int (*write_program_headers)(vof *, const elf_program_header *, unsigned count);
+  bool (*write_headers)(vof *);
+  bool (*checksum_contents)(vof *, void (*process)(const void *, size_t, void *), void *arg);
+  void (*write_relocs)(vof *, vof_section *, void *failed);
+  bool (*swap_symbol_in)(vof *, const void *, const void *, elf_symbol_record *);
+  void (*swap_symbol_out)(vof *, const elf_symbol_record *, void *, void *);
+  bool (*read_relocs)(vof *, vof_section *, asymbol **, bool dynamic);
+  int64_t (*read_symbols)(vof *, asymbol **, bool dynamic);
+  void (*swap_dyn_in)(vof *, const void *, elf_dynamic_entry *);
+  void (*swap_dyn_out)(vof *, const elf_dynamic_entry *, void *);
+  void (*swap_reloc_in)(vof *, const unsigned char *, elf_reloc_record *);
+  void (*swap_reloc_out)(vof *, const elf_reloc_record *, unsigned char *);
+  void (*swap_reloca_in)(vof *, const unsigned char *, elf_reloc_record *);
+  void (*swap_reloca_out)(vof *, const elf_reloc_record *, unsigned char *);
+};
+
+extern const vof_elf_size_info _vof_elf32_size_info;
+
+// ---------------------------------------------------------------------------
+// Special sections
+// ---------------------------------------------------------------------------
+
+struct vof_elf_special_section {
+  const char *prefix;
+  unsigned prefix_length;
+  int suffix_length;  // see _vof_elf_find_special_section
+  uint32_t type;
+  uint64_t attributes;
+};
+
+// ---------------------------------------------------------------------------
+// Object attributes
+// ---------------------------------------------------------------------------
+
+inline constexpr int ATTRIBUTE_VENDOR_PROC = 0;
+inline constexpr int ATTRIBUTE_VENDOR_GNU = 1;
+inline constexpr int ATTRIBUTE_VENDOR_FIRST = 0;
+inline constexpr int ATTRIBUTE_VENDOR_LAST = 1;
+inline constexpr unsigned ATTRIBUTE_FIXED_SLOTS = 71;
+inline constexpr int ATTRIBUTE_INT = 1;
+inline constexpr int ATTRIBUTE_STRING = 2;
+inline constexpr int ATTRIBUTE_NO_DEFAULT = 4;
+inline constexpr int ATTRIBUTE_ERROR = 8;
+inline constexpr unsigned Tag_File = 1;
+inline constexpr unsigned Tag_compatibility = 32;
+
+struct vof_elf_attribute {
+  int32_t type;
+  uint32_t int_value;
+  char *string_value;
+};
+
+struct vof_elf_attribute_node {
+  vof_elf_attribute_node *next;
+  uint32_t tag;
+  vof_elf_attribute attribute;
+};
+
+// ---------------------------------------------------------------------------
+// Program properties
+// ---------------------------------------------------------------------------
+
+enum : uint32_t {
+  property_unknown = 0,
+  property_ignored = 1,
+  property_corrupt = 2,
+  property_remove = 3,
+  property_number = 4,
+};
+
+inline constexpr uint32_t GNU_PROPERTY_STACK_SIZE = 1;
+inline constexpr uint32_t GNU_PROPERTY_NO_COPY_ON_PROTECTED = 2;
+inline constexpr uint32_t GNU_PROPERTY_LOPROC = 0xc0000000;
+inline constexpr uint32_t GNU_PROPERTY_HIPROC = 0xdfffffff;
+inline constexpr uint32_t GNU_PROPERTY_LOUSER = 0xe0000000;
+
+struct vof_elf_property {
+  uint32_t type;
+  uint32_t data_size;
+  uint64_t number;
+  uint32_t kind;
+};
+
+struct vof_elf_property_node {
+  vof_elf_property_node *next;
+  vof_elf_property property;
+};
+
+// ---------------------------------------------------------------------------
+// Per-file and per-section data
+// ---------------------------------------------------------------------------
+
+struct vof_elf_section_list {
+  elf_section_header hdr;
+  uint32_t index;
+  vof_elf_section_list *next;
+};
+
+struct vof_elf_core_record {
+  int32_t signal;
+  int32_t pid;
+  int32_t lwpid;
+  char *program;
+  char *command;
+};
+
+struct vof_elf_output_data {
+  elf_segment_map *segment_map;
+  vof_elf_strtab *shstrtab_builder;
+  asymbol **section_symbols;
+  vof_section *eh_frame_hdr;
+  bool (*build_id_writer)(vof *);
+  const char *build_id_style;
+  vof_section *build_id_section;
+  uint64_t program_header_size;
+  int64_t next_file_position;
+  int32_t section_symbol_count;
+  uint32_t shstrtab_index;
+  uint32_t strtab_index;
+  uint32_t stack_flags;
+  bool made_by_linker;
+  bool header_flags_set;
+};
+
+// SystemTap probe descriptors found in ".note.stapsdt".
+struct vof_elf_probe_note {
+  vof_elf_probe_note *next;
+  uint64_t size;
+  unsigned char data[1];
+};
+
+struct vof_elf_file_data {
+  elf_file_header header;
+  elf_section_header **section_headers;
+  elf_program_header *program_headers;
+  elf_section_header symtab_header;
+  elf_section_header shstrtab_header;
+  elf_section_header strtab_header;
+  elf_section_header dynsymtab_header;
+  elf_section_header dynstrtab_header;
+  elf_section_header versym_header;
+  elf_section_header verneed_header;
+  elf_section_header verdef_header;
+  vof_elf_section_list *symtab_shndx_list;
+  vof_vma gp;
+  uint32_t section_count;
+  vof_elf_link_hash_entry **symbol_hashes;
+  // Version data.
+  uint32_t version_definition_count;
+  uint32_t version_need_count;
+  elf_verdef_record *version_definitions;
+  elf_verneed_record *version_needs;
+  // Link and output members.
+  const char *needed_name;
+  const char *audit_name;
+  int library_class;
+  vof_section *eh_frame_section;
+  void *symbol_buffer;
+  int64_t *local_got_counts;
+  vof_elf_property_node *properties;
+  vof_elf_attribute attributes[2][ATTRIBUTE_FIXED_SLOTS];
+  vof_elf_attribute_node *attribute_lists[2];
+  vof_elf_probe_note *probe_notes;
+  // Section groups.
+  elf_section_header **group_headers;
+  uint32_t group_count;
+  uint32_t group_search_start;
+  // Indices of the special tables, 0 when absent.
+  uint32_t symtab_index;
+  uint32_t dynsymtab_index;
+  uint32_t versym_index;
+  uint32_t verdef_index;
+  uint32_t verneed_index;
+  unsigned object_id : 6;
+  unsigned uses_mbind : 1;
+  unsigned bad_symtab : 1;
+  unsigned no_copy_on_protected : 1;
+  unsigned has_gnu_osabi : 1;
+  unsigned segments_summarised : 1;
+  unsigned lma_from_segments : 1;
+  vof_elf_core_record *core;
+  vof_elf_output_data *output;
+  // Per index, the first header whose sh_link names it (made on first need),
+  // and the one symbol table when the file has exactly one.
+  uint32_t *first_linker;
+  uint32_t only_symbol_table;
+  // Bytes of notes, relocation records and embedded headers read so far: in a
+  // sound file these never overlap, so none of them can exceed the file size.
+  uint64_t note_bytes_read;
+  uint64_t reloc_bytes_read;
+  uint64_t embedded_header_bytes_read;
+};
+
+// One relocation-section record of a section: REL or RELA.
+struct vof_elf_reloc_data {
+  elf_section_header *hdr;
+  uint32_t count;
+  uint32_t index;
+  vof_elf_link_hash_entry **hashes;
+};
+
+struct vof_elf_section_data {
+  elf_section_header this_header;
+  vof_elf_reloc_data rel;
+  vof_elf_reloc_data rela;
+  uint32_t this_index;
+  vof_section *linked_to;
+  union {
+    const char *name;
+    asymbol *symbol;
+  } group;
+  vof_section *group_section;
+  vof_section *next_in_group;
+  // Link-time members.
+  void *merge_info;
+  void *local_dynamic_relocs;
+  vof_section *dynamic_reloc_section;
+  void *dynamic_relocs;
+};
+
+// The ELF form of a generic symbol.
+struct vof_elf_symbol {
+  asymbol symbol;
+  elf_symbol_record elf_record;
+  void *backend_word;  // free for the back end
+  uint16_t version;
+};
+
+// Direct-mapped cache of local symbols read by index.
+struct vof_elf_sym_cache {
+  vof *owner;
+  uint64_t indices[32];
+  elf_symbol_record records[32];
+};
+
+inline vof_elf_file_data *elf_data_of(const vof *file) {
+  return static_cast<vof_elf_file_data *>(file->format_data);
+}
+inline vof_elf_section_data *elf_data_of(const vof_section *section) {
+  return static_cast<vof_elf_section_data *>(section->format_data);
+}
+inline const vof_elf_backend *elf_backend(const vof *file) {
+  return static_cast<const vof_elf_backend *>(file->vector->backend);
+}
+inline bool vof_is_elf(const vof *file) {
+  return file->vector->format_family == FLAVOUR_ELF && file->format_data != nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// The back-end record
+// ---------------------------------------------------------------------------
+
+// Hooks of later link Parts whose arguments are settled there.
+using vof_elf_link_hook = bool (*)(vof *, vof_link_info *);
+
+struct vof_elf_backend {
+  vof_architecture architecture;
+  int target_id;
+  int machine_code;
+  int os_abi;
+  uint64_t max_page_size;
+  uint64_t min_page_size;
+  uint64_t common_page_size;
+  uint64_t relro_page_size;
+  uint32_t dynamic_section_flags;
+  const void *arch_data;
+  bool (*reloc_to_howto)(vof *, vof_reloc_entry *, const elf_reloc_record *);
+  bool (*rel_to_howto)(vof *, vof_reloc_entry *, const elf_reloc_record *);
+  bool (*symbol_is_global)(vof *, asymbol *);
+  bool (*object_recognised)(vof *);
+  void (*symbol_read)(vof *, asymbol *);
+  void (*symbol_table_read)(vof *, vof_elf_symbol *, unsigned count);
+  int (*symbol_type_on_output)(elf_symbol_record *, int type);
+  vof_link_hash_entry *(*archive_symbol_lookup)(vof *, vof_link_info *, const char *);
+  bool (*keep_section_symbol_names)(vof *);
+  bool (*section_processing)(vof *, elf_section_header *);
+  bool (*section_from_header)(vof *, elf_section_header *, const char *name, int index);
+  bool (*section_flags_from_header)(uint32_t *flags, const elf_section_header *);
+  const vof_elf_special_section *(*special_section_lookup)(vof *, vof_section *);
+  bool (*section_from_segment)(vof *, elf_program_header *, int index, const char *kind);
+  bool (*fake_section)(vof *, elf_section_header *, vof_section *);
+  bool (*section_index_of_section)(vof *, vof_section *, int *index);
+  vof_elf_link_hook add_symbol_hook;
+  vof_elf_link_hook output_symbol_hook;
+  vof_elf_link_hook create_dynamic_sections;
+  vof_elf_link_hook omit_section_dynsym;
+  vof_elf_link_hook relocs_compatible;
+  vof_elf_link_hook check_relocs;
+  vof_elf_link_hook check_directives;
+  vof_elf_link_hook notice_as_needed;
+  vof_elf_link_hook adjust_dynamic_symbol;
+  vof_elf_link_hook always_size_sections;
+  vof_elf_link_hook size_dynamic_sections;
+  vof_elf_link_hook init_index_section;
+  vof_elf_link_hook relocate_section;
+  vof_elf_link_hook finish_dynamic_symbol;
+  vof_elf_link_hook finish_dynamic_sections;
+  void (*begin_write_processing)(vof *, vof_link_info *);
+  bool (*final_write_processing)(vof *);
+  int (*additional_program_headers)(vof *, vof_link_info *);
+  vof_elf_link_hook modify_segment_map;
+  bool (*modify_headers)(vof *, vof_link_info *);
+  bool (*accept_uncovered_phdr)(vof *, elf_program_header *, unsigned count);
+  vof_elf_link_hook gc_keep;
+  vof_elf_link_hook gc_mark_dynamic_ref;
+  vof_elf_link_hook gc_mark_hook;
+  vof_elf_link_hook gc_mark_extra_sections;
+  bool (*init_file_header)(vof *, vof_link_info *);
+  const char *(*print_symbol_extra)(vof *, FILE *, asymbol *);
+  vof_elf_link_hook output_local_symbols_hook;
+  vof_elf_link_hook output_extra_symbols_hook;
+  vof_elf_link_hook import_library_filter;
+  vof_elf_link_hook copy_indirect_symbol;
+  vof_elf_link_hook hide_symbol;
+  vof_elf_link_hook fixup_symbol;
+  vof_elf_link_hook merge_symbol_attribute;
+  const char *(*target_dtag_name)(vof *, uint64_t tag);
+  vof_elf_link_hook ignore_undef_symbol;
+  vof_elf_link_hook emit_relocs;
+  vof_elf_link_hook update_relocs;
+  vof_elf_link_hook count_relocs_hook;
+  vof_elf_link_hook count_additional_relocs_hook;
+  bool (*sort_relocs_test)(vof_section *);
+  bool (*read_prstatus_note)(vof *, elf_note_record *);
+  bool (*read_psinfo_note)(vof *, elf_note_record *);
+  bool (*read_freebsd_prstatus_note)(vof *, elf_note_record *);
+  char *(*write_core_note)(vof *, char *buffer, int *size, int type, ...);
+  vof_elf_link_hook lookup_section_flags;
+  int (*reloc_type_class)(vof_link_info *, vof_section *, const elf_reloc_record *);
+  vof_elf_link_hook discard_info;
+  vof_elf_link_hook ignore_discarded_relocs;
+  vof_elf_link_hook action_discarded;
+  vof_elf_link_hook eh_frame_address_size;
+  vof_elf_link_hook can_make_relative_eh_frame;
+  vof_elf_link_hook can_make_lsda_relative_eh_frame;
+  vof_elf_link_hook encode_eh_address;
+  bool (*write_section_hook)(vof *, vof_link_info *, vof_section *, uint8_t *);
+  void (*spare_hook_1)();
+  void (*spare_hook_2)();
+  void (*spare_hook_3)();
+  vof *(*image_from_memory)(vof *templ, vof_vma ehdr_address, vof_size_type size,
+                            vof_vma *load_base,
+                            int (*read_memory)(vof_vma address, uint8_t *buffer,
+                                               vof_size_type length));
+  bool (*core_find_build_id)(vof *, vof_vma offset);
+  vof_vma (*plt_symbol_value)(vof_vma index, const vof_section *plt, const vof_reloc_entry *);
+  vof_elf_link_hook common_definition;
+  vof_elf_link_hook common_section_index;
+  vof_elf_link_hook common_section;
+  vof_elf_link_hook merge_symbol;
+  vof_elf_link_hook hash_symbol;
+  vof_elf_link_hook record_hash_entry;
+  bool (*is_function_type)(unsigned type);
+  vof_elf_link_hook maybe_function_symbol;
+  vof_section *(*reloc_target_section)(vof *, const char *name);
+  bool (*copy_special_section_fields)(const vof *input, vof *output,
+                                      const elf_section_header *input_header,
+                                      elf_section_header *output_header);
+  void (*link_order_error)(const char *format, ...);
+  const char *plt_reloc_section_name;
+  int machine_alt1;
+  int machine_alt2;
+  const vof_elf_size_info *size_info;
+  const vof_elf_special_section *special_sections;
+  uint64_t got_header_size;
+  vof_elf_link_hook got_entry_size;
+  const char *attributes_vendor;
+  const char *attributes_section_name;
+  int (*attribute_arg_type)(unsigned tag);
+  uint32_t attributes_section_type;
+  unsigned (*attribute_order)(unsigned position);
+  bool (*attribute_handle_unknown)(vof *, unsigned tag);
+  vof_elf_link_hook parse_property;
+  vof_elf_link_hook merge_property;
+  vof *(*setup_properties)(vof_link_info *);
+  vof_elf_link_hook fixup_properties;
+  vof_elf_link_hook compact_eh_encoding;
+  vof_elf_link_hook cant_unwind_opcode;
+  uint32_t static_tls_alignment;
+  uint32_t stack_align;
+  uint64_t string_table_flags;
+  // The flag word.
+  unsigned collect : 1;
+  unsigned type_change_ok : 1;
+  unsigned may_use_rel : 1;
+  unsigned may_use_rela : 1;
+  unsigned default_use_rela : 1;
+  unsigned rela_plts_and_copies : 1;
+  unsigned rela_normal : 1;
+  unsigned dtrel_excludes_plt : 1;
+  unsigned sign_extend_addresses : 1;
+  unsigned want_got_plt : 1;
+  unsigned plt_readonly : 1;
+  unsigned want_plt_symbol : 1;
+  unsigned plt_not_loaded : 1;
+  unsigned plt_alignment : 4;
+  unsigned can_gc_sections : 1;
+  unsigned can_refcount : 1;
+  unsigned want_got_symbol : 1;
+  unsigned want_dynbss : 1;
+  unsigned want_dynrelro : 1;
+  unsigned zero_physical_addresses : 1;
+  unsigned no_page_alias : 1;
+  unsigned default_execstack : 1;
+  unsigned caches_rawsize : 1;
+  unsigned extern_protected_data : 1;
+  unsigned always_renumber_dynsyms : 1;
+  unsigned linux_prpsinfo32_ugid16 : 1;
+  unsigned linux_prpsinfo64_ugid16 : 1;
+};
+
+// Target identities stored in the per-file data.
+inline constexpr int GENERIC_ELF_DATA = 38;
+inline constexpr int SPARC_ELF_DATA = 30;
+
+// ---------------------------------------------------------------------------
+// Notes
+// ---------------------------------------------------------------------------
+
+struct elf_note_record {
+  uint64_t namesz;
+  uint64_t descsz;
+  uint64_t type;
+  char *namedata;
+  char *descdata;
+  int64_t descpos;
+  uint64_t alignment;
+};
+
+// ---------------------------------------------------------------------------
+// Per-file data and sections (elf.cc)
+// ---------------------------------------------------------------------------
+
+bool vof_elf_alloc_file_data(vof *file, size_t size, int object_id);
+bool vof_elf_start_object(vof *file);
+bool vof_elf_start_core(vof *file);
+bool vof_elf_new_section_hook(vof *file, vof_section *section);
+
+bool vof_elf_section_from_header(vof *file, unsigned index);
+bool _vof_elf_make_section_from_header(vof *file, elf_section_header *header, const char *name,
+                                       int index);
+bool _vof_elf_setup_sections(vof *file);
+bool vof_elf_is_group_section(vof *file, const vof_section *section);
+const char *vof_elf_group_name(vof *file, const vof_section *section);
+vof_section *vof_elf_section_of_index(vof *file, unsigned index);
+unsigned vof_elf_section_index_of(vof *file, vof_section *section);
+const vof_elf_special_section *_vof_elf_special_section_of(vof *file, vof_section *section);
+const vof_elf_special_section *_vof_elf_find_special_section(const char *name,
+                                                              const vof_elf_special_section *table,
+                                                              bool rela);
+bool _vof_elf_make_section_from_segment(vof *file, elf_program_header *header, int index,
+                                        const char *kind);
+unsigned char *vof_elf_load_string_section(vof *file, unsigned index);
+const char *vof_elf_string_from_section(vof *file, unsigned index, unsigned offset);
+elf_section_header *_vof_elf_single_reloc_header(vof_section *section);
+uint32_t vof_elf_section_type_for_flags(uint32_t flags);
+vof_section *vof_elf_plt_reloc_target_section(vof *file, const char *name);
+bool vof_elf_copy_private_file_data(vof *input, vof *output);
+char *_vof_elf_zdebug_to_debug_name(vof *file, const char *name);
+char *_vof_elf_debug_to_zdebug_name(vof *file, const char *name);
+
+extern const vof_elf_special_section *const vof_elf_special_sections_by_letter[25];
+extern const char *const vof_elf_section_type_names[12];
+
+// ---------------------------------------------------------------------------
+// Symbols and relocations (elf.cc, elfcode.cc)
+// ---------------------------------------------------------------------------
+
+elf_symbol_record *vof_elf_get_elf_syms(vof *file, elf_section_header *symtab, size_t count,
+                                        size_t first, elf_symbol_record *records,
+                                        void *raw, unsigned char *shndx_raw);
+const char *vof_elf_symbol_name(vof *file, const elf_section_header *symtab,
+                                const elf_symbol_record *record, vof_section *section);
+elf_symbol_record *vof_elf_sym_from_index(vof_elf_sym_cache *cache, vof *file,
+                                          uint64_t index);
+int64_t vof_elf32_read_symbol_table(vof *file, asymbol **vector, bool dynamic);
+bool vof_elf32_read_reloc_table(vof *file, vof_section *section, asymbol **symbols,
+                                bool dynamic);
+bool _vof_elf_symbol_is_global(vof *file, asymbol *symbol);
+bool _vof_elf_ignore_section_symbol(vof *file, asymbol *symbol);
+uint32_t vof_elf_hash(const char *name);
+uint32_t vof_elf_mul33_hash(const char *name);
+vof_reloc_status vof_elf_generic_reloc(vof *file, vof_reloc_entry *entry, asymbol *symbol,
+                                       void *data, vof_section *input_section, vof *output,
+                                       char **error_message);
+
+// ---------------------------------------------------------------------------
+// The ELF32 class layer (elfcode.cc)
+// ---------------------------------------------------------------------------
+
+const vof_format_vector *vof_elf32_object_probe(vof *file);
+const vof_format_vector *vof_elf32_core_probe(vof *file);
+char *vof_elf32_core_command(vof *core);
+int vof_elf32_core_signal(vof *core);
+int vof_elf32_core_pid(vof *core);
+bool vof_elf32_core_matches_executable(vof *core, vof *exec);
+bool vof_elf32_core_find_build_id(vof *file, vof_vma offset);
+vof *vof_elf32_image_from_memory(vof *templ, vof_vma ehdr_address, vof_size_type size,
+                                 vof_vma *load_base,
+                                 int (*read_memory)(vof_vma address, uint8_t *buffer,
+                                                    vof_size_type length));
+bool vof_elf32_write_headers(vof *file);
+int vof_elf32_write_program_headers(vof *file, const elf_program_header *headers,
+                                    unsigned count);
+void vof_elf32_write_relocs(vof *file, vof_section *section, void *failed);
+bool vof_elf32_walk_contents_for_checksum(vof *file,
+                                          void (*process)(const void *, size_t, void *),
+                                          void *arg);
+
+// ---------------------------------------------------------------------------
+// Vector slots and other queries (elf.cc)
+// ---------------------------------------------------------------------------
+
+int64_t _vof_elf_symtab_size(vof *file);
+int64_t _vof_elf_read_symtab(vof *file, asymbol **vector);
+int64_t _vof_elf_dynamic_symtab_size(vof *file);
+int64_t _vof_elf_read_dynamic_symtab(vof *file, asymbol **vector);
+int64_t _vof_elf_reloc_vector_size(vof *file, vof_section *section);
+int64_t _vof_elf_read_relocs(vof *file, vof_section *section, vof_reloc_entry **vector,
+                             asymbol **symbols);
+int64_t _vof_elf_dynamic_reloc_size(vof *file);
+int64_t _vof_elf_read_dynamic_relocs(vof *file, vof_reloc_entry **vector, asymbol **symbols);
+int64_t _vof_elf_synthetic_symbols(vof *file, int64_t count, asymbol **symbols,
+                                   int64_t dynamic_count, asymbol **dynamic_symbols,
+                                   asymbol **out);
+asymbol *_vof_elf_new_symbol(vof *file);
+void _vof_elf_symbol_info(vof *file, asymbol *symbol, vof_symbol_info *info);
+bool _vof_elf_local_label_test(vof *file, const char *name);
+vof_line_number *_vof_elf_get_lineno(vof *file, asymbol *symbol);
+bool _vof_elf_choose_arch_mach(vof *file, vof_architecture arch, unsigned long mach);
+bool _vof_elf_close_cleanup(vof *file);
+int64_t vof_elf_program_header_bound(vof *file);
+int vof_elf_copy_program_headers(vof *file, elf_program_header *destination);
+vof *vof_elf_file_from_remote_memory(vof *templ, vof_vma ehdr_address, vof_size_type size,
+                                     vof_vma *load_base,
+                                     int (*read_memory)(vof_vma, uint8_t *, vof_size_type));
+bool _vof_elf_adapt_foreign_reloc(vof *output, vof_reloc_entry *reloc);
+bool _vof_elf_no_info_to_howto(vof *file, vof_reloc_entry *entry, const elf_reloc_record *rel);
+vof_reloc_status _vof_elf_vtable_reloc_fn(vof *file, vof_reloc_entry *entry, asymbol *symbol,
+                                          void *data, vof_section *input_section, vof *output,
+                                          char **error_message);
+int _vof_elf_reloc_type_class_default(vof_link_info *, vof_section *, const elf_reloc_record *);
+bool _vof_elf32_generic_link_add_symbols(vof *file, vof_link_info *info);
+bool _vof_elf_generic_reloc_to_howto(vof *file, vof_reloc_entry *entry,
+                                     const elf_reloc_record *rel);
+int32_t _vof_elf_output_symbol_index(vof *file, asymbol **symbol);
+
+// Versions and printing.
+bool _vof_elf_read_version_tables(vof *file, bool add_default_version);
+const char *_vof_elf_symbol_version_string(vof *file, asymbol *symbol, bool *hidden);
+bool _vof_elf_print_private_data(vof *file, FILE *stream);
+void _vof_elf_print_symbol(vof *file, FILE *stream, asymbol *symbol,
+                           vof_print_symbol_type how);
+const char *vof_elf_soname(vof *file);
+
+// ---------------------------------------------------------------------------
+// Attributes (elf_attrs.cc)
+// ---------------------------------------------------------------------------
+
+void _vof_elf_parse_attributes(vof *file, elf_section_header *header);
+void vof_elf_add_int_attribute(vof *file, int vendor, unsigned tag, unsigned value);
+void vof_elf_add_string_attribute(vof *file, int vendor, unsigned tag, const char *value);
+void vof_elf_add_int_string_attribute(vof *file, int vendor, unsigned tag, unsigned value,
+                                      const char *string);
+unsigned vof_elf_get_int_attribute(vof *file, int vendor, unsigned tag);
+int _vof_elf_obj_attrs_arg_type(vof *file, int vendor, unsigned tag);
+vof_size_type vof_elf_attributes_section_size(vof *file);
+void vof_elf_set_obj_attr_contents(vof *file, uint8_t *buffer, vof_size_type size);
+void _vof_elf_copy_obj_attributes(vof *input, vof *output);
+bool _vof_elf_merge_object_attributes(vof *input, vof_link_info *info);
+bool _vof_elf_merge_unknown_low_attribute(vof *input, vof *output, unsigned tag);
+bool _vof_elf_merge_unknown_attribute_lists(vof *input, vof *output);
+
+// ---------------------------------------------------------------------------
+// Program properties (elf_properties.cc)
+// ---------------------------------------------------------------------------
+
+vof_elf_property *_vof_elf_get_property(vof *file, uint32_t type, uint32_t data_size);
+bool _vof_elf_parse_program_properties(vof *file, elf_note_record *note);
+bool elf_merge_gnu_properties(vof_link_info *info, vof *first, vof *other,
+                              vof_elf_property *first_property, vof_elf_property *other_property);
+vof_size_type elf_gnu_properties_size(vof_elf_property_node *list, unsigned alignment);
+void elf_write_gnu_properties(vof *file, uint8_t *buffer, vof_elf_property_node *list,
+                              vof_size_type size, unsigned alignment);
+vof_size_type vof_elf_convert_property_size(vof *input, vof *output);
+bool vof_elf_convert_properties(vof *input, vof_section *input_section, vof *output,
+                                uint8_t **buffer, vof_size_type *size);
+
+// ---------------------------------------------------------------------------
+// Notes and core files (elf_core.cc)
+// ---------------------------------------------------------------------------
+
+bool _vof_elf_sections_from_segment(vof *file, elf_program_header *header, int index);
+bool _vof_elf_read_note_segment(vof *file, file_ptr offset, vof_size_type size,
+                                vof_size_type alignment);
+bool _vof_elf_parse_notes(vof *file, char *buffer, vof_size_type size, file_ptr offset,
+                          vof_size_type alignment);
+char *_vof_elf_core_copy_string(vof *file, const char *bytes, size_t maximum);
+bool _vof_elf_read_gnu_note(vof *file, elf_note_record *note);
+char *vof_elf_core_note_append(vof *file, char *buffer, int *size, const char *name, int type,
+                               const void *data, int data_size);
+
+// Input of the Linux process-information note writers.
+struct elf_linux_psinfo_record {
+  char pr_state;
+  char pr_sname;
+  char pr_zomb;
+  char pr_nice;
+  uint64_t pr_flag;
+  uint32_t pr_uid;
+  uint32_t pr_gid;
+  uint32_t pr_pid;
+  uint32_t pr_ppid;
+  uint32_t pr_pgrp;
+  uint32_t pr_sid;
+  char pr_fname[17];
+  char pr_psargs[81];
+};
+
+char *vof_elf_core_note_psinfo(vof *file, char *buffer, int *size, const char *program,
+                               const char *arguments);
+char *vof_elf_core_note_status(vof *file, char *buffer, int *size, long pid, int signal,
+                               const void *registers);
+char *vof_elf_core_note_linux_psinfo32(vof *file, char *buffer, int *size,
+                                       const elf_linux_psinfo_record *info);
+char *vof_elf_core_note_linux_psinfo64(vof *file, char *buffer, int *size,
+                                       const elf_linux_psinfo_record *info);
+char *vof_elf_core_note_fpregs(vof *file, char *buffer, int *size, const void *data,
+                               int data_size);
+// Writes a register-set note by its pseudo-section name; null for other names.
+char *vof_elf_core_note_register(vof *file, char *buffer, int *size, const char *section,
+                                 const void *data, int data_size);
+
+// One writer per register set, named after its pseudo-section.
+#define VOF_ELF_REGISTER_NOTE_WRITERS(X) \
+  X(xfp, ".reg-xfp") \
+  X(xstate, ".reg-xstate") \
+  X(ppc_vmx, ".reg-ppc-vmx") \
+  X(ppc_vsx, ".reg-ppc-vsx") \
+  X(ppc_tar, ".reg-ppc-tar") \
+  X(ppc_ppr, ".reg-ppc-ppr") \
+  X(ppc_dscr, ".reg-ppc-dscr") \
+  X(ppc_ebb, ".reg-ppc-ebb") \
+  X(ppc_pmu, ".reg-ppc-pmu") \
+  X(ppc_tm_cgpr, ".reg-ppc-tm-cgpr") \
+  X(ppc_tm_cfpr, ".reg-ppc-tm-cfpr") \
+  X(ppc_tm_cvmx, ".reg-ppc-tm-cvmx") \
+  X(ppc_tm_cvsx, ".reg-ppc-tm-cvsx") \
+  X(ppc_tm_spr, ".reg-ppc-tm-spr") \
+  X(ppc_tm_ctar, ".reg-ppc-tm-ctar") \
+  X(ppc_tm_cppr, ".reg-ppc-tm-cppr") \
+  X(ppc_tm_cdscr, ".reg-ppc-tm-cdscr") \
+  X(s390_timer, ".reg-s390-timer") \
+  X(s390_todcmp, ".reg-s390-todcmp") \
+  X(s390_todpreg, ".reg-s390-todpreg") \
+  X(s390_ctrs, ".reg-s390-ctrs") \
+  X(s390_prefix, ".reg-s390-prefix") \
+  X(s390_last_break, ".reg-s390-last-break") \
+  X(s390_system_call, ".reg-s390-system-call") \
+  X(s390_tdb, ".reg-s390-tdb") \
+  X(s390_vxrs_low, ".reg-s390-vxrs-low") \
+  X(s390_vxrs_high, ".reg-s390-vxrs-high") \
+  X(s390_gs_cb, ".reg-s390-gs-cb") \
+  X(s390_gs_bc, ".reg-s390-gs-bc") \
+  X(arm_vfp, ".reg-arm-vfp") \
+  X(aarch_tls, ".reg-aarch-tls") \
+  X(aarch_hw_break, ".reg-aarch-hw-break") \
+  X(aarch_hw_watch, ".reg-aarch-hw-watch") \
+  X(aarch_sve, ".reg-aarch-sve") \
+  X(aarch_pauth, ".reg-aarch-pauth")
+#define VOF_ELF_DECLARE_REGISTER_NOTE(id, section)                                        \
+  char *vof_elf_core_note_##id(vof *file, char *buffer, int *size, const void *data, \
+                               int data_size);
+VOF_ELF_REGISTER_NOTE_WRITERS(VOF_ELF_DECLARE_REGISTER_NOTE)
+#undef VOF_ELF_DECLARE_REGISTER_NOTE
+
+
+// ---------------------------------------------------------------------------
+// Vector construction shared by the ELF32 vectors
+// ---------------------------------------------------------------------------
+
+struct vof_elf32_vector_parts {
+  const char *name;
+  vof_endian byte_order;
+  uint8_t match_rank;
+  const vof_elf_backend *backend;
+  const vof_format_vector *alternate;
+  bool (*start_object)(vof *);
+  bool (*section_created)(vof *, vof_section *);
+  bool (*merge_private_file_data)(vof *, vof_link_info *);
+  const vof_reloc_howto *(*howto_by_code)(vof *, vof_reloc_code);
+  const vof_reloc_howto *(*howto_by_name)(vof *, const char *);
+  bool (*relax_section)(vof *, vof_section *, vof_link_info *, bool *);
+  bool (*link_add_symbols)(vof *, vof_link_info *) =
+      &_vof_invalid_operation<bool, vof *, vof_link_info *>;
+};
+
+template <typename R, typename... A>
+constexpr R (*vof_elf_invalid())(A...) {
+  return &_vof_invalid_operation<R, A...>;
+}
+
+// Every slot of an ELF32 vector; the parts above are what differs between them.
+// Slots whose operations arrive with later work (writing, archives, linking)
+// fail with "invalid operation" until then.
+constexpr vof_format_vector vof_elf32_make_vector(const vof_elf32_vector_parts &parts) {
+  vof_format_vector v{};
+  v.format_name = parts.name;
+  v.format_family = FLAVOUR_ELF;
+  v.data_byte_order = parts.byte_order;
+  v.header_byte_order = parts.byte_order;
+  v.file_flag_mask = 0xEC1FF;
+  v.section_flag_mask = 0x3C1A13F;
+  v.leading_char = 0;
+  v.member_name_pad = '/';
+  v.member_name_max = 15;
+  v.match_rank = parts.match_rank;
+  bool big = parts.byte_order == ENDIAN_BIG;
+  v.data_get64 = v.header_get64 = big ? vof_get_be64 : vof_get_le64;
+  v.data_get_signed64 = v.header_get_signed64 = big ? vof_get_signed_be64 : vof_get_signed_le64;
+  v.data_put64 = v.header_put64 = big ? vof_put_be64 : vof_put_le64;
+  v.data_get32 = v.header_get32 = big ? vof_get_be32 : vof_get_le32;
+  v.data_get_signed32 = v.header_get_signed32 = big ? vof_get_signed_be32 : vof_get_signed_le32;
+  v.data_put32 = v.header_put32 = big ? vof_put_be32 : vof_put_le32;
+  v.data_get16 = v.header_get16 = big ? vof_get_be16 : vof_get_le16;
+  v.data_get_signed16 = v.header_get_signed16 = big ? vof_get_signed_be16 : vof_get_signed_le16;
+  v.data_put16 = v.header_put16 = big ? vof_put_be16 : vof_put_le16;
+
+  v.op_probe_format[vof_unknown] = _vof_wrong_format<const vof_format_vector *, vof *>;
+  v.op_probe_format[vof_object] = vof_elf32_object_probe;
+  v.op_probe_format[vof_archive] = _vof_wrong_format<const vof_format_vector *, vof *>;
+  v.op_probe_format[vof_core] = vof_elf32_core_probe;
+  v.op_start_format[vof_unknown] = vof_elf_invalid<bool, vof *>();
+  v.op_start_format[vof_object] = parts.start_object;
+  v.op_start_format[vof_archive] = vof_elf_invalid<bool, vof *>();
+  v.op_start_format[vof_core] = vof_elf_start_core;
+  for (auto &slot : v.op_write_out) slot = vof_elf_invalid<bool, vof *>();
+
+  v.op_close_cleanup = _vof_elf_close_cleanup;
+  v.op_free_cached = _vof_free_cached_info;
+  v.op_section_created = parts.section_created;
+  v.op_read_section = _vof_generic_get_section_contents;
+  v.op_read_section_window = _vof_generic_get_section_contents_in_window;
+  v.op_copy_private_file_data = vof_elf_copy_private_file_data;
+  v.op_merge_private_file_data = parts.merge_private_file_data;
+  v.op_init_private_section_data =
+      vof_elf_invalid<bool, vof *, vof_section *, vof *, vof_section *, vof_link_info *>();
+  v.op_copy_private_section_data =
+      vof_elf_invalid<bool, vof *, vof_section *, vof *, vof_section *>();
+  v.op_copy_private_symbol_data = vof_elf_invalid<bool, vof *, asymbol *, vof *, asymbol *>();
+  v.op_copy_private_header_data = vof_elf_invalid<bool, vof *, vof *>();
+  v.op_set_private_flags = _vof_true<bool, vof *, uint32_t>;
+  v.op_print_private_data = _vof_elf_print_private_data;
+  v.op_core_command = vof_elf32_core_command;
+  v.op_core_signal = vof_elf32_core_signal;
+  v.op_core_matches_exec = vof_elf32_core_matches_executable;
+  v.op_core_pid = vof_elf32_core_pid;
+
+  v.op_read_armap = vof_elf_invalid<bool, vof *>();
+  v.op_read_long_names = vof_elf_invalid<bool, vof *>();
+  v.op_build_long_names = vof_elf_invalid<bool, vof *, char **, vof_size_type *, const char **>();
+  v.op_fit_member_name = vof_elf_invalid<void, vof *, const char *, char *>();
+  v.op_write_armap = vof_elf_invalid<bool, vof *, unsigned, vof_map_symbol *, unsigned, int>();
+  v.op_read_member_header = vof_elf_invalid<vof_member_data *, vof *>();
+  v.op_write_member_header = vof_elf_invalid<bool, vof *, vof *>();
+  v.op_next_member = vof_elf_invalid<vof *, vof *, vof *>();
+  v.op_member_at_index = vof_elf_invalid<vof *, vof *, unsigned long>();
+  v.op_stat_member = &_vof_invalid_operation_minus_one<int, vof *, struct stat *>;
+  v.op_update_armap_time = _vof_true<bool, vof *>;
+
+  v.op_symtab_size = _vof_elf_symtab_size;
+  v.op_read_symtab = _vof_elf_read_symtab;
+  v.op_new_symbol = _vof_elf_new_symbol;
+  v.op_print_symbol = _vof_elf_print_symbol;
+  v.op_symbol_info = _vof_elf_symbol_info;
+  v.op_symbol_version_string = _vof_elf_symbol_version_string;
+  v.op_is_local_label_name = _vof_elf_local_label_test;
+  v.op_is_special_symbol = _vof_zero<bool, vof *, asymbol *>;
+  v.op_line_number = _vof_elf_get_lineno;
+  v.op_nearest_line = vof_elf_invalid<bool, vof *, asymbol **, vof_section *, vof_vma,
+                                      const char **, const char **, unsigned *, unsigned *>();
+  v.op_find_line =
+      vof_elf_invalid<bool, vof *, asymbol **, asymbol *, const char **, unsigned *>();
+  v.op_inliner_info = vof_elf_invalid<bool, vof *, const char **, const char **, unsigned *>();
+  v.op_new_debug_symbol = vof_elf_invalid<asymbol *, vof *, void *, unsigned long>();
+  v.op_read_compact_symbols = _vof_generic_read_compact_symbols;
+  v.op_compact_to_symbol = _vof_generic_compact_symbol_to_symbol;
+
+  v.op_reloc_vector_size = _vof_elf_reloc_vector_size;
+  v.op_read_relocs = _vof_elf_read_relocs;
+  v.op_assign_relocs = _vof_generic_assign_relocs;
+  v.op_howto_by_code = parts.howto_by_code;
+  v.op_howto_by_name = parts.howto_by_name;
+  v.op_set_arch_mach = _vof_elf_choose_arch_mach;
+  v.op_write_section =
+      vof_elf_invalid<bool, vof *, vof_section *, const void *, file_ptr, vof_size_type>();
+
+  v.op_headers_size = &_vof_invalid_operation_minus_one<int, vof *, vof_link_info *>;
+  v.op_relocated_contents = vof_generic_relocated_contents;
+  v.op_relax_section = parts.relax_section;
+  v.op_new_link_hash_table = vof_elf_invalid<vof_link_hash_table *, vof *>();
+  v.op_link_add_symbols = parts.link_add_symbols;
+  v.op_link_just_symbols = vof_elf_invalid<void, vof_section *, vof_link_info *>();
+  v.op_copy_link_symbol_type =
+      vof_elf_invalid<void, vof *, vof_link_hash_entry *, vof_link_hash_entry *>();
+  v.op_final_link = vof_elf_invalid<bool, vof *, vof_link_info *>();
+  v.op_link_split_section = vof_elf_invalid<bool, vof *, vof_section *>();
+  v.op_link_check_relocs = vof_elf_invalid<bool, vof *, vof_link_info *>();
+  v.op_gc_sections = vof_elf_invalid<bool, vof *, vof_link_info *>();
+  v.op_section_flags_lookup = vof_elf_invalid<bool, vof_link_info *, vof_flag_info *, vof_section *>();
+  v.op_merge_sections = vof_elf_invalid<bool, vof *, vof_link_info *>();
+  v.op_is_group_section = vof_elf_is_group_section;
+  v.op_group_name = vof_elf_group_name;
+  v.op_discard_group = vof_elf_invalid<bool, vof *, vof_section *>();
+  v.op_section_already_linked = vof_elf_invalid<bool, vof *, vof_section *, vof_link_info *>();
+  v.op_define_common = vof_elf_invalid<bool, vof *, vof_link_info *, vof_link_hash_entry *>();
+  v.op_hide_link_symbol = vof_elf_invalid<void, vof *, vof_link_info *, vof_link_hash_entry *>();
+  v.op_define_start_stop =
+      vof_elf_invalid<vof_link_hash_entry *, vof_link_info *, const char *, vof_section *>();
+
+  v.op_dynamic_symtab_size = _vof_elf_dynamic_symtab_size;
+  v.op_read_dynamic_symtab = _vof_elf_read_dynamic_symtab;
+  v.op_synthetic_symtab = _vof_elf_synthetic_symbols;
+  v.op_dynamic_reloc_size = _vof_elf_dynamic_reloc_size;
+  v.op_read_dynamic_relocs = _vof_elf_read_dynamic_relocs;
+  v.alternate_vector = parts.alternate;
+  v.backend = parts.backend;
+  return v;
+}
+
+// Sanity limit on anything read whole into memory: no larger than the file.
+bool _vof_elf_size_fits_file(vof *file, uint64_t offset, uint64_t size);
+// Adds `size` to a per-file tally of bytes read for one purpose; false (with
+// "bad value") once the tally passes the file size, as only overlapping,
+// corrupt tables can do that.
+bool _vof_elf_within_file_budget(vof *file, uint64_t *tally, uint64_t size);
+
+#endif  // VOF_ELF_VOF_H

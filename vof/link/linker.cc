@@ -1,0 +1,186 @@
+// Link hash tables: the global symbol table of a link with its undefined
+// list, traversal, and lookups that honour symbol wrapping ("__wrap_" and
+// "__real_" prefixes).
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "vof/core/libvof.h"
+
+namespace {
+
+void generic_table_free(vof *output) { _vof_link_hash_table_free(output); }
+
+vof_link_hash_entry *follow_links(vof_link_hash_entry *entry) {
+  while (entry && (entry->type == link_hash_indirect || entry->type == link_hash_warning))
+    entry = entry->u.indirect.link;
+  return entry;
+}
+
+bool in_wrap_table(vof_link_info *info, const char *name) {
+  return vof_hash_lookup(info->wrap_hash, name, false, false) != nullptr;
+}
+
+}  // namespace
+
+bool _vof_link_hash_table_setup(vof_link_hash_table *table, vof *output,
+                                vof_hash_new_entry_fn new_entry, unsigned entry_size) {
+  VOF_ASSERT(!output->link_slot && !output->linker_output);
+  table->undefined_head = nullptr;
+  table->undefined_tail = nullptr;
+  table->kind = link_hash_table_generic;
+  if (!vof_hash_table_init(&table->table, new_entry, entry_size)) return false;
+  table->free_function = generic_table_free;
+  output->linker_output = 1;
+  output->link_slot = table;
+  return true;
+}
+
+void _vof_link_hash_table_free(vof *output) {
+  auto *table = static_cast<vof_link_hash_table *>(output->link_slot);
+  if (!output->linker_output || !table) {
+    VOF_FAIL();
+    return;
+  }
+  vof_hash_table_release(&table->table);
+  free(table);
+  output->link_slot = nullptr;
+  output->linker_output = 0;
+}
+
+vof_hash_entry *_vof_link_hash_new_entry(vof_hash_entry *entry, vof_hash_table *table,
+                                         const char *name) {
+  if (!entry)
+    entry = static_cast<vof_hash_entry *>(vof_hash_allocate(table, sizeof(vof_link_hash_entry)));
+  if (!entry) return nullptr;
+  entry = vof_hash_new_entry(entry, table, name);
+  auto *link = reinterpret_cast<vof_link_hash_entry *>(entry);
+  link->type = link_hash_new;
+  link->non_plugin_ref_regular = 0;
+  link->non_plugin_ref_dynamic = 0;
+  link->linker_defined = 0;
+  link->script_defined_early = 0;
+  link->next = nullptr;
+  memset(&link->u, 0, sizeof link->u);
+  return entry;
+}
+
+vof_hash_entry *_vof_generic_link_hash_new_entry(vof_hash_entry *entry, vof_hash_table *table,
+                                                 const char *name) {
+  if (!entry)
+    entry = static_cast<vof_hash_entry *>(
+        vof_hash_allocate(table, sizeof(vof_generic_link_hash_entry)));
+  if (!entry) return nullptr;
+  entry = _vof_link_hash_new_entry(entry, table, name);
+  auto *generic = reinterpret_cast<vof_generic_link_hash_entry *>(entry);
+  generic->written = 0;
+  generic->symbol = nullptr;
+  return entry;
+}
+
+vof_link_hash_table *vof_generic_link_hash_table_create(vof *output) {
+  auto *table = static_cast<vof_link_hash_table *>(
+      vof_allocate_zeroed(sizeof(vof_link_hash_table)));
+  if (!table) return nullptr;
+  if (!_vof_link_hash_table_setup(table, output, _vof_generic_link_hash_new_entry,
+                                  sizeof(vof_generic_link_hash_entry))) {
+    free(table);
+    return nullptr;
+  }
+  return table;
+}
+
+vof_link_hash_entry *vof_link_hash_lookup(vof_link_hash_table *table, const char *name,
+                                          bool create, bool copy, bool follow) {
+  if (!table || !name) return nullptr;
+  auto *entry =
+      reinterpret_cast<vof_link_hash_entry *>(vof_hash_lookup(&table->table, name, create, copy));
+  return follow ? follow_links(entry) : entry;
+}
+
+vof_link_hash_entry *vof_link_hash_lookup_wrapped(vof *file, vof_link_info *info,
+                                                  const char *name, bool create, bool copy,
+                                                  bool follow) {
+  if (!info->wrap_hash) return vof_link_hash_lookup(info->hash, name, create, copy, follow);
+  char prefix = 0;
+  const char *stripped = name;
+  char leading = file->vector->leading_char;
+  if (*name && ((leading && *name == leading) || (info->wrap_char && *name == info->wrap_char))) {
+    prefix = *name;
+    ++stripped;
+  }
+  std::string lead = prefix ? std::string(1, prefix) : std::string();
+  if (in_wrap_table(info, stripped)) {
+    std::string wrapped = lead + "__wrap_" + stripped;
+    return vof_link_hash_lookup(info->hash, wrapped.c_str(), create, true, follow);
+  }
+  constexpr size_t real_length = sizeof "__real_" - 1;
+  if (strncmp(stripped, "__real_", real_length) == 0 &&
+      in_wrap_table(info, stripped + real_length)) {
+    std::string real = lead + (stripped + real_length);
+    return vof_link_hash_lookup(info->hash, real.c_str(), create, true, follow);
+  }
+  return vof_link_hash_lookup(info->hash, name, create, copy, follow);
+}
+
+vof_link_hash_entry *vof_link_unwrap_lookup(vof_link_info *info, vof *input,
+                                            vof_link_hash_entry *entry) {
+  if (!info->wrap_hash) return entry;
+  const char *name = entry->root.string;
+  char leading = input->vector->leading_char;
+  char prefix = 0;
+  if (*name && ((leading && *name == leading) || (info->wrap_char && *name == info->wrap_char))) {
+    prefix = *name;
+    ++name;
+  }
+  constexpr size_t wrap_length = sizeof "__wrap_" - 1;
+  if (strncmp(name, "__wrap_", wrap_length) != 0 || !in_wrap_table(info, name + wrap_length))
+    return entry;
+  std::string real = (prefix ? std::string(1, prefix) : std::string()) + (name + wrap_length);
+  return vof_link_hash_lookup(info->hash, real.c_str(), false, false, false);
+}
+
+void vof_link_hash_for_each(vof_link_hash_table *table,
+                            bool (*function)(vof_link_hash_entry *, void *), void *data) {
+  vof_hash_table *t = &table->table;
+  t->frozen = 1;
+  for (uint32_t i = 0; i < t->bucket_count; ++i) {
+    for (vof_hash_entry *e = t->buckets[i]; e; e = e->next) {
+      auto *entry = reinterpret_cast<vof_link_hash_entry *>(e);
+      if (entry->type == link_hash_warning) entry = entry->u.indirect.link;
+      if (!function(entry, data)) {
+        t->frozen = 0;
+        return;
+      }
+    }
+  }
+  t->frozen = 0;
+}
+
+void vof_link_append_undefined(vof_link_hash_table *table, vof_link_hash_entry *entry) {
+  VOF_ASSERT(entry->next == nullptr);
+  if (table->undefined_tail)
+    table->undefined_tail->next = entry;
+  else
+    table->undefined_head = entry;
+  table->undefined_tail = entry;
+}
+
+void vof_link_repair_undefined_list(vof_link_hash_table *table) {
+  vof_link_hash_entry **link = &table->undefined_head;
+  vof_link_hash_entry *previous = nullptr;
+  while (*link) {
+    vof_link_hash_entry *entry = *link;
+    if (entry->type == link_hash_new || entry->type == link_hash_undefweak) {
+      *link = entry->next;
+      entry->next = nullptr;
+      if (entry == table->undefined_tail) {
+        table->undefined_tail = previous;
+        break;
+      }
+    } else {
+      previous = entry;
+      link = &entry->next;
+    }
+  }
+}

@@ -1,0 +1,432 @@
+// Reading ELF32 objects: recognition by vector and machine, the sections made
+// from headers, symbols and relocations with their howtos, and the refusal of
+// truncated or corrupt files.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <string>
+#include <vector>
+
+#include "tests/support/elf_builder.h"
+#include "tests/support/vof_memory.h"
+#include "vof/sparc/elf_sparc.h"
+
+namespace {
+
+using testsupport::ElfBuilder;
+using testsupport::ElfImage;
+
+// Silences and records the library's diagnostics for one test.
+class Diagnostics {
+ public:
+  Diagnostics() { previous_ = vof_install_error_handler(&Diagnostics::record); }
+  ~Diagnostics() { vof_install_error_handler(previous_); }
+  static std::string text() { return log(); }
+
+ private:
+  static std::string &log() {
+    static std::string text;
+    return text;
+  }
+  static void record(const char *format, va_list args) {
+    char buf[512];
+    std::vsnprintf(buf, sizeof buf, format, args);
+    log() += buf;
+    log() += '\n';
+  }
+  vof_error_handler previous_;
+};
+
+struct Opened {
+  vof *file = nullptr;
+  bool ok = false;
+  explicit Opened(const std::string &bytes, const char *target = nullptr) {
+    file = testsupport::open_bytes(bytes, target);
+    if (file != nullptr) ok = vof_identify_format(file, vof_object, nullptr);
+  }
+  ~Opened() {
+    if (file != nullptr) vof_close_file(file);
+  }
+};
+
+std::vector<std::string> section_names(vof *file) {
+  std::vector<std::string> names;
+  for (vof_section *s = file->first_section; s != nullptr; s = s->next) names.push_back(s->name);
+  return names;
+}
+
+struct Reloc {
+  std::string section;
+  uint64_t address;
+  std::string symbol;
+  std::string howto;
+  uint64_t addend;
+};
+
+std::vector<Reloc> all_relocs(vof *file) {
+  std::vector<Reloc> out;
+  int64_t size = vof_symtab_size(file);
+  EXPECT_GT(size, 0);
+  std::vector<asymbol *> syms(size_t(size) / sizeof(asymbol *) + 1);
+  EXPECT_GE(vof_read_symtab(file, syms.data()), 0);
+  for (vof_section *s = file->first_section; s != nullptr; s = s->next) {
+    int64_t bytes = vof_reloc_vector_size(file, s);
+    std::vector<vof_reloc_entry *> rel(size_t(bytes) / sizeof(vof_reloc_entry *) + 1);
+    int64_t n = vof_read_section_relocs(file, s, rel.data(), syms.data());
+    EXPECT_GE(n, 0) << s->name;
+    for (int64_t i = 0; i < n; ++i)
+      out.push_back({s->name, rel[i]->address, (*rel[i]->symbol_ref)->name, rel[i]->howto->name,
+                     rel[i]->addend});
+  }
+  return out;
+}
+
+TEST(ElfRead, SparcCallObjectIdentifiesWithSectionsAndRelocations) {
+  Opened o(testsupport::make_call_object(true).as_string());
+  ASSERT_TRUE(o.ok) << vof_error_text(vof_last_error());
+  EXPECT_STREQ(o.file->vector->format_name, "elf32-sparc");
+  EXPECT_STREQ(vof_printable_arch_name(o.file), "sparc");
+  EXPECT_EQ(section_names(o.file), (std::vector<std::string>{".text", ".data"}));
+  vof_section *text = vof_section_by_name(o.file, ".text");
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->size, 16u);
+  EXPECT_EQ(text->flags & (ALLOC | LOAD | CODE | READONLY | HAS_CONTENTS | RELOC),
+            ALLOC | LOAD | CODE | READONLY | HAS_CONTENTS | RELOC);
+  vof_section *data = vof_section_by_name(o.file, ".data");
+  ASSERT_NE(data, nullptr);
+  EXPECT_EQ(data->flags & (DATA | READONLY), unsigned(DATA));
+  EXPECT_EQ(o.file->flags & (HAS_RELOC | HAS_SYMS), HAS_RELOC | HAS_SYMS);
+
+  auto relocs = all_relocs(o.file);
+  ASSERT_EQ(relocs.size(), 2u);
+  EXPECT_EQ(relocs[0].section, ".text");
+  EXPECT_EQ(relocs[0].address, 0u);
+  EXPECT_EQ(relocs[0].symbol, "foo");
+  EXPECT_EQ(relocs[0].howto, "R_SPARC_WDISP30");
+  EXPECT_EQ(relocs[1].section, ".data");
+  EXPECT_EQ(relocs[1].symbol, "foo");
+  EXPECT_EQ(relocs[1].howto, "R_SPARC_32");
+}
+
+TEST(ElfRead, SymbolsCarryBindingTypeAndSection) {
+  Opened o(testsupport::make_call_object(true).as_string());
+  ASSERT_TRUE(o.ok);
+  std::vector<asymbol *> syms(size_t(vof_symtab_size(o.file)) / sizeof(asymbol *) + 1);
+  ASSERT_EQ(vof_read_symtab(o.file, syms.data()), 2);
+  EXPECT_EQ(syms[2], nullptr);
+  EXPECT_STREQ(syms[0]->name, "foo");
+  EXPECT_EQ(syms[0]->value, 8u);
+  EXPECT_EQ(syms[0]->flags, SYM_LOCAL | SYM_FUNCTION);
+  EXPECT_STREQ(syms[0]->section->name, ".text");
+  EXPECT_STREQ(syms[1]->name, "_start");
+  EXPECT_EQ(syms[1]->flags, SYM_GLOBAL | SYM_FUNCTION);
+}
+
+TEST(ElfRead, LittleEndianObjectIsGenericLittle) {
+  Opened o(testsupport::make_call_object(false).as_string());
+  ASSERT_TRUE(o.ok) << vof_error_text(vof_last_error());
+  EXPECT_STREQ(o.file->vector->format_name, "elf32-little");
+  EXPECT_EQ(section_names(o.file), (std::vector<std::string>{".text", ".data"}));
+  // The generic vectors know no relocation numbers.
+  auto relocs = all_relocs(o.file);
+  ASSERT_EQ(relocs.size(), 2u);
+  EXPECT_EQ(relocs[0].howto, "UNKNOWN");
+}
+
+TEST(ElfRead, OtherMachineIsGenericBig) {
+  Opened o(testsupport::make_call_object(true, EM_386).as_string());
+  ASSERT_TRUE(o.ok);
+  EXPECT_STREQ(o.file->vector->format_name, "elf32-big");
+}
+
+// Probes one image with the SPARC vector alone.
+struct ProbeCase {
+  const char *what;
+  void (*mutate)(ElfImage &);
+  bool accepted;
+  unsigned long mach;  // when accepted
+  // When refused: "no match" leaves the error code as it was.
+  vof_error_code error = vof_error_wrong_format;
+};
+
+class SparcProbe : public testing::TestWithParam<ProbeCase> {};
+
+TEST_P(SparcProbe, AcceptsOrRefuses) {
+  Diagnostics quiet;
+  const ProbeCase &c = GetParam();
+  ElfImage img = testsupport::make_call_object(true);
+  c.mutate(img);
+  vof *file = testsupport::open_bytes(img.as_string(), "elf32-sparc");
+  ASSERT_NE(file, nullptr);
+  file->format = vof_object;
+  ASSERT_EQ(vof_set_file_position(file, 0, SEEK_SET), 0);
+  vof_set_error(vof_error_none);
+  const vof_format_vector *v = vof_elf32_object_probe(file);
+  if (c.accepted) {
+    EXPECT_EQ(v, &sparc_elf32_vec);
+    EXPECT_EQ(vof_mach_of(file), c.mach);
+  } else {
+    EXPECT_EQ(v, nullptr);
+    EXPECT_EQ(vof_last_error(), c.error);
+  }
+  file->format = vof_unknown;
+  vof_close_file(file);
+}
+
+void shdr(ElfImage &img, const char *name, uint32_t field, uint32_t value) {
+  img.set_shdr32(img.section_index(name), field, value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SparcProbe,
+    testing::Values(
+        ProbeCase{"plain", [](ElfImage &) {}, true, vof_mach_sparc},
+        ProbeCase{"bad magic", [](ElfImage &i) { i.put8(1, 'e'); }, false, 0},
+        ProbeCase{"64-bit class", [](ElfImage &i) { i.put8(4, 2); }, false, 0},
+        ProbeCase{"unknown encoding", [](ElfImage &i) { i.put8(5, 3); }, false, 0},
+        ProbeCase{"little encoding", [](ElfImage &i) { i.put8(5, 1); }, false, 0},
+        ProbeCase{"version 0", [](ElfImage &i) { i.put8(6, 0); }, false, 0},
+        ProbeCase{"core type", [](ElfImage &i) { i.set_ehdr16(16, ET_CORE); }, false, 0},
+        ProbeCase{"relocatable without sections",
+                  [](ElfImage &i) { i.set_ehdr32(32, 0); }, false, 0},
+        ProbeCase{"odd header size", [](ElfImage &i) { i.set_ehdr16(46, 32); }, false, 0},
+        ProbeCase{"other machine", [](ElfImage &i) { i.set_ehdr16(18, EM_386); }, false, 0},
+        ProbeCase{"32plus without flags", [](ElfImage &i) { i.set_ehdr16(18, 18); }, false, 0},
+        ProbeCase{"32plus with US1",
+                  [](ElfImage &i) {
+                    i.set_ehdr16(18, 18);
+                    i.set_ehdr32(36, 0x300);
+                  },
+                  true, vof_mach_sparc_v8plusa},
+        ProbeCase{"little-endian data flag",
+                  [](ElfImage &i) { i.set_ehdr32(36, 0x800000); }, true,
+                  vof_mach_sparc_sparclite_le},
+        ProbeCase{"count in header 0",
+                  [](ElfImage &i) {
+                    i.set_shdr32(0, 20, i.get32(48 - 2) & 0xffff);
+                    i.set_ehdr16(48, 0);
+                  },
+                  true, vof_mach_sparc},
+        ProbeCase{"count 0 in header 0", [](ElfImage &i) { i.set_ehdr16(48, 0); }, false, 0},
+        ProbeCase{"reloc info beyond count",
+                  [](ElfImage &i) { shdr(i, ".rela.text", 28, 99); }, false, 0},
+        ProbeCase{"processor link 0xff01",
+                  [](ElfImage &i) { shdr(i, ".data", 24, 0xff01); }, true, vof_mach_sparc},
+        ProbeCase{"link 0xff02", [](ElfImage &i) { shdr(i, ".data", 24, 0xff02); }, false, 0},
+        ProbeCase{"symbol table entry size",
+                  [](ElfImage &i) { shdr(i, ".symtab", 36, 24); }, false, 0,
+                  vof_error_none}),
+    [](const testing::TestParamInfo<ProbeCase> &info) {
+      std::string name;
+      for (const char *p = info.param.what; *p; ++p)
+        name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+      return name;
+    });
+
+// Every prefix of a valid object must fail cleanly, with an error code set.
+TEST(ElfRead, EveryTruncatedPrefixFails) {
+  Diagnostics quiet;
+  std::string whole = testsupport::make_call_object(true).as_string();
+  for (size_t len = 0; len < whole.size(); ++len) {
+    vof_set_error(vof_error_none);
+    Opened o(whole.substr(0, len));
+    if (!o.ok) {
+      EXPECT_NE(vof_last_error(), vof_error_none) << "prefix " << len;
+      continue;
+    }
+    // Headers may survive a cut in the tables; reading them must then fail.
+    int64_t size = vof_symtab_size(o.file);
+    std::vector<asymbol *> syms(size > 0 ? size_t(size) / sizeof(asymbol *) + 1 : 1);
+    bool symbols_ok = size > 0 && vof_read_symtab(o.file, syms.data()) >= 0;
+    bool relocs_ok = symbols_ok;
+    for (vof_section *s = o.file->first_section; relocs_ok && s != nullptr; s = s->next) {
+      std::vector<vof_reloc_entry *> rel(size_t(vof_reloc_vector_size(o.file, s)) / 8 + 1);
+      relocs_ok = vof_read_section_relocs(o.file, s, rel.data(), syms.data()) >= 0;
+    }
+    EXPECT_FALSE(symbols_ok && relocs_ok) << "prefix " << len << " read in full";
+  }
+}
+
+TEST(ElfRead, CorruptStringTableIndexWarnsAndReadsOn) {
+  Diagnostics log;
+  ElfImage img = testsupport::make_call_object(true);
+  img.set_ehdr16(50, 1);  // e_shstrndx names .text
+  Opened o(img.as_string(), "elf32-sparc");
+  ASSERT_TRUE(o.ok);
+  EXPECT_NE(Diagnostics::text().find("has a corrupt string table index - ignoring"),
+            std::string::npos);
+  EXPECT_EQ(o.file->first_section, nullptr);
+}
+
+TEST(ElfRead, RelocationSymbolIndexOutOfRangeIsRepaired) {
+  Diagnostics log;
+  ElfBuilder b;
+  int text = b.add_progbits(".text", 6, ElfBuilder::words({0x40000000, 0x01000000}));
+  b.add_symbol({"f", 0, 0, 1, 2, 0, uint16_t(text)});
+  b.add_reloc(text, {0, 1, R_SPARC_WDISP30, 0});  // index 1: the symbol count, accepted
+  b.add_reloc(text, {4, 2, R_SPARC_32, 0});       // one more: repaired
+  Opened o(b.build().as_string());
+  ASSERT_TRUE(o.ok);
+  auto relocs = all_relocs(o.file);
+  ASSERT_EQ(relocs.size(), 2u);
+  EXPECT_EQ(relocs[0].symbol, "f");
+  EXPECT_EQ(relocs[1].symbol, "*ABS*");
+  EXPECT_NE(Diagnostics::text().find("relocation 1 has invalid symbol index 2"),
+            std::string::npos);
+  EXPECT_EQ(vof_last_error(), vof_error_bad_value);
+}
+
+TEST(ElfRead, UnknownRelocationNumberFailsTheRead) {
+  Diagnostics log;
+  ElfBuilder b;
+  int text = b.add_progbits(".text", 6, ElfBuilder::words({0x01000000}));
+  b.add_symbol({"f", 0, 0, 1, 2, 0, uint16_t(text)});
+  b.add_reloc(text, {0, 1, 89, 0});
+  Opened o(b.build().as_string());
+  ASSERT_TRUE(o.ok);
+  std::vector<asymbol *> syms(4);
+  ASSERT_EQ(vof_read_symtab(o.file, syms.data()), 1);
+  vof_section *s = vof_section_by_name(o.file, ".text");
+  std::vector<vof_reloc_entry *> rel(4);
+  EXPECT_EQ(vof_read_section_relocs(o.file, s, rel.data(), syms.data()), -1);
+  EXPECT_NE(Diagnostics::text().find("unsupported relocation type 0x59"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ElfRead, SymbolCacheReadsByIndexAndFollowsTheFile) {
+  Opened a(testsupport::make_call_object(true).as_string());
+  Opened b(testsupport::make_call_object(true).as_string());
+  ASSERT_TRUE(a.ok && b.ok);
+  vof_elf_sym_cache cache{};
+  struct {
+    vof *file;
+    uint64_t index;
+    int64_t value;  // -1: no symbol
+  } steps[] = {{a.file, 1, 8}, {a.file, 2, 0}, {a.file, 33, -1}, {a.file, 1, 8},
+               {b.file, 1, 8}, {a.file, 99, -1}, {a.file, 0, 0}};
+  // 1 and 33 share a slot, and 33 lies beyond the table; 0 was never read.
+  for (auto s : steps) {
+    Diagnostics quiet;
+    elf_symbol_record *r = vof_elf_sym_from_index(&cache, s.file, s.index);
+    if (s.value < 0) {
+      EXPECT_EQ(r, nullptr) << s.index;
+      continue;
+    }
+    ASSERT_NE(r, nullptr) << s.index;
+    EXPECT_EQ(int64_t(r->st_value), s.value) << s.index;
+    EXPECT_EQ(cache.owner, s.file);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ElfGenericLink, RelocationsInGenericElfAreRefused) {
+  Diagnostics log;
+  Opened o(testsupport::make_call_object(false).as_string());
+  ASSERT_TRUE(o.ok);
+  vof_link_info info{};
+  EXPECT_FALSE(vof_add_symbols_to_link(o.file, &info));
+  EXPECT_EQ(vof_last_error(), vof_error_wrong_format);
+  EXPECT_NE(Diagnostics::text().find("relocations in generic ELF (EM: 2)"), std::string::npos);
+}
+
+TEST(ElfForeignReloc, HowtoIsChosenByBitSize) {
+  Diagnostics log;
+  Opened out(testsupport::make_call_object(true).as_string());
+  ASSERT_TRUE(out.ok);
+  vof other{};
+  other.vector = &binary_vec;
+  asymbol foreign{};
+  foreign.owner = &other;
+  asymbol *sp = &foreign;
+  struct {
+    vof_reloc_howto old;
+    int type;  // -1: unsupported
+  } cases[] = {
+      {vof_make_howto(1, 0, 2, 32, true, 0, OVERFLOW_SIGNED, nullptr, "PC32", false, 0, ~0u, true),
+       R_SPARC_DISP32},
+      {vof_make_howto(2, 0, 2, 32, false, 0, OVERFLOW_BITFIELD, nullptr, "ABS32", false, 0, ~0u,
+                      false),
+       R_SPARC_32},
+      {vof_make_howto(3, 0, 1, 16, false, 0, OVERFLOW_BITFIELD, nullptr, "ABS16", false, 0,
+                      0xffff, false),
+       R_SPARC_16},
+      {vof_make_howto(4, 0, 1, 12, false, 0, OVERFLOW_BITFIELD, nullptr, "ABS12", false, 0,
+                      0xfff, false),
+       -1},
+  };
+  for (auto &c : cases) {
+    vof_reloc_entry r{&sp, 0x10, 4, &c.old};
+    bool ok = _vof_elf_adapt_foreign_reloc(out.file, &r);
+    if (c.type < 0) {
+      EXPECT_FALSE(ok);
+      EXPECT_EQ(vof_last_error(), vof_error_sorry);
+      EXPECT_NE(Diagnostics::text().find(": ABS12 unsupported"), std::string::npos);
+    } else {
+      ASSERT_TRUE(ok) << c.old.name;
+      EXPECT_EQ(int(r.howto->type), c.type) << c.old.name;
+      EXPECT_EQ(r.addend, 4u) << c.old.name;  // same PC-offset convention
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Tables that overlap can claim more bytes than the file has; reading them
+// stops with "bad value" instead of allocating again and again.
+TEST(ElfRead, OverlappingRelocationTablesAreRefused) {
+  Diagnostics quiet;
+  ElfImage img = testsupport::make_call_object(true);
+  int rela_data = img.section_index(".rela.data");
+  uint32_t size = uint32_t(img.bytes.size() / 12 * 12);
+  img.set_shdr32(rela_data, 16, 0);
+  img.set_shdr32(rela_data, 20, size);
+  Opened o(img.as_string());
+  ASSERT_TRUE(o.ok);
+  std::vector<asymbol *> syms(8);
+  ASSERT_EQ(vof_read_symtab(o.file, syms.data()), 2);
+  std::vector<vof_reloc_entry *> rel(size / 12 + 2);
+  EXPECT_EQ(vof_read_section_relocs(o.file, vof_section_by_name(o.file, ".text"), rel.data(),
+                                    syms.data()),
+            1);
+  EXPECT_EQ(vof_read_section_relocs(o.file, vof_section_by_name(o.file, ".data"), rel.data(),
+                                    syms.data()),
+            -1);
+  EXPECT_EQ(vof_last_error(), vof_error_bad_value);
+}
+
+TEST(ElfRead, OverlappingNoteSectionsAreRefused) {
+  Diagnostics quiet;
+  auto note = testsupport::make_note("GNU", 1, std::vector<uint8_t>(200, 7));
+  ElfBuilder b;
+  b.add_progbits(".text", 6, ElfBuilder::words({0x01000000}));
+  b.add_section({".note.a", SHT_NOTE, 0, note, 0, 0, 4});
+  b.add_section({".note.b", SHT_NOTE, 0, note, 0, 0, 4});
+  b.add_section({".note.c", SHT_NOTE, 0, note, 0, 0, 4});
+  ElfImage img = b.build();
+  {
+    Opened o(img.as_string(), "elf32-sparc");
+    EXPECT_TRUE(o.ok);
+  }
+  // All three now describe the same bytes: together more than the file.
+  for (const char *name : {".note.b", ".note.c"})
+    img.set_shdr32(img.section_index(name), 16, img.layout.section_offsets[img.section_index(".note.a")]);
+  Opened o(img.as_string(), "elf32-sparc");
+  EXPECT_TRUE(o.ok);  // 3 x 216 bytes still fit in the file
+  ElfImage big = img;
+  for (const char *name : {".note.a", ".note.b", ".note.c"})
+    big.set_shdr32(big.section_index(name), 20, uint32_t(big.bytes.size() * 2 / 5 / 4 * 4));
+  for (const char *name : {".note.a", ".note.b", ".note.c"})
+    big.set_shdr32(big.section_index(name), 16, 0);
+  Opened refused(big.as_string(), "elf32-sparc");
+  EXPECT_FALSE(refused.ok);
+}
+
+}  // namespace
