@@ -11,7 +11,9 @@ function(toolchain_add_program name)
 endfunction()
 
 # toolchain_add_unit_test(NAME SOURCES ... LIBS ...)
-# A GoogleTest executable registered with CTest, one test per case.
+# A GoogleTest executable registered with CTest, one test per case, labelled
+# "unit".  Parameterised suites name their cases (tests/support/param_name.h),
+# so CTest takes the names as they are rather than printing the parameters.
 function(toolchain_add_unit_test name)
   if(NOT TOOLCHAIN_TESTS)
     return()
@@ -20,11 +22,15 @@ function(toolchain_add_unit_test name)
   add_executable(${name} ${T_SOURCES})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests-bin)
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
+  # GoogleTest's headers are most of each test file's compile time.
+  target_precompile_headers(${name} PRIVATE <gtest/gtest.h>)
   if(NOT T_WORKING_DIRECTORY)
     set(T_WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
   endif()
   gtest_discover_tests(${name} WORKING_DIRECTORY ${T_WORKING_DIRECTORY}
-                       DISCOVERY_TIMEOUT 60)
+                       DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+                       PROPERTIES LABELS unit)
+  set_property(GLOBAL APPEND PROPERTY TOOLCHAIN_UNIT_TEST_TARGETS ${name})
 endfunction()
 
 # toolchain_add_program_tests(TABLE file [DEPENDS target...])
@@ -49,7 +55,7 @@ function(toolchain_add_program_tests)
   set(runner ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/harness/run_case.py
       --table ${table} --src ${tabledir} --work ${work} --bin ${CMAKE_BINARY_DIR}/bin)
   add_test(NAME ${stem}.setup COMMAND ${runner} --setup)
-  set_tests_properties(${stem}.setup PROPERTIES FIXTURES_SETUP ${stem}.fixture)
+  set_tests_properties(${stem}.setup PROPERTIES FIXTURES_SETUP ${stem}.fixture LABELS program)
   file(STRINGS ${table} lines)
   foreach(line IN LISTS lines)
     if(line MATCHES "^[ \t]*#" OR line MATCHES "^[ \t]*$" OR line MATCHES "^setup ")
@@ -58,13 +64,19 @@ function(toolchain_add_program_tests)
     string(REGEX MATCH "^[^|]+" case "${line}")
     string(STRIP "${case}" case)
     add_test(NAME ${stem}.${case} COMMAND ${runner} --case ${case})
-    set_tests_properties(${stem}.${case} PROPERTIES FIXTURES_REQUIRED ${stem}.fixture)
+    set_tests_properties(${stem}.${case} PROPERTIES FIXTURES_REQUIRED ${stem}.fixture
+                         LABELS program)
   endforeach()
 endfunction()
 
+# Allocation cap of fuzz replays and corruption runs: a request past it is a
+# sanitizer report (a finding), not a null the code might survive by luck.
+set(TOOLCHAIN_TEST_ASAN_OPTIONS "allocator_may_return_null=0:max_allocation_size_mb=512")
+
 # toolchain_add_fuzz_target(NAME SOURCES ... LIBS ... CORPUS dir)
 # With TOOLCHAIN_FUZZ a libFuzzer binary; otherwise the same entry point
-# linked with a driver that replays every file of the corpus as a test.
+# linked with a driver that replays every file of the corpus as a test,
+# labelled "fuzz", under the allocation cap.
 function(toolchain_add_fuzz_target name)
   if(NOT TOOLCHAIN_TESTS)
     return()
@@ -80,4 +92,17 @@ function(toolchain_add_fuzz_target name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests-bin)
   target_link_libraries(${name} PRIVATE ${F_LIBS})
   add_test(NAME ${name}.corpus COMMAND ${name} ${F_CORPUS})
+  set_tests_properties(${name}.corpus PROPERTIES LABELS fuzz
+                       ENVIRONMENT "ASAN_OPTIONS=${TOOLCHAIN_TEST_ASAN_OPTIONS}")
+endfunction()
+
+# toolchain_add_lint_check(NAME COMMAND ...)
+# A check of the source tree itself (layering, test names...), labelled "lint".
+function(toolchain_add_lint_check name)
+  if(NOT TOOLCHAIN_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(L "" "" "COMMAND" ${ARGN})
+  add_test(NAME ${name} COMMAND ${L_COMMAND})
+  set_tests_properties(${name} PROPERTIES LABELS lint)
 endfunction()

@@ -1,19 +1,20 @@
 // nemka: the demangling filter.  Names given as operands are demangled one
 // per line; without operands standard input is copied to standard output
 // with every symbol-like word replaced by its demangled form.
-#include <getopt.h>
 #include <toolchain_config.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "kitra/common/demangle_any.h"
-#include "kitra/common/tool_report.h"
-#include "libmoru/alloc.h"
-#include "libmoru/argv.h"
+#include "kitra/common/option_table.h"
+#include "kitra/common/text_line.h"
+#include "kitra/common/tool_base.h"
 #include "libmoru/safe_ctype.h"
-#include "vof/vof.h"
 
 namespace {
 
@@ -25,42 +26,38 @@ struct filter_options {
   bool strip_underscore = false;
 };
 
-constexpr option long_options[] = {
-    {"strip-underscore", no_argument, nullptr, '_'},
-    {"format", required_argument, nullptr, 's'},
-    {"help", no_argument, nullptr, 'h'},
-    {"no-params", no_argument, nullptr, 'p'},
-    {"no-strip-underscores", no_argument, nullptr, 'n'},
-    {"no-verbose", no_argument, nullptr, 'i'},
-    {"types", no_argument, nullptr, 't'},
-    {"version", no_argument, nullptr, 'v'},
-    {nullptr, 0, nullptr, 0},
+// The -s line lists the style names, filled in by usage().
+constexpr tool_option options[] = {
+    {'_', "strip-underscore", no_argument, no_argument,
+     "  [-_|--strip-underscore]     Ignore first leading underscore"},
+    {'n', "no-strip-underscores", no_argument, no_argument,
+     "  [-n|--no-strip-underscore]  Do not ignore a leading underscore (default)"},
+    {'p', "no-params", no_argument, no_argument,
+     "  [-p|--no-params]            Do not display function arguments"},
+    {'i', "no-verbose", no_argument, no_argument,
+     "  [-i|--no-verbose]           Do not show implementation details (if any)"},
+    {'t', "types", no_argument, no_argument,
+     "  [-t|--types]                Also attempt to demangle type encodings"},
+    {'s', "format", required_argument, required_argument, "  [-s|--format %s]"},
+    {0, nullptr, no_argument, no_short,
+     "  [@<file>]                   Read extra options from <file>"},
+    {'h', "help", no_argument, no_argument,
+     "  [-h|--help]                 Display this information"},
+    {'v', "version", no_argument, no_argument,
+     "  [-v|--version]              Show the version information"},
 };
 
 [[noreturn]] void usage(FILE *stream, int status) {
-  std::fprintf(stream, "Usage: %s [options] [mangled names]\n", program_name);
-  std::fprintf(stream,
-               "Options are:\n"
-               "  [-_|--strip-underscore]     Ignore first leading underscore%s\n",
-               "");
-  std::fprintf(stream, "  [-n|--no-strip-underscore]  Do not ignore a leading underscore%s\n",
-               " (default)");
-  std::fprintf(stream,
-               "  [-p|--no-params]            Do not display function arguments\n"
-               "  [-i|--no-verbose]           Do not show implementation details (if any)\n"
-               "  [-t|--types]                Also attempt to demangle type encodings\n"
-               "  [-s|--format ");
-  const char *separator = "{";
+  std::string styles;
   for (const tool_demangling_style &style : demangling_styles) {
-    std::fprintf(stream, "%s%s", separator, style.name);
-    separator = ",";
+    styles += styles.empty() ? "{" : ",";
+    styles += style.name;
   }
-  std::fprintf(stream, "}");
-  std::fprintf(stream, "]\n");
+  styles += "}";
+  std::fprintf(stream, "Usage: %s [options] [mangled names]\n", program_name);
+  std::fprintf(stream, "Options are:\n");
+  print_option_help(stream, options, 0, styles.c_str());
   std::fprintf(stream,
-               "  [@<file>]                   Read extra options from <file>\n"
-               "  [-h|--help]                 Display this information\n"
-               "  [-v|--version]              Show the version information\n"
                "Demangled names are displayed to stdout.\n"
                "If a name cannot be demangled it is just echoed to stdout.\n"
                "If no names are provided on the command line, stdin is read.\n");
@@ -68,18 +65,18 @@ constexpr option long_options[] = {
   std::exit(status);
 }
 
-void demangle_and_print(const char *name, const filter_options &opts) {
+void demangle_into(text_line &out, const char *name, const filter_options &opts) {
   const char *rest = name;
   if (*rest == '.' || *rest == '$') ++rest;
   if (opts.strip_underscore && *rest == '_') ++rest;
 
   char *result = demangle_any_style(rest, opts.demangle_flags);
   if (result == nullptr) {
-    std::fputs(name, stdout);
+    out.add(name);
     return;
   }
-  if (name[0] == '.') std::putchar('.');
-  std::fputs(result, stdout);
+  if (name[0] == '.') out.add('.');
+  out.add(result);
   std::free(result);
 }
 
@@ -108,6 +105,9 @@ const char *symbol_alphabet(int style) {
   }
 }
 
+// Reads standard input in blocks as they arrive (a pipe answers line by
+// line) and writes the output a block at a time, flushed after every
+// newline.
 int filter_standard_input(const filter_options &opts) {
   const char *alphabet = symbol_alphabet(current_demangling_style);
   if (alphabet == nullptr) tool_fatal("Internal error: no symbol alphabet for current style");
@@ -116,36 +116,50 @@ int filter_standard_input(const filter_options &opts) {
   for (int c = 0; c < 256; ++c) in_word[c] = sch_isalnum(c);
   for (const char *p = alphabet; *p; ++p) in_word[static_cast<unsigned char>(*p)] = true;
 
-  static char word[kMaxWord + 1];
+  std::string word;
+  word.reserve(kMaxWord);
+  text_line out;
+  char block[65536];
   for (;;) {
-    size_t length = 0;
-    int c = std::getchar();
-    while (c != EOF && in_word[c] && length < kMaxWord) {
-      word[length++] = static_cast<char>(c);
-      c = std::getchar();
+    ssize_t got = ::read(STDIN_FILENO, block, sizeof block);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) break;
+    for (ssize_t i = 0; i < got; ++i) {
+      unsigned char c = static_cast<unsigned char>(block[i]);
+      if (in_word[c] && word.size() < kMaxWord) {
+        word.push_back(static_cast<char>(c));
+        continue;
+      }
+      // The character ends the word (a symbol character too, once the word
+      // is full) and is copied as it stands.
+      if (!word.empty()) {
+        demangle_into(out, word.c_str(), opts);
+        word.clear();
+      }
+      out.add(static_cast<char>(c));
+      if (c == '\n') {
+        out.write(stdout);
+        std::fflush(stdout);
+      }
     }
-    if (length > 0) {
-      word[length] = '\0';
-      demangle_and_print(word, opts);
-    }
-    if (c == EOF) {
-      std::fflush(stdout);
-      return 0;
-    }
-    std::putchar(c);
-    if (c == '\n') std::fflush(stdout);
+    out.write(stdout);
   }
+  if (!word.empty()) demangle_into(out, word.c_str(), opts);
+  out.write(stdout);
+  std::fflush(stdout);
+  return 0;
 }
 
 }  // namespace
 
 int main(int argc, char **argv) {
-  start_tool(&argc, &argv);
+  start_program(&argc, &argv);
 
   filter_options opts;
+  option_parser parser(options);
   opterr = 0;
   int c;
-  while ((c = getopt_long(argc, argv, "_hinps:tv", long_options, nullptr)) != -1) {
+  while ((c = parser.next(argc, argv)) != -1) {
     switch (c) {
       case '_':
         opts.strip_underscore = true;
@@ -181,9 +195,11 @@ int main(int argc, char **argv) {
   }
 
   if (optind >= argc) return filter_standard_input(opts);
+  text_line out;
   for (int i = optind; i < argc; ++i) {
-    demangle_and_print(argv[i], opts);
-    std::putchar('\n');
+    demangle_into(out, argv[i], opts);
+    out.add('\n');
+    out.write(stdout);
   }
   return 0;
 }

@@ -1,7 +1,6 @@
 // nm: lists the symbols of object files, of the object members of archives
 // and of executables, one line per symbol, in the bsd, sysv or posix
 // format.  Everything is read through the object-file library.
-#include <getopt.h>
 #include <toolchain_config.h>
 #include <unistd.h>
 
@@ -10,15 +9,18 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "kitra/common/archive_walk.h"
 #include "kitra/common/demangle_any.h"
+#include "kitra/common/option_table.h"
+#include "kitra/common/text_line.h"
 #include "kitra/common/tool_report.h"
+#include "kitra/common/tool_symbols.h"
 #include "libmoru/alloc.h"
-#include "libmoru/argv.h"
-#include "vof/elf/elf.h"
-#include "vof/elf/elf_vof.h"
+#include "vof/elf_info.h"
 #include "vof/vof.h"
 
 namespace {
@@ -42,13 +44,15 @@ struct symbol_line {
   const char *section_name;
 };
 
+// Headings go straight to standard output; the per-symbol parts are added
+// to the symbol's line, which is written whole.
 struct output_format {
   const char *name;
   void (*object_heading)(const char *file_name);
   void (*archive_heading)(const char *archive_name);
   void (*member_heading)(const char *archive_name, const char *member_name);
-  void (*file_name_prefix)(const vof *archive, const vof *file);
-  void (*symbol_line)(vof *file, const symbol_line &line);
+  void (*file_name_prefix)(text_line &out, const vof *archive, const vof *file);
+  void (*symbol_line)(text_line &out, vof *file, const symbol_line &line);
 };
 
 // Settings from the command line; the print width follows each file.
@@ -77,22 +81,26 @@ struct lister_options {
 
 lister_options opts;
 
+// The relocations of one section as the library hands them out.
+struct section_relocs {
+  checked_array<vof_reloc_entry *> entries;
+  long count = 0;
+};
+
 // Line-number lookups keep the last file's symbol table and relocations.
+// Everything is owned, so a fatal error while they are read leaves nothing
+// behind.
 struct line_cache {
   vof *symbols_file = nullptr;
-  asymbol **symbols = nullptr;
+  symbol_table symbols;
   vof *relocs_file = nullptr;
-  std::vector<std::vector<vof_reloc_entry *>> relocs;
-  std::vector<void *> reloc_blocks;
+  std::vector<section_relocs> relocs;  // one per section, in order
 
   void drop_symbols() {
-    std::free(symbols);
-    symbols = nullptr;
+    symbols = symbol_table{};
     symbols_file = nullptr;
   }
   void drop_relocs() {
-    for (void *block : reloc_blocks) std::free(block);
-    reloc_blocks.clear();
     relocs.clear();
     relocs_file = nullptr;
   }
@@ -115,77 +123,77 @@ enum long_only_option : int {
   OPTION_NO_DEMANGLE,
 };
 
-constexpr option long_options[] = {
-    {"debug-syms", no_argument, nullptr, 'a'},
-    {"demangle", optional_argument, nullptr, 'C'},
-    {"dynamic", no_argument, nullptr, 'D'},
-    {"extern-only", no_argument, nullptr, 'g'},
-    {"format", required_argument, nullptr, 'f'},
-    {"help", no_argument, nullptr, 'h'},
-    {"line-numbers", no_argument, nullptr, 'l'},
-    {"no-cplus", no_argument, nullptr, OPTION_NO_DEMANGLE},
-    {"no-demangle", no_argument, nullptr, OPTION_NO_DEMANGLE},
-    {"no-sort", no_argument, nullptr, 'p'},
-    {"numeric-sort", no_argument, nullptr, 'n'},
-    {"plugin", required_argument, nullptr, OPTION_PLUGIN},
-    {"portability", no_argument, nullptr, 'P'},
-    {"print-armap", no_argument, nullptr, 's'},
-    {"print-file-name", no_argument, nullptr, 'A'},
-    {"print-size", no_argument, nullptr, 'S'},
-    {"radix", required_argument, nullptr, 't'},
-    {"reverse-sort", no_argument, nullptr, 'r'},
-    {"size-sort", no_argument, nullptr, OPTION_SIZE_SORT},
-    {"special-syms", no_argument, nullptr, OPTION_SPECIAL_SYMS},
-    {"stats", no_argument, nullptr, OPTION_STATS},
-    {"synthetic", no_argument, nullptr, OPTION_SYNTHETIC},
-    {"target", required_argument, nullptr, OPTION_TARGET},
-    {"defined-only", no_argument, nullptr, OPTION_DEFINED_ONLY},
-    {"undefined-only", no_argument, nullptr, 'u'},
-    {"version", no_argument, nullptr, 'V'},
-    {nullptr, 0, nullptr, 0},
+// In the order of the usage text; rows without help are the aliases and
+// the options the text leaves out.
+constexpr tool_option options[] = {
+    {'a', "debug-syms", no_argument, no_argument,
+     "  -a, --debug-syms       Display debugger-only symbols"},
+    {'A', "print-file-name", no_argument, no_argument,
+     "  -A, --print-file-name  Print name of the input file before every symbol"},
+    {'B', nullptr, no_argument, no_argument, "  -B                     Same as --format=bsd"},
+    {'C', "demangle", optional_argument, no_argument,
+     "  -C, --demangle[=STYLE] Decode low-level symbol names into user-level names\n"
+     "                          The STYLE, if specified, can be `auto' (the default),\n"
+     "                          `tolk', `lucid', `arm', `hp', `edg', `tolk-v3', `java'\n"
+     "                          or `vaza'"},
+    {OPTION_NO_DEMANGLE, "no-demangle", no_argument, no_short,
+     "      --no-demangle      Do not demangle low-level symbol names"},
+    {OPTION_NO_DEMANGLE, "no-cplus", no_argument, no_short, nullptr},
+    {'D', "dynamic", no_argument, no_argument,
+     "  -D, --dynamic          Display dynamic symbols instead of normal symbols"},
+    {OPTION_DEFINED_ONLY, "defined-only", no_argument, no_short,
+     "      --defined-only     Display only defined symbols"},
+    {'e', nullptr, no_argument, no_argument, "  -e                     (ignored)"},
+    {'f', "format", required_argument, required_argument,
+     "  -f, --format=FORMAT    Use the output format FORMAT.  FORMAT can be `bsd',\n"
+     "                           `sysv' or `posix'.  The default is `bsd'"},
+    {'g', "extern-only", no_argument, no_argument,
+     "  -g, --extern-only      Display only external symbols"},
+    {'l', "line-numbers", no_argument, no_argument,
+     "  -l, --line-numbers     Use debugging information to find a filename and\n"
+     "                           line number for each symbol"},
+    {'n', "numeric-sort", no_argument, no_argument,
+     "  -n, --numeric-sort     Sort symbols numerically by address"},
+    {'v', nullptr, no_argument, no_argument, nullptr},
+    {'o', nullptr, no_argument, no_argument, "  -o                     Same as -A"},
+    {'p', "no-sort", no_argument, no_argument, "  -p, --no-sort          Do not sort the symbols"},
+    {'P', "portability", no_argument, no_argument,
+     "  -P, --portability      Same as --format=posix"},
+    {'r', "reverse-sort", no_argument, no_argument,
+     "  -r, --reverse-sort     Reverse the sense of the sort"},
+    {OPTION_PLUGIN, "plugin", required_argument, no_short,
+     "      --plugin NAME      Load the specified plugin"},
+    {'S', "print-size", no_argument, no_argument,
+     "  -S, --print-size       Print size of defined symbols"},
+    {'s', "print-armap", no_argument, no_argument,
+     "  -s, --print-armap      Include index for symbols from archive members"},
+    {OPTION_SIZE_SORT, "size-sort", no_argument, no_short,
+     "      --size-sort        Sort symbols by size"},
+    {OPTION_SPECIAL_SYMS, "special-syms", no_argument, no_short,
+     "      --special-syms     Include special symbols in the output"},
+    {OPTION_STATS, "stats", no_argument, no_short, nullptr},
+    {OPTION_SYNTHETIC, "synthetic", no_argument, no_short,
+     "      --synthetic        Display synthetic symbols as well"},
+    {'t', "radix", required_argument, required_argument,
+     "  -t, --radix=RADIX      Use RADIX for printing symbol values"},
+    {OPTION_TARGET, "target", required_argument, no_short,
+     "      --target=VOFNAME   Specify the target object format as VOFNAME"},
+    {'u', "undefined-only", no_argument, no_argument,
+     "  -u, --undefined-only   Display only undefined symbols"},
+    {'X', nullptr, no_argument, required_argument, "  -X 32_64               (ignored)"},
+    {0, nullptr, no_argument, no_short, "  @FILE                  Read options from FILE"},
+    {'h', "help", no_argument, no_argument, "  -h, --help             Display this information"},
+    {'H', nullptr, no_argument, no_argument, nullptr},
+    {'V', "version", no_argument, no_argument,
+     "  -V, --version          Display this program's version number"},
 };
 
 [[noreturn]] void usage(FILE *stream, int status) {
   std::fprintf(stream, "Usage: %s [option(s)] [file(s)]\n", program_name);
   std::fprintf(stream, " List symbols in [file(s)] (a.out by default).\n");
-  std::fprintf(stream,
-               " The options are:\n"
-               "  -a, --debug-syms       Display debugger-only symbols\n"
-               "  -A, --print-file-name  Print name of the input file before every symbol\n"
-               "  -B                     Same as --format=bsd\n"
-               "  -C, --demangle[=STYLE] Decode low-level symbol names into user-level names\n"
-               "                          The STYLE, if specified, can be `auto' (the default),\n"
-               "                          `tolk', `lucid', `arm', `hp', `edg', `tolk-v3', `java'\n"
-               "                          or `vaza'\n"
-               "      --no-demangle      Do not demangle low-level symbol names\n"
-               "  -D, --dynamic          Display dynamic symbols instead of normal symbols\n"
-               "      --defined-only     Display only defined symbols\n"
-               "  -e                     (ignored)\n"
-               "  -f, --format=FORMAT    Use the output format FORMAT.  FORMAT can be `bsd',\n"
-               "                           `sysv' or `posix'.  The default is `bsd'\n"
-               "  -g, --extern-only      Display only external symbols\n"
-               "  -l, --line-numbers     Use debugging information to find a filename and\n"
-               "                           line number for each symbol\n"
-               "  -n, --numeric-sort     Sort symbols numerically by address\n"
-               "  -o                     Same as -A\n"
-               "  -p, --no-sort          Do not sort the symbols\n"
-               "  -P, --portability      Same as --format=posix\n"
-               "  -r, --reverse-sort     Reverse the sense of the sort\n");
-  std::fprintf(stream, "      --plugin NAME      Load the specified plugin\n");
-  std::fprintf(stream,
-               "  -S, --print-size       Print size of defined symbols\n"
-               "  -s, --print-armap      Include index for symbols from archive members\n"
-               "      --size-sort        Sort symbols by size\n"
-               "      --special-syms     Include special symbols in the output\n"
-               "      --synthetic        Display synthetic symbols as well\n"
-               "  -t, --radix=RADIX      Use RADIX for printing symbol values\n"
-               "      --target=VOFNAME   Specify the target object format as VOFNAME\n"
-               "  -u, --undefined-only   Display only undefined symbols\n"
-               "  -X 32_64               (ignored)\n"
-               "  @FILE                  Read options from FILE\n"
-               "  -h, --help             Display this information\n"
-               "  -V, --version          Display this program's version number\n"
-               "\n");
+  std::fprintf(stream, " The options are:\n");
+  print_option_help(stream, options);
+  std::fprintf(stream, "\n");
   print_supported_targets(program_name, stream);
   if (status == 0) std::fprintf(stream, "Report bugs to %s.\n", TOOLCHAIN_BUG_URL);
   std::exit(status);
@@ -195,30 +203,49 @@ constexpr option long_options[] = {
 // Values and names
 // ---------------------------------------------------------------------------
 
-void print_with_radix(const char *format, unsigned long value) {
-  char converted[8];
-  std::snprintf(converted, sizeof converted, "%s", format);
-  converted[std::strlen(converted) - 1] = opts.radix_letter;
-  std::printf(converted, value);
-}
-
-void print_symbol_value(vof_vma value) {
-  print_with_radix(opts.print_width == 64 ? "%016lx" : "%08lx", static_cast<unsigned long>(value));
-}
-
-void print_blank_value() {
-  std::fputs(opts.print_width == 64 ? "                " : "        ", stdout);
-}
-
-void print_symbol_name(const char *format, const char *name, vof *file) {
-  if (opts.demangle && name != nullptr && name[0] != '\0') {
-    if (char *demangled = vof_demangle_symbol(file, name, DEMANGLE_PARAMS | DEMANGLE_ANSI)) {
-      std::printf(format, demangled);
-      std::free(demangled);
+// A value as "%0<digits>" with the radix letter (x, o or d) would print it;
+// `is_long` says whether the conversion reads a long, which matters for
+// the sign of a decimal value.
+void add_with_radix(text_line &out, uint64_t value, int digits, bool is_long) {
+  switch (opts.radix_letter) {
+    case 'o':
+      out.add_unsigned(is_long ? value : static_cast<uint32_t>(value), 8, digits);
+      return;
+    case 'd': {
+      int64_t v = is_long ? static_cast<int64_t>(value)
+                          : static_cast<int32_t>(static_cast<uint32_t>(value));
+      if (v < 0) {
+        out.add('-');
+        out.add_unsigned(0 - static_cast<uint64_t>(v), 10, digits - 1);
+      } else {
+        out.add_unsigned(static_cast<uint64_t>(v), 10, digits);
+      }
       return;
     }
+    default:
+      out.add_unsigned(is_long ? value : static_cast<uint32_t>(value), 16, digits);
   }
-  std::printf(format, name != nullptr ? name : "");
+}
+
+void add_symbol_value(text_line &out, vof_vma value) {
+  add_with_radix(out, value, opts.print_width == 64 ? 16 : 8, true);
+}
+
+void add_blank_value(text_line &out) { out.add_spaces(opts.print_width == 64 ? 16 : 8); }
+
+// The name as printed: demangled when asked and possible.
+struct shown_name {
+  std::unique_ptr<char, free_deleter> demangled;
+  const char *text;
+};
+
+shown_name name_to_show(const char *name, vof *file) {
+  shown_name shown{nullptr, name != nullptr ? name : ""};
+  if (opts.demangle && name != nullptr && name[0] != '\0') {
+    shown.demangled.reset(vof_demangle_symbol(file, name, DEMANGLE_PARAMS | DEMANGLE_ANSI));
+    if (shown.demangled != nullptr) shown.text = shown.demangled.get();
+  }
+  return shown;
 }
 
 const char *elf_type_name(unsigned type) {
@@ -239,6 +266,10 @@ bool undefined_class(const symbol_line &line) {
   return vof_class_letter_is_undefined(line.info.class_letter);
 }
 
+const char *stab_name_of(const symbol_line &line) {
+  return line.info.stab_name != nullptr ? line.info.stab_name : "";
+}
+
 // ---------------------------------------------------------------------------
 // The three output formats
 // ---------------------------------------------------------------------------
@@ -255,33 +286,40 @@ void bsd_member_heading(const char *, const char *member_name) {
   if (!opts.file_name_on_lines) std::printf("\n%s:\n", member_name);
 }
 
-void bsd_file_name_prefix(const vof *archive, const vof *file) {
-  if (archive != nullptr) std::printf("%s:", archive->file_name);
-  std::printf("%s:", file->file_name);
+void bsd_file_name_prefix(text_line &out, const vof *archive, const vof *file) {
+  if (archive != nullptr) {
+    out.add(archive->file_name);
+    out.add(':');
+  }
+  out.add(file->file_name);
+  out.add(':');
 }
 
-void bsd_symbol_line(vof *file, const symbol_line &line) {
+void bsd_symbol_line(text_line &out, vof *file, const symbol_line &line) {
   if (undefined_class(line)) {
-    print_blank_value();
+    add_blank_value(out);
   } else {
     if (opts.sort == sort_mode::size && !opts.print_size)
-      print_symbol_value(line.size);
+      add_symbol_value(out, line.size);
     else
-      print_symbol_value(line.info.value);
+      add_symbol_value(out, line.info.value);
     if (opts.print_size && line.size != 0) {
-      std::putchar(' ');
-      print_symbol_value(line.size);
+      out.add(' ');
+      add_symbol_value(out, line.size);
     }
   }
-  std::printf(" %c", line.info.class_letter);
+  out.add(' ');
+  out.add(line.info.class_letter);
   if (line.info.class_letter == '-') {
-    std::putchar(' ');
-    print_with_radix("%02x", static_cast<unsigned char>(line.info.stab_other));
-    std::putchar(' ');
-    print_with_radix("%04x", static_cast<uint16_t>(line.info.stab_desc));
-    std::printf(" %5s", line.info.stab_name != nullptr ? line.info.stab_name : "");
+    out.add(' ');
+    add_with_radix(out, static_cast<unsigned char>(line.info.stab_other), 2, false);
+    out.add(' ');
+    add_with_radix(out, static_cast<uint16_t>(line.info.stab_desc), 4, false);
+    out.add(' ');
+    out.add_right(stab_name_of(line), 5);
   }
-  print_symbol_name(" %s", line.info.name, file);
+  out.add(' ');
+  out.add(name_to_show(line.info.name, file).text);
 }
 
 void sysv_print_column_header() {
@@ -312,31 +350,31 @@ void sysv_member_heading(const char *archive_name, const char *member_name) {
   sysv_print_column_header();
 }
 
-void sysv_symbol_line(vof *file, const symbol_line &line) {
-  print_symbol_name("%-20s|", line.info.name, file);
+void sysv_symbol_line(text_line &out, vof *file, const symbol_line &line) {
+  out.add_left(name_to_show(line.info.name, file).text, 20);
+  out.add('|');
   if (undefined_class(line))
-    print_blank_value();
+    add_blank_value(out);
   else
-    print_symbol_value(line.info.value);
-  std::printf("|   %c  |", line.info.class_letter);
+    add_symbol_value(out, line.info.value);
+  out.add("|   ");
+  out.add(line.info.class_letter);
+  out.add("  |");
   if (line.info.class_letter == '-') {
-    std::printf("%18s|  ", line.info.stab_name != nullptr ? line.info.stab_name : "");
-    print_with_radix("%04x", static_cast<uint16_t>(line.info.stab_desc));
-    std::printf("|     |");
+    out.add_right(stab_name_of(line), 18);
+    out.add("|  ");
+    add_with_radix(out, static_cast<uint16_t>(line.info.stab_desc), 4, false);
+    out.add("|     |");
     return;
   }
-  if (line.has_elf_details)
-    std::printf("%18s|", elf_type_name(line.elf_type));
-  else
-    std::printf("%18s|", "");
+  out.add_right(line.has_elf_details ? elf_type_name(line.elf_type) : "", 18);
+  out.add('|');
   if (line.size != 0)
-    print_symbol_value(line.size);
+    add_symbol_value(out, line.size);
   else
-    print_blank_value();
-  if (line.has_elf_details)
-    std::printf("|     |%s", line.section_name);
-  else
-    std::printf("|     |");
+    add_blank_value(out);
+  out.add("|     |");
+  if (line.has_elf_details) out.add(line.section_name);
 }
 
 void posix_object_heading(const char *file_name) {
@@ -349,23 +387,30 @@ void posix_member_heading(const char *archive_name, const char *member_name) {
   if (!opts.file_name_on_lines) std::printf("%s[%s]:\n", archive_name, member_name);
 }
 
-void posix_file_name_prefix(const vof *archive, const vof *file) {
-  if (archive != nullptr)
-    std::printf("%s[%s]: ", archive->file_name, file->file_name);
-  else
-    std::printf("%s: ", file->file_name);
+void posix_file_name_prefix(text_line &out, const vof *archive, const vof *file) {
+  if (archive != nullptr) {
+    out.add(archive->file_name);
+    out.add('[');
+    out.add(file->file_name);
+    out.add("]: ");
+  } else {
+    out.add(file->file_name);
+    out.add(": ");
+  }
 }
 
-void posix_symbol_line(vof *file, const symbol_line &line) {
-  print_symbol_name("%s ", line.info.name, file);
-  std::printf("%c ", line.info.class_letter);
+void posix_symbol_line(text_line &out, vof *file, const symbol_line &line) {
+  out.add(name_to_show(line.info.name, file).text);
+  out.add(' ');
+  out.add(line.info.class_letter);
+  out.add(' ');
   if (undefined_class(line)) {
-    std::fputs("        ", stdout);
+    out.add_spaces(8);
     return;
   }
-  print_symbol_value(line.info.value);
-  std::putchar(' ');
-  if (line.size != 0) print_symbol_value(line.size);
+  add_symbol_value(out, line.info.value);
+  out.add(' ');
+  if (line.size != 0) add_symbol_value(out, line.size);
 }
 
 constexpr output_format output_formats[] = {
@@ -401,49 +446,48 @@ void select_output_format(const char *name) {
 // ---------------------------------------------------------------------------
 
 asymbol **canonical_symbols(vof *file) {
-  if (lines.symbols_file == file) return lines.symbols;
+  if (lines.symbols_file == file) return lines.symbols.data();
   lines.drop_symbols();
-  int64_t storage = vof_symtab_size(file);
-  if (storage < 0) vof_error_fatal(vof_get_archive_filename(file));
-  auto *symbols = static_cast<asymbol **>(checked_malloc(static_cast<size_t>(storage)));
-  if (vof_read_symtab(file, symbols) < 0) {
-    std::free(symbols);
+  if (load_symbol_table(file, false, lines.symbols) != symbol_read::ok)
     vof_error_fatal(vof_get_archive_filename(file));
-  }
-  lines.symbols = symbols;
   lines.symbols_file = file;
-  return symbols;
+  return lines.symbols.data();
 }
 
 void read_all_relocs(vof *file, asymbol **symbols) {
   if (lines.relocs_file == file) return;
   lines.drop_relocs();
   for (vof_section *sec = file->first_section; sec != nullptr; sec = sec->next) {
-    std::vector<vof_reloc_entry *> entries;
-    if (sec->flags & RELOC) {
-      int64_t storage = vof_reloc_vector_size(file, sec);
-      if (storage < 0) vof_error_fatal(vof_get_archive_filename(file));
-      auto *block = static_cast<vof_reloc_entry **>(checked_malloc(static_cast<size_t>(storage)));
-      lines.reloc_blocks.push_back(block);
-      int64_t count = vof_read_section_relocs(file, sec, block, symbols);
-      if (count < 0) vof_error_fatal(vof_get_archive_filename(file));
-      entries.assign(block, block + count);
-    }
-    lines.relocs.push_back(std::move(entries));
+    section_relocs &relocs = lines.relocs.emplace_back();
+    if ((sec->flags & RELOC) == 0) continue;
+    int64_t storage = vof_reloc_vector_size(file, sec);
+    if (storage < 0) vof_error_fatal(vof_get_archive_filename(file));
+    relocs.entries = checked_array<vof_reloc_entry *>::for_bytes(static_cast<size_t>(storage));
+    int64_t count = vof_read_section_relocs(file, sec, relocs.entries.data(), symbols);
+    if (count < 0) vof_error_fatal(vof_get_archive_filename(file));
+    relocs.count = static_cast<long>(count);
   }
   lines.relocs_file = file;
 }
 
-void print_line_number(vof *file, asymbol *sym) {
+void add_line_number(text_line &out, vof *file, asymbol *sym) {
   asymbol **symbols = canonical_symbols(file);
   const char *source = nullptr;
   unsigned line = 0;
 
+  auto add = [&] {
+    out.add('\t');
+    out.add(source);
+    out.add(':');
+    out.add_unsigned(line, 10);
+  };
   if (vof_is_und_section(sym->section)) {
     read_all_relocs(file, symbols);
     size_t index = 0;
     for (vof_section *sec = file->first_section; sec != nullptr; sec = sec->next, ++index) {
-      for (vof_reloc_entry *r : lines.relocs[index]) {
+      const section_relocs &relocs = lines.relocs[index];
+      for (long i = 0; i < relocs.count; ++i) {
+        const vof_reloc_entry *r = relocs.entries[static_cast<size_t>(i)];
         if (r->symbol_ref == nullptr || *r->symbol_ref == nullptr) continue;
         const asymbol *target = *r->symbol_ref;
         if (target->section != sym->section || target->value != sym->value ||
@@ -455,7 +499,7 @@ void print_line_number(vof *file, asymbol *sym) {
         if (vof_nearest_line(file, symbols, sec, r->address, &source, &function, &line,
                              &discriminator) &&
             source != nullptr) {
-          std::printf("\t%s:%u", source, line);
+          add();
           return;
         }
       }
@@ -468,41 +512,41 @@ void print_line_number(vof *file, asymbol *sym) {
     unsigned discriminator = 0;
     source = nullptr;
     line = 0;
-    vof_nearest_line(file, symbols, sym->section, sym->value, &source, &function, &line,
-                     &discriminator);
+    if (!vof_nearest_line(file, symbols, sym->section, sym->value, &source, &function, &line,
+                          &discriminator))
+      source = nullptr;
   }
-  if (source != nullptr && line != 0) std::printf("\t%s:%u", source, line);
+  if (source != nullptr && line != 0) add();
 }
 
 // ---------------------------------------------------------------------------
 // Symbols of one object
 // ---------------------------------------------------------------------------
 
-bool is_elf(const vof *file) { return file->vector->format_family == FLAVOUR_ELF; }
-
 void print_symbol_line(vof *file, asymbol *sym, vof_size_type size, const vof *archive,
                        bool synthetic) {
-  if (opts.file_name_on_lines) opts.format->file_name_prefix(archive, file);
+  text_line out;
+  if (opts.file_name_on_lines) opts.format->file_name_prefix(out, archive, file);
 
   symbol_line line{};
   line.info.stab_name = nullptr;
   vof_symbol_info_of(file, sym, &line.info);
   line.size = size;
-  if (is_elf(file) && !synthetic) {
-    const auto *elf = reinterpret_cast<const vof_elf_symbol *>(sym);
+  if (!synthetic && vof_is_elf_symbol(sym)) {
     line.has_elf_details = true;
-    line.elf_type = elf_st_type(elf->elf_record.st_info);
-    line.size = elf->elf_record.st_size;
+    line.elf_type = vof_elf_symbol_type(sym);
+    line.size = vof_elf_symbol_size(sym);
     line.section_name = sym->section != nullptr ? sym->section->name : "";
   }
-  opts.format->symbol_line(file, line);
+  opts.format->symbol_line(out, file, line);
 
-  if (opts.line_numbers) print_line_number(file, sym);
-  std::putchar('\n');
-}
-
-vof_vma symbol_address(const asymbol *sym) {
-  return sym->value + (sym->section != nullptr ? sym->section->vma : 0);
+  if (opts.line_numbers) {
+    // The lookup can end the run; what the line holds so far goes out first.
+    out.write(stdout);
+    add_line_number(out, file, sym);
+  }
+  out.add('\n');
+  out.write(stdout);
 }
 
 int compare_names(const asymbol *a, const asymbol *b) {
@@ -524,27 +568,15 @@ int compare_numeric(const asymbol *a, const asymbol *b) {
   return compare_names(a, b);
 }
 
-bool looks_like_file_name(const asymbol *sym) {
-  if (sym->flags & SYM_FILE) return true;
-  if (sym->name == nullptr) return false;
-  size_t n = std::strlen(sym->name);
-  return n >= 2 && sym->name[n - 2] == '.' && (sym->name[n - 1] == 'o' || sym->name[n - 1] == 'a');
-}
-
-bool has_compiler_mark(const asymbol *sym) {
-  return sym->name != nullptr &&
-         (std::strstr(sym->name, "tolk_compiled") || std::strstr(sym->name, "ocra2_compiled"));
-}
-
 int compare_size_order(const asymbol *a, const asymbol *b) {
   vof_vma va = symbol_address(a), vb = symbol_address(b);
   if (va != vb) return va < vb ? -1 : 1;
   vof_vma sa = a->section != nullptr ? a->section->vma : 0;
   vof_vma sb = b->section != nullptr ? b->section->vma : 0;
   if (sa != sb) return sa < sb ? -1 : 1;
-  bool ma = has_compiler_mark(a), mb = has_compiler_mark(b);
+  bool ma = symbol_has_compiler_mark(a->name), mb = symbol_has_compiler_mark(b->name);
   if (ma != mb) return ma ? -1 : 1;
-  bool fa = looks_like_file_name(a), fb = looks_like_file_name(b);
+  bool fa = symbol_looks_like_file_name(a), fb = symbol_looks_like_file_name(b);
   if (fa != fb) return fa ? -1 : 1;
   return compare_names(a, b);
 }
@@ -559,12 +591,12 @@ void sort_symbols(std::vector<listed_symbol> &symbols, Compare compare, bool rev
 }
 
 void compute_sizes(vof *file, std::vector<listed_symbol> &symbols) {
-  const bool elf = is_elf(file);
+  const bool elf = vof_flavour_of(file) == FLAVOUR_ELF;
   for (size_t i = 0; i < symbols.size(); ++i) {
     const asymbol *sym = symbols[i].symbol;
     vof_size_type size;
     if (elf && !symbols[i].synthetic) {
-      size = reinterpret_cast<const vof_elf_symbol *>(sym)->elf_record.st_size;
+      size = vof_elf_symbol_size(sym);
     } else if (vof_is_com_section(sym->section)) {
       size = sym->value;
     } else if (i + 1 < symbols.size() && symbols[i + 1].symbol->section == sym->section) {
@@ -598,12 +630,11 @@ bool keep_symbol(vof *file, const asymbol *sym) {
   return true;
 }
 
-// The symbols of a table in pointer form; false after the reading failed.
-struct symbol_table {
-  void *data = nullptr;
+// The symbols of a table in the library's compact form.
+struct compact_table {
+  std::unique_ptr<void, free_deleter> data;
   unsigned entry_size = 0;
   int64_t count = 0;
-  ~symbol_table() { std::free(data); }
 };
 
 void list_object_symbols(vof *file, const vof *archive) {
@@ -613,9 +644,10 @@ void list_object_symbols(vof *file, const vof *archive) {
     return;
   }
 
-  symbol_table table;
-  table.count =
-      file->vector->op_read_compact_symbols(file, opts.dynamic, &table.data, &table.entry_size);
+  compact_table table;
+  void *data = nullptr;
+  table.count = file->vector->op_read_compact_symbols(file, opts.dynamic, &data, &table.entry_size);
+  table.data.reset(data);
   if (table.count < 0) {
     if (opts.dynamic && vof_last_error() == vof_error_no_symbols) {
       tool_error("%s: no symbols", display_name);
@@ -633,42 +665,40 @@ void list_object_symbols(vof *file, const vof *archive) {
   asymbol *storage = nullptr;
   for (int64_t i = 0; i < table.count; ++i) {
     if (storage == nullptr) storage = vof_make_empty_symbol(file);
-    const char *entry = static_cast<const char *>(table.data) + i * table.entry_size;
-    asymbol *sym =
-        file->vector->op_compact_to_symbol(file, opts.dynamic, table.data, entry, storage);
+    const char *entry = static_cast<const char *>(data) + i * table.entry_size;
+    asymbol *sym = file->vector->op_compact_to_symbol(file, opts.dynamic, data, entry, storage);
     if (sym == nullptr) vof_error_fatal(display_name);
     if (sym == storage) storage = nullptr;
     symbols.push_back({sym, 0, false});
   }
 
-  asymbol *synthetic = nullptr;
+  std::unique_ptr<asymbol, free_deleter> synthetic;
   if (opts.synthetic && table.entry_size == sizeof(asymbol *)) {
-    auto **pointers = static_cast<asymbol **>(table.data);
+    auto **pointers = static_cast<asymbol **>(data);
     asymbol **dynamic_symbols = nullptr;
     int64_t dynamic_count = 0;
     asymbol **normal = nullptr;
     int64_t normal_count = 0;
+    symbol_table dynamic_table;
     if (opts.dynamic) {
       dynamic_symbols = pointers;
       dynamic_count = table.count;
     } else {
       normal = pointers;
       normal_count = table.count;
-      int64_t storage_size = vof_dynamic_symtab_size(file);
-      if (storage_size > 0) {
-        dynamic_symbols =
-            static_cast<asymbol **>(checked_malloc(static_cast<size_t>(storage_size)));
-        dynamic_count = vof_read_dynamic_symtab(file, dynamic_symbols);
-        if (dynamic_count < 0) {
-          std::free(dynamic_symbols);
+      // A file without dynamic symbols simply has none to offer.
+      if (vof_dynamic_symtab_size(file) > 0) {
+        if (load_symbol_table(file, true, dynamic_table) != symbol_read::ok)
           vof_error_fatal(display_name);
-        }
+        dynamic_symbols = dynamic_table.data();
+        dynamic_count = dynamic_table.count;
       }
     }
+    asymbol *made = nullptr;
     int64_t synthetic_count = vof_synthetic_symtab(file, normal_count, normal, dynamic_count,
-                                                   dynamic_symbols, &synthetic);
-    if (!opts.dynamic) std::free(dynamic_symbols);
-    for (int64_t i = 0; i < synthetic_count; ++i) symbols.push_back({&synthetic[i], 0, true});
+                                                   dynamic_symbols, &made);
+    synthetic.reset(made);
+    for (int64_t i = 0; i < synthetic_count; ++i) symbols.push_back({&made[i], 0, true});
   }
 
   std::erase_if(symbols, [&](const listed_symbol &s) {
@@ -716,7 +746,6 @@ void list_object_symbols(vof *file, const vof *archive) {
 
   for (const listed_symbol &s : symbols)
     print_symbol_line(file, s.symbol, s.size, archive, s.synthetic);
-  std::free(synthetic);
 }
 
 // ---------------------------------------------------------------------------
@@ -733,14 +762,8 @@ void list_archive(vof *archive) {
   opts.format->archive_heading(archive->file_name);
   // The index (-s) is listed once the library can walk archive symbol maps.
 
-  vof *previous = nullptr;
-  for (;;) {
-    vof *member = archive->vector->op_next_member(archive, previous);
-    if (member == nullptr || member == previous) {
-      if (member == nullptr && vof_last_error() != vof_error_no_more_archived_files)
-        vof_error_fatal(archive->file_name);
-      break;
-    }
+  archive_walk members(archive, false);
+  while (vof *member = members.next()) {
     char **matching = nullptr;
     if (vof_identify_format(member, vof_object, &matching)) {
       opts.print_width = vof_arch_size(member);
@@ -749,12 +772,9 @@ void list_archive(vof *archive) {
     } else {
       report_unrecognised(vof_get_archive_filename(member), matching);
     }
-    if (previous != nullptr) vof_close_file(previous);
     lines.drop();
-    previous = member;
   }
-  if (previous != nullptr) vof_close_file(previous);
-  lines.drop();
+  if (members.failed()) vof_error_fatal(archive->file_name);
 }
 
 bool list_file_operand(const char *name, const char *open_target) {
@@ -802,10 +822,10 @@ int main(int argc, char **argv) {
   start_tool(&argc, &argv);
 
   opts.format = &output_formats[0];
+  option_parser parser(options);
   opterr = 0;
   int c;
-  while ((c = getopt_long(argc, argv, "aABCDef:gHhlnopPrSst:uvVvX:", long_options, nullptr)) !=
-         -1) {
+  while ((c = parser.next(argc, argv)) != -1) {
     switch (c) {
       case 'a':
         opts.debug_symbols = true;
@@ -893,9 +913,8 @@ int main(int argc, char **argv) {
         opts.target = optarg;
         break;
       case OPTION_PLUGIN:
-        // The library in this build has no plug-in target to load it into.
-        vof_set_error(vof_error_invalid_operation);
-        vof_error_fatal("--plugin");
+        vof_plugin_choose(optarg);
+        break;
       case OPTION_SPECIAL_SYMS:
         opts.special_symbols = true;
         break;

@@ -1,19 +1,18 @@
 // size: lists the section sizes of objects, archive members, executables
 // and core files, as one Berkeley line per file (text, data, bss) or as a
 // System V table of every section with its size and address.
-#include <getopt.h>
 #include <toolchain_config.h>
 
 #include <algorithm>
-#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
+#include "kitra/common/archive_walk.h"
+#include "kitra/common/option_table.h"
 #include "kitra/common/tool_report.h"
-#include "libmoru/alloc.h"
-#include "libmoru/argv.h"
+#include "kitra/common/tool_symbols.h"
 #include "vof/vof.h"
 
 namespace {
@@ -29,15 +28,34 @@ enum long_only_option : int {
   OPTION_HELP,
 };
 
-constexpr option long_options[] = {
-    {"common", no_argument, nullptr, OPTION_COMMON},
-    {"format", required_argument, nullptr, OPTION_FORMAT},
-    {"radix", required_argument, nullptr, OPTION_RADIX},
-    {"target", required_argument, nullptr, OPTION_TARGET},
-    {"totals", no_argument, nullptr, 't'},
-    {"version", no_argument, nullptr, 'V'},
-    {"help", no_argument, nullptr, OPTION_HELP},
-    {nullptr, 0, nullptr, 0},
+// One help line stands for several rows; -h and -H are refused with the
+// usage text, while --help shows it.
+constexpr tool_option options[] = {
+    {'A', nullptr, no_argument, no_argument,
+     "  -A|-B     --format={sysv|berkeley}  Select output style (default is %s)"},
+    {'B', nullptr, no_argument, no_argument, nullptr},
+    {OPTION_FORMAT, "format", required_argument, no_short, nullptr},
+    {'o', nullptr, no_argument, no_argument,
+     "  -o|-d|-x  --radix={8|10|16}         Display numbers in octal, decimal or hex"},
+    {'d', nullptr, no_argument, no_argument, nullptr},
+    {'x', nullptr, no_argument, no_argument, nullptr},
+    {OPTION_RADIX, "radix", required_argument, no_short, nullptr},
+    {'t', "totals", no_argument, no_argument,
+     "  -t        --totals                  Display the total sizes (Berkeley only)"},
+    {OPTION_COMMON, "common", no_argument, no_short,
+     "            --common                  Display total size for *COM* syms"},
+    {OPTION_TARGET, "target", required_argument, no_short,
+     "            --target=<vofname>        Set the binary file format"},
+    {0, nullptr, no_argument, no_short,
+     "            @<file>                   Read options from <file>"},
+    {'h', nullptr, no_argument, no_argument,
+     "  -h        --help                    Display this information"},
+    {'H', nullptr, no_argument, no_argument, nullptr},
+    {OPTION_HELP, "help", no_argument, no_short, nullptr},
+    {'V', "version", no_argument, no_argument,
+     "  -v        --version                 Display the program's version"},
+    {'v', nullptr, no_argument, no_argument, nullptr},
+    {'f', nullptr, no_argument, no_argument, nullptr},
 };
 
 struct size_lister {
@@ -70,18 +88,9 @@ struct size_lister {
   std::fprintf(stream, "Usage: %s [option(s)] [file(s)]\n", program_name);
   std::fprintf(stream, " Displays the sizes of sections inside binary files\n");
   std::fprintf(stream, " If no input file(s) are specified, a.out is assumed\n");
-  std::fprintf(stream,
-               " The options are:\n"
-               "  -A|-B     --format={sysv|berkeley}  Select output style (default is %s)\n"
-               "  -o|-d|-x  --radix={8|10|16}         Display numbers in octal, decimal or hex\n"
-               "  -t        --totals                  Display the total sizes (Berkeley only)\n"
-               "            --common                  Display total size for *COM* syms\n"
-               "            --target=<vofname>        Set the binary file format\n"
-               "            @<file>                   Read options from <file>\n"
-               "  -h        --help                    Display this information\n"
-               "  -v        --version                 Display the program's version\n"
-               "\n",
-               "berkeley");
+  std::fprintf(stream, " The options are:\n");
+  print_option_help(stream, options, 0, "berkeley");
+  std::fprintf(stream, "\n");
   print_supported_targets(program_name, stream);
   if (status == 0) std::fprintf(stream, "Report bugs to %s\n", TOOLCHAIN_BUG_URL);
   std::exit(status);
@@ -124,19 +133,13 @@ void size_lister::print_sum(vof_size_type sum) const {
 void size_lister::compute_common_size(vof *file) {
   common_size = 0;
   if (!(file->flags & HAS_SYMS) || (file->flags & (EXEC_P | DYNAMIC))) return;
-  int64_t storage = vof_symtab_size(file);
-  if (storage < 0) vof_error_fatal(vof_get_archive_filename(file));
-  asymbol **symbols = static_cast<asymbol **>(checked_malloc(static_cast<size_t>(storage)));
-  int64_t count = vof_read_symtab(file, symbols);
-  if (count < 0) {
-    std::free(symbols);
+  symbol_table table;
+  if (load_symbol_table(file, false, table) != symbol_read::ok)
     vof_error_fatal(vof_get_archive_filename(file));
-  }
-  for (int64_t i = 0; i < count; ++i) {
-    const asymbol *sym = symbols[i];
+  for (long i = 0; i < table.count; ++i) {
+    const asymbol *sym = table.symbols[i];
     if (vof_is_com_section(sym->section) && !(sym->flags & SYM_SECTION)) common_size += sym->value;
   }
-  std::free(symbols);
 }
 
 void size_lister::print_berkeley(vof *file) {
@@ -277,22 +280,12 @@ void size_lister::size_file_operand(const char *name) {
   }
 
   if (vof_test_format(file, vof_archive)) {
-    vof *previous = nullptr;
-    for (;;) {
-      vof_set_error(vof_error_none);
-      vof *member = file->vector->op_next_member(file, previous);
-      if (member == nullptr || member == previous) {
-        if (member == nullptr && vof_last_error() != vof_error_no_more_archived_files) {
-          vof_error_report(name);
-          return_code = 2;
-        }
-        break;
-      }
-      size_one_object(member);
-      if (previous != nullptr) vof_close_file(previous);
-      previous = member;
+    archive_walk members(file, true);
+    while (vof *member = members.next()) size_one_object(member);
+    if (members.failed()) {
+      vof_error_report(name);
+      return_code = 2;
     }
-    if (previous != nullptr) vof_close_file(previous);
   } else {
     size_one_object(file);
   }
@@ -321,9 +314,10 @@ int main(int argc, char **argv) {
   size_lister lister;
   bool show_version = false;
   bool show_help = false;
+  option_parser parser(options);
   opterr = 0;
   int c;
-  while ((c = getopt_long(argc, argv, "ABHhVvdfotx", long_options, nullptr)) != -1) {
+  while ((c = parser.next(argc, argv)) != -1) {
     switch (c) {
       case 'A':
         lister.style = output_style::sysv;

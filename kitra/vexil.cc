@@ -2,21 +2,18 @@
 // and archives read through the object-file library.  This file holds the
 // command line, the walk over operands and archive members, and the order
 // of the reports for one object; the reports live in vexil_*.cc.
-#include <getopt.h>
+#include <toolchain_config.h>
 
 #include <cerrno>
-#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
-#include <toolchain_config.h>
-
+#include "kitra/common/archive_walk.h"
 #include "kitra/common/demangle_any.h"
+#include "kitra/common/option_table.h"
 #include "kitra/common/tool_report.h"
 #include "kitra/vexil.h"
-#include "libmoru/alloc.h"
-#include "libmoru/argv.h"
 
 vexil_settings vexil;
 vexil_object_symbols vexil_syms;
@@ -41,117 +38,119 @@ enum long_only_option : int {
   OPTION_DWARF_CHECK,
 };
 
-constexpr option long_options[] = {
-    {"adjust-vma", required_argument, nullptr, OPTION_ADJUST_VMA},
-    {"all-headers", no_argument, nullptr, 'x'},
-    {"private-headers", no_argument, nullptr, 'p'},
-    {"private", required_argument, nullptr, 'P'},
-    {"architecture", required_argument, nullptr, 'm'},
-    {"archive-headers", no_argument, nullptr, 'a'},
-    {"debugging", no_argument, nullptr, 'g'},
-    {"debugging-tags", no_argument, nullptr, 'e'},
-    {"demangle", optional_argument, nullptr, 'C'},
-    {"disassemble", no_argument, nullptr, 'd'},
-    {"disassemble-all", no_argument, nullptr, 'D'},
-    {"disassembler-options", required_argument, nullptr, 'M'},
-    {"disassemble-zeroes", no_argument, nullptr, 'z'},
-    {"dynamic-reloc", no_argument, nullptr, 'R'},
-    {"dynamic-syms", no_argument, nullptr, 'T'},
-    {"endian", required_argument, nullptr, OPTION_ENDIAN},
-    {"file-headers", no_argument, nullptr, 'f'},
-    {"file-offsets", no_argument, nullptr, 'F'},
-    {"file-start-context", no_argument, nullptr, OPTION_FILE_START_CONTEXT},
-    {"full-contents", no_argument, nullptr, 's'},
-    {"headers", no_argument, nullptr, 'h'},
-    {"section-headers", no_argument, nullptr, 'h'},
-    {"help", no_argument, nullptr, 'H'},
-    {"info", no_argument, nullptr, 'i'},
-    {"line-numbers", no_argument, nullptr, 'l'},
-    {"no-show-raw-insn", no_argument, nullptr, OPTION_NO_SHOW_RAW_INSN},
-    {"prefix-addresses", no_argument, nullptr, OPTION_PREFIX_ADDRESSES},
-    {"reloc", no_argument, nullptr, 'r'},
-    {"section", required_argument, nullptr, 'j'},
-    {"show-raw-insn", no_argument, nullptr, OPTION_SHOW_RAW_INSN},
-    {"source", no_argument, nullptr, 'S'},
-    {"special-syms", no_argument, nullptr, OPTION_SPECIAL_SYMS},
-    {"include", required_argument, nullptr, 'I'},
-    {"dwarf", optional_argument, nullptr, 'W'},
-    {"stabs", no_argument, nullptr, 'G'},
-    {"start-address", required_argument, nullptr, OPTION_START_ADDRESS},
-    {"stop-address", required_argument, nullptr, OPTION_STOP_ADDRESS},
-    {"syms", no_argument, nullptr, 't'},
-    {"target", required_argument, nullptr, 'b'},
-    {"version", no_argument, nullptr, 'V'},
-    {"wide", no_argument, nullptr, 'w'},
-    {"prefix", required_argument, nullptr, OPTION_PREFIX},
-    {"prefix-strip", required_argument, nullptr, OPTION_PREFIX_STRIP},
-    {"insn-width", required_argument, nullptr, OPTION_INSN_WIDTH},
-    {"dwarf-depth", required_argument, nullptr, OPTION_DWARF_DEPTH},
-    {"dwarf-start", required_argument, nullptr, OPTION_DWARF_START},
-    {"dwarf-check", no_argument, nullptr, OPTION_DWARF_CHECK},
-    {nullptr, 0, nullptr, 0},
-};
+// In the order of the usage text: group 0 is the display switches, of
+// which one must be given, group 1 the optional switches.  Rows without
+// help are aliases documented by a neighbouring row.
+constexpr tool_option options[] = {
+    {'a', "archive-headers", no_argument, no_argument,
+     "  -a, --archive-headers    Display archive header information"},
+    {'f', "file-headers", no_argument, no_argument,
+     "  -f, --file-headers       Display the contents of the overall file header"},
+    {'p', "private-headers", no_argument, no_argument,
+     "  -p, --private-headers    Display object format specific file header contents"},
+    {'P', "private", required_argument, required_argument,
+     "  -P, --private=OPT,OPT... Display object format specific contents"},
+    {'h', "headers", no_argument, no_argument,
+     "  -h, --[section-]headers  Display the contents of the section headers"},
+    {'h', "section-headers", no_argument, no_short, nullptr},
+    {'x', "all-headers", no_argument, no_argument,
+     "  -x, --all-headers        Display the contents of all headers"},
+    {'d', "disassemble", no_argument, no_argument,
+     "  -d, --disassemble        Display assembler contents of executable sections"},
+    {'D', "disassemble-all", no_argument, no_argument,
+     "  -D, --disassemble-all    Display assembler contents of all sections"},
+    {'S', "source", no_argument, no_argument,
+     "  -S, --source             Intermix source code with disassembly"},
+    {'s', "full-contents", no_argument, no_argument,
+     "  -s, --full-contents      Display the full contents of all sections requested"},
+    {'g', "debugging", no_argument, no_argument,
+     "  -g, --debugging          Display debug information in object file"},
+    {'e', "debugging-tags", no_argument, no_argument,
+     "  -e, --debugging-tags     Display debug information using ctags style"},
+    {'G', "stabs", no_argument, no_argument,
+     "  -G, --stabs              Display (in raw form) any STABS info in the file"},
+    {'W', "dwarf", optional_argument, optional_argument,
+     "  -W[lLiaprmfFsoRt] or\n"
+     "  --dwarf[=rawline,=decodedline,=info,=abbrev,=pubnames,=aranges,=macro,=frames,\n"
+     "          =frames-interp,=str,=loc,=Ranges,=pubtypes,\n"
+     "          =zek_index,=trace_info,=trace_abbrev,=trace_aranges,\n"
+     "          =addr,=cu_index]\n"
+     "                           Display DWARF info in the file"},
+    {'t', "syms", no_argument, no_argument,
+     "  -t, --syms               Display the contents of the symbol table(s)"},
+    {'T', "dynamic-syms", no_argument, no_argument,
+     "  -T, --dynamic-syms       Display the contents of the dynamic symbol table"},
+    {'r', "reloc", no_argument, no_argument,
+     "  -r, --reloc              Display the relocation entries in the file"},
+    {'R', "dynamic-reloc", no_argument, no_argument,
+     "  -R, --dynamic-reloc      Display the dynamic relocation entries in the file"},
+    {0, nullptr, no_argument, no_short, "  @<file>                  Read options from <file>"},
+    {'V', "version", no_argument, no_argument,
+     "  -v, --version            Display this program's version number"},
+    {'v', nullptr, no_argument, no_argument, nullptr},
+    {'i', "info", no_argument, no_argument,
+     "  -i, --info               List object formats and architectures supported"},
+    {'H', "help", no_argument, no_argument,
+     "  -H, --help               Display this information"},
 
-constexpr const char *usage_required[] = {
-    "  -a, --archive-headers    Display archive header information",
-    "  -f, --file-headers       Display the contents of the overall file header",
-    "  -p, --private-headers    Display object format specific file header contents",
-    "  -P, --private=OPT,OPT... Display object format specific contents",
-    "  -h, --[section-]headers  Display the contents of the section headers",
-    "  -x, --all-headers        Display the contents of all headers",
-    "  -d, --disassemble        Display assembler contents of executable sections",
-    "  -D, --disassemble-all    Display assembler contents of all sections",
-    "  -S, --source             Intermix source code with disassembly",
-    "  -s, --full-contents      Display the full contents of all sections requested",
-    "  -g, --debugging          Display debug information in object file",
-    "  -e, --debugging-tags     Display debug information using ctags style",
-    "  -G, --stabs              Display (in raw form) any STABS info in the file",
-    "  -W[lLiaprmfFsoRt] or",
-    "  --dwarf[=rawline,=decodedline,=info,=abbrev,=pubnames,=aranges,=macro,=frames,",
-    "          =frames-interp,=str,=loc,=Ranges,=pubtypes,",
-    "          =zek_index,=trace_info,=trace_abbrev,=trace_aranges,",
-    "          =addr,=cu_index]",
-    "                           Display DWARF info in the file",
-    "  -t, --syms               Display the contents of the symbol table(s)",
-    "  -T, --dynamic-syms       Display the contents of the dynamic symbol table",
-    "  -r, --reloc              Display the relocation entries in the file",
-    "  -R, --dynamic-reloc      Display the dynamic relocation entries in the file",
-    "  @<file>                  Read options from <file>",
-    "  -v, --version            Display this program's version number",
-    "  -i, --info               List object formats and architectures supported",
-    "  -H, --help               Display this information",
-};
-
-constexpr const char *usage_optional[] = {
-    "  -b, --target=VOFNAME           Specify the target object format as VOFNAME",
-    "  -m, --architecture=MACHINE     Specify the target architecture as MACHINE",
-    "  -j, --section=NAME             Only display information for section NAME",
-    "  -M, --disassembler-options=OPT Pass text OPT on to the disassembler",
-    "  -EB --endian=big               Assume big endian format when disassembling",
-    "  -EL --endian=little            Assume little endian format when disassembling",
-    "      --file-start-context       Include context from start of file (with -S)",
-    "  -I, --include=DIR              Add DIR to search list for source files",
-    "  -l, --line-numbers             Include line numbers and filenames in output",
-    "  -F, --file-offsets             Include file offsets when displaying information",
-    "  -C, --demangle[=STYLE]         Decode mangled/processed symbol names",
-    "                                  The STYLE, if specified, can be `auto', `tolk',",
-    "                                  `lucid', `arm', `hp', `edg', `tolk-v3', `java'",
-    "                                  or `vaza'",
-    "  -w, --wide                     Format output for more than 80 columns",
-    "  -z, --disassemble-zeroes       Do not skip blocks of zeroes when disassembling",
-    "      --start-address=ADDR       Only process data whose address is >= ADDR",
-    "      --stop-address=ADDR        Only process data whose address is <= ADDR",
-    "      --prefix-addresses         Print complete address alongside disassembly",
-    "      --[no-]show-raw-insn       Display hex alongside symbolic disassembly",
-    "      --insn-width=WIDTH         Display WIDTH bytes on a single line for -d",
-    "      --adjust-vma=OFFSET        Add OFFSET to all displayed section addresses",
-    "      --special-syms             Include special symbols in symbol dumps",
-    "      --prefix=PREFIX            Add PREFIX to absolute paths for -S",
-    "      --prefix-strip=LEVEL       Strip initial directory names for -S",
-    "      --dwarf-depth=N        Do not display DIEs at depth N or greater",
-    "      --dwarf-start=N        Display DIEs starting with N, at the same depth",
-    "                             or deeper",
-    "      --dwarf-check          Make additional dwarf internal consistency checks.      ",
+    {'b', "target", required_argument, required_argument,
+     "  -b, --target=VOFNAME           Specify the target object format as VOFNAME", 1},
+    {'m', "architecture", required_argument, required_argument,
+     "  -m, --architecture=MACHINE     Specify the target architecture as MACHINE", 1},
+    {'j', "section", required_argument, required_argument,
+     "  -j, --section=NAME             Only display information for section NAME", 1},
+    {'M', "disassembler-options", required_argument, required_argument,
+     "  -M, --disassembler-options=OPT Pass text OPT on to the disassembler", 1},
+    {'E', nullptr, no_argument, required_argument,
+     "  -EB --endian=big               Assume big endian format when disassembling\n"
+     "  -EL --endian=little            Assume little endian format when disassembling",
+     1},
+    {OPTION_ENDIAN, "endian", required_argument, no_short, nullptr, 1},
+    {OPTION_FILE_START_CONTEXT, "file-start-context", no_argument, no_short,
+     "      --file-start-context       Include context from start of file (with -S)", 1},
+    {'I', "include", required_argument, required_argument,
+     "  -I, --include=DIR              Add DIR to search list for source files", 1},
+    {'l', "line-numbers", no_argument, no_argument,
+     "  -l, --line-numbers             Include line numbers and filenames in output", 1},
+    {'F', "file-offsets", no_argument, no_argument,
+     "  -F, --file-offsets             Include file offsets when displaying information", 1},
+    {'C', "demangle", optional_argument, no_argument,
+     "  -C, --demangle[=STYLE]         Decode mangled/processed symbol names\n"
+     "                                  The STYLE, if specified, can be `auto', `tolk',\n"
+     "                                  `lucid', `arm', `hp', `edg', `tolk-v3', `java'\n"
+     "                                  or `vaza'",
+     1},
+    {'w', "wide", no_argument, no_argument,
+     "  -w, --wide                     Format output for more than 80 columns", 1},
+    {'z', "disassemble-zeroes", no_argument, no_argument,
+     "  -z, --disassemble-zeroes       Do not skip blocks of zeroes when disassembling", 1},
+    {OPTION_START_ADDRESS, "start-address", required_argument, no_short,
+     "      --start-address=ADDR       Only process data whose address is >= ADDR", 1},
+    {OPTION_STOP_ADDRESS, "stop-address", required_argument, no_short,
+     "      --stop-address=ADDR        Only process data whose address is <= ADDR", 1},
+    {OPTION_PREFIX_ADDRESSES, "prefix-addresses", no_argument, no_short,
+     "      --prefix-addresses         Print complete address alongside disassembly", 1},
+    {OPTION_SHOW_RAW_INSN, "show-raw-insn", no_argument, no_short,
+     "      --[no-]show-raw-insn       Display hex alongside symbolic disassembly", 1},
+    {OPTION_NO_SHOW_RAW_INSN, "no-show-raw-insn", no_argument, no_short, nullptr, 1},
+    {OPTION_INSN_WIDTH, "insn-width", required_argument, no_short,
+     "      --insn-width=WIDTH         Display WIDTH bytes on a single line for -d", 1},
+    {OPTION_ADJUST_VMA, "adjust-vma", required_argument, no_short,
+     "      --adjust-vma=OFFSET        Add OFFSET to all displayed section addresses", 1},
+    {OPTION_SPECIAL_SYMS, "special-syms", no_argument, no_short,
+     "      --special-syms             Include special symbols in symbol dumps", 1},
+    {OPTION_PREFIX, "prefix", required_argument, no_short,
+     "      --prefix=PREFIX            Add PREFIX to absolute paths for -S", 1},
+    {OPTION_PREFIX_STRIP, "prefix-strip", required_argument, no_short,
+     "      --prefix-strip=LEVEL       Strip initial directory names for -S", 1},
+    {OPTION_DWARF_DEPTH, "dwarf-depth", required_argument, no_short,
+     "      --dwarf-depth=N        Do not display DIEs at depth N or greater", 1},
+    {OPTION_DWARF_START, "dwarf-start", required_argument, no_short,
+     "      --dwarf-start=N        Display DIEs starting with N, at the same depth\n"
+     "                             or deeper",
+     1},
+    {OPTION_DWARF_CHECK, "dwarf-check", no_argument, no_short,
+     "      --dwarf-check          Make additional dwarf internal consistency checks.      ", 1},
 };
 
 // Limits of the DWARF displays, kept for when they are shown.
@@ -163,12 +162,10 @@ bool dwarf_extra_checks = false;
   std::fprintf(stream, "Usage: %s <option(s)> <file(s)>\n", program_name);
   std::fprintf(stream, " Display information from object <file(s)>.\n");
   std::fprintf(stream, " At least one of the following switches must be given:\n");
-  for (const char *line : usage_required)
-    std::fprintf(stream, "%s\n", line);
+  print_option_help(stream, options, 0);
   if (status != 2) {
     std::fprintf(stream, "\n The following switches are optional:\n");
-    for (const char *line : usage_optional)
-      std::fprintf(stream, "%s\n", line);
+    print_option_help(stream, options, 1);
     std::fprintf(stream, "\n");
     print_supported_targets(program_name, stream);
     print_supported_architectures(program_name, stream);
@@ -222,36 +219,37 @@ void read_symbol_table(vof *file) {
   vexil_syms.count = 0;
   if ((vof_file_flags(file) & HAS_SYMS) == 0)
     return;
-  int64_t storage = file->vector->op_symtab_size(file);
-  if (storage < 0) {
-    tool_error("failed to read symbol table from: %s", vof_get_archive_filename(file));
-    vof_error_fatal("error message was");
+  switch (load_symbol_table(file, false, vexil_syms.table)) {
+    case symbol_read::size_failed:
+      tool_error("failed to read symbol table from: %s", vof_get_archive_filename(file));
+      vof_error_fatal("error message was");
+    case symbol_read::read_failed:
+      vof_error_fatal(vof_get_archive_filename(file));
+    case symbol_read::ok:
+      break;
   }
-  vexil_syms.symbols = static_cast<asymbol **>(checked_malloc(static_cast<size_t>(storage)));
-  int64_t count = file->vector->op_read_symtab(file, vexil_syms.symbols);
-  if (count < 0)
-    vof_error_fatal(vof_get_archive_filename(file));
-  vexil_syms.count = static_cast<long>(count);
+  vexil_syms.symbols = vexil_syms.table.data();
+  vexil_syms.count = vexil_syms.table.count;
 }
 
 void read_dynamic_symbol_table(vof *file) {
   vexil_syms.dynamic_symbols = nullptr;
   vexil_syms.dynamic_count = 0;
-  int64_t storage = file->vector->op_dynamic_symtab_size(file);
-  if (storage < 0) {
-    if ((vof_file_flags(file) & DYNAMIC) == 0) {
-      tool_error("%s: not a dynamic object", vof_get_archive_filename(file));
-      vexil.exit_status = 1;
-      return;
-    }
-    vof_error_fatal(vof_get_archive_filename(file));
+  switch (load_symbol_table(file, true, vexil_syms.dynamic_table)) {
+    case symbol_read::size_failed:
+      if ((vof_file_flags(file) & DYNAMIC) == 0) {
+        tool_error("%s: not a dynamic object", vof_get_archive_filename(file));
+        vexil.exit_status = 1;
+        return;
+      }
+      vof_error_fatal(vof_get_archive_filename(file));
+    case symbol_read::read_failed:
+      vof_error_fatal(vof_get_archive_filename(file));
+    case symbol_read::ok:
+      break;
   }
-  vexil_syms.dynamic_symbols =
-      static_cast<asymbol **>(checked_malloc(static_cast<size_t>(storage)));
-  int64_t count = file->vector->op_read_dynamic_symtab(file, vexil_syms.dynamic_symbols);
-  if (count < 0)
-    vof_error_fatal(vof_get_archive_filename(file));
-  vexil_syms.dynamic_count = static_cast<long>(count);
+  vexil_syms.dynamic_symbols = vexil_syms.dynamic_table.data();
+  vexil_syms.dynamic_count = vexil_syms.dynamic_table.count;
 }
 
 void dump_object_contents(vof *file) {
@@ -286,11 +284,10 @@ void dump_object_contents(vof *file) {
     int64_t n = file->vector->op_synthetic_symtab(file, vexil_syms.count, vexil_syms.symbols,
                                                   vexil_syms.dynamic_count,
                                                   vexil_syms.dynamic_symbols, &synthetic);
+    vexil_syms.synthetic_store.reset(synthetic);
     if (n > 0) {
       vexil_syms.synthetic_symbols = synthetic;
       vexil_syms.synthetic_count = static_cast<long>(n);
-    } else {
-      std::free(synthetic);
     }
   }
   if (vexil.syms)
@@ -310,9 +307,6 @@ void dump_object_contents(vof *file) {
   if (vexil.debugging || vexil.debugging_tags)
     dump_debugging_info(file);
 
-  std::free(vexil_syms.symbols);
-  std::free(vexil_syms.dynamic_symbols);
-  std::free(vexil_syms.synthetic_symbols);
   vexil_syms = vexil_object_symbols{};
 }
 
@@ -335,28 +329,14 @@ void dump_object_or_archive(vof *file, int depth) {
       std::printf("In nested archive %s:\n", vof_get_archive_filename(file));
     else
       tool_fatal("Archive nesting is too deep");
-    vof *previous = nullptr;
-    for (;;) {
-      vof_set_error(vof_error_none);
-      vof *member = file->vector->op_next_member(file, previous);
-      if (member == nullptr) {
-        if (vof_last_error() != vof_error_no_more_archived_files) {
-          vof_error_report(vof_get_archive_filename(file));
-          vexil.exit_status = 1;
-        }
-        break;
-      }
+    // A member handed out twice is shown again before the walk ends.
+    archive_walk members(file, true);
+    while (vof *member = members.next(true))
       dump_object_or_archive(member, depth + 1);
-      if (previous != nullptr)
-        vof_close_file(previous);
-      if (member == previous) {
-        previous = nullptr;
-        break;
-      }
-      previous = member;
+    if (members.failed()) {
+      vof_error_report(vof_get_archive_filename(file));
+      vexil.exit_status = 1;
     }
-    if (previous != nullptr)
-      vof_close_file(previous);
     return;
   }
 
@@ -394,7 +374,7 @@ void dump_file_operand(const char *name) {
     return;
   }
   dump_object_or_archive(file, 0);
-  vof_close_file(file);
+  static_cast<void>(vof_close_file(file));
 }
 
 }  // namespace
@@ -415,8 +395,8 @@ int main(int argc, char **argv) {
 
   bool seen_display = false, show_version = false;
   int c;
-  while ((c = getopt_long(argc, argv, "pP:ib:m:M:VvCdDlfFaHhrRtTxsSI:j:wE:zgeGW::", long_options,
-                          nullptr)) != -1) {
+  option_parser parser(options);
+  while ((c = parser.next(argc, argv)) != -1) {
     switch (c) {
       case 0:
         break;

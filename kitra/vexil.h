@@ -4,9 +4,12 @@
 #pragma once
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "kitra/common/text_line.h"
+#include "kitra/common/tool_symbols.h"
 #include "opcodes/dis_asm.h"
 #include "vof/vof.h"
 
@@ -47,8 +50,12 @@ struct vexil_settings {
   int exit_status = 0;
 };
 
-// Symbol arrays of the object being dumped.
+// Symbol arrays of the object being dumped, owned here (the symbols
+// themselves belong to the file); emptied after each object.
 struct vexil_object_symbols {
+  symbol_table table;
+  symbol_table dynamic_table;
+  std::unique_ptr<asymbol, free_deleter> synthetic_store;
   asymbol **symbols = nullptr;
   long count = 0;
   asymbol **dynamic_symbols = nullptr;
@@ -76,7 +83,11 @@ void print_all_section_contents(vof *file);
 void dump_all_stabs(vof *file);
 // False when the object has no debugging information the conversion reads.
 bool dump_debugging_info(vof *file);
-void print_symbol_name(vof *file, disassemble_info *info, asymbol *symbol);
+// The symbol's name (demangled when asked) with its version, if any.
+void add_symbol_name(text_line &out, vof *file, asymbol *symbol);
+// How many hexadecimal digits the library prints for an address of the
+// file (8 or 16), so that a report can format its addresses itself.
+int vma_digits(vof *file);
 // Offsets, in address units, of the part of a section that a report shows;
 // false when nothing is shown.
 bool section_range(vof *file, vof_section *section, vof_size_type *start, vof_size_type *stop);

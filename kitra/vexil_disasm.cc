@@ -1,13 +1,14 @@
 // The object dumper's disassembly: sections cut into blocks at symbols,
 // instructions through the SPARC printer, data lines, zero-run skipping,
 // raw bytes, interleaved relocations, and source file names, lines and
-// text for -l and -S.
+// text for -l and -S.  Each line (address, raw bytes, instruction text and
+// the relocations under it) is built in memory and written at once; the
+// printer's output goes into the same kind of buffer.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cinttypes>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -18,9 +19,7 @@
 
 #include "kitra/common/tool_report.h"
 #include "kitra/vexil.h"
-#include "libmoru/alloc.h"
 #include "libmoru/strutil.h"
-#include "vof/elf/elf_vof.h"
 
 namespace {
 
@@ -40,6 +39,7 @@ struct dumper_record {
   vof_reloc_entry **dynamic_relocs = nullptr;
   long dynamic_reloc_count = 0;
   vof_reloc_entry *reloc = nullptr;
+  int vma_digits = 8;  // of an address as the library prints it
 };
 
 struct source_file {
@@ -62,22 +62,6 @@ bool have_last_function = false;
 unsigned last_line = ~0u;
 unsigned last_discriminator = 0;
 
-vof_vma symbol_address(const asymbol *s) {
-  return s->value + (s->section != nullptr ? s->section->vma : 0);
-}
-
-bool is_marker(const char *name) {
-  return std::strstr(name, "tolk_compiled") != nullptr ||
-         std::strstr(name, "ocra2_compiled") != nullptr;
-}
-
-bool is_file_like(const asymbol *s) {
-  if (s->flags & SYM_FILE)
-    return true;
-  size_t n = std::strlen(s->name);
-  return n >= 2 && s->name[n - 2] == '.' && (s->name[n - 1] == 'o' || s->name[n - 1] == 'a');
-}
-
 // Negative when a sorts before b.
 int compare_symbols_for_disassembly(const asymbol *a, const asymbol *b) {
   vof_vma va = symbol_address(a), vb = symbol_address(b);
@@ -85,10 +69,10 @@ int compare_symbols_for_disassembly(const asymbol *a, const asymbol *b) {
     return va < vb ? -1 : 1;
   if (a->section != b->section)
     return std::less<const vof_section *>()(a->section, b->section) ? -1 : 1;
-  bool ma = is_marker(a->name), mb = is_marker(b->name);
+  bool ma = symbol_has_compiler_mark(a->name), mb = symbol_has_compiler_mark(b->name);
   if (ma != mb)
     return ma ? 1 : -1;
-  bool fa = is_file_like(a), fb = is_file_like(b);
+  bool fa = symbol_looks_like_file_name(a), fb = symbol_looks_like_file_name(b);
   if (fa != fb)
     return fa ? 1 : -1;
   struct rule {
@@ -191,55 +175,63 @@ asymbol *find_symbol_for_address(vof_vma address, disassemble_info *info, long *
   return candidate;
 }
 
-std::string vma_text(vof *file, vof_vma value) {
-  char text[40];
-  vof_format_vma(file, text, value);
-  return text;
-}
+// An address as the library prints it for the file: rec.vma_digits
+// hexadecimal digits (8 or 16), the low ones of the value.
+struct vma_text {
+  char digits[16];
+  size_t length;
 
-void print_value_hex(vof_vma value, disassemble_info *info, bool skip_zeroes) {
-  std::string text = vma_text(record_of(info).file, value);
+  vma_text(const dumper_record &rec, vof_vma value)
+      : length(static_cast<size_t>(std::clamp(rec.vma_digits, 1, 16))) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    for (size_t i = length; i-- > 0; value >>= 4)
+      digits[i] = kHex[value & 0xf];
+  }
+  std::string_view view() const { return {digits, length}; }
+};
+
+void add_value_hex(text_line &out, const dumper_record &rec, vof_vma value, bool skip_zeroes) {
+  vma_text text(rec, value);
   size_t first = 0;
   if (skip_zeroes)
-    while (first + 1 < text.size() && text[first] == '0')
+    while (first + 1 < text.length && text.digits[first] == '0')
       ++first;
-  info->print_fn(info->stream, "%s", text.c_str() + first);
+  out.add(text.view().substr(first));
 }
 
-void print_address_with_symbol(vof *file, vof_section *section, asymbol *symbol, vof_vma address,
-                               disassemble_info *info, bool skip_zeroes) {
-  print_value_hex(address, info, skip_zeroes);
+void add_address_with_symbol(text_line &out, const dumper_record &rec, vof_section *section,
+                             asymbol *symbol, vof_vma address, bool skip_zeroes) {
+  add_value_hex(out, rec, address, skip_zeroes);
   vof_vma start;
+  out.add(" <");
   if (symbol != nullptr) {
-    info->print_fn(info->stream, " <");
-    print_symbol_name(file, info, symbol);
+    add_symbol_name(out, rec.file, symbol);
     start = symbol_address(symbol);
   } else {
-    info->print_fn(info->stream, " <%s", section->name);
+    out.add(section->name);
     start = section->vma;
   }
   if (start > address) {
-    info->print_fn(info->stream, "-0x");
-    print_value_hex(start - address, info, true);
+    out.add("-0x");
+    add_value_hex(out, rec, start - address, true);
   } else if (start < address) {
-    info->print_fn(info->stream, "+0x");
-    print_value_hex(address - start, info, true);
+    out.add("+0x");
+    add_value_hex(out, rec, address - start, true);
   }
-  info->print_fn(info->stream, ">");
+  out.add('>');
   if (vexil.file_offsets)
-    info->print_fn(info->stream, " (File Offset: 0x%lx)",
-                   static_cast<unsigned long>(section->file_offset + (address - section->vma)));
+    out.format(" (File Offset: 0x%lx)",
+               static_cast<unsigned long>(section->file_offset + (address - section->vma)));
 }
 
-void print_address(vof_vma address, disassemble_info *info, bool skip_zeroes) {
+void add_address(text_line &out, vof_vma address, disassemble_info *info, bool skip_zeroes) {
   dumper_record &rec = record_of(info);
   if (sorted_symbols.empty()) {
-    info->print_fn(info->stream, "0x");
-    print_value_hex(address, info, skip_zeroes);
+    out.add("0x");
+    add_value_hex(out, rec, address, skip_zeroes);
     if (vexil.file_offsets && rec.section != nullptr)
-      info->print_fn(info->stream, " (File Offset: 0x%lx)",
-                     static_cast<unsigned long>(rec.section->file_offset +
-                                                (address - rec.section->vma)));
+      out.format(" (File Offset: 0x%lx)", static_cast<unsigned long>(rec.section->file_offset +
+                                                                   (address - rec.section->vma)));
     return;
   }
   asymbol *symbol = nullptr;
@@ -251,43 +243,25 @@ void print_address(vof_vma address, disassemble_info *info, bool skip_zeroes) {
   }
   if (symbol == nullptr)
     symbol = find_symbol_for_address(address, info, nullptr);
-  print_address_with_symbol(rec.file, rec.section, symbol, address, info, skip_zeroes);
+  add_address_with_symbol(out, rec, rec.section, symbol, address, skip_zeroes);
+}
+
+// The printer's stream is always the text_line of the instruction.
+int text_line_printf(void *stream, const char *format, ...) {
+  va_list args;
+  va_start(args, format);
+  int n = static_cast<text_line *>(stream)->vformat(format, args);
+  va_end(args);
+  return n;
 }
 
 void print_address_callback(uint64_t address, disassemble_info *info) {
-  print_address(address, info, !vexil.prefix_addresses);
+  add_address(*static_cast<text_line *>(info->stream), address, info, !vexil.prefix_addresses);
 }
 
 int symbol_at_address_callback(uint64_t address, disassemble_info *info) {
   asymbol *s = find_symbol_for_address(address, info, nullptr);
   return s != nullptr && symbol_address(s) == address;
-}
-
-int plain_printf(void *stream, const char *format, ...) {
-  va_list ap;
-  va_start(ap, format);
-  int n = std::vfprintf(static_cast<FILE *>(stream), format, ap);
-  va_end(ap);
-  return n;
-}
-
-int text_buffer_printf(void *stream, const char *format, ...) {
-  auto *text = static_cast<std::string *>(stream);
-  va_list ap, copy;
-  va_start(ap, format);
-  va_copy(copy, ap);
-  char small[128];
-  int n = std::vsnprintf(small, sizeof small, format, ap);
-  if (n >= 0 && static_cast<size_t>(n) < sizeof small) {
-    text->append(small, static_cast<size_t>(n));
-  } else if (n >= 0) {
-    std::string big(static_cast<size_t>(n) + 1, '\0');
-    std::vsnprintf(big.data(), big.size(), format, copy);
-    text->append(big.data(), static_cast<size_t>(n));
-  }
-  va_end(copy);
-  va_end(ap);
-  return n;
 }
 
 // Opens and indexes a source file; null on any failure.
@@ -420,12 +394,17 @@ void show_source_line(vof *file, vof_section *section, vof_vma offset) {
 }
 
 // A line address with the common leading characters cut and the rest of
-// its leading zeros blanked.
-std::string line_address(vof *file, vof_vma address, size_t skip_chars) {
-  std::string text = vma_text(file, address).substr(skip_chars);
-  for (size_t i = 0; i + 1 < text.size() && text[i] == '0'; ++i)
-    text[i] = ' ';
-  return text;
+// its leading zeros blanked, and the ":\t" after it.
+void add_line_address(text_line &out, const dumper_record &rec, vof_vma address,
+                      size_t skip_chars) {
+  vma_text text(rec, address);
+  std::string_view digits = text.view().substr(std::min(skip_chars, text.length));
+  size_t zeros = 0;
+  while (zeros + 1 < digits.size() && digits[zeros] == '0')
+    ++zeros;
+  out.add_spaces(zeros);
+  out.add(digits.substr(zeros));
+  out.add(":\t");
 }
 
 struct section_run {
@@ -458,47 +437,51 @@ int read_zero_section(uint64_t address, uint8_t *destination, uint32_t length,
   return 0;
 }
 
-void print_relocation_line(section_run &run, vof_reloc_entry *q) {
-  disassemble_info *info = run.info;
-  std::printf(vexil.wide ? "\t" : "\t\t\t");
-  print_value_hex(run.section->vma - run.reloc_base + q->address, info, true);
-  if (q->howto == nullptr)
-    std::printf(": *unknown*\t");
-  else if (q->howto->name != nullptr)
-    std::printf(": %s\t", q->howto->name);
-  else
-    std::printf(": %d\t", static_cast<int>(q->howto->type));
+void add_relocation_line(text_line &out, section_run &run, vof_reloc_entry *q) {
+  const dumper_record &rec = record_of(run.info);
+  out.add(vexil.wide ? "\t" : "\t\t\t");
+  add_value_hex(out, rec, run.section->vma - run.reloc_base + q->address, true);
+  if (q->howto == nullptr) {
+    out.add(": *unknown*\t");
+  } else if (q->howto->name != nullptr) {
+    out.add(": ");
+    out.add(q->howto->name);
+    out.add('\t');
+  } else {
+    out.format(": %d\t", static_cast<int>(q->howto->type));
+  }
   asymbol *symbol = q->symbol_ref != nullptr ? *q->symbol_ref : nullptr;
   if (symbol == nullptr)
-    std::printf("*unknown*");
+    out.add("*unknown*");
   else if (symbol->name != nullptr && *symbol->name != '\0')
-    print_symbol_name(run.file, nullptr, symbol);
+    add_symbol_name(out, run.file, symbol);
   else if (symbol->section != nullptr)
-    std::printf("%s", symbol->section->name);
+    out.add(symbol->section->name);
   else
-    std::printf("*unknown*");
+    out.add("*unknown*");
   if (q->addend != 0) {
     vof_vma addend = q->addend;
     if (static_cast<vof_signed_vma>(addend) < 0) {
-      std::printf("-0x");
+      out.add("-0x");
       addend = -addend;
     } else {
-      std::printf("+0x");
+      out.add("+0x");
     }
-    print_value_hex(addend, info, true);
+    add_value_hex(out, rec, addend, true);
   }
-  std::printf("\n");
+  out.add('\n');
 }
 
-void print_raw_chunks(const section_run &run, vof_size_type from, vof_size_type to, int chunk) {
+void add_raw_chunks(text_line &out, const section_run &run, vof_size_type from, vof_size_type to,
+                    int chunk) {
   bool little = run.info->shown_byte_order == disasm_endian_little;
   for (vof_size_type j = from; j < to; j += chunk) {
     int n = static_cast<int>(std::min<vof_size_type>(chunk, to - j));
     for (int k = 0; k < n; ++k) {
       int index = (chunk > 1 && little) ? n - 1 - k : k;
-      std::printf("%02x", byte_at(run, j + index));
+      out.add_hex(byte_at(run, j + index), 2);
     }
-    std::printf(" ");
+    out.add(' ');
   }
 }
 
@@ -513,7 +496,8 @@ void disassemble_bytes(section_run &run, vof_size_type start_offset, vof_size_ty
 
   size_t skip_chars = 0;
   if (!vexil.prefix_addresses) {
-    std::string end = vma_text(file, section->vma + section->size / opb);
+    vma_text text(rec, section->vma + section->size / opb);
+    std::string_view end = text.view();
     size_t zeros = 0;
     while (zeros < end.size() && end[zeros] == '0')
       ++zeros;
@@ -522,7 +506,10 @@ void disassemble_bytes(section_run &run, vof_size_type start_offset, vof_size_ty
     skip_chars = zeros == 0 ? 0 : ((zeros - 1) & ~size_t{3});
   }
 
-  std::string text;
+  // One step's output (its line or lines and the relocations under it),
+  // and the instruction or data text that goes after the raw bytes.
+  text_line out;
+  text_line text;
   info->result_valid = 0;
   vof_size_type addr_offset = start_offset;
   int octets = 0;
@@ -532,38 +519,44 @@ void disassemble_bytes(section_run &run, vof_size_type start_offset, vof_size_ty
     octets = 0;
     bool need_newline = false;
     vof_size_type here = addr_offset * opb, end = stop_offset * opb;
-    vof_size_type z = run.data != nullptr ? here : end;
-    while (z < end && run.data[z] == 0)
-      ++z;
+    // A run of zeros is looked for only where it could be skipped: scanning
+    // at every instruction made -z, and a long run after a branch,
+    // quadratic in the run's length.
     bool delay_slot_pending = info->result_valid && info->delay_slot_count > 0;
-    if (!vexil.disassemble_zeroes && !delay_slot_pending &&
-        (z - here >= static_cast<vof_size_type>(skip_zeroes_inside) ||
-         (z == end && z - here < static_cast<vof_size_type>(skip_zeroes_at_end)))) {
+    bool skip_run = false;
+    vof_size_type z = here;
+    if (!vexil.disassemble_zeroes && !delay_slot_pending) {
+      z = run.data != nullptr ? here : end;
+      while (z < end && run.data[z] == 0)
+        ++z;
+      skip_run = z - here >= static_cast<vof_size_type>(skip_zeroes_inside) ||
+                 (z == end && z - here < static_cast<vof_size_type>(skip_zeroes_at_end));
+    }
+    if (skip_run) {
       vof_size_type skip = z - here;
       if (z < end)
         skip &= ~vof_size_type{3};
       z = here + skip;
       if (vexil.file_offsets && z / opb < stop_offset)
-        std::printf("\t... (skipping %d zeroes, resuming at file offset: 0x%lx)\n",
-                    static_cast<int>(skip / opb),
-                    static_cast<unsigned long>(section->file_offset + z / opb));
+        out.format("\t... (skipping %d zeroes, resuming at file offset: 0x%lx)\n",
+                   static_cast<int>(skip / opb),
+                   static_cast<unsigned long>(section->file_offset + z / opb));
       else
-        std::printf("\t...\n");
+        out.add("\t...\n");
       octets = static_cast<int>(skip);
     } else {
       if (vexil.line_numbers || vexil.with_source)
         show_source_line(file, section, addr_offset);
       if (vexil.prefix_addresses) {
         rec.require_section = true;
-        print_address(section->vma + addr_offset, info, false);
+        add_address(out, section->vma + addr_offset, info, false);
         rec.require_section = false;
-        std::printf(" ");
+        out.add(' ');
       } else {
-        std::printf("%s:\t", line_address(file, section->vma + addr_offset, skip_chars).c_str());
+        add_line_address(out, rec, section->vma + addr_offset, skip_chars);
       }
       text.clear();
       if (instructions) {
-        info->print_fn = text_buffer_printf;
         info->stream = &text;
         info->bytes_per_line = 0;
         info->bytes_per_chunk = 0;
@@ -585,13 +578,14 @@ void disassemble_bytes(section_run &run, vof_size_type start_offset, vof_size_ty
           info->stop_address = section->vma + stop_offset;
         octets = run.printer(section->vma + addr_offset, info);
         info->stop_address = 0;
-        info->print_fn = plain_printf;
-        info->stream = stdout;
         if (vexil.insn_width == 0 && info->bytes_per_line != 0)
           octets_per_line = info->bytes_per_line;
         if (octets < static_cast<int>(opb)) {
-          if (!text.empty())
-            std::printf("%s\n", text.c_str());
+          if (!text.empty()) {
+            out.add(text.str());
+            out.add('\n');
+          }
+          out.write(stdout);
           if (octets >= 0) {
             tool_error("disassemble_fn returned length %d", octets);
             vexil.exit_status = 1;
@@ -603,10 +597,9 @@ void disassemble_bytes(section_run &run, vof_size_type start_offset, vof_size_ty
         if (addr_offset + n / opb > stop_offset)
           n = (stop_offset - addr_offset) * opb;
         octets = static_cast<int>(n);
-        for (vof_size_type j = here; j < here + n; ++j)
-        {
+        for (vof_size_type j = here; j < here + n; ++j) {
           uint8_t b = byte_at(run, j);
-          text += (b >= 0x20 && b <= 0x7e) ? static_cast<char>(b) : '.';
+          text.add((b >= 0x20 && b <= 0x7e) ? static_cast<char>(b) : '.');
         }
       }
 
@@ -616,27 +609,24 @@ void disassemble_bytes(section_run &run, vof_size_type start_offset, vof_size_ty
         vof_size_type first_part = (vexil.wide || vexil.prefix_addresses)
                                        ? static_cast<vof_size_type>(octets)
                                        : std::min<vof_size_type>(octets_per_line, octets);
-        print_raw_chunks(run, here, here + first_part, chunk);
+        add_raw_chunks(out, run, here, here + first_part, chunk);
         for (vof_size_type pb = first_part; pb < static_cast<vof_size_type>(octets_per_line);
-             pb += chunk) {
-          for (int k = 0; k < chunk; ++k)
-            std::printf("  ");
-          std::printf(" ");
-        }
-        std::printf(instructions ? "\t" : "    ");
-        std::printf("%s", text.c_str());
+             pb += chunk)
+          out.add_spaces(2 * static_cast<size_t>(chunk) + 1);
+        out.add(instructions ? "\t" : "    ");
+        out.add(text.str());
         for (vof_size_type pb = first_part; pb < static_cast<vof_size_type>(octets);
              pb += octets_per_line) {
-          std::printf("\n%s:\t",
-                      line_address(file, section->vma + addr_offset + pb / opb, skip_chars).c_str());
+          out.add('\n');
+          add_line_address(out, rec, section->vma + addr_offset + pb / opb, skip_chars);
           vof_size_type upto = std::min<vof_size_type>(pb + octets_per_line, octets);
-          print_raw_chunks(run, here + pb, here + upto, chunk);
+          add_raw_chunks(out, run, here + pb, here + upto, chunk);
         }
       } else {
-        std::printf("%s", text.c_str());
+        out.add(text.str());
       }
       if (!vexil.wide)
-        std::printf("\n");
+        out.add('\n');
       else
         need_newline = true;
     }
@@ -644,19 +634,20 @@ void disassemble_bytes(section_run &run, vof_size_type start_offset, vof_size_ty
     vof_vma after = run.reloc_base + addr_offset + static_cast<vof_size_type>(octets) / opb;
     while (run.next_reloc < run.reloc_count && run.relocs[run.next_reloc]->address < after) {
       if (vexil.relocs || vexil.dynamic_relocs) {
-        print_relocation_line(run, run.relocs[run.next_reloc]);
+        add_relocation_line(out, run, run.relocs[run.next_reloc]);
         need_newline = false;
       }
       ++run.next_reloc;
     }
     if (need_newline)
-      std::printf("\n");
+      out.add('\n');
+    out.write(stdout);
     addr_offset += static_cast<vof_size_type>(octets) / opb;
   }
 }
 
 vof_vma sign_adjust(vof *file, vof_vma address) {
-  if (vof_is_elf(file) && vof_sign_extends_vma(file) > 0) {
+  if (vof_flavour_of(file) == FLAVOUR_ELF && vof_sign_extends_vma(file) > 0) {
     int bits = vof_arch_size(file);
     if (bits < 64) {
       vof_vma sign = vof_vma{1} << (bits - 1);
@@ -680,7 +671,7 @@ void disassemble_section(vof *file, vof_section *section, disassemble_info *info
   dumper_record &rec = record_of(info);
 
   section_run run{file, section, info, printer, nullptr, nullptr, 0, 0, 0};
-  vof_reloc_entry **own_relocs = nullptr;
+  checked_array<vof_reloc_entry *> own_relocs;
   if (rec.dynamic_relocs != nullptr) {
     run.relocs = rec.dynamic_relocs;
     run.reloc_count = rec.dynamic_reloc_count;
@@ -690,15 +681,16 @@ void disassemble_section(vof *file, vof_section *section, disassemble_info *info
     if (storage < 0)
       vof_error_fatal(vof_get_archive_filename(file));
     if (storage > 0) {
-      own_relocs = static_cast<vof_reloc_entry **>(checked_malloc(static_cast<size_t>(storage)));
-      int64_t count = vof_read_section_relocs(file, section, own_relocs, vexil_syms.symbols);
+      own_relocs = checked_array<vof_reloc_entry *>::for_bytes(static_cast<size_t>(storage));
+      int64_t count =
+          vof_read_section_relocs(file, section, own_relocs.data(), vexil_syms.symbols);
       if (count < 0)
         vof_error_fatal(vof_get_archive_filename(file));
-      std::stable_sort(own_relocs, own_relocs + count,
+      std::stable_sort(own_relocs.data(), own_relocs.data() + count,
                        [](const vof_reloc_entry *a, const vof_reloc_entry *b) {
                          return a->address < b->address;
                        });
-      run.relocs = own_relocs;
+      run.relocs = own_relocs.data();
       run.reloc_count = static_cast<long>(count);
     }
   }
@@ -718,7 +710,6 @@ void disassemble_section(vof *file, vof_section *section, disassemble_info *info
       tool_error("Reading section %s failed because: %s", section->name,
                  vof_error_text(vof_last_error()));
       vexil.exit_status = 1;
-      std::free(own_relocs);
       return;
     }
     run.data = data.data();
@@ -759,9 +750,11 @@ void disassemble_section(vof *file, vof_section *section, disassemble_info *info
       info->symtab_pos = -1;
     }
     if (!vexil.prefix_addresses) {
-      std::printf("\n");
-      print_address_with_symbol(file, section, symbol, address, info, false);
-      std::printf(":\n");
+      text_line heading;
+      heading.add('\n');
+      add_address_with_symbol(heading, rec, section, symbol, address, false);
+      heading.add(":\n");
+      heading.write(stdout);
     }
     asymbol *next = nullptr;
     if (symbol != nullptr && symbol_address(symbol) > address) {
@@ -782,9 +775,10 @@ void disassemble_section(vof *file, vof_section *section, disassemble_info *info
       block_end = stop;
     if (block_end > stop || block_end <= addr_offset)
       block_end = stop;
-    bool instructions = vexil.disassemble_all || symbol == nullptr || symbol->section != section ||
-                        symbol_address(symbol) > address || (symbol->flags & SYM_FUNCTION) ||
-                        ((symbol->flags & SYM_OBJECT) == 0 && !is_marker(symbol->name));
+    bool instructions =
+        vexil.disassemble_all || symbol == nullptr || symbol->section != section ||
+        symbol_address(symbol) > address || (symbol->flags & SYM_FUNCTION) ||
+        ((symbol->flags & SYM_OBJECT) == 0 && !symbol_has_compiler_mark(symbol->name));
     disassemble_bytes(run, addr_offset, block_end, instructions);
     addr_offset = block_end;
     symbol = next;
@@ -792,7 +786,6 @@ void disassemble_section(vof *file, vof_section *section, disassemble_info *info
   info->buffer = nullptr;
   info->section = nullptr;
   info->read_memory = read_insn_from_buffer;
-  std::free(own_relocs);
 }
 
 }  // namespace
@@ -850,7 +843,9 @@ void disassemble_object(vof *file) {
   dumper_record rec;
   rec.file = file;
   disassemble_info info;
-  setup_disassemble_info(&info, stdout, plain_printf);
+  rec.vma_digits = vma_digits(file);
+  text_line no_stream;
+  setup_disassemble_info(&info, &no_stream, text_line_printf);
   info.caller_data = &rec;
   info.print_address = print_address_callback;
   info.symbol_at_address = symbol_at_address_callback;
@@ -871,20 +866,22 @@ void disassemble_object(vof *file) {
     info.endian = disasm_endian_unknown;
   prepare_disassembler_for_target(&info);
 
-  vof_reloc_entry **dynamic = nullptr;
+  checked_array<vof_reloc_entry *> dynamic;
   if (vexil.dynamic_relocs) {
     int64_t storage = file->vector->op_dynamic_reloc_size(file);
     if (storage < 0)
       vof_error_fatal(vof_get_archive_filename(file));
     if (storage > 0) {
-      dynamic = static_cast<vof_reloc_entry **>(checked_malloc(static_cast<size_t>(storage)));
-      int64_t n = file->vector->op_read_dynamic_relocs(file, dynamic, vexil_syms.dynamic_symbols);
+      dynamic = checked_array<vof_reloc_entry *>::for_bytes(static_cast<size_t>(storage));
+      int64_t n =
+          file->vector->op_read_dynamic_relocs(file, dynamic.data(), vexil_syms.dynamic_symbols);
       if (n < 0)
         vof_error_fatal(vof_get_archive_filename(file));
-      std::stable_sort(dynamic, dynamic + n, [](const vof_reloc_entry *a, const vof_reloc_entry *b) {
+      std::stable_sort(dynamic.data(), dynamic.data() + n,
+                       [](const vof_reloc_entry *a, const vof_reloc_entry *b) {
         return a->address < b->address;
       });
-      rec.dynamic_relocs = dynamic;
+      rec.dynamic_relocs = dynamic.data();
       rec.dynamic_reloc_count = static_cast<long>(n);
     }
   }
@@ -893,7 +890,6 @@ void disassemble_object(vof *file) {
   info.symtab_size = static_cast<int>(sorted_symbols.size());
   for (vof_section *s = vof_first_section(file); s != nullptr; s = s->next)
     disassemble_section(file, s, &info, printer);
-  std::free(dynamic);
   sorted_symbols.clear();
   file->vector = original_vector;
 }

@@ -1,18 +1,20 @@
 // The object dumper's reports other than disassembly: file header, section
 // table, symbol tables, relocation records, section contents, raw stabs and
-// converted debugging information.  All of them go to standard output.
+// converted debugging information.  All of them go to standard output; the
+// reports with a line per record or per 16 bytes build each line whole.
 #include <algorithm>
-#include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "kitra/common/tool_report.h"
 #include "kitra/vexil.h"
-#include "libmoru/alloc.h"
 #include "libmoru/demangle.h"
-#include "vof/elf/elf_vof.h"
+#include "vof/elf_info.h"
+#include "vof/support/bytes.h"
 
 namespace {
 
@@ -94,8 +96,8 @@ void print_section_relocations(vof *file, vof_section *section) {
     std::printf(" (none)\n\n");
     return;
   }
-  auto **records = static_cast<vof_reloc_entry **>(checked_malloc(static_cast<size_t>(storage)));
-  int64_t count = vof_read_section_relocs(file, section, records, vexil_syms.symbols);
+  auto records = checked_array<vof_reloc_entry *>::for_bytes(static_cast<size_t>(storage));
+  int64_t count = vof_read_section_relocs(file, section, records.data(), vexil_syms.symbols);
   if (count < 0) {
     std::printf("\n");
     tool_error("failed to read relocs in: %s", vof_get_archive_filename(file));
@@ -105,10 +107,9 @@ void print_section_relocations(vof *file, vof_section *section) {
     std::printf(" (none)\n\n");
   } else {
     std::printf("\n");
-    print_relocation_list(file, section, records, static_cast<long>(count));
+    print_relocation_list(file, section, records.data(), static_cast<long>(count));
     std::printf("\n\n");
   }
-  std::free(records);
 }
 
 // Source position state of one relocation list.
@@ -149,9 +150,7 @@ void show_relocation_position(vof *file, vof_section *section, vof_vma address,
   last.file = last.have_file ? file_name : "";
 }
 
-bool is_sparc_v9_elf(vof *file) {
-  return vof_is_elf(file) && elf_data_of(file)->header.e_machine == 43;
-}
+bool is_sparc_v9_elf(vof *file) { return vof_elf_machine(file) == 43; }
 
 bool howto_named(const vof_reloc_entry *r, const char *name) {
   return r->howto != nullptr && r->howto->name != nullptr && std::strcmp(r->howto->name, name) == 0;
@@ -169,11 +168,12 @@ void print_section_contents(vof *file, vof_section *section) {
     std::printf("  (Starting at file offset: 0x%lx)",
                 static_cast<unsigned long>(section->file_offset + start));
   std::printf("\n");
-  uint8_t *data = nullptr;
-  if (!vof_get_full_section_contents(file, section, &data)) {
+  uint8_t *block = nullptr;
+  bool read = vof_get_full_section_contents(file, section, &block);
+  std::unique_ptr<uint8_t, free_deleter> data(block);
+  if (!read) {
     tool_error("Reading section %s failed because: %s", section->name,
                vof_error_text(vof_last_error()));
-    std::free(data);
     return;
   }
   auto digits = [](vof_vma v) {
@@ -186,46 +186,53 @@ void print_section_contents(vof *file, vof_section *section) {
   width = std::max(width, digits(section->vma + start));
   width = std::max(width, digits(section->vma + stop - 1));
   vof_size_type octets_stop = stop * opb;
+  static constexpr char kHex[] = "0123456789abcdef";
+  // One line: the address, 16 bytes in hex in groups of four, the same
+  // bytes as text.  The address is at most 16 digits.
+  char line[128];
   for (vof_size_type addr_offset = start; addr_offset < stop; addr_offset += 16 / opb) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%0*" PRIx64, width,
-                  static_cast<uint64_t>(section->vma + addr_offset));
-    size_t len = std::strlen(text);
-    std::printf(" %s ", text + (len > static_cast<size_t>(width) ? len - width : 0));
+    size_t n = 0;
+    line[n++] = ' ';
+    vof_vma address = section->vma + addr_offset;
+    for (int shift = 4 * (width - 1); shift >= 0; shift -= 4)
+      line[n++] = kHex[(address >> shift) & 0xf];
+    line[n++] = ' ';
     vof_size_type first = addr_offset * opb;
     for (vof_size_type j = first; j < first + 16; ++j) {
-      if (j < octets_stop)
-        std::printf("%02x", data[j]);
-      else
-        std::printf("  ");
+      if (j < octets_stop) {
+        line[n++] = kHex[block[j] >> 4];
+        line[n++] = kHex[block[j] & 0xf];
+      } else {
+        line[n++] = ' ';
+        line[n++] = ' ';
+      }
       if ((j & 3) == 3)
-        std::printf(" ");
+        line[n++] = ' ';
     }
-    std::printf(" ");
+    line[n++] = ' ';
     for (vof_size_type j = first; j < first + 16; ++j) {
       if (j >= octets_stop)
-        std::putchar(' ');
+        line[n++] = ' ';
       else
-        std::putchar(data[j] >= 0x20 && data[j] <= 0x7e ? data[j] : '.');
+        line[n++] = block[j] >= 0x20 && block[j] <= 0x7e ? static_cast<char>(block[j]) : '.';
     }
-    std::printf("\n");
+    line[n++] = '\n';
+    std::fwrite(line, 1, n, stdout);
   }
-  std::free(data);
 }
 
-// Whole contents of the named section, or null (with a message when the
-// section exists but cannot be read).
-uint8_t *read_whole_section(vof *file, const char *name, vof_size_type *size) {
+// Whole contents of the named section; false (with a message when the
+// section exists but cannot be read) when there are none.
+bool read_whole_section(vof *file, const char *name, std::vector<uint8_t> &data) {
   vof_section *section = vof_section_by_name(file, name);
   if (section == nullptr) {
     std::printf("No %s section present\n\n", name);
-    return nullptr;
+    return false;
   }
-  uint8_t *data = nullptr;
   bool fits = section->size <= vof_effective_file_size(file);
   if (fits) {
-    data = static_cast<uint8_t *>(checked_malloc(section->size ? section->size : 1));
-    fits = vof_get_section_contents(file, section, data, 0, section->size);
+    data.resize(static_cast<size_t>(section->size));
+    fits = vof_get_section_contents(file, section, data.data(), 0, section->size);
   } else {
     vof_set_error(vof_error_file_truncated);
   }
@@ -233,11 +240,10 @@ uint8_t *read_whole_section(vof *file, const char *name, vof_size_type *size) {
     tool_error("reading %s section of %s failed: %s", name, vof_get_archive_filename(file),
                vof_error_text(vof_last_error()));
     vexil.exit_status = 1;
-    std::free(data);
-    return nullptr;
+    data.clear();
+    return false;
   }
-  *size = section->size;
-  return data;
+  return true;
 }
 
 bool is_stabs_section_name(const char *name, const char *stabs) {
@@ -247,58 +253,73 @@ bool is_stabs_section_name(const char *name, const char *stabs) {
   return name[n] == '\0' || (name[n] == '.' && name[n + 1] >= '0' && name[n + 1] <= '9');
 }
 
+// The string at `offset` of a string section, up to its NUL or the end of
+// the section.
+std::string_view string_at(const vof_cursor &strings, vof_vma offset) {
+  std::span<const uint8_t> rest = strings.view().subspan(static_cast<size_t>(offset));
+  const void *nul = std::memchr(rest.data(), 0, rest.size());
+  size_t length = rest.size();
+  if (nul != nullptr)
+    length = static_cast<size_t>(static_cast<const uint8_t *>(nul) - rest.data());
+  return {reinterpret_cast<const char *>(rest.data()), length};
+}
+
 void dump_stabs_pair(vof *file, const char *stabs_name, const char *strings_name) {
-  uint8_t *strings = nullptr;
-  vof_size_type strings_size = 0;
+  std::vector<uint8_t> strings;
+  bool have_strings = false;
   vof_vma next_base = 0, base = 0;
   bool big = vof_header_big_endian(file);
+  int digits = vma_digits(file);
   for (vof_section *s = vof_first_section(file); s != nullptr; s = s->next) {
     if (!is_stabs_section_name(s->name, stabs_name))
       continue;
-    if (strings == nullptr) {
-      strings = read_whole_section(file, strings_name, &strings_size);
-      if (strings == nullptr)
+    if (!have_strings) {
+      have_strings = read_whole_section(file, strings_name, strings);
+      if (!have_strings)
         continue;
     }
-    vof_size_type size = 0;
-    uint8_t *stabs = read_whole_section(file, s->name, &size);
-    if (stabs == nullptr)
+    std::vector<uint8_t> stabs;
+    if (!read_whole_section(file, s->name, stabs))
       continue;
     std::printf("Contents of %s section:\n\n", s->name);
     std::printf("Symnum n_type n_othr n_desc n_value  n_strx String\n");
-    long number = -1;
-    for (vof_size_type at = 0; at + 12 <= size; at += 12, ++number) {
-      const uint8_t *e = stabs + at;
-      vof_vma strx = big ? vof_get_be32(e) : vof_get_le32(e);
-      int type = e[4], other = e[5];
-      int desc = static_cast<int16_t>(big ? vof_get_be16(e + 6) : vof_get_le16(e + 6));
-      vof_vma value = big ? vof_get_be32(e + 8) : vof_get_le32(e + 8);
-      std::printf("\n%-6ld ", number);
+    vof_cursor strings_view(strings.data(), strings.size(), big);
+    vof_cursor entries(stabs.data(), stabs.size(), big);
+    text_line out;
+    // Twelve bytes an entry: string offset, type, other, description and
+    // value; a partial entry at the end is not shown.
+    for (long number = -1; entries.remaining() >= 12; ++number) {
+      vof_vma strx = entries.u32();
+      int type = entries.u8();
+      int other = entries.u8();
+      int desc = entries.s16();
+      vof_vma value = entries.u32();
+      out.format("\n%-6ld ", number);
       if (const char *name = vof_stab_type_name(type))
-        std::printf("%-6s", name);
+        out.add_left(name, 6);
       else if (type == 0)
-        std::printf("HdrSym");
+        out.add("HdrSym");
       else
-        std::printf("%-6d", type);
-      std::printf(" %-6d %-6d ", other, desc);
-      vof_print_vma(file, stdout, value);
-      std::printf(" %-6lu", static_cast<unsigned long>(strx));
+        out.format("%-6d", type);
+      out.format(" %-6d %-6d ", other, desc);
+      out.add_hex(value, digits);
+      out.format(" %-6lu", static_cast<unsigned long>(strx));
       if (type == 0) {
         base = next_base;
         next_base += value;
       } else {
         vof_vma offset = strx + base;
-        if (offset < strings_size)
-          std::printf(" %.*s", static_cast<int>(strings_size - offset),
-                      reinterpret_cast<const char *>(strings + offset));
-        else
-          std::printf(" *");
+        if (offset < strings.size()) {
+          out.add(' ');
+          out.add(string_at(strings_view, offset));
+        } else {
+          out.add(" *");
+        }
       }
+      out.write(stdout);
     }
     std::printf("\n\n");
-    std::free(stabs);
   }
-  std::free(strings);
 }
 
 }  // namespace
@@ -388,18 +409,18 @@ void print_dynamic_relocations(vof *file) {
     std::printf(" (none)\n\n");
     return;
   }
-  auto **records = static_cast<vof_reloc_entry **>(checked_malloc(static_cast<size_t>(storage)));
-  int64_t count = file->vector->op_read_dynamic_relocs(file, records, vexil_syms.dynamic_symbols);
+  auto records = checked_array<vof_reloc_entry *>::for_bytes(static_cast<size_t>(storage));
+  int64_t count =
+      file->vector->op_read_dynamic_relocs(file, records.data(), vexil_syms.dynamic_symbols);
   if (count < 0)
     vof_error_fatal(vof_get_archive_filename(file));
   if (count == 0) {
     std::printf(" (none)\n\n");
   } else {
     std::printf("\n");
-    print_relocation_list(file, nullptr, records, static_cast<long>(count));
+    print_relocation_list(file, nullptr, records.data(), static_cast<long>(count));
     std::printf("\n\n");
   }
-  std::free(records);
 }
 
 void print_relocation_list(vof *file, vof_section *section, vof_reloc_entry **records,
@@ -413,6 +434,8 @@ void print_relocation_list(vof *file, vof_section *section, vof_reloc_entry **re
   std::printf("OFFSET %*s TYPE %*s VALUE \n", address_pad, "", 12, "");
   list_position last;
   bool olo10_file = is_sparc_v9_elf(file);
+  int digits = vma_digits(file);
+  text_line out;
   for (long i = 0; i < count && records[i] != nullptr; ++i) {
     vof_reloc_entry *r = records[i];
     if (vexil.start_address != vexil_no_address && r->address < vexil.start_address)
@@ -421,43 +444,50 @@ void print_relocation_list(vof *file, vof_section *section, vof_reloc_entry **re
       continue;
     if (vexil.line_numbers && section != nullptr)
       show_relocation_position(file, section, r->address, last);
-    vof_print_vma(file, stdout, r->address);
+    out.add_hex(r->address, digits);
     vof_vma second_addend = 0;
+    out.add(' ');
     if (r->howto == nullptr) {
-      std::printf(" *unknown*         ");
+      out.add("*unknown*         ");
     } else if (olo10_file && i + 1 < count && howto_named(r, "R_SPARC_LO10") &&
                records[i + 1] != nullptr && howto_named(records[i + 1], "R_SPARC_13") &&
                records[i + 1]->address == r->address) {
-      std::printf(" %-16s  ", "R_SPARC_OLO10");
+      out.add_left("R_SPARC_OLO10", 16);
+      out.add("  ");
       second_addend = records[i + 1]->addend;
       ++i;
     } else if (r->howto->name != nullptr) {
-      std::printf(" %-16s  ", r->howto->name);
+      out.add_left(r->howto->name, 16);
+      out.add("  ");
     } else {
-      std::printf(" %-16d  ", static_cast<int>(r->howto->type));
+      out.format("%-16d  ", static_cast<int>(r->howto->type));
     }
     asymbol *symbol = r->symbol_ref != nullptr ? *r->symbol_ref : nullptr;
-    if (symbol != nullptr && symbol->name != nullptr && *symbol->name != '\0')
-      print_symbol_name(file, nullptr, symbol);
-    else if (symbol != nullptr && symbol->section != nullptr)
-      std::printf("[%s]", symbol->section->name);
-    else
-      std::printf("*unknown*");
+    if (symbol != nullptr && symbol->name != nullptr && *symbol->name != '\0') {
+      add_symbol_name(out, file, symbol);
+    } else if (symbol != nullptr && symbol->section != nullptr) {
+      out.add('[');
+      out.add(symbol->section->name);
+      out.add(']');
+    } else {
+      out.add("*unknown*");
+    }
     if (r->addend != 0) {
       vof_vma addend = r->addend;
       if (static_cast<vof_signed_vma>(addend) < 0) {
-        std::printf("-0x");
+        out.add("-0x");
         addend = -addend;
       } else {
-        std::printf("+0x");
+        out.add("+0x");
       }
-      vof_print_vma(file, stdout, addend);
+      out.add_hex(addend, digits);
     }
     if (second_addend != 0) {
-      std::printf("+0x");
-      vof_print_vma(file, stdout, second_addend);
+      out.add("+0x");
+      out.add_hex(second_addend, digits);
     }
-    std::printf("\n");
+    out.add('\n');
+    out.write(stdout);
   }
 }
 
@@ -493,13 +523,13 @@ void dump_all_stabs(vof *file) {
     dump_stabs_pair(file, pair[0], pair[1]);
 }
 
-void print_symbol_name(vof *file, disassemble_info *info, asymbol *symbol) {
+void add_symbol_name(text_line &out, vof *file, asymbol *symbol) {
   const char *name = symbol->name != nullptr ? symbol->name : "";
-  char *demangled = nullptr;
+  std::unique_ptr<char, free_deleter> demangled;
   if (vexil.demangle && *name != '\0') {
-    demangled = vof_demangle_symbol(file, name, demangle_options);
+    demangled.reset(vof_demangle_symbol(file, name, demangle_options));
     if (demangled != nullptr)
-      name = demangled;
+      name = demangled.get();
   }
   bool hidden = false;
   const char *version = nullptr;
@@ -507,14 +537,15 @@ void print_symbol_name(vof *file, disassemble_info *info, asymbol *symbol) {
     version = symbol->owner->vector->op_symbol_version_string(symbol->owner, symbol, &hidden);
   if (vof_is_und_section(symbol->section))
     hidden = true;
-  if (info != nullptr) {
-    info->print_fn(info->stream, "%s", name);
-    if (version != nullptr && *version != '\0')
-      info->print_fn(info->stream, hidden ? "@%s" : "@@%s", version);
-  } else {
-    std::printf("%s", name);
-    if (version != nullptr && *version != '\0')
-      std::printf(hidden ? "@%s" : "@@%s", version);
+  out.add(name);
+  if (version != nullptr && *version != '\0') {
+    out.add(hidden ? "@" : "@@");
+    out.add(version);
   }
-  std::free(demangled);
+}
+
+int vma_digits(vof *file) {
+  char text[40];
+  vof_format_vma(file, text, 0);
+  return static_cast<int>(std::strlen(text));
 }

@@ -628,18 +628,16 @@ dc_t *parser::lambda() {
   if (!params || !check('E')) return nullptr;
   int num = compact_number();
   if (num < 0) return nullptr;
-  dc_t *ret = make_node_num(DCK_LAMBDA, params, num);
-  if (!add_sub(ret)) return nullptr;
-  return ret;
+  // Not a substitution candidate by itself: the name that holds it is.
+  return make_node_num(DCK_LAMBDA, params, num);
 }
 
 dc_t *parser::unnamed_type() {
   advance(2);  // "Ut"
   int num = compact_number();
   if (num < 0) return nullptr;
-  dc_t *ret = make_number_node(DCK_UNNAMED_TYPE, num);
-  if (!add_sub(ret)) return nullptr;
-  return ret;
+  // As for a lambda, only the enclosing name is a candidate.
+  return make_number_node(DCK_UNNAMED_TYPE, num);
 }
 
 const demangle_operator_info *find_operator(char c1, char c2) {

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "libmoru/alloc.h"
+#include "libmoru/cplus_demangle_old.h"
 #include "libmoru/demangle.h"
 #include "libmoru/strutil.h"
 
@@ -67,8 +68,11 @@ char *demangle_by_style(const char *name, int options)
     return nullptr;
   if (current_demangling_style == no_demangling)
     return checked_strdup(name);
-  if ((options & DEMANGLE_STYLE_MASK) == 0)
-    options |= current_demangling_style & DEMANGLE_STYLE_MASK;
+  // The tools may select one of the older styles; symbols demangled
+  // through the object-file library must then follow it as well.
+  constexpr int known_styles = DEMANGLE_STYLE_MASK | DEMANGLE_OLD_STYLE_MASK;
+  if ((options & known_styles) == 0)
+    options |= current_demangling_style & known_styles;
 
   if (options & (DEMANGLE_TOLK_V3 | DEMANGLE_AUTO | DEMANGLE_RUST)) {
     char *text = demangle_itanium_name(name, options);
@@ -96,6 +100,8 @@ char *demangle_by_style(const char *name, int options)
     return decode_ada_name(name, options);
   if (options & DEMANGLE_DLANG)
     return demangle_d_symbol(name, options);
+  if (options & DEMANGLE_OLD_STYLE_MASK)
+    return demangle_old_style_name(name, options);
   return nullptr;
 }
 

@@ -19,3 +19,11 @@ echo "call _ZN3abc3getEv" | "${prefix}nemka"
 echo
 echo "Its code, disassembled with relocations:"
 "${prefix}vexil" -d -r "$example"
+echo
+echo "An archive of the bundled objects, its members and its index:"
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+"${prefix}ar" rcs "$scratch/libdemo.a" kitra/tests/data/hello.o kitra/tests/data/cxx.o \
+  kitra/tests/data/debug.o
+"${prefix}ar" t "$scratch/libdemo.a"
+"${prefix}nm" -s "$scratch/libdemo.a"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and tests need, when missing.
 set -euo pipefail
-packages=(cmake ninja-build g++ make python3 libgtest-dev zlib1g-dev ccache libbenchmark-dev)
+packages=(cmake ninja-build g++ make python3 libgtest-dev zlib1g-dev ccache libbenchmark-dev
+          qemu-system-sparc)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,25 +1,14 @@
-// The tools' one demangling entry point and their table of demangling
-// styles.  Itanium, Java, Ada and D names go to the utility library's
-// decoders; the older C++ encodings have their own decoder here.
+// The tools' table of demangling styles and its selection.  The entry
+// point itself, demangle_any_style, and the style bits of the older C++
+// encodings come from the utility library, whose symbol demangling must
+// follow the same styles.
 #pragma once
 
 #include <iterator>
 #include <span>
 
+#include "libmoru/cplus_demangle_old.h"
 #include "libmoru/demangle.h"
-
-// Style bits of the older encodings, beside the utility library's option
-// and style bits (DEMANGLE_PARAMS, DEMANGLE_AUTO, ...).
-enum : int {
-  DEMANGLE_STYLE_TOLK = 0x200,
-  DEMANGLE_STYLE_LUCID = 0x400,
-  DEMANGLE_STYLE_ARM = 0x800,
-  DEMANGLE_STYLE_HP = 0x1000,
-  DEMANGLE_STYLE_EDG = 0x2000,
-  DEMANGLE_STYLE_VAZA = 0x8000,
-  // Every style bit the tools know, Java's 0x4 included.
-  DEMANGLE_TOOL_STYLE_MASK = 0x1FF04,
-};
 
 struct tool_demangling_style {
   const char *name;  // null in the end row
@@ -56,8 +45,3 @@ int tool_demangling_style_from_name(const char *name);
 // current style is the utility library's, so the object-file library's
 // symbol demangling follows it too.
 int select_tool_demangling_style(int code);
-
-// The demangled name as a new heap text (free with free), or null when the
-// name is not mangled in the style in force.  With the current style
-// "none" the name comes back as a copy.
-char *demangle_any_style(const char *mangled, int options);

@@ -1,5 +1,5 @@
 // Reporting and small support routines shared by the object-file tools.
-// The only state is the program name and the archive display-name buffer.
+// The only state is the archive display-name buffer.
 #include "kitra/common/tool_report.h"
 
 #include <sys/stat.h>
@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <clocale>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -15,21 +14,11 @@
 #include <vector>
 
 #include "libmoru/alloc.h"
-#include "libmoru/argv.h"
 #include "libmoru/exit_cleanup.h"
 #include "libmoru/pex.h"
 #include "libmoru/strutil.h"
 
-const char *program_name = nullptr;
-
 namespace {
-
-// Notice printed under the version line.
-constexpr const char *kCopyrightNotice = "Copyright (C) 2026 The TOLK project.\n";
-constexpr const char *kLicenceNotice =
-    "This program is free software; you may redistribute it under the terms of\n"
-    "the licence that comes with the TOLK toolchain.\n"
-    "This program has absolutely no warranty.\n";
 
 constexpr const char *kTempTail = "stXXXXXX";
 
@@ -39,11 +28,6 @@ constexpr int kLastArchCode = 91;
 
 char *archive_name_buffer = nullptr;
 size_t archive_name_capacity = 0;
-
-void report_prefix() {
-  std::fflush(stdout);
-  std::fprintf(stderr, "%s: ", program_name);
-}
 
 const char *endian_text(int order) {
   switch (order) {
@@ -89,27 +73,6 @@ vof *open_scratch_object(const char *scratch, const char *target, bool &failed) 
 
 }  // namespace
 
-void tool_vreport(const char *format, va_list args) {
-  report_prefix();
-  std::vfprintf(stderr, format, args);
-  std::fputc('\n', stderr);
-}
-
-void tool_error(const char *format, ...) {
-  va_list args;
-  va_start(args, format);
-  tool_vreport(format, args);
-  va_end(args);
-}
-
-void tool_fatal(const char *format, ...) {
-  va_list args;
-  va_start(args, format);
-  tool_vreport(format, args);
-  va_end(args);
-  exit_with_cleanup(1);
-}
-
 void vof_error_report(const char *text) {
   const char *message = vof_error_text(vof_last_error());
   std::fflush(stdout);
@@ -152,12 +115,9 @@ void select_default_target() {
 }
 
 void start_tool(int *argc, char ***argv) {
-  std::setlocale(LC_MESSAGES, "");
-  std::setlocale(LC_CTYPE, "");
-  program_name = (*argv)[0];
-  set_allocation_program_name(program_name);
+  start_program(argc, argv);
   vof_set_program_name_for_errors(program_name);
-  expand_response_files(argc, argv);
+  vof_plugin_program_name(program_name);
   vof_library_init();
   select_default_target();
 }
@@ -416,11 +376,4 @@ bool safe_archive_member_path(const char *path) {
     if (p - start == 2 && start[0] == '.' && start[1] == '.') return false;
   }
   return true;
-}
-
-void print_tool_version(const char *tool_name) {
-  std::printf("TOLK %s %s\n", tool_name, TOOLCHAIN_RELEASE_TEXT);
-  std::fputs(kCopyrightNotice, stdout);
-  std::fputs(kLicenceNotice, stdout);
-  std::exit(0);
 }

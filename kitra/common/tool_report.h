@@ -1,7 +1,8 @@
-// What every object-file tool shares: messages with the program-name prefix
-// and the object-file library's error text, the default target, the target
-// and architecture lists, temporary names beside an output, archive listing
-// lines, address arguments, operand checks and the version text.
+// What every object-file tool shares: messages with the object-file
+// library's error text, the default target, the target and architecture
+// lists, temporary names beside an output, archive listing lines, address
+// arguments and operand checks.  The plain messages, start-up and version
+// text come from tool_base.h, which tools without object files use alone.
 #pragma once
 
 #include <sys/types.h>
@@ -10,19 +11,13 @@
 #include <cstdio>
 #include <vector>
 
+#include "kitra/common/tool_base.h"
 #include "vof/vof.h"
-
-// Text before every message; each tool sets it from its first argument.
-extern const char *program_name;
 
 // The object format files are opened with unless a tool names another.
 inline constexpr const char *kToolDefaultTarget = "sparc-unknown-rtems4.11";
 
-// Messages: standard output is flushed first so reports and messages keep
-// their order.
-void tool_vreport(const char *format, va_list args);
-void tool_error(const char *format, ...) __attribute__((format(printf, 1, 2)));
-[[noreturn]] void tool_fatal(const char *format, ...) __attribute__((format(printf, 1, 2)));
+// Messages with the library's text of its last error.
 void vof_error_report(const char *text);
 [[noreturn]] void vof_error_fatal(const char *text);
 void vof_error_message(const char *file_name, vof *file, vof_section *section, const char *format,
@@ -30,8 +25,8 @@ void vof_error_message(const char *file_name, vof *file, vof_section *section, c
 
 void select_default_target();
 
-// Start-up shared by the tools: locale, program name (for messages and the
-// out-of-memory report), response files, the library and its default target.
+// Start-up of the tools over the object-file library: start_program, then
+// the library's program name, the library and its default target.
 void start_tool(int *argc, char ***argv);
 
 void print_matching_formats(char **names);
@@ -62,8 +57,6 @@ off_t checked_file_size(const char *path);
 const char *vof_get_archive_filename(const vof *file);
 
 bool safe_archive_member_path(const char *path);
-
-[[noreturn]] void print_tool_version(const char *tool_name);
 
 // The size of the archive display-name buffer after the last call (for
 // tests of its growth).

@@ -6,7 +6,10 @@
 
 #include <cstdlib>
 #include <memory>
+#include <set>
 #include <string>
+
+#include "tests/support/param_name.h"
 
 namespace {
 
@@ -33,15 +36,19 @@ TEST_F(DemanglingStyle, TableRowsInOrder) {
   EXPECT_EQ(end.code, 0);
 }
 
-TEST_F(DemanglingStyle, NamesToCodes) {
-  struct {
-    const char *name;
-    int code;
-  } cases[] = {{"none", -1},   {"auto", 0x100},  {"tolk", 0x200},    {"lucid", 0x400},
-               {"arm", 0x800}, {"hp", 0x1000},   {"edg", 0x2000},    {"tolk-v3", 0x4000},
-               {"java", 0x4},  {"vaza", 0x8000}, {"dlang", 0x10000}, {"rust", 0},
-               {"", 0},        {"Auto", 0},      {"nosuch", 0}};
-  for (const auto &c : cases) EXPECT_EQ(tool_demangling_style_from_name(c.name), c.code) << c.name;
+// Each listed name selects a style of its own, which the selector accepts;
+// anything else (the library-only "rust" included) names no style.
+TEST_F(DemanglingStyle, EveryNameSelectsAStyleOfItsOwn) {
+  std::set<int> codes;
+  for (const auto &style : demangling_styles) {
+    int code = tool_demangling_style_from_name(style.name);
+    EXPECT_NE(code, 0) << style.name;
+    EXPECT_TRUE(codes.insert(code).second) << style.name << " shares its code with another style";
+    EXPECT_EQ(select_tool_demangling_style(code), code) << style.name;
+    EXPECT_EQ(current_demangling_style, code) << style.name;
+  }
+  for (const char *name : {"rust", "", "Auto", "nosuch"})
+    EXPECT_EQ(tool_demangling_style_from_name(name), 0) << name;
 }
 
 TEST_F(DemanglingStyle, SelectAcceptsListedCodesOnly) {
@@ -98,8 +105,15 @@ INSTANTIATE_TEST_SUITE_P(
                     // Style bits in the options win over the current style.
                     dispatch_case{"vaza", DEMANGLE_AUTO, "_Z3fooi", "foo(int)"},
                     dispatch_case{"auto", DEMANGLE_STYLE_VAZA, "pkg__proc", "pkg.proc"},
-                    // The older encodings are not decoded in this build.
-                    dispatch_case{"tolk", 0, "foo__Fi", nullptr},
-                    dispatch_case{"arm", 0, "foo__Fi", nullptr}));
+                    // The older encodings reach the old-style grammar, also
+                    // after an Itanium attempt under "auto".
+                    dispatch_case{"tolk", 0, "foo__Fi", "foo(int)"},
+                    dispatch_case{"arm", 0, "foo__3BarFi", "Bar::foo(int)"},
+                    dispatch_case{"auto", 0, "foo__Fi", "foo(int)"},
+                    dispatch_case{"tolk-v3", 0, "foo__3BarFi", nullptr}),
+    [](const testing::TestParamInfo<dispatch_case> &p) {
+      std::string name = testsupport::param_name(std::string(p.param.style) + " " + p.param.mangled);
+      return p.param.extra_options != 0 ? name + "_style_bits" : name;
+    });
 
 }  // namespace

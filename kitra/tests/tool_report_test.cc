@@ -14,6 +14,8 @@
 #include <fstream>
 #include <string>
 
+#include "tests/support/param_name.h"
+
 namespace {
 
 std::string regex_quote(const std::string &text) {
@@ -43,7 +45,8 @@ INSTANTIATE_TEST_SUITE_P(Paths, SafeMemberPath,
                                          path_case{"a/..b", true}, path_case{"b../c", true},
                                          path_case{"./a", true}, path_case{"a//b", true},
                                          path_case{"", true}, path_case{"a//../b", false},
-                                         path_case{"...", true}));
+                                         path_case{"...", true}),
+                         testsupport::param_names(&path_case::path));
 
 struct mode_case {
   mode_t mode;
@@ -69,7 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
         mode_case{S_IFREG | 02750, "-rwxr-s---"}, mode_case{S_IFREG | 02740, "-rwxr-S---"},
         mode_case{S_IFLNK | 0777, "lrwxrwxrwx"}, mode_case{S_IFBLK | 0640, "brw-r-----"},
         mode_case{S_IFCHR | 0620, "crw--w----"}, mode_case{S_IFSOCK | 0755, "srwxr-xr-x"},
-        mode_case{S_IFIFO | 0644, "prw-r--r--"}, mode_case{0, "----------"}));
+        mode_case{S_IFIFO | 0644, "prw-r--r--"}, mode_case{0, "----------"}),
+    testsupport::param_names(&mode_case::text));
 
 TEST(TempName, TemplateBesideThePath) {
   struct {

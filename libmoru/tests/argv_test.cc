@@ -9,6 +9,8 @@
 #include <unistd.h>
 #include <vector>
 
+#include "tests/support/param_name.h"
+
 namespace {
 
 std::vector<std::string> to_strings(char *const *argv)
@@ -45,7 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SplitCase{"'' \"\"", {"", ""}},
                       SplitCase{"1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17",
                                 {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14",
-                                 "15", "16", "17"}}));
+                                 "15", "16", "17"}}),
+    testsupport::param_names(&SplitCase::input));
 
 TEST(ArgumentVector, NullInputs)
 {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "libmoru/cp_demangle.h"
+#include "tests/support/param_name.h"
 
 namespace {
 
@@ -38,6 +39,21 @@ class DemangleNames : public ::testing::TestWithParam<name_case> {};
 TEST_P(DemangleNames, PrintsExpectedText) {
   const name_case &c = GetParam();
   EXPECT_EQ(demangle(c.mangled, c.options), c.expected) << c.mangled;
+}
+
+// A case is named by its mangled text and the options that differ from P.
+std::string case_name(const testing::TestParamInfo<name_case> &p) {
+  static const struct {
+    int bit;
+    const char *word;
+  } extras[] = {{DEMANGLE_TYPES, "_types"},     {DEMANGLE_VERBOSE, "_verbose"},
+                {DEMANGLE_JAVA, "_java"},       {DEMANGLE_RET_POSTFIX, "_retpostfix"},
+                {DEMANGLE_RET_DROP, "_retdrop"}};
+  std::string name = testsupport::param_name(p.param.mangled);
+  if ((p.param.options & DEMANGLE_PARAMS) == 0) name += "_noparams";
+  for (const auto &e : extras)
+    if ((p.param.options & e.bit) != 0) name += e.word;
+  return name;
 }
 
 const name_case kBasics[] = {
@@ -86,7 +102,7 @@ const name_case kBasics[] = {
     {"PFviE", DEMANGLE_TYPES | P, "void (*)(int)"},
     {"PFviE", P, "<null>"},
 };
-INSTANTIATE_TEST_SUITE_P(Basics, DemangleNames, ::testing::ValuesIn(kBasics));
+INSTANTIATE_TEST_SUITE_P(Basics, DemangleNames, ::testing::ValuesIn(kBasics), case_name);
 
 const name_case kSpecialNames[] = {
     {"_ZTV3Foo", P, "vtable for Foo"},
@@ -123,7 +139,7 @@ const name_case kSpecialNames[] = {
     {"_GLOBAL__I_", P, "<null>"},
     {"_GLOBAL_$D_x", 0, "global destructors keyed to x"},
 };
-INSTANTIATE_TEST_SUITE_P(SpecialNames, DemangleNames, ::testing::ValuesIn(kSpecialNames));
+INSTANTIATE_TEST_SUITE_P(SpecialNames, DemangleNames, ::testing::ValuesIn(kSpecialNames), case_name);
 
 const name_case kTemplates[] = {
     {"_Z1fIiEvT_", P, "void f<int>(int)"},
@@ -152,7 +168,7 @@ const name_case kTemplates[] = {
     {"_Z1fILiEEvv", P, "<null>"},
     {"_Z1fILi5", P, "<null>"},
 };
-INSTANTIATE_TEST_SUITE_P(Templates, DemangleNames, ::testing::ValuesIn(kTemplates));
+INSTANTIATE_TEST_SUITE_P(Templates, DemangleNames, ::testing::ValuesIn(kTemplates), case_name);
 
 const name_case kOperatorsAndLambdas[] = {
     {"_ZN1AplERKS_", P, "A::operator+(A const&)"},
@@ -173,7 +189,7 @@ const name_case kOperatorsAndLambdas[] = {
     {"_ZNSsB5cxx114sizeEv", P, "std::string[abi:cxx11]::size()"},
 };
 INSTANTIATE_TEST_SUITE_P(OperatorsAndLambdas, DemangleNames,
-                         ::testing::ValuesIn(kOperatorsAndLambdas));
+                         ::testing::ValuesIn(kOperatorsAndLambdas), case_name);
 
 const name_case kExpressions[] = {
     {"_Z1fIiEDTplfp_fp_ET_", P, "decltype ({parm#1}+{parm#1}) f<int>(int)"},
@@ -199,7 +215,7 @@ const name_case kExpressions[] = {
     {"_Z1fIiEDTqufp_fp_ET_", P, "<null>"},
     {"_Z1fIiEDTzzfp_ET_", P, "<null>"},
 };
-INSTANTIATE_TEST_SUITE_P(Expressions, DemangleNames, ::testing::ValuesIn(kExpressions));
+INSTANTIATE_TEST_SUITE_P(Expressions, DemangleNames, ::testing::ValuesIn(kExpressions), case_name);
 
 const name_case kJava[] = {
     {"_ZN4java4lang6String6lengthEv", P | DEMANGLE_JAVA | DEMANGLE_RET_POSTFIX,
@@ -215,7 +231,7 @@ const name_case kJava[] = {
     {"_Z1fIiEJPiv", P | DEMANGLE_RET_POSTFIX, "f<int>()int*"},
     {"_Z1fIiEPiv", P | DEMANGLE_RET_DROP, "f<int>()"},
 };
-INSTANTIATE_TEST_SUITE_P(Java, DemangleNames, ::testing::ValuesIn(kJava));
+INSTANTIATE_TEST_SUITE_P(Java, DemangleNames, ::testing::ValuesIn(kJava), case_name);
 
 TEST(DemangleJava, EntryPointsUseTheJavaOptions) {
   std::unique_ptr<char, free_deleter> out(demangle_java_name("_ZN3Foo3barEPN4java4lang6StringE"));
@@ -433,6 +449,32 @@ TEST(DemangleTree, SubstitutionIndices) {
   EXPECT_EQ(demangle((name + "S0_").c_str(), P), "f(" + params + "b)");
   EXPECT_EQ(demangle((name + "SA_").c_str(), P), "f(" + params + "l)");
   EXPECT_EQ(demangle((name + "SB_").c_str(), P), "<null>");
+}
+
+// A closure or unnamed type is never a substitution candidate by itself;
+// the name holding it is, so later back-references keep their numbers.
+TEST(DemangleTree, ClosureAndUnnamedTypeAreNotCandidatesAlone) {
+  EXPECT_EQ(demangle("_Z1fIZ4mainEUlvE_EvT_S0_", P),
+            "void f<main::{lambda()#1}>(main::{lambda()#1}, main::{lambda()#1})");
+  EXPECT_EQ(demangle("_Z1fN1AUt_ES0_", P), "f(A::{unnamed type#1}, A::{unnamed type#1})");
+
+  // Compiler output: SQ_ is the first template argument, so the five
+  // parameters are that type three times, long, and the comparator.
+  const std::string elf =
+      "llvm::object::Elf_Phdr_Impl<llvm::object::ELFType<(llvm::support::endianness)0, false> >";
+  const std::string it = elf + "**";
+  const std::string cmp =
+      "__gnu_cxx::__ops::_Iter_comp_iter<llvm::object::ELFFile<llvm::object::ELFType<"
+      "(llvm::support::endianness)0, false> >::toMappedAddr(unsigned long, "
+      "llvm::function_ref<llvm::Error (llvm::Twine const&)>) const::{lambda(" +
+      elf + " const*, " + elf + " const*)#1}>";
+  EXPECT_EQ(demangle("_ZSt17__merge_sort_loopIPPN4llvm6object13Elf_Phdr_ImplINS1_7ELFTypeILNS0_7"
+                     "support10endiannessE0ELb0EEEEES9_lN9__gnu_cxx5__ops15_Iter_comp_iterIZNKS1_"
+                     "7ELFFileIS6_E12toMappedAddrEmNS0_12function_refIFNS0_5ErrorERKNS0_5TwineEEEEE"
+                     "UlPKS7_SN_E_EEEvT_SQ_T0_T1_T2_",
+                     P),
+            "void std::__merge_sort_loop<" + it + ", " + it + ", long, " + cmp + " >(" + it +
+                ", " + it + ", " + it + ", long, " + cmp + ")");
 }
 
 TEST(DemangleCtorDtor, Kinds) {

@@ -26,36 +26,56 @@ protected:
   void TearDown() override { current_demangling_style = auto_demangling; }
 };
 
-TEST_F(DemangleFront, StyleTableRows)
+// Every row of the table, selected by its name, puts its own decoder in
+// charge: each sample name is one that decoder alone reads that way.
+TEST_F(DemangleFront, EachStyleNameSelectsItsDecoder)
 {
   struct row {
     const char *name;
-    int style;
+    const char *mangled;
+    const char *expected;
   };
-  const row rows[] = {{"none", -1},      {"auto", 0x100},    {"tolk-v3", 0x4000},
-                      {"java", 4},       {"pelna", 0x8000},  {"dlang", 0x10000},
-                      {"rust", 0x20000}};
+  const row rows[] = {
+      {"none", "_Z1fi", "_Z1fi"},
+      {"auto", "_Z1fi", "f"},
+      {"tolk-v3", "_ZN3foo3bar17h05af221e174051e9E", "foo::bar::h05af221e174051e9"},
+      {"java", "_ZN4java4lang6Object8hashCodeEv", "java.lang.Object.hashCode()"},
+      {"pelna", "pkg__proc", "pkg.proc"},
+      {"dlang", "_D3foo3barFiZv", "foo.bar(int)"},
+      {"rust", "_ZN3foo3bar17h05af221e174051e9E", "foo::bar"},
+  };
   size_t i = 0;
   for (; libmoru_demanglers[i].demangling_style_name != nullptr; i++) {
-    ASSERT_LT(i, std::size(rows));
-    EXPECT_STREQ(libmoru_demanglers[i].demangling_style_name, rows[i].name);
-    EXPECT_EQ(libmoru_demanglers[i].demangling_style, rows[i].style);
-    EXPECT_NE(libmoru_demanglers[i].demangling_style_doc, nullptr);
-    EXPECT_EQ(demangling_style_from_name(rows[i].name), rows[i].style);
+    const char *name = libmoru_demanglers[i].demangling_style_name;
+    const row *r = nullptr;
+    for (const row &candidate : rows)
+      if (std::string(candidate.name) == name)
+        r = &candidate;
+    ASSERT_NE(r, nullptr) << "no sample for style " << name;
+    EXPECT_NE(libmoru_demanglers[i].demangling_style_doc, nullptr) << name;
+    int style = demangling_style_from_name(name);
+    EXPECT_EQ(select_demangling_style(style), style) << name;
+    EXPECT_EQ(take(demangle_by_style(r->mangled, 0)), r->expected) << name;
   }
   EXPECT_EQ(i, std::size(rows));
   EXPECT_EQ(libmoru_demanglers[i].demangling_style, unknown_demangling);
-  EXPECT_EQ(libmoru_demanglers[i].demangling_style_doc, nullptr);
-  EXPECT_STREQ(libmoru_demanglers[2].demangling_style_doc,
-               "TOLK (ocra++) V3 (Itanium C++ ABI) style demangling");
-  EXPECT_EQ(DEMANGLE_STYLE_MASK, DEMANGLE_AUTO | DEMANGLE_TOLK_V3 | DEMANGLE_JAVA |
-                                     DEMANGLE_PELNA | DEMANGLE_DLANG | DEMANGLE_RUST);
+}
+
+// Option bits that are not styles leave the current style in charge; were
+// any of them taken for a style, the D name below would not be decoded.
+TEST_F(DemangleFront, OnlyStyleBitsOverrideTheCurrentStyle)
+{
+  select_demangling_style(dlang_demangling);
+  const int not_styles[] = {DEMANGLE_PARAMS, DEMANGLE_ANSI, DEMANGLE_VERBOSE, DEMANGLE_TYPES,
+                            DEMANGLE_RET_POSTFIX, DEMANGLE_RET_DROP, DEMANGLE_NO_RECURSE_LIMIT};
+  for (int bit : not_styles)
+    EXPECT_EQ(take(demangle_by_style("_D3foo3barFiZv", bit)).substr(0, 7), "foo.bar") << bit;
 }
 
 TEST_F(DemangleFront, StyleFromName)
 {
-  EXPECT_EQ(demangling_style_from_name("none"), -1);
-  EXPECT_EQ(demangling_style_from_name("rust"), 0x20000);
+  EXPECT_EQ(demangling_style_from_name("none"), no_demangling);
+  EXPECT_EQ(demangling_style_from_name("rust"), rust_demangling);
   EXPECT_EQ(demangling_style_from_name("tolk"), 0);
   EXPECT_EQ(demangling_style_from_name("Rust"), 0);
   EXPECT_EQ(demangling_style_from_name(""), 0);

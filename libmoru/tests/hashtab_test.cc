@@ -11,6 +11,8 @@
 #include <random>
 #include <vector>
 
+#include "tests/support/param_name.h"
+
 namespace {
 
 // Elements are small integers stored as pointers (never 0 or 1).
@@ -139,7 +141,10 @@ TEST_P(InsertAtThreshold, RehashesBeforeSearchingEvenForPresentKeys)
 }
 
 INSTANTIATE_TEST_SUITE_P(SevenSlots, InsertAtThreshold,
-                         ::testing::Values(RehashCase{5, 7}, RehashCase{6, 13}));
+                         ::testing::Values(RehashCase{5, 7}, RehashCase{6, 13}),
+                         [](const testing::TestParamInfo<RehashCase> &p) {
+                           return "used_" + std::to_string(p.param.used);
+                         });
 
 TEST(HashTable, RemovedSlotIsReusedWithoutGrowingUsedCount)
 {
@@ -229,7 +234,10 @@ TEST_P(ClearTable, LargeArraysAreReplacedSmallOnesZeroed)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ClearTable,
-                         ::testing::Values(ClearCase{131071, 131071}, ClearCase{131072, 251}, ClearCase{251, 251}));
+                         ::testing::Values(ClearCase{131071, 131071}, ClearCase{131072, 251}, ClearCase{251, 251}),
+                         [](const testing::TestParamInfo<ClearCase> &p) {
+                           return "size_" + std::to_string(p.param.size);
+                         });
 
 TEST(HashTableDeathTest, FreeSlotOfForeignOrEmptySlotAborts)
 {

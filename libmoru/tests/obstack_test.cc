@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "tests/support/param_name.h"
+
 namespace {
 
 struct Counter {
@@ -269,7 +271,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SizeClassCase{400, SizeClassCase::current}, SizeClassCase{393, SizeClassCase::current},
                       SizeClassCase{401, SizeClassCase::new_small}, SizeClassCase{504, SizeClassCase::new_small},
                       SizeClassCase{505, SizeClassCase::own_chunk}, SizeClassCase{511, SizeClassCase::own_chunk},
-                      SizeClassCase{512, SizeClassCase::own_chunk}, SizeClassCase{100000, SizeClassCase::own_chunk}));
+                      SizeClassCase{512, SizeClassCase::own_chunk}, SizeClassCase{100000, SizeClassCase::own_chunk}),
+    [](const testing::TestParamInfo<SizeClassCase> &p) { return "length_" + std::to_string(p.param.length); });
 
 TEST_F(Arena, LargeRequestThatFitsComesFromTheCurrentChunk)
 {

@@ -17,6 +17,8 @@
 #include <unistd.h>
 #include <vector>
 
+#include "tests/support/param_name.h"
+
 namespace {
 
 std::string read_all(FILE *f)
@@ -103,7 +105,7 @@ TEST_P(BothModes, TwoProgramsConnected)
 
 INSTANTIATE_TEST_SUITE_P(Modes, BothModes,
                          ::testing::Values(ModeCase{"pipes", PEX_PIPES}, ModeCase{"files", 0}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         testsupport::param_names(&ModeCase::name));
 
 TEST_F(Pipeline, KeptTemporariesStay)
 {
@@ -186,7 +188,10 @@ TEST_P(ExecFailure, ReportedThroughThePipeWithNoChildRecorded)
 INSTANTIATE_TEST_SUITE_P(Programs, ExecFailure,
                          ::testing::Values(ExecFailureCase{0, "/no/such/program", "execv"},
                                            ExecFailureCase{PEX_USE_PATH, "no-such-program-anywhere", "execvp"},
-                                           ExecFailureCase{0, "no-such-program-anywhere", "execv"}));
+                                           ExecFailureCase{0, "no-such-program-anywhere", "execv"}),
+                         [](const testing::TestParamInfo<ExecFailureCase> &p) {
+                           return testsupport::param_name(std::string(p.param.text) + " " + p.param.program);
+                         });
 
 TEST_F(Pipeline, StandardErrorToAPipeAndMerged)
 {
@@ -445,7 +450,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, TemporaryDirectory,
                          ::testing::Values(TempDirCase{"unusable_tmpdir_falls_to_tmp", true, true, true},
                                            TempDirCase{"missing_tmpdir_falls_to_tmp", false, true, true},
                                            TempDirCase{"nothing_set_gives_slash_tmp", true, false, false}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         testsupport::param_names(&TempDirCase::name));
 
 TEST(TemporaryFilesDeathTest, CreationFailureAborts)
 {

@@ -11,6 +11,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "tests/support/param_name.h"
+
 namespace {
 
 std::string take(char *s)
@@ -23,6 +25,7 @@ std::string take(char *s)
 }
 
 struct RelocateCase {
+  const char *name;
   const char *program, *bin_prefix, *prefix, *expected;
 };
 
@@ -39,20 +42,23 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, Relocate,
     ::testing::Values(
         // Installed where configured: nothing to do.
-        RelocateCase{"/usr/local/bin/prog", "/usr/local/bin/", "/usr/local/lib", "(null)"},
+        RelocateCase{"not_moved", "/usr/local/bin/prog", "/usr/local/bin/", "/usr/local/lib", "(null)"},
         // Moved: the program's directory, one "../" and the unshared rest.
-        RelocateCase{"/a/b/prog", "/usr/local/bin/", "/usr/local/share", "/a/b/../share"},
-        RelocateCase{"/opt/tools/bin/prog", "/usr/local/bin/", "/usr/local/lib/ocra/", "/opt/tools/bin/../lib/ocra/"},
-        RelocateCase{"/x/prog", "/usr/bin/", "/etc/conf", "/x/../../etc/conf"},
+        RelocateCase{"moved", "/a/b/prog", "/usr/local/bin/", "/usr/local/share", "/a/b/../share"},
+        RelocateCase{"moved_deeper", "/opt/tools/bin/prog", "/usr/local/bin/", "/usr/local/lib/ocra/",
+                     "/opt/tools/bin/../lib/ocra/"},
+        RelocateCase{"two_levels_up", "/x/prog", "/usr/bin/", "/etc/conf", "/x/../../etc/conf"},
         // A program directory without its trailing "/" never matches.
-        RelocateCase{"/usr/local/bin/prog", "/usr/local/bin", "/usr/local/share/data",
-                     "/usr/local/bin/../share/data"},
+        RelocateCase{"bin_prefix_without_slash", "/usr/local/bin/prog", "/usr/local/bin",
+                     "/usr/local/share/data", "/usr/local/bin/../share/data"},
         // Separator runs belong to the component before them.
-        RelocateCase{"/usr//local/bin/prog", "/usr/local/bin/", "/usr/local/lib", "/usr//local/bin/../lib"},
+        RelocateCase{"separator_run", "/usr//local/bin/prog", "/usr/local/bin/", "/usr/local/lib",
+                     "/usr//local/bin/../lib"},
         // Nothing shared, not even the root.
-        RelocateCase{"/a/b/prog", "/usr/local/bin/", "relative/dir", "(null)"},
-        RelocateCase{"/a/b/prog", "", "/usr/lib", "(null)"},
-        RelocateCase{"/a/b/prog", "/usr/bin/", "", "(null)"}));
+        RelocateCase{"relative_prefix", "/a/b/prog", "/usr/local/bin/", "relative/dir", "(null)"},
+        RelocateCase{"empty_bin_prefix", "/a/b/prog", "", "/usr/lib", "(null)"},
+        RelocateCase{"empty_prefix", "/a/b/prog", "/usr/bin/", "", "(null)"}),
+    testsupport::param_names(&RelocateCase::name));
 
 TEST(RelocateNulls, AnyNullArgumentGivesNull)
 {

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <vector>
 
+#include "tests/support/param_name.h"
+
 namespace {
 
 std::vector<splay_map_key> deleted_keys;
@@ -110,7 +112,10 @@ TEST_P(Neighbours, OfStoredAndAbsentKeys)
 INSTANTIATE_TEST_SUITE_P(Keys, Neighbours,
                          ::testing::Values(NeighbourCase{5, -1, 10}, NeighbourCase{10, -1, 20},
                                            NeighbourCase{25, 20, 30}, NeighbourCase{30, 20, 40},
-                                           NeighbourCase{40, 30, -1}, NeighbourCase{45, 40, -1}));
+                                           NeighbourCase{40, 30, -1}, NeighbourCase{45, 40, -1}),
+                         [](const testing::TestParamInfo<NeighbourCase> &p) {
+                           return "key_" + std::to_string(p.param.key);
+                         });
 
 TEST(SplayMapEmpty, QueriesOfAnEmptyMap)
 {

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "libmoru/safe_ctype.h"
+#include "tests/support/param_name.h"
 
 namespace {
 
@@ -251,7 +252,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CwdCase{"other", "/", "/tmp", false},
                       CwdCase{"relative", "tmp", "/", false},
                       CwdCase{"unset", nullptr, "/tmp", false}),
-    [](const auto &info) { return std::string(info.param.name); });
+    testsupport::param_names(&CwdCase::name));
 
 TEST(Crc32, MsbFirstWithoutFinalInversion)
 {

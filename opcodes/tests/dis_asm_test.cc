@@ -8,6 +8,7 @@
 #include <string>
 
 #include "opcodes/dis_asm.h"
+#include "tests/support/param_name.h"
 
 namespace {
 
@@ -54,7 +55,14 @@ INSTANTIATE_TEST_SUITE_P(
                     read_case{0x100d, 4, 0, 5}, read_case{0x0fff, 4, 0, 5},  // below the buffer
                     read_case{0x0, 4, 0, 5}, read_case{0xffffffffffffffff, 4, 0, 5},
                     read_case{0x1004, 4, 0x1008, 0},                         // ends at stop
-                    read_case{0x1006, 4, 0x1008, 5}, read_case{0x1008, 4, 0x1008, 5}));
+                    read_case{0x1006, 4, 0x1008, 5}, read_case{0x1008, 4, 0x1008, 5}),
+    [](const testing::TestParamInfo<read_case> &p) {
+      char name[48];
+      int n = std::snprintf(name, sizeof name, "at_%llx", (unsigned long long)p.param.address);
+      if (p.param.stop_address != 0)
+        std::snprintf(name + n, sizeof name - n, "_stop_%llx", (unsigned long long)p.param.stop_address);
+      return std::string(name);
+    });
 
 TEST(DisassemblerReporters, MemoryErrorAndAddressText) {
   std::string text;
@@ -95,7 +103,10 @@ TEST_P(NormalizeOptions, SqueezesSeparators) {
 INSTANTIATE_TEST_SUITE_P(Texts, NormalizeOptions,
                          testing::Values(normalize_case{" a  b,,c , ", "a,b,c"},
                                          normalize_case{",,,", nullptr}, normalize_case{"   ", nullptr},
-                                         normalize_case{"x", "x"}, normalize_case{",,a\t\nb", "a,b"}));
+                                         normalize_case{"x", "x"}, normalize_case{",,a\t\nb", "a,b"}),
+                         [](const testing::TestParamInfo<normalize_case> &p) {
+                           return testsupport::param_name(p.param.input, true);
+                         });
 
 TEST(NormalizeOptions, NullStaysNull) { EXPECT_EQ(normalize_disassembler_options(nullptr), nullptr); }
 

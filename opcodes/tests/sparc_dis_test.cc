@@ -3,7 +3,6 @@
 // failures, through the default buffer reader and address printer.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -13,6 +12,7 @@
 #include "opcodes/dis_asm.h"
 #include "opcodes/sparc_dis.h"
 #include "opcodes/sparc_opcodes.h"
+#include "tests/support/param_name.h"
 
 namespace {
 
@@ -186,12 +186,7 @@ INSTANTIATE_TEST_SUITE_P(
                    dis_nonbranch, 0, 0},
         print_case{"double register above f31", v9, {0x81a00843}, 0, "faddd  %f0, %f34, %f0",
                    dis_nonbranch, 0, 0}),
-    [](const testing::TestParamInfo<print_case> &info) {
-      std::string name;
-      for (const char *p = info.param.what; *p; ++p)
-        name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-      return name;
-    });
+    testsupport::param_names(&print_case::what));
 
 // One family or more per architecture level past the base set: which row
 // wins among aliases, and words that an older level does not know.
@@ -273,12 +268,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "ldmx  [ %g1 + %g2 ], %o0", dis_nonbranch, 0, 0},
         print_case{"rd entropy", m8, {0x91434000}, 0, "rd  %entropy, %o0", dis_nonbranch, 0, 0},
         print_case{"revbytesx", m8, {0x91b01ee9}, 0, "revbytesx  %o1, %o0", dis_nonbranch, 0, 0}),
-    [](const testing::TestParamInfo<print_case> &info) {
-      std::string name;
-      for (const char *p = info.param.what; *p; ++p)
-        name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-      return name;
-    });
+    testsupport::param_names(&print_case::what));
 
 struct pair_case {
   const char *what;
@@ -322,12 +312,7 @@ INSTANTIATE_TEST_SUITE_P(
         pair_case{"first word of memory", {0x90122010}, 0, "or  %o0, 0x10, %o0", 0},
         pair_case{"delay slot at address 4", {0x40000004, 0x90122010}, 0, "or  %o0, 0x10, %o0", 0},
         pair_case{"previous word outside the buffer", {0x90122010}, 0x100, "or  %o0, 0x10, %o0", 0}),
-    [](const testing::TestParamInfo<pair_case> &info) {
-      std::string name;
-      for (const char *p = info.param.what; *p; ++p)
-        name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-      return name;
-    });
+    testsupport::param_names(&pair_case::what));
 
 TEST(SparcPrinter, ByteOrderFollowsEndianExceptOnSparclite) {
   EXPECT_EQ(run(sparc, {0x01000000}, 0, true).text, "nop ");

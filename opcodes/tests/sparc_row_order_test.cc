@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <iterator>
 #include <string>
 #include <vector>
 
 #include "opcodes/sparc_dis.h"
 #include "opcodes/sparc_opcodes.h"
+#include "tests/support/param_name.h"
 
 namespace {
 
@@ -80,12 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
         order_case{"immediate first goes last",
                    {"x", 0x80000000, 0, "1,i,d", 0, 0, 0, all},
                    {"x", 0x80000000, 0, "i,1,d", 0, 0, 0, all}}),
-    [](const testing::TestParamInfo<order_case> &info) {
-      std::string name;
-      for (const char *p = info.param.what; *p; ++p)
-        name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-      return name;
-    });
+    testsupport::param_names(&order_case::what));
 
 TEST(SparcRowOrder, ReportsRowsThatFixABitBothWays) {
   ArchMask mask(0x000c);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "libmoru/demangle.h"
+#include "tests/fuzz/fuzz_target.h"
 
 namespace {
 

@@ -1,11 +1,16 @@
 // Fuzz target for the object reader: opens arbitrary bytes as an object of
 // any vector and walks its sections, symbols (static and dynamic), the
-// relocations of every section, the dynamic relocations and the private data.
+// relocations of every section, the dynamic relocations and the private data;
+// opened as an archive, its index and members are walked the same way.
+// Tables of any size are read as the tools read them: an allocation that a
+// corrupt size drives past the fuzzer's memory limit is a finding.
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "tests/fuzz/fuzz_target.h"
 #include "tests/support/vof_memory.h"
 #include "vof/vof.h"
 
@@ -15,14 +20,13 @@ void ignore_report(const char *, va_list) {}
 
 void walk(vof *file) {
   for (vof_section *s = file->first_section; s != nullptr; s = s->next) {
-    if ((s->flags & HAS_CONTENTS) != 0 && s->size != 0 && s->size <= 4096) {
-      std::vector<uint8_t> buf(s->size);
-      vof_get_section_contents(file, s, buf.data(), 0, s->size);
-    }
+    uint8_t *contents = nullptr;
+    if ((s->flags & HAS_CONTENTS) != 0 && vof_get_full_section_contents(file, s, &contents))
+      std::free(contents);
   }
   std::vector<asymbol *> syms;
   int64_t size = vof_symtab_size(file);
-  if (size > 0 && size < (1 << 24)) {
+  if (size > 0) {
     syms.resize(size_t(size) / sizeof(asymbol *) + 1);
     if (vof_read_symtab(file, syms.data()) < 0) syms.clear();
   }
@@ -33,24 +37,43 @@ void walk(vof *file) {
   }
   for (vof_section *s = file->first_section; s != nullptr; s = s->next) {
     int64_t bytes = vof_reloc_vector_size(file, s);
-    if (bytes <= 0 || bytes > (1 << 24) || syms.empty()) continue;
+    if (bytes <= 0 || syms.empty()) continue;
     std::vector<vof_reloc_entry *> rel(size_t(bytes) / sizeof(vof_reloc_entry *) + 1);
-    vof_read_section_relocs(file, s, rel.data(), syms.data());
+    (void)vof_read_section_relocs(file, s, rel.data(), syms.data());
   }
   int64_t dsize = vof_dynamic_symtab_size(file);
-  if (dsize > 0 && dsize < (1 << 24)) {
+  if (dsize > 0) {
     std::vector<asymbol *> dsyms(size_t(dsize) / sizeof(asymbol *) + 1);
     if (vof_read_dynamic_symtab(file, dsyms.data()) >= 0) {
       int64_t rsize = vof_dynamic_reloc_size(file);
-      if (rsize > 0 && rsize < (1 << 24)) {
+      if (rsize > 0) {
         std::vector<vof_reloc_entry *> rel(size_t(rsize) / sizeof(vof_reloc_entry *) + 1);
-        vof_read_dynamic_relocs(file, rel.data(), dsyms.data());
+        (void)vof_read_dynamic_relocs(file, rel.data(), dsyms.data());
       }
     }
   }
   if (FILE *sink = std::fopen("/dev/null", "w")) {
-    vof_print_private_data(file, sink);
+    (void)vof_print_private_data(file, sink);
     std::fclose(sink);
+  }
+}
+
+// The index is followed to its members and every member read as an object;
+// both are bounded so that a small input cannot keep a run busy.  Members of
+// a thin archive are files named by the input, so only its tables are read.
+void walk_archive(vof *archive) {
+  if (archive->thin_archive) return;
+  vof_armap_entry *entry = nullptr;
+  int followed = 0;
+  for (unsigned long i = vof_next_armap_entry(archive, VOF_ARMAP_END, &entry);
+       i != VOF_ARMAP_END && followed < 16;
+       i = vof_next_armap_entry(archive, i, &entry), ++followed)
+    (void)vof_get_elt_at_index(archive, i);
+  vof *member = nullptr;
+  for (int count = 0; count < 64; ++count) {
+    member = vof_next_archive_member(archive, member);
+    if (member == nullptr) break;
+    if (vof_test_format(member, vof_object)) walk(member);
   }
 }
 
@@ -64,7 +87,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     vof *file = testsupport::open_bytes(bytes);
     if (file == nullptr) return 0;
     if (vof_identify_format(file, format, nullptr)) walk(file);
-    vof_close_file(file);
+    (void)vof_close_file(file);
   }
+  vof *archive = testsupport::open_bytes(bytes, nullptr, "mem.a");
+  if (archive == nullptr) return 0;
+  if (vof_identify_format(archive, vof_archive, nullptr)) walk_archive(archive);
+  (void)vof_close_file(archive);
   return 0;
 }

@@ -225,6 +225,11 @@ ElfImage ElfBuilder::build() const {
       w.u32(p.align);
     }
   }
+  if (headers_first_) {
+    w.align(4);
+    img.layout.shoff = uint32_t(w.out.size());
+    w.out.resize(w.out.size() + 40 * all.size());
+  }
   for (const auto &s : all) {
     if (&s == &all.front()) {
       img.layout.section_offsets.push_back(0);
@@ -236,21 +241,27 @@ ElfImage ElfBuilder::build() const {
     img.layout.section_names.push_back(s.name);
     if (s.type != 8) w.bytes(s.data);
   }
-  w.align(4);
-  img.layout.shoff = uint32_t(w.out.size());
+  Writer sh(big_endian_);
   for (size_t i = 0; i < all.size(); ++i) {
     const auto &s = all[i];
     uint32_t size = s.type == 8 ? s.nobits_size : uint32_t(s.data.size());
-    w.u32(name_offsets[i]);
-    w.u32(s.type);
-    w.u32(s.flags);
-    w.u32(s.addr);
-    w.u32(i == 0 ? 0 : img.layout.section_offsets[i]);
-    w.u32(i == 0 ? 0 : size);
-    w.u32(s.link);
-    w.u32(s.info);
-    w.u32(s.addralign);
-    w.u32(s.entsize);
+    sh.u32(name_offsets[i]);
+    sh.u32(s.type);
+    sh.u32(s.flags);
+    sh.u32(s.addr);
+    sh.u32(i == 0 ? 0 : img.layout.section_offsets[i]);
+    sh.u32(i == 0 ? 0 : size);
+    sh.u32(s.link);
+    sh.u32(s.info);
+    sh.u32(s.addralign);
+    sh.u32(s.entsize);
+  }
+  if (headers_first_) {
+    std::copy(sh.out.begin(), sh.out.end(), w.out.begin() + img.layout.shoff);
+  } else {
+    w.align(4);
+    img.layout.shoff = uint32_t(w.out.size());
+    w.bytes(sh.out);
   }
   img.layout.symtab_index = symtab;
   img.layout.strtab_index = strtab;

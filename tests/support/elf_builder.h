@@ -101,6 +101,10 @@ class ElfBuilder {
   void set_osabi(uint8_t osabi) { osabi_ = osabi; }
   // Leaves out the symbol table even when symbols were added.
   void set_no_symtab(bool no) { no_symtab_ = no; }
+  // Places the section header table right after the file header (and the
+  // program headers) instead of after the contents, so that cutting the
+  // file short cuts section contents only.
+  void set_headers_first(bool first) { headers_first_ = first; }
 
   ElfImage build() const;
 
@@ -120,6 +124,7 @@ class ElfBuilder {
   uint32_t entry_ = 0;
   uint8_t osabi_ = 0;
   bool no_symtab_ = false;
+  bool headers_first_ = false;
   std::vector<ElfSectionSpec> sections_;
   std::vector<ElfSymbolSpec> symbols_;
   std::vector<RelocSet> relocs_;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "tests/support/elf_builder.h"
+#include "tests/support/fixtures.h"
 
 namespace {
 
@@ -102,6 +103,14 @@ const Fixture fixtures[] = {
      }},
     {"sparc-kinds", "groups, notes and attributes in one SPARC object", kinds_object},
     {"sparc-shared", "a SPARC shared object with versioned dynamic symbols", shared_object},
+    {"sparc-debug", "a SPARC object with debug sections, relocations and attributes",
+     [] { return testsupport::make_debug_object(); }},
+    {"sparc-debug-le", "the same object little-endian",
+     [] { return testsupport::make_debug_object(false); }},
+    {"sparc-debug-exec", "a SPARC executable with debug sections and kept relocations",
+     [] { return testsupport::make_debug_executable(); }},
+    {"sparc-dynamic", "a SPARC shared object with dynamic relocations and debug sections",
+     [] { return testsupport::make_dynamic_object(); }},
     {"not-elf", "a text file",
      [] {
        ElfImage img;

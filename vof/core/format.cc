@@ -81,12 +81,14 @@ bool vof_identify_format(vof *file, vof_format format, char ***matching) {
   if (file->format != vof_unknown) return file->format == format;
 
   const size_t entries = _vof_target_vector_entries;
-  const vof_format_vector **candidates = nullptr;
+  // Full matches from the front, weak (archive) matches from `entries` on.
+  vof_heap_ptr<const vof_format_vector *[]> owned_candidates;
   if (matching || _vof_associated_vector[0]) {
-    candidates = static_cast<const vof_format_vector **>(
-        vof_allocate_array(2 * entries, sizeof(const vof_format_vector *)));
-    if (!candidates) return false;
+    owned_candidates.reset(static_cast<const vof_format_vector **>(
+        vof_allocate_array(2 * entries, sizeof(const vof_format_vector *))));
+    if (!owned_candidates) return false;
   }
+  const vof_format_vector **candidates = owned_candidates.get();
 
   file->format = format;
   const vof_format_vector *saved_vector = file->vector;
@@ -104,14 +106,12 @@ bool vof_identify_format(vof *file, vof_format format, char ***matching) {
   auto fail = [&]() {
     file->format = vof_unknown;
     file->vector = saved_vector;
-    free(candidates);
     restore_state(file, state);
     return false;
   };
   auto succeed = [&]() {
     discard_state(state);
     if (file->direction == both_direction) file->output_started = 1;
-    free(candidates);
     return true;
   };
 
@@ -131,6 +131,8 @@ bool vof_identify_format(vof *file, vof_format format, char ***matching) {
   for (const vof_format_vector *const *entry = _vof_target_vector; *entry; ++entry) {
     const vof_format_vector *vector = *entry;
     if (vector == &binary_vec) continue;
+    // Plug-in objects are what nothing else recognises.
+    if (vector == &plugin_vec && match_count > 0) continue;
     if (!file->vector_defaulted && vector == saved_vector) continue;
 
     reset_file(file, saved_id);
@@ -231,10 +233,7 @@ bool vof_identify_format(vof *file, vof_format format, char ***matching) {
         names[i] = const_cast<char *>(candidates[i]->format_name);
       names[match_count] = nullptr;
     }
-    free(candidates);
     *matching = names;
-  } else {
-    free(candidates);
   }
   return false;
 }

@@ -226,14 +226,13 @@ vof_hash_entry *string_entry_new(vof_hash_entry *entry, vof_hash_table *table, c
 }
 
 vof_string_table *make_string_table(bool prefixed) {
-  auto *table = static_cast<vof_string_table *>(vof_allocate_zeroed(sizeof(vof_string_table)));
+  vof_heap_ptr<vof_string_table> table(
+      static_cast<vof_string_table *>(vof_allocate_zeroed(sizeof(vof_string_table))));
   if (!table) return nullptr;
-  if (!vof_hash_table_init(&table->table, string_entry_new, sizeof(vof_string_table_entry))) {
-    free(table);
+  if (!vof_hash_table_init(&table->table, string_entry_new, sizeof(vof_string_table_entry)))
     return nullptr;
-  }
   table->length_prefixed = prefixed;
-  return table;
+  return table.release();
 }
 
 }  // namespace

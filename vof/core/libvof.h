@@ -1,13 +1,30 @@
 // Internals of the object-file library shared by its units and format back
 // ends: I/O operation tables, error reporting with %pA/%pB, the generic slot
-// implementations that fill target vectors, and the process-wide counters.
+// implementations that fill target vectors, the process-wide counters, and the
+// hooks through which a format answers the core about its private records.
 #pragma once
 
 #include <sys/stat.h>
 
+#include <cstdlib>
+#include <memory>
 #include <type_traits>
+#include <vector>
 
 #include "vof/vof.h"
+
+// ---------------------------------------------------------------------------
+// Ownership of heap blocks
+// ---------------------------------------------------------------------------
+
+// Frees a block from vof_allocate and relatives (or any malloc'd block), so
+// that a local owns what the C-style interfaces hand out and every exit path
+// releases it.
+struct vof_heap_free {
+  void operator()(const void *block) const { free(const_cast<void *>(block)); }
+};
+template <typename T>
+using vof_heap_ptr = std::unique_ptr<T, vof_heap_free>;
 
 // ---------------------------------------------------------------------------
 // Error reporting
@@ -20,6 +37,8 @@ void _vof_report_error(const char *format, ...);
 void _vof_report_assertion(const char *file, int line);
 [[noreturn]] void _vof_internal_abort(const char *file, int line, const char *function);
 void error_handler_internal(const char *format, va_list args);
+// Says once per calling function that a deprecated entry point was used.
+void _vof_warn_deprecated(const char *what, const char *file, int line, const char *function);
 
 #define VOF_ASSERT(condition)                                                    \
   do {                                                                           \
@@ -67,6 +86,14 @@ enum : int {
   LOOKUP_NO_SEEK_ERROR = 4,
 };
 
+// The one checked way to bring `size` bytes at `offset` of a file (or archive
+// member) into memory: a range that does not lie inside the file is refused
+// with "file truncated" before anything is allocated; when the size of the
+// file is unknown the buffer grows only as bytes arrive.  `out` holds exactly
+// the range on success.
+[[nodiscard]] bool _vof_read_range(vof *file, file_ptr offset, vof_size_type size,
+                                   std::vector<uint8_t> &out);
+
 FILE *_vof_fopen_cloexec(const char *name, const char *mode);
 bool vof_cache_add(vof *file);
 FILE *vof_cache_open_file(vof *file);
@@ -85,7 +112,14 @@ extern unsigned vof_use_reserved_id;
 vof *_vof_new_file_object();
 vof *_vof_new_member_object(vof *archive);
 void _vof_delete_file_object(vof *file);
+// A file object being built: deleted (with its arena and name) unless released.
+struct vof_file_object_delete {
+  void operator()(vof *file) const { _vof_delete_file_object(file); }
+};
+using vof_file_object_ptr = std::unique_ptr<vof, vof_file_object_delete>;
 bool _vof_free_cached_info(vof *file);
+// Removes an archive member from its archive's member cache (archive code).
+void _vof_unlink_member_from_cache(vof *member);
 
 // ---------------------------------------------------------------------------
 // Target vectors and identification
@@ -181,6 +215,7 @@ bool _vof_string_table_write(vof *file, vof_string_table *table);
 // ---------------------------------------------------------------------------
 
 asymbol *_vof_generic_new_symbol(vof *file);
+bool _vof_generic_is_local_label_name(vof *file, const char *name);
 int64_t _vof_generic_read_compact_symbols(vof *file, bool dynamic, void **data,
                                           unsigned *entry_size);
 asymbol *_vof_generic_compact_symbol_to_symbol(vof *file, bool dynamic, const void *data,
@@ -239,7 +274,7 @@ const vof_reloc_howto *_vof_no_howto_by_name(vof *file, const char *name);
 int64_t _vof_no_dynamic_relocs(vof *file, vof_reloc_entry **array, asymbol **symbols);
 
 // ---------------------------------------------------------------------------
-// Byte order helpers and generic contents slots
+// Generic section-contents slots
 // ---------------------------------------------------------------------------
 
 bool _vof_generic_get_section_contents(vof *file, vof_section *section, void *buffer,
@@ -249,8 +284,6 @@ bool _vof_generic_set_section_contents(vof *file, vof_section *section, const vo
 bool _vof_generic_get_section_contents_in_window(vof *file, vof_section *section,
                                                  vof_window *window, file_ptr offset,
                                                  vof_size_type count);
-bool _vof_generic_is_local_label_name(vof *file, const char *name);
-void _vof_warn_deprecated(const char *what, const char *file, int line, const char *function);
 
 // ---------------------------------------------------------------------------
 // File settings kept in format data
@@ -272,13 +305,48 @@ vof_hash_entry *_vof_generic_link_hash_new_entry(vof_hash_entry *entry, vof_hash
                                                  const char *name);
 
 // ---------------------------------------------------------------------------
-// Questions the core asks of ELF files' private data
+// Questions the core asks of a format's private records
 // ---------------------------------------------------------------------------
 
-// Group signature of a section that belongs to a group, else null.
-const char *_vof_elf_section_group_name(const vof_section *section);
-// Whether the section's ELF header carries SHF_COMPRESSED; and changing it.
-bool _vof_elf_section_is_compressed(const vof_section *section);
-void _vof_elf_section_set_compressed(vof_section *section, bool compressed);
-// ELF class (1 or 2) of an ELF file's vector.
-int _vof_elf_file_class(const vof *file);
+// A format family whose files carry private records (section groups, the
+// compression flag, the file class, the gp value, machine codes, page sizes)
+// answers the core's questions about them through one of these, so that the
+// core never looks inside those records.  A vector whose family has no hooks,
+// or that has no back-end record, gets the generic answers; so does a null
+// member.
+struct vof_format_hooks {
+  // Diagnostics: the group a section belongs to, printed as "name[group]".
+  const char *(*section_group_name)(const vof_section *section);
+
+  // Compressed sections: the size of the standard header (0 when the section,
+  // or with no section the file, does not use it), reading and writing it,
+  // and the size and bytes of a section copied to a file of another class.
+  int (*compression_header_size)(const vof *file, const vof_section *section);
+  bool (*read_compression_header)(vof *file, const uint8_t *header, vof_section *section,
+                                  vof_size_type *uncompressed_size, unsigned *alignment_power);
+  void (*write_compression_header)(vof *file, uint8_t *header, vof_section *section);
+  vof_size_type (*converted_section_size)(vof *input, vof_section *section, vof *output,
+                                          vof_size_type size);
+  bool (*reencode_section_contents)(vof *input, vof_section *section, vof *output,
+                                    uint8_t **buffer, vof_size_type *size);
+
+  // File queries and settings.
+  int (*arch_size)(const vof *file);
+  int (*sign_extends_vma)(const vof *file);
+  bool (*has_32bit_addresses)(const vof *file);
+  vof_vma (*gp_value)(const vof *file);
+  void (*set_gp_value)(vof *file, vof_vma value);
+  bool (*record_segment)(vof *file, unsigned long type, bool flags_valid, uint32_t flags,
+                         bool address_valid, vof_vma physical_address, bool includes_file_header,
+                         bool includes_program_headers, unsigned count, vof_section **sections);
+  bool (*use_alternative_machine_code)(vof *file, int alternative);
+  // The back end's page sizes, before a linker emulation changes them.
+  void (*page_sizes)(const vof_format_vector *vector, vof_vma *max_page_size,
+                     vof_vma *common_page_size, vof_vma *relro_page_size);
+};
+
+// The hooks of the vector's family, or null (see above).
+const vof_format_hooks *_vof_format_hooks_of(const vof_format_vector *vector);
+
+// The families that have hooks.
+extern const vof_format_hooks _vof_elf_format_hooks;

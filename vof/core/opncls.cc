@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -44,7 +45,7 @@ void make_executable(const char *name) {
 }  // namespace
 
 vof *_vof_new_file_object() {
-  vof *file = static_cast<vof *>(vof_allocate_zeroed(sizeof(vof)));
+  vof_file_object_ptr file(static_cast<vof *>(vof_allocate_zeroed(sizeof(vof))));
   if (!file) return nullptr;
   if (vof_use_reserved_id) {
     --vof_use_reserved_id;
@@ -55,17 +56,13 @@ vof *_vof_new_file_object() {
   file->arena = chunk_arena_create();
   if (!file->arena) {
     vof_set_error(vof_error_no_memory);
-    free(file);
     return nullptr;
   }
   file->architecture = &vof_default_arch_struct;
   if (!vof_hash_table_init_sized(&file->section_table, _vof_section_hash_new_entry,
-                                 sizeof(vof_section_hash_entry), 13)) {
-    chunk_arena_free(file->arena);
-    free(file);
+                                 sizeof(vof_section_hash_entry), 13))
     return nullptr;
-  }
-  return file;
+  return file.release();
 }
 
 vof *_vof_new_member_object(vof *archive) {
@@ -108,46 +105,55 @@ bool _vof_free_cached_info(vof *file) {
 
 namespace {
 
+// A descriptor handed over by the caller: closed unless a stream takes it.
+class adopted_descriptor {
+ public:
+  explicit adopted_descriptor(int descriptor) : descriptor_(descriptor) {}
+  ~adopted_descriptor() { close_now(); }
+  adopted_descriptor(const adopted_descriptor &) = delete;
+  adopted_descriptor &operator=(const adopted_descriptor &) = delete;
+  void close_now() {
+    if (descriptor_ != -1) close(descriptor_);
+    descriptor_ = -1;
+  }
+  void hand_over() { descriptor_ = -1; }
+
+ private:
+  int descriptor_;
+};
+
+struct stream_close {
+  void operator()(FILE *stream) const { fclose(stream); }
+};
+
 // `stream_mode` is what the stdio layer is asked for; it differs from `mode`
 // only for write-only descriptors, which stdio refuses to wrap for reading.
 vof *open_mode(const char *name, const char *target, const char *mode, const char *stream_mode,
                int descriptor) {
-  vof *file = _vof_new_file_object();
-  if (!file) {
-    if (descriptor != -1) close(descriptor);
-    return nullptr;
-  }
-  if (!vof_find_target(target, file)) {
-    if (descriptor != -1) close(descriptor);
-    _vof_delete_file_object(file);
-    return nullptr;
-  }
-  FILE *stream =
-      descriptor == -1 ? _vof_fopen_cloexec(name, mode) : fdopen(descriptor, stream_mode);
+  adopted_descriptor given(descriptor);
+  vof_file_object_ptr file(_vof_new_file_object());
+  if (!file) return nullptr;
+  if (!vof_find_target(target, file.get())) return nullptr;
+  std::unique_ptr<FILE, stream_close> stream(
+      descriptor == -1 ? _vof_fopen_cloexec(name, mode) : fdopen(descriptor, stream_mode));
   if (!stream) {
     int saved = errno;
     vof_set_error(vof_error_system_call);
-    if (descriptor != -1) close(descriptor);
-    _vof_delete_file_object(file);
+    given.close_now();
+    file.reset();
     errno = saved;
     return nullptr;
   }
-  file->stream = stream;
+  given.hand_over();
+  file->stream = stream.get();
   file->file_name = copy_name(name);
-  if (!file->file_name) {
-    fclose(stream);
-    _vof_delete_file_object(file);
-    return nullptr;
-  }
+  if (!file->file_name) return nullptr;
   file->direction = direction_of_mode(mode);
-  if (!vof_cache_add(file)) {
-    fclose(stream);
-    _vof_delete_file_object(file);
-    return nullptr;
-  }
+  if (!vof_cache_add(file.get())) return nullptr;
+  static_cast<void>(stream.release());
   file->opened_before = 1;
   file->cache_managed = descriptor == -1;
-  return file;
+  return file.release();
 }
 
 }  // namespace
@@ -182,50 +188,30 @@ vof *vof_fdopenr(const char *name, const char *target, int descriptor) {
 }
 
 vof *vof_open_stream(const char *name, const char *target, FILE *stream) {
-  vof *file = _vof_new_file_object();
-  if (!file) return nullptr;
-  if (!vof_find_target(target, file)) {
-    _vof_delete_file_object(file);
-    return nullptr;
-  }
+  vof_file_object_ptr file(_vof_new_file_object());
+  if (!file || !vof_find_target(target, file.get())) return nullptr;
   file->stream = stream;
   file->file_name = copy_name(name);
-  if (!file->file_name) {
-    _vof_delete_file_object(file);
-    return nullptr;
-  }
+  if (!file->file_name) return nullptr;
   file->direction = read_direction;
-  if (!vof_cache_add(file)) {
-    _vof_delete_file_object(file);
-    return nullptr;
-  }
-  return file;
+  if (!vof_cache_add(file.get())) return nullptr;
+  return file.release();
 }
 
 vof *vof_open_with_callbacks(const char *name, const char *target, vof_caller_open_fn open,
                              void *open_argument, vof_caller_read_fn read_at,
                              vof_caller_close_fn close_fn, vof_caller_stat_fn stat_fn) {
-  vof *file = _vof_new_file_object();
-  if (!file) return nullptr;
-  if (!vof_find_target(target, file)) {
-    _vof_delete_file_object(file);
-    return nullptr;
-  }
+  vof_file_object_ptr file(_vof_new_file_object());
+  if (!file || !vof_find_target(target, file.get())) return nullptr;
   file->file_name = copy_name(name);
-  if (!file->file_name) {
-    _vof_delete_file_object(file);
-    return nullptr;
-  }
+  if (!file->file_name) return nullptr;
   file->direction = read_direction;
-  void *handle = open(file, open_argument);
-  if (!handle) {
-    _vof_delete_file_object(file);
-    return nullptr;
-  }
-  auto *stream = static_cast<vof_caller_stream *>(vof_arena_zalloc(file, sizeof(vof_caller_stream)));
+  void *handle = open(file.get(), open_argument);
+  if (!handle) return nullptr;
+  auto *stream =
+      static_cast<vof_caller_stream *>(vof_arena_zalloc(file.get(), sizeof(vof_caller_stream)));
   if (!stream) {
-    if (close_fn) close_fn(file, handle);
-    _vof_delete_file_object(file);
+    if (close_fn) close_fn(file.get(), handle);
     return nullptr;
   }
   stream->handle = handle;
@@ -235,49 +221,41 @@ vof *vof_open_with_callbacks(const char *name, const char *target, vof_caller_op
   stream->position = 0;
   file->stream = stream;
   file->io_ops = &_vof_caller_iovec;
-  return file;
+  return file.release();
 }
 
 vof *vof_openw(const char *name, const char *target) {
-  vof *file = _vof_new_file_object();
-  if (!file) return nullptr;
-  if (!vof_find_target(target, file)) {
-    _vof_delete_file_object(file);
-    return nullptr;
-  }
+  vof_file_object_ptr file(_vof_new_file_object());
+  if (!file || !vof_find_target(target, file.get())) return nullptr;
   file->file_name = copy_name(name);
-  if (!file->file_name) {
-    _vof_delete_file_object(file);
-    return nullptr;
-  }
+  if (!file->file_name) return nullptr;
   file->direction = write_direction;
-  if (!vof_cache_open_file(file)) {
+  if (!vof_cache_open_file(file.get())) {
     int saved = errno;
     vof_set_error(vof_error_system_call);
-    _vof_delete_file_object(file);
+    file.reset();
     errno = saved;
     return nullptr;
   }
-  return file;
+  return file.release();
 }
 
 vof *vof_create_empty(const char *name, vof *templ) {
-  vof *file = _vof_new_file_object();
+  vof_file_object_ptr file(_vof_new_file_object());
   if (!file) return nullptr;
   file->file_name = copy_name(name);
-  if (!file->file_name) {
-    _vof_delete_file_object(file);
-    return nullptr;
-  }
+  if (!file->file_name) return nullptr;
   // Without a template the object takes the default vector, so that the
   // format step below always has slots to call.
   if (templ)
     file->vector = templ->vector;
   else
-    vof_find_target(nullptr, file);
+    vof_find_target(nullptr, file.get());
   file->direction = no_direction;
-  vof_assign_format(file, vof_object);
-  return file;
+  // An object whose vector refuses to start one stays of unknown format; the
+  // caller finds out when it writes.
+  static_cast<void>(vof_assign_format(file.get(), vof_object));
+  return file.release();
 }
 
 bool vof_make_memory_writable(vof *file) {
@@ -321,12 +299,16 @@ bool vof_reopen_memory_readable(vof *file) {
   file->output_symbols = nullptr;
   file->format_data = nullptr;
   vof_clear_section_list(file);
-  vof_test_format(file, vof_object);
+  // Bytes no vector recognises still make a readable object, of unknown format.
+  static_cast<void>(vof_test_format(file, vof_object));
   return true;
 }
 
 bool vof_close_without_writing(vof *file) {
   if (file->vector && !file->vector->op_close_cleanup(file)) return false;
+  // Whatever vector read it, a member leaves its archive's cache before it
+  // goes, so that the archive never hands out or closes it again.
+  _vof_unlink_member_from_cache(file);
   bool ok = true;
   if (file->io_ops) ok = file->io_ops->close(file) == 0;
   if (ok && file->direction == write_direction && (file->flags & (EXEC_P | DYNAMIC)) &&

@@ -469,22 +469,19 @@ uint8_t *vof_generic_relocated_contents(vof *output, vof_link_info *info,
   if (size < 0) return nullptr;
   uint8_t *original = data;
   if (!vof_get_full_section_contents(input, input_section, &data) || !data) return nullptr;
-  auto drop = [&]() {
-    if (data != original) free(data);
-    return static_cast<uint8_t *>(nullptr);
-  };
-  if (size == 0) return data;
-  auto **relocs = static_cast<vof_reloc_entry **>(vof_allocate(static_cast<vof_size_type>(size)));
-  if (!relocs) return drop();
-  int64_t count = vof_read_section_relocs(input, input_section, relocs, symbols);
-  if (count < 0) {
-    free(relocs);
-    return drop();
-  }
-  if (count == 0) {
-    free(relocs);
+  // A buffer read here is freed on failure and handed back on success.
+  vof_heap_ptr<uint8_t> fresh(data != original ? data : nullptr);
+  auto hand_back = [&] {
+    static_cast<void>(fresh.release());
     return data;
-  }
+  };
+  if (size == 0) return hand_back();
+  vof_heap_ptr<vof_reloc_entry *[]> relocs(
+      static_cast<vof_reloc_entry **>(vof_allocate(static_cast<vof_size_type>(size))));
+  if (!relocs) return nullptr;
+  int64_t count = vof_read_section_relocs(input, input_section, relocs.get(), symbols);
+  if (count < 0) return nullptr;
+  if (count == 0) return hand_back();
   const vof_link_callbacks *cb = info->callbacks;
   for (int64_t i = 0; i < count; ++i) {
     vof_reloc_entry *entry = relocs[i];
@@ -492,8 +489,7 @@ uint8_t *vof_generic_relocated_contents(vof *output, vof_link_info *info,
     if (!symbol) {
       cb->report_error(info, "%X%P: %pB(%pA): error: relocation for offset %V has no value\n",
                        output, input_section, entry->address);
-      free(relocs);
-      return drop();
+      return nullptr;
     }
     vof_section *symbol_section = symbol->section;
     bool discarded = symbol_section && !vof_is_abs_section(symbol_section) &&
@@ -538,13 +534,11 @@ uint8_t *vof_generic_relocated_contents(vof *output, vof_link_info *info,
       case RELOC_OUT_OF_RANGE:
         cb->report_error(info, "%X%P: %pB(%pA): relocation \"%pR\" goes out of range\n", input,
                          input_section, entry);
-        free(relocs);
-        return drop();
+        return nullptr;
       case RELOC_NOT_SUPPORTED:
         cb->report_error(info, "%X%P: %pB(%pA): relocation \"%pR\" is not supported\n", input,
                          input_section, entry);
-        free(relocs);
-        return drop();
+        return nullptr;
       default:
         cb->report_error(info,
                          "%X%P: %pB(%pA): relocation \"%pR\" returns an unrecognized value %x\n",
@@ -552,8 +546,7 @@ uint8_t *vof_generic_relocated_contents(vof *output, vof_link_info *info,
         break;
     }
   }
-  free(relocs);
-  return data;
+  return hand_back();
 }
 
 uint8_t *vof_get_relocated_section_contents(vof *output, vof_link_info *info,

@@ -212,9 +212,9 @@ vof_section *vof_section_by_name_matching(vof *file, const char *name,
 
 char *vof_get_unique_section_name(vof *file, const char *templ, int *counter) {
   size_t length = strlen(templ);
-  char *name = static_cast<char *>(vof_allocate(length + 8));
+  vof_heap_ptr<char[]> name(static_cast<char *>(vof_allocate(length + 8)));
   if (!name) return nullptr;
-  memcpy(name, templ, length);
+  memcpy(name.get(), templ, length);
   int number = 1;
   if (counter) {
     if (*counter > 999999) VOF_ABORT("vof_get_unique_section_name");
@@ -222,18 +222,17 @@ char *vof_get_unique_section_name(vof *file, const char *templ, int *counter) {
   }
   for (;; ++number) {
     name[length] = '.';
-    *std::to_chars(name + length + 1, name + length + 8, number).ptr = '\0';
-    if (!vof_section_by_name(file, name)) break;
+    *std::to_chars(name.get() + length + 1, name.get() + length + 8, number).ptr = '\0';
+    if (!vof_section_by_name(file, name.get())) break;
     // Running out of numbers is the file's doing (a million look-alike
     // names), so it is reported rather than ending the process.
     if (number == 999999) {
-      free(name);
       vof_set_error(vof_error_bad_value);
       return nullptr;
     }
   }
   if (counter) *counter = number + 1;
-  return name;
+  return name.release();
 }
 
 void vof_map_over_sections(vof *file, void (*function)(vof *, vof_section *, void *),

@@ -55,6 +55,11 @@ asymbol *_vof_generic_new_symbol(vof *file) {
   return symbol;
 }
 
+bool _vof_generic_is_local_label_name(vof *file, const char *name) {
+  if (file->vector->leading_char == '_') return name[0] == 'L';
+  return name[0] == '.';
+}
+
 bool vof_assign_symbol_table(vof *file, asymbol **symbols, unsigned count) {
   if (file->format != vof_object || (file->direction & read_direction)) {
     vof_set_error(vof_error_invalid_operation);
@@ -128,23 +133,20 @@ int64_t _vof_generic_read_compact_symbols(vof *file, bool dynamic, void **data,
     return -1;
   }
   if (size == 0) return 0;
-  auto **array = static_cast<asymbol **>(vof_allocate(static_cast<vof_size_type>(size)));
+  vof_heap_ptr<asymbol *[]> array(
+      static_cast<asymbol **>(vof_allocate(static_cast<vof_size_type>(size))));
   if (!array) {
     vof_set_error(vof_error_no_symbols);
     return -1;
   }
-  int64_t count = dynamic ? file->vector->op_read_dynamic_symtab(file, array)
-                          : file->vector->op_read_symtab(file, array);
+  int64_t count = dynamic ? file->vector->op_read_dynamic_symtab(file, array.get())
+                          : file->vector->op_read_symtab(file, array.get());
   if (count < 0) {
     vof_set_error(vof_error_no_symbols);
-    free(array);
     return -1;
   }
-  if (count == 0) {
-    free(array);
-    return 0;
-  }
-  *data = array;
+  if (count == 0) return 0;
+  *data = array.release();
   *entry_size = sizeof(asymbol *);
   return count;
 }

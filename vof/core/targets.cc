@@ -1,6 +1,7 @@
-// The compiled-in target list, lookup of vectors by name, TOLKTARGET or
-// configuration triplet, the default vector, flavour names, the core-file
-// query wrappers and the generic "no relocations" slots.
+// The compiled-in target list and the hooks of each format family, lookup of
+// vectors by name, TOLKTARGET or configuration triplet, the default vector,
+// flavour names, the core-file query wrappers and the generic "no
+// relocations" slots.
 #include <cstdlib>
 #include <cstring>
 #include <fnmatch.h>
@@ -15,7 +16,13 @@ const vof_format_vector *const _vof_target_vector[] = {
     &sparc_elf32_vec,
     &elf32_le_vec,
     &elf32_be_vec,
+    &srec_vec,
+    &symbolsrec_vec,
+    &verilog_vec,
+    &tekhex_vec,
     &binary_vec,
+    &ihex_vec,
+    &plugin_vec,
     nullptr,
 };
 const size_t _vof_target_vector_entries = sizeof _vof_target_vector / sizeof _vof_target_vector[0];
@@ -23,6 +30,29 @@ const size_t _vof_target_vector_entries = sizeof _vof_target_vector / sizeof _vo
 const vof_format_vector *const _vof_associated_vector[] = {nullptr};
 
 const vof_format_vector *vof_default_vector = &sparc_elf32_vec;
+
+namespace {
+
+// The format families whose files carry private records the core asks about.
+struct family_hooks {
+  vof_flavour family;
+  const vof_format_hooks *hooks;
+};
+
+constexpr family_hooks format_hooks[] = {
+    {FLAVOUR_ELF, &_vof_elf_format_hooks},
+};
+
+}  // namespace
+
+const vof_format_hooks *_vof_format_hooks_of(const vof_format_vector *vector) {
+  // The hooks read the vector's back-end record; a vector without one is
+  // answered generically.
+  if (!vector || !vector->backend) return nullptr;
+  for (const family_hooks &f : format_hooks)
+    if (f.family == vector->format_family) return f.hooks;
+  return nullptr;
+}
 
 namespace {
 
@@ -133,8 +163,8 @@ const vof_format_vector *vof_get_target_info(const char *target_name, vof *file,
   if (is_big_endian) *is_big_endian = vector->data_byte_order == ENDIAN_BIG;
   if (underscoring) *underscoring = vector->leading_char;
   if (default_arch) {
-    const char **list = vof_arch_name_list();
-    if (list) {
+    vof_heap_ptr<const char *[]> owned_list(vof_arch_name_list());
+    if (const char **list = owned_list.get()) {
       const char *name = vector->format_name;
       const char *dash = strchr(name, '-');
       const char *found = nullptr;
@@ -152,7 +182,6 @@ const vof_format_vector *vof_get_target_info(const char *target_name, vof *file,
         }
       }
       *default_arch = found;
-      free(list);
     }
   }
   return vector;

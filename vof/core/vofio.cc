@@ -1,10 +1,15 @@
 // Positioned I/O over a file's operation table, hiding archive members (read
-// through their archive at an offset and never past their end), plus the
-// in-memory and caller-callback operation tables.
+// through their archive at an offset and never past their end), the checked
+// read of a file range into memory, and the in-memory and caller-callback
+// operation tables.
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <sys/stat.h>
+#include <new>
+#include <vector>
 
 #include "vof/core/libvof.h"
 
@@ -168,6 +173,44 @@ uint64_t vof_effective_file_size(vof *file) {
       file->member_record)
     return member_data_size(file);
   return vof_stat_size(file);
+}
+
+bool _vof_read_range(vof *file, file_ptr offset, vof_size_type size, std::vector<uint8_t> &out) {
+  out.clear();
+  uint64_t file_size = vof_effective_file_size(file);
+  auto truncated = [] {
+    if (vof_last_error() != vof_error_system_call) vof_set_error(vof_error_file_truncated);
+    return false;
+  };
+  if (offset < 0) return truncated();
+  uint64_t start = static_cast<uint64_t>(offset);
+  if (file_size != 0 && (start > file_size || size > file_size - start)) {
+    vof_set_error(vof_error_file_truncated);
+    return false;
+  }
+  if (size == 0) return true;
+  if (vof_set_file_position(file, offset, SEEK_SET) != 0) return truncated();
+  // With the size known the range is there to read; otherwise a step at a
+  // time, so that a size the file does not hold allocates no more than it has.
+  constexpr vof_size_type step = vof_size_type(1) << 20;
+  vof_size_type done = 0;
+  try {
+    while (done < size) {
+      vof_size_type chunk = file_size != 0 ? size : std::min(step, size - done);
+      out.resize(done + chunk);
+      int64_t n = vof_read_bytes(out.data() + done, static_cast<int64_t>(chunk), file);
+      if (n != static_cast<int64_t>(chunk)) {
+        out.clear();
+        return truncated();
+      }
+      done += chunk;
+    }
+  } catch (const std::bad_alloc &) {
+    out.clear();
+    vof_set_error(vof_error_no_memory);
+    return false;
+  }
+  return true;
 }
 
 // ---------------------------------------------------------------------------

@@ -1,10 +1,16 @@
 // Object attributes: reading the attributes section into per-file tables,
 // setting and querying attributes, sizing and writing the section, copying
 // attributes between files and the common compatibility merge.
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "vof/elf/elf_vof.h"
+#include "vof/support/bytes.h"
 
 namespace {
 
@@ -56,14 +62,13 @@ unsigned uleb_size(uint64_t value) {
   return n;
 }
 
-uint8_t *write_uleb(uint8_t *p, uint64_t value) {
+void write_uleb(std::vector<uint8_t> &out, uint64_t value) {
   do {
     uint8_t byte = value & 0x7f;
     value >>= 7;
     if (value != 0) byte |= 0x80;
-    *p++ = byte;
+    out.push_back(byte);
   } while (value != 0);
-  return p;
 }
 
 vof_size_type attr_size(unsigned tag, const vof_elf_attribute &attr) {
@@ -87,17 +92,20 @@ vof_size_type vendor_size(vof *file, int vendor) {
   return size != 0 ? size + std::strlen(name) + 10 : 0;
 }
 
-uint8_t *write_attr(uint8_t *p, unsigned tag, const vof_elf_attribute &attr) {
-  if (is_default_attr(attr)) return p;
-  p = write_uleb(p, tag);
-  if (attr.type & ATTRIBUTE_INT) p = write_uleb(p, attr.int_value);
+void write_attr(std::vector<uint8_t> &out, unsigned tag, const vof_elf_attribute &attr) {
+  if (is_default_attr(attr)) return;
+  write_uleb(out, tag);
+  if (attr.type & ATTRIBUTE_INT) write_uleb(out, attr.int_value);
   if (attr.type & ATTRIBUTE_STRING) {
     const char *s = attr.string_value != nullptr ? attr.string_value : "";
-    size_t len = std::strlen(s) + 1;
-    std::memcpy(p, s, len);
-    p += len;
+    out.insert(out.end(), s, s + std::strlen(s) + 1);
   }
-  return p;
+}
+
+void write_word(vof *file, std::vector<uint8_t> &out, uint64_t value) {
+  uint8_t word[4];
+  file->vector->data_put32(value, word);
+  out.insert(out.end(), word, word + 4);
 }
 
 }  // namespace
@@ -145,6 +153,86 @@ unsigned vof_elf_get_int_attribute(vof *file, int vendor, unsigned tag) {
   return 0;
 }
 
+namespace {
+
+// ULEB128 by the library's bounded reader: an encoding cut off by the end of
+// the view gives the bits read so far and stops there.
+uint64_t bounded_uleb(vof *file, vof_cursor &c) {
+  std::span<const uint8_t> rest = c.rest();
+  unsigned n = 0;
+  uint64_t value = vof_safe_read_leb128(file, rest.data(), &n, false, rest.data() + rest.size());
+  c.skip(n);
+  return value;
+}
+
+// A string attribute: up to its terminator, or the rest of the sub-section
+// when the terminator is missing.
+std::string_view attribute_string(vof_cursor &c) {
+  std::span<const uint8_t> rest = c.rest();
+  const void *nul = rest.empty() ? nullptr : std::memchr(rest.data(), 0, rest.size());
+  size_t len = nul != nullptr ? size_t(static_cast<const uint8_t *>(nul) - rest.data())
+                              : rest.size();
+  c.skip(nul != nullptr ? len + 1 : len);
+  return {reinterpret_cast<const char *>(rest.data()), len};
+}
+
+// The attributes of one file sub-section.
+void parse_file_attributes(vof *file, int vendor, vof_cursor attrs) {
+  while (!attrs.at_end()) {
+    unsigned tag = unsigned(bounded_uleb(file, attrs));
+    int type = _vof_elf_obj_attrs_arg_type(file, vendor, tag);
+    switch (type & (ATTRIBUTE_INT | ATTRIBUTE_STRING)) {
+      case ATTRIBUTE_INT | ATTRIBUTE_STRING: {
+        unsigned value = unsigned(bounded_uleb(file, attrs));
+        std::string text(attribute_string(attrs));
+        vof_elf_add_int_string_attribute(file, vendor, tag, value, text.c_str());
+        break;
+      }
+      case ATTRIBUTE_STRING: {
+        std::string text(attribute_string(attrs));
+        vof_elf_add_string_attribute(file, vendor, tag, text.c_str());
+        break;
+      }
+      case ATTRIBUTE_INT:
+        vof_elf_add_int_attribute(file, vendor, tag, unsigned(bounded_uleb(file, attrs)));
+        break;
+      default:
+        // A tag of unknown kind cannot be stepped over; the rest of the
+        // sub-section is skipped.
+        vof_set_error(vof_error_bad_value);
+        return;
+    }
+  }
+}
+
+enum class vendor_end { next, stop };
+
+// The sub-sections of one vendor section, the cursor standing after its name.
+// A zero sub-section length ends the vendor section and `resume` is then
+// where the next one is read (right after the zero); a malformed sub-section
+// stops the whole parse.
+vendor_end parse_subsections(vof *file, int vendor, vof_cursor &section, size_t *resume) {
+  while (!section.at_end()) {
+    size_t start = section.pos();
+    unsigned tag = unsigned(bounded_uleb(file, section));
+    if (section.remaining() < 4) return vendor_end::stop;
+    uint64_t length = section.u32();
+    if (length == 0) {
+      *resume = section.pos();
+      return vendor_end::next;
+    }
+    length = std::min<uint64_t>(length, section.size() - start);
+    size_t header = section.pos() - start;
+    if (length < header) return vendor_end::stop;
+    vof_cursor body = section.sub(size_t(length) - header);
+    if (tag == Tag_File) parse_file_attributes(file, vendor, body);
+  }
+  *resume = section.pos();
+  return vendor_end::next;
+}
+
+}  // namespace
+
 void _vof_elf_parse_attributes(vof *file, elf_section_header *hdr) {
   if (hdr->sh_size == 0) return;
   uint64_t filesize = vof_effective_file_size(file);
@@ -154,101 +242,44 @@ void _vof_elf_parse_attributes(vof *file, elf_section_header *hdr) {
     vof_set_error(vof_error_invalid_operation);
     return;
   }
-  auto *contents = static_cast<uint8_t *>(vof_allocate(hdr->sh_size + 1));
-  if (contents == nullptr) return;
-  if (vof_set_file_position(file, hdr->sh_offset, SEEK_SET) != 0 ||
-      vof_read_bytes(contents, int64_t(hdr->sh_size), file) != int64_t(hdr->sh_size)) {
-    std::free(contents);
-    return;
-  }
-  contents[hdr->sh_size] = 0;
-  const uint8_t *p = contents;
-  const uint8_t *p_end = contents + hdr->sh_size;
-  if (*p++ == 'A' && hdr->sh_size > 1) {
-    auto get32 = [file](const uint8_t *q) { return file->vector->data_get32(q); };
-    uint64_t len = hdr->sh_size - 1;
-    while (len > 4) {
-      uint64_t section_len = get32(p);
-      p += 4;
-      if (section_len == 0) break;
-      if (section_len > len) section_len = len;
-      if (section_len <= 4) {
-        _vof_report_error("%pB: error: attribute section length too small: %ld", file,
-                          long(section_len));
-        break;
-      }
-      len -= section_len;
-      section_len -= 4;
-      size_t namelen = strnlen(reinterpret_cast<const char *>(p), size_t(section_len));
-      if (namelen == section_len || namelen + 1 >= uint64_t(p_end - p)) break;
-      int vendor;
-      const char *proc = elf_backend(file)->attributes_vendor;
-      if (proc != nullptr && std::strcmp(reinterpret_cast<const char *>(p), proc) == 0)
-        vendor = ATTRIBUTE_VENDOR_PROC;
-      else if (std::strcmp(reinterpret_cast<const char *>(p), "gnu") == 0)
-        vendor = ATTRIBUTE_VENDOR_GNU;
-      else {
-        p += section_len;
-        continue;
-      }
-      p += namelen + 1;
-      section_len -= namelen + 1;
-      while (section_len > 0 && p < p_end) {
-        unsigned n;
-        unsigned tag = unsigned(vof_safe_read_leb128(file, p, &n, false, p_end));
-        p += n;
-        if (p_end - p < 4) {
-          p = p_end;
-          break;
-        }
-        uint64_t subsection_len = get32(p);
-        p += 4;
-        if (subsection_len == 0) break;
-        if (subsection_len > section_len) subsection_len = section_len;
-        section_len -= subsection_len;
-        const uint8_t *end = p + subsection_len - n - 4;
-        if (subsection_len < uint64_t(n) + 4 || end > p_end) end = p_end;
-        if (tag == Tag_File) {
-          while (p < end) {
-            unsigned attr_tag = unsigned(vof_safe_read_leb128(file, p, &n, false, end));
-            p += n;
-            int type = _vof_elf_obj_attrs_arg_type(file, vendor, attr_tag);
-            switch (type & (ATTRIBUTE_INT | ATTRIBUTE_STRING)) {
-              case ATTRIBUTE_INT | ATTRIBUTE_STRING: {
-                unsigned val = unsigned(vof_safe_read_leb128(file, p, &n, false, end));
-                p += n;
-                const char *s = reinterpret_cast<const char *>(p);
-                vof_elf_add_int_string_attribute(file, vendor, attr_tag, val, s);
-                p += strnlen(s, size_t(end - p)) + 1;
-                break;
-              }
-              case ATTRIBUTE_STRING: {
-                const char *s = reinterpret_cast<const char *>(p);
-                vof_elf_add_string_attribute(file, vendor, attr_tag, s);
-                p += strnlen(s, size_t(end - p)) + 1;
-                break;
-              }
-              case ATTRIBUTE_INT: {
-                unsigned val = unsigned(vof_safe_read_leb128(file, p, &n, false, end));
-                p += n;
-                vof_elf_add_int_attribute(file, vendor, attr_tag, val);
-                break;
-              }
-              default:
-                // A tag of unknown kind cannot be stepped over; stop reading here.
-                vof_set_error(vof_error_bad_value);
-                p = end;
-                break;
-            }
-          }
-        } else {
-          p = end;
-        }
-      }
-      if (p >= p_end) break;
+  std::vector<uint8_t> contents;
+  if (!_vof_read_range(file, hdr->sh_offset, hdr->sh_size, contents)) return;
+  vof_cursor all(contents.data(), contents.size(), vof_big_endian(file));
+  if (all.u8() != 'A' || contents.size() <= 1) return;
+  // Each vendor section is read through a window of its own, so nothing in
+  // it can move the reading of the next one past the end.
+  while (all.remaining() > 4) {
+    size_t start = all.pos();
+    uint64_t length = all.u32();
+    if (length == 0) break;
+    length = std::min<uint64_t>(length, all.remaining() + 4);
+    if (length <= 4) {
+      _vof_report_error("%pB: error: attribute section length too small: %ld", file,
+                        long(length));
+      break;
     }
+    size_t base = start + 4;
+    vof_cursor section = all.window(base, size_t(length) - 4);
+    all.seek(start + size_t(length));
+    // The name ends, with its zero, before the last byte of the contents.
+    std::span<const uint8_t> rest = section.rest();
+    const void *nul = std::memchr(rest.data(), 0, rest.size());
+    if (nul == nullptr) break;
+    size_t namelen = size_t(static_cast<const uint8_t *>(nul) - rest.data());
+    if (namelen + 1 >= contents.size() - base) break;
+    std::string_view name = section.cstr();
+    const char *proc = elf_backend(file)->attributes_vendor;
+    int vendor;
+    if (proc != nullptr && name == proc)
+      vendor = ATTRIBUTE_VENDOR_PROC;
+    else if (name == "gnu")
+      vendor = ATTRIBUTE_VENDOR_GNU;
+    else
+      continue;
+    size_t resume = 0;
+    if (parse_subsections(file, vendor, section, &resume) == vendor_end::stop) break;
+    all.seek(base + resume);
   }
-  std::free(contents);
 }
 
 vof_size_type vof_elf_attributes_section_size(vof *file) {
@@ -257,31 +288,30 @@ vof_size_type vof_elf_attributes_section_size(vof *file) {
 }
 
 void vof_elf_set_obj_attr_contents(vof *file, uint8_t *contents, vof_size_type size) {
-  uint8_t *p = contents;
-  *p++ = 'A';
+  // Built apart and checked against the size first, so that a size worked
+  // out differently never writes past the caller's buffer.
+  std::vector<uint8_t> out{'A'};
   for (int vendor = ATTRIBUTE_VENDOR_FIRST; vendor <= ATTRIBUTE_VENDOR_LAST; ++vendor) {
     vof_size_type vsize = vendor_size(file, vendor);
     if (vsize == 0) continue;
     const char *name = vendor_name(file, vendor);
     size_t name_len = std::strlen(name) + 1;
-    file->vector->data_put32(vsize, p);
-    p += 4;
-    std::memcpy(p, name, name_len);
-    p += name_len;
-    *p++ = Tag_File;
-    file->vector->data_put32(vsize - 4 - name_len, p);
-    p += 4;
+    write_word(file, out, vsize);
+    out.insert(out.end(), name, name + name_len);
+    out.push_back(Tag_File);
+    write_word(file, out, vsize - 4 - name_len);
     vof_elf_attribute *attr = known(file, vendor);
     auto order = elf_backend(file)->attribute_order;
     for (unsigned i = 2; i < ATTRIBUTE_FIXED_SLOTS; ++i) {
       unsigned tag = order != nullptr ? order(i) : i;
-      p = write_attr(p, tag, attr[tag]);
+      write_attr(out, tag, attr[tag]);
     }
     for (vof_elf_attribute_node *n = elf_data_of(file)->attribute_lists[vendor];
          n != nullptr; n = n->next)
-      p = write_attr(p, n->tag, n->attribute);
+      write_attr(out, n->tag, n->attribute);
   }
-  if (vof_size_type(p - contents) != size) VOF_ABORT("vof_elf_set_obj_attr_contents");
+  if (vof_size_type(out.size()) != size) VOF_ABORT("vof_elf_set_obj_attr_contents");
+  std::memcpy(contents, out.data(), out.size());
 }
 
 void _vof_elf_copy_obj_attributes(vof *input, vof *output) {

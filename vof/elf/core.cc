@@ -1,11 +1,16 @@
 // Notes and core files: sections made for segments, walking note segments and
 // note sections, the build identifier and program-property notes of objects,
 // the pseudo-sections made for core notes, and appending notes for writers.
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "vof/elf/elf_vof.h"
+#include "vof/elf/reader.h"
 
 namespace {
 
@@ -37,6 +42,19 @@ char *_vof_elf_core_copy_string(vof *file, const char *start, size_t max) {
   std::memcpy(dups, start, len);
   dups[len] = 0;
   return dups;
+}
+
+vof_cursor _vof_elf_note_descriptor(vof *file, const elf_note_record *note) {
+  return vof_cursor(reinterpret_cast<const uint8_t *>(note->descdata), size_t(note->descsz),
+                    vof_header_big_endian(file));
+}
+
+char *_vof_elf_note_string(vof *file, const elf_note_record *note, size_t offset, size_t max) {
+  vof_cursor text = _vof_elf_note_descriptor(file, note).window(offset, max);
+  if (text.failed()) return nullptr;
+  std::span<const uint8_t> bytes = text.rest();
+  return _vof_elf_core_copy_string(file, reinterpret_cast<const char *>(bytes.data()),
+                                   bytes.size());
 }
 
 namespace {
@@ -107,8 +125,14 @@ bool core_note_generic(vof *file, elf_note_record *note) {
   return true;
 }
 
-uint32_t word32(vof *file, const char *p) {
-  return uint32_t(file->vector->header_get32(reinterpret_cast<const unsigned char *>(p)));
+// Fields of a note's descriptor by offset; callers have checked its size.
+uint64_t desc_field(vof *file, const elf_note_record *note, size_t offset, unsigned width) {
+  vof_cursor field = _vof_elf_note_descriptor(file, note).window(offset, width);
+  return field.uval(width);
+}
+
+uint32_t word32(vof *file, const elf_note_record *note, size_t offset) {
+  return uint32_t(desc_field(file, note, offset, 4));
 }
 
 // The ".auxv" section of a note, skipping the first bytes of its descriptor.
@@ -129,13 +153,13 @@ bool win32_pstatus(vof *file, elf_note_record *note) {
   vof_elf_core_record *core = elf_data_of(file)->core;
   if (note->descsz < 728 || note->namesz < 5 || std::memcmp(note->namedata, "win32", 5) != 0)
     return true;
-  switch (word32(file, note->descdata)) {
+  switch (word32(file, note, 0)) {
     case 1:
-      core->pid = int32_t(word32(file, note->descdata + 8));
-      core->signal = int32_t(word32(file, note->descdata + 12));
+      core->pid = int32_t(word32(file, note, 8));
+      core->signal = int32_t(word32(file, note, 12));
       return true;
     case 2: {
-      uint32_t tid = word32(file, note->descdata + 8);
+      uint32_t tid = word32(file, note, 8);
       char buf[32];
       std::snprintf(buf, sizeof buf, ".reg/%ld", long(tid));
       if (!make_pseudo_section(file, buf, 716, note->descpos + 12, 2)) return false;
@@ -144,7 +168,7 @@ bool win32_pstatus(vof *file, elf_note_record *note) {
     }
     case 3: {
       char buf[32];
-      std::snprintf(buf, sizeof buf, ".module/%08lx", (unsigned long)word32(file, note->descdata + 4));
+      std::snprintf(buf, sizeof buf, ".module/%08lx", (unsigned long)word32(file, note, 4));
       return make_pseudo_section(file, buf, note->descsz, note->descpos, 2);
     }
     default:
@@ -162,18 +186,18 @@ bool core_note_freebsd(vof *file, elf_note_record *note) {
         return true;
       size_t min = is32 ? 28 : 48;
       if (note->descsz < min) return false;
-      if (word32(file, note->descdata) != 1) return false;
+      if (word32(file, note, 0) != 1) return false;
       uint64_t regsize;
       size_t o;
       if (is32) {
-        regsize = word32(file, note->descdata + 8);
+        regsize = word32(file, note, 8);
         o = 16;
       } else {
-        regsize = file->vector->header_get64(note->descdata + 16);
+        regsize = desc_field(file, note, 16, 8);
         o = 32;
       }
-      if (core->signal == 0) core->signal = int32_t(word32(file, note->descdata + o + 4));
-      core->lwpid = int32_t(word32(file, note->descdata + o + 8));
+      if (core->signal == 0) core->signal = int32_t(word32(file, note, o + 4));
+      core->lwpid = int32_t(word32(file, note, o + 8));
       o += is32 ? 12 : 16;
       if (note->descsz - o < regsize) return false;
       return core_thread_section(file, ".reg", regsize, note->descpos + file_ptr(o));
@@ -182,11 +206,11 @@ bool core_note_freebsd(vof *file, elf_note_record *note) {
       return core_thread_section(file, ".reg2", note->descsz, note->descpos);
     case NT_PRPSINFO: {
       if (note->descsz < (is32 ? 108u : 120u)) return false;
-      if (word32(file, note->descdata) != 1) return false;
-      core->program = _vof_elf_core_copy_string(file, note->descdata + (is32 ? 8 : 16), 17);
-      core->command = _vof_elf_core_copy_string(file, note->descdata + (is32 ? 25 : 33), 81);
+      if (word32(file, note, 0) != 1) return false;
+      core->program = _vof_elf_note_string(file, note, is32 ? 8 : 16, 17);
+      core->command = _vof_elf_note_string(file, note, is32 ? 25 : 33, 81);
       if (note->descsz >= (is32 ? 112u : 120u))
-        core->pid = int32_t(word32(file, note->descdata + (is32 ? 108 : 116)));
+        core->pid = int32_t(word32(file, note, (is32 ? 108 : 116)));
       return true;
     }
     case 7:
@@ -208,18 +232,19 @@ bool core_note_freebsd(vof *file, elf_note_record *note) {
 
 bool core_note_netbsd(vof *file, elf_note_record *note) {
   vof_elf_core_record *core = elf_data_of(file)->core;
-  const char *at = static_cast<const char *>(std::memchr(note->namedata, '@', note->namesz));
-  if (at != nullptr) {
+  std::string_view name(note->namedata, size_t(note->namesz));
+  size_t at = name.find('@');
+  if (at != std::string_view::npos) {
     long lwp = 0;
-    for (const char *p = at + 1; p < note->namedata + note->namesz && *p >= '0' && *p <= '9'; ++p)
-      lwp = lwp * 10 + (*p - '0');
+    for (size_t i = at + 1; i < name.size() && name[i] >= '0' && name[i] <= '9'; ++i)
+      lwp = lwp * 10 + (name[i] - '0');
     core->lwpid = int32_t(lwp);
   }
   if (note->type == 1) {
     if (note->descsz < 156) return false;
-    core->signal = int32_t(word32(file, note->descdata + 8));
-    core->pid = int32_t(word32(file, note->descdata + 0x50));
-    core->command = _vof_elf_core_copy_string(file, note->descdata + 0x7c, 31);
+    core->signal = int32_t(word32(file, note, 8));
+    core->pid = int32_t(word32(file, note, 0x50));
+    core->command = _vof_elf_note_string(file, note, 0x7c, 31);
     return core_thread_section(file, ".note.netbsdcore.procinfo", note->descsz, note->descpos);
   }
   if (note->type < 32) return true;
@@ -242,9 +267,9 @@ bool core_note_openbsd(vof *file, elf_note_record *note) {
   switch (note->type) {
     case 10:
       if (note->descsz < 104) return false;
-      core->signal = int32_t(word32(file, note->descdata + 8));
-      core->pid = int32_t(word32(file, note->descdata + 32));
-      core->command = _vof_elf_core_copy_string(file, note->descdata + 72, 31);
+      core->signal = int32_t(word32(file, note, 8));
+      core->pid = int32_t(word32(file, note, 32));
+      core->command = _vof_elf_note_string(file, note, 72, 31);
       return true;
     case 11: return make_auxv_section(file, note, 0);
     case 20: return core_thread_section(file, ".reg", note->descsz, note->descpos);
@@ -274,10 +299,10 @@ bool core_note_qnx(vof *file, elf_note_record *note) {
     case 7: return core_thread_section(file, ".qnx_core_info", note->descsz, note->descpos);
     case 8: {
       if (note->descsz < 16) return false;
-      core->pid = int32_t(word32(file, note->descdata));
-      qnx_tid = long(word32(file, note->descdata + 4));
-      uint32_t flags = word32(file, note->descdata + 8);
-      auto sig = int16_t(file->vector->header_get16(note->descdata + 14));
+      core->pid = int32_t(word32(file, note, 0));
+      qnx_tid = long(word32(file, note, 4));
+      uint32_t flags = word32(file, note, 8);
+      auto sig = int16_t(desc_field(file, note, 14, 2));
       if (sig > 0) {
         core->signal = sig;
         core->lwpid = int32_t(qnx_tid);
@@ -343,25 +368,29 @@ bool _vof_elf_parse_notes(vof *file, char *buf, vof_size_type size, file_ptr off
   if (align != 4 && align != 8) return false;
   if (size == 0) return true;
   if (size <= 11) return false;
-  char *p = buf;
+  vof_cursor notes(reinterpret_cast<const uint8_t *>(buf), size_t(size),
+                   vof_header_big_endian(file));
   while (true) {
-    vof_size_type left = size - vof_size_type(p - buf);
+    size_t start = notes.pos();
+    vof_size_type left = notes.remaining();
     elf_note_record in{};
-    in.namesz = file->vector->header_get32(p);
-    in.descsz = file->vector->header_get32(p + 4);
-    in.type = file->vector->header_get32(p + 8);
-    in.namedata = p + 12;
-    if (in.namesz > left - 12) return false;
+    in.namesz = notes.u32();
+    in.descsz = notes.u32();
+    in.type = notes.u32();
+    if (notes.failed() || in.namesz > left - 12) return false;
+    in.namedata = reinterpret_cast<char *>(buf) + notes.pos();
     vof_size_type desc_start = (12 + in.namesz + align - 1) & ~(align - 1);
-    in.descdata = p + desc_start;
     if (in.descsz != 0 && (desc_start >= left || in.descsz > left - desc_start)) return false;
-    in.descpos = offset + (in.descdata - buf);
+    // An empty descriptor may sit past the end; only its position is used.
+    in.descdata = buf + std::min<vof_size_type>(start + desc_start, size);
+    in.descpos = offset + file_ptr(start + desc_start);
     in.alignment = align;
 
     if (vof_format_of(file) == vof_object) {
-      if (in.namesz == 4 && std::memcmp(in.namedata, "GNU", 4) == 0) {
+      std::string_view name(in.namedata, size_t(in.namesz));
+      if (name == std::string_view("GNU", 4)) {
         if (!_vof_elf_read_gnu_note(file, &in)) return false;
-      } else if (in.namesz == 8 && std::memcmp(in.namedata, "stapsdt", 8) == 0 && in.type == 3) {
+      } else if (name == std::string_view("stapsdt", 8) && in.type == 3) {
         auto *n = static_cast<vof_elf_probe_note *>(
             vof_arena_alloc(file, sizeof(vof_elf_probe_note) + in.descsz));
         if (n == nullptr) return false;
@@ -377,8 +406,8 @@ bool _vof_elf_parse_notes(vof *file, char *buf, vof_size_type size, file_ptr off
     }
     vof_size_type next = desc_start + ((in.descsz + align - 1) & ~(align - 1));
     if (next >= left) return true;
-    p += next;
-    if (size - vof_size_type(p - buf) < 12) return false;
+    notes.seek(start + size_t(next));
+    if (notes.remaining() < 12) return false;
   }
 }
 
@@ -387,17 +416,9 @@ bool _vof_elf_read_note_segment(vof *file, file_ptr offset, vof_size_type size,
   if (size == 0 || size == ~vof_size_type(0)) return true;
   if (!_vof_elf_size_fits_file(file, uint64_t(offset), size)) return false;
   if (!_vof_elf_within_file_budget(file, &elf_data_of(file)->note_bytes_read, size)) return false;
-  if (vof_set_file_position(file, offset, SEEK_SET) != 0) return false;
-  auto *buf = static_cast<char *>(vof_allocate(size + 1));
-  if (buf == nullptr) return false;
-  if (vof_read_bytes(buf, int64_t(size), file) != int64_t(size)) {
-    std::free(buf);
-    return false;
-  }
-  buf[size] = 0;
-  bool ok = _vof_elf_parse_notes(file, buf, size, offset, align);
-  std::free(buf);
-  return ok;
+  std::vector<uint8_t> notes;
+  if (!_vof_read_range(file, offset, size, notes)) return false;
+  return _vof_elf_parse_notes(file, reinterpret_cast<char *>(notes.data()), size, offset, align);
 }
 
 bool _vof_elf_sections_from_segment(vof *file, elf_program_header *hdr, int hdr_index) {

@@ -1,11 +1,12 @@
 // The ELF layer's own records: the back-end record every ELF vector points to,
 // the ELF32 size record, per-file and per-section ELF data, ELF symbols, and
-// the entry points shared by the ELF units (elf.cc, elfcode.cc and friends).
+// the entry points shared by the ELF units (elfcode.cc and the topic files).
 #ifndef VOF_ELF_VOF_H
 #define VOF_ELF_VOF_H
 
 #include <cstdio>
 
+#include "vof/archive/libarchive.h"
 #include "vof/elf/elf.h"
 #include "vof/core/libvof.h"
 #include "vof/vof.h"
@@ -159,6 +160,8 @@ struct vof_elf_output_data {
   uint32_t stack_flags;
   bool made_by_linker;
   bool header_flags_set;
+  // A write failed part way: closing removes the partial file.
+  bool write_failed;
 };
 
 // SystemTap probe descriptors found in ".note.stapsdt".
@@ -289,7 +292,7 @@ inline bool vof_is_elf(const vof *file) {
 // The back-end record
 // ---------------------------------------------------------------------------
 
-// Hooks of later link Parts whose arguments are settled there.
+// Link-time hooks; their arguments are settled when the ELF linker is built.
 using vof_elf_link_hook = bool (*)(vof *, vof_link_info *);
 
 struct vof_elf_backend {
@@ -467,7 +470,8 @@ struct elf_note_record {
 };
 
 // ---------------------------------------------------------------------------
-// Per-file data and sections (elf.cc)
+// Per-file data and sections (file_data.cc, sections_from_headers.cc, groups.cc,
+// strings.cc, section_index.cc, copy_private.cc)
 // ---------------------------------------------------------------------------
 
 bool vof_elf_alloc_file_data(vof *file, size_t size, int object_id);
@@ -502,7 +506,7 @@ extern const vof_elf_special_section *const vof_elf_special_sections_by_letter[2
 extern const char *const vof_elf_section_type_names[12];
 
 // ---------------------------------------------------------------------------
-// Symbols and relocations (elf.cc, elfcode.cc)
+// Symbols and relocations (symbols.cc, elfcode.cc)
 // ---------------------------------------------------------------------------
 
 elf_symbol_record *vof_elf_get_elf_syms(vof *file, elf_section_header *symtab, size_t count,
@@ -547,7 +551,8 @@ bool vof_elf32_walk_contents_for_checksum(vof *file,
                                           void *arg);
 
 // ---------------------------------------------------------------------------
-// Vector slots and other queries (elf.cc)
+// Vector slots and other queries (vector_slots.cc, generic_vectors.cc,
+// versions.cc, print.cc)
 // ---------------------------------------------------------------------------
 
 int64_t _vof_elf_symtab_size(vof *file);
@@ -593,7 +598,7 @@ void _vof_elf_print_symbol(vof *file, FILE *stream, asymbol *symbol,
 const char *vof_elf_soname(vof *file);
 
 // ---------------------------------------------------------------------------
-// Attributes (elf_attrs.cc)
+// Attributes (attrs.cc)
 // ---------------------------------------------------------------------------
 
 void _vof_elf_parse_attributes(vof *file, elf_section_header *header);
@@ -611,7 +616,7 @@ bool _vof_elf_merge_unknown_low_attribute(vof *input, vof *output, unsigned tag)
 bool _vof_elf_merge_unknown_attribute_lists(vof *input, vof *output);
 
 // ---------------------------------------------------------------------------
-// Program properties (elf_properties.cc)
+// Program properties (properties.cc)
 // ---------------------------------------------------------------------------
 
 vof_elf_property *_vof_elf_get_property(vof *file, uint32_t type, uint32_t data_size);
@@ -626,7 +631,7 @@ bool vof_elf_convert_properties(vof *input, vof_section *input_section, vof *out
                                 uint8_t **buffer, vof_size_type *size);
 
 // ---------------------------------------------------------------------------
-// Notes and core files (elf_core.cc)
+// Notes and core files (core.cc)
 // ---------------------------------------------------------------------------
 
 bool _vof_elf_sections_from_segment(vof *file, elf_program_header *header, int index);
@@ -715,6 +720,142 @@ VOF_ELF_REGISTER_NOTE_WRITERS(VOF_ELF_DECLARE_REGISTER_NOTE)
 
 
 // ---------------------------------------------------------------------------
+// ELF output (strtab_builder.cc, write_sections.cc, write_symtab.cc,
+// segments.cc, layout.cc, copy_headers.cc)
+// ---------------------------------------------------------------------------
+
+// Sections that exist only in ELF form; symbols defined relative to them keep
+// these in-memory indices until output.
+inline constexpr uint32_t SHN_MAP_SYMTAB = 0xffffff40;
+inline constexpr uint32_t SHN_MAP_DYNSYM = 0xffffff41;
+inline constexpr uint32_t SHN_MAP_STRTAB = 0xffffff42;
+inline constexpr uint32_t SHN_MAP_SHSTRTAB = 0xffffff43;
+inline constexpr uint32_t SHN_MAP_SYMTAB_SHNDX = 0xffffff44;
+
+struct vof_elf_strtab_entry {
+  vof_hash_entry root;
+  int32_t length;  // with the zero; negative once stored as a tail
+  uint32_t refcount;
+  union {
+    uint64_t index;  // slot while collecting, byte offset once fixed
+    vof_elf_strtab_entry *suffix;
+  } u;
+};
+
+struct vof_elf_strtab {
+  vof_hash_table table;
+  uint64_t count;
+  uint64_t capacity;
+  uint64_t final_size;
+  vof_elf_strtab_entry **entries;
+};
+
+struct vof_elf_strtab_saved_counts {
+  uint64_t count;
+  uint32_t refcount[];
+};
+
+vof_elf_strtab *vof_elf_strtab_new();
+void vof_elf_strtab_free(vof_elf_strtab *table);
+uint64_t vof_elf_strtab_add(vof_elf_strtab *table, const char *string, bool copy);
+void vof_elf_strtab_addref(vof_elf_strtab *table, uint64_t slot);
+void vof_elf_strtab_delref(vof_elf_strtab *table, uint64_t slot);
+unsigned vof_elf_strtab_refcount(vof_elf_strtab *table, uint64_t slot);
+void vof_elf_strtab_clear_all_refs(vof_elf_strtab *table);
+vof_elf_strtab_saved_counts *vof_elf_strtab_save(vof_elf_strtab *table);
+void vof_elf_strtab_restore(vof_elf_strtab *table, const vof_elf_strtab_saved_counts *saved);
+uint64_t vof_elf_strtab_size(const vof_elf_strtab *table);
+uint64_t vof_elf_strtab_count(const vof_elf_strtab *table);
+void vof_elf_strtab_finalize(vof_elf_strtab *table);
+uint64_t vof_elf_strtab_offset(vof_elf_strtab *table, uint64_t slot);
+const char *vof_elf_strtab_str(vof_elf_strtab *table, uint64_t slot, uint64_t *offset);
+[[nodiscard]] bool vof_elf_strtab_emit(vof *file, vof_elf_strtab *table);
+
+// One program header to be: a segment and the sections in it.
+struct elf_segment_map {
+  elf_segment_map *next;
+  uint64_t p_type;
+  uint64_t p_flags;
+  vof_vma p_paddr;
+  vof_vma p_vaddr_offset;
+  uint64_t p_align;
+  uint64_t p_size;
+  unsigned p_flags_valid : 1;
+  unsigned p_paddr_valid : 1;
+  unsigned p_align_valid : 1;
+  unsigned p_size_valid : 1;
+  unsigned includes_filehdr : 1;
+  unsigned includes_phdrs : 1;
+  unsigned no_sort_lma : 1;
+  uint32_t idx;
+  uint32_t count;
+  vof_section **sections;  // `count` entries, allocated with the record
+};
+
+// Shared by the per-section header step and its caller.
+struct vof_elf_fake_section_state {
+  vof_link_info *info;
+  bool failed;
+};
+
+// Section headers and write-out (write_sections.cc).
+void _vof_elf_fake_section(vof *file, vof_section *section, void *state);
+bool _vof_elf_init_reloc_header(vof *file, vof_elf_reloc_data *reloc, const char *name,
+                                bool use_rela, bool delay_name);
+bool _vof_elf_set_reloc_section_name(vof *file, elf_section_header *header, const char *name,
+                                     bool use_rela);
+void vof_elf_set_group_contents(vof *file, vof_section *section, void *failed);
+bool _vof_elf_init_file_header(vof *file, vof_link_info *info);
+bool _vof_elf_modify_headers(vof *file, vof_link_info *info);
+bool _vof_elf_only_notes_and_nobits_allocated(vof *file);
+bool _vof_elf_lay_out_file(vof *file, vof_link_info *info);
+bool _vof_elf_write_object_out(vof *file);
+bool _vof_elf_write_core_out(vof *file);
+bool _vof_elf_set_section_contents(vof *file, vof_section *section, const void *data,
+                                   file_ptr offset, vof_size_type count);
+bool _vof_elf_init_copied_section(vof *input, vof_section *input_section, vof *output,
+                                  vof_section *output_section, vof_link_info *info);
+bool _vof_elf_copy_section_data(vof *input, vof_section *input_section, vof *output,
+                                vof_section *output_section);
+bool _vof_elf_shrink_group_sections(vof *input, vof_section *discarded);
+bool _vof_elf_generic_final_write(vof *file);
+bool _vof_elf_close_output(vof *file);
+
+// The output symbol table (write_symtab.cc); the ".strtab" builder is handed
+// to the caller, which writes and frees it.
+bool _vof_elf_build_symbol_table(vof *file, bool relocatable, vof_elf_strtab **strtab);
+bool _vof_elf_copy_symbol_data(vof *input, asymbol *input_symbol, vof *output,
+                               asymbol *output_symbol);
+
+// Segment map (segments.cc).
+vof_size_type get_program_header_size(vof *file, vof_link_info *info);
+bool _vof_elf_build_segment_map(vof *file, vof_link_info *info);
+elf_segment_map *_vof_elf_new_segment_map(vof *file, unsigned count);
+elf_segment_map *_vof_elf_make_mapping(vof *file, vof_section **sections, unsigned from,
+                                       unsigned to, bool include_headers);
+elf_segment_map *_vof_elf_make_dynamic_segment(vof *file, vof_section *dynamic);
+elf_program_header *_vof_elf_find_segment_containing_section(vof *file, vof_section *section);
+bool _vof_elf_sort_sections(const vof_section *a, const vof_section *b);
+bool _vof_elf_sort_segments(const elf_segment_map *a, const elf_segment_map *b);
+const char *vof_elf_segment_type_name(uint64_t type);
+// Appends a segment given by the caller (program headers named by a user).
+bool _vof_elf_record_segment(vof *file, unsigned long type, bool flags_valid, uint32_t flags,
+                             bool address_valid, vof_vma physical_address,
+                             bool includes_file_header, bool includes_program_headers,
+                             unsigned count, vof_section **sections);
+
+// File layout (layout.cc).
+file_ptr _vof_elf_assign_file_position(elf_section_header *header, file_ptr offset, bool align);
+bool vof_elf_is_debug_info_file(vof *file);
+bool _vof_elf_assign_file_positions(vof *file, vof_link_info *info);
+bool _vof_elf_assign_file_positions_for_non_load(vof *file);
+bool _vof_elf_section_in_segment(const elf_section_header *header,
+                                 const elf_program_header *segment, bool check_address);
+
+// Program headers of copied files (copy_headers.cc).
+bool _vof_elf_copy_header_data(vof *input, vof *output);
+
+// ---------------------------------------------------------------------------
 // Vector construction shared by the ELF32 vectors
 // ---------------------------------------------------------------------------
 
@@ -767,27 +908,28 @@ constexpr vof_format_vector vof_elf32_make_vector(const vof_elf32_vector_parts &
 
   v.op_probe_format[vof_unknown] = _vof_wrong_format<const vof_format_vector *, vof *>;
   v.op_probe_format[vof_object] = vof_elf32_object_probe;
-  v.op_probe_format[vof_archive] = _vof_wrong_format<const vof_format_vector *, vof *>;
+  v.op_probe_format[vof_archive] = vof_archive_probe;
   v.op_probe_format[vof_core] = vof_elf32_core_probe;
   v.op_start_format[vof_unknown] = vof_elf_invalid<bool, vof *>();
   v.op_start_format[vof_object] = parts.start_object;
-  v.op_start_format[vof_archive] = vof_elf_invalid<bool, vof *>();
+  v.op_start_format[vof_archive] = _vof_start_archive;
   v.op_start_format[vof_core] = vof_elf_start_core;
   for (auto &slot : v.op_write_out) slot = vof_elf_invalid<bool, vof *>();
+  v.op_write_out[vof_object] = _vof_elf_write_object_out;
+  v.op_write_out[vof_core] = _vof_elf_write_core_out;
+  v.op_write_out[vof_archive] = _vof_write_archive;
 
-  v.op_close_cleanup = _vof_elf_close_cleanup;
+  v.op_close_cleanup = _vof_elf_close_output;
   v.op_free_cached = _vof_free_cached_info;
   v.op_section_created = parts.section_created;
   v.op_read_section = _vof_generic_get_section_contents;
   v.op_read_section_window = _vof_generic_get_section_contents_in_window;
   v.op_copy_private_file_data = vof_elf_copy_private_file_data;
   v.op_merge_private_file_data = parts.merge_private_file_data;
-  v.op_init_private_section_data =
-      vof_elf_invalid<bool, vof *, vof_section *, vof *, vof_section *, vof_link_info *>();
-  v.op_copy_private_section_data =
-      vof_elf_invalid<bool, vof *, vof_section *, vof *, vof_section *>();
-  v.op_copy_private_symbol_data = vof_elf_invalid<bool, vof *, asymbol *, vof *, asymbol *>();
-  v.op_copy_private_header_data = vof_elf_invalid<bool, vof *, vof *>();
+  v.op_init_private_section_data = _vof_elf_init_copied_section;
+  v.op_copy_private_section_data = _vof_elf_copy_section_data;
+  v.op_copy_private_symbol_data = _vof_elf_copy_symbol_data;
+  v.op_copy_private_header_data = _vof_elf_copy_header_data;
   v.op_set_private_flags = _vof_true<bool, vof *, uint32_t>;
   v.op_print_private_data = _vof_elf_print_private_data;
   v.op_core_command = vof_elf32_core_command;
@@ -795,16 +937,16 @@ constexpr vof_format_vector vof_elf32_make_vector(const vof_elf32_vector_parts &
   v.op_core_matches_exec = vof_elf32_core_matches_executable;
   v.op_core_pid = vof_elf32_core_pid;
 
-  v.op_read_armap = vof_elf_invalid<bool, vof *>();
-  v.op_read_long_names = vof_elf_invalid<bool, vof *>();
-  v.op_build_long_names = vof_elf_invalid<bool, vof *, char **, vof_size_type *, const char **>();
-  v.op_fit_member_name = vof_elf_invalid<void, vof *, const char *, char *>();
-  v.op_write_armap = vof_elf_invalid<bool, vof *, unsigned, vof_map_symbol *, unsigned, int>();
-  v.op_read_member_header = vof_elf_invalid<vof_member_data *, vof *>();
-  v.op_write_member_header = vof_elf_invalid<bool, vof *, vof *>();
-  v.op_next_member = vof_elf_invalid<vof *, vof *, vof *>();
-  v.op_member_at_index = vof_elf_invalid<vof *, vof *, unsigned long>();
-  v.op_stat_member = &_vof_invalid_operation_minus_one<int, vof *, struct stat *>;
+  v.op_read_armap = vof_read_armap;
+  v.op_read_long_names = _vof_read_long_names;
+  v.op_build_long_names = _vof_build_long_names_sysv;
+  v.op_fit_member_name = vof_dont_truncate_arname;
+  v.op_write_armap = _vof_write_sysv_armap;
+  v.op_read_member_header = _vof_read_member_header;
+  v.op_write_member_header = _vof_write_member_header;
+  v.op_next_member = _vof_next_member_generic;
+  v.op_member_at_index = _vof_member_at_index;
+  v.op_stat_member = _vof_stat_member;
   v.op_update_armap_time = _vof_true<bool, vof *>;
 
   v.op_symtab_size = _vof_elf_symtab_size;
@@ -831,8 +973,7 @@ constexpr vof_format_vector vof_elf32_make_vector(const vof_elf32_vector_parts &
   v.op_howto_by_code = parts.howto_by_code;
   v.op_howto_by_name = parts.howto_by_name;
   v.op_set_arch_mach = _vof_elf_choose_arch_mach;
-  v.op_write_section =
-      vof_elf_invalid<bool, vof *, vof_section *, const void *, file_ptr, vof_size_type>();
+  v.op_write_section = _vof_elf_set_section_contents;
 
   v.op_headers_size = &_vof_invalid_operation_minus_one<int, vof *, vof_link_info *>;
   v.op_relocated_contents = vof_generic_relocated_contents;
@@ -873,5 +1014,36 @@ bool _vof_elf_size_fits_file(vof *file, uint64_t offset, uint64_t size);
 // "bad value") once the tally passes the file size, as only overlapping,
 // corrupt tables can do that.
 bool _vof_elf_within_file_budget(vof *file, uint64_t *tally, uint64_t size);
+
+// ---------------------------------------------------------------------------
+// Answers to the core's questions about ELF files (accessors.cc, compress.cc,
+// queries.cc).  The core reaches them through _vof_elf_format_hooks, and only
+// for vectors of the ELF family that carry a back-end record.
+// ---------------------------------------------------------------------------
+
+// Group signature of a section that belongs to a group, else null.
+const char *_vof_elf_section_group_name(const vof_section *section);
+// Whether the section's ELF header carries SHF_COMPRESSED; and changing it.
+bool _vof_elf_section_is_compressed(const vof_section *section);
+void _vof_elf_section_set_compressed(vof_section *section, bool compressed);
+// ELF class (1 or 2) of an ELF file's vector; 0 without a back-end record.
+int _vof_elf_file_class(const vof *file);
+
+int _vof_elf_compression_header_size(const vof *file, const vof_section *section);
+bool _vof_elf_read_compression_header(vof *file, const uint8_t *header, vof_section *section,
+                                      vof_size_type *uncompressed_size,
+                                      unsigned *alignment_power);
+void _vof_elf_write_compression_header(vof *file, uint8_t *header, vof_section *section);
+vof_size_type _vof_elf_converted_section_size(vof *input, vof_section *section, vof *output,
+                                              vof_size_type size);
+bool _vof_elf_reencode_section_contents(vof *input, vof_section *section, vof *output,
+                                        uint8_t **buffer, vof_size_type *size);
+
+int _vof_elf_arch_size(const vof *file);
+int _vof_elf_sign_extends_vma(const vof *file);
+bool _vof_elf_has_32bit_addresses(const vof *file);
+bool _vof_elf_use_alternative_machine_code(vof *file, int alternative);
+void _vof_elf_page_sizes(const vof_format_vector *vector, vof_vma *max_page_size,
+                         vof_vma *common_page_size, vof_vma *relro_page_size);
 
 #endif  // VOF_ELF_VOF_H

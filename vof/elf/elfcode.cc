@@ -4,27 +4,22 @@
 // the size record _vof_elf32_size_info.
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <vector>
 
 #include "vof/elf/elf_vof.h"
+#include "vof/elf/reader.h"
 
 namespace {
 
-// Header-order accessors of the file's vector.
-inline uint64_t h16(vof *f, const unsigned char *p) { return f->vector->header_get16(p); }
-inline uint64_t h32(vof *f, const unsigned char *p) { return f->vector->header_get32(p); }
-inline int64_t hs32(vof *f, const unsigned char *p) { return f->vector->header_get_signed32(p); }
+// Header-order writers of the file's vector; records are read through
+// vof_cursor (reader.h).
 inline void p16(vof *f, uint64_t v, unsigned char *p) { f->vector->header_put16(v, p); }
 inline void p32(vof *f, uint64_t v, unsigned char *p) { f->vector->header_put32(v, p); }
-
-inline uint64_t address_in(vof *f, const unsigned char *p) {
-  const vof_elf_backend *backend = elf_backend(f);
-  if (backend != nullptr && backend->sign_extend_addresses) return uint64_t(hs32(f, p));
-  return h32(f, p);
-}
 
 bool read_at(vof *file, file_ptr offset, void *buffer, vof_size_type size) {
   if (vof_set_file_position(file, offset, SEEK_SET) != 0) return false;
@@ -60,6 +55,30 @@ bool _vof_elf_size_fits_file(vof *file, uint64_t offset, uint64_t size) {
   return offset <= filesize && size <= filesize - offset;
 }
 
+uint64_t _vof_elf_bytes_in_file(vof *file, uint64_t offset, uint64_t size) {
+  uint64_t filesize = vof_effective_file_size(file);
+  if (filesize == 0) return size;
+  if (offset >= filesize) return 0;
+  return std::min(size, filesize - offset);
+}
+
+uint64_t _vof_elf_entries_in_file(vof *file, const elf_section_header *header,
+                                  uint64_t entry_size) {
+  if (entry_size == 0) return 0;
+  uint64_t entries = header->sh_size / entry_size;
+  uint64_t held = header->sh_offset < 0 ? 0
+                                        : _vof_elf_bytes_in_file(file, uint64_t(header->sh_offset),
+                                                                 header->sh_size) /
+                                              entry_size;
+  // One more than the file holds, so that a table cut short still fails when
+  // it is read instead of looking shorter, or empty.
+  return std::min(entries, held + 1);
+}
+
+uint64_t _vof_elf_entries_in_file(vof *file, const elf_section_header *header) {
+  return _vof_elf_entries_in_file(file, header, header->sh_entsize);
+}
+
 bool _vof_elf_within_file_budget(vof *file, uint64_t *tally, uint64_t size) {
   uint64_t filesize = vof_effective_file_size(file);
   *tally += size;
@@ -72,21 +91,36 @@ bool _vof_elf_within_file_budget(vof *file, uint64_t *tally, uint64_t size) {
 // Record conversions
 // ---------------------------------------------------------------------------
 
+namespace {
+
+inline uint64_t address_from(vof *f, vof_cursor &in) {
+  const vof_elf_backend *backend = elf_backend(f);
+  if (backend != nullptr && backend->sign_extend_addresses) return uint64_t(int64_t(in.s32()));
+  return in.u32();
+}
+
+}  // namespace
+
+void _vof_elf32_ehdr_from(vof *file, vof_cursor &in, elf_file_header *dst) {
+  if (!in.copy(dst->e_ident, 16)) std::memset(dst->e_ident, 0, 16);
+  dst->e_type = in.u16();
+  dst->e_machine = in.u16();
+  dst->e_version = in.u32();
+  dst->e_entry = address_from(file, in);
+  dst->e_phoff = in.u32();
+  dst->e_shoff = in.u32();
+  dst->e_flags = in.u32();
+  dst->e_ehsize = in.u16();
+  dst->e_phentsize = in.u16();
+  dst->e_phnum = in.u16();
+  dst->e_shentsize = in.u16();
+  dst->e_shnum = in.u16();
+  dst->e_shstrndx = in.u16();
+}
+
 void vof_elf32_swap_ehdr_in(vof *file, const unsigned char *src, elf_file_header *dst) {
-  std::memcpy(dst->e_ident, src, 16);
-  dst->e_type = h16(file, src + 16);
-  dst->e_machine = h16(file, src + 18);
-  dst->e_version = h32(file, src + 20);
-  dst->e_entry = address_in(file, src + 24);
-  dst->e_phoff = h32(file, src + 28);
-  dst->e_shoff = h32(file, src + 32);
-  dst->e_flags = h32(file, src + 36);
-  dst->e_ehsize = h16(file, src + 40);
-  dst->e_phentsize = h16(file, src + 42);
-  dst->e_phnum = h16(file, src + 44);
-  dst->e_shentsize = h16(file, src + 46);
-  dst->e_shnum = h16(file, src + 48);
-  dst->e_shstrndx = h16(file, src + 50);
+  vof_cursor in = _vof_elf_record(file, src, elf::EHDR_SIZE);
+  _vof_elf32_ehdr_from(file, in, dst);
 }
 
 void vof_elf32_swap_ehdr_out(vof *file, const elf_file_header *src, unsigned char *dst) {
@@ -106,17 +140,17 @@ void vof_elf32_swap_ehdr_out(vof *file, const elf_file_header *src, unsigned cha
   p16(file, src->e_shstrndx >= 0xff00 ? 0xffff : src->e_shstrndx, dst + 50);
 }
 
-void vof_elf32_swap_shdr_in(vof *file, const unsigned char *src, elf_section_header *dst) {
-  dst->sh_name = h32(file, src);
-  dst->sh_type = h32(file, src + 4);
-  dst->sh_flags = h32(file, src + 8);
-  dst->sh_addr = address_in(file, src + 12);
-  dst->sh_offset = int64_t(h32(file, src + 16));
-  dst->sh_size = h32(file, src + 20);
-  dst->sh_link = h32(file, src + 24);
-  dst->sh_info = h32(file, src + 28);
-  dst->sh_addralign = h32(file, src + 32);
-  dst->sh_entsize = h32(file, src + 36);
+void _vof_elf32_shdr_from(vof *file, vof_cursor &in, elf_section_header *dst) {
+  dst->sh_name = in.u32();
+  dst->sh_type = in.u32();
+  dst->sh_flags = in.u32();
+  dst->sh_addr = address_from(file, in);
+  dst->sh_offset = int64_t(in.u32());
+  dst->sh_size = in.u32();
+  dst->sh_link = in.u32();
+  dst->sh_info = in.u32();
+  dst->sh_addralign = in.u32();
+  dst->sh_entsize = in.u32();
   dst->section = nullptr;
   dst->contents = nullptr;
   if (dst->sh_type != SHT_NOBITS) {
@@ -126,6 +160,11 @@ void vof_elf32_swap_shdr_in(vof *file, const unsigned char *src, elf_section_hea
                         "file size",
                         file, (unsigned long)dst->sh_size);
   }
+}
+
+void vof_elf32_swap_shdr_in(vof *file, const unsigned char *src, elf_section_header *dst) {
+  vof_cursor in = _vof_elf_record(file, src, elf::SHDR_SIZE);
+  _vof_elf32_shdr_from(file, in, dst);
 }
 
 void vof_elf32_swap_shdr_out(vof *file, const elf_section_header *src, unsigned char *dst) {
@@ -141,15 +180,20 @@ void vof_elf32_swap_shdr_out(vof *file, const elf_section_header *src, unsigned 
   p32(file, src->sh_entsize, dst + 36);
 }
 
+void _vof_elf32_phdr_from(vof *file, vof_cursor &in, elf_program_header *dst) {
+  dst->p_type = in.u32();
+  dst->p_offset = in.u32();
+  dst->p_vaddr = address_from(file, in);
+  dst->p_paddr = address_from(file, in);
+  dst->p_filesz = in.u32();
+  dst->p_memsz = in.u32();
+  dst->p_flags = in.u32();
+  dst->p_align = in.u32();
+}
+
 void vof_elf32_swap_phdr_in(vof *file, const unsigned char *src, elf_program_header *dst) {
-  dst->p_type = h32(file, src);
-  dst->p_offset = h32(file, src + 4);
-  dst->p_vaddr = address_in(file, src + 8);
-  dst->p_paddr = address_in(file, src + 12);
-  dst->p_filesz = h32(file, src + 16);
-  dst->p_memsz = h32(file, src + 20);
-  dst->p_flags = h32(file, src + 24);
-  dst->p_align = h32(file, src + 28);
+  vof_cursor in = _vof_elf_record(file, src, elf::PHDR_SIZE);
+  _vof_elf32_phdr_from(file, in, dst);
 }
 
 void vof_elf32_swap_phdr_out(vof *file, const elf_program_header *src, unsigned char *dst) {
@@ -164,24 +208,31 @@ void vof_elf32_swap_phdr_out(vof *file, const elf_program_header *src, unsigned 
   p32(file, src->p_align, dst + 28);
 }
 
+bool _vof_elf32_symbol_from(vof *file, vof_cursor &in, vof_cursor *shndx,
+                            elf_symbol_record *dst) {
+  dst->st_name = in.u32();
+  dst->st_value = address_from(file, in);
+  dst->st_size = in.u32();
+  dst->st_info = in.u8();
+  dst->st_other = in.u8();
+  dst->backend_byte = 0;
+  uint32_t index = in.u16();
+  if (index == SHN_XINDEX_FILE) {
+    if (shndx == nullptr) return false;
+    index = shndx->u32();
+  } else if (index >= SHN_LORESERVE_FILE) {
+    index += 0xffff0000u;
+  }
+  dst->st_shndx = index;
+  return true;
+}
+
 bool vof_elf32_swap_symbol_in(vof *file, const void *psrc, const void *pshndx,
                               elf_symbol_record *dst) {
-  auto src = static_cast<const unsigned char *>(psrc);
-  dst->st_name = h32(file, src);
-  dst->st_value = address_in(file, src + 4);
-  dst->st_size = h32(file, src + 8);
-  dst->st_info = src[12];
-  dst->st_other = src[13];
-  dst->backend_byte = 0;
-  uint32_t shndx = h16(file, src + 14);
-  if (shndx == SHN_XINDEX_FILE) {
-    if (pshndx == nullptr) return false;
-    shndx = h32(file, static_cast<const unsigned char *>(pshndx));
-  } else if (shndx >= SHN_LORESERVE_FILE) {
-    shndx += 0xffff0000u;
-  }
-  dst->st_shndx = shndx;
-  return true;
+  vof_cursor in = _vof_elf_record(file, psrc, elf::SYM_SIZE);
+  if (pshndx == nullptr) return _vof_elf32_symbol_from(file, in, nullptr, dst);
+  vof_cursor shndx = _vof_elf_record(file, pshndx, 4);
+  return _vof_elf32_symbol_from(file, in, &shndx, dst);
 }
 
 void vof_elf32_swap_symbol_out(vof *file, const elf_symbol_record *src, void *pdst,
@@ -201,10 +252,15 @@ void vof_elf32_swap_symbol_out(vof *file, const elf_symbol_record *src, void *pd
   p16(file, shndx & 0xffff, dst + 14);
 }
 
-void vof_elf32_swap_reloc_in(vof *file, const unsigned char *src, elf_reloc_record *dst) {
-  dst->r_offset = h32(file, src);
-  dst->r_info = h32(file, src + 4);
+void _vof_elf32_reloc_from(vof *, vof_cursor &in, elf_reloc_record *dst) {
+  dst->r_offset = in.u32();
+  dst->r_info = in.u32();
   dst->r_addend = 0;
+}
+
+void vof_elf32_swap_reloc_in(vof *file, const unsigned char *src, elf_reloc_record *dst) {
+  vof_cursor in = _vof_elf_record(file, src, elf::REL_SIZE);
+  _vof_elf32_reloc_from(file, in, dst);
 }
 
 void vof_elf32_swap_reloc_out(vof *file, const elf_reloc_record *src, unsigned char *dst) {
@@ -212,10 +268,15 @@ void vof_elf32_swap_reloc_out(vof *file, const elf_reloc_record *src, unsigned c
   p32(file, src->r_info, dst + 4);
 }
 
+void _vof_elf32_reloca_from(vof *, vof_cursor &in, elf_reloc_record *dst) {
+  dst->r_offset = in.u32();
+  dst->r_info = in.u32();
+  dst->r_addend = in.s32();
+}
+
 void vof_elf32_swap_reloca_in(vof *file, const unsigned char *src, elf_reloc_record *dst) {
-  dst->r_offset = h32(file, src);
-  dst->r_info = h32(file, src + 4);
-  dst->r_addend = hs32(file, src + 8);
+  vof_cursor in = _vof_elf_record(file, src, elf::RELA_SIZE);
+  _vof_elf32_reloca_from(file, in, dst);
 }
 
 void vof_elf32_swap_reloca_out(vof *file, const elf_reloc_record *src, unsigned char *dst) {
@@ -224,10 +285,14 @@ void vof_elf32_swap_reloca_out(vof *file, const elf_reloc_record *src, unsigned 
   p32(file, uint64_t(src->r_addend), dst + 8);
 }
 
+void _vof_elf32_dyn_from(vof *, vof_cursor &in, elf_dynamic_entry *dst) {
+  dst->d_tag = in.u32();
+  dst->d_val = in.u32();
+}
+
 void vof_elf32_swap_dyn_in(vof *file, const void *psrc, elf_dynamic_entry *dst) {
-  auto src = static_cast<const unsigned char *>(psrc);
-  dst->d_tag = h32(file, src);
-  dst->d_val = h32(file, src + 4);
+  vof_cursor in = _vof_elf_record(file, psrc, elf::DYN_SIZE);
+  _vof_elf32_dyn_from(file, in, dst);
 }
 
 void vof_elf32_swap_dyn_out(vof *file, const elf_dynamic_entry *src, void *pdst) {
@@ -236,14 +301,19 @@ void vof_elf32_swap_dyn_out(vof *file, const elf_dynamic_entry *src, void *pdst)
   p32(file, src->d_val, dst + 4);
 }
 
+void _vof_elf_verdef_from(vof *, vof_cursor &in, elf_verdef_record *dst) {
+  dst->vd_version = in.u16();
+  dst->vd_flags = in.u16();
+  dst->vd_ndx = in.u16();
+  dst->vd_cnt = in.u16();
+  dst->vd_hash = in.u32();
+  dst->vd_aux = in.u32();
+  dst->vd_next = in.u32();
+}
+
 void vof_elf_swap_verdef_in(vof *file, const unsigned char *src, elf_verdef_record *dst) {
-  dst->vd_version = h16(file, src);
-  dst->vd_flags = h16(file, src + 2);
-  dst->vd_ndx = h16(file, src + 4);
-  dst->vd_cnt = h16(file, src + 6);
-  dst->vd_hash = h32(file, src + 8);
-  dst->vd_aux = h32(file, src + 12);
-  dst->vd_next = h32(file, src + 16);
+  vof_cursor in = _vof_elf_record(file, src, elf::VERDEF_SIZE);
+  _vof_elf_verdef_from(file, in, dst);
 }
 
 void vof_elf_swap_verdef_out(vof *file, const elf_verdef_record *src, unsigned char *dst) {
@@ -256,9 +326,14 @@ void vof_elf_swap_verdef_out(vof *file, const elf_verdef_record *src, unsigned c
   p32(file, src->vd_next, dst + 16);
 }
 
+void _vof_elf_verdaux_from(vof *, vof_cursor &in, elf_verdaux_record *dst) {
+  dst->vda_name = in.u32();
+  dst->vda_next = in.u32();
+}
+
 void vof_elf_swap_verdaux_in(vof *file, const unsigned char *src, elf_verdaux_record *dst) {
-  dst->vda_name = h32(file, src);
-  dst->vda_next = h32(file, src + 4);
+  vof_cursor in = _vof_elf_record(file, src, elf::VERDAUX_SIZE);
+  _vof_elf_verdaux_from(file, in, dst);
 }
 
 void vof_elf_swap_verdaux_out(vof *file, const elf_verdaux_record *src, unsigned char *dst) {
@@ -266,12 +341,17 @@ void vof_elf_swap_verdaux_out(vof *file, const elf_verdaux_record *src, unsigned
   p32(file, src->vda_next, dst + 4);
 }
 
+void _vof_elf_verneed_from(vof *, vof_cursor &in, elf_verneed_record *dst) {
+  dst->vn_version = in.u16();
+  dst->vn_cnt = in.u16();
+  dst->vn_file = in.u32();
+  dst->vn_aux = in.u32();
+  dst->vn_next = in.u32();
+}
+
 void vof_elf_swap_verneed_in(vof *file, const unsigned char *src, elf_verneed_record *dst) {
-  dst->vn_version = h16(file, src);
-  dst->vn_cnt = h16(file, src + 2);
-  dst->vn_file = h32(file, src + 4);
-  dst->vn_aux = h32(file, src + 8);
-  dst->vn_next = h32(file, src + 12);
+  vof_cursor in = _vof_elf_record(file, src, elf::VERNEED_SIZE);
+  _vof_elf_verneed_from(file, in, dst);
 }
 
 void vof_elf_swap_verneed_out(vof *file, const elf_verneed_record *src, unsigned char *dst) {
@@ -282,12 +362,17 @@ void vof_elf_swap_verneed_out(vof *file, const elf_verneed_record *src, unsigned
   p32(file, src->vn_next, dst + 12);
 }
 
+void _vof_elf_vernaux_from(vof *, vof_cursor &in, elf_vernaux_record *dst) {
+  dst->vna_hash = in.u32();
+  dst->vna_flags = in.u16();
+  dst->vna_other = in.u16();
+  dst->vna_name = in.u32();
+  dst->vna_next = in.u32();
+}
+
 void vof_elf_swap_vernaux_in(vof *file, const unsigned char *src, elf_vernaux_record *dst) {
-  dst->vna_hash = h32(file, src);
-  dst->vna_flags = h16(file, src + 4);
-  dst->vna_other = h16(file, src + 6);
-  dst->vna_name = h32(file, src + 8);
-  dst->vna_next = h32(file, src + 12);
+  vof_cursor in = _vof_elf_record(file, src, elf::VERNAUX_SIZE);
+  _vof_elf_vernaux_from(file, in, dst);
 }
 
 void vof_elf_swap_vernaux_out(vof *file, const elf_vernaux_record *src, unsigned char *dst) {
@@ -299,7 +384,7 @@ void vof_elf_swap_vernaux_out(vof *file, const elf_vernaux_record *src, unsigned
 }
 
 void vof_elf_swap_versym_in(vof *file, const unsigned char *src, uint16_t *dst) {
-  *dst = h16(file, src);
+  *dst = _vof_elf_record(file, src, 2).u16();
 }
 
 void vof_elf_swap_versym_out(vof *file, uint16_t src, unsigned char *dst) { p16(file, src, dst); }
@@ -643,29 +728,21 @@ vof *vof_elf32_image_from_memory(vof *templ, vof_vma header_address, vof_size_ty
     vof_set_error(vof_error_wrong_format);
     return nullptr;
   }
-  auto *raw_phdrs = static_cast<unsigned char *>(
-      vof_allocate_array(ehdr.e_phnum, elf::PHDR_SIZE + sizeof(elf_program_header)));
-  if (raw_phdrs == nullptr) return nullptr;
-  err = read_memory(header_address + ehdr.e_phoff, raw_phdrs,
-                           uint64_t(ehdr.e_phnum) * elf::PHDR_SIZE);
-  if (err != 0) {
-    std::free(raw_phdrs);
-    return fail_read(err);
-  }
-  auto *phdrs =
-      reinterpret_cast<elf_program_header *>(raw_phdrs + uint64_t(ehdr.e_phnum) * elf::PHDR_SIZE);
+  std::vector<uint8_t> raw_phdrs(size_t(ehdr.e_phnum) * elf::PHDR_SIZE);
+  err = read_memory(header_address + ehdr.e_phoff, raw_phdrs.data(), raw_phdrs.size());
+  if (err != 0) return fail_read(err);
+  std::vector<elf_program_header> phdrs(ehdr.e_phnum);
+  vof_cursor table(raw_phdrs.data(), raw_phdrs.size(), vof_header_big_endian(templ));
   vof_vma load_base = 0;
   bool loadbase_set = false;
   elf_program_header *last_phdr = nullptr;
   vof_vma contents_size = 0;
-  for (unsigned i = 0; i < ehdr.e_phnum; ++i) {
-    vof_elf32_swap_phdr_in(templ, raw_phdrs + i * elf::PHDR_SIZE, &phdrs[i]);
-    elf_program_header &p = phdrs[i];
+  for (elf_program_header &p : phdrs) {
+    _vof_elf32_phdr_from(templ, table, &p);
     if (p.p_type != PT_LOAD) continue;
     // Segments reaching beyond the size given, or wrapping, are refused.
     if (p.p_offset + p.p_filesz < p.p_offset ||
         (size != 0 && p.p_offset + p.p_filesz > size)) {
-      std::free(raw_phdrs);
       vof_set_error(vof_error_wrong_format);
       return nullptr;
     }
@@ -686,7 +763,6 @@ vof *vof_elf32_image_from_memory(vof *templ, vof_vma header_address, vof_size_ty
   // rather than allocated.
   constexpr vof_vma kLargestUnsizedImage = vof_vma(256) << 20;
   if (last_phdr == nullptr || (size == 0 && contents_size > kLargestUnsizedImage)) {
-    std::free(raw_phdrs);
     vof_set_error(vof_error_wrong_format);
     return nullptr;
   }
@@ -704,14 +780,11 @@ vof *vof_elf32_image_from_memory(vof *templ, vof_vma header_address, vof_size_ty
       }
     }
   }
-  auto *contents = static_cast<uint8_t *>(vof_allocate_zeroed(contents_size ? contents_size : 1));
-  if (contents == nullptr) {
-    std::free(raw_phdrs);
-    return nullptr;
-  }
+  vof_heap_ptr<uint8_t> contents(
+      static_cast<uint8_t *>(vof_allocate_zeroed(contents_size ? contents_size : 1)));
+  if (contents == nullptr) return nullptr;
   bool first_load = true;
-  for (unsigned i = 0; i < ehdr.e_phnum; ++i) {
-    elf_program_header &p = phdrs[i];
+  for (elf_program_header &p : phdrs) {
     if (p.p_type != PT_LOAD) continue;
     // The first segment brings the bytes before it (the headers) along.
     vof_vma start = first_load ? 0 : p.p_offset;
@@ -720,36 +793,30 @@ vof *vof_elf32_image_from_memory(vof *templ, vof_vma header_address, vof_size_ty
     if (end > contents_size) end = contents_size;
     if (start >= end) continue;
     vof_vma vaddr = load_base + p.p_vaddr - (p.p_offset - start);
-    err = read_memory(vaddr, contents + start, end - start);
-    if (err != 0) {
-      std::free(raw_phdrs);
-      std::free(contents);
-      return fail_read(err);
-    }
+    err = read_memory(vaddr, contents.get() + start, end - start);
+    if (err != 0) return fail_read(err);
   }
-  std::free(raw_phdrs);
   if (shdr_end > contents_size) {
     ehdr.e_shoff = 0;
     ehdr.e_shnum = 0;
     ehdr.e_shstrndx = 0;
   }
-  if (contents_size >= elf::EHDR_SIZE) vof_elf32_swap_ehdr_out(templ, &ehdr, contents);
+  if (contents_size >= elf::EHDR_SIZE) vof_elf32_swap_ehdr_out(templ, &ehdr, contents.get());
 
-  auto *stream = static_cast<vof_memory_stream *>(vof_allocate_zeroed(sizeof(vof_memory_stream)));
+  vof_heap_ptr<vof_memory_stream> stream(
+      static_cast<vof_memory_stream *>(vof_allocate_zeroed(sizeof(vof_memory_stream))));
   vof *image = stream != nullptr ? _vof_new_file_object() : nullptr;
   char *name = image != nullptr ? static_cast<char *>(vof_allocate(sizeof "<in-memory>")) : nullptr;
   if (name == nullptr) {
     if (image != nullptr) _vof_delete_file_object(image);
-    std::free(stream);
-    std::free(contents);
     return nullptr;
   }
   std::memcpy(name, "<in-memory>", sizeof "<in-memory>");
-  stream->data = contents;
+  stream->data = contents.release();
   stream->size = contents_size;
   image->file_name = name;
   image->vector = templ->vector;
-  image->stream = stream;
+  image->stream = stream.release();
   image->io_ops = &_vof_memory_iovec;
   image->flags = IN_MEMORY;
   image->direction = read_direction;
@@ -777,15 +844,14 @@ bool vof_elf32_write_headers(vof *file) {
   if (ehdr->e_phnum >= 0xffff) sh0->sh_info = ehdr->e_phnum;
   if (ehdr->e_shnum >= 0xff00) sh0->sh_size = ehdr->e_shnum;
   if (ehdr->e_shstrndx >= 0xff00) sh0->sh_link = ehdr->e_shstrndx;
-  auto *x = static_cast<unsigned char *>(vof_allocate_array(ehdr->e_shnum, elf::SHDR_SIZE));
+  vof_heap_ptr<unsigned char> x(
+      static_cast<unsigned char *>(vof_allocate_array(ehdr->e_shnum, elf::SHDR_SIZE)));
   if (x == nullptr) return false;
   for (unsigned i = 0; i < ehdr->e_shnum; ++i)
-    vof_elf32_swap_shdr_out(file, t->section_headers[i], x + i * elf::SHDR_SIZE);
+    vof_elf32_swap_shdr_out(file, t->section_headers[i], x.get() + i * elf::SHDR_SIZE);
   int64_t amount = int64_t(ehdr->e_shnum) * elf::SHDR_SIZE;
-  bool ok = vof_set_file_position(file, file_ptr(ehdr->e_shoff), SEEK_SET) == 0 &&
-            vof_write_bytes(x, amount, file) == amount;
-  std::free(x);
-  return ok;
+  return vof_set_file_position(file, file_ptr(ehdr->e_shoff), SEEK_SET) == 0 &&
+         vof_write_bytes(x.get(), amount, file) == amount;
 }
 
 int vof_elf32_write_program_headers(vof *file, const elf_program_header *phdr, unsigned count) {
@@ -895,8 +961,8 @@ bool vof_elf32_walk_contents_for_checksum(vof *file,
         uint8_t *contents = nullptr;
         sec->flags &= ~CONTENTS_IN_MEMORY;
         if (vof_read_section_into_new_buffer(file, sec, &contents)) {
+          vof_heap_ptr<uint8_t> owned(contents);
           process(contents, sec->size, arg);
-          std::free(contents);
         }
       }
     }
@@ -931,31 +997,28 @@ int64_t vof_elf32_read_symbol_table(vof *file, asymbol **vector, bool dynamic) {
       vof_set_error(vof_error_file_truncated);
       return -1;
     }
+    vof_heap_ptr<elf_symbol_record> owned_records;
     elf_symbol_record *records =
         vof_elf_get_elf_syms(file, hdr, count, 0, nullptr, nullptr, nullptr);
     if (records == nullptr) return -1;
+    if (records != reinterpret_cast<elf_symbol_record *>(hdr->contents))
+      owned_records.reset(records);
     symbols = static_cast<vof_elf_symbol *>(
         vof_arena_zalloc_array(file, count, sizeof(vof_elf_symbol)));
-    if (symbols == nullptr) {
-      std::free(records);
-      return -1;
-    }
-    unsigned char *xver = nullptr;
+    if (symbols == nullptr) return -1;
+    std::vector<uint8_t> xver;
     if (verhdr != nullptr) {
       if (verhdr->sh_size / 2 != count) {
         _vof_report_error("%pB: version count (%ld) does not match symbol count (%ld)", file,
                           long(verhdr->sh_size / 2), long(count));
         verhdr = nullptr;
-      } else {
-        xver = static_cast<unsigned char *>(vof_allocate(verhdr->sh_size));
-        if (xver == nullptr ||
-            !read_at(file, verhdr->sh_offset, xver, verhdr->sh_size)) {
-          std::free(xver);
-          std::free(records);
-          return -1;
-        }
+      } else if (!_vof_read_range(file, verhdr->sh_offset, verhdr->sh_size, xver)) {
+        return -1;
       }
     }
+    // Version entries run beside the symbols, the null symbol's included.
+    vof_cursor versions(xver.data(), xver.size(), vof_header_big_endian(file));
+    versions.skip(verhdr != nullptr ? 2 : 0);
     vof_section *plugin_common = nullptr;
     for (size_t i = 1; i < count; ++i) {
       elf_symbol_record *isym = &records[i];
@@ -975,11 +1038,7 @@ int64_t vof_elf32_read_symbol_table(vof *file, asymbol **vector, bool dynamic) {
           if (plugin_common == nullptr) {
             plugin_common = vof_new_section_with_flags(file, "COMMON",
                                                        ALLOC | IS_COMMON | KEEP | EXCLUDE);
-            if (plugin_common == nullptr) {
-              std::free(xver);
-              std::free(records);
-              return -1;
-            }
+            if (plugin_common == nullptr) return -1;
           }
           sym->symbol.section = plugin_common;
         }
@@ -1012,13 +1071,11 @@ int64_t vof_elf32_read_symbol_table(vof *file, asymbol **vector, bool dynamic) {
         default: break;
       }
       if (dynamic) sym->symbol.flags |= SYM_DYNAMIC;
-      if (xver != nullptr) sym->version = uint16_t(file->vector->header_get16(xver + 2 * i));
+      if (verhdr != nullptr) sym->version = versions.u16();
       if (backend->symbol_read != nullptr) backend->symbol_read(file, &sym->symbol);
     }
     made = count - 1;
     if (backend->symbol_table_read != nullptr) backend->symbol_table_read(file, symbols, count);
-    std::free(xver);
-    if (records != reinterpret_cast<elf_symbol_record *>(hdr->contents)) std::free(records);
   }
   if (vector != nullptr) {
     for (size_t i = 0; i < made; ++i) vector[i] = &symbols[i].symbol;
@@ -1040,31 +1097,26 @@ bool read_one_reloc_section(vof *file, vof_section *section, elf_section_header 
   if (!_vof_elf_within_file_budget(file, &elf_data_of(file)->reloc_bytes_read,
                                    rel_header->sh_size))
     return false;
-  auto *allocated = static_cast<unsigned char *>(vof_allocate(rel_header->sh_size ? rel_header->sh_size : 1));
-  if (allocated == nullptr) return false;
-  if (!read_at(file, rel_header->sh_offset, allocated, rel_header->sh_size)) {
-    std::free(allocated);
-    return false;
-  }
+  std::vector<uint8_t> raw;
+  if (!_vof_read_range(file, rel_header->sh_offset, rel_header->sh_size, raw)) return false;
   size_t entsize = rel_header->sh_entsize;
   VOF_ASSERT(entsize == elf::REL_SIZE || entsize == elf::RELA_SIZE);
   if (entsize != elf::REL_SIZE && entsize != elf::RELA_SIZE) {
-    std::free(allocated);
     vof_set_error(vof_error_bad_value);
     return false;
   }
   // Never read past what was loaded, whatever the counts say.
-  if (reloc_count > rel_header->sh_size / entsize) reloc_count = rel_header->sh_size / entsize;
+  if (reloc_count > raw.size() / entsize) reloc_count = raw.size() / entsize;
   uint64_t count = dynamic ? file->dynamic_symbol_count : file->symbol_count;
   asymbol **abs_sym = vof_abs_section_ptr->symbol_slot != nullptr
                           ? vof_abs_section_ptr->symbol_slot
                           : &vof_abs_section_ptr->symbol;
-  unsigned char *native = allocated;
-  for (vof_size_type i = 0; i < reloc_count; ++i, native += entsize) {
+  vof_cursor records(raw.data(), raw.size(), vof_header_big_endian(file));
+  for (vof_size_type i = 0; i < reloc_count; ++i) {
     elf_reloc_record rela{};
     vof_reloc_entry *entry = &entries[i];
-    if (entsize == elf::RELA_SIZE) vof_elf32_swap_reloca_in(file, native, &rela);
-    else vof_elf32_swap_reloc_in(file, native, &rela);
+    if (entsize == elf::RELA_SIZE) _vof_elf32_reloca_from(file, records, &rela);
+    else _vof_elf32_reloc_from(file, records, &rela);
     if ((file->flags & (EXEC_P | DYNAMIC)) != 0 && !dynamic)
       entry->address = rela.r_offset - section->vma;
     else
@@ -1089,12 +1141,8 @@ bool read_one_reloc_section(vof *file, vof_section *section, elf_section_header 
     else
       ok = backend->rel_to_howto != nullptr ? backend->rel_to_howto(file, entry, &rela)
                                         : backend->reloc_to_howto(file, entry, &rela);
-    if (!ok || entry->howto == nullptr) {
-      std::free(allocated);
-      return false;
-    }
+    if (!ok || entry->howto == nullptr) return false;
   }
-  std::free(allocated);
   return true;
 }
 
@@ -1110,18 +1158,16 @@ bool vof_elf32_read_reloc_table(vof *file, vof_section *section, asymbol **symbo
   if (!dynamic) {
     if ((section->flags & RELOC) == 0 || section->reloc_count == 0) return true;
     rel_header = d->rel.hdr;
-    reloc_count = rel_header != nullptr && rel_header->sh_entsize != 0
-                      ? rel_header->sh_size / rel_header->sh_entsize : 0;
+    reloc_count = rel_header != nullptr ? _vof_elf_entries_in_file(file, rel_header) : 0;
     rela_header = d->rela.hdr;
-    rela_count = rela_header != nullptr && rela_header->sh_entsize != 0
-                       ? rela_header->sh_size / rela_header->sh_entsize : 0;
+    rela_count = rela_header != nullptr ? _vof_elf_entries_in_file(file, rela_header) : 0;
     if (section->reloc_count != reloc_count + rela_count) return false;
     VOF_ASSERT((rel_header != nullptr && section->reloc_file_offset == rel_header->sh_offset) ||
                (rela_header != nullptr && section->reloc_file_offset == rela_header->sh_offset));
   } else {
     if (section->size == 0) return true;
     rel_header = &d->this_header;
-    reloc_count = rel_header->sh_entsize != 0 ? rel_header->sh_size / rel_header->sh_entsize : 0;
+    reloc_count = _vof_elf_entries_in_file(file, rel_header);
     rela_header = nullptr;
     rela_count = 0;
   }

@@ -1,12 +1,13 @@
 // Program properties carried in ".note.gnu.property": the per-file sorted
 // property list, parsing a property note, merging two properties and writing
 // a property note.
-#include <cstdlib>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <cstring>
 
 #include "vof/elf/elf_vof.h"
+#include "vof/elf/reader.h"
 
 namespace {
 
@@ -42,34 +43,33 @@ vof_elf_property *_vof_elf_get_property(vof *file, uint32_t type, uint32_t datas
 
 bool _vof_elf_parse_program_properties(vof *file, elf_note_record *note) {
   unsigned align = property_align(file);
-  const unsigned char *ptr = reinterpret_cast<const unsigned char *>(note->descdata);
-  const unsigned char *ptr_end = ptr + note->descsz;
   if (note->descsz < 8 || note->descsz % align != 0) {
     _vof_report_error("warning: %pB: corrupt GNU_PROPERTY_TYPE (%ld) size: %#lx", file,
                       long(note->type), (unsigned long)note->descsz);
     return false;
   }
   const vof_elf_backend *backend = elf_backend(file);
-  while (ptr != ptr_end) {
-    if (size_t(ptr_end - ptr) < 8) {
+  vof_cursor desc = _vof_elf_note_descriptor(file, note);
+  while (!desc.at_end()) {
+    if (desc.remaining() < 8) {
       _vof_report_error("warning: %pB: corrupt GNU_PROPERTY_TYPE (%ld) size: %#lx", file,
                         long(note->type), (unsigned long)note->descsz);
       return false;
     }
-    uint32_t type = uint32_t(file->vector->header_get32(ptr));
-    uint32_t datasz = uint32_t(file->vector->header_get32(ptr + 4));
-    ptr += 8;
-    if (datasz > size_t(ptr_end - ptr)) {
+    uint32_t type = desc.u32();
+    uint32_t datasz = desc.u32();
+    if (datasz > desc.remaining()) {
       _vof_report_error("warning: %pB: corrupt GNU_PROPERTY_TYPE (%ld) type (0x%x) datasz: 0x%x",
                         file, long(note->type), type, datasz);
       elf_data_of(file)->properties = nullptr;
       return false;
     }
+    vof_cursor data = desc.window(desc.pos(), datasz);
     if (type >= GNU_PROPERTY_LOPROC) {
-      if (backend->machine_code == int(EM_NONE)) goto next;
       // No back end here parses processor-specific properties.
-      _vof_report_error("warning: %pB: unsupported GNU_PROPERTY_TYPE (%ld) type: 0x%x", file,
-                        long(note->type), type);
+      if (backend->machine_code != int(EM_NONE))
+        _vof_report_error("warning: %pB: unsupported GNU_PROPERTY_TYPE (%ld) type: 0x%x", file,
+                          long(note->type), type);
     } else if (type == GNU_PROPERTY_STACK_SIZE) {
       if (datasz != align) {
         _vof_report_error("warning: %pB: corrupt stack size: 0x%x", file, datasz);
@@ -77,8 +77,7 @@ bool _vof_elf_parse_program_properties(vof *file, elf_note_record *note) {
         return false;
       }
       vof_elf_property *prop = _vof_elf_get_property(file, type, datasz);
-      prop->number = datasz == 8 ? file->vector->header_get64(ptr)
-                                 : file->vector->header_get32(ptr);
+      prop->number = data.uval(datasz);
       prop->kind = property_number;
     } else if (type == GNU_PROPERTY_NO_COPY_ON_PROTECTED) {
       if (datasz != 0) {
@@ -93,14 +92,13 @@ bool _vof_elf_parse_program_properties(vof *file, elf_note_record *note) {
       _vof_report_error("warning: %pB: unsupported GNU_PROPERTY_TYPE (%ld) type: 0x%x", file,
                         long(note->type), type);
     }
-  next:
     uint64_t step = (uint64_t(datasz) + align - 1) & ~uint64_t(align - 1);
-    if (step > size_t(ptr_end - ptr)) {
+    if (step > desc.remaining()) {
       _vof_report_error("warning: %pB: corrupt GNU_PROPERTY_TYPE (%ld) size: %#lx", file,
                         long(note->type), (unsigned long)note->descsz);
       return false;
     }
-    ptr += step;
+    desc.skip(size_t(step));
   }
   return true;
 }

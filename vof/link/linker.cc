@@ -79,15 +79,13 @@ vof_hash_entry *_vof_generic_link_hash_new_entry(vof_hash_entry *entry, vof_hash
 }
 
 vof_link_hash_table *vof_generic_link_hash_table_create(vof *output) {
-  auto *table = static_cast<vof_link_hash_table *>(
-      vof_allocate_zeroed(sizeof(vof_link_hash_table)));
+  vof_heap_ptr<vof_link_hash_table> table(
+      static_cast<vof_link_hash_table *>(vof_allocate_zeroed(sizeof(vof_link_hash_table))));
   if (!table) return nullptr;
-  if (!_vof_link_hash_table_setup(table, output, _vof_generic_link_hash_new_entry,
-                                  sizeof(vof_generic_link_hash_entry))) {
-    free(table);
+  if (!_vof_link_hash_table_setup(table.get(), output, _vof_generic_link_hash_new_entry,
+                                  sizeof(vof_generic_link_hash_entry)))
     return nullptr;
-  }
-  return table;
+  return table.release();
 }
 
 vof_link_hash_entry *vof_link_hash_lookup(vof_link_hash_table *table, const char *name,

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "vof/elf/reader.h"
 #include "vof/sparc/elf_sparc.h"
 
 namespace {
@@ -78,8 +79,7 @@ void sparc_final_write_processing(vof *file) {
 
 bool elf32_sparc_final_write(vof *file) {
   sparc_final_write_processing(file);
-  // The generic last step of writing arrives with ELF output.
-  return true;
+  return _vof_elf_generic_final_write(file);
 }
 
 bool _vof_sparc_elf_merge_attributes(vof *input, vof_link_info *info) {
@@ -132,12 +132,12 @@ bool elf32_sparc_read_psinfo(vof *file, elf_note_record *note) {
   if (core == nullptr) return false;
   switch (note->descsz) {
     case 260:
-      core->program = _vof_elf_core_copy_string(file, note->descdata + 84, 16);
-      core->command = _vof_elf_core_copy_string(file, note->descdata + 100, 80);
+      core->program = _vof_elf_note_string(file, note, 84, 16);
+      core->command = _vof_elf_note_string(file, note, 100, 80);
       return true;
     case 336:
-      core->program = _vof_elf_core_copy_string(file, note->descdata + 88, 16);
-      core->command = _vof_elf_core_copy_string(file, note->descdata + 104, 80);
+      core->program = _vof_elf_note_string(file, note, 88, 16);
+      core->command = _vof_elf_note_string(file, note, 104, 80);
       return true;
     default:
       return false;

@@ -54,7 +54,9 @@ class vof_cursor {
     return true;
   }
   // Moves to the next multiple of `align` (a power of two) from the view's start.
+  // Alignments of 0 and 1 ask for nothing, as they do in ELF headers.
   bool align_to(size_t align) {
+    if (align <= 1) return skip(0);
     size_t pad = (align - pos_ % align) % align;
     return skip(pad);
   }

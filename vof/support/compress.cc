@@ -1,17 +1,16 @@
-// Compressed debug sections: the ELF compression header and the older
-// "ZLIB" header, transparent decompression on whole-section reads,
-// compression on output, and header conversion between ELF classes.
+// Compressed debug sections: the older "ZLIB" header, transparent
+// decompression on whole-section reads and compression on output.  A format
+// with a compression header of its own (ELF's) reads, writes and converts it
+// through its hooks; the zlib work and the bookkeeping are here.
 #include <cstdlib>
 #include <cstring>
 #include <zlib.h>
 
-#include "vof/elf/elf_vof.h"
 #include "vof/core/libvof.h"
 
 namespace {
 
 constexpr int zlib_header_size = 12;
-constexpr unsigned elfcompress_zlib = 1;
 
 // A deflate stream expands at most about 1032 times; a header that claims
 // more than this for its data is lying, and its size is never allocated.
@@ -40,7 +39,7 @@ bool inflate_all(const uint8_t *input, vof_size_type input_size, uint8_t *output
   return rc == Z_OK && end == Z_OK && stream.avail_out == 0;
 }
 
-bool is_elf(const vof *file) { return file->vector && file->vector->format_family == FLAVOUR_ELF; }
+const vof_format_hooks *hooks_of(const vof *file) { return _vof_format_hooks_of(file->vector); }
 
 // Runs `read` with the section temporarily showing its raw, compressed state.
 template <typename F>
@@ -55,59 +54,25 @@ bool read_raw(vof_section *section, F &&read) {
 }  // namespace
 
 int vof_compression_header_size(vof *file, vof_section *section) {
-  if (!is_elf(file)) return 0;
-  bool compressed = section ? _vof_elf_section_is_compressed(section)
-                            : (file->flags & COMPRESS_ELF_HEADER) != 0;
-  if (!compressed) return 0;
-  return _vof_elf_file_class(file) == 2 ? 24 : 12;
+  const vof_format_hooks *hooks = hooks_of(file);
+  if (!hooks || !hooks->compression_header_size) return 0;
+  return hooks->compression_header_size(file, section);
 }
 
 bool vof_check_compression_header(vof *file, const uint8_t *header, vof_section *section,
                                   vof_size_type *uncompressed_size,
                                   unsigned *alignment_power) {
-  if (!is_elf(file) || !section || !_vof_elf_section_is_compressed(section)) return false;
-  const vof_format_vector *v = file->vector;
-  vof_vma type, size, align;
-  if (_vof_elf_file_class(file) == 2) {
-    type = v->data_get32(header);
-    size = v->data_get64(header + 8);
-    align = v->data_get64(header + 16);
-  } else {
-    type = v->data_get32(header);
-    size = v->data_get32(header + 4);
-    align = v->data_get32(header + 8);
-  }
-  if (type != elfcompress_zlib || (align & (align - 1)) != 0) return false;
-  *uncompressed_size = size;
-  *alignment_power = vof_ceil_log2(align);
-  return true;
+  const vof_format_hooks *hooks = hooks_of(file);
+  if (!hooks || !hooks->read_compression_header) return false;
+  return hooks->read_compression_header(file, header, section, uncompressed_size,
+                                        alignment_power);
 }
 
 void vof_update_compression_header(vof *file, uint8_t *header, vof_section *section) {
   if (!(file->flags & COMPRESS)) VOF_ABORT("vof_update_compression_header");
-  if (!is_elf(file)) return;
-  const vof_format_vector *v = file->vector;
-  if (!(file->flags & COMPRESS_ELF_HEADER)) {
-    _vof_elf_section_set_compressed(section, false);
-    memcpy(header, "ZLIB", 4);
-    vof_put_be64(section->size, header + 4);
-    section->alignment_power = 0;
-    return;
-  }
-  _vof_elf_section_set_compressed(section, true);
-  vof_vma align = vof_vma{1} << section->alignment_power;
-  if (_vof_elf_file_class(file) == 2) {
-    v->data_put32(elfcompress_zlib, header);
-    v->data_put32(0, header + 4);
-    v->data_put64(section->size, header + 8);
-    v->data_put64(align, header + 16);
-    section->alignment_power = 3;
-  } else {
-    v->data_put32(elfcompress_zlib, header);
-    v->data_put32(section->size, header + 4);
-    v->data_put32(align, header + 8);
-    section->alignment_power = 2;
-  }
+  const vof_format_hooks *hooks = hooks_of(file);
+  if (hooks && hooks->write_compression_header)
+    hooks->write_compression_header(file, header, section);
 }
 
 bool vof_is_section_compressed_with_header(vof *file, vof_section *section, int *header_size,
@@ -120,7 +85,8 @@ bool vof_is_section_compressed_with_header(vof *file, vof_section *section, int 
   bool compressed = false;
   *uncompressed_size = section->size;
   if (h > 0) {
-    bool read = read_raw(section, [&] { return vof_get_section_contents(file, section, header, 0, h); });
+    bool read =
+        read_raw(section, [&] { return vof_get_section_contents(file, section, header, 0, h); });
     if (read) {
       compressed = true;
       if (!vof_check_compression_header(file, header, section, uncompressed_size,
@@ -222,46 +188,37 @@ bool vof_get_full_section_contents(vof *file, vof_section *section, uint8_t **bu
         vof_set_error(vof_error_bad_value);
         return false;
       }
-      auto *raw = static_cast<uint8_t *>(vof_allocate(compressed));
+      vof_heap_ptr<uint8_t> raw(static_cast<uint8_t *>(vof_allocate(compressed)));
       if (!raw) return false;
       vof_size_type saved_raw_size = section->raw_size;
       section->raw_size = 0;
       section->size = compressed;
       bool read = read_raw(section, [&] {
-        return vof_get_section_contents(file, section, raw, 0, compressed);
+        return vof_get_section_contents(file, section, raw.get(), 0, compressed);
       });
       section->size = size;
       section->raw_size = saved_raw_size;
-      if (!read) {
-        free(raw);
-        return false;
-      }
+      if (!read) return false;
+      vof_heap_ptr<uint8_t> allocated;
       uint8_t *out = *buffer;
-      bool allocated = false;
       if (!out) {
-        out = static_cast<uint8_t *>(vof_allocate(size));
-        if (!out) {
-          free(raw);
-          return false;
-        }
-        allocated = true;
+        allocated.reset(static_cast<uint8_t *>(vof_allocate(size)));
+        if (!allocated) return false;
+        out = allocated.get();
       }
-      if (!inflate_all(raw + header, compressed - header, out, size)) {
+      if (!inflate_all(raw.get() + header, compressed - header, out, size)) {
         vof_set_error(vof_error_bad_value);
-        if (allocated) free(out);
-        free(raw);
         return false;
       }
-      free(raw);
-      *buffer = out;
+      *buffer = allocated ? allocated.release() : out;
       return true;
     }
     default:
       VOF_ABORT("vof_get_full_section_contents");
   }
 
+  vof_heap_ptr<uint8_t> allocated;
   uint8_t *out = *buffer;
-  bool allocated = false;
   if (!out) {
     vof_size_type file_size = vof_effective_file_size(file);
     if (file_size != 0 && file_size < size && !(section->flags & CREATED_BY_LINKER) &&
@@ -272,20 +229,17 @@ bool vof_get_full_section_contents(vof *file, vof_section *section, uint8_t **bu
                         file, section, static_cast<long>(size), static_cast<long>(file_size));
       return false;
     }
-    out = static_cast<uint8_t *>(vof_allocate(size));
-    if (!out) {
+    allocated.reset(static_cast<uint8_t *>(vof_allocate(size)));
+    if (!allocated) {
       if (vof_last_error() == vof_error_no_memory)
         _vof_report_error("error: %pB(%pA) is too large (%#lx bytes)", file, section,
                           static_cast<long>(size));
       return false;
     }
-    allocated = true;
+    out = allocated.get();
   }
-  if (!vof_get_section_contents(file, section, out, 0, size)) {
-    if (allocated) free(out);
-    return false;
-  }
-  *buffer = out;
+  if (!vof_get_section_contents(file, section, out, 0, size)) return false;
+  *buffer = allocated ? allocated.release() : out;
   return true;
 }
 
@@ -394,58 +348,25 @@ bool vof_compress_section(vof *file, vof_section *section, uint8_t *buffer) {
 
 namespace {
 
-bool elf_classes_differ(vof *input, vof *output) {
-  return is_elf(input) && is_elf(output) && _vof_elf_file_class(input) != _vof_elf_file_class(output);
+// The hooks that convert a section between two files, when both files are of
+// one family that has them.
+const vof_format_hooks *conversion_hooks(vof *input, vof *output) {
+  const vof_format_hooks *hooks = hooks_of(input);
+  return hooks && hooks_of(output) == hooks ? hooks : nullptr;
 }
 
 }  // namespace
 
 vof_size_type vof_converted_section_size(vof *input, vof_section *section, vof *output,
                                          vof_size_type size) {
-  if (!elf_classes_differ(input, output)) return size;
-  if (section->name && strcmp(section->name, ".note.gnu.property") == 0)
-    return vof_elf_convert_property_size(input, output);
-  if (input->flags & DECOMPRESS) return size;
-  int h = vof_compression_header_size(input, section);
-  if (h == 12) return size + 12;
-  if (h == 24) return size - 12;
-  return size;
+  const vof_format_hooks *hooks = conversion_hooks(input, output);
+  if (!hooks || !hooks->converted_section_size) return size;
+  return hooks->converted_section_size(input, section, output, size);
 }
 
 bool vof_reencode_section_contents(vof *input, vof_section *section, vof *output,
                                    uint8_t **buffer, vof_size_type *size) {
-  if (!elf_classes_differ(input, output)) return true;
-  if (section->name && strcmp(section->name, ".note.gnu.property") == 0)
-    return vof_elf_convert_properties(input, section, output, buffer, size);
-  if (input->flags & DECOMPRESS) return true;
-  int h = vof_compression_header_size(input, section);
-  if (h == 0) return true;
-  const vof_format_vector *in = input->vector;
-  const vof_format_vector *out = output->vector;
-  uint8_t *contents = *buffer;
-  if (h == 12) {
-    if (*size < 12) return false;
-    vof_vma ch_size = in->data_get32(contents + 4);
-    vof_vma ch_align = in->data_get32(contents + 8);
-    auto *grown = static_cast<uint8_t *>(vof_allocate(*size + 12));
-    if (!grown) return false;
-    out->data_put32(elfcompress_zlib, grown);
-    out->data_put32(0, grown + 4);
-    out->data_put64(ch_size, grown + 8);
-    out->data_put64(ch_align, grown + 16);
-    memcpy(grown + 24, contents + 12, *size - 12);
-    free(contents);
-    *buffer = grown;
-    *size += 12;
-    return true;
-  }
-  if (*size < 24) return false;
-  vof_vma ch_size = in->data_get64(contents + 8);
-  vof_vma ch_align = in->data_get64(contents + 16);
-  out->data_put32(elfcompress_zlib, contents);
-  out->data_put32(ch_size, contents + 4);
-  out->data_put32(ch_align, contents + 8);
-  memmove(contents + 12, contents + 24, *size - 24);
-  *size -= 12;
-  return true;
+  const vof_format_hooks *hooks = conversion_hooks(input, output);
+  if (!hooks || !hooks->reencode_section_contents) return true;
+  return hooks->reencode_section_contents(input, section, output, buffer, size);
 }

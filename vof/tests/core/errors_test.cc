@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "tests/support/param_name.h"
 #include "vof/tests/core_fixtures.h"
 
 using vof_test::captured_report;
@@ -90,7 +91,7 @@ TEST_P(HandlerFormat, PrintsAsTheDirectivesSay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, HandlerFormat, testing::ValuesIn(format_cases),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         testsupport::param_names(&format_case::name));
 
 TEST(Handler, ProgramNamePrefix) {
   vof_set_program_name_for_errors("tool");

@@ -121,6 +121,7 @@ TEST(FormatName, Names) {
 // ---------------------------------------------------------------------------
 
 #include "tests/support/elf_builder.h"
+#include "tests/support/param_name.h"
 
 namespace {
 
@@ -161,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
         elf_case{"named_generic", true, 2, "elf32-big", "elf32-big"},
         // A named vector that rejects the file lets the whole list be tried.
         elf_case{"named_wrong_order", true, 2, "elf32-little", "elf32-sparc"}),
-    [](const auto &info) { return std::string(info.param.name); });
+    testsupport::param_names(&elf_case::name));
 
 TEST(IdentifyElfState, FailedSearchLeavesNoSections) {
   testsupport::ElfImage image = testsupport::make_call_object(true, 2);

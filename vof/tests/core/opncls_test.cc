@@ -1,10 +1,16 @@
 // The open-file object: ids, opening by name and descriptor, closing with
-// write-out and executable permissions, arena allocation and in-memory files.
+// write-out and executable permissions, arena allocation, in-memory files and
+// the checked read of a file range.
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <string>
+#include <vector>
+
+#include "tests/support/param_name.h"
 #include "vof/tests/core_fixtures.h"
 
 using vof_test::temp_file;
@@ -91,7 +97,12 @@ TEST_P(ExecutableMode, ClosingAddsExecuteBitsTheUmaskAllows) {
 
 INSTANTIATE_TEST_SUITE_P(Umasks, ExecutableMode,
                          testing::Values(std::make_tuple(mode_t{022}, mode_t{0755}),
-                                         std::make_tuple(mode_t{077}, mode_t{0744})));
+                                         std::make_tuple(mode_t{077}, mode_t{0744})),
+                         [](const testing::TestParamInfo<std::tuple<mode_t, mode_t>> &p) {
+                           char name[16];
+                           std::snprintf(name, sizeof name, "umask_%03o", unsigned(std::get<0>(p.param)));
+                           return std::string(name);
+                         });
 
 TEST(OpenFile, FileOpenedForUpdateIsNeverMadeExecutable) {
   temp_file f("data");
@@ -194,6 +205,117 @@ TEST(InMemory, ReopenedOutputReadsItsBytes) {
   char buffer[6] = {};
   EXPECT_EQ(vof_read_bytes(buffer, 5, file), 5);
   EXPECT_STREQ(buffer, "bytes");
+  EXPECT_TRUE(vof_close_without_writing(file));
+}
+
+}  // namespace
+
+namespace {
+
+// A file of 100 bytes, byte i holding i.
+std::string hundred_bytes() {
+  std::string bytes(100, 0);
+  for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i);
+  return bytes;
+}
+
+struct range_case {
+  std::string name;
+  file_ptr offset;
+  vof_size_type size;
+  bool ok;
+};
+
+class ReadRange : public testing::TestWithParam<range_case> {};
+
+TEST_P(ReadRange, InsideTheFileOrRefused) {
+  const range_case &c = GetParam();
+  temp_file f(hundred_bytes());
+  vof *file = vof_open_for_reading(f.path(), "binary");
+  ASSERT_NE(file, nullptr);
+  std::vector<uint8_t> out{1, 2, 3};
+  vof_set_error(vof_error_none);
+  bool ok = _vof_read_range(file, c.offset, c.size, out);
+  EXPECT_EQ(ok, c.ok);
+  if (ok) {
+    ASSERT_EQ(out.size(), c.size);
+    if (c.size != 0) {
+      EXPECT_EQ(out[0], uint8_t(c.offset));
+    }
+  } else {
+    // Refused before allocating: a size the file cannot hold is never tried.
+    EXPECT_EQ(vof_last_error(), vof_error_file_truncated);
+    EXPECT_TRUE(out.empty());
+  }
+  EXPECT_TRUE(vof_close_without_writing(file));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReadRange,
+    testing::Values(range_case{"whole file", 0, 100, true},
+                    range_case{"tail", 10, 90, true},
+                    range_case{"empty at end", 100, 0, true},
+                    range_case{"one past the end", 10, 91, false},
+                    range_case{"offset past the end", 101, 0, false},
+                    range_case{"negative offset", -1, 4, false},
+                    range_case{"a terabyte", 0, vof_size_type(1) << 40, false},
+                    range_case{"wrapping size", 8, ~vof_size_type(0) - 3, false}),
+    testsupport::param_names(&range_case::name));
+
+// The archive code's member record starts with the header and data size.
+struct member_head {
+  const char *header;
+  uint64_t data_size;
+};
+
+TEST(ReadRangeMember, TheMemberBoundsTheRange) {
+  temp_file f(hundred_bytes());
+  vof *archive = vof_open_for_reading(f.path(), "binary");
+  ASSERT_NE(archive, nullptr);
+  vof *member = _vof_new_member_object(archive);
+  ASSERT_NE(member, nullptr);
+  member->origin = 40;
+  auto *record = static_cast<member_head *>(calloc(1, sizeof(member_head)));
+  record->data_size = 20;
+  member->member_record = record;
+  std::vector<uint8_t> out;
+  ASSERT_TRUE(_vof_read_range(member, 5, 15, out));
+  EXPECT_EQ(out.front(), 45);
+  EXPECT_EQ(out.back(), 59);
+  // Bytes of the archive after the member are not the member's.
+  vof_set_error(vof_error_none);
+  EXPECT_FALSE(_vof_read_range(member, 5, 16, out));
+  EXPECT_EQ(vof_last_error(), vof_error_file_truncated);
+  _vof_delete_file_object(member);
+  EXPECT_TRUE(vof_close_without_writing(archive));
+}
+
+// A stream whose size is unknown (no stat) is read a step at a time, so a
+// size it does not hold ends in "file truncated", not in a huge buffer.
+TEST(ReadRangeUnknownSize, GrowsOnlyAsBytesArrive) {
+  struct source {
+    static void *open(vof *, void *arg) { return arg; }
+    static int64_t read(vof *, void *handle, void *buffer, int64_t count, int64_t offset) {
+      auto *bytes = static_cast<std::string *>(handle);
+      if (offset < 0 || uint64_t(offset) >= bytes->size()) return 0;
+      int64_t n = std::min<int64_t>(count, int64_t(bytes->size()) - offset);
+      std::memcpy(buffer, bytes->data() + offset, size_t(n));
+      return n;
+    }
+    static int close(vof *, void *) { return 0; }
+  };
+  std::string bytes = hundred_bytes();
+  vof *file = vof_open_with_callbacks("stream", "binary", source::open, &bytes, source::read,
+                                      source::close, nullptr);
+  ASSERT_NE(file, nullptr);
+  ASSERT_EQ(vof_effective_file_size(file), 0u);
+  std::vector<uint8_t> out;
+  ASSERT_TRUE(_vof_read_range(file, 90, 10, out));
+  EXPECT_EQ(out[9], 99);
+  vof_set_error(vof_error_none);
+  EXPECT_FALSE(_vof_read_range(file, 0, vof_size_type(1) << 40, out));
+  EXPECT_EQ(vof_last_error(), vof_error_file_truncated);
+  EXPECT_TRUE(out.empty());
   EXPECT_TRUE(vof_close_without_writing(file));
 }
 

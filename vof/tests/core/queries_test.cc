@@ -1,12 +1,12 @@
 // File queries and settings: relocation wrappers, file flags, address
-// formatting, sign extension, page sizes along alternate vectors, machine
-// code alternatives, section names in diagnostics, and demangling.
+// formatting, sign extension, page sizes along alternate vectors, user
+// program headers, the gp value, the generic answers for formats without
+// hooks, and demangling.  The ELF answers are tested in elf/queries_test.cc.
 #include <cstdlib>
 #include <cstring>
 
 #include "tests/support/elf_builder.h"
 #include "libmoru/demangle.h"
-#include "vof/elf/elf_vof.h"
 #include "vof/tests/core_fixtures.h"
 
 using vof_test::temp_file;
@@ -109,22 +109,6 @@ TEST(Queries, PageSizesFollowTheAlternateVector) {
   EXPECT_EQ(vof_emulation_max_page_size("elf32-big"), big);
 }
 
-TEST(Queries, AlternativeMachineCodes) {
-  sparc_object elf;
-  auto *data = static_cast<vof_elf_file_data *>(elf.file->format_data);
-  EXPECT_TRUE(vof_use_alternative_machine_code(elf.file, 1));
-  EXPECT_EQ(data->header.e_machine, 18);
-  EXPECT_FALSE(vof_use_alternative_machine_code(elf.file, 2));
-  EXPECT_EQ(data->header.e_machine, 18);
-  EXPECT_TRUE(vof_use_alternative_machine_code(elf.file, 0));
-  EXPECT_EQ(data->header.e_machine, 2);
-  EXPECT_FALSE(vof_use_alternative_machine_code(elf.file, 3));
-  vof *plain = vof_test::new_object(&binary_vec);
-  EXPECT_FALSE(vof_use_alternative_machine_code(plain, 0));
-  EXPECT_TRUE(vof_record_phdr(plain, 1, false, 0, false, 0, false, false, 0, nullptr));
-  _vof_delete_file_object(plain);
-}
-
 TEST(Queries, GpValueLivesInElfData) {
   sparc_object elf;
   _vof_set_gp_value(elf.file, 0x4000);
@@ -133,24 +117,55 @@ TEST(Queries, GpValueLivesInElfData) {
   EXPECT_EXIT(_vof_set_gp_value(nullptr, 1), testing::ExitedWithCode(1), "in _vof_set_gp_value");
 }
 
-TEST(Queries, SectionNameCarriesItsGroup) {
+TEST(Queries, UserProgramHeadersAreForFormatsThatHaveThem) {
+  vof *plain = vof_test::new_object(&binary_vec);
+  EXPECT_TRUE(vof_record_phdr(plain, 1, false, 0, false, 0, false, false, 0, nullptr));
+  EXPECT_FALSE(vof_use_alternative_machine_code(plain, 0));
+  _vof_delete_file_object(plain);
+  // ELF files keep the request for the writer's segment map.
   sparc_object elf;
-  vof_section *text = vof_section_by_name(elf.file, ".text");
-  ASSERT_NE(text, nullptr);
-  auto *data = static_cast<vof_elf_section_data *>(text->format_data);
-  ASSERT_NE(data, nullptr);
-  data->next_in_group = text;
-  data->group.name = "grp";
+  EXPECT_TRUE(vof_record_phdr(elf.file, 1, false, 0, false, 0, false, false, 0, nullptr));
+}
+
+TEST(FormatHooks, FoundByFamilyForVectorsWithABackEnd) {
+  const vof_format_hooks *elf = _vof_format_hooks_of(&sparc_elf32_vec);
+  ASSERT_NE(elf, nullptr);
+  EXPECT_EQ(_vof_format_hooks_of(&elf32_le_vec), elf);
+  EXPECT_EQ(_vof_format_hooks_of(&elf32_be_vec), elf);
+  EXPECT_EQ(_vof_format_hooks_of(&binary_vec), nullptr);
+  EXPECT_EQ(_vof_format_hooks_of(nullptr), nullptr);
+  vof_format_vector no_back_end = vof_test::toy_vector("elf-without-back-end");
+  no_back_end.format_family = FLAVOUR_ELF;
+  EXPECT_EQ(_vof_format_hooks_of(&no_back_end), nullptr);
+}
+
+// A vector of a family with hooks but without a back-end record gets the
+// answers every other format gets, instead of a read through a null record.
+TEST(FormatHooks, VectorWithoutBackEndGetsGenericAnswers) {
+  vof_format_vector v = vof_test::toy_vector("elf-without-back-end");
+  v.format_family = FLAVOUR_ELF;
+  vof *file = vof_test::new_object(&v);
+  vof_section *s = vof_new_section(file, ".debug_info");
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(vof_arch_size(file), 32);
+  char buffer[32];
+  vof_format_vma(file, buffer, 0x12345678u);
+  EXPECT_STREQ(buffer, "12345678");
+  vof_set_error(vof_error_none);
+  EXPECT_EQ(vof_sign_extends_vma(file), -1);
+  EXPECT_EQ(vof_last_error(), vof_error_wrong_format);
+  EXPECT_EQ(vof_compression_header_size(file, s), 0);
+  file->flags |= COMPRESS_ELF_HEADER;
+  EXPECT_EQ(vof_compression_header_size(file, nullptr), 0);
+  _vof_set_gp_value(file, 0x4000);
+  EXPECT_EQ(_vof_get_gp_value(file), 0u);
+  EXPECT_TRUE(vof_record_phdr(file, 1, false, 0, false, 0, false, false, 0, nullptr));
+  EXPECT_FALSE(vof_use_alternative_machine_code(file, 0));
   static vof_section *shown;
-  shown = text;
+  shown = s;
   EXPECT_EQ(vof_test::captured_report([] { _vof_report_error("%pA", shown); }),
-            "VOF: .text[grp]\n");
-  text->flags |= GROUP;
-  EXPECT_EQ(vof_test::captured_report([] { _vof_report_error("%pA", shown); }), "VOF: .text\n");
-  text->flags &= ~GROUP;
-  data->next_in_group = nullptr;
-  data->group.name = nullptr;
-  EXPECT_EQ(vof_test::captured_report([] { _vof_report_error("%pA", shown); }), "VOF: .text\n");
+            "VOF: .debug_info\n");
+  _vof_delete_file_object(file);
 }
 
 TEST(Queries, DemangleKeepsPrefixAndSuffix) {

@@ -3,6 +3,7 @@
 // the relocation code names.
 #include <cstring>
 
+#include "tests/support/param_name.h"
 #include "vof/tests/core_fixtures.h"
 
 namespace {
@@ -36,10 +37,23 @@ INSTANTIATE_TEST_SUITE_P(
                     overflow_case{OVERFLOW_SIGNED, 22, 2, 0x7FFFFC, RELOC_OK},
                     overflow_case{OVERFLOW_SIGNED, 22, 2, 0x800000, RELOC_OVERFLOW},
                     overflow_case{OVERFLOW_SIGNED, 22, 2, static_cast<vof_vma>(-4), RELOC_OK},
-                    overflow_case{OVERFLOW_NONE, 8, 0, 0x12345, RELOC_OK}));
+                    overflow_case{OVERFLOW_NONE, 8, 0, 0x12345, RELOC_OK}),
+    [](const testing::TestParamInfo<overflow_case> &p) {
+      const char *kind = p.param.kind == OVERFLOW_SIGNED     ? "signed"
+                         : p.param.kind == OVERFLOW_UNSIGNED ? "unsigned"
+                         : p.param.kind == OVERFLOW_BITFIELD ? "bitfield"
+                                                             : "none";
+      char name[64];
+      int n = std::snprintf(name, sizeof name, "%s%u_", kind, p.param.bits);
+      if (p.param.right_shift != 0)
+        n += std::snprintf(name + n, sizeof name - n, "shift%u_", p.param.right_shift);
+      std::snprintf(name + n, sizeof name - n, "%llx", (unsigned long long)p.param.value);
+      return std::string(name);
+    });
 
 TEST(OverflowDeath, UnknownKindAborts) {
-  EXPECT_EXIT(vof_check_overflow(static_cast<vof_overflow_check>(7), 8, 0, 32, 0),
+  auto unknown = static_cast<vof_overflow_check>(7);
+  EXPECT_EXIT(static_cast<void>(vof_check_overflow(unknown, 8, 0, 32, 0)),
               testing::ExitedWithCode(1), "in vof_check_overflow");
 }
 

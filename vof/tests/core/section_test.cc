@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "tests/support/param_name.h"
 #include "vof/tests/core_fixtures.h"
 
 namespace {
@@ -136,7 +137,15 @@ INSTANTIATE_TEST_SUITE_P(Ranges, ContentsRange,
                          testing::Values(range_case{0, 10, true}, range_case{8, 2, true},
                                          range_case{10, 0, true}, range_case{8, 4, false},
                                          range_case{11, 0, false}, range_case{-1, 1, false},
-                                         range_case{2, ~uint64_t{0}, false}));
+                                         range_case{2, ~uint64_t{0}, false}),
+                         [](const testing::TestParamInfo<range_case> &p) {
+                           char name[64];
+                           std::snprintf(name, sizeof name, "offset_%s%lld_count_%llx",
+                                         p.param.offset < 0 ? "minus" : "",
+                                         std::llabs((long long)p.param.offset),
+                                         (unsigned long long)p.param.count);
+                           return std::string(name);
+                         });
 
 TEST(SectionContents, NoContentsReadsZerosAndRawSizeBounds) {
   vof *file = vof_test::new_object(&binary_vec);

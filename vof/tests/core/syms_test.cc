@@ -2,6 +2,7 @@
 // and the output symbol table.
 #include <cstring>
 
+#include "tests/support/param_name.h"
 #include "vof/tests/core_fixtures.h"
 
 namespace {
@@ -57,7 +58,7 @@ TEST_P(SymbolClass, Letter) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SymbolClass, testing::ValuesIn(class_cases),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         testsupport::param_names(&class_case::name));
 
 TEST(SymbolInfo, UndefinedHasValueZero) {
   vof *file = vof_test::new_object(&binary_vec);

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "tests/support/param_name.h"
 #include "vof/tests/core_fixtures.h"
 
 namespace {
@@ -76,7 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
                     name_case{"sparc-unknown-linux-elf", &sparc_elf32_vec},
                     name_case{"sparc-sun-solaris2", &sparc_elf32_vec},
                     name_case{"sparc-rtems4.11", nullptr}, name_case{"mips-elf", nullptr},
-                    name_case{"ELF32-SPARC", nullptr}));
+                    name_case{"ELF32-SPARC", nullptr}),
+    testsupport::param_names(&name_case::name));
 
 TEST(TargetList, NamesInListOrder) {
   const char **names = vof_target_name_list();
@@ -168,7 +170,8 @@ INSTANTIATE_TEST_SUITE_P(Names, ArchScan,
                                          scan_case{"sparcv8plusa", 5}, scan_case{"sparcv9", 7},
                                          scan_case{"spa", 1}, scan_case{"sparc:", 1},
                                          scan_case{"sparc:sparclet", 2}, scan_case{"sparc:v10", 0},
-                                         scan_case{"mips", 0}, scan_case{"sparc68000", 0}));
+                                         scan_case{"mips", 0}, scan_case{"sparc68000", 0}),
+                         testsupport::param_names(&scan_case::name));
 
 TEST(Arch, LookupByNumber) {
   EXPECT_EQ(vof_find_arch_info(vof_arch_sparc, 0), &vof_sparc_arch);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/support/elf_builder.h"
+#include "tests/support/param_name.h"
 #include "tests/support/vof_memory.h"
 #include "vof/sparc/elf_sparc.h"
 
@@ -40,7 +41,9 @@ struct Opened {
     if (file != nullptr) ok = vof_identify_format(file, format, nullptr);
   }
   ~Opened() {
-    if (file != nullptr) vof_close_file(file);
+    if (file != nullptr) {
+      EXPECT_TRUE(vof_close_file(file));
+    }
     vof_install_error_handler(previous);
   }
 };
@@ -134,11 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
         CoreNoteCase{"spu context", make_note("SPU/7/regs", 1, {1, 2, 3, 4}), {"SPU/7/regs"},
                      0, 0, 0},
         CoreNoteCase{"unknown note", make_note("XYZ", 77, {1, 2, 3, 4}), {}, 0, 0, 0}),
-    [](const testing::TestParamInfo<CoreNoteCase> &info) {
-      std::string name;
-      for (const char *p = info.param.what; *p; ++p) name += std::isalnum(*p) ? *p : '_';
-      return name;
-    });
+    testsupport::param_names(&CoreNoteCase::what));
 
 TEST(ElfCore, MalformedSystemNotesRefuseTheCore) {
   struct {
@@ -171,7 +170,7 @@ TEST(ElfCore, ProcessNameDecidesTheExecutableMatch) {
                                         c.exec_name);
     ASSERT_TRUE(vof_identify_format(exec, vof_object, nullptr));
     EXPECT_EQ(vof_core_matches_executable(core.file, exec), c.matches) << c.exec_name;
-    vof_close_file(exec);
+    EXPECT_TRUE(vof_close_file(exec));
   }
 }
 
@@ -285,7 +284,7 @@ TEST(ElfNotes, WritersAppendHeadNameAndPaddedData) {
     const char *desc = note + 20;
     EXPECT_EQ(c.descsz == 124 ? vof_get_be16(desc + 8) : vof_get_be32(desc + 8), 0x1234u);
     std::free(note);
-    vof_close_file(f);
+    EXPECT_TRUE(vof_close_file(f));
   }
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/support/elf_builder.h"
+#include "tests/support/param_name.h"
 #include "tests/support/vof_memory.h"
 #include "vof/sparc/elf_sparc.h"
 
@@ -45,7 +46,9 @@ struct Opened {
     if (file != nullptr) ok = vof_identify_format(file, vof_object, nullptr);
   }
   ~Opened() {
-    if (file != nullptr) vof_close_file(file);
+    if (file != nullptr) {
+      EXPECT_TRUE(vof_close_file(file));
+    }
   }
 };
 
@@ -170,7 +173,7 @@ TEST_P(SparcProbe, AcceptsOrRefuses) {
     EXPECT_EQ(vof_last_error(), c.error);
   }
   file->format = vof_unknown;
-  vof_close_file(file);
+  EXPECT_TRUE(vof_close_file(file));
 }
 
 void shdr(ElfImage &img, const char *name, uint32_t field, uint32_t value) {
@@ -216,12 +219,7 @@ INSTANTIATE_TEST_SUITE_P(
         ProbeCase{"symbol table entry size",
                   [](ElfImage &i) { shdr(i, ".symtab", 36, 24); }, false, 0,
                   vof_error_none}),
-    [](const testing::TestParamInfo<ProbeCase> &info) {
-      std::string name;
-      for (const char *p = info.param.what; *p; ++p)
-        name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-      return name;
-    });
+    testsupport::param_names(&ProbeCase::what));
 
 // Every prefix of a valid object must fail cleanly, with an error code set.
 TEST(ElfRead, EveryTruncatedPrefixFails) {

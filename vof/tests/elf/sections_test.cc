@@ -42,7 +42,9 @@ struct Opened {
     if (file != nullptr) ok = vof_identify_format(file, vof_object, nullptr);
   }
   ~Opened() {
-    if (file != nullptr) vof_close_file(file);
+    if (file != nullptr) {
+      EXPECT_TRUE(vof_close_file(file));
+    }
     vof_install_error_handler(previous);
   }
 };
@@ -289,7 +291,7 @@ TEST(ElfImageFromMemory, ReadsTheLoadedImage) {
   EXPECT_STREQ(file->file_name, "<in-memory>");
   EXPECT_TRUE(vof_identify_format(file, vof_object, nullptr));
   EXPECT_NE(vof_section_by_name(file, ".text"), nullptr);
-  vof_close_file(file);
+  EXPECT_TRUE(vof_close_file(file));
 }
 
 TEST(ElfImageFromMemory, HeadersBeyondTheGivenSizeAreRefused) {
@@ -313,7 +315,9 @@ TEST(ElfImageFromMemory, HeadersBeyondTheGivenSizeAreRefused) {
                                                 TargetMemory::read);
     EXPECT_EQ(file, nullptr) << c.what;
     EXPECT_EQ(vof_last_error(), vof_error_wrong_format) << c.what;
-    if (file != nullptr) vof_close_file(file);
+    if (file != nullptr) {
+      EXPECT_TRUE(vof_close_file(file));
+    }
   }
 }
 

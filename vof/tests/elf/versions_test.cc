@@ -90,7 +90,9 @@ struct Opened {
     if (file != nullptr) ok = vof_identify_format(file, vof_object, nullptr);
   }
   ~Opened() {
-    if (file != nullptr) vof_close_file(file);
+    if (file != nullptr) {
+      EXPECT_TRUE(vof_close_file(file));
+    }
     vof_install_error_handler(previous);
   }
 };

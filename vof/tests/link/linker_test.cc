@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/param_name.h"
 #include "vof/tests/core_fixtures.h"
 
 namespace {
@@ -111,7 +112,8 @@ TEST_P(Wrapping, LooksUpTheWrappedName) {
 INSTANTIATE_TEST_SUITE_P(Names, Wrapping,
                          testing::Values(wrap_case{"_f", "___wrap_f"}, wrap_case{"___real_f", "_f"},
                                          wrap_case{"__real_g", "__real_g"}, wrap_case{"_g", "_g"},
-                                         wrap_case{"f", "__wrap_f"}));
+                                         wrap_case{"f", "__wrap_f"}),
+                         testsupport::param_names(&wrap_case::name));
 
 TEST_F(LinkTable, UnwrapFindsTheRealEntry) {
   wrap("f");

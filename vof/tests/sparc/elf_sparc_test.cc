@@ -34,7 +34,7 @@ struct Opened {
     EXPECT_TRUE(vof_identify_format(file, vof_object, nullptr));
   }
   ~Opened() {
-    vof_close_file(file);
+    EXPECT_TRUE(vof_close_file(file));
     vof_install_error_handler(previous);
   }
 };
@@ -86,7 +86,7 @@ TEST(SparcMerge, InputsRaiseTheMachineAndMustAgreeOnDataOrder) {
 
   Opened v8plusb(object(EM_SPARC32PLUS, 0x900));
   ASSERT_EQ(vof_mach_of(v8plusb.file), vof_mach_sparc_v8plusb);
-  vof_default_set_arch_and_mach(out.file, vof_arch_sparc, vof_mach_sparc);
+  ASSERT_TRUE(vof_default_set_arch_and_mach(out.file, vof_arch_sparc, vof_mach_sparc));
   v8plusb.file->flags |= DYNAMIC;
   EXPECT_TRUE(elf32_sparc_merge_private_data(v8plusb.file, &info));
   EXPECT_EQ(vof_mach_of(out.file), vof_mach_sparc);  // a shared library never raises it
@@ -95,7 +95,7 @@ TEST(SparcMerge, InputsRaiseTheMachineAndMustAgreeOnDataOrder) {
   EXPECT_EQ(vof_mach_of(out.file), vof_mach_sparc_v8plusb);
 
   Opened v9(object(EM_SPARC, 0));
-  vof_default_set_arch_and_mach(v9.file, vof_arch_sparc, vof_mach_sparc_v9);
+  ASSERT_TRUE(vof_default_set_arch_and_mach(v9.file, vof_arch_sparc, vof_mach_sparc_v9));
   report_log().clear();
   EXPECT_FALSE(elf32_sparc_merge_private_data(v9.file, &info));
   EXPECT_NE(report_log().find("compiled for a 64 bit system and target is 32 bit"),
@@ -139,7 +139,7 @@ TEST(SparcCore, ProcessInformationBySize) {
       EXPECT_STREQ(vof_core_failing_command(core), "prog -x");
     }
   }
-  vof_close_file(core);
+  EXPECT_TRUE(vof_close_file(core));
 }
 
 TEST(ElfChecksum, WalkCoversHeadersAndContents) {

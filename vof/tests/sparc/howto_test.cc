@@ -5,7 +5,11 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
+#include "tests/support/elf_builder.h"
+#include "tests/support/param_name.h"
+#include "tests/support/vof_memory.h"
 #include "vof/sparc/elf_sparc.h"
 
 namespace {
@@ -34,56 +38,130 @@ TEST(SparcHowto, EveryRowDescribesItsOwnNumberWithAddendsOutsideTheContents) {
   EXPECT_STREQ(sparc_elf_howtos[R_SPARC_UA16].name, "R_SPARC_UA16");
 }
 
-struct RowCase {
+// One relocation of an object, read back and applied by the library's
+// engine to the words of .text (at 0x4000): the field takes the value, the
+// rest of the word stays, and an overflow is reported.  The symbol t is
+// absolute, so S is its value; the place P is 0x4000 + offset.
+struct ApplyCase {
+  const char *name;
   unsigned type;
-  unsigned size_code, bit_size, right_shift;
-  vof_overflow_check overflow;
-  bool pc_relative, pc_offset;
-  uint64_t dst_mask;
+  uint32_t offset;
+  uint32_t before[2];
+  uint32_t symbol;
+  int32_t addend;
+  uint32_t after[2];
+  vof_reloc_status status;
 };
 
-class SparcRow : public testing::TestWithParam<RowCase> {};
+class SparcApply : public testing::TestWithParam<ApplyCase> {};
 
-TEST_P(SparcRow, MatchesTheTable) {
-  const RowCase &c = GetParam();
+TEST_P(SparcApply, SetsTheFieldFromSymbolAddendAndPlace) {
+  const ApplyCase &c = GetParam();
   Quiet quiet;
-  const vof_reloc_howto *h = _vof_sparc_elf_howto_for_type(nullptr, c.type);
-  ASSERT_NE(h, nullptr);
-  EXPECT_EQ(h->type, c.type);
-  EXPECT_EQ(h->size_code, c.size_code) << h->name;
-  EXPECT_EQ(h->bit_size, c.bit_size) << h->name;
-  EXPECT_EQ(h->right_shift, c.right_shift) << h->name;
-  EXPECT_EQ(h->overflow_check, c.overflow) << h->name;
-  EXPECT_EQ(bool(h->pc_relative), c.pc_relative) << h->name;
-  EXPECT_EQ(bool(h->pc_offset), c.pc_offset) << h->name;
-  EXPECT_EQ(h->dst_mask, c.dst_mask) << h->name;
+  testsupport::ElfBuilder b;
+  int text = b.add_progbits(".text", 6, testsupport::ElfBuilder::words({c.before[0], c.before[1]}));
+  b.add_symbol({"t", c.symbol, 0, 1, 0, 0, 0xfff1});
+  b.add_reloc(text, {c.offset, b.symbol_index("t"), uint8_t(c.type), c.addend});
+  testsupport::ElfImage image = b.build();
+  image.set_shdr32(text, 12, 0x4000);  // sh_addr
+
+  vof *file = testsupport::open_bytes(image.as_string(), "elf32-sparc");
+  ASSERT_NE(file, nullptr);
+  ASSERT_TRUE(vof_identify_format(file, vof_object, nullptr));
+  vof_section *section = vof_section_by_name(file, ".text");
+  ASSERT_NE(section, nullptr);
+  std::vector<asymbol *> symbols(size_t(vof_symtab_size(file)) / sizeof(asymbol *) + 1);
+  ASSERT_GT(vof_read_symtab(file, symbols.data()), 0);
+  std::vector<vof_reloc_entry *> relocs(
+      size_t(vof_reloc_vector_size(file, section)) / sizeof(vof_reloc_entry *) + 1);
+  ASSERT_EQ(vof_read_section_relocs(file, section, relocs.data(), symbols.data()), 1);
+  uint8_t data[8];
+  ASSERT_TRUE(vof_get_section_contents(file, section, data, 0, sizeof data));
+
+  // Relocated in place, as a tool relocates a section it reads: the section
+  // is its own output, at the address it has in the file.
+  section->output_section = section;
+  EXPECT_EQ(vof_perform_relocation(file, relocs[0], data, section, nullptr, nullptr), c.status);
+  EXPECT_EQ(uint32_t(vof_get_be32(data)), c.after[0]) << std::hex << vof_get_be32(data);
+  EXPECT_EQ(uint32_t(vof_get_be32(data + 4)), c.after[1]) << std::hex << vof_get_be32(data + 4);
+  EXPECT_TRUE(vof_close_file(file));
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Rows, SparcRow,
+    Types, SparcApply,
     testing::Values(
-        RowCase{R_SPARC_NONE, 3, 0, 0, OVERFLOW_NONE, false, true, 0},
-        RowCase{R_SPARC_32, 2, 32, 0, OVERFLOW_BITFIELD, false, true, 0xffffffff},
-        RowCase{R_SPARC_DISP16, 1, 16, 0, OVERFLOW_SIGNED, true, true, 0xffff},
-        RowCase{R_SPARC_WDISP30, 2, 30, 2, OVERFLOW_SIGNED, true, true, 0x3fffffff},
-        RowCase{R_SPARC_WDISP22, 2, 22, 2, OVERFLOW_SIGNED, true, true, 0x3fffff},
-        RowCase{R_SPARC_HI22, 2, 22, 10, OVERFLOW_NONE, false, true, 0x3fffff},
-        RowCase{R_SPARC_PC22, 2, 22, 10, OVERFLOW_BITFIELD, true, true, 0x3fffff},
-        RowCase{R_SPARC_LO10, 2, 10, 0, OVERFLOW_NONE, false, true, 0x3ff},
-        RowCase{R_SPARC_GOT13, 2, 13, 0, OVERFLOW_SIGNED, false, true, 0x1fff},
-        RowCase{R_SPARC_HH22, 2, 22, 42, OVERFLOW_UNSIGNED, false, true, 0x3fffff},
-        RowCase{R_SPARC_HM10, 2, 10, 32, OVERFLOW_NONE, false, true, 0x3ff},
-        RowCase{R_SPARC_L44, 2, 13, 0, OVERFLOW_NONE, false, false, 0xfff},
-        RowCase{R_SPARC_H34, 2, 22, 12, OVERFLOW_UNSIGNED, false, false, 0x3fffff},
-        RowCase{R_SPARC_5, 2, 5, 0, OVERFLOW_BITFIELD, false, true, 0x1f},
-        RowCase{R_SPARC_6, 2, 6, 0, OVERFLOW_BITFIELD, false, true, 0x3f},
-        RowCase{R_SPARC_7, 2, 7, 0, OVERFLOW_BITFIELD, false, true, 0x7f},
-        RowCase{R_SPARC_HIX22, 4, 0, 0, OVERFLOW_BITFIELD, false, false, ~uint64_t(0)},
-        RowCase{R_SPARC_TLS_LE_LOX10, 2, 0, 0, OVERFLOW_NONE, false, false, 0x3ff},
-        RowCase{R_SPARC_WDISP16, 2, 16, 2, OVERFLOW_SIGNED, true, true, 0},
-        RowCase{R_SPARC_COPY, 0, 0, 0, OVERFLOW_NONE, false, true, 0},
-        RowCase{R_SPARC_REV32, 2, 32, 0, OVERFLOW_BITFIELD, false, true, 0xffffffff},
-        RowCase{R_SPARC_GNU_VTENTRY, 2, 0, 0, OVERFLOW_NONE, false, false, 0}));
+        ApplyCase{"word", R_SPARC_32, 4, {0x01000000, 0xdeadbeef}, 0x12345678, 4,
+                  {0x01000000, 0x1234567c}, RELOC_OK},
+        ApplyCase{"word_past_the_end", R_SPARC_32, 6, {1, 2}, 0x12345678, 0, {1, 2},
+                  RELOC_OUT_OF_RANGE},
+        ApplyCase{"half_negative_fits", R_SPARC_16, 2, {0xaaaaaaaa, 0}, 0xffff8000, 0,
+                  {0xaaaa8000, 0}, RELOC_OK},
+        ApplyCase{"half_overflows", R_SPARC_16, 2, {0xaaaaaaaa, 0}, 0x12345, 0, {0xaaaa2345, 0},
+                  RELOC_OVERFLOW},
+        ApplyCase{"byte", R_SPARC_8, 1, {0x11223344, 0}, 0x7f, 0, {0x117f3344, 0}, RELOC_OK},
+        ApplyCase{"unaligned_word", R_SPARC_UA32, 2, {0xaaaaaaaa, 0xbbbbbbbb}, 0x12345678, 0,
+                  {0xaaaa1234, 0x5678bbbb}, RELOC_OK},
+        ApplyCase{"unaligned_half", R_SPARC_UA16, 1, {0xaaaaaaaa, 0}, 0x1234, 0, {0xaa1234aa, 0},
+                  RELOC_OK},
+        // PC-relative data: S + A - P.
+        ApplyCase{"disp32_backwards", R_SPARC_DISP32, 4, {0, 0}, 0x4000, 0, {0, 0xfffffffc},
+                  RELOC_OK},
+        ApplyCase{"disp16_overflows", R_SPARC_DISP16, 2, {0xaaaaaaaa, 0}, 0xc002, 0,
+                  {0xaaaa8000, 0}, RELOC_OVERFLOW},
+        ApplyCase{"disp8_farthest_back", R_SPARC_DISP8, 3, {0xaaaaaaaa, 0}, 0x3f83, 0,
+                  {0xaaaaaa80, 0}, RELOC_OK},
+        // call: a word displacement that reaches the whole address space.
+        ApplyCase{"call_forward", R_SPARC_WDISP30, 4, {0, 0x40000000}, 0x5000, -4,
+                  {0, 0x400003fe}, RELOC_OK},
+        ApplyCase{"call_backward", R_SPARC_WDISP30, 4, {0, 0x40000000}, 0x3000, 0,
+                  {0, 0x7ffffbff}, RELOC_OK},
+        ApplyCase{"call_halfway_round", R_SPARC_WDISP30, 0, {0x40000000, 0}, 0x80004000, 0,
+                  {0x60000000, 0}, RELOC_OK},
+        // Branches: 22 bits of words, plus or minus 8 MB.
+        ApplyCase{"branch_backward", R_SPARC_WDISP22, 4, {0, 0x10800000}, 0x3ffc, 0,
+                  {0, 0x10bffffe}, RELOC_OK},
+        ApplyCase{"branch_farthest_forward", R_SPARC_WDISP22, 0, {0x10800000, 0}, 0x803ffc, 0,
+                  {0x109fffff, 0}, RELOC_OK},
+        ApplyCase{"branch_out_of_reach", R_SPARC_WDISP22, 0, {0x10800000, 0}, 0x804000, 0,
+                  {0x10a00000, 0}, RELOC_OVERFLOW},
+        ApplyCase{"wdisp19", R_SPARC_WDISP19, 4, {0, 0xfff80000}, 0x4000, 0, {0, 0xffffffff},
+                  RELOC_OK},
+        ApplyCase{"wdisp16_split_field", R_SPARC_WDISP16, 4, {0, 0xffffffff}, 0x4014, 0,
+                  {0, 0xffcfc004}, RELOC_OK},
+        // sethi and or: the field comes from S + A alone, never from the word.
+        ApplyCase{"sethi_hi22", R_SPARC_HI22, 0, {0x033fffff, 0}, 0x12345000, 0x678,
+                  {0x03048d15, 0}, RELOC_OK},
+        ApplyCase{"or_lo10_keeps_upper_immediate_bits", R_SPARC_LO10, 4, {0, 0x82107c00},
+                  0x12345678, 0, {0, 0x82107e78}, RELOC_OK},
+        ApplyCase{"pc22", R_SPARC_PC22, 0, {0x03000000, 0}, 0x12349678, 0, {0x03048d15, 0},
+                  RELOC_OK},
+        ApplyCase{"pc10", R_SPARC_PC10, 4, {0, 0x82106000}, 0x4527, 0, {0, 0x82106123},
+                  RELOC_OK},
+        // Immediate fields: a bit field takes signed or unsigned values.
+        ApplyCase{"simm13_negative_fits", R_SPARC_13, 4, {0, 0x90102000}, 0xfffff000, 0,
+                  {0, 0x90103000}, RELOC_OK},
+        ApplyCase{"simm13_overflows", R_SPARC_13, 4, {0, 0x90102000}, 0x2000, 0,
+                  {0, 0x90102000}, RELOC_OVERFLOW},
+        ApplyCase{"imm22_fits", R_SPARC_22, 0, {0x03000000, 0}, 0x3fffff, 0, {0x033fffff, 0},
+                  RELOC_OK},
+        ApplyCase{"imm22_overflows", R_SPARC_22, 0, {0x03000000, 0}, 0x400000, 0,
+                  {0x03000000, 0}, RELOC_OVERFLOW},
+        ApplyCase{"shift_count", R_SPARC_5, 4, {0, 0x912a2000}, 31, 0, {0, 0x912a201f}, RELOC_OK},
+        ApplyCase{"shift_count_overflows", R_SPARC_5, 4, {0, 0x912a2000}, 32, 0,
+                  {0, 0x912a2000}, RELOC_OVERFLOW},
+        // The 44-bit code model splits an address in three.
+        ApplyCase{"h44", R_SPARC_H44, 0, {0x03000000, 0}, 0x12345678, 0, {0x03000048, 0},
+                  RELOC_OK},
+        ApplyCase{"m44", R_SPARC_M44, 4, {0, 0x82106000}, 0x12345678, 0, {0, 0x82106345},
+                  RELOC_OK},
+        ApplyCase{"l44", R_SPARC_L44, 4, {0, 0x82106000}, 0x12345678, 0, {0, 0x82106678},
+                  RELOC_OK},
+        // Markers change nothing.
+        ApplyCase{"none", R_SPARC_NONE, 0, {0x12345678, 0}, 0xffffffff, 0, {0x12345678, 0},
+                  RELOC_OK},
+        ApplyCase{"copy", R_SPARC_COPY, 0, {0x12345678, 0}, 0xffffffff, 0, {0x12345678, 0},
+                  RELOC_OK}),
+    testsupport::param_names(&ApplyCase::name));
 
 TEST(SparcHowto, NumbersOutsideTheTableAreUnsupported) {
   struct {

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "tests/support/param_name.h"
 #include "vof/tests/core_fixtures.h"
 
 namespace {
@@ -80,7 +81,16 @@ INSTANTIATE_TEST_SUITE_P(
                     leb_case{{0x80, 0x01}, false, 128, 2},
                     // Ten bytes: bits past the 64th are dropped.
                     leb_case{{0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0x7f},
-                             false, -1, 10}));
+                             false, -1, 10}),
+    [](const testing::TestParamInfo<leb_case> &p) {
+      std::string name = p.param.is_signed ? "signed_" : "unsigned_";
+      for (uint8_t byte : p.param.bytes) {
+        char hex[3];
+        std::snprintf(hex, sizeof hex, "%02x", byte);
+        name += hex;
+      }
+      return name;
+    });
 
 TEST(Leb128Safe, StopsAtEnd) {
   const uint8_t cut[] = {0x80, 0x80};

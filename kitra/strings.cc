@@ -1,0 +1,432 @@
+// strings: prints every run of printable characters found in files or on
+// standard input.  Characters are bytes or 16- or 32-bit units of either
+// byte order; whole files are read in chunks, or with --data only the
+// loaded sections of object files, found through the object-file library.
+#include <getopt.h>
+#include <sys/stat.h>
+#include <toolchain_config.h>
+
+#include <cerrno>
+#include <climits>
+#include <clocale>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "kitra/common/tool_report.h"
+#include "vof/vof.h"
+
+namespace {
+
+// Bytes asked of a file or a section at a time.
+constexpr size_t kChunk = 64 * 1024;
+// Output is written when this much has gathered, and at the end of each
+// input: whole lines, except that a longer run goes out in pieces so that
+// one long string does not hold its whole text in memory.
+constexpr size_t kLinePiece = 64 * 1024;
+
+struct finder_options {
+  int minimum = 4;
+  char encoding = 's';
+  int unit_size = 1;
+  bool data_only = false;
+  bool print_names = false;
+  char radix = 0;  // 'o', 'd' or 'x' when offsets are printed
+  bool all_whitespace = false;
+  const char *separator = nullptr;
+  const char *target = nullptr;
+};
+
+constexpr option long_options[] = {
+    {"all", no_argument, nullptr, 'a'},
+    {"data", no_argument, nullptr, 'd'},
+    {"print-file-name", no_argument, nullptr, 'f'},
+    {"bytes", required_argument, nullptr, 'n'},
+    {"radix", required_argument, nullptr, 't'},
+    {"include-all-whitespace", no_argument, nullptr, 'w'},
+    {"encoding", required_argument, nullptr, 'e'},
+    {"target", required_argument, nullptr, 'T'},
+    {"output-separator", required_argument, nullptr, 's'},
+    {"help", no_argument, nullptr, 'h'},
+    {"version", no_argument, nullptr, 'v'},
+    {nullptr, 0, nullptr, 0},
+};
+
+[[noreturn]] void usage(FILE *stream, int status) {
+  std::fprintf(stream, "Usage: %s [option(s)] [file(s)]\n", program_name);
+  std::fprintf(stream, " Display printable strings in [file(s)] (stdin by default)\n");
+  std::fprintf(stream, " The options are:\n");
+  std::fprintf(stream,
+               "  -a - --all                Scan the entire file, not just the data section "
+               "[default]\n"
+               "  -d --data                 Only scan the data sections in the file\n");
+  std::fprintf(stream,
+               "  -f --print-file-name      Print the name of the file before each string\n"
+               "  -n --bytes=[number]       Locate & print any NUL-terminated sequence of at\n"
+               "  -<number>                   least [number] characters (default 4).\n"
+               "  -t --radix={o,d,x}        Print the location of the string in base 8, 10 or 16\n"
+               "  -w --include-all-whitespace Include all whitespace as valid string characters\n"
+               "  -o                        An alias for --radix=o\n"
+               "  -T --target=<VOFNAME>     Specify the binary file format\n"
+               "  -e --encoding={s,S,b,l,B,L} Select character size and endianness:\n"
+               "                            s = 7-bit, S = 8-bit, {b,l} = 16-bit, {B,L} = 32-bit\n"
+               "  -s --output-separator=<string> String used to separate strings in output.\n"
+               "  @<file>                   Read options from <file>\n"
+               "  -h --help                 Display this information\n"
+               "  -v -V --version           Print the program's version number\n");
+  print_supported_targets(program_name, stream);
+  if (status == 0) std::fprintf(stream, "Report bugs to %s\n", TOOLCHAIN_BUG_URL);
+  std::exit(status);
+}
+
+// A number with base prefixes (0x, leading 0); anything after it is fatal.
+int parse_count(const char *text) {
+  errno = 0;
+  char *end = nullptr;
+  long long value = std::strtoll(text, &end, 0);
+  if (*end != '\0' || errno == ERANGE || value < INT_MIN || value > INT_MAX)
+    tool_fatal("invalid integer argument %s", text);
+  return static_cast<int>(value);
+}
+
+// Where the bytes of one scan come from, a chunk at a time: a stream, or a
+// section's contents read through the object-file library.
+class byte_source {
+ public:
+  virtual ~byte_source() = default;
+  // Fills BUFFER with up to its size; 0 at the end or on failure.
+  virtual size_t fill(uint8_t *buffer, size_t size) = 0;
+};
+
+class stream_source : public byte_source {
+ public:
+  explicit stream_source(FILE *stream) : stream_(stream) {}
+  size_t fill(uint8_t *buffer, size_t size) override {
+    return std::fread(buffer, 1, size, stream_);
+  }
+
+ private:
+  FILE *stream_;
+};
+
+class section_source : public byte_source {
+ public:
+  section_source(vof *file, vof_section *section) : file_(file), section_(section) {}
+  size_t fill(uint8_t *buffer, size_t size) override {
+    vof_size_type left = section_->size - offset_;
+    size_t count = left < size ? static_cast<size_t>(left) : size;
+    if (count == 0 ||
+        !vof_get_section_contents(file_, section_, buffer, static_cast<file_ptr>(offset_), count))
+      return 0;
+    offset_ += count;
+    return count;
+  }
+
+ private:
+  vof *file_;
+  vof_section *section_;
+  vof_size_type offset_ = 0;
+};
+
+class string_finder {
+ public:
+  explicit string_finder(const finder_options &options) : options_(options), chunk_(kChunk) {}
+
+  // Prints the runs of one input; the position counts from START.
+  void print_printable_runs(const char *name, byte_source &source, uint64_t start);
+
+ private:
+  int next_byte();
+  long read_string_unit();
+  bool is_printable(long c) const;
+  void begin_line(const char *name, uint64_t start);
+  void flush_piece();
+
+  const finder_options &options_;
+  byte_source *source_ = nullptr;
+  std::vector<uint8_t> chunk_;
+  size_t chunk_used_ = 0, chunk_length_ = 0;
+  uint64_t position_ = 0;
+  std::string line_;
+};
+
+int string_finder::next_byte() {
+  if (chunk_used_ == chunk_length_) {
+    chunk_length_ = source_->fill(chunk_.data(), chunk_.size());
+    chunk_used_ = 0;
+    if (chunk_length_ == 0) return -1;
+  }
+  ++position_;
+  return chunk_[chunk_used_++];
+}
+
+// One character, most significant byte first, or -1 at the end (also in
+// the middle of a unit).
+long string_finder::read_string_unit() {
+  uint32_t c = 0;
+  for (int i = 0; i < options_.unit_size; ++i) {
+    int byte = next_byte();
+    if (byte < 0) return -1;
+    c = (c << 8) | static_cast<uint32_t>(byte);
+  }
+  if (options_.encoding == 'l')
+    c = ((c & 0xff) << 8) | (c >> 8);
+  else if (options_.encoding == 'L')
+    c = ((c & 0xff) << 24) | ((c & 0xff00) << 8) | ((c >> 8) & 0xff00) | (c >> 24);
+  return static_cast<long>(c);
+}
+
+bool string_finder::is_printable(long c) const {
+  if (c < 0 || c > 255) return false;
+  if (c == '\t' || (c >= ' ' && c <= '~')) return true;
+  if (options_.encoding == 'S' && c > 127) return true;
+  return options_.all_whitespace && (c == ' ' || c == '\n' || c == '\v' || c == '\f' || c == '\r');
+}
+
+void string_finder::begin_line(const char *name, uint64_t start) {
+  if (options_.print_names) {
+    line_ += name;
+    line_ += ": ";
+  }
+  if (options_.radix != 0) {
+    // As "%7lo ", "%7ld " or "%7lx ", without a printf call per string.
+    const unsigned base = options_.radix == 'o' ? 8 : options_.radix == 'd' ? 10 : 16;
+    char digits[24];
+    size_t n = 0;
+    do {
+      digits[n++] = "0123456789abcdef"[start % base];
+      start /= base;
+    } while (start != 0);
+    if (n < 7) line_.append(7 - n, ' ');
+    while (n > 0) line_ += digits[--n];
+    line_ += ' ';
+  }
+}
+
+void string_finder::flush_piece() {
+  std::fwrite(line_.data(), 1, line_.size(), stdout);
+  line_.clear();
+}
+
+void string_finder::print_printable_runs(const char *name, byte_source &source, uint64_t start) {
+  source_ = &source;
+  chunk_used_ = chunk_length_ = 0;
+  position_ = start;
+  std::string run;
+  for (;;) {
+    const uint64_t run_start = position_;
+    run.clear();
+    bool at_end = false;
+    while (run.size() < static_cast<size_t>(options_.minimum)) {
+      long c = read_string_unit();
+      if (c < 0) {
+        at_end = true;
+        break;
+      }
+      if (!is_printable(c)) break;
+      run += static_cast<char>(c);
+    }
+    if (at_end) {
+      flush_piece();
+      return;
+    }
+    if (run.size() < static_cast<size_t>(options_.minimum)) continue;
+
+    begin_line(name, run_start);
+    line_ += run;
+    for (;;) {
+      long c = read_string_unit();
+      if (c < 0 || !is_printable(c)) break;
+      line_ += static_cast<char>(c);
+      if (line_.size() >= kLinePiece) flush_piece();
+    }
+    line_ += options_.separator != nullptr ? options_.separator : "\n";
+    if (line_.size() >= kLinePiece) flush_piece();
+  }
+}
+
+void report_system_error(const char *name) {
+  int saved = errno;
+  std::fflush(stdout);
+  std::fprintf(stderr, "%s: %s: %s\n", program_name, name, std::strerror(saved));
+}
+
+// The loaded sections of an object, each from its position in the file.
+// False when the file is no object or no section could be scanned, so that
+// the caller scans the whole file.
+bool scan_object_sections(const char *name, const finder_options &options, string_finder &finder) {
+  vof *file = vof_open_for_reading(name, options.target);
+  if (file == nullptr) return false;
+  if (!vof_test_format(file, vof_object)) {
+    (void)vof_close_file(file);
+    return false;
+  }
+
+  bool scanned = false;
+  struct stat status;
+  bool have_size = vof_stat(file, &status) == 0;
+  constexpr uint32_t wanted = ALLOC | LOAD | HAS_CONTENTS;
+  for (vof_section *section = vof_first_section(file); have_size && section != nullptr;
+       section = section->next) {
+    if ((section->flags & wanted) != wanted || section->size == 0) continue;
+    // A section as large as the file cannot be right.
+    if (section->size >= static_cast<vof_size_type>(status.st_size)) continue;
+    // The contents are read in chunks; the last byte first, so that a
+    // section the file cannot hold is skipped before any of it is printed.
+    uint8_t last;
+    if (!vof_get_section_contents(file, section, &last, static_cast<file_ptr>(section->size - 1),
+                                  1))
+      continue;
+    section_source source(file, section);
+    finder.print_printable_runs(name, source, static_cast<uint64_t>(section->file_offset));
+    scanned = true;
+  }
+  if (!vof_close_file(file)) {
+    vof_error_report(name);
+    return false;
+  }
+  return scanned;
+}
+
+bool scan_whole_file(const char *name, string_finder &finder) {
+  FILE *stream = std::fopen(name, "rb");
+  if (stream == nullptr) {
+    report_system_error(name);
+    return false;
+  }
+  stream_source source(stream);
+  finder.print_printable_runs(name, source, 0);
+  bool ok = !std::ferror(stream);
+  if (!ok) report_system_error(name);
+  if (std::fclose(stream) != 0 && ok) {
+    report_system_error(name);
+    ok = false;
+  }
+  return ok;
+}
+
+bool scan_file(const char *name, const finder_options &options, string_finder &finder) {
+  struct stat status;
+  if (stat(name, &status) < 0) {
+    if (errno == ENOENT)
+      tool_error("'%s': No such file", name);
+    else
+      tool_error("Warning: could not locate '%s'.  reason: %s", name, std::strerror(errno));
+    return false;
+  }
+  if (options.data_only && scan_object_sections(name, options, finder)) return true;
+  return scan_whole_file(name, finder);
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+  start_tool(&argc, &argv);
+  std::setlocale(LC_ALL, "");
+
+  finder_options options;
+  const char *bytes_argument = nullptr;
+  // The last "-<number>" word: digits come as options one at a time, and
+  // the one that ends the word leaves it just before optind.
+  const char *number_word = nullptr;
+
+  opterr = 0;
+  int c;
+  while ((c = getopt_long(argc, argv, "adfhHn:wot:e:T:s:Vv0123456789", long_options, nullptr)) !=
+         -1) {
+    switch (c) {
+      case 'a':
+        options.data_only = false;
+        break;
+      case 'd':
+        options.data_only = true;
+        break;
+      case 'f':
+        options.print_names = true;
+        break;
+      case 'n':
+        bytes_argument = optarg;
+        break;
+      case 'w':
+        options.all_whitespace = true;
+        break;
+      case 'o':
+        options.radix = 'o';
+        break;
+      case 't':
+        if (optarg[0] == '\0' || optarg[1] != '\0' || std::strchr("odx", optarg[0]) == nullptr)
+          usage(stderr, 1);
+        options.radix = optarg[0];
+        break;
+      case 'e':
+        if (optarg[0] == '\0' || optarg[1] != '\0' || std::strchr("sSblBL", optarg[0]) == nullptr)
+          usage(stderr, 1);
+        options.encoding = optarg[0];
+        break;
+      case 'T':
+        options.target = optarg;
+        break;
+      case 's':
+        options.separator = optarg;
+        break;
+      case 'h':
+      case 'H':
+        usage(stdout, 0);
+      case 'v':
+      case 'V':
+        print_tool_version("strings");
+      default:
+        if (c >= '0' && c <= '9') {
+          const char *word = optind > 1 ? argv[optind - 1] : nullptr;
+          size_t length = word != nullptr ? std::strlen(word) : 0;
+          if (length > 1 && word[0] == '-' && word[length - 1] == c) number_word = word;
+          break;
+        }
+        usage(stderr, 1);
+    }
+  }
+
+  if (bytes_argument != nullptr) options.minimum = parse_count(bytes_argument);
+  if (number_word != nullptr) options.minimum = parse_count(number_word + 1);
+  if (options.minimum < 1) tool_fatal("invalid minimum string length %d", options.minimum);
+  switch (options.encoding) {
+    case 'b':
+    case 'l':
+      options.unit_size = 2;
+      break;
+    case 'B':
+    case 'L':
+      options.unit_size = 4;
+      break;
+    default:
+      options.unit_size = 1;
+      break;
+  }
+
+  string_finder finder(options);
+  if (optind >= argc) {
+    stream_source source(stdin);
+    finder.print_printable_runs("{standard input}", source, 0);
+    if (std::ferror(stdin)) {
+      report_system_error("{standard input}");
+      return 1;
+    }
+    return 0;
+  }
+
+  int status = 0;
+  bool scanned_any = false;
+  for (int i = optind; i < argc; ++i) {
+    if (std::strcmp(argv[i], "-") == 0) {
+      options.data_only = false;
+      continue;
+    }
+    scanned_any = true;
+    if (!scan_file(argv[i], options, finder)) status = 1;
+  }
+  if (!scanned_any) usage(stderr, 1);
+  return status;
+}

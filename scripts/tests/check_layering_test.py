@@ -1,0 +1,67 @@
+#!/usr/bin/env python3
+"""The layering check on a small made-up tree: one include per rule that must
+be refused, and the includes each rule still allows."""
+
+import os
+import sys
+import tempfile
+import unittest
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+import check_layering  # noqa: E402
+
+TREE = {
+    # Rule 1: a generic layer reaching into a back end, directly and by a
+    # path relative to the including file.
+    'vof/core/bad.cc': '#include "vof/elf/elf_vof.h"\n',
+    'vof/support/bad_relative.cc': '#include "../sparc/elf_sparc.h"\n',
+    'vof/core/good.cc': '#include "vof/core/libvof.h"\n#include "vof/vof.h"\n#include <cstdio>\n',
+    'vof/elf/good.cc': '#include "vof/core/libvof.h"\n#include "vof/elf/elf_vof.h"\n',
+    # Rule 2: a program using an internal header, and one using public ones.
+    'kitra/bad.cc': '#include "vof/vof.h"\n  #  include "vof/core/libvof.h"\n',
+    'kitra/good.cc': ('#include "vof/vof.h"\n#include "vof/section.h"\n'
+                      '#include "vof/support/bytes.h"\n#include "opcodes/sparc_dis.h"\n'
+                      '#include "libmoru/strutil.h"\n#include "kitra/common/x.h"\n'),
+    # Rule 3: a library including a program's header.
+    'opcodes/bad.cc': '#include "kitra/vexil.h"\n',
+    # Headers the includes name.
+    'vof/vof.h': '', 'vof/section.h': '', 'vof/support/bytes.h': '', 'vof/core/libvof.h': '',
+    'vof/elf/elf_vof.h': '', 'vof/sparc/elf_sparc.h': '', 'opcodes/sparc_dis.h': '',
+    'libmoru/strutil.h': '', 'kitra/common/x.h': '', 'kitra/vexil.h': '',
+    # Outside every component: not checked.
+    'tests/support/helper.cc': '#include "vof/elf/elf_vof.h"\n',
+}
+
+
+class LayeringRules(unittest.TestCase):
+    def setUp(self):
+        self.dir = tempfile.TemporaryDirectory()
+        for path, text in TREE.items():
+            full = os.path.join(self.dir.name, path)
+            os.makedirs(os.path.dirname(full), exist_ok=True)
+            with open(full, 'w') as f:
+                f.write(text)
+
+    def tearDown(self):
+        self.dir.cleanup()
+
+    def test_each_rule_refuses_its_include_and_nothing_else(self):
+        found = {(source, line, header)
+                 for source, line, header, _ in check_layering.violations(self.dir.name)}
+        self.assertEqual(found, {
+            ('vof/core/bad.cc', 1, 'vof/elf/elf_vof.h'),
+            ('vof/support/bad_relative.cc', 1, 'vof/sparc/elf_sparc.h'),
+            ('kitra/bad.cc', 2, 'vof/core/libvof.h'),
+            ('opcodes/bad.cc', 1, 'kitra/vexil.h'),
+        })
+
+    def test_exit_status(self):
+        self.assertEqual(check_layering.main(['check_layering.py', self.dir.name]), 1)
+        for path in ('vof/core/bad.cc', 'vof/support/bad_relative.cc', 'kitra/bad.cc',
+                     'opcodes/bad.cc'):
+            os.remove(os.path.join(self.dir.name, path))
+        self.assertEqual(check_layering.main(['check_layering.py', self.dir.name]), 0)
+
+
+if __name__ == '__main__':
+    unittest.main()

@@ -1,0 +1,457 @@
+// corrupt_run: runs one tool, with each of its main option sets, over damaged
+// copies of a fixture object and checks that every run ends the way a
+// corrupt input must: exit status 0 or 1, no signal, no sanitizer report,
+// bounded output, no hang.
+//
+//   corrupt_run --bin DIR --fixture NAME --tool nm|size|vexil --mode fields|prefixes
+//               [--known FILE]
+//
+// "fields" sets every field of the file header, the program and section
+// headers, and of each symbol and relocation entry in turn to 0, all ones,
+// 0x7fffffff and the file's size (the first offset past its end).
+// "prefixes" cuts the fixture, laid out with its headers first, at every
+// length that keeps the headers whole.  Copies go to the tool many at a time;
+// a failing batch is halved until each culprit is named.
+//
+// Failures listed in the --known file are tolerated only when the
+// environment sets CORRUPT_ALLOW_KNOWN=1: by default every failure counts.
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "tests/support/fixtures.h"
+
+extern char **environ;
+
+namespace {
+
+using testsupport::ElfImage;
+
+struct Fixture {
+  const char *name;
+  std::function<ElfImage(bool headers_first)> make;
+};
+
+const Fixture kFixtures[] = {
+    {"debug-object", [](bool first) { return testsupport::make_debug_object(true, first); }},
+    {"debug-object-le", [](bool first) { return testsupport::make_debug_object(false, first); }},
+    {"debug-executable", [](bool first) { return testsupport::make_debug_executable(first); }},
+    {"dynamic-object", [](bool first) { return testsupport::make_dynamic_object(first); }},
+};
+
+struct Tool {
+  const char *name;
+  std::vector<std::vector<std::string>> option_sets;
+};
+
+const Tool kTools[] = {
+    {"nm", {{"-a", "-S", "-l"}, {"-D"}}},
+    {"size", {{"-A"}, {}}},
+    {"vexil", {{"-x"}, {"-d", "-r"}, {"-s"}, {"-g"}, {"-W"}}},
+};
+
+constexpr size_t kBatch = 48;                   // copies per tool run
+constexpr size_t kOutputPerFile = 256 * 1024;   // bytes of stdout or stderr
+constexpr int kTimeoutSeconds = 120;            // per tool run
+constexpr int kSanitizerStatus = 86;            // exit status of a sanitizer report
+
+const char *const kChildEnvironment[] = {
+    "ASAN_OPTIONS=allocator_may_return_null=0:max_allocation_size_mb=512:detect_leaks=1:"
+    "exitcode=86",
+    "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:exitcode=86",
+    "LSAN_OPTIONS=exitcode=86",
+    "LC_ALL=C",
+};
+
+struct Variant {
+  std::string label;
+  std::vector<uint8_t> bytes;
+};
+
+// ---------------------------------------------------------------------------
+// Damaged copies
+// ---------------------------------------------------------------------------
+
+class Image {
+ public:
+  explicit Image(const std::vector<uint8_t> &bytes) : bytes_(bytes), big_(bytes.at(5) == 2) {}
+  uint32_t get(size_t at, unsigned width) const {
+    uint32_t v = 0;
+    for (unsigned i = 0; i < width; ++i) {
+      unsigned shift = big_ ? 8 * (width - 1 - i) : 8 * i;
+      v |= uint32_t(bytes_.at(at + i)) << shift;
+    }
+    return v;
+  }
+  static void put(std::vector<uint8_t> &bytes, size_t at, unsigned width, uint32_t v, bool big) {
+    for (unsigned i = 0; i < width; ++i) {
+      unsigned shift = big ? 8 * (width - 1 - i) : 8 * i;
+      bytes.at(at + i) = uint8_t(v >> shift);
+    }
+  }
+  bool big() const { return big_; }
+
+ private:
+  const std::vector<uint8_t> &bytes_;
+  bool big_;
+};
+
+struct Field {
+  std::string label;
+  size_t offset;
+  unsigned width;
+};
+
+void add_fields(std::vector<Field> &out, const std::string &prefix, size_t base,
+                std::initializer_list<std::pair<const char *, unsigned>> layout) {
+  size_t at = base;
+  for (const auto &[name, width] : layout) {
+    out.push_back({prefix + name, at, width});
+    at += width;
+  }
+}
+
+std::string section_name(const std::vector<uint8_t> &bytes, const Image &img, uint32_t shoff,
+                         uint32_t shstrndx, uint32_t name) {
+  uint32_t strtab = img.get(shoff + shstrndx * 40 + 16, 4);
+  std::string s;
+  for (size_t at = size_t(strtab) + name; at < bytes.size() && bytes[at] != 0; ++at) s += char(bytes[at]);
+  return s;
+}
+
+// Every field the readers take from the file, found through the (intact)
+// headers of our own fixture.
+std::vector<Field> fields_of(const std::vector<uint8_t> &bytes) {
+  Image img(bytes);
+  std::vector<Field> out;
+  add_fields(out, "e_ident.", 4, {{"class", 1}, {"data", 1}, {"version", 1}, {"osabi", 1}});
+  add_fields(out, "ehdr.", 16,
+             {{"e_type", 2}, {"e_machine", 2}, {"e_version", 4}, {"e_entry", 4}, {"e_phoff", 4},
+              {"e_shoff", 4}, {"e_flags", 4}, {"e_ehsize", 2}, {"e_phentsize", 2},
+              {"e_phnum", 2}, {"e_shentsize", 2}, {"e_shnum", 2}, {"e_shstrndx", 2}});
+  uint32_t phoff = img.get(28, 4), shoff = img.get(32, 4);
+  uint32_t phnum = img.get(44, 2), shnum = img.get(48, 2), shstrndx = img.get(50, 2);
+  for (uint32_t i = 0; i < phnum; ++i)
+    add_fields(out, "phdr[" + std::to_string(i) + "].", phoff + 32 * i,
+               {{"p_type", 4}, {"p_offset", 4}, {"p_vaddr", 4}, {"p_paddr", 4},
+                {"p_filesz", 4}, {"p_memsz", 4}, {"p_flags", 4}, {"p_align", 4}});
+  for (uint32_t i = 0; i < shnum; ++i) {
+    size_t sh = shoff + 40 * i;
+    std::string name = section_name(bytes, img, shoff, shstrndx, img.get(sh, 4));
+    std::string prefix = "shdr[" + std::to_string(i) + ":" + name + "].";
+    add_fields(out, prefix, sh,
+               {{"sh_name", 4}, {"sh_type", 4}, {"sh_flags", 4}, {"sh_addr", 4},
+                {"sh_offset", 4}, {"sh_size", 4}, {"sh_link", 4}, {"sh_info", 4},
+                {"sh_addralign", 4}, {"sh_entsize", 4}});
+    uint32_t type = img.get(sh + 4, 4), offset = img.get(sh + 16, 4), size = img.get(sh + 20, 4);
+    uint32_t entsize = type == 2 || type == 11 ? 16 : type == 9 ? 8 : type == 4 ? 12 : 0;
+    for (uint32_t e = 0; entsize != 0 && (e + 1) * entsize <= size; ++e) {
+      std::string entry = name + "[" + std::to_string(e) + "].";
+      size_t at = offset + size_t(e) * entsize;
+      if (entsize == 16)
+        add_fields(out, entry, at,
+                   {{"st_name", 4}, {"st_value", 4}, {"st_size", 4}, {"st_info", 1},
+                    {"st_other", 1}, {"st_shndx", 2}});
+      else if (entsize == 8)
+        add_fields(out, entry, at, {{"r_offset", 4}, {"r_info", 4}});
+      else
+        add_fields(out, entry, at, {{"r_offset", 4}, {"r_info", 4}, {"r_addend", 4}});
+    }
+  }
+  return out;
+}
+
+std::string hex(uint32_t v) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%#x", v);
+  return text;
+}
+
+std::vector<Variant> field_variants(const std::vector<uint8_t> &bytes) {
+  Image img(bytes);
+  std::vector<Variant> out;
+  std::set<std::vector<uint8_t>> seen{bytes};
+  for (const Field &f : fields_of(bytes)) {
+    uint32_t mask = f.width == 4 ? 0xffffffff : (uint32_t(1) << (8 * f.width)) - 1;
+    for (uint32_t value : {uint32_t(0), ~uint32_t(0), uint32_t(0x7fffffff), uint32_t(bytes.size())}) {
+      std::vector<uint8_t> copy = bytes;
+      Image::put(copy, f.offset, f.width, value & mask, img.big());
+      if (seen.insert(copy).second) out.push_back({f.label + "=" + hex(value & mask), copy});
+    }
+  }
+  return out;
+}
+
+std::vector<Variant> prefix_variants(const std::vector<uint8_t> &bytes) {
+  Image img(bytes);
+  size_t headers_end = size_t(img.get(32, 4)) + 40 * size_t(img.get(48, 2));
+  std::vector<Variant> out;
+  for (size_t length = headers_end; length < bytes.size(); ++length)
+    out.push_back({"prefix=" + std::to_string(length),
+                   std::vector<uint8_t>(bytes.begin(), bytes.begin() + long(length))});
+  return out;
+}
+
+// ---------------------------------------------------------------------------
+// Running the tool
+// ---------------------------------------------------------------------------
+
+struct Outcome {
+  bool ok = true;
+  std::string what;  // why not, with the first line of a report
+};
+
+std::string first_report_line(const std::string &err) {
+  for (const char *marker : {"ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:",
+                             "ERROR: UndefinedBehaviorSanitizer", "SUMMARY: "}) {
+    size_t at = err.find(marker);
+    if (at == std::string::npos) continue;
+    size_t start = err.rfind('\n', at);
+    start = start == std::string::npos ? 0 : start + 1;
+    size_t end = err.find('\n', at);
+    return err.substr(start, end == std::string::npos ? std::string::npos : end - start);
+  }
+  return "";
+}
+
+std::vector<char *> child_environment(std::vector<std::string> &storage) {
+  for (char **e = environ; *e != nullptr; ++e) {
+    std::string entry = *e;
+    bool replaced = false;
+    for (const char *ours : kChildEnvironment) {
+      std::string key = std::string(ours).substr(0, std::string(ours).find('=') + 1);
+      if (entry.compare(0, key.size(), key) == 0) replaced = true;
+    }
+    if (!replaced) storage.push_back(entry);
+  }
+  for (const char *ours : kChildEnvironment) storage.emplace_back(ours);
+  std::vector<char *> env;
+  for (std::string &s : storage) env.push_back(s.data());
+  env.push_back(nullptr);
+  return env;
+}
+
+Outcome run(const std::string &exe, const std::vector<std::string> &args, size_t files) {
+  std::vector<std::string> argv_storage{exe};
+  argv_storage.insert(argv_storage.end(), args.begin(), args.end());
+  std::vector<char *> argv;
+  for (std::string &a : argv_storage) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  std::vector<std::string> env_storage;
+  std::vector<char *> env = child_environment(env_storage);
+
+  int out_pipe[2], err_pipe[2];
+  if (pipe2(out_pipe, O_CLOEXEC) != 0 || pipe2(err_pipe, O_CLOEXEC) != 0) {
+    std::perror("corrupt_run: pipe");
+    std::exit(2);
+  }
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_adddup2(&actions, out_pipe[1], 1);
+  posix_spawn_file_actions_adddup2(&actions, err_pipe[1], 2);
+  posix_spawnattr_t attr;
+  posix_spawnattr_init(&attr);
+  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP);
+  posix_spawnattr_setpgroup(&attr, 0);
+  pid_t pid;
+  int spawned = posix_spawn(&pid, exe.c_str(), &actions, &attr, argv.data(), env.data());
+  posix_spawn_file_actions_destroy(&actions);
+  posix_spawnattr_destroy(&attr);
+  close(out_pipe[1]);
+  close(err_pipe[1]);
+  if (spawned != 0) {
+    std::fprintf(stderr, "corrupt_run: cannot run %s: %s\n", exe.c_str(), std::strerror(spawned));
+    std::exit(2);
+  }
+
+  Outcome result;
+  const size_t cap = kOutputPerFile * files;
+  size_t out_bytes = 0;
+  std::string err;
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(kTimeoutSeconds);
+  pollfd fds[2] = {{out_pipe[0], POLLIN, 0}, {err_pipe[0], POLLIN, 0}};
+  int open_pipes = 2;
+  bool killed = false;
+  while (open_pipes > 0) {
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0 || poll(fds, 2, int(left.count())) == 0) {
+      result = {false, "no end after " + std::to_string(kTimeoutSeconds) + " s"};
+      killed = true;
+      break;
+    }
+    for (pollfd &p : fds) {
+      if (p.fd < 0 || (p.revents & (POLLIN | POLLHUP | POLLERR)) == 0) continue;
+      char buffer[65536];
+      ssize_t n = read(p.fd, buffer, sizeof buffer);
+      if (n <= 0) {
+        close(p.fd);
+        p.fd = -1;
+        --open_pipes;
+        continue;
+      }
+      if (&p == &fds[0])
+        out_bytes += size_t(n);
+      else
+        err.append(buffer, size_t(n));
+    }
+    if (out_bytes > cap || err.size() > cap) {
+      result = {false, "more than " + std::to_string(cap) + " bytes of output"};
+      killed = true;
+      break;
+    }
+  }
+  if (killed) kill(-pid, SIGKILL);
+  for (pollfd &p : fds)
+    if (p.fd >= 0) close(p.fd);
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  if (killed) return result;
+
+  std::string report = first_report_line(err);
+  if (WIFSIGNALED(status)) return {false, "killed by signal " + std::to_string(WTERMSIG(status)) +
+                                              (report.empty() ? "" : ": " + report)};
+  int code = WEXITSTATUS(status);
+  if (!report.empty() || code == kSanitizerStatus)
+    return {false, "sanitizer report: " + (report.empty() ? "status 86" : report)};
+  // nm counts the operands it failed on; one copy, one count.
+  if (code < 0 || size_t(code) > std::max<size_t>(files, 1))
+    return {false, "exit status " + std::to_string(code)};
+  return result;
+}
+
+// ---------------------------------------------------------------------------
+
+std::set<std::string> read_known(const char *path) {
+  std::set<std::string> known;
+  if (path == nullptr) return known;
+  std::ifstream in(path);
+  for (std::string line; std::getline(in, line);)
+    if (!line.empty() && line[0] != '#') known.insert(line);
+  return known;
+}
+
+std::string join(const std::vector<std::string> &words) {
+  std::string s;
+  for (const std::string &w : words) s += (s.empty() ? "" : " ") + w;
+  return s;
+}
+
+int usage() {
+  std::fprintf(stderr,
+               "usage: corrupt_run --bin DIR --fixture NAME --tool nm|size|vexil "
+               "--mode fields|prefixes [--known FILE]\n");
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+  const char *bin = nullptr, *fixture_name = nullptr, *tool_name = nullptr, *mode = nullptr,
+             *known_path = nullptr;
+  for (int i = 1; i + 1 < argc; i += 2) {
+    std::string opt = argv[i];
+    const char *value = argv[i + 1];
+    if (opt == "--bin") bin = value;
+    else if (opt == "--fixture") fixture_name = value;
+    else if (opt == "--tool") tool_name = value;
+    else if (opt == "--mode") mode = value;
+    else if (opt == "--known") known_path = value;
+    else return usage();
+  }
+  if (argc % 2 == 0 || !bin || !fixture_name || !tool_name || !mode) return usage();
+  const Fixture *fixture = nullptr;
+  for (const Fixture &f : kFixtures)
+    if (std::strcmp(f.name, fixture_name) == 0) fixture = &f;
+  const Tool *tool = nullptr;
+  for (const Tool &t : kTools)
+    if (std::strcmp(t.name, tool_name) == 0) tool = &t;
+  bool prefixes = std::strcmp(mode, "prefixes") == 0;
+  if (!fixture || !tool || (!prefixes && std::strcmp(mode, "fields") != 0)) return usage();
+  std::string exe = std::string(bin) + "/" + tool->name;
+  if (access(exe.c_str(), X_OK) != 0) {
+    std::fprintf(stderr, "corrupt_run: %s is not built\n", exe.c_str());
+    return 2;
+  }
+  const char *allow = std::getenv("CORRUPT_ALLOW_KNOWN");
+  bool allow_known = allow != nullptr && std::strcmp(allow, "1") == 0;
+  std::set<std::string> known = read_known(known_path);
+
+  ElfImage image = fixture->make(prefixes);
+  std::vector<Variant> variants = prefixes ? prefix_variants(image.bytes) : field_variants(image.bytes);
+
+  char dir_template[] = "/tmp/corrupt_run-XXXXXX";
+  if (mkdtemp(dir_template) == nullptr) {
+    std::perror("corrupt_run: mkdtemp");
+    return 2;
+  }
+  const std::string dir = dir_template;
+  std::vector<std::string> paths;
+  for (size_t i = 0; i < variants.size(); ++i) {
+    paths.push_back(dir + "/v" + std::to_string(i) + ".o");
+    std::ofstream(paths.back(), std::ios::binary)
+        .write(reinterpret_cast<const char *>(variants[i].bytes.data()),
+               std::streamsize(variants[i].bytes.size()));
+  }
+
+  auto started = std::chrono::steady_clock::now();
+  size_t runs = 0, failures = 0, tolerated = 0;
+  for (const auto &options : tool->option_sets) {
+    std::string command = std::string(tool->name) + (options.empty() ? "" : " " + join(options));
+    auto report = [&](const std::string &label, const std::string &what) {
+      std::string key = std::string(fixture->name) + " | " + command + " | " + label;
+      bool is_known = known.count(key) != 0;
+      std::printf("%s %s | %s\n", is_known && allow_known ? "KNOWN" : "FAIL", key.c_str(),
+                  what.c_str());
+      (is_known && allow_known ? tolerated : failures)++;
+    };
+    // Runs copies [first, last) together; on failure halves the range until
+    // each culprit stands alone.  Returns whether the range passed.
+    std::function<bool(size_t, size_t)> check = [&](size_t first, size_t last) {
+      std::vector<std::string> args = options;
+      args.insert(args.end(), paths.begin() + long(first), paths.begin() + long(last));
+      ++runs;
+      Outcome outcome = run(exe, args, last - first);
+      if (outcome.ok) return true;
+      if (last - first == 1) {
+        report(variants[first].label, outcome.what);
+        return false;
+      }
+      size_t middle = first + (last - first) / 2;
+      bool left = check(first, middle);
+      bool right = check(middle, last);
+      if (left && right)
+        report(variants[first].label + " .. " + variants[last - 1].label,
+               "fails only when these copies go to one run together: " + outcome.what);
+      return false;
+    };
+    for (size_t first = 0; first < variants.size(); first += kBatch)
+      check(first, std::min(variants.size(), first + kBatch));
+  }
+  std::filesystem::remove_all(dir);
+  double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  std::string also = tolerated != 0 ? ", " + std::to_string(tolerated) + " known" : "";
+  std::printf("%s %s %s: %zu copies, %zu option sets, %zu runs in %.1f s: %zu failures%s\n",
+              fixture->name, tool->name, mode, variants.size(), tool->option_sets.size(), runs,
+              seconds, failures, also.c_str());
+  return failures == 0 ? 0 : 1;
+}

@@ -1,0 +1,248 @@
+// String tables of ELF output (.strtab, .shstrtab, .dynstr): strings are
+// collected with reference counts, then fixed once, with every string that is
+// the tail of a longer one stored inside it.
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "vof/elf/elf_vof.h"
+
+namespace {
+
+constexpr uint64_t no_slot = ~uint64_t(0);
+constexpr uint64_t first_capacity = 64;
+
+vof_hash_entry *strtab_entry_new(vof_hash_entry *entry, vof_hash_table *table, const char *key) {
+  if (entry == nullptr)
+    entry = static_cast<vof_hash_entry *>(vof_hash_allocate(table, sizeof(vof_elf_strtab_entry)));
+  if (entry == nullptr) return nullptr;
+  vof_hash_new_entry(entry, table, key);
+  auto *e = reinterpret_cast<vof_elf_strtab_entry *>(entry);
+  e->length = 0;
+  e->refcount = 0;
+  e->u.index = 0;
+  return entry;
+}
+
+// Misuse is reported and tolerated, as the interface promises.
+bool slot_ok(const vof_elf_strtab *tab, uint64_t slot) {
+  if (slot < tab->count) return true;
+  VOF_FAIL();
+  return false;
+}
+
+// Order by reversed text; a tail sorts before the string that ends with it.
+bool reversed_less(const vof_elf_strtab_entry *a, const vof_elf_strtab_entry *b) {
+  auto *s1 = reinterpret_cast<const unsigned char *>(a->root.string) + a->length;
+  auto *s2 = reinterpret_cast<const unsigned char *>(b->root.string) + b->length;
+  int32_t n = std::min(a->length, b->length);
+  for (; n > 0; --n) {
+    int c = int(*--s1) - int(*--s2);
+    if (c != 0) return c < 0;
+  }
+  return a->length < b->length;
+}
+
+}  // namespace
+
+vof_elf_strtab *vof_elf_strtab_new() {
+  auto *tab = static_cast<vof_elf_strtab *>(vof_allocate_zeroed(sizeof(vof_elf_strtab)));
+  if (tab == nullptr) return nullptr;
+  if (!vof_hash_table_init(&tab->table, strtab_entry_new, sizeof(vof_elf_strtab_entry))) {
+    std::free(tab);
+    return nullptr;
+  }
+  tab->count = 1;
+  tab->capacity = first_capacity;
+  tab->final_size = 0;
+  tab->entries = static_cast<vof_elf_strtab_entry **>(
+      vof_allocate_zeroed_array(first_capacity, sizeof(vof_elf_strtab_entry *)));
+  if (tab->entries == nullptr) {
+    vof_hash_table_release(&tab->table);
+    std::free(tab);
+    return nullptr;
+  }
+  return tab;
+}
+
+void vof_elf_strtab_free(vof_elf_strtab *tab) {
+  if (tab == nullptr) return;
+  vof_hash_table_release(&tab->table);
+  std::free(tab->entries);
+  std::free(tab);
+}
+
+uint64_t vof_elf_strtab_add(vof_elf_strtab *tab, const char *str, bool copy) {
+  if (*str == '\0') return 0;
+  VOF_ASSERT(tab->final_size == 0);
+  auto *entry =
+      reinterpret_cast<vof_elf_strtab_entry *>(vof_hash_lookup(&tab->table, str, true, copy));
+  if (entry == nullptr) return no_slot;
+  entry->refcount++;
+  if (entry->length == 0) {
+    size_t length = std::strlen(str) + 1;
+    VOF_ASSERT(length <= 0x7ffffffe);
+    entry->length = int32_t(std::min<size_t>(length, 0x7fffffff));
+    if (tab->count == tab->capacity) {
+      uint64_t capacity = tab->capacity * 2;
+      auto *grown = static_cast<vof_elf_strtab_entry **>(
+          vof_reallocate_array(tab->entries, capacity, sizeof(vof_elf_strtab_entry *)));
+      if (grown == nullptr) {
+        // The table cannot go on without its slots; it stays usable for freeing.
+        std::free(tab->entries);
+        tab->entries = nullptr;
+        tab->capacity = tab->count = 0;
+        return no_slot;
+      }
+      tab->entries = grown;
+      tab->capacity = capacity;
+    }
+    entry->u.index = tab->count;
+    tab->entries[tab->count++] = entry;
+  }
+  return entry->u.index;
+}
+
+void vof_elf_strtab_addref(vof_elf_strtab *tab, uint64_t slot) {
+  if (slot == 0 || slot == no_slot) return;
+  VOF_ASSERT(tab->final_size == 0);
+  if (slot_ok(tab, slot)) tab->entries[slot]->refcount++;
+}
+
+void vof_elf_strtab_delref(vof_elf_strtab *tab, uint64_t slot) {
+  if (slot == 0 || slot == no_slot) return;
+  VOF_ASSERT(tab->final_size == 0);
+  if (!slot_ok(tab, slot)) return;
+  VOF_ASSERT(tab->entries[slot]->refcount > 0);
+  tab->entries[slot]->refcount--;
+}
+
+unsigned vof_elf_strtab_refcount(vof_elf_strtab *tab, uint64_t slot) {
+  return slot_ok(tab, slot) && slot != 0 ? tab->entries[slot]->refcount : 0;
+}
+
+void vof_elf_strtab_clear_all_refs(vof_elf_strtab *tab) {
+  for (uint64_t i = 1; i < tab->count; ++i) tab->entries[i]->refcount = 0;
+}
+
+vof_elf_strtab_saved_counts *vof_elf_strtab_save(vof_elf_strtab *tab) {
+  auto *save = static_cast<vof_elf_strtab_saved_counts *>(
+      vof_allocate(sizeof(vof_elf_strtab_saved_counts) + tab->count * sizeof(uint32_t)));
+  if (save == nullptr) return nullptr;
+  save->count = tab->count;
+  for (uint64_t i = 1; i < tab->count; ++i) save->refcount[i] = tab->entries[i]->refcount;
+  return save;
+}
+
+void vof_elf_strtab_restore(vof_elf_strtab *tab, const vof_elf_strtab_saved_counts *save) {
+  VOF_ASSERT(tab->final_size == 0);
+  uint64_t curr = tab->count;
+  uint64_t count = save->count;
+  if (count > curr) {
+    VOF_FAIL();
+    return;
+  }
+  tab->count = count;
+  for (uint64_t i = 1; i < count; ++i) tab->entries[i]->refcount = save->refcount[i];
+  for (uint64_t i = count; i < curr; ++i) {
+    tab->entries[i]->length = 0;
+    tab->entries[i]->refcount = 0;
+  }
+}
+
+uint64_t vof_elf_strtab_size(const vof_elf_strtab *tab) {
+  return tab->final_size != 0 ? tab->final_size : tab->count;
+}
+
+uint64_t vof_elf_strtab_count(const vof_elf_strtab *tab) { return tab->count; }
+
+void vof_elf_strtab_finalize(vof_elf_strtab *tab) {
+  // Sorting and tail sharing only save space: without memory for the array
+  // every string simply gets its own bytes.
+  auto **array = static_cast<vof_elf_strtab_entry **>(
+      vof_allocate_array(tab->count, sizeof(vof_elf_strtab_entry *)));
+  size_t collected = 0;
+  for (uint64_t i = 1; i < tab->count; ++i) {
+    vof_elf_strtab_entry *e = tab->entries[i];
+    if (e->refcount == 0) {
+      e->length = 0;
+      continue;
+    }
+    if (array != nullptr) {
+      e->length--;
+      array[collected++] = e;
+    }
+  }
+  if (collected != 0) {
+    std::sort(array, array + collected, reversed_less);
+    vof_elf_strtab_entry *container = array[collected - 1];
+    container->length++;
+    for (size_t i = collected - 1; i-- > 0;) {
+      vof_elf_strtab_entry *e = array[i];
+      int32_t len = ++e->length;
+      if (container->length > len &&
+          std::memcmp(container->root.string + container->length - len, e->root.string,
+                      size_t(len) - 1) == 0) {
+        e->u.suffix = container;
+        e->length = -len;
+      } else {
+        container = e;
+      }
+    }
+  }
+  std::free(array);
+
+  uint64_t size = 1;
+  for (uint64_t i = 1; i < tab->count; ++i) {
+    vof_elf_strtab_entry *e = tab->entries[i];
+    if (e->refcount != 0 && e->length > 0) {
+      e->u.index = size;
+      size += uint64_t(e->length);
+    }
+  }
+  tab->final_size = size;
+  for (uint64_t i = 1; i < tab->count; ++i) {
+    vof_elf_strtab_entry *e = tab->entries[i];
+    if (e->refcount != 0 && e->length < 0) {
+      vof_elf_strtab_entry *c = e->u.suffix;
+      e->u.index = c->u.index + uint64_t(c->length) + uint64_t(int64_t(e->length));
+    }
+  }
+}
+
+uint64_t vof_elf_strtab_offset(vof_elf_strtab *tab, uint64_t slot) {
+  if (slot == 0) return 0;
+  VOF_ASSERT(tab->final_size != 0);
+  if (!slot_ok(tab, slot)) return 0;
+  vof_elf_strtab_entry *e = tab->entries[slot];
+  // A string that was not referenced when the table was fixed has no bytes.
+  if (e->length == 0) {
+    VOF_FAIL();
+    return 0;
+  }
+  VOF_ASSERT(e->refcount > 0);
+  e->refcount--;
+  return e->u.index;
+}
+
+const char *vof_elf_strtab_str(vof_elf_strtab *tab, uint64_t slot, uint64_t *offset) {
+  if (slot == 0) return nullptr;
+  VOF_ASSERT(tab->final_size != 0);
+  if (!slot_ok(tab, slot)) return nullptr;
+  if (offset != nullptr) *offset = tab->entries[slot]->u.index;
+  return tab->entries[slot]->root.string;
+}
+
+bool vof_elf_strtab_emit(vof *file, vof_elf_strtab *tab) {
+  std::string bytes(1, '\0');
+  bytes.reserve(tab->final_size);
+  for (uint64_t i = 1; i < tab->count; ++i) {
+    vof_elf_strtab_entry *e = tab->entries[i];
+    VOF_ASSERT(e->refcount == 0);
+    if (e->length <= 0) continue;
+    bytes.append(e->root.string, size_t(e->length));
+  }
+  VOF_ASSERT(bytes.size() == tab->final_size);
+  return vof_write_bytes(bytes.data(), int64_t(bytes.size()), file) == int64_t(bytes.size());
+}

@@ -1,0 +1,45 @@
+// String hash tables: the table every symbol and section table is built
+// on, with entries allocated from the table's own arena.
+#pragma once
+
+#include "vof/types.h"
+
+struct vof_hash_entry {
+  vof_hash_entry *next;
+  const char *string;
+  uint64_t hash;
+};
+
+struct vof_hash_table;
+using vof_hash_new_entry_fn = vof_hash_entry *(*)(vof_hash_entry *entry, vof_hash_table *table,
+                                                  const char *key);
+
+struct vof_hash_table {
+  vof_hash_entry **buckets;
+  vof_hash_new_entry_fn new_entry;
+  chunk_arena *arena;
+  uint32_t bucket_count;
+  uint32_t entry_count;
+  uint32_t entry_size;
+  unsigned frozen : 1;
+};
+
+struct vof_string_table;
+
+[[nodiscard]] bool vof_hash_table_init_sized(vof_hash_table *table, vof_hash_new_entry_fn new_entry,
+                                             unsigned entry_size, unsigned bucket_count);
+[[nodiscard]] bool vof_hash_table_init(vof_hash_table *table, vof_hash_new_entry_fn new_entry,
+                                       unsigned entry_size);
+void vof_hash_table_release(vof_hash_table *table);
+vof_hash_entry *vof_hash_lookup(vof_hash_table *table, const char *key, bool create, bool copy);
+vof_hash_entry *vof_hash_insert(vof_hash_table *table, const char *key, uint64_t hash);
+void vof_hash_rename(vof_hash_table *table, const char *new_key, vof_hash_entry *entry);
+void vof_hash_replace(vof_hash_table *table, vof_hash_entry *old_entry, vof_hash_entry *new_entry);
+void *vof_hash_allocate(vof_hash_table *table, size_t size);
+vof_hash_entry *vof_hash_new_entry(vof_hash_entry *entry, vof_hash_table *table, const char *key);
+void vof_hash_for_each(vof_hash_table *table, bool (*function)(vof_hash_entry *, void *),
+                       void *data);
+void vof_hash_choose_default_size(size_t request);
+// The hash of a key as the tables compute it (exposed for callers that
+// insert with a precomputed hash).
+uint64_t vof_hash_string(const char *key);

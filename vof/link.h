@@ -1,0 +1,198 @@
+// Links: the link settings record with its callbacks, link hash tables and
+// their entries, and the link orders that make up an output section.
+#pragma once
+
+#include "vof/hash.h"
+#include "vof/reloc.h"
+#include "vof/types.h"
+
+enum vof_output_kind : unsigned {
+  output_executable = 0,
+  output_pie = 1,
+  output_relocatable = 2,
+  output_shared = 3,
+};
+
+enum vof_strip_kind : unsigned {
+  strip_none = 0,
+  strip_debugger = 1,
+  strip_some = 2,
+  strip_all = 3,
+};
+
+enum vof_discard_kind : unsigned {
+  discard_sec_merge = 0,
+  discard_none = 1,
+  discard_l = 2,
+  discard_all = 3,
+};
+
+enum vof_link_hash_type : uint8_t {
+  link_hash_new = 0,
+  link_hash_undefined,
+  link_hash_undefweak,
+  link_hash_defined,
+  link_hash_defweak,
+  link_hash_common,
+  link_hash_indirect,
+  link_hash_warning,
+};
+
+struct vof_link_common {
+  unsigned alignment_power;
+  vof_section *section;
+};
+
+struct vof_link_hash_entry {
+  vof_hash_entry root;
+  vof_link_hash_type type;
+  unsigned non_plugin_ref_regular : 1;
+  unsigned non_plugin_ref_dynamic : 1;
+  unsigned linker_defined : 1;
+  unsigned script_defined_early : 1;
+  vof_link_hash_entry *next;
+  union {
+    struct {
+      vof *file;
+    } undef;
+    struct {
+      vof_section *section;
+      vof_vma value;
+    } def;
+    struct {
+      vof_link_hash_entry *link;
+      const char *warning;
+    } indirect;
+    struct {
+      vof_link_common *info;
+      vof_size_type size;
+    } common;
+  } u;
+};
+
+struct vof_generic_link_hash_entry {
+  vof_link_hash_entry root;
+  int written;
+  asymbol *symbol;
+};
+
+enum : int {
+  link_hash_table_generic = 0,
+  link_hash_table_elf = 1,
+};
+
+struct vof_link_hash_table {
+  vof_hash_table table;
+  vof_link_hash_entry *undefined_head;
+  vof_link_hash_entry *undefined_tail;
+  void (*free_function)(vof *output);
+  int kind;
+};
+
+struct vof_link_callbacks {
+  bool (*on_archive_member)(vof_link_info *, vof *member, const char *name, vof **substitute);
+  void (*on_multiple_definition)(vof_link_info *, vof_link_hash_entry *entry, vof *file,
+                                 vof_section *section, vof_vma value);
+  void (*on_multiple_common)(vof_link_info *, vof_link_hash_entry *entry, vof *file,
+                             vof_link_hash_type kind, vof_vma size);
+  void (*on_set_element)(vof_link_info *, vof_link_hash_entry *entry, vof_reloc_code code,
+                         vof *file, vof_section *section, vof_vma value);
+  void (*on_constructor)(vof_link_info *, bool constructor, const char *name, vof *file,
+                         vof_section *section, vof_vma value);
+  void (*on_warning)(vof_link_info *, const char *warning, const char *symbol, vof *file,
+                     vof_section *section, vof_vma address);
+  void (*on_undefined)(vof_link_info *, const char *name, vof *file, vof_section *section,
+                       vof_vma address, bool is_error);
+  void (*on_reloc_overflow)(vof_link_info *, vof_link_hash_entry *entry, const char *name,
+                            const char *reloc_name, vof_vma addend, vof *file, vof_section *section,
+                            vof_vma address);
+  void (*on_reloc_dangerous)(vof_link_info *, const char *message, vof *file, vof_section *section,
+                             vof_vma address);
+  void (*on_unattached_reloc)(vof_link_info *, const char *name, vof *file, vof_section *section,
+                              vof_vma address);
+  bool (*on_notice)(vof_link_info *, vof_link_hash_entry *entry,
+                    vof_link_hash_entry *indirect_target, vof *file, vof_section *section,
+                    vof_vma value, uint32_t flags);
+  void (*report_error)(vof_link_info *, const char *format, ...);
+  void (*reserved)(vof_link_info *, const char *format, ...);
+  void (*report_note)(vof_link_info *, const char *format, ...);
+  bool (*override_segment)(vof_link_info *, vof *output, vof_section *section,
+                           vof_section *previous, bool new_segment);
+  void (*examine_symbol_strings)(vof_link_info *, void *symbols, vof_size_type count,
+                                 vof_string_table *strings);
+  void (*write_type_section)(vof_link_info *);
+};
+
+// The link settings and state, owned by the linker front end.  Settings read
+// only by the ELF linker follow the generic ones.
+struct vof_link_info {
+  unsigned output_kind : 2;  // vof_output_kind
+  unsigned notice_all : 1;
+  unsigned lto_plugin_active : 1;
+  unsigned big_endian : 1;
+  unsigned strip : 2;    // vof_strip_kind
+  unsigned discard : 2;  // vof_discard_kind
+  char wrap_char;
+  const vof_link_callbacks *callbacks;
+  vof_link_hash_table *hash;
+  vof_hash_table *keep_hash;
+  vof_hash_table *notice_hash;
+  vof_hash_table *wrap_hash;
+  vof *output_file;
+  vof *input_files;
+  vof_section *object_symbols_section;
+  int auto_import;
+};
+
+inline bool vof_link_relocatable(const vof_link_info *info) {
+  return info->output_kind == output_relocatable;
+}
+
+// One part of an output section; a section's parts run from map_head.
+enum vof_link_order_kind : int {
+  link_order_undefined = 0,
+  link_order_indirect = 1,
+  link_order_data = 2,
+  link_order_section_reloc = 3,
+  link_order_symbol_reloc = 4,
+};
+
+struct vof_link_order_reloc {
+  vof_reloc_code code;
+  union {
+    vof_section *section;
+    const char *name;
+  } target;
+  vof_vma addend;
+};
+
+struct vof_link_order {
+  vof_link_order *next;
+  int kind;
+  vof_vma offset;
+  vof_size_type size;
+  union {
+    struct {
+      vof_section *section;
+    } indirect;
+    struct {
+      unsigned size;
+      uint8_t *contents;
+    } data;
+    struct {
+      vof_link_order_reloc *p;
+    } reloc;
+  } u;
+};
+
+vof_link_hash_table *vof_generic_link_hash_table_create(vof *output);
+vof_link_hash_entry *vof_link_hash_lookup(vof_link_hash_table *table, const char *name, bool create,
+                                          bool copy, bool follow);
+vof_link_hash_entry *vof_link_hash_lookup_wrapped(vof *file, vof_link_info *info, const char *name,
+                                                  bool create, bool copy, bool follow);
+vof_link_hash_entry *vof_link_unwrap_lookup(vof_link_info *info, vof *input,
+                                            vof_link_hash_entry *entry);
+void vof_link_hash_for_each(vof_link_hash_table *table,
+                            bool (*function)(vof_link_hash_entry *, void *), void *data);
+void vof_link_append_undefined(vof_link_hash_table *table, vof_link_hash_entry *entry);
+void vof_link_repair_undefined_list(vof_link_hash_table *table);
