@@ -758,9 +758,32 @@ void report_unrecognised(const char *name, char **matching) {
   std::free(matching);
 }
 
+// The archive's symbol index: each named entry with the member it points to.
+void print_archive_index(vof *archive) {
+  vof_armap_entry *entry = nullptr;
+  bool first = true;
+  for (unsigned long index = vof_next_armap_entry(archive, VOF_ARMAP_END, &entry);
+       index != VOF_ARMAP_END; index = vof_next_armap_entry(archive, index, &entry)) {
+    if (entry->name == nullptr) continue;
+    if (first) {
+      std::fputs("\nArchive index:\n", stdout);
+      first = false;
+    }
+    vof *member = vof_get_elt_at_index(archive, index);
+    if (member == nullptr) vof_error_fatal("vof_get_elt_at_index");
+    shown_name shown = name_to_show(entry->name, archive);
+    text_line out;
+    out.add(shown.text);
+    out.add(" in ");
+    out.add(member->file_name);
+    out.add("\n");
+    out.write(stdout);
+  }
+}
+
 void list_archive(vof *archive) {
   opts.format->archive_heading(archive->file_name);
-  // The index (-s) is listed once the library can walk archive symbol maps.
+  if (opts.print_armap) print_archive_index(archive);
 
   archive_walk members(archive, false);
   while (vof *member = members.next()) {

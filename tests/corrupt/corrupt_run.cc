@@ -7,8 +7,9 @@
 //               [--known FILE]
 //
 // "fields" sets every field of the file header, the program and section
-// headers, and of each symbol and relocation entry in turn to 0, all ones,
-// 0x7fffffff and the file's size (the first offset past its end).
+// headers, of each symbol and relocation entry, and the lengths and tags of
+// the object attributes in turn to 0, all ones, 0x7fffffff and the file's
+// size (the first offset past its end).
 // "prefixes" cuts the fixture, laid out with its headers first, at every
 // length that keeps the headers whole.  Copies go to the tool many at a time;
 // a failing batch is halved until each culprit is named.
@@ -135,6 +136,33 @@ std::string section_name(const std::vector<uint8_t> &bytes, const Image &img, ui
   return s;
 }
 
+// The length and tag fields of an object attributes section: a format byte,
+// then vendor sub-sections (length, name) holding tagged sub-sections
+// (tag, length).
+void add_attribute_fields(std::vector<Field> &out, const std::vector<uint8_t> &bytes,
+                          const Image &img, const std::string &name, size_t offset, size_t size) {
+  out.push_back({name + ".format", offset, 1});
+  size_t at = offset + 1, end = offset + size;
+  for (int vendor = 0; at + 4 <= end; ++vendor) {
+    std::string prefix = name + ".vendor[" + std::to_string(vendor) + "].";
+    out.push_back({prefix + "length", at, 4});
+    size_t vendor_end = at + img.get(at, 4);
+    if (vendor_end <= at + 4 || vendor_end > end) break;
+    size_t p = at + 4;
+    while (p < vendor_end && bytes[p] != 0) ++p;
+    ++p;
+    for (int sub = 0; p + 5 <= vendor_end; ++sub) {
+      std::string sub_prefix = prefix + "sub[" + std::to_string(sub) + "].";
+      out.push_back({sub_prefix + "tag", p, 1});
+      out.push_back({sub_prefix + "length", p + 1, 4});
+      size_t length = img.get(p + 1, 4);
+      if (length < 5 || p + length > vendor_end) break;
+      p += length;
+    }
+    at = vendor_end;
+  }
+}
+
 // Every field the readers take from the file, found through the (intact)
 // headers of our own fixture.
 std::vector<Field> fields_of(const std::vector<uint8_t> &bytes) {
@@ -160,6 +188,7 @@ std::vector<Field> fields_of(const std::vector<uint8_t> &bytes) {
                 {"sh_offset", 4}, {"sh_size", 4}, {"sh_link", 4}, {"sh_info", 4},
                 {"sh_addralign", 4}, {"sh_entsize", 4}});
     uint32_t type = img.get(sh + 4, 4), offset = img.get(sh + 16, 4), size = img.get(sh + 20, 4);
+    if (type == 0x6ffffff5) add_attribute_fields(out, bytes, img, name, offset, size);
     uint32_t entsize = type == 2 || type == 11 ? 16 : type == 9 ? 8 : type == 4 ? 12 : 0;
     for (uint32_t e = 0; entsize != 0 && (e + 1) * entsize <= size; ++e) {
       std::string entry = name + "[" + std::to_string(e) + "].";
@@ -214,8 +243,11 @@ std::vector<Variant> prefix_variants(const std::vector<uint8_t> &bytes) {
 
 struct Outcome {
   bool ok = true;
-  std::string what;  // why not, with the first line of a report
+  std::string what;    // why not, with the first line of a report
+  std::string output;  // standard output and error together
 };
+
+Outcome failure(const std::string &what) { return {false, what, {}}; }
 
 std::string first_report_line(const std::string &err) {
   for (const char *marker : {"ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:",
@@ -283,8 +315,7 @@ Outcome run(const std::string &exe, const std::vector<std::string> &args, size_t
 
   Outcome result;
   const size_t cap = kOutputPerFile * files;
-  size_t out_bytes = 0;
-  std::string err;
+  std::string out, err;
   auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(kTimeoutSeconds);
   pollfd fds[2] = {{out_pipe[0], POLLIN, 0}, {err_pipe[0], POLLIN, 0}};
   int open_pipes = 2;
@@ -293,7 +324,7 @@ Outcome run(const std::string &exe, const std::vector<std::string> &args, size_t
     auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
         deadline - std::chrono::steady_clock::now());
     if (left.count() <= 0 || poll(fds, 2, int(left.count())) == 0) {
-      result = {false, "no end after " + std::to_string(kTimeoutSeconds) + " s"};
+      result = failure("no end after " + std::to_string(kTimeoutSeconds) + " s");
       killed = true;
       break;
     }
@@ -307,13 +338,10 @@ Outcome run(const std::string &exe, const std::vector<std::string> &args, size_t
         --open_pipes;
         continue;
       }
-      if (&p == &fds[0])
-        out_bytes += size_t(n);
-      else
-        err.append(buffer, size_t(n));
+      (&p == &fds[0] ? out : err).append(buffer, size_t(n));
     }
-    if (out_bytes > cap || err.size() > cap) {
-      result = {false, "more than " + std::to_string(cap) + " bytes of output"};
+    if (out.size() > cap || err.size() > cap) {
+      result = failure("more than " + std::to_string(cap) + " bytes of output");
       killed = true;
       break;
     }
@@ -327,14 +355,15 @@ Outcome run(const std::string &exe, const std::vector<std::string> &args, size_t
   if (killed) return result;
 
   std::string report = first_report_line(err);
-  if (WIFSIGNALED(status)) return {false, "killed by signal " + std::to_string(WTERMSIG(status)) +
-                                              (report.empty() ? "" : ": " + report)};
+  if (WIFSIGNALED(status)) return failure("killed by signal " + std::to_string(WTERMSIG(status)) +
+                                              (report.empty() ? "" : ": " + report));
   int code = WEXITSTATUS(status);
   if (!report.empty() || code == kSanitizerStatus)
-    return {false, "sanitizer report: " + (report.empty() ? "status 86" : report)};
+    return failure("sanitizer report: " + (report.empty() ? "status 86" : report));
   // nm counts the operands it failed on; one copy, one count.
   if (code < 0 || size_t(code) > std::max<size_t>(files, 1))
-    return {false, "exit status " + std::to_string(code)};
+    return failure("exit status " + std::to_string(code));
+  result.output = out + err;
   return result;
 }
 
@@ -424,13 +453,24 @@ int main(int argc, char **argv) {
       (is_known && allow_known ? tolerated : failures)++;
     };
     // Runs copies [first, last) together; on failure halves the range until
-    // each culprit stands alone.  Returns whether the range passed.
+    // each culprit stands alone.  A tool may end early on a fatal error and
+    // leave later copies unread: those after the last copy it names in its
+    // output go round again.  Returns whether the range passed.
     std::function<bool(size_t, size_t)> check = [&](size_t first, size_t last) {
       std::vector<std::string> args = options;
       args.insert(args.end(), paths.begin() + long(first), paths.begin() + long(last));
       ++runs;
       Outcome outcome = run(exe, args, last - first);
-      if (outcome.ok) return true;
+      if (outcome.ok) {
+        if (last - first == 1) return true;
+        size_t next = last;
+        while (next > first && outcome.output.find(paths[next - 1]) == std::string::npos) --next;
+        if (next == last) return true;
+        if (next > first) return check(next, last);
+        size_t middle = first + (last - first) / 2;  // names none: read in halves
+        bool left = check(first, middle);
+        return check(middle, last) && left;
+      }
       if (last - first == 1) {
         report(variants[first].label, outcome.what);
         return false;

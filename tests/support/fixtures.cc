@@ -137,7 +137,8 @@ Debug debug_sections(bool big, uint32_t text, bool relocatable) {
   return d;
 }
 
-// Object attributes of the GNU vendor: hardware capabilities of the file.
+// Object attributes: the GNU vendor's hardware capabilities of the file,
+// then a vendor no reader knows, which is skipped whole.
 std::vector<uint8_t> gnu_attributes(bool big) {
   Bytes b(big);
   b.u8('A');
@@ -149,6 +150,11 @@ std::vector<uint8_t> gnu_attributes(bool big) {
   b.uleb(0x181);
   b.u8(8);  // more hardware capabilities
   b.uleb(0x10);
+  b.u32(4 + 5 + 1 + 4 + 2);
+  b.str("tolk");
+  b.u8(1);
+  b.u32(1 + 4 + 2);
+  b.bytes({5, 1});
   return b.out;
 }
 

@@ -70,27 +70,27 @@ const identify_case identify_cases[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, TextIdentify, testing::ValuesIn(identify_cases),
                          case_name<identify_case>);
 
-struct archive_case {
+struct writer_case {
   const char *name;
   const vof_format_vector *vector;
-  bool writes;
+  bool writes_archives;
 };
 
-class TextArchives : public testing::TestWithParam<archive_case> {};
+class TextArchives : public testing::TestWithParam<writer_case> {};
 
 // Archives of these formats are written (an empty one is just the magic)
 // but never recognised through them.
 TEST_P(TextArchives, WrittenNeverRead) {
-  const archive_case &c = GetParam();
+  const writer_case &c = GetParam();
   vof_test::temp_file f;
   vof *out = vof_openw(f.path(), c.vector->format_name);
   ASSERT_NE(out, nullptr);
-  EXPECT_EQ(vof_assign_format(out, vof_archive), c.writes);
-  EXPECT_EQ(vof_close_file(out), c.writes);
-  if (!c.writes) {
+  EXPECT_EQ(vof_assign_format(out, vof_archive), c.writes_archives);
+  EXPECT_EQ(vof_close_file(out), c.writes_archives);
+  if (!c.writes_archives) {
     EXPECT_TRUE(vof_close_without_writing(out));
   }
-  EXPECT_EQ(f.read_all(), c.writes ? "!<arch>\n" : "");
+  EXPECT_EQ(f.read_all(), c.writes_archives ? "!<arch>\n" : "");
 
   vof *in = vof_open_for_reading(f.path(), c.vector->format_name);
   ASSERT_NE(in, nullptr);
@@ -100,7 +100,7 @@ TEST_P(TextArchives, WrittenNeverRead) {
   EXPECT_TRUE(vof_close_without_writing(in));
 }
 
-const archive_case archive_cases[] = {
+const writer_case writer_cases[] = {
     {"Ihex", &ihex_vec, true},
     {"Srec", &srec_vec, true},
     {"Symbolsrec", &symbolsrec_vec, true},
@@ -108,8 +108,29 @@ const archive_case archive_cases[] = {
     {"Verilog", &verilog_vec, false},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, TextArchives, testing::ValuesIn(archive_cases),
-                         case_name<archive_case>);
+INSTANTIATE_TEST_SUITE_P(Cases, TextArchives, testing::ValuesIn(writer_cases),
+                         case_name<writer_case>);
+
+class TextWriteFailure : public testing::TestWithParam<writer_case> {};
+
+// A device that takes no bytes: the write-out reports the failure and the
+// process goes on.
+TEST_P(TextWriteFailure, ReportedNotAborted) {
+  vof *out = vof_openw("/dev/full", GetParam().vector->format_name);
+  if (!out) GTEST_SKIP() << "no /dev/full";
+  ASSERT_TRUE(vof_assign_format(out, vof_object));
+  vof_section *s = vof_new_section_with_flags(out, ".data", loaded);
+  ASSERT_NE(s, nullptr);
+  std::string bytes = counting(96 * 1024, 1);
+  ASSERT_TRUE(vof_set_section_size(s, bytes.size()));
+  ASSERT_TRUE(vof_set_section_contents(out, s, bytes.data(), 0, bytes.size()));
+  EXPECT_FALSE(vof_close_file(out));
+  EXPECT_EQ(vof_last_error(), vof_error_system_call);
+  (void)vof_close_without_writing(out);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TextWriteFailure, testing::ValuesIn(writer_cases),
+                         case_name<writer_case>);
 
 TEST(TextIdentify, UnknownArchitectureIsAccepted) {
   memory_output out(&srec_vec, "t");

@@ -1,0 +1,117 @@
+// Records shared by every part of the assembler: settings, expressions,
+// symbols, sections with their fragments, and fixups.  The topic headers
+// beside this one declare the operations on them.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "vof/vof.h"
+
+struct asm_symbol;
+struct section_info;
+
+// Settings filled by the command line, read everywhere.
+struct as_settings {
+  std::string output_file_name = "a.out";
+  bool keep_output_on_errors = false;
+  bool warnings_suppressed = false;
+  bool fatal_warnings = false;
+  bool keep_locals = false;
+  bool keep_output = false;
+  std::vector<std::string> include_path;
+  std::vector<std::pair<std::string, std::string>> defsym_list;  // newest first
+};
+extern as_settings settings;
+
+enum class expr_op : uint8_t {
+  illegal, absent, constant, symbol, symbol_alt, register_, big,
+  uminus, bit_not, logical_not,
+  multiply, divide, modulus, lshift, rshift,
+  bit_ior, bit_or_not, bit_xor, bit_and,
+  add, subtract, eq, ne, lt, le, ge, gt, logical_and, logical_or,
+};
+
+struct expression_value {
+  asm_symbol *add_symbol = nullptr;
+  asm_symbol *right_symbol = nullptr;
+  int64_t add_number = 0;
+  expr_op op = expr_op::absent;
+  bool is_unsigned = false;
+};
+
+// Fragment states; only the ones this target creates.
+enum class frag_state : uint8_t { fill, align, align_code, org, space, leb128 };
+
+struct frag {
+  std::vector<uint8_t> bytes;    // the fixed part
+  frag_state state = frag_state::fill;
+  int64_t offset = 0;            // align: power; fill: repeat count; leb128: size
+  std::vector<uint8_t> pattern;  // the variable part, repeated
+  int64_t max_skip = 0;          // align: 0 or the largest padding allowed
+  asm_symbol *symbol = nullptr;  // org, space, leb128
+  bool leb_signed = false;
+  uint64_t address = 0;
+  std::string file;
+  unsigned line = 0;
+};
+
+struct fixup {
+  frag *where_frag = nullptr;
+  int64_t where = 0;
+  unsigned size = 0;
+  asm_symbol *add_symbol = nullptr;
+  asm_symbol *sub_symbol = nullptr;
+  int64_t offset = 0;
+  bool pcrel = false;
+  bool done = false;
+  bool no_overflow = false;
+  bool is_signed = false;
+  int reloc_kind = 0;
+  int64_t addnumber = 0;
+  int64_t addend2 = 0;
+  std::string file;
+  unsigned line = 0;
+};
+
+struct subsection_chain {
+  std::vector<std::unique_ptr<frag>> frags;
+  std::vector<std::unique_ptr<fixup>> fixups;
+};
+
+struct section_info {
+  std::string name;
+  vof_section *vsec = nullptr;  // null for the pseudo-sections
+  uint32_t flags = 0;           // library section flags
+  unsigned elf_type = 0;        // 0: chosen by the library from the flags
+  unsigned entsize = 0;
+  bool is_bss = false;
+  bool pseudo = false;          // *ABS*, *UND*, register, expression
+  std::map<int, subsection_chain> subsections;
+  std::vector<frag *> chain;    // joined frags, set at the end
+  std::vector<fixup *> fixups;  // joined fixups
+  asm_symbol *section_symbol = nullptr;
+  uint64_t size = 0;
+  unsigned index = 0;
+};
+
+struct asm_symbol {
+  std::string name;
+  section_info *section = nullptr;  // undefined section when not defined
+  frag *at_frag = nullptr;          // labels: value is relative to this frag
+  int64_t value = 0;
+  expression_value expr;            // equated symbols (section is the expression section)
+  bool global = false, weak = false, local_declared = false;
+  bool is_section_symbol = false, used_in_reloc = false, volatile_ = false;
+  bool resolving = false, resolved = false, is_label = false, forward_ref = false;
+  bool is_common = false;
+  uint64_t common_align = 0;
+  unsigned elf_type = 0;            // STT_*
+  unsigned visibility = 0;
+  bool has_size = false;
+  expression_value size_expr;
+  asymbol *vsym = nullptr;
+};

@@ -1,0 +1,150 @@
+// The DWARF section display shared by vexil and quarn: the table of the 36
+// section kinds, the selection flags and their option syntax, the bounded
+// readers every display uses, the value formatters, the register names and
+// the per-file release.  Each display topic lives in its own file.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "kitra/dwarf/dwarf_host.h"
+
+using dwarf_display_fn = int (*)(dwarf_loaded_section *section, void *file);
+
+struct dwarf_display_entry {
+  dwarf_loaded_section section;
+  dwarf_display_fn display;
+  int *enabled;   // null: no option selects this entry
+  bool relocate;  // load relocated in a relocatable file
+};
+
+extern dwarf_display_entry dwarf_display_table[dwarf_section_count];
+
+// Selection flags (set by the options, kept for the whole run).
+extern int dwarf_show_debug_info, dwarf_show_debug_abbrevs, dwarf_show_debug_pubnames,
+    dwarf_show_debug_pubtypes, dwarf_show_debug_aranges, dwarf_show_debug_ranges,
+    dwarf_show_debug_frames, dwarf_show_debug_macinfo, dwarf_show_debug_str,
+    dwarf_show_debug_loc, dwarf_show_debug_addr, dwarf_show_trace_info,
+    dwarf_show_trace_abbrevs, dwarf_show_trace_aranges, dwarf_show_zek_index,
+    dwarf_show_cu_tu_index;
+extern int dwarf_show_debug_lines;  // 1 raw, 2 decoded
+extern int dwarf_show_frames_interpreted;
+extern int dwarf_wide_output;
+extern unsigned eh_address_size;
+extern int dwarf_depth_limit;  // -1: no limit
+extern uint64_t dwarf_start_entry;
+extern int dwarf_extra_checks;
+
+void enable_dwarf_displays_by_letter(const char *text);
+void enable_dwarf_displays_by_name(const char *text);
+void enable_all_dwarf_displays();
+// True when any display was selected.
+bool any_dwarf_display_enabled();
+
+// The byte order of the file being shown (sets `byte_reader`).
+void dwarf_set_big_endian(bool big);
+
+// Register names.
+void select_i386_register_names();
+void select_iamcu_register_names();
+void select_x86_64_register_names();
+void select_aarch64_register_names();
+void choose_dwarf_register_names(unsigned elf_machine);
+void clear_dwarf_register_names();
+const char *dwarf_register_name(unsigned long reg, bool bare);
+extern unsigned dwarf_register_count;
+
+// A position inside one loaded section.  Reads never touch a byte at or past
+// `end` (itself never past the section): fixed-size fields near the end are
+// read short, past it as 0, and still advance by their full width, so that a
+// loop's `pos < end` test ends it.  LEB128 stops at the end.
+struct dwarf_reader {
+  const uint8_t *base = nullptr;  // the section's first byte
+  size_t size = 0;                // the section's size
+  size_t pos = 0;
+  size_t end = 0;
+
+  dwarf_reader() = default;
+  dwarf_reader(const uint8_t *b, size_t s) : base(b), size(s), pos(0), end(s) {}
+  explicit dwarf_reader(const dwarf_loaded_section &sec)
+      : dwarf_reader(sec.start, sec.start ? size_t(sec.size) : 0) {}
+  dwarf_reader at(size_t p, size_t e) const {
+    dwarf_reader r = *this;
+    r.pos = p;
+    r.end = e < size ? e : size;
+    return r;
+  }
+  bool more() const { return pos < end; }
+  size_t left() const { return pos < end ? end - pos : 0; }
+  void advance(uint64_t n) { pos = n > SIZE_MAX - pos ? SIZE_MAX : pos + size_t(n); }
+
+  // `bounded_field_read` at `pos` without moving, and its advancing form.
+  uint64_t peek(unsigned n) const;
+  uint64_t field(unsigned n) {
+    uint64_t v = peek(n);
+    advance(n);
+    return v;
+  }
+  int64_t sfield(unsigned n);  // `bounded_signed_read`
+  uint8_t byte() { return static_cast<uint8_t>(field(1)); }
+  // `dwarf_read_leb128`, advancing by the bytes read.
+  uint64_t uleb(unsigned *count = nullptr);
+  int64_t sleb(unsigned *count = nullptr);
+  // The text from `pos` up to its NUL or the end (the NUL is not included)
+  // and whether a NUL ended it; `skip_string` also steps past the NUL.
+  std::string_view string_here() const;
+  std::string_view skip_string();
+  // Both halves of an 8-byte field (0 and 0 when fewer than 8 bytes remain).
+  void field64(uint64_t *high, uint64_t *low);
+};
+
+// `dwarf_read_leb128` over [pos, end) of a section.
+uint64_t dwarf_read_leb128(const uint8_t *base, size_t pos, size_t end, unsigned *count,
+                           bool is_signed);
+unsigned encoded_value_size(unsigned encoding);
+// `read_encoded_value`: pc-relative values add the section's address plus
+// the value's offset.  A value ending exactly at `end` is read.
+uint64_t read_encoded_value(dwarf_reader &r, unsigned encoding, const dwarf_loaded_section *sec);
+
+// Formatters.  `dwarf_value_text` uses 16 rotating buffers.
+const char *dwarf_value_text(char letter, uint64_t value, unsigned bytes);
+void print_dwarf_value(uint64_t value, unsigned bytes);
+const char *dwarf_value64_text(uint64_t high, uint64_t low, char *buffer /* 64 bytes */);
+void print_bracketed_index(unsigned long n);
+// True when a section's name ends in ".dwo".
+bool dwarf_is_dwo_name(const char *name);
+
+// Hook calls as the displays make them (null-safe when no host is set).
+int dwarf_fetch(dwarf_section_id id, void *file);
+bool dwarf_has_reloc_at(const dwarf_loaded_section *sec, uint64_t offset);
+dwarf_loaded_section &dwarf_section(dwarf_section_id id);
+
+// Small displays.
+int show_unsupported_section(dwarf_loaded_section *sec, void *file);
+int show_section_as_hex(dwarf_loaded_section *sec, void *file);
+int show_string_offsets_section(dwarf_loaded_section *sec, void *file);
+int show_info_units_section(dwarf_loaded_section *sec, void *file);
+int show_trace_info_section(dwarf_loaded_section *sec, void *file);
+int show_type_units_section(dwarf_loaded_section *sec, void *file);
+int show_pubnames_section(dwarf_loaded_section *sec, void *file);
+int show_gnu_pubnames_section(dwarf_loaded_section *sec, void *file);
+int show_package_index_section(dwarf_loaded_section *sec, void *file);
+
+// The display topics (one file each).
+int show_abbreviation_section(dwarf_loaded_section *sec, void *file);
+int show_line_section(dwarf_loaded_section *sec, void *file);
+int show_frame_section(dwarf_loaded_section *sec, void *file);
+int show_macinfo_section(dwarf_loaded_section *sec, void *file);
+int show_macro_section(dwarf_loaded_section *sec, void *file);
+int show_location_list_section(dwarf_loaded_section *sec, void *file);
+int show_range_list_section(dwarf_loaded_section *sec, void *file);
+int show_address_table_section(dwarf_loaded_section *sec, void *file);
+int show_address_ranges_section(dwarf_loaded_section *sec, void *file);
+int show_public_names_section(dwarf_loaded_section *sec, void *file, bool kind_byte);
+int show_zek_index_section(dwarf_loaded_section *sec, void *file);
+
+// Ends a file: empties the abbreviation list and the unit summaries, drops
+// every entry through the host and resets the state that belongs to one
+// file.  Flags and settings carry over.
+void free_dwarf_display_data();
