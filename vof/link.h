@@ -196,3 +196,68 @@ void vof_link_hash_for_each(vof_link_hash_table *table,
                             bool (*function)(vof_link_hash_entry *, void *), void *data);
 void vof_link_append_undefined(vof_link_hash_table *table, vof_link_hash_entry *entry);
 void vof_link_repair_undefined_list(vof_link_hash_table *table);
+
+// The generic link, used by the vectors that have no linker of their own.
+vof_link_order *vof_new_link_order(vof *output, vof_section *section);
+[[nodiscard]] bool vof_generic_link_load_symbols(vof *input);
+[[nodiscard]] bool vof_generic_define_common(vof *output, vof_link_info *info,
+                                             vof_link_hash_entry *entry);
+vof_link_hash_entry *vof_generic_define_start_stop(vof_link_info *info, const char *name,
+                                                   vof_section *section);
+
+// The process-wide table of link-once sections already linked, keyed by
+// name; the front end sets it up and releases it around a link.
+struct vof_already_linked {
+  vof_already_linked *next;
+  vof_section *section;
+};
+
+struct vof_already_linked_entry {
+  vof_hash_entry root;
+  vof_already_linked *entry;
+};
+
+[[nodiscard]] bool vof_already_linked_table_setup();
+void vof_already_linked_table_release();
+vof_already_linked_entry *vof_already_linked_lookup(const char *name);
+[[nodiscard]] bool vof_already_linked_insert(vof_already_linked_entry *entry,
+                                             vof_section *section);
+void vof_already_linked_for_each(bool (*function)(vof_already_linked_entry *, void *),
+                                 void *data);
+
+// Version-script nodes, built by the linker front end.  `match` returns the
+// pattern of `head` after `previous` (the first when null) that matches
+// `name`, or null.
+struct vof_version_pattern {
+  vof_version_pattern *next;
+  const char *pattern;
+  unsigned literal : 1;         // no wildcard
+  unsigned versioned : 1;       // names a versioned symbol
+  unsigned used_by_script : 1;  // set when it matches
+};
+
+struct vof_version_pattern_head {
+  vof_version_pattern *list;
+  void *lookup_data;
+};
+
+struct vof_version_dependency {
+  vof_version_dependency *next;
+  struct vof_version_node *node;
+};
+
+struct vof_version_node {
+  vof_version_node *next;
+  vof_version_pattern_head global;
+  vof_version_pattern_head local;
+  vof_version_pattern *(*match)(vof_version_pattern_head *head, vof_version_pattern *previous,
+                                const char *name);
+  const char *name;
+  unsigned version_number;  // 0 for the anonymous node
+  unsigned version_used;
+  vof_version_dependency *version_deps;
+  unsigned version_name_index;
+};
+
+vof_version_node *vof_find_version_node(vof_version_node *first, const char *name, bool *hide);
+bool vof_version_for_symbol(vof_version_node *first, const char *name);

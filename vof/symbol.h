@@ -15,9 +15,12 @@ enum : uint32_t {
   SYM_GLOBAL = 0x2,
   SYM_DEBUGGING = 0x4,
   SYM_FUNCTION = 0x8,
+  SYM_KEEP = 0x20,  // output even when stripping (linker)
   SYM_ELF_COMMON = 0x40,
   SYM_WEAK = 0x80,
   SYM_SECTION = 0x100,
+  SYM_OLD_COMMON = 0x200,  // was common before the link defined it
+  SYM_NOT_AT_END = 0x400,  // written with its input, not from the hash table
   SYM_CONSTRUCTOR = 0x800,
   SYM_WARNING = 0x1000,
   SYM_INDIRECT = 0x2000,

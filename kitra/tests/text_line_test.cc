@@ -43,7 +43,7 @@ TEST_P(TextLineFormat, PrintsAsTheCLibrary) {
 }
 
 #define CASE(name, ...) \
-  format_case { name, [](text_line &t) { t.format(__VA_ARGS__); }, c_library(__VA_ARGS__) }
+  format_case { name, [](text_line &out) { out.format(__VA_ARGS__); }, c_library(__VA_ARGS__) }
 
 INSTANTIATE_TEST_SUITE_P(
     Formats, TextLineFormat,
@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CASE("precision_falls_back", "%.3s", "abcdef"),
                     CASE("alternate_decimal_falls_back", "%#o", 8u),
                     CASE("long_text_falls_back", "%300s|", "x")),
-    [](const testing::TestParamInfo<format_case> &info) { return std::string(info.param.name); });
+    testsupport::param_names(&format_case::name));
 
 #undef CASE
 

@@ -158,6 +158,9 @@ int claim(const input_file *file, int *claimed) {
 
 }  // namespace
 
+// The entry point the library looks up by name when it loads the plug-in.
+extern "C" int onload(transfer_entry *transfer);
+
 extern "C" int onload(transfer_entry *transfer) {
   for (; transfer->tag != TAG_NULL; ++transfer) {
     switch (transfer->tag) {

@@ -34,6 +34,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "tests/support/fixtures.h"
@@ -215,13 +216,14 @@ std::string hex(uint32_t v) {
 std::vector<Variant> field_variants(const std::vector<uint8_t> &bytes) {
   Image img(bytes);
   std::vector<Variant> out;
-  std::set<std::vector<uint8_t>> seen{bytes};
+  std::unordered_set<std::string> seen{std::string(bytes.begin(), bytes.end())};
   for (const Field &f : fields_of(bytes)) {
     uint32_t mask = f.width == 4 ? 0xffffffff : (uint32_t(1) << (8 * f.width)) - 1;
     for (uint32_t value : {uint32_t(0), ~uint32_t(0), uint32_t(0x7fffffff), uint32_t(bytes.size())}) {
       std::vector<uint8_t> copy = bytes;
       Image::put(copy, f.offset, f.width, value & mask, img.big());
-      if (seen.insert(copy).second) out.push_back({f.label + "=" + hex(value & mask), copy});
+      if (seen.insert(std::string(copy.begin(), copy.end())).second)
+        out.push_back({f.label + "=" + hex(value & mask), copy});
     }
   }
   return out;

@@ -461,11 +461,9 @@ char *vof_elf_core_note_append(vof *file, char *buf, int *bufsiz, const char *na
   file->vector->header_put32(namesz, dest);
   file->vector->header_put32(uint64_t(size), dest + 4);
   file->vector->header_put32(uint64_t(type), dest + 8);
-  dest += 12;
-  std::memset(dest, 0, padded_name + padded_data);
-  if (name != nullptr) std::memcpy(dest, name, namesz);
-  dest += padded_name;
-  if (size > 0) std::memcpy(dest, input, size_t(size));
+  std::memset(dest + 12, 0, padded_name + padded_data);
+  if (name != nullptr) std::memcpy(dest + 12, name, namesz);
+  if (size > 0) std::memcpy(dest + 12 + padded_name, input, size_t(size));
   return grown;
 }
 

@@ -4,6 +4,7 @@
 #include <map>
 #include <unistd.h>
 
+#include "tests/support/param_name.h"
 #include "vof/tests/archive/archive_fixtures.h"
 
 using archive_test::be32;
@@ -185,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(
                  magic + member("__.SYMDEF", be32(16) + std::string(16, '\0')) +
                      member("a.o/", "o"),
                  false}),
-    [](const testing::TestParamInfo<bsd_case> &info) { return std::string(info.param.label); });
+    testsupport::param_names(&bsd_case::label));
 
 // SysV maps whose counts or sizes disagree with the bytes are refused
 // before anything of their claimed size is allocated.
@@ -211,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(
         sysv_damage{"CountCutShort", magic + header("/", "8") + std::string("\0\0", 2)},
         sysv_damage{"Sym64CountPastMap",
                     magic + member("/SYM64/", be32(0) + be32(100) + std::string(8, '\0'))}),
-    [](const testing::TestParamInfo<sysv_damage> &info) { return std::string(info.param.label); });
+    testsupport::param_names(&sysv_damage::label));
 
 // The same archive written through a vector whose index is the 64-bit or
 // the BSD map, then read back through the ordinary vector.
@@ -262,7 +263,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(map_form{"Sysv", _vof_write_sysv_armap, "/               "},
                     map_form{"Sym64", _vof_write_armap64, "/SYM64/         "},
                     map_form{"Bsd", _vof_write_bsd_armap, "__.SYMDEF       "}),
-    [](const testing::TestParamInfo<map_form> &info) { return std::string(info.param.label); });
+    testsupport::param_names(&map_form::label));
 
 // The BSD map's date must be later than the archive's modification time;
 // an older one is rewritten, and the next check finds it settled.

@@ -3,6 +3,7 @@
 // caller callbacks.
 #include <sys/stat.h>
 
+#include "tests/support/param_name.h"
 #include "tests/support/vof_memory.h"
 #include "vof/tests/archive/archive_fixtures.h"
 
@@ -107,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
         name_case{"BlankThenIndex", true, " 9", "x", "second_long_name.o", "x"},
         name_case{"Bsd44", false, "#1/12", std::string("bsd_name.o\0\0", 12) + "payload",
                   "bsd_name.o", "payload"}),
-    [](const testing::TestParamInfo<name_case> &info) { return std::string(info.param.label); });
+    testsupport::param_names(&name_case::label));
 
 // Damaged archives: still recognised (the damage is past the special
 // members), but fetching the first member fails with the code given.
@@ -152,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
                     vof_error_malformed_archive},
         damage_case{"Bsd44NameCutByEndOfFile", magic + header("#1/30", "30") + "short",
                     vof_error_no_more_archived_files}),
-    [](const testing::TestParamInfo<damage_case> &info) { return std::string(info.param.label); });
+    testsupport::param_names(&damage_case::label));
 
 TEST(ArchiveRead, HugeSizeFieldEndsTheWalkWithoutAllocating) {
   scratch_dir dir;

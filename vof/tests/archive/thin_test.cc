@@ -3,6 +3,7 @@
 // archives that name each other or themselves.
 #include <unistd.h>
 
+#include "tests/support/param_name.h"
 #include "vof/tests/archive/archive_fixtures.h"
 
 using archive_test::header;
@@ -195,8 +196,6 @@ INSTANTIATE_TEST_SUITE_P(
         relative_case{"TwoUp", "/nx/a.o", "/nx/y/z/t.a", "../../a.o"},
         relative_case{"Below", "/nx/y/d/a.o", "/nx/t.a", "y/d/a.o"},
         relative_case{"ComponentPrefixIsNotShared", "/nx/yy/a.o", "/nx/y/t.a", "../yy/a.o"}),
-    [](const testing::TestParamInfo<relative_case> &info) {
-      return std::string(info.param.label);
-    });
+    testsupport::param_names(&relative_case::label));
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "tests/support/param_name.h"
 #include "vof/tests/archive/archive_fixtures.h"
 
 using archive_test::scratch_dir;
@@ -56,9 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
                          "abcdefghijklm.oo/\n"},
         name_length_case{"SeventeenOddTable", "abcdefghijklmn.oo", "/0              ",
                          "abcdefghijklmn.oo/\n\n"}),
-    [](const testing::TestParamInfo<name_length_case> &info) {
-      return std::string(info.param.label);
-    });
+    testsupport::param_names(&name_length_case::label));
 
 TEST(ArchiveWrite, SecondLongNameRefersToItsOffset) {
   scratch_dir dir;
@@ -305,7 +304,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "abcdefghijklmnopq.o", "abcdefghijklm.o/"},
         fit_case{"KeepOBinary", vof_cut_member_name_keep_o, &binary_vec, "abcdefghijklmnopq.o",
                  "abcdefghijklmn.o"}),
-    [](const testing::TestParamInfo<fit_case> &info) { return std::string(info.param.label); });
+    testsupport::param_names(&fit_case::label));
 
 // A vector of the BSD family: names longer than the header, or holding a
 // blank, follow the header inline, padded to a multiple of 4.

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/param_name.h"
 #include "vof/tests/elf/write_fixtures.h"
 
 namespace {
@@ -120,7 +121,7 @@ const header_case header_cases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, ElfLayoutHeaders, testing::ValuesIn(header_cases),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         testsupport::param_names(&header_case::name));
 
 TEST(ElfLayout, NotDemandPagedPacksAfterHeaders) {
   // Without paging the data does not start a segment of its own: the gap

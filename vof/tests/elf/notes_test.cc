@@ -490,4 +490,52 @@ TEST(ElfAttributes, MalformedSectionsStopQuietlyOrWithAMessage) {
   }
 }
 
+
+// How far the reader takes sub-sections whose lengths do not fit: each vendor
+// and sub-section is read inside its own bounds.
+struct AttributeLayout {
+  std::string what;
+  std::vector<uint8_t> bytes;
+  unsigned tag4;       // integer attribute 4 afterwards
+  const char *tag5;    // string attribute 5 afterwards, or null for none
+};
+
+class AttributeLayouts : public testing::TestWithParam<AttributeLayout> {};
+
+TEST_P(AttributeLayouts, ReadWithinTheirBounds) {
+  const AttributeLayout &c = GetParam();
+  Opened o(object_with_section(".gnu.attributes", SHT_GNU_ATTRIBUTES, c.bytes).as_string(),
+           vof_object);
+  ASSERT_TRUE(o.ok);
+  EXPECT_EQ(report_log(), "");
+  EXPECT_EQ(vof_elf_get_int_attribute(o.file, ATTRIBUTE_VENDOR_GNU, 4), c.tag4);
+  const char *tag5 = elf_data_of(o.file)->attributes[ATTRIBUTE_VENDOR_GNU][5].string_value;
+  if (c.tag5 == nullptr) {
+    EXPECT_EQ(tag5, nullptr);
+  } else {
+    EXPECT_STREQ(tag5, c.tag5);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AttributeLayouts,
+    testing::Values(
+        AttributeLayout{"sub-section longer than its vendor section",
+                        {'A', 0, 0, 0, 15, 'g', 'n', 'u', 0, 1, 0, 0, 0, 200, 4, 1}, 1, nullptr},
+        AttributeLayout{"zero sub-section length, then a vendor section",
+                        {'A', 0, 0, 0, 13, 'g', 'n', 'u', 0, 1, 0, 0, 0, 0,
+                         0, 0, 0, 15, 'g', 'n', 'u', 0, 1, 0, 0, 0, 7, 4, 1}, 1, nullptr},
+        AttributeLayout{"other vendor skipped whole",
+                        {'A', 0, 0, 0, 7, 'a', 'b', 0,
+                         0, 0, 0, 15, 'g', 'n', 'u', 0, 1, 0, 0, 0, 7, 4, 1}, 1, nullptr},
+        AttributeLayout{"sub-section shorter than its own header stops",
+                        {'A', 0, 0, 0, 15, 'g', 'n', 'u', 0, 1, 0, 0, 0, 2, 4, 1}, 0, nullptr},
+        AttributeLayout{"string without terminator ends with its sub-section",
+                        {'A', 0, 0, 0, 15, 'g', 'n', 'u', 0, 1, 0, 0, 0, 7, 5, 'a',
+                         0, 0, 0, 0}, 0, "a"},
+        AttributeLayout{"integer cut short keeps the bits that are there",
+                        {'A', 0, 0, 0, 15, 'g', 'n', 'u', 0, 1, 0, 0, 0, 7, 4, 0x81}, 1,
+                        nullptr}),
+    testsupport::param_names(&AttributeLayout::what));
+
 }  // namespace

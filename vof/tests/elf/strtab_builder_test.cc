@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/param_name.h"
 #include "vof/core/libvof.h"
 #include "vof/tests/elf/write_fixtures.h"
 
@@ -80,7 +81,7 @@ const strtab_case strtab_cases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, StrtabBuild, testing::ValuesIn(strtab_cases),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         testsupport::param_names(&strtab_case::name));
 
 TEST(StrtabBuilder, EmptyStringIsSlotZero) {
   strtab_ptr tab(vof_elf_strtab_new());

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/param_name.h"
 #include "vof/tests/elf/write_fixtures.h"
 
 namespace {
@@ -253,7 +254,7 @@ const common_case common_cases[] = {
     {"Twenty", 20, 16}, {"Five", 5, 8}, {"One", 1, 1}, {"Sixteen", 16, 16}};
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ElfWriteCommon, testing::ValuesIn(common_cases),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         testsupport::param_names(&common_case::name));
 
 TEST(ElfWriteSymbols, WeakUndefinedAndFileSymbols) {
   output_path path;
@@ -389,7 +390,7 @@ const failure_case failure_cases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, ElfWriteFailure, testing::ValuesIn(failure_cases),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         testsupport::param_names(&failure_case::name));
 
 // With very many sections the symbol table needs an index extension and the
 // header counts move into section header 0.
@@ -446,6 +447,6 @@ const numbering_case numbering_cases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, ElfWriteNumbering, testing::ValuesIn(numbering_cases),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         testsupport::param_names(&numbering_case::name));
 
 }  // namespace

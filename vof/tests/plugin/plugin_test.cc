@@ -120,9 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
                     symbol_case{"printf", 'U', vof_und_section_ptr, SYM_GLOBAL},
                     symbol_case{"maybe_there", 'w', vof_und_section_ptr, SYM_GLOBAL | SYM_WEAK},
                     symbol_case{"buffer", 'C', &_vof_plugin_common_section, SYM_GLOBAL}),
-    [](const testing::TestParamInfo<symbol_case> &info) {
-      return testsupport::param_name(info.param.name);
-    });
+    testsupport::param_names(&symbol_case::name));
 
 TEST_F(PluginTest, FixedSectionsAreNamedPlug) {
   EXPECT_STREQ(_vof_plugin_code_section.name, "plug");
@@ -202,9 +200,7 @@ INSTANTIATE_TEST_SUITE_P(Reports, PluginBadDataTest,
                                          bad_case{"unknown_kind", "X odd\n"},
                                          bad_case{"negative_count", "Z -1\n"},
                                          bad_case{"huge_count", "Z 2000000000\n"}),
-                         [](const testing::TestParamInfo<bad_case> &info) {
-                           return std::string(info.param.label);
-                         });
+                         testsupport::param_names(&bad_case::label));
 
 TEST_F(PluginTest, EmptySymbolListIsClaimedWithoutSymbols) {
   ASSERT_TRUE(vof_plugin_choose(plugin_.c_str()));

@@ -1,0 +1,639 @@
+// SPARC instruction encoder: a statement is matched against the opcode
+// table rows of its mnemonic, operand letter by letter, and encoded into one
+// word with at most one fixup; the row decides the architecture level.
+#include <algorithm>
+#include <cstring>
+#include <unordered_map>
+
+#include "assembler/config/sparc.h"
+#include "assembler/config/sparc_internal.h"
+#include "assembler/expr.h"
+#include "assembler/fixups.h"
+#include "assembler/frags.h"
+#include "assembler/messages.h"
+#include "assembler/symbols.h"
+#include "opcodes/sparc_opcodes.h"
+
+int arch_ceiling = sparc_arch_sparclite;
+int arch_current = sparc_arch_v6;
+bool arch_requested = false;
+uint64_t hwcaps_allowed = 0, hwcaps_seen = 0;
+pending_insn the_insn;
+namespace {
+
+constexpr int highest_level = sparc_arch_v9b;
+std::unordered_map<std::string, int> mnemonic_hash;  // first row of each mnemonic
+const sparc_opcode_entry *last_row = nullptr;
+uint32_t last_word = 0;
+bool last_valid = false;
+std::string error_detail;
+
+bool levels_conflict(int a, int b) {
+  int ma = sparc_opcode_archs[a].accepts, mb = sparc_opcode_archs[b].accepts;
+  return (ma & mb) != ma && (ma & mb) != mb;
+}
+
+bool parse_int_register(const char **s, int *reg) {
+  const char *p = *s;
+  if (*p != '%') return false;
+  ++p;
+  int base = -1;
+  switch (*p) {
+    case 'g': base = 0; break;
+    case 'o': base = 8; break;
+    case 'l': base = 16; break;
+    case 'i': base = 24; break;
+    default: break;
+  }
+  if (base >= 0 && p[1] >= '0' && p[1] <= '7') {
+    *reg = base + (p[1] - '0');
+    *s = p + 2;
+    return true;
+  }
+  if (p[0] == 's' && p[1] == 'p') { *reg = 14; *s = p + 2; return true; }
+  if (p[0] == 'f' && p[1] == 'p') { *reg = 30; *s = p + 2; return true; }
+  if (*p == 'r') ++p;
+  if (*p >= '0' && *p <= '9') {
+    int n = *p++ - '0';
+    if (*p >= '0' && *p <= '9') n = n * 10 + (*p++ - '0');
+    if (n > 31) return false;
+    *reg = n;
+    *s = p;
+    return true;
+  }
+  return false;
+}
+
+struct percent_op { const char *name; int reloc; bool v9; };
+constexpr percent_op percent_operators[] = {
+    {"hix", VOF_RELOC_SPARC_HIX22, true}, {"lox", VOF_RELOC_SPARC_LOX10, true},
+    {"hi", VOF_RELOC_HI22, false}, {"lo", VOF_RELOC_LO10, false},
+    {"pc22", VOF_RELOC_SPARC_PC22, false}, {"pc10", VOF_RELOC_SPARC_PC10, false},
+    {"hh", VOF_RELOC_SPARC_HH22, true}, {"hm", VOF_RELOC_SPARC_HM10, true},
+    {"lm", VOF_RELOC_SPARC_LM22, true}, {"h34", VOF_RELOC_SPARC_H34, true},
+    {"l34", VOF_RELOC_SPARC_L44, true}, {"h44", VOF_RELOC_SPARC_H44, true},
+    {"m44", VOF_RELOC_SPARC_M44, true}, {"l44", VOF_RELOC_SPARC_L44, true},
+    {"uhi", VOF_RELOC_SPARC_HH22, true}, {"ulo", VOF_RELOC_SPARC_HM10, true},
+    {"tgd_hi22", VOF_RELOC_SPARC_TLS_GD_HI22, false},
+    {"tgd_lo10", VOF_RELOC_SPARC_TLS_GD_LO10, false},
+    {"tldm_hi22", VOF_RELOC_SPARC_TLS_LDM_HI22, false},
+    {"tldm_lo10", VOF_RELOC_SPARC_TLS_LDM_LO10, false},
+    {"tldo_hix22", VOF_RELOC_SPARC_TLS_LDO_HIX22, false},
+    {"tldo_lox10", VOF_RELOC_SPARC_TLS_LDO_LOX10, false},
+    {"tie_hi22", VOF_RELOC_SPARC_TLS_IE_HI22, false},
+    {"tie_lo10", VOF_RELOC_SPARC_TLS_IE_LO10, false},
+    {"tle_hix22", VOF_RELOC_SPARC_TLS_LE_HIX22, false},
+    {"tle_lox10", VOF_RELOC_SPARC_TLS_LE_LOX10, false},
+    {"gdop_hix22", VOF_RELOC_SPARC_GOTDATA_OP_HIX22, false},
+    {"gdop_lox10", VOF_RELOC_SPARC_GOTDATA_OP_LOX10, false},
+};
+
+int64_t fold_percent(int reloc, int64_t v) {
+  uint64_t u = uint64_t(v);
+  switch (reloc) {
+    case VOF_RELOC_HI22: case VOF_RELOC_SPARC_LM22: return int64_t((u >> 10) & 0x3fffff);
+    case VOF_RELOC_SPARC_HH22: return int64_t(((u >> 32) >> 10) & 0x3fffff);
+    case VOF_RELOC_SPARC_HM10: return int64_t((u >> 32) & 0x3ff);
+    case VOF_RELOC_LO10: return int64_t(u & 0x3ff);
+    case VOF_RELOC_SPARC_H34: return int64_t((u >> 12) & 0x3fffff);
+    case VOF_RELOC_SPARC_H44: return int64_t((u >> 22) & 0x3fffff);
+    case VOF_RELOC_SPARC_M44: return int64_t((u >> 12) & 0x3ff);
+    case VOF_RELOC_SPARC_L44: return int64_t(u & 0xfff);
+    case VOF_RELOC_SPARC_HIX22: return int64_t((~u >> 10) & 0x3fffff);
+    case VOF_RELOC_SPARC_LOX10: return int64_t((u & 0x3ff) | 0x1c00);
+    default: return v;
+  }
+}
+
+// Reads an expression from S (a private copy of the operand text).
+const char *parse_expression_at(const char *s, expression_value *e) {
+  std::string copy(s);
+  char *saved = line_cursor;
+  line_cursor = copy.data();
+  expr(0, e);
+  const char *end = s + (line_cursor - copy.data());
+  line_cursor = saved;
+  return end;
+}
+
+enum class imm_result { ok, mismatch, fatal };
+
+// Step 4 of the matching: an immediate operand with its % operator.
+imm_result parse_immediate(const char **sp, int letter_reloc, bool pcrel, bool *v9_operand) {
+  const char *s = *sp;
+  if (*s == ' ') ++s;
+  the_insn.reloc = letter_reloc;
+  the_insn.pcrel = pcrel;
+  const percent_op *op = nullptr;
+  expression_value argument;
+  bool have_argument = false, no_addend = false;
+  std::string rewritten;
+  if (*s == '%') {
+    for (const percent_op &o : percent_operators)
+      if (std::strncmp(s + 1, o.name, std::strlen(o.name)) == 0) { op = &o; break; }
+    if (op == nullptr) return imm_result::mismatch;
+    s += 1 + std::strlen(op->name);
+    if (*s != '(') {
+      as_error("Illegal operands: %%%s requires arguments in ()", op->name);
+      return imm_result::fatal;
+    }
+    int depth = 1;
+    const char *close = s + 1;
+    for (; *close != 0; ++close) {
+      if (*close == '(') ++depth;
+      else if (*close == ')' && --depth == 0) break;
+      else if ((*close == ',' || *close == ']') && depth == 1) { close = nullptr; break; }
+    }
+    if (close == nullptr || *close != ')') {
+      as_error("Illegal operands: %%%s requires arguments in ()", op->name);
+      return imm_result::fatal;
+    }
+    the_insn.reloc = op->reloc;
+    if (op->v9) *v9_operand = true;
+    std::string inner(s + 1, close);
+    parse_expression_at(inner.c_str(), &argument);
+    have_argument = true;
+    const char *after = close + 1;
+    if (*after == 0 || *after == ',' || *after == ']') {
+      the_insn.exp = argument;
+      *sp = after;
+      return imm_result::ok;
+    }
+    if (*after == '+' && after[1] == '%') {
+      // A register suffix follows directly: no addend.
+      no_addend = true;
+      the_insn.exp = argument;
+      *sp = after;
+      goto checks;
+    }
+    if (*after != '+' && *after != '-') {
+      as_error("Illegal operands: Can't do arithmetics other than + and - involving %%%s()",
+               op->name);
+      return imm_result::fatal;
+    }
+    rewritten = "0" + std::string(after);
+    s = rewritten.c_str();
+  }
+  {
+    // Register suffix: the expression stops before a trailing "+%reg".
+    const char *end = s;
+    while (*end != 0 && *end != ',' && *end != ']') ++end;
+    std::string text(s, end);
+    size_t cut = text.size();
+    size_t plus = text.rfind("+%");
+    if (plus != std::string::npos && !text.empty() && text.back() >= '0' && text.back() <= '9') {
+      const char *r = text.c_str() + plus + 1;
+      int reg;
+      if (parse_int_register(&r, &reg) && *r == 0) cut = plus;
+    }
+    std::string operand_text = text.substr(0, cut);
+    expression_value e;
+    const char *stop = parse_expression_at(operand_text.c_str(), &e);
+    size_t used = size_t(stop - operand_text.c_str());
+    if (op != nullptr) {
+      // Position in the original text: after the ")" plus what was read
+      // (less the "0" put in front of the addend).
+      size_t orig_used = used - 1;
+      const char *orig_after = std::strchr(*sp, ')');
+      while (orig_after != nullptr && orig_after[1] != '+' && orig_after[1] != '-')
+        orig_after = std::strchr(orig_after + 1, ')');
+      *sp = orig_after + 1 + orig_used;
+    } else {
+      *sp = s + used;
+    }
+    the_insn.exp = e;
+  }
+  if (op != nullptr && !no_addend) {
+    expression_value addend = the_insn.exp;
+    if (argument.op == expr_op::constant && addend.op == expr_op::constant) {
+      the_insn.exp.add_number = fold_percent(op->reloc, argument.add_number + addend.add_number);
+      the_insn.reloc = letter_reloc;
+    } else if (argument.op == expr_op::constant) {
+      as_error("Illegal operands: Can't add non-constant expression to %%%s()", op->name);
+      return imm_result::fatal;
+    } else if (addend.op == expr_op::constant && argument.op == expr_op::symbol) {
+      as_error("Illegal operands: Can't do arithmetics involving %%%s() of a relocatable symbol",
+               op->name);
+      return imm_result::fatal;
+    } else {
+      as_error("Illegal operands: Can't add non-constant expression to %%%s()", op->name);
+      return imm_result::fatal;
+    }
+  } else if (op != nullptr && have_argument && argument.op == expr_op::constant) {
+    the_insn.exp.add_number = fold_percent(op->reloc, argument.add_number);
+    the_insn.reloc = letter_reloc;
+  }
+checks:
+  if (the_insn.exp.op == expr_op::constant) {
+    int64_t v = the_insn.exp.add_number;
+    if (the_insn.reloc == VOF_RELOC_32_PCREL_S2) {
+      int64_t sv = int64_t(int32_t(uint32_t(v)));
+      if (sv >= -0x4000 && sv <= 0x3fff) {
+        error_detail = ": PC-relative operand can't be a constant";
+        return imm_result::mismatch;
+      }
+    }
+    if (the_insn.reloc >= VOF_RELOC_SPARC_TLS_GD_HI22 &&
+        the_insn.reloc <= VOF_RELOC_SPARC_TLS_TPOFF64) {
+      error_detail = ": TLS operand can't be a constant";
+      return imm_result::mismatch;
+    }
+  }
+  return imm_result::ok;
+}
+
+bool parse_special_register(const char **s, const char *name) {
+  size_t n = std::strlen(name);
+  if (std::strncmp(*s, name, n) != 0) return false;
+  *s += n;
+  return true;
+}
+
+bool parse_fp_register(const char **sp, int kind, int *field, bool *v9_operand) {
+  const char *s = *sp;
+  if (s[0] != '%' || s[1] != 'f' || s[2] < '0' || s[2] > '9') return false;
+  s += 2;
+  int n = 0;
+  while (*s >= '0' && *s <= '9' && n < 1000) n = n * 10 + (*s++ - '0');
+  if (kind == 2 && (n & 1)) return false;
+  if (kind == 4 && (n & 3)) return false;
+  bool v9 = arch_ceiling >= sparc_arch_v9;
+  if (n > 63) {
+    error_detail = v9 ? ": There are only 64 f registers; [0-63]"
+                      : ": There are only 32 f registers; [0-31]";
+    return false;
+  }
+  if (n > 31) {
+    if (!v9) {
+      error_detail = ": There are only 32 f registers; [0-31]";
+      return false;
+    }
+    if (kind == 1) {
+      error_detail = ": There are only 32 single precision f registers; [0-31]";
+      return false;
+    }
+    *v9_operand = true;
+    n = (n & 0x1e) | 1;
+  }
+  *field = n;
+  *sp = s;
+  return true;
+}
+
+bool parse_constant(const char **sp, int64_t *value) {
+  if (**sp == '%') return false;
+  expression_value e;
+  *sp = parse_expression_at(*sp, &e);
+  if (e.op != expr_op::constant) return false;
+  *value = e.add_number;
+  return true;
+}
+
+// Tries one row; true when it matched, FATAL set when the statement ended.
+bool match_row(const sparc_opcode_entry &row, const char *args, bool *v9_operand, bool *fatal,
+               const char **end) {
+  the_insn = pending_insn{};
+  the_insn.opcode = uint32_t(row.match_bits);
+  the_insn.reloc = VOF_RELOC_NONE;
+  *v9_operand = false;
+  const char *s = args;
+  for (const char *p = row.operands; *p != 0; ++p) {
+    int reg;
+    int64_t v;
+    switch (*p) {
+      case ' ': if (*s == ' ') { ++s; continue; } if (*s == 0) return false; continue;
+      case ',': case '[': case ']':
+        if (*s == ' ') ++s;
+        if (*s != *p) return false;
+        ++s;
+        continue;
+      case '+':
+        if (*s == '+') { ++s; continue; }
+        if (*s == '-') continue;
+        return false;
+      case '#':
+        if (*s < '0' || *s > '9') return false;
+        while (*s >= '0' && *s <= '9') ++s;
+        continue;
+      case '1': case '2': case 'd': case 'r': case 'O':
+        if (!parse_int_register(&s, &reg)) return false;
+        if (*p == '1' || *p == 'r') the_insn.opcode |= uint32_t(reg) << 14;
+        if (*p == '2' || *p == 'O') the_insn.opcode |= uint32_t(reg);
+        if (*p == 'd' || *p == 'r' || *p == 'O') the_insn.opcode |= uint32_t(reg) << 25;
+        continue;
+      case 'e': case 'v': case 'V': case 'f': case 'B': case 'R': case 'g': case 'H': case 'J':
+      case '4': case '5': {
+        int kind = std::strchr("efg4", *p) ? 1 : std::strchr("vBH5", *p) ? 2 : 4;
+        int field;
+        if (!parse_fp_register(&s, kind, &field, v9_operand)) return false;
+        if (std::strchr("evV", *p)) the_insn.opcode |= uint32_t(field) << 14;
+        else if (std::strchr("fBR", *p)) the_insn.opcode |= uint32_t(field);
+        else if (std::strchr("gHJ", *p)) the_insn.opcode |= uint32_t(field) << 25;
+        else the_insn.opcode |= uint32_t(field) << 9;
+        continue;
+      }
+      case '}': {
+        int field;
+        if (!parse_fp_register(&s, 1, &field, v9_operand)) return false;
+        if (uint32_t(field) != (the_insn.opcode & 0x1f)) {
+          error_detail = ": Instruction requires frs2 and frsd must be the same register";
+          return false;
+        }
+        the_insn.opcode |= uint32_t(field) << 25;
+        continue;
+      }
+      case 'b': case 'c': case 'D': {
+        if (s[0] != '%' || s[1] != 'c' || s[2] < '0' || s[2] > '9') return false;
+        s += 2;
+        int n = *s++ - '0';
+        if (*s >= '0' && *s <= '9') n = n * 10 + (*s++ - '0');
+        if (n > 31) return false;
+        the_insn.opcode |= uint32_t(n) << (*p == 'b' ? 14 : *p == 'c' ? 0 : 25);
+        continue;
+      }
+      case '6': case '7': case '8': case '9': {
+        if (*s == ' ') ++s;
+        char want[6] = "%fcc0";
+        want[4] = char('0' + (*p - '6'));
+        if (!parse_special_register(&s, want)) return false;
+        continue;
+      }
+      case 'z':
+        if (*s == ' ') ++s;
+        if (parse_special_register(&s, "%icc") || parse_special_register(&s, "%ncc")) continue;
+        return false;
+      case 'Z':
+        if (*s == ' ') ++s;
+        if (parse_special_register(&s, "%xcc")) continue;
+        return false;
+      case 'a': if (*s != 'a') return false; ++s; the_insn.opcode |= 1u << 29; continue;
+      case 'N': if (s[0] != 'p' || s[1] != 'n') return false; s += 2; continue;
+      case 'T': if (s[0] != 'p' || s[1] != 't') return false; s += 2; continue;
+      case 'C': if (!parse_special_register(&s, "%csr")) return false; continue;
+      case 'E': if (!parse_special_register(&s, "%ccr")) return false; continue;
+      case 'F': if (!parse_special_register(&s, "%fsr")) return false; continue;
+      case 'P': if (!parse_special_register(&s, "%pc")) return false; continue;
+      case 'Q': if (!parse_special_register(&s, "%cq")) return false; continue;
+      case 'q': if (!parse_special_register(&s, "%fq")) return false; continue;
+      case 'W': if (!parse_special_register(&s, "%tick")) return false; continue;
+      case '(': if (!parse_special_register(&s, "%efsr")) return false; continue;
+      case 'o': if (!parse_special_register(&s, "%asi")) return false; continue;
+      case 'p': if (!parse_special_register(&s, "%psr")) return false; continue;
+      case 's': if (!parse_special_register(&s, "%fprs")) return false; continue;
+      case 't': if (!parse_special_register(&s, "%tbr")) return false; continue;
+      case 'w': if (!parse_special_register(&s, "%wim")) return false; continue;
+      case 'y': if (!parse_special_register(&s, "%y")) return false; continue;
+      case '{': if (!parse_special_register(&s, "%mcdper")) return false; continue;
+      case 'M': case 'm': {
+        if (std::strncmp(s, "%asr", 4) != 0) return false;
+        s += 4;
+        if (*s < '0' || *s > '9') { error_detail = ": expecting %asrN"; return false; }
+        int n = 0;
+        while (*s >= '0' && *s <= '9' && n < 1000) n = n * 10 + (*s++ - '0');
+        if (arch_current < sparc_arch_v9 ? n > 31 : (n < 16 || n > 31)) {
+          error_detail = arch_current < sparc_arch_v9 ? ": asr number must be between 0 and 31"
+                                                      : ": asr number must be between 16 and 31";
+          return false;
+        }
+        the_insn.opcode |= uint32_t(n) << (*p == 'M' ? 14 : 25);
+        continue;
+      }
+      case 'A': {
+        if (*s == '#') {
+          const char *q = s + 1;
+          while (is_name_char(*q)) ++q;
+          std::string name(s, q);
+          const sparc_asi_entry *a = sparc_asi_by_name(name.c_str());
+          if (a == nullptr) { error_detail = ": invalid ASI name"; return false; }
+          v = a->value;
+          s = q;
+        } else {
+          if (!parse_constant(&s, &v)) { error_detail = ": invalid ASI expression"; return false; }
+          if (v < 0 || v > 255) { error_detail = ": invalid ASI number"; return false; }
+        }
+        the_insn.opcode |= uint32_t(v) << 5;
+        continue;
+      }
+      case '3':
+        if (!parse_constant(&s, &v)) { error_detail = ": invalid siam mode expression"; return false; }
+        if (v < 0 || v > 7) { error_detail = ": invalid siam mode number"; return false; }
+        the_insn.opcode |= uint32_t(v);
+        continue;
+      case 'x': {
+        expression_value e;
+        s = parse_expression_at(s, &e);
+        if (e.op != expr_op::constant) as_error("non-immediate OPF operand, ignored");
+        else if (e.add_number < 0 || e.add_number > 0x1ff)
+          as_error("OPF immediate operand out of range (0-0x1ff)");
+        else the_insn.opcode |= uint32_t(e.add_number) << 5;
+        continue;
+      }
+      case 'S':
+        if (row.name == std::string("set") || row.name == std::string("setuw")) the_insn.synth = 1;
+        else if (row.name == std::string("setsw")) the_insn.synth = 2;
+        else if (row.name == std::string("setx")) the_insn.synth = 3;
+        else return false;
+        continue;
+      case 'i': case 'j': case 'I': case 'X': case 'Y': case 'h': case 'n': case '0':
+      case 'L': case 'l': case 'G': case 'k': case '=': {
+        int reloc = VOF_RELOC_NONE;
+        bool pcrel = false;
+        bool v9c = arch_ceiling >= sparc_arch_v9;
+        switch (*p) {
+          case 'i': reloc = VOF_RELOC_SPARC13; break;
+          case 'j': reloc = VOF_RELOC_SPARC_10; break;
+          case 'I': reloc = VOF_RELOC_SPARC_11; break;
+          case 'X': reloc = v9c ? VOF_RELOC_SPARC_5 : VOF_RELOC_SPARC13; break;
+          case 'Y': reloc = v9c ? VOF_RELOC_SPARC_6 : VOF_RELOC_SPARC13; break;
+          case 'h': case 'n': reloc = VOF_RELOC_SPARC22; break;
+          case '0': reloc = VOF_RELOC_NONE; break;
+          case 'L': reloc = VOF_RELOC_32_PCREL_S2; pcrel = true; break;
+          case 'l': reloc = VOF_RELOC_SPARC_WDISP22; pcrel = true; break;
+          case 'G': reloc = VOF_RELOC_SPARC_WDISP19; pcrel = true; break;
+          case 'k': reloc = VOF_RELOC_SPARC_WDISP16; pcrel = true; break;
+          default: reloc = VOF_RELOC_SPARC_WDISP10; pcrel = true; break;
+        }
+        imm_result r = parse_immediate(&s, reloc, pcrel, v9_operand);
+        if (r == imm_result::fatal) { *fatal = true; return false; }
+        if (r == imm_result::mismatch) return false;
+        if (the_insn.reloc == VOF_RELOC_SPARC_5 && the_insn.exp.op == expr_op::constant) {
+          int64_t c = the_insn.exp.add_number;
+          if (c < -16 || c > 31) {
+            error_detail = ": Immediate value in cbcond is out of range.";
+            return false;
+          }
+          the_insn.opcode |= uint32_t(c) & 0x1f;
+          the_insn.reloc = VOF_RELOC_NONE;
+        }
+        continue;
+      }
+      default:
+        as_fatal_error("failed sanity check.");
+    }
+  }
+  *end = s;
+  return true;
+}
+
+std::string level_names(int mask) {
+  std::string out;
+  for (int i = 0; i <= highest_level; ++i)
+    if (mask & (1 << i)) out += (out.empty() ? "" : "|") + std::string(sparc_opcode_archs[i].name);
+  return out;
+}
+
+const char *capability_name(uint64_t missing) {
+  static const char *const names[40] = {
+      "mul32", "div32", "fsmuld", "v8plus", "popc", "vis", "vis2", "ASIBlkInit", "fmaf",
+      nullptr, "vis3", "hpc", "random", "trans", "fjfmau", "ima", "cspare", "aes", "des",
+      "kasumi", "camellia", "md5", "sha1", "sha256", "sha512", "mpmul", "mont", "pause",
+      "cbcond", "crc32c", nullptr, nullptr, "fjathplus", "vis3b", "adp", "sparc5", "mwait",
+      "xmpmul", "xmont", "nsec"};
+  for (int b = 0; b < 64; ++b) {
+    if (missing & (uint64_t(1) << b)) {
+      if (b < 40 && names[b] != nullptr) return names[b];
+      if (b != 9) return "UNKNOWN";
+    }
+  }
+  return "UNKNOWN";
+}
+
+// Step 7: architecture levels and hardware capabilities.
+void check_architecture(const sparc_opcode_entry &row, bool v9_operand) {
+  uint64_t caps = uint64_t(row.hw_caps) | (uint64_t(row.hw_caps2) << 32);
+  hwcaps_seen |= caps;
+  int mask = row.arch_mask & ((1 << (highest_level + 1)) - 1);
+  if (v9_operand) {
+    int v9bits = mask & ((1 << sparc_arch_v9) | (1 << sparc_arch_v9a) | (1 << sparc_arch_v9b));
+    mask = v9bits != 0 ? v9bits : (1 << sparc_arch_v9);
+  }
+  if (mask & sparc_opcode_archs[arch_current].accepts) {
+    // Without -A the level reached by an earlier bump also enables the
+    // capabilities of every instruction valid at that level.
+    if (!arch_requested) hwcaps_allowed |= caps;
+  } else if ((mask & sparc_opcode_archs[arch_ceiling].accepts) == 0) {
+    as_error("Architecture mismatch on \"%s\".", row.name);
+    as_note(" (Requires %s; requested architecture is %s.)", level_names(mask).c_str(),
+            sparc_opcode_archs[arch_ceiling].name);
+    return;
+  } else {
+    int needed = -1;
+    int usable = mask & sparc_opcode_archs[arch_ceiling].accepts;
+    for (int i = 0; i <= highest_level; ++i)
+      if (usable & (1 << i)) { needed = i; break; }
+    as_assert(needed >= 0 && needed <= highest_level);
+    arch_current = needed;
+    hwcaps_allowed |= caps;
+  }
+  uint64_t missing = caps & ~hwcaps_allowed;
+  if (missing != 0)
+    as_error("Hardware capability \"%s\" not enabled for \"%s\".", capability_name(missing),
+             row.name);
+}
+
+}  // namespace
+
+void sparc_output_insn(const sparc_opcode_entry *row, const pending_insn &insn) {
+  frag *f = frag_now();
+  int64_t where = int64_t(f->bytes.size());
+  uint8_t *p = frag_more(4);
+  number_to_chars_bigendian(p, insn.opcode, 4);
+  if (insn.reloc != VOF_RELOC_NONE) {
+    fixup *fx = fix_new_expression(f, where, 4, insn.exp, insn.pcrel, insn.reloc);
+    fx->no_overflow = true;
+  }
+  last_row = row;
+  last_word = insn.opcode;
+  last_valid = true;
+}
+
+void sparc_clear_last_instruction() { last_valid = false; }
+
+void md_init_target() {
+  for (int i = 0; i < sparc_num_opcodes; ++i) {
+    const sparc_opcode_entry &row = sparc_opcodes[i];
+    mnemonic_hash.emplace(row.name, i);
+    if ((row.match_bits & row.zero_bits) != 0)
+      as_error("Internal error: losing opcode: `%s' \"%s\"\n", row.name, row.operands);
+  }
+  static const char *const aliases[][2] = {
+      {"ldn", "ld"}, {"ldna", "lda"}, {"stn", "st"}, {"stna", "sta"}, {"slln", "sll"},
+      {"srln", "srl"}, {"sran", "sra"}, {"casn", "cas"}, {"casna", "casa"}, {"clrn", "clr"}};
+  for (const auto &a : aliases) {
+    auto it = mnemonic_hash.find(a[1]);
+    if (it != mnemonic_hash.end()) mnemonic_hash.emplace(a[0], it->second);
+  }
+  if (as_error_count() != 0) as_fatal_error("Broken assembler.  No assembly attempted.");
+  if (!arch_requested) {
+    int old = arch_ceiling;
+    int chosen = -1;
+    for (int l = highest_level; l > 0; --l)
+      if (!levels_conflict(l, old)) { chosen = l; break; }
+    arch_ceiling = chosen >= 0 ? chosen : 0;
+  }
+}
+
+void md_assemble(std::string text) {
+  size_t i = 0;
+  if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') {
+    while (i < text.size() && ((text[i] >= 'a' && text[i] <= 'z') ||
+                               (text[i] >= '0' && text[i] <= '9') || text[i] == '_'))
+      ++i;
+  }
+  std::string mnemonic = text.substr(0, i);
+  const char *args = "";
+  std::string rest;
+  if (i < text.size() && text[i] != ' ' && text[i] != ',') {
+    as_error("Unknown opcode: `%s'", text.c_str());
+    return;
+  }
+  if (i < text.size()) rest = text.substr(text[i] == ' ' ? i + 1 : i);
+  args = rest.c_str();
+  auto it = mnemonic_hash.find(mnemonic);
+  if (mnemonic.empty() || it == mnemonic_hash.end()) {
+    as_error("Unknown opcode: `%s'", text.c_str());
+    return;
+  }
+  int index = it->second;
+  const sparc_opcode_entry *row = &sparc_opcodes[index];
+  bool matched = false, fatal = false, v9_operand = false;
+  for (int k = index; k < sparc_num_opcodes && std::strcmp(sparc_opcodes[k].name, row->name) == 0;
+       ++k) {
+    const char *end = nullptr;
+    if (match_row(sparc_opcodes[k], args, &v9_operand, &fatal, &end)) {
+      if (*end == 0) {
+        row = &sparc_opcodes[k];
+        matched = true;
+        break;
+      }
+    }
+    if (fatal) break;
+  }
+  if (!matched) {
+    if (!fatal) as_error("Illegal operands%s", error_detail.c_str());
+    the_insn.opcode = 0;
+  } else {
+    check_architecture(*row, v9_operand);
+  }
+  // Delay-slot checks before emission.
+  bool fp_branch = (row->flags & SPARC_FP_BRANCH) != 0;
+  if (last_valid && fp_branch) {
+    bool last_branch = (last_row->flags & (SPARC_UNCOND_BRANCH | SPARC_COND_BRANCH |
+                                           SPARC_FP_BRANCH)) != 0;
+    if ((last_row->flags & SPARC_DELAY_SLOT) && (!last_branch || !(last_word & (1u << 29))))
+      as_warning("FP branch in delay slot");
+    if (arch_ceiling < sparc_arch_v9 && (last_row->flags & SPARC_FP_OP)) {
+      pending_insn nop;
+      nop.opcode = 0x01000000;
+      nop.reloc = VOF_RELOC_NONE;
+      sparc_output_insn(row, nop);
+      as_warning("FP branch preceded by FP instruction; NOP inserted");
+    }
+  }
+  switch (the_insn.synth) {
+    case 1: sparc_expand_set(row, the_insn); break;
+    case 2: sparc_expand_setsw(row, the_insn); break;
+    case 3: sparc_expand_setx(row, the_insn); break;
+    default: sparc_output_insn(row, the_insn); break;
+  }
+}

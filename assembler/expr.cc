@@ -1,0 +1,383 @@
+// Operator-precedence reading of expressions with constant folding.  What
+// cannot be folded becomes an operation over anonymous expression symbols.
+#include "assembler/expr.h"
+
+#include <cstring>
+
+#include "assembler/frags.h"
+#include "assembler/messages.h"
+
+char *line_cursor = nullptr;
+
+bool is_name_begin(int c) {
+  c &= 0xff;
+  return c == '$' || c == '.' || c == '_' || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+         c >= 128;
+}
+bool is_name_char(int c) { return is_name_begin(c) || ((c & 0xff) >= '0' && (c & 0xff) <= '9'); }
+bool is_end_of_statement(int c) { return c == 0 || c == '\n' || c == ';'; }
+
+std::string read_name() {
+  std::string name;
+  if (*line_cursor == '"') {
+    ++line_cursor;
+    while (*line_cursor != '"' && !is_end_of_statement(*line_cursor)) {
+      if (*line_cursor == '\\' && line_cursor[1] != 0) ++line_cursor;
+      name.push_back(*line_cursor++);
+    }
+    if (*line_cursor == '"') ++line_cursor;
+    return name;
+  }
+  if (!is_name_begin(*line_cursor)) return name;
+  while (is_name_char(*line_cursor)) name.push_back(*line_cursor++);
+  return name;
+}
+
+namespace {
+
+int rank_of(expr_op op) {
+  switch (op) {
+    case expr_op::multiply: case expr_op::divide: case expr_op::modulus:
+    case expr_op::lshift: case expr_op::rshift: return 8;
+    case expr_op::bit_ior: case expr_op::bit_or_not: case expr_op::bit_xor:
+    case expr_op::bit_and: return 7;
+    case expr_op::add: case expr_op::subtract: return 5;
+    case expr_op::eq: case expr_op::ne: case expr_op::lt: case expr_op::le:
+    case expr_op::ge: case expr_op::gt: return 4;
+    case expr_op::logical_and: return 3;
+    case expr_op::logical_or: return 2;
+    default: return 0;
+  }
+}
+
+// The operator at the cursor and its length, or illegal.
+expr_op peek_operator(int *length) {
+  char c = line_cursor[0], n = line_cursor[1];
+  *length = 1;
+  switch (c) {
+    case '*': return expr_op::multiply;
+    case '/': return expr_op::divide;
+    case '%': return expr_op::modulus;
+    case '^': return expr_op::bit_xor;
+    case '+': return expr_op::add;
+    case '-': return expr_op::subtract;
+    case '!':
+      if (n == '!') { *length = 2; return expr_op::bit_xor; }
+      if (n == '=') { *length = 2; return expr_op::ne; }
+      return expr_op::bit_or_not;
+    case '&':
+      if (n == '&') { *length = 2; return expr_op::logical_and; }
+      return expr_op::bit_and;
+    case '|':
+      if (n == '|') { *length = 2; return expr_op::logical_or; }
+      return expr_op::bit_ior;
+    case '<':
+      if (n == '<') { *length = 2; return expr_op::lshift; }
+      if (n == '=') { *length = 2; return expr_op::le; }
+      if (n == '>') { *length = 2; return expr_op::ne; }
+      return expr_op::lt;
+    case '>':
+      if (n == '>') { *length = 2; return expr_op::rshift; }
+      if (n == '=') { *length = 2; return expr_op::ge; }
+      return expr_op::gt;
+    case '=':
+      if (n == '=') { *length = 2; return expr_op::eq; }
+      return expr_op::illegal;
+    default: return expr_op::illegal;
+  }
+}
+
+asm_symbol *as_symbol(const expression_value &e) {
+  if (e.op == expr_op::symbol && e.add_number == 0) return e.add_symbol;
+  return make_expr_symbol(e);
+}
+
+void integer_constant(int radix, expression_value *r) {
+  uint64_t v = 0;
+  char *start = line_cursor;
+  for (;;) {
+    int c = *line_cursor, d;
+    if (c >= '0' && c <= '9') d = c - '0';
+    else if (c >= 'a' && c <= 'f') d = c - 'a' + 10;
+    else if (c >= 'A' && c <= 'F') d = c - 'A' + 10;
+    else break;
+    if (d >= radix) break;
+    v = v * uint64_t(radix) + uint64_t(d);
+    ++line_cursor;
+  }
+  if (radix == 10 && line_cursor - start <= 18 && (*line_cursor == 'b' || *line_cursor == 'f') &&
+      !is_name_char(line_cursor[1])) {
+    bool forward = *line_cursor == 'f';
+    ++line_cursor;
+    std::string name = fb_label_name(long(v), forward);
+    asm_symbol *s = forward ? symbol_find_or_make(name) : symbol_find(name);
+    if (s == nullptr || (!forward && !symbol_defined(s))) {
+      as_error("backward ref to unknown label \"%d:\"", int(v));
+      r->op = expr_op::constant;
+      r->add_number = 0;
+      return;
+    }
+    r->op = expr_op::symbol;
+    r->add_symbol = s;
+    r->add_number = 0;
+    return;
+  }
+  r->op = expr_op::constant;
+  r->add_number = int64_t(v);
+}
+
+void operand(expression_value *r) {
+  *r = expression_value{};
+  r->is_unsigned = true;
+  if (*line_cursor == ' ') ++line_cursor;
+  char c = *line_cursor;
+  if (is_end_of_statement(c) || c == ',') {
+    r->op = expr_op::absent;
+    return;
+  }
+  if (c >= '1' && c <= '9') {
+    integer_constant(10, r);
+  } else if (c == '0') {
+    char n = line_cursor[1];
+    if (n >= '0' && n <= '7') {
+      ++line_cursor;
+      integer_constant(8, r);
+    } else if (n == 'x' || n == 'X') {
+      line_cursor += 2;
+      integer_constant(16, r);
+    } else if ((n == 'b' || n == 'B') && (line_cursor[2] == '0' || line_cursor[2] == '1')) {
+      line_cursor += 2;
+      integer_constant(2, r);
+    } else {
+      integer_constant(10, r);
+    }
+  } else if (c == '(' || c == '[') {
+    ++line_cursor;
+    expr(0, r);
+    char close = c == '(' ? ')' : ']';
+    if (*line_cursor == close) {
+      ++line_cursor;
+      if (*line_cursor == ' ') ++line_cursor;
+    } else {
+      as_error("missing '%c'", close);
+    }
+    return;
+  } else if (c == '.' && !is_name_char(line_cursor[1])) {
+    ++line_cursor;
+    if (now_section == absolute_section) {
+      r->op = expr_op::constant;
+      r->add_number = absolute_offset;
+    } else {
+      r->op = expr_op::symbol;
+      r->add_symbol = symbol_temp_new_now();
+    }
+  } else if (c == '-' || c == '+' || c == '!' || c == '~') {
+    ++line_cursor;
+    operand(r);
+    if (c == '+') return;
+    if (r->op == expr_op::constant) {
+      if (c == '-') { r->add_number = int64_t(0 - uint64_t(r->add_number)); r->is_unsigned = false; }
+      else if (c == '~') r->add_number = ~r->add_number;
+      else r->add_number = r->add_number == 0;
+    } else if (r->op == expr_op::illegal || r->op == expr_op::absent) {
+      as_warning("Unary operator %c ignored because bad operand follows", c);
+    } else {
+      expression_value inner = *r;
+      *r = expression_value{};
+      r->op = c == '-' ? expr_op::uminus : c == '~' ? expr_op::bit_not : expr_op::logical_not;
+      r->add_symbol = make_expr_symbol(inner);
+    }
+    return;
+  } else if (is_name_begin(c) || c == '"') {
+    std::string name = read_name();
+    asm_symbol *s = symbol_find_or_make(name);
+    if (s->section == absolute_section && !symbol_needs_reloc(s) && s->at_frag == nullptr) {
+      r->op = expr_op::constant;
+      r->add_number = s->value;
+    } else if (s->section == expression_section && !symbol_needs_reloc(s) &&
+               s->expr.op == expr_op::constant) {
+      r->op = expr_op::constant;
+      r->add_number = s->expr.add_number;
+    } else if (s->section == register_section) {
+      r->op = expr_op::register_;
+      r->add_number = s->value;
+    } else {
+      r->op = expr_op::symbol;
+      r->add_symbol = s;
+    }
+  } else {
+    as_error("bad expression");
+    r->op = expr_op::constant;
+    r->add_number = 0;
+    ++line_cursor;
+  }
+  if (*line_cursor == ' ') ++line_cursor;
+}
+
+// Whether the distance between two label symbols is known now.
+bool same_fixed_place(const asm_symbol *a, const asm_symbol *b) {
+  return a->is_label && b->is_label && a->section == b->section && a->at_frag == b->at_frag;
+}
+
+int64_t apply(expr_op op, int64_t l, int64_t r) {
+  uint64_t ul = uint64_t(l), ur = uint64_t(r);
+  switch (op) {
+    case expr_op::multiply: return int64_t(ul * ur);
+    case expr_op::divide: return r == -1 ? int64_t(0 - ul) : l / r;
+    case expr_op::modulus: return r == -1 ? 0 : l % r;
+    case expr_op::lshift: return int64_t(ul << ur);
+    case expr_op::rshift: return int64_t(ul >> ur);
+    case expr_op::bit_ior: return l | r;
+    case expr_op::bit_or_not: return l | ~r;
+    case expr_op::bit_xor: return l ^ r;
+    case expr_op::bit_and: return l & r;
+    case expr_op::add: return int64_t(ul + ur);
+    case expr_op::subtract: return int64_t(ul - ur);
+    case expr_op::eq: return l == r ? -1 : 0;
+    case expr_op::ne: return l != r ? -1 : 0;
+    case expr_op::lt: return l < r ? -1 : 0;
+    case expr_op::le: return l <= r ? -1 : 0;
+    case expr_op::ge: return l >= r ? -1 : 0;
+    case expr_op::gt: return l > r ? -1 : 0;
+    case expr_op::logical_and: return l && r;
+    case expr_op::logical_or: return l || r;
+    default: return 0;
+  }
+}
+
+}  // namespace
+
+void expr(int rank, expression_value *result) {
+  operand(result);
+  int length;
+  expr_op op = peek_operator(&length);
+  while (op != expr_op::illegal && rank_of(op) > rank) {
+    line_cursor += length;
+    expression_value right;
+    expr(rank_of(op), &right);
+    if (right.op == expr_op::absent) {
+      as_warning("missing operand; zero assumed");
+      right.op = expr_op::constant;
+      right.add_number = 0;
+    }
+    int next_length;
+    expr_op next = peek_operator(&next_length);
+    if (result->op == expr_op::constant && right.op == expr_op::constant) {
+      int64_t r = right.add_number;
+      if ((op == expr_op::divide || op == expr_op::modulus) && r == 0) {
+        as_warning("division by zero");
+        r = 1;
+      }
+      if ((op == expr_op::lshift || op == expr_op::rshift) && uint64_t(r) >= 64) {
+        source_location here = current_source_location();
+        as_value_out_of_range("shift count", r, 0, 63, here.known ? here.file.c_str() : nullptr,
+                              here.line, false);
+        result->add_number = 0;
+      } else {
+        result->add_number = apply(op, result->add_number, r);
+      }
+    } else if (op == expr_op::add && right.op == expr_op::constant &&
+               result->op == expr_op::symbol) {
+      result->add_number = int64_t(uint64_t(result->add_number) + uint64_t(right.add_number));
+    } else if (op == expr_op::add && result->op == expr_op::constant &&
+               right.op == expr_op::symbol) {
+      int64_t n = result->add_number;
+      *result = right;
+      result->add_number = int64_t(uint64_t(result->add_number) + uint64_t(n));
+    } else if (op == expr_op::subtract && right.op == expr_op::constant &&
+               result->op == expr_op::symbol) {
+      result->add_number = int64_t(uint64_t(result->add_number) - uint64_t(right.add_number));
+    } else if (op == expr_op::subtract && result->op == expr_op::symbol &&
+               right.op == expr_op::symbol &&
+               (result->add_symbol == right.add_symbol ||
+                same_fixed_place(result->add_symbol, right.add_symbol))) {
+      int64_t d = result->add_symbol->value - right.add_symbol->value;
+      result->op = expr_op::constant;
+      result->add_number = result->add_number - right.add_number + d;
+      result->add_symbol = nullptr;
+    } else if (op == expr_op::subtract && result->op == expr_op::symbol &&
+               right.op == expr_op::symbol) {
+      result->op = expr_op::subtract;
+      result->right_symbol = right.add_symbol;
+      result->add_number -= right.add_number;
+    } else {
+      expression_value node;
+      node.op = op;
+      node.add_symbol = as_symbol(*result);
+      node.right_symbol = as_symbol(right);
+      *result = node;
+    }
+    op = next;
+    length = next_length;
+  }
+}
+
+resolved_value resolve_expression(const expression_value &e) {
+  resolved_value r;
+  switch (e.op) {
+    case expr_op::constant:
+      r.section = absolute_section;
+      r.value = e.add_number;
+      return r;
+    case expr_op::absent: case expr_op::illegal:
+      r.section = absolute_section;
+      return r;
+    case expr_op::register_:
+      r.section = register_section;
+      r.value = e.add_number;
+      return r;
+    case expr_op::symbol: {
+      r = resolve_symbol_value(e.add_symbol);
+      r.value += e.add_number;
+      return r;
+    }
+    default: break;
+  }
+  resolved_value left = e.add_symbol ? resolve_symbol_value(e.add_symbol) : resolved_value{};
+  if (!e.add_symbol) left.section = absolute_section;
+  if (e.op == expr_op::uminus || e.op == expr_op::bit_not || e.op == expr_op::logical_not) {
+    if (left.section != absolute_section) {
+      r.ok = false;
+      r.section = expression_section;
+      return r;
+    }
+    r.section = absolute_section;
+    r.value = e.op == expr_op::uminus ? -left.value
+              : e.op == expr_op::bit_not ? ~left.value : left.value == 0;
+    return r;
+  }
+  resolved_value right = e.right_symbol ? resolve_symbol_value(e.right_symbol) : resolved_value{};
+  if (!e.right_symbol) right.section = absolute_section;
+  if (e.op == expr_op::add && right.section == absolute_section) {
+    r = left;
+    r.value += right.value + e.add_number;
+    return r;
+  }
+  if (e.op == expr_op::add && left.section == absolute_section) {
+    r = right;
+    r.value += left.value + e.add_number;
+    return r;
+  }
+  if (e.op == expr_op::subtract && right.section == absolute_section) {
+    r = left;
+    r.value -= right.value;
+    r.value += e.add_number;
+    return r;
+  }
+  if (e.op == expr_op::subtract && left.section == right.section && left.base == right.base &&
+      left.section != undefined_section && symbols_final) {
+    r.section = absolute_section;
+    r.value = left.value - right.value + e.add_number;
+    return r;
+  }
+  if (left.section == absolute_section && right.section == absolute_section) {
+    r.section = absolute_section;
+    int64_t rv = right.value;
+    if ((e.op == expr_op::divide || e.op == expr_op::modulus) && rv == 0) rv = 1;
+    r.value = apply(e.op, left.value, rv) + e.add_number;
+    return r;
+  }
+  r.ok = false;
+  r.section = expression_section;
+  return r;
+}

@@ -1,0 +1,105 @@
+// Fragments and subsections: each section keeps a chain of frags per
+// subsection number; the current position is the end of the current frag.
+#include "assembler/frags.h"
+
+#include "assembler/input.h"
+#include "assembler/messages.h"
+#include "assembler/symbols.h"
+
+section_info *now_section = nullptr;
+int now_subsection = 0;
+section_info *absolute_section = nullptr;
+section_info *undefined_section = nullptr;
+section_info *register_section = nullptr;
+section_info *expression_section = nullptr;
+vof *output_file = nullptr;
+int64_t absolute_offset = 0;
+
+namespace {
+std::vector<std::unique_ptr<section_info>> storage;
+std::vector<section_info *> sections;
+
+section_info *pseudo(const char *name) {
+  storage.push_back(std::make_unique<section_info>());
+  section_info *s = storage.back().get();
+  s->name = name;
+  s->pseudo = true;
+  return s;
+}
+}  // namespace
+
+std::vector<section_info *> &all_sections() { return sections; }
+
+void subsegs_init() {
+  absolute_section = pseudo("*ABS*");
+  undefined_section = pseudo("*UND*");
+  register_section = pseudo("*FENNA `reg' section*");
+  expression_section = pseudo("*FENNA `expr' section*");
+}
+
+section_info *find_section(const std::string &name) {
+  for (section_info *s : sections)
+    if (s->name == name) return s;
+  return nullptr;
+}
+
+section_info *make_section(const std::string &name, uint32_t flags) {
+  if (section_info *s = find_section(name)) return s;
+  storage.push_back(std::make_unique<section_info>());
+  section_info *s = storage.back().get();
+  s->name = name;
+  s->flags = flags;
+  s->vsec = vof_new_section_always_with_flags(output_file, s->name.c_str(), flags);
+  if (s->vsec == nullptr) as_fatal_error("can't create section %s", name.c_str());
+  sections.push_back(s);
+  return s;
+}
+
+void subseg_set(section_info *section, int subsection) {
+  now_section = section;
+  now_subsection = subsection;
+  subsection_chain &chain = section->subsections[subsection];
+  if (chain.frags.empty()) chain.frags.push_back(std::make_unique<frag>());
+}
+
+frag *frag_now() {
+  if (now_section == absolute_section) return nullptr;
+  return now_section->subsections[now_subsection].frags.back().get();
+}
+
+uint64_t frag_now_fix() {
+  frag *f = frag_now();
+  return f == nullptr ? 0 : f->bytes.size();
+}
+
+uint8_t *frag_more(size_t n) {
+  frag *f = frag_now();
+  size_t at = f->bytes.size();
+  f->bytes.resize(at + n);
+  return f->bytes.data() + at;
+}
+
+frag *frag_var(frag_state state, int64_t offset, std::vector<uint8_t> pattern,
+               asm_symbol *symbol, int64_t max_skip) {
+  frag *f = frag_now();
+  f->state = state;
+  f->offset = offset;
+  f->pattern = std::move(pattern);
+  f->symbol = symbol;
+  f->max_skip = max_skip;
+  source_location here = current_source_location();
+  f->file = here.file;
+  f->line = here.line;
+  now_section->subsections[now_subsection].frags.push_back(std::make_unique<frag>());
+  return f;
+}
+
+void raise_section_alignment(section_info *section, unsigned power) {
+  if (section == absolute_section || section->vsec == nullptr) return;
+  if (section->vsec->alignment_power < power) section->vsec->alignment_power = power;
+}
+
+unsigned section_alignment(const section_info *section) {
+  if (section->vsec == nullptr) return 0;
+  return section->vsec->alignment_power;
+}

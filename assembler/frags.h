@@ -1,0 +1,27 @@
+// Sections, numbered subsections and the fragments assembled bytes go into.
+#pragma once
+
+#include "assembler/as.h"
+
+extern section_info *now_section;
+extern int now_subsection;
+extern section_info *absolute_section;
+extern section_info *undefined_section;
+extern section_info *register_section;
+extern section_info *expression_section;
+extern vof *output_file;
+extern int64_t absolute_offset;
+
+void subsegs_init();
+std::vector<section_info *> &all_sections();
+section_info *find_section(const std::string &name);
+section_info *make_section(const std::string &name, uint32_t flags);
+void subseg_set(section_info *section, int subsection);
+frag *frag_now();
+uint64_t frag_now_fix();
+uint8_t *frag_more(size_t n);
+// Ends the current frag with a variable part and starts a new one.
+frag *frag_var(frag_state state, int64_t offset, std::vector<uint8_t> pattern,
+               asm_symbol *symbol, int64_t max_skip = 0);
+void raise_section_alignment(section_info *section, unsigned power);
+unsigned section_alignment(const section_info *section);

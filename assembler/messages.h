@@ -1,0 +1,34 @@
+// Diagnostics of the assembler: counted warnings and errors with the source
+// location, fatal errors that remove the output, and the standard
+// out-of-range texts used by the target's fixup code.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+[[gnu::format(printf, 1, 2)]] void as_warning(const char *format, ...);
+[[gnu::format(printf, 3, 4)]] void as_warning_at(const char *file, unsigned line,
+                                                 const char *format, ...);
+[[gnu::format(printf, 1, 2)]] void as_error(const char *format, ...);
+[[gnu::format(printf, 3, 4)]] void as_error_at(const char *file, unsigned line,
+                                               const char *format, ...);
+[[gnu::format(printf, 1, 2)]] void as_note(const char *format, ...);
+[[noreturn, gnu::format(printf, 1, 2)]] void as_fatal_error(const char *format, ...);
+[[noreturn]] void as_assertion_failed(const char *file, int line, const char *function);
+int as_warning_count();
+int as_error_count();
+void as_value_out_of_range(const char *prefix, int64_t value, int64_t minimum, int64_t maximum,
+                           const char *file, unsigned line, bool is_error);
+
+// The location messages name: set by the input stack.
+struct source_location {
+  std::string file;
+  unsigned line = 0;
+  bool known = false;
+};
+source_location current_source_location();
+void set_source_location(const std::string &file, unsigned line);
+void clear_source_location();
+
+#define as_assert(cond) \
+  ((cond) ? (void)0 : as_assertion_failed(__FILE__, __LINE__, __func__))

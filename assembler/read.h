@@ -1,0 +1,60 @@
+// The statement reader: labels, assignments, directives dispatched through
+// the merged pseudo-op table, and instructions handed to the target.
+#pragma once
+
+#include <string>
+
+#include "assembler/as.h"
+
+using pseudo_op_handler = void (*)(int);
+struct pseudo_op_entry {
+  const char *name;
+  pseudo_op_handler handler;
+  int argument;
+};
+
+void init_statement_reader();
+void assemble_source_file(const std::string &name);
+void demand_empty_rest_of_line();
+void ignore_rest_of_line();
+int64_t read_absolute_expression();
+// Reads a double-quoted string with escapes; false (error reported) if none.
+bool read_quoted_string(std::string *out);
+void s_skip_statement(int);
+void s_ignore_unknown(int);
+
+// Tables merged by the reader, first table wins.
+extern const pseudo_op_entry sparc_pseudo_table[];
+extern const pseudo_op_entry elf_pseudo_table[];
+extern const pseudo_op_entry standard_pseudo_table[];
+
+// Data and layout (data.cc).
+void s_integer_data(int size);
+void s_unaligned_data(int size);
+void s_stringer(int bits);
+void s_float_data(int letter);
+void s_leb128_data(int is_signed);
+void s_fill_pattern(int);
+void s_reserve_space(int);
+void s_align_byte_count(int fill_size);
+void s_align_power_of_two(int fill_size);
+void s_set_origin(int);
+void s_error_or_warning(int is_error);
+void s_err_directive(int);
+void s_print_text(int);
+void s_abort_assembly(int);
+void emit_expr(const expression_value &e, unsigned size, int reloc_kind);
+void align_current_section(unsigned power, const uint8_t *fill, unsigned fill_length,
+                           int64_t max_skip);
+
+// Symbol and section directives (symbol_directives.cc, config/elf_*.cc).
+void s_assign(int mode);
+void s_global_symbols(int);
+void s_text_section(int);
+void s_data_section(int);
+void s_bss_section(int);
+void s_linefile(int);
+void s_file_name(int);
+void s_include_source(int);
+void s_end_of_source(int);
+void assign_symbol(const std::string &name, int mode);

@@ -1,0 +1,168 @@
+// Symbol assignment, global declarations and the standard section
+// switches (.text, .data), plus the standard directive table.
+#include "assembler/config/sparc.h"
+#include "assembler/expr.h"
+#include "assembler/frags.h"
+#include "assembler/messages.h"
+#include "assembler/read.h"
+#include "assembler/symbols.h"
+
+void assign_symbol(const std::string &name, int mode) {
+  if (name == ".") {
+    s_set_origin(0);
+    --line_cursor;  // demand_empty_rest_of_line follows in the caller
+    return;
+  }
+  asm_symbol *s = symbol_find_or_make(name);
+  if (mode == 1 && symbol_defined(s) && !s->volatile_) {
+    as_error("symbol `%s' is already defined", name.c_str());
+  }
+  expression_value e;
+  expr(0, &e);
+  s->at_frag = nullptr;
+  s->is_label = false;
+  s->volatile_ = mode != 1;
+  if (e.op == expr_op::constant) {
+    s->section = absolute_section;
+    s->value = e.add_number;
+    s->expr = expression_value{};
+  } else if (e.op == expr_op::symbol && e.add_symbol->is_label &&
+             e.add_symbol->section != undefined_section) {
+    s->section = e.add_symbol->section;
+    s->at_frag = e.add_symbol->at_frag;
+    s->value = e.add_symbol->value + e.add_number;
+    s->is_label = true;
+  } else if (e.op == expr_op::register_) {
+    s->section = register_section;
+    s->value = e.add_number;
+  } else {
+    s->section = expression_section;
+    s->expr = e;
+  }
+}
+
+void s_assign(int mode) {
+  if (*line_cursor == ' ') ++line_cursor;
+  std::string name = read_name();
+  if (name.empty()) {
+    as_error("expected symbol name");
+    ignore_rest_of_line();
+    return;
+  }
+  if (*line_cursor == ' ') ++line_cursor;
+  if (*line_cursor != ',') {
+    as_error("expected comma after \"%s\"", name.c_str());
+    ignore_rest_of_line();
+    return;
+  }
+  ++line_cursor;
+  assign_symbol(name, mode);
+  demand_empty_rest_of_line();
+}
+
+void s_global_symbols(int) {
+  do {
+    if (*line_cursor == ' ') ++line_cursor;
+    std::string name = read_name();
+    if (name.empty()) {
+      as_error("expected symbol name");
+      ignore_rest_of_line();
+      return;
+    }
+    asm_symbol *s = symbol_find_or_make(name);
+    s->global = true;
+    if (*line_cursor == ' ') ++line_cursor;
+  } while (*line_cursor == ',' && ++line_cursor);
+  demand_empty_rest_of_line();
+}
+
+namespace {
+int subsection_operand() {
+  if (is_end_of_statement(*line_cursor)) return 0;
+  return int(read_absolute_expression());
+}
+}  // namespace
+
+void s_text_section(int) {
+  int sub = subsection_operand();
+  demand_empty_rest_of_line();
+  remember_previous_section();
+  subseg_set(find_section(".text"), sub);
+}
+
+void s_data_section(int) {
+  int sub = subsection_operand();
+  demand_empty_rest_of_line();
+  remember_previous_section();
+  subseg_set(find_section(".data"), sub);
+}
+
+void s_bss_section(int) {
+  int sub = subsection_operand();
+  demand_empty_rest_of_line();
+  remember_previous_section();
+  subseg_set(find_section(".bss"), sub);
+}
+
+const pseudo_op_entry standard_pseudo_table[] = {
+    {"abort", s_abort_assembly, 0},
+    {"p2align", s_align_power_of_two, 0},
+    {"p2alignw", s_align_power_of_two, -2},
+    {"p2alignl", s_align_power_of_two, -4},
+    {"balign", s_align_byte_count, 0},
+    {"balignw", s_align_byte_count, -2},
+    {"balignl", s_align_byte_count, -4},
+    {"ascii", s_stringer, 8},
+    {"asciz", s_stringer, 9},
+    {"string", s_stringer, 9},
+    {"string8", s_stringer, 9},
+    {"string16", s_stringer, 17},
+    {"string32", s_stringer, 33},
+    {"string64", s_stringer, 65},
+    {"byte", s_integer_data, 1},
+    {"short", s_integer_data, 2},
+    {"hword", s_integer_data, 2},
+    {"int", s_integer_data, 4},
+    {"long", s_integer_data, 4},
+    {"quad", s_integer_data, 8},
+    {"octa", s_integer_data, 16},
+    {"dc", s_integer_data, 2},
+    {"dc.a", s_integer_data, 0},
+    {"dc.b", s_integer_data, 1},
+    {"dc.w", s_integer_data, 2},
+    {"dc.l", s_integer_data, 4},
+    {"single", s_float_data, 'f'},
+    {"float", s_float_data, 'f'},
+    {"double", s_float_data, 'd'},
+    {"dc.s", s_float_data, 'f'},
+    {"dc.d", s_float_data, 'd'},
+    {"space", s_reserve_space, 0},
+    {"zero", s_reserve_space, 0},
+    {"fill", s_fill_pattern, 0},
+    {"org", s_set_origin, 0},
+    {"sleb128", s_leb128_data, 1},
+    {"uleb128", s_leb128_data, 0},
+    {"include", s_include_source, 0},
+    {"err", s_err_directive, 0},
+    {"error", s_error_or_warning, 1},
+    {"warning", s_error_or_warning, 0},
+    {"print", s_print_text, 0},
+    {"end", s_end_of_source, 0},
+    {"set", s_assign, 0},
+    {"equ", s_assign, 0},
+    {"equiv", s_assign, 1},
+    {"eqv", s_assign, -1},
+    {"globl", s_global_symbols, 0},
+    {"xdef", s_global_symbols, 0},
+    {"linefile", s_linefile, 0},
+    {"appline", s_linefile, 1},
+    {"debug", s_skip_statement, 0},
+    {"extern", s_skip_statement, 0},
+    {"format", s_skip_statement, 0},
+    {"lflags", s_skip_statement, 0},
+    {"name", s_skip_statement, 0},
+    {"noformat", s_skip_statement, 0},
+    {"spc", s_skip_statement, 0},
+    {"xref", s_skip_statement, 0},
+    {nullptr, nullptr, 0},
+};

@@ -1,0 +1,159 @@
+// Symbols live for the whole run in one chain (their output order) and one
+// name table.  Label values are an offset into a frag until the frags get
+// addresses; equated symbols keep their expression and resolve on demand.
+#include "assembler/symbols.h"
+
+#include <map>
+#include <memory>
+#include <unordered_map>
+
+#include "assembler/expr.h"
+#include "assembler/frags.h"
+#include "assembler/messages.h"
+
+bool symbols_final = false;
+
+namespace {
+std::vector<std::unique_ptr<asm_symbol>> storage;
+std::vector<asm_symbol *> chain;
+std::unordered_map<std::string, asm_symbol *> table;
+std::map<long, long> fb_instances;  // label number -> instances defined
+long temp_counter = 0;
+
+asm_symbol *new_symbol(const std::string &name, bool in_table) {
+  storage.push_back(std::make_unique<asm_symbol>());
+  asm_symbol *s = storage.back().get();
+  s->name = name;
+  s->section = undefined_section;
+  if (in_table) {
+    table[name] = s;
+    chain.push_back(s);
+  }
+  return s;
+}
+}  // namespace
+
+void init_symbol_tables() { table.reserve(4096); }
+
+std::vector<asm_symbol *> &symbol_chain() { return chain; }
+
+asm_symbol *symbol_find(const std::string &name) {
+  auto it = table.find(name);
+  return it == table.end() ? nullptr : it->second;
+}
+
+asm_symbol *symbol_find_or_make(const std::string &name) {
+  if (asm_symbol *s = symbol_find(name)) return s;
+  return new_symbol(name, true);
+}
+
+asm_symbol *make_expr_symbol(const expression_value &e) {
+  asm_symbol *s = new_symbol(".Lexpr" + std::to_string(temp_counter++), false);
+  s->section = expression_section;
+  s->expr = e;
+  return s;
+}
+
+void symbol_set_at_now(asm_symbol *s) {
+  s->section = now_section;
+  if (now_section == absolute_section) {
+    s->at_frag = nullptr;
+    s->value = absolute_offset;
+  } else {
+    s->at_frag = frag_now();
+    s->value = int64_t(frag_now_fix());
+  }
+}
+
+asm_symbol *symbol_temp_new_now() {
+  asm_symbol *s = new_symbol(".L.", false);
+  symbol_set_at_now(s);
+  s->is_label = true;
+  return s;
+}
+
+asm_symbol *define_label(const std::string &name) {
+  asm_symbol *s = symbol_find_or_make(name);
+  if (symbol_defined(s) && !s->volatile_) {
+    as_error("symbol `%s' is already defined", name.c_str());
+    return s;
+  }
+  symbol_set_at_now(s);
+  s->is_label = true;
+  s->expr = expression_value{};
+  return s;
+}
+
+asm_symbol *section_symbol(section_info *section) {
+  if (section->section_symbol == nullptr) {
+    asm_symbol *s = new_symbol(section->name, false);
+    s->section = section;
+    s->is_section_symbol = true;
+    s->is_label = true;
+    s->resolved = true;
+    section->section_symbol = s;
+    if (section->vsec != nullptr) s->vsym = section->vsec->symbol;
+  }
+  return section->section_symbol;
+}
+
+std::string fb_label_name(long n, bool forward) {
+  long instance = fb_instances[n] + (forward ? 1 : 0);
+  return ".L" + std::to_string(n) + "\002" + std::to_string(instance);
+}
+
+void fb_label_define(long n) {
+  ++fb_instances[n];
+  define_label(fb_label_name(n, false));
+}
+
+std::string readable_local_label_name(const std::string &name) {
+  size_t at = name.find('\002');
+  if (at == std::string::npos) return name;
+  return name.substr(2, at - 2) + " (instance number " + name.substr(at + 1) + " of a fb label)";
+}
+
+bool symbol_defined(const asm_symbol *s) {
+  return s->section != undefined_section && !s->is_common;
+}
+
+bool symbol_is_local(const asm_symbol *s) {
+  if (s->global || s->weak) return false;
+  if (s->name.find('\002') != std::string::npos) return true;
+  if (settings.keep_locals) return false;
+  return s->name.size() >= 2 && s->name[0] == '.' && s->name[1] == 'L';
+}
+
+bool symbol_needs_reloc(const asm_symbol *s) {
+  return s->section == undefined_section || s->is_common || s->weak || s->global;
+}
+
+resolved_value resolve_symbol_value(asm_symbol *s) {
+  resolved_value r;
+  if (s->is_common) {
+    r.section = undefined_section;
+    r.base = s;
+    return r;
+  }
+  if (s->section != expression_section) {
+    r.section = s->section;
+    if (s->section == undefined_section) {
+      r.base = s;
+      return r;
+    }
+    r.value = s->value;
+    if (s->at_frag != nullptr) r.value += int64_t(s->at_frag->address);
+    if (s->section->pseudo || !symbols_final) r.base = nullptr;
+    return r;
+  }
+  if (s->resolving) {
+    as_error("symbol definition loop encountered at `%s'", s->name.c_str());
+    r.ok = false;
+    r.section = absolute_section;
+    return r;
+  }
+  s->resolving = true;
+  r = resolve_expression(s->expr);
+  s->resolving = false;
+  return r;
+}

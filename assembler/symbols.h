@@ -1,0 +1,39 @@
+// The symbol table: labels, numbered local labels, equated symbols, section
+// symbols, and resolution of values once the frags have addresses.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "assembler/as.h"
+
+void init_symbol_tables();
+asm_symbol *symbol_find(const std::string &name);
+asm_symbol *symbol_find_or_make(const std::string &name);
+// An anonymous symbol holding an expression (folding could not finish it).
+asm_symbol *make_expr_symbol(const expression_value &e);
+// A symbol for the current position (".").
+asm_symbol *symbol_temp_new_now();
+asm_symbol *define_label(const std::string &name);
+void symbol_set_at_now(asm_symbol *s);
+asm_symbol *section_symbol(section_info *section);
+std::vector<asm_symbol *> &symbol_chain();
+
+// Numbered local labels: "N:" defines the next instance, "Nb"/"Nf" refer.
+std::string fb_label_name(long n, bool forward);
+void fb_label_define(long n);
+
+// Whether values are final (addresses assigned).
+extern bool symbols_final;
+
+struct resolved_value {
+  section_info *section = nullptr;
+  int64_t value = 0;
+  asm_symbol *base = nullptr;  // for undefined/common symbol + constant
+  bool ok = true;
+};
+resolved_value resolve_symbol_value(asm_symbol *s);
+bool symbol_defined(const asm_symbol *s);
+bool symbol_is_local(const asm_symbol *s);   // dropped from the table
+bool symbol_needs_reloc(const asm_symbol *s);
+std::string readable_local_label_name(const std::string &name);

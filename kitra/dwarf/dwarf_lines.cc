@@ -1,0 +1,592 @@
+// Line-number programs: the raw dump of headers, tables and opcodes, and the
+// decoded table of file, line and address that the state machine yields.
+#include <cinttypes>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "kitra/dwarf/dwarf_units.h"
+#include "kitra/dwarf/elf_support.h"
+
+namespace {
+
+struct line_program_header {
+  uint64_t unit_length = 0;
+  unsigned version = 0;
+  uint64_t header_length = 0;
+  unsigned min_insn_length = 0;
+  unsigned max_ops_per_insn = 0;
+  unsigned default_is_stmt = 0;
+  int line_base = 0;
+  unsigned line_range = 0;
+  unsigned opcode_base = 0;
+};
+
+struct line_state {
+  uint64_t address = 0;
+  unsigned op_index = 0;
+  uint32_t file = 1;
+  int32_t line = 1;
+  uint32_t column = 0;
+  int is_stmt = 0;
+  int basic_block = 0;
+  int end_sequence = 0;
+  int last_file_entry = 0;
+};
+
+line_program_header saved_raw_header, saved_decoded_header;
+line_state state;
+
+void reset_line_state(unsigned is_stmt) {
+  state = line_state{};
+  state.is_stmt = static_cast<int>(is_stmt);
+}
+
+const char *u(uint64_t v) { return dwarf_value_text('u', v, 0); }
+const char *x(uint64_t v) { return dwarf_value_text('x', v, 0); }
+const char *d(int64_t v) { return dwarf_value_text('d', static_cast<uint64_t>(v), 0); }
+
+bool is_fragment(const dwarf_loaded_section *sec) {
+  const char *n = sec->name ? sec->name : "";
+  return std::strncmp(n, ".debug_line.", 12) == 0 && std::strcmp(n, ".debug_line.dwo") != 0;
+}
+
+// Returns the position of the opcode-length table, or SIZE_MAX.
+size_t read_line_program_header(const dwarf_loaded_section *sec, dwarf_reader &r,
+                                line_program_header &h, size_t *unit_end) {
+  size_t start = r.pos;
+  unsigned offset_size = 4, initial = 4;
+  h.unit_length = r.field(4);
+  if (h.unit_length == 0xffffffff) {
+    h.unit_length = r.field(8);
+    offset_size = 8;
+    initial = 12;
+  }
+  uint64_t room = r.size - start;
+  if (h.unit_length > room || initial > room - h.unit_length) {
+    if (dwarf_has_reloc_at(sec, r.pos - offset_size) && room >= initial) {
+      h.unit_length = room - initial;
+    } else {
+      warn("The length field (0x%" PRIx64 ") in the debug_line header is wrong - the section is too small\n",
+           h.unit_length);
+      return SIZE_MAX;
+    }
+  }
+  h.version = static_cast<unsigned>(r.field(2));
+  if (h.version < 2 || h.version > 4) {
+    warn("Only DWARF version 2, 3 and 4 line info is currently supported.\n");
+    return SIZE_MAX;
+  }
+  h.header_length = r.field(offset_size);
+  h.min_insn_length = static_cast<unsigned>(r.field(1));
+  if (h.version >= 4) {
+    h.max_ops_per_insn = static_cast<unsigned>(r.field(1));
+    if (h.max_ops_per_insn == 0) {
+      warn("Invalid maximum operations per insn.\n");
+      return SIZE_MAX;
+    }
+  } else {
+    h.max_ops_per_insn = 1;
+  }
+  h.default_is_stmt = static_cast<unsigned>(r.field(1));
+  h.line_base = static_cast<int>(r.sfield(1));
+  h.line_range = static_cast<unsigned>(r.field(1));
+  h.opcode_base = static_cast<unsigned>(r.field(1));
+  *unit_end = start + initial + size_t(h.unit_length);
+  if (r.pos > r.end) {
+    warn("Line length %s extends beyond end of section\n", u(h.unit_length));
+    *unit_end = r.end;
+    return SIZE_MAX;
+  }
+  return r.pos;
+}
+
+// Address step shared by special opcodes, advance-pc and const-add-pc.
+// Returns the advance shown in the raw form.
+uint64_t step_address(const line_program_header &h, uint64_t step) {
+  if (h.max_ops_per_insn <= 1) {
+    state.address += step * h.min_insn_length;
+    return step * h.min_insn_length;
+  }
+  uint64_t ops = state.op_index + step;
+  state.address += (ops / h.max_ops_per_insn) * h.min_insn_length;
+  state.op_index = static_cast<unsigned>(ops % h.max_ops_per_insn);
+  return step;
+}
+
+void show_unknown_standard(dwarf_reader &r, unsigned op, size_t table, bool fragment,
+                           bool print) {
+  if (print)
+    std::printf("  Unknown opcode %d with operands: ", op);
+  if (!fragment && table != SIZE_MAX) {
+    unsigned k = static_cast<unsigned>(r.at(table + op - 1, r.size).peek(1));
+    for (unsigned i = 0; i < k; ++i) {
+      uint64_t v = r.uleb();
+      if (print)
+        std::printf("0x%s%s", x(v), i + 1 < k ? ", " : "");
+    }
+  }
+  if (print)
+    std::printf("\n");
+}
+
+void raw_extended(dwarf_reader &r, const line_program_header &h) {
+  unsigned b;
+  uint64_t len = r.uleb(&b);
+  size_t after_len = r.pos;
+  if (len == 0 || after_len >= r.size || len > r.size - after_len) {
+    warn("Badly formed extended line op encountered!\n");
+    return;
+  }
+  dwarf_reader op = r.at(after_len, after_len + size_t(len));
+  unsigned sub = op.byte();
+  std::printf("  Extended opcode %d: ", sub);
+  switch (sub) {
+    case 1:
+      std::printf("End of Sequence\n\n");
+      reset_line_state(h.default_is_stmt);
+      break;
+    case 2: {
+      uint64_t size = len - 1, v = 0;
+      if (size > 8)
+        warn("Length (%d) of DW_LNE_set_address op is too long\n", static_cast<int>(size));
+      else if (size > 0)
+        v = op.field(static_cast<unsigned>(size));
+      std::printf("set Address to 0x%s\n", x(v));
+      state.address = v;
+      state.op_index = 0;
+      break;
+    }
+    case 3: {
+      std::printf("define new File Table entry\n");
+      std::printf("  Entry\tDir\tTime\tSize\tName\n");
+      dwarf_reader f = r.at(op.pos, r.size);
+      std::string_view name = f.skip_string();
+      uint64_t dir = f.uleb(), time = f.uleb(), size = f.uleb();
+      std::printf("   %d\t", ++state.last_file_entry);
+      std::printf("%s\t", u(dir));
+      std::printf("%s\t", u(time));
+      std::printf("%s\t", u(size));
+      std::printf("%.*s\n\n", static_cast<int>(name.size()), name.data());
+      if (f.pos != after_len + len || f.pos >= r.size)
+        warn("DW_LNE_define_file: Bad opcode length\n");
+      break;
+    }
+    case 4:
+      std::printf("set Discriminator to %s\n", u(op.uleb()));
+      break;
+    case 0x11: case 0x12: case 0x13: case 0x14: case 0x15: case 0x16: case 0x17: case 0x18:
+    case 0x19: case 0x20: {
+      static const char *const names[] = {
+          "DW_LNE_HP_negate_is_UV_update", "DW_LNE_HP_push_context", "DW_LNE_HP_pop_context",
+          "DW_LNE_HP_set_file_line_column", "DW_LNE_HP_set_routine_name", "DW_LNE_HP_set_sequence",
+          "DW_LNE_HP_negate_post_semantics", "DW_LNE_HP_negate_function_exit",
+          "DW_LNE_HP_negate_front_end_logical", "DW_LNE_HP_define_proc"};
+      std::printf("%s\n", names[sub == 0x20 ? 9 : sub - 0x11]);
+      break;
+    }
+    case 0x80:
+      std::printf("DW_LNE_HP_source_file_correlation\n");
+      while (op.more()) {
+        uint64_t code = op.uleb();
+        if (code == 1) {
+          std::printf("    DW_LNE_HP_SFC_formfeed\n");
+        } else if (code == 2) {
+          std::printf("    DW_LNE_HP_SFC_set_listing_line (%s)\n", u(op.uleb()));
+        } else if (code == 3) {
+          uint64_t a = op.uleb(), b2 = op.uleb(), c = op.uleb();
+          std::printf("    DW_LNE_HP_SFC_associate (%s,%s,%s)\n", u(a), u(b2), u(c));
+        } else {
+          std::printf("    UNKNOWN DW_LNE_HP_SFC opcode (%u)\n", static_cast<unsigned>(code));
+          break;
+        }
+      }
+      break;
+    default: {
+      std::string line = sub >= 0x80 ? "user defined: " : "UNKNOWN: ";
+      char buf[32];
+      std::snprintf(buf, sizeof buf, "length %d [", static_cast<int>(len - 1));
+      line += buf;
+      while (op.more()) {
+        std::snprintf(buf, sizeof buf, " %02x", op.byte());
+        line += buf;
+      }
+      line += "]\n";
+      std::fputs(line.c_str(), stdout);
+      break;
+    }
+  }
+  r.pos = after_len + size_t(len);
+}
+
+void raw_opcodes(dwarf_reader &r, const line_program_header &h, size_t table, bool fragment) {
+  if (!r.more()) {
+    std::printf(" No Line Number Statements.\n");
+    return;
+  }
+  std::printf(" Line Number Statements:\n");
+  while (r.more()) {
+    std::printf("  [0x%08zx]", r.pos);
+    unsigned op = r.byte();
+    if (op >= h.opcode_base) {
+      unsigned adjusted = op - h.opcode_base;
+      uint64_t step = adjusted / h.line_range;
+      uint64_t advance = step_address(h, step);
+      int line_advance = static_cast<int>(adjusted % h.line_range) + h.line_base;
+      state.line += line_advance;
+      std::printf("  Special opcode %d: advance Address by %s to 0x%s", adjusted, u(advance),
+                  x(state.address));
+      if (h.max_ops_per_insn > 1)
+        std::printf("[%d]", state.op_index);
+      std::printf(" and Line by %s to %d\n", d(line_advance), state.line);
+      continue;
+    }
+    switch (op) {
+      case 0: raw_extended(r, h); break;
+      case 1: std::printf("  Copy\n"); break;
+      case 2: {
+        uint64_t n = r.uleb();
+        uint64_t advance = step_address(h, n);
+        if (h.max_ops_per_insn > 1)
+          std::printf("  Advance PC by %s to 0x%s[%d]\n", u(advance), x(state.address), state.op_index);
+        else
+          std::printf("  Advance PC by %s to 0x%s\n", u(advance), x(state.address));
+        break;
+      }
+      case 3: {
+        int64_t n = r.sleb();
+        state.line += static_cast<int32_t>(n);
+        std::printf("  Advance Line by %s to %d\n", d(n), state.line);
+        break;
+      }
+      case 4: {
+        uint64_t n = r.uleb();
+        state.file = static_cast<uint32_t>(n);
+        std::printf("  Set File Name to entry %s in the File Name Table\n", d(static_cast<int64_t>(n)));
+        break;
+      }
+      case 5: {
+        uint64_t n = r.uleb();
+        state.column = static_cast<uint32_t>(n);
+        std::printf("  Set column to %s\n", u(n));
+        break;
+      }
+      case 6:
+        state.is_stmt = !state.is_stmt;
+        std::printf("  Set is_stmt to %s\n", d(state.is_stmt));
+        break;
+      case 7: state.basic_block = 1; std::printf("  Set basic block\n"); break;
+      case 8: {
+        uint64_t step = (255 - h.opcode_base) / h.line_range;
+        uint64_t advance = step_address(h, step);
+        std::printf("  Advance PC by constant %s to 0x%s\n", u(advance), x(state.address));
+        break;
+      }
+      case 9: {
+        uint64_t n = r.field(2);
+        state.address += n;
+        state.op_index = 0;
+        std::printf("  Advance PC by fixed size amount %s to 0x%s\n", u(n), x(state.address));
+        break;
+      }
+      case 10: std::printf("  Set prologue_end to true\n"); break;
+      case 11: std::printf("  Set epilogue_begin to true\n"); break;
+      case 12: std::printf("  Set ISA to %s\n", u(r.uleb())); break;
+      default: show_unknown_standard(r, op, table, fragment, true); break;
+    }
+  }
+  std::printf("\n");
+}
+
+// Returns 0 when a header could not be read.
+int raw_form(dwarf_loaded_section *sec) {
+  dwarf_reader whole(*sec);
+  bool fragment = is_fragment(sec);
+  while (whole.more()) {
+    line_program_header h;
+    size_t unit_end;
+    size_t table = SIZE_MAX;
+    if (fragment) {
+      h = saved_raw_header;
+      if (h.line_range == 0) {
+        warn("Partial .debug_line. section encountered without a prior full .debug_line section\n");
+        return 0;
+      }
+      reset_line_state(h.default_is_stmt);
+      unit_end = whole.size;
+      dwarf_reader ops = whole.at(whole.pos, unit_end);
+      raw_opcodes(ops, h, table, true);
+      whole.pos = unit_end;
+      continue;
+    }
+    size_t unit_offset = whole.pos;
+    table = read_line_program_header(sec, whole, h, &unit_end);
+    if (table == SIZE_MAX)
+      return 0;
+    std::printf("  Offset:                      0x%zx\n", unit_offset);
+    std::printf("  Length:                      %" PRId64 "\n", static_cast<int64_t>(h.unit_length));
+    std::printf("  DWARF Version:               %d\n", h.version);
+    std::printf("  Prologue Length:             %d\n", static_cast<int>(h.header_length));
+    std::printf("  Minimum Instruction Length:  %d\n", h.min_insn_length);
+    if (h.version >= 4)
+      std::printf("  Maximum Ops per Instruction: %d\n", h.max_ops_per_insn);
+    std::printf("  Initial value of 'is_stmt':  %d\n", h.default_is_stmt);
+    std::printf("  Line Base:                   %d\n", h.line_base);
+    std::printf("  Line Range:                  %d\n", h.line_range);
+    std::printf("  Opcode Base:                 %d\n", h.opcode_base);
+    if (h.line_range == 0) {
+      warn("Line range of 0 is invalid, using 1 instead\n");
+      h.line_range = 1;
+    }
+    reset_line_state(h.default_is_stmt);
+    if (h.opcode_base >= whole.size - table) {
+      warn("Line Base extends beyond end of section\n");
+      return 0;
+    }
+    std::printf("\n Opcodes:\n");
+    for (unsigned i = 1; i < h.opcode_base; ++i)
+      std::printf("  Opcode %d has %d args\n", i,
+                  static_cast<int>(whole.at(table + i - 1, whole.size).peek(1)));
+    dwarf_reader t = whole.at(table + h.opcode_base - (h.opcode_base ? 1 : 0), whole.size);
+    if (t.peek(1) == 0) {
+      std::printf("\n The Directory Table is empty.\n");
+    } else {
+      std::printf("\n The Directory Table (offset 0x%zx):\n", t.pos);
+      int n = 0;
+      while (t.more() && t.peek(1) != 0) {
+        std::string_view name = t.skip_string();
+        std::printf("  %d\t%.*s\n", ++n, static_cast<int>(name.size()), name.data());
+      }
+      if (t.pos + 1 >= t.size)
+        return 1;
+    }
+    t.advance(1);
+    if (t.peek(1) == 0) {
+      std::printf("\n The File Name Table is empty.\n");
+    } else {
+      std::printf("\n The File Name Table (offset 0x%zx):\n", t.pos);
+      std::printf("  Entry\tDir\tTime\tSize\tName\n");
+      while (t.more() && t.peek(1) != 0) {
+        std::string_view name = t.skip_string();
+        uint64_t dir = t.uleb(), time = t.uleb(), size = t.uleb();
+        std::printf("  %d\t%s\t%s\t%s\t%.*s\n", ++state.last_file_entry, u(dir), u(time), u(size),
+                    static_cast<int>(name.size()), name.data());
+        if (t.pos >= t.size) {
+          warn("Corrupt file name table entry\n");
+          break;
+        }
+      }
+    }
+    t.advance(1);
+    std::printf("\n");
+    saved_raw_header = h;
+    if (t.pos > unit_end)
+      t.pos = unit_end;
+    dwarf_reader ops = whole.at(t.pos, unit_end);
+    raw_opcodes(ops, h, table, false);
+    whole.pos = unit_end;
+  }
+  return 1;
+}
+
+struct line_file_entry {
+  std::string_view name;
+  uint64_t directory;
+};
+
+void print_row(const std::vector<line_file_entry> &files, const line_program_header &h) {
+  std::string name = "<unknown>";
+  if (!files.empty())
+    name = state.file >= 1 && state.file <= files.size() ? std::string(files[state.file - 1].name)
+                                                         : std::string("<unknown>");
+  bool wide_long = dwarf_wide_output && name.size() > 35;
+  if (!dwarf_wide_output && name.size() > 35)
+    name = name.substr(name.size() - 35);
+  if (wide_long)
+    std::printf("%s  %11d  %#18" PRIx64, name.c_str(), state.line, state.address);
+  else
+    std::printf("%-35s  %11d  %#18" PRIx64, name.c_str(), state.line, state.address);
+  if (h.max_ops_per_insn > 1)
+    std::printf("[%d]", state.op_index);
+  std::printf("\n");
+}
+
+void decoded_opcodes(dwarf_reader &r, const line_program_header &h, size_t table, bool fragment,
+                     std::vector<std::string_view> &dirs, std::vector<line_file_entry> &files) {
+  while (r.more()) {
+    unsigned op = r.byte();
+    if (op >= h.opcode_base) {
+      unsigned adjusted = op - h.opcode_base;
+      step_address(h, adjusted / h.line_range);
+      state.line += static_cast<int>(adjusted % h.line_range) + h.line_base;
+      print_row(files, h);
+      if (adjusted == 1)
+        std::printf("\n");
+      continue;
+    }
+    switch (op) {
+      case 0: {
+        unsigned b;
+        uint64_t len = r.uleb(&b);
+        if (len == 0) {
+          warn("Badly formed extended line op encountered!\n");
+          break;
+        }
+        size_t after = r.pos;
+        dwarf_reader e = r.at(after, len > r.end - std::min(after, r.end) ? r.end : after + size_t(len));
+        unsigned sub = e.byte();
+        if (sub == 1) {
+          reset_line_state(h.default_is_stmt);
+        } else if (sub == 2) {
+          uint64_t size = len - 1;
+          state.address = size >= 1 && size <= 8 ? e.field(static_cast<unsigned>(size)) : 0;
+          state.op_index = 0;
+        } else if (sub == 3) {
+          dwarf_reader f = r.at(e.pos, r.end);
+          std::string_view name = f.skip_string();
+          uint64_t dir = f.uleb();
+          files.push_back({name, dir});
+          ++state.last_file_entry;
+        } else if (sub != 4 && sub != 0x16) {
+          std::printf("UNKNOWN (%u): length %d\n", sub, static_cast<int>(len));
+        }
+        r.advance(len);
+        break;
+      }
+      case 1:
+        print_row(files, h);
+        std::printf("\n");
+        break;
+      case 2: step_address(h, r.uleb()); break;
+      case 3: state.line += static_cast<int32_t>(r.sleb()); break;
+      case 4: {
+        uint64_t n = r.uleb();
+        state.file = static_cast<uint32_t>(n);
+        if (files.empty()) {
+          std::printf("\n [Use file table entry %d]\n", static_cast<int>(n - 1));
+        } else if (n >= 1 && n <= files.size()) {
+          const line_file_entry &f = files[n - 1];
+          if (f.directory == 0)
+            std::printf("\n./%.*s:[++]\n", static_cast<int>(f.name.size()), f.name.data());
+          else if (dirs.empty())
+            std::printf("\n [Use directory table entry %d]\n", static_cast<int>(f.directory - 1));
+          else if (f.directory <= dirs.size())
+            std::printf("\n%.*s/%.*s:\n", static_cast<int>(dirs[f.directory - 1].size()),
+                        dirs[f.directory - 1].data(), static_cast<int>(f.name.size()), f.name.data());
+          else
+            std::printf("\n [Use directory table entry %d]\n", static_cast<int>(f.directory - 1));
+        } else {
+          std::printf("\n [Use file table entry %d]\n", static_cast<int>(n - 1));
+        }
+        break;
+      }
+      case 5: state.column = static_cast<uint32_t>(r.uleb()); break;
+      case 6: state.is_stmt = !state.is_stmt; break;
+      case 7: state.basic_block = 1; break;
+      case 8: step_address(h, (255 - h.opcode_base) / h.line_range); break;
+      case 9:
+        state.address += r.field(2);
+        state.op_index = 0;
+        break;
+      case 10: case 11: break;
+      case 12: std::printf("  Set ISA to %" PRIu64 "\n", r.uleb()); break;
+      default: show_unknown_standard(r, op, table, fragment, true); break;
+    }
+  }
+}
+
+int decoded_form(dwarf_loaded_section *sec) {
+  dwarf_reader whole(*sec);
+  bool fragment = is_fragment(sec);
+  while (whole.more()) {
+    line_program_header h;
+    size_t unit_end;
+    std::vector<std::string_view> dirs;
+    std::vector<line_file_entry> files;
+    if (fragment) {
+      h = saved_decoded_header;
+      if (h.line_range == 0) {
+        warn("Partial .debug_line. section encountered without a prior full .debug_line section\n");
+        return 0;
+      }
+      reset_line_state(h.default_is_stmt);
+      dwarf_reader ops = whole.at(whole.pos, whole.size);
+      if (!ops.more()) {
+        std::printf("\n");
+        return 1;
+      }
+      decoded_opcodes(ops, h, SIZE_MAX, true, dirs, files);
+      std::printf("\n");
+      return 1;
+    }
+    size_t table = read_line_program_header(sec, whole, h, &unit_end);
+    if (table == SIZE_MAX)
+      return 0;
+    if (h.line_range == 0) {
+      warn("Line range of 0 is invalid, using 1 instead\n");
+      h.line_range = 1;
+    }
+    reset_line_state(h.default_is_stmt);
+    dwarf_reader t = whole.at(table + (h.opcode_base ? h.opcode_base - 1 : 0), whole.size);
+    while (t.more() && t.peek(1) != 0)
+      dirs.push_back(t.skip_string());
+    t.advance(1);
+    while (t.more() && t.peek(1) != 0) {
+      std::string_view name = t.skip_string();
+      uint64_t dir = t.uleb();
+      t.uleb();
+      t.uleb();
+      files.push_back({name, dir});
+    }
+    t.advance(1);
+    if (!files.empty()) {
+      const line_file_entry &f = files[0];
+      if (dirs.empty()) {
+        std::printf("CU: %.*s:\n", static_cast<int>(f.name.size()), f.name.data());
+      } else if (f.directory == 0) {
+        std::printf("CU: ./%.*s:\n", static_cast<int>(f.name.size()), f.name.data());
+      } else {
+        std::string_view dir = f.directory <= dirs.size() ? dirs[f.directory - 1] : std::string_view();
+        if (!dwarf_wide_output && dir.size() > 75)
+          std::printf("%.*s:\n", static_cast<int>(f.name.size()), f.name.data());
+        else
+          std::printf("CU: %.*s/%.*s:\n", static_cast<int>(dir.size()), dir.data(),
+                      static_cast<int>(f.name.size()), f.name.data());
+      }
+      std::printf("File name                            Line number    Starting address\n");
+    }
+    saved_decoded_header = h;
+    if (t.pos > unit_end)
+      t.pos = unit_end;
+    dwarf_reader ops = whole.at(t.pos, unit_end);
+    decoded_opcodes(ops, h, table, false, dirs, files);
+    std::printf("\n");
+    whole.pos = unit_end;
+  }
+  return 1;
+}
+
+}  // namespace
+
+int show_line_section(dwarf_loaded_section *sec, void *) {
+  if (dwarf_show_debug_lines == 0)
+    dwarf_show_debug_lines = 1;
+  int result = 1;
+  if (dwarf_show_debug_lines & 1) {
+    std::printf("Raw dump of debug contents of section %s:\n\n", sec->name);
+    if (!raw_form(sec))
+      result = 0;
+  }
+  if (dwarf_show_debug_lines & 2) {
+    std::printf("Decoded dump of debug contents of section %s:\n\n", sec->name);
+    if (!decoded_form(sec))
+      result = 0;
+  }
+  return result;
+}
+
+void reset_line_headers() {
+  saved_raw_header = {};
+  saved_decoded_header = {};
+}

@@ -1,0 +1,164 @@
+// The ELF displayer's shared state: report switches, dump requests, the
+// per-object file_state, and the helpers every report uses.  quarn reads ELF
+// itself; every byte of the file is reached through vof_cursor.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "vof/support/bytes.h"
+
+// Report switches and requests of the command line.
+struct quarn_options {
+  int show_file_header = 0, show_program_headers = 0, show_section_headers = 0;
+  int show_section_details = 0, show_section_groups = 0, show_syms = 0, show_dyn_syms = 0;
+  int show_relocs = 0, show_unwind = 0, show_dynamic = 0, show_version_info = 0;
+  int show_arch_specific = 0, show_notes = 0, show_histogram = 0, show_archive_index = 0;
+  int use_dynamic = 0, decompress = 0, dump_request_count = 0, debug_dump_all = 0;
+  int show_file_names = 0, wide = 0;
+  std::string debug_letters;  // -w letters / --debug-dump names, kept for the DWARF display
+};
+extern quarn_options opts;
+
+enum : uint8_t { dump_hex = 1, dump_debug = 4, dump_strings = 8, dump_relocated = 16 };
+struct named_dump_request {
+  std::string name;
+  uint8_t bits;
+};
+extern std::vector<uint8_t> dump_sects, cmdline_dump_sects;
+extern std::vector<named_dump_request> named_dump_requests;  // newest first
+void request_dump_by_number(uint64_t section, uint8_t bits);
+void request_dump_by_name(const char *name, uint8_t bits);
+
+struct elf_file_header {
+  uint8_t e_ident[16] = {};
+  uint16_t e_type = 0, e_machine = 0;
+  uint64_t e_version = 0, e_entry = 0, e_phoff = 0, e_shoff = 0, e_flags = 0;
+  uint32_t e_ehsize = 0, e_phentsize = 0, e_phnum = 0, e_shentsize = 0, e_shnum = 0,
+           e_shstrndx = 0;
+};
+
+struct section_header {
+  uint32_t sh_name = 0, sh_type = 0;
+  uint64_t sh_flags = 0, sh_addr = 0, sh_offset = 0, sh_size = 0;
+  uint32_t sh_link = 0, sh_info = 0;
+  uint64_t sh_addralign = 0, sh_entsize = 0;
+};
+
+struct segment_header {
+  uint32_t p_type = 0, p_flags = 0;
+  uint64_t p_offset = 0, p_vaddr = 0, p_paddr = 0, p_filesz = 0, p_memsz = 0, p_align = 0;
+};
+
+struct symbol_record {
+  uint64_t st_value = 0, st_size = 0, st_name = 0;
+  uint8_t st_info = 0, st_other = 0;
+  uint32_t st_shndx = 0;
+};
+
+struct file_state {
+  std::span<const uint8_t> image;  // the whole file
+  uint64_t member_offset = 0, file_size = 0;
+  elf_file_header file_header;
+  bool is_32bit = true, big_endian = false;
+  std::vector<section_header> section_headers;
+  bool have_section0 = false;
+  section_header section0;
+  std::vector<uint8_t> section_names;  // with a NUL added
+  uint64_t section_names_size = 0;
+  bool have_section_names = false;
+  std::vector<segment_header> program_headers;
+  bool program_headers_read = false;
+  uint64_t dynamic_offset = 0, dynamic_size = 0;
+  std::string program_interpreter;
+  std::vector<symbol_record> dynamic_symbols;
+  std::vector<uint8_t> dynamic_strings;
+  uint64_t dynamic_strings_length = 0;
+  std::vector<section_header> symtab_index_sections;  // newest first
+  std::vector<std::pair<uint64_t, uint64_t>> dynamic_entries;
+  uint64_t dynamic_info[32] = {};
+  uint64_t dynamic_info_gnu_hash = 0;
+  uint64_t version_info[16] = {};
+};
+extern file_state fs;
+
+// Output is built in one buffer and written at the end of each object, or
+// before a message so that reports and messages keep their order.
+void outf(const char *format, ...) __attribute__((format(printf, 1, 2)));
+void out_text(std::string_view text);
+void flush_output();
+extern bool discard_output;  // the fuzz target keeps nothing
+
+void error(const char *format, ...) __attribute__((format(printf, 1, 2)));
+void warn(const char *format, ...) __attribute__((format(printf, 1, 2)));
+
+// A checked window of the file: size x count bytes at member_offset + offset.
+// Returns false (with a message when the reason is given) when the bytes are
+// not all there; a count of 0 returns false silently.
+bool read_file_data(uint64_t offset, uint64_t size, uint64_t count, const char *reason,
+                    std::span<const uint8_t> &out);
+vof_cursor cursor_of(std::span<const uint8_t> bytes);
+
+enum print_mode { value_hex, value_dec, value_dec5, value_unsigned, value_prefix_hex,
+                  value_full_hex, value_long_hex };
+int print_value(uint64_t value, print_mode mode);
+int print_symbol(int width, std::string_view name);
+
+// Per-file flow.
+int process_file(const char *name);
+int process_object(const char *name);
+int process_image(const char *name, std::span<const uint8_t> image);
+
+// Headers.
+struct machine_name_entry {
+  unsigned number;
+  const char *name;
+};
+extern const machine_name_entry k_machine_names[];
+extern const size_t k_machine_name_count;
+const char *machine_name(unsigned machine);
+const char *file_type_name(unsigned type);
+const char *osabi_name(unsigned osabi);
+const char *segment_type_name(uint64_t type);
+std::string elf_flags_text(uint64_t flags, unsigned machine);
+int display_file_header();
+int display_program_headers();
+int read_program_headers();
+uint64_t file_offset_of_address(uint64_t address, uint64_t size);
+
+// Sections.
+int read_section_headers(bool probe);
+int display_section_headers();
+int display_section_groups();
+std::string_view section_name(const section_header *sec);
+const char *section_display_name(const section_header *sec);
+const section_header *find_section_by_name(std::string_view name);
+const char *section_type_name(uint32_t type);
+std::string section_flags_text(uint64_t flags, bool details);
+
+// Symbols.
+bool read_symbols(const section_header &sec, std::vector<symbol_record> &out);
+void process_symbol_tables();
+const char *symbol_type_name(unsigned type);
+const char *symbol_binding_name(unsigned binding);
+const char *symbol_visibility_name(unsigned vis);
+const char *section_index_text(uint32_t index);
+
+// Relocations, dynamic section, notes, dumps and the rest.
+struct reloc_entry {
+  uint64_t r_offset = 0, r_info = 0;
+  int64_t r_addend = 0;
+};
+bool read_reloc_entries(uint64_t offset, uint64_t size, bool rela, std::vector<reloc_entry> &out);
+void report_relocations();
+int display_dynamic_section();
+void display_notes();
+void display_unwind();
+void display_arch_specific();
+void display_version_sections();
+void process_section_dumps();
+void display_archive_index_refusal(const char *name);

@@ -1,0 +1,464 @@
+// Mergeable sections: constants and strings that the link stores once for
+// all inputs, a string that ends another being stored as that one's tail.
+// Sections are registered, merged per group, mapped and written.
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "vof/link/liblink.h"
+
+namespace {
+
+constexpr unsigned merge_buckets = 16699;
+constexpr vof_vma no_offset = ~vof_vma{0};
+
+uint64_t mix(uint64_t h, uint64_t c) {
+  h += c * 131073;
+  h ^= h >> 2;
+  return h;
+}
+
+// The key that starts at `at` in a record: its length (with terminator) and
+// hash.  The record's bytes always end in a zero character, so a string key
+// ends inside them.
+struct merge_key {
+  const uint8_t *bytes;
+  uint32_t length;
+  uint64_t hash;
+};
+
+bool zero_char(const uint8_t *p, unsigned size) {
+  for (unsigned i = 0; i < size; ++i)
+    if (p[i]) return false;
+  return true;
+}
+
+bool key_at(const vof_merge_table *table, const vof_merge_record *record, vof_size_type at,
+            merge_key *key) {
+  unsigned e = table->entity_size;
+  vof_size_type end = record->contents_size + (table->holds_strings ? e : 0);
+  if (at >= end || end - at < e) return false;
+  const uint8_t *p = record->contents + at;
+  uint64_t h = 0;
+  vof_size_type length;
+  if (!table->holds_strings) {
+    for (unsigned i = 0; i < e; ++i) h = mix(h, p[i]);
+    length = e;
+  } else {
+    vof_size_type chars = 0;
+    while (!zero_char(p + chars * e, e)) {
+      for (unsigned i = 0; i < e; ++i) h = mix(h, p[chars * e + i]);
+      ++chars;
+      if ((chars + 1) * e > end - at) return false;
+    }
+    h = mix(h, chars);
+    length = (chars + 1) * e;
+  }
+  if (length > UINT32_MAX) return false;
+  *key = {p, static_cast<uint32_t>(length), h};
+  return true;
+}
+
+vof_hash_entry *merge_entry_new(vof_hash_entry *entry, vof_hash_table *table, const char *name) {
+  if (!entry)
+    entry = static_cast<vof_hash_entry *>(vof_hash_allocate(table, sizeof(vof_merge_entry)));
+  if (!entry) return nullptr;
+  entry = vof_hash_new_entry(entry, table, name);
+  auto *m = reinterpret_cast<vof_merge_entry *>(entry);
+  m->length = 0;
+  m->alignment = 0;
+  m->slot.offset = 0;
+  m->owner_info = nullptr;
+  m->next_entry = nullptr;
+  return entry;
+}
+
+vof_merge_entry *lookup(vof_merge_table *table, const merge_key &key, uint32_t alignment,
+                        bool create) {
+  vof_hash_table *t = &table->table;
+  for (vof_hash_entry *e = t->buckets[key.hash % t->bucket_count]; e; e = e->next) {
+    auto *m = reinterpret_cast<vof_merge_entry *>(e);
+    if (e->hash != key.hash || m->length != key.length ||
+        memcmp(e->string, key.bytes, key.length) != 0)
+      continue;
+    if (m->alignment >= alignment) return m;
+    if (!create) return nullptr;
+    // A better-aligned copy takes its place.
+    m->length = 0;
+    m->alignment = 0;
+    break;
+  }
+  if (!create) return nullptr;
+  auto *m = reinterpret_cast<vof_merge_entry *>(
+      vof_hash_insert(t, reinterpret_cast<const char *>(key.bytes), key.hash));
+  if (!m) return nullptr;
+  m->length = key.length;
+  m->alignment = alignment;
+  return m;
+}
+
+vof_merge_entry *add_entry(vof_merge_table *table, vof_merge_record *record, const merge_key &key,
+                           uint32_t alignment) {
+  vof_merge_entry *m = lookup(table, key, alignment, true);
+  if (!m || m->owner_info) return m;
+  m->owner_info = record;
+  ++table->entry_count;
+  if (table->last_entry)
+    table->last_entry->next_entry = m;
+  else
+    table->first_entry = m;
+  table->last_entry = m;
+  return m;
+}
+
+uint32_t offset_alignment(vof_size_type offset, uint32_t section_alignment) {
+  if (offset == 0) return section_alignment;
+  vof_size_type low = offset & (~offset + 1);
+  return low > section_alignment ? section_alignment : static_cast<uint32_t>(low);
+}
+
+bool record_entries(vof_merge_record *record) {
+  vof_merge_table *table = record->table;
+  vof_section *section = record->section;
+  unsigned e = table->entity_size;
+  uint32_t align = uint32_t{1} << section->alignment_power;
+  vof_size_type size = record->contents_size;
+  merge_key key;
+  if (!table->holds_strings) {
+    for (vof_size_type at = 0; at + e <= size; at += e)
+      if (!key_at(table, record, at, &key) || !add_entry(table, record, key, 1)) return false;
+    return true;
+  }
+  bool empty_added = false;
+  vof_size_type at = 0;
+  while (at < size) {
+    if (!key_at(table, record, at, &key) ||
+        !add_entry(table, record, key, offset_alignment(at, align)))
+      return false;
+    at += key.length;
+    while (at < size && zero_char(record->contents + at, e)) {
+      if (!empty_added && (at & (align - 1)) == 0) {
+        if (!key_at(table, record, at, &key) || !add_entry(table, record, key, align))
+          return false;
+        empty_added = true;
+      }
+      at += e;
+    }
+  }
+  return true;
+}
+
+bool tail_order(const vof_merge_entry *a, const vof_merge_entry *b, uint32_t mask) {
+  if (mask) {
+    uint32_t ma = a->length & mask;
+    uint32_t mb = b->length & mask;
+    if (ma != mb) return ma < mb;
+  }
+  auto *pa = reinterpret_cast<const uint8_t *>(a->root.string);
+  auto *pb = reinterpret_cast<const uint8_t *>(b->root.string);
+  uint32_t i = a->length;
+  uint32_t j = b->length;
+  while (i > 0 && j > 0) {
+    uint8_t ca = pa[--i];
+    uint8_t cb = pb[--j];
+    if (ca != cb) return ca < cb;
+  }
+  return i < j;
+}
+
+bool is_tail_of(const vof_merge_entry *c, const vof_merge_entry *e) {
+  if (e->alignment < c->alignment || c->length >= e->length) return false;
+  if ((e->length - c->length) % c->alignment != 0) return false;
+  return memcmp(e->root.string + (e->length - c->length), c->root.string, c->length) == 0;
+}
+
+// Sorting by reversed bytes puts every string right before the strings it
+// ends, so one backward pass finds the tails.
+bool share_tails(vof_merge_table *table) {
+  std::vector<vof_merge_entry *> kept;
+  kept.reserve(table->entry_count);
+  bool same_alignment = true;
+  for (vof_merge_entry *m = table->first_entry; m; m = m->next_entry) {
+    if (m->alignment == 0) continue;
+    if (!kept.empty() && m->alignment != kept.front()->alignment) same_alignment = false;
+    kept.push_back(m);
+  }
+  if (kept.empty()) return true;
+  unsigned e = table->entity_size;
+  for (vof_merge_entry *m : kept) m->length -= e;
+  uint32_t first_alignment = kept.front()->alignment;
+  uint32_t mask = same_alignment && first_alignment > e ? first_alignment - 1 : 0;
+  std::sort(kept.begin(), kept.end(), [mask](const vof_merge_entry *a, const vof_merge_entry *b) {
+    return tail_order(a, b, mask);
+  });
+  for (vof_merge_entry *m : kept) m->length += e;
+  vof_merge_entry *current = kept.back();
+  for (size_t i = kept.size() - 1; i-- > 0;) {
+    vof_merge_entry *c = kept[i];
+    if (is_tail_of(c, current)) {
+      c->slot.container = current;
+      c->alignment = 0;
+    } else {
+      current = c;
+    }
+  }
+  return true;
+}
+
+// Offsets in order-list order, section by section; returns the last
+// section that received an entry.
+vof_merge_record *place_entries(vof_merge_table *table) {
+  vof_merge_record *owner = nullptr;
+  vof_size_type at = 0;
+  for (vof_merge_entry *m = table->first_entry; m; m = m->next_entry) {
+    if (m->alignment == 0) continue;
+    if (m->owner_info != owner) {
+      if (owner) owner->section->size = at;
+      owner = m->owner_info;
+      owner->first_kept = m;
+      at = 0;
+    }
+    at = (at + m->alignment - 1) & ~vof_size_type{m->alignment - 1};
+    m->slot.offset = at;
+    at += m->length;
+  }
+  if (owner) owner->section->size = at;
+  return owner;
+}
+
+// Leaves only kept entries on the order list; a tail takes its place in the
+// string it ends.
+void drop_unkept(vof_merge_table *table) {
+  vof_merge_entry **link = &table->first_entry;
+  vof_merge_entry *last = nullptr;
+  uint32_t count = 0;
+  for (vof_merge_entry *m = table->first_entry; m;) {
+    vof_merge_entry *next = m->next_entry;
+    if (m->alignment != 0) {
+      *link = m;
+      link = &m->next_entry;
+      last = m;
+      ++count;
+    } else if (m->length != 0) {
+      vof_merge_entry *container = m->slot.container;
+      m->owner_info = container->owner_info;
+      m->alignment = container->alignment;
+      m->slot.offset = container->slot.offset + (container->length - m->length);
+    }
+    m = next;
+  }
+  *link = nullptr;
+  table->last_entry = last;
+  table->entry_count = count;
+}
+
+void clear_slots(vof_merge_record *first) {
+  for (vof_merge_record *r = first; r; r = r->next_record)
+    if (r->slot_ref) *r->slot_ref = nullptr;
+}
+
+}  // namespace
+
+bool _vof_add_merge_section(vof *output, vof_merge_group **groups, vof_section *section,
+                            void **record_out) {
+  *record_out = nullptr;
+  if (!section->owner || (section->owner->flags & DYNAMIC) || !(section->flags & MERGE)) {
+    // Not ours to merge: the caller links it as it is.
+    VOF_FAIL();
+    return true;
+  }
+  vof_size_type e = section->entry_size;
+  if (section->size == 0 || (section->flags & (EXCLUDE | RELOC)) || e == 0 ||
+      section->size % e != 0 || section->alignment_power >= 32)
+    return true;
+  vof_size_type a = vof_size_type{1} << section->alignment_power;
+  bool strings = (section->flags & STRINGS) != 0;
+  if (e < a && (!strings || (e & (e - 1)) != 0)) return true;
+  if (e > a && e % a != 0) return true;
+
+  constexpr uint32_t kind_flags = MERGE | STRINGS;
+  vof_merge_group *group = *groups;
+  for (; group; group = group->next_group) {
+    vof_section *s = group->ring->section;
+    if ((s->flags & kind_flags) == (section->flags & kind_flags) && s->entry_size == e &&
+        s->alignment_power == section->alignment_power &&
+        s->output_section == section->output_section)
+      break;
+  }
+
+  // Read first: the reader checks the size against the file before it
+  // allocates.
+  uint8_t *bytes = nullptr;
+  if (!vof_get_full_section_contents(section->owner, section, &bytes)) return false;
+  vof_heap_ptr<uint8_t> read(bytes);
+  if (!bytes) return true;
+
+  if (!group) {
+    group = static_cast<vof_merge_group *>(vof_arena_zalloc(output, sizeof(vof_merge_group)));
+    if (!group) return false;
+    vof_heap_ptr<vof_merge_table> table(
+        static_cast<vof_merge_table *>(vof_allocate_zeroed(sizeof(vof_merge_table))));
+    if (!table) return false;
+    if (!vof_hash_table_init_sized(&table->table, merge_entry_new, sizeof(vof_merge_entry),
+                                   merge_buckets))
+      return false;
+    table->entity_size = static_cast<uint32_t>(e);
+    table->holds_strings = strings;
+    group->table = table.release();
+    group->next_group = *groups;
+    *groups = group;
+  }
+
+  auto *record =
+      static_cast<vof_merge_record *>(vof_arena_zalloc(output, sizeof(vof_merge_record)));
+  vof_size_type room = section->size + (strings ? e : 0);
+  uint8_t *contents = static_cast<uint8_t *>(vof_arena_zalloc(output, room));
+  if (!record || !contents) return false;
+  memcpy(contents, bytes, section->size);
+  record->section = section;
+  record->slot_ref = record_out;
+  record->table = group->table;
+  record->contents = contents;
+  record->contents_size = section->size;
+  if (group->ring) {
+    record->next_record = group->ring->next_record;
+    group->ring->next_record = record;
+  } else {
+    record->next_record = record;
+  }
+  group->ring = record;
+  section->raw_size = section->size;
+  *record_out = record;
+  return true;
+}
+
+bool _vof_merge_sections(vof *output, vof_link_info *, vof_merge_group *groups,
+                         void (*remove_hook)(vof *, vof_section *)) {
+  for (vof_merge_group *group = groups; group; group = group->next_group) {
+    if (!group->ring) continue;
+    vof_merge_record *first = group->ring->next_record;
+    group->ring->next_record = nullptr;
+    vof_merge_table *table = group->table;
+
+    vof_size_type align = 0;
+    bool align_known = true;
+    for (vof_merge_record *r = first; r; r = r->next_record) {
+      vof_section *s = r->section;
+      if (s->flags & EXCLUDE) {
+        if (r->slot_ref) *r->slot_ref = nullptr;
+        if (remove_hook) remove_hook(output, s);
+        continue;
+      }
+      if (!record_entries(r)) {
+        clear_slots(first);
+        return false;
+      }
+      vof_size_type a = vof_size_type{1} << s->alignment_power;
+      if (align_known && r->contents_size % a == 0)
+        align = a;
+      else
+        align_known = false, align = 0;
+    }
+    if (table->entry_count == 0) continue;
+
+    if (table->holds_strings && !share_tails(table)) {
+      clear_slots(first);
+      return false;
+    }
+    vof_merge_record *last = place_entries(table);
+    drop_unkept(table);
+    if (align && last) last->section->size = (last->section->size + align - 1) & ~(align - 1);
+    for (vof_merge_record *r = first; r; r = r->next_record)
+      if (!r->first_kept) r->section->flags |= EXCLUDE | KEEP;
+  }
+  return true;
+}
+
+vof_vma _vof_merged_section_offset(vof *, vof_section **section_ref, void *record_p,
+                                   vof_vma offset) {
+  if (!record_p) return offset;
+  auto *record = static_cast<vof_merge_record *>(record_p);
+  vof_merge_table *table = record->table;
+  vof_section *section = *section_ref;
+  if (offset >= section->raw_size) {
+    if (offset > section->raw_size)
+      _vof_report_error("%pB: access beyond end of merged section (%ld)", section->owner,
+                        static_cast<long>(offset));
+    return record->first_kept ? section->size : 0;
+  }
+
+  unsigned e = table->entity_size;
+  vof_size_type start;
+  if (!table->holds_strings) {
+    start = offset - offset % e;
+  } else if (e == 1) {
+    start = offset;
+    while (start > 0 && record->contents[start - 1] != 0) --start;
+  } else {
+    start = offset - offset % e;
+    while (start >= e && !zero_char(record->contents + start - e, e)) start -= e;
+  }
+
+  merge_key key;
+  vof_merge_entry *m = key_at(table, record, start, &key) ? lookup(table, key, 0, false) : nullptr;
+  if (!m && table->holds_strings && table->first_entry) {
+    // A reference into the zero bytes between strings: any terminator holds
+    // the same bytes, so it goes to the end of the first string.
+    m = table->first_entry;
+    start = (offset / e + 1) * e - m->length;
+  }
+  if (!m || !m->owner_info) {
+    _vof_report_error("%pB: reference to offset %#lx of merged section `%pA' matches no entry",
+                      section->owner, static_cast<unsigned long>(offset), section);
+    vof_set_error(vof_error_bad_value);
+    return no_offset;
+  }
+  *section_ref = m->owner_info->section;
+  return m->slot.offset + (offset - start);
+}
+
+bool _vof_write_merged_section(vof *output, vof_section *section, void *record_p) {
+  if (!record_p) return false;
+  auto *record = static_cast<vof_merge_record *>(record_p);
+  if (!record->first_kept) return true;
+  vof_section *out = section->output_section;
+  if (!out) {
+    vof_set_error(vof_error_invalid_operation);
+    return false;
+  }
+  vof_size_type pad_room = out->alignment_power ? vof_size_type{1} << out->alignment_power : 16;
+  if (out->alignment_power >= 63) pad_room = ~vof_size_type{0};
+
+  // The whole of this section's share, built once and written through the
+  // output's section writer (which also knows sections awaiting compression).
+  std::vector<uint8_t> bytes;
+  bytes.reserve(section->size);
+  for (vof_merge_entry *m = record->first_kept; m && m->owner_info == record; m = m->next_entry) {
+    if (m->slot.offset < bytes.size()) {
+      VOF_FAIL();
+      return false;
+    }
+    vof_size_type pad = m->slot.offset - bytes.size();
+    if (pad > pad_room) VOF_FAIL();
+    if (m->slot.offset + m->length > section->size) {
+      VOF_FAIL();
+      vof_set_error(vof_error_bad_value);
+      return false;
+    }
+    bytes.resize(m->slot.offset, 0);
+    const auto *p = reinterpret_cast<const uint8_t *>(m->root.string);
+    bytes.insert(bytes.end(), p, p + m->length);
+  }
+  bytes.resize(section->size, 0);
+  return vof_set_section_contents(output, out, bytes.data(),
+                                  static_cast<file_ptr>(section->output_offset), bytes.size());
+}
+
+void _vof_merge_sections_free(vof_merge_group *groups) {
+  for (vof_merge_group *group = groups; group; group = group->next_group) {
+    if (!group->table) continue;
+    vof_hash_table_release(&group->table->table);
+    free(group->table);
+    group->table = nullptr;
+  }
+}
