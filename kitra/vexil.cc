@@ -13,6 +13,7 @@
 #include "kitra/common/demangle_any.h"
 #include "kitra/common/option_table.h"
 #include "kitra/common/tool_report.h"
+#include "kitra/dwarf/dwarf_display.h"
 #include "kitra/vexil.h"
 
 vexil_settings vexil;
@@ -153,10 +154,6 @@ constexpr tool_option options[] = {
      "      --dwarf-check          Make additional dwarf internal consistency checks.      ", 1},
 };
 
-// Limits of the DWARF displays, kept for when they are shown.
-unsigned long dwarf_depth_limit = 0;
-unsigned long dwarf_start_entry = 0;
-bool dwarf_extra_checks = false;
 
 [[noreturn]] void print_vexil_usage(FILE *stream, int status) {
   std::fprintf(stream, "Usage: %s <option(s)> <file(s)>\n", program_name);
@@ -184,11 +181,10 @@ bool parse_c_number(const char *text, long *value, int base) {
   return *text != '\0' && *end == '\0' && errno == 0;
 }
 
-long number_or_die(const char *text, int base = 0) {
-  long value;
-  if (!parse_c_number(text, &value, base))
-    tool_fatal("error: '%s' is not a valid number", text);
-  return value;
+// Number options read as C's strtoul reads them: the leading number counts
+// and the rest is ignored ("4x" is 4, "abc" is 0).
+long c_number(const char *text, int base = 0) {
+  return static_cast<long>(std::strtoul(text, nullptr, base));
 }
 
 void add_only_section(const char *name) {
@@ -304,8 +300,12 @@ void dump_object_contents(vof *file) {
     print_all_section_contents(file);
   if (disassembling)
     disassemble_object(file);
-  if (vexil.debugging || vexil.debugging_tags)
-    dump_debugging_info(file);
+  if (vexil.dwarf)
+    dump_dwarf_sections(file);
+  if ((vexil.debugging || vexil.debugging_tags) && !dump_debugging_info(file) && !vexil.dwarf) {
+    enable_all_dwarf_displays();
+    dump_dwarf_sections(file);
+  }
 
   vexil_syms = vexil_object_symbols{};
 }
@@ -453,14 +453,14 @@ int main(int argc, char **argv) {
           --vexil.prefix_length;
         break;
       case OPTION_PREFIX_STRIP: {
-        long level = number_or_die(optarg, 10);
+        long level = c_number(optarg, 10);
         if (level < 0)
           tool_fatal("error: prefix strip must be non-negative");
         vexil.prefix_strip = static_cast<int>(level);
         break;
       }
       case OPTION_INSN_WIDTH: {
-        long width = number_or_die(optarg);
+        long width = c_number(optarg);
         if (width <= 0)
           tool_fatal("error: instruction width must be positive");
         vexil.insn_width = static_cast<int>(width);
@@ -551,19 +551,23 @@ int main(int argc, char **argv) {
         vexil.stabs = seen_display = true;
         break;
       case 'W':
-        // The DWARF displays are selected here; showing them is not part
-        // of this build yet.
         vexil.dwarf = seen_display = true;
+        if (optarg == nullptr)
+          enable_all_dwarf_displays();
+        else if (parser.long_option_used())
+          enable_dwarf_displays_by_name(optarg);
+        else
+          enable_dwarf_displays_by_letter(optarg);
         break;
       case OPTION_DWARF_DEPTH:
-        dwarf_depth_limit = static_cast<unsigned long>(number_or_die(optarg));
+        dwarf_depth_limit = static_cast<int>(c_number(optarg));
         break;
       case OPTION_DWARF_START:
-        dwarf_start_entry = static_cast<unsigned long>(number_or_die(optarg));
+        dwarf_start_entry = static_cast<uint64_t>(c_number(optarg));
         vexil.suppress_heading = true;
         break;
       case OPTION_DWARF_CHECK:
-        dwarf_extra_checks = true;
+        dwarf_extra_checks = 1;
         break;
       case 'r':
         vexil.relocs = seen_display = true;

@@ -94,3 +94,6 @@ bool section_range(vof *file, vof_section *section, vof_size_type *start, vof_si
 
 // Disassembly (vexil_disasm.cc).
 void disassemble_object(vof *file);
+
+// DWARF sections (vexil_dwarf.cc): every section an enabled display names.
+void dump_dwarf_sections(vof *file);

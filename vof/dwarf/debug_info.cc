@@ -759,10 +759,11 @@ bool _vof_dwarf2_load_debug_info(vof *file, vof *debug_file, const dwarf_debug_s
   state->main.file = source;
   if (place) assign_section_addresses(state);
 
-  if (next_info_section(info) == nullptr) {
-    if (!dwarf_load_section(state, &state->main, dwarf_row_info, 0, &state->main.info))
-      return false;
-  } else if (!load_info_sections(&state->main, info)) {
+  bool loaded = next_info_section(info) == nullptr
+                    ? dwarf_load_section(state, &state->main, dwarf_row_info, 0, &state->main.info)
+                    : load_info_sections(&state->main, info);
+  if (!loaded) {
+    dwarf_unplace_sections(state);
     return false;
   }
   state->main.info_pos = 0;

@@ -239,6 +239,8 @@ struct dwarf_unit {
   bool error = false;
   const char *comp_dir = nullptr;
   bool has_line_program = false;
+  bool has_children = false;
+  bool scanned = false;  // functions and variables read
   size_t header_pos = 0;
   uint64_t line_offset = 0;
   size_t first_child = 0;
