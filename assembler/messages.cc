@@ -11,9 +11,13 @@
 
 #include "assembler/as.h"
 #include "libmoru/exit_cleanup.h"
+#include <toolchain_config.h>
+
+as_settings settings;
 
 namespace {
 
+bool version_printed = false;
 int warnings_reported = 0;
 int errors_reported = 0;
 bool header_printed = false;
@@ -171,4 +175,15 @@ void as_value_out_of_range(const char *prefix, int64_t value, int64_t minimum, i
     as_error_at(file, line, "%s", text);
   else
     as_warning_at(file, line, "%s", text);
+}
+
+void print_version_line() {
+  // Assembler and library versions follow the package release.
+  std::fprintf(stderr, "TOLK assembler version %s (%s) using VOF version %s\n", "1.0",
+               TOOLCHAIN_TARGET_NAME, "1.0");
+  version_printed = true;
+}
+
+void print_version_line_once() {
+  if (!version_printed) print_version_line();
 }

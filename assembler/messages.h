@@ -32,3 +32,7 @@ void clear_source_location();
 
 #define as_assert(cond) \
   ((cond) ? (void)0 : as_assertion_failed(__FILE__, __LINE__, __func__))
+
+// The driver's version line (-v, -V), printed at most once.
+void print_version_line();
+void print_version_line_once();

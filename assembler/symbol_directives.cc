@@ -154,6 +154,7 @@ const pseudo_op_entry standard_pseudo_table[] = {
     {"eqv", s_assign, -1},
     {"globl", s_global_symbols, 0},
     {"xdef", s_global_symbols, 0},
+    {"bss", s_bss_section, 0},
     {"linefile", s_linefile, 0},
     {"appline", s_linefile, 1},
     {"debug", s_skip_statement, 0},

@@ -173,14 +173,6 @@ constexpr tool_option options[] = {
   std::exit(status);
 }
 
-// A number in the given base (0: C prefixes); the whole text must be used.
-bool parse_c_number(const char *text, long *value, int base) {
-  char *end;
-  errno = 0;
-  *value = std::strtol(text, &end, base);
-  return *text != '\0' && *end == '\0' && errno == 0;
-}
-
 // Number options read as C's strtoul reads them: the leading number counts
 // and the rest is ignored ("4x" is 4, "abc" is 0).
 long c_number(const char *text, int base = 0) {
@@ -554,7 +546,7 @@ int main(int argc, char **argv) {
         vexil.dwarf = seen_display = true;
         if (optarg == nullptr)
           enable_all_dwarf_displays();
-        else if (parser.long_option_used())
+        else if (std::strncmp(argv[optind - 1], "--", 2) == 0)
           enable_dwarf_displays_by_name(optarg);
         else
           enable_dwarf_displays_by_letter(optarg);

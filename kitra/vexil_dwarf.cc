@@ -136,7 +136,6 @@ vexil_dwarf_host host;
 
 }  // namespace
 
-void install_vexil_dwarf_host() { set_dwarf_host(&host); }
 
 void dump_dwarf_sections(vof *file) {
   set_dwarf_host(&host);

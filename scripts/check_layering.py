@@ -42,6 +42,7 @@ PUBLIC_HEADERS = {
         'vof/file.h',
         'vof/byteorder.h',
         'vof/compress.h',
+        'vof/debug.h',  # separate debug files and relocated debug sections
         'vof/link.h',
         'vof/dispatch.h',
         'vof/elf_info.h',  # what the tools ask of ELF files

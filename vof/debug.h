@@ -10,6 +10,8 @@
 
 #include "vof/types.h"
 
+struct vof_build_id;
+
 // The reflected CRC-32 of debug links; calls chain over consecutive pieces.
 uint32_t vof_debuglink_crc32(uint32_t crc, const uint8_t *bytes, size_t length);
 

@@ -22,3 +22,26 @@
 // The machine field of an ELF file's header (2 SPARC, 18 SPARC32PLUS,
 // 43 SPARC V9, ...); 0 for a file that is not ELF.
 [[nodiscard]] unsigned vof_elf_machine(const vof *file);
+
+// What an assembler sets on an ELF file it writes.  Each returns false (and
+// does nothing) for a file, section or symbol that is not ELF.
+
+// Adds an integer object attribute (vendor 0 the processor's, 1 "gnu").
+void vof_elf_add_int_attribute(vof *file, int vendor, unsigned tag, unsigned value);
+// Size of the attribute section the file's attributes need (0: none), its
+// name and ELF type, and writing its bytes into BUFFER of that size.
+[[nodiscard]] vof_size_type vof_elf_attributes_section_size(vof *file);
+[[nodiscard]] const char *vof_elf_attributes_section_name(const vof *file);
+[[nodiscard]] unsigned vof_elf_attributes_section_type(const vof *file);
+void vof_elf_set_obj_attr_contents(vof *file, uint8_t *buffer, vof_size_type size);
+// The ELF section type to write for SECTION (e.g. 1 progbits, 8 nobits).
+[[nodiscard]] bool vof_elf_set_section_type(vof_section *section, unsigned type);
+// Entry size of a merge section (written as the header's entry size).
+[[nodiscard]] bool vof_elf_set_section_entsize(vof_section *section, unsigned entsize);
+// The size and the visibility byte an ELF symbol record is written with.
+[[nodiscard]] bool vof_elf_set_symbol_size(asymbol *symbol, vof_size_type size);
+[[nodiscard]] bool vof_elf_set_symbol_other(asymbol *symbol, unsigned other);
+// Flags ORed into the ELF header's flags word.
+[[nodiscard]] bool vof_elf_add_header_flags(vof *file, uint32_t flags);
+// The alignment a common symbol's record carries in its value field.
+[[nodiscard]] bool vof_elf_set_common_alignment(asymbol *symbol, vof_vma alignment);

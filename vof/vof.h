@@ -11,6 +11,7 @@
 #include "vof/archive/archive.h"
 #include "vof/byteorder.h"
 #include "vof/compress.h"
+#include "vof/debug.h"
 #include "vof/dispatch.h"
 #include "vof/errors.h"
 #include "vof/file.h"

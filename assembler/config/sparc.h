@@ -2,6 +2,9 @@
 // synthetic set forms, options, directives and end-of-assembly hooks.
 #pragma once
 
+#include <getopt.h>
+
+#include <cstdio>
 #include <string>
 
 #include "assembler/as.h"
@@ -29,3 +32,19 @@ void remember_previous_section();
 extern int arch_ceiling, arch_current;
 extern bool arch_requested;
 extern uint64_t hwcaps_allowed, hwcaps_seen;
+
+// Settings of the SPARC options.
+extern bool sparc_pic, relax_calls, aligned_data_check;
+extern int arch_size;
+
+// Codes of the target's long options (after the driver's).
+enum sparc_option_code : int {
+  option_bump = 190, option_sparc, option_xarch, option_32, option_64, option_tso, option_pso,
+  option_rmo, option_el, option_eb, option_enforce_aligned_data, option_little_endian_data,
+  option_no_undeclared_regs, option_undeclared_regs, option_relax, option_no_relax,
+};
+extern const option sparc_long_options[];
+void md_print_target_usage(FILE *stream);
+const char *md_target_format();
+void sparc_init_default_arch();
+uint32_t sparc_elf_header_flags();

@@ -65,6 +65,11 @@ int ensure_frame_columns(frame_record &f, uint64_t reg) {
   return 1;
 }
 
+// Factored offsets from the file may overflow; they wrap as the machine would.
+int64_t times(uint64_t n, int64_t factor) {
+  return static_cast<int64_t>(n * static_cast<uint64_t>(factor));
+}
+
 const char *hexa(uint64_t v, unsigned bytes) { return dwarf_value_text('x', v, bytes); }
 
 // Reads a CIE body; null after a warning.
@@ -276,7 +281,7 @@ void second_pass(frame_context &cx, dwarf_reader r, frame_record &fc, const fram
     }
     if ((op & 0xc0) == 0x80) {
       unsigned reg = op & 0x3f;
-      int64_t off = static_cast<int64_t>(r.uleb()) * fc.data_alignment;
+      int64_t off = times(r.uleb(), fc.data_alignment);
       bool ok = reg_ok(reg);
       if (!ok || raw)
         std::printf("  DW_CFA_offset: %s%s at cfa%+ld\n", prefix(ok), dwarf_register_name(reg, false), static_cast<long>(off));
@@ -322,7 +327,7 @@ void second_pass(frame_context &cx, dwarf_reader r, frame_record &fc, const fram
         uint64_t reg = r.uleb();
         bool sf = op == 0x11 || op == 0x15;
         int64_t n = sf ? r.sleb() : static_cast<int64_t>(r.uleb());
-        int64_t off = (op == 0x2f ? -n : n) * fc.data_alignment;
+        int64_t off = times(op == 0x2f ? 0 - static_cast<uint64_t>(n) : static_cast<uint64_t>(n), fc.data_alignment);
         bool ok = (sf || op == 0x2f) ? ensure_frame_columns(fc, reg) >= 0 : reg_ok(reg);
         const char *name = op == 0x05 ? "DW_CFA_offset_extended" : op == 0x14 ? "DW_CFA_val_offset"
                            : op == 0x11 ? "DW_CFA_offset_extended_sf" : op == 0x15 ? "DW_CFA_val_offset_sf"
@@ -377,7 +382,7 @@ void second_pass(frame_context &cx, dwarf_reader r, frame_record &fc, const fram
         break;
       case 0x0c: case 0x12: {
         uint64_t reg = r.uleb();
-        int64_t n = op == 0x0c ? static_cast<int64_t>(r.uleb()) : r.sleb() * fc.data_alignment;
+        int64_t n = op == 0x0c ? static_cast<int64_t>(r.uleb()) : times(static_cast<uint64_t>(r.sleb()), fc.data_alignment);
         fc.cfa_register = static_cast<int>(reg);
         fc.cfa_offset = n;
         fc.cfa_is_expression = false;
@@ -393,7 +398,7 @@ void second_pass(frame_context &cx, dwarf_reader r, frame_record &fc, const fram
         break;
       }
       case 0x0e: case 0x13: {
-        int64_t n = op == 0x0e ? static_cast<int64_t>(r.uleb()) : r.sleb() * fc.data_alignment;
+        int64_t n = op == 0x0e ? static_cast<int64_t>(r.uleb()) : times(static_cast<uint64_t>(r.sleb()), fc.data_alignment);
         fc.cfa_offset = n;
         if (raw) std::printf("  %s: %d\n", op == 0x0e ? "DW_CFA_def_cfa_offset" : "DW_CFA_def_cfa_offset_sf", static_cast<int>(n));
         break;

@@ -38,6 +38,11 @@ struct line_state {
 line_program_header saved_raw_header, saved_decoded_header;
 line_state state;
 
+// Line advances come from the file and wrap rather than overflow.
+void add_line(int64_t delta) {
+  state.line = static_cast<int32_t>(static_cast<uint32_t>(state.line) + static_cast<uint32_t>(delta));
+}
+
 void reset_line_state(unsigned is_stmt) {
   state = line_state{};
   state.is_stmt = static_cast<int>(is_stmt);
@@ -234,7 +239,7 @@ void raw_opcodes(dwarf_reader &r, const line_program_header &h, size_t table, bo
       uint64_t step = adjusted / h.line_range;
       uint64_t advance = step_address(h, step);
       int line_advance = static_cast<int>(adjusted % h.line_range) + h.line_base;
-      state.line += line_advance;
+      add_line(line_advance);
       std::printf("  Special opcode %d: advance Address by %s to 0x%s", adjusted, u(advance),
                   x(state.address));
       if (h.max_ops_per_insn > 1)
@@ -256,7 +261,7 @@ void raw_opcodes(dwarf_reader &r, const line_program_header &h, size_t table, bo
       }
       case 3: {
         int64_t n = r.sleb();
-        state.line += static_cast<int32_t>(n);
+        add_line(static_cast<int32_t>(n));
         std::printf("  Advance Line by %s to %d\n", d(n), state.line);
         break;
       }
@@ -419,7 +424,7 @@ void decoded_opcodes(dwarf_reader &r, const line_program_header &h, size_t table
     if (op >= h.opcode_base) {
       unsigned adjusted = op - h.opcode_base;
       step_address(h, adjusted / h.line_range);
-      state.line += static_cast<int>(adjusted % h.line_range) + h.line_base;
+      add_line(static_cast<int>(adjusted % h.line_range) + h.line_base);
       print_row(files, h);
       if (adjusted == 1)
         std::printf("\n");
@@ -459,7 +464,7 @@ void decoded_opcodes(dwarf_reader &r, const line_program_header &h, size_t table
         std::printf("\n");
         break;
       case 2: step_address(h, r.uleb()); break;
-      case 3: state.line += static_cast<int32_t>(r.sleb()); break;
+      case 3: add_line(static_cast<int32_t>(r.sleb())); break;
       case 4: {
         uint64_t n = r.uleb();
         state.file = static_cast<uint32_t>(n);

@@ -1,11 +1,20 @@
 // Section dumps: hex (-x), string (-p) and relocated (-R) dumps of sections
 // chosen by number or name, and the debug-section requests.
+#include <zlib.h>
+
+#include <algorithm>
 #include <cinttypes>
 #include <cstdio>
+#include <vector>
 
 #include "quarn/quarn.h"
 
 namespace {
+// The contents of a dump: a view of the file, or the inflated copy.
+struct section_bytes {
+  std::span<const uint8_t> view;
+  std::vector<uint8_t> inflated;
+};
 bool section_contents(const section_header &s, std::span<const uint8_t> &out) {
   if (s.sh_size == 0 || s.sh_type == 8) {
     outf("\nSection '%s' has no data to dump.\n", section_display_name(&s));
@@ -22,11 +31,52 @@ bool has_relocations_against(size_t index) {
   return false;
 }
 
+// With -z: false when the section's compression is refused (the dump is
+// skipped); otherwise the bytes become the inflated ones when inflating works,
+// and stay as read when it does not.
+bool maybe_decompress(const section_header &s, section_bytes &b) {
+  if (!opts.decompress) return true;
+  std::span<const uint8_t> stream;
+  uint64_t size = 0;
+  if (s.sh_flags & 0x800) {
+    uint32_t type = 0;
+    uint64_t align = 0;
+    size_t header = read_compression_header(b.view, type, size, align);
+    if (header == 0) {
+      warn("compressed section '%s' is corrupted\n", section_display_name(&s));
+      return false;
+    }
+    if (type != 1) {
+      warn("section '%s' has unsupported compress type: %d\n", section_display_name(&s),
+           static_cast<int>(type));
+      return false;
+    }
+    // Our own writer records the contents' alignment here, which may differ
+    // from sh_addralign: any power of two is accepted.
+    if (align == 0 || (align & (align - 1)) != 0) {
+      warn("compressed section '%s' is corrupted\n", section_display_name(&s));
+      return false;
+    }
+    stream = b.view.subspan(header);
+  } else if (b.view.size() > 12 && std::equal(b.view.begin(), b.view.begin() + 5,
+                                              reinterpret_cast<const uint8_t *>("ZLIB"))) {
+    vof_cursor c(b.view, true);
+    c.seek(4);
+    size = c.uval(8);
+    stream = b.view.subspan(12);
+  }
+  if (size == 0) return true;
+  if (decompress_section_data(stream, size, b.inflated)) b.view = b.inflated;
+  return true;
+}
+
 void hex_dump(size_t index, bool relocate) {
   const section_header &s = fs.section_headers[index];
-  std::span<const uint8_t> bytes;
-  if (!section_contents(s, bytes)) return;
+  section_bytes contents;
+  if (!section_contents(s, contents.view)) return;
   outf("\nHex dump of section '%s':\n", section_display_name(&s));
+  if (!maybe_decompress(s, contents)) return;
+  std::span<const uint8_t> bytes = contents.view;
   if (!relocate && has_relocations_against(index))
     outf(" NOTE: This section has relocations against it, but these have NOT been applied to this dump.\n");
   uint64_t addr = s.sh_addr;
@@ -54,9 +104,11 @@ void hex_dump(size_t index, bool relocate) {
 
 void string_dump(size_t index) {
   const section_header &s = fs.section_headers[index];
-  std::span<const uint8_t> bytes;
-  if (!section_contents(s, bytes)) return;
+  section_bytes contents;
+  if (!section_contents(s, contents.view)) return;
   outf("\nString dump of section '%s':\n", section_display_name(&s));
+  if (!maybe_decompress(s, contents)) return;
+  std::span<const uint8_t> bytes = contents.view;
   if (has_relocations_against(index))
     outf("  Note: This section has relocations against it, but these have NOT been applied to this dump.\n");
   bool any = false;
@@ -93,6 +145,51 @@ void debug_dump(size_t index) {
   outf("Unrecognized debug section: %s\n", section_display_name(&s));
 }
 }  // namespace
+
+size_t read_compression_header(std::span<const uint8_t> bytes, uint32_t &type, uint64_t &size,
+                               uint64_t &align) {
+  vof_cursor c = cursor_of(bytes);
+  type = c.u32();
+  if (fs.is_32bit) {
+    size = c.u32();
+    align = c.u32();
+  } else {
+    c.u32();
+    size = c.u64();
+    align = c.u64();
+  }
+  if (c.failed()) return 0;
+  return fs.is_32bit ? 12 : 24;
+}
+
+bool decompress_section_data(std::span<const uint8_t> stream, uint64_t size,
+                             std::vector<uint8_t> &out) {
+  // The stated size drives the allocation: zlib cannot expand more than about
+  // 1032:1, so a larger claim is a corrupt header, not a reason to allocate.
+  if (size > (stream.size() + 64) * 1100 || size > (uint64_t{1} << 32)) return false;
+  std::vector<uint8_t> buffer(size);
+  z_stream z{};
+  if (inflateInit(&z) != Z_OK) return false;
+  z.next_in = const_cast<Bytef *>(stream.data());
+  z.avail_in = static_cast<uInt>(std::min<size_t>(stream.size(), UINT32_MAX));
+  z.next_out = buffer.data();
+  z.avail_out = static_cast<uInt>(size);
+  bool good = true;
+  // Several streams written one after another fill one output.
+  while (z.avail_in > 0) {
+    if (inflate(&z, Z_FINISH) != Z_STREAM_END) {
+      good = false;
+      break;
+    }
+    if (inflateReset(&z) != Z_OK) {
+      good = false;
+      break;
+    }
+  }
+  if (inflateEnd(&z) != Z_OK || z.avail_out != 0) good = false;
+  if (good) out = std::move(buffer);
+  return good;
+}
 
 void process_section_dumps() {
   for (const named_dump_request &req : named_dump_requests) {

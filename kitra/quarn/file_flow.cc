@@ -16,10 +16,15 @@
 
 quarn_options opts;
 file_state fs;
+std::vector<uint8_t> dump_sects, cmdline_dump_sects;
+std::vector<named_dump_request> named_dump_requests;
 bool discard_output = false;
 
 namespace {
 std::string out_buffer;
+// Errors reported while one object is displayed: a damaged object fails its
+// file even when the reports go on past the damage.
+unsigned errors_in_object = 0;
 
 void vappend(std::string &to, const char *format, va_list args) {
   char small[512];
@@ -66,6 +71,7 @@ void flush_output() {
 }
 
 void error(const char *format, ...) {
+  ++errors_in_object;
   va_list args;
   va_start(args, format);
   vmessage(": Error: ", format, args);
@@ -220,6 +226,7 @@ bool read_header() {
 }  // namespace
 
 int process_object(const char *name) {
+  errors_in_object = 0;
   reset_state();
   if (!read_header()) {
     error("%s: Failed to read file header\n", name);
@@ -254,7 +261,7 @@ int process_object(const char *name) {
   opts = saved;
   flush_output();
   reset_state();
-  return 0;
+  return errors_in_object != 0 ? 1 : 0;
 }
 
 int process_image(const char *name, std::span<const uint8_t> image) {

@@ -10,9 +10,6 @@
 #include "quarn/quarn.h"
 #include "toolchain_config.h"
 
-std::vector<uint8_t> dump_sects, cmdline_dump_sects;
-std::vector<named_dump_request> named_dump_requests;
-
 namespace {
 
 constexpr const char *k_usage_options =

@@ -156,9 +156,22 @@ struct reloc_entry {
 bool read_reloc_entries(uint64_t offset, uint64_t size, bool rela, std::vector<reloc_entry> &out);
 void report_relocations();
 int display_dynamic_section();
+struct tag_name_entry {
+  uint64_t tag;
+  const char *name;
+};
+std::span<const tag_name_entry> generic_dynamic_tags();  // for tests
+const char *dynamic_tag_name(uint64_t tag);
+const char *ia64_dynamic_tag_name(uint64_t tag);
 void display_notes();
 void display_unwind();
 void display_arch_specific();
 void display_version_sections();
 void process_section_dumps();
+// ELF compression header: returns its size (12 or 24), or 0 when cut short.
+size_t read_compression_header(std::span<const uint8_t> bytes, uint32_t &type, uint64_t &size,
+                               uint64_t &align);
+// Inflates one or more zlib streams into exactly `size` bytes.
+bool decompress_section_data(std::span<const uint8_t> stream, uint64_t size,
+                             std::vector<uint8_t> &out);
 void display_archive_index_refusal(const char *name);

@@ -7,11 +7,14 @@
 
 #include "vof/core/libvof.h"
 #include "vof/debug.h"
+#include "vof/link/liblink.h"
 
 namespace {
 
 // The staged link reports nothing: undefined symbols in debugging sections
 // are neutralised by the relocation code and the rest fails the read.
+// Every callback that adding the file's symbols may reach is present, so
+// that a file with clashing symbols cannot call through a null slot.
 void ignore_warning(vof_link_info *, const char *, const char *, vof *, vof_section *, vof_vma) {}
 void ignore_undefined(vof_link_info *, const char *, vof *, vof_section *, vof_vma, bool) {}
 void ignore_overflow(vof_link_info *, vof_link_hash_entry *, const char *, const char *, vof_vma,
@@ -20,6 +23,14 @@ void ignore_dangerous(vof_link_info *, const char *, vof *, vof_section *, vof_v
 void ignore_unattached(vof_link_info *, const char *, vof *, vof_section *, vof_vma) {}
 void ignore_multiple(vof_link_info *, vof_link_hash_entry *, vof *, vof_section *, vof_vma) {}
 void ignore_report(vof_link_info *, const char *, ...) {}
+void ignore_common(vof_link_info *, vof_link_hash_entry *, vof *, vof_link_hash_type, vof_vma) {}
+void ignore_set_element(vof_link_info *, vof_link_hash_entry *, vof_reloc_code, vof *,
+                        vof_section *, vof_vma) {}
+void ignore_constructor(vof_link_info *, bool, const char *, vof *, vof_section *, vof_vma) {}
+bool ignore_notice(vof_link_info *, vof_link_hash_entry *, vof_link_hash_entry *, vof *,
+                   vof_section *, vof_vma, uint32_t) {
+  return true;
+}
 
 vof_link_callbacks quiet_callbacks() {
   vof_link_callbacks cb{};
@@ -30,6 +41,11 @@ vof_link_callbacks quiet_callbacks() {
   cb.on_unattached_reloc = ignore_unattached;
   cb.on_multiple_definition = ignore_multiple;
   cb.report_error = ignore_report;
+  cb.on_multiple_common = ignore_common;
+  cb.on_set_element = ignore_set_element;
+  cb.on_constructor = ignore_constructor;
+  cb.on_notice = ignore_notice;
+  cb.report_note = ignore_report;
   return cb;
 }
 
@@ -130,6 +146,7 @@ uint8_t *vof_relocated_section_contents_simple(vof *file, vof_section *section, 
 
   std::vector<asymbol *> own_symbols;
   if (symbols == nullptr) {
+    if (!_vof_generic_link_add_symbols(file, &info)) return nullptr;
     int64_t bytes = vof_symtab_size(file);
     if (bytes < 0) return nullptr;
     own_symbols.resize(size_t(bytes) / sizeof(asymbol *) + 1);

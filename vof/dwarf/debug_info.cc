@@ -313,16 +313,8 @@ bool same_addresses(const dwarf_debug_state *state, vof *file) {
   return i == state->saved_addresses.size();
 }
 
-// Reads the symbols of a separate debug file into the state.
-bool read_debug_symbols(dwarf_debug_state *state, vof *debug_file) {
-  int64_t bytes = vof_symtab_size(debug_file);
-  if (bytes < 0) return false;
-  state->debug_symbols.assign(size_t(bytes) / sizeof(asymbol *) + 1, nullptr);
-  return vof_read_symtab(debug_file, state->debug_symbols.data()) >= 0;
-}
-
 // Opens the separate debug file of a file without .debug_info.
-vof *open_separate_debug_file(dwarf_debug_state *state, vof *file) {
+vof *open_separate_debug_file(vof *file) {
   vof_heap_ptr<char> path(vof_follow_build_id_debuglink(file, kDwarfDebugDirectory));
   if (path == nullptr) path.reset(vof_follow_debuglink(file, kDwarfDebugDirectory));
   if (path == nullptr) return nullptr;
@@ -330,9 +322,8 @@ vof *open_separate_debug_file(dwarf_debug_state *state, vof *file) {
   if (debug_file == nullptr) return nullptr;
   debug_file->flags |= DECOMPRESS;
   if (!vof_test_format(debug_file, vof_object) || first_info_section(debug_file) == nullptr ||
-      !read_debug_symbols(state, debug_file)) {
+      !vof_generic_link_load_symbols(debug_file)) {
     static_cast<void>(vof_close_file(debug_file));
-    state->debug_symbols.clear();
     return nullptr;
   }
   return debug_file;
@@ -749,10 +740,10 @@ bool _vof_dwarf2_load_debug_info(vof *file, vof *debug_file, const dwarf_debug_s
   vof *source = debug_file != nullptr ? debug_file : file;
   vof_section *info = first_info_section(source);
   if (info == nullptr && source == file) {
-    source = open_separate_debug_file(state, file);
+    source = open_separate_debug_file(file);
     if (source == nullptr) return false;
     state->close_on_cleanup = true;
-    state->main.symbols = state->debug_symbols.data();
+    state->main.symbols = source->output_symbols;
     info = first_info_section(source);
   }
   if (info == nullptr) return false;

@@ -304,8 +304,6 @@ struct dwarf_debug_state {
   bool close_on_cleanup = false;
   bool found = false;  // a file with debug information was found
   bool alt_tried = false;
-  // The symbols read from a separate debug file, owned here.
-  std::vector<asymbol *> debug_symbols;
 };
 
 // ---------------------------------------------------------------------------
@@ -373,5 +371,6 @@ asymbol *_vof_elf_function_at_if_elf(vof *file, asymbol **symbols, vof_section *
 // ---------------------------------------------------------------------------
 
 bool _vof_dwarf1_nearest_line(vof *file, vof_section *section, asymbol **symbols, vof_vma offset,
-                              const char **file_name, const char **function_name, unsigned *line);
-void _vof_dwarf1_cleanup(vof *file);
+                              const char **file_name, const char **function_name, unsigned *line,
+                              void **state_slot);
+void _vof_dwarf1_cleanup(void **state_slot);

@@ -231,6 +231,13 @@ struct vof_elf_file_data {
   uint64_t note_bytes_read;
   uint64_t reloc_bytes_read;
   uint64_t embedded_header_bytes_read;
+  // Source-line lookup state, made by the first query and released when
+  // the file is closed: DWARF 2 to 5, DWARF 1, stabs, and the last
+  // function found in the symbol table.
+  void *dwarf2_state;
+  void *dwarf1_state;
+  void *stabs_state;
+  void *function_cache;
 };
 
 // One relocation-section record of a section: REL or RELA.
@@ -571,6 +578,15 @@ asymbol *_vof_elf_new_symbol(vof *file);
 void _vof_elf_symbol_info(vof *file, asymbol *symbol, vof_symbol_info *info);
 bool _vof_elf_local_label_test(vof *file, const char *name);
 vof_line_number *_vof_elf_get_lineno(vof *file, asymbol *symbol);
+bool _vof_elf_nearest_line(vof *file, asymbol **symbols, vof_section *section, vof_vma offset,
+                           const char **file_name, const char **function_name, unsigned *line,
+                           unsigned *discriminator);
+bool _vof_elf_line_of_symbol(vof *file, asymbol **symbols, asymbol *symbol, const char **file_name,
+                             unsigned *line);
+bool _vof_elf_inliner_info(vof *file, const char **file_name, const char **function_name,
+                           unsigned *line);
+// Releases the line-lookup state of a file (nearest_line.cc).
+void _vof_elf_release_line_data(vof *file);
 bool _vof_elf_choose_arch_mach(vof *file, vof_architecture arch, unsigned long mach);
 bool _vof_elf_close_cleanup(vof *file);
 int64_t vof_elf_program_header_bound(vof *file);
@@ -958,11 +974,9 @@ constexpr vof_format_vector vof_elf32_make_vector(const vof_elf32_vector_parts &
   v.op_is_local_label_name = _vof_elf_local_label_test;
   v.op_is_special_symbol = _vof_zero<bool, vof *, asymbol *>;
   v.op_line_number = _vof_elf_get_lineno;
-  v.op_nearest_line = vof_elf_invalid<bool, vof *, asymbol **, vof_section *, vof_vma,
-                                      const char **, const char **, unsigned *, unsigned *>();
-  v.op_find_line =
-      vof_elf_invalid<bool, vof *, asymbol **, asymbol *, const char **, unsigned *>();
-  v.op_inliner_info = vof_elf_invalid<bool, vof *, const char **, const char **, unsigned *>();
+  v.op_nearest_line = _vof_elf_nearest_line;
+  v.op_find_line = _vof_elf_line_of_symbol;
+  v.op_inliner_info = _vof_elf_inliner_info;
   v.op_new_debug_symbol = vof_elf_invalid<asymbol *, vof *, void *, unsigned long>();
   v.op_read_compact_symbols = _vof_generic_read_compact_symbols;
   v.op_compact_to_symbol = _vof_generic_compact_symbol_to_symbol;

@@ -33,3 +33,71 @@ unsigned vof_elf_machine(const vof *file) {
   if (file == nullptr || !vof_is_elf(file)) return 0;
   return elf_data_of(file)->header.e_machine;
 }
+
+namespace {
+
+vof_elf_symbol *elf_record_for_writing(asymbol *symbol) {
+  if (symbol == nullptr || symbol->owner == nullptr || !vof_is_elf(symbol->owner) ||
+      (symbol->flags & SYM_SYNTHETIC) != 0)
+    return nullptr;
+  return reinterpret_cast<vof_elf_symbol *>(symbol);
+}
+
+vof_elf_section_data *elf_section_for_writing(vof_section *section) {
+  if (section == nullptr || section->owner == nullptr || !vof_is_elf(section->owner))
+    return nullptr;
+  return elf_data_of(section);
+}
+
+}  // namespace
+
+const char *vof_elf_attributes_section_name(const vof *file) {
+  if (file == nullptr || !vof_is_elf(file)) return nullptr;
+  const char *name = elf_backend(file)->attributes_section_name;
+  return name != nullptr ? name : ".gnu.attributes";
+}
+
+unsigned vof_elf_attributes_section_type(const vof *file) {
+  if (file == nullptr || !vof_is_elf(file)) return 0;
+  return elf_backend(file)->attributes_section_type;
+}
+
+bool vof_elf_set_section_type(vof_section *section, unsigned type) {
+  vof_elf_section_data *data = elf_section_for_writing(section);
+  if (data == nullptr) return false;
+  data->this_header.sh_type = type;
+  return true;
+}
+
+bool vof_elf_set_section_entsize(vof_section *section, unsigned entsize) {
+  if (elf_section_for_writing(section) == nullptr) return false;
+  section->entry_size = entsize;
+  return true;
+}
+
+bool vof_elf_set_symbol_size(asymbol *symbol, vof_size_type size) {
+  vof_elf_symbol *elf = elf_record_for_writing(symbol);
+  if (elf == nullptr) return false;
+  elf->elf_record.st_size = size;
+  return true;
+}
+
+bool vof_elf_set_symbol_other(asymbol *symbol, unsigned other) {
+  vof_elf_symbol *elf = elf_record_for_writing(symbol);
+  if (elf == nullptr) return false;
+  elf->elf_record.st_other = uint8_t(other);
+  return true;
+}
+
+bool vof_elf_add_header_flags(vof *file, uint32_t flags) {
+  if (file == nullptr || !vof_is_elf(file)) return false;
+  elf_data_of(file)->header.e_flags |= flags;
+  return true;
+}
+
+bool vof_elf_set_common_alignment(asymbol *symbol, vof_vma alignment) {
+  vof_elf_symbol *elf = elf_record_for_writing(symbol);
+  if (elf == nullptr) return false;
+  elf->elf_record.st_value = alignment;
+  return true;
+}

@@ -195,7 +195,10 @@ bool _vof_elf_choose_arch_mach(vof *file, vof_architecture arch, unsigned long m
   return vof_default_set_arch_and_mach(file, arch, machine);
 }
 
-bool _vof_elf_close_cleanup(vof *file) { return _vof_archive_close_cleanup(file); }
+bool _vof_elf_close_cleanup(vof *file) {
+  _vof_elf_release_line_data(file);
+  return _vof_archive_close_cleanup(file);
+}
 
 int64_t vof_elf_program_header_bound(vof *file) {
   if (!vof_is_elf(file)) {

@@ -11,6 +11,7 @@
 
 #include "vof/archive/libarchive.h"
 #include "vof/core/libvof.h"
+#include "vof/link/liblink.h"
 #include "vof/support/bytes.h"
 
 // Reads a file from a position onwards in blocks and hands out one byte at a
@@ -217,11 +218,10 @@ constexpr vof_format_vector _vof_text_vector_base(const char *name, vof_flavour 
       .op_relocated_contents = vof_generic_relocated_contents,
       .op_relax_section = _vof_generic_relax_section,
       .op_new_link_hash_table = vof_generic_link_hash_table_create,
-      // Adding symbols and the final link come with the generic linker.
-      .op_link_add_symbols = _vof_invalid_operation,
-      .op_link_just_symbols = _vof_nothing,
+      .op_link_add_symbols = _vof_generic_link_add_symbols,
+      .op_link_just_symbols = _vof_generic_link_just_symbols,
       .op_copy_link_symbol_type = _vof_nothing,
-      .op_final_link = _vof_invalid_operation,
+      .op_final_link = _vof_generic_final_link,
       .op_link_split_section = _vof_zero,
       .op_link_check_relocs = _vof_true,
       .op_gc_sections = _vof_generic_gc_sections,
@@ -230,10 +230,10 @@ constexpr vof_format_vector _vof_text_vector_base(const char *name, vof_flavour 
       .op_is_group_section = _vof_generic_is_group_section,
       .op_group_name = _vof_generic_group_name,
       .op_discard_group = _vof_generic_discard_group,
-      .op_section_already_linked = _vof_invalid_operation,
-      .op_define_common = _vof_invalid_operation,
+      .op_section_already_linked = _vof_generic_section_already_linked,
+      .op_define_common = vof_generic_define_common,
       .op_hide_link_symbol = _vof_nothing,
-      .op_define_start_stop = _vof_invalid_operation,
+      .op_define_start_stop = vof_generic_define_start_stop,
       .op_dynamic_symtab_size = _vof_invalid_operation_minus_one,
       .op_read_dynamic_symtab = _vof_no_symbols_read,
       .op_synthetic_symtab = _vof_no_symbols_synthetic,

@@ -136,7 +136,7 @@ struct global_writer {
   vof_size_type *allocated;
 };
 
-bool count_output_relocs(vof_section *o, vof *output, unsigned *count) {
+bool count_output_relocs(vof_section *o, unsigned *count) {
   *count = 0;
   for (auto *p = static_cast<vof_link_order *>(o->map_head); p; p = p->next) {
     if (p->kind == link_order_section_reloc || p->kind == link_order_symbol_reloc) {
@@ -161,7 +161,6 @@ bool count_output_relocs(vof_section *o, vof *output, unsigned *count) {
       *count += static_cast<unsigned>(n);
     }
   }
-  (void)output;
   return true;
 }
 
@@ -320,7 +319,7 @@ bool _vof_generic_final_link(vof *output, vof_link_info *info) {
   if (vof_link_relocatable(info)) {
     for (vof_section *o = output->first_section; o; o = o->next) {
       unsigned count;
-      if (!count_output_relocs(o, output, &count)) return false;
+      if (!count_output_relocs(o, &count)) return false;
       if (count == 0) continue;
       auto **relocs = static_cast<vof_reloc_entry **>(
           vof_arena_zalloc_array(output, count, sizeof(vof_reloc_entry *)));

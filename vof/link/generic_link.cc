@@ -139,7 +139,7 @@ void define(const adding &a, vof_link_hash_entry *h, vof_link_hash_type type) {
   check_constructor(a, h);
 }
 
-bool set_common(const adding &a, vof_link_hash_entry *h, vof_link_common *common) {
+bool set_common(const adding &a, vof_link_common *common) {
   vof_section *section = common_section_for(a.input, a.section);
   if (!section) return false;
   common->alignment_power = common_alignment_power(a.value);
@@ -152,7 +152,7 @@ bool become_common(const adding &a, vof_link_hash_entry *h) {
   if (h->type == link_hash_new) append_if_unlisted(table, h);
   auto *common = static_cast<vof_link_common *>(
       vof_hash_allocate(&table->table, sizeof(vof_link_common)));
-  if (!common || !set_common(a, h, common)) return false;
+  if (!common || !set_common(a, common)) return false;
   h->type = link_hash_common;
   h->u.common.info = common;
   h->u.common.size = a.value;
@@ -166,7 +166,7 @@ bool grow(const adding &a, vof_link_hash_entry *h) {
   a.info->callbacks->on_multiple_common(a.info, h, a.input, link_hash_common, a.value);
   if (a.value > h->u.common.size) {
     h->u.common.size = a.value;
-    if (!set_common(a, h, h->u.common.info)) return false;
+    if (!set_common(a, h->u.common.info)) return false;
   }
   return true;
 }

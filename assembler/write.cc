@@ -1,0 +1,423 @@
+// The end of assembly: subsections are joined, frag addresses relaxed to a
+// fixed point, fixups settled or turned into relocations, the symbol table
+// built and the sections' bytes handed to the object-file library.
+#include "assembler/write.h"
+
+#include <cstring>
+#include <memory>
+
+#include "assembler/config/sparc.h"
+#include "assembler/fixups.h"
+#include "assembler/frags.h"
+#include "assembler/messages.h"
+#include "assembler/symbols.h"
+#include "vof/elf_info.h"
+
+namespace {
+
+int fixups_made_count = 0;
+std::vector<std::unique_ptr<vof_reloc_entry[]>> reloc_storage;
+std::vector<std::unique_ptr<vof_reloc_entry *[]>> reloc_vectors;
+std::vector<asymbol *> output_symbols;
+
+size_t leb128_size(int64_t value, bool is_signed) {
+  uint8_t buf[10];
+  return write_leb128(buf, value, is_signed);
+}
+
+int64_t symbol_address(asm_symbol *s) {
+  if (s == nullptr) return 0;
+  return resolve_symbol_value(s).value;
+}
+
+uint64_t alignment_padding(uint64_t at, const frag *f) {
+  uint64_t a = uint64_t(1) << f->offset;
+  uint64_t pad = ((at + a - 1) & ~(a - 1)) - at;
+  if (f->max_skip != 0 && pad > uint64_t(f->max_skip)) pad = 0;
+  return pad;
+}
+
+// Size of F's variable part when its fixed part ends at END.
+uint64_t variable_size(frag *f, uint64_t end, int pass, bool *report) {
+  switch (f->state) {
+    case frag_state::fill: return uint64_t(f->offset) * f->pattern.size();
+    case frag_state::align:
+    case frag_state::align_code: {
+      uint64_t pad = alignment_padding(end, f);
+      size_t unit = f->pattern.empty() ? 1 : f->pattern.size();
+      if (pad % unit != 0) {
+        if (report != nullptr)
+          as_error_at(f->file.c_str(), f->line, "alignment padding (%lu bytes) not a multiple of %ld",
+                      (unsigned long)pad, long(unit));
+        pad -= pad % unit;
+      }
+      return pad;
+    }
+    case frag_state::org: {
+      int64_t target = f->offset + (f->symbol != nullptr ? symbol_address(f->symbol) : 0);
+      if (target < int64_t(end)) {
+        if (pass >= 2 && report != nullptr) {
+          as_error_at(f->file.c_str(), f->line, "attempt to move .org backwards");
+          *report = true;
+        }
+        return 0;
+      }
+      return uint64_t(target) - end;
+    }
+    case frag_state::space: return 0;
+    case frag_state::leb128:
+      return leb128_size(symbol_address(f->symbol), f->leb_signed);
+  }
+  return 0;
+}
+
+// Assigns addresses in every section until none moves; false when the
+// sizes never settle.
+bool relax_all() {
+  size_t frag_count = 0;
+  for (section_info *s : all_sections()) frag_count += s->chain.size();
+  size_t limit = frag_count < 65536 ? frag_count * frag_count : frag_count;
+  if (limit < 4) limit = 4;
+  for (size_t pass = 0; pass <= limit; ++pass) {
+    bool changed = false;
+    for (section_info *s : all_sections()) {
+      uint64_t at = 0;
+      for (frag *f : s->chain) {
+        if (f->address != at) changed = true;
+        f->address = at;
+        at += f->bytes.size();
+        at += variable_size(f, at, int(pass), nullptr);
+      }
+    }
+    if (!changed && pass > 0) return true;
+  }
+  return false;
+}
+
+void convert_to_fill(section_info *s) {
+  for (size_t i = 0; i < s->chain.size(); ++i) {
+    frag *f = s->chain[i];
+    uint64_t end = f->address + f->bytes.size();
+    uint64_t next = i + 1 < s->chain.size() ? s->chain[i + 1]->address : end;
+    if (f->state == frag_state::org) {
+      bool reported = false;
+      variable_size(f, end, 2, &reported);
+    }
+    if (f->state == frag_state::leb128) {
+      uint8_t buf[10];
+      size_t n = write_leb128(buf, symbol_address(f->symbol), f->leb_signed);
+      f->bytes.insert(f->bytes.end(), buf, buf + n);
+      f->pattern.clear();
+      f->offset = 0;
+      f->state = frag_state::fill;
+      continue;
+    }
+    if (f->state == frag_state::fill) continue;
+    uint64_t gap = next > end ? next - end : 0;
+    if (f->state == frag_state::align_code) {
+      size_t before = f->bytes.size();
+      sparc_fill_alignment(f, gap);
+      gap -= f->bytes.size() - before;
+    }
+    if (f->pattern.empty()) f->pattern.push_back(0);
+    f->offset = int64_t(gap / f->pattern.size());
+    f->state = frag_state::fill;
+  }
+  uint64_t size = 0;
+  if (!s->chain.empty()) {
+    frag *last = s->chain.back();
+    size = last->address + last->bytes.size() + uint64_t(last->offset) * last->pattern.size();
+  }
+  s->size = size;
+}
+
+// The frags of every subsection in ascending order, the last one of each
+// subsection padded to the section's alignment in code.
+void join_chains(section_info *s) {
+  for (auto &[number, sub] : s->subsections) {
+    for (auto &f : sub.frags) s->chain.push_back(f.get());
+    for (auto &fx : sub.fixups) s->fixups.push_back(fx.get());
+  }
+}
+
+void adjust_reloc_syms(section_info *section) {
+  for (fixup *fx : section->fixups) {
+    if (fx->done || fx->add_symbol == nullptr) continue;
+    asm_symbol *s = fx->add_symbol;
+    if (s->section == expression_section) {
+      resolved_value r = resolve_symbol_value(s);
+      if (!r.ok || r.section == expression_section) continue;
+      if (r.section == undefined_section && r.base != nullptr) {
+        fx->add_symbol = r.base;
+        fx->offset += r.value;
+        continue;
+      }
+      if (r.section == absolute_section) {
+        fx->add_symbol = nullptr;
+        fx->offset += r.value;
+        continue;
+      }
+      fx->add_symbol = section_symbol(r.section);
+      fx->offset += r.value;
+      continue;
+    }
+    if (symbol_needs_reloc(s)) continue;
+    if (s->is_section_symbol || s->section == absolute_section || s->section == register_section)
+      continue;
+    if (s->section->pseudo) continue;
+    if ((s->section->flags & MERGE) != 0 && (fx->offset != 0 || fx->sub_symbol != nullptr))
+      continue;
+    if ((s->section->flags & THREAD_LOCAL) != 0) continue;
+    if (fx->reloc_kind >= VOF_RELOC_SPARC_TLS_GD_HI22 &&
+        fx->reloc_kind <= VOF_RELOC_SPARC_TLS_TPOFF64)
+      continue;
+    fx->offset += symbol_address(s);
+    fx->add_symbol = section_symbol(s->section);
+  }
+}
+
+void fixup_segment(section_info *section) {
+  for (fixup *fx : section->fixups) {
+    int64_t add_number = fx->offset;
+    if (fx->sub_symbol != nullptr) {
+      resolved_value a = fx->add_symbol != nullptr ? resolve_symbol_value(fx->add_symbol)
+                                                   : resolved_value{absolute_section, 0};
+      resolved_value b = resolve_symbol_value(fx->sub_symbol);
+      bool add_plain = fx->add_symbol == nullptr || !symbol_needs_reloc(fx->add_symbol);
+      if (fx->add_symbol != nullptr && a.section == b.section && !a.section->pseudo && add_plain &&
+          !symbol_needs_reloc(fx->sub_symbol)) {
+        add_number += a.value - b.value;
+        fx->offset = add_number;
+        fx->add_symbol = fx->sub_symbol = nullptr;
+      } else if (b.section == absolute_section && !symbol_needs_reloc(fx->sub_symbol)) {
+        add_number -= b.value;
+        fx->offset = add_number;
+        fx->sub_symbol = nullptr;
+      } else {
+        as_error_at(fx->file.c_str(), fx->line,
+                    "can't resolve `%s' {%s section} - `%s' {%s section}",
+                    fx->add_symbol != nullptr ? fx->add_symbol->name.c_str() : "0",
+                    fx->add_symbol != nullptr ? a.section->name.c_str() : "*ABS*",
+                    fx->sub_symbol->name.c_str(), b.section->name.c_str());
+      }
+    }
+    if (fx->add_symbol != nullptr) {
+      asm_symbol *s = fx->add_symbol;
+      resolved_value r = resolve_symbol_value(s);
+      bool plain = !symbol_needs_reloc(s) && !fixup_forces_reloc(fx);
+      if (r.section == section && plain && fx->pcrel) {
+        add_number += r.value;
+        fx->offset = add_number;
+        add_number -= sparc_pcrel_base(fx);
+        fx->add_symbol = nullptr;
+        fx->pcrel = false;
+      } else if (r.section == absolute_section && plain && r.base == nullptr) {
+        add_number += r.value;
+        fx->offset = add_number;
+        fx->add_symbol = nullptr;
+      }
+    }
+    if (fx->pcrel) {
+      add_number -= sparc_pcrel_base(fx);
+      if (!fx->done && fx->add_symbol == nullptr) fx->add_symbol = section_symbol(absolute_section);
+    }
+    if (!fx->done) md_apply_fix(fx, add_number, section);
+    if (!fx->done) {
+      if (fx->add_symbol == nullptr) fx->add_symbol = section_symbol(absolute_section);
+      fx->add_symbol->used_in_reloc = true;
+      if (fx->sub_symbol != nullptr) fx->sub_symbol->used_in_reloc = true;
+    }
+    if (!fx->no_overflow && fx->size > 0 && fx->size < 8) {
+      unsigned bits = 8 * fx->size - (fx->is_signed ? 1 : 0);
+      uint64_t mask = ~uint64_t(0) << bits;
+      uint64_t v = uint64_t(add_number) & mask;
+      if (v != 0 && v != mask) {
+        as_error_at(fx->file.c_str(), fx->line, "value of %lld too large for field of %u bytes at %llu",
+                    (long long)add_number, fx->size,
+                    (unsigned long long)(fx->where_frag->address + uint64_t(fx->where)));
+      }
+    }
+  }
+}
+
+vof_section *library_section(section_info *s) {
+  if (s == absolute_section) return vof_abs_section_ptr;
+  if (s == undefined_section) return vof_und_section_ptr;
+  return s->vsec;
+}
+
+// Makes the library symbols of the table; false for a symbol left out.
+void build_symbol_table() {
+  for (asm_symbol *s : symbol_chain()) {
+    if (s->name.find('\002') != std::string::npos && !symbol_defined(s)) {
+      as_error("local label `%s' is not defined", readable_local_label_name(s->name).c_str());
+      continue;
+    }
+    resolved_value r = resolve_symbol_value(s);
+    if (s->section == register_section) continue;
+    if (s->section == expression_section) {
+      if (r.section == undefined_section || r.section == expression_section || !r.ok) {
+        if (!r.ok || r.section == expression_section)
+          as_error("can't resolve value for symbol `%s'", s->name.c_str());
+        continue;
+      }
+    }
+    bool external = s->global || s->weak || s->is_common;
+    if (!external && !s->used_in_reloc && symbol_is_local(s)) continue;
+    if (!external && !s->used_in_reloc && s->section == undefined_section && !s->weak) {
+      // Referenced names that stay undefined are written as undefined.
+    }
+    asymbol *v = vof_make_empty_symbol(output_file);
+    if (v == nullptr) as_fatal_error("can't make symbol %s", s->name.c_str());
+    v->name = s->name.c_str();
+    uint32_t flags = 0;
+    if (s->is_common) {
+      v->section = vof_com_section_ptr;
+      v->value = vof_vma(s->value);
+      flags = SYM_GLOBAL;
+      if (!vof_elf_set_common_alignment(v, vof_vma(s->common_align)))
+        as_fatal_error("can't set the alignment of %s", s->name.c_str());
+    } else {
+      section_info *sec = s->section == expression_section ? r.section : s->section;
+      v->section = library_section(sec);
+      v->value = sec == undefined_section ? 0 : vof_vma(r.value);
+      if (sec != undefined_section) flags = s->weak ? SYM_WEAK : s->global ? SYM_GLOBAL : SYM_LOCAL;
+      else if (s->weak) flags = SYM_WEAK;
+    }
+    if (s->elf_type == 2) flags |= SYM_FUNCTION;
+    else if (s->elf_type == 1) flags |= SYM_OBJECT;
+    else if (s->elf_type == 6) flags |= SYM_THREAD_LOCAL;
+    v->flags = flags | SYM_KEEP;
+    if (s->has_size) {
+      resolved_value size = resolve_expression(s->size_expr);
+      if (size.section != absolute_section || !size.ok)
+        as_error(".size expression for %s does not evaluate to a constant", s->name.c_str());
+      else if (!vof_elf_set_symbol_size(v, vof_size_type(size.value)))
+        as_fatal_error("can't set the size of %s", s->name.c_str());
+    }
+    if (s->visibility != 0 && !vof_elf_set_symbol_other(v, s->visibility))
+      as_fatal_error("can't set the visibility of %s", s->name.c_str());
+    s->vsym = v;
+    output_symbols.push_back(v);
+  }
+}
+
+void emit_section_relocs(section_info *section) {
+  size_t pending = 0;
+  for (fixup *fx : section->fixups)
+    if (!fx->done) ++pending;
+  if (pending == 0) return;
+  auto entries = std::make_unique<vof_reloc_entry[]>(pending * 2);
+  auto vector = std::make_unique<vof_reloc_entry *[]>(pending * 2 + 1);
+  unsigned count = 0;
+  for (fixup *fx : section->fixups) {
+    if (fx->done) continue;
+    if (fx->where + fx->size > fx->where_frag->bytes.size()) {
+      as_error_at(fx->file.c_str(), fx->line, "internal error: fixup not contained within frag");
+      continue;
+    }
+    vof_reloc_entry *out = &entries[count];
+    int n = tc_gen_reloc(section, fx, out);
+    for (int i = 0; i < n; ++i) {
+      if (*out[i].symbol_ref == nullptr) {
+        as_error_at(fx->file.c_str(), fx->line, "redefined symbol cannot be used on reloc");
+        continue;
+      }
+      vector[count] = &entries[count];
+      ++count;
+    }
+  }
+  vector[count] = nullptr;
+  if (count == 0) return;
+  section->vsec->flags |= RELOC;
+  vof_assign_relocs(output_file, section->vsec, vector.get(), count);
+  reloc_storage.push_back(std::move(entries));
+  reloc_vectors.push_back(std::move(vector));
+}
+
+void write_contents(section_info *s) {
+  if ((s->vsec->flags & HAS_CONTENTS) == 0) return;
+  std::vector<uint8_t> bytes;
+  bytes.reserve(size_t(s->size));
+  for (frag *f : s->chain) {
+    bytes.insert(bytes.end(), f->bytes.begin(), f->bytes.end());
+    for (int64_t i = 0; i < f->offset; ++i)
+      bytes.insert(bytes.end(), f->pattern.begin(), f->pattern.end());
+  }
+  if (bytes.empty()) return;
+  if (!vof_set_section_contents(output_file, s->vsec, bytes.data(), 0, bytes.size()))
+    as_fatal_error("can't write %ld bytes to section %s of %s because: '%s'", long(bytes.size()),
+                   s->name.c_str(), settings.output_file_name.c_str(),
+                   vof_error_text(vof_last_error()));
+}
+
+void add_attribute_section() {
+  vof_size_type size = vof_elf_attributes_section_size(output_file);
+  if (size == 0) return;
+  const char *name = vof_elf_attributes_section_name(output_file);
+  section_info *s = make_section(name, READONLY | DATA);
+  s->elf_type = vof_elf_attributes_section_type(output_file);
+  subseg_set(s, 0);
+  uint8_t *p = frag_more(size_t(size));
+  vof_elf_set_obj_attr_contents(output_file, p, size);
+  join_chains(s);
+  uint64_t at = 0;
+  for (frag *f : s->chain) {
+    f->address = at;
+    at += f->bytes.size();
+  }
+  convert_to_fill(s);
+  s->vsec->flags |= HAS_CONTENTS;
+  if (!vof_set_section_size(s->vsec, s->size) || !vof_elf_set_section_type(s->vsec, s->elf_type))
+    as_fatal_error("can't set up section %s", name);
+}
+
+}  // namespace
+
+int writer_fixup_count() { return fixups_made_count; }
+void count_fixup_made() { ++fixups_made_count; }
+
+void finish_object_file(bool write_despite_errors) {
+  std::vector<section_info *> sections = all_sections();
+  for (section_info *s : sections) {
+    // Code sections end on their alignment (padding with NOPs).
+    if ((s->flags & CODE) != 0 && as_error_count() == 0 && !s->subsections.empty()) {
+      subseg_set(s, s->subsections.rbegin()->first);
+      unsigned power = section_alignment(s);
+      if (power > 0) align_current_section(power, nullptr, 0, 0);
+    }
+    join_chains(s);
+  }
+  if (!relax_all())
+    as_fatal_error("Infinite loop encountered whilst attempting to compute the addresses of "
+                   "symbols in section %s",
+                   sections.empty() ? "" : sections.front()->name.c_str());
+  symbols_final = true;
+  for (section_info *s : sections) {
+    convert_to_fill(s);
+    if (s->size != 0 && !s->is_bss) s->vsec->flags |= HAS_CONTENTS;
+    s->vsec->flags &= ~uint32_t(RELOC);
+    if (!vof_set_section_size(s->vsec, s->size))
+      as_fatal_error("can't set section %s size", s->name.c_str());
+    if (s->elf_type != 0 && !vof_elf_set_section_type(s->vsec, s->elf_type))
+      as_fatal_error("can't set the type of section %s", s->name.c_str());
+    if (s->entsize != 0 && !vof_elf_set_section_entsize(s->vsec, s->entsize))
+      as_fatal_error("can't set the entry size of section %s", s->name.c_str());
+  }
+  add_attribute_section();
+  sections = all_sections();
+  for (asm_symbol *s : symbol_chain()) resolve_symbol_value(s);
+  for (section_info *s : sections) adjust_reloc_syms(s);
+  for (section_info *s : sections) fixup_segment(s);
+  build_symbol_table();
+  if (as_error_count() != 0 && !write_despite_errors) return;
+  std::vector<asymbol *> table = output_symbols;
+  table.push_back(nullptr);
+  if (!vof_assign_symbol_table(output_file, table.data(), unsigned(output_symbols.size())))
+    as_fatal_error("can't set the symbol table: %s", vof_error_text(vof_last_error()));
+  if (!vof_elf_add_header_flags(output_file, sparc_elf_header_flags()))
+    as_fatal_error("can't set the header flags");
+  for (section_info *s : sections) emit_section_relocs(s);
+  if (as_error_count() != 0 && !write_despite_errors) return;
+  for (section_info *s : sections) write_contents(s);
+}

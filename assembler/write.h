@@ -1,0 +1,15 @@
+// Writing the object at the end of assembly.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// Settles everything and hands the sections, symbols and relocations to the
+// object-file library.  After errors nothing is handed over unless
+// WRITE_DESPITE_ERRORS (-Z), which then gets a complete object.
+void finish_object_file(bool write_despite_errors);
+// Number of fixups made (statistics).
+int writer_fixup_count();
+void count_fixup_made();
+// LEB128 encoding of VALUE into OUT (at least 10 bytes); returns its size.
+size_t write_leb128(uint8_t *out, int64_t value, bool is_signed);
