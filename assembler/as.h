@@ -108,6 +108,7 @@ struct asm_symbol {
   bool is_section_symbol = false, used_in_reloc = false, volatile_ = false;
   bool resolving = false, resolved = false, is_label = false, forward_ref = false;
   bool is_common = false;
+  bool compact = false;             // local unless something needs it written
   uint64_t common_align = 0;
   unsigned elf_type = 0;            // STT_*
   unsigned visibility = 0;

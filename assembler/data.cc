@@ -12,6 +12,7 @@
 #include "assembler/messages.h"
 #include "assembler/read.h"
 #include "assembler/symbols.h"
+#include "assembler/write.h"
 
 namespace {
 
@@ -206,12 +207,11 @@ void s_fill_pattern(int) {
     absolute_offset += repeat * size;
     return;
   }
-  // The value is stored in the low 4 bytes of each element (target order).
+  // An element of up to 4 bytes holds the low bytes of the value; a larger
+  // one starts with the 4-byte value and is padded with zeros.
   uint8_t element[8] = {};
-  uint8_t v[4];
-  number_to_chars_bigendian(v, uint64_t(value), 4);
-  int64_t k = size < 4 ? size : 4;
-  std::memcpy(element + size - k, v + 4 - k, size_t(k));
+  if (size <= 4) number_to_chars_bigendian(element, uint64_t(value), unsigned(size));
+  else number_to_chars_bigendian(element, uint64_t(value), 4);
   for (int64_t i = 0; i < repeat; ++i) std::memcpy(frag_more(size_t(size)), element, size_t(size));
 }
 
@@ -310,6 +310,11 @@ void s_align_power_of_two(int fill_size) {
 }
 
 void s_set_origin(int) {
+  set_origin_from_text();
+  demand_empty_rest_of_line();
+}
+
+void set_origin_from_text() {
   expression_value e;
   expr(0, &e);
   int64_t fill = 0;
@@ -317,7 +322,6 @@ void s_set_origin(int) {
     ++line_cursor;
     fill = read_absolute_expression();
   }
-  demand_empty_rest_of_line();
   if (now_section == absolute_section) {
     if (e.op == expr_op::constant) absolute_offset = e.add_number;
     return;

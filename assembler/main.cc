@@ -368,6 +368,7 @@ int main(int argc, char **argv) {
   asm_symbol *version = symbol_find_or_make(".fennaversion.");
   version->section = absolute_section;
   version->value = assembler_version_number;
+  version->compact = true;
   define_defsyms();
 
   section_info *text = make_section(".text", ALLOC | LOAD | RELOC | READONLY | CODE);

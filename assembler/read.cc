@@ -28,14 +28,22 @@ struct reader_state {
 reader_state *reader = nullptr;
 bool end_seen = false;
 
+// A newline takes effect when the next statement starts, so that messages
+// of a directive that has already read its line end still name its line.
+bool newline_pending = false;
+
 void consume_terminator() {
   char c = *line_cursor;
   if (c == 0) return;
   ++line_cursor;
-  if (c == '\n' && reader != nullptr) {
-    ++reader->line;
-    set_source_location(reader->file, reader->line);
-  }
+  if (c == '\n' && reader != nullptr) newline_pending = true;
+}
+
+void start_statement() {
+  if (!newline_pending || reader == nullptr) return;
+  newline_pending = false;
+  ++reader->line;
+  set_source_location(reader->file, reader->line);
 }
 
 char *find_end_of_statement(char *p) {
@@ -55,6 +63,18 @@ char *find_end_of_statement(char *p) {
   return p;
 }
 
+// The scrubber drops the blank in «.single :3f800000», which would make
+// the directive a label; a floating directive followed by ":" and a hex
+// digit keeps its meaning.
+bool is_float_hex_operand(const std::string &name) {
+  if (name.size() < 2 || name[0] != '.' || !std::isxdigit((unsigned char)line_cursor[1]))
+    return false;
+  std::string key = name.substr(1);
+  for (char &c : key) c = char(std::tolower((unsigned char)c));
+  auto it = pseudo_op_hash.find(key);
+  return it != pseudo_op_hash.end() && it->second->handler == s_float_data;
+}
+
 void add_table(const pseudo_op_entry *table) {
   for (const pseudo_op_entry *e = table; e->name != nullptr; ++e)
     pseudo_op_hash.emplace(e->name, e);
@@ -66,10 +86,10 @@ void statement(std::string name) {
     for (char &c : key) c = char(std::tolower((unsigned char)c));
     auto it = pseudo_op_hash.find(key);
     if (it == pseudo_op_hash.end()) {
-      ignore_rest_of_line();
       std::string lower = name;
       for (char &c : lower) c = char(std::tolower((unsigned char)c));
       as_error("unknown pseudo-op: `%s'", lower.c_str());
+      ignore_rest_of_line();
       return;
     }
     if (*line_cursor == ' ' || *line_cursor == '\t') ++line_cursor;
@@ -86,11 +106,12 @@ void statement(std::string name) {
 
 void parse_text() {
   while (*line_cursor != 0 && !end_seen) {
+    start_statement();
     char c = *line_cursor;
     while (c == ' ' || c == '\t' || c == '\f') c = *++line_cursor;
     if (is_name_begin(c) || c == '"') {
       std::string name = read_name();
-      if (*line_cursor == ':') {
+      if (*line_cursor == ':' && !is_float_hex_operand(name)) {
         define_label(name);
         ++line_cursor;
         if (*line_cursor == ' ') ++line_cursor;
@@ -228,12 +249,15 @@ void assemble_source_file(const std::string &name) {
   state.text = scrub_text(raw);
   reader_state *outer = reader;
   char *outer_cursor = line_cursor;
+  bool outer_pending = newline_pending;
+  newline_pending = false;
   reader = &state;
   line_cursor = state.text.data();
   set_source_location(state.file, state.line);
   end_seen = false;
   parse_text();
   end_seen = false;
+  newline_pending = outer_pending;
   reader = outer;
   line_cursor = outer_cursor;
   if (reader != nullptr) set_source_location(reader->file, reader->line);
@@ -277,7 +301,7 @@ void s_linefile(int) {
   ignore_rest_of_line();
   if (reader != nullptr) {
     // The line after this statement gets the given number.
-    reader->line = unsigned(line > 0 ? line : 0);
+    reader->line = unsigned(line > 0 ? line - 1 : 0);
     if (!file.empty()) reader->file = file;
     set_source_location(reader->file, reader->line);
   }

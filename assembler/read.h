@@ -39,6 +39,8 @@ void s_reserve_space(int);
 void s_align_byte_count(int fill_size);
 void s_align_power_of_two(int fill_size);
 void s_set_origin(int);
+// The operands of .org (also `. = expr`), leaving the line end to the caller.
+void set_origin_from_text();
 void s_error_or_warning(int is_error);
 void s_err_directive(int);
 void s_print_text(int);

@@ -9,8 +9,7 @@
 
 void assign_symbol(const std::string &name, int mode) {
   if (name == ".") {
-    s_set_origin(0);
-    --line_cursor;  // demand_empty_rest_of_line follows in the caller
+    set_origin_from_text();
     return;
   }
   asm_symbol *s = symbol_find_or_make(name);

@@ -119,6 +119,7 @@ bool symbol_defined(const asm_symbol *s) {
 
 bool symbol_is_local(const asm_symbol *s) {
   if (s->global || s->weak) return false;
+  if (s->compact) return true;
   if (s->name.find('\002') != std::string::npos) return true;
   if (settings.keep_locals) return false;
   return s->name.size() >= 2 && s->name[0] == '.' && s->name[1] == 'L';

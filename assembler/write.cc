@@ -7,9 +7,11 @@
 #include <memory>
 
 #include "assembler/config/sparc.h"
+#include "assembler/expr.h"
 #include "assembler/fixups.h"
 #include "assembler/frags.h"
 #include "assembler/messages.h"
+#include "assembler/read.h"
 #include "assembler/symbols.h"
 #include "vof/elf_info.h"
 
@@ -19,6 +21,7 @@ int fixups_made_count = 0;
 std::vector<std::unique_ptr<vof_reloc_entry[]>> reloc_storage;
 std::vector<std::unique_ptr<vof_reloc_entry *[]>> reloc_vectors;
 std::vector<asymbol *> output_symbols;
+std::vector<asymbol *> symbol_table;  // the library keeps a pointer to it
 
 size_t leb128_size(int64_t value, bool is_signed) {
   uint8_t buf[10];
@@ -312,7 +315,7 @@ void emit_section_relocs(section_info *section) {
   unsigned count = 0;
   for (fixup *fx : section->fixups) {
     if (fx->done) continue;
-    if (fx->where + fx->size > fx->where_frag->bytes.size()) {
+    if (uint64_t(fx->where) + fx->size > fx->where_frag->bytes.size()) {
       as_error_at(fx->file.c_str(), fx->line, "internal error: fixup not contained within frag");
       continue;
     }
@@ -411,9 +414,9 @@ void finish_object_file(bool write_despite_errors) {
   for (section_info *s : sections) fixup_segment(s);
   build_symbol_table();
   if (as_error_count() != 0 && !write_despite_errors) return;
-  std::vector<asymbol *> table = output_symbols;
-  table.push_back(nullptr);
-  if (!vof_assign_symbol_table(output_file, table.data(), unsigned(output_symbols.size())))
+  symbol_table = output_symbols;
+  symbol_table.push_back(nullptr);
+  if (!vof_assign_symbol_table(output_file, symbol_table.data(), unsigned(output_symbols.size())))
     as_fatal_error("can't set the symbol table: %s", vof_error_text(vof_last_error()));
   if (!vof_elf_add_header_flags(output_file, sparc_elf_header_flags()))
     as_fatal_error("can't set the header flags");

@@ -44,6 +44,9 @@ struct unfinished_record {
   bool set = false;
   vof *library_output = nullptr;
   FILE *stream = nullptr;
+  // An archive this run created empty: it goes too when the run fails
+  // before the archive is whole, even while a temporary is being written.
+  std::string created_archive;
 };
 unfinished_record unfinished;
 
@@ -445,19 +448,31 @@ void set_unfinished_output(const char *name, vof *library_output, FILE *stream) 
   unfinished.stream = stream;
 }
 
-void clear_unfinished_output() {
+namespace {
+
+void forget_temporary_output() {
   unfinished.name.clear();
   unfinished.set = false;
   unfinished.library_output = nullptr;
   unfinished.stream = nullptr;
 }
 
+}  // namespace
+
+void clear_unfinished_output() {
+  forget_temporary_output();
+  unfinished.created_archive.clear();
+}
+
 void remove_unfinished_output() {
-  if (!unfinished.set) return;
-  if (unfinished.library_output != nullptr)
-    static_cast<void>(vof_cache_release(unfinished.library_output));
-  if (unfinished.stream != nullptr) std::fclose(unfinished.stream);
-  unlink_regular_file(unfinished.name.c_str());
+  if (unfinished.set) {
+    if (unfinished.library_output != nullptr)
+      static_cast<void>(vof_cache_release(unfinished.library_output));
+    if (unfinished.stream != nullptr) std::fclose(unfinished.stream);
+    unlink_regular_file(unfinished.name.c_str());
+  }
+  if (!unfinished.created_archive.empty())
+    unlink_regular_file(unfinished.created_archive.c_str());
   clear_unfinished_output();
 }
 
@@ -501,6 +516,7 @@ void create_empty_archive(const char *archive_name, const char *target) {
     vof_error_fatal(archive_name);
   if (!ar_settings.quiet_create) tool_error("creating %s", archive_name);
   set_unfinished_output(archive_name, nullptr, nullptr);
+  unfinished.created_archive = archive_name;
 }
 
 }  // namespace
@@ -573,7 +589,7 @@ void rewrite_archive_file(vof *archive) {
 
   if (!vof_set_archive_first_member(output, archive->first_member) || !vof_close_file(output))
     vof_error_fatal(archive_name.c_str());
-  clear_unfinished_output();
+  forget_temporary_output();
 
   if (archive == current_archive) current_archive = nullptr;
   static_cast<void>(vof_close_without_writing(archive));
@@ -581,6 +597,7 @@ void rewrite_archive_file(vof *archive) {
   close_kept_inputs();
   if (replace_output_file(temporary.get(), archive_name.c_str(), false) != 0)
     exit_with_cleanup(1);
+  clear_unfinished_output();
 }
 
 int rebuild_archive_index(const char *archive_name) {

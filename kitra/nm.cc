@@ -764,11 +764,12 @@ void print_archive_index(vof *archive) {
   bool first = true;
   for (unsigned long index = vof_next_armap_entry(archive, VOF_ARMAP_END, &entry);
        index != VOF_ARMAP_END; index = vof_next_armap_entry(archive, index, &entry)) {
-    if (entry->name == nullptr) continue;
     if (first) {
       std::fputs("\nArchive index:\n", stdout);
       first = false;
     }
+    // A map whose name area ran out gives its last entries empty names.
+    if (entry->name == nullptr || entry->name[0] == '\0') continue;
     vof *member = vof_get_elt_at_index(archive, index);
     if (member == nullptr) vof_error_fatal("vof_get_elt_at_index");
     shown_name shown = name_to_show(entry->name, archive);

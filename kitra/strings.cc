@@ -328,7 +328,6 @@ int main(int argc, char **argv) {
   std::setlocale(LC_ALL, "");
 
   finder_options options;
-  const char *bytes_argument = nullptr;
   // The last "-<number>" word: digits come as options one at a time, and
   // the one that ends the word leaves it just before optind.
   const char *number_word = nullptr;
@@ -348,7 +347,7 @@ int main(int argc, char **argv) {
         options.print_names = true;
         break;
       case 'n':
-        bytes_argument = optarg;
+        options.minimum = parse_count(optarg);
         break;
       case 'w':
         options.all_whitespace = true;
@@ -362,8 +361,9 @@ int main(int argc, char **argv) {
         options.radix = optarg[0];
         break;
       case 'e':
-        if (optarg[0] == '\0' || optarg[1] != '\0' || std::strchr("sSblBL", optarg[0]) == nullptr)
-          usage(stderr, 1);
+        // Only the length is checked here; the letter is checked with the
+        // other settings once every option has been read.
+        if (optarg[0] != '\0' && optarg[1] != '\0') usage(stderr, 1);
         options.encoding = optarg[0];
         break;
       case 'T':
@@ -389,7 +389,6 @@ int main(int argc, char **argv) {
     }
   }
 
-  if (bytes_argument != nullptr) options.minimum = parse_count(bytes_argument);
   if (number_word != nullptr) options.minimum = parse_count(number_word + 1);
   if (options.minimum < 1) tool_fatal("invalid minimum string length %d", options.minimum);
   switch (options.encoding) {
@@ -401,9 +400,12 @@ int main(int argc, char **argv) {
     case 'L':
       options.unit_size = 4;
       break;
-    default:
+    case 's':
+    case 'S':
       options.unit_size = 1;
       break;
+    default:
+      usage(stderr, 1);
   }
 
   string_finder finder(options);

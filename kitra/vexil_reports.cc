@@ -157,7 +157,8 @@ bool howto_named(const vof_reloc_entry *r, const char *name) {
 }
 
 void print_section_contents(vof *file, vof_section *section) {
-  if ((section->flags & HAS_CONTENTS) == 0 || !section_is_selected(section) || section->size == 0)
+  // Asked first: a selected section counts as seen even with nothing to show.
+  if (!section_is_selected(section) || (section->flags & HAS_CONTENTS) == 0 || section->size == 0)
     return;
   vof_size_type start, stop;
   if (!section_range(file, section, &start, &stop))
@@ -425,12 +426,11 @@ void print_dynamic_relocations(vof *file) {
 
 void print_relocation_list(vof *file, vof_section *section, vof_reloc_entry **records,
                            long count) {
-  static int address_pad = -1;
-  if (address_pad < 0) {
-    char text[40];
-    vof_format_vma(file, text, ~vof_vma{0});
-    address_pad = static_cast<int>(std::strlen(text)) - 7;
-  }
+  // Worked out for each file: a 64-bit file after a 32-bit one (or the
+  // reverse) needs its own column width.
+  char text[40];
+  vof_format_vma(file, text, ~vof_vma{0});
+  int address_pad = static_cast<int>(std::strlen(text)) - 7;
   std::printf("OFFSET %*s TYPE %*s VALUE \n", address_pad, "", 12, "");
   list_position last;
   bool olo10_file = is_sparc_v9_elf(file);

@@ -3,11 +3,6 @@
 #include "kitra/dwarf/dwarf_units.h"
 int show_macinfo_section(dwarf_loaded_section *, void *) { return 0; }
 int show_macro_section(dwarf_loaded_section *, void *) { return 0; }
-int show_location_list_section(dwarf_loaded_section *, void *) { return 0; }
-int show_range_list_section(dwarf_loaded_section *, void *) { return 0; }
-int show_address_table_section(dwarf_loaded_section *, void *) { return 0; }
-int show_address_ranges_section(dwarf_loaded_section *, void *) { return 0; }
-int show_public_names_section(dwarf_loaded_section *, void *, bool) { return 0; }
 int show_zek_index_section(dwarf_loaded_section *, void *) { return 0; }
 int read_package_index(dwarf_loaded_section *, bool) { return 0; }
 void load_package_indexes(void *) {}

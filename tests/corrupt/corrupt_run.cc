@@ -1,7 +1,7 @@
 // corrupt_run: runs one tool, with each of its main option sets, over damaged
 // copies of a fixture object and checks that every run ends the way a
-// corrupt input must: exit status 0 or 1, no signal, no sanitizer report,
-// bounded output, no hang.
+// corrupt input must: exit status 0 or 1 (for nm, the count of operands it
+// failed on), no signal, no sanitizer report, bounded output, no hang.
 //
 //   corrupt_run --bin DIR --fixture NAME --tool nm|size|vexil --mode fields|prefixes
 //               [--known FILE]
@@ -23,8 +23,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>

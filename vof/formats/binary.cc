@@ -7,6 +7,7 @@
 #include <string>
 #include <sys/stat.h>
 
+#include "vof/archive/libarchive.h"
 #include "vof/core/libvof.h"
 #include "vof/link/liblink.h"
 
@@ -155,7 +156,8 @@ const vof_format_vector binary_vec = {
                         _vof_invalid_operation},
     .op_write_out = {_vof_invalid_operation, _vof_true, _vof_invalid_operation,
                      _vof_invalid_operation},
-    .op_close_cleanup = _vof_true,
+    // Frees the link hash table when the file was a link's output.
+    .op_close_cleanup = _vof_archive_close_cleanup,
     .op_free_cached = _vof_true,
     .op_section_created = _vof_generic_section_created,
     .op_read_section = binary_read_section,

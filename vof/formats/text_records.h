@@ -164,7 +164,8 @@ constexpr vof_format_vector _vof_text_vector_base(const char *name, vof_flavour 
                           _vof_invalid_operation},
       .op_write_out = {_vof_invalid_operation, _vof_invalid_operation, _vof_invalid_operation,
                        _vof_invalid_operation},
-      .op_close_cleanup = _vof_true,
+      // Frees the link hash table when the file was a link's output.
+      .op_close_cleanup = _vof_archive_close_cleanup,
       .op_free_cached = _vof_true,
       .op_section_created = _vof_generic_section_created,
       .op_read_section = _vof_generic_get_section_contents,

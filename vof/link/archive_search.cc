@@ -82,7 +82,13 @@ bool _vof_generic_link_scan_archive(vof *archive, vof_link_info *info,
       }
       if (map[i].position != position) {
         member = _vof_get_member_at(archive, map[i].position);
-        if (!member || !vof_test_format(member, vof_object)) return false;
+        if (!member) {
+          // The index names a member that is not there.
+          if (vof_last_error() == vof_error_no_more_archived_files)
+            vof_set_error(vof_error_malformed_archive);
+          return false;
+        }
+        if (!vof_test_format(member, vof_object)) return false;
         position = map[i].position;
       }
       vof_link_hash_entry *tail = info->hash->undefined_tail;

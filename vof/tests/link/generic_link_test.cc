@@ -109,8 +109,9 @@ TEST_P(MergeTest, EntryEndsAsExpected) {
       break;
   }
   EXPECT_EQ(listed_count(h), c.listed ? 1 : 0);
-  if (h->type == link_hash_defined || h->type == link_hash_defweak)
+  if (h->type == link_hash_defined || h->type == link_hash_defweak) {
     EXPECT_EQ(h->next != nullptr || table_->undefined_tail == h, c.referenced);
+  }
   EXPECT_EQ(events_, c.events);
 }
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstring>
 #include <deque>
@@ -24,9 +25,14 @@ inline constexpr vof_reloc_howto abs32_howto =
                    0xffffffff, false);
 
 // What a toy object holds beyond its sections.
+struct toy_reloc {
+  vof_reloc_entry *entry;
+  size_t symbol;  // index in the symbol table
+};
+
 struct toy_data {
   std::vector<asymbol *> symbols;
-  std::map<const vof_section *, std::vector<vof_reloc_entry *>> relocs;
+  std::map<const vof_section *, std::vector<toy_reloc>> relocs;
 };
 
 inline toy_data *data_of(vof *file) { return static_cast<toy_data *>(file->client_data); }
@@ -45,12 +51,16 @@ inline int64_t toy_reloc_size(vof *file, vof_section *section) {
   size_t n = it == data_of(file)->relocs.end() ? 0 : it->second.size();
   return int64_t((n + 1) * sizeof(vof_reloc_entry *));
 }
+// As a real reader does, the relocations point into the symbol table given.
 inline int64_t toy_read_relocs(vof *file, vof_section *section, vof_reloc_entry **array,
-                               asymbol **) {
+                               asymbol **symbols) {
   auto it = data_of(file)->relocs.find(section);
   size_t n = 0;
   if (it != data_of(file)->relocs.end())
-    for (vof_reloc_entry *r : it->second) array[n++] = r;
+    for (const toy_reloc &r : it->second) {
+      r.entry->symbol_ref = symbols ? symbols + r.symbol : nullptr;
+      array[n++] = r.entry;
+    }
   array[n] = nullptr;
   return int64_t(n);
 }
@@ -135,6 +145,7 @@ inline bool cb_notice(vof_link_info *, vof_link_hash_entry *h, vof_link_hash_ent
 // with %pB and %pA arguments named.
 inline void cb_report(vof_link_info *, const char *format, ...) {
   std::string line = format;
+  if (!line.empty() && line.back() == '\n') line.pop_back();
   va_list args;
   va_start(args, format);
   for (const char *p = format; (p = strstr(p, "%p")) != nullptr; p += 2) {
@@ -142,7 +153,6 @@ inline void cb_report(vof_link_info *, const char *format, ...) {
     if (p[2] == 'A') line += std::string(" [") + va_arg(args, vof_section *)->name + "]";
   }
   va_end(args);
-  if (!line.empty() && line.back() == '\n') line.erase(line.find('\n'), 1);
   log_event("report " + line);
 }
 
@@ -219,14 +229,14 @@ class link_world : public testing::Test {
   // A 32-bit field at `address` of `section` that takes the symbol's value.
   void reloc(vof *file, vof_section *section, vof_vma address, asymbol *target,
              vof_vma addend = 0) {
-    auto *slot = static_cast<asymbol **>(vof_arena_zalloc(file, sizeof(asymbol *)));
-    *slot = target;
+    const auto &symbols = data_of(file)->symbols;
+    size_t index = size_t(std::find(symbols.begin(), symbols.end(), target) - symbols.begin());
+    ASSERT_LT(index, symbols.size());
     auto *r = static_cast<vof_reloc_entry *>(vof_arena_zalloc(file, sizeof(vof_reloc_entry)));
-    r->symbol_ref = slot;
     r->address = address;
     r->addend = addend;
     r->howto = &abs32_howto;
-    data_of(file)->relocs[section].push_back(r);
+    data_of(file)->relocs[section].push_back({r, index});
     section->flags |= RELOC;
     section->reloc_count = uint32_t(data_of(file)->relocs[section].size());
   }

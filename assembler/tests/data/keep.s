@@ -1,0 +1,5 @@
+	.global	start
+start:	nop
+	.bogus
+	call	elsewhere
+	 nop
