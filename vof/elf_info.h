@@ -45,3 +45,21 @@ void vof_elf_set_obj_attr_contents(vof *file, uint8_t *buffer, vof_size_type siz
 [[nodiscard]] bool vof_elf_add_header_flags(vof *file, uint32_t flags);
 // The alignment a common symbol's record carries in its value field.
 [[nodiscard]] bool vof_elf_set_common_alignment(asymbol *symbol, vof_vma alignment);
+
+// What the copier asks of ELF sections it copies.  Each answers 0, null or
+// false for a section that is not ELF.
+// The section's ELF type (SHT_*).
+[[nodiscard]] unsigned vof_elf_section_type(const vof_section *section);
+// The next section of the group chain: for a group section its first member,
+// for a member the member after it (the chain comes back to the first).
+[[nodiscard]] vof_section *vof_elf_next_in_group(const vof_section *section);
+// The symbol index a group section names as its signature, when its link
+// field names a symbol table of the file and the index lies inside it.
+[[nodiscard]] bool vof_elf_group_signature_index(vof *file, const vof_section *section,
+                                                 unsigned *index);
+// Makes SYMBOL the signature of the output group section SECTION.
+[[nodiscard]] bool vof_elf_set_group_symbol(vof_section *section, asymbol *symbol);
+// Sets the 16-bit machine field of an ELF file's header.
+[[nodiscard]] bool vof_elf_set_machine(vof *file, unsigned machine);
+// The visibility byte (st_other) of an ELF symbol's record.
+[[nodiscard]] unsigned vof_elf_symbol_other(const asymbol *symbol);

@@ -36,6 +36,44 @@ void read_dynamic_strings() {
   }
 }
 
+// The dynamic symbols through DT_SYMTAB, when no section gave them: the table
+// runs to the end of the file, as nothing records its length.
+void read_dynamic_symbols() {
+  for (auto [tag, value] : fs.dynamic_entries) {
+    if (tag != 6) continue;
+    fs.dynamic_info[6] = value;
+    uint64_t offset = file_offset_of_address(value, 0);
+    section_header table;
+    table.sh_offset = offset;
+    table.sh_size = offset < fs.file_size ? fs.file_size - offset : 0;
+    table.sh_entsize = fs.is_32bit ? 16 : 24;
+    table.sh_name = static_cast<uint32_t>(fs.section_names_size);
+    std::vector<symbol_record> symbols;
+    if (!read_symbols(table, symbols) || symbols.empty())
+      error("Unable to determine the number of symbols to load\n");
+    else
+      fs.dynamic_symbols = std::move(symbols);
+  }
+}
+
+// The symbol-information table; false when it is there but cannot be read.
+bool read_syminfo() {
+  uint64_t size = 0, offset = 0;
+  for (auto [tag, value] : fs.dynamic_entries) {
+    if (tag == 0x6ffffdff && value != 4) error("Bad value (%d) for SYMINENT entry\n", static_cast<int>(value));
+    else if (tag == 0x6ffffdfe) size = value;
+    else if (tag == 0x6ffffeff) offset = file_offset_of_address(value, size);
+  }
+  if (offset == 0 || size == 0) return true;
+  std::span<const uint8_t> raw;
+  if (!read_file_data(offset, 1, size, "symbol information", raw)) return false;
+  vof_cursor c = cursor_of(raw);
+  fs.dynamic_syminfo.resize(size / 4);
+  for (auto &entry : fs.dynamic_syminfo) entry.bound_to = c.u16(), entry.flags = c.u16();
+  fs.dynamic_syminfo_offset = offset;
+  return true;
+}
+
 void print_flag_names(uint64_t value, std::span<const char *const> names) {
   outf("Flags:");
   if (value == 0) {
@@ -146,7 +184,9 @@ int display_dynamic_section() {
     fs.dynamic_entries.emplace_back(tag, value);
     if (tag == 0) break;
   }
+  if (fs.dynamic_symbols.empty()) read_dynamic_symbols();
   if (fs.dynamic_strings.empty()) read_dynamic_strings();
+  bool syminfo_ok = fs.dynamic_syminfo.empty() ? read_syminfo() : true;
   if (opts.show_dynamic) {
     if (fs.dynamic_offset)
       outf("\nDynamic section at offset 0x%" PRIx64 " contains %zu entries:\n", fs.dynamic_offset,
@@ -163,15 +203,47 @@ int display_dynamic_section() {
     outf(" (%s)%*s", name, gap, " ");
     print_dynamic_value(tag, value);
   }
-  return 1;
+  return syminfo_ok ? 1 : 0;
+}
+
+void display_syminfo() {
+  if (!opts.show_dynamic || fs.dynamic_syminfo.empty() || fs.dynamic_symbols.empty() ||
+      fs.dynamic_strings.empty())
+    return;
+  if (fs.dynamic_offset)
+    outf("\nDynamic info segment at offset 0x%" PRIx64 " contains %d entries:\n",
+         fs.dynamic_syminfo_offset, static_cast<int>(fs.dynamic_syminfo.size()));
+  outf(" Num: Name                           BoundTo     Flags\n");
+  for (size_t i = 0; i < fs.dynamic_syminfo.size(); ++i) {
+    const file_state::syminfo_entry &entry = fs.dynamic_syminfo[i];
+    outf("%4d: ", static_cast<int>(i));
+    if (i >= fs.dynamic_symbols.size()) {
+      outf("<corrupt index>");
+    } else if (const char *name = dynamic_string(fs.dynamic_symbols[i].st_name)) {
+      print_symbol(30, name);
+    } else {
+      outf("<corrupt: %19ld>", static_cast<long>(fs.dynamic_symbols[i].st_name));
+    }
+    outf(" ");
+    const char *library = nullptr;
+    if (entry.bound_to != 0 && entry.bound_to < fs.dynamic_entries.size())
+      library = dynamic_string(fs.dynamic_entries[entry.bound_to].second);
+    if (entry.bound_to == 0xfffe) outf("PARENT     ");
+    else if (entry.bound_to == 0xffff) outf("SELF       ");
+    else if (library) print_symbol(10, library), outf(" ");
+    else outf("%-10d ", entry.bound_to);
+    if (entry.flags & 1) outf(" DIRECT");
+    if (entry.flags & 2) outf(" PASSTHRU");
+    if (entry.flags & 4) outf(" COPY");
+    if (entry.flags & 8) outf(" LAZYLOAD");
+    outf("\n");
+  }
 }
 
 void display_unwind() {
   outf("\nThe decoding of unwind sections for machine type %s is not currently supported.\n",
        machine_name(fs.file_header.e_machine));
 }
-
-void display_version_sections() {}
 
 void display_arch_specific() {
   if (fs.file_header.e_machine != 2 && fs.file_header.e_machine != 18 && fs.file_header.e_machine != 43)
@@ -194,7 +266,7 @@ void display_arch_specific() {
     vof_cursor sect = c.window(start + 4, len - 4);
     c.seek(start + len);
     std::string_view vendor = sect.cstr();
-    outf("Attribute Section: %.*s\n", static_cast<int>(vendor.size()), vendor.data());
+    outf("Attribute Section: %s\n", std::string(vendor).c_str());
     while (sect.has(5)) {
       size_t sub_start = sect.pos();
       uint8_t tag = sect.u8();

@@ -253,6 +253,7 @@ int process_object(const char *name) {
   if (opts.show_relocs) report_relocations();
   if (opts.show_unwind) display_unwind();
   process_symbol_tables();
+  display_syminfo();
   if (opts.show_version_info) display_version_sections();
   if (opts.dump_request_count) process_section_dumps();
   if (opts.show_notes) display_notes();

@@ -83,6 +83,11 @@ struct file_state {
   uint64_t dynamic_info[32] = {};
   uint64_t dynamic_info_gnu_hash = 0;
   uint64_t version_info[16] = {};
+  struct syminfo_entry {
+    uint16_t bound_to = 0, flags = 0;
+  };
+  std::vector<syminfo_entry> dynamic_syminfo;
+  uint64_t dynamic_syminfo_offset = 0;
 };
 extern file_state fs;
 
@@ -147,6 +152,30 @@ const char *symbol_type_name(unsigned type);
 const char *symbol_binding_name(unsigned binding);
 const char *symbol_visibility_name(unsigned vis);
 const char *section_index_text(uint32_t index);
+const char *symbol_other_text(unsigned other);
+
+// The version a dynamic symbol is bound to, as its listing line shows it.
+struct version_suffix {
+  enum kind_t { needed, hidden, standard } kind = standard;
+  std::string name;
+  unsigned number = 0;
+};
+bool symbol_version_suffix(bool dynamic, std::span<const uint8_t> strings, uint64_t index,
+                           const symbol_record &sym, version_suffix &out);
+
+// The ELF hash and .gnu.hash tables of the dynamic section, for -D and -I.
+struct hash_tables {
+  std::vector<uint64_t> buckets, chains;          // ELF hash
+  std::vector<uint64_t> gnu_buckets, gnu_chains;  // .gnu.hash
+  uint64_t gnu_symidx = 0;
+};
+// False when the symbol step of this object ends here.
+bool read_hash_tables(hash_tables &h);
+void list_symbols_through_hash(const hash_tables &h);
+void display_histograms(const hash_tables &h);
+// Reads `count` words of `size` bytes (4 or 8) at a file offset.
+bool read_dynamic_words(uint64_t offset, uint64_t count, unsigned size, std::vector<uint64_t> &out);
+void display_syminfo();
 
 // Relocations, dynamic section, notes, dumps and the rest.
 struct reloc_entry {

@@ -2,7 +2,9 @@
 // and listing them, with the symbol type, binding, visibility and section
 // index texts that other reports share.
 #include <cinttypes>
+#include <cstdint>
 #include <cstdio>
+#include <functional>
 
 #include "quarn/quarn.h"
 
@@ -27,7 +29,12 @@ bool read_symbols(const section_header &sec, std::vector<symbol_record> &out) {
   }
   std::span<const uint8_t> raw;
   if (!read_file_data(sec.sh_offset, 1, sec.sh_size, "symbols", raw)) return false;
-  size_t index = static_cast<size_t>(&sec - fs.section_headers.data());
+  // The dynamic-section reader passes a header of its own, outside the table.
+  size_t index = SIZE_MAX;
+  std::less<const section_header *> before;
+  if (!fs.section_headers.empty() && !before(&sec, fs.section_headers.data()) &&
+      before(&sec, fs.section_headers.data() + fs.section_headers.size()))
+    index = static_cast<size_t>(&sec - fs.section_headers.data());
   std::span<const uint8_t> shndx;
   for (const section_header &x : fs.symtab_index_sections) {
     if (x.sh_link != index) continue;
@@ -111,11 +118,17 @@ const char *symbol_visibility_name(unsigned vis) {
   }
 }
 
-namespace {
 const char *symbol_other_text(unsigned other) {
   static char buf[32];
   unsigned m = fs.file_header.e_machine;
   if (other == 0) return "";
+  if (m == 50 && fs.file_header.e_ident[7] == 13 &&
+      (fs.file_header.e_type == 2 || fs.file_header.e_type == 3)) {
+    static constexpr const char *k_kind[] = {" CA", " VEC", " FD", " RSV"};
+    static constexpr const char *k_link[] = {" IGN", " RSV", " STD", " LNK"};
+    snprintf(buf, sizeof buf, "%s%s", k_kind[(other >> 4) & 3], k_link[(other >> 6) & 3]);
+    return buf + 1;
+  }
   if (m == 8) {
     switch (other) {
       case 4: return "OPTIONAL";
@@ -136,7 +149,6 @@ const char *symbol_other_text(unsigned other) {
   snprintf(buf, sizeof buf, "<other>: %x", other);
   return buf;
 }
-}  // namespace
 
 const char *section_index_text(uint32_t index) {
   static char buf[32];
@@ -159,55 +171,72 @@ const char *section_index_text(uint32_t index) {
   return buf;
 }
 
+namespace {
+void list_symbol_section(const section_header &sec) {
+  elf_file_header &e = fs.file_header;
+  if (sec.sh_entsize == 0) {
+    outf("\nSymbol table '%s' has a sh_entsize of zero!\n", section_display_name(&sec));
+    return;
+  }
+  outf("\nSymbol table '%s' contains %" PRIu64 " entries:\n", section_display_name(&sec),
+       sec.sh_size / sec.sh_entsize);
+  outf(fs.is_32bit ? "   Num:    Value  Size Type    Bind   Vis      Ndx Name\n"
+                   : "   Num:    Value          Size Type    Bind   Vis      Ndx Name\n");
+  std::vector<symbol_record> symbols;
+  if (!read_symbols(sec, symbols)) return;
+  std::span<const uint8_t> strings;
+  if (sec.sh_link == e.e_shstrndx && fs.have_section_names) {
+    strings = std::span<const uint8_t>(fs.section_names.data(), fs.section_names_size);
+  } else if (sec.sh_link < e.e_shnum && sec.sh_link < fs.section_headers.size()) {
+    const section_header &st = fs.section_headers[sec.sh_link];
+    read_file_data(st.sh_offset, 1, st.sh_size, "string table", strings);
+  }
+  bool dynamic = sec.sh_type == 11;
+  for (size_t i = 0; i < symbols.size(); ++i) {
+    const symbol_record &s = symbols[i];
+    outf("%6d: ", static_cast<int>(i));
+    print_value(s.st_value, value_long_hex);
+    outf(" ");
+    print_value(s.st_size, value_dec5);
+    outf(" %-7s", symbol_type_name(s.st_info & 0xf));
+    outf(" %-6s", symbol_binding_name(s.st_info >> 4));
+    outf(" %-7s", symbol_visibility_name(s.st_other & 3));
+    if (s.st_other & ~3u) outf(" [%s] ", symbol_other_text(s.st_other & ~3u));
+    outf(" %4s ", section_index_text(s.st_shndx));
+    if (s.st_name < strings.size()) {
+      vof_cursor c = cursor_of(strings);
+      c.seek(s.st_name);
+      std::string_view name = c.cstr();
+      if (c.failed())
+        name = std::string_view(reinterpret_cast<const char *>(strings.data()) + s.st_name,
+                                strings.size() - s.st_name);
+      print_symbol(25, name);
+    } else {
+      print_symbol(25, "<corrupt>");
+    }
+    version_suffix v;
+    if (symbol_version_suffix(dynamic, strings, i, s, v)) {
+      if (v.kind == version_suffix::needed) outf("@%s (%u)", v.name.c_str(), v.number);
+      else outf(v.kind == version_suffix::hidden ? "@%s" : "@@%s", v.name.c_str());
+    }
+    outf("\n");
+  }
+}
+}  // namespace
+
 void process_symbol_tables() {
   if (!opts.show_syms && !opts.show_dyn_syms && !opts.show_histogram) return;
-  if ((opts.show_dyn_syms || (opts.show_syms && !opts.use_dynamic)) && !fs.section_headers.empty()) {
-    elf_file_header &e = fs.file_header;
-    for (const section_header &sec : fs.section_headers) {
-      if (!((sec.sh_type == 2 && opts.show_syms) || sec.sh_type == 11)) continue;
-      if (sec.sh_entsize == 0) {
-        outf("\nSymbol table '%s' has a sh_entsize of zero!\n", section_display_name(&sec));
-        continue;
-      }
-      outf("\nSymbol table '%s' contains %" PRIu64 " entries:\n", section_display_name(&sec),
-           sec.sh_size / sec.sh_entsize);
-      outf(fs.is_32bit ? "   Num:    Value  Size Type    Bind   Vis      Ndx Name\n"
-                       : "   Num:    Value          Size Type    Bind   Vis      Ndx Name\n");
-      std::vector<symbol_record> symbols;
-      if (!read_symbols(sec, symbols)) continue;
-      std::span<const uint8_t> strings;
-      if (sec.sh_link == e.e_shstrndx && fs.have_section_names) {
-        strings = std::span<const uint8_t>(fs.section_names.data(), fs.section_names_size);
-      } else if (sec.sh_link < e.e_shnum) {
-        const section_header &st = fs.section_headers[sec.sh_link];
-        read_file_data(st.sh_offset, 1, st.sh_size, "string table", strings);
-      }
-      for (size_t i = 0; i < symbols.size(); ++i) {
-        const symbol_record &s = symbols[i];
-        outf("%6d: ", static_cast<int>(i));
-        print_value(s.st_value, value_long_hex);
-        outf(" ");
-        print_value(s.st_size, value_dec5);
-        outf(" %-7s", symbol_type_name(s.st_info & 0xf));
-        outf(" %-6s", symbol_binding_name(s.st_info >> 4));
-        outf(" %-7s", symbol_visibility_name(s.st_other & 3));
-        if (s.st_other & ~3u) outf(" [%s] ", symbol_other_text(s.st_other & ~3u));
-        outf(" %4s ", section_index_text(s.st_shndx));
-        if (s.st_name < strings.size()) {
-          vof_cursor c = cursor_of(strings);
-          c.seek(s.st_name);
-          std::string_view name = c.cstr();
-          if (c.failed())
-            name = std::string_view(reinterpret_cast<const char *>(strings.data()) + s.st_name,
-                                    strings.size() - s.st_name);
-          print_symbol(25, name);
-        } else {
-          print_symbol(25, "<corrupt>");
-        }
-        outf("\n");
-      }
-    }
+  hash_tables tables;
+  if (!read_hash_tables(tables)) return;
+  if ((fs.dynamic_info[4] || fs.dynamic_info_gnu_hash) && opts.show_syms && opts.use_dynamic &&
+      !fs.dynamic_strings.empty() && !fs.dynamic_symbols.empty()) {
+    list_symbols_through_hash(tables);
+  } else if ((opts.show_dyn_syms || (opts.show_syms && !opts.use_dynamic)) &&
+             !fs.section_headers.empty()) {
+    for (const section_header &sec : fs.section_headers)
+      if ((sec.sh_type == 2 && opts.show_syms) || sec.sh_type == 11) list_symbol_section(sec);
   } else if (opts.show_syms) {
     outf("\nDynamic symbol information is not available for displaying symbols.\n");
   }
+  if (opts.show_histogram) display_histograms(tables);
 }

@@ -1,7 +1,8 @@
 // Fuzz target for the object reader: opens arbitrary bytes as an object of
 // any vector and walks its sections, symbols (static and dynamic), the
-// relocations of every section, the dynamic relocations and the private data;
-// opened as an archive, its index and members are walked the same way.
+// relocations of every section, the dynamic relocations, the private data and
+// the source lines of a few addresses and symbols; opened as an archive, its
+// index and members are walked the same way.
 // Tables of any size are read as the tools read them: an allocation that a
 // corrupt size drives past the fuzzer's memory limit is a finding.
 #include <cstdint>
@@ -17,6 +18,35 @@
 namespace {
 
 void ignore_report(const char *, va_list) {}
+
+// The line lookups (DWARF, DWARF 1, stabs and the symbol fallback) at the
+// start, middle and end of the first allocated sections, each with its
+// chain of inlining callers, and the lines of a few symbols.
+void walk_lines(vof *file, std::vector<asymbol *> &syms) {
+  asymbol **table = syms.empty() ? nullptr : syms.data();
+  int sections = 0;
+  for (vof_section *s = file->first_section; s != nullptr && sections < 4; s = s->next) {
+    if ((s->flags & ALLOC) == 0) continue;
+    ++sections;
+    for (vof_vma offset : {vof_vma{0}, s->size / 2, s->size != 0 ? s->size - 1 : 0}) {
+      const char *name = nullptr, *function = nullptr;
+      unsigned line = 0, discriminator = 0;
+      if (!vof_nearest_line(file, table, s, offset, &name, &function, &line, &discriminator))
+        continue;
+      for (int depth = 0; depth < 8 && vof_inliner_info(file, &name, &function, &line); ++depth) {
+      }
+    }
+  }
+  int asked = 0;
+  for (asymbol *sym : syms) {
+    if (sym == nullptr || asked == 4) break;
+    if (sym->section == nullptr || vof_is_const_section(sym->section)) continue;
+    ++asked;
+    const char *name = nullptr;
+    unsigned line = 0;
+    (void)vof_find_line(file, table, sym, &name, &line);
+  }
+}
 
 void walk(vof *file) {
   for (vof_section *s = file->first_section; s != nullptr; s = s->next) {
@@ -56,6 +86,7 @@ void walk(vof *file) {
     (void)vof_print_private_data(file, sink);
     std::fclose(sink);
   }
+  walk_lines(file, syms);
 }
 
 // The index is followed to its members and every member read as an object;

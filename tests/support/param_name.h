@@ -30,7 +30,7 @@ inline std::string param_name(std::string_view text, bool exact = false) {
       {']', "rb"},    {'{', "lc"},     {'}', "rc"},     {'#', "hash"},       {'%', "percent"},
       {'&', "amp"},   {'|', "bar"},    {'~', "tilde"},  {'!', "bang"},       {'?', "query"},
       {'=', "eq"},    {'@', "at"},     {';', "semi"},   {'^', "caret"},      {'`', "bquote"},
-      {' ', "sp"},    {'-', "dash"},   {',', "comma"},  {'%', "percent"},
+      {' ', "sp"},    {'-', "dash"},
   };
   auto alnum = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; };
   std::string name;

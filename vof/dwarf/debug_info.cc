@@ -75,7 +75,7 @@ bool dwarf_language_uses_plain_names(uint64_t language) {
 // ---------------------------------------------------------------------------
 
 const dwarf_abbrev *dwarf_abbrev_table::find(uint64_t number) const {
-  if (number < dense_.size()) return dense_[size_t(number)];
+  if (number < dense_.size() && dense_[size_t(number)] != nullptr) return dense_[size_t(number)];
   auto it = sparse_.find(number);
   return it == sparse_.end() ? nullptr : it->second;
 }
@@ -83,7 +83,7 @@ const dwarf_abbrev *dwarf_abbrev_table::find(uint64_t number) const {
 void dwarf_abbrev_table::add(dwarf_abbrev abbrev) {
   abbrevs_.push_back(std::move(abbrev));
   const dwarf_abbrev *added = &abbrevs_.back();
-  if (added->number < kDenseLimit) {
+  if (added->number <= 2 * abbrevs_.size() + 16) {
     if (added->number >= dense_.size()) dense_.resize(size_t(added->number) + 1, nullptr);
     dense_[size_t(added->number)] = added;
   } else {
@@ -519,7 +519,11 @@ bool address_range_add(dwarf_unit *unit, dwarf_range_list *list, vof_vma low, vo
     list->first.high = high;
     return true;
   }
-  for (dwarf_range *r = &list->first; r != nullptr; r = r->next) {
+  // Only the first ranges of a long list are tried for extension: a list of
+  // n ranges is then built in n steps rather than n * n / 2, and which
+  // addresses it covers is the same either way.
+  int tried = 0;
+  for (dwarf_range *r = &list->first; r != nullptr && tried < 64; r = r->next, ++tried) {
     if (r->high == low) {
       r->high = high;
       return true;

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -83,8 +84,9 @@ struct dwarf_abbrev {
   std::vector<dwarf_attr_spec> attributes;
 };
 
-// One .debug_abbrev table.  Small abbreviation numbers, the usual case, are
-// found by index; others through a map.
+// One .debug_abbrev table.  Numbers that run from 1 upwards, the usual case,
+// are found by index; others through a map, so that the index never grows
+// beyond what the table holds.
 class dwarf_abbrev_table {
  public:
   const dwarf_abbrev *find(uint64_t number) const;
@@ -93,7 +95,6 @@ class dwarf_abbrev_table {
   size_t size() const { return abbrevs_.size(); }
 
  private:
-  static constexpr uint64_t kDenseLimit = 4096;
   std::deque<dwarf_abbrev> abbrevs_;
   std::vector<const dwarf_abbrev *> dense_;
   std::unordered_map<uint64_t, const dwarf_abbrev *> sparse_;
@@ -246,10 +247,12 @@ struct dwarf_unit {
   size_t first_child = 0;
   size_t end = 0;
   dwarf_line_table *line_table = nullptr;
-  std::deque<dwarf_function> functions;  // in the order read
+  // Lists keep their elements in place and cost nothing while empty, which
+  // matters for files of many tiny units.
+  std::list<dwarf_function> functions;  // in the order read
   std::vector<dwarf_function_lookup> function_lookup;
-  std::deque<dwarf_variable> variables;
-  std::deque<dwarf_range> range_pool;
+  std::list<dwarf_variable> variables;
+  std::list<dwarf_range> range_pool;
   uint16_t version = 0;
   uint8_t address_size = 0;
   uint8_t offset_size = 0;

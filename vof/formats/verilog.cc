@@ -48,7 +48,7 @@ bool verilog_write_object(vof *file) {
   vof_text_writer out(file);
   std::string text;
   for (const vof_data_chunk *b = verilog->blocks.head; b; b = b->next) {
-    text = "@";
+    text.assign(1, '@');
     for (int shift = 28; shift >= 0; shift -= 4)
       text.push_back(vof_hex_digits[(b->address >> shift) & 0xf]);
     text += "\r\n";
@@ -75,6 +75,7 @@ constexpr vof_format_vector make_verilog_vec() {
   v.op_relax_section = _vof_invalid_operation;
   v.op_new_link_hash_table = _vof_invalid_operation;
   v.op_link_add_symbols = _vof_invalid_operation;
+  v.op_link_just_symbols = _vof_nothing;
   v.op_final_link = _vof_invalid_operation;
   v.op_link_split_section = _vof_invalid_operation;
   v.op_gc_sections = _vof_invalid_operation;

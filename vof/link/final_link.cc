@@ -355,22 +355,22 @@ bool _vof_generic_reloc_link_order(vof *output, vof_link_info *info, vof_section
                                    vof_link_order *order) {
   if (!vof_link_relocatable(info) || !section->output_relocs)
     VOF_ABORT("_vof_generic_reloc_link_order");
-  vof_link_order_reloc *spec = order->u.reloc.p;
+  vof_link_order_reloc *request = order->u.reloc.p;
   auto *r = static_cast<vof_reloc_entry *>(vof_arena_zalloc(output, sizeof(vof_reloc_entry)));
   if (!r) return false;
   r->address = order->offset;
-  r->howto = output->vector->op_howto_by_code(output, spec->code);
+  r->howto = output->vector->op_howto_by_code(output, request->code);
   if (!r->howto) {
     vof_set_error(vof_error_bad_value);
     return false;
   }
   const char *name;
   if (order->kind == link_order_section_reloc) {
-    vof_section *target = spec->target.section;
+    vof_section *target = request->target.section;
     r->symbol_ref = target->symbol_slot ? target->symbol_slot : &target->symbol;
     name = target->name;
   } else {
-    name = spec->target.name;
+    name = request->target.name;
     vof_link_hash_entry *h = vof_link_hash_lookup_wrapped(output, info, name, false, false, true);
     vof_generic_link_hash_entry *g = _vof_generic_entry(info, h);
     if (!g || !g->written || !g->symbol) {
@@ -385,9 +385,9 @@ bool _vof_generic_reloc_link_order(vof *output, vof_link_info *info, vof_section
     unsigned size = vof_get_reloc_size(r->howto);
     uint8_t buffer[8] = {};
     if (size > sizeof buffer) VOF_ABORT("_vof_generic_reloc_link_order");
-    vof_reloc_status status = _vof_relocate_contents(r->howto, output, spec->addend, buffer);
+    vof_reloc_status status = _vof_relocate_contents(r->howto, output, request->addend, buffer);
     if (status == RELOC_OVERFLOW)
-      info->callbacks->on_reloc_overflow(info, nullptr, name, r->howto->name, spec->addend,
+      info->callbacks->on_reloc_overflow(info, nullptr, name, r->howto->name, request->addend,
                                          nullptr, nullptr, 0);
     else if (status != RELOC_OK)
       VOF_ABORT("_vof_generic_reloc_link_order");
@@ -396,7 +396,7 @@ bool _vof_generic_reloc_link_order(vof *output, vof_link_info *info, vof_section
     if (size && !vof_set_section_contents(output, section, buffer, at, size)) return false;
     r->addend = 0;
   } else {
-    r->addend = spec->addend;
+    r->addend = request->addend;
   }
   section->output_relocs[section->reloc_count++] = r;
   return true;

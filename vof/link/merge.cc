@@ -3,9 +3,11 @@
 // Sections are registered, merged per group, mapped and written.
 #include <algorithm>
 #include <cstring>
+#include <span>
 #include <vector>
 
 #include "vof/link/liblink.h"
+#include "vof/support/bytes.h"
 
 namespace {
 
@@ -27,36 +29,48 @@ struct merge_key {
   uint64_t hash;
 };
 
-bool zero_char(const uint8_t *p, unsigned size) {
-  for (unsigned i = 0; i < size; ++i)
-    if (p[i]) return false;
+bool zero_char(std::span<const uint8_t> c) {
+  for (uint8_t b : c)
+    if (b) return false;
   return true;
+}
+
+// The record's bytes with the terminator added after a string section.
+vof_cursor record_bytes(const vof_merge_table *table, const vof_merge_record *record) {
+  vof_size_type end = record->contents_size + (table->holds_strings ? table->entity_size : 0);
+  return vof_cursor(record->contents, end, true);
 }
 
 bool key_at(const vof_merge_table *table, const vof_merge_record *record, vof_size_type at,
             merge_key *key) {
   unsigned e = table->entity_size;
-  vof_size_type end = record->contents_size + (table->holds_strings ? e : 0);
-  if (at >= end || end - at < e) return false;
-  const uint8_t *p = record->contents + at;
+  vof_cursor c = record_bytes(table, record);
+  if (!c.seek(at) || !c.has(e)) return false;
+  const uint8_t *start = c.here();
   uint64_t h = 0;
-  vof_size_type length;
-  if (!table->holds_strings) {
-    for (unsigned i = 0; i < e; ++i) h = mix(h, p[i]);
-    length = e;
-  } else {
-    vof_size_type chars = 0;
-    while (!zero_char(p + chars * e, e)) {
-      for (unsigned i = 0; i < e; ++i) h = mix(h, p[chars * e + i]);
-      ++chars;
-      if ((chars + 1) * e > end - at) return false;
-    }
-    h = mix(h, chars);
-    length = (chars + 1) * e;
+  vof_size_type chars = 0;
+  for (;;) {
+    std::span<const uint8_t> ch = c.bytes(e);
+    if (c.failed()) return false;
+    if (table->holds_strings && zero_char(ch)) break;
+    for (uint8_t b : ch) h = mix(h, b);
+    ++chars;
+    if (!table->holds_strings) break;
   }
+  vof_size_type length = table->holds_strings ? (chars + 1) * e : e;
+  if (table->holds_strings) h = mix(h, chars);
   if (length > UINT32_MAX) return false;
-  *key = {p, static_cast<uint32_t>(length), h};
+  *key = {start, static_cast<uint32_t>(length), h};
   return true;
+}
+
+// Whether the character at `at` is all zero; false outside the bytes.
+bool zero_char_at(const vof_merge_table *table, const vof_merge_record *record,
+                  vof_size_type at) {
+  vof_cursor c = record_bytes(table, record);
+  if (!c.seek(at)) return false;
+  std::span<const uint8_t> ch = c.bytes(table->entity_size);
+  return c.ok() && zero_char(ch);
 }
 
 vof_hash_entry *merge_entry_new(vof_hash_entry *entry, vof_hash_table *table, const char *name) {
@@ -136,7 +150,7 @@ bool record_entries(vof_merge_record *record) {
         !add_entry(table, record, key, offset_alignment(at, align)))
       return false;
     at += key.length;
-    while (at < size && zero_char(record->contents + at, e)) {
+    while (at < size && zero_char_at(table, record, at)) {
       if (!empty_added && (at & (align - 1)) == 0) {
         if (!key_at(table, record, at, &key) || !add_entry(table, record, key, align))
           return false;
@@ -391,12 +405,10 @@ vof_vma _vof_merged_section_offset(vof *, vof_section **section_ref, void *recor
   vof_size_type start;
   if (!table->holds_strings) {
     start = offset - offset % e;
-  } else if (e == 1) {
-    start = offset;
-    while (start > 0 && record->contents[start - 1] != 0) --start;
   } else {
+    // Back to the character after the previous terminator.
     start = offset - offset % e;
-    while (start >= e && !zero_char(record->contents + start - e, e)) start -= e;
+    while (start >= e && !zero_char_at(table, record, start - e)) start -= e;
   }
 
   merge_key key;

@@ -385,13 +385,16 @@ bool _vof_write_section_stabs(vof *output, vof_stab_info *info, vof_section *sta
     contents[e->offset + 4] = static_cast<uint8_t>(e->type);
   }
 
+  vof_cursor records(contents, raw, big_endian_data(stab->owner));
   vof_size_type kept = 0;
   for (vof_size_type i = 0; i < secinfo->record_count; ++i) {
     if (secinfo->string_index[i] == removed) continue;
+    // Read before the move: the record may land on bytes not yet read.
+    uint8_t type = record_at(records, i).type;
     uint8_t *to = contents + kept;
     if (kept != i * STAB_RECORD_SIZE) memmove(to, contents + i * STAB_RECORD_SIZE, STAB_RECORD_SIZE);
     v->data_put32(secinfo->string_index[i] & 0xffffffffu, to);
-    if (to[4] == 0) {
+    if (type == 0) {
       // The one header left describes the whole output.
       VOF_ASSERT(kept == 0);
       vof_size_type strings = info->strings ? _vof_string_table_size(info->strings)

@@ -113,10 +113,11 @@ bool relocate_stabs(vof *file, stab_line_cache *cache, asymbol **symbols) {
         howto->bit_position != 0 || howto->pc_relative || howto->dst_mask != 0xffffffffu ||
         r->address > cache->stab_size || cache->stab_size - r->address < 4 || !sym)
       return unsupported_relocation();
-    uint8_t *field = cache->stab_bytes + r->address;
-    vof_vma value = (v->data_get32(field) & howto->src_mask) + sym->value +
+    vof_cursor field(cache->stab_bytes, cache->stab_size, v->data_byte_order != ENDIAN_LITTLE);
+    if (!field.seek(r->address)) return unsupported_relocation();
+    vof_vma value = (field.u32() & howto->src_mask) + sym->value +
                     (sym->section ? sym->section->vma : 0) + r->addend;
-    v->data_put32(value & 0xffffffffu, field);
+    v->data_put32(value & 0xffffffffu, cache->stab_bytes + r->address);
   }
   return true;
 }

@@ -334,6 +334,15 @@ bool vof_prepare_section_compression(vof *file, vof_section *section) {
     if (section->contents != buffer) free(buffer);
     return false;
   }
+  // Contents not worth compressing stay as they are; an input keeps them in
+  // its arena, so that closing it releases them.
+  if (section->contents == buffer) {
+    auto *kept = static_cast<uint8_t *>(vof_arena_alloc(file, section->size));
+    if (!kept) return false;
+    memcpy(kept, buffer, section->size);
+    free(buffer);
+    section->contents = kept;
+  }
   return true;
 }
 

@@ -88,6 +88,94 @@ write("small.so", elf([
 # 0xffff section headers claimed, their table far past the end of the file.
 write("table-past-end.o", elf([{"name": ".text", "data": code}], shnum=0xffff, shoff=0x10000))
 
+
+def laid_out(sections, nseg):
+    """File offsets elf() gives the sections, so that addresses can equal them."""
+    at = 52 + 32 * nseg
+    for s in sections:
+        while at % 4:
+            at += 1
+        s["addr"] = at
+        at += len(s.get("data", b""))
+
+
+def versioned(name, chain):
+    """A shared object with versioned dynamic symbols, an ELF hash table whose
+    chains are `chain`, and a symbol-information table."""
+    strs = [b"", b"foo", b"bar", b"puts", b"baz", b"libc.so", b"versioned.so", b"VERS_1",
+            b"VERS_2", b"GLIBC_2.0"]
+    dynstr, at = b"", {}
+    for t in strs:
+        at[t] = len(dynstr)
+        dynstr += t + b"\0"
+    sym = lambda n, value, size, info, shndx: struct.pack(">IIIBBH", at[n], value, size, info, 0, shndx)
+    dynsym = (sym(b"", 0, 0, 0, 0) + sym(b"foo", 0x100, 8, 0x12, 0xfff1) +
+              sym(b"bar", 0x200, 4, 0x11, 0xfff1) + sym(b"puts", 0, 0, 0x12, 0) +
+              sym(b"baz", 0, 0, 0x20, 0))
+    versym = struct.pack(">5H", 0, 2, 0x8003, 4, 1)
+    # Three definitions, the last with a parent; one need with one version.
+    verdef = (struct.pack(">HHHHIII", 1, 1, 1, 1, 0, 20, 28) + struct.pack(">II", at[b"versioned.so"], 0) +
+              struct.pack(">HHHHIII", 1, 0, 2, 1, 0, 20, 28) + struct.pack(">II", at[b"VERS_1"], 0) +
+              struct.pack(">HHHHIII", 1, 0, 3, 2, 0, 20, 0) + struct.pack(">II", at[b"VERS_2"], 8) +
+              struct.pack(">II", at[b"VERS_1"], 0))
+    verneed = (struct.pack(">HHIII", 1, 1, at[b"libc.so"], 16, 0) +
+               struct.pack(">IHHII", 0x0d696910, 0, 4, at[b"GLIBC_2.0"], 0))
+    hash_ = struct.pack(">5I", 3, 5, 1, 4, 0) + struct.pack(">5I", *chain)
+    syminfo = struct.pack(">10H", 0, 0, 0xffff, 1, 0xfffe, 0, 1, 8, 0, 4)
+    secs = [
+        {"name": ".hash", "type": 5, "flags": 2, "data": hash_, "link": 2, "entsize": 4},
+        {"name": ".dynsym", "type": 11, "flags": 2, "data": dynsym, "link": 3, "info": 1, "entsize": 16},
+        {"name": ".dynstr", "type": 3, "flags": 2, "data": dynstr, "align": 1},
+        {"name": ".gnu.version", "type": 0x6fffffff, "flags": 2, "data": versym, "link": 2,
+         "align": 2, "entsize": 2},
+        {"name": ".gnu.version_d", "type": 0x6ffffffd, "flags": 2, "data": verdef, "link": 3, "info": 3},
+        {"name": ".gnu.version_r", "type": 0x6ffffffe, "flags": 2, "data": verneed, "link": 3, "info": 1},
+        {"name": ".SUNW_syminfo", "type": 0x6ffffffc, "flags": 2, "data": syminfo, "link": 2,
+         "entsize": 4},
+        {"name": ".dynamic", "type": 6, "flags": 3, "data": b"\0" * 8 * 15, "link": 3, "entsize": 8},
+    ]
+    laid_out(secs, 2)
+    a = {s["name"]: s["addr"] for s in secs}
+    secs[-1]["data"] = b"".join(struct.pack(">II", t, v) for t, v in [
+        (4, a[".hash"]), (1, at[b"libc.so"]), (5, a[".dynstr"]), (6, a[".dynsym"]),
+        (10, len(dynstr)), (11, 16), (0x6ffffff0, a[".gnu.version"]),
+        (0x6ffffffc, a[".gnu.version_d"]), (0x6ffffffd, 3), (0x6ffffffe, a[".gnu.version_r"]),
+        (0x6fffffff, 1), (0x6ffffdfe, len(syminfo)), (0x6ffffdff, 4),
+        (0x6ffffeff, a[".SUNW_syminfo"]), (0, 0)])
+    image = bytearray(elf(secs, e_type=3, segments=[(1, 4, ".hash", 0), (2, 6, ".dynamic", 0)]))
+    # One loadable segment over the whole file at address 0.
+    struct.pack_into(">IIIIIIII", image, 52, 1, 0, 0, 0, len(image), len(image), 6, 4)
+    struct.pack_into(">III", image, 52 + 32 + 4, a[".dynamic"], a[".dynamic"], a[".dynamic"])
+    write(name, bytes(image))
+
+
+# Buckets: {1, 2, 3}, {4} and an empty one.
+versioned("versioned.so", [0, 2, 3, 0, 0])
+# The chain of the first bucket leads back to its start.
+versioned("hash-loop.so", [0, 2, 3, 1, 0])
+
+
+def note(owner, kind, desc):
+    name = owner + b"\0" if owner else b""
+    pad = lambda b: b + b"\0" * (-len(b) % 4)
+    return struct.pack(">III", len(name), len(desc), kind) + pad(name) + pad(desc)
+
+
+NT_FILE = 0x46494c45
+mapped = (struct.pack(">6I", 2, 4096, 0x10000, 0x12000, 0, 0x20000) + struct.pack(">2I", 0x21000, 2) +
+          b"/bin/a\0/lib/b.so\0")
+core_notes = (note(b"CORE", 1, b"\0" * 4) + note(b"CORE", NT_FILE, mapped) + note(b"", 1, b"") +
+              note(b"CORE", NT_FILE, struct.pack(">3I", 5, 4096, 0) + b"\0"))
+write("core.elf", elf([{"name": ".note", "type": 7, "data": core_notes}], e_type=4,
+                      segments=[(4, 0, ".note", 0)]))
+
+probe = struct.pack(">3I", 0x1000, 0x2000, 0) + b"prov\0probe\0-4@%o0\0"
+other_notes = (note(b"NetBSD", 1, struct.pack(">I", 105000000)) +
+               note(b"NetBSD", 1, struct.pack(">I", 105270000)) +
+               note(b"stapsdt", 3, probe) + note(b"SPU/foo.elf", 1, b"") +
+               note(b"NetBSD-CORE", 32, b"") + note(b"GNUX", 3, bytes.fromhex("a1b2")))
+write("notes.o", elf([{"name": ".note", "type": 7, "data": other_notes}]))
+
 # EI_VERSION 2: the header editor refuses it.
 bad = bytearray(elf([{"name": ".text", "data": code}]))
 bad[6] = 2

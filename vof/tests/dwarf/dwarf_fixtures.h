@@ -49,6 +49,7 @@ enum : uint64_t {
   FORM_addr = 0x01,
   FORM_data2 = 0x05,
   FORM_data4 = 0x06,
+  FORM_data8 = 0x07,
   FORM_string = 0x08,
   FORM_block1 = 0x0a,
   FORM_data1 = 0x0b,
@@ -270,8 +271,9 @@ struct DebugSections {
 
 constexpr uint32_t kTextAddress = 0x10000;
 
-// A SPARC executable with .text at kTextAddress (`text_size` bytes), the
-// debug sections, and optional function symbols.
+// A SPARC executable with .text at kTextAddress (`text_size` bytes) as
+// section 1, the extra sections from 2 on, then the debug sections, and
+// optional symbols.
 struct Executable {
   DebugSections debug;
   uint32_t text_size = 0x200;
@@ -286,6 +288,7 @@ struct Executable {
     text.addr = kTextAddress;
     text.data.assign(text_size, 0);
     b.add_section(text);
+    for (const auto &s : extra) b.add_section(s);
     auto add = [&](const char *name, const std::vector<uint8_t> &bytes) {
       if (!bytes.empty()) b.add_progbits(name, 0, bytes, 1);
     };
@@ -295,7 +298,6 @@ struct Executable {
     add(".debug_str", debug.str);
     add(".debug_ranges", debug.ranges);
     add(".debug_line_str", debug.line_str);
-    for (const auto &s : extra) b.add_section(s);
     for (const auto &s : symbols) b.add_symbol(s);
     return b.build();
   }

@@ -127,9 +127,9 @@ struct FileNameCase {
   bool reported;  // "bad file number"
 };
 
-class FileNames : public testing::TestWithParam<FileNameCase> {};
+class LineFileNames : public testing::TestWithParam<FileNameCase> {};
 
-TEST_P(FileNames, Build) {
+TEST_P(LineFileNames, Build) {
   const FileNameCase &c = GetParam();
   LineHeader h;
   h.version = c.version;
@@ -149,7 +149,7 @@ TEST_P(FileNames, Build) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, FileNames,
+    Cases, LineFileNames,
     testing::Values(
         FileNameCase{"v4_relative_dir_under_comp_dir", 4, {"src"}, "a.c", 1, 1, "/work",
                      "/work/src/a.c", false},

@@ -302,15 +302,15 @@ class RelocatableLinkTest : public link_world {
     p->kind = kind;
     p->offset = offset;
     p->size = 4;
-    auto *spec =
+    auto *request =
         static_cast<vof_link_order_reloc *>(vof_arena_zalloc(output_, sizeof(vof_link_order_reloc)));
-    spec->code = code;
-    spec->addend = addend;
+    request->code = code;
+    request->addend = addend;
     if (kind == link_order_section_reloc)
-      spec->target.section = out_;
+      request->target.section = out_;
     else
-      spec->target.name = name;
-    p->u.reloc.p = spec;
+      request->target.name = name;
+    p->u.reloc.p = request;
     return p;
   }
   vof *a_ = nullptr;

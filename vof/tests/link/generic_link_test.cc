@@ -466,6 +466,10 @@ TEST(GenericVectors, LinkSlotsAreTheGenericLinker) {
   EXPECT_EQ(vof_last_error(), vof_error_invalid_operation);
   EXPECT_EQ(verilog_vec.op_define_start_stop(&info, "x", nullptr), nullptr);
   EXPECT_TRUE(verilog_vec.op_link_check_relocs(nullptr, &info));
+  vof_section s{};
+  verilog_vec.op_link_just_symbols(&s, &info);
+  EXPECT_EQ(s.output_section, nullptr);
+  EXPECT_EQ(s.info_type, unsigned(INFO_NONE));
 }
 
 }  // namespace

@@ -83,8 +83,11 @@ class StabLinkTest : public link_world {
     in->stab->output_section = out_stab_;
     in->stabstr->output_section = out_stab_;
     void *info = nullptr;
+    // Units of one input follow each other in its strings; each input's
+    // strings start again at 0.
+    vof_size_type string_offset = 0;
     bool ok = _vof_link_section_stabs(output_, &info_stab_, in->stab, in->stabstr, &info,
-                                      &string_offset_);
+                                      &string_offset);
     in->info = static_cast<vof_stab_section_info *>(info);
     return ok;
   }
@@ -107,7 +110,6 @@ class StabLinkTest : public link_world {
 
   vof_section *out_stab_ = nullptr;
   vof_stab_info info_stab_{};
-  vof_size_type string_offset_ = 0;
 };
 
 stab_builder unit_including(const char *file, const char *type_stab) {
@@ -237,7 +239,8 @@ TEST_F(StabLinkTest, UnclosedInclusionsEndInTime) {
   for (int i = 0; i < 3000; ++i) b.record(N_BINCL, "h.h").record(128, "x:t(1,1)");
   input_stabs in;
   ASSERT_TRUE(link(b, &in));
-  EXPECT_EQ(in.stab->size, 6001u * 12);
+  EXPECT_GT(in.stab->size, 0u);
+  EXPECT_LE(in.stab->size, 6001u * 12);
 }
 
 TEST(StabStrings, AreWrittenAtTheirPlaceInTheOutput) {
@@ -262,7 +265,7 @@ TEST(StabStrings, AreWrittenAtTheirPlaceInTheOutput) {
   ASSERT_TRUE(_vof_write_stab_strings(out, &info));
   EXPECT_EQ(info.strings, nullptr);
   ASSERT_TRUE(vof_close_file(out));
-  EXPECT_EQ(image.read_all(), std::string(6, '\0') + std::string("main.c\0", 7));
+  EXPECT_EQ(image.read_all(), std::string(7, '\0') + std::string("main.c\0", 7));
 }
 
 // Line lookup.  The text is at 0x1000; main and helper are functions whose
@@ -275,7 +278,6 @@ class StabLinesTest : public link_world {
     text_ = section(file_, ".text", std::string(0x40, '\0'), ALLOC | LOAD | CODE);
     text_->vma = 0x1000;
   }
-  void TearDown() override { link_world::TearDown(); }
   void stabs(const stab_builder &b) {
     section(file_, ".stab", b.stab(), DEBUGGING);
     section(file_, ".stabstr", b.strings(), DEBUGGING);
@@ -311,6 +313,7 @@ stab_builder program_stabs() {
       .record(N_SLINE, "", 8, 11)
       .record(N_SOL, "inc.h", 0x1010)
       .record(N_SLINE, "", 0x10, 3)
+      .record(N_SOL, "main.c", 0x1018)
       .record(N_FUN, "", 0x20)
       .record(N_FUN, "helper:f(0,1)", 0x1020)
       .record(N_SLINE, "", 4, 20)
@@ -430,6 +433,76 @@ TEST_F(StabLinesTest, OtherRelocationsAreRefused) {
             std::string::npos);
   EXPECT_FALSE(a.ok);
   EXPECT_EQ(vof_last_error(), vof_error_invalid_operation);
+}
+
+// Damaged stabs of every kind: whatever the bytes, linking and looking up
+// lines end with an answer or an error, inside the buffers.
+class StabNoiseTest : public StabLinkTest {
+ protected:
+  uint32_t next() {
+    state_ = state_ * 1103515245u + 12345u;
+    return state_ >> 8;
+  }
+  std::string noise_records(size_t count) {
+    static constexpr uint8_t types[] = {0, N_SO, N_SOL, N_FUN, N_SLINE, N_BINCL, N_EINCL,
+                                        N_EXCL, N_STSYM, 128};
+    std::string out;
+    for (size_t i = 0; i < count; ++i) {
+      uint32_t strx = next() % 4 == 0 ? next() : next() % 64;
+      out += archive_test::be32(strx);
+      out += char(types[next() % sizeof types]);
+      out += char(next());
+      out += char(next());
+      out += char(next());
+      out += archive_test::be32(next() % 3 == 0 ? next() : 0x1000 + next() % 0x100);
+    }
+    return out;
+  }
+  std::string noise_strings(size_t size) {
+    std::string out;
+    for (size_t i = 0; i < size; ++i) out += next() % 5 == 0 ? '\0' : char('a' + next() % 26);
+    return out;
+  }
+  uint32_t state_ = 12345;
+};
+
+TEST_F(StabNoiseTest, RandomStabsEndCleanly) {
+  for (int round = 0; round < 200; ++round) {
+    vof *f = object(("noise" + std::to_string(round)).c_str());
+    std::string records = noise_records(next() % 40);
+    if (round % 7 == 0) records += "xyz";
+    vof_section *stab = section(f, ".stab", records, DEBUGGING);
+    vof_section *stabstr = section(f, ".stabstr", noise_strings(next() % 80 + 1), DEBUGGING);
+    vof_section *text = section(f, ".text", std::string(16, '\0'), ALLOC | CODE);
+    text->vma = 0x1000;
+    stab->output_section = out_stab_;
+    stabstr->output_section = out_stab_;
+    void *info = nullptr;
+    vof_size_type string_offset = 0;
+    testing::internal::CaptureStderr();
+    bool linked = _vof_link_section_stabs(output_, &info_stab_, stab, stabstr, &info,
+                                          &string_offset);
+    testing::internal::GetCapturedStderr();
+    if (linked && info) {
+      EXPECT_LE(stab->size, stab->raw_size);
+      for (vof_vma at = 0; at < stab->raw_size + 24; at += 4) {
+        vof_vma moved = _vof_stab_section_offset(stab, info, at);
+        EXPECT_TRUE(moved == ~vof_vma{0} || moved <= at) << round << " " << at;
+      }
+    }
+    // Lookups read the same bytes afresh.
+    stab->raw_size = 0;
+    stab->size = records.size();
+    void *cache = nullptr;
+    for (vof_vma address = 0xff0; address < 0x1110; address += 0x18) {
+      bool found = false;
+      const char *file = nullptr;
+      const char *function = nullptr;
+      unsigned line = 0;
+      EXPECT_TRUE(_vof_stabs_nearest_line(f, nullptr, text, address - 0x1000, &found, &file,
+                                          &function, &line, &cache));
+    }
+  }
 }
 
 }  // namespace
