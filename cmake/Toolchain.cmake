@@ -22,8 +22,14 @@ function(toolchain_add_unit_test name)
   add_executable(${name} ${T_SOURCES})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests-bin)
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
-  # GoogleTest's headers are most of each test file's compile time.
-  target_precompile_headers(${name} PRIVATE <gtest/gtest.h>)
+  # GoogleTest's headers are most of each test file's compile time: one
+  # precompiled copy serves every unit-test program.
+  if(NOT TARGET toolchain_unit_test_pch)
+    add_library(toolchain_unit_test_pch OBJECT ${CMAKE_SOURCE_DIR}/tests/support/unit_test_pch.cc)
+    target_link_libraries(toolchain_unit_test_pch PRIVATE GTest::gtest)
+    target_precompile_headers(toolchain_unit_test_pch PRIVATE <gtest/gtest.h>)
+  endif()
+  target_precompile_headers(${name} REUSE_FROM toolchain_unit_test_pch)
   if(NOT T_WORKING_DIRECTORY)
     set(T_WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
   endif()

@@ -43,18 +43,18 @@ bool maybe_decompress(const section_header &s, section_bytes &b) {
     uint64_t align = 0;
     size_t header = read_compression_header(b.view, type, size, align);
     if (header == 0) {
-      warn("compressed section '%s' is corrupted\n", section_display_name(&s));
+      quarn_warn("compressed section '%s' is corrupted\n", section_display_name(&s));
       return false;
     }
     if (type != 1) {
-      warn("section '%s' has unsupported compress type: %d\n", section_display_name(&s),
+      quarn_warn("section '%s' has unsupported compress type: %d\n", section_display_name(&s),
            static_cast<int>(type));
       return false;
     }
     // Our own writer records the contents' alignment here, which may differ
     // from sh_addralign: any power of two is accepted.
     if (align == 0 || (align & (align - 1)) != 0) {
-      warn("compressed section '%s' is corrupted\n", section_display_name(&s));
+      quarn_warn("compressed section '%s' is corrupted\n", section_display_name(&s));
       return false;
     }
     stream = b.view.subspan(header);
@@ -76,6 +76,11 @@ void hex_dump(size_t index, bool relocate) {
   if (!section_contents(s, contents.view)) return;
   outf("\nHex dump of section '%s':\n", section_display_name(&s));
   if (!maybe_decompress(s, contents)) return;
+  if (relocate) {
+    if (contents.inflated.empty()) contents.inflated.assign(contents.view.begin(), contents.view.end());
+    apply_debug_relocations(s, contents.inflated, nullptr);
+    contents.view = contents.inflated;
+  }
   std::span<const uint8_t> bytes = contents.view;
   if (!relocate && has_relocations_against(index))
     outf(" NOTE: This section has relocations against it, but these have NOT been applied to this dump.\n");
@@ -131,19 +136,6 @@ void string_dump(size_t index) {
   outf("\n");
 }
 
-void debug_dump(size_t index) {
-  const section_header &s = fs.section_headers[index];
-  if (s.sh_size == 0) {
-    outf("\nSection '%s' has no debugging data.\n", section_display_name(&s));
-    return;
-  }
-  if (s.sh_type == 8) {
-    outf("section '%s' has the NOBITS type - its contents are unreliable.\n", section_display_name(&s));
-    return;
-  }
-  // The DWARF display is shared with vexil and not linked in yet.
-  outf("Unrecognized debug section: %s\n", section_display_name(&s));
-}
 }  // namespace
 
 size_t read_compression_header(std::span<const uint8_t> bytes, uint32_t &type, uint64_t &size,
@@ -199,7 +191,7 @@ void process_section_dumps() {
         request_dump_by_number(i, req.bits);
         any = true;
       }
-    if (!any) warn("Section '%s' was not dumped because it does not exist!\n", req.name.c_str());
+    if (!any) quarn_warn("Section '%s' was not dumped because it does not exist!\n", req.name.c_str());
   }
   size_t limit = std::min<size_t>(fs.section_headers.size(), dump_sects.size());
   for (size_t i = 0; i < limit; ++i) {
@@ -207,8 +199,8 @@ void process_section_dumps() {
     if (bits & dump_hex) hex_dump(i, false);
     if (bits & dump_relocated) hex_dump(i, true);
     if (bits & dump_strings) string_dump(i);
-    if (bits & dump_debug) debug_dump(i);
+    if (bits & dump_debug) display_debug_section(i);
   }
   for (size_t i = fs.file_header.e_shnum; i < dump_sects.size(); ++i)
-    if (dump_sects[i]) warn("Section %d was not dumped because it does not exist!\n", static_cast<int>(i));
+    if (dump_sects[i]) quarn_warn("Section %d was not dumped because it does not exist!\n", static_cast<int>(i));
 }

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <algorithm>
 
 #include "quarn/quarn.h"
 
@@ -22,7 +23,7 @@ void read_dynamic_strings() {
     uint64_t offset = file_offset_of_address(value, 0);
     uint64_t length = offset < fs.file_size ? fs.file_size - offset : 0;
     if (length < 1) {
-      error("Unable to determine the length of the dynamic string table\n");
+      quarn_error("Unable to determine the length of the dynamic string table\n");
       continue;
     }
     std::span<const uint8_t> raw;
@@ -45,12 +46,13 @@ void read_dynamic_symbols() {
     uint64_t offset = file_offset_of_address(value, 0);
     section_header table;
     table.sh_offset = offset;
-    table.sh_size = offset < fs.file_size ? fs.file_size - offset : 0;
+    uint64_t end = fs.member_size ? fs.member_size : fs.file_size - std::min(fs.file_size, fs.member_offset);
+    table.sh_size = offset < end ? end - offset : 0;
     table.sh_entsize = fs.is_32bit ? 16 : 24;
     table.sh_name = static_cast<uint32_t>(fs.section_names_size);
     std::vector<symbol_record> symbols;
     if (!read_symbols(table, symbols) || symbols.empty())
-      error("Unable to determine the number of symbols to load\n");
+      quarn_error("Unable to determine the number of symbols to load\n");
     else
       fs.dynamic_symbols = std::move(symbols);
   }
@@ -60,7 +62,7 @@ void read_dynamic_symbols() {
 bool read_syminfo() {
   uint64_t size = 0, offset = 0;
   for (auto [tag, value] : fs.dynamic_entries) {
-    if (tag == 0x6ffffdff && value != 4) error("Bad value (%d) for SYMINENT entry\n", static_cast<int>(value));
+    if (tag == 0x6ffffdff && value != 4) quarn_error("Bad value (%d) for SYMINENT entry\n", static_cast<int>(value));
     else if (tag == 0x6ffffdfe) size = value;
     else if (tag == 0x6ffffeff) offset = file_offset_of_address(value, size);
   }

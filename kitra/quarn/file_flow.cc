@@ -70,7 +70,7 @@ void flush_output() {
   out_buffer.clear();
 }
 
-void error(const char *format, ...) {
+void quarn_error(const char *format, ...) {
   ++errors_in_object;
   va_list args;
   va_start(args, format);
@@ -78,7 +78,7 @@ void error(const char *format, ...) {
   va_end(args);
 }
 
-void warn(const char *format, ...) {
+void quarn_warn(const char *format, ...) {
   va_list args;
   va_start(args, format);
   vmessage(": Warning: ", format, args);
@@ -94,7 +94,7 @@ bool read_file_data(uint64_t offset, uint64_t size, uint64_t count, const char *
   // A real overflow test: the product must fit before anything is compared.
   if (size > UINT64_MAX / count) {
     if (reason)
-      error("Size overflow prevents reading 0x%" PRIx64 " elements of size 0x%" PRIx64 " for %s\n",
+      quarn_error("Size overflow prevents reading 0x%" PRIx64 " elements of size 0x%" PRIx64 " for %s\n",
             count, size, reason);
     return false;
   }
@@ -103,13 +103,13 @@ bool read_file_data(uint64_t offset, uint64_t size, uint64_t count, const char *
   if (amount > fs.file_size || start < offset || start > fs.file_size ||
       amount > fs.file_size - start) {
     if (reason)
-      error("Reading 0x%" PRIx64 " bytes extends past end of file for %s\n", amount, reason);
+      quarn_error("Reading 0x%" PRIx64 " bytes extends past end of file for %s\n", amount, reason);
     return false;
   }
   vof_cursor whole(fs.image, fs.big_endian);
   vof_cursor part = whole.window(start, amount);
   if (part.failed()) {
-    if (reason) error("Unable to read in 0x%" PRIx64 " bytes of %s\n", amount, reason);
+    if (reason) quarn_error("Unable to read in 0x%" PRIx64 " bytes of %s\n", amount, reason);
     return false;
   }
   out = part.view();
@@ -170,7 +170,7 @@ void request_dump_by_number(uint64_t section, uint8_t bits) {
   if (section >= dump_sects.size()) {
     // A number from a file or a command line is bounded before it sizes a table.
     if (section > 0xffffffu) {
-      error("Out of memory allocating dump request table.\n");
+      quarn_error("Out of memory allocating dump request table.\n");
       return;
     }
     dump_sects.resize(section + 1, 0);
@@ -183,16 +183,17 @@ void request_dump_by_name(const char *name, uint8_t bits) {
 }
 
 void display_archive_index_refusal(const char *name) {
-  error("File %s is not an archive so its index cannot be displayed.\n", name);
+  quarn_error("File %s is not an archive so its index cannot be displayed.\n", name);
 }
 
 namespace {
 void reset_state() {
-  std::span<const uint8_t> image = fs.image;
-  uint64_t size = fs.file_size;
-  fs = file_state{};
-  fs.image = image;
-  fs.file_size = size;
+  file_state kept;
+  kept.image = fs.image;
+  kept.file_size = fs.file_size;
+  kept.member_offset = fs.member_offset;
+  kept.member_size = fs.member_size;
+  fs = std::move(kept);
 }
 
 bool read_header() {
@@ -229,7 +230,7 @@ int process_object(const char *name) {
   errors_in_object = 0;
   reset_state();
   if (!read_header()) {
-    error("%s: Failed to read file header\n", name);
+    quarn_error("%s: Failed to read file header\n", name);
     return 1;
   }
   if (fs.file_header.e_shoff != 0) read_section_headers(true);
@@ -243,6 +244,7 @@ int process_object(const char *name) {
     return 1;
   }
   quarn_options saved = opts;
+  start_dwarf_display();
   if (!display_section_headers()) {
     opts.show_unwind = opts.show_version_info = opts.dump_request_count = 0;
     opts.show_arch_specific = 0;
@@ -261,6 +263,7 @@ int process_object(const char *name) {
   // Switches dropped for a damaged object come back for the next one.
   opts = saved;
   flush_output();
+  end_dwarf_display();
   reset_state();
   return errors_in_object != 0 ? 1 : 0;
 }
@@ -271,11 +274,12 @@ int process_image(const char *name, std::span<const uint8_t> image) {
   fs.file_size = image.size();
   int result;
   if (image.size() < 8) {
-    error("%s: Failed to read file's magic number\n", name);
+    quarn_error("%s: Failed to read file's magic number\n", name);
     result = 1;
-  } else if (memcmp(image.data(), "!<arch>\n", 8) == 0 || memcmp(image.data(), "!<thin>\n", 8) == 0) {
-    error("%s: archives are not supported yet\n", name);
-    result = 1;
+  } else if (memcmp(image.data(), "!<arch>\n", 8) == 0) {
+    result = display_archive_members(name, false);
+  } else if (memcmp(image.data(), "!<thin>\n", 8) == 0) {
+    result = display_archive_members(name, true);
   } else {
     if (opts.show_archive_index) display_archive_index_refusal(name);
     result = process_object(name);
@@ -287,17 +291,17 @@ int process_image(const char *name, std::span<const uint8_t> image) {
 int process_file(const char *name) {
   struct stat st;
   if (stat(name, &st) < 0) {
-    if (errno == ENOENT) error("'%s': No such file\n", name);
-    else error("Could not locate '%s'.  System error message: %s\n", name, strerror(errno));
+    if (errno == ENOENT) quarn_error("'%s': No such file\n", name);
+    else quarn_error("Could not locate '%s'.  System error message: %s\n", name, strerror(errno));
     return 1;
   }
   if (!S_ISREG(st.st_mode)) {
-    error("'%s' is not an ordinary file\n", name);
+    quarn_error("'%s' is not an ordinary file\n", name);
     return 1;
   }
   std::ifstream in(name, std::ios::binary);
   if (!in) {
-    error("Input file '%s' is not readable.\n", name);
+    quarn_error("Input file '%s' is not readable.\n", name);
     return 1;
   }
   std::vector<uint8_t> bytes;

@@ -9,13 +9,13 @@
 bool read_dynamic_words(uint64_t offset, uint64_t count, unsigned size, std::vector<uint64_t> &out) {
   out.clear();
   if (count > fs.file_size / size) {
-    error("Invalid number of dynamic entries: %llu\n", static_cast<unsigned long long>(count));
+    quarn_error("Invalid number of dynamic entries: %llu\n", static_cast<unsigned long long>(count));
     return false;
   }
   if (count == 0) return true;
   std::span<const uint8_t> raw;
   if (!read_file_data(offset, size, count, nullptr, raw)) {
-    error("Unable to read in %llu bytes of dynamic data\n",
+    quarn_error("Unable to read in %llu bytes of dynamic data\n",
           static_cast<unsigned long long>(count * size));
     return false;
   }
@@ -30,7 +30,7 @@ namespace {
 bool read_word(uint64_t offset, unsigned size, const char *message, uint64_t &value) {
   std::span<const uint8_t> raw;
   if (!read_file_data(offset, size, 1, nullptr, raw)) {
-    error("%s", message);
+    quarn_error("%s", message);
     return false;
   }
   value = cursor_of(raw).uval(size);
@@ -56,7 +56,7 @@ gnu_result read_gnu_hash(hash_tables &h) {
   uint64_t at = file_offset_of_address(address, 16);
   std::span<const uint8_t> head;
   if (!read_file_data(at, 16, 1, nullptr, head)) {
-    error("Failed to read in number of buckets\n");
+    quarn_error("Failed to read in number of buckets\n");
     return gnu_result::failed;
   }
   vof_cursor c = cursor_of(head);
@@ -125,7 +125,7 @@ void histogram_rows(const std::vector<uint64_t> &lengths, uint64_t max_length, u
                     const char *counts_message) {
   std::vector<uint64_t> counts;
   if (max_length >= SIZE_MAX / sizeof(uint64_t)) {
-    error("%s", counts_message);
+    quarn_error("%s", counts_message);
     return;
   }
   counts.assign(max_length + 1, 0);
@@ -195,7 +195,7 @@ void display_histograms(const hash_tables &h) {
       uint64_t steps = 0;
       for (uint64_t s = h.buckets[b]; s > 0 && s < nchains; s = h.chains[s]) {
         if (++steps > nchains) {
-          error("histogram chain is corrupt\n");
+          quarn_error("histogram chain is corrupt\n");
           corrupt = true;
           break;
         }

@@ -271,7 +271,7 @@ std::string elf_flags_text(uint64_t f, unsigned machine) {
 int display_file_header() {
   elf_file_header &e = fs.file_header;
   if (e.e_ident[0] != 0x7f || e.e_ident[1] != 'E' || e.e_ident[2] != 'L' || e.e_ident[3] != 'F') {
-    error("Not an ELF file - it has the wrong magic bytes at the start\n");
+    quarn_error("Not an ELF file - it has the wrong magic bytes at the start\n");
     return 0;
   }
   if (opts.show_file_header) {
@@ -338,11 +338,11 @@ int read_program_headers() {
   if (e.e_phnum == 0 || e.e_phentsize == 0) return 0;
   unsigned entry = fs.is_32bit ? 32 : 56;
   if (e.e_phentsize < entry) {
-    error("The e_phentsize field in the ELF header is less than the size of an ELF program header\n");
+    quarn_error("The e_phentsize field in the ELF header is less than the size of an ELF program header\n");
     return 0;
   }
   if (e.e_phentsize > entry)
-    warn("The e_phentsize field in the ELF header is larger than the size of an ELF program header\n");
+    quarn_warn("The e_phentsize field in the ELF header is larger than the size of an ELF program header\n");
   std::span<const uint8_t> raw;
   // The table is checked against the file before any record is made.
   if (!read_file_data(e.e_phoff, e.e_phentsize, e.e_phnum, "program headers", raw)) return 0;
@@ -388,18 +388,18 @@ bool section_in_segment(const section_header &s, const segment_header &p) {
 }
 
 void note_dynamic_segment(const segment_header &p) {
-  if (fs.dynamic_offset) error("more than one dynamic segment\n");
+  if (fs.dynamic_offset) quarn_error("more than one dynamic segment\n");
   fs.dynamic_offset = p.p_offset;
   fs.dynamic_size = p.p_filesz;
   if (p.p_offset > fs.file_size || p.p_filesz > fs.file_size - p.p_offset) {
-    error("the dynamic segment offset + size exceeds the size of the file\n");
+    quarn_error("the dynamic segment offset + size exceeds the size of the file\n");
     fs.dynamic_offset = fs.dynamic_size = 0;
   }
   if (fs.section_headers.empty()) return;
   const section_header *sec = find_section_by_name(".dynamic");
   if (!sec || sec->sh_size == 0) {
     if (!(fs.file_header.e_machine == 50 && fs.file_header.e_ident[7] == 13))
-      error("no .dynamic section in the dynamic segment\n");
+      quarn_error("no .dynamic section in the dynamic segment\n");
     return;
   }
   if (sec->sh_type == 8) {
@@ -409,9 +409,9 @@ void note_dynamic_segment(const segment_header &p) {
   fs.dynamic_offset = sec->sh_offset;
   fs.dynamic_size = sec->sh_size;
   if (sec->sh_offset < p.p_offset || sec->sh_offset > p.p_offset + p.p_filesz)
-    warn("the .dynamic section is not contained within the dynamic segment\n");
+    quarn_warn("the .dynamic section is not contained within the dynamic segment\n");
   else if (sec->sh_offset > p.p_offset)
-    warn("the .dynamic section is not the first section in the dynamic segment.\n");
+    quarn_warn("the .dynamic section is not the first section in the dynamic segment.\n");
 }
 }  // namespace
 
@@ -419,7 +419,7 @@ int display_program_headers() {
   elf_file_header &e = fs.file_header;
   if (e.e_phnum == 0) {
     if (e.e_phoff != 0)
-      warn("possibly corrupt ELF header - it has a non-zero program header offset, but no program headers\n");
+      quarn_warn("possibly corrupt ELF header - it has a non-zero program header offset, but no program headers\n");
     else if (opts.show_program_headers)
       outf("\nThere are no program headers in this file.\n");
     return 0;
@@ -480,7 +480,7 @@ int display_program_headers() {
       fs.program_interpreter.clear();
       uint64_t at = fs.member_offset + p.p_offset;
       if (at >= fs.file_size) {
-        error("Unable to find program interpreter name\n");
+        quarn_error("Unable to find program interpreter name\n");
         continue;
       }
       vof_cursor c(fs.image, false);
@@ -491,7 +491,7 @@ int display_program_headers() {
         if (ch == ' ' || ch == '\t' || ch == '\n' || ch == '\0') break;
         fs.program_interpreter += ch;
       }
-      if (fs.program_interpreter.empty()) error("Unable to read program interpreter name\n");
+      if (fs.program_interpreter.empty()) quarn_error("Unable to read program interpreter name\n");
       if (opts.show_program_headers)
         outf("      [Requesting program interpreter: %s]\n", fs.program_interpreter.c_str());
     }
@@ -511,7 +511,7 @@ int display_program_headers() {
 
 uint64_t file_offset_of_address(uint64_t address, uint64_t size) {
   if (!read_program_headers()) {
-    warn("Cannot interpret virtual addresses without program headers.\n");
+    quarn_warn("Cannot interpret virtual addresses without program headers.\n");
     return address;
   }
   for (const segment_header &p : fs.program_headers) {
@@ -519,6 +519,6 @@ uint64_t file_offset_of_address(uint64_t address, uint64_t size) {
     if (address >= (p.p_vaddr & -p.p_align) && p.p_vaddr + p.p_filesz >= address + size)
       return address - p.p_vaddr + p.p_offset;
   }
-  warn("Virtual address 0x%" PRIx64 " not located in any PT_LOAD segment.\n", address);
+  quarn_warn("Virtual address 0x%" PRIx64 " not located in any PT_LOAD segment.\n", address);
   return address;
 }

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "kitra/common/tool_base.h"
+#include "kitra/dwarf/dwarf_display.h"
 #include "quarn/quarn.h"
 #include "toolchain_config.h"
 
@@ -160,25 +161,26 @@ int main(int argc, char **argv) {
       case 'p': request_dump(optarg, dump_strings); break;
       case 'z': ++opts.decompress; break;
       case 'w':
-        ++opts.dump_request_count;
-        if (optarg) opts.debug_dump_all = 0, opts.debug_letters = optarg;
-        else opts.debug_dump_all = 1;
-        break;
       case opt_debug_dump:
         ++opts.dump_request_count;
-        if (optarg) opts.debug_dump_all = 0, opts.debug_letters = optarg;
-        else opts.debug_dump_all = 1;
+        if (optarg) {
+          opts.debug_dump_all = 0, opts.debug_letters = optarg;
+          if (c == 'w') enable_dwarf_displays_by_letter(optarg);
+          else enable_dwarf_displays_by_name(optarg);
+        } else {
+          opts.debug_dump_all = 1;
+          enable_all_dwarf_displays();
+        }
         break;
-      case opt_dwarf_depth:
-      case opt_dwarf_start:
-      case opt_dwarf_check:
-        break;  // kept for the DWARF display, which reads them when it is linked in
+      case opt_dwarf_depth: dwarf_depth_limit = static_cast<int>(strtoul(optarg, nullptr, 0)); break;
+      case opt_dwarf_start: dwarf_start_entry = strtoull(optarg, nullptr, 0); break;
+      case opt_dwarf_check: dwarf_extra_checks = 1; break;
       case 'v': print_tool_version("quarn");
-      case 'W': ++opts.wide; break;
+      case 'W': ++opts.wide, dwarf_wide_output = 1; break;
       case 'H': show_usage(stdout);
       case '?': show_usage(stderr);
       default:
-        error("Invalid option '-%c'\n", c);
+        quarn_error("Invalid option '-%c'\n", c);
         show_usage(stderr);
     }
   }
@@ -186,7 +188,7 @@ int main(int argc, char **argv) {
   cmdline_dump_sects = dump_sects;
   if (optind < argc - 1) opts.show_file_names = 1;
   else if (optind >= argc) {
-    warn("Nothing to do.\n");
+    quarn_warn("Nothing to do.\n");
     show_usage(stderr);
   }
   int result = 0;

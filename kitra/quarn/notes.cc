@@ -297,7 +297,7 @@ int display_notes_at(uint64_t offset, uint64_t length) {
   while (!c.at_end()) {
     size_t start = c.pos();
     if (c.remaining() < header) {
-      warn("Corrupt note: only %d bytes remain, not enough for a full note\n", static_cast<int>(c.remaining()));
+      quarn_warn("Corrupt note: only %d bytes remain, not enough for a full note\n", static_cast<int>(c.remaining()));
       return 0;
     }
     uint64_t namesz = c.uval(word), descsz = c.uval(word), type = c.uval(word);
@@ -305,15 +305,15 @@ int display_notes_at(uint64_t offset, uint64_t length) {
     auto padded = [&](uint64_t n) { return (n + word - 1) & ~uint64_t{word - 1}; };
     uint64_t desc_at = header_end + padded(namesz);
     if (!vms && (namesz > area.size() || desc_at > area.size())) {
-      warn("Corrupt note: name size is too big: %" PRIx64 "\n", namesz);
+      quarn_warn("Corrupt note: name size is too big: %" PRIx64 "\n", namesz);
       namesz = 0;
       desc_at = header_end;
     }
     uint64_t next = desc_at + padded(descsz);
     if (namesz > area.size() || descsz > area.size() || desc_at > area.size() || next > area.size() ||
         next < desc_at || desc_at < header_end) {
-      warn("note with invalid namesz and/or descsz found at offset 0x%zx\n", start);
-      warn(" type: 0x%" PRIx64 ", namesize: 0x%08" PRIx64 ", descsize: 0x%08" PRIx64 "\n", type, namesz, descsz);
+      quarn_warn("note with invalid namesz and/or descsz found at offset 0x%zx\n", start);
+      quarn_warn(" type: 0x%" PRIx64 ", namesize: 0x%08" PRIx64 ", descsize: 0x%08" PRIx64 "\n", type, namesz, descsz);
       return 0;
     }
     std::string name(reinterpret_cast<const char *>(area.data()) + header_end, namesz);
@@ -367,19 +367,19 @@ void display_v850_notes(const section_header &sec) {
     size_t header_end = c.pos();
     uint64_t desc_at = header_end + ((namesz + 3) & ~uint64_t{3});
     if (namesz > area.size() || desc_at > area.size()) {
-      warn("Corrupt note: name size is too big: %" PRIx64 "\n", namesz);
+      quarn_warn("Corrupt note: name size is too big: %" PRIx64 "\n", namesz);
       namesz = 0;
       desc_at = header_end;
     }
     uint64_t next = desc_at + ((descsz + 3) & ~uint64_t{3});
     if (descsz > area.size() || next > area.size()) {
-      warn("corrupt descsz found in note at offset 0x%zx\n", start);
-      warn(" type: 0x%" PRIx64 ", namesize: 0x%" PRIx64 ", descsize: 0x%" PRIx64 "\n", type, namesz, descsz);
+      quarn_warn("corrupt descsz found in note at offset 0x%zx\n", start);
+      quarn_warn(" type: 0x%" PRIx64 ", namesize: 0x%" PRIx64 ", descsize: 0x%" PRIx64 "\n", type, namesz, descsz);
       return;
     }
     if (header_end + namesz > area.size()) {
-      warn("corrupt namesz found in note at offset 0x%zx\n", start);
-      warn(" type: 0x%" PRIx64 ", namesize: 0x%" PRIx64 ", descsize: 0x%" PRIx64 "\n", type, namesz, descsz);
+      quarn_warn("corrupt namesz found in note at offset 0x%zx\n", start);
+      quarn_warn(" type: 0x%" PRIx64 ", namesize: 0x%" PRIx64 ", descsize: 0x%" PRIx64 "\n", type, namesz, descsz);
       return;
     }
     const v850_type *known = type >= 1 && type <= 6 ? &k_types[type - 1] : nullptr;

@@ -62,7 +62,7 @@ struct symbol_record {
 
 struct file_state {
   std::span<const uint8_t> image;  // the whole file
-  uint64_t member_offset = 0, file_size = 0;
+  uint64_t member_offset = 0, member_size = 0, file_size = 0;
   elf_file_header file_header;
   bool is_32bit = true, big_endian = false;
   std::vector<section_header> section_headers;
@@ -98,8 +98,8 @@ void out_text(std::string_view text);
 void flush_output();
 extern bool discard_output;  // the fuzz target keeps nothing
 
-void error(const char *format, ...) __attribute__((format(printf, 1, 2)));
-void warn(const char *format, ...) __attribute__((format(printf, 1, 2)));
+void quarn_error(const char *format, ...) __attribute__((format(printf, 1, 2)));
+void quarn_warn(const char *format, ...) __attribute__((format(printf, 1, 2)));
 
 // A checked window of the file: size x count bytes at member_offset + offset.
 // Returns false (with a message when the reason is given) when the bytes are
@@ -184,6 +184,13 @@ struct reloc_entry {
 };
 bool read_reloc_entries(uint64_t offset, uint64_t size, bool rela, std::vector<reloc_entry> &out);
 void report_relocations();
+uint32_t reloc_type_of(uint64_t info);
+bool is_pcrel32_reloc(uint32_t type);
+bool is_pcrel64_reloc(uint32_t type);
+// Applies a relocatable object's relocations against `target` to its loaded
+// bytes; `applied` (when given) receives the entries that were walked.
+void apply_debug_relocations(const section_header &target, std::span<uint8_t> bytes,
+                             std::vector<reloc_entry> *applied);
 int display_dynamic_section();
 struct tag_name_entry {
   uint64_t tag;
@@ -204,3 +211,10 @@ size_t read_compression_header(std::span<const uint8_t> bytes, uint32_t &type, u
 bool decompress_section_data(std::span<const uint8_t> stream, uint64_t size,
                              std::vector<uint8_t> &out);
 void display_archive_index_refusal(const char *name);
+// The shared DWARF display, hosted on quarn's own file reading.
+void start_dwarf_display();
+void end_dwarf_display();
+bool debug_section_wanted(std::string_view name);
+void display_debug_section(size_t index);
+// Shows an archive's index and members; the archive is the image in `fs`.
+int display_archive_members(const char *name, bool thin);

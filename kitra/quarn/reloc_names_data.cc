@@ -3289,7 +3289,7 @@ constexpr reloc_name_entry k_m65210_relocs[] = {
     {201, "R_IQ2000_GNU_VTENTRY"},
 };
 
-// TI MSP430X list (105, when the MSP430X rule of Part 23.121 holds)
+// TI MSP430X list (machine 105 with the MSP430X relocation names in use)
 constexpr reloc_name_entry k_msp430x_relocs[] = {
     {1, "R_MSP430_ABS32"},
     {2, "R_MSP430_ABS16"},

@@ -29,13 +29,14 @@ bool read_reloc_entries(uint64_t offset, uint64_t size, bool rela, std::vector<r
   return true;
 }
 
-namespace {
 uint32_t reloc_type_of(uint64_t info) {
   unsigned m = fs.file_header.e_machine;
   if (fs.is_32bit) return info & 0xff;
   if (m == 8 || m == 43) return info & 0xff;
   return static_cast<uint32_t>(info);
 }
+
+namespace {
 
 std::string_view string_at(std::span<const uint8_t> strings, uint64_t offset) {
   if (offset >= strings.size()) return {};
@@ -53,8 +54,8 @@ void print_relocation_table(uint64_t offset, uint64_t size, const std::vector<sy
   if (is_rela < 0) {
     int kind = machine_reloc_kind_of(e.e_machine);
     if (kind < 0) {
-      if (kind == -2) warn("Don't know about relocations on this machine architecture\n");
-      else warn("Don't know about relocations on this machine architecture\n");
+      if (kind == -2) quarn_warn("Don't know about relocations on this machine architecture\n");
+      else quarn_warn("Don't know about relocations on this machine architecture\n");
       kind = 0;
     }
     is_rela = kind;

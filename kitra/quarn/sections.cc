@@ -22,11 +22,11 @@ int read_section_headers(bool probe) {
   unsigned entry = fs.is_32bit ? 40 : 64;
   if (e.e_shentsize < entry) {
     if (!probe)
-      error("The e_shentsize field in the ELF header is less than the size of an ELF section header\n");
+      quarn_error("The e_shentsize field in the ELF header is less than the size of an ELF section header\n");
     return 0;
   }
   if (e.e_shentsize > entry && !probe)
-    warn("The e_shentsize field in the ELF header is larger than the size of an ELF section header\n");
+    quarn_warn("The e_shentsize field in the ELF header is larger than the size of an ELF section header\n");
   std::span<const uint8_t> raw;
   // Checked against the file before the records are allocated.
   if (!read_file_data(e.e_shoff, e.e_shentsize, count, probe ? nullptr : "section headers", raw))
@@ -267,25 +267,14 @@ std::string section_flags_text(uint64_t flags, bool details) {
 }
 
 namespace {
-bool starts(std::string_view s, std::string_view p) { return s.substr(0, p.size()) == p; }
-
 void plan_debug_dump(size_t index, std::string_view name) {
-  if (!opts.debug_dump_all && opts.debug_letters.empty()) return;
-  bool wanted = false;
-  if (starts(name, ".debug_") || starts(name, ".zdebug_")) wanted = opts.debug_dump_all != 0;
-  else if (starts(name, ".gnu.linkonce.wi.")) wanted = opts.debug_dump_all != 0;
-  else if (starts(name, ".trace_")) wanted = opts.debug_dump_all != 0;
-  // Per-display selection belongs to the DWARF display; until it is linked in,
-  // a named selection plans every debug section so that each is reported.
-  if (!wanted && !opts.debug_letters.empty() && (starts(name, ".debug_") || starts(name, ".zdebug_")))
-    wanted = true;
-  if (wanted) request_dump_by_number(index, dump_debug);
+  if (debug_section_wanted(name)) request_dump_by_number(index, dump_debug);
 }
 
 void check_entsize(size_t i, section_header &s, uint64_t expected) {
   if (s.sh_entsize == expected) return;
-  error("Section %d has invalid sh_entsize of %016" PRIx64 "\n", static_cast<int>(i), s.sh_entsize);
-  error("(Using the expected size of %u for the rest of this dump)\n", static_cast<unsigned>(expected));
+  quarn_error("Section %d has invalid sh_entsize of %016" PRIx64 "\n", static_cast<int>(i), s.sh_entsize);
+  quarn_error("(Using the expected size of %u for the rest of this dump)\n", static_cast<unsigned>(expected));
   s.sh_entsize = expected;
 }
 }  // namespace
@@ -294,7 +283,7 @@ int display_section_headers() {
   elf_file_header &e = fs.file_header;
   if (e.e_shnum == 0) {
     if (e.e_shoff != 0)
-      warn("possibly corrupt ELF file header - it has a non-zero section header offset, but no section headers\n");
+      quarn_warn("possibly corrupt ELF file header - it has a non-zero section header offset, but no section headers\n");
     else if (opts.show_section_headers)
       outf("\nThere are no sections in this file.\n");
     return 1;
@@ -319,7 +308,7 @@ int display_section_headers() {
     switch (s.sh_type) {
       case 11:
         if (!fs.dynamic_symbols.empty()) {
-          error("File contains multiple dynamic symbol tables\n");
+          quarn_error("File contains multiple dynamic symbol tables\n");
           break;
         }
         check_entsize(i, s, c32 ? 16 : 24);
@@ -328,7 +317,7 @@ int display_section_headers() {
       case 3:
         if (name == ".dynstr") {
           if (!fs.dynamic_strings.empty()) {
-            error("File contains multiple dynamic string tables\n");
+            quarn_error("File contains multiple dynamic string tables\n");
             break;
           }
           std::span<const uint8_t> raw;
@@ -414,7 +403,7 @@ int display_section_headers() {
       outf("     %2u   %3u     %" PRIu64 "\n", s.sh_link, s.sh_info, s.sh_addralign);
     }
     if (link_warning)
-      warn("section %u: sh_link value of %u is larger than the number of sections\n",
+      quarn_warn("section %u: sh_link value of %u is larger than the number of sections\n",
            static_cast<unsigned>(i), s.sh_link);
     if (details) {
       outf("       %s\n", section_flags_text(s.sh_flags, true).c_str());
@@ -452,7 +441,7 @@ int display_section_groups() {
     return 1;
   }
   if (fs.section_headers.empty()) {
-    error("Section headers are not available!\n");
+    quarn_error("Section headers are not available!\n");
     return 0;
   }
   std::vector<int64_t> group_of(fs.section_headers.size(), -1);
@@ -469,7 +458,7 @@ int display_section_groups() {
     if (g.sh_type != 17) continue;
     std::string name = section_display_name(&g);
     if (g.sh_link >= e.e_shnum || fs.section_headers[g.sh_link].sh_type != 2) {
-      error("Bad sh_link in group section `%s'\n", name.c_str());
+      quarn_error("Bad sh_link in group section `%s'\n", name.c_str());
       continue;
     }
     const section_header &symtab = fs.section_headers[g.sh_link];
@@ -477,20 +466,20 @@ int display_section_groups() {
       symbols.clear();
       symtab_in_hand = nullptr;
       if (!read_symbols(symtab, symbols)) {
-        error("Corrupt header in group section `%s'\n", name.c_str());
+        quarn_error("Corrupt header in group section `%s'\n", name.c_str());
         continue;
       }
       symtab_in_hand = &symtab;
     }
     if (g.sh_info >= symbols.size()) {
-      error("Bad sh_info in group section `%s'\n", name.c_str());
+      quarn_error("Bad sh_info in group section `%s'\n", name.c_str());
       continue;
     }
     const symbol_record &sym = symbols[g.sh_info];
     std::string signature;
     if ((sym.st_info & 0xf) == 3) {
       if (sym.st_shndx == 0 || sym.st_shndx >= e.e_shnum) {
-        error("Bad sh_info in group section `%s'\n", name.c_str());
+        quarn_error("Bad sh_info in group section `%s'\n", name.c_str());
         continue;
       }
       signature = section_name(&fs.section_headers[sym.st_shndx]);
@@ -511,7 +500,7 @@ int display_section_groups() {
       }
     }
     if (g.sh_entsize > g.sh_size) {
-      error("Section %s has sh_entsize (0x%" PRIx64 ") which is larger than its size (0x%" PRIx64 ")\n",
+      quarn_error("Section %s has sh_entsize (0x%" PRIx64 ") which is larger than its size (0x%" PRIx64 ")\n",
             name.c_str(), g.sh_entsize, g.sh_size);
       break;
     }
@@ -534,25 +523,25 @@ int display_section_groups() {
       if (c.failed()) break;
       if (member >= e.e_shnum) {
         if (overlarge < 10) {
-          error("section [%5u] in group section [%5u] > maximum section [%5u]\n", member,
+          quarn_error("section [%5u] in group section [%5u] > maximum section [%5u]\n", member,
                 static_cast<unsigned>(i), e.e_shnum - 1);
           if (++overlarge == 10)
-            warn("Futher error messages about overlarge group section indicies suppressed\n");
+            quarn_warn("Futher error messages about overlarge group section indicies suppressed\n");
         }
         continue;
       }
       if (group_of[member] >= 0) {
         if (member != 0) {
           if (already < 10) {
-            error("section [%5u] in group section [%5u] already in group section [%5u]\n", member,
+            quarn_error("section [%5u] in group section [%5u] already in group section [%5u]\n", member,
                   static_cast<unsigned>(i), static_cast<unsigned>(group_of[member]));
             if (++already == 10)
-              warn("Further error messages about already contained group sections suppressed\n");
+              quarn_warn("Further error messages about already contained group sections suppressed\n");
           }
           continue;
         }
         if (!section0_reported) {
-          error("section 0 in group section [%5u]\n", static_cast<unsigned>(group_of[member]));
+          quarn_error("section 0 in group section [%5u]\n", static_cast<unsigned>(group_of[member]));
           section0_reported = true;
         }
       }

@@ -12,18 +12,18 @@ bool read_symbols(const section_header &sec, std::vector<symbol_record> &out) {
   out.clear();
   if (sec.sh_size == 0) return false;
   if (sec.sh_entsize == 0 || sec.sh_entsize > sec.sh_size) {
-    error("Section %s has an invalid sh_entsize of 0x%" PRIx64 "\n", section_display_name(&sec),
+    quarn_error("Section %s has an invalid sh_entsize of 0x%" PRIx64 "\n", section_display_name(&sec),
           sec.sh_entsize);
     return false;
   }
   if (sec.sh_size > fs.file_size) {
-    error("Section %s has an invalid sh_size of 0x%" PRIx64 "\n", section_display_name(&sec), sec.sh_size);
+    quarn_error("Section %s has an invalid sh_size of 0x%" PRIx64 "\n", section_display_name(&sec), sec.sh_size);
     return false;
   }
   unsigned entry = fs.is_32bit ? 16 : 24;
   uint64_t count = sec.sh_size / sec.sh_entsize;
   if (count * entry > sec.sh_size + 1) {
-    error("Size (0x%" PRIx64 ") of section %s is not a multiple of its sh_entsize (0x%" PRIx64 ")\n",
+    quarn_error("Size (0x%" PRIx64 ") of section %s is not a multiple of its sh_entsize (0x%" PRIx64 ")\n",
           sec.sh_size, section_display_name(&sec), sec.sh_entsize);
     return false;
   }
@@ -40,7 +40,7 @@ bool read_symbols(const section_header &sec, std::vector<symbol_record> &out) {
     if (x.sh_link != index) continue;
     if (!read_file_data(x.sh_offset, 1, x.sh_size, "symbol table section indicies", shndx)) return false;
     if (x.sh_size / 4 < count) {
-      error("Index section %s has an sh_size of 0x%" PRIx64 " - expected 0x%" PRIx64 "\n",
+      quarn_error("Index section %s has an sh_size of 0x%" PRIx64 " - expected 0x%" PRIx64 "\n",
             section_display_name(&x), x.sh_size, sec.sh_size);
       return false;
     }

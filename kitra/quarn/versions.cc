@@ -188,7 +188,7 @@ void version_needs(const section_header &sec) {
   std::span<const uint8_t> raw;
   if (!read_file_data(sec.sh_offset, 1, sec.sh_size, "Version Needs section", raw)) return;
   const uint64_t size = raw.size();
-  if (size < 16 && sec.sh_info) return void(warn("Missing Version Needs information\n"));
+  if (size < 16 && sec.sh_info) return void(quarn_warn("Missing Version Needs information\n"));
   uint32_t record_offset = 0;
   for (uint32_t count = 0; count < sec.sh_info;) {
     vof_cursor n = cursor_of(raw);
@@ -199,11 +199,11 @@ void version_needs(const section_header &sec) {
     if (const char *s = dynamic_string_at(file)) outf("  File: %s", s);
     else outf("  File: %lx", static_cast<unsigned long>(file));
     outf("  Cnt: %d\n", aux_count);
-    if (vn_aux > size - record_offset) return void(warn("Missing Version Needs information\n"));
+    if (vn_aux > size - record_offset) return void(quarn_warn("Missing Version Needs information\n"));
     if (aux_count) {
       uint64_t aux_at = uint64_t{record_offset} + vn_aux;
       if (size - aux_at < 16) {
-        warn("Missing Version Needs auxillary information\n");
+        quarn_warn("Missing Version Needs auxillary information\n");
       } else {
         for (unsigned i = 0;; ++i) {
           vof_cursor a = cursor_of(raw);
@@ -214,30 +214,30 @@ void version_needs(const section_header &sec) {
           else outf("  %#06" PRIx64 ":   Name index: %lx", aux_at, static_cast<unsigned long>(name));
           outf("  Flags: %s  Version: %d\n", version_flags_text(flags).c_str(), other);
           if (next > size - aux_at || (next == 0 && i + 1u < aux_count)) {
-            warn("Invalid vna_next field of %lx\n", static_cast<unsigned long>(next));
+            quarn_warn("Invalid vna_next field of %lx\n", static_cast<unsigned long>(next));
             break;
           }
           if (i + 1u >= aux_count) break;
           aux_at += next;
           if (size - aux_at < 16) {
-            warn("Missing Version Needs auxillary information\n");
+            quarn_warn("Missing Version Needs auxillary information\n");
             break;
           }
         }
       }
     }
     if (vn_next == 0 && count + 1 < sec.sh_info) {
-      warn("Corrupt Version Needs structure - offset to next structure is zero with entries still "
+      quarn_warn("Corrupt Version Needs structure - offset to next structure is zero with entries still "
            "left to be processed\n");
       return;
     }
     ++count;
     // A wrapping offset would walk backwards for ever; it is past the end.
-    if (record_offset + vn_next < record_offset) return void(warn("Missing Version Needs information\n"));
+    if (record_offset + vn_next < record_offset) return void(quarn_warn("Missing Version Needs information\n"));
     record_offset += vn_next;
     if (count >= sec.sh_info) return;
     if (record_offset > size || size - record_offset < 16)
-      return void(warn("Missing Version Needs information\n"));
+      return void(quarn_warn("Missing Version Needs information\n"));
   }
 }
 
@@ -249,7 +249,7 @@ void version_symbol_column(uint16_t value, size_t position, size_t symbol_count,
   char head[16];
   int used = snprintf(head, sizeof head, "%4x%c", value & 0x7fff, (value & 0x8000) ? 'h' : ' ');
   out_text(head);
-  if (position >= symbol_count) return void(warn("invalid index into symbol array\n"));
+  if (position >= symbol_count) return void(quarn_warn("invalid index into symbol array\n"));
   std::string name;
   bool have = false, valid_need = false;
   if (fs.version_info[1]) {

@@ -313,6 +313,9 @@ asymbol *group_signature_symbol(vof *input, vof_section *section) {
 }
 
 bool copy_single_object(vof *input, vof *output, const vof_arch_info *binary_architecture) {
+  // Opening tries formats that fail; a report below must carry the error of
+  // its own step, not one of those.
+  vof_set_error(vof_error_none);
   if (input->vector->data_byte_order != output->vector->data_byte_order &&
       input->vector->data_byte_order != ENDIAN_UNKNOWN &&
       output->vector->data_byte_order != ENDIAN_UNKNOWN) {
@@ -407,6 +410,7 @@ bool copy_single_object(vof *input, vof *output, const vof_arch_info *binary_arc
     if (section_request *p = lookup_section_request(name, false, request_set_flags))
       flags = p->flags | HAS_CONTENTS;
     if (vof_section_by_name(output, name) != nullptr) {
+      vof_set_error(vof_error_invalid_operation);
       vof_error_message(nullptr, output, nullptr, "can't add section '%s'", name);
       return false;
     }

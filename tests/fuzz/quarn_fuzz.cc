@@ -1,11 +1,13 @@
 // Fuzz target for the ELF displayer: displays arbitrary bytes as one file
 // with every report and dump switched on, once as the section tables give
-// it and once through the dynamic section (-D).  Output is discarded; a
+// it and once through the dynamic section (-D), DWARF displays included.  Output is discarded; a
 // crash, a hang or an allocation past the fuzzer's limit is a finding.
 #include <cstdint>
+#include <cstdio>
 #include <vector>
 
 #include "kitra/common/tool_base.h"
+#include "kitra/dwarf/dwarf_display.h"
 #include "quarn/quarn.h"
 #include "tests/fuzz/fuzz_target.h"
 
@@ -14,6 +16,9 @@ namespace {
 bool set_up() {
   program_name = "quarn";
   discard_output = true;
+  // The DWARF display prints for itself; its text is not wanted either.
+  if (!std::freopen("/dev/null", "w", stdout)) return false;
+  enable_all_dwarf_displays();
   quarn_options &o = opts;
   o.show_file_header = o.show_program_headers = o.show_section_headers = 1;
   o.show_section_details = o.show_section_groups = o.show_syms = o.show_dyn_syms = 1;

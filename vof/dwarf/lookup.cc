@@ -697,9 +697,9 @@ bool _vof_dwarf2_inliner_info(vof *, const char **file_name, const char **functi
   if (state == nullptr) return false;
   dwarf_function *f = state->inliner_chain;
   if (f == nullptr || f->caller == nullptr) return false;
-  *file_name = f->caller_file;
-  *function_name = f->caller->name;
-  *line = f->caller_line;
+  if (file_name != nullptr) *file_name = f->caller_file;
+  if (function_name != nullptr) *function_name = f->caller->name;
+  if (line != nullptr) *line = f->caller_line;
   state->inliner_chain = f->caller;
   return true;
 }

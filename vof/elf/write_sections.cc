@@ -717,8 +717,11 @@ bool headers_fit_class(vof *file) {
   for (uint32_t i = 1; i < t->header.e_shnum; ++i) {
     const elf_section_header *h = t->section_headers[i];
     if (h == nullptr) continue;
-    uint64_t end = uint64_t(h->sh_offset) + (h->sh_type == SHT_NOBITS ? 0 : h->sh_size);
-    if (h->sh_offset < 0 || h->sh_size > limit || end > limit || end < h->sh_size ||
+    // A SHT_NOBITS section takes no file room, so its size is no part of
+    // the end whose wrap-around is checked.
+    uint64_t in_file = h->sh_type == SHT_NOBITS ? 0 : h->sh_size;
+    uint64_t end = uint64_t(h->sh_offset) + in_file;
+    if (h->sh_offset < 0 || h->sh_size > limit || end > limit || end < in_file ||
         h->sh_addr > limit) {
       _vof_report_error("%pB: section `%s' lies beyond the reach of this file format", file,
                         h->section != nullptr ? h->section->name : "*unknown*");

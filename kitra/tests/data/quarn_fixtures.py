@@ -176,6 +176,45 @@ other_notes = (note(b"NetBSD", 1, struct.pack(">I", 105000000)) +
                note(b"NetBSD-CORE", 32, b"") + note(b"GNUX", 3, bytes.fromhex("a1b2")))
 write("notes.o", elf([{"name": ".note", "type": 7, "data": other_notes}]))
 
+
+def ar_header(name, size):
+    return b"%-16s%-12s%-6s%-6s%-8s%-10d`\n" % (name, b"0", b"0", b"0", b"644", size)
+
+
+def archive(members, symbols, index_count=None):
+    """members: (name, bytes); symbols: (name, member position).  Names over
+    15 characters go to the long-name table."""
+    longnames, names = b"", []
+    for name, _ in members:
+        if len(name) > 15:
+            names.append(b"/%d" % len(longnames))
+            longnames += name + b"/\n"
+        else:
+            names.append(name + b"/")
+    strtab = b"".join(n + b"\0" for n, _ in symbols)
+    index_size = 4 + 4 * len(symbols) + len(strtab)
+    at = 8 + 60 + index_size + index_size % 2
+    if longnames:
+        at += 60 + len(longnames) + len(longnames) % 2
+    offsets = []
+    for name, data in members:
+        offsets.append(at)
+        at += 60 + len(data) + len(data) % 2
+    count = len(symbols) if index_count is None else index_count
+    index = struct.pack(">I", count) + b"".join(struct.pack(">I", offsets[m]) for _, m in symbols) + strtab
+    out = b"!<arch>\n" + ar_header(b"/", len(index)) + index + b"\n" * (len(index) % 2)
+    if longnames:
+        out += ar_header(b"//", len(longnames)) + longnames + b"\n" * (len(longnames) % 2)
+    for n, (_, data) in zip(names, members):
+        out += ar_header(n, len(data)) + data + b"\n" * (len(data) % 2)
+    return out
+
+
+members = [(b"static.exe", open("static.exe", "rb").read()),
+           (b"a_rather_long_member_name.o", open("buildid.o", "rb").read())]
+write("lib.a", archive(members, [(b"start", 0), (b"main", 0), (b"build_id", 1)]))
+write("bad-index.a", archive(members, [(b"start", 0)], index_count=1000))
+
 # EI_VERSION 2: the header editor refuses it.
 bad = bytearray(elf([{"name": ".text", "data": code}]))
 bad[6] = 2

@@ -193,6 +193,25 @@ TEST(ElfWrite, ObjectWithoutRelocationsOrSymbolsHasOnlyNames) {
   EXPECT_EQ(elf.shstrndx, 2u);
 }
 
+// A SHT_NOBITS section takes no file room, however its size compares with
+// its offset (as a stripped debug file's code section does).
+TEST(ElfWrite, NobitsLargerThanItsOffsetIsWritten) {
+  output_path path;
+  vof *file = new_output(path.c_str(), 0);
+  ASSERT_NE(file, nullptr);
+  vof_section *data = add_section(file, ".data", data_flags, 0, 4, 2);
+  vof_section *bss = add_section(file, ".bss", ALLOC, 0, 0x10000, 3);
+  ASSERT_NE(bss, nullptr);
+  ASSERT_TRUE(vof_set_section_contents(file, data, data_word, 0, 4));
+  ASSERT_TRUE(vof_close_file(file));
+  raw_elf elf(path.bytes());
+  ASSERT_TRUE(elf.ok());
+  EXPECT_EQ(elf.section_names(), (std::vector<std::string>{"", ".data", ".bss", ".shstrtab"}));
+  EXPECT_EQ(elf.sections[2].type, SHT_NOBITS);
+  EXPECT_EQ(elf.sections[2].size, 0x10000u);
+  EXPECT_LT(elf.bytes.size(), 0x10000u);
+}
+
 // Symbols as the client hands them over, and the section symbols written.
 TEST(ElfWriteSymbols, ClientSectionSymbolIsKeptAndOthersContributed) {
   output_path path;
