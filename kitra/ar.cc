@@ -22,7 +22,7 @@
 #include "libmoru/exit_cleanup.h"
 #include "libmoru/exit_handlers.h"
 #include "libmoru/strutil.h"
-#include "vof/plugin/plugin.h"
+#include "vof/plugin.h"
 
 archiver_settings ar_settings;
 

@@ -46,8 +46,8 @@ PUBLIC_HEADERS = {
         'vof/link.h',
         'vof/dispatch.h',
         'vof/elf_info.h',  # what the tools ask of ELF files
-        'vof/archive/archive.h',  # walking archive members and the symbol index
-        'vof/plugin/plugin.h',  # choosing the plug-in of the plug-in target
+        'vof/archive.h',  # walking archive members and the symbol index
+        'vof/plugin.h',  # choosing the plug-in of the plug-in target
         'vof/support/bytes.h',  # the bounded reader, for the tools' own parsers
     ),
 }

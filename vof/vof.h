@@ -8,7 +8,7 @@
 
 #include "vof/alloc.h"
 #include "vof/arch.h"
-#include "vof/archive/archive.h"
+#include "vof/archive.h"
 #include "vof/byteorder.h"
 #include "vof/compress.h"
 #include "vof/debug.h"
@@ -17,7 +17,7 @@
 #include "vof/file.h"
 #include "vof/hash.h"
 #include "vof/link.h"
-#include "vof/plugin/plugin.h"
+#include "vof/plugin.h"
 #include "vof/reloc.h"
 #include "vof/section.h"
 #include "vof/symbol.h"

@@ -1,7 +1,7 @@
 // The shared archive-member walk.
 #include "kitra/common/archive_walk.h"
 
-#include "vof/archive/archive.h"
+#include "vof/archive.h"
 
 namespace {
 

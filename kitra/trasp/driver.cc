@@ -16,7 +16,7 @@
 #include "kitra/common/file_replace.h"
 #include "kitra/common/tool_report.h"
 #include "kitra/trasp/trasp.h"
-#include "vof/archive/archive.h"
+#include "vof/archive.h"
 
 namespace {
 

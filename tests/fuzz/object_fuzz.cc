@@ -2,7 +2,9 @@
 // any vector and walks its sections, symbols (static and dynamic), the
 // relocations of every section, the dynamic relocations, the private data and
 // the source lines of a few addresses and symbols; opened as an archive, its
-// index and members are walked the same way.
+// index and members are walked the same way.  Each object is also copied,
+// as the copier copies it, into a file held in memory that is then written
+// and read back, so the writer meets whatever the reader accepted.
 // Tables of any size are read as the tools read them: an allocation that a
 // corrupt size drives past the fuzzer's memory limit is a finding.
 #include <cstdint>
@@ -48,6 +50,87 @@ void walk_lines(vof *file, std::vector<asymbol *> &syms) {
   }
 }
 
+// Every section with its size, addresses, contents and relocations, the
+// symbols and the format-private data, in the copier's order.  The output
+// is written by reopening it for reading; a failed step drops it unwritten.
+void copy_to_memory(vof *input, std::vector<asymbol *> &syms) {
+  if (vof_format_of(input) != vof_object) return;
+  // The output is laid out as the sections declare: a small input whose
+  // sizes or alignments place data gigabytes out makes a file that big,
+  // which in memory is an allocation, not a finding.
+  constexpr uint64_t kOutputLimit = uint64_t(64) << 20;
+  uint64_t room = 0;
+  for (vof_section *s = input->first_section; s != nullptr; s = s->next) {
+    if (s->alignment_power >= 26 || s->size >= kOutputLimit) return;
+    room += s->size + (uint64_t(1) << s->alignment_power);
+    if (room >= kOutputLimit) return;
+  }
+  vof *output = vof_create_empty("copy.o", input);
+  if (output == nullptr) return;
+  // The file flags are assigned whole, so before the in-memory flag is set.
+  bool ok = vof_format_of(output) == vof_object &&
+            vof_set_arch_mach(output, vof_arch_of(input), vof_mach_of(input)) &&
+            vof_set_entry_address(output, vof_start_address(input)) &&
+            vof_assign_file_flags(output,
+                                  vof_file_flags(input) & output->vector->file_flag_mask) &&
+            vof_make_memory_writable(output);
+  for (vof_section *s = input->first_section; ok && s != nullptr; s = s->next) {
+    vof_section *o = vof_new_section_always_with_flags(output, s->name, s->flags);
+    ok = o != nullptr && vof_set_section_size(o, s->size);
+    if (!ok) break;
+    o->vma = s->vma;
+    o->lma = s->lma;
+    o->alignment_power = s->alignment_power;
+    o->entry_size = s->entry_size;
+    o->compress_status = s->compress_status;
+    s->output_section = o;
+    s->output_offset = 0;
+    ok = vof_copy_section_private_data(input, s, output, o);
+  }
+  ok = ok && vof_copy_private_header_data(input, output);
+  unsigned count = 0;
+  while (count < syms.size() && syms[count] != nullptr) ++count;
+  ok = ok && vof_assign_symbol_table(output, syms.empty() ? nullptr : syms.data(), count);
+  for (vof_section *s = input->first_section; ok && s != nullptr; s = s->next) {
+    if ((s->flags & GROUP) != 0 || s->size == 0) continue;
+    int64_t bytes = syms.empty() ? 0 : vof_reloc_vector_size(input, s);
+    int64_t relocs = 0;
+    vof_reloc_entry **table = nullptr;
+    if (bytes > 0) {
+      // The writer reads the array when the file is written: the output's
+      // arena keeps it.
+      table = static_cast<vof_reloc_entry **>(vof_arena_alloc(output, vof_size_type(bytes)));
+      relocs = table == nullptr ? -1 : vof_read_section_relocs(input, s, table, syms.data());
+    }
+    if (relocs < 0) {
+      ok = false;
+      break;
+    }
+    vof_assign_relocs(output, s->output_section, table, unsigned(relocs));
+    if (relocs == 0) s->output_section->flags &= ~RELOC;
+  }
+  for (vof_section *s = input->first_section; ok && s != nullptr; s = s->next) {
+    if ((s->flags & GROUP) != 0 || s->size == 0 || (s->flags & HAS_CONTENTS) == 0) continue;
+    uint8_t *contents = nullptr;
+    // Contents that cannot be read fail the copy, as in the copier.
+    if (!vof_get_full_section_contents(input, s, &contents)) {
+      ok = false;
+      break;
+    }
+    ok = vof_set_section_contents(output, s->output_section, contents, 0, s->size);
+    std::free(contents);
+  }
+  ok = ok && vof_copy_private_file_data(input, output);
+  if (ok && vof_reopen_memory_readable(output)) {
+    (void)vof_identify_format(output, vof_object, nullptr);
+    (void)vof_close_file(output);
+  } else {
+    (void)vof_close_without_writing(output);
+  }
+  for (vof_section *s = input->first_section; s != nullptr; s = s->next)
+    s->output_section = nullptr;
+}
+
 void walk(vof *file) {
   for (vof_section *s = file->first_section; s != nullptr; s = s->next) {
     uint8_t *contents = nullptr;
@@ -87,6 +170,7 @@ void walk(vof *file) {
     std::fclose(sink);
   }
   walk_lines(file, syms);
+  copy_to_memory(file, syms);
 }
 
 // The index is followed to its members and every member read as an object;

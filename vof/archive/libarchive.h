@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "libmoru/hashtab.h"
-#include "vof/archive/archive.h"
+#include "vof/archive.h"
 #include "vof/core/libvof.h"
 #include "vof/support/bytes.h"
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "vof/core/libvof.h"
-#include "vof/plugin/plugin.h"
+#include "vof/plugin.h"
 
 // Tags of the transfer vector handed to a plug-in's "onload".
 enum : int {

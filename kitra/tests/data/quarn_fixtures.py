@@ -99,7 +99,7 @@ def laid_out(sections, nseg):
         at += len(s.get("data", b""))
 
 
-def versioned(name, chain):
+def versioned(name, chain, broken=False):
     """A shared object with versioned dynamic symbols, an ELF hash table whose
     chains are `chain`, and a symbol-information table."""
     strs = [b"", b"foo", b"bar", b"puts", b"baz", b"libc.so", b"versioned.so", b"VERS_1",
@@ -118,7 +118,9 @@ def versioned(name, chain):
               struct.pack(">HHHHIII", 1, 0, 2, 1, 0, 20, 28) + struct.pack(">II", at[b"VERS_1"], 0) +
               struct.pack(">HHHHIII", 1, 0, 3, 2, 0, 20, 0) + struct.pack(">II", at[b"VERS_2"], 8) +
               struct.pack(">II", at[b"VERS_1"], 0))
-    verneed = (struct.pack(">HHIII", 1, 1, at[b"libc.so"], 16, 0) +
+    # Broken: a need announcing two versions whose first has no next, and
+    # more definitions announced than there are.
+    verneed = (struct.pack(">HHIII", 1, 2 if broken else 1, at[b"libc.so"], 16, 0) +
                struct.pack(">IHHII", 0x0d696910, 0, 4, at[b"GLIBC_2.0"], 0))
     hash_ = struct.pack(">5I", 3, 5, 1, 4, 0) + struct.pack(">5I", *chain)
     syminfo = struct.pack(">10H", 0, 0, 0xffff, 1, 0xfffe, 0, 1, 8, 0, 4)
@@ -128,7 +130,8 @@ def versioned(name, chain):
         {"name": ".dynstr", "type": 3, "flags": 2, "data": dynstr, "align": 1},
         {"name": ".gnu.version", "type": 0x6fffffff, "flags": 2, "data": versym, "link": 2,
          "align": 2, "entsize": 2},
-        {"name": ".gnu.version_d", "type": 0x6ffffffd, "flags": 2, "data": verdef, "link": 3, "info": 3},
+        {"name": ".gnu.version_d", "type": 0x6ffffffd, "flags": 2, "data": verdef, "link": 3,
+         "info": 5 if broken else 3},
         {"name": ".gnu.version_r", "type": 0x6ffffffe, "flags": 2, "data": verneed, "link": 3, "info": 1},
         {"name": ".SUNW_syminfo", "type": 0x6ffffffc, "flags": 2, "data": syminfo, "link": 2,
          "entsize": 4},
@@ -153,6 +156,7 @@ def versioned(name, chain):
 versioned("versioned.so", [0, 2, 3, 0, 0])
 # The chain of the first bucket leads back to its start.
 versioned("hash-loop.so", [0, 2, 3, 1, 0])
+versioned("versions-broken.so", [0, 2, 3, 0, 0], broken=True)
 
 
 def note(owner, kind, desc):

@@ -1,0 +1,6 @@
+	.text
+	.globl	start
+start:
+	ret
+	.data
+	.xword	target + 8

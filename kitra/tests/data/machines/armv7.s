@@ -1,0 +1,6 @@
+	.text
+	.globl	start
+start:
+	bx	lr
+	.data
+	.word	target

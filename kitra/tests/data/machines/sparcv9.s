@@ -1,0 +1,7 @@
+	.text
+	.globl	start
+start:
+	retl
+	nop
+	.data
+	.xword	target + 8
