@@ -28,11 +28,35 @@ struct as_settings {
 extern as_settings settings;
 
 enum class expr_op : uint8_t {
-  illegal, absent, constant, symbol, symbol_alt, register_, big,
-  uminus, bit_not, logical_not,
-  multiply, divide, modulus, lshift, rshift,
-  bit_ior, bit_or_not, bit_xor, bit_and,
-  add, subtract, eq, ne, lt, le, ge, gt, logical_and, logical_or,
+  illegal,
+  absent,
+  constant,
+  symbol,
+  symbol_alt,
+  register_,
+  big,
+  uminus,
+  bit_not,
+  logical_not,
+  multiply,
+  divide,
+  modulus,
+  lshift,
+  rshift,
+  bit_ior,
+  bit_or_not,
+  bit_xor,
+  bit_and,
+  add,
+  subtract,
+  eq,
+  ne,
+  lt,
+  le,
+  ge,
+  gt,
+  logical_and,
+  logical_or,
 };
 
 struct expression_value {
@@ -47,7 +71,7 @@ struct expression_value {
 enum class frag_state : uint8_t { fill, align, align_code, org, space, leb128 };
 
 struct frag {
-  std::vector<uint8_t> bytes;    // the fixed part
+  std::vector<uint8_t> bytes;  // the fixed part
   frag_state state = frag_state::fill;
   int64_t offset = 0;            // align: power; fill: repeat count; leb128: size
   std::vector<uint8_t> pattern;  // the variable part, repeated
@@ -89,7 +113,7 @@ struct section_info {
   unsigned elf_type = 0;        // 0: chosen by the library from the flags
   unsigned entsize = 0;
   bool is_bss = false;
-  bool pseudo = false;          // *ABS*, *UND*, register, expression
+  bool pseudo = false;  // *ABS*, *UND*, register, expression
   std::map<int, subsection_chain> subsections;
   std::vector<frag *> chain;    // joined frags, set at the end
   std::vector<fixup *> fixups;  // joined fixups
@@ -103,14 +127,14 @@ struct asm_symbol {
   section_info *section = nullptr;  // undefined section when not defined
   frag *at_frag = nullptr;          // labels: value is relative to this frag
   int64_t value = 0;
-  expression_value expr;            // equated symbols (section is the expression section)
+  expression_value expr;  // equated symbols (section is the expression section)
   bool global = false, weak = false, local_declared = false;
   bool is_section_symbol = false, used_in_reloc = false, volatile_ = false;
   bool resolving = false, resolved = false, is_label = false, forward_ref = false;
   bool is_common = false;
-  bool compact = false;             // local unless something needs it written
+  bool compact = false;  // local unless something needs it written
   uint64_t common_align = 0;
-  unsigned elf_type = 0;            // STT_*
+  unsigned elf_type = 0;  // STT_*
   unsigned visibility = 0;
   bool has_size = false;
   expression_value size_expr;

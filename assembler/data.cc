@@ -131,8 +131,10 @@ void s_float_data(int letter) {
       ignore_rest_of_line();
       return;
     }
-    if (now_section == absolute_section) absolute_offset += n;
-    else std::memcpy(frag_more(size_t(n)), bytes, size_t(n));
+    if (now_section == absolute_section)
+      absolute_offset += n;
+    else
+      std::memcpy(frag_more(size_t(n)), bytes, size_t(n));
     if (*line_cursor == ' ') ++line_cursor;
   } while (*line_cursor == ',' && ++line_cursor);
   demand_empty_rest_of_line();
@@ -166,11 +168,13 @@ void s_leb128_data(int is_signed) {
     if (e.op == expr_op::constant) {
       uint8_t buf[10];
       size_t n = write_leb128(buf, e.add_number, is_signed != 0);
-      if (now_section == absolute_section) absolute_offset += int64_t(n);
-      else std::memcpy(frag_more(n), buf, n);
+      if (now_section == absolute_section)
+        absolute_offset += int64_t(n);
+      else
+        std::memcpy(frag_more(n), buf, n);
     } else if (now_section != absolute_section) {
-      asm_symbol *s = e.op == expr_op::symbol && e.add_number == 0 ? e.add_symbol
-                                                                    : make_expr_symbol(e);
+      asm_symbol *s =
+          e.op == expr_op::symbol && e.add_number == 0 ? e.add_symbol : make_expr_symbol(e);
       frag *f = frag_var(frag_state::leb128, 1, {}, s);
       f->leb_signed = is_signed != 0;
     }
@@ -210,8 +214,10 @@ void s_fill_pattern(int) {
   // An element of up to 4 bytes holds the low bytes of the value; a larger
   // one starts with the 4-byte value and is padded with zeros.
   uint8_t element[8] = {};
-  if (size <= 4) number_to_chars_bigendian(element, uint64_t(value), unsigned(size));
-  else number_to_chars_bigendian(element, uint64_t(value), 4);
+  if (size <= 4)
+    number_to_chars_bigendian(element, uint64_t(value), unsigned(size));
+  else
+    number_to_chars_bigendian(element, uint64_t(value), 4);
   for (int64_t i = 0; i < repeat; ++i) std::memcpy(frag_more(size_t(size)), element, size_t(size));
 }
 
@@ -252,8 +258,10 @@ void align_current_section(unsigned power, const uint8_t *fill, unsigned fill_le
   }
   bool code = (now_section->flags & CODE) != 0 && fill == nullptr;
   std::vector<uint8_t> pattern;
-  if (fill != nullptr) pattern.assign(fill, fill + fill_length);
-  else pattern.push_back(0);
+  if (fill != nullptr)
+    pattern.assign(fill, fill + fill_length);
+  else
+    pattern.push_back(0);
   frag_var(code ? frag_state::align_code : frag_state::align, power, pattern, nullptr, max_skip);
   raise_section_alignment(now_section, power);
 }
@@ -301,13 +309,9 @@ void do_align(int64_t align_bytes_or_power, bool is_bytes, int fill_size) {
 
 }  // namespace
 
-void s_align_byte_count(int fill_size) {
-  do_align(read_absolute_expression(), true, fill_size);
-}
+void s_align_byte_count(int fill_size) { do_align(read_absolute_expression(), true, fill_size); }
 
-void s_align_power_of_two(int fill_size) {
-  do_align(read_absolute_expression(), false, fill_size);
-}
+void s_align_power_of_two(int fill_size) { do_align(read_absolute_expression(), false, fill_size); }
 
 void s_set_origin(int) {
   set_origin_from_text();
@@ -348,8 +352,10 @@ void s_error_or_warning(int is_error) {
     if (!read_quoted_string(&text)) return;
   }
   demand_empty_rest_of_line();
-  if (is_error) as_error("%s", text.c_str());
-  else as_warning("%s", text.c_str());
+  if (is_error)
+    as_error("%s", text.c_str());
+  else
+    as_warning("%s", text.c_str());
 }
 
 void s_err_directive(int) {

@@ -37,16 +37,33 @@ namespace {
 
 int rank_of(expr_op op) {
   switch (op) {
-    case expr_op::multiply: case expr_op::divide: case expr_op::modulus:
-    case expr_op::lshift: case expr_op::rshift: return 8;
-    case expr_op::bit_ior: case expr_op::bit_or_not: case expr_op::bit_xor:
-    case expr_op::bit_and: return 7;
-    case expr_op::add: case expr_op::subtract: return 5;
-    case expr_op::eq: case expr_op::ne: case expr_op::lt: case expr_op::le:
-    case expr_op::ge: case expr_op::gt: return 4;
-    case expr_op::logical_and: return 3;
-    case expr_op::logical_or: return 2;
-    default: return 0;
+    case expr_op::multiply:
+    case expr_op::divide:
+    case expr_op::modulus:
+    case expr_op::lshift:
+    case expr_op::rshift:
+      return 8;
+    case expr_op::bit_ior:
+    case expr_op::bit_or_not:
+    case expr_op::bit_xor:
+    case expr_op::bit_and:
+      return 7;
+    case expr_op::add:
+    case expr_op::subtract:
+      return 5;
+    case expr_op::eq:
+    case expr_op::ne:
+    case expr_op::lt:
+    case expr_op::le:
+    case expr_op::ge:
+    case expr_op::gt:
+      return 4;
+    case expr_op::logical_and:
+      return 3;
+    case expr_op::logical_or:
+      return 2;
+    default:
+      return 0;
   }
 }
 
@@ -55,35 +72,72 @@ expr_op peek_operator(int *length) {
   char c = line_cursor[0], n = line_cursor[1];
   *length = 1;
   switch (c) {
-    case '*': return expr_op::multiply;
-    case '/': return expr_op::divide;
-    case '%': return expr_op::modulus;
-    case '^': return expr_op::bit_xor;
-    case '+': return expr_op::add;
-    case '-': return expr_op::subtract;
+    case '*':
+      return expr_op::multiply;
+    case '/':
+      return expr_op::divide;
+    case '%':
+      return expr_op::modulus;
+    case '^':
+      return expr_op::bit_xor;
+    case '+':
+      return expr_op::add;
+    case '-':
+      return expr_op::subtract;
     case '!':
-      if (n == '!') { *length = 2; return expr_op::bit_xor; }
-      if (n == '=') { *length = 2; return expr_op::ne; }
+      if (n == '!') {
+        *length = 2;
+        return expr_op::bit_xor;
+      }
+      if (n == '=') {
+        *length = 2;
+        return expr_op::ne;
+      }
       return expr_op::bit_or_not;
     case '&':
-      if (n == '&') { *length = 2; return expr_op::logical_and; }
+      if (n == '&') {
+        *length = 2;
+        return expr_op::logical_and;
+      }
       return expr_op::bit_and;
     case '|':
-      if (n == '|') { *length = 2; return expr_op::logical_or; }
+      if (n == '|') {
+        *length = 2;
+        return expr_op::logical_or;
+      }
       return expr_op::bit_ior;
     case '<':
-      if (n == '<') { *length = 2; return expr_op::lshift; }
-      if (n == '=') { *length = 2; return expr_op::le; }
-      if (n == '>') { *length = 2; return expr_op::ne; }
+      if (n == '<') {
+        *length = 2;
+        return expr_op::lshift;
+      }
+      if (n == '=') {
+        *length = 2;
+        return expr_op::le;
+      }
+      if (n == '>') {
+        *length = 2;
+        return expr_op::ne;
+      }
       return expr_op::lt;
     case '>':
-      if (n == '>') { *length = 2; return expr_op::rshift; }
-      if (n == '=') { *length = 2; return expr_op::ge; }
+      if (n == '>') {
+        *length = 2;
+        return expr_op::rshift;
+      }
+      if (n == '=') {
+        *length = 2;
+        return expr_op::ge;
+      }
       return expr_op::gt;
     case '=':
-      if (n == '=') { *length = 2; return expr_op::eq; }
+      if (n == '=') {
+        *length = 2;
+        return expr_op::eq;
+      }
       return expr_op::illegal;
-    default: return expr_op::illegal;
+    default:
+      return expr_op::illegal;
   }
 }
 
@@ -97,10 +151,14 @@ void integer_constant(int radix, expression_value *r) {
   char *start = line_cursor;
   for (;;) {
     int c = *line_cursor, d;
-    if (c >= '0' && c <= '9') d = c - '0';
-    else if (c >= 'a' && c <= 'f') d = c - 'a' + 10;
-    else if (c >= 'A' && c <= 'F') d = c - 'A' + 10;
-    else break;
+    if (c >= '0' && c <= '9')
+      d = c - '0';
+    else if (c >= 'a' && c <= 'f')
+      d = c - 'a' + 10;
+    else if (c >= 'A' && c <= 'F')
+      d = c - 'A' + 10;
+    else
+      break;
     if (d >= radix) break;
     v = v * uint64_t(radix) + uint64_t(d);
     ++line_cursor;
@@ -176,9 +234,13 @@ void operand(expression_value *r) {
     operand(r);
     if (c == '+') return;
     if (r->op == expr_op::constant) {
-      if (c == '-') { r->add_number = int64_t(0 - uint64_t(r->add_number)); r->is_unsigned = false; }
-      else if (c == '~') r->add_number = ~r->add_number;
-      else r->add_number = r->add_number == 0;
+      if (c == '-') {
+        r->add_number = int64_t(0 - uint64_t(r->add_number));
+        r->is_unsigned = false;
+      } else if (c == '~')
+        r->add_number = ~r->add_number;
+      else
+        r->add_number = r->add_number == 0;
     } else if (r->op == expr_op::illegal || r->op == expr_op::absent) {
       as_warning("Unary operator %c ignored because bad operand follows", c);
     } else {
@@ -222,26 +284,46 @@ bool same_fixed_place(const asm_symbol *a, const asm_symbol *b) {
 int64_t apply(expr_op op, int64_t l, int64_t r) {
   uint64_t ul = uint64_t(l), ur = uint64_t(r);
   switch (op) {
-    case expr_op::multiply: return int64_t(ul * ur);
-    case expr_op::divide: return r == -1 ? int64_t(0 - ul) : l / r;
-    case expr_op::modulus: return r == -1 ? 0 : l % r;
-    case expr_op::lshift: return int64_t(ul << ur);
-    case expr_op::rshift: return int64_t(ul >> ur);
-    case expr_op::bit_ior: return l | r;
-    case expr_op::bit_or_not: return l | ~r;
-    case expr_op::bit_xor: return l ^ r;
-    case expr_op::bit_and: return l & r;
-    case expr_op::add: return int64_t(ul + ur);
-    case expr_op::subtract: return int64_t(ul - ur);
-    case expr_op::eq: return l == r ? -1 : 0;
-    case expr_op::ne: return l != r ? -1 : 0;
-    case expr_op::lt: return l < r ? -1 : 0;
-    case expr_op::le: return l <= r ? -1 : 0;
-    case expr_op::ge: return l >= r ? -1 : 0;
-    case expr_op::gt: return l > r ? -1 : 0;
-    case expr_op::logical_and: return l && r;
-    case expr_op::logical_or: return l || r;
-    default: return 0;
+    case expr_op::multiply:
+      return int64_t(ul * ur);
+    case expr_op::divide:
+      return r == -1 ? int64_t(0 - ul) : l / r;
+    case expr_op::modulus:
+      return r == -1 ? 0 : l % r;
+    case expr_op::lshift:
+      return int64_t(ul << ur);
+    case expr_op::rshift:
+      return int64_t(ul >> ur);
+    case expr_op::bit_ior:
+      return l | r;
+    case expr_op::bit_or_not:
+      return l | ~r;
+    case expr_op::bit_xor:
+      return l ^ r;
+    case expr_op::bit_and:
+      return l & r;
+    case expr_op::add:
+      return int64_t(ul + ur);
+    case expr_op::subtract:
+      return int64_t(ul - ur);
+    case expr_op::eq:
+      return l == r ? -1 : 0;
+    case expr_op::ne:
+      return l != r ? -1 : 0;
+    case expr_op::lt:
+      return l < r ? -1 : 0;
+    case expr_op::le:
+      return l <= r ? -1 : 0;
+    case expr_op::ge:
+      return l >= r ? -1 : 0;
+    case expr_op::gt:
+      return l > r ? -1 : 0;
+    case expr_op::logical_and:
+      return l && r;
+    case expr_op::logical_or:
+      return l || r;
+    default:
+      return 0;
   }
 }
 
@@ -319,7 +401,8 @@ resolved_value resolve_expression(const expression_value &e) {
       r.section = absolute_section;
       r.value = e.add_number;
       return r;
-    case expr_op::absent: case expr_op::illegal:
+    case expr_op::absent:
+    case expr_op::illegal:
       r.section = absolute_section;
       return r;
     case expr_op::register_:
@@ -331,7 +414,8 @@ resolved_value resolve_expression(const expression_value &e) {
       r.value += e.add_number;
       return r;
     }
-    default: break;
+    default:
+      break;
   }
   resolved_value left = e.add_symbol ? resolve_symbol_value(e.add_symbol) : resolved_value{};
   if (!e.add_symbol) left.section = absolute_section;
@@ -342,8 +426,9 @@ resolved_value resolve_expression(const expression_value &e) {
       return r;
     }
     r.section = absolute_section;
-    r.value = e.op == expr_op::uminus ? -left.value
-              : e.op == expr_op::bit_not ? ~left.value : left.value == 0;
+    r.value = e.op == expr_op::uminus    ? -left.value
+              : e.op == expr_op::bit_not ? ~left.value
+                                         : left.value == 0;
     return r;
   }
   resolved_value right = e.right_symbol ? resolve_symbol_value(e.right_symbol) : resolved_value{};

@@ -79,8 +79,8 @@ uint8_t *frag_more(size_t n) {
   return f->bytes.data() + at;
 }
 
-frag *frag_var(frag_state state, int64_t offset, std::vector<uint8_t> pattern,
-               asm_symbol *symbol, int64_t max_skip) {
+frag *frag_var(frag_state state, int64_t offset, std::vector<uint8_t> pattern, asm_symbol *symbol,
+               int64_t max_skip) {
   frag *f = frag_now();
   f->state = state;
   f->offset = offset;

@@ -21,7 +21,7 @@ frag *frag_now();
 uint64_t frag_now_fix();
 uint8_t *frag_more(size_t n);
 // Ends the current frag with a variable part and starts a new one.
-frag *frag_var(frag_state state, int64_t offset, std::vector<uint8_t> pattern,
-               asm_symbol *symbol, int64_t max_skip = 0);
+frag *frag_var(frag_state state, int64_t offset, std::vector<uint8_t> pattern, asm_symbol *symbol,
+               int64_t max_skip = 0);
 void raise_section_alignment(section_info *section, unsigned power);
 unsigned section_alignment(const section_info *section);

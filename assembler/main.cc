@@ -36,14 +36,43 @@ bool print_statistics_at_exit = false;
 long start_cpu_usec = 0;
 
 enum long_code : int {
-  code_alternate = 300, code_compress_debug, code_nocompress_debug, code_debug_prefix_map,
-  code_defsym, code_dump_config, code_emulation, code_execstack, code_noexecstack,
-  code_size_check, code_sectname_subst, code_gen_debug, code_gstabs, code_gstabs_plus,
-  code_gdwarf2, code_gdwarf_sections, code_hash_size, code_help, code_target_help,
-  code_keep_locals, code_listing_lhs_width, code_listing_lhs_width2, code_listing_rhs_width,
-  code_listing_cont_lines, code_md, code_mri, code_nocpp, code_reduce_memory, code_statistics,
-  code_strip_local_absolute, code_traditional, code_version, code_verbose, code_no_warn,
-  code_warn, code_fatal_warnings, code_al,
+  code_alternate = 300,
+  code_compress_debug,
+  code_nocompress_debug,
+  code_debug_prefix_map,
+  code_defsym,
+  code_dump_config,
+  code_emulation,
+  code_execstack,
+  code_noexecstack,
+  code_size_check,
+  code_sectname_subst,
+  code_gen_debug,
+  code_gstabs,
+  code_gstabs_plus,
+  code_gdwarf2,
+  code_gdwarf_sections,
+  code_hash_size,
+  code_help,
+  code_target_help,
+  code_keep_locals,
+  code_listing_lhs_width,
+  code_listing_lhs_width2,
+  code_listing_rhs_width,
+  code_listing_cont_lines,
+  code_md,
+  code_mri,
+  code_nocpp,
+  code_reduce_memory,
+  code_statistics,
+  code_strip_local_absolute,
+  code_traditional,
+  code_version,
+  code_verbose,
+  code_no_warn,
+  code_warn,
+  code_fatal_warnings,
+  code_al,
 };
 
 const option driver_long_options[] = {
@@ -154,12 +183,12 @@ void show_usage(FILE *stream) {
   std::string out = std::string("Usage: ") + program_name + " [option...] [asmfile...]\n";
   out += "Options:\n";
   out += "  -a[sub-option...]\t  turn on listings\n";
-  const char *sub[] = {"Sub-options [default hls]:",   "c      omit false conditionals",
-                       "d      omit debugging directives", "g      include general info",
-                       "h      include high-level source", "l      include assembly",
-                       "m      include macro expansions",  "n      omit forms processing",
-                       "s      include symbols",
-                       "=FILE  list to FILE (must be last sub-option)"};
+  const char *sub[] = {
+      "Sub-options [default hls]:",       "c      omit false conditionals",
+      "d      omit debugging directives", "g      include general info",
+      "h      include high-level source", "l      include assembly",
+      "m      include macro expansions",  "n      omit forms processing",
+      "s      include symbols",           "=FILE  list to FILE (must be last sub-option)"};
   for (const char *line : sub) out += std::string(22, ' ') + "\t  " + line + "\n";
   for (const help_row &row : help_rows) {
     std::string option = row.option;
@@ -168,8 +197,10 @@ void show_usage(FILE *stream) {
       out += "\n\t\t\t  ELF .size directive check (default --size-check=error)\n";
       continue;
     }
-    if (option.size() >= 24) out += "\n" + std::string(26, ' ');
-    else out += std::string(24 - option.size(), ' ');
+    if (option.size() >= 24)
+      out += "\n" + std::string(26, ' ');
+    else
+      out += std::string(24 - option.size(), ' ');
     out += std::string(row.description) + "\n";
   }
   std::fputs(out.c_str(), stream);
@@ -218,9 +249,10 @@ void close_output_at_exit() {
 void print_version_text() {
   std::printf("TOLK assembler %s\n", TOOLCHAIN_RELEASE_TEXT);
   std::printf("Copyright (C) the TOLK authors.\n");
-  std::printf("This program is free software; you may redistribute it under the terms of\n"
-              "its licence.  This program has absolutely no warranty.\n"
-              "See the licence that came with it for details.\n");
+  std::printf(
+      "This program is free software; you may redistribute it under the terms of\n"
+      "its licence.  This program has absolutely no warranty.\n"
+      "See the licence that came with it for details.\n");
   std::printf("This assembler was configured for a target of `%s'.\n", TOOLCHAIN_TARGET_NAME);
 }
 
@@ -244,12 +276,25 @@ std::vector<std::string> parse_arguments(int argc, char **argv) {
     int c = getopt_long_only(argc, argv, short_options.c_str(), long_options.data(), &index);
     if (c == -1) break;
     switch (c) {
-      case 1: files.push_back(std::strcmp(optarg, "-") == 0 ? "" : optarg); break;
-      case '?': std::exit(1);
-      case 'o': settings.output_file_name = optarg; break;
-      case 'I': settings.include_path.push_back(optarg); break;
-      case 'L': case code_keep_locals: settings.keep_locals = true; break;
-      case 'W': case code_no_warn: settings.warnings_suppressed = true; break;
+      case 1:
+        files.push_back(std::strcmp(optarg, "-") == 0 ? "" : optarg);
+        break;
+      case '?':
+        std::exit(1);
+      case 'o':
+        settings.output_file_name = optarg;
+        break;
+      case 'I':
+        settings.include_path.push_back(optarg);
+        break;
+      case 'L':
+      case code_keep_locals:
+        settings.keep_locals = true;
+        break;
+      case 'W':
+      case code_no_warn:
+        settings.warnings_suppressed = true;
+        break;
       case code_warn:
         settings.warnings_suppressed = false;
         settings.fatal_warnings = false;
@@ -258,8 +303,13 @@ std::vector<std::string> parse_arguments(int argc, char **argv) {
         settings.fatal_warnings = true;
         settings.warnings_suppressed = false;
         break;
-      case 'Z': settings.keep_output_on_errors = true; break;
-      case 'v': case code_verbose: print_version_line_once(); break;
+      case 'Z':
+        settings.keep_output_on_errors = true;
+        break;
+      case 'v':
+      case code_verbose:
+        print_version_line_once();
+        break;
       case code_version:
         print_version_text();
         std::exit(0);
@@ -275,9 +325,14 @@ std::vector<std::string> parse_arguments(int argc, char **argv) {
       case code_target_help:
         md_print_target_usage(stdout);
         std::exit(0);
-      case code_statistics: print_statistics_at_exit = true; break;
-      case code_defsym: add_defsym(optarg); break;
-      case code_emulation: as_fatal_error("emulations not handled in this configuration");
+      case code_statistics:
+        print_statistics_at_exit = true;
+        break;
+      case code_defsym:
+        add_defsym(optarg);
+        break;
+      case code_emulation:
+        as_fatal_error("emulations not handled in this configuration");
       case code_size_check:
         if (strcasecmp(optarg, "error") != 0 && strcasecmp(optarg, "warning") != 0)
           as_fatal_error("Invalid --size-check= option: `%s'", optarg);
@@ -294,7 +349,8 @@ std::vector<std::string> parse_arguments(int argc, char **argv) {
             strcasecmp(optarg, "zlib-gabi") != 0)
           as_fatal_error("Invalid --compress-debug-sections option: `%s'", optarg);
         break;
-      case 'a': case code_al:
+      case 'a':
+      case code_al:
         if (optarg != nullptr) {
           for (const char *p = optarg; *p != 0; ++p) {
             if (*p == '=') break;
@@ -304,13 +360,35 @@ std::vector<std::string> parse_arguments(int argc, char **argv) {
         }
         break;
       // Recorded only, or not yet consulted by anything.
-      case 'J': case 'M': case 'R': case 'D': case 'f': case 'g': case 'w': case 'X':
-      case code_alternate: case code_nocompress_debug: case code_debug_prefix_map:
-      case code_execstack: case code_noexecstack: case code_sectname_subst: case code_gen_debug:
-      case code_gstabs: case code_gstabs_plus: case code_gdwarf2: case code_gdwarf_sections:
-      case code_listing_lhs_width: case code_listing_lhs_width2: case code_listing_rhs_width:
-      case code_listing_cont_lines: case code_md: case code_mri: case code_nocpp:
-      case code_reduce_memory: case code_strip_local_absolute: case code_traditional:
+      case 'J':
+      case 'M':
+      case 'R':
+      case 'D':
+      case 'f':
+      case 'g':
+      case 'w':
+      case 'X':
+      case code_alternate:
+      case code_nocompress_debug:
+      case code_debug_prefix_map:
+      case code_execstack:
+      case code_noexecstack:
+      case code_sectname_subst:
+      case code_gen_debug:
+      case code_gstabs:
+      case code_gstabs_plus:
+      case code_gdwarf2:
+      case code_gdwarf_sections:
+      case code_listing_lhs_width:
+      case code_listing_lhs_width2:
+      case code_listing_rhs_width:
+      case code_listing_cont_lines:
+      case code_md:
+      case code_mri:
+      case code_nocpp:
+      case code_reduce_memory:
+      case code_strip_local_absolute:
+      case code_traditional:
         break;
       default:
         if (!md_handle_option(c, optarg)) {
@@ -321,7 +399,8 @@ std::vector<std::string> parse_arguments(int argc, char **argv) {
         break;
     }
   }
-  for (int i = optind; i < argc; ++i) files.push_back(std::strcmp(argv[i], "-") == 0 ? "" : argv[i]);
+  for (int i = optind; i < argc; ++i)
+    files.push_back(std::strcmp(argv[i], "-") == 0 ? "" : argv[i]);
   return files;
 }
 

@@ -10,8 +10,8 @@
 [[gnu::format(printf, 3, 4)]] void as_warning_at(const char *file, unsigned line,
                                                  const char *format, ...);
 [[gnu::format(printf, 1, 2)]] void as_error(const char *format, ...);
-[[gnu::format(printf, 3, 4)]] void as_error_at(const char *file, unsigned line,
-                                               const char *format, ...);
+[[gnu::format(printf, 3, 4)]] void as_error_at(const char *file, unsigned line, const char *format,
+                                               ...);
 [[gnu::format(printf, 1, 2)]] void as_note(const char *format, ...);
 [[noreturn, gnu::format(printf, 1, 2)]] void as_fatal_error(const char *format, ...);
 [[noreturn]] void as_assertion_failed(const char *file, int line, const char *function);
@@ -30,8 +30,7 @@ source_location current_source_location();
 void set_source_location(const std::string &file, unsigned line);
 void clear_source_location();
 
-#define as_assert(cond) \
-  ((cond) ? (void)0 : as_assertion_failed(__FILE__, __LINE__, __func__))
+#define as_assert(cond) ((cond) ? (void)0 : as_assertion_failed(__FILE__, __LINE__, __func__))
 
 // The driver's version line (-v, -V), printed at most once.
 void print_version_line();

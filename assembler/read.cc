@@ -51,8 +51,10 @@ char *find_end_of_statement(char *p) {
   while (*p != 0) {
     if (in_string) {
       if (*p == '\n') break;
-      if (*p == '\\' && p[1] != 0 && p[1] != '\n') ++p;
-      else if (*p == '"') in_string = false;
+      if (*p == '\\' && p[1] != 0 && p[1] != '\n')
+        ++p;
+      else if (*p == '"')
+        in_string = false;
     } else {
       if (is_end_of_statement(*p)) break;
       if (*p == '"') in_string = true;
@@ -208,12 +210,23 @@ bool read_quoted_string(std::string *out) {
     }
     c = *line_cursor++;
     switch (c) {
-      case 'b': out->push_back('\b'); break;
-      case 'f': out->push_back('\f'); break;
-      case 'n': out->push_back('\n'); break;
-      case 'r': out->push_back('\r'); break;
-      case 't': out->push_back('\t'); break;
-      case 'x': case 'X': {
+      case 'b':
+        out->push_back('\b');
+        break;
+      case 'f':
+        out->push_back('\f');
+        break;
+      case 'n':
+        out->push_back('\n');
+        break;
+      case 'r':
+        out->push_back('\r');
+        break;
+      case 't':
+        out->push_back('\t');
+        break;
+      case 'x':
+      case 'X': {
         unsigned v = 0;
         while (std::isxdigit((unsigned char)*line_cursor)) {
           char d = *line_cursor++;
@@ -222,19 +235,32 @@ bool read_quoted_string(std::string *out) {
         out->push_back(char(v));
         break;
       }
-      case '0': case '1': case '2': case '3': case '4': case '5': case '6': case '7': {
+      case '0':
+      case '1':
+      case '2':
+      case '3':
+      case '4':
+      case '5':
+      case '6':
+      case '7': {
         unsigned v = unsigned(c - '0');
         for (int i = 0; i < 2 && *line_cursor >= '0' && *line_cursor <= '7'; ++i)
           v = v * 8 + unsigned(*line_cursor++ - '0');
         out->push_back(char(v));
         break;
       }
-      case 0: --line_cursor; break;
-      default: out->push_back(c); break;
+      case 0:
+        --line_cursor;
+        break;
+      default:
+        out->push_back(c);
+        break;
     }
   }
-  if (*line_cursor == '"') ++line_cursor;
-  else as_warning("missing closing `%c'", '"');
+  if (*line_cursor == '"')
+    ++line_cursor;
+  else
+    as_warning("missing closing `%c'", '"');
   return true;
 }
 

@@ -10,8 +10,17 @@
 namespace {
 
 enum scrub_class : unsigned char {
-  other = 0, symbol_char = 1, white = 2, separator = 3, comment = 4, line_comment = 5,
-  slash = 6, quote = 8, colon = 9, newline = 10, char_quote = 11,
+  other = 0,
+  symbol_char = 1,
+  white = 2,
+  separator = 3,
+  comment = 4,
+  line_comment = 5,
+  slash = 6,
+  quote = 8,
+  colon = 9,
+  newline = 10,
+  char_quote = 11,
 };
 
 struct class_table {
@@ -101,13 +110,28 @@ void scrubber::char_constant() {
   } else if (ch == '\\') {
     int e = get();
     switch (e) {
-      case EOF: as_warning("end of file in escape character"); value = '\\'; break;
-      case 'b': value = 8; break;
-      case 'f': value = 12; break;
-      case 'n': value = 10; break;
-      case 'r': value = 13; break;
-      case 't': value = 9; break;
-      default: value = e; break;
+      case EOF:
+        as_warning("end of file in escape character");
+        value = '\\';
+        break;
+      case 'b':
+        value = 8;
+        break;
+      case 'f':
+        value = 12;
+        break;
+      case 'n':
+        value = 10;
+        break;
+      case 'r':
+        value = 13;
+        break;
+      case 't':
+        value = 9;
+        break;
+      default:
+        value = e;
+        break;
     }
   } else {
     value = ch;
@@ -164,12 +188,24 @@ void scrubber::dispatch(int ch) {
       if (nc == comment || nc == slash || nc == separator || nc == newline) return;
       if ((state_ == 2 || state_ == 11) && next == ':') return;
       switch (state_) {
-        case 1: return;
-        case 2: state_ = 3; put(' '); return;
-        case 3: return;
-        case 9: case 10: state_ = 10; return;
-        case 11: state_ = 3; put(' '); return;
-        default: return;
+        case 1:
+          return;
+        case 2:
+          state_ = 3;
+          put(' ');
+          return;
+        case 3:
+          return;
+        case 9:
+        case 10:
+          state_ = 10;
+          return;
+        case 11:
+          state_ = 3;
+          put(' ');
+          return;
+        default:
+          return;
       }
     }
     case slash:
@@ -177,33 +213,52 @@ void scrubber::dispatch(int ch) {
         get();
         if (skip_block_comment()) {
           // The comment counts as a blank.
-          if (state_ == 0) { state_ = 1; put(' '); }
-          else if (state_ == 2) { state_ = 3; put(' '); }
-          else if (state_ == 9) state_ = 10;
-          else if (state_ == 11) { state_ = 3; put(' '); }
+          if (state_ == 0) {
+            state_ = 1;
+            put(' ');
+          } else if (state_ == 2) {
+            state_ = 3;
+            put(' ');
+          } else if (state_ == 9)
+            state_ = 10;
+          else if (state_ == 11) {
+            state_ = 3;
+            put(' ');
+          }
         }
         return;
       }
-      if (state_ == 9 || state_ == 10) state_ = 3;
-      else if (state_ == 0) state_ = 11;
-      else if (state_ == 1) state_ = 2;
+      if (state_ == 9 || state_ == 10)
+        state_ = 3;
+      else if (state_ == 0)
+        state_ = 11;
+      else if (state_ == 1)
+        state_ = 2;
       put('/');
       return;
     case quote:
       if (state_ == 10) put(' ');
-      if (state_ == 9 || state_ == 10) state_ = 3;
-      else if (state_ == 0) state_ = 11;
-      else if (state_ == 1) state_ = 2;
+      if (state_ == 9 || state_ == 10)
+        state_ = 3;
+      else if (state_ == 0)
+        state_ = 11;
+      else if (state_ == 1)
+        state_ = 2;
       copy_string(char(ch));
       return;
     case char_quote:
-      if (state_ == 10) { put(' '); state_ = 3; }
+      if (state_ == 10) {
+        put(' ');
+        state_ = 3;
+      }
       if (state_ == 0 || state_ == 1) state_ = state_ == 0 ? 11 : 2;
       char_constant();
       return;
     case colon:
-      if (state_ == 9 || state_ == 10) state_ = 3;
-      else if (state_ != 3) state_ = 1;
+      if (state_ == 9 || state_ == 10)
+        state_ = 3;
+      else if (state_ != 3)
+        state_ = 1;
       put(':');
       return;
     case newline:
@@ -247,8 +302,10 @@ void scrubber::dispatch(int ch) {
     default:
       if (classes.c[ch] == comment) {
         while (peek() != EOF && peek() != '\n') get();
-        if (peek() == EOF) as_warning("end of file in comment; newline inserted");
-        else get();
+        if (peek() == EOF)
+          as_warning("end of file in comment; newline inserted");
+        else
+          get();
         while (pending_newlines_ > 0) {
           --pending_newlines_;
           put('\n');
@@ -258,17 +315,26 @@ void scrubber::dispatch(int ch) {
         return;
       }
       if (classes.c[ch] == symbol_char) {
-        if (state_ == 10) { put(' '); state_ = 3; }
-        if (state_ == 3) state_ = 9;
-        else if (state_ == 0) state_ = 11;
-        else if (state_ == 1) state_ = 2;
+        if (state_ == 10) {
+          put(' ');
+          state_ = 3;
+        }
+        if (state_ == 3)
+          state_ = 9;
+        else if (state_ == 0)
+          state_ = 11;
+        else if (state_ == 1)
+          state_ = 2;
         put(char(ch));
         while (peek() != EOF && classes.c[peek()] == symbol_char) put(char(get()));
         return;
       }
-      if (state_ == 0) state_ = 11;
-      else if (state_ == 1) state_ = 2;
-      else if (state_ == 9) state_ = 3;
+      if (state_ == 0)
+        state_ = 11;
+      else if (state_ == 1)
+        state_ = 2;
+      else if (state_ == 9)
+        state_ = 3;
       else if (state_ == 10) {
         state_ = 3;
         if (ch == '\\') put(' ');

@@ -43,15 +43,17 @@ uint64_t alignment_padding(uint64_t at, const frag *f) {
 // Size of F's variable part when its fixed part ends at END.
 uint64_t variable_size(frag *f, uint64_t end, int pass, bool *report) {
   switch (f->state) {
-    case frag_state::fill: return uint64_t(f->offset) * f->pattern.size();
+    case frag_state::fill:
+      return uint64_t(f->offset) * f->pattern.size();
     case frag_state::align:
     case frag_state::align_code: {
       uint64_t pad = alignment_padding(end, f);
       size_t unit = f->pattern.empty() ? 1 : f->pattern.size();
       if (pad % unit != 0) {
         if (report != nullptr)
-          as_error_at(f->file.c_str(), f->line, "alignment padding (%lu bytes) not a multiple of %ld",
-                      (unsigned long)pad, long(unit));
+          as_error_at(f->file.c_str(), f->line,
+                      "alignment padding (%lu bytes) not a multiple of %ld", (unsigned long)pad,
+                      long(unit));
         pad -= pad % unit;
       }
       return pad;
@@ -67,7 +69,8 @@ uint64_t variable_size(frag *f, uint64_t end, int pass, bool *report) {
       }
       return uint64_t(target) - end;
     }
-    case frag_state::space: return 0;
+    case frag_state::space:
+      return 0;
     case frag_state::leb128:
       return leb128_size(symbol_address(f->symbol), f->leb_signed);
   }
@@ -235,9 +238,9 @@ void fixup_segment(section_info *section) {
       uint64_t mask = ~uint64_t(0) << bits;
       uint64_t v = uint64_t(add_number) & mask;
       if (v != 0 && v != mask) {
-        as_error_at(fx->file.c_str(), fx->line, "value of %lld too large for field of %u bytes at %llu",
-                    (long long)add_number, fx->size,
-                    (unsigned long long)(fx->where_frag->address + uint64_t(fx->where)));
+        as_error_at(fx->file.c_str(), fx->line,
+                    "value of %lld too large for field of %u bytes at %llu", (long long)add_number,
+                    fx->size, (unsigned long long)(fx->where_frag->address + uint64_t(fx->where)));
       }
     }
   }
@@ -284,12 +287,17 @@ void build_symbol_table() {
       section_info *sec = s->section == expression_section ? r.section : s->section;
       v->section = library_section(sec);
       v->value = sec == undefined_section ? 0 : vof_vma(r.value);
-      if (sec != undefined_section) flags = s->weak ? SYM_WEAK : s->global ? SYM_GLOBAL : SYM_LOCAL;
-      else if (s->weak) flags = SYM_WEAK;
+      if (sec != undefined_section)
+        flags = s->weak ? SYM_WEAK : s->global ? SYM_GLOBAL : SYM_LOCAL;
+      else if (s->weak)
+        flags = SYM_WEAK;
     }
-    if (s->elf_type == 2) flags |= SYM_FUNCTION;
-    else if (s->elf_type == 1) flags |= SYM_OBJECT;
-    else if (s->elf_type == 6) flags |= SYM_THREAD_LOCAL;
+    if (s->elf_type == 2)
+      flags |= SYM_FUNCTION;
+    else if (s->elf_type == 1)
+      flags |= SYM_OBJECT;
+    else if (s->elf_type == 6)
+      flags |= SYM_THREAD_LOCAL;
     v->flags = flags | SYM_KEEP;
     if (s->has_size) {
       resolved_value size = resolve_expression(s->size_expr);
@@ -392,9 +400,10 @@ void finish_object_file(bool write_despite_errors) {
     join_chains(s);
   }
   if (!relax_all())
-    as_fatal_error("Infinite loop encountered whilst attempting to compute the addresses of "
-                   "symbols in section %s",
-                   sections.empty() ? "" : sections.front()->name.c_str());
+    as_fatal_error(
+        "Infinite loop encountered whilst attempting to compute the addresses of "
+        "symbols in section %s",
+        sections.empty() ? "" : sections.front()->name.c_str());
   symbols_final = true;
   for (section_info *s : sections) {
     convert_to_fill(s);

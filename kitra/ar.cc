@@ -66,37 +66,38 @@ std::vector<char *> split_argv;
                "[member-name] [count] archive-file file...\n",
                program_name);
   std::fprintf(out, "       %s -M [<mri-script]\n", program_name);
-  std::fputs(" commands:\n"
-             "  d            - delete file(s) from the archive\n"
-             "  m[ab]        - move file(s) in the archive\n"
-             "  p            - print file(s) found in the archive\n"
-             "  q[f]         - quick append file(s) to the archive\n"
-             "  r[ab][f][u]  - replace existing or insert new file(s) into the archive\n"
-             "  s            - act as ranlib\n"
-             "  t            - display contents of archive\n"
-             "  x[o]         - extract file(s) from the archive\n"
-             " command specific modifiers:\n"
-             "  [a]          - put file(s) after [member-name]\n"
-             "  [b]          - put file(s) before [member-name] (same as [i])\n"
-             "  [D]          - use zero for timestamps and uids/gids (default)\n"
-             "  [U]          - use actual timestamps and uids/gids\n"
-             "  [N]          - use instance [count] of name\n"
-             "  [f]          - truncate inserted file names\n"
-             "  [P]          - use full path names when matching\n"
-             "  [o]          - preserve original dates\n"
-             "  [u]          - only replace files that are newer than current archive contents\n"
-             " generic modifiers:\n"
-             "  [c]          - do not warn if the library had to be created\n"
-             "  [s]          - create an archive index (cf. ranlib)\n"
-             "  [S]          - do not build a symbol table\n"
-             "  [T]          - make a thin archive\n"
-             "  [v]          - be verbose\n"
-             "  [V]          - display the version number\n"
-             "  @<file>      - read options from <file>\n"
-             "  --target=VOFNAME - specify the target object format as VOFNAME\n"
-             " optional:\n"
-             "  --plugin <p> - load the specified plugin\n",
-             out);
+  std::fputs(
+      " commands:\n"
+      "  d            - delete file(s) from the archive\n"
+      "  m[ab]        - move file(s) in the archive\n"
+      "  p            - print file(s) found in the archive\n"
+      "  q[f]         - quick append file(s) to the archive\n"
+      "  r[ab][f][u]  - replace existing or insert new file(s) into the archive\n"
+      "  s            - act as ranlib\n"
+      "  t            - display contents of archive\n"
+      "  x[o]         - extract file(s) from the archive\n"
+      " command specific modifiers:\n"
+      "  [a]          - put file(s) after [member-name]\n"
+      "  [b]          - put file(s) before [member-name] (same as [i])\n"
+      "  [D]          - use zero for timestamps and uids/gids (default)\n"
+      "  [U]          - use actual timestamps and uids/gids\n"
+      "  [N]          - use instance [count] of name\n"
+      "  [f]          - truncate inserted file names\n"
+      "  [P]          - use full path names when matching\n"
+      "  [o]          - preserve original dates\n"
+      "  [u]          - only replace files that are newer than current archive contents\n"
+      " generic modifiers:\n"
+      "  [c]          - do not warn if the library had to be created\n"
+      "  [s]          - create an archive index (cf. ranlib)\n"
+      "  [S]          - do not build a symbol table\n"
+      "  [T]          - make a thin archive\n"
+      "  [v]          - be verbose\n"
+      "  [V]          - display the version number\n"
+      "  @<file>      - read options from <file>\n"
+      "  --target=VOFNAME - specify the target object format as VOFNAME\n"
+      " optional:\n"
+      "  --plugin <p> - load the specified plugin\n",
+      out);
   emulation_usage(out);
   print_supported_targets(program_name, out);
   if (help) std::fprintf(out, "Report bugs to %s\n", TOOLCHAIN_BUG_URL);
@@ -106,16 +107,17 @@ std::vector<char *> split_argv;
 [[noreturn]] void index_builder_usage(bool help) {
   FILE *out = help ? stdout : stderr;
   std::fprintf(out, "Usage: %s [options] archive\n", program_name);
-  std::fputs(" Generate an index to speed access to archives\n"
-             " The options are:\n"
-             "  @<file>                      Read options from <file>\n"
-             "  --plugin <name>              Load the specified plugin\n"
-             "  -D                           Use zero for symbol map timestamp (default)\n"
-             "  -U                           Use an actual symbol map timestamp\n"
-             "  -t                           Update the archive's symbol map timestamp\n"
-             "  -h --help                    Print this help message\n"
-             "  -v --version                 Print version information\n",
-             out);
+  std::fputs(
+      " Generate an index to speed access to archives\n"
+      " The options are:\n"
+      "  @<file>                      Read options from <file>\n"
+      "  --plugin <name>              Load the specified plugin\n"
+      "  -D                           Use zero for symbol map timestamp (default)\n"
+      "  -U                           Use an actual symbol map timestamp\n"
+      "  -t                           Update the archive's symbol map timestamp\n"
+      "  -h --help                    Print this help message\n"
+      "  -v --version                 Print version information\n",
+      out);
   print_supported_targets(program_name, out);
   if (help) std::fprintf(out, "Report bugs to %s\n", TOOLCHAIN_BUG_URL);
   exit_with_cleanup(help ? 0 : 1);
@@ -124,8 +126,7 @@ std::vector<char *> split_argv;
 archiver_personality personality_from_name(const char *argv0) {
   const char *base = path_basename(argv0);
   size_t length = std::strlen(base);
-  if (length >= 6 && file_name_compare(base + length - 6, "ranlib") == 0)
-    return personality_ranlib;
+  if (length >= 6 && file_name_compare(base + length - 6, "ranlib") == 0) return personality_ranlib;
   return personality_ar;
 }
 
@@ -249,8 +250,7 @@ const char *take_operand(int argc, char **argv, int *next) {
 // The operation letters and modifiers of ar.
 void read_archiver_options(int argc, char **argv, bool *help, bool *version) {
   int c;
-  while ((c = getopt_long(argc, argv, "hdmpqrtxlcoVsSuvabiMNfPTDU", long_options, nullptr)) !=
-         -1) {
+  while ((c = getopt_long(argc, argv, "hdmpqrtxlcoVsSuvabiMNfPTDU", long_options, nullptr)) != -1) {
     switch (c) {
       case 'h':
         *help = true;
@@ -471,8 +471,7 @@ void remove_unfinished_output() {
     if (unfinished.stream != nullptr) std::fclose(unfinished.stream);
     unlink_regular_file(unfinished.name.c_str());
   }
-  if (!unfinished.created_archive.empty())
-    unlink_regular_file(unfinished.created_archive.c_str());
+  if (!unfinished.created_archive.empty()) unlink_regular_file(unfinished.created_archive.c_str());
   clear_unfinished_output();
 }
 
@@ -569,8 +568,8 @@ vof *open_archive_operand(const char *archive_name, const char * /*first_file*/)
 
 void rewrite_archive_file(vof *archive) {
   std::string archive_name = archive->file_name;
-  std::unique_ptr<char, decltype(&std::free)> temporary(
-      make_temp_output_file(archive_name.c_str()), &std::free);
+  std::unique_ptr<char, decltype(&std::free)> temporary(make_temp_output_file(archive_name.c_str()),
+                                                        &std::free);
   if (!temporary) {
     vof_set_error(vof_error_system_call);
     vof_error_fatal("could not create temporary file whilst writing archive");
@@ -595,8 +594,7 @@ void rewrite_archive_file(vof *archive) {
   static_cast<void>(vof_close_without_writing(archive));
   // Inputs in the chain are no longer read once the new archive is whole.
   close_kept_inputs();
-  if (replace_output_file(temporary.get(), archive_name.c_str(), false) != 0)
-    exit_with_cleanup(1);
+  if (replace_output_file(temporary.get(), archive_name.c_str(), false) != 0) exit_with_cleanup(1);
   clear_unfinished_output();
 }
 
@@ -617,8 +615,7 @@ void archiver_main(int argc, char **argv, archiver_personality personality) {
   if (personality == personality_by_name) personality = personality_from_name(argv[0]);
   // Handlers run newest first: the unfinished output goes before the
   // inputs it was read from are closed.
-  if (add_exit_handler(release_run_files) != 0 ||
-      add_exit_handler(remove_unfinished_output) != 0)
+  if (add_exit_handler(release_run_files) != 0 || add_exit_handler(remove_unfinished_output) != 0)
     tool_fatal("memory exhausted");
 
   int accepted = 1;

@@ -83,8 +83,7 @@ using member_action = void (*)(vof *member);
 using name_list = std::span<char *const>;
 
 void for_each_named_member(vof *archive, member_action action, name_list names);
-vof **find_insert_position(vof **head, insert_position default_position,
-                           const char *default_name);
+vof **find_insert_position(vof **head, insert_position default_position, const char *default_name);
 std::string member_name_for_archive(const char *name, const vof *archive);
 void replace_members(vof *archive, name_list files, bool quick);
 void delete_members(vof *archive, name_list files);

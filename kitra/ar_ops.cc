@@ -24,8 +24,7 @@ constexpr size_t kCopyBlock = 8192;
 struct archiver_emulation {
   bool (*parse_arg)(const char *arg);
   void (*usage)(FILE *stream);
-  bool (*append)(vof **slot, const char *file_name, const char *target, bool verbose,
-                 bool flatten);
+  bool (*append)(vof **slot, const char *file_name, const char *target, bool verbose, bool flatten);
   bool (*replace)(vof **slot, const char *file_name, const char *target, bool verbose);
 };
 
@@ -181,8 +180,7 @@ bool unlink_member(vof **head, vof *member) {
   return false;
 }
 
-vof **find_insert_position(vof **head, insert_position default_position,
-                           const char *default_name) {
+vof **find_insert_position(vof **head, insert_position default_position, const char *default_name) {
   insert_position position = default_position;
   const char *name = default_name;
   if (ar_settings.position != insert_position::by_default) {
@@ -249,8 +247,7 @@ void print_member_contents(vof *member) {
   if (ar_settings.verbose) std::printf("\n<%s>\n\n", member->file_name);
   std::fflush(stdout);
   copy_member(member, static_cast<uint64_t>(status.st_size), [](const char *data, size_t size) {
-    if (std::fwrite(data, 1, size, stdout) != size)
-      tool_fatal("stdout: %s", std::strerror(errno));
+    if (std::fwrite(data, 1, size, stdout) != size) tool_fatal("stdout: %s", std::strerror(errno));
   });
 }
 

@@ -695,8 +695,8 @@ void list_object_symbols(vof *file, const vof *archive) {
       }
     }
     asymbol *made = nullptr;
-    int64_t synthetic_count = vof_synthetic_symtab(file, normal_count, normal, dynamic_count,
-                                                   dynamic_symbols, &made);
+    int64_t synthetic_count =
+        vof_synthetic_symtab(file, normal_count, normal, dynamic_count, dynamic_symbols, &made);
     synthetic.reset(made);
     for (int64_t i = 0; i < synthetic_count; ++i) symbols.push_back({&made[i], 0, true});
   }

@@ -33,16 +33,22 @@ void error(const char *format, ...) {
 int class_of_machine(int machine) {
   switch (machine) {
     case 3:
-    case 6: return 1;
+    case 6:
+      return 1;
     case 180:
-    case 181: return 2;
-    default: return 3;
+    case 181:
+      return 2;
+    default:
+      return 3;
   }
 }
 
 int machine_from_name(const char *name) {
-  static constexpr struct { const char *n; int v; } k[] = {
-      {"i386", 3}, {"iamcu", 6}, {"l1om", 180}, {"k1om", 181}, {"x86_64", 62}, {"x86-64", 62}, {"none", 0}};
+  static constexpr struct {
+    const char *n;
+    int v;
+  } k[] = {{"i386", 3},    {"iamcu", 6},   {"l1om", 180}, {"k1om", 181},
+           {"x86_64", 62}, {"x86-64", 62}, {"none", 0}};
   for (auto &e : k)
     if (strcasecmp(name, e.n) == 0) return e.v;
   error("Unknown machine type: %s\n", name);
@@ -50,7 +56,10 @@ int machine_from_name(const char *name) {
 }
 
 int type_from_name(const char *name) {
-  static constexpr struct { const char *n; int v; } k[] = {{"rel", 1}, {"exec", 2}, {"dyn", 3}, {"none", 0}};
+  static constexpr struct {
+    const char *n;
+    int v;
+  } k[] = {{"rel", 1}, {"exec", 2}, {"dyn", 3}, {"none", 0}};
   for (auto &e : k)
     if (strcasecmp(name, e.n) == 0) return e.v;
   error("Unknown type: %s\n", name);
@@ -58,10 +67,13 @@ int type_from_name(const char *name) {
 }
 
 int osabi_from_name(const char *name) {
-  static constexpr struct { const char *n; int v; } k[] = {
-      {"none", 0}, {"HPUX", 1}, {"NetBSD", 2}, {"GNU", 3}, {"Linux", 3}, {"Solaris", 6},
-      {"AIX", 7}, {"Irix", 8}, {"FreeBSD", 9}, {"TRU64", 10}, {"Modesto", 11}, {"OpenBSD", 12},
-      {"OpenVMS", 13}, {"NSK", 14}, {"AROS", 15}, {"FenixOS", 16}};
+  static constexpr struct {
+    const char *n;
+    int v;
+  } k[] = {{"none", 0},     {"HPUX", 1},    {"NetBSD", 2},   {"GNU", 3},
+           {"Linux", 3},    {"Solaris", 6}, {"AIX", 7},      {"Irix", 8},
+           {"FreeBSD", 9},  {"TRU64", 10},  {"Modesto", 11}, {"OpenBSD", 12},
+           {"OpenVMS", 13}, {"NSK", 14},    {"AROS", 15},    {"FenixOS", 16}};
   for (auto &e : k)
     if (strcasecmp(name, e.n) == 0) return e.v;
   error("Unknown OSABI: %s\n", name);
@@ -92,7 +104,10 @@ int edit_elf_header_object(const char *name, FILE *file) {
     error("%s: Failed to seek to ELF header\n", name);
     return 1;
   }
-  if (memcmp(header, "\x7f" "ELF", 4) != 0) {
+  if (memcmp(header,
+             "\x7f"
+             "ELF",
+             4) != 0) {
     error("%s: Not an ELF file - wrong magic bytes at the start\n", name);
     return 1;
   }
@@ -146,8 +161,10 @@ int edit_elf_header_object(const char *name, FILE *file) {
 int process_operand(const char *name) {
   struct stat st;
   if (stat(name, &st) < 0) {
-    if (errno == ENOENT) error("'%s': No such file\n", name);
-    else error("Could not locate '%s'.  System error message: %s\n", name, strerror(errno));
+    if (errno == ENOENT)
+      error("'%s': No such file\n", name);
+    else
+      error("Could not locate '%s'.  System error message: %s\n", name, strerror(errno));
     return 1;
   }
   if (!S_ISREG(st.st_mode)) {
@@ -196,24 +213,29 @@ int process_operand(const char *name) {
   exit(status);
 }
 
-enum { opt_input_mach = 256, opt_output_mach, opt_input_type, opt_output_type, opt_input_osabi,
-       opt_output_osabi };
+enum {
+  opt_input_mach = 256,
+  opt_output_mach,
+  opt_input_type,
+  opt_output_type,
+  opt_input_osabi,
+  opt_output_osabi
+};
 
 }  // namespace
 
 int main(int argc, char **argv) {
   start_program(&argc, &argv);
   program_name = "pravo";
-  static const option k_options[] = {
-      {"input-mach", required_argument, nullptr, opt_input_mach},
-      {"output-mach", required_argument, nullptr, opt_output_mach},
-      {"input-type", required_argument, nullptr, opt_input_type},
-      {"output-type", required_argument, nullptr, opt_output_type},
-      {"input-osabi", required_argument, nullptr, opt_input_osabi},
-      {"output-osabi", required_argument, nullptr, opt_output_osabi},
-      {"version", no_argument, nullptr, 'v'},
-      {"help", no_argument, nullptr, 'h'},
-      {nullptr, 0, nullptr, 0}};
+  static const option k_options[] = {{"input-mach", required_argument, nullptr, opt_input_mach},
+                                     {"output-mach", required_argument, nullptr, opt_output_mach},
+                                     {"input-type", required_argument, nullptr, opt_input_type},
+                                     {"output-type", required_argument, nullptr, opt_output_type},
+                                     {"input-osabi", required_argument, nullptr, opt_input_osabi},
+                                     {"output-osabi", required_argument, nullptr, opt_output_osabi},
+                                     {"version", no_argument, nullptr, 'v'},
+                                     {"help", no_argument, nullptr, 'h'},
+                                     {nullptr, 0, nullptr, 0}};
   int c;
   while ((c = getopt_long(argc, argv, "hv", k_options, nullptr)) != -1) {
     switch (c) {
@@ -237,9 +259,12 @@ int main(int argc, char **argv) {
       case opt_output_osabi:
         if ((output_osabi = osabi_from_name(optarg)) < 0) return 1;
         break;
-      case 'h': usage(stdout, 0);
-      case 'v': print_tool_version(program_name);
-      default: usage(stderr, 1);
+      case 'h':
+        usage(stdout, 0);
+      case 'v':
+        print_tool_version(program_name);
+      default:
+        usage(stderr, 1);
     }
   }
   if (optind == argc || (output_mach == -1 && output_type == -1 && output_osabi == -1))

@@ -91,8 +91,7 @@ constexpr tool_option options[] = {
     {'v', nullptr, no_argument, no_argument, nullptr},
     {'i', "info", no_argument, no_argument,
      "  -i, --info               List object formats and architectures supported"},
-    {'H', "help", no_argument, no_argument,
-     "  -H, --help               Display this information"},
+    {'H', "help", no_argument, no_argument, "  -H, --help               Display this information"},
 
     {'b', "target", required_argument, required_argument,
      "  -b, --target=VOFNAME           Specify the target object format as VOFNAME", 1},
@@ -154,7 +153,6 @@ constexpr tool_option options[] = {
      "      --dwarf-check          Make additional dwarf internal consistency checks.      ", 1},
 };
 
-
 [[noreturn]] void print_vexil_usage(FILE *stream, int status) {
   std::fprintf(stream, "Usage: %s <option(s)> <file(s)>\n", program_name);
   std::fprintf(stream, " Display information from object <file(s)>.\n");
@@ -166,8 +164,7 @@ constexpr tool_option options[] = {
     std::fprintf(stream, "\n");
     print_supported_targets(program_name, stream);
     print_supported_architectures(program_name, stream);
-    if (status == 0)
-      std::fprintf(stream, "Report bugs to %s.\n", TOOLCHAIN_BUG_URL);
+    if (status == 0) std::fprintf(stream, "Report bugs to %s.\n", TOOLCHAIN_BUG_URL);
   }
   std::fflush(stream);
   std::exit(status);
@@ -181,8 +178,7 @@ long c_number(const char *text, int base = 0) {
 
 void add_only_section(const char *name) {
   for (const vexil_section_name &entry : vexil.only_sections)
-    if (std::strcmp(entry.name, name) == 0)
-      return;
+    if (std::strcmp(entry.name, name) == 0) return;
   vexil.only_sections.insert(vexil.only_sections.begin(), {name, false});
 }
 
@@ -194,19 +190,16 @@ bool is_prefix_of(const char *text, const char *word) {
 void adjust_section_addresses(vof *file) {
   bool relocatable = (vof_file_flags(file) & HAS_RELOC) != 0;
   for (vof_section *s = vof_first_section(file); s != nullptr; s = s->next) {
-    if (s->flags & DEBUGGING)
-      continue;
+    if (s->flags & DEBUGGING) continue;
     s->vma += vexil.adjust_vma;
-    if (relocatable)
-      s->lma += vexil.adjust_vma;
+    if (relocatable) s->lma += vexil.adjust_vma;
   }
 }
 
 void read_symbol_table(vof *file) {
   vexil_syms.symbols = nullptr;
   vexil_syms.count = 0;
-  if ((vof_file_flags(file) & HAS_SYMS) == 0)
-    return;
+  if ((vof_file_flags(file) & HAS_SYMS) == 0) return;
   switch (load_symbol_table(file, false, vexil_syms.table)) {
     case symbol_read::size_failed:
       tool_error("failed to read symbol table from: %s", vof_get_archive_filename(file));
@@ -242,28 +235,22 @@ void read_dynamic_symbol_table(vof *file) {
 
 void dump_object_contents(vof *file) {
   const char *name = vof_get_archive_filename(file);
-  if (vexil.adjust_vma != 0)
-    adjust_section_addresses(file);
+  if (vexil.adjust_vma != 0) adjust_section_addresses(file);
   bool heading = !vexil.debugging_tags && !vexil.suppress_heading;
-  if (heading)
-    std::printf("\n%s:     file format %s\n", name, file->vector->format_name);
-  if (vexil.archive_headers)
-    print_archive_member_line(stdout, file, true);
-  if (vexil.file_headers)
-    print_file_header(file);
+  if (heading) std::printf("\n%s:     file format %s\n", name, file->vector->format_name);
+  if (vexil.archive_headers) print_archive_member_line(stdout, file, true);
+  if (vexil.file_headers) print_file_header(file);
   if (vexil.private_headers && file->vector->op_print_private_data != nullptr)
     file->vector->op_print_private_data(file, stdout);
   if (vexil.private_options != nullptr)
     tool_error("option -P/--private not supported by this file");
-  if (heading)
-    std::printf("\n");
+  if (heading) std::printf("\n");
 
   bool disassembling = vexil.disassemble || vexil.disassemble_all || vexil.with_source;
   if (vexil.syms || vexil.relocs || disassembling || vexil.debugging || vexil.debugging_tags ||
       vexil.dwarf)
     read_symbol_table(file);
-  if (vexil.section_headers)
-    print_section_table(file);
+  if (vexil.section_headers) print_section_table(file);
   if (vexil.dynamic_syms || vexil.dynamic_relocs ||
       (disassembling && file->vector->op_dynamic_symtab_size(file) > 0))
     read_dynamic_symbol_table(file);
@@ -278,22 +265,14 @@ void dump_object_contents(vof *file) {
       vexil_syms.synthetic_count = static_cast<long>(n);
     }
   }
-  if (vexil.syms)
-    print_symbol_table(file, false);
-  if (vexil.dynamic_syms)
-    print_symbol_table(file, true);
-  if (vexil.stabs)
-    dump_all_stabs(file);
-  if (vexil.relocs && !disassembling)
-    print_all_section_relocations(file);
-  if (vexil.dynamic_relocs && !disassembling)
-    print_dynamic_relocations(file);
-  if (vexil.contents)
-    print_all_section_contents(file);
-  if (disassembling)
-    disassemble_object(file);
-  if (vexil.dwarf)
-    dump_dwarf_sections(file);
+  if (vexil.syms) print_symbol_table(file, false);
+  if (vexil.dynamic_syms) print_symbol_table(file, true);
+  if (vexil.stabs) dump_all_stabs(file);
+  if (vexil.relocs && !disassembling) print_all_section_relocations(file);
+  if (vexil.dynamic_relocs && !disassembling) print_dynamic_relocations(file);
+  if (vexil.contents) print_all_section_contents(file);
+  if (disassembling) disassemble_object(file);
+  if (vexil.dwarf) dump_dwarf_sections(file);
   if ((vexil.debugging || vexil.debugging_tags) && !dump_debugging_info(file) && !vexil.dwarf) {
     enable_all_dwarf_displays();
     dump_dwarf_sections(file);
@@ -312,8 +291,7 @@ void report_format_failure(vof *file, char **matching) {
 }
 
 void dump_object_or_archive(vof *file, int depth) {
-  if (!vexil.contents)
-    file->flags |= DECOMPRESS;
+  if (!vexil.contents) file->flags |= DECOMPRESS;
   if (vof_test_format(file, vof_archive)) {
     if (depth == 0)
       std::printf("In archive %s:\n", vof_get_archive_filename(file));
@@ -323,8 +301,7 @@ void dump_object_or_archive(vof *file, int depth) {
       tool_fatal("Archive nesting is too deep");
     // A member handed out twice is shown again before the walk ends.
     archive_walk members(file, true);
-    while (vof *member = members.next(true))
-      dump_object_or_archive(member, depth + 1);
+    while (vof *member = members.next(true)) dump_object_or_archive(member, depth + 1);
     if (members.failed()) {
       vof_error_report(vof_get_archive_filename(file));
       vexil.exit_status = 1;
@@ -372,8 +349,7 @@ void dump_file_operand(const char *name) {
 }  // namespace
 
 bool section_is_selected(const vof_section *section) {
-  if (vexil.only_sections.empty())
-    return true;
+  if (vexil.only_sections.empty()) return true;
   for (vexil_section_name &entry : vexil.only_sections)
     if (std::strcmp(entry.name, section->name) == 0) {
       entry.seen = true;
@@ -396,8 +372,7 @@ int main(int argc, char **argv) {
         vexil.machine = optarg;
         break;
       case 'M':
-        if (vexil.has_disassembler_options)
-          vexil.disassembler_options += ",";
+        if (vexil.has_disassembler_options) vexil.disassembler_options += ",";
         vexil.disassembler_options += optarg;
         vexil.has_disassembler_options = true;
         break;
@@ -417,8 +392,7 @@ int main(int argc, char **argv) {
         vexil.demangle = true;
         if (optarg != nullptr) {
           int style = tool_demangling_style_from_name(optarg);
-          if (style == 0)
-            tool_fatal("unknown demangling style `%s'", optarg);
+          if (style == 0) tool_fatal("unknown demangling style `%s'", optarg);
           select_tool_demangling_style(style);
         }
         break;
@@ -446,15 +420,13 @@ int main(int argc, char **argv) {
         break;
       case OPTION_PREFIX_STRIP: {
         long level = c_number(optarg, 10);
-        if (level < 0)
-          tool_fatal("error: prefix strip must be non-negative");
+        if (level < 0) tool_fatal("error: prefix strip must be non-negative");
         vexil.prefix_strip = static_cast<int>(level);
         break;
       }
       case OPTION_INSN_WIDTH: {
         long width = c_number(optarg);
-        if (width <= 0)
-          tool_fatal("error: instruction width must be positive");
+        if (width <= 0) tool_fatal("error: instruction width must be positive");
         vexil.insn_width = static_cast<int>(width);
         break;
       }
@@ -486,8 +458,7 @@ int main(int argc, char **argv) {
         vexil.info = seen_display = true;
         break;
       case 'I':
-        if (*optarg != '\0')
-          vexil.include_dirs.push_back(optarg);
+        if (*optarg != '\0') vexil.include_dirs.push_back(optarg);
         break;
       case 'x':
         vexil.private_headers = vexil.syms = vexil.relocs = vexil.file_headers = true;
@@ -587,23 +558,19 @@ int main(int argc, char **argv) {
     }
   }
 
-  if (show_version)
-    print_tool_version("vexil");
-  if (!seen_display)
-    print_vexil_usage(stderr, 2);
+  if (show_version) print_tool_version("vexil");
+  if (!seen_display) print_vexil_usage(stderr, 2);
 
   if (vexil.info) {
     vexil.exit_status = print_target_arch_table();
   } else if (optind == argc) {
     dump_file_operand("a.out");
   } else {
-    for (int i = optind; i < argc; ++i)
-      dump_file_operand(argv[i]);
+    for (int i = optind; i < argc; ++i) dump_file_operand(argv[i]);
   }
 
   bool any_seen = false;
-  for (const vexil_section_name &entry : vexil.only_sections)
-    any_seen = any_seen || entry.seen;
+  for (const vexil_section_name &entry : vexil.only_sections) any_seen = any_seen || entry.seen;
   if (!vexil.only_sections.empty() && !any_seen) {
     for (const vexil_section_name &entry : vexil.only_sections)
       tool_error("section '%s' mentioned in a -j option, but not found in any input file",

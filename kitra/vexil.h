@@ -77,8 +77,7 @@ void print_section_table(vof *file);
 void print_symbol_table(vof *file, bool dynamic);
 void print_all_section_relocations(vof *file);
 void print_dynamic_relocations(vof *file);
-void print_relocation_list(vof *file, vof_section *section, vof_reloc_entry **records,
-                           long count);
+void print_relocation_list(vof *file, vof_section *section, vof_reloc_entry **records, long count);
 void print_all_section_contents(vof *file);
 void dump_all_stabs(vof *file);
 // False when the object has no debugging information the conversion reads.

@@ -65,16 +65,13 @@ unsigned last_discriminator = 0;
 // Negative when a sorts before b.
 int compare_symbols_for_disassembly(const asymbol *a, const asymbol *b) {
   vof_vma va = symbol_address(a), vb = symbol_address(b);
-  if (va != vb)
-    return va < vb ? -1 : 1;
+  if (va != vb) return va < vb ? -1 : 1;
   if (a->section != b->section)
     return std::less<const vof_section *>()(a->section, b->section) ? -1 : 1;
   bool ma = symbol_has_compiler_mark(a->name), mb = symbol_has_compiler_mark(b->name);
-  if (ma != mb)
-    return ma ? 1 : -1;
+  if (ma != mb) return ma ? 1 : -1;
   bool fa = symbol_looks_like_file_name(a), fb = symbol_looks_like_file_name(b);
-  if (fa != fb)
-    return fa ? 1 : -1;
+  if (fa != fb) return fa ? 1 : -1;
   struct rule {
     uint32_t bit;
     bool set_first;
@@ -83,12 +80,10 @@ int compare_symbols_for_disassembly(const asymbol *a, const asymbol *b) {
       {SYM_DEBUGGING, false}, {SYM_FUNCTION, true}, {SYM_LOCAL, false}, {SYM_GLOBAL, true}};
   for (const rule &r : rules) {
     bool ha = (a->flags & r.bit) != 0, hb = (b->flags & r.bit) != 0;
-    if (ha != hb)
-      return ha == r.set_first ? -1 : 1;
+    if (ha != hb) return ha == r.set_first ? -1 : 1;
   }
   bool da = a->name[0] == '.', db = b->name[0] == '.';
-  if (da != db)
-    return da ? 1 : -1;
+  if (da != db) return da ? 1 : -1;
   return std::strcmp(a->name, b->name);
 }
 
@@ -96,15 +91,12 @@ dumper_record &record_of(disassemble_info *info) {
   return *static_cast<dumper_record *>(info->caller_data);
 }
 
-bool symbol_accepted(asymbol *s, disassemble_info *info) {
-  return info->symbol_shown(s, info);
-}
+bool symbol_accepted(asymbol *s, disassemble_info *info) { return info->symbol_shown(s, info); }
 
 // The symbol that names an address, and its place in the sorted list.
 asymbol *find_symbol_for_address(vof_vma address, disassemble_info *info, long *place) {
   long n = static_cast<long>(sorted_symbols.size());
-  if (n == 0)
-    return nullptr;
+  if (n == 0) return nullptr;
   dumper_record &rec = record_of(info);
   long min = 0, max = n;
   while (min + 1 < max) {
@@ -124,20 +116,18 @@ asymbol *find_symbol_for_address(vof_vma address, disassemble_info *info, long *
          symbol_address(sorted_symbols[thisplace]) == symbol_address(sorted_symbols[thisplace - 1]))
     --thisplace;
   vof_section *sec = rec.section;
-  for (long i = thisplace; i < n && symbol_address(sorted_symbols[i]) ==
-                                        symbol_address(sorted_symbols[thisplace]);
+  for (long i = thisplace;
+       i < n && symbol_address(sorted_symbols[i]) == symbol_address(sorted_symbols[thisplace]);
        ++i) {
     if (sorted_symbols[i]->section == sec && symbol_accepted(sorted_symbols[i], info)) {
-      if (place != nullptr)
-        *place = i;
+      if (place != nullptr) *place = i;
       return sorted_symbols[i];
     }
   }
   unsigned opb = vof_section_octets_per_byte(rec.file, sec);
   bool want_section =
-      rec.require_section ||
-      ((vof_file_flags(rec.file) & HAS_RELOC) != 0 && sec != nullptr && address >= sec->vma &&
-       address < sec->vma + sec->size / opb);
+      rec.require_section || ((vof_file_flags(rec.file) & HAS_RELOC) != 0 && sec != nullptr &&
+                              address >= sec->vma && address < sec->vma + sec->size / opb);
   asymbol *candidate = sorted_symbols[thisplace];
   if ((want_section && candidate->section != sec) || !symbol_accepted(candidate, info)) {
     long i = thisplace - 1;
@@ -150,8 +140,8 @@ asymbol *find_symbol_for_address(vof_vma address, disassemble_info *info, long *
       }
     }
     if (found >= 0) {
-      while (found > 0 && symbol_address(sorted_symbols[found - 1]) ==
-                              symbol_address(sorted_symbols[found]) &&
+      while (found > 0 &&
+             symbol_address(sorted_symbols[found - 1]) == symbol_address(sorted_symbols[found]) &&
              (!want_section || sorted_symbols[found - 1]->section == sec) &&
              symbol_accepted(sorted_symbols[found - 1], info))
         --found;
@@ -159,19 +149,16 @@ asymbol *find_symbol_for_address(vof_vma address, disassemble_info *info, long *
     } else {
       for (i = thisplace + 1; i < n; ++i) {
         asymbol *s = sorted_symbols[i];
-        if ((!want_section || s->section == sec) && symbol_accepted(s, info))
-          break;
+        if ((!want_section || s->section == sec) && symbol_accepted(s, info)) break;
       }
-      if (i >= n)
-        return nullptr;
+      if (i >= n) return nullptr;
       thisplace = i;
     }
     candidate = sorted_symbols[thisplace];
     if ((want_section && candidate->section != sec) || !symbol_accepted(candidate, info))
       return nullptr;
   }
-  if (place != nullptr)
-    *place = thisplace;
+  if (place != nullptr) *place = thisplace;
   return candidate;
 }
 
@@ -184,8 +171,7 @@ struct vma_text {
   vma_text(const dumper_record &rec, vof_vma value)
       : length(static_cast<size_t>(std::clamp(rec.vma_digits, 1, 16))) {
     static constexpr char kHex[] = "0123456789abcdef";
-    for (size_t i = length; i-- > 0; value >>= 4)
-      digits[i] = kHex[value & 0xf];
+    for (size_t i = length; i-- > 0; value >>= 4) digits[i] = kHex[value & 0xf];
   }
   std::string_view view() const { return {digits, length}; }
 };
@@ -194,8 +180,7 @@ void add_value_hex(text_line &out, const dumper_record &rec, vof_vma value, bool
   vma_text text(rec, value);
   size_t first = 0;
   if (skip_zeroes)
-    while (first + 1 < text.length && text.digits[first] == '0')
-      ++first;
+    while (first + 1 < text.length && text.digits[first] == '0') ++first;
   out.add(text.view().substr(first));
 }
 
@@ -231,18 +216,17 @@ void add_address(text_line &out, vof_vma address, disassemble_info *info, bool s
     add_value_hex(out, rec, address, skip_zeroes);
     if (vexil.file_offsets && rec.section != nullptr)
       out.format(" (File Offset: 0x%lx)", static_cast<unsigned long>(rec.section->file_offset +
-                                                                   (address - rec.section->vma)));
+                                                                     (address - rec.section->vma)));
     return;
   }
   asymbol *symbol = nullptr;
-  if (rec.reloc != nullptr && rec.reloc->symbol_ref != nullptr && *rec.reloc->symbol_ref != nullptr) {
+  if (rec.reloc != nullptr && rec.reloc->symbol_ref != nullptr &&
+      *rec.reloc->symbol_ref != nullptr) {
     asymbol *target = *rec.reloc->symbol_ref;
     address += symbol_address(target);
-    if (vof_is_und_section(target->section))
-      symbol = target;
+    if (vof_is_und_section(target->section)) symbol = target;
   }
-  if (symbol == nullptr)
-    symbol = find_symbol_for_address(address, info, nullptr);
+  if (symbol == nullptr) symbol = find_symbol_for_address(address, info, nullptr);
   add_address_with_symbol(out, rec, rec.section, symbol, address, skip_zeroes);
 }
 
@@ -267,8 +251,7 @@ int symbol_at_address_callback(uint64_t address, disassemble_info *info) {
 // Opens and indexes a source file; null on any failure.
 source_file *open_source_file(const std::string &key, const std::string &path) {
   int fd = ::open(path.c_str(), O_RDONLY);
-  if (fd < 0)
-    return nullptr;
+  if (fd < 0) return nullptr;
   struct stat st;
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
@@ -282,8 +265,7 @@ source_file *open_source_file(const std::string &key, const std::string &path) {
   size_t got = 0;
   while (got < entry->contents.size()) {
     ssize_t n = ::read(fd, entry->contents.data() + got, entry->contents.size() - got);
-    if (n <= 0)
-      break;
+    if (n <= 0) break;
     got += static_cast<size_t>(n);
   }
   ::close(fd);
@@ -294,10 +276,8 @@ source_file *open_source_file(const std::string &key, const std::string &path) {
   const std::vector<char> &c = entry->contents;
   size_t line_start = 0;
   for (size_t i = 0; i < c.size(); ++i) {
-    if (c[i] != '\n' && c[i] != '\r')
-      continue;
-    if (i + 1 < c.size() && (c[i + 1] == '\n' || c[i + 1] == '\r') && c[i + 1] != c[i])
-      ++i;
+    if (c[i] != '\n' && c[i] != '\r') continue;
+    if (i + 1 < c.size() && (c[i + 1] == '\n' || c[i + 1] == '\r') && c[i + 1] != c[i]) ++i;
     entry->line_starts.push_back(line_start);
     line_start = i + 1;
   }
@@ -306,19 +286,16 @@ source_file *open_source_file(const std::string &key, const std::string &path) {
 }
 
 void print_source_lines(source_file *entry, unsigned line) {
-  if (line == entry->last_line)
-    return;
+  if (line == entry->last_line) return;
   unsigned first;
   if (vexil.file_start_context && entry->first_use) {
     first = 1;
   } else {
     first = line > 5 ? line - 5 : 1;
-    if (entry->last_line >= first && entry->last_line < line)
-      first = entry->last_line + 1;
+    if (entry->last_line >= first && entry->last_line < line) first = entry->last_line + 1;
   }
   for (unsigned l = first; l <= line; ++l) {
-    if (l - 1 >= entry->line_starts.size())
-      break;
+    if (l - 1 >= entry->line_starts.size()) break;
     size_t at = entry->line_starts[l - 1];
     size_t end = at;
     while (end < entry->contents.size() && entry->contents[end] != '\n' &&
@@ -337,10 +314,8 @@ void show_source_line(vof *file, vof_section *section, vof_vma offset) {
       !file->vector->op_nearest_line(file, vexil_syms.symbols, section, offset, &file_name,
                                      &function, &line, &discriminator))
     return;
-  if (file_name != nullptr && *file_name == '\0')
-    file_name = nullptr;
-  if (function != nullptr && *function == '\0')
-    function = nullptr;
+  if (file_name != nullptr && *file_name == '\0') file_name = nullptr;
+  if (function != nullptr && *function == '\0') function = nullptr;
   std::string shown;
   if (file_name != nullptr) {
     shown = file_name;
@@ -353,8 +328,7 @@ void show_source_line(vof *file, vof_section *section, vof_vma offset) {
           ++level;
         }
       shown = std::string(vexil.prefix, vexil.prefix_length) + rest;
-      if (shown.size() > 4096)
-        shown.resize(4096);
+      if (shown.size() > 4096) shown.resize(4096);
     }
   }
   if (vexil.line_numbers) {
@@ -378,18 +352,16 @@ void show_source_line(vof *file, vof_section *section, vof_vma offset) {
     if (entry == nullptr) {
       entry = open_source_file(shown, shown);
       for (size_t i = 0; entry == nullptr && i < vexil.include_dirs.size(); ++i)
-        entry = open_source_file(shown, std::string(vexil.include_dirs[i]) + "/" +
-                                            path_basename(shown.c_str()));
+        entry = open_source_file(
+            shown, std::string(vexil.include_dirs[i]) + "/" + path_basename(shown.c_str()));
     }
-    if (entry != nullptr)
-      print_source_lines(entry, line);
+    if (entry != nullptr) print_source_lines(entry, line);
   }
   if (function != nullptr && (!have_last_function || last_function != function)) {
     last_function = function;
     have_last_function = true;
   }
-  if (line > 0)
-    last_line = line;
+  if (line > 0) last_line = line;
   last_discriminator = discriminator;
 }
 
@@ -400,8 +372,7 @@ void add_line_address(text_line &out, const dumper_record &rec, vof_vma address,
   vma_text text(rec, address);
   std::string_view digits = text.view().substr(std::min(skip_chars, text.length));
   size_t zeros = 0;
-  while (zeros + 1 < digits.size() && digits[zeros] == '0')
-    ++zeros;
+  while (zeros + 1 < digits.size() && digits[zeros] == '0') ++zeros;
   out.add_spaces(zeros);
   out.add(digits.substr(zeros));
   out.add(":\t");
@@ -499,10 +470,8 @@ void disassemble_bytes(section_run &run, vof_size_type start_offset, vof_size_ty
     vma_text text(rec, section->vma + section->size / opb);
     std::string_view end = text.view();
     size_t zeros = 0;
-    while (zeros < end.size() && end[zeros] == '0')
-      ++zeros;
-    if (zeros == end.size() && section->vma != 0)
-      zeros = 0;
+    while (zeros < end.size() && end[zeros] == '0') ++zeros;
+    if (zeros == end.size() && section->vma != 0) zeros = 0;
     skip_chars = zeros == 0 ? 0 : ((zeros - 1) & ~size_t{3});
   }
 
@@ -527,15 +496,13 @@ void disassemble_bytes(section_run &run, vof_size_type start_offset, vof_size_ty
     vof_size_type z = here;
     if (!vexil.disassemble_zeroes && !delay_slot_pending) {
       z = run.data != nullptr ? here : end;
-      while (z < end && run.data[z] == 0)
-        ++z;
+      while (z < end && run.data[z] == 0) ++z;
       skip_run = z - here >= static_cast<vof_size_type>(skip_zeroes_inside) ||
                  (z == end && z - here < static_cast<vof_size_type>(skip_zeroes_at_end));
     }
     if (skip_run) {
       vof_size_type skip = z - here;
-      if (z < end)
-        skip &= ~vof_size_type{3};
+      if (z < end) skip &= ~vof_size_type{3};
       z = here + skip;
       if (vexil.file_offsets && z / opb < stop_offset)
         out.format("\t... (skipping %d zeroes, resuming at file offset: 0x%lx)\n",
@@ -545,8 +512,7 @@ void disassemble_bytes(section_run &run, vof_size_type start_offset, vof_size_ty
         out.add("\t...\n");
       octets = static_cast<int>(skip);
     } else {
-      if (vexil.line_numbers || vexil.with_source)
-        show_source_line(file, section, addr_offset);
+      if (vexil.line_numbers || vexil.with_source) show_source_line(file, section, addr_offset);
       if (vexil.prefix_addresses) {
         rec.require_section = true;
         add_address(out, section->vma + addr_offset, info, false);
@@ -561,13 +527,12 @@ void disassemble_bytes(section_run &run, vof_size_type start_offset, vof_size_ty
         info->bytes_per_line = 0;
         info->bytes_per_chunk = 0;
         info->flags = vexil.disassemble_all ? DISASSEMBLE_DATA : 0;
-        if (vexil.machine != nullptr)
-          info->flags |= USER_SPECIFIED_MACHINE_TYPE;
-        if (info->disassembler_needs_relocs &&
-            (vof_file_flags(file) & (EXEC_P | DYNAMIC)) == 0 && run.next_reloc < run.reloc_count) {
+        if (vexil.machine != nullptr) info->flags |= USER_SPECIFIED_MACHINE_TYPE;
+        if (info->disassembler_needs_relocs && (vof_file_flags(file) & (EXEC_P | DYNAMIC)) == 0 &&
+            run.next_reloc < run.reloc_count) {
           vof_reloc_entry *q = run.relocs[run.next_reloc];
-          vof_signed_vma distance = static_cast<vof_signed_vma>(
-              q->address - (run.reloc_base + addr_offset));
+          vof_signed_vma distance =
+              static_cast<vof_signed_vma>(q->address - (run.reloc_base + addr_offset));
           if (distance >= 0 && distance < previous_octets) {
             info->flags |= INSN_HAS_RELOC;
             rec.reloc = q;
@@ -594,8 +559,7 @@ void disassemble_bytes(section_run &run, vof_size_type start_offset, vof_size_ty
         }
       } else {
         vof_size_type n = static_cast<vof_size_type>(octets_per_line);
-        if (addr_offset + n / opb > stop_offset)
-          n = (stop_offset - addr_offset) * opb;
+        if (addr_offset + n / opb > stop_offset) n = (stop_offset - addr_offset) * opb;
         octets = static_cast<int>(n);
         for (vof_size_type j = here; j < here + n; ++j) {
           uint8_t b = byte_at(run, j);
@@ -639,8 +603,7 @@ void disassemble_bytes(section_run &run, vof_size_type start_offset, vof_size_ty
       }
       ++run.next_reloc;
     }
-    if (need_newline)
-      out.add('\n');
+    if (need_newline) out.add('\n');
     out.write(stdout);
     addr_offset += static_cast<vof_size_type>(octets) / opb;
   }
@@ -663,11 +626,9 @@ void disassemble_section(vof *file, vof_section *section, disassemble_info *info
   if (!vexil.disassemble_all && vexil.only_sections.empty() &&
       (section->flags & (CODE | HAS_CONTENTS)) != (CODE | HAS_CONTENTS))
     return;
-  if (!section_is_selected(section) || section->size == 0)
-    return;
+  if (!section_is_selected(section) || section->size == 0) return;
   vof_size_type start, stop;
-  if (!section_range(file, section, &start, &stop))
-    return;
+  if (!section_range(file, section, &start, &stop)) return;
   dumper_record &rec = record_of(info);
 
   section_run run{file, section, info, printer, nullptr, nullptr, 0, 0, 0};
@@ -678,14 +639,11 @@ void disassemble_section(vof *file, vof_section *section, disassemble_info *info
     run.reloc_base = section->vma;
   } else if ((section->flags & RELOC) && (vexil.relocs || info->disassembler_needs_relocs)) {
     int64_t storage = vof_reloc_vector_size(file, section);
-    if (storage < 0)
-      vof_error_fatal(vof_get_archive_filename(file));
+    if (storage < 0) vof_error_fatal(vof_get_archive_filename(file));
     if (storage > 0) {
       own_relocs = checked_array<vof_reloc_entry *>::for_bytes(static_cast<size_t>(storage));
-      int64_t count =
-          vof_read_section_relocs(file, section, own_relocs.data(), vexil_syms.symbols);
-      if (count < 0)
-        vof_error_fatal(vof_get_archive_filename(file));
+      int64_t count = vof_read_section_relocs(file, section, own_relocs.data(), vexil_syms.symbols);
+      if (count < 0) vof_error_fatal(vof_get_archive_filename(file));
       std::stable_sort(own_relocs.data(), own_relocs.data() + count,
                        [](const vof_reloc_entry *a, const vof_reloc_entry *b) {
                          return a->address < b->address;
@@ -739,8 +697,7 @@ void disassemble_section(vof *file, vof_section *section, disassemble_info *info
     vof_vma address = sign_adjust(file, section->vma + addr_offset);
     if (symbol != nullptr && symbol_address(symbol) <= address) {
       long count = 0;
-      while (place + count < n && symbol_address(sorted_symbols[place + count]) <= address)
-        ++count;
+      while (place + count < n && symbol_address(sorted_symbols[place + count]) <= address) ++count;
       info->symbols = reinterpret_cast<void **>(&sorted_symbols[place]);
       info->num_symbols = count;
       info->symtab_pos = static_cast<int>(place);
@@ -773,8 +730,7 @@ void disassemble_section(vof *file, vof_section *section, disassemble_info *info
       block_end = symbol_address(next) - section->vma;
     else
       block_end = stop;
-    if (block_end > stop || block_end <= addr_offset)
-      block_end = stop;
+    if (block_end > stop || block_end <= addr_offset) block_end = stop;
     bool instructions =
         vexil.disassemble_all || symbol == nullptr || symbol->section != section ||
         symbol_address(symbol) > address || (symbol->flags & SYM_FUNCTION) ||
@@ -802,8 +758,7 @@ void disassemble_object(vof *file) {
   sorted_symbols.clear();
   for (long i = 0; i < count; ++i) {
     asymbol *s = table[i];
-    if (s == nullptr || s->name == nullptr || *s->name == '\0')
-      continue;
+    if (s == nullptr || s->name == nullptr || *s->name == '\0') continue;
     if ((s->flags & (SYM_DEBUGGING | SYM_SECTION)) != 0 || vof_is_und_section(s->section) ||
         vof_is_com_section(s->section))
       continue;
@@ -811,15 +766,13 @@ void disassemble_object(vof *file) {
   }
   for (long i = 0; i < vexil_syms.synthetic_count; ++i)
     sorted_symbols.push_back(&vexil_syms.synthetic_symbols[i]);
-  std::stable_sort(sorted_symbols.begin(), sorted_symbols.end(),
-                   [](const asymbol *a, const asymbol *b) {
-                     return compare_symbols_for_disassembly(a, b) < 0;
-                   });
+  std::stable_sort(
+      sorted_symbols.begin(), sorted_symbols.end(),
+      [](const asymbol *a, const asymbol *b) { return compare_symbols_for_disassembly(a, b) < 0; });
 
   if (vexil.machine != nullptr) {
     const vof_arch_info *arch = vof_scan_arch(vexil.machine);
-    if (arch == nullptr)
-      tool_fatal("can't use supplied machine %s", vexil.machine);
+    if (arch == nullptr) tool_fatal("can't use supplied machine %s", vexil.machine);
     vof_assign_arch_info(file, arch);
   }
   vof_format_vector forced_vector;
@@ -869,18 +822,16 @@ void disassemble_object(vof *file) {
   checked_array<vof_reloc_entry *> dynamic;
   if (vexil.dynamic_relocs) {
     int64_t storage = file->vector->op_dynamic_reloc_size(file);
-    if (storage < 0)
-      vof_error_fatal(vof_get_archive_filename(file));
+    if (storage < 0) vof_error_fatal(vof_get_archive_filename(file));
     if (storage > 0) {
       dynamic = checked_array<vof_reloc_entry *>::for_bytes(static_cast<size_t>(storage));
       int64_t n =
           file->vector->op_read_dynamic_relocs(file, dynamic.data(), vexil_syms.dynamic_symbols);
-      if (n < 0)
-        vof_error_fatal(vof_get_archive_filename(file));
+      if (n < 0) vof_error_fatal(vof_get_archive_filename(file));
       std::stable_sort(dynamic.data(), dynamic.data() + n,
                        [](const vof_reloc_entry *a, const vof_reloc_entry *b) {
-        return a->address < b->address;
-      });
+                         return a->address < b->address;
+                       });
       rec.dynamic_relocs = dynamic.data();
       rec.dynamic_reloc_count = static_cast<long>(n);
     }

@@ -25,8 +25,7 @@ class vexil_dwarf_host final : public dwarf_host {
  public:
   int fetch_debug_section(dwarf_section_id id, void *handle) override {
     dwarf_loaded_section &s = dwarf_section(id);
-    if (s.loaded())
-      return 1;
+    if (s.loaded()) return 1;
     vof *file = static_cast<vof *>(handle);
     vof_section *section = vof_section_by_name(file, s.plain_name);
     if (section != nullptr) {
@@ -61,19 +60,16 @@ class vexil_dwarf_host final : public dwarf_host {
   }
 
   bool has_reloc_at(const dwarf_loaded_section *s, uint64_t offset) override {
-    if (s == nullptr || s->relocations == nullptr)
-      return false;
+    if (s == nullptr || s->relocations == nullptr) return false;
     const auto *offsets = static_cast<const std::vector<uint64_t> *>(s->relocations);
     for (uint64_t o : *offsets)
-      if (o == offset)
-        return true;
+      if (o == offset) return true;
     return false;
   }
 
   int load_named_debug_section(dwarf_section_id id, void *sec, void *handle) override {
     dwarf_loaded_section &s = dwarf_section(id);
-    if (s.loaded())
-      return 1;
+    if (s.loaded()) return 1;
     vof *file = static_cast<vof *>(handle);
     auto *section = static_cast<vof_section *>(sec);
     loaded_buffer &b = buffers_[id];
@@ -112,14 +108,11 @@ class vexil_dwarf_host final : public dwarf_host {
   static bool relocate(vof *file, vof_section *section, uint8_t *contents,
                        std::vector<uint64_t> &offsets) {
     int64_t storage = vof_reloc_vector_size(file, section);
-    if (storage <= 0)
-      return storage == 0;
-    if (vexil_syms.symbols == nullptr)
-      return true;
+    if (storage <= 0) return storage == 0;
+    if (vexil_syms.symbols == nullptr) return true;
     std::vector<vof_reloc_entry *> records(size_t(storage) / sizeof(vof_reloc_entry *) + 1);
     int64_t count = vof_read_relocs(file, section, records.data(), vexil_syms.symbols);
-    if (count < 0)
-      return false;
+    if (count < 0) return false;
     for (int64_t i = 0; i < count; ++i) {
       vof_reloc_entry *entry = records[size_t(i)];
       char *message = nullptr;
@@ -136,16 +129,20 @@ vexil_dwarf_host host;
 
 }  // namespace
 
-
 void dump_dwarf_sections(vof *file) {
   set_dwarf_host(&host);
   file_is_relocatable = (vof_file_flags(file) & (EXEC_P | DYNAMIC)) == 0;
   eh_address_size = vof_address_bits(file) / 8;
   switch (file->vector->data_byte_order) {
-    case ENDIAN_BIG: dwarf_set_big_endian(true); break;
-    case ENDIAN_LITTLE: dwarf_set_big_endian(false); break;
+    case ENDIAN_BIG:
+      dwarf_set_big_endian(true);
+      break;
+    case ENDIAN_LITTLE:
+      dwarf_set_big_endian(false);
+      break;
     default:
-      warn("File %s does not contain any dwarf debug information\n", vof_get_archive_filename(file));
+      warn("File %s does not contain any dwarf debug information\n",
+           vof_get_archive_filename(file));
       return;
   }
   if (file->architecture != nullptr) {
@@ -162,22 +159,21 @@ void dump_dwarf_sections(vof *file) {
       select_aarch64_register_names();
     }
   }
-  for (vof_section *section = vof_first_section(file); section != nullptr; section = section->next) {
-    const char *match = std::strncmp(section->name, ".gnu.linkonce.wi.", 17) == 0 ? ".debug_info"
-                                                                                 : section->name;
+  for (vof_section *section = vof_first_section(file); section != nullptr;
+       section = section->next) {
+    const char *match =
+        std::strncmp(section->name, ".gnu.linkonce.wi.", 17) == 0 ? ".debug_info" : section->name;
     for (unsigned i = 0; i < dwarf_section_count; ++i) {
       dwarf_display_entry &e = dwarf_display_table[i];
       bool plain = std::strcmp(e.section.plain_name, match) == 0;
-      bool compressed = *e.section.compressed_name != '\0' &&
-                        std::strcmp(e.section.compressed_name, match) == 0;
-      if (!(plain || compressed) || e.enabled == nullptr || *e.enabled == 0)
-        continue;
+      bool compressed =
+          *e.section.compressed_name != '\0' && std::strcmp(e.section.compressed_name, match) == 0;
+      if (!(plain || compressed) || e.enabled == nullptr || *e.enabled == 0) continue;
       auto id = static_cast<dwarf_section_id>(i);
       e.section.name = plain ? e.section.plain_name : e.section.compressed_name;
       if (host.load_named_debug_section(id, section, file)) {
         e.display(&e.section, file);
-        if (id != dwarf_abbrev && id != dwarf_info)
-          host.drop_debug_section(id);
+        if (id != dwarf_abbrev && id != dwarf_info) host.drop_debug_section(id);
       }
       break;
     }

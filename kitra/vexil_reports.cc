@@ -30,8 +30,7 @@ struct flag_list {
 };
 
 void print_section_table_row(vof *file, vof_section *section) {
-  if ((section->flags & CREATED_BY_LINKER) || !section_is_selected(section))
-    return;
+  if ((section->flags & CREATED_BY_LINKER) || !section_is_selected(section)) return;
   unsigned opb = vof_section_octets_per_byte(file, section);
   std::printf("%3d %-13s %08lx  ", section->index, section->name,
               static_cast<unsigned long>(section->size / opb));
@@ -40,8 +39,7 @@ void print_section_table_row(vof *file, vof_section *section) {
   vof_print_vma(file, stdout, section->lma);
   std::printf("  %08lx  2**%u", static_cast<unsigned long>(section->file_offset),
               section->alignment_power);
-  if (!vexil.wide)
-    std::printf("\n                ");
+  if (!vexil.wide) std::printf("\n                ");
   std::printf("  ");
 
   uint32_t f = section->flags;
@@ -50,35 +48,44 @@ void print_section_table_row(vof *file, vof_section *section) {
     uint32_t bit;
     const char *name;
   } words[] = {
-      {HAS_CONTENTS, "CONTENTS"}, {ALLOC, "ALLOC"},       {CONSTRUCTOR, "CONSTRUCTOR"},
-      {LOAD, "LOAD"},             {RELOC, "RELOC"},       {READONLY, "READONLY"},
-      {CODE, "CODE"},             {DATA, "DATA"},         {ROM, "ROM"},
-      {DEBUGGING, "DEBUGGING"},   {NEVER_LOAD, "NEVER_LOAD"}, {EXCLUDE, "EXCLUDE"},
+      {HAS_CONTENTS, "CONTENTS"},
+      {ALLOC, "ALLOC"},
+      {CONSTRUCTOR, "CONSTRUCTOR"},
+      {LOAD, "LOAD"},
+      {RELOC, "RELOC"},
+      {READONLY, "READONLY"},
+      {CODE, "CODE"},
+      {DATA, "DATA"},
+      {ROM, "ROM"},
+      {DEBUGGING, "DEBUGGING"},
+      {NEVER_LOAD, "NEVER_LOAD"},
+      {EXCLUDE, "EXCLUDE"},
       {SORT_ENTRIES, "SORT_ENTRIES"},
   };
   for (const auto &w : words)
-    if (f & w.bit)
-      list.add(w.name);
+    if (f & w.bit) list.add(w.name);
   if (vof_arch_of(file) == 45) {
-    if (f & BLOCK)
-      list.add("BLOCK");
-    if (f & CLINK)
-      list.add("CLINK");
+    if (f & BLOCK) list.add("BLOCK");
+    if (f & CLINK) list.add("CLINK");
   }
-  if (f & SMALL_DATA)
-    list.add("SMALL_DATA");
-  if (vof_flavour_of(file) == FLAVOUR_COFF && (f & SHARED))
-    list.add("SHARED");
-  if (f & THREAD_LOCAL)
-    list.add("THREAD_LOCAL");
-  if (f & GROUP)
-    list.add("GROUP");
+  if (f & SMALL_DATA) list.add("SMALL_DATA");
+  if (vof_flavour_of(file) == FLAVOUR_COFF && (f & SHARED)) list.add("SHARED");
+  if (f & THREAD_LOCAL) list.add("THREAD_LOCAL");
+  if (f & GROUP) list.add("GROUP");
   if (f & LINK_ONCE) {
     switch (f & LINK_DUPLICATES) {
-      case LINK_ONCE_DISCARD: list.add("LINK_ONCE_DISCARD"); break;
-      case LINK_ONCE_ONE_ONLY: list.add("LINK_ONCE_ONE_ONLY"); break;
-      case LINK_ONCE_SAME_SIZE: list.add("LINK_ONCE_SAME_SIZE"); break;
-      default: list.add("LINK_ONCE_SAME_CONTENTS"); break;
+      case LINK_ONCE_DISCARD:
+        list.add("LINK_ONCE_DISCARD");
+        break;
+      case LINK_ONCE_ONE_ONLY:
+        list.add("LINK_ONCE_ONE_ONLY");
+        break;
+      case LINK_ONCE_SAME_SIZE:
+        list.add("LINK_ONCE_SAME_SIZE");
+        break;
+      default:
+        list.add("LINK_ONCE_SAME_CONTENTS");
+        break;
     }
   }
   std::printf("\n");
@@ -89,8 +96,7 @@ void print_section_relocations(vof *file, vof_section *section) {
       !section_is_selected(section) || (section->flags & RELOC) == 0)
     return;
   int64_t storage = vof_reloc_vector_size(file, section);
-  if (storage < 0)
-    vof_error_fatal(vof_get_archive_filename(file));
+  if (storage < 0) vof_error_fatal(vof_get_archive_filename(file));
   std::printf("RELOCATION RECORDS FOR [%s]:", section->name);
   if (storage == 0) {
     std::printf(" (none)\n\n");
@@ -161,8 +167,7 @@ void print_section_contents(vof *file, vof_section *section) {
   if (!section_is_selected(section) || (section->flags & HAS_CONTENTS) == 0 || section->size == 0)
     return;
   vof_size_type start, stop;
-  if (!section_range(file, section, &start, &stop))
-    return;
+  if (!section_range(file, section, &start, &stop)) return;
   unsigned opb = vof_section_octets_per_byte(file, section);
   std::printf("Contents of section %s:", section->name);
   if (vexil.file_offsets)
@@ -179,8 +184,7 @@ void print_section_contents(vof *file, vof_section *section) {
   }
   auto digits = [](vof_vma v) {
     int n = 1;
-    while (v >>= 4)
-      ++n;
+    while (v >>= 4) ++n;
     return n;
   };
   int width = 4;
@@ -207,8 +211,7 @@ void print_section_contents(vof *file, vof_section *section) {
         line[n++] = ' ';
         line[n++] = ' ';
       }
-      if ((j & 3) == 3)
-        line[n++] = ' ';
+      if ((j & 3) == 3) line[n++] = ' ';
     }
     line[n++] = ' ';
     for (vof_size_type j = first; j < first + 16; ++j) {
@@ -249,8 +252,7 @@ bool read_whole_section(vof *file, const char *name, std::vector<uint8_t> &data)
 
 bool is_stabs_section_name(const char *name, const char *stabs) {
   size_t n = std::strlen(stabs);
-  if (std::strncmp(name, stabs, n) != 0)
-    return false;
+  if (std::strncmp(name, stabs, n) != 0) return false;
   return name[n] == '\0' || (name[n] == '.' && name[n + 1] >= '0' && name[n + 1] <= '9');
 }
 
@@ -260,8 +262,7 @@ std::string_view string_at(const vof_cursor &strings, vof_vma offset) {
   std::span<const uint8_t> rest = strings.view().subspan(static_cast<size_t>(offset));
   const void *nul = std::memchr(rest.data(), 0, rest.size());
   size_t length = rest.size();
-  if (nul != nullptr)
-    length = static_cast<size_t>(static_cast<const uint8_t *>(nul) - rest.data());
+  if (nul != nullptr) length = static_cast<size_t>(static_cast<const uint8_t *>(nul) - rest.data());
   return {reinterpret_cast<const char *>(rest.data()), length};
 }
 
@@ -272,16 +273,13 @@ void dump_stabs_pair(vof *file, const char *stabs_name, const char *strings_name
   bool big = vof_header_big_endian(file);
   int digits = vma_digits(file);
   for (vof_section *s = vof_first_section(file); s != nullptr; s = s->next) {
-    if (!is_stabs_section_name(s->name, stabs_name))
-      continue;
+    if (!is_stabs_section_name(s->name, stabs_name)) continue;
     if (!have_strings) {
       have_strings = read_whole_section(file, strings_name, strings);
-      if (!have_strings)
-        continue;
+      if (!have_strings) continue;
     }
     std::vector<uint8_t> stabs;
-    if (!read_whole_section(file, s->name, stabs))
-      continue;
+    if (!read_whole_section(file, s->name, stabs)) continue;
     std::printf("Contents of %s section:\n\n", s->name);
     std::printf("Symnum n_type n_othr n_desc n_value  n_strx String\n");
     vof_cursor strings_view(strings.data(), strings.size(), big);
@@ -326,22 +324,23 @@ void dump_stabs_pair(vof *file, const char *stabs_name, const char *strings_name
 }  // namespace
 
 void print_file_header(vof *file) {
-  std::printf("architecture: %s, ", vof_arch_mach_printable_name(vof_arch_of(file), vof_mach_of(file)));
+  std::printf("architecture: %s, ",
+              vof_arch_mach_printable_name(vof_arch_of(file), vof_mach_of(file)));
   uint32_t flags = vof_file_flags(file) & 0x3ff;
   std::printf("flags 0x%08x:\n", flags);
   static constexpr struct {
     uint32_t bit;
     const char *name;
   } names[] = {
-      {HAS_RELOC, "HAS_RELOC"}, {EXEC_P, "EXEC_P"},     {HAS_LINENO, "HAS_LINENO"},
-      {HAS_DEBUG, "HAS_DEBUG"}, {HAS_SYMS, "HAS_SYMS"}, {HAS_LOCALS, "HAS_LOCALS"},
-      {DYNAMIC, "DYNAMIC"},     {WP_TEXT, "WP_TEXT"},   {D_PAGED, "D_PAGED"},
-      {VOF_IS_RELAXABLE, "VOF_IS_RELAXABLE"},
+      {HAS_RELOC, "HAS_RELOC"},   {EXEC_P, "EXEC_P"},
+      {HAS_LINENO, "HAS_LINENO"}, {HAS_DEBUG, "HAS_DEBUG"},
+      {HAS_SYMS, "HAS_SYMS"},     {HAS_LOCALS, "HAS_LOCALS"},
+      {DYNAMIC, "DYNAMIC"},       {WP_TEXT, "WP_TEXT"},
+      {D_PAGED, "D_PAGED"},       {VOF_IS_RELAXABLE, "VOF_IS_RELAXABLE"},
   };
   flag_list list;
   for (const auto &n : names)
-    if (flags & n.bit)
-      list.add(n.name);
+    if (flags & n.bit) list.add(n.name);
   std::printf("\nstart address 0x");
   vof_print_vma(file, stdout, vof_start_address(file));
   std::printf("\n");
@@ -353,8 +352,7 @@ void print_section_table(vof *file) {
     std::printf("Idx Name          Size      VMA       LMA       File off  Algn");
   else
     std::printf("Idx Name          Size      VMA               LMA               File off  Algn");
-  if (vexil.wide)
-    std::printf("  Flags");
+  if (vexil.wide) std::printf("  Flags");
   std::printf("\n");
   for (vof_section *s = vof_first_section(file); s != nullptr; s = s->next)
     print_section_table_row(file, s);
@@ -364,8 +362,7 @@ void print_symbol_table(vof *file, bool dynamic) {
   asymbol **table = dynamic ? vexil_syms.dynamic_symbols : vexil_syms.symbols;
   long count = dynamic ? vexil_syms.dynamic_count : vexil_syms.count;
   std::printf("%s\n", dynamic ? "DYNAMIC SYMBOL TABLE:" : "SYMBOL TABLE:");
-  if (count == 0)
-    std::printf("no symbols\n");
+  if (count == 0) std::printf("no symbols\n");
   for (long i = 0; i < count; ++i) {
     asymbol *symbol = table[i];
     if (symbol == nullptr) {
@@ -376,8 +373,7 @@ void print_symbol_table(vof *file, bool dynamic) {
       std::printf("could not determine the type of symbol number %ld\n", i);
       continue;
     }
-    if (!section_is_selected(symbol->section))
-      continue;
+    if (!section_is_selected(symbol->section)) continue;
     if (!vexil.special_syms && symbol->owner->vector->op_is_special_symbol != nullptr &&
         symbol->owner->vector->op_is_special_symbol(symbol->owner, symbol))
       continue;
@@ -385,8 +381,7 @@ void print_symbol_table(vof *file, bool dynamic) {
     char *demangled = nullptr;
     if (vexil.demangle && name != nullptr && *name != '\0') {
       demangled = vof_demangle_symbol(file, name, demangle_options);
-      if (demangled != nullptr)
-        symbol->name = demangled;
+      if (demangled != nullptr) symbol->name = demangled;
     }
     symbol->owner->vector->op_print_symbol(symbol->owner, stdout, symbol, vof_print_symbol_all);
     std::printf("\n");
@@ -403,8 +398,7 @@ void print_all_section_relocations(vof *file) {
 
 void print_dynamic_relocations(vof *file) {
   int64_t storage = file->vector->op_dynamic_reloc_size(file);
-  if (storage < 0)
-    vof_error_fatal(vof_get_archive_filename(file));
+  if (storage < 0) vof_error_fatal(vof_get_archive_filename(file));
   std::printf("DYNAMIC RELOCATION RECORDS");
   if (storage == 0) {
     std::printf(" (none)\n\n");
@@ -413,8 +407,7 @@ void print_dynamic_relocations(vof *file) {
   auto records = checked_array<vof_reloc_entry *>::for_bytes(static_cast<size_t>(storage));
   int64_t count =
       file->vector->op_read_dynamic_relocs(file, records.data(), vexil_syms.dynamic_symbols);
-  if (count < 0)
-    vof_error_fatal(vof_get_archive_filename(file));
+  if (count < 0) vof_error_fatal(vof_get_archive_filename(file));
   if (count == 0) {
     std::printf(" (none)\n\n");
   } else {
@@ -424,8 +417,7 @@ void print_dynamic_relocations(vof *file) {
   }
 }
 
-void print_relocation_list(vof *file, vof_section *section, vof_reloc_entry **records,
-                           long count) {
+void print_relocation_list(vof *file, vof_section *section, vof_reloc_entry **records, long count) {
   // Worked out for each file: a 64-bit file after a 32-bit one (or the
   // reverse) needs its own column width.
   char text[40];
@@ -438,10 +430,8 @@ void print_relocation_list(vof *file, vof_section *section, vof_reloc_entry **re
   text_line out;
   for (long i = 0; i < count && records[i] != nullptr; ++i) {
     vof_reloc_entry *r = records[i];
-    if (vexil.start_address != vexil_no_address && r->address < vexil.start_address)
-      continue;
-    if (vexil.stop_address != vexil_no_address && r->address > vexil.stop_address)
-      continue;
+    if (vexil.start_address != vexil_no_address && r->address < vexil.start_address) continue;
+    if (vexil.stop_address != vexil_no_address && r->address > vexil.stop_address) continue;
     if (vexil.line_numbers && section != nullptr)
       show_relocation_position(file, section, r->address, last);
     out.add_hex(r->address, digits);
@@ -499,8 +489,7 @@ bool section_range(vof *file, vof_section *section, vof_size_type *start, vof_si
     *start = vexil.start_address - section->vma;
   *stop = size;
   if (vexil.stop_address != vexil_no_address) {
-    if (vexil.stop_address < section->vma)
-      return false;
+    if (vexil.stop_address < section->vma) return false;
     *stop = std::min<vof_size_type>(vexil.stop_address - section->vma, size);
   }
   return *start < *stop;
@@ -519,8 +508,7 @@ void dump_all_stabs(vof *file) {
       {"LC_SYMTAB.stabs", "LC_SYMTAB.stabstr"},
       {"$ZEK_SYMBOLS$", "$ZEK_STRINGS$"},
   };
-  for (const auto &pair : pairs)
-    dump_stabs_pair(file, pair[0], pair[1]);
+  for (const auto &pair : pairs) dump_stabs_pair(file, pair[0], pair[1]);
 }
 
 void add_symbol_name(text_line &out, vof *file, asymbol *symbol) {
@@ -528,15 +516,13 @@ void add_symbol_name(text_line &out, vof *file, asymbol *symbol) {
   std::unique_ptr<char, free_deleter> demangled;
   if (vexil.demangle && *name != '\0') {
     demangled.reset(vof_demangle_symbol(file, name, demangle_options));
-    if (demangled != nullptr)
-      name = demangled.get();
+    if (demangled != nullptr) name = demangled.get();
   }
   bool hidden = false;
   const char *version = nullptr;
   if (symbol->owner != nullptr && symbol->owner->vector->op_symbol_version_string != nullptr)
     version = symbol->owner->vector->op_symbol_version_string(symbol->owner, symbol, &hidden);
-  if (vof_is_und_section(symbol->section))
-    hidden = true;
+  if (vof_is_und_section(symbol->section)) hidden = true;
   out.add(name);
   if (version != nullptr && *version != '\0') {
     out.add(hidden ? "@" : "@@");

@@ -13,8 +13,7 @@ const char *allocation_program_name = "";
 char *first_break = nullptr;
 out_of_memory_handler installed_handler = nullptr;
 
-[[noreturn]] void tools_out_of_memory(size_t size)
-{
+[[noreturn]] void tools_out_of_memory(size_t size) {
   char *now = static_cast<char *>(sbrk(0));
   unsigned long total = 0;
   if (first_break != nullptr && now != reinterpret_cast<char *>(-1) && now > first_break)
@@ -27,54 +26,40 @@ out_of_memory_handler installed_handler = nullptr;
 
 }  // namespace
 
-void set_allocation_program_name(const char *name)
-{
+void set_allocation_program_name(const char *name) {
   allocation_program_name = name != nullptr ? name : "";
-  if (first_break == nullptr)
-    first_break = static_cast<char *>(sbrk(0));
+  if (first_break == nullptr) first_break = static_cast<char *>(sbrk(0));
 }
 
-out_of_memory_handler set_out_of_memory_handler(out_of_memory_handler handler)
-{
+out_of_memory_handler set_out_of_memory_handler(out_of_memory_handler handler) {
   out_of_memory_handler old = installed_handler;
   installed_handler = handler;
   return old;
 }
 
-void report_out_of_memory(size_t size)
-{
-  if (installed_handler != nullptr)
-    installed_handler(size);
+void report_out_of_memory(size_t size) {
+  if (installed_handler != nullptr) installed_handler(size);
   // A handler that returns is a bug in it; fall back to the tools' report.
   tools_out_of_memory(size);
 }
 
-void *checked_malloc(size_t size)
-{
-  if (size == 0)
-    size = 1;
+void *checked_malloc(size_t size) {
+  if (size == 0) size = 1;
   void *block = std::malloc(size);
-  if (block == nullptr)
-    report_out_of_memory(size);
+  if (block == nullptr) report_out_of_memory(size);
   return block;
 }
 
-void *checked_realloc(void *block, size_t size)
-{
-  if (size == 0)
-    size = 1;
+void *checked_realloc(void *block, size_t size) {
+  if (size == 0) size = 1;
   void *grown = block != nullptr ? std::realloc(block, size) : std::malloc(size);
-  if (grown == nullptr)
-    report_out_of_memory(size);
+  if (grown == nullptr) report_out_of_memory(size);
   return grown;
 }
 
-void *checked_calloc(size_t count, size_t size)
-{
-  if (count == 0 || size == 0)
-    count = size = 1;
+void *checked_calloc(size_t count, size_t size) {
+  if (count == 0 || size == 0) count = size = 1;
   void *block = std::calloc(count, size);
-  if (block == nullptr)
-    report_out_of_memory(count * size);
+  if (block == nullptr) report_out_of_memory(count * size);
   return block;
 }

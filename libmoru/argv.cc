@@ -17,10 +17,8 @@ namespace {
 // Response files naming each other could expand forever.
 constexpr int max_response_files = 2000;
 
-const char *skip_space(const char *p)
-{
-  while (sch_isspace(*p))
-    ++p;
+const char *skip_space(const char *p) {
+  while (sch_isspace(*p)) ++p;
   return p;
 }
 
@@ -28,10 +26,8 @@ bool only_space(const char *p) { return *skip_space(p) == '\0'; }
 
 }  // namespace
 
-char **build_argument_vector(const char *input)
-{
-  if (input == nullptr)
-    return nullptr;
+char **build_argument_vector(const char *input) {
+  if (input == nullptr) return nullptr;
   char *scratch = static_cast<char *>(checked_malloc(std::strlen(input) + 1));
   size_t room = 8;
   size_t count = 0;
@@ -47,8 +43,7 @@ char **build_argument_vector(const char *input)
     char *out = scratch;
     for (; *p != '\0'; ++p) {
       const char c = *p;
-      if (sch_isspace(c) && !squote && !dquote && !escaped)
-        break;
+      if (sch_isspace(c) && !squote && !dquote && !escaped) break;
       if (escaped) {
         escaped = false;
         *out++ = c;
@@ -81,50 +76,38 @@ char **build_argument_vector(const char *input)
   return argv;
 }
 
-char **duplicate_argument_vector(char *const *argv)
-{
-  if (argv == nullptr)
-    return nullptr;
+char **duplicate_argument_vector(char *const *argv) {
+  if (argv == nullptr) return nullptr;
   const int count = countargv(argv);
   char **copy = static_cast<char **>(checked_malloc((size_t(count) + 1) * sizeof(char *)));
-  for (int i = 0; i < count; ++i)
-    copy[i] = checked_strdup(argv[i]);
+  for (int i = 0; i < count; ++i) copy[i] = checked_strdup(argv[i]);
   copy[count] = nullptr;
   return copy;
 }
 
-void free_argument_vector(char **argv)
-{
-  if (argv == nullptr)
-    return;
-  for (char **p = argv; *p != nullptr; ++p)
-    std::free(*p);
+void free_argument_vector(char **argv) {
+  if (argv == nullptr) return;
+  for (char **p = argv; *p != nullptr; ++p) std::free(*p);
   std::free(argv);
 }
 
-int countargv(char *const *argv)
-{
+int countargv(char *const *argv) {
   int count = 0;
   if (argv != nullptr)
-    while (argv[count] != nullptr)
-      ++count;
+    while (argv[count] != nullptr) ++count;
   return count;
 }
 
-int write_argument_vector(char *const *argv, FILE *stream)
-{
-  if (stream == nullptr)
-    return 1;
+int write_argument_vector(char *const *argv, FILE *stream) {
+  if (stream == nullptr) return 1;
   for (; argv != nullptr && *argv != nullptr; ++argv) {
     for (const char *p = *argv; *p != '\0'; ++p) {
       const char c = *p;
       if ((sch_isspace(c) || c == '"' || c == '\'' || c == '\\') && std::fputc('\\', stream) == EOF)
         return 1;
-      if (std::fputc(c, stream) == EOF)
-        return 1;
+      if (std::fputc(c, stream) == EOF) return 1;
     }
-    if (std::fputc('\n', stream) == EOF)
-      return 1;
+    if (std::fputc('\n', stream) == EOF) return 1;
   }
   return 0;
 }
@@ -133,14 +116,11 @@ namespace {
 
 // Contents of a response file, or null when it cannot be read (the
 // argument then stays as it is).
-char *read_response_file(const char *name)
-{
+char *read_response_file(const char *name) {
   FILE *f = std::fopen(name, "r");
-  if (f == nullptr)
-    return nullptr;
+  if (f == nullptr) return nullptr;
   long size = -1;
-  if (std::fseek(f, 0, SEEK_END) == 0)
-    size = std::ftell(f);
+  if (std::fseek(f, 0, SEEK_END) == 0) size = std::ftell(f);
   if (size < 0 || std::fseek(f, 0, SEEK_SET) != 0) {
     std::fclose(f);
     return nullptr;
@@ -159,8 +139,7 @@ char *read_response_file(const char *name)
 
 }  // namespace
 
-void expand_response_files(int *argcp, char ***argvp)
-{
+void expand_response_files(int *argcp, char ***argvp) {
   int argc = *argcp;
   char **argv = *argvp;
   bool owned = false;
@@ -208,11 +187,9 @@ void expand_response_files(int *argcp, char ***argvp)
     // The tail moves with its null terminator; grow before moving it up,
     // shrink only after moving it down.
     const size_t new_size = (size_t(argc) + added) * sizeof(char *);
-    if (added > 0)
-      argv = static_cast<char **>(checked_realloc(argv, new_size));
+    if (added > 0) argv = static_cast<char **>(checked_realloc(argv, new_size));
     std::memmove(argv + i + added, argv + i + 1, (size_t(argc) - i) * sizeof(char *));
-    if (added == 0)
-      argv = static_cast<char **>(checked_realloc(argv, new_size));
+    if (added == 0) argv = static_cast<char **>(checked_realloc(argv, new_size));
     std::memcpy(argv + i, inserted, size_t(added) * sizeof(char *));
     argc += added - 1;
     std::free(inserted);

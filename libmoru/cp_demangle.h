@@ -274,8 +274,8 @@ inline constexpr demangle_std_abbreviation std_abbreviations[7] = {
     {'a', "std::allocator", 14, "std::allocator", 14, "allocator", 9},
     {'b', "std::basic_string", 17, "std::basic_string", 17, "basic_string", 12},
     {'s', "std::string", 11,
-     "std::basic_string<char, std::char_traits<char>, std::allocator<char> >", 70,
-     "basic_string", 12},
+     "std::basic_string<char, std::char_traits<char>, std::allocator<char> >", 70, "basic_string",
+     12},
     {'i', "std::istream", 12, "std::basic_istream<char, std::char_traits<char> >", 49,
      "basic_istream", 13},
     {'o', "std::ostream", 12, "std::basic_ostream<char, std::char_traits<char> >", 49,
@@ -288,10 +288,39 @@ inline constexpr demangle_std_abbreviation std_abbreviations[7] = {
 // 'R' right required, 'L' left required, 'O' both optional, 'D' never made by
 // the builder (the reading step makes the node itself).
 inline constexpr char demangle_builder_rules[DCK_LAST_KIND + 2] =
-    "DBBBBDDDD" "LL" "B" "LLLLLLLLLLLL" "D" "OOOOOOOO"   // 0-32
-    "B" "LLLLL" "D" "L" "O" "R" "B" "D" "B" "OO" "L" "R"  // 33-49
-    "DD" "LLL" "BBBBB" "L" "BB" "L" "B" "DD" "LLL"       // 50-69
-    "DDD" "LLL" "B" "O" "B" "OO";                        // 70-80
+    "DBBBBDDDD"
+    "LL"
+    "B"
+    "LLLLLLLLLLLL"
+    "D"
+    "OOOOOOOO"  // 0-32
+    "B"
+    "LLLLL"
+    "D"
+    "L"
+    "O"
+    "R"
+    "B"
+    "D"
+    "B"
+    "OO"
+    "L"
+    "R"  // 33-49
+    "DD"
+    "LLL"
+    "BBBBB"
+    "L"
+    "BB"
+    "L"
+    "B"
+    "DD"
+    "LLL"  // 50-69
+    "DDD"
+    "LLL"
+    "B"
+    "O"
+    "B"
+    "OO";  // 70-80
 
 struct demangle_component {
   demangle_component_type kind;
@@ -380,8 +409,8 @@ struct demangle_parse_arrays {
     if (length > kInline) {
       nodes = static_cast<demangle_component *>(
           checked_malloc(2 * length * sizeof(demangle_component)));
-      subs = static_cast<demangle_component **>(
-          checked_malloc(length * sizeof(demangle_component *)));
+      subs =
+          static_cast<demangle_component **>(checked_malloc(length * sizeof(demangle_component *)));
     }
   }
   ~demangle_parse_arrays() {
@@ -399,12 +428,9 @@ inline constexpr int DEMANGLE_MAX_PARSE_DEPTH = 2048;
 
 // Building trees by hand: 1 on success, 0 (node untouched) on refusal.
 int demangle_fill_name(demangle_component *node, const char *text, int length);
-int demangle_fill_extended_operator(demangle_component *node, int args,
-                                    demangle_component *name);
-int demangle_fill_ctor(demangle_component *node, tolk_v3_ctor_kinds kind,
-                       demangle_component *name);
-int demangle_fill_dtor(demangle_component *node, tolk_v3_dtor_kinds kind,
-                       demangle_component *name);
+int demangle_fill_extended_operator(demangle_component *node, int args, demangle_component *name);
+int demangle_fill_ctor(demangle_component *node, tolk_v3_ctor_kinds kind, demangle_component *name);
+int demangle_fill_dtor(demangle_component *node, tolk_v3_dtor_kinds kind, demangle_component *name);
 int demangle_fill_component(demangle_component *node, demangle_component_type kind,
                             demangle_component *left, demangle_component *right);
 int demangle_fill_builtin_type(demangle_component *node, const char *name);
@@ -435,7 +461,7 @@ struct growable_string {
 
 void growable_string_append(const char *chunk, size_t length, void *string);
 
-int print_demangle_tree_callback(int options, demangle_component *tree,
-                                 demangle_callback callback, void *opaque);
+int print_demangle_tree_callback(int options, demangle_component *tree, demangle_callback callback,
+                                 void *opaque);
 char *print_demangle_tree(int options, demangle_component *tree, int estimated_length,
                           size_t *allocated_size);

@@ -25,7 +25,8 @@ constexpr bool is_function_qualifier(demangle_component_type k) {
 struct depth_guard {
   demangle_parser_state *st;
   bool ok;
-  explicit depth_guard(demangle_parser_state *s) : st(s), ok(++s->depth <= DEMANGLE_MAX_PARSE_DEPTH) {}
+  explicit depth_guard(demangle_parser_state *s)
+      : st(s), ok(++s->depth <= DEMANGLE_MAX_PARSE_DEPTH) {}
   ~depth_guard() { --st->depth; }
 };
 
@@ -822,9 +823,27 @@ dc_t *parser::type() {
   }
   dc_t *ret;
   switch (c) {
-    case 'a': case 'b': case 'c': case 'd': case 'e': case 'f': case 'g': case 'h':
-    case 'i': case 'j': case 'l': case 'm': case 'n': case 'o': case 's': case 't':
-    case 'v': case 'w': case 'x': case 'y': case 'z':
+    case 'a':
+    case 'b':
+    case 'c':
+    case 'd':
+    case 'e':
+    case 'f':
+    case 'g':
+    case 'h':
+    case 'i':
+    case 'j':
+    case 'l':
+    case 'm':
+    case 'n':
+    case 'o':
+    case 's':
+    case 't':
+    case 'v':
+    case 'w':
+    case 'x':
+    case 'y':
+    case 'z':
       ret = new_node(DCK_BUILTIN_TYPE);
       if (ret) ret->u.builtin.type = &cplus_demangle_builtin_types[c - 'a'];
       advance(1);
@@ -836,8 +855,18 @@ dc_t *parser::type() {
     case 'F':
       ret = function_type();
       break;
-    case '0': case '1': case '2': case '3': case '4': case '5': case '6': case '7':
-    case '8': case '9': case 'N': case 'Z':
+    case '0':
+    case '1':
+    case '2':
+    case '3':
+    case '4':
+    case '5':
+    case '6':
+    case '7':
+    case '8':
+    case '9':
+    case 'N':
+    case 'Z':
       ret = name();
       break;
     case 'A':
@@ -926,13 +955,19 @@ dc_t *parser::type() {
           return make_name("auto", 4);
         case 'c':
           return make_name("decltype(auto)", 14);
-        case 'f': case 'd': case 'e': case 'h': case 'u': case 's': case 'i': case 'n': {
+        case 'f':
+        case 'd':
+        case 'e':
+        case 'h':
+        case 'u':
+        case 's':
+        case 'i':
+        case 'n': {
           static constexpr char codes[] = "fdehusin";
           ret = new_node(DCK_BUILTIN_TYPE);
           if (ret)
-            ret->u.builtin.type =
-                &cplus_demangle_builtin_types[DEMANGLE_BUILTIN_D_FIRST +
-                                              (std::strchr(codes, d) - codes)];
+            ret->u.builtin.type = &cplus_demangle_builtin_types[DEMANGLE_BUILTIN_D_FIRST +
+                                                                (std::strchr(codes, d) - codes)];
           return ret;
         }
         case 'F':
@@ -1478,8 +1513,7 @@ int demangle_fill_name(demangle_component *node, const char *text, int length) {
   return 1;
 }
 
-int demangle_fill_extended_operator(demangle_component *node, int args,
-                                    demangle_component *name) {
+int demangle_fill_extended_operator(demangle_component *node, int args, demangle_component *name) {
   if (!node || !name || args < 0) return 0;
   node->kind = DCK_VENDOR_OPERATOR;
   node->printing = 0;
@@ -1512,20 +1546,50 @@ int demangle_fill_component(demangle_component *node, demangle_component_type ki
                             demangle_component *left, demangle_component *right) {
   if (!node) return 0;
   switch (kind) {
-    case DCK_QUAL_NAME: case DCK_LOCAL_NAME: case DCK_TYPED_NAME: case DCK_TEMPLATE:
-    case DCK_CONSTRUCTION_VTABLE: case DCK_VENDOR_QUALIFIER: case DCK_FUNCTION_TYPE:
-    case DCK_ARRAY_TYPE: case DCK_MEMBER_POINTER: case DCK_PARAM_LIST:
-    case DCK_TEMPLATE_ARG_LIST: case DCK_UNARY_EXPR: case DCK_BINARY_EXPR:
-    case DCK_BINARY_OPERANDS: case DCK_TERNARY_EXPR: case DCK_TERNARY_FIRST:
-    case DCK_TERNARY_REST: case DCK_LITERAL: case DCK_NEGATIVE_LITERAL:
+    case DCK_QUAL_NAME:
+    case DCK_LOCAL_NAME:
+    case DCK_TYPED_NAME:
+    case DCK_TEMPLATE:
+    case DCK_CONSTRUCTION_VTABLE:
+    case DCK_VENDOR_QUALIFIER:
+    case DCK_FUNCTION_TYPE:
+    case DCK_ARRAY_TYPE:
+    case DCK_MEMBER_POINTER:
+    case DCK_PARAM_LIST:
+    case DCK_TEMPLATE_ARG_LIST:
+    case DCK_UNARY_EXPR:
+    case DCK_BINARY_EXPR:
+    case DCK_BINARY_OPERANDS:
+    case DCK_TERNARY_EXPR:
+    case DCK_TERNARY_FIRST:
+    case DCK_TERNARY_REST:
+    case DCK_LITERAL:
+    case DCK_NEGATIVE_LITERAL:
       break;
-    case DCK_VTABLE: case DCK_VTT: case DCK_TYPEINFO: case DCK_TYPEINFO_NAME:
-    case DCK_TYPEINFO_FN: case DCK_NONVIRTUAL_THUNK: case DCK_VIRTUAL_THUNK:
-    case DCK_COVARIANT_THUNK: case DCK_JAVA_CLASS: case DCK_GUARD_VARIABLE:
-    case DCK_REFERENCE_TEMPORARY: case DCK_RESTRICT: case DCK_VOLATILE: case DCK_CONST:
-    case DCK_RESTRICT_METHOD: case DCK_VOLATILE_METHOD: case DCK_CONST_METHOD:
-    case DCK_POINTER: case DCK_LVALUE_REFERENCE: case DCK_RVALUE_REFERENCE:
-    case DCK_COMPLEX: case DCK_IMAGINARY: case DCK_VENDOR_TYPE: case DCK_CAST:
+    case DCK_VTABLE:
+    case DCK_VTT:
+    case DCK_TYPEINFO:
+    case DCK_TYPEINFO_NAME:
+    case DCK_TYPEINFO_FN:
+    case DCK_NONVIRTUAL_THUNK:
+    case DCK_VIRTUAL_THUNK:
+    case DCK_COVARIANT_THUNK:
+    case DCK_JAVA_CLASS:
+    case DCK_GUARD_VARIABLE:
+    case DCK_REFERENCE_TEMPORARY:
+    case DCK_RESTRICT:
+    case DCK_VOLATILE:
+    case DCK_CONST:
+    case DCK_RESTRICT_METHOD:
+    case DCK_VOLATILE_METHOD:
+    case DCK_CONST_METHOD:
+    case DCK_POINTER:
+    case DCK_LVALUE_REFERENCE:
+    case DCK_RVALUE_REFERENCE:
+    case DCK_COMPLEX:
+    case DCK_IMAGINARY:
+    case DCK_VENDOR_TYPE:
+    case DCK_CAST:
     case DCK_CONVERSION:
       if (right) return 0;
       break;

@@ -226,10 +226,19 @@ dc_t *printer::find_pack(const dc_t *dc, int depth) {
       dc_t *a = lookup_argument(dc);
       return a && a->kind == DCK_TEMPLATE_ARG_LIST ? a : nullptr;
     }
-    case DCK_NAME: case DCK_FUNCTION_PARAM: case DCK_STD_ABBREVIATION: case DCK_BUILTIN_TYPE:
-    case DCK_FIXED_POINT: case DCK_OPERATOR: case DCK_CHARACTER: case DCK_NUMBER:
-    case DCK_LAMBDA: case DCK_DEFAULT_ARG_SCOPE: case DCK_UNNAMED_TYPE:
-    case DCK_PACK_EXPANSION: case DCK_ABI_TAG:
+    case DCK_NAME:
+    case DCK_FUNCTION_PARAM:
+    case DCK_STD_ABBREVIATION:
+    case DCK_BUILTIN_TYPE:
+    case DCK_FIXED_POINT:
+    case DCK_OPERATOR:
+    case DCK_CHARACTER:
+    case DCK_NUMBER:
+    case DCK_LAMBDA:
+    case DCK_DEFAULT_ARG_SCOPE:
+    case DCK_UNNAMED_TYPE:
+    case DCK_PACK_EXPANSION:
+    case DCK_ABI_TAG:
       return nullptr;
     case DCK_CTOR:
       return find_pack(dc->u.ctor.name, depth + 1);
@@ -263,8 +272,14 @@ void printer::count_walk(const dc_t *dc, int depth, long *templates, long *refs)
     return;
   }
   switch (dc->kind) {
-    case DCK_NAME: case DCK_TEMPLATE_PARAM: case DCK_FUNCTION_PARAM: case DCK_STD_ABBREVIATION:
-    case DCK_BUILTIN_TYPE: case DCK_OPERATOR: case DCK_CHARACTER: case DCK_NUMBER:
+    case DCK_NAME:
+    case DCK_TEMPLATE_PARAM:
+    case DCK_FUNCTION_PARAM:
+    case DCK_STD_ABBREVIATION:
+    case DCK_BUILTIN_TYPE:
+    case DCK_OPERATOR:
+    case DCK_CHARACTER:
+    case DCK_NUMBER:
     case DCK_UNNAMED_TYPE:
       return;
     case DCK_CTOR:
@@ -299,8 +314,7 @@ void printer::count_walk(const dc_t *dc, int depth, long *templates, long *refs)
 
 void printer::comp(int options, dc_t *dc) {
   if (failed()) return;
-  if (!dc || dc->printing >= 2 || st_->recursion > kMaxRecursion ||
-      ++st_->steps > kMaxPrintSteps) {
+  if (!dc || dc->printing >= 2 || st_->recursion > kMaxRecursion || ++st_->steps > kMaxPrintSteps) {
     fail();
     return;
   }
@@ -411,25 +425,63 @@ void printer::comp_inner(int options, dc_t *dc) {
       comp(options, dc->u.dtor.name);
       return;
 
-    case DCK_VTABLE: append("vtable for "); break;
-    case DCK_VTT: append("VTT for "); break;
-    case DCK_TYPEINFO: append("typeinfo for "); break;
-    case DCK_TYPEINFO_NAME: append("typeinfo name for "); break;
-    case DCK_TYPEINFO_FN: append("typeinfo fn for "); break;
-    case DCK_NONVIRTUAL_THUNK: append("non-virtual thunk to "); break;
-    case DCK_VIRTUAL_THUNK: append("virtual thunk to "); break;
-    case DCK_COVARIANT_THUNK: append("covariant return thunk to "); break;
-    case DCK_JAVA_CLASS: append("java Class for "); break;
-    case DCK_GUARD_VARIABLE: append("guard variable for "); break;
-    case DCK_TLS_INIT: append("TLS init function for "); break;
-    case DCK_TLS_WRAPPER: append("TLS wrapper function for "); break;
-    case DCK_HIDDEN_ALIAS: append("hidden alias for "); break;
-    case DCK_TEMPLATE_PARAM_OBJECT: append("template parameter object for "); break;
-    case DCK_JAVA_RESOURCE: append("java resource "); break;
-    case DCK_GLOBAL_CTORS_KEYED: append("global constructors keyed to "); break;
-    case DCK_GLOBAL_DTORS_KEYED: append("global destructors keyed to "); break;
-    case DCK_TRANSACTION_CLONE: append("transaction clone for "); break;
-    case DCK_NONTRANSACTION_CLONE: append("non-transaction clone for "); break;
+    case DCK_VTABLE:
+      append("vtable for ");
+      break;
+    case DCK_VTT:
+      append("VTT for ");
+      break;
+    case DCK_TYPEINFO:
+      append("typeinfo for ");
+      break;
+    case DCK_TYPEINFO_NAME:
+      append("typeinfo name for ");
+      break;
+    case DCK_TYPEINFO_FN:
+      append("typeinfo fn for ");
+      break;
+    case DCK_NONVIRTUAL_THUNK:
+      append("non-virtual thunk to ");
+      break;
+    case DCK_VIRTUAL_THUNK:
+      append("virtual thunk to ");
+      break;
+    case DCK_COVARIANT_THUNK:
+      append("covariant return thunk to ");
+      break;
+    case DCK_JAVA_CLASS:
+      append("java Class for ");
+      break;
+    case DCK_GUARD_VARIABLE:
+      append("guard variable for ");
+      break;
+    case DCK_TLS_INIT:
+      append("TLS init function for ");
+      break;
+    case DCK_TLS_WRAPPER:
+      append("TLS wrapper function for ");
+      break;
+    case DCK_HIDDEN_ALIAS:
+      append("hidden alias for ");
+      break;
+    case DCK_TEMPLATE_PARAM_OBJECT:
+      append("template parameter object for ");
+      break;
+    case DCK_JAVA_RESOURCE:
+      append("java resource ");
+      break;
+    case DCK_GLOBAL_CTORS_KEYED:
+      append("global constructors keyed to ");
+      break;
+    case DCK_GLOBAL_DTORS_KEYED:
+      append("global destructors keyed to ");
+      break;
+    case DCK_TRANSACTION_CLONE:
+      append("transaction clone for ");
+      break;
+    case DCK_NONTRANSACTION_CLONE:
+      append("non-transaction clone for ");
+      break;
 
     case DCK_CONSTRUCTION_VTABLE:
       append("construction vtable for ");
@@ -468,10 +520,18 @@ void printer::comp_inner(int options, dc_t *dc) {
       reference(options, dc);
       return;
 
-    case DCK_RESTRICT_METHOD: case DCK_VOLATILE_METHOD: case DCK_CONST_METHOD:
-    case DCK_LVALUE_REF_METHOD: case DCK_RVALUE_REF_METHOD: case DCK_TRANSACTION_SAFE:
-    case DCK_NOEXCEPT: case DCK_THROW_SPEC: case DCK_VENDOR_QUALIFIER: case DCK_POINTER:
-    case DCK_COMPLEX: case DCK_IMAGINARY:
+    case DCK_RESTRICT_METHOD:
+    case DCK_VOLATILE_METHOD:
+    case DCK_CONST_METHOD:
+    case DCK_LVALUE_REF_METHOD:
+    case DCK_RVALUE_REF_METHOD:
+    case DCK_TRANSACTION_SAFE:
+    case DCK_NOEXCEPT:
+    case DCK_THROW_SPEC:
+    case DCK_VENDOR_QUALIFIER:
+    case DCK_POINTER:
+    case DCK_COMPLEX:
+    case DCK_IMAGINARY:
       modifier_rule(options, dc, left_of(dc));
       return;
 
@@ -898,8 +958,13 @@ void printer::function_type_text(int options, dc_t *dc, print_modifier *mods) {
       case DCK_RVALUE_REFERENCE:
         need_paren = true;
         break;
-      case DCK_RESTRICT: case DCK_VOLATILE: case DCK_CONST: case DCK_VENDOR_QUALIFIER:
-      case DCK_COMPLEX: case DCK_IMAGINARY: case DCK_MEMBER_POINTER:
+      case DCK_RESTRICT:
+      case DCK_VOLATILE:
+      case DCK_CONST:
+      case DCK_VENDOR_QUALIFIER:
+      case DCK_COMPLEX:
+      case DCK_IMAGINARY:
+      case DCK_MEMBER_POINTER:
         need_paren = true;
         need_space = true;
         break;
@@ -1190,8 +1255,8 @@ void printer::binary(int options, dc_t *dc) {
     return;
   }
   if (fold(options, dc)) return;
-  bool greater = op->kind == DCK_OPERATOR && op->u.oper.op->len == 1 &&
-                 op->u.oper.op->name[0] == '>';
+  bool greater =
+      op->kind == DCK_OPERATOR && op->u.oper.op->len == 1 && op->u.oper.op->name[0] == '>';
   if (greater) append('(');
   dc_t *first = left_of(operands);
   if (code_is(op, "cl") && first && first->kind == DCK_TYPED_NAME) {
@@ -1332,8 +1397,8 @@ void growable_string_append(const char *chunk, size_t length, void *opaque) {
   gs->text[gs->length] = '\0';
 }
 
-int print_demangle_tree_callback(int options, demangle_component *tree,
-                                 demangle_callback callback, void *opaque) {
+int print_demangle_tree_callback(int options, demangle_component *tree, demangle_callback callback,
+                                 void *opaque) {
   demangle_print_state st{};
   st.callback = callback;
   st.opaque = opaque;

@@ -17,8 +17,7 @@ namespace {
 // Process-wide, as the marker setter promises; the first is settable.
 char joiners[4] = "$.$";
 
-int64_t budget_for(size_t length)
-{
+int64_t budget_for(size_t length) {
   // Real names use a few hundred units; a budget far above that still
   // ends a hostile name within milliseconds.
   return (int64_t{1} << 16) + 16 * static_cast<int64_t>(length < (1u << 24) ? length : (1u << 24));
@@ -27,42 +26,92 @@ int64_t budget_for(size_t length)
 }  // namespace
 
 const old_operator operator_table[79] = {
-    {"nw", " new", true},        {"dl", " delete", true},       {"new", " new", false},
-    {"delete", " delete", false}, {"vn", " new []", true},      {"vd", " delete []", true},
-    {"as", "=", true},           {"ne", "!=", true},            {"eq", "==", true},
-    {"ge", ">=", true},          {"gt", ">", true},             {"le", "<=", true},
-    {"lt", "<", true},           {"plus", "+", false},          {"pl", "+", true},
-    {"apl", "+=", true},         {"minus", "-", false},         {"mi", "-", true},
-    {"ami", "-=", true},         {"mult", "*", false},          {"ml", "*", true},
-    {"amu", "*=", true},         {"aml", "*=", true},           {"convert", "+", false},
-    {"negate", "-", false},      {"trunc_mod", "%", false},     {"md", "%", true},
-    {"amd", "%=", true},         {"trunc_div", "/", false},     {"dv", "/", true},
-    {"adv", "/=", true},         {"truth_andif", "&&", false},  {"aa", "&&", true},
-    {"truth_orif", "||", false}, {"oo", "||", true},            {"truth_not", "!", false},
-    {"nt", "!", true},           {"postincrement", "++", false}, {"pp", "++", true},
-    {"postdecrement", "--", false}, {"mm", "--", true},         {"bit_ior", "|", false},
-    {"or", "|", true},           {"aor", "|=", true},           {"bit_xor", "^", false},
-    {"er", "^", true},           {"aer", "^=", true},           {"bit_and", "&", false},
-    {"ad", "&", true},           {"aad", "&=", true},           {"bit_not", "~", false},
-    {"co", "~", true},           {"call", "()", false},         {"cl", "()", true},
-    {"alshift", "<<", false},    {"ls", "<<", true},            {"als", "<<=", true},
-    {"arshift", ">>", false},    {"rs", ">>", true},            {"ars", ">>=", true},
-    {"component", "->", false},  {"pt", "->", true},            {"rf", "->", true},
-    {"indirect", "*", false},    {"method_call", "->()", false}, {"addr", "&", false},
-    {"array", "[]", false},      {"vc", "[]", true},            {"compound", ", ", false},
-    {"cm", ", ", true},          {"cond", "?:", false},         {"cn", "?:", true},
-    {"max", ">?", false},        {"mx", ">?", true},            {"min", "<?", false},
-    {"mn", "<?", true},          {"nop", "", false},            {"rm", "->*", true},
+    {"nw", " new", true},
+    {"dl", " delete", true},
+    {"new", " new", false},
+    {"delete", " delete", false},
+    {"vn", " new []", true},
+    {"vd", " delete []", true},
+    {"as", "=", true},
+    {"ne", "!=", true},
+    {"eq", "==", true},
+    {"ge", ">=", true},
+    {"gt", ">", true},
+    {"le", "<=", true},
+    {"lt", "<", true},
+    {"plus", "+", false},
+    {"pl", "+", true},
+    {"apl", "+=", true},
+    {"minus", "-", false},
+    {"mi", "-", true},
+    {"ami", "-=", true},
+    {"mult", "*", false},
+    {"ml", "*", true},
+    {"amu", "*=", true},
+    {"aml", "*=", true},
+    {"convert", "+", false},
+    {"negate", "-", false},
+    {"trunc_mod", "%", false},
+    {"md", "%", true},
+    {"amd", "%=", true},
+    {"trunc_div", "/", false},
+    {"dv", "/", true},
+    {"adv", "/=", true},
+    {"truth_andif", "&&", false},
+    {"aa", "&&", true},
+    {"truth_orif", "||", false},
+    {"oo", "||", true},
+    {"truth_not", "!", false},
+    {"nt", "!", true},
+    {"postincrement", "++", false},
+    {"pp", "++", true},
+    {"postdecrement", "--", false},
+    {"mm", "--", true},
+    {"bit_ior", "|", false},
+    {"or", "|", true},
+    {"aor", "|=", true},
+    {"bit_xor", "^", false},
+    {"er", "^", true},
+    {"aer", "^=", true},
+    {"bit_and", "&", false},
+    {"ad", "&", true},
+    {"aad", "&=", true},
+    {"bit_not", "~", false},
+    {"co", "~", true},
+    {"call", "()", false},
+    {"cl", "()", true},
+    {"alshift", "<<", false},
+    {"ls", "<<", true},
+    {"als", "<<=", true},
+    {"arshift", ">>", false},
+    {"rs", ">>", true},
+    {"ars", ">>=", true},
+    {"component", "->", false},
+    {"pt", "->", true},
+    {"rf", "->", true},
+    {"indirect", "*", false},
+    {"method_call", "->()", false},
+    {"addr", "&", false},
+    {"array", "[]", false},
+    {"vc", "[]", true},
+    {"compound", ", ", false},
+    {"cm", ", ", true},
+    {"cond", "?:", false},
+    {"cn", "?:", true},
+    {"max", ">?", false},
+    {"mx", ">?", true},
+    {"min", "<?", false},
+    {"mn", "<?", true},
+    {"nop", "", false},
+    {"rm", "->*", true},
     {"sz", "sizeof ", true},
 };
 
-bool is_joiner(char c)
-{
+bool is_joiner(char c) {
   return c != '\0' && (c == joiners[0] || c == joiners[1] || c == joiners[2]);
 }
 
-void prepend(std::string &text, std::string_view front)
-{
+void prepend(std::string &text, std::string_view front) {
   std::string joined;
   joined.reserve(front.size() + text.size());
   joined.append(front);
@@ -70,13 +119,11 @@ void prepend(std::string &text, std::string_view front)
   text = std::move(joined);
 }
 
-bool fits(const char *p, long n)
-{
+bool fits(const char *p, long n) {
   return n >= 0 && strnlen(p, static_cast<size_t>(n)) == static_cast<size_t>(n);
 }
 
-int read_count(const char *&p)
-{
+int read_count(const char *&p) {
   int64_t value = 0;
   bool overflow = false;
   while (is_digit(*p)) {
@@ -89,103 +136,79 @@ int read_count(const char *&p)
   return overflow ? -1 : static_cast<int>(value);
 }
 
-int read_count_with_underscores(const char *&p)
-{
+int read_count_with_underscores(const char *&p) {
   if (*p == '_') {
     ++p;
-    if (!is_digit(*p))
-      return -1;
+    if (!is_digit(*p)) return -1;
     int value = read_count(p);
-    if (value == -1 || *p != '_')
-      return -1;
+    if (value == -1 || *p != '_') return -1;
     ++p;
     return value;
   }
-  if (!is_digit(*p))
-    return -1;
+  if (!is_digit(*p)) return -1;
   return *p++ - '0';
 }
 
-int read_short_count(const char *&p)
-{
-  if (!is_digit(*p))
-    return -1;
+int read_short_count(const char *&p) {
+  if (!is_digit(*p)) return -1;
   int first = *p++ - '0';
-  if (!is_digit(*p))
-    return first;
+  if (!is_digit(*p)) return first;
   const char *q = p - 1;
   int64_t value = 0;
   while (is_digit(*q)) {
     value = value * 10 + (*q++ - '0');
-    if (value > INT32_MAX)
-      value = int64_t{INT32_MAX} + 1;
+    if (value > INT32_MAX) value = int64_t{INT32_MAX} + 1;
   }
-  if (*q != '_')
-    return first;
+  if (*q != '_') return first;
   p = q + 1;
   return value > INT32_MAX ? -1 : static_cast<int>(value);
 }
 
-void remember_type(old_work &work, const char *start, size_t length)
-{
-  if (work.forgetting > 0)
-    return;
+void remember_type(old_work &work, const char *start, size_t length) {
+  if (work.forgetting > 0) return;
   work.charge(length);
   work.types.emplace_back(start, length);
 }
 
-void forget_types(old_work &work)
-{
-  work.types.clear();
-}
+void forget_types(old_work &work) { work.types.clear(); }
 
-void remember_kname(old_work &work, const std::string &name)
-{
+void remember_kname(old_work &work, const std::string &name) {
   work.charge(name.size());
   work.knames.push_back(name);
 }
 
-size_t reserve_bname(old_work &work)
-{
+size_t reserve_bname(old_work &work) {
   work.charge(1);
   work.bnames.emplace_back();
   return work.bnames.size() - 1;
 }
 
-void remember_bname(old_work &work, size_t slot, const std::string &name)
-{
+void remember_bname(old_work &work, size_t slot, const std::string &name) {
   work.charge(name.size());
   work.bnames[slot] = name;
 }
 
 namespace {
 
-const old_operator *operator_by_code(std::string_view code)
-{
+const old_operator *operator_by_code(std::string_view code) {
   for (const old_operator &op : operator_table)
-    if (code == op.code)
-      return &op;
+    if (code == op.code) return &op;
   return nullptr;
 }
 
 // The first "__" of P.  (A plain scan: it stops at the first pair, where
 // some checked builds of strstr measure the whole text on every call.)
-const char *find_pair(const char *p)
-{
+const char *find_pair(const char *p) {
   for (; *p != '\0'; ++p)
-    if (p[0] == '_' && p[1] == '_')
-      return p;
+    if (p[0] == '_' && p[1] == '_') return p;
   return nullptr;
 }
 
 // The first "__" of P, moved to the last two of a longer run.
-const char *find_split(const char *p)
-{
+const char *find_split(const char *p) {
   const char *split = find_pair(p);
-  if (split == nullptr)
-    return nullptr;
-  while (split[2] == '_')
-    ++split;
+  if (split == nullptr) return nullptr;
+  while (split[2] == '_') ++split;
   return split;
 }
 
@@ -194,12 +217,10 @@ bool parse_signature(old_work &work, const char *&p, std::string &decl);
 
 // The virtual-table walk of a special name: qualified names, templates,
 // counted names or plain text, separated by joiners.
-bool special_virtual_table(old_work &work, const char *&p, std::string &decl)
-{
+bool special_virtual_table(old_work &work, const char *&p, std::string &decl) {
   const char *last_joiner = nullptr;
   for (const char *q = p; *q != '\0'; ++q)
-    if (is_joiner(*q))
-      last_joiner = q;
+    if (is_joiner(*q)) last_joiner = q;
   while (*p != '\0') {
     bool ok = true;
     if (*p == 'Q' || *p == 'K') {
@@ -218,13 +239,11 @@ bool special_virtual_table(old_work &work, const char *&p, std::string &decl)
       // its digits.
     } else {
       size_t n = 0;
-      while (p[n] != '\0' && !is_joiner(p[n]))
-        ++n;
+      while (p[n] != '\0' && !is_joiner(p[n])) ++n;
       decl.append(p, n);
       p += n;
     }
-    if (!ok)
-      return false;
+    if (!ok) return false;
     if (is_joiner(*p)) {
       decl += work.scope();
       ++p;
@@ -236,8 +255,7 @@ bool special_virtual_table(old_work &work, const char *&p, std::string &decl)
   return true;
 }
 
-bool demangle_special_name(old_work &work, const char *&p, std::string &decl)
-{
+bool demangle_special_name(old_work &work, const char *&p, std::string &decl) {
   if (p[0] == '_' && is_joiner(p[1]) && p[2] == '_') {
     p += 3;
     ++work.destructor;
@@ -250,8 +268,7 @@ bool demangle_special_name(old_work &work, const char *&p, std::string &decl)
   }
   if (p[0] == '_' && (is_digit(p[1]) || p[1] == 'Q' || p[1] == 't')) {
     const char *q = p;
-    while (*q != '\0' && !is_joiner(*q))
-      ++q;
+    while (*q != '\0' && !is_joiner(*q)) ++q;
     if (*q != '\0') {
       // A static data member.
       ++p;
@@ -272,8 +289,7 @@ bool demangle_special_name(old_work &work, const char *&p, std::string &decl)
           p += n;
         }
       }
-      if (!ok || !is_joiner(*p))
-        return false;
+      if (!ok || !is_joiner(*p)) return false;
       decl += work.scope();
       ++p;
       decl += p;
@@ -284,15 +300,12 @@ bool demangle_special_name(old_work &work, const char *&p, std::string &decl)
   if (std::strncmp(p, "__thunk_", 8) == 0) {
     p += 8;
     int delta = read_count(p);
-    if (delta == -1 || *p == '\0')
-      return false;
+    if (delta == -1 || *p == '\0') return false;
     ++p;
     nest guard(work);
-    if (!guard)
-      return false;
+    if (!guard) return false;
     std::optional<std::string> method = demangle_old_style(work, p);
-    if (!method)
-      return false;
+    if (!method) return false;
     decl += "virtual function thunk (delta:" + std::to_string(-delta) + ") for " + *method;
     p += std::strlen(p);
     return true;
@@ -307,8 +320,7 @@ bool demangle_special_name(old_work &work, const char *&p, std::string &decl)
       ok = parse_template(work, p, decl, nullptr, true, true);
     else
       ok = parse_type(work, p, decl) != 0;
-    if (!ok || *p != '\0')
-      return false;
+    if (!ok || *p != '\0') return false;
     decl += what;
     return true;
   }
@@ -316,25 +328,20 @@ bool demangle_special_name(old_work &work, const char *&p, std::string &decl)
 }
 
 // "operator " and a type read from TEXT at OFFSET, when it reads.
-void conversion_operator(old_work &work, std::string &decl, size_t offset)
-{
+void conversion_operator(old_work &work, std::string &decl, size_t offset) {
   std::string rest = decl.substr(offset);
   const char *q = rest.c_str();
   std::string type;
-  if (parse_type(work, q, type))
-    decl = "operator " + type;
+  if (parse_type(work, q, type)) decl = "operator " + type;
 }
 
 // The name before SPLIT, decoded when it is a constructor, destructor,
 // operator or conversion; the cursor moves past the "__".
-bool parse_function_name(old_work &work, const char *&p, std::string &decl, const char *split)
-{
-  if (!work.charge(static_cast<size_t>(split - p)))
-    return false;
+bool parse_function_name(old_work &work, const char *&p, std::string &decl, const char *split) {
+  if (!work.charge(static_cast<size_t>(split - p))) return false;
   decl.append(p, static_cast<size_t>(split - p));
   p = split + 2;
-  if (work.style(DEMANGLE_STYLE_HP) && *p == 'X')
-    parse_cfront_template_name(work, p, 0, decl);
+  if (work.style(DEMANGLE_STYLE_HP) && *p == 'X') parse_cfront_template_name(work, p, 0, decl);
 
   if (work.style(DEMANGLE_STYLE_LUCID | DEMANGLE_STYLE_ARM | DEMANGLE_STYLE_HP |
                  DEMANGLE_STYLE_EDG)) {
@@ -368,31 +375,24 @@ bool parse_function_name(old_work &work, const char *&p, std::string &decl, cons
       op = operator_by_code(std::string_view(decl).substr(2));
     else if (decl.size() == 5 && decl[2] == 'a' && is_lower(decl[4]))
       op = operator_by_code(std::string_view(decl).substr(2));
-    if (op != nullptr)
-      decl = std::string("operator") + op->text;
+    if (op != nullptr) decl = std::string("operator") + op->text;
   }
   return decl != ".";
 }
 
 // The whole work state is copied for each trial split; its size is paid
 // for.
-size_t state_size(const old_work &work)
-{
+size_t state_size(const old_work &work) {
   size_t n = work.types.size() + work.knames.size() + work.bnames.size() + 1;
-  for (const std::string &s : work.types)
-    n += s.size();
-  for (const std::string &s : work.knames)
-    n += s.size();
-  for (const std::string &s : work.bnames)
-    n += s.size();
+  for (const std::string &s : work.types) n += s.size();
+  for (const std::string &s : work.knames) n += s.size();
+  for (const std::string &s : work.bnames) n += s.size();
   return n;
 }
 
 bool try_function_name_splits(old_work &work, const char *&p, std::string &decl,
-                              const char *split)
-{
-  if (split[2] == '\0')
-    return false;
+                              const char *split) {
+  if (split[2] == '\0') return false;
   if (work.style(DEMANGLE_STYLE_ARM | DEMANGLE_STYLE_LUCID | DEMANGLE_STYLE_HP |
                  DEMANGLE_STYLE_EDG) ||
       find_pair(split + 2) == nullptr)
@@ -400,14 +400,11 @@ bool try_function_name_splits(old_work &work, const char *&p, std::string &decl,
 
   const char *start = p;
   const std::string saved_decl = decl;
-  if (!work.charge(state_size(work)))
-    return false;
+  if (!work.charge(state_size(work))) return false;
   const old_work saved = work;
   for (const char *s = split; s != nullptr && s[2] != '\0'; s = find_split(s + 2)) {
-    if (parse_function_name(work, p, decl, s) && parse_signature(work, p, decl))
-      return true;
-    if (!work.charge(state_size(saved) + saved_decl.size()))
-      return false;
+    if (parse_function_name(work, p, decl, s) && parse_signature(work, p, decl)) return true;
+    if (!work.charge(state_size(saved) + saved_decl.size())) return false;
     work = saved;
     decl = saved_decl;
     p = start;
@@ -417,29 +414,22 @@ bool try_function_name_splits(old_work &work, const char *&p, std::string &decl,
 
 // "__vtbl__" and counted class names joined by "__": the names innermost
 // first.
-bool arm_virtual_table(old_work &work, const char *&p, std::string &decl)
-{
-  if (std::strncmp(p, "__vtbl__", 8) != 0)
-    return false;
+bool arm_virtual_table(old_work &work, const char *&p, std::string &decl) {
+  if (std::strncmp(p, "__vtbl__", 8) != 0) return false;
   std::vector<std::string_view> names;
   const char *q = p + 8;
   while (*q != '\0') {
-    if (!is_digit(*q))
-      return false;
+    if (!is_digit(*q)) return false;
     int n = read_count(q);
-    if (n < 0 || !fits(q, n))
-      return false;
+    if (n < 0 || !fits(q, n)) return false;
     names.emplace_back(q, static_cast<size_t>(n));
     q += n;
-    if (q[0] == '_' && q[1] == '_')
-      q += 2;
+    if (q[0] == '_' && q[1] == '_') q += 2;
   }
-  if (names.empty())
-    return false;
+  if (names.empty()) return false;
   std::string text;
   for (auto it = names.rbegin(); it != names.rend(); ++it) {
-    if (it != names.rbegin())
-      text += work.scope();
+    if (it != names.rbegin()) text += work.scope();
     text += *it;
   }
   decl += text;
@@ -448,8 +438,7 @@ bool arm_virtual_table(old_work &work, const char *&p, std::string &decl)
   return true;
 }
 
-bool demangle_prefix(old_work &work, const char *&p, std::string &decl)
-{
+bool demangle_prefix(old_work &work, const char *&p, std::string &decl) {
   size_t length = std::strlen(p);
   if (length > 6 && (std::strncmp(p, "_imp__", 6) == 0 || std::strncmp(p, "__imp_", 6) == 0)) {
     p += 6;
@@ -461,8 +450,7 @@ bool demangle_prefix(old_work &work, const char *&p, std::string &decl)
       p += 11;
       const char *rest = p;
       size_t decl_length = decl.size();
-      if (demangle_special_name(work, p, decl))
-        return true;
+      if (demangle_special_name(work, p, decl)) return true;
       p = rest;
       decl.resize(decl_length);
     }
@@ -494,20 +482,18 @@ bool demangle_prefix(old_work &work, const char *&p, std::string &decl)
       decl += p;
       p += std::strlen(p);
     } else {
-      if (!cfront_like)
-        ++work.constructor;
+      if (!cfront_like) ++work.constructor;
       p = split + 2;
     }
   } else if ((work.style(DEMANGLE_STYLE_ARM) && split[2] == 'p' && split[3] == 't') ||
-             (work.style(DEMANGLE_STYLE_EDG) && ((split[2] == 't' && split[3] == 'm') ||
-                                                 (split[2] == 'p' && split[3] == 's') ||
-                                                 (split[2] == 'p' && split[3] == 't')))) {
+             (work.style(DEMANGLE_STYLE_EDG) &&
+              ((split[2] == 't' && split[3] == 'm') || (split[2] == 'p' && split[3] == 's') ||
+               (split[2] == 'p' && split[3] == 't')))) {
     parse_cfront_template_name(work, p, static_cast<long>(std::strlen(p)), decl);
   } else if (split == p && !is_digit(split[2]) && split[2] != 't') {
     if (!(cfront_like && arm_virtual_table(work, p, decl))) {
       const char *q = split;
-      while (*q == '_')
-        ++q;
+      while (*q == '_') ++q;
       const char *next = find_pair(q);
       if (next == nullptr || next[2] == '\0')
         ok = false;
@@ -531,12 +517,10 @@ bool demangle_prefix(old_work &work, const char *&p, std::string &decl)
 // A counted class name in a signature: the class in front of the output,
 // and the function name after it when a constructor or destructor is
 // pending.
-bool signature_class(old_work &work, const char *&p, std::string &decl)
-{
+bool signature_class(old_work &work, const char *&p, std::string &decl) {
   size_t slot = reserve_bname(work);
   std::string name;
-  if (!parse_class_name(work, p, name))
-    return false;
+  if (!parse_class_name(work, p, name)) return false;
   if ((work.constructor & 1) || (work.destructor & 1)) {
     size_t bare = name.size();
     if (work.template_start > 0 && static_cast<size_t>(work.template_start) < bare)
@@ -556,8 +540,7 @@ bool signature_class(old_work &work, const char *&p, std::string &decl)
   return true;
 }
 
-bool parse_signature(old_work &work, const char *&p, std::string &decl)
-{
+bool parse_signature(old_work &work, const char *&p, std::string &decl) {
   const bool gnu = work.style(DEMANGLE_AUTO | DEMANGLE_STYLE_TOLK);
   bool ok = true;
   bool function_done = false;
@@ -566,131 +549,119 @@ bool parse_signature(old_work &work, const char *&p, std::string &decl)
 
   while (ok && *p != '\0') {
     // Items are put in front of the output, which is rewritten each time.
-    if (!work.charge(1 + decl.size()))
-      return false;
+    if (!work.charge(1 + decl.size())) return false;
     const char *start = p;
     switch (*p) {
-    case 'Q':
-      ok = parse_qualified_name(work, p, decl, true, false);
-      if (ok)
-        remember_type(work, start, static_cast<size_t>(p - start));
-      if (gnu)
-        expect_function = true;
-      break;
-    case 'K':
-      ok = parse_qualified_name(work, p, decl, true, false);
-      if (gnu)
-        expect_function = true;
-      break;
-    case 'S':
-      work.static_type = true;
-      ++p;
-      break;
-    case 'C':
-      work.type_quals |= 1;
-      ++p;
-      break;
-    case 'V':
-      work.type_quals |= 2;
-      ++p;
-      break;
-    case 'u':
-      work.type_quals |= 4;
-      ++p;
-      break;
-    case 'L':
-      if (!work.style(DEMANGLE_STYLE_HP)) {
-        ok = false;
+      case 'Q':
+        ok = parse_qualified_name(work, p, decl, true, false);
+        if (ok) remember_type(work, start, static_cast<size_t>(p - start));
+        if (gnu) expect_function = true;
         break;
-      }
-      ++p;
-      while (*p != '\0' && *p != '_')
+      case 'K':
+        ok = parse_qualified_name(work, p, decl, true, false);
+        if (gnu) expect_function = true;
+        break;
+      case 'S':
+        work.static_type = true;
         ++p;
-      if (*p == '\0')
-        ok = false;
-      else
+        break;
+      case 'C':
+        work.type_quals |= 1;
         ++p;
-      break;
-    case 'B': {
-      std::string type;
-      ok = parse_type(work, p, type) != 0;
-      if (ok)
-        prepend(decl, type + work.scope());
-      expect_function = true;
-      break;
-    }
-    case 'F':
-      function_done = true;
-      ++p;
-      if (work.style(DEMANGLE_STYLE_LUCID | DEMANGLE_STYLE_ARM | DEMANGLE_STYLE_HP |
-                     DEMANGLE_STYLE_EDG))
-        forget_types(work);
-      ok = parse_arguments(work, p, decl);
-      if (ok && work.style(DEMANGLE_AUTO | DEMANGLE_STYLE_EDG) && *p == '_') {
+        break;
+      case 'V':
+        work.type_quals |= 2;
         ++p;
-        std::string return_type;
-        ok = parse_type(work, p, return_type) != 0;
-      }
-      break;
-    case 't': {
-      std::string name, bare;
-      ok = parse_template(work, p, name, &bare, true, true);
-      if (ok)
-        remember_type(work, start, static_cast<size_t>(p - start));
-      prepend(decl, name + work.scope());
-      if (work.destructor & 1) {
-        decl += '~';
-        decl += bare;
-        --work.destructor;
-      } else if (work.constructor & 1) {
-        decl += bare;
-        --work.constructor;
-      }
-      expect_function = true;
-      break;
-    }
-    case '_':
-      if (gnu && expect_return_type) {
+        break;
+      case 'u':
+        work.type_quals |= 4;
         ++p;
-        std::string return_type;
-        ok = parse_type(work, p, return_type) != 0;
-        if (!return_type.empty())
-          return_type += ' ';
-        prepend(decl, return_type);
-      } else if (work.style(DEMANGLE_STYLE_HP)) {
-        // An alternate entry point number.
+        break;
+      case 'L':
+        if (!work.style(DEMANGLE_STYLE_HP)) {
+          ok = false;
+          break;
+        }
         ++p;
-        while (is_digit(*p))
-          ++p;
-      } else {
-        ok = false;
-      }
-      break;
-    case 'H':
-      if (gnu) {
-        ok = parse_template(work, p, decl, nullptr, false, false);
-        if (!(work.constructor & 1))
-          expect_return_type = true;
-        if (*p != '\0')
+        while (*p != '\0' && *p != '_') ++p;
+        if (*p == '\0')
+          ok = false;
+        else
           ++p;
         break;
+      case 'B': {
+        std::string type;
+        ok = parse_type(work, p, type) != 0;
+        if (ok) prepend(decl, type + work.scope());
+        expect_function = true;
+        break;
       }
-      [[fallthrough]];
-    default:
-      if (is_digit(*p)) {
-        work.template_start = -1;
-        ok = signature_class(work, p, decl);
-        if (ok)
-          remember_type(work, start, static_cast<size_t>(p - start));
-        if (work.style(DEMANGLE_AUTO | DEMANGLE_STYLE_TOLK | DEMANGLE_STYLE_EDG) && *p != 'F')
-          expect_function = true;
-      } else if (gnu) {
+      case 'F':
         function_done = true;
+        ++p;
+        if (work.style(DEMANGLE_STYLE_LUCID | DEMANGLE_STYLE_ARM | DEMANGLE_STYLE_HP |
+                       DEMANGLE_STYLE_EDG))
+          forget_types(work);
         ok = parse_arguments(work, p, decl);
-      } else {
-        ok = false;
+        if (ok && work.style(DEMANGLE_AUTO | DEMANGLE_STYLE_EDG) && *p == '_') {
+          ++p;
+          std::string return_type;
+          ok = parse_type(work, p, return_type) != 0;
+        }
+        break;
+      case 't': {
+        std::string name, bare;
+        ok = parse_template(work, p, name, &bare, true, true);
+        if (ok) remember_type(work, start, static_cast<size_t>(p - start));
+        prepend(decl, name + work.scope());
+        if (work.destructor & 1) {
+          decl += '~';
+          decl += bare;
+          --work.destructor;
+        } else if (work.constructor & 1) {
+          decl += bare;
+          --work.constructor;
+        }
+        expect_function = true;
+        break;
       }
-      break;
+      case '_':
+        if (gnu && expect_return_type) {
+          ++p;
+          std::string return_type;
+          ok = parse_type(work, p, return_type) != 0;
+          if (!return_type.empty()) return_type += ' ';
+          prepend(decl, return_type);
+        } else if (work.style(DEMANGLE_STYLE_HP)) {
+          // An alternate entry point number.
+          ++p;
+          while (is_digit(*p)) ++p;
+        } else {
+          ok = false;
+        }
+        break;
+      case 'H':
+        if (gnu) {
+          ok = parse_template(work, p, decl, nullptr, false, false);
+          if (!(work.constructor & 1)) expect_return_type = true;
+          if (*p != '\0') ++p;
+          break;
+        }
+        [[fallthrough]];
+      default:
+        if (is_digit(*p)) {
+          work.template_start = -1;
+          ok = signature_class(work, p, decl);
+          if (ok) remember_type(work, start, static_cast<size_t>(p - start));
+          if (work.style(DEMANGLE_AUTO | DEMANGLE_STYLE_TOLK | DEMANGLE_STYLE_EDG) && *p != 'F')
+            expect_function = true;
+        } else if (gnu) {
+          function_done = true;
+          ok = parse_arguments(work, p, decl);
+        } else {
+          ok = false;
+        }
+        break;
     }
     if (ok && expect_function) {
       function_done = true;
@@ -700,17 +671,20 @@ bool parse_signature(old_work &work, const char *&p, std::string &decl)
       expect_function = false;
     }
   }
-  if (ok && !function_done && gnu)
-    ok = parse_arguments(work, p, decl);
+  if (ok && !function_done && gnu) ok = parse_arguments(work, p, decl);
   if (ok && work.params()) {
-    if (work.static_type)
-      decl += " static";
+    if (work.static_type) decl += " static";
     if (work.type_quals != 0) {
-      if (!decl.empty())
-        decl += ' ';
+      if (!decl.empty()) decl += ' ';
       static constexpr const char *texts[8] = {
-          "",           "const",            "volatile",            "const volatile",
-          "__restrict", "const __restrict", "volatile __restrict", "const volatile __restrict",
+          "",
+          "const",
+          "volatile",
+          "const volatile",
+          "__restrict",
+          "const __restrict",
+          "volatile __restrict",
+          "const volatile __restrict",
       };
       decl += texts[work.type_quals & 7];
     }
@@ -720,10 +694,8 @@ bool parse_signature(old_work &work, const char *&p, std::string &decl)
 
 }  // namespace
 
-std::optional<std::string> demangle_old_style(old_work &work, const char *mangled)
-{
-  if (*mangled == '\0')
-    return std::nullopt;
+std::optional<std::string> demangle_old_style(old_work &work, const char *mangled) {
+  if (*mangled == '\0') return std::nullopt;
   const int constructor = work.constructor, destructor = work.destructor;
   const int type_quals = work.type_quals;
   const bool imported = work.imported, static_type = work.static_type;
@@ -743,10 +715,8 @@ std::optional<std::string> demangle_old_style(old_work &work, const char *mangle
       work.constructor = work.destructor = 0;
     }
   }
-  if (!ok)
-    ok = demangle_prefix(work, p, decl);
-  if (ok && *p != '\0')
-    ok = parse_signature(work, p, decl);
+  if (!ok) ok = demangle_prefix(work, p, decl);
+  if (ok && *p != '\0') ok = parse_signature(work, p, decl);
   if (work.constructor == 2)
     prepend(decl, "global constructors keyed to ");
   else if (work.destructor == 2)
@@ -759,20 +729,17 @@ std::optional<std::string> demangle_old_style(old_work &work, const char *mangle
   work.type_quals = type_quals;
   work.imported = imported;
   work.static_type = static_type;
-  if (!ok)
-    return std::nullopt;
+  if (!ok) return std::nullopt;
   return decl;
 }
 
 namespace {
 
-char *run_old_style(const char *mangled, int options, old_limits *limits)
-{
+char *run_old_style(const char *mangled, int options, old_limits *limits) {
   old_limits fresh{budget_for(std::strlen(mangled))};
   old_limits &in_force = limits != nullptr ? *limits : fresh;
   nest guard(in_force);
-  if (!guard)
-    return nullptr;
+  if (!guard) return nullptr;
   old_work work;
   work.options = options;
   work.limits = &in_force;
@@ -780,28 +747,21 @@ char *run_old_style(const char *mangled, int options, old_limits *limits)
   return text ? checked_strdup(text->c_str()) : nullptr;
 }
 
-char *dispatch(const char *mangled, int options, old_limits *limits)
-{
-  if (current_demangling_style == no_demangling)
-    return checked_strdup(mangled);
+char *dispatch(const char *mangled, int options, old_limits *limits) {
+  if (current_demangling_style == no_demangling) return checked_strdup(mangled);
   if ((options & DEMANGLE_TOOL_STYLE_MASK) == 0)
     options |= current_demangling_style & DEMANGLE_TOOL_STYLE_MASK;
 
   if (options & (DEMANGLE_TOLK_V3 | DEMANGLE_AUTO)) {
-    if (char *text = demangle_itanium_name(mangled, options))
-      return text;
-    if (options & DEMANGLE_TOLK_V3)
-      return nullptr;
+    if (char *text = demangle_itanium_name(mangled, options)) return text;
+    if (options & DEMANGLE_TOLK_V3) return nullptr;
   }
   if (options & DEMANGLE_JAVA) {
-    if (char *text = demangle_java_name(mangled))
-      return text;
+    if (char *text = demangle_java_name(mangled)) return text;
   }
-  if (options & DEMANGLE_STYLE_VAZA)
-    return decode_ada_name(mangled, options);
+  if (options & DEMANGLE_STYLE_VAZA) return decode_ada_name(mangled, options);
   if (options & DEMANGLE_DLANG) {
-    if (char *text = demangle_d_symbol(mangled, options))
-      return text;
+    if (char *text = demangle_d_symbol(mangled, options)) return text;
   }
   return run_old_style(mangled, options, limits);
 }
@@ -809,11 +769,9 @@ char *dispatch(const char *mangled, int options, old_limits *limits)
 }  // namespace
 
 std::optional<std::string> demangle_nested(const std::string &name, int options,
-                                           old_limits &limits)
-{
+                                           old_limits &limits) {
   char *text = dispatch(name.c_str(), options, &limits);
-  if (text == nullptr)
-    return std::nullopt;
+  if (text == nullptr) return std::nullopt;
   std::string result(text);
   std::free(text);
   return result;
@@ -821,31 +779,24 @@ std::optional<std::string> demangle_nested(const std::string &name, int options,
 
 }  // namespace old_demangle
 
-char *demangle_any_style(const char *mangled, int options)
-{
-  if (mangled == nullptr)
-    return nullptr;
+char *demangle_any_style(const char *mangled, int options) {
+  if (mangled == nullptr) return nullptr;
   return old_demangle::dispatch(mangled, options, nullptr);
 }
 
-char *demangle_old_style_name(const char *mangled, int options)
-{
-  if (mangled == nullptr)
-    return nullptr;
+char *demangle_old_style_name(const char *mangled, int options) {
+  if (mangled == nullptr) return nullptr;
   return old_demangle::run_old_style(mangled, options, nullptr);
 }
 
-const char *mangle_operator_name(const char *operator_text, int options)
-{
+const char *mangle_operator_name(const char *operator_text, int options) {
   const bool ansi = (options & DEMANGLE_ANSI) != 0;
   for (const old_demangle::old_operator &op : old_demangle::operator_table)
-    if (op.ansi == ansi && std::strcmp(op.text, operator_text) == 0)
-      return op.code;
+    if (op.ansi == ansi && std::strcmp(op.text, operator_text) == 0) return op.code;
   return nullptr;
 }
 
-int demangle_operator_name(const char *encoded, std::string &result, int options)
-{
+int demangle_operator_name(const char *encoded, std::string &result, int options) {
   using namespace old_demangle;
   result.clear();
   const std::string_view name(encoded);
@@ -857,8 +808,7 @@ int demangle_operator_name(const char *encoded, std::string &result, int options
   auto conversion = [&](size_t offset) {
     const char *q = encoded + offset;
     std::string type;
-    if (!parse_type(work, q, type))
-      return 0;
+    if (!parse_type(work, q, type)) return 0;
     result = "operator " + type;
     return 1;
   };
@@ -871,27 +821,19 @@ int demangle_operator_name(const char *encoded, std::string &result, int options
     return 0;
   };
 
-  if (name.substr(0, 4) == "__op")
-    return conversion(4);
+  if (name.substr(0, 4) == "__op") return conversion(4);
   if (name.size() >= 4 && name[0] == '_' && name[1] == '_' && is_lower(name[2]) &&
       is_lower(name[3])) {
-    if (name.size() == 4)
-      return by_code(name.substr(2), "");
-    if (name[2] == 'a' && name.size() == 5 && is_lower(name[4]))
-      return by_code(name.substr(2), "");
+    if (name.size() == 4) return by_code(name.substr(2), "");
+    if (name[2] == 'a' && name.size() == 5 && is_lower(name[4])) return by_code(name.substr(2), "");
     return 0;
   }
   if (name.size() >= 3 && name[0] == 'o' && name[1] == 'p' && is_joiner(name[2])) {
-    if (name.size() >= 10 && name.substr(3, 7) == "assign_")
-      return by_code(name.substr(10), "=");
+    if (name.size() >= 10 && name.substr(3, 7) == "assign_") return by_code(name.substr(10), "=");
     return by_code(name.substr(3), "");
   }
-  if (name.size() >= 5 && name.substr(0, 4) == "type" && is_joiner(name[4]))
-    return conversion(5);
+  if (name.size() >= 5 && name.substr(0, 4) == "type" && is_joiner(name[4])) return conversion(5);
   return 0;
 }
 
-void set_demangler_marker(char marker)
-{
-  old_demangle::joiners[0] = marker;
-}
+void set_demangler_marker(char marker) { old_demangle::joiners[0] = marker; }

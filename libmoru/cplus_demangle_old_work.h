@@ -61,8 +61,7 @@ struct old_work {
   bool java() const { return (options & DEMANGLE_JAVA) != 0; }
   const char *scope() const { return java() ? "." : "::"; }
   // Takes N units from the budget; false once it is spent.
-  bool charge(size_t n)
-  {
+  bool charge(size_t n) {
     limits->work_left -= static_cast<int64_t>(n < (1u << 30) ? n : (1u << 30));
     return limits->work_left >= 0;
   }
@@ -70,9 +69,8 @@ struct old_work {
 
 // One level of nesting and one unit of work for its lifetime.
 class nest {
-public:
-  explicit nest(old_limits &limits) : limits_(limits)
-  {
+ public:
+  explicit nest(old_limits &limits) : limits_(limits) {
     ok_ = ++limits_.depth <= max_nesting && --limits_.work_left >= 0;
   }
   explicit nest(old_work &work) : nest(*work.limits) {}
@@ -81,7 +79,7 @@ public:
   ~nest() { --limits_.depth; }
   explicit operator bool() const { return ok_; }
 
-private:
+ private:
   old_limits &limits_;
   bool ok_;
 };
@@ -122,8 +120,8 @@ int parse_type(old_work &work, const char *&p, std::string &result);
 bool parse_arguments(old_work &work, const char *&p, std::string &decl);
 bool parse_argument(old_work &work, const char *&p, std::string &out);
 bool parse_nested_arguments(old_work &work, const char *&p, std::string &decl);
-bool parse_qualified_name(old_work &work, const char *&p, std::string &result,
-                          bool function_name, bool append);
+bool parse_qualified_name(old_work &work, const char *&p, std::string &result, bool function_name,
+                          bool append);
 bool parse_class_name(old_work &work, const char *&p, std::string &out);
 void parse_cfront_template_name(old_work &work, const char *&p, long length, std::string &out);
 bool parse_template(old_work &work, const char *&p, std::string &out, std::string *bare,

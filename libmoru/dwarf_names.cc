@@ -625,18 +625,12 @@ constexpr dwarf_name_entry cfa_names[] = {
 };
 
 constexpr dwarf_name_entry idx_names[] = {
-    {0x01, "DW_IDX_compile_unit"},
-    {0x02, "DW_IDX_type_unit"},
-    {0x03, "DW_IDX_die_offset"},
-    {0x04, "DW_IDX_parent"},
-    {0x05, "DW_IDX_type_hash"},
-    {0x2000, "DW_IDX_GNU_internal"},
-    {0x2001, "DW_IDX_GNU_external"},
-    {0x3fff, "DW_IDX_hi_user"},
+    {0x01, "DW_IDX_compile_unit"},   {0x02, "DW_IDX_type_unit"}, {0x03, "DW_IDX_die_offset"},
+    {0x04, "DW_IDX_parent"},         {0x05, "DW_IDX_type_hash"}, {0x2000, "DW_IDX_GNU_internal"},
+    {0x2001, "DW_IDX_GNU_external"}, {0x3fff, "DW_IDX_hi_user"},
 };
 
-const char *find_name(std::span<const dwarf_name_entry> table, unsigned int value)
-{
+const char *find_name(std::span<const dwarf_name_entry> table, unsigned int value) {
   auto it = std::lower_bound(table.begin(), table.end(), value,
                              [](const dwarf_name_entry &e, unsigned int v) { return e.value < v; });
   return it != table.end() && it->value == value ? it->name : nullptr;
@@ -652,39 +646,18 @@ extern const std::span<const dwarf_name_entry> dwarf_ate_table = ate_names;
 extern const std::span<const dwarf_name_entry> dwarf_cfa_table = cfa_names;
 extern const std::span<const dwarf_name_entry> dwarf_idx_table = idx_names;
 
-const char *dwarf_tag_name(unsigned int value)
-{
-  return find_name(tag_names, value);
-}
+const char *dwarf_tag_name(unsigned int value) { return find_name(tag_names, value); }
 
-const char *dwarf_form_name(unsigned int value)
-{
-  return find_name(form_names, value);
-}
+const char *dwarf_form_name(unsigned int value) { return find_name(form_names, value); }
 
-const char *dwarf_attr_name(unsigned int value)
-{
-  return find_name(attr_names, value);
-}
+const char *dwarf_attr_name(unsigned int value) { return find_name(attr_names, value); }
 
-const char *dwarf_op_name(unsigned int value)
-{
-  return find_name(op_names, value);
-}
+const char *dwarf_op_name(unsigned int value) { return find_name(op_names, value); }
 
-const char *dwarf_ate_name(unsigned int value)
-{
-  return find_name(ate_names, value);
-}
+const char *dwarf_ate_name(unsigned int value) { return find_name(ate_names, value); }
 
 // Only the exact bytes 0x40, 0x80 and 0xc0 name the instructions that keep
 // an operand in their low six bits.
-const char *dwarf_cfa_name(unsigned int value)
-{
-  return find_name(cfa_names, value);
-}
+const char *dwarf_cfa_name(unsigned int value) { return find_name(cfa_names, value); }
 
-const char *dwarf_idx_name(unsigned int value)
-{
-  return find_name(idx_names, value);
-}
+const char *dwarf_idx_name(unsigned int value) { return find_name(idx_names, value); }

@@ -29,12 +29,10 @@ bool hook_installed = false;
 
 }  // namespace
 
-int add_exit_handler(exit_handler handler)
-{
+int add_exit_handler(exit_handler handler) {
   if (newest->count == kHandlersPerBlock) {
     std::unique_ptr<handler_block> block(new (std::nothrow) handler_block);
-    if (block == nullptr)
-      return -1;
+    if (block == nullptr) return -1;
     block->older = newest;
     try {
       later_blocks.push_back(std::move(block));
@@ -51,26 +49,22 @@ int add_exit_handler(exit_handler handler)
   return 0;
 }
 
-void run_exit_handlers()
-{
+void run_exit_handlers() {
   for (;;) {
     while (newest->count == 0 && newest != &first_block) {
       newest = newest->older;
       later_blocks.pop_back();
     }
-    if (newest->count == 0)
-      return;
+    if (newest->count == 0) return;
     exit_handler handler = newest->slots[--newest->count];
     handler();
   }
 }
 
-void *memdup_zeroed(const void *source, size_t copy_length, size_t block_size)
-{
+void *memdup_zeroed(const void *source, size_t copy_length, size_t block_size) {
   // A copy longer than the block would overrun it; the block grows instead.
   size_t size = block_size < copy_length ? copy_length : block_size;
   void *block = checked_calloc(1, size);
-  if (copy_length > 0)
-    std::memcpy(block, source, copy_length);
+  if (copy_length > 0) std::memcpy(block, source, copy_length);
   return block;
 }

@@ -21,77 +21,275 @@ constexpr unsigned int half_bytes = 8;
 
 }  // namespace
 
-const floatformat floatformat_ieee_half_big = {
-    big, 16, 0, 1, 5, 15, 0x1f, 6, 10, hidden,
-    "floatformat_ieee_half_big", floatformat_accept_all, nullptr};
-const floatformat floatformat_ieee_half_little = {
-    little, 16, 0, 1, 5, 15, 0x1f, 6, 10, hidden,
-    "floatformat_ieee_half_little", floatformat_accept_all, nullptr};
-const floatformat floatformat_ieee_single_big = {
-    big, 32, 0, 1, 8, 127, 0xff, 9, 23, hidden,
-    "floatformat_ieee_single_big", floatformat_accept_all, nullptr};
-const floatformat floatformat_ieee_single_little = {
-    little, 32, 0, 1, 8, 127, 0xff, 9, 23, hidden,
-    "floatformat_ieee_single_little", floatformat_accept_all, nullptr};
-const floatformat floatformat_ieee_double_big = {
-    big, 64, 0, 1, 11, 1023, 0x7ff, 12, 52, hidden,
-    "floatformat_ieee_double_big", floatformat_accept_all, nullptr};
-const floatformat floatformat_ieee_double_little = {
-    little, 64, 0, 1, 11, 1023, 0x7ff, 12, 52, hidden,
-    "floatformat_ieee_double_little", floatformat_accept_all, nullptr};
+const floatformat floatformat_ieee_half_big = {big,
+                                               16,
+                                               0,
+                                               1,
+                                               5,
+                                               15,
+                                               0x1f,
+                                               6,
+                                               10,
+                                               hidden,
+                                               "floatformat_ieee_half_big",
+                                               floatformat_accept_all,
+                                               nullptr};
+const floatformat floatformat_ieee_half_little = {little,
+                                                  16,
+                                                  0,
+                                                  1,
+                                                  5,
+                                                  15,
+                                                  0x1f,
+                                                  6,
+                                                  10,
+                                                  hidden,
+                                                  "floatformat_ieee_half_little",
+                                                  floatformat_accept_all,
+                                                  nullptr};
+const floatformat floatformat_ieee_single_big = {big,
+                                                 32,
+                                                 0,
+                                                 1,
+                                                 8,
+                                                 127,
+                                                 0xff,
+                                                 9,
+                                                 23,
+                                                 hidden,
+                                                 "floatformat_ieee_single_big",
+                                                 floatformat_accept_all,
+                                                 nullptr};
+const floatformat floatformat_ieee_single_little = {little,
+                                                    32,
+                                                    0,
+                                                    1,
+                                                    8,
+                                                    127,
+                                                    0xff,
+                                                    9,
+                                                    23,
+                                                    hidden,
+                                                    "floatformat_ieee_single_little",
+                                                    floatformat_accept_all,
+                                                    nullptr};
+const floatformat floatformat_ieee_double_big = {big,
+                                                 64,
+                                                 0,
+                                                 1,
+                                                 11,
+                                                 1023,
+                                                 0x7ff,
+                                                 12,
+                                                 52,
+                                                 hidden,
+                                                 "floatformat_ieee_double_big",
+                                                 floatformat_accept_all,
+                                                 nullptr};
+const floatformat floatformat_ieee_double_little = {little,
+                                                    64,
+                                                    0,
+                                                    1,
+                                                    11,
+                                                    1023,
+                                                    0x7ff,
+                                                    12,
+                                                    52,
+                                                    hidden,
+                                                    "floatformat_ieee_double_little",
+                                                    floatformat_accept_all,
+                                                    nullptr};
 const floatformat floatformat_ieee_double_littlebyte_bigword = {
-    lbbw, 64, 0, 1, 11, 1023, 0x7ff, 12, 52, hidden,
-    "floatformat_ieee_double_littlebyte_bigword", floatformat_accept_all, nullptr};
+    lbbw,
+    64,
+    0,
+    1,
+    11,
+    1023,
+    0x7ff,
+    12,
+    52,
+    hidden,
+    "floatformat_ieee_double_littlebyte_bigword",
+    floatformat_accept_all,
+    nullptr};
 const floatformat floatformat_vax_f = {
-    vax, 32, 0, 1, 8, 129, 0, 9, 23, hidden,
-    "floatformat_vax_f", floatformat_accept_all, nullptr};
+    vax, 32, 0, 1, 8, 129, 0, 9, 23, hidden, "floatformat_vax_f", floatformat_accept_all, nullptr};
 const floatformat floatformat_vax_d = {
-    vax, 64, 0, 1, 8, 129, 0, 9, 55, hidden,
-    "floatformat_vax_d", floatformat_accept_all, nullptr};
+    vax, 64, 0, 1, 8, 129, 0, 9, 55, hidden, "floatformat_vax_d", floatformat_accept_all, nullptr};
 const floatformat floatformat_vax_g = {
-    vax, 64, 0, 1, 11, 1025, 0, 12, 52, hidden,
-    "floatformat_vax_g", floatformat_accept_all, nullptr};
-const floatformat floatformat_i387_ext = {
-    little, 80, 0, 1, 15, 16383, 0x7fff, 16, 64, explicit_bit,
-    "floatformat_i387_ext", floatformat_i387_ext_check, nullptr};
-const floatformat floatformat_m68881_ext = {
-    big, 96, 0, 1, 15, 16383, 0x7fff, 32, 64, explicit_bit,
-    "floatformat_m68881_ext", floatformat_accept_all, nullptr};
-const floatformat floatformat_i960_ext = {
-    little, 96, 16, 17, 15, 16383, 0x7fff, 32, 64, explicit_bit,
-    "floatformat_i960_ext", floatformat_accept_all, nullptr};
-const floatformat floatformat_m88110_ext = {
-    big, 80, 0, 1, 15, 16383, 0x7fff, 16, 64, explicit_bit,
-    "floatformat_m88110_ext", floatformat_accept_all, nullptr};
-const floatformat floatformat_m88110_harris_ext = {
-    big, 128, 0, 1, 11, 1023, 0x7ff, 12, 52, hidden,
-    "floatformat_m88110_ext_harris", floatformat_accept_all, nullptr};
-const floatformat floatformat_arm_ext_big = {
-    big, 96, 0, 17, 15, 16383, 0x7fff, 32, 64, explicit_bit,
-    "floatformat_arm_ext_big", floatformat_accept_all, nullptr};
+    vax,    64, 0, 1, 11, 1025, 0, 12, 52, hidden, "floatformat_vax_g", floatformat_accept_all,
+    nullptr};
+const floatformat floatformat_i387_ext = {little,
+                                          80,
+                                          0,
+                                          1,
+                                          15,
+                                          16383,
+                                          0x7fff,
+                                          16,
+                                          64,
+                                          explicit_bit,
+                                          "floatformat_i387_ext",
+                                          floatformat_i387_ext_check,
+                                          nullptr};
+const floatformat floatformat_m68881_ext = {big,
+                                            96,
+                                            0,
+                                            1,
+                                            15,
+                                            16383,
+                                            0x7fff,
+                                            32,
+                                            64,
+                                            explicit_bit,
+                                            "floatformat_m68881_ext",
+                                            floatformat_accept_all,
+                                            nullptr};
+const floatformat floatformat_i960_ext = {little,
+                                          96,
+                                          16,
+                                          17,
+                                          15,
+                                          16383,
+                                          0x7fff,
+                                          32,
+                                          64,
+                                          explicit_bit,
+                                          "floatformat_i960_ext",
+                                          floatformat_accept_all,
+                                          nullptr};
+const floatformat floatformat_m88110_ext = {big,
+                                            80,
+                                            0,
+                                            1,
+                                            15,
+                                            16383,
+                                            0x7fff,
+                                            16,
+                                            64,
+                                            explicit_bit,
+                                            "floatformat_m88110_ext",
+                                            floatformat_accept_all,
+                                            nullptr};
+const floatformat floatformat_m88110_harris_ext = {big,
+                                                   128,
+                                                   0,
+                                                   1,
+                                                   11,
+                                                   1023,
+                                                   0x7ff,
+                                                   12,
+                                                   52,
+                                                   hidden,
+                                                   "floatformat_m88110_ext_harris",
+                                                   floatformat_accept_all,
+                                                   nullptr};
+const floatformat floatformat_arm_ext_big = {big,
+                                             96,
+                                             0,
+                                             17,
+                                             15,
+                                             16383,
+                                             0x7fff,
+                                             32,
+                                             64,
+                                             explicit_bit,
+                                             "floatformat_arm_ext_big",
+                                             floatformat_accept_all,
+                                             nullptr};
 const floatformat floatformat_arm_ext_littlebyte_bigword = {
-    lbbw, 96, 0, 17, 15, 16383, 0x7fff, 32, 64, explicit_bit,
-    "floatformat_arm_ext_littlebyte_bigword", floatformat_accept_all, nullptr};
-const floatformat floatformat_ia64_spill_big = {
-    big, 128, 0, 1, 17, 65535, 0x1ffff, 18, 64, explicit_bit,
-    "floatformat_ia64_spill_big", floatformat_accept_all, nullptr};
-const floatformat floatformat_ia64_spill_little = {
-    little, 128, 0, 1, 17, 65535, 0x1ffff, 18, 64, explicit_bit,
-    "floatformat_ia64_spill_little", floatformat_accept_all, nullptr};
-const floatformat floatformat_ia64_quad_big = {
-    big, 128, 0, 1, 15, 16383, 0x7fff, 16, 112, hidden,
-    "floatformat_ia64_quad_big", floatformat_accept_all, nullptr};
-const floatformat floatformat_ia64_quad_little = {
-    little, 128, 0, 1, 15, 16383, 0x7fff, 16, 112, hidden,
-    "floatformat_ia64_quad_little", floatformat_accept_all, nullptr};
-const floatformat floatformat_ibm_long_double_big = {
-    big, 128, 0, 1, 11, 1023, 0x7ff, 12, 52, hidden,
-    "floatformat_ibm_long_double_big", floatformat_ibm_long_double_check,
-    &floatformat_ieee_double_big};
-const floatformat floatformat_ibm_long_double_little = {
-    little, 128, 0, 1, 11, 1023, 0x7ff, 12, 52, hidden,
-    "floatformat_ibm_long_double_little", floatformat_ibm_long_double_check,
-    &floatformat_ieee_double_little};
+    lbbw,
+    96,
+    0,
+    17,
+    15,
+    16383,
+    0x7fff,
+    32,
+    64,
+    explicit_bit,
+    "floatformat_arm_ext_littlebyte_bigword",
+    floatformat_accept_all,
+    nullptr};
+const floatformat floatformat_ia64_spill_big = {big,
+                                                128,
+                                                0,
+                                                1,
+                                                17,
+                                                65535,
+                                                0x1ffff,
+                                                18,
+                                                64,
+                                                explicit_bit,
+                                                "floatformat_ia64_spill_big",
+                                                floatformat_accept_all,
+                                                nullptr};
+const floatformat floatformat_ia64_spill_little = {little,
+                                                   128,
+                                                   0,
+                                                   1,
+                                                   17,
+                                                   65535,
+                                                   0x1ffff,
+                                                   18,
+                                                   64,
+                                                   explicit_bit,
+                                                   "floatformat_ia64_spill_little",
+                                                   floatformat_accept_all,
+                                                   nullptr};
+const floatformat floatformat_ia64_quad_big = {big,
+                                               128,
+                                               0,
+                                               1,
+                                               15,
+                                               16383,
+                                               0x7fff,
+                                               16,
+                                               112,
+                                               hidden,
+                                               "floatformat_ia64_quad_big",
+                                               floatformat_accept_all,
+                                               nullptr};
+const floatformat floatformat_ia64_quad_little = {little,
+                                                  128,
+                                                  0,
+                                                  1,
+                                                  15,
+                                                  16383,
+                                                  0x7fff,
+                                                  16,
+                                                  112,
+                                                  hidden,
+                                                  "floatformat_ia64_quad_little",
+                                                  floatformat_accept_all,
+                                                  nullptr};
+const floatformat floatformat_ibm_long_double_big = {big,
+                                                     128,
+                                                     0,
+                                                     1,
+                                                     11,
+                                                     1023,
+                                                     0x7ff,
+                                                     12,
+                                                     52,
+                                                     hidden,
+                                                     "floatformat_ibm_long_double_big",
+                                                     floatformat_ibm_long_double_check,
+                                                     &floatformat_ieee_double_big};
+const floatformat floatformat_ibm_long_double_little = {little,
+                                                        128,
+                                                        0,
+                                                        1,
+                                                        11,
+                                                        1023,
+                                                        0x7ff,
+                                                        12,
+                                                        52,
+                                                        hidden,
+                                                        "floatformat_ibm_long_double_little",
+                                                        floatformat_ibm_long_double_check,
+                                                        &floatformat_ieee_double_little};
 
 const floatformat *const floatformats_ieee_half[2] = {&floatformat_ieee_half_big,
                                                       &floatformat_ieee_half_little};
@@ -101,8 +299,7 @@ const floatformat *const floatformats_ieee_double[2] = {&floatformat_ieee_double
                                                         &floatformat_ieee_double_little};
 const floatformat *const floatformats_ieee_double_littlebyte_bigword[2] = {
     &floatformat_ieee_double_big, &floatformat_ieee_double_littlebyte_bigword};
-const floatformat *const floatformats_i387_ext[2] = {&floatformat_i387_ext,
-                                                     &floatformat_i387_ext};
+const floatformat *const floatformats_i387_ext[2] = {&floatformat_i387_ext, &floatformat_i387_ext};
 const floatformat *const floatformats_m68881_ext[2] = {&floatformat_m68881_ext,
                                                        &floatformat_m68881_ext};
 const floatformat *const floatformats_vax_f[2] = {&floatformat_vax_f, &floatformat_vax_f};
@@ -153,21 +350,17 @@ struct field_walk {
 };
 
 field_walk locate_field(floatformat_byteorders order, unsigned int total, unsigned int pos,
-                        unsigned int width)
-{
+                        unsigned int width) {
   unsigned int from_low = total - (pos + width);
-  if (order == floatformat_little_endian)
-    return {from_low / 8, 1, from_low % 8};
+  if (order == floatformat_little_endian) return {from_low / 8, 1, from_low % 8};
   return {(total - from_low - 1) / 8, -1, from_low % 8};
 }
 
 }  // namespace
 
 uint64_t floatformat_get_bits(const unsigned char *image, floatformat_byteorders order,
-                              unsigned int total, unsigned int pos, unsigned int width)
-{
-  if (width == 0)
-    return 0;
+                              unsigned int total, unsigned int pos, unsigned int width) {
+  if (width == 0) return 0;
   field_walk walk = locate_field(order, total, pos, width);
   uint64_t value = image[walk.byte] >> walk.shift;
   unsigned int have = 8 - walk.shift;
@@ -177,16 +370,13 @@ uint64_t floatformat_get_bits(const unsigned char *image, floatformat_byteorders
     value |= static_cast<uint64_t>(image[byte]) << have;
     have += 8;
   }
-  if (width < 64)
-    value &= (uint64_t{1} << width) - 1;
+  if (width < 64) value &= (uint64_t{1} << width) - 1;
   return value;
 }
 
 void floatformat_put_bits(unsigned char *image, floatformat_byteorders order, unsigned int total,
-                          unsigned int pos, unsigned int width, uint64_t value)
-{
-  if (width == 0)
-    return;
+                          unsigned int pos, unsigned int width, uint64_t value) {
+  if (width == 0) return;
   field_walk walk = locate_field(order, total, pos, width);
   unsigned int byte = walk.byte;
   unsigned int shift = walk.shift;
@@ -202,8 +392,7 @@ void floatformat_put_bits(unsigned char *image, floatformat_byteorders order, un
   }
 }
 
-int floatformat_mantissa_nonzero(const floatformat *format, const unsigned char *image)
-{
+int floatformat_mantissa_nonzero(const floatformat *format, const unsigned char *image) {
   unsigned int pos = format->man_pos;
   unsigned int left = format->man_len;
   while (left > 0) {
@@ -216,18 +405,13 @@ int floatformat_mantissa_nonzero(const floatformat *format, const unsigned char 
   return 0;
 }
 
-int floatformat_check(const floatformat *format, const void *image)
-{
+int floatformat_check(const floatformat *format, const void *image) {
   return format->validity_check(format, image);
 }
 
-int floatformat_accept_all(const floatformat *, const void *)
-{
-  return 1;
-}
+int floatformat_accept_all(const floatformat *, const void *) { return 1; }
 
-int floatformat_i387_ext_check(const floatformat *format, const void *image)
-{
+int floatformat_i387_ext_check(const floatformat *format, const void *image) {
   auto bytes = static_cast<const unsigned char *>(image);
   uint64_t exponent = floatformat_get_bits(bytes, format->byteorder, format->totalsize,
                                            format->exp_pos, format->exp_bits);
@@ -236,8 +420,7 @@ int floatformat_i387_ext_check(const floatformat *format, const void *image)
   return (exponent == 0) == (int_bit == 0);
 }
 
-int floatformat_ibm_long_double_check(const floatformat *format, const void *image)
-{
+int floatformat_ibm_long_double_check(const floatformat *format, const void *image) {
   const floatformat *half = format->half_format;
   auto high = static_cast<const unsigned char *>(image);
   const unsigned char *low = high + half_bytes;
@@ -248,25 +431,20 @@ int floatformat_ibm_long_double_check(const floatformat *format, const void *ima
   long e_lo = static_cast<long>(bits(low, half->exp_pos, half->exp_bits));
   bool high_special = static_cast<unsigned long>(e_hi) == half->exp_special;
 
-  if (high_special && floatformat_mantissa_nonzero(half, high))
-    return 1;
-  if (high_special || e_hi == 0)
-    return e_lo == 0 && !floatformat_mantissa_nonzero(half, low);
+  if (high_special && floatformat_mantissa_nonzero(half, high)) return 1;
+  if (high_special || e_hi == 0) return e_lo == 0 && !floatformat_mantissa_nonzero(half, low);
 
   // The high part must be the long double rounded to nearest, so the low
   // part may reach half a unit in its last place only on an even high part.
   long half_ulp = e_hi - 53;
   uint64_t high_last_bit = bits(high, half->man_pos + half->man_len - 1, 1);
-  if (e_lo < half_ulp)
-    return 1;
-  if (e_lo > half_ulp && e_lo != 0)
-    return 0;
+  if (e_lo < half_ulp) return 1;
+  if (e_lo > half_ulp && e_lo != 0) return 0;
   if (e_lo == 0) {
     long first = -1;
     bool second = false;
     for (unsigned int i = 0; i < half->man_len; i++) {
-      if (bits(low, half->man_pos + i, 1) == 0)
-        continue;
+      if (bits(low, half->man_pos + i, 1) == 0) continue;
       if (first < 0) {
         first = i;
       } else {
@@ -274,19 +452,15 @@ int floatformat_ibm_long_double_check(const floatformat *format, const void *ima
         break;
       }
     }
-    if (first < 0)
-      return 1;
-    if (-first < half_ulp)
-      return 1;
-    if (-first > half_ulp)
-      return 0;
+    if (first < 0) return 1;
+    if (-first < half_ulp) return 1;
+    if (-first > half_ulp) return 0;
     return !second && high_last_bit == 0;
   }
   return high_last_bit == 0 && !floatformat_mantissa_nonzero(half, low);
 }
 
-void floatformat_decode_double(const floatformat *format, const void *image, double *out)
-{
+void floatformat_decode_double(const floatformat *format, const void *image, double *out) {
   auto bytes = static_cast<const unsigned char *>(image);
   // A double-double is the sum of its halves; the high half alone carries
   // the sign of a zero.
@@ -346,8 +520,7 @@ void floatformat_decode_double(const floatformat *format, const void *image, dou
   *out = negative ? -value : value;
 }
 
-void floatformat_encode_double(const floatformat *format, const double *in, void *image)
-{
+void floatformat_encode_double(const floatformat *format, const double *in, void *image) {
   auto bytes = static_cast<unsigned char *>(image);
   // The high half of a double-double holds the rounded value exactly.
   if (format->half_format != nullptr) {
@@ -372,8 +545,7 @@ void floatformat_encode_double(const floatformat *format, const double *in, void
     floatformat_put_bits(bytes, order, total, format->sign_pos, 1, 1);
     value = -value;
   }
-  if (value == 0.0)
-    return;
+  if (value == 0.0) return;
   if (std::isinf(value)) {
     floatformat_put_bits(bytes, order, total, format->exp_pos, format->exp_bits,
                          format->exp_special);
@@ -401,11 +573,9 @@ void floatformat_encode_double(const floatformat *format, const double *in, void
     fraction -= bits;
     if (first && format->int_bit_kind == floatformat_int_bit_hidden && !denormal) {
       bits <<= 1;
-      if (piece == 32)
-        piece = 31;
+      if (piece == 32) piece = 31;
     }
-    if (piece < 32)
-      bits >>= 32 - piece;
+    if (piece < 32) bits >>= 32 - piece;
     floatformat_put_bits(bytes, order, total, pos, piece, bits);
     pos += piece;
     left -= piece;

@@ -57,73 +57,62 @@ void obstack_init(obstack *h);
 
 inline void *obstack_base(const obstack *h) { return h->object_start; }
 inline void *obstack_next_free(const obstack *h) { return h->object_end; }
-inline size_t obstack_object_size(const obstack *h) { return size_t(h->object_end - h->object_start); }
+inline size_t obstack_object_size(const obstack *h) {
+  return size_t(h->object_end - h->object_start);
+}
 inline size_t obstack_room(const obstack *h) { return size_t(h->chunk_end - h->object_end); }
 inline size_t obstack_memory_used(obstack *h) { return _obstack_memory_used(h); }
 
-inline void obstack_make_room(obstack *h, size_t length)
-{
-  if (obstack_room(h) < length)
-    _obstack_newchunk(h, length);
+inline void obstack_make_room(obstack *h, size_t length) {
+  if (obstack_room(h) < length) _obstack_newchunk(h, length);
 }
 
-inline void obstack_blank(obstack *h, size_t length)
-{
+inline void obstack_blank(obstack *h, size_t length) {
   obstack_make_room(h, length);
   h->object_end += length;
 }
 
-inline void obstack_grow(obstack *h, const void *data, size_t length)
-{
+inline void obstack_grow(obstack *h, const void *data, size_t length) {
   obstack_make_room(h, length);
-  if (length > 0)
-    std::memcpy(h->object_end, data, length);
+  if (length > 0) std::memcpy(h->object_end, data, length);
   h->object_end += length;
 }
 
-inline void obstack_grow0(obstack *h, const void *data, size_t length)
-{
+inline void obstack_grow0(obstack *h, const void *data, size_t length) {
   obstack_make_room(h, length + 1);
-  if (length > 0)
-    std::memcpy(h->object_end, data, length);
+  if (length > 0) std::memcpy(h->object_end, data, length);
   h->object_end += length;
   *h->object_end++ = '\0';
 }
 
-inline void obstack_1grow(obstack *h, char c)
-{
+inline void obstack_1grow(obstack *h, char c) {
   obstack_make_room(h, 1);
   *h->object_end++ = c;
 }
 
 // Fixes the growing object's address and returns it.
-inline void *obstack_finish(obstack *h)
-{
+inline void *obstack_finish(obstack *h) {
   char *object = h->object_start;
-  if (h->object_end == object)
-    h->may_hold_empty_object = 1;
-  const uintptr_t aligned = (reinterpret_cast<uintptr_t>(h->object_end) + h->align_mask) & ~uintptr_t(h->align_mask);
+  if (h->object_end == object) h->may_hold_empty_object = 1;
+  const uintptr_t aligned =
+      (reinterpret_cast<uintptr_t>(h->object_end) + h->align_mask) & ~uintptr_t(h->align_mask);
   char *next = h->object_end + (aligned - reinterpret_cast<uintptr_t>(h->object_end));
-  if (next > h->chunk_end)
-    next = h->chunk_end;
+  if (next > h->chunk_end) next = h->chunk_end;
   h->object_start = h->object_end = next;
   return object;
 }
 
-inline void *obstack_alloc(obstack *h, size_t length)
-{
+inline void *obstack_alloc(obstack *h, size_t length) {
   obstack_blank(h, length);
   return obstack_finish(h);
 }
 
-inline void *obstack_copy(obstack *h, const void *data, size_t length)
-{
+inline void *obstack_copy(obstack *h, const void *data, size_t length) {
   obstack_grow(h, data, length);
   return obstack_finish(h);
 }
 
-inline void *obstack_copy0(obstack *h, const void *data, size_t length)
-{
+inline void *obstack_copy0(obstack *h, const void *data, size_t length) {
   obstack_grow0(h, data, length);
   return obstack_finish(h);
 }

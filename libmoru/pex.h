@@ -41,11 +41,12 @@ struct pex_obj;
 struct pex_ops {
   int (*open_for_read)(pex_obj *obj, const char *name, int binary);
   int (*open_for_write)(pex_obj *obj, const char *name, int binary, int append);
-  pid_t (*start_child)(pex_obj *obj, int flags, const char *executable, char *const *argv, char *const *env,
-                       int in, int out, int errdes, int toclose, const char **errmsg, int *err);
+  pid_t (*start_child)(pex_obj *obj, int flags, const char *executable, char *const *argv,
+                       char *const *env, int in, int out, int errdes, int toclose,
+                       const char **errmsg, int *err);
   int (*close_fd)(pex_obj *obj, int fd);
-  int (*wait_child)(pex_obj *obj, pid_t pid, int *status, pex_time *time, int done, const char **errmsg,
-                    int *err);
+  int (*wait_child)(pex_obj *obj, pid_t pid, int *status, pex_time *time, int done,
+                    const char **errmsg, int *err);
   int (*make_pipe)(pex_obj *obj, int *fds, int binary);
   FILE *(*stream_for_read)(pex_obj *obj, int fd, int binary);
   FILE *(*stream_for_write)(pex_obj *obj, int fd, int binary);
@@ -81,9 +82,9 @@ pex_obj *pex_create(int flags, const char *program_name, const char *temp_base);
 
 // Null on success, else one of the fixed error texts with *err set to the
 // error number (0 for a misuse of the interface).
-const char *pex_run_program_in_environment(pex_obj *obj, int flags, const char *executable, char *const *argv,
-                                           char *const *env, const char *outname, const char *errname,
-                                           int *err);
+const char *pex_run_program_in_environment(pex_obj *obj, int flags, const char *executable,
+                                           char *const *argv, char *const *env, const char *outname,
+                                           const char *errname, int *err);
 const char *pex_run_program(pex_obj *obj, int flags, const char *executable, char *const *argv,
                             const char *outname, const char *errname, int *err);
 

@@ -7,4 +7,5 @@
 // failure (the caller then keeps the configured directory).
 char *relocate_install_prefix(const char *program_path, const char *bin_prefix, const char *prefix);
 // The same without resolving symbolic links in the program's path.
-char *relocate_install_prefix_keep_links(const char *program_path, const char *bin_prefix, const char *prefix);
+char *relocate_install_prefix_keep_links(const char *program_path, const char *bin_prefix,
+                                         const char *prefix);

@@ -24,59 +24,39 @@ enum : unsigned short {
 
 namespace sch_detail {
 
-constexpr unsigned short class_mask(unsigned c)
-{
+constexpr unsigned short class_mask(unsigned c) {
   unsigned short m = 0;
-  if (c >= 128)
-    return 0;
+  if (c >= 128) return 0;
   const bool upper = c >= 'A' && c <= 'Z';
   const bool lower = c >= 'a' && c <= 'z';
   const bool digit = c >= '0' && c <= '9';
   const bool print = c >= 32 && c <= 126;
-  if (c == '\t' || c == ' ')
-    m |= _sch_isblank;
-  if (c < 32 || c == 127)
-    m |= _sch_iscntrl;
-  if (digit)
-    m |= _sch_isdigit;
-  if (lower)
-    m |= _sch_islower;
-  if (print)
-    m |= _sch_isprint;
-  if (print && c != ' ' && !digit && !upper && !lower)
-    m |= _sch_ispunct;
-  if ((c >= 9 && c <= 13) || c == 32)
-    m |= _sch_isspace;
-  if (upper)
-    m |= _sch_isupper;
-  if (digit || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'))
-    m |= _sch_isxdigit;
-  if (upper || lower || c == '_')
-    m |= _sch_isidst;
-  if (c == 10 || c == 13)
-    m |= _sch_isvsp;
-  if (c == 0 || c == 9 || c == 11 || c == 12 || c == 32)
-    m |= _sch_isnvsp;
+  if (c == '\t' || c == ' ') m |= _sch_isblank;
+  if (c < 32 || c == 127) m |= _sch_iscntrl;
+  if (digit) m |= _sch_isdigit;
+  if (lower) m |= _sch_islower;
+  if (print) m |= _sch_isprint;
+  if (print && c != ' ' && !digit && !upper && !lower) m |= _sch_ispunct;
+  if ((c >= 9 && c <= 13) || c == 32) m |= _sch_isspace;
+  if (upper) m |= _sch_isupper;
+  if (digit || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f')) m |= _sch_isxdigit;
+  if (upper || lower || c == '_') m |= _sch_isidst;
+  if (c == 10 || c == 13) m |= _sch_isvsp;
+  if (c == 0 || c == 9 || c == 11 || c == 12 || c == 32) m |= _sch_isnvsp;
   return m;
 }
 
 template <typename T, typename F>
-constexpr std::array<T, 256> make_table(F f)
-{
+constexpr std::array<T, 256> make_table(F f) {
   std::array<T, 256> t{};
-  for (unsigned c = 0; c < 256; ++c)
-    t[c] = static_cast<T>(f(c));
+  for (unsigned c = 0; c < 256; ++c) t[c] = static_cast<T>(f(c));
   return t;
 }
 
-constexpr unsigned hex_digit_value(unsigned c)
-{
-  if (c >= '0' && c <= '9')
-    return c - '0';
-  if (c >= 'a' && c <= 'f')
-    return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F')
-    return c - 'A' + 10;
+constexpr unsigned hex_digit_value(unsigned c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
   return 99;
 }
 
@@ -85,9 +65,11 @@ constexpr unsigned hex_digit_value(unsigned c)
 inline constexpr std::array<unsigned short, 256> _sch_istable =
     sch_detail::make_table<unsigned short>(sch_detail::class_mask);
 inline constexpr std::array<unsigned char, 256> _sch_tolower =
-    sch_detail::make_table<unsigned char>([](unsigned c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; });
+    sch_detail::make_table<unsigned char>(
+        [](unsigned c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; });
 inline constexpr std::array<unsigned char, 256> _sch_toupper =
-    sch_detail::make_table<unsigned char>([](unsigned c) { return c >= 'a' && c <= 'z' ? c - 32 : c; });
+    sch_detail::make_table<unsigned char>(
+        [](unsigned c) { return c >= 'a' && c <= 'z' ? c - 32 : c; });
 
 // Digit value of a byte: 0-15 for hex digits, 99 for anything else.
 inline constexpr std::array<unsigned char, 256> _hex_value =
@@ -96,12 +78,13 @@ inline constexpr std::array<unsigned char, 256> _hex_value =
 // The table is constant; kept for callers that expect to initialise it.
 void init_hex_table();
 
-constexpr bool sch_test(int c, unsigned short mask)
-{
+constexpr bool sch_test(int c, unsigned short mask) {
   return (_sch_istable[static_cast<unsigned char>(c)] & mask) != 0;
 }
 constexpr bool sch_isalpha(int c) { return sch_test(c, _sch_islower | _sch_isupper); }
-constexpr bool sch_isalnum(int c) { return sch_test(c, _sch_islower | _sch_isupper | _sch_isdigit); }
+constexpr bool sch_isalnum(int c) {
+  return sch_test(c, _sch_islower | _sch_isupper | _sch_isdigit);
+}
 constexpr bool sch_isblank(int c) { return sch_test(c, _sch_isblank); }
 constexpr bool sch_iscntrl(int c) { return sch_test(c, _sch_iscntrl); }
 constexpr bool sch_isdigit(int c) { return sch_test(c, _sch_isdigit); }

@@ -38,10 +38,13 @@ void splay_map_default_free(void *block, void *data);
 
 splay_map *splay_map_new(splay_map_compare_fn compare, splay_map_delete_key_fn key_delete,
                          splay_map_delete_value_fn value_delete);
-splay_map *splay_map_new_with_allocator(splay_map_compare_fn compare, splay_map_delete_key_fn key_delete,
-                                        splay_map_delete_value_fn value_delete, splay_map_allocate_fn allocate,
+splay_map *splay_map_new_with_allocator(splay_map_compare_fn compare,
+                                        splay_map_delete_key_fn key_delete,
+                                        splay_map_delete_value_fn value_delete,
+                                        splay_map_allocate_fn allocate,
                                         splay_map_deallocate_fn deallocate, void *data);
-splay_map *splay_map_new_typed_allocator(splay_map_compare_fn compare, splay_map_delete_key_fn key_delete,
+splay_map *splay_map_new_typed_allocator(splay_map_compare_fn compare,
+                                         splay_map_delete_key_fn key_delete,
                                          splay_map_delete_value_fn value_delete,
                                          splay_map_allocate_fn map_allocate,
                                          splay_map_allocate_fn node_allocate,

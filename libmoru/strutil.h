@@ -53,13 +53,11 @@ int64_t process_cpu_time_usec();
 int unlink_regular_file(const char *path);
 
 namespace strutil_detail {
-constexpr std::array<uint32_t, 256> make_crc32_table()
-{
+constexpr std::array<uint32_t, 256> make_crc32_table() {
   std::array<uint32_t, 256> t{};
   for (uint32_t i = 0; i < 256; ++i) {
     uint32_t c = i << 24;
-    for (int bit = 0; bit < 8; ++bit)
-      c = (c & 0x80000000u) ? (c << 1) ^ 0x04C11DB7u : c << 1;
+    for (int bit = 0; bit < 8; ++bit) c = (c & 0x80000000u) ? (c << 1) ^ 0x04C11DB7u : c << 1;
     t[i] = c;
   }
   return t;

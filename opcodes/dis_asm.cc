@@ -36,8 +36,7 @@ int read_insn_from_buffer(uint64_t address, uint8_t *destination, uint32_t lengt
   uint64_t end = length / opb;
   uint64_t max = info->buffer_byte_count / opb;
   uint64_t off = address - info->buffer_address;
-  if (off > max || address < info->buffer_address || off + end > max)
-    return disasm_out_of_bounds;
+  if (off > max || address < info->buffer_address || off + end > max) return disasm_out_of_bounds;
   if (info->stop_address != 0 &&
       (address >= info->stop_address || address + end > info->stop_address))
     return disasm_out_of_bounds;
@@ -70,22 +69,19 @@ static bool option_space(char c) {
 }
 
 char *normalize_disassembler_options(char *text) {
-  if (text == nullptr)
-    return nullptr;
+  if (text == nullptr) return nullptr;
   size_t len = std::strlen(text);
   while (len > 0 && (option_space(text[len - 1]) || text[len - 1] == ',')) {
     text[--len] = '\0';
   }
   for (size_t i = 0; i < len; ++i)
-    if (option_space(text[i]))
-      text[i] = ',';
+    if (option_space(text[i])) text[i] = ',';
   // Squeeze leading commas and runs of commas down to single separators.
   char *p = text;
   while (*p != '\0') {
     if (*p == ',' && (p == text || p[1] == ',')) {
       char *q = p;
-      while (*q == ',')
-        ++q;
+      while (*q == ',') ++q;
       char *dest = p == text ? p : p + 1;
       std::memmove(dest, q, std::strlen(q) + 1);
       p = dest;
@@ -100,11 +96,8 @@ int compare_disassembler_option(const char *a, const char *b) {
   for (;; ++a, ++b) {
     int ca = static_cast<unsigned char>(*a);
     int cb = static_cast<unsigned char>(*b);
-    if (ca == ',')
-      ca = 0;
-    if (cb == ',')
-      cb = 0;
-    if (ca == 0 || ca != cb)
-      return ca - cb;
+    if (ca == ',') ca = 0;
+    if (cb == ',') cb = 0;
+    if (ca == 0 || ca != cb) return ca - cb;
   }
 }

@@ -9,10 +9,9 @@
 struct disassemble_info;
 
 using disasm_print_fn = int (*)(void *stream, const char *format, ...);
-using disasm_read_memory_fn = int (*)(uint64_t address, uint8_t *destination,
-                                      uint32_t length, disassemble_info *info);
-using disasm_memory_error_fn = void (*)(int status, uint64_t address,
-                                        disassemble_info *info);
+using disasm_read_memory_fn = int (*)(uint64_t address, uint8_t *destination, uint32_t length,
+                                      disassemble_info *info);
+using disasm_memory_error_fn = void (*)(int status, uint64_t address, disassemble_info *info);
 using disasm_print_address_fn = void (*)(uint64_t address, disassemble_info *info);
 using disasm_symbol_at_address_fn = int (*)(uint64_t address, disassemble_info *info);
 using disasm_symbol_shown_fn = bool (*)(void *symbol, disassemble_info *info);
@@ -29,7 +28,11 @@ enum insn_kind : int {
   dis_dref = 6,
 };
 
-enum disasm_endian : int { disasm_endian_big = 0, disasm_endian_little = 1, disasm_endian_unknown = 2 };
+enum disasm_endian : int {
+  disasm_endian_big = 0,
+  disasm_endian_little = 1,
+  disasm_endian_unknown = 2
+};
 
 // Processor family number of SPARC in the object-file library's enumeration.
 inline constexpr int disasm_arch_sparc = 5;

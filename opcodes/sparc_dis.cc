@@ -35,21 +35,21 @@ extern constexpr const char *sparc_freg_names[64] = {
 };
 
 extern constexpr const char *sparc_priv_reg_names[17] = {
-    "tpc", "tnpc", "tstate", "tt", "tick", "tba", "pstate", "tl", "pil",
-    "cwp", "cansave", "canrestore", "cleanwin", "otherwin", "wstate", "fq", "gl",
+    "tpc", "tnpc",    "tstate",     "tt",       "tick",     "tba",    "pstate", "tl", "pil",
+    "cwp", "cansave", "canrestore", "cleanwin", "otherwin", "wstate", "fq",     "gl",
 };
 
 extern constexpr const char *sparc_hpriv_reg_names[32] = {
-    "hpstate", "htstate", "resv2", "hintp", "resv4", "htba", "hver", "resv7",
-    "resv8", "resv9", "resv10", "resv11", "resv12", "resv13", "resv14", "resv15",
-    "resv16", "resv17", "resv18", "resv19", "resv20", "resv21", "resv22", "hmcdper",
-    "hmcddfr", "resv25", "resv26", "hva_mask_nz", "hstick_offset", "hstick_enable", "resv30",
-    "hstick_cmpr",
+    "hpstate",       "htstate",       "resv2",   "hintp",       "resv4",  "htba",   "hver",
+    "resv7",         "resv8",         "resv9",   "resv10",      "resv11", "resv12", "resv13",
+    "resv14",        "resv15",        "resv16",  "resv17",      "resv18", "resv19", "resv20",
+    "resv21",        "resv22",        "hmcdper", "hmcddfr",     "resv25", "resv26", "hva_mask_nz",
+    "hstick_offset", "hstick_enable", "resv30",  "hstick_cmpr",
 };
 
 extern constexpr const char *sparc_asr_reg_names[13] = {
-    "pcr", "pic", "dcr", "gsr", "softint_set", "softint_clear", "softint",
-    "tick_cmpr", "stick", "stick_cmpr", "cfr", "pause", "mwait",
+    "pcr",       "pic",   "dcr",        "gsr", "softint_set", "softint_clear", "softint",
+    "tick_cmpr", "stick", "stick_cmpr", "cfr", "pause",       "mwait",
 };
 
 // Process-wide decoding state, rebuilt when the machine changes.
@@ -80,13 +80,10 @@ static bool usable(const sparc_opcode_entry *row) {
 
 int sparc_opcode_order(const sparc_opcode_entry *a, const sparc_opcode_entry *b) {
   bool ua = usable(a), ub = usable(b);
-  if (ua && !ub)
-    return -1;
+  if (ua && !ub) return -1;
   if (!ua) {
-    if (ub)
-      return 1;
-    if (a->arch_mask != b->arch_mask)
-      return a->arch_mask - b->arch_mask;
+    if (ub) return 1;
+    if (a->arch_mask != b->arch_mask) return a->arch_mask - b->arch_mask;
   }
   uint64_t za = a->zero_bits, zb = b->zero_bits;
   if ((a->match_bits & za) != 0) {
@@ -111,33 +108,26 @@ int sparc_opcode_order(const sparc_opcode_entry *a, const sparc_opcode_entry *b)
     return (za & bit) ? -1 : 1;
   }
   int alias_a = (a->flags & SPARC_ALIAS) ? 1 : 0, alias_b = (b->flags & SPARC_ALIAS) ? 1 : 0;
-  if (alias_a != alias_b)
-    return alias_a - alias_b;
+  if (alias_a != alias_b) return alias_a - alias_b;
   if (std::strcmp(a->name, b->name) != 0) {
     if (alias_a) {
-      if (a->flags & SPARC_PREFERRED_ALIAS)
-        return -1;
-      if (b->flags & SPARC_PREFERRED_ALIAS)
-        return 1;
+      if (a->flags & SPARC_PREFERRED_ALIAS) return -1;
+      if (b->flags & SPARC_PREFERRED_ALIAS) return 1;
       return std::strcmp(a->name, b->name);
     }
     report_bad_opcode("internal error: bad sparc-opcode: \"%s\" == \"%s\"\n", a->name, b->name);
   }
   size_t la = std::strlen(a->operands), lb = std::strlen(b->operands);
-  if (la != lb)
-    return la < lb ? -1 : 1;
+  if (la != lb) return la < lb ? -1 : 1;
   const char *pa = std::strchr(a->operands, '+');
   const char *pb = std::strchr(b->operands, '+');
   if (pa != nullptr && pb != nullptr) {
-    if (pa != a->operands && pa[-1] == 'i' && pb[1] == 'i')
-      return 1;
-    if (pb != b->operands && pb[-1] == 'i' && pa[1] == 'i')
-      return -1;
+    if (pa != a->operands && pa[-1] == 'i' && pb[1] == 'i') return 1;
+    if (pb != b->operands && pb[-1] == 'i' && pa[1] == 'i') return -1;
   }
   bool ia = std::strncmp(a->operands, "i,1", 3) == 0;
   bool ib = std::strncmp(b->operands, "i,1", 3) == 0;
-  if (ia != ib)
-    return ia ? 1 : -1;
+  if (ia != ib) return ia ? 1 : -1;
   return 0;
 }
 
@@ -153,16 +143,14 @@ void sparc_build_opcode_hash(const sparc_opcode_entry **rows, int count) {
     sparc_hash_nodes[i].match_bits = static_cast<uint32_t>(rows[i]->match_bits);
     sparc_hash_nodes[i].zero_bits = static_cast<uint32_t>(rows[i]->zero_bits);
     sparc_hash_nodes[i].usable = usable(rows[i]);
-    sparc_hash_nodes[i].register_checks =
-        (std::strchr(rows[i]->operands, 'r') != nullptr ? 1 : 0) |
-        (std::strchr(rows[i]->operands, 'O') != nullptr ? 2 : 0);
+    sparc_hash_nodes[i].register_checks = (std::strchr(rows[i]->operands, 'r') != nullptr ? 1 : 0) |
+                                          (std::strchr(rows[i]->operands, 'O') != nullptr ? 2 : 0);
     sparc_opcode_hash[bucket] = &sparc_hash_nodes[i];
   }
 }
 
 static void ensure_decoding_state(uint64_t mach) {
-  if (sparc_hash_ready && mach == sparc_hash_mach)
-    return;
+  if (sparc_hash_ready && mach == sparc_hash_mach) return;
   if (mach >= std::size(sparc_mach_arch_masks)) {
     // Every SPARC architecture record has a number from 1 to 22.
     std::fprintf(stderr, "internal error: unknown SPARC machine %" PRIu64 "\n", mach);
@@ -172,8 +160,7 @@ static void ensure_decoding_state(uint64_t mach) {
   if (sparc_sorted_rows == nullptr)
     sparc_sorted_rows = static_cast<const sparc_opcode_entry **>(
         checked_malloc(sizeof(*sparc_sorted_rows) * sparc_num_opcodes));
-  for (int i = 0; i < sparc_num_opcodes; ++i)
-    sparc_sorted_rows[i] = &sparc_opcodes[i];
+  for (int i = 0; i < sparc_num_opcodes; ++i) sparc_sorted_rows[i] = &sparc_opcodes[i];
   std::stable_sort(sparc_sorted_rows, sparc_sorted_rows + sparc_num_opcodes,
                    [](const sparc_opcode_entry *a, const sparc_opcode_entry *b) {
                      return sparc_opcode_order(a, b) < 0;
@@ -184,8 +171,7 @@ static void ensure_decoding_state(uint64_t mach) {
 }
 
 static uint32_t decode_word(const uint8_t *b, bool big) {
-  if (big)
-    return (uint32_t{b[0]} << 24) | (uint32_t{b[1]} << 16) | (uint32_t{b[2]} << 8) | b[3];
+  if (big) return (uint32_t{b[0]} << 24) | (uint32_t{b[1]} << 16) | (uint32_t{b[2]} << 8) | b[3];
   return (uint32_t{b[3]} << 24) | (uint32_t{b[2]} << 16) | (uint32_t{b[1]} << 8) | b[0];
 }
 
@@ -228,18 +214,15 @@ struct printer {
 // spelling ('r': rs1 = rd, 'O': rs2 = rd).
 static bool registers_agree(uint8_t checks, uint32_t word) {
   unsigned rd = (word >> 25) & 31;
-  if ((checks & 1) && ((word >> 14) & 31) != rd)
-    return false;
-  if ((checks & 2) && (word & 31) != rd)
-    return false;
+  if ((checks & 1) && ((word >> 14) & 31) != rd) return false;
+  if ((checks & 2) && (word & 31) != rd) return false;
   return true;
 }
 
 static const sparc_opcode_entry *find_row(uint32_t word) {
   for (const sparc_hash_node *n = sparc_opcode_hash[sparc_bucket_of(word)]; n != nullptr;
        n = n->next) {
-    if (!n->usable)
-      break;
+    if (!n->usable) break;
     if ((word & n->match_bits) == n->match_bits && (word & n->zero_bits) == 0 &&
         registers_agree(n->register_checks, word))
       return n->row;
@@ -249,8 +232,7 @@ static const sparc_opcode_entry *find_row(uint32_t word) {
 
 static bool fetch_word(uint64_t address, disassemble_info *info, bool big, uint32_t *word) {
   uint8_t bytes[4];
-  if (info->read_memory(address, bytes, 4, info) != 0)
-    return false;
+  if (info->read_memory(address, bytes, 4, info) != 0) return false;
   *word = decode_word(bytes, big);
   return true;
 }
@@ -259,42 +241,109 @@ static void print_operand(printer &p, char c, bool &plus, bool &added) {
   uint32_t w = p.word;
   unsigned rd = (w >> 25) & 31, rs1 = (w >> 14) & 31, rs2 = w & 31, rs3 = (w >> 9) & 31;
   switch (c) {
-    case '1': case 'r': p.reg(rs1); break;
-    case '2': case 'O': p.reg(rs2); break;
-    case 'd': p.reg(rd); break;
-    case 'e': p.freg(rs1); break;
-    case 'f': p.freg(rs2); break;
-    case 'g': p.freg(rd); break;
-    case '4': p.freg(rs3); break;
-    case 'v': case 'V': case ';': p.dreg(rs1); break;
-    case 'B': case 'R': case ':': p.dreg(rs2); break;
-    case '5': p.dreg(rs3); break;
-    case 'H': case 'J': case '}': p.dreg(rd); break;
-    case '^': p.dreg(rd & ~6u); break;
-    case '\'': p.dreg(rs2 | 0x11); break;
-    case 'b': p.out("%%c%u", rs1); break;
-    case 'c': p.out("%%c%u", rs2); break;
-    case 'D': p.out("%%c%u", rd); break;
-    case 'h': p.out("%%hi(%#x)", static_cast<unsigned>(w << 10)); break;
-    case 'i': case 'I': case 'j': {
+    case '1':
+    case 'r':
+      p.reg(rs1);
+      break;
+    case '2':
+    case 'O':
+      p.reg(rs2);
+      break;
+    case 'd':
+      p.reg(rd);
+      break;
+    case 'e':
+      p.freg(rs1);
+      break;
+    case 'f':
+      p.freg(rs2);
+      break;
+    case 'g':
+      p.freg(rd);
+      break;
+    case '4':
+      p.freg(rs3);
+      break;
+    case 'v':
+    case 'V':
+    case ';':
+      p.dreg(rs1);
+      break;
+    case 'B':
+    case 'R':
+    case ':':
+      p.dreg(rs2);
+      break;
+    case '5':
+      p.dreg(rs3);
+      break;
+    case 'H':
+    case 'J':
+    case '}':
+      p.dreg(rd);
+      break;
+    case '^':
+      p.dreg(rd & ~6u);
+      break;
+    case '\'':
+      p.dreg(rs2 | 0x11);
+      break;
+    case 'b':
+      p.out("%%c%u", rs1);
+      break;
+    case 'c':
+      p.out("%%c%u", rs2);
+      break;
+    case 'D':
+      p.out("%%c%u", rd);
+      break;
+    case 'h':
+      p.out("%%hi(%#x)", static_cast<unsigned>(w << 10));
+      break;
+    case 'i':
+    case 'I':
+    case 'j': {
       int bits = c == 'i' ? 13 : c == 'I' ? 11 : 10;
       p.immediate(sign_extend(w, bits));
-      if (plus)
-        added = true;
+      if (plus) added = true;
       break;
     }
-    case 'X': p.immediate(w & 0x1f); break;
-    case 'Y': p.immediate(w & 0x3f); break;
-    case ')': p.out("%#x", rs3); break;
-    case '3': p.out("%ld", static_cast<long>(w & 7)); break;
-    case '|': p.out("%ld", static_cast<long>(((w >> 3) & 2) | (w & 1))); break;
-    case 'x': p.out("%ld", static_cast<long>((w >> 5) & 0x1ff)); break;
-    case 'n': p.out("%#x", static_cast<unsigned>(sign_extend(w, 22))); break;
-    case 'l': p.pc_relative(sign_extend(w, 22)); break;
-    case 'G': p.pc_relative(sign_extend(w, 19)); break;
-    case 'L': p.pc_relative(sign_extend(w, 30)); break;
-    case 'k': p.pc_relative(sign_extend((((w >> 20) & 3) << 14) | (w & 0x3fff), 16)); break;
-    case '=': p.pc_relative(sign_extend((((w >> 19) & 3) << 8) | ((w >> 5) & 0xff), 10)); break;
+    case 'X':
+      p.immediate(w & 0x1f);
+      break;
+    case 'Y':
+      p.immediate(w & 0x3f);
+      break;
+    case ')':
+      p.out("%#x", rs3);
+      break;
+    case '3':
+      p.out("%ld", static_cast<long>(w & 7));
+      break;
+    case '|':
+      p.out("%ld", static_cast<long>(((w >> 3) & 2) | (w & 1)));
+      break;
+    case 'x':
+      p.out("%ld", static_cast<long>((w >> 5) & 0x1ff));
+      break;
+    case 'n':
+      p.out("%#x", static_cast<unsigned>(sign_extend(w, 22)));
+      break;
+    case 'l':
+      p.pc_relative(sign_extend(w, 22));
+      break;
+    case 'G':
+      p.pc_relative(sign_extend(w, 19));
+      break;
+    case 'L':
+      p.pc_relative(sign_extend(w, 30));
+      break;
+    case 'k':
+      p.pc_relative(sign_extend((((w >> 20) & 3) << 14) | (w & 0x3fff), 16));
+      break;
+    case '=':
+      p.pc_relative(sign_extend((((w >> 19) & 3) << 8) | ((w >> 5) & 0xff), 10));
+      break;
     case 'K': {
       unsigned mask = w & 0x7f;
       if (mask == 0) {
@@ -303,8 +352,7 @@ static void print_operand(printer &p, char c, bool &plus, bool &added) {
       }
       bool first = true;
       for (unsigned bit = 0x40; bit != 0; bit >>= 1) {
-        if ((mask & bit) == 0)
-          continue;
+        if ((mask & bit) == 0) continue;
         const char *name = sparc_membar_name(static_cast<int>(bit));
         p.out("%s%s", first ? "" : "|", name ? name : "");
         first = false;
@@ -325,7 +373,8 @@ static void print_operand(printer &p, char c, bool &plus, bool &added) {
       else
         p.out("%ld", static_cast<long>(rd));
       break;
-    case 'U': case 'u': {
+    case 'U':
+    case 'u': {
       unsigned n = c == 'U' ? rs1 : rd;
       if (const char *name = sparc_sparclet_reg_name(static_cast<int>(n)))
         p.out("%s", name);
@@ -333,9 +382,14 @@ static void print_operand(printer &p, char c, bool &plus, bool &added) {
         p.out("%%cpreg(%d)", static_cast<int>(n));
       break;
     }
-    case 'M': p.out("%%asr%ld", static_cast<long>(rs1)); break;
-    case 'm': p.out("%%asr%ld", static_cast<long>(rd)); break;
-    case '/': case '_': {
+    case 'M':
+      p.out("%%asr%ld", static_cast<long>(rs1));
+      break;
+    case 'm':
+      p.out("%%asr%ld", static_cast<long>(rd));
+      break;
+    case '/':
+    case '_': {
       unsigned n = c == '/' ? rs1 : rd;
       if (n >= 16 && n <= 28)
         p.out("%%%s", sparc_asr_reg_names[n - 16]);
@@ -343,7 +397,8 @@ static void print_operand(printer &p, char c, bool &plus, bool &added) {
         p.out("%%reserved");
       break;
     }
-    case '?': case '!': {
+    case '?':
+    case '!': {
       unsigned n = c == '?' ? rs1 : rd;
       if (n == 31)
         p.out("%%ver");
@@ -355,48 +410,94 @@ static void print_operand(printer &p, char c, bool &plus, bool &added) {
         p.out("%%reserved");
       break;
     }
-    case '$': p.out("%%%s", sparc_hpriv_reg_names[rs1]); break;
-    case '%': p.out("%%%s", sparc_hpriv_reg_names[rd]); break;
-    case '6': case '7': case '8': case '9': p.out("%%fcc%c", c - '6' + '0'); break;
-    case 'z': p.out("%%icc"); break;
-    case 'Z': p.out("%%xcc"); break;
-    case 'E': p.out("%%ccr"); break;
-    case 's': p.out("%%fprs"); break;
-    case '{': p.out("%%mcdper"); break;
-    case '&': p.out("%%entropy"); break;
-    case 'o': p.out("%%asi"); break;
-    case 'W': p.out("%%tick"); break;
-    case 'P': p.out("%%pc"); break;
-    case 'C': p.out("%%csr"); break;
-    case 'F': p.out("%%fsr"); break;
-    case '(': p.out("%%efsr"); break;
-    case 'p': p.out("%%psr"); break;
-    case 'q': p.out("%%fq"); break;
-    case 'Q': p.out("%%cq"); break;
-    case 't': p.out("%%tbr"); break;
-    case 'w': p.out("%%wim"); break;
-    case 'y': p.out("%%y"); break;
-    case '#': p.out("0"); break;
+    case '$':
+      p.out("%%%s", sparc_hpriv_reg_names[rs1]);
+      break;
+    case '%':
+      p.out("%%%s", sparc_hpriv_reg_names[rd]);
+      break;
+    case '6':
+    case '7':
+    case '8':
+    case '9':
+      p.out("%%fcc%c", c - '6' + '0');
+      break;
+    case 'z':
+      p.out("%%icc");
+      break;
+    case 'Z':
+      p.out("%%xcc");
+      break;
+    case 'E':
+      p.out("%%ccr");
+      break;
+    case 's':
+      p.out("%%fprs");
+      break;
+    case '{':
+      p.out("%%mcdper");
+      break;
+    case '&':
+      p.out("%%entropy");
+      break;
+    case 'o':
+      p.out("%%asi");
+      break;
+    case 'W':
+      p.out("%%tick");
+      break;
+    case 'P':
+      p.out("%%pc");
+      break;
+    case 'C':
+      p.out("%%csr");
+      break;
+    case 'F':
+      p.out("%%fsr");
+      break;
+    case '(':
+      p.out("%%efsr");
+      break;
+    case 'p':
+      p.out("%%psr");
+      break;
+    case 'q':
+      p.out("%%fq");
+      break;
+    case 'Q':
+      p.out("%%cq");
+      break;
+    case 't':
+      p.out("%%tbr");
+      break;
+    case 'w':
+      p.out("%%wim");
+      break;
+    case 'y':
+      p.out("%%y");
+      break;
+    case '#':
+      p.out("0");
+      break;
     case '+':
       plus = true;
       p.out("%c", c);
       break;
-    default: p.out("%c", c); break;
+    default:
+      p.out("%c", c);
+      break;
   }
 }
 
 // The word before this one, or the one before that when this instruction
 // sits in a delay slot; false when it cannot be fetched.
 static bool previous_word(uint64_t address, disassemble_info *info, bool big, uint32_t *prev) {
-  if (address < 4 || !fetch_word(address - 4, info, big, prev))
-    return false;
+  if (address < 4 || !fetch_word(address - 4, info, big, prev)) return false;
   for (const sparc_hash_node *n = sparc_opcode_hash[sparc_bucket_of(*prev)]; n != nullptr;
        n = n->next) {
-    if ((*prev & n->match_bits) != n->match_bits || (*prev & n->zero_bits) != 0)
-      continue;
+    if ((*prev & n->match_bits) != n->match_bits || (*prev & n->zero_bits) != 0) continue;
     if (n->row->flags & SPARC_DELAY_SLOT) {
-      if (address < 8 || !fetch_word(address - 8, info, big, prev))
-        return false;
+      if (address < 8 || !fetch_word(address - 8, info, big, prev)) return false;
     }
     break;
   }
@@ -432,8 +533,7 @@ int sparc_disassemble_one(uint64_t address, disassemble_info *info) {
   printer p{info, word, address};
   p.out("%s", row->name);
   const char *s = row->operands;
-  if (*s != ',')
-    p.out(" ");
+  if (*s != ',') p.out(" ");
   while (*s != '\0') {
     bool at_end = false;
     while (*s == ',') {
@@ -447,10 +547,8 @@ int sparc_disassemble_one(uint64_t address, disassemble_info *info) {
         break;
       }
     }
-    if (*s == '\0')
-      at_end = true;
-    if (at_end)
-      break;
+    if (*s == '\0') at_end = true;
+    if (at_end) break;
     p.out(" ");
     print_operand(p, *s, plus, added);
     ++s;
@@ -471,14 +569,10 @@ int sparc_disassemble_one(uint64_t address, disassemble_info *info) {
     }
   }
 
-  if (row->flags & SPARC_UNCOND_BRANCH)
-    info->result_kind = dis_branch;
-  if (row->flags & SPARC_COND_BRANCH)
-    info->result_kind = dis_condbranch;
-  if (row->flags & SPARC_CALL)
-    info->result_kind = dis_jsr;
+  if (row->flags & SPARC_UNCOND_BRANCH) info->result_kind = dis_branch;
+  if (row->flags & SPARC_COND_BRANCH) info->result_kind = dis_condbranch;
+  if (row->flags & SPARC_CALL) info->result_kind = dis_jsr;
   if (row->flags & (SPARC_UNCOND_BRANCH | SPARC_COND_BRANCH | SPARC_CALL))
-    if (row->flags & SPARC_DELAY_SLOT)
-      info->delay_slot_count = 1;
+    if (row->flags & SPARC_DELAY_SLOT) info->delay_slot_count = 1;
   return 4;
 }

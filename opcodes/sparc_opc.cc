@@ -20,7 +20,9 @@ constexpr uint32_t BPRED = 0x00080000;
 constexpr uint32_t RD_ALL = 0x3e000000, RS1_ALL = 0x7c000, RS2_ALL = 0x1f, ASI_ALL = 0x1fe0,
                    SIMM_ALL = 0x1fff;
 
-constexpr uint32_t F3(uint32_t o, uint32_t o3, uint32_t i) { return op(o) | op3(o3) | (i ? IMM : 0); }
+constexpr uint32_t F3(uint32_t o, uint32_t o3, uint32_t i) {
+  return op(o) | op3(o3) | (i ? IMM : 0);
+}
 constexpr uint32_t F2(uint32_t o, uint32_t o2) { return op(o) | op2(o2); }
 constexpr uint32_t F3F(uint32_t o, uint32_t o3, uint32_t f) { return op(o) | op3(o3) | opf(f); }
 
@@ -35,23 +37,22 @@ constexpr uint32_t LFBP(uint32_t m) { return ~m & 0xfff80000u; }
 constexpr uint32_t LBPR(uint32_t m) { return ~m & 0xffc80000u; }
 
 constexpr int16_t ALL = 0x7fff, V7 = 0x7ffe, V8 = 0x7ffc, V32 = 0x003f, NOTLET = 0x7fef,
-                  LEONV9 = 0x7fc8, LETLEON = 0x0018, LET = 0x0010, LITE = 0x0020,
-                  V9 = 0x7fc0, V9A = 0x7f80, V9B = 0x7f00, V9C = 0x7e00, V9D = 0x7c00,
-                  V9E = 0x7800, V9V = 0x7000, V9M = 0x6000, M8 = 0x4000, LETLITE = 0x0030,
-                  V9ONLY = 0x0040;
+                  LEONV9 = 0x7fc8, LETLEON = 0x0018, LET = 0x0010, LITE = 0x0020, V9 = 0x7fc0,
+                  V9A = 0x7f80, V9B = 0x7f00, V9C = 0x7e00, V9D = 0x7c00, V9E = 0x7800,
+                  V9V = 0x7000, V9M = 0x6000, M8 = 0x4000, LETLITE = 0x0030, V9ONLY = 0x0040;
 
 constexpr uint32_t D = SPARC_DELAY_SLOT, A = SPARC_ALIAS, U = SPARC_UNCOND_BRANCH,
-                   C = SPARC_COND_BRANCH, J = SPARC_CALL, FP = SPARC_FP_OP,
-                   FB = SPARC_FP_BRANCH, P = SPARC_PREFERRED_ALIAS;
+                   C = SPARC_COND_BRANCH, J = SPARC_CALL, FP = SPARC_FP_OP, FB = SPARC_FP_BRANCH,
+                   P = SPARC_PREFERRED_ALIAS;
 
 // hw_caps bits used below.
-constexpr uint32_t HW_MUL32 = 0x1, HW_DIV32 = 0x2, HW_FSMULD = 0x4, HW_POPC = 0x10,
-                   HW_VIS = 0x20, HW_VIS2 = 0x40, HW_FMAF = 0x100, HW_VIS3 = 0x400,
-                   HW_HPC = 0x800, HW_FJFMAU = 0x4000, HW_IMA = 0x8000, HW_AES = 0x20000,
-                   HW_DES = 0x40000, HW_KASUMI = 0x80000, HW_CAMELLIA = 0x100000,
-                   HW_MD5 = 0x200000, HW_SHA1 = 0x400000, HW_SHA256 = 0x800000,
-                   HW_SHA512 = 0x1000000, HW_MPMUL = 0x2000000, HW_MONT = 0x4000000,
-                   HW_PAUSE = 0x8000000, HW_CBCOND = 0x10000000, HW_CRC32C = 0x20000000;
+constexpr uint32_t HW_MUL32 = 0x1, HW_DIV32 = 0x2, HW_FSMULD = 0x4, HW_POPC = 0x10, HW_VIS = 0x20,
+                   HW_VIS2 = 0x40, HW_FMAF = 0x100, HW_VIS3 = 0x400, HW_HPC = 0x800,
+                   HW_FJFMAU = 0x4000, HW_IMA = 0x8000, HW_AES = 0x20000, HW_DES = 0x40000,
+                   HW_KASUMI = 0x80000, HW_CAMELLIA = 0x100000, HW_MD5 = 0x200000,
+                   HW_SHA1 = 0x400000, HW_SHA256 = 0x800000, HW_SHA512 = 0x1000000,
+                   HW_MPMUL = 0x2000000, HW_MONT = 0x4000000, HW_PAUSE = 0x8000000,
+                   HW_CBCOND = 0x10000000, HW_CRC32C = 0x20000000;
 constexpr uint32_t HW2_VIS3B = 0x2, HW2_ADP = 0x4, HW2_SPARC5 = 0x8, HW2_MWAIT = 0x10,
                    HW2_XMPMUL = 0x20, HW2_XMONT = 0x40, HW2_M8 = 0x20000, HW2_NUM_ADDSUB = 0x40000,
                    HW2_NUM_MUL = 0x80000, HW2_NUM_DIV = 0x100000, HW2_DICT_UNPACK = 0x200000,
@@ -61,189 +62,251 @@ constexpr uint32_t HW2_VIS3B = 0x2, HW2_ADP = 0x4, HW2_SPARC5 = 0x8, HW2_MWAIT =
 
 // Six memory spellings; L and R are the operand text before and after the
 // address ("" and ",d" for loads, "d," and "" for stores).
-#define MEM6(n, m, z, L, R, fl, hw, hw2, ar)                                         \
-  {n, (m), L3(m) | (z), L "[1+2]" R, fl, hw, hw2, ar},                               \
-  {n, (m), L3(m) | (z) | RS2_ALL, L "[1]" R, fl, hw, hw2, ar},                       \
-  {n, (m) | IMM, L3((m) | IMM) | (z), L "[1+i]" R, fl, hw, hw2, ar},                 \
-  {n, (m) | IMM, L3((m) | IMM) | (z), L "[i+1]" R, fl, hw, hw2, ar},                 \
-  {n, (m) | IMM, L3((m) | IMM) | (z) | RS1_ALL, L "[i]" R, fl, hw, hw2, ar},         \
-  {n, (m) | IMM, L3((m) | IMM) | (z) | SIMM_ALL, L "[1]" R, fl, hw, hw2, ar}
+#define MEM6(n, m, z, L, R, fl, hw, hw2, ar)                                       \
+  {n, (m), L3(m) | (z), L "[1+2]" R, fl, hw, hw2, ar},                             \
+      {n, (m), L3(m) | (z) | RS2_ALL, L "[1]" R, fl, hw, hw2, ar},                 \
+      {n, (m) | IMM, L3((m) | IMM) | (z), L "[1+i]" R, fl, hw, hw2, ar},           \
+      {n, (m) | IMM, L3((m) | IMM) | (z), L "[i+1]" R, fl, hw, hw2, ar},           \
+      {n, (m) | IMM, L3((m) | IMM) | (z) | RS1_ALL, L "[i]" R, fl, hw, hw2, ar}, { \
+    n, (m) | IMM, L3((m) | IMM) | (z) | SIMM_ALL, L "[1]" R, fl, hw, hw2, ar       \
+  }
 
 #define LD(n, o3, R, fl, ar) MEM6(n, F3(3, o3, 0), 0, "", "," R, fl, 0, 0, ar)
 #define ST(n, o3, R, fl, ar) MEM6(n, F3(3, o3, 0), 0, R ",", "", fl, 0, 0, ar)
 
 // Alternate space: the identifier in the word (i = 0) everywhere, from %asi
 // (i = 1) from v9 on.
-#define MEMA(n, m, z, L, R, fl, ar)                                                  \
-  {n, (m), L3(m) | (z), L "[1+2]A" R, fl, 0, 0, ar},                                 \
-  {n, (m), L3(m) | (z) | RS2_ALL, L "[1]A" R, fl, 0, 0, ar},                         \
-  {n, (m) | IMM, L3((m) | IMM) | (z), L "[1+i]o" R, fl, 0, 0, (ar) & V9},            \
-  {n, (m) | IMM, L3((m) | IMM) | (z), L "[i+1]o" R, fl, 0, 0, (ar) & V9},            \
-  {n, (m) | IMM, L3((m) | IMM) | (z) | RS1_ALL, L "[i]o" R, fl, 0, 0, (ar) & V9},    \
-  {n, (m) | IMM, L3((m) | IMM) | (z) | SIMM_ALL, L "[1]o" R, fl, 0, 0, (ar) & V9}
+#define MEMA(n, m, z, L, R, fl, ar)                                                   \
+  {n, (m), L3(m) | (z), L "[1+2]A" R, fl, 0, 0, ar},                                  \
+      {n, (m), L3(m) | (z) | RS2_ALL, L "[1]A" R, fl, 0, 0, ar},                      \
+      {n, (m) | IMM, L3((m) | IMM) | (z), L "[1+i]o" R, fl, 0, 0, (ar)&V9},           \
+      {n, (m) | IMM, L3((m) | IMM) | (z), L "[i+1]o" R, fl, 0, 0, (ar)&V9},           \
+      {n, (m) | IMM, L3((m) | IMM) | (z) | RS1_ALL, L "[i]o" R, fl, 0, 0, (ar)&V9}, { \
+    n, (m) | IMM, L3((m) | IMM) | (z) | SIMM_ALL, L "[1]o" R, fl, 0, 0, (ar)&V9       \
+  }
 #define LDA(n, o3, R, fl, ar) MEMA(n, F3(3, o3, 0), 0, "", "," R, fl, ar)
 #define STA(n, o3, R, fl, ar) MEMA(n, F3(3, o3, 0), 0, R ",", "", fl, ar)
 
 // Register-and-immediate operations.
-#define ALU(n, o3, fl, hw, ar)                                               \
-  {n, F3(2, o3, 0), L3(F3(2, o3, 0)) | ASI_ALL, "1,2,d", fl, hw, 0, ar},     \
-  {n, F3(2, o3, 1), L3(F3(2, o3, 1)), "1,i,d", fl, hw, 0, ar},               \
-  {n, F3(2, o3, 1), L3(F3(2, o3, 1)), "i,1,d", fl, hw, 0, ar}
+#define ALU(n, o3, fl, hw, ar)                                           \
+  {n, F3(2, o3, 0), L3(F3(2, o3, 0)) | ASI_ALL, "1,2,d", fl, hw, 0, ar}, \
+      {n, F3(2, o3, 1), L3(F3(2, o3, 1)), "1,i,d", fl, hw, 0, ar}, {     \
+    n, F3(2, o3, 1), L3(F3(2, o3, 1)), "i,1,d", fl, hw, 0, ar            \
+  }
 
 // Synthetic two-operand forms where the source register is also the target.
-#define ALU_R(n, o3, fl, ar)                                                 \
-  {n, F3(2, o3, 0), L3(F3(2, o3, 0)) | ASI_ALL, "2,r", fl, 0, 0, ar},        \
-  {n, F3(2, o3, 1), L3(F3(2, o3, 1)), "i,r", fl, 0, 0, ar}
+#define ALU_R(n, o3, fl, ar)                                            \
+  {n, F3(2, o3, 0), L3(F3(2, o3, 0)) | ASI_ALL, "2,r", fl, 0, 0, ar}, { \
+    n, F3(2, o3, 1), L3(F3(2, o3, 1)), "i,r", fl, 0, 0, ar              \
+  }
 
 // Jump-like forms: register pair, immediate sums, single register.
-#define JMP6(n, m, z, R, fl, ar)                                                      \
-  {n, (m), L3(m) | (z) | ASI_ALL, "1+2" R, fl, 0, 0, ar},                             \
-  {n, (m), L3(m) | (z) | ASI_ALL | RS2_ALL, "1" R, fl, 0, 0, ar},                     \
-  {n, (m) | IMM, L3((m) | IMM) | (z), "1+i" R, fl, 0, 0, ar},                         \
-  {n, (m) | IMM, L3((m) | IMM) | (z), "i+1" R, fl, 0, 0, ar},                         \
-  {n, (m) | IMM, L3((m) | IMM) | (z) | RS1_ALL, "i" R, fl, 0, 0, ar},                 \
-  {n, (m) | IMM, L3((m) | IMM) | (z) | SIMM_ALL, "1" R, fl, 0, 0, ar}
+#define JMP6(n, m, z, R, fl, ar)                                            \
+  {n, (m), L3(m) | (z) | ASI_ALL, "1+2" R, fl, 0, 0, ar},                   \
+      {n, (m), L3(m) | (z) | ASI_ALL | RS2_ALL, "1" R, fl, 0, 0, ar},       \
+      {n, (m) | IMM, L3((m) | IMM) | (z), "1+i" R, fl, 0, 0, ar},           \
+      {n, (m) | IMM, L3((m) | IMM) | (z), "i+1" R, fl, 0, 0, ar},           \
+      {n, (m) | IMM, L3((m) | IMM) | (z) | RS1_ALL, "i" R, fl, 0, 0, ar}, { \
+    n, (m) | IMM, L3((m) | IMM) | (z) | SIMM_ALL, "1" R, fl, 0, 0, ar       \
+  }
 
-#define SHIFT(n, o3)                                                             \
-  {n, F3(2, o3, 0), L3(F3(2, o3, 0)) | ASI_ALL, "1,2,d", 0, 0, 0, ALL},          \
-  {n, F3(2, o3, 1), L3(F3(2, o3, 1)) | ASI_ALL, "1,X,d", 0, 0, 0, ALL}
-#define SHIFTX(n, o3)                                                                \
-  {n, F3(2, o3, 0) | 0x1000, L3(F3(2, o3, 0)) | 0xfe0, "1,2,d", 0, 0, 0, V9},        \
-  {n, F3(2, o3, 1) | 0x1000, L3(F3(2, o3, 1)) | 0xfc0, "1,Y,d", 0, 0, 0, V9}
+#define SHIFT(n, o3)                                                      \
+  {n, F3(2, o3, 0), L3(F3(2, o3, 0)) | ASI_ALL, "1,2,d", 0, 0, 0, ALL}, { \
+    n, F3(2, o3, 1), L3(F3(2, o3, 1)) | ASI_ALL, "1,X,d", 0, 0, 0, ALL    \
+  }
+#define SHIFTX(n, o3)                                                           \
+  {n, F3(2, o3, 0) | 0x1000, L3(F3(2, o3, 0)) | 0xfe0, "1,2,d", 0, 0, 0, V9}, { \
+    n, F3(2, o3, 1) | 0x1000, L3(F3(2, o3, 1)) | 0xfc0, "1,Y,d", 0, 0, 0, V9    \
+  }
 
 // Integer branches: the v8 forms, then the predicted v9 forms on %icc/%xcc.
 #define BPX(n, c, fl, ps, ops)                                                                    \
-  {n, F2(0, 1) | cond(c) | 0x00200000 | (ps), LBPX(F2(0, 1) | cond(c) | 0x00200000 | (ps)), ops, \
-   fl, 0, 0, V9}
-#define BPI(n, c, fl, ps, ops)                                                                     \
-  {n, F2(0, 1) | cond(c) | (ps), LBPI(F2(0, 1) | cond(c) | (ps)), ops, fl, 0, 0, V9}
-#define BR(n, c, fl)                                                                    \
-  {n, F2(0, 2) | cond(c), LBR(F2(0, 2) | cond(c)), "l", fl, 0, 0, ALL},                 \
-  {n, F2(0, 2) | cond(c) | ANNUL, LBR(F2(0, 2) | cond(c) | ANNUL), ",a l", fl, 0, 0, ALL}, \
-  BPX(n, c, fl, BPRED, "Z,G"), BPX(n, c, fl, BPRED, ",T Z,G"),                          \
-  BPX(n, c, fl, BPRED | ANNUL, ",a Z,G"), BPX(n, c, fl, BPRED | ANNUL, ",a,T Z,G"),      \
-  BPX(n, c, fl, 0, ",N Z,G"), BPX(n, c, fl, ANNUL, ",a,N Z,G"),                         \
-  BPI(n, c, fl, BPRED, "z,G"), BPI(n, c, fl, BPRED, ",T z,G"),                          \
-  BPI(n, c, fl, BPRED | ANNUL, ",a z,G"), BPI(n, c, fl, BPRED | ANNUL, ",a,T z,G"),     \
-  BPI(n, c, fl, 0, ",N z,G"), BPI(n, c, fl, ANNUL, ",a,N z,G")
+  {                                                                                               \
+    n, F2(0, 1) | cond(c) | 0x00200000 | (ps), LBPX(F2(0, 1) | cond(c) | 0x00200000 | (ps)), ops, \
+        fl, 0, 0, V9                                                                              \
+  }
+#define BPI(n, c, fl, ps, ops) \
+  { n, F2(0, 1) | cond(c) | (ps), LBPI(F2(0, 1) | cond(c) | (ps)), ops, fl, 0, 0, V9 }
+#define BR(n, c, fl)                                                                             \
+  {n, F2(0, 2) | cond(c), LBR(F2(0, 2) | cond(c)), "l", fl, 0, 0, ALL},                          \
+      {n, F2(0, 2) | cond(c) | ANNUL, LBR(F2(0, 2) | cond(c) | ANNUL), ",a l", fl, 0, 0, ALL},   \
+      BPX(n, c, fl, BPRED, "Z,G"), BPX(n, c, fl, BPRED, ",T Z,G"),                               \
+      BPX(n, c, fl, BPRED | ANNUL, ",a Z,G"), BPX(n, c, fl, BPRED | ANNUL, ",a,T Z,G"),          \
+      BPX(n, c, fl, 0, ",N Z,G"), BPX(n, c, fl, ANNUL, ",a,N Z,G"), BPI(n, c, fl, BPRED, "z,G"), \
+      BPI(n, c, fl, BPRED, ",T z,G"), BPI(n, c, fl, BPRED | ANNUL, ",a z,G"),                    \
+      BPI(n, c, fl, BPRED | ANNUL, ",a,T z,G"), BPI(n, c, fl, 0, ",N z,G"),                      \
+      BPI(n, c, fl, ANNUL, ",a,N z,G")
 
 // Floating-point branches: v8 forms, then predicted forms per %fccN.
-#define FBP1(n, c, fl, cc, ps, ops)                                                         \
-  {n, F2(0, 5) | cond(c) | ((cc) << 20) | (ps), LFBP(F2(0, 5) | cond(c) | ((cc) << 20) | (ps)), \
-   ops, fl, 0, 0, V9}
-#define FBP6(n, c, fl, cc, R)                                                               \
-  FBP1(n, c, fl, cc, BPRED, R ",G"), FBP1(n, c, fl, cc, BPRED, ",T " R ",G"),              \
-  FBP1(n, c, fl, cc, BPRED | ANNUL, ",a " R ",G"),                                         \
-  FBP1(n, c, fl, cc, BPRED | ANNUL, ",a,T " R ",G"), FBP1(n, c, fl, cc, 0, ",N " R ",G"),  \
-  FBP1(n, c, fl, cc, ANNUL, ",a,N " R ",G")
-#define FBR(n, c, fl)                                                                   \
-  {n, F2(0, 6) | cond(c), LBR(F2(0, 6) | cond(c)), "l", fl, 0, 0, ALL},                 \
-  {n, F2(0, 6) | cond(c) | ANNUL, LBR(F2(0, 6) | cond(c) | ANNUL), ",a l", fl, 0, 0, ALL}, \
-  FBP6(n, c, fl, 0, "6"), FBP6(n, c, fl, 1, "7"), FBP6(n, c, fl, 2, "8"), FBP6(n, c, fl, 3, "9")
-#define CBR(n, c, fl)                                                                     \
-  {n, F2(0, 7) | cond(c), LBR(F2(0, 7) | cond(c)), "l", fl, 0, 0, NOTLET},                \
-  {n, F2(0, 7) | cond(c) | ANNUL, LBR(F2(0, 7) | cond(c) | ANNUL), ",a l", fl, 0, 0, NOTLET}
+#define FBP1(n, c, fl, cc, ps, ops)                                                              \
+  {                                                                                              \
+    n, F2(0, 5) | cond(c) | ((cc) << 20) | (ps), LFBP(F2(0, 5) | cond(c) | ((cc) << 20) | (ps)), \
+        ops, fl, 0, 0, V9                                                                        \
+  }
+#define FBP6(n, c, fl, cc, R)                                                                 \
+  FBP1(n, c, fl, cc, BPRED, R ",G"), FBP1(n, c, fl, cc, BPRED, ",T " R ",G"),                 \
+      FBP1(n, c, fl, cc, BPRED | ANNUL, ",a " R ",G"),                                        \
+      FBP1(n, c, fl, cc, BPRED | ANNUL, ",a,T " R ",G"), FBP1(n, c, fl, cc, 0, ",N " R ",G"), \
+      FBP1(n, c, fl, cc, ANNUL, ",a,N " R ",G")
+#define FBR(n, c, fl)                                                                          \
+  {n, F2(0, 6) | cond(c), LBR(F2(0, 6) | cond(c)), "l", fl, 0, 0, ALL},                        \
+      {n, F2(0, 6) | cond(c) | ANNUL, LBR(F2(0, 6) | cond(c) | ANNUL), ",a l", fl, 0, 0, ALL}, \
+      FBP6(n, c, fl, 0, "6"), FBP6(n, c, fl, 1, "7"), FBP6(n, c, fl, 2, "8"),                  \
+      FBP6(n, c, fl, 3, "9")
+#define CBR(n, c, fl)                                                                        \
+  {n, F2(0, 7) | cond(c), LBR(F2(0, 7) | cond(c)), "l", fl, 0, 0, NOTLET}, {                 \
+    n, F2(0, 7) | cond(c) | ANNUL, LBR(F2(0, 7) | cond(c) | ANNUL), ",a l", fl, 0, 0, NOTLET \
+  }
 #define CBLET(n, c)                                                                          \
-  {n, F2(0, 7) | cond(c), LBR(F2(0, 7) | cond(c)), "l", D | C, 0, 0, LET},                     \
-  {n, F2(0, 7) | cond(c) | ANNUL, LBR(F2(0, 7) | cond(c) | ANNUL), ",a l", D | C, 0, 0, LET}
+  {n, F2(0, 7) | cond(c), LBR(F2(0, 7) | cond(c)), "l", D | C, 0, 0, LET}, {                 \
+    n, F2(0, 7) | cond(c) | ANNUL, LBR(F2(0, 7) | cond(c) | ANNUL), ",a l", D | C, 0, 0, LET \
+  }
 
 // Traps: the v8 forms, then the v9 forms naming %icc or %xcc.
 #define TRAPM(c) (F3(2, 0x3a, 0) | cond(c))
-#define TRV9(n, c, fl, cc, R)                                                                \
-  {n, TRAPM(c) | (cc), LT(TRAPM(c)) | (~(cc) & 0x1800) | 0x7e0, R "1+2", fl, 0, 0, V9},        \
-  {n, TRAPM(c) | (cc), LT(TRAPM(c)) | (~(cc) & 0x1800) | 0x7e0 | RS2_ALL, R "1", fl, 0, 0, V9}, \
-  {n, TRAPM(c) | IMM | (cc), LT(TRAPM(c) | IMM) | (~(cc) & 0x1800) | 0x780, R "1+i", fl, 0, 0, V9}, \
-  {n, TRAPM(c) | IMM | (cc), LT(TRAPM(c) | IMM) | (~(cc) & 0x1800) | 0x780, R "i+1", fl, 0, 0, V9}, \
-  {n, TRAPM(c) | IMM | (cc), LT(TRAPM(c) | IMM) | (~(cc) & 0x1800) | 0x780 | RS1_ALL, R "i", fl, 0, \
-   0, V9}
+#define TRV9(n, c, fl, cc, R)                                                                      \
+  {n, TRAPM(c) | (cc), LT(TRAPM(c)) | (~(cc)&0x1800) | 0x7e0, R "1+2", fl, 0, 0, V9},              \
+      {n, TRAPM(c) | (cc), LT(TRAPM(c)) | (~(cc)&0x1800) | 0x7e0 | RS2_ALL, R "1", fl, 0, 0, V9},  \
+      {n, TRAPM(c) | IMM | (cc), LT(TRAPM(c) | IMM) | (~(cc)&0x1800) | 0x780, R "1+i", fl, 0, 0,   \
+       V9},                                                                                        \
+      {n, TRAPM(c) | IMM | (cc), LT(TRAPM(c) | IMM) | (~(cc)&0x1800) | 0x780, R "i+1", fl, 0, 0,   \
+       V9},                                                                                        \
+  {                                                                                                \
+    n, TRAPM(c) | IMM | (cc), LT(TRAPM(c) | IMM) | (~(cc)&0x1800) | 0x780 | RS1_ALL, R "i", fl, 0, \
+        0, V9                                                                                      \
+  }
 #define TR(n, c, fl)                                                                          \
   {n, TRAPM(c) | IMM, LT(TRAPM(c) | IMM) | RS1_ALL, "i", fl, 0, 0, ALL},                      \
-  {n, TRAPM(c), LT(TRAPM(c)) | ASI_ALL, "1+2", fl, 0, 0, ALL},                                \
-  {n, TRAPM(c), LT(TRAPM(c)) | ASI_ALL | RS2_ALL, "1", fl, 0, 0, ALL},                        \
-  {n, TRAPM(c) | IMM, LT(TRAPM(c) | IMM), "1+i", fl, 0, 0, ALL},                              \
-  {n, TRAPM(c) | IMM, LT(TRAPM(c) | IMM), "i+1", fl, 0, 0, ALL},                              \
-  TRV9(n, c, fl, 0, "z,"), TRV9(n, c, fl, 0x1000, "Z,")
+      {n, TRAPM(c), LT(TRAPM(c)) | ASI_ALL, "1+2", fl, 0, 0, ALL},                            \
+      {n, TRAPM(c), LT(TRAPM(c)) | ASI_ALL | RS2_ALL, "1", fl, 0, 0, ALL},                    \
+      {n, TRAPM(c) | IMM, LT(TRAPM(c) | IMM), "1+i", fl, 0, 0, ALL},                          \
+      {n, TRAPM(c) | IMM, LT(TRAPM(c) | IMM), "i+1", fl, 0, 0, ALL}, TRV9(n, c, fl, 0, "z,"), \
+      TRV9(n, c, fl, 0x1000, "Z,")
 
 // Register-condition branches.
-#define BPR1(n, rc, ps, ops) {n, F2(0, 3) | cond(rc) | (ps), LBPR(F2(0, 3) | cond(rc) | (ps)), ops, D | C, 0, 0, V9}
-#define BRR(n, rc)                                                                         \
+#define BPR1(n, rc, ps, ops) \
+  { n, F2(0, 3) | cond(rc) | (ps), LBPR(F2(0, 3) | cond(rc) | (ps)), ops, D | C, 0, 0, V9 }
+#define BRR(n, rc)                                                                               \
   BPR1(n, rc, BPRED, "1,k"), BPR1(n, rc, BPRED, ",T 1,k"), BPR1(n, rc, BPRED | ANNUL, ",a 1,k"), \
-  BPR1(n, rc, BPRED | ANNUL, ",a,T 1,k"), BPR1(n, rc, 0, ",N 1,k"), BPR1(n, rc, ANNUL, ",a,N 1,k")
+      BPR1(n, rc, BPRED | ANNUL, ",a,T 1,k"), BPR1(n, rc, 0, ",N 1,k"),                          \
+      BPR1(n, rc, ANNUL, ",a,N 1,k")
 
 // Compare-and-branch: 32-bit (w) and 64-bit (x) comparisons, no delay slot.
-#define CBC(c, x) (F2(0, 3) | 0x10000000 | (((c) & 8) ? ANNUL : 0) | cond((c) & 7) | ((x) ? 0x00200000 : 0))
-#define CB2(n, m, fl)                                                                    \
-  {n, (m), ~(m) & 0xffe02000, "1,2,=", fl, HW_CBCOND, 0, V9E},                           \
-  {n, (m) | IMM, ~((m) | IMM) & 0xffe02000, "1,X,=", fl, HW_CBCOND, 0, V9E}
+#define CBC(c, x) \
+  (F2(0, 3) | 0x10000000 | (((c)&8) ? ANNUL : 0) | cond((c)&7) | ((x) ? 0x00200000 : 0))
+#define CB2(n, m, fl)                                                       \
+  {n, (m), ~(m)&0xffe02000, "1,2,=", fl, HW_CBCOND, 0, V9E}, {              \
+    n, (m) | IMM, ~((m) | IMM) & 0xffe02000, "1,X,=", fl, HW_CBCOND, 0, V9E \
+  }
 #define CWB(n, c, fl) CB2(n, CBC(c, 0), fl)
 #define CXB(n, c, fl) CB2(n, CBC(c, 1), fl)
 
 // Moves on register condition.
-#define MOVR(n, rc, fl)                                                                            \
-  {n, F3(2, 0x2f, 0) | ((rc) << 10), (~(F3(2, 0x2f, 0) | ((rc) << 10)) & 0xc1f83c00) | 0x3e0,       \
-   "1,2,d", fl, 0, 0, V9},                                                                         \
-  {n, F3(2, 0x2f, 1) | ((rc) << 10), ~(F3(2, 0x2f, 1) | ((rc) << 10)) & 0xc1f83c00, "1,j,d", fl, 0, \
-   0, V9}
+#define MOVR(n, rc, fl)                                                                           \
+  {n,                                                                                             \
+   F3(2, 0x2f, 0) | ((rc) << 10),                                                                 \
+   (~(F3(2, 0x2f, 0) | ((rc) << 10)) & 0xc1f83c00) | 0x3e0,                                       \
+   "1,2,d",                                                                                       \
+   fl,                                                                                            \
+   0,                                                                                             \
+   0,                                                                                             \
+   V9},                                                                                           \
+  {                                                                                               \
+    n, F3(2, 0x2f, 1) | ((rc) << 10), ~(F3(2, 0x2f, 1) | ((rc) << 10)) & 0xc1f83c00, "1,j,d", fl, \
+        0, 0, V9                                                                                  \
+  }
 #define FMOVR(n, rc, lo, R, fl)                                                                  \
-  {n, F3(2, 0x35, 0) | ((rc) << 10) | ((lo) << 5),                                               \
-   ~(F3(2, 0x35, 0) | ((rc) << 10) | ((lo) << 5)) & 0xc1f83fe0, "1," R, (fl) | FP, 0, 0, V9}
+  {                                                                                              \
+    n, F3(2, 0x35, 0) | ((rc) << 10) | ((lo) << 5),                                              \
+        ~(F3(2, 0x35, 0) | ((rc) << 10) | ((lo) << 5)) & 0xc1f83fe0, "1," R, (fl) | FP, 0, 0, V9 \
+  }
 
 // Moves on condition codes: integer conditions on %icc/%xcc, floating ones
 // on %fccN.
-#define MOVCC1(n, cbits, ccsel, ops, fl)                                                   \
-  {n, F3(2, 0x2c, 0) | ((cbits) << 14) | (ccsel),                                          \
-   (~(F3(2, 0x2c, 0) | ((cbits) << 14) | (ccsel)) & 0xc1fff800) | 0x7e0, ops ",2,d", fl, 0, 0, V9}, \
-  {n, F3(2, 0x2c, 1) | ((cbits) << 14) | (ccsel),                                          \
-   ~(F3(2, 0x2c, 1) | ((cbits) << 14) | (ccsel)) & 0xc1fff800, ops ",I,d", fl, 0, 0, V9}
+#define MOVCC1(n, cbits, ccsel, ops, fl)                                                     \
+  {n,                                                                                        \
+   F3(2, 0x2c, 0) | ((cbits) << 14) | (ccsel),                                               \
+   (~(F3(2, 0x2c, 0) | ((cbits) << 14) | (ccsel)) & 0xc1fff800) | 0x7e0,                     \
+   ops ",2,d",                                                                               \
+   fl,                                                                                       \
+   0,                                                                                        \
+   0,                                                                                        \
+   V9},                                                                                      \
+  {                                                                                          \
+    n, F3(2, 0x2c, 1) | ((cbits) << 14) | (ccsel),                                           \
+        ~(F3(2, 0x2c, 1) | ((cbits) << 14) | (ccsel)) & 0xc1fff800, ops ",I,d", fl, 0, 0, V9 \
+  }
 #define MOVI(n, c, fl) MOVCC1(n, c, 0x40000, "z", fl), MOVCC1(n, c, 0x41000, "Z", fl)
-#define MOVF(n, c, fl)                                                                    \
-  MOVCC1(n, c, 0, "6", fl), MOVCC1(n, c, 0x800, "7", fl), MOVCC1(n, c, 0x1000, "8", fl),  \
-  MOVCC1(n, c, 0x1800, "9", fl)
+#define MOVF(n, c, fl)                                                                   \
+  MOVCC1(n, c, 0, "6", fl), MOVCC1(n, c, 0x800, "7", fl), MOVCC1(n, c, 0x1000, "8", fl), \
+      MOVCC1(n, c, 0x1800, "9", fl)
 
 // Floating-point moves on condition codes (opf_cc in bits 13-11).
-#define FMOVCC1(n, cbits, occ, lo, ops, fl)                                                 \
-  {n, F3(2, 0x35, 0) | ((cbits) << 14) | ((occ) << 11) | ((lo) << 5),                      \
-   ~(F3(2, 0x35, 0) | ((cbits) << 14) | ((occ) << 11) | ((lo) << 5)) & 0xc1ffffe0, ops,     \
-   (fl) | FP, 0, 0, V9}
+#define FMOVCC1(n, cbits, occ, lo, ops, fl)                                                  \
+  {                                                                                          \
+    n, F3(2, 0x35, 0) | ((cbits) << 14) | ((occ) << 11) | ((lo) << 5),                       \
+        ~(F3(2, 0x35, 0) | ((cbits) << 14) | ((occ) << 11) | ((lo) << 5)) & 0xc1ffffe0, ops, \
+        (fl) | FP, 0, 0, V9                                                                  \
+  }
 #define FMOVI(n, c, lo, R, fl) FMOVCC1(n, c, 4, lo, "z," R, fl), FMOVCC1(n, c, 6, lo, "Z," R, fl)
-#define FMOVF(n, c, lo, R, fl)                                                         \
-  FMOVCC1(n, c, 0, lo, "6," R, fl), FMOVCC1(n, c, 1, lo, "7," R, fl),                  \
-  FMOVCC1(n, c, 2, lo, "8," R, fl), FMOVCC1(n, c, 3, lo, "9," R, fl)
+#define FMOVF(n, c, lo, R, fl)                                        \
+  FMOVCC1(n, c, 0, lo, "6," R, fl), FMOVCC1(n, c, 1, lo, "7," R, fl), \
+      FMOVCC1(n, c, 2, lo, "8," R, fl), FMOVCC1(n, c, 3, lo, "9," R, fl)
 
-#define FPOP1(n, f, ops, z, fl, hw, ar) {n, F3F(2, 0x34, f), L3F(F3F(2, 0x34, f)) | (z), ops, FP | (fl), hw, 0, ar}
-#define FPOP2(n, f, ops, z, fl, hw, ar) {n, F3F(2, 0x35, f), L3F(F3F(2, 0x35, f)) | (z), ops, FP | (fl), hw, 0, ar}
-#define FCMPN(n, f, k, ops, fl)                                                           \
-  {n, F3F(2, 0x35, f) | rd(k), L3F(F3F(2, 0x35, f)) | 0x38000000 | (~rd(k) & 0x06000000), \
-   ops, FP | (fl), 0, 0, V9}
-#define FCMPF(n, f, R1, R2, fl)                                                           \
-  FPOP2(n, f, R1 "," R2, RD_ALL, fl, 0, ALL), FCMPN(n, f, 0, "6," R1 "," R2, fl),         \
-  FCMPN(n, f, 1, "7," R1 "," R2, fl), FCMPN(n, f, 2, "8," R1 "," R2, fl),                \
-  FCMPN(n, f, 3, "9," R1 "," R2, fl)
+#define FPOP1(n, f, ops, z, fl, hw, ar) \
+  { n, F3F(2, 0x34, f), L3F(F3F(2, 0x34, f)) | (z), ops, FP | (fl), hw, 0, ar }
+#define FPOP2(n, f, ops, z, fl, hw, ar) \
+  { n, F3F(2, 0x35, f), L3F(F3F(2, 0x35, f)) | (z), ops, FP | (fl), hw, 0, ar }
+#define FCMPN(n, f, k, ops, fl)                                                                 \
+  {                                                                                             \
+    n, F3F(2, 0x35, f) | rd(k), L3F(F3F(2, 0x35, f)) | 0x38000000 | (~rd(k) & 0x06000000), ops, \
+        FP | (fl), 0, 0, V9                                                                     \
+  }
+#define FCMPF(n, f, R1, R2, fl)                                                   \
+  FPOP2(n, f, R1 "," R2, RD_ALL, fl, 0, ALL), FCMPN(n, f, 0, "6," R1 "," R2, fl), \
+      FCMPN(n, f, 1, "7," R1 "," R2, fl), FCMPN(n, f, 2, "8," R1 "," R2, fl),     \
+      FCMPN(n, f, 3, "9," R1 "," R2, fl)
 #define FCMP(n, f, R1, R2) FCMPF(n, f, R1, R2, 0)
 #define FCMPA(n, f, R1, R2) FCMPF(n, f, R1, R2, A)
-#define VIS(n, f, ops, z, hw, ar) {n, F3F(2, 0x36, f), L3F(F3F(2, 0x36, f)) | (z), ops, 0, hw, 0, ar}
+#define VIS(n, f, ops, z, hw, ar) \
+  { n, F3F(2, 0x36, f), L3F(F3F(2, 0x36, f)) | (z), ops, 0, hw, 0, ar }
 // Visual-instruction space with every column given.
 #define VISX(n, f, ops, z, fl, hw, hw2, ar) \
-  {n, F3F(2, 0x36, f), L3F(F3F(2, 0x36, f)) | (z), ops, fl, hw, hw2, ar}
+  { n, F3F(2, 0x36, f), L3F(F3F(2, 0x36, f)) | (z), ops, fl, hw, hw2, ar }
 // Floating-point compares of the visual space into %fccN (rd = N).
-#define VISFCC(n, f, R, hw2, ar)                                                          \
-  {n, F3F(2, 0x36, f) | rd(0), L3F(F3F(2, 0x36, f)) | RD_ALL, "6," R, FP, 0, hw2, ar},      \
-  {n, F3F(2, 0x36, f) | rd(1), L3F(F3F(2, 0x36, f)) | (~rd(1) & RD_ALL), "7," R, FP, 0, hw2, ar}, \
-  {n, F3F(2, 0x36, f) | rd(2), L3F(F3F(2, 0x36, f)) | (~rd(2) & RD_ALL), "8," R, FP, 0, hw2, ar}, \
-  {n, F3F(2, 0x36, f) | rd(3), L3F(F3F(2, 0x36, f)) | (~rd(3) & RD_ALL), "9," R, FP, 0, hw2, ar}
+#define VISFCC(n, f, R, hw2, ar)                                                                 \
+  {n, F3F(2, 0x36, f) | rd(0), L3F(F3F(2, 0x36, f)) | RD_ALL, "6," R, FP, 0, hw2, ar},           \
+      {n, F3F(2, 0x36, f) | rd(1), L3F(F3F(2, 0x36, f)) | (~rd(1) & RD_ALL), "7," R, FP, 0, hw2, \
+       ar},                                                                                      \
+      {n, F3F(2, 0x36, f) | rd(2), L3F(F3F(2, 0x36, f)) | (~rd(2) & RD_ALL), "8," R, FP, 0, hw2, \
+       ar},                                                                                      \
+  {                                                                                              \
+    n, F3F(2, 0x36, f) | rd(3), L3F(F3F(2, 0x36, f)) | (~rd(3) & RD_ALL), "9," R, FP, 0, hw2, ar \
+  }
 // Embedded floating point in the coprocessor space: FPop1 forms in op3 0x36,
 // compares in op3 0x37, with the same opf values as the FPU instructions.
-#define EF1(n, f, ops, z) {n, F3F(2, 0x36, f), L3F(F3F(2, 0x36, f)) | (z), ops, FP, 0, 0, LETLITE}
-#define EF2(n, f, ops) {n, F3F(2, 0x37, f), L3F(F3F(2, 0x37, f)) | RD_ALL, ops, FP, 0, 0, LETLITE}
+#define EF1(n, f, ops, z) \
+  { n, F3F(2, 0x36, f), L3F(F3F(2, 0x36, f)) | (z), ops, FP, 0, 0, LETLITE }
+#define EF2(n, f, ops) \
+  { n, F3F(2, 0x37, f), L3F(F3F(2, 0x37, f)) | RD_ALL, ops, FP, 0, 0, LETLITE }
 // Four-register and register-immediate crypto operations (op3 0x19, op5 in
 // bits 8-5).
-#define CRYPTO4(n, o5, ops, hw, ar)                                                      \
-  {n, F3(2, 0x19, 0) | ((o5) << 5), ~(F3(2, 0x19, 0) | ((o5) << 5)) & 0xc1f801e0, ops, FP, hw, 0, ar}
-#define FMA(n, o5, ops, hw, ar)                                                       \
-  {n, F3(2, 0x37, 0) | ((o5) << 5), ~(F3(2, 0x37, 0) | ((o5) << 5)) & 0xc1f801e0, ops, FP, hw, 0, ar}
+#define CRYPTO4(n, o5, ops, hw, ar)                                                                \
+  {                                                                                                \
+    n, F3(2, 0x19, 0) | ((o5) << 5), ~(F3(2, 0x19, 0) | ((o5) << 5)) & 0xc1f801e0, ops, FP, hw, 0, \
+        ar                                                                                         \
+  }
+#define FMA(n, o5, ops, hw, ar)                                                                    \
+  {                                                                                                \
+    n, F3(2, 0x37, 0) | ((o5) << 5), ~(F3(2, 0x37, 0) | ((o5) << 5)) & 0xc1f801e0, ops, FP, hw, 0, \
+        ar                                                                                         \
+  }
 // Unfused multiply-add (op3 0x3f).
-#define FUMA(n, o5, ops) \
-  {n, F3(2, 0x3f, 0) | ((o5) << 5), ~(F3(2, 0x3f, 0) | ((o5) << 5)) & 0xc1f801e0, ops, FP, HW_FJFMAU, 0, V9V}
+#define FUMA(n, o5, ops)                                                                    \
+  {                                                                                         \
+    n, F3(2, 0x3f, 0) | ((o5) << 5), ~(F3(2, 0x3f, 0) | ((o5) << 5)) & 0xc1f801e0, ops, FP, \
+        HW_FJFMAU, 0, V9V                                                                   \
+  }
 
 // Single-opf rows of the visual space by extension.
 #define VIS3(n, f, ops, z) VISX(n, f, ops, z, 0, HW_VIS3, 0, V9D)
@@ -251,30 +314,36 @@ constexpr uint32_t HW2_VIS3B = 0x2, HW2_ADP = 0x4, HW2_SPARC5 = 0x8, HW2_MWAIT =
 #define VIS3X(n, f, ops, z, fl) VISX(n, f, ops, z, fl, HW_VIS3, 0, V9D)
 #define VIS4(n, f, ops) VISX(n, f, ops, 0, 0, 0, HW2_SPARC5, V9M)
 #define CRYPTO2(n, f, ops, z, hw, hw2, ar) VISX(n, f, ops, z, FP, hw, hw2, ar)
-#define MPOP(n, f, r1, hw, hw2, ar) \
-  {n, F3F(2, 0x36, f) | rs1(r1), L3F(F3F(2, 0x36, f)) | RD_ALL | (~rs1(r1) & RS1_ALL), "X", 0, hw, hw2, ar}
+#define MPOP(n, f, r1, hw, hw2, ar)                                                             \
+  {                                                                                             \
+    n, F3F(2, 0x36, f) | rs1(r1), L3F(F3F(2, 0x36, f)) | RD_ALL | (~rs1(r1) & RS1_ALL), "X", 0, \
+        hw, hw2, ar                                                                             \
+  }
 #define FPCSHL(n, f) \
-  {n, F3F(2, 0x36, f), L3F(F3F(2, 0x36, f)), "v,',|,d", 0, 0, HW2_FP_CMP_SHIFT, M8}
+  { n, F3F(2, 0x36, f), L3F(F3F(2, 0x36, f)), "v,',|,d", 0, 0, HW2_FP_CMP_SHIFT, M8 }
 #define FPOP1X(n, f, ops, hw) FPOP1(n, f, ops, 0, 0, hw, V9D)
 
 // Monitored memory access: the plain forms keep the identifier field zero
 // so that the alternate-space forms of the same op3 stay distinct.
-#define MEMM(n, m, L, R, fl)                                                              \
-  {n, (m), L3(m) | ASI_ALL, L "[1+2]" R, fl, 0, HW2_M8, M8},                                \
-  {n, (m), L3(m) | ASI_ALL | RS2_ALL, L "[1]" R, fl, 0, HW2_M8, M8},                        \
-  {n, (m) | IMM, L3((m) | IMM), L "[1+i]" R, fl, 0, HW2_M8, M8},                            \
-  {n, (m) | IMM, L3((m) | IMM), L "[i+1]" R, fl, 0, HW2_M8, M8},                            \
-  {n, (m) | IMM, L3((m) | IMM) | RS1_ALL, L "[i]" R, fl, 0, HW2_M8, M8},                    \
-  {n, (m) | IMM, L3((m) | IMM) | SIMM_ALL, L "[1]" R, fl, 0, HW2_M8, M8}
-#define MEMMA(n, m, L, R, fl)                                                             \
-  {n, (m), L3(m), L "[1+2]A" R, fl, 0, HW2_M8, M8},                                          \
-  {n, (m), L3(m) | RS2_ALL, L "[1]A" R, fl, 0, HW2_M8, M8}
+#define MEMM(n, m, L, R, fl)                                                   \
+  {n, (m), L3(m) | ASI_ALL, L "[1+2]" R, fl, 0, HW2_M8, M8},                   \
+      {n, (m), L3(m) | ASI_ALL | RS2_ALL, L "[1]" R, fl, 0, HW2_M8, M8},       \
+      {n, (m) | IMM, L3((m) | IMM), L "[1+i]" R, fl, 0, HW2_M8, M8},           \
+      {n, (m) | IMM, L3((m) | IMM), L "[i+1]" R, fl, 0, HW2_M8, M8},           \
+      {n, (m) | IMM, L3((m) | IMM) | RS1_ALL, L "[i]" R, fl, 0, HW2_M8, M8}, { \
+    n, (m) | IMM, L3((m) | IMM) | SIMM_ALL, L "[1]" R, fl, 0, HW2_M8, M8       \
+  }
+#define MEMMA(n, m, L, R, fl)                              \
+  {n, (m), L3(m), L "[1+2]A" R, fl, 0, HW2_M8, M8}, {      \
+    n, (m), L3(m) | RS2_ALL, L "[1]A" R, fl, 0, HW2_M8, M8 \
+  }
 #define LDM(n, o3, R, fl) MEMM(n, F3(3, o3, 0), "", "," R, fl)
 #define LDMA(n, o3, R, fl) MEMMA(n, F3(3, o3, 0), "", "," R, fl)
 #define STM(n, o3, R) MEMM(n, F3(3, o3, 0), R ",", "", 0)
 #define STMA(n, o3, R) MEMMA(n, F3(3, o3, 0), R ",", "", 0)
 
-#define TRIO(n, m, z, fl, ar) {n, (m), L3(m) | (z), "", fl, 0, 0, ar}
+#define TRIO(n, m, z, fl, ar) \
+  { n, (m), L3(m) | (z), "", fl, 0, 0, ar }
 
 extern constexpr sparc_opcode_entry sparc_opcodes[] = {
     // Loads.
@@ -376,7 +445,8 @@ extern constexpr sparc_opcode_entry sparc_opcodes[] = {
     TRIO("otherw", F3(2, 0x31, 0) | rd(3), (~rd(3) & RD_ALL) | RS1_ALL | 0x1fff, 0, V9C),
     TRIO("normalw", F3(2, 0x31, 0) | rd(4), (~rd(4) & RD_ALL) | RS1_ALL | 0x1fff, 0, V9C),
     TRIO("invalw", F3(2, 0x31, 0) | rd(5), (~rd(5) & RD_ALL) | RS1_ALL | 0x1fff, 0, V9C),
-    {"sir", F3(2, 0x30, 1) | rd(15), L3(F3(2, 0x30, 1)) | (~rd(15) & RD_ALL) | RS1_ALL, "i", 0, 0, 0, V9},
+    {"sir", F3(2, 0x30, 1) | rd(15), L3(F3(2, 0x30, 1)) | (~rd(15) & RD_ALL) | RS1_ALL, "i", 0, 0,
+     0, V9},
     JMP6("flush", F3(2, 0x3b, 0), RD_ALL, "", 0, V8),
     JMP6("iflush", F3(2, 0x3b, 0), RD_ALL, "", A, V8),
     JMP6("return", F3(2, 0x39, 0), RD_ALL, "", 0, V9),
@@ -415,49 +485,68 @@ extern constexpr sparc_opcode_entry sparc_opcodes[] = {
     // State registers.
     {"wr", F3(2, 0x30, 0), L3(F3(2, 0x30, 0)) | RD_ALL | ASI_ALL, "1,2,y", 0, 0, 0, ALL},
     {"wr", F3(2, 0x30, 1), L3(F3(2, 0x30, 1)) | RD_ALL, "1,i,y", 0, 0, 0, ALL},
-    {"wr", F3(2, 0x30, 0), L3(F3(2, 0x30, 0)) | RD_ALL | ASI_ALL | RS2_ALL, "1,y", A | P, 0, 0, ALL},
+    {"wr", F3(2, 0x30, 0), L3(F3(2, 0x30, 0)) | RD_ALL | ASI_ALL | RS2_ALL, "1,y", A | P, 0, 0,
+     ALL},
     {"wr", F3(2, 0x30, 0), L3(F3(2, 0x30, 0)) | ASI_ALL, "1,2,m", 0, 0, 0, V8},
     {"wr", F3(2, 0x30, 1), L3(F3(2, 0x30, 1)), "1,i,m", 0, 0, 0, V8},
     {"wr", F3(2, 0x30, 0), L3(F3(2, 0x30, 0)) | ASI_ALL | RS2_ALL, "1,m", A | P, 0, 0, V8},
     {"wr", F3(2, 0x31, 0), L3(F3(2, 0x31, 0)) | RD_ALL | ASI_ALL, "1,2,p", 0, 0, 0, V32},
     {"wr", F3(2, 0x31, 1), L3(F3(2, 0x31, 1)) | RD_ALL, "1,i,p", 0, 0, 0, V32},
-    {"wr", F3(2, 0x31, 0), L3(F3(2, 0x31, 0)) | RD_ALL | ASI_ALL | RS2_ALL, "1,p", A | P, 0, 0, V32},
+    {"wr", F3(2, 0x31, 0), L3(F3(2, 0x31, 0)) | RD_ALL | ASI_ALL | RS2_ALL, "1,p", A | P, 0, 0,
+     V32},
     {"wr", F3(2, 0x32, 0), L3(F3(2, 0x32, 0)) | RD_ALL | ASI_ALL, "1,2,w", 0, 0, 0, V32},
     {"wr", F3(2, 0x32, 1), L3(F3(2, 0x32, 1)) | RD_ALL, "1,i,w", 0, 0, 0, V32},
-    {"wr", F3(2, 0x32, 0), L3(F3(2, 0x32, 0)) | RD_ALL | ASI_ALL | RS2_ALL, "1,w", A | P, 0, 0, V32},
+    {"wr", F3(2, 0x32, 0), L3(F3(2, 0x32, 0)) | RD_ALL | ASI_ALL | RS2_ALL, "1,w", A | P, 0, 0,
+     V32},
     {"wr", F3(2, 0x33, 0), L3(F3(2, 0x33, 0)) | RD_ALL | ASI_ALL, "1,2,t", 0, 0, 0, V32},
     {"wr", F3(2, 0x33, 1), L3(F3(2, 0x33, 1)) | RD_ALL, "1,i,t", 0, 0, 0, V32},
-    {"wr", F3(2, 0x33, 0), L3(F3(2, 0x33, 0)) | RD_ALL | ASI_ALL | RS2_ALL, "1,t", A | P, 0, 0, V32},
-    {"wr", F3(2, 0x30, 0) | rd(2), L3(F3(2, 0x30, 0)) | (~rd(2) & RD_ALL) | ASI_ALL, "1,2,E", 0, 0, 0, V9},
+    {"wr", F3(2, 0x33, 0), L3(F3(2, 0x33, 0)) | RD_ALL | ASI_ALL | RS2_ALL, "1,t", A | P, 0, 0,
+     V32},
+    {"wr", F3(2, 0x30, 0) | rd(2), L3(F3(2, 0x30, 0)) | (~rd(2) & RD_ALL) | ASI_ALL, "1,2,E", 0, 0,
+     0, V9},
     {"wr", F3(2, 0x30, 1) | rd(2), L3(F3(2, 0x30, 1)) | (~rd(2) & RD_ALL), "1,i,E", 0, 0, 0, V9},
-    {"wr", F3(2, 0x30, 0) | rd(3), L3(F3(2, 0x30, 0)) | (~rd(3) & RD_ALL) | ASI_ALL, "1,2,o", 0, 0, 0, V9},
+    {"wr", F3(2, 0x30, 0) | rd(3), L3(F3(2, 0x30, 0)) | (~rd(3) & RD_ALL) | ASI_ALL, "1,2,o", 0, 0,
+     0, V9},
     {"wr", F3(2, 0x30, 1) | rd(3), L3(F3(2, 0x30, 1)) | (~rd(3) & RD_ALL), "1,i,o", 0, 0, 0, V9},
-    {"wr", F3(2, 0x30, 0) | rd(6), L3(F3(2, 0x30, 0)) | (~rd(6) & RD_ALL) | ASI_ALL, "1,2,s", 0, 0, 0, V9},
+    {"wr", F3(2, 0x30, 0) | rd(6), L3(F3(2, 0x30, 0)) | (~rd(6) & RD_ALL) | ASI_ALL, "1,2,s", 0, 0,
+     0, V9},
     {"wr", F3(2, 0x30, 1) | rd(6), L3(F3(2, 0x30, 1)) | (~rd(6) & RD_ALL), "1,i,s", 0, 0, 0, V9},
     {"wr", F3(2, 0x30, 0) | rd(16), L3(F3(2, 0x30, 0)) | ASI_ALL, "1,2,_", 0, 0, 0, V9},
     {"wr", F3(2, 0x30, 1) | rd(16), L3(F3(2, 0x30, 1)), "1,i,_", 0, 0, 0, V9},
-    {"wr", F3(2, 0x30, 0) | rd(14), L3(F3(2, 0x30, 0)) | (~rd(14) & RD_ALL) | ASI_ALL, "1,2,{", 0, 0, HW2_ADP, V9M},
-    {"wr", F3(2, 0x30, 1) | rd(14), L3(F3(2, 0x30, 1)) | (~rd(14) & RD_ALL), "1,i,{", 0, 0, HW2_ADP, V9M},
+    {"wr", F3(2, 0x30, 0) | rd(14), L3(F3(2, 0x30, 0)) | (~rd(14) & RD_ALL) | ASI_ALL, "1,2,{", 0,
+     0, HW2_ADP, V9M},
+    {"wr", F3(2, 0x30, 1) | rd(14), L3(F3(2, 0x30, 1)) | (~rd(14) & RD_ALL), "1,i,{", 0, 0, HW2_ADP,
+     V9M},
     // Writes of the named ancillary registers under their own name; wr
     // keeps the three-operand forms.
     {"pwr", F3(2, 0x30, 0) | rd(16), L3(F3(2, 0x30, 0)) | ASI_ALL, "1,2,_", A, 0, 0, V9M},
     {"pwr", F3(2, 0x30, 1) | rd(16), L3(F3(2, 0x30, 1)), "1,i,_", A, 0, 0, V9M},
-    {"pwr", F3(2, 0x30, 0) | rd(16), L3(F3(2, 0x30, 0)) | ASI_ALL | RS2_ALL, "1,_", A | P, 0, 0, V9M},
-    {"pause", F3(2, 0x30, 0) | rd(27), L3(F3(2, 0x30, 0)) | (~rd(27) & RD_ALL) | RS1_ALL | ASI_ALL, "2", 0, HW_PAUSE, 0, V9V},
-    {"pause", F3(2, 0x30, 1) | rd(27), L3(F3(2, 0x30, 1)) | (~rd(27) & RD_ALL) | RS1_ALL, "i", 0, HW_PAUSE, 0, V9V},
+    {"pwr", F3(2, 0x30, 0) | rd(16), L3(F3(2, 0x30, 0)) | ASI_ALL | RS2_ALL, "1,_", A | P, 0, 0,
+     V9M},
+    {"pause", F3(2, 0x30, 0) | rd(27), L3(F3(2, 0x30, 0)) | (~rd(27) & RD_ALL) | RS1_ALL | ASI_ALL,
+     "2", 0, HW_PAUSE, 0, V9V},
+    {"pause", F3(2, 0x30, 1) | rd(27), L3(F3(2, 0x30, 1)) | (~rd(27) & RD_ALL) | RS1_ALL, "i", 0,
+     HW_PAUSE, 0, V9V},
     {"rd", F3(2, 0x28, 0), 0x40bfffff, "y,d", 0, 0, 0, ALL},
     {"rd", F3(2, 0x28, 0), 0x40b83fff, "M,d", 0, 0, 0, V8},
     {"rd", F3(2, 0x29, 0), L3(F3(2, 0x29, 0)) | RS1_ALL | 0x1fff, "p,d", 0, 0, 0, V32},
     {"rd", F3(2, 0x2a, 0), L3(F3(2, 0x2a, 0)) | RS1_ALL | 0x1fff, "w,d", 0, 0, 0, V32},
     {"rd", F3(2, 0x2b, 0), L3(F3(2, 0x2b, 0)) | RS1_ALL | 0x1fff, "t,d", 0, 0, 0, V32},
-    {"rd", F3(2, 0x28, 0) | rs1(2), L3(F3(2, 0x28, 0)) | (~rs1(2) & RS1_ALL) | 0x1fff, "E,d", 0, 0, 0, V9},
-    {"rd", F3(2, 0x28, 0) | rs1(3), L3(F3(2, 0x28, 0)) | (~rs1(3) & RS1_ALL) | 0x1fff, "o,d", 0, 0, 0, V9},
-    {"rd", F3(2, 0x28, 0) | rs1(4), L3(F3(2, 0x28, 0)) | (~rs1(4) & RS1_ALL) | 0x1fff, "W,d", 0, 0, 0, V9},
-    {"rd", F3(2, 0x28, 0) | rs1(5), L3(F3(2, 0x28, 0)) | (~rs1(5) & RS1_ALL) | 0x1fff, "P,d", 0, 0, 0, V9},
-    {"rd", F3(2, 0x28, 0) | rs1(6), L3(F3(2, 0x28, 0)) | (~rs1(6) & RS1_ALL) | 0x1fff, "s,d", 0, 0, 0, V9},
+    {"rd", F3(2, 0x28, 0) | rs1(2), L3(F3(2, 0x28, 0)) | (~rs1(2) & RS1_ALL) | 0x1fff, "E,d", 0, 0,
+     0, V9},
+    {"rd", F3(2, 0x28, 0) | rs1(3), L3(F3(2, 0x28, 0)) | (~rs1(3) & RS1_ALL) | 0x1fff, "o,d", 0, 0,
+     0, V9},
+    {"rd", F3(2, 0x28, 0) | rs1(4), L3(F3(2, 0x28, 0)) | (~rs1(4) & RS1_ALL) | 0x1fff, "W,d", 0, 0,
+     0, V9},
+    {"rd", F3(2, 0x28, 0) | rs1(5), L3(F3(2, 0x28, 0)) | (~rs1(5) & RS1_ALL) | 0x1fff, "P,d", 0, 0,
+     0, V9},
+    {"rd", F3(2, 0x28, 0) | rs1(6), L3(F3(2, 0x28, 0)) | (~rs1(6) & RS1_ALL) | 0x1fff, "s,d", 0, 0,
+     0, V9},
     {"rd", F3(2, 0x28, 0) | rs1(16), L3(F3(2, 0x28, 0)) | 0x1fff, "/,d", 0, 0, 0, V9},
-    {"rd", F3(2, 0x28, 0) | rs1(13), L3(F3(2, 0x28, 0)) | (~rs1(13) & RS1_ALL) | 0x1fff, "&,d", 0, 0, 0, M8},
-    {"rd", F3(2, 0x28, 0) | rs1(14), L3(F3(2, 0x28, 0)) | (~rs1(14) & RS1_ALL) | 0x1fff, "{,d", 0, 0, HW2_ADP, V9M},
+    {"rd", F3(2, 0x28, 0) | rs1(13), L3(F3(2, 0x28, 0)) | (~rs1(13) & RS1_ALL) | 0x1fff, "&,d", 0,
+     0, 0, M8},
+    {"rd", F3(2, 0x28, 0) | rs1(14), L3(F3(2, 0x28, 0)) | (~rs1(14) & RS1_ALL) | 0x1fff, "{,d", 0,
+     0, HW2_ADP, V9M},
     // The privileged register is the printed operand, so rs1 stays free.
     {"rdpr", F3(2, 0x2a, 0), 0x40a83fff, "?,d", 0, 0, 0, V9},
     {"wrpr", F3(2, 0x32, 0), L3(F3(2, 0x32, 0)) | ASI_ALL, "1,2,!", 0, 0, 0, V9},
@@ -556,115 +645,240 @@ extern constexpr sparc_opcode_entry sparc_opcodes[] = {
     TR("ta", 0x8, 0),
     BR("ba", 0x8, D | A | U),
     TR("t", 0x8, A),
-    BR("bcc", 0xd, D | C), TR("tcc", 0xd, 0),
-    BR("bcs", 0x5, D | C), TR("tcs", 0x5, 0),
-    BR("be", 0x1, D | C), TR("te", 0x1, 0),
-    BR("beq", 0x1, D | A | C), TR("teq", 0x1, A),
-    BR("bg", 0xa, D | C), TR("tg", 0xa, 0),
-    BR("bgt", 0xa, D | A | C), TR("tgt", 0xa, A),
-    BR("bge", 0xb, D | C), TR("tge", 0xb, 0),
-    BR("bgeu", 0xd, D | A | C), TR("tgeu", 0xd, A),
-    BR("bgu", 0xc, D | C), TR("tgu", 0xc, 0),
-    BR("bl", 0x3, D | C), TR("tl", 0x3, 0),
-    BR("blt", 0x3, D | A | C), TR("tlt", 0x3, A),
-    BR("ble", 0x2, D | C), TR("tle", 0x2, 0),
-    BR("bleu", 0x4, D | C), TR("tleu", 0x4, 0),
-    BR("blu", 0x5, D | A | C), TR("tlu", 0x5, A),
-    BR("bn", 0x0, D | C), TR("tn", 0x0, 0),
-    BR("bne", 0x9, D | C), TR("tne", 0x9, 0),
-    BR("bneg", 0x6, D | C), TR("tneg", 0x6, 0),
-    BR("bnz", 0x9, D | A | C), TR("tnz", 0x9, A),
-    BR("bpos", 0xe, D | C), TR("tpos", 0xe, 0),
-    BR("bvc", 0xf, D | C), TR("tvc", 0xf, 0),
-    BR("bvs", 0x7, D | C), TR("tvs", 0x7, 0),
-    BR("bz", 0x1, D | A | C), TR("tz", 0x1, A),
-    BRR("brnz", 5), BRR("brz", 1), BRR("brgez", 7), BRR("brlz", 3), BRR("brlez", 2), BRR("brgz", 6),
-    CWB("cwbe", 0x1, C), CXB("cxbe", 0x1, C), CWB("cwbz", 0x1, C | A), CXB("cxbz", 0x1, C | A),
-    CWB("cwble", 0x2, C), CXB("cxble", 0x2, C), CWB("cwbl", 0x3, C), CXB("cxbl", 0x3, C),
-    CWB("cwbleu", 0x4, C), CXB("cxbleu", 0x4, C), CWB("cwbcs", 0x5, C), CXB("cxbcs", 0x5, C),
-    CWB("cwblu", 0x5, C | A), CXB("cxblu", 0x5, C | A), CWB("cwbneg", 0x6, C), CXB("cxbneg", 0x6, C),
-    CWB("cwbvs", 0x7, C), CXB("cxbvs", 0x7, C), CWB("cwbne", 0x9, C), CXB("cxbne", 0x9, C),
-    CWB("cwbnz", 0x9, C | A), CXB("cxbnz", 0x9, C | A), CWB("cwbg", 0xa, C), CXB("cxbg", 0xa, C),
-    CWB("cwbge", 0xb, C), CXB("cxbge", 0xb, C), CWB("cwbgu", 0xc, C), CXB("cxbgu", 0xc, C),
-    CWB("cwbcc", 0xd, C), CXB("cxbcc", 0xd, C), CWB("cwbgeu", 0xd, C | A), CXB("cxbgeu", 0xd, C | A),
-    CWB("cwbpos", 0xe, C), CXB("cxbpos", 0xe, C), CWB("cwbvc", 0xf, C), CXB("cxbvc", 0xf, C),
+    BR("bcc", 0xd, D | C),
+    TR("tcc", 0xd, 0),
+    BR("bcs", 0x5, D | C),
+    TR("tcs", 0x5, 0),
+    BR("be", 0x1, D | C),
+    TR("te", 0x1, 0),
+    BR("beq", 0x1, D | A | C),
+    TR("teq", 0x1, A),
+    BR("bg", 0xa, D | C),
+    TR("tg", 0xa, 0),
+    BR("bgt", 0xa, D | A | C),
+    TR("tgt", 0xa, A),
+    BR("bge", 0xb, D | C),
+    TR("tge", 0xb, 0),
+    BR("bgeu", 0xd, D | A | C),
+    TR("tgeu", 0xd, A),
+    BR("bgu", 0xc, D | C),
+    TR("tgu", 0xc, 0),
+    BR("bl", 0x3, D | C),
+    TR("tl", 0x3, 0),
+    BR("blt", 0x3, D | A | C),
+    TR("tlt", 0x3, A),
+    BR("ble", 0x2, D | C),
+    TR("tle", 0x2, 0),
+    BR("bleu", 0x4, D | C),
+    TR("tleu", 0x4, 0),
+    BR("blu", 0x5, D | A | C),
+    TR("tlu", 0x5, A),
+    BR("bn", 0x0, D | C),
+    TR("tn", 0x0, 0),
+    BR("bne", 0x9, D | C),
+    TR("tne", 0x9, 0),
+    BR("bneg", 0x6, D | C),
+    TR("tneg", 0x6, 0),
+    BR("bnz", 0x9, D | A | C),
+    TR("tnz", 0x9, A),
+    BR("bpos", 0xe, D | C),
+    TR("tpos", 0xe, 0),
+    BR("bvc", 0xf, D | C),
+    TR("tvc", 0xf, 0),
+    BR("bvs", 0x7, D | C),
+    TR("tvs", 0x7, 0),
+    BR("bz", 0x1, D | A | C),
+    TR("tz", 0x1, A),
+    BRR("brnz", 5),
+    BRR("brz", 1),
+    BRR("brgez", 7),
+    BRR("brlz", 3),
+    BRR("brlez", 2),
+    BRR("brgz", 6),
+    CWB("cwbe", 0x1, C),
+    CXB("cxbe", 0x1, C),
+    CWB("cwbz", 0x1, C | A),
+    CXB("cxbz", 0x1, C | A),
+    CWB("cwble", 0x2, C),
+    CXB("cxble", 0x2, C),
+    CWB("cwbl", 0x3, C),
+    CXB("cxbl", 0x3, C),
+    CWB("cwbleu", 0x4, C),
+    CXB("cxbleu", 0x4, C),
+    CWB("cwbcs", 0x5, C),
+    CXB("cxbcs", 0x5, C),
+    CWB("cwblu", 0x5, C | A),
+    CXB("cxblu", 0x5, C | A),
+    CWB("cwbneg", 0x6, C),
+    CXB("cxbneg", 0x6, C),
+    CWB("cwbvs", 0x7, C),
+    CXB("cxbvs", 0x7, C),
+    CWB("cwbne", 0x9, C),
+    CXB("cxbne", 0x9, C),
+    CWB("cwbnz", 0x9, C | A),
+    CXB("cxbnz", 0x9, C | A),
+    CWB("cwbg", 0xa, C),
+    CXB("cxbg", 0xa, C),
+    CWB("cwbge", 0xb, C),
+    CXB("cxbge", 0xb, C),
+    CWB("cwbgu", 0xc, C),
+    CXB("cxbgu", 0xc, C),
+    CWB("cwbcc", 0xd, C),
+    CXB("cxbcc", 0xd, C),
+    CWB("cwbgeu", 0xd, C | A),
+    CXB("cxbgeu", 0xd, C | A),
+    CWB("cwbpos", 0xe, C),
+    CXB("cxbpos", 0xe, C),
+    CWB("cwbvc", 0xf, C),
+    CXB("cxbvc", 0xf, C),
 
     // Conditional moves.
-    MOVR("movrne", 5, 0), MOVR("movre", 1, 0), MOVR("movrgez", 7, 0), MOVR("movrlz", 3, 0),
-    MOVR("movrlez", 2, 0), MOVR("movrgz", 6, 0), MOVR("movrnz", 5, A), MOVR("movrz", 1, A),
-    FMOVR("fmovrsne", 5, 1, "f,g", 0), FMOVR("fmovrse", 1, 1, "f,g", 0),
-    FMOVR("fmovrsgez", 7, 1, "f,g", 0), FMOVR("fmovrslz", 3, 1, "f,g", 0),
-    FMOVR("fmovrslez", 2, 1, "f,g", 0), FMOVR("fmovrsgz", 6, 1, "f,g", 0),
-    FMOVR("fmovrsnz", 5, 1, "f,g", A), FMOVR("fmovrsz", 1, 1, "f,g", A),
-    FMOVR("fmovrdne", 5, 2, "B,H", 0), FMOVR("fmovrde", 1, 2, "B,H", 0),
-    FMOVR("fmovrdgez", 7, 2, "B,H", 0), FMOVR("fmovrdlz", 3, 2, "B,H", 0),
-    FMOVR("fmovrdlez", 2, 2, "B,H", 0), FMOVR("fmovrdgz", 6, 2, "B,H", 0),
-    FMOVR("fmovrdnz", 5, 2, "B,H", A), FMOVR("fmovrdz", 1, 2, "B,H", A),
-    FMOVR("fmovrqne", 5, 3, "R,J", 0), FMOVR("fmovrqe", 1, 3, "R,J", 0),
-    FMOVR("fmovrqgez", 7, 3, "R,J", 0), FMOVR("fmovrqlz", 3, 3, "R,J", 0),
-    FMOVR("fmovrqlez", 2, 3, "R,J", 0), FMOVR("fmovrqgz", 6, 3, "R,J", 0),
-    FMOVR("fmovrqnz", 5, 3, "R,J", A), FMOVR("fmovrqz", 1, 3, "R,J", A),
-    MOVI("mova", 0x8, 0), MOVF("mova", 0x8, 0),
-    MOVI("movcc", 0xd, 0), MOVI("movgeu", 0xd, A), MOVI("movcs", 0x5, 0), MOVI("movlu", 0x5, A),
-    MOVI("move", 0x1, 0), MOVF("move", 0x9, 0),
-    MOVI("movg", 0xa, 0), MOVF("movg", 0x6, 0),
-    MOVI("movge", 0xb, 0), MOVF("movge", 0xb, 0),
+    MOVR("movrne", 5, 0),
+    MOVR("movre", 1, 0),
+    MOVR("movrgez", 7, 0),
+    MOVR("movrlz", 3, 0),
+    MOVR("movrlez", 2, 0),
+    MOVR("movrgz", 6, 0),
+    MOVR("movrnz", 5, A),
+    MOVR("movrz", 1, A),
+    FMOVR("fmovrsne", 5, 1, "f,g", 0),
+    FMOVR("fmovrse", 1, 1, "f,g", 0),
+    FMOVR("fmovrsgez", 7, 1, "f,g", 0),
+    FMOVR("fmovrslz", 3, 1, "f,g", 0),
+    FMOVR("fmovrslez", 2, 1, "f,g", 0),
+    FMOVR("fmovrsgz", 6, 1, "f,g", 0),
+    FMOVR("fmovrsnz", 5, 1, "f,g", A),
+    FMOVR("fmovrsz", 1, 1, "f,g", A),
+    FMOVR("fmovrdne", 5, 2, "B,H", 0),
+    FMOVR("fmovrde", 1, 2, "B,H", 0),
+    FMOVR("fmovrdgez", 7, 2, "B,H", 0),
+    FMOVR("fmovrdlz", 3, 2, "B,H", 0),
+    FMOVR("fmovrdlez", 2, 2, "B,H", 0),
+    FMOVR("fmovrdgz", 6, 2, "B,H", 0),
+    FMOVR("fmovrdnz", 5, 2, "B,H", A),
+    FMOVR("fmovrdz", 1, 2, "B,H", A),
+    FMOVR("fmovrqne", 5, 3, "R,J", 0),
+    FMOVR("fmovrqe", 1, 3, "R,J", 0),
+    FMOVR("fmovrqgez", 7, 3, "R,J", 0),
+    FMOVR("fmovrqlz", 3, 3, "R,J", 0),
+    FMOVR("fmovrqlez", 2, 3, "R,J", 0),
+    FMOVR("fmovrqgz", 6, 3, "R,J", 0),
+    FMOVR("fmovrqnz", 5, 3, "R,J", A),
+    FMOVR("fmovrqz", 1, 3, "R,J", A),
+    MOVI("mova", 0x8, 0),
+    MOVF("mova", 0x8, 0),
+    MOVI("movcc", 0xd, 0),
+    MOVI("movgeu", 0xd, A),
+    MOVI("movcs", 0x5, 0),
+    MOVI("movlu", 0x5, A),
+    MOVI("move", 0x1, 0),
+    MOVF("move", 0x9, 0),
+    MOVI("movg", 0xa, 0),
+    MOVF("movg", 0x6, 0),
+    MOVI("movge", 0xb, 0),
+    MOVF("movge", 0xb, 0),
     MOVI("movgu", 0xc, 0),
-    MOVI("movl", 0x3, 0), MOVF("movl", 0x4, 0),
-    MOVI("movle", 0x2, 0), MOVF("movle", 0xd, 0),
+    MOVI("movl", 0x3, 0),
+    MOVF("movl", 0x4, 0),
+    MOVI("movle", 0x2, 0),
+    MOVF("movle", 0xd, 0),
     MOVI("movleu", 0x4, 0),
     MOVF("movlg", 0x2, 0),
-    MOVI("movn", 0x0, 0), MOVF("movn", 0x0, 0),
-    MOVI("movne", 0x9, 0), MOVF("movne", 0x1, 0),
+    MOVI("movn", 0x0, 0),
+    MOVF("movn", 0x0, 0),
+    MOVI("movne", 0x9, 0),
+    MOVF("movne", 0x1, 0),
     MOVI("movneg", 0x6, 0),
-    MOVI("movnz", 0x9, A), MOVF("movnz", 0x1, A),
+    MOVI("movnz", 0x9, A),
+    MOVF("movnz", 0x1, A),
     MOVF("movo", 0xf, 0),
     MOVI("movpos", 0xe, 0),
-    MOVF("movu", 0x7, 0), MOVF("movue", 0xa, 0), MOVF("movug", 0x5, 0), MOVF("movuge", 0xc, 0),
-    MOVF("movul", 0x3, 0), MOVF("movule", 0xe, 0),
-    MOVI("movvc", 0xf, 0), MOVI("movvs", 0x7, 0),
-    MOVI("movz", 0x1, A), MOVF("movz", 0x9, A),
-#define FMOVSZ(n, ci, cf, fl)                                                  \
-  FMOVI("fmovd" n, ci, 2, "B,H", fl), FMOVF("fmovd" n, cf, 2, "B,H", fl),      \
-  FMOVI("fmovq" n, ci, 3, "R,J", fl), FMOVF("fmovq" n, cf, 3, "R,J", fl),      \
-  FMOVI("fmovs" n, ci, 1, "f,g", fl), FMOVF("fmovs" n, cf, 1, "f,g", fl)
-#define FMOVSZI(n, ci, fl) \
-  FMOVI("fmovd" n, ci, 2, "B,H", fl), FMOVI("fmovq" n, ci, 3, "R,J", fl), FMOVI("fmovs" n, ci, 1, "f,g", fl)
-#define FMOVSZF(n, cf, fl) \
-  FMOVF("fmovd" n, cf, 2, "B,H", fl), FMOVF("fmovq" n, cf, 3, "R,J", fl), FMOVF("fmovs" n, cf, 1, "f,g", fl)
+    MOVF("movu", 0x7, 0),
+    MOVF("movue", 0xa, 0),
+    MOVF("movug", 0x5, 0),
+    MOVF("movuge", 0xc, 0),
+    MOVF("movul", 0x3, 0),
+    MOVF("movule", 0xe, 0),
+    MOVI("movvc", 0xf, 0),
+    MOVI("movvs", 0x7, 0),
+    MOVI("movz", 0x1, A),
+    MOVF("movz", 0x9, A),
+#define FMOVSZ(n, ci, cf, fl)                                                 \
+  FMOVI("fmovd" n, ci, 2, "B,H", fl), FMOVF("fmovd" n, cf, 2, "B,H", fl),     \
+      FMOVI("fmovq" n, ci, 3, "R,J", fl), FMOVF("fmovq" n, cf, 3, "R,J", fl), \
+      FMOVI("fmovs" n, ci, 1, "f,g", fl), FMOVF("fmovs" n, cf, 1, "f,g", fl)
+#define FMOVSZI(n, ci, fl)                                                \
+  FMOVI("fmovd" n, ci, 2, "B,H", fl), FMOVI("fmovq" n, ci, 3, "R,J", fl), \
+      FMOVI("fmovs" n, ci, 1, "f,g", fl)
+#define FMOVSZF(n, cf, fl)                                                \
+  FMOVF("fmovd" n, cf, 2, "B,H", fl), FMOVF("fmovq" n, cf, 3, "R,J", fl), \
+      FMOVF("fmovs" n, cf, 1, "f,g", fl)
     FMOVSZ("a", 0x8, 0x8, 0),
-    FMOVSZI("cc", 0xd, 0), FMOVSZI("cs", 0x5, 0),
-    FMOVSZ("e", 0x1, 0x9, 0), FMOVSZ("g", 0xa, 0x6, 0), FMOVSZ("ge", 0xb, 0xb, 0),
-    FMOVSZI("geu", 0xd, A), FMOVSZI("gu", 0xc, 0),
-    FMOVSZ("l", 0x3, 0x4, 0), FMOVSZ("le", 0x2, 0xd, 0), FMOVSZI("leu", 0x4, 0),
-    FMOVSZF("lg", 0x2, 0), FMOVSZI("lu", 0x5, A), FMOVSZ("n", 0x0, 0x0, 0),
-    FMOVSZ("ne", 0x9, 0x1, 0), FMOVSZI("neg", 0x6, 0), FMOVSZ("nz", 0x9, 0x1, A),
-    FMOVSZF("o", 0xf, 0), FMOVSZI("pos", 0xe, 0), FMOVSZF("u", 0x7, 0), FMOVSZF("ue", 0xa, 0),
-    FMOVSZF("ug", 0x5, 0), FMOVSZF("uge", 0xc, 0), FMOVSZF("ul", 0x3, 0), FMOVSZF("ule", 0xe, 0),
-    FMOVSZI("vc", 0xf, 0), FMOVSZI("vs", 0x7, 0), FMOVSZ("z", 0x1, 0x9, A),
+    FMOVSZI("cc", 0xd, 0),
+    FMOVSZI("cs", 0x5, 0),
+    FMOVSZ("e", 0x1, 0x9, 0),
+    FMOVSZ("g", 0xa, 0x6, 0),
+    FMOVSZ("ge", 0xb, 0xb, 0),
+    FMOVSZI("geu", 0xd, A),
+    FMOVSZI("gu", 0xc, 0),
+    FMOVSZ("l", 0x3, 0x4, 0),
+    FMOVSZ("le", 0x2, 0xd, 0),
+    FMOVSZI("leu", 0x4, 0),
+    FMOVSZF("lg", 0x2, 0),
+    FMOVSZI("lu", 0x5, A),
+    FMOVSZ("n", 0x0, 0x0, 0),
+    FMOVSZ("ne", 0x9, 0x1, 0),
+    FMOVSZI("neg", 0x6, 0),
+    FMOVSZ("nz", 0x9, 0x1, A),
+    FMOVSZF("o", 0xf, 0),
+    FMOVSZI("pos", 0xe, 0),
+    FMOVSZF("u", 0x7, 0),
+    FMOVSZF("ue", 0xa, 0),
+    FMOVSZF("ug", 0x5, 0),
+    FMOVSZF("uge", 0xc, 0),
+    FMOVSZF("ul", 0x3, 0),
+    FMOVSZF("ule", 0xe, 0),
+    FMOVSZI("vc", 0xf, 0),
+    FMOVSZI("vs", 0x7, 0),
+    FMOVSZ("z", 0x1, 0x9, A),
 
     // Floating-point and coprocessor branches, interleaved in condition order.
     FBR("fb", 0x8, D | U | FB),
     CBR("cb", 0x8, D | U),
     FBR("fba", 0x8, D | A | U | FB),
     CBR("cba", 0x8, D | A | U),
-    FBR("fbe", 0x9, D | C | FB), CBR("cb0", 0x9, D | C),
+    FBR("fbe", 0x9, D | C | FB),
+    CBR("cb0", 0x9, D | C),
     FBR("fbz", 0x9, D | A | C | FB),
-    FBR("fbg", 0x6, D | C | FB), CBR("cb2", 0x6, D | C),
-    FBR("fbge", 0xb, D | C | FB), CBR("cb02", 0xb, D | C),
-    FBR("fbl", 0x4, D | C | FB), CBR("cb1", 0x4, D | C),
-    FBR("fble", 0xd, D | C | FB), CBR("cb01", 0xd, D | C),
-    FBR("fblg", 0x2, D | C | FB), CBR("cb12", 0x2, D | C),
-    FBR("fbn", 0x0, D | U | FB), CBR("cbn", 0x0, D | U),
-    FBR("fbne", 0x1, D | C | FB), CBR("cb123", 0x1, D | C),
+    FBR("fbg", 0x6, D | C | FB),
+    CBR("cb2", 0x6, D | C),
+    FBR("fbge", 0xb, D | C | FB),
+    CBR("cb02", 0xb, D | C),
+    FBR("fbl", 0x4, D | C | FB),
+    CBR("cb1", 0x4, D | C),
+    FBR("fble", 0xd, D | C | FB),
+    CBR("cb01", 0xd, D | C),
+    FBR("fblg", 0x2, D | C | FB),
+    CBR("cb12", 0x2, D | C),
+    FBR("fbn", 0x0, D | U | FB),
+    CBR("cbn", 0x0, D | U),
+    FBR("fbne", 0x1, D | C | FB),
+    CBR("cb123", 0x1, D | C),
     FBR("fbnz", 0x1, D | A | C | FB),
-    FBR("fbo", 0xf, D | C | FB), CBR("cb012", 0xf, D | C),
-    FBR("fbu", 0x7, D | C | FB), CBR("cb3", 0x7, D | C),
-    FBR("fbue", 0xa, D | C | FB), CBR("cb03", 0xa, D | C),
-    FBR("fbug", 0x5, D | C | FB), CBR("cb23", 0x5, D | C),
-    FBR("fbuge", 0xc, D | C | FB), CBR("cb023", 0xc, D | C),
-    FBR("fbul", 0x3, D | C | FB), CBR("cb13", 0x3, D | C),
-    FBR("fbule", 0xe, D | C | FB), CBR("cb013", 0xe, D | C),
+    FBR("fbo", 0xf, D | C | FB),
+    CBR("cb012", 0xf, D | C),
+    FBR("fbu", 0x7, D | C | FB),
+    CBR("cb3", 0x7, D | C),
+    FBR("fbue", 0xa, D | C | FB),
+    CBR("cb03", 0xa, D | C),
+    FBR("fbug", 0x5, D | C | FB),
+    CBR("cb23", 0x5, D | C),
+    FBR("fbuge", 0xc, D | C | FB),
+    CBR("cb023", 0xc, D | C),
+    FBR("fbul", 0x3, D | C | FB),
+    CBR("cb13", 0x3, D | C),
+    FBR("fbule", 0xe, D | C | FB),
+    CBR("cb013", 0xe, D | C),
 
     JMP6("jmp", F3(2, 0x38, 0), RD_ALL, "", D | U, ALL),
     {"nop", 0x01000000, 0xfeffffff, "", 0, 0, 0, ALL},
@@ -751,18 +965,30 @@ extern constexpr sparc_opcode_entry sparc_opcodes[] = {
     FCMP("fcmpes", 0x55, "e", "f"),
 
     // Embedded floating point (coprocessor space).
-    EF1("efitod", 0xc8, "f,H", RS1_ALL), EF1("efitos", 0xc4, "f,g", RS1_ALL),
-    EF1("efdtoi", 0xd2, "B,g", RS1_ALL), EF1("efstoi", 0xd1, "f,g", RS1_ALL),
-    EF1("efstod", 0xc9, "f,H", RS1_ALL), EF1("efdtos", 0xc6, "B,g", RS1_ALL),
-    EF1("efmovs", 0x01, "f,g", RS1_ALL), EF1("efnegs", 0x05, "f,g", RS1_ALL),
-    EF1("efabss", 0x09, "f,g", RS1_ALL), EF1("efsqrtd", 0x2a, "B,H", RS1_ALL),
-    EF1("efsqrts", 0x29, "f,g", RS1_ALL), EF1("efaddd", 0x42, "v,B,H", 0),
-    EF1("efadds", 0x41, "e,f,g", 0), EF1("efsubd", 0x46, "v,B,H", 0),
-    EF1("efsubs", 0x45, "e,f,g", 0), EF1("efdivd", 0x4e, "v,B,H", 0),
-    EF1("efdivs", 0x4d, "e,f,g", 0), EF1("efmuld", 0x4a, "v,B,H", 0),
-    EF1("efmuls", 0x49, "e,f,g", 0), EF1("efsmuld", 0x69, "e,f,H", 0),
-    EF2("efcmpd", 0x52, "v,B"), EF2("efcmped", 0x56, "v,B"),
-    EF2("efcmps", 0x51, "e,f"), EF2("efcmpes", 0x55, "e,f"),
+    EF1("efitod", 0xc8, "f,H", RS1_ALL),
+    EF1("efitos", 0xc4, "f,g", RS1_ALL),
+    EF1("efdtoi", 0xd2, "B,g", RS1_ALL),
+    EF1("efstoi", 0xd1, "f,g", RS1_ALL),
+    EF1("efstod", 0xc9, "f,H", RS1_ALL),
+    EF1("efdtos", 0xc6, "B,g", RS1_ALL),
+    EF1("efmovs", 0x01, "f,g", RS1_ALL),
+    EF1("efnegs", 0x05, "f,g", RS1_ALL),
+    EF1("efabss", 0x09, "f,g", RS1_ALL),
+    EF1("efsqrtd", 0x2a, "B,H", RS1_ALL),
+    EF1("efsqrts", 0x29, "f,g", RS1_ALL),
+    EF1("efaddd", 0x42, "v,B,H", 0),
+    EF1("efadds", 0x41, "e,f,g", 0),
+    EF1("efsubd", 0x46, "v,B,H", 0),
+    EF1("efsubs", 0x45, "e,f,g", 0),
+    EF1("efdivd", 0x4e, "v,B,H", 0),
+    EF1("efdivs", 0x4d, "e,f,g", 0),
+    EF1("efmuld", 0x4a, "v,B,H", 0),
+    EF1("efmuls", 0x49, "e,f,g", 0),
+    EF1("efsmuld", 0x69, "e,f,H", 0),
+    EF2("efcmpd", 0x52, "v,B"),
+    EF2("efcmped", 0x56, "v,B"),
+    EF2("efcmps", 0x51, "e,f"),
+    EF2("efcmpes", 0x55, "e,f"),
 
     // Coprocessor operate and the SPARClet/LEON multiply-accumulate.
     {"cpop1", F3(2, 0x36, 0), L3(F3(2, 0x36, 0)) & ~IMM, "x,1,2,D", 0, 0, 0, V32},
@@ -784,10 +1010,20 @@ extern constexpr sparc_opcode_entry sparc_opcodes[] = {
     {"cpusha", F3F(2, 0x36, 1), L3F(F3F(2, 0x36, 1)) | RD_ALL, "1,2", 0, 0, 0, LET},
     {"cpusha", F3F(2, 0x36, 1), L3F(F3F(2, 0x36, 1)) | RD_ALL | RS2_ALL, "1", 0, 0, 0, LET},
     {"cpull", F3F(2, 0x36, 2), L3F(F3F(2, 0x36, 2)) | RS1_ALL | RS2_ALL, "d", 0, 0, 0, LET},
-    CBLET("cbe", 0x1), CBLET("cbf", 0x2), CBLET("cbef", 0x3), CBLET("cbr", 0x4),
-    CBLET("cber", 0x5), CBLET("cbfr", 0x6), CBLET("cbefr", 0x7),
-    CBLET("cbne", 0x9), CBLET("cbnf", 0xa), CBLET("cbnef", 0xb), CBLET("cbnr", 0xc),
-    CBLET("cbner", 0xd), CBLET("cbnfr", 0xe), CBLET("cbnefr", 0xf),
+    CBLET("cbe", 0x1),
+    CBLET("cbf", 0x2),
+    CBLET("cbef", 0x3),
+    CBLET("cbr", 0x4),
+    CBLET("cber", 0x5),
+    CBLET("cbfr", 0x6),
+    CBLET("cbefr", 0x7),
+    CBLET("cbne", 0x9),
+    CBLET("cbnf", 0xa),
+    CBLET("cbnef", 0xb),
+    CBLET("cbnr", 0xc),
+    CBLET("cbner", 0xd),
+    CBLET("cbnfr", 0xe),
+    CBLET("cbnefr", 0xf),
 
     // Compare and swap.
     {"casa", 0xc1e00000, 0x00182000, "[1]A,2,d", 0, 0, 0, LEONV9},
@@ -795,7 +1031,8 @@ extern constexpr sparc_opcode_entry sparc_opcodes[] = {
     {"casxa", F3(3, 0x3e, 0), L3(F3(3, 0x3e, 0)), "[1]A,2,d", 0, 0, 0, V9},
     {"casxa", F3(3, 0x3e, 1), L3(F3(3, 0x3e, 1)), "[1]o,2,d", 0, 0, 0, V9},
     // Instruction prefetch is bn,a,pt %xcc.
-    {"iprefetch", F2(0, 1) | 0x00200000 | BPRED | ANNUL, LBPX(F2(0, 1) | 0x00200000 | BPRED | ANNUL), "G", A, 0, 0, V9},
+    {"iprefetch", F2(0, 1) | 0x00200000 | BPRED | ANNUL,
+     LBPX(F2(0, 1) | 0x00200000 | BPRED | ANNUL), "G", A, 0, 0, V9},
     {"signx", F3(2, 0x27, 0), L3(F3(2, 0x27, 0)) | ASI_ALL | RS2_ALL, "1,d", A, 0, 0, V9},
     {"signx", F3(2, 0x27, 0), L3(F3(2, 0x27, 0)) | ASI_ALL | RS2_ALL, "r", A, 0, 0, V9},
     {"clruw", F3(2, 0x26, 0), L3(F3(2, 0x26, 0)) | ASI_ALL | RS2_ALL, "1,d", A, 0, 0, V9},
@@ -927,11 +1164,16 @@ extern constexpr sparc_opcode_entry sparc_opcodes[] = {
     VIS("bshuffle", 0x04c, "v,B,H", 0, HW_VIS2, V9B),
     {"siam", 0x81b01020, 0x7e4fefd8, "3", 0, HW_VIS2, 0, V9B},
     // Floating-point additions of the HPC extension.
-    FPOP1X("fnadds", 0x051, "e,f,g", HW_HPC), FPOP1X("fnaddd", 0x052, "v,B,H", HW_HPC),
-    FPOP1X("fnmuls", 0x059, "e,f,g", HW_HPC), FPOP1X("fnmuld", 0x05a, "v,B,H", HW_HPC),
-    FPOP1X("fhadds", 0x061, "e,f,g", HW_HPC), FPOP1X("fhaddd", 0x062, "v,B,H", HW_HPC),
-    FPOP1X("fhsubs", 0x065, "e,f,g", HW_HPC), FPOP1X("fhsubd", 0x066, "v,B,H", HW_HPC),
-    FPOP1X("fnhadds", 0x071, "e,f,g", HW_HPC), FPOP1X("fnhaddd", 0x072, "v,B,H", HW_HPC),
+    FPOP1X("fnadds", 0x051, "e,f,g", HW_HPC),
+    FPOP1X("fnaddd", 0x052, "v,B,H", HW_HPC),
+    FPOP1X("fnmuls", 0x059, "e,f,g", HW_HPC),
+    FPOP1X("fnmuld", 0x05a, "v,B,H", HW_HPC),
+    FPOP1X("fhadds", 0x061, "e,f,g", HW_HPC),
+    FPOP1X("fhaddd", 0x062, "v,B,H", HW_HPC),
+    FPOP1X("fhsubs", 0x065, "e,f,g", HW_HPC),
+    FPOP1X("fhsubd", 0x066, "v,B,H", HW_HPC),
+    FPOP1X("fnhadds", 0x071, "e,f,g", HW_HPC),
+    FPOP1X("fnhaddd", 0x072, "v,B,H", HW_HPC),
     FPOP1X("fnsmuld", 0x079, "e,f,H", HW_HPC),
     FMA("fpmaddx", 0x0, "v,B,5,H", HW_IMA, V9V),
     FMA("fmadds", 0x1, "e,f,4,g", HW_FMAF, V9D),
@@ -943,39 +1185,63 @@ extern constexpr sparc_opcode_entry sparc_opcodes[] = {
     FMA("fnmsubd", 0xa, "v,B,5,H", HW_FMAF, V9D),
     FMA("fnmadds", 0xd, "e,f,4,g", HW_FMAF, V9D),
     FMA("fnmaddd", 0xe, "v,B,5,H", HW_FMAF, V9D),
-    FUMA("fumadds", 0x1, "e,f,4,g"), FUMA("fumaddd", 0x2, "v,B,5,H"),
-    FUMA("fumsubs", 0x5, "e,f,4,g"), FUMA("fumsubd", 0x6, "v,B,5,H"),
-    FUMA("fnumsubs", 0x9, "e,f,4,g"), FUMA("fnumsubd", 0xa, "v,B,5,H"),
-    FUMA("fnumadds", 0xd, "e,f,4,g"), FUMA("fnumaddd", 0xe, "v,B,5,H"),
+    FUMA("fumadds", 0x1, "e,f,4,g"),
+    FUMA("fumaddd", 0x2, "v,B,5,H"),
+    FUMA("fumsubs", 0x5, "e,f,4,g"),
+    FUMA("fumsubd", 0x6, "v,B,5,H"),
+    FUMA("fnumsubs", 0x9, "e,f,4,g"),
+    FUMA("fnumsubd", 0xa, "v,B,5,H"),
+    FUMA("fnumadds", 0xd, "e,f,4,g"),
+    FUMA("fnumaddd", 0xe, "v,B,5,H"),
 
     // Third visual instruction set.
-    VIS3("addxc", 0x011, "1,2,d", 0), VIS3("addxccc", 0x013, "1,2,d", 0),
+    VIS3("addxc", 0x011, "1,2,d", 0),
+    VIS3("addxccc", 0x013, "1,2,d", 0),
     VIS3("umulxhi", 0x016, "1,2,d", 0),
-    VIS3("lzcnt", 0x017, "2,d", RS1_ALL), VIS3A("lzd", 0x017, "2,d", RS1_ALL),
-    VIS3("cmask8", 0x01b, "2", RD_ALL | RS1_ALL), VIS3("cmask16", 0x01d, "2", RD_ALL | RS1_ALL),
+    VIS3("lzcnt", 0x017, "2,d", RS1_ALL),
+    VIS3A("lzd", 0x017, "2,d", RS1_ALL),
+    VIS3("cmask8", 0x01b, "2", RD_ALL | RS1_ALL),
+    VIS3("cmask16", 0x01d, "2", RD_ALL | RS1_ALL),
     VIS3("cmask32", 0x01f, "2", RD_ALL | RS1_ALL),
-    VIS3("fsll16", 0x021, "v,B,H", 0), VIS3("fsrl16", 0x023, "v,B,H", 0),
-    VIS3("fsll32", 0x025, "v,B,H", 0), VIS3("fsrl32", 0x027, "v,B,H", 0),
-    VIS3("fslas16", 0x029, "v,B,H", 0), VIS3("fsra16", 0x02b, "v,B,H", 0),
-    VIS3("fslas32", 0x02d, "v,B,H", 0), VIS3("fsra32", 0x02f, "v,B,H", 0),
-    VIS3("pdistn", 0x03f, "v,B,d", 0), VIS3("fmean16", 0x040, "v,B,H", 0),
-    VIS3("fpadd64", 0x042, "v,B,H", 0), VIS3("fchksm16", 0x044, "v,B,H", 0),
+    VIS3("fsll16", 0x021, "v,B,H", 0),
+    VIS3("fsrl16", 0x023, "v,B,H", 0),
+    VIS3("fsll32", 0x025, "v,B,H", 0),
+    VIS3("fsrl32", 0x027, "v,B,H", 0),
+    VIS3("fslas16", 0x029, "v,B,H", 0),
+    VIS3("fsra16", 0x02b, "v,B,H", 0),
+    VIS3("fslas32", 0x02d, "v,B,H", 0),
+    VIS3("fsra32", 0x02f, "v,B,H", 0),
+    VIS3("pdistn", 0x03f, "v,B,d", 0),
+    VIS3("fmean16", 0x040, "v,B,H", 0),
+    VIS3("fpadd64", 0x042, "v,B,H", 0),
+    VIS3("fchksm16", 0x044, "v,B,H", 0),
     VIS3("fpsub64", 0x046, "v,B,H", 0),
-    VIS3("fpadds16", 0x058, "v,B,H", 0), VIS3("fpadds16s", 0x059, "e,f,g", 0),
-    VIS3("fpadds32", 0x05a, "v,B,H", 0), VIS3("fpadds32s", 0x05b, "e,f,g", 0),
-    VIS3("fpsubs16", 0x05c, "v,B,H", 0), VIS3("fpsubs16s", 0x05d, "e,f,g", 0),
-    VIS3("fpsubs32", 0x05e, "v,B,H", 0), VIS3("fpsubs32s", 0x05f, "e,f,g", 0),
-    VIS3("movdtox", 0x110, "B,d", RS1_ALL), VIS3("movstouw", 0x111, "f,d", RS1_ALL),
-    VIS3("movstosw", 0x113, "f,d", RS1_ALL), VIS3("movxtod", 0x118, "2,H", RS1_ALL),
+    VIS3("fpadds16", 0x058, "v,B,H", 0),
+    VIS3("fpadds16s", 0x059, "e,f,g", 0),
+    VIS3("fpadds32", 0x05a, "v,B,H", 0),
+    VIS3("fpadds32s", 0x05b, "e,f,g", 0),
+    VIS3("fpsubs16", 0x05c, "v,B,H", 0),
+    VIS3("fpsubs16s", 0x05d, "e,f,g", 0),
+    VIS3("fpsubs32", 0x05e, "v,B,H", 0),
+    VIS3("fpsubs32s", 0x05f, "e,f,g", 0),
+    VIS3("movdtox", 0x110, "B,d", RS1_ALL),
+    VIS3("movstouw", 0x111, "f,d", RS1_ALL),
+    VIS3("movstosw", 0x113, "f,d", RS1_ALL),
+    VIS3("movxtod", 0x118, "2,H", RS1_ALL),
     VIS3("movwtos", 0x119, "2,g", RS1_ALL),
-    VIS3("xmulx", 0x115, "1,2,d", 0), VIS3("xmulxhi", 0x116, "1,2,d", 0),
+    VIS3("xmulx", 0x115, "1,2,d", 0),
+    VIS3("xmulxhi", 0x116, "1,2,d", 0),
     // Unsigned byte compares: the newer names are printed for equal and
     // not-equal, where signedness makes no difference.
-    VIS3("fpcmpule8", 0x120, "v,B,d", 0), VIS3A("fucmple8", 0x120, "v,B,d", 0),
-    VIS3A("fpcmpune8", 0x122, "v,B,d", 0), VIS3X("fpcmpne8", 0x122, "v,B,d", 0, A | P),
+    VIS3("fpcmpule8", 0x120, "v,B,d", 0),
+    VIS3A("fucmple8", 0x120, "v,B,d", 0),
+    VIS3A("fpcmpune8", 0x122, "v,B,d", 0),
+    VIS3X("fpcmpne8", 0x122, "v,B,d", 0, A | P),
     VIS3A("fucmpne8", 0x122, "v,B,d", 0),
-    VIS3("fpcmpugt8", 0x128, "v,B,d", 0), VIS3A("fucmpgt8", 0x128, "v,B,d", 0),
-    VIS3A("fpcmpueq8", 0x12a, "v,B,d", 0), VIS3X("fpcmpeq8", 0x12a, "v,B,d", 0, A | P),
+    VIS3("fpcmpugt8", 0x128, "v,B,d", 0),
+    VIS3A("fucmpgt8", 0x128, "v,B,d", 0),
+    VIS3A("fpcmpueq8", 0x12a, "v,B,d", 0),
+    VIS3X("fpcmpeq8", 0x12a, "v,B,d", 0, A | P),
     VIS3A("fucmpeq8", 0x12a, "v,B,d", 0),
 
     // Cryptographic operations.
@@ -995,9 +1261,12 @@ extern constexpr sparc_opcode_entry sparc_opcodes[] = {
     CRYPTO2("crc32c", 0x147, "v,B,H", 0, HW_CRC32C, 0, V9E),
     // Multiple-precision operations: the size is the immediate in rs2; the
     // extended forms set rs1 to 1.
-    MPOP("xmpmul", 0x148, 1, 0, HW2_XMPMUL, V9M), MPOP("mpmul", 0x148, 0, HW_MPMUL, 0, V9E),
-    MPOP("xmontmul", 0x149, 1, 0, HW2_XMONT, V9M), MPOP("montmul", 0x149, 0, HW_MONT, 0, V9E),
-    MPOP("xmontsqr", 0x14a, 1, 0, HW2_XMONT, V9M), MPOP("montsqr", 0x14a, 0, HW_MONT, 0, V9E),
+    MPOP("xmpmul", 0x148, 1, 0, HW2_XMPMUL, V9M),
+    MPOP("mpmul", 0x148, 0, HW_MPMUL, 0, V9E),
+    MPOP("xmontmul", 0x149, 1, 0, HW2_XMONT, V9M),
+    MPOP("montmul", 0x149, 0, HW_MONT, 0, V9E),
+    MPOP("xmontsqr", 0x14a, 1, 0, HW2_XMONT, V9M),
+    MPOP("montsqr", 0x14a, 0, HW_MONT, 0, V9E),
     CRYPTO4("aes_eround01", 0x0, "v,B,5,H", HW_AES, V9E),
     CRYPTO4("aes_eround23", 0x1, "v,B,5,H", HW_AES, V9E),
     CRYPTO4("aes_dround01", 0x2, "v,B,5,H", HW_AES, V9E),
@@ -1011,56 +1280,98 @@ extern constexpr sparc_opcode_entry sparc_opcodes[] = {
     CRYPTO4("kasumi_fl_xor", 0xa, "v,B,5,H", HW_KASUMI, V9E),
     CRYPTO4("kasumi_fi_xor", 0xb, "v,B,5,H", HW_KASUMI, V9E),
     CRYPTO4("camellia_f", 0xc, "v,B,5,H", HW_CAMELLIA, V9E),
-    VISFCC("flcmps", 0x151, "e,f", 0, V9D), VISFCC("flcmpd", 0x152, "v,B", 0, V9D),
+    VISFCC("flcmps", 0x151, "e,f", 0, V9D),
+    VISFCC("flcmpd", 0x152, "v,B", 0, V9D),
 
     // Monitor wait: a write of ancillary state register 28.
-    {"mwait", F3(2, 0x30, 0) | rd(28), L3(F3(2, 0x30, 0)) | (~rd(28) & RD_ALL) | RS1_ALL | ASI_ALL, "2", 0, 0, HW2_MWAIT, V9M},
-    {"mwait", F3(2, 0x30, 1) | rd(28), L3(F3(2, 0x30, 1)) | (~rd(28) & RD_ALL) | RS1_ALL, "i", 0, 0, HW2_MWAIT, V9M},
+    {"mwait", F3(2, 0x30, 0) | rd(28), L3(F3(2, 0x30, 0)) | (~rd(28) & RD_ALL) | RS1_ALL | ASI_ALL,
+     "2", 0, 0, HW2_MWAIT, V9M},
+    {"mwait", F3(2, 0x30, 1) | rd(28), L3(F3(2, 0x30, 1)) | (~rd(28) & RD_ALL) | RS1_ALL, "i", 0, 0,
+     HW2_MWAIT, V9M},
 
     // Fourth visual instruction set.
-    VIS4("subxc", 0x041, "1,2,d"), VIS4("subxccc", 0x043, "1,2,d"),
-    VIS4("fpadd8", 0x124, "v,B,H"), VIS4("fpadds8", 0x126, "v,B,H"),
-    VIS4("fpaddus8", 0x127, "v,B,H"), VIS4("fpaddus16", 0x123, "v,B,H"),
-    VIS4("fpcmple8", 0x0a0, "v,B,d"), VIS4("fpcmpgt8", 0x0a8, "v,B,d"),
-    VIS4("fpcmpule16", 0x12c, "v,B,d"), VIS4("fpcmpugt16", 0x12e, "v,B,d"),
-    VIS4("fpcmpule32", 0x12d, "v,B,d"), VIS4("fpcmpugt32", 0x12f, "v,B,d"),
-    VIS4("fpmax8", 0x11d, "v,B,H"), VIS4("fpmax16", 0x11e, "v,B,H"),
-    VIS4("fpmax32", 0x11f, "v,B,H"), VIS4("fpmaxu8", 0x15d, "v,B,H"),
-    VIS4("fpmaxu16", 0x15e, "v,B,H"), VIS4("fpmaxu32", 0x15f, "v,B,H"),
-    VIS4("fpmin8", 0x11a, "v,B,H"), VIS4("fpmin16", 0x11b, "v,B,H"),
-    VIS4("fpmin32", 0x11c, "v,B,H"), VIS4("fpminu8", 0x15a, "v,B,H"),
-    VIS4("fpminu16", 0x15b, "v,B,H"), VIS4("fpminu32", 0x15c, "v,B,H"),
-    VIS4("fpsub8", 0x154, "v,B,H"), VIS4("fpsubs8", 0x156, "v,B,H"),
-    VIS4("fpsubus8", 0x157, "v,B,H"), VIS4("fpsubus16", 0x153, "v,B,H"),
+    VIS4("subxc", 0x041, "1,2,d"),
+    VIS4("subxccc", 0x043, "1,2,d"),
+    VIS4("fpadd8", 0x124, "v,B,H"),
+    VIS4("fpadds8", 0x126, "v,B,H"),
+    VIS4("fpaddus8", 0x127, "v,B,H"),
+    VIS4("fpaddus16", 0x123, "v,B,H"),
+    VIS4("fpcmple8", 0x0a0, "v,B,d"),
+    VIS4("fpcmpgt8", 0x0a8, "v,B,d"),
+    VIS4("fpcmpule16", 0x12c, "v,B,d"),
+    VIS4("fpcmpugt16", 0x12e, "v,B,d"),
+    VIS4("fpcmpule32", 0x12d, "v,B,d"),
+    VIS4("fpcmpugt32", 0x12f, "v,B,d"),
+    VIS4("fpmax8", 0x11d, "v,B,H"),
+    VIS4("fpmax16", 0x11e, "v,B,H"),
+    VIS4("fpmax32", 0x11f, "v,B,H"),
+    VIS4("fpmaxu8", 0x15d, "v,B,H"),
+    VIS4("fpmaxu16", 0x15e, "v,B,H"),
+    VIS4("fpmaxu32", 0x15f, "v,B,H"),
+    VIS4("fpmin8", 0x11a, "v,B,H"),
+    VIS4("fpmin16", 0x11b, "v,B,H"),
+    VIS4("fpmin32", 0x11c, "v,B,H"),
+    VIS4("fpminu8", 0x15a, "v,B,H"),
+    VIS4("fpminu16", 0x15b, "v,B,H"),
+    VIS4("fpminu32", 0x15c, "v,B,H"),
+    VIS4("fpsub8", 0x154, "v,B,H"),
+    VIS4("fpsubs8", 0x156, "v,B,H"),
+    VIS4("fpsubus8", 0x157, "v,B,H"),
+    VIS4("fpsubus16", 0x153, "v,B,H"),
 
     // m8 additions.
     VISX("dictunpack", 0x0b0, "v,X,H", 0, 0, 0, HW2_DICT_UNPACK, M8),
     // Partitioned compares with a shift: the second source is one of the
     // registers f48-f62, whose field bits 4 and 0 carry the shift count.
-    FPCSHL("fpcmpule8shl", 0x0c0), FPCSHL("fpcmpugt8shl", 0x0c1),
-    FPCSHL("fpcmpeq8shl", 0x0c2), FPCSHL("fpcmpne8shl", 0x0c3),
-    FPCSHL("fpcmpule16shl", 0x0c4), FPCSHL("fpcmpugt16shl", 0x0c5),
-    FPCSHL("fpcmpeq16shl", 0x0c6), FPCSHL("fpcmpne16shl", 0x0c7),
-    FPCSHL("fpcmpule32shl", 0x0c8), FPCSHL("fpcmpugt32shl", 0x0c9),
-    FPCSHL("fpcmpeq32shl", 0x0ca), FPCSHL("fpcmpne32shl", 0x0cb),
-    FPCSHL("fpcmpde8shl", 0x0cc), FPCSHL("fpcmpde16shl", 0x0cd),
-    FPCSHL("fpcmpde32shl", 0x0ce), FPCSHL("fpcmpur8shl", 0x0cf),
-    FPCSHL("fpcmpur16shl", 0x0d0), FPCSHL("fpcmpur32shl", 0x0d1),
+    FPCSHL("fpcmpule8shl", 0x0c0),
+    FPCSHL("fpcmpugt8shl", 0x0c1),
+    FPCSHL("fpcmpeq8shl", 0x0c2),
+    FPCSHL("fpcmpne8shl", 0x0c3),
+    FPCSHL("fpcmpule16shl", 0x0c4),
+    FPCSHL("fpcmpugt16shl", 0x0c5),
+    FPCSHL("fpcmpeq16shl", 0x0c6),
+    FPCSHL("fpcmpne16shl", 0x0c7),
+    FPCSHL("fpcmpule32shl", 0x0c8),
+    FPCSHL("fpcmpugt32shl", 0x0c9),
+    FPCSHL("fpcmpeq32shl", 0x0ca),
+    FPCSHL("fpcmpne32shl", 0x0cb),
+    FPCSHL("fpcmpde8shl", 0x0cc),
+    FPCSHL("fpcmpde16shl", 0x0cd),
+    FPCSHL("fpcmpde32shl", 0x0ce),
+    FPCSHL("fpcmpur8shl", 0x0cf),
+    FPCSHL("fpcmpur16shl", 0x0d0),
+    FPCSHL("fpcmpur32shl", 0x0d1),
     VISX("fpsll64x", 0x0e0, "v,B,H", 0, 0, 0, HW2_M8, M8),
     VISX("fpsra64x", 0x0e2, "v,B,H", 0, 0, 0, HW2_M8, M8),
     VISX("fpsrl64x", 0x0e4, "v,B,H", 0, 0, 0, HW2_M8, M8),
     // Monitored loads and stores; the alternate-space forms take the
     // identifier from the word only.
-    LDM("ldmsh", 0x28, "d", 0), LDM("ldmuh", 0x29, "d", 0), LDM("ldmsw", 0x2a, "d", 0),
-    LDM("ldmuw", 0x2b, "d", 0), LDM("ldmx", 0x2c, "d", 0), LDM("ldmux", 0x2c, "d", A),
-    LDMA("ldmsha", 0x28, "d", 0), LDMA("ldmuha", 0x29, "d", 0), LDMA("ldmswa", 0x2a, "d", 0),
-    LDMA("ldmuwa", 0x2b, "d", 0), LDMA("ldmxa", 0x2c, "d", 0), LDMA("ldmuxa", 0x2c, "d", A),
-    LDM("ldmfs", 0x2e, "g", 0), LDM("ldmfd", 0x2f, "H", 0),
-    LDMA("ldmfsa", 0x2e, "g", 0), LDMA("ldmfda", 0x2f, "H", 0),
-    STM("stmh", 0x38, "d"), STM("stmw", 0x39, "d"), STM("stmx", 0x3a, "d"),
-    STMA("stmha", 0x38, "d"), STMA("stmwa", 0x39, "d"), STMA("stmxa", 0x3a, "d"),
-    STM("stmfs", 0x3b, "g"), STM("stmfd", 0x3f, "H"),
-    STMA("stmfsa", 0x3b, "g"), STMA("stmfda", 0x3f, "H"),
+    LDM("ldmsh", 0x28, "d", 0),
+    LDM("ldmuh", 0x29, "d", 0),
+    LDM("ldmsw", 0x2a, "d", 0),
+    LDM("ldmuw", 0x2b, "d", 0),
+    LDM("ldmx", 0x2c, "d", 0),
+    LDM("ldmux", 0x2c, "d", A),
+    LDMA("ldmsha", 0x28, "d", 0),
+    LDMA("ldmuha", 0x29, "d", 0),
+    LDMA("ldmswa", 0x2a, "d", 0),
+    LDMA("ldmuwa", 0x2b, "d", 0),
+    LDMA("ldmxa", 0x2c, "d", 0),
+    LDMA("ldmuxa", 0x2c, "d", A),
+    LDM("ldmfs", 0x2e, "g", 0),
+    LDM("ldmfd", 0x2f, "H", 0),
+    LDMA("ldmfsa", 0x2e, "g", 0),
+    LDMA("ldmfda", 0x2f, "H", 0),
+    STM("stmh", 0x38, "d"),
+    STM("stmw", 0x39, "d"),
+    STM("stmx", 0x3a, "d"),
+    STMA("stmha", 0x38, "d"),
+    STMA("stmwa", 0x39, "d"),
+    STMA("stmxa", 0x3a, "d"),
+    STM("stmfs", 0x3b, "g"),
+    STM("stmfd", 0x3f, "H"),
+    STMA("stmfsa", 0x3b, "g"),
+    STMA("stmfda", 0x3f, "H"),
     VISX("onadd", 0x0f0, "1,2,d", 0, 0, 0, HW2_NUM_ADDSUB, M8),
     VISX("onsub", 0x0f1, "1,2,d", 0, 0, 0, HW2_NUM_ADDSUB, M8),
     VISX("onmul", 0x0f2, "1,2,d", 0, 0, 0, HW2_NUM_MUL, M8),

@@ -33,9 +33,21 @@ struct sparc_opcode_arch_entry {
 };
 
 enum sparc_opcode_arch_index : int {
-  sparc_arch_v6, sparc_arch_v7, sparc_arch_v8, sparc_arch_leon, sparc_arch_sparclet,
-  sparc_arch_sparclite, sparc_arch_v9, sparc_arch_v9a, sparc_arch_v9b, sparc_arch_v9c,
-  sparc_arch_v9d, sparc_arch_v9e, sparc_arch_v9v, sparc_arch_v9m, sparc_arch_m8,
+  sparc_arch_v6,
+  sparc_arch_v7,
+  sparc_arch_v8,
+  sparc_arch_leon,
+  sparc_arch_sparclet,
+  sparc_arch_sparclite,
+  sparc_arch_v9,
+  sparc_arch_v9a,
+  sparc_arch_v9b,
+  sparc_arch_v9c,
+  sparc_arch_v9d,
+  sparc_arch_v9e,
+  sparc_arch_v9v,
+  sparc_arch_v9m,
+  sparc_arch_m8,
   sparc_arch_bad,
 };
 

@@ -25,8 +25,7 @@ vof *vof_next_archive_member(vof *archive, vof *last);
 
 // Steps through the symbol index: pass VOF_ARMAP_END to start; returns the
 // next index and points *entry at it, or VOF_ARMAP_END after the last one.
-unsigned long vof_next_armap_entry(vof *archive, unsigned long previous,
-                                   vof_armap_entry **entry);
+unsigned long vof_next_armap_entry(vof *archive, unsigned long previous, vof_armap_entry **entry);
 
 // The chain, linked through next_member, that closing the archive writes.
 [[nodiscard]] bool vof_set_archive_first_member(vof *archive, vof *first);

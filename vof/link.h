@@ -220,10 +220,8 @@ struct vof_already_linked_entry {
 [[nodiscard]] bool vof_already_linked_table_setup();
 void vof_already_linked_table_release();
 vof_already_linked_entry *vof_already_linked_lookup(const char *name);
-[[nodiscard]] bool vof_already_linked_insert(vof_already_linked_entry *entry,
-                                             vof_section *section);
-void vof_already_linked_for_each(bool (*function)(vof_already_linked_entry *, void *),
-                                 void *data);
+[[nodiscard]] bool vof_already_linked_insert(vof_already_linked_entry *entry, vof_section *section);
+void vof_already_linked_for_each(bool (*function)(vof_already_linked_entry *, void *), void *data);
 
 // Version-script nodes, built by the linker front end.  `match` returns the
 // pattern of `head` after `previous` (the first when null) that matches

@@ -202,15 +202,32 @@ void s_section(int push) {
     if (!read_quoted_string(&letters)) return;
     for (size_t i = 0; i < letters.size(); ++i) {
       switch (letters[i]) {
-        case 'a': attributes |= shf_alloc; break;
-        case 'e': attributes |= shf_exclude; break;
-        case 'w': attributes |= shf_write; break;
-        case 'x': attributes |= shf_execinstr; break;
-        case 'M': attributes |= shf_merge; break;
-        case 'S': attributes |= shf_strings; break;
-        case 'G': attributes |= shf_group; break;
-        case 'T': attributes |= shf_tls; break;
-        case '?': break;
+        case 'a':
+          attributes |= shf_alloc;
+          break;
+        case 'e':
+          attributes |= shf_exclude;
+          break;
+        case 'w':
+          attributes |= shf_write;
+          break;
+        case 'x':
+          attributes |= shf_execinstr;
+          break;
+        case 'M':
+          attributes |= shf_merge;
+          break;
+        case 'S':
+          attributes |= shf_strings;
+          break;
+        case 'G':
+          attributes |= shf_group;
+          break;
+        case 'T':
+          attributes |= shf_tls;
+          break;
+        case '?':
+          break;
         default:
           as_fatal_error("%s", "unrecognized .section attribute: want a,e,w,x,M,S,G,T");
       }
@@ -261,13 +278,20 @@ void s_section(int push) {
       }
       ++line_cursor;
       std::string word = read_word();
-      if (word == "write") attributes |= shf_write;
-      else if (word == "alloc") attributes |= shf_alloc;
-      else if (word == "execinstr") attributes |= shf_execinstr;
-      else if (word == "exclude") attributes |= shf_exclude;
-      else if (word == "tls") attributes |= shf_tls;
-      else if (unsigned t = section_type_by_name(word, false)) type = t;
-      else as_warning("unrecognized section attribute");
+      if (word == "write")
+        attributes |= shf_write;
+      else if (word == "alloc")
+        attributes |= shf_alloc;
+      else if (word == "execinstr")
+        attributes |= shf_execinstr;
+      else if (word == "exclude")
+        attributes |= shf_exclude;
+      else if (word == "tls")
+        attributes |= shf_tls;
+      else if (unsigned t = section_type_by_name(word, false))
+        type = t;
+      else
+        as_warning("unrecognized section attribute");
       skip_space();
       if (*line_cursor != ',') break;
       ++line_cursor;
@@ -356,7 +380,9 @@ void symbol_list(F apply) {
   demand_empty_rest_of_line();
 }
 
-void s_weak(int) { symbol_list([](asm_symbol *s) { s->weak = true; }); }
+void s_weak(int) {
+  symbol_list([](asm_symbol *s) { s->weak = true; });
+}
 void s_local(int) {
   symbol_list([](asm_symbol *s) {
     s->local_declared = true;
@@ -376,11 +402,16 @@ void s_type(int) {
     ++line_cursor;
   std::string word = read_word();
   if (*line_cursor == '"') ++line_cursor;
-  if (word == "function" || word == "STT_FUNC") s->elf_type = 2;
-  else if (word == "object" || word == "STT_OBJECT") s->elf_type = 1;
-  else if (word == "tls_object" || word == "STT_TLS") s->elf_type = 6;
-  else if (word == "notype" || word == "STT_NOTYPE") s->elf_type = 0;
-  else if (word == "common" || word == "STT_COMMON") s->elf_type = 5;
+  if (word == "function" || word == "STT_FUNC")
+    s->elf_type = 2;
+  else if (word == "object" || word == "STT_OBJECT")
+    s->elf_type = 1;
+  else if (word == "tls_object" || word == "STT_TLS")
+    s->elf_type = 6;
+  else if (word == "notype" || word == "STT_NOTYPE")
+    s->elf_type = 0;
+  else if (word == "common" || word == "STT_COMMON")
+    s->elf_type = 5;
   else {
     as_error("unrecognized symbol type \"%s\"", word.c_str());
     ignore_rest_of_line();

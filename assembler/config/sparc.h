@@ -39,9 +39,22 @@ extern int arch_size;
 
 // Codes of the target's long options (after the driver's).
 enum sparc_option_code : int {
-  option_bump = 190, option_sparc, option_xarch, option_32, option_64, option_tso, option_pso,
-  option_rmo, option_el, option_eb, option_enforce_aligned_data, option_little_endian_data,
-  option_no_undeclared_regs, option_undeclared_regs, option_relax, option_no_relax,
+  option_bump = 190,
+  option_sparc,
+  option_xarch,
+  option_32,
+  option_64,
+  option_tso,
+  option_pso,
+  option_rmo,
+  option_el,
+  option_eb,
+  option_enforce_aligned_data,
+  option_little_endian_data,
+  option_no_undeclared_regs,
+  option_undeclared_regs,
+  option_relax,
+  option_no_relax,
 };
 extern const option sparc_long_options[];
 void md_print_target_usage(FILE *stream);

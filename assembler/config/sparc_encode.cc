@@ -39,19 +39,36 @@ bool parse_int_register(const char **s, int *reg) {
   ++p;
   int base = -1;
   switch (*p) {
-    case 'g': base = 0; break;
-    case 'o': base = 8; break;
-    case 'l': base = 16; break;
-    case 'i': base = 24; break;
-    default: break;
+    case 'g':
+      base = 0;
+      break;
+    case 'o':
+      base = 8;
+      break;
+    case 'l':
+      base = 16;
+      break;
+    case 'i':
+      base = 24;
+      break;
+    default:
+      break;
   }
   if (base >= 0 && p[1] >= '0' && p[1] <= '7') {
     *reg = base + (p[1] - '0');
     *s = p + 2;
     return true;
   }
-  if (p[0] == 's' && p[1] == 'p') { *reg = 14; *s = p + 2; return true; }
-  if (p[0] == 'f' && p[1] == 'p') { *reg = 30; *s = p + 2; return true; }
+  if (p[0] == 's' && p[1] == 'p') {
+    *reg = 14;
+    *s = p + 2;
+    return true;
+  }
+  if (p[0] == 'f' && p[1] == 'p') {
+    *reg = 30;
+    *s = p + 2;
+    return true;
+  }
   if (*p == 'r') ++p;
   if (*p >= '0' && *p <= '9') {
     int n = *p++ - '0';
@@ -64,16 +81,28 @@ bool parse_int_register(const char **s, int *reg) {
   return false;
 }
 
-struct percent_op { const char *name; int reloc; bool v9; };
+struct percent_op {
+  const char *name;
+  int reloc;
+  bool v9;
+};
 constexpr percent_op percent_operators[] = {
-    {"hix", VOF_RELOC_SPARC_HIX22, true}, {"lox", VOF_RELOC_SPARC_LOX10, true},
-    {"hi", VOF_RELOC_HI22, false}, {"lo", VOF_RELOC_LO10, false},
-    {"pc22", VOF_RELOC_SPARC_PC22, false}, {"pc10", VOF_RELOC_SPARC_PC10, false},
-    {"hh", VOF_RELOC_SPARC_HH22, true}, {"hm", VOF_RELOC_SPARC_HM10, true},
-    {"lm", VOF_RELOC_SPARC_LM22, true}, {"h34", VOF_RELOC_SPARC_H34, true},
-    {"l34", VOF_RELOC_SPARC_L44, true}, {"h44", VOF_RELOC_SPARC_H44, true},
-    {"m44", VOF_RELOC_SPARC_M44, true}, {"l44", VOF_RELOC_SPARC_L44, true},
-    {"uhi", VOF_RELOC_SPARC_HH22, true}, {"ulo", VOF_RELOC_SPARC_HM10, true},
+    {"hix", VOF_RELOC_SPARC_HIX22, true},
+    {"lox", VOF_RELOC_SPARC_LOX10, true},
+    {"hi", VOF_RELOC_HI22, false},
+    {"lo", VOF_RELOC_LO10, false},
+    {"pc22", VOF_RELOC_SPARC_PC22, false},
+    {"pc10", VOF_RELOC_SPARC_PC10, false},
+    {"hh", VOF_RELOC_SPARC_HH22, true},
+    {"hm", VOF_RELOC_SPARC_HM10, true},
+    {"lm", VOF_RELOC_SPARC_LM22, true},
+    {"h34", VOF_RELOC_SPARC_H34, true},
+    {"l34", VOF_RELOC_SPARC_L44, true},
+    {"h44", VOF_RELOC_SPARC_H44, true},
+    {"m44", VOF_RELOC_SPARC_M44, true},
+    {"l44", VOF_RELOC_SPARC_L44, true},
+    {"uhi", VOF_RELOC_SPARC_HH22, true},
+    {"ulo", VOF_RELOC_SPARC_HM10, true},
     {"tgd_hi22", VOF_RELOC_SPARC_TLS_GD_HI22, false},
     {"tgd_lo10", VOF_RELOC_SPARC_TLS_GD_LO10, false},
     {"tldm_hi22", VOF_RELOC_SPARC_TLS_LDM_HI22, false},
@@ -91,17 +120,29 @@ constexpr percent_op percent_operators[] = {
 int64_t fold_percent(int reloc, int64_t v) {
   uint64_t u = uint64_t(v);
   switch (reloc) {
-    case VOF_RELOC_HI22: case VOF_RELOC_SPARC_LM22: return int64_t((u >> 10) & 0x3fffff);
-    case VOF_RELOC_SPARC_HH22: return int64_t(((u >> 32) >> 10) & 0x3fffff);
-    case VOF_RELOC_SPARC_HM10: return int64_t((u >> 32) & 0x3ff);
-    case VOF_RELOC_LO10: return int64_t(u & 0x3ff);
-    case VOF_RELOC_SPARC_H34: return int64_t((u >> 12) & 0x3fffff);
-    case VOF_RELOC_SPARC_H44: return int64_t((u >> 22) & 0x3fffff);
-    case VOF_RELOC_SPARC_M44: return int64_t((u >> 12) & 0x3ff);
-    case VOF_RELOC_SPARC_L44: return int64_t(u & 0xfff);
-    case VOF_RELOC_SPARC_HIX22: return int64_t((~u >> 10) & 0x3fffff);
-    case VOF_RELOC_SPARC_LOX10: return int64_t((u & 0x3ff) | 0x1c00);
-    default: return v;
+    case VOF_RELOC_HI22:
+    case VOF_RELOC_SPARC_LM22:
+      return int64_t((u >> 10) & 0x3fffff);
+    case VOF_RELOC_SPARC_HH22:
+      return int64_t(((u >> 32) >> 10) & 0x3fffff);
+    case VOF_RELOC_SPARC_HM10:
+      return int64_t((u >> 32) & 0x3ff);
+    case VOF_RELOC_LO10:
+      return int64_t(u & 0x3ff);
+    case VOF_RELOC_SPARC_H34:
+      return int64_t((u >> 12) & 0x3fffff);
+    case VOF_RELOC_SPARC_H44:
+      return int64_t((u >> 22) & 0x3fffff);
+    case VOF_RELOC_SPARC_M44:
+      return int64_t((u >> 12) & 0x3ff);
+    case VOF_RELOC_SPARC_L44:
+      return int64_t(u & 0xfff);
+    case VOF_RELOC_SPARC_HIX22:
+      return int64_t((~u >> 10) & 0x3fffff);
+    case VOF_RELOC_SPARC_LOX10:
+      return int64_t((u & 0x3ff) | 0x1c00);
+    default:
+      return v;
   }
 }
 
@@ -130,7 +171,10 @@ imm_result parse_immediate(const char **sp, int letter_reloc, bool pcrel, bool *
   std::string rewritten;
   if (*s == '%') {
     for (const percent_op &o : percent_operators)
-      if (std::strncmp(s + 1, o.name, std::strlen(o.name)) == 0) { op = &o; break; }
+      if (std::strncmp(s + 1, o.name, std::strlen(o.name)) == 0) {
+        op = &o;
+        break;
+      }
     if (op == nullptr) return imm_result::mismatch;
     s += 1 + std::strlen(op->name);
     if (*s != '(') {
@@ -140,9 +184,14 @@ imm_result parse_immediate(const char **sp, int letter_reloc, bool pcrel, bool *
     int depth = 1;
     const char *close = s + 1;
     for (; *close != 0; ++close) {
-      if (*close == '(') ++depth;
-      else if (*close == ')' && --depth == 0) break;
-      else if ((*close == ',' || *close == ']') && depth == 1) { close = nullptr; break; }
+      if (*close == '(')
+        ++depth;
+      else if (*close == ')' && --depth == 0)
+        break;
+      else if ((*close == ',' || *close == ']') && depth == 1) {
+        close = nullptr;
+        break;
+      }
     }
     if (close == nullptr || *close != ')') {
       as_error("Illegal operands: %%%s requires arguments in ()", op->name);
@@ -259,8 +308,8 @@ bool parse_fp_register(const char **sp, int kind, int *field, bool *v9_operand) 
   if (kind == 4 && (n & 3)) return false;
   bool v9 = arch_ceiling >= sparc_arch_v9;
   if (n > 63) {
-    error_detail = v9 ? ": There are only 64 f registers; [0-63]"
-                      : ": There are only 32 f registers; [0-31]";
+    error_detail =
+        v9 ? ": There are only 64 f registers; [0-63]" : ": There are only 32 f registers; [0-31]";
     return false;
   }
   if (n > 31) {
@@ -301,35 +350,63 @@ bool match_row(const sparc_opcode_entry &row, const char *args, bool *v9_operand
     int reg;
     int64_t v;
     switch (*p) {
-      case ' ': if (*s == ' ') { ++s; continue; } if (*s == 0) return false; continue;
-      case ',': case '[': case ']':
+      case ' ':
+        if (*s == ' ') {
+          ++s;
+          continue;
+        }
+        if (*s == 0) return false;
+        continue;
+      case ',':
+      case '[':
+      case ']':
         if (*s == ' ') ++s;
         if (*s != *p) return false;
         ++s;
         continue;
       case '+':
-        if (*s == '+') { ++s; continue; }
+        if (*s == '+') {
+          ++s;
+          continue;
+        }
         if (*s == '-') continue;
         return false;
       case '#':
         if (*s < '0' || *s > '9') return false;
         while (*s >= '0' && *s <= '9') ++s;
         continue;
-      case '1': case '2': case 'd': case 'r': case 'O':
+      case '1':
+      case '2':
+      case 'd':
+      case 'r':
+      case 'O':
         if (!parse_int_register(&s, &reg)) return false;
         if (*p == '1' || *p == 'r') the_insn.opcode |= uint32_t(reg) << 14;
         if (*p == '2' || *p == 'O') the_insn.opcode |= uint32_t(reg);
         if (*p == 'd' || *p == 'r' || *p == 'O') the_insn.opcode |= uint32_t(reg) << 25;
         continue;
-      case 'e': case 'v': case 'V': case 'f': case 'B': case 'R': case 'g': case 'H': case 'J':
-      case '4': case '5': {
+      case 'e':
+      case 'v':
+      case 'V':
+      case 'f':
+      case 'B':
+      case 'R':
+      case 'g':
+      case 'H':
+      case 'J':
+      case '4':
+      case '5': {
         int kind = std::strchr("efg4", *p) ? 1 : std::strchr("vBH5", *p) ? 2 : 4;
         int field;
         if (!parse_fp_register(&s, kind, &field, v9_operand)) return false;
-        if (std::strchr("evV", *p)) the_insn.opcode |= uint32_t(field) << 14;
-        else if (std::strchr("fBR", *p)) the_insn.opcode |= uint32_t(field);
-        else if (std::strchr("gHJ", *p)) the_insn.opcode |= uint32_t(field) << 25;
-        else the_insn.opcode |= uint32_t(field) << 9;
+        if (std::strchr("evV", *p))
+          the_insn.opcode |= uint32_t(field) << 14;
+        else if (std::strchr("fBR", *p))
+          the_insn.opcode |= uint32_t(field);
+        else if (std::strchr("gHJ", *p))
+          the_insn.opcode |= uint32_t(field) << 25;
+        else
+          the_insn.opcode |= uint32_t(field) << 9;
         continue;
       }
       case '}': {
@@ -342,7 +419,9 @@ bool match_row(const sparc_opcode_entry &row, const char *args, bool *v9_operand
         the_insn.opcode |= uint32_t(field) << 25;
         continue;
       }
-      case 'b': case 'c': case 'D': {
+      case 'b':
+      case 'c':
+      case 'D': {
         if (s[0] != '%' || s[1] != 'c' || s[2] < '0' || s[2] > '9') return false;
         s += 2;
         int n = *s++ - '0';
@@ -351,7 +430,10 @@ bool match_row(const sparc_opcode_entry &row, const char *args, bool *v9_operand
         the_insn.opcode |= uint32_t(n) << (*p == 'b' ? 14 : *p == 'c' ? 0 : 25);
         continue;
       }
-      case '6': case '7': case '8': case '9': {
+      case '6':
+      case '7':
+      case '8':
+      case '9': {
         if (*s == ' ') ++s;
         char want[6] = "%fcc0";
         want[4] = char('0' + (*p - '6'));
@@ -366,28 +448,72 @@ bool match_row(const sparc_opcode_entry &row, const char *args, bool *v9_operand
         if (*s == ' ') ++s;
         if (parse_special_register(&s, "%xcc")) continue;
         return false;
-      case 'a': if (*s != 'a') return false; ++s; the_insn.opcode |= 1u << 29; continue;
-      case 'N': if (s[0] != 'p' || s[1] != 'n') return false; s += 2; continue;
-      case 'T': if (s[0] != 'p' || s[1] != 't') return false; s += 2; continue;
-      case 'C': if (!parse_special_register(&s, "%csr")) return false; continue;
-      case 'E': if (!parse_special_register(&s, "%ccr")) return false; continue;
-      case 'F': if (!parse_special_register(&s, "%fsr")) return false; continue;
-      case 'P': if (!parse_special_register(&s, "%pc")) return false; continue;
-      case 'Q': if (!parse_special_register(&s, "%cq")) return false; continue;
-      case 'q': if (!parse_special_register(&s, "%fq")) return false; continue;
-      case 'W': if (!parse_special_register(&s, "%tick")) return false; continue;
-      case '(': if (!parse_special_register(&s, "%efsr")) return false; continue;
-      case 'o': if (!parse_special_register(&s, "%asi")) return false; continue;
-      case 'p': if (!parse_special_register(&s, "%psr")) return false; continue;
-      case 's': if (!parse_special_register(&s, "%fprs")) return false; continue;
-      case 't': if (!parse_special_register(&s, "%tbr")) return false; continue;
-      case 'w': if (!parse_special_register(&s, "%wim")) return false; continue;
-      case 'y': if (!parse_special_register(&s, "%y")) return false; continue;
-      case '{': if (!parse_special_register(&s, "%mcdper")) return false; continue;
-      case 'M': case 'm': {
+      case 'a':
+        if (*s != 'a') return false;
+        ++s;
+        the_insn.opcode |= 1u << 29;
+        continue;
+      case 'N':
+        if (s[0] != 'p' || s[1] != 'n') return false;
+        s += 2;
+        continue;
+      case 'T':
+        if (s[0] != 'p' || s[1] != 't') return false;
+        s += 2;
+        continue;
+      case 'C':
+        if (!parse_special_register(&s, "%csr")) return false;
+        continue;
+      case 'E':
+        if (!parse_special_register(&s, "%ccr")) return false;
+        continue;
+      case 'F':
+        if (!parse_special_register(&s, "%fsr")) return false;
+        continue;
+      case 'P':
+        if (!parse_special_register(&s, "%pc")) return false;
+        continue;
+      case 'Q':
+        if (!parse_special_register(&s, "%cq")) return false;
+        continue;
+      case 'q':
+        if (!parse_special_register(&s, "%fq")) return false;
+        continue;
+      case 'W':
+        if (!parse_special_register(&s, "%tick")) return false;
+        continue;
+      case '(':
+        if (!parse_special_register(&s, "%efsr")) return false;
+        continue;
+      case 'o':
+        if (!parse_special_register(&s, "%asi")) return false;
+        continue;
+      case 'p':
+        if (!parse_special_register(&s, "%psr")) return false;
+        continue;
+      case 's':
+        if (!parse_special_register(&s, "%fprs")) return false;
+        continue;
+      case 't':
+        if (!parse_special_register(&s, "%tbr")) return false;
+        continue;
+      case 'w':
+        if (!parse_special_register(&s, "%wim")) return false;
+        continue;
+      case 'y':
+        if (!parse_special_register(&s, "%y")) return false;
+        continue;
+      case '{':
+        if (!parse_special_register(&s, "%mcdper")) return false;
+        continue;
+      case 'M':
+      case 'm': {
         if (std::strncmp(s, "%asr", 4) != 0) return false;
         s += 4;
-        if (*s < '0' || *s > '9') { error_detail = ": expecting %asrN"; return false; }
+        if (*s < '0' || *s > '9') {
+          error_detail = ": expecting %asrN";
+          return false;
+        }
         int n = 0;
         while (*s >= '0' && *s <= '9' && n < 1000) n = n * 10 + (*s++ - '0');
         if (arch_current < sparc_arch_v9 ? n > 31 : (n < 16 || n > 31)) {
@@ -404,57 +530,122 @@ bool match_row(const sparc_opcode_entry &row, const char *args, bool *v9_operand
           while (is_name_char(*q)) ++q;
           std::string name(s, q);
           const sparc_asi_entry *a = sparc_asi_by_name(name.c_str());
-          if (a == nullptr) { error_detail = ": invalid ASI name"; return false; }
+          if (a == nullptr) {
+            error_detail = ": invalid ASI name";
+            return false;
+          }
           v = a->value;
           s = q;
         } else {
-          if (!parse_constant(&s, &v)) { error_detail = ": invalid ASI expression"; return false; }
-          if (v < 0 || v > 255) { error_detail = ": invalid ASI number"; return false; }
+          if (!parse_constant(&s, &v)) {
+            error_detail = ": invalid ASI expression";
+            return false;
+          }
+          if (v < 0 || v > 255) {
+            error_detail = ": invalid ASI number";
+            return false;
+          }
         }
         the_insn.opcode |= uint32_t(v) << 5;
         continue;
       }
       case '3':
-        if (!parse_constant(&s, &v)) { error_detail = ": invalid siam mode expression"; return false; }
-        if (v < 0 || v > 7) { error_detail = ": invalid siam mode number"; return false; }
+        if (!parse_constant(&s, &v)) {
+          error_detail = ": invalid siam mode expression";
+          return false;
+        }
+        if (v < 0 || v > 7) {
+          error_detail = ": invalid siam mode number";
+          return false;
+        }
         the_insn.opcode |= uint32_t(v);
         continue;
       case 'x': {
         expression_value e;
         s = parse_expression_at(s, &e);
-        if (e.op != expr_op::constant) as_error("non-immediate OPF operand, ignored");
+        if (e.op != expr_op::constant)
+          as_error("non-immediate OPF operand, ignored");
         else if (e.add_number < 0 || e.add_number > 0x1ff)
           as_error("OPF immediate operand out of range (0-0x1ff)");
-        else the_insn.opcode |= uint32_t(e.add_number) << 5;
+        else
+          the_insn.opcode |= uint32_t(e.add_number) << 5;
         continue;
       }
       case 'S':
-        if (row.name == std::string("set") || row.name == std::string("setuw")) the_insn.synth = 1;
-        else if (row.name == std::string("setsw")) the_insn.synth = 2;
-        else if (row.name == std::string("setx")) the_insn.synth = 3;
-        else return false;
+        if (row.name == std::string("set") || row.name == std::string("setuw"))
+          the_insn.synth = 1;
+        else if (row.name == std::string("setsw"))
+          the_insn.synth = 2;
+        else if (row.name == std::string("setx"))
+          the_insn.synth = 3;
+        else
+          return false;
         continue;
-      case 'i': case 'j': case 'I': case 'X': case 'Y': case 'h': case 'n': case '0':
-      case 'L': case 'l': case 'G': case 'k': case '=': {
+      case 'i':
+      case 'j':
+      case 'I':
+      case 'X':
+      case 'Y':
+      case 'h':
+      case 'n':
+      case '0':
+      case 'L':
+      case 'l':
+      case 'G':
+      case 'k':
+      case '=': {
         int reloc = VOF_RELOC_NONE;
         bool pcrel = false;
         bool v9c = arch_ceiling >= sparc_arch_v9;
         switch (*p) {
-          case 'i': reloc = VOF_RELOC_SPARC13; break;
-          case 'j': reloc = VOF_RELOC_SPARC_10; break;
-          case 'I': reloc = VOF_RELOC_SPARC_11; break;
-          case 'X': reloc = v9c ? VOF_RELOC_SPARC_5 : VOF_RELOC_SPARC13; break;
-          case 'Y': reloc = v9c ? VOF_RELOC_SPARC_6 : VOF_RELOC_SPARC13; break;
-          case 'h': case 'n': reloc = VOF_RELOC_SPARC22; break;
-          case '0': reloc = VOF_RELOC_NONE; break;
-          case 'L': reloc = VOF_RELOC_32_PCREL_S2; pcrel = true; break;
-          case 'l': reloc = VOF_RELOC_SPARC_WDISP22; pcrel = true; break;
-          case 'G': reloc = VOF_RELOC_SPARC_WDISP19; pcrel = true; break;
-          case 'k': reloc = VOF_RELOC_SPARC_WDISP16; pcrel = true; break;
-          default: reloc = VOF_RELOC_SPARC_WDISP10; pcrel = true; break;
+          case 'i':
+            reloc = VOF_RELOC_SPARC13;
+            break;
+          case 'j':
+            reloc = VOF_RELOC_SPARC_10;
+            break;
+          case 'I':
+            reloc = VOF_RELOC_SPARC_11;
+            break;
+          case 'X':
+            reloc = v9c ? VOF_RELOC_SPARC_5 : VOF_RELOC_SPARC13;
+            break;
+          case 'Y':
+            reloc = v9c ? VOF_RELOC_SPARC_6 : VOF_RELOC_SPARC13;
+            break;
+          case 'h':
+          case 'n':
+            reloc = VOF_RELOC_SPARC22;
+            break;
+          case '0':
+            reloc = VOF_RELOC_NONE;
+            break;
+          case 'L':
+            reloc = VOF_RELOC_32_PCREL_S2;
+            pcrel = true;
+            break;
+          case 'l':
+            reloc = VOF_RELOC_SPARC_WDISP22;
+            pcrel = true;
+            break;
+          case 'G':
+            reloc = VOF_RELOC_SPARC_WDISP19;
+            pcrel = true;
+            break;
+          case 'k':
+            reloc = VOF_RELOC_SPARC_WDISP16;
+            pcrel = true;
+            break;
+          default:
+            reloc = VOF_RELOC_SPARC_WDISP10;
+            pcrel = true;
+            break;
         }
         imm_result r = parse_immediate(&s, reloc, pcrel, v9_operand);
-        if (r == imm_result::fatal) { *fatal = true; return false; }
+        if (r == imm_result::fatal) {
+          *fatal = true;
+          return false;
+        }
         if (r == imm_result::mismatch) return false;
         if (the_insn.reloc == VOF_RELOC_SPARC_5 && the_insn.exp.op == expr_op::constant) {
           int64_t c = the_insn.exp.add_number;
@@ -484,11 +675,11 @@ std::string level_names(int mask) {
 
 const char *capability_name(uint64_t missing) {
   static const char *const names[40] = {
-      "mul32", "div32", "fsmuld", "v8plus", "popc", "vis", "vis2", "ASIBlkInit", "fmaf",
-      nullptr, "vis3", "hpc", "random", "trans", "fjfmau", "ima", "cspare", "aes", "des",
-      "kasumi", "camellia", "md5", "sha1", "sha256", "sha512", "mpmul", "mont", "pause",
-      "cbcond", "crc32c", nullptr, nullptr, "fjathplus", "vis3b", "adp", "sparc5", "mwait",
-      "xmpmul", "xmont", "nsec"};
+      "mul32",     "div32", "fsmuld", "v8plus", "popc",     "vis",    "vis2",   "ASIBlkInit",
+      "fmaf",      nullptr, "vis3",   "hpc",    "random",   "trans",  "fjfmau", "ima",
+      "cspare",    "aes",   "des",    "kasumi", "camellia", "md5",    "sha1",   "sha256",
+      "sha512",    "mpmul", "mont",   "pause",  "cbcond",   "crc32c", nullptr,  nullptr,
+      "fjathplus", "vis3b", "adp",    "sparc5", "mwait",    "xmpmul", "xmont",  "nsec"};
   for (int b = 0; b < 64; ++b) {
     if (missing & (uint64_t(1) << b)) {
       if (b < 40 && names[b] != nullptr) return names[b];
@@ -520,7 +711,10 @@ void check_architecture(const sparc_opcode_entry &row, bool v9_operand) {
     int needed = -1;
     int usable = mask & sparc_opcode_archs[arch_ceiling].accepts;
     for (int i = 0; i <= highest_level; ++i)
-      if (usable & (1 << i)) { needed = i; break; }
+      if (usable & (1 << i)) {
+        needed = i;
+        break;
+      }
     as_assert(needed >= 0 && needed <= highest_level);
     arch_current = needed;
     hwcaps_allowed |= caps;
@@ -557,7 +751,7 @@ void md_init_target() {
       as_error("Internal error: losing opcode: `%s' \"%s\"\n", row.name, row.operands);
   }
   static const char *const aliases[][2] = {
-      {"ldn", "ld"}, {"ldna", "lda"}, {"stn", "st"}, {"stna", "sta"}, {"slln", "sll"},
+      {"ldn", "ld"},   {"ldna", "lda"}, {"stn", "st"},   {"stna", "sta"},   {"slln", "sll"},
       {"srln", "srl"}, {"sran", "sra"}, {"casn", "cas"}, {"casna", "casa"}, {"clrn", "clr"}};
   for (const auto &a : aliases) {
     auto it = mnemonic_hash.find(a[1]);
@@ -568,7 +762,10 @@ void md_init_target() {
     int old = arch_ceiling;
     int chosen = -1;
     for (int l = highest_level; l > 0; --l)
-      if (!levels_conflict(l, old)) { chosen = l; break; }
+      if (!levels_conflict(l, old)) {
+        chosen = l;
+        break;
+      }
     arch_ceiling = chosen >= 0 ? chosen : 0;
   }
 }
@@ -618,8 +815,8 @@ void md_assemble(std::string text) {
   // Delay-slot checks before emission.
   bool fp_branch = (row->flags & SPARC_FP_BRANCH) != 0;
   if (last_valid && fp_branch) {
-    bool last_branch = (last_row->flags & (SPARC_UNCOND_BRANCH | SPARC_COND_BRANCH |
-                                           SPARC_FP_BRANCH)) != 0;
+    bool last_branch =
+        (last_row->flags & (SPARC_UNCOND_BRANCH | SPARC_COND_BRANCH | SPARC_FP_BRANCH)) != 0;
     if ((last_row->flags & SPARC_DELAY_SLOT) && (!last_branch || !(last_word & (1u << 29))))
       as_warning("FP branch in delay slot");
     if (arch_ceiling < sparc_arch_v9 && (last_row->flags & SPARC_FP_OP)) {
@@ -631,9 +828,17 @@ void md_assemble(std::string text) {
     }
   }
   switch (the_insn.synth) {
-    case 1: sparc_expand_set(row, the_insn); break;
-    case 2: sparc_expand_setsw(row, the_insn); break;
-    case 3: sparc_expand_setx(row, the_insn); break;
-    default: sparc_output_insn(row, the_insn); break;
+    case 1:
+      sparc_expand_set(row, the_insn);
+      break;
+    case 2:
+      sparc_expand_setsw(row, the_insn);
+      break;
+    case 3:
+      sparc_expand_setx(row, the_insn);
+      break;
+    default:
+      sparc_output_insn(row, the_insn);
+      break;
   }
 }

@@ -68,7 +68,9 @@ void relax_call(fixup *fx, uint8_t *p, uint32_t w) {
 bool patch_instruction(fixup *fx, int64_t v, uint32_t *field) {
   uint64_t u = uint64_t(v);
   switch (fx->reloc_kind) {
-    case VOF_RELOC_32_PCREL_S2: *field = uint32_t((v >> 2) + 1) & 0x3fffffff; return true;
+    case VOF_RELOC_32_PCREL_S2:
+      *field = uint32_t((v >> 2) + 1) & 0x3fffffff;
+      return true;
     case VOF_RELOC_SPARC_11:
       if (!in_range(v, 0x7ff)) overflow(fx);
       *field = uint32_t(v) & 0x7ff;
@@ -105,16 +107,29 @@ bool patch_instruction(fixup *fx, int64_t v, uint32_t *field) {
       if ((v & 3) != 0 || v < -0x100007 || v > 0xffffb) overflow(fx);
       *field = uint32_t((v >> 2) + 1) & 0x7ffff;
       return true;
-    case VOF_RELOC_SPARC_WDISP22: *field = uint32_t((v >> 2) + 1) & 0x3fffff; return true;
-    case VOF_RELOC_SPARC_BASE22: *field = uint32_t(v) & 0x3fffff; return true;
-    case VOF_RELOC_HI22: case VOF_RELOC_SPARC_LM22: *field = uint32_t(u >> 10) & 0x3fffff; return true;
-    case VOF_RELOC_SPARC_HH22: *field = uint32_t(u >> 42); return true;
+    case VOF_RELOC_SPARC_WDISP22:
+      *field = uint32_t((v >> 2) + 1) & 0x3fffff;
+      return true;
+    case VOF_RELOC_SPARC_BASE22:
+      *field = uint32_t(v) & 0x3fffff;
+      return true;
+    case VOF_RELOC_HI22:
+    case VOF_RELOC_SPARC_LM22:
+      *field = uint32_t(u >> 10) & 0x3fffff;
+      return true;
+    case VOF_RELOC_SPARC_HH22:
+      *field = uint32_t(u >> 42);
+      return true;
     case VOF_RELOC_SPARC22:
       if (u > 0x3fffff) overflow(fx);
       *field = uint32_t(v) & 0x3fffff;
       return true;
-    case VOF_RELOC_LO10: *field = uint32_t(v) & 0x3ff; return true;
-    case VOF_RELOC_SPARC_HM10: *field = uint32_t(u >> 32) & 0x3ff; return true;
+    case VOF_RELOC_LO10:
+      *field = uint32_t(v) & 0x3ff;
+      return true;
+    case VOF_RELOC_SPARC_HM10:
+      *field = uint32_t(u >> 32) & 0x3ff;
+      return true;
     case VOF_RELOC_SPARC_OLO10:
       v = (v & 0x3ff) + fx->addend2;
       [[fallthrough]];
@@ -122,38 +137,78 @@ bool patch_instruction(fixup *fx, int64_t v, uint32_t *field) {
       if (!in_range(v, 0x1fff)) overflow(fx);
       *field = uint32_t(v) & 0x1fff;
       return true;
-    case VOF_RELOC_SPARC_H34: *field = uint32_t(u >> 12) & 0x3fffff; return true;
-    case VOF_RELOC_SPARC_H44: *field = uint32_t(u >> 22) & 0x3fffff; return true;
-    case VOF_RELOC_SPARC_M44: *field = uint32_t(u >> 12) & 0x3ff; return true;
-    case VOF_RELOC_SPARC_L44: *field = uint32_t(u) & 0xfff; return true;
-    case VOF_RELOC_SPARC_HIX22: *field = uint32_t(~u >> 10) & 0x3fffff; return true;
-    case VOF_RELOC_SPARC_LOX10: *field = 0x1c00 | (uint32_t(u) & 0x3ff); return true;
-    default: return false;
+    case VOF_RELOC_SPARC_H34:
+      *field = uint32_t(u >> 12) & 0x3fffff;
+      return true;
+    case VOF_RELOC_SPARC_H44:
+      *field = uint32_t(u >> 22) & 0x3fffff;
+      return true;
+    case VOF_RELOC_SPARC_M44:
+      *field = uint32_t(u >> 12) & 0x3ff;
+      return true;
+    case VOF_RELOC_SPARC_L44:
+      *field = uint32_t(u) & 0xfff;
+      return true;
+    case VOF_RELOC_SPARC_HIX22:
+      *field = uint32_t(~u >> 10) & 0x3fffff;
+      return true;
+    case VOF_RELOC_SPARC_LOX10:
+      *field = 0x1c00 | (uint32_t(u) & 0x3ff);
+      return true;
+    default:
+      return false;
   }
 }
 
 unsigned data_size_of(int kind) {
   switch (kind) {
-    case VOF_RELOC_8: return 1;
-    case VOF_RELOC_16: case VOF_RELOC_SPARC_UA16: return 2;
-    case VOF_RELOC_32: case VOF_RELOC_SPARC_UA32: case VOF_RELOC_SPARC_REV32: return 4;
-    case VOF_RELOC_64: case VOF_RELOC_SPARC_UA64: return 8;
-    default: return 0;
+    case VOF_RELOC_8:
+      return 1;
+    case VOF_RELOC_16:
+    case VOF_RELOC_SPARC_UA16:
+      return 2;
+    case VOF_RELOC_32:
+    case VOF_RELOC_SPARC_UA32:
+    case VOF_RELOC_SPARC_REV32:
+      return 4;
+    case VOF_RELOC_64:
+    case VOF_RELOC_SPARC_UA64:
+      return 8;
+    default:
+      return 0;
   }
 }
 
 bool exportable(int kind) {
   switch (kind) {
-    case VOF_RELOC_64: case VOF_RELOC_32: case VOF_RELOC_16: case VOF_RELOC_64_PCREL:
-    case VOF_RELOC_32_PCREL: case VOF_RELOC_16_PCREL: case VOF_RELOC_8_PCREL:
-    case VOF_RELOC_32_PCREL_S2: case VOF_RELOC_HI22: case VOF_RELOC_LO10:
-    case VOF_RELOC_SPARC_WDISP22: case VOF_RELOC_SPARC22: case VOF_RELOC_SPARC13:
-    case VOF_RELOC_SPARC_PC10: case VOF_RELOC_SPARC_PC22: case VOF_RELOC_SPARC_UA16:
-    case VOF_RELOC_SPARC_UA32: case VOF_RELOC_SPARC_UA64: case VOF_RELOC_SPARC_GOTDATA_OP_HIX22:
-    case VOF_RELOC_SPARC_GOTDATA_OP_LOX10: case VOF_RELOC_SPARC_GOTDATA_OP:
-    case VOF_RELOC_SPARC_BASE13: case VOF_RELOC_SPARC_H34: case VOF_RELOC_SPARC_WDISP10:
-    case VOF_RELOC_SPARC_REV32: case VOF_RELOC_SPARC_TLS_DTPOFF32:
-    case VOF_RELOC_SPARC_TLS_DTPOFF64: case VOF_RELOC_VTABLE_INHERIT:
+    case VOF_RELOC_64:
+    case VOF_RELOC_32:
+    case VOF_RELOC_16:
+    case VOF_RELOC_64_PCREL:
+    case VOF_RELOC_32_PCREL:
+    case VOF_RELOC_16_PCREL:
+    case VOF_RELOC_8_PCREL:
+    case VOF_RELOC_32_PCREL_S2:
+    case VOF_RELOC_HI22:
+    case VOF_RELOC_LO10:
+    case VOF_RELOC_SPARC_WDISP22:
+    case VOF_RELOC_SPARC22:
+    case VOF_RELOC_SPARC13:
+    case VOF_RELOC_SPARC_PC10:
+    case VOF_RELOC_SPARC_PC22:
+    case VOF_RELOC_SPARC_UA16:
+    case VOF_RELOC_SPARC_UA32:
+    case VOF_RELOC_SPARC_UA64:
+    case VOF_RELOC_SPARC_GOTDATA_OP_HIX22:
+    case VOF_RELOC_SPARC_GOTDATA_OP_LOX10:
+    case VOF_RELOC_SPARC_GOTDATA_OP:
+    case VOF_RELOC_SPARC_BASE13:
+    case VOF_RELOC_SPARC_H34:
+    case VOF_RELOC_SPARC_WDISP10:
+    case VOF_RELOC_SPARC_REV32:
+    case VOF_RELOC_SPARC_TLS_DTPOFF32:
+    case VOF_RELOC_SPARC_TLS_DTPOFF64:
+    case VOF_RELOC_VTABLE_INHERIT:
     case VOF_RELOC_VTABLE_ENTRY:
       return true;
     default:
@@ -164,11 +219,17 @@ bool exportable(int kind) {
 
 bool branch_kind(int kind) {
   switch (kind) {
-    case VOF_RELOC_32_PCREL_S2: case VOF_RELOC_SPARC_WDISP22: case VOF_RELOC_SPARC_WDISP16:
-    case VOF_RELOC_SPARC_WDISP19: case VOF_RELOC_SPARC_WDISP10: case VOF_RELOC_SPARC_WPLT30:
-    case VOF_RELOC_SPARC_TLS_GD_CALL: case VOF_RELOC_SPARC_TLS_LDM_CALL:
+    case VOF_RELOC_32_PCREL_S2:
+    case VOF_RELOC_SPARC_WDISP22:
+    case VOF_RELOC_SPARC_WDISP16:
+    case VOF_RELOC_SPARC_WDISP19:
+    case VOF_RELOC_SPARC_WDISP10:
+    case VOF_RELOC_SPARC_WPLT30:
+    case VOF_RELOC_SPARC_TLS_GD_CALL:
+    case VOF_RELOC_SPARC_TLS_LDM_CALL:
       return true;
-    default: return false;
+    default:
+      return false;
   }
 }
 
@@ -189,9 +250,13 @@ int sparc_parse_cons_expression(expression_value *e, unsigned size) {
   char *start = line_cursor;
   const char *kind = nullptr;
   int special = cons_none;
-  if (std::strncmp(line_cursor, "%r_disp", 7) == 0) { kind = "disp"; special = cons_disp; }
-  else if (std::strncmp(line_cursor, "%r_plt", 6) == 0) { kind = "plt"; special = cons_plt; }
-  else if (std::strncmp(line_cursor, "%r_tls_dtpoff", 13) == 0) {
+  if (std::strncmp(line_cursor, "%r_disp", 7) == 0) {
+    kind = "disp";
+    special = cons_disp;
+  } else if (std::strncmp(line_cursor, "%r_plt", 6) == 0) {
+    kind = "plt";
+    special = cons_plt;
+  } else if (std::strncmp(line_cursor, "%r_tls_dtpoff", 13) == 0) {
     kind = "tls_dtpoff";
     special = cons_tls_dtpoff;
   }
@@ -212,8 +277,8 @@ int sparc_parse_cons_expression(expression_value *e, unsigned size) {
   char *p = line_cursor + 2 + std::strlen(kind);
   int width = size == 1 ? 8 : size == 2 ? 16 : size == 4 ? 32 : 64;
   std::string digits = std::to_string(width);
-  bool width_ok = (size != 1 || special == cons_disp) &&
-                  std::strncmp(p, digits.c_str(), digits.size()) == 0;
+  bool width_ok =
+      (size != 1 || special == cons_disp) && std::strncmp(p, digits.c_str(), digits.size()) == 0;
   if (!width_ok) {
     as_error("Illegal operands: Only %%r_%s%d allowed in %d-byte data fields", kind, width,
              int(size));
@@ -233,8 +298,10 @@ int sparc_parse_cons_expression(expression_value *e, unsigned size) {
   char *close = p + 1;
   for (int depth = 1; depth > 0; ++close) {
     if (is_end_of_statement(*close)) break;
-    if (*close == '(') ++depth;
-    else if (*close == ')' && --depth == 0) break;
+    if (*close == '(')
+      ++depth;
+    else if (*close == ')' && --depth == 0)
+      break;
   }
   if (*close != ')') {
     bad_arguments();
@@ -254,18 +321,23 @@ int sparc_parse_cons_expression(expression_value *e, unsigned size) {
 
 void cons_fix_new_sparc(frag *f, int64_t where, unsigned size, const expression_value &e,
                         int special) {
-  int kind = size == 1 ? VOF_RELOC_8 : size == 2 ? VOF_RELOC_16 : size == 4 ? VOF_RELOC_32
-                                                                             : VOF_RELOC_64;
+  int kind = size == 1   ? VOF_RELOC_8
+             : size == 2 ? VOF_RELOC_16
+             : size == 4 ? VOF_RELOC_32
+                         : VOF_RELOC_64;
   if (special == cons_disp) {
-    kind = size == 1 ? VOF_RELOC_8_PCREL : size == 2 ? VOF_RELOC_16_PCREL
-           : size == 4 ? VOF_RELOC_32_PCREL : VOF_RELOC_64_PCREL;
+    kind = size == 1   ? VOF_RELOC_8_PCREL
+           : size == 2 ? VOF_RELOC_16_PCREL
+           : size == 4 ? VOF_RELOC_32_PCREL
+                       : VOF_RELOC_64_PCREL;
   } else if (special == cons_plt) {
     kind = size == 4 ? VOF_RELOC_SPARC_PLT32 : VOF_RELOC_SPARC_PLT64;
   } else if (special == cons_tls_dtpoff) {
     kind = size == 4 ? VOF_RELOC_SPARC_TLS_DTPOFF32 : VOF_RELOC_SPARC_TLS_DTPOFF64;
   } else if ((unaligned_data_mode || now_section->name == ".eh_frame") && size > 1) {
-    kind = size == 2 ? VOF_RELOC_SPARC_UA16 : size == 4 ? VOF_RELOC_SPARC_UA32
-                                                        : VOF_RELOC_SPARC_UA64;
+    kind = size == 2   ? VOF_RELOC_SPARC_UA16
+           : size == 4 ? VOF_RELOC_SPARC_UA32
+                       : VOF_RELOC_SPARC_UA64;
   }
   fix_new_expression(f, where, size, e, false, kind);
 }
@@ -318,20 +390,22 @@ int tc_gen_reloc(section_info *section, fixup *fx, vof_reloc_entry *out) {
     kind = VOF_RELOC_SPARC_WPLT30;
   } else if (sparc_pic && kind == VOF_RELOC_HI22) {
     kind = std::strcmp(name, "_GLOBAL_OFFSET_TABLE_") == 0 ? VOF_RELOC_SPARC_PC22
-                                                            : VOF_RELOC_SPARC_GOT22;
+                                                           : VOF_RELOC_SPARC_GOT22;
   } else if (sparc_pic && kind == VOF_RELOC_LO10) {
     kind = std::strcmp(name, "_GLOBAL_OFFSET_TABLE_") == 0 ? VOF_RELOC_SPARC_PC10
-                                                            : VOF_RELOC_SPARC_GOT10;
+                                                           : VOF_RELOC_SPARC_GOT10;
   } else if (sparc_pic && kind == VOF_RELOC_SPARC13) {
     kind = VOF_RELOC_SPARC_GOT13;
   } else if ((section->flags & DEBUGGING) != 0) {
-    if (kind == VOF_RELOC_16) kind = VOF_RELOC_SPARC_UA16;
-    else if (kind == VOF_RELOC_32) kind = VOF_RELOC_SPARC_UA32;
-    else if (kind == VOF_RELOC_64) kind = VOF_RELOC_SPARC_UA64;
+    if (kind == VOF_RELOC_16)
+      kind = VOF_RELOC_SPARC_UA16;
+    else if (kind == VOF_RELOC_32)
+      kind = VOF_RELOC_SPARC_UA32;
+    else if (kind == VOF_RELOC_64)
+      kind = VOF_RELOC_SPARC_UA64;
   }
   int lookup = kind == VOF_RELOC_SPARC_OLO10 ? VOF_RELOC_LO10 : kind;
-  const vof_reloc_howto *howto =
-      vof_howto_for_reloc_code(output_file, vof_reloc_code(lookup));
+  const vof_reloc_howto *howto = vof_howto_for_reloc_code(output_file, vof_reloc_code(lookup));
   if (howto == nullptr) {
     as_error_at(fx->file.c_str(), fx->line, "internal error: can't export reloc type %d (`%s')",
                 original, vof_reloc_code_name(lookup));
@@ -343,10 +417,10 @@ int tc_gen_reloc(section_info *section, fixup *fx, vof_reloc_entry *out) {
   out[0].address = fix_address(fx);
   out[0].howto = howto;
   if (branch_kind(kind)) {
-    out[0].addend = sym->is_section_symbol
-                        ? vof_vma(int64_t(sym->section->vsec->vma) + fx->addnumber +
-                                  sparc_pcrel_base(fx))
-                        : vof_vma(fx->offset);
+    out[0].addend =
+        sym->is_section_symbol
+            ? vof_vma(int64_t(sym->section->vsec->vma) + fx->addnumber + sparc_pcrel_base(fx))
+            : vof_vma(fx->offset);
   } else {
     out[0].addend = vof_vma(fx->addnumber);
   }

@@ -183,8 +183,13 @@ void s_common(int) {
     char *p = line_cursor + 1;
     if (*p == '.') ++p;
     bool ok = false;
-    if (std::strncmp(p, "bss\"", 4) == 0) { p += 4; ok = true; }
-    else if (std::strncmp(p, "data\"", 5) == 0) { p += 5; ok = true; }
+    if (std::strncmp(p, "bss\"", 4) == 0) {
+      p += 4;
+      ok = true;
+    } else if (std::strncmp(p, "data\"", 5) == 0) {
+      p += 5;
+      ok = true;
+    }
     if (!ok) {
       char *end = line_cursor;
       while (!is_end_of_statement(*end)) ++end;
@@ -238,8 +243,10 @@ void s_reserve(int) {
     return;
   }
   asm_symbol *s = symbol_find_or_make(name);
-  if (std::strncmp(line_cursor, ",\"bss\"", 6) == 0) line_cursor += 6;
-  else if (std::strncmp(line_cursor, ",\".bss\"", 7) == 0) line_cursor += 7;
+  if (std::strncmp(line_cursor, ",\"bss\"", 6) == 0)
+    line_cursor += 6;
+  else if (std::strncmp(line_cursor, ",\".bss\"", 7) == 0)
+    line_cursor += 7;
   else {
     as_error("bad .reserve segment -- expected BSS segment");
     ignore_rest_of_line();
@@ -290,9 +297,12 @@ void s_register(int) {
   line_cursor += 4;
   if (*line_cursor == '#') {
     ++line_cursor;
-    if (std::strncmp(line_cursor, "scratch", 7) == 0) line_cursor += 7;
-    else if (std::strncmp(line_cursor, "ignore", 6) == 0) line_cursor += 6;
-    else as_error(syntax, 0);
+    if (std::strncmp(line_cursor, "scratch", 7) == 0)
+      line_cursor += 7;
+    else if (std::strncmp(line_cursor, "ignore", 6) == 0)
+      line_cursor += 6;
+    else
+      as_error(syntax, 0);
   } else {
     // Register symbols exist only in 64-bit objects; read and ignore the name.
     read_name();
@@ -355,10 +365,10 @@ bool md_handle_option(int code, const char *argument) {
     }
     case option_xarch: {
       std::string name = argument != nullptr ? argument : "";
-      if (name.rfind("v9", 0) == 0) set_size(64);
-      else if (name.rfind("v8", 0) == 0 || name.rfind("v7", 0) == 0 ||
-               name.rfind("v6", 0) == 0 || name == "sparclet" || name == "sparclite" ||
-               name == "sparc86x")
+      if (name.rfind("v9", 0) == 0)
+        set_size(64);
+      else if (name.rfind("v8", 0) == 0 || name.rfind("v7", 0) == 0 || name.rfind("v6", 0) == 0 ||
+               name == "sparclet" || name == "sparclite" || name == "sparc86x")
         set_size(32);
       const arch_option *row = find_arch(name.c_str());
       if (row == nullptr || !row->user) {
@@ -369,24 +379,51 @@ bool md_handle_option(int code, const char *argument) {
       return true;
     }
     case 'K':
-      if (argument != nullptr && std::strcmp(argument, "PIC") == 0) sparc_pic = true;
-      else as_warning("Unrecognized option following -K");
+      if (argument != nullptr && std::strcmp(argument, "PIC") == 0)
+        sparc_pic = true;
+      else
+        as_warning("Unrecognized option following -K");
       return true;
-    case 'V': print_version_line_once(); return true;
-    case 'Q': case 'q': case 's': case option_sparc: return true;
-    case option_bump: return true;
-    case option_32: set_size(32); return true;
-    case option_64: set_size(64); return true;
-    case option_tso: case option_pso: case option_rmo: return true;
-    case option_el: as_fatal_error("This target does not support -EL");
-    case option_eb: return true;
-    case option_enforce_aligned_data: aligned_data_check = true; return true;
+    case 'V':
+      print_version_line_once();
+      return true;
+    case 'Q':
+    case 'q':
+    case 's':
+    case option_sparc:
+      return true;
+    case option_bump:
+      return true;
+    case option_32:
+      set_size(32);
+      return true;
+    case option_64:
+      set_size(64);
+      return true;
+    case option_tso:
+    case option_pso:
+    case option_rmo:
+      return true;
+    case option_el:
+      as_fatal_error("This target does not support -EL");
+    case option_eb:
+      return true;
+    case option_enforce_aligned_data:
+      aligned_data_check = true;
+      return true;
     case option_little_endian_data:
       as_fatal_error("This target does not support --little-endian-data");
-    case option_no_undeclared_regs: case option_undeclared_regs: return true;
-    case option_relax: relax_calls = true; return true;
-    case option_no_relax: relax_calls = false; return true;
-    default: return false;
+    case option_no_undeclared_regs:
+    case option_undeclared_regs:
+      return true;
+    case option_relax:
+      relax_calls = true;
+      return true;
+    case option_no_relax:
+      relax_calls = false;
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -445,8 +482,9 @@ void md_print_target_usage(FILE *stream) {
       "changing any jumps and branches\n";
   out += "-32\t\t\tcreate 32 bit object file\n-64\t\t\tcreate 64 bit object file\n";
   out += "\t\t\t[default is " + std::to_string(arch_size) + "]\n";
-  out += "-TSO\t\t\tuse Total Store Ordering\n-PSO\t\t\tuse Partial Store Ordering\n-RMO\t\t\tuse "
-         "Relaxed Memory Ordering\n";
+  out +=
+      "-TSO\t\t\tuse Total Store Ordering\n-PSO\t\t\tuse Partial Store Ordering\n-RMO\t\t\tuse "
+      "Relaxed Memory Ordering\n";
   out += std::string("\t\t\t[default is ") + (arch_size == 64 ? "RMO" : "TSO") + "]\n";
   out +=
       "-KPIC\t\t\tgenerate PIC\n-V\t\t\tprint assembler version number\n-undeclared-regs\tignore "
@@ -454,20 +492,30 @@ void md_print_target_usage(FILE *stream) {
       "(default)\n-no-undeclared-regs\tforce error on application global register usage\n\t\t\t"
       "without appropriate .register directive\n-q\t\t\tignored\n-Qy, -Qn\t\tignored\n-s\t\t\t"
       "ignored\n";
-  out += "-EL\t\t\tgenerate code for a little endian machine\n-EB\t\t\tgenerate code for a big "
-         "endian machine\n--little-endian-data\t\tgenerate code for a machine having big endian\n"
-         "                        instructions and little endian data.\n";
+  out +=
+      "-EL\t\t\tgenerate code for a little endian machine\n-EB\t\t\tgenerate code for a big "
+      "endian machine\n--little-endian-data\t\tgenerate code for a machine having big endian\n"
+      "                        instructions and little endian data.\n";
   std::fputs(out.c_str(), stream);
 }
 
 void md_finish_target() {
   unsigned long mach = vof_mach_sparc;
   switch (arch_current) {
-    case sparc_arch_sparclet: mach = vof_mach_sparc_sparclet; break;
-    case sparc_arch_v9: mach = vof_mach_sparc_v8plus; break;
-    case sparc_arch_v9a: mach = vof_mach_sparc_v8plusa; break;
-    case sparc_arch_v9b: mach = vof_mach_sparc_v8plusb; break;
-    default: break;
+    case sparc_arch_sparclet:
+      mach = vof_mach_sparc_sparclet;
+      break;
+    case sparc_arch_v9:
+      mach = vof_mach_sparc_v8plus;
+      break;
+    case sparc_arch_v9a:
+      mach = vof_mach_sparc_v8plusa;
+      break;
+    case sparc_arch_v9b:
+      mach = vof_mach_sparc_v8plusb;
+      break;
+    default:
+      break;
   }
   if (!vof_set_arch_mach(output_file, vof_arch_sparc, mach))
     as_fatal_error("can't set the output machine");

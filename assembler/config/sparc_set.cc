@@ -47,8 +47,8 @@ void sparc_expand_set(const sparc_opcode_entry *row, pending_insn insn) {
   sparc_output_insn(row, word(sethi_op | rd_of(rd) | ((uint32_t(uint64_t(v) >> 10)) & 0x3fffff),
                               VOF_RELOC_NONE, none));
   if ((v & 0x3ff) != 0)
-    sparc_output_insn(row, word(or_imm | rd_of(rd) | rs1_of(rd) | (uint32_t(v) & 0x3ff),
-                                VOF_RELOC_NONE, none));
+    sparc_output_insn(
+        row, word(or_imm | rd_of(rd) | rs1_of(rd) | (uint32_t(v) & 0x3ff), VOF_RELOC_NONE, none));
 }
 
 void sparc_expand_setsw(const sparc_opcode_entry *row, pending_insn insn) {
@@ -68,8 +68,8 @@ void sparc_expand_setsw(const sparc_opcode_entry *row, pending_insn insn) {
   } else if (w >= -4096) {
     sparc_output_insn(row, word(or_imm | rd_of(rd) | (uint32_t(w) & 0x1fff), VOF_RELOC_NONE, none));
   } else {
-    sparc_output_insn(row, word(sethi_op | rd_of(rd) | ((~uint32_t(w) >> 10) & 0x3fffff),
-                                VOF_RELOC_NONE, none));
+    sparc_output_insn(
+        row, word(sethi_op | rd_of(rd) | ((~uint32_t(w) >> 10) & 0x3fffff), VOF_RELOC_NONE, none));
     sparc_output_insn(row, word(xor_imm | rd_of(rd) | rs1_of(rd) | ((uint32_t(w) & 0x3ff) | 0x1c00),
                                 VOF_RELOC_NONE, none));
   }
@@ -94,11 +94,13 @@ void sparc_expand_setx(const sparc_opcode_entry *row, pending_insn insn) {
   bool need_hi = false, need_lo = false, need_xor = false;
   uint32_t upper_dst = tmp;
   if (lower != 0 || (!need_hh && !need_hm)) {
-    need_hi = lower < -4096 || lower > 4095 || (lower < 0 && upper != -1) ||
-              (lower >= 0 && upper == -1);
-    if (need_hi && upper == -1) need_xor = true;
-    else need_lo = (need_hi && (lower & 0x3ff) != 0) || (!need_hi && (lower & 0x1fff) != 0) ||
-                   (!need_hi && !need_hh && !need_hm);
+    need_hi =
+        lower < -4096 || lower > 4095 || (lower < 0 && upper != -1) || (lower >= 0 && upper == -1);
+    if (need_hi && upper == -1)
+      need_xor = true;
+    else
+      need_lo = (need_hi && (lower & 0x3ff) != 0) || (!need_hi && (lower & 0x1fff) != 0) ||
+                (!need_hi && !need_hh && !need_hm);
   }
   if (lower == 0 && (need_hh || need_hm)) upper_dst = rd;
   if (upper_dst == 0 && rd != 0 && (need_hh || need_hm))
@@ -109,7 +111,8 @@ void sparc_expand_setx(const sparc_opcode_entry *row, pending_insn insn) {
                                 VOF_RELOC_NONE, none));
   if (need_hi) {
     uint32_t half = need_xor ? ~uint32_t(lower) : uint32_t(lower);
-    sparc_output_insn(row, word(sethi_op | rd_of(rd) | ((half >> 10) & 0x3fffff), VOF_RELOC_NONE, none));
+    sparc_output_insn(row,
+                      word(sethi_op | rd_of(rd) | ((half >> 10) & 0x3fffff), VOF_RELOC_NONE, none));
   }
   if (need_hm)
     sparc_output_insn(row, word(or_imm | rd_of(upper_dst) |
@@ -122,10 +125,12 @@ void sparc_expand_setx(const sparc_opcode_entry *row, pending_insn insn) {
                                              : (uint32_t(lower) & 0x1fff)),
                                 VOF_RELOC_NONE, none));
   if (need_hh || need_hm)
-    sparc_output_insn(row, word(sllx_32 | rd_of(upper_dst) | rs1_of(upper_dst), VOF_RELOC_NONE, none));
+    sparc_output_insn(row,
+                      word(sllx_32 | rd_of(upper_dst) | rs1_of(upper_dst), VOF_RELOC_NONE, none));
   if (need_xor)
-    sparc_output_insn(row, word(xor_imm | rd_of(rd) | rs1_of(rd) | (0x1c00 | (uint32_t(lower) & 0x3ff)),
-                                VOF_RELOC_NONE, none));
+    sparc_output_insn(row,
+                      word(xor_imm | rd_of(rd) | rs1_of(rd) | (0x1c00 | (uint32_t(lower) & 0x3ff)),
+                           VOF_RELOC_NONE, none));
   else if ((need_hh || need_hm) && (need_hi || need_lo))
     sparc_output_insn(row, word(or_reg | rd_of(rd) | rs1_of(rd) | upper_dst, VOF_RELOC_NONE, none));
 }

@@ -44,8 +44,8 @@ struct Reloc {
 
 std::ostream &operator<<(std::ostream &os, const Reloc &r) {
   char buf[160];
-  std::snprintf(buf, sizeof buf, "%#llx %s %s%+lld", (unsigned long long)r.offset,
-                r.type.c_str(), r.target.c_str(), (long long)r.addend);
+  std::snprintf(buf, sizeof buf, "%#llx %s %s%+lld", (unsigned long long)r.offset, r.type.c_str(),
+                r.target.c_str(), (long long)r.addend);
   return os << buf;
 }
 
@@ -72,7 +72,8 @@ bool read_section(const std::string &path, const char *name, Section *out, std::
     std::vector<asymbol *> syms(symtab > 0 ? size_t(symtab) / sizeof(asymbol *) + 1 : 1);
     ok = ok && symtab >= 0 && vof_read_symtab(file, syms.data()) >= 0;
     int64_t bytes = ok ? vof_reloc_vector_size(file, s) : -1;
-    std::vector<vof_reloc_entry *> rel(bytes > 0 ? size_t(bytes) / sizeof(vof_reloc_entry *) + 1 : 1);
+    std::vector<vof_reloc_entry *> rel(bytes > 0 ? size_t(bytes) / sizeof(vof_reloc_entry *) + 1
+                                                 : 1);
     int64_t n = bytes >= 0 ? vof_read_section_relocs(file, s, rel.data(), syms.data()) : -1;
     ok = ok && n >= 0;
     for (int64_t i = 0; ok && i < n; ++i) {
@@ -100,8 +101,8 @@ TEST_P(Encoding, MatchesReference) {
   const fs::path reference = fs::path(ENCODING_DIR) / (stem + ".o");
   const fs::path ours = fs::current_path() / ("encoding-" + stem + ".o");
   fs::remove(ours);
-  const std::string command = std::string(AS_PROGRAM) + " -Aleon -o " + ours.string() + " " +
-                              source.string();
+  const std::string command =
+      std::string(AS_PROGRAM) + " -Aleon -o " + ours.string() + " " + source.string();
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
   for (const char *name : {".text", ".data", ".rodata"}) {
     SCOPED_TRACE(name);

@@ -26,21 +26,32 @@ uint32_t instruction(lcg &r, uint32_t offset, uint32_t function_size) {
   uint32_t rd = r.next() & 31, rs1 = r.next() & 31, rs2 = r.next() & 31;
   uint32_t simm = r.next() & 0x1fff;
   switch (r.next() % 12) {
-    case 0: return 0x80000000u | rd << 25 | rs1 << 14 | 1u << 13 | simm;  // add imm
-    case 1: return 0x80100000u | rd << 25 | rs1 << 14 | rs2;              // or
-    case 2: return 0xc0000000u | rd << 25 | rs1 << 14 | 1u << 13 | simm;  // ld
-    case 3: return 0xc0200000u | rd << 25 | rs1 << 14 | 1u << 13 | simm;  // st
-    case 4: return 0x01000000u | rd << 25 | (r.next() & 0x3fffff);        // sethi
-    case 5: return 0x80a00000u | rs1 << 14 | rs2;                         // cmp
-    case 6: {  // b<cond> to a place in the same function
+    case 0:
+      return 0x80000000u | rd << 25 | rs1 << 14 | 1u << 13 | simm;  // add imm
+    case 1:
+      return 0x80100000u | rd << 25 | rs1 << 14 | rs2;  // or
+    case 2:
+      return 0xc0000000u | rd << 25 | rs1 << 14 | 1u << 13 | simm;  // ld
+    case 3:
+      return 0xc0200000u | rd << 25 | rs1 << 14 | 1u << 13 | simm;  // st
+    case 4:
+      return 0x01000000u | rd << 25 | (r.next() & 0x3fffff);  // sethi
+    case 5:
+      return 0x80a00000u | rs1 << 14 | rs2;  // cmp
+    case 6: {                                // b<cond> to a place in the same function
       uint32_t reach = (function_size - offset) / 4;
       return 0x00800000u | (r.next() % 16) << 25 | (r.next() % (reach ? reach : 1));
     }
-    case 7: return 0x01000000u;                                           // nop
-    case 8: return 0x40000000u | (r.next() & 0xfff);                      // call
-    case 9: return 0x9de3b000u | (r.next() & 0xfff);                      // save %sp, -n, %sp
-    case 10: return 0x81e80000u;                                          // restore
-    default: return 0x81c3e008u;                                          // retl
+    case 7:
+      return 0x01000000u;  // nop
+    case 8:
+      return 0x40000000u | (r.next() & 0xfff);  // call
+    case 9:
+      return 0x9de3b000u | (r.next() & 0xfff);  // save %sp, -n, %sp
+    case 10:
+      return 0x81e80000u;  // restore
+    default:
+      return 0x81c3e008u;  // retl
   }
 }
 
@@ -65,8 +76,9 @@ int main(int argc, char **argv) {
   std::vector<uint8_t> data(64 * 1024);
   for (size_t i = 0; i < data.size(); ++i) {
     uint32_t v = r.next();
-    data[i] = (v & 3) == 0 ? 0 : (v & 3) == 1 ? static_cast<uint8_t>(0x20 + (v >> 4) % 95)
-                                              : static_cast<uint8_t>(v >> 4);
+    data[i] = (v & 3) == 0   ? 0
+              : (v & 3) == 1 ? static_cast<uint8_t>(0x20 + (v >> 4) % 95)
+                             : static_cast<uint8_t>(v >> 4);
   }
 
   testsupport::ElfBuilder b;

@@ -122,8 +122,7 @@ int replace_output_file(const char *temporary, const char *destination, bool pre
   if (result != 0 && touched) {
     // The destination may hold part of the new contents: the temporary is
     // now the only whole copy, so it stays.
-    tool_error("'%s' may be incomplete; its new contents are kept in '%s'", destination,
-               temporary);
+    tool_error("'%s' may be incomplete; its new contents are kept in '%s'", destination, temporary);
     return result;
   }
   unlink(temporary);

@@ -125,8 +125,8 @@ int text_line::vformat(const char *format, va_list args) {
         break;
     }
   }
-  int n = handled ? static_cast<int>(text_.size() - before)
-                  : vformat_slowly(format, original, before);
+  int n =
+      handled ? static_cast<int>(text_.size() - before) : vformat_slowly(format, original, before);
   va_end(original);
   return n;
 }

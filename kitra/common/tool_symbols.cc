@@ -6,9 +6,8 @@
 #include "libmoru/alloc.h"
 
 bool symbol_has_compiler_mark(const char *name) {
-  return name != nullptr &&
-         (std::strstr(name, "tolk_compiled") != nullptr ||
-          std::strstr(name, "ocra2_compiled") != nullptr);
+  return name != nullptr && (std::strstr(name, "tolk_compiled") != nullptr ||
+                             std::strstr(name, "ocra2_compiled") != nullptr);
 }
 
 bool symbol_looks_like_file_name(const asymbol *symbol) {

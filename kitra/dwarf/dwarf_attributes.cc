@@ -12,38 +12,88 @@
 namespace {
 
 enum : uint64_t {
-  DW_FORM_addr = 0x01, DW_FORM_block2 = 0x03, DW_FORM_block4 = 0x04, DW_FORM_data2 = 0x05,
-  DW_FORM_data4 = 0x06, DW_FORM_data8 = 0x07, DW_FORM_string = 0x08, DW_FORM_block = 0x09,
-  DW_FORM_block1 = 0x0a, DW_FORM_data1 = 0x0b, DW_FORM_flag = 0x0c, DW_FORM_sdata = 0x0d,
-  DW_FORM_strp = 0x0e, DW_FORM_udata = 0x0f, DW_FORM_ref_addr = 0x10, DW_FORM_ref1 = 0x11,
-  DW_FORM_ref2 = 0x12, DW_FORM_ref4 = 0x13, DW_FORM_ref8 = 0x14, DW_FORM_ref_udata = 0x15,
-  DW_FORM_indirect = 0x16, DW_FORM_sec_offset = 0x17, DW_FORM_exprloc = 0x18,
-  DW_FORM_flag_present = 0x19, DW_FORM_ref_sig8 = 0x20, DW_FORM_GNU_addr_index = 0x1f01,
-  DW_FORM_GNU_str_index = 0x1f02, DW_FORM_GNU_ref_alt = 0x1f20, DW_FORM_GNU_strp_alt = 0x1f21,
+  DW_FORM_addr = 0x01,
+  DW_FORM_block2 = 0x03,
+  DW_FORM_block4 = 0x04,
+  DW_FORM_data2 = 0x05,
+  DW_FORM_data4 = 0x06,
+  DW_FORM_data8 = 0x07,
+  DW_FORM_string = 0x08,
+  DW_FORM_block = 0x09,
+  DW_FORM_block1 = 0x0a,
+  DW_FORM_data1 = 0x0b,
+  DW_FORM_flag = 0x0c,
+  DW_FORM_sdata = 0x0d,
+  DW_FORM_strp = 0x0e,
+  DW_FORM_udata = 0x0f,
+  DW_FORM_ref_addr = 0x10,
+  DW_FORM_ref1 = 0x11,
+  DW_FORM_ref2 = 0x12,
+  DW_FORM_ref4 = 0x13,
+  DW_FORM_ref8 = 0x14,
+  DW_FORM_ref_udata = 0x15,
+  DW_FORM_indirect = 0x16,
+  DW_FORM_sec_offset = 0x17,
+  DW_FORM_exprloc = 0x18,
+  DW_FORM_flag_present = 0x19,
+  DW_FORM_ref_sig8 = 0x20,
+  DW_FORM_GNU_addr_index = 0x1f01,
+  DW_FORM_GNU_str_index = 0x1f02,
+  DW_FORM_GNU_ref_alt = 0x1f20,
+  DW_FORM_GNU_strp_alt = 0x1f21,
 };
 
 enum : uint64_t {
-  DW_AT_location = 0x02, DW_AT_ordering = 0x09, DW_AT_low_pc = 0x11, DW_AT_language = 0x13,
-  DW_AT_visibility = 0x17, DW_AT_import = 0x18, DW_AT_string_length = 0x19, DW_AT_inline = 0x20,
-  DW_AT_lower_bound = 0x22, DW_AT_return_addr = 0x2a, DW_AT_upper_bound = 0x2f,
-  DW_AT_accessibility = 0x32, DW_AT_calling_convention = 0x36,
-  DW_AT_data_member_location = 0x38, DW_AT_encoding = 0x3e, DW_AT_frame_base = 0x40,
-  DW_AT_identifier_case = 0x42, DW_AT_segment = 0x46, DW_AT_static_link = 0x48,
-  DW_AT_use_location = 0x4a, DW_AT_virtuality = 0x4c, DW_AT_vtable_elem_location = 0x4d,
-  DW_AT_allocated = 0x4e, DW_AT_associated = 0x4f, DW_AT_data_location = 0x50,
-  DW_AT_byte_stride = 0x51, DW_AT_ranges = 0x55, DW_AT_GNU_call_site_value = 0x2111,
-  DW_AT_GNU_call_site_data_value = 0x2112, DW_AT_GNU_call_site_target = 0x2113,
-  DW_AT_GNU_call_site_target_clobbered = 0x2114, DW_AT_GNU_ranges_base = 0x2132,
+  DW_AT_location = 0x02,
+  DW_AT_ordering = 0x09,
+  DW_AT_low_pc = 0x11,
+  DW_AT_language = 0x13,
+  DW_AT_visibility = 0x17,
+  DW_AT_import = 0x18,
+  DW_AT_string_length = 0x19,
+  DW_AT_inline = 0x20,
+  DW_AT_lower_bound = 0x22,
+  DW_AT_return_addr = 0x2a,
+  DW_AT_upper_bound = 0x2f,
+  DW_AT_accessibility = 0x32,
+  DW_AT_calling_convention = 0x36,
+  DW_AT_data_member_location = 0x38,
+  DW_AT_encoding = 0x3e,
+  DW_AT_frame_base = 0x40,
+  DW_AT_identifier_case = 0x42,
+  DW_AT_segment = 0x46,
+  DW_AT_static_link = 0x48,
+  DW_AT_use_location = 0x4a,
+  DW_AT_virtuality = 0x4c,
+  DW_AT_vtable_elem_location = 0x4d,
+  DW_AT_allocated = 0x4e,
+  DW_AT_associated = 0x4f,
+  DW_AT_data_location = 0x50,
+  DW_AT_byte_stride = 0x51,
+  DW_AT_ranges = 0x55,
+  DW_AT_GNU_call_site_value = 0x2111,
+  DW_AT_GNU_call_site_data_value = 0x2112,
+  DW_AT_GNU_call_site_target = 0x2113,
+  DW_AT_GNU_call_site_target_clobbered = 0x2114,
+  DW_AT_GNU_ranges_base = 0x2132,
   DW_AT_GNU_addr_base = 0x2133,
 };
 
 bool is_location_attribute(uint64_t a) {
   switch (a) {
-    case DW_AT_location: case DW_AT_string_length: case DW_AT_return_addr:
-    case DW_AT_data_member_location: case DW_AT_vtable_elem_location: case DW_AT_segment:
-    case DW_AT_static_link: case DW_AT_use_location: case DW_AT_GNU_call_site_value:
-    case DW_AT_GNU_call_site_data_value: case DW_AT_GNU_call_site_target:
-    case DW_AT_GNU_call_site_target_clobbered: case DW_AT_frame_base:
+    case DW_AT_location:
+    case DW_AT_string_length:
+    case DW_AT_return_addr:
+    case DW_AT_data_member_location:
+    case DW_AT_vtable_elem_location:
+    case DW_AT_segment:
+    case DW_AT_static_link:
+    case DW_AT_use_location:
+    case DW_AT_GNU_call_site_value:
+    case DW_AT_GNU_call_site_data_value:
+    case DW_AT_GNU_call_site_target:
+    case DW_AT_GNU_call_site_target_clobbered:
+    case DW_AT_frame_base:
       return true;
     default:
       return false;
@@ -65,20 +115,19 @@ std::string string_at(const dwarf_loaded_section &s, uint64_t offset) {
 std::string indexed_string(uint64_t index, unsigned offset_size, const dwarf_loaded_section *sec,
                            const package_unit_set *set) {
   bool dwo = sec != nullptr && dwarf_is_dwo_name(sec->name);
-  const dwarf_loaded_section &table = dwarf_section(dwo ? dwarf_str_offsets_dwo : dwarf_str_offsets);
+  const dwarf_loaded_section &table =
+      dwarf_section(dwo ? dwarf_str_offsets_dwo : dwarf_str_offsets);
   const dwarf_loaded_section &strings = dwarf_section(dwo ? dwarf_str_dwo : dwarf_str);
   if (!table.loaded())
     return dwo ? "<no .debug_str_offsets.dwo section>" : "<no .debug_str_offsets section>";
   uint64_t entry = index * offset_size;
   bool wrapped = offset_size != 0 && entry / offset_size != index;
-  if (set != nullptr)
-    entry += set->offsets[pkg_str_off];
+  if (set != nullptr) entry += set->offsets[pkg_str_off];
   if (wrapped || entry >= table.size || offset_size > table.size - entry) {
     warn("DW_FORM_GNU_str_index offset too big: %s\n", dwarf_value_text('x', entry, 0));
     return "<index offset is too big>";
   }
-  if (!strings.loaded())
-    return dwo ? "<no .debug_str.dwo section>" : "<no .debug_str section>";
+  if (!strings.loaded()) return dwo ? "<no .debug_str.dwo section>" : "<no .debug_str section>";
   dwarf_reader r(table);
   r.pos = size_t(entry);
   uint64_t offset = r.field(offset_size) - strings.address;
@@ -91,8 +140,7 @@ std::string indexed_string(uint64_t index, unsigned offset_size, const dwarf_loa
 
 std::string indexed_address(uint64_t index, unsigned pointer_size) {
   const dwarf_loaded_section &addr = dwarf_section(dwarf_addr);
-  if (!addr.loaded())
-    return "<no .debug_addr section>";
+  if (!addr.loaded()) return "<no .debug_addr section>";
   uint64_t offset = index * pointer_size;
   if ((pointer_size != 0 && offset / pointer_size != index) || offset > addr.size ||
       pointer_size > addr.size - offset) {
@@ -106,42 +154,86 @@ std::string indexed_address(uint64_t index, unsigned pointer_size) {
 
 const char *language_text(uint64_t v) {
   switch (v) {
-    case 0x1: return "(ANSI C)"; case 0x2: return "(non-ANSI C)"; case 0x3: return "(Ada)";
-    case 0x4: return "(C++)"; case 0x5: return "(Cobol 74)"; case 0x6: return "(Cobol 85)";
-    case 0x7: return "(FORTRAN 77)"; case 0x8: return "(Fortran 90)";
-    case 0x9: return "(ANSI Pascal)"; case 0xa: return "(Modula 2)"; case 0xb: return "(Java)";
-    case 0xc: return "(ANSI C99)"; case 0xd: return "(ADA 95)"; case 0xe: return "(Fortran 95)";
-    case 0xf: return "(PLI)"; case 0x10: return "(Objective C)"; case 0x11: return "(Objective C++)";
-    case 0x12: return "(Unified Parallel C)"; case 0x13: return "(D)"; case 0x14: return "(Python)";
-    case 0x16: return "(Go)"; case 0x1a: return "(C++11)"; case 0x1d: return "(C11)";
-    case 0x21: return "(C++14)"; case 0x22: return "(Fortran 03)"; case 0x23: return "(Fortran 08)";
-    case 0x8001: return "(MIPS assembler)"; case 0x8765: return "(Unified Parallel C)";
-    default: return nullptr;
+    case 0x1:
+      return "(ANSI C)";
+    case 0x2:
+      return "(non-ANSI C)";
+    case 0x3:
+      return "(Ada)";
+    case 0x4:
+      return "(C++)";
+    case 0x5:
+      return "(Cobol 74)";
+    case 0x6:
+      return "(Cobol 85)";
+    case 0x7:
+      return "(FORTRAN 77)";
+    case 0x8:
+      return "(Fortran 90)";
+    case 0x9:
+      return "(ANSI Pascal)";
+    case 0xa:
+      return "(Modula 2)";
+    case 0xb:
+      return "(Java)";
+    case 0xc:
+      return "(ANSI C99)";
+    case 0xd:
+      return "(ADA 95)";
+    case 0xe:
+      return "(Fortran 95)";
+    case 0xf:
+      return "(PLI)";
+    case 0x10:
+      return "(Objective C)";
+    case 0x11:
+      return "(Objective C++)";
+    case 0x12:
+      return "(Unified Parallel C)";
+    case 0x13:
+      return "(D)";
+    case 0x14:
+      return "(Python)";
+    case 0x16:
+      return "(Go)";
+    case 0x1a:
+      return "(C++11)";
+    case 0x1d:
+      return "(C11)";
+    case 0x21:
+      return "(C++14)";
+    case 0x22:
+      return "(Fortran 03)";
+    case 0x23:
+      return "(Fortran 08)";
+    case 0x8001:
+      return "(MIPS assembler)";
+    case 0x8765:
+      return "(Unified Parallel C)";
+    default:
+      return nullptr;
   }
 }
 
 const char *encoding_text(uint64_t v) {
   static const char *const low[] = {
-      "(void)", "(machine address)", "(boolean)", "(complex float)", "(float)", "(signed)",
-      "(signed char)", "(unsigned)", "(unsigned char)", "(imaginary float)", "(packed_decimal)",
-      "(numeric_string)", "(edited)", "(signed_fixed)", "(unsigned_fixed)", "(decimal float)",
-      "(unicode string)"};
-  static const char *const hp[] = {"(HP_float80)", "(HP_complex_float80)", "(HP_float128)",
-                                   "(HP_complex_float128)", "(HP_floathpintel)",
-                                   "(HP_imaginary_float80)", "(HP_imaginary_float128)"};
-  if (v <= 0x10)
-    return low[v];
-  if (v >= 0x80 && v <= 0x86)
-    return hp[v - 0x80];
-  if (v >= 0x80 && v <= 0xff)
-    return "(user defined type)";
+      "(void)",           "(machine address)", "(boolean)",  "(complex float)", "(float)",
+      "(signed)",         "(signed char)",     "(unsigned)", "(unsigned char)", "(imaginary float)",
+      "(packed_decimal)", "(numeric_string)",  "(edited)",   "(signed_fixed)",  "(unsigned_fixed)",
+      "(decimal float)",  "(unicode string)"};
+  static const char *const hp[] = {"(HP_float80)",           "(HP_complex_float80)",
+                                   "(HP_float128)",          "(HP_complex_float128)",
+                                   "(HP_floathpintel)",      "(HP_imaginary_float80)",
+                                   "(HP_imaginary_float128)"};
+  if (v <= 0x10) return low[v];
+  if (v >= 0x80 && v <= 0x86) return hp[v - 0x80];
+  if (v >= 0x80 && v <= 0xff) return "(user defined type)";
   return "(unknown type)";
 }
 
 const char *pick(uint64_t v, std::initializer_list<const char *> names, uint64_t first,
                  const char *other) {
-  if (v >= first && v - first < names.size())
-    return names.begin()[v - first];
+  if (v >= first && v - first < names.size()) return names.begin()[v - first];
   return other;
 }
 
@@ -154,9 +246,10 @@ void decode_attribute(uint64_t attribute, uint64_t form, uint64_t uvalue, bool h
     case DW_AT_inline:
       std::printf("\t");
       if (uvalue <= 3)
-        std::printf("%s", pick(uvalue, {"(not inlined)", "(inlined)",
-                                        "(declared as inline but ignored)",
-                                        "(declared as inline and inlined)"}, 0, ""));
+        std::printf("%s", pick(uvalue,
+                               {"(not inlined)", "(inlined)", "(declared as inline but ignored)",
+                                "(declared as inline and inlined)"},
+                               0, ""));
       else
         std::printf("  (Unknown inline attribute value: %s)", dwarf_value_text('x', uvalue, 0));
       return;
@@ -187,16 +280,18 @@ void decode_attribute(uint64_t attribute, uint64_t form, uint64_t uvalue, bool h
                                "(unknown virtuality)"));
       return;
     case DW_AT_identifier_case:
-      std::printf("\t%s", pick(uvalue, {"(case_sensitive)", "(up_case)", "(down_case)",
-                                        "(case_insensitive)"}, 0, "(unknown case)"));
+      std::printf(
+          "\t%s",
+          pick(uvalue, {"(case_sensitive)", "(up_case)", "(down_case)", "(case_insensitive)"}, 0,
+               "(unknown case)"));
       return;
     case DW_AT_calling_convention:
       std::printf("\t");
       if (uvalue >= 0x40 && uvalue <= 0xff)
         std::printf("(user defined)");
       else
-        std::printf("%s", pick(uvalue, {"(normal)", "(program)", "(nocall)"}, 1,
-                               "(unknown convention)"));
+        std::printf("%s",
+                    pick(uvalue, {"(normal)", "(program)", "(nocall)"}, 1, "(unknown convention)"));
       return;
     case DW_AT_ordering:
       std::printf("\t");
@@ -208,24 +303,24 @@ void decode_attribute(uint64_t attribute, uint64_t form, uint64_t uvalue, bool h
         std::printf("(undefined)");
       return;
     case DW_AT_import: {
-      if (form == DW_FORM_ref_sig8 || form == DW_FORM_GNU_ref_alt)
-        return;
+      if (form == DW_FORM_ref_sig8 || form == DW_FORM_GNU_ref_alt) return;
       uint64_t target = uvalue;
       if (form == DW_FORM_ref1 || form == DW_FORM_ref2 || form == DW_FORM_ref4 ||
           form == DW_FORM_ref_udata)
         target += unit_offset;
       uint64_t section_size = sec != nullptr ? sec->size : 0;
       if (target >= section_size) {
-        warn("Offset %s used as value for DW_AT_import attribute of DIE at offset 0x%zx is too big.\n",
-             dwarf_value_text('x', target, 0), attr_offset);
+        warn(
+            "Offset %s used as value for DW_AT_import attribute of DIE at offset 0x%zx is too "
+            "big.\n",
+            dwarf_value_text('x', target, 0), attr_offset);
         return;
       }
       uint64_t number = dwarf_read_leb128(r.base, size_t(target), r.size, nullptr, false);
       std::printf("\t[Abbrev Number: %" PRId64, static_cast<int64_t>(number));
       if (form != DW_FORM_ref_addr) {
         const abbreviation_record *a = find_abbreviation(number);
-        if (a != nullptr)
-          std::printf(" (%s)", tag_name_text(a->tag));
+        if (a != nullptr) std::printf(" (%s)", tag_name_text(a->tag));
       }
       std::printf("]");
       return;
@@ -235,8 +330,7 @@ void decode_attribute(uint64_t attribute, uint64_t form, uint64_t uvalue, bool h
   }
   if (is_location_attribute(attribute)) {
     std::printf("\t");
-    if (list_form(form, version))
-      std::printf(" (location list)");
+    if (list_form(form, version)) std::printf(" (location list)");
     expression = true;
   } else if (attribute == DW_AT_lower_bound || attribute == DW_AT_upper_bound ||
              attribute == DW_AT_allocated || attribute == DW_AT_associated ||
@@ -248,30 +342,26 @@ void decode_attribute(uint64_t attribute, uint64_t form, uint64_t uvalue, bool h
     int uses_frame = show_location_expression(r, block, pointer_size, offset_size, version,
                                               block_length, unit_offset, sec);
     std::printf(")");
-    if (uses_frame && !frame_base_seen)
-      std::printf(" [without DW_AT_frame_base]");
+    if (uses_frame && !frame_base_seen) std::printf(" [without DW_AT_frame_base]");
   }
 }
 
 void record(unit_summary *target, uint64_t attribute, uint64_t form, uint64_t uvalue, int version,
             const package_unit_set *set) {
-  if (attribute == DW_AT_frame_base)
-    frame_base_seen = 1;
+  if (attribute == DW_AT_frame_base) frame_base_seen = 1;
   if (is_location_attribute(attribute)) {
     if (list_form(form, version)) {
       target->location_offsets.push_back(uvalue + (set ? set->offsets[pkg_loc] : 0));
       target->frame_base_flags.push_back(frame_base_seen);
     }
   } else if (attribute == DW_AT_low_pc) {
-    if (base_address_wanted)
-      target->base_address = uvalue;
+    if (base_address_wanted) target->base_address = uvalue;
   } else if (attribute == DW_AT_GNU_addr_base) {
     target->address_base = uvalue;
   } else if (attribute == DW_AT_GNU_ranges_base) {
     target->ranges_base = uvalue;
   } else if (attribute == DW_AT_ranges) {
-    if (list_form(form, version))
-      target->range_offsets.push_back(uvalue);
+    if (list_form(form, version)) target->range_offsets.push_back(uvalue);
   }
 }
 
@@ -284,17 +374,14 @@ const char *report_string_offset_too_big(uint64_t offset) {
 
 std::string indirect_string(uint64_t offset) {
   const dwarf_loaded_section &str = dwarf_section(dwarf_str);
-  if (!str.loaded())
-    return "<no .debug_str section>";
-  if (offset >= str.size)
-    return report_string_offset_too_big(offset);
+  if (!str.loaded()) return "<no .debug_str section>";
+  if (offset >= str.size) return report_string_offset_too_big(offset);
   return string_at(str, offset);
 }
 
 size_t show_block_bytes(const dwarf_reader &r, size_t start, uint64_t length) {
   std::printf(" %s byte block: ", dwarf_value_text('u', length, 0));
-  if (start >= r.end)
-    return r.end;
+  if (start >= r.end) return r.end;
   dwarf_reader b = r.at(start, r.end);
   std::string line;
   char buf[24];
@@ -306,10 +393,10 @@ size_t show_block_bytes(const dwarf_reader &r, size_t start, uint64_t length) {
   return b.pos;
 }
 
-size_t show_attribute_value(uint64_t attribute, uint64_t form, dwarf_reader r,
-                            uint64_t unit_offset, unsigned pointer_size, unsigned offset_size,
-                            int version, unit_summary *target, bool quiet,
-                            const dwarf_loaded_section *sec, const package_unit_set *set) {
+size_t show_attribute_value(uint64_t attribute, uint64_t form, dwarf_reader r, uint64_t unit_offset,
+                            unsigned pointer_size, unsigned offset_size, int version,
+                            unit_summary *target, bool quiet, const dwarf_loaded_section *sec,
+                            const package_unit_set *set) {
   const size_t attr_offset = r.pos;
   // Each DW_FORM_indirect nests one level; a chain of them ends at the data.
   while (form == DW_FORM_indirect) {
@@ -318,8 +405,7 @@ size_t show_attribute_value(uint64_t attribute, uint64_t form, dwarf_reader r,
       return attr_offset;
     }
     form = r.uleb();
-    if (!quiet)
-      std::printf(" %s", form_name_text(form));
+    if (!quiet) std::printf(" %s", form_name_text(form));
   }
   if (r.pos > r.end || (r.pos == r.end && form != DW_FORM_flag_present)) {
     warn("Corrupt attribute\n");
@@ -327,22 +413,45 @@ size_t show_attribute_value(uint64_t attribute, uint64_t form, dwarf_reader r,
   }
   uint64_t uvalue = 0;
   switch (form) {
-    case DW_FORM_addr: uvalue = r.field(pointer_size); break;
-    case DW_FORM_ref_addr: uvalue = r.field(version == 2 ? pointer_size : offset_size); break;
-    case DW_FORM_strp: case DW_FORM_sec_offset: case DW_FORM_GNU_ref_alt:
+    case DW_FORM_addr:
+      uvalue = r.field(pointer_size);
+      break;
+    case DW_FORM_ref_addr:
+      uvalue = r.field(version == 2 ? pointer_size : offset_size);
+      break;
+    case DW_FORM_strp:
+    case DW_FORM_sec_offset:
+    case DW_FORM_GNU_ref_alt:
     case DW_FORM_GNU_strp_alt:
       uvalue = r.field(offset_size);
       break;
-    case DW_FORM_flag_present: uvalue = 1; break;
-    case DW_FORM_data1: case DW_FORM_flag: case DW_FORM_ref1: uvalue = r.field(1); break;
-    case DW_FORM_data2: case DW_FORM_ref2: uvalue = r.field(2); break;
-    case DW_FORM_data4: case DW_FORM_ref4: uvalue = r.field(4); break;
-    case DW_FORM_sdata: uvalue = static_cast<uint64_t>(r.sleb()); break;
-    case DW_FORM_udata: case DW_FORM_ref_udata: case DW_FORM_GNU_str_index:
+    case DW_FORM_flag_present:
+      uvalue = 1;
+      break;
+    case DW_FORM_data1:
+    case DW_FORM_flag:
+    case DW_FORM_ref1:
+      uvalue = r.field(1);
+      break;
+    case DW_FORM_data2:
+    case DW_FORM_ref2:
+      uvalue = r.field(2);
+      break;
+    case DW_FORM_data4:
+    case DW_FORM_ref4:
+      uvalue = r.field(4);
+      break;
+    case DW_FORM_sdata:
+      uvalue = static_cast<uint64_t>(r.sleb());
+      break;
+    case DW_FORM_udata:
+    case DW_FORM_ref_udata:
+    case DW_FORM_GNU_str_index:
     case DW_FORM_GNU_addr_index:
       uvalue = r.uleb();
       break;
-    default: break;
+    default:
+      break;
   }
   bool have_block = false;
   size_t block = 0;
@@ -355,25 +464,34 @@ size_t show_attribute_value(uint64_t attribute, uint64_t form, dwarf_reader r,
     case DW_FORM_GNU_ref_alt:
       if (!quiet) std::printf(" <alt 0x%s>", dwarf_value_text('x', uvalue, 0));
       break;
-    case DW_FORM_ref1: case DW_FORM_ref2: case DW_FORM_ref4: case DW_FORM_ref_udata:
+    case DW_FORM_ref1:
+    case DW_FORM_ref2:
+    case DW_FORM_ref4:
+    case DW_FORM_ref_udata:
       if (!quiet) std::printf(" <0x%s>", dwarf_value_text('x', uvalue + unit_offset, 0));
       break;
-    case DW_FORM_data4: case DW_FORM_addr: case DW_FORM_sec_offset:
+    case DW_FORM_data4:
+    case DW_FORM_addr:
+    case DW_FORM_sec_offset:
       if (!quiet) std::printf(" 0x%s", dwarf_value_text('x', uvalue, 0));
       break;
-    case DW_FORM_flag_present: case DW_FORM_flag: case DW_FORM_data1: case DW_FORM_data2:
-    case DW_FORM_sdata: case DW_FORM_udata:
+    case DW_FORM_flag_present:
+    case DW_FORM_flag:
+    case DW_FORM_data1:
+    case DW_FORM_data2:
+    case DW_FORM_sdata:
+    case DW_FORM_udata:
       if (!quiet) std::printf(" %s", dwarf_value_text('d', uvalue, 0));
       break;
-    case DW_FORM_data8: case DW_FORM_ref8: {
+    case DW_FORM_data8:
+    case DW_FORM_ref8: {
       uint64_t whole = r.peek(8);
       uint64_t high, low;
       r.field64(&high, &low);
       if (!quiet) {
         if (form == DW_FORM_ref8) {
           uint64_t sum = low + unit_offset;
-          if (sum < low)
-            ++high;
+          if (sum < low) ++high;
           low = sum;
         }
         char buf[64];
@@ -391,7 +509,10 @@ size_t show_attribute_value(uint64_t attribute, uint64_t form, dwarf_reader r,
       r.advance(s.size() + 1);
       break;
     }
-    case DW_FORM_block: case DW_FORM_exprloc: case DW_FORM_block1: case DW_FORM_block2:
+    case DW_FORM_block:
+    case DW_FORM_exprloc:
+    case DW_FORM_block1:
+    case DW_FORM_block2:
     case DW_FORM_block4: {
       block_length = form == DW_FORM_block1   ? r.field(1)
                      : form == DW_FORM_block2 ? r.field(2)
@@ -422,7 +543,8 @@ size_t show_attribute_value(uint64_t attribute, uint64_t form, dwarf_reader r,
                     indexed_string(uvalue, offset_size, sec, set).c_str());
       break;
     case DW_FORM_GNU_strp_alt:
-      if (!quiet) std::printf(" (alt indirect string, offset: 0x%s)", dwarf_value_text('x', uvalue, 0));
+      if (!quiet)
+        std::printf(" (alt indirect string, offset: 0x%s)", dwarf_value_text('x', uvalue, 0));
       break;
     case DW_FORM_ref_sig8: {
       uint64_t high, low;
@@ -443,13 +565,11 @@ size_t show_attribute_value(uint64_t attribute, uint64_t form, dwarf_reader r,
       return attr_offset;
   }
   static_cast<void>(hex);
-  if (r.pos > r.end)
-    r.pos = r.end;
+  if (r.pos > r.end) r.pos = r.end;
   if (target != nullptr && unit_summary_count == 0 &&
       (quiet || dwarf_show_debug_loc || dwarf_show_debug_ranges))
     record(target, attribute, form, uvalue, version, set);
-  if (quiet || attribute == 0)
-    return r.pos;
+  if (quiet || attribute == 0) return r.pos;
   decode_attribute(attribute, form, uvalue, have_block, r, block, block_length, unit_offset,
                    pointer_size, offset_size, version, sec, attr_offset);
   return r.pos;

@@ -13,10 +13,9 @@
 
 int dwarf_show_debug_info, dwarf_show_debug_abbrevs, dwarf_show_debug_pubnames,
     dwarf_show_debug_pubtypes, dwarf_show_debug_aranges, dwarf_show_debug_ranges,
-    dwarf_show_debug_frames, dwarf_show_debug_macinfo, dwarf_show_debug_str,
-    dwarf_show_debug_loc, dwarf_show_debug_addr, dwarf_show_trace_info,
-    dwarf_show_trace_abbrevs, dwarf_show_trace_aranges, dwarf_show_zek_index,
-    dwarf_show_cu_tu_index;
+    dwarf_show_debug_frames, dwarf_show_debug_macinfo, dwarf_show_debug_str, dwarf_show_debug_loc,
+    dwarf_show_debug_addr, dwarf_show_trace_info, dwarf_show_trace_abbrevs,
+    dwarf_show_trace_aranges, dwarf_show_zek_index, dwarf_show_cu_tu_index;
 int dwarf_show_debug_lines;
 int dwarf_show_frames_interpreted;
 int dwarf_wide_output;
@@ -39,39 +38,58 @@ constexpr dwarf_loaded_section kind(const char *plain, const char *compressed,
 }  // namespace
 
 dwarf_display_entry dwarf_display_table[dwarf_section_count] = {
-    {kind(".debug_abbrev", ".zdebug_abbrev"), show_abbreviation_section, &dwarf_show_debug_abbrevs, false},
-    {kind(".debug_aranges", ".zdebug_aranges"), show_address_ranges_section, &dwarf_show_debug_aranges, true},
+    {kind(".debug_abbrev", ".zdebug_abbrev"), show_abbreviation_section, &dwarf_show_debug_abbrevs,
+     false},
+    {kind(".debug_aranges", ".zdebug_aranges"), show_address_ranges_section,
+     &dwarf_show_debug_aranges, true},
     {kind(".debug_frame", ".zdebug_frame"), show_frame_section, &dwarf_show_debug_frames, true},
-    {kind(".debug_info", ".zdebug_info", dwarf_abbrev), show_info_units_section, &dwarf_show_debug_info, true},
+    {kind(".debug_info", ".zdebug_info", dwarf_abbrev), show_info_units_section,
+     &dwarf_show_debug_info, true},
     {kind(".debug_line", ".zdebug_line"), show_line_section, &dwarf_show_debug_lines, true},
-    {kind(".debug_pubnames", ".zdebug_pubnames"), show_pubnames_section, &dwarf_show_debug_pubnames, false},
-    {kind(".debug_gnu_pubnames", ".zdebug_gnu_pubnames"), show_gnu_pubnames_section, &dwarf_show_debug_pubnames, false},
+    {kind(".debug_pubnames", ".zdebug_pubnames"), show_pubnames_section, &dwarf_show_debug_pubnames,
+     false},
+    {kind(".debug_gnu_pubnames", ".zdebug_gnu_pubnames"), show_gnu_pubnames_section,
+     &dwarf_show_debug_pubnames, false},
     {kind(".eh_frame", ""), show_frame_section, &dwarf_show_debug_frames, true},
-    {kind(".debug_macinfo", ".zdebug_macinfo"), show_macinfo_section, &dwarf_show_debug_macinfo, false},
+    {kind(".debug_macinfo", ".zdebug_macinfo"), show_macinfo_section, &dwarf_show_debug_macinfo,
+     false},
     {kind(".debug_macro", ".zdebug_macro"), show_macro_section, &dwarf_show_debug_macinfo, true},
     {kind(".debug_str", ".zdebug_str"), show_section_as_hex, &dwarf_show_debug_str, false},
     {kind(".debug_loc", ".zdebug_loc"), show_location_list_section, &dwarf_show_debug_loc, true},
-    {kind(".debug_pubtypes", ".zdebug_pubtypes"), show_pubnames_section, &dwarf_show_debug_pubtypes, false},
-    {kind(".debug_gnu_pubtypes", ".zdebug_gnu_pubtypes"), show_gnu_pubnames_section, &dwarf_show_debug_pubtypes, false},
-    {kind(".debug_ranges", ".zdebug_ranges"), show_range_list_section, &dwarf_show_debug_ranges, true},
+    {kind(".debug_pubtypes", ".zdebug_pubtypes"), show_pubnames_section, &dwarf_show_debug_pubtypes,
+     false},
+    {kind(".debug_gnu_pubtypes", ".zdebug_gnu_pubtypes"), show_gnu_pubnames_section,
+     &dwarf_show_debug_pubtypes, false},
+    {kind(".debug_ranges", ".zdebug_ranges"), show_range_list_section, &dwarf_show_debug_ranges,
+     true},
     {kind(".debug_static_func", ".zdebug_static_func"), show_unsupported_section, nullptr, false},
     {kind(".debug_static_vars", ".zdebug_static_vars"), show_unsupported_section, nullptr, false},
-    {kind(".debug_types", ".zdebug_types", dwarf_abbrev), show_type_units_section, &dwarf_show_debug_info, true},
+    {kind(".debug_types", ".zdebug_types", dwarf_abbrev), show_type_units_section,
+     &dwarf_show_debug_info, true},
     {kind(".debug_weaknames", ".zdebug_weaknames"), show_unsupported_section, nullptr, false},
     {kind(".zek_index", ""), show_zek_index_section, &dwarf_show_zek_index, false},
-    {kind(".trace_info", "", dwarf_trace_abbrev), show_trace_info_section, &dwarf_show_trace_info, true},
+    {kind(".trace_info", "", dwarf_trace_abbrev), show_trace_info_section, &dwarf_show_trace_info,
+     true},
     {kind(".trace_abbrev", ""), show_abbreviation_section, &dwarf_show_trace_abbrevs, false},
     {kind(".trace_aranges", ""), show_address_ranges_section, &dwarf_show_trace_aranges, false},
-    {kind(".debug_info.dwo", ".zdebug_info.dwo", dwarf_abbrev_dwo), show_info_units_section, &dwarf_show_debug_info, true},
-    {kind(".debug_abbrev.dwo", ".zdebug_abbrev.dwo"), show_abbreviation_section, &dwarf_show_debug_abbrevs, false},
-    {kind(".debug_types.dwo", ".zdebug_types.dwo", dwarf_abbrev_dwo), show_type_units_section, &dwarf_show_debug_info, true},
+    {kind(".debug_info.dwo", ".zdebug_info.dwo", dwarf_abbrev_dwo), show_info_units_section,
+     &dwarf_show_debug_info, true},
+    {kind(".debug_abbrev.dwo", ".zdebug_abbrev.dwo"), show_abbreviation_section,
+     &dwarf_show_debug_abbrevs, false},
+    {kind(".debug_types.dwo", ".zdebug_types.dwo", dwarf_abbrev_dwo), show_type_units_section,
+     &dwarf_show_debug_info, true},
     {kind(".debug_line.dwo", ".zdebug_line.dwo"), show_line_section, &dwarf_show_debug_lines, true},
-    {kind(".debug_loc.dwo", ".zdebug_loc.dwo"), show_location_list_section, &dwarf_show_debug_loc, true},
-    {kind(".debug_macro.dwo", ".zdebug_macro.dwo"), show_macro_section, &dwarf_show_debug_macinfo, true},
-    {kind(".debug_macinfo.dwo", ".zdebug_macinfo.dwo"), show_macinfo_section, &dwarf_show_debug_macinfo, false},
+    {kind(".debug_loc.dwo", ".zdebug_loc.dwo"), show_location_list_section, &dwarf_show_debug_loc,
+     true},
+    {kind(".debug_macro.dwo", ".zdebug_macro.dwo"), show_macro_section, &dwarf_show_debug_macinfo,
+     true},
+    {kind(".debug_macinfo.dwo", ".zdebug_macinfo.dwo"), show_macinfo_section,
+     &dwarf_show_debug_macinfo, false},
     {kind(".debug_str.dwo", ".zdebug_str.dwo"), show_section_as_hex, &dwarf_show_debug_str, true},
-    {kind(".debug_str_offsets", ".zdebug_str_offsets"), show_string_offsets_section, nullptr, false},
-    {kind(".debug_str_offsets.dwo", ".zdebug_str_offsets.dwo"), show_string_offsets_section, nullptr, false},
+    {kind(".debug_str_offsets", ".zdebug_str_offsets"), show_string_offsets_section, nullptr,
+     false},
+    {kind(".debug_str_offsets.dwo", ".zdebug_str_offsets.dwo"), show_string_offsets_section,
+     nullptr, false},
     {kind(".debug_addr", ".zdebug_addr"), show_address_table_section, &dwarf_show_debug_addr, true},
     {kind(".debug_cu_index", ""), show_package_index_section, &dwarf_show_cu_tu_index, false},
     {kind(".debug_tu_index", ""), show_package_index_section, &dwarf_show_cu_tu_index, false},
@@ -155,10 +173,8 @@ void enable_dwarf_displays_by_letter(const char *text) {
         *c.flag |= c.value;
         known = true;
       }
-    if (*p == 'F')
-      dwarf_show_debug_frames = 1;
-    if (!known)
-      warn("Unrecognized debug option '%s'\n", text);
+    if (*p == 'F') dwarf_show_debug_frames = 1;
+    if (!known) warn("Unrecognized debug option '%s'\n", text);
   }
 }
 
@@ -175,18 +191,15 @@ void enable_dwarf_displays_by_name(const char *text) {
         break;
       }
     }
-    if (dwarf_show_frames_interpreted)
-      dwarf_show_debug_frames = 1;
+    if (dwarf_show_frames_interpreted) dwarf_show_debug_frames = 1;
     if (!matched) {
       warn("Unrecognized debug option '%s'\n", p);
       p = std::strchr(p, ',');
-      if (p == nullptr)
-        return;
+      if (p == nullptr) return;
     }
     if (*p == ',') {
       ++p;
-      if (*p == '\0')
-        return;
+      if (*p == '\0') return;
     }
   }
 }
@@ -204,20 +217,17 @@ void enable_all_dwarf_displays() {
 
 bool any_dwarf_display_enabled() {
   for (const dwarf_display_entry &e : dwarf_display_table)
-    if (e.enabled != nullptr && *e.enabled)
-      return true;
+    if (e.enabled != nullptr && *e.enabled) return true;
   return false;
 }
 
 // Readers.
 
 uint64_t dwarf_reader::peek(unsigned n) const {
-  if (n == 0 || n > 8 || pos >= end)
-    return 0;
+  if (n == 0 || n > 8 || pos >= end) return 0;
   size_t take = end - pos < n ? end - pos : n;
   vof_cursor c(base, end, true);
-  if (!c.seek(pos))
-    return 0;
+  if (!c.seek(pos)) return 0;
   auto field = c.bytes(take);
   return c.ok() ? byte_reader(field) : 0;
 }
@@ -232,8 +242,7 @@ int64_t dwarf_reader::sfield(unsigned n) {
   int64_t v = 0;
   if (c.seek(pos)) {
     auto field = c.bytes(take);
-    if (c.ok())
-      v = get_bytes_signed(field);
+    if (c.ok()) v = get_bytes_signed(field);
   }
   advance(n);
   return v;
@@ -250,18 +259,14 @@ uint64_t dwarf_read_leb128(const uint8_t *base, size_t pos, size_t end, unsigned
       while (!c.at_end()) {
         byte = c.u8();
         ++n;
-        if (shift < 64)
-          result |= static_cast<uint64_t>(byte & 0x7f) << shift;
+        if (shift < 64) result |= static_cast<uint64_t>(byte & 0x7f) << shift;
         shift += 7;
-        if ((byte & 0x80) == 0 || shift >= 70)
-          break;
+        if ((byte & 0x80) == 0 || shift >= 70) break;
       }
     }
-    if (is_signed && shift < 64 && (byte & 0x40))
-      result |= ~uint64_t{0} << shift;
+    if (is_signed && shift < 64 && (byte & 0x40)) result |= ~uint64_t{0} << shift;
   }
-  if (count != nullptr)
-    *count = n;
+  if (count != nullptr) *count = n;
   return result;
 }
 
@@ -269,8 +274,7 @@ uint64_t dwarf_reader::uleb(unsigned *count) {
   unsigned n;
   uint64_t v = dwarf_read_leb128(base, pos, end, &n, false);
   advance(n);
-  if (count != nullptr)
-    *count = n;
+  if (count != nullptr) *count = n;
   return v;
 }
 
@@ -278,17 +282,14 @@ int64_t dwarf_reader::sleb(unsigned *count) {
   unsigned n;
   uint64_t v = dwarf_read_leb128(base, pos, end, &n, true);
   advance(n);
-  if (count != nullptr)
-    *count = n;
+  if (count != nullptr) *count = n;
   return static_cast<int64_t>(v);
 }
 
 std::string_view dwarf_reader::string_here() const {
-  if (pos >= end)
-    return {};
+  if (pos >= end) return {};
   vof_cursor c(base, end, true);
-  if (!c.seek(pos))
-    return {};
+  if (!c.seek(pos)) return {};
   auto rest = c.rest();
   const void *nul = std::memchr(rest.data(), 0, rest.size());
   size_t len = nul ? static_cast<const uint8_t *>(nul) - rest.data() : rest.size();
@@ -298,8 +299,7 @@ std::string_view dwarf_reader::string_here() const {
 std::string_view dwarf_reader::skip_string() {
   std::string_view s = string_here();
   advance(s.size() + 1);
-  if (pos > end)
-    pos = end;
+  if (pos > end) pos = end;
   return s;
 }
 
@@ -309,8 +309,7 @@ void dwarf_reader::field64(uint64_t *high, uint64_t *low) {
     vof_cursor c(base, end, true);
     if (c.seek(pos)) {
       auto f = c.bytes(8);
-      if (c.ok())
-        get_bytes_64(f, high, low);
+      if (c.ok()) get_bytes_64(f, high, low);
     }
   }
   advance(8);
@@ -318,10 +317,14 @@ void dwarf_reader::field64(uint64_t *high, uint64_t *low) {
 
 unsigned encoded_value_size(unsigned encoding) {
   switch (encoding & 7) {
-    case 2: return 2;
-    case 3: return 4;
-    case 4: return 8;
-    default: return eh_address_size;
+    case 2:
+      return 2;
+    case 3:
+      return 4;
+    case 4:
+      return 8;
+    default:
+      return eh_address_size;
   }
 }
 
@@ -345,8 +348,7 @@ uint64_t read_encoded_value(dwarf_reader &r, unsigned encoding, const dwarf_load
   }
   size_t at = r.pos;
   uint64_t v = (encoding & 0x08) ? static_cast<uint64_t>(r.sfield(size)) : r.field(size);
-  if ((encoding & 0x70) == 0x10 && sec != nullptr)
-    v += sec->address + at;
+  if ((encoding & 0x70) == 0x10 && sec != nullptr) v += sec->address + at;
   return v;
 }
 
@@ -391,8 +393,7 @@ void print_bracketed_index(unsigned long n) {
 }
 
 bool dwarf_is_dwo_name(const char *name) {
-  if (name == nullptr)
-    return false;
+  if (name == nullptr) return false;
   const char *dot = std::strrchr(name, '.');
   return dot != nullptr && std::strcmp(dot, ".dwo") == 0;
 }
@@ -426,8 +427,7 @@ int show_section_as_hex(dwarf_loaded_section *sec, void *) {
       } else {
         line += "  ";
       }
-      if ((i & 3) == 3)
-        line += ' ';
+      if ((i & 3) == 3) line += ' ';
     }
     for (size_t i = 0; i < n; ++i)
       line += (bytes[i] >= 0x20 && bytes[i] <= 0x7f) ? static_cast<char>(bytes[i]) : '.';
@@ -474,8 +474,7 @@ int show_package_index_section(dwarf_loaded_section *sec, void *) {
 void free_dwarf_display_data() {
   clear_abbreviation_list();
   for (unsigned i = 0; i < dwarf_section_count; ++i)
-    if (the_host != nullptr)
-      the_host->drop_debug_section(static_cast<dwarf_section_id>(i));
+    if (the_host != nullptr) the_host->drop_debug_section(static_cast<dwarf_section_id>(i));
   // What one file learnt about its units says nothing about the next file.
   reset_unit_summaries();
   reset_line_headers();

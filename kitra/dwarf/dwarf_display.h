@@ -24,10 +24,9 @@ extern dwarf_display_entry dwarf_display_table[dwarf_section_count];
 // Selection flags (set by the options, kept for the whole run).
 extern int dwarf_show_debug_info, dwarf_show_debug_abbrevs, dwarf_show_debug_pubnames,
     dwarf_show_debug_pubtypes, dwarf_show_debug_aranges, dwarf_show_debug_ranges,
-    dwarf_show_debug_frames, dwarf_show_debug_macinfo, dwarf_show_debug_str,
-    dwarf_show_debug_loc, dwarf_show_debug_addr, dwarf_show_trace_info,
-    dwarf_show_trace_abbrevs, dwarf_show_trace_aranges, dwarf_show_zek_index,
-    dwarf_show_cu_tu_index;
+    dwarf_show_debug_frames, dwarf_show_debug_macinfo, dwarf_show_debug_str, dwarf_show_debug_loc,
+    dwarf_show_debug_addr, dwarf_show_trace_info, dwarf_show_trace_abbrevs,
+    dwarf_show_trace_aranges, dwarf_show_zek_index, dwarf_show_cu_tu_index;
 extern int dwarf_show_debug_lines;  // 1 raw, 2 decoded
 extern int dwarf_show_frames_interpreted;
 extern int dwarf_wide_output;

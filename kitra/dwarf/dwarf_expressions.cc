@@ -31,13 +31,27 @@ bool show_operation(dwarf_reader &r, unsigned op, unsigned pointer_size, unsigne
     return true;
   }
   switch (op) {
-    case 0x03: std::printf("DW_OP_addr: %s", hex(r.field(pointer_size))); return true;
-    case 0x08: std::printf("DW_OP_const1u: %" PRIu64, r.field(1)); return true;
-    case 0x09: std::printf("DW_OP_const1s: %" PRId64, r.sfield(1)); return true;
-    case 0x0a: std::printf("DW_OP_const2u: %" PRIu64, r.field(2)); return true;
-    case 0x0b: std::printf("DW_OP_const2s: %" PRId64, r.sfield(2)); return true;
-    case 0x0c: std::printf("DW_OP_const4u: %" PRIu64, r.field(4)); return true;
-    case 0x0d: std::printf("DW_OP_const4s: %" PRId64, r.sfield(4)); return true;
+    case 0x03:
+      std::printf("DW_OP_addr: %s", hex(r.field(pointer_size)));
+      return true;
+    case 0x08:
+      std::printf("DW_OP_const1u: %" PRIu64, r.field(1));
+      return true;
+    case 0x09:
+      std::printf("DW_OP_const1s: %" PRId64, r.sfield(1));
+      return true;
+    case 0x0a:
+      std::printf("DW_OP_const2u: %" PRIu64, r.field(2));
+      return true;
+    case 0x0b:
+      std::printf("DW_OP_const2s: %" PRId64, r.sfield(2));
+      return true;
+    case 0x0c:
+      std::printf("DW_OP_const4u: %" PRIu64, r.field(4));
+      return true;
+    case 0x0d:
+      std::printf("DW_OP_const4s: %" PRId64, r.sfield(4));
+      return true;
     case 0x0e: {
       uint64_t a = r.field(4);
       uint64_t b = r.field(4);
@@ -50,12 +64,24 @@ bool show_operation(dwarf_reader &r, unsigned op, unsigned pointer_size, unsigne
       std::printf("DW_OP_const8s: %" PRId64 " %" PRId64, a, b);
       return true;
     }
-    case 0x10: std::printf("DW_OP_constu: %s", udec(r.uleb())); return true;
-    case 0x11: std::printf("DW_OP_consts: %s", sdec(r.sleb())); return true;
-    case 0x15: std::printf("DW_OP_pick: %" PRId64, static_cast<int64_t>(r.field(1))); return true;
-    case 0x23: std::printf("DW_OP_plus_uconst: %s", udec(r.uleb())); return true;
-    case 0x28: std::printf("DW_OP_bra: %" PRId64, r.sfield(2)); return true;
-    case 0x2f: std::printf("DW_OP_skip: %" PRId64, r.sfield(2)); return true;
+    case 0x10:
+      std::printf("DW_OP_constu: %s", udec(r.uleb()));
+      return true;
+    case 0x11:
+      std::printf("DW_OP_consts: %s", sdec(r.sleb()));
+      return true;
+    case 0x15:
+      std::printf("DW_OP_pick: %" PRId64, static_cast<int64_t>(r.field(1)));
+      return true;
+    case 0x23:
+      std::printf("DW_OP_plus_uconst: %s", udec(r.uleb()));
+      return true;
+    case 0x28:
+      std::printf("DW_OP_bra: %" PRId64, r.sfield(2));
+      return true;
+    case 0x2f:
+      std::printf("DW_OP_skip: %" PRId64, r.sfield(2));
+      return true;
     case 0x90: {
       uint64_t reg = r.uleb();
       std::printf("DW_OP_regx: %s (%s)", udec(reg), dwarf_register_name(reg, true));
@@ -68,20 +94,32 @@ bool show_operation(dwarf_reader &r, unsigned op, unsigned pointer_size, unsigne
     case 0x92: {
       uint64_t reg = r.uleb();
       int64_t offset = r.sleb();
-      std::printf("DW_OP_bregx: %s (%s) %s", udec(reg), dwarf_register_name(reg, true), sdec(offset));
+      std::printf("DW_OP_bregx: %s (%s) %s", udec(reg), dwarf_register_name(reg, true),
+                  sdec(offset));
       return true;
     }
-    case 0x93: std::printf("DW_OP_piece: %s", udec(r.uleb())); return true;
-    case 0x94: std::printf("DW_OP_deref_size: %" PRId64, static_cast<int64_t>(r.field(1))); return true;
-    case 0x95: std::printf("DW_OP_xderef_size: %" PRId64, static_cast<int64_t>(r.field(1))); return true;
-    case 0x98: std::printf("DW_OP_call2: <0x%s>", hex(static_cast<uint64_t>(r.sfield(2)) + unit_offset)); return true;
-    case 0x99: std::printf("DW_OP_call4: <0x%s>", hex(static_cast<uint64_t>(r.sfield(4)) + unit_offset)); return true;
+    case 0x93:
+      std::printf("DW_OP_piece: %s", udec(r.uleb()));
+      return true;
+    case 0x94:
+      std::printf("DW_OP_deref_size: %" PRId64, static_cast<int64_t>(r.field(1)));
+      return true;
+    case 0x95:
+      std::printf("DW_OP_xderef_size: %" PRId64, static_cast<int64_t>(r.field(1)));
+      return true;
+    case 0x98:
+      std::printf("DW_OP_call2: <0x%s>", hex(static_cast<uint64_t>(r.sfield(2)) + unit_offset));
+      return true;
+    case 0x99:
+      std::printf("DW_OP_call4: <0x%s>", hex(static_cast<uint64_t>(r.sfield(4)) + unit_offset));
+      return true;
     case 0x9a:
       if (version == -1) {
         std::printf("(DW_OP_call_ref in frame info)");
         return false;
       }
-      std::printf("DW_OP_call_ref: <0x%s>", hex(r.field(version == 2 ? pointer_size : offset_size)));
+      std::printf("DW_OP_call_ref: <0x%s>",
+                  hex(r.field(version == 2 ? pointer_size : offset_size)));
       return true;
     case 0x9d: {
       uint64_t size = r.uleb();
@@ -95,7 +133,9 @@ bool show_operation(dwarf_reader &r, unsigned op, unsigned pointer_size, unsigne
       r.pos = show_block_bytes(r, r.pos, length);
       return true;
     }
-    case 0xe0: std::printf("DW_OP_GNU_push_tls_address or DW_OP_HP_unknown"); return true;
+    case 0xe0:
+      std::printf("DW_OP_GNU_push_tls_address or DW_OP_HP_unknown");
+      return true;
     case 0xf1: {
       unsigned encoding = r.more() ? r.byte() : 0;
       uint64_t addr = read_encoded_value(r, encoding, sec);
@@ -115,13 +155,11 @@ bool show_operation(dwarf_reader &r, unsigned op, unsigned pointer_size, unsigne
     }
     case 0xf3: {
       uint64_t length = r.uleb();
-      if (length > r.left())
-        length = r.left();
+      if (length > r.left()) length = r.left();
       std::printf("DW_OP_GNU_entry_value: (");
       // Nesting is bounded by the bytes: each level takes at least two.
-      if (depth < 64 &&
-          show_location_expression(r, r.pos, pointer_size, offset_size, version, length,
-                                   unit_offset, sec))
+      if (depth < 64 && show_location_expression(r, r.pos, pointer_size, offset_size, version,
+                                                 length, unit_offset, sec))
         *frame_base = 1;
       std::printf(")");
       r.advance(length);
@@ -148,15 +186,22 @@ bool show_operation(dwarf_reader &r, unsigned op, unsigned pointer_size, unsigne
       std::printf(" <0x%s>", hex(unit_offset + type));
       return true;
     }
-    case 0xf7: case 0xf9: {
+    case 0xf7:
+    case 0xf9: {
       uint64_t type = r.uleb();
       std::printf("%s <0x%s>", op == 0xf7 ? "DW_OP_GNU_convert" : "DW_OP_GNU_reinterpret",
                   hex(type ? unit_offset + type : 0));
       return true;
     }
-    case 0xfa: std::printf("DW_OP_GNU_parameter_ref: <0x%s>", hex(unit_offset + r.field(4))); return true;
-    case 0xfb: std::printf("DW_OP_GNU_addr_index <0x%s>", hex(r.uleb())); return true;
-    case 0xfc: std::printf("DW_OP_GNU_const_index <0x%s>", hex(r.uleb())); return true;
+    case 0xfa:
+      std::printf("DW_OP_GNU_parameter_ref: <0x%s>", hex(unit_offset + r.field(4)));
+      return true;
+    case 0xfb:
+      std::printf("DW_OP_GNU_addr_index <0x%s>", hex(r.uleb()));
+      return true;
+    case 0xfc:
+      std::printf("DW_OP_GNU_const_index <0x%s>", hex(r.uleb()));
+      return true;
     default:
       break;
   }
@@ -180,7 +225,8 @@ int show_location_expression(const dwarf_reader &whole, size_t start, unsigned p
                              uint64_t unit_offset, const dwarf_loaded_section *sec) {
   static unsigned depth;
   int frame_base = 0;
-  size_t end = start >= whole.size || length > whole.size - start ? whole.size : start + size_t(length);
+  size_t end =
+      start >= whole.size || length > whole.size - start ? whole.size : start + size_t(length);
   dwarf_reader r = whole.at(start, end);
   ++depth;
   while (r.more()) {
@@ -188,8 +234,7 @@ int show_location_expression(const dwarf_reader &whole, size_t start, unsigned p
     if (!show_operation(r, op, pointer_size, offset_size, version, unit_offset, sec, &frame_base,
                         depth))
       break;
-    if (r.more())
-      std::printf("; ");
+    if (r.more()) std::printf("; ");
   }
   --depth;
   return frame_base;

@@ -48,14 +48,11 @@ struct saved_row {
 };
 
 int ensure_frame_columns(frame_record &f, uint64_t reg) {
-  if (reg < f.count())
-    return 0;
-  if (dwarf_register_count != 0 && reg > dwarf_register_count)
-    return -1;
+  if (reg < f.count()) return 0;
+  if (dwarf_register_count != 0 && reg > dwarf_register_count) return -1;
   uint64_t n = reg + 1;
   if (n == 0 || n > 1024) {
-    if (n != 0)
-      error("Unfeasibly large register number: %u\n", static_cast<unsigned>(reg));
+    if (n != 0) error("Unfeasibly large register number: %u\n", static_cast<unsigned>(reg));
     f.rules.clear();
     f.values.clear();
     return -1;
@@ -83,8 +80,7 @@ std::unique_ptr<frame_record> read_cie_header(dwarf_reader &r) {
   }
   cie->augmentation = aug;
   r.advance(aug.size() + 1);
-  if (aug == "eh")
-    r.advance(eh_address_size);
+  if (aug == "eh") r.advance(eh_address_size);
   if (cie->version >= 4) {
     cie->address_size = r.byte();
     if (cie->address_size == 0 || cie->address_size > 8) {
@@ -133,8 +129,7 @@ std::unique_ptr<frame_record> read_cie_header(dwarf_reader &r) {
 }
 
 void print_frame_row(const frame_record &f, bool &heading, unsigned &widest) {
-  if (f.count() > widest)
-    widest = f.count();
+  if (f.count() > widest) widest = f.count();
   std::string line;
   char buf[64];
   if (heading) {
@@ -142,8 +137,7 @@ void print_frame_row(const frame_record &f, bool &heading, unsigned &widest) {
     std::snprintf(buf, sizeof buf, "%-*s CFA      ", 2 * eh_address_size, "   LOC");
     line = buf;
     for (unsigned r = 0; r < widest && r < f.count(); ++r) {
-      if (f.rules[r] == rule_unreferenced)
-        continue;
+      if (f.rules[r] == rule_unreferenced) continue;
       if (r == f.return_column)
         line += "ra      ";
       else {
@@ -168,15 +162,34 @@ void print_frame_row(const frame_record &f, bool &heading, unsigned &widest) {
   for (unsigned r = 0; r < f.count(); ++r) {
     std::string cell;
     switch (f.rules[r]) {
-      case rule_unreferenced: continue;
-      case rule_undefined: cell = "u"; break;
-      case rule_same: cell = "s"; break;
-      case rule_offset: std::snprintf(buf, sizeof buf, "c%+d", f.values[r]); cell = buf; break;
-      case rule_val_offset: std::snprintf(buf, sizeof buf, "v%+d", f.values[r]); cell = buf; break;
-      case rule_register: cell = dwarf_register_name(static_cast<uint32_t>(f.values[r]), false); break;
-      case rule_expression: cell = "exp"; break;
-      case rule_val_expression: cell = "vexp"; break;
-      default: cell = "n/a"; break;
+      case rule_unreferenced:
+        continue;
+      case rule_undefined:
+        cell = "u";
+        break;
+      case rule_same:
+        cell = "s";
+        break;
+      case rule_offset:
+        std::snprintf(buf, sizeof buf, "c%+d", f.values[r]);
+        cell = buf;
+        break;
+      case rule_val_offset:
+        std::snprintf(buf, sizeof buf, "v%+d", f.values[r]);
+        cell = buf;
+        break;
+      case rule_register:
+        cell = dwarf_register_name(static_cast<uint32_t>(f.values[r]), false);
+        break;
+      case rule_expression:
+        cell = "exp";
+        break;
+      case rule_val_expression:
+        cell = "vexp";
+        break;
+      default:
+        cell = "n/a";
+        break;
     }
     std::snprintf(buf, sizeof buf, "%-5s ", cell.c_str());
     line += buf;
@@ -187,8 +200,17 @@ void print_frame_row(const frame_record &f, bool &heading, unsigned &widest) {
 
 bool names_register(unsigned op) {
   switch (op) {
-    case 0x05: case 0x14: case 0x06: case 0x07: case 0x08: case 0x09: case 0x10: case 0x16:
-    case 0x11: case 0x15: case 0x2f:
+    case 0x05:
+    case 0x14:
+    case 0x06:
+    case 0x07:
+    case 0x08:
+    case 0x09:
+    case 0x10:
+    case 0x16:
+    case 0x11:
+    case 0x15:
+    case 0x2f:
       return true;
     default:
       return false;
@@ -212,13 +234,32 @@ void first_pass(dwarf_reader r, frame_record &fc, unsigned encoded_size) {
       continue;
     } else {
       switch (op) {
-        case 0x01: r.advance(encoded_size); break;
-        case 0x02: r.advance(1); break;
-        case 0x03: r.advance(2); break;
-        case 0x04: r.advance(4); break;
-        case 0x1d: r.advance(8); break;
-        case 0x0c: case 0x12: r.uleb(); r.uleb(); break;
-        case 0x0e: case 0x13: case 0x2e: case 0x0d: r.uleb(); break;
+        case 0x01:
+          r.advance(encoded_size);
+          break;
+        case 0x02:
+          r.advance(1);
+          break;
+        case 0x03:
+          r.advance(2);
+          break;
+        case 0x04:
+          r.advance(4);
+          break;
+        case 0x1d:
+          r.advance(8);
+          break;
+        case 0x0c:
+        case 0x12:
+          r.uleb();
+          r.uleb();
+          break;
+        case 0x0e:
+        case 0x13:
+        case 0x2e:
+        case 0x0d:
+          r.uleb();
+          break;
         case 0x0f: {
           uint64_t len = r.uleb();
           if (len > r.left()) {
@@ -246,8 +287,7 @@ void first_pass(dwarf_reader r, frame_record &fc, unsigned encoded_size) {
           break;
       }
     }
-    if (named && ensure_frame_columns(fc, reg) >= 0)
-      fc.rules[size_t(reg)] = rule_undefined;
+    if (named && ensure_frame_columns(fc, reg) >= 0) fc.rules[size_t(reg)] = rule_undefined;
   }
 }
 
@@ -276,7 +316,9 @@ void second_pass(frame_context &cx, dwarf_reader r, frame_record &fc, const fram
       uint64_t delta = (op & 0x3f) * uint64_t{fc.code_alignment};
       if (cx.interp) print_frame_row(fc, heading, *cx.max_columns);
       fc.location += delta;
-      if (raw) std::printf("  DW_CFA_advance_loc: %d to %s\n", static_cast<int>(delta), hexa(fc.location, asz));
+      if (raw)
+        std::printf("  DW_CFA_advance_loc: %d to %s\n", static_cast<int>(delta),
+                    hexa(fc.location, asz));
       continue;
     }
     if ((op & 0xc0) == 0x80) {
@@ -284,7 +326,8 @@ void second_pass(frame_context &cx, dwarf_reader r, frame_record &fc, const fram
       int64_t off = times(r.uleb(), fc.data_alignment);
       bool ok = reg_ok(reg);
       if (!ok || raw)
-        std::printf("  DW_CFA_offset: %s%s at cfa%+ld\n", prefix(ok), dwarf_register_name(reg, false), static_cast<long>(off));
+        std::printf("  DW_CFA_offset: %s%s at cfa%+ld\n", prefix(ok),
+                    dwarf_register_name(reg, false), static_cast<long>(off));
       if (ok) set_rule(reg, rule_offset, off);
       continue;
     }
@@ -301,7 +344,9 @@ void second_pass(frame_context &cx, dwarf_reader r, frame_record &fc, const fram
       continue;
     }
     switch (op) {
-      case 0x00: if (raw) std::printf("  DW_CFA_nop\n"); break;
+      case 0x00:
+        if (raw) std::printf("  DW_CFA_nop\n");
+        break;
       case 0x01: {
         dwarf_reader e = r;
         uint64_t v = read_encoded_value(e, fc.pointer_encoding, cx.sec);
@@ -311,40 +356,61 @@ void second_pass(frame_context &cx, dwarf_reader r, frame_record &fc, const fram
         if (raw) std::printf("  DW_CFA_set_loc: %s\n", hexa(v, asz));
         break;
       }
-      case 0x02: case 0x03: case 0x04: case 0x1d: {
+      case 0x02:
+      case 0x03:
+      case 0x04:
+      case 0x1d: {
         unsigned n = op == 0x02 ? 1 : op == 0x03 ? 2 : op == 0x04 ? 4 : 8;
         uint64_t v = (op == 0x02 ? r.at(r.pos, r.size) : r).peek(n);
         r.advance(n);
         uint64_t delta = v * fc.code_alignment;
         if (cx.interp) print_frame_row(fc, heading, *cx.max_columns);
         fc.location += delta;
-        const char *name = op == 0x02 ? "DW_CFA_advance_loc1" : op == 0x03 ? "DW_CFA_advance_loc2"
-                           : op == 0x04 ? "DW_CFA_advance_loc4" : "DW_CFA_MIPS_advance_loc8";
-        if (raw) std::printf("  %s: %ld to %s\n", name, static_cast<long>(delta), hexa(fc.location, asz));
+        const char *name = op == 0x02   ? "DW_CFA_advance_loc1"
+                           : op == 0x03 ? "DW_CFA_advance_loc2"
+                           : op == 0x04 ? "DW_CFA_advance_loc4"
+                                        : "DW_CFA_MIPS_advance_loc8";
+        if (raw)
+          std::printf("  %s: %ld to %s\n", name, static_cast<long>(delta), hexa(fc.location, asz));
         break;
       }
-      case 0x05: case 0x14: case 0x11: case 0x15: case 0x2f: {
+      case 0x05:
+      case 0x14:
+      case 0x11:
+      case 0x15:
+      case 0x2f: {
         uint64_t reg = r.uleb();
         bool sf = op == 0x11 || op == 0x15;
         int64_t n = sf ? r.sleb() : static_cast<int64_t>(r.uleb());
-        int64_t off = times(op == 0x2f ? 0 - static_cast<uint64_t>(n) : static_cast<uint64_t>(n), fc.data_alignment);
+        int64_t off = times(op == 0x2f ? 0 - static_cast<uint64_t>(n) : static_cast<uint64_t>(n),
+                            fc.data_alignment);
         bool ok = (sf || op == 0x2f) ? ensure_frame_columns(fc, reg) >= 0 : reg_ok(reg);
-        const char *name = op == 0x05 ? "DW_CFA_offset_extended" : op == 0x14 ? "DW_CFA_val_offset"
-                           : op == 0x11 ? "DW_CFA_offset_extended_sf" : op == 0x15 ? "DW_CFA_val_offset_sf"
-                           : "DW_CFA_GNU_negative_offset_extended";
+        const char *name = op == 0x05   ? "DW_CFA_offset_extended"
+                           : op == 0x14 ? "DW_CFA_val_offset"
+                           : op == 0x11 ? "DW_CFA_offset_extended_sf"
+                           : op == 0x15 ? "DW_CFA_val_offset_sf"
+                                        : "DW_CFA_GNU_negative_offset_extended";
         if (!ok || raw)
-          std::printf("  %s: %s%s at cfa%+ld\n", name, prefix(ok), dwarf_register_name(reg, false), static_cast<long>(off));
+          std::printf("  %s: %s%s at cfa%+ld\n", name, prefix(ok), dwarf_register_name(reg, false),
+                      static_cast<long>(off));
         if (ok) set_rule(reg, (op == 0x14 || op == 0x15) ? rule_val_offset : rule_offset, off);
         break;
       }
-      case 0x06: case 0x07: case 0x08: {
+      case 0x06:
+      case 0x07:
+      case 0x08: {
         uint64_t reg = r.uleb();
         bool ok = reg_ok(reg) && (op != 0x06 || reg < cie.count());
-        const char *name = op == 0x06 ? "DW_CFA_restore_extended" : op == 0x07 ? "DW_CFA_undefined" : "DW_CFA_same_value";
-        if (!ok || raw) std::printf("  %s: %s%s\n", name, prefix(ok), dwarf_register_name(reg, false));
+        const char *name = op == 0x06   ? "DW_CFA_restore_extended"
+                           : op == 0x07 ? "DW_CFA_undefined"
+                                        : "DW_CFA_same_value";
+        if (!ok || raw)
+          std::printf("  %s: %s%s\n", name, prefix(ok), dwarf_register_name(reg, false));
         if (ok) {
-          if (op == 0x06) set_rule(reg, cie.rules[size_t(reg)], cie.values[size_t(reg)]);
-          else set_rule(reg, op == 0x07 ? rule_undefined : rule_same, 0);
+          if (op == 0x06)
+            set_rule(reg, cie.rules[size_t(reg)], cie.values[size_t(reg)]);
+          else
+            set_rule(reg, op == 0x07 ? rule_undefined : rule_same, 0);
         }
         break;
       }
@@ -380,14 +446,17 @@ void second_pass(frame_context &cx, dwarf_reader r, frame_record &fc, const fram
           cx.remembered->pop_back();
         }
         break;
-      case 0x0c: case 0x12: {
+      case 0x0c:
+      case 0x12: {
         uint64_t reg = r.uleb();
-        int64_t n = op == 0x0c ? static_cast<int64_t>(r.uleb()) : times(static_cast<uint64_t>(r.sleb()), fc.data_alignment);
+        int64_t n = op == 0x0c ? static_cast<int64_t>(r.uleb())
+                               : times(static_cast<uint64_t>(r.sleb()), fc.data_alignment);
         fc.cfa_register = static_cast<int>(reg);
         fc.cfa_offset = n;
         fc.cfa_is_expression = false;
-        if (raw) std::printf("  %s: %s ofs %d\n", op == 0x0c ? "DW_CFA_def_cfa" : "DW_CFA_def_cfa_sf",
-                             dwarf_register_name(reg, false), static_cast<int>(n));
+        if (raw)
+          std::printf("  %s: %s ofs %d\n", op == 0x0c ? "DW_CFA_def_cfa" : "DW_CFA_def_cfa_sf",
+                      dwarf_register_name(reg, false), static_cast<int>(n));
         break;
       }
       case 0x0d: {
@@ -397,10 +466,15 @@ void second_pass(frame_context &cx, dwarf_reader r, frame_record &fc, const fram
         if (raw) std::printf("  DW_CFA_def_cfa_register: %s\n", dwarf_register_name(reg, false));
         break;
       }
-      case 0x0e: case 0x13: {
-        int64_t n = op == 0x0e ? static_cast<int64_t>(r.uleb()) : times(static_cast<uint64_t>(r.sleb()), fc.data_alignment);
+      case 0x0e:
+      case 0x13: {
+        int64_t n = op == 0x0e ? static_cast<int64_t>(r.uleb())
+                               : times(static_cast<uint64_t>(r.sleb()), fc.data_alignment);
         fc.cfa_offset = n;
-        if (raw) std::printf("  %s: %d\n", op == 0x0e ? "DW_CFA_def_cfa_offset" : "DW_CFA_def_cfa_offset_sf", static_cast<int>(n));
+        if (raw)
+          std::printf("  %s: %d\n",
+                      op == 0x0e ? "DW_CFA_def_cfa_offset" : "DW_CFA_def_cfa_offset_sf",
+                      static_cast<int>(n));
         break;
       }
       case 0x0f: {
@@ -418,7 +492,8 @@ void second_pass(frame_context &cx, dwarf_reader r, frame_record &fc, const fram
         r.advance(len);
         break;
       }
-      case 0x10: case 0x16: {
+      case 0x10:
+      case 0x16: {
         uint64_t reg = r.uleb();
         uint64_t len = r.uleb();
         const char *name = op == 0x10 ? "DW_CFA_expression" : "DW_CFA_val_expression";
@@ -436,7 +511,9 @@ void second_pass(frame_context &cx, dwarf_reader r, frame_record &fc, const fram
         r.advance(len);
         break;
       }
-      case 0x2d: if (raw) std::printf("  DW_CFA_GNU_window_save\n"); break;
+      case 0x2d:
+        if (raw) std::printf("  DW_CFA_GNU_window_save\n");
+        break;
       case 0x2e: {
         uint64_t n = r.uleb();
         if (raw) std::printf("  DW_CFA_GNU_args_size: %ld\n", static_cast<long>(n));
@@ -451,8 +528,7 @@ void second_pass(frame_context &cx, dwarf_reader r, frame_record &fc, const fram
         break;
     }
   }
-  if (cx.interp)
-    print_frame_row(fc, heading, *cx.max_columns);
+  if (cx.interp) print_frame_row(fc, heading, *cx.max_columns);
 }
 
 void print_aug_data(const std::vector<uint8_t> &data) {
@@ -483,8 +559,7 @@ int show_frame_section(dwarf_loaded_section *sec, void *) {
     uint64_t length = r.field(4);
     if (length == 0) {
       std::printf("\n%08zx ZERO terminator\n\n", start);
-      while (r.more() && r.peek(1) == 0)
-        r.advance(1);
+      while (r.more() && r.peek(1) == 0) r.advance(1);
       continue;
     }
     unsigned offset_size = 4, initial = 4;
@@ -507,15 +582,12 @@ int show_frame_section(dwarf_loaded_section *sec, void *) {
     bool is_cie = is_eh ? id == 0 : id == cie_mark;
     dwarf_reader body = r.at(r.pos, entry_end);
     if (is_cie) {
-      if (!body.more())
-        break;
+      if (!body.more()) break;
       auto cie = read_cie_header(body);
-      if (!cie)
-        break;
+      if (!cie) break;
       cie->entry_start = start;
       unsigned want = max_columns ? max_columns - 1 : 0;
-      if (ensure_frame_columns(*cie, std::max(want, cie->return_column)) < 0)
-        break;
+      if (ensure_frame_columns(*cie, std::max(want, cie->return_column)) < 0) break;
       frame_record &c = *cie;
       cx.encoded_size = c.pointer_encoding ? encoded_value_size(c.pointer_encoding) : saved_size;
       std::printf("\n%08zx ", start);
@@ -528,7 +600,8 @@ int show_frame_section(dwarf_loaded_section *sec, void *) {
       } else {
         std::printf("CIE\n");
         std::printf("  Version:               %d\n", c.version);
-        std::printf("  Augmentation:          \"%.*s\"\n", static_cast<int>(c.augmentation.size()), c.augmentation.data());
+        std::printf("  Augmentation:          \"%.*s\"\n", static_cast<int>(c.augmentation.size()),
+                    c.augmentation.data());
         if (c.version >= 4) {
           std::printf("  Pointer Size:          %u\n", c.address_size);
           std::printf("  Segment Size:          %u\n", c.segment_size);
@@ -536,8 +609,7 @@ int show_frame_section(dwarf_loaded_section *sec, void *) {
         std::printf("  Code alignment factor: %u\n", c.code_alignment);
         std::printf("  Data alignment factor: %d\n", c.data_alignment);
         std::printf("  Return address column: %d\n", static_cast<int>(c.return_column));
-        if (!c.aug_data.empty())
-          print_aug_data(c.aug_data);
+        if (!c.aug_data.empty()) print_aug_data(c.aug_data);
         std::printf("\n");
       }
       dwarf_reader ins = whole.at(body.pos, entry_end);
@@ -547,17 +619,16 @@ int show_frame_section(dwarf_loaded_section *sec, void *) {
       second_pass(cx, ins, c, initial_rules);
       cies.push_back(std::move(cie));
     } else {
-      uint64_t cie_pos = is_eh ? uint64_t(id_pos + offset_size) - 4 - uint64_t(r.at(id_pos, r.size).sfield(offset_size))
+      uint64_t cie_pos = is_eh ? uint64_t(id_pos + offset_size) - 4 -
+                                     uint64_t(r.at(id_pos, r.size).sfield(offset_size))
                                : id;
       const frame_record *cie = nullptr;
       if (cie_pos <= start) {
         for (const auto &c : cies)
-          if (c->entry_start == cie_pos)
-            cie = c.get();
+          if (c->entry_start == cie_pos) cie = c.get();
       } else {
         for (const auto &c : forward_cies)
-          if (c->entry_start == cie_pos)
-            cie = c.get();
+          if (c->entry_start == cie_pos) cie = c.get();
         if (cie == nullptr && cie_pos < r.size) {
           dwarf_reader f = whole.at(size_t(cie_pos), r.size);
           uint64_t flen = f.field(4);
@@ -569,7 +640,8 @@ int show_frame_section(dwarf_loaded_section *sec, void *) {
           uint64_t fid = f.field(fsize);
           bool f_is_cie = is_eh ? fid == 0 : fid == (fsize == 8 ? ~uint64_t{0} : 0xffffffff);
           if (flen != 0 && f_is_cie) {
-            size_t fend = flen > f.size - std::min(f.pos, f.size) ? f.size : f.pos - fsize + size_t(flen);
+            size_t fend =
+                flen > f.size - std::min(f.pos, f.size) ? f.size : f.pos - fsize + size_t(flen);
             dwarf_reader fb = whole.at(f.pos, fend);
             auto fc = read_cie_header(fb);
             if (!fc) {
@@ -611,9 +683,9 @@ int show_frame_section(dwarf_loaded_section *sec, void *) {
         warn("Invalid max register\n");
         break;
       }
-      if (fde.address_size == 0)
-        fde.address_size = eh_address_size;
-      cx.encoded_size = fde.pointer_encoding ? encoded_value_size(fde.pointer_encoding) : saved_size;
+      if (fde.address_size == 0) fde.address_size = eh_address_size;
+      cx.encoded_size =
+          fde.pointer_encoding ? encoded_value_size(fde.pointer_encoding) : saved_size;
       uint64_t selector = 0;
       if (fde.segment_size != 0) {
         if (fde.segment_size > 8) {
@@ -639,10 +711,9 @@ int show_frame_section(dwarf_loaded_section *sec, void *) {
         }
       }
       unsigned asz = fde.address_size;
-      std::printf("\n%08zx %s %s FDE cie=%08zx pc=", start, hexa(length, asz), hexa(id, offset_size),
-                  cie == &self ? size_t(0) : cie->entry_start);
-      if (fde.segment_size != 0)
-        std::printf("%04" PRIx64 ":", selector);
+      std::printf("\n%08zx %s %s FDE cie=%08zx pc=", start, hexa(length, asz),
+                  hexa(id, offset_size), cie == &self ? size_t(0) : cie->entry_start);
+      if (fde.segment_size != 0) std::printf("%04" PRIx64 ":", selector);
       std::printf("%s..%s\n", hexa(fde.location, asz), hexa(fde.location + fde.address_range, asz));
       if (!cx.interp && !aug.empty()) {
         print_aug_data(aug);

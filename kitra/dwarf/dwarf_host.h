@@ -11,14 +11,42 @@
 // Index of a section kind in `dwarf_display_table`; the order is fixed and
 // part of this interface (hosts loop over 0..dwarf_section_count-1).
 enum dwarf_section_id : unsigned {
-  dwarf_abbrev = 0, dwarf_aranges, dwarf_frame, dwarf_info, dwarf_line,
-  dwarf_pubnames, dwarf_gnu_pubnames, dwarf_eh_frame, dwarf_macinfo, dwarf_macro,
-  dwarf_str, dwarf_loc, dwarf_pubtypes, dwarf_gnu_pubtypes, dwarf_ranges,
-  dwarf_static_func, dwarf_static_vars, dwarf_types, dwarf_weaknames, dwarf_zek_index,
-  dwarf_trace_info, dwarf_trace_abbrev, dwarf_trace_aranges, dwarf_info_dwo,
-  dwarf_abbrev_dwo, dwarf_types_dwo, dwarf_line_dwo, dwarf_loc_dwo, dwarf_macro_dwo,
-  dwarf_macinfo_dwo, dwarf_str_dwo, dwarf_str_offsets, dwarf_str_offsets_dwo, dwarf_addr,
-  dwarf_cu_index, dwarf_tu_index,
+  dwarf_abbrev = 0,
+  dwarf_aranges,
+  dwarf_frame,
+  dwarf_info,
+  dwarf_line,
+  dwarf_pubnames,
+  dwarf_gnu_pubnames,
+  dwarf_eh_frame,
+  dwarf_macinfo,
+  dwarf_macro,
+  dwarf_str,
+  dwarf_loc,
+  dwarf_pubtypes,
+  dwarf_gnu_pubtypes,
+  dwarf_ranges,
+  dwarf_static_func,
+  dwarf_static_vars,
+  dwarf_types,
+  dwarf_weaknames,
+  dwarf_zek_index,
+  dwarf_trace_info,
+  dwarf_trace_abbrev,
+  dwarf_trace_aranges,
+  dwarf_info_dwo,
+  dwarf_abbrev_dwo,
+  dwarf_types_dwo,
+  dwarf_line_dwo,
+  dwarf_loc_dwo,
+  dwarf_macro_dwo,
+  dwarf_macinfo_dwo,
+  dwarf_str_dwo,
+  dwarf_str_offsets,
+  dwarf_str_offsets_dwo,
+  dwarf_addr,
+  dwarf_cu_index,
+  dwarf_tu_index,
   dwarf_section_count
 };
 
@@ -33,7 +61,7 @@ struct dwarf_loaded_section {
   uint64_t address = 0;
   uint64_t size = 0;
   dwarf_section_id abbrev_entry = dwarf_abbrev;  // for the units sections only
-  void *relocations = nullptr;  // the host's kept relocations, or null
+  void *relocations = nullptr;                   // the host's kept relocations, or null
   unsigned relocation_count = 0;
   void *user_data = nullptr;  // the host's own reference to the section
 

@@ -40,7 +40,8 @@ line_state state;
 
 // Line advances come from the file and wrap rather than overflow.
 void add_line(int64_t delta) {
-  state.line = static_cast<int32_t>(static_cast<uint32_t>(state.line) + static_cast<uint32_t>(delta));
+  state.line =
+      static_cast<int32_t>(static_cast<uint32_t>(state.line) + static_cast<uint32_t>(delta));
 }
 
 void reset_line_state(unsigned is_stmt) {
@@ -73,7 +74,8 @@ size_t read_line_program_header(const dwarf_loaded_section *sec, dwarf_reader &r
     if (dwarf_has_reloc_at(sec, r.pos - offset_size) && room >= initial) {
       h.unit_length = room - initial;
     } else {
-      warn("The length field (0x%" PRIx64 ") in the debug_line header is wrong - the section is too small\n",
+      warn("The length field (0x%" PRIx64
+           ") in the debug_line header is wrong - the section is too small\n",
            h.unit_length);
       return SIZE_MAX;
     }
@@ -120,20 +122,16 @@ uint64_t step_address(const line_program_header &h, uint64_t step) {
   return step;
 }
 
-void show_unknown_standard(dwarf_reader &r, unsigned op, size_t table, bool fragment,
-                           bool print) {
-  if (print)
-    std::printf("  Unknown opcode %d with operands: ", op);
+void show_unknown_standard(dwarf_reader &r, unsigned op, size_t table, bool fragment, bool print) {
+  if (print) std::printf("  Unknown opcode %d with operands: ", op);
   if (!fragment && table != SIZE_MAX) {
     unsigned k = static_cast<unsigned>(r.at(table + op - 1, r.size).peek(1));
     for (unsigned i = 0; i < k; ++i) {
       uint64_t v = r.uleb();
-      if (print)
-        std::printf("0x%s%s", x(v), i + 1 < k ? ", " : "");
+      if (print) std::printf("0x%s%s", x(v), i + 1 < k ? ", " : "");
     }
   }
-  if (print)
-    std::printf("\n");
+  if (print) std::printf("\n");
 }
 
 void raw_extended(dwarf_reader &r, const line_program_header &h) {
@@ -181,13 +179,26 @@ void raw_extended(dwarf_reader &r, const line_program_header &h) {
     case 4:
       std::printf("set Discriminator to %s\n", u(op.uleb()));
       break;
-    case 0x11: case 0x12: case 0x13: case 0x14: case 0x15: case 0x16: case 0x17: case 0x18:
-    case 0x19: case 0x20: {
-      static const char *const names[] = {
-          "DW_LNE_HP_negate_is_UV_update", "DW_LNE_HP_push_context", "DW_LNE_HP_pop_context",
-          "DW_LNE_HP_set_file_line_column", "DW_LNE_HP_set_routine_name", "DW_LNE_HP_set_sequence",
-          "DW_LNE_HP_negate_post_semantics", "DW_LNE_HP_negate_function_exit",
-          "DW_LNE_HP_negate_front_end_logical", "DW_LNE_HP_define_proc"};
+    case 0x11:
+    case 0x12:
+    case 0x13:
+    case 0x14:
+    case 0x15:
+    case 0x16:
+    case 0x17:
+    case 0x18:
+    case 0x19:
+    case 0x20: {
+      static const char *const names[] = {"DW_LNE_HP_negate_is_UV_update",
+                                          "DW_LNE_HP_push_context",
+                                          "DW_LNE_HP_pop_context",
+                                          "DW_LNE_HP_set_file_line_column",
+                                          "DW_LNE_HP_set_routine_name",
+                                          "DW_LNE_HP_set_sequence",
+                                          "DW_LNE_HP_negate_post_semantics",
+                                          "DW_LNE_HP_negate_function_exit",
+                                          "DW_LNE_HP_negate_front_end_logical",
+                                          "DW_LNE_HP_define_proc"};
       std::printf("%s\n", names[sub == 0x20 ? 9 : sub - 0x11]);
       break;
     }
@@ -242,19 +253,23 @@ void raw_opcodes(dwarf_reader &r, const line_program_header &h, size_t table, bo
       add_line(line_advance);
       std::printf("  Special opcode %d: advance Address by %s to 0x%s", adjusted, u(advance),
                   x(state.address));
-      if (h.max_ops_per_insn > 1)
-        std::printf("[%d]", state.op_index);
+      if (h.max_ops_per_insn > 1) std::printf("[%d]", state.op_index);
       std::printf(" and Line by %s to %d\n", d(line_advance), state.line);
       continue;
     }
     switch (op) {
-      case 0: raw_extended(r, h); break;
-      case 1: std::printf("  Copy\n"); break;
+      case 0:
+        raw_extended(r, h);
+        break;
+      case 1:
+        std::printf("  Copy\n");
+        break;
       case 2: {
         uint64_t n = r.uleb();
         uint64_t advance = step_address(h, n);
         if (h.max_ops_per_insn > 1)
-          std::printf("  Advance PC by %s to 0x%s[%d]\n", u(advance), x(state.address), state.op_index);
+          std::printf("  Advance PC by %s to 0x%s[%d]\n", u(advance), x(state.address),
+                      state.op_index);
         else
           std::printf("  Advance PC by %s to 0x%s\n", u(advance), x(state.address));
         break;
@@ -268,7 +283,8 @@ void raw_opcodes(dwarf_reader &r, const line_program_header &h, size_t table, bo
       case 4: {
         uint64_t n = r.uleb();
         state.file = static_cast<uint32_t>(n);
-        std::printf("  Set File Name to entry %s in the File Name Table\n", d(static_cast<int64_t>(n)));
+        std::printf("  Set File Name to entry %s in the File Name Table\n",
+                    d(static_cast<int64_t>(n)));
         break;
       }
       case 5: {
@@ -281,7 +297,10 @@ void raw_opcodes(dwarf_reader &r, const line_program_header &h, size_t table, bo
         state.is_stmt = !state.is_stmt;
         std::printf("  Set is_stmt to %s\n", d(state.is_stmt));
         break;
-      case 7: state.basic_block = 1; std::printf("  Set basic block\n"); break;
+      case 7:
+        state.basic_block = 1;
+        std::printf("  Set basic block\n");
+        break;
       case 8: {
         uint64_t step = (255 - h.opcode_base) / h.line_range;
         uint64_t advance = step_address(h, step);
@@ -295,10 +314,18 @@ void raw_opcodes(dwarf_reader &r, const line_program_header &h, size_t table, bo
         std::printf("  Advance PC by fixed size amount %s to 0x%s\n", u(n), x(state.address));
         break;
       }
-      case 10: std::printf("  Set prologue_end to true\n"); break;
-      case 11: std::printf("  Set epilogue_begin to true\n"); break;
-      case 12: std::printf("  Set ISA to %s\n", u(r.uleb())); break;
-      default: show_unknown_standard(r, op, table, fragment, true); break;
+      case 10:
+        std::printf("  Set prologue_end to true\n");
+        break;
+      case 11:
+        std::printf("  Set epilogue_begin to true\n");
+        break;
+      case 12:
+        std::printf("  Set ISA to %s\n", u(r.uleb()));
+        break;
+      default:
+        show_unknown_standard(r, op, table, fragment, true);
+        break;
     }
   }
   std::printf("\n");
@@ -327,15 +354,14 @@ int raw_form(dwarf_loaded_section *sec) {
     }
     size_t unit_offset = whole.pos;
     table = read_line_program_header(sec, whole, h, &unit_end);
-    if (table == SIZE_MAX)
-      return 0;
+    if (table == SIZE_MAX) return 0;
     std::printf("  Offset:                      0x%zx\n", unit_offset);
-    std::printf("  Length:                      %" PRId64 "\n", static_cast<int64_t>(h.unit_length));
+    std::printf("  Length:                      %" PRId64 "\n",
+                static_cast<int64_t>(h.unit_length));
     std::printf("  DWARF Version:               %d\n", h.version);
     std::printf("  Prologue Length:             %d\n", static_cast<int>(h.header_length));
     std::printf("  Minimum Instruction Length:  %d\n", h.min_insn_length);
-    if (h.version >= 4)
-      std::printf("  Maximum Ops per Instruction: %d\n", h.max_ops_per_insn);
+    if (h.version >= 4) std::printf("  Maximum Ops per Instruction: %d\n", h.max_ops_per_insn);
     std::printf("  Initial value of 'is_stmt':  %d\n", h.default_is_stmt);
     std::printf("  Line Base:                   %d\n", h.line_base);
     std::printf("  Line Range:                  %d\n", h.line_range);
@@ -363,8 +389,7 @@ int raw_form(dwarf_loaded_section *sec) {
         std::string_view name = t.skip_string();
         std::printf("  %d\t%.*s\n", ++n, static_cast<int>(name.size()), name.data());
       }
-      if (t.pos + 1 >= t.size)
-        return 1;
+      if (t.pos + 1 >= t.size) return 1;
     }
     t.advance(1);
     if (t.peek(1) == 0) {
@@ -386,8 +411,7 @@ int raw_form(dwarf_loaded_section *sec) {
     t.advance(1);
     std::printf("\n");
     saved_raw_header = h;
-    if (t.pos > unit_end)
-      t.pos = unit_end;
+    if (t.pos > unit_end) t.pos = unit_end;
     dwarf_reader ops = whole.at(t.pos, unit_end);
     raw_opcodes(ops, h, table, false);
     whole.pos = unit_end;
@@ -406,14 +430,12 @@ void print_row(const std::vector<line_file_entry> &files, const line_program_hea
     name = state.file >= 1 && state.file <= files.size() ? std::string(files[state.file - 1].name)
                                                          : std::string("<unknown>");
   bool wide_long = dwarf_wide_output && name.size() > 35;
-  if (!dwarf_wide_output && name.size() > 35)
-    name = name.substr(name.size() - 35);
+  if (!dwarf_wide_output && name.size() > 35) name = name.substr(name.size() - 35);
   if (wide_long)
     std::printf("%s  %11d  %#18" PRIx64, name.c_str(), state.line, state.address);
   else
     std::printf("%-35s  %11d  %#18" PRIx64, name.c_str(), state.line, state.address);
-  if (h.max_ops_per_insn > 1)
-    std::printf("[%d]", state.op_index);
+  if (h.max_ops_per_insn > 1) std::printf("[%d]", state.op_index);
   std::printf("\n");
 }
 
@@ -426,8 +448,7 @@ void decoded_opcodes(dwarf_reader &r, const line_program_header &h, size_t table
       step_address(h, adjusted / h.line_range);
       add_line(static_cast<int>(adjusted % h.line_range) + h.line_base);
       print_row(files, h);
-      if (adjusted == 1)
-        std::printf("\n");
+      if (adjusted == 1) std::printf("\n");
       continue;
     }
     switch (op) {
@@ -439,7 +460,8 @@ void decoded_opcodes(dwarf_reader &r, const line_program_header &h, size_t table
           break;
         }
         size_t after = r.pos;
-        dwarf_reader e = r.at(after, len > r.end - std::min(after, r.end) ? r.end : after + size_t(len));
+        dwarf_reader e =
+            r.at(after, len > r.end - std::min(after, r.end) ? r.end : after + size_t(len));
         unsigned sub = e.byte();
         if (sub == 1) {
           reset_line_state(h.default_is_stmt);
@@ -463,8 +485,12 @@ void decoded_opcodes(dwarf_reader &r, const line_program_header &h, size_t table
         print_row(files, h);
         std::printf("\n");
         break;
-      case 2: step_address(h, r.uleb()); break;
-      case 3: add_line(static_cast<int32_t>(r.sleb())); break;
+      case 2:
+        step_address(h, r.uleb());
+        break;
+      case 3:
+        add_line(static_cast<int32_t>(r.sleb()));
+        break;
       case 4: {
         uint64_t n = r.uleb();
         state.file = static_cast<uint32_t>(n);
@@ -478,7 +504,8 @@ void decoded_opcodes(dwarf_reader &r, const line_program_header &h, size_t table
             std::printf("\n [Use directory table entry %d]\n", static_cast<int>(f.directory - 1));
           else if (f.directory <= dirs.size())
             std::printf("\n%.*s/%.*s:\n", static_cast<int>(dirs[f.directory - 1].size()),
-                        dirs[f.directory - 1].data(), static_cast<int>(f.name.size()), f.name.data());
+                        dirs[f.directory - 1].data(), static_cast<int>(f.name.size()),
+                        f.name.data());
           else
             std::printf("\n [Use directory table entry %d]\n", static_cast<int>(f.directory - 1));
         } else {
@@ -486,17 +513,31 @@ void decoded_opcodes(dwarf_reader &r, const line_program_header &h, size_t table
         }
         break;
       }
-      case 5: state.column = static_cast<uint32_t>(r.uleb()); break;
-      case 6: state.is_stmt = !state.is_stmt; break;
-      case 7: state.basic_block = 1; break;
-      case 8: step_address(h, (255 - h.opcode_base) / h.line_range); break;
+      case 5:
+        state.column = static_cast<uint32_t>(r.uleb());
+        break;
+      case 6:
+        state.is_stmt = !state.is_stmt;
+        break;
+      case 7:
+        state.basic_block = 1;
+        break;
+      case 8:
+        step_address(h, (255 - h.opcode_base) / h.line_range);
+        break;
       case 9:
         state.address += r.field(2);
         state.op_index = 0;
         break;
-      case 10: case 11: break;
-      case 12: std::printf("  Set ISA to %" PRIu64 "\n", r.uleb()); break;
-      default: show_unknown_standard(r, op, table, fragment, true); break;
+      case 10:
+      case 11:
+        break;
+      case 12:
+        std::printf("  Set ISA to %" PRIu64 "\n", r.uleb());
+        break;
+      default:
+        show_unknown_standard(r, op, table, fragment, true);
+        break;
     }
   }
 }
@@ -526,16 +567,14 @@ int decoded_form(dwarf_loaded_section *sec) {
       return 1;
     }
     size_t table = read_line_program_header(sec, whole, h, &unit_end);
-    if (table == SIZE_MAX)
-      return 0;
+    if (table == SIZE_MAX) return 0;
     if (h.line_range == 0) {
       warn("Line range of 0 is invalid, using 1 instead\n");
       h.line_range = 1;
     }
     reset_line_state(h.default_is_stmt);
     dwarf_reader t = whole.at(table + (h.opcode_base ? h.opcode_base - 1 : 0), whole.size);
-    while (t.more() && t.peek(1) != 0)
-      dirs.push_back(t.skip_string());
+    while (t.more() && t.peek(1) != 0) dirs.push_back(t.skip_string());
     t.advance(1);
     while (t.more() && t.peek(1) != 0) {
       std::string_view name = t.skip_string();
@@ -552,7 +591,8 @@ int decoded_form(dwarf_loaded_section *sec) {
       } else if (f.directory == 0) {
         std::printf("CU: ./%.*s:\n", static_cast<int>(f.name.size()), f.name.data());
       } else {
-        std::string_view dir = f.directory <= dirs.size() ? dirs[f.directory - 1] : std::string_view();
+        std::string_view dir =
+            f.directory <= dirs.size() ? dirs[f.directory - 1] : std::string_view();
         if (!dwarf_wide_output && dir.size() > 75)
           std::printf("%.*s:\n", static_cast<int>(f.name.size()), f.name.data());
         else
@@ -562,8 +602,7 @@ int decoded_form(dwarf_loaded_section *sec) {
       std::printf("File name                            Line number    Starting address\n");
     }
     saved_decoded_header = h;
-    if (t.pos > unit_end)
-      t.pos = unit_end;
+    if (t.pos > unit_end) t.pos = unit_end;
     dwarf_reader ops = whole.at(t.pos, unit_end);
     decoded_opcodes(ops, h, table, false, dirs, files);
     std::printf("\n");
@@ -575,18 +614,15 @@ int decoded_form(dwarf_loaded_section *sec) {
 }  // namespace
 
 int show_line_section(dwarf_loaded_section *sec, void *) {
-  if (dwarf_show_debug_lines == 0)
-    dwarf_show_debug_lines = 1;
+  if (dwarf_show_debug_lines == 0) dwarf_show_debug_lines = 1;
   int result = 1;
   if (dwarf_show_debug_lines & 1) {
     std::printf("Raw dump of debug contents of section %s:\n\n", sec->name);
-    if (!raw_form(sec))
-      result = 0;
+    if (!raw_form(sec)) result = 0;
   }
   if (dwarf_show_debug_lines & 2) {
     std::printf("Decoded dump of debug contents of section %s:\n\n", sec->name);
-    if (!decoded_form(sec))
-      result = 0;
+    if (!decoded_form(sec)) result = 0;
   }
   return result;
 }

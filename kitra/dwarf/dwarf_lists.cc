@@ -12,8 +12,7 @@
 namespace {
 
 bool all_ones_address(uint64_t value, unsigned pointer_size) {
-  if (pointer_size >= 8)
-    return value == ~uint64_t{0};
+  if (pointer_size >= 8) return value == ~uint64_t{0};
   uint64_t mask = (uint64_t{1} << (8 * pointer_size)) - 1;
   return (value & mask) == mask;
 }
@@ -49,8 +48,7 @@ bool print_list_expression(dwarf_reader &r, const unit_summary &u, int frame_bas
   int uses_frame = show_location_expression(r, r.pos, u.pointer_size, u.offset_size, u.version,
                                             length, u.unit_offset, sec);
   std::printf(")");
-  if (uses_frame && !frame_base_flag)
-    std::printf(" [without DW_AT_frame_base]");
+  if (uses_frame && !frame_base_flag) std::printf(" [without DW_AT_frame_base]");
   r.advance(length);
   return true;
 }
@@ -93,8 +91,7 @@ size_t show_plain_list(const dwarf_reader &whole, uint32_t unit, uint64_t list_o
     }
     print_dwarf_value(begin + base, ps);
     print_dwarf_value(end + base, ps);
-    if (!print_list_expression(r, u, frame_base_flag, list_offset, sec))
-      break;
+    if (!print_list_expression(r, u, frame_base_flag, list_offset, sec)) break;
     if (begin == end)
       std::printf(" (start == end)");
     else if (begin > end)
@@ -147,8 +144,7 @@ size_t show_split_list(const dwarf_reader &whole, uint32_t unit, uint64_t list_o
       warn("Unknown location list entry type 0x%x.\n", kind);
       break;
     }
-    if (!print_list_expression(r, u, frame_base_flag, list_offset, sec))
-      break;
+    if (!print_list_expression(r, u, frame_base_flag, list_offset, sec)) break;
     std::printf("\n");
   }
   return r.pos;
@@ -157,8 +153,7 @@ size_t show_split_list(const dwarf_reader &whole, uint32_t unit, uint64_t list_o
 }  // namespace
 
 int show_location_list_section(dwarf_loaded_section *sec, void *file) {
-  if (!open_list_display(sec, file))
-    return 0;
+  if (!open_list_display(sec, file)) return 0;
   bool split = dwarf_is_dwo_name(sec->name);
   uint32_t units = std::min<uint32_t>(unit_summary_count, uint32_t(unit_summaries.size()));
   size_t largest = 0;
@@ -168,11 +163,9 @@ int show_location_list_section(dwarf_loaded_section *sec, void *file) {
   for (uint32_t i = 0; i < units; ++i) {
     const unit_summary &u = unit_summaries[i];
     largest = std::max(largest, u.location_offsets.size());
-    if (!u.location_offsets.empty() && first_unit == units)
-      first_unit = i;
+    if (!u.location_offsets.empty() && first_unit == units) first_unit = i;
     for (uint64_t off : u.location_offsets) {
-      if (off < previous)
-        in_order = false;
+      if (off < previous) in_order = false;
       previous = off;
     }
   }
@@ -187,7 +180,8 @@ int show_location_list_section(dwarf_loaded_section *sec, void *file) {
 
   std::printf("Contents of the %s section:\n\n", sec->name);
   if (dwarf_has_reloc_at(sec, 0))
-    std::printf(" Warning: This section has relocations - addresses seen here may not be accurate.\n\n");
+    std::printf(
+        " Warning: This section has relocations - addresses seen here may not be accurate.\n\n");
   std::printf("    Offset   Begin            End              Expression\n");
 
   dwarf_reader whole(*sec);
@@ -198,24 +192,20 @@ int show_location_list_section(dwarf_loaded_section *sec, void *file) {
   for (uint32_t i = first_unit; i < units; ++i) {
     const unit_summary &u = unit_summaries[i];
     order.clear();
-    for (size_t k = 0; k < u.location_offsets.size(); ++k)
-      order.push_back(k);
+    for (size_t k = 0; k < u.location_offsets.size(); ++k) order.push_back(k);
     if (!in_order)
-      std::sort(order.begin(), order.end(), [&u](size_t a, size_t b) {
-        return u.location_offsets[a] < u.location_offsets[b];
-      });
+      std::sort(order.begin(), order.end(),
+                [&u](size_t a, size_t b) { return u.location_offsets[a] < u.location_offsets[b]; });
     bool have_previous = false;
     uint64_t previous_offset = 0;
     for (size_t k : order) {
       uint64_t start = u.location_offsets[k];
-      if (have_previous && start == previous_offset)
-        continue;
+      if (have_previous && start == previous_offset) continue;
       have_previous = true;
       previous_offset = start;
       if (!first_list) {
         if (position < start)
-          warn("There is a hole [0x%zx - 0x%" PRIx64 "] in .debug_loc section.\n", position,
-               start);
+          warn("There is a hole [0x%zx - 0x%" PRIx64 "] in .debug_loc section.\n", position, start);
         else if (position > start)
           warn("There is an overlap [0x%zx - 0x%" PRIx64 "] in .debug_loc section.\n", position,
                start);
@@ -239,8 +229,7 @@ int show_location_list_section(dwarf_loaded_section *sec, void *file) {
 }
 
 int show_range_list_section(dwarf_loaded_section *sec, void *file) {
-  if (!open_list_display(sec, file))
-    return 0;
+  if (!open_list_display(sec, file)) return 0;
   struct range_entry {
     uint64_t offset;
     const unit_summary *unit;
@@ -276,10 +265,9 @@ int show_range_list_section(dwarf_loaded_section *sec, void *file) {
         warn("There is a hole [0x%zx - 0x%" PRIx64 "] in %s section.\n", previous_end, e.offset,
              sec->name);
       } else if (previous_end > e.offset) {
-        if (e.offset == previous_start)
-          continue;
-        warn("There is an overlap [0x%zx - 0x%" PRIx64 "] in %s section.\n", previous_end,
-             e.offset, sec->name);
+        if (e.offset == previous_start) continue;
+        warn("There is an overlap [0x%zx - 0x%" PRIx64 "] in %s section.\n", previous_end, e.offset,
+             sec->name);
       }
     }
     previous_start = e.offset;
@@ -287,8 +275,7 @@ int show_range_list_section(dwarf_loaded_section *sec, void *file) {
     dwarf_reader r = whole.at(e.offset < whole.size ? size_t(e.offset) : whole.size, whole.size);
     while (r.more()) {
       uint64_t begin = r.field(ps);
-      if (!r.more())
-        break;
+      if (!r.more()) break;
       uint64_t end = static_cast<uint64_t>(r.sfield(ps));
       std::printf("    %8.8" PRIx64 " ", e.offset);
       if (begin == 0 && end == 0) {
@@ -317,15 +304,13 @@ int show_range_list_section(dwarf_loaded_section *sec, void *file) {
 }
 
 int show_address_table_section(dwarf_loaded_section *sec, void *file) {
-  if (!open_list_display(sec, file))
-    return 0;
+  if (!open_list_display(sec, file)) return 0;
   std::printf("Contents of the %s section:\n\n", sec->name);
   uint32_t units = std::min<uint32_t>(unit_summary_count, uint32_t(unit_summaries.size()));
   std::vector<const unit_summary *> order;
   for (uint32_t i = 0; i < units; ++i) {
     const unit_summary &u = unit_summaries[i];
-    if (u.address_base == 0xffffffff)
-      continue;
+    if (u.address_base == 0xffffffff) continue;
     if (u.address_base >= sec->size) {
       warn("Corrupt address base (%" PRIx64 ") found in debug section %u\n", u.address_base, i);
       continue;

@@ -12,13 +12,11 @@ namespace {
 bool pubnames_version_warned;  // once per run, not per file
 
 void check_unit_offset(uint64_t offset, const char *section_name) {
-  if (unit_summary_count == 0 || unit_summary_count == unit_summaries_failed)
-    return;
+  if (unit_summary_count == 0 || unit_summary_count == unit_summaries_failed) return;
   for (uint32_t i = 0; i < unit_summary_count && i < unit_summaries.size(); ++i)
-    if (unit_summaries[i].unit_offset == offset)
-      return;
-  warn(".debug_info offset of 0x%" PRIx64 " in %s section does not point to a CU header.\n",
-       offset, section_name);
+    if (unit_summaries[i].unit_offset == offset) return;
+  warn(".debug_info offset of 0x%" PRIx64 " in %s section does not point to a CU header.\n", offset,
+       section_name);
 }
 
 // Initial length: the length and the offset and initial-length sizes.
@@ -76,23 +74,19 @@ int show_public_names_section(dwarf_loaded_section *sec, void *file, bool kind_b
     // The entries are bounded by the section, not by the set's length.
     while (r.pos < end) {
       uint64_t die = r.field(offset_size);
-      if (r.pos >= end || die == 0)
-        break;
+      if (r.pos >= end || die == 0) break;
       size_t limit = end - r.pos - 1;
       if (kind_byte) {
         unsigned kind = r.byte();
         limit = limit > 0 ? limit - 1 : 0;
         std::string_view name = r.string_here();
-        if (name.size() > limit)
-          name = name.substr(0, limit);
+        if (name.size() > limit) name = name.substr(0, limit);
         std::printf("    %-6" PRIx64 "  %s,%-10s  %.*s\n", die, (kind & 0x80) ? "s" : "g",
-                    symbol_kind_names[(kind >> 4) & 7], static_cast<int>(name.size()),
-                    name.data());
+                    symbol_kind_names[(kind >> 4) & 7], static_cast<int>(name.size()), name.data());
         r.advance(name.size() + 1);
       } else {
         std::string_view name = r.string_here();
-        if (name.size() > limit)
-          name = name.substr(0, limit);
+        if (name.size() > limit) name = name.substr(0, limit);
         std::printf("    %-6" PRIx64 "\t%.*s\n", die, static_cast<int>(name.size()), name.data());
         r.advance(name.size() + 1);
       }
@@ -136,8 +130,8 @@ int show_address_ranges_section(dwarf_loaded_section *sec, void *file) {
       warn("Pointer size + Segment size is not a power of two.\n");
       break;
     }
-    std::printf("\n%s\n", address_size > 4 ? "    Address            Length"
-                                           : "    Address    Length");
+    std::printf("\n%s\n",
+                address_size > 4 ? "    Address            Length" : "    Address    Length");
     size_t header = r.pos - start;
     size_t step = 2 * address_size;
     size_t padded = (header + step - 1) / step * step;

@@ -21,8 +21,7 @@ struct file_name_result {
 bool skip_name_table(dwarf_reader &r) {
   while (r.more()) {
     std::string_view name = r.skip_string();
-    if (name.empty())
-      return true;
+    if (name.empty()) return true;
   }
   return false;
 }
@@ -30,8 +29,7 @@ bool skip_name_table(dwarf_reader &r) {
 file_name_result line_table_file_name(uint64_t line_offset, uint64_t file_number) {
   file_name_result result;
   const dwarf_loaded_section &line = dwarf_section(dwarf_line);
-  if (!line.loaded() || line_offset >= line.size || file_number == 0)
-    return result;
+  if (!line.loaded() || line_offset >= line.size || file_number == 0) return result;
   dwarf_reader r = dwarf_reader(line).at(size_t(line_offset), size_t(line.size));
   uint64_t length = r.field(4);
   unsigned offset_size = 4, length_size = 4;
@@ -40,53 +38,42 @@ file_name_result line_table_file_name(uint64_t line_offset, uint64_t file_number
     offset_size = 8;
     length_size = 12;
   }
-  if (length > line.size || length + length_size > line.size)
-    return result;
+  if (length > line.size || length + length_size > line.size) return result;
   uint64_t version = r.field(2);
-  if (version < 2 || version > 4)
-    return result;
-  r.advance(offset_size);  // header length
-  r.advance(1);            // minimum instruction length
-  if (version == 4)
-    r.advance(1);  // maximum operations
-  r.advance(3);    // default is_stmt, line base, line range
+  if (version < 2 || version > 4) return result;
+  r.advance(offset_size);          // header length
+  r.advance(1);                    // minimum instruction length
+  if (version == 4) r.advance(1);  // maximum operations
+  r.advance(3);                    // default is_stmt, line base, line range
   unsigned opcode_base = r.byte();
-  if (opcode_base == 0)
-    return result;
+  if (opcode_base == 0) return result;
   r.advance(opcode_base - 1);
   size_t directories = r.pos;
-  if (!skip_name_table(r))
-    return result;
+  if (!skip_name_table(r)) return result;
   for (; file_number > 1; --file_number) {
-    if (!r.more() || r.string_here().empty())
-      return result;
+    if (!r.more() || r.string_here().empty()) return result;
     r.skip_string();
     r.uleb();
     r.uleb();
     r.uleb();
   }
-  if (!r.more() || r.string_here().empty())
-    return result;
+  if (!r.more() || r.string_here().empty()) return result;
   result.name = std::string(r.skip_string());
   uint64_t directory = r.uleb();
   if (directory != 0) {
     dwarf_reader d = r.at(directories, r.end);
     for (; directory > 1; --directory) {
-      if (!d.more() || d.string_here().empty())
-        return result;
+      if (!d.more() || d.string_here().empty()) return result;
       d.skip_string();
     }
-    if (!d.more() || d.string_here().empty())
-      return result;
+    if (!d.more() || d.string_here().empty()) return result;
     result.directory = std::string(d.string_here());
   }
   result.found = true;
   return result;
 }
 
-bool operand_form_allowed(unsigned form) {
-  return (form >= 0x03 && form <= 0x0f) || form == 0x17;
-}
+bool operand_form_allowed(unsigned form) { return (form >= 0x03 && form <= 0x0f) || form == 0x17; }
 
 int as_int(uint64_t v) { return static_cast<int>(v); }
 
@@ -104,7 +91,8 @@ int show_macinfo_section(dwarf_loaded_section *sec, void *) {
         uint64_t number = r.uleb();
         std::string text(r.skip_string());
         if (op == 1)
-          std::printf(" DW_MACINFO_define - lineno : %d macro : %s\n", as_int(number), text.c_str());
+          std::printf(" DW_MACINFO_define - lineno : %d macro : %s\n", as_int(number),
+                      text.c_str());
         else if (op == 2)
           std::printf(" DW_MACINFO_undef - lineno : %d macro : %s\n", as_int(number), text.c_str());
         else
@@ -115,7 +103,8 @@ int show_macinfo_section(dwarf_loaded_section *sec, void *) {
       case 3: {
         uint64_t line = r.uleb();
         uint64_t file = r.uleb();
-        std::printf(" DW_MACINFO_start_file - lineno: %d filenum: %d\n", as_int(line), as_int(file));
+        std::printf(" DW_MACINFO_start_file - lineno: %d filenum: %d\n", as_int(line),
+                    as_int(file));
         break;
       }
       case 4:
@@ -148,15 +137,15 @@ int show_macro_section(dwarf_loaded_section *sec, void *file) {
     uint64_t line_offset = 0;
     if (flags & 2) {
       line_offset = r.field(offset_size);
-      std::printf("  Offset into .debug_line:     0x%lx\n", static_cast<unsigned long>(line_offset));
+      std::printf("  Offset into .debug_line:     0x%lx\n",
+                  static_cast<unsigned long>(line_offset));
     }
     // Position of each vendor opcode's argument count; empty without a table.
     std::vector<size_t> operand_table;
     if (flags & 4) {
       unsigned count = r.byte();
       operand_table.assign(256, SIZE_MAX);
-      if (count != 0)
-        std::printf("  Extension opcode arguments:\n");
+      if (count != 0) std::printf("  Extension opcode arguments:\n");
       for (unsigned i = 0; i < count; ++i) {
         unsigned op = r.byte();
         operand_table[op] = r.pos;
@@ -234,8 +223,9 @@ int show_macro_section(dwarf_loaded_section *sec, void *file) {
         case 9: {
           uint64_t line = r.uleb();
           uint64_t offset = r.field(offset_size);
-          std::printf(op == 8 ? " DW_MACRO_GNU_define_indirect_alt - lineno : %d macro offset : 0x%lx\n"
-                              : " DW_MACRO_GNU_undef_indirect_alt - lineno : %d macro offset : 0x%lx\n",
+          std::printf(op == 8
+                          ? " DW_MACRO_GNU_define_indirect_alt - lineno : %d macro offset : 0x%lx\n"
+                          : " DW_MACRO_GNU_undef_indirect_alt - lineno : %d macro offset : 0x%lx\n",
                       as_int(line), static_cast<unsigned long>(offset));
           break;
         }
@@ -257,10 +247,9 @@ int show_macro_section(dwarf_loaded_section *sec, void *file) {
           std::printf(" DW_MACRO_GNU_%02x -", op);
           for (uint64_t a = 0; a < args && desc.more(); ++a) {
             unsigned form = desc.byte();
-            if (a > 0)
-              std::printf(",");
-            r.pos = show_attribute_value(0, form, r, 0, 0, offset_size, 4, nullptr, false,
-                                         nullptr, nullptr);
+            if (a > 0) std::printf(",");
+            r.pos = show_attribute_value(0, form, r, 0, 0, offset_size, 4, nullptr, false, nullptr,
+                                         nullptr);
           }
           std::printf("\n");
           break;

@@ -32,14 +32,10 @@ int show_zek_index_section(dwarf_loaded_section *sec, void *) {
     warn("Unsupported version %lu.\n", static_cast<unsigned long>(version));
     return 0;
   }
-  if (version == 3)
-    warn("The address table data in version 3 may be wrong.\n");
-  if (version <= 4)
-    warn("Version 4 does not support case insensitive lookups.\n");
-  if (version <= 5)
-    warn("Version 5 does not include inlined functions.\n");
-  if (version <= 6)
-    warn("Version 6 does not include symbol attributes.\n");
+  if (version == 3) warn("The address table data in version 3 may be wrong.\n");
+  if (version <= 4) warn("Version 4 does not support case insensitive lookups.\n");
+  if (version <= 5) warn("Version 5 does not include inlined functions.\n");
+  if (version <= 6) warn("Version 6 does not include symbol attributes.\n");
 
   uint32_t cu_list = static_cast<uint32_t>(le(sec, 4, 4));
   uint32_t tu_list = static_cast<uint32_t>(le(sec, 8, 4));
@@ -103,8 +99,7 @@ int show_zek_index_section(dwarf_loaded_section *sec, void *) {
     uint64_t at = symbol_table + 8 * uint64_t(i);
     uint32_t name_offset = static_cast<uint32_t>(le(sec, at, 4));
     uint32_t vector_offset = static_cast<uint32_t>(le(sec, at + 4, 4));
-    if (name_offset == 0 && vector_offset == 0)
-      continue;
+    if (name_offset == 0 && vector_offset == 0) continue;
     uint64_t name_at = uint64_t(constant_pool) + name_offset;
     if (name_at >= size) {
       std::printf("[%3u] <corrupt offset: %x>", i, name_offset);
@@ -128,8 +123,7 @@ int show_zek_index_section(dwarf_loaded_section *sec, void *) {
       warn("Invalid number of CUs (0x%x) for symbol table slot %d\n", count, static_cast<int>(i));
       continue;
     }
-    if (count > 1)
-      std::printf("\n");
+    if (count > 1) std::printf("\n");
     for (uint32_t j = 0; j < count; ++j) {
       uint32_t entry = static_cast<uint32_t>(le(sec, vector_at + 4 + 4 * uint64_t(j), 4));
       uint32_t unit = entry & 0xffffff;
@@ -142,8 +136,7 @@ int show_zek_index_section(dwarf_loaded_section *sec, void *) {
         std::printf("%c%lu", separator, static_cast<unsigned long>(unit));
       std::printf(" [%s, %s]\n", is_static ? "static" : "global", kind_names[kind]);
     }
-    if (count == 0)
-      std::printf("\n");
+    if (count == 0) std::printf("\n");
   }
   return 1;
 }

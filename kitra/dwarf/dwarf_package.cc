@@ -46,11 +46,9 @@ int read_rows(const dwarf_reader &whole, dwarf_loaded_section *sec, bool display
   for (uint32_t i = 0; i < slots; ++i) {
     size_t sig_at = hash_at + 8 * size_t(i);
     uint64_t high = 0, low = 0;
-    if (sig_at + 8 <= whole.size)
-      get_bytes_64(sec->bytes().subspan(sig_at, 8), &high, &low);
+    if (sig_at + 8 <= whole.size) get_bytes_64(sec->bytes().subspan(sig_at, 8), &high, &low);
     uint32_t row = field32(whole, index_at + 4 * size_t(i));
-    if (row == 0)
-      continue;
+    if (row == 0) continue;
     if (!sizes) {
       if (row > used) {
         warn("Row index (%u) is larger than number of used entries (%u)\n", row, used);
@@ -89,8 +87,7 @@ int read_rows(const dwarf_reader &whole, dwarf_loaded_section *sec, bool display
           (*sets)[row - 1].offsets[kind] = value;
       }
     }
-    if (display)
-      std::printf("\n");
+    if (display) std::printf("\n");
   }
   return 1;
 }
@@ -98,10 +95,9 @@ int read_rows(const dwarf_reader &whole, dwarf_loaded_section *sec, bool display
 }  // namespace
 
 const char *package_section_short_name(unsigned kind) {
-  static const char *const names[] = {"info", "types",   "abbrev", "line",
+  static const char *const names[] = {"info", "types",   "abbrev",  "line",
                                       "loc",  "str_off", "macinfo", "macro"};
-  if (kind >= 1 && kind <= 8)
-    return names[kind - 1];
+  if (kind >= 1 && kind <= 8) return names[kind - 1];
   static char buffer[16];
   std::snprintf(buffer, sizeof buffer, "%u", kind);
   return buffer;
@@ -132,8 +128,7 @@ int read_package_index(dwarf_loaded_section *sec, bool display) {
   if (display) {
     std::printf("Contents of the %s section:\n\n", sec->name);
     std::printf("  Version:                 %d\n", static_cast<int>(version));
-    if (version >= 2)
-      std::printf("  Number of columns:       %d\n", static_cast<int>(columns));
+    if (version >= 2) std::printf("  Number of columns:       %d\n", static_cast<int>(columns));
     std::printf("  Number of used entries:  %d\n", static_cast<int>(used));
     std::printf("  Number of slots:         %d\n\n", static_cast<int>(slots));
   }
@@ -143,15 +138,12 @@ int read_package_index(dwarf_loaded_section *sec, bool display) {
   }
 
   if (version == 1) {
-    if (!display)
-      pool_capacity = package_section_pool.size() + (whole.size - pool_at) / 4;
+    if (!display) pool_capacity = package_section_pool.size() + (whole.size - pool_at) / 4;
     for (uint32_t i = 0; i < slots; ++i) {
       size_t sig_at = hash_at + 8 * size_t(i);
       uint64_t high = 0, low = 0;
-      if (sig_at + 8 <= whole.size)
-        get_bytes_64(sec->bytes().subspan(sig_at, 8), &high, &low);
-      if (high == 0 && low == 0)
-        continue;
+      if (sig_at + 8 <= whole.size) get_bytes_64(sec->bytes().subspan(sig_at, 8), &high, &low);
+      if (high == 0 && low == 0) continue;
       uint32_t value = field32(whole, index_at + 4 * size_t(i));
       uint64_t list_at = pool_at + 4 * uint64_t(value);
       if (display) {
@@ -173,8 +165,7 @@ int read_package_index(dwarf_loaded_section *sec, bool display) {
           std::printf(" %d", static_cast<int>(index));
         } else {
           append_to_pool(index);
-          if (index == 0)
-            break;
+          if (index == 0) break;
         }
       }
     }
@@ -192,8 +183,7 @@ int read_package_index(dwarf_loaded_section *sec, bool display) {
     }
     bool type_index = std::strcmp(sec->name, ".debug_tu_index") == 0;
     std::vector<package_unit_set> *sets = type_index ? &tu_sets : &cu_sets;
-    if (!display)
-      sets->assign(used, package_unit_set{});
+    if (!display) sets->assign(used, package_unit_set{});
     if (display) {
       std::printf("  Offset table\n");
       print_column_heading(whole, pool_at, columns, type_index);
@@ -210,27 +200,22 @@ int read_package_index(dwarf_loaded_section *sec, bool display) {
   } else if (display) {
     std::printf("  Unsupported version (%d)\n", static_cast<int>(version));
   }
-  if (display)
-    std::printf("\n");
+  if (display) std::printf("\n");
   return 1;
 }
 
 void load_package_indexes(void *file) {
-  if (indexes_read)
-    return;
+  if (indexes_read) return;
   indexes_read = true;
-  if (dwarf_fetch(dwarf_cu_index, file))
-    read_package_index(&dwarf_section(dwarf_cu_index), false);
-  if (dwarf_fetch(dwarf_tu_index, file))
-    read_package_index(&dwarf_section(dwarf_tu_index), false);
+  if (dwarf_fetch(dwarf_cu_index, file)) read_package_index(&dwarf_section(dwarf_cu_index), false);
+  if (dwarf_fetch(dwarf_tu_index, file)) read_package_index(&dwarf_section(dwarf_tu_index), false);
 }
 
 const package_unit_set *find_package_set(uint64_t unit_offset, bool type_units) {
   const std::vector<package_unit_set> &sets = type_units ? tu_sets : cu_sets;
   unsigned kind = type_units ? pkg_types : pkg_info;
   for (const package_unit_set &set : sets)
-    if (set.offsets[kind] == unit_offset)
-      return &set;
+    if (set.offsets[kind] == unit_offset) return &set;
   return nullptr;
 }
 
@@ -238,12 +223,9 @@ long find_dwo_set_for_section(void *file, unsigned section_index) {
   load_package_indexes(file);
   size_t n = package_section_pool.size();
   size_t i = 0;
-  while (i < n && package_section_pool[i] != section_index)
-    ++i;
-  if (i == n || section_index == 0)
-    return -1;
-  while (i > 0 && package_section_pool[i - 1] != 0)
-    --i;
+  while (i < n && package_section_pool[i] != section_index) ++i;
+  if (i == n || section_index == 0) return -1;
+  while (i > 0 && package_section_pool[i - 1] != 0) --i;
   return static_cast<long>(i);
 }
 

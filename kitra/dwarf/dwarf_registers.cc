@@ -16,11 +16,11 @@ struct register_table {
 };
 
 void fill(register_table &t, unsigned first, std::initializer_list<const char *> names) {
-  for (const char *n : names)
-    t.names[first++] = n;
+  for (const char *n : names) t.names[first++] = n;
 }
 
-void fill_numbered(register_table &t, unsigned first, const char *prefix, unsigned from, unsigned n) {
+void fill_numbered(register_table &t, unsigned first, const char *prefix, unsigned from,
+                   unsigned n) {
   static char storage[2048];
   static size_t used;
   for (unsigned i = 0; i < n; ++i) {
@@ -102,19 +102,29 @@ void clear_dwarf_register_names() {
 
 void choose_dwarf_register_names(unsigned machine) {
   switch (machine) {
-    case 3: select_i386_register_names(); break;
-    case 6: select_iamcu_register_names(); break;
-    case 62: case 180: case 181: select_x86_64_register_names(); break;
-    case 183: select_aarch64_register_names(); break;
-    default: break;
+    case 3:
+      select_i386_register_names();
+      break;
+    case 6:
+      select_iamcu_register_names();
+      break;
+    case 62:
+    case 180:
+    case 181:
+      select_x86_64_register_names();
+      break;
+    case 183:
+      select_aarch64_register_names();
+      break;
+    default:
+      break;
   }
 }
 
 const char *dwarf_register_name(unsigned long reg, bool bare) {
   static char buffer[64];
   if (register_names != nullptr && reg < dwarf_register_count && register_names[reg] != nullptr) {
-    if (bare)
-      return register_names[reg];
+    if (bare) return register_names[reg];
     std::snprintf(buffer, sizeof buffer, "r%d (%s)", static_cast<int>(reg), register_names[reg]);
   } else {
     std::snprintf(buffer, sizeof buffer, "r%d", static_cast<int>(reg));

@@ -21,8 +21,7 @@ namespace {
 
 unsigned bogus_marker_warnings;
 
-constexpr uint64_t DW_TAG_compile_unit = 0x11, DW_TAG_subprogram = 0x2e,
-                   DW_TAG_entry_point = 0x03;
+constexpr uint64_t DW_TAG_compile_unit = 0x11, DW_TAG_subprogram = 0x2e, DW_TAG_entry_point = 0x03;
 
 struct unit_header {
   uint64_t length = 0;
@@ -95,15 +94,15 @@ void print_unit_header(const unit_header &h, uint64_t unit_offset, bool type_uni
   std::printf("   Pointer Size:  %d\n", h.pointer_size);
   if (type_units) {
     char buf[64];
-    std::printf("   Signature:     0x%s\n", dwarf_value64_text(h.signature_high, h.signature_low, buf));
+    std::printf("   Signature:     0x%s\n",
+                dwarf_value64_text(h.signature_high, h.signature_low, buf));
     std::printf("   Type Offset:   0x%s\n", dwarf_value_text('x', h.type_offset, 0));
   }
   if (set != nullptr) {
     std::printf("   Section contributions:\n");
-    const char *const labels[] = {"    .debug_abbrev.dwo:       0x%s  0x%s\n",
-                                  "    .debug_line.dwo:         0x%s  0x%s\n",
-                                  "    .debug_loc.dwo:          0x%s  0x%s\n",
-                                  "    .debug_str_offsets.dwo:  0x%s  0x%s\n"};
+    const char *const labels[] = {
+        "    .debug_abbrev.dwo:       0x%s  0x%s\n", "    .debug_line.dwo:         0x%s  0x%s\n",
+        "    .debug_loc.dwo:          0x%s  0x%s\n", "    .debug_str_offsets.dwo:  0x%s  0x%s\n"};
     const unsigned kinds[] = {pkg_abbrev, pkg_line, pkg_loc, pkg_str_off};
     for (int i = 0; i < 4; ++i)
       std::printf(labels[i], dwarf_value_text('x', set->offsets[kinds[i]], 0),
@@ -113,8 +112,7 @@ void print_unit_header(const unit_header &h, uint64_t unit_offset, bool type_uni
 
 bool only_zeros_to(const dwarf_reader &r, size_t from, size_t to) {
   for (size_t p = from; p < to; ++p)
-    if (r.at(p, to).peek(1) != 0)
-      return false;
+    if (r.at(p, to).peek(1) != 0) return false;
   return true;
 }
 
@@ -138,8 +136,7 @@ int walk_dies(const die_walk &w, dwarf_reader r) {
     size_t die_offset = r.pos;
     uint64_t number = r.uleb();
     if (number == 0) {
-      if (level == 0 && at_section_end && only_zeros_to(r, r.pos, r.end))
-        return 1;
+      if (level == 0 && at_section_end && only_zeros_to(r, r.pos, r.end)) return 1;
       if (w.printing && die_offset >= dwarf_start_entry &&
           (dwarf_depth_limit == -1 || level < dwarf_depth_limit))
         std::printf(" <%d><%zx>: Abbrev Number: 0\n", level, die_offset);
@@ -150,14 +147,12 @@ int walk_dies(const die_walk &w, dwarf_reader r) {
         if (++bogus_marker_warnings == 3)
           warn("Further warnings about bogus end-of-sibling markers suppressed\n");
       }
-      if (dwarf_start_entry != 0 && level < saved_level)
-        return 2;
+      if (dwarf_start_entry != 0 && level < saved_level) return 2;
       continue;
     }
     bool shown = false;
     if (w.printing && !(dwarf_start_entry != 0 && die_offset < dwarf_start_entry)) {
-      if (die_offset == dwarf_start_entry)
-        saved_level = level;
+      if (die_offset == dwarf_start_entry) saved_level = level;
       if (dwarf_depth_limit == -1 || dwarf_depth_limit > level) {
         std::printf(" <%d><%zx>: Abbrev Number: %" PRIu64, level, die_offset, number);
         shown = true;
@@ -176,31 +171,23 @@ int walk_dies(const die_walk &w, dwarf_reader r) {
            die_offset, number);
       return 0;
     }
-    if (shown)
-      std::printf(" (%s)\n", tag_name_text(abbrev->tag));
+    if (shown) std::printf(" (%s)\n", tag_name_text(abbrev->tag));
     base_address_wanted = abbrev->tag == DW_TAG_compile_unit;
-    if (abbrev->tag == DW_TAG_subprogram || abbrev->tag == DW_TAG_entry_point)
-      frame_base_seen = 0;
+    if (abbrev->tag == DW_TAG_subprogram || abbrev->tag == DW_TAG_entry_point) frame_base_seen = 0;
     unit_summary *target =
         w.unit_number < unit_summaries.size() ? &unit_summaries[w.unit_number] : nullptr;
     for (const abbreviation_attribute_spec &spec : abbrev->specs) {
-      if (spec.attribute == 0)
-        break;
-      if (shown)
-        std::printf("    <%zx>", r.pos);
+      if (spec.attribute == 0) break;
+      if (shown) std::printf("    <%zx>", r.pos);
       bool quiet = w.quiet_base || !shown;
-      if (!quiet)
-        std::printf("   %-18s:", attribute_name_text(spec.attribute));
-      size_t next = show_attribute_value(spec.attribute, spec.form, r.at(r.pos, r.size),
-                                         w.unit_offset, w.h->pointer_size, w.h->offset_size,
-                                         w.h->version, w.type_units ? nullptr : target, quiet,
-                                         w.sec, w.set);
-      if (!quiet)
-        std::printf("\n");
+      if (!quiet) std::printf("   %-18s:", attribute_name_text(spec.attribute));
+      size_t next = show_attribute_value(
+          spec.attribute, spec.form, r.at(r.pos, r.size), w.unit_offset, w.h->pointer_size,
+          w.h->offset_size, w.h->version, w.type_units ? nullptr : target, quiet, w.sec, w.set);
+      if (!quiet) std::printf("\n");
       r.pos = next;
     }
-    if (abbrev->has_children)
-      ++level;
+    if (abbrev->has_children) ++level;
   }
   return 1;
 }
@@ -211,14 +198,12 @@ void clear_abbreviation_list() { abbreviation_list.clear(); }
 
 const abbreviation_record *find_abbreviation(uint64_t number) {
   for (const abbreviation_record &a : abbreviation_list)
-    if (a.number == number)
-      return &a;
+    if (a.number == number) return &a;
   return nullptr;
 }
 
 size_t read_abbreviation_table(const dwarf_reader &whole, size_t start, size_t end) {
-  if (!abbreviation_list.empty())
-    return SIZE_MAX;
+  if (!abbreviation_list.empty()) return SIZE_MAX;
   dwarf_reader r = whole.at(start, end);
   if (!r.more()) {
     error(".debug_abbrev section not zero terminated\n");
@@ -226,13 +211,10 @@ size_t read_abbreviation_table(const dwarf_reader &whole, size_t start, size_t e
   }
   while (r.more()) {
     uint64_t number = r.uleb();
-    if (!r.more())
-      return SIZE_MAX;
-    if (number == 0)
-      return r.pos;
+    if (!r.more()) return SIZE_MAX;
+    if (number == 0) return r.pos;
     uint64_t tag = r.uleb();
-    if (!r.more())
-      return SIZE_MAX;
+    if (!r.more()) return SIZE_MAX;
     int children = r.byte();
     abbreviation_list.push_back({number, tag, children, {}});
     abbreviation_record &rec = abbreviation_list.back();
@@ -248,8 +230,7 @@ size_t read_abbreviation_table(const dwarf_reader &whole, size_t start, size_t e
         return SIZE_MAX;
       }
       rec.specs.push_back({attribute, form});
-      if (attribute == 0)
-        break;
+      if (attribute == 0) break;
     }
   }
   return SIZE_MAX;
@@ -258,33 +239,27 @@ size_t read_abbreviation_table(const dwarf_reader &whole, size_t start, size_t e
 const char *tag_name_text(uint64_t tag) {
   static char buffer[100];
   const char *name = tag <= 0xffffffff ? dwarf_tag_name(static_cast<unsigned>(tag)) : nullptr;
-  if (name != nullptr)
-    return name;
+  if (name != nullptr) return name;
   std::snprintf(buffer, sizeof buffer, "Unknown TAG value: %" PRIx64, tag);
   return buffer;
 }
 
 const char *attribute_name_text(uint64_t attribute) {
   static char buffer[100];
-  if (attribute == 0)
-    return "DW_AT value: 0";
-  if (attribute == 0x2001)
-    return "DW_AT_MIPS_fde or DW_AT_HP_unmodifiable";
+  if (attribute == 0) return "DW_AT value: 0";
+  if (attribute == 0x2001) return "DW_AT_MIPS_fde or DW_AT_HP_unmodifiable";
   const char *name =
       attribute <= 0xffffffff ? dwarf_attr_name(static_cast<unsigned>(attribute)) : nullptr;
-  if (name != nullptr)
-    return name;
+  if (name != nullptr) return name;
   std::snprintf(buffer, sizeof buffer, "Unknown AT value: %" PRIx64, attribute);
   return buffer;
 }
 
 const char *form_name_text(uint64_t form) {
   static char buffer[100];
-  if (form == 0)
-    return "DW_FORM value: 0";
+  if (form == 0) return "DW_FORM value: 0";
   const char *name = form <= 0xffffffff ? dwarf_form_name(static_cast<unsigned>(form)) : nullptr;
-  if (name != nullptr)
-    return name;
+  if (name != nullptr) return name;
   std::snprintf(buffer, sizeof buffer, "Unknown FORM value: %" PRIx64, form);
   return buffer;
 }
@@ -297,8 +272,7 @@ int show_abbreviation_section(dwarf_loaded_section *sec, void *) {
     clear_abbreviation_list();
     size_t table_start = pos;
     pos = read_abbreviation_table(r, pos, r.size);
-    if (abbreviation_list.empty())
-      continue;
+    if (abbreviation_list.empty()) continue;
     std::printf("  Number TAG (0x%zx)\n", table_start);
     for (const abbreviation_record &a : abbreviation_list) {
       std::printf("   %" PRId64 "      %s    [%s]\n", static_cast<int64_t>(a.number),
@@ -317,8 +291,7 @@ int walk_debug_info_units(dwarf_loaded_section *sec, void *file, dwarf_section_i
   bool summarise = summaries_wanted(summaries_only, type_units);
   if (summarise) {
     size_t units = count_units(sec);
-    if (units == SIZE_MAX)
-      return 0;
+    if (units == SIZE_MAX) return 0;
     if (units == 0) {
       error("No comp units in %s section ?\n", sec->name);
       return 0;
@@ -328,10 +301,9 @@ int walk_debug_info_units(dwarf_loaded_section *sec, void *file, dwarf_section_i
   }
   bool printing = !summaries_only;
   if (printing) {
-    if (dwarf_start_entry == 0)
-      std::printf("Contents of the %s section:\n\n", sec->name);
-    for (dwarf_section_id id : {dwarf_str, dwarf_str_dwo, dwarf_str_offsets, dwarf_str_offsets_dwo,
-                                dwarf_addr})
+    if (dwarf_start_entry == 0) std::printf("Contents of the %s section:\n\n", sec->name);
+    for (dwarf_section_id id :
+         {dwarf_str, dwarf_str_dwo, dwarf_str_offsets, dwarf_str_offsets_dwo, dwarf_addr})
       dwarf_fetch(id, file);
   }
   dwarf_fetch(abbrev_entry, file);
@@ -364,12 +336,13 @@ int walk_debug_info_units(dwarf_loaded_section *sec, void *file, dwarf_section_i
       s.version = h.version;
       s.unit_offset = unit_offset;
     }
-    if (printing && dwarf_start_entry == 0)
-      print_unit_header(h, unit_offset, type_units, set);
+    if (printing && dwarf_start_entry == 0) print_unit_header(h, unit_offset, type_units, set);
     uint64_t room = r.size - unit_offset;
     if (h.length > room || h.initial_length_size > room - h.length) {
-      warn("Debug info is corrupted, length of CU at %s extends beyond end of section (length = %s)\n",
-           dwarf_value_text('x', unit_offset, 0), dwarf_value_text('x', h.length, 0));
+      warn(
+          "Debug info is corrupted, length of CU at %s extends beyond end of section (length = "
+          "%s)\n",
+          dwarf_value_text('x', unit_offset, 0), dwarf_value_text('x', h.length, 0));
       break;
     }
     size_t unit_end = unit_offset + h.initial_length_size + size_t(h.length);
@@ -391,26 +364,22 @@ int walk_debug_info_units(dwarf_loaded_section *sec, void *file, dwarf_section_i
     else
       read_abbreviation_table(abbrev_reader, size_t(abbrev_base + h.abbrev_offset),
                               size_t(abbrev_base + abbrev_size));
-    die_walk w{sec, printing, summaries_only, type_units, summarise ? unit_number : SIZE_MAX,
-               unit_offset, &h, set};
+    die_walk w{
+        sec, printing, summaries_only, type_units, summarise ? unit_number : SIZE_MAX, unit_offset,
+        &h,  set};
     int result = walk_dies(w, r.at(die_start, unit_end));
-    if (result == 0)
-      return 0;
-    if (result == 2)
-      return 1;
+    if (result == 0) return 0;
+    if (result == 2) return 1;
   }
   if (summarise)
     unit_summary_count = static_cast<uint32_t>(std::min(unit_number, unit_summaries.size()));
-  if (printing)
-    std::printf("\n");
+  if (printing) std::printf("\n");
   return 1;
 }
 
 uint32_t ensure_unit_summaries(void *file) {
-  if (unit_summary_count == unit_summaries_failed)
-    return 0;
-  if (unit_summary_count > 0)
-    return unit_summary_count;
+  if (unit_summary_count == unit_summaries_failed) return 0;
+  if (unit_summary_count > 0) return unit_summary_count;
   load_package_indexes(file);
   if (dwarf_fetch(dwarf_info, file) &&
       walk_debug_info_units(&dwarf_section(dwarf_info), file, dwarf_abbrev, true, false) &&

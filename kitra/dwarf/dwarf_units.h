@@ -65,7 +65,14 @@ struct package_unit_set {
   uint64_t sizes[package_kinds] = {};
 };
 enum package_kind : unsigned {
-  pkg_info = 1, pkg_types, pkg_abbrev, pkg_line, pkg_loc, pkg_str_off, pkg_macinfo, pkg_macro
+  pkg_info = 1,
+  pkg_types,
+  pkg_abbrev,
+  pkg_line,
+  pkg_loc,
+  pkg_str_off,
+  pkg_macinfo,
+  pkg_macro
 };
 int read_package_index(dwarf_loaded_section *sec, bool display);
 void load_package_indexes(void *file);
@@ -77,10 +84,10 @@ void reset_package_indexes();
 extern std::vector<uint32_t> package_section_pool;
 
 // The value of one attribute; returns the position after it.
-size_t show_attribute_value(uint64_t attribute, uint64_t form, dwarf_reader r,
-                            uint64_t unit_offset, unsigned pointer_size, unsigned offset_size,
-                            int version, unit_summary *target, bool quiet,
-                            const dwarf_loaded_section *sec, const package_unit_set *set);
+size_t show_attribute_value(uint64_t attribute, uint64_t form, dwarf_reader r, uint64_t unit_offset,
+                            unsigned pointer_size, unsigned offset_size, int version,
+                            unit_summary *target, bool quiet, const dwarf_loaded_section *sec,
+                            const package_unit_set *set);
 // " N byte block: " and the bytes; returns the position after them.
 size_t show_block_bytes(const dwarf_reader &r, size_t start, uint64_t length);
 const char *report_string_offset_too_big(uint64_t offset);

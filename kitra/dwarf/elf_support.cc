@@ -26,16 +26,14 @@ void report(const char *kind, const char *format, va_list args) {
 }
 
 uint64_t read_field(std::span<const uint8_t> field, bool big) {
-  if (field.empty() || field.size() > 8)
-    unhandled_length(field.size());
+  if (field.empty() || field.size() > 8) unhandled_length(field.size());
   vof_cursor c(field, big);
   return c.uval(static_cast<unsigned>(field.size()));
 }
 
 void write_field(std::span<uint8_t> field, uint64_t value, bool big) {
   size_t n = field.size();
-  if (n == 0 || (n > 4 && n != 8))
-    unhandled_length(n);
+  if (n == 0 || (n > 4 && n != 8)) unhandled_length(n);
   for (size_t i = 0; i < n; ++i) {
     field[big ? n - 1 - i : i] = static_cast<uint8_t>(value);
     value >>= 8;
@@ -58,7 +56,9 @@ void warn(const char *format, ...) {
   va_end(args);
 }
 
-uint64_t get_bytes_little_endian(std::span<const uint8_t> field) { return read_field(field, false); }
+uint64_t get_bytes_little_endian(std::span<const uint8_t> field) {
+  return read_field(field, false);
+}
 uint64_t get_bytes_big_endian(std::span<const uint8_t> field) { return read_field(field, true); }
 void put_bytes_little_endian(std::span<uint8_t> field, uint64_t value) {
   write_field(field, value, false);
@@ -69,11 +69,9 @@ void put_bytes_big_endian(std::span<uint8_t> field, uint64_t value) {
 
 int64_t get_bytes_signed(std::span<const uint8_t> field) {
   size_t n = field.size();
-  if (n == 0 || n > 8)
-    std::abort();
+  if (n == 0 || n > 8) std::abort();
   uint64_t v = byte_reader(field);
-  if (n >= 5)
-    return static_cast<int64_t>(v);
+  if (n >= 5) return static_cast<int64_t>(v);
   uint64_t sign = uint64_t{1} << (n * 8 - 1);
   return static_cast<int64_t>((v ^ sign) - sign);
 }

@@ -21,7 +21,8 @@ void read_dynamic_strings() {
     if (tag != 5) continue;
     fs.dynamic_info[5] = value;
     uint64_t offset = file_offset_of_address(value, 0);
-    uint64_t length = offset < fs.file_size ? fs.file_size - offset : 0;
+    uint64_t end = fs.member_size ? fs.member_size : fs.file_size - std::min(fs.file_size, fs.member_offset);
+    uint64_t length = offset < end ? end - offset : 0;
     if (length < 1) {
       quarn_error("Unable to determine the length of the dynamic string table\n");
       continue;
@@ -240,11 +241,6 @@ void display_syminfo() {
     if (entry.flags & 8) outf(" LAZYLOAD");
     outf("\n");
   }
-}
-
-void display_unwind() {
-  outf("\nThe decoding of unwind sections for machine type %s is not currently supported.\n",
-       machine_name(fs.file_header.e_machine));
 }
 
 void display_arch_specific() {

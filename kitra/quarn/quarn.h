@@ -201,6 +201,11 @@ const char *dynamic_tag_name(uint64_t tag);
 const char *ia64_dynamic_tag_name(uint64_t tag);
 void display_notes();
 void display_unwind();
+// The name of the best symbol at or below `address` in a value-sorted array
+// (section 0: any), and the distance from it; null and the address itself
+// when there is none.
+void nearest_symbol_below(std::span<const symbol_record> symbols, std::span<const uint8_t> strings,
+                          uint16_t section, uint64_t address, const char **name, uint64_t *offset);
 void display_arch_specific();
 void display_version_sections();
 void process_section_dumps();

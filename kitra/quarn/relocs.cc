@@ -49,7 +49,8 @@ std::string_view string_at(std::span<const uint8_t> strings, uint64_t offset) {
 }
 
 void print_relocation_table(uint64_t offset, uint64_t size, const std::vector<symbol_record> *symbols,
-                            std::span<const uint8_t> strings, bool have_strings, int is_rela) {
+                            std::span<const uint8_t> strings, bool have_strings, int is_rela,
+                            bool dynamic = false) {
   elf_file_header &e = fs.file_header;
   if (is_rela < 0) {
     int kind = machine_reloc_kind_of(e.e_machine);
@@ -89,12 +90,18 @@ void print_relocation_table(uint64_t offset, uint64_t size, const std::vector<sy
       outf(" bad symbol index: %08" PRIx64, symindex);
     } else {
       const symbol_record &s = (*symbols)[symindex];
+      version_suffix v;
+      bool versioned = symbol_version_suffix(dynamic, strings, symindex, s, v);
+      auto print_version = [&] {
+        if (versioned) outf(v.kind == version_suffix::standard ? "@@%s" : "@%s", v.name.c_str());
+      };
       outf(" ");
       if ((s.st_info & 0xf) == 10) {
         int w = c32 ? 8 : 14;
         std::string_view sname = have_strings && s.st_name > 0 && s.st_name < strings.size()
                                      ? string_at(strings, s.st_name) : "??";
         int printed = print_symbol(w, sname);
+        print_version();
         outf("()%-*s", printed > w ? 1 : w - printed + 1, " ");
       } else {
         print_value(s.st_value, value_long_hex);
@@ -102,7 +109,7 @@ void print_relocation_table(uint64_t offset, uint64_t size, const std::vector<sy
       }
       if (s.st_name != 0) {
         if (!have_strings) outf("<string table index: %3ld>", static_cast<long>(s.st_name));
-        else if (s.st_name < strings.size()) print_symbol(22, string_at(strings, s.st_name));
+        else if (s.st_name < strings.size()) print_symbol(22, string_at(strings, s.st_name)), print_version();
         else outf("<corrupt string table index: %3ld>", static_cast<long>(s.st_name));
       } else if ((s.st_info & 0xf) == 3) {
         char buf[32];
@@ -149,7 +156,27 @@ void print_relocation_table(uint64_t offset, uint64_t size, const std::vector<sy
 void report_relocations() {
   elf_file_header &e = fs.file_header;
   if (opts.use_dynamic) {
-    outf("\nThere are no dynamic relocations in this file.\n");
+    struct table {
+      const char *name;
+      unsigned address_tag, size_tag;
+      int rela;
+    };
+    uint64_t pltrel = fs.dynamic_info[20];
+    const table tables[] = {{"REL", 17, 18, 0}, {"RELA", 7, 8, 1},
+                            {"PLT", 23, 2, pltrel == 7 ? 1 : pltrel == 17 ? 0 : -1}};
+    bool any = false;
+    std::span<const uint8_t> strings(fs.dynamic_strings.data(),
+                                     fs.dynamic_strings.empty() ? 0 : fs.dynamic_strings_length);
+    for (const table &t : tables) {
+      uint64_t size = fs.dynamic_info[t.size_tag], address = fs.dynamic_info[t.address_tag];
+      if (size == 0) continue;
+      any = true;
+      outf("\n'%s' relocation section at offset 0x%" PRIx64 " contains %" PRId64 " bytes:\n", t.name,
+           address, static_cast<int64_t>(size));
+      print_relocation_table(file_offset_of_address(address, size), size, &fs.dynamic_symbols, strings,
+                             !fs.dynamic_strings.empty(), t.rela, true);
+    }
+    if (!any) outf("\nThere are no dynamic relocations in this file.\n");
     return;
   }
   if (e.e_shnum == 0 || fs.section_headers.empty()) {
@@ -180,7 +207,8 @@ void report_relocations() {
       const section_header &st = fs.section_headers[symsec.sh_link];
       have_strings = read_file_data(st.sh_offset, 1, st.sh_size, "string table", strings);
     }
-    print_relocation_table(sec.sh_offset, sec.sh_size, &symbols, strings, have_strings, is_rela);
+    print_relocation_table(sec.sh_offset, sec.sh_size, &symbols, strings, have_strings, is_rela,
+                           symsec.sh_type == 11);
     found = true;
   }
   if (!found) outf("\nThere are no relocations in this file.\n");

@@ -37,15 +37,14 @@ TEST_P(MemberName, StoredAs) {
 
 INSTANTIATE_TEST_SUITE_P(
     Archiver, MemberName,
-    testing::Values(name_case{"base_name", "dir/sub/a_long_member_name.o", false, false,
-                              "a_long_member_name.o"},
-                    name_case{"full_path", "dir/sub/x.o", true, false, "dir/sub/x.o"},
-                    name_case{"truncated", "dir/a_long_member_name.o", false, true,
-                              "a_long_member_n"},
-                    name_case{"short_not_truncated", "dir/x.o", false, true, "x.o"},
-                    name_case{"fifteen_kept", "member15chars.o", false, true, "member15chars.o"},
-                    name_case{"full_path_truncated", "dir/sub/x_long.o", true, true,
-                              "dir/sub/x_long."}),
+    testing::Values(
+        name_case{"base_name", "dir/sub/a_long_member_name.o", false, false,
+                  "a_long_member_name.o"},
+        name_case{"full_path", "dir/sub/x.o", true, false, "dir/sub/x.o"},
+        name_case{"truncated", "dir/a_long_member_name.o", false, true, "a_long_member_n"},
+        name_case{"short_not_truncated", "dir/x.o", false, true, "x.o"},
+        name_case{"fifteen_kept", "member15chars.o", false, true, "member15chars.o"},
+        name_case{"full_path_truncated", "dir/sub/x_long.o", true, true, "dir/sub/x_long."}),
     testsupport::param_names(&name_case::label));
 
 TEST(MemberName, NoArchiveNoTruncation) {

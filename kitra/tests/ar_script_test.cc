@@ -40,8 +40,8 @@ class memory_output {
 class memory_input {
  public:
   explicit memory_input(const std::string &text) : text_(text) {
-    stream_ = text_.empty() ? std::fopen("/dev/null", "r")
-                            : fmemopen(text_.data(), text_.size(), "r");
+    stream_ =
+        text_.empty() ? std::fopen("/dev/null", "r") : fmemopen(text_.data(), text_.size(), "r");
   }
   ~memory_input() { std::fclose(stream_); }
   memory_input(const memory_input &) = delete;
@@ -55,27 +55,48 @@ class memory_input {
 
 const char *token_name(script_token t) {
   switch (t) {
-    case script_token::end_of_input: return "EOF";
-    case script_token::newline: return "NL";
-    case script_token::open_paren: return "(";
-    case script_token::close_paren: return ")";
-    case script_token::comma: return ",";
-    case script_token::file_name: return "name";
-    case script_token::kw_addlib: return "ADDLIB";
-    case script_token::kw_addmod: return "ADDMOD";
-    case script_token::kw_clear: return "CLEAR";
-    case script_token::kw_create: return "CREATE";
-    case script_token::kw_delete: return "DELETE";
-    case script_token::kw_directory: return "DIRECTORY";
-    case script_token::kw_end: return "END";
-    case script_token::kw_extract: return "EXTRACT";
-    case script_token::kw_fulldir: return "FULLDIR";
-    case script_token::kw_help: return "HELP";
-    case script_token::kw_list: return "LIST";
-    case script_token::kw_open: return "OPEN";
-    case script_token::kw_replace: return "REPLACE";
-    case script_token::kw_verbose: return "VERBOSE";
-    case script_token::kw_save: return "SAVE";
+    case script_token::end_of_input:
+      return "EOF";
+    case script_token::newline:
+      return "NL";
+    case script_token::open_paren:
+      return "(";
+    case script_token::close_paren:
+      return ")";
+    case script_token::comma:
+      return ",";
+    case script_token::file_name:
+      return "name";
+    case script_token::kw_addlib:
+      return "ADDLIB";
+    case script_token::kw_addmod:
+      return "ADDMOD";
+    case script_token::kw_clear:
+      return "CLEAR";
+    case script_token::kw_create:
+      return "CREATE";
+    case script_token::kw_delete:
+      return "DELETE";
+    case script_token::kw_directory:
+      return "DIRECTORY";
+    case script_token::kw_end:
+      return "END";
+    case script_token::kw_extract:
+      return "EXTRACT";
+    case script_token::kw_fulldir:
+      return "FULLDIR";
+    case script_token::kw_help:
+      return "HELP";
+    case script_token::kw_list:
+      return "LIST";
+    case script_token::kw_open:
+      return "OPEN";
+    case script_token::kw_replace:
+      return "REPLACE";
+    case script_token::kw_verbose:
+      return "VERBOSE";
+    case script_token::kw_save:
+      return "SAVE";
   }
   return "?";
 }
@@ -210,30 +231,27 @@ INSTANTIATE_TEST_SUITE_P(
         parse_case{"create_addmod_save_end", "CREATE l.a\nADDMOD (a.o b.o c.o)\nSAVE\nEND\n",
                    "create l.a\naddmod [c.o,b.o,a.o]\nsave\nend\n", "", 0},
         parse_case{"commas_are_optional", "DELETE (a, b c)\n", "delete [c,b,a]\n", "", 0},
-        parse_case{"empty_and_absent_lists", "REPLACE ()\nEXTRACT\n", "replace -\nextract -\n",
-                   "", 0},
+        parse_case{"empty_and_absent_lists", "REPLACE ()\nEXTRACT\n", "replace -\nextract -\n", "",
+                   0},
         parse_case{"addlib_with_and_without_list", "ADDLIB x.a\nADDLIB y.a (m1)\n",
                    "addlib x.a -\naddlib y.a [m1]\n", "", 0},
-        parse_case{"directory_forms",
-                   "DIRECTORY x.a\nDIRECTORY x.a (m) out\nDIRECTORY x.a out\n",
+        parse_case{"directory_forms", "DIRECTORY x.a\nDIRECTORY x.a (m) out\nDIRECTORY x.a out\n",
                    "directory x.a -\ndirectory x.a [m] > out\ndirectory x.a - > out\n", "", 0},
         parse_case{"plain_commands", "open o.a\nclear\nlist\nverbose\nsave\n",
                    "open o.a\nclear\nlist\nverbose\nsave\n", "", 0},
-        parse_case{"empty_lines_and_comments", "\n* nothing\n; nothing\n\nSAVE\n", "save\n", "",
-                   0},
+        parse_case{"empty_lines_and_comments", "\n* nothing\n; nothing\n\nSAVE\n", "save\n", "", 0},
         parse_case{"end_stops_at_once", "END junk\nSAVE\n", "end\n", "", 0},
         parse_case{"end_of_input_without_end", "SAVE\n", "save\n", "", 0},
         parse_case{"line_starting_with_a_name", "AddMod (a)\nSAVE\n", "save\n", SYNTAX(1), 0},
-        parse_case{"fulldir_and_help", "FULLDIR\nHELP x\nLIST\n", "list\n", SYNTAX(1) SYNTAX(2),
+        parse_case{"fulldir_and_help", "FULLDIR\nHELP x\nLIST\n", "list\n", SYNTAX(1) SYNTAX(2), 0},
+        parse_case{"missing_file_name", "OPEN\nCREATE (x)\nSAVE\n", "save\n", SYNTAX(1) SYNTAX(2),
                    0},
-        parse_case{"missing_file_name", "OPEN\nCREATE (x)\nSAVE\n", "save\n",
-                   SYNTAX(1) SYNTAX(2), 0},
-        parse_case{"command_runs_before_trailing_junk", "OPEN a.a b.a\nLIST\n",
-                   "open a.a\nlist\n", SYNTAX(1), 0},
+        parse_case{"command_runs_before_trailing_junk", "OPEN a.a b.a\nLIST\n", "open a.a\nlist\n",
+                   SYNTAX(1), 0},
         parse_case{"bad_list_skips_the_line", "ADDMOD (a,)\nADDMOD (a\nADDMOD a\nLIST\n",
                    "addmod -\nlist\n", SYNTAX(1) SYNTAX(2) SYNTAX(3), 0},
-        parse_case{"continuation_counts_lines", "CREATE +\nx.a\nHELP\n", "create x.a\n",
-                   SYNTAX(3), 0},
+        parse_case{"continuation_counts_lines", "CREATE +\nx.a\nHELP\n", "create x.a\n", SYNTAX(3),
+                   0},
         parse_case{"error_at_end_of_input_gives_up", "ADDMOD (a", "", SYNTAX(1), 1},
         parse_case{"last_line_needs_its_newline", "LIST\nSAVE", "list\nsave\n", SYNTAX(2), 1}),
     testsupport::param_names(&parse_case::label));

@@ -17,8 +17,8 @@ namespace {
 // One member: the 60-byte header and the data, padded to an even length.
 std::string member(const std::string &name, const std::string &data) {
   char header[61];
-  std::snprintf(header, sizeof header, "%-16s%-12s%-6s%-6s%-8s%-10zu`\n", (name + "/").c_str(),
-                "0", "0", "0", "644", data.size());
+  std::snprintf(header, sizeof header, "%-16s%-12s%-6s%-6s%-8s%-10zu`\n", (name + "/").c_str(), "0",
+                "0", "0", "644", data.size());
   std::string bytes(header, 60);
   bytes += data;
   if (data.size() % 2 != 0) bytes += '\n';

@@ -112,7 +112,8 @@ INSTANTIATE_TEST_SUITE_P(
                     dispatch_case{"auto", 0, "foo__Fi", "foo(int)"},
                     dispatch_case{"tolk-v3", 0, "foo__3BarFi", nullptr}),
     [](const testing::TestParamInfo<dispatch_case> &p) {
-      std::string name = testsupport::param_name(std::string(p.param.style) + " " + p.param.mangled);
+      std::string name =
+          testsupport::param_name(std::string(p.param.style) + " " + p.param.mangled);
       return p.param.extra_options != 0 ? name + "_style_bits" : name;
     });
 

@@ -125,8 +125,8 @@ TEST_F(FileReplace, ReadOnlyDestinationIsCopiedInto) {
   } else {
     EXPECT_NE(result, 0);
     EXPECT_EQ(read(dest), "old");
-    EXPECT_EQ(messages, "replace-test: unable to copy file '" + dest +
-                            "'; reason: Permission denied\n");
+    EXPECT_EQ(messages,
+              "replace-test: unable to copy file '" + dest + "'; reason: Permission denied\n");
   }
   EXPECT_EQ(mode_of(dest), 0444u);
   EXPECT_FALSE(exists(temp));
@@ -146,8 +146,11 @@ TEST_F(FileReplace, FullDeviceKeepsTheTemporary) {
   EXPECT_EQ(read(temp), std::string(20000, 'x'));
   EXPECT_EQ(messages, "replace-test: unable to copy file '" + dest +
                           "'; reason: No space left on device\n"
-                          "replace-test: '" + dest + "' may be incomplete; its new contents are "
-                          "kept in '" + temp + "'\n");
+                          "replace-test: '" +
+                          dest +
+                          "' may be incomplete; its new contents are "
+                          "kept in '" +
+                          temp + "'\n");
 }
 
 // A copy that fails before the destination is opened changes nothing of
@@ -158,9 +161,8 @@ TEST_F(FileReplace, CopyThatCannotOpenRemovesTheTemporary) {
   std::string temp = write("st1", "new");
   testing::internal::CaptureStderr();
   EXPECT_NE(replace_output_file(temp.c_str(), dest.c_str(), false), 0);
-  EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "replace-test: unable to copy file '" + dest +
-                "'; reason: No such file or directory\n");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "replace-test: unable to copy file '" + dest +
+                                                        "'; reason: No such file or directory\n");
   EXPECT_FALSE(exists(temp));
 }
 

@@ -42,8 +42,10 @@ TEST_P(TextLineFormat, PrintsAsTheCLibrary) {
   EXPECT_EQ(line.str(), "<" + GetParam().expected);
 }
 
-#define CASE(name, ...) \
-  format_case { name, [](text_line &out) { out.format(__VA_ARGS__); }, c_library(__VA_ARGS__) }
+#define CASE(name, ...)                                                           \
+  format_case {                                                                   \
+    name, [](text_line &out) { out.format(__VA_ARGS__); }, c_library(__VA_ARGS__) \
+  }
 
 INSTANTIATE_TEST_SUITE_P(
     Formats, TextLineFormat,

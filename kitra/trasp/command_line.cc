@@ -26,19 +26,67 @@ int exit_status = 0;
 namespace {
 
 enum : int {
-  o_add_gnu_debuglink = 256, o_add_section, o_add_symbol, o_alt_machine_code, o_change_addresses,
-  o_change_lma, o_change_vma, o_change_address, o_change_start, o_change_warnings,
-  o_compress_debug, o_debugging, o_decompress_debug, o_dump_section, o_extract_dwo,
-  o_extract_symbol, o_file_alignment, o_gap_fill, o_globalize_symbol, o_globalize_symbols,
-  o_heap, o_image_base, o_impure, o_interleave_width, o_keep_file_symbols, o_keep_global_symbols,
-  o_keep_symbols, o_localize_hidden, o_localize_symbols, o_long_section_names,
-  o_no_change_warnings, o_only_keep_debug, o_pad_to, o_prefix_alloc_sections, o_prefix_sections,
-  o_prefix_symbols, o_pure, o_readonly_text, o_redefine_sym, o_redefine_syms,
-  o_remove_leading_char, o_change_leading_char, o_rename_section, o_reverse_bytes,
-  o_section_alignment, o_set_section_flags, o_set_start, o_srec_forceS3, o_srec_len, o_stack,
-  o_strip_dwo, o_strip_symbols, o_strip_unneeded, o_strip_unneeded_symbol,
-  o_strip_unneeded_symbols, o_subsystem, o_update_section, o_weaken, o_weaken_symbols,
-  o_writable_text, o_info,
+  o_add_gnu_debuglink = 256,
+  o_add_section,
+  o_add_symbol,
+  o_alt_machine_code,
+  o_change_addresses,
+  o_change_lma,
+  o_change_vma,
+  o_change_address,
+  o_change_start,
+  o_change_warnings,
+  o_compress_debug,
+  o_debugging,
+  o_decompress_debug,
+  o_dump_section,
+  o_extract_dwo,
+  o_extract_symbol,
+  o_file_alignment,
+  o_gap_fill,
+  o_globalize_symbol,
+  o_globalize_symbols,
+  o_heap,
+  o_image_base,
+  o_impure,
+  o_interleave_width,
+  o_keep_file_symbols,
+  o_keep_global_symbols,
+  o_keep_symbols,
+  o_localize_hidden,
+  o_localize_symbols,
+  o_long_section_names,
+  o_no_change_warnings,
+  o_only_keep_debug,
+  o_pad_to,
+  o_prefix_alloc_sections,
+  o_prefix_sections,
+  o_prefix_symbols,
+  o_pure,
+  o_readonly_text,
+  o_redefine_sym,
+  o_redefine_syms,
+  o_remove_leading_char,
+  o_change_leading_char,
+  o_rename_section,
+  o_reverse_bytes,
+  o_section_alignment,
+  o_set_section_flags,
+  o_set_start,
+  o_srec_forceS3,
+  o_srec_len,
+  o_stack,
+  o_strip_dwo,
+  o_strip_symbols,
+  o_strip_unneeded,
+  o_strip_unneeded_symbol,
+  o_strip_unneeded_symbols,
+  o_subsystem,
+  o_update_section,
+  o_weaken,
+  o_weaken_symbols,
+  o_writable_text,
+  o_info,
 };
 
 const struct option strip_options[] = {
@@ -174,7 +222,8 @@ const char *const strip_usage_lines[] = {
     "  -F --target=<vofname>            Set both input and output format to <vofname>",
     "  -p --preserve-dates              Copy modified/access timestamps to the output",
     "  -D --enable-deterministic-archives",
-    "                                   Produce deterministic output when stripping archives (default)",
+    "                                   Produce deterministic output when stripping archives "
+    "(default)",
     "  -U --disable-deterministic-archives",
     "                                   Disable -D behavior",
     "  -R --remove-section=<name>       Also remove section <name> from the output",
@@ -204,7 +253,8 @@ const char *const copy_usage_lines[] = {
     "     --debugging                   Convert debugging information, if possible",
     "  -p --preserve-dates              Copy modified/access timestamps to the output",
     "  -D --enable-deterministic-archives",
-    "                                   Produce deterministic output when stripping archives (default)",
+    "                                   Produce deterministic output when stripping archives "
+    "(default)",
     "  -U --disable-deterministic-archives",
     "                                   Disable -D behavior",
     "  -j --only-section <name>         Only copy section <name> into the output",
@@ -262,7 +312,8 @@ const char *const copy_usage_lines[] = {
     "                                   Handle long section names in Coff objects.",
     "     --change-leading-char         Force output format's leading character style",
     "     --remove-leading-char         Remove leading character from global symbols",
-    "     --reverse-bytes=<num>         Reverse <num> bytes at a time, in output sections with content",
+    "     --reverse-bytes=<num>         Reverse <num> bytes at a time, in output sections with "
+    "content",
     "     --redefine-sym <old>=<new>    Redefine symbol name <old> to <new>",
     "     --redefine-syms <file>        --redefine-sym for all symbol pairs ",
     "                                     listed in <file>",
@@ -420,36 +471,80 @@ int strip_main(int argc, char **argv) {
   while ((c = getopt_long(argc, argv, "I:O:F:K:N:R:o:sSpdgxXHhVvwDU", strip_options, nullptr)) !=
          -1) {
     switch (c) {
-      case 'I': settings.input_target = optarg; break;
-      case 'O': settings.output_target = optarg; break;
-      case 'F': settings.input_target = settings.output_target = optarg; break;
+      case 'I':
+        settings.input_target = optarg;
+        break;
+      case 'O':
+        settings.output_target = optarg;
+        break;
+      case 'F':
+        settings.input_target = settings.output_target = optarg;
+        break;
       case 'R':
         lookup_section_request(optarg, true, request_remove);
         settings.any_section_removed = true;
         break;
-      case 's': set_strip_mode(strip_kind::all); break;
+      case 's':
+        set_strip_mode(strip_kind::all);
+        break;
       case 'S':
       case 'g':
-      case 'd': set_strip_mode(strip_kind::debug); break;
-      case o_strip_dwo: set_strip_mode(strip_kind::dwo); break;
-      case o_strip_unneeded: set_strip_mode(strip_kind::unneeded); break;
-      case o_only_keep_debug: set_strip_mode(strip_kind::non_debug); break;
-      case 'K': requests.keep_symbols.emplace(optarg); break;
-      case 'N': requests.strip_symbols.emplace(optarg); break;
-      case 'o': settings.output_file = optarg; break;
-      case 'p': settings.preserve_dates = true; break;
-      case 'D': settings.deterministic = 1; break;
-      case 'U': settings.deterministic = 0; break;
-      case 'x': settings.discard_locals = locals_kind::all; break;
-      case 'X': settings.discard_locals = locals_kind::compiler_generated; break;
-      case 'v': settings.verbose = true; break;
-      case 'V': show_version = true; break;
-      case 'w': settings.wildcard = true; break;
-      case o_keep_file_symbols: settings.keep_file_symbols = true; break;
-      case o_info: show_info = true; break;
+      case 'd':
+        set_strip_mode(strip_kind::debug);
+        break;
+      case o_strip_dwo:
+        set_strip_mode(strip_kind::dwo);
+        break;
+      case o_strip_unneeded:
+        set_strip_mode(strip_kind::unneeded);
+        break;
+      case o_only_keep_debug:
+        set_strip_mode(strip_kind::non_debug);
+        break;
+      case 'K':
+        requests.keep_symbols.emplace(optarg);
+        break;
+      case 'N':
+        requests.strip_symbols.emplace(optarg);
+        break;
+      case 'o':
+        settings.output_file = optarg;
+        break;
+      case 'p':
+        settings.preserve_dates = true;
+        break;
+      case 'D':
+        settings.deterministic = 1;
+        break;
+      case 'U':
+        settings.deterministic = 0;
+        break;
+      case 'x':
+        settings.discard_locals = locals_kind::all;
+        break;
+      case 'X':
+        settings.discard_locals = locals_kind::compiler_generated;
+        break;
+      case 'v':
+        settings.verbose = true;
+        break;
+      case 'V':
+        show_version = true;
+        break;
+      case 'w':
+        settings.wildcard = true;
+        break;
+      case o_keep_file_symbols:
+        settings.keep_file_symbols = true;
+        break;
+      case o_info:
+        show_info = true;
+        break;
       case 'H':
-      case 'h': print_strip_usage(stdout, 0);
-      default: print_strip_usage(stderr, 1);
+      case 'h':
+        print_strip_usage(stdout, 0);
+      default:
+        print_strip_usage(stderr, 1);
     }
   }
   if (show_info) return print_target_arch_table();
@@ -485,8 +580,8 @@ int strip_main(int argc, char **argv) {
     remember_unfinished_output(temporary);
     exit_status = 0;
     output_is_executable = false;
-    copy_input_file(operand, temporary, destination, settings.input_target,
-                    settings.output_target, nullptr);
+    copy_input_file(operand, temporary, destination, settings.input_target, settings.output_target,
+                    nullptr);
     finish_output(temporary, destination, have_times ? &times : nullptr);
     if (exit_status == 0) exit_status = held;
     std::free(temporary);
@@ -521,10 +616,16 @@ int copy_main(int argc, char **argv) {
         if (settings.interleave_width < 1) tool_fatal("interleave width must be positive");
         break;
       case 'I':
-      case 's': settings.input_target = optarg; break;
+      case 's':
+        settings.input_target = optarg;
+        break;
       case 'O':
-      case 'd': settings.output_target = optarg; break;
-      case 'F': settings.input_target = settings.output_target = optarg; break;
+      case 'd':
+        settings.output_target = optarg;
+        break;
+      case 'F':
+        settings.input_target = settings.output_target = optarg;
+        break;
       case 'j':
         lookup_section_request(optarg, true, request_copy);
         settings.any_section_copied = true;
@@ -533,42 +634,108 @@ int copy_main(int argc, char **argv) {
         lookup_section_request(optarg, true, request_remove);
         settings.any_section_removed = true;
         break;
-      case 'S': set_strip_mode(strip_kind::all); break;
-      case 'g': set_strip_mode(strip_kind::debug); break;
-      case o_strip_dwo: set_strip_mode(strip_kind::dwo); break;
-      case o_strip_unneeded: set_strip_mode(strip_kind::unneeded); break;
-      case o_only_keep_debug: set_strip_mode(strip_kind::non_debug); break;
-      case o_extract_dwo: set_strip_mode(strip_kind::non_dwo); break;
-      case o_extract_symbol: settings.extract_symbol = true; break;
-      case o_debugging: settings.convert_debug_info = true; break;
-      case 'N': requests.strip_symbols.emplace(optarg); break;
-      case o_strip_unneeded_symbol: requests.strip_unneeded_symbols.emplace(optarg); break;
-      case 'K': requests.keep_symbols.emplace(optarg); break;
-      case 'L': requests.localize_symbols.emplace(optarg); break;
-      case o_globalize_symbol: requests.globalize_symbols.emplace(optarg); break;
-      case 'G': requests.keep_global_symbols.emplace(optarg); break;
-      case 'W': requests.weaken_symbols.emplace(optarg); break;
-      case o_strip_symbols: add_symbols_from_file(optarg, requests.strip_symbols); break;
+      case 'S':
+        set_strip_mode(strip_kind::all);
+        break;
+      case 'g':
+        set_strip_mode(strip_kind::debug);
+        break;
+      case o_strip_dwo:
+        set_strip_mode(strip_kind::dwo);
+        break;
+      case o_strip_unneeded:
+        set_strip_mode(strip_kind::unneeded);
+        break;
+      case o_only_keep_debug:
+        set_strip_mode(strip_kind::non_debug);
+        break;
+      case o_extract_dwo:
+        set_strip_mode(strip_kind::non_dwo);
+        break;
+      case o_extract_symbol:
+        settings.extract_symbol = true;
+        break;
+      case o_debugging:
+        settings.convert_debug_info = true;
+        break;
+      case 'N':
+        requests.strip_symbols.emplace(optarg);
+        break;
+      case o_strip_unneeded_symbol:
+        requests.strip_unneeded_symbols.emplace(optarg);
+        break;
+      case 'K':
+        requests.keep_symbols.emplace(optarg);
+        break;
+      case 'L':
+        requests.localize_symbols.emplace(optarg);
+        break;
+      case o_globalize_symbol:
+        requests.globalize_symbols.emplace(optarg);
+        break;
+      case 'G':
+        requests.keep_global_symbols.emplace(optarg);
+        break;
+      case 'W':
+        requests.weaken_symbols.emplace(optarg);
+        break;
+      case o_strip_symbols:
+        add_symbols_from_file(optarg, requests.strip_symbols);
+        break;
       case o_strip_unneeded_symbols:
         add_symbols_from_file(optarg, requests.strip_unneeded_symbols);
         break;
-      case o_keep_symbols: add_symbols_from_file(optarg, requests.keep_symbols); break;
-      case o_localize_symbols: add_symbols_from_file(optarg, requests.localize_symbols); break;
-      case o_globalize_symbols: add_symbols_from_file(optarg, requests.globalize_symbols); break;
-      case o_keep_global_symbols: add_symbols_from_file(optarg, requests.keep_global_symbols); break;
-      case o_weaken_symbols: add_symbols_from_file(optarg, requests.weaken_symbols); break;
-      case o_keep_file_symbols: settings.keep_file_symbols = true; break;
-      case o_localize_hidden: settings.localize_hidden = true; break;
-      case o_weaken: settings.weaken = true; break;
-      case 'w': settings.wildcard = true; break;
-      case 'x': settings.discard_locals = locals_kind::all; break;
-      case 'X': settings.discard_locals = locals_kind::compiler_generated; break;
-      case 'p': settings.preserve_dates = true; break;
-      case 'D': settings.deterministic = 1; break;
-      case 'U': settings.deterministic = 0; break;
-      case 'v': settings.verbose = true; break;
-      case 'V': show_version = true; break;
-      case o_info: show_info = true; break;
+      case o_keep_symbols:
+        add_symbols_from_file(optarg, requests.keep_symbols);
+        break;
+      case o_localize_symbols:
+        add_symbols_from_file(optarg, requests.localize_symbols);
+        break;
+      case o_globalize_symbols:
+        add_symbols_from_file(optarg, requests.globalize_symbols);
+        break;
+      case o_keep_global_symbols:
+        add_symbols_from_file(optarg, requests.keep_global_symbols);
+        break;
+      case o_weaken_symbols:
+        add_symbols_from_file(optarg, requests.weaken_symbols);
+        break;
+      case o_keep_file_symbols:
+        settings.keep_file_symbols = true;
+        break;
+      case o_localize_hidden:
+        settings.localize_hidden = true;
+        break;
+      case o_weaken:
+        settings.weaken = true;
+        break;
+      case 'w':
+        settings.wildcard = true;
+        break;
+      case 'x':
+        settings.discard_locals = locals_kind::all;
+        break;
+      case 'X':
+        settings.discard_locals = locals_kind::compiler_generated;
+        break;
+      case 'p':
+        settings.preserve_dates = true;
+        break;
+      case 'D':
+        settings.deterministic = 1;
+        break;
+      case 'U':
+        settings.deterministic = 0;
+        break;
+      case 'v':
+        settings.verbose = true;
+        break;
+      case 'V':
+        show_version = true;
+        break;
+      case o_info:
+        show_info = true;
+        break;
       case o_add_gnu_debuglink:
         settings.debuglink_file = optarg;
         settings.long_section_names = long_names_kind::enable;
@@ -590,7 +757,9 @@ int copy_main(int argc, char **argv) {
         settings.set_start = parse_address_or_die(optarg, "--set-start");
         settings.set_start_given = true;
         break;
-      case o_change_start: settings.change_start = parse_address_or_die(optarg, "--change-start"); break;
+      case o_change_start:
+        settings.change_start = parse_address_or_die(optarg, "--change-start");
+        break;
       case o_change_addresses:
         settings.change_all_addresses = parse_address_or_die(optarg, "--change-addresses");
         settings.change_start = settings.change_all_addresses;
@@ -608,9 +777,15 @@ int copy_main(int argc, char **argv) {
         parse_change_section_option(optarg, request_set_vma, request_alter_vma,
                                     "--change-section-vma");
         break;
-      case o_change_warnings: settings.change_warnings = true; break;
-      case o_no_change_warnings: settings.change_warnings = false; break;
-      case o_set_section_flags: parse_set_section_flags_option(optarg); break;
+      case o_change_warnings:
+        settings.change_warnings = true;
+        break;
+      case o_no_change_warnings:
+        settings.change_warnings = false;
+        break;
+      case o_set_section_flags:
+        parse_set_section_flags_option(optarg);
+        break;
       case o_add_section:
         parse_section_file_option(optarg, requests.add_sections, "--add-section");
         load_section_file(requests.add_sections.front());
@@ -622,7 +797,9 @@ int copy_main(int argc, char **argv) {
       case o_dump_section:
         parse_section_file_option(optarg, requests.dump_sections, "--dump-section");
         break;
-      case o_rename_section: parse_rename_section_option(optarg); break;
+      case o_rename_section:
+        parse_rename_section_option(optarg);
+        break;
       case o_long_section_names:
         if (std::strcmp(optarg, "enable") == 0)
           settings.long_section_names = long_names_kind::enable;
@@ -633,8 +810,12 @@ int copy_main(int argc, char **argv) {
         else
           tool_fatal("unknown long section names option '%s'", optarg);
         break;
-      case o_change_leading_char: settings.change_leading_char = true; break;
-      case o_remove_leading_char: settings.remove_leading_char = true; break;
+      case o_change_leading_char:
+        settings.change_leading_char = true;
+        break;
+      case o_remove_leading_char:
+        settings.remove_leading_char = true;
+        break;
       case o_reverse_bytes: {
         int previous = settings.reverse_bytes;
         int value = decimal_argument(optarg);
@@ -645,13 +826,21 @@ int copy_main(int argc, char **argv) {
         settings.reverse_bytes = value;
         break;
       }
-      case o_redefine_sym: parse_redefine_sym_option(optarg); break;
-      case o_redefine_syms: add_redefinitions_from_file(optarg); break;
+      case o_redefine_sym:
+        parse_redefine_sym_option(optarg);
+        break;
+      case o_redefine_syms:
+        add_redefinitions_from_file(optarg);
+        break;
       case o_srec_len:
         _vof_srec_len = static_cast<unsigned>(parse_address_or_die(optarg, "--srec-len"));
         break;
-      case o_srec_forceS3: _vof_srec_forceS3 = 1; break;
-      case o_add_symbol: parse_add_symbol_option(optarg); break;
+      case o_srec_forceS3:
+        _vof_srec_forceS3 = 1;
+        break;
+      case o_add_symbol:
+        parse_add_symbol_option(optarg);
+        break;
       case o_alt_machine_code: {
         char *end = nullptr;
         settings.alt_machine_code = std::strtoul(optarg, &end, 0);
@@ -674,15 +863,33 @@ int copy_main(int argc, char **argv) {
         settings.file_flags_to_clear |= D_PAGED;
         settings.file_flags_to_set &= ~D_PAGED;
         break;
-      case o_prefix_symbols: settings.prefix_symbols = optarg; break;
-      case o_prefix_sections: settings.prefix_sections = optarg; break;
-      case o_prefix_alloc_sections: settings.prefix_alloc_sections = optarg; break;
-      case o_file_alignment: (void)parse_address_or_die(optarg, "--file-alignment"); break;
-      case o_section_alignment: (void)parse_address_or_die(optarg, "--section-alignment"); break;
-      case o_image_base: (void)parse_address_or_die(optarg, "--image-base"); break;
-      case o_heap: parse_heap_or_stack(optarg, "--heap"); break;
-      case o_stack: parse_heap_or_stack(optarg, "--stack"); break;
-      case o_subsystem: parse_subsystem(optarg); break;
+      case o_prefix_symbols:
+        settings.prefix_symbols = optarg;
+        break;
+      case o_prefix_sections:
+        settings.prefix_sections = optarg;
+        break;
+      case o_prefix_alloc_sections:
+        settings.prefix_alloc_sections = optarg;
+        break;
+      case o_file_alignment:
+        (void)parse_address_or_die(optarg, "--file-alignment");
+        break;
+      case o_section_alignment:
+        (void)parse_address_or_die(optarg, "--section-alignment");
+        break;
+      case o_image_base:
+        (void)parse_address_or_die(optarg, "--image-base");
+        break;
+      case o_heap:
+        parse_heap_or_stack(optarg, "--heap");
+        break;
+      case o_stack:
+        parse_heap_or_stack(optarg, "--stack");
+        break;
+      case o_subsystem:
+        parse_subsystem(optarg);
+        break;
       case o_compress_debug:
         if (optarg == nullptr)
           settings.debug_section_mode = debug_sections_kind::compress;
@@ -697,10 +904,14 @@ int copy_main(int argc, char **argv) {
         else
           tool_fatal("unrecognized --compress-debug-sections type `%s'", optarg);
         break;
-      case o_decompress_debug: settings.debug_section_mode = debug_sections_kind::decompress; break;
+      case o_decompress_debug:
+        settings.debug_section_mode = debug_sections_kind::decompress;
+        break;
       case 'H':
-      case 'h': print_copy_usage(stdout, 0);
-      default: print_copy_usage(stderr, 1);
+      case 'h':
+        print_copy_usage(stdout, 0);
+      default:
+        print_copy_usage(stderr, 1);
     }
   }
   if (show_info) return print_target_arch_table();

@@ -29,9 +29,14 @@ void set_compression_flags(vof *input) {
     case debug_sections_kind::compress_zlib_gabi:
       input->flags |= COMPRESS | COMPRESS_ELF_HEADER;
       break;
-    case debug_sections_kind::compress_zlib_tolk: input->flags |= COMPRESS; break;
-    case debug_sections_kind::decompress: input->flags |= DECOMPRESS; break;
-    case debug_sections_kind::nothing: break;
+    case debug_sections_kind::compress_zlib_tolk:
+      input->flags |= COMPRESS;
+      break;
+    case debug_sections_kind::decompress:
+      input->flags |= DECOMPRESS;
+      break;
+    case debug_sections_kind::nothing:
+      break;
   }
 }
 
@@ -175,8 +180,7 @@ void copy_archive_members(vof *input, vof *output, const char *output_target, bo
     bool is_object = vof_test_format(member, vof_object);
     if (!is_object)
       vof_error_message(nullptr, member, nullptr, "Unable to recognise the format of file");
-    const char *target =
-        force_target || !is_object ? output_target : member->vector->format_name;
+    const char *target = force_target || !is_object ? output_target : member->vector->format_name;
     vof *copy = vof_openw(path.c_str(), target);
     if (copy == nullptr) {
       vof_error_message(path.c_str(), nullptr, nullptr, nullptr);
@@ -257,8 +261,8 @@ void copy_archive_members(vof *input, vof *output, const char *output_target, bo
 bool output_is_executable = false;
 
 void copy_input_file(const char *input_name, const char *temporary, const char *output_name,
-                     const char *input_target,
-                     const char *output_target, const vof_arch_info *binary_architecture) {
+                     const char *input_target, const char *output_target,
+                     const vof_arch_info *binary_architecture) {
   off_t size = checked_file_size(input_name);
   if (size < 1) {
     if (size == 0) tool_error("error: the input file '%s' is empty", input_name);

@@ -23,9 +23,12 @@ struct flag_name {
 };
 
 constexpr flag_name section_flag_names[] = {
-    {"alloc", ALLOC},   {"load", LOAD},     {"noload", NEVER_LOAD}, {"readonly", READONLY},
-    {"debug", DEBUGGING}, {"code", CODE},   {"data", DATA},         {"rom", ROM},
-    {"share", SHARED},  {"contents", HAS_CONTENTS}, {"merge", MERGE}, {"strings", STRINGS},
+    {"alloc", ALLOC},       {"load", LOAD},
+    {"noload", NEVER_LOAD}, {"readonly", READONLY},
+    {"debug", DEBUGGING},   {"code", CODE},
+    {"data", DATA},         {"rom", ROM},
+    {"share", SHARED},      {"contents", HAS_CONTENTS},
+    {"merge", MERGE},       {"strings", STRINGS},
 };
 
 constexpr flag_name symbol_flag_names[] = {
@@ -174,7 +177,8 @@ void add_symbols_from_file(const char *file_name, symbol_name_set &set) {
     size_t start = line.find_first_not_of(" \t");
     if (start == std::string_view::npos) continue;
     size_t stop = line.find_first_of(" \t", start);
-    std::string_view name = line.substr(start, stop == std::string_view::npos ? stop : stop - start);
+    std::string_view name =
+        line.substr(start, stop == std::string_view::npos ? stop : stop - start);
     if (stop != std::string_view::npos &&
         line.find_first_not_of(" \t", stop) != std::string_view::npos)
       tool_error("%s:%d: Ignoring rubbish found on this line", file_name, line_number);
@@ -244,8 +248,8 @@ void add_redefinitions_from_file(const char *file_name) {
   }
 }
 
-void parse_change_section_option(const char *argument, unsigned set_context,
-                                 unsigned alter_context, const char *option_name) {
+void parse_change_section_option(const char *argument, unsigned set_context, unsigned alter_context,
+                                 const char *option_name) {
   const char *split = std::strchr(argument, '=');
   if (split == nullptr) split = std::strchr(argument, '+');
   if (split == nullptr) split = std::strchr(argument, '-');
@@ -254,7 +258,8 @@ void parse_change_section_option(const char *argument, unsigned set_context,
   vof_vma value = parse_address_or_die(split + 1, option_name);
   if (*split == '-') value = ~value + 1;
   bool set = *split == '=';
-  section_request *r = lookup_section_request(name.c_str(), true, set ? set_context : alter_context);
+  section_request *r =
+      lookup_section_request(name.c_str(), true, set ? set_context : alter_context);
   if ((set_context | alter_context) & (request_set_vma | request_alter_vma))
     r->vma_value = static_cast<int64_t>(value);
   if ((set_context | alter_context) & (request_set_lma | request_alter_lma))

@@ -123,14 +123,14 @@ void create_output_section(vof *input, vof_section *isection, void *data) {
     if (section_request *p =
             lookup_section_request(isection->name, false, request_set_vma | request_alter_vma))
       vma = (p->context & request_set_vma) ? vof_vma(p->vma_value)
-                                             : isection->vma + vof_vma(p->vma_value);
+                                           : isection->vma + vof_vma(p->vma_value);
     osection->vma = osection->lma = vma;
     osection->vma_set_by_user = 1;
     vof_vma lma = isection->lma + settings.change_all_addresses;
     if (section_request *p =
             lookup_section_request(isection->name, false, request_set_lma | request_alter_lma))
       lma = (p->context & request_alter_lma) ? isection->lma + vof_vma(p->lma_value)
-                                               : vof_vma(p->lma_value);
+                                             : vof_vma(p->lma_value);
     osection->lma = lma;
     osection->alignment_power = isection->alignment_power;
     osection->entry_size = isection->entry_size;
@@ -239,9 +239,9 @@ bool dump_sections(vof *input) {
     }
     if ((s->flags & HAS_CONTENTS) == 0 || s->size == 0) {
       vof_set_error(vof_error_no_contents);
-      vof_error_message(nullptr, input, s, (s->flags & HAS_CONTENTS) == 0
-                                                ? "can't dump section - it has no contents"
-                                                : "can't dump section - it is empty");
+      vof_error_message(nullptr, input, s,
+                        (s->flags & HAS_CONTENTS) == 0 ? "can't dump section - it has no contents"
+                                                       : "can't dump section - it is empty");
       exit_status = 1;
       continue;
     }
@@ -283,7 +283,8 @@ bool section_is_dropped(vof *input, vof_section *section) {
   if ((section->flags & GROUP) == 0) return false;
   asymbol *signature = group_signature_symbol(input, section);
   const char *group_name = signature != nullptr ? signature->name : section->name;
-  if ((settings.strip_mode == strip_kind::all && !symbol_in_set(group_name, requests.keep_symbols)) ||
+  if ((settings.strip_mode == strip_kind::all &&
+       !symbol_in_set(group_name, requests.keep_symbols)) ||
       symbol_in_set(group_name, requests.strip_symbols))
     return true;
   vof_section *first = vof_elf_next_in_group(section);
@@ -332,7 +333,8 @@ bool copy_single_object(vof *input, vof *output, const vof_arch_info *binary_arc
     return false;
   }
   debug_sections_kind mode = settings.debug_section_mode;
-  if ((mode == debug_sections_kind::compress_zlib || mode == debug_sections_kind::compress_zlib_tolk ||
+  if ((mode == debug_sections_kind::compress_zlib ||
+       mode == debug_sections_kind::compress_zlib_tolk ||
        mode == debug_sections_kind::compress_zlib_gabi) &&
       !is_elf(input)) {
     tool_error("--compress-debug-sections=[zlib|zlib-tolk|zlib-gabi] is unsupported on `%s'",

@@ -38,10 +38,9 @@ void mark_relocation_symbols(vof *input, vof_section *section, void *) {
 
 bool sets_are_used() {
   const trasp_requests &r = requests;
-  return !r.strip_symbols.empty() || !r.strip_unneeded_symbols.empty() ||
-         !r.keep_symbols.empty() || !r.localize_symbols.empty() ||
-         !r.globalize_symbols.empty() || !r.keep_global_symbols.empty() ||
-         !r.weaken_symbols.empty();
+  return !r.strip_symbols.empty() || !r.strip_unneeded_symbols.empty() || !r.keep_symbols.empty() ||
+         !r.localize_symbols.empty() || !r.globalize_symbols.empty() ||
+         !r.keep_global_symbols.empty() || !r.weaken_symbols.empty();
 }
 
 // Keeps a text for the output file's lifetime.
@@ -78,8 +77,8 @@ void change_leading_character(vof *input, vof *output, asymbol *symbol) {
                   vof_is_com_section(symbol->section);
   bool remove = in_char != '\0' && name[0] == in_char &&
                 (settings.change_leading_char || (settings.remove_leading_char && external));
-  bool add = settings.change_leading_char && out_char != '\0' &&
-             (in_char == '\0' || name[0] == in_char);
+  bool add =
+      settings.change_leading_char && out_char != '\0' && (in_char == '\0' || name[0] == in_char);
   if (remove && add && settings.prefix_symbols == nullptr) {
     std::string changed = name;
     changed[0] = out_char;
@@ -135,11 +134,10 @@ bool symbol_table_is_filtered() {
   strip_kind m = settings.strip_mode;
   return (m != strip_kind::none && m != strip_kind::undecided) ||
          settings.discard_locals != locals_kind::undecided || settings.localize_hidden ||
-         sets_are_used() || settings.prefix_symbols != nullptr ||
-         !requests.redefinitions.empty() || settings.any_section_removed ||
-         settings.any_section_copied || settings.convert_debug_info ||
-         settings.change_leading_char || settings.remove_leading_char || settings.weaken ||
-         !requests.added_symbols.empty();
+         sets_are_used() || settings.prefix_symbols != nullptr || !requests.redefinitions.empty() ||
+         settings.any_section_removed || settings.any_section_copied ||
+         settings.convert_debug_info || settings.change_leading_char ||
+         settings.remove_leading_char || settings.weaken || !requests.added_symbols.empty();
 }
 
 unsigned build_output_symbols(vof *input, vof *output) {
@@ -211,8 +209,7 @@ unsigned build_output_symbols(vof *input, vof *output) {
       symbol->flags &= ~(SYM_GLOBAL | SYM_WEAK);
       symbol->flags |= SYM_LOCAL;
     }
-    if (!undefined && (flags & SYM_LOCAL) != 0 &&
-        symbol_in_set(name, requests.globalize_symbols)) {
+    if (!undefined && (flags & SYM_LOCAL) != 0 && symbol_in_set(name, requests.globalize_symbols)) {
       symbol->flags &= ~SYM_LOCAL;
       symbol->flags |= SYM_GLOBAL;
     }
@@ -249,7 +246,8 @@ void copy_section_relocations(vof *input, vof_section *section, vof *output) {
     return;
   }
   // The array must live as long as the output: it goes into its arena.
-  auto *relocs = static_cast<vof_reloc_entry **>(vof_arena_alloc(output, static_cast<vof_size_type>(size)));
+  auto *relocs =
+      static_cast<vof_reloc_entry **>(vof_arena_alloc(output, static_cast<vof_size_type>(size)));
   if (relocs == nullptr) vof_error_fatal(output->file_name);
   int64_t count = vof_read_relocs(input, section, relocs, current_symbols.input.data());
   if (count < 0) {

@@ -15,8 +15,14 @@ enum class trasp_personality : int { by_name = -1, copier = 0, stripper = 1 };
 
 enum class strip_kind { undecided, none, debug, unneeded, non_debug, dwo, non_dwo, all };
 enum class locals_kind { undecided, compiler_generated, all };
-enum class debug_sections_kind { nothing, compress, compress_zlib, compress_zlib_tolk,
-                                 compress_zlib_gabi, decompress };
+enum class debug_sections_kind {
+  nothing,
+  compress,
+  compress_zlib,
+  compress_zlib_tolk,
+  compress_zlib_gabi,
+  decompress
+};
 enum class long_names_kind { disable, enable, keep };
 
 // Section request contexts (bits).
@@ -145,8 +151,8 @@ void add_symbols_from_file(const char *file_name, symbol_name_set &set);
 bool symbol_in_set(const char *name, const symbol_name_set &set);
 void add_redefinition(const char *cause, const char *source, const char *target);
 void add_redefinitions_from_file(const char *file_name);
-void parse_change_section_option(const char *argument, unsigned set_context,
-                                 unsigned alter_context, const char *option_name);
+void parse_change_section_option(const char *argument, unsigned set_context, unsigned alter_context,
+                                 const char *option_name);
 void parse_set_section_flags_option(const char *argument);
 void parse_rename_section_option(const char *argument);
 void parse_redefine_sym_option(const char *argument);

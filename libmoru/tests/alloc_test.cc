@@ -14,8 +14,7 @@
 
 namespace {
 
-TEST(CheckedAllocation, ZeroSizesGiveOneUsableByte)
-{
+TEST(CheckedAllocation, ZeroSizesGiveOneUsableByte) {
   struct Case {
     const char *name;
     void *(*make)();
@@ -35,11 +34,9 @@ TEST(CheckedAllocation, ZeroSizesGiveOneUsableByte)
   }
 }
 
-TEST(CheckedAllocation, CallocZeroesAndReallocKeepsContents)
-{
+TEST(CheckedAllocation, CallocZeroesAndReallocKeepsContents) {
   auto *zeros = static_cast<unsigned char *>(checked_calloc(16, 4));
-  for (int i = 0; i < 64; ++i)
-    ASSERT_EQ(zeros[i], 0) << i;
+  for (int i = 0; i < 64; ++i) ASSERT_EQ(zeros[i], 0) << i;
   std::free(zeros);
   auto *text = static_cast<char *>(checked_malloc(6));
   std::memcpy(text, "hello", 6);
@@ -50,38 +47,37 @@ TEST(CheckedAllocation, CallocZeroesAndReallocKeepsContents)
 
 void note_cleanup() { std::fputs("cleaned\n", stderr); }
 
-void reentering_cleanup()
-{
+void reentering_cleanup() {
   std::fputs("once\n", stderr);
   exit_with_cleanup(4);
 }
 
-[[noreturn]] void debugger_style_handler(size_t size)
-{
-  std::fprintf(stderr, "virtual memory exhausted: can't allocate %ld bytes.\n", static_cast<long>(size));
+[[noreturn]] void debugger_style_handler(size_t size) {
+  std::fprintf(stderr, "virtual memory exhausted: can't allocate %ld bytes.\n",
+               static_cast<long>(size));
   std::_Exit(3);
 }
 
-TEST(OutOfMemoryDeathTest, ToolsMessageWithAndWithoutProgramName)
-{
+TEST(OutOfMemoryDeathTest, ToolsMessageWithAndWithoutProgramName) {
   EXPECT_EXIT(
       {
         set_allocation_program_name("prog");
         report_out_of_memory(1234);
       },
-      ::testing::ExitedWithCode(1), "^\nprog: out of memory allocating 1234 bytes after a total of [0-9]+ bytes\n$");
+      ::testing::ExitedWithCode(1),
+      "^\nprog: out of memory allocating 1234 bytes after a total of [0-9]+ bytes\n$");
   EXPECT_EXIT(report_out_of_memory(5), ::testing::ExitedWithCode(1),
               "^\nout of memory allocating 5 bytes after a total of [0-9]+ bytes\n$");
 }
 
-TEST(OutOfMemoryDeathTest, CleanupHookRunsBeforeExit)
-{
+TEST(OutOfMemoryDeathTest, CleanupHookRunsBeforeExit) {
   EXPECT_EXIT(
       {
         _xexit_cleanup = note_cleanup;
         report_out_of_memory(8);
       },
-      ::testing::ExitedWithCode(1), "^\nout of memory allocating 8 bytes after a total of [0-9]+ bytes\ncleaned\n$");
+      ::testing::ExitedWithCode(1),
+      "^\nout of memory allocating 8 bytes after a total of [0-9]+ bytes\ncleaned\n$");
   // A hook that exits again runs once, and its status wins.
   EXPECT_EXIT(
       {
@@ -91,8 +87,7 @@ TEST(OutOfMemoryDeathTest, CleanupHookRunsBeforeExit)
       ::testing::ExitedWithCode(4), "^once\n$");
 }
 
-TEST(OutOfMemoryDeathTest, InstalledHandlerReceivesTheSize)
-{
+TEST(OutOfMemoryDeathTest, InstalledHandlerReceivesTheSize) {
   EXPECT_EXIT(
       {
         set_out_of_memory_handler(debugger_style_handler);
@@ -102,14 +97,14 @@ TEST(OutOfMemoryDeathTest, InstalledHandlerReceivesTheSize)
   EXPECT_EQ(set_out_of_memory_handler(nullptr), nullptr);
 }
 
-TEST(OutOfMemoryDeathTest, FailedSystemAllocationIsReported)
-{
+TEST(OutOfMemoryDeathTest, FailedSystemAllocationIsReported) {
   // A fresh process, so the sanitizer's allocator can be told to return
   // null like the system allocator does.
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   const char *old = std::getenv("ASAN_OPTIONS");
   const std::string saved = old != nullptr ? old : "";
-  setenv("ASAN_OPTIONS", (saved + (saved.empty() ? "" : ":") + "allocator_may_return_null=1").c_str(), 1);
+  setenv("ASAN_OPTIONS",
+         (saved + (saved.empty() ? "" : ":") + "allocator_may_return_null=1").c_str(), 1);
   const size_t huge = SIZE_MAX / 4;
   const std::string size_text = std::to_string(huge);
   EXPECT_EXIT(checked_malloc(huge), ::testing::ExitedWithCode(1),

@@ -46,8 +46,10 @@ std::string case_name(const testing::TestParamInfo<name_case> &p) {
   static const struct {
     int bit;
     const char *word;
-  } extras[] = {{DEMANGLE_TYPES, "_types"},     {DEMANGLE_VERBOSE, "_verbose"},
-                {DEMANGLE_JAVA, "_java"},       {DEMANGLE_RET_POSTFIX, "_retpostfix"},
+  } extras[] = {{DEMANGLE_TYPES, "_types"},
+                {DEMANGLE_VERBOSE, "_verbose"},
+                {DEMANGLE_JAVA, "_java"},
+                {DEMANGLE_RET_POSTFIX, "_retpostfix"},
                 {DEMANGLE_RET_DROP, "_retdrop"}};
   std::string name = testsupport::param_name(p.param.mangled);
   if ((p.param.options & DEMANGLE_PARAMS) == 0) name += "_noparams";
@@ -139,7 +141,8 @@ const name_case kSpecialNames[] = {
     {"_GLOBAL__I_", P, "<null>"},
     {"_GLOBAL_$D_x", 0, "global destructors keyed to x"},
 };
-INSTANTIATE_TEST_SUITE_P(SpecialNames, DemangleNames, ::testing::ValuesIn(kSpecialNames), case_name);
+INSTANTIATE_TEST_SUITE_P(SpecialNames, DemangleNames, ::testing::ValuesIn(kSpecialNames),
+                         case_name);
 
 const name_case kTemplates[] = {
     {"_Z1fIiEvT_", P, "void f<int>(int)"},
@@ -383,8 +386,7 @@ TEST(DemangleTree, TypesAndNumbers) {
   tree_holder vec("Dv4_f", DEMANGLE_TYPES);
   EXPECT_EQ(vec.root->u.pair.left->u.number.number, 4);
   tree_holder arr("A10_i", DEMANGLE_TYPES);
-  EXPECT_EQ(std::string(arr.root->u.pair.left->u.text.s, arr.root->u.pair.left->u.text.len),
-            "10");
+  EXPECT_EQ(std::string(arr.root->u.pair.left->u.text.s, arr.root->u.pair.left->u.text.len), "10");
   tree_holder none("A_i", DEMANGLE_TYPES);
   ASSERT_NE(none.root, nullptr);
   EXPECT_EQ(none.root->kind, DCK_ARRAY_TYPE);
@@ -399,8 +401,7 @@ TEST(DemangleTree, CloneSuffixesNestInnermostFirst) {
   EXPECT_EQ(std::string(outer->u.text.s, outer->u.text.len), ".constprop.1");
   const demangle_component *inner = t.root->u.pair.left;
   ASSERT_EQ(inner->kind, DCK_CLONE_SUFFIX);
-  EXPECT_EQ(std::string(inner->u.pair.right->u.text.s, inner->u.pair.right->u.text.len),
-            ".isra.0");
+  EXPECT_EQ(std::string(inner->u.pair.right->u.text.s, inner->u.pair.right->u.text.len), ".isra.0");
   EXPECT_EQ(inner->u.pair.left->kind, DCK_TYPED_NAME);
 }
 
@@ -473,8 +474,8 @@ TEST(DemangleTree, ClosureAndUnnamedTypeAreNotCandidatesAlone) {
                      "7ELFFileIS6_E12toMappedAddrEmNS0_12function_refIFNS0_5ErrorERKNS0_5TwineEEEEE"
                      "UlPKS7_SN_E_EEEvT_SQ_T0_T1_T2_",
                      P),
-            "void std::__merge_sort_loop<" + it + ", " + it + ", long, " + cmp + " >(" + it +
-                ", " + it + ", " + it + ", long, " + cmp + ")");
+            "void std::__merge_sort_loop<" + it + ", " + it + ", long, " + cmp + " >(" + it + ", " +
+                it + ", " + it + ", long, " + cmp + ")");
 }
 
 TEST(DemangleCtorDtor, Kinds) {
@@ -520,15 +521,24 @@ TEST(DemangleTables, BuiltinsAndAbbreviationLengths) {
     demangle_component_type kind;
     char expected;
   };
-  const rule rules[] = {{DCK_NAME, 'D'},          {DCK_QUAL_NAME, 'B'},
-                        {DCK_VTABLE, 'L'},        {DCK_STD_ABBREVIATION, 'D'},
-                        {DCK_RESTRICT, 'O'},      {DCK_RVALUE_REF_METHOD, 'O'},
-                        {DCK_VENDOR_QUALIFIER, 'B'}, {DCK_ARRAY_TYPE, 'R'},
-                        {DCK_FIXED_POINT, 'D'},   {DCK_INIT_LIST, 'R'},
-                        {DCK_CONVERSION, 'L'},    {DCK_TERNARY_REST, 'L'},
-                        {DCK_NAME_PIECES, 'B'},   {DCK_LAMBDA, 'D'},
-                        {DCK_ABI_TAG, 'B'},       {DCK_TRANSACTION_SAFE, 'O'},
-                        {DCK_CLONE_SUFFIX, 'B'},  {DCK_THROW_SPEC, 'O'}};
+  const rule rules[] = {{DCK_NAME, 'D'},
+                        {DCK_QUAL_NAME, 'B'},
+                        {DCK_VTABLE, 'L'},
+                        {DCK_STD_ABBREVIATION, 'D'},
+                        {DCK_RESTRICT, 'O'},
+                        {DCK_RVALUE_REF_METHOD, 'O'},
+                        {DCK_VENDOR_QUALIFIER, 'B'},
+                        {DCK_ARRAY_TYPE, 'R'},
+                        {DCK_FIXED_POINT, 'D'},
+                        {DCK_INIT_LIST, 'R'},
+                        {DCK_CONVERSION, 'L'},
+                        {DCK_TERNARY_REST, 'L'},
+                        {DCK_NAME_PIECES, 'B'},
+                        {DCK_LAMBDA, 'D'},
+                        {DCK_ABI_TAG, 'B'},
+                        {DCK_TRANSACTION_SAFE, 'O'},
+                        {DCK_CLONE_SUFFIX, 'B'},
+                        {DCK_THROW_SPEC, 'O'}};
   for (const rule &r : rules) EXPECT_EQ(demangle_builder_rules[r.kind], r.expected) << r.kind;
 }
 

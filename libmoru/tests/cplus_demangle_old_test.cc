@@ -24,10 +24,8 @@ constexpr int HP = DEMANGLE_STYLE_HP;
 constexpr int EDG = DEMANGLE_STYLE_EDG;
 
 // The text, or "<null>" when the name is refused.
-std::string take(char *text)
-{
-  if (text == nullptr)
-    return "<null>";
+std::string take(char *text) {
+  if (text == nullptr) return "<null>";
   std::string s(text);
   std::free(text);
   return s;
@@ -40,15 +38,13 @@ struct name_case {
   const char *expected;
 };
 
-std::string case_name(const testing::TestParamInfo<name_case> &info)
-{
+std::string case_name(const testing::TestParamInfo<name_case> &info) {
   return testsupport::param_name(info.param.label);
 }
 
 class OldStyleNames : public testing::TestWithParam<name_case> {};
 
-TEST_P(OldStyleNames, Demangle)
-{
+TEST_P(OldStyleNames, Demangle) {
   const name_case &c = GetParam();
   EXPECT_EQ(take(demangle_old_style_name(c.mangled, c.options)), c.expected) << c.mangled;
 }
@@ -186,14 +182,13 @@ INSTANTIATE_TEST_SUITE_P(Types, OldStyleNames, testing::ValuesIn(kTypes), case_n
 
 // Restores the process-wide style after each test.
 class CurrentStyle : public testing::Test {
-protected:
+ protected:
   void SetUp() override { saved_ = current_demangling_style; }
   void TearDown() override { current_demangling_style = saved_; }
   int saved_ = 0;
 };
 
-TEST_F(CurrentStyle, AnyStyleDispatch)
-{
+TEST_F(CurrentStyle, AnyStyleDispatch) {
   current_demangling_style = auto_demangling;
   EXPECT_EQ(take(demangle_any_style("_Z3fooi", PA)), "foo(int)") << "Itanium first";
   EXPECT_EQ(take(demangle_any_style("foo__Fi", PA)), "foo(int)") << "then the old grammar";
@@ -210,8 +205,7 @@ TEST_F(CurrentStyle, AnyStyleDispatch)
 // The object-file library demangles through demangle_by_style: a style the
 // tools selected must reach the old grammar there too, while "auto" stays
 // with the Itanium demangler alone.
-TEST_F(CurrentStyle, SymbolDemanglingFollowsTheOlderStyles)
-{
+TEST_F(CurrentStyle, SymbolDemanglingFollowsTheOlderStyles) {
   current_demangling_style = DEMANGLE_STYLE_ARM;
   EXPECT_EQ(take(demangle_by_style("foo__3BarFi", PA)), "Bar::foo(int)");
   current_demangling_style = DEMANGLE_STYLE_TOLK;
@@ -224,8 +218,7 @@ TEST_F(CurrentStyle, SymbolDemanglingFollowsTheOlderStyles)
       << "lucid wants an F before the arguments";
 }
 
-TEST(OldStyleOperators, MangleByWrittenFormAndAnsiFlag)
-{
+TEST(OldStyleOperators, MangleByWrittenFormAndAnsiFlag) {
   EXPECT_STREQ(mangle_operator_name("+", DEMANGLE_ANSI), "pl");
   EXPECT_STREQ(mangle_operator_name("+", 0), "plus");
   EXPECT_STREQ(mangle_operator_name("*=", DEMANGLE_ANSI), "amu");
@@ -233,19 +226,24 @@ TEST(OldStyleOperators, MangleByWrittenFormAndAnsiFlag)
   EXPECT_EQ(mangle_operator_name("+++", DEMANGLE_ANSI), nullptr);
 }
 
-TEST(OldStyleOperators, DemangleEncodedNames)
-{
+TEST(OldStyleOperators, DemangleEncodedNames) {
   struct {
     const char *encoded;
     int ok;
     const char *expected;
   } cases[] = {
-      {"__pl", 1, "operator+"},        {"__aml", 1, "operator*="},
-      {"__nw", 1, "operator new"},     {"op$assign_pl", 1, "operator+="},
-      {"op.as", 1, "operator="},       {"op$plus", 1, "operator+"},
-      {"type$PCc", 1, "operator char const *"}, {"__opi", 1, "operator int"},
-      {"__zz", 0, ""},                 {"__plus", 0, ""},
-      {"foo", 0, ""},                  {"op$nosuch", 0, ""},
+      {"__pl", 1, "operator+"},
+      {"__aml", 1, "operator*="},
+      {"__nw", 1, "operator new"},
+      {"op$assign_pl", 1, "operator+="},
+      {"op.as", 1, "operator="},
+      {"op$plus", 1, "operator+"},
+      {"type$PCc", 1, "operator char const *"},
+      {"__opi", 1, "operator int"},
+      {"__zz", 0, ""},
+      {"__plus", 0, ""},
+      {"foo", 0, ""},
+      {"op$nosuch", 0, ""},
   };
   for (const auto &c : cases) {
     std::string result = "left over";
@@ -254,8 +252,7 @@ TEST(OldStyleOperators, DemangleEncodedNames)
   }
 }
 
-TEST(OldStyleOperators, MarkerReplacesTheFirstJoiner)
-{
+TEST(OldStyleOperators, MarkerReplacesTheFirstJoiner) {
   EXPECT_EQ(take(demangle_old_style_name("_#_3Foo", PA | AUTO)), "<null>");
   set_demangler_marker('#');
   EXPECT_EQ(take(demangle_old_style_name("_#_3Foo", PA | AUTO)), "Foo::~Foo(void)");
@@ -267,22 +264,18 @@ TEST(OldStyleOperators, MarkerReplacesTheFirstJoiner)
 // Hostile names end quickly, mostly with a refusal: back-references that
 // multiply, repeat and part counts in the billions, deep nesting, long runs
 // of modifiers or splits.
-TEST(OldStyleLimits, HostileNamesEndQuickly)
-{
+TEST(OldStyleLimits, HostileNamesEndQuickly) {
   // Each argument repeats the one before nine times: 9^40 types to print.
   std::string exponential = "f__Fi";
   for (int i = 0; i < 40; ++i)
     exponential += (i > 9 ? "PFN09_" + std::to_string(i) + "_" : "PFN9" + std::to_string(i)) + "_v";
   std::string nested = "f__F";
-  for (int i = 0; i < 100000; ++i)
-    nested += "PF";
+  for (int i = 0; i < 100000; ++i) nested += "PF";
   std::string templates = "f__F";
-  for (int i = 0; i < 50000; ++i)
-    templates += "t3foo1Z";
+  for (int i = 0; i < 50000; ++i) templates += "t3foo1Z";
   auto repeat = [](const char *piece, int count) {
     std::string text;
-    for (int i = 0; i < count; ++i)
-      text += piece;
+    for (int i = 0; i < count; ++i) text += piece;
     return text;
   };
   const std::string names[] = {

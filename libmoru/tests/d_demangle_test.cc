@@ -15,11 +15,9 @@ struct d_case {
   const char *expected;  // null: refused
 };
 
-std::string demangled(const char *mangled)
-{
+std::string demangled(const char *mangled) {
   char *text = demangle_d_symbol(mangled, 0);
-  if (text == nullptr)
-    return "<null>";
+  if (text == nullptr) return "<null>";
   std::string s = text;
   std::free(text);
   return s;
@@ -122,19 +120,14 @@ const d_case d_cases[] = {
     {"_D9223372036854775808x", nullptr},
 };
 
-TEST(DDemangle, Cases)
-{
+TEST(DDemangle, Cases) {
   for (const d_case &c : d_cases)
     EXPECT_EQ(demangled(c.mangled), c.expected ? c.expected : "<null>") << c.mangled;
 }
 
-TEST(DDemangle, NullInputIsRefused)
-{
-  EXPECT_EQ(demangle_d_symbol(nullptr, 0), nullptr);
-}
+TEST(DDemangle, NullInputIsRefused) { EXPECT_EQ(demangle_d_symbol(nullptr, 0), nullptr); }
 
-TEST(DDemangle, ReachedThroughTheFront)
-{
+TEST(DDemangle, ReachedThroughTheFront) {
   char *text = demangle_by_style("_D3foo3barFiZv", DEMANGLE_DLANG);
   ASSERT_NE(text, nullptr);
   EXPECT_STREQ(text, "foo.bar(int)");
@@ -142,33 +135,26 @@ TEST(DDemangle, ReachedThroughTheFront)
 }
 
 // Hostile nesting must fail cleanly rather than overflow the stack.
-TEST(DDemangle, DeepNestingIsRefused)
-{
+TEST(DDemangle, DeepNestingIsRefused) {
   const size_t depth = 200000;
   struct nest_case {
     std::string prefix, repeated, suffix;
   };
   const nest_case cases[] = {
-      {"_D3foo1x", "A", "i"},
-      {"_D3foo1x", "P", "i"},
-      {"_D3foo1x", "x", "i"},
-      {"_D3foo3bazF", "PF", "i"},
-      {"_D3foo3bazF", "DF", "i"},
-      {"_D3foo1x", "HA", "i"},
+      {"_D3foo1x", "A", "i"},          {"_D3foo1x", "P", "i"},     {"_D3foo1x", "x", "i"},
+      {"_D3foo3bazF", "PF", "i"},      {"_D3foo3bazF", "DF", "i"}, {"_D3foo1x", "HA", "i"},
       {"_D3foo5__T1aV", "AiA1", "i1"},
   };
   for (const nest_case &c : cases) {
     std::string mangled = c.prefix;
-    for (size_t i = 0; i < depth; i++)
-      mangled += c.repeated;
+    for (size_t i = 0; i < depth; i++) mangled += c.repeated;
     mangled += c.suffix;
     EXPECT_EQ(demangled(mangled.c_str()), "<null>") << c.prefix << c.repeated;
   }
 }
 
 // Moderate nesting, as real symbols have, still demangles.
-TEST(DDemangle, ModerateNestingWorks)
-{
+TEST(DDemangle, ModerateNestingWorks) {
   std::string mangled = "_D3foo3bazF";
   std::string expected = "foo.baz(int";
   for (int i = 0; i < 100; i++) {
@@ -184,8 +170,7 @@ TEST(DDemangle, ModerateNestingWorks)
 // a template instance behind them is parsed once per split; nesting such
 // arguments must neither change the result at small depth nor make the
 // work explode at large depth.
-std::string nested_symbol_arguments(int levels)
-{
+std::string nested_symbol_arguments(int levels) {
   std::string name = "1b";
   for (int i = 0; i < levels; i++) {
     std::string instance = "__T1tS" + std::to_string(name.size()) + name + "Z";
@@ -194,8 +179,7 @@ std::string nested_symbol_arguments(int levels)
   return "_D1a" + name + "1xi";
 }
 
-TEST(DDemangle, NestedSymbolArguments)
-{
+TEST(DDemangle, NestedSymbolArguments) {
   EXPECT_EQ(demangled(nested_symbol_arguments(3).c_str()), "a.t!(t!(t!(b))).x");
   char *text = demangle_d_symbol(nested_symbol_arguments(60).c_str(), 0);
   std::free(text);

@@ -10,10 +10,8 @@
 
 namespace {
 
-std::string take(char *text)
-{
-  if (text == nullptr)
-    return "<null>";
+std::string take(char *text) {
+  if (text == nullptr) return "<null>";
   std::string s = text;
   std::free(text);
   return s;
@@ -21,15 +19,14 @@ std::string take(char *text)
 
 // Every test starts from, and leaves behind, the initial current style.
 class DemangleFront : public testing::Test {
-protected:
+ protected:
   void SetUp() override { current_demangling_style = auto_demangling; }
   void TearDown() override { current_demangling_style = auto_demangling; }
 };
 
 // Every row of the table, selected by its name, puts its own decoder in
 // charge: each sample name is one that decoder alone reads that way.
-TEST_F(DemangleFront, EachStyleNameSelectsItsDecoder)
-{
+TEST_F(DemangleFront, EachStyleNameSelectsItsDecoder) {
   struct row {
     const char *name;
     const char *mangled;
@@ -49,8 +46,7 @@ TEST_F(DemangleFront, EachStyleNameSelectsItsDecoder)
     const char *name = libmoru_demanglers[i].demangling_style_name;
     const row *r = nullptr;
     for (const row &candidate : rows)
-      if (std::string(candidate.name) == name)
-        r = &candidate;
+      if (std::string(candidate.name) == name) r = &candidate;
     ASSERT_NE(r, nullptr) << "no sample for style " << name;
     EXPECT_NE(libmoru_demanglers[i].demangling_style_doc, nullptr) << name;
     int style = demangling_style_from_name(name);
@@ -63,17 +59,16 @@ TEST_F(DemangleFront, EachStyleNameSelectsItsDecoder)
 
 // Option bits that are not styles leave the current style in charge; were
 // any of them taken for a style, the D name below would not be decoded.
-TEST_F(DemangleFront, OnlyStyleBitsOverrideTheCurrentStyle)
-{
+TEST_F(DemangleFront, OnlyStyleBitsOverrideTheCurrentStyle) {
   select_demangling_style(dlang_demangling);
-  const int not_styles[] = {DEMANGLE_PARAMS, DEMANGLE_ANSI, DEMANGLE_VERBOSE, DEMANGLE_TYPES,
-                            DEMANGLE_RET_POSTFIX, DEMANGLE_RET_DROP, DEMANGLE_NO_RECURSE_LIMIT};
+  const int not_styles[] = {DEMANGLE_PARAMS,          DEMANGLE_ANSI,        DEMANGLE_VERBOSE,
+                            DEMANGLE_TYPES,           DEMANGLE_RET_POSTFIX, DEMANGLE_RET_DROP,
+                            DEMANGLE_NO_RECURSE_LIMIT};
   for (int bit : not_styles)
     EXPECT_EQ(take(demangle_by_style("_D3foo3barFiZv", bit)).substr(0, 7), "foo.bar") << bit;
 }
 
-TEST_F(DemangleFront, StyleFromName)
-{
+TEST_F(DemangleFront, StyleFromName) {
   EXPECT_EQ(demangling_style_from_name("none"), no_demangling);
   EXPECT_EQ(demangling_style_from_name("rust"), rust_demangling);
   EXPECT_EQ(demangling_style_from_name("tolk"), 0);
@@ -81,17 +76,13 @@ TEST_F(DemangleFront, StyleFromName)
   EXPECT_EQ(demangling_style_from_name(""), 0);
 }
 
-TEST_F(DemangleFront, SelectStyle)
-{
+TEST_F(DemangleFront, SelectStyle) {
   struct select_case {
     int style, returned, current_after;
   };
   const select_case cases[] = {
-      {0x8000, 0x8000, 0x8000},
-      {0x12, 0, 0x8000},  // unknown: the previous style stays
-      {0, 0, 0x8000},
-      {-1, -1, -1},
-      {0x20000, 0x20000, 0x20000},
+      {0x8000, 0x8000, 0x8000}, {0x12, 0, 0x8000},  // unknown: the previous style stays
+      {0, 0, 0x8000},           {-1, -1, -1},      {0x20000, 0x20000, 0x20000},
       {0x100, 0x100, 0x100},
   };
   for (const select_case &c : cases) {
@@ -100,8 +91,7 @@ TEST_F(DemangleFront, SelectStyle)
   }
 }
 
-TEST_F(DemangleFront, NoDemanglingCopiesTheName)
-{
+TEST_F(DemangleFront, NoDemanglingCopiesTheName) {
   select_demangling_style(no_demangling);
   for (const char *name : {"_Z1fv", "_D3foo3barFiZv", "pkg__proc", "plain", ""})
     EXPECT_EQ(take(demangle_by_style(name, DEMANGLE_PARAMS | DEMANGLE_DLANG)), name);
@@ -129,7 +119,9 @@ const front_case front_cases[] = {
     {auto_demangling, 0, "_ZN3foo3bar17h05af221e174051e9E", "foo::bar"},
     {rust_demangling, 0, "_ZN3foo3bar17h05af221e174051e9E", "foo::bar"},
     {tolk_v3_demangling, 0, "_ZN3foo3bar17h05af221e174051e9E", "foo::bar::h05af221e174051e9"},
-    {auto_demangling, 0, "_ZN71_$LT$Test$u20$$u2b$$u20$$u27$static$u20$as$u20$foo..Bar$LT$Test$GT$$GT$3bar17h930b740aa94f1d3aE",
+    {auto_demangling, 0,
+     "_ZN71_$LT$Test$u20$$u2b$$u20$$u27$static$u20$as$u20$foo..Bar$LT$Test$GT$$GT$"
+     "3bar17h930b740aa94f1d3aE",
      "<Test + 'static as foo::Bar<Test>>::bar"},
     {rust_demangling, DEMANGLE_PARAMS, "_Z1fv", nullptr},
     {rust_demangling, 0, "pkg__proc", nullptr},
@@ -147,8 +139,7 @@ const front_case front_cases[] = {
     {unknown_demangling, 0, "_Z1fv", nullptr},
 };
 
-TEST_F(DemangleFront, DispatchByStyle)
-{
+TEST_F(DemangleFront, DispatchByStyle) {
   for (const front_case &c : front_cases) {
     current_demangling_style = c.current;
     EXPECT_EQ(take(demangle_by_style(c.name, c.options)), c.expected ? c.expected : "<null>")
@@ -156,8 +147,7 @@ TEST_F(DemangleFront, DispatchByStyle)
   }
 }
 
-TEST_F(DemangleFront, RustFront)
-{
+TEST_F(DemangleFront, RustFront) {
   EXPECT_EQ(take(demangle_rust_name("_ZN3foo3bar17h05af221e174051e9E", 0)), "foo::bar");
   EXPECT_EQ(take(demangle_rust_name("_Z1fv", DEMANGLE_PARAMS)), "<null>");
   EXPECT_EQ(take(demangle_rust_name("not mangled", 0)), "<null>");
@@ -224,15 +214,13 @@ const ada_case ada_cases[] = {
     {"pkg.", "<pkg.>"},
 };
 
-TEST(AdaDecode, Cases)
-{
+TEST(AdaDecode, Cases) {
   for (const ada_case &c : ada_cases)
     EXPECT_EQ(take(decode_ada_name(c.name, 0)), c.expected) << c.name;
 }
 
 // Stream attributes lengthen the text past the name's length.
-TEST(AdaDecode, OutputMayOutgrowTheName)
-{
+TEST(AdaDecode, OutputMayOutgrowTheName) {
   std::string name = "a";
   std::string expected = "a";
   for (int i = 0; i < 200; i++) {

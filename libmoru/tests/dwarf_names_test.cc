@@ -96,8 +96,7 @@ const named_case named_cases[] = {
     {dwarf_idx_name, 0x3fff, "DW_IDX_hi_user"},
 };
 
-TEST(DwarfNames, NamedAndNamelessValues)
-{
+TEST(DwarfNames, NamedAndNamelessValues) {
   for (const named_case &c : named_cases) {
     SCOPED_TRACE(testing::Message() << std::hex << "value 0x" << c.value);
     const char *got = c.function(c.value);
@@ -116,8 +115,7 @@ struct table_case {
 
 // Every row must be reachable through its function, carry its kind's
 // prefix, and stay in strictly increasing order.
-TEST(DwarfNames, TablesAreSortedAndReachable)
-{
+TEST(DwarfNames, TablesAreSortedAndReachable) {
   const table_case tables[] = {
       {dwarf_tag_table, dwarf_tag_name, "DW_TAG_"},
       {dwarf_form_table, dwarf_form_name, "DW_FORM_"},
@@ -142,8 +140,7 @@ TEST(DwarfNames, TablesAreSortedAndReachable)
 }
 
 // The standard ranges are complete apart from their reserved holes.
-TEST(DwarfNames, StandardRangesHaveNoGaps)
-{
+TEST(DwarfNames, StandardRangesHaveNoGaps) {
   struct range_case {
     name_function function;
     unsigned int first, last;
@@ -152,7 +149,9 @@ TEST(DwarfNames, StandardRangesHaveNoGaps)
   const range_case ranges[] = {
       {dwarf_tag_name, 0x01, 0x4b, {0x06, 0x07, 0x09, 0x0c, 0x0e, 0x14, 0x3e}},
       {dwarf_form_name, 0x01, 0x2c, {0x02}},
-      {dwarf_attr_name, 0x01, 0x8c,
+      {dwarf_attr_name,
+       0x01,
+       0x8c,
        {0x04, 0x05, 0x06, 0x07, 0x08, 0x0e, 0x1f, 0x23, 0x24, 0x26, 0x28, 0x29, 0x2b, 0x2d, 0x30,
         0x75}},
       {dwarf_op_name, 0x03, 0xa9, {0x04, 0x05, 0x07}},

@@ -28,7 +28,8 @@ const decode_case decode_cases[] = {
     {&floatformat_ieee_single_big, {0x00, 0x00, 0x00, 0x01}, std::ldexp(1.0, -149)},
     {&floatformat_ieee_half_big, {0x3c, 0x00}, 1.0},
     {&floatformat_ieee_half_little, {0x00, 0xc0}, -2.0},
-    {&floatformat_ieee_double_big, {0x40, 0x09, 0x21, 0xfb, 0x54, 0x44, 0x2d, 0x18},
+    {&floatformat_ieee_double_big,
+     {0x40, 0x09, 0x21, 0xfb, 0x54, 0x44, 0x2d, 0x18},
      3.141592653589793},
     {&floatformat_ieee_double_little, {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xe0, 0x3f}, 0.5},
     {&floatformat_ieee_double_big, {0x80, 0, 0, 0, 0, 0, 0, 0}, -0.0},
@@ -39,14 +40,15 @@ const decode_case decode_cases[] = {
     // A format without a special exponent reads an all-zero image as zero.
     {&floatformat_vax_f, {0, 0, 0, 0}, 0.0},
     {&floatformat_ibm_long_double_big,
-     {0x3f, 0xf0, 0, 0, 0, 0, 0, 0, 0x3c, 0x90, 0, 0, 0, 0, 0, 0}, 1.0 + std::ldexp(1.0, -54)},
+     {0x3f, 0xf0, 0, 0, 0, 0, 0, 0, 0x3c, 0x90, 0, 0, 0, 0, 0, 0},
+     1.0 + std::ldexp(1.0, -54)},
     // Little-endian double-double: the high double comes first in memory.
     {&floatformat_ibm_long_double_little,
-     {0, 0, 0, 0, 0, 0, 0xf0, 0x3f, 0, 0, 0, 0, 0, 0, 0, 0}, 1.0},
+     {0, 0, 0, 0, 0, 0, 0xf0, 0x3f, 0, 0, 0, 0, 0, 0, 0, 0},
+     1.0},
 };
 
-TEST(FloatFormat, DecodesKnownImages)
-{
+TEST(FloatFormat, DecodesKnownImages) {
   for (const decode_case &c : decode_cases) {
     SCOPED_TRACE(c.format->label);
     double got = 0;
@@ -56,8 +58,7 @@ TEST(FloatFormat, DecodesKnownImages)
   }
 }
 
-TEST(FloatFormat, DecodesSpecialExponent)
-{
+TEST(FloatFormat, DecodesSpecialExponent) {
   double got = 0;
   const unsigned char inf[] = {0xff, 0x80, 0, 0};
   floatformat_decode_double(&floatformat_ieee_single_big, inf, &got);
@@ -80,26 +81,30 @@ const encode_case encode_cases[] = {
     {&floatformat_ieee_single_big, 1.0, {0x3f, 0x80, 0x00, 0x00}},
     {&floatformat_ieee_single_little, -2.5, {0x00, 0x00, 0x20, 0xc0}},
     {&floatformat_ieee_single_big, std::ldexp(1.0, -149), {0x00, 0x00, 0x00, 0x01}},
-    {&floatformat_ieee_double_big, 3.141592653589793,
+    {&floatformat_ieee_double_big,
+     3.141592653589793,
      {0x40, 0x09, 0x21, 0xfb, 0x54, 0x44, 0x2d, 0x18}},
     {&floatformat_ieee_double_big, -0.0, {0x80, 0, 0, 0, 0, 0, 0, 0}},
-    {&floatformat_ieee_double_big, -std::numeric_limits<double>::infinity(),
+    {&floatformat_ieee_double_big,
+     -std::numeric_limits<double>::infinity(),
      {0xff, 0xf0, 0, 0, 0, 0, 0, 0}},
     // NaN: the first 32 mantissa bits hold the value 1.
-    {&floatformat_ieee_double_big, std::numeric_limits<double>::quiet_NaN(),
+    {&floatformat_ieee_double_big,
+     std::numeric_limits<double>::quiet_NaN(),
      {0x7f, 0xf0, 0x00, 0x00, 0x00, 0x10, 0x00, 0x00}},
-    {&floatformat_ieee_single_big, std::numeric_limits<double>::quiet_NaN(),
+    {&floatformat_ieee_single_big,
+     std::numeric_limits<double>::quiet_NaN(),
      {0x7f, 0x80, 0x00, 0x01}},
     {&floatformat_i387_ext, 1.0, {0, 0, 0, 0, 0, 0, 0, 0x80, 0xff, 0x3f}},
     {&floatformat_i387_ext, -0.75, {0, 0, 0, 0, 0, 0, 0, 0xc0, 0xfe, 0xbf}},
     {&floatformat_ieee_half_big, 65504.0, {0x7b, 0xff}},
-    {&floatformat_ibm_long_double_little, 1.0,
+    {&floatformat_ibm_long_double_little,
+     1.0,
      {0, 0, 0, 0, 0, 0, 0xf0, 0x3f, 0, 0, 0, 0, 0, 0, 0, 0}},
 };
 
 // The image must be exact, and nothing past the format's size may change.
-TEST(FloatFormat, EncodesKnownValues)
-{
+TEST(FloatFormat, EncodesKnownValues) {
   for (const encode_case &c : encode_cases) {
     SCOPED_TRACE(c.format->label);
     bytes image(c.expected.size() + 4, 0xa5);
@@ -111,8 +116,7 @@ TEST(FloatFormat, EncodesKnownValues)
 }
 
 // Every format carries these values exactly, whatever its byte order.
-TEST(FloatFormat, RoundTripsThroughEveryFormat)
-{
+TEST(FloatFormat, RoundTripsThroughEveryFormat) {
   const double values[] = {1.0, -1.0, 0.5, 3.25, -1024.0, 0.0};
   for (const floatformat *format : floatformat_all) {
     SCOPED_TRACE(format->label);
@@ -127,8 +131,7 @@ TEST(FloatFormat, RoundTripsThroughEveryFormat)
   }
 }
 
-TEST(FloatFormat, BitFieldsFollowTheByteOrder)
-{
+TEST(FloatFormat, BitFieldsFollowTheByteOrder) {
   struct bits_case {
     floatformat_byteorders order;
     unsigned int total, pos, width;
@@ -163,8 +166,7 @@ TEST(FloatFormat, BitFieldsFollowTheByteOrder)
   }
 }
 
-TEST(FloatFormat, I387IntegerBitMustMatchExponent)
-{
+TEST(FloatFormat, I387IntegerBitMustMatchExponent) {
   struct check_case {
     bytes image;
     int valid;
@@ -180,16 +182,14 @@ TEST(FloatFormat, I387IntegerBitMustMatchExponent)
     EXPECT_EQ(floatformat_check(&floatformat_i387_ext, c.image.data()), c.valid);
 }
 
-bytes double_double(double high, double low)
-{
+bytes double_double(double high, double low) {
   bytes image(16);
   floatformat_encode_double(&floatformat_ieee_double_big, &high, image.data());
   floatformat_encode_double(&floatformat_ieee_double_big, &low, image.data() + 8);
   return image;
 }
 
-TEST(FloatFormat, DoubleDoubleLowPartStaysBelowHalfAnUlp)
-{
+TEST(FloatFormat, DoubleDoubleLowPartStaysBelowHalfAnUlp) {
   const double ulp_of_one = std::ldexp(1.0, -52);
   const double odd = 1.0 + ulp_of_one;
   const double nan = std::numeric_limits<double>::quiet_NaN();
@@ -213,22 +213,20 @@ TEST(FloatFormat, DoubleDoubleLowPartStaysBelowHalfAnUlp)
       // A tiny high part: the low part is denormal; its first set bit
       // decides, and a second set bit at exactly half an ulp is too much.
       {"denormal low below", double_double(std::ldexp(1.0, -1000), std::ldexp(1.0, -1060)), 1},
-      {"denormal low at half, even",
-       double_double(std::ldexp(1.0, -1000), std::ldexp(1.0, -1053)), 1},
+      {"denormal low at half, even", double_double(std::ldexp(1.0, -1000), std::ldexp(1.0, -1053)),
+       1},
       {"denormal low at half, odd",
        double_double(std::ldexp(1.0 + ulp_of_one, -1000), std::ldexp(1.0, -1053)), 0},
       {"denormal low above half, two bits",
        double_double(std::ldexp(1.0, -1000), std::ldexp(1.5, -1053)), 0},
-      {"denormal low above",
-       double_double(std::ldexp(1.0, -1000), std::ldexp(1.0, -1050)), 0},
+      {"denormal low above", double_double(std::ldexp(1.0, -1000), std::ldexp(1.0, -1050)), 0},
   };
   for (const check_case &c : cases)
     EXPECT_EQ(floatformat_check(&floatformat_ibm_long_double_big, c.image.data()), c.valid)
         << c.what;
 }
 
-TEST(FloatFormat, DescriptionsMatchTheirNames)
-{
+TEST(FloatFormat, DescriptionsMatchTheirNames) {
   EXPECT_STREQ(floatformat_m88110_harris_ext.label, "floatformat_m88110_ext_harris");
   EXPECT_EQ(floatformats_ieee_double_littlebyte_bigword[0], &floatformat_ieee_double_big);
   EXPECT_EQ(floatformats_vax_d[0], floatformats_vax_d[1]);

@@ -19,39 +19,32 @@ struct Counter {
   bool fail = false;
 };
 
-void *counted_alloc(void *context, size_t size)
-{
+void *counted_alloc(void *context, size_t size) {
   auto *c = static_cast<Counter *>(context);
-  if (c->fail)
-    return nullptr;
+  if (c->fail) return nullptr;
   ++c->live;
   return std::malloc(size);
 }
 
-void counted_free(void *context, void *block)
-{
+void counted_free(void *context, void *block) {
   --static_cast<Counter *>(context)->live;
   std::free(block);
 }
 
 class Obstack : public ::testing::Test {
  protected:
-  void begin(size_t size, size_t alignment = 0)
-  {
+  void begin(size_t size, size_t alignment = 0) {
     _obstack_begin_1(&h_, size, alignment, counted_alloc, counted_free, &counter_);
   }
-  void TearDown() override
-  {
-    if (h_.current_chunk != nullptr)
-      _obstack_free(&h_, nullptr);
+  void TearDown() override {
+    if (h_.current_chunk != nullptr) _obstack_free(&h_, nullptr);
     EXPECT_EQ(counter_.live, 0);
   }
   obstack h_{};
   Counter counter_;
 };
 
-TEST_F(Obstack, DefaultsAndAlignment)
-{
+TEST_F(Obstack, DefaultsAndAlignment) {
   begin(0);
   EXPECT_EQ(h_.chunk_bytes, 4064u);
   EXPECT_EQ(h_.align_mask, 15u);
@@ -62,8 +55,7 @@ TEST_F(Obstack, DefaultsAndAlignment)
   }
 }
 
-TEST_F(Obstack, GrowingAnObjectAloneInItsChunkReleasesThatChunk)
-{
+TEST_F(Obstack, GrowingAnObjectAloneInItsChunkReleasesThatChunk) {
   begin(256);
   std::string expected;
   for (int i = 0; i < 200; ++i) {
@@ -75,11 +67,11 @@ TEST_F(Obstack, GrowingAnObjectAloneInItsChunkReleasesThatChunk)
   // 200 + 200 + 15, plus 200/8 and 100 of slack; the old chunk is gone.
   EXPECT_EQ(_obstack_memory_used(&h_), 540u);
   EXPECT_EQ(counter_.live, 1);
-  EXPECT_EQ(std::string(static_cast<char *>(obstack_base(&h_)), obstack_object_size(&h_)), expected);
+  EXPECT_EQ(std::string(static_cast<char *>(obstack_base(&h_)), obstack_object_size(&h_)),
+            expected);
 }
 
-TEST_F(Obstack, GrowingAnObjectAfterOthersKeepsTheOldChunk)
-{
+TEST_F(Obstack, GrowingAnObjectAfterOthersKeepsTheOldChunk) {
   begin(256);
   char *first = static_cast<char *>(obstack_copy0(&h_, "keep", 4));
   obstack_blank(&h_, 300);
@@ -89,8 +81,7 @@ TEST_F(Obstack, GrowingAnObjectAfterOthersKeepsTheOldChunk)
   EXPECT_TRUE(_obstack_allocated_p(&h_, first));
 }
 
-TEST_F(Obstack, FreeingBackIntoAnOlderChunkProtectsItFromTheNextGrowth)
-{
+TEST_F(Obstack, FreeingBackIntoAnOlderChunkProtectsItFromTheNextGrowth) {
   begin(256);
   char *first = static_cast<char *>(obstack_alloc(&h_, 8));
   char *older_start = reinterpret_cast<char *>(h_.current_chunk);
@@ -107,8 +98,7 @@ TEST_F(Obstack, FreeingBackIntoAnOlderChunkProtectsItFromTheNextGrowth)
   EXPECT_FALSE(h_.may_hold_empty_object);
 }
 
-TEST_F(Obstack, AllocatedPBoundsAreExclusiveStartInclusiveEnd)
-{
+TEST_F(Obstack, AllocatedPBoundsAreExclusiveStartInclusiveEnd) {
   begin(256);
   obstack_chunk *chunk = h_.current_chunk;
   EXPECT_FALSE(_obstack_allocated_p(&h_, chunk));
@@ -117,19 +107,16 @@ TEST_F(Obstack, AllocatedPBoundsAreExclusiveStartInclusiveEnd)
   EXPECT_FALSE(_obstack_allocated_p(&h_, chunk->end + 1));
 }
 
-TEST_F(Obstack, FreeToNullReleasesEveryChunk)
-{
+TEST_F(Obstack, FreeToNullReleasesEveryChunk) {
   begin(256);
-  for (int i = 0; i < 10; ++i)
-    obstack_alloc(&h_, 300);
+  for (int i = 0; i < 10; ++i) obstack_alloc(&h_, 300);
   EXPECT_GT(counter_.live, 5);
   _obstack_free(&h_, nullptr);
   EXPECT_EQ(counter_.live, 0);
   EXPECT_EQ(h_.current_chunk, nullptr);
 }
 
-TEST_F(Obstack, LongObjectsSurviveRepeatedMoves)
-{
+TEST_F(Obstack, LongObjectsSurviveRepeatedMoves) {
   begin(64, 8);
   std::string expected;
   for (int i = 0; i < 20000; ++i) {
@@ -143,8 +130,7 @@ TEST_F(Obstack, LongObjectsSurviveRepeatedMoves)
   EXPECT_EQ(counter_.live, 1);  // each move released the chunk it left
 }
 
-TEST_F(Obstack, TinyChunkSizeStillHoldsTheHeader)
-{
+TEST_F(Obstack, TinyChunkSizeStillHoldsTheHeader) {
   begin(4, 16);
   EXPECT_LE(h_.object_start, h_.chunk_end);
   char *p = static_cast<char *>(obstack_copy0(&h_, "abc", 3));
@@ -153,18 +139,18 @@ TEST_F(Obstack, TinyChunkSizeStillHoldsTheHeader)
 
 using ObstackDeathTest = Obstack;
 
-void custom_handler()
-{
+void custom_handler() {
   std::fputs("custom\n", stderr);
   std::_Exit(7);
 }
 
-TEST_F(ObstackDeathTest, FailuresGoToTheHandler)
-{
+TEST_F(ObstackDeathTest, FailuresGoToTheHandler) {
   begin(256);
   obstack_1grow(&h_, 'x');
-  EXPECT_EXIT(_obstack_newchunk(&h_, SIZE_MAX), ::testing::ExitedWithCode(1), "^memory exhausted\n$");
-  EXPECT_EXIT(_obstack_newchunk(&h_, SIZE_MAX - 20), ::testing::ExitedWithCode(1), "^memory exhausted\n$");
+  EXPECT_EXIT(_obstack_newchunk(&h_, SIZE_MAX), ::testing::ExitedWithCode(1),
+              "^memory exhausted\n$");
+  EXPECT_EXIT(_obstack_newchunk(&h_, SIZE_MAX - 20), ::testing::ExitedWithCode(1),
+              "^memory exhausted\n$");
   EXPECT_EXIT(
       {
         counter_.fail = true;
@@ -180,15 +166,13 @@ TEST_F(ObstackDeathTest, FailuresGoToTheHandler)
       ::testing::ExitedWithCode(7), "^custom\n$");
 }
 
-TEST_F(ObstackDeathTest, FreeOfAForeignAddressAborts)
-{
+TEST_F(ObstackDeathTest, FreeOfAForeignAddressAborts) {
   begin(256);
   static char elsewhere[4];
   EXPECT_DEATH(_obstack_free(&h_, elsewhere), "");
 }
 
-TEST(ObstackPlain, InitOnCheckedMalloc)
-{
+TEST(ObstackPlain, InitOnCheckedMalloc) {
   obstack h;
   obstack_init(&h);
   char *s = static_cast<char *>(obstack_copy0(&h, "hello", 5));
@@ -207,8 +191,7 @@ class Arena : public ::testing::Test {
   chunk_arena *arena_ = nullptr;
 };
 
-TEST_F(Arena, CreationAndSmallBlocks)
-{
+TEST_F(Arena, CreationAndSmallBlocks) {
   ASSERT_NE(arena_, nullptr);
   EXPECT_EQ(arena_->space_left, 4048u);
   EXPECT_EQ(arena_->chunk_list->next, nullptr);
@@ -232,8 +215,7 @@ struct SizeClassCase {
 
 class ArenaSizeClass : public ::testing::TestWithParam<SizeClassCase> {};
 
-TEST_P(ArenaSizeClass, BlockGoesWhereItsRoundedLengthSays)
-{
+TEST_P(ArenaSizeClass, BlockGoesWhereItsRoundedLengthSays) {
   chunk_arena *arena = chunk_arena_create();
   chunk_arena_alloc(arena, 4048 - 400);  // leaves 400 bytes
   ASSERT_EQ(arena->space_left, 400u);
@@ -266,23 +248,26 @@ TEST_P(ArenaSizeClass, BlockGoesWhereItsRoundedLengthSays)
   chunk_arena_free(arena);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lengths, ArenaSizeClass,
-    ::testing::Values(SizeClassCase{400, SizeClassCase::current}, SizeClassCase{393, SizeClassCase::current},
-                      SizeClassCase{401, SizeClassCase::new_small}, SizeClassCase{504, SizeClassCase::new_small},
-                      SizeClassCase{505, SizeClassCase::own_chunk}, SizeClassCase{511, SizeClassCase::own_chunk},
-                      SizeClassCase{512, SizeClassCase::own_chunk}, SizeClassCase{100000, SizeClassCase::own_chunk}),
-    [](const testing::TestParamInfo<SizeClassCase> &p) { return "length_" + std::to_string(p.param.length); });
+INSTANTIATE_TEST_SUITE_P(Lengths, ArenaSizeClass,
+                         ::testing::Values(SizeClassCase{400, SizeClassCase::current},
+                                           SizeClassCase{393, SizeClassCase::current},
+                                           SizeClassCase{401, SizeClassCase::new_small},
+                                           SizeClassCase{504, SizeClassCase::new_small},
+                                           SizeClassCase{505, SizeClassCase::own_chunk},
+                                           SizeClassCase{511, SizeClassCase::own_chunk},
+                                           SizeClassCase{512, SizeClassCase::own_chunk},
+                                           SizeClassCase{100000, SizeClassCase::own_chunk}),
+                         [](const testing::TestParamInfo<SizeClassCase> &p) {
+                           return "length_" + std::to_string(p.param.length);
+                         });
 
-TEST_F(Arena, LargeRequestThatFitsComesFromTheCurrentChunk)
-{
+TEST_F(Arena, LargeRequestThatFitsComesFromTheCurrentChunk) {
   char *cursor = arena_->cursor;
   EXPECT_EQ(alloc(3000), cursor);
   EXPECT_EQ(arena_->chunk_list->next, nullptr);
 }
 
-TEST_F(Arena, WrappingLengthsFailWithoutChangingTheArena)
-{
+TEST_F(Arena, WrappingLengthsFailWithoutChangingTheArena) {
   char *cursor = arena_->cursor;
   chunk_arena_chunk *head = arena_->chunk_list;
   for (size_t n : {SIZE_MAX, SIZE_MAX - 6, SIZE_MAX - 8, SIZE_MAX - 15, SIZE_MAX - 22}) {
@@ -293,8 +278,7 @@ TEST_F(Arena, WrappingLengthsFailWithoutChangingTheArena)
   }
 }
 
-TEST_F(Arena, FreeAfterALargeBlockRestoresTheCursorOfItsMaking)
-{
+TEST_F(Arena, FreeAfterALargeBlockRestoresTheCursorOfItsMaking) {
   char *a = alloc(3000);
   char *big = alloc(2000);  // does not fit: its own chunk
   char *b = alloc(16);
@@ -307,8 +291,7 @@ TEST_F(Arena, FreeAfterALargeBlockRestoresTheCursorOfItsMaking)
   EXPECT_EQ(alloc(16), b);
 }
 
-TEST_F(Arena, FreeAfterASmallBlockKeepsLargeBlocksMadeBeforeIt)
-{
+TEST_F(Arena, FreeAfterASmallBlockKeepsLargeBlocksMadeBeforeIt) {
   char *a = alloc(3000);
   char *early = alloc(2000);  // made while the cursor stood at a + 3000
   char *b = alloc(16);
@@ -323,8 +306,7 @@ TEST_F(Arena, FreeAfterASmallBlockKeepsLargeBlocksMadeBeforeIt)
   early[1999] = 1;
 }
 
-TEST_F(Arena, FreeAfterASmallBlockDropsNewerSmallChunksAndWhatFollowsThem)
-{
+TEST_F(Arena, FreeAfterASmallBlockDropsNewerSmallChunksAndWhatFollowsThem) {
   char *a = alloc(3000);
   char *b = alloc(16);
   char *l1 = alloc(1100);  // own chunk, saved cursor after b
@@ -346,14 +328,13 @@ TEST_F(Arena, FreeAfterASmallBlockDropsNewerSmallChunksAndWhatFollowsThem)
   EXPECT_EQ(alloc(8), a);
 }
 
-TEST_F(Arena, FreeAfterALargeBlockAfterANewerSmallChunk)
-{
+TEST_F(Arena, FreeAfterALargeBlockAfterANewerSmallChunk) {
   alloc(3000);
   char *big = alloc(2000);
   char *cursor_then = arena_->cursor;
-  alloc(1048);     // fills the first chunk
-  alloc(100);      // second small chunk
-  alloc(2000);     // large, newer still
+  alloc(1048);  // fills the first chunk
+  alloc(100);   // second small chunk
+  alloc(2000);  // large, newer still
   chunk_arena_free_after(arena_, big);
   EXPECT_EQ(arena_->cursor, cursor_then);
   EXPECT_EQ(arena_->space_left, 1048u);
@@ -362,8 +343,7 @@ TEST_F(Arena, FreeAfterALargeBlockAfterANewerSmallChunk)
 
 using ArenaDeathTest = Arena;
 
-TEST_F(ArenaDeathTest, FreeAfterAForeignBlockAborts)
-{
+TEST_F(ArenaDeathTest, FreeAfterAForeignBlockAborts) {
   static char elsewhere[16];
   EXPECT_DEATH(chunk_arena_free_after(arena_, elsewhere), "");
   char *big_a = alloc(5000);

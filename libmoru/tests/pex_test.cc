@@ -21,22 +21,18 @@
 
 namespace {
 
-std::string read_all(FILE *f)
-{
+std::string read_all(FILE *f) {
   std::string text;
   char buffer[256];
   size_t got;
-  while ((got = std::fread(buffer, 1, sizeof buffer, f)) > 0)
-    text.append(buffer, got);
+  while ((got = std::fread(buffer, 1, sizeof buffer, f)) > 0) text.append(buffer, got);
   return text;
 }
 
-std::vector<std::string> list_dir(const std::string &dir)
-{
+std::vector<std::string> list_dir(const std::string &dir) {
   std::vector<std::string> names;
   DIR *d = opendir(dir.c_str());
-  if (d == nullptr)
-    return names;
+  if (d == nullptr) return names;
   while (dirent *e = readdir(d))
     if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0)
       names.emplace_back(e->d_name);
@@ -46,8 +42,7 @@ std::vector<std::string> list_dir(const std::string &dir)
 
 class Pipeline : public ::testing::Test {
  protected:
-  void SetUp() override
-  {
+  void SetUp() override {
     char pattern[] = "/tmp/pex_testXXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
     dir_ = pattern;
@@ -64,12 +59,13 @@ struct ModeCase {
 
 class BothModes : public Pipeline, public ::testing::WithParamInterface<ModeCase> {};
 
-TEST_P(BothModes, EchoHiYieldsItsOutput)
-{
+TEST_P(BothModes, EchoHiYieldsItsOutput) {
   pex_obj *obj = pex_create(GetParam().flags, "test", base_.c_str());
   const char *argv[] = {"echo", "hi", nullptr};
   int err = -1;
-  ASSERT_EQ(pex_run_program(obj, PEX_USE_PATH, "echo", const_cast<char **>(argv), nullptr, nullptr, &err), nullptr);
+  ASSERT_EQ(
+      pex_run_program(obj, PEX_USE_PATH, "echo", const_cast<char **>(argv), nullptr, nullptr, &err),
+      nullptr);
   FILE *out = pex_output_stream(obj, 0);
   ASSERT_NE(out, nullptr);
   EXPECT_EQ(read_all(out), "hi\n");
@@ -83,18 +79,19 @@ TEST_P(BothModes, EchoHiYieldsItsOutput)
   EXPECT_TRUE(list_dir(dir_).empty());
 }
 
-TEST_P(BothModes, TwoProgramsConnected)
-{
+TEST_P(BothModes, TwoProgramsConnected) {
   pex_obj *obj = pex_create(GetParam().flags, "test", base_.c_str());
   const char *first[] = {"printf", "b\\na\\nc\\n", nullptr};
   const char *second[] = {"sort", nullptr};
   int err;
-  ASSERT_EQ(pex_run_program(obj, PEX_USE_PATH, "printf", const_cast<char **>(first), nullptr, nullptr, &err),
+  ASSERT_EQ(pex_run_program(obj, PEX_USE_PATH, "printf", const_cast<char **>(first), nullptr,
+                            nullptr, &err),
             nullptr);
   if (!(GetParam().flags & PEX_PIPES)) {
     EXPECT_EQ(list_dir(dir_).size(), 1u);  // the intermediate file exists meanwhile
   }
-  ASSERT_EQ(pex_run_program(obj, PEX_USE_PATH, "sort", const_cast<char **>(second), nullptr, nullptr, &err),
+  ASSERT_EQ(pex_run_program(obj, PEX_USE_PATH, "sort", const_cast<char **>(second), nullptr,
+                            nullptr, &err),
             nullptr);
   FILE *out = pex_output_stream(obj, 0);
   ASSERT_NE(out, nullptr);
@@ -107,13 +104,16 @@ INSTANTIATE_TEST_SUITE_P(Modes, BothModes,
                          ::testing::Values(ModeCase{"pipes", PEX_PIPES}, ModeCase{"files", 0}),
                          testsupport::param_names(&ModeCase::name));
 
-TEST_F(Pipeline, KeptTemporariesStay)
-{
+TEST_F(Pipeline, KeptTemporariesStay) {
   pex_obj *obj = pex_create(PEX_KEEP_TEMPS, "test", base_.c_str());
   const char *argv[] = {"echo", "kept", nullptr};
   int err;
-  ASSERT_EQ(pex_run_program(obj, PEX_USE_PATH, "echo", const_cast<char **>(argv), nullptr, nullptr, &err), nullptr);
-  ASSERT_EQ(pex_run_program(obj, PEX_USE_PATH, "echo", const_cast<char **>(argv), nullptr, nullptr, &err), nullptr);
+  ASSERT_EQ(
+      pex_run_program(obj, PEX_USE_PATH, "echo", const_cast<char **>(argv), nullptr, nullptr, &err),
+      nullptr);
+  ASSERT_EQ(
+      pex_run_program(obj, PEX_USE_PATH, "echo", const_cast<char **>(argv), nullptr, nullptr, &err),
+      nullptr);
   pex_release(obj);
   const std::vector<std::string> names = list_dir(dir_);
   ASSERT_EQ(names.size(), 2u);
@@ -123,8 +123,7 @@ TEST_F(Pipeline, KeptTemporariesStay)
   }
 }
 
-TEST_F(Pipeline, FinalProgramWritesToOurStandardOutputThenTheChainIsClosed)
-{
+TEST_F(Pipeline, FinalProgramWritesToOurStandardOutputThenTheChainIsClosed) {
   const std::string capture = dir_ + "/captured";
   const int saved = dup(1);
   const int fd = open(capture.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
@@ -135,12 +134,12 @@ TEST_F(Pipeline, FinalProgramWritesToOurStandardOutputThenTheChainIsClosed)
   pex_obj *obj = pex_create(PEX_PIPES, "test", nullptr);
   const char *argv[] = {"echo", "to stdout", nullptr};
   int err = -1;
-  const char *first = pex_run_program(obj, PEX_FINAL | PEX_USE_PATH, "echo", const_cast<char **>(argv), nullptr,
-                                      nullptr, &err);
+  const char *first = pex_run_program(obj, PEX_FINAL | PEX_USE_PATH, "echo",
+                                      const_cast<char **>(argv), nullptr, nullptr, &err);
   int status = -1;
   pex_get_status(obj, 1, &status);
-  const char *second = pex_run_program(obj, PEX_FINAL | PEX_USE_PATH, "echo", const_cast<char **>(argv), nullptr,
-                                       nullptr, &err);
+  const char *second = pex_run_program(obj, PEX_FINAL | PEX_USE_PATH, "echo",
+                                       const_cast<char **>(argv), nullptr, nullptr, &err);
   dup2(saved, 1);
   close(saved);
   EXPECT_EQ(first, nullptr);
@@ -162,18 +161,18 @@ struct ExecFailureCase {
 
 class ExecFailure : public Pipeline, public ::testing::WithParamInterface<ExecFailureCase> {};
 
-TEST_P(ExecFailure, ReportedThroughThePipeWithNoChildRecorded)
-{
+TEST_P(ExecFailure, ReportedThroughThePipeWithNoChildRecorded) {
   pex_obj *obj = pex_create(0, "test", base_.c_str());
   const char *argv[] = {"x", nullptr};
   int err = 0;
   // A file-mode stage first, so an intermediate file exists when the
   // second program fails to start.
   const char *ok_argv[] = {"echo", "x", nullptr};
-  ASSERT_EQ(pex_run_program(obj, PEX_USE_PATH, "echo", const_cast<char **>(ok_argv), nullptr, nullptr, &err),
+  ASSERT_EQ(pex_run_program(obj, PEX_USE_PATH, "echo", const_cast<char **>(ok_argv), nullptr,
+                            nullptr, &err),
             nullptr);
-  EXPECT_STREQ(pex_run_program(obj, GetParam().flags, GetParam().program, const_cast<char **>(argv), nullptr,
-                               nullptr, &err),
+  EXPECT_STREQ(pex_run_program(obj, GetParam().flags, GetParam().program, const_cast<char **>(argv),
+                               nullptr, nullptr, &err),
                GetParam().text);
   EXPECT_EQ(err, ENOENT);
   EXPECT_EQ(obj->child_count, 1);
@@ -185,21 +184,21 @@ TEST_P(ExecFailure, ReportedThroughThePipeWithNoChildRecorded)
   EXPECT_TRUE(list_dir(dir_).empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, ExecFailure,
-                         ::testing::Values(ExecFailureCase{0, "/no/such/program", "execv"},
-                                           ExecFailureCase{PEX_USE_PATH, "no-such-program-anywhere", "execvp"},
-                                           ExecFailureCase{0, "no-such-program-anywhere", "execv"}),
-                         [](const testing::TestParamInfo<ExecFailureCase> &p) {
-                           return testsupport::param_name(std::string(p.param.text) + " " + p.param.program);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Programs, ExecFailure,
+    ::testing::Values(ExecFailureCase{0, "/no/such/program", "execv"},
+                      ExecFailureCase{PEX_USE_PATH, "no-such-program-anywhere", "execvp"},
+                      ExecFailureCase{0, "no-such-program-anywhere", "execv"}),
+    [](const testing::TestParamInfo<ExecFailureCase> &p) {
+      return testsupport::param_name(std::string(p.param.text) + " " + p.param.program);
+    });
 
-TEST_F(Pipeline, StandardErrorToAPipeAndMerged)
-{
+TEST_F(Pipeline, StandardErrorToAPipeAndMerged) {
   pex_obj *obj = pex_create(PEX_PIPES, "test", nullptr);
   const char *argv[] = {"sh", "-c", "echo out; echo oops >&2", nullptr};
   int err;
-  ASSERT_EQ(pex_run_program(obj, PEX_USE_PATH | PEX_STDERR_TO_PIPE, "sh", const_cast<char **>(argv), nullptr,
-                            nullptr, &err),
+  ASSERT_EQ(pex_run_program(obj, PEX_USE_PATH | PEX_STDERR_TO_PIPE, "sh", const_cast<char **>(argv),
+                            nullptr, nullptr, &err),
             nullptr);
   FILE *out = pex_output_stream(obj, 0);
   FILE *errors = pex_error_stream(obj, 0);
@@ -211,28 +210,28 @@ TEST_F(Pipeline, StandardErrorToAPipeAndMerged)
   pex_release(obj);
 
   obj = pex_create(PEX_PIPES, "test", nullptr);
-  ASSERT_EQ(pex_run_program(obj, PEX_USE_PATH | PEX_MERGE_STDERR, "sh", const_cast<char **>(argv), nullptr,
-                            nullptr, &err),
+  ASSERT_EQ(pex_run_program(obj, PEX_USE_PATH | PEX_MERGE_STDERR, "sh", const_cast<char **>(argv),
+                            nullptr, nullptr, &err),
             nullptr);
   EXPECT_EQ(read_all(pex_output_stream(obj, 0)), "out\noops\n");
   pex_release(obj);
 }
 
-TEST_F(Pipeline, MisuseTexts)
-{
+TEST_F(Pipeline, MisuseTexts) {
   const char *argv[] = {"true", nullptr};
   int err = -1;
   pex_obj *obj = pex_create(PEX_PIPES, "test", nullptr);
-  EXPECT_STREQ(pex_run_program(obj, PEX_USE_PATH | PEX_STDERR_TO_PIPE, "true", const_cast<char **>(argv), nullptr,
-                               "errors", &err),
+  EXPECT_STREQ(pex_run_program(obj, PEX_USE_PATH | PEX_STDERR_TO_PIPE, "true",
+                               const_cast<char **>(argv), nullptr, "errors", &err),
                "both ERRNAME and PEX_STDERR_TO_PIPE specified.");
   EXPECT_EQ(err, 0);
-  ASSERT_EQ(pex_run_program(obj, PEX_USE_PATH | PEX_STDERR_TO_PIPE, "true", const_cast<char **>(argv), nullptr,
-                            nullptr, &err),
+  ASSERT_EQ(pex_run_program(obj, PEX_USE_PATH | PEX_STDERR_TO_PIPE, "true",
+                            const_cast<char **>(argv), nullptr, nullptr, &err),
             nullptr);
   err = -1;
-  EXPECT_STREQ(pex_run_program(obj, PEX_USE_PATH, "true", const_cast<char **>(argv), nullptr, nullptr, &err),
-               "PEX_STDERR_TO_PIPE used in the middle of pipeline");
+  EXPECT_STREQ(
+      pex_run_program(obj, PEX_USE_PATH, "true", const_cast<char **>(argv), nullptr, nullptr, &err),
+      "PEX_STDERR_TO_PIPE used in the middle of pipeline");
   EXPECT_EQ(err, 0);
   EXPECT_EQ(pex_open_input_pipe(obj, 0), nullptr);
   EXPECT_EQ(errno, EINVAL);
@@ -245,21 +244,20 @@ TEST_F(Pipeline, MisuseTexts)
                                "/no/such/dir/errors", &err),
                "open error file");
   EXPECT_EQ(err, ENOENT);
-  EXPECT_STREQ(pex_run_program(obj, PEX_FINAL, "/bin/true", const_cast<char **>(argv), "/no/such/dir/out",
-                               nullptr, &err),
+  EXPECT_STREQ(pex_run_program(obj, PEX_FINAL, "/bin/true", const_cast<char **>(argv),
+                               "/no/such/dir/out", nullptr, &err),
                "pipeline already complete");
   pex_release(obj);
 
   obj = pex_create(0, "test", nullptr);
-  EXPECT_STREQ(pex_run_program(obj, PEX_FINAL, "/bin/true", const_cast<char **>(argv), "/no/such/dir/out",
-                               nullptr, &err),
+  EXPECT_STREQ(pex_run_program(obj, PEX_FINAL, "/bin/true", const_cast<char **>(argv),
+                               "/no/such/dir/out", nullptr, &err),
                "open temporary output file");
   EXPECT_EQ(err, ENOENT);
   pex_release(obj);
 }
 
-TEST_F(Pipeline, InputFileIsFedToTheFirstProgramAndRemovedAfterwards)
-{
+TEST_F(Pipeline, InputFileIsFedToTheFirstProgramAndRemovedAfterwards) {
   pex_obj *obj = pex_create(0, "test", base_.c_str());
   FILE *in = pex_open_input_file(obj, 0, nullptr);
   ASSERT_NE(in, nullptr);
@@ -268,15 +266,16 @@ TEST_F(Pipeline, InputFileIsFedToTheFirstProgramAndRemovedAfterwards)
   std::fputs("data\n", in);
   const char *argv[] = {"cat", nullptr};
   int err;
-  ASSERT_EQ(pex_run_program(obj, PEX_USE_PATH, "cat", const_cast<char **>(argv), nullptr, nullptr, &err), nullptr);
+  ASSERT_EQ(
+      pex_run_program(obj, PEX_USE_PATH, "cat", const_cast<char **>(argv), nullptr, nullptr, &err),
+      nullptr);
   EXPECT_EQ(read_all(pex_output_stream(obj, 0)), "data\n");
   EXPECT_EQ(pex_open_input_file(obj, 0, nullptr), nullptr);
   pex_release(obj);
   EXPECT_TRUE(list_dir(dir_).empty());
 }
 
-TEST_F(Pipeline, InputFileNamedByTheCallerIsKept)
-{
+TEST_F(Pipeline, InputFileNamedByTheCallerIsKept) {
   const std::string name = dir_ + "/input";
   pex_obj *obj = pex_create(0, "test", nullptr);
   FILE *in = pex_open_input_file(obj, 0, name.c_str());
@@ -284,34 +283,36 @@ TEST_F(Pipeline, InputFileNamedByTheCallerIsKept)
   std::fputs("mine\n", in);
   const char *argv[] = {"cat", nullptr};
   int err;
-  ASSERT_EQ(pex_run_program(obj, PEX_USE_PATH, "cat", const_cast<char **>(argv), nullptr, nullptr, &err), nullptr);
+  ASSERT_EQ(
+      pex_run_program(obj, PEX_USE_PATH, "cat", const_cast<char **>(argv), nullptr, nullptr, &err),
+      nullptr);
   EXPECT_EQ(read_all(pex_output_stream(obj, 0)), "mine\n");
   pex_release(obj);
   EXPECT_EQ(list_dir(dir_), std::vector<std::string>{"input"});
 }
 
-TEST_F(Pipeline, InputPipeFeedsTheFirstProgram)
-{
+TEST_F(Pipeline, InputPipeFeedsTheFirstProgram) {
   pex_obj *obj = pex_create(PEX_PIPES, "test", nullptr);
   FILE *in = pex_open_input_pipe(obj, 0);
   ASSERT_NE(in, nullptr);
   const char *argv[] = {"tr", "a-z", "A-Z", nullptr};
   int err;
-  ASSERT_EQ(pex_run_program(obj, PEX_USE_PATH, "tr", const_cast<char **>(argv), nullptr, nullptr, &err), nullptr);
+  ASSERT_EQ(
+      pex_run_program(obj, PEX_USE_PATH, "tr", const_cast<char **>(argv), nullptr, nullptr, &err),
+      nullptr);
   std::fputs("shout\n", in);
   std::fclose(in);
   EXPECT_EQ(read_all(pex_output_stream(obj, 0)), "SHOUT\n");
   pex_release(obj);
 }
 
-TEST_F(Pipeline, FinalOutputNamesAppendAndTakeTheBaseAsPrefix)
-{
+TEST_F(Pipeline, FinalOutputNamesAppendAndTakeTheBaseAsPrefix) {
   const char *argv[] = {"echo", "line", nullptr};
   int err;
   for (int round = 0; round < 2; ++round) {
     pex_obj *obj = pex_create(0, "test", base_.c_str());
-    ASSERT_EQ(pex_run_program(obj, PEX_FINAL | PEX_USE_PATH | PEX_TEMP_SUFFIX | PEX_APPEND_OUT, "echo",
-                              const_cast<char **>(argv), ".log", nullptr, &err),
+    ASSERT_EQ(pex_run_program(obj, PEX_FINAL | PEX_USE_PATH | PEX_TEMP_SUFFIX | PEX_APPEND_OUT,
+                              "echo", const_cast<char **>(argv), ".log", nullptr, &err),
               nullptr);
     int status = -1;
     EXPECT_EQ(pex_get_status(obj, 1, &status), 1);
@@ -324,12 +325,12 @@ TEST_F(Pipeline, FinalOutputNamesAppendAndTakeTheBaseAsPrefix)
   std::fclose(f);
 }
 
-TEST_F(Pipeline, ReleaseTerminatesAndReapsUnwaitedPrograms)
-{
+TEST_F(Pipeline, ReleaseTerminatesAndReapsUnwaitedPrograms) {
   pex_obj *obj = pex_create(PEX_TIMES, "test", nullptr);
   const char *argv[] = {"sleep", "30", nullptr};
   int err;
-  ASSERT_EQ(pex_run_program(obj, PEX_FINAL | PEX_USE_PATH, "sleep", const_cast<char **>(argv), nullptr, nullptr, &err),
+  ASSERT_EQ(pex_run_program(obj, PEX_FINAL | PEX_USE_PATH, "sleep", const_cast<char **>(argv),
+                            nullptr, nullptr, &err),
             nullptr);
   const pid_t pid = obj->child_pids[0];
   const auto start = std::chrono::steady_clock::now();
@@ -339,12 +340,12 @@ TEST_F(Pipeline, ReleaseTerminatesAndReapsUnwaitedPrograms)
   EXPECT_EQ(errno, ECHILD);
 }
 
-TEST_F(Pipeline, RunTimesWhenRecorded)
-{
+TEST_F(Pipeline, RunTimesWhenRecorded) {
   pex_obj *obj = pex_create(PEX_TIMES, "test", nullptr);
   const char *argv[] = {"true", nullptr};
   int err;
-  ASSERT_EQ(pex_run_program(obj, PEX_FINAL | PEX_USE_PATH, "true", const_cast<char **>(argv), nullptr, nullptr, &err),
+  ASSERT_EQ(pex_run_program(obj, PEX_FINAL | PEX_USE_PATH, "true", const_cast<char **>(argv),
+                            nullptr, nullptr, &err),
             nullptr);
   pex_time times[2];
   times[1].user_seconds = 99;
@@ -354,8 +355,7 @@ TEST_F(Pipeline, RunTimesWhenRecorded)
   pex_release(obj);
 }
 
-TEST_F(Pipeline, TemporaryNamesFromTheBase)
-{
+TEST_F(Pipeline, TemporaryNamesFromTheBase) {
   const std::string templ = dir_ + "/fixedXXXXXX";
   pex_obj *obj = pex_create(0, "test", templ.c_str());
   char *name = pex_temp_file_name(obj, 0, nullptr);
@@ -386,8 +386,7 @@ TEST_F(Pipeline, TemporaryNamesFromTheBase)
   pex_release(obj);
 }
 
-TEST(TemporaryFiles, CreateTempFileWithSuffix)
-{
+TEST(TemporaryFiles, CreateTempFileWithSuffix) {
   char *name = create_temp_file(".o");
   const std::string dir = temp_directory();
   ASSERT_EQ(dir.back(), '/');
@@ -417,19 +416,16 @@ struct TempDirCase {
 
 class TemporaryDirectory : public ::testing::TestWithParam<TempDirCase> {};
 
-TEST_P(TemporaryDirectory, FirstUsableCandidate)
-{
+TEST_P(TemporaryDirectory, FirstUsableCandidate) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   const TempDirCase c = GetParam();
   auto body = [&c]() {
     char tmp_pattern[] = "/tmp/pex_tmpXXXXXX";
-    if (mkdtemp(tmp_pattern) == nullptr)
-      std::_Exit(3);
+    if (mkdtemp(tmp_pattern) == nullptr) std::_Exit(3);
     // Unusable even for root: a plain file without execute permission.
     char bad_pattern[] = "/tmp/pex_badXXXXXX";
     const int fd = mkstemp(bad_pattern);
-    if (fd < 0)
-      std::_Exit(3);
+    if (fd < 0) std::_Exit(3);
     close(fd);
     setenv("TMPDIR", c.tmpdir_unusable ? bad_pattern : "/nonexistent/dir", 1);
     if (c.set_tmp)
@@ -446,20 +442,21 @@ TEST_P(TemporaryDirectory, FirstUsableCandidate)
   EXPECT_EXIT(body(), ::testing::ExitedWithCode(0), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, TemporaryDirectory,
-                         ::testing::Values(TempDirCase{"unusable_tmpdir_falls_to_tmp", true, true, true},
-                                           TempDirCase{"missing_tmpdir_falls_to_tmp", false, true, true},
-                                           TempDirCase{"nothing_set_gives_slash_tmp", true, false, false}),
-                         testsupport::param_names(&TempDirCase::name));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TemporaryDirectory,
+    ::testing::Values(TempDirCase{"unusable_tmpdir_falls_to_tmp", true, true, true},
+                      TempDirCase{"missing_tmpdir_falls_to_tmp", false, true, true},
+                      TempDirCase{"nothing_set_gives_slash_tmp", true, false, false}),
+    testsupport::param_names(&TempDirCase::name));
 
-TEST(TemporaryFilesDeathTest, CreationFailureAborts)
-{
+TEST(TemporaryFilesDeathTest, CreationFailureAborts) {
   if (geteuid() != 0)
     GTEST_SKIP() << "needs a directory that passes the access check yet refuses new files";
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_DEATH(
       {
-        setenv("TMPDIR", "/proc", 1);  // searchable and writable to root, but no files can be made there
+        setenv("TMPDIR", "/proc",
+               1);  // searchable and writable to root, but no files can be made there
         create_temp_file(nullptr);
       },
       "Cannot create temporary file in /proc/: ");

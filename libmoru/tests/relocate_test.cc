@@ -15,10 +15,8 @@
 
 namespace {
 
-std::string take(char *s)
-{
-  if (s == nullptr)
-    return "(null)";
+std::string take(char *s) {
+  if (s == nullptr) return "(null)";
   std::string out(s);
   std::free(s);
   return out;
@@ -31,8 +29,7 @@ struct RelocateCase {
 
 class Relocate : public ::testing::TestWithParam<RelocateCase> {};
 
-TEST_P(Relocate, ComputedFromTheComponents)
-{
+TEST_P(Relocate, ComputedFromTheComponents) {
   const RelocateCase c = GetParam();
   EXPECT_EQ(take(relocate_install_prefix_keep_links(c.program, c.bin_prefix, c.prefix)), c.expected)
       << c.program << " " << c.bin_prefix << " " << c.prefix;
@@ -42,11 +39,12 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, Relocate,
     ::testing::Values(
         // Installed where configured: nothing to do.
-        RelocateCase{"not_moved", "/usr/local/bin/prog", "/usr/local/bin/", "/usr/local/lib", "(null)"},
+        RelocateCase{"not_moved", "/usr/local/bin/prog", "/usr/local/bin/", "/usr/local/lib",
+                     "(null)"},
         // Moved: the program's directory, one "../" and the unshared rest.
         RelocateCase{"moved", "/a/b/prog", "/usr/local/bin/", "/usr/local/share", "/a/b/../share"},
-        RelocateCase{"moved_deeper", "/opt/tools/bin/prog", "/usr/local/bin/", "/usr/local/lib/ocra/",
-                     "/opt/tools/bin/../lib/ocra/"},
+        RelocateCase{"moved_deeper", "/opt/tools/bin/prog", "/usr/local/bin/",
+                     "/usr/local/lib/ocra/", "/opt/tools/bin/../lib/ocra/"},
         RelocateCase{"two_levels_up", "/x/prog", "/usr/bin/", "/etc/conf", "/x/../../etc/conf"},
         // A program directory without its trailing "/" never matches.
         RelocateCase{"bin_prefix_without_slash", "/usr/local/bin/prog", "/usr/local/bin",
@@ -60,8 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
         RelocateCase{"empty_prefix", "/a/b/prog", "/usr/bin/", "", "(null)"}),
     testsupport::param_names(&RelocateCase::name));
 
-TEST(RelocateNulls, AnyNullArgumentGivesNull)
-{
+TEST(RelocateNulls, AnyNullArgumentGivesNull) {
   EXPECT_EQ(relocate_install_prefix(nullptr, "/usr/bin/", "/usr/lib"), nullptr);
   EXPECT_EQ(relocate_install_prefix("/a/prog", nullptr, "/usr/lib"), nullptr);
   EXPECT_EQ(relocate_install_prefix("/a/prog", "/usr/bin/", nullptr), nullptr);
@@ -69,8 +66,7 @@ TEST(RelocateNulls, AnyNullArgumentGivesNull)
 
 class RelocateOnDisk : public ::testing::Test {
  protected:
-  void SetUp() override
-  {
+  void SetUp() override {
     char pattern[] = "/tmp/relocate_testXXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
     char real[PATH_MAX];
@@ -85,14 +81,12 @@ class RelocateOnDisk : public ::testing::Test {
     ASSERT_NE(getcwd(real, sizeof real), nullptr);
     saved_cwd_ = real;
   }
-  void TearDown() override
-  {
+  void TearDown() override {
     setenv("PATH", saved_path_.c_str(), 1);
     EXPECT_EQ(chdir(saved_cwd_.c_str()), 0);
     std::system(("rm -rf '" + dir_ + "'").c_str());
   }
-  void make_file(const char *name, mode_t mode)
-  {
+  void make_file(const char *name, mode_t mode) {
     const int fd = open((dir_ + name).c_str(), O_WRONLY | O_CREAT, mode);
     ASSERT_GE(fd, 0);
     close(fd);
@@ -101,36 +95,38 @@ class RelocateOnDisk : public ::testing::Test {
   std::string dir_, saved_path_, saved_cwd_;
 };
 
-TEST_F(RelocateOnDisk, BareNameFoundInTheSecondPathElement)
-{
+TEST_F(RelocateOnDisk, BareNameFoundInTheSecondPathElement) {
   setenv("PATH", (dir_ + "/first:" + dir_ + "/second").c_str(), 1);
-  EXPECT_EQ(take(relocate_install_prefix("prog", "/opt/x/bin/", "/opt/x/lib")), dir_ + "/second/../lib");
+  EXPECT_EQ(take(relocate_install_prefix("prog", "/opt/x/bin/", "/opt/x/lib")),
+            dir_ + "/second/../lib");
 }
 
-TEST_F(RelocateOnDisk, EmptyPathElementMeansTheCurrentDirectory)
-{
+TEST_F(RelocateOnDisk, EmptyPathElementMeansTheCurrentDirectory) {
   ASSERT_EQ(chdir((dir_ + "/second").c_str()), 0);
   for (const std::string path : {"/nonexistent:", ":/nonexistent", "/nonexistent::/nonexistent"}) {
     setenv("PATH", path.c_str(), 1);
-    EXPECT_EQ(take(relocate_install_prefix("prog", "/opt/x/bin/", "/opt/x/lib")), dir_ + "/second/../lib")
+    EXPECT_EQ(take(relocate_install_prefix("prog", "/opt/x/bin/", "/opt/x/lib")),
+              dir_ + "/second/../lib")
         << path;
   }
   setenv("PATH", "/nonexistent", 1);
   // Not found: the bare name stays, and its directory is empty.
-  EXPECT_EQ(take(relocate_install_prefix_keep_links("prog", "/opt/x/bin/", "/opt/x/lib")), "../lib");
+  EXPECT_EQ(take(relocate_install_prefix_keep_links("prog", "/opt/x/bin/", "/opt/x/lib")),
+            "../lib");
 }
 
-TEST_F(RelocateOnDisk, LinksResolvedUnlessKept)
-{
+TEST_F(RelocateOnDisk, LinksResolvedUnlessKept) {
   ASSERT_EQ(mkdir((dir_ + "/bin").c_str(), 0755), 0);
   ASSERT_EQ(symlink((dir_ + "/second/prog").c_str(), (dir_ + "/bin/prog").c_str()), 0);
   const std::string link = dir_ + "/bin/prog";
   const std::string configured_bin = dir_ + "/bin/";
   const std::string configured_lib = dir_ + "/lib";
-  EXPECT_EQ(take(relocate_install_prefix_keep_links(link.c_str(), configured_bin.c_str(), configured_lib.c_str())),
+  EXPECT_EQ(take(relocate_install_prefix_keep_links(link.c_str(), configured_bin.c_str(),
+                                                    configured_lib.c_str())),
             "(null)");
-  EXPECT_EQ(take(relocate_install_prefix(link.c_str(), configured_bin.c_str(), configured_lib.c_str())),
-            dir_ + "/second/../lib");
+  EXPECT_EQ(
+      take(relocate_install_prefix(link.c_str(), configured_bin.c_str(), configured_lib.c_str())),
+      dir_ + "/second/../lib");
 }
 
 }  // namespace

@@ -43,27 +43,23 @@ const rust_case rust_cases[] = {
     {"", nullptr},
 };
 
-TEST(RustDemangle, RecognisesAndRewrites)
-{
+TEST(RustDemangle, RecognisesAndRewrites) {
   for (const rust_case &c : rust_cases) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(is_rust_legacy_symbol(c.text), c.expected != nullptr);
-    if (c.expected == nullptr)
-      continue;
+    if (c.expected == nullptr) continue;
     std::string text = c.text;
     unescape_rust_symbol(text.data());
     EXPECT_STREQ(text.c_str(), c.expected);
   }
 }
 
-TEST(RustDemangle, NullIsHarmless)
-{
+TEST(RustDemangle, NullIsHarmless) {
   EXPECT_EQ(is_rust_legacy_symbol(nullptr), 0);
   unescape_rust_symbol(nullptr);
 }
 
-TEST(RustDemangle, UnescapeOneAdvancesOnlyOnAMatch)
-{
+TEST(RustDemangle, UnescapeOneAdvancesOnlyOnAMatch) {
   char buffer[8] = "zzzzzzz";
   const char *input = "$LT$x";
   const char *in = input;
@@ -79,8 +75,7 @@ TEST(RustDemangle, UnescapeOneAdvancesOnlyOnAMatch)
 }
 
 // An escape the recogniser did not vet ends the rewriting with '?'.
-TEST(RustDemangle, UnknownEscapeEndsTheText)
-{
+TEST(RustDemangle, UnknownEscapeEndsTheText) {
   std::string text = "ab$QQ$cd::h05af221e174051e9";
   unescape_rust_symbol(text.data());
   EXPECT_STREQ(text.c_str(), "ab?");

@@ -17,35 +17,33 @@ std::vector<splay_map_value> deleted_values;
 void note_key(splay_map_key k) { deleted_keys.push_back(k); }
 void note_value(splay_map_value v) { deleted_values.push_back(v); }
 
-std::vector<splay_map_key> keys_in_order(splay_map *map)
-{
+std::vector<splay_map_key> keys_in_order(splay_map *map) {
   std::vector<splay_map_key> keys;
   splay_map_foreach(
-      map, [](splay_map_node *n, void *d) { static_cast<std::vector<splay_map_key> *>(d)->push_back(n->key); return 0; },
+      map,
+      [](splay_map_node *n, void *d) {
+        static_cast<std::vector<splay_map_key> *>(d)->push_back(n->key);
+        return 0;
+      },
       &keys);
   return keys;
 }
 
 class SplayMap : public ::testing::Test {
  protected:
-  void SetUp() override
-  {
+  void SetUp() override {
     deleted_keys.clear();
     deleted_values.clear();
     map_ = splay_map_new(splay_map_compare_ints, note_key, note_value);
   }
-  void TearDown() override
-  {
-    if (map_ != nullptr)
-      splay_map_delete(map_);
+  void TearDown() override {
+    if (map_ != nullptr) splay_map_delete(map_);
   }
   splay_map *map_;
 };
 
-TEST_F(SplayMap, EveryLookupBringsItsNodeToTheRoot)
-{
-  for (splay_map_key k = 1; k <= 5; ++k)
-    splay_map_insert(map_, k, k * 10);
+TEST_F(SplayMap, EveryLookupBringsItsNodeToTheRoot) {
+  for (splay_map_key k = 1; k <= 5; ++k) splay_map_insert(map_, k, k * 10);
   for (splay_map_key k : {1, 5, 3, 2, 4, 1, 1, 5}) {
     splay_map_node *n = splay_map_lookup(map_, k);
     ASSERT_NE(n, nullptr) << k;
@@ -57,8 +55,7 @@ TEST_F(SplayMap, EveryLookupBringsItsNodeToTheRoot)
   EXPECT_EQ(splay_map_lookup(map_, 0), nullptr);
 }
 
-TEST_F(SplayMap, ReinsertingAKeyReleasesTheOldWordsOnce)
-{
+TEST_F(SplayMap, ReinsertingAKeyReleasesTheOldWordsOnce) {
   splay_map_insert(map_, 7, 70);
   splay_map_insert(map_, 8, 80);
   splay_map_node *n = splay_map_insert(map_, 7, 71);
@@ -69,10 +66,8 @@ TEST_F(SplayMap, ReinsertingAKeyReleasesTheOldWordsOnce)
   EXPECT_EQ(keys_in_order(map_).size(), 2u);
 }
 
-TEST_F(SplayMap, RemovingARootWithTwoSubtreesKeepsTheRest)
-{
-  for (splay_map_key k : {50, 20, 80, 10, 30, 70, 90, 60})
-    splay_map_insert(map_, k, k);
+TEST_F(SplayMap, RemovingARootWithTwoSubtreesKeepsTheRest) {
+  for (splay_map_key k : {50, 20, 80, 10, 30, 70, 90, 60}) splay_map_insert(map_, k, k);
   splay_map_lookup(map_, 50);
   ASSERT_NE(map_->root->left, nullptr);
   ASSERT_NE(map_->root->right, nullptr);
@@ -83,8 +78,7 @@ TEST_F(SplayMap, RemovingARootWithTwoSubtreesKeepsTheRest)
     EXPECT_NE(splay_map_lookup(map_, k), nullptr) << k;
   splay_map_remove(map_, 55);  // absent: nothing happens
   EXPECT_EQ(deleted_keys.size(), 1u);
-  for (splay_map_key k : {10, 20, 30, 60, 70, 80, 90})
-    splay_map_remove(map_, k);
+  for (splay_map_key k : {10, 20, 30, 60, 70, 80, 90}) splay_map_remove(map_, k);
   EXPECT_EQ(map_->root, nullptr);
 }
 
@@ -96,11 +90,9 @@ struct NeighbourCase {
 
 class Neighbours : public ::testing::TestWithParam<NeighbourCase> {};
 
-TEST_P(Neighbours, OfStoredAndAbsentKeys)
-{
+TEST_P(Neighbours, OfStoredAndAbsentKeys) {
   splay_map *map = splay_map_new(splay_map_compare_ints, nullptr, nullptr);
-  for (splay_map_key k : {10, 20, 30, 40})
-    splay_map_insert(map, k, 0);
+  for (splay_map_key k : {10, 20, 30, 40}) splay_map_insert(map, k, 0);
   const NeighbourCase c = GetParam();
   splay_map_node *p = splay_map_predecessor(map, c.key);
   splay_map_node *s = splay_map_successor(map, c.key);
@@ -117,22 +109,21 @@ INSTANTIATE_TEST_SUITE_P(Keys, Neighbours,
                            return "key_" + std::to_string(p.param.key);
                          });
 
-TEST(SplayMapEmpty, QueriesOfAnEmptyMap)
-{
+TEST(SplayMapEmpty, QueriesOfAnEmptyMap) {
   splay_map *map = splay_map_new(splay_map_compare_pointers, nullptr, nullptr);
   EXPECT_EQ(splay_map_predecessor(map, 1), nullptr);
   EXPECT_EQ(splay_map_successor(map, 1), nullptr);
   EXPECT_EQ(splay_map_min(map), nullptr);
   EXPECT_EQ(splay_map_max(map), nullptr);
   EXPECT_EQ(splay_map_lookup(map, 1), nullptr);
-  EXPECT_EQ(splay_map_foreach(map, [](splay_map_node *, void *) { return 1; }, nullptr), 0);
+  EXPECT_EQ(splay_map_foreach(
+                map, [](splay_map_node *, void *) { return 1; }, nullptr),
+            0);
   splay_map_delete(map);
 }
 
-TEST_F(SplayMap, ForeachStopsAtTheFirstNonzeroResult)
-{
-  for (splay_map_key k = 1; k <= 10; ++k)
-    splay_map_insert(map_, k, 0);
+TEST_F(SplayMap, ForeachStopsAtTheFirstNonzeroResult) {
+  for (splay_map_key k = 1; k <= 10; ++k) splay_map_insert(map_, k, 0);
   std::vector<splay_map_key> seen;
   const int result = splay_map_foreach(
       map_,
@@ -147,22 +138,23 @@ TEST_F(SplayMap, ForeachStopsAtTheFirstNonzeroResult)
   EXPECT_EQ(splay_map_max(map_)->key, 10u);
 }
 
-TEST(SplayMapComparisons, ReadyMadeCallbacks)
-{
-  EXPECT_EQ(splay_map_compare_ints(0xffffffffu, 1), -1);  // -1 < 1 as signed
+TEST(SplayMapComparisons, ReadyMadeCallbacks) {
+  EXPECT_EQ(splay_map_compare_ints(0xffffffffu, 1), -1);    // -1 < 1 as signed
   EXPECT_EQ(splay_map_compare_ints(0x100000005ull, 5), 0);  // high half ignored
   EXPECT_EQ(splay_map_compare_ints(3, 2), 1);
   EXPECT_EQ(splay_map_compare_pointers(0xffffffffu, 1), 1);
   EXPECT_EQ(splay_map_compare_pointers(2, 2), 0);
   const char *a = "abc", *b = "abd";
-  EXPECT_LT(splay_map_compare_strings(reinterpret_cast<uintptr_t>(a), reinterpret_cast<uintptr_t>(b)), 0);
+  EXPECT_LT(
+      splay_map_compare_strings(reinterpret_cast<uintptr_t>(a), reinterpret_cast<uintptr_t>(b)), 0);
 }
 
-TEST(SplayMapOwnership, StringKeysFreedByTheCallbacks)
-{
-  splay_map *map = splay_map_new(splay_map_compare_strings, splay_map_free_pointer, splay_map_free_pointer);
+TEST(SplayMapOwnership, StringKeysFreedByTheCallbacks) {
+  splay_map *map =
+      splay_map_new(splay_map_compare_strings, splay_map_free_pointer, splay_map_free_pointer);
   for (const char *word : {"pear", "apple", "fig", "apple"})
-    splay_map_insert(map, reinterpret_cast<uintptr_t>(strdup(word)), reinterpret_cast<uintptr_t>(strdup(word)));
+    splay_map_insert(map, reinterpret_cast<uintptr_t>(strdup(word)),
+                     reinterpret_cast<uintptr_t>(strdup(word)));
   const char *probe = "fig";
   splay_map_node *n = splay_map_lookup(map, reinterpret_cast<uintptr_t>(probe));
   ASSERT_NE(n, nullptr);
@@ -173,30 +165,25 @@ TEST(SplayMapOwnership, StringKeysFreedByTheCallbacks)
 
 // An allocator that counts its blocks, so the map's own release is visible.
 int live_blocks = 0;
-void *counting_allocate(size_t size, void *data)
-{
+void *counting_allocate(size_t size, void *data) {
   ++*static_cast<int *>(data);
   return std::malloc(size);
 }
-void counting_free(void *block, void *data)
-{
+void counting_free(void *block, void *data) {
   --*static_cast<int *>(data);
   std::free(block);
 }
 
-TEST(SplayMapOwnership, CallerAllocatorGetsEveryBlockBack)
-{
-  splay_map *map = splay_map_new_with_allocator(splay_map_compare_ints, nullptr, nullptr, counting_allocate,
-                                                counting_free, &live_blocks);
-  for (splay_map_key k = 0; k < 50; ++k)
-    splay_map_insert(map, (k * 37) % 50, k);
+TEST(SplayMapOwnership, CallerAllocatorGetsEveryBlockBack) {
+  splay_map *map = splay_map_new_with_allocator(splay_map_compare_ints, nullptr, nullptr,
+                                                counting_allocate, counting_free, &live_blocks);
+  for (splay_map_key k = 0; k < 50; ++k) splay_map_insert(map, (k * 37) % 50, k);
   EXPECT_EQ(live_blocks, 51);
   splay_map_delete(map);
   EXPECT_EQ(live_blocks, 0);
 }
 
-TEST(SplayMapDegenerate, HundredThousandAscendingKeysWalkAndDelete)
-{
+TEST(SplayMapDegenerate, HundredThousandAscendingKeysWalkAndDelete) {
   deleted_keys.clear();
   splay_map *map = splay_map_new(splay_map_compare_pointers, note_key, nullptr);
   constexpr splay_map_key count = 100000;
@@ -212,8 +199,7 @@ TEST(SplayMapDegenerate, HundredThousandAscendingKeysWalkAndDelete)
                 map,
                 [](splay_map_node *n, void *d) {
                   auto *w = static_cast<Walk *>(d);
-                  if (n->key != (*w->expected)++)
-                    *w->ordered = false;
+                  if (n->key != (*w->expected)++) *w->ordered = false;
                   return 0;
                 },
                 &walk),

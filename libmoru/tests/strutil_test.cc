@@ -21,8 +21,7 @@ struct ClassCase {
   unsigned short mask;
 };
 
-TEST(CharacterClasses, MasksOfRepresentativeBytes)
-{
+TEST(CharacterClasses, MasksOfRepresentativeBytes) {
   static const ClassCase cases[] = {
       {'\0', 0x802}, {'\t', 0x843}, {'\n', 0x442}, {'\v', 0x842}, {'\f', 0x842},
       {'\r', 0x442}, {' ', 0x851},  {'!', 0x030},  {'0', 0x114},  {'9', 0x114},
@@ -30,15 +29,13 @@ TEST(CharacterClasses, MasksOfRepresentativeBytes)
       {'a', 0x318},  {'f', 0x318},  {'g', 0x218},  {'z', 0x218},  {'~', 0x030},
       {127, 0x002},  {128, 0},      {200, 0},      {255, 0},      {31, 0x002},
   };
-  for (const ClassCase &c : cases)
-    EXPECT_EQ(_sch_istable[c.byte], c.mask) << "byte " << c.byte;
+  for (const ClassCase &c : cases) EXPECT_EQ(_sch_istable[c.byte], c.mask) << "byte " << c.byte;
   EXPECT_TRUE(sch_isalpha('q'));
   EXPECT_FALSE(sch_isalpha('_'));
   EXPECT_TRUE(sch_isidnum('7'));
 }
 
-TEST(CharacterClasses, CaseMapsTouchOnlyAsciiLetters)
-{
+TEST(CharacterClasses, CaseMapsTouchOnlyAsciiLetters) {
   for (int c = 0; c < 256; ++c) {
     const int lower = c >= 'A' && c <= 'Z' ? c + 32 : c;
     const int upper = c >= 'a' && c <= 'z' ? c - 32 : c;
@@ -47,17 +44,15 @@ TEST(CharacterClasses, CaseMapsTouchOnlyAsciiLetters)
   }
 }
 
-TEST(CharacterClasses, HexValues)
-{
-  static const std::pair<int, int> cases[] = {{'0', 0},  {'9', 9},  {'a', 10}, {'f', 15}, {'A', 10},
-                                              {'F', 15}, {'g', 99}, {'G', 99}, {' ', 99}, {0xff, 99}};
+TEST(CharacterClasses, HexValues) {
+  static const std::pair<int, int> cases[] = {{'0', 0},  {'9', 9},  {'a', 10}, {'f', 15},
+                                              {'A', 10}, {'F', 15}, {'g', 99}, {'G', 99},
+                                              {' ', 99}, {0xff, 99}};
   init_hex_table();
-  for (auto [byte, value] : cases)
-    EXPECT_EQ(_hex_value[byte], value) << byte;
+  for (auto [byte, value] : cases) EXPECT_EQ(_hex_value[byte], value) << byte;
 }
 
-TEST(CheckedStrings, StrndupStopsAtMaxOrEnd)
-{
+TEST(CheckedStrings, StrndupStopsAtMaxOrEnd) {
   static const struct {
     size_t max;
     const char *expected;
@@ -74,8 +69,7 @@ TEST(CheckedStrings, StrndupStopsAtMaxOrEnd)
   std::free(copy);
 }
 
-TEST(CheckedStrings, MemdupZeroFillsTheTail)
-{
+TEST(CheckedStrings, MemdupZeroFillsTheTail) {
   const char source[4] = {1, 2, 3, 4};
   auto *block = static_cast<unsigned char *>(checked_memdup(source, 4, 8));
   const unsigned char expected[8] = {1, 2, 3, 4, 0, 0, 0, 0};
@@ -83,8 +77,7 @@ TEST(CheckedStrings, MemdupZeroFillsTheTail)
   std::free(block);
 }
 
-TEST(Concatenation, AllForms)
-{
+TEST(Concatenation, AllForms) {
   EXPECT_EQ(total_strings_length("ab", "", "cde", nullptr), 5u);
   EXPECT_EQ(total_strings_length(nullptr), 0u);
 
@@ -111,8 +104,7 @@ TEST(Concatenation, AllForms)
   libmoru_concat_ptr = nullptr;
 }
 
-TEST(FileNames, Basenames)
-{
+TEST(FileNames, Basenames) {
   static const struct {
     const char *path, *unix_base, *dos_base;
   } cases[] = {
@@ -132,8 +124,7 @@ TEST(FileNames, Basenames)
   }
 }
 
-TEST(FileNames, HashFoldsCaseAndSlashesButEqualityDoesNot)
-{
+TEST(FileNames, HashFoldsCaseAndSlashesButEqualityDoesNot) {
   EXPECT_EQ(file_name_hash("C:\\Dir\\File.O"), file_name_hash("c:/dir/file.o"));
   EXPECT_FALSE(file_name_equal("C:\\Dir\\File.O", "c:/dir/file.o"));
   EXPECT_TRUE(file_name_equal("a/b", "a/b"));
@@ -145,8 +136,7 @@ TEST(FileNames, HashFoldsCaseAndSlashesButEqualityDoesNot)
 
 class TempDir : public ::testing::Test {
  protected:
-  void SetUp() override
-  {
+  void SetUp() override {
     char pattern[] = "/tmp/strutil_testXXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
     dir_ = pattern;
@@ -156,14 +146,12 @@ class TempDir : public ::testing::Test {
   std::string dir_;
 };
 
-bool exists_no_follow(const std::string &p)
-{
+bool exists_no_follow(const std::string &p) {
   struct stat st;
   return lstat(p.c_str(), &st) == 0;
 }
 
-TEST_F(TempDir, UnlinkRegularFileRemovesOnlyFilesAndLinks)
-{
+TEST_F(TempDir, UnlinkRegularFileRemovesOnlyFilesAndLinks) {
   const std::string file = path("file"), link = path("link"), sub = path("sub");
   FILE *f = std::fopen(file.c_str(), "w");
   ASSERT_NE(f, nullptr);
@@ -181,8 +169,7 @@ TEST_F(TempDir, UnlinkRegularFileRemovesOnlyFilesAndLinks)
   EXPECT_EQ(unlink_regular_file(file.c_str()), 1);
 }
 
-TEST_F(TempDir, RealPathsResolveLinks)
-{
+TEST_F(TempDir, RealPathsResolveLinks) {
   const std::string file = path("file"), link = path("link");
   FILE *f = std::fopen(file.c_str(), "w");
   ASSERT_NE(f, nullptr);
@@ -195,19 +182,16 @@ TEST_F(TempDir, RealPathsResolveLinks)
   std::free(missing);
 }
 
-TEST(Descriptors, OpenAndClosed)
-{
+TEST(Descriptors, OpenAndClosed) {
   EXPECT_TRUE(descriptor_is_open(2));
   EXPECT_FALSE(descriptor_is_open(-1));
   EXPECT_FALSE(descriptor_is_open(987654));
 }
 
-TEST(CpuTime, NonNegativeAndMonotonic)
-{
+TEST(CpuTime, NonNegativeAndMonotonic) {
   const int64_t before = process_cpu_time_usec();
   volatile unsigned sink = 0;
-  for (unsigned i = 0; i < 20000000; ++i)
-    sink = sink + i;
+  for (unsigned i = 0; i < 20000000; ++i) sink = sink + i;
   EXPECT_GE(before, 0);
   EXPECT_GT(process_cpu_time_usec(), before);
 }
@@ -223,13 +207,11 @@ struct CwdCase {
 
 class WorkingDirectory : public ::testing::TestWithParam<CwdCase> {};
 
-TEST_P(WorkingDirectory, PwdTrustedOnlyWhenItNamesDot)
-{
+TEST_P(WorkingDirectory, PwdTrustedOnlyWhenItNamesDot) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   const CwdCase c = GetParam();
   auto body = [&c]() {
-    if (chdir(c.chdir_to) != 0)
-      std::_Exit(3);
+    if (chdir(c.chdir_to) != 0) std::_Exit(3);
     if (c.pwd != nullptr)
       setenv("PWD", c.pwd, 1);
     else
@@ -237,25 +219,23 @@ TEST_P(WorkingDirectory, PwdTrustedOnlyWhenItNamesDot)
     const char *pwd_env = std::getenv("PWD");
     const char *dir = current_working_directory();
     char real[4096];
-    if (dir == nullptr || getcwd(real, sizeof real) == nullptr)
-      std::_Exit(4);
-    if (c.expect_pwd_string)
-      std::_Exit(dir == pwd_env ? 0 : 5);
-    std::_Exit(std::strcmp(dir, real) == 0 && dir != pwd_env && current_working_directory() == dir ? 0 : 6);
+    if (dir == nullptr || getcwd(real, sizeof real) == nullptr) std::_Exit(4);
+    if (c.expect_pwd_string) std::_Exit(dir == pwd_env ? 0 : 5);
+    std::_Exit(std::strcmp(dir, real) == 0 && dir != pwd_env && current_working_directory() == dir
+                   ? 0
+                   : 6);
   };
   EXPECT_EXIT(body(), ::testing::ExitedWithCode(0), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, WorkingDirectory,
-    ::testing::Values(CwdCase{"same", "/tmp/../tmp", "/tmp", true},
-                      CwdCase{"other", "/", "/tmp", false},
-                      CwdCase{"relative", "tmp", "/", false},
-                      CwdCase{"unset", nullptr, "/tmp", false}),
-    testsupport::param_names(&CwdCase::name));
+INSTANTIATE_TEST_SUITE_P(Cases, WorkingDirectory,
+                         ::testing::Values(CwdCase{"same", "/tmp/../tmp", "/tmp", true},
+                                           CwdCase{"other", "/", "/tmp", false},
+                                           CwdCase{"relative", "tmp", "/", false},
+                                           CwdCase{"unset", nullptr, "/tmp", false}),
+                         testsupport::param_names(&CwdCase::name));
 
-TEST(Crc32, MsbFirstWithoutFinalInversion)
-{
+TEST(Crc32, MsbFirstWithoutFinalInversion) {
   const auto *digits = reinterpret_cast<const unsigned char *>("123456789");
   EXPECT_EQ(crc32_checksum(digits, 9, 0xffffffff), 0x0376e6e7u);
   EXPECT_EQ(crc32_checksum(digits, 0, 0x12345678), 0x12345678u);

@@ -17,8 +17,7 @@ int discard(void *, const char *, ...) { return 0; }
 std::vector<uint8_t> make_words(size_t count, uint64_t mach) {
   std::vector<const sparc_opcode_entry *> rows;
   for (int i = 0; i < sparc_num_opcodes; ++i)
-    if (sparc_opcodes[i].arch_mask & sparc_mach_arch_masks[mach])
-      rows.push_back(&sparc_opcodes[i]);
+    if (sparc_opcodes[i].arch_mask & sparc_mach_arch_masks[mach]) rows.push_back(&sparc_opcodes[i]);
   std::mt19937 random(12345);
   std::vector<uint8_t> bytes;
   bytes.reserve(count * 4);

@@ -54,13 +54,14 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(read_case{0x1000, 4, 0, 0}, read_case{0x100c, 4, 0, 0},  // ends at the end
                     read_case{0x100d, 4, 0, 5}, read_case{0x0fff, 4, 0, 5},  // below the buffer
                     read_case{0x0, 4, 0, 5}, read_case{0xffffffffffffffff, 4, 0, 5},
-                    read_case{0x1004, 4, 0x1008, 0},                         // ends at stop
+                    read_case{0x1004, 4, 0x1008, 0},  // ends at stop
                     read_case{0x1006, 4, 0x1008, 5}, read_case{0x1008, 4, 0x1008, 5}),
     [](const testing::TestParamInfo<read_case> &p) {
       char name[48];
       int n = std::snprintf(name, sizeof name, "at_%llx", (unsigned long long)p.param.address);
       if (p.param.stop_address != 0)
-        std::snprintf(name + n, sizeof name - n, "_stop_%llx", (unsigned long long)p.param.stop_address);
+        std::snprintf(name + n, sizeof name - n, "_stop_%llx",
+                      (unsigned long long)p.param.stop_address);
       return std::string(name);
     });
 
@@ -102,13 +103,16 @@ TEST_P(NormalizeOptions, SqueezesSeparators) {
 
 INSTANTIATE_TEST_SUITE_P(Texts, NormalizeOptions,
                          testing::Values(normalize_case{" a  b,,c , ", "a,b,c"},
-                                         normalize_case{",,,", nullptr}, normalize_case{"   ", nullptr},
-                                         normalize_case{"x", "x"}, normalize_case{",,a\t\nb", "a,b"}),
+                                         normalize_case{",,,", nullptr},
+                                         normalize_case{"   ", nullptr}, normalize_case{"x", "x"},
+                                         normalize_case{",,a\t\nb", "a,b"}),
                          [](const testing::TestParamInfo<normalize_case> &p) {
                            return testsupport::param_name(p.param.input, true);
                          });
 
-TEST(NormalizeOptions, NullStaysNull) { EXPECT_EQ(normalize_disassembler_options(nullptr), nullptr); }
+TEST(NormalizeOptions, NullStaysNull) {
+  EXPECT_EQ(normalize_disassembler_options(nullptr), nullptr);
+}
 
 TEST(CompareOptions, CommaEndsAnOption) {
   EXPECT_EQ(compare_disassembler_option("abc", "abc,def"), 0);

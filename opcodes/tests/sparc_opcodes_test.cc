@@ -92,8 +92,7 @@ constexpr const char *mnemonic_order =
 std::vector<std::string> expected_order() {
   std::vector<std::string> names;
   std::istringstream in(mnemonic_order);
-  for (std::string name; in >> name;)
-    names.push_back(name);
+  for (std::string name; in >> name;) names.push_back(name);
   return names;
 }
 
@@ -121,10 +120,11 @@ TEST(SparcOpcodeTable, HoldsEveryMnemonicOnceInOrder) {
 }
 
 TEST(SparcOpcodeTable, RowsUseKnownArchitecturesAndOperandCharacters) {
-  const std::set<int> masks = {0x7fff, 0x7ffe, 0x7ffc, 0x003f, 0x7fef, 0x7fc8, 0x0008, 0x0010,
-                               0x0020, 0x0018, 0x0030, 0x0040, 0x7fc0, 0x7f80, 0x7f00, 0x7e00,
-                               0x7c00, 0x7800, 0x7000, 0x6000, 0x4000};
-  const std::string known = "1r2Odefg4vV;BR:5HJ}^'bcDhiIjXY)3|xnlGLk=KA*Mm/_?!$%Uu6789zZEs{&oWPCF(pqQtwy#+[], S0aNT";
+  const std::set<int> masks = {0x7fff, 0x7ffe, 0x7ffc, 0x003f, 0x7fef, 0x7fc8, 0x0008,
+                               0x0010, 0x0020, 0x0018, 0x0030, 0x0040, 0x7fc0, 0x7f80,
+                               0x7f00, 0x7e00, 0x7c00, 0x7800, 0x7000, 0x6000, 0x4000};
+  const std::string known =
+      "1r2Odefg4vV;BR:5HJ}^'bcDhiIjXY)3|xnlGLk=KA*Mm/_?!$%Uu6789zZEs{&oWPCF(pqQtwy#+[], S0aNT";
   for (int i = 0; i < sparc_num_opcodes; ++i) {
     const sparc_opcode_entry &row = sparc_opcodes[i];
     EXPECT_TRUE(masks.count(row.arch_mask)) << row.name << " " << std::hex << row.arch_mask;
@@ -201,8 +201,7 @@ TEST(SparcOpcodeTable, HoldsTheRowsThatDefineEachFamily) {
       if (std::strcmp(row.name, t.name) != 0 || std::strcmp(row.operands, t.operands) != 0 ||
           row.match_bits != t.match)
         continue;
-      if (row.zero_bits != t.zero)
-        continue;
+      if (row.zero_bits != t.zero) continue;
       ++found;
       EXPECT_EQ(row.flags, t.flags) << t.name << " " << t.operands;
       EXPECT_EQ(row.hw_caps, t.hw_caps) << t.name << " " << t.operands;
@@ -216,10 +215,8 @@ TEST(SparcOpcodeTable, HoldsTheRowsThatDefineEachFamily) {
 TEST(SparcOpcodeTable, NopIsAlsoSethiAndSet) {
   std::set<std::string> of_nop, of_one;
   for (int i = 0; i < sparc_num_opcodes; ++i) {
-    if (sparc_word_matches(sparc_opcodes[i], 0x01000000))
-      of_nop.insert(sparc_opcodes[i].name);
-    if (sparc_word_matches(sparc_opcodes[i], 0x01000001))
-      of_one.insert(sparc_opcodes[i].name);
+    if (sparc_word_matches(sparc_opcodes[i], 0x01000000)) of_nop.insert(sparc_opcodes[i].name);
+    if (sparc_word_matches(sparc_opcodes[i], 0x01000001)) of_one.insert(sparc_opcodes[i].name);
   }
   EXPECT_TRUE(of_nop.count("nop") && of_nop.count("sethi") && of_nop.count("set"));
   EXPECT_FALSE(of_one.count("nop"));
@@ -241,8 +238,7 @@ TEST(SparcArchitectures, LevelsAcceptTheirOwnAndOlderRows) {
 
 TEST(SparcNameTables, FirstEntryOfAValueIsItsName) {
   int asi_count = 0;
-  for (const sparc_asi_entry *e = sparc_asi_names; e->name != nullptr; ++e)
-    ++asi_count;
+  for (const sparc_asi_entry *e = sparc_asi_names; e->name != nullptr; ++e) ++asi_count;
   EXPECT_EQ(asi_count, 184);
   EXPECT_STREQ(sparc_asi_name(0x04), "#ASI_N");
   EXPECT_STREQ(sparc_asi_name(0x41), "#ASI_CORE_AVAILABLE");

@@ -95,13 +95,20 @@ std::string read_input(const input_file *file, int64_t limit) {
 
 int kind_of(char letter) {
   switch (letter) {
-    case 'D': return 0;
-    case 'W': return 1;
-    case 'U': return 2;
-    case 'w': return 3;
-    case 'C': return 4;
-    case 'X': return 9;
-    default: return -1;
+    case 'D':
+      return 0;
+    case 'W':
+      return 1;
+    case 'U':
+      return 2;
+    case 'w':
+      return 3;
+    case 'C':
+      return 4;
+    case 'X':
+      return 9;
+    default:
+      return -1;
   }
 }
 
@@ -150,8 +157,7 @@ int claim(const input_file *file, int *claimed) {
     symbol.kind = kinds[i];
     entry.symbols.push_back(symbol);
   }
-  int count = force_count ? static_cast<int>(forced_count)
-                          : static_cast<int>(entry.symbols.size());
+  int count = force_count ? static_cast<int>(forced_count) : static_cast<int>(entry.symbols.size());
   add_symbols(file->handle, count, entry.symbols.empty() ? nullptr : entry.symbols.data());
   return 0;
 }

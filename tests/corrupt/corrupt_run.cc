@@ -68,10 +68,10 @@ const Tool kTools[] = {
     {"vexil", {{"-x"}, {"-d", "-r"}, {"-s"}, {"-g"}, {"-W"}}},
 };
 
-constexpr size_t kBatch = 48;                   // copies per tool run
-constexpr size_t kOutputPerFile = 256 * 1024;   // bytes of stdout or stderr
-constexpr int kTimeoutSeconds = 120;            // per tool run
-constexpr int kSanitizerStatus = 86;            // exit status of a sanitizer report
+constexpr size_t kBatch = 48;                  // copies per tool run
+constexpr size_t kOutputPerFile = 256 * 1024;  // bytes of stdout or stderr
+constexpr int kTimeoutSeconds = 120;           // per tool run
+constexpr int kSanitizerStatus = 86;           // exit status of a sanitizer report
 
 const char *const kChildEnvironment[] = {
     "ASAN_OPTIONS=allocator_may_return_null=0:max_allocation_size_mb=512:detect_leaks=1:"
@@ -133,7 +133,8 @@ std::string section_name(const std::vector<uint8_t> &bytes, const Image &img, ui
                          uint32_t shstrndx, uint32_t name) {
   uint32_t strtab = img.get(shoff + shstrndx * 40 + 16, 4);
   std::string s;
-  for (size_t at = size_t(strtab) + name; at < bytes.size() && bytes[at] != 0; ++at) s += char(bytes[at]);
+  for (size_t at = size_t(strtab) + name; at < bytes.size() && bytes[at] != 0; ++at)
+    s += char(bytes[at]);
   return s;
 }
 
@@ -171,23 +172,46 @@ std::vector<Field> fields_of(const std::vector<uint8_t> &bytes) {
   std::vector<Field> out;
   add_fields(out, "e_ident.", 4, {{"class", 1}, {"data", 1}, {"version", 1}, {"osabi", 1}});
   add_fields(out, "ehdr.", 16,
-             {{"e_type", 2}, {"e_machine", 2}, {"e_version", 4}, {"e_entry", 4}, {"e_phoff", 4},
-              {"e_shoff", 4}, {"e_flags", 4}, {"e_ehsize", 2}, {"e_phentsize", 2},
-              {"e_phnum", 2}, {"e_shentsize", 2}, {"e_shnum", 2}, {"e_shstrndx", 2}});
+             {{"e_type", 2},
+              {"e_machine", 2},
+              {"e_version", 4},
+              {"e_entry", 4},
+              {"e_phoff", 4},
+              {"e_shoff", 4},
+              {"e_flags", 4},
+              {"e_ehsize", 2},
+              {"e_phentsize", 2},
+              {"e_phnum", 2},
+              {"e_shentsize", 2},
+              {"e_shnum", 2},
+              {"e_shstrndx", 2}});
   uint32_t phoff = img.get(28, 4), shoff = img.get(32, 4);
   uint32_t phnum = img.get(44, 2), shnum = img.get(48, 2), shstrndx = img.get(50, 2);
   for (uint32_t i = 0; i < phnum; ++i)
     add_fields(out, "phdr[" + std::to_string(i) + "].", phoff + 32 * i,
-               {{"p_type", 4}, {"p_offset", 4}, {"p_vaddr", 4}, {"p_paddr", 4},
-                {"p_filesz", 4}, {"p_memsz", 4}, {"p_flags", 4}, {"p_align", 4}});
+               {{"p_type", 4},
+                {"p_offset", 4},
+                {"p_vaddr", 4},
+                {"p_paddr", 4},
+                {"p_filesz", 4},
+                {"p_memsz", 4},
+                {"p_flags", 4},
+                {"p_align", 4}});
   for (uint32_t i = 0; i < shnum; ++i) {
     size_t sh = shoff + 40 * i;
     std::string name = section_name(bytes, img, shoff, shstrndx, img.get(sh, 4));
     std::string prefix = "shdr[" + std::to_string(i) + ":" + name + "].";
     add_fields(out, prefix, sh,
-               {{"sh_name", 4}, {"sh_type", 4}, {"sh_flags", 4}, {"sh_addr", 4},
-                {"sh_offset", 4}, {"sh_size", 4}, {"sh_link", 4}, {"sh_info", 4},
-                {"sh_addralign", 4}, {"sh_entsize", 4}});
+               {{"sh_name", 4},
+                {"sh_type", 4},
+                {"sh_flags", 4},
+                {"sh_addr", 4},
+                {"sh_offset", 4},
+                {"sh_size", 4},
+                {"sh_link", 4},
+                {"sh_info", 4},
+                {"sh_addralign", 4},
+                {"sh_entsize", 4}});
     uint32_t type = img.get(sh + 4, 4), offset = img.get(sh + 16, 4), size = img.get(sh + 20, 4);
     if (type == 0x6ffffff5) add_attribute_fields(out, bytes, img, name, offset, size);
     uint32_t entsize = type == 2 || type == 11 ? 16 : type == 9 ? 8 : type == 4 ? 12 : 0;
@@ -196,8 +220,12 @@ std::vector<Field> fields_of(const std::vector<uint8_t> &bytes) {
       size_t at = offset + size_t(e) * entsize;
       if (entsize == 16)
         add_fields(out, entry, at,
-                   {{"st_name", 4}, {"st_value", 4}, {"st_size", 4}, {"st_info", 1},
-                    {"st_other", 1}, {"st_shndx", 2}});
+                   {{"st_name", 4},
+                    {"st_value", 4},
+                    {"st_size", 4},
+                    {"st_info", 1},
+                    {"st_other", 1},
+                    {"st_shndx", 2}});
       else if (entsize == 8)
         add_fields(out, entry, at, {{"r_offset", 4}, {"r_info", 4}});
       else
@@ -219,7 +247,8 @@ std::vector<Variant> field_variants(const std::vector<uint8_t> &bytes) {
   std::unordered_set<std::string> seen{std::string(bytes.begin(), bytes.end())};
   for (const Field &f : fields_of(bytes)) {
     uint32_t mask = f.width == 4 ? 0xffffffff : (uint32_t(1) << (8 * f.width)) - 1;
-    for (uint32_t value : {uint32_t(0), ~uint32_t(0), uint32_t(0x7fffffff), uint32_t(bytes.size())}) {
+    for (uint32_t value :
+         {uint32_t(0), ~uint32_t(0), uint32_t(0x7fffffff), uint32_t(bytes.size())}) {
       std::vector<uint8_t> copy = bytes;
       Image::put(copy, f.offset, f.width, value & mask, img.big());
       if (seen.insert(std::string(copy.begin(), copy.end())).second)
@@ -252,8 +281,8 @@ struct Outcome {
 Outcome failure(const std::string &what) { return {false, what, {}}; }
 
 std::string first_report_line(const std::string &err) {
-  for (const char *marker : {"ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:",
-                             "ERROR: UndefinedBehaviorSanitizer", "SUMMARY: "}) {
+  for (const char *marker : {"ERROR: AddressSanitizer", "ERROR: LeakSanitizer",
+                             "runtime error:", "ERROR: UndefinedBehaviorSanitizer", "SUMMARY: "}) {
     size_t at = err.find(marker);
     if (at == std::string::npos) continue;
     size_t start = err.rfind('\n', at);
@@ -357,8 +386,9 @@ Outcome run(const std::string &exe, const std::vector<std::string> &args, size_t
   if (killed) return result;
 
   std::string report = first_report_line(err);
-  if (WIFSIGNALED(status)) return failure("killed by signal " + std::to_string(WTERMSIG(status)) +
-                                              (report.empty() ? "" : ": " + report));
+  if (WIFSIGNALED(status))
+    return failure("killed by signal " + std::to_string(WTERMSIG(status)) +
+                   (report.empty() ? "" : ": " + report));
   int code = WEXITSTATUS(status);
   if (!report.empty() || code == kSanitizerStatus)
     return failure("sanitizer report: " + (report.empty() ? "status 86" : report));
@@ -401,12 +431,18 @@ int main(int argc, char **argv) {
   for (int i = 1; i + 1 < argc; i += 2) {
     std::string opt = argv[i];
     const char *value = argv[i + 1];
-    if (opt == "--bin") bin = value;
-    else if (opt == "--fixture") fixture_name = value;
-    else if (opt == "--tool") tool_name = value;
-    else if (opt == "--mode") mode = value;
-    else if (opt == "--known") known_path = value;
-    else return usage();
+    if (opt == "--bin")
+      bin = value;
+    else if (opt == "--fixture")
+      fixture_name = value;
+    else if (opt == "--tool")
+      tool_name = value;
+    else if (opt == "--mode")
+      mode = value;
+    else if (opt == "--known")
+      known_path = value;
+    else
+      return usage();
   }
   if (argc % 2 == 0 || !bin || !fixture_name || !tool_name || !mode) return usage();
   const Fixture *fixture = nullptr;
@@ -427,7 +463,8 @@ int main(int argc, char **argv) {
   std::set<std::string> known = read_known(known_path);
 
   ElfImage image = fixture->make(prefixes);
-  std::vector<Variant> variants = prefixes ? prefix_variants(image.bytes) : field_variants(image.bytes);
+  std::vector<Variant> variants =
+      prefixes ? prefix_variants(image.bytes) : field_variants(image.bytes);
 
   char dir_template[] = "/tmp/corrupt_run-XXXXXX";
   if (mkdtemp(dir_template) == nullptr) {

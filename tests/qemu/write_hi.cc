@@ -25,16 +25,14 @@ bool write_hi(const char *path) {
             vof_assign_file_flags(file, EXEC_P | D_PAGED) &&
             vof_set_entry_address(file, load_address);
   if (ok) {
-    text = vof_new_section_with_flags(file, ".text",
-                                      ALLOC | LOAD | CODE | READONLY | HAS_CONTENTS);
+    text = vof_new_section_with_flags(file, ".text", ALLOC | LOAD | CODE | READONLY | HAS_CONTENTS);
     ok = text != nullptr;
   }
   if (ok) {
     text->vma = text->lma = load_address;
     text->alignment_power = 2;
     ok = vof_set_section_size(text, sizeof program) &&
-         vof_set_section_contents(file, text, program, 0, sizeof program) &&
-         vof_close_file(file);
+         vof_set_section_contents(file, text, program, 0, sizeof program) && vof_close_file(file);
     if (ok) return true;
   }
   vof_print_error(path);

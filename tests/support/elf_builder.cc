@@ -298,9 +298,9 @@ std::vector<uint8_t> ElfBuilder::words(const std::vector<uint32_t> &values, bool
 ElfImage make_call_object(bool big_endian, uint16_t machine) {
   ElfBuilder b(big_endian, machine);
   // call foo; nop; foo: retl; nop
-  int text = b.add_progbits(".text", 0x6,
-                            ElfBuilder::words({0x40000000, 0x01000000, 0x81c3e008, 0x01000000},
-                                              big_endian));
+  int text = b.add_progbits(
+      ".text", 0x6,
+      ElfBuilder::words({0x40000000, 0x01000000, 0x81c3e008, 0x01000000}, big_endian));
   int data = b.add_progbits(".data", 0x3, {0, 0, 0, 0});
   b.add_symbol({"foo", 8, 0, 0, 2, 0, uint16_t(text)});
   b.add_symbol({"_start", 0, 0, 1, 2, 0, uint16_t(text)});
@@ -326,8 +326,8 @@ std::vector<uint8_t> make_note(const std::string &name, uint32_t type,
   return w.out;
 }
 
-ElfImage make_core_file(const std::vector<uint8_t> &notes, uint32_t load_vaddr,
-                        uint32_t load_size, bool big_endian) {
+ElfImage make_core_file(const std::vector<uint8_t> &notes, uint32_t load_vaddr, uint32_t load_size,
+                        bool big_endian) {
   ElfBuilder b(big_endian, 2, 4);
   int note = b.add_progbits("notes", 0, notes);
   int load = b.add_progbits("memory", 0, std::vector<uint8_t>(load_size, 0xa5));

@@ -55,7 +55,7 @@ struct ElfSegmentSpec {
 struct ElfLayout {
   uint32_t shoff = 0;
   uint32_t phoff = 0;
-  std::vector<uint32_t> section_offsets;  // by section index
+  std::vector<uint32_t> section_offsets;   // by section index
   std::vector<std::string> section_names;  // by section index
   int symtab_index = 0;
   int strtab_index = 0;

@@ -54,9 +54,9 @@ class Bytes {
 
 // A word of a debug section that points into another section.
 struct DebugRef {
-  uint32_t offset;       // in the debug section
-  const char *target;    // section the value points into
-  uint32_t value;        // offset in that section
+  uint32_t offset;     // in the debug section
+  const char *target;  // section the value points into
+  uint32_t value;      // offset in that section
 };
 
 struct Debug {
@@ -78,9 +78,11 @@ Debug debug_sections(bool big, uint32_t text, bool relocatable) {
 
   Bytes ab(big);
   ab.bytes({1, 0x11, 1});  // compile unit with children
-  ab.bytes({0x25, 0x0e, 0x13, 0x0b, 0x03, 0x0e, 0x1b, 0x0e, 0x11, 0x01, 0x12, 0x06, 0x10, 0x17, 0, 0});
+  ab.bytes(
+      {0x25, 0x0e, 0x13, 0x0b, 0x03, 0x0e, 0x1b, 0x0e, 0x11, 0x01, 0x12, 0x06, 0x10, 0x17, 0, 0});
   ab.bytes({2, 0x2e, 0});  // subprogram
-  ab.bytes({0x3f, 0x19, 0x03, 0x08, 0x3a, 0x0b, 0x3b, 0x0b, 0x11, 0x01, 0x12, 0x06, 0x40, 0x18, 0, 0});
+  ab.bytes(
+      {0x3f, 0x19, 0x03, 0x08, 0x3a, 0x0b, 0x3b, 0x0b, 0x11, 0x01, 0x12, 0x06, 0x40, 0x18, 0, 0});
   ab.u8(0);
   d.abbrev = ab.out;
 
@@ -160,8 +162,8 @@ std::vector<uint8_t> gnu_attributes(bool big) {
 
 // main: save; sethi %hi(table); call puts; or %lo(table); helper: ret; restore
 std::vector<uint8_t> code(bool big) {
-  return ElfBuilder::words(
-      {0x9de3bfa0, 0x11000000, 0x40000000, 0x90122000, 0x81c7e008, 0x81e80000}, big);
+  return ElfBuilder::words({0x9de3bfa0, 0x11000000, 0x40000000, 0x90122000, 0x81c7e008, 0x81e80000},
+                           big);
 }
 
 }  // namespace
@@ -186,8 +188,8 @@ ElfImage make_debug_object(bool big_endian, bool headers_first) {
   const int sections[] = {text, data, bss, info, abbrev, line, str};
   for (int s : sections) b.add_symbol({"", 0, 0, kLocal, kSection, 0, uint16_t(s)});
   auto section_symbol = [&](const std::string &name) -> uint32_t {
-    const char *names[] = {".text", ".data", ".bss", ".debug_info", ".debug_abbrev",
-                           ".debug_line", ".debug_str"};
+    const char *names[] = {".text",         ".data",       ".bss",      ".debug_info",
+                           ".debug_abbrev", ".debug_line", ".debug_str"};
     for (uint32_t i = 0; i < 7; ++i)
       if (name == names[i]) return i + 2;
     return 0;
@@ -280,8 +282,8 @@ ElfImage dynamic_object(bool headers_first, const std::vector<uint32_t> &addr) {
   dsym(kBar, 0, 0, 0x10, 0);
   dsym(kData, at(kDataSec), 4, 0x11, kDataSec);
   b.add_section({".dynsym", 11, 2, sym.out, 0, at(kDynsym), 4, 16, kDynstr, 1});
-  b.add_section({".dynstr", 3, 2, std::vector<uint8_t>(dynstr, dynstr + sizeof dynstr), 0,
-                 at(kDynstr), 1});
+  b.add_section(
+      {".dynstr", 3, 2, std::vector<uint8_t>(dynstr, dynstr + sizeof dynstr), 0, at(kDynstr), 1});
   Bytes versym(true);
   for (uint16_t v : {0, 1, 2, 1}) versym.u16(v);
   b.add_section({".gnu.version", 0x6fffffff, 2, versym.out, 0, at(kVersym), 2, 2, kDynsym, 0});
@@ -289,8 +291,8 @@ ElfImage dynamic_object(bool headers_first, const std::vector<uint32_t> &addr) {
                  ElfBuilder::words({0x00010001, kLibc, 16, 0, 0x0d696910, 2, kGlibc, 0}), 0,
                  at(kVerneed), 4, 0, kDynstr, 1});
   Bytes rela(true);
-  for (uint32_t w : {at(kDataSec), (2u << 8) | 20, 0u,  // GLOB_DAT bar
-                     at(kDataSec) + 4, 22u, at(kText),   // RELATIVE
+  for (uint32_t w : {at(kDataSec), (2u << 8) | 20, 0u,      // GLOB_DAT bar
+                     at(kDataSec) + 4, 22u, at(kText),      // RELATIVE
                      at(kDataSec) + 8, (3u << 8) | 3, 0u})  // 32 data
     rela.u32(w);
   b.add_section({".rela.dyn", 4, 2, rela.out, 0, at(kRela), 4, 12, kDynsym, 0});

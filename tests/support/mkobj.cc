@@ -53,8 +53,8 @@ ElfImage kinds_object() {
 ElfImage shared_object() {
   const char dynstr[] = "\0libc.so\0GLIBC_2.0\0foo\0libx.so";
   ElfBuilder b(true, 2, 3);
-  int s_str = b.add_section({".dynstr", 3, 2, std::vector<uint8_t>(dynstr, dynstr + sizeof dynstr),
-                             0, 0, 1});
+  int s_str = b.add_section(
+      {".dynstr", 3, 2, std::vector<uint8_t>(dynstr, dynstr + sizeof dynstr), 0, 0, 1});
   std::vector<uint8_t> sym(16, 0);
   auto foo = be32({19, 0x104, 8});
   sym.insert(sym.end(), foo.begin(), foo.end());

@@ -23,14 +23,14 @@ inline std::string param_name(std::string_view text, bool exact = false) {
     char c;
     const char *word;
   } words[] = {
-      {'/', "slash"}, {'.', "dot"},    {'$', "dollar"}, {'\\', "backslash"}, {'\'', "quote"},
-      {'"', "dquote"}, {'\t', "tab"},  {'\n', "nl"},    {'\r', "cr"},        {'\v', "vt"},
-      {'\f', "ff"},   {'*', "star"},   {'+', "plus"},   {':', "colon"},      {',', "comma"},
-      {'<', "lt"},    {'>', "gt"},     {'(', "lp"},     {')', "rp"},         {'[', "lb"},
-      {']', "rb"},    {'{', "lc"},     {'}', "rc"},     {'#', "hash"},       {'%', "percent"},
-      {'&', "amp"},   {'|', "bar"},    {'~', "tilde"},  {'!', "bang"},       {'?', "query"},
-      {'=', "eq"},    {'@', "at"},     {';', "semi"},   {'^', "caret"},      {'`', "bquote"},
-      {' ', "sp"},    {'-', "dash"},
+      {'/', "slash"},  {'.', "dot"},  {'$', "dollar"}, {'\\', "backslash"}, {'\'', "quote"},
+      {'"', "dquote"}, {'\t', "tab"}, {'\n', "nl"},    {'\r', "cr"},        {'\v', "vt"},
+      {'\f', "ff"},    {'*', "star"}, {'+', "plus"},   {':', "colon"},      {',', "comma"},
+      {'<', "lt"},     {'>', "gt"},   {'(', "lp"},     {')', "rp"},         {'[', "lb"},
+      {']', "rb"},     {'{', "lc"},   {'}', "rc"},     {'#', "hash"},       {'%', "percent"},
+      {'&', "amp"},    {'|', "bar"},  {'~', "tilde"},  {'!', "bang"},       {'?', "query"},
+      {'=', "eq"},     {'@', "at"},   {';', "semi"},   {'^', "caret"},      {'`', "bquote"},
+      {' ', "sp"},     {'-', "dash"},
   };
   auto alnum = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; };
   std::string name;

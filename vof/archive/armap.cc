@@ -68,7 +68,8 @@ bool install_sysv_entries(vof *file, vof_cursor positions, unsigned width, uint6
 // Some writers emit a second "/" member after the map; skip it.
 void skip_second_sysv_map(vof *file) {
   vof_archive_data *data = vof_archive_data_of(file);
-  if (vof_set_file_position(file, static_cast<file_ptr>(data->first_member_position), SEEK_SET) != 0)
+  if (vof_set_file_position(file, static_cast<file_ptr>(data->first_member_position), SEEK_SET) !=
+      0)
     return;
   member_record_ptr record(file->vector->op_read_member_header(file));
   if (!record || memcmp(record->header, "/ ", 2) != 0) return;
@@ -153,11 +154,9 @@ bool vof_read_armap(vof *file) {
     return true;
   }
   if (got != static_cast<int64_t>(sizeof name)) return false;
-  if (vof_set_file_position(file, -static_cast<file_ptr>(sizeof name), SEEK_CUR) != 0)
-    return false;
+  if (vof_set_file_position(file, -static_cast<file_ptr>(sizeof name), SEEK_CUR) != 0) return false;
 
-  if (name_is(name, bsd_map_name) || name_is(name, bsd_map_name_slash))
-    return read_bsd_armap(file);
+  if (name_is(name, bsd_map_name) || name_is(name, bsd_map_name_slash)) return read_bsd_armap(file);
   if (name_is(name, sysv_map_name)) return read_sysv_armap(file);
   if (name_is(name, sym64_map_name)) return _vof_read_armap64(file);
   if (name_is(name, bsd44_map_name)) {
@@ -182,8 +181,7 @@ bool _vof_read_armap64(vof *file) {
     return true;
   }
   if (got != static_cast<int64_t>(sizeof name)) return false;
-  if (vof_set_file_position(file, -static_cast<file_ptr>(sizeof name), SEEK_CUR) != 0)
-    return false;
+  if (vof_set_file_position(file, -static_cast<file_ptr>(sizeof name), SEEK_CUR) != 0) return false;
   if (name_is(name, sysv_map_name)) return vof_read_armap(file);
   if (!name_is(name, sym64_map_name)) {
     file->has_symbol_map = 0;
@@ -209,8 +207,7 @@ bool _vof_read_armap64(vof *file) {
   return install_sysv_entries(file, positions, 8, count, body.rest());
 }
 
-unsigned long vof_next_armap_entry(vof *archive, unsigned long previous,
-                                   vof_armap_entry **entry) {
+unsigned long vof_next_armap_entry(vof *archive, unsigned long previous, vof_armap_entry **entry) {
   const vof_archive_data *data =
       archive->format == vof_archive ? vof_archive_data_of(archive) : nullptr;
   if (!data || !archive->has_symbol_map) {

@@ -20,8 +20,7 @@ bool lto_report_pending = true;
 uint64_t round_even(uint64_t value) { return value + (value & 1); }
 
 bool write_all(vof *archive, const void *data, size_t size) {
-  return vof_write_bytes(data, static_cast<int64_t>(size), archive) ==
-         static_cast<int64_t>(size);
+  return vof_write_bytes(data, static_cast<int64_t>(size), archive) == static_cast<int64_t>(size);
 }
 
 void report_lto(vof *member) {
@@ -48,8 +47,7 @@ bool member_positions(vof *archive, const vof_map_symbol *map, unsigned count, u
   positions.assign(count, 0);
   uint64_t position = first;
   unsigned entry = 0;
-  for (vof *member = archive->first_member; member && entry < count;
-       member = member->next_member) {
+  for (vof *member = archive->first_member; member && entry < count; member = member->next_member) {
     for (; entry < count && map[entry].member == member; ++entry) {
       if (position > limit) return false;
       positions[entry] = position;
@@ -166,8 +164,8 @@ bool _vof_write_sysv_armap(vof *archive, unsigned long_names_size, vof_map_symbo
   return write_all(archive, header, sizeof header) && write_all(archive, body.data(), body.size());
 }
 
-bool _vof_write_armap64(vof *archive, unsigned long_names_size, vof_map_symbol *map,
-                        unsigned count, int string_size) {
+bool _vof_write_armap64(vof *archive, unsigned long_names_size, vof_map_symbol *map, unsigned count,
+                        int string_size) {
   uint64_t unpadded = uint64_t(string_size) + 8 * uint64_t(count) + 8;
   uint64_t map_size = (unpadded + 7) & ~uint64_t{7};
   uint64_t first = ARCHIVE_MAGIC_SIZE + map_size + ARCHIVE_HEADER_SIZE + long_names_size;

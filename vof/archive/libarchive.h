@@ -124,8 +124,7 @@ bool _vof_archive_read(vof *file, uint64_t size, std::vector<uint8_t> &out);
 // An unsigned number in `base` at the start of a header field (leading
 // blanks skipped); false without digits or on overflow.  `used` is the
 // count of bytes consumed.
-bool _vof_ar_parse_number(vof_cursor field, unsigned base, uint64_t *value,
-                          size_t *used = nullptr);
+bool _vof_ar_parse_number(vof_cursor field, unsigned base, uint64_t *value, size_t *used = nullptr);
 
 // Writing.
 bool _vof_start_archive(vof *file);
@@ -133,12 +132,11 @@ bool _vof_write_archive(vof *archive);
 bool _vof_collect_armap_symbols(vof *archive, unsigned long_names_length);
 bool _vof_write_sysv_armap(vof *archive, unsigned long_names_size, vof_map_symbol *map,
                            unsigned count, int string_size);
-bool _vof_write_armap64(vof *archive, unsigned long_names_size, vof_map_symbol *map,
-                        unsigned count, int string_size);
+bool _vof_write_armap64(vof *archive, unsigned long_names_size, vof_map_symbol *map, unsigned count,
+                        int string_size);
 bool _vof_write_bsd_armap(vof *archive, unsigned long_names_size, vof_map_symbol *map,
                           unsigned count, int string_size);
-bool _vof_build_long_names(vof *archive, bool trailing_slash, char **table,
-                           vof_size_type *length);
+bool _vof_build_long_names(vof *archive, bool trailing_slash, char **table, vof_size_type *length);
 bool _vof_build_long_names_sysv(vof *archive, char **table, vof_size_type *length,
                                 const char **name);
 bool _vof_build_long_names_bsd(vof *archive, char **table, vof_size_type *length,

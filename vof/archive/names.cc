@@ -66,8 +66,7 @@ bool _vof_read_long_names(vof *file) {
     return false;
   char name[ARCHIVE_NAME_FIELD];
   if (vof_read_bytes(name, sizeof name, file) != static_cast<int64_t>(sizeof name)) return true;
-  if (vof_set_file_position(file, -static_cast<file_ptr>(sizeof name), SEEK_CUR) != 0)
-    return false;
+  if (vof_set_file_position(file, -static_cast<file_ptr>(sizeof name), SEEK_CUR) != 0) return false;
   if (memcmp(name, "ARFILENAMES/    ", 16) != 0 && memcmp(name, "//              ", 16) != 0) {
     data->long_names = nullptr;
     data->long_names_size = 0;
@@ -112,7 +111,7 @@ bool _vof_read_long_names(vof *file) {
 const char *_vof_member_header_name(vof *archive, vof *member) {
   if (!member->file_name) return nullptr;
   return (archive->flags & FULL_MEMBER_PATHS) ? member->file_name
-                                               : path_basename(member->file_name);
+                                              : path_basename(member->file_name);
 }
 
 void vof_dont_truncate_arname(vof *archive, const char *path, char *header) {
@@ -154,8 +153,7 @@ void vof_cut_member_name_keep_o(vof *archive, const char *path, char *header) {
 // Building the table
 // ---------------------------------------------------------------------------
 
-bool _vof_build_long_names(vof *archive, bool trailing_slash, char **table,
-                           vof_size_type *length) {
+bool _vof_build_long_names(vof *archive, bool trailing_slash, char **table, vof_size_type *length) {
   *table = nullptr;
   *length = 0;
   const size_t max = name_max(archive);

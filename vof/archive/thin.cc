@@ -70,8 +70,7 @@ const char *_vof_relative_member_path(const char *path, const char *reference) {
 
   for (;;) {
     size_t length = component_length(p);
-    if (length == 0 || length != component_length(r) ||
-        file_name_compare_prefix(p, r, length) != 0)
+    if (length == 0 || length != component_length(r) || file_name_compare_prefix(p, r, length) != 0)
       break;
     p += length;
     r += length;

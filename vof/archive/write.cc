@@ -27,8 +27,7 @@ void input_error(vof *member, vof_error_code fallback) {
 }
 
 bool write_all(vof *archive, const void *data, size_t size) {
-  return vof_write_bytes(data, static_cast<int64_t>(size), archive) ==
-         static_cast<int64_t>(size);
+  return vof_write_bytes(data, static_cast<int64_t>(size), archive) == static_cast<int64_t>(size);
 }
 
 uint64_t in_memory_size(vof *member) {
@@ -98,8 +97,8 @@ bool drop_inline_name(vof *archive, vof *member) {
     return false;
   record->extra_size = 0;
   memset(record->header, ' ', ARCHIVE_NAME_FIELD);
-  if (member->file_name) archive->vector->op_fit_member_name(archive, member->file_name,
-                                                             record->header);
+  if (member->file_name)
+    archive->vector->op_fit_member_name(archive, member->file_name, record->header);
   return true;
 }
 
@@ -109,8 +108,7 @@ bool write_long_name_table(vof *archive, const char *name, const char *table,
   memset(header, ' ', sizeof header);
   size_t name_length = strlen(name);
   memcpy(header, name, name_length < ARCHIVE_NAME_FIELD ? name_length : ARCHIVE_NAME_FIELD);
-  if (!_vof_ar_fill_size(header + AR_SIZE_OFFSET, AR_SIZE_WIDTH, round_even(length)))
-    return false;
+  if (!_vof_ar_fill_size(header + AR_SIZE_OFFSET, AR_SIZE_WIDTH, round_even(length))) return false;
   header[AR_TRAILER_OFFSET] = 0x60;
   header[AR_TRAILER_OFFSET + 1] = 0x0A;
   if (!write_all(archive, header, sizeof header) || !write_all(archive, table, length))
@@ -216,8 +214,7 @@ bool _vof_write_archive(vof *archive) {
     return false;
 
   bool map_written = map_wanted && object_seen;
-  if (map_written &&
-      !_vof_collect_armap_symbols(archive, static_cast<unsigned>(table_length)))
+  if (map_written && !_vof_collect_armap_symbols(archive, static_cast<unsigned>(table_length)))
     return false;
 
   if (table_length > 0 &&

@@ -28,8 +28,8 @@ std::string object_bytes(int index) {
   std::vector<uint32_t> words(symbols_per_member, 0x01000000);
   int text = b.add_progbits(".text", 0x6, testsupport::ElfBuilder::words(words));
   for (int s = 0; s < symbols_per_member; ++s)
-    b.add_symbol({"function_" + std::to_string(index) + "_" + std::to_string(s), uint32_t(4 * s),
-                  4, 1, 2, 0, uint16_t(text)});
+    b.add_symbol({"function_" + std::to_string(index) + "_" + std::to_string(s), uint32_t(4 * s), 4,
+                  1, 2, 0, uint16_t(text)});
   return b.build().as_string();
 }
 
@@ -112,8 +112,8 @@ int main() {
   }
   struct stat st;
   stat(archive.c_str(), &st);
-  printf("archive of %d members, %d symbols each, %lld bytes\n", member_count,
-         symbols_per_member, static_cast<long long>(st.st_size));
+  printf("archive of %d members, %d symbols each, %lld bytes\n", member_count, symbols_per_member,
+         static_cast<long long>(st.st_size));
   printf("write with index: %.0f members per second\n", best_write);
   printf("re-read and identify: %.0f members per second\n", best_read);
 

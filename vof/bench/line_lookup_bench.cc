@@ -79,21 +79,25 @@ void add_line_program(writer &line, int unit, uint32_t low) {
     if (f != 0) line.u8(13 + (3 + 5) + 14 * 4);  // next function: +16 bytes, +3 lines
     for (int r = 1; r < 4; ++r) line.u8(13 + (1 + 5) + 14 * 4);  // +16 bytes, +1 line
   }
-  line.u8(2).uleb(4);             // to the end of the last function
-  line.u8(0).uleb(1).u8(1);       // end_sequence
+  line.u8(2).uleb(4);        // to the end of the last function
+  line.u8(0).uleb(1).u8(1);  // end_sequence
   line.patch32(start, uint32_t(line.bytes.size() - start - 4));
 }
 
 std::string build_object() {
   writer abbrev, info, line;
   abbrev.uleb(1).uleb(0x11).u8(1);  // compile unit
-  for (auto [name, form] : {std::pair{0x03, 0x08}, {0x10, 0x06}, {0x13, 0x0b}, {0x1b, 0x08},
-                            {0x11, 0x01}, {0x12, 0x06}})
+  for (auto [name, form] : {std::pair{0x03, 0x08},
+                            {0x10, 0x06},
+                            {0x13, 0x0b},
+                            {0x1b, 0x08},
+                            {0x11, 0x01},
+                            {0x12, 0x06}})
     abbrev.uleb(uint64_t(name)).uleb(uint64_t(form));
   abbrev.uleb(0).uleb(0);
   abbrev.uleb(2).uleb(0x2e).u8(0);  // subprogram
-  for (auto [name, form] : {std::pair{0x03, 0x08}, {0x11, 0x01}, {0x12, 0x06}, {0x3a, 0x0b},
-                            {0x3b, 0x05}})
+  for (auto [name, form] :
+       {std::pair{0x03, 0x08}, {0x11, 0x01}, {0x12, 0x06}, {0x3a, 0x0b}, {0x3b, 0x05}})
     abbrev.uleb(uint64_t(name)).uleb(uint64_t(form));
   abbrev.uleb(0).uleb(0).uleb(0);
 
@@ -200,7 +204,6 @@ int main() {
   }
   unlink(path);
   std::printf("first lookup (reads the debug information): %.1f ms\n", best_first * 1e3);
-  std::printf("lookups: %.0f per second (best of %d rounds of %d)\n", best_rate, kRounds,
-              kLookups);
+  std::printf("lookups: %.0f per second (best of %d rounds of %d)\n", best_rate, kRounds, kLookups);
   return status;
 }

@@ -147,8 +147,7 @@ int main() {
       link_run run(&vector, objects);
       double add = 0, out = 0;
       if (!run.add_all(&add) || !run.output_symbols(&out)) {
-        std::fprintf(stderr, "link_bench: the link failed: %s\n",
-                     vof_error_text(vof_last_error()));
+        std::fprintf(stderr, "link_bench: the link failed: %s\n", vof_error_text(vof_last_error()));
         return 1;
       }
       best_add = std::min(best_add, add);

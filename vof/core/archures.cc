@@ -18,13 +18,13 @@ struct sparc_machine {
 };
 
 constexpr sparc_machine sparc_machines[] = {
-    {1, "sparc", 32},          {2, "sparc:sparclet", 32},     {3, "sparc:sparclite", 32},
-    {4, "sparc:v8plus", 32},   {5, "sparc:v8plusa", 32},      {6, "sparc:sparclite_le", 32},
-    {7, "sparc:v9", 64},       {8, "sparc:v9a", 64},          {9, "sparc:v8plusb", 32},
-    {10, "sparc:v9b", 64},     {11, "sparc:v8plusc", 32},     {12, "sparc:v9c", 64},
-    {13, "sparc:v8plusd", 32}, {14, "sparc:v9d", 64},         {15, "sparc:v8pluse", 32},
-    {16, "sparc:v9e", 64},     {17, "sparc:v8plusv", 32},     {18, "sparc:v9v", 64},
-    {19, "sparc:v8plusm", 32}, {20, "sparc:v9m", 64},         {21, "sparc:v8plusm8", 32},
+    {1, "sparc", 32},          {2, "sparc:sparclet", 32}, {3, "sparc:sparclite", 32},
+    {4, "sparc:v8plus", 32},   {5, "sparc:v8plusa", 32},  {6, "sparc:sparclite_le", 32},
+    {7, "sparc:v9", 64},       {8, "sparc:v9a", 64},      {9, "sparc:v8plusb", 32},
+    {10, "sparc:v9b", 64},     {11, "sparc:v8plusc", 32}, {12, "sparc:v9c", 64},
+    {13, "sparc:v8plusd", 32}, {14, "sparc:v9d", 64},     {15, "sparc:v8pluse", 32},
+    {16, "sparc:v9e", 64},     {17, "sparc:v8plusv", 32}, {18, "sparc:v9v", 64},
+    {19, "sparc:v8plusm", 32}, {20, "sparc:v9m", 64},     {21, "sparc:v8plusm8", 32},
     {22, "sparc:v9m8", 64},
 };
 constexpr size_t sparc_machine_count = sizeof sparc_machines / sizeof sparc_machines[0];
@@ -148,7 +148,8 @@ const char **vof_arch_name_list() {
 const vof_arch_info *vof_compatible_arch(const vof *a, const vof *b, bool accept_unknown) {
   bool a_unknown = a->architecture->arch == vof_arch_unknown;
   bool b_unknown = b->architecture->arch == vof_arch_unknown;
-  if (!a_unknown && !b_unknown) return a->architecture->compatible(a->architecture, b->architecture);
+  if (!a_unknown && !b_unknown)
+    return a->architecture->compatible(a->architecture, b->architecture);
   const vof *u = a_unknown ? a : b;
   const vof *k = a_unknown ? b : a;
   if (accept_unknown || u->plugin_state == 1 || u->vector == &binary_vec) return k->architecture;

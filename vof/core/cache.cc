@@ -138,9 +138,8 @@ int cache_stat(vof *file, struct stat *status) {
   return result;
 }
 
-void *cache_map(vof *file, void *address_hint, vof_size_type length, int protection,
-                int map_flags, file_ptr offset, void **mapped_base,
-                vof_size_type *mapped_length) {
+void *cache_map(vof *file, void *address_hint, vof_size_type length, int protection, int map_flags,
+                file_ptr offset, void **mapped_base, vof_size_type *mapped_length) {
   void *failed = reinterpret_cast<void *>(-1);
   if (file->flags & IN_MEMORY) VOF_ABORT("cache_bmmap");
   FILE *stream = lookup(file, LOOKUP_NO_SEEK_ERROR);
@@ -149,8 +148,7 @@ void *cache_map(vof *file, void *address_hint, vof_size_type length, int protect
   file_ptr page_start = offset & ~static_cast<file_ptr>(cached_page_mask);
   vof_size_type distance = static_cast<vof_size_type>(offset - page_start);
   vof_size_type map_length = (length + distance + cached_page_mask) & ~cached_page_mask;
-  void *base =
-      mmap(address_hint, map_length, protection, map_flags, fileno(stream), page_start);
+  void *base = mmap(address_hint, map_length, protection, map_flags, fileno(stream), page_start);
   if (base == MAP_FAILED) {
     vof_set_error(vof_error_system_call);
     return failed;
@@ -216,8 +214,7 @@ FILE *vof_cache_open_file(vof *file) {
     stream = _vof_fopen_cloexec(file->file_name, "w+");
   } else {
     struct stat st;
-    if (stat(file->file_name, &st) == 0 && st.st_size != 0)
-      unlink_regular_file(file->file_name);
+    if (stat(file->file_name, &st) == 0 && st.st_size != 0) unlink_regular_file(file->file_name);
     stream = _vof_fopen_cloexec(file->file_name, "w+");
     file->opened_before = 1;
   }

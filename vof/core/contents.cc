@@ -13,9 +13,9 @@ bool _vof_generic_get_section_contents(vof *file, vof_section *section, void *bu
     vof_set_error(vof_error_invalid_operation);
     return false;
   }
-  vof_size_type limit =
-      (file->direction == write_direction || section->raw_size == 0) ? section->size
-                                                                     : section->raw_size;
+  vof_size_type limit = (file->direction == write_direction || section->raw_size == 0)
+                            ? section->size
+                            : section->raw_size;
   vof_size_type start = static_cast<vof_size_type>(offset);
   vof_size_type end;
   if (offset < 0 || section->file_offset < 0 || __builtin_add_overflow(start, count, &end) ||
@@ -23,29 +23,25 @@ bool _vof_generic_get_section_contents(vof *file, vof_section *section, void *bu
     vof_set_error(vof_error_invalid_operation);
     return false;
   }
-  if (file->containing_archive && !file->containing_archive->thin_archive &&
-      file->member_record) {
+  if (file->containing_archive && !file->containing_archive->thin_archive && file->member_record) {
     vof_size_type member_size = vof_effective_file_size(file);
     vof_size_type file_end;
     if (section->file_offset < 0 ||
-        __builtin_add_overflow(static_cast<vof_size_type>(section->file_offset), end,
-                               &file_end) ||
+        __builtin_add_overflow(static_cast<vof_size_type>(section->file_offset), end, &file_end) ||
         member_size < file_end) {
       vof_set_error(vof_error_invalid_operation);
       return false;
     }
   }
   if (vof_set_file_position(file, section->file_offset + offset, SEEK_SET) != 0) return false;
-  return vof_read_bytes(buffer, static_cast<int64_t>(count), file) ==
-         static_cast<int64_t>(count);
+  return vof_read_bytes(buffer, static_cast<int64_t>(count), file) == static_cast<int64_t>(count);
 }
 
 bool _vof_generic_set_section_contents(vof *file, vof_section *section, const void *buffer,
                                        file_ptr offset, vof_size_type count) {
   if (count == 0) return true;
   if (vof_set_file_position(file, section->file_offset + offset, SEEK_SET) != 0) return false;
-  return vof_write_bytes(buffer, static_cast<int64_t>(count), file) ==
-         static_cast<int64_t>(count);
+  return vof_write_bytes(buffer, static_cast<int64_t>(count), file) == static_cast<int64_t>(count);
 }
 
 bool _vof_generic_get_section_contents_in_window(vof *, vof_section *, vof_window *, file_ptr,

@@ -194,7 +194,8 @@ char *find_separate_debug_file(vof *file, const char *debug_dir, bool include_di
   candidates[3] = "/usr/lib/debug/usr" + (include_dirs ? canon : "/") + base;
   bool slash = global.size() > 1 && global.back() != '/';
   if (include_dirs)
-    candidates[4] = global + (slash && (canon.empty() || canon[0] != '/') ? "/" : "") + canon + base;
+    candidates[4] =
+        global + (slash && (canon.empty() || canon[0] != '/') ? "/" : "") + canon + base;
   else
     candidates[4] = global + (slash ? "/" : "") + base;
   for (const std::string &path : candidates)
@@ -270,8 +271,9 @@ const vof_build_id *vof_read_build_id(vof *file) {
   uint32_t descsz = in.u32();
   uint32_t type = in.u32();
   auto name = in.bytes(4);
-  if (in.failed() || type != kNoteGnuBuildId || namesz != 4 || std::memcmp(name.data(), "GNU", 4) != 0 ||
-      descsz < 1 || descsz > 0x7FFFFFFE || !in.has(descsz)) {
+  if (in.failed() || type != kNoteGnuBuildId || namesz != 4 ||
+      std::memcmp(name.data(), "GNU", 4) != 0 || descsz < 1 || descsz > 0x7FFFFFFE ||
+      !in.has(descsz)) {
     vof_set_error(vof_error_invalid_operation);
     return nullptr;
   }
@@ -295,8 +297,7 @@ char *vof_follow_alt_debuglink(vof *file, const char *debug_dir) {
 
 char *vof_follow_build_id_debuglink(vof *file, const char *debug_dir) {
   const vof_build_id *id = nullptr;
-  return find_separate_debug_file(file, debug_dir, false, build_id_base_name, check_build_id,
-                                  &id);
+  return find_separate_debug_file(file, debug_dir, false, build_id_base_name, check_build_id, &id);
 }
 
 vof_section *vof_add_debuglink_section(vof *file, const char *debug_file_name) {

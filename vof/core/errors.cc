@@ -48,8 +48,7 @@ vof_error_code input_error_code = vof_error_none;
 // The last on-input text; each request replaces (and frees) the one before.
 vof_heap_ptr<char> on_input_text;
 
-void default_assert_handler(const char *format, const char *version, const char *file,
-                            int line) {
+void default_assert_handler(const char *format, const char *version, const char *file, int line) {
   _vof_report_error(format, version, file, line);
 }
 
@@ -89,9 +88,8 @@ const char *vof_error_text(vof_error_code code) {
   if (code == vof_error_system_call) return errno_text(errno);
   if (code == vof_error_on_input) {
     const char *inner = vof_error_text(input_error_code);
-    const char *name = input_error_file && input_error_file->file_name
-                           ? input_error_file->file_name
-                           : "";
+    const char *name =
+        input_error_file && input_error_file->file_name ? input_error_file->file_name : "";
     size_t length = strlen(vof_errmsgs[vof_error_on_input]) + strlen(name) + strlen(inner) + 1;
     vof_heap_ptr<char> text(static_cast<char *>(malloc(length)));
     if (!text) return inner;
@@ -139,8 +137,8 @@ void _vof_report_assertion(const char *file, int line) {
 
 void _vof_internal_abort(const char *file, int line, const char *function) {
   if (function)
-    _vof_report_error("VOF %s internal error, aborting at %s:%d in %s\n", _vof_version_text(),
-                      file, line, function);
+    _vof_report_error("VOF %s internal error, aborting at %s:%d in %s\n", _vof_version_text(), file,
+                      line, function);
   else
     _vof_report_error("VOF %s internal error, aborting at %s:%d\n", _vof_version_text(), file,
                       line);

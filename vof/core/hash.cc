@@ -13,14 +13,13 @@ unsigned default_bucket_count = 4051;
 
 // Largest primes below 2^k for k = 5 to 32.
 constexpr uint32_t growth_primes[] = {
-    31,       61,       127,       251,       509,       1021,       2039,       4093,
-    8191,     16381,    32749,     65521,     131071,    262139,     524287,     1048573,
-    2097143,  4194301,  8388593,   16777213,  33554393,  67108859,   134217689,  268435399,
-    536870909, 1073741789, 2147483647, 4294967291u,
+    31,       61,        127,       251,       509,        1021,       2039,
+    4093,     8191,      16381,     32749,     65521,      131071,     262139,
+    524287,   1048573,   2097143,   4194301,   8388593,    16777213,   33554393,
+    67108859, 134217689, 268435399, 536870909, 1073741789, 2147483647, 4294967291u,
 };
 
-constexpr unsigned default_sizes[] = {31,   61,   127,  251,   509,   1021,
-                                      2039, 4091, 8191, 16381, 32749};
+constexpr unsigned default_sizes[] = {31, 61, 127, 251, 509, 1021, 2039, 4091, 8191, 16381, 32749};
 
 uint64_t hash_key(const char *key, size_t *length) {
   uint64_t h = 0;
@@ -167,8 +166,7 @@ void vof_hash_rename(vof_hash_table *table, const char *new_key, vof_hash_entry 
   table->buckets[index] = entry;
 }
 
-void vof_hash_replace(vof_hash_table *table, vof_hash_entry *old_entry,
-                      vof_hash_entry *new_entry) {
+void vof_hash_replace(vof_hash_table *table, vof_hash_entry *old_entry, vof_hash_entry *new_entry) {
   vof_hash_entry **link = &table->buckets[old_entry->hash % table->bucket_count];
   while (*link && *link != old_entry) link = &(*link)->next;
   if (!*link) VOF_ABORT("vof_hash_replace");
@@ -246,8 +244,7 @@ void _vof_string_table_release(vof_string_table *table) {
   free(table);
 }
 
-uint64_t _vof_string_table_add(vof_string_table *table, const char *string, bool share,
-                               bool copy) {
+uint64_t _vof_string_table_add(vof_string_table *table, const char *string, bool share, bool copy) {
   vof_string_table_entry *entry;
   if (share) {
     entry = reinterpret_cast<vof_string_table_entry *>(

@@ -40,9 +40,9 @@ void error_handler_internal(const char *format, va_list args);
 // Says once per calling function that a deprecated entry point was used.
 void _vof_warn_deprecated(const char *what, const char *file, int line, const char *function);
 
-#define VOF_ASSERT(condition)                                                    \
-  do {                                                                           \
-    if (!(condition)) _vof_report_assertion(__FILE__, __LINE__);                 \
+#define VOF_ASSERT(condition)                                    \
+  do {                                                           \
+    if (!(condition)) _vof_report_assertion(__FILE__, __LINE__); \
   } while (0)
 #define VOF_FAIL() _vof_report_assertion(__FILE__, __LINE__)
 #define VOF_ABORT(function) _vof_internal_abort(__FILE__, __LINE__, function)
@@ -59,8 +59,8 @@ struct vof_io_ops {
   int (*close)(vof *file);
   int (*flush)(vof *file);
   int (*stat)(vof *file, struct stat *status);
-  void *(*map)(vof *file, void *address_hint, vof_size_type length, int protection,
-               int map_flags, file_ptr offset, void **mapped_base, vof_size_type *mapped_length);
+  void *(*map)(vof *file, void *address_hint, vof_size_type length, int protection, int map_flags,
+               file_ptr offset, void **mapped_base, vof_size_type *mapped_length);
 };
 
 struct vof_memory_stream {
@@ -205,8 +205,7 @@ struct vof_string_table {
 vof_string_table *_vof_string_table_create();
 vof_string_table *_vof_string_table_create_prefixed();
 void _vof_string_table_release(vof_string_table *table);
-uint64_t _vof_string_table_add(vof_string_table *table, const char *string, bool share,
-                               bool copy);
+uint64_t _vof_string_table_add(vof_string_table *table, const char *string, bool share, bool copy);
 vof_size_type _vof_string_table_size(const vof_string_table *table);
 bool _vof_string_table_write(vof *file, vof_string_table *table);
 
@@ -236,13 +235,11 @@ bool _vof_no_symbols_find_line(vof *file, asymbol **symbols, asymbol *symbol,
 bool _vof_no_symbols_inliner_info(vof *file, const char **file_name, const char **function_name,
                                   unsigned *line);
 asymbol *_vof_no_symbols_debug_symbol(vof *file, void *data, unsigned long size);
-int64_t _vof_no_symbols_compact_read(vof *file, bool dynamic, void **data,
-                                     unsigned *entry_size);
+int64_t _vof_no_symbols_compact_read(vof *file, bool dynamic, void **data, unsigned *entry_size);
 asymbol *_vof_no_symbols_compact_to_symbol(vof *file, bool dynamic, const void *data,
                                            const void *entry, asymbol *storage);
 int64_t _vof_no_symbols_synthetic(vof *file, int64_t count, asymbol **symbols,
-                                  int64_t dynamic_count, asymbol **dynamic_symbols,
-                                  asymbol **out);
+                                  int64_t dynamic_count, asymbol **dynamic_symbols, asymbol **out);
 
 // ---------------------------------------------------------------------------
 // Relocations
@@ -263,8 +260,7 @@ void _vof_generic_assign_relocs(vof *file, vof_section *section, vof_reloc_entry
 bool _vof_unrecognized_reloc(vof *file, vof_section *section, unsigned number);
 
 // Generic link slots of the simple formats.
-bool _vof_generic_relax_section(vof *file, vof_section *section, vof_link_info *info,
-                                bool *again);
+bool _vof_generic_relax_section(vof *file, vof_section *section, vof_link_info *info, bool *again);
 bool _vof_generic_gc_sections(vof *output, vof_link_info *info);
 bool _vof_generic_merge_sections(vof *output, vof_link_info *info);
 bool _vof_generic_lookup_section_flags(vof_link_info *info, vof_flag_info *flags,
@@ -327,8 +323,8 @@ struct vof_format_hooks {
   void (*write_compression_header)(vof *file, uint8_t *header, vof_section *section);
   vof_size_type (*converted_section_size)(vof *input, vof_section *section, vof *output,
                                           vof_size_type size);
-  bool (*reencode_section_contents)(vof *input, vof_section *section, vof *output,
-                                    uint8_t **buffer, vof_size_type *size);
+  bool (*reencode_section_contents)(vof *input, vof_section *section, vof *output, uint8_t **buffer,
+                                    vof_size_type *size);
 
   // File queries and settings.
   int (*arch_size)(const vof *file);

@@ -27,8 +27,7 @@ char *copy_name(const char *name) {
 }
 
 unsigned direction_of_mode(const char *mode) {
-  if ((mode[0] == 'r' || mode[0] == 'w' || mode[0] == 'a') && mode[1] == '+')
-    return both_direction;
+  if ((mode[0] == 'r' || mode[0] == 'w' || mode[0] == 'a') && mode[1] == '+') return both_direction;
   if (mode[0] == 'r') return read_direction;
   return write_direction;
 }
@@ -134,8 +133,8 @@ vof *open_mode(const char *name, const char *target, const char *mode, const cha
   vof_file_object_ptr file(_vof_new_file_object());
   if (!file) return nullptr;
   if (!vof_find_target(target, file.get())) return nullptr;
-  std::unique_ptr<FILE, stream_close> stream(
-      descriptor == -1 ? _vof_fopen_cloexec(name, mode) : fdopen(descriptor, stream_mode));
+  std::unique_ptr<FILE, stream_close> stream(descriptor == -1 ? _vof_fopen_cloexec(name, mode)
+                                                              : fdopen(descriptor, stream_mode));
   if (!stream) {
     int saved = errno;
     vof_set_error(vof_error_system_call);

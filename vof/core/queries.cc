@@ -62,9 +62,14 @@ int vof_sign_extends_vma(vof *file) {
   const vof_format_hooks *hooks = hooks_of(file);
   if (hooks && hooks->sign_extends_vma) return hooks->sign_extends_vma(file);
   const char *name = file->vector->format_name;
-  static constexpr const char *sign_extending[] = {
-      "pe-i386",           "pei-i386",           "pe-x86-64",      "pei-x86-64",
-      "pe-arm-wince-little", "pei-arm-wince-little", "aixcoff-rs6000", "aix5coff64-rs6000"};
+  static constexpr const char *sign_extending[] = {"pe-i386",
+                                                   "pei-i386",
+                                                   "pe-x86-64",
+                                                   "pei-x86-64",
+                                                   "pe-arm-wince-little",
+                                                   "pei-arm-wince-little",
+                                                   "aixcoff-rs6000",
+                                                   "aix5coff64-rs6000"};
   if (strncmp(name, "coff-go32", 9) == 0) return 1;
   for (const char *n : sign_extending)
     if (strcmp(name, n) == 0) return 1;
@@ -163,13 +168,12 @@ struct page_sizes {
 bool default_page_sizes(const vof_format_vector *vector, page_sizes &sizes) {
   const vof_format_hooks *hooks = vector ? _vof_format_hooks_of(vector) : nullptr;
   if (!hooks || !hooks->page_sizes) return false;
-  hooks->page_sizes(vector, &sizes.max_page_size, &sizes.common_page_size,
-                    &sizes.relro_page_size);
+  hooks->page_sizes(vector, &sizes.max_page_size, &sizes.common_page_size, &sizes.relro_page_size);
   return true;
 }
 
 page_size_override *override_for(const vof_format_vector *vector, const page_sizes &defaults,
-                                  bool create) {
+                                 bool create) {
   for (page_size_override &o : page_overrides) {
     if (o.backend == vector->backend) return &o;
     if (!o.backend) {

@@ -7,9 +7,8 @@
 
 #include "vof/core/libvof.h"
 
-const vof_reloc_howto vof_howto_vrt32 =
-    vof_make_howto(0, 0, 2, 32, false, 0, OVERFLOW_NONE, nullptr, "VRT32", false, 0xffffffffu,
-                   0xffffffffu, true);
+const vof_reloc_howto vof_howto_vrt32 = vof_make_howto(
+    0, 0, 2, 32, false, 0, OVERFLOW_NONE, nullptr, "VRT32", false, 0xffffffffu, 0xffffffffu, true);
 const vof_reloc_howto vof_howto_unused = {};
 
 // ---------------------------------------------------------------------------
@@ -23,52 +22,153 @@ constexpr int reloc_code_count = 2355;
 // Names of codes 1 to 147 in order; an empty entry is a code of a
 // processor this toolchain does not carry.
 constexpr const char *low_code_names[] = {
-    "VOF_RELOC_64", "VOF_RELOC_32", "VOF_RELOC_26", "VOF_RELOC_24", "VOF_RELOC_16",
-    "VOF_RELOC_14", "VOF_RELOC_8", "VOF_RELOC_64_PCREL", "VOF_RELOC_32_PCREL",
-    "VOF_RELOC_24_PCREL", "VOF_RELOC_16_PCREL", "VOF_RELOC_12_PCREL", "VOF_RELOC_8_PCREL",
-    "VOF_RELOC_32_SECREL", "VOF_RELOC_32_GOT_PCREL", "VOF_RELOC_16_GOT_PCREL",
-    "VOF_RELOC_8_GOT_PCREL", "VOF_RELOC_32_GOTOFF", "VOF_RELOC_16_GOTOFF",
-    "VOF_RELOC_LO16_GOTOFF", "VOF_RELOC_HI16_GOTOFF", "VOF_RELOC_HI16_S_GOTOFF",
-    "VOF_RELOC_8_GOTOFF", "VOF_RELOC_64_PLT_PCREL", "VOF_RELOC_32_PLT_PCREL",
-    "VOF_RELOC_24_PLT_PCREL", "VOF_RELOC_16_PLT_PCREL", "VOF_RELOC_8_PLT_PCREL",
-    "VOF_RELOC_64_PLTOFF", "VOF_RELOC_32_PLTOFF", "VOF_RELOC_16_PLTOFF",
-    "VOF_RELOC_LO16_PLTOFF", "VOF_RELOC_HI16_PLTOFF", "VOF_RELOC_HI16_S_PLTOFF",
-    "VOF_RELOC_8_PLTOFF", "VOF_RELOC_SIZE32", "VOF_RELOC_SIZE64",
+    "VOF_RELOC_64",
+    "VOF_RELOC_32",
+    "VOF_RELOC_26",
+    "VOF_RELOC_24",
+    "VOF_RELOC_16",
+    "VOF_RELOC_14",
+    "VOF_RELOC_8",
+    "VOF_RELOC_64_PCREL",
+    "VOF_RELOC_32_PCREL",
+    "VOF_RELOC_24_PCREL",
+    "VOF_RELOC_16_PCREL",
+    "VOF_RELOC_12_PCREL",
+    "VOF_RELOC_8_PCREL",
+    "VOF_RELOC_32_SECREL",
+    "VOF_RELOC_32_GOT_PCREL",
+    "VOF_RELOC_16_GOT_PCREL",
+    "VOF_RELOC_8_GOT_PCREL",
+    "VOF_RELOC_32_GOTOFF",
+    "VOF_RELOC_16_GOTOFF",
+    "VOF_RELOC_LO16_GOTOFF",
+    "VOF_RELOC_HI16_GOTOFF",
+    "VOF_RELOC_HI16_S_GOTOFF",
+    "VOF_RELOC_8_GOTOFF",
+    "VOF_RELOC_64_PLT_PCREL",
+    "VOF_RELOC_32_PLT_PCREL",
+    "VOF_RELOC_24_PLT_PCREL",
+    "VOF_RELOC_16_PLT_PCREL",
+    "VOF_RELOC_8_PLT_PCREL",
+    "VOF_RELOC_64_PLTOFF",
+    "VOF_RELOC_32_PLTOFF",
+    "VOF_RELOC_16_PLTOFF",
+    "VOF_RELOC_LO16_PLTOFF",
+    "VOF_RELOC_HI16_PLTOFF",
+    "VOF_RELOC_HI16_S_PLTOFF",
+    "VOF_RELOC_8_PLTOFF",
+    "VOF_RELOC_SIZE32",
+    "VOF_RELOC_SIZE64",
     // 38-55
-    "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "",
-    "VOF_RELOC_32_BASEREL", "VOF_RELOC_16_BASEREL", "VOF_RELOC_LO16_BASEREL",
-    "VOF_RELOC_HI16_BASEREL", "VOF_RELOC_HI16_S_BASEREL", "VOF_RELOC_8_BASEREL",
-    "VOF_RELOC_RVA", "VOF_RELOC_8_FFnn", "VOF_RELOC_32_PCREL_S2", "VOF_RELOC_16_PCREL_S2",
-    "VOF_RELOC_23_PCREL_S2", "VOF_RELOC_HI22", "VOF_RELOC_LO10", "VOF_RELOC_GPREL16",
-    "VOF_RELOC_GPREL32", "VOF_RELOC_NONE", "VOF_RELOC_SPARC_WDISP22", "VOF_RELOC_SPARC22",
-    "VOF_RELOC_SPARC13", "VOF_RELOC_SPARC_GOT10", "VOF_RELOC_SPARC_GOT13",
-    "VOF_RELOC_SPARC_GOT22", "VOF_RELOC_SPARC_PC10", "VOF_RELOC_SPARC_PC22",
-    "VOF_RELOC_SPARC_WPLT30", "VOF_RELOC_SPARC_COPY", "VOF_RELOC_SPARC_GLOB_DAT",
-    "VOF_RELOC_SPARC_JMP_SLOT", "VOF_RELOC_SPARC_RELATIVE", "VOF_RELOC_SPARC_UA16",
-    "VOF_RELOC_SPARC_UA32", "VOF_RELOC_SPARC_UA64", "VOF_RELOC_SPARC_GOTDATA_HIX22",
-    "VOF_RELOC_SPARC_GOTDATA_LOX10", "VOF_RELOC_SPARC_GOTDATA_OP_HIX22",
-    "VOF_RELOC_SPARC_GOTDATA_OP_LOX10", "VOF_RELOC_SPARC_GOTDATA_OP",
-    "VOF_RELOC_SPARC_JMP_IREL", "VOF_RELOC_SPARC_IRELATIVE", "VOF_RELOC_SPARC_BASE13",
-    "VOF_RELOC_SPARC_BASE22", "VOF_RELOC_SPARC_10", "VOF_RELOC_SPARC_11",
-    "VOF_RELOC_SPARC_OLO10", "VOF_RELOC_SPARC_HH22", "VOF_RELOC_SPARC_HM10",
-    "VOF_RELOC_SPARC_LM22", "VOF_RELOC_SPARC_PC_HH22", "VOF_RELOC_SPARC_PC_HM10",
-    "VOF_RELOC_SPARC_PC_LM22", "VOF_RELOC_SPARC_WDISP16", "VOF_RELOC_SPARC_WDISP19",
-    "VOF_RELOC_SPARC_7", "VOF_RELOC_SPARC_6", "VOF_RELOC_SPARC_5", "VOF_RELOC_SPARC_PLT32",
-    "VOF_RELOC_SPARC_PLT64", "VOF_RELOC_SPARC_HIX22", "VOF_RELOC_SPARC_LOX10",
-    "VOF_RELOC_SPARC_H44", "VOF_RELOC_SPARC_M44", "VOF_RELOC_SPARC_L44",
-    "VOF_RELOC_SPARC_REGISTER", "VOF_RELOC_SPARC_H34", "VOF_RELOC_SPARC_SIZE32",
-    "VOF_RELOC_SPARC_SIZE64", "VOF_RELOC_SPARC_WDISP10", "VOF_RELOC_SPARC_REV32",
-    "VOF_RELOC_SPARC_TLS_GD_HI22", "VOF_RELOC_SPARC_TLS_GD_LO10",
-    "VOF_RELOC_SPARC_TLS_GD_ADD", "VOF_RELOC_SPARC_TLS_GD_CALL",
-    "VOF_RELOC_SPARC_TLS_LDM_HI22", "VOF_RELOC_SPARC_TLS_LDM_LO10",
-    "VOF_RELOC_SPARC_TLS_LDM_ADD", "VOF_RELOC_SPARC_TLS_LDM_CALL",
-    "VOF_RELOC_SPARC_TLS_LDO_HIX22", "VOF_RELOC_SPARC_TLS_LDO_LOX10",
-    "VOF_RELOC_SPARC_TLS_LDO_ADD", "VOF_RELOC_SPARC_TLS_IE_HI22",
-    "VOF_RELOC_SPARC_TLS_IE_LO10", "VOF_RELOC_SPARC_TLS_IE_LD", "VOF_RELOC_SPARC_TLS_IE_LDX",
-    "VOF_RELOC_SPARC_TLS_IE_ADD", "VOF_RELOC_SPARC_TLS_LE_HIX22",
-    "VOF_RELOC_SPARC_TLS_LE_LOX10", "VOF_RELOC_SPARC_TLS_DTPMOD32",
-    "VOF_RELOC_SPARC_TLS_DTPMOD64", "VOF_RELOC_SPARC_TLS_DTPOFF32",
-    "VOF_RELOC_SPARC_TLS_DTPOFF64", "VOF_RELOC_SPARC_TLS_TPOFF32",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "VOF_RELOC_32_BASEREL",
+    "VOF_RELOC_16_BASEREL",
+    "VOF_RELOC_LO16_BASEREL",
+    "VOF_RELOC_HI16_BASEREL",
+    "VOF_RELOC_HI16_S_BASEREL",
+    "VOF_RELOC_8_BASEREL",
+    "VOF_RELOC_RVA",
+    "VOF_RELOC_8_FFnn",
+    "VOF_RELOC_32_PCREL_S2",
+    "VOF_RELOC_16_PCREL_S2",
+    "VOF_RELOC_23_PCREL_S2",
+    "VOF_RELOC_HI22",
+    "VOF_RELOC_LO10",
+    "VOF_RELOC_GPREL16",
+    "VOF_RELOC_GPREL32",
+    "VOF_RELOC_NONE",
+    "VOF_RELOC_SPARC_WDISP22",
+    "VOF_RELOC_SPARC22",
+    "VOF_RELOC_SPARC13",
+    "VOF_RELOC_SPARC_GOT10",
+    "VOF_RELOC_SPARC_GOT13",
+    "VOF_RELOC_SPARC_GOT22",
+    "VOF_RELOC_SPARC_PC10",
+    "VOF_RELOC_SPARC_PC22",
+    "VOF_RELOC_SPARC_WPLT30",
+    "VOF_RELOC_SPARC_COPY",
+    "VOF_RELOC_SPARC_GLOB_DAT",
+    "VOF_RELOC_SPARC_JMP_SLOT",
+    "VOF_RELOC_SPARC_RELATIVE",
+    "VOF_RELOC_SPARC_UA16",
+    "VOF_RELOC_SPARC_UA32",
+    "VOF_RELOC_SPARC_UA64",
+    "VOF_RELOC_SPARC_GOTDATA_HIX22",
+    "VOF_RELOC_SPARC_GOTDATA_LOX10",
+    "VOF_RELOC_SPARC_GOTDATA_OP_HIX22",
+    "VOF_RELOC_SPARC_GOTDATA_OP_LOX10",
+    "VOF_RELOC_SPARC_GOTDATA_OP",
+    "VOF_RELOC_SPARC_JMP_IREL",
+    "VOF_RELOC_SPARC_IRELATIVE",
+    "VOF_RELOC_SPARC_BASE13",
+    "VOF_RELOC_SPARC_BASE22",
+    "VOF_RELOC_SPARC_10",
+    "VOF_RELOC_SPARC_11",
+    "VOF_RELOC_SPARC_OLO10",
+    "VOF_RELOC_SPARC_HH22",
+    "VOF_RELOC_SPARC_HM10",
+    "VOF_RELOC_SPARC_LM22",
+    "VOF_RELOC_SPARC_PC_HH22",
+    "VOF_RELOC_SPARC_PC_HM10",
+    "VOF_RELOC_SPARC_PC_LM22",
+    "VOF_RELOC_SPARC_WDISP16",
+    "VOF_RELOC_SPARC_WDISP19",
+    "VOF_RELOC_SPARC_7",
+    "VOF_RELOC_SPARC_6",
+    "VOF_RELOC_SPARC_5",
+    "VOF_RELOC_SPARC_PLT32",
+    "VOF_RELOC_SPARC_PLT64",
+    "VOF_RELOC_SPARC_HIX22",
+    "VOF_RELOC_SPARC_LOX10",
+    "VOF_RELOC_SPARC_H44",
+    "VOF_RELOC_SPARC_M44",
+    "VOF_RELOC_SPARC_L44",
+    "VOF_RELOC_SPARC_REGISTER",
+    "VOF_RELOC_SPARC_H34",
+    "VOF_RELOC_SPARC_SIZE32",
+    "VOF_RELOC_SPARC_SIZE64",
+    "VOF_RELOC_SPARC_WDISP10",
+    "VOF_RELOC_SPARC_REV32",
+    "VOF_RELOC_SPARC_TLS_GD_HI22",
+    "VOF_RELOC_SPARC_TLS_GD_LO10",
+    "VOF_RELOC_SPARC_TLS_GD_ADD",
+    "VOF_RELOC_SPARC_TLS_GD_CALL",
+    "VOF_RELOC_SPARC_TLS_LDM_HI22",
+    "VOF_RELOC_SPARC_TLS_LDM_LO10",
+    "VOF_RELOC_SPARC_TLS_LDM_ADD",
+    "VOF_RELOC_SPARC_TLS_LDM_CALL",
+    "VOF_RELOC_SPARC_TLS_LDO_HIX22",
+    "VOF_RELOC_SPARC_TLS_LDO_LOX10",
+    "VOF_RELOC_SPARC_TLS_LDO_ADD",
+    "VOF_RELOC_SPARC_TLS_IE_HI22",
+    "VOF_RELOC_SPARC_TLS_IE_LO10",
+    "VOF_RELOC_SPARC_TLS_IE_LD",
+    "VOF_RELOC_SPARC_TLS_IE_LDX",
+    "VOF_RELOC_SPARC_TLS_IE_ADD",
+    "VOF_RELOC_SPARC_TLS_LE_HIX22",
+    "VOF_RELOC_SPARC_TLS_LE_LOX10",
+    "VOF_RELOC_SPARC_TLS_DTPMOD32",
+    "VOF_RELOC_SPARC_TLS_DTPMOD64",
+    "VOF_RELOC_SPARC_TLS_DTPOFF32",
+    "VOF_RELOC_SPARC_TLS_DTPOFF64",
+    "VOF_RELOC_SPARC_TLS_TPOFF32",
     "VOF_RELOC_SPARC_TLS_TPOFF64",
 };
 static_assert(sizeof low_code_names / sizeof low_code_names[0] == 147);
@@ -158,8 +258,8 @@ unsigned octets_per_byte(vof *file, const vof_section *section) {
 
 }  // namespace
 
-bool vof_reloc_offset_in_range(const vof_reloc_howto *howto, vof *file,
-                               const vof_section *section, vof_size_type octet_offset) {
+bool vof_reloc_offset_in_range(const vof_reloc_howto *howto, vof *file, const vof_section *section,
+                               vof_size_type octet_offset) {
   vof_size_type limit = read_limit(file, section);
   vof_size_type field = vof_get_reloc_size(howto);
   return octet_offset <= limit && field <= limit - octet_offset;
@@ -228,8 +328,7 @@ vof_vma section_vma(const vof_section *section) { return section ? section->vma 
 }  // namespace
 
 vof_reloc_status vof_check_overflow(vof_overflow_check kind, unsigned bit_size,
-                                    unsigned right_shift, unsigned address_bits,
-                                    vof_vma value) {
+                                    unsigned right_shift, unsigned address_bits, vof_vma value) {
   vof_vma fieldmask = ones(bit_size);
   vof_vma signmask = ~fieldmask;
   vof_vma addrmask = ones(address_bits) | (right_shift < 64 ? fieldmask << right_shift : 0);
@@ -306,8 +405,7 @@ vof_reloc_status vof_perform_relocation(vof *file, vof_reloc_entry *entry, void 
 
   if (howto->overflow_check != OVERFLOW_NONE && status == RELOC_OK)
     status = vof_check_overflow(static_cast<vof_overflow_check>(howto->overflow_check),
-                                howto->bit_size, howto->right_shift,
-                                vof_address_bits(file), value);
+                                howto->bit_size, howto->right_shift, vof_address_bits(file), value);
   value = (value >> howto->right_shift) << howto->bit_position;
   apply_reloc(file, howto, value, static_cast<uint8_t *>(data) + octets);
   return status;
@@ -322,8 +420,8 @@ vof_reloc_status vof_install_relocation(vof *file, vof_reloc_entry *entry, void 
   const vof_reloc_howto *howto = entry->howto;
   if (howto->special_function) {
     vof_reloc_status r = howto->special_function(
-        file, entry, symbol, static_cast<uint8_t *>(data_start) - data_start_offset,
-        input_section, file, error_message);
+        file, entry, symbol, static_cast<uint8_t *>(data_start) - data_start_offset, input_section,
+        file, error_message);
     if (r != RELOC_CONTINUE) return r;
   }
   if (vof_is_abs_section(symbol->section)) {
@@ -362,8 +460,7 @@ vof_reloc_status vof_install_relocation(vof *file, vof_reloc_entry *entry, void 
 
   if (howto->overflow_check != OVERFLOW_NONE)
     status = vof_check_overflow(static_cast<vof_overflow_check>(howto->overflow_check),
-                                howto->bit_size, howto->right_shift,
-                                vof_address_bits(file), value);
+                                howto->bit_size, howto->right_shift, vof_address_bits(file), value);
   value = (value >> howto->right_shift) << howto->bit_position;
   apply_reloc(file, howto, value,
               static_cast<uint8_t *>(data_start) + (octets - data_start_offset));
@@ -461,8 +558,8 @@ bool _vof_unrecognized_reloc(vof *file, vof_section *section, unsigned number) {
 // ---------------------------------------------------------------------------
 
 uint8_t *vof_generic_relocated_contents(vof *output, vof_link_info *info,
-                                        vof_link_order *link_order, uint8_t *data,
-                                        bool relocatable, asymbol **symbols) {
+                                        vof_link_order *link_order, uint8_t *data, bool relocatable,
+                                        asymbol **symbols) {
   vof_section *input_section = link_order->u.indirect.section;
   vof *input = input_section->owner;
   int64_t size = vof_reloc_vector_size(input, input_section);

@@ -142,8 +142,7 @@ vof_section *vof_new_section_with_flags(vof *file, const char *name, uint32_t fl
   vof_hash_entry *entry = vof_hash_lookup(&file->section_table, name, true, false);
   if (!entry) return nullptr;
   if (section_of(entry)->name) return nullptr;
-  return new_section_in_entry(file, reinterpret_cast<vof_section_hash_entry *>(entry), name,
-                              flags);
+  return new_section_in_entry(file, reinterpret_cast<vof_section_hash_entry *>(entry), name, flags);
 }
 
 vof_section *vof_new_section(vof *file, const char *name) {
@@ -170,8 +169,7 @@ vof_section *vof_new_section_always_with_flags(vof *file, const char *name, uint
     entry = vof_hash_lookup(&file->section_table, name, true, false);
     if (!entry) return nullptr;
   }
-  return new_section_in_entry(file, reinterpret_cast<vof_section_hash_entry *>(entry), name,
-                              flags);
+  return new_section_in_entry(file, reinterpret_cast<vof_section_hash_entry *>(entry), name, flags);
 }
 
 vof_section *vof_new_section_always(vof *file, const char *name) {
@@ -235,8 +233,7 @@ char *vof_get_unique_section_name(vof *file, const char *templ, int *counter) {
   return name.release();
 }
 
-void vof_map_over_sections(vof *file, void (*function)(vof *, vof_section *, void *),
-                           void *data) {
+void vof_map_over_sections(vof *file, void (*function)(vof *, vof_section *, void *), void *data) {
   unsigned calls = 0;
   for (vof_section *s = file->first_section; s; s = s->next, ++calls) function(file, s, data);
   if (calls != file->section_count) VOF_ABORT("vof_map_over_sections");
@@ -289,8 +286,8 @@ bool range_within(file_ptr offset, vof_size_type count, vof_size_type limit) {
 
 }  // namespace
 
-bool vof_set_section_contents(vof *file, vof_section *section, const void *buffer,
-                              file_ptr offset, vof_size_type count) {
+bool vof_set_section_contents(vof *file, vof_section *section, const void *buffer, file_ptr offset,
+                              vof_size_type count) {
   if (!(section->flags & HAS_CONTENTS)) {
     vof_set_error(vof_error_no_contents);
     return false;

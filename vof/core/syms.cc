@@ -14,11 +14,10 @@ struct section_class {
 };
 
 constexpr section_class section_classes[] = {
-    {".bss", 'b'},     {"code", 't'},     {".data", 'd'},    {"*DEBUG*", 'N'},
-    {".debug", 'N'},   {".drectve", 'i'}, {".edata", 'e'},   {".fini", 't'},
-    {".idata", 'i'},   {".init", 't'},    {".pdata", 'p'},   {".rdata", 'r'},
-    {".rodata", 'r'},  {".sbss", 's'},    {".scommon", 'c'}, {".sdata", 'g'},
-    {".text", 't'},    {"vars", 'd'},     {"zerovars", 'b'},
+    {".bss", 'b'},     {"code", 't'},   {".data", 'd'},   {"*DEBUG*", 'N'},  {".debug", 'N'},
+    {".drectve", 'i'}, {".edata", 'e'}, {".fini", 't'},   {".idata", 'i'},   {".init", 't'},
+    {".pdata", 'p'},   {".rdata", 'r'}, {".rodata", 'r'}, {".sbss", 's'},    {".scommon", 'c'},
+    {".sdata", 'g'},   {".text", 't'},  {"vars", 'd'},    {"zerovars", 'b'},
 };
 
 char class_from_section_name(const char *name) {
@@ -26,8 +25,7 @@ char class_from_section_name(const char *name) {
     size_t length = strlen(c.prefix);
     if (strncmp(name, c.prefix, length) != 0) continue;
     char next = name[length];
-    if (next == '\0' || next == '.' || next == '$' || (next >= '0' && next <= '9'))
-      return c.letter;
+    if (next == '\0' || next == '.' || next == '$' || (next >= '0' && next <= '9')) return c.letter;
   }
   return '?';
 }
@@ -126,8 +124,8 @@ bool vof_symbol_is_local_label(vof *file, const asymbol *symbol) {
 
 int64_t _vof_generic_read_compact_symbols(vof *file, bool dynamic, void **data,
                                           unsigned *entry_size) {
-  int64_t size = dynamic ? file->vector->op_dynamic_symtab_size(file)
-                         : file->vector->op_symtab_size(file);
+  int64_t size =
+      dynamic ? file->vector->op_dynamic_symtab_size(file) : file->vector->op_symtab_size(file);
   if (size < 0) {
     vof_set_error(vof_error_no_symbols);
     return -1;

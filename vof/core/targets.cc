@@ -13,17 +13,8 @@
 // Vectors whose formats are not built yet are left out of the list rather
 // than pretending to recognise anything.
 const vof_format_vector *const _vof_target_vector[] = {
-    &sparc_elf32_vec,
-    &elf32_le_vec,
-    &elf32_be_vec,
-    &srec_vec,
-    &symbolsrec_vec,
-    &verilog_vec,
-    &tekhex_vec,
-    &binary_vec,
-    &ihex_vec,
-    &plugin_vec,
-    nullptr,
+    &sparc_elf32_vec, &elf32_le_vec, &elf32_be_vec, &srec_vec,   &symbolsrec_vec, &verilog_vec,
+    &tekhex_vec,      &binary_vec,   &ihex_vec,     &plugin_vec, nullptr,
 };
 const size_t _vof_target_vector_entries = sizeof _vof_target_vector / sizeof _vof_target_vector[0];
 
@@ -68,9 +59,27 @@ const triplet triplets[] = {
 };
 
 constexpr const char *flavour_names[] = {
-    "unknown file format", "a.out", "COFF", "ECOFF", "XCOFF", "ELF", "Tekhex",
-    "Srec", "Verilog", "Ihex", "SOM", "OS9K", "Versados", "MSDOS",
-    "Ovax", "Evax", "mmo", "MACH_O", "PEF", "PEF_XLIB", "SYM",
+    "unknown file format",
+    "a.out",
+    "COFF",
+    "ECOFF",
+    "XCOFF",
+    "ELF",
+    "Tekhex",
+    "Srec",
+    "Verilog",
+    "Ihex",
+    "SOM",
+    "OS9K",
+    "Versados",
+    "MSDOS",
+    "Ovax",
+    "Evax",
+    "mmo",
+    "MACH_O",
+    "PEF",
+    "PEF_XLIB",
+    "SYM",
 };
 
 }  // namespace
@@ -126,8 +135,9 @@ const char **vof_target_name_list() {
   return names;
 }
 
-const vof_format_vector *vof_find_target_matching(
-    int (*predicate)(const vof_format_vector *, void *), void *data) {
+const vof_format_vector *vof_find_target_matching(int (*predicate)(const vof_format_vector *,
+                                                                   void *),
+                                                  void *data) {
   for (const vof_format_vector *const *v = _vof_target_vector; *v; ++v)
     if (predicate(*v, data)) return *v;
   return nullptr;

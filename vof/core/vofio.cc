@@ -169,8 +169,7 @@ uint64_t vof_stat_size(vof *file) {
 }
 
 uint64_t vof_effective_file_size(vof *file) {
-  if (file->containing_archive && !file->containing_archive->thin_archive &&
-      file->member_record)
+  if (file->containing_archive && !file->containing_archive->thin_archive && file->member_record)
     return member_data_size(file);
   return vof_stat_size(file);
 }
@@ -231,15 +230,15 @@ bool memory_grow(vof_memory_stream *m, vof_size_type size) {
   vof_size_type old_capacity = capacity_of(m->size);
   vof_size_type new_capacity = capacity_of(size);
   if (new_capacity > old_capacity || !m->data) {
-    auto *grown = static_cast<uint8_t *>(vof_reallocate(m->data, new_capacity ? new_capacity : memory_step));
+    auto *grown =
+        static_cast<uint8_t *>(vof_reallocate(m->data, new_capacity ? new_capacity : memory_step));
     if (!grown) {
       free(m->data);
       m->data = nullptr;
       m->size = 0;
       return false;
     }
-    memset(grown + old_capacity, 0,
-           (new_capacity ? new_capacity : memory_step) - old_capacity);
+    memset(grown + old_capacity, 0, (new_capacity ? new_capacity : memory_step) - old_capacity);
     m->data = grown;
   }
   if (size > m->size) memset(m->data + m->size, 0, size - m->size);

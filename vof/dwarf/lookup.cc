@@ -495,6 +495,73 @@ bool unit_may_hold(const dwarf_unit *unit, vof_vma address) {
   return unit->ranges.empty() || (!unit->error && unit->ranges.contains(address));
 }
 
+// Find-line mode: the declaration of the symbol, through the name tables
+// once a hundred queries have been asked, else unit by unit.
+int symbol_line(dwarf_debug_state *state, asymbol *symbol, vof_vma address, const char **file_name,
+                unsigned *line) {
+  auto &units = state->main.units;
+  bool is_function = (symbol->flags & SYM_FUNCTION) != 0;
+  uint32_t before = state->lookup_counter++;
+  if (state->name_status == dwarf_name_tables::off && before >= 100)
+    state->name_status =
+        update_name_tables(state) ? dwarf_name_tables::on : dwarf_name_tables::disabled;
+  if (state->name_status == dwarf_name_tables::on) {
+    if (update_name_tables(state) &&
+        symbol_line_from_tables(state, symbol, address, file_name, line))
+      return 1;
+  } else {
+    for (size_t i = units.size(); i-- > 0;) {
+      dwarf_unit *unit = units[i].get();
+      if (is_function && !unit_may_hold(unit, address)) continue;
+      if (dwarf_unit_symbol_line(unit, symbol, address, file_name, line)) return 1;
+    }
+  }
+  while (dwarf_unit *unit = dwarf_next_unit(state, &state->main)) {
+    if (is_function && !unit_may_hold(unit, address)) continue;
+    if (dwarf_unit_symbol_line(unit, symbol, address, file_name, line)) return 1;
+  }
+  return 0;
+}
+
+// Nearest-line mode: the smallest line sequence around the address among
+// the units read so far, else the first unit read from here on that has
+// one.
+int address_line(dwarf_debug_state *state, vof_vma address, const char **file_name,
+                 unsigned *line, unsigned *discriminator, dwarf_function **function) {
+  auto &units = state->main.units;
+  vof_vma smallest = ~vof_vma{0};
+  bool last_found = false;
+  unit_answer answer;
+  for (size_t i = units.size(); i-- > 0;) {
+    dwarf_unit *unit = units[i].get();
+    last_found = false;
+    if (!unit_may_hold(unit, address)) continue;
+    vof_vma size = dwarf_unit_nearest_line(unit, address, &answer);
+    last_found = size != 0;
+    if (size == 0 || size > smallest) continue;
+    if (answer.file_name != nullptr) *file_name = answer.file_name;
+    if (answer.function != nullptr) *function = answer.function;
+    if (discriminator != nullptr && answer.discriminator != 0)
+      *discriminator = answer.discriminator;
+    if (answer.line != 0) *line = answer.line;
+    smallest = size;
+  }
+  if (*line != 0) return 1;
+  bool read_more = false;
+  while (dwarf_unit *unit = dwarf_next_unit(state, &state->main)) {
+    read_more = true;
+    if (!unit_may_hold(unit, address)) continue;
+    if (dwarf_unit_nearest_line(unit, address, &answer) == 0) continue;
+    *file_name = answer.file_name;
+    *function = answer.function;
+    *line = answer.line;
+    if (discriminator != nullptr) *discriminator = answer.discriminator;
+    return 1;
+  }
+  // With no unit left to read, a row of line 0 in the oldest unit counts.
+  return !read_more && last_found ? 1 : 0;
+}
+
 // Places sections back at 0 when a query on a relocatable file ends.
 class unplace_at_end {
  public:
@@ -602,71 +669,9 @@ int _vof_dwarf2_nearest_line(vof *file, asymbol **symbols, asymbol *symbol, vof_
   if (state->main.info.size == 0) return 0;
   state->inliner_chain = nullptr;
 
-  int result = 0;
   dwarf_function *function = nullptr;
-  auto &units = state->main.units;
-  if (find_line) {
-    bool is_function = (symbol->flags & SYM_FUNCTION) != 0;
-    uint32_t before = state->lookup_counter++;
-    if (state->name_status == dwarf_name_tables::off && before >= 100)
-      state->name_status = update_name_tables(state) ? dwarf_name_tables::on
-                                                     : dwarf_name_tables::disabled;
-    if (state->name_status == dwarf_name_tables::on) {
-      if (update_name_tables(state) &&
-          symbol_line_from_tables(state, symbol, address, file_name, line))
-        result = 1;
-    } else {
-      for (size_t i = units.size(); i-- > 0 && result == 0;) {
-        dwarf_unit *unit = units[i].get();
-        if (is_function && !unit_may_hold(unit, address)) continue;
-        if (dwarf_unit_symbol_line(unit, symbol, address, file_name, line)) result = 1;
-      }
-    }
-    if (result == 0) {
-      while (dwarf_unit *unit = dwarf_next_unit(state, &state->main)) {
-        if (is_function && !unit_may_hold(unit, address)) continue;
-        if (dwarf_unit_symbol_line(unit, symbol, address, file_name, line)) {
-          result = 1;
-          break;
-        }
-      }
-    }
-  } else {
-    vof_vma smallest = ~vof_vma{0};
-    bool last_found = false;
-    unit_answer answer;
-    for (size_t i = units.size(); i-- > 0;) {
-      dwarf_unit *unit = units[i].get();
-      last_found = false;
-      if (!unit_may_hold(unit, address)) continue;
-      vof_vma size = dwarf_unit_nearest_line(unit, address, &answer);
-      last_found = size != 0;
-      if (size == 0 || size > smallest) continue;
-      if (answer.file_name != nullptr) *file_name = answer.file_name;
-      if (answer.function != nullptr) function = answer.function;
-      if (discriminator != nullptr && answer.discriminator != 0)
-        *discriminator = answer.discriminator;
-      if (answer.line != 0) *line = answer.line;
-      smallest = size;
-    }
-    if (*line != 0) {
-      result = 1;
-    } else {
-      bool read_more = false;
-      while (dwarf_unit *unit = dwarf_next_unit(state, &state->main)) {
-        read_more = true;
-        if (!unit_may_hold(unit, address)) continue;
-        if (dwarf_unit_nearest_line(unit, address, &answer) == 0) continue;
-        *file_name = answer.file_name;
-        function = answer.function;
-        *line = answer.line;
-        if (discriminator != nullptr) *discriminator = answer.discriminator;
-        result = 1;
-        break;
-      }
-      if (!read_more && last_found) result = 1;
-    }
-  }
+  int result = find_line ? symbol_line(state, symbol, address, file_name, line)
+                         : address_line(state, address, file_name, line, discriminator, &function);
 
   if (function_name != nullptr && function != nullptr && function->is_linkage) {
     *function_name = function->name;

@@ -14,9 +14,7 @@
 
 namespace {
 
-vof_elf_attribute *known(vof *file, int vendor) {
-  return elf_data_of(file)->attributes[vendor];
-}
+vof_elf_attribute *known(vof *file, int vendor) { return elf_data_of(file)->attributes[vendor]; }
 
 const char *vendor_name(vof *file, int vendor) {
   return vendor == ATTRIBUTE_VENDOR_PROC ? elf_backend(file)->attributes_vendor : "gnu";
@@ -25,8 +23,8 @@ const char *vendor_name(vof *file, int vendor) {
 // The slot for a tag: the fixed table, or a new list node kept in tag order.
 vof_elf_attribute *attribute_slot(vof *file, int vendor, unsigned tag) {
   if (tag < ATTRIBUTE_FIXED_SLOTS) return &known(file, vendor)[tag];
-  auto *node = static_cast<vof_elf_attribute_node *>(
-      vof_arena_zalloc(file, sizeof(vof_elf_attribute_node)));
+  auto *node =
+      static_cast<vof_elf_attribute_node *>(vof_arena_zalloc(file, sizeof(vof_elf_attribute_node)));
   if (node == nullptr) return nullptr;
   node->tag = tag;
   vof_elf_attribute_node **link = &elf_data_of(file)->attribute_lists[vendor];
@@ -46,8 +44,7 @@ char *copy_string(vof *file, const char *s) {
 bool is_default_attr(const vof_elf_attribute &attr) {
   if (attr.type & ATTRIBUTE_ERROR) return true;
   if ((attr.type & ATTRIBUTE_INT) && attr.int_value != 0) return false;
-  if ((attr.type & ATTRIBUTE_STRING) && attr.string_value != nullptr &&
-      *attr.string_value != 0)
+  if ((attr.type & ATTRIBUTE_STRING) && attr.string_value != nullptr && *attr.string_value != 0)
     return false;
   if (attr.type & ATTRIBUTE_NO_DEFAULT) return false;
   return true;
@@ -170,8 +167,8 @@ uint64_t bounded_uleb(vof *file, vof_cursor &c) {
 std::string_view attribute_string(vof_cursor &c) {
   std::span<const uint8_t> rest = c.rest();
   const void *nul = rest.empty() ? nullptr : std::memchr(rest.data(), 0, rest.size());
-  size_t len = nul != nullptr ? size_t(static_cast<const uint8_t *>(nul) - rest.data())
-                              : rest.size();
+  size_t len =
+      nul != nullptr ? size_t(static_cast<const uint8_t *>(nul) - rest.data()) : rest.size();
   c.skip(nul != nullptr ? len + 1 : len);
   return {reinterpret_cast<const char *>(rest.data()), len};
 }
@@ -254,8 +251,7 @@ void _vof_elf_parse_attributes(vof *file, elf_section_header *hdr) {
     if (length == 0) break;
     length = std::min<uint64_t>(length, all.remaining() + 4);
     if (length <= 4) {
-      _vof_report_error("%pB: error: attribute section length too small: %ld", file,
-                        long(length));
+      _vof_report_error("%pB: error: attribute section length too small: %ld", file, long(length));
       break;
     }
     size_t base = start + 4;
@@ -283,7 +279,8 @@ void _vof_elf_parse_attributes(vof *file, elf_section_header *hdr) {
 }
 
 vof_size_type vof_elf_attributes_section_size(vof *file) {
-  vof_size_type size = vendor_size(file, ATTRIBUTE_VENDOR_PROC) + vendor_size(file, ATTRIBUTE_VENDOR_GNU);
+  vof_size_type size =
+      vendor_size(file, ATTRIBUTE_VENDOR_PROC) + vendor_size(file, ATTRIBUTE_VENDOR_GNU);
   return size != 0 ? size + 1 : 0;
 }
 
@@ -306,8 +303,8 @@ void vof_elf_set_obj_attr_contents(vof *file, uint8_t *contents, vof_size_type s
       unsigned tag = order != nullptr ? order(i) : i;
       write_attr(out, tag, attr[tag]);
     }
-    for (vof_elf_attribute_node *n = elf_data_of(file)->attribute_lists[vendor];
-         n != nullptr; n = n->next)
+    for (vof_elf_attribute_node *n = elf_data_of(file)->attribute_lists[vendor]; n != nullptr;
+         n = n->next)
       write_attr(out, n->tag, n->attribute);
   }
   if (vof_size_type(out.size()) != size) VOF_ABORT("vof_elf_set_obj_attr_contents");
@@ -325,8 +322,8 @@ void _vof_elf_copy_obj_attributes(vof *input, vof *output) {
       if (in[i].string_value != nullptr && *in[i].string_value != 0)
         out[i].string_value = copy_string(output, in[i].string_value);
     }
-    for (vof_elf_attribute_node *n = elf_data_of(input)->attribute_lists[vendor];
-         n != nullptr; n = n->next) {
+    for (vof_elf_attribute_node *n = elf_data_of(input)->attribute_lists[vendor]; n != nullptr;
+         n = n->next) {
       const vof_elf_attribute &a = n->attribute;
       int kind = a.type & (ATTRIBUTE_INT | ATTRIBUTE_STRING);
       if (kind == ATTRIBUTE_INT)
@@ -350,14 +347,15 @@ bool _vof_elf_merge_object_attributes(vof *input, vof_link_info *info) {
     const char *in_s = in.string_value != nullptr ? in.string_value : "";
     const char *out_s = out.string_value != nullptr ? out.string_value : "";
     if (in.int_value != 0 && std::strcmp(in_s, "gnu") != 0) {
-      _vof_report_error("error: %pB: object has vendor-specific contents that must be processed "
-                        "by the '%s' toolchain",
-                        input, in_s);
+      _vof_report_error(
+          "error: %pB: object has vendor-specific contents that must be processed "
+          "by the '%s' toolchain",
+          input, in_s);
       return false;
     }
     if (in.int_value != out.int_value || (in.int_value != 0 && std::strcmp(in_s, out_s) != 0)) {
-      _vof_report_error("error: %pB: object tag '%d, %s' is incompatible with tag '%d, %s'",
-                        input, int(in.int_value), in_s, int(out.int_value), out_s);
+      _vof_report_error("error: %pB: object tag '%d, %s' is incompatible with tag '%d, %s'", input,
+                        int(in.int_value), in_s, int(out.int_value), out_s);
       return false;
     }
   }
@@ -407,14 +405,15 @@ bool _vof_elf_merge_unknown_attribute_lists(vof *input, vof *output) {
       in = in->next;
     } else {
       call(output, out->tag);
-      bool same = in->attribute.int_value == out->attribute.int_value &&
-                  ((in->attribute.string_value == nullptr &&
-                    out->attribute.string_value == nullptr) ||
-                   (in->attribute.string_value != nullptr &&
-                    out->attribute.string_value != nullptr &&
-                    std::strcmp(in->attribute.string_value, out->attribute.string_value) == 0));
-      if (same) outp = &out->next;
-      else *outp = out->next;
+      bool same =
+          in->attribute.int_value == out->attribute.int_value &&
+          ((in->attribute.string_value == nullptr && out->attribute.string_value == nullptr) ||
+           (in->attribute.string_value != nullptr && out->attribute.string_value != nullptr &&
+            std::strcmp(in->attribute.string_value, out->attribute.string_value) == 0));
+      if (same)
+        outp = &out->next;
+      else
+        *outp = out->next;
       in = in->next;
     }
   }

@@ -16,15 +16,14 @@ bool is_class64(const vof *file) { return _vof_elf_file_class(file) == 2; }
 }  // namespace
 
 int _vof_elf_compression_header_size(const vof *file, const vof_section *section) {
-  bool compressed = section ? _vof_elf_section_is_compressed(section)
-                            : (file->flags & COMPRESS_ELF_HEADER) != 0;
+  bool compressed =
+      section ? _vof_elf_section_is_compressed(section) : (file->flags & COMPRESS_ELF_HEADER) != 0;
   if (!compressed) return 0;
   return is_class64(file) ? 24 : 12;
 }
 
 bool _vof_elf_read_compression_header(vof *file, const uint8_t *header, vof_section *section,
-                                      vof_size_type *uncompressed_size,
-                                      unsigned *alignment_power) {
+                                      vof_size_type *uncompressed_size, unsigned *alignment_power) {
   if (!section || !_vof_elf_section_is_compressed(section)) return false;
   const vof_format_vector *v = file->vector;
   vof_vma type, size, align;

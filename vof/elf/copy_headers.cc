@@ -70,8 +70,9 @@ void set_header_flags(elf_segment_map *m, const elf_program_header *p, const elf
                       bool *phdr_included) {
   m->includes_filehdr = p->p_offset == 0 && p->p_filesz >= ih->e_ehsize;
   if (!*phdr_included || p->p_type != PT_LOAD) {
-    m->includes_phdrs = p->p_offset <= ih->e_phoff &&
-                        p->p_offset + p->p_filesz >= ih->e_phoff + uint64_t(ih->e_phnum) * ih->e_phentsize;
+    m->includes_phdrs =
+        p->p_offset <= ih->e_phoff &&
+        p->p_offset + p->p_filesz >= ih->e_phoff + uint64_t(ih->e_phnum) * ih->e_phentsize;
     if (p->p_type == PT_LOAD && m->includes_phdrs) *phdr_included = true;
   }
 }
@@ -140,8 +141,8 @@ bool copy_program_headers(vof *ibfd, vof *obfd) {
       m->sections[k] = s->output_section;
       if ((s->flags & ALLOC) == 0) continue;
       if (lowest == nullptr || s->lma < lowest->lma) lowest = s;
-      uint64_t seg_offset = (s->flags & LOAD) != 0 ? uint64_t(s->file_offset) - p->p_offset
-                                                   : s->vma - p->p_vaddr;
+      uint64_t seg_offset =
+          (s->flags & LOAD) != 0 ? uint64_t(s->file_offset) - p->p_offset : s->vma - p->p_vaddr;
       if (s->lma - p->p_paddr != seg_offset) m->p_paddr_valid = 0;
     }
     if (m->count != 0 && m->p_paddr_valid)
@@ -244,9 +245,10 @@ bool rebuild_program_headers(vof *ibfd, vof *obfd) {
     set_header_flags(m, p, ih, &phdr_included);
     if (count == 0) {
       if (p->p_type == PT_LOAD && (p->p_filesz > 0 || p->p_memsz == 0))
-        _vof_report_error("%pB: warning: empty loadable segment detected at vaddr=%#lx, is this "
-                          "intentional?",
-                          ibfd, (unsigned long)p->p_vaddr);
+        _vof_report_error(
+            "%pB: warning: empty loadable segment detected at vaddr=%#lx, is this "
+            "intentional?",
+            ibfd, (unsigned long)p->p_vaddr);
       m->p_vaddr_offset = p->p_vaddr;
       m->count = 0;
       *tail = m;
@@ -305,7 +307,8 @@ bool rebuild_program_headers(vof *ibfd, vof *obfd) {
           continue;
         }
         if (m->count == 0) {
-          if (o->lma != align_up(m->p_paddr + header_bytes(m, ih), vof_vma(1) << o->alignment_power)) {
+          if (o->lma !=
+              align_up(m->p_paddr + header_bytes(m, ih), vof_vma(1) << o->alignment_power)) {
             vof_set_error(vof_error_sorry);
             return false;
           }
@@ -352,8 +355,8 @@ bool rebuild_program_headers(vof *ibfd, vof *obfd) {
       phdr_adjust_seg->p_paddr -= (maps - phdr_adjust_num) * ih->e_phentsize;
     for (elf_segment_map *m = first; m != nullptr; m = m->next) {
       if (m->p_type != PT_PHDR) continue;
-      m->p_paddr = phdr_adjust_seg->p_paddr +
-                   (phdr_adjust_seg->includes_filehdr ? ih->e_ehsize : 0);
+      m->p_paddr =
+          phdr_adjust_seg->p_paddr + (phdr_adjust_seg->includes_filehdr ? ih->e_ehsize : 0);
       break;
     }
   }

@@ -28,7 +28,7 @@ unsigned find_matching_output_header(vof *input, vof *output, unsigned index) {
 }
 
 bool copy_linked_fields(vof *input, vof *output, const elf_section_header *iheader,
-                                 elf_section_header *oheader, unsigned secnum) {
+                        elf_section_header *oheader, unsigned secnum) {
   if (oheader->sh_type == SHT_NOBITS) {
     if (oheader->sh_link == 0) oheader->sh_link = iheader->sh_link;
     if (oheader->sh_info == 0) oheader->sh_info = iheader->sh_info;
@@ -64,8 +64,7 @@ bool copy_linked_fields(vof *input, vof *output, const elf_section_header *ihead
         oheader->sh_flags |= SHF_INFO_LINK;
         changed = true;
       } else {
-        _vof_report_error("%pB: failed to find info section for section %d", output,
-                          int(secnum));
+        _vof_report_error("%pB: failed to find info section for section %d", output, int(secnum));
       }
     } else {
       oheader->sh_info = iheader->sh_info;
@@ -98,8 +97,8 @@ bool vof_elf_copy_private_file_data(vof *input, vof *output) {
   for (unsigned i = 1; i < out->section_count; ++i) {
     elf_section_header *oheader = out->section_headers[i];
     if (oheader == nullptr) continue;
-    if ((oheader->sh_type != SHT_NOBITS && oheader->sh_type < SHT_LOOS) ||
-        oheader->sh_size == 0 || (oheader->sh_info != 0 && oheader->sh_link != 0))
+    if ((oheader->sh_type != SHT_NOBITS && oheader->sh_type < SHT_LOOS) || oheader->sh_size == 0 ||
+        (oheader->sh_info != 0 && oheader->sh_link != 0))
       continue;
     bool done = false;
     // Direct mapping: the input header whose section went to this one.

@@ -79,19 +79,18 @@ struct linux_note {
 };
 
 constexpr linux_note linux_notes[] = {
-    {0x100, ".reg-ppc-vmx"},       {0x102, ".reg-ppc-vsx"},        {0x103, ".reg-ppc-tar"},
-    {0x104, ".reg-ppc-ppr"},       {0x105, ".reg-ppc-dscr"},       {0x106, ".reg-ppc-ebb"},
-    {0x107, ".reg-ppc-pmu"},       {0x108, ".reg-ppc-tm-cgpr"},    {0x109, ".reg-ppc-tm-cfpr"},
-    {0x10A, ".reg-ppc-tm-cvmx"},   {0x10B, ".reg-ppc-tm-cvsx"},    {0x10C, ".reg-ppc-tm-spr"},
-    {0x10D, ".reg-ppc-tm-ctar"},   {0x10E, ".reg-ppc-tm-cppr"},    {0x10F, ".reg-ppc-tm-cdscr"},
-    {0x202, ".reg-xstate"},        {0x300, ".reg-s390-high-gprs"}, {0x301, ".reg-s390-timer"},
-    {0x302, ".reg-s390-todcmp"},   {0x303, ".reg-s390-todpreg"},   {0x304, ".reg-s390-ctrs"},
-    {0x305, ".reg-s390-prefix"},   {0x306, ".reg-s390-last-break"},
-    {0x307, ".reg-s390-system-call"}, {0x308, ".reg-s390-tdb"},   {0x309, ".reg-s390-vxrs-low"},
-    {0x30A, ".reg-s390-vxrs-high"}, {0x30B, ".reg-s390-gs-cb"},   {0x30C, ".reg-s390-gs-bc"},
-    {0x400, ".reg-arm-vfp"},       {0x401, ".reg-aarch-tls"},      {0x402, ".reg-aarch-hw-break"},
-    {0x403, ".reg-aarch-hw-watch"}, {0x405, ".reg-aarch-sve"},     {0x406, ".reg-aarch-pauth"},
-    {0x46E62B7F, ".reg-xfp"},
+    {0x100, ".reg-ppc-vmx"},     {0x102, ".reg-ppc-vsx"},         {0x103, ".reg-ppc-tar"},
+    {0x104, ".reg-ppc-ppr"},     {0x105, ".reg-ppc-dscr"},        {0x106, ".reg-ppc-ebb"},
+    {0x107, ".reg-ppc-pmu"},     {0x108, ".reg-ppc-tm-cgpr"},     {0x109, ".reg-ppc-tm-cfpr"},
+    {0x10A, ".reg-ppc-tm-cvmx"}, {0x10B, ".reg-ppc-tm-cvsx"},     {0x10C, ".reg-ppc-tm-spr"},
+    {0x10D, ".reg-ppc-tm-ctar"}, {0x10E, ".reg-ppc-tm-cppr"},     {0x10F, ".reg-ppc-tm-cdscr"},
+    {0x202, ".reg-xstate"},      {0x300, ".reg-s390-high-gprs"},  {0x301, ".reg-s390-timer"},
+    {0x302, ".reg-s390-todcmp"}, {0x303, ".reg-s390-todpreg"},    {0x304, ".reg-s390-ctrs"},
+    {0x305, ".reg-s390-prefix"}, {0x306, ".reg-s390-last-break"}, {0x307, ".reg-s390-system-call"},
+    {0x308, ".reg-s390-tdb"},    {0x309, ".reg-s390-vxrs-low"},   {0x30A, ".reg-s390-vxrs-high"},
+    {0x30B, ".reg-s390-gs-cb"},  {0x30C, ".reg-s390-gs-bc"},      {0x400, ".reg-arm-vfp"},
+    {0x401, ".reg-aarch-tls"},   {0x402, ".reg-aarch-hw-break"},  {0x403, ".reg-aarch-hw-watch"},
+    {0x405, ".reg-aarch-sve"},   {0x406, ".reg-aarch-pauth"},     {0x46E62B7F, ".reg-xfp"},
 };
 
 bool core_note_generic(vof *file, elf_note_record *note) {
@@ -182,7 +181,8 @@ bool core_note_freebsd(vof *file, elf_note_record *note) {
   bool is32 = backend->size_info->elfclass == 1;
   switch (note->type) {
     case NT_PRSTATUS: {
-      if (backend->read_freebsd_prstatus_note != nullptr && backend->read_freebsd_prstatus_note(file, note))
+      if (backend->read_freebsd_prstatus_note != nullptr &&
+          backend->read_freebsd_prstatus_note(file, note))
         return true;
       size_t min = is32 ? 28 : 48;
       if (note->descsz < min) return false;
@@ -214,19 +214,27 @@ bool core_note_freebsd(vof *file, elf_note_record *note) {
       return true;
     }
     case 7:
-      if (note->namesz == 8) return make_pseudo_section(file, ".thrmisc", note->descsz, note->descpos, 2);
+      if (note->namesz == 8)
+        return make_pseudo_section(file, ".thrmisc", note->descsz, note->descpos, 2);
       return true;
-    case 8: return core_thread_section(file, ".note.freebsdcore.proc", note->descsz, note->descpos);
-    case 9: return core_thread_section(file, ".note.freebsdcore.files", note->descsz, note->descpos);
-    case 10: return core_thread_section(file, ".note.freebsdcore.vmmap", note->descsz, note->descpos);
-    case 16: return make_auxv_section(file, note, 4);
+    case 8:
+      return core_thread_section(file, ".note.freebsdcore.proc", note->descsz, note->descpos);
+    case 9:
+      return core_thread_section(file, ".note.freebsdcore.files", note->descsz, note->descpos);
+    case 10:
+      return core_thread_section(file, ".note.freebsdcore.vmmap", note->descsz, note->descpos);
+    case 16:
+      return make_auxv_section(file, note, 4);
     case 17:
       return core_thread_section(file, ".note.freebsdcore.lwpinfo", note->descsz, note->descpos);
     case 0x202:
-      if (note->namesz == 8) return core_thread_section(file, ".reg-xstate", note->descsz, note->descpos);
+      if (note->namesz == 8)
+        return core_thread_section(file, ".reg-xstate", note->descsz, note->descpos);
       return true;
-    case 0x400: return core_thread_section(file, ".reg-arm-vfp", note->descsz, note->descpos);
-    default: return true;
+    case 0x400:
+      return core_thread_section(file, ".reg-arm-vfp", note->descsz, note->descpos);
+    default:
+      return true;
   }
 }
 
@@ -271,14 +279,19 @@ bool core_note_openbsd(vof *file, elf_note_record *note) {
       core->pid = int32_t(word32(file, note, 32));
       core->command = _vof_elf_note_string(file, note, 72, 31);
       return true;
-    case 11: return make_auxv_section(file, note, 0);
-    case 20: return core_thread_section(file, ".reg", note->descsz, note->descpos);
-    case 21: return core_thread_section(file, ".reg2", note->descsz, note->descpos);
-    case 22: return core_thread_section(file, ".reg-xfp", note->descsz, note->descpos);
+    case 11:
+      return make_auxv_section(file, note, 0);
+    case 20:
+      return core_thread_section(file, ".reg", note->descsz, note->descpos);
+    case 21:
+      return core_thread_section(file, ".reg2", note->descsz, note->descpos);
+    case 22:
+      return core_thread_section(file, ".reg-xfp", note->descsz, note->descpos);
     case 23:
       return make_pseudo_section(file, ".wcookie", note->descsz, note->descpos,
                                  1 + unsigned(elf_backend(file)->size_info->arch_size) / 32);
-    default: return true;
+    default:
+      return true;
   }
 }
 
@@ -296,7 +309,8 @@ bool qnx_section(vof *file, elf_note_record *note, const char *base, bool alias)
 bool core_note_qnx(vof *file, elf_note_record *note) {
   vof_elf_core_record *core = elf_data_of(file)->core;
   switch (note->type) {
-    case 7: return core_thread_section(file, ".qnx_core_info", note->descsz, note->descpos);
+    case 7:
+      return core_thread_section(file, ".qnx_core_info", note->descsz, note->descpos);
     case 8: {
       if (note->descsz < 16) return false;
       core->pid = int32_t(word32(file, note, 0));
@@ -310,9 +324,12 @@ bool core_note_qnx(vof *file, elf_note_record *note) {
       if (flags & 0x80) core->lwpid = int32_t(qnx_tid);
       return qnx_section(file, note, ".qnx_core_status", true);
     }
-    case 9: return qnx_section(file, note, ".reg", qnx_tid == core->lwpid);
-    case 10: return qnx_section(file, note, ".reg2", qnx_tid == core->lwpid);
-    default: return true;
+    case 9:
+      return qnx_section(file, note, ".reg", qnx_tid == core->lwpid);
+    case 10:
+      return qnx_section(file, note, ".reg2", qnx_tid == core->lwpid);
+    default:
+      return true;
   }
 }
 
@@ -330,9 +347,12 @@ bool dispatch_core_note(vof *file, elf_note_record *note) {
     bool (*handler)(vof *, elf_note_record *);
   };
   static const prefix prefixes[] = {
-      {"GNU", 3, _vof_elf_read_gnu_note},       {"SPU/", 4, read_spu_note},
-      {"QNX", 3, core_note_qnx},                {"OpenBSD", 7, core_note_openbsd},
-      {"NetBSD-CORE", 11, core_note_netbsd},    {"FreeBSD", 7, core_note_freebsd},
+      {"GNU", 3, _vof_elf_read_gnu_note},
+      {"SPU/", 4, read_spu_note},
+      {"QNX", 3, core_note_qnx},
+      {"OpenBSD", 7, core_note_openbsd},
+      {"NetBSD-CORE", 11, core_note_netbsd},
+      {"FreeBSD", 7, core_note_freebsd},
       {"", 0, core_note_generic},
   };
   for (const prefix &p : prefixes)
@@ -347,8 +367,8 @@ bool _vof_elf_read_gnu_note(vof *file, elf_note_record *note) {
   switch (note->type) {
     case NT_GNU_BUILD_ID: {
       if (note->descsz == 0) return false;
-      auto *id = static_cast<vof_build_id *>(
-          vof_arena_alloc(file, sizeof(vof_build_id) + note->descsz));
+      auto *id =
+          static_cast<vof_build_id *>(vof_arena_alloc(file, sizeof(vof_build_id) + note->descsz));
       if (id == nullptr) return false;
       id->size = note->descsz;
       std::memcpy(id->data, note->descdata, note->descsz);
@@ -424,7 +444,8 @@ bool _vof_elf_read_note_segment(vof *file, file_ptr offset, vof_size_type size,
 bool _vof_elf_sections_from_segment(vof *file, elf_program_header *hdr, int hdr_index) {
   const vof_elf_backend *backend = elf_backend(file);
   switch (hdr->p_type) {
-    case PT_NULL: return _vof_elf_make_section_from_segment(file, hdr, hdr_index, "null");
+    case PT_NULL:
+      return _vof_elf_make_section_from_segment(file, hdr, hdr_index, "null");
     case PT_LOAD: {
       if (!_vof_elf_make_section_from_segment(file, hdr, hdr_index, "load")) return false;
       if (vof_format_of(file) == vof_core && file->build_id == nullptr &&
@@ -432,19 +453,25 @@ bool _vof_elf_sections_from_segment(vof *file, elf_program_header *hdr, int hdr_
         backend->core_find_build_id(file, hdr->p_offset);
       return true;
     }
-    case PT_DYNAMIC: return _vof_elf_make_section_from_segment(file, hdr, hdr_index, "dynamic");
-    case PT_INTERP: return _vof_elf_make_section_from_segment(file, hdr, hdr_index, "interp");
+    case PT_DYNAMIC:
+      return _vof_elf_make_section_from_segment(file, hdr, hdr_index, "dynamic");
+    case PT_INTERP:
+      return _vof_elf_make_section_from_segment(file, hdr, hdr_index, "interp");
     case PT_NOTE:
       if (!_vof_elf_make_section_from_segment(file, hdr, hdr_index, "note")) return false;
-      return _vof_elf_read_note_segment(file, file_ptr(hdr->p_offset), hdr->p_filesz,
-                                        hdr->p_align);
-    case PT_SHLIB: return _vof_elf_make_section_from_segment(file, hdr, hdr_index, "shlib");
-    case PT_PHDR: return _vof_elf_make_section_from_segment(file, hdr, hdr_index, "phdr");
+      return _vof_elf_read_note_segment(file, file_ptr(hdr->p_offset), hdr->p_filesz, hdr->p_align);
+    case PT_SHLIB:
+      return _vof_elf_make_section_from_segment(file, hdr, hdr_index, "shlib");
+    case PT_PHDR:
+      return _vof_elf_make_section_from_segment(file, hdr, hdr_index, "phdr");
     case PT_GNU_EH_FRAME:
       return _vof_elf_make_section_from_segment(file, hdr, hdr_index, "eh_frame_hdr");
-    case PT_GNU_STACK: return _vof_elf_make_section_from_segment(file, hdr, hdr_index, "stack");
-    case PT_GNU_RELRO: return _vof_elf_make_section_from_segment(file, hdr, hdr_index, "relro");
-    default: return backend->section_from_segment(file, hdr, hdr_index, "proc");
+    case PT_GNU_STACK:
+      return _vof_elf_make_section_from_segment(file, hdr, hdr_index, "stack");
+    case PT_GNU_RELRO:
+      return _vof_elf_make_section_from_segment(file, hdr, hdr_index, "relro");
+    default:
+      return backend->section_from_segment(file, hdr, hdr_index, "proc");
   }
 }
 
@@ -493,9 +520,15 @@ namespace {
 
 void put_data(vof *file, uint64_t value, uint8_t *p, int bytes) {
   switch (bytes) {
-    case 2: file->vector->data_put16(value, p); break;
-    case 4: file->vector->data_put32(value, p); break;
-    default: file->vector->data_put64(value, p); break;
+    case 2:
+      file->vector->data_put16(value, p);
+      break;
+    case 4:
+      file->vector->data_put32(value, p);
+      break;
+    default:
+      file->vector->data_put64(value, p);
+      break;
   }
 }
 
@@ -535,26 +568,25 @@ struct register_note {
 };
 
 constexpr register_note register_notes[] = {
-    {".reg2", "CORE", NT_FPREGSET},
-    {".reg-xfp", "LINUX", 0x46E62B7F},
-    {".reg-xstate", nullptr, 0x202},
-    {".reg-ppc-vmx", "LINUX", 0x100},       {".reg-ppc-vsx", "LINUX", 0x102},
-    {".reg-ppc-tar", "LINUX", 0x103},       {".reg-ppc-ppr", "LINUX", 0x104},
-    {".reg-ppc-dscr", "LINUX", 0x105},      {".reg-ppc-ebb", "LINUX", 0x106},
-    {".reg-ppc-pmu", "LINUX", 0x107},       {".reg-ppc-tm-cgpr", "LINUX", 0x108},
-    {".reg-ppc-tm-cfpr", "LINUX", 0x109},   {".reg-ppc-tm-cvmx", "LINUX", 0x10A},
-    {".reg-ppc-tm-cvsx", "LINUX", 0x10B},   {".reg-ppc-tm-spr", "LINUX", 0x10C},
-    {".reg-ppc-tm-ctar", "LINUX", 0x10D},   {".reg-ppc-tm-cppr", "LINUX", 0x10E},
-    {".reg-ppc-tm-cdscr", "LINUX", 0x10F},  {".reg-s390-high-gprs", "LINUX", 0x300},
-    {".reg-s390-timer", "LINUX", 0x301},    {".reg-s390-todcmp", "LINUX", 0x302},
-    {".reg-s390-todpreg", "LINUX", 0x303},  {".reg-s390-ctrs", "LINUX", 0x304},
-    {".reg-s390-prefix", "LINUX", 0x305},   {".reg-s390-last-break", "LINUX", 0x306},
-    {".reg-s390-system-call", "LINUX", 0x307}, {".reg-s390-tdb", "LINUX", 0x308},
-    {".reg-s390-vxrs-low", "LINUX", 0x309}, {".reg-s390-vxrs-high", "LINUX", 0x30A},
-    {".reg-s390-gs-cb", "LINUX", 0x30B},    {".reg-s390-gs-bc", "LINUX", 0x30C},
-    {".reg-arm-vfp", "LINUX", 0x400},       {".reg-aarch-tls", "LINUX", 0x401},
-    {".reg-aarch-hw-break", "LINUX", 0x402}, {".reg-aarch-hw-watch", "LINUX", 0x403},
-    {".reg-aarch-sve", "LINUX", 0x405},     {".reg-aarch-pauth", "LINUX", 0x406},
+    {".reg2", "CORE", NT_FPREGSET},           {".reg-xfp", "LINUX", 0x46E62B7F},
+    {".reg-xstate", nullptr, 0x202},          {".reg-ppc-vmx", "LINUX", 0x100},
+    {".reg-ppc-vsx", "LINUX", 0x102},         {".reg-ppc-tar", "LINUX", 0x103},
+    {".reg-ppc-ppr", "LINUX", 0x104},         {".reg-ppc-dscr", "LINUX", 0x105},
+    {".reg-ppc-ebb", "LINUX", 0x106},         {".reg-ppc-pmu", "LINUX", 0x107},
+    {".reg-ppc-tm-cgpr", "LINUX", 0x108},     {".reg-ppc-tm-cfpr", "LINUX", 0x109},
+    {".reg-ppc-tm-cvmx", "LINUX", 0x10A},     {".reg-ppc-tm-cvsx", "LINUX", 0x10B},
+    {".reg-ppc-tm-spr", "LINUX", 0x10C},      {".reg-ppc-tm-ctar", "LINUX", 0x10D},
+    {".reg-ppc-tm-cppr", "LINUX", 0x10E},     {".reg-ppc-tm-cdscr", "LINUX", 0x10F},
+    {".reg-s390-high-gprs", "LINUX", 0x300},  {".reg-s390-timer", "LINUX", 0x301},
+    {".reg-s390-todcmp", "LINUX", 0x302},     {".reg-s390-todpreg", "LINUX", 0x303},
+    {".reg-s390-ctrs", "LINUX", 0x304},       {".reg-s390-prefix", "LINUX", 0x305},
+    {".reg-s390-last-break", "LINUX", 0x306}, {".reg-s390-system-call", "LINUX", 0x307},
+    {".reg-s390-tdb", "LINUX", 0x308},        {".reg-s390-vxrs-low", "LINUX", 0x309},
+    {".reg-s390-vxrs-high", "LINUX", 0x30A},  {".reg-s390-gs-cb", "LINUX", 0x30B},
+    {".reg-s390-gs-bc", "LINUX", 0x30C},      {".reg-arm-vfp", "LINUX", 0x400},
+    {".reg-aarch-tls", "LINUX", 0x401},       {".reg-aarch-hw-break", "LINUX", 0x402},
+    {".reg-aarch-hw-watch", "LINUX", 0x403},  {".reg-aarch-sve", "LINUX", 0x405},
+    {".reg-aarch-pauth", "LINUX", 0x406},
 };
 
 }  // namespace
@@ -584,10 +616,9 @@ char *vof_elf_core_note_register(vof *file, char *buf, int *bufsiz, const char *
   return nullptr;
 }
 
-#define VOF_ELF_DEFINE_REGISTER_NOTE(id, section)                                       \
-  char *vof_elf_core_note_##id(vof *file, char *buf, int *bufsiz, const void *data, \
-                               int size) {                                            \
-    return vof_elf_core_note_register(file, buf, bufsiz, section, data, size);        \
+#define VOF_ELF_DEFINE_REGISTER_NOTE(id, section)                                               \
+  char *vof_elf_core_note_##id(vof *file, char *buf, int *bufsiz, const void *data, int size) { \
+    return vof_elf_core_note_register(file, buf, bufsiz, section, data, size);                  \
   }
 VOF_ELF_REGISTER_NOTE_WRITERS(VOF_ELF_DEFINE_REGISTER_NOTE)
 #undef VOF_ELF_DEFINE_REGISTER_NOTE

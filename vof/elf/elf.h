@@ -326,7 +326,8 @@ void vof_elf32_swap_shdr_in(vof *file, const unsigned char *src, elf_section_hea
 void vof_elf32_swap_shdr_out(vof *file, const elf_section_header *src, unsigned char *dst);
 void vof_elf32_swap_phdr_in(vof *file, const unsigned char *src, elf_program_header *dst);
 void vof_elf32_swap_phdr_out(vof *file, const elf_program_header *src, unsigned char *dst);
-bool vof_elf32_swap_symbol_in(vof *file, const void *src, const void *shndx, elf_symbol_record *dst);
+bool vof_elf32_swap_symbol_in(vof *file, const void *src, const void *shndx,
+                              elf_symbol_record *dst);
 void vof_elf32_swap_symbol_out(vof *file, const elf_symbol_record *src, void *dst, void *shndx);
 void vof_elf32_swap_reloc_in(vof *file, const unsigned char *src, elf_reloc_record *dst);
 void vof_elf32_swap_reloc_out(vof *file, const elf_reloc_record *src, unsigned char *dst);

@@ -496,8 +496,8 @@ vof_section *vof_elf_section_of_index(vof *file, unsigned index);
 unsigned vof_elf_section_index_of(vof *file, vof_section *section);
 const vof_elf_special_section *_vof_elf_special_section_of(vof *file, vof_section *section);
 const vof_elf_special_section *_vof_elf_find_special_section(const char *name,
-                                                              const vof_elf_special_section *table,
-                                                              bool rela);
+                                                             const vof_elf_special_section *table,
+                                                             bool rela);
 bool _vof_elf_make_section_from_segment(vof *file, elf_program_header *header, int index,
                                         const char *kind);
 unsigned char *vof_elf_load_string_section(vof *file, unsigned index);
@@ -517,15 +517,13 @@ extern const char *const vof_elf_section_type_names[12];
 // ---------------------------------------------------------------------------
 
 elf_symbol_record *vof_elf_get_elf_syms(vof *file, elf_section_header *symtab, size_t count,
-                                        size_t first, elf_symbol_record *records,
-                                        void *raw, unsigned char *shndx_raw);
+                                        size_t first, elf_symbol_record *records, void *raw,
+                                        unsigned char *shndx_raw);
 const char *vof_elf_symbol_name(vof *file, const elf_section_header *symtab,
                                 const elf_symbol_record *record, vof_section *section);
-elf_symbol_record *vof_elf_sym_from_index(vof_elf_sym_cache *cache, vof *file,
-                                          uint64_t index);
+elf_symbol_record *vof_elf_sym_from_index(vof_elf_sym_cache *cache, vof *file, uint64_t index);
 int64_t vof_elf32_read_symbol_table(vof *file, asymbol **vector, bool dynamic);
-bool vof_elf32_read_reloc_table(vof *file, vof_section *section, asymbol **symbols,
-                                bool dynamic);
+bool vof_elf32_read_reloc_table(vof *file, vof_section *section, asymbol **symbols, bool dynamic);
 bool _vof_elf_symbol_is_global(vof *file, asymbol *symbol);
 bool _vof_elf_ignore_section_symbol(vof *file, asymbol *symbol);
 uint32_t vof_elf_hash(const char *name);
@@ -550,11 +548,9 @@ vof *vof_elf32_image_from_memory(vof *templ, vof_vma ehdr_address, vof_size_type
                                  int (*read_memory)(vof_vma address, uint8_t *buffer,
                                                     vof_size_type length));
 bool vof_elf32_write_headers(vof *file);
-int vof_elf32_write_program_headers(vof *file, const elf_program_header *headers,
-                                    unsigned count);
+int vof_elf32_write_program_headers(vof *file, const elf_program_header *headers, unsigned count);
 void vof_elf32_write_relocs(vof *file, vof_section *section, void *failed);
-bool vof_elf32_walk_contents_for_checksum(vof *file,
-                                          void (*process)(const void *, size_t, void *),
+bool vof_elf32_walk_contents_for_checksum(vof *file, void (*process)(const void *, size_t, void *),
                                           void *arg);
 
 // ---------------------------------------------------------------------------
@@ -572,8 +568,7 @@ int64_t _vof_elf_read_relocs(vof *file, vof_section *section, vof_reloc_entry **
 int64_t _vof_elf_dynamic_reloc_size(vof *file);
 int64_t _vof_elf_read_dynamic_relocs(vof *file, vof_reloc_entry **vector, asymbol **symbols);
 int64_t _vof_elf_synthetic_symbols(vof *file, int64_t count, asymbol **symbols,
-                                   int64_t dynamic_count, asymbol **dynamic_symbols,
-                                   asymbol **out);
+                                   int64_t dynamic_count, asymbol **dynamic_symbols, asymbol **out);
 asymbol *_vof_elf_new_symbol(vof *file);
 void _vof_elf_symbol_info(vof *file, asymbol *symbol, vof_symbol_info *info);
 bool _vof_elf_local_label_test(vof *file, const char *name);
@@ -609,8 +604,7 @@ int32_t _vof_elf_output_symbol_index(vof *file, asymbol **symbol);
 bool _vof_elf_read_version_tables(vof *file, bool add_default_version);
 const char *_vof_elf_symbol_version_string(vof *file, asymbol *symbol, bool *hidden);
 bool _vof_elf_print_private_data(vof *file, FILE *stream);
-void _vof_elf_print_symbol(vof *file, FILE *stream, asymbol *symbol,
-                           vof_print_symbol_type how);
+void _vof_elf_print_symbol(vof *file, FILE *stream, asymbol *symbol, vof_print_symbol_type how);
 const char *vof_elf_soname(vof *file);
 
 // ---------------------------------------------------------------------------
@@ -685,55 +679,52 @@ char *vof_elf_core_note_linux_psinfo32(vof *file, char *buffer, int *size,
                                        const elf_linux_psinfo_record *info);
 char *vof_elf_core_note_linux_psinfo64(vof *file, char *buffer, int *size,
                                        const elf_linux_psinfo_record *info);
-char *vof_elf_core_note_fpregs(vof *file, char *buffer, int *size, const void *data,
-                               int data_size);
+char *vof_elf_core_note_fpregs(vof *file, char *buffer, int *size, const void *data, int data_size);
 // Writes a register-set note by its pseudo-section name; null for other names.
 char *vof_elf_core_note_register(vof *file, char *buffer, int *size, const char *section,
                                  const void *data, int data_size);
 
 // One writer per register set, named after its pseudo-section.
-#define VOF_ELF_REGISTER_NOTE_WRITERS(X) \
-  X(xfp, ".reg-xfp") \
-  X(xstate, ".reg-xstate") \
-  X(ppc_vmx, ".reg-ppc-vmx") \
-  X(ppc_vsx, ".reg-ppc-vsx") \
-  X(ppc_tar, ".reg-ppc-tar") \
-  X(ppc_ppr, ".reg-ppc-ppr") \
-  X(ppc_dscr, ".reg-ppc-dscr") \
-  X(ppc_ebb, ".reg-ppc-ebb") \
-  X(ppc_pmu, ".reg-ppc-pmu") \
-  X(ppc_tm_cgpr, ".reg-ppc-tm-cgpr") \
-  X(ppc_tm_cfpr, ".reg-ppc-tm-cfpr") \
-  X(ppc_tm_cvmx, ".reg-ppc-tm-cvmx") \
-  X(ppc_tm_cvsx, ".reg-ppc-tm-cvsx") \
-  X(ppc_tm_spr, ".reg-ppc-tm-spr") \
-  X(ppc_tm_ctar, ".reg-ppc-tm-ctar") \
-  X(ppc_tm_cppr, ".reg-ppc-tm-cppr") \
-  X(ppc_tm_cdscr, ".reg-ppc-tm-cdscr") \
-  X(s390_timer, ".reg-s390-timer") \
-  X(s390_todcmp, ".reg-s390-todcmp") \
-  X(s390_todpreg, ".reg-s390-todpreg") \
-  X(s390_ctrs, ".reg-s390-ctrs") \
-  X(s390_prefix, ".reg-s390-prefix") \
-  X(s390_last_break, ".reg-s390-last-break") \
+#define VOF_ELF_REGISTER_NOTE_WRITERS(X)       \
+  X(xfp, ".reg-xfp")                           \
+  X(xstate, ".reg-xstate")                     \
+  X(ppc_vmx, ".reg-ppc-vmx")                   \
+  X(ppc_vsx, ".reg-ppc-vsx")                   \
+  X(ppc_tar, ".reg-ppc-tar")                   \
+  X(ppc_ppr, ".reg-ppc-ppr")                   \
+  X(ppc_dscr, ".reg-ppc-dscr")                 \
+  X(ppc_ebb, ".reg-ppc-ebb")                   \
+  X(ppc_pmu, ".reg-ppc-pmu")                   \
+  X(ppc_tm_cgpr, ".reg-ppc-tm-cgpr")           \
+  X(ppc_tm_cfpr, ".reg-ppc-tm-cfpr")           \
+  X(ppc_tm_cvmx, ".reg-ppc-tm-cvmx")           \
+  X(ppc_tm_cvsx, ".reg-ppc-tm-cvsx")           \
+  X(ppc_tm_spr, ".reg-ppc-tm-spr")             \
+  X(ppc_tm_ctar, ".reg-ppc-tm-ctar")           \
+  X(ppc_tm_cppr, ".reg-ppc-tm-cppr")           \
+  X(ppc_tm_cdscr, ".reg-ppc-tm-cdscr")         \
+  X(s390_timer, ".reg-s390-timer")             \
+  X(s390_todcmp, ".reg-s390-todcmp")           \
+  X(s390_todpreg, ".reg-s390-todpreg")         \
+  X(s390_ctrs, ".reg-s390-ctrs")               \
+  X(s390_prefix, ".reg-s390-prefix")           \
+  X(s390_last_break, ".reg-s390-last-break")   \
   X(s390_system_call, ".reg-s390-system-call") \
-  X(s390_tdb, ".reg-s390-tdb") \
-  X(s390_vxrs_low, ".reg-s390-vxrs-low") \
-  X(s390_vxrs_high, ".reg-s390-vxrs-high") \
-  X(s390_gs_cb, ".reg-s390-gs-cb") \
-  X(s390_gs_bc, ".reg-s390-gs-bc") \
-  X(arm_vfp, ".reg-arm-vfp") \
-  X(aarch_tls, ".reg-aarch-tls") \
-  X(aarch_hw_break, ".reg-aarch-hw-break") \
-  X(aarch_hw_watch, ".reg-aarch-hw-watch") \
-  X(aarch_sve, ".reg-aarch-sve") \
+  X(s390_tdb, ".reg-s390-tdb")                 \
+  X(s390_vxrs_low, ".reg-s390-vxrs-low")       \
+  X(s390_vxrs_high, ".reg-s390-vxrs-high")     \
+  X(s390_gs_cb, ".reg-s390-gs-cb")             \
+  X(s390_gs_bc, ".reg-s390-gs-bc")             \
+  X(arm_vfp, ".reg-arm-vfp")                   \
+  X(aarch_tls, ".reg-aarch-tls")               \
+  X(aarch_hw_break, ".reg-aarch-hw-break")     \
+  X(aarch_hw_watch, ".reg-aarch-hw-watch")     \
+  X(aarch_sve, ".reg-aarch-sve")               \
   X(aarch_pauth, ".reg-aarch-pauth")
-#define VOF_ELF_DECLARE_REGISTER_NOTE(id, section)                                        \
-  char *vof_elf_core_note_##id(vof *file, char *buffer, int *size, const void *data, \
-                               int data_size);
+#define VOF_ELF_DECLARE_REGISTER_NOTE(id, section) \
+  char *vof_elf_core_note_##id(vof *file, char *buffer, int *size, const void *data, int data_size);
 VOF_ELF_REGISTER_NOTE_WRITERS(VOF_ELF_DECLARE_REGISTER_NOTE)
 #undef VOF_ELF_DECLARE_REGISTER_NOTE
-
 
 // ---------------------------------------------------------------------------
 // ELF output (strtab_builder.cc, write_sections.cc, write_symtab.cc,
@@ -887,8 +878,8 @@ struct vof_elf32_vector_parts {
   const vof_reloc_howto *(*howto_by_code)(vof *, vof_reloc_code);
   const vof_reloc_howto *(*howto_by_name)(vof *, const char *);
   bool (*relax_section)(vof *, vof_section *, vof_link_info *, bool *);
-  bool (*link_add_symbols)(vof *, vof_link_info *) =
-      &_vof_invalid_operation<bool, vof *, vof_link_info *>;
+  bool (*link_add_symbols)(vof *,
+                           vof_link_info *) = &_vof_invalid_operation<bool, vof *, vof_link_info *>;
 };
 
 template <typename R, typename... A>
@@ -1001,7 +992,8 @@ constexpr vof_format_vector vof_elf32_make_vector(const vof_elf32_vector_parts &
   v.op_link_split_section = vof_elf_invalid<bool, vof *, vof_section *>();
   v.op_link_check_relocs = vof_elf_invalid<bool, vof *, vof_link_info *>();
   v.op_gc_sections = vof_elf_invalid<bool, vof *, vof_link_info *>();
-  v.op_section_flags_lookup = vof_elf_invalid<bool, vof_link_info *, vof_flag_info *, vof_section *>();
+  v.op_section_flags_lookup =
+      vof_elf_invalid<bool, vof_link_info *, vof_flag_info *, vof_section *>();
   v.op_merge_sections = vof_elf_invalid<bool, vof *, vof_link_info *>();
   v.op_is_group_section = vof_elf_is_group_section;
   v.op_group_name = vof_elf_group_name;
@@ -1045,8 +1037,7 @@ int _vof_elf_file_class(const vof *file);
 
 int _vof_elf_compression_header_size(const vof *file, const vof_section *section);
 bool _vof_elf_read_compression_header(vof *file, const uint8_t *header, vof_section *section,
-                                      vof_size_type *uncompressed_size,
-                                      unsigned *alignment_power);
+                                      vof_size_type *uncompressed_size, unsigned *alignment_power);
 void _vof_elf_write_compression_header(vof *file, uint8_t *header, vof_section *section);
 vof_size_type _vof_elf_converted_section_size(vof *input, vof_section *section, vof *output,
                                               vof_size_type size);

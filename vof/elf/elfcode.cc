@@ -66,10 +66,10 @@ uint64_t _vof_elf_entries_in_file(vof *file, const elf_section_header *header,
                                   uint64_t entry_size) {
   if (entry_size == 0) return 0;
   uint64_t entries = header->sh_size / entry_size;
-  uint64_t held = header->sh_offset < 0 ? 0
-                                        : _vof_elf_bytes_in_file(file, uint64_t(header->sh_offset),
-                                                                 header->sh_size) /
-                                              entry_size;
+  uint64_t held =
+      header->sh_offset < 0
+          ? 0
+          : _vof_elf_bytes_in_file(file, uint64_t(header->sh_offset), header->sh_size) / entry_size;
   // One more than the file holds, so that a table cut short still fails when
   // it is read instead of looking shorter, or empty.
   return std::min(entries, held + 1);
@@ -156,9 +156,10 @@ void _vof_elf32_shdr_from(vof *file, vof_cursor &in, elf_section_header *dst) {
   if (dst->sh_type != SHT_NOBITS) {
     uint64_t filesize = vof_effective_file_size(file);
     if (filesize != 0 && dst->sh_size > filesize)
-      _vof_report_error("warning: %pB has a corrupt section with a size (%lx) larger than the "
-                        "file size",
-                        file, (unsigned long)dst->sh_size);
+      _vof_report_error(
+          "warning: %pB has a corrupt section with a size (%lx) larger than the "
+          "file size",
+          file, (unsigned long)dst->sh_size);
   }
 }
 
@@ -208,8 +209,7 @@ void vof_elf32_swap_phdr_out(vof *file, const elf_program_header *src, unsigned 
   p32(file, src->p_align, dst + 28);
 }
 
-bool _vof_elf32_symbol_from(vof *file, vof_cursor &in, vof_cursor *shndx,
-                            elf_symbol_record *dst) {
+bool _vof_elf32_symbol_from(vof *file, vof_cursor &in, vof_cursor *shndx, elf_symbol_record *dst) {
   dst->st_name = in.u32();
   dst->st_value = address_from(file, in);
   dst->st_size = in.u32();
@@ -235,8 +235,7 @@ bool vof_elf32_swap_symbol_in(vof *file, const void *psrc, const void *pshndx,
   return _vof_elf32_symbol_from(file, in, &shndx, dst);
 }
 
-void vof_elf32_swap_symbol_out(vof *file, const elf_symbol_record *src, void *pdst,
-                               void *pshndx) {
+void vof_elf32_swap_symbol_out(vof *file, const elf_symbol_record *src, void *pdst, void *pshndx) {
   auto dst = static_cast<unsigned char *>(pdst);
   p32(file, src->st_name, dst);
   p32(file, src->st_value, dst + 4);
@@ -421,16 +420,17 @@ const vof_format_vector *vof_elf32_object_probe(vof *file) {
   vof_elf32_swap_ehdr_in(file, raw_ehdr, ehdr);
 
   if (ehdr->e_type == ET_CORE) return wrong_format();
-  if (ehdr->e_shoff == 0 && (ehdr->e_type == ET_REL || ehdr->e_shnum != 0))
-    return wrong_format();
+  if (ehdr->e_shoff == 0 && (ehdr->e_type == ET_REL || ehdr->e_shnum != 0)) return wrong_format();
   if (ehdr->e_shoff != 0 && ehdr->e_shentsize != elf::SHDR_SIZE && ehdr->e_shnum != 0)
     return wrong_format();
   if (backend->size_info->arch_size != 32) return wrong_format();
   if (backend->machine_code != int(EM_NONE) && !machine_matches(backend, ehdr->e_machine))
     return wrong_format();
 
-  if (ehdr->e_type == ET_EXEC) file->flags |= EXEC_P;
-  else if (ehdr->e_type == ET_DYN) file->flags |= DYNAMIC;
+  if (ehdr->e_type == ET_EXEC)
+    file->flags |= EXEC_P;
+  else if (ehdr->e_type == ET_DYN)
+    file->flags |= DYNAMIC;
   if (ehdr->e_phnum > 0) file->flags |= D_PAGED;
 
   if (!vof_default_set_arch_and_mach(file, backend->architecture, 0)) {
@@ -447,8 +447,7 @@ const vof_format_vector *vof_elf32_object_probe(vof *file) {
     vof_elf32_swap_shdr_in(file, raw_shdr, &shdr0);
     if (ehdr->e_shnum == 0) {
       ehdr->e_shnum = uint32_t(shdr0.sh_size);
-      if (ehdr->e_shnum >= SHN_LORESERVE || ehdr->e_shnum != shdr0.sh_size ||
-          ehdr->e_shnum == 0)
+      if (ehdr->e_shnum >= SHN_LORESERVE || ehdr->e_shnum != shdr0.sh_size || ehdr->e_shnum == 0)
         return wrong_format();
     }
     if (ehdr->e_shstrndx == SHN_XINDEX_FILE) ehdr->e_shstrndx = shdr0.sh_link;
@@ -476,7 +475,8 @@ const vof_format_vector *vof_elf32_object_probe(vof *file) {
     data->section_headers[0] = &shdrs[0];
     for (unsigned i = 1; i < count; ++i) {
       unsigned char raw_shdr[elf::SHDR_SIZE];
-      if (vof_read_bytes(raw_shdr, sizeof raw_shdr, file) != int64_t(sizeof raw_shdr)) return nullptr;
+      if (vof_read_bytes(raw_shdr, sizeof raw_shdr, file) != int64_t(sizeof raw_shdr))
+        return nullptr;
       vof_elf32_swap_shdr_in(file, raw_shdr, &shdrs[i]);
       data->section_headers[i] = &shdrs[i];
       elf_section_header *h = &shdrs[i];
@@ -517,7 +517,8 @@ const vof_format_vector *vof_elf32_object_probe(vof *file) {
     if (vof_set_file_position(file, file_ptr(ehdr->e_phoff), SEEK_SET) != 0) return nullptr;
     for (unsigned i = 0; i < ehdr->e_phnum; ++i) {
       unsigned char raw_phdr[elf::PHDR_SIZE];
-      if (vof_read_bytes(raw_phdr, sizeof raw_phdr, file) != int64_t(sizeof raw_phdr)) return nullptr;
+      if (vof_read_bytes(raw_phdr, sizeof raw_phdr, file) != int64_t(sizeof raw_phdr))
+        return nullptr;
       vof_elf32_swap_phdr_in(file, raw_phdr, &data->program_headers[i]);
     }
   }
@@ -528,7 +529,8 @@ const vof_format_vector *vof_elf32_object_probe(vof *file) {
     if (!_vof_elf_setup_sections(file)) return wrong_format();
   }
 
-  if (backend->object_recognised != nullptr && !backend->object_recognised(file)) return wrong_format();
+  if (backend->object_recognised != nullptr && !backend->object_recognised(file))
+    return wrong_format();
 
   file->entry_address = ehdr->e_entry;
   for (vof_section *s = file->first_section; s != nullptr; s = s->next) {
@@ -576,8 +578,7 @@ const vof_format_vector *vof_elf32_core_probe(vof *file) {
         return wrong_format();
     }
   }
-  if (ehdr->e_phoff == 0 || ehdr->e_type != ET_CORE ||
-      ehdr->e_phentsize != elf::PHDR_SIZE)
+  if (ehdr->e_phoff == 0 || ehdr->e_type != ET_CORE || ehdr->e_phentsize != elf::PHDR_SIZE)
     return wrong_format();
 
   if (ehdr->e_shoff != 0 && ehdr->e_phnum == 0xffff) {
@@ -594,12 +595,10 @@ const vof_format_vector *vof_elf32_core_probe(vof *file) {
     unsigned char raw_phdr[elf::PHDR_SIZE];
     if (!read_at(file, file_ptr(where), raw_phdr, sizeof raw_phdr)) return nullptr;
   }
-  if (vof_set_file_position(file, file_ptr(ehdr->e_phoff), SEEK_SET) != 0)
-    return wrong_format();
+  if (vof_set_file_position(file, file_ptr(ehdr->e_phoff), SEEK_SET) != 0) return wrong_format();
 
   data->program_headers = static_cast<elf_program_header *>(
-      vof_arena_zalloc_array(file, ehdr->e_phnum ? ehdr->e_phnum : 1,
-                             sizeof(elf_program_header)));
+      vof_arena_zalloc_array(file, ehdr->e_phnum ? ehdr->e_phnum : 1, sizeof(elf_program_header)));
   if (data->program_headers == nullptr) return nullptr;
   for (unsigned i = 0; i < ehdr->e_phnum; ++i) {
     unsigned char raw_phdr[elf::PHDR_SIZE];
@@ -610,11 +609,11 @@ const vof_format_vector *vof_elf32_core_probe(vof *file) {
   if (!vof_default_set_arch_and_mach(file, backend->architecture, 0) &&
       backend->machine_code != int(EM_NONE))
     return nullptr;
-  if (backend->object_recognised != nullptr && !backend->object_recognised(file)) return wrong_format();
+  if (backend->object_recognised != nullptr && !backend->object_recognised(file))
+    return wrong_format();
 
   for (unsigned i = 0; i < ehdr->e_phnum; ++i)
-    if (!_vof_elf_sections_from_segment(file, &data->program_headers[i], int(i)))
-      return nullptr;
+    if (!_vof_elf_sections_from_segment(file, &data->program_headers[i], int(i))) return nullptr;
 
   uint64_t high = 0;
   for (unsigned i = 0; i < ehdr->e_phnum; ++i) {
@@ -623,8 +622,8 @@ const vof_format_vector *vof_elf32_core_probe(vof *file) {
   }
   struct stat st {};
   if (high != 0 && vof_stat(file, &st) == 0 && uint64_t(st.st_size) < high)
-    _vof_report_error("warning: %pB is truncated: expected core file size >= %lu, found: %lu",
-                      file, (unsigned long)high, (unsigned long)st.st_size);
+    _vof_report_error("warning: %pB is truncated: expected core file size >= %lu, found: %lu", file,
+                      (unsigned long)high, (unsigned long)st.st_size);
 
   file->entry_address = ehdr->e_entry;
   return target;
@@ -723,8 +722,8 @@ vof *vof_elf32_image_from_memory(vof *templ, vof_vma header_address, vof_size_ty
     return nullptr;
   }
   // With a size given, the program header table must lie within it.
-  if (size != 0 && (ehdr.e_phoff > size ||
-                    uint64_t(ehdr.e_phnum) * elf::PHDR_SIZE > size - ehdr.e_phoff)) {
+  if (size != 0 &&
+      (ehdr.e_phoff > size || uint64_t(ehdr.e_phnum) * elf::PHDR_SIZE > size - ehdr.e_phoff)) {
     vof_set_error(vof_error_wrong_format);
     return nullptr;
   }
@@ -741,8 +740,7 @@ vof *vof_elf32_image_from_memory(vof *templ, vof_vma header_address, vof_size_ty
     _vof_elf32_phdr_from(templ, table, &p);
     if (p.p_type != PT_LOAD) continue;
     // Segments reaching beyond the size given, or wrapping, are refused.
-    if (p.p_offset + p.p_filesz < p.p_offset ||
-        (size != 0 && p.p_offset + p.p_filesz > size)) {
+    if (p.p_offset + p.p_filesz < p.p_offset || (size != 0 && p.p_offset + p.p_filesz > size)) {
       vof_set_error(vof_error_wrong_format);
       return nullptr;
     }
@@ -866,8 +864,7 @@ int vof_elf32_write_program_headers(vof *file, const elf_program_header *phdr, u
 void vof_elf32_write_relocs(vof *file, vof_section *sec, void *data) {
   bool *failedp = static_cast<bool *>(data);
   if (*failedp) return;
-  if ((sec->flags & RELOC) == 0 || sec->reloc_count == 0 || sec->output_relocs == nullptr)
-    return;
+  if ((sec->flags & RELOC) == 0 || sec->reloc_count == 0 || sec->output_relocs == nullptr) return;
   vof_elf_section_data *d = elf_data_of(sec);
   elf_section_header *rela_hdr = d->rela.hdr != nullptr ? d->rela.hdr : d->rel.hdr;
   if (rela_hdr == nullptr) {
@@ -875,9 +872,8 @@ void vof_elf32_write_relocs(vof *file, vof_section *sec, void *data) {
     return;
   }
   rela_hdr->sh_size = rela_hdr->sh_entsize * sec->reloc_count;
-  rela_hdr->contents =
-      static_cast<unsigned char *>(vof_arena_alloc_array(file, sec->reloc_count,
-                                                         rela_hdr->sh_entsize ? rela_hdr->sh_entsize : 1));
+  rela_hdr->contents = static_cast<unsigned char *>(vof_arena_alloc_array(
+      file, sec->reloc_count, rela_hdr->sh_entsize ? rela_hdr->sh_entsize : 1));
   if (rela_hdr->contents == nullptr) {
     *failedp = true;
     return;
@@ -903,8 +899,7 @@ void vof_elf32_write_relocs(vof *file, vof_section *sec, void *data) {
     int n;
     if (sym != nullptr && sym == last_sym) {
       n = last_sym_idx;
-    } else if (sym == nullptr ||
-               (vof_is_abs_section(sym->section) && sym->value == 0)) {
+    } else if (sym == nullptr || (vof_is_abs_section(sym->section) && sym->value == 0)) {
       n = 0;
     } else {
       last_sym = sym;
@@ -932,8 +927,7 @@ void vof_elf32_write_relocs(vof *file, vof_section *sec, void *data) {
   }
 }
 
-bool vof_elf32_walk_contents_for_checksum(vof *file,
-                                          void (*process)(const void *, size_t, void *),
+bool vof_elf32_walk_contents_for_checksum(vof *file, void (*process)(const void *, size_t, void *),
                                           void *arg) {
   vof_elf_file_data *t = elf_data_of(file);
   elf_file_header ehdr = t->header;
@@ -1003,8 +997,8 @@ int64_t vof_elf32_read_symbol_table(vof *file, asymbol **vector, bool dynamic) {
     if (records == nullptr) return -1;
     if (records != reinterpret_cast<elf_symbol_record *>(hdr->contents))
       owned_records.reset(records);
-    symbols = static_cast<vof_elf_symbol *>(
-        vof_arena_zalloc_array(file, count, sizeof(vof_elf_symbol)));
+    symbols =
+        static_cast<vof_elf_symbol *>(vof_arena_zalloc_array(file, count, sizeof(vof_elf_symbol)));
     if (symbols == nullptr) return -1;
     std::vector<uint8_t> xver;
     if (verhdr != nullptr) {
@@ -1036,8 +1030,8 @@ int64_t vof_elf32_read_symbol_table(vof *file, asymbol **vector, bool dynamic) {
         if ((file->flags & PLUGIN) != 0) {
           if (plugin_common == nullptr) plugin_common = vof_section_by_name(file, "COMMON");
           if (plugin_common == nullptr) {
-            plugin_common = vof_new_section_with_flags(file, "COMMON",
-                                                       ALLOC | IS_COMMON | KEEP | EXCLUDE);
+            plugin_common =
+                vof_new_section_with_flags(file, "COMMON", ALLOC | IS_COMMON | KEEP | EXCLUDE);
             if (plugin_common == nullptr) return -1;
           }
           sym->symbol.section = plugin_common;
@@ -1049,26 +1043,52 @@ int64_t vof_elf32_read_symbol_table(vof *file, asymbol **vector, bool dynamic) {
       }
       if ((file->flags & (EXEC_P | DYNAMIC)) != 0) sym->symbol.value -= sym->symbol.section->vma;
       switch (elf_st_bind(isym->st_info)) {
-        case STB_LOCAL: sym->symbol.flags |= SYM_LOCAL; break;
+        case STB_LOCAL:
+          sym->symbol.flags |= SYM_LOCAL;
+          break;
         case STB_GLOBAL:
           if (isym->st_shndx != SHN_UNDEF && isym->st_shndx != SHN_COMMON)
             sym->symbol.flags |= SYM_GLOBAL;
           break;
-        case STB_WEAK: sym->symbol.flags |= SYM_WEAK; break;
-        case STB_GNU_UNIQUE: sym->symbol.flags |= SYM_UNIQUE; break;
-        default: break;
+        case STB_WEAK:
+          sym->symbol.flags |= SYM_WEAK;
+          break;
+        case STB_GNU_UNIQUE:
+          sym->symbol.flags |= SYM_UNIQUE;
+          break;
+        default:
+          break;
       }
       switch (elf_st_type(isym->st_info)) {
-        case STT_SECTION: sym->symbol.flags |= SYM_SECTION | SYM_DEBUGGING; break;
-        case STT_FILE: sym->symbol.flags |= SYM_FILE | SYM_DEBUGGING; break;
-        case STT_FUNC: sym->symbol.flags |= SYM_FUNCTION; break;
-        case STT_COMMON: sym->symbol.flags |= SYM_ELF_COMMON; [[fallthrough]];
-        case STT_OBJECT: sym->symbol.flags |= SYM_OBJECT; break;
-        case STT_TLS: sym->symbol.flags |= SYM_THREAD_LOCAL; break;
-        case STT_RELC: sym->symbol.flags |= SYM_RELC; break;
-        case STT_SRELC: sym->symbol.flags |= SYM_SRELC; break;
-        case STT_GNU_IFUNC: sym->symbol.flags |= SYM_INDIRECT_FUNCTION; break;
-        default: break;
+        case STT_SECTION:
+          sym->symbol.flags |= SYM_SECTION | SYM_DEBUGGING;
+          break;
+        case STT_FILE:
+          sym->symbol.flags |= SYM_FILE | SYM_DEBUGGING;
+          break;
+        case STT_FUNC:
+          sym->symbol.flags |= SYM_FUNCTION;
+          break;
+        case STT_COMMON:
+          sym->symbol.flags |= SYM_ELF_COMMON;
+          [[fallthrough]];
+        case STT_OBJECT:
+          sym->symbol.flags |= SYM_OBJECT;
+          break;
+        case STT_TLS:
+          sym->symbol.flags |= SYM_THREAD_LOCAL;
+          break;
+        case STT_RELC:
+          sym->symbol.flags |= SYM_RELC;
+          break;
+        case STT_SRELC:
+          sym->symbol.flags |= SYM_SRELC;
+          break;
+        case STT_GNU_IFUNC:
+          sym->symbol.flags |= SYM_INDIRECT_FUNCTION;
+          break;
+        default:
+          break;
       }
       if (dynamic) sym->symbol.flags |= SYM_DYNAMIC;
       if (verhdr != nullptr) sym->version = versions.u16();
@@ -1087,15 +1107,14 @@ int64_t vof_elf32_read_symbol_table(vof *file, asymbol **vector, bool dynamic) {
 namespace {
 
 bool read_one_reloc_section(vof *file, vof_section *section, elf_section_header *rel_header,
-                                    vof_size_type reloc_count, vof_reloc_entry *entries,
-                                    asymbol **symbols, bool dynamic) {
+                            vof_size_type reloc_count, vof_reloc_entry *entries, asymbol **symbols,
+                            bool dynamic) {
   const vof_elf_backend *backend = elf_backend(file);
   if (!_vof_elf_size_fits_file(file, uint64_t(rel_header->sh_offset), rel_header->sh_size)) {
     vof_set_error(vof_error_file_truncated);
     return false;
   }
-  if (!_vof_elf_within_file_budget(file, &elf_data_of(file)->reloc_bytes_read,
-                                   rel_header->sh_size))
+  if (!_vof_elf_within_file_budget(file, &elf_data_of(file)->reloc_bytes_read, rel_header->sh_size))
     return false;
   std::vector<uint8_t> raw;
   if (!_vof_read_range(file, rel_header->sh_offset, rel_header->sh_size, raw)) return false;
@@ -1108,15 +1127,16 @@ bool read_one_reloc_section(vof *file, vof_section *section, elf_section_header 
   // Never read past what was loaded, whatever the counts say.
   if (reloc_count > raw.size() / entsize) reloc_count = raw.size() / entsize;
   uint64_t count = dynamic ? file->dynamic_symbol_count : file->symbol_count;
-  asymbol **abs_sym = vof_abs_section_ptr->symbol_slot != nullptr
-                          ? vof_abs_section_ptr->symbol_slot
-                          : &vof_abs_section_ptr->symbol;
+  asymbol **abs_sym = vof_abs_section_ptr->symbol_slot != nullptr ? vof_abs_section_ptr->symbol_slot
+                                                                  : &vof_abs_section_ptr->symbol;
   vof_cursor records(raw.data(), raw.size(), vof_header_big_endian(file));
   for (vof_size_type i = 0; i < reloc_count; ++i) {
     elf_reloc_record rela{};
     vof_reloc_entry *entry = &entries[i];
-    if (entsize == elf::RELA_SIZE) _vof_elf32_reloca_from(file, records, &rela);
-    else _vof_elf32_reloc_from(file, records, &rela);
+    if (entsize == elf::RELA_SIZE)
+      _vof_elf32_reloca_from(file, records, &rela);
+    else
+      _vof_elf32_reloc_from(file, records, &rela);
     if ((file->flags & (EXEC_P | DYNAMIC)) != 0 && !dynamic)
       entry->address = rela.r_offset - section->vma;
     else
@@ -1137,10 +1157,10 @@ bool read_one_reloc_section(vof *file, vof_section *section, elf_section_header 
     bool ok;
     if (entsize == elf::RELA_SIZE)
       ok = backend->reloc_to_howto != nullptr ? backend->reloc_to_howto(file, entry, &rela)
-                                          : backend->rel_to_howto(file, entry, &rela);
+                                              : backend->rel_to_howto(file, entry, &rela);
     else
       ok = backend->rel_to_howto != nullptr ? backend->rel_to_howto(file, entry, &rela)
-                                        : backend->reloc_to_howto(file, entry, &rela);
+                                            : backend->reloc_to_howto(file, entry, &rela);
     if (!ok || entry->howto == nullptr) return false;
   }
   return true;
@@ -1181,16 +1201,15 @@ bool vof_elf32_read_reloc_table(vof *file, vof_section *section, asymbol **symbo
     vof_set_error(vof_error_file_truncated);
     return false;
   }
-  auto *entries = static_cast<vof_reloc_entry *>(
-      vof_arena_zalloc_array(file, total, sizeof(vof_reloc_entry)));
+  auto *entries =
+      static_cast<vof_reloc_entry *>(vof_arena_zalloc_array(file, total, sizeof(vof_reloc_entry)));
   if (entries == nullptr) return false;
   if (rel_header != nullptr && reloc_count != 0 &&
-      !read_one_reloc_section(file, section, rel_header, reloc_count, entries, symbols,
-                                      dynamic))
+      !read_one_reloc_section(file, section, rel_header, reloc_count, entries, symbols, dynamic))
     return false;
   if (rela_header != nullptr && rela_count != 0 &&
-      !read_one_reloc_section(file, section, rela_header, rela_count,
-                                      entries + reloc_count, symbols, dynamic))
+      !read_one_reloc_section(file, section, rela_header, rela_count, entries + reloc_count,
+                              symbols, dynamic))
     return false;
   section->relocs = entries;
   return true;

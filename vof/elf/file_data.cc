@@ -11,8 +11,8 @@ bool vof_elf_alloc_file_data(vof *file, size_t size, int object_id) {
   if (t == nullptr) return false;
   t->object_id = unsigned(object_id) & 0x3f;
   if (file->direction != read_direction) {
-    t->output = static_cast<vof_elf_output_data *>(
-        vof_arena_zalloc(file, sizeof(vof_elf_output_data)));
+    t->output =
+        static_cast<vof_elf_output_data *>(vof_arena_zalloc(file, sizeof(vof_elf_output_data)));
     if (t->output == nullptr) return false;
     t->output->program_header_size = ~uint64_t(0);
   }
@@ -37,8 +37,8 @@ bool vof_elf_new_section_hook(vof *file, vof_section *sec) {
   const vof_elf_backend *backend = elf_backend(file);
   vof_elf_section_data *sdata = elf_data_of(sec);
   if (sdata == nullptr) {
-    sdata = static_cast<vof_elf_section_data *>(
-        vof_arena_zalloc(file, sizeof(vof_elf_section_data)));
+    sdata =
+        static_cast<vof_elf_section_data *>(vof_arena_zalloc(file, sizeof(vof_elf_section_data)));
     if (sdata == nullptr) return false;
     sec->format_data = sdata;
   }
@@ -58,25 +58,29 @@ bool vof_elf_new_section_hook(vof *file, vof_section *sec) {
 
 namespace {
 
-constexpr uint64_t A = SHF_ALLOC, W = SHF_WRITE, X = SHF_EXECINSTR, T = SHF_TLS,
-                   E = SHF_EXCLUDE;
+constexpr uint64_t A = SHF_ALLOC, W = SHF_WRITE, X = SHF_EXECINSTR, T = SHF_TLS, E = SHF_EXCLUDE;
 
-#define SS(name, suffix, type, flags) {name, sizeof(name) - 1, suffix, type, flags}
-#define SS_END {nullptr, 0, 0, 0, 0}
+#define SS(name, suffix, type, flags) \
+  { name, sizeof(name) - 1, suffix, type, flags }
+#define SS_END \
+  { nullptr, 0, 0, 0, 0 }
 
 constexpr vof_elf_special_section special_b[] = {SS(".bss", -2, SHT_NOBITS, A | W), SS_END};
 constexpr vof_elf_special_section special_c[] = {SS(".comment", 0, SHT_PROGBITS, 0),
                                                  SS(".ctf", 0, SHT_PROGBITS, 0), SS_END};
-constexpr vof_elf_special_section special_d[] = {
-    SS(".data", -2, SHT_PROGBITS, A | W),       SS(".data1", 0, SHT_PROGBITS, A | W),
-    SS(".debug", 0, SHT_PROGBITS, 0),           SS(".debug_line", 0, SHT_PROGBITS, 0),
-    SS(".debug_info", 0, SHT_PROGBITS, 0),      SS(".debug_abbrev", 0, SHT_PROGBITS, 0),
-    SS(".debug_aranges", 0, SHT_PROGBITS, 0),   SS(".dynamic", 0, SHT_DYNAMIC, A),
-    SS(".dynstr", 0, SHT_STRTAB, A),            SS(".dynsym", 0, SHT_DYNSYM, A),
-    SS_END};
-constexpr vof_elf_special_section special_f[] = {SS(".fini", 0, SHT_PROGBITS, A | X),
-                                                 SS(".fini_array", -2, SHT_FINI_ARRAY, A | W),
+constexpr vof_elf_special_section special_d[] = {SS(".data", -2, SHT_PROGBITS, A | W),
+                                                 SS(".data1", 0, SHT_PROGBITS, A | W),
+                                                 SS(".debug", 0, SHT_PROGBITS, 0),
+                                                 SS(".debug_line", 0, SHT_PROGBITS, 0),
+                                                 SS(".debug_info", 0, SHT_PROGBITS, 0),
+                                                 SS(".debug_abbrev", 0, SHT_PROGBITS, 0),
+                                                 SS(".debug_aranges", 0, SHT_PROGBITS, 0),
+                                                 SS(".dynamic", 0, SHT_DYNAMIC, A),
+                                                 SS(".dynstr", 0, SHT_STRTAB, A),
+                                                 SS(".dynsym", 0, SHT_DYNSYM, A),
                                                  SS_END};
+constexpr vof_elf_special_section special_f[] = {
+    SS(".fini", 0, SHT_PROGBITS, A | X), SS(".fini_array", -2, SHT_FINI_ARRAY, A | W), SS_END};
 constexpr vof_elf_special_section special_g[] = {
     SS(".gnu.linkonce.b", -2, SHT_NOBITS, A | W), SS(".gnu.lto_", -1, SHT_PROGBITS, E),
     SS(".got", 0, SHT_PROGBITS, A | W),           SS(".gnu.version", 0, SHT_GNU_versym, 0),
@@ -90,23 +94,22 @@ constexpr vof_elf_special_section special_i[] = {SS(".init", 0, SHT_PROGBITS, A 
 constexpr vof_elf_special_section special_l[] = {SS(".line", 0, SHT_PROGBITS, 0), SS_END};
 constexpr vof_elf_special_section special_n[] = {SS(".note.GNU-stack", 0, SHT_PROGBITS, 0),
                                                  SS(".note", -1, SHT_NOTE, 0), SS_END};
-constexpr vof_elf_special_section special_p[] = {
-    SS(".preinit_array", -2, SHT_PREINIT_ARRAY, A | W), SS(".plt", 0, SHT_PROGBITS, A | X),
-    SS_END};
+constexpr vof_elf_special_section special_p[] = {SS(".preinit_array", -2, SHT_PREINIT_ARRAY, A | W),
+                                                 SS(".plt", 0, SHT_PROGBITS, A | X), SS_END};
 constexpr vof_elf_special_section special_r[] = {
     SS(".rodata", -2, SHT_PROGBITS, A), SS(".rodata1", 0, SHT_PROGBITS, A),
     SS(".rela", -1, SHT_RELA, 0), SS(".rel", -1, SHT_REL, 0), SS_END};
-constexpr vof_elf_special_section special_s[] = {
-    SS(".shstrtab", 0, SHT_STRTAB, 0), SS(".strtab", 0, SHT_STRTAB, 0),
-    SS(".symtab", 0, SHT_SYMTAB, 0), {".stabstr", 5, 3, SHT_STRTAB, 0}, SS_END};
+constexpr vof_elf_special_section special_s[] = {SS(".shstrtab", 0, SHT_STRTAB, 0),
+                                                 SS(".strtab", 0, SHT_STRTAB, 0),
+                                                 SS(".symtab", 0, SHT_SYMTAB, 0),
+                                                 {".stabstr", 5, 3, SHT_STRTAB, 0},
+                                                 SS_END};
 constexpr vof_elf_special_section special_t[] = {SS(".text", -2, SHT_PROGBITS, A | X),
                                                  SS(".tbss", -2, SHT_NOBITS, A | W | T),
-                                                 SS(".data", -2, SHT_PROGBITS, A | W | T),
-                                                 SS_END};
+                                                 SS(".data", -2, SHT_PROGBITS, A | W | T), SS_END};
 constexpr vof_elf_special_section special_z[] = {
     SS(".zdebug_line", 0, SHT_PROGBITS, 0), SS(".zdebug_info", 0, SHT_PROGBITS, 0),
-    SS(".zdebug_abbrev", 0, SHT_PROGBITS, 0), SS(".zdebug_aranges", 0, SHT_PROGBITS, 0),
-    SS_END};
+    SS(".zdebug_abbrev", 0, SHT_PROGBITS, 0), SS(".zdebug_aranges", 0, SHT_PROGBITS, 0), SS_END};
 
 #undef SS
 #undef SS_END
@@ -120,12 +123,12 @@ const vof_elf_special_section *const vof_elf_special_sections_by_letter[25] = {
     nullptr,   nullptr,   nullptr,   special_z};
 
 const char *const vof_elf_section_type_names[12] = {
-    "SHT_NULL", "SHT_PROGBITS", "SHT_SYMTAB", "SHT_STRTAB", "SHT_RELA",   "SHT_HASH",
-    "SHT_DYNAMIC", "SHT_NOTE", "SHT_NOBITS", "SHT_REL", "SHT_SHLIB", "SHT_DYNSYM"};
+    "SHT_NULL",    "SHT_PROGBITS", "SHT_SYMTAB", "SHT_STRTAB", "SHT_RELA",  "SHT_HASH",
+    "SHT_DYNAMIC", "SHT_NOTE",     "SHT_NOBITS", "SHT_REL",    "SHT_SHLIB", "SHT_DYNSYM"};
 
 const vof_elf_special_section *_vof_elf_find_special_section(const char *name,
-                                                              const vof_elf_special_section *special,
-                                                              bool rela) {
+                                                             const vof_elf_special_section *special,
+                                                             bool rela) {
   size_t len = std::strlen(name);
   for (int i = 0; special[i].prefix != nullptr; ++i) {
     int suffix_len;
@@ -136,8 +139,7 @@ const vof_elf_special_section *_vof_elf_find_special_section(const char *name,
     if (suffix_len <= 0) {
       if (name[prefix_len] != 0) {
         if (suffix_len == 0) continue;
-        if (name[prefix_len] != '.' &&
-            (suffix_len == -2 || (rela && special[i].type == SHT_REL)))
+        if (name[prefix_len] != '.' && (suffix_len == -2 || (rela && special[i].type == SHT_REL)))
           continue;
       }
     } else {

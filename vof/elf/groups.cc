@@ -40,10 +40,10 @@ members_read read_group_members(vof *file, unsigned index) {
   elf_section_header *shdr = t->section_headers[index];
   if (!vof_elf_section_from_header(file, index)) return members_read::failed;
   uint64_t nslots = shdr->sh_size / 4;
-  auto *slots = _vof_elf_size_fits_file(file, uint64_t(shdr->sh_offset), shdr->sh_size)
-                    ? static_cast<elf_section_header **>(
-                          vof_arena_zalloc_array(file, nslots, sizeof(void *)))
-                    : nullptr;
+  auto *slots =
+      _vof_elf_size_fits_file(file, uint64_t(shdr->sh_offset), shdr->sh_size)
+          ? static_cast<elf_section_header **>(vof_arena_zalloc_array(file, nslots, sizeof(void *)))
+          : nullptr;
   if (slots == nullptr) {
     _vof_report_error("%pB: corrupt size field in group section header: %#lx", file,
                       (unsigned long)shdr->sh_size);
@@ -136,8 +136,7 @@ bool _vof_elf_join_group(vof *file, elf_section_header *hdr, vof_section *sectio
         vof_section *s = nullptr;
         for (uint64_t m = 1; m < n; ++m) {
           elf_section_header *member = slots[m];
-          if (member != nullptr && member->section != nullptr &&
-              member->section != section &&
+          if (member != nullptr && member->section != nullptr && member->section != section &&
               elf_data_of(member->section)->next_in_group != nullptr) {
             s = member->section;
             break;

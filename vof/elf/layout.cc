@@ -53,8 +53,10 @@ bool lay_out_relocatable(vof *file) {
   file_ptr off = file_ptr(t->header.e_ehsize);
   for (uint32_t i = 1; i < t->header.e_shnum; ++i) {
     elf_section_header *h = t->section_headers[i];
-    if (placed_late(file, h)) h->sh_offset = -1;
-    else off = _vof_elf_assign_file_position(h, off, true);
+    if (placed_late(file, h))
+      h->sh_offset = -1;
+    else
+      off = _vof_elf_assign_file_position(h, off, true);
     if (off < 0) {
       vof_set_error(vof_error_file_too_big);
       return false;
@@ -112,9 +114,9 @@ bool place_segment_sections(vof *file, elf_segment_map *m, elf_program_header *p
     elf_section_header *h = this_hdr(sec);
     vof_vma align = vof_vma(1) << sec->alignment_power;
     bool loadish = p->p_type == PT_LOAD || p->p_type == PT_TLS;
-    if (loadish && (h->sh_type != SHT_NOBITS ||
-                    ((h->sh_flags & SHF_ALLOC) != 0 &&
-                     ((h->sh_flags & SHF_TLS) == 0 || p->p_type == PT_TLS)))) {
+    if (loadish &&
+        (h->sh_type != SHT_NOBITS || ((h->sh_flags & SHF_ALLOC) != 0 &&
+                                      ((h->sh_flags & SHF_TLS) == 0 || p->p_type == PT_TLS)))) {
       vof_vma p_start = p->p_paddr;
       vof_vma p_end = p_start + p->p_memsz;
       vof_vma gap = sec->lma - p_end;
@@ -245,8 +247,7 @@ bool account_headers(vof *file, elf_segment_map *m, elf_program_header *p,
     if (p->p_type == PT_LOAD) {
       if (m->count > 0) {
         if (p->p_vaddr < vof_vma(off) || (!m->p_paddr_valid && p->p_paddr < vof_vma(off))) {
-          _vof_report_error("%pB: not enough room for program headers, try linking with -N",
-                            file);
+          _vof_report_error("%pB: not enough room for program headers, try linking with -N", file);
           vof_set_error(vof_error_bad_value);
           return false;
         }
@@ -358,8 +359,10 @@ bool lay_out_loaded(vof *file, vof_link_info *info) {
     p->p_type = m->p_type;
     p->p_flags = m->p_flags;
     p->p_vaddr = m->count == 0 ? m->p_vaddr_offset : m->sections[0]->vma + m->p_vaddr_offset;
-    if (m->p_paddr_valid) p->p_paddr = m->p_paddr;
-    else p->p_paddr = m->count == 0 ? 0 : m->sections[0]->lma + m->p_vaddr_offset;
+    if (m->p_paddr_valid)
+      p->p_paddr = m->p_paddr;
+    else
+      p->p_paddr = m->count == 0 ? 0 : m->sections[0]->lma + m->p_vaddr_offset;
 
     if (p->p_type == PT_LOAD && paged) {
       if (m->p_align_valid) page = m->p_align;
@@ -402,9 +405,10 @@ bool lay_out_loaded(vof *file, vof_link_info *info) {
       if (!no_contents) off_adjust = 0;
     } else if (p->p_type == PT_DYNAMIC && m->count > 1 &&
                std::strcmp(m->sections[0]->name, ".dynamic") != 0) {
-      _vof_report_error("%pB: The first section in the PT_DYNAMIC segment is not the .dynamic "
-                        "section",
-                        file);
+      _vof_report_error(
+          "%pB: The first section in the PT_DYNAMIC segment is not the .dynamic "
+          "section",
+          file);
       vof_set_error(vof_error_bad_value);
       return false;
     } else if (p->p_type == PT_NOTE) {
@@ -422,8 +426,7 @@ bool lay_out_loaded(vof *file, vof_link_info *info) {
       _vof_report_error("%pB: error: PHDR segment not covered by LOAD segment", file);
       return false;
     }
-    if (p->p_type == PT_LOAD && vof_format_of(file) != vof_core)
-      check_load_segment(file, m, p, j);
+    if (p->p_type == PT_LOAD && vof_format_of(file) != vof_core) check_load_segment(file, m, p, j);
   }
   out->next_file_position = off;
   define_ehdr_start(file, info, phdr_load_seg, phdrs);
@@ -438,7 +441,8 @@ bool find_relro(vof *file, vof_vma start, vof_vma end, elf_program_header **load
   for (elf_segment_map *m = t->output->segment_map; m != nullptr; m = m->next) {
     if (m->p_type != PT_LOAD || m->count == 0) continue;
     vof_section *last = m->sections[m->count - 1];
-    vof_vma last_end = last->vma + (m->count == 1 && is_tls_nobits(this_hdr(last)) ? 0 : last->size);
+    vof_vma last_end =
+        last->vma + (m->count == 1 && is_tls_nobits(this_hdr(last)) ? 0 : last->size);
     if (!(last_end > start && m->sections[0]->vma < end)) continue;
     for (unsigned i = 0; i < m->count; ++i) {
       vof_section *s = m->sections[i];
@@ -460,7 +464,8 @@ bool finish_non_load_segments(vof *file, vof_link_info *info) {
       vof_vma start = 0, end = 0;
       if (info == nullptr && m->count != 0) {
         // A map given without the segment's extent has no range to cover.
-        if (!m->p_size_valid) VOF_FAIL();
+        if (!m->p_size_valid)
+          VOF_FAIL();
         else {
           start = m->sections[0]->vma;
           end = start + m->p_size;
@@ -490,9 +495,10 @@ bool finish_non_load_segments(vof *file, vof_link_info *info) {
         continue;
       }
       if (m->includes_filehdr || m->includes_phdrs) {
-        _vof_report_error("%pB: error: non-load segment %d includes file header and/or program "
-                          "header",
-                          file, int(m->idx));
+        _vof_report_error(
+            "%pB: error: non-load segment %d includes file header and/or program "
+            "header",
+            file, int(m->idx));
         return false;
       }
       p->p_filesz = 0;
@@ -520,13 +526,15 @@ bool lay_out_non_load(vof *file, vof_link_info *info) {
   for (uint32_t i = 1; i < t->header.e_shnum; ++i) {
     elf_section_header *h = t->section_headers[i];
     vof_section *sec = h->section;
-    if (sec != nullptr && (sec->file_offset != 0 || (h->sh_type == SHT_NOBITS && h->contents == nullptr))) {
+    if (sec != nullptr &&
+        (sec->file_offset != 0 || (h->sh_type == SHT_NOBITS && h->contents == nullptr))) {
       VOF_ASSERT(h->sh_offset == sec->file_offset);
     } else if ((h->sh_flags & SHF_ALLOC) != 0) {
       if (h->sh_size != 0 && !debug_file)
         _vof_report_error("%pB: warning: allocated section `%s' not in segment", file,
                           sec != nullptr ? sec->name : "*unknown*");
-      off += file_ptr(page_bias(h->sh_addr, off, h->sh_size != 0 && paged ? page : h->sh_addralign));
+      off +=
+          file_ptr(page_bias(h->sh_addr, off, h->sh_size != 0 && paged ? page : h->sh_addralign));
       off = _vof_elf_assign_file_position(h, off, false);
     } else if (placed_late(file, h)) {
       h->sh_offset = -1;
@@ -599,9 +607,11 @@ bool _vof_elf_assign_file_positions_for_non_load(vof *file) {
         if (slot >= 0xffffffffu) return false;
         h->sh_name = uint32_t(slot);
         vof_elf_section_data *d = elf_data_of(sec);
-        if (d->rel.hdr != nullptr && !_vof_elf_set_reloc_section_name(file, d->rel.hdr, sec->name, false))
+        if (d->rel.hdr != nullptr &&
+            !_vof_elf_set_reloc_section_name(file, d->rel.hdr, sec->name, false))
           return false;
-        if (d->rela.hdr != nullptr && !_vof_elf_set_reloc_section_name(file, d->rela.hdr, sec->name, true))
+        if (d->rela.hdr != nullptr &&
+            !_vof_elf_set_reloc_section_name(file, d->rela.hdr, sec->name, true))
           return false;
         h->sh_size = sec->size;
         h->contents = sec->contents;
@@ -633,8 +643,7 @@ bool _vof_elf_assign_file_positions_for_non_load(vof *file) {
 bool _vof_elf_section_in_segment(const elf_section_header *h, const elf_program_header *p,
                                  bool check_vma) {
   bool tls = (h->sh_flags & SHF_TLS) != 0;
-  if (tls && p->p_type != PT_TLS && p->p_type != PT_GNU_RELRO && p->p_type != PT_LOAD)
-    return false;
+  if (tls && p->p_type != PT_TLS && p->p_type != PT_GNU_RELRO && p->p_type != PT_LOAD) return false;
   if (!tls && (p->p_type == PT_TLS || p->p_type == PT_PHDR)) return false;
   if ((h->sh_flags & SHF_ALLOC) == 0 &&
       (p->p_type == PT_LOAD || p->p_type == PT_DYNAMIC || p->p_type == PT_GNU_EH_FRAME ||
@@ -653,9 +662,8 @@ bool _vof_elf_section_in_segment(const elf_section_header *h, const elf_program_
     if (rel > p->p_memsz || size > p->p_memsz - rel) return false;
   }
   if ((p->p_type == PT_DYNAMIC || p->p_type == PT_NOTE) && size == 0 && p->p_memsz != 0) {
-    bool in_file = h->sh_type == SHT_NOBITS ||
-                   (uint64_t(h->sh_offset) > p->p_offset &&
-                    uint64_t(h->sh_offset) - p->p_offset < p->p_filesz);
+    bool in_file = h->sh_type == SHT_NOBITS || (uint64_t(h->sh_offset) > p->p_offset &&
+                                                uint64_t(h->sh_offset) - p->p_offset < p->p_filesz);
     bool in_memory = (h->sh_flags & SHF_ALLOC) == 0 ||
                      (h->sh_addr > p->p_vaddr && h->sh_addr - p->p_vaddr < p->p_memsz);
     if (!(in_file && in_memory)) return false;

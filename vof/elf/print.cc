@@ -15,46 +15,92 @@ struct dtag_name {
 };
 
 constexpr dtag_name dtag_names[] = {
-    {1, "NEEDED", true},        {2, "PLTRELSZ", false},      {3, "PLTGOT", false},
-    {4, "HASH", false},         {5, "STRTAB", false},        {6, "SYMTAB", false},
-    {7, "RELA", false},         {8, "RELASZ", false},        {9, "RELAENT", false},
-    {10, "STRSZ", false},       {11, "SYMENT", false},       {12, "INIT", false},
-    {13, "FINI", false},        {14, "SONAME", true},        {15, "RPATH", true},
-    {16, "SYMBOLIC", false},    {17, "REL", false},          {18, "RELSZ", false},
-    {19, "RELENT", false},      {20, "PLTREL", false},       {21, "DEBUG", false},
-    {22, "TEXTREL", false},     {23, "JMPREL", false},       {24, "BIND_NOW", false},
-    {25, "INIT_ARRAY", false},  {26, "FINI_ARRAY", false},   {27, "INIT_ARRAYSZ", false},
-    {28, "FINI_ARRAYSZ", false}, {29, "RUNPATH", true},      {30, "FLAGS", false},
-    {32, "PREINIT_ARRAY", false}, {33, "PREINIT_ARRAYSZ", false},
-    {0x6ffffdf8, "CHECKSUM", false}, {0x6ffffdf9, "PLTPADSZ", false},
-    {0x6ffffdfa, "MOVEENT", false},  {0x6ffffdfb, "MOVESZ", false},
-    {0x6ffffdfc, "FEATURE", false},  {0x6ffffdfd, "POSFLAG_1", false},
-    {0x6ffffdfe, "SYMINSZ", false},  {0x6ffffdff, "SYMINENT", false},
-    {0x6ffffef5, "GNU_HASH", false}, {0x6ffffefa, "CONFIG", true},
-    {0x6ffffefb, "DEPAUDIT", true},  {0x6ffffefc, "AUDIT", true},
-    {0x6ffffefd, "PLTPAD", false},   {0x6ffffefe, "MOVETAB", false},
-    {0x6ffffeff, "SYMINFO", false},  {0x6ffffff0, "VERSYM", false},
-    {0x6ffffff9, "RELACOUNT", false}, {0x6ffffffa, "RELCOUNT", false},
-    {0x6ffffffb, "FLAGS_1", false},  {0x6ffffffc, "VERDEF", false},
-    {0x6ffffffd, "VERDEFNUM", false}, {0x6ffffffe, "VERNEED", false},
-    {0x6fffffff, "VERNEEDNUM", false}, {0x7ffffffd, "AUXILIARY", true},
-    {0x7ffffffe, "USED", false},     {0x7fffffff, "FILTER", true},
+    {1, "NEEDED", true},
+    {2, "PLTRELSZ", false},
+    {3, "PLTGOT", false},
+    {4, "HASH", false},
+    {5, "STRTAB", false},
+    {6, "SYMTAB", false},
+    {7, "RELA", false},
+    {8, "RELASZ", false},
+    {9, "RELAENT", false},
+    {10, "STRSZ", false},
+    {11, "SYMENT", false},
+    {12, "INIT", false},
+    {13, "FINI", false},
+    {14, "SONAME", true},
+    {15, "RPATH", true},
+    {16, "SYMBOLIC", false},
+    {17, "REL", false},
+    {18, "RELSZ", false},
+    {19, "RELENT", false},
+    {20, "PLTREL", false},
+    {21, "DEBUG", false},
+    {22, "TEXTREL", false},
+    {23, "JMPREL", false},
+    {24, "BIND_NOW", false},
+    {25, "INIT_ARRAY", false},
+    {26, "FINI_ARRAY", false},
+    {27, "INIT_ARRAYSZ", false},
+    {28, "FINI_ARRAYSZ", false},
+    {29, "RUNPATH", true},
+    {30, "FLAGS", false},
+    {32, "PREINIT_ARRAY", false},
+    {33, "PREINIT_ARRAYSZ", false},
+    {0x6ffffdf8, "CHECKSUM", false},
+    {0x6ffffdf9, "PLTPADSZ", false},
+    {0x6ffffdfa, "MOVEENT", false},
+    {0x6ffffdfb, "MOVESZ", false},
+    {0x6ffffdfc, "FEATURE", false},
+    {0x6ffffdfd, "POSFLAG_1", false},
+    {0x6ffffdfe, "SYMINSZ", false},
+    {0x6ffffdff, "SYMINENT", false},
+    {0x6ffffef5, "GNU_HASH", false},
+    {0x6ffffefa, "CONFIG", true},
+    {0x6ffffefb, "DEPAUDIT", true},
+    {0x6ffffefc, "AUDIT", true},
+    {0x6ffffefd, "PLTPAD", false},
+    {0x6ffffefe, "MOVETAB", false},
+    {0x6ffffeff, "SYMINFO", false},
+    {0x6ffffff0, "VERSYM", false},
+    {0x6ffffff9, "RELACOUNT", false},
+    {0x6ffffffa, "RELCOUNT", false},
+    {0x6ffffffb, "FLAGS_1", false},
+    {0x6ffffffc, "VERDEF", false},
+    {0x6ffffffd, "VERDEFNUM", false},
+    {0x6ffffffe, "VERNEED", false},
+    {0x6fffffff, "VERNEEDNUM", false},
+    {0x7ffffffd, "AUXILIARY", true},
+    {0x7ffffffe, "USED", false},
+    {0x7fffffff, "FILTER", true},
 };
 
 const char *segment_type_name(uint64_t type) {
   switch (type) {
-    case PT_NULL: return "NULL";
-    case PT_LOAD: return "LOAD";
-    case PT_DYNAMIC: return "DYNAMIC";
-    case PT_INTERP: return "INTERP";
-    case PT_NOTE: return "NOTE";
-    case PT_SHLIB: return "SHLIB";
-    case PT_PHDR: return "PHDR";
-    case PT_TLS: return "TLS";
-    case PT_GNU_EH_FRAME: return "EH_FRAME";
-    case PT_GNU_STACK: return "STACK";
-    case PT_GNU_RELRO: return "RELRO";
-    default: return nullptr;
+    case PT_NULL:
+      return "NULL";
+    case PT_LOAD:
+      return "LOAD";
+    case PT_DYNAMIC:
+      return "DYNAMIC";
+    case PT_INTERP:
+      return "INTERP";
+    case PT_NOTE:
+      return "NOTE";
+    case PT_SHLIB:
+      return "SHLIB";
+    case PT_PHDR:
+      return "PHDR";
+    case PT_TLS:
+      return "TLS";
+    case PT_GNU_EH_FRAME:
+      return "EH_FRAME";
+    case PT_GNU_STACK:
+      return "STACK";
+    case PT_GNU_RELRO:
+      return "RELRO";
+    default:
+      return nullptr;
   }
 }
 
@@ -142,8 +188,8 @@ bool _vof_elf_print_private_data(vof *file, FILE *f) {
   if (t->verdef_index != 0 && t->version_definitions != nullptr) {
     std::fprintf(f, "\nVersion definitions:\n");
     for (elf_verdef_record *d = t->version_definitions; d != nullptr; d = d->vd_next_record) {
-      std::fprintf(f, "%d 0x%2.2x 0x%8.8lx %s\n", d->vd_ndx, d->vd_flags,
-                   (unsigned long)d->vd_hash, d->vd_name_text ? d->vd_name_text : "<corrupt>");
+      std::fprintf(f, "%d 0x%2.2x 0x%8.8lx %s\n", d->vd_ndx, d->vd_flags, (unsigned long)d->vd_hash,
+                   d->vd_name_text ? d->vd_name_text : "<corrupt>");
       if (d->vd_aux_records != nullptr && d->vd_aux_records->vda_next_record != nullptr) {
         std::fprintf(f, "\t");
         for (elf_verdaux_record *a = d->vd_aux_records->vda_next_record; a != nullptr;
@@ -158,8 +204,8 @@ bool _vof_elf_print_private_data(vof *file, FILE *f) {
     for (elf_verneed_record *n = t->version_needs; n != nullptr; n = n->vn_next_record) {
       std::fprintf(f, "  required from %s:\n", n->vn_file_text ? n->vn_file_text : "<corrupt>");
       for (elf_vernaux_record *a = n->vn_aux_records; a != nullptr; a = a->vna_next_record)
-        std::fprintf(f, "    0x%8.8lx 0x%2.2x %2.2d %s\n", (unsigned long)a->vna_hash,
-                     a->vna_flags, a->vna_other, a->vna_name_text ? a->vna_name_text : "<corrupt>");
+        std::fprintf(f, "    0x%8.8lx 0x%2.2x %2.2d %s\n", (unsigned long)a->vna_hash, a->vna_flags,
+                     a->vna_other, a->vna_name_text ? a->vna_name_text : "<corrupt>");
     }
   }
   return true;
@@ -180,7 +226,8 @@ void _vof_elf_print_symbol(vof *file, FILE *stream, asymbol *symbol, vof_print_s
       const vof_elf_backend *backend = elf_backend(file);
       const char *section_name = symbol->section != nullptr ? symbol->section->name : "(*none*)";
       const char *printed = nullptr;
-      if (backend->print_symbol_extra != nullptr) printed = backend->print_symbol_extra(file, stream, symbol);
+      if (backend->print_symbol_extra != nullptr)
+        printed = backend->print_symbol_extra(file, stream, symbol);
       if (printed == nullptr) {
         printed = name;
         vof_print_symbol_value_and_flags(file, stream, symbol);
@@ -202,11 +249,20 @@ void _vof_elf_print_symbol(vof *file, FILE *stream, asymbol *symbol, vof_print_s
         }
       }
       switch (esym->elf_record.st_other) {
-        case 0: break;
-        case STV_INTERNAL: std::fprintf(stream, " .internal"); break;
-        case STV_HIDDEN: std::fprintf(stream, " .hidden"); break;
-        case STV_PROTECTED: std::fprintf(stream, " .protected"); break;
-        default: std::fprintf(stream, " 0x%02x", unsigned(esym->elf_record.st_other)); break;
+        case 0:
+          break;
+        case STV_INTERNAL:
+          std::fprintf(stream, " .internal");
+          break;
+        case STV_HIDDEN:
+          std::fprintf(stream, " .hidden");
+          break;
+        case STV_PROTECTED:
+          std::fprintf(stream, " .protected");
+          break;
+        default:
+          std::fprintf(stream, " 0x%02x", unsigned(esym->elf_record.st_other));
+          break;
       }
       std::fprintf(stream, " %s", printed);
       break;

@@ -11,9 +11,7 @@
 
 namespace {
 
-unsigned property_align(vof *file) {
-  return elf_backend(file)->size_info->elfclass == 2 ? 8 : 4;
-}
+unsigned property_align(vof *file) { return elf_backend(file)->size_info->elfclass == 2 ? 8 : 4; }
 
 }  // namespace
 
@@ -28,8 +26,8 @@ vof_elf_property *_vof_elf_get_property(vof *file, uint32_t type, uint32_t datas
     }
     if (p->property.type > type) break;
   }
-  auto *p = static_cast<vof_elf_property_node *>(
-      vof_arena_zalloc(file, sizeof(vof_elf_property_node)));
+  auto *p =
+      static_cast<vof_elf_property_node *>(vof_arena_zalloc(file, sizeof(vof_elf_property_node)));
   if (p == nullptr) {
     _vof_report_error("%pB: out of memory in _vof_elf_get_property", file);
     _exit(1);
@@ -154,10 +152,16 @@ void elf_write_gnu_properties(vof *file, uint8_t *contents, vof_elf_property_nod
     size_offset += 8;
     if (p->property.kind != property_number) VOF_ABORT("elf_write_gnu_properties");
     switch (datasz) {
-      case 0: break;
-      case 4: v->header_put32(p->property.number, contents + size_offset); break;
-      case 8: v->header_put64(p->property.number, contents + size_offset); break;
-      default: VOF_ABORT("elf_write_gnu_properties");
+      case 0:
+        break;
+      case 4:
+        v->header_put32(p->property.number, contents + size_offset);
+        break;
+      case 8:
+        v->header_put64(p->property.number, contents + size_offset);
+        break;
+      default:
+        VOF_ABORT("elf_write_gnu_properties");
     }
     size_offset += (uint64_t(datasz) + align - 1) & ~uint64_t(align - 1);
   }

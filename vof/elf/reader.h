@@ -29,8 +29,7 @@ void _vof_elf32_ehdr_from(vof *file, vof_cursor &in, elf_file_header *dst);
 void _vof_elf32_shdr_from(vof *file, vof_cursor &in, elf_section_header *dst);
 void _vof_elf32_phdr_from(vof *file, vof_cursor &in, elf_program_header *dst);
 // `shndx` is the symbol's entry of the extended index table, or null.
-bool _vof_elf32_symbol_from(vof *file, vof_cursor &in, vof_cursor *shndx,
-                            elf_symbol_record *dst);
+bool _vof_elf32_symbol_from(vof *file, vof_cursor &in, vof_cursor *shndx, elf_symbol_record *dst);
 void _vof_elf32_reloc_from(vof *file, vof_cursor &in, elf_reloc_record *dst);
 void _vof_elf32_reloca_from(vof *file, vof_cursor &in, elf_reloc_record *dst);
 void _vof_elf32_dyn_from(vof *file, vof_cursor &in, elf_dynamic_entry *dst);
@@ -46,8 +45,7 @@ uint64_t _vof_elf_bytes_in_file(vof *file, uint64_t offset, uint64_t size);
 // Entries of a table section as far as the file holds them: its size divided
 // by the entry size (0 without one), but at most one entry more than the
 // bytes in the file hold, so that reading a table cut short still fails.
-uint64_t _vof_elf_entries_in_file(vof *file, const elf_section_header *header,
-                                  uint64_t entry_size);
+uint64_t _vof_elf_entries_in_file(vof *file, const elf_section_header *header, uint64_t entry_size);
 // The same with the header's own entry size.
 uint64_t _vof_elf_entries_in_file(vof *file, const elf_section_header *header);
 

@@ -8,8 +8,7 @@
 
 vof_section *vof_elf_section_of_index(vof *file, unsigned index) {
   vof_elf_file_data *t = elf_data_of(file);
-  if (t == nullptr || t->section_headers == nullptr || index >= t->section_count)
-    return nullptr;
+  if (t == nullptr || t->section_headers == nullptr || index >= t->section_count) return nullptr;
   elf_section_header *h = t->section_headers[index];
   return h != nullptr ? h->section : nullptr;
 }
@@ -19,12 +18,17 @@ unsigned vof_elf_section_index_of(vof *file, vof_section *section) {
   if (d != nullptr && d->this_index != 0) return d->this_index;
   const vof_elf_backend *backend = elf_backend(file);
   int index;
-  if (vof_is_abs_section(section)) index = int(SHN_ABS);
-  else if (vof_is_com_section(section)) index = int(SHN_COMMON);
-  else if (vof_is_und_section(section)) index = int(SHN_UNDEF);
-  else index = -1;
+  if (vof_is_abs_section(section))
+    index = int(SHN_ABS);
+  else if (vof_is_com_section(section))
+    index = int(SHN_COMMON);
+  else if (vof_is_und_section(section))
+    index = int(SHN_UNDEF);
+  else
+    index = -1;
   if (index != -1) {
-    if (backend->section_index_of_section != nullptr) backend->section_index_of_section(file, section, &index);
+    if (backend->section_index_of_section != nullptr)
+      backend->section_index_of_section(file, section, &index);
     return unsigned(index);
   }
   index = int(SHN_BAD);
@@ -52,8 +56,7 @@ elf_section_header *_vof_elf_single_reloc_header(vof_section *sec) {
 }
 
 uint32_t vof_elf_section_type_for_flags(uint32_t flags) {
-  if ((flags & (ALLOC | IS_COMMON)) != 0 && (flags & (LOAD | HAS_CONTENTS)) == 0)
-    return SHT_NOBITS;
+  if ((flags & (ALLOC | IS_COMMON)) != 0 && (flags & (LOAD | HAS_CONTENTS)) == 0) return SHT_NOBITS;
   return SHT_PROGBITS;
 }
 

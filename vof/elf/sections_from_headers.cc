@@ -19,8 +19,10 @@ uint32_t flags_from_header(const elf_section_header *hdr) {
     if (hdr->sh_type != SHT_NOBITS) flags |= LOAD;
   }
   if ((hdr->sh_flags & SHF_WRITE) == 0) flags |= READONLY;
-  if ((hdr->sh_flags & SHF_EXECINSTR) != 0) flags |= CODE;
-  else if ((flags & LOAD) != 0) flags |= DATA;
+  if ((hdr->sh_flags & SHF_EXECINSTR) != 0)
+    flags |= CODE;
+  else if ((flags & LOAD) != 0)
+    flags |= DATA;
   if ((hdr->sh_flags & SHF_MERGE) != 0) flags |= MERGE;
   if ((hdr->sh_flags & SHF_STRINGS) != 0) flags |= STRINGS;
   return flags;
@@ -48,8 +50,8 @@ bool read_note_section(vof *file, const elf_section_header *hdr) {
     return false;
   std::vector<uint8_t> notes;
   if (!_vof_read_range(file, hdr->sh_offset, hdr->sh_size, notes)) return false;
-  _vof_elf_parse_notes(file, reinterpret_cast<char *>(notes.data()), hdr->sh_size,
-                       hdr->sh_offset, hdr->sh_addralign);
+  _vof_elf_parse_notes(file, reinterpret_cast<char *>(notes.data()), hdr->sh_size, hdr->sh_offset,
+                       hdr->sh_addralign);
   return true;
 }
 
@@ -78,15 +80,13 @@ void set_lma_from_segments(vof *file, const elf_section_header *hdr, vof_section
     bool in_file = hdr->sh_type == SHT_NOBITS ||
                    (uint64_t(hdr->sh_offset) >= p.p_offset &&
                     uint64_t(hdr->sh_offset) - p.p_offset + hdr->sh_size <= p.p_filesz);
-    bool in_mem = hdr->sh_addr >= p.p_vaddr &&
-                  hdr->sh_addr - p.p_vaddr + hdr->sh_size <= p.p_memsz;
+    bool in_mem = hdr->sh_addr >= p.p_vaddr && hdr->sh_addr - p.p_vaddr + hdr->sh_size <= p.p_memsz;
     if (!in_file || !in_mem) continue;
     if ((flags & LOAD) != 0)
       section->lma = p.p_paddr + uint64_t(hdr->sh_offset) - p.p_offset;
     else
       section->lma = p.p_paddr + hdr->sh_addr - p.p_vaddr;
-    if (hdr->sh_addr >= p.p_vaddr && hdr->sh_addr + hdr->sh_size <= p.p_vaddr + p.p_memsz)
-      break;
+    if (hdr->sh_addr >= p.p_vaddr && hdr->sh_addr + hdr->sh_size <= p.p_vaddr + p.p_memsz) break;
   }
 }
 
@@ -101,8 +101,7 @@ bool prepare_debug_compression(vof *file, vof_section *section, const char *name
   bool action = false;
   if (compressed && (file->flags & DECOMPRESS) != 0) {
     if (!vof_init_section_decompress_status(file, section)) {
-      _vof_report_error("%pB: unable to initialize decompress status for section %s", file,
-                        name);
+      _vof_report_error("%pB: unable to initialize decompress status for section %s", file, name);
       return false;
     }
     action = true;
@@ -164,8 +163,7 @@ bool _vof_elf_make_section_from_header(vof *file, elf_section_header *hdr, const
     return false;
   section->flags = flags | (section->flags & (LINK_ONCE | GROUP));
 
-  if (hdr->sh_type == SHT_NOTE && hdr->sh_size != 0 && !read_note_section(file, hdr))
-    return false;
+  if (hdr->sh_type == SHT_NOTE && hdr->sh_size != 0 && !read_note_section(file, hdr)) return false;
   if ((flags & ALLOC) != 0 && elf_data_of(file)->program_headers != nullptr)
     set_lma_from_segments(file, hdr, section, flags);
   if ((flags & DEBUGGING) != 0 &&
@@ -233,8 +231,8 @@ struct LoopGuard {
       loop = true;
     } else if (nesting_depth > 3) {
       if (guard_owner != file || guard_flags == nullptr) {
-        guard_flags = static_cast<unsigned char *>(
-            vof_arena_zalloc(file, elf_data_of(file)->section_count));
+        guard_flags =
+            static_cast<unsigned char *>(vof_arena_zalloc(file, elf_data_of(file)->section_count));
         guard_owner = file;
       }
       if (guard_flags != nullptr) {
@@ -312,8 +310,8 @@ bool from_symtab(vof *file, unsigned index, elf_section_header *hdr, const char 
   if (!symbol_table_usable(hdr, &done)) return done;
   if (t->symtab_index != 0) {
     _vof_report_error(
-        "%pB: warning: multiple symbol tables detected - ignoring the table in section %u",
-        file, index);
+        "%pB: warning: multiple symbol tables detected - ignoring the table in section %u", file,
+        index);
     return true;
   }
   t->symtab_index = index;
@@ -344,9 +342,10 @@ bool from_dynsym(vof *file, unsigned index, elf_section_header *hdr, const char 
   bool done;
   if (!symbol_table_usable(hdr, &done)) return done;
   if (t->dynsymtab_index != 0) {
-    _vof_report_error("%pB: warning: multiple dynamic symbol tables detected - ignoring the "
-                      "table in section %u",
-                      file, index);
+    _vof_report_error(
+        "%pB: warning: multiple dynamic symbol tables detected - ignoring the "
+        "table in section %u",
+        file, index);
     return true;
   }
   t->dynsymtab_index = index;
@@ -360,8 +359,8 @@ bool from_symtab_shndx(vof *file, unsigned index, elf_section_header *hdr, const
   vof_elf_file_data *t = elf_data_of(file);
   for (vof_elf_section_list *e = t->symtab_shndx_list; e != nullptr; e = e->next)
     if (e->index == index) return true;
-  auto *entry = static_cast<vof_elf_section_list *>(
-      vof_arena_zalloc(file, sizeof(vof_elf_section_list)));
+  auto *entry =
+      static_cast<vof_elf_section_list *>(vof_arena_zalloc(file, sizeof(vof_elf_section_list)));
   if (entry == nullptr) return false;
   entry->hdr = *hdr;
   entry->index = index;
@@ -413,11 +412,10 @@ bool from_strtab(vof *file, unsigned index, elf_section_header *hdr, const char 
 bool from_relocs(vof *file, unsigned index, elf_section_header *hdr, const char *name) {
   vof_elf_file_data *t = elf_data_of(file);
   const vof_elf_backend *backend = elf_backend(file);
-  if (hdr->sh_entsize != (hdr->sh_type == SHT_REL ? elf::REL_SIZE : elf::RELA_SIZE))
-    return false;
+  if (hdr->sh_entsize != (hdr->sh_type == SHT_REL ? elf::REL_SIZE : elf::RELA_SIZE)) return false;
   if (hdr->sh_link >= t->section_count) {
-    _vof_report_error("%pB: invalid link %u for reloc section %s (index %u)", file,
-                      hdr->sh_link, name, index);
+    _vof_report_error("%pB: invalid link %u for reloc section %s (index %u)", file, hdr->sh_link,
+                      name, index);
     return _vof_elf_make_section_from_header(file, hdr, name, int(index));
   }
   if ((file->flags & (DYNAMIC | EXEC_P)) == 0 &&
@@ -432,8 +430,7 @@ bool from_relocs(vof *file, unsigned index, elf_section_header *hdr, const char 
     return false;
   if (((file->flags & (DYNAMIC | EXEC_P)) != 0 && (hdr->sh_flags & SHF_ALLOC) != 0) ||
       hdr->sh_link == 0 || hdr->sh_link != t->symtab_index || hdr->sh_info == 0 ||
-      hdr->sh_info >= t->section_count ||
-      t->section_headers[hdr->sh_info]->sh_type == SHT_REL ||
+      hdr->sh_info >= t->section_count || t->section_headers[hdr->sh_info]->sh_type == SHT_REL ||
       t->section_headers[hdr->sh_info]->sh_type == SHT_RELA)
     return _vof_elf_make_section_from_header(file, hdr, name, int(index));
   if (!vof_elf_section_from_header(file, hdr->sh_info)) return false;
@@ -443,9 +440,10 @@ bool from_relocs(vof *file, unsigned index, elf_section_header *hdr, const char 
   elf_section_header **slot =
       hdr->sh_type == SHT_RELA ? &target_data->rela.hdr : &target_data->rel.hdr;
   if (*slot != nullptr) {
-    _vof_report_error("%pB: warning: multiple relocation sections for section %pA found - "
-                      "ignoring all but the first",
-                      file, target_sect);
+    _vof_report_error(
+        "%pB: warning: multiple relocation sections for section %pA found - "
+        "ignoring all but the first",
+        file, target_sect);
     return true;
   }
   // Only the entries the file holds are counted: a table whose size runs
@@ -457,8 +455,7 @@ bool from_relocs(vof *file, unsigned index, elf_section_header *hdr, const char 
     vof_set_error(vof_error_file_too_big);
     return false;
   }
-  auto *copy = static_cast<elf_section_header *>(
-      vof_arena_alloc(file, sizeof(elf_section_header)));
+  auto *copy = static_cast<elf_section_header *>(vof_arena_alloc(file, sizeof(elf_section_header)));
   if (copy == nullptr) return false;
   *copy = *hdr;
   *slot = copy;
@@ -472,8 +469,7 @@ bool from_relocs(vof *file, unsigned index, elf_section_header *hdr, const char 
   return true;
 }
 
-bool from_version_section(vof *file, unsigned index, elf_section_header *hdr,
-                          const char *name) {
+bool from_version_section(vof *file, unsigned index, elf_section_header *hdr, const char *name) {
   vof_elf_file_data *t = elf_data_of(file);
   switch (hdr->sh_type) {
     case SHT_GNU_verdef:
@@ -539,11 +535,16 @@ header_reader reader_for(uint32_t type) {
     case SHT_GNU_HASH:
     case SHT_GNU_LIBLIST:
       return from_plain;
-    case SHT_DYNAMIC: return from_dynamic;
-    case SHT_SYMTAB: return from_symtab;
-    case SHT_DYNSYM: return from_dynsym;
-    case SHT_SYMTAB_SHNDX: return from_symtab_shndx;
-    case SHT_STRTAB: return from_strtab;
+    case SHT_DYNAMIC:
+      return from_dynamic;
+    case SHT_SYMTAB:
+      return from_symtab;
+    case SHT_DYNSYM:
+      return from_dynsym;
+    case SHT_SYMTAB_SHNDX:
+      return from_symtab_shndx;
+    case SHT_STRTAB:
+      return from_strtab;
     case SHT_REL:
     case SHT_RELA:
       return from_relocs;
@@ -551,8 +552,10 @@ header_reader reader_for(uint32_t type) {
     case SHT_GNU_verneed:
     case SHT_GNU_versym:
       return from_version_section;
-    case SHT_GROUP: return from_group;
-    default: return from_other;
+    case SHT_GROUP:
+      return from_group;
+    default:
+      return from_other;
   }
 }
 
@@ -565,9 +568,9 @@ bool vof_elf_section_from_header(vof *file, unsigned index) {
   if (guard.loop) return false;
 
   elf_section_header *hdr = t->section_headers[index];
-  const char *name = hdr->sh_name == 0 ? ""
-                                        : vof_elf_string_from_section(file, t->header.e_shstrndx,
-                                                                      hdr->sh_name);
+  const char *name = hdr->sh_name == 0
+                         ? ""
+                         : vof_elf_string_from_section(file, t->header.e_shstrndx, hdr->sh_name);
   if (name == nullptr) return false;
   header_reader reader = reader_for(hdr->sh_type);
   return reader == nullptr || reader(file, index, hdr, name);
@@ -584,15 +587,15 @@ bool _vof_elf_setup_sections(vof *file) {
       if (h.sh_link != 0) {
         vof_section *linked = vof_elf_section_of_index(file, h.sh_link);
         if (linked == nullptr) {
-          _vof_report_error("%pB: sh_link [%d] in section `%pA' is incorrect", file,
-                            int(h.sh_link), s);
+          _vof_report_error("%pB: sh_link [%d] in section `%pA' is incorrect", file, int(h.sh_link),
+                            s);
           result = false;
         } else {
           d->linked_to = linked;
         }
       } else {
-        elf_backend(file)->link_order_error("%pB: warning: sh_link not set for section `%pA'",
-                                            file, s);
+        elf_backend(file)->link_order_error("%pB: warning: sh_link not set for section `%pA'", file,
+                                            s);
       }
     }
     if (h.sh_type == SHT_GROUP && d->next_in_group == nullptr) {
@@ -617,10 +620,9 @@ bool _vof_elf_setup_sections(vof *file) {
         if (m->section != nullptr) {
           elf_data_of(m->section)->group_section = shdr->section;
         } else if (m->sh_type != SHT_RELA && m->sh_type != SHT_REL) {
-          const char *mname =
-              vof_elf_string_from_section(file, t->header.e_shstrndx, m->sh_name);
-          _vof_report_error("%pB: unknown type [%#x] section `%s' in group [%pA]", file,
-                            m->sh_type, mname != nullptr ? mname : "", shdr->section);
+          const char *mname = vof_elf_string_from_section(file, t->header.e_shstrndx, m->sh_name);
+          _vof_report_error("%pB: unknown type [%#x] section `%s' in group [%pA]", file, m->sh_type,
+                            mname != nullptr ? mname : "", shdr->section);
           result = false;
         }
       }

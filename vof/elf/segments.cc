@@ -55,18 +55,30 @@ elf_segment_map *_vof_elf_new_segment_map(vof *file, unsigned count) {
 
 const char *vof_elf_segment_type_name(uint64_t type) {
   switch (type) {
-    case PT_NULL: return "NULL";
-    case PT_LOAD: return "LOAD";
-    case PT_DYNAMIC: return "DYNAMIC";
-    case PT_INTERP: return "INTERP";
-    case PT_NOTE: return "NOTE";
-    case PT_SHLIB: return "SHLIB";
-    case PT_PHDR: return "PHDR";
-    case PT_TLS: return "TLS";
-    case PT_GNU_EH_FRAME: return "EH_FRAME";
-    case PT_GNU_STACK: return "STACK";
-    case PT_GNU_RELRO: return "RELRO";
-    default: return nullptr;
+    case PT_NULL:
+      return "NULL";
+    case PT_LOAD:
+      return "LOAD";
+    case PT_DYNAMIC:
+      return "DYNAMIC";
+    case PT_INTERP:
+      return "INTERP";
+    case PT_NOTE:
+      return "NOTE";
+    case PT_SHLIB:
+      return "SHLIB";
+    case PT_PHDR:
+      return "PHDR";
+    case PT_TLS:
+      return "TLS";
+    case PT_GNU_EH_FRAME:
+      return "EH_FRAME";
+    case PT_GNU_STACK:
+      return "STACK";
+    case PT_GNU_RELRO:
+      return "RELRO";
+    default:
+      return nullptr;
   }
 }
 
@@ -209,8 +221,10 @@ bool map_loadable(vof *file, vof_link_info *info, std::vector<vof_section *> &se
     if (info != nullptr && separate_code(info) && (sections[0]->flags & CODE) != 0) {
       bool give_up = false;
       if (page_down(phdr_lma + phdr_size - 1, page) == page_down(first, page)) {
-        if (phdr_lma >= page) phdr_lma -= page;
-        else give_up = true;
+        if (phdr_lma >= page)
+          phdr_lma -= page;
+        else
+          give_up = true;
       }
       if (!give_up) {
         // Headers apart from the code: a PT_LOAD of their own.
@@ -255,8 +269,7 @@ bool map_loadable(vof *file, vof_link_info *info, std::vector<vof_section *> &se
       new_segment = true;
     } else if (!paged) {
       new_segment = false;
-    } else if (info != nullptr && separate_code(info) &&
-               executable != ((hdr->flags & CODE) != 0)) {
+    } else if (info != nullptr && separate_code(info) && executable != ((hdr->flags & CODE) != 0)) {
       new_segment = true;
     } else {
       new_segment = !writable && (hdr->flags & READONLY) == 0;
@@ -286,8 +299,7 @@ bool map_loadable(vof *file, vof_link_info *info, std::vector<vof_section *> &se
 }
 
 // The segments beside the loadable ones, in the order they are listed.
-bool map_special(vof *file, vof_link_info *info, vof_section *dynsec,
-                 elf_segment_map **&tail) {
+bool map_special(vof *file, vof_link_info *info, vof_section *dynsec, elf_segment_map **&tail) {
   vof_elf_file_data *t = elf_data_of(file);
   const vof_elf_backend *bed = elf_backend(file);
   if (dynsec != nullptr) {
@@ -359,7 +371,8 @@ bool map_special(vof *file, vof_link_info *info, vof_section *dynsec,
       elf_segment_map *m = _vof_elf_new_segment_map(file, 1);
       if (m == nullptr) return false;
       m->p_type = PT_GNU_MBIND_LO + h->sh_info;
-      m->p_flags = PF_R | ((s->flags & READONLY) == 0 ? PF_W : 0) | ((s->flags & CODE) != 0 ? PF_X : 0);
+      m->p_flags =
+          PF_R | ((s->flags & READONLY) == 0 ? PF_W : 0) | ((s->flags & CODE) != 0 ? PF_X : 0);
       m->p_flags_valid = 1;
       m->sections[0] = s;
       append(tail, m);

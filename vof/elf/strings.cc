@@ -37,8 +37,8 @@ const char *vof_elf_string_from_section(vof *file, unsigned index, unsigned stri
   if (hdr == nullptr) return nullptr;
   if (hdr->contents == nullptr) {
     if (hdr->sh_type != SHT_STRTAB && hdr->sh_type < SHT_LOOS) {
-      _vof_report_error("%pB: attempt to load strings from a non-string section (number %d)",
-                        file, int(index));
+      _vof_report_error("%pB: attempt to load strings from a non-string section (number %d)", file,
+                        int(index));
       return nullptr;
     }
     if (vof_elf_load_string_section(file, index) == nullptr) return nullptr;

@@ -181,9 +181,8 @@ void vof_elf_strtab_finalize(vof_elf_strtab *tab) {
     for (size_t i = collected - 1; i-- > 0;) {
       vof_elf_strtab_entry *e = array[i];
       int32_t len = ++e->length;
-      if (container->length > len &&
-          std::memcmp(container->root.string + container->length - len, e->root.string,
-                      size_t(len) - 1) == 0) {
+      if (container->length > len && std::memcmp(container->root.string + container->length - len,
+                                                 e->root.string, size_t(len) - 1) == 0) {
         e->u.suffix = container;
         e->length = -len;
       } else {

@@ -17,10 +17,9 @@ bool read_into(vof *file, file_ptr offset, void *buffer, vof_size_type size) {
 
 }  // namespace
 
-elf_symbol_record *vof_elf_get_elf_syms(vof *input, elf_section_header *symtab,
-                                        size_t count, size_t first,
-                                        elf_symbol_record *record_buffer, void *raw_buffer,
-                                        unsigned char *raw_shndx) {
+elf_symbol_record *vof_elf_get_elf_syms(vof *input, elf_section_header *symtab, size_t count,
+                                        size_t first, elf_symbol_record *record_buffer,
+                                        void *raw_buffer, unsigned char *raw_shndx) {
   if (input->vector->format_family != FLAVOUR_ELF || elf_data_of(input) == nullptr)
     VOF_ABORT("vof_elf_get_elf_syms");
   if (count == 0) return record_buffer;
@@ -30,8 +29,7 @@ elf_symbol_record *vof_elf_get_elf_syms(vof *input, elf_section_header *symtab,
   elf_section_header *shndx_header = nullptr;
   if (t->symtab_shndx_list != nullptr) {
     for (vof_elf_section_list *e = t->symtab_shndx_list; e != nullptr; e = e->next)
-      if (e->hdr.sh_link < t->section_count &&
-          t->section_headers[e->hdr.sh_link] == symtab) {
+      if (e->hdr.sh_link < t->section_count && t->section_headers[e->hdr.sh_link] == symtab) {
         shndx_header = &e->hdr;
         break;
       }
@@ -81,8 +79,8 @@ elf_symbol_record *vof_elf_get_elf_syms(vof *input, elf_section_header *symtab,
   }
   vof_heap_ptr<elf_symbol_record> owned_records;
   if (record_buffer == nullptr) {
-    owned_records.reset(static_cast<elf_symbol_record *>(
-        vof_allocate_array(count, sizeof(elf_symbol_record))));
+    owned_records.reset(
+        static_cast<elf_symbol_record *>(vof_allocate_array(count, sizeof(elf_symbol_record))));
     record_buffer = owned_records.get();
     if (record_buffer == nullptr) return nullptr;
   }
@@ -112,11 +110,12 @@ const char *vof_elf_symbol_name(vof *file, const elf_section_header *symtab,
     iname = t->section_headers[isym->st_shndx]->sh_name;
     index = t->header.e_shstrndx;
   }
-  const char *name = isym->st_name > 0xffffffffu
-                         ? nullptr
-                         : vof_elf_string_from_section(file, index, iname);
-  if (name == nullptr) name = "(null)";
-  else if (sym_sec != nullptr && *name == 0) name = sym_sec->name;
+  const char *name =
+      isym->st_name > 0xffffffffu ? nullptr : vof_elf_string_from_section(file, index, iname);
+  if (name == nullptr)
+    name = "(null)";
+  else if (sym_sec != nullptr && *name == 0)
+    name = sym_sec->name;
   return name;
 }
 
@@ -180,9 +179,8 @@ uint32_t vof_elf_mul33_hash(const char *namearg) {
   return h;
 }
 
-vof_reloc_status vof_elf_generic_reloc(vof *, vof_reloc_entry *reloc_entry, asymbol *symbol,
-                                       void *, vof_section *input_section, vof *output,
-                                       char **) {
+vof_reloc_status vof_elf_generic_reloc(vof *, vof_reloc_entry *reloc_entry, asymbol *symbol, void *,
+                                       vof_section *input_section, vof *output, char **) {
   if (output != nullptr && (symbol->flags & SYM_SECTION) == 0 &&
       (!reloc_entry->howto->in_place || reloc_entry->addend == 0)) {
     reloc_entry->address += input_section->output_offset;

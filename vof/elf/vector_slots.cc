@@ -14,8 +14,7 @@ constexpr uint64_t kTooMany = 0x0FFFFFFFFFFFFFFFull;
 int64_t symtab_bytes(vof *file, const elf_section_header *hdr) {
   // Only as many symbols as the file holds: a larger sh_size then fails
   // when the table is read, instead of sizing a vector first.
-  uint64_t count =
-      _vof_elf_entries_in_file(file, hdr, elf_backend(file)->size_info->sizeof_sym);
+  uint64_t count = _vof_elf_entries_in_file(file, hdr, elf_backend(file)->size_info->sizeof_sym);
   if (count >= kTooMany / sizeof(asymbol *)) {
     vof_set_error(vof_error_file_too_big);
     return -1;
@@ -26,7 +25,9 @@ int64_t symtab_bytes(vof *file, const elf_section_header *hdr) {
 
 }  // namespace
 
-int64_t _vof_elf_symtab_size(vof *file) { return symtab_bytes(file, &elf_data_of(file)->symtab_header); }
+int64_t _vof_elf_symtab_size(vof *file) {
+  return symtab_bytes(file, &elf_data_of(file)->symtab_header);
+}
 
 int64_t _vof_elf_read_symtab(vof *file, asymbol **allocation) {
   int64_t count = elf_backend(file)->size_info->read_symbols(file, allocation, false);
@@ -99,7 +100,8 @@ int64_t _vof_elf_read_dynamic_relocs(vof *file, vof_reloc_entry **storage, asymb
       continue;
     if (!elf_backend(file)->size_info->read_relocs(file, s, syms, true)) return -1;
     uint64_t n = _vof_elf_entries_in_file(file, &h);
-    for (uint64_t i = 0; s->relocs != nullptr && i < n; ++i) storage[ret + int64_t(i)] = &s->relocs[i];
+    for (uint64_t i = 0; s->relocs != nullptr && i < n; ++i)
+      storage[ret + int64_t(i)] = &s->relocs[i];
     ret += int64_t(n);
   }
   storage[ret] = nullptr;
@@ -114,7 +116,8 @@ int64_t _vof_elf_synthetic_symbols(vof *file, int64_t, asymbol **, int64_t dynsy
       backend->plt_symbol_value == nullptr)
     return 0;
   const char *relplt_name = backend->plt_reloc_section_name;
-  if (relplt_name == nullptr) relplt_name = backend->rela_plts_and_copies ? ".rela.plt" : ".rel.plt";
+  if (relplt_name == nullptr)
+    relplt_name = backend->rela_plts_and_copies ? ".rela.plt" : ".rel.plt";
   vof_section *relplt = vof_section_by_name(file, relplt_name);
   if (relplt == nullptr) return 0;
   const elf_section_header &hdr = elf_data_of(relplt)->this_header;
@@ -126,7 +129,7 @@ int64_t _vof_elf_synthetic_symbols(vof *file, int64_t, asymbol **, int64_t dynsy
   if (!backend->size_info->read_relocs(file, relplt, dynsyms, true)) return -1;
   uint64_t count = hdr.sh_size / hdr.sh_entsize;
   unsigned step = backend->size_info->int_rels_per_ext_rel;
-  auto addend_text = [](const vof_reloc_entry &r, char (&buf)[32]) {
+  auto addend_text = [](const vof_reloc_entry &r, char(&buf)[32]) {
     return r.addend != 0 ? std::snprintf(buf, sizeof buf, "+0x%" PRIx64, uint64_t(r.addend)) : 0;
   };
   // Names are sized from the text they will hold, whatever the addend's width.
@@ -223,7 +226,8 @@ int vof_elf_copy_program_headers(vof *file, elf_program_header *dest) {
 vof *vof_elf_file_from_remote_memory(vof *templ, vof_vma header_address, vof_size_type size,
                                      vof_vma *load_base_out,
                                      int (*read_memory)(vof_vma, uint8_t *, vof_size_type)) {
-  return elf_backend(templ)->image_from_memory(templ, header_address, size, load_base_out, read_memory);
+  return elf_backend(templ)->image_from_memory(templ, header_address, size, load_base_out,
+                                               read_memory);
 }
 
 bool _vof_elf_adapt_foreign_reloc(vof *file, vof_reloc_entry *reloc) {
@@ -233,23 +237,49 @@ bool _vof_elf_adapt_foreign_reloc(vof *file, vof_reloc_entry *reloc) {
   vof_reloc_code code = VOF_RELOC_UNINITIALIZED;
   if (old != nullptr && old->pc_relative) {
     switch (old->bit_size) {
-      case 8: code = VOF_RELOC_8_PCREL; break;
-      case 12: code = VOF_RELOC_12_PCREL; break;
-      case 16: code = VOF_RELOC_16_PCREL; break;
-      case 24: code = VOF_RELOC_24_PCREL; break;
-      case 32: code = VOF_RELOC_32_PCREL; break;
-      case 64: code = VOF_RELOC_64_PCREL; break;
-      default: break;
+      case 8:
+        code = VOF_RELOC_8_PCREL;
+        break;
+      case 12:
+        code = VOF_RELOC_12_PCREL;
+        break;
+      case 16:
+        code = VOF_RELOC_16_PCREL;
+        break;
+      case 24:
+        code = VOF_RELOC_24_PCREL;
+        break;
+      case 32:
+        code = VOF_RELOC_32_PCREL;
+        break;
+      case 64:
+        code = VOF_RELOC_64_PCREL;
+        break;
+      default:
+        break;
     }
   } else if (old != nullptr) {
     switch (old->bit_size) {
-      case 8: code = VOF_RELOC_8; break;
-      case 14: code = VOF_RELOC_14; break;
-      case 16: code = VOF_RELOC_16; break;
-      case 26: code = VOF_RELOC_26; break;
-      case 32: code = VOF_RELOC_32; break;
-      case 64: code = VOF_RELOC_64; break;
-      default: break;
+      case 8:
+        code = VOF_RELOC_8;
+        break;
+      case 14:
+        code = VOF_RELOC_14;
+        break;
+      case 16:
+        code = VOF_RELOC_16;
+        break;
+      case 26:
+        code = VOF_RELOC_26;
+        break;
+      case 32:
+        code = VOF_RELOC_32;
+        break;
+      case 64:
+        code = VOF_RELOC_64;
+        break;
+      default:
+        break;
     }
   }
   const vof_reloc_howto *howto =
@@ -260,8 +290,10 @@ bool _vof_elf_adapt_foreign_reloc(vof *file, vof_reloc_entry *reloc) {
     return false;
   }
   if (old->pc_relative && howto->pc_offset != old->pc_offset) {
-    if (howto->pc_offset) reloc->addend += reloc->address;
-    else reloc->addend -= reloc->address;
+    if (howto->pc_offset)
+      reloc->addend += reloc->address;
+    else
+      reloc->addend -= reloc->address;
   }
   reloc->howto = howto;
   return true;

@@ -60,36 +60,57 @@ bool read_verneed(vof *file, unsigned *freeidx) {
     elf_verneed_record *v = &records[i];
     vof_cursor record = contents.at(off, elf::VERNEED_SIZE);
     _vof_elf_verneed_from(file, record, v);
-    if (record.failed()) { ok = false; break; }
+    if (record.failed()) {
+      ok = false;
+      break;
+    }
     v->vn_owner = file;
-    v->vn_file_text = v->vn_file == 0 ? ""
-                                      : vof_elf_string_from_section(file, hdr->sh_link,
-                                                                    unsigned(v->vn_file));
-    if (v->vn_file_text == nullptr || v->vn_file > 0xffffffffu) { ok = false; break; }
+    v->vn_file_text = v->vn_file == 0
+                          ? ""
+                          : vof_elf_string_from_section(file, hdr->sh_link, unsigned(v->vn_file));
+    if (v->vn_file_text == nullptr || v->vn_file > 0xffffffffu) {
+      ok = false;
+      break;
+    }
     if (v->vn_cnt > 0) {
       v->vn_aux_records = static_cast<elf_vernaux_record *>(
           vof_arena_zalloc_array(file, v->vn_cnt, sizeof(elf_vernaux_record)));
       if (v->vn_aux_records == nullptr) return false;
     }
-    if (v->vn_aux > (size - elf::VERNEED_SIZE) - off) { ok = false; break; }
+    if (v->vn_aux > (size - elf::VERNEED_SIZE) - off) {
+      ok = false;
+      break;
+    }
     uint64_t aoff = off + v->vn_aux;
     for (unsigned j = 0; j < v->vn_cnt; ++j) {
-      if (aoff > size - elf::VERNAUX_SIZE) { ok = false; break; }
+      if (aoff > size - elf::VERNAUX_SIZE) {
+        ok = false;
+        break;
+      }
       elf_vernaux_record *a = &v->vn_aux_records[j];
       vof_cursor aux = contents.at(aoff, elf::VERNAUX_SIZE);
       _vof_elf_vernaux_from(file, aux, a);
-      if (aux.failed()) { ok = false; break; }
-      a->vna_name_text = a->vna_name == 0 ? ""
-                                          : vof_elf_string_from_section(file, hdr->sh_link,
-                                                                        unsigned(a->vna_name));
-      if (a->vna_name_text == nullptr || a->vna_name > 0xffffffffu) { ok = false; break; }
+      if (aux.failed()) {
+        ok = false;
+        break;
+      }
+      a->vna_name_text =
+          a->vna_name == 0 ? ""
+                           : vof_elf_string_from_section(file, hdr->sh_link, unsigned(a->vna_name));
+      if (a->vna_name_text == nullptr || a->vna_name > 0xffffffffu) {
+        ok = false;
+        break;
+      }
       if (a->vna_other > *freeidx) *freeidx = a->vna_other;
       if (a->vna_next == 0) {
         v->vn_cnt = uint16_t(j + 1);
         break;
       }
       if (j + 1 < v->vn_cnt) a->vna_next_record = a + 1;
-      if (a->vna_next > size - elf::VERNAUX_SIZE - aoff) { ok = false; break; }
+      if (a->vna_next > size - elf::VERNAUX_SIZE - aoff) {
+        ok = false;
+        break;
+      }
       aoff += a->vna_next;
     }
     if (!ok) break;
@@ -98,7 +119,10 @@ bool read_verneed(vof *file, unsigned *freeidx) {
       break;
     }
     if (i + 1 < count) v->vn_next_record = v + 1;
-    if (v->vn_next > (size - elf::VERNEED_SIZE) - off) { ok = false; break; }
+    if (v->vn_next > (size - elf::VERNEED_SIZE) - off) {
+      ok = false;
+      break;
+    }
     off += v->vn_next;
   }
   if (!ok) return version_fail(file, bad);
@@ -127,8 +151,10 @@ bool read_verdef(vof *file, unsigned *freeidx, bool default_imported_symver) {
     off += d.vd_next;
   }
   if (default_imported_symver) {
-    if (*freeidx > maxidx) maxidx = ++*freeidx;
-    else *freeidx = ++maxidx;
+    if (*freeidx > maxidx)
+      maxidx = ++*freeidx;
+    else
+      *freeidx = ++maxidx;
   }
   auto *defs = static_cast<elf_verdef_record *>(
       vof_arena_zalloc_array(file, maxidx, sizeof(elf_verdef_record)));
@@ -142,7 +168,10 @@ bool read_verdef(vof *file, unsigned *freeidx, bool default_imported_symver) {
     vof_cursor record = contents.at(off, elf::VERDEF_SIZE);
     _vof_elf_verdef_from(file, record, &d);
     unsigned ndx = d.vd_ndx & 0x7fff;
-    if (record.failed() || ndx == 0 || ndx > maxidx) { ok = false; break; }
+    if (record.failed() || ndx == 0 || ndx > maxidx) {
+      ok = false;
+      break;
+    }
     elf_verdef_record *v = &defs[ndx - 1];
     *v = d;
     v->vd_owner = file;
@@ -151,31 +180,49 @@ bool read_verdef(vof *file, unsigned *freeidx, bool default_imported_symver) {
           vof_arena_zalloc_array(file, v->vd_cnt, sizeof(elf_verdaux_record)));
       if (v->vd_aux_records == nullptr) return false;
     }
-    if (v->vd_aux > (size - elf::VERDAUX_SIZE) - off) { ok = false; break; }
+    if (v->vd_aux > (size - elf::VERDAUX_SIZE) - off) {
+      ok = false;
+      break;
+    }
     uint64_t aoff = off + v->vd_aux;
     for (unsigned j = 0; j < v->vd_cnt; ++j) {
-      if (aoff > size - elf::VERDAUX_SIZE) { ok = false; break; }
+      if (aoff > size - elf::VERDAUX_SIZE) {
+        ok = false;
+        break;
+      }
       elf_verdaux_record *a = &v->vd_aux_records[j];
       vof_cursor aux = contents.at(aoff, elf::VERDAUX_SIZE);
       _vof_elf_verdaux_from(file, aux, a);
-      if (aux.failed()) { ok = false; break; }
-      a->vda_name_text = a->vda_name == 0 ? ""
-                                          : vof_elf_string_from_section(file, hdr->sh_link,
-                                                                        unsigned(a->vda_name));
-      if (a->vda_name_text == nullptr) { ok = false; break; }
+      if (aux.failed()) {
+        ok = false;
+        break;
+      }
+      a->vda_name_text =
+          a->vda_name == 0 ? ""
+                           : vof_elf_string_from_section(file, hdr->sh_link, unsigned(a->vda_name));
+      if (a->vda_name_text == nullptr) {
+        ok = false;
+        break;
+      }
       if (a->vda_next == 0) {
         v->vd_cnt = uint16_t(j + 1);
         break;
       }
       if (j + 1 < v->vd_cnt) a->vda_next_record = a + 1;
-      if (a->vda_next > size - elf::VERDAUX_SIZE - aoff) { ok = false; break; }
+      if (a->vda_next > size - elf::VERDAUX_SIZE - aoff) {
+        ok = false;
+        break;
+      }
       aoff += a->vda_next;
     }
     if (!ok) break;
     v->vd_name_text = v->vd_cnt != 0 ? v->vd_aux_records[0].vda_name_text : nullptr;
     if (d.vd_next == 0) break;
     if (ndx < maxidx) v->vd_next_record = &defs[ndx];
-    if (d.vd_next > (size - elf::VERDEF_SIZE) - off) { ok = false; break; }
+    if (d.vd_next > (size - elf::VERDEF_SIZE) - off) {
+      ok = false;
+      break;
+    }
     off += d.vd_next;
   }
   if (!ok) return version_fail(file, bad);
@@ -231,8 +278,8 @@ bool _vof_elf_read_version_tables(vof *file, bool default_imported_symver) {
     v->vd_name_text = vof_elf_soname(file);
     if (v->vd_name_text == nullptr) return reset();
     v->vd_next_record = nullptr;
-    v->vd_aux_records = static_cast<elf_verdaux_record *>(
-        vof_arena_zalloc(file, sizeof(elf_verdaux_record)));
+    v->vd_aux_records =
+        static_cast<elf_verdaux_record *>(vof_arena_zalloc(file, sizeof(elf_verdaux_record)));
     if (v->vd_aux_records == nullptr) return reset();
     v->vd_aux_records->vda_name_text = v->vd_name_text;
   }
@@ -247,7 +294,8 @@ const char *_vof_elf_symbol_version_string(vof *file, asymbol *symbol, bool *hid
   unsigned vernum = esym->version & 0x7fff;
   *hidden = (esym->version & 0x8000) != 0;
   if (vernum == 0) return "";
-  if (vernum == 1 && (t->version_definition_count == 0 || t->version_definitions[0].vd_flags == 1)) return "Base";
+  if (vernum == 1 && (t->version_definition_count == 0 || t->version_definitions[0].vd_flags == 1))
+    return "Base";
   if (vernum <= t->version_definition_count && t->version_definitions != nullptr) {
     const char *name = t->version_definitions[vernum - 1].vd_name_text;
     return name != nullptr ? name : "<corrupt>";

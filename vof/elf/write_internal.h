@@ -18,9 +18,7 @@ inline bool separate_code(const vof_link_info *) { return false; }
 inline bool loads_program_headers(const vof_link_info *) { return false; }
 inline int64_t stack_size(const vof_link_info *) { return 0; }
 
-inline const vof_elf_size_info *size_info(const vof *file) {
-  return elf_backend(file)->size_info;
-}
+inline const vof_elf_size_info *size_info(const vof *file) { return elf_backend(file)->size_info; }
 
 // The largest value a file field holds in this class (0xffffffff for ELF32).
 inline uint64_t field_limit(const vof *file) {

@@ -28,9 +28,8 @@ bool store_name_slot(uint64_t slot, uint32_t *field) {
 }
 
 bool enter_name(vof *file, const char *name, uint32_t *field) {
-  return store_name_slot(vof_elf_strtab_add(elf_data_of(file)->output->shstrtab_builder, name,
-                                            false),
-                         field);
+  return store_name_slot(
+      vof_elf_strtab_add(elf_data_of(file)->output->shstrtab_builder, name, false), field);
 }
 
 // Entry size that follows from a header type set before this step.
@@ -69,11 +68,13 @@ void entry_size_for_type(vof *file, elf_section_header *h) {
       break;
     case SHT_GNU_verdef:
     case SHT_GNU_verneed: {
-      uint32_t n = h->sh_type == SHT_GNU_verdef ? t->version_definition_count
-                                                : t->version_need_count;
+      uint32_t n =
+          h->sh_type == SHT_GNU_verdef ? t->version_definition_count : t->version_need_count;
       h->sh_entsize = 0;
-      if (h->sh_info == 0) h->sh_info = n;
-      else VOF_ASSERT(n == 0 || h->sh_info == n);
+      if (h->sh_info == 0)
+        h->sh_info = n;
+      else
+        VOF_ASSERT(n == 0 || h->sh_info == n);
       break;
     }
     default:
@@ -89,8 +90,10 @@ const char *output_name(vof *file, vof_section *s, bool *failed) {
   if ((file->flags & (DECOMPRESS | COMPRESS_ELF_HEADER)) != 0) {
     if (name[0] != '\0' && name[1] == 'z') name = _vof_elf_zdebug_to_debug_name(file, name);
   } else if (s->compress_status == COMPRESS_DONE) {
-    if (name[0] != '\0' && name[1] == 'z') VOF_FAIL();
-    else name = _vof_elf_debug_to_zdebug_name(file, name);
+    if (name[0] != '\0' && name[1] == 'z')
+      VOF_FAIL();
+    else
+      name = _vof_elf_debug_to_zdebug_name(file, name);
   }
   if (name == nullptr) *failed = true;
   return name;
@@ -154,8 +157,7 @@ void _vof_elf_fake_section(vof *file, vof_section *s, void *state_arg) {
   h->section = s;
   h->contents = nullptr;
 
-  uint32_t sh_type =
-      (s->flags & GROUP) != 0 ? SHT_GROUP : vof_elf_section_type_for_flags(s->flags);
+  uint32_t sh_type = (s->flags & GROUP) != 0 ? SHT_GROUP : vof_elf_section_type_for_flags(s->flags);
   if (h->sh_type == SHT_NULL) {
     h->sh_type = sh_type;
     if (sh_type == SHT_GROUP) h->sh_entsize = 4;
@@ -195,8 +197,7 @@ void _vof_elf_fake_section(vof *file, vof_section *s, void *state_arg) {
         state->failed = true;
     } else {
       bool rela = s->uses_rela;
-      if (!_vof_elf_init_reloc_header(file, rela ? &esd->rela : &esd->rel, name, rela,
-                                      delay_name))
+      if (!_vof_elf_init_reloc_header(file, rela ? &esd->rela : &esd->rel, name, rela, delay_name))
         state->failed = true;
     }
   }
@@ -213,8 +214,10 @@ bool _vof_elf_init_reloc_header(vof *file, vof_elf_reloc_data *reldata, const ch
   auto *h = static_cast<elf_section_header *>(vof_arena_zalloc(file, sizeof(elf_section_header)));
   if (h == nullptr) return false;
   reldata->hdr = h;
-  if (delay_name) h->sh_name = ~0u;
-  else if (!_vof_elf_set_reloc_section_name(file, h, name, use_rela)) return false;
+  if (delay_name)
+    h->sh_name = ~0u;
+  else if (!_vof_elf_set_reloc_section_name(file, h, name, use_rela))
+    return false;
   h->sh_type = use_rela ? SHT_RELA : SHT_REL;
   h->sh_entsize = use_rela ? si->sizeof_rela : si->sizeof_rel;
   h->sh_addralign = uint64_t(1) << si->log_file_align;
@@ -334,10 +337,14 @@ bool _vof_elf_init_file_header(vof *file, vof_link_info *) {
   h->e_ident[elf::EI_DATA] =
       file->vector->header_byte_order == ENDIAN_BIG ? elf::ELFDATA2MSB : elf::ELFDATA2LSB;
   h->e_ident[elf::EI_VERSION] = bed->size_info->ev_current;
-  if ((file->flags & DYNAMIC) != 0) h->e_type = ET_DYN;
-  else if ((file->flags & EXEC_P) != 0) h->e_type = ET_EXEC;
-  else if (vof_format_of(file) == vof_core) h->e_type = ET_CORE;
-  else h->e_type = ET_REL;
+  if ((file->flags & DYNAMIC) != 0)
+    h->e_type = ET_DYN;
+  else if ((file->flags & EXEC_P) != 0)
+    h->e_type = ET_EXEC;
+  else if (vof_format_of(file) == vof_core)
+    h->e_type = ET_CORE;
+  else
+    h->e_type = ET_REL;
   h->e_machine = vof_arch_of(file) != vof_arch_unknown ? uint16_t(bed->machine_code) : 0;
   h->e_version = bed->size_info->ev_current;
   h->e_entry = file->entry_address;
@@ -381,10 +388,14 @@ bool _vof_elf_only_notes_and_nobits_allocated(vof *file) {
 namespace {
 
 void unlink_section(vof *file, vof_section *s) {
-  if (s->prev != nullptr) s->prev->next = s->next;
-  else file->first_section = s->next;
-  if (s->next != nullptr) s->next->prev = s->prev;
-  else file->last_section = s->prev;
+  if (s->prev != nullptr)
+    s->prev->next = s->next;
+  else
+    file->first_section = s->next;
+  if (s->next != nullptr)
+    s->next->prev = s->prev;
+  else
+    file->last_section = s->prev;
   s->next = s->prev = nullptr;
   file->section_count--;
 }
@@ -539,8 +550,8 @@ bool assign_section_numbers(vof *file, vof_link_info *info) {
     vof_elf_strtab_addref(names, t->symtab_header.sh_name);
     if (number > 0xfefe) {
       VOF_ASSERT(t->symtab_shndx_list == nullptr);
-      auto *entry = static_cast<vof_elf_section_list *>(
-          vof_arena_zalloc(file, sizeof(vof_elf_section_list)));
+      auto *entry =
+          static_cast<vof_elf_section_list *>(vof_arena_zalloc(file, sizeof(vof_elf_section_list)));
       if (entry == nullptr) return false;
       entry->index = uint32_t(number++);
       if (!enter_name(file, ".symtab_shndx", &entry->hdr.sh_name)) return false;
@@ -564,7 +575,8 @@ bool assign_section_numbers(vof *file, vof_link_info *info) {
   auto **headers = static_cast<elf_section_header **>(
       vof_arena_zalloc_array(file, number, sizeof(elf_section_header *)));
   if (headers == nullptr) return false;
-  headers[0] = static_cast<elf_section_header *>(vof_arena_zalloc(file, sizeof(elf_section_header)));
+  headers[0] =
+      static_cast<elf_section_header *>(vof_arena_zalloc(file, sizeof(elf_section_header)));
   if (headers[0] == nullptr) {
     vof_arena_release(file, headers);
     return false;
@@ -628,8 +640,8 @@ bool lay_out(vof *file, vof_link_info *info) {
     return false;
   }
   if (bed->begin_write_processing != nullptr) bed->begin_write_processing(file, info);
-  auto init_header = bed->init_file_header != nullptr ? bed->init_file_header
-                                                      : _vof_elf_init_file_header;
+  auto init_header =
+      bed->init_file_header != nullptr ? bed->init_file_header : _vof_elf_init_file_header;
   if (!init_header(file, info)) return false;
 
   vof_elf_fake_section_state state{info, false};
@@ -879,8 +891,8 @@ bool _vof_elf_init_copied_section(vof *ibfd, vof_section *isec, vof *obfd, vof_s
     ohdr->sh_info = ihdr->sh_info;
   vof_elf_section_data *id = elf_data_of(isec);
   vof_elf_section_data *od = elf_data_of(osec);
-  bool linker_group = id->group_section != nullptr &&
-                      (id->group_section->flags & CREATED_BY_LINKER) != 0;
+  bool linker_group =
+      id->group_section != nullptr && (id->group_section->flags & CREATED_BY_LINKER) != 0;
   if (!(info != nullptr && resolves_groups(info)) && !linker_group) {
     if ((ihdr->sh_flags & SHF_GROUP) != 0) ohdr->sh_flags |= SHF_GROUP;
     od->group = id->group;

@@ -50,13 +50,17 @@ bool order_symbols(vof *file) {
   };
   uint64_t num_locals = 0, num_globals = 0;
   for (unsigned i = 0; i < symcount; ++i) {
-    if (_vof_elf_symbol_is_global(file, syms[i])) ++num_globals;
-    else if (!dropped(syms[i])) ++num_locals;
+    if (_vof_elf_symbol_is_global(file, syms[i]))
+      ++num_globals;
+    else if (!dropped(syms[i]))
+      ++num_locals;
   }
   for (vof_section *s = file->first_section; s != nullptr; s = s->next) {
     if (s->symbol == nullptr || dropped(s->symbol) || sect_syms[s->index] != nullptr) continue;
-    if (_vof_elf_symbol_is_global(file, s->symbol)) ++num_globals;
-    else ++num_locals;
+    if (_vof_elf_symbol_is_global(file, s->symbol))
+      ++num_globals;
+    else
+      ++num_locals;
   }
   uint64_t total = num_locals + num_globals;
   // The table and every index in it must fit the file's 32-bit fields.
@@ -77,8 +81,10 @@ bool order_symbols(vof *file) {
   };
   for (unsigned i = 0; i < symcount; ++i) {
     asymbol *sym = syms[i];
-    if (_vof_elf_symbol_is_global(file, sym)) place(sym, true);
-    else if (!dropped(sym)) place(sym, false);
+    if (_vof_elf_symbol_is_global(file, sym))
+      place(sym, true);
+    else if (!dropped(sym))
+      place(sym, false);
   }
   for (bool global : {false, true}) {
     for (vof_section *s = file->first_section; s != nullptr; s = s->next) {
@@ -103,13 +109,20 @@ bool order_symbols(vof *file) {
 
 unsigned symbol_type(vof *file, asymbol *sym, vof_elf_symbol *esym) {
   unsigned type;
-  if ((sym->flags & SYM_THREAD_LOCAL) != 0) type = STT_TLS;
-  else if ((sym->flags & SYM_INDIRECT_FUNCTION) != 0) type = STT_GNU_IFUNC;
-  else if ((sym->flags & SYM_FUNCTION) != 0) type = STT_FUNC;
-  else if ((sym->flags & SYM_OBJECT) != 0) type = STT_OBJECT;
-  else if ((sym->flags & SYM_RELC) != 0) type = STT_RELC;
-  else if ((sym->flags & SYM_SRELC) != 0) type = STT_SRELC;
-  else type = STT_NOTYPE;
+  if ((sym->flags & SYM_THREAD_LOCAL) != 0)
+    type = STT_TLS;
+  else if ((sym->flags & SYM_INDIRECT_FUNCTION) != 0)
+    type = STT_GNU_IFUNC;
+  else if ((sym->flags & SYM_FUNCTION) != 0)
+    type = STT_FUNC;
+  else if ((sym->flags & SYM_OBJECT) != 0)
+    type = STT_OBJECT;
+  else if ((sym->flags & SYM_RELC) != 0)
+    type = STT_RELC;
+  else if ((sym->flags & SYM_SRELC) != 0)
+    type = STT_SRELC;
+  else
+    type = STT_NOTYPE;
   if (sym->section != nullptr && (sym->section->flags & THREAD_LOCAL) != 0) type = STT_TLS;
   const vof_elf_backend *bed = elf_backend(file);
   if (esym != nullptr && bed->symbol_type_on_output != nullptr)
@@ -132,11 +145,16 @@ unsigned symbol_info(vof *file, asymbol *sym, bool common, unsigned type) {
     return elf_st_info((f & SYM_WEAK) != 0 ? STB_WEAK : STB_GLOBAL, type);
   if ((f & SYM_FILE) != 0) return elf_st_info(STB_LOCAL, STT_FILE);
   unsigned bind;
-  if ((f & SYM_LOCAL) != 0) bind = STB_LOCAL;
-  else if ((f & SYM_UNIQUE) != 0) bind = STB_GNU_UNIQUE;
-  else if ((f & SYM_WEAK) != 0) bind = STB_WEAK;
-  else if ((f & SYM_GLOBAL) != 0) bind = STB_GLOBAL;
-  else bind = STB_LOCAL;
+  if ((f & SYM_LOCAL) != 0)
+    bind = STB_LOCAL;
+  else if ((f & SYM_UNIQUE) != 0)
+    bind = STB_GNU_UNIQUE;
+  else if ((f & SYM_WEAK) != 0)
+    bind = STB_WEAK;
+  else if ((f & SYM_GLOBAL) != 0)
+    bind = STB_GLOBAL;
+  else
+    bind = STB_LOCAL;
   return elf_st_info(bind, type);
 }
 
@@ -145,15 +163,20 @@ unsigned symbol_info(vof *file, asymbol *sym, bool common, unsigned type) {
 uint32_t mapped_index(vof *file, uint32_t shndx) {
   vof_elf_file_data *t = elf_data_of(file);
   switch (shndx) {
-    case SHN_MAP_SYMTAB: return t->symtab_index;
-    case SHN_MAP_DYNSYM: return t->dynsymtab_index;
-    case SHN_MAP_STRTAB: return t->output->strtab_index;
-    case SHN_MAP_SHSTRTAB: return t->output->shstrtab_index;
+    case SHN_MAP_SYMTAB:
+      return t->symtab_index;
+    case SHN_MAP_DYNSYM:
+      return t->dynsymtab_index;
+    case SHN_MAP_STRTAB:
+      return t->output->strtab_index;
+    case SHN_MAP_SHSTRTAB:
+      return t->output->shstrtab_index;
     case SHN_MAP_SYMTAB_SHNDX:
       // Without an extension table in the output the number cannot be
       // written (it is not a real index); such a symbol becomes absolute.
       return t->symtab_shndx_list != nullptr ? t->symtab_shndx_list->index : SHN_ABS;
-    default: return SHN_ABS;
+    default:
+      return SHN_ABS;
   }
 }
 
@@ -200,7 +223,8 @@ bool convert_symbols(vof *file, bool relocatable, vof_elf_strtab *strtab) {
   t->strtab_header.sh_type = SHT_STRTAB;
 
   std::unique_ptr<staged_symbol[]> staged(new (std::nothrow) staged_symbol[n + 1]());
-  auto *outbound = static_cast<unsigned char *>(vof_arena_zalloc_array(file, n + 1, si->sizeof_sym));
+  auto *outbound =
+      static_cast<unsigned char *>(vof_arena_zalloc_array(file, n + 1, si->sizeof_sym));
   if (staged == nullptr || outbound == nullptr) {
     vof_set_error(vof_error_no_memory);
     return false;
@@ -218,7 +242,8 @@ bool convert_symbols(vof *file, bool relocatable, vof_elf_strtab *strtab) {
     h->sh_addralign = 4;
   }
 
-  bool keep_names = bed->keep_section_symbol_names != nullptr && bed->keep_section_symbol_names(file);
+  bool keep_names =
+      bed->keep_section_symbol_names != nullptr && bed->keep_section_symbol_names(file);
   uint64_t ext_index = 0;
   for (uint64_t i = 0; i < n; ++i) {
     asymbol *sym = syms[i];
@@ -249,15 +274,18 @@ bool convert_symbols(vof *file, bool relocatable, vof_elf_strtab *strtab) {
       if (!section_number(file, sym, sec, esym, &shndx)) return false;
     } else {
       rec.st_size = sym->value;
-      if (esym != nullptr && esym->elf_record.st_value != 0) rec.st_value = esym->elf_record.st_value;
-      else if (sym->value >= 16) rec.st_value = 16;
-      else rec.st_value = uint64_t(1) << vof_ceil_log2(sym->value);
+      if (esym != nullptr && esym->elf_record.st_value != 0)
+        rec.st_value = esym->elf_record.st_value;
+      else if (sym->value >= 16)
+        rec.st_value = 16;
+      else
+        rec.st_value = uint64_t(1) << vof_ceil_log2(sym->value);
       shndx = vof_elf_section_index_of(file, sec);
     }
     rec.st_shndx = shndx;
     if (shndx >= SHN_LORESERVE_FILE && shndx < SHN_LORESERVE && shndx_buffer == nullptr) {
-      _vof_report_error("%pB: symbol `%s' needs a section index the symbol table cannot hold",
-                        file, sym->name != nullptr ? sym->name : "");
+      _vof_report_error("%pB: symbol `%s' needs a section index the symbol table cannot hold", file,
+                        sym->name != nullptr ? sym->name : "");
       vof_set_error(vof_error_bad_value);
       return false;
     }
@@ -271,7 +299,8 @@ bool convert_symbols(vof *file, bool relocatable, vof_elf_strtab *strtab) {
   vof_elf_strtab_finalize(strtab);
   for (uint64_t i = 0; i <= n; ++i) {
     staged_symbol &s = staged[i];
-    s.record.st_name = s.record.st_name == no_name ? 0 : vof_elf_strtab_offset(strtab, s.record.st_name);
+    s.record.st_name =
+        s.record.st_name == no_name ? 0 : vof_elf_strtab_offset(strtab, s.record.st_name);
     si->swap_symbol_out(file, &s.record, outbound + s.dest_index * si->sizeof_sym,
                         shndx_buffer != nullptr ? shndx_buffer + s.destshndx_index * 4 : nullptr);
   }
@@ -313,10 +342,14 @@ bool _vof_elf_copy_symbol_data(vof *ibfd, asymbol *isym, vof *obfd, asymbol *osy
   if (!vof_is_abs_section(isym->section) || shndx == 0) return true;
   vof_elf_file_data *t = elf_data_of(ibfd);
   uint32_t mapped = 0;
-  if (shndx == t->symtab_index) mapped = SHN_MAP_SYMTAB;
-  else if (shndx == t->dynsymtab_index) mapped = SHN_MAP_DYNSYM;
-  else if (t->symtab_index != 0 && shndx == t->symtab_header.sh_link) mapped = SHN_MAP_STRTAB;
-  else if (shndx == t->header.e_shstrndx) mapped = SHN_MAP_SHSTRTAB;
+  if (shndx == t->symtab_index)
+    mapped = SHN_MAP_SYMTAB;
+  else if (shndx == t->dynsymtab_index)
+    mapped = SHN_MAP_DYNSYM;
+  else if (t->symtab_index != 0 && shndx == t->symtab_header.sh_link)
+    mapped = SHN_MAP_STRTAB;
+  else if (shndx == t->header.e_shstrndx)
+    mapped = SHN_MAP_SHSTRTAB;
   for (vof_elf_section_list *e = t->symtab_shndx_list; mapped == 0 && e != nullptr; e = e->next)
     if (shndx == e->index) mapped = SHN_MAP_SYMTAB_SHNDX;
   if (mapped != 0) out->elf_record.st_shndx = mapped;

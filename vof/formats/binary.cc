@@ -41,16 +41,15 @@ bool binary_start(vof *) { return true; }
 bool binary_read_section(vof *file, vof_section *section, void *buffer, file_ptr offset,
                          vof_size_type count) {
   if (vof_set_file_position(file, section->file_offset + offset, SEEK_SET) != 0) return false;
-  return vof_read_bytes(buffer, static_cast<int64_t>(count), file) ==
-         static_cast<int64_t>(count);
+  return vof_read_bytes(buffer, static_cast<int64_t>(count), file) == static_cast<int64_t>(count);
 }
 
 int64_t binary_symtab_size(vof *) { return 4 * sizeof(asymbol *); }
 
 // "_binary_<file name>_<suffix>" with every non-alphanumeric byte made '_'.
 const char *symbol_name(vof *file, const char *suffix) {
-  std::string name = std::string("_binary_") + (file->file_name ? file->file_name : "") + "_" +
-                     suffix;
+  std::string name =
+      std::string("_binary_") + (file->file_name ? file->file_name : "") + "_" + suffix;
   char *copy = static_cast<char *>(vof_arena_alloc(file, name.size() + 1));
   if (!copy) return "";
   for (size_t i = 0; i < name.size(); ++i) {
@@ -99,7 +98,8 @@ bool binary_write_section(vof *file, vof_section *section, const void *data, fil
       found = true;
     }
     for (vof_section *s = file->first_section; s; s = s->next) {
-      s->file_offset = static_cast<file_ptr>((s->lma - base) * vof_section_octets_per_byte(file, s));
+      s->file_offset =
+          static_cast<file_ptr>((s->lma - base) * vof_section_octets_per_byte(file, s));
       if (wanted_in_image(s) && s->file_offset < 0)
         _vof_report_error("warning: writing section `%pA' at huge (ie negative) file offset", s);
     }

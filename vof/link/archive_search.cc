@@ -39,8 +39,7 @@ std::vector<uint32_t> member_numbers(const vof_armap_entry *map, uint64_t count,
 
 }  // namespace
 
-bool _vof_generic_link_scan_archive(vof *archive, vof_link_info *info,
-                                    vof_archive_check_fn check) {
+bool _vof_generic_link_scan_archive(vof *archive, vof_link_info *info, vof_archive_check_fn check) {
   if (!archive->has_symbol_map) return scan_without_index(archive);
   const vof_archive_data *data = vof_archive_data_of(archive);
   if (!data || data->symbol_count == 0) return true;

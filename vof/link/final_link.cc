@@ -189,8 +189,7 @@ bool _vof_add_output_symbol(vof *output, vof_size_type *allocated, asymbol *symb
   if (output->symbol_count >= *allocated) {
     // The array lives in the output's arena, so it goes with the output.
     vof_size_type grown = *allocated == 0 ? 124 : *allocated * 2;
-    auto **array =
-        static_cast<asymbol **>(vof_arena_alloc_array(output, grown, sizeof(asymbol *)));
+    auto **array = static_cast<asymbol **>(vof_arena_alloc_array(output, grown, sizeof(asymbol *)));
     if (!array) return false;
     if (output->symbol_count)
       memcpy(array, output->output_symbols, output->symbol_count * sizeof(asymbol *));
@@ -391,8 +390,8 @@ bool _vof_generic_reloc_link_order(vof *output, vof_link_info *info, vof_section
                                          nullptr, nullptr, 0);
     else if (status != RELOC_OK)
       VOF_ABORT("_vof_generic_reloc_link_order");
-    file_ptr at = static_cast<file_ptr>(order->offset *
-                                        vof_section_octets_per_byte(output, section));
+    file_ptr at =
+        static_cast<file_ptr>(order->offset * vof_section_octets_per_byte(output, section));
     if (size && !vof_set_section_contents(output, section, buffer, at, size)) return false;
     r->addend = 0;
   } else {
@@ -416,8 +415,8 @@ bool _vof_default_link_order(vof *output, vof_link_info *info, vof_section *sect
   vof_heap_ptr<uint8_t> built;
   if (fill_size == 0) {
     const vof_arch_info *arch = vof_arch_info_of(output);
-    built.reset(static_cast<uint8_t *>(
-        arch->fill(size, info->big_endian, (section->flags & CODE) != 0)));
+    built.reset(
+        static_cast<uint8_t *>(arch->fill(size, info->big_endian, (section->flags & CODE) != 0)));
     if (!built) return false;
     bytes = built.get();
   } else if (fill_size < size) {
@@ -436,9 +435,8 @@ bool _vof_default_link_order(vof *output, vof_link_info *info, vof_section *sect
   return vof_set_section_contents(output, section, bytes, at, size);
 }
 
-bool _vof_default_indirect_link_order(vof *output, vof_link_info *info,
-                                      vof_section *output_section, vof_link_order *order,
-                                      bool generic) {
+bool _vof_default_indirect_link_order(vof *output, vof_link_info *info, vof_section *output_section,
+                                      vof_link_order *order, bool generic) {
   VOF_ASSERT(output_section->flags & HAS_CONTENTS);
   vof_section *in = order->u.indirect.section;
   if (!in || !in->owner) {
@@ -472,8 +470,8 @@ bool _vof_default_indirect_link_order(vof *output, vof_link_info *info,
     }
   }
 
-  file_ptr at = static_cast<file_ptr>(order->offset *
-                                      vof_section_octets_per_byte(output, output_section));
+  file_ptr at =
+      static_cast<file_ptr>(order->offset * vof_section_octets_per_byte(output, output_section));
   if ((output_section->flags & GROUP) && !(output_section->flags & CREATED_BY_LINKER)) {
     // The writer builds a group's contents; starting output makes it do so.
     if (!output->output_started && !vof_set_section_contents(output, output_section, "", 0, 1))
@@ -484,8 +482,7 @@ bool _vof_default_indirect_link_order(vof *output, vof_link_info *info,
       vof_set_error(vof_error_invalid_operation);
       return false;
     }
-    return vof_set_section_contents(output, output_section, output_section->contents, at,
-                                    in->size);
+    return vof_set_section_contents(output, output_section, output_section->contents, at, in->size);
   }
 
   // The reader allocates the buffer once it has checked the section's size

@@ -150,8 +150,8 @@ bool set_common(const adding &a, vof_link_common *common) {
 bool become_common(const adding &a, vof_link_hash_entry *h) {
   vof_link_hash_table *table = a.info->hash;
   if (h->type == link_hash_new) append_if_unlisted(table, h);
-  auto *common = static_cast<vof_link_common *>(
-      vof_hash_allocate(&table->table, sizeof(vof_link_common)));
+  auto *common =
+      static_cast<vof_link_common *>(vof_hash_allocate(&table->table, sizeof(vof_link_common)));
   if (!common || !set_common(a, common)) return false;
   h->type = link_hash_common;
   h->u.common.info = common;
@@ -203,8 +203,8 @@ bool become_indirect(const adding &a, vof_link_hash_entry *h) {
 
 vof_link_hash_entry *new_warning_entry(const adding &a, vof_link_hash_entry *h) {
   vof_hash_table *table = &a.info->hash->table;
-  auto *fresh = reinterpret_cast<vof_link_hash_entry *>(
-      table->new_entry(nullptr, table, h->root.string));
+  auto *fresh =
+      reinterpret_cast<vof_link_hash_entry *>(table->new_entry(nullptr, table, h->root.string));
   if (!fresh) return nullptr;
   const char *text = a.string;
   if (a.copy && text) {
@@ -274,8 +274,8 @@ bool _vof_generic_link_add_one_symbol(vof_link_info *info, vof *input, const cha
     vof_set_error(vof_error_bad_value);
     return false;
   }
-  adding a{info, input, name, flags, section, value, string ? string : name, copy, collect,
-           nullptr};
+  adding a{info, input,   name,   flags, section, value, string ? string : name,
+           copy, collect, nullptr};
   symbol_class row = classify(a);
   if (row == class_indirect) {
     a.target = vof_link_hash_lookup_wrapped(input, info, a.string, true, copy, false);
@@ -296,8 +296,7 @@ bool _vof_generic_link_add_one_symbol(vof_link_info *info, vof *input, const cha
 
   if (info->notice_all ||
       (info->notice_hash && vof_hash_lookup(info->notice_hash, name, false, false))) {
-    if (!info->callbacks->on_notice(info, h, a.target, input, section, value, flags))
-      return false;
+    if (!info->callbacks->on_notice(info, h, a.target, input, section, value, flags)) return false;
   }
   if (entry_out) *entry_out = h;
 
@@ -456,8 +455,8 @@ bool add_object_symbols(vof *input, vof_link_info *info) {
       return false;
     }
     vof_link_hash_entry *h = nullptr;
-    if (!_vof_generic_link_add_one_symbol(info, input, name, p->flags, p->section, p->value,
-                                          string, false, false, &h))
+    if (!_vof_generic_link_add_one_symbol(info, input, name, p->flags, p->section, p->value, string,
+                                          false, false, &h))
       return false;
     if ((p->flags & SYM_CONSTRUCTOR) && (!h || h->type == link_hash_new)) {
       p->client_data.p = nullptr;
@@ -500,8 +499,7 @@ void _vof_generic_link_just_symbols(vof_section *section, vof_link_info *) {
 
 bool vof_generic_define_common(vof *, vof_link_info *, vof_link_hash_entry *entry) {
   VOF_ASSERT(entry->type == link_hash_common);
-  if (entry->type != link_hash_common || !entry->u.common.info ||
-      !entry->u.common.info->section) {
+  if (entry->type != link_hash_common || !entry->u.common.info || !entry->u.common.info->section) {
     vof_set_error(vof_error_bad_value);
     return false;
   }

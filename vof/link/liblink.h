@@ -18,8 +18,8 @@
                                                     vof_link_hash_entry **entry);
 [[nodiscard]] bool _vof_generic_link_add_symbols(vof *input, vof_link_info *info);
 
-using vof_archive_check_fn = bool (*)(vof *member, vof_link_info *info,
-                                      vof_link_hash_entry *entry, const char *name, bool *needed);
+using vof_archive_check_fn = bool (*)(vof *member, vof_link_info *info, vof_link_hash_entry *entry,
+                                      const char *name, bool *needed);
 [[nodiscard]] bool _vof_generic_link_scan_archive(vof *archive, vof_link_info *info,
                                                   vof_archive_check_fn check);
 [[nodiscard]] bool _vof_generic_link_check_member(vof *member, vof_link_info *info,
@@ -33,8 +33,8 @@ vof *_vof_link_entry_file(vof_link_hash_entry *entry);
 
 // The set of input symbols the link enters into its hash table.
 inline bool _vof_link_symbol_is_global_kind(const asymbol *symbol) {
-  return (symbol->flags &
-          (SYM_INDIRECT | SYM_WARNING | SYM_GLOBAL | SYM_CONSTRUCTOR | SYM_WEAK)) != 0 ||
+  return (symbol->flags & (SYM_INDIRECT | SYM_WARNING | SYM_GLOBAL | SYM_CONSTRUCTOR | SYM_WEAK)) !=
+             0 ||
          vof_is_und_section(symbol->section) || vof_is_com_section(symbol->section) ||
          vof_is_ind_section(symbol->section);
 }
@@ -52,14 +52,13 @@ inline vof_generic_link_hash_entry *_vof_generic_entry(vof_link_info *info,
 
 unsigned _vof_link_order_reloc_count(const vof_link_order *first);
 [[nodiscard]] bool _vof_generic_final_link(vof *output, vof_link_info *info);
-[[nodiscard]] bool _vof_default_link_order(vof *output, vof_link_info *info,
-                                           vof_section *section, vof_link_order *link_order);
+[[nodiscard]] bool _vof_default_link_order(vof *output, vof_link_info *info, vof_section *section,
+                                           vof_link_order *link_order);
 [[nodiscard]] bool _vof_default_indirect_link_order(vof *output, vof_link_info *info,
                                                     vof_section *output_section,
                                                     vof_link_order *link_order, bool generic);
 [[nodiscard]] bool _vof_generic_reloc_link_order(vof *output, vof_link_info *info,
-                                                 vof_section *section,
-                                                 vof_link_order *link_order);
+                                                 vof_section *section, vof_link_order *link_order);
 [[nodiscard]] bool _vof_generic_link_output_symbols(vof *output, vof *input, vof_link_info *info,
                                                     vof_size_type *allocated);
 bool _vof_generic_link_write_global_symbol(vof_link_hash_entry *entry, void *data);
@@ -183,9 +182,8 @@ struct vof_stab_section_info {
 };
 
 [[nodiscard]] bool _vof_link_section_stabs(vof *output, vof_stab_info *info,
-                                           vof_section *stab_section,
-                                           vof_section *stabstr_section, void **section_info,
-                                           vof_size_type *string_offset);
+                                           vof_section *stab_section, vof_section *stabstr_section,
+                                           void **section_info, vof_size_type *string_offset);
 bool _vof_discard_section_stabs(vof *file, vof_section *stab_section, void *section_info,
                                 bool (*is_deleted)(vof_size_type offset, void *cookie),
                                 void *cookie);

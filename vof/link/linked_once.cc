@@ -15,8 +15,8 @@ bool already_linked_ready = false;
 vof_hash_entry *already_linked_new_entry(vof_hash_entry *entry, vof_hash_table *table,
                                          const char *name) {
   if (!entry)
-    entry = static_cast<vof_hash_entry *>(
-        vof_hash_allocate(table, sizeof(vof_already_linked_entry)));
+    entry =
+        static_cast<vof_hash_entry *>(vof_hash_allocate(table, sizeof(vof_already_linked_entry)));
   if (!entry) return nullptr;
   entry = vof_hash_new_entry(entry, table, name);
   reinterpret_cast<vof_already_linked_entry *>(entry)->entry = nullptr;
@@ -122,8 +122,7 @@ bool vof_already_linked_insert(vof_already_linked_entry *entry, vof_section *sec
   return true;
 }
 
-void vof_already_linked_for_each(bool (*function)(vof_already_linked_entry *, void *),
-                                 void *data) {
+void vof_already_linked_for_each(bool (*function)(vof_already_linked_entry *, void *), void *data) {
   if (!already_linked_ready) return;
   struct adapter {
     bool (*function)(vof_already_linked_entry *, void *);
@@ -158,8 +157,8 @@ bool _vof_handle_already_linked(vof_section *section, vof_already_linked *kept,
       }
       break;
     case LINK_ONCE_ONE_ONLY:
-      info->callbacks->report_error(info, "%pB: ignoring duplicate section `%pA'\n",
-                                    section->owner, section);
+      info->callbacks->report_error(info, "%pB: ignoring duplicate section `%pA'\n", section->owner,
+                                    section);
       break;
     case LINK_ONCE_SAME_SIZE:
       compare_duplicate(section, kept->section, info, false);
@@ -257,11 +256,9 @@ bool _vof_verify_endian_match(vof *input, vof_link_info *info) {
   vof_endian out = info->output_file->vector->data_byte_order;
   if (in == out || in == ENDIAN_UNKNOWN || out == ENDIAN_UNKNOWN) return true;
   if (in == ENDIAN_BIG)
-    _vof_report_error("%pB: compiled for a big endian system and target is little endian",
-                      input);
+    _vof_report_error("%pB: compiled for a big endian system and target is little endian", input);
   else
-    _vof_report_error("%pB: compiled for a little endian system and target is big endian",
-                      input);
+    _vof_report_error("%pB: compiled for a little endian system and target is big endian", input);
   vof_set_error(vof_error_wrong_format);
   return false;
 }

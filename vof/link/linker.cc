@@ -88,17 +88,16 @@ vof_link_hash_table *vof_generic_link_hash_table_create(vof *output) {
   return table.release();
 }
 
-vof_link_hash_entry *vof_link_hash_lookup(vof_link_hash_table *table, const char *name,
-                                          bool create, bool copy, bool follow) {
+vof_link_hash_entry *vof_link_hash_lookup(vof_link_hash_table *table, const char *name, bool create,
+                                          bool copy, bool follow) {
   if (!table || !name) return nullptr;
   auto *entry =
       reinterpret_cast<vof_link_hash_entry *>(vof_hash_lookup(&table->table, name, create, copy));
   return follow ? follow_links(entry) : entry;
 }
 
-vof_link_hash_entry *vof_link_hash_lookup_wrapped(vof *file, vof_link_info *info,
-                                                  const char *name, bool create, bool copy,
-                                                  bool follow) {
+vof_link_hash_entry *vof_link_hash_lookup_wrapped(vof *file, vof_link_info *info, const char *name,
+                                                  bool create, bool copy, bool follow) {
   if (!info->wrap_hash) return vof_link_hash_lookup(info->hash, name, create, copy, follow);
   char prefix = 0;
   const char *stripped = name;

@@ -65,8 +65,7 @@ bool key_at(const vof_merge_table *table, const vof_merge_record *record, vof_si
 }
 
 // Whether the character at `at` is all zero; false outside the bytes.
-bool zero_char_at(const vof_merge_table *table, const vof_merge_record *record,
-                  vof_size_type at) {
+bool zero_char_at(const vof_merge_table *table, const vof_merge_record *record, vof_size_type at) {
   vof_cursor c = record_bytes(table, record);
   if (!c.seek(at)) return false;
   std::span<const uint8_t> ch = c.bytes(table->entity_size);
@@ -152,8 +151,7 @@ bool record_entries(vof_merge_record *record) {
     at += key.length;
     while (at < size && zero_char_at(table, record, at)) {
       if (!empty_added && (at & (align - 1)) == 0) {
-        if (!key_at(table, record, at, &key) || !add_entry(table, record, key, align))
-          return false;
+        if (!key_at(table, record, at, &key) || !add_entry(table, record, key, align)) return false;
         empty_added = true;
       }
       at += e;

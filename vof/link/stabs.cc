@@ -61,8 +61,7 @@ struct include_entry {
   include_totals *totals;
 };
 
-vof_hash_entry *include_new_entry(vof_hash_entry *entry, vof_hash_table *table,
-                                  const char *name) {
+vof_hash_entry *include_new_entry(vof_hash_entry *entry, vof_hash_table *table, const char *name) {
   if (!entry)
     entry = static_cast<vof_hash_entry *>(vof_hash_allocate(table, sizeof(include_entry)));
   if (!entry) return nullptr;
@@ -172,8 +171,8 @@ struct stab_linker {
         match = t;
         break;
       }
-    auto *ex = static_cast<vof_stab_exclusion *>(
-        vof_arena_zalloc(output, sizeof(vof_stab_exclusion)));
+    auto *ex =
+        static_cast<vof_stab_exclusion *>(vof_arena_zalloc(output, sizeof(vof_stab_exclusion)));
     if (!ex) return false;
     ex->offset = i * STAB_RECORD_SIZE;
     ex->value = static_cast<vof_vma>(sum);
@@ -181,8 +180,8 @@ struct stab_linker {
     ex->next = secinfo->exclusions;
     secinfo->exclusions = ex;
     if (!match) {
-      auto *t = static_cast<include_totals *>(
-          vof_hash_allocate(&info->includes, sizeof(include_totals)));
+      auto *t =
+          static_cast<include_totals *>(vof_hash_allocate(&info->includes, sizeof(include_totals)));
       char *copy = static_cast<char *>(vof_hash_allocate(&info->includes, chars.size() + 1));
       if (!t || !copy) return false;
       memcpy(copy, chars.data(), chars.size());
@@ -277,8 +276,8 @@ bool _vof_link_section_stabs(vof *output, vof_stab_info *info, vof_section *stab
   }
 
   vof_size_type count = stab->size / STAB_RECORD_SIZE;
-  auto *secinfo = static_cast<vof_stab_section_info *>(
-      vof_arena_zalloc(output, sizeof(vof_stab_section_info)));
+  auto *secinfo =
+      static_cast<vof_stab_section_info *>(vof_arena_zalloc(output, sizeof(vof_stab_section_info)));
   if (!secinfo) return false;
   secinfo->record_count = count;
   secinfo->string_index =
@@ -392,12 +391,13 @@ bool _vof_write_section_stabs(vof *output, vof_stab_info *info, vof_section *sta
     // Read before the move: the record may land on bytes not yet read.
     uint8_t type = record_at(records, i).type;
     uint8_t *to = contents + kept;
-    if (kept != i * STAB_RECORD_SIZE) memmove(to, contents + i * STAB_RECORD_SIZE, STAB_RECORD_SIZE);
+    if (kept != i * STAB_RECORD_SIZE)
+      memmove(to, contents + i * STAB_RECORD_SIZE, STAB_RECORD_SIZE);
     v->data_put32(secinfo->string_index[i] & 0xffffffffu, to);
     if (type == 0) {
       // The one header left describes the whole output.
       VOF_ASSERT(kept == 0);
-      vof_size_type strings = info->strings ? _vof_string_table_size(info->strings)
+      vof_size_type strings = info->strings           ? _vof_string_table_size(info->strings)
                               : info->stabstr_section ? info->stabstr_section->size
                                                       : 0;
       v->data_put32(strings & 0xffffffffu, to + 8);

@@ -27,9 +27,8 @@ constexpr vof_section make_plug_section(int id, uint32_t flags, vof_section *sel
 }  // namespace
 
 // Ids below the first ordinary section id are the fixed sections'.
-constinit vof_section _vof_plugin_code_section =
-    make_plug_section(8, ALLOC | LOAD | CODE | HAS_CONTENTS, &_vof_plugin_code_section,
-                      &plug_symbols[0]);
+constinit vof_section _vof_plugin_code_section = make_plug_section(
+    8, ALLOC | LOAD | CODE | HAS_CONTENTS, &_vof_plugin_code_section, &plug_symbols[0]);
 constinit vof_section _vof_plugin_common_section =
     make_plug_section(9, IS_COMMON, &_vof_plugin_common_section, &plug_symbols[1]);
 

@@ -31,16 +31,26 @@ bool _vof_sparc_elf_object_p(vof *file) {
   uint64_t f = t->header.e_flags;
   unsigned long mach;
   if (t->header.e_machine == EM_SPARC32PLUS) {
-    if (hw2 & 0x1fe0000) mach = vof_mach_sparc_v8plusm8;
-    else if (hw2 & 0x78) mach = vof_mach_sparc_v8plusm;
-    else if (hw & 0xc000) mach = vof_mach_sparc_v8plusv;
-    else if (hw & 0x3ffe0000) mach = vof_mach_sparc_v8pluse;
-    else if (hw & 0xd00) mach = vof_mach_sparc_v8plusd;
-    else if (hw & 0x80) mach = vof_mach_sparc_v8plusc;
-    else if (f & EF_SPARC_SUN_US3) mach = vof_mach_sparc_v8plusb;
-    else if (f & EF_SPARC_SUN_US1) mach = vof_mach_sparc_v8plusa;
-    else if (f & EF_SPARC_32PLUS) mach = vof_mach_sparc_v8plus;
-    else return false;
+    if (hw2 & 0x1fe0000)
+      mach = vof_mach_sparc_v8plusm8;
+    else if (hw2 & 0x78)
+      mach = vof_mach_sparc_v8plusm;
+    else if (hw & 0xc000)
+      mach = vof_mach_sparc_v8plusv;
+    else if (hw & 0x3ffe0000)
+      mach = vof_mach_sparc_v8pluse;
+    else if (hw & 0xd00)
+      mach = vof_mach_sparc_v8plusd;
+    else if (hw & 0x80)
+      mach = vof_mach_sparc_v8plusc;
+    else if (f & EF_SPARC_SUN_US3)
+      mach = vof_mach_sparc_v8plusb;
+    else if (f & EF_SPARC_SUN_US1)
+      mach = vof_mach_sparc_v8plusa;
+    else if (f & EF_SPARC_32PLUS)
+      mach = vof_mach_sparc_v8plus;
+    else
+      return false;
   } else if (f & EF_SPARC_LEDATA) {
     mach = vof_mach_sparc_sparclite_le;
   } else {
@@ -61,8 +71,12 @@ void sparc_final_write_processing(vof *file) {
     case vof_mach_sparc_sparclet:
     case vof_mach_sparc_sparclite:
       break;
-    case vof_mach_sparc_v8plus: stamp(EF_SPARC_32PLUS); break;
-    case vof_mach_sparc_v8plusa: stamp(EF_SPARC_32PLUS | EF_SPARC_SUN_US1); break;
+    case vof_mach_sparc_v8plus:
+      stamp(EF_SPARC_32PLUS);
+      break;
+    case vof_mach_sparc_v8plusa:
+      stamp(EF_SPARC_32PLUS | EF_SPARC_SUN_US1);
+      break;
     case vof_mach_sparc_v8plusb:
     case vof_mach_sparc_v8plusc:
     case vof_mach_sparc_v8plusd:
@@ -72,8 +86,11 @@ void sparc_final_write_processing(vof *file) {
     case vof_mach_sparc_v8plusm8:
       stamp(EF_SPARC_32PLUS | EF_SPARC_SUN_US1 | EF_SPARC_SUN_US3);
       break;
-    case vof_mach_sparc_sparclite_le: t->header.e_flags |= EF_SPARC_LEDATA; break;
-    default: VOF_ABORT("sparc_final_write_processing");
+    case vof_mach_sparc_sparclite_le:
+      t->header.e_flags |= EF_SPARC_LEDATA;
+      break;
+    default:
+      VOF_ABORT("sparc_final_write_processing");
   }
 }
 
@@ -91,7 +108,8 @@ bool _vof_sparc_elf_merge_attributes(vof *input, vof_link_info *info) {
     return true;
   }
   vof_elf_attribute *in_attr = elf_data_of(input)->attributes[ATTRIBUTE_VENDOR_GNU];
-  for (unsigned tag : std::initializer_list<unsigned>{Tag_GNU_Sparc_HWCAPS, Tag_GNU_Sparc_HWCAPS2}) {
+  for (unsigned tag :
+       std::initializer_list<unsigned>{Tag_GNU_Sparc_HWCAPS, Tag_GNU_Sparc_HWCAPS2}) {
     out_attr[tag].int_value |= in_attr[tag].int_value;
     out_attr[tag].type = ATTRIBUTE_INT;
   }

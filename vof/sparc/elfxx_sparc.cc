@@ -94,8 +94,7 @@ const vof_reloc_howto sparc_elf_howtos[89] = {
     H(R_SPARC_PC_HH22, 2, 22, 42, UNS, true, true, 0x3fffff, GEN, "R_SPARC_PC_HH22"),
     H(R_SPARC_PC_HM10, 2, 10, 32, NONE, true, true, 0x3ff, GEN, "R_SPARC_PC_HM10"),
     H(R_SPARC_PC_LM22, 2, 22, 10, NONE, true, true, 0x3fffff, GEN, "R_SPARC_PC_LM22"),
-    H(R_SPARC_WDISP16, 2, 16, 2, SIGN, true, true, 0, sparc_reloc_wdisp16_apply,
-      "R_SPARC_WDISP16"),
+    H(R_SPARC_WDISP16, 2, 16, 2, SIGN, true, true, 0, sparc_reloc_wdisp16_apply, "R_SPARC_WDISP16"),
     H(R_SPARC_WDISP19, 2, 19, 2, SIGN, true, true, 0x7ffff, GEN, "R_SPARC_WDISP19"),
     M(R_SPARC_UNUSED_42, "R_SPARC_UNUSED_42"),
     H(R_SPARC_7, 2, 7, 0, BITF, false, true, 0x7f, GEN, "R_SPARC_7"),
@@ -119,8 +118,7 @@ const vof_reloc_howto sparc_elf_howtos[89] = {
     LO10(R_SPARC_TLS_LDM_LO10, "R_SPARC_TLS_LDM_LO10"),
     M(R_SPARC_TLS_LDM_ADD, "R_SPARC_TLS_LDM_ADD"),
     CALL30(R_SPARC_TLS_LDM_CALL, "R_SPARC_TLS_LDM_CALL"),
-    H(R_SPARC_TLS_LDO_HIX22, 2, 0, 0, BITF, false, false, 0x3fffff, HIX,
-      "R_SPARC_TLS_LDO_HIX22"),
+    H(R_SPARC_TLS_LDO_HIX22, 2, 0, 0, BITF, false, false, 0x3fffff, HIX, "R_SPARC_TLS_LDO_HIX22"),
     H(R_SPARC_TLS_LDO_LOX10, 2, 0, 0, NONE, false, false, 0x3ff, LOX, "R_SPARC_TLS_LDO_LOX10"),
     M(R_SPARC_TLS_LDO_ADD, "R_SPARC_TLS_LDO_ADD"),
     HI22(R_SPARC_TLS_IE_HI22, "R_SPARC_TLS_IE_HI22"),
@@ -136,8 +134,7 @@ const vof_reloc_howto sparc_elf_howtos[89] = {
     W64(R_SPARC_TLS_DTPOFF64, "R_SPARC_TLS_DTPOFF64"),
     M(R_SPARC_TLS_TPOFF32, "R_SPARC_TLS_TPOFF32"),
     M(R_SPARC_TLS_TPOFF64, "R_SPARC_TLS_TPOFF64"),
-    H(R_SPARC_GOTDATA_HIX22, 2, 0, 0, BITF, false, false, 0x3fffff, HIX,
-      "R_SPARC_GOTDATA_HIX22"),
+    H(R_SPARC_GOTDATA_HIX22, 2, 0, 0, BITF, false, false, 0x3fffff, HIX, "R_SPARC_GOTDATA_HIX22"),
     H(R_SPARC_GOTDATA_LOX10, 2, 0, 0, NONE, false, false, 0x3ff, LOX, "R_SPARC_GOTDATA_LOX10"),
     H(R_SPARC_GOTDATA_OP_HIX22, 2, 0, 0, BITF, false, false, 0x3fffff, HIX,
       "R_SPARC_GOTDATA_OP_HIX22"),
@@ -147,17 +144,15 @@ const vof_reloc_howto sparc_elf_howtos[89] = {
     H(R_SPARC_H34, 2, 22, 12, UNS, false, false, 0x3fffff, GEN, "R_SPARC_H34"),
     W32(R_SPARC_SIZE32, "R_SPARC_SIZE32"),
     W64(R_SPARC_SIZE64, "R_SPARC_SIZE64"),
-    H(R_SPARC_WDISP10, 2, 10, 2, SIGN, true, true, 0, sparc_reloc_wdisp10_apply,
-      "R_SPARC_WDISP10"),
+    H(R_SPARC_WDISP10, 2, 10, 2, SIGN, true, true, 0, sparc_reloc_wdisp10_apply, "R_SPARC_WDISP10"),
 };
 
 const vof_reloc_howto sparc_jmp_irel_howto = M(R_SPARC_JMP_IREL, "R_SPARC_JMP_IREL");
 const vof_reloc_howto sparc_irelative_howto = M(R_SPARC_IRELATIVE, "R_SPARC_IRELATIVE");
 const vof_reloc_howto sparc_vtinherit_howto =
     H(R_SPARC_GNU_VTINHERIT, 2, 0, 0, NONE, false, false, 0, nullptr, "R_SPARC_GNU_VTINHERIT");
-const vof_reloc_howto sparc_vtentry_howto =
-    H(R_SPARC_GNU_VTENTRY, 2, 0, 0, NONE, false, false, 0, _vof_elf_vtable_reloc_fn,
-      "R_SPARC_GNU_VTENTRY");
+const vof_reloc_howto sparc_vtentry_howto = H(R_SPARC_GNU_VTENTRY, 2, 0, 0, NONE, false, false, 0,
+                                              _vof_elf_vtable_reloc_fn, "R_SPARC_GNU_VTENTRY");
 const vof_reloc_howto sparc_rev32_howto = W32(R_SPARC_REV32, "R_SPARC_REV32");
 
 const sparc_reloc_map sparc_reloc_code_map[88] = {
@@ -256,12 +251,18 @@ namespace {
 const vof_reloc_howto *row_of(unsigned type) {
   if (type < R_SPARC_max_std) return &sparc_elf_howtos[type];
   switch (type) {
-    case R_SPARC_JMP_IREL: return &sparc_jmp_irel_howto;
-    case R_SPARC_IRELATIVE: return &sparc_irelative_howto;
-    case R_SPARC_GNU_VTINHERIT: return &sparc_vtinherit_howto;
-    case R_SPARC_GNU_VTENTRY: return &sparc_vtentry_howto;
-    case R_SPARC_REV32: return &sparc_rev32_howto;
-    default: return nullptr;
+    case R_SPARC_JMP_IREL:
+      return &sparc_jmp_irel_howto;
+    case R_SPARC_IRELATIVE:
+      return &sparc_irelative_howto;
+    case R_SPARC_GNU_VTINHERIT:
+      return &sparc_vtinherit_howto;
+    case R_SPARC_GNU_VTENTRY:
+      return &sparc_vtentry_howto;
+    case R_SPARC_REV32:
+      return &sparc_rev32_howto;
+    default:
+      return nullptr;
   }
 }
 
@@ -280,8 +281,8 @@ const vof_reloc_howto *_vof_sparc_elf_howto_for_code(vof *file, vof_reloc_code c
 const vof_reloc_howto *_vof_sparc_elf_howto_for_name(vof *, const char *r_name) {
   for (const vof_reloc_howto &h : sparc_elf_howtos)
     if (h.name != nullptr && strcasecmp(h.name, r_name) == 0) return &h;
-  for (const vof_reloc_howto *h : {&sparc_vtinherit_howto, &sparc_vtentry_howto,
-                                   &sparc_rev32_howto})
+  for (const vof_reloc_howto *h :
+       {&sparc_vtinherit_howto, &sparc_vtentry_howto, &sparc_rev32_howto})
     if (strcasecmp(h->name, r_name) == 0) return h;
   return nullptr;
 }
@@ -295,8 +296,7 @@ const vof_reloc_howto *_vof_sparc_elf_howto_for_type(vof *file, unsigned r_type)
   return h;
 }
 
-bool _vof_sparc_elf_set_howto(vof *file, vof_reloc_entry *entry,
-                              const elf_reloc_record *dst) {
+bool _vof_sparc_elf_set_howto(vof *file, vof_reloc_entry *entry, const elf_reloc_record *dst) {
   unsigned r_type = vof_elf32_r_type(dst->r_info);
   entry->howto = _vof_sparc_elf_howto_for_type(file, r_type);
   if (entry->howto == nullptr) {
@@ -306,18 +306,22 @@ bool _vof_sparc_elf_set_howto(vof *file, vof_reloc_entry *entry,
   return true;
 }
 
-int elf32_sparc_reloc_type_class(vof_link_info *info, vof_section *,
-                                 const elf_reloc_record *rela) {
+int elf32_sparc_reloc_type_class(vof_link_info *info, vof_section *, const elf_reloc_record *rela) {
   // The SPARC link hash table arrives with the linker; until then the class
   // comes from the relocation number alone.
   if (info != nullptr && info->hash != nullptr && info->hash->kind != link_hash_table_elf)
     _vof_report_assertion(__FILE__, __LINE__);
   switch (vof_elf32_r_type(rela->r_info)) {
-    case R_SPARC_IRELATIVE: return reloc_class_ifunc;
-    case R_SPARC_RELATIVE: return reloc_class_relative;
-    case R_SPARC_JMP_SLOT: return reloc_class_plt;
-    case R_SPARC_COPY: return reloc_class_copy;
-    default: return reloc_class_normal;
+    case R_SPARC_IRELATIVE:
+      return reloc_class_ifunc;
+    case R_SPARC_RELATIVE:
+      return reloc_class_relative;
+    case R_SPARC_JMP_SLOT:
+      return reloc_class_plt;
+    case R_SPARC_COPY:
+      return reloc_class_copy;
+    default:
+      return reloc_class_normal;
   }
 }
 
@@ -332,9 +336,8 @@ struct Prepared {
   vof_vma insn;
 };
 
-vof_reloc_status sparc_insn_reloc_prepare(vof *file, vof_reloc_entry *reloc_entry,
-                                          asymbol *symbol, void *data,
-                                          vof_section *input_section, vof *output,
+vof_reloc_status sparc_insn_reloc_prepare(vof *file, vof_reloc_entry *reloc_entry, asymbol *symbol,
+                                          void *data, vof_section *input_section, vof *output,
                                           Prepared *out) {
   if (output != nullptr && (symbol->flags & SYM_SECTION) == 0 &&
       (!reloc_entry->howto->in_place || reloc_entry->addend == 0)) {
@@ -346,8 +349,7 @@ vof_reloc_status sparc_insn_reloc_prepare(vof *file, vof_reloc_entry *reloc_entr
                             ? input_section->raw_size
                             : input_section->size;
   // The instruction word must lie wholly inside the section.
-  if (reloc_entry->address > limit || limit - reloc_entry->address < 4)
-    return RELOC_OUT_OF_RANGE;
+  if (reloc_entry->address > limit || limit - reloc_entry->address < 4) return RELOC_OUT_OF_RANGE;
   vof_section *ssec = symbol->section;
   vof_vma relocation = symbol->value;
   if (ssec != nullptr) {
@@ -356,8 +358,7 @@ vof_reloc_status sparc_insn_reloc_prepare(vof *file, vof_reloc_entry *reloc_entr
   }
   relocation += reloc_entry->addend;
   if (reloc_entry->howto->pc_relative) {
-    if (input_section->output_section != nullptr)
-      relocation -= input_section->output_section->vma;
+    if (input_section->output_section != nullptr) relocation -= input_section->output_section->vma;
     relocation -= input_section->output_offset;
     relocation -= reloc_entry->address;
   }
@@ -372,9 +373,8 @@ void store_insn(vof *file, void *data, vof_vma address, vof_vma insn) {
 
 }  // namespace
 
-vof_reloc_status sparc_reloc_wdisp16_apply(vof *file, vof_reloc_entry *reloc_entry,
-                                           asymbol *symbol, void *data,
-                                           vof_section *input_section, vof *output,
+vof_reloc_status sparc_reloc_wdisp16_apply(vof *file, vof_reloc_entry *reloc_entry, asymbol *symbol,
+                                           void *data, vof_section *input_section, vof *output,
                                            char **) {
   Prepared p{};
   vof_reloc_status status =
@@ -387,9 +387,8 @@ vof_reloc_status sparc_reloc_wdisp16_apply(vof *file, vof_reloc_entry *reloc_ent
   return (sv < -0x40000 || sv > 0x3ffff) ? RELOC_OVERFLOW : RELOC_OK;
 }
 
-vof_reloc_status sparc_reloc_wdisp10_apply(vof *file, vof_reloc_entry *reloc_entry,
-                                           asymbol *symbol, void *data,
-                                           vof_section *input_section, vof *output,
+vof_reloc_status sparc_reloc_wdisp10_apply(vof *file, vof_reloc_entry *reloc_entry, asymbol *symbol,
+                                           void *data, vof_section *input_section, vof *output,
                                            char **) {
   Prepared p{};
   vof_reloc_status status =
@@ -402,9 +401,8 @@ vof_reloc_status sparc_reloc_wdisp10_apply(vof *file, vof_reloc_entry *reloc_ent
   return (sv < -0x1000 || sv > 0xfff) ? RELOC_OVERFLOW : RELOC_OK;
 }
 
-vof_reloc_status sparc_reloc_hix22_apply(vof *file, vof_reloc_entry *reloc_entry,
-                                         asymbol *symbol, void *data,
-                                         vof_section *input_section, vof *output,
+vof_reloc_status sparc_reloc_hix22_apply(vof *file, vof_reloc_entry *reloc_entry, asymbol *symbol,
+                                         void *data, vof_section *input_section, vof *output,
                                          char **) {
   Prepared p{};
   vof_reloc_status status =
@@ -416,9 +414,8 @@ vof_reloc_status sparc_reloc_hix22_apply(vof *file, vof_reloc_entry *reloc_entry
   return (complement >> 32) != 0 ? RELOC_OVERFLOW : RELOC_OK;
 }
 
-vof_reloc_status sparc_reloc_lox10_apply(vof *file, vof_reloc_entry *reloc_entry,
-                                         asymbol *symbol, void *data,
-                                         vof_section *input_section, vof *output,
+vof_reloc_status sparc_reloc_lox10_apply(vof *file, vof_reloc_entry *reloc_entry, asymbol *symbol,
+                                         void *data, vof_section *input_section, vof *output,
                                          char **) {
   Prepared p{};
   vof_reloc_status status =
@@ -429,7 +426,7 @@ vof_reloc_status sparc_reloc_lox10_apply(vof *file, vof_reloc_entry *reloc_entry
   return RELOC_OK;
 }
 
-vof_reloc_status sparc_reloc_unsupported(vof *, vof_reloc_entry *, asymbol *, void *,
-                                         vof_section *, vof *, char **) {
+vof_reloc_status sparc_reloc_unsupported(vof *, vof_reloc_entry *, asymbol *, void *, vof_section *,
+                                         vof *, char **) {
   return RELOC_NOT_SUPPORTED;
 }

@@ -60,12 +60,10 @@ int vof_compression_header_size(vof *file, vof_section *section) {
 }
 
 bool vof_check_compression_header(vof *file, const uint8_t *header, vof_section *section,
-                                  vof_size_type *uncompressed_size,
-                                  unsigned *alignment_power) {
+                                  vof_size_type *uncompressed_size, unsigned *alignment_power) {
   const vof_format_hooks *hooks = hooks_of(file);
   if (!hooks || !hooks->read_compression_header) return false;
-  return hooks->read_compression_header(file, header, section, uncompressed_size,
-                                        alignment_power);
+  return hooks->read_compression_header(file, header, section, uncompressed_size, alignment_power);
 }
 
 void vof_update_compression_header(vof *file, uint8_t *header, vof_section *section) {
@@ -89,8 +87,7 @@ bool vof_is_section_compressed_with_header(vof *file, vof_section *section, int 
         read_raw(section, [&] { return vof_get_section_contents(file, section, header, 0, h); });
     if (read) {
       compressed = true;
-      if (!vof_check_compression_header(file, header, section, uncompressed_size,
-                                        alignment_power))
+      if (!vof_check_compression_header(file, header, section, uncompressed_size, alignment_power))
         h = -1;
     }
   } else {
@@ -157,9 +154,8 @@ bool vof_init_section_decompress_status(vof *file, vof_section *section) {
 }
 
 bool vof_get_full_section_contents(vof *file, vof_section *section, uint8_t **buffer) {
-  vof_size_type size = (section->raw_size && file->direction != write_direction)
-                           ? section->raw_size
-                           : section->size;
+  vof_size_type size =
+      (section->raw_size && file->direction != write_direction) ? section->raw_size : section->size;
   if (size == 0) {
     *buffer = nullptr;
     return true;
@@ -224,9 +220,10 @@ bool vof_get_full_section_contents(vof *file, vof_section *section, uint8_t **bu
     if (file_size != 0 && file_size < size && !(section->flags & CREATED_BY_LINKER) &&
         file->vector->format_family != FLAVOUR_MMO) {
       vof_set_error(vof_error_no_memory);
-      _vof_report_error("error: %pB(%pA) section size (%#lx bytes) is larger than file size "
-                        "(%#lx bytes)",
-                        file, section, static_cast<long>(size), static_cast<long>(file_size));
+      _vof_report_error(
+          "error: %pB(%pA) section size (%#lx bytes) is larger than file size "
+          "(%#lx bytes)",
+          file, section, static_cast<long>(size), static_cast<long>(file_size));
       return false;
     }
     allocated.reset(static_cast<uint8_t *>(vof_allocate(size)));
@@ -373,8 +370,8 @@ vof_size_type vof_converted_section_size(vof *input, vof_section *section, vof *
   return hooks->converted_section_size(input, section, output, size);
 }
 
-bool vof_reencode_section_contents(vof *input, vof_section *section, vof *output,
-                                   uint8_t **buffer, vof_size_type *size) {
+bool vof_reencode_section_contents(vof *input, vof_section *section, vof *output, uint8_t **buffer,
+                                   vof_size_type *size) {
   const vof_format_hooks *hooks = conversion_hooks(input, output);
   if (!hooks || !hooks->reencode_section_contents) return true;
   return hooks->reencode_section_contents(input, section, output, buffer, size);

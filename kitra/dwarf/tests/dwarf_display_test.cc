@@ -119,8 +119,9 @@ TEST(EncodedValue, PastTheEndWarnsAndYieldsZero) {
   dwarf_reader r(bytes, sizeof bytes);
   testing::internal::CaptureStderr();
   EXPECT_EQ(read_encoded_value(r, 0x03, nullptr), 0u);
-  EXPECT_NE(testing::internal::GetCapturedStderr().find("Encoded value extends past end of section"),
-            std::string::npos);
+  EXPECT_NE(
+      testing::internal::GetCapturedStderr().find("Encoded value extends past end of section"),
+      std::string::npos);
   EXPECT_EQ(r.pos, 3u);
 }
 
@@ -159,13 +160,13 @@ TEST(RegisterNames, TablesAndFallback) {
 TEST(HexDump, SeventeenBytesMakeTwoLines) {
   memory_dwarf_host host;
   std::vector<uint8_t> bytes;
-  for (int i = 0; i < 16; ++i)
-    bytes.push_back(static_cast<uint8_t>(i == 0 ? 0x7f : 0x41 + i));
+  for (int i = 0; i < 16; ++i) bytes.push_back(static_cast<uint8_t>(i == 0 ? 0x7f : 0x41 + i));
   bytes.push_back(0x80);
   std::string out = run_display(host, dwarf_str, bytes);
   EXPECT_EQ(out,
             "Contents of the .debug_str section:\n\n"
-            "  0x00000000 7f424344 45464748 494a4b4c 4d4e4f50 \x7f" "BCDEFGHIJKLMNOP\n"
+            "  0x00000000 7f424344 45464748 494a4b4c 4d4e4f50 \x7f"
+            "BCDEFGHIJKLMNOP\n"
             "  0x00000010 80                                  .\n\n");
   end_file(host);
 }

@@ -18,11 +18,11 @@ class DwarfLookupTables : public testing::Test {
 };
 
 // One set of the kind-byte form: a global function and a static variable.
-const std::vector<uint8_t> gnu_pubnames = {
-    0x00, 0x00, 0x00, 0x1c, 0x00, 0x02, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x20,
-    0x00, 0x00, 0x00, 0x26, 0x30, 'f',  0x00,                                      // g function
-    0x00, 0x00, 0x00, 0x3e, 0xa0, 'v',  0x00,                                      // s variable
-    0x00, 0x00, 0x00, 0x00};
+const std::vector<uint8_t> gnu_pubnames = {0x00, 0x00, 0x00, 0x1c, 0x00, 0x02, 0x00,
+                                           0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x20,
+                                           0x00, 0x00, 0x00, 0x26, 0x30, 'f',  0x00,  // g function
+                                           0x00, 0x00, 0x00, 0x3e, 0xa0, 'v',  0x00,  // s variable
+                                           0x00, 0x00, 0x00, 0x00};
 
 TEST_F(DwarfLookupTables, KindByteNamesGlobalAndStatic) {
   EXPECT_EQ(run_display(host, dwarf_gnu_pubnames, gnu_pubnames),
@@ -39,9 +39,9 @@ TEST_F(DwarfLookupTables, KindByteNamesGlobalAndStatic) {
 }
 
 TEST_F(DwarfLookupTables, PlainNamesAndUnsupportedVersionWarnedOnce) {
-  std::vector<uint8_t> plain = {0x00, 0x00, 0x00, 0x13, 0x00, 0x02, 0x00, 0x00, 0x00,
-                                0x00, 0x00, 0x00, 0x00, 0x20, 0x00, 0x00, 0x00, 0x26,
-                                'm',  'a',  'i',  'n',  0x00};
+  std::vector<uint8_t> plain = {0x00, 0x00, 0x00, 0x13, 0x00, 0x02, 0x00, 0x00,
+                                0x00, 0x00, 0x00, 0x00, 0x00, 0x20, 0x00, 0x00,
+                                0x00, 0x26, 'm',  'a',  'i',  'n',  0x00};
   EXPECT_EQ(run_display(host, dwarf_pubnames, plain),
             "Contents of the .debug_pubnames section:\n\n"
             "  Length:                              19\n"
@@ -70,9 +70,8 @@ TEST_F(DwarfLookupTables, PlainNamesAndUnsupportedVersionWarnedOnce) {
 
 // Header of 12 bytes with 4-byte addresses: the pairs start at byte 16.
 const std::vector<uint8_t> aranges = {
-    0x00, 0x00, 0x00, 0x1c, 0x00, 0x02, 0x00, 0x00, 0x00, 0x00, 0x04, 0x00,
-    0xff, 0xff, 0xff, 0xff, 0x00, 0x00, 0x10, 0x00, 0x00, 0x00, 0x00, 0x4c,
-    0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00};
+    0x00, 0x00, 0x00, 0x1c, 0x00, 0x02, 0x00, 0x00, 0x00, 0x00, 0x04, 0x00, 0xff, 0xff, 0xff, 0xff,
+    0x00, 0x00, 0x10, 0x00, 0x00, 0x00, 0x00, 0x4c, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00};
 
 TEST_F(DwarfLookupTables, AddressRangesSkipThePadding) {
   EXPECT_EQ(run_display(host, dwarf_aranges, aranges),
@@ -110,11 +109,11 @@ TEST_P(DwarfBadAranges, StopBeforeThePairs) {
 
 INSTANTIATE_TEST_SUITE_P(
     Headers, DwarfBadAranges,
-    testing::Values(
-        bad_aranges_case{"SegmentMakesSix", 11, 2, "not a power of two"},
-        bad_aranges_case{"AddressSizeZero", 10, 0, "Invalid address size in .debug_aranges"},
-        bad_aranges_case{"LengthPastSection", 2, 0x10, "Excessive header length: 101c"},
-        bad_aranges_case{"VersionFour", 5, 4, "Only DWARF 2 and 3 aranges"}),
+    testing::Values(bad_aranges_case{"SegmentMakesSix", 11, 2, "not a power of two"},
+                    bad_aranges_case{"AddressSizeZero", 10, 0,
+                                     "Invalid address size in .debug_aranges"},
+                    bad_aranges_case{"LengthPastSection", 2, 0x10, "Excessive header length: 101c"},
+                    bad_aranges_case{"VersionFour", 5, 4, "Only DWARF 2 and 3 aranges"}),
     [](const testing::TestParamInfo<bad_aranges_case> &p) { return p.param.name; });
 
 }  // namespace

@@ -24,8 +24,7 @@ class DwarfMacros : public testing::Test {
 };
 
 void add_text(std::vector<uint8_t> &v, const char *text) {
-  for (; *text; ++text)
-    v.push_back(static_cast<uint8_t>(*text));
+  for (; *text; ++text) v.push_back(static_cast<uint8_t>(*text));
   v.push_back(0);
 }
 
@@ -145,7 +144,8 @@ TEST_F(DwarfMacros, DefineIndirectReadsDebugStr) {
   int result = -1;
   std::string errors;
   std::string out = macro({4, 0, 0, 5, 1, 2, 0, 0, 0, 6, 1, 0x40, 0, 0, 0, 0}, &result, &errors);
-  EXPECT_NE(out.find(" DW_MACRO_GNU_define_indirect - lineno : 1 macro : Y 2\n"), std::string::npos);
+  EXPECT_NE(out.find(" DW_MACRO_GNU_define_indirect - lineno : 1 macro : Y 2\n"),
+            std::string::npos);
   EXPECT_NE(out.find(" DW_MACRO_GNU_undef_indirect - lineno : 1 macro : <offset is too big>\n"),
             std::string::npos);
   EXPECT_NE(errors.find("DW_FORM_strp offset too big: 40"), std::string::npos);
@@ -158,8 +158,7 @@ struct macro_failure {
   const char *error;
 };
 
-class DwarfMacroFailures : public DwarfMacros,
-                           public testing::WithParamInterface<macro_failure> {};
+class DwarfMacroFailures : public DwarfMacros, public testing::WithParamInterface<macro_failure> {};
 
 TEST_P(DwarfMacroFailures, ReportedAndDisplayFails) {
   int result = -1;
@@ -172,12 +171,14 @@ TEST_P(DwarfMacroFailures, ReportedAndDisplayFails) {
 INSTANTIATE_TEST_SUITE_P(
     Units, DwarfMacroFailures,
     testing::Values(
-        macro_failure{"Version5", {5, 0, 0, 0},
+        macro_failure{"Version5",
+                      {5, 0, 0, 0},
                       "Only TOLK extension to DWARF 4 of .debug_macro is currently supported."},
-        macro_failure{"AddressFormInTable", {4, 0, 4, 1, 0xe0, 1, 0x01, 0},
+        macro_failure{"AddressFormInTable",
+                      {4, 0, 4, 1, 0xe0, 1, 0x01, 0},
                       "Invalid extension opcode form DW_FORM_addr"},
-        macro_failure{"VendorOpcodeWithoutTable", {4, 0, 0, 0xe0, 1, 0},
-                      " Unknown macro opcode e0 seen"},
+        macro_failure{
+            "VendorOpcodeWithoutTable", {4, 0, 0, 0xe0, 1, 0}, " Unknown macro opcode e0 seen"},
         macro_failure{"NoTerminator", {4, 0, 0, 4}, ".debug_macro section not zero terminated"}),
     [](const testing::TestParamInfo<macro_failure> &p) { return p.param.name; });
 
@@ -191,8 +192,9 @@ TEST_F(DwarfMacros, DefineIndirectWithoutDebugStr) {
   int result = -1;
   std::string errors;
   std::string out = macro({4, 0, 0, 5, 1, 0, 0, 0, 0, 0}, &result, &errors);
-  EXPECT_NE(out.find(" DW_MACRO_GNU_define_indirect - lineno : 1 macro : <no .debug_str section>\n"),
-            std::string::npos);
+  EXPECT_NE(
+      out.find(" DW_MACRO_GNU_define_indirect - lineno : 1 macro : <no .debug_str section>\n"),
+      std::string::npos);
 }
 
 }  // namespace

@@ -10,8 +10,7 @@
 namespace {
 
 void put(std::vector<uint8_t> &v, uint64_t value, unsigned n) {
-  for (unsigned i = 0; i < n; ++i)
-    v.push_back(static_cast<uint8_t>(value >> (8 * i)));
+  for (unsigned i = 0; i < n; ++i) v.push_back(static_cast<uint8_t>(value >> (8 * i)));
 }
 
 // Five units of 0x20 bytes, no type units, one address range, five symbol
@@ -19,8 +18,7 @@ void put(std::vector<uint8_t> &v, uint64_t value, unsigned n) {
 // and unit 0; "h" in no unit; a name offset past the section) and a pool.
 std::vector<uint8_t> sample_index(uint32_t version) {
   std::vector<uint8_t> s;
-  for (uint32_t v : {version, 24u, 104u, 104u, 124u, 164u})
-    put(s, v, 4);
+  for (uint32_t v : {version, 24u, 104u, 104u, 124u, 164u}) put(s, v, 4);
   for (uint64_t i = 0; i < 5; ++i) {
     put(s, 0x20 * i, 8);
     put(s, 0x20, 8);
@@ -28,12 +26,9 @@ std::vector<uint8_t> sample_index(uint32_t version) {
   put(s, 0x1000, 8);
   put(s, 0x1100, 8);
   put(s, 2, 4);
-  for (uint32_t v : {0u, 8u, 0u, 0u, 2u, 16u, 4u, 28u, 0x1000u, 28u})
-    put(s, v, 4);
-  for (char c : std::string("f\0g\0h\0\0\0", 8))
-    s.push_back(static_cast<uint8_t>(c));
-  for (uint32_t v : {1u, 0xb0000003u, 2u, 0x20000006u, 0x10000000u, 0u, 0u})
-    put(s, v, 4);
+  for (uint32_t v : {0u, 8u, 0u, 0u, 2u, 16u, 4u, 28u, 0x1000u, 28u}) put(s, v, 4);
+  for (char c : std::string("f\0g\0h\0\0\0", 8)) s.push_back(static_cast<uint8_t>(c));
+  for (uint32_t v : {1u, 0xb0000003u, 2u, 0x20000006u, 0x10000000u, 0u, 0u}) put(s, v, 4);
   return s;
 }
 
@@ -108,30 +103,30 @@ TEST_P(DwarfNameIndexHeaders, WarnAndStop) {
 
 std::vector<uint8_t> with_field(uint32_t version, unsigned field, uint32_t value) {
   std::vector<uint8_t> s = sample_index(version);
-  for (unsigned i = 0; i < 4; ++i)
-    s[4 * field + i] = static_cast<uint8_t>(value >> (8 * i));
+  for (unsigned i = 0; i < 4; ++i) s[4 * field + i] = static_cast<uint8_t>(value >> (8 * i));
   return s;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Headers, DwarfNameIndexHeaders,
-    testing::Values(
-        bad_header{"Truncated", std::vector<uint8_t>(23, 0),
-                   "Contents of the .zek_index section:\n",
-                   "Truncated header in the .zek_index section."},
-        bad_header{"Version2", sample_index(2), "Contents of the .zek_index section:\nVersion 2\n",
-                   "Unsupported version 2."},
-        bad_header{"Version9", sample_index(9), "Contents of the .zek_index section:\nVersion 9\n",
-                   "Unsupported version 9."},
-        bad_header{"OffsetPastEnd", with_field(7, 5, 0x1000),
-                   "Contents of the .zek_index section:\nVersion 7\n",
-                   "Corrupt header in the .zek_index section."},
-        bad_header{"TypeUnitsBeforeUnits", with_field(7, 2, 8),
-                   "Contents of the .zek_index section:\nVersion 7\n",
-                   "TU offset (8) is less than CU offset (18)"},
-        bad_header{"PoolBeforeSymbols", with_field(7, 5, 120),
-                   "Contents of the .zek_index section:\nVersion 7\n",
-                   "Constant pool offset (78) is less than symbol table offset (7c)"}),
+    testing::Values(bad_header{"Truncated", std::vector<uint8_t>(23, 0),
+                               "Contents of the .zek_index section:\n",
+                               "Truncated header in the .zek_index section."},
+                    bad_header{"Version2", sample_index(2),
+                               "Contents of the .zek_index section:\nVersion 2\n",
+                               "Unsupported version 2."},
+                    bad_header{"Version9", sample_index(9),
+                               "Contents of the .zek_index section:\nVersion 9\n",
+                               "Unsupported version 9."},
+                    bad_header{"OffsetPastEnd", with_field(7, 5, 0x1000),
+                               "Contents of the .zek_index section:\nVersion 7\n",
+                               "Corrupt header in the .zek_index section."},
+                    bad_header{"TypeUnitsBeforeUnits", with_field(7, 2, 8),
+                               "Contents of the .zek_index section:\nVersion 7\n",
+                               "TU offset (8) is less than CU offset (18)"},
+                    bad_header{"PoolBeforeSymbols", with_field(7, 5, 120),
+                               "Contents of the .zek_index section:\nVersion 7\n",
+                               "Constant pool offset (78) is less than symbol table offset (7c)"}),
     [](const testing::TestParamInfo<bad_header> &p) { return p.param.name; });
 
 TEST_F(DwarfNameIndex, BadVectorsAreMarkedPerSlot) {

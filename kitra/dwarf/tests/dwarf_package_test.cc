@@ -11,23 +11,19 @@
 namespace {
 
 void put(std::vector<uint8_t> &v, uint64_t value, unsigned n = 4) {
-  for (unsigned i = 0; i < n; ++i)
-    v.push_back(static_cast<uint8_t>(value >> (8 * i)));
+  for (unsigned i = 0; i < n; ++i) v.push_back(static_cast<uint8_t>(value >> (8 * i)));
 }
 
 // Version 2, columns info abbrev line macro, two used rows in four slots.
 std::vector<uint8_t> version2(uint32_t second_row = 2) {
   std::vector<uint8_t> s;
-  for (uint32_t v : {2u, 4u, 2u, 4u})
-    put(s, v);
+  for (uint32_t v : {2u, 4u, 2u, 4u}) put(s, v);
   put(s, 0x1111, 8);
   put(s, 0, 8);
   put(s, 0, 8);  // a zero signature is still a row in version 2
   put(s, 0, 8);
-  for (uint32_t v : {1u, 0u, second_row, 0u})
-    put(s, v);
-  for (uint32_t v : {1u, 3u, 4u, 8u})
-    put(s, v);
+  for (uint32_t v : {1u, 0u, second_row, 0u}) put(s, v);
+  for (uint32_t v : {1u, 3u, 4u, 8u}) put(s, v);
   for (uint32_t v : {0u, 0x10u, 0x20u, 0x30u, 0x40u, 0x50u, 0x60u, 0x70u})  // offsets
     put(s, v);
   for (uint32_t v : {0x40u, 0x11u, 0x21u, 0x31u, 0x41u, 0x51u, 0x61u, 0x71u})  // sizes
@@ -50,8 +46,7 @@ class DwarfPackage : public testing::Test {
 
 TEST_F(DwarfPackage, EmptyVersion2ShowsHeaderAndHeadings) {
   std::vector<uint8_t> s;
-  for (uint32_t v : {2u, 0u, 0u, 0u, 0u, 0u})
-    put(s, v);
+  for (uint32_t v : {2u, 0u, 0u, 0u, 0u, 0u}) put(s, v);
   EXPECT_EQ(run_display(host, dwarf_cu_index, s),
             "Contents of the .debug_cu_index section:\n\n"
             "  Version:                 2\n"
@@ -96,8 +91,7 @@ TEST_F(DwarfPackage, SilentReadFillsSetsAndDropsOverlargeKind) {
   size_t first = warnings.find("Overlarge Dwarf section index detected: 8");
   ASSERT_NE(first, std::string::npos);
   size_t count = 0;
-  for (size_t at = first; at != std::string::npos; at = warnings.find("Overlarge", at + 1))
-    ++count;
+  for (size_t at = first; at != std::string::npos; at = warnings.find("Overlarge", at + 1)) ++count;
   EXPECT_EQ(count, 4u);  // each row, in both tables
   const package_unit_set *set = find_package_set(0x40, false);
   ASSERT_NE(set, nullptr);
@@ -120,15 +114,12 @@ TEST_F(DwarfPackage, RowPastUsedEntriesStops) {
 // Version 1, slots with lists 3 5 0 and 7 0.
 std::vector<uint8_t> version1() {
   std::vector<uint8_t> s;
-  for (uint32_t v : {1u, 0u, 2u, 3u})
-    put(s, v);
+  for (uint32_t v : {1u, 0u, 2u, 3u}) put(s, v);
   put(s, 0xaa, 8);
   put(s, 0, 8);
   put(s, 0xbb, 8);
-  for (uint32_t v : {0u, 0u, 3u})
-    put(s, v);
-  for (uint32_t v : {3u, 5u, 0u, 7u, 0u})
-    put(s, v);
+  for (uint32_t v : {0u, 0u, 3u}) put(s, v);
+  for (uint32_t v : {3u, 5u, 0u, 7u, 0u}) put(s, v);
   return s;
 }
 
@@ -180,8 +171,7 @@ TEST_P(DwarfPackageRejects, Warned) {
 
 std::vector<uint8_t> header(uint32_t version, uint32_t columns, uint32_t used, uint32_t slots) {
   std::vector<uint8_t> s;
-  for (uint32_t v : {version, columns, used, slots, 0u, 0u})
-    put(s, v);
+  for (uint32_t v : {version, columns, used, slots, 0u, 0u}) put(s, v);
   return s;
 }
 
@@ -195,18 +185,19 @@ std::vector<uint8_t> pool_past_end() {
 
 INSTANTIATE_TEST_SUITE_P(
     Indexes, DwarfPackageRejects,
-    testing::Values(
-        bad_index{"Empty", {}, "Section .debug_cu_index is empty"},
-        bad_index{"Short", std::vector<uint8_t>(23, 0),
-                  "Section .debug_cu_index is too small to contain a CU/TU header"},
-        bad_index{"SlotsWrap", header(2, 0, 0, 0x20000000),
-                  "Section .debug_cu_index is too small for 536870912 slots"},
-        bad_index{"SlotsPastEnd", header(2, 0, 0, 5),
-                  "Section .debug_cu_index too small for 5 hash table entries"},
-        bad_index{"ManyColumns", header(2, 0x40000000, 0, 0), "Overlarge number of columns: 40000000"},
-        bad_index{"TablesPastEnd", header(2, 1, 4, 0),
-                  "Section .debug_cu_index too small for offset and size tables"},
-        bad_index{"PoolPastEnd", pool_past_end(), "Section .debug_cu_index too small for shndx pool"}),
+    testing::Values(bad_index{"Empty", {}, "Section .debug_cu_index is empty"},
+                    bad_index{"Short", std::vector<uint8_t>(23, 0),
+                              "Section .debug_cu_index is too small to contain a CU/TU header"},
+                    bad_index{"SlotsWrap", header(2, 0, 0, 0x20000000),
+                              "Section .debug_cu_index is too small for 536870912 slots"},
+                    bad_index{"SlotsPastEnd", header(2, 0, 0, 5),
+                              "Section .debug_cu_index too small for 5 hash table entries"},
+                    bad_index{"ManyColumns", header(2, 0x40000000, 0, 0),
+                              "Overlarge number of columns: 40000000"},
+                    bad_index{"TablesPastEnd", header(2, 1, 4, 0),
+                              "Section .debug_cu_index too small for offset and size tables"},
+                    bad_index{"PoolPastEnd", pool_past_end(),
+                              "Section .debug_cu_index too small for shndx pool"}),
     [](const testing::TestParamInfo<bad_index> &p) { return p.param.name; });
 
 }  // namespace

@@ -17,10 +17,8 @@ class memory_dwarf_host : public dwarf_host {
   std::map<unsigned, std::vector<uint64_t>> relocs;
 
   int fetch_debug_section(dwarf_section_id id, void *file) override {
-    if (dwarf_section(id).loaded())
-      return 1;
-    if (sections.count(id) == 0)
-      return 0;
+    if (dwarf_section(id).loaded()) return 1;
+    if (sections.count(id) == 0) return 0;
     return load_named_debug_section(id, nullptr, file);
   }
   void drop_debug_section(dwarf_section_id id) override {
@@ -31,11 +29,9 @@ class memory_dwarf_host : public dwarf_host {
     s.relocations = nullptr;
   }
   bool has_reloc_at(const dwarf_loaded_section *s, uint64_t offset) override {
-    if (s == nullptr || s->relocations == nullptr)
-      return false;
+    if (s == nullptr || s->relocations == nullptr) return false;
     for (uint64_t o : *static_cast<const std::vector<uint64_t> *>(s->relocations))
-      if (o == offset)
-        return true;
+      if (o == offset) return true;
     return false;
   }
   int load_named_debug_section(dwarf_section_id id, void *, void *) override {
@@ -45,8 +41,7 @@ class memory_dwarf_host : public dwarf_host {
     s.name = s.plain_name;
     s.start = bytes.empty() ? &none : bytes.data();
     s.size = bytes.size();
-    if (relocs.count(id))
-      s.relocations = &relocs[id];
+    if (relocs.count(id)) s.relocations = &relocs[id];
     return 1;
   }
 };
@@ -62,8 +57,7 @@ inline std::string run_display(memory_dwarf_host &host, dwarf_section_id id,
   int r = dwarf_display_table[id].display(&dwarf_section(id), nullptr);
   std::fflush(stdout);
   std::string out = testing::internal::GetCapturedStdout();
-  if (result != nullptr)
-    *result = r;
+  if (result != nullptr) *result = r;
   return out;
 }
 

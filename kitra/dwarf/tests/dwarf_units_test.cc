@@ -13,8 +13,8 @@ namespace {
 
 // One compile unit, version 2, 4-byte pointers, with a DW_AT_name string.
 const std::vector<uint8_t> abbrev_bytes = {0x01, 0x11, 0x00, 0x03, 0x08, 0x00, 0x00, 0x00};
-const std::vector<uint8_t> info_bytes = {0x00, 0x00, 0x00, 0x0a, 0x00, 0x02, 0x00, 0x00,
-                                         0x00, 0x00, 0x04, 0x01, 'a',  0x00};
+const std::vector<uint8_t> info_bytes = {0x00, 0x00, 0x00, 0x0a, 0x00, 0x02, 0x00,
+                                         0x00, 0x00, 0x00, 0x04, 0x01, 'a',  0x00};
 
 class DwarfUnits : public testing::Test {
  protected:
@@ -81,7 +81,7 @@ TEST_F(DwarfUnits, FailedSummariesDoNotOutliveTheirFile) {
 std::vector<uint8_t> line_unit(uint8_t line_range) {
   // Version 2, no standard opcodes, empty tables, then a special opcode and
   // an end of sequence.
-  std::vector<uint8_t> body = {0x00, 0x02, 0x00, 0x00, 0x00, 0x06, 0x01, 0x01, 0xfb,
+  std::vector<uint8_t> body = {0x00,       0x02, 0x00, 0x00, 0x00, 0x06, 0x01, 0x01, 0xfb,
                                line_range, 0x01, 0x00, 0x00, 0x20, 0x00, 0x01, 0x01};
   std::vector<uint8_t> unit = {0, 0, 0, static_cast<uint8_t>(body.size())};
   unit.insert(unit.end(), body.begin(), body.end());

@@ -7,7 +7,7 @@ import struct
 import zlib
 
 
-def elf(sections, e_type=1, segments=(), shnum=None, shoff=None):
+def elf(sections, e_type=1, segments=(), shnum=None, shoff=None, machine=2):
     """sections: dicts with name, type, flags, data, addr, align, link, info,
     entsize.  segments: (p_type, flags, section name or None, vaddr)."""
     names = b"\0"
@@ -31,7 +31,7 @@ def elf(sections, e_type=1, segments=(), shnum=None, shoff=None):
     sh_at = at + len(body)
     count = len(sections) + 2
     ehdr = b"\x7fELF\x01\x02\x01" + b"\0" * 9 + struct.pack(
-        ">HHIIIIIHHHHHH", e_type, 2, 1, 0, phoff,
+        ">HHIIIIIHHHHHH", e_type, machine, 1, 0, phoff,
         sh_at if shoff is None else shoff, 0, 52, 32 if segments else 0,
         len(segments), 40, count if shnum is None else shnum, count - 1)
     ph = b""
@@ -99,7 +99,7 @@ def laid_out(sections, nseg):
         at += len(s.get("data", b""))
 
 
-def versioned(name, chain, broken=False):
+def versioned(name, chain, broken=False, relocs=False):
     """A shared object with versioned dynamic symbols, an ELF hash table whose
     chains are `chain`, and a symbol-information table."""
     strs = [b"", b"foo", b"bar", b"puts", b"baz", b"libc.so", b"versioned.so", b"VERS_1",
@@ -135,8 +135,14 @@ def versioned(name, chain, broken=False):
         {"name": ".gnu.version_r", "type": 0x6ffffffe, "flags": 2, "data": verneed, "link": 3, "info": 1},
         {"name": ".SUNW_syminfo", "type": 0x6ffffffc, "flags": 2, "data": syminfo, "link": 2,
          "entsize": 4},
-        {"name": ".dynamic", "type": 6, "flags": 3, "data": b"\0" * 8 * 15, "link": 3, "entsize": 8},
+        {"name": ".dynamic", "type": 6, "flags": 3, "data": b"\0" * 8 * (18 if relocs else 15),
+         "link": 3, "entsize": 8},
     ]
+    if relocs:
+        # GLOB_DAT of puts (needed version), 32 of bar (hidden version).
+        rela = struct.pack(">IIi", 0x300, (3 << 8) | 20, 0) + struct.pack(">IIi", 0x304, (2 << 8) | 3, 4)
+        secs.insert(-1, {"name": ".rela.dyn", "type": 4, "flags": 2, "data": rela, "link": 2,
+                         "entsize": 12})
     laid_out(secs, 2)
     a = {s["name"]: s["addr"] for s in secs}
     secs[-1]["data"] = b"".join(struct.pack(">II", t, v) for t, v in [
@@ -144,7 +150,8 @@ def versioned(name, chain, broken=False):
         (10, len(dynstr)), (11, 16), (0x6ffffff0, a[".gnu.version"]),
         (0x6ffffffc, a[".gnu.version_d"]), (0x6ffffffd, 3), (0x6ffffffe, a[".gnu.version_r"]),
         (0x6fffffff, 1), (0x6ffffdfe, len(syminfo)), (0x6ffffdff, 4),
-        (0x6ffffeff, a[".SUNW_syminfo"]), (0, 0)])
+        (0x6ffffeff, a[".SUNW_syminfo"])] +
+        ([(7, a[".rela.dyn"]), (8, 24), (9, 12)] if relocs else []) + [(0, 0)])
     image = bytearray(elf(secs, e_type=3, segments=[(1, 4, ".hash", 0), (2, 6, ".dynamic", 0)]))
     # One loadable segment over the whole file at address 0.
     struct.pack_into(">IIIIIIII", image, 52, 1, 0, 0, 0, len(image), len(image), 6, 4)
@@ -157,6 +164,7 @@ versioned("versioned.so", [0, 2, 3, 0, 0])
 # The chain of the first bucket leads back to its start.
 versioned("hash-loop.so", [0, 2, 3, 1, 0])
 versioned("versions-broken.so", [0, 2, 3, 0, 0], broken=True)
+versioned("dynamic-relocs.so", [0, 2, 3, 0, 0], relocs=True)
 
 
 def note(owner, kind, desc):
@@ -218,6 +226,22 @@ members = [(b"static.exe", open("static.exe", "rb").read()),
            (b"a_rather_long_member_name.o", open("buildid.o", "rb").read())]
 write("lib.a", archive(members, [(b"start", 0), (b"main", 0), (b"build_id", 1)]))
 write("bad-index.a", archive(members, [(b"start", 0)], index_count=1000))
+
+# A PA-RISC object with an unwind table of two entries, placed by segment-
+# relative relocations against .text, and one relocation of a wrong type.
+pa_strtab = b"\0foo\0bar\0"
+pa_symtab = (b"\0" * 16 + struct.pack(">IIIBBH", 0, 0, 0, 3, 0, 1) +
+             struct.pack(">IIIBBH", 1, 4, 0x18, 0x12, 0, 1) + struct.pack(">IIIBBH", 5, 0x20, 0x20, 0x12, 0, 1))
+pa_unwind = (struct.pack(">4I", 0, 0, 0x80000000, 0) +
+             struct.pack(">4I", 0, 0, (1 << 25) | (3 << 21) | (5 << 16) | (1 << 3), (1 << 29) | 64))
+pa_rela = b"".join(struct.pack(">IIi", off, (1 << 8) | kind, addend) for off, kind, addend in
+                   [(0, 49, 4), (4, 49, 0x1c), (16, 49, 0x28), (20, 49, 0x40), (24, 1, 0)])
+write("parisc-unwind.o", elf([
+    {"name": ".text", "flags": 6, "data": b"\0" * 0x40},
+    {"name": ".PARISC.unwind", "type": 0x70000001, "flags": 2, "data": pa_unwind},
+    {"name": ".rela.PARISC.unwind", "type": 4, "data": pa_rela, "link": 4, "info": 2, "entsize": 12},
+    {"name": ".symtab", "type": 2, "data": pa_symtab, "link": 5, "info": 2, "entsize": 16},
+    {"name": ".strtab", "type": 3, "data": pa_strtab, "align": 1}], machine=15))
 
 # EI_VERSION 2: the header editor refuses it.
 bad = bytearray(elf([{"name": ".text", "data": code}]))

@@ -58,7 +58,8 @@ TEST_P(TruncatedPrefix, FailsWithMessage) {
 // Executables, a shared object, a core file and relocatable objects.
 INSTANTIATE_TEST_SUITE_P(Samples, TruncatedPrefix,
                          ::testing::Values("static.exe", "small.so", "versioned.so", "core.elf",
-                                           "notes.o", "hello.o", "debug.o", "v4.o"),
+                                           "notes.o", "hello.o", "debug.o", "v4.o",
+                                           "parisc-unwind.o"),
                          [](const auto &c) { return testsupport::param_name(c.param); });
 
 }  // namespace

@@ -39,7 +39,8 @@ TEST(ArmapWrite, IndexNamesTheDefiningMemberOfEverySymbol) {
   std::map<std::string, std::string> expected;
   for (int m = 0; m < 10; ++m) {
     std::vector<std::string> globals;
-    for (int s = 0; s < 100; ++s) globals.push_back("sym_" + std::to_string(m) + "_" + std::to_string(s));
+    for (int s = 0; s < 100; ++s)
+      globals.push_back("sym_" + std::to_string(m) + "_" + std::to_string(s));
     std::string name = "member" + std::to_string(m) + ".o";
     std::string weak = "weak_" + std::to_string(m), common = "common_" + std::to_string(m);
     paths.push_back(dir.write(name, archive_test::object_defining(globals, weak, common)));
@@ -60,8 +61,8 @@ TEST(ArmapWrite, ExactSysvLayout) {
   scratch_dir dir;
   std::string a = archive_test::object_defining({"foo"});
   std::string b = archive_test::object_defining({"ba"});
-  ASSERT_TRUE(archive_test::write_archive_of(dir.file("x.a"),
-                                             {dir.write("a.o", a), dir.write("b.o", b)}));
+  ASSERT_TRUE(
+      archive_test::write_archive_of(dir.file("x.a"), {dir.write("a.o", a), dir.write("b.o", b)}));
   // Names "foo\0ba\0" (7) + count + 2 positions = 19, padded to 20.
   uint64_t first = 8 + 60 + 20;
   uint64_t second = first + 60 + a.size() + (a.size() & 1);
@@ -140,8 +141,8 @@ TEST(ArmapRead, LastNameWithoutNulAndASecondMap) {
 // BSD maps: entry-area size, (name offset, position) pairs, string-area
 // size, names; big-endian for the SPARC vectors.
 std::string bsd_map(uint32_t entry_bytes, uint32_t second_name_offset, uint32_t position) {
-  return be32(entry_bytes) + be32(0) + be32(position) + be32(second_name_offset) +
-         be32(position) + be32(8) + std::string("foo\0bar\0", 8);
+  return be32(entry_bytes) + be32(0) + be32(position) + be32(second_name_offset) + be32(position) +
+         be32(8) + std::string("foo\0bar\0", 8);
 }
 
 struct bsd_case {
@@ -182,10 +183,10 @@ INSTANTIATE_TEST_SUITE_P(
                  magic + member("__.SYMDEF", bsd_map(16, 50, 100)) + member("a.o/", "o"), false},
         bsd_case{"EntriesPastTheMap",
                  magic + member("__.SYMDEF", bsd_map(800, 4, 100)) + member("a.o/", "o"), false},
-        bsd_case{"NoRoomForStringSize",
-                 magic + member("__.SYMDEF", be32(16) + std::string(16, '\0')) +
-                     member("a.o/", "o"),
-                 false}),
+        bsd_case{
+            "NoRoomForStringSize",
+            magic + member("__.SYMDEF", be32(16) + std::string(16, '\0')) + member("a.o/", "o"),
+            false}),
     testsupport::param_names(&bsd_case::label));
 
 // SysV maps whose counts or sizes disagree with the bytes are refused
@@ -250,20 +251,20 @@ TEST_P(MapForms, WrittenAndReadBack) {
   EXPECT_EQ(bytes.substr(8, 16), form.map_name);
   vof *archive = archive_test::open_archive(dir.file("f.a"));
   ASSERT_NE(archive, nullptr);
-  EXPECT_EQ(index_of(archive), (std::map<std::string, std::string>{{"alpha", "a.o"},
-                                                                    {"beta", "a.o"},
-                                                                    {"gamma", "long_member_name.o"}}));
+  EXPECT_EQ(index_of(archive),
+            (std::map<std::string, std::string>{
+                {"alpha", "a.o"}, {"beta", "a.o"}, {"gamma", "long_member_name.o"}}));
   EXPECT_EQ(archive_test::member_names(archive),
             (std::vector<std::string>{"a.o", "long_member_name.o"}));
   EXPECT_TRUE(vof_close_file(archive));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Archive, MapForms,
-    testing::Values(map_form{"Sysv", _vof_write_sysv_armap, "/               "},
-                    map_form{"Sym64", _vof_write_armap64, "/SYM64/         "},
-                    map_form{"Bsd", _vof_write_bsd_armap, "__.SYMDEF       "}),
-    testsupport::param_names(&map_form::label));
+INSTANTIATE_TEST_SUITE_P(Archive, MapForms,
+                         testing::Values(map_form{"Sysv", _vof_write_sysv_armap,
+                                                  "/               "},
+                                         map_form{"Sym64", _vof_write_armap64, "/SYM64/         "},
+                                         map_form{"Bsd", _vof_write_bsd_armap, "__.SYMDEF       "}),
+                         testsupport::param_names(&map_form::label));
 
 // The BSD map's date must be later than the archive's modification time;
 // an older one is rewritten, and the next check finds it settled.

@@ -31,7 +31,8 @@ TEST(ArchiveRead, MagicAloneIsAnEmptyArchive) {
 
 TEST(ArchiveRead, ShortOrWrongMagicIsNotAnArchive) {
   scratch_dir dir;
-  for (const std::string &bytes : {std::string("!<arch>"), std::string("!<arch>x"), std::string()}) {
+  for (const std::string &bytes :
+       {std::string("!<arch>"), std::string("!<arch>x"), std::string()}) {
     EXPECT_EQ(archive_test::open_archive(dir.write("x.a", bytes)), nullptr) << bytes;
     EXPECT_EQ(vof_last_error(), vof_error_file_not_recognized) << bytes;
   }
@@ -136,23 +137,23 @@ std::string table_then(const std::string &h, const std::string &data) {
 
 INSTANTIATE_TEST_SUITE_P(
     Archive, DamagedMembers,
-    testing::Values(
-        damage_case{"BadTrailer", magic + header("a.o/", "2", "xx") + "ab",
-                    vof_error_malformed_archive},
-        damage_case{"SizeNotANumber", magic + header("a.o/", "abc") + "ab",
-                    vof_error_malformed_archive},
-        damage_case{"NegativeSize", magic + header("a.o/", "-2") + "ab",
-                    vof_error_malformed_archive},
-        damage_case{"TruncatedHeader", magic + header("a.o/", "2").substr(0, 30),
-                    vof_error_no_more_archived_files},
-        damage_case{"NameIndexPastTable", table_then(header("/9", "2"), "ab"),
-                    vof_error_malformed_archive},
-        damage_case{"NameIndexNotANumber", table_then(header("/x", "2"), "ab"),
-                    vof_error_malformed_archive},
-        damage_case{"Bsd44NameLongerThanMember", magic + header("#1/50", "10") + "0123456789",
-                    vof_error_malformed_archive},
-        damage_case{"Bsd44NameCutByEndOfFile", magic + header("#1/30", "30") + "short",
-                    vof_error_no_more_archived_files}),
+    testing::Values(damage_case{"BadTrailer", magic + header("a.o/", "2", "xx") + "ab",
+                                vof_error_malformed_archive},
+                    damage_case{"SizeNotANumber", magic + header("a.o/", "abc") + "ab",
+                                vof_error_malformed_archive},
+                    damage_case{"NegativeSize", magic + header("a.o/", "-2") + "ab",
+                                vof_error_malformed_archive},
+                    damage_case{"TruncatedHeader", magic + header("a.o/", "2").substr(0, 30),
+                                vof_error_no_more_archived_files},
+                    damage_case{"NameIndexPastTable", table_then(header("/9", "2"), "ab"),
+                                vof_error_malformed_archive},
+                    damage_case{"NameIndexNotANumber", table_then(header("/x", "2"), "ab"),
+                                vof_error_malformed_archive},
+                    damage_case{"Bsd44NameLongerThanMember",
+                                magic + header("#1/50", "10") + "0123456789",
+                                vof_error_malformed_archive},
+                    damage_case{"Bsd44NameCutByEndOfFile", magic + header("#1/30", "30") + "short",
+                                vof_error_no_more_archived_files}),
     testsupport::param_names(&damage_case::label));
 
 TEST(ArchiveRead, HugeSizeFieldEndsTheWalkWithoutAllocating) {
@@ -177,8 +178,8 @@ TEST(ArchiveRead, DamagedLongNameTableIsNotRecognised) {
 TEST(ArchiveRead, LongNameTableEndings) {
   scratch_dir dir;
   // Backslashes read as slashes; a name ends at "/\n" or at a bare "\n".
-  std::string bytes = magic + member("//", "dir\\x.o/\nplain_ending_name\n") +
-                      member("/0", "1") + member("/9", "2");
+  std::string bytes = magic + member("//", "dir\\x.o/\nplain_ending_name\n") + member("/0", "1") +
+                      member("/9", "2");
   vof *archive = archive_test::open_archive(dir.write("e.a", bytes));
   ASSERT_NE(archive, nullptr);
   EXPECT_EQ(archive_test::member_names(archive),
@@ -229,8 +230,8 @@ TEST(ArchiveRead, MemberStatusFromHeader) {
   h.replace(40, 8, "100640  ");
   std::string blank_mode = header("b.o/", "1");
   blank_mode.replace(40, 8, "        ");
-  vof *archive = archive_test::open_archive(
-      dir.write("s.a", magic + h + "abc\n" + blank_mode + "x\n"));
+  vof *archive =
+      archive_test::open_archive(dir.write("s.a", magic + h + "abc\n" + blank_mode + "x\n"));
   ASSERT_NE(archive, nullptr);
   vof *m = vof_next_archive_member(archive, nullptr);
   ASSERT_NE(m, nullptr);

@@ -190,12 +190,12 @@ TEST_P(RelativePaths, FromTheArchiveDirectory) {
 
 INSTANTIATE_TEST_SUITE_P(
     Archive, RelativePaths,
-    testing::Values(
-        relative_case{"SameDirectory", "/nx/y/a.o", "/nx/y/t.a", "a.o"},
-        relative_case{"Sibling", "/nx/y/src/a.o", "/nx/y/lib/t.a", "../src/a.o"},
-        relative_case{"TwoUp", "/nx/a.o", "/nx/y/z/t.a", "../../a.o"},
-        relative_case{"Below", "/nx/y/d/a.o", "/nx/t.a", "y/d/a.o"},
-        relative_case{"ComponentPrefixIsNotShared", "/nx/yy/a.o", "/nx/y/t.a", "../yy/a.o"}),
+    testing::Values(relative_case{"SameDirectory", "/nx/y/a.o", "/nx/y/t.a", "a.o"},
+                    relative_case{"Sibling", "/nx/y/src/a.o", "/nx/y/lib/t.a", "../src/a.o"},
+                    relative_case{"TwoUp", "/nx/a.o", "/nx/y/z/t.a", "../../a.o"},
+                    relative_case{"Below", "/nx/y/d/a.o", "/nx/t.a", "y/d/a.o"},
+                    relative_case{"ComponentPrefixIsNotShared", "/nx/yy/a.o", "/nx/y/t.a",
+                                  "../yy/a.o"}),
     testsupport::param_names(&relative_case::label));
 
 }  // namespace

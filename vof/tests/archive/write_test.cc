@@ -31,8 +31,8 @@ class NameLengths : public testing::TestWithParam<name_length_case> {};
 TEST_P(NameLengths, StoredAndReadBack) {
   const name_length_case &c = GetParam();
   scratch_dir dir;
-  ASSERT_TRUE(archive_test::write_archive_of(dir.file("n.a"), {dir.write(c.name, "data")},
-                                             {false, false}));
+  ASSERT_TRUE(
+      archive_test::write_archive_of(dir.file("n.a"), {dir.write(c.name, "data")}, {false, false}));
   std::string bytes = dir.read("n.a");
   size_t at = 8;
   if (!c.table.empty()) {
@@ -50,22 +50,21 @@ TEST_P(NameLengths, StoredAndReadBack) {
 
 INSTANTIATE_TEST_SUITE_P(
     Archive, NameLengths,
-    testing::Values(
-        name_length_case{"Fourteen", "abcdefghij.o.o", "abcdefghij.o.o/ ", ""},
-        name_length_case{"Fifteen", "abcdefghijkl.oo", "abcdefghijkl.oo/", ""},
-        name_length_case{"Sixteen", "abcdefghijklm.oo", "/0              ",
-                         "abcdefghijklm.oo/\n"},
-        name_length_case{"SeventeenOddTable", "abcdefghijklmn.oo", "/0              ",
-                         "abcdefghijklmn.oo/\n\n"}),
+    testing::Values(name_length_case{"Fourteen", "abcdefghij.o.o", "abcdefghij.o.o/ ", ""},
+                    name_length_case{"Fifteen", "abcdefghijkl.oo", "abcdefghijkl.oo/", ""},
+                    name_length_case{"Sixteen", "abcdefghijklm.oo", "/0              ",
+                                     "abcdefghijklm.oo/\n"},
+                    name_length_case{"SeventeenOddTable", "abcdefghijklmn.oo", "/0              ",
+                                     "abcdefghijklmn.oo/\n\n"}),
     testsupport::param_names(&name_length_case::label));
 
 TEST(ArchiveWrite, SecondLongNameRefersToItsOffset) {
   scratch_dir dir;
-  ASSERT_TRUE(archive_test::write_archive_of(
-      dir.file("l.a"),
-      {dir.write("first_long_name.o", "1"), dir.write("s.o", "2"),
-       dir.write("second_long_name.o", "3")},
-      {false, false}));
+  ASSERT_TRUE(
+      archive_test::write_archive_of(dir.file("l.a"),
+                                     {dir.write("first_long_name.o", "1"), dir.write("s.o", "2"),
+                                      dir.write("second_long_name.o", "3")},
+                                     {false, false}));
   std::string bytes = dir.read("l.a");
   // 39 bytes of names and one byte of padding.
   std::string table = "first_long_name.o/\nsecond_long_name.o/\n\n";
@@ -84,8 +83,8 @@ TEST(ArchiveWrite, SecondLongNameRefersToItsOffset) {
 
 TEST(ArchiveWrite, DeterministicHeader) {
   scratch_dir dir;
-  ASSERT_TRUE(archive_test::write_archive_of(dir.file("d.a"), {dir.write("x.txt", "odd")},
-                                             {false, false}));
+  ASSERT_TRUE(
+      archive_test::write_archive_of(dir.file("d.a"), {dir.write("x.txt", "odd")}, {false, false}));
   EXPECT_EQ(dir.read("d.a"),
             magic + "x.txt/          0           0     0     644     3         `\nodd\n");
 }
@@ -288,22 +287,22 @@ TEST_P(NameFitters, Field) {
 
 INSTANTIATE_TEST_SUITE_P(
     Archive, NameFitters,
-    testing::Values(
-        fit_case{"KeepShort", vof_dont_truncate_arname, &sparc_elf32_vec, "dir/a.o",
-                 "a.o/            "},
-        fit_case{"KeepFifteen", vof_dont_truncate_arname, &sparc_elf32_vec, "abcdefghijklmno",
-                 "abcdefghijklmno/"},
-        fit_case{"KeepLongLeavesBlank", vof_dont_truncate_arname, &sparc_elf32_vec,
-                 "abcdefghijklmnop", "                "},
-        fit_case{"KeepSixteenBinary", vof_dont_truncate_arname, &binary_vec, "abcdefghijklmnop",
-                 "abcdefghijklmnop"},
-        fit_case{"CutLong", vof_cut_member_name, &sparc_elf32_vec, "abcdefghijklmnopq.o",
-                 "abcdefghijklmno "},
-        fit_case{"CutShort", vof_cut_member_name, &sparc_elf32_vec, "x/ab.o", "ab.o/           "},
-        fit_case{"KeepOLong", vof_cut_member_name_keep_o, &sparc_elf32_vec,
-                 "abcdefghijklmnopq.o", "abcdefghijklm.o/"},
-        fit_case{"KeepOBinary", vof_cut_member_name_keep_o, &binary_vec, "abcdefghijklmnopq.o",
-                 "abcdefghijklmn.o"}),
+    testing::Values(fit_case{"KeepShort", vof_dont_truncate_arname, &sparc_elf32_vec, "dir/a.o",
+                             "a.o/            "},
+                    fit_case{"KeepFifteen", vof_dont_truncate_arname, &sparc_elf32_vec,
+                             "abcdefghijklmno", "abcdefghijklmno/"},
+                    fit_case{"KeepLongLeavesBlank", vof_dont_truncate_arname, &sparc_elf32_vec,
+                             "abcdefghijklmnop", "                "},
+                    fit_case{"KeepSixteenBinary", vof_dont_truncate_arname, &binary_vec,
+                             "abcdefghijklmnop", "abcdefghijklmnop"},
+                    fit_case{"CutLong", vof_cut_member_name, &sparc_elf32_vec,
+                             "abcdefghijklmnopq.o", "abcdefghijklmno "},
+                    fit_case{"CutShort", vof_cut_member_name, &sparc_elf32_vec, "x/ab.o",
+                             "ab.o/           "},
+                    fit_case{"KeepOLong", vof_cut_member_name_keep_o, &sparc_elf32_vec,
+                             "abcdefghijklmnopq.o", "abcdefghijklm.o/"},
+                    fit_case{"KeepOBinary", vof_cut_member_name_keep_o, &binary_vec,
+                             "abcdefghijklmnopq.o", "abcdefghijklmn.o"}),
     testsupport::param_names(&fit_case::label));
 
 // A vector of the BSD family: names longer than the header, or holding a

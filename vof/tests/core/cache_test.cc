@@ -172,11 +172,11 @@ TEST(CallerStream, ReadsThroughCallbacks) {
 }
 
 TEST(CallerStream, NullHandleFailsTheOpen) {
-  EXPECT_EQ(vof_open_with_callbacks(
-                "remote", "binary", [](vof *, void *) -> void * { return nullptr; }, nullptr,
-                [](vof *, void *, void *, int64_t, int64_t) -> int64_t { return -1; }, nullptr,
-                nullptr),
-            nullptr);
+  EXPECT_EQ(
+      vof_open_with_callbacks(
+          "remote", "binary", [](vof *, void *) -> void * { return nullptr; }, nullptr,
+          [](vof *, void *, void *, int64_t, int64_t) -> int64_t { return -1; }, nullptr, nullptr),
+      nullptr);
 }
 
 }  // namespace

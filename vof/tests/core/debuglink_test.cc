@@ -65,8 +65,10 @@ std::string debug_file(const std::vector<testsupport::ElfSectionSpec> &extra = {
   exe.extra = extra;
   exe.debug.abbrev = abbrev_table(
       {{1, TAG_compile_unit, true, {{AT_stmt_list, FORM_data4}, {AT_language, FORM_data1}}},
-       {2, TAG_subprogram, false, {{AT_name, FORM_string}, {AT_low_pc, FORM_addr},
-                                   {AT_high_pc, FORM_data4}}}});
+       {2,
+        TAG_subprogram,
+        false,
+        {{AT_name, FORM_string}, {AT_low_pc, FORM_addr}, {AT_high_pc, FORM_data4}}}});
   Bytes info;
   Unit u(&info);
   info.uleb(1).u32(0).u8(LANG_C99);
@@ -234,7 +236,8 @@ TEST_P(DebuglinkSearch, FindsTheRightCandidate) {
   const SearchCase &c = GetParam();
   temp_dir dir;
   std::string good = debug_file();
-  write_file(dir / "prog", stripped({plain_section(".gnu_debuglink", debuglink(c.link, crc_of(good)))}));
+  write_file(dir / "prog",
+             stripped({plain_section(".gnu_debuglink", debuglink(c.link, crc_of(good)))}));
   for (const auto &[where, what] : c.files) {
     if (what == "fifo")
       make_fifo(dir / where);
@@ -249,8 +252,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, DebuglinkSearch,
     testing::Values(
         SearchCase{"beside_the_file", "prog.debug", {{"prog.debug", "good"}}, "prog.debug"},
-        SearchCase{"in_dot_debug", "prog.debug", {{".debug/prog.debug", "good"}},
-                   ".debug/prog.debug"},
+        SearchCase{
+            "in_dot_debug", "prog.debug", {{".debug/prog.debug", "good"}}, ".debug/prog.debug"},
         SearchCase{"wrong_crc_skipped",
                    "prog.debug",
                    {{"prog.debug", "bad"}, {".debug/prog.debug", "good"}},
@@ -272,8 +275,8 @@ INSTANTIATE_TEST_SUITE_P(
 // give if it allowed directories.
 TEST(DebuglinkSearchPaths, DeviceNameIsRefused) {
   temp_dir dir;
-  write_file(dir / "prog", stripped({plain_section(".gnu_debuglink",
-                                                     debuglink("../../../../dev/zero", 0))}));
+  write_file(dir / "prog",
+             stripped({plain_section(".gnu_debuglink", debuglink("../../../../dev/zero", 0))}));
   EXPECT_EQ(follow(open_path, dir / "prog", vof_follow_debuglink, "/"), "");
 }
 
@@ -283,12 +286,10 @@ TEST(BuildIdSearch, OnlyARegularObjectWithTheSameIdentifier) {
   write_file(dir / "prog", stripped({build_id_section(id)}));
   const fs::path candidate = dir / ".build-id/ab/cdef.debug";
   make_fifo(candidate);
-  EXPECT_EQ(follow(open_path, dir / "prog", vof_follow_build_id_debuglink, dir.path().c_str()),
-            "");
+  EXPECT_EQ(follow(open_path, dir / "prog", vof_follow_build_id_debuglink, dir.path().c_str()), "");
   fs::remove(candidate);
   write_file(candidate, debug_file({build_id_section({0xab, 0xcd, 0xee})}));
-  EXPECT_EQ(follow(open_path, dir / "prog", vof_follow_build_id_debuglink, dir.path().c_str()),
-            "");
+  EXPECT_EQ(follow(open_path, dir / "prog", vof_follow_build_id_debuglink, dir.path().c_str()), "");
   write_file(candidate, debug_file({build_id_section(id)}));
   EXPECT_EQ(follow(open_path, dir / "prog", vof_follow_build_id_debuglink, dir.path().c_str()),
             candidate.string());
@@ -296,7 +297,8 @@ TEST(BuildIdSearch, OnlyARegularObjectWithTheSameIdentifier) {
 
 TEST(AltDebuglinkSearch, OnlyARegularFile) {
   temp_dir dir;
-  write_file(dir / "prog", stripped({plain_section(".gnu_debugaltlink", {'d', 'w', 'z', 0, 1, 2, 3, 4})}));
+  write_file(dir / "prog",
+             stripped({plain_section(".gnu_debugaltlink", {'d', 'w', 'z', 0, 1, 2, 3, 4})}));
   make_fifo(dir / "dwz");
   EXPECT_EQ(follow(open_path, dir / "prog", vof_follow_alt_debuglink, dir.path().c_str()), "");
   fs::remove(dir / "dwz");
@@ -312,7 +314,8 @@ TEST(AltDebuglinkSearch, OnlyARegularFile) {
 TEST(SeparateDebugFile, UsedWhenItsCrcMatches) {
   temp_dir dir;
   std::string debug = debug_file();
-  write_file(dir / "prog", stripped({plain_section(".gnu_debuglink", debuglink("prog.debug", crc_of(debug)))}));
+  write_file(dir / "prog",
+             stripped({plain_section(".gnu_debuglink", debuglink("prog.debug", crc_of(debug)))}));
   write_file(dir / "prog.debug", debug);
   Opened f(dir / "prog");
   Answer a = f.at(kTextAddress + 8);
@@ -324,8 +327,9 @@ TEST(SeparateDebugFile, UsedWhenItsCrcMatches) {
 TEST(SeparateDebugFile, NotUsedWithAnotherCrc) {
   temp_dir dir;
   std::string debug = debug_file();
-  write_file(dir / "prog",
-             stripped({plain_section(".gnu_debuglink", debuglink("prog.debug", crc_of(debug) ^ 1))}));
+  write_file(
+      dir / "prog",
+      stripped({plain_section(".gnu_debuglink", debuglink("prog.debug", crc_of(debug) ^ 1))}));
   write_file(dir / "prog.debug", debug);
   Opened f(dir / "prog");
   Answer a = f.at(kTextAddress + 8);

@@ -141,8 +141,7 @@ TEST_P(IdentifyElf, BestVectorWins) {
   vof *file = vof_open_for_reading(f.path(), c.target);
   ASSERT_NE(file, nullptr);
   char **matching = nullptr;
-  ASSERT_TRUE(vof_identify_format(file, vof_object, &matching))
-      << vof_error_text(vof_last_error());
+  ASSERT_TRUE(vof_identify_format(file, vof_object, &matching)) << vof_error_text(vof_last_error());
   EXPECT_EQ(matching, nullptr);
   EXPECT_STREQ(file->vector->format_name, c.identified);
   EXPECT_EQ(file->format, vof_object);

@@ -100,7 +100,8 @@ INSTANTIATE_TEST_SUITE_P(Umasks, ExecutableMode,
                                          std::make_tuple(mode_t{077}, mode_t{0744})),
                          [](const testing::TestParamInfo<std::tuple<mode_t, mode_t>> &p) {
                            char name[16];
-                           std::snprintf(name, sizeof name, "umask_%03o", unsigned(std::get<0>(p.param)));
+                           std::snprintf(name, sizeof name, "umask_%03o",
+                                         unsigned(std::get<0>(p.param)));
                            return std::string(name);
                          });
 
@@ -252,8 +253,7 @@ TEST_P(ReadRange, InsideTheFileOrRefused) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReadRange,
-    testing::Values(range_case{"whole file", 0, 100, true},
-                    range_case{"tail", 10, 90, true},
+    testing::Values(range_case{"whole file", 0, 100, true}, range_case{"tail", 10, 90, true},
                     range_case{"empty at end", 100, 0, true},
                     range_case{"one past the end", 10, 91, false},
                     range_case{"offset past the end", 101, 0, false},

@@ -89,8 +89,8 @@ class Relocation : public testing::Test {
   uint8_t contents_[16] = {};
 };
 
-const vof_reloc_howto hi22 = vof_make_howto(9, 10, 2, 22, false, 0, OVERFLOW_NONE, nullptr, "R_HI22",
-                                            false, 0, 0x3fffff, false);
+const vof_reloc_howto hi22 = vof_make_howto(9, 10, 2, 22, false, 0, OVERFLOW_NONE, nullptr,
+                                            "R_HI22", false, 0, 0x3fffff, false);
 const vof_reloc_howto word32 = vof_make_howto(3, 0, 2, 32, false, 0, OVERFLOW_BITFIELD, nullptr,
                                               "R_32", false, 0, 0xffffffff, false);
 const vof_reloc_howto disp30 = vof_make_howto(7, 2, 2, 30, true, 0, OVERFLOW_SIGNED, nullptr,
@@ -126,8 +126,7 @@ TEST_F(Relocation, UndefinedStrongAndWeak) {
   symbol_.section = vof_und_section_ptr;
   symbol_.value = 0;
   vof_reloc_entry e = entry(0, 4, &word32);
-  EXPECT_EQ(vof_perform_relocation(file_, &e, contents_, text_, nullptr, nullptr),
-            RELOC_UNDEFINED);
+  EXPECT_EQ(vof_perform_relocation(file_, &e, contents_, text_, nullptr, nullptr), RELOC_UNDEFINED);
   symbol_.flags = SYM_WEAK;
   e = entry(0, 4, &word32);
   EXPECT_EQ(vof_perform_relocation(file_, &e, contents_, text_, nullptr, nullptr), RELOC_OK);

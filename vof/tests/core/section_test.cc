@@ -100,10 +100,10 @@ TEST_F(Sections, LinkerCreatedAndPredicateLookups) {
   vof_section *plain = vof_new_section(file_, ".got");
   vof_section *made = vof_new_section_always_with_flags(file_, ".got", CREATED_BY_LINKER);
   EXPECT_EQ(vof_linker_created_section(file_, ".got"), made);
-  EXPECT_EQ(vof_section_by_name_matching(
-                file_, ".got", [](vof *, vof_section *s, void *) { return s->index == 0; },
-                nullptr),
-            plain);
+  EXPECT_EQ(
+      vof_section_by_name_matching(
+          file_, ".got", [](vof *, vof_section *s, void *) { return s->index == 0; }, nullptr),
+      plain);
 }
 
 struct range_case {
@@ -196,7 +196,8 @@ TEST(HashTable, GrowsAtThreeQuartersAndKeepsEqualKeysTogether) {
   EXPECT_EQ(table.entry_count, 0u);
   std::vector<std::string> keys;
   for (int i = 0; i < 9; ++i) keys.push_back("k" + std::to_string(i));
-  for (const std::string &k : keys) ASSERT_NE(vof_hash_lookup(&table, k.c_str(), true, true), nullptr);
+  for (const std::string &k : keys)
+    ASSERT_NE(vof_hash_lookup(&table, k.c_str(), true, true), nullptr);
   EXPECT_EQ(table.bucket_count, 13u);
   // Two entries under one key, inserted directly.
   vof_hash_entry *dup1 = vof_hash_insert(&table, "dup", vof_hash_string("dup"));
@@ -225,8 +226,8 @@ TEST(HashTable, TraversalStopsWhenAsked) {
   for (const char *k : {"a", "b", "c", "d"}) vof_hash_lookup(&table, k, true, false);
   int visits = 0;
   vof_hash_for_each(
-      &table,
-      [](vof_hash_entry *, void *data) { return ++*static_cast<int *>(data) < 2; }, &visits);
+      &table, [](vof_hash_entry *, void *data) { return ++*static_cast<int *>(data) < 2; },
+      &visits);
   EXPECT_EQ(visits, 2);
   EXPECT_FALSE(table.frozen);
   vof_hash_table_release(&table);

@@ -70,15 +70,16 @@ TEST_P(TargetName, FindsByNameOrTriplet) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Names, TargetName,
-    testing::Values(name_case{"elf32-sparc", &sparc_elf32_vec},
-                    name_case{"elf32-little", &elf32_le_vec}, name_case{"binary", &binary_vec},
-                    name_case{"sparc-unknown-linux-elf", &sparc_elf32_vec},
-                    name_case{"sparc-sun-solaris2", &sparc_elf32_vec},
-                    name_case{"sparc-rtems4.11", nullptr}, name_case{"mips-elf", nullptr},
-                    name_case{"ELF32-SPARC", nullptr}),
-    testsupport::param_names(&name_case::name));
+INSTANTIATE_TEST_SUITE_P(Names, TargetName,
+                         testing::Values(name_case{"elf32-sparc", &sparc_elf32_vec},
+                                         name_case{"elf32-little", &elf32_le_vec},
+                                         name_case{"binary", &binary_vec},
+                                         name_case{"sparc-unknown-linux-elf", &sparc_elf32_vec},
+                                         name_case{"sparc-sun-solaris2", &sparc_elf32_vec},
+                                         name_case{"sparc-rtems4.11", nullptr},
+                                         name_case{"mips-elf", nullptr},
+                                         name_case{"ELF32-SPARC", nullptr}),
+                         testsupport::param_names(&name_case::name));
 
 TEST(TargetList, NamesInListOrder) {
   const char **names = vof_target_name_list();

@@ -188,6 +188,27 @@ TEST(InfoAbbrevs, ListWithoutEndStopsAtARepeatedNumber) {
   EXPECT_EQ(f.at(T + 0x10).function, "f");
 }
 
+// Numbers far from 1, and a table that starts high and then fills in
+// lower ones, are all found.
+TEST(InfoAbbrevs, NumbersNeedNotStartAtOne) {
+  Executable exe;
+  Abbrev unit_abbrev = kUnitAbbrev, function_abbrev = kFunctionAbbrev;
+  unit_abbrev.code = 20;
+  function_abbrev.code = 100000;
+  exe.debug.abbrev = abbrev_table({unit_abbrev, {1, TAG_lexical_block, false, {}},
+                                   {21, TAG_lexical_block, false, {}}, function_abbrev});
+  Bytes info;
+  Unit u(&info);
+  info.uleb(20).str("a.c").u32(0).u8(LANG_C99).u32(T).u32(0x40);
+  info.uleb(100000).str("f").u32(T).u32(0x40);
+  info.u8(0);
+  u.end();
+  exe.debug.info = info.bytes;
+  exe.debug.line = lines_over(T, 0x40, 10);
+  Opened f(exe.build().as_string());
+  EXPECT_EQ(f.at(T + 0x10).function, "f");
+}
+
 TEST(InfoAbbrevs, UnitsShareATable) {
   Executable exe;
   exe.debug.abbrev = abbrev_table({kUnitAbbrev, kFunctionAbbrev});

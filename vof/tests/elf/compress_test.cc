@@ -39,8 +39,7 @@ std::vector<uint8_t> chdr32(uint32_t type, uint32_t size, uint32_t align, const 
   return out;
 }
 
-std::vector<uint8_t> chdr64(uint32_t type, uint64_t size, uint64_t align,
-                            const std::string &data) {
+std::vector<uint8_t> chdr64(uint32_t type, uint64_t size, uint64_t align, const std::string &data) {
   std::vector<uint8_t> out = testsupport::ElfBuilder::words(
       {type, 0, static_cast<uint32_t>(size >> 32), static_cast<uint32_t>(size),
        static_cast<uint32_t>(align >> 32), static_cast<uint32_t>(align)});
@@ -53,10 +52,9 @@ struct elf_with_debug {
       : f([&] {
           testsupport::ElfBuilder builder;
           builder.add_progbits(".text", 6, testsupport::ElfBuilder::words({0x01000000}));
-          builder.add_progbits(".debug_info", shf_compressed,
-                               chdr32(type, static_cast<uint32_t>(text.size()), 1,
-                                      deflate_bytes(text)),
-                               4);
+          builder.add_progbits(
+              ".debug_info", shf_compressed,
+              chdr32(type, static_cast<uint32_t>(text.size()), 1, deflate_bytes(text)), 4);
           return builder.build().as_string();
         }()) {
     file = vof_open_for_reading(f.path(), nullptr);
@@ -92,8 +90,8 @@ TEST(ElfCompression, UnknownCompressionTypeIsWrongFormat) {
   int header_size = 0;
   vof_size_type size = 0;
   unsigned align = 0;
-  EXPECT_TRUE(vof_is_section_compressed_with_header(e.file, e.section, &header_size, &size,
-                                                    &align));
+  EXPECT_TRUE(
+      vof_is_section_compressed_with_header(e.file, e.section, &header_size, &size, &align));
   EXPECT_EQ(header_size, -1);
   EXPECT_FALSE(vof_is_section_compressed(e.file, e.section));
   vof_set_error(vof_error_none);

@@ -118,16 +118,16 @@ TEST(CorruptObjects, RelocationTableLargerThanTheFileSizesNoHugeVector) {
 ElfImage shared_object_with_dynamic_relocs(uint32_t rela_size) {
   const char dynstr[] = "\0foo";
   ElfBuilder b(true, 2, 3);
-  int str = b.add_section({".dynstr", 3, 2, std::vector<uint8_t>(dynstr, dynstr + sizeof dynstr),
-                           0, 0, 1});
+  int str = b.add_section(
+      {".dynstr", 3, 2, std::vector<uint8_t>(dynstr, dynstr + sizeof dynstr), 0, 0, 1});
   std::vector<uint8_t> sym(16, 0);
   auto foo = ElfBuilder::words({1, 0x100, 4});
   sym.insert(sym.end(), foo.begin(), foo.end());
   sym.insert(sym.end(), {0x12, 0, 0, 4});
   int dynsym = b.add_section({".dynsym", 11, 2, sym, 0, 0, 4, 16, uint32_t(str), 1});
   b.add_section({".text", 1, 6, ElfBuilder::words({0x81c3e008, 0x01000000}), 0, 0x100, 4});
-  b.add_section({".rela.dyn", 4, 2, ElfBuilder::words({0x100, 0x114, 0}), 0, 0, 4, 12,
-                 uint32_t(dynsym), 0});
+  b.add_section(
+      {".rela.dyn", 4, 2, ElfBuilder::words({0x100, 0x114, 0}), 0, 0, 4, 12, uint32_t(dynsym), 0});
   ElfImage img = b.build();
   img.set_shdr32(img.section_index(".rela.dyn"), kShSize, rela_size);
   return img;

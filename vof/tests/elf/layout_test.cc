@@ -69,8 +69,10 @@ TEST(ElfLayout, TextDataBssMakeTwoLoadSegments) {
   // Each section sits at its segment's place in the file.
   EXPECT_EQ(elf.sections[size_t(elf.index_of(".text"))].offset, t.offset);
   EXPECT_EQ(elf.sections[size_t(elf.index_of(".data"))].offset, d.offset);
-  EXPECT_EQ(elf.contents(".text"), std::string(reinterpret_cast<const char *>(pattern(0x28, 0x10).data()), 0x28));
-  EXPECT_EQ(elf.section_names(), (std::vector<std::string>{"", ".text", ".data", ".bss", ".shstrtab"}));
+  EXPECT_EQ(elf.contents(".text"),
+            std::string(reinterpret_cast<const char *>(pattern(0x28, 0x10).data()), 0x28));
+  EXPECT_EQ(elf.section_names(),
+            (std::vector<std::string>{"", ".text", ".data", ".bss", ".shstrtab"}));
   EXPECT_EQ(diagnostics::text(), "");
 }
 

@@ -122,20 +122,32 @@ INSTANTIATE_TEST_SUITE_P(
         CoreNoteCase{"threads 5 and 6",
                      concat({make_note("NetBSD-CORE@5", 34, {1, 2, 3, 4}),
                              make_note("NetBSD-CORE@6", 34, {5, 6, 7, 8})}),
-                     {".reg2/5", ".reg2", ".reg2/6"}, 0, 0, 6},
+                     {".reg2/5", ".reg2", ".reg2/6"},
+                     0,
+                     0,
+                     6},
         CoreNoteCase{"netbsd process information",
                      make_note("NetBSD-CORE", 1, words_then({0, 0, 11}, 160)),
-                     {".note.netbsdcore.procinfo/0", ".note.netbsdcore.procinfo"}, 11, 0, 0},
-        CoreNoteCase{"freebsd registers",
-                     make_note("FreeBSD", NT_PRSTATUS,
-                               words_then({1, 0, 8, 0, 0, 9, 77, 0xaa, 0xbb}, 36)),
-                     {".reg/77", ".reg"}, 9, 0, 77},
+                     {".note.netbsdcore.procinfo/0", ".note.netbsdcore.procinfo"},
+                     11,
+                     0,
+                     0},
+        CoreNoteCase{
+            "freebsd registers",
+            make_note("FreeBSD", NT_PRSTATUS, words_then({1, 0, 8, 0, 0, 9, 77, 0xaa, 0xbb}, 36)),
+            {".reg/77", ".reg"},
+            9,
+            0,
+            77},
         CoreNoteCase{"openbsd registers and cookie",
                      concat({make_note("OpenBSD", 20, {1, 2, 3, 4}),
                              make_note("OpenBSD", 23, {1, 2, 3, 4})}),
-                     {".reg/0", ".reg", ".wcookie"}, 0, 0, 0},
-        CoreNoteCase{"spu context", make_note("SPU/7/regs", 1, {1, 2, 3, 4}), {"SPU/7/regs"},
-                     0, 0, 0},
+                     {".reg/0", ".reg", ".wcookie"},
+                     0,
+                     0,
+                     0},
+        CoreNoteCase{
+            "spu context", make_note("SPU/7/regs", 1, {1, 2, 3, 4}), {"SPU/7/regs"}, 0, 0, 0},
         CoreNoteCase{"unknown note", make_note("XYZ", 77, {1, 2, 3, 4}), {}, 0, 0, 0}),
     testsupport::param_names(&CoreNoteCase::what));
 
@@ -166,8 +178,8 @@ TEST(ElfCore, ProcessNameDecidesTheExecutableMatch) {
     bool matches;
   } cases[] = {{"/usr/bin/prog", true}, {"prog", true}, {"/bin/other", false}};
   for (auto c : cases) {
-    vof *exec = testsupport::open_bytes(testsupport::make_call_object().as_string(), nullptr,
-                                        c.exec_name);
+    vof *exec =
+        testsupport::open_bytes(testsupport::make_call_object().as_string(), nullptr, c.exec_name);
     ASSERT_TRUE(vof_identify_format(exec, vof_object, nullptr));
     EXPECT_EQ(vof_core_matches_executable(core.file, exec), c.matches) << c.exec_name;
     EXPECT_TRUE(vof_close_file(exec));
@@ -460,7 +472,8 @@ TEST(ElfAttributes, OneIntegerAttributeIsSixteenBytes) {
 TEST(ElfAttributes, HighTagsStayInAscendingOrder) {
   Opened o(testsupport::make_call_object().as_string(), vof_object);
   ASSERT_TRUE(o.ok);
-  for (unsigned tag : {90u, 72u, 80u, 72u}) vof_elf_add_int_attribute(o.file, ATTRIBUTE_VENDOR_GNU, tag, tag);
+  for (unsigned tag : {90u, 72u, 80u, 72u})
+    vof_elf_add_int_attribute(o.file, ATTRIBUTE_VENDOR_GNU, tag, tag);
   std::vector<unsigned> tags;
   for (auto *n = elf_data_of(o.file)->attribute_lists[1]; n != nullptr; n = n->next)
     tags.push_back(n->tag);
@@ -476,7 +489,8 @@ TEST(ElfAttributes, MalformedSectionsStopQuietlyOrWithAMessage) {
       {"only the version", {'A'}, nullptr},
       {"length of 3", {'A', 0, 0, 0, 3, 'g', 'n', 'u', 0}, "attribute section length too small: 3"},
       {"other vendor", {'A', 0, 0, 0, 12, 'a', 'e', 'a', 'b', 'i', 0, 1, 0}, nullptr},
-      {"huge vendor length", {'A', 0xff, 0xff, 0xff, 0xff, 'g', 'n', 'u', 0, 1, 0, 0, 0, 7, 4, 1},
+      {"huge vendor length",
+       {'A', 0xff, 0xff, 0xff, 0xff, 'g', 'n', 'u', 0, 1, 0, 0, 0, 7, 4, 1},
        nullptr},
   };
   for (auto &c : cases) {
@@ -490,14 +504,13 @@ TEST(ElfAttributes, MalformedSectionsStopQuietlyOrWithAMessage) {
   }
 }
 
-
 // How far the reader takes sub-sections whose lengths do not fit: each vendor
 // and sub-section is read inside its own bounds.
 struct AttributeLayout {
   std::string what;
   std::vector<uint8_t> bytes;
-  unsigned tag4;       // integer attribute 4 afterwards
-  const char *tag5;    // string attribute 5 afterwards, or null for none
+  unsigned tag4;     // integer attribute 4 afterwards
+  const char *tag5;  // string attribute 5 afterwards, or null for none
 };
 
 class AttributeLayouts : public testing::TestWithParam<AttributeLayout> {};
@@ -519,23 +532,33 @@ TEST_P(AttributeLayouts, ReadWithinTheirBounds) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, AttributeLayouts,
-    testing::Values(
-        AttributeLayout{"sub-section longer than its vendor section",
-                        {'A', 0, 0, 0, 15, 'g', 'n', 'u', 0, 1, 0, 0, 0, 200, 4, 1}, 1, nullptr},
-        AttributeLayout{"zero sub-section length, then a vendor section",
-                        {'A', 0, 0, 0, 13, 'g', 'n', 'u', 0, 1, 0, 0, 0, 0,
-                         0, 0, 0, 15, 'g', 'n', 'u', 0, 1, 0, 0, 0, 7, 4, 1}, 1, nullptr},
-        AttributeLayout{"other vendor skipped whole",
-                        {'A', 0, 0, 0, 7, 'a', 'b', 0,
-                         0, 0, 0, 15, 'g', 'n', 'u', 0, 1, 0, 0, 0, 7, 4, 1}, 1, nullptr},
-        AttributeLayout{"sub-section shorter than its own header stops",
-                        {'A', 0, 0, 0, 15, 'g', 'n', 'u', 0, 1, 0, 0, 0, 2, 4, 1}, 0, nullptr},
-        AttributeLayout{"string without terminator ends with its sub-section",
-                        {'A', 0, 0, 0, 15, 'g', 'n', 'u', 0, 1, 0, 0, 0, 7, 5, 'a',
-                         0, 0, 0, 0}, 0, "a"},
-        AttributeLayout{"integer cut short keeps the bits that are there",
-                        {'A', 0, 0, 0, 15, 'g', 'n', 'u', 0, 1, 0, 0, 0, 7, 4, 0x81}, 1,
-                        nullptr}),
+    testing::Values(AttributeLayout{"sub-section longer than its vendor section",
+                                    {'A', 0, 0, 0, 15, 'g', 'n', 'u', 0, 1, 0, 0, 0, 200, 4, 1},
+                                    1,
+                                    nullptr},
+                    AttributeLayout{"zero sub-section length, then a vendor section",
+                                    {'A', 0, 0,  0,   13,  'g', 'n', 'u', 0, 1, 0, 0, 0, 0, 0,
+                                     0,   0, 15, 'g', 'n', 'u', 0,   1,   0, 0, 0, 7, 4, 1},
+                                    1,
+                                    nullptr},
+                    AttributeLayout{"other vendor skipped whole",
+                                    {'A', 0,   0,   0, 7, 'a', 'b', 0, 0, 0, 0, 15,
+                                     'g', 'n', 'u', 0, 1, 0,   0,   0, 7, 4, 1},
+                                    1,
+                                    nullptr},
+                    AttributeLayout{"sub-section shorter than its own header stops",
+                                    {'A', 0, 0, 0, 15, 'g', 'n', 'u', 0, 1, 0, 0, 0, 2, 4, 1},
+                                    0,
+                                    nullptr},
+                    AttributeLayout{
+                        "string without terminator ends with its sub-section",
+                        {'A', 0, 0, 0, 15, 'g', 'n', 'u', 0, 1, 0, 0, 0, 7, 5, 'a', 0, 0, 0, 0},
+                        0,
+                        "a"},
+                    AttributeLayout{"integer cut short keeps the bits that are there",
+                                    {'A', 0, 0, 0, 15, 'g', 'n', 'u', 0, 1, 0, 0, 0, 7, 4, 0x81},
+                                    1,
+                                    nullptr}),
     testsupport::param_names(&AttributeLayout::what));
 
 }  // namespace

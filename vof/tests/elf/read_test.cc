@@ -190,8 +190,8 @@ INSTANTIATE_TEST_SUITE_P(
         ProbeCase{"little encoding", [](ElfImage &i) { i.put8(5, 1); }, false, 0},
         ProbeCase{"version 0", [](ElfImage &i) { i.put8(6, 0); }, false, 0},
         ProbeCase{"core type", [](ElfImage &i) { i.set_ehdr16(16, ET_CORE); }, false, 0},
-        ProbeCase{"relocatable without sections",
-                  [](ElfImage &i) { i.set_ehdr32(32, 0); }, false, 0},
+        ProbeCase{"relocatable without sections", [](ElfImage &i) { i.set_ehdr32(32, 0); }, false,
+                  0},
         ProbeCase{"odd header size", [](ElfImage &i) { i.set_ehdr16(46, 32); }, false, 0},
         ProbeCase{"other machine", [](ElfImage &i) { i.set_ehdr16(18, EM_386); }, false, 0},
         ProbeCase{"32plus without flags", [](ElfImage &i) { i.set_ehdr16(18, 18); }, false, 0},
@@ -201,8 +201,7 @@ INSTANTIATE_TEST_SUITE_P(
                     i.set_ehdr32(36, 0x300);
                   },
                   true, vof_mach_sparc_v8plusa},
-        ProbeCase{"little-endian data flag",
-                  [](ElfImage &i) { i.set_ehdr32(36, 0x800000); }, true,
+        ProbeCase{"little-endian data flag", [](ElfImage &i) { i.set_ehdr32(36, 0x800000); }, true,
                   vof_mach_sparc_sparclite_le},
         ProbeCase{"count in header 0",
                   [](ElfImage &i) {
@@ -211,14 +210,13 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   true, vof_mach_sparc},
         ProbeCase{"count 0 in header 0", [](ElfImage &i) { i.set_ehdr16(48, 0); }, false, 0},
-        ProbeCase{"reloc info beyond count",
-                  [](ElfImage &i) { shdr(i, ".rela.text", 28, 99); }, false, 0},
-        ProbeCase{"processor link 0xff01",
-                  [](ElfImage &i) { shdr(i, ".data", 24, 0xff01); }, true, vof_mach_sparc},
+        ProbeCase{"reloc info beyond count", [](ElfImage &i) { shdr(i, ".rela.text", 28, 99); },
+                  false, 0},
+        ProbeCase{"processor link 0xff01", [](ElfImage &i) { shdr(i, ".data", 24, 0xff01); }, true,
+                  vof_mach_sparc},
         ProbeCase{"link 0xff02", [](ElfImage &i) { shdr(i, ".data", 24, 0xff02); }, false, 0},
-        ProbeCase{"symbol table entry size",
-                  [](ElfImage &i) { shdr(i, ".symtab", 36, 24); }, false, 0,
-                  vof_error_none}),
+        ProbeCase{"symbol table entry size", [](ElfImage &i) { shdr(i, ".symtab", 36, 24); }, false,
+                  0, vof_error_none}),
     testsupport::param_names(&ProbeCase::what));
 
 // Every prefix of a valid object must fail cleanly, with an error code set.
@@ -269,8 +267,7 @@ TEST(ElfRead, RelocationSymbolIndexOutOfRangeIsRepaired) {
   ASSERT_EQ(relocs.size(), 2u);
   EXPECT_EQ(relocs[0].symbol, "f");
   EXPECT_EQ(relocs[1].symbol, "*ABS*");
-  EXPECT_NE(Diagnostics::text().find("relocation 1 has invalid symbol index 2"),
-            std::string::npos);
+  EXPECT_NE(Diagnostics::text().find("relocation 1 has invalid symbol index 2"), std::string::npos);
   EXPECT_EQ(vof_last_error(), vof_error_bad_value);
 }
 
@@ -303,7 +300,7 @@ TEST(ElfRead, SymbolCacheReadsByIndexAndFollowsTheFile) {
     vof *file;
     uint64_t index;
     int64_t value;  // -1: no symbol
-  } steps[] = {{a.file, 1, 8}, {a.file, 2, 0}, {a.file, 33, -1}, {a.file, 1, 8},
+  } steps[] = {{a.file, 1, 8}, {a.file, 2, 0},   {a.file, 33, -1}, {a.file, 1, 8},
                {b.file, 1, 8}, {a.file, 99, -1}, {a.file, 0, 0}};
   // 1 and 33 share a slot, and 33 lies beyond the table; 0 was never read.
   for (auto s : steps) {
@@ -351,11 +348,11 @@ TEST(ElfForeignReloc, HowtoIsChosenByBitSize) {
       {vof_make_howto(2, 0, 2, 32, false, 0, OVERFLOW_BITFIELD, nullptr, "ABS32", false, 0, ~0u,
                       false),
        R_SPARC_32},
-      {vof_make_howto(3, 0, 1, 16, false, 0, OVERFLOW_BITFIELD, nullptr, "ABS16", false, 0,
-                      0xffff, false),
+      {vof_make_howto(3, 0, 1, 16, false, 0, OVERFLOW_BITFIELD, nullptr, "ABS16", false, 0, 0xffff,
+                      false),
        R_SPARC_16},
-      {vof_make_howto(4, 0, 1, 12, false, 0, OVERFLOW_BITFIELD, nullptr, "ABS12", false, 0,
-                      0xfff, false),
+      {vof_make_howto(4, 0, 1, 12, false, 0, OVERFLOW_BITFIELD, nullptr, "ABS12", false, 0, 0xfff,
+                      false),
        -1},
   };
   for (auto &c : cases) {
@@ -415,7 +412,8 @@ TEST(ElfRead, OverlappingNoteSectionsAreRefused) {
   }
   // All three now describe the same bytes: together more than the file.
   for (const char *name : {".note.b", ".note.c"})
-    img.set_shdr32(img.section_index(name), 16, img.layout.section_offsets[img.section_index(".note.a")]);
+    img.set_shdr32(img.section_index(name), 16,
+                   img.layout.section_offsets[img.section_index(".note.a")]);
   Opened o(img.as_string(), "elf32-sparc");
   EXPECT_TRUE(o.ok);  // 3 x 216 bytes still fit in the file
   ElfImage big = img;

@@ -186,8 +186,8 @@ TEST(ElfStrings, OffsetsAreCheckedAgainstTheTable) {
   EXPECT_STREQ(vof_elf_string_from_section(o.file, strtab, 0), "");
   EXPECT_STREQ(vof_elf_string_from_section(o.file, strtab, 1), "foo");
   EXPECT_EQ(vof_elf_string_from_section(o.file, strtab, unsigned(size)), nullptr);
-  EXPECT_NE(report_log().find("invalid string offset " + std::to_string(size) + " >= " +
-                              std::to_string(size) + " for section `.strtab'"),
+  EXPECT_NE(report_log().find("invalid string offset " + std::to_string(size) +
+                              " >= " + std::to_string(size) + " for section `.strtab'"),
             std::string::npos)
       << report_log();
   EXPECT_EQ(vof_elf_string_from_section(o.file, 999, 1), nullptr);
@@ -249,7 +249,7 @@ TEST(ElfLabels, LocalLabelNames) {
   struct {
     const char *name;
     bool local;
-  } cases[] = {{".L1", true}, {"..x", true}, {"_.L_x", true}, {"L0\001", true},
+  } cases[] = {{".L1", true},     {"..x", true},  {"_.L_x", true}, {"L0\001", true},
                {"L0\002", false}, {"L00", false}, {"Lfoo", false}, {"foo", false}};
   for (auto c : cases) EXPECT_EQ(_vof_elf_local_label_test(nullptr, c.name), c.local) << c.name;
 }
@@ -327,7 +327,7 @@ namespace {
 
 TEST(ElfNewFile, WritableFilesGetOutputDataAndSpecialSectionTypes) {
   std::string path = std::string(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") +
-                      "/elf-new-file-" + std::to_string(getpid()) + ".o";
+                     "/elf-new-file-" + std::to_string(getpid()) + ".o";
   vof *file = vof_openw(path.c_str(), "elf32-sparc");
   ASSERT_NE(file, nullptr);
   ASSERT_TRUE(vof_assign_format(file, vof_object));

@@ -34,9 +34,9 @@ std::string emitted(vof_elf_strtab *tab) {
 
 struct strtab_case {
   const char *name;
-  std::vector<std::string> added;    // in order; "-x" releases one reference to x
+  std::vector<std::string> added;  // in order; "-x" releases one reference to x
   std::map<std::string, uint64_t> offsets;
-  std::string bytes;                 // what is written, zeros included
+  std::string bytes;  // what is written, zeros included
 };
 
 class StrtabBuild : public testing::TestWithParam<strtab_case> {};
@@ -76,8 +76,10 @@ const strtab_case strtab_cases[] = {
     {"ReleasedStringTakesNoBytes", {"keep", "drop", "-drop"}, {{"keep", 1}}, "\0keep\0"s},
     {"TwoTailsOfOneString", {"ab", "b", "cab"}, {{"cab", 1}, {"ab", 2}, {"b", 3}}, "\0cab\0"s},
     {"NoSharingWithoutTail", {"xb", "ab"}, {{"xb", 1}, {"ab", 4}}, "\0xb\0ab\0"s},
-    {"TailsOfSectionNames", {".text", ".rela.text", "t"},
-     {{".rela.text", 1}, {".text", 6}, {"t", 10}}, "\0.rela.text\0"s},
+    {"TailsOfSectionNames",
+     {".text", ".rela.text", "t"},
+     {{".rela.text", 1}, {".text", 6}, {"t", 10}},
+     "\0.rela.text\0"s},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, StrtabBuild, testing::ValuesIn(strtab_cases),

@@ -97,7 +97,8 @@ TEST(ElfOutputSetters, ReachTheWrittenFile) {
   vof *file = elfwrite_test::new_output(path.c_str(), HAS_RELOC | HAS_SYMS);
   ASSERT_NE(file, nullptr);
   vof_section *strings = elfwrite_test::add_section(
-      file, ".rodata.str", ALLOC | LOAD | READONLY | DATA | HAS_CONTENTS | MERGE | STRINGS, 0, 4, 0);
+      file, ".rodata.str", ALLOC | LOAD | READONLY | DATA | HAS_CONTENTS | MERGE | STRINGS, 0, 4,
+      0);
   vof_section *zeros = elfwrite_test::add_section(file, ".zeros", ALLOC | HAS_CONTENTS, 0, 8, 2);
   ASSERT_TRUE(strings != nullptr && zeros != nullptr);
   EXPECT_TRUE(vof_elf_set_section_entsize(strings, 1));
@@ -115,8 +116,8 @@ TEST(ElfOutputSetters, ReachTheWrittenFile) {
   vof_size_type size = vof_elf_attributes_section_size(file);
   ASSERT_GT(size, 0u);
   EXPECT_STREQ(vof_elf_attributes_section_name(file), ".gnu.attributes");
-  vof_section *attrs = elfwrite_test::add_section(file, ".gnu.attributes", READONLY | HAS_CONTENTS,
-                                                  0, size, 0);
+  vof_section *attrs =
+      elfwrite_test::add_section(file, ".gnu.attributes", READONLY | HAS_CONTENTS, 0, size, 0);
   ASSERT_NE(attrs, nullptr);
   EXPECT_TRUE(vof_elf_set_section_type(attrs, vof_elf_attributes_section_type(file)));
   std::string bytes(size_t(size), '\0');
@@ -129,7 +130,8 @@ TEST(ElfOutputSetters, ReachTheWrittenFile) {
   ASSERT_TRUE(out.ok());
   EXPECT_EQ(out.flags & 0x100u, 0x100u);
   const auto &sections = out.sections;
-  int s = out.index_of(".rodata.str"), z = out.index_of(".zeros"), a = out.index_of(".gnu.attributes");
+  int s = out.index_of(".rodata.str"), z = out.index_of(".zeros"),
+      a = out.index_of(".gnu.attributes");
   ASSERT_TRUE(s > 0 && z > 0 && a > 0);
   EXPECT_EQ(sections[size_t(s)].entsize, 1u);
   EXPECT_EQ(sections[size_t(z)].type, 8u);

@@ -49,32 +49,39 @@ const char kDynstr[] = "\0libc.so\0GLIBC_2.0\0GLIBC_2.1\0libm.so\0M_1\0foo\0libx
 // vn_next of the second requirement (0 ends the chain before the third).
 ElfImage shared_object(uint32_t second_next) {
   ElfBuilder b(true, EM_SPARC, ET_DYN);
-  ElfSectionSpec dynstr{".dynstr", SHT_STRTAB, 2,
-                        std::vector<uint8_t>(kDynstr, kDynstr + sizeof kDynstr), 0, 0, 1};
+  ElfSectionSpec dynstr{
+      ".dynstr", SHT_STRTAB, 2, std::vector<uint8_t>(kDynstr, kDynstr + sizeof kDynstr), 0, 0, 1};
   int s_dynstr = b.add_section(dynstr);
-  ElfSectionSpec dynsym{".dynsym", SHT_DYNSYM, 2,
-                        cat({std::vector<uint8_t>(16, 0), be({kFoo, 0x104, 8}),
-                             {0x12, 0}, be16({5})}),
-                        0, 0, 4, 16, uint32_t(s_dynstr), 1};
+  ElfSectionSpec dynsym{
+      ".dynsym",
+      SHT_DYNSYM,
+      2,
+      cat({std::vector<uint8_t>(16, 0), be({kFoo, 0x104, 8}), {0x12, 0}, be16({5})}),
+      0,
+      0,
+      4,
+      16,
+      uint32_t(s_dynstr),
+      1};
   int s_dynsym = b.add_section(dynsym);
-  ElfSectionSpec versym{".gnu.version", SHT_GNU_versym, 2, be16({0, 0x8003}), 0, 0, 2, 2,
-                        uint32_t(s_dynsym), 0};
+  ElfSectionSpec versym{
+      ".gnu.version", SHT_GNU_versym, 2, be16({0, 0x8003}), 0, 0, 2, 2, uint32_t(s_dynsym), 0};
   b.add_section(versym);
   // Three requirement records are announced; the chain may stop after two.
-  auto verneed = cat({be16({1, 1}), be({kLibc, 16, 32}),          // libc.so
-                      be({0x0d696910}), be16({0, 2}), be({kGlibc20, 0}),
-                      be16({1, 1}), be({kLibm, 16, second_next}),  // libm.so
-                      be({0x00000001}), be16({0, 3}), be({kM1, 0}),
-                      be16({1, 1}), be({kLibx, 16, 0}),            // libx.so
+  auto verneed = cat({be16({1, 1}), be({kLibc, 16, 32}),  // libc.so
+                      be({0x0d696910}), be16({0, 2}), be({kGlibc20, 0}), be16({1, 1}),
+                      be({kLibm, 16, second_next}),  // libm.so
+                      be({0x00000001}), be16({0, 3}), be({kM1, 0}), be16({1, 1}),
+                      be({kLibx, 16, 0}),  // libx.so
                       be({0x00000002}), be16({0, 4}), be({kGlibc21, 0})});
-  ElfSectionSpec vr{".gnu.version_r", SHT_GNU_verneed, 2, verneed, 0, 0, 4, 0,
-                    uint32_t(s_dynstr), 3};
+  ElfSectionSpec vr{
+      ".gnu.version_r", SHT_GNU_verneed, 2, verneed, 0, 0, 4, 0, uint32_t(s_dynstr), 3};
   b.add_section(vr);
   ElfSectionSpec text{".text", SHT_PROGBITS, 6, be({0x81c3e008, 0x01000000}), 0, 0x100, 4};
   b.add_section(text);
-  ElfSectionSpec dyn{".dynamic", SHT_DYNAMIC, 3,
-                     be({1, kLibc, 14, kLibx, 0x70000001, 5, 0, 0}), 0, 0, 4, 8,
-                     uint32_t(s_dynstr), 0};
+  ElfSectionSpec dyn{
+      ".dynamic", SHT_DYNAMIC,        3, be({1, kLibc, 14, kLibx, 0x70000001, 5, 0, 0}), 0, 0, 4,
+      8,          uint32_t(s_dynstr), 0};
   b.add_section(dyn);
   b.add_segment({PT_LOAD, 0x200005, 0, 0, 0, 0x200, 0x300, 0x1000});
   return b.build();
@@ -110,10 +117,10 @@ TEST(ElfVersions, DynamicSymbolCarriesItsRequiredVersion) {
   EXPECT_STREQ(syms[0]->section->name, ".text");
   EXPECT_EQ(syms[0]->value, 4u);  // section-relative in a shared object
   bool hidden = false;
-  EXPECT_STREQ(vof_elf_symbol_name(o.file, &elf_data_of(o.file)->dynsymtab_header,
-                                   &reinterpret_cast<vof_elf_symbol *>(syms[0])->elf_record,
-                                   nullptr),
-               "foo");
+  EXPECT_STREQ(
+      vof_elf_symbol_name(o.file, &elf_data_of(o.file)->dynsymtab_header,
+                          &reinterpret_cast<vof_elf_symbol *>(syms[0])->elf_record, nullptr),
+      "foo");
   EXPECT_STREQ(o.file->vector->op_symbol_version_string(o.file, syms[0], &hidden), "M_1");
   EXPECT_TRUE(hidden);
   EXPECT_EQ(elf_data_of(o.file)->version_need_count, 3u);
@@ -149,9 +156,13 @@ TEST(ElfVersions, BrokenRequirementsAreRefused) {
   } cases[] = {
       {"count zero", [](ElfImage &i) { i.set_shdr32(i.section_index(".gnu.version_r"), 28, 0); }},
       {"aux beyond the section",
-       [](ElfImage &i) { i.put32(i.layout.section_offsets[i.section_index(".gnu.version_r")] + 8, 0x1000); }},
+       [](ElfImage &i) {
+         i.put32(i.layout.section_offsets[i.section_index(".gnu.version_r")] + 8, 0x1000);
+       }},
       {"file name beyond the strings",
-       [](ElfImage &i) { i.put32(i.layout.section_offsets[i.section_index(".gnu.version_r")] + 4, 0x1000); }},
+       [](ElfImage &i) {
+         i.put32(i.layout.section_offsets[i.section_index(".gnu.version_r")] + 4, 0x1000);
+       }},
   };
   for (auto c : cases) {
     ElfImage img = shared_object(32);

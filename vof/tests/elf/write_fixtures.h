@@ -123,7 +123,10 @@ struct raw_elf {
   }
 
   explicit raw_elf(std::string b) : bytes(std::move(b)) {
-    if (bytes.size() < 52 || bytes.compare(0, 4, "\x7f" "ELF") != 0) return;
+    if (bytes.size() < 52 || bytes.compare(0, 4,
+                                           "\x7f"
+                                           "ELF") != 0)
+      return;
     type = u16(16);
     machine = u16(18);
     entry = u32(24);

@@ -94,7 +94,8 @@ TEST(ElfWrite, RelocatableObjectReadsBackEqual) {
   std::vector<asymbol *> syms = in.symbols();
   for (asymbol *s : syms)
     if ((s->flags & SYM_SECTION) == 0)
-      got.push_back({s->name, s->section->name, s->value, s->flags & (SYM_LOCAL | SYM_GLOBAL | SYM_FUNCTION | SYM_OBJECT)});
+      got.push_back({s->name, s->section->name, s->value,
+                     s->flags & (SYM_LOCAL | SYM_GLOBAL | SYM_FUNCTION | SYM_OBJECT)});
   // Locals first, each group in the client's order.
   std::vector<want> expected = {
       {"loop", ".text", 4, SYM_LOCAL},
@@ -111,8 +112,8 @@ TEST(ElfWrite, RelocatableObjectReadsBackEqual) {
     EXPECT_EQ(got[i].flags, expected[i].flags) << i;
   }
 
-  std::vector<vof_reloc_entry *> rel(size_t(vof_reloc_vector_size(in.file, text)) /
-                                     sizeof(vof_reloc_entry *) + 1);
+  std::vector<vof_reloc_entry *> rel(
+      size_t(vof_reloc_vector_size(in.file, text)) / sizeof(vof_reloc_entry *) + 1);
   syms.push_back(nullptr);
   ASSERT_EQ(vof_read_section_relocs(in.file, text, rel.data(), syms.data()), 1);
   EXPECT_EQ(rel[0]->address, 0u);
@@ -307,7 +308,8 @@ TEST(ElfWriteGroups, ComdatGroupListsMembersAndTheirRelocations) {
   output_path path;
   vof *file = new_output(path.c_str(), HAS_RELOC | HAS_SYMS);
   ASSERT_NE(file, nullptr);
-  vof_section *group = add_section(file, ".group", GROUP | LINK_ONCE | HAS_CONTENTS | READONLY, 0, 16, 2);
+  vof_section *group =
+      add_section(file, ".group", GROUP | LINK_ONCE | HAS_CONTENTS | READONLY, 0, 16, 2);
   vof_section *a = add_section(file, ".text.f", text_flags | RELOC, 0, 8, 2);
   vof_section *b = add_section(file, ".data.f", data_flags, 0, 4, 2);
   asymbol *f = add_symbol(file, "f", a, 0, SYM_GLOBAL | SYM_FUNCTION);
@@ -332,8 +334,8 @@ TEST(ElfWriteGroups, ComdatGroupListsMembersAndTheirRelocations) {
   raw_elf elf(path.bytes());
   // Groups are numbered before every other section.
   EXPECT_EQ(elf.section_names(),
-            (std::vector<std::string>{"", ".group", ".text.f", ".rela.text.f", ".data.f",
-                                      ".symtab", ".strtab", ".shstrtab"}));
+            (std::vector<std::string>{"", ".group", ".text.f", ".rela.text.f", ".data.f", ".symtab",
+                                      ".strtab", ".shstrtab"}));
   const raw_section &g = elf.sections[1];
   EXPECT_EQ(g.type, SHT_GROUP);
   EXPECT_EQ(g.entsize, 4u);

@@ -29,7 +29,8 @@ TEST(BinaryRead, OneDataSectionAndThreeSymbols) {
   ASSERT_EQ(vof_read_symtab(file, symbols), 3);
   EXPECT_EQ(symbols[3], nullptr);
   std::string stem = "_binary_";
-  for (const char *p = f.path(); *p; ++p) stem += isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+  for (const char *p = f.path(); *p; ++p)
+    stem += isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
   EXPECT_EQ(symbols[0]->name, stem + "_start");
   EXPECT_EQ(symbols[1]->name, stem + "_end");
   EXPECT_EQ(symbols[2]->name, stem + "_size");

@@ -45,7 +45,8 @@ class ArchiveSearchTest : public link_world {
   vof *archive(const std::vector<std::pair<std::string, std::string>> &members,
                bool with_index = true) {
     std::vector<std::string> paths;
-    for (const auto &[name, lines] : members) paths.push_back(dir_.write(name, "FENWO-IR\n" + lines));
+    for (const auto &[name, lines] : members)
+      paths.push_back(dir_.write(name, "FENWO-IR\n" + lines));
     std::string path = dir_.file("lib" + std::to_string(++archives_) + ".a");
     archive_test::write_options options;
     options.target = "plugin";
@@ -75,14 +76,13 @@ class ArchiveSearchTest : public link_world {
 };
 
 TEST_F(ArchiveSearchTest, OnlyMembersThatDefineWhatIsMissingArePulled) {
-  vof *lib = archive({{"alpha.fen", "D alpha\nU beta\n"},
-                      {"beta.fen", "D beta\n"},
-                      {"gamma.fen", "D gamma\n"}});
+  vof *lib = archive(
+      {{"alpha.fen", "D alpha\nU beta\n"}, {"beta.fen", "D beta\n"}, {"gamma.fen", "D gamma\n"}});
   ASSERT_NE(lib, nullptr);
   ASSERT_TRUE(add(referring({"alpha"})));
   ASSERT_TRUE(add(lib));
-  EXPECT_EQ(pulled(), (std::vector<std::string>{"member alpha.fen for alpha",
-                                                "member beta.fen for beta"}));
+  EXPECT_EQ(pulled(),
+            (std::vector<std::string>{"member alpha.fen for alpha", "member beta.fen for beta"}));
   EXPECT_EQ(entry("alpha")->type, link_hash_defined);
   EXPECT_EQ(entry("beta")->type, link_hash_defined);
   EXPECT_EQ(entry("gamma"), nullptr);
@@ -94,8 +94,8 @@ TEST_F(ArchiveSearchTest, MemberNeededByAnotherMemberIsFoundInALaterPass) {
   ASSERT_NE(lib, nullptr);
   ASSERT_TRUE(add(referring({"alpha"})));
   ASSERT_TRUE(add(lib));
-  EXPECT_EQ(pulled(), (std::vector<std::string>{"member alpha.fen for alpha",
-                                                "member beta.fen for beta"}));
+  EXPECT_EQ(pulled(),
+            (std::vector<std::string>{"member alpha.fen for alpha", "member beta.fen for beta"}));
 }
 
 TEST_F(ArchiveSearchTest, MemberIsPulledOnceForAllItDefines) {
@@ -168,8 +168,8 @@ class DamagedIndexTest : public ArchiveSearchTest,
 
 TEST_P(DamagedIndexTest, FailsWithAnError) {
   const damaged_case &c = GetParam();
-  std::string index = archive_test::be32(1) + archive_test::be32(c.position) + "alpha" +
-                      std::string(1, '\0');
+  std::string index =
+      archive_test::be32(1) + archive_test::be32(c.position) + "alpha" + std::string(1, '\0');
   std::string bytes = "!<arch>\n" + archive_test::member("/", index) + c.member;
   std::string path = dir_.write("damaged.a", bytes);
   vof *lib = archive_test::open_archive(path, "plugin");
@@ -182,16 +182,15 @@ TEST_P(DamagedIndexTest, FailsWithAnError) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DamagedIndexTest,
-    testing::Values(
-        damaged_case{"position_inside_the_magic", 2,
-                     archive_test::member("a.fen/", "FENWO-IR\nD alpha\n"),
-                     vof_error_malformed_archive},
-        damaged_case{"position_past_the_end", 4000,
-                     archive_test::member("a.fen/", "FENWO-IR\nD alpha\n"),
-                     vof_error_malformed_archive},
-        damaged_case{"member_is_not_an_object", 8 + 60 + 14,
-                     archive_test::member("notes/", "just some text\n"),
-                     vof_error_file_not_recognized}),
+    testing::Values(damaged_case{"position_inside_the_magic", 2,
+                                 archive_test::member("a.fen/", "FENWO-IR\nD alpha\n"),
+                                 vof_error_malformed_archive},
+                    damaged_case{"position_past_the_end", 4000,
+                                 archive_test::member("a.fen/", "FENWO-IR\nD alpha\n"),
+                                 vof_error_malformed_archive},
+                    damaged_case{"member_is_not_an_object", 8 + 60 + 14,
+                                 archive_test::member("notes/", "just some text\n"),
+                                 vof_error_file_not_recognized}),
     [](const testing::TestParamInfo<damaged_case> &p) { return std::string(p.param.name); });
 
 // The member test on its own, with members built in memory.
@@ -275,9 +274,7 @@ TEST_F(MemberCheckTest, RefusalByTheFrontEndFails) {
   ASSERT_TRUE(add(a));
   vof *m = object("m");
   symbol(m, "f", section(m, ".text", "1234"), 0, SYM_GLOBAL);
-  callbacks_.on_archive_member = [](vof_link_info *, vof *, const char *, vof **) {
-    return false;
-  };
+  callbacks_.on_archive_member = [](vof_link_info *, vof *, const char *, vof **) { return false; };
   bool needed = false;
   EXPECT_FALSE(check(m, "f", &needed));
   EXPECT_EQ(entry("f")->type, link_hash_undefined);

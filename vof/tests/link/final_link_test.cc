@@ -41,7 +41,8 @@ vof_link_order *indirect_order(vof *output, vof_section *out, vof_section *in) {
 
 std::vector<std::string> symbol_names(vof *output) {
   std::vector<std::string> names;
-  for (unsigned i = 0; i < output->symbol_count; ++i) names.push_back(output->output_symbols[i]->name);
+  for (unsigned i = 0; i < output->symbol_count; ++i)
+    names.push_back(output->output_symbols[i]->name);
   return names;
 }
 
@@ -150,8 +151,7 @@ TEST_F(FinalLinkTest, RelocationResolvesAcrossInputs) {
   indirect_order(output_, out_data, data);
 
   ASSERT_TRUE(vof_run_final_link(output_, &info_));
-  EXPECT_EQ(std::string(reinterpret_cast<char *>(out_text->contents), 8),
-            be32(0) + be32(0x2003));
+  EXPECT_EQ(std::string(reinterpret_cast<char *>(out_text->contents), 8), be32(0) + be32(0x2003));
   EXPECT_EQ(std::string(reinterpret_cast<char *>(out_data->contents), 4), "WXYZ");
   EXPECT_EQ(events_, (std::vector<std::string>{"undefined bar in a"}));
   std::vector<std::string> names = symbol_names(output_);
@@ -201,36 +201,36 @@ TEST_P(SymbolSelectionTest, WrittenOrNot) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SymbolSelectionTest,
-    testing::Values(
-        selection_case{"local", "x", SYM_LOCAL, false, strip_none, discard_none, false, true},
-        selection_case{"local_label_kept", ".L1", SYM_LOCAL, false, strip_none, discard_none,
-                       false, true},
-        selection_case{"local_label_discarded", ".L1", SYM_LOCAL, false, strip_none, discard_l,
-                       false, false},
-        selection_case{"plain_local_with_discard_l", "x", SYM_LOCAL, false, strip_none,
-                       discard_l, false, true},
-        selection_case{"all_locals_discarded", "x", SYM_LOCAL, false, strip_none, discard_all,
-                       false, false},
-        selection_case{"label_in_merged_section", ".L1", SYM_LOCAL, true, strip_none,
-                       discard_sec_merge, false, false},
-        selection_case{"label_in_merged_section_relocatable", ".L1", SYM_LOCAL, true,
-                       strip_none, discard_sec_merge, true, true},
-        selection_case{"label_in_plain_section", ".L1", SYM_LOCAL, false, strip_none,
-                       discard_sec_merge, false, true},
-        selection_case{"local_stripped", "x", SYM_LOCAL, false, strip_all, discard_none, false,
-                       false},
-        selection_case{"kept_despite_strip", "x", SYM_LOCAL | SYM_KEEP, false, strip_all,
-                       discard_none, false, true},
-        selection_case{"debugging_with_strip_none", "d", SYM_DEBUGGING, false, strip_none,
-                       discard_none, false, true},
-        selection_case{"debugging_stripped", "d", SYM_DEBUGGING, false, strip_debugger,
-                       discard_none, false, false},
-        selection_case{"global_in_keep_table", "kept", SYM_GLOBAL, false, strip_some,
-                       discard_none, false, true},
-        selection_case{"global_not_in_keep_table", "dropped", SYM_GLOBAL, false, strip_some,
-                       discard_none, false, false},
-        selection_case{"no_flags_at_all", "bare", 0, false, strip_none, discard_none, false,
-                       false}),
+    testing::Values(selection_case{"local", "x", SYM_LOCAL, false, strip_none, discard_none, false,
+                                   true},
+                    selection_case{"local_label_kept", ".L1", SYM_LOCAL, false, strip_none,
+                                   discard_none, false, true},
+                    selection_case{"local_label_discarded", ".L1", SYM_LOCAL, false, strip_none,
+                                   discard_l, false, false},
+                    selection_case{"plain_local_with_discard_l", "x", SYM_LOCAL, false, strip_none,
+                                   discard_l, false, true},
+                    selection_case{"all_locals_discarded", "x", SYM_LOCAL, false, strip_none,
+                                   discard_all, false, false},
+                    selection_case{"label_in_merged_section", ".L1", SYM_LOCAL, true, strip_none,
+                                   discard_sec_merge, false, false},
+                    selection_case{"label_in_merged_section_relocatable", ".L1", SYM_LOCAL, true,
+                                   strip_none, discard_sec_merge, true, true},
+                    selection_case{"label_in_plain_section", ".L1", SYM_LOCAL, false, strip_none,
+                                   discard_sec_merge, false, true},
+                    selection_case{"local_stripped", "x", SYM_LOCAL, false, strip_all, discard_none,
+                                   false, false},
+                    selection_case{"kept_despite_strip", "x", SYM_LOCAL | SYM_KEEP, false,
+                                   strip_all, discard_none, false, true},
+                    selection_case{"debugging_with_strip_none", "d", SYM_DEBUGGING, false,
+                                   strip_none, discard_none, false, true},
+                    selection_case{"debugging_stripped", "d", SYM_DEBUGGING, false, strip_debugger,
+                                   discard_none, false, false},
+                    selection_case{"global_in_keep_table", "kept", SYM_GLOBAL, false, strip_some,
+                                   discard_none, false, true},
+                    selection_case{"global_not_in_keep_table", "dropped", SYM_GLOBAL, false,
+                                   strip_some, discard_none, false, false},
+                    selection_case{"no_flags_at_all", "bare", 0, false, strip_none, discard_none,
+                                   false, false}),
     testsupport::param_names(&selection_case::name));
 
 struct fill_case {
@@ -302,8 +302,8 @@ class RelocatableLinkTest : public link_world {
     p->kind = kind;
     p->offset = offset;
     p->size = 4;
-    auto *request =
-        static_cast<vof_link_order_reloc *>(vof_arena_zalloc(output_, sizeof(vof_link_order_reloc)));
+    auto *request = static_cast<vof_link_order_reloc *>(
+        vof_arena_zalloc(output_, sizeof(vof_link_order_reloc)));
     request->code = code;
     request->addend = addend;
     if (kind == link_order_section_reloc)
@@ -369,9 +369,8 @@ TEST_F(RelocatableLinkTest, InputRelocationsNeedOutputRelocations) {
   reloc(a_, data_in_, 0, g);
   out_->output_relocs = nullptr;
   testing::internal::CaptureStderr();
-  EXPECT_FALSE(_vof_default_indirect_link_order(output_, &info_, out_,
-                                                static_cast<vof_link_order *>(out_->map_head),
-                                                true));
+  EXPECT_FALSE(_vof_default_indirect_link_order(
+      output_, &info_, out_, static_cast<vof_link_order *>(out_->map_head), true));
   EXPECT_NE(testing::internal::GetCapturedStderr().find(
                 "attempt to do relocatable link with toy input and toy output"),
             std::string::npos);

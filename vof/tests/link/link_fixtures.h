@@ -92,7 +92,9 @@ inline std::vector<std::string> *event_log = nullptr;
 inline void log_event(const std::string &line) {
   if (event_log) event_log->push_back(line);
 }
-inline std::string name_of(const vof *file) { return file && file->file_name ? file->file_name : "-"; }
+inline std::string name_of(const vof *file) {
+  return file && file->file_name ? file->file_name : "-";
+}
 inline std::string name_of(const vof_link_hash_entry *h) { return h ? h->root.string : "-"; }
 
 inline bool cb_archive_member(vof_link_info *, vof *member, const char *name, vof **) {
@@ -126,8 +128,8 @@ inline void cb_undefined(vof_link_info *, const char *name, vof *file, vof_secti
                          bool) {
   log_event(std::string("undefined ") + name + " in " + name_of(file));
 }
-inline void cb_overflow(vof_link_info *, vof_link_hash_entry *, const char *name,
-                        const char *reloc, vof_vma, vof *, vof_section *, vof_vma) {
+inline void cb_overflow(vof_link_info *, vof_link_hash_entry *, const char *name, const char *reloc,
+                        vof_vma, vof *, vof_section *, vof_vma) {
   log_event(std::string("overflow ") + (name ? name : "-") + " " + (reloc ? reloc : "-"));
 }
 inline void cb_dangerous(vof_link_info *, const char *message, vof *, vof_section *, vof_vma) {

@@ -66,17 +66,24 @@ INSTANTIATE_TEST_SUITE_P(
         duplicate_case{"discard", LINK_ONCE_DISCARD, "abcd", "xy", false, {}},
         duplicate_case{"one_only", LINK_ONCE_ONE_ONLY, "abcd", "abcd", false, {ignoring}},
         duplicate_case{"same_size_equal", LINK_ONCE_SAME_SIZE, "abcd", "wxyz", false, {}},
-        duplicate_case{"same_size_differs", LINK_ONCE_SAME_SIZE, "abcd", "ab", false,
-                       {size_differs}},
+        duplicate_case{
+            "same_size_differs", LINK_ONCE_SAME_SIZE, "abcd", "ab", false, {size_differs}},
         duplicate_case{"same_size_kept_by_plugin", LINK_ONCE_SAME_SIZE, "abcd", "ab", true, {}},
-        duplicate_case{"same_contents_equal", LINK_ONCE_SAME_CONTENTS, "abcd", "abcd", false,
-                       {}},
-        duplicate_case{"same_contents_differ", LINK_ONCE_SAME_CONTENTS, "abcd", "abce", false,
+        duplicate_case{"same_contents_equal", LINK_ONCE_SAME_CONTENTS, "abcd", "abcd", false, {}},
+        duplicate_case{"same_contents_differ",
+                       LINK_ONCE_SAME_CONTENTS,
+                       "abcd",
+                       "abce",
+                       false,
                        {contents_differ}},
-        duplicate_case{"same_contents_size_differs", LINK_ONCE_SAME_CONTENTS, "abcd", "abc",
-                       false, {size_differs}},
-        duplicate_case{"same_contents_kept_by_plugin", LINK_ONCE_SAME_CONTENTS, "abcd", "abce",
-                       true, {}}),
+        duplicate_case{"same_contents_size_differs",
+                       LINK_ONCE_SAME_CONTENTS,
+                       "abcd",
+                       "abc",
+                       false,
+                       {size_differs}},
+        duplicate_case{
+            "same_contents_kept_by_plugin", LINK_ONCE_SAME_CONTENTS, "abcd", "abce", true, {}}),
     testsupport::param_names(&duplicate_case::name));
 
 TEST_F(LinkOnceTest, UnreadableContentsAreReportedAndTheCopyStillGoes) {
@@ -86,9 +93,9 @@ TEST_F(LinkOnceTest, UnreadableContentsAreReportedAndTheCopyStillGoes) {
   second->flags &= ~CONTENTS_IN_MEMORY;
   EXPECT_FALSE(linked(first));
   EXPECT_TRUE(linked(second));
-  EXPECT_EQ(events_, (std::vector<std::string>{
-                         "report %pB: could not read contents of section `%pA' [b] "
-                         "[.gnu.linkonce.t.f]"}));
+  EXPECT_EQ(events_,
+            (std::vector<std::string>{"report %pB: could not read contents of section `%pA' [b] "
+                                      "[.gnu.linkonce.t.f]"}));
 }
 
 TEST_F(LinkOnceTest, OnlyLinkOnceSectionsOutsideGroupsTakePart) {

@@ -27,8 +27,8 @@ class MergeSectionsTest : public link_world {
   vof_section *input(const std::string &bytes, unsigned align_power = 0, unsigned entry_size = 1,
                      bool strings = true) {
     vof *f = object(("in" + std::to_string(files_.size())).c_str());
-    vof_section *s =
-        section(f, ".rodata.str", bytes, ALLOC | LOAD | READONLY | MERGE | (strings ? uint32_t(STRINGS) : 0u));
+    vof_section *s = section(f, ".rodata.str", bytes,
+                             ALLOC | LOAD | READONLY | MERGE | (strings ? uint32_t(STRINGS) : 0u));
     s->entry_size = entry_size;
     s->alignment_power = align_power;
     s->output_section = out_;
@@ -154,9 +154,9 @@ TEST_F(MergeSectionsTest, OffsetAtAndPastTheEnd) {
   EXPECT_EQ(where(s, r, 6), "in1+6");
   testing::internal::CaptureStderr();
   EXPECT_EQ(where(s, r, 9), "in1+6");
-  EXPECT_NE(testing::internal::GetCapturedStderr().find(
-                "in1: access beyond end of merged section (9)"),
-            std::string::npos);
+  EXPECT_NE(
+      testing::internal::GetCapturedStderr().find("in1: access beyond end of merged section (9)"),
+      std::string::npos);
   // A section whose every entry went elsewhere ends at 0.
   EXPECT_EQ(where(dup, rd, 3), "in2+0");
 }
@@ -199,8 +199,7 @@ struct unmerged_case {
   uint32_t extra_flags;
 };
 
-class UnmergedTest : public MergeSectionsTest,
-                     public testing::WithParamInterface<unmerged_case> {};
+class UnmergedTest : public MergeSectionsTest, public testing::WithParamInterface<unmerged_case> {};
 
 TEST_P(UnmergedTest, SectionIsLinkedAsItIs) {
   const unmerged_case &c = GetParam();

@@ -86,8 +86,8 @@ class StabLinkTest : public link_world {
     // Units of one input follow each other in its strings; each input's
     // strings start again at 0.
     vof_size_type string_offset = 0;
-    bool ok = _vof_link_section_stabs(output_, &info_stab_, in->stab, in->stabstr, &info,
-                                      &string_offset);
+    bool ok =
+        _vof_link_section_stabs(output_, &info_stab_, in->stab, in->stabstr, &info, &string_offset);
     in->info = static_cast<vof_stab_section_info *>(info);
     return ok;
   }
@@ -132,9 +132,9 @@ TEST_F(StabLinkTest, SecondIdenticalInclusionBecomesOneExclusion) {
   EXPECT_EQ(info_stab_.stabstr_section->flags,
             uint32_t(HAS_CONTENTS | READONLY | DEBUGGING | CREATED_BY_LINKER));
 
-  EXPECT_EQ(a.stab->size, 6u * 12);          // everything, header included
-  EXPECT_EQ(b.stab->size, 3u * 12);          // no header, no inner record, no N_EINCL
-  EXPECT_EQ(c.stab->size, 5u * 12);          // another header file: kept whole
+  EXPECT_EQ(a.stab->size, 6u * 12);         // everything, header included
+  EXPECT_EQ(b.stab->size, 3u * 12);         // no header, no inner record, no N_EINCL
+  EXPECT_EQ(c.stab->size, 5u * 12);         // another header file: kept whole
   EXPECT_TRUE(b.stabstr->flags & EXCLUDE);  // the input strings go; the shared ones stay
   EXPECT_EQ(_vof_stab_section_offset(b.stab, b.info, 3 * 12), ~vof_vma{0});
   EXPECT_EQ(_vof_stab_section_offset(b.stab, b.info, 5 * 12), 2u * 12);
@@ -163,10 +163,10 @@ TEST_F(StabLinkTest, SecondIdenticalInclusionBecomesOneExclusion) {
 TEST_F(StabLinkTest, RecordsOfDiscardedFunctionsAreRemoved) {
   stab_builder b;
   b.record(N_SO, "f.c", 0x1000)
-      .record(N_FUN, "gone:F(0,1)", 0x1000)   // record 2: its value is deleted
+      .record(N_FUN, "gone:F(0,1)", 0x1000)  // record 2: its value is deleted
       .record(N_SLINE, "", 0, 3)
-      .record(N_FUN, "", 0x10)                // closes "gone"
-      .record(N_FUN, "kept:F(0,1)", 0x1010)   // record 5
+      .record(N_FUN, "", 0x10)               // closes "gone"
+      .record(N_FUN, "kept:F(0,1)", 0x1010)  // record 5
       .record(N_SLINE, "", 0, 7)
       .record(N_FUN, "", 0x10)
       .record(N_STSYM, "s_gone:S(0,1)", 0x2000)  // record 8: deleted
@@ -210,10 +210,8 @@ TEST_F(StabLinkTest, StringThatRunsOffTheEndIsAnError) {
   in.stabstr = section(f, ".stabstr", strings, DEBUGGING);
   void *info = nullptr;
   testing::internal::CaptureStderr();
-  EXPECT_FALSE(_vof_link_section_stabs(output_, &info_stab_, in.stab, in.stabstr, &info,
-                                       nullptr));
-  EXPECT_NE(testing::internal::GetCapturedStderr().find("invalid string index"),
-            std::string::npos);
+  EXPECT_FALSE(_vof_link_section_stabs(output_, &info_stab_, in.stab, in.stabstr, &info, nullptr));
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("invalid string index"), std::string::npos);
 }
 
 TEST_F(StabLinkTest, SectionsThatCannotBeLinkedAreLeftAlone) {
@@ -351,15 +349,15 @@ TEST_P(StabLineCaseTest, Answer) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, StabLineCaseTest,
-    testing::Values(
-        line_case{"function_start", 0x1000, true, "/src/main.c", "main", 10},
-        line_case{"between_lines", 0x1006, true, "/src/main.c", "main", 10},
-        line_case{"second_line", 0x100c, true, "/src/main.c", "main", 11},
-        line_case{"included_file", 0x1014, true, "/src/inc.h", "main", 3},
-        line_case{"before_first_line_of_function", 0x1020, true, "/src/main.c", "helper", 20},
-        line_case{"last_line_of_helper", 0x102c, true, "/src/main.c", "helper", 21},
-        line_case{"file_without_function", 0x2004, true, "/abs/other.c", "(null)", 5},
-        line_case{"below_everything", 0x0ffc, false, "", "", 0}),
+    testing::Values(line_case{"function_start", 0x1000, true, "/src/main.c", "main", 10},
+                    line_case{"between_lines", 0x1006, true, "/src/main.c", "main", 10},
+                    line_case{"second_line", 0x100c, true, "/src/main.c", "main", 11},
+                    line_case{"included_file", 0x1014, true, "/src/inc.h", "main", 3},
+                    line_case{"before_first_line_of_function", 0x1020, true, "/src/main.c",
+                              "helper", 20},
+                    line_case{"last_line_of_helper", 0x102c, true, "/src/main.c", "helper", 21},
+                    line_case{"file_without_function", 0x2004, true, "/abs/other.c", "(null)", 5},
+                    line_case{"below_everything", 0x0ffc, false, "", "", 0}),
     testsupport::param_names(&line_case::name));
 
 TEST_F(StabLinesTest, LaterLookupsUseTheCache) {
@@ -444,8 +442,8 @@ class StabNoiseTest : public StabLinkTest {
     return state_ >> 8;
   }
   std::string noise_records(size_t count) {
-    static constexpr uint8_t types[] = {0, N_SO, N_SOL, N_FUN, N_SLINE, N_BINCL, N_EINCL,
-                                        N_EXCL, N_STSYM, 128};
+    static constexpr uint8_t types[] = {0,       N_SO,    N_SOL,  N_FUN,   N_SLINE,
+                                        N_BINCL, N_EINCL, N_EXCL, N_STSYM, 128};
     std::string out;
     for (size_t i = 0; i < count; ++i) {
       uint32_t strx = next() % 4 == 0 ? next() : next() % 64;
@@ -480,8 +478,8 @@ TEST_F(StabNoiseTest, RandomStabsEndCleanly) {
     void *info = nullptr;
     vof_size_type string_offset = 0;
     testing::internal::CaptureStderr();
-    bool linked = _vof_link_section_stabs(output_, &info_stab_, stab, stabstr, &info,
-                                          &string_offset);
+    bool linked =
+        _vof_link_section_stabs(output_, &info_stab_, stab, stabstr, &info, &string_offset);
     testing::internal::GetCapturedStderr();
     if (linked && info) {
       EXPECT_LE(stab->size, stab->raw_size);

@@ -91,8 +91,7 @@ struct symbol_case {
   uint32_t flags;
 };
 
-class PluginSymbolTest : public PluginTest,
-                         public testing::WithParamInterface<symbol_case> {};
+class PluginSymbolTest : public PluginTest, public testing::WithParamInterface<symbol_case> {};
 
 TEST_P(PluginSymbolTest, KindGivesSectionFlagsAndClass) {
   const symbol_case &c = GetParam();
@@ -154,8 +153,8 @@ TEST_F(PluginTest, ObjectsOfOtherFormatsKeepTheirVector) {
 // vector has matched, the plug-in is not even asked.
 TEST_F(PluginTest, NotAskedWhenAnotherVectorMatched) {
   ASSERT_TRUE(vof_plugin_choose(plugin_.c_str()));
-  vof *file = open(dir_.write("le.o", archive_test::object_defining({"f"}, "", "", false)),
-                   nullptr);
+  vof *file =
+      open(dir_.write("le.o", archive_test::object_defining({"f"}, "", "", false)), nullptr);
   ASSERT_NE(file, nullptr);
   ASSERT_TRUE(vof_test_format(file, vof_object));
   EXPECT_EQ(file->vector, &elf32_le_vec);

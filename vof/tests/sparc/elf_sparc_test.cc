@@ -114,7 +114,8 @@ TEST(SparcMerge, CapabilitiesAreCombined) {
   EXPECT_TRUE(_vof_sparc_elf_merge_attributes(a.file, &info));
   EXPECT_EQ(vof_elf_get_int_attribute(out.file, ATTRIBUTE_VENDOR_GNU, Tag_GNU_Sparc_HWCAPS), 0x80u);
   EXPECT_TRUE(_vof_sparc_elf_merge_attributes(b.file, &info));
-  EXPECT_EQ(vof_elf_get_int_attribute(out.file, ATTRIBUTE_VENDOR_GNU, Tag_GNU_Sparc_HWCAPS), 0x180u);
+  EXPECT_EQ(vof_elf_get_int_attribute(out.file, ATTRIBUTE_VENDOR_GNU, Tag_GNU_Sparc_HWCAPS),
+            0x180u);
   EXPECT_EQ(vof_elf_get_int_attribute(out.file, ATTRIBUTE_VENDOR_GNU, Tag_GNU_Sparc_HWCAPS2), 0x8u);
 }
 

@@ -62,8 +62,9 @@ class Leb128 : public testing::TestWithParam<leb_case> {};
 TEST_P(Leb128, ReadsValueAndLength) {
   const leb_case &c = GetParam();
   unsigned length = 0;
-  uint64_t v = c.is_signed ? static_cast<uint64_t>(vof_read_signed_leb128(nullptr, c.bytes.data(), &length))
-                           : vof_read_unsigned_leb128(nullptr, c.bytes.data(), &length);
+  uint64_t v = c.is_signed
+                   ? static_cast<uint64_t>(vof_read_signed_leb128(nullptr, c.bytes.data(), &length))
+                   : vof_read_unsigned_leb128(nullptr, c.bytes.data(), &length);
   EXPECT_EQ(static_cast<int64_t>(v), c.value);
   EXPECT_EQ(length, c.length);
   unsigned safe_length = 0;
@@ -75,13 +76,12 @@ TEST_P(Leb128, ReadsValueAndLength) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Leb128,
-    testing::Values(leb_case{{0xe5, 0x8e, 0x26}, false, 624485, 3},
-                    leb_case{{0xc0, 0xbb, 0x78}, true, -123456, 3},
-                    leb_case{{0x7f}, true, -1, 1}, leb_case{{0x7f}, false, 127, 1},
-                    leb_case{{0x80, 0x01}, false, 128, 2},
-                    // Ten bytes: bits past the 64th are dropped.
-                    leb_case{{0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0x7f},
-                             false, -1, 10}),
+    testing::Values(
+        leb_case{{0xe5, 0x8e, 0x26}, false, 624485, 3},
+        leb_case{{0xc0, 0xbb, 0x78}, true, -123456, 3}, leb_case{{0x7f}, true, -1, 1},
+        leb_case{{0x7f}, false, 127, 1}, leb_case{{0x80, 0x01}, false, 128, 2},
+        // Ten bytes: bits past the 64th are dropped.
+        leb_case{{0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0x7f}, false, -1, 10}),
     [](const testing::TestParamInfo<leb_case> &p) {
       std::string name = p.param.is_signed ? "signed_" : "unsigned_";
       for (uint8_t byte : p.param.bytes) {
@@ -102,7 +102,7 @@ TEST(Leb128Safe, StopsAtEnd) {
 }
 
 TEST(CeilLog2, SmallestCoveringPower) {
-  const std::pair<uint64_t, unsigned> cases[] = {{0, 0}, {1, 0}, {2, 1}, {5, 3},
+  const std::pair<uint64_t, unsigned> cases[] = {{0, 0}, {1, 0}, {2, 1},          {5, 3},
                                                  {8, 3}, {9, 4}, {1ull << 63, 63}};
   for (auto [x, n] : cases) EXPECT_EQ(vof_ceil_log2(x), n) << x;
 }
