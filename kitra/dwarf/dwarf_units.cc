@@ -176,13 +176,13 @@ int walk_dies(const die_walk &w, dwarf_reader r) {
     if (abbrev->tag == DW_TAG_subprogram || abbrev->tag == DW_TAG_entry_point) frame_base_seen = 0;
     unit_summary *target =
         w.unit_number < unit_summaries.size() ? &unit_summaries[w.unit_number] : nullptr;
-    for (const abbreviation_attribute_spec &spec : abbrev->specs) {
-      if (spec.attribute == 0) break;
+    for (const abbreviation_attribute &attr : abbrev->attributes) {
+      if (attr.attribute == 0) break;
       if (shown) std::printf("    <%zx>", r.pos);
       bool quiet = w.quiet_base || !shown;
-      if (!quiet) std::printf("   %-18s:", attribute_name_text(spec.attribute));
+      if (!quiet) std::printf("   %-18s:", attribute_name_text(attr.attribute));
       size_t next = show_attribute_value(
-          spec.attribute, spec.form, r.at(r.pos, r.size), w.unit_offset, w.h->pointer_size,
+          attr.attribute, attr.form, r.at(r.pos, r.size), w.unit_offset, w.h->pointer_size,
           w.h->offset_size, w.h->version, w.type_units ? nullptr : target, quiet, w.sec, w.set);
       if (!quiet) std::printf("\n");
       r.pos = next;
@@ -229,7 +229,7 @@ size_t read_abbreviation_table(const dwarf_reader &whole, size_t start, size_t e
         error(".debug_abbrev section not zero terminated\n");
         return SIZE_MAX;
       }
-      rec.specs.push_back({attribute, form});
+      rec.attributes.push_back({attribute, form});
       if (attribute == 0) break;
     }
   }
@@ -277,7 +277,7 @@ int show_abbreviation_section(dwarf_loaded_section *sec, void *) {
     for (const abbreviation_record &a : abbreviation_list) {
       std::printf("   %" PRId64 "      %s    [%s]\n", static_cast<int64_t>(a.number),
                   tag_name_text(a.tag), a.has_children ? "has children" : "no children");
-      for (const abbreviation_attribute_spec &s : a.specs)
+      for (const abbreviation_attribute &s : a.attributes)
         std::printf("    %-18s %s\n", attribute_name_text(s.attribute), form_name_text(s.form));
     }
   }

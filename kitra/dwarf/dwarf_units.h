@@ -9,7 +9,7 @@
 
 #include "kitra/dwarf/dwarf_display.h"
 
-struct abbreviation_attribute_spec {
+struct abbreviation_attribute {
   uint64_t attribute;
   uint64_t form;
 };
@@ -18,7 +18,7 @@ struct abbreviation_record {
   uint64_t number;
   uint64_t tag;
   int has_children;
-  std::vector<abbreviation_attribute_spec> specs;  // the (0, 0) pair included
+  std::vector<abbreviation_attribute> attributes;  // the (0, 0) pair included
 };
 
 extern std::vector<abbreviation_record> abbreviation_list;

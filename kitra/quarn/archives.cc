@@ -70,8 +70,10 @@ bool read_index(archive_info &ar, unsigned entry, bool wanted) {
     uint64_t count = c.uval(entry);
     uint64_t left = static_cast<uint64_t>(size) - entry;
     if (count > left || count * entry > left) {
-      quarn_error("%s: the archive index is supposed to have 0x%" PRIx64 " entries of %u bytes, but the "
-            "size is only 0x%" PRIx64 "\n", ar.file_name, count, entry, left);
+      quarn_error("%s: the archive index is supposed to have 0x%" PRIx64
+                  " entries of %u bytes, but the "
+                  "size is only 0x%" PRIx64 "\n",
+                  ar.file_name, count, entry, left);
       return false;
     }
     if (area.size() - entry < count * entry) {
@@ -123,11 +125,12 @@ bool open_archive_info(archive_info &ar, const char *name, bool thin, bool want_
   if (name_is(ar.header, "//              ")) {
     int64_t size = decimal_field(ar.header.subspan(48, 10));
     if (size < 8) {
-      quarn_error("%s: long name table is too small, (size = %ld)\n", name, static_cast<long>(size));
+      quarn_error("%s: long name table is too small, (size = %ld)\n", name,
+                  static_cast<long>(size));
       return false;
     }
-    std::span<const uint8_t> table = image_bytes(ar.next_header_offset + k_header_size,
-                                                 static_cast<uint64_t>(size));
+    std::span<const uint8_t> table =
+        image_bytes(ar.next_header_offset + k_header_size, static_cast<uint64_t>(size));
     if (table.size() < static_cast<uint64_t>(size)) {
       quarn_error("%s: failed to read long symbol name string table\n", name);
       return false;
@@ -157,7 +160,8 @@ bool read_member_name(archive_info &ar, std::string &out) {
   }
   int64_t k = decimal_field(ar.header.subspan(1, 15));
   if (k < 0 || static_cast<uint64_t>(k) > ar.long_names.size()) {
-    quarn_error("Found long name index (%ld) beyond end of long name table\n", static_cast<long>(k));
+    quarn_error("Found long name index (%ld) beyond end of long name table\n",
+                static_cast<long>(k));
     return false;
   }
   if (ar.thin) {
@@ -166,14 +170,15 @@ bool read_member_name(archive_info &ar, std::string &out) {
       if (field[i] != ':') continue;
       if (decimal_field(field.subspan(i + 1)) > 0) {
         quarn_error("%s: contains corrupt thin archive: %s\n", ar.file_name,
-              std::string(reinterpret_cast<const char *>(field.data()), 16).c_str());
+                    std::string(reinterpret_cast<const char *>(field.data()), 16).c_str());
         return false;
       }
       break;
     }
   }
   size_t end = static_cast<size_t>(k);
-  while (end < ar.long_names.size() && ar.long_names[end] != '\n' && ar.long_names[end] != '\0') ++end;
+  while (end < ar.long_names.size() && ar.long_names[end] != '\n' && ar.long_names[end] != '\0')
+    ++end;
   if (end > static_cast<size_t>(k) && ar.long_names[end - 1] == '/') --end;
   out = ar.long_names.substr(static_cast<size_t>(k), end - static_cast<size_t>(k));
   return true;
@@ -183,10 +188,12 @@ bool read_member_name_at(archive_info &ar, uint64_t offset, std::string &out) {
   std::span<const uint8_t> saved = ar.header;
   ar.header = image_bytes(offset, k_header_size);
   bool ok = false;
-  if (ar.header.size() < k_header_size) quarn_error("%s: failed to read archive header\n", ar.file_name);
+  if (ar.header.size() < k_header_size)
+    quarn_error("%s: failed to read archive header\n", ar.file_name);
   else if (ar.header[58] != '`' || ar.header[59] != '\n')
     quarn_error("%s: did not find a valid archive header\n", ar.file_name);
-  else ok = read_member_name(ar, out);
+  else
+    ok = read_member_name(ar, out);
   ar.header = saved;
   return ok;
 }
@@ -220,19 +227,23 @@ int show_index(archive_info &ar) {
       }
     }
     if (at >= ar.symbol_names.size()) {
-      quarn_error("%s: end of the symbol table reached before the end of the index\n", ar.file_name);
+      quarn_error("%s: end of the symbol table reached before the end of the index\n",
+                  ar.file_name);
       break;
     }
     size_t end = at;
     while (end < ar.symbol_names.size() && ar.symbol_names[end]) ++end;
-    outf("\t%.*s\n", static_cast<int>(end - at), reinterpret_cast<const char *>(ar.symbol_names.data()) + at);
+    outf("\t%.*s\n", static_cast<int>(end - at),
+         reinterpret_cast<const char *>(ar.symbol_names.data()) + at);
     at = end + 1;
   }
   unsigned align = ar.has_64bit_index ? 8 : 2;
   at = (at + align - 1) / align * align;
   if (at < ar.symbol_names.size())
-    quarn_error("%s: %ld bytes remain in the symbol table, but without corresponding entries in the index "
-          "table\n", ar.file_name, static_cast<long>(ar.symbol_names.size() - at));
+    quarn_error(
+        "%s: %ld bytes remain in the symbol table, but without corresponding entries in the index "
+        "table\n",
+        ar.file_name, static_cast<long>(ar.symbol_names.size() - at));
   return 1;
 }
 
@@ -262,10 +273,10 @@ int display_archive_members(const char *name, bool thin) {
   if (opts.show_archive_index) {
     show_index(ar);
     const quarn_options &o = opts;
-    if (!(o.show_dynamic || o.show_syms || o.show_relocs || o.show_unwind || o.show_section_headers ||
-          o.show_program_headers || o.show_file_header || o.dump_request_count || o.show_version_info ||
-          o.show_histogram || o.debug_dump_all || o.show_arch_specific || o.show_notes ||
-          o.show_section_groups || o.show_dyn_syms))
+    if (!(o.show_dynamic || o.show_syms || o.show_relocs || o.show_unwind ||
+          o.show_section_headers || o.show_program_headers || o.show_file_header ||
+          o.dump_request_count || o.show_version_info || o.show_histogram || o.debug_dump_all ||
+          o.show_arch_specific || o.show_notes || o.show_section_groups || o.show_dyn_syms))
       return 0;
   }
   for (;;) {

@@ -125,7 +125,7 @@ struct reloc_site {
 bool offset_ok(const reloc_site &s, const reloc_entry &r, unsigned size) {
   if (r.r_offset > s.bytes.size() || s.bytes.size() - r.r_offset < size) {
     quarn_warn("skipping invalid relocation offset 0x%" PRIx64 " in section %s\n", r.r_offset,
-         section_display_name(s.target));
+               section_display_name(s.target));
     return false;
   }
   return true;
@@ -134,7 +134,7 @@ bool offset_ok(const reloc_site &s, const reloc_entry &r, unsigned size) {
 bool symbol_ok(const reloc_site &s, uint64_t index) {
   if (index >= s.symbols->size()) {
     quarn_warn("skipping invalid relocation symbol index 0x%" PRIx64 " in section %s\n", index,
-         section_display_name(s.target));
+               section_display_name(s.target));
     return false;
   }
   return true;
@@ -179,9 +179,11 @@ bool special_reloc(const reloc_site &s, const reloc_entry &r, uint32_t type, uin
     }
     bool pairs = type == 1 || type == 3 || (!x && (type == 5 || type == 9)) ||
                  (x && (type == 2 || type == 15));
-    bool generic = (x && (type == 10 || type == 5 || type == 9)) || (!x && (type == 2 || type == 15));
+    bool generic =
+        (x && (type == 10 || type == 5 || type == 9)) || (!x && (type == 2 || type == 15));
     if (pairs) return msp430_saved.set ? store_difference(msp430_saved, type == 1 ? 4 : 2) : false;
-    if (!generic && msp430_saved.set) quarn_error("Unhandled MSP430 reloc type found after SYM_DIFF reloc\n");
+    if (!generic && msp430_saved.set)
+      quarn_error("Unhandled MSP430 reloc type found after SYM_DIFF reloc\n");
     return false;
   }
   if (m == 89 || m == 0xbeef) {
@@ -199,7 +201,8 @@ bool special_reloc(const reloc_site &s, const reloc_entry &r, uint32_t type, uin
   if (m == 197) {
     if (type == 128) {
       uint64_t v = 0;
-      if (symbol_value(v)) rl78_first = rl78_second, rl78_second = v + static_cast<uint64_t>(r.r_addend);
+      if (symbol_value(v))
+        rl78_first = rl78_second, rl78_second = v + static_cast<uint64_t>(r.r_addend);
       return true;
     }
     if (type == 131) {
@@ -262,11 +265,15 @@ void apply_debug_relocations(const section_header &target, std::span<uint8_t> by
     if (msp430) {
       bool x = msp430_x_mode();
       abs4 = type == 1;
-      if (abs4) size = 4;
-      else if (type == (x ? 2u : 5u)) size = 2;
+      if (abs4)
+        size = 4;
+      else if (type == (x ? 2u : 5u))
+        size = 2;
     } else if (!sizes) {
       if (m != last_missing_machine) {
-        quarn_error("Missing knowledge of 32-bit reloc types used in DWARF sections of machine number %d\n", m);
+        quarn_error(
+            "Missing knowledge of 32-bit reloc types used in DWARF sections of machine number %d\n",
+            m);
         last_missing_machine = m;
       }
     } else if (listed(sizes->abs4, type) || listed(sizes->pcrel4, type)) {
@@ -280,8 +287,8 @@ void apply_debug_relocations(const section_header &target, std::span<uint8_t> by
     }
     if (size == 0) {
       if (type != last_unsupported_type)
-        quarn_warn("unable to apply unsupported reloc type %d to section %s\n", static_cast<int>(type),
-             section_display_name(&target));
+        quarn_warn("unable to apply unsupported reloc type %d to section %s\n",
+                   static_cast<int>(type), section_display_name(&target));
       last_unsupported_type = type;
       continue;
     }
@@ -289,7 +296,8 @@ void apply_debug_relocations(const section_header &target, std::span<uint8_t> by
     const symbol_record &s = symbols[sym];
     if (sym != 0 && (s.st_info & 0xf) >= 4) {
       quarn_warn("skipping unexpected symbol type %s in %ld'th relocation in section %s\n",
-           symbol_type_name(s.st_info & 0xf), static_cast<long>(i), section_display_name(rel));
+                 symbol_type_name(s.st_info & 0xf), static_cast<long>(i),
+                 section_display_name(rel));
       continue;
     }
     uint64_t addend = addends ? static_cast<uint64_t>(r.r_addend) : 0;

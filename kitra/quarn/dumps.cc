@@ -48,7 +48,7 @@ bool maybe_decompress(const section_header &s, section_bytes &b) {
     }
     if (type != 1) {
       quarn_warn("section '%s' has unsupported compress type: %d\n", section_display_name(&s),
-           static_cast<int>(type));
+                 static_cast<int>(type));
       return false;
     }
     // Our own writer records the contents' alignment here, which may differ
@@ -77,13 +77,16 @@ void hex_dump(size_t index, bool relocate) {
   outf("\nHex dump of section '%s':\n", section_display_name(&s));
   if (!maybe_decompress(s, contents)) return;
   if (relocate) {
-    if (contents.inflated.empty()) contents.inflated.assign(contents.view.begin(), contents.view.end());
+    if (contents.inflated.empty())
+      contents.inflated.assign(contents.view.begin(), contents.view.end());
     apply_debug_relocations(s, contents.inflated, nullptr);
     contents.view = contents.inflated;
   }
   std::span<const uint8_t> bytes = contents.view;
   if (!relocate && has_relocations_against(index))
-    outf(" NOTE: This section has relocations against it, but these have NOT been applied to this dump.\n");
+    outf(
+        " NOTE: This section has relocations against it, but these have NOT been applied to this "
+        "dump.\n");
   uint64_t addr = s.sh_addr;
   for (size_t at = 0; at < bytes.size(); at += 16) {
     size_t n = std::min<size_t>(16, bytes.size() - at);
@@ -92,8 +95,10 @@ void hex_dump(size_t index, bool relocate) {
     snprintf(buf, sizeof buf, "  0x%8.8" PRIx64 " ", addr);
     line += buf;
     for (size_t j = 0; j < 16; ++j) {
-      if (j < n) snprintf(buf, sizeof buf, "%2.2x", bytes[at + j]), line += buf;
-      else line += "  ";
+      if (j < n)
+        snprintf(buf, sizeof buf, "%2.2x", bytes[at + j]), line += buf;
+      else
+        line += "  ";
       if ((j & 3) == 3) line += ' ';
     }
     for (size_t j = 0; j < n; ++j) {
@@ -115,7 +120,9 @@ void string_dump(size_t index) {
   if (!maybe_decompress(s, contents)) return;
   std::span<const uint8_t> bytes = contents.view;
   if (has_relocations_against(index))
-    outf("  Note: This section has relocations against it, but these have NOT been applied to this dump.\n");
+    outf(
+        "  Note: This section has relocations against it, but these have NOT been applied to this "
+        "dump.\n");
   bool any = false;
   for (size_t at = 0; at < bytes.size();) {
     uint8_t b = bytes[at];
@@ -191,7 +198,8 @@ void process_section_dumps() {
         request_dump_by_number(i, req.bits);
         any = true;
       }
-    if (!any) quarn_warn("Section '%s' was not dumped because it does not exist!\n", req.name.c_str());
+    if (!any)
+      quarn_warn("Section '%s' was not dumped because it does not exist!\n", req.name.c_str());
   }
   size_t limit = std::min<size_t>(fs.section_headers.size(), dump_sects.size());
   for (size_t i = 0; i < limit; ++i) {
@@ -202,5 +210,6 @@ void process_section_dumps() {
     if (bits & dump_debug) display_debug_section(i);
   }
   for (size_t i = fs.file_header.e_shnum; i < dump_sects.size(); ++i)
-    if (dump_sects[i]) quarn_warn("Section %d was not dumped because it does not exist!\n", static_cast<int>(i));
+    if (dump_sects[i])
+      quarn_warn("Section %d was not dumped because it does not exist!\n", static_cast<int>(i));
 }

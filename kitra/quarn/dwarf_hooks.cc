@@ -78,7 +78,8 @@ class quarn_dwarf_host final : public dwarf_host {
         return 0;
       }
       if (type != 1) {
-        quarn_warn("section '%s' has unsupported compress type: %d\n", s.name, static_cast<int>(type));
+        quarn_warn("section '%s' has unsupported compress type: %d\n", s.name,
+                   static_cast<int>(type));
         return 0;
       }
       stream = raw.subspan(header);
@@ -129,15 +130,19 @@ void end_dwarf_display() {
 bool debug_section_wanted(std::string_view name) {
   bool all = opts.debug_dump_all != 0;
   std::string_view rest;
-  if (starts(name, ".debug_")) rest = name.substr(7);
-  else if (starts(name, ".zdebug_")) rest = name.substr(8);
+  if (starts(name, ".debug_"))
+    rest = name.substr(7);
+  else if (starts(name, ".zdebug_"))
+    rest = name.substr(8);
   if (!rest.empty() || starts(name, ".debug_") || starts(name, ".zdebug_")) {
     if (all) return true;
     return (dwarf_show_debug_info && (starts(rest, "info") || starts(rest, "types"))) ||
            (dwarf_show_debug_abbrevs && starts(rest, "abbrev")) ||
            (dwarf_show_debug_lines && (rest == "line" || starts(rest, "line."))) ||
-           (dwarf_show_debug_pubnames && (starts(rest, "pubnames") || starts(rest, "gnu_pubnames"))) ||
-           (dwarf_show_debug_pubtypes && (starts(rest, "pubtypes") || starts(rest, "gnu_pubtypes"))) ||
+           (dwarf_show_debug_pubnames &&
+            (starts(rest, "pubnames") || starts(rest, "gnu_pubnames"))) ||
+           (dwarf_show_debug_pubtypes &&
+            (starts(rest, "pubtypes") || starts(rest, "gnu_pubtypes"))) ||
            (dwarf_show_debug_aranges && starts(rest, "aranges")) ||
            (dwarf_show_debug_ranges && starts(rest, "ranges")) ||
            (dwarf_show_debug_frames && starts(rest, "frame")) ||
@@ -152,7 +157,8 @@ bool debug_section_wanted(std::string_view name) {
   if (name == ".gdb_index" || name == ".zek_index") return all || dwarf_show_zek_index;
   if (starts(name, ".trace_")) {
     std::string_view t = name.substr(7);
-    return all || (t == "info" && dwarf_show_trace_info) || (t == "abbrev" && dwarf_show_trace_abbrevs) ||
+    return all || (t == "info" && dwarf_show_trace_info) ||
+           (t == "abbrev" && dwarf_show_trace_abbrevs) ||
            (t == "aranges" && dwarf_show_trace_aranges);
   }
   return false;
@@ -166,7 +172,8 @@ void display_debug_section(size_t index) {
     return;
   }
   if (s.sh_type == 8) {
-    outf("section '%s' has the NOBITS type - its contents are unreliable.\n", section_display_name(&s));
+    outf("section '%s' has the NOBITS type - its contents are unreliable.\n",
+         section_display_name(&s));
     return;
   }
   std::string match = starts(name, ".gnu.linkonce.wi.") ? std::string(".debug_info") : name;
@@ -179,11 +186,14 @@ void display_debug_section(size_t index) {
     auto id = static_cast<dwarf_section_id>(i);
     bool first = find_section_by_name(name) == &s;
     if (!first) host.drop_debug_section(id);
-    e.section.name = line ? s.sh_name < fs.section_names_size
-                                ? reinterpret_cast<const char *>(fs.section_names.data()) + s.sh_name
-                                : e.section.plain_name
-                          : plain ? e.section.plain_name : e.section.compressed_name;
-    if (!e.section.loaded() && !host.load_named_debug_section(id, const_cast<section_header *>(&s), nullptr))
+    e.section.name = line
+                         ? s.sh_name < fs.section_names_size
+                               ? reinterpret_cast<const char *>(fs.section_names.data()) + s.sh_name
+                               : e.section.plain_name
+                     : plain ? e.section.plain_name
+                             : e.section.compressed_name;
+    if (!e.section.loaded() &&
+        !host.load_named_debug_section(id, const_cast<section_header *>(&s), nullptr))
       return;
     // The display prints for itself: what quarn has buffered goes first.
     flush_output();

@@ -21,7 +21,8 @@ void read_dynamic_strings() {
     if (tag != 5) continue;
     fs.dynamic_info[5] = value;
     uint64_t offset = file_offset_of_address(value, 0);
-    uint64_t end = fs.member_size ? fs.member_size : fs.file_size - std::min(fs.file_size, fs.member_offset);
+    uint64_t end =
+        fs.member_size ? fs.member_size : fs.file_size - std::min(fs.file_size, fs.member_offset);
     uint64_t length = offset < end ? end - offset : 0;
     if (length < 1) {
       quarn_error("Unable to determine the length of the dynamic string table\n");
@@ -47,7 +48,8 @@ void read_dynamic_symbols() {
     uint64_t offset = file_offset_of_address(value, 0);
     section_header table;
     table.sh_offset = offset;
-    uint64_t end = fs.member_size ? fs.member_size : fs.file_size - std::min(fs.file_size, fs.member_offset);
+    uint64_t end =
+        fs.member_size ? fs.member_size : fs.file_size - std::min(fs.file_size, fs.member_offset);
     table.sh_size = offset < end ? end - offset : 0;
     table.sh_entsize = fs.is_32bit ? 16 : 24;
     table.sh_name = static_cast<uint32_t>(fs.section_names_size);
@@ -63,9 +65,12 @@ void read_dynamic_symbols() {
 bool read_syminfo() {
   uint64_t size = 0, offset = 0;
   for (auto [tag, value] : fs.dynamic_entries) {
-    if (tag == 0x6ffffdff && value != 4) quarn_error("Bad value (%d) for SYMINENT entry\n", static_cast<int>(value));
-    else if (tag == 0x6ffffdfe) size = value;
-    else if (tag == 0x6ffffeff) offset = file_offset_of_address(value, size);
+    if (tag == 0x6ffffdff && value != 4)
+      quarn_error("Bad value (%d) for SYMINENT entry\n", static_cast<int>(value));
+    else if (tag == 0x6ffffdfe)
+      size = value;
+    else if (tag == 0x6ffffeff)
+      offset = file_offset_of_address(value, size);
   }
   if (offset == 0 || size == 0) return true;
   std::span<const uint8_t> raw;
@@ -93,16 +98,18 @@ void print_flag_names(uint64_t value, std::span<const char *const> names) {
 }
 
 void print_named_string(const char *what, uint64_t value) {
-  if (const char *s = dynamic_string(value)) outf("%s: [%s]\n", what, s);
-  else outf("%s: 0x%" PRIx64 "\n", what, value);
+  if (const char *s = dynamic_string(value))
+    outf("%s: [%s]\n", what, s);
+  else
+    outf("%s: 0x%" PRIx64 "\n", what, value);
 }
 
 void print_dynamic_value(uint64_t tag, uint64_t value) {
   static constexpr const char *k_flags_1[] = {
-      "NOW", "GLOBAL", "GROUP", "NODELETE", "LOADFLTR", "INITFIRST", "NOOPEN", "ORIGIN",
-      "DIRECT", "TRANS", "INTERPOSE", "NODEFLIB", "NODUMP", "CONFALT", "ENDFILTEE",
-      "DISPRELDNE", "DISPRELPND", "NODIRECT", "IGNMULDEF", "NOKSYMS", "NOHDR", "EDITED",
-      "NORELOC", "SYMINTPOSE", "GLOBAUDIT", "SINGLETON", "STUB", "PIE"};
+      "NOW",       "GLOBAL",     "GROUP",      "NODELETE",  "LOADFLTR",  "INITFIRST", "NOOPEN",
+      "ORIGIN",    "DIRECT",     "TRANS",      "INTERPOSE", "NODEFLIB",  "NODUMP",    "CONFALT",
+      "ENDFILTEE", "DISPRELDNE", "DISPRELPND", "NODIRECT",  "IGNMULDEF", "NOKSYMS",   "NOHDR",
+      "EDITED",    "NORELOC",    "SYMINTPOSE", "GLOBAUDIT", "SINGLETON", "STUB",      "PIE"};
   static constexpr const char *k_posflag[] = {"LAZYLOAD", "GROUPPERM"};
   static constexpr const char *k_feature[] = {"PARINIT", "CONFEXP"};
   const char *s = dynamic_string(value);
@@ -116,14 +123,34 @@ void print_dynamic_value(uint64_t tag, uint64_t value) {
         return;
       }
       break;
-    case 14: if (s) return void(outf("Library soname: [%s]\n", s)); break;
-    case 15: if (s) return void(outf("Library rpath: [%s]\n", s)); break;
-    case 29: if (s) return void(outf("Library runpath: [%s]\n", s)); break;
-    case 2: case 8: case 9: case 10: case 11: case 18: case 19: case 27: case 28:
-    case 0x6ffffdf6: case 0x6ffffdf7: case 0x6ffffdf9: case 0x6ffffdfa: case 0x6ffffdfb:
+    case 14:
+      if (s) return void(outf("Library soname: [%s]\n", s));
+      break;
+    case 15:
+      if (s) return void(outf("Library rpath: [%s]\n", s));
+      break;
+    case 29:
+      if (s) return void(outf("Library runpath: [%s]\n", s));
+      break;
+    case 2:
+    case 8:
+    case 9:
+    case 10:
+    case 11:
+    case 18:
+    case 19:
+    case 27:
+    case 28:
+    case 0x6ffffdf6:
+    case 0x6ffffdf7:
+    case 0x6ffffdf9:
+    case 0x6ffffdfa:
+    case 0x6ffffdfb:
       return void(outf("%" PRIu64 " (bytes)\n", value));
-    case 20: return void(outf("%s\n", dynamic_tag_name(value)));
-    case 24: return void(outf("\n"));
+    case 20:
+      return void(outf("%s\n", dynamic_tag_name(value)));
+    case 24:
+      return void(outf("\n"));
     case 0x7ffffffe:
       if (s && *s) return void(outf("Not needed object: [%s]\n", s));
       break;
@@ -138,32 +165,42 @@ void print_dynamic_value(uint64_t tag, uint64_t value) {
         }
       return void(outf("\n"));
     }
-    case 0x6ffffffb: return print_flag_names(value, k_flags_1);
-    case 0x6ffffdfd: return print_flag_names(value, k_posflag);
-    case 0x6ffffdfc: return print_flag_names(value, k_feature);
-    case 0x7ffffffd: return print_named_string("Auxiliary library", value);
-    case 0x7fffffff: return print_named_string("Filter library", value);
-    case 0x6ffffefa: return print_named_string("Configuration file", value);
-    case 0x6ffffefb: return print_named_string("Dependency audit library", value);
-    case 0x6ffffefc: return print_named_string("Audit library", value);
-    case 0x6ffffff9: case 0x6ffffffa: case 0x6ffffffd: case 0x6fffffff:
+    case 0x6ffffffb:
+      return print_flag_names(value, k_flags_1);
+    case 0x6ffffdfd:
+      return print_flag_names(value, k_posflag);
+    case 0x6ffffdfc:
+      return print_flag_names(value, k_feature);
+    case 0x7ffffffd:
+      return print_named_string("Auxiliary library", value);
+    case 0x7fffffff:
+      return print_named_string("Filter library", value);
+    case 0x6ffffefa:
+      return print_named_string("Configuration file", value);
+    case 0x6ffffefb:
+      return print_named_string("Dependency audit library", value);
+    case 0x6ffffefc:
+      return print_named_string("Audit library", value);
+    case 0x6ffffff9:
+    case 0x6ffffffa:
+    case 0x6ffffffd:
+    case 0x6fffffff:
       return void(outf("%" PRIu64 "\n", value));
     case 0x6ffffdf5: {
       time_t when = static_cast<time_t>(value);
       struct tm parts;
-      if (!gmtime_r(&when, &parts))
-        return void(outf("<corrupt time val: %" PRIx64 "\n", value));
-      return void(outf("%04u-%02u-%02uT%02u:%02u:%02u\n", parts.tm_year + 1900u,
-                       parts.tm_mon + 1u, unsigned(parts.tm_mday), unsigned(parts.tm_hour),
-                       unsigned(parts.tm_min), unsigned(parts.tm_sec)));
+      if (!gmtime_r(&when, &parts)) return void(outf("<corrupt time val: %" PRIx64 "\n", value));
+      return void(outf("%04u-%02u-%02uT%02u:%02u:%02u\n", parts.tm_year + 1900u, parts.tm_mon + 1u,
+                       unsigned(parts.tm_mday), unsigned(parts.tm_hour), unsigned(parts.tm_min),
+                       unsigned(parts.tm_sec)));
     }
   }
   outf("0x%" PRIx64 "\n", value);
 }
 
 void store_entry(uint64_t tag, uint64_t value) {
-  static constexpr uint64_t k_stored[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14,
-                                          15, 16, 17, 18, 19, 20, 21, 22, 23, 29};
+  static constexpr uint64_t k_stored[] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12,
+                                          13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 29};
   for (uint64_t t : k_stored)
     if (t == tag) fs.dynamic_info[tag] = value;
   if (tag == 0x6ffffef5) fs.dynamic_info_gnu_hash = value;
@@ -231,10 +268,14 @@ void display_syminfo() {
     const char *library = nullptr;
     if (entry.bound_to != 0 && entry.bound_to < fs.dynamic_entries.size())
       library = dynamic_string(fs.dynamic_entries[entry.bound_to].second);
-    if (entry.bound_to == 0xfffe) outf("PARENT     ");
-    else if (entry.bound_to == 0xffff) outf("SELF       ");
-    else if (library) print_symbol(10, library), outf(" ");
-    else outf("%-10d ", entry.bound_to);
+    if (entry.bound_to == 0xfffe)
+      outf("PARENT     ");
+    else if (entry.bound_to == 0xffff)
+      outf("SELF       ");
+    else if (library)
+      print_symbol(10, library), outf(" ");
+    else
+      outf("%-10d ", entry.bound_to);
     if (entry.flags & 1) outf(" DIRECT");
     if (entry.flags & 2) outf(" PASSTHRU");
     if (entry.flags & 4) outf(" COPY");
@@ -244,7 +285,8 @@ void display_syminfo() {
 }
 
 void display_arch_specific() {
-  if (fs.file_header.e_machine != 2 && fs.file_header.e_machine != 18 && fs.file_header.e_machine != 43)
+  if (fs.file_header.e_machine != 2 && fs.file_header.e_machine != 18 &&
+      fs.file_header.e_machine != 43)
     return;
   const section_header *sec = nullptr;
   for (const section_header &s : fs.section_headers)
@@ -279,14 +321,19 @@ void display_arch_specific() {
         if (t == 4 || t == 8) {
           uint64_t mask = body.uleb();
           outf(t == 4 ? "  Tag_GNU_Sparc_HWCAPS: " : "  Tag_GNU_Sparc_HWCAPS2: ");
-          struct cap { uint32_t bit; const char *hw, *hw2; };
+          struct cap {
+            uint32_t bit;
+            const char *hw, *hw2;
+          };
           static constexpr cap k_caps[] = {
-              {0x1, "mul32", "fjathplus"}, {0x2, "div32", "vis3b"}, {0x4, "fsmuld", "adp"},
-              {0x8, "v8plus", "sparc5"}, {0x10, "popc", "mwait"}, {0x20, "vis", "xmpmul"},
-              {0x40, "vis2", "xmont2"}, {0x80, "ASIBlkInit", "nsec"}, {0x100, "fmaf", nullptr},
-              {0x400, "vis3", nullptr}, {0x800, "hpc", nullptr}, {0x1000, "random", "fjathhpc"},
-              {0x2000, "trans", "fjdes"}, {0x4000, "fjfmau", nullptr}, {0x8000, "ima", nullptr},
-              {0x10000, "cspare", "fjaes"}};
+              {0x1, "mul32", "fjathplus"}, {0x2, "div32", "vis3b"},
+              {0x4, "fsmuld", "adp"},      {0x8, "v8plus", "sparc5"},
+              {0x10, "popc", "mwait"},     {0x20, "vis", "xmpmul"},
+              {0x40, "vis2", "xmont2"},    {0x80, "ASIBlkInit", "nsec"},
+              {0x100, "fmaf", nullptr},    {0x400, "vis3", nullptr},
+              {0x800, "hpc", nullptr},     {0x1000, "random", "fjathhpc"},
+              {0x2000, "trans", "fjdes"},  {0x4000, "fjfmau", nullptr},
+              {0x8000, "ima", nullptr},    {0x10000, "cspare", "fjaes"}};
           if (mask == 0) outf("0");
           bool first = true;
           for (const cap &k : k_caps) {
@@ -296,7 +343,8 @@ void display_arch_specific() {
           outf("\n");
         } else if (t & 1) {
           std::string_view s = body.cstr();
-          outf("  Tag_unknown_%d: \"%.*s\"\n", static_cast<int>(t), static_cast<int>(s.size()), s.data());
+          outf("  Tag_unknown_%d: \"%.*s\"\n", static_cast<int>(t), static_cast<int>(s.size()),
+               s.data());
         } else {
           outf("  Tag_unknown_%d: %" PRIu64 "\n", static_cast<int>(t), body.uleb());
         }

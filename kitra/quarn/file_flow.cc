@@ -65,7 +65,8 @@ void outf(const char *format, ...) {
 void out_text(std::string_view text) { out_buffer.append(text); }
 
 void flush_output() {
-  if (!discard_output && !out_buffer.empty()) fwrite(out_buffer.data(), 1, out_buffer.size(), stdout);
+  if (!discard_output && !out_buffer.empty())
+    fwrite(out_buffer.data(), 1, out_buffer.size(), stdout);
   if (!discard_output) fflush(stdout);
   out_buffer.clear();
 }
@@ -94,8 +95,9 @@ bool read_file_data(uint64_t offset, uint64_t size, uint64_t count, const char *
   // A real overflow test: the product must fit before anything is compared.
   if (size > UINT64_MAX / count) {
     if (reason)
-      quarn_error("Size overflow prevents reading 0x%" PRIx64 " elements of size 0x%" PRIx64 " for %s\n",
-            count, size, reason);
+      quarn_error("Size overflow prevents reading 0x%" PRIx64 " elements of size 0x%" PRIx64
+                  " for %s\n",
+                  count, size, reason);
     return false;
   }
   uint64_t amount = size * count;
@@ -119,21 +121,35 @@ bool read_file_data(uint64_t offset, uint64_t size, uint64_t count, const char *
 int print_value(uint64_t value, print_mode mode) {
   size_t before = out_buffer.size();
   switch (mode) {
-    case value_hex: outf("%" PRIx64, value); break;
-    case value_dec: outf("%" PRId64, static_cast<int64_t>(value)); break;
-    case value_dec5:
-      if (value <= 99999) outf("%5" PRId64, static_cast<int64_t>(value));
-      else outf("0x%" PRIx64, value);
+    case value_hex:
+      outf("%" PRIx64, value);
       break;
-    case value_unsigned: outf("%" PRIu64, value); break;
-    case value_prefix_hex: outf("0x%" PRIx64, value); break;
+    case value_dec:
+      outf("%" PRId64, static_cast<int64_t>(value));
+      break;
+    case value_dec5:
+      if (value <= 99999)
+        outf("%5" PRId64, static_cast<int64_t>(value));
+      else
+        outf("0x%" PRIx64, value);
+      break;
+    case value_unsigned:
+      outf("%" PRIu64, value);
+      break;
+    case value_prefix_hex:
+      outf("0x%" PRIx64, value);
+      break;
     case value_full_hex:
-      if (fs.is_32bit) outf("0x%8.8" PRIx64, value);
-      else outf("0x%016" PRIx64, value);
+      if (fs.is_32bit)
+        outf("0x%8.8" PRIx64, value);
+      else
+        outf("0x%016" PRIx64, value);
       break;
     case value_long_hex:
-      if (fs.is_32bit) outf("%8.8" PRIx64, value);
-      else outf("%016" PRIx64, value);
+      if (fs.is_32bit)
+        outf("%8.8" PRIx64, value);
+      else
+        outf("%016" PRIx64, value);
       break;
   }
   return static_cast<int>(out_buffer.size() - before);
@@ -291,8 +307,10 @@ int process_image(const char *name, std::span<const uint8_t> image) {
 int process_file(const char *name) {
   struct stat st;
   if (stat(name, &st) < 0) {
-    if (errno == ENOENT) quarn_error("'%s': No such file\n", name);
-    else quarn_error("Could not locate '%s'.  System error message: %s\n", name, strerror(errno));
+    if (errno == ENOENT)
+      quarn_error("'%s': No such file\n", name);
+    else
+      quarn_error("Could not locate '%s'.  System error message: %s\n", name, strerror(errno));
     return 1;
   }
   if (!S_ISREG(st.st_mode)) {

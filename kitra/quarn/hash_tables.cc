@@ -6,17 +6,19 @@
 
 #include "quarn/quarn.h"
 
-bool read_dynamic_words(uint64_t offset, uint64_t count, unsigned size, std::vector<uint64_t> &out) {
+bool read_dynamic_words(uint64_t offset, uint64_t count, unsigned size,
+                        std::vector<uint64_t> &out) {
   out.clear();
   if (count > fs.file_size / size) {
-    quarn_error("Invalid number of dynamic entries: %llu\n", static_cast<unsigned long long>(count));
+    quarn_error("Invalid number of dynamic entries: %llu\n",
+                static_cast<unsigned long long>(count));
     return false;
   }
   if (count == 0) return true;
   std::span<const uint8_t> raw;
   if (!read_file_data(offset, size, count, nullptr, raw)) {
     quarn_error("Unable to read in %llu bytes of dynamic data\n",
-          static_cast<unsigned long long>(count * size));
+                static_cast<unsigned long long>(count * size));
     return false;
   }
   vof_cursor c = cursor_of(raw);
@@ -85,7 +87,8 @@ gnu_result read_gnu_hash(hash_tables &h) {
     ++count;
     if (word & 1) break;
   }
-  if (!read_dynamic_words(buckets_at + 4 * nbuckets, count, 4, h.gnu_chains) || h.gnu_chains.empty()) {
+  if (!read_dynamic_words(buckets_at + 4 * nbuckets, count, 4, h.gnu_chains) ||
+      h.gnu_chains.empty()) {
     h.gnu_buckets.clear();
     return gnu_result::failed;
   }
@@ -132,7 +135,8 @@ void histogram_rows(const std::vector<uint64_t> &lengths, uint64_t max_length, u
   for (uint64_t len : lengths) ++counts[len];
   double buckets = static_cast<double>(lengths.size());
   if (lengths.empty()) return;
-  outf("      0  %-10lu (%5.1f%%)\n", static_cast<unsigned long>(counts[0]), 100.0 * counts[0] / buckets);
+  outf("      0  %-10lu (%5.1f%%)\n", static_cast<unsigned long>(counts[0]),
+       100.0 * counts[0] / buckets);
   uint64_t running = 0;
   for (uint64_t len = 1; len <= max_length; ++len) {
     running += len * counts[len];
@@ -166,7 +170,8 @@ void list_symbols_through_hash(const hash_tables &h) {
     for (size_t b = 0; b < h.buckets.size(); ++b) {
       // Each step moves along the chain; a loop is cut after every link was used once.
       uint64_t steps = 0;
-      for (uint64_t s = h.buckets[b]; s > 0 && s < nchains && steps < nchains; s = h.chains[s], ++steps)
+      for (uint64_t s = h.buckets[b]; s > 0 && s < nchains && steps < nchains;
+           s = h.chains[s], ++steps)
         dynamic_symbol_line(s, b);
     }
   }
@@ -203,7 +208,8 @@ void display_histograms(const hash_tables &h) {
         if (++lengths[b] > max_length) max_length = lengths[b];
       }
     }
-    histogram_rows(lengths, max_length, total, "Out of memory allocating space for histogram counts\n");
+    histogram_rows(lengths, max_length, total,
+                   "Out of memory allocating space for histogram counts\n");
   }
   if (!h.gnu_buckets.empty()) {
     outf("\nHistogram for `.gnu.hash' bucket list length (total of %lu buckets):\n",
@@ -214,12 +220,14 @@ void display_histograms(const hash_tables &h) {
     for (size_t b = 0; b < h.gnu_buckets.size(); ++b) {
       if (h.gnu_buckets[b] == 0) continue;
       uint64_t length = 1;
-      for (uint64_t o = h.gnu_buckets[b] - h.gnu_symidx; o < nchains && (h.gnu_chains[o] & 1) == 0; ++o)
+      for (uint64_t o = h.gnu_buckets[b] - h.gnu_symidx; o < nchains && (h.gnu_chains[o] & 1) == 0;
+           ++o)
         ++length;
       lengths[b] = length;
       total += length;
       if (length > max_length) max_length = length;
     }
-    histogram_rows(lengths, max_length, total, "Out of memory allocating space for gnu histogram counts\n");
+    histogram_rows(lengths, max_length, total,
+                   "Out of memory allocating space for gnu histogram counts\n");
   }
 }

@@ -20,23 +20,32 @@ const char *machine_name(unsigned machine) {
 const char *file_type_name(unsigned type) {
   static char buf[32];
   switch (type) {
-    case 0: return "NONE (None)";
-    case 1: return "REL (Relocatable file)";
-    case 2: return "EXEC (Executable file)";
-    case 3: return "DYN (Shared object file)";
-    case 4: return "CORE (Core file)";
+    case 0:
+      return "NONE (None)";
+    case 1:
+      return "REL (Relocatable file)";
+    case 2:
+      return "EXEC (Executable file)";
+    case 3:
+      return "DYN (Shared object file)";
+    case 4:
+      return "CORE (Core file)";
   }
-  if (type >= 0xfe00 && type <= 0xfeff) snprintf(buf, sizeof buf, "OS Specific: (%x)", type);
-  else if (type >= 0xff00) snprintf(buf, sizeof buf, "Processor Specific: (%x)", type);
-  else snprintf(buf, sizeof buf, "<unknown>: %x", type);
+  if (type >= 0xfe00 && type <= 0xfeff)
+    snprintf(buf, sizeof buf, "OS Specific: (%x)", type);
+  else if (type >= 0xff00)
+    snprintf(buf, sizeof buf, "Processor Specific: (%x)", type);
+  else
+    snprintf(buf, sizeof buf, "<unknown>: %x", type);
   return buf;
 }
 
 const char *osabi_name(unsigned osabi) {
   static constexpr const char *k_names[] = {
-      "UNIX - System V", "UNIX - HP-UX", "UNIX - NetBSD", "UNIX - GNU", nullptr, nullptr,
-      "UNIX - Solaris", "UNIX - AIX", "UNIX - IRIX", "UNIX - FreeBSD", "UNIX - TRU64",
-      "Novell - Modesto", "UNIX - OpenBSD", "VMS - OpenVMS", "HP - Non-Stop Kernel", "AROS",
+      "UNIX - System V", "UNIX - HP-UX",   "UNIX - NetBSD",        "UNIX - GNU",
+      nullptr,           nullptr,          "UNIX - Solaris",       "UNIX - AIX",
+      "UNIX - IRIX",     "UNIX - FreeBSD", "UNIX - TRU64",         "Novell - Modesto",
+      "UNIX - OpenBSD",  "VMS - OpenVMS",  "HP - Non-Stop Kernel", "AROS",
       "FenixOS"};
   static char buf[32];
   if (osabi < std::size(k_names) && k_names[osabi]) return k_names[osabi];
@@ -55,27 +64,43 @@ const char *segment_type_name(uint64_t type) {
   static char buf[32];
   unsigned m = fs.file_header.e_machine;
   switch (type) {
-    case 0: return "NULL";
-    case 1: return "LOAD";
-    case 2: return "DYNAMIC";
-    case 3: return "INTERP";
-    case 4: return "NOTE";
-    case 5: return "SHLIB";
-    case 6: return "PHDR";
-    case 7: return "TLS";
-    case 0x6474e550: return "GNU_EH_FRAME";
-    case 0x6474e551: return "GNU_STACK";
-    case 0x6474e552: return "GNU_RELRO";
+    case 0:
+      return "NULL";
+    case 1:
+      return "LOAD";
+    case 2:
+      return "DYNAMIC";
+    case 3:
+      return "INTERP";
+    case 4:
+      return "NOTE";
+    case 5:
+      return "SHLIB";
+    case 6:
+      return "PHDR";
+    case 7:
+      return "TLS";
+    case 0x6474e550:
+      return "GNU_EH_FRAME";
+    case 0x6474e551:
+      return "GNU_STACK";
+    case 0x6474e552:
+      return "GNU_RELRO";
   }
   if (m == 15) {
-    static constexpr struct { uint32_t t; const char *n; } k_parisc[] = {
-        {0x60000000, "HP_TLS"}, {0x60000001, "HP_CORE_NONE"}, {0x60000002, "HP_CORE_VERSION"},
-        {0x60000003, "HP_CORE_KERNEL"}, {0x60000004, "HP_CORE_COMM"}, {0x60000005, "HP_CORE_PROC"},
-        {0x60000006, "HP_CORE_LOADABLE"}, {0x60000007, "HP_CORE_STACK"}, {0x60000008, "HP_CORE_SHM"},
-        {0x60000009, "HP_CORE_MMF"}, {0x60000010, "HP_PARALLEL"}, {0x60000011, "HP_FASTBIND"},
-        {0x60000012, "HP_OPT_ANNOT"}, {0x60000013, "HP_HSL_ANNOT"}, {0x60000014, "HP_STACK"},
-        {0x60000015, "HP_CORE_UTSNAME"}, {0x70000000, "PARISC_ARCHEXT"},
-        {0x70000001, "PARISC_UNWIND"}, {0x70000002, "PARISC_WEAKORDER"}};
+    static constexpr struct {
+      uint32_t t;
+      const char *n;
+    } k_parisc[] = {{0x60000000, "HP_TLS"},           {0x60000001, "HP_CORE_NONE"},
+                    {0x60000002, "HP_CORE_VERSION"},  {0x60000003, "HP_CORE_KERNEL"},
+                    {0x60000004, "HP_CORE_COMM"},     {0x60000005, "HP_CORE_PROC"},
+                    {0x60000006, "HP_CORE_LOADABLE"}, {0x60000007, "HP_CORE_STACK"},
+                    {0x60000008, "HP_CORE_SHM"},      {0x60000009, "HP_CORE_MMF"},
+                    {0x60000010, "HP_PARALLEL"},      {0x60000011, "HP_FASTBIND"},
+                    {0x60000012, "HP_OPT_ANNOT"},     {0x60000013, "HP_HSL_ANNOT"},
+                    {0x60000014, "HP_STACK"},         {0x60000015, "HP_CORE_UTSNAME"},
+                    {0x70000000, "PARISC_ARCHEXT"},   {0x70000001, "PARISC_UNWIND"},
+                    {0x70000002, "PARISC_WEAKORDER"}};
     for (auto &e : k_parisc)
       if (e.t == type) return e.n;
   }
@@ -136,22 +161,40 @@ void arm_flags(std::string &s, uint64_t flags) {
   switch (version) {
     case 0:
       s += ", TOLK EABI";
-      take({{0x4, ", interworking enabled"}, {0x8, ", uses APCS/26"}, {0x10, ", uses APCS/float"},
-            {0x20, ", position independent"}, {0x40, ", 8 bit structure alignment"},
-            {0x80, ", uses new ABI"}, {0x100, ", uses old ABI"}, {0x200, ", software FP"},
-            {0x400, ", VFP"}, {0x800, ", Maverick FP"}});
+      take({{0x4, ", interworking enabled"},
+            {0x8, ", uses APCS/26"},
+            {0x10, ", uses APCS/float"},
+            {0x20, ", position independent"},
+            {0x40, ", 8 bit structure alignment"},
+            {0x80, ", uses new ABI"},
+            {0x100, ", uses old ABI"},
+            {0x200, ", software FP"},
+            {0x400, ", VFP"},
+            {0x800, ", Maverick FP"}});
       break;
-    case 1: s += ", Version1 EABI"; take({{0x4, ", sorted symbol tables"}}); break;
+    case 1:
+      s += ", Version1 EABI";
+      take({{0x4, ", sorted symbol tables"}});
+      break;
     case 2:
       s += ", Version2 EABI";
-      take({{0x4, ", sorted symbol tables"}, {0x8, ", dynamic symbols use segment index"},
+      take({{0x4, ", sorted symbol tables"},
+            {0x8, ", dynamic symbols use segment index"},
             {0x10, ", mapping symbols precede others"}});
       break;
-    case 3: s += ", Version3 EABI"; rest = 0; break;
-    case 4: s += ", Version4 EABI"; take({{0x400000, ", LE8"}, {0x800000, ", BE8"}}); break;
+    case 3:
+      s += ", Version3 EABI";
+      rest = 0;
+      break;
+    case 4:
+      s += ", Version4 EABI";
+      take({{0x400000, ", LE8"}, {0x800000, ", BE8"}});
+      break;
     case 5:
       s += ", Version5 EABI";
-      take({{0x200, ", soft-float ABI"}, {0x400, ", hard-float ABI"}, {0x400000, ", LE8"},
+      take({{0x200, ", soft-float ABI"},
+            {0x400, ", hard-float ABI"},
+            {0x400000, ", LE8"},
             {0x800000, ", BE8"}});
       break;
     default:
@@ -163,37 +206,80 @@ void arm_flags(std::string &s, uint64_t flags) {
 }
 
 void mips_flags(std::string &s, uint64_t f) {
-  add_bits(s, f, {{0x1, ", noreorder"}, {0x2, ", pic"}, {0x4, ", cpic"}, {0x10, ", ugen_reserved"},
-                  {0x20, ", abi2"}, {0x80, ", odk first"}, {0x100, ", 32bitmode"},
-                  {0x400, ", nan2008"}, {0x200, ", fp64"}});
+  add_bits(s, f,
+           {{0x1, ", noreorder"},
+            {0x2, ", pic"},
+            {0x4, ", cpic"},
+            {0x10, ", ugen_reserved"},
+            {0x20, ", abi2"},
+            {0x80, ", odk first"},
+            {0x100, ", 32bitmode"},
+            {0x400, ", nan2008"},
+            {0x200, ", fp64"}});
   switch ((f >> 16) & 0xff) {
-    case 0: break;
-    case 129: s += ", 3900"; break;
-    case 130: s += ", 4010"; break;
-    case 131: s += ", 4100"; break;
-    case 133: s += ", 4650"; break;
-    case 135: s += ", 4120"; break;
-    case 136: s += ", 4111"; break;
-    case 138: s += ", sb1"; break;
-    case 139: s += ", octeon"; break;
-    case 140: s += ", xlr"; break;
-    case 141: s += ", octeon2"; break;
-    case 142: s += ", octeon3"; break;
-    case 145: s += ", 5400"; break;
-    case 152: s += ", 5500"; break;
-    case 153: s += ", 9000"; break;
-    case 160: s += ", loongson-2e"; break;
-    case 161: s += ", loongson-2f"; break;
-    case 162: s += ", loongson-3a"; break;
-    default: s += ", unknown CPU";
+    case 0:
+      break;
+    case 129:
+      s += ", 3900";
+      break;
+    case 130:
+      s += ", 4010";
+      break;
+    case 131:
+      s += ", 4100";
+      break;
+    case 133:
+      s += ", 4650";
+      break;
+    case 135:
+      s += ", 4120";
+      break;
+    case 136:
+      s += ", 4111";
+      break;
+    case 138:
+      s += ", sb1";
+      break;
+    case 139:
+      s += ", octeon";
+      break;
+    case 140:
+      s += ", xlr";
+      break;
+    case 141:
+      s += ", octeon2";
+      break;
+    case 142:
+      s += ", octeon3";
+      break;
+    case 145:
+      s += ", 5400";
+      break;
+    case 152:
+      s += ", 5500";
+      break;
+    case 153:
+      s += ", 9000";
+      break;
+    case 160:
+      s += ", loongson-2e";
+      break;
+    case 161:
+      s += ", loongson-2f";
+      break;
+    case 162:
+      s += ", loongson-3a";
+      break;
+    default:
+      s += ", unknown CPU";
   }
   static constexpr const char *k_abi[] = {"", ", o32", ", o64", ", eabi32", ", eabi64"};
   unsigned abi = (f >> 12) & 0xf;
   s += abi < 5 ? k_abi[abi] : ", unknown ABI";
   add_bits(s, f, {{0x8000000, ", mdmx"}, {0x4000000, ", mips16"}, {0x2000000, ", micromips"}});
-  static constexpr const char *k_isa[] = {", mips1", ", mips2", ", mips3", ", mips4", ", mips5",
-                                          ", mips32", ", mips64", ", mips32r2", ", mips64r2",
-                                          ", mips32r6", ", mips64r6"};
+  static constexpr const char *k_isa[] = {", mips1",    ", mips2",    ", mips3",   ", mips4",
+                                          ", mips5",    ", mips32",   ", mips64",  ", mips32r2",
+                                          ", mips64r2", ", mips32r6", ", mips64r6"};
   unsigned isa = (f >> 28) & 0xf;
   s += isa < 11 ? k_isa[isa] : ", unknown ISA";
 }
@@ -222,38 +308,68 @@ std::string elf_flags_text(uint64_t f, unsigned machine) {
   char buf[64];
   switch (machine) {
     case 43:
-      add_bits(s, f, {{0x100, ", v8+"}, {0x200, ", ultrasparcI"}, {0x800, ", ultrasparcIII"},
-                      {0x400, ", halr1"}, {0x800000, ", ledata"}});
+      add_bits(s, f,
+               {{0x100, ", v8+"},
+                {0x200, ", ultrasparcI"},
+                {0x800, ", ultrasparcIII"},
+                {0x400, ", halr1"},
+                {0x800000, ", ledata"}});
       switch (f & 3) {
-        case 0: s += ", tso"; break;
-        case 1: s += ", pso"; break;
-        case 2: s += ", rmo"; break;
+        case 0:
+          s += ", tso";
+          break;
+        case 1:
+          s += ", pso";
+          break;
+        case 2:
+          s += ", rmo";
+          break;
       }
       break;
     case 8:
-    case 10: mips_flags(s, f); break;
+    case 10:
+      mips_flags(s, f);
+      break;
     case 15:
       switch (f & 0xffff) {
-        case 0x20b: s += ", PA-RISC 1.0"; break;
-        case 0x210: s += ", PA-RISC 1.1"; break;
-        case 0x214: s += ", PA-RISC 2.0"; break;
+        case 0x20b:
+          s += ", PA-RISC 1.0";
+          break;
+        case 0x210:
+          s += ", PA-RISC 1.1";
+          break;
+        case 0x214:
+          s += ", PA-RISC 2.0";
+          break;
       }
-      add_bits(s, f, {{0x10000, ", trapnil"}, {0x20000, ", ext"}, {0x40000, ", lsb"},
-                      {0x80000, ", wide"}, {0x100000, ", no kabp"}, {0x400000, ", lazyswap"}});
+      add_bits(s, f,
+               {{0x10000, ", trapnil"},
+                {0x20000, ", ext"},
+                {0x40000, ", lsb"},
+                {0x80000, ", wide"},
+                {0x100000, ", no kabp"},
+                {0x400000, ", lazyswap"}});
       break;
     case 20:
-      add_bits(s, f, {{0x80000000, ", emb"}, {0x10000, ", relocatable"}, {0x8000, ", relocatable-lib"}});
+      add_bits(s, f,
+               {{0x80000000, ", emb"}, {0x10000, ", relocatable"}, {0x8000, ", relocatable-lib"}});
       break;
     case 21:
       if (f & 3) snprintf(buf, sizeof buf, ", abiv%u", static_cast<unsigned>(f & 3)), s += buf;
       break;
-    case 22: add_bits(s, f, {{0x1, ", highgprs"}}); break;
-    case 40: arm_flags(s, f); break;
+    case 22:
+      add_bits(s, f, {{0x1, ", highgprs"}});
+      break;
+    case 40:
+      arm_flags(s, f);
+      break;
     case 50:
       s += (f & 0x10) ? ", 64-bit" : ", 32-bit";
       if (f & 0x20) s += ", reduced fp model";
-      if (f & 0x80) s += ", no function descriptors, constant gp";
-      else if (f & 0x40) s += ", constant gp";
+      if (f & 0x80)
+        s += ", no function descriptors, constant gp";
+      else if (f & 0x40)
+        s += ", constant gp";
       if (f & 0x100) s += ", absolute";
       if (fs.file_header.e_ident[7] == 13) {
         if (f & 0x4) s += ", vms_linkages";
@@ -261,9 +377,14 @@ std::string elf_flags_text(uint64_t f, unsigned machine) {
         s += k_sev[f & 3];
       }
       break;
-    case 105: msp430_flags(s, f); break;
-    case 140: add_bits(s, f, {{0x1, ", relocatable module"}}); break;
-    default: break;
+    case 105:
+      msp430_flags(s, f);
+      break;
+    case 140:
+      add_bits(s, f, {{0x1, ", relocatable module"}});
+      break;
+    default:
+      break;
   }
   return s;
 }
@@ -279,13 +400,17 @@ int display_file_header() {
     for (unsigned char b : e.e_ident) outf("%2.2x ", b);
     outf("\n");
     char buf[32];
-    const char *cls = e.e_ident[4] == 1 ? "ELF32" : e.e_ident[4] == 0 ? "none" : e.e_ident[4] == 2 ? "ELF64" : nullptr;
+    const char *cls = e.e_ident[4] == 1   ? "ELF32"
+                      : e.e_ident[4] == 0 ? "none"
+                      : e.e_ident[4] == 2 ? "ELF64"
+                                          : nullptr;
     if (!cls) snprintf(buf, sizeof buf, "<unknown: %x>", e.e_ident[4]), cls = buf;
     outf("  Class:                             %s\n", cls);
     char dbuf[32];
-    const char *data = e.e_ident[5] == 1 ? "2's complement, little endian"
+    const char *data = e.e_ident[5] == 1   ? "2's complement, little endian"
                        : e.e_ident[5] == 0 ? "none"
-                       : e.e_ident[5] == 2 ? "2's complement, big endian" : nullptr;
+                       : e.e_ident[5] == 2 ? "2's complement, big endian"
+                                           : nullptr;
     if (!data) snprintf(dbuf, sizeof dbuf, "<unknown: %x>", e.e_ident[5]), data = dbuf;
     outf("  Data:                              %s\n", data);
     char vbuf[32];
@@ -315,16 +440,21 @@ int display_file_header() {
     outf("  Number of section headers:         %u", e.e_shnum);
     if (fs.have_section0 && e.e_shnum == 0) outf(" (%" PRIu64 ")", fs.section0.sh_size);
     outf("\n  Section header string table index: %u", e.e_shstrndx);
-    if (fs.have_section0 && e.e_shstrndx == 0xffff) outf(" (%u)", fs.section0.sh_link);
-    else if (e.e_shstrndx != 0 && e.e_shstrndx >= e.e_shnum) outf(" <corrupt: out of range>");
+    if (fs.have_section0 && e.e_shstrndx == 0xffff)
+      outf(" (%u)", fs.section0.sh_link);
+    else if (e.e_shstrndx != 0 && e.e_shstrndx >= e.e_shnum)
+      outf(" <corrupt: out of range>");
     outf("\n");
   }
   if (fs.have_section0) {
     if (e.e_phnum == 0xffff && fs.section0.sh_info != 0) e.e_phnum = fs.section0.sh_info;
     // An extended count is only as large as the file can hold.
-    if (e.e_shnum == 0) e.e_shnum = static_cast<uint32_t>(std::min<uint64_t>(fs.section0.sh_size, UINT32_MAX));
-    if (e.e_shstrndx == 0xffff) e.e_shstrndx = fs.section0.sh_link;
-    else if (e.e_shstrndx >= e.e_shnum) e.e_shstrndx = 0;
+    if (e.e_shnum == 0)
+      e.e_shnum = static_cast<uint32_t>(std::min<uint64_t>(fs.section0.sh_size, UINT32_MAX));
+    if (e.e_shstrndx == 0xffff)
+      e.e_shstrndx = fs.section0.sh_link;
+    else if (e.e_shstrndx >= e.e_shnum)
+      e.e_shstrndx = 0;
     fs.have_section0 = false;
   } else if (e.e_shstrndx >= e.e_shnum) {
     e.e_shstrndx = 0;
@@ -338,11 +468,14 @@ int read_program_headers() {
   if (e.e_phnum == 0 || e.e_phentsize == 0) return 0;
   unsigned entry = fs.is_32bit ? 32 : 56;
   if (e.e_phentsize < entry) {
-    quarn_error("The e_phentsize field in the ELF header is less than the size of an ELF program header\n");
+    quarn_error(
+        "The e_phentsize field in the ELF header is less than the size of an ELF program header\n");
     return 0;
   }
   if (e.e_phentsize > entry)
-    quarn_warn("The e_phentsize field in the ELF header is larger than the size of an ELF program header\n");
+    quarn_warn(
+        "The e_phentsize field in the ELF header is larger than the size of an ELF program "
+        "header\n");
   std::span<const uint8_t> raw;
   // The table is checked against the file before any record is made.
   if (!read_file_data(e.e_phoff, e.e_phentsize, e.e_phnum, "program headers", raw)) return 0;
@@ -419,7 +552,9 @@ int display_program_headers() {
   elf_file_header &e = fs.file_header;
   if (e.e_phnum == 0) {
     if (e.e_phoff != 0)
-      quarn_warn("possibly corrupt ELF header - it has a non-zero program header offset, but no program headers\n");
+      quarn_warn(
+          "possibly corrupt ELF header - it has a non-zero program header offset, but no program "
+          "headers\n");
     else if (opts.show_program_headers)
       outf("\nThere are no program headers in this file.\n");
     return 0;
@@ -438,14 +573,18 @@ int display_program_headers() {
     if (fs.is_32bit)
       outf("  Type           Offset   VirtAddr   PhysAddr   FileSiz MemSiz  Flg Align\n");
     else if (opts.wide)
-      outf("  Type           Offset   VirtAddr           PhysAddr           FileSiz  MemSiz   Flg Align\n");
+      outf(
+          "  Type           Offset   VirtAddr           PhysAddr           FileSiz  MemSiz   Flg "
+          "Align\n");
     else
-      outf("  Type           Offset             VirtAddr           PhysAddr\n"
-           "                 FileSiz            MemSiz              Flags  Align\n");
+      outf(
+          "  Type           Offset             VirtAddr           PhysAddr\n"
+          "                 FileSiz            MemSiz              Flags  Align\n");
   }
   fs.dynamic_offset = fs.dynamic_size = 0;
   for (const segment_header &p : fs.program_headers) {
-    char r = (p.p_flags & 4) ? 'R' : ' ', w = (p.p_flags & 2) ? 'W' : ' ', x = (p.p_flags & 1) ? 'E' : ' ';
+    char r = (p.p_flags & 4) ? 'R' : ' ', w = (p.p_flags & 2) ? 'W' : ' ',
+         x = (p.p_flags & 1) ? 'E' : ' ';
     if (opts.show_program_headers) {
       outf("  %-14.14s ", segment_type_name(p.p_type));
       if (fs.is_32bit) {
@@ -457,8 +596,8 @@ int display_program_headers() {
         print_value(p.p_vaddr, value_full_hex);
         outf(" ");
         print_value(p.p_paddr, value_full_hex);
-        outf(" 0x%6.6" PRIx64 " 0x%6.6" PRIx64 " %c%c%c %#" PRIx64, p.p_filesz, p.p_memsz, r, w,
-             x, p.p_align);
+        outf(" 0x%6.6" PRIx64 " 0x%6.6" PRIx64 " %c%c%c %#" PRIx64, p.p_filesz, p.p_memsz, r, w, x,
+             p.p_align);
       } else {
         print_value(p.p_offset, value_full_hex);
         outf(" ");

@@ -38,8 +38,7 @@ struct elf_file_header {
   uint8_t e_ident[16] = {};
   uint16_t e_type = 0, e_machine = 0;
   uint64_t e_version = 0, e_entry = 0, e_phoff = 0, e_shoff = 0, e_flags = 0;
-  uint32_t e_ehsize = 0, e_phentsize = 0, e_phnum = 0, e_shentsize = 0, e_shnum = 0,
-           e_shstrndx = 0;
+  uint32_t e_ehsize = 0, e_phentsize = 0, e_phnum = 0, e_shentsize = 0, e_shnum = 0, e_shstrndx = 0;
 };
 
 struct section_header {
@@ -108,8 +107,15 @@ bool read_file_data(uint64_t offset, uint64_t size, uint64_t count, const char *
                     std::span<const uint8_t> &out);
 vof_cursor cursor_of(std::span<const uint8_t> bytes);
 
-enum print_mode { value_hex, value_dec, value_dec5, value_unsigned, value_prefix_hex,
-                  value_full_hex, value_long_hex };
+enum print_mode {
+  value_hex,
+  value_dec,
+  value_dec5,
+  value_unsigned,
+  value_prefix_hex,
+  value_full_hex,
+  value_long_hex
+};
 int print_value(uint64_t value, print_mode mode);
 int print_symbol(int width, std::string_view name);
 

@@ -201,39 +201,17 @@ constexpr reloc_name_entry k_m4_relocs[] = {
 
 // Intel 80860 (7)
 constexpr reloc_name_entry k_m7_relocs[] = {
-    {0, "R_860_NONE"},
-    {1, "R_860_32"},
-    {2, "R_860_COPY"},
-    {3, "R_860_GLOB_DAT"},
-    {4, "R_860_JUMP_SLOT"},
-    {5, "R_860_RELATIVE"},
-    {48, "R_860_PC26"},
-    {49, "R_860_PLT26"},
-    {50, "R_860_PC16"},
-    {64, "R_860_LOW0"},
-    {66, "R_860_SPLIT0"},
-    {68, "R_860_LOW1"},
-    {70, "R_860_SPLIT1"},
-    {72, "R_860_LOW2"},
-    {74, "R_860_SPLIT2"},
-    {76, "R_860_LOW3"},
-    {80, "R_860_LOGOT0"},
-    {82, "R_860_SPGOT0"},
-    {84, "R_860_LOGOT1"},
-    {86, "R_860_SPGOT1"},
-    {96, "R_860_LOGOTOFF0"},
-    {98, "R_860_SPGOTOFF0"},
-    {100, "R_860_LOGOTOFF1"},
-    {102, "R_860_SPGOTOFF1"},
-    {104, "R_860_LOGOTOFF2"},
-    {108, "R_860_LOGOTOFF3"},
-    {112, "R_860_LOPC"},
-    {128, "R_860_HIGHADJ"},
-    {144, "R_860_HAGOT"},
-    {160, "R_860_HAGOTOFF"},
-    {176, "R_860_HAPC"},
-    {192, "R_860_HIGH"},
-    {208, "R_860_HIGOT"},
+    {0, "R_860_NONE"},        {1, "R_860_32"},          {2, "R_860_COPY"},
+    {3, "R_860_GLOB_DAT"},    {4, "R_860_JUMP_SLOT"},   {5, "R_860_RELATIVE"},
+    {48, "R_860_PC26"},       {49, "R_860_PLT26"},      {50, "R_860_PC16"},
+    {64, "R_860_LOW0"},       {66, "R_860_SPLIT0"},     {68, "R_860_LOW1"},
+    {70, "R_860_SPLIT1"},     {72, "R_860_LOW2"},       {74, "R_860_SPLIT2"},
+    {76, "R_860_LOW3"},       {80, "R_860_LOGOT0"},     {82, "R_860_SPGOT0"},
+    {84, "R_860_LOGOT1"},     {86, "R_860_SPGOT1"},     {96, "R_860_LOGOTOFF0"},
+    {98, "R_860_SPGOTOFF0"},  {100, "R_860_LOGOTOFF1"}, {102, "R_860_SPGOTOFF1"},
+    {104, "R_860_LOGOTOFF2"}, {108, "R_860_LOGOTOFF3"}, {112, "R_860_LOPC"},
+    {128, "R_860_HIGHADJ"},   {144, "R_860_HAGOT"},     {160, "R_860_HAGOTOFF"},
+    {176, "R_860_HAPC"},      {192, "R_860_HIGH"},      {208, "R_860_HIGOT"},
     {224, "R_860_HIGOTOFF"},
 };
 
@@ -353,18 +331,9 @@ constexpr reloc_name_entry k_mips_relocs[] = {
 
 // IBM System/370 (9)
 constexpr reloc_name_entry k_m9_relocs[] = {
-    {0, "R_I370_NONE"},
-    {1, "R_I370_ADDR31"},
-    {2, "R_I370_ADDR32"},
-    {3, "R_I370_ADDR16"},
-    {4, "R_I370_REL31"},
-    {5, "R_I370_REL32"},
-    {6, "R_I370_ADDR12"},
-    {7, "R_I370_REL12"},
-    {8, "R_I370_ADDR8"},
-    {9, "R_I370_REL8"},
-    {10, "R_I370_COPY"},
-    {11, "R_I370_RELATIVE"},
+    {0, "R_I370_NONE"},  {1, "R_I370_ADDR31"}, {2, "R_I370_ADDR32"}, {3, "R_I370_ADDR16"},
+    {4, "R_I370_REL31"}, {5, "R_I370_REL32"},  {6, "R_I370_ADDR12"}, {7, "R_I370_REL12"},
+    {8, "R_I370_ADDR8"}, {9, "R_I370_REL8"},   {10, "R_I370_COPY"},  {11, "R_I370_RELATIVE"},
 };
 
 // HP PA-RISC (15)
@@ -494,14 +463,8 @@ constexpr reloc_name_entry k_parisc_relocs[] = {
 
 // Intel 80960 (19)
 constexpr reloc_name_entry k_m19_relocs[] = {
-    {0, "R_960_NONE"},
-    {1, "R_960_12"},
-    {2, "R_960_32"},
-    {3, "R_960_IP24"},
-    {4, "R_960_SUB"},
-    {5, "R_960_OPTCALL"},
-    {6, "R_960_OPTCALLX"},
-    {7, "R_960_OPTCALLXA"},
+    {0, "R_960_NONE"}, {1, "R_960_12"},      {2, "R_960_32"},       {3, "R_960_IP24"},
+    {4, "R_960_SUB"},  {5, "R_960_OPTCALL"}, {6, "R_960_OPTCALLX"}, {7, "R_960_OPTCALLXA"},
 };
 
 // PowerPC (20)
@@ -821,115 +784,44 @@ constexpr reloc_name_entry k_s390_relocs[] = {
 
 // Cell SPU (23)
 constexpr reloc_name_entry k_m23_relocs[] = {
-    {0, "R_SPU_NONE"},
-    {1, "R_SPU_ADDR10"},
-    {2, "R_SPU_ADDR16"},
-    {3, "R_SPU_ADDR16_HI"},
-    {4, "R_SPU_ADDR16_LO"},
-    {5, "R_SPU_ADDR18"},
-    {6, "R_SPU_ADDR32"},
-    {7, "R_SPU_REL16"},
-    {8, "R_SPU_ADDR7"},
-    {9, "R_SPU_REL9"},
-    {10, "R_SPU_REL9I"},
-    {11, "R_SPU_ADDR10I"},
-    {12, "R_SPU_ADDR16I"},
-    {13, "R_SPU_REL32"},
-    {14, "R_SPU_ADDR16X"},
-    {15, "R_SPU_PPU32"},
-    {16, "R_SPU_PPU64"},
-    {17, "R_SPU_ADD_PIC"},
+    {0, "R_SPU_NONE"},      {1, "R_SPU_ADDR10"},   {2, "R_SPU_ADDR16"},   {3, "R_SPU_ADDR16_HI"},
+    {4, "R_SPU_ADDR16_LO"}, {5, "R_SPU_ADDR18"},   {6, "R_SPU_ADDR32"},   {7, "R_SPU_REL16"},
+    {8, "R_SPU_ADDR7"},     {9, "R_SPU_REL9"},     {10, "R_SPU_REL9I"},   {11, "R_SPU_ADDR10I"},
+    {12, "R_SPU_ADDR16I"},  {13, "R_SPU_REL32"},   {14, "R_SPU_ADDR16X"}, {15, "R_SPU_PPU32"},
+    {16, "R_SPU_PPU64"},    {17, "R_SPU_ADD_PIC"},
 };
 
 // Renesas V850, RH850 ABI (36)
 constexpr reloc_name_entry k_v800_relocs[] = {
-    {0, "R_V800_NONE"},
-    {48, "R_V810_NONE"},
-    {49, "R_V810_BYTE"},
-    {50, "R_V810_HWORD"},
-    {51, "R_V810_WORD"},
-    {52, "R_V810_WLO"},
-    {53, "R_V810_WHI"},
-    {54, "R_V810_WHI1"},
-    {55, "R_V810_GPBYTE"},
-    {56, "R_V810_GPHWORD"},
-    {57, "R_V810_GPWORD"},
-    {58, "R_V810_GPWLO"},
-    {59, "R_V810_GPWHI"},
-    {60, "R_V810_GPWHI1"},
-    {61, "R_V850_HWLO"},
-    {63, "R_V850_EP7BIT"},
-    {64, "R_V850_EPHBYTE"},
-    {65, "R_V850_EPWBYTE"},
-    {66, "R_V850_REGHWLO"},
-    {68, "R_V850_GPHWLO"},
-    {70, "R_V850_PCR22"},
-    {71, "R_V850_BLO"},
-    {72, "R_V850_EP4BIT"},
-    {73, "R_V850_EP5BIT"},
-    {74, "R_V850_REGBLO"},
-    {75, "R_V850_GPBLO"},
-    {76, "R_V810_WLO_1"},
-    {77, "R_V810_GPWLO_1"},
-    {78, "R_V850_BLO_1"},
-    {79, "R_V850_HWLO_1"},
-    {81, "R_V850_GPBLO_1"},
-    {82, "R_V850_GPHWLO_1"},
-    {84, "R_V850_EPBLO"},
-    {85, "R_V850_EPHWLO"},
-    {87, "R_V850_EPWLO_N"},
-    {88, "R_V850_PC32"},
-    {89, "R_V850_W23BIT"},
-    {90, "R_V850_GPW23BIT"},
-    {91, "R_V850_EPW23BIT"},
-    {92, "R_V850_B23BIT"},
-    {93, "R_V850_GPB23BIT"},
-    {94, "R_V850_EPB23BIT"},
-    {95, "R_V850_PC16U"},
-    {96, "R_V850_PC17"},
-    {97, "R_V850_DW8"},
-    {98, "R_V850_GPDW8"},
-    {99, "R_V850_EPDW8"},
-    {100, "R_V850_PC9"},
-    {101, "R_V810_REGBYTE"},
-    {102, "R_V810_REGHWORD"},
-    {103, "R_V810_REGWORD"},
-    {104, "R_V810_REGWLO"},
-    {105, "R_V810_REGWHI"},
-    {106, "R_V810_REGWHI1"},
-    {107, "R_V850_REGW23BIT"},
-    {108, "R_V850_REGB23BIT"},
-    {109, "R_V850_REGDW8"},
-    {110, "R_V810_EPBYTE"},
-    {111, "R_V810_EPHWORD"},
-    {112, "R_V810_EPWORD"},
-    {113, "R_V850_WLO23"},
-    {114, "R_V850_WORD_E"},
-    {115, "R_V850_REGWORD_E"},
-    {116, "R_V850_WORD"},
-    {117, "R_V850_GPWORD"},
-    {118, "R_V850_REGWORD"},
-    {119, "R_V850_EPWORD"},
-    {120, "R_V810_TPBYTE"},
-    {121, "R_V810_TPHWORD"},
-    {122, "R_V810_TPWORD"},
-    {123, "R_V810_TPWLO"},
-    {124, "R_V810_TPWHI"},
-    {125, "R_V810_TPWHI1"},
-    {126, "R_V850_TPHWLO"},
-    {127, "R_V850_TPBLO"},
-    {128, "R_V810_TPWLO_1"},
-    {129, "R_V850_TPBLO_1"},
-    {130, "R_V850_TPHWLO_1"},
-    {131, "R_V850_TP23BIT"},
-    {132, "R_V850_TPW23BIT"},
-    {133, "R_V850_TPDW8"},
-    {160, "R_V810_ABS32"},
-    {224, "R_V850_SYM"},
-    {225, "R_V850_OPadd"},
-    {226, "R_V850_OPsub"},
-    {227, "R_V850_OPsctsize"},
-    {228, "R_V850_OPscttop"},
+    {0, "R_V800_NONE"},        {48, "R_V810_NONE"},       {49, "R_V810_BYTE"},
+    {50, "R_V810_HWORD"},      {51, "R_V810_WORD"},       {52, "R_V810_WLO"},
+    {53, "R_V810_WHI"},        {54, "R_V810_WHI1"},       {55, "R_V810_GPBYTE"},
+    {56, "R_V810_GPHWORD"},    {57, "R_V810_GPWORD"},     {58, "R_V810_GPWLO"},
+    {59, "R_V810_GPWHI"},      {60, "R_V810_GPWHI1"},     {61, "R_V850_HWLO"},
+    {63, "R_V850_EP7BIT"},     {64, "R_V850_EPHBYTE"},    {65, "R_V850_EPWBYTE"},
+    {66, "R_V850_REGHWLO"},    {68, "R_V850_GPHWLO"},     {70, "R_V850_PCR22"},
+    {71, "R_V850_BLO"},        {72, "R_V850_EP4BIT"},     {73, "R_V850_EP5BIT"},
+    {74, "R_V850_REGBLO"},     {75, "R_V850_GPBLO"},      {76, "R_V810_WLO_1"},
+    {77, "R_V810_GPWLO_1"},    {78, "R_V850_BLO_1"},      {79, "R_V850_HWLO_1"},
+    {81, "R_V850_GPBLO_1"},    {82, "R_V850_GPHWLO_1"},   {84, "R_V850_EPBLO"},
+    {85, "R_V850_EPHWLO"},     {87, "R_V850_EPWLO_N"},    {88, "R_V850_PC32"},
+    {89, "R_V850_W23BIT"},     {90, "R_V850_GPW23BIT"},   {91, "R_V850_EPW23BIT"},
+    {92, "R_V850_B23BIT"},     {93, "R_V850_GPB23BIT"},   {94, "R_V850_EPB23BIT"},
+    {95, "R_V850_PC16U"},      {96, "R_V850_PC17"},       {97, "R_V850_DW8"},
+    {98, "R_V850_GPDW8"},      {99, "R_V850_EPDW8"},      {100, "R_V850_PC9"},
+    {101, "R_V810_REGBYTE"},   {102, "R_V810_REGHWORD"},  {103, "R_V810_REGWORD"},
+    {104, "R_V810_REGWLO"},    {105, "R_V810_REGWHI"},    {106, "R_V810_REGWHI1"},
+    {107, "R_V850_REGW23BIT"}, {108, "R_V850_REGB23BIT"}, {109, "R_V850_REGDW8"},
+    {110, "R_V810_EPBYTE"},    {111, "R_V810_EPHWORD"},   {112, "R_V810_EPWORD"},
+    {113, "R_V850_WLO23"},     {114, "R_V850_WORD_E"},    {115, "R_V850_REGWORD_E"},
+    {116, "R_V850_WORD"},      {117, "R_V850_GPWORD"},    {118, "R_V850_REGWORD"},
+    {119, "R_V850_EPWORD"},    {120, "R_V810_TPBYTE"},    {121, "R_V810_TPHWORD"},
+    {122, "R_V810_TPWORD"},    {123, "R_V810_TPWLO"},     {124, "R_V810_TPWHI"},
+    {125, "R_V810_TPWHI1"},    {126, "R_V850_TPHWLO"},    {127, "R_V850_TPBLO"},
+    {128, "R_V810_TPWLO_1"},   {129, "R_V850_TPBLO_1"},   {130, "R_V850_TPHWLO_1"},
+    {131, "R_V850_TP23BIT"},   {132, "R_V850_TPW23BIT"},  {133, "R_V850_TPDW8"},
+    {160, "R_V810_ABS32"},     {224, "R_V850_SYM"},       {225, "R_V850_OPadd"},
+    {226, "R_V850_OPsub"},     {227, "R_V850_OPsctsize"}, {228, "R_V850_OPscttop"},
 };
 
 // Motorola M*Core (39)
@@ -1261,61 +1153,20 @@ constexpr reloc_name_entry k_arc_relocs[] = {
 
 // Renesas H8/300 (46), Renesas H8/300H (47), Renesas H8S (48)
 constexpr reloc_name_entry k_h8_relocs[] = {
-    {0, "R_H8_NONE"},
-    {1, "R_H8_DIR32"},
-    {2, "R_H8_DIR32_28"},
-    {3, "R_H8_DIR32_24"},
-    {4, "R_H8_DIR32_16"},
-    {6, "R_H8_DIR32U"},
-    {7, "R_H8_DIR32U_28"},
-    {8, "R_H8_DIR32U_24"},
-    {9, "R_H8_DIR32U_20"},
-    {10, "R_H8_DIR32U_16"},
-    {11, "R_H8_DIR24"},
-    {12, "R_H8_DIR24_20"},
-    {13, "R_H8_DIR24_16"},
-    {14, "R_H8_DIR24U"},
-    {15, "R_H8_DIR24U_20"},
-    {16, "R_H8_DIR24U_16"},
-    {17, "R_H8_DIR16"},
-    {18, "R_H8_DIR16U"},
-    {19, "R_H8_DIR16S_32"},
-    {20, "R_H8_DIR16S_28"},
-    {21, "R_H8_DIR16S_24"},
-    {22, "R_H8_DIR16S_20"},
-    {23, "R_H8_DIR16S"},
-    {24, "R_H8_DIR8"},
-    {25, "R_H8_DIR8U"},
-    {26, "R_H8_DIR8Z_32"},
-    {27, "R_H8_DIR8Z_28"},
-    {28, "R_H8_DIR8Z_24"},
-    {29, "R_H8_DIR8Z_20"},
-    {30, "R_H8_DIR8Z_16"},
-    {31, "R_H8_PCREL16"},
-    {32, "R_H8_PCREL8"},
-    {33, "R_H8_BPOS"},
-    {59, "R_H8_DIR16A8"},
-    {60, "R_H8_DIR16R8"},
-    {61, "R_H8_DIR24A8"},
-    {62, "R_H8_DIR24R8"},
-    {63, "R_H8_DIR32A16"},
-    {64, "R_H8_DISP32A16"},
-    {65, "R_H8_ABS32"},
-    {127, "R_H8_ABS32A16"},
-    {128, "R_H8_SYM"},
-    {129, "R_H8_OPneg"},
-    {130, "R_H8_OPadd"},
-    {131, "R_H8_OPsub"},
-    {132, "R_H8_OPmul"},
-    {133, "R_H8_OPdiv"},
-    {134, "R_H8_OPshla"},
-    {135, "R_H8_OPshra"},
-    {136, "R_H8_OPsctsize"},
-    {137, "R_H8_OPhword"},
-    {138, "R_H8_OPlword"},
-    {139, "R_H8_OPhigh"},
-    {140, "R_H8_OPlow"},
-    {141, "R_H8_OPscttop"},
+    {0, "R_H8_NONE"},       {1, "R_H8_DIR32"},       {2, "R_H8_DIR32_28"},   {3, "R_H8_DIR32_24"},
+    {4, "R_H8_DIR32_16"},   {6, "R_H8_DIR32U"},      {7, "R_H8_DIR32U_28"},  {8, "R_H8_DIR32U_24"},
+    {9, "R_H8_DIR32U_20"},  {10, "R_H8_DIR32U_16"},  {11, "R_H8_DIR24"},     {12, "R_H8_DIR24_20"},
+    {13, "R_H8_DIR24_16"},  {14, "R_H8_DIR24U"},     {15, "R_H8_DIR24U_20"}, {16, "R_H8_DIR24U_16"},
+    {17, "R_H8_DIR16"},     {18, "R_H8_DIR16U"},     {19, "R_H8_DIR16S_32"}, {20, "R_H8_DIR16S_28"},
+    {21, "R_H8_DIR16S_24"}, {22, "R_H8_DIR16S_20"},  {23, "R_H8_DIR16S"},    {24, "R_H8_DIR8"},
+    {25, "R_H8_DIR8U"},     {26, "R_H8_DIR8Z_32"},   {27, "R_H8_DIR8Z_28"},  {28, "R_H8_DIR8Z_24"},
+    {29, "R_H8_DIR8Z_20"},  {30, "R_H8_DIR8Z_16"},   {31, "R_H8_PCREL16"},   {32, "R_H8_PCREL8"},
+    {33, "R_H8_BPOS"},      {59, "R_H8_DIR16A8"},    {60, "R_H8_DIR16R8"},   {61, "R_H8_DIR24A8"},
+    {62, "R_H8_DIR24R8"},   {63, "R_H8_DIR32A16"},   {64, "R_H8_DISP32A16"}, {65, "R_H8_ABS32"},
+    {127, "R_H8_ABS32A16"}, {128, "R_H8_SYM"},       {129, "R_H8_OPneg"},    {130, "R_H8_OPadd"},
+    {131, "R_H8_OPsub"},    {132, "R_H8_OPmul"},     {133, "R_H8_OPdiv"},    {134, "R_H8_OPshla"},
+    {135, "R_H8_OPshra"},   {136, "R_H8_OPsctsize"}, {137, "R_H8_OPhword"},  {138, "R_H8_OPlword"},
+    {139, "R_H8_OPhigh"},   {140, "R_H8_OPlow"},     {141, "R_H8_OPscttop"},
 };
 
 // Intel IA-64 (50)
@@ -1427,26 +1278,16 @@ constexpr reloc_name_entry k_ia64_relocs[] = {
 
 // Motorola 68HC12 (53), Motorola 68HC11 (70)
 constexpr reloc_name_entry k_m53_relocs[] = {
-    {0, "R_M68HC11_NONE"},
-    {1, "R_M68HC11_8"},
-    {2, "R_M68HC11_HI8"},
-    {3, "R_M68HC11_LO8"},
-    {4, "R_M68HC11_PCREL_8"},
-    {5, "R_M68HC11_16"},
-    {6, "R_M68HC11_32"},
-    {7, "R_M68HC11_3B"},
-    {8, "R_M68HC11_PCREL_16"},
-    {9, "R_M68HC11_GNU_VTINHERIT"},
-    {10, "R_M68HC11_GNU_VTENTRY"},
-    {11, "R_M68HC11_24"},
-    {12, "R_M68HC11_LO16"},
-    {13, "R_M68HC11_PAGE"},
-    {15, "R_M68HC12_16B"},
-    {16, "R_M68HC12_PCREL_9"},
-    {17, "R_M68HC12_PCREL_10"},
-    {18, "R_M68HC12_HI8XG"},
-    {19, "R_M68HC12_LO8XG"},
-    {20, "R_M68HC11_RL_JUMP"},
+    {0, "R_M68HC11_NONE"},         {1, "R_M68HC11_8"},
+    {2, "R_M68HC11_HI8"},          {3, "R_M68HC11_LO8"},
+    {4, "R_M68HC11_PCREL_8"},      {5, "R_M68HC11_16"},
+    {6, "R_M68HC11_32"},           {7, "R_M68HC11_3B"},
+    {8, "R_M68HC11_PCREL_16"},     {9, "R_M68HC11_GNU_VTINHERIT"},
+    {10, "R_M68HC11_GNU_VTENTRY"}, {11, "R_M68HC11_24"},
+    {12, "R_M68HC11_LO16"},        {13, "R_M68HC11_PAGE"},
+    {15, "R_M68HC12_16B"},         {16, "R_M68HC12_PCREL_9"},
+    {17, "R_M68HC12_PCREL_10"},    {18, "R_M68HC12_HI8XG"},
+    {19, "R_M68HC12_LO8XG"},       {20, "R_M68HC11_RL_JUMP"},
     {21, "R_M68HC11_RL_GROUP"},
 };
 
@@ -1501,20 +1342,13 @@ constexpr reloc_name_entry k_m62_relocs[] = {
 
 // DEC VAX (75)
 constexpr reloc_name_entry k_m75_relocs[] = {
-    {0, "R_VAX_NONE"},
-    {1, "R_VAX_32"},
-    {2, "R_VAX_16"},
-    {3, "R_VAX_8"},
-    {4, "R_VAX_PC32"},
-    {5, "R_VAX_PC16"},
-    {6, "R_VAX_PC8"},
-    {7, "R_VAX_GOT32"},
-    {13, "R_VAX_PLT32"},
-    {19, "R_VAX_COPY"},
-    {20, "R_VAX_GLOB_DAT"},
-    {21, "R_VAX_JMP_SLOT"},
-    {22, "R_VAX_RELATIVE"},
-    {23, "R_VAX_GNU_VTINHERIT"},
+    {0, "R_VAX_NONE"},         {1, "R_VAX_32"},
+    {2, "R_VAX_16"},           {3, "R_VAX_8"},
+    {4, "R_VAX_PC32"},         {5, "R_VAX_PC16"},
+    {6, "R_VAX_PC8"},          {7, "R_VAX_GOT32"},
+    {13, "R_VAX_PLT32"},       {19, "R_VAX_COPY"},
+    {20, "R_VAX_GLOB_DAT"},    {21, "R_VAX_JMP_SLOT"},
+    {22, "R_VAX_RELATIVE"},    {23, "R_VAX_GNU_VTINHERIT"},
     {24, "R_VAX_GNU_VTENTRY"},
 };
 
@@ -1638,48 +1472,28 @@ constexpr reloc_name_entry k_m83_relocs[] = {
 
 // Fujitsu FR30 (84), Fujitsu FR30 (older number) (0x3330)
 constexpr reloc_name_entry k_m84_relocs[] = {
-    {0, "R_FR30_NONE"},
-    {1, "R_FR30_8"},
-    {2, "R_FR30_20"},
-    {3, "R_FR30_32"},
-    {4, "R_FR30_48"},
-    {5, "R_FR30_6_IN_4"},
-    {6, "R_FR30_8_IN_8"},
-    {7, "R_FR30_9_IN_8"},
-    {8, "R_FR30_10_IN_8"},
-    {9, "R_FR30_9_PCREL"},
-    {10, "R_FR30_12_PCREL"},
-    {11, "R_FR30_GNU_VTINHERIT"},
+    {0, "R_FR30_NONE"},         {1, "R_FR30_8"},         {2, "R_FR30_20"},
+    {3, "R_FR30_32"},           {4, "R_FR30_48"},        {5, "R_FR30_6_IN_4"},
+    {6, "R_FR30_8_IN_8"},       {7, "R_FR30_9_IN_8"},    {8, "R_FR30_10_IN_8"},
+    {9, "R_FR30_9_PCREL"},      {10, "R_FR30_12_PCREL"}, {11, "R_FR30_GNU_VTINHERIT"},
     {12, "R_FR30_GNU_VTENTRY"},
 };
 
 // Mitsubishi D10V (85), Mitsubishi D10V (older number) (0x7650)
 constexpr reloc_name_entry k_m85_relocs[] = {
-    {0, "R_D10V_NONE"},
-    {1, "R_D10V_10_PCREL_R"},
-    {2, "R_D10V_10_PCREL_L"},
-    {3, "R_D10V_16"},
-    {4, "R_D10V_18"},
-    {5, "R_D10V_18_PCREL"},
-    {6, "R_D10V_32"},
-    {7, "R_D10V_GNU_VTINHERIT"},
+    {0, "R_D10V_NONE"},        {1, "R_D10V_10_PCREL_R"},
+    {2, "R_D10V_10_PCREL_L"},  {3, "R_D10V_16"},
+    {4, "R_D10V_18"},          {5, "R_D10V_18_PCREL"},
+    {6, "R_D10V_32"},          {7, "R_D10V_GNU_VTINHERIT"},
     {8, "R_D10V_GNU_VTENTRY"},
 };
 
 // Mitsubishi D30V (86), Mitsubishi D30V (older number) (0x7676)
 constexpr reloc_name_entry k_m86_relocs[] = {
-    {0, "R_D30V_NONE"},
-    {1, "R_D30V_6"},
-    {2, "R_D30V_9_PCREL"},
-    {3, "R_D30V_9_PCREL_R"},
-    {4, "R_D30V_15"},
-    {5, "R_D30V_15_PCREL"},
-    {6, "R_D30V_15_PCREL_R"},
-    {7, "R_D30V_21"},
-    {8, "R_D30V_21_PCREL"},
-    {9, "R_D30V_21_PCREL_R"},
-    {10, "R_D30V_32"},
-    {11, "R_D30V_32_PCREL"},
+    {0, "R_D30V_NONE"},       {1, "R_D30V_6"},   {2, "R_D30V_9_PCREL"},
+    {3, "R_D30V_9_PCREL_R"},  {4, "R_D30V_15"},  {5, "R_D30V_15_PCREL"},
+    {6, "R_D30V_15_PCREL_R"}, {7, "R_D30V_21"},  {8, "R_D30V_21_PCREL"},
+    {9, "R_D30V_21_PCREL_R"}, {10, "R_D30V_32"}, {11, "R_D30V_32_PCREL"},
     {12, "R_D30V_32_NORMAL"},
 };
 
@@ -1788,66 +1602,38 @@ constexpr reloc_name_entry k_m88_relocs[] = {
 
 // Matsushita MN10300 (89), Matsushita MN10300 (older number) (0xBEEF)
 constexpr reloc_name_entry k_m89_relocs[] = {
-    {0, "R_MN10300_NONE"},
-    {1, "R_MN10300_32"},
-    {2, "R_MN10300_16"},
-    {3, "R_MN10300_8"},
-    {4, "R_MN10300_PCREL32"},
-    {5, "R_MN10300_PCREL16"},
-    {6, "R_MN10300_PCREL8"},
-    {7, "R_MN10300_GNU_VTINHERIT"},
-    {8, "R_MN10300_GNU_VTENTRY"},
-    {9, "R_MN10300_24"},
-    {10, "R_MN10300_GOTPC32"},
-    {11, "R_MN10300_GOTPC16"},
-    {12, "R_MN10300_GOTOFF32"},
-    {13, "R_MN10300_GOTOFF24"},
-    {14, "R_MN10300_GOTOFF16"},
-    {15, "R_MN10300_PLT32"},
-    {16, "R_MN10300_PLT16"},
-    {17, "R_MN10300_GOT32"},
-    {18, "R_MN10300_GOT24"},
-    {19, "R_MN10300_GOT16"},
-    {20, "R_MN10300_COPY"},
-    {21, "R_MN10300_GLOB_DAT"},
-    {22, "R_MN10300_JMP_SLOT"},
-    {23, "R_MN10300_RELATIVE"},
-    {24, "R_MN10300_TLS_GD"},
-    {25, "R_MN10300_TLS_LD"},
-    {26, "R_MN10300_TLS_LDO"},
-    {27, "R_MN10300_TLS_GOTIE"},
-    {28, "R_MN10300_TLS_IE"},
-    {29, "R_MN10300_TLS_LE"},
-    {30, "R_MN10300_TLS_DTPMOD"},
-    {31, "R_MN10300_TLS_DTPOFF"},
-    {32, "R_MN10300_TLS_TPOFF"},
-    {33, "R_MN10300_SYM_DIFF"},
+    {0, "R_MN10300_NONE"},        {1, "R_MN10300_32"},
+    {2, "R_MN10300_16"},          {3, "R_MN10300_8"},
+    {4, "R_MN10300_PCREL32"},     {5, "R_MN10300_PCREL16"},
+    {6, "R_MN10300_PCREL8"},      {7, "R_MN10300_GNU_VTINHERIT"},
+    {8, "R_MN10300_GNU_VTENTRY"}, {9, "R_MN10300_24"},
+    {10, "R_MN10300_GOTPC32"},    {11, "R_MN10300_GOTPC16"},
+    {12, "R_MN10300_GOTOFF32"},   {13, "R_MN10300_GOTOFF24"},
+    {14, "R_MN10300_GOTOFF16"},   {15, "R_MN10300_PLT32"},
+    {16, "R_MN10300_PLT16"},      {17, "R_MN10300_GOT32"},
+    {18, "R_MN10300_GOT24"},      {19, "R_MN10300_GOT16"},
+    {20, "R_MN10300_COPY"},       {21, "R_MN10300_GLOB_DAT"},
+    {22, "R_MN10300_JMP_SLOT"},   {23, "R_MN10300_RELATIVE"},
+    {24, "R_MN10300_TLS_GD"},     {25, "R_MN10300_TLS_LD"},
+    {26, "R_MN10300_TLS_LDO"},    {27, "R_MN10300_TLS_GOTIE"},
+    {28, "R_MN10300_TLS_IE"},     {29, "R_MN10300_TLS_LE"},
+    {30, "R_MN10300_TLS_DTPMOD"}, {31, "R_MN10300_TLS_DTPOFF"},
+    {32, "R_MN10300_TLS_TPOFF"},  {33, "R_MN10300_SYM_DIFF"},
     {34, "R_MN10300_ALIGN"},
 };
 
 // Matsushita MN10200 (90), Matsushita MN10200 (older number) (0xDEAD)
 constexpr reloc_name_entry k_m90_relocs[] = {
-    {0, "R_MN10200_NONE"},
-    {1, "R_MN10200_32"},
-    {2, "R_MN10200_16"},
-    {3, "R_MN10200_8"},
-    {4, "R_MN10200_24"},
-    {5, "R_MN10200_PCREL8"},
-    {6, "R_MN10200_PCREL16"},
-    {7, "R_MN10200_PCREL24"},
+    {0, "R_MN10200_NONE"},    {1, "R_MN10200_32"},      {2, "R_MN10200_16"},
+    {3, "R_MN10200_8"},       {4, "R_MN10200_24"},      {5, "R_MN10200_PCREL8"},
+    {6, "R_MN10200_PCREL16"}, {7, "R_MN10200_PCREL24"},
 };
 
 // picoJava (91), picoJava (older number) (99)
 constexpr reloc_name_entry k_m91_relocs[] = {
-    {0, "R_PJ_NONE"},
-    {1, "R_PJ_DATA_DIR32"},
-    {2, "R_PJ_CODE_REL32"},
-    {3, "R_PJ_CODE_REL16"},
-    {6, "R_PJ_CODE_DIR32"},
-    {7, "R_PJ_CODE_DIR16"},
-    {13, "R_PJ_CODE_LO16"},
-    {14, "R_PJ_CODE_HI16"},
-    {15, "R_PJ_GNU_VTINHERIT"},
+    {0, "R_PJ_NONE"},         {1, "R_PJ_DATA_DIR32"}, {2, "R_PJ_CODE_REL32"},
+    {3, "R_PJ_CODE_REL16"},   {6, "R_PJ_CODE_DIR32"}, {7, "R_PJ_CODE_DIR16"},
+    {13, "R_PJ_CODE_LO16"},   {14, "R_PJ_CODE_HI16"}, {15, "R_PJ_GNU_VTINHERIT"},
     {16, "R_PJ_GNU_VTENTRY"},
 };
 
@@ -1892,80 +1678,42 @@ constexpr reloc_name_entry k_m92_relocs[] = {
 
 // Tensilica Xtensa (94), Tensilica Xtensa (older number) (0xABC7)
 constexpr reloc_name_entry k_xtensa_relocs[] = {
-    {0, "R_XTENSA_NONE"},
-    {1, "R_XTENSA_32"},
-    {2, "R_XTENSA_RTLD"},
-    {3, "R_XTENSA_GLOB_DAT"},
-    {4, "R_XTENSA_JMP_SLOT"},
-    {5, "R_XTENSA_RELATIVE"},
-    {6, "R_XTENSA_PLT"},
-    {8, "R_XTENSA_OP0"},
-    {9, "R_XTENSA_OP1"},
-    {10, "R_XTENSA_OP2"},
-    {11, "R_XTENSA_ASM_EXPAND"},
-    {12, "R_XTENSA_ASM_SIMPLIFY"},
-    {14, "R_XTENSA_32_PCREL"},
-    {15, "R_XTENSA_GNU_VTINHERIT"},
-    {16, "R_XTENSA_GNU_VTENTRY"},
-    {17, "R_XTENSA_DIFF8"},
-    {18, "R_XTENSA_DIFF16"},
-    {19, "R_XTENSA_DIFF32"},
-    {20, "R_XTENSA_SLOT0_OP"},
-    {21, "R_XTENSA_SLOT1_OP"},
-    {22, "R_XTENSA_SLOT2_OP"},
-    {23, "R_XTENSA_SLOT3_OP"},
-    {24, "R_XTENSA_SLOT4_OP"},
-    {25, "R_XTENSA_SLOT5_OP"},
-    {26, "R_XTENSA_SLOT6_OP"},
-    {27, "R_XTENSA_SLOT7_OP"},
-    {28, "R_XTENSA_SLOT8_OP"},
-    {29, "R_XTENSA_SLOT9_OP"},
-    {30, "R_XTENSA_SLOT10_OP"},
-    {31, "R_XTENSA_SLOT11_OP"},
-    {32, "R_XTENSA_SLOT12_OP"},
-    {33, "R_XTENSA_SLOT13_OP"},
-    {34, "R_XTENSA_SLOT14_OP"},
-    {35, "R_XTENSA_SLOT0_ALT"},
-    {36, "R_XTENSA_SLOT1_ALT"},
-    {37, "R_XTENSA_SLOT2_ALT"},
-    {38, "R_XTENSA_SLOT3_ALT"},
-    {39, "R_XTENSA_SLOT4_ALT"},
-    {40, "R_XTENSA_SLOT5_ALT"},
-    {41, "R_XTENSA_SLOT6_ALT"},
-    {42, "R_XTENSA_SLOT7_ALT"},
-    {43, "R_XTENSA_SLOT8_ALT"},
-    {44, "R_XTENSA_SLOT9_ALT"},
-    {45, "R_XTENSA_SLOT10_ALT"},
-    {46, "R_XTENSA_SLOT11_ALT"},
-    {47, "R_XTENSA_SLOT12_ALT"},
-    {48, "R_XTENSA_SLOT13_ALT"},
-    {49, "R_XTENSA_SLOT14_ALT"},
-    {50, "R_XTENSA_TLSDESC_FN"},
-    {51, "R_XTENSA_TLSDESC_ARG"},
-    {52, "R_XTENSA_TLS_DTPOFF"},
-    {53, "R_XTENSA_TLS_TPOFF"},
-    {54, "R_XTENSA_TLS_FUNC"},
-    {55, "R_XTENSA_TLS_ARG"},
+    {0, "R_XTENSA_NONE"},         {1, "R_XTENSA_32"},
+    {2, "R_XTENSA_RTLD"},         {3, "R_XTENSA_GLOB_DAT"},
+    {4, "R_XTENSA_JMP_SLOT"},     {5, "R_XTENSA_RELATIVE"},
+    {6, "R_XTENSA_PLT"},          {8, "R_XTENSA_OP0"},
+    {9, "R_XTENSA_OP1"},          {10, "R_XTENSA_OP2"},
+    {11, "R_XTENSA_ASM_EXPAND"},  {12, "R_XTENSA_ASM_SIMPLIFY"},
+    {14, "R_XTENSA_32_PCREL"},    {15, "R_XTENSA_GNU_VTINHERIT"},
+    {16, "R_XTENSA_GNU_VTENTRY"}, {17, "R_XTENSA_DIFF8"},
+    {18, "R_XTENSA_DIFF16"},      {19, "R_XTENSA_DIFF32"},
+    {20, "R_XTENSA_SLOT0_OP"},    {21, "R_XTENSA_SLOT1_OP"},
+    {22, "R_XTENSA_SLOT2_OP"},    {23, "R_XTENSA_SLOT3_OP"},
+    {24, "R_XTENSA_SLOT4_OP"},    {25, "R_XTENSA_SLOT5_OP"},
+    {26, "R_XTENSA_SLOT6_OP"},    {27, "R_XTENSA_SLOT7_OP"},
+    {28, "R_XTENSA_SLOT8_OP"},    {29, "R_XTENSA_SLOT9_OP"},
+    {30, "R_XTENSA_SLOT10_OP"},   {31, "R_XTENSA_SLOT11_OP"},
+    {32, "R_XTENSA_SLOT12_OP"},   {33, "R_XTENSA_SLOT13_OP"},
+    {34, "R_XTENSA_SLOT14_OP"},   {35, "R_XTENSA_SLOT0_ALT"},
+    {36, "R_XTENSA_SLOT1_ALT"},   {37, "R_XTENSA_SLOT2_ALT"},
+    {38, "R_XTENSA_SLOT3_ALT"},   {39, "R_XTENSA_SLOT4_ALT"},
+    {40, "R_XTENSA_SLOT5_ALT"},   {41, "R_XTENSA_SLOT6_ALT"},
+    {42, "R_XTENSA_SLOT7_ALT"},   {43, "R_XTENSA_SLOT8_ALT"},
+    {44, "R_XTENSA_SLOT9_ALT"},   {45, "R_XTENSA_SLOT10_ALT"},
+    {46, "R_XTENSA_SLOT11_ALT"},  {47, "R_XTENSA_SLOT12_ALT"},
+    {48, "R_XTENSA_SLOT13_ALT"},  {49, "R_XTENSA_SLOT14_ALT"},
+    {50, "R_XTENSA_TLSDESC_FN"},  {51, "R_XTENSA_TLSDESC_ARG"},
+    {52, "R_XTENSA_TLS_DTPOFF"},  {53, "R_XTENSA_TLS_TPOFF"},
+    {54, "R_XTENSA_TLS_FUNC"},    {55, "R_XTENSA_TLS_ARG"},
     {56, "R_XTENSA_TLS_CALL"},
 };
 
 // Ubicom IP2K (101), Ubicom IP2K (older number) (0x8217)
 constexpr reloc_name_entry k_m101_relocs[] = {
-    {0, "R_IP2K_NONE"},
-    {1, "R_IP2K_16"},
-    {2, "R_IP2K_32"},
-    {3, "R_IP2K_FR9"},
-    {4, "R_IP2K_BANK"},
-    {5, "R_IP2K_ADDR16CJP"},
-    {6, "R_IP2K_PAGE3"},
-    {7, "R_IP2K_LO8DATA"},
-    {8, "R_IP2K_HI8DATA"},
-    {9, "R_IP2K_LO8INSN"},
-    {10, "R_IP2K_HI8INSN"},
-    {11, "R_IP2K_PC_SKIP"},
-    {12, "R_IP2K_TEXT"},
-    {13, "R_IP2K_FR_OFFSET"},
-    {14, "R_IP2K_EX8DATA"},
+    {0, "R_IP2K_NONE"},    {1, "R_IP2K_16"},         {2, "R_IP2K_32"},       {3, "R_IP2K_FR9"},
+    {4, "R_IP2K_BANK"},    {5, "R_IP2K_ADDR16CJP"},  {6, "R_IP2K_PAGE3"},    {7, "R_IP2K_LO8DATA"},
+    {8, "R_IP2K_HI8DATA"}, {9, "R_IP2K_LO8INSN"},    {10, "R_IP2K_HI8INSN"}, {11, "R_IP2K_PC_SKIP"},
+    {12, "R_IP2K_TEXT"},   {13, "R_IP2K_FR_OFFSET"}, {14, "R_IP2K_EX8DATA"},
 };
 
 // Analog Devices Blackfin (106)
@@ -2096,26 +1844,11 @@ constexpr reloc_name_entry k_nios2_relocs[] = {
 
 // National Semiconductor CRX (114)
 constexpr reloc_name_entry k_m114_relocs[] = {
-    {0, "R_CRX_NONE"},
-    {1, "R_CRX_REL4"},
-    {2, "R_CRX_REL8"},
-    {3, "R_CRX_REL8_CMP"},
-    {4, "R_CRX_REL16"},
-    {5, "R_CRX_REL24"},
-    {6, "R_CRX_REL32"},
-    {7, "R_CRX_REGREL12"},
-    {8, "R_CRX_REGREL22"},
-    {9, "R_CRX_REGREL28"},
-    {10, "R_CRX_REGREL32"},
-    {11, "R_CRX_ABS16"},
-    {12, "R_CRX_ABS32"},
-    {13, "R_CRX_NUM8"},
-    {14, "R_CRX_NUM16"},
-    {15, "R_CRX_NUM32"},
-    {16, "R_CRX_IMM16"},
-    {17, "R_CRX_IMM32"},
-    {18, "R_CRX_SWITCH8"},
-    {19, "R_CRX_SWITCH16"},
+    {0, "R_CRX_NONE"},      {1, "R_CRX_REL4"},     {2, "R_CRX_REL8"},      {3, "R_CRX_REL8_CMP"},
+    {4, "R_CRX_REL16"},     {5, "R_CRX_REL24"},    {6, "R_CRX_REL32"},     {7, "R_CRX_REGREL12"},
+    {8, "R_CRX_REGREL22"},  {9, "R_CRX_REGREL28"}, {10, "R_CRX_REGREL32"}, {11, "R_CRX_ABS16"},
+    {12, "R_CRX_ABS32"},    {13, "R_CRX_NUM8"},    {14, "R_CRX_NUM16"},    {15, "R_CRX_NUM32"},
+    {16, "R_CRX_IMM16"},    {17, "R_CRX_IMM32"},   {18, "R_CRX_SWITCH8"},  {19, "R_CRX_SWITCH16"},
     {20, "R_CRX_SWITCH32"},
 };
 
@@ -2145,117 +1878,58 @@ constexpr reloc_name_entry k_m115_relocs[] = {
 
 // Infineon C16x/XC16x (116), Infineon XC16x (older number) (0x4688)
 constexpr reloc_name_entry k_m116_relocs[] = {
-    {0, "R_XC16X_NONE"},
-    {1, "R_XC16X_ABS_8"},
-    {2, "R_XC16X_ABS_16"},
-    {3, "R_XC16X_ABS_32"},
-    {4, "R_XC16X_8_PCREL"},
-    {5, "R_XC16X_PAG"},
-    {6, "R_XC16X_POF"},
-    {7, "R_XC16X_SEG"},
-    {8, "R_XC16X_SOF"},
+    {0, "R_XC16X_NONE"},   {1, "R_XC16X_ABS_8"},   {2, "R_XC16X_ABS_16"},
+    {3, "R_XC16X_ABS_32"}, {4, "R_XC16X_8_PCREL"}, {5, "R_XC16X_PAG"},
+    {6, "R_XC16X_POF"},    {7, "R_XC16X_SEG"},     {8, "R_XC16X_SOF"},
 };
 
 // Renesas M32C (120), Renesas M32C (older number) (0xFEB0)
 constexpr reloc_name_entry k_m120_relocs[] = {
-    {0, "R_M32C_NONE"},
-    {1, "R_M32C_16"},
-    {2, "R_M32C_24"},
-    {3, "R_M32C_32"},
-    {4, "R_M32C_8_PCREL"},
-    {5, "R_M32C_16_PCREL"},
-    {6, "R_M32C_8"},
-    {7, "R_M32C_LO16"},
-    {8, "R_M32C_HI8"},
-    {9, "R_M32C_HI16"},
-    {10, "R_M32C_RL_JUMP"},
-    {11, "R_M32C_RL_1ADDR"},
+    {0, "R_M32C_NONE"},      {1, "R_M32C_16"},       {2, "R_M32C_24"},
+    {3, "R_M32C_32"},        {4, "R_M32C_8_PCREL"},  {5, "R_M32C_16_PCREL"},
+    {6, "R_M32C_8"},         {7, "R_M32C_LO16"},     {8, "R_M32C_HI8"},
+    {9, "R_M32C_HI16"},      {10, "R_M32C_RL_JUMP"}, {11, "R_M32C_RL_1ADDR"},
     {12, "R_M32C_RL_2ADDR"},
 };
 
 // Sunplus S+core (135)
 constexpr reloc_name_entry k_m135_relocs[] = {
-    {0, "R_SCORE_NONE"},
-    {1, "R_SCORE_HI16"},
-    {2, "R_SCORE_LO16"},
-    {3, "R_SCORE_BCMP"},
-    {4, "R_SCORE_24"},
-    {5, "R_SCORE_PC19"},
-    {6, "R_SCORE16_11"},
-    {7, "R_SCORE16_PC8"},
-    {8, "R_SCORE_ABS32"},
-    {9, "R_SCORE_ABS16"},
-    {10, "R_SCORE_DUMMY2"},
-    {11, "R_SCORE_GP15"},
-    {12, "R_SCORE_GNU_VTINHERIT"},
-    {13, "R_SCORE_GNU_VTENTRY"},
-    {14, "R_SCORE_GOT15"},
-    {15, "R_SCORE_GOT_LO16"},
-    {16, "R_SCORE_CALL15"},
-    {17, "R_SCORE_GPREL32"},
-    {18, "R_SCORE_REL32"},
-    {19, "R_SCORE_DUMMY_HI16"},
-    {20, "R_SCORE_IMM30"},
+    {0, "R_SCORE_NONE"},           {1, "R_SCORE_HI16"},         {2, "R_SCORE_LO16"},
+    {3, "R_SCORE_BCMP"},           {4, "R_SCORE_24"},           {5, "R_SCORE_PC19"},
+    {6, "R_SCORE16_11"},           {7, "R_SCORE16_PC8"},        {8, "R_SCORE_ABS32"},
+    {9, "R_SCORE_ABS16"},          {10, "R_SCORE_DUMMY2"},      {11, "R_SCORE_GP15"},
+    {12, "R_SCORE_GNU_VTINHERIT"}, {13, "R_SCORE_GNU_VTENTRY"}, {14, "R_SCORE_GOT15"},
+    {15, "R_SCORE_GOT_LO16"},      {16, "R_SCORE_CALL15"},      {17, "R_SCORE_GPREL32"},
+    {18, "R_SCORE_REL32"},         {19, "R_SCORE_DUMMY_HI16"},  {20, "R_SCORE_IMM30"},
     {21, "R_SCORE_IMM32"},
 };
 
 // Lattice Mico32 (138)
 constexpr reloc_name_entry k_m138_relocs[] = {
-    {0, "R_LM32_NONE"},
-    {1, "R_LM32_8"},
-    {2, "R_LM32_16"},
-    {3, "R_LM32_32"},
-    {4, "R_LM32_HI16"},
-    {5, "R_LM32_LO16"},
-    {6, "R_LM32_GPREL16"},
-    {7, "R_LM32_CALL"},
-    {8, "R_LM32_BRANCH"},
-    {9, "R_LM32_GNU_VTINHERIT"},
-    {10, "R_LM32_GNU_VTENTRY"},
-    {11, "R_LM32_16_GOT"},
-    {12, "R_LM32_GOTOFF_HI16"},
-    {13, "R_LM32_GOTOFF_LO16"},
-    {14, "R_LM32_COPY"},
-    {15, "R_LM32_GLOB_DAT"},
-    {16, "R_LM32_JMP_SLOT"},
-    {17, "R_LM32_RELATIVE"},
+    {0, "R_LM32_NONE"},         {1, "R_LM32_8"},
+    {2, "R_LM32_16"},           {3, "R_LM32_32"},
+    {4, "R_LM32_HI16"},         {5, "R_LM32_LO16"},
+    {6, "R_LM32_GPREL16"},      {7, "R_LM32_CALL"},
+    {8, "R_LM32_BRANCH"},       {9, "R_LM32_GNU_VTINHERIT"},
+    {10, "R_LM32_GNU_VTENTRY"}, {11, "R_LM32_16_GOT"},
+    {12, "R_LM32_GOTOFF_HI16"}, {13, "R_LM32_GOTOFF_LO16"},
+    {14, "R_LM32_COPY"},        {15, "R_LM32_GLOB_DAT"},
+    {16, "R_LM32_JMP_SLOT"},    {17, "R_LM32_RELATIVE"},
 };
 
 // TI C6000 (140)
 constexpr reloc_name_entry k_c6000_relocs[] = {
-    {0, "R_C6000_NONE"},
-    {1, "R_C6000_ABS32"},
-    {2, "R_C6000_ABS16"},
-    {3, "R_C6000_ABS8"},
-    {4, "R_C6000_PCR_S21"},
-    {5, "R_C6000_PCR_S12"},
-    {6, "R_C6000_PCR_S10"},
-    {7, "R_C6000_PCR_S7"},
-    {8, "R_C6000_ABS_S16"},
-    {9, "R_C6000_ABS_L16"},
-    {10, "R_C6000_ABS_H16"},
-    {11, "R_C6000_SBR_U15_B"},
-    {12, "R_C6000_SBR_U15_H"},
-    {13, "R_C6000_SBR_U15_W"},
-    {14, "R_C6000_SBR_S16"},
-    {15, "R_C6000_SBR_L16_B"},
-    {16, "R_C6000_SBR_L16_H"},
-    {17, "R_C6000_SBR_L16_W"},
-    {18, "R_C6000_SBR_H16_B"},
-    {19, "R_C6000_SBR_H16_H"},
-    {20, "R_C6000_SBR_H16_W"},
-    {21, "R_C6000_SBR_GOT_U15_W"},
-    {22, "R_C6000_SBR_GOT_L16_W"},
-    {23, "R_C6000_SBR_GOT_H16_W"},
-    {24, "R_C6000_DSBT_INDEX"},
-    {25, "R_C6000_PREL31"},
-    {26, "R_C6000_COPY"},
-    {27, "R_C6000_JUMP_SLOT"},
-    {28, "R_C6000_EHTYPE"},
-    {29, "R_C6000_PCR_H16"},
-    {30, "R_C6000_PCR_L16"},
-    {253, "R_C6000_ALIGN"},
-    {254, "R_C6000_FPHEAD"},
+    {0, "R_C6000_NONE"},           {1, "R_C6000_ABS32"},          {2, "R_C6000_ABS16"},
+    {3, "R_C6000_ABS8"},           {4, "R_C6000_PCR_S21"},        {5, "R_C6000_PCR_S12"},
+    {6, "R_C6000_PCR_S10"},        {7, "R_C6000_PCR_S7"},         {8, "R_C6000_ABS_S16"},
+    {9, "R_C6000_ABS_L16"},        {10, "R_C6000_ABS_H16"},       {11, "R_C6000_SBR_U15_B"},
+    {12, "R_C6000_SBR_U15_H"},     {13, "R_C6000_SBR_U15_W"},     {14, "R_C6000_SBR_S16"},
+    {15, "R_C6000_SBR_L16_B"},     {16, "R_C6000_SBR_L16_H"},     {17, "R_C6000_SBR_L16_W"},
+    {18, "R_C6000_SBR_H16_B"},     {19, "R_C6000_SBR_H16_H"},     {20, "R_C6000_SBR_H16_W"},
+    {21, "R_C6000_SBR_GOT_U15_W"}, {22, "R_C6000_SBR_GOT_L16_W"}, {23, "R_C6000_SBR_GOT_H16_W"},
+    {24, "R_C6000_DSBT_INDEX"},    {25, "R_C6000_PREL31"},        {26, "R_C6000_COPY"},
+    {27, "R_C6000_JUMP_SLOT"},     {28, "R_C6000_EHTYPE"},        {29, "R_C6000_PCR_H16"},
+    {30, "R_C6000_PCR_L16"},       {253, "R_C6000_ALIGN"},        {254, "R_C6000_FPHEAD"},
     {255, "R_C6000_NOCMP"},
 };
 
@@ -2401,72 +2075,28 @@ constexpr reloc_name_entry k_nds32_relocs[] = {
 
 // Renesas RX (173)
 constexpr reloc_name_entry k_rx_relocs[] = {
-    {0, "R_RX_NONE"},
-    {1, "R_RX_DIR32"},
-    {2, "R_RX_DIR24S"},
-    {3, "R_RX_DIR16"},
-    {4, "R_RX_DIR16U"},
-    {5, "R_RX_DIR16S"},
-    {6, "R_RX_DIR8"},
-    {7, "R_RX_DIR8U"},
-    {8, "R_RX_DIR8S"},
-    {9, "R_RX_DIR24S_PCREL"},
-    {10, "R_RX_DIR16S_PCREL"},
-    {11, "R_RX_DIR8S_PCREL"},
-    {12, "R_RX_DIR16UL"},
-    {13, "R_RX_DIR16UW"},
-    {14, "R_RX_DIR8UL"},
-    {15, "R_RX_DIR8UW"},
-    {16, "R_RX_DIR32_REV"},
-    {17, "R_RX_DIR16_REV"},
-    {18, "R_RX_DIR3U_PCREL"},
-    {32, "R_RX_RH_3_PCREL"},
-    {33, "R_RX_RH_16_OP"},
-    {34, "R_RX_RH_24_OP"},
-    {35, "R_RX_RH_32_OP"},
-    {36, "R_RX_RH_24_UNS"},
-    {37, "R_RX_RH_8_NEG"},
-    {38, "R_RX_RH_16_NEG"},
-    {39, "R_RX_RH_24_NEG"},
-    {40, "R_RX_RH_32_NEG"},
-    {41, "R_RX_RH_DIFF"},
-    {42, "R_RX_RH_GPRELB"},
-    {43, "R_RX_RH_GPRELW"},
-    {44, "R_RX_RH_GPRELL"},
-    {45, "R_RX_RH_RELAX"},
-    {65, "R_RX_ABS32"},
-    {66, "R_RX_ABS24S"},
-    {67, "R_RX_ABS16"},
-    {68, "R_RX_ABS16U"},
-    {69, "R_RX_ABS16S"},
-    {70, "R_RX_ABS8"},
-    {71, "R_RX_ABS8U"},
-    {72, "R_RX_ABS8S"},
-    {73, "R_RX_ABS24S_PCREL"},
-    {74, "R_RX_ABS16S_PCREL"},
-    {75, "R_RX_ABS8S_PCREL"},
-    {76, "R_RX_ABS16UL"},
-    {77, "R_RX_ABS16UW"},
-    {78, "R_RX_ABS8UL"},
-    {79, "R_RX_ABS8UW"},
-    {80, "R_RX_ABS32_REV"},
-    {81, "R_RX_ABS16_REV"},
-    {128, "R_RX_SYM"},
-    {129, "R_RX_OPneg"},
-    {130, "R_RX_OPadd"},
-    {131, "R_RX_OPsub"},
-    {132, "R_RX_OPmul"},
-    {133, "R_RX_OPdiv"},
-    {134, "R_RX_OPshla"},
-    {135, "R_RX_OPshra"},
-    {136, "R_RX_OPsctsize"},
-    {141, "R_RX_OPscttop"},
-    {144, "R_RX_OPand"},
-    {145, "R_RX_OPor"},
-    {146, "R_RX_OPxor"},
-    {147, "R_RX_OPnot"},
-    {148, "R_RX_OPmod"},
-    {149, "R_RX_OPromtop"},
+    {0, "R_RX_NONE"},          {1, "R_RX_DIR32"},         {2, "R_RX_DIR24S"},
+    {3, "R_RX_DIR16"},         {4, "R_RX_DIR16U"},        {5, "R_RX_DIR16S"},
+    {6, "R_RX_DIR8"},          {7, "R_RX_DIR8U"},         {8, "R_RX_DIR8S"},
+    {9, "R_RX_DIR24S_PCREL"},  {10, "R_RX_DIR16S_PCREL"}, {11, "R_RX_DIR8S_PCREL"},
+    {12, "R_RX_DIR16UL"},      {13, "R_RX_DIR16UW"},      {14, "R_RX_DIR8UL"},
+    {15, "R_RX_DIR8UW"},       {16, "R_RX_DIR32_REV"},    {17, "R_RX_DIR16_REV"},
+    {18, "R_RX_DIR3U_PCREL"},  {32, "R_RX_RH_3_PCREL"},   {33, "R_RX_RH_16_OP"},
+    {34, "R_RX_RH_24_OP"},     {35, "R_RX_RH_32_OP"},     {36, "R_RX_RH_24_UNS"},
+    {37, "R_RX_RH_8_NEG"},     {38, "R_RX_RH_16_NEG"},    {39, "R_RX_RH_24_NEG"},
+    {40, "R_RX_RH_32_NEG"},    {41, "R_RX_RH_DIFF"},      {42, "R_RX_RH_GPRELB"},
+    {43, "R_RX_RH_GPRELW"},    {44, "R_RX_RH_GPRELL"},    {45, "R_RX_RH_RELAX"},
+    {65, "R_RX_ABS32"},        {66, "R_RX_ABS24S"},       {67, "R_RX_ABS16"},
+    {68, "R_RX_ABS16U"},       {69, "R_RX_ABS16S"},       {70, "R_RX_ABS8"},
+    {71, "R_RX_ABS8U"},        {72, "R_RX_ABS8S"},        {73, "R_RX_ABS24S_PCREL"},
+    {74, "R_RX_ABS16S_PCREL"}, {75, "R_RX_ABS8S_PCREL"},  {76, "R_RX_ABS16UL"},
+    {77, "R_RX_ABS16UW"},      {78, "R_RX_ABS8UL"},       {79, "R_RX_ABS8UW"},
+    {80, "R_RX_ABS32_REV"},    {81, "R_RX_ABS16_REV"},    {128, "R_RX_SYM"},
+    {129, "R_RX_OPneg"},       {130, "R_RX_OPadd"},       {131, "R_RX_OPsub"},
+    {132, "R_RX_OPmul"},       {133, "R_RX_OPdiv"},       {134, "R_RX_OPshla"},
+    {135, "R_RX_OPshra"},      {136, "R_RX_OPsctsize"},   {141, "R_RX_OPscttop"},
+    {144, "R_RX_OPand"},       {145, "R_RX_OPor"},        {146, "R_RX_OPxor"},
+    {147, "R_RX_OPnot"},       {148, "R_RX_OPmod"},       {149, "R_RX_OPromtop"},
     {150, "R_RX_OPramtop"},
 };
 
@@ -2525,38 +2155,17 @@ constexpr reloc_name_entry k_metag_relocs[] = {
 
 // National Semiconductor CR16 (177)
 constexpr reloc_name_entry k_m177_relocs[] = {
-    {0, "R_CR16_NONE"},
-    {1, "R_CR16_NUM8"},
-    {2, "R_CR16_NUM16"},
-    {3, "R_CR16_NUM32"},
-    {4, "R_CR16_NUM32a"},
-    {5, "R_CR16_REGREL4"},
-    {6, "R_CR16_REGREL4a"},
-    {7, "R_CR16_REGREL14"},
-    {8, "R_CR16_REGREL14a"},
-    {9, "R_CR16_REGREL16"},
-    {10, "R_CR16_REGREL20"},
-    {11, "R_CR16_REGREL20a"},
-    {12, "R_CR16_ABS20"},
-    {13, "R_CR16_ABS24"},
-    {14, "R_CR16_IMM4"},
-    {15, "R_CR16_IMM8"},
-    {16, "R_CR16_IMM16"},
-    {17, "R_CR16_IMM20"},
-    {18, "R_CR16_IMM24"},
-    {19, "R_CR16_IMM32"},
-    {20, "R_CR16_IMM32a"},
-    {21, "R_CR16_DISP4"},
-    {22, "R_CR16_DISP8"},
-    {23, "R_CR16_DISP16"},
-    {24, "R_CR16_DISP24"},
-    {25, "R_CR16_DISP24a"},
-    {26, "R_CR16_SWITCH8"},
-    {27, "R_CR16_SWITCH16"},
-    {28, "R_CR16_SWITCH32"},
-    {29, "R_CR16_GOT_REGREL20"},
-    {30, "R_CR16_GOTC_REGREL20"},
-    {31, "R_CR16_GLOB_DAT"},
+    {0, "R_CR16_NONE"},           {1, "R_CR16_NUM8"},      {2, "R_CR16_NUM16"},
+    {3, "R_CR16_NUM32"},          {4, "R_CR16_NUM32a"},    {5, "R_CR16_REGREL4"},
+    {6, "R_CR16_REGREL4a"},       {7, "R_CR16_REGREL14"},  {8, "R_CR16_REGREL14a"},
+    {9, "R_CR16_REGREL16"},       {10, "R_CR16_REGREL20"}, {11, "R_CR16_REGREL20a"},
+    {12, "R_CR16_ABS20"},         {13, "R_CR16_ABS24"},    {14, "R_CR16_IMM4"},
+    {15, "R_CR16_IMM8"},          {16, "R_CR16_IMM16"},    {17, "R_CR16_IMM20"},
+    {18, "R_CR16_IMM24"},         {19, "R_CR16_IMM32"},    {20, "R_CR16_IMM32a"},
+    {21, "R_CR16_DISP4"},         {22, "R_CR16_DISP8"},    {23, "R_CR16_DISP16"},
+    {24, "R_CR16_DISP24"},        {25, "R_CR16_DISP24a"},  {26, "R_CR16_SWITCH8"},
+    {27, "R_CR16_SWITCH16"},      {28, "R_CR16_SWITCH32"}, {29, "R_CR16_GOT_REGREL20"},
+    {30, "R_CR16_GOTC_REGREL20"}, {31, "R_CR16_GLOB_DAT"},
 };
 
 // AArch64 (183)
@@ -2845,36 +2454,21 @@ constexpr reloc_name_entry k_tilepro_relocs[] = {
 
 // Xilinx MicroBlaze (189), Xilinx MicroBlaze (older number) (0xBAAB)
 constexpr reloc_name_entry k_m189_relocs[] = {
-    {0, "R_MICROBLAZE_NONE"},
-    {1, "R_MICROBLAZE_32"},
-    {2, "R_MICROBLAZE_32_PCREL"},
-    {3, "R_MICROBLAZE_64_PCREL"},
-    {4, "R_MICROBLAZE_32_PCREL_LO"},
-    {5, "R_MICROBLAZE_64"},
-    {6, "R_MICROBLAZE_32_LO"},
-    {7, "R_MICROBLAZE_SRO32"},
-    {8, "R_MICROBLAZE_SRW32"},
-    {9, "R_MICROBLAZE_64_NONE"},
-    {10, "R_MICROBLAZE_32_SYM_OP_SYM"},
-    {11, "R_MICROBLAZE_GNU_VTINHERIT"},
-    {12, "R_MICROBLAZE_GNU_VTENTRY"},
-    {13, "R_MICROBLAZE_GOTPC_64"},
-    {14, "R_MICROBLAZE_GOT_64"},
-    {15, "R_MICROBLAZE_PLT_64"},
-    {16, "R_MICROBLAZE_REL"},
-    {17, "R_MICROBLAZE_JUMP_SLOT"},
-    {18, "R_MICROBLAZE_GLOB_DAT"},
-    {19, "R_MICROBLAZE_GOTOFF_64"},
-    {20, "R_MICROBLAZE_GOTOFF_32"},
-    {21, "R_MICROBLAZE_COPY"},
-    {22, "R_MICROBLAZE_TLS"},
-    {23, "R_MICROBLAZE_TLSGD"},
-    {24, "R_MICROBLAZE_TLSLD"},
-    {25, "R_MICROBLAZE_TLSDTPMOD32"},
-    {26, "R_MICROBLAZE_TLSDTPREL32"},
-    {27, "R_MICROBLAZE_TLSDTPREL64"},
-    {28, "R_MICROBLAZE_TLSGOTTPREL32"},
-    {29, "R_MICROBLAZE_TLSTPREL32"},
+    {0, "R_MICROBLAZE_NONE"},           {1, "R_MICROBLAZE_32"},
+    {2, "R_MICROBLAZE_32_PCREL"},       {3, "R_MICROBLAZE_64_PCREL"},
+    {4, "R_MICROBLAZE_32_PCREL_LO"},    {5, "R_MICROBLAZE_64"},
+    {6, "R_MICROBLAZE_32_LO"},          {7, "R_MICROBLAZE_SRO32"},
+    {8, "R_MICROBLAZE_SRW32"},          {9, "R_MICROBLAZE_64_NONE"},
+    {10, "R_MICROBLAZE_32_SYM_OP_SYM"}, {11, "R_MICROBLAZE_GNU_VTINHERIT"},
+    {12, "R_MICROBLAZE_GNU_VTENTRY"},   {13, "R_MICROBLAZE_GOTPC_64"},
+    {14, "R_MICROBLAZE_GOT_64"},        {15, "R_MICROBLAZE_PLT_64"},
+    {16, "R_MICROBLAZE_REL"},           {17, "R_MICROBLAZE_JUMP_SLOT"},
+    {18, "R_MICROBLAZE_GLOB_DAT"},      {19, "R_MICROBLAZE_GOTOFF_64"},
+    {20, "R_MICROBLAZE_GOTOFF_32"},     {21, "R_MICROBLAZE_COPY"},
+    {22, "R_MICROBLAZE_TLS"},           {23, "R_MICROBLAZE_TLSGD"},
+    {24, "R_MICROBLAZE_TLSLD"},         {25, "R_MICROBLAZE_TLSDTPMOD32"},
+    {26, "R_MICROBLAZE_TLSDTPREL32"},   {27, "R_MICROBLAZE_TLSDTPREL64"},
+    {28, "R_MICROBLAZE_TLSGOTTPREL32"}, {29, "R_MICROBLAZE_TLSTPREL32"},
 };
 
 // Tilera TILE-Gx (191)
@@ -3003,62 +2597,25 @@ constexpr reloc_name_entry k_tilegx_relocs[] = {
 
 // Renesas RL78 (197)
 constexpr reloc_name_entry k_rl78_relocs[] = {
-    {0, "R_RL78_NONE"},
-    {1, "R_RL78_DIR32"},
-    {2, "R_RL78_DIR24S"},
-    {3, "R_RL78_DIR16"},
-    {4, "R_RL78_DIR16U"},
-    {5, "R_RL78_DIR16S"},
-    {6, "R_RL78_DIR8"},
-    {7, "R_RL78_DIR8U"},
-    {8, "R_RL78_DIR8S"},
-    {9, "R_RL78_DIR24S_PCREL"},
-    {10, "R_RL78_DIR16S_PCREL"},
-    {11, "R_RL78_DIR8S_PCREL"},
-    {12, "R_RL78_DIR16UL"},
-    {13, "R_RL78_DIR16UW"},
-    {14, "R_RL78_DIR8UL"},
-    {15, "R_RL78_DIR8UW"},
-    {16, "R_RL78_DIR32_REV"},
-    {17, "R_RL78_DIR16_REV"},
-    {18, "R_RL78_DIR3U_PCREL"},
-    {45, "R_RL78_RH_RELAX"},
-    {46, "R_RL78_RH_SFR"},
-    {47, "R_RL78_RH_SADDR"},
-    {65, "R_RL78_ABS32"},
-    {66, "R_RL78_ABS24S"},
-    {67, "R_RL78_ABS16"},
-    {68, "R_RL78_ABS16U"},
-    {69, "R_RL78_ABS16S"},
-    {70, "R_RL78_ABS8"},
-    {71, "R_RL78_ABS8U"},
-    {72, "R_RL78_ABS8S"},
-    {73, "R_RL78_ABS24S_PCREL"},
-    {74, "R_RL78_ABS16S_PCREL"},
-    {75, "R_RL78_ABS8S_PCREL"},
-    {76, "R_RL78_ABS16UL"},
-    {77, "R_RL78_ABS16UW"},
-    {78, "R_RL78_ABS8UL"},
-    {79, "R_RL78_ABS8UW"},
-    {80, "R_RL78_ABS32_REV"},
-    {81, "R_RL78_ABS16_REV"},
-    {128, "R_RL78_SYM"},
-    {129, "R_RL78_OPneg"},
-    {130, "R_RL78_OPadd"},
-    {131, "R_RL78_OPsub"},
-    {132, "R_RL78_OPmul"},
-    {133, "R_RL78_OPdiv"},
-    {134, "R_RL78_OPshla"},
-    {135, "R_RL78_OPshra"},
-    {136, "R_RL78_OPsctsize"},
-    {141, "R_RL78_OPscttop"},
-    {144, "R_RL78_OPand"},
-    {145, "R_RL78_OPor"},
-    {146, "R_RL78_OPxor"},
-    {147, "R_RL78_OPnot"},
-    {148, "R_RL78_OPmod"},
-    {149, "R_RL78_OPromtop"},
-    {150, "R_RL78_OPramtop"},
+    {0, "R_RL78_NONE"},          {1, "R_RL78_DIR32"},         {2, "R_RL78_DIR24S"},
+    {3, "R_RL78_DIR16"},         {4, "R_RL78_DIR16U"},        {5, "R_RL78_DIR16S"},
+    {6, "R_RL78_DIR8"},          {7, "R_RL78_DIR8U"},         {8, "R_RL78_DIR8S"},
+    {9, "R_RL78_DIR24S_PCREL"},  {10, "R_RL78_DIR16S_PCREL"}, {11, "R_RL78_DIR8S_PCREL"},
+    {12, "R_RL78_DIR16UL"},      {13, "R_RL78_DIR16UW"},      {14, "R_RL78_DIR8UL"},
+    {15, "R_RL78_DIR8UW"},       {16, "R_RL78_DIR32_REV"},    {17, "R_RL78_DIR16_REV"},
+    {18, "R_RL78_DIR3U_PCREL"},  {45, "R_RL78_RH_RELAX"},     {46, "R_RL78_RH_SFR"},
+    {47, "R_RL78_RH_SADDR"},     {65, "R_RL78_ABS32"},        {66, "R_RL78_ABS24S"},
+    {67, "R_RL78_ABS16"},        {68, "R_RL78_ABS16U"},       {69, "R_RL78_ABS16S"},
+    {70, "R_RL78_ABS8"},         {71, "R_RL78_ABS8U"},        {72, "R_RL78_ABS8S"},
+    {73, "R_RL78_ABS24S_PCREL"}, {74, "R_RL78_ABS16S_PCREL"}, {75, "R_RL78_ABS8S_PCREL"},
+    {76, "R_RL78_ABS16UL"},      {77, "R_RL78_ABS16UW"},      {78, "R_RL78_ABS8UL"},
+    {79, "R_RL78_ABS8UW"},       {80, "R_RL78_ABS32_REV"},    {81, "R_RL78_ABS16_REV"},
+    {128, "R_RL78_SYM"},         {129, "R_RL78_OPneg"},       {130, "R_RL78_OPadd"},
+    {131, "R_RL78_OPsub"},       {132, "R_RL78_OPmul"},       {133, "R_RL78_OPdiv"},
+    {134, "R_RL78_OPshla"},      {135, "R_RL78_OPshra"},      {136, "R_RL78_OPsctsize"},
+    {141, "R_RL78_OPscttop"},    {144, "R_RL78_OPand"},       {145, "R_RL78_OPor"},
+    {146, "R_RL78_OPxor"},       {147, "R_RL78_OPnot"},       {148, "R_RL78_OPmod"},
+    {149, "R_RL78_OPromtop"},    {150, "R_RL78_OPramtop"},
 };
 
 // CDS Visium (221)
@@ -3083,14 +2640,8 @@ constexpr reloc_name_entry k_m221_relocs[] = {
 
 // FTDI FT32 (222)
 constexpr reloc_name_entry k_m222_relocs[] = {
-    {0, "R_FT32_NONE"},
-    {1, "R_FT32_32"},
-    {2, "R_FT32_16"},
-    {3, "R_FT32_8"},
-    {4, "R_FT32_10"},
-    {5, "R_FT32_20"},
-    {6, "R_FT32_17"},
-    {7, "R_FT32_18"},
+    {0, "R_FT32_NONE"}, {1, "R_FT32_32"}, {2, "R_FT32_16"}, {3, "R_FT32_8"},
+    {4, "R_FT32_10"},   {5, "R_FT32_20"}, {6, "R_FT32_17"}, {7, "R_FT32_18"},
 };
 
 // Moxie (223)
@@ -3102,31 +2653,17 @@ constexpr reloc_name_entry k_m223_relocs[] = {
 
 // Adapteva Epiphany (0x1223)
 constexpr reloc_name_entry k_m4643_relocs[] = {
-    {0, "R_EPIPHANY_NONE"},
-    {1, "R_EPIPHANY_8"},
-    {2, "R_EPIPHANY_16"},
-    {3, "R_EPIPHANY_32"},
-    {4, "R_EPIPHANY_8_PCREL"},
-    {5, "R_EPIPHANY_16_PCREL"},
-    {6, "R_EPIPHANY_32_PCREL"},
-    {7, "R_EPIPHANY_SIMM8"},
-    {8, "R_EPIPHANY_SIMM24"},
-    {9, "R_EPIPHANY_HIGH"},
-    {10, "R_EPIPHANY_LOW"},
-    {11, "R_EPIPHANY_SIMM11"},
-    {12, "R_EPIPHANY_IMM11"},
-    {13, "R_EPIPHANY_IMM8"},
+    {0, "R_EPIPHANY_NONE"},     {1, "R_EPIPHANY_8"},       {2, "R_EPIPHANY_16"},
+    {3, "R_EPIPHANY_32"},       {4, "R_EPIPHANY_8_PCREL"}, {5, "R_EPIPHANY_16_PCREL"},
+    {6, "R_EPIPHANY_32_PCREL"}, {7, "R_EPIPHANY_SIMM8"},   {8, "R_EPIPHANY_SIMM24"},
+    {9, "R_EPIPHANY_HIGH"},     {10, "R_EPIPHANY_LOW"},    {11, "R_EPIPHANY_SIMM11"},
+    {12, "R_EPIPHANY_IMM11"},   {13, "R_EPIPHANY_IMM8"},
 };
 
 // Morpho MT (0x2530)
 constexpr reloc_name_entry k_m9520_relocs[] = {
-    {0, "R_MT_NONE"},
-    {1, "R_MT_16"},
-    {2, "R_MT_32"},
-    {3, "R_MT_32_PCREL"},
-    {4, "R_MT_PC16"},
-    {5, "R_MT_HI16"},
-    {6, "R_MT_LO16"},
+    {0, "R_MT_NONE"}, {1, "R_MT_16"},   {2, "R_MT_32"},   {3, "R_MT_32_PCREL"},
+    {4, "R_MT_PC16"}, {5, "R_MT_HI16"}, {6, "R_MT_LO16"},
 };
 
 // Fujitsu FR-V (0x5441)
@@ -3178,53 +2715,25 @@ constexpr reloc_name_entry k_m21569_relocs[] = {
 
 // DLX (0x5AA5)
 constexpr reloc_name_entry k_m23205_relocs[] = {
-    {0, "R_DLX_NONE"},
-    {1, "R_DLX_RELOC_8"},
-    {2, "R_DLX_RELOC_16"},
-    {3, "R_DLX_RELOC_32"},
-    {4, "R_DLX_GNU_VTINHERIT"},
-    {5, "R_DLX_GNU_VTENTRY"},
-    {6, "R_DLX_RELOC_16_HI"},
-    {7, "R_DLX_RELOC_16_LO"},
-    {8, "R_DLX_RELOC_16_PCREL"},
+    {0, "R_DLX_NONE"},           {1, "R_DLX_RELOC_8"},       {2, "R_DLX_RELOC_16"},
+    {3, "R_DLX_RELOC_32"},       {4, "R_DLX_GNU_VTINHERIT"}, {5, "R_DLX_GNU_VTENTRY"},
+    {6, "R_DLX_RELOC_16_HI"},    {7, "R_DLX_RELOC_16_LO"},   {8, "R_DLX_RELOC_16_PCREL"},
     {9, "R_DLX_RELOC_26_PCREL"},
 };
 
 // Alpha (0x9026)
 constexpr reloc_name_entry k_m36902_relocs[] = {
-    {0, "R_ALPHA_NONE"},
-    {1, "R_ALPHA_REFLONG"},
-    {2, "R_ALPHA_REFQUAD"},
-    {3, "R_ALPHA_GPREL32"},
-    {4, "R_ALPHA_LITERAL"},
-    {5, "R_ALPHA_LITUSE"},
-    {6, "R_ALPHA_GPDISP"},
-    {7, "R_ALPHA_BRADDR"},
-    {8, "R_ALPHA_HINT"},
-    {9, "R_ALPHA_SREL16"},
-    {10, "R_ALPHA_SREL32"},
-    {11, "R_ALPHA_SREL64"},
-    {17, "R_ALPHA_GPRELHIGH"},
-    {18, "R_ALPHA_GPRELLOW"},
-    {19, "R_ALPHA_GPREL16"},
-    {24, "R_ALPHA_COPY"},
-    {25, "R_ALPHA_GLOB_DAT"},
-    {26, "R_ALPHA_JMP_SLOT"},
-    {27, "R_ALPHA_RELATIVE"},
-    {28, "R_ALPHA_BRSGP"},
-    {29, "R_ALPHA_TLSGD"},
-    {30, "R_ALPHA_TLSLDM"},
-    {31, "R_ALPHA_DTPMOD64"},
-    {32, "R_ALPHA_GOTDTPREL"},
-    {33, "R_ALPHA_DTPREL64"},
-    {34, "R_ALPHA_DTPRELHI"},
-    {35, "R_ALPHA_DTPRELLO"},
-    {36, "R_ALPHA_DTPREL16"},
-    {37, "R_ALPHA_GOTTPREL"},
-    {38, "R_ALPHA_TPREL64"},
-    {39, "R_ALPHA_TPRELHI"},
-    {40, "R_ALPHA_TPRELLO"},
-    {41, "R_ALPHA_TPREL16"},
+    {0, "R_ALPHA_NONE"},       {1, "R_ALPHA_REFLONG"},   {2, "R_ALPHA_REFQUAD"},
+    {3, "R_ALPHA_GPREL32"},    {4, "R_ALPHA_LITERAL"},   {5, "R_ALPHA_LITUSE"},
+    {6, "R_ALPHA_GPDISP"},     {7, "R_ALPHA_BRADDR"},    {8, "R_ALPHA_HINT"},
+    {9, "R_ALPHA_SREL16"},     {10, "R_ALPHA_SREL32"},   {11, "R_ALPHA_SREL64"},
+    {17, "R_ALPHA_GPRELHIGH"}, {18, "R_ALPHA_GPRELLOW"}, {19, "R_ALPHA_GPREL16"},
+    {24, "R_ALPHA_COPY"},      {25, "R_ALPHA_GLOB_DAT"}, {26, "R_ALPHA_JMP_SLOT"},
+    {27, "R_ALPHA_RELATIVE"},  {28, "R_ALPHA_BRSGP"},    {29, "R_ALPHA_TLSGD"},
+    {30, "R_ALPHA_TLSLDM"},    {31, "R_ALPHA_DTPMOD64"}, {32, "R_ALPHA_GOTDTPREL"},
+    {33, "R_ALPHA_DTPREL64"},  {34, "R_ALPHA_DTPRELHI"}, {35, "R_ALPHA_DTPRELLO"},
+    {36, "R_ALPHA_DTPREL16"},  {37, "R_ALPHA_GOTTPREL"}, {38, "R_ALPHA_TPREL64"},
+    {39, "R_ALPHA_TPRELHI"},   {40, "R_ALPHA_TPRELLO"},  {41, "R_ALPHA_TPREL16"},
 };
 
 // Sanyo XStormy16 (0xAD45)
@@ -3248,27 +2757,13 @@ constexpr reloc_name_entry k_m44357_relocs[] = {
 
 // Toshiba MeP (0xF00D)
 constexpr reloc_name_entry k_m61453_relocs[] = {
-    {0, "R_MEP_NONE"},
-    {1, "R_RELC"},
-    {2, "R_MEP_8"},
-    {3, "R_MEP_16"},
-    {4, "R_MEP_32"},
-    {5, "R_MEP_PCREL8A2"},
-    {6, "R_MEP_PCREL12A2"},
-    {7, "R_MEP_PCREL17A2"},
-    {8, "R_MEP_PCREL24A2"},
-    {9, "R_MEP_PCABS24A2"},
-    {10, "R_MEP_LOW16"},
-    {11, "R_MEP_HI16U"},
-    {12, "R_MEP_HI16S"},
-    {13, "R_MEP_GPREL"},
-    {14, "R_MEP_TPREL"},
-    {15, "R_MEP_TPREL7"},
-    {16, "R_MEP_TPREL7A2"},
-    {17, "R_MEP_TPREL7A4"},
-    {18, "R_MEP_UIMM24"},
-    {19, "R_MEP_ADDR24A4"},
-    {20, "R_MEP_GNU_VTINHERIT"},
+    {0, "R_MEP_NONE"},         {1, "R_RELC"},          {2, "R_MEP_8"},
+    {3, "R_MEP_16"},           {4, "R_MEP_32"},        {5, "R_MEP_PCREL8A2"},
+    {6, "R_MEP_PCREL12A2"},    {7, "R_MEP_PCREL17A2"}, {8, "R_MEP_PCREL24A2"},
+    {9, "R_MEP_PCABS24A2"},    {10, "R_MEP_LOW16"},    {11, "R_MEP_HI16U"},
+    {12, "R_MEP_HI16S"},       {13, "R_MEP_GPREL"},    {14, "R_MEP_TPREL"},
+    {15, "R_MEP_TPREL7"},      {16, "R_MEP_TPREL7A2"}, {17, "R_MEP_TPREL7A4"},
+    {18, "R_MEP_UIMM24"},      {19, "R_MEP_ADDR24A4"}, {20, "R_MEP_GNU_VTINHERIT"},
     {21, "R_MEP_GNU_VTENTRY"},
 };
 
@@ -3316,16 +2811,11 @@ constexpr reloc_name_entry k_msp430x_relocs[] = {
 
 // TI MSP430 list (105 otherwise, and 0x1059)
 constexpr reloc_name_entry k_msp430_relocs[] = {
-    {0, "R_MSP430_NONE"},
-    {1, "R_MSP430_32"},
-    {2, "R_MSP430_10_PCREL"},
-    {3, "R_MSP430_16"},
-    {4, "R_MSP430_16_PCREL"},
-    {5, "R_MSP430_16_BYTE"},
-    {6, "R_MSP430_16_PCREL_BYTE"},
-    {7, "R_MSP430_2X_PCREL"},
-    {8, "R_MSP430_RL_PCREL"},
-    {9, "R_MSP430_8"},
+    {0, "R_MSP430_NONE"},          {1, "R_MSP430_32"},
+    {2, "R_MSP430_10_PCREL"},      {3, "R_MSP430_16"},
+    {4, "R_MSP430_16_PCREL"},      {5, "R_MSP430_16_BYTE"},
+    {6, "R_MSP430_16_PCREL_BYTE"}, {7, "R_MSP430_2X_PCREL"},
+    {8, "R_MSP430_RL_PCREL"},      {9, "R_MSP430_8"},
     {10, "R_MSP430_SYM_DIFF"},
 };
 
@@ -3338,72 +2828,39 @@ const char *lookup(std::span<const reloc_name_entry> table, uint32_t type) {
 }  // namespace
 
 const reloc_name_table k_reloc_name_tables[] = {
-    {"sparc_relocs", k_sparc_relocs},
-    {"i386_relocs", k_i386_relocs},
-    {"m4_relocs", k_m4_relocs},
-    {"m7_relocs", k_m7_relocs},
-    {"mips_relocs", k_mips_relocs},
-    {"m9_relocs", k_m9_relocs},
-    {"parisc_relocs", k_parisc_relocs},
-    {"m19_relocs", k_m19_relocs},
-    {"ppc_relocs", k_ppc_relocs},
-    {"ppc64_relocs", k_ppc64_relocs},
-    {"s390_relocs", k_s390_relocs},
-    {"m23_relocs", k_m23_relocs},
-    {"v800_relocs", k_v800_relocs},
-    {"m39_relocs", k_m39_relocs},
-    {"arm_relocs", k_arm_relocs},
-    {"sh_relocs", k_sh_relocs},
-    {"arc_relocs", k_arc_relocs},
-    {"h8_relocs", k_h8_relocs},
-    {"ia64_relocs", k_ia64_relocs},
-    {"m53_relocs", k_m53_relocs},
-    {"m62_relocs", k_m62_relocs},
-    {"m75_relocs", k_m75_relocs},
-    {"m76_relocs", k_m76_relocs},
-    {"m80_relocs", k_m80_relocs},
-    {"m83_relocs", k_m83_relocs},
-    {"m84_relocs", k_m84_relocs},
-    {"m85_relocs", k_m85_relocs},
-    {"m86_relocs", k_m86_relocs},
-    {"v850_relocs", k_v850_relocs},
-    {"m88_relocs", k_m88_relocs},
-    {"m89_relocs", k_m89_relocs},
-    {"m90_relocs", k_m90_relocs},
-    {"m91_relocs", k_m91_relocs},
-    {"m92_relocs", k_m92_relocs},
-    {"xtensa_relocs", k_xtensa_relocs},
-    {"m101_relocs", k_m101_relocs},
-    {"bfin_relocs", k_bfin_relocs},
-    {"nios2_relocs", k_nios2_relocs},
-    {"m114_relocs", k_m114_relocs},
-    {"m115_relocs", k_m115_relocs},
-    {"m116_relocs", k_m116_relocs},
-    {"m120_relocs", k_m120_relocs},
-    {"m135_relocs", k_m135_relocs},
-    {"m138_relocs", k_m138_relocs},
-    {"c6000_relocs", k_c6000_relocs},
-    {"nds32_relocs", k_nds32_relocs},
-    {"rx_relocs", k_rx_relocs},
-    {"metag_relocs", k_metag_relocs},
-    {"m177_relocs", k_m177_relocs},
-    {"aarch64_relocs", k_aarch64_relocs},
-    {"tilepro_relocs", k_tilepro_relocs},
-    {"m189_relocs", k_m189_relocs},
-    {"tilegx_relocs", k_tilegx_relocs},
-    {"rl78_relocs", k_rl78_relocs},
-    {"m221_relocs", k_m221_relocs},
-    {"m222_relocs", k_m222_relocs},
-    {"m223_relocs", k_m223_relocs},
-    {"m4643_relocs", k_m4643_relocs},
-    {"m9520_relocs", k_m9520_relocs},
-    {"m21569_relocs", k_m21569_relocs},
-    {"m23205_relocs", k_m23205_relocs},
-    {"m36902_relocs", k_m36902_relocs},
-    {"m44357_relocs", k_m44357_relocs},
-    {"m61453_relocs", k_m61453_relocs},
-    {"m65210_relocs", k_m65210_relocs},
-    {"msp430x_relocs", k_msp430x_relocs},
+    {"sparc_relocs", k_sparc_relocs},     {"i386_relocs", k_i386_relocs},
+    {"m4_relocs", k_m4_relocs},           {"m7_relocs", k_m7_relocs},
+    {"mips_relocs", k_mips_relocs},       {"m9_relocs", k_m9_relocs},
+    {"parisc_relocs", k_parisc_relocs},   {"m19_relocs", k_m19_relocs},
+    {"ppc_relocs", k_ppc_relocs},         {"ppc64_relocs", k_ppc64_relocs},
+    {"s390_relocs", k_s390_relocs},       {"m23_relocs", k_m23_relocs},
+    {"v800_relocs", k_v800_relocs},       {"m39_relocs", k_m39_relocs},
+    {"arm_relocs", k_arm_relocs},         {"sh_relocs", k_sh_relocs},
+    {"arc_relocs", k_arc_relocs},         {"h8_relocs", k_h8_relocs},
+    {"ia64_relocs", k_ia64_relocs},       {"m53_relocs", k_m53_relocs},
+    {"m62_relocs", k_m62_relocs},         {"m75_relocs", k_m75_relocs},
+    {"m76_relocs", k_m76_relocs},         {"m80_relocs", k_m80_relocs},
+    {"m83_relocs", k_m83_relocs},         {"m84_relocs", k_m84_relocs},
+    {"m85_relocs", k_m85_relocs},         {"m86_relocs", k_m86_relocs},
+    {"v850_relocs", k_v850_relocs},       {"m88_relocs", k_m88_relocs},
+    {"m89_relocs", k_m89_relocs},         {"m90_relocs", k_m90_relocs},
+    {"m91_relocs", k_m91_relocs},         {"m92_relocs", k_m92_relocs},
+    {"xtensa_relocs", k_xtensa_relocs},   {"m101_relocs", k_m101_relocs},
+    {"bfin_relocs", k_bfin_relocs},       {"nios2_relocs", k_nios2_relocs},
+    {"m114_relocs", k_m114_relocs},       {"m115_relocs", k_m115_relocs},
+    {"m116_relocs", k_m116_relocs},       {"m120_relocs", k_m120_relocs},
+    {"m135_relocs", k_m135_relocs},       {"m138_relocs", k_m138_relocs},
+    {"c6000_relocs", k_c6000_relocs},     {"nds32_relocs", k_nds32_relocs},
+    {"rx_relocs", k_rx_relocs},           {"metag_relocs", k_metag_relocs},
+    {"m177_relocs", k_m177_relocs},       {"aarch64_relocs", k_aarch64_relocs},
+    {"tilepro_relocs", k_tilepro_relocs}, {"m189_relocs", k_m189_relocs},
+    {"tilegx_relocs", k_tilegx_relocs},   {"rl78_relocs", k_rl78_relocs},
+    {"m221_relocs", k_m221_relocs},       {"m222_relocs", k_m222_relocs},
+    {"m223_relocs", k_m223_relocs},       {"m4643_relocs", k_m4643_relocs},
+    {"m9520_relocs", k_m9520_relocs},     {"m21569_relocs", k_m21569_relocs},
+    {"m23205_relocs", k_m23205_relocs},   {"m36902_relocs", k_m36902_relocs},
+    {"m44357_relocs", k_m44357_relocs},   {"m61453_relocs", k_m61453_relocs},
+    {"m65210_relocs", k_m65210_relocs},   {"msp430x_relocs", k_msp430x_relocs},
     {"msp430_relocs", k_msp430_relocs},
 };
 const size_t k_reloc_name_table_count = std::size(k_reloc_name_tables);
@@ -3442,15 +2899,20 @@ std::span<const reloc_name_entry> reloc_table_for_machine(unsigned machine, uint
     case 105:
       if ((flags & 0xff) == 45 || osabi == 0) return k_msp430x_relocs;
       return k_msp430_relocs;
-    case 2: case 11: case 18: case 43:
+    case 2:
+    case 11:
+    case 18:
+    case 43:
       return k_sparc_relocs;
-    case 3: case 6:
+    case 3:
+    case 6:
       return k_i386_relocs;
     case 4:
       return k_m4_relocs;
     case 7:
       return k_m7_relocs;
-    case 8: case 10:
+    case 8:
+    case 10:
       return k_mips_relocs;
     case 9:
       return k_m9_relocs;
@@ -3462,7 +2924,8 @@ std::span<const reloc_name_entry> reloc_table_for_machine(unsigned machine, uint
       return k_ppc_relocs;
     case 21:
       return k_ppc64_relocs;
-    case 22: case 0xa390:
+    case 22:
+    case 0xa390:
       return k_s390_relocs;
     case 23:
       return k_m23_relocs;
@@ -3474,15 +2937,22 @@ std::span<const reloc_name_entry> reloc_table_for_machine(unsigned machine, uint
       return k_arm_relocs;
     case 42:
       return k_sh_relocs;
-    case 45: case 93: case 195:
+    case 45:
+    case 93:
+    case 195:
       return k_arc_relocs;
-    case 46: case 47: case 48:
+    case 46:
+    case 47:
+    case 48:
       return k_h8_relocs;
     case 50:
       return k_ia64_relocs;
-    case 53: case 70:
+    case 53:
+    case 70:
       return k_m53_relocs;
-    case 62: case 180: case 181:
+    case 62:
+    case 180:
+    case 181:
       return k_m62_relocs;
     case 75:
       return k_m75_relocs;
@@ -3490,29 +2960,40 @@ std::span<const reloc_name_entry> reloc_table_for_machine(unsigned machine, uint
       return k_m76_relocs;
     case 80:
       return k_m80_relocs;
-    case 83: case 0x1057:
+    case 83:
+    case 0x1057:
       return k_m83_relocs;
-    case 84: case 0x3330:
+    case 84:
+    case 0x3330:
       return k_m84_relocs;
-    case 85: case 0x7650:
+    case 85:
+    case 0x7650:
       return k_m85_relocs;
-    case 86: case 0x7676:
+    case 86:
+    case 0x7676:
       return k_m86_relocs;
-    case 87: case 0x9080:
+    case 87:
+    case 0x9080:
       return k_v850_relocs;
-    case 88: case 0x9041:
+    case 88:
+    case 0x9041:
       return k_m88_relocs;
-    case 89: case 0xbeef:
+    case 89:
+    case 0xbeef:
       return k_m89_relocs;
-    case 90: case 0xdead:
+    case 90:
+    case 0xdead:
       return k_m90_relocs;
-    case 91: case 99:
+    case 91:
+    case 99:
       return k_m91_relocs;
     case 92:
       return k_m92_relocs;
-    case 94: case 0xabc7:
+    case 94:
+    case 0xabc7:
       return k_xtensa_relocs;
-    case 101: case 0x8217:
+    case 101:
+    case 0x8217:
       return k_m101_relocs;
     case 106:
       return k_bfin_relocs;
@@ -3522,9 +3003,11 @@ std::span<const reloc_name_entry> reloc_table_for_machine(unsigned machine, uint
       return k_m114_relocs;
     case 115:
       return k_m115_relocs;
-    case 116: case 0x4688:
+    case 116:
+    case 0x4688:
       return k_m116_relocs;
-    case 120: case 0xfeb0:
+    case 120:
+    case 0xfeb0:
       return k_m120_relocs;
     case 135:
       return k_m135_relocs;
@@ -3544,7 +3027,8 @@ std::span<const reloc_name_entry> reloc_table_for_machine(unsigned machine, uint
       return k_aarch64_relocs;
     case 188:
       return k_tilepro_relocs;
-    case 189: case 0xbaab:
+    case 189:
+    case 0xbaab:
       return k_m189_relocs;
     case 191:
       return k_tilegx_relocs;
@@ -3581,11 +3065,103 @@ std::span<const reloc_name_entry> reloc_table_for_machine(unsigned machine, uint
 
 int machine_reloc_kind_of(unsigned machine) {
   switch (machine) {
-    case 2: case 4: case 7: case 18: case 20: case 21: case 22: case 23: case 36: case 39: case 42: case 43: case 45: case 46: case 47: case 48: case 50: case 62: case 75: case 76: case 80: case 83: case 84: case 86: case 87: case 88: case 89: case 90: case 92: case 93: case 94: case 101: case 105: case 106: case 113: case 114: case 120: case 138: case 140: case 167: case 173: case 174: case 177: case 180: case 181: case 183: case 188: case 189: case 191: case 195: case 197: case 221: case 222: case 223: case 0x1057: case 0x1059: case 0x1223: case 0x2530: case 0x3330: case 0x5441: case 0x7676: case 0x8217: case 0x9026: case 0x9080: case 0xa390: case 0xabc7: case 0xad45: case 0xbaab: case 0xbeef: case 0xdead: case 0xf00d: case 0xfeb0: case 0xfeba: case 0xfebb:
+    case 2:
+    case 4:
+    case 7:
+    case 18:
+    case 20:
+    case 21:
+    case 22:
+    case 23:
+    case 36:
+    case 39:
+    case 42:
+    case 43:
+    case 45:
+    case 46:
+    case 47:
+    case 48:
+    case 50:
+    case 62:
+    case 75:
+    case 76:
+    case 80:
+    case 83:
+    case 84:
+    case 86:
+    case 87:
+    case 88:
+    case 89:
+    case 90:
+    case 92:
+    case 93:
+    case 94:
+    case 101:
+    case 105:
+    case 106:
+    case 113:
+    case 114:
+    case 120:
+    case 138:
+    case 140:
+    case 167:
+    case 173:
+    case 174:
+    case 177:
+    case 180:
+    case 181:
+    case 183:
+    case 188:
+    case 189:
+    case 191:
+    case 195:
+    case 197:
+    case 221:
+    case 222:
+    case 223:
+    case 0x1057:
+    case 0x1059:
+    case 0x1223:
+    case 0x2530:
+    case 0x3330:
+    case 0x5441:
+    case 0x7676:
+    case 0x8217:
+    case 0x9026:
+    case 0x9080:
+    case 0xa390:
+    case 0xabc7:
+    case 0xad45:
+    case 0xbaab:
+    case 0xbeef:
+    case 0xdead:
+    case 0xf00d:
+    case 0xfeb0:
+    case 0xfeba:
+    case 0xfebb:
       return 1;
-    case 3: case 6: case 8: case 10: case 19: case 40: case 85: case 115: case 135: case 0x5aa5: case 0x7650: case 0x9041:
+    case 3:
+    case 6:
+    case 8:
+    case 10:
+    case 19:
+    case 40:
+    case 85:
+    case 115:
+    case 135:
+    case 0x5aa5:
+    case 0x7650:
+    case 0x9041:
       return 0;
-    case 9: case 11: case 15: case 53: case 70: case 91: case 99: case 116: case 0x4688:
+    case 9:
+    case 11:
+    case 15:
+    case 53:
+    case 70:
+    case 91:
+    case 99:
+    case 116:
+    case 0x4688:
       return -1;
     default:
       return -2;

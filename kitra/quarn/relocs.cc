@@ -10,7 +10,8 @@ bool read_reloc_entries(uint64_t offset, uint64_t size, bool rela, std::vector<r
   unsigned w = fs.is_32bit ? 4 : 8;
   unsigned entry = rela ? 3 * w : 2 * w;
   std::span<const uint8_t> raw;
-  if (!read_file_data(offset, 1, size, fs.is_32bit ? "32-bit relocation data" : "64-bit relocation data", raw))
+  if (!read_file_data(offset, 1, size,
+                      fs.is_32bit ? "32-bit relocation data" : "64-bit relocation data", raw))
     return false;
   uint64_t count = size / entry;
   out.assign(count, reloc_entry{});
@@ -44,19 +45,23 @@ std::string_view string_at(std::span<const uint8_t> strings, uint64_t offset) {
   c.seek(offset);
   std::string_view s = c.cstr();
   if (c.failed())
-    s = std::string_view(reinterpret_cast<const char *>(strings.data()) + offset, strings.size() - offset);
+    s = std::string_view(reinterpret_cast<const char *>(strings.data()) + offset,
+                         strings.size() - offset);
   return s;
 }
 
-void print_relocation_table(uint64_t offset, uint64_t size, const std::vector<symbol_record> *symbols,
+void print_relocation_table(uint64_t offset, uint64_t size,
+                            const std::vector<symbol_record> *symbols,
                             std::span<const uint8_t> strings, bool have_strings, int is_rela,
                             bool dynamic = false) {
   elf_file_header &e = fs.file_header;
   if (is_rela < 0) {
     int kind = machine_reloc_kind_of(e.e_machine);
     if (kind < 0) {
-      if (kind == -2) quarn_warn("Don't know about relocations on this machine architecture\n");
-      else quarn_warn("Don't know about relocations on this machine architecture\n");
+      if (kind == -2)
+        quarn_warn("Don't know about relocations on this machine architecture\n");
+      else
+        quarn_warn("Don't know about relocations on this machine architecture\n");
       kind = 0;
     }
     is_rela = kind;
@@ -68,23 +73,31 @@ void print_relocation_table(uint64_t offset, uint64_t size, const std::vector<sy
     outf(wide ? " Offset     Info    Type                Sym. Value  Symbol's Name"
               : " Offset     Info    Type            Sym.Value  Sym. Name");
   else
-    outf(wide ? "    Offset             Info             Type               Symbol's Value  Symbol's Name"
+    outf(wide ? "    Offset             Info             Type               Symbol's Value  "
+                "Symbol's Name"
               : "  Offset          Info           Type           Sym. Value    Sym. Name");
   outf(is_rela == 1 ? " + Addend\n" : "\n");
   for (const reloc_entry &r : relocs) {
-    if (c32) outf("%8.8" PRIx64 "  %8.8" PRIx64 " ", r.r_offset & 0xffffffff, r.r_info & 0xffffffff);
-    else if (wide) outf("%16.16" PRIx64 "  %16.16" PRIx64 " ", r.r_offset, r.r_info);
-    else outf("%12.12" PRIx64 "  %12.12" PRIx64 " ", r.r_offset, r.r_info);
+    if (c32)
+      outf("%8.8" PRIx64 "  %8.8" PRIx64 " ", r.r_offset & 0xffffffff, r.r_info & 0xffffffff);
+    else if (wide)
+      outf("%16.16" PRIx64 "  %16.16" PRIx64 " ", r.r_offset, r.r_info);
+    else
+      outf("%12.12" PRIx64 "  %12.12" PRIx64 " ", r.r_offset, r.r_info);
     uint32_t type = reloc_type_of(r.r_info);
     const char *name = reloc_type_name(e.e_machine, e.e_flags, e.e_ident[7], type);
-    if (name) outf(wide ? "%-22.22s" : "%-17.17s", name);
-    else outf("unrecognized: %-7lx", static_cast<unsigned long>(type));
+    if (name)
+      outf(wide ? "%-22.22s" : "%-17.17s", name);
+    else
+      outf("unrecognized: %-7lx", static_cast<unsigned long>(type));
     uint64_t symindex = c32 ? r.r_info >> 8 : r.r_info >> 32;
     if (symindex == 0) {
       if (is_rela == 1) {
         outf("%*c", c32 ? 12 : 20, ' ');
-        if (r.r_addend < 0) outf("-%" PRIx64, -static_cast<uint64_t>(r.r_addend));
-        else outf("%" PRIx64, static_cast<uint64_t>(r.r_addend));
+        if (r.r_addend < 0)
+          outf("-%" PRIx64, -static_cast<uint64_t>(r.r_addend));
+        else
+          outf("%" PRIx64, static_cast<uint64_t>(r.r_addend));
       }
     } else if (!symbols || symindex >= symbols->size()) {
       outf(" bad symbol index: %08" PRIx64, symindex);
@@ -99,7 +112,8 @@ void print_relocation_table(uint64_t offset, uint64_t size, const std::vector<sy
       if ((s.st_info & 0xf) == 10) {
         int w = c32 ? 8 : 14;
         std::string_view sname = have_strings && s.st_name > 0 && s.st_name < strings.size()
-                                     ? string_at(strings, s.st_name) : "??";
+                                     ? string_at(strings, s.st_name)
+                                     : "??";
         int printed = print_symbol(w, sname);
         print_version();
         outf("()%-*s", printed > w ? 1 : w - printed + 1, " ");
@@ -108,31 +122,45 @@ void print_relocation_table(uint64_t offset, uint64_t size, const std::vector<sy
         outf(c32 ? "   " : " ");
       }
       if (s.st_name != 0) {
-        if (!have_strings) outf("<string table index: %3ld>", static_cast<long>(s.st_name));
-        else if (s.st_name < strings.size()) print_symbol(22, string_at(strings, s.st_name)), print_version();
-        else outf("<corrupt string table index: %3ld>", static_cast<long>(s.st_name));
+        if (!have_strings)
+          outf("<string table index: %3ld>", static_cast<long>(s.st_name));
+        else if (s.st_name < strings.size())
+          print_symbol(22, string_at(strings, s.st_name)), print_version();
+        else
+          outf("<corrupt string table index: %3ld>", static_cast<long>(s.st_name));
       } else if ((s.st_info & 0xf) == 3) {
         char buf[32];
         std::string_view text;
         uint32_t x = s.st_shndx;
-        if (x < e.e_shnum) text = section_name(fs.section_headers.empty() ? nullptr : &fs.section_headers[x]);
-        else if (x == 0xfffffff1) text = "ABS";
-        else if (x == 0xfffffff2) text = "COMMON";
-        else if (e.e_machine == 8 && x == 0xffffff03) text = "SCOMMON";
-        else if (e.e_machine == 8 && x == 0xffffff04) text = "SUNDEF";
-        else if (e.e_machine == 140 && x == 0xffffff00) text = "SCOMMON";
+        if (x < e.e_shnum)
+          text = section_name(fs.section_headers.empty() ? nullptr : &fs.section_headers[x]);
+        else if (x == 0xfffffff1)
+          text = "ABS";
+        else if (x == 0xfffffff2)
+          text = "COMMON";
+        else if (e.e_machine == 8 && x == 0xffffff03)
+          text = "SCOMMON";
+        else if (e.e_machine == 8 && x == 0xffffff04)
+          text = "SUNDEF";
+        else if (e.e_machine == 140 && x == 0xffffff00)
+          text = "SCOMMON";
         else if ((e.e_machine == 62 || e.e_machine == 180 || e.e_machine == 181) && x == 0xffffff02)
           text = "LARGE_COMMON";
-        else if (e.e_machine == 50 && e.e_ident[7] == 1 && x == 0xffffff00) text = "ANSI_COM";
-        else if (e.e_machine == 50 && e.e_ident[7] == 13 && x == 0xffffff20) text = "VMS_SYMVEC";
-        else snprintf(buf, sizeof buf, "<section 0x%x>", x), text = buf;
+        else if (e.e_machine == 50 && e.e_ident[7] == 1 && x == 0xffffff00)
+          text = "ANSI_COM";
+        else if (e.e_machine == 50 && e.e_ident[7] == 13 && x == 0xffffff20)
+          text = "VMS_SYMVEC";
+        else
+          snprintf(buf, sizeof buf, "<section 0x%x>", x), text = buf;
         print_symbol(22, text);
       } else {
         print_symbol(22, "<null>");
       }
       if (is_rela == 1) {
-        if (r.r_addend < 0) outf(" - %" PRIx64, -static_cast<uint64_t>(r.r_addend));
-        else outf(" + %" PRIx64, static_cast<uint64_t>(r.r_addend));
+        if (r.r_addend < 0)
+          outf(" - %" PRIx64, -static_cast<uint64_t>(r.r_addend));
+        else
+          outf(" + %" PRIx64, static_cast<uint64_t>(r.r_addend));
       }
     }
     if (e.e_machine == 43 && name && std::string_view(name) == "R_SPARC_OLO10") {
@@ -144,9 +172,15 @@ void print_relocation_table(uint64_t offset, uint64_t size, const std::vector<sy
       uint32_t t2 = (r.r_info >> 8) & 0xff, t3 = (r.r_info >> 16) & 0xff;
       const char *n2 = mips_reloc_name(t2), *n3 = mips_reloc_name(t3);
       outf("                    Type2: ");
-      if (n2) outf("%-17.17s", n2); else outf("unrecognized: %-7lx", static_cast<unsigned long>(t2));
+      if (n2)
+        outf("%-17.17s", n2);
+      else
+        outf("unrecognized: %-7lx", static_cast<unsigned long>(t2));
       outf("\n                    Type3: ");
-      if (n3) outf("%-17.17s", n3); else outf("unrecognized: %-7lx", static_cast<unsigned long>(t3));
+      if (n3)
+        outf("%-17.17s", n3);
+      else
+        outf("unrecognized: %-7lx", static_cast<unsigned long>(t3));
       outf("\n");
     }
   }
@@ -162,8 +196,12 @@ void report_relocations() {
       int rela;
     };
     uint64_t pltrel = fs.dynamic_info[20];
-    const table tables[] = {{"REL", 17, 18, 0}, {"RELA", 7, 8, 1},
-                            {"PLT", 23, 2, pltrel == 7 ? 1 : pltrel == 17 ? 0 : -1}};
+    const table tables[] = {{"REL", 17, 18, 0},
+                            {"RELA", 7, 8, 1},
+                            {"PLT", 23, 2,
+                             pltrel == 7    ? 1
+                             : pltrel == 17 ? 0
+                                            : -1}};
     bool any = false;
     std::span<const uint8_t> strings(fs.dynamic_strings.data(),
                                      fs.dynamic_strings.empty() ? 0 : fs.dynamic_strings_length);
@@ -171,10 +209,10 @@ void report_relocations() {
       uint64_t size = fs.dynamic_info[t.size_tag], address = fs.dynamic_info[t.address_tag];
       if (size == 0) continue;
       any = true;
-      outf("\n'%s' relocation section at offset 0x%" PRIx64 " contains %" PRId64 " bytes:\n", t.name,
-           address, static_cast<int64_t>(size));
-      print_relocation_table(file_offset_of_address(address, size), size, &fs.dynamic_symbols, strings,
-                             !fs.dynamic_strings.empty(), t.rela, true);
+      outf("\n'%s' relocation section at offset 0x%" PRIx64 " contains %" PRId64 " bytes:\n",
+           t.name, address, static_cast<int64_t>(size));
+      print_relocation_table(file_offset_of_address(address, size), size, &fs.dynamic_symbols,
+                             strings, !fs.dynamic_strings.empty(), t.rela, true);
     }
     if (!any) outf("\nThere are no dynamic relocations in this file.\n");
     return;
@@ -187,8 +225,10 @@ void report_relocations() {
   for (const section_header &sec : fs.section_headers) {
     if ((sec.sh_type != 4 && sec.sh_type != 9) || sec.sh_size == 0) continue;
     outf("\nRelocation section ");
-    if (fs.have_section_names) outf("'%s'", section_display_name(&sec));
-    else outf("%d", sec.sh_name);
+    if (fs.have_section_names)
+      outf("'%s'", section_display_name(&sec));
+    else
+      outf("%d", sec.sh_name);
     outf(" at offset 0x%" PRIx64 " contains %" PRIu64 " entries:\n", sec.sh_offset,
          sec.sh_entsize ? sec.sh_size / sec.sh_entsize : 0);
     int is_rela = sec.sh_type == 4;

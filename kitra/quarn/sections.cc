@@ -22,11 +22,15 @@ int read_section_headers(bool probe) {
   unsigned entry = fs.is_32bit ? 40 : 64;
   if (e.e_shentsize < entry) {
     if (!probe)
-      quarn_error("The e_shentsize field in the ELF header is less than the size of an ELF section header\n");
+      quarn_error(
+          "The e_shentsize field in the ELF header is less than the size of an ELF section "
+          "header\n");
     return 0;
   }
   if (e.e_shentsize > entry && !probe)
-    quarn_warn("The e_shentsize field in the ELF header is larger than the size of an ELF section header\n");
+    quarn_warn(
+        "The e_shentsize field in the ELF header is larger than the size of an ELF section "
+        "header\n");
   std::span<const uint8_t> raw;
   // Checked against the file before the records are allocated.
   if (!read_file_data(e.e_shoff, e.e_shentsize, count, probe ? nullptr : "section headers", raw))
@@ -99,48 +103,80 @@ const char *section_type_name(uint32_t type) {
   static char buf[32];
   unsigned m = fs.file_header.e_machine;
   switch (type) {
-    case 0: return "NULL";
-    case 1: return "PROGBITS";
-    case 2: return "SYMTAB";
-    case 3: return "STRTAB";
-    case 4: return "RELA";
-    case 5: return "HASH";
-    case 6: return "DYNAMIC";
-    case 7: return "NOTE";
-    case 8: return "NOBITS";
-    case 9: return "REL";
-    case 10: return "SHLIB";
-    case 11: return "DYNSYM";
-    case 14: return "INIT_ARRAY";
-    case 15: return "FINI_ARRAY";
-    case 16: return "PREINIT_ARRAY";
-    case 17: return "GROUP";
-    case 18: return "SYMTAB SECTION INDICIES";
+    case 0:
+      return "NULL";
+    case 1:
+      return "PROGBITS";
+    case 2:
+      return "SYMTAB";
+    case 3:
+      return "STRTAB";
+    case 4:
+      return "RELA";
+    case 5:
+      return "HASH";
+    case 6:
+      return "DYNAMIC";
+    case 7:
+      return "NOTE";
+    case 8:
+      return "NOBITS";
+    case 9:
+      return "REL";
+    case 10:
+      return "SHLIB";
+    case 11:
+      return "DYNSYM";
+    case 14:
+      return "INIT_ARRAY";
+    case 15:
+      return "FINI_ARRAY";
+    case 16:
+      return "PREINIT_ARRAY";
+    case 17:
+      return "GROUP";
+    case 18:
+      return "SYMTAB SECTION INDICIES";
     case 0x6ffffff0:
-    case 0x6fffffff: return "VERSYM";
-    case 0x6ffffff6: return "GNU_HASH";
-    case 0x6ffffff7: return "GNU_LIBLIST";
+    case 0x6fffffff:
+      return "VERSYM";
+    case 0x6ffffff6:
+      return "GNU_HASH";
+    case 0x6ffffff7:
+      return "GNU_LIBLIST";
     case 0x6ffffffc:
-    case 0x6ffffffd: return "VERDEF";
-    case 0x6ffffffe: return "VERNEED";
-    case 0x7ffffffd: return "AUXILIARY";
-    case 0x7fffffff: return "FILTER";
+    case 0x6ffffffd:
+      return "VERDEF";
+    case 0x6ffffffe:
+      return "VERNEED";
+    case 0x7ffffffd:
+      return "AUXILIARY";
+    case 0x7fffffff:
+      return "FILTER";
   }
   if (type >= 0x70000000 && type <= 0x7fffffff) {
     if (m == 40) {
-      static constexpr const char *k_arm[] = {nullptr, "ARM_EXIDX", "ARM_PREEMPTMAP", "ARM_ATTRIBUTES",
-                                              "ARM_DEBUGOVERLAY", "ARM_OVERLAYSECTION"};
+      static constexpr const char *k_arm[] = {
+          nullptr,          "ARM_EXIDX",        "ARM_PREEMPTMAP",
+          "ARM_ATTRIBUTES", "ARM_DEBUGOVERLAY", "ARM_OVERLAYSECTION"};
       if (type - 0x70000000 < 6 && k_arm[type - 0x70000000]) return k_arm[type - 0x70000000];
     }
     if (m == 15) {
       switch (type) {
-        case 0x70000000: return "PARISC_EXT";
-        case 0x70000001: return "PARISC_UNWIND";
-        case 0x70000002: return "PARISC_DOC";
-        case 0x70000003: return "PARISC_ANNOT";
-        case 0x70000004: return "PARISC_DLKM";
-        case 0x70000008: return "PARISC_SYMEXTN";
-        case 0x70000009: return "PARISC_STUBS";
+        case 0x70000000:
+          return "PARISC_EXT";
+        case 0x70000001:
+          return "PARISC_UNWIND";
+        case 0x70000002:
+          return "PARISC_DOC";
+        case 0x70000003:
+          return "PARISC_ANNOT";
+        case 0x70000004:
+          return "PARISC_DLKM";
+        case 0x70000008:
+          return "PARISC_SYMEXTN";
+        case 0x70000009:
+          return "PARISC_STUBS";
       }
     }
     if (m == 50) {
@@ -186,18 +222,42 @@ std::string section_flags_text(uint64_t flags, bool details) {
       uint64_t bit = f & -f;
       f &= ~bit;
       switch (bit) {
-        case 0x1: s += 'W'; break;
-        case 0x2: s += 'A'; break;
-        case 0x4: s += 'X'; break;
-        case 0x10: s += 'M'; break;
-        case 0x20: s += 'S'; break;
-        case 0x40: s += 'I'; break;
-        case 0x80: s += 'L'; break;
-        case 0x100: s += 'O'; break;
-        case 0x200: s += 'G'; break;
-        case 0x400: s += 'T'; break;
-        case 0x800: s += 'C'; break;
-        case 0x80000000: s += 'E'; break;
+        case 0x1:
+          s += 'W';
+          break;
+        case 0x2:
+          s += 'A';
+          break;
+        case 0x4:
+          s += 'X';
+          break;
+        case 0x10:
+          s += 'M';
+          break;
+        case 0x20:
+          s += 'S';
+          break;
+        case 0x40:
+          s += 'I';
+          break;
+        case 0x80:
+          s += 'L';
+          break;
+        case 0x100:
+          s += 'O';
+          break;
+        case 0x200:
+          s += 'G';
+          break;
+        case 0x400:
+          s += 'T';
+          break;
+        case 0x800:
+          s += 'C';
+          break;
+        case 0x80000000:
+          s += 'E';
+          break;
         default:
           if (is_x86_64(m) && bit == 0x10000000) {
             s += 'l';
@@ -225,21 +285,51 @@ std::string section_flags_text(uint64_t flags, bool details) {
     f &= ~bit;
     const char *name = nullptr;
     switch (bit) {
-      case 0x1: name = "WRITE"; break;
-      case 0x2: name = "ALLOC"; break;
-      case 0x4: name = "EXEC"; break;
-      case 0x10: name = "MERGE"; break;
-      case 0x20: name = "STRINGS"; break;
-      case 0x40: name = "INFO LINK"; break;
-      case 0x80: name = "LINK ORDER"; break;
-      case 0x100: name = "OS NONCONF"; break;
-      case 0x200: name = "GROUP"; break;
-      case 0x400: name = "TLS"; break;
-      case 0x800: name = "COMPRESSED"; break;
-      case 0x80000000: name = "EXCLUDE"; break;
-      case 0x40000000: if (is_sparc_or_x86(m)) name = "ORDERED"; break;
-      case 0x10000000: if (m == 50) name = "SHORT"; break;
-      case 0x20000000: if (m == 50) name = "NORECOV"; break;
+      case 0x1:
+        name = "WRITE";
+        break;
+      case 0x2:
+        name = "ALLOC";
+        break;
+      case 0x4:
+        name = "EXEC";
+        break;
+      case 0x10:
+        name = "MERGE";
+        break;
+      case 0x20:
+        name = "STRINGS";
+        break;
+      case 0x40:
+        name = "INFO LINK";
+        break;
+      case 0x80:
+        name = "LINK ORDER";
+        break;
+      case 0x100:
+        name = "OS NONCONF";
+        break;
+      case 0x200:
+        name = "GROUP";
+        break;
+      case 0x400:
+        name = "TLS";
+        break;
+      case 0x800:
+        name = "COMPRESSED";
+        break;
+      case 0x80000000:
+        name = "EXCLUDE";
+        break;
+      case 0x40000000:
+        if (is_sparc_or_x86(m)) name = "ORDERED";
+        break;
+      case 0x10000000:
+        if (m == 50) name = "SHORT";
+        break;
+      case 0x20000000:
+        if (m == 50) name = "NORECOV";
+        break;
     }
     if (name) {
       if (!first) s += ", ";
@@ -273,8 +363,10 @@ void plan_debug_dump(size_t index, std::string_view name) {
 
 void check_entsize(size_t i, section_header &s, uint64_t expected) {
   if (s.sh_entsize == expected) return;
-  quarn_error("Section %d has invalid sh_entsize of %016" PRIx64 "\n", static_cast<int>(i), s.sh_entsize);
-  quarn_error("(Using the expected size of %u for the rest of this dump)\n", static_cast<unsigned>(expected));
+  quarn_error("Section %d has invalid sh_entsize of %016" PRIx64 "\n", static_cast<int>(i),
+              s.sh_entsize);
+  quarn_error("(Using the expected size of %u for the rest of this dump)\n",
+              static_cast<unsigned>(expected));
   s.sh_entsize = expected;
 }
 }  // namespace
@@ -283,7 +375,9 @@ int display_section_headers() {
   elf_file_header &e = fs.file_header;
   if (e.e_shnum == 0) {
     if (e.e_shoff != 0)
-      quarn_warn("possibly corrupt ELF file header - it has a non-zero section header offset, but no section headers\n");
+      quarn_warn(
+          "possibly corrupt ELF file header - it has a non-zero section header offset, but no "
+          "section headers\n");
     else if (opts.show_section_headers)
       outf("\nThere are no sections in this file.\n");
     return 1;
@@ -294,7 +388,8 @@ int display_section_headers() {
   if (e.e_shstrndx != 0 && e.e_shstrndx < e.e_shnum) {
     const section_header &names = fs.section_headers[e.e_shstrndx];
     std::span<const uint8_t> raw;
-    if (names.sh_size != 0 && read_file_data(names.sh_offset, 1, names.sh_size, "string table", raw)) {
+    if (names.sh_size != 0 &&
+        read_file_data(names.sh_offset, 1, names.sh_size, "string table", raw)) {
       fs.section_names.assign(raw.begin(), raw.end());
       fs.section_names.push_back(0);
       fs.section_names_size = names.sh_size;
@@ -330,12 +425,23 @@ int display_section_headers() {
           plan_debug_dump(i, name);
         }
         break;
-      case 18: fs.symtab_index_sections.insert(fs.symtab_index_sections.begin(), s); break;
-      case 2: check_entsize(i, s, c32 ? 16 : 24); break;
-      case 17: check_entsize(i, s, 4); break;
-      case 9: check_entsize(i, s, c32 ? 8 : 16); break;
-      case 4: check_entsize(i, s, c32 ? 12 : 24); break;
-      default: plan_debug_dump(i, name);
+      case 18:
+        fs.symtab_index_sections.insert(fs.symtab_index_sections.begin(), s);
+        break;
+      case 2:
+        check_entsize(i, s, c32 ? 16 : 24);
+        break;
+      case 17:
+        check_entsize(i, s, 4);
+        break;
+      case 9:
+        check_entsize(i, s, c32 ? 8 : 16);
+        break;
+      case 4:
+        check_entsize(i, s, c32 ? 12 : 24);
+        break;
+      default:
+        plan_debug_dump(i, name);
     }
   }
   if (!opts.show_section_headers) return 1;
@@ -343,30 +449,40 @@ int display_section_headers() {
   bool details = opts.show_section_details, wide = opts.wide;
   outf(fs.section_headers.size() > 1 ? "\nSection Headers:\n" : "\nSection Header:\n");
   if (c32) {
-    outf(details ? "  [Nr] Name\n       Type            Addr     Off    Size   ES   Lk Inf Al\n       Flags\n"
-                 : "  [Nr] Name              Type            Addr     Off    Size   ES Flg Lk Inf Al\n");
+    outf(
+        details
+            ? "  [Nr] Name\n       Type            Addr     Off    Size   ES   Lk Inf Al\n       "
+              "Flags\n"
+            : "  [Nr] Name              Type            Addr     Off    Size   ES Flg Lk Inf Al\n");
   } else if (wide) {
-    outf(details ? "  [Nr] Name\n       Type            Address          Off    Size   ES   Lk Inf Al\n       Flags\n"
-                 : "  [Nr] Name              Type            Address          Off    Size   ES Flg Lk Inf Al\n");
+    outf(details ? "  [Nr] Name\n       Type            Address          Off    Size   ES   Lk Inf "
+                   "Al\n       Flags\n"
+                 : "  [Nr] Name              Type            Address          Off    Size   ES Flg "
+                   "Lk Inf Al\n");
   } else {
-    outf(details ? "  [Nr] Name\n       Type              Address          Offset            Link\n"
-                   "       Size              EntSize          Info              Align\n       Flags\n"
-                 : "  [Nr] Name              Type             Address           Offset\n"
-                   "       Size              EntSize          Flags  Link  Info  Align\n");
+    outf(details
+             ? "  [Nr] Name\n       Type              Address          Offset            Link\n"
+               "       Size              EntSize          Info              Align\n       Flags\n"
+             : "  [Nr] Name              Type             Address           Offset\n"
+               "       Size              EntSize          Flags  Link  Info  Align\n");
   }
   unsigned m = e.e_machine;
   for (size_t i = 0; i < fs.section_headers.size(); ++i) {
     const section_header &s = fs.section_headers[i];
     outf("  [%2u] ", static_cast<unsigned>(i));
-    if (details) outf("%s\n      ", section_display_name(&s));
-    else print_symbol(-17, section_name(&s));
+    if (details)
+      outf("%s\n      ", section_display_name(&s));
+    else
+      print_symbol(-17, section_name(&s));
     outf(wide ? " %-15s " : " %-15.15s ", section_type_name(s.sh_type));
     bool link_warning = false;
     if (c32) {
       print_value(s.sh_addr, value_long_hex);
       outf(" %6.6" PRIx64 " %6.6" PRIx64 " %2.2" PRIx64, s.sh_offset, s.sh_size, s.sh_entsize);
-      if (details) outf("  ");
-      else outf(" %3s ", section_flags_text(s.sh_flags, false).c_str());
+      if (details)
+        outf("  ");
+      else
+        outf(" %3s ", section_flags_text(s.sh_flags, false).c_str());
       if (s.sh_link >= e.e_shnum) {
         if (is_sparc_or_x86(m) && (s.sh_link == 0xff00 || s.sh_link == 0xff01) && details)
           outf("<%s> ", s.sh_link == 0xff00 ? "BEFORE" : "AFTER");
@@ -377,13 +493,17 @@ int display_section_headers() {
       } else if (details) {
         outf("%2u ", s.sh_link);
       }
-      if (details) outf("%3u %2" PRIu64 "\n", s.sh_info, s.sh_addralign);
-      else outf("%2u %3u %2" PRIu64 "\n", s.sh_link, s.sh_info, s.sh_addralign);
+      if (details)
+        outf("%3u %2" PRIu64 "\n", s.sh_info, s.sh_addralign);
+      else
+        outf("%2u %3u %2" PRIu64 "\n", s.sh_link, s.sh_info, s.sh_addralign);
     } else if (wide) {
       print_value(s.sh_addr, value_long_hex);
       outf(" %6.6" PRIx64 " %6.6" PRIx64 " %2.2" PRIx64, s.sh_offset, s.sh_size, s.sh_entsize);
-      if (details) outf("  ");
-      else outf(" %3s ", section_flags_text(s.sh_flags, false).c_str());
+      if (details)
+        outf("  ");
+      else
+        outf(" %3s ", section_flags_text(s.sh_flags, false).c_str());
       outf("%2u %3u %2" PRIu64 "\n", s.sh_link, s.sh_info, s.sh_addralign);
     } else if (details) {
       print_value(s.sh_addr, value_long_hex);
@@ -404,7 +524,7 @@ int display_section_headers() {
     }
     if (link_warning)
       quarn_warn("section %u: sh_link value of %u is larger than the number of sections\n",
-           static_cast<unsigned>(i), s.sh_link);
+                 static_cast<unsigned>(i), s.sh_link);
     if (details) {
       outf("       %s\n", section_flags_text(s.sh_flags, true).c_str());
       std::span<const uint8_t> raw;
@@ -413,20 +533,27 @@ int display_section_headers() {
         vof_cursor c = cursor_of(raw);
         uint32_t type = c.u32();
         uint64_t size, align;
-        if (fs.is_32bit) size = c.u32(), align = c.u32();
-        else c.skip(4), size = c.u64(), align = c.u64();
-        if (type == 1) outf("       ZLIB, ");
-        else outf("       [<unknown>: 0x%x], ", type);
+        if (fs.is_32bit)
+          size = c.u32(), align = c.u32();
+        else
+          c.skip(4), size = c.u64(), align = c.u64();
+        if (type == 1)
+          outf("       ZLIB, ");
+        else
+          outf("       [<unknown>: 0x%x], ", type);
         print_value(size, value_long_hex);
         outf(", %" PRIu64 "\n", align);
       }
     }
   }
   if (!details) {
-    outf(is_x86_64(m) ? "Key to Flags:\n  W (write), A (alloc), X (execute), M (merge), S (strings), l (large)\n"
-                      : "Key to Flags:\n  W (write), A (alloc), X (execute), M (merge), S (strings)\n");
-    outf("  I (info), L (link order), G (group), T (TLS), E (exclude), x (unknown)\n"
-         "  O (extra OS processing required) o (OS specific), p (processor specific)\n");
+    outf(is_x86_64(m)
+             ? "Key to Flags:\n  W (write), A (alloc), X (execute), M (merge), S (strings), l "
+               "(large)\n"
+             : "Key to Flags:\n  W (write), A (alloc), X (execute), M (merge), S (strings)\n");
+    outf(
+        "  I (info), L (link order), G (group), T (TLS), E (exclude), x (unknown)\n"
+        "  O (extra OS processing required) o (OS specific), p (processor specific)\n");
   }
   return 1;
 }
@@ -493,15 +620,17 @@ int display_section_groups() {
           vof_cursor c = cursor_of(strtab);
           c.seek(sym.st_name);
           std::string_view text = c.cstr();
-          signature = c.ok() ? std::string(text)
-                             : std::string(reinterpret_cast<const char *>(strtab.data()) + sym.st_name,
-                                           strtab.size() - sym.st_name);
+          signature = c.ok()
+                          ? std::string(text)
+                          : std::string(reinterpret_cast<const char *>(strtab.data()) + sym.st_name,
+                                        strtab.size() - sym.st_name);
         }
       }
     }
     if (g.sh_entsize > g.sh_size) {
-      quarn_error("Section %s has sh_entsize (0x%" PRIx64 ") which is larger than its size (0x%" PRIx64 ")\n",
-            name.c_str(), g.sh_entsize, g.sh_size);
+      quarn_error("Section %s has sh_entsize (0x%" PRIx64
+                  ") which is larger than its size (0x%" PRIx64 ")\n",
+                  name.c_str(), g.sh_entsize, g.sh_size);
       break;
     }
     std::span<const uint8_t> raw;
@@ -524,7 +653,7 @@ int display_section_groups() {
       if (member >= e.e_shnum) {
         if (overlarge < 10) {
           quarn_error("section [%5u] in group section [%5u] > maximum section [%5u]\n", member,
-                static_cast<unsigned>(i), e.e_shnum - 1);
+                      static_cast<unsigned>(i), e.e_shnum - 1);
           if (++overlarge == 10)
             quarn_warn("Futher error messages about overlarge group section indicies suppressed\n");
         }
@@ -533,15 +662,17 @@ int display_section_groups() {
       if (group_of[member] >= 0) {
         if (member != 0) {
           if (already < 10) {
-            quarn_error("section [%5u] in group section [%5u] already in group section [%5u]\n", member,
-                  static_cast<unsigned>(i), static_cast<unsigned>(group_of[member]));
+            quarn_error("section [%5u] in group section [%5u] already in group section [%5u]\n",
+                        member, static_cast<unsigned>(i), static_cast<unsigned>(group_of[member]));
             if (++already == 10)
-              quarn_warn("Further error messages about already contained group sections suppressed\n");
+              quarn_warn(
+                  "Further error messages about already contained group sections suppressed\n");
           }
           continue;
         }
         if (!section0_reported) {
-          quarn_error("section 0 in group section [%5u]\n", static_cast<unsigned>(group_of[member]));
+          quarn_error("section 0 in group section [%5u]\n",
+                      static_cast<unsigned>(group_of[member]));
           section0_reported = true;
         }
       }

@@ -12,19 +12,21 @@ bool read_symbols(const section_header &sec, std::vector<symbol_record> &out) {
   out.clear();
   if (sec.sh_size == 0) return false;
   if (sec.sh_entsize == 0 || sec.sh_entsize > sec.sh_size) {
-    quarn_error("Section %s has an invalid sh_entsize of 0x%" PRIx64 "\n", section_display_name(&sec),
-          sec.sh_entsize);
+    quarn_error("Section %s has an invalid sh_entsize of 0x%" PRIx64 "\n",
+                section_display_name(&sec), sec.sh_entsize);
     return false;
   }
   if (sec.sh_size > fs.file_size) {
-    quarn_error("Section %s has an invalid sh_size of 0x%" PRIx64 "\n", section_display_name(&sec), sec.sh_size);
+    quarn_error("Section %s has an invalid sh_size of 0x%" PRIx64 "\n", section_display_name(&sec),
+                sec.sh_size);
     return false;
   }
   unsigned entry = fs.is_32bit ? 16 : 24;
   uint64_t count = sec.sh_size / sec.sh_entsize;
   if (count * entry > sec.sh_size + 1) {
-    quarn_error("Size (0x%" PRIx64 ") of section %s is not a multiple of its sh_entsize (0x%" PRIx64 ")\n",
-          sec.sh_size, section_display_name(&sec), sec.sh_entsize);
+    quarn_error("Size (0x%" PRIx64 ") of section %s is not a multiple of its sh_entsize (0x%" PRIx64
+                ")\n",
+                sec.sh_size, section_display_name(&sec), sec.sh_entsize);
     return false;
   }
   std::span<const uint8_t> raw;
@@ -38,10 +40,11 @@ bool read_symbols(const section_header &sec, std::vector<symbol_record> &out) {
   std::span<const uint8_t> shndx;
   for (const section_header &x : fs.symtab_index_sections) {
     if (x.sh_link != index) continue;
-    if (!read_file_data(x.sh_offset, 1, x.sh_size, "symbol table section indicies", shndx)) return false;
+    if (!read_file_data(x.sh_offset, 1, x.sh_size, "symbol table section indicies", shndx))
+      return false;
     if (x.sh_size / 4 < count) {
       quarn_error("Index section %s has an sh_size of 0x%" PRIx64 " - expected 0x%" PRIx64 "\n",
-            section_display_name(&x), x.sh_size, sec.sh_size);
+                  section_display_name(&x), x.sh_size, sec.sh_size);
       return false;
     }
   }
@@ -73,8 +76,8 @@ bool read_symbols(const section_header &sec, std::vector<symbol_record> &out) {
 const char *symbol_type_name(unsigned type) {
   static char buf[32];
   unsigned m = fs.file_header.e_machine, osabi = fs.file_header.e_ident[7];
-  static constexpr const char *k_names[] = {"NOTYPE", "OBJECT", "FUNC", "SECTION", "FILE",
-                                            "COMMON", "TLS", nullptr, "RELC", "SRELC"};
+  static constexpr const char *k_names[] = {"NOTYPE", "OBJECT", "FUNC",  "SECTION", "FILE",
+                                            "COMMON", "TLS",    nullptr, "RELC",    "SRELC"};
   if (type < 10 && k_names[type]) return k_names[type];
   if (type >= 10 && type <= 12) {
     if (m == 15 && type == 11) return "HP_OPAQUE";
@@ -98,23 +101,33 @@ const char *symbol_binding_name(unsigned binding) {
   static char buf[32];
   unsigned osabi = fs.file_header.e_ident[7];
   switch (binding) {
-    case 0: return "LOCAL";
-    case 1: return "GLOBAL";
-    case 2: return "WEAK";
+    case 0:
+      return "LOCAL";
+    case 1:
+      return "GLOBAL";
+    case 2:
+      return "WEAK";
   }
   if (binding == 10 && (osabi == 0 || osabi == 3)) return "UNIQUE";
-  if (binding >= 10 && binding <= 12) snprintf(buf, sizeof buf, "<OS specific>: %d", binding);
-  else if (binding >= 13 && binding <= 15) snprintf(buf, sizeof buf, "<processor specific>: %d", binding);
-  else snprintf(buf, sizeof buf, "<unknown>: %d", binding);
+  if (binding >= 10 && binding <= 12)
+    snprintf(buf, sizeof buf, "<OS specific>: %d", binding);
+  else if (binding >= 13 && binding <= 15)
+    snprintf(buf, sizeof buf, "<processor specific>: %d", binding);
+  else
+    snprintf(buf, sizeof buf, "<unknown>: %d", binding);
   return buf;
 }
 
 const char *symbol_visibility_name(unsigned vis) {
   switch (vis) {
-    case 1: return "INTERNAL";
-    case 2: return "HIDDEN";
-    case 3: return "PROTECTED";
-    default: return "DEFAULT";
+    case 1:
+      return "INTERNAL";
+    case 2:
+      return "HIDDEN";
+    case 3:
+      return "PROTECTED";
+    default:
+      return "DEFAULT";
   }
 }
 
@@ -131,12 +144,18 @@ const char *symbol_other_text(unsigned other) {
   }
   if (m == 8) {
     switch (other) {
-      case 4: return "OPTIONAL";
-      case 8: return "MIPS PLT";
-      case 32: return "MIPS PIC";
-      case 128: return "MICROMIPS";
-      case 160: return "MICROMIPS, MIPS PIC";
-      case 240: return "MIPS16";
+      case 4:
+        return "OPTIONAL";
+      case 8:
+        return "MIPS PLT";
+      case 32:
+        return "MIPS PIC";
+      case 128:
+        return "MICROMIPS";
+      case 160:
+        return "MICROMIPS, MIPS PIC";
+      case 240:
+        return "MIPS16";
     }
   }
   if (m == 21) {
@@ -154,20 +173,28 @@ const char *section_index_text(uint32_t index) {
   static char buf[32];
   unsigned m = fs.file_header.e_machine;
   switch (index) {
-    case 0: return "UND";
-    case 0xfffffff1: return "ABS";
-    case 0xfffffff2: return "COM";
+    case 0:
+      return "UND";
+    case 0xfffffff1:
+      return "ABS";
+    case 0xfffffff2:
+      return "COM";
   }
   if (index == 0xffffff00 && m == 50 && fs.file_header.e_ident[7] == 1) return "ANSI_COM";
   if (index == 0xffffff00 && m == 140) return "SCOM";
   if (index == 0xffffff02 && (m == 62 || m == 180 || m == 181)) return "LARGE_COM";
   if (index == 0xffffff03 && m == 8) return "SCOM";
   if (index == 0xffffff04 && m == 8) return "SUND";
-  if (index >= 0xffffff00 && index <= 0xffffff1f) snprintf(buf, sizeof buf, "PRC[0x%04x]", index & 0xffff);
-  else if (index >= 0xffffff20 && index <= 0xffffff3f) snprintf(buf, sizeof buf, "OS [0x%04x]", index & 0xffff);
-  else if (index >= 0xffffff00) snprintf(buf, sizeof buf, "RSV[0x%04x]", index & 0xffff);
-  else if (index < fs.file_header.e_shnum) snprintf(buf, sizeof buf, "%3d", index);
-  else snprintf(buf, sizeof buf, "bad section index[%3d]", index);
+  if (index >= 0xffffff00 && index <= 0xffffff1f)
+    snprintf(buf, sizeof buf, "PRC[0x%04x]", index & 0xffff);
+  else if (index >= 0xffffff20 && index <= 0xffffff3f)
+    snprintf(buf, sizeof buf, "OS [0x%04x]", index & 0xffff);
+  else if (index >= 0xffffff00)
+    snprintf(buf, sizeof buf, "RSV[0x%04x]", index & 0xffff);
+  else if (index < fs.file_header.e_shnum)
+    snprintf(buf, sizeof buf, "%3d", index);
+  else
+    snprintf(buf, sizeof buf, "bad section index[%3d]", index);
   return buf;
 }
 
@@ -216,8 +243,10 @@ void list_symbol_section(const section_header &sec) {
     }
     version_suffix v;
     if (symbol_version_suffix(dynamic, strings, i, s, v)) {
-      if (v.kind == version_suffix::needed) outf("@%s (%u)", v.name.c_str(), v.number);
-      else outf(v.kind == version_suffix::hidden ? "@%s" : "@@%s", v.name.c_str());
+      if (v.kind == version_suffix::needed)
+        outf("@%s (%u)", v.name.c_str(), v.number);
+      else
+        outf(v.kind == version_suffix::hidden ? "@%s" : "@@%s", v.name.c_str());
     }
     outf("\n");
   }

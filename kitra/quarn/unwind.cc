@@ -26,15 +26,18 @@ void nearest_symbol_below(std::span<const symbol_record> symbols, std::span<cons
       best = &s, best_distance = address - value;
       if (best_distance == 0) break;
     }
-    if (address < value) high = probe;
-    else low = probe + 1;
+    if (address < value)
+      high = probe;
+    else
+      low = probe + 1;
   }
   if (!best) {
     *name = nullptr, *offset = address;
     return;
   }
-  *name = best->st_name < strings.size() ? reinterpret_cast<const char *>(strings.data()) + best->st_name
-                                         : "<corrupt>";
+  *name = best->st_name < strings.size()
+              ? reinterpret_cast<const char *>(strings.data()) + best->st_name
+              : "<corrupt>";
   *offset = best_distance;
 }
 
@@ -68,8 +71,9 @@ void read_function_table(function_table &t) {
       t.strings.push_back(0);
     }
   }
-  std::stable_sort(t.functions.begin(), t.functions.end(),
-                   [](const symbol_record &a, const symbol_record &b) { return a.st_value < b.st_value; });
+  std::stable_sort(
+      t.functions.begin(), t.functions.end(),
+      [](const symbol_record &a, const symbol_record &b) { return a.st_value < b.st_value; });
 }
 
 // The address of the first loadable segment that holds the whole section.
@@ -77,7 +81,8 @@ bool segment_base(const section_header &sec, uint64_t &base) {
   if (fs.file_header.e_phnum == 0) return true;
   if (!read_program_headers()) return false;
   for (const segment_header &p : fs.program_headers)
-    if (p.p_type == 1 && sec.sh_addr >= p.p_vaddr && sec.sh_addr + sec.sh_size <= p.p_vaddr + p.p_memsz) {
+    if (p.p_type == 1 && sec.sh_addr >= p.p_vaddr &&
+        sec.sh_addr + sec.sh_size <= p.p_vaddr + p.p_memsz) {
       base = p.p_vaddr;
       break;
     }
@@ -121,7 +126,8 @@ void parisc_unwind_section(const function_table &t, size_t index, uint64_t &base
     e.word1 = c.u32(), e.word2 = c.u32();
   }
   for (const section_header &rel : fs.section_headers) {
-    if (rel.sh_type != 4 || rel.sh_info != index || rel.sh_link >= fs.section_headers.size()) continue;
+    if (rel.sh_type != 4 || rel.sh_info != index || rel.sh_link >= fs.section_headers.size())
+      continue;
     std::vector<reloc_entry> relocs;
     if (!read_reloc_entries(rel.sh_offset, rel.sh_size, true, relocs)) continue;
     std::vector<symbol_record> symbols;
@@ -145,15 +151,29 @@ void parisc_unwind_section(const function_table &t, size_t index, uint64_t &base
   static constexpr struct {
     unsigned bit;
     const char *name;
-  } k_first[] = {{31, "Cannot_unwind"}, {30, "Millicode"}, {29, "Millicode_save_sr0"},
-                 {25, "Entry_SR"}, {15, "Args_stored"}, {14, "Variable_Frame"},
-                 {13, "Separate_Package_Body"}, {12, "Frame_Extension_Millicode"},
-                 {11, "Stack_Overflow_Check"}, {10, "Two_Instruction_SP_Increment"},
-                 {9, "Ada_Region"}, {8, "cxx_info"}, {7, "cxx_try_catch"}, {6, "sched_entry_seq"},
-                 {4, "Save_SP"}, {3, "Save_RP"}, {2, "Save_MRP_in_frame"}, {1, "extn_ptr_defined"},
+  } k_first[] = {{31, "Cannot_unwind"},
+                 {30, "Millicode"},
+                 {29, "Millicode_save_sr0"},
+                 {25, "Entry_SR"},
+                 {15, "Args_stored"},
+                 {14, "Variable_Frame"},
+                 {13, "Separate_Package_Body"},
+                 {12, "Frame_Extension_Millicode"},
+                 {11, "Stack_Overflow_Check"},
+                 {10, "Two_Instruction_SP_Increment"},
+                 {9, "Ada_Region"},
+                 {8, "cxx_info"},
+                 {7, "cxx_try_catch"},
+                 {6, "sched_entry_seq"},
+                 {4, "Save_SP"},
+                 {3, "Save_RP"},
+                 {2, "Save_MRP_in_frame"},
+                 {1, "extn_ptr_defined"},
                  {0, "Cleanup_defined"}},
-    k_second[] = {{31, "MPE_XL_interrupt_marker"}, {30, "HP_UX_interrupt_marker"},
-                  {29, "Large_frame"}, {28, "Pseudo_SP_Set"}};
+    k_second[] = {{31, "MPE_XL_interrupt_marker"},
+                  {30, "HP_UX_interrupt_marker"},
+                  {29, "Large_frame"},
+                  {28, "Pseudo_SP_Set"}};
   for (const entry &e : table) {
     print_function(t, e.start);
     outf("0x%" PRIx64 "-0x%" PRIx64 "]\n\t", e.start.offset, e.end.offset);
@@ -170,7 +190,8 @@ void parisc_unwind_section(const function_table &t, size_t index, uint64_t &base
     }
     for (const auto &f : k_second)
       if (e.word2 >> f.bit & 1) flags += std::string(f.name) + " ";
-    if (unsigned size = e.word2 & 0x7ffffff) flags += "Total_frame_size=" + std::to_string(size) + " ";
+    if (unsigned size = e.word2 & 0x7ffffff)
+      flags += "Total_frame_size=" + std::to_string(size) + " ";
     out_text(flags);
   }
   outf("\n");

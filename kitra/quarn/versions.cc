@@ -31,7 +31,8 @@ std::string string_in(std::span<const uint8_t> strings, uint64_t offset) {
   c.seek(offset);
   std::string_view s = c.cstr();
   if (c.failed())
-    return std::string(reinterpret_cast<const char *>(strings.data()) + offset, strings.size() - offset);
+    return std::string(reinterpret_cast<const char *>(strings.data()) + offset,
+                       strings.size() - offset);
   return std::string(s);
 }
 
@@ -143,8 +144,10 @@ void version_definitions(const section_header &sec) {
     vof_cursor a = cursor_of(raw);
     a.seek(aux_at);
     uint32_t name = a.u32(), next = a.u32();
-    if (const char *s = dynamic_string_at(name)) outf("Name: %s\n", s);
-    else outf("Name index: %ld\n", static_cast<long>(name));
+    if (const char *s = dynamic_string_at(name))
+      outf("Name: %s\n", s);
+    else
+      outf("Name index: %ld\n", static_cast<long>(name));
     if (aux_count > 1) {
       if (next > size - aux_at) {
         outf("  Version def aux past end of section\n");
@@ -161,7 +164,8 @@ void version_definitions(const section_header &sec) {
           if (const char *s = dynamic_string_at(name))
             outf("  %#06" PRIx64 ": Parent %d: %s\n", aux_offset, j, s);
           else
-            outf("  %#06" PRIx64 ": Parent %d, name index: %ld\n", aux_offset, j, static_cast<long>(name));
+            outf("  %#06" PRIx64 ": Parent %d, name index: %ld\n", aux_offset, j,
+                 static_cast<long>(name));
           if (j >= aux_count - 1u) break;
           if (next > size - aux_offset) {
             outf("  Version def aux past end of section\n");
@@ -182,9 +186,10 @@ void version_definitions(const section_header &sec) {
 }
 
 void version_needs(const section_header &sec) {
-  outf("\nVersion needs section '%s' contains %u entries:\n", section_display_name(&sec), sec.sh_info);
-  outf(" Addr: 0x%016" PRIx64 "  Offset: %#08" PRIx64 "  Link: %u (%s)\n", sec.sh_addr, sec.sh_offset,
-       sec.sh_link, linked_name(sec.sh_link).c_str());
+  outf("\nVersion needs section '%s' contains %u entries:\n", section_display_name(&sec),
+       sec.sh_info);
+  outf(" Addr: 0x%016" PRIx64 "  Offset: %#08" PRIx64 "  Link: %u (%s)\n", sec.sh_addr,
+       sec.sh_offset, sec.sh_link, linked_name(sec.sh_link).c_str());
   std::span<const uint8_t> raw;
   if (!read_file_data(sec.sh_offset, 1, sec.sh_size, "Version Needs section", raw)) return;
   const uint64_t size = raw.size();
@@ -196,10 +201,13 @@ void version_needs(const section_header &sec) {
     uint16_t version = n.u16(), aux_count = n.u16();
     uint32_t file = n.u32(), vn_aux = n.u32(), vn_next = n.u32();
     outf("  %#06x: Version: %d", record_offset, version);
-    if (const char *s = dynamic_string_at(file)) outf("  File: %s", s);
-    else outf("  File: %lx", static_cast<unsigned long>(file));
+    if (const char *s = dynamic_string_at(file))
+      outf("  File: %s", s);
+    else
+      outf("  File: %lx", static_cast<unsigned long>(file));
     outf("  Cnt: %d\n", aux_count);
-    if (vn_aux > size - record_offset) return void(quarn_warn("Missing Version Needs information\n"));
+    if (vn_aux > size - record_offset)
+      return void(quarn_warn("Missing Version Needs information\n"));
     if (aux_count) {
       uint64_t aux_at = uint64_t{record_offset} + vn_aux;
       if (size - aux_at < 16) {
@@ -210,8 +218,10 @@ void version_needs(const section_header &sec) {
           a.seek(aux_at + 4);
           uint16_t flags = a.u16(), other = a.u16();
           uint32_t name = a.u32(), next = a.u32();
-          if (const char *s = dynamic_string_at(name)) outf("  %#06" PRIx64 ":   Name: %s", aux_at, s);
-          else outf("  %#06" PRIx64 ":   Name index: %lx", aux_at, static_cast<unsigned long>(name));
+          if (const char *s = dynamic_string_at(name))
+            outf("  %#06" PRIx64 ":   Name: %s", aux_at, s);
+          else
+            outf("  %#06" PRIx64 ":   Name index: %lx", aux_at, static_cast<unsigned long>(name));
           outf("  Flags: %s  Version: %d\n", version_flags_text(flags).c_str(), other);
           if (next > size - aux_at || (next == 0 && i + 1u < aux_count)) {
             quarn_warn("Invalid vna_next field of %lx\n", static_cast<unsigned long>(next));
@@ -227,13 +237,15 @@ void version_needs(const section_header &sec) {
       }
     }
     if (vn_next == 0 && count + 1 < sec.sh_info) {
-      quarn_warn("Corrupt Version Needs structure - offset to next structure is zero with entries still "
-           "left to be processed\n");
+      quarn_warn(
+          "Corrupt Version Needs structure - offset to next structure is zero with entries still "
+          "left to be processed\n");
       return;
     }
     ++count;
     // A wrapping offset would walk backwards for ever; it is past the end.
-    if (record_offset + vn_next < record_offset) return void(quarn_warn("Missing Version Needs information\n"));
+    if (record_offset + vn_next < record_offset)
+      return void(quarn_warn("Missing Version Needs information\n"));
     record_offset += vn_next;
     if (count >= sec.sh_info) return;
     if (record_offset > size || size - record_offset < 16)
@@ -268,9 +280,12 @@ void version_symbol_column(uint16_t value, size_t position, size_t symbol_count,
       if (!read_record(def_at + vd_aux, 8, "version def aux", aux)) return;
       uint32_t vda_name = aux.u32();
       have = true;
-      if (vda_name >= strings.size()) name = "*invalid*";
-      else if (valid_need) name = "*both*";
-      else name = string_in(strings, vda_name);
+      if (vda_name >= strings.size())
+        name = "*invalid*";
+      else if (valid_need)
+        name = "*both*";
+      else
+        name = string_in(strings, vda_name);
     }
   }
   if (have) {
@@ -294,9 +309,11 @@ bool version_symbols(const section_header &sec) {
   if (!read_symbols(symtab, symbols)) return true;
   const section_header &strsec = fs.section_headers[symtab.sh_link];
   std::span<const uint8_t> strings;
-  if (!read_file_data(strsec.sh_offset, 1, strsec.sh_size, "version string table", strings)) return true;
+  if (!read_file_data(strsec.sh_offset, 1, strsec.sh_size, "version string table", strings))
+    return true;
   uint64_t total = sec.sh_size / 2;
-  outf("\nVersion symbols section '%s' contains %" PRIu64 " entries:\n", section_display_name(&sec), total);
+  outf("\nVersion symbols section '%s' contains %" PRIu64 " entries:\n", section_display_name(&sec),
+       total);
   outf(" Addr: %016" PRIx64 "  Offset: %#08" PRIx64 "  Link: %u (%s)\n", sec.sh_addr, sec.sh_offset,
        sec.sh_link, linked_name(sec.sh_link).c_str());
   uint64_t offset = file_offset_of_address(fs.version_info[15], sec.sh_size & ~uint64_t{1});
@@ -320,9 +337,15 @@ void display_version_sections() {
   bool found = false;
   for (const section_header &sec : fs.section_headers) {
     switch (sec.sh_type) {
-      case 0x6ffffffd: found = true, version_definitions(sec); break;
-      case 0x6ffffffe: found = true, version_needs(sec); break;
-      case 0x6fffffff: found |= version_symbols(sec); break;
+      case 0x6ffffffd:
+        found = true, version_definitions(sec);
+        break;
+      case 0x6ffffffe:
+        found = true, version_needs(sec);
+        break;
+      case 0x6fffffff:
+        found |= version_symbols(sec);
+        break;
     }
   }
   if (!found) outf("\nNo version information found in this file.\n");

@@ -14,8 +14,7 @@
 
 namespace {
 
-void replay(const std::filesystem::path &path)
-{
+void replay(const std::filesystem::path &path) {
   std::printf("%s\n", path.c_str());
   std::fflush(stdout);
   std::ifstream in(path, std::ios::binary);
@@ -25,8 +24,7 @@ void replay(const std::filesystem::path &path)
 
 }  // namespace
 
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
   std::vector<std::filesystem::path> inputs;
   for (int i = 1; i < argc; i++) {
     std::filesystem::path arg(argv[i]);

@@ -10,15 +10,11 @@
 
 namespace {
 
-void consume(char *text)
-{
-  std::free(text);
-}
+void consume(char *text) { std::free(text); }
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   // The demanglers read NUL-terminated names; an embedded NUL just ends one.
   std::string name(reinterpret_cast<const char *>(data), size);
   const char *mangled = name.c_str();

@@ -15,10 +15,8 @@ class fuzz_host : public dwarf_host {
  public:
   std::vector<uint8_t> bytes[dwarf_section_count];
   int fetch_debug_section(dwarf_section_id id, void *file) override {
-    if (dwarf_section(id).loaded())
-      return 1;
-    if (bytes[id].empty())
-      return 0;
+    if (dwarf_section(id).loaded()) return 1;
+    if (bytes[id].empty()) return 0;
     return load_named_debug_section(id, nullptr, file);
   }
   void drop_debug_section(dwarf_section_id id) override {
@@ -39,8 +37,7 @@ class fuzz_host : public dwarf_host {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
-  if (size < 2)
-    return 0;
+  if (size < 2) return 0;
   static FILE *sink = std::freopen("/dev/null", "w", stdout);
   static_cast<void>(sink);
   fuzz_host host;

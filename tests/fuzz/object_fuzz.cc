@@ -71,8 +71,7 @@ void copy_to_memory(vof *input, std::vector<asymbol *> &syms) {
   bool ok = vof_format_of(output) == vof_object &&
             vof_set_arch_mach(output, vof_arch_of(input), vof_mach_of(input)) &&
             vof_set_entry_address(output, vof_start_address(input)) &&
-            vof_assign_file_flags(output,
-                                  vof_file_flags(input) & output->vector->file_flag_mask) &&
+            vof_assign_file_flags(output, vof_file_flags(input) & output->vector->file_flag_mask) &&
             vof_make_memory_writable(output);
   for (vof_section *s = input->first_section; ok && s != nullptr; s = s->next) {
     vof_section *o = vof_new_section_always_with_flags(output, s->name, s->flags);

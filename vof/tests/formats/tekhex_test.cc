@@ -43,7 +43,7 @@ TEST(TekhexWrite, NumbersAndNames) {
 
 struct refused_case {
   const char *name;
-  symbol_spec symbol;
+  symbol_desc symbol;
 };
 
 class TekhexWriteRefused : public testing::TestWithParam<refused_case> {};

@@ -15,14 +15,14 @@ namespace vof_text_test {
 
 constexpr uint32_t loaded = HAS_CONTENTS | ALLOC | LOAD;
 
-struct section_spec {
+struct section_desc {
   const char *name;
   vof_vma lma;
   std::string bytes;
   uint32_t flags = loaded;
 };
 
-struct symbol_spec {
+struct symbol_desc {
   const char *name;
   const char *section;  // "*ABS*", "*UND*", "*COM*" or a section of the image
   vof_vma value;
@@ -30,9 +30,9 @@ struct symbol_spec {
 };
 
 struct image {
-  std::vector<section_spec> sections = {};
+  std::vector<section_desc> sections = {};
   vof_vma entry = 0;
-  std::vector<symbol_spec> symbols = {};
+  std::vector<symbol_desc> symbols = {};
 };
 
 // Bytes 0, 1, 2, ... (mod 256).
@@ -72,7 +72,7 @@ class memory_output {
   // Sections with sizes first (contents may only follow), then contents.
   bool add(const image &img) {
     std::vector<vof_section *> made;
-    for (const section_spec &s : img.sections) {
+    for (const section_desc &s : img.sections) {
       vof_section *section = vof_new_section_with_flags(file_, s.name, s.flags);
       if (!section) return false;
       section->vma = section->lma = s.lma;
@@ -81,7 +81,7 @@ class memory_output {
     }
     if (!img.symbols.empty()) {
       symbols_.clear();
-      for (const symbol_spec &s : img.symbols) {
+      for (const symbol_desc &s : img.symbols) {
         asymbol *symbol = vof_make_empty_symbol(file_);
         if (!symbol) return false;
         symbol->name = s.name;
