@@ -176,8 +176,7 @@ void address_translator::translate(const char *text) {
         out.format("%u (discriminator %u)\n", a.line, a.discriminator);
       else
         out.format("%u\n", a.line);
-      if (!opts_.inlines ||
-          !vof_inliner_info(file_, &a.file_name, &a.function_name, &a.line))
+      if (!opts_.inlines || !vof_inliner_info(file_, &a.file_name, &a.function_name, &a.line))
         break;
       if (opts_.pretty) out.add(" (inlined by) ");
     }

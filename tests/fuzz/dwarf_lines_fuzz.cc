@@ -27,7 +27,7 @@ std::string build(const uint8_t *data, size_t size) {
   size_t pos = 0;
   bool relocatable = size > 0 && (data[pos++] & 1) != 0;
   testsupport::ElfBuilder b(true, 2, relocatable ? 1 : 2);
-  testsupport::ElfSectionSpec text;
+  testsupport::ElfSectionDesc text;
   text.name = ".text";
   text.flags = 6;
   text.addr = relocatable ? 0 : 0x10000;

@@ -94,14 +94,14 @@ int ElfImage::section_index(const std::string &name) const {
 ElfBuilder::ElfBuilder(bool big_endian, uint16_t machine, uint16_t type)
     : big_endian_(big_endian), machine_(machine), type_(type) {}
 
-int ElfBuilder::add_section(const ElfSectionSpec &spec) {
-  sections_.push_back(spec);
+int ElfBuilder::add_section(const ElfSectionDesc &desc) {
+  sections_.push_back(desc);
   return int(sections_.size());
 }
 
 int ElfBuilder::add_progbits(const std::string &name, uint32_t flags,
                              const std::vector<uint8_t> &data, uint32_t addralign) {
-  ElfSectionSpec s;
+  ElfSectionDesc s;
   s.name = name;
   s.flags = flags;
   s.data = data;
@@ -109,10 +109,10 @@ int ElfBuilder::add_progbits(const std::string &name, uint32_t flags,
   return add_section(s);
 }
 
-void ElfBuilder::add_symbol(const ElfSymbolSpec &spec) { symbols_.push_back(spec); }
+void ElfBuilder::add_symbol(const ElfSymbolDesc &desc) { symbols_.push_back(desc); }
 
-std::vector<ElfSymbolSpec> ElfBuilder::ordered_symbols() const {
-  std::vector<ElfSymbolSpec> out;
+std::vector<ElfSymbolDesc> ElfBuilder::ordered_symbols() const {
+  std::vector<ElfSymbolDesc> out;
   for (const auto &s : symbols_)
     if (s.bind == 0) out.push_back(s);
   for (const auto &s : symbols_)
@@ -127,7 +127,7 @@ uint32_t ElfBuilder::symbol_index(const std::string &name) const {
   throw std::invalid_argument("no symbol " + name);
 }
 
-void ElfBuilder::add_reloc(int section, const ElfRelocSpec &reloc, bool rela) {
+void ElfBuilder::add_reloc(int section, const ElfRelocDesc &reloc, bool rela) {
   for (auto &set : relocs_)
     if (set.section == section && set.rela == rela) {
       set.relocs.push_back(reloc);
@@ -136,12 +136,12 @@ void ElfBuilder::add_reloc(int section, const ElfRelocSpec &reloc, bool rela) {
   relocs_.push_back({section, rela, {reloc}});
 }
 
-void ElfBuilder::add_segment(const ElfSegmentSpec &segment) { segments_.push_back(segment); }
+void ElfBuilder::add_segment(const ElfSegmentDesc &segment) { segments_.push_back(segment); }
 
 ElfImage ElfBuilder::build() const {
   // The full section list: user sections, relocation sections, then the tables.
-  std::vector<ElfSectionSpec> all;
-  all.push_back(ElfSectionSpec{"", 0, 0, {}, 0, 0, 0, 0, 0, 0});
+  std::vector<ElfSectionDesc> all;
+  all.push_back(ElfSectionDesc{"", 0, 0, {}, 0, 0, 0, 0, 0, 0});
   for (const auto &s : sections_) all.push_back(s);
   int nuser = int(all.size());
   bool want_symtab = !no_symtab_ && (!symbols_.empty() || !relocs_.empty());
@@ -151,7 +151,7 @@ ElfImage ElfBuilder::build() const {
   int shstrtab = (want_symtab ? strtab : nuser + nrel - 1) + 1;
 
   for (const auto &set : relocs_) {
-    ElfSectionSpec r;
+    ElfSectionDesc r;
     r.name = (set.rela ? ".rela" : ".rel") + all.at(set.section).name;
     r.type = set.rela ? 4 : 9;
     r.flags = 0x40;
@@ -182,7 +182,7 @@ ElfImage ElfBuilder::build() const {
       w.u8(s.other);
       w.u16(s.shndx);
     }
-    ElfSectionSpec st;
+    ElfSectionDesc st;
     st.name = ".symtab";
     st.type = 2;
     st.data = w.out;
@@ -190,14 +190,14 @@ ElfImage ElfBuilder::build() const {
     st.link = strtab;
     st.info = locals;
     all.push_back(st);
-    ElfSectionSpec ss;
+    ElfSectionDesc ss;
     ss.name = ".strtab";
     ss.type = 3;
     ss.data = strings;
     ss.addralign = 1;
     all.push_back(ss);
   }
-  ElfSectionSpec shs;
+  ElfSectionDesc shs;
   shs.name = ".shstrtab";
   shs.type = 3;
   shs.addralign = 1;

@@ -10,7 +10,7 @@
 
 namespace testsupport {
 
-struct ElfSectionSpec {
+struct ElfSectionDesc {
   std::string name;
   uint32_t type = 1;  // SHT_PROGBITS
   uint32_t flags = 0;
@@ -23,7 +23,7 @@ struct ElfSectionSpec {
   uint32_t info = 0;
 };
 
-struct ElfSymbolSpec {
+struct ElfSymbolDesc {
   std::string name;
   uint32_t value = 0;
   uint32_t size = 0;
@@ -33,14 +33,14 @@ struct ElfSymbolSpec {
   uint16_t shndx = 0;  // file-form section index
 };
 
-struct ElfRelocSpec {
+struct ElfRelocDesc {
   uint32_t offset = 0;
   uint32_t symbol = 0;  // index in the final symbol table (see symbol_index)
   uint8_t type = 0;
   int32_t addend = 0;
 };
 
-struct ElfSegmentSpec {
+struct ElfSegmentDesc {
   uint32_t type = 1;  // PT_LOAD
   uint32_t flags = 5;
   uint32_t offset = 0;
@@ -85,16 +85,16 @@ class ElfBuilder {
   explicit ElfBuilder(bool big_endian = true, uint16_t machine = 2, uint16_t type = 1);
 
   // Adds a section and returns its index (1, 2, ... in order of addition).
-  int add_section(const ElfSectionSpec &spec);
+  int add_section(const ElfSectionDesc &desc);
   int add_progbits(const std::string &name, uint32_t flags, const std::vector<uint8_t> &data,
                    uint32_t addralign = 4);
   // Adds a symbol; locals always precede globals in the written table.
-  void add_symbol(const ElfSymbolSpec &spec);
+  void add_symbol(const ElfSymbolDesc &desc);
   // Final symbol-table index of the named symbol (locals first, 1-based).
   uint32_t symbol_index(const std::string &name) const;
   // Relocations for a section, written as ".rela<name>" or ".rel<name>".
-  void add_reloc(int section, const ElfRelocSpec &reloc, bool rela = true);
-  void add_segment(const ElfSegmentSpec &segment);
+  void add_reloc(int section, const ElfRelocDesc &reloc, bool rela = true);
+  void add_segment(const ElfSegmentDesc &segment);
 
   void set_flags(uint32_t flags) { flags_ = flags; }
   void set_entry(uint32_t entry) { entry_ = entry; }
@@ -115,7 +115,7 @@ class ElfBuilder {
   struct RelocSet {
     int section;
     bool rela;
-    std::vector<ElfRelocSpec> relocs;
+    std::vector<ElfRelocDesc> relocs;
   };
   bool big_endian_;
   uint16_t machine_;
@@ -125,11 +125,11 @@ class ElfBuilder {
   uint8_t osabi_ = 0;
   bool no_symtab_ = false;
   bool headers_first_ = false;
-  std::vector<ElfSectionSpec> sections_;
-  std::vector<ElfSymbolSpec> symbols_;
+  std::vector<ElfSectionDesc> sections_;
+  std::vector<ElfSymbolDesc> symbols_;
   std::vector<RelocSet> relocs_;
-  std::vector<ElfSegmentSpec> segments_;
-  std::vector<ElfSymbolSpec> ordered_symbols() const;
+  std::vector<ElfSegmentDesc> segments_;
+  std::vector<ElfSymbolDesc> ordered_symbols() const;
 };
 
 // The object used by many tests:

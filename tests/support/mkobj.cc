@@ -21,7 +21,7 @@ struct Fixture {
 };
 
 using testsupport::ElfBuilder;
-using testsupport::ElfSectionSpec;
+using testsupport::ElfSectionDesc;
 
 std::vector<uint8_t> be32(std::initializer_list<uint32_t> words) {
   return ElfBuilder::words(std::vector<uint32_t>(words));
@@ -32,9 +32,9 @@ std::vector<uint8_t> be32(std::initializer_list<uint32_t> words) {
 ElfImage kinds_object() {
   ElfBuilder b;
   b.add_progbits(".text", 6, ElfBuilder::words({0x01000000}));
-  ElfSectionSpec member{".text.f", 1, 6 | 0x200, ElfBuilder::words({0x81c3e008}), 0, 0, 4};
+  ElfSectionDesc member{".text.f", 1, 6 | 0x200, ElfBuilder::words({0x81c3e008}), 0, 0, 4};
   int m = b.add_section(member);
-  ElfSectionSpec group{".group", 17, 0, be32({1, uint32_t(m)}), 0, 0, 4, 4};
+  ElfSectionDesc group{".group", 17, 0, be32({1, uint32_t(m)}), 0, 0, 4, 4};
   int g = b.add_section(group);
   auto id = testsupport::make_note("GNU", 3, {1, 2, 3, 4, 5, 6, 7, 8});
   auto props = testsupport::make_note("GNU", 5, be32({1, 4, 0x4000, 2, 0}));

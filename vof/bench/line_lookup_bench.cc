@@ -103,7 +103,7 @@ std::string build_object() {
 
   testsupport::ElfBuilder b(true, 2, 2);
   const uint32_t text_size = kUnits * kFunctionsPerUnit * kFunctionSize;
-  testsupport::ElfSectionSpec text;
+  testsupport::ElfSectionDesc text;
   text.name = ".text";
   text.flags = 6;
   text.addr = kTextAddress;

@@ -16,18 +16,30 @@
 using namespace dwarf;
 
 const dwarf_debug_section_name dwarf_debug_section_names[24] = {
-    {".debug_abbrev", ".zdebug_abbrev"},         {".debug_aranges", ".zdebug_aranges"},
-    {".debug_frame", ".zdebug_frame"},           {".debug_info", ".zdebug_info"},
-    {".debug_info", ".zdebug_info"},             {".debug_line", ".zdebug_line"},
-    {".debug_loc", ".zdebug_loc"},               {".debug_macinfo", ".zdebug_macinfo"},
-    {".debug_macro", ".zdebug_macro"},           {".debug_pubnames", ".zdebug_pubnames"},
-    {".debug_pubtypes", ".zdebug_pubtypes"},     {".debug_ranges", ".zdebug_ranges"},
-    {".debug_static_func", ".zdebug_static_func"}, {".debug_static_vars", ".zdebug_static_vars"},
-    {".debug_str", ".zdebug_str"},               {".debug_str", ".zdebug_str"},
-    {".debug_line_str", ".zdebug_line_str"},     {".debug_types", ".zdebug_types"},
-    {".debug_sfnames", ".zdebug_sfnames"},       {".debug_srcinfo", ".zebug_srcinfo"},
-    {".debug_funcnames", ".zdebug_funcnames"},   {".debug_typenames", ".zdebug_typenames"},
-    {".debug_varnames", ".zdebug_varnames"},     {".debug_weaknames", ".zdebug_weaknames"},
+    {".debug_abbrev", ".zdebug_abbrev"},
+    {".debug_aranges", ".zdebug_aranges"},
+    {".debug_frame", ".zdebug_frame"},
+    {".debug_info", ".zdebug_info"},
+    {".debug_info", ".zdebug_info"},
+    {".debug_line", ".zdebug_line"},
+    {".debug_loc", ".zdebug_loc"},
+    {".debug_macinfo", ".zdebug_macinfo"},
+    {".debug_macro", ".zdebug_macro"},
+    {".debug_pubnames", ".zdebug_pubnames"},
+    {".debug_pubtypes", ".zdebug_pubtypes"},
+    {".debug_ranges", ".zdebug_ranges"},
+    {".debug_static_func", ".zdebug_static_func"},
+    {".debug_static_vars", ".zdebug_static_vars"},
+    {".debug_str", ".zdebug_str"},
+    {".debug_str", ".zdebug_str"},
+    {".debug_line_str", ".zdebug_line_str"},
+    {".debug_types", ".zdebug_types"},
+    {".debug_sfnames", ".zdebug_sfnames"},
+    {".debug_srcinfo", ".zebug_srcinfo"},
+    {".debug_funcnames", ".zdebug_funcnames"},
+    {".debug_typenames", ".zdebug_typenames"},
+    {".debug_varnames", ".zdebug_varnames"},
+    {".debug_weaknames", ".zdebug_weaknames"},
 };
 
 void dwarf_error(const char *format, ...) {
@@ -153,18 +165,18 @@ dwarf_abbrev_table *read_abbrev_table(dwarf_debug_state *state, dwarf_file_recor
     abbrev.tag = read_uleb(in);
     abbrev.has_children = in.at_end() ? false : in.u8() != 0;
     for (;;) {
-      dwarf_attr_spec spec;
+      dwarf_attr_form attr_form;
       uint64_t name = read_uleb(in);
       uint64_t form = read_uleb(in);
-      spec.implicit_const = form == DW_FORM_implicit_const ? read_sleb(in) : -1;
+      attr_form.implicit_const = form == DW_FORM_implicit_const ? read_sleb(in) : -1;
       if (name == 0) break;
-      spec.name = uint32_t(name);
-      spec.form = uint32_t(form);
+      attr_form.name = uint32_t(name);
+      attr_form.form = uint32_t(form);
       // Names and forms past 32 bits are no DWARF's: the form is reported
       // as unhandled when an entry uses it.
-      if (name > UINT32_MAX) spec.name = UINT32_MAX;
-      if (form > UINT32_MAX) spec.form = UINT32_MAX;
-      abbrev.attributes.push_back(spec);
+      if (name > UINT32_MAX) attr_form.name = UINT32_MAX;
+      if (form > UINT32_MAX) attr_form.form = UINT32_MAX;
+      abbrev.attributes.push_back(attr_form);
     }
     table->add(std::move(abbrev));
   }
@@ -178,9 +190,8 @@ dwarf_abbrev_table *read_abbrev_table(dwarf_debug_state *state, dwarf_file_recor
 }
 
 vof_vma section_address(const vof_section *section) {
-  return section->output_section != nullptr
-             ? section->output_section->vma + section->output_offset
-             : section->vma;
+  return section->output_section != nullptr ? section->output_section->vma + section->output_offset
+                                            : section->vma;
 }
 
 vof_size_type section_read_size(const vof_section *section) {
@@ -194,7 +205,8 @@ bool is_info_section_name(const char *name) {
 
 vof_section *first_info_section(vof *file) {
   vof_section *s = vof_section_by_name(file, dwarf_debug_section_names[dwarf_row_info].plain);
-  if (s == nullptr) s = vof_section_by_name(file, dwarf_debug_section_names[dwarf_row_info].compressed);
+  if (s == nullptr)
+    s = vof_section_by_name(file, dwarf_debug_section_names[dwarf_row_info].compressed);
   if (s != nullptr) return s;
   for (s = file->first_section; s != nullptr; s = s->next)
     if (s->name != nullptr && std::strncmp(s->name, ".gnu.linkonce.wi.", 17) == 0) return s;
@@ -215,8 +227,9 @@ vof_section *next_info_section(vof_section *after) {
 // A section's bytes, relocated when symbols are at hand.
 vof_heap_ptr<uint8_t> section_bytes(vof *file, vof_section *section, asymbol **symbols,
                                     bool relocate) {
-  if (relocate) return vof_heap_ptr<uint8_t>(
-      vof_relocated_section_contents_simple(file, section, nullptr, symbols));
+  if (relocate)
+    return vof_heap_ptr<uint8_t>(
+        vof_relocated_section_contents_simple(file, section, nullptr, symbols));
   uint8_t *data = nullptr;
   if (!vof_get_full_section_contents(file, section, &data)) return nullptr;
   if (data == nullptr) data = static_cast<uint8_t *>(vof_allocate_zeroed(1));
@@ -353,7 +366,8 @@ bool dwarf_load_section(dwarf_debug_state *state, dwarf_file_record *record, uns
       vof_set_error(vof_error_no_memory);
       return false;
     }
-    vof_heap_ptr<uint8_t> bytes = section_bytes(file, section, record->symbols, record->symbols != nullptr);
+    vof_heap_ptr<uint8_t> bytes =
+        section_bytes(file, section, record->symbols, record->symbols != nullptr);
     if (bytes == nullptr) return false;
     buffer->data = std::move(bytes);
     buffer->size = size_t(size);
@@ -601,9 +615,10 @@ dwarf_unit *dwarf_next_unit(dwarf_debug_state *state, dwarf_file_record *record)
   uint16_t version = unit_in.u16();
   if (unit_in.failed() || version < 2 || version > 5) {
     if (version != 0)
-      dwarf_error("DWARF error: found dwarf version '%u', this reader only handles version 2, 3, "
-                  "4 and 5 information",
-                  unsigned(version));
+      dwarf_error(
+          "DWARF error: found dwarf version '%u', this reader only handles version 2, 3, "
+          "4 and 5 information",
+          unsigned(version));
     return nullptr;
   }
   unsigned unit_type = 1;
@@ -620,15 +635,17 @@ dwarf_unit *dwarf_next_unit(dwarf_debug_state *state, dwarf_file_record *record)
   if (unit_type == 2) static_cast<void>(unit_in.skip(8 + offset_size));
   if (unit_in.failed()) return nullptr;
   if (address_size > 8) {
-    dwarf_error("DWARF error: found address size '%u', this reader can not handle sizes greater "
-                "than '%u'",
-                address_size, 8u);
+    dwarf_error(
+        "DWARF error: found address size '%u', this reader can not handle sizes greater "
+        "than '%u'",
+        address_size, 8u);
     return nullptr;
   }
   if (address_size != 2 && address_size != 4 && address_size != 8) {
-    dwarf_error("DWARF error: found address size '%u', this reader can only handle address sizes "
-                "'2', '4' and '8'",
-                address_size);
+    dwarf_error(
+        "DWARF error: found address size '%u', this reader can only handle address sizes "
+        "'2', '4' and '8'",
+        address_size);
     return nullptr;
   }
 
@@ -658,10 +675,11 @@ dwarf_unit *dwarf_next_unit(dwarf_debug_state *state, dwarf_file_record *record)
 
   vof_vma low = 0, high = 0;
   bool high_relative = false;
-  for (const dwarf_attr_spec &spec : abbrev->attributes) {
+  for (const dwarf_attr_form &attr_form : abbrev->attributes) {
     dwarf_attribute attr;
-    attr.name = spec.name;
-    if (!dwarf_decode_attribute(&attr, spec.form, spec.implicit_const, unit.get(), unit_in))
+    attr.name = attr_form.name;
+    if (!dwarf_decode_attribute(&attr, attr_form.form, attr_form.implicit_const, unit.get(),
+                                unit_in))
       return nullptr;
     if (attr.form == 0) continue;
     switch (attr.name) {

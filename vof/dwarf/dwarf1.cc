@@ -83,10 +83,10 @@ struct dwarf1_state {
   size_t next_entry = 0;
 };
 
-vof_heap_ptr<uint8_t> relocated(vof *file, vof_section *section, asymbol **symbols,
-                                size_t *size) {
+vof_heap_ptr<uint8_t> relocated(vof *file, vof_section *section, asymbol **symbols, size_t *size) {
   *size = size_t(section->raw_size != 0 ? section->raw_size : section->size);
-  return vof_heap_ptr<uint8_t>(vof_relocated_section_contents_simple(file, section, nullptr, symbols));
+  return vof_heap_ptr<uint8_t>(
+      vof_relocated_section_contents_simple(file, section, nullptr, symbols));
 }
 
 // Reads the entry at `pos` of .debug; false when it is malformed.  Values
@@ -159,7 +159,8 @@ bool load_lines(dwarf1_state *state, dwarf1_unit *unit) {
   if (!state->line_tried) {
     state->line_tried = true;
     vof_section *section = vof_section_by_name(state->file, ".line");
-    if (section != nullptr) state->line = relocated(state->file, section, state->symbols, &state->line_size);
+    if (section != nullptr)
+      state->line = relocated(state->file, section, state->symbols, &state->line_size);
   }
   if (state->line == nullptr) return false;
   unit->lines_read = true;
@@ -187,7 +188,8 @@ bool load_functions(dwarf1_state *state, dwarf1_unit *unit) {
     dwarf1_entry entry;
     if (!dwarf1_read_entry(state->file, &entry, state->debug.get(), pos, state->debug_size))
       return false;
-    if (is_function_tag(entry.tag)) unit->functions.push_back({entry.name, entry.low_pc, entry.high_pc});
+    if (is_function_tag(entry.tag))
+      unit->functions.push_back({entry.name, entry.low_pc, entry.high_pc});
     // Only a sibling further on is followed: one that points back would
     // walk in a circle.
     if (entry.sibling == 0 || entry.sibling <= pos) break;

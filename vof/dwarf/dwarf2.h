@@ -71,7 +71,7 @@ struct dwarf_range_list {
 // Abbreviations and attributes
 // ---------------------------------------------------------------------------
 
-struct dwarf_attr_spec {
+struct dwarf_attr_form {
   uint32_t name;
   uint32_t form;
   int64_t implicit_const;
@@ -81,7 +81,7 @@ struct dwarf_abbrev {
   uint64_t number;
   uint64_t tag;
   bool has_children;
-  std::vector<dwarf_attr_spec> attributes;
+  std::vector<dwarf_attr_form> attributes;
 };
 
 // One .debug_abbrev table.  Numbers that run from 1 upwards, the usual case,
@@ -152,7 +152,8 @@ struct dwarf_line_result {
 
 class dwarf_line_table {
  public:
-  dwarf_line_table(uint16_t version, const char *comp_dir) : version_(version), comp_dir_(comp_dir) {}
+  dwarf_line_table(uint16_t version, const char *comp_dir)
+      : version_(version), comp_dir_(comp_dir) {}
 
   void add_dir(const char *name) { dirs_.push_back(name); }
   void add_file(const dwarf_line_file &file) { files_.push_back(file); }
@@ -319,8 +320,7 @@ struct dwarf_debug_state {
 dwarf_unit *dwarf_next_unit(dwarf_debug_state *state, dwarf_file_record *record);
 // Decodes one value; false when the form cannot be read at all.
 [[nodiscard]] bool dwarf_decode_attribute(dwarf_attribute *attr, uint32_t form,
-                                          int64_t implicit_const, dwarf_unit *unit,
-                                          vof_cursor &in);
+                                          int64_t implicit_const, dwarf_unit *unit, vof_cursor &in);
 [[nodiscard]] bool dwarf_read_ranges(dwarf_unit *unit, dwarf_range_list *list, uint64_t offset);
 [[nodiscard]] bool address_range_add(dwarf_unit *unit, dwarf_range_list *list, vof_vma low,
                                      vof_vma high);

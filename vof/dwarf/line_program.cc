@@ -161,8 +161,8 @@ struct line_state {
 };
 
 void emit_row(dwarf_line_table *table, line_state &s, bool end) {
-  table->add_row({s.address, s.file_name, s.line, s.column, s.discriminator, 0,
-                  uint8_t(s.op_index), end});
+  table->add_row(
+      {s.address, s.file_name, s.line, s.column, s.discriminator, 0, uint8_t(s.op_index), end});
   s.discriminator = 0;
   s.note_address();
 }
@@ -440,9 +440,10 @@ dwarf_line_table *dwarf_decode_line_program(dwarf_unit *unit) {
     offset_size = 8;
   }
   if (length > in.remaining()) {
-    dwarf_error("DWARF error: line info data is bigger (%#lx) than the space remaining in the "
-                "section (%#lx)",
-                static_cast<unsigned long>(length), static_cast<unsigned long>(in.remaining()));
+    dwarf_error(
+        "DWARF error: line info data is bigger (%#lx) than the space remaining in the "
+        "section (%#lx)",
+        static_cast<unsigned long>(length), static_cast<unsigned long>(in.remaining()));
     return nullptr;
   }
   if (!dwarf_within_budget(&record->line_bytes_read, length, size)) {

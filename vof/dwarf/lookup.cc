@@ -21,8 +21,7 @@ uint64_t last_unknown_abbrev = ~uint64_t{0};
 constexpr unsigned kAbstractRecursionLimit = 100;
 
 bool is_function_tag(uint64_t tag) {
-  return tag == DW_TAG_subprogram || tag == DW_TAG_inlined_subroutine ||
-         tag == DW_TAG_entry_point;
+  return tag == DW_TAG_subprogram || tag == DW_TAG_inlined_subroutine || tag == DW_TAG_entry_point;
 }
 
 bool is_number_form(uint32_t form) {
@@ -30,9 +29,8 @@ bool is_number_form(uint32_t form) {
 }
 
 vof_vma section_address(const vof_section *section) {
-  return section->output_section != nullptr
-             ? section->output_section->vma + section->output_offset
-             : section->vma;
+  return section->output_section != nullptr ? section->output_section->vma + section->output_offset
+                                            : section->vma;
 }
 
 // The line table alone: what an abstract instance's declaration file
@@ -60,15 +58,14 @@ bool unit_contains(const dwarf_unit *unit, size_t offset) {
 // The unit of `record` holding the entry at `offset`: the current one, one
 // already read (found by its header position, as units lie in order), or
 // one read now.
-dwarf_unit *unit_at_offset(dwarf_debug_state *state, dwarf_file_record *record,
-                           dwarf_unit *current, size_t offset) {
+dwarf_unit *unit_at_offset(dwarf_debug_state *state, dwarf_file_record *record, dwarf_unit *current,
+                           size_t offset) {
   if (current != nullptr && current->record == record && unit_contains(current, offset))
     return current;
   auto &units = record->units;
-  auto it = std::upper_bound(units.begin(), units.end(), offset,
-                             [](size_t o, const std::unique_ptr<dwarf_unit> &u) {
-                               return o < u->header_pos;
-                             });
+  auto it = std::upper_bound(
+      units.begin(), units.end(), offset,
+      [](size_t o, const std::unique_ptr<dwarf_unit> &u) { return o < u->header_pos; });
   if (it != units.begin() && unit_contains((it - 1)->get(), offset)) return (it - 1)->get();
   while (dwarf_unit *unit = dwarf_next_unit(state, record)) {
     if (unit_contains(unit, offset)) return unit;
@@ -98,8 +95,7 @@ bool resolve_abstract_origin(dwarf_unit *unit, const dwarf_attribute &attr, unsi
     target = unit_at_offset(state, record, unit, pos);
   } else if (attr.form == DW_FORM_GNU_ref_alt) {
     dwarf_file_record *alt = dwarf_alt_record(state);
-    if (alt == nullptr ||
-        !dwarf_load_section(state, alt, dwarf_row_info_alt, attr.u, &alt->info)) {
+    if (alt == nullptr || !dwarf_load_section(state, alt, dwarf_row_info_alt, attr.u, &alt->info)) {
       dwarf_error("DWARF error: unable to read alt ref %lu", static_cast<unsigned long>(attr.u));
       return false;
     }
@@ -129,10 +125,10 @@ bool resolve_abstract_origin(dwarf_unit *unit, const dwarf_attribute &attr, unsi
   }
   const char *name = nullptr;
   if (abbrev != nullptr) {
-    for (const dwarf_attr_spec &spec : abbrev->attributes) {
+    for (const dwarf_attr_form &attr_form : abbrev->attributes) {
       dwarf_attribute a;
-      a.name = spec.name;
-      if (!dwarf_decode_attribute(&a, spec.form, spec.implicit_const, target, in)) break;
+      a.name = attr_form.name;
+      if (!dwarf_decode_attribute(&a, attr_form.form, attr_form.implicit_const, target, in)) break;
       if (a.form == 0) continue;
       switch (a.name) {
         case DW_AT_name:
@@ -143,8 +139,7 @@ bool resolve_abstract_origin(dwarf_unit *unit, const dwarf_attribute &attr, unsi
           break;
         case DW_AT_specification:
           if (is_number_form(a.form) &&
-              !resolve_abstract_origin(target, a, depth + 1, &name, is_linkage, file_out,
-                                       line_out))
+              !resolve_abstract_origin(target, a, depth + 1, &name, is_linkage, file_out, line_out))
             return false;
           break;
         case DW_AT_linkage_name:
@@ -297,10 +292,11 @@ bool walk_entries(dwarf_unit *unit) {
     }
     vof_vma low = 0, high = 0;
     bool high_relative = false;
-    for (const dwarf_attr_spec &spec : abbrev->attributes) {
+    for (const dwarf_attr_form &attr_form : abbrev->attributes) {
       dwarf_attribute attr;
-      attr.name = spec.name;
-      if (!dwarf_decode_attribute(&attr, spec.form, spec.implicit_const, unit, in)) return false;
+      attr.name = attr_form.name;
+      if (!dwarf_decode_attribute(&attr, attr_form.form, attr_form.implicit_const, unit, in))
+        return false;
       if (attr.form == 0) continue;
       if (func != nullptr) {
         if (!apply_function_attribute(unit, func, attr, &low, &high, &high_relative)) return false;
@@ -526,8 +522,8 @@ int symbol_line(dwarf_debug_state *state, asymbol *symbol, vof_vma address, cons
 // Nearest-line mode: the smallest line sequence around the address among
 // the units read so far, else the first unit read from here on that has
 // one.
-int address_line(dwarf_debug_state *state, vof_vma address, const char **file_name,
-                 unsigned *line, unsigned *discriminator, dwarf_function **function) {
+int address_line(dwarf_debug_state *state, vof_vma address, const char **file_name, unsigned *line,
+                 unsigned *discriminator, dwarf_function **function) {
   auto &units = state->main.units;
   vof_vma smallest = ~vof_vma{0};
   bool last_found = false;
@@ -607,7 +603,8 @@ vof_size_type function_symbol_size(asymbol *symbol, vof_section *section, vof_vm
       SYM_SECTION | SYM_FILE | SYM_OBJECT | SYM_THREAD_LOCAL | SYM_RELC | SYM_SRELC;
   if ((symbol->flags & not_code) != 0 || symbol->section != section) return 0;
   *code_offset = symbol->value;
-  if ((symbol->flags & SYM_SYNTHETIC) != 0 || symbol->owner == nullptr || !vof_is_elf(symbol->owner))
+  if ((symbol->flags & SYM_SYNTHETIC) != 0 || symbol->owner == nullptr ||
+      !vof_is_elf(symbol->owner))
     return 1;
   vof_size_type size = reinterpret_cast<vof_elf_symbol *>(symbol)->elf_record.st_size;
   return size != 0 ? size : 1;
@@ -680,9 +677,9 @@ int _vof_dwarf2_nearest_line(vof *file, asymbol **symbols, asymbol *symbol, vof_
     vof_section *symbol_section = section;
     asymbol **symbol_table = symbols;
     debug_file_section(state, file, &symbol_section, &symbol_table);
-    asymbol *fun = _vof_elf_function_at_if_elf(file, symbol_table, symbol_section, offset,
-                                               *file_name != nullptr ? nullptr : file_name,
-                                               function_name);
+    asymbol *fun =
+        _vof_elf_function_at_if_elf(file, symbol_table, symbol_section, offset,
+                                    *file_name != nullptr ? nullptr : file_name, function_name);
     if (result == 0 && fun != nullptr) result = 2;
     if (function != nullptr && !function->is_linkage) {
       if (fun == nullptr)

@@ -33,8 +33,8 @@ std::vector<uint8_t> debuglink(const std::string &name, uint32_t crc) {
   return body;
 }
 
-testsupport::ElfSectionSpec plain_section(const std::string &name, std::vector<uint8_t> data) {
-  testsupport::ElfSectionSpec s;
+testsupport::ElfSectionDesc plain_section(const std::string &name, std::vector<uint8_t> data) {
+  testsupport::ElfSectionDesc s;
   s.name = name;
   s.data = std::move(data);
   s.addralign = 1;
@@ -42,17 +42,17 @@ testsupport::ElfSectionSpec plain_section(const std::string &name, std::vector<u
 }
 
 // A build-id note in a section padded to at least 36 bytes.
-testsupport::ElfSectionSpec build_id_section(const std::vector<uint8_t> &id) {
+testsupport::ElfSectionDesc build_id_section(const std::vector<uint8_t> &id) {
   std::vector<uint8_t> note = testsupport::make_note("GNU", 3, id);
   if (note.size() < 36) note.resize(36, 0);
-  testsupport::ElfSectionSpec s = plain_section(".note.gnu.build-id", note);
+  testsupport::ElfSectionDesc s = plain_section(".note.gnu.build-id", note);
   s.type = 7;
   s.flags = 2;
   return s;
 }
 
 // An executable without debugging information, with `extra` sections.
-std::string stripped(const std::vector<testsupport::ElfSectionSpec> &extra) {
+std::string stripped(const std::vector<testsupport::ElfSectionDesc> &extra) {
   Executable exe;
   exe.extra = extra;
   exe.symbols = {function_symbol("f", kTextAddress, 0x40)};
@@ -60,7 +60,7 @@ std::string stripped(const std::vector<testsupport::ElfSectionSpec> &extra) {
 }
 
 // The debug file: one unit with function f over [T, T + 0x40) on line 30.
-std::string debug_file(const std::vector<testsupport::ElfSectionSpec> &extra = {}) {
+std::string debug_file(const std::vector<testsupport::ElfSectionDesc> &extra = {}) {
   Executable exe;
   exe.extra = extra;
   exe.debug.abbrev = abbrev_table(
@@ -173,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
     testsupport::param_names(&LinkCase::name));
 
 TEST(DebuglinkSection, LinkAsLargeAsItsFileIsIgnored) {
-  testsupport::ElfSectionSpec huge = plain_section(".gnu_debuglink", {});
+  testsupport::ElfSectionDesc huge = plain_section(".gnu_debuglink", {});
   huge.type = 8;  // no bytes in the file, but a size
   huge.nobits_size = 1u << 20;
   Opened f(stripped({huge}));
@@ -210,7 +210,7 @@ TEST(BuildId, MissingOrMalformed) {
   EXPECT_EQ(vof_read_build_id(none.file), nullptr);
   EXPECT_EQ(vof_last_error(), vof_error_no_debug_section);
   std::vector<uint8_t> note = testsupport::make_note("GNU", 4, std::vector<uint8_t>(20, 1));
-  testsupport::ElfSectionSpec wrong = plain_section(".note.gnu.build-id", note);
+  testsupport::ElfSectionDesc wrong = plain_section(".note.gnu.build-id", note);
   wrong.type = 7;
   Opened bad(stripped({wrong}));
   EXPECT_EQ(vof_read_build_id(bad.file), nullptr);

@@ -20,10 +20,11 @@ const Abbrev kUnitAbbrev{1,
                           {AT_language, FORM_data1},
                           {AT_low_pc, FORM_addr},
                           {AT_high_pc, FORM_data4}}};
-const Abbrev kFunctionAbbrev{2,
-                             TAG_subprogram,
-                             false,
-                             {{AT_name, FORM_string}, {AT_low_pc, FORM_addr}, {AT_high_pc, FORM_data4}}};
+const Abbrev kFunctionAbbrev{
+    2,
+    TAG_subprogram,
+    false,
+    {{AT_name, FORM_string}, {AT_low_pc, FORM_addr}, {AT_high_pc, FORM_data4}}};
 
 // A line program with one row per 0x10 bytes over [low, low + size), on
 // lines first_line, first_line + 1, ...
@@ -104,35 +105,40 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, InfoUnitHeaders,
     testing::Values(
         HeaderCase{"version_0", 4, {0, 0}, ""},
-        HeaderCase{"version_6", 4, {0, 6},
+        HeaderCase{"version_6",
+                   4,
+                   {0, 6},
                    "DWARF error: found dwarf version '6', this reader only handles version 2, "
                    "3, 4 and 5 information"},
-        HeaderCase{"address_size_3", 10, {3},
+        HeaderCase{"address_size_3",
+                   10,
+                   {3},
                    "DWARF error: found address size '3', this reader can only handle address "
                    "sizes '2', '4' and '8'"},
-        HeaderCase{"address_size_16", 10, {16},
+        HeaderCase{"address_size_16",
+                   10,
+                   {16},
                    "DWARF error: found address size '16', this reader can not handle sizes "
                    "greater than '8'"},
         HeaderCase{"length_past_buffer", 0, {0x7f, 0, 0, 0}, ""},
         HeaderCase{"unknown_abbrev", 11, {9}, "DWARF error: could not find abbrev number 9"},
-        HeaderCase{"abbrev_offset_past_section", 6, {0, 0, 0x10, 0},
+        HeaderCase{"abbrev_offset_past_section",
+                   6,
+                   {0, 0, 0x10, 0},
                    "DWARF error: offset (4096) greater than or equal to .debug_abbrev size"}),
     testsupport::param_names(&HeaderCase::name));
 
 TEST(InfoUnits, Dwarf64ReadsEightByteOffsets) {
   Executable exe;
-  exe.debug.abbrev = abbrev_table({{1,
-                                    TAG_compile_unit,
-                                    true,
-                                    {{AT_name, FORM_strp},
-                                     {AT_stmt_list, FORM_sec_offset},
-                                     {AT_language, FORM_data1}}},
-                                   {2,
-                                    TAG_subprogram,
-                                    false,
-                                    {{AT_name, FORM_strp},
-                                     {AT_low_pc, FORM_addr},
-                                     {AT_high_pc, FORM_data4}}}});
+  exe.debug.abbrev = abbrev_table(
+      {{1,
+        TAG_compile_unit,
+        true,
+        {{AT_name, FORM_strp}, {AT_stmt_list, FORM_sec_offset}, {AT_language, FORM_data1}}},
+       {2,
+        TAG_subprogram,
+        false,
+        {{AT_name, FORM_strp}, {AT_low_pc, FORM_addr}, {AT_high_pc, FORM_data4}}}});
   Bytes str;
   str.str("a.c").str("wide");
   exe.debug.str = str.bytes;
@@ -154,12 +160,12 @@ TEST(InfoUnits, Dwarf64ReadsEightByteOffsets) {
 
 TEST(InfoUnits, StringOffsetAtTheEndIsReportedAndTheUnitStillRead) {
   Executable exe;
-  exe.debug.abbrev = abbrev_table(
-      {{1, TAG_compile_unit, true, {{AT_name, FORM_strp}, {AT_stmt_list, FORM_data4}}},
-       {2,
-        TAG_subprogram,
-        false,
-        {{AT_name, FORM_string}, {AT_low_pc, FORM_addr}, {AT_high_pc, FORM_data4}}}});
+  exe.debug.abbrev =
+      abbrev_table({{1, TAG_compile_unit, true, {{AT_name, FORM_strp}, {AT_stmt_list, FORM_data4}}},
+                    {2,
+                     TAG_subprogram,
+                     false,
+                     {{AT_name, FORM_string}, {AT_low_pc, FORM_addr}, {AT_high_pc, FORM_data4}}}});
   exe.debug.str = {'a', 0, 'b', 0};
   Bytes info;
   Unit u(&info);
@@ -171,9 +177,9 @@ TEST(InfoUnits, StringOffsetAtTheEndIsReportedAndTheUnitStillRead) {
   Reports reports;
   Opened f(exe.build().as_string());
   EXPECT_EQ(f.at(T + 0x30).line, 13u);
-  EXPECT_NE(reports.text().find(
-                "DWARF error: offset (4) greater than or equal to .debug_str size (4)"),
-            std::string::npos)
+  EXPECT_NE(
+      reports.text().find("DWARF error: offset (4) greater than or equal to .debug_str size (4)"),
+      std::string::npos)
       << reports.text();
 }
 
@@ -182,8 +188,7 @@ TEST(InfoAbbrevs, ListWithoutEndStopsAtARepeatedNumber) {
   // A second abbreviation 1 that would misread the unit entry if it were
   // taken.
   exe.debug.abbrev = abbrev_table(
-      {kUnitAbbrev, kFunctionAbbrev, {1, TAG_compile_unit, true, {{AT_name, FORM_data8}}}},
-      false);
+      {kUnitAbbrev, kFunctionAbbrev, {1, TAG_compile_unit, true, {{AT_name, FORM_data8}}}}, false);
   Opened f(exe.build().as_string());
   EXPECT_EQ(f.at(T + 0x10).function, "f");
 }
@@ -195,8 +200,10 @@ TEST(InfoAbbrevs, NumbersNeedNotStartAtOne) {
   Abbrev unit_abbrev = kUnitAbbrev, function_abbrev = kFunctionAbbrev;
   unit_abbrev.code = 20;
   function_abbrev.code = 100000;
-  exe.debug.abbrev = abbrev_table({unit_abbrev, {1, TAG_lexical_block, false, {}},
-                                   {21, TAG_lexical_block, false, {}}, function_abbrev});
+  exe.debug.abbrev = abbrev_table({unit_abbrev,
+                                   {1, TAG_lexical_block, false, {}},
+                                   {21, TAG_lexical_block, false, {}},
+                                   function_abbrev});
   Bytes info;
   Unit u(&info);
   info.uleb(20).str("a.c").u32(0).u8(LANG_C99).u32(T).u32(0x40);
@@ -224,8 +231,8 @@ TEST(InfoAbbrevs, UnitsShareATable) {
 
 TEST(InfoAttributes, UnhandledFormFailsTheUnit) {
   Executable exe = one_unit();
-  exe.debug.abbrev = abbrev_table(
-      {{1, TAG_compile_unit, true, {{AT_name, 0x7f}, {AT_stmt_list, FORM_data4}}}});
+  exe.debug.abbrev =
+      abbrev_table({{1, TAG_compile_unit, true, {{AT_name, 0x7f}, {AT_stmt_list, FORM_data4}}}});
   Reports reports;
   Opened f(exe.build().as_string());
   EXPECT_FALSE(f.at(T).found);
@@ -332,8 +339,10 @@ TEST(InfoAttributes, Version5UnitWithLineStrings) {
 Executable function_with_ranges(const std::vector<uint8_t> &ranges) {
   Executable exe;
   exe.debug.abbrev = abbrev_table(
-      {{1, TAG_compile_unit, true, {{AT_stmt_list, FORM_data4}, {AT_language, FORM_data1},
-                                    {AT_low_pc, FORM_addr}}},
+      {{1,
+        TAG_compile_unit,
+        true,
+        {{AT_stmt_list, FORM_data4}, {AT_language, FORM_data1}, {AT_low_pc, FORM_addr}}},
        {2, TAG_subprogram, false, {{AT_name, FORM_string}, {AT_ranges, FORM_sec_offset}}}});
   Bytes info;
   Unit u(&info);

@@ -57,7 +57,8 @@ size_t add_unit(Entries &e, const char *file, uint32_t low, uint32_t high, uint3
 }
 
 // A ".line" table at the base address: (line, address offset) pairs.
-std::vector<uint8_t> line_table(uint32_t base, const std::vector<std::pair<uint32_t, uint32_t>> &rows,
+std::vector<uint8_t> line_table(uint32_t base,
+                                const std::vector<std::pair<uint32_t, uint32_t>> &rows,
                                 uint32_t length = 0) {
   Bytes b;
   b.u32(length != 0 ? length : uint32_t(8 + 10 * rows.size())).u32(base);
@@ -67,11 +68,11 @@ std::vector<uint8_t> line_table(uint32_t base, const std::vector<std::pair<uint3
 
 Executable with_dwarf1(const std::vector<uint8_t> &debug, const std::vector<uint8_t> &line) {
   Executable exe;
-  testsupport::ElfSectionSpec d;
+  testsupport::ElfSectionDesc d;
   d.name = ".debug";
   d.data = debug;
   d.addralign = 1;
-  testsupport::ElfSectionSpec l;
+  testsupport::ElfSectionDesc l;
   l.name = ".line";
   l.data = line;
   l.addralign = 1;

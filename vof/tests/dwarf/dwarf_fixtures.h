@@ -127,7 +127,8 @@ struct Abbrev {
   std::vector<std::pair<uint64_t, uint64_t>> attributes;  // name, form
 };
 
-inline std::vector<uint8_t> abbrev_table(const std::vector<Abbrev> &abbrevs, bool terminate = true) {
+inline std::vector<uint8_t> abbrev_table(const std::vector<Abbrev> &abbrevs,
+                                         bool terminate = true) {
   Bytes b;
   for (const Abbrev &a : abbrevs) {
     b.uleb(a.code).uleb(a.tag).u8(a.children ? 1 : 0);
@@ -245,9 +246,12 @@ inline std::vector<uint8_t> line_unit(const LineHeader &h, const LineProgram &pr
     body.uleb(h.files.size());
     for (const auto &[name, dir] : h.files) {
       for (auto [type, form] : h.file_formats) {
-        if (type == LNCT_path) body.str(name);
-        else if (type == LNCT_directory_index) body.uleb(dir);
-        else if (form == FORM_data16) body.u64(0).u64(0);
+        if (type == LNCT_path)
+          body.str(name);
+        else if (type == LNCT_directory_index)
+          body.uleb(dir);
+        else if (form == FORM_data16)
+          body.u64(0).u64(0);
       }
     }
   } else {
@@ -277,12 +281,12 @@ constexpr uint32_t kTextAddress = 0x10000;
 struct Executable {
   DebugSections debug;
   uint32_t text_size = 0x200;
-  std::vector<testsupport::ElfSymbolSpec> symbols;
-  std::vector<testsupport::ElfSectionSpec> extra;
+  std::vector<testsupport::ElfSymbolDesc> symbols;
+  std::vector<testsupport::ElfSectionDesc> extra;
 
   testsupport::ElfImage build() const {
     testsupport::ElfBuilder b(true, 2, 2);
-    testsupport::ElfSectionSpec text;
+    testsupport::ElfSectionDesc text;
     text.name = ".text";
     text.flags = 6;
     text.addr = kTextAddress;
@@ -303,9 +307,9 @@ struct Executable {
   }
 };
 
-inline testsupport::ElfSymbolSpec function_symbol(const std::string &name, uint32_t value,
+inline testsupport::ElfSymbolDesc function_symbol(const std::string &name, uint32_t value,
                                                   uint32_t size, bool global = true) {
-  testsupport::ElfSymbolSpec s;
+  testsupport::ElfSymbolDesc s;
   s.name = name;
   s.value = value;
   s.size = size;

@@ -16,7 +16,9 @@ constexpr uint32_t T = kTextAddress;
 // One C unit in /work whose line program is `line` (the whole section).
 Executable unit_with_line_section(std::vector<uint8_t> line, const char *comp_dir = "/work") {
   Executable exe;
-  Abbrev cu{1, TAG_compile_unit, false,
+  Abbrev cu{1,
+            TAG_compile_unit,
+            false,
             {{AT_name, FORM_string}, {AT_stmt_list, FORM_data4}, {AT_language, FORM_data1}}};
   if (comp_dir != nullptr) cu.attributes.push_back({AT_comp_dir, FORM_string});
   exe.debug.abbrev = abbrev_table({cu});
@@ -96,8 +98,8 @@ TEST(LinePrograms, OperationIndexCarriesIntoTheAddress) {
   h.max_ops = 2;
   h.min_insn = 4;
   LineProgram p;
-  p.set_address(T).advance_pc(1).copy();           // T, operation 1, line 1
-  p.advance_pc(3).advance_line(1).copy();          // 1 + 3 = 4 operations: T + 8, operation 0
+  p.set_address(T).advance_pc(1).copy();   // T, operation 1, line 1
+  p.advance_pc(3).advance_line(1).copy();  // 1 + 3 = 4 operations: T + 8, operation 0
   p.advance_pc(4).end_sequence();
   Opened f(unit_with(h, p).build().as_string());
   EXPECT_EQ(f.at(T + 4).line, 1u);
@@ -151,20 +153,32 @@ TEST_P(LineFileNames, Build) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, LineFileNames,
     testing::Values(
-        FileNameCase{"v4_relative_dir_under_comp_dir", 4, {"src"}, "a.c", 1, 1, "/work",
-                     "/work/src/a.c", false},
-        FileNameCase{"v4_absolute_dir", 4, {"/usr/include"}, "b.h", 1, 1, "/work",
-                     "/usr/include/b.h", false},
+        FileNameCase{"v4_relative_dir_under_comp_dir",
+                     4,
+                     {"src"},
+                     "a.c",
+                     1,
+                     1,
+                     "/work",
+                     "/work/src/a.c",
+                     false},
+        FileNameCase{"v4_absolute_dir",
+                     4,
+                     {"/usr/include"},
+                     "b.h",
+                     1,
+                     1,
+                     "/work",
+                     "/usr/include/b.h",
+                     false},
         FileNameCase{"v4_no_dir", 4, {}, "a.c", 0, 1, "/work", "/work/a.c", false},
         FileNameCase{"v4_no_comp_dir", 4, {"src"}, "a.c", 1, 1, nullptr, "src/a.c", false},
-        FileNameCase{"v4_absolute_name", 4, {"src"}, "/abs/a.c", 1, 1, "/work", "/abs/a.c",
-                     false},
+        FileNameCase{"v4_absolute_name", 4, {"src"}, "/abs/a.c", 1, 1, "/work", "/abs/a.c", false},
         FileNameCase{"v4_index_0_is_unknown", 4, {}, "a.c", 0, 0, "/work", "<unknown>", false},
         FileNameCase{"v4_index_past_table", 4, {}, "a.c", 0, 5, "/work", "<unknown>", true},
-        FileNameCase{"v5_index_0_is_first", 5, {"/work"}, "a.c", 0, 0, "/work", "/work/a.c",
-                     false},
-        FileNameCase{"v5_dir_0_relative", 5, {"sub"}, "a.c", 0, 0, "/work", "/work/sub/a.c",
-                     false}),
+        FileNameCase{"v5_index_0_is_first", 5, {"/work"}, "a.c", 0, 0, "/work", "/work/a.c", false},
+        FileNameCase{
+            "v5_dir_0_relative", 5, {"sub"}, "a.c", 0, 0, "/work", "/work/sub/a.c", false}),
     testsupport::param_names(&FileNameCase::name));
 
 // A line section whose header or program is at fault: nothing is found and

@@ -259,18 +259,18 @@ TEST_P(LookupFunctionNames, FromDwarfOrTheSymbolTable) {
   EXPECT_EQ(f.at(T + 8).function, c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, LookupFunctionNames,
-    testing::Values(NamingCase{"c99_plain_name", LANG_C99, false, "area"},
-                    NamingCase{"cxx_plain_name_takes_symbol", LANG_C_plus_plus, false,
-                               "_Z4areaii_sym"},
-                    NamingCase{"cxx_linkage_name", LANG_C_plus_plus, true, "_Z4areaii"}),
-    testsupport::param_names(&NamingCase::name));
+INSTANTIATE_TEST_SUITE_P(Cases, LookupFunctionNames,
+                         testing::Values(NamingCase{"c99_plain_name", LANG_C99, false, "area"},
+                                         NamingCase{"cxx_plain_name_takes_symbol", LANG_C_plus_plus,
+                                                    false, "_Z4areaii_sym"},
+                                         NamingCase{"cxx_linkage_name", LANG_C_plus_plus, true,
+                                                    "_Z4areaii"}),
+                         testsupport::param_names(&NamingCase::name));
 
 // Without a symbol at the function's address the DWARF name stands.
 TEST(LookupFunctions, PlainNameStandsWithoutASymbol) {
-  Executable exe = unit([](Bytes &info, Unit &) { function(info, "area", T, 0x20, 4); },
-                        LANG_C_plus_plus);
+  Executable exe =
+      unit([](Bytes &info, Unit &) { function(info, "area", T, 0x20, 4); }, LANG_C_plus_plus);
   Opened f(exe.build().as_string());
   EXPECT_EQ(f.at(T + 4).function, "area");
   EXPECT_EQ(f.at(T + 4).function, "area");
@@ -289,9 +289,8 @@ TEST(LookupFunctions, SelfReferenceEndsAtTheRecursionLimit) {
 }
 
 TEST(LookupFunctions, OriginOutsideTheUnitIsRefused) {
-  Executable exe = unit([](Bytes &info, Unit &) {
-    info.uleb(A_SPECIFIED).u32(0x7000).u32(T).u32(0x20);
-  });
+  Executable exe =
+      unit([](Bytes &info, Unit &) { info.uleb(A_SPECIFIED).u32(0x7000).u32(T).u32(0x20); });
   Reports reports;
   Opened f(exe.build().as_string());
   EXPECT_FALSE(f.at(T + 4).found);
@@ -303,13 +302,13 @@ TEST(LookupVariables, DataSymbolAnswersWithItsDeclaration) {
   Executable exe = unit([](Bytes &info, Unit &) {
     info.uleb(A_VARIABLE).str("table").u8(1).u8(42).u8(5).u8(3).u32(0x20000);
   });
-  testsupport::ElfSectionSpec data;
+  testsupport::ElfSectionDesc data;
   data.name = ".data";
   data.flags = 3;
   data.addr = 0x20000;
   data.data.assign(16, 0);
   exe.extra = {data};
-  testsupport::ElfSymbolSpec table;
+  testsupport::ElfSymbolDesc table;
   table.name = "table";
   table.value = 0x20000;
   table.size = 16;

@@ -249,7 +249,7 @@ ElfImage object_with_section(const std::string &name, uint32_t type,
   ElfBuilder b(true, machine);
   b.set_flags(flags);
   b.add_progbits(".text", 6, ElfBuilder::words({0x01000000}));
-  testsupport::ElfSectionSpec s;
+  testsupport::ElfSectionDesc s;
   s.name = name;
   s.type = type;
   s.data = data;

@@ -139,12 +139,12 @@ TEST(ElfSwap, RelocationInfoAndAddend) {
 ElfImage group_object(bool member_listed) {
   ElfBuilder b;
   b.add_progbits(".text", 6, ElfBuilder::words({0x01000000}));
-  testsupport::ElfSectionSpec member;
+  testsupport::ElfSectionDesc member;
   member.name = ".text.foo";
   member.flags = 6 | 0x200;
   member.data = ElfBuilder::words({0x81c3e008, 0x01000000});
   int m = b.add_section(member);
-  testsupport::ElfSectionSpec group;
+  testsupport::ElfSectionDesc group;
   group.name = ".group";
   group.type = SHT_GROUP;
   group.entsize = 4;
@@ -369,7 +369,7 @@ TEST(ElfSections, LongDependencyChainsEndCleanly) {
   ElfBuilder b;
   const int n = 5000;
   for (int i = 1; i <= n; ++i) {
-    testsupport::ElfSectionSpec s;
+    testsupport::ElfSectionDesc s;
     s.name = ".s";
     s.type = SHT_STRTAB;
     s.data = {0, 'x', 0};

@@ -17,7 +17,7 @@ namespace {
 
 using testsupport::ElfBuilder;
 using testsupport::ElfImage;
-using testsupport::ElfSectionSpec;
+using testsupport::ElfSectionDesc;
 
 void ignore_report(const char *, va_list) {}
 
@@ -49,10 +49,10 @@ const char kDynstr[] = "\0libc.so\0GLIBC_2.0\0GLIBC_2.1\0libm.so\0M_1\0foo\0libx
 // vn_next of the second requirement (0 ends the chain before the third).
 ElfImage shared_object(uint32_t second_next) {
   ElfBuilder b(true, EM_SPARC, ET_DYN);
-  ElfSectionSpec dynstr{
+  ElfSectionDesc dynstr{
       ".dynstr", SHT_STRTAB, 2, std::vector<uint8_t>(kDynstr, kDynstr + sizeof kDynstr), 0, 0, 1};
   int s_dynstr = b.add_section(dynstr);
-  ElfSectionSpec dynsym{
+  ElfSectionDesc dynsym{
       ".dynsym",
       SHT_DYNSYM,
       2,
@@ -64,7 +64,7 @@ ElfImage shared_object(uint32_t second_next) {
       uint32_t(s_dynstr),
       1};
   int s_dynsym = b.add_section(dynsym);
-  ElfSectionSpec versym{
+  ElfSectionDesc versym{
       ".gnu.version", SHT_GNU_versym, 2, be16({0, 0x8003}), 0, 0, 2, 2, uint32_t(s_dynsym), 0};
   b.add_section(versym);
   // Three requirement records are announced; the chain may stop after two.
@@ -74,12 +74,12 @@ ElfImage shared_object(uint32_t second_next) {
                       be({0x00000001}), be16({0, 3}), be({kM1, 0}), be16({1, 1}),
                       be({kLibx, 16, 0}),  // libx.so
                       be({0x00000002}), be16({0, 4}), be({kGlibc21, 0})});
-  ElfSectionSpec vr{
+  ElfSectionDesc vr{
       ".gnu.version_r", SHT_GNU_verneed, 2, verneed, 0, 0, 4, 0, uint32_t(s_dynstr), 3};
   b.add_section(vr);
-  ElfSectionSpec text{".text", SHT_PROGBITS, 6, be({0x81c3e008, 0x01000000}), 0, 0x100, 4};
+  ElfSectionDesc text{".text", SHT_PROGBITS, 6, be({0x81c3e008, 0x01000000}), 0, 0x100, 4};
   b.add_section(text);
-  ElfSectionSpec dyn{
+  ElfSectionDesc dyn{
       ".dynamic", SHT_DYNAMIC,        3, be({1, kLibc, 14, kLibx, 0x70000001, 5, 0, 0}), 0, 0, 4,
       8,          uint32_t(s_dynstr), 0};
   b.add_section(dyn);
