@@ -15,6 +15,7 @@
 
 #include <toolchain_config.h>
 
+#include "assembler/conditional.h"
 #include "assembler/config/sparc.h"
 #include "assembler/frags.h"
 #include "assembler/input.h"
@@ -463,6 +464,7 @@ int main(int argc, char **argv) {
     assembled = true;
   }
   if (!assembled) assemble_source_file("");
+  check_open_conditionals(-1);
   clear_source_location();
   md_finish_target();
 

@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "assembler/config/sparc.h"
+#include "assembler/conditional.h"
 #include "assembler/expr.h"
 #include "assembler/frags.h"
 #include "assembler/input.h"
@@ -111,6 +112,11 @@ void parse_text() {
     start_statement();
     char c = *line_cursor;
     while (c == ' ' || c == '\t' || c == '\f') c = *++line_cursor;
+    // Inside a false conditional only the conditional directives run.
+    if (c != '#' && !is_end_of_statement(c) && input_is_skipped(line_cursor + 1, c)) {
+      ignore_rest_of_line();
+      continue;
+    }
     if (is_name_begin(c) || c == '"') {
       std::string name = read_name();
       if (*line_cursor == ':' && !is_float_hex_operand(name)) {
@@ -157,6 +163,8 @@ void parse_text() {
 }
 
 }  // namespace
+
+int input_nesting_depth() { return reader == nullptr ? 0 : reader->depth; }
 
 void init_statement_reader() {
   add_table(sparc_pseudo_table);

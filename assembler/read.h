@@ -15,6 +15,8 @@ struct pseudo_op_entry {
 
 void init_statement_reader();
 void assemble_source_file(const std::string &name);
+// How deeply the current input is nested in others (0: a command-line file).
+int input_nesting_depth();
 void demand_empty_rest_of_line();
 void ignore_rest_of_line();
 int64_t read_absolute_expression();

@@ -1,5 +1,6 @@
 // Symbol assignment, global declarations and the standard section
 // switches (.text, .data), plus the standard directive table.
+#include "assembler/conditional.h"
 #include "assembler/config/sparc.h"
 #include "assembler/expr.h"
 #include "assembler/frags.h"
@@ -154,6 +155,27 @@ const pseudo_op_entry standard_pseudo_table[] = {
     {"globl", s_global_symbols, 0},
     {"xdef", s_global_symbols, 0},
     {"bss", s_bss_section, 0},
+    {"if", s_if, 22},
+    {"ifne", s_if, 22},
+    {"ifeq", s_if, 21},
+    {"iflt", s_if, 23},
+    {"ifle", s_if, 24},
+    {"ifge", s_if, 25},
+    {"ifgt", s_if, 26},
+    {"elseif", s_elseif, 22},
+    {"ifdef", s_if_defined, 0},
+    {"ifndef", s_if_defined, 1},
+    {"ifnotdef", s_if_defined, 1},
+    {"ifb", s_if_blank, 1},
+    {"ifnb", s_if_blank, 0},
+    {"ifc", s_if_text_equal, 0},
+    {"ifnc", s_if_text_equal, 1},
+    {"ifeqs", s_if_strings_equal, 0},
+    {"ifnes", s_if_strings_equal, 1},
+    {"else", s_else_branch, 0},
+    {"elsec", s_else_branch, 0},
+    {"endif", s_end_conditional, 0},
+    {"endc", s_end_conditional, 0},
     {"linefile", s_linefile, 0},
     {"appline", s_linefile, 1},
     {"debug", s_skip_statement, 0},

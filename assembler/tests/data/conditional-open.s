@@ -1,0 +1,5 @@
+	.data
+	.if 1
+	.byte 1
+	.else
+	.byte 2
