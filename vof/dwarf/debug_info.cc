@@ -105,38 +105,12 @@ void dwarf_abbrev_table::add(dwarf_abbrev abbrev) {
 
 namespace {
 
-// Moves a cursor to the end of its view, clearing a failed read: the
-// readers below treat running off the end as reading zeros.
-void to_end(vof_cursor &in) {
-  vof_cursor c(in.view(), in.big_endian());
-  static_cast<void>(c.seek(c.size()));
-  in = c;
-}
-
 uint64_t read_fixed(vof_cursor &in, unsigned width) {
   if (!in.has(width)) {
-    to_end(in);
+    dwarf_cursor_to_end(in);
     return 0;
   }
   return in.uval(width);
-}
-
-uint64_t read_uleb(vof_cursor &in) {
-  uint64_t value = in.uleb();
-  if (in.failed()) {
-    to_end(in);
-    return 0;
-  }
-  return value;
-}
-
-int64_t read_sleb(vof_cursor &in) {
-  int64_t value = in.sleb();
-  if (in.failed()) {
-    to_end(in);
-    return 0;
-  }
-  return value;
 }
 
 // The string at `offset` of a loaded section; null when it is empty or
@@ -158,17 +132,17 @@ dwarf_abbrev_table *read_abbrev_table(dwarf_debug_state *state, dwarf_file_recor
   size_t start = in.pos();
   auto table = std::make_unique<dwarf_abbrev_table>();
   while (!in.at_end()) {
-    uint64_t number = read_uleb(in);
+    uint64_t number = dwarf_read_uleb(in);
     if (number == 0 || table->contains(number)) break;
     dwarf_abbrev abbrev;
     abbrev.number = number;
-    abbrev.tag = read_uleb(in);
+    abbrev.tag = dwarf_read_uleb(in);
     abbrev.has_children = in.at_end() ? false : in.u8() != 0;
     for (;;) {
       dwarf_attr_form attr_form;
-      uint64_t name = read_uleb(in);
-      uint64_t form = read_uleb(in);
-      attr_form.implicit_const = form == DW_FORM_implicit_const ? read_sleb(in) : -1;
+      uint64_t name = dwarf_read_uleb(in);
+      uint64_t form = dwarf_read_uleb(in);
+      attr_form.implicit_const = form == DW_FORM_implicit_const ? dwarf_read_sleb(in) : -1;
       if (name == 0) break;
       attr_form.name = uint32_t(name);
       attr_form.form = uint32_t(form);
@@ -346,7 +320,7 @@ vof *open_separate_debug_file(vof *file) {
 
 vof_cursor dwarf_unit_cursor(const dwarf_unit *unit, size_t pos) {
   vof_cursor in(unit->record->info.bytes(), unit->end, unit->big_endian);
-  if (!in.seek(pos)) to_end(in);
+  if (!in.seek(pos)) dwarf_cursor_to_end(in);
   return in;
 }
 
@@ -386,7 +360,7 @@ vof_vma read_address(const dwarf_unit *unit, vof_cursor &in) {
   unsigned size = unit->address_size;
   if (size != 2 && size != 4 && size != 8) VOF_ABORT("read_address");
   if (!in.has(size)) {
-    to_end(in);
+    dwarf_cursor_to_end(in);
     return 0;
   }
   return unit->sign_extend ? vof_vma(in.sval(size)) : in.uval(size);
@@ -443,9 +417,9 @@ bool dwarf_decode_attribute(dwarf_attribute *attr, uint32_t form, int64_t implic
         uint64_t size = form == DW_FORM_block1   ? read_fixed(in, 1)
                         : form == DW_FORM_block2 ? read_fixed(in, 2)
                         : form == DW_FORM_block4 ? read_fixed(in, 4)
-                                                 : read_uleb(in);
+                                                 : dwarf_read_uleb(in);
         if (size > in.remaining()) {
-          to_end(in);
+          dwarf_cursor_to_end(in);
           return true;
         }
         attr->block_size = size_t(size);
@@ -471,17 +445,17 @@ bool dwarf_decode_attribute(dwarf_attribute *attr, uint32_t form, int64_t implic
         attr->u = read_fixed(in, 8);
         return true;
       case DW_FORM_sdata:
-        attr->s = read_sleb(in);
+        attr->s = dwarf_read_sleb(in);
         attr->u = uint64_t(attr->s);
         return true;
       case DW_FORM_udata:
       case DW_FORM_ref_udata:
-        attr->u = read_uleb(in);
+        attr->u = dwarf_read_uleb(in);
         return true;
       case DW_FORM_string: {
         std::string_view text = in.cstr();
         if (in.failed()) {
-          to_end(in);
+          dwarf_cursor_to_end(in);
           return true;
         }
         attr->str = text.empty() ? nullptr : text.data();
@@ -514,9 +488,9 @@ bool dwarf_decode_attribute(dwarf_attribute *attr, uint32_t form, int64_t implic
         return true;
       case DW_FORM_indirect: {
         // A chain of indirections is followed in a loop, never by recursion.
-        uint64_t next = read_uleb(in);
+        uint64_t next = dwarf_read_uleb(in);
         form = next > UINT32_MAX ? UINT32_MAX : uint32_t(next);
-        if (form == DW_FORM_implicit_const) implicit_const = read_sleb(in);
+        if (form == DW_FORM_implicit_const) implicit_const = dwarf_read_sleb(in);
         continue;
       }
       default:
@@ -580,7 +554,7 @@ bool dwarf_read_ranges(dwarf_unit *unit, dwarf_range_list *list, uint64_t offset
 
 bool dwarf_read_abbrev_number(dwarf_unit *unit, vof_cursor &in, uint64_t *number,
                               const dwarf_abbrev **abbrev) {
-  *number = read_uleb(in);
+  *number = dwarf_read_uleb(in);
   *abbrev = nullptr;
   if (*number == 0) return true;
   *abbrev = unit->abbrevs->find(*number);

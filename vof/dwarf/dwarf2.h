@@ -46,6 +46,36 @@ enum dwarf_section_row : unsigned {
 inline constexpr const char kDwarfDebugDirectory[] = "/opt/orv-sparc/ocra-rtems/lib/debug";
 
 // ---------------------------------------------------------------------------
+// Reading
+// ---------------------------------------------------------------------------
+
+// Moves a cursor to the end of its view, clearing a failed read: the readers
+// treat running off the end as reading zeros.
+inline void dwarf_cursor_to_end(vof_cursor &in) {
+  vof_cursor c(in.view(), in.big_endian());
+  static_cast<void>(c.seek(c.size()));
+  in = c;
+}
+
+inline uint64_t dwarf_read_uleb(vof_cursor &in) {
+  uint64_t value = in.uleb();
+  if (in.failed()) {
+    dwarf_cursor_to_end(in);
+    return 0;
+  }
+  return value;
+}
+
+inline int64_t dwarf_read_sleb(vof_cursor &in) {
+  int64_t value = in.sleb();
+  if (in.failed()) {
+    dwarf_cursor_to_end(in);
+    return 0;
+  }
+  return value;
+}
+
+// ---------------------------------------------------------------------------
 // Ranges
 // ---------------------------------------------------------------------------
 

@@ -27,36 +27,12 @@ bool row_order(const dwarf_line_row &a, const dwarf_line_row &b) {
   return a.order > b.order;
 }
 
-void to_end(vof_cursor &in) {
-  vof_cursor c(in.view(), in.big_endian());
-  static_cast<void>(c.seek(c.size()));
-  in = c;
-}
-
-uint64_t read_uleb(vof_cursor &in) {
-  uint64_t value = in.uleb();
-  if (in.failed()) {
-    to_end(in);
-    return 0;
-  }
-  return value;
-}
-
-int64_t read_sleb(vof_cursor &in) {
-  int64_t value = in.sleb();
-  if (in.failed()) {
-    to_end(in);
-    return 0;
-  }
-  return value;
-}
-
 // A NUL-terminated string; null for an empty one, and with `ok` false
 // when the terminator is missing (the cursor then stands at the end).
 const char *read_string(vof_cursor &in, bool *ok) {
   std::string_view text = in.cstr();
   if (in.failed()) {
-    to_end(in);
+    dwarf_cursor_to_end(in);
     *ok = false;
     return nullptr;
   }
@@ -72,11 +48,11 @@ bool read_entry_table(dwarf_unit *unit, vof_cursor &in, dwarf_line_table *table,
   };
   std::vector<format> formats;
   for (unsigned i = 0; i < format_count; ++i) {
-    uint64_t type = read_uleb(in);
-    uint64_t form = read_uleb(in);
+    uint64_t type = dwarf_read_uleb(in);
+    uint64_t form = dwarf_read_uleb(in);
     formats.push_back({type, form});
   }
-  uint64_t count = read_uleb(in);
+  uint64_t count = dwarf_read_uleb(in);
   if (format_count == 0 && count != 0) {
     dwarf_error("DWARF error: zero format count");
     return false;
@@ -187,7 +163,7 @@ bool run_program(dwarf_unit *unit, vof_cursor &in, const line_header &h, dwarf_l
       }
       switch (op) {
         case DW_LNS_extended_op: {
-          uint64_t length = read_uleb(in);
+          uint64_t length = dwarf_read_uleb(in);
           if (in.at_end()) {
             dwarf_error("DWARF error: mangled line number section");
             return false;
@@ -206,18 +182,18 @@ bool run_program(dwarf_unit *unit, vof_cursor &in, const line_header &h, dwarf_l
             case DW_LNE_define_file: {
               bool ok = false;
               dwarf_line_file file{read_string(in, &ok), 0, 0, 0};
-              file.directory = read_uleb(in);
-              file.time = read_uleb(in);
-              file.size = read_uleb(in);
+              file.directory = dwarf_read_uleb(in);
+              file.time = dwarf_read_uleb(in);
+              file.size = dwarf_read_uleb(in);
               table->add_file(file);
               break;
             }
             case DW_LNE_set_discriminator:
-              s.discriminator = uint32_t(read_uleb(in));
+              s.discriminator = uint32_t(dwarf_read_uleb(in));
               break;
             case DW_LNE_HP_source_file_correlation:
               if (length == 0 || length - 1 > in.remaining())
-                to_end(in);
+                dwarf_cursor_to_end(in);
               else
                 static_cast<void>(in.skip(size_t(length - 1)));
               break;
@@ -231,16 +207,16 @@ bool run_program(dwarf_unit *unit, vof_cursor &in, const line_header &h, dwarf_l
           emit_row(table, s, false);
           break;
         case DW_LNS_advance_pc:
-          s.advance(h, read_uleb(in));
+          s.advance(h, dwarf_read_uleb(in));
           break;
         case DW_LNS_advance_line:
-          s.line += uint32_t(read_sleb(in));
+          s.line += uint32_t(dwarf_read_sleb(in));
           break;
         case DW_LNS_set_file:
-          s.file_name = table->file_name(read_uleb(in));
+          s.file_name = table->file_name(dwarf_read_uleb(in));
           break;
         case DW_LNS_set_column:
-          s.column = uint32_t(read_uleb(in));
+          s.column = uint32_t(dwarf_read_uleb(in));
           break;
         case DW_LNS_negate_stmt:
         case DW_LNS_set_basic_block:
@@ -257,11 +233,12 @@ bool run_program(dwarf_unit *unit, vof_cursor &in, const line_header &h, dwarf_l
             s.address += in.u16();
             s.op_index = 0;
           } else {
-            to_end(in);
+            dwarf_cursor_to_end(in);
           }
           break;
         default:
-          for (unsigned i = 0; i < h.opcode_lengths[op]; ++i) static_cast<void>(read_uleb(in));
+          for (unsigned i = 0; i < h.opcode_lengths[op]; ++i)
+            static_cast<void>(dwarf_read_uleb(in));
           break;
       }
     }
@@ -506,9 +483,9 @@ dwarf_line_table *dwarf_decode_line_program(dwarf_unit *unit) {
       const char *name = read_string(prog, &ok);
       if (!ok || name == nullptr) break;
       dwarf_line_file file{name, 0, 0, 0};
-      file.directory = read_uleb(prog);
-      file.time = read_uleb(prog);
-      file.size = read_uleb(prog);
+      file.directory = dwarf_read_uleb(prog);
+      file.time = dwarf_read_uleb(prog);
+      file.size = dwarf_read_uleb(prog);
       table->add_file(file);
     }
   }

@@ -75,35 +75,6 @@ constexpr dtag_name dtag_names[] = {
     {0x7fffffff, "FILTER", true},
 };
 
-const char *segment_type_name(uint64_t type) {
-  switch (type) {
-    case PT_NULL:
-      return "NULL";
-    case PT_LOAD:
-      return "LOAD";
-    case PT_DYNAMIC:
-      return "DYNAMIC";
-    case PT_INTERP:
-      return "INTERP";
-    case PT_NOTE:
-      return "NOTE";
-    case PT_SHLIB:
-      return "SHLIB";
-    case PT_PHDR:
-      return "PHDR";
-    case PT_TLS:
-      return "TLS";
-    case PT_GNU_EH_FRAME:
-      return "EH_FRAME";
-    case PT_GNU_STACK:
-      return "STACK";
-    case PT_GNU_RELRO:
-      return "RELRO";
-    default:
-      return nullptr;
-  }
-}
-
 }  // namespace
 
 bool _vof_elf_print_private_data(vof *file, FILE *f) {
@@ -113,7 +84,7 @@ bool _vof_elf_print_private_data(vof *file, FILE *f) {
     for (unsigned i = 0; i < t->header.e_phnum; ++i) {
       const elf_program_header &p = t->program_headers[i];
       char buf[20];
-      const char *pt = segment_type_name(p.p_type);
+      const char *pt = vof_elf_segment_type_name(p.p_type);
       if (pt == nullptr) {
         std::snprintf(buf, sizeof buf, "0x%lx", (unsigned long)p.p_type);
         pt = buf;
