@@ -42,12 +42,14 @@ endfunction()
 # toolchain_add_program_tests(TABLE file [DEPENDS target...])
 # Registers every case of a program-test table with CTest.  Table syntax:
 #   # comment
-#   setup <command ...>            run once before the cases, in the work dir
+#   setup <command ...>            run once before the cases, in a shared dir
 #   <case> | <status> | <command ...> [| <stdin file>]
-# Expected output lives beside the table in expected/<case>.out and
-# expected/<case>.err (a missing file means empty output).  Placeholders in
-# commands and expected files: @SRC@ (the table's folder), @WORK@ (the
-# table's work folder, also the working directory), @BIN@ (built programs).
+# Each case runs in its own copy of the shared dir, so parallel cases may
+# write the same file names.  Expected output lives beside the table in
+# expected/<case>.out and expected/<case>.err (a missing file means empty
+# output).  Placeholders in commands and expected files: @SRC@ (the table's
+# folder), @WORK@ (the case's own dir, also the working directory), @BIN@
+# (built programs).
 function(toolchain_add_program_tests)
   if(NOT TOOLCHAIN_TESTS)
     return()

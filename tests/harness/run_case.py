@@ -1,13 +1,16 @@
 #!/usr/bin/env python3
 """Runs one case of a program-test table and compares its output.
 
-A case runs a built program (never one from PATH) in the table's work folder
-and compares standard output, standard error and exit status with the
-expected files beside the table.  See cmake/Toolchain.cmake for the syntax.
+A case runs a built program (never one from PATH) in a private copy of what
+the table's setup lines made, so that cases running in parallel never see
+each other's files, and compares standard output, standard error and exit
+status with the expected files beside the table.  See cmake/Toolchain.cmake
+for the syntax.
 """
 import argparse
 import os
 import shlex
+import shutil
 import subprocess
 import sys
 
@@ -87,9 +90,12 @@ def main():
     p.add_argument("--case")
     args = p.parse_args()
     setups, cases = parse_table(args.table)
-    os.makedirs(args.work, exist_ok=True)
+    shared = os.path.join(args.work, "setup")
 
     if args.setup:
+        shutil.rmtree(args.work, ignore_errors=True)
+        os.makedirs(shared)
+        args.work = shared
         for command in setups:
             r = run(command, args)
             if r.returncode != 0:
@@ -100,6 +106,9 @@ def main():
     if args.case not in cases:
         sys.exit(f"no case '{args.case}' in {args.table}")
     status, command, stdin_file = cases[args.case]
+    args.work = os.path.join(args.work, "case", args.case)
+    shutil.rmtree(args.work, ignore_errors=True)
+    shutil.copytree(shared, args.work, symlinks=True)
     data = b""
     if stdin_file:
         with open(substitute(stdin_file, args), "rb") as f:
