@@ -24,6 +24,11 @@ struct as_settings {
   bool keep_output = false;
   std::vector<std::string> include_path;
   std::vector<std::pair<std::string, std::string>> defsym_list;  // newest first
+  enum class debug_kind : uint8_t { none, stabs, dwarf2 };
+  debug_kind debug_format = debug_kind::none;
+  bool dwarf_sections = false;      // --gdwarf-sections
+  bool traditional_format = false;  // also set while .eh_frame is generated
+  std::vector<std::pair<std::string, std::string>> prefix_mappings;  // newest first
 };
 extern as_settings settings;
 
@@ -67,17 +72,22 @@ struct expression_value {
   bool is_unsigned = false;
 };
 
-// Fragment states; only the ones this target creates.
-enum class frag_state : uint8_t { fill, align, align_code, org, space, leb128 };
+// Fragment states; only the ones this target creates.  `cfa` is a
+// call-frame advance, `dwarf2dbg` a line-number advance.
+enum class frag_state : uint8_t { fill, align, align_code, org, space, leb128, cfa, dwarf2dbg };
 
 struct frag {
   std::vector<uint8_t> bytes;  // the fixed part
   frag_state state = frag_state::fill;
-  int64_t offset = 0;            // align: power; fill: repeat count; leb128: size
+  int64_t offset = 0;            // align: power; fill: repeat count; leb128: size;
+                                 // cfa: opcode position; dwarf2dbg: line delta
   std::vector<uint8_t> pattern;  // the variable part, repeated
   int64_t max_skip = 0;          // align: 0 or the largest padding allowed
-  asm_symbol *symbol = nullptr;  // org, space, leb128
+  asm_symbol *symbol = nullptr;  // org, space, leb128, cfa, dwarf2dbg
   bool leb_signed = false;
+  int64_t subtype = 0;          // cfa, dwarf2dbg: the size chosen so far
+  int64_t var_size = 0;         // cfa, dwarf2dbg: the largest variable part
+  frag *opcode_frag = nullptr;  // cfa: the frag holding the opcode to patch
   uint64_t address = 0;
   std::string file;
   unsigned line = 0;

@@ -9,6 +9,7 @@
 #include "assembler/fixups.h"
 #include "assembler/float_literals.h"
 #include "assembler/frags.h"
+#include "assembler/frame_opt.h"
 #include "assembler/messages.h"
 #include "assembler/read.h"
 #include "assembler/symbols.h"
@@ -31,6 +32,10 @@ bool in_absolute(unsigned n, const expression_value &e) {
 
 void emit_expr(const expression_value &given, unsigned n, int reloc_kind) {
   expression_value e = given;
+  // Frame data may shrink or absorb the value (DW_CFA_advance_loc4).
+  int watched = int(n);
+  if (eh_frame_watch_data(e, &watched)) return;
+  n = unsigned(watched);
   if (in_absolute(n, e)) return;
   if (e.op == expr_op::absent || e.op == expr_op::illegal) {
     as_warning("zero assumed for missing expression");
@@ -165,6 +170,8 @@ void s_leb128_data(int is_signed) {
   do {
     expression_value e;
     expr(0, &e);
+    int variable = -1;
+    if (eh_frame_watch_data(e, &variable)) as_assertion_failed(__FILE__, __LINE__, __func__);
     if (e.op == expr_op::constant) {
       uint8_t buf[10];
       size_t n = write_leb128(buf, e.add_number, is_signed != 0);

@@ -69,7 +69,9 @@ int rank_of(expr_op op) {
 
 // The operator at the cursor and its length, or illegal.
 expr_op peek_operator(int *length) {
-  char c = line_cursor[0], n = line_cursor[1];
+  // The second byte is read only behind a first one: the operand copies of
+  // the encoder end at their terminator.
+  char c = line_cursor[0], n = c != '\0' ? line_cursor[1] : '\0';
   *length = 1;
   switch (c) {
     case '*':

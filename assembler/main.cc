@@ -15,8 +15,10 @@
 
 #include <toolchain_config.h>
 
+#include "assembler/cfi.h"
 #include "assembler/conditional.h"
 #include "assembler/config/sparc.h"
+#include "assembler/dwarf_lines.h"
 #include "assembler/frags.h"
 #include "assembler/input.h"
 #include "assembler/messages.h"
@@ -329,6 +331,24 @@ std::vector<std::string> parse_arguments(int argc, char **argv) {
       case code_statistics:
         print_statistics_at_exit = true;
         break;
+      case 'g':
+      case code_gen_debug:
+      case code_gdwarf2:
+        settings.debug_format = as_settings::debug_kind::dwarf2;
+        break;
+      case code_gstabs:
+      case code_gstabs_plus:
+        settings.debug_format = as_settings::debug_kind::stabs;
+        break;
+      case code_gdwarf_sections:
+        settings.dwarf_sections = true;
+        break;
+      case code_traditional:
+        settings.traditional_format = true;
+        break;
+      case code_debug_prefix_map:
+        add_prefix_mapping(optarg);
+        break;
       case code_defsym:
         add_defsym(optarg);
         break;
@@ -366,20 +386,13 @@ std::vector<std::string> parse_arguments(int argc, char **argv) {
       case 'R':
       case 'D':
       case 'f':
-      case 'g':
       case 'w':
       case 'X':
       case code_alternate:
       case code_nocompress_debug:
-      case code_debug_prefix_map:
       case code_execstack:
       case code_noexecstack:
       case code_sectname_subst:
-      case code_gen_debug:
-      case code_gstabs:
-      case code_gstabs_plus:
-      case code_gdwarf2:
-      case code_gdwarf_sections:
       case code_listing_lhs_width:
       case code_listing_lhs_width2:
       case code_listing_rhs_width:
@@ -389,7 +402,6 @@ std::vector<std::string> parse_arguments(int argc, char **argv) {
       case code_nocpp:
       case code_reduce_memory:
       case code_strip_local_absolute:
-      case code_traditional:
         break;
       default:
         if (!md_handle_option(c, optarg)) {
@@ -444,6 +456,7 @@ int main(int argc, char **argv) {
   if (print_statistics_at_exit && add_exit_handler(print_statistics) != 0)
     as_fatal_error("out of memory");
   open_output_object();
+  line_tables_init();
 
   asm_symbol *version = symbol_find_or_make(".fennaversion.");
   version->section = absolute_section;
@@ -467,6 +480,8 @@ int main(int argc, char **argv) {
   check_open_conditionals(-1);
   clear_source_location();
   md_finish_target();
+  dwarf2_finish();
+  cfi_write_frames();
 
   settings.keep_output = false;
   if (input_started) {

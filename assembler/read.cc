@@ -7,6 +7,7 @@
 #include <cstring>
 #include <unordered_map>
 
+#include "assembler/cfi.h"
 #include "assembler/config/sparc.h"
 #include "assembler/conditional.h"
 #include "assembler/expr.h"
@@ -170,6 +171,7 @@ void init_statement_reader() {
   add_table(sparc_pseudo_table);
   add_table(elf_pseudo_table);
   add_table(standard_pseudo_table);
+  add_table(cfi_pseudo_table);
 }
 
 void demand_empty_rest_of_line() {

@@ -62,3 +62,16 @@ void s_file_name(int);
 void s_include_source(int);
 void s_end_of_source(int);
 void assign_symbol(const std::string &name, int mode);
+// Common storage: the .comm core with an optional format-specific tail
+// (argument, symbol, size) that finishes the job; null after an error.
+using common_tail_parser = asm_symbol *(*)(int, asm_symbol *, int64_t);
+asm_symbol *parse_common(int argument, common_tail_parser extra);
+// The alignment after ",": a power of two in byte form, else the value as
+// written; -1 after an error (the line is then skipped).
+int64_t parse_common_alignment(bool byte_form);
+// Allocates SIZE bytes for SYMBOL in .bss subsection 1, aligned to 2^POWER.
+void allocate_in_bss(asm_symbol *symbol, int64_t size, int64_t power);
+// Code 0: the alignment follows from the size; code > 0: read it (byte form
+// unless code is 1).
+asm_symbol *allocate_local_common(int code, asm_symbol *symbol, int64_t size);
+void make_common(asm_symbol *symbol, int64_t size, int64_t alignment);

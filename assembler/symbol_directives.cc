@@ -104,6 +104,136 @@ void s_bss_section(int) {
   subseg_set(find_section(".bss"), sub);
 }
 
+// Common storage, the core of the .comm-style directives.
+
+int64_t parse_common_alignment(bool byte_form) {
+  if (*line_cursor == ' ') ++line_cursor;
+  expression_value e;
+  if (*line_cursor == ',') {
+    ++line_cursor;
+    expr(0, &e);
+  }
+  if (e.op == expr_op::absent) {
+    as_error("expected alignment after size");
+    ignore_rest_of_line();
+    return -1;
+  }
+  int64_t value = 0;
+  if (e.op == expr_op::constant)
+    value = e.add_number;
+  else
+    as_error("bad or irreducible absolute expression");
+  if (value < 0) {
+    as_warning("alignment negative; 0 assumed");
+    value = 0;
+  }
+  if (!byte_form || value == 0) return value;
+  if ((value & (value - 1)) != 0) {
+    as_error("alignment not a power of 2");
+    ignore_rest_of_line();
+    return -1;
+  }
+  int64_t power = 0;
+  while ((int64_t(1) << power) < value) ++power;
+  return power;
+}
+
+void allocate_in_bss(asm_symbol *symbol, int64_t size, int64_t power) {
+  section_info *old = now_section;
+  int old_subsection = now_subsection;
+  subseg_set(find_section(".bss"), 1);
+  if (power > 0) align_current_section(unsigned(power), nullptr, 0, 0);
+  symbol->section = undefined_section;
+  symbol->is_common = false;
+  define_label(symbol->name);
+  // A reservation, not bytes: .bss stores no contents, and a large block
+  // must not cost memory here.
+  if (size > 0) frag_var(frag_state::fill, size, {0}, nullptr);
+  symbol->has_size = true;
+  symbol->size_expr = expression_value{};
+  symbol->size_expr.op = expr_op::constant;
+  symbol->size_expr.add_number = size;
+  subseg_set(old, old_subsection);
+}
+
+asm_symbol *allocate_local_common(int code, asm_symbol *symbol, int64_t size) {
+  int64_t power = 0;
+  if (code > 0) {
+    power = parse_common_alignment(code - 1 != 0);
+    if (power < 0) return nullptr;
+  } else {
+    power = size >= 8 ? 3 : size >= 4 ? 2 : size >= 2 ? 1 : 0;
+  }
+  allocate_in_bss(symbol, size, power);
+  return symbol;
+}
+
+asm_symbol *parse_common(int argument, common_tail_parser extra) {
+  if (*line_cursor == ' ') ++line_cursor;
+  std::string name = read_name();
+  if (name.empty()) {
+    as_error("expected symbol name");
+    ignore_rest_of_line();
+    return nullptr;
+  }
+  if (*line_cursor == ' ') ++line_cursor;
+  if (*line_cursor == ',') ++line_cursor;
+  expression_value e;
+  expr(0, &e);
+  if (e.op == expr_op::absent) {
+    as_error("missing size expression");
+    ignore_rest_of_line();
+    return nullptr;
+  }
+  int64_t size = 0;
+  if (e.op == expr_op::constant)
+    size = e.add_number;
+  else
+    as_error("bad or irreducible absolute expression");
+  if (size < 0 || size > int64_t(0xffffffff) || !e.is_unsigned) {
+    as_warning("size (%ld) out of range, ignored", long(size));
+    ignore_rest_of_line();
+    return nullptr;
+  }
+  asm_symbol *symbol = symbol_find_or_make(name);
+  if (symbol_defined(symbol) && !symbol->is_common) {
+    if (!symbol->volatile_) {
+      as_error("symbol `%s' is already defined", name.c_str());
+      ignore_rest_of_line();
+      return nullptr;
+    }
+    // A volatile symbol starts over as an undefined one.
+    symbol->section = undefined_section;
+    symbol->at_frag = nullptr;
+    symbol->value = 0;
+    symbol->expr = expression_value{};
+    symbol->is_label = false;
+    symbol->volatile_ = false;
+  }
+  if (symbol->is_common && symbol->value != 0 && symbol->value != size) {
+    as_warning("size of \"%s\" is already %ld; not changing to %ld", name.c_str(),
+               long(symbol->value), long(size));
+    size = symbol->value;
+  }
+  asm_symbol *result = symbol;
+  if (extra != nullptr) {
+    result = extra(argument, symbol, size);
+    if (result == nullptr) return nullptr;
+  } else {
+    make_common(symbol, size, 0);
+  }
+  demand_empty_rest_of_line();
+  return result;
+}
+
+void make_common(asm_symbol *symbol, int64_t size, int64_t alignment) {
+  symbol->is_common = true;
+  symbol->value = size;
+  symbol->common_align = uint64_t(alignment);
+  symbol->global = true;
+  symbol->section = undefined_section;
+}
+
 const pseudo_op_entry standard_pseudo_table[] = {
     {"abort", s_abort_assembly, 0},
     {"p2align", s_align_power_of_two, 0},

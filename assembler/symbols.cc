@@ -7,6 +7,7 @@
 #include <memory>
 #include <unordered_map>
 
+#include "assembler/dwarf_lines.h"
 #include "assembler/expr.h"
 #include "assembler/frags.h"
 #include "assembler/messages.h"
@@ -81,6 +82,7 @@ asm_symbol *define_label(const std::string &name) {
   symbol_set_at_now(s);
   s->is_label = true;
   s->expr = expression_value{};
+  line_note_label(s);
   return s;
 }
 

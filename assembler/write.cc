@@ -7,9 +7,11 @@
 #include <memory>
 
 #include "assembler/config/sparc.h"
+#include "assembler/dwarf_lines.h"
 #include "assembler/expr.h"
 #include "assembler/fixups.h"
 #include "assembler/frags.h"
+#include "assembler/frame_opt.h"
 #include "assembler/messages.h"
 #include "assembler/read.h"
 #include "assembler/symbols.h"
@@ -73,6 +75,10 @@ uint64_t variable_size(frag *f, uint64_t end, int pass, bool *report) {
       return 0;
     case frag_state::leb128:
       return leb128_size(symbol_address(f->symbol), f->leb_signed);
+    case frag_state::cfa:
+      return uint64_t(eh_frame_estimate_size_before_relax(f));
+    case frag_state::dwarf2dbg:
+      return uint64_t(line_size_estimate(f));
   }
   return 0;
 }
@@ -116,6 +122,14 @@ void convert_to_fill(section_info *s) {
       f->pattern.clear();
       f->offset = 0;
       f->state = frag_state::fill;
+      continue;
+    }
+    if (f->state == frag_state::cfa) {
+      eh_frame_convert_frag(f);
+      continue;
+    }
+    if (f->state == frag_state::dwarf2dbg) {
+      dwarf2dbg_convert_frag(f);
       continue;
     }
     if (f->state == frag_state::fill) continue;
@@ -298,6 +312,8 @@ void build_symbol_table() {
       flags |= SYM_OBJECT;
     else if (s->elf_type == 6)
       flags |= SYM_THREAD_LOCAL;
+    else if (s->elf_type == 4)
+      flags |= SYM_FILE;
     v->flags = flags | SYM_KEEP;
     if (s->has_size) {
       resolved_value size = resolve_expression(s->size_expr);
@@ -383,12 +399,29 @@ void add_attribute_section() {
     as_fatal_error("can't set up section %s", name);
 }
 
+// A section's name used as a symbol (`.word .debug_abbrev` in compiler
+// output) stands for the start of that section, not for an undefined
+// symbol.
+void resolve_section_names() {
+  for (asm_symbol *s : symbol_chain()) {
+    if (s->section != undefined_section || s->global || s->weak || s->is_common) continue;
+    section_info *section = find_section(s->name);
+    if (section == nullptr || section->subsections.empty()) continue;
+    s->section = section;
+    s->at_frag = section->subsections.begin()->second.frags.front().get();
+    s->value = 0;
+    s->is_label = true;
+    s->compact = true;
+  }
+}
+
 }  // namespace
 
 int writer_fixup_count() { return fixups_made_count; }
 void count_fixup_made() { ++fixups_made_count; }
 
 void finish_object_file(bool write_despite_errors) {
+  resolve_section_names();
   std::vector<section_info *> sections = all_sections();
   for (section_info *s : sections) {
     // Code sections end on their alignment (padding with NOPs).

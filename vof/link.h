@@ -142,6 +142,74 @@ struct vof_link_info {
   vof *input_files;
   vof_section *object_symbols_section;
   int auto_import;
+
+  // ELF-only settings.
+  unsigned bind_symbolic : 1;
+  unsigned export_all_dynamic : 1;
+  unsigned default_version_definition : 1;
+  unsigned collect_garbage : 1;
+  unsigned keep_exported : 1;
+  unsigned export_data : 1;
+  unsigned resolve_groups : 1;
+  unsigned cache_relocs : 1;
+  unsigned keep_relocs : 1;
+  unsigned unwind_index_kind : 2;  // 0 none, 1 table, 2 compact
+  unsigned warn_text_relocs : 1;
+  unsigned text_relocs_fatal : 1;
+  unsigned make_sysv_hash : 1;
+  unsigned make_gnu_hash : 1;
+  unsigned low_memory : 1;
+  unsigned traditional : 1;
+  unsigned combine_relocs : 1;
+  unsigned default_imported_version : 1;
+  unsigned new_dynamic_tags : 1;
+  unsigned allow_missing_versions : 1;
+  unsigned has_dynamic_list : 1;
+  unsigned stack_exec : 1;
+  unsigned stack_noexec : 1;
+  unsigned optimize : 1;
+  unsigned report_removed_sections : 1;
+  unsigned warn_alternate_machine : 1;
+  unsigned no_interpreter : 1;
+  unsigned no_define_common : 1;
+  unsigned unresolved_in_objects : 2;    // 0 unset, 1 ignore, 2 warn, 3 error
+  unsigned unresolved_in_libraries : 2;  // the same
+  unsigned strip_discarded_symbols : 1;
+  unsigned common_symbol_type : 2;  // 0 as input, 1 STT_COMMON, 2 STT_OBJECT
+  int64_t stack_size;
+  struct vof_link_name_list *gc_roots;
+  const char *init_name;
+  const char *fini_name;
+  int protected_data_external;  // -1 the back end decides
+  int weak_undefined_dynamic;   // -1 default, 0 hide, positive dynamic
+  unsigned spare_dynamic_entries;
+  uint64_t dynamic_flags;
+  uint64_t dynamic_flags_1;
+  struct vof_version_node *dynamic_list;
+  struct vof_version_node *version_script;
+  vof *import_library;
+};
+
+// A list of symbol names (garbage-collection roots).
+struct vof_link_name_list {
+  vof_link_name_list *next;
+  const char *name;
+};
+
+// An input-section flag list of a script: names resolved to flag bits on
+// first use.
+struct vof_flag_list_element {
+  vof_flag_list_element *next;
+  const char *name;
+  unsigned without : 1;  // 0 with, 1 without
+  unsigned valid : 1;
+};
+
+struct vof_flag_info {
+  uint64_t required;
+  uint64_t excluded;
+  vof_flag_list_element *list;
+  unsigned initialised : 1;
 };
 
 inline bool vof_link_relocatable(const vof_link_info *info) {
@@ -259,3 +327,31 @@ struct vof_version_node {
 
 vof_version_node *vof_find_version_node(vof_version_node *first, const char *name, bool *hide);
 bool vof_version_for_symbol(vof_version_node *first, const char *name);
+
+// ELF links: the shared libraries a link needs.  The front end sets a
+// library's class (and may name it) before adding its symbols.
+struct vof_link_needed_entry {
+  vof_link_needed_entry *next;
+  vof *needed_by;
+  const char *name;
+};
+
+enum : int {
+  LIB_CLASS_AS_NEEDED = 1,      // DT_NEEDED only when it satisfies a reference
+  LIB_CLASS_FROM_NEEDED = 2,    // loaded for another library's DT_NEEDED
+  LIB_CLASS_NO_ADD_NEEDED = 4,  // its own DT_NEEDED entries are not followed
+  LIB_CLASS_NO_NEEDED = 8,      // references through it need a command-line library
+};
+
+void vof_elf_set_dynamic_library_class(vof *file, int library_class);
+int vof_elf_dynamic_library_class(vof *file);
+void vof_elf_set_needed_name(vof *file, const char *name);
+vof_link_needed_entry *vof_elf_link_needed_list(vof *output, vof_link_info *info);
+vof_link_needed_entry *vof_elf_link_runpath_list(vof *output, vof_link_info *info);
+// The DT_NEEDED names of a shared library, last first.
+[[nodiscard]] bool vof_elf_get_vof_needed_list(vof *file, vof_link_needed_entry **list);
+// Whether two sections have the same ELF type (true unless both are ELF).
+bool _vof_elf_sections_same_type(vof *output, vof_section *output_section, vof *input,
+                                 vof_section *input_section);
+// Drops .stab entries of discarded code: -1 error, 1 changed, 0 nothing.
+int vof_elf_drop_unneeded_info(vof *output, vof_link_info *info);

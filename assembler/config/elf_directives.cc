@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "assembler/config/sparc.h"
+#include "assembler/dwarf_lines.h"
 #include "assembler/expr.h"
 #include "assembler/frags.h"
 #include "assembler/messages.h"
@@ -131,7 +132,12 @@ void change_section(const std::string &name, unsigned type, unsigned attributes,
     if (type != 0 && type != existing->elf_type && existing->elf_type != 0)
       as_warning("ignoring changed section type for %s", name.c_str());
     if (attributes != 0) {
-      uint32_t want = library_flags(type != 0 ? type : existing->elf_type, attributes, name);
+      // Without a type the one the name implies counts (.bss is nobits).
+      unsigned known = type != 0                 ? type
+                       : existing->elf_type != 0 ? existing->elf_type
+                       : special != nullptr      ? special->type
+                                                 : 0;
+      uint32_t want = library_flags(known, attributes, name);
       constexpr uint32_t compared = ALLOC | LOAD | READONLY | CODE | EXCLUDE | SORT_ENTRIES |
                                     MERGE | STRINGS | LINK_ONCE | THREAD_LOCAL;
       if ((want & compared) != (existing->flags & compared))
@@ -436,71 +442,54 @@ void s_size(int) {
   demand_empty_rest_of_line();
 }
 
-void s_lcomm(int) {
-  asm_symbol *s = read_symbol();
-  if (s == nullptr) return;
+// The ELF tail of .comm: a local symbol is allocated in .bss, anything
+// else becomes common; both are data objects.
+asm_symbol *elf_common_tail(int, asm_symbol *s, int64_t size) {
+  if (*line_cursor == ' ') ++line_cursor;
   if (*line_cursor != ',') {
-    as_error("Expected comma after symbol-name");
-    ignore_rest_of_line();
-    return;
+    if (s->local_declared) {
+      allocate_in_bss(s, size, 0);
+      s->global = false;
+    } else {
+      make_common(s, size, 0);
+    }
+  } else {
+    char *after = line_cursor + 1;
+    if (*after == ' ') ++after;
+    if (*after == '"') {
+      char *p = after + 1;
+      if (*p == '.') ++p;
+      if (std::strncmp(p, "bss\"", 4) == 0 || std::strncmp(p, "data\"", 5) == 0) {
+        line_cursor = p + (*p == 'b' ? 4 : 5);
+        make_common(s, size, 0);
+      } else {
+        char *close = after + 1;
+        while (*close != '"' && !is_end_of_statement(*close)) ++close;
+        if (*close == '"') ++close;
+        as_error("bad .common segment %s", std::string(after, close).c_str());
+        ignore_rest_of_line();
+        return nullptr;
+      }
+    } else {
+      int64_t alignment = parse_common_alignment(s->local_declared);
+      if (alignment < 0) return nullptr;
+      if (s->local_declared) {
+        allocate_in_bss(s, size, alignment);
+        s->global = false;
+      } else {
+        make_common(s, size, alignment);
+      }
+    }
   }
-  ++line_cursor;
-  int64_t size = read_absolute_expression();
-  int64_t align = 0;
-  if (*line_cursor == ',') {
-    ++line_cursor;
-    align = read_absolute_expression();
-  }
-  demand_empty_rest_of_line();
-  if (symbol_defined(s)) {
-    as_error("symbol `%s' is already defined", s->name.c_str());
-    return;
-  }
-  section_info *old = now_section;
-  int old_sub = now_subsection;
-  subseg_set(find_section(".bss"), 0);
-  if (align > 1) {
-    unsigned p = 0;
-    while ((int64_t(1) << p) < align && p < 31) ++p;
-    align_current_section(p, nullptr, 0, 0);
-  }
-  define_label(s->name);
-  if (size > 0) std::memset(frag_more(size_t(size)), 0, size_t(size));
-  s->elf_type = 1;
-  s->has_size = true;
-  s->size_expr.op = expr_op::constant;
-  s->size_expr.add_number = size;
-  subseg_set(old, old_sub);
+  if (s->elf_type == 0) s->elf_type = 1;
+  return s;
 }
 
-void s_comm(int) {
-  asm_symbol *s = read_symbol();
-  if (s == nullptr) return;
-  if (*line_cursor != ',') {
-    as_error("expected comma after symbol name");
-    ignore_rest_of_line();
-    return;
-  }
-  ++line_cursor;
-  int64_t size = read_absolute_expression();
-  int64_t align = 0;
-  if (*line_cursor == ',') {
-    ++line_cursor;
-    align = read_absolute_expression();
-  }
-  demand_empty_rest_of_line();
-  if (size < 0) {
-    as_error(".COMMon length (%ld) out of range ignored", long(size));
-    return;
-  }
-  if (symbol_defined(s)) {
-    as_error("symbol `%s' is already defined", s->name.c_str());
-    return;
-  }
-  s->is_common = true;
-  s->value = size;
-  s->common_align = uint64_t(align);
-  s->elf_type = 1;
+void s_comm(int) { parse_common(0, elf_common_tail); }
+
+void s_lcomm(int) {
+  asm_symbol *s = parse_common(0, allocate_local_common);
+  if (s != nullptr && s->elf_type == 0) s->elf_type = 1;
 }
 
 }  // namespace
@@ -531,5 +520,8 @@ extern const pseudo_op_entry elf_pseudo_table[] = {
     {"subsection", s_subsection, 0},
     {"data", s_elf_data, 0},
     {"text", s_elf_text, 0},
+    {"file", s_dwarf_file, 0},
+    {"loc", s_dwarf_loc, 0},
+    {"loc_mark_labels", s_loc_mark_labels, 0},
     {nullptr, nullptr, 0},
 };

@@ -7,6 +7,7 @@
 
 #include "assembler/config/sparc.h"
 #include "assembler/config/sparc_internal.h"
+#include "assembler/dwarf_lines.h"
 #include "assembler/expr.h"
 #include "assembler/fixups.h"
 #include "assembler/frags.h"
@@ -736,6 +737,7 @@ void sparc_output_insn(const sparc_opcode_entry *row, const pending_insn &insn) 
     fixup *fx = fix_new_expression(f, where, 4, insn.exp, insn.pcrel, insn.reloc);
     fx->no_overflow = true;
   }
+  line_note_instruction(4);
   last_row = row;
   last_word = insn.opcode;
   last_valid = true;

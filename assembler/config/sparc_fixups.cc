@@ -184,6 +184,7 @@ bool exportable(int kind) {
     case VOF_RELOC_64:
     case VOF_RELOC_32:
     case VOF_RELOC_16:
+    case VOF_RELOC_8:  // `.byte sym`, and symbols in .cfi_escape
     case VOF_RELOC_64_PCREL:
     case VOF_RELOC_32_PCREL:
     case VOF_RELOC_16_PCREL:
@@ -274,7 +275,7 @@ int sparc_parse_cons_expression(expression_value *e, unsigned size) {
     expr(0, e);
     return cons_none;
   }
-  char *p = line_cursor + 2 + std::strlen(kind);
+  char *p = line_cursor + 3 + std::strlen(kind);  // past "%r_" and the kind
   int width = size == 1 ? 8 : size == 2 ? 16 : size == 4 ? 32 : 64;
   std::string digits = std::to_string(width);
   bool width_ok =

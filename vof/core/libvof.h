@@ -129,6 +129,10 @@ extern const vof_format_vector *const _vof_target_vector[];
 extern const size_t _vof_target_vector_entries;
 extern const vof_format_vector *const _vof_associated_vector[];
 extern const vof_format_vector *vof_default_vector;
+// The SunOS a.out vector (vof/aout/).
+extern const vof_format_vector sparc_aout_sunos_be_vec;
+// The SPARC COFF vector (vof/coff/, vof/sparc/coff_sparc.cc).
+extern const vof_format_vector sparc_coff_vec;
 
 const vof_format_vector *_vof_find_target_by_name(const char *name);
 

@@ -265,6 +265,11 @@ struct vof_elf_section_data {
   void *local_dynamic_relocs;
   vof_section *dynamic_reloc_section;
   void *dynamic_relocs;
+  // A link's stabs or .eh_frame editing data of the section (by info_type).
+  void *section_info;
+  // Relocations read in ELF form and kept for the link (cache_relocs).
+  elf_reloc_record *cached_relocs;
+  uint64_t cached_reloc_count;
 };
 
 // The ELF form of a generic symbol.
@@ -301,6 +306,12 @@ inline bool vof_is_elf(const vof *file) {
 
 // Link-time hooks; their arguments are settled when the ELF linker is built.
 using vof_elf_link_hook = bool (*)(vof *, vof_link_info *);
+struct vof_elf_reloc_cookie;
+// The section a relocation keeps alive (section garbage collection).
+using vof_elf_gc_mark_hook_fn = vof_section *(*)(vof_section *, vof_link_info *,
+                                                 const elf_reloc_record *,
+                                                 vof_elf_link_hash_entry *,
+                                                 const elf_symbol_record *);
 
 struct vof_elf_backend {
   vof_architecture architecture;
@@ -329,19 +340,24 @@ struct vof_elf_backend {
   bool (*section_from_segment)(vof *, elf_program_header *, int index, const char *kind);
   bool (*fake_section)(vof *, elf_section_header *, vof_section *);
   bool (*section_index_of_section)(vof *, vof_section *, int *index);
-  vof_elf_link_hook add_symbol_hook;
+  bool (*add_symbol_hook)(vof *, vof_link_info *, elf_symbol_record *, const char **name,
+                          uint32_t *flags, vof_section **section, vof_vma *value);
   vof_elf_link_hook output_symbol_hook;
   vof_elf_link_hook create_dynamic_sections;
   vof_elf_link_hook omit_section_dynsym;
-  vof_elf_link_hook relocs_compatible;
+  bool (*relocs_compatible)(const vof_format_vector *, const vof_format_vector *);
   vof_elf_link_hook check_relocs;
   vof_elf_link_hook check_directives;
-  vof_elf_link_hook notice_as_needed;
+  bool (*notice_as_needed)(vof *, vof_link_info *, int action);
   vof_elf_link_hook adjust_dynamic_symbol;
   vof_elf_link_hook always_size_sections;
   vof_elf_link_hook size_dynamic_sections;
   vof_elf_link_hook init_index_section;
-  vof_elf_link_hook relocate_section;
+  // Relocates one input section in memory: 0 failed, 1 done, 2 done and
+  // its relocations are to be carried into the output.
+  int (*relocate_section)(vof *output, vof_link_info *, vof *input, vof_section *,
+                          uint8_t *contents, elf_reloc_record *relocs,
+                          elf_symbol_record *local_symbols, vof_section **local_sections);
   vof_elf_link_hook finish_dynamic_symbol;
   vof_elf_link_hook finish_dynamic_sections;
   void (*begin_write_processing)(vof *, vof_link_info *);
@@ -350,19 +366,21 @@ struct vof_elf_backend {
   vof_elf_link_hook modify_segment_map;
   bool (*modify_headers)(vof *, vof_link_info *);
   bool (*accept_uncovered_phdr)(vof *, elf_program_header *, unsigned count);
-  vof_elf_link_hook gc_keep;
-  vof_elf_link_hook gc_mark_dynamic_ref;
-  vof_elf_link_hook gc_mark_hook;
-  vof_elf_link_hook gc_mark_extra_sections;
+  void (*gc_keep)(vof_link_info *);
+  bool (*gc_mark_dynamic_ref)(vof_elf_link_hash_entry *, void *info);
+  vof_elf_gc_mark_hook_fn gc_mark_hook;
+  bool (*gc_mark_extra_sections)(vof_link_info *, vof_elf_gc_mark_hook_fn);
   bool (*init_file_header)(vof *, vof_link_info *);
   const char *(*print_symbol_extra)(vof *, FILE *, asymbol *);
   vof_elf_link_hook output_local_symbols_hook;
   vof_elf_link_hook output_extra_symbols_hook;
   vof_elf_link_hook import_library_filter;
-  vof_elf_link_hook copy_indirect_symbol;
-  vof_elf_link_hook hide_symbol;
-  vof_elf_link_hook fixup_symbol;
-  vof_elf_link_hook merge_symbol_attribute;
+  void (*copy_indirect_symbol)(vof_link_info *, vof_elf_link_hash_entry *direct,
+                               vof_elf_link_hash_entry *indirect);
+  void (*hide_symbol)(vof_link_info *, vof_elf_link_hash_entry *, bool force_local);
+  bool (*fixup_symbol)(vof_link_info *, vof_elf_link_hash_entry *);
+  void (*merge_symbol_attribute)(vof_elf_link_hash_entry *, unsigned st_other, bool definition,
+                                 bool dynamic);
   const char *(*target_dtag_name)(vof *, uint64_t tag);
   vof_elf_link_hook ignore_undef_symbol;
   vof_elf_link_hook emit_relocs;
@@ -374,9 +392,9 @@ struct vof_elf_backend {
   bool (*read_psinfo_note)(vof *, elf_note_record *);
   bool (*read_freebsd_prstatus_note)(vof *, elf_note_record *);
   char *(*write_core_note)(vof *, char *buffer, int *size, int type, ...);
-  vof_elf_link_hook lookup_section_flags;
+  bool (*lookup_section_flags)(const char *name, uint64_t *value);
   int (*reloc_type_class)(vof_link_info *, vof_section *, const elf_reloc_record *);
-  vof_elf_link_hook discard_info;
+  bool (*discard_info)(vof *, vof_elf_reloc_cookie *, vof_link_info *);
   vof_elf_link_hook ignore_discarded_relocs;
   vof_elf_link_hook action_discarded;
   vof_elf_link_hook eh_frame_address_size;
@@ -393,14 +411,16 @@ struct vof_elf_backend {
                                                vof_size_type length));
   bool (*core_find_build_id)(vof *, vof_vma offset);
   vof_vma (*plt_symbol_value)(vof_vma index, const vof_section *plt, const vof_reloc_entry *);
-  vof_elf_link_hook common_definition;
-  vof_elf_link_hook common_section_index;
-  vof_elf_link_hook common_section;
-  vof_elf_link_hook merge_symbol;
-  vof_elf_link_hook hash_symbol;
+  bool (*common_definition)(const elf_symbol_record *);
+  unsigned (*common_section_index)(vof_section *);
+  vof_section *(*common_section)(vof_section *);
+  bool (*merge_symbol)(vof_elf_link_hash_entry *, const elf_symbol_record *, vof_section **section,
+                       bool new_definition, bool old_definition, vof *old_file,
+                       const vof_section *old_section);
+  bool (*hash_symbol)(vof_elf_link_hash_entry *);
   vof_elf_link_hook record_hash_entry;
   bool (*is_function_type)(unsigned type);
-  vof_elf_link_hook maybe_function_symbol;
+  vof_size_type (*maybe_function_symbol)(asymbol *, vof_section *, vof_vma *code_offset);
   vof_section *(*reloc_target_section)(vof *, const char *name);
   bool (*copy_special_section_fields)(const vof *input, vof *output,
                                       const elf_section_header *input_header,

@@ -12,7 +12,7 @@ namespace elf_write {
 // carry them yet, so each reads as "not asked for".
 inline bool resolves_groups(const vof_link_info *) { return false; }
 inline bool compresses_debug(const vof_link_info *) { return false; }
-inline bool emits_relocs(const vof_link_info *) { return false; }
+inline bool emits_relocs(const vof_link_info *info) { return info->keep_relocs; }
 inline bool wants_relro(const vof_link_info *) { return false; }
 inline bool separate_code(const vof_link_info *) { return false; }
 inline bool loads_program_headers(const vof_link_info *) { return false; }

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "vof/elf/link/final_link.h"
 #include "vof/elf/reader.h"
 #include "vof/sparc/elf_sparc.h"
 
@@ -180,6 +181,7 @@ const vof_elf_backend elf32_sparc_backend = {
     .section_from_header = _vof_elf_make_section_from_header,
     .special_section_lookup = _vof_elf_special_section_of,
     .section_from_segment = _vof_elf_make_section_from_segment,
+    .relocate_section = _vof_sparc_elf_relocate_section,
     .final_write_processing = elf32_sparc_final_write,
     .read_psinfo_note = elf32_sparc_read_psinfo,
     .reloc_type_class = elf32_sparc_reloc_type_class,
@@ -210,7 +212,29 @@ const vof_elf_backend elf32_sparc_backend = {
 };
 #pragma GCC diagnostic pop
 
-constexpr vof_format_vector sparc_elf32_vec = vof_elf32_make_vector({
+namespace {
+
+// The link's symbol table; SPARC inputs are recognised by their data kind.
+vof_link_hash_table *elf32_sparc_link_hash_table_create(vof *output) {
+  vof_heap_ptr<vof_elf_link_hash_table> table(static_cast<vof_elf_link_hash_table *>(
+      vof_allocate_zeroed(sizeof(vof_elf_link_hash_table))));
+  if (!table) return nullptr;
+  if (!_vof_elf_link_hash_table_init(table.get(), output, _vof_elf_link_hash_new_entry,
+                                     sizeof(vof_elf_link_hash_entry), SPARC_ELF_DATA))
+    return nullptr;
+  table->link_table.free_function = _vof_elf_link_hash_table_free;
+  return &table.release()->link_table;
+}
+
+constexpr vof_format_vector with_sparc_link_slots(vof_format_vector v) {
+  v = vof_elf_with_link_slots(v);
+  v.op_new_link_hash_table = elf32_sparc_link_hash_table_create;
+  return v;
+}
+
+}  // namespace
+
+constexpr vof_format_vector sparc_elf32_vec = with_sparc_link_slots(vof_elf_with_final_link(vof_elf32_make_vector({
     .name = "elf32-sparc",
     .byte_order = ENDIAN_BIG,
     .match_rank = 1,
@@ -221,5 +245,5 @@ constexpr vof_format_vector sparc_elf32_vec = vof_elf32_make_vector({
     .merge_private_file_data = elf32_sparc_merge_private_data,
     .howto_by_code = _vof_sparc_elf_howto_for_code,
     .howto_by_name = _vof_sparc_elf_howto_for_name,
-    .relax_section = vof_elf_invalid<bool, vof *, vof_section *, vof_link_info *, bool *>(),
-});
+    .relax_section = _vof_sparc_elf_relax_section,
+})));

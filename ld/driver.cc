@@ -1,0 +1,343 @@
+// The linker driver: process set-up, the settings records and their
+// defaults, emulation choice, the command line, the one main script, the
+// layout and output stages, the reports and the verdict.  Every failing step
+// stops through the message formatter; link_cleanup removes a half-written
+// output at exit.
+#include <sys/time.h>
+#include <unistd.h>
+
+#include <clocale>
+#include <cstdlib>
+#include <cstring>
+#include <strings.h>
+
+#include "ld/callbacks.h"
+#include "ld/emul/emulation.h"
+#include "ld/ld.h"
+#include "ld/lang/regions.h"
+#include "ld/lang/statements.h"
+#include "ld/messages.h"
+#include "ld/options.h"
+#include "ld/search.h"
+#include "ld/script/expressions.h"
+#include "ld/script/grammar.h"
+#include "ld/script/lexer.h"
+#include "libmoru/alloc.h"
+#include "libmoru/argv.h"
+#include "libmoru/exit_cleanup.h"
+#include "libmoru/exit_handlers.h"
+#include "libmoru/strutil.h"
+#include "vof/vof.h"
+
+input_flags_record current_input_flags;
+vof_link_info link_info;
+link_settings_extra link_extra;
+linker_config config;
+command_line_settings command_line;
+
+const char *program_name = "ld";
+bool demangling = true;
+std::string sysroot;
+std::string canonical_sysroot;
+int canonical_sysroot_length = -1;
+bool version_printed = false;
+bool has_input_file = false;
+bool trace_files = false;
+bool verbose = false;
+std::string output_filename = "a.out";
+bool delete_output_file_on_failure = false;
+FILE *saved_script_handle = nullptr;
+FILE *previous_script_handle = nullptr;
+const char *default_target = nullptr;
+
+namespace {
+
+vof_assert_handler previous_assert_handler = nullptr;
+int64_t start_cpu_usec = 0;
+char *start_break = nullptr;
+
+const char *const mips_words[] = {"-mips1",  "-mips2",    "-mips3",    "-mips4",
+                                  "-mips5",  "-mips32",   "-mips32r2", "-mips32r6",
+                                  "-mips64", "-mips64r2", "-mips64r6", "-m486"};
+
+bool is_mips_word(const char *word) {
+  for (const char *mips : mips_words)
+    if (std::strcmp(word, mips) == 0) return true;
+  return false;
+}
+
+// The emulation named by LDEMULATION and the last -m of the command line.
+const char *chosen_emulation_name(int argc, char **argv) {
+  const char *name = std::getenv("LDEMULATION");
+  if (name == nullptr) name = "elf32_sparc";
+  for (int i = 1; i < argc; ++i) {
+    const char *word = argv[i];
+    if (std::strncmp(word, "-m", 2) != 0) continue;
+    if (word[2] == '\0') {
+      if (i + 1 >= argc) ld_report("%P%F: missing argument to -m\n");
+      name = argv[++i];
+    } else if (!is_mips_word(word)) {
+      name = word + 2;
+    }
+  }
+  return name;
+}
+
+void set_sysroot(int argc, char **argv) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::strncmp(argv[i], "--sysroot=", 10) == 0) {
+      sysroot = argv[i] + 10;
+      break;
+    }
+  }
+  if (sysroot.empty()) return;
+  char *real = realpath_copy(sysroot.c_str());
+  canonical_sysroot = real != nullptr ? real : sysroot;
+  std::free(real);
+  canonical_sysroot_length = static_cast<int>(canonical_sysroot.size());
+}
+
+}  // namespace
+
+void set_link_defaults() {
+  link_info = vof_link_info();
+  link_info.output_kind = output_executable;
+  link_info.callbacks = &link_callback_table;
+  link_info.wrap_char = ':';
+  link_info.init_name = "_init";
+  link_info.fini_name = "_fini";
+  link_info.spare_dynamic_entries = 5;
+  link_info.allow_missing_versions = 1;
+  link_info.cache_relocs = 1;
+  link_info.combine_relocs = 1;
+  link_info.strip_discarded_symbols = 1;
+  link_info.make_sysv_hash = 1;
+  link_info.protected_data_external = -1;
+  link_info.weak_undefined_dynamic = -1;
+  link_extra = link_settings_extra();
+  link_extra.relax_state = -1;
+  link_extra.relax_pass = 1;
+  config = linker_config();
+  config.build_constructors = true;
+  config.make_executable = true;
+  config.magic_demand_paged = true;
+  config.text_read_only = true;
+  config.rpath_separator = ':';
+  config.split_by_reloc = ~0u;
+  config.split_by_file = ~uint64_t{0};
+  config.section_check_mode = -1;
+  command_line = command_line_settings();
+  command_line.warn_mismatch = true;
+  command_line.warn_search_mismatch = true;
+  command_line.gpsize = 8;
+  command_line.unresolved_report_mode = unresolved_error;
+  current_input_flags = input_flags_record();
+  demangling = std::getenv("COLLECT_NO_DEMANGLE") == nullptr;
+  version_printed = false;
+  has_input_file = false;
+  trace_files = false;
+  verbose = false;
+  output_filename = "a.out";
+  delete_output_file_on_failure = false;
+  saved_script_handle = nullptr;
+  previous_script_handle = nullptr;
+}
+
+namespace {
+
+// Prints the text of the open script file, or of the built-in script.
+void print_script_text(const char *builtin_text) {
+  if (saved_script_handle != nullptr) {
+    std::rewind(saved_script_handle);
+    char block[8192];
+    size_t count;
+    while ((count = std::fread(block, 1, sizeof block, saved_script_handle)) > 0)
+      std::fwrite(block, 1, count, stdout);
+    std::rewind(saved_script_handle);
+  } else if (builtin_text != nullptr) {
+    ld_info("%s", builtin_text);
+  }
+}
+
+// The one main script: --default-script, else the emulation's default.
+void read_main_script() {
+  if (saved_script_handle == nullptr && command_line.default_script != nullptr) {
+    open_command_script(command_line.default_script);
+    script_input_kind = script_input_script;
+    parse_script();
+  }
+  const char *builtin_text = nullptr;
+  if (saved_script_handle == nullptr) {
+    bool is_file = false;
+    const char *script = emulation_script_text(&is_file);
+    if (is_file) {
+      open_default_script(script);
+      script_input_kind = script_input_script;
+      parse_script();
+    } else {
+      builtin_text = script;
+      lex_push_string(script, "built in linker script", 1);
+      script_input_kind = script_input_script;
+      parse_script();
+    }
+  }
+  if (verbose) {
+    ld_info(saved_script_handle != nullptr ? "using external linker script:"
+                                           : "using internal linker script:");
+    ld_info("\n==================================================\n");
+    print_script_text(builtin_text);
+    ld_info("\n==================================================\n");
+  }
+}
+
+void open_map_file() {
+  if (config.map_filename == nullptr) return;
+  if (std::strcmp(config.map_filename, "-") == 0) {
+    config.map_file = stdout;
+    return;
+  }
+  config.map_file = std::fopen(config.map_filename, "w");
+  if (config.map_file == nullptr) {
+    vof_set_error(vof_error_system_call);
+    ld_report("%P%F: cannot open map file %s: %E\n", config.map_filename);
+  }
+}
+
+bool ends_with_exe_or_dll(const std::string &name) {
+  if (name.size() <= 4) return false;
+  const char *tail = name.c_str() + name.size() - 4;
+  return strcasecmp(tail, ".exe") == 0 || strcasecmp(tail, ".dll") == 0;
+}
+
+// --force-exe-suffix: a copy of the output under NAME.exe.
+void copy_to_exe_name() {
+  const std::string &name = output_filename;
+  if (vof_link_relocatable(&link_info)) return;
+  if (name.size() > 3 && ends_with_exe_or_dll(name)) return;
+  std::string copy_name = name + ".exe";
+  FILE *source = std::fopen(name.c_str(), "rb");
+  if (source == nullptr) ld_report("%P%F: unable to open for source of copy `%s'\n", name.c_str());
+  FILE *destination = std::fopen(copy_name.c_str(), "wb");
+  if (destination == nullptr)
+    ld_report("%P%F: unable to open for destination of copy `%s'\n", copy_name.c_str());
+  char block[4096];
+  size_t count;
+  while ((count = std::fread(block, 1, sizeof block, source)) > 0)
+    if (std::fwrite(block, 1, count, destination) != count)
+      ld_report("%P: Error writing file `%s'\n", copy_name.c_str());
+  std::fclose(source);
+  if (std::fclose(destination) != 0) ld_report("%P: Error closing file `%s'\n", copy_name.c_str());
+}
+
+void print_statistics() {
+  std::fflush(stdout);
+  int64_t used = process_cpu_time_usec() - start_cpu_usec;
+  char *now_break = static_cast<char *>(sbrk(0));
+  long data_size = static_cast<long>(now_break - start_break);
+  std::fprintf(stderr, "%s: total time in link: %ld.%06ld\n", program_name,
+               static_cast<long>(used / 1000000), static_cast<long>(used % 1000000));
+  std::fprintf(stderr, "%s: data size %ld\n", program_name, data_size);
+  std::fflush(stderr);
+}
+
+[[noreturn]] void deliver_verdict() {
+  if (config.make_executable || command_line.noinhibit_exec) {
+    if (link_info.output_file != nullptr && !vof_close_file(link_info.output_file))
+      ld_report("%F%B: final close failed: %E\n", link_info.output_file);
+    link_info.output_file = nullptr;
+    if (command_line.force_exe_suffix) copy_to_exe_name();
+    if (config.stats) print_statistics();
+    output_filename.clear();
+    exit_with_cleanup(0);
+  }
+  if (trace_files)
+    ld_info("%P: link errors found, deleting executable `%s'\n", output_filename.c_str());
+  exit_with_cleanup(1);
+}
+
+}  // namespace
+
+void link_cleanup() {
+  (void)vof_cache_release_all();
+  if (!output_filename.empty() && delete_output_file_on_failure)
+    unlink_regular_file(output_filename.c_str());
+}
+
+void link_assert_handler(const char *format, const char *version, const char *file, int line) {
+  if (previous_assert_handler != nullptr) previous_assert_handler(format, version, file, line);
+  config.make_executable = false;
+}
+
+void run_linker(int argc, char **argv) {
+  start_cpu_usec = process_cpu_time_usec();
+  start_break = static_cast<char *>(sbrk(0));
+  std::setlocale(LC_MESSAGES, "");
+  std::setlocale(LC_CTYPE, "");
+  program_name = argv[0];
+  set_allocation_program_name(program_name);
+  expand_response_files(&argc, &argv);
+
+  (void)vof_library_init();
+  vof_set_program_name_for_errors(program_name);
+  previous_assert_handler = vof_install_assert_handler(link_assert_handler);
+  if (add_exit_handler(link_cleanup) != 0) report_out_of_memory(sizeof(void *));
+
+  set_sysroot(argc, argv);
+  if (!vof_choose_default_target(ld_default_vector_name)) {
+    ld_report("%X%P: can't set VOF default target to `%s': %E\n", ld_default_vector_name);
+    exit_with_cleanup(1);
+  }
+  set_link_defaults();
+  add_search_arch("");
+
+  select_emulation(chosen_emulation_name(argc, argv));
+  default_target = emulation_target_name_for(argc, argv);
+  config.maxpagesize = vof_emulation_max_page_size(default_target);
+  config.commonpagesize = vof_emulation_common_page_size(default_target, link_extra.relro);
+
+  layout_init();
+  expression_init();
+  emulation_init_defaults();
+  has_input_file = false;
+
+  parse_link_options(argc, argv);
+  if (config.hash_table_size != 0) vof_hash_choose_default_size(config.hash_table_size);
+  emulation_script_symbols();
+
+  read_main_script();
+  if (command_line.print_output_format)
+    ld_info("%s\n", output_target != nullptr ? output_target : default_target);
+  add_output_file_statement();
+
+  if (argc == 2 && version_printed) exit_with_cleanup(0);
+  if (!has_input_file) {
+    if (version_printed || command_line.print_output_format) exit_with_cleanup(0);
+    ld_report("%P%F: no input files\n");
+  }
+  if (trace_files) ld_info("%P: mode %s\n", current_emulation->name);
+  emulation_scripts_parsed();
+  open_map_file();
+
+  process_link_statements();
+
+  if (link_info.output_file != nullptr) {
+    if (vof_link_relocatable(&link_info))
+      link_info.output_file->flags &= ~EXEC_P;
+    else
+      link_info.output_file->flags |= EXEC_P;
+    if ((link_extra.compress_debug & 1) != 0) {
+      link_info.output_file->flags |= COMPRESS;
+      if (link_extra.compress_debug == 5) link_info.output_file->flags |= COMPRESS_ELF_HEADER;
+    }
+  }
+  write_output_file();
+
+  if (config.map_file != nullptr) write_map_file();
+  if (command_line.cref)
+    write_cross_reference_table(config.map_file != nullptr ? config.map_file : stdout);
+  if (nocrossref_lists != nullptr) check_nocrossrefs();
+  if (command_line.print_memory_usage) print_memory_usage();
+  expression_finish();
+  layout_finish();
+  deliver_verdict();
+}

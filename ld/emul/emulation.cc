@@ -1,0 +1,337 @@
+// The emulation table of this build (elf32_sparc), the dispatch operation of
+// each slot with its default, emulation selection and listing, and the
+// SPARC emulation's small hooks: start-up defaults, after-parse, built-in
+// script choice and recognized inputs.
+#include "ld/emul/emulation.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "ld/emul/builtin_scripts.h"
+#include "ld/ld.h"
+#include "ld/lang/statements.h"
+#include "ld/lang/symbols.h"
+#include "ld/messages.h"
+#include "ld/script/expressions.h"
+#include "ld/search.h"
+#include "vof/vof.h"
+
+// The generic link's clean-up of symbols in excluded sections; a library
+// operation meant for the linker front end.
+void _vof_fix_symbols_in_excluded_sections(vof *output, vof_link_info *info);
+
+// Slots left null here are the layout hooks (inputs loaded, layout starting
+// and done, orphan placement); their dispatch does the default until the
+// SPARC layout hooks take them.
+const emulation_ops elf32_sparc_emulation = {
+    sparc_init_defaults,
+    default_syslib_command,
+    default_hll_command,
+    sparc_scripts_parsed,
+    nullptr,  // inputs_loaded
+    nullptr,  // layout_done
+    default_output_arch_setup,
+    default_target_name_for,
+    nullptr,  // layout_starting
+    sparc_script_text,
+    "elf32_sparc",
+    "elf32-sparc",
+    default_link_finishing,
+    nullptr,  // add_output_sections
+    sparc_open_shared_library,
+    nullptr,  // orphan_placement
+    nullptr,  // script_symbols
+    nullptr,  // extra_arguments
+    sparc_extra_options,
+    sparc_handle_extra_option,
+    nullptr,  // unknown_input
+    nullptr,  // print_extra_options
+    sparc_known_input,
+    nullptr,  // more_library_names
+    nullptr,  // version_pattern_hook
+    nullptr,  // map_file_extra
+};
+
+const emulation_ops *const emulation_list[] = {&elf32_sparc_emulation, nullptr};
+const emulation_ops *current_emulation = &elf32_sparc_emulation;
+
+void select_emulation(const char *name) {
+  const char *wanted = std::strncmp(name, "gld", 3) == 0 ? name + 3 : name;
+  for (const emulation_ops *const *e = emulation_list; *e != nullptr; ++e) {
+    if (std::strcmp((*e)->name, wanted) == 0) {
+      current_emulation = *e;
+      return;
+    }
+  }
+  ld_report("%P: unrecognised emulation mode: %s\n", name);
+  ld_report("Supported emulations: ");
+  list_emulations(stderr);
+  ld_report("%F\n");
+}
+
+void list_emulations(FILE *stream) {
+  std::string out;
+  for (const emulation_ops *const *e = emulation_list; *e != nullptr; ++e) {
+    if (!out.empty()) out += ' ';
+    out += (*e)->name;
+  }
+  std::fputs(out.c_str(), stream);
+}
+
+void list_emulation_options(FILE *stream) {
+  bool printed = false;
+  for (const emulation_ops *const *e = emulation_list; *e != nullptr; ++e) {
+    if ((*e)->print_extra_options == nullptr) continue;
+    std::fprintf(stream, "%s: \n", (*e)->name);
+    (*e)->print_extra_options(stream);
+    printed = true;
+  }
+  if (!printed) std::fputs("  no emulation specific options.\n", stream);
+}
+
+// Dispatch.
+
+void emulation_init_defaults() {
+  if (current_emulation->init_defaults != nullptr) current_emulation->init_defaults();
+}
+
+void emulation_syslib_command(const char *name) {
+  if (current_emulation->syslib_command != nullptr)
+    current_emulation->syslib_command(name);
+  else
+    default_syslib_command(name);
+}
+
+void emulation_hll_command(const char *name) {
+  if (current_emulation->hll_command != nullptr)
+    current_emulation->hll_command(name);
+  else
+    default_hll_command(name);
+}
+
+void emulation_scripts_parsed() {
+  if (current_emulation->scripts_parsed != nullptr)
+    current_emulation->scripts_parsed();
+  else
+    default_scripts_parsed();
+}
+
+void emulation_inputs_loaded() {
+  if (current_emulation->inputs_loaded != nullptr) current_emulation->inputs_loaded();
+}
+
+void emulation_layout_done() {
+  if (current_emulation->layout_done != nullptr) current_emulation->layout_done();
+}
+
+void emulation_output_arch_setup() {
+  if (current_emulation->output_arch_setup != nullptr)
+    current_emulation->output_arch_setup();
+  else
+    default_output_arch_setup();
+}
+
+const char *emulation_target_name_for(int argc, char **argv) {
+  if (current_emulation->target_name_for != nullptr)
+    return current_emulation->target_name_for(argc, argv);
+  return default_target_name_for(argc, argv);
+}
+
+void emulation_layout_starting() {
+  if (current_emulation->layout_starting != nullptr) current_emulation->layout_starting();
+}
+
+const char *emulation_script_text(bool *is_file) {
+  *is_file = false;
+  if (current_emulation->script_text != nullptr) return current_emulation->script_text(is_file);
+  return nullptr;
+}
+
+void emulation_link_finishing() {
+  if (current_emulation->link_finishing != nullptr)
+    current_emulation->link_finishing();
+  else
+    default_link_finishing();
+}
+
+void emulation_add_output_sections() {
+  if (current_emulation->add_output_sections != nullptr) current_emulation->add_output_sections();
+}
+
+bool emulation_open_shared_library(const char *arch, const search_dir_entry *dir,
+                                   input_statement *input) {
+  if (current_emulation->open_shared_library == nullptr) return false;
+  return current_emulation->open_shared_library(arch, dir, input);
+}
+
+output_section_statement *emulation_orphan_placement(vof_section *section, const char *name,
+                                                     int constraint) {
+  if (current_emulation->orphan_placement == nullptr) return nullptr;
+  return current_emulation->orphan_placement(section, name, constraint);
+}
+
+void emulation_script_symbols() {
+  if (current_emulation->script_symbols != nullptr) current_emulation->script_symbols();
+}
+
+bool emulation_extra_arguments(int argc, char **argv) {
+  if (current_emulation->extra_arguments == nullptr) return false;
+  return current_emulation->extra_arguments(argc, argv);
+}
+
+void emulation_extra_options(std::string &short_options, std::vector<option> &long_options,
+                             std::vector<option> &two_dash_options) {
+  if (current_emulation->extra_options != nullptr)
+    current_emulation->extra_options(short_options, long_options, two_dash_options);
+}
+
+bool emulation_handle_extra_option(int code) {
+  if (current_emulation->handle_extra_option == nullptr) return false;
+  return current_emulation->handle_extra_option(code);
+}
+
+bool emulation_unknown_input(input_statement *input) {
+  if (current_emulation->unknown_input == nullptr) return false;
+  return current_emulation->unknown_input(input);
+}
+
+bool emulation_known_input(input_statement *input) {
+  if (current_emulation->known_input == nullptr) return false;
+  return current_emulation->known_input(input);
+}
+
+int emulation_more_library_names(const char *name, input_statement *input) {
+  if (current_emulation->more_library_names == nullptr) return 0;
+  return current_emulation->more_library_names(name, input);
+}
+
+vof_version_pattern *emulation_version_pattern_hook(vof_version_pattern *pattern) {
+  if (current_emulation->version_pattern_hook == nullptr) return pattern;
+  return current_emulation->version_pattern_hook(pattern);
+}
+
+void emulation_map_file_extra(vof *output, vof_link_info *info, FILE *stream) {
+  if (current_emulation->map_file_extra != nullptr)
+    current_emulation->map_file_extra(output, info, stream);
+}
+
+// Defaults.
+
+const char *default_target_name_for(int, char **) {
+  const char *from_environment = std::getenv("TOLKTARGET");
+  if (from_environment != nullptr) return from_environment;
+  return current_emulation->default_target;
+}
+
+// Both name the current script position.
+constexpr const expression_tree *here = nullptr;
+
+void default_syslib_command(const char *) { ld_info("%S SYSLIB ignored\n", here); }
+
+void default_hll_command(const char *) { ld_info("%S HLL ignored\n", here); }
+
+void default_output_arch_setup() {
+  vof *output = link_info.output_file;
+  // A machine the output cannot take shows when the output is written.
+  (void)vof_set_arch_mach(output, output_architecture, output_machine);
+  const char *target = output->vector->format_name;
+  vof_set_emulation_max_page_size(target, config.maxpagesize);
+  vof_set_emulation_common_page_size(target, config.commonpagesize);
+}
+
+void default_link_finishing() {
+  if (!vof_link_relocatable(&link_info))
+    _vof_fix_symbols_in_excluded_sections(link_info.output_file, &link_info);
+}
+
+void default_scripts_parsed() {
+  if (entry_symbol == nullptr) return;
+  bool executable = link_info.output_kind == output_executable;
+  if (!executable && !entry_from_command_line) return;
+  if (entry_from_command_line) {
+    // A command-line entry that reads as a whole number is an address.
+    const char *end = nullptr;
+    (void)vof_vma_from_string(entry_symbol, &end, 0);
+    if (end != nullptr && end != entry_symbol && *end == '\0') return;
+  }
+  add_undefined_symbol(entry_symbol, true);
+}
+
+void default_nothing() {}
+
+// SPARC hooks.
+
+void sparc_init_defaults() {
+  set_output_arch("sparc", vof_scan_arch("sparc"));
+  current_input_flags.bits |= input_flag_dynamic;
+  config.has_shared = true;
+  config.separate_code = false;
+}
+
+void sparc_scripts_parsed() {
+  if (link_info.output_kind == output_pie) link_info.dynamic_flags_1 |= DF_1_PIE;
+  default_scripts_parsed();
+}
+
+namespace {
+
+// Which built-in script a link gets: the first row whose conditions hold.
+struct script_choice {
+  unsigned output_kinds;  // bit per vof_output_kind; 0 any
+  bool needs_combreloc;
+  bool needs_now_relro;
+  builtin_script script;
+};
+
+constexpr unsigned kind_bit(vof_output_kind kind) { return 1u << kind; }
+
+constexpr script_choice dynamic_script_choices[] = {
+    {kind_bit(output_pie), true, true, builtin_script::pie_combreloc_now_relro},
+    {kind_bit(output_pie), true, false, builtin_script::pie_combreloc},
+    {kind_bit(output_pie), false, false, builtin_script::pie},
+    {kind_bit(output_shared), true, true, builtin_script::shared_combreloc_now_relro},
+    {kind_bit(output_shared), true, false, builtin_script::shared_combreloc},
+    {kind_bit(output_shared), false, false, builtin_script::shared},
+    {0, true, true, builtin_script::combreloc_now_relro},
+    {0, true, false, builtin_script::combreloc},
+    {0, false, false, builtin_script::base},
+};
+
+}  // namespace
+
+builtin_script choose_builtin_script() {
+  if (link_info.output_kind == output_relocatable)
+    return config.build_constructors ? builtin_script::relocatable_ctors
+                                     : builtin_script::relocatable;
+  if (!config.text_read_only) return builtin_script::omagic;
+  if (!config.magic_demand_paged) return builtin_script::nmagic;
+  bool combreloc = link_info.combine_relocs;
+  bool now_relro = combreloc && link_extra.relro && (link_info.dynamic_flags & DF_BIND_NOW) != 0;
+  for (const script_choice &choice : dynamic_script_choices) {
+    if (choice.output_kinds != 0 &&
+        (choice.output_kinds & kind_bit(static_cast<vof_output_kind>(link_info.output_kind))) == 0)
+      continue;
+    if (choice.needs_combreloc && !combreloc) continue;
+    if (choice.needs_now_relro && !now_relro) continue;
+    return choice.script;
+  }
+  return builtin_script::base;
+}
+
+const char *sparc_script_text(bool *is_file) {
+  *is_file = false;
+  return builtin_script_text(choose_builtin_script());
+}
+
+bool sparc_known_input(input_statement *input) {
+  vof *file = input->the_file;
+  if (file == nullptr) return false;
+  int library_class = 0;
+  if (input->has(input_flag_as_needed)) library_class |= 1;
+  if (!input->has(input_flag_add_needed)) library_class |= 4;
+  bool shared_object = (vof_file_flags(file) & DYNAMIC) != 0;
+  if (input->has(input_flag_just_syms) && shared_object)
+    ld_report("%P%F: --just-symbols may not be used on DSO: %B\n", file);
+  if (library_class != 0 && shared_object) set_dynamic_library_class(file, library_class);
+  return false;
+}

@@ -1,0 +1,275 @@
+// Memory regions, overlays and program headers as the script declares them,
+// and the actions that begin and end an output section statement.  The
+// layout passes that place sections into regions come later.
+#include "ld/lang/regions.h"
+
+#include <cctype>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "ld/lang/mapping.h"
+#include "ld/ld.h"
+#include "ld/messages.h"
+#include "ld/script/expressions.h"
+#include "ld/script/tokens.h"
+#include "vof/section.h"
+
+record_chain<memory_region> memory_region_list;
+record_chain<program_header_spec> program_header_list;
+nocrossref_list *nocrossref_lists = nullptr;
+output_section_statement *current_output_section = nullptr;
+
+namespace {
+
+constexpr const char *default_region_name = "*default*";
+
+struct overlay_state {
+  expression_tree *address = nullptr;
+  expression_tree *subalign = nullptr;
+  expression_tree *maximum = nullptr;
+  std::vector<output_section_statement *> members;  // in script order
+};
+overlay_state overlay;
+
+bool pt_load_without_headers_seen = false;
+bool pt_load_order_reported = false;
+
+const expression_tree *no_position() { return nullptr; }
+
+memory_region *find_region(const char *name) {
+  for (memory_region *r = memory_region_list.head; r != nullptr; r = r->next)
+    for (name_node *n = &r->names; n != nullptr; n = n->next)
+      if (std::strcmp(n->name, name) == 0) return r;
+  return nullptr;
+}
+
+// The exponent of an ALIGN or SUBALIGN value: the smallest e with 2^e at
+// least the value.
+int alignment_power(expression_tree *tree, const char *description) {
+  if (tree == nullptr) return -1;
+  int value = expression_int(tree, -1, description);
+  if (value < 0) return -1;
+  unsigned power = 1;
+  for (int e = 0; e < 32; ++e) {
+    if (power >= static_cast<unsigned>(value)) return e;
+    power <<= 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+memory_region *memory_region_get(const char *name, bool declaring) {
+  if (name == nullptr) return nullptr;
+  if (memory_region *r = find_region(name)) {
+    if (declaring)
+      ld_report("%P:%S: warning: redeclaration of memory region `%s'\n", no_position(), name);
+    return r;
+  }
+  if (!declaring && std::strcmp(name, default_region_name) != 0)
+    ld_report("%P:%S: warning: memory region `%s' not declared\n", no_position(), name);
+  auto *r = statement_alloc<memory_region>();
+  r->names.name = statement_strdup(name);
+  *memory_region_list.tail = r;
+  memory_region_list.tail = &r->next;
+  return r;
+}
+
+void memory_region_add_alias(const char *alias, const char *region_name) {
+  if (std::strcmp(region_name, default_region_name) == 0 ||
+      std::strcmp(alias, default_region_name) == 0)
+    ld_report("%F%P:%S: error: alias for default memory region\n", no_position());
+  memory_region *target = nullptr;
+  for (memory_region *r = memory_region_list.head; r != nullptr; r = r->next)
+    for (name_node *n = &r->names; n != nullptr; n = n->next) {
+      if (target == nullptr && std::strcmp(n->name, region_name) == 0) target = r;
+      if (std::strcmp(n->name, alias) == 0)
+        ld_report("%F%P:%S: error: redefinition of memory region alias `%s'\n", no_position(),
+                  alias);
+    }
+  if (target == nullptr)
+    ld_report("%F%P:%S: error: memory region `%s' for alias `%s' does not exist\n", no_position(),
+              region_name, alias);
+  auto *n = statement_alloc<name_node>();
+  n->name = statement_strdup(alias);
+  n->next = target->names.next;
+  target->names.next = n;
+}
+
+void memory_region_set_attributes(memory_region *region, const char *attributes, bool negated) {
+  uint32_t *set = negated ? &region->not_flags : &region->flags;
+  for (const char *p = attributes; *p != '\0'; ++p) {
+    switch (*p) {
+      case 'a': case 'A': *set |= ALLOC; break;
+      case 'i': case 'I': case 'l': case 'L': *set |= LOAD; break;
+      case 'r': case 'R': *set |= READONLY; break;
+      case 'w': case 'W': *set |= DATA; break;
+      case 'x': case 'X': *set |= CODE; break;
+      case '!':
+        negated = !negated;
+        set = negated ? &region->not_flags : &region->flags;
+        break;
+      default:
+        ld_report("%P%F: invalid character %c (%d) in flags\n", *p, *p);
+    }
+  }
+}
+
+void resolve_section_regions(memory_region **region, memory_region **load_region,
+                             const char *region_name, const char *load_region_name,
+                             bool has_load_address, bool has_address) {
+  *load_region = memory_region_get(load_region_name, false);
+  if (load_region_name != nullptr && !has_address && region_name != nullptr &&
+      std::strcmp(region_name, default_region_name) == 0)
+    *region = *load_region;
+  else
+    *region = memory_region_get(region_name, false);
+  if (has_load_address && load_region_name != nullptr)
+    ld_report("%X%P:%S: section has both a load address and a load region\n", no_position());
+}
+
+output_section_statement *lang_begin_output_section(const char *name, expression_tree *address,
+                                                    int section_type, expression_tree *align,
+                                                    expression_tree *subalign,
+                                                    expression_tree *at, int constraint,
+                                                    int align_with_input) {
+  output_section_statement *os = output_section_get(name, constraint, true);
+  current_output_section = os;
+  if (os->address == nullptr) os->address = address;
+  os->section_type = section_type;
+  os->script_flags = section_type == section_type_noload ? uint32_t{NEVER_LOAD} : uint32_t{0};
+  os->block_size = 1;
+  push_stat_ptr(&os->children);
+  os->align_lma_with_input = align_with_input == tok::ALIGN_WITH_INPUT;
+  if (os->align_lma_with_input && align != nullptr)
+    ld_report("%F%P:%S: error: align with input and explicit align specified\n", no_position());
+  os->subsection_alignment = alignment_power(subalign, "subsection alignment");
+  os->section_alignment = alignment_power(align, "section alignment");
+  os->load_address = at;
+  return os;
+}
+
+void lang_end_output_section(fill_pattern *fill, const char *region_name, phdr_ref *phdrs,
+                             const char *load_region_name) {
+  output_section_statement *os = current_output_section;
+  if (os == nullptr) ld_internal_error(__FILE__, __LINE__, "lang_end_output_section");
+  resolve_section_regions(&os->region, &os->load_region, region_name, load_region_name,
+                          os->load_address != nullptr, os->address != nullptr);
+  output_section_statement *previous = os->prev_output;
+  if (os->load_region == nullptr && os->load_address == nullptr && os->address == nullptr &&
+      previous != nullptr && os->region == previous->region)
+    os->load_region = previous->load_region;
+  os->fill = fill;
+  os->phdrs = phdrs;
+  pop_stat_ptr();
+}
+
+void begin_overlay(expression_tree *address, expression_tree *subalign) {
+  if (overlay.address != nullptr || overlay.subalign != nullptr || overlay.maximum != nullptr)
+    ld_internal_error(__FILE__, __LINE__, "begin_overlay");
+  overlay.address = address;
+  overlay.subalign = subalign;
+}
+
+void begin_overlay_section(const char *name) {
+  output_section_statement *os = lang_begin_output_section(
+      name, overlay.address, section_type_overlay, nullptr, overlay.subalign, nullptr, 0, 0);
+  // Every member starts where the first one starts.
+  if (overlay.members.empty()) overlay.address = new_named_node(tok::ADDR, name);
+  overlay.members.push_back(os);
+  expression_tree *size = new_named_node(tok::SIZEOF, name);
+  overlay.maximum =
+      overlay.maximum == nullptr ? size : new_binary_node(tok::MAX_K, overlay.maximum, size);
+}
+
+void end_overlay_section(fill_pattern *fill, phdr_ref *phdrs) {
+  const char *name = current_output_section->name;
+  lang_end_output_section(fill, default_region_name, phdrs, nullptr);
+  std::string clean;
+  for (const char *p = name; *p != '\0'; ++p)
+    if (std::isalnum(static_cast<unsigned char>(*p)) || *p == '_') clean += *p;
+  std::string start = "__load_start_" + clean;
+  std::string stop = "__load_stop_" + clean;
+  add_assignment_statement(
+      new_provide_node(start.c_str(), new_named_node(tok::LOADADDR, name), false));
+  add_assignment_statement(new_provide_node(
+      stop.c_str(),
+      new_binary_node('+', new_named_node(tok::LOADADDR, name), new_named_node(tok::SIZEOF, name)),
+      false));
+}
+
+void end_overlay(expression_tree *at, bool nocrossrefs, fill_pattern *fill,
+                 const char *region_name, phdr_ref *phdrs, const char *load_region_name) {
+  memory_region *region = nullptr;
+  memory_region *load_region = nullptr;
+  resolve_section_regions(&region, &load_region, region_name, load_region_name, at != nullptr,
+                          false);
+  if (!overlay.members.empty()) {
+    output_section_statement *last = overlay.members.back();
+    last->dot_relative = true;
+    last->end_expression = new_assignment_node(
+        ".", new_binary_node('+', overlay.address, overlay.maximum), false);
+  }
+  name_node *names = nullptr;
+  name_node **names_tail = &names;
+  for (size_t i = 0; i < overlay.members.size(); ++i) {
+    output_section_statement *os = overlay.members[i];
+    if (fill != nullptr && os->fill == nullptr) os->fill = fill;
+    os->region = region;
+    os->load_region = load_region;
+    if (i == 0) {
+      os->load_address = at;
+      os->section_type = section_type_normal;
+    }
+    if (phdrs != nullptr && os->phdrs == nullptr) os->phdrs = phdrs;
+    if (nocrossrefs) {
+      auto *n = statement_alloc<name_node>();
+      n->name = os->name;
+      *names_tail = n;
+      names_tail = &n->next;
+    }
+  }
+  if (names != nullptr) add_nocrossref_list(names);
+  overlay = overlay_state{};
+}
+
+void add_nocrossref_list(name_node *list) {
+  auto *n = statement_alloc<nocrossref_list>();
+  n->list = list;
+  n->next = nocrossref_lists;
+  nocrossref_lists = n;
+  link_info.notice_all = 1;
+}
+
+void add_program_header(const char *name, expression_tree *type, bool filehdr, bool phdrs,
+                        expression_tree *at, expression_tree *flags) {
+  auto *p = statement_alloc<program_header_spec>();
+  p->name = statement_strdup(name);
+  p->type = static_cast<uint32_t>(expression_int(type, 0, "program header type"));
+  p->filehdr = filehdr;
+  p->phdrs = phdrs;
+  p->at = at;
+  p->flags = flags;
+  if (p->type == 1) {
+    if (!filehdr && !phdrs) {
+      pt_load_without_headers_seen = true;
+    } else if (pt_load_without_headers_seen && !pt_load_order_reported) {
+      pt_load_order_reported = true;
+      ld_report("%X%P:%S: PHDRS and FILEHDR are not supported when prior PT_LOAD headers lack them\n",
+                no_position());
+    }
+  }
+  *program_header_list.tail = p;
+  program_header_list.tail = &p->next;
+}
+
+void regions_reset() {
+  memory_region_list.clear();
+  program_header_list.clear();
+  nocrossref_lists = nullptr;
+  current_output_section = nullptr;
+  overlay = overlay_state{};
+  pt_load_without_headers_seen = false;
+  pt_load_order_reported = false;
+}

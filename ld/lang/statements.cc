@@ -1,0 +1,624 @@
+// The statement list and the input files: the records live in one arena for
+// the whole link; appends go to the current list (a stack of lists lets an
+// output section or a group collect its children); inputs are loaded in
+// statement order, and a file no object format takes is read as a script.
+#include "ld/lang/statements.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "ld/emul/emulation.h"
+#include "ld/lang/mapping.h"
+#include "ld/lang/regions.h"
+#include "ld/lang/symbols.h"
+#include "ld/lang/versions.h"
+#include "ld/messages.h"
+#include "ld/script/expressions.h"
+#include "ld/script/grammar.h"
+#include "ld/script/lexer.h"
+#include "ld/script/mri.h"
+#include "ld/script/tokens.h"
+#include "ld/search.h"
+#include "vof/archive.h"
+#include "vof/dispatch.h"
+#include "vof/errors.h"
+#include "vof/file.h"
+#include "vof/section.h"
+#include "vof/target.h"
+
+statement_arena_t statement_arena;
+statement_list statement_list_main;
+statement_list *current_statement_list = &statement_list_main;
+record_chain<input_statement> input_statement_chain;
+record_chain<input_statement> loaded_file_chain;
+record_chain<output_section_statement> output_section_list;
+input_statement *startup_input = nullptr;
+output_section_statement *absolute_output_section = nullptr;
+const char *current_input_target = nullptr;
+name_node *export_excluded_libraries = nullptr;
+bool output_filename_from_command_line = false;
+const char *output_target = nullptr;
+int float_flag = 0;
+
+namespace {
+
+constexpr int stat_stack_size = 10;
+statement_list *stat_stack[stat_stack_size];
+int stat_stack_count = 0;
+
+}  // namespace
+
+const char *statement_arena_t::copy(std::string_view text) {
+  auto *copy = make<std::string>(text);
+  return copy->c_str();
+}
+
+uint8_t *statement_arena_t::bytes(size_t size) {
+  auto *block = make<std::vector<uint8_t>>(size != 0 ? size : 1);
+  return block->data();
+}
+
+void statement_list_init(statement_list *list) {
+  list->head = nullptr;
+  list->tail = &list->head;
+}
+
+void statement_list_append(statement_list *list, link_statement *statement,
+                           link_statement **field) {
+  *list->tail = statement;
+  list->tail = field;
+}
+
+void statement_list_append(statement_list *list, link_statement *statement) {
+  statement_list_append(list, statement, &statement->next);
+}
+
+void push_stat_ptr(statement_list *list) {
+  if (stat_stack_count >= stat_stack_size) ld_internal_error(__FILE__, __LINE__, "push_stat_ptr");
+  stat_stack[stat_stack_count++] = current_statement_list;
+  current_statement_list = list;
+}
+
+void pop_stat_ptr() {
+  if (stat_stack_count <= 0) ld_internal_error(__FILE__, __LINE__, "pop_stat_ptr");
+  current_statement_list = stat_stack[--stat_stack_count];
+}
+
+namespace {
+template <class T>
+T *append_new(T *statement) {
+  statement_list_append(current_statement_list, statement);
+  return statement;
+}
+}  // namespace
+
+assignment_statement *add_assignment_statement(expression_tree *expression) {
+  auto *s = statement_alloc<assignment_statement>();
+  s->expression = expression;
+  return append_new(s);
+}
+
+address_statement *add_section_address(const char *section_name, expression_tree *address,
+                                       segment_start_entry *segment) {
+  auto *s = statement_alloc<address_statement>();
+  s->section_name = statement_strdup(section_name);
+  s->address = address;
+  s->segment = segment;
+  return append_new(s);
+}
+
+link_statement *add_marker_statement(statement_kind kind) {
+  return append_new(statement_alloc<marker_statement>(kind));
+}
+
+fill_statement *add_fill_statement(fill_pattern *fill) {
+  auto *s = statement_alloc<fill_statement>();
+  s->fill = fill;
+  return append_new(s);
+}
+
+data_statement *add_data_statement(int size_keyword, expression_tree *expression) {
+  auto *s = statement_alloc<data_statement>();
+  s->type = size_keyword;
+  s->expression = expression;
+  return append_new(s);
+}
+
+reloc_statement *add_reloc_statement(int reloc, const vof_reloc_howto *howto, vof_section *section,
+                                     const char *name, expression_tree *addend) {
+  auto *s = statement_alloc<reloc_statement>();
+  s->reloc = reloc;
+  s->howto = howto;
+  s->section = section;
+  s->name = name != nullptr ? statement_strdup(name) : nullptr;
+  s->addend_expression = addend;
+  return append_new(s);
+}
+
+target_statement *add_target_statement(const char *name) {
+  auto *s = statement_alloc<target_statement>();
+  s->target = statement_strdup(name);
+  return append_new(s);
+}
+
+output_statement *add_output_file_statement() {
+  auto *s = statement_alloc<output_statement>();
+  s->name = statement_strdup(output_filename);
+  return append_new(s);
+}
+
+group_statement *begin_group() {
+  auto *s = append_new(statement_alloc<group_statement>());
+  push_stat_ptr(&s->children);
+  return s;
+}
+
+void end_group() { pop_stat_ptr(); }
+
+insert_statement *add_insert_statement(const char *where, bool is_before) {
+  auto *s = statement_alloc<insert_statement>();
+  s->where = statement_strdup(where);
+  s->is_before = is_before;
+  // The default script is still to be read after the one that said INSERT.
+  saved_script_handle = previous_script_handle;
+  return append_new(s);
+}
+
+void set_output_filename(const char *name, bool from_script) {
+  if (from_script && output_filename_from_command_line) return;
+  if (!from_script) output_filename_from_command_line = true;
+  output_filename = name;
+}
+
+void set_output_format(const char *name, const char *big_endian, const char *little_endian,
+                       bool from_script) {
+  if (from_script && output_target != nullptr) return;
+  const char *chosen = name;
+  if (command_line.endian == endian_big && big_endian != nullptr)
+    chosen = big_endian;
+  else if (command_line.endian == endian_little && little_endian != nullptr)
+    chosen = little_endian;
+  output_target = chosen != nullptr ? statement_strdup(chosen) : nullptr;
+}
+
+void set_startup_file(const char *name) {
+  if (startup_input->filename != nullptr) ld_report("%P%F: multiple STARTUP files\n");
+  startup_input->filename = statement_strdup(name);
+  startup_input->local_name = startup_input->filename;
+  startup_input->flags |= input_flag_real;
+}
+
+void set_float_flag(bool value) { float_flag = value ? 1 : 2; }
+
+void accept_map_letters(const char *letters) {
+  // The letters of an old map option are read and have no effect.
+  for (const char *p = letters; p != nullptr && *p != '\0'; ++p) {
+  }
+}
+
+void enable_script_features(const char *text) {
+  std::string_view rest = text != nullptr ? text : "";
+  while (!rest.empty()) {
+    size_t start = rest.find_first_not_of(", \t\n\r\f\v");
+    if (start == std::string_view::npos) break;
+    rest.remove_prefix(start);
+    size_t end = rest.find_first_of(", \t\n\r\f\v");
+    std::string word(rest.substr(0, end));
+    rest.remove_prefix(end == std::string_view::npos ? rest.size() : end);
+    if (strcasecmp(word.c_str(), "SANE_EXPR") == 0)
+      expression_state.sane_expressions = true;
+    else
+      ld_report("%X%P: unknown feature `%s'\n", word.c_str());
+  }
+}
+
+input_statement *make_input_statement(const char *name, int kind, const char *target,
+                                      bool append) {
+  has_input_file = true;
+  auto *p = statement_alloc<input_statement>();
+  if (append) statement_list_append(current_statement_list, p);
+  p->target = target != nullptr ? statement_strdup(target) : nullptr;
+  constexpr uint16_t copied = input_flag_sysrooted | input_flag_dynamic | input_flag_add_needed |
+                              input_flag_as_needed | input_flag_whole_archive;
+  p->flags = current_input_flags.bits & copied;
+  const char *copy = name != nullptr ? statement_strdup(name) : nullptr;
+  switch (kind) {
+    case input_kind_library:
+      if (copy != nullptr && copy[0] == ':') {
+        p->filename = copy + 1;
+        p->flags |= input_flag_full_name;
+      } else {
+        p->filename = copy;
+      }
+      p->local_name = statement_strdup(std::string("-l") + (copy != nullptr ? copy : ""));
+      p->flags |= input_flag_library | input_flag_search_dirs | input_flag_real;
+      break;
+    case input_kind_just_symbols:
+      p->filename = p->local_name = copy;
+      p->flags |= input_flag_just_syms | input_flag_real;
+      break;
+    case input_kind_marker:
+      p->filename = p->local_name = copy;
+      p->flags |= input_flag_search_dirs;
+      break;
+    case input_kind_placeholder:
+      p->filename = p->local_name = copy;
+      break;
+    case input_kind_search_file:
+      p->filename = p->local_name = copy;
+      p->flags |= input_flag_search_dirs | input_flag_real;
+      break;
+    case input_kind_file:
+      p->filename = p->local_name = copy;
+      p->flags |= input_flag_real;
+      break;
+    default:
+      ld_internal_error(__FILE__, __LINE__, "make_input_statement");
+  }
+  *input_statement_chain.tail = p;
+  input_statement_chain.tail = &p->next_input;
+  return p;
+}
+
+input_statement *lang_new_input(const char *name, int kind, const char *target) {
+  if (name != nullptr && name[0] == '=') {
+    std::string path = sysroot + (name + 1);
+    uint16_t saved = current_input_flags.bits;
+    current_input_flags.bits &= static_cast<uint16_t>(~input_flag_sysrooted);
+    input_statement *p = make_input_statement(path.c_str(), kind, target, true);
+    current_input_flags.bits =
+        static_cast<uint16_t>((current_input_flags.bits & ~input_flag_sysrooted) |
+                              (saved & input_flag_sysrooted));
+    return p;
+  }
+  return make_input_statement(name, kind, target, true);
+}
+
+// ------------------------------------------------------------------ walks
+
+namespace {
+
+void walk_list(link_statement *s, void (*function)(link_statement *, void *), void *data);
+
+void walk_constructors(void (*function)(link_statement *, void *), void *data);
+
+void walk_list(link_statement *s, void (*function)(link_statement *, void *), void *data) {
+  for (; s != nullptr; s = s->next) {
+    function(s, data);
+    switch (s->kind) {
+      case statement_kind::output_section: {
+        auto *os = static_cast<output_section_statement *>(s);
+        if (os->constraint != -1) walk_list(os->children.head, function, data);
+        break;
+      }
+      case statement_kind::group:
+        walk_list(static_cast<group_statement *>(s)->children.head, function, data);
+        break;
+      case statement_kind::wild:
+        walk_list(static_cast<wild_statement *>(s)->children.head, function, data);
+        break;
+      case statement_kind::constructors:
+        walk_constructors(function, data);
+        break;
+      case statement_kind::assignment:
+      case statement_kind::input:
+      case statement_kind::address:
+      case statement_kind::input_section:
+      case statement_kind::object_symbols:
+      case statement_kind::fill:
+      case statement_kind::data:
+      case statement_kind::reloc:
+      case statement_kind::target:
+      case statement_kind::output:
+      case statement_kind::padding:
+      case statement_kind::insert:
+        break;
+      default:
+        ld_internal_error(__FILE__, __LINE__, "for_each_statement");
+    }
+  }
+}
+
+void walk_constructors(void (*function)(link_statement *, void *), void *data) {
+  walk_list(constructor_list.head, function, data);
+}
+
+}  // namespace
+
+statement_list constructor_list;
+
+void for_each_statement(void (*function)(link_statement *, void *), void *data) {
+  walk_list(statement_list_main.head, function, data);
+}
+
+void for_each_statement_in(statement_list *list, void (*function)(link_statement *, void *),
+                           void *data) {
+  walk_list(list->head, function, data);
+}
+
+void for_each_input_file(void (*function)(input_statement *, void *), void *data) {
+  for (input_statement *f = input_statement_chain.head; f != nullptr; f = f->next_input)
+    function(f, data);
+}
+
+void for_each_loaded_file(void (*function)(input_statement *, void *), void *data) {
+  for (input_statement *f = loaded_file_chain.head; f != nullptr; f = f->next_loaded)
+    function(f, data);
+}
+
+// ------------------------------------------------------------ input files
+
+void register_loaded_file(input_statement *entry) {
+  *loaded_file_chain.tail = entry;
+  loaded_file_chain.tail = &entry->next_loaded;
+  vof *file = entry->the_file;
+  for (vof *f = link_info.input_files; f != nullptr; f = static_cast<vof *>(f->link_slot))
+    if (f == file) ld_internal_error(__FILE__, __LINE__, "register_loaded_file");
+  if (file == link_info.output_file) ld_internal_error(__FILE__, __LINE__, "register_loaded_file");
+  vof **slot = &link_info.input_files;
+  while (*slot != nullptr) slot = reinterpret_cast<vof **>(&(*slot)->link_slot);
+  *slot = file;
+  file->link_slot = nullptr;
+  file->client_data = entry;
+  vof_assign_gp_size(file, command_line.gpsize);
+  for (vof_section *section = file->first_section; section != nullptr; section = section->next) {
+    if (entry->has(input_flag_just_syms)) {
+      file->vector->op_link_just_symbols(section, &link_info);
+    } else if ((file->flags & DYNAMIC) == 0) {
+      (void)vof_section_already_linked(file, section, &link_info);
+    }
+  }
+}
+
+namespace {
+
+const char *base_name(const char *path) {
+  const char *slash = std::strrchr(path, '/');
+  return slash != nullptr ? slash + 1 : path;
+}
+
+// --exclude-libs: does NAME cover the archive ARCHIVE_PATH?
+bool excluded_library(const char *name, const char *archive_path) {
+  if (std::strcmp(name, "ALL") == 0) return true;
+  const char *base = base_name(archive_path);
+  size_t n = std::strlen(name);
+  if (std::strncmp(name, base, n) != 0) return false;
+  return base[n] == '\0' || std::strcmp(base + n, ".a") == 0;
+}
+
+// Reverses a newest-first name list into a vector in list order.
+std::vector<const char *> names_in_order(name_node *list) {
+  std::vector<const char *> names;
+  for (name_node *n = list; n != nullptr; n = n->next) names.insert(names.begin(), n->name);
+  return names;
+}
+
+bool load_archive(input_statement *entry) {
+  vof *archive = entry->the_file;
+  for (const char *name : names_in_order(export_excluded_libraries)) {
+    if (excluded_library(name, archive->file_name)) {
+      archive->exports_hidden = 1;
+      break;
+    }
+  }
+  if (!entry->has(input_flag_whole_archive)) return false;
+  bool loaded = true;
+  for (vof *member = vof_next_archive_member(archive, nullptr); member != nullptr;
+       member = vof_next_archive_member(archive, member)) {
+    if (!vof_test_format(member, vof_object))
+      ld_report("%F%B: member %B in archive is not an object\n", archive, member);
+    vof *substitute = member;
+    if (!link_info.callbacks->on_archive_member(&link_info, member, "--whole-archive",
+                                                &substitute))
+      ld_internal_error(__FILE__, __LINE__, "load_symbols");
+    if (!vof_add_symbols_to_link(substitute, &link_info)) {
+      ld_report("%F%B: error adding symbols: %E\n", substitute);
+      loaded = false;
+    }
+  }
+  if (loaded) entry->flags |= input_flag_loaded;
+  return true;
+}
+
+}  // namespace
+
+bool load_symbols(input_statement *entry, statement_list *place) {
+  if (entry->has(input_flag_loaded)) return true;
+  open_input_file(entry);
+  if (entry->has(input_flag_missing) || entry->the_file == nullptr) return true;
+  vof *file = entry->the_file;
+  char **matching = nullptr;
+  if (!vof_test_format(file, vof_archive) && !vof_identify_format(file, vof_object, &matching)) {
+    vof_error_code error = vof_last_error();
+    if (emulation_unknown_input(entry)) {
+      std::free(matching);
+      return true;
+    }
+    if (error == vof_error_file_ambiguously_recognized) {
+      ld_report("%B: file not recognized: %E\n", file);
+      ld_report("%B: matching formats:", file);
+      for (char **p = matching; p != nullptr && *p != nullptr; ++p) ld_report(" %s", *p);
+      std::free(matching);
+      ld_report("%F\n");
+    }
+    std::free(matching);
+    if (error != vof_error_file_not_recognized || place == nullptr) {
+      vof_set_error(error);
+      ld_report("%F%B: file not recognized: %E\n", file);
+    }
+    // Neither object nor archive: a linker script.
+    (void)vof_close_file(file);
+    entry->the_file = nullptr;
+    input_flags_record saved = current_input_flags;
+    open_command_script(entry->filename);
+    push_stat_ptr(place);
+    constexpr uint16_t inherited =
+        input_flag_dynamic | input_flag_add_needed | input_flag_as_needed | input_flag_whole_archive;
+    current_input_flags.bits =
+        static_cast<uint16_t>((current_input_flags.bits & ~inherited) | (entry->flags & inherited));
+    assumed_script = true;
+    script_input_kind = script_input_script;
+    parse_script();
+    assumed_script = false;
+    uint16_t missing = current_input_flags.bits & input_flag_missing;
+    current_input_flags = saved;
+    current_input_flags.bits |= missing;
+    pop_stat_ptr();
+    entry->flags |= input_flag_loaded;
+    return true;
+  }
+  std::free(matching);
+  if (emulation_known_input(entry)) return true;
+  if (vof_format_of(file) == vof_object) {
+    if (!entry->has(input_flag_reload)) register_loaded_file(entry);
+    if (trace_files || verbose) ld_info("%I\n", entry);
+  } else if (vof_format_of(file) == vof_archive) {
+    if (load_archive(entry)) return entry->has(input_flag_loaded);
+  }
+  if (vof_add_symbols_to_link(file, &link_info))
+    entry->flags |= input_flag_loaded;
+  else
+    ld_report("%F%B: error adding symbols: %E\n", file);
+  return entry->has(input_flag_loaded);
+}
+
+input_statement *find_or_load_input(const char *name) {
+  input_statement *found = nullptr;
+  for (input_statement *s = input_statement_chain.head; s != nullptr; s = s->next_input) {
+    if (s->local_name != nullptr && std::strcmp(s->local_name, name) == 0) {
+      found = s;
+      break;
+    }
+  }
+  if (found == nullptr) found = make_input_statement(name, input_kind_search_file, default_target, false);
+  if (found->has(input_flag_loaded) || !found->has(input_flag_real)) return found;
+  return load_symbols(found, nullptr) ? found : nullptr;
+}
+
+namespace {
+
+bool has_wildcard(const char *name) { return std::strpbrk(name, "?*[") != nullptr; }
+
+void open_one(link_statement *s, int mode);
+
+void open_list(link_statement *s, int mode) {
+  for (; s != nullptr; s = s->next) open_one(s, mode);
+  if ((current_input_flags.bits & input_flag_missing) != 0) ld_report("%F");
+}
+
+void open_input_statement(input_statement *entry, int mode) {
+  current_input_target = entry->target;
+  if (mode != open_normal && (mode & open_rescan) == 0 && entry->has(input_flag_loaded) &&
+      entry->the_file != nullptr && vof_format_of(entry->the_file) == vof_archive &&
+      !entry->has(input_flag_whole_archive)) {
+    entry->flags &= static_cast<uint16_t>(~input_flag_loaded);
+    entry->flags |= input_flag_reload;
+  }
+  output_section_statement **outputs_tail = output_section_list.tail;
+  statement_list local;
+  if (!load_symbols(entry, &local)) config.make_executable = false;
+  if (local.head == nullptr) return;
+  if (output_section_list.tail != outputs_tail) {
+    ld_report("%P: warning: %s contains output sections; did you forget -T?\n", entry->filename);
+    *current_statement_list->tail = local.head;
+    current_statement_list->tail = local.tail;
+  } else {
+    // Spliced in right after this statement, so the walk visits it next.
+    *local.tail = entry->next;
+    entry->next = local.head;
+    if (current_statement_list->tail == &entry->next) current_statement_list->tail = local.tail;
+  }
+}
+
+void open_one(link_statement *s, int mode) {
+  switch (s->kind) {
+    case statement_kind::constructors:
+      open_list(constructor_list.head, mode);
+      break;
+    case statement_kind::output_section:
+      open_list(static_cast<output_section_statement *>(s)->children.head, mode);
+      break;
+    case statement_kind::wild: {
+      auto *w = static_cast<wild_statement *>(s);
+      if ((mode & open_rescan) == 0 && w->filename != nullptr && !has_wildcard(w->filename) &&
+          std::strchr(w->filename, ':') == nullptr)
+        (void)find_or_load_input(w->filename);
+      open_list(w->children.head, mode);
+      break;
+    }
+    case statement_kind::group: {
+      auto *g = static_cast<group_statement *>(s);
+      for (;;) {
+        vof_link_hash_entry *undefined =
+            link_info.hash != nullptr ? link_info.hash->undefined_tail : nullptr;
+        open_list(g->children.head, mode | open_force);
+        vof_link_hash_entry *after =
+            link_info.hash != nullptr ? link_info.hash->undefined_tail : nullptr;
+        if (after == undefined) break;
+      }
+      break;
+    }
+    case statement_kind::target:
+      current_input_target = static_cast<target_statement *>(s)->target;
+      break;
+    case statement_kind::input: {
+      auto *entry = static_cast<input_statement *>(s);
+      if (entry->has(input_flag_real)) open_input_statement(entry, mode);
+      break;
+    }
+    case statement_kind::assignment: {
+      auto *a = static_cast<assignment_statement *>(s);
+      if (a->expression != nullptr && a->expression->defsym) fold_tree_no_dot(a->expression);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+void open_statement_inputs(link_statement *first, int mode) { open_list(first, mode); }
+
+void add_export_excluded_libraries(const char *list) {
+  std::string_view rest = list != nullptr ? list : "";
+  for (;;) {
+    size_t end = rest.find_first_of(",:");
+    std::string_view piece = rest.substr(0, end);
+    auto *node = statement_alloc<name_node>();
+    node->name = statement_strdup(piece);
+    node->next = export_excluded_libraries;
+    export_excluded_libraries = node;
+    if (end == std::string_view::npos) break;
+    rest.remove_prefix(end + 1);
+  }
+}
+
+void layout_init() {
+  statement_arena.clear();
+  statement_list_init(&statement_list_main);
+  statement_list_init(&constructor_list);
+  current_statement_list = &statement_list_main;
+  stat_stack_count = 0;
+  output_section_table_reset();
+  input_statement_chain.clear();
+  loaded_file_chain.clear();
+  output_section_list.clear();
+  export_excluded_libraries = nullptr;
+  current_input_target = nullptr;
+  output_target = nullptr;
+  output_filename_from_command_line = false;
+  float_flag = 0;
+  as_needed_notes.clear();
+  regions_reset();
+  versions_reset();
+  symbols_reset();
+  mri_reset();
+  grammar_reset();
+  startup_input = make_input_statement(nullptr, input_kind_marker, nullptr, true);
+  absolute_output_section = output_section_get("*ABS*", 0, true);
+  absolute_output_section->section = vof_abs_section_ptr;
+}
+
+void layout_finish() { output_section_table_reset(); }

@@ -1,0 +1,30 @@
+// ENTRY, -e, EXTERN and -u as the command line and scripts give them; the
+// layout pass enters the undefined names into the link.
+#include "ld/lang/symbols.h"
+
+const char *entry_symbol = nullptr;
+bool entry_from_command_line = false;
+name_node *undefined_symbol_list = nullptr;
+bool undefined_from_command_line = false;
+
+void set_entry_symbol(const char *name, bool from_command_line) {
+  // A script's ENTRY does not override -e.
+  if (!from_command_line && entry_from_command_line) return;
+  entry_symbol = statement_strdup(name);
+  entry_from_command_line = from_command_line;
+}
+
+void add_undefined_symbol(const char *name, bool from_command_line) {
+  if (from_command_line) undefined_from_command_line = true;
+  auto *n = statement_alloc<name_node>();
+  n->name = statement_strdup(name);
+  n->next = undefined_symbol_list;
+  undefined_symbol_list = n;
+}
+
+void symbols_reset() {
+  entry_symbol = nullptr;
+  entry_from_command_line = false;
+  undefined_symbol_list = nullptr;
+  undefined_from_command_line = false;
+}

@@ -1,0 +1,28 @@
+// Version scripts and dynamic lists: the pattern and node records a
+// VERSION command, --version-script or --dynamic-list builds.
+#pragma once
+
+#include "vof/link.h"
+
+// Language of a version pattern.
+enum : unsigned { version_lang_c = 1, version_lang_cplus = 2, version_lang_java = 4 };
+
+// A pattern as the grammar builds it, with the language the link record has
+// no room for.
+struct script_version_pattern : vof_version_pattern {
+  unsigned language = version_lang_c;
+};
+
+vof_version_pattern *new_version_pattern(vof_version_pattern *list, const char *text,
+                                         const char *language, bool literal);
+vof_version_node *new_version_node(vof_version_pattern *globals, vof_version_pattern *locals);
+void register_version_node(const char *name, vof_version_node *node,
+                           vof_version_dependency *dependencies);
+vof_version_dependency *add_version_dependency(vof_version_dependency *list, const char *name);
+void append_dynamic_list(vof_version_pattern *patterns);
+
+// The registered versions (registration order) and the dynamic list.
+extern vof_version_node *version_list;
+extern vof_version_pattern *dynamic_list;
+
+void versions_reset();

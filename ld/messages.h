@@ -1,0 +1,62 @@
+// The linker's one message formatter and its entry points.  Besides the C
+// directives it knows the linker's own: %A section, %B file, %C %D %G %H
+// source locations, %E the library's last error, %I input statement, %P the
+// program name, %R relocation, %S script position (of an expression node,
+// or of the current script input when null), %T symbol name, %V %W %v
+// addresses, and the two that decide the link's fate: %X marks it failed
+// (make_executable cleared), %F stops it with status 1 once the message is
+// out.  Every message is formatted whole and written at once.
+#pragma once
+
+#include <cstdarg>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "vof/types.h"
+
+// Formats FORMAT with ARGS onto STREAM.  WARNING is true for reports (under
+// --fatal-warnings they fail the link).  Does not return after %F.
+void ld_vformat(FILE *stream, const char *format, va_list args, bool warning);
+
+// Onto standard error, standard output flushed first; a warning or error.
+void ld_report(const char *format, ...);
+// Onto standard output; information.
+void ld_info(const char *format, ...);
+// Onto STREAM; information.
+void ld_fprint(FILE *stream, const char *format, ...);
+// Into the map file, nothing when none is open.  The format "%!" takes a
+// library name, a referencing file and a symbol name and only queues an
+// as-needed note for the map.
+void ld_map_info(const char *format, ...);
+void map_print_space();
+// The formatted text without writing it (a piece of one line); %X takes
+// effect, %F belongs in the report that writes the line.
+std::string ld_sprint(const char *format, ...);
+// The input's symbols as read for the link's reports, cached per file; the
+// array ends with a null.  Stops the link when they cannot be read.
+asymbol **input_symbols(vof *file);
+void map_print_newline();
+
+// Stops the link: "internal error FILE LINE".
+[[noreturn]] void ld_assert_failed(const char *file, int line);
+// Stops the link with the aborting-at report; FUNCTION may be null.
+[[noreturn]] void ld_internal_error(const char *file, int line, const char *function);
+
+#define ld_assert(cond) ((cond) ? (void)0 : ld_assert_failed(__FILE__, __LINE__))
+#define ld_abort() ld_internal_error(__FILE__, __LINE__, __func__)
+
+// Version banner on standard output.  Level bit 1 (value 1) adds the
+// emulation list, bit 2 (value 2) the legal notice.
+void print_ld_version(int level);
+
+// A shared library that was linked only because a symbol needed it.
+struct as_needed_note {
+  std::string library;
+  vof *referencing_file;
+  std::string symbol;
+};
+extern std::vector<as_needed_note> as_needed_notes;
+
+// Forgets the "In function" memo (a new link in the same process, tests).
+void reset_function_memo();

@@ -1,0 +1,152 @@
+// Expression trees of linker scripts: their constructors (which fold
+// constant subtrees at parse time), the evaluator with its five phases and
+// three kinds of result, symbol assignment, PROVIDE, ASSERT, the built-in
+// functions and the DATA_SEGMENT state machine.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "vof/types.h"
+
+struct fill_pattern;
+struct vof_hash_table;
+
+enum class node_class : int {
+  binary = 0,
+  trinary = 1,
+  unary = 2,
+  name = 3,
+  assignment = 4,
+  provide = 5,
+  provided = 6,
+  value = 7,
+  assert_node = 8,
+  section_value = 9,
+};
+
+// One node; the fields after the header are used by the classes named.
+struct expression_tree {
+  int code = 0;                    // a token code or an operator character
+  uint32_t line = 0;               // where the node was built
+  const char *file = nullptr;      //
+  node_class kind = node_class::value;
+  expression_tree *left = nullptr;   // binary left, trinary condition, unary child,
+                                     // assignment source, assert child
+  expression_tree *right = nullptr;  // binary right, trinary then
+  expression_tree *third = nullptr;  // trinary else
+  const char *name = nullptr;        // name node, assignment destination, assert message
+  uint64_t value = 0;                // value node; section value offset
+  const char *digits = nullptr;      // value node: hex digits of a "0x" literal
+  bool defsym = false;               // assignment made by --defsym
+  bool hidden = false;               // HIDDEN / PROVIDE_HIDDEN
+  vof_section *section = nullptr;    // section value: the input section
+};
+
+enum evaluation_phase : int {
+  phase_first = 0,
+  phase_mark = 1,
+  phase_allocating = 2,
+  phase_assigning = 3,
+  phase_final = 4,
+};
+
+enum data_segment_phase : int {
+  segment_none = 0,
+  segment_align_seen,
+  segment_relro_seen,
+  segment_end_seen,
+  segment_relro_adjust,
+  segment_adjust,
+  segment_done,
+};
+
+struct data_segment_state {
+  int phase = segment_none;
+  int relro = 0;  // 1 after DATA_SEGMENT_ALIGN, 2 after DATA_SEGMENT_RELRO_END
+  uint64_t base = 0;
+  uint64_t relro_offset = 0;
+  uint64_t relro_end = 0;
+  uint64_t end = 0;
+  uint64_t pagesize = 0;
+  uint64_t maxpagesize = 0;
+};
+
+struct expression_result {
+  uint64_t value = 0;
+  const char *digits = nullptr;
+  vof_section *section = nullptr;  // null: a plain number
+  bool valid = false;
+};
+
+struct evaluation_state {
+  int phase = phase_first;
+  uint64_t dot = 0;
+  uint64_t *dot_pointer = nullptr;
+  vof_section *current_section = nullptr;
+  expression_result result;
+  bool relative_from_absolute = false;
+  bool assigning_to_dot = false;
+  const char *assign_name = nullptr;  // the self-reference guard
+  data_segment_state data_segment;
+  bool sane_expressions = false;      // LD_FEATURE(SANE_EXPR)
+};
+
+extern evaluation_state expression_state;
+
+// Which symbols a script defined, and in which pass.
+struct definedness_entry {
+  const char *name = nullptr;
+  vof_section *final_section = nullptr;
+  bool by_object = false;
+  bool by_script = false;
+  bool iteration = false;
+};
+definedness_entry *definedness_lookup(const char *name, bool create);
+// The low bit of the current layout pass number; the sizing pass sets it.
+extern bool definedness_iteration;
+
+// Support the sizing pass supplies: the section a script symbol defined
+// from `.` or ORIGIN ends up relative to, and the copy of a source symbol's
+// type to a symbol assigned from it.  The defaults: the absolute section,
+// and the output format's own copy.
+struct expression_layout_hooks {
+  expression_layout_hooks();
+  vof_section *(*section_for_assignment)();
+  void (*copy_source_symbol_type)(vof_link_hash_entry *assigned, const char *source);
+};
+extern expression_layout_hooks expression_hooks;
+
+expression_tree *new_int_node(uint64_t value);
+expression_tree *new_bigint_node(uint64_t value, const char *digits);
+expression_tree *new_section_value_node(vof_section *section, uint64_t offset);
+expression_tree *new_binary_node(int code, expression_tree *left, expression_tree *right);
+expression_tree *new_trinary_node(int code, expression_tree *condition, expression_tree *then_part,
+                                  expression_tree *else_part);
+expression_tree *new_unary_node(int code, expression_tree *child);
+expression_tree *new_named_node(int code, const char *name);
+expression_tree *new_assignment_node(const char *destination, expression_tree *source, bool hidden);
+expression_tree *new_defsym_node(const char *destination, expression_tree *source);
+expression_tree *new_provide_node(const char *destination, expression_tree *source, bool hidden);
+expression_tree *new_assert_node(expression_tree *child, const char *message);
+
+void fold_tree(expression_tree *tree, vof_section *current_section, uint64_t *dot);
+void fold_tree_no_dot(expression_tree *tree);
+void fold_node(expression_tree *tree);
+
+uint64_t expression_vma(expression_tree *tree, uint64_t default_value, const char *description);
+int expression_int(expression_tree *tree, int default_value, const char *description);
+uint64_t expression_abs_int(expression_tree *tree, uint64_t default_value, const char *description);
+// A fill pattern in the statement arena; DEFAULT_FILL when TREE is absent.
+fill_pattern *expression_fill(expression_tree *tree, fill_pattern *default_fill,
+                              const char *description);
+
+// The tree as the map file shows it (for tests: as a string).
+void print_expression(expression_tree *tree);
+std::string expression_text(expression_tree *tree);
+void print_expression_token(int code, bool spaced);
+const char *expression_token_text(int code);
+
+void expression_init();
+void expression_finish_symbols();
+void expression_finish();

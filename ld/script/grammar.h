@@ -1,0 +1,28 @@
+// The linker-script grammar: a hand-written parser over the lexer's tokens
+// that turns scripts, MRI command files, version scripts, dynamic lists and
+// --defsym texts into statements, regions, version nodes and expressions.
+#pragma once
+
+#include <string>
+
+// Parses the lexer's current input; the caller sets script_input_kind and
+// pushes the input first.  Every error is fatal, so a return means success.
+int parse_script();
+
+// "syntax error" / "memory exhausted": reports through the formatter, with
+// the innermost error context, and stops the link.
+[[noreturn]] void report_script_syntax_error(const char *text);
+
+// SORT_BY_NAME(CONSTRUCTORS): the constructor sets are sorted by name.
+extern bool sort_constructors;
+
+// Convenience entry points for the driver, option parser and tests: push the
+// text as an input of the given kind and parse it.
+void parse_script_text(const std::string &text, const char *pseudo_file_name, int input_kind,
+                       unsigned first_line = 1);
+// --defsym NAME=EXPR: COUNT is the running number of --defsym options.
+void parse_defsym(const std::string &text, unsigned count);
+
+// Returns the parser's own state (error contexts, pending section type, keep
+// flag, version language, overlay of a half-parsed section) to the start.
+void grammar_reset();

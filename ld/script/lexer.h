@@ -1,0 +1,79 @@
+// The linker-script lexer: nine modes that the grammar switches as it goes,
+// a stack of saved modes, and a stack of inputs (script files, INCLUDE
+// files, the built-in script and --defsym texts) with the file name and line
+// number every script message prints.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "ld/script/tokens.h"
+
+enum class lexer_mode : int {
+  initial,  // before any mode is chosen: text is copied to standard output
+  script,
+  input_list,
+  expression,
+  both,
+  defsym,
+  mri,
+  version_start,
+  version_script,
+  version_node,
+};
+
+// What the next parse reads; the first token of a parse says so.
+enum script_input_kind_t : int {
+  script_input_none = 0,
+  script_input_script = 1,
+  script_input_mri = 2,
+  script_input_version = 3,
+  script_input_dynamic_list = 4,
+  script_input_defsym = 5,
+};
+
+// The value of the last token: a keyword's or operator's own code, a name
+// (text of NAME, LNAME, VERS_TAG, VERS_IDENTIFIER, LIST), or an integer with
+// the hexadecimal digits of a "0x" literal.
+struct token_value {
+  int token = 0;
+  std::string name;
+  uint64_t integer = 0;
+  bool has_digits = false;
+  std::string digits;
+};
+
+extern token_value yylval;
+extern int script_input_kind;
+extern unsigned script_line_number;
+extern bool assumed_script;
+
+int yylex();
+
+void lex_enter_script();
+void lex_enter_input_list();
+void lex_enter_expression();
+void lex_enter_both();
+void lex_enter_defsym();
+void lex_enter_mri();
+void lex_enter_version_start();
+void lex_enter_version_script();
+void lex_pop_mode();
+lexer_mode lex_current_mode();
+
+// Pushes an open script file; the stream stays the caller's (it is read to
+// its end here, not closed).
+void lex_push_script_file(FILE *stream, const char *file_name, bool sysrooted);
+// Pushes a text; it is copied, so the caller may free it.
+void lex_push_string(const std::string &text, const char *pseudo_file_name, unsigned first_line);
+const char *lex_current_file_name();
+
+// Forgets every input and saved mode and returns to the start state (line
+// 1, no input, no mode); for the unit tests and the fuzz target, which run
+// many parses in one process, some of them abandoned by a fatal error.
+void lex_reset();
+
+// Depth of the saved-mode and input stacks (for tests).
+int lex_mode_depth();
+int lex_input_depth();

@@ -1,0 +1,153 @@
+// MRI-compatible command files: SECT, ORDER, ALIGN, ALIAS and the other
+// commands only collect per-section entries; at the end of the file the
+// entries become output section statements in the order the commands give.
+#include "ld/script/mri.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "ld/lang/mapping.h"
+#include "ld/lang/regions.h"
+#include "ld/lang/statements.h"
+#include "ld/messages.h"
+#include "ld/script/tokens.h"
+
+namespace {
+
+mri_section_entry *address_list = nullptr;
+mri_section_entry *only_load_list = nullptr;
+mri_section_entry *order_list = nullptr;
+mri_section_entry *alias_list = nullptr;
+mri_section_entry *alignment_list = nullptr;
+mri_section_entry *subalignment_list = nullptr;
+expression_tree *base = nullptr;
+bool built = false;
+
+mri_section_entry *find(mri_section_entry *list, const char *name) {
+  for (; list != nullptr; list = list->next)
+    if (std::strcmp(list->name, name) == 0) return list;
+  return nullptr;
+}
+
+}  // namespace
+
+mri_section_entry *mri_section_slot(const char *name, mri_section_entry **list) {
+  // Only the last entry of a name counts: drop the earlier ones.
+  mri_section_entry **slot = list;
+  while (*slot != nullptr) {
+    if (std::strcmp((*slot)->name, name) == 0)
+      *slot = (*slot)->next;
+    else
+      slot = &(*slot)->next;
+  }
+  auto *entry = statement_alloc<mri_section_entry>();
+  entry->name = statement_strdup(name);
+  *slot = entry;
+  return entry;
+}
+
+void mri_set_section_address(const char *name, expression_tree *address) {
+  mri_section_slot(name, &address_list)->vma = address;
+}
+
+void mri_add_only_load(const char *name) { mri_section_slot(name, &only_load_list); }
+
+void mri_add_order(const char *name) { mri_section_slot(name, &order_list); }
+
+void mri_add_alias(const char *wanted, const char *existing, int number) {
+  std::string name;
+  if (existing != nullptr) {
+    name = existing;
+  } else {
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "%d", number);
+    name = buffer;
+  }
+  mri_section_slot(name.c_str(), &alias_list)->alias = statement_strdup(wanted);
+}
+
+void mri_set_alignment(const char *name, expression_tree *alignment) {
+  mri_section_slot(name, &alignment_list)->align = alignment;
+}
+
+void mri_set_subalignment(const char *name, expression_tree *alignment) {
+  mri_section_slot(name, &subalignment_list)->subalign = alignment;
+}
+
+void mri_set_base(expression_tree *expression) { base = expression; }
+
+void mri_load_file(const char *name) {
+  base = nullptr;
+  lang_new_input(name, input_kind_file, nullptr);
+}
+
+void mri_set_output_name(const char *name) { set_output_filename(name, true); }
+
+void mri_set_format(const char *name) {
+  if (std::strcmp(name, "S") == 0)
+    set_output_format("srec", nullptr, nullptr, true);
+  else if (std::strcmp(name, "IEEE") == 0)
+    set_output_format("ieee", nullptr, nullptr, true);
+  else if (std::strcmp(name, "COFF") == 0)
+    set_output_format("coff-m68k", nullptr, nullptr, true);
+  else
+    ld_report("%P%F: unknown format type %s\n", name);
+}
+
+void mri_define_public(const char *name, expression_tree *value) {
+  add_assignment_statement(new_assignment_node(name, value, false));
+}
+
+void mri_ignore_truncate(int number) { (void)number; }
+
+void mri_build_statements() {
+  if (built) return;
+  if (address_list != nullptr) {
+    if (order_list == nullptr) order_list = address_list;
+    for (mri_section_entry *a = address_list; a != nullptr; a = a->next) {
+      if (mri_section_entry *o = find(order_list, a->name))
+        o->vma = a->vma;
+      else
+        mri_section_slot(a->name, &order_list)->vma = a->vma;
+    }
+  }
+  if (only_load_list != nullptr) {
+    if (order_list == nullptr) order_list = only_load_list;
+    for (mri_section_entry *o = order_list; o != nullptr; o = o->next)
+      if (find(only_load_list, o->name) != nullptr) o->ok_to_load = true;
+  } else {
+    for (mri_section_entry *o = order_list; o != nullptr; o = o->next) o->ok_to_load = true;
+    if (order_list == nullptr) {
+      built = true;
+      return;
+    }
+  }
+  for (mri_section_entry *o = order_list; o != nullptr; o = o->next) {
+    mri_section_entry *align = find(alignment_list, o->name);
+    mri_section_entry *subalign = find(subalignment_list, o->name);
+    if (base == nullptr) base = o->vma != nullptr ? o->vma : new_named_node(tok::NAME, ".");
+    lang_begin_output_section(o->name, base,
+                              o->ok_to_load ? section_type_normal : section_type_noload,
+                              align != nullptr ? align->align : nullptr,
+                              subalign != nullptr ? subalign->subalign : nullptr, nullptr, 0, 0);
+    base = nullptr;
+    auto add_wild = [](const char *name) {
+      auto *pattern = statement_alloc<section_pattern>();
+      pattern->spec.name = name;
+      lang_new_wild(nullptr, pattern, false);
+    };
+    add_wild(o->name);
+    for (mri_section_entry *a = alias_list; a != nullptr; a = a->next)
+      if (a->alias != nullptr && std::strcmp(a->alias, o->name) == 0) add_wild(a->name);
+    lang_end_output_section(nullptr, "*default*", nullptr, nullptr);
+  }
+  built = true;
+}
+
+void mri_reset() {
+  address_list = only_load_list = order_list = alias_list = nullptr;
+  alignment_list = subalignment_list = nullptr;
+  base = nullptr;
+  built = false;
+}

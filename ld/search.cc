@@ -1,0 +1,345 @@
+// Finding and opening the linker's inputs and scripts.  Library records are
+// searched through every search directory per architecture name; each
+// candidate is checked against the output (shared object in a static link,
+// architecture, a text file naming another OUTPUT_FORMAT) before it is
+// taken, and incompatible library candidates are skipped with a warning.
+#include "ld/search.h"
+
+#include <sys/stat.h>
+
+#include <cctype>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+#include "ld/emul/emulation.h"
+#include "ld/ld.h"
+#include "ld/lang/statements.h"
+#include "ld/messages.h"
+#include "ld/script/lexer.h"
+#include "libmoru/relocate.h"
+#include "libmoru/strutil.h"
+#include "toolchain_config.h"
+#include "vof/archive.h"
+#include "vof/vof.h"
+
+std::vector<search_dir_entry> search_dirs;
+std::vector<std::string> search_arch_names;
+std::string output_machine_name;
+vof_architecture output_architecture = vof_arch_unknown;
+unsigned long output_machine = 0;
+
+namespace {
+
+// The installation's script directory, found on first need; empty when no
+// candidate has an ldscripts folder.
+bool script_dir_searched = false;
+std::string script_dir;
+
+// Why the last script candidate did not open, for the final report (the
+// directory search in between may change errno).
+int last_script_open_errno = 0;
+
+constexpr const char *tool_lib_dir = TOOLCHAIN_INSTALL_PREFIX "/" TOOLCHAIN_TARGET_NAME "/lib";
+constexpr const char *tool_bin_dir = TOOLCHAIN_INSTALL_PREFIX "/" TOOLCHAIN_TARGET_NAME "/bin";
+
+struct free_deleter {
+  void operator()(char *p) const { std::free(p); }
+};
+using heap_text = std::unique_ptr<char, free_deleter>;
+
+const char *output_target_name() {
+  return output_target != nullptr ? output_target : default_target;
+}
+
+bool is_absolute(const char *name) { return name[0] == '/'; }
+
+const std::string &find_script_dir() {
+  if (script_dir_searched) return script_dir;
+  script_dir_searched = true;
+  struct relocation_pair {
+    const char *bin;
+    const char *dir;
+  };
+  const relocation_pair pairs[] = {
+      {TOOLCHAIN_BINDIR, tool_lib_dir}, {tool_bin_dir, tool_lib_dir}, {".", "."}};
+  for (const relocation_pair &pair : pairs) {
+    heap_text dir(relocate_install_prefix(program_name, pair.bin, pair.dir));
+    if (dir != nullptr && has_ldscripts_dir(dir.get())) {
+      script_dir = dir.get();
+      break;
+    }
+  }
+  return script_dir;
+}
+
+// Opens NAME as a script: as given (unless DEFAULT_ONLY), then in each
+// search directory and the script directory.  Null when none opened.
+FILE *find_script(const char *name, bool default_only, std::string *opened_path, bool *sysrooted) {
+  if (!default_only) {
+    FILE *stream = open_script_candidate(name, sysrooted);
+    if (stream != nullptr) {
+      *opened_path = name;
+      return stream;
+    }
+  }
+  std::vector<std::string> dirs;
+  if (!default_only)
+    for (const search_dir_entry &entry : search_dirs) dirs.push_back(entry.name);
+  const std::string &scripts = find_script_dir();
+  if (!scripts.empty()) dirs.push_back(scripts);
+  for (const std::string &dir : dirs) {
+    std::string path = dir + "/" + name;
+    FILE *stream = open_script_candidate(path.c_str(), sysrooted);
+    if (stream != nullptr) {
+      *opened_path = path;
+      return stream;
+    }
+  }
+  return nullptr;
+}
+
+void find_and_open_script(const char *name, bool default_only) {
+  std::string path;
+  bool sysrooted = false;
+  FILE *stream = find_script(name, default_only, &path, &sysrooted);
+  if (stream == nullptr) {
+    errno = last_script_open_errno;
+    vof_set_error(vof_error_system_call);
+    ld_report("%P%F: cannot open linker script file %s: %E\n", name);
+  }
+  lex_push_script_file(stream, statement_strdup(path), sysrooted);
+  script_line_number = 1;
+  saved_script_handle = stream;
+}
+
+// The names of OUTPUT_FORMAT ( NAME [, NAME, NAME] ) in the current input.
+const char *chosen_format(const std::vector<std::string> &names) {
+  if (names.size() == 3) {
+    if (command_line.endian == endian_big) return names[1].c_str();
+    if (command_line.endian == endian_little) return names[2].c_str();
+  }
+  return names[0].c_str();
+}
+
+// Reads the text file at PATH as a script only to see whether an
+// OUTPUT_FORMAT in it names another target than the output's.
+bool names_other_output_format(const char *path) {
+  FILE *previous_handle = saved_script_handle;
+  find_and_open_script(path, false);
+  FILE *stream = saved_script_handle;
+  assumed_script = true;
+  script_input_kind = script_input_none;
+  lex_enter_both();
+  bool skip = false;
+  const char *target = output_target_name();
+  for (int token = yylex(); token != 0 && token != tok::END; token = yylex()) {
+    if (token != tok::OUTPUT_FORMAT) continue;
+    if ((token = yylex()) != '(') continue;
+    std::vector<std::string> names;
+    if ((token = yylex()) != tok::NAME) continue;
+    names.push_back(yylval.name);
+    token = yylex();
+    if (token == ',') {
+      if (yylex() != tok::NAME) continue;
+      names.push_back(yylval.name);
+      if (yylex() != ',' || yylex() != tok::NAME) continue;
+      names.push_back(yylval.name);
+      token = yylex();
+    }
+    if (token != ')') continue;
+    if (target != nullptr && std::strcmp(chosen_format(names), target) != 0) skip = true;
+  }
+  lex_pop_mode();
+  assumed_script = false;
+  std::fclose(stream);
+  // The probe's stream is gone; the handle --verbose reads stays the last
+  // real script.
+  saved_script_handle = previous_handle;
+  return skip;
+}
+
+// The file whose format decides whether a candidate fits: the file itself,
+// or an archive's first member (null for an empty archive).
+vof *file_to_check(vof *file) {
+  if (vof_test_format(file, vof_archive)) return vof_next_archive_member(file, nullptr);
+  return file;
+}
+
+bool architecture_fits(vof *file) {
+  if (link_info.output_file == nullptr) return true;
+  return vof_compatible_arch(file, link_info.output_file, config.accept_unknown_input_arch) !=
+         nullptr;
+}
+
+}  // namespace
+
+void add_library_search_dir(const char *name, bool from_command_line) {
+  if (config.only_cmd_line_lib_dirs && !from_command_line) return;
+  std::string dir = name;
+  if (!dir.empty() && dir.front() == '=') dir = sysroot + dir.substr(1);
+  search_dirs.push_back({dir, from_command_line});
+}
+
+void add_search_arch(const char *name) {
+  std::string lowered = name;
+  for (char &c : lowered) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  search_arch_names.push_back(lowered);
+  output_machine_name = name;
+}
+
+void set_output_arch(const char *name, const vof_arch_info *default_arch) {
+  const vof_arch_info *arch = vof_scan_arch(name);
+  if (arch == nullptr) {
+    if (default_arch == nullptr || default_arch->arch == vof_arch_unknown)
+      ld_report("%P%F: cannot represent machine `%s'\n", name);
+    arch = default_arch;
+  }
+  output_architecture = arch->arch;
+  output_machine = arch->mach;
+  output_machine_name = arch->printable_name;
+}
+
+bool try_open_input_file(const char *path, input_statement *input) {
+  vof *file = vof_open_for_reading(path, input->target);
+  int open_errno = errno;
+  if (verbose)
+    ld_info(file != nullptr ? "attempt to open %s succeeded\n" : "attempt to open %s failed\n",
+            path);
+  errno = open_errno;
+  if (file == nullptr) {
+    if (vof_last_error() == vof_error_invalid_target)
+      ld_report("%F%P: invalid VOF target `%s'\n", input->target);
+    return false;
+  }
+  file->flags |= DECOMPRESS;
+  file->linker_input = 1;
+  bool searching = input->has(input_flag_search_dirs);
+  if (searching || !input->has(input_flag_dynamic)) {
+    vof *check = file_to_check(file);
+    if (check != nullptr) {
+      if (!vof_test_format(check, vof_object)) {
+        if (check == file && searching && vof_last_error() == vof_error_file_not_recognized) {
+          input->the_file = file;
+          bool taken = emulation_unknown_input(input);
+          input->the_file = nullptr;
+          if (!taken && names_other_output_format(path)) {
+            if (command_line.warn_search_mismatch)
+              ld_report("%P: skipping incompatible %s when searching for %s\n", path,
+                        input->local_name);
+            (void)vof_close_without_writing(file);
+            return false;
+          }
+        }
+      } else {
+        if ((vof_file_flags(check) & DYNAMIC) != 0 && !input->has(input_flag_dynamic))
+          ld_report("%F%P: attempted static link of dynamic object `%s'\n", path);
+        if (searching && !architecture_fits(check)) {
+          if (command_line.warn_search_mismatch)
+            ld_report("%P: skipping incompatible %s when searching for %s\n", path,
+                      input->local_name);
+          (void)vof_close_without_writing(file);
+          return false;
+        }
+      }
+    }
+  }
+  input->the_file = file;
+  return true;
+}
+
+bool search_input_file(const char *arch, input_statement *input, const char *prefix,
+                       const char *suffix) {
+  const char *name = input->filename;
+  if (!input->has(input_flag_library)) {
+    if (input->has(input_flag_sysrooted) && is_absolute(name)) {
+      std::string path = sysroot + name;
+      if (try_open_input_file(path.c_str(), input)) {
+        input->filename = statement_strdup(path);
+        return true;
+      }
+      return false;
+    }
+    if (try_open_input_file(name, input)) return true;
+    if (is_absolute(name)) return false;
+  }
+  bool dynamic_search = input->has(input_flag_dynamic) && !vof_link_relocatable(&link_info);
+  for (const search_dir_entry &dir : search_dirs) {
+    if (dynamic_search && emulation_open_shared_library(arch, &dir, input)) return true;
+    std::string path = dir.name + "/";
+    if (input->has(input_flag_library) && !input->has(input_flag_full_name))
+      path = path + prefix + name + arch + suffix;
+    else
+      path += name;
+    if (try_open_input_file(path.c_str(), input)) {
+      input->filename = statement_strdup(path);
+      return true;
+    }
+  }
+  return false;
+}
+
+void open_input_file(input_statement *input) {
+  if (input->the_file != nullptr) return;
+  if (!input->has(input_flag_search_dirs)) {
+    if (try_open_input_file(input->filename, input)) return;
+    if (file_name_compare(input->filename, input->local_name) != 0)
+      ld_report("%P: cannot find %s (%s): %E\n", input->filename, input->local_name);
+    else
+      ld_report("%P: cannot find %s: %E\n", input->local_name);
+    input->flags |= input_flag_missing;
+    current_input_flags.bits |= input_flag_missing;
+    return;
+  }
+  for (const std::string &arch : search_arch_names) {
+    if (search_input_file(arch.c_str(), input, "lib", ".a") ||
+        emulation_more_library_names(arch.c_str(), input) != 0) {
+      input->flags &= static_cast<uint16_t>(~input_flag_search_dirs);
+      return;
+    }
+  }
+  if (input->has(input_flag_sysrooted) && is_absolute(input->local_name))
+    ld_report("%P: cannot find %s inside %s\n", input->local_name, sysroot.c_str());
+  else
+    ld_report("%P: cannot find %s\n", input->local_name);
+  input->flags |= input_flag_missing;
+  current_input_flags.bits |= input_flag_missing;
+}
+
+void open_command_script(const char *name) { find_and_open_script(name, false); }
+
+void open_default_script(const char *name) { find_and_open_script(name, true); }
+
+FILE *open_script_candidate(const char *path, bool *inside_sysroot) {
+  FILE *stream = std::fopen(path, "r");
+  if (stream == nullptr) last_script_open_errno = errno;
+  *inside_sysroot = false;
+  if (stream != nullptr && canonical_sysroot_length > 0) {
+    heap_text real(realpath_copy(path));
+    size_t length = static_cast<size_t>(canonical_sysroot_length);
+    if (real != nullptr && std::strlen(real.get()) > length && real.get()[length] == '/' &&
+        file_name_compare_prefix(real.get(), canonical_sysroot.c_str(), length) == 0)
+      *inside_sysroot = true;
+  }
+  if (verbose)
+    ld_info(stream != nullptr ? "opened script file %s\n" : "cannot find script file %s\n", path);
+  errno = last_script_open_errno;
+  return stream;
+}
+
+bool has_ldscripts_dir(const char *dir) {
+  std::string path = std::string(dir) + "/ldscripts";
+  struct stat status;
+  return stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+void reset_search_state() {
+  search_dirs.clear();
+  search_arch_names.clear();
+  output_machine_name.clear();
+  output_architecture = vof_arch_unknown;
+  output_machine = 0;
+  script_dir_searched = false;
+  script_dir.clear();
+}

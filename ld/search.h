@@ -1,0 +1,49 @@
+// Finding and opening the linker's inputs: library search directories and
+// the sysroot, -l searches per architecture name, candidate checks against
+// the output's target and architecture, and the search for script files.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "vof/arch.h"
+#include "vof/types.h"
+
+struct input_statement;
+
+struct search_dir_entry {
+  std::string name;
+  bool from_command_line;
+};
+
+// In search order: -L and SEARCH_DIR of -T scripts as given, -Y, then the
+// default script's SEARCH_DIR.
+extern std::vector<search_dir_entry> search_dirs;
+// Lower-cased names of -A; starts with the empty name.
+extern std::vector<std::string> search_arch_names;
+
+// The output machine (set_output_arch, add_search_arch).
+extern std::string output_machine_name;
+extern vof_architecture output_architecture;
+extern unsigned long output_machine;
+
+void add_library_search_dir(const char *name, bool from_command_line);
+void add_search_arch(const char *name);
+void set_output_arch(const char *name, const vof_arch_info *default_arch);
+
+void open_input_file(input_statement *input);
+[[nodiscard]] bool search_input_file(const char *arch, input_statement *input, const char *prefix,
+                                     const char *suffix);
+[[nodiscard]] bool try_open_input_file(const char *path, input_statement *input);
+
+// Open a script by name (command line, INCLUDE) or the emulation's default
+// script from the script directory; both stop the link when none is found
+// and push the stream on the lexer.
+void open_command_script(const char *name);
+void open_default_script(const char *name);
+FILE *open_script_candidate(const char *path, bool *inside_sysroot);
+[[nodiscard]] bool has_ldscripts_dir(const char *dir);
+
+// Forget the lists (tests).
+void reset_search_state();

@@ -1,0 +1,5 @@
+/* A script with one output section. */
+SECTIONS
+{
+  .text : { *(.text) }
+}

@@ -1,0 +1,199 @@
+// The statement list: input statements and their names and flags, the list
+// stack, output names and formats, script features, and the wild statement
+// and output section records the grammar makes.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ld/lang/mapping.h"
+#include "ld/lang/statements.h"
+#include "ld/tests/script/script_test_support.h"
+#include "tests/support/param_name.h"
+
+namespace {
+
+using ldtest::run_capturing;
+
+class statement_list_test : public ldtest::script_test {};
+
+TEST_F(statement_list_test, init_makes_startup_then_absolute_section) {
+  ASSERT_NE(statement_list_main.head, nullptr);
+  EXPECT_EQ(statement_list_main.head, startup_input);
+  EXPECT_EQ(startup_input->filename, nullptr);
+  EXPECT_EQ(statement_list_main.head->next, absolute_output_section);
+  EXPECT_STREQ(absolute_output_section->name, "*ABS*");
+  EXPECT_EQ(output_section_list.head, absolute_output_section);
+}
+
+struct input_case {
+  const char *name;
+  const char *arg;
+  int kind;
+  const char *filename;
+  const char *local_name;
+  uint16_t flags;
+};
+
+class input_statements : public ldtest::script_test,
+                         public ::testing::WithParamInterface<input_case> {};
+
+TEST_P(input_statements, names_and_flags) {
+  const input_case &c = GetParam();
+  current_input_flags.bits = input_flag_whole_archive | input_flag_reload;
+  input_statement *s = make_input_statement(c.arg, c.kind, nullptr, true);
+  EXPECT_STREQ(s->filename, c.filename);
+  EXPECT_STREQ(s->local_name, c.local_name);
+  EXPECT_EQ(s->flags, c.flags | input_flag_whole_archive);  // reload is not copied
+  EXPECT_TRUE(has_input_file);
+  EXPECT_EQ(*input_statement_chain.tail, nullptr);
+  EXPECT_EQ(s->next_input, nullptr);
+}
+
+const input_case input_cases[] = {
+    {"library", "m", input_kind_library, "m", "-lm",
+     input_flag_library | input_flag_search_dirs | input_flag_real},
+    {"library_full_name", ":libx.a", input_kind_library, "libx.a", "-l:libx.a",
+     input_flag_library | input_flag_full_name | input_flag_search_dirs | input_flag_real},
+    {"just_symbols", "sym.o", input_kind_just_symbols, "sym.o", "sym.o",
+     input_flag_just_syms | input_flag_real},
+    {"search_file", "a.o", input_kind_search_file, "a.o", "a.o",
+     input_flag_search_dirs | input_flag_real},
+    {"file_by_path", "/x/a.o", input_kind_file, "/x/a.o", "/x/a.o", input_flag_real},
+    {"placeholder", "p", input_kind_placeholder, "p", "p", 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(statements, input_statements, ::testing::ValuesIn(input_cases),
+                         testsupport::param_names(&input_case::name));
+
+TEST_F(statement_list_test, sysroot_prefix_replaces_equals_and_is_not_sysrooted) {
+  sysroot = "/sr";
+  current_input_flags.bits = input_flag_sysrooted;
+  input_statement *s = lang_new_input("=/lib/crt0.o", input_kind_search_file, nullptr);
+  sysroot.clear();
+  EXPECT_STREQ(s->filename, "/sr/lib/crt0.o");
+  EXPECT_FALSE(s->has(input_flag_sysrooted));
+  EXPECT_EQ(current_input_flags.bits, input_flag_sysrooted);
+}
+
+TEST_F(statement_list_test, inputs_chain_in_creation_order) {
+  lang_new_input("a.o", input_kind_search_file, nullptr);
+  make_input_statement("b.o", input_kind_search_file, nullptr, false);
+  std::string names;
+  for (input_statement *s = input_statement_chain.head; s != nullptr; s = s->next_input)
+    names += std::string(s->filename != nullptr ? s->filename : "-") + " ";
+  EXPECT_EQ(names, "- a.o b.o ");  // startup_input first; b.o not in the main list
+  EXPECT_EQ(ldtest::dump_script_statements(), "input a.o\n");
+}
+
+TEST_F(statement_list_test, groups_collect_their_children) {
+  begin_group();
+  lang_new_input("a.o", input_kind_search_file, nullptr);
+  end_group();
+  lang_new_input("b.o", input_kind_search_file, nullptr);
+  EXPECT_EQ(ldtest::dump_script_statements(), "group\n  input a.o\ninput b.o\n");
+}
+
+TEST_F(statement_list_test, list_stack_holds_ten) {
+  statement_list lists[11];
+  for (int i = 0; i < 10; ++i) push_stat_ptr(&lists[i]);
+  auto r = run_capturing([&] { push_stat_ptr(&lists[10]); });
+  EXPECT_TRUE(r.fatal);
+  EXPECT_NE(r.err.find("internal error: aborting at"), std::string::npos) << r.err;
+  for (int i = 0; i < 10; ++i) pop_stat_ptr();
+  r = run_capturing([] { pop_stat_ptr(); });
+  EXPECT_TRUE(r.fatal);
+}
+
+TEST_F(statement_list_test, output_format_follows_endianness) {
+  command_line.endian = endian_big;
+  set_output_format("elf32-sparc", "elf32-big", "elf32-little", true);
+  command_line.endian = endian_unset;
+  EXPECT_STREQ(output_target, "elf32-big");
+  set_output_format("other", nullptr, nullptr, true);  // a script does not override
+  EXPECT_STREQ(output_target, "elf32-big");
+}
+
+TEST_F(statement_list_test, script_features) {
+  auto r = run_capturing([] { enable_script_features("SANE_EXPR, bogus"); });
+  EXPECT_TRUE(expression_state.sane_expressions);
+  EXPECT_EQ(r.err, "ld: unknown feature `bogus'\n");
+  EXPECT_FALSE(config.make_executable);
+}
+
+TEST_F(statement_list_test, export_excluded_libraries_split_at_commas_and_colons) {
+  add_export_excluded_libraries("libfoo.a:libbar,ALL");
+  std::string names;
+  for (name_node *n = export_excluded_libraries; n != nullptr; n = n->next)
+    names += std::string(n->name) + " ";
+  EXPECT_EQ(names, "ALL libbar libfoo.a ");
+}
+
+TEST_F(statement_list_test, walk_visits_children) {
+  ASSERT_FALSE(ldtest::parse_script_string(
+                   "SECTIONS { .t : { *(.t) x = 1; } } GROUP(a.o) y = 2;")
+                   .fatal);
+  std::string kinds;
+  for_each_statement(
+      [](link_statement *s, void *data) {
+        *static_cast<std::string *>(data) += std::to_string(static_cast<int>(s->kind)) + " ";
+      },
+      &kinds);
+  // startup, *ABS*, .t with its wild and assignment, group with its input, y.
+  EXPECT_EQ(kinds, "2 0 0 4 1 13 2 1 ");
+}
+
+struct scanner_case {
+  const char *name;
+  const char *patterns;
+  const char *scanner;
+};
+
+class wild_scanners : public ldtest::script_test,
+                      public ::testing::WithParamInterface<scanner_case> {};
+
+TEST_P(wild_scanners, chosen_by_pattern_shape) {
+  auto r = ldtest::parse_script_string(std::string("SECTIONS { .o : { *(") +
+                                       GetParam().patterns + ") } }");
+  ASSERT_FALSE(r.fatal) << r.err;
+  auto *os = static_cast<output_section_statement *>(statement_list_main.head->next->next);
+  auto *w = static_cast<wild_statement *>(os->children.head);
+  EXPECT_STREQ(wild_scanner_name(w), GetParam().scanner);
+}
+
+const scanner_case scanner_cases[] = {
+    {"one_exact", ".text", "scan_sections_1_exact"},
+    {"one_prefix", ".text.*", "scan_sections_1_prefix"},
+    {"short_prefix", ".t*", "scan_sections_general"},
+    {"exact_and_prefix", ".text .text.*", "scan_sections_2_1"},
+    {"two_exact", ".a .b", "scan_sections_general"},
+    {"three_two", ".data .data.* .sdata.*", "scan_sections_3_2"},
+    {"four_two", ".data .data.* .rodata .rodata.*", "scan_sections_4_2"},
+    {"overlapping", ".text .text", "scan_sections_general"},
+    {"inner_wildcard", ".te?t", "scan_sections_general"},
+};
+
+INSTANTIATE_TEST_SUITE_P(statements, wild_scanners, ::testing::ValuesIn(scanner_cases),
+                         testsupport::param_names(&scanner_case::name));
+
+TEST_F(statement_list_test, output_sections_by_name_and_constraint) {
+  output_section_statement *a = output_section_get(".a", 0, true);
+  EXPECT_EQ(output_section_get(".a", 0, true), a);
+  EXPECT_EQ(output_section_get(".a", tok::ONLY_IF_RO, false), nullptr);
+  output_section_statement *ro = output_section_get(".a", tok::ONLY_IF_RO, true);
+  EXPECT_NE(ro, a);
+  EXPECT_STREQ(ro->name, a->name);
+  EXPECT_EQ(ro->prev_output, a);
+  output_section_statement *special = output_section_get(".a", tok::SPECIAL, true);
+  EXPECT_EQ(next_same_name_output_section(a, tok::SPECIAL), special);
+  EXPECT_EQ(output_section_get(".b", 0, false), nullptr);
+}
+
+TEST_F(statement_list_test, wild_file_name_counts_as_input) {
+  has_input_file = false;
+  ASSERT_FALSE(ldtest::parse_script_string("SECTIONS { .o : { *(.a) x*.o(.b) } }").fatal);
+  EXPECT_FALSE(has_input_file);
+  ASSERT_FALSE(ldtest::parse_script_string("SECTIONS { .p : { foo.o(.c) } }").fatal);
+  EXPECT_TRUE(has_input_file);
+}
+
+}  // namespace

@@ -1,0 +1,44 @@
+/* Programs for qemu's leon3_generic board: everything in RAM from
+   0x40000000, the trap table first (start.s), the stack growing down from
+   the top of RAM.  qemu gives the board 128 MiB of RAM unless -m says
+   otherwise; a program run with another size is linked with
+   --defsym=__ram_size=BYTES. */
+OUTPUT_FORMAT("elf32-sparc")
+OUTPUT_ARCH(sparc)
+ENTRY(_start)
+
+__ram_start = 0x40000000;
+__ram_size = DEFINED(__ram_size) ? __ram_size : 0x08000000;
+__stack_top = __ram_start + __ram_size;
+
+SECTIONS
+{
+  . = __ram_start;
+  /* The trap table must sit on a 4096-byte boundary: the start of RAM. */
+  .text : { *(.text.start) *(.text .text.*) }
+  _etext = .;
+  .rodata : { *(.rodata .rodata.*) }
+  .data : ALIGN(8) { *(.data .data.*) }
+  _edata = .;
+  /* start.s clears __bss_start up to __bss_end a word at a time. */
+  .bss : ALIGN(8)
+  {
+    __bss_start = .;
+    *(.bss .bss.*)
+    *(COMMON)
+    . = ALIGN(8);
+    __bss_end = .;
+  }
+  _end = .;
+
+  .comment 0 : { *(.comment) }
+  .debug_aranges 0 : { *(.debug_aranges) }
+  .debug_info 0 : { *(.debug_info) }
+  .debug_abbrev 0 : { *(.debug_abbrev) }
+  .debug_line 0 : { *(.debug_line) }
+  .debug_frame 0 : { *(.debug_frame) }
+  .debug_str 0 : { *(.debug_str) }
+  .debug_loc 0 : { *(.debug_loc) }
+  .debug_ranges 0 : { *(.debug_ranges) }
+  /DISCARD/ : { *(.note.GNU-stack) }
+}

@@ -1,0 +1,2 @@
+/* Archive member: arithmetic. */
+int lib_add(int a, int b) { return a + b; }

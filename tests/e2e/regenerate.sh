@@ -1,0 +1,11 @@
+#!/bin/sh
+# Turns the C programs of this folder into the committed SPARC assembly.
+# clang only ever produces these inputs; our own as and ld build the
+# programs from them.  Run from anywhere; -O0 keeps every call and frame
+# (and calls all seven 64-bit helpers of the runtime).
+set -e
+cd "$(dirname "$0")"
+for c in hello recurse data arith64 int64_edges dispatch archive lib_add lib_name lib_unused; do
+  clang --target=sparc-unknown-elf -mcpu=leon3 -fintegrated-as -fno-addrsig \
+    -fno-dwarf-directory-asm -gdwarf-4 -O0 -S "$c.c" -o "$c.s"
+done

@@ -1,0 +1,90 @@
+// Fuzz target for the linker-script language: the first byte picks what the
+// rest is parsed as (script, MRI command file, version script, dynamic list
+// or --defsym text); the statements built are then printed and their
+// expressions evaluated as the early layout phases would.  A fatal message
+// is a normal outcome (caught here); a crash, a hang or a runaway
+// allocation is a finding.
+#include <cstdint>
+#include <string>
+
+#include "ld/lang/statements.h"
+#include "ld/ld.h"
+#include "ld/script/expressions.h"
+#include "ld/script/grammar.h"
+#include "ld/script/lexer.h"
+#include "ld/search.h"
+#include "libmoru/exit_cleanup.h"
+#include "tests/fuzz/fuzz_target.h"
+#include "vof/section.h"
+
+namespace {
+
+struct fatal_exit {};
+void throw_fatal() { throw fatal_exit{}; }
+
+void reset() {
+  program_name = "ld";
+  lex_reset();
+  layout_init();
+  expression_init();
+  reset_search_state();
+  has_input_file = false;
+  output_filename = "a.out";
+  current_input_flags = input_flags_record{0, nullptr};
+  config.make_executable = true;
+  config.maxpagesize = 0x10000;
+  config.commonpagesize = 0x1000;
+}
+
+void evaluate(link_statement *s, void *data) {
+  auto *section = static_cast<vof_section *>(data);
+  uint64_t dot = section->vma;
+  switch (s->kind) {
+    case statement_kind::assignment: {
+      expression_tree *e = static_cast<assignment_statement *>(s)->expression;
+      (void)expression_text(e);
+      fold_tree(e, section, &dot);
+      break;
+    }
+    case statement_kind::output_section: {
+      auto *os = static_cast<output_section_statement *>(s);
+      (void)expression_text(os->address);
+      fold_tree(os->address, vof_abs_section_ptr, &dot);
+      break;
+    }
+    case statement_kind::data:
+      fold_tree(static_cast<data_statement *>(s)->expression, section, &dot);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
+  if (size == 0) return 0;
+  std::string text(reinterpret_cast<const char *>(data) + 1, size - 1);
+  // INCLUDE opens files by name; keep the target off the file system.
+  if (text.find("INCLUDE") != std::string::npos) return 0;
+  const int kind = data[0] % 5 + 1;
+  reset();
+  vof_section section{};
+  section.name = ".fuzz";
+  section.vma = 0x1000;
+  section.output_section = &section;
+  _xexit_cleanup = throw_fatal;
+  try {
+    if (kind == script_input_defsym)
+      parse_defsym(text, 1);
+    else
+      parse_script_text(text, "fuzz.ld", kind);
+    for (int phase : {phase_first, phase_mark, phase_allocating}) {
+      expression_state.phase = phase;
+      for_each_statement(evaluate, &section);
+    }
+  } catch (const fatal_exit &) {
+  }
+  _xexit_cleanup = nullptr;
+  return 0;
+}

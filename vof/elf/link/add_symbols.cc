@@ -1,0 +1,1109 @@
+// Adding an ELF input's symbols to the link: relocatable objects and shared
+// libraries enter their global symbols (merged by resolve.cc); archives pull
+// in the members that define what the link still needs.
+#include <algorithm>
+#include <bit>
+#include <cstring>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "vof/elf/link/elf_link.h"
+#include "vof/elf/link/link_internal.h"
+#include "libmoru/obstack.h"
+
+namespace {
+
+constexpr uint64_t DT_AUDIT_TAG = 0x6ffffefc;
+constexpr unsigned VERSYM_HIDDEN = 0x8000;
+constexpr unsigned VERSYM_VERSION = 0x7fff;
+
+// ---------------------------------------------------------------------------
+// Warning sections, shared-library data
+// ---------------------------------------------------------------------------
+
+bool add_warning_sections(vof *file, vof_link_info *info) {
+  constexpr size_t prefix_length = sizeof ".gnu.warning." - 1;
+  const vof_elf_backend *backend = elf_backend(file);
+  for (vof_section *s = file->first_section; s; s = s->next) {
+    if (!s->name || strncmp(s->name, ".gnu.warning.", prefix_length) != 0) continue;
+    const char *name = s->name + prefix_length;
+    if (elf_file_is_dynamic(file)) {
+      vof_link_hash_entry *h = vof_link_hash_lookup(info->hash, name, false, false, true);
+      if (h && (h->type == link_hash_defined || h->type == link_hash_defweak)) continue;
+    }
+    if (!_vof_elf_size_fits_file(file, uint64_t(s->file_offset), s->size)) {
+      _vof_report_error("%pB: section `%pA' is larger than the file", file, s);
+      vof_set_error(vof_error_file_truncated);
+      return false;
+    }
+    auto *text = static_cast<char *>(vof_arena_alloc(file, s->size + 1));
+    if (!text) return false;
+    if (!vof_get_section_contents(file, s, text, 0, s->size)) return false;
+    text[s->size] = '\0';
+    vof_link_hash_entry *h = nullptr;
+    if (!_vof_generic_link_add_one_symbol(info, file, name, SYM_WARNING, s, 0, text, false,
+                                          backend->collect, &h))
+      return false;
+    if (elf_output_executable(info)) {
+      s->size = 0;
+      s->flags |= EXCLUDE;
+    }
+  }
+  return true;
+}
+
+void append_needed(vof_link_needed_entry **list, vof_link_needed_entry *entry) {
+  while (*list) list = &(*list)->next;
+  *list = entry;
+}
+
+struct dynamic_names {
+  const char *soname = nullptr;
+  const char *audit = nullptr;
+  vof_link_needed_entry *runpath = nullptr;
+  vof_link_needed_entry *rpath = nullptr;
+};
+
+// Reads .dynamic whole: DT_SONAME, DT_NEEDED (onto the table's list),
+// DT_RUNPATH or else DT_RPATH (onto the table's run-path list), DT_AUDIT.
+bool read_dynamic_section(vof *file, vof_link_info *info, vof_elf_link_hash_table *table,
+                          dynamic_names *names) {
+  vof_section *dynamic = vof_section_by_name(file, ".dynamic");
+  if (!dynamic) return true;
+  const vof_elf_size_info *size_info = elf_backend(file)->size_info;
+  if (!_vof_elf_size_fits_file(file, uint64_t(dynamic->file_offset), dynamic->size)) {
+    vof_set_error(vof_error_file_truncated);
+    return false;
+  }
+  std::vector<uint8_t> bytes(dynamic->size);
+  if (dynamic->size && !vof_get_section_contents(file, dynamic, bytes.data(), 0, dynamic->size))
+    return false;
+  unsigned link = elf_data_of(dynamic)->this_header.sh_link;
+  bool seen_runpath = false;
+  for (size_t at = 0; size_info->sizeof_dyn && at + size_info->sizeof_dyn <= bytes.size();
+       at += size_info->sizeof_dyn) {
+    elf_dynamic_entry entry;
+    size_info->swap_dyn_in(file, bytes.data() + at, &entry);
+    uint64_t tag = entry.d_tag;
+    if (tag != DT_SONAME && tag != DT_NEEDED && tag != DT_RUNPATH && tag != DT_RPATH &&
+        tag != DT_AUDIT_TAG)
+      continue;
+    if (entry.d_val > 0xffffffffu) {
+      vof_set_error(vof_error_bad_value);
+      return false;
+    }
+    const char *text = vof_elf_string_from_section(file, link, unsigned(entry.d_val));
+    if (!text) {
+      vof_set_error(vof_error_bad_value);
+      return false;
+    }
+    if (tag == DT_SONAME) {
+      names->soname = text;
+      continue;
+    }
+    if (tag == DT_AUDIT_TAG) {
+      names->audit = text;
+      continue;
+    }
+    if (tag == DT_RPATH && seen_runpath) continue;
+    auto *node = static_cast<vof_link_needed_entry *>(
+        vof_arena_zalloc(file, sizeof(vof_link_needed_entry)));
+    if (!node) return false;
+    size_t length = strlen(text) + 1;
+    auto *copy = static_cast<char *>(vof_arena_alloc(file, length));
+    if (!copy) return false;
+    memcpy(copy, text, length);
+    node->needed_by = file;
+    node->name = copy;
+    if (tag == DT_NEEDED) {
+      append_needed(&table->needed_list, node);
+    } else if (tag == DT_RUNPATH) {
+      if (!seen_runpath) names->rpath = nullptr;
+      seen_runpath = true;
+      append_needed(&names->runpath, node);
+    } else {
+      append_needed(&names->rpath, node);
+    }
+  }
+  append_needed(&table->runpath_list, names->runpath ? names->runpath : names->rpath);
+  (void)info;
+  return true;
+}
+
+// The last PT_GNU_RELRO segment makes the sections wholly inside it read-only.
+void apply_relro(vof *file) {
+  vof_elf_file_data *t = elf_data_of(file);
+  if (!t->program_headers) return;
+  for (unsigned i = t->header.e_phnum; i-- > 0;) {
+    const elf_program_header &p = t->program_headers[i];
+    if (p.p_type != PT_GNU_RELRO) continue;
+    uint64_t end = p.p_vaddr + p.p_memsz;
+    for (vof_section *s = file->first_section; s; s = s->next)
+      if ((s->flags & ALLOC) && s->vma >= p.p_vaddr && s->vma + s->size <= end)
+        s->flags |= READONLY;
+    return;
+  }
+}
+
+// Whether a library with this name is in the link already; adding it for
+// real records it.  Stand-in for the .dynamic bookkeeping of dynamic
+// sections: 1 present, 0 added (or not to be added).
+int note_needed_library(vof_elf_link_hash_table *table, const char *name, vof *file) {
+  for (elf_loaded_library *l = table->loaded_libraries; l; l = l->next) {
+    if (l->file == file) continue;
+    const char *other = elf_data_of(l->file)->needed_name;
+    if (other && strcmp(other, name) == 0) return 1;
+  }
+  return 0;
+}
+
+// ---------------------------------------------------------------------------
+// The as-needed snapshot
+// ---------------------------------------------------------------------------
+
+struct as_needed_snapshot {
+  std::vector<vof_hash_entry *> buckets;
+  vof_hash_entry **bucket_array = nullptr;
+  uint32_t bucket_count = 0;
+  uint32_t entry_count = 0;
+  vof_link_hash_entry *undefined_head = nullptr;
+  vof_link_hash_entry *undefined_tail = nullptr;
+  std::vector<vof_hash_entry *> entries;  // in bucket order
+  std::vector<uint8_t> bytes;             // entry_size bytes per entry
+  vof_heap_ptr<vof_elf_strtab_saved_counts> strings;
+  void *mark = nullptr;
+  unsigned entry_size = 0;
+};
+
+bool take_snapshot(vof_elf_link_hash_table *table, as_needed_snapshot *s) {
+  vof_hash_table *t = &table->link_table.table;
+  s->entry_size = t->entry_size;
+  s->bucket_array = t->buckets;
+  s->bucket_count = t->bucket_count;
+  s->entry_count = t->entry_count;
+  s->buckets.assign(t->buckets, t->buckets + t->bucket_count);
+  s->undefined_head = table->link_table.undefined_head;
+  s->undefined_tail = table->link_table.undefined_tail;
+  for (uint32_t i = 0; i < t->bucket_count; ++i)
+    for (vof_hash_entry *e = t->buckets[i]; e; e = e->next) s->entries.push_back(e);
+  s->bytes.resize(s->entries.size() * size_t(s->entry_size));
+  for (size_t i = 0; i < s->entries.size(); ++i)
+    memcpy(&s->bytes[i * s->entry_size], s->entries[i], s->entry_size);
+  if (table->dynamic_strings) {
+    s->strings.reset(vof_elf_strtab_save(table->dynamic_strings));
+    if (!s->strings) return false;
+  }
+  s->mark = vof_hash_allocate(t, 1);
+  return s->mark != nullptr;
+}
+
+void restore_snapshot(vof_elf_link_hash_table *table, as_needed_snapshot *s) {
+  vof_hash_table *t = &table->link_table.table;
+  t->buckets = s->bucket_array;
+  t->bucket_count = s->bucket_count;
+  t->entry_count = s->entry_count;
+  std::copy(s->buckets.begin(), s->buckets.end(), t->buckets);
+  table->link_table.undefined_head = s->undefined_head;
+  table->link_table.undefined_tail = s->undefined_tail;
+  if (table->dynamic_strings && s->strings)
+    vof_elf_strtab_restore(table->dynamic_strings, s->strings.get());
+  for (size_t i = 0; i < s->entries.size(); ++i) {
+    auto *live = reinterpret_cast<vof_elf_link_hash_entry *>(s->entries[i]);
+    auto *saved = reinterpret_cast<vof_elf_link_hash_entry *>(&s->bytes[i * s->entry_size]);
+    bool live_common = live->link_entry.type == link_hash_common;
+    vof_size_type live_size = live_common ? live->link_entry.u.common.size : 0;
+    unsigned live_power = live_common && live->link_entry.u.common.info
+                              ? live->link_entry.u.common.info->alignment_power
+                              : 0;
+    unsigned live_dynamic_ref = live->link_entry.non_plugin_ref_dynamic;
+    memcpy(live, saved, s->entry_size);
+    if (live_common && live->link_entry.type == link_hash_common) {
+      if (live_size > live->link_entry.u.common.size) live->link_entry.u.common.size = live_size;
+      vof_link_common *common = live->link_entry.u.common.info;
+      if (common && live_power > common->alignment_power) common->alignment_power = live_power;
+    }
+    live->link_entry.non_plugin_ref_dynamic |= live_dynamic_ref;
+  }
+  chunk_arena_free_after(t->arena, s->mark);
+}
+
+// ---------------------------------------------------------------------------
+// Symbol versions
+// ---------------------------------------------------------------------------
+
+struct version_data {
+  std::vector<uint8_t> versym;
+  bool big = true;
+  bool present = false;
+  uint64_t count() const { return versym.size() / 2; }
+  unsigned at(uint64_t index) const {
+    const uint8_t *p = &versym[index * 2];
+    return big ? unsigned(p[0] << 8 | p[1]) : unsigned(p[1] << 8 | p[0]);
+  }
+};
+
+bool read_versym(vof *file, version_data *v) {
+  vof_elf_file_data *t = elf_data_of(file);
+  if (t->versym_index == 0) return true;
+  elf_section_header *h = &t->versym_header;
+  uint64_t size = h->sh_size & ~uint64_t{1};
+  if (!_vof_elf_size_fits_file(file, h->sh_offset, size)) {
+    vof_set_error(vof_error_file_truncated);
+    return false;
+  }
+  if (!_vof_read_range(file, file_ptr(h->sh_offset), size, v->versym)) return false;
+  v->big = vof_header_big_endian(file);
+  v->present = true;
+  return true;
+}
+
+const char *needed_version_name(vof *file, unsigned index) {
+  for (elf_verneed_record *n = elf_data_of(file)->version_needs; n; n = n->vn_next_record)
+    for (elf_vernaux_record *a = n->vn_aux_records; a; a = a->vna_next_record)
+      if (a->vna_other == index) return a->vna_name_text ? a->vna_name_text : "";
+  return nullptr;
+}
+
+// name@version or name@@version, in the table's memory; null with the
+// error set on a bad index.
+const char *versioned_name(vof *file, vof_link_info *info, const char *name, unsigned iver,
+                           bool definition) {
+  vof_elf_file_data *t = elf_data_of(file);
+  unsigned index = iver & VERSYM_VERSION;
+  const char *version;
+  if (definition) {
+    if (index > t->version_definition_count) {
+      _vof_report_error("%pB: %s: invalid version %u (max %d)", file, name, index,
+                        int(t->version_definition_count));
+      vof_set_error(vof_error_bad_value);
+      return nullptr;
+    }
+    if (index <= 1) {
+      version = "";
+    } else {
+      version = t->version_definitions ? t->version_definitions[index - 1].vd_name_text : nullptr;
+      if (!version) {
+        _vof_report_error("%pB: %s: invalid version %u (max %d)", file, name, index,
+                          int(t->version_definition_count));
+        vof_set_error(vof_error_bad_value);
+        return nullptr;
+      }
+    }
+  } else {
+    version = needed_version_name(file, index);
+    if (!version) {
+      _vof_report_error("%pB: %s: invalid needed version %d", file, name, int(index));
+      vof_set_error(vof_error_bad_value);
+      return nullptr;
+    }
+  }
+  bool hidden = (iver & VERSYM_HIDDEN) != 0 || !definition;
+  std::string full = std::string(name) + (hidden ? "@" : "@@") + version;
+  auto *copy = static_cast<char *>(vof_hash_allocate(&info->hash->table, full.size() + 1));
+  if (!copy) return nullptr;
+  memcpy(copy, full.c_str(), full.size() + 1);
+  return copy;
+}
+
+// ---------------------------------------------------------------------------
+// One object or shared library
+// ---------------------------------------------------------------------------
+
+unsigned floor_log2(uint64_t value) { return value ? unsigned(std::bit_width(value) - 1) : 0; }
+uint64_t power_of_two(unsigned power) { return power >= 63 ? uint64_t{1} << 63 : uint64_t{1} << power; }
+
+struct object_adder {
+  vof *file = nullptr;
+  vof_link_info *info = nullptr;
+  vof_elf_link_hash_table *table = nullptr;  // null when the link's table is not ELF
+  const vof_elf_backend *backend = nullptr;
+  bool dynamic = false;
+  bool add_needed = false;
+  bool just_symbols = false;
+  elf_section_header *symtab = nullptr;
+  uint64_t first_external = 0;
+  version_data versions;
+  std::vector<vof_elf_link_hash_entry *> weak_list;
+  std::vector<vof_elf_link_hash_entry *> nondefault_queue;
+
+  bool add_symbol(uint64_t i, elf_symbol_record symbol);
+  bool needed_by_use(vof_elf_link_hash_entry *h, const vof_elf_resolution &r, const char *name,
+                     bool dynamic_worthy, bool definition);
+  bool alignment_check(vof_elf_link_hash_entry *h, const vof_elf_resolution &r, const char *name,
+                       const elf_symbol_record &symbol, vof_section *section, bool definition,
+                       bool common);
+};
+
+bool object_adder::alignment_check(vof_elf_link_hash_entry *h, const vof_elf_resolution &r,
+                                   const char *name, const elf_symbol_record &symbol,
+                                   vof_section *section, bool definition, bool common) {
+  if (!(r.old_alignment_found || common) || h->link_entry.type == link_hash_common) return true;
+  VOF_ASSERT(elf_defined(h));
+  if (!elf_defined(h)) return true;
+  vof_vma value = h->link_entry.u.def.value;
+  unsigned symbol_power = value ? unsigned(std::countr_zero(value)) : ~0u;
+  if (definition && !dynamic && !elf_file_is_plugin(file) && section &&
+      section->alignment_power < symbol_power)
+    symbol_power = section->alignment_power;
+  unsigned common_power, normal_power = symbol_power;
+  vof *common_file, *normal_file;
+  if (r.old_alignment_found) {
+    common_power = r.old_alignment;
+    common_file = r.old_file;
+    normal_file = file;
+  } else {
+    common_power = floor_log2(symbol.st_value);
+    common_file = file;
+    normal_file = r.old_file;
+  }
+  if (normal_power >= common_power) return true;
+  if (!normal_file)
+    _vof_report_error(
+        "warning: alignment %u of common symbol `%s' in %pB is greater than the alignment (%u) "
+        "of its section %pA",
+        unsigned(power_of_two(common_power)), name, common_file,
+        unsigned(power_of_two(normal_power)), h->link_entry.u.def.section);
+  else
+    _vof_report_error("warning: alignment %u of symbol `%s' in %pB is smaller than %u in %pB",
+                      unsigned(power_of_two(normal_power)), name, normal_file,
+                      unsigned(power_of_two(common_power)), common_file);
+  return true;
+}
+
+bool object_adder::needed_by_use(vof_elf_link_hash_entry *h, const vof_elf_resolution &r,
+                                 const char *name, bool dynamic_worthy, bool definition) {
+  vof_elf_file_data *t = elf_data_of(file);
+  if (!dynamic || add_needed || !r.matched || !definition) return true;
+  bool wanted = (dynamic_worthy && h->referenced_regular_strong &&
+                 (!r.old_file || !elf_file_is_plugin(r.old_file))) ||
+                (h->referenced_dynamic_strong && (t->library_class & LIB_CLASS_AS_NEEDED) &&
+                 !_vof_elf_on_needed_list(t->needed_name, table->needed_list, nullptr));
+  if (!wanted) return true;
+  if (info->callbacks->report_note)
+    info->callbacks->report_note(info, "%!", t->needed_name, r.old_file, name);
+  if (r.old_file && (t->library_class & LIB_CLASS_NO_NEEDED)) {
+    _vof_report_error("%pB: undefined reference to symbol '%s'", r.old_file, name);
+    vof_set_error(vof_error_missing_dso);
+    return false;
+  }
+  t->library_class &= ~LIB_CLASS_AS_NEEDED;
+  add_needed = true;
+  if (note_needed_library(table, t->needed_name, file) != 0) VOF_FAIL();
+  return true;
+}
+
+bool object_adder::add_symbol(uint64_t i, elf_symbol_record symbol) {
+  vof_elf_file_data *t = elf_data_of(file);
+  uint64_t index = first_external + i;
+  uint32_t flags = 0;
+  vof_vma value = symbol.st_value;
+  bool common = backend->common_definition ? backend->common_definition(&symbol)
+                                           : _vof_elf_is_common_definition(&symbol);
+  if (info->no_define_common && common) {
+    symbol.st_shndx = SHN_UNDEF;
+    common = false;
+  }
+
+  const char *name =
+      symbol.st_name > 0xffffffffu
+          ? nullptr
+          : vof_elf_string_from_section(file, symtab->sh_link, unsigned(symbol.st_name));
+  if (!name) {
+    _vof_report_error("%pB: symbol %lu has a bad name", file, (unsigned long)index);
+    vof_set_error(vof_error_bad_value);
+    return false;
+  }
+
+  unsigned bind = elf_st_bind(symbol.st_info);
+  switch (bind) {
+    case STB_LOCAL:
+      if (!t->bad_symtab) {
+        _vof_report_error("%pB: %s local symbol at index %lu (>= sh_info of %lu)", file, name,
+                          (unsigned long)index, (unsigned long)first_external);
+        if (!dynamic) {
+          vof_set_error(vof_error_bad_value);
+          return false;
+        }
+      }
+      return true;
+    case STB_GLOBAL:
+      if (symbol.st_shndx != SHN_UNDEF && !common) flags = SYM_GLOBAL;
+      break;
+    case STB_WEAK:
+      flags = SYM_WEAK;
+      break;
+    case STB_GNU_UNIQUE:
+      flags = SYM_UNIQUE;
+      break;
+    default:
+      break;
+  }
+
+  unsigned common_index =
+      backend->common_section_index ? backend->common_section_index(nullptr) : SHN_COMMON;
+  vof_section *section;
+  bool from_discarded = false;
+  if (symbol.st_shndx == SHN_UNDEF) {
+    section = vof_und_section_ptr;
+  } else if (symbol.st_shndx == SHN_ABS) {
+    section = vof_abs_section_ptr;
+  } else if (symbol.st_shndx == common_index) {
+    section = backend->common_section ? backend->common_section(nullptr)
+                                      : _vof_elf_common_section(nullptr);
+    value = symbol.st_size;
+  } else {
+    if (symbol.st_shndx < SHN_LORESERVE && symbol.st_shndx >= t->section_count) {
+      _vof_report_error("%pB: symbol `%s' has a section index %u out of range", file, name,
+                        unsigned(symbol.st_shndx));
+      vof_set_error(vof_error_bad_value);
+      return false;
+    }
+    section = vof_elf_section_of_index(file, symbol.st_shndx);
+    if (!section) {
+      section = vof_abs_section_ptr;
+    } else if (elf_section_discarded(section)) {
+      section = vof_und_section_ptr;
+      symbol.st_shndx = SHN_UNDEF;
+      from_discarded = true;
+    } else if (file->flags & (EXEC_P | DYNAMIC)) {
+      value -= section->vma;
+    }
+  }
+
+  unsigned type = elf_st_type(symbol.st_info);
+  if (common && elf_file_is_plugin(file)) {
+    section = vof_section_by_name(file, "COMMON");
+    if (!section)
+      section = vof_new_section_with_flags(file, "COMMON", ALLOC | IS_COMMON | KEEP | EXCLUDE);
+    if (!section) return false;
+  } else if (common && type == STT_TLS && !vof_link_relocatable(info)) {
+    section = vof_section_by_name(file, ".tcommon");
+    if (!section)
+      section = vof_new_section_with_flags(file, ".tcommon",
+                                           ALLOC | THREAD_LOCAL | IS_COMMON | CREATED_BY_LINKER);
+    if (!section) return false;
+  } else if (backend->add_symbol_hook) {
+    if (!backend->add_symbol_hook(file, info, &symbol, &name, &flags, &section, &value))
+      return false;
+    if (!name) return true;
+    if (!section) VOF_ABORT("vof_elf_add_input_symbols");
+  }
+
+  if (type == STT_TLS && section->info_type == INFO_JUST_SYMS) return true;
+
+  bool definition = !vof_is_und_section(section) && !vof_is_com_section(section);
+  vof_elf_resolution r{};
+  unsigned iver = 0;
+  if (table) {
+    if (versions.present) {
+      if (index >= versions.count()) {
+        _vof_report_error("%pB: not enough version information", file);
+        vof_set_error(vof_error_bad_value);
+        return false;
+      }
+      iver = versions.at(index);
+    } else if (dynamic && info->default_imported_version) {
+      iver = t->version_definition_count;
+    }
+    if ((iver & VERSYM_HIDDEN) ||
+        ((iver & VERSYM_VERSION) > 1 &&
+         (!vof_is_abs_section(section) || elf_is_function_type(file, type)))) {
+      name = versioned_name(file, info, name, iver, definition);
+      if (!name) return false;
+    }
+    if (!dynamic && file->exports_hidden && !vof_is_und_section(section) &&
+        elf_visibility(symbol.st_other) != STV_INTERNAL)
+      symbol.st_other = uint8_t((symbol.st_other & ~3u) | STV_HIDDEN);
+
+    r.type_change_ok = backend->type_change_ok;
+    if (!_vof_elf_resolve_definition(file, info, name, &symbol, &section, &value, true, &r))
+      return false;
+    if (r.skip) return true;
+    if (r.override && r.matched) definition = false;
+    vof_elf_link_hash_entry *reached = elf_follow_links(r.entry);
+    if (dynamic && definition && (iver & VERSYM_VERSION) > 1 && t->version_definitions &&
+        (iver & VERSYM_VERSION) <= t->version_definition_count)
+      reached->version_info.verdef = &t->version_definitions[(iver & VERSYM_VERSION) - 1];
+  }
+
+  vof_link_hash_entry *added = r.entry ? &r.entry->link_entry : nullptr;
+  if (!_vof_generic_link_add_one_symbol(info, file, name, flags, section, value, nullptr, false,
+                                        backend->collect, &added))
+    return false;
+  if (!added) return false;
+  vof_elf_link_hash_entry *h = elf_entry(added);
+  if (table) h = elf_follow_links(h);
+  t->symbol_hashes[i] = h;
+  if (!table) return true;
+  // Only a name left undefined by its discarded definition is marked: an
+  // entry another input defines must still be written.
+  if (from_discarded && elf_undefined(h)) h->output_index = OUTPUT_INDEX_DISCARDED;
+  if (definition && h->output_index == OUTPUT_INDEX_DISCARDED) h->output_index = OUTPUT_INDEX_NONE;
+
+  if (dynamic && definition && bind == STB_WEAK && !elf_is_function_type(file, type) &&
+      !h->alias_link.next) {
+    h->alias_link.next = h;  // queued; cleared when aliases are matched
+    weak_list.push_back(h);
+  }
+
+  if ((common || vof_is_com_section(section)) && h->link_entry.type == link_hash_common &&
+      h->link_entry.u.common.info) {
+    unsigned power = dynamic ? section->alignment_power : floor_log2(symbol.st_value);
+    if (r.old_alignment_found && r.old_alignment > power) power = r.old_alignment;
+    h->link_entry.u.common.info->alignment_power = power;
+  }
+
+  if (elf_file_is_plugin(file)) return true;
+
+  vof_elf_link_hash_entry *hi = r.entry ? r.entry : h;
+  bool dynamic_worthy = false;
+  if (!dynamic) {
+    if (!definition) {
+      h->referenced_regular = 1;
+      if (bind != STB_WEAK) h->referenced_regular_strong = 1;
+    } else {
+      h->defined_regular = 1;
+      if (h->defined_dynamic) {
+        h->defined_dynamic = 0;
+        h->referenced_dynamic = 1;
+      }
+    }
+    dynamic_worthy = (h == hi || !hi->made_local) &&
+                     (elf_output_shared(info) || h->defined_dynamic || h->referenced_dynamic);
+  } else {
+    if (!definition) {
+      h->referenced_dynamic = 1;
+      hi->referenced_dynamic = 1;
+    } else {
+      h->defined_dynamic = 1;
+      hi->defined_dynamic = 1;
+    }
+    bool alias_dynamic = false;
+    if (h->weak_alias && h->alias_link.next) {
+      vof_elf_link_hash_entry *d = h->alias_link.next;
+      for (unsigned steps = 0; d && d->weak_alias && steps < 1u << 20; ++steps)
+        d = d->alias_link.next;
+      alias_dynamic = d && d->dynamic_index != -1;
+    }
+    dynamic_worthy = (h == hi || !hi->made_local) &&
+                     (h->defined_regular || h->referenced_regular || alias_dynamic);
+  }
+
+  if (definition || (!r.override && h->link_entry.type == link_hash_common)) {
+    if (!_vof_elf_add_default_version(file, info, h, name, &symbol, section, value,
+                                      &dynamic_worthy))
+      return false;
+  }
+
+  if (!alignment_check(h, r, name, symbol, section, definition, common)) return false;
+
+  if (symbol.st_size != 0 && !vof_is_und_section(section) && (definition || h->size == 0)) {
+    if (h->size != 0 && h->size != symbol.st_size && !r.size_change_ok)
+      _vof_report_error("warning: size of symbol `%s' changed from %lu in %pB to %lu in %pB",
+                        name, (unsigned long)h->size, r.old_file, (unsigned long)symbol.st_size,
+                        file);
+    h->size = symbol.st_size;
+  }
+  if (h->link_entry.type == link_hash_common) h->size = h->link_entry.u.common.size;
+
+  if (type != STT_NOTYPE &&
+      ((definition && bind != STB_WEAK) ||
+       (r.old_weak && h->link_entry.type == link_hash_common) || h->elf_type == STT_NOTYPE)) {
+    unsigned new_type = type;
+    if (new_type == STT_GNU_IFUNC && dynamic) new_type = STT_FUNC;
+    if (h->elf_type != new_type) {
+      if (h->elf_type != STT_NOTYPE && !r.type_change_ok)
+        _vof_report_error("warning: type of symbol `%s' changed from %d to %d in %pB", name,
+                          int(h->elf_type), int(new_type), file);
+      h->elf_type = uint8_t(new_type);
+    }
+  }
+
+  _vof_elf_merge_visibility(file, h, &symbol, section, definition, dynamic);
+
+  if (definition && (section->flags & DEBUGGING) && !vof_link_relocatable(info))
+    dynamic_worthy = false;
+
+  if (definition) {
+    h->target_flags = symbol.backend_byte;
+    h->unique_binding = bind == STB_GNU_UNIQUE;
+    const char *at = strchr(name, '@');
+    if (!dynamic && at && at[1] != '@') nondefault_queue.push_back(h);
+  }
+
+  unsigned visibility = elf_visibility(h->st_other);
+  if (dynamic_worthy && h->dynamic_index == -1) {
+    if (!vof_elf_record_dynamic_symbol(info, h)) return false;
+    if (h->weak_alias && h->alias_link.next) {
+      vof_elf_link_hash_entry *d = h->alias_link.next;
+      for (unsigned steps = 0; d && d->weak_alias && steps < 1u << 20; ++steps)
+        d = d->alias_link.next;
+      if (d && d->dynamic_index == -1 && !vof_elf_record_dynamic_symbol(info, d)) return false;
+    }
+  } else if (h->dynamic_index != -1 && (visibility == STV_INTERNAL || visibility == STV_HIDDEN)) {
+    elf_hide_symbol(info, h, true);
+    dynamic_worthy = false;
+  }
+
+  return needed_by_use(h, r, name, dynamic_worthy, definition);
+}
+
+// A plain f at the place of an ordinary f@V becomes an indirection to it.
+void settle_nondefault_versions(object_adder &a, uint64_t slots) {
+  if (vof_link_relocatable(a.info) || a.nondefault_queue.empty()) return;
+  vof_elf_file_data *t = elf_data_of(a.file);
+  // Where each entry first appears among the file's symbols.
+  std::unordered_map<vof_elf_link_hash_entry *, uint64_t> first_slot;
+  for (uint64_t i = 0; i < slots; ++i)
+    if (t->symbol_hashes[i]) first_slot.emplace(t->symbol_hashes[i], i);
+  for (vof_elf_link_hash_entry *h : a.nondefault_queue) {
+    if (!elf_defined(h)) continue;
+    const char *name = elf_entry_name(h);
+    const char *at = strchr(name, '@');
+    if (!at) continue;
+    std::string plain(name, size_t(at - name));
+    vof_elf_link_hash_entry *hi =
+        vof_elf_link_hash_lookup(a.table, plain.c_str(), false, false, false);
+    if (!hi || hi->link_entry.type != h->link_entry.type ||
+        hi->link_entry.u.def.value != h->link_entry.u.def.value ||
+        hi->link_entry.u.def.section != h->link_entry.u.def.section)
+      continue;
+    elf_hide_symbol(a.info, hi, true);
+    hi->link_entry.type = link_hash_indirect;
+    hi->link_entry.u.indirect.link = &h->link_entry;
+    hi->link_entry.u.indirect.warning = nullptr;
+    elf_copy_indirect(a.info, h, hi);
+    auto slot = first_slot.find(hi);
+    if (slot != first_slot.end()) t->symbol_hashes[slot->second] = h;
+  }
+}
+
+// Weak non-function definitions of a library find the strong definition at
+// the same address, through which copy relocations will go.
+bool match_weak_aliases(object_adder &a, uint64_t slots) {
+  if (a.weak_list.empty()) return true;
+  vof_elf_file_data *t = elf_data_of(a.file);
+  std::vector<vof_elf_link_hash_entry *> sorted;
+  for (uint64_t i = 0; i < slots; ++i) {
+    vof_elf_link_hash_entry *h = t->symbol_hashes[i];
+    if (h && h->link_entry.type == link_hash_defined && !elf_is_function_type(a.file, h->elf_type))
+      sorted.push_back(h);
+  }
+  std::sort(sorted.begin(), sorted.end(),
+            [](const vof_elf_link_hash_entry *x, const vof_elf_link_hash_entry *y) {
+              return _vof_elf_sort_weak_candidates(x, y) < 0;
+            });
+  auto place_less = [](const vof_elf_link_hash_entry *x, const vof_elf_link_hash_entry *y) {
+    if (x->link_entry.u.def.value != y->link_entry.u.def.value)
+      return x->link_entry.u.def.value < y->link_entry.u.def.value;
+    return x->link_entry.u.def.section->id < y->link_entry.u.def.section->id;
+  };
+  for (vof_elf_link_hash_entry *h : a.weak_list) {
+    h->alias_link.next = nullptr;
+    if (!elf_defined(h) || !h->link_entry.u.def.section) continue;
+    auto range = std::equal_range(sorted.begin(), sorted.end(), h, place_less);
+    vof_elf_link_hash_entry *found = nullptr;
+    for (auto it = range.second; it != range.first;) {
+      --it;
+      if (*it != h) {
+        found = *it;
+        break;
+      }
+    }
+    if (!found) continue;
+    h->weak_alias = 1;
+    // Into the found entry's ring.
+    vof_elf_link_hash_entry *next = found->alias_link.next ? found->alias_link.next : found;
+    found->alias_link.next = h;
+    h->alias_link.next = next;
+    if (h->dynamic_index != -1 && found->dynamic_index == -1 &&
+        !vof_elf_record_dynamic_symbol(a.info, found))
+      return false;
+    if (found->dynamic_index != -1 && h->dynamic_index == -1 &&
+        !vof_elf_record_dynamic_symbol(a.info, h))
+      return false;
+  }
+  return true;
+}
+
+bool link_stabs(object_adder &a) {
+  vof_link_info *info = a.info;
+  if (a.dynamic || !a.table || info->traditional || info->strip == strip_debugger ||
+      info->strip == strip_all)
+    return true;
+  vof_section *stabstr = vof_section_by_name(a.file, ".stabstr");
+  if (!stabstr) return true;
+  for (vof_section *s = a.file->first_section; s; s = s->next) {
+    if (!s->name || strncmp(s->name, ".stab", 5) != 0) continue;
+    const char *rest = s->name + 5;
+    if (!(*rest == '\0' || (rest[0] == '.' && rest[1] >= '0' && rest[1] <= '9'))) continue;
+    if ((s->flags & MERGE) || elf_section_discarded(s)) continue;
+    vof_elf_section_data *d = elf_data_of(s);
+    if (!d) continue;
+    if (!_vof_link_section_stabs(info->output_file, &a.table->stab_info, s, stabstr,
+                                 &d->section_info, nullptr))
+      return false;
+    if (d->section_info) s->info_type = INFO_STABS;
+  }
+  return true;
+}
+
+// With the plug-in active, what ordinary code refers to through relocations
+// is a reference from outside the plug-in's objects.
+bool mark_relocation_references(object_adder &a, uint64_t external) {
+  vof_link_info *info = a.info;
+  if (!info->lto_plugin_active || vof_link_relocatable(info) || a.dynamic ||
+      elf_file_is_plugin(a.file) || a.just_symbols || external == 0)
+    return true;
+  vof_elf_file_data *t = elf_data_of(a.file);
+  unsigned shift = a.backend->size_info->arch_size == 32 ? 8 : 32;
+  for (vof_section *s = a.file->first_section; s; s = s->next) {
+    if (!(s->flags & RELOC) || (s->flags & EXCLUDE)) continue;
+    if ((s->flags & DEBUGGING) && (info->strip == strip_debugger || info->strip == strip_all))
+      continue;
+    elf_reloc_record *relocs;
+    uint64_t count;
+    if (!_vof_elf_read_section_relocs(a.file, s, info->cache_relocs, &relocs, &count)) return false;
+    for (uint64_t i = 0; i < count; ++i) {
+      uint64_t index = relocs[i].r_info >> shift;
+      if (index < a.first_external || index - a.first_external >= external) continue;
+      vof_elf_link_hash_entry *h = t->symbol_hashes[index - a.first_external];
+      if (h) elf_follow_links(h)->link_entry.non_plugin_ref_regular = 1;
+    }
+    if (!info->cache_relocs && relocs != elf_data_of(s)->cached_relocs) free(relocs);
+  }
+  return true;
+}
+
+bool shared_library_setup(object_adder &a, dynamic_names *names, bool *already_present) {
+  vof *file = a.file;
+  vof_elf_file_data *t = elf_data_of(file);
+  if (a.just_symbols) VOF_ABORT("vof_elf_add_input_symbols");
+  if (!read_dynamic_section(file, a.info, a.table, names)) return false;
+  apply_relro(file);
+  vof_clear_section_list(file);
+  const char *name = names->soname;
+  if (!name || !*name) name = t->needed_name;
+  if (!name || !*name) name = file->file_name;
+  t->needed_name = name;
+  a.add_needed = (t->library_class & (LIB_CLASS_AS_NEEDED | LIB_CLASS_FROM_NEEDED |
+                                      LIB_CLASS_NO_NEEDED)) == 0;
+  if (note_needed_library(a.table, name, file) > 0) {
+    *already_present = true;
+    return true;
+  }
+  t->audit_name = names->audit;
+  return true;
+}
+
+bool add_object_symbols(vof *file, vof_link_info *info) {
+  if (!vof_is_elf(file)) {
+    vof_set_error(vof_error_wrong_format);
+    return false;
+  }
+  object_adder a;
+  a.file = file;
+  a.info = info;
+  a.table = elf_hash_table(info);
+  a.backend = elf_backend(file);
+  a.dynamic = elf_file_is_dynamic(file);
+  vof_elf_file_data *t = elf_data_of(file);
+  vof *output = info->output_file;
+
+  if (a.dynamic) {
+    if (vof_link_relocatable(info)) {
+      vof_set_error(vof_error_invalid_operation);
+      return false;
+    }
+    if (!a.table || !output || file->vector != output->vector) {
+      vof_set_error(vof_error_wrong_format);
+      return false;
+    }
+  }
+
+  if (info->warn_alternate_machine && output && vof_is_elf(output)) {
+    const vof_elf_backend *ob = elf_backend(output);
+    int machine = int(t->header.e_machine);
+    if (machine != ob->machine_code &&
+        ((ob->machine_alt1 != 0 && machine == ob->machine_alt1) ||
+         (ob->machine_alt2 != 0 && machine == ob->machine_alt2)))
+      _vof_report_error("alternate ELF machine code found (%d) in %pB, expecting %d", machine,
+                        file, ob->machine_code);
+  }
+
+  if (!add_warning_sections(file, info)) return false;
+  a.just_symbols = file->first_section && file->first_section->info_type == INFO_JUST_SYMS;
+
+  if (!a.dynamic && !a.just_symbols && a.table && output && file->vector == output->vector &&
+      !a.table->dynamic_sections_made &&
+      (elf_output_pic(info) || (!vof_link_relocatable(info) && info->no_interpreter &&
+                                (info->export_all_dynamic || info->has_dynamic_list)))) {
+    const vof_elf_backend *ob = elf_backend(output);
+    if (!ob->create_dynamic_sections) {
+      _vof_report_error("%pB: dynamic sections cannot be made for this output yet", file);
+      vof_set_error(vof_error_invalid_operation);
+      return false;
+    }
+    if (!ob->create_dynamic_sections(file, info)) return false;
+  }
+
+  if (a.dynamic) {
+    dynamic_names names;
+    bool present = false;
+    if (!shared_library_setup(a, &names, &present)) return false;
+    if (present) return true;
+  }
+
+  a.symtab = a.dynamic && t->dynsymtab_index != 0 ? &t->dynsymtab_header : &t->symtab_header;
+  uint64_t symbol_size = a.backend->size_info->sizeof_sym;
+  uint64_t count = symbol_size ? a.symtab->sh_size / symbol_size : 0;
+  a.first_external = t->bad_symtab ? 0 : a.symtab->sh_info;
+  if (a.first_external > count) {
+    _vof_report_error("%pB: symbol table sh_info %lu is beyond its %lu symbols", file,
+                      (unsigned long)a.first_external, (unsigned long)count);
+    vof_set_error(vof_error_bad_value);
+    return false;
+  }
+  uint64_t external = count - a.first_external;
+  vof_heap_ptr<elf_symbol_record> symbols;
+  if (external) {
+    symbols.reset(vof_elf_get_elf_syms(file, a.symtab, external, a.first_external, nullptr,
+                                       nullptr, nullptr));
+    if (!symbols) {
+      _vof_report_error("%pB: cannot read the symbol table", file);
+      return false;
+    }
+    if (!t->symbol_hashes) {
+      t->symbol_hashes = static_cast<vof_elf_link_hash_entry **>(
+          vof_arena_zalloc_array(file, external, sizeof(vof_elf_link_hash_entry *)));
+      if (!t->symbol_hashes) return false;
+    }
+  }
+
+  if (a.dynamic) {
+    if (!_vof_elf_read_version_tables(file, info->default_imported_version)) return false;
+    if (!read_versym(file, &a.versions)) return false;
+  }
+
+  std::unique_ptr<as_needed_snapshot> snapshot;
+  if (a.dynamic && (t->library_class & LIB_CLASS_AS_NEEDED)) {
+    snapshot = std::make_unique<as_needed_snapshot>();
+    if (!take_snapshot(a.table, snapshot.get())) return false;
+    bool noticed = a.backend->notice_as_needed ? a.backend->notice_as_needed(file, info, 0)
+                                               : _vof_elf_as_needed_noticed(file, info, 0);
+    if (!noticed) return false;
+  }
+
+  if (!vof_link_relocatable(info) && file->lto_slim)
+    _vof_report_error("%pB: plugin needed to handle lto object", file);
+
+  for (uint64_t i = 0; i < external; ++i)
+    if (!a.add_symbol(i, symbols.get()[i])) return false;
+  symbols.reset();
+  if (!mark_relocation_references(a, external)) return false;
+
+  if (snapshot && (t->library_class & LIB_CLASS_AS_NEEDED)) {
+    if (external) memset(t->symbol_hashes, 0, external * sizeof(vof_elf_link_hash_entry *));
+    restore_snapshot(a.table, snapshot.get());
+    if (a.backend->notice_as_needed)
+      (void)a.backend->notice_as_needed(file, info, 2);
+    else
+      (void)_vof_elf_as_needed_noticed(file, info, 2);
+    return true;
+  }
+  if (snapshot) {
+    if (a.backend->notice_as_needed)
+      (void)a.backend->notice_as_needed(file, info, 1);
+    else
+      (void)_vof_elf_as_needed_noticed(file, info, 1);
+  }
+
+  if (a.table) {
+    settle_nondefault_versions(a, external);
+    if (!match_weak_aliases(a, external)) return false;
+  }
+  if (a.backend->check_directives && !a.backend->check_directives(file, info)) return false;
+  if (!link_stabs(a)) return false;
+
+  if (a.dynamic && a.add_needed) {
+    auto *loaded =
+        static_cast<elf_loaded_library *>(vof_arena_zalloc(file, sizeof(elf_loaded_library)));
+    if (!loaded) return false;
+    loaded->file = file;
+    loaded->next = a.table->loaded_libraries;
+    a.table->loaded_libraries = loaded;
+  }
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// Archives
+// ---------------------------------------------------------------------------
+
+// Whether a member's symbol table defines `name` as data (not a function,
+// not common): only then does a common reference pull the member in.
+bool member_defines_data(vof *member, const char *name) {
+  vof *file = member;
+  if (member->plugin_dummy) file = member->plugin_dummy;
+  if (!vof_is_elf(file)) return false;
+  vof_elf_file_data *t = elf_data_of(file);
+  elf_section_header *symtab = (file->flags & DYNAMIC) && t->dynsymtab_index != 0
+                                   ? &t->dynsymtab_header
+                                   : &t->symtab_header;
+  const vof_elf_backend *backend = elf_backend(file);
+  uint64_t symbol_size = backend->size_info->sizeof_sym;
+  if (!symbol_size) return false;
+  uint64_t count = symtab->sh_size / symbol_size;
+  uint64_t first = t->bad_symtab ? 0 : symtab->sh_info;
+  if (first >= count) return false;
+  vof_heap_ptr<elf_symbol_record> symbols(
+      vof_elf_get_elf_syms(file, symtab, count - first, first, nullptr, nullptr, nullptr));
+  if (!symbols) return false;
+  for (uint64_t i = 0; i < count - first; ++i) {
+    const elf_symbol_record &s = symbols.get()[i];
+    const char *symbol_name =
+        s.st_name > 0xffffffffu ? nullptr
+                                : vof_elf_string_from_section(file, symtab->sh_link,
+                                                              unsigned(s.st_name));
+    if (!symbol_name || strcmp(symbol_name, name) != 0) continue;
+    unsigned bind = elf_st_bind(s.st_info);
+    bool common = backend->common_definition ? backend->common_definition(&s)
+                                             : _vof_elf_is_common_definition(&s);
+    return (bind == STB_GLOBAL || bind >= 10) &&
+           !elf_is_function_type(file, elf_st_type(s.st_info)) && s.st_shndx != SHN_UNDEF &&
+           !common && !(s.st_shndx >= SHN_LORESERVE && s.st_shndx < SHN_ABS);
+  }
+  return false;
+}
+
+bool check_archive_member(vof *member, vof_link_info *info, vof_link_hash_entry *entry,
+                          const char *name, bool *needed) {
+  *needed = false;
+  if (entry->type == link_hash_common && !member_defines_data(member, name)) return true;
+  *needed = true;
+  vof *added = member;
+  if (!info->callbacks->on_archive_member(info, member, name, &added)) {
+    *needed = false;
+    return true;
+  }
+  if (!added) {
+    *needed = false;
+    return true;
+  }
+  return added->vector->op_link_add_symbols(added, info);
+}
+
+}  // namespace
+
+bool _vof_elf_archive_defines_data(vof *archive, const vof_armap_entry *entry) {
+  vof *member = _vof_get_member_at(archive, entry->position);
+  if (!member || !vof_test_format(member, vof_object)) return false;
+  return member_defines_data(member, entry->name);
+}
+
+int _vof_elf_sort_weak_candidates(const vof_elf_link_hash_entry *a,
+                                  const vof_elf_link_hash_entry *b) {
+  vof_vma va = a->link_entry.u.def.value, vb = b->link_entry.u.def.value;
+  if (va != vb) return va < vb ? -1 : 1;
+  int32_t sa = a->link_entry.u.def.section->id, sb = b->link_entry.u.def.section->id;
+  if (sa != sb) return sa < sb ? -1 : 1;
+  if (a->size != b->size) return a->size < b->size ? -1 : 1;
+  if (a->elf_type != b->elf_type) return a->elf_type < b->elf_type ? -1 : 1;
+  const char *na = elf_entry_name(a), *nb = elf_entry_name(b);
+  while (*na && *na == *nb) {
+    ++na;
+    ++nb;
+  }
+  if (*na == *nb) return 0;
+  // An underscore sorts before anything else on the left, after it on the right.
+  if (*na == '_') return -1;
+  if (*nb == '_') return 1;
+  return static_cast<unsigned char>(*na) < static_cast<unsigned char>(*nb) ? -1 : 1;
+}
+
+bool vof_elf_add_input_symbols(vof *input, vof_link_info *info) {
+  switch (input->format) {
+    case vof_object:
+      return add_object_symbols(input, info);
+    case vof_archive:
+      // The generic archive search, with the ELF rule for common symbols.
+      return _vof_generic_link_scan_archive(input, info, check_archive_member);
+    default:
+      vof_set_error(vof_error_wrong_format);
+      return false;
+  }
+}
+
+void vof_elf_set_dynamic_library_class(vof *file, int library_class) {
+  if (file->format == vof_object && vof_is_elf(file))
+    elf_data_of(file)->library_class = library_class;
+}
+
+int vof_elf_dynamic_library_class(vof *file) {
+  if (file->format == vof_object && vof_is_elf(file)) return elf_data_of(file)->library_class;
+  return 0;
+}
+
+void vof_elf_set_needed_name(vof *file, const char *name) {
+  if (file->format == vof_object && vof_is_elf(file)) elf_data_of(file)->needed_name = name;
+}
+
+vof_link_needed_entry *vof_elf_link_needed_list(vof *, vof_link_info *info) {
+  vof_elf_link_hash_table *table = elf_hash_table(info);
+  return table ? table->needed_list : nullptr;
+}
+
+vof_link_needed_entry *vof_elf_link_runpath_list(vof *, vof_link_info *info) {
+  vof_elf_link_hash_table *table = elf_hash_table(info);
+  return table ? table->runpath_list : nullptr;
+}
+
+bool vof_elf_get_vof_needed_list(vof *file, vof_link_needed_entry **list) {
+  *list = nullptr;
+  if (file->format != vof_object || !vof_is_elf(file)) return true;
+  vof_section *dynamic = vof_section_by_name(file, ".dynamic");
+  if (!dynamic || dynamic->size == 0) return true;
+  const vof_elf_size_info *size_info = elf_backend(file)->size_info;
+  if (!_vof_elf_size_fits_file(file, uint64_t(dynamic->file_offset), dynamic->size)) {
+    vof_set_error(vof_error_file_truncated);
+    return false;
+  }
+  std::vector<uint8_t> bytes(dynamic->size);
+  if (!vof_get_section_contents(file, dynamic, bytes.data(), 0, dynamic->size)) return false;
+  unsigned link = elf_data_of(dynamic)->this_header.sh_link;
+  for (size_t at = 0; size_info->sizeof_dyn && at + size_info->sizeof_dyn <= bytes.size();
+       at += size_info->sizeof_dyn) {
+    elf_dynamic_entry entry;
+    size_info->swap_dyn_in(file, bytes.data() + at, &entry);
+    if (entry.d_tag != DT_NEEDED) continue;
+    const char *text = entry.d_val > 0xffffffffu
+                           ? nullptr
+                           : vof_elf_string_from_section(file, link, unsigned(entry.d_val));
+    if (!text) {
+      vof_set_error(vof_error_bad_value);
+      return false;
+    }
+    auto *node = static_cast<vof_link_needed_entry *>(
+        vof_arena_zalloc(file, sizeof(vof_link_needed_entry)));
+    if (!node) return false;
+    node->needed_by = file;
+    node->name = text;
+    node->next = *list;
+    *list = node;
+  }
+  return true;
+}
+
+bool _vof_elf_on_needed_list(const char *name, vof_link_needed_entry *list,
+                             vof_link_needed_entry *stop) {
+  if (!name) return false;
+  for (vof_link_needed_entry *l = list; l && l != stop; l = l->next) {
+    if (strcmp(l->name, name) != 0) continue;
+    if (!(vof_elf_dynamic_library_class(l->needed_by) & LIB_CLASS_AS_NEEDED)) return true;
+    const char *needer = elf_data_of(l->needed_by)->needed_name;
+    if (needer && strcmp(needer, name) != 0 && _vof_elf_on_needed_list(needer, list, l))
+      return true;
+  }
+  return false;
+}

@@ -1,0 +1,435 @@
+// The output symbol table of an ELF final link: symbols are staged with
+// string-builder names while inputs are processed (locals of each input,
+// then the link's global entries, forced-local ones first) and written with
+// the string table once every name is known.
+#include <cstring>
+
+#include "vof/elf/link/final_link.h"
+
+namespace {
+
+unsigned st_bind(const elf_symbol_record &s) { return s.st_info >> 4; }
+unsigned st_type(const elf_symbol_record &s) { return s.st_info & 0xf; }
+unsigned char st_info(unsigned bind, unsigned type) {
+  return static_cast<unsigned char>((bind << 4) | (type & 0xf));
+}
+
+bool stripped_by_name(const vof_link_info *info, const char *name) {
+  if (info->strip == strip_all) return true;
+  if (info->strip != strip_some) return false;
+  return info->keep_hash == nullptr || name == nullptr ||
+         vof_hash_lookup(info->keep_hash, name, false, false) == nullptr;
+}
+
+bool section_removed_from_output(vof *output, const vof_section *osec) {
+  return osec != nullptr && !vof_is_const_section(osec) &&
+         _vof_section_removed_from_list(output, osec);
+}
+
+// The output index and value of a symbol defined in `section` (an input
+// section or a standard one); false with a message when the output section
+// has no header.
+[[nodiscard]] bool place_in_output(vof_elf_final_link_state *state, elf_symbol_record *sym,
+                                   vof_section *section, vof *input) {
+  vof *output = state->output;
+  vof_section *osec = elf_output_section_of(section, output);
+  if (osec == nullptr) {
+    sym->st_shndx = SHN_UNDEF;
+    return true;
+  }
+  unsigned index = vof_elf_section_index_of(output, osec);
+  if (index == SHN_BAD) {
+    _vof_report_error("%pB: could not find output section %pA for input section %pA", input, osec,
+                      section);
+    vof_set_error(vof_error_nonrepresentable_section);
+    return false;
+  }
+  sym->st_shndx = index;
+  if (vof_is_const_section(section)) return true;
+  sym->st_value += section->output_offset;
+  if (!vof_link_relocatable(state->info)) {
+    sym->st_value += osec->vma;
+    if (st_type(*sym) == STT_TLS) {
+      vof_elf_link_hash_table *table = elf_hash_table(state->info);
+      if (table != nullptr && table->tls_section != nullptr)
+        sym->st_value -= table->tls_section->vma;
+      else
+        sym->st_info = st_info(st_bind(*sym), STT_NOTYPE);
+    }
+  }
+  return true;
+}
+
+[[nodiscard]] bool stage_file_symbol(vof_elf_final_link_state *state, const char *name) {
+  elf_symbol_record file{};
+  file.st_info = st_info(STB_LOCAL, STT_FILE);
+  file.st_shndx = SHN_ABS;
+  return _vof_elf_link_output_symbol(state, name, &file, vof_abs_section_ptr, nullptr) == 1;
+}
+
+}  // namespace
+
+int _vof_elf_link_output_symbol(vof_elf_final_link_state *state, const char *name,
+                                elf_symbol_record *symbol, vof_section *input_section,
+                                vof_elf_link_hash_entry *) {
+  vof_elf_sym_strtab record{};
+  record.symbol = *symbol;
+  bool excluded = input_section != nullptr && (input_section->flags & EXCLUDE) != 0;
+  if (name == nullptr || *name == '\0' || excluded) {
+    record.symbol.st_name = ~uint64_t(0);
+  } else {
+    uint64_t slot = vof_elf_strtab_add(state->symbol_names, name, false);
+    if (slot == ~uint64_t(0)) return 0;
+    record.symbol.st_name = slot;
+  }
+  record.dest_index = state->staged.size();
+  record.destshndx_index = state->extended_indices ? state->staged.size() : 0;
+  state->staged.push_back(record);
+  return 1;
+}
+
+bool _vof_elf_write_local_symbol(vof_elf_final_link_state *state, vof *input, uint64_t index) {
+  vof_link_info *info = state->info;
+  if (info->strip == strip_all) {
+    _vof_report_error("%pB: a relocation names local symbol %lu while all symbols are stripped",
+                      input, (unsigned long)index);
+    vof_set_error(vof_error_invalid_operation);
+    return false;
+  }
+  elf_symbol_record sym = state->internal_symbols_buffer[index];
+  vof_section *section = state->local_sections[index];
+  vof_elf_file_data *t = elf_data_of(input);
+  const char *name = vof_elf_symbol_name(input, &t->symtab_header, &sym, nullptr);
+  if (st_type(sym) == STT_FILE) {
+    ++state->file_symbol_count;
+    state->file_symbol_written = true;
+  } else if (!state->file_symbol_written) {
+    if (!stage_file_symbol(state, input->file_name)) return false;
+    ++state->file_symbol_count;
+    state->file_symbol_written = true;
+  }
+  if (section == nullptr) section = vof_und_section_ptr;
+  if (!place_in_output(state, &sym, section, input)) return false;
+  int64_t out_index = int64_t(state->staged.size());
+  if (_vof_elf_link_output_symbol(state, name, &sym, section, nullptr) != 1) return false;
+  state->local_indices[index] = out_index;
+  return true;
+}
+
+bool _vof_elf_link_output_local_symbols(vof_elf_final_link_state *state, vof *input,
+                                        uint64_t local_count, uint64_t first_external) {
+  vof_link_info *info = state->info;
+  vof *output = state->output;
+  vof_elf_file_data *t = elf_data_of(input);
+  state->internal_symbols_buffer.assign(local_count, elf_symbol_record{});
+  state->local_indices.assign(local_count, -1);
+  state->local_sections.assign(local_count, nullptr);
+  state->file_symbol_written = false;
+  if (local_count == 0) return true;
+  if (vof_elf_get_elf_syms(input, &t->symtab_header, local_count, 0,
+                           state->internal_symbols_buffer.data(), nullptr, nullptr) == nullptr) {
+    _vof_report_error("%pB: cannot read its symbol table", input);
+    return false;
+  }
+  for (uint64_t i = 1; i < local_count; ++i) {
+    elf_symbol_record &sym = state->internal_symbols_buffer[i];
+    if (first_external == 0 && st_bind(sym) != STB_LOCAL) continue;
+    vof_section *section;
+    bool known = true;
+    if (sym.st_shndx == SHN_UNDEF) {
+      section = vof_und_section_ptr;
+    } else if (sym.st_shndx == SHN_ABS) {
+      section = vof_abs_section_ptr;
+    } else if (sym.st_shndx == SHN_COMMON) {
+      section = vof_com_section_ptr;
+    } else {
+      section = vof_elf_section_of_index(input, sym.st_shndx);
+      if (section == nullptr) {
+        section = vof_und_section_ptr;
+        known = false;
+      } else if ((section->flags & MERGE) != 0 && section->info_type == INFO_MERGE &&
+                 st_type(sym) != STT_SECTION && elf_data_of(section)->merge_info != nullptr) {
+        sym.st_value = _vof_merged_section_offset(output, &section,
+                                                  elf_data_of(section)->merge_info, sym.st_value);
+      }
+    }
+    state->local_sections[i] = section;
+    if (!known || vof_is_und_section(section) || st_type(sym) == STT_SECTION) continue;
+    if (info->strip == strip_all || info->discard == discard_all) continue;
+    if (!vof_is_const_section(section) &&
+        section_removed_from_output(output, section->output_section))
+      continue;
+    const char *name = vof_elf_symbol_name(input, &t->symtab_header, &sym, nullptr);
+    if (info->strip == strip_some && stripped_by_name(info, name)) continue;
+    bool label_test =
+        info->discard == discard_l ||
+        (info->discard == discard_sec_merge && (section->flags & MERGE) != 0 &&
+         !vof_link_relocatable(info));
+    if (label_test && name != nullptr && input->vector->op_is_local_label_name(input, name))
+      continue;
+    // A section the front end never mapped has no place in the output.
+    if (!vof_is_const_section(section) && elf_output_section_of(section, output) == nullptr)
+      continue;
+    if (!_vof_elf_write_local_symbol(state, input, i)) return false;
+  }
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// Global symbols
+// ---------------------------------------------------------------------------
+
+namespace {
+
+struct extsym_pass {
+  vof_elf_final_link_state *state;
+  bool failed;
+  bool locals;
+  bool file_symbol_written;
+};
+
+bool defined_kind(const vof_link_hash_entry *e) {
+  return e->type == link_hash_defined || e->type == link_hash_defweak;
+}
+
+bool undefined_kind(const vof_link_hash_entry *e) {
+  return e->type == link_hash_undefined || e->type == link_hash_undefweak;
+}
+
+// Returns false to stop the traversal (with pass->failed set).
+bool output_extsym(vof_elf_link_hash_entry *h, void *data) {
+  auto *pass = static_cast<extsym_pass *>(data);
+  vof_elf_final_link_state *state = pass->state;
+  vof_link_info *info = state->info;
+  vof *output = state->output;
+  auto fail = [pass] {
+    pass->failed = true;
+    return false;
+  };
+  vof_link_hash_entry *e = link_entry_of(h);
+  if (e->type == link_hash_warning) {
+    h = elf_entry(e->u.indirect.link);
+    if (h == nullptr) return true;
+    e = link_entry_of(h);
+    if (e->type == link_hash_new) return true;
+  }
+  if (pass->locals ? !h->made_local : h->made_local) return true;
+
+  if (undefined_kind(e) && h->referenced_dynamic_strong &&
+      (!h->referenced_regular || info->collect_garbage) && info->unresolved_in_libraries != 1 &&
+      info->callbacks != nullptr && info->callbacks->on_undefined != nullptr)
+    info->callbacks->on_undefined(info, elf_entry_name(h),
+                                  h->referenced_regular ? nullptr : e->u.undef.file, nullptr, 0,
+                                  info->unresolved_in_libraries == 3);
+  if (h->output_index == OUTPUT_INDEX_DISCARDED) return true;
+
+  bool strip;
+  if (h->output_index == OUTPUT_INDEX_NEEDED) {
+    strip = false;
+  } else if ((h->defined_dynamic || h->referenced_dynamic || e->type == link_hash_new) &&
+             !h->defined_regular && !h->referenced_regular) {
+    strip = true;
+  } else if (stripped_by_name(info, elf_entry_name(h))) {
+    strip = true;
+  } else if (defined_kind(e) && info->strip_discarded_symbols && e->u.def.section != nullptr &&
+             !vof_is_const_section(e->u.def.section) &&
+             e->u.def.section->output_section != nullptr &&
+             vof_is_abs_section(e->u.def.section->output_section)) {
+    strip = true;
+  } else {
+    strip = false;
+  }
+  if (strip && h->dynamic_index == -1 && h->elf_type != STT_GNU_IFUNC && !h->made_local)
+    return true;
+
+  elf_symbol_record sym{};
+  sym.st_size = h->size;
+  sym.st_other = h->st_other;
+  vof_section *input_section = vof_und_section_ptr;
+  switch (e->type) {
+    case link_hash_undefined:
+    case link_hash_undefweak:
+      sym.st_shndx = SHN_UNDEF;
+      break;
+    case link_hash_defined:
+    case link_hash_defweak: {
+      input_section = e->u.def.section;
+      sym.st_value = e->u.def.value;
+      if (input_section == nullptr) {
+        input_section = vof_und_section_ptr;
+        sym.st_shndx = SHN_UNDEF;
+        break;
+      }
+      if (elf_output_section_of(input_section, output) == nullptr) {
+        VOF_ASSERT(input_section->owner == nullptr || (input_section->owner->flags & DYNAMIC) != 0);
+        input_section = vof_und_section_ptr;
+        sym.st_shndx = SHN_UNDEF;
+        sym.st_value = 0;
+        break;
+      }
+      sym.st_info = st_info(STB_GLOBAL, h->elf_type);
+      if (!place_in_output(state, &sym, input_section, output)) return fail();
+      break;
+    }
+    case link_hash_common:
+      input_section = e->u.common.info != nullptr ? e->u.common.info->section : nullptr;
+      if (input_section == nullptr) input_section = vof_com_section_ptr;
+      sym.st_shndx = SHN_COMMON;
+      sym.st_value = vof_vma(1) << (e->u.common.info != nullptr
+                                        ? e->u.common.info->alignment_power & 63
+                                        : 0);
+      break;
+    case link_hash_indirect:
+      return true;
+    default:
+      // A name looked up and never given a meaning: nothing to write.
+      return true;
+  }
+
+  unsigned type = h->elf_type;
+  if (type == STT_OBJECT || type == STT_COMMON) {
+    if (e->type == link_hash_common) {
+      if (!vof_link_relocatable(info)) {
+        _vof_report_error("%pB: common symbol `%s' was not allocated before the final link",
+                          output, elf_entry_name(h));
+        vof_set_error(vof_error_bad_value);
+        return fail();
+      }
+      if (info->common_symbol_type == 1)
+        type = STT_COMMON;
+      else if (info->common_symbol_type == 2)
+        type = STT_OBJECT;
+    } else if (defined_kind(e)) {
+      type = STT_OBJECT;
+    }
+  }
+  unsigned bind;
+  if (h->made_local) {
+    bind = STB_LOCAL;
+    sym.st_other &= ~3u;
+  } else if (h->unique_binding && h->defined_regular) {
+    bind = STB_GNU_UNIQUE;
+  } else if (e->type == link_hash_defweak || e->type == link_hash_undefweak) {
+    bind = STB_WEAK;
+  } else {
+    bind = STB_GLOBAL;
+  }
+  if (undefined_kind(e) && h->referenced_regular && (bind == STB_GLOBAL || bind == STB_WEAK)) {
+    bind = h->referenced_regular_strong ? STB_GLOBAL : STB_WEAK;
+    if (type == STT_GNU_IFUNC) type = STT_FUNC;
+  }
+  if (undefined_kind(e) && h->defined_dynamic && !h->defined_regular) sym.st_size = 0;
+  sym.st_info = st_info(bind, type);
+  sym.backend_byte = h->target_flags;
+
+  if (!vof_link_relocatable(info) && e->type == link_hash_undefined &&
+      elf_visibility(h->st_other) != 0 && !h->defined_regular) {
+    static const char *const kinds[] = {"", "internal", "hidden", "protected"};
+    _vof_report_error("%pB: %s symbol `%s' isn't defined", output,
+                      kinds[elf_visibility(h->st_other)], elf_entry_name(h));
+    vof_set_error(vof_error_bad_value);
+    return fail();
+  }
+  if (h->dynamic_index != -1) {
+    _vof_report_error("%pB: dynamic symbol `%s': dynamic symbol tables are not supported yet",
+                      output, elf_entry_name(h));
+    vof_set_error(vof_error_sorry);
+    return fail();
+  }
+  if (undefined_kind(e) && h->output_index != OUTPUT_INDEX_NEEDED &&
+      !vof_link_relocatable(info) && !(h->gc_marked && bind == STB_GLOBAL))
+    strip = true;
+  if (strip || (input_section->flags & EXCLUDE) != 0) return true;
+
+  if (pass->locals && state->file_symbol_count != 0 && !pass->file_symbol_written) {
+    if (!stage_file_symbol(state, nullptr)) return fail();
+    pass->file_symbol_written = true;
+  }
+  int64_t index = int64_t(state->staged.size());
+  if (_vof_elf_link_output_symbol(state, elf_entry_name(h), &sym, input_section, h) != 1)
+    return fail();
+  h->output_index = index;
+  return true;
+}
+
+}  // namespace
+
+bool _vof_elf_link_output_global_symbols(vof_elf_final_link_state *state, bool locals_pass) {
+  vof_elf_link_hash_table *table = elf_hash_table(state->info);
+  if (table == nullptr) return true;
+  extsym_pass pass{state, false, locals_pass, false};
+  vof_elf_link_hash_for_each(table, output_extsym, &pass);
+  return !pass.failed;
+}
+
+// ---------------------------------------------------------------------------
+// Writing .symtab and .strtab
+// ---------------------------------------------------------------------------
+
+bool _vof_elf_link_write_symbol_table(vof_elf_final_link_state *state) {
+  vof *output = state->output;
+  vof_link_info *info = state->info;
+  vof_elf_file_data *t = elf_data_of(output);
+  vof_elf_output_data *out = t->output;
+  const vof_elf_size_info *si = elf_backend(output)->size_info;
+  vof_elf_strtab_finalize(state->symbol_names);
+  if (state->staged.empty()) return true;
+  if (t->symtab_index == 0) {
+    VOF_FAIL();
+    vof_set_error(vof_error_invalid_operation);
+    return false;
+  }
+  size_t count = state->staged.size();
+  std::vector<uint8_t> symbols(count * si->sizeof_sym);
+  std::vector<uint8_t> shndx;
+  bool extended = t->symtab_shndx_list != nullptr;
+  if (extended) shndx.assign(count * 4, 0);
+  for (vof_elf_sym_strtab &record : state->staged) {
+    elf_symbol_record sym = record.symbol;
+    sym.st_name = sym.st_name == ~uint64_t(0)
+                      ? 0
+                      : vof_elf_strtab_offset(state->symbol_names, sym.st_name);
+    si->swap_symbol_out(output, &sym, symbols.data() + record.dest_index * si->sizeof_sym,
+                        extended ? shndx.data() + record.dest_index * 4 : nullptr);
+  }
+  if (info->callbacks != nullptr && info->callbacks->examine_symbol_strings != nullptr)
+    // The names live in an ELF string builder, which is not a generic table.
+    info->callbacks->examine_symbol_strings(info, state->staged.data(), count, nullptr);
+
+  elf_section_header *h = &t->symtab_header;
+  h->sh_type = SHT_SYMTAB;
+  h->sh_entsize = si->sizeof_sym;
+  h->sh_addralign = uint64_t(1) << si->log_file_align;
+  h->sh_size = symbols.size();
+  file_ptr off = _vof_elf_assign_file_position(h, out->next_file_position, true);
+  if (off < 0 || vof_set_file_position(output, h->sh_offset, SEEK_SET) != 0 ||
+      vof_write_bytes(symbols.data(), int64_t(symbols.size()), output) != int64_t(symbols.size()))
+    return false;
+  if (extended) {
+    elf_section_header *x = &t->symtab_shndx_list->hdr;
+    x->sh_type = SHT_SYMTAB_SHNDX;
+    x->sh_entsize = 4;
+    x->sh_size = shndx.size();
+    x->sh_addralign = 4;
+    off = _vof_elf_assign_file_position(x, off, true);
+    if (off < 0 || vof_set_file_position(output, x->sh_offset, SEEK_SET) != 0 ||
+        vof_write_bytes(shndx.data(), int64_t(shndx.size()), output) != int64_t(shndx.size()))
+      return false;
+  }
+  elf_section_header *s = &t->strtab_header;
+  s->sh_type = SHT_STRTAB;
+  s->sh_flags = elf_backend(output)->string_table_flags;
+  s->sh_addr = 0;
+  s->sh_size = vof_elf_strtab_size(state->symbol_names);
+  s->sh_link = 0;
+  s->sh_addralign = 1;
+  s->sh_entsize = 0;
+  off = _vof_elf_assign_file_position(s, off, true);
+  if (off < 0) {
+    vof_set_error(vof_error_file_too_big);
+    return false;
+  }
+  out->next_file_position = off;
+  return vof_set_file_position(output, s->sh_offset, SEEK_SET) == 0 &&
+         vof_elf_strtab_emit(output, state->symbol_names);
+}

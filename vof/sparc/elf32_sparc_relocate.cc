@@ -1,0 +1,511 @@
+// SPARC relocation of input sections during the ELF final link: the value of
+// each relocation from its symbol, the TLS and instruction rewrites a static
+// executable allows, and the field updates with their overflow reports.
+// Paths that need the GOT, the PLT or dynamic relocations fail as not
+// supported until the dynamic link is built.
+#include <algorithm>
+#include <cstring>
+
+#include "vof/elf/link/final_link.h"
+#include "vof/sparc/elf_sparc.h"
+
+namespace {
+
+constexpr uint32_t INSN_NOP = 0x01000000;
+constexpr uint32_t INSN_CLEAR_O0 = 0x90100000;
+
+struct sparc_relocation_pass {
+  vof *output;
+  vof_link_info *info;
+  vof *input;
+  vof_section *section;
+  uint8_t *contents;
+  elf_symbol_record *local_symbols;
+  vof_section **local_sections;
+  vof_elf_link_hash_table *table;
+  uint64_t local_count;
+  uint64_t first_external;
+  bool relocatable;
+  bool executable;
+};
+
+uint32_t get_word(const sparc_relocation_pass &p, vof_vma offset) {
+  return uint32_t(p.input->vector->data_get32(p.contents + offset));
+}
+
+void put_word(const sparc_relocation_pass &p, vof_vma offset, uint32_t word) {
+  p.input->vector->data_put32(word, p.contents + offset);
+}
+
+vof_vma output_address_of(const vof_section *section) {
+  return (section->output_section != nullptr ? section->output_section->vma : 0) +
+         section->output_offset;
+}
+
+// The thread pointer sits at the end of the static TLS block.
+vof_vma tp_offset(const sparc_relocation_pass &p, vof_vma address) {
+  if (p.table == nullptr || p.table->tls_section == nullptr) return 0;
+  vof_vma align = elf_backend(p.output)->static_tls_alignment;
+  vof_vma size = p.table->tls_size;
+  if (align > 1) size = (size + align - 1) / align * align;
+  return address - (p.table->tls_section->vma + size);
+}
+
+vof_vma dtp_base(const sparc_relocation_pass &p) {
+  return p.table != nullptr && p.table->tls_section != nullptr ? p.table->tls_section->vma : 0;
+}
+
+bool not_supported(const sparc_relocation_pass &p, const elf_reloc_record &rel,
+                   const vof_reloc_howto *row, const char *why) {
+  _vof_report_error("%pB(%pA+%#lx): relocation %s is not supported %s", p.input, p.section,
+                    (unsigned long)rel.r_offset, row->name, why);
+  vof_set_error(vof_error_sorry);
+  return false;
+}
+
+// The bytes a relocation reads or writes at its offset: its field, or the
+// instruction word that marker rows rewrite.
+unsigned bytes_touched(unsigned type, const vof_reloc_howto *row) {
+  if (type == R_SPARC_NONE) return 0;
+  unsigned size = vof_get_reloc_size(row);
+  return size == 0 ? 4 : size;
+}
+
+// Unaligned fields are written byte by byte; the section's contents need no
+// alignment.
+bool field_inside_section(const sparc_relocation_pass &p, const elf_reloc_record &rel,
+                          const vof_reloc_howto *row) {
+  unsigned size = bytes_touched(vof_elf32_r_type(rel.r_info), row);
+  // The buffer holds the larger of the section's sizes in the file and now.
+  vof_size_type limit = std::max(p.section->size, p.section->raw_size);
+  if (rel.r_offset <= limit && size <= limit - rel.r_offset) return true;
+  _vof_report_error("%pB: relocation %s at offset %#lx lies outside section `%pA'", p.input,
+                    row->name, (unsigned long)rel.r_offset, p.section);
+  vof_set_error(vof_error_bad_value);
+  return false;
+}
+
+// The symbol of one relocation as the rest of the pass sees it.
+struct resolved_symbol {
+  vof_elf_link_hash_entry *entry = nullptr;  // null for a local symbol
+  elf_symbol_record *local = nullptr;
+  vof_section *section = nullptr;
+  vof_vma value = 0;
+  bool unresolved = false;
+  bool undefined_weak = false;
+};
+
+[[nodiscard]] bool resolve_symbol(const sparc_relocation_pass &p, elf_reloc_record *rel,
+                                  resolved_symbol *out) {
+  uint64_t index = vof_elf32_r_symbol(rel->r_info);
+  // In a file whose locals are not all first, a slot without section is global.
+  if (index < p.local_count && (p.first_external != 0 || p.local_sections[index] != nullptr)) {
+    out->local = &p.local_symbols[index];
+    out->section = p.local_sections[index];
+    out->value = _vof_elf_local_symbol_relocation(p.output, out->local, &out->section, rel);
+    return true;
+  }
+  vof_elf_link_hash_entry **hashes = elf_data_of(p.input)->symbol_hashes;
+  vof_elf_link_hash_entry *h = hashes != nullptr ? hashes[index - p.first_external] : nullptr;
+  if (h == nullptr) {
+    _vof_report_error("%pB: relocation in section `%pA' refers to global symbol %lu that is not "
+                      "in the link",
+                      p.input, p.section, (unsigned long)index);
+    vof_set_error(vof_error_bad_value);
+    return false;
+  }
+  if ((p.section->flags & DEBUGGING) != 0 && p.info->wrap_hash != nullptr)
+    h = elf_entry(vof_link_unwrap_lookup(p.info, p.input, link_entry_of(h)));
+  h = elf_follow_links(h);
+  out->entry = h;
+  vof_link_hash_entry *e = link_entry_of(h);
+  switch (e->type) {
+    case link_hash_defined:
+    case link_hash_defweak:
+      out->section = e->u.def.section;
+      if (elf_output_section_of(out->section, p.output) == nullptr) {
+        out->unresolved = true;
+        out->value = 0;
+      } else if (out->section->output_section == nullptr) {
+        out->value = e->u.def.value + out->section->vma;  // a section of the output
+      } else {
+        out->value = e->u.def.value + output_address_of(out->section);
+      }
+      return true;
+    case link_hash_undefweak:
+      out->undefined_weak = true;
+      return true;
+    default:
+      break;
+  }
+  bool default_visibility = elf_visibility(h->st_other) == 0;
+  if (p.info->unresolved_in_objects == 1 && default_visibility) return true;
+  if (!p.relocatable) {
+    bool is_error = p.info->unresolved_in_objects == 3 || !default_visibility;
+    if (p.info->callbacks != nullptr && p.info->callbacks->on_undefined != nullptr)
+      p.info->callbacks->on_undefined(p.info, elf_entry_name(h), p.input, p.section, rel->r_offset,
+                                      is_error);
+    out->value = p.section->output_section != nullptr ? p.section->output_section->vma : 0;
+  }
+  return true;
+}
+
+bool section_discarded(const vof_section *s) {
+  return s != nullptr && !vof_is_abs_section(s) && s->output_section != nullptr &&
+         vof_is_abs_section(s->output_section) && s->info_type != INFO_MERGE &&
+         s->info_type != INFO_JUST_SYMS;
+}
+
+// The name an overflow report gives: none for globals (the entry speaks), the
+// symbol's or else its section's for locals.
+const char *local_name(const sparc_relocation_pass &p, const resolved_symbol &sym) {
+  return vof_elf_symbol_name(p.input, &elf_data_of(p.input)->symtab_header, sym.local,
+                             sym.section);
+}
+
+[[nodiscard]] bool report_status(const sparc_relocation_pass &p, const elf_reloc_record &rel,
+                                 unsigned type, const vof_reloc_howto *row,
+                                 const resolved_symbol &sym, vof_reloc_status status) {
+  if (status == RELOC_OK) return true;
+  if (status == RELOC_OVERFLOW) {
+    bool stab = std::strcmp(p.section->name, ".stab") == 0 &&
+                (type == R_SPARC_32 || type == R_SPARC_UA32 || type == R_SPARC_DISP32);
+    if (stab || (sym.undefined_weak && row->pc_relative)) return true;
+    const char *name = sym.entry != nullptr ? nullptr : local_name(p, sym);
+    if (p.info->callbacks != nullptr && p.info->callbacks->on_reloc_overflow != nullptr)
+      p.info->callbacks->on_reloc_overflow(
+          p.info, sym.entry != nullptr ? link_entry_of(sym.entry) : nullptr, name, row->name, 0,
+          p.input, p.section, rel.r_offset);
+    return true;
+  }
+  // The field was checked against the section before anything was read, so
+  // nothing in the input can lead here; still a link error, not an abort.
+  _vof_report_error("%pB(%pA+%#lx): relocation %s could not be applied", p.input, p.section,
+                    (unsigned long)rel.r_offset, row->name);
+  vof_set_error(vof_error_bad_value);
+  return false;
+}
+
+// Applies the field of the computed value (the final step of every kind).
+vof_reloc_status apply_field(const sparc_relocation_pass &p, const elf_reloc_record &rel,
+                             unsigned type, const vof_reloc_howto *row, vof_vma relocation) {
+  vof_vma offset = rel.r_offset;
+  vof_vma addend = vof_vma(rel.r_addend);
+  unsigned address_bits = vof_address_bits(p.input);
+  switch (type) {
+    case R_SPARC_WDISP16: {
+      vof_vma v = relocation + addend - output_address_of(p.section) - offset;
+      uint32_t x = get_word(p, offset);
+      x |= uint32_t((((v >> 2) & 0xc000) << 6) | ((v >> 2) & 0x3fff));
+      put_word(p, offset, x);
+      return vof_check_overflow(vof_overflow_check(row->overflow_check), row->bit_size,
+                                row->right_shift, address_bits, v);
+    }
+    case R_SPARC_WDISP10: {
+      vof_vma v = relocation + addend - output_address_of(p.section) - offset;
+      uint32_t x = get_word(p, offset);
+      x |= uint32_t((((v >> 2) & 0x300) << 11) | (((v >> 2) & 0xff) << 5));
+      put_word(p, offset, x);
+      return vof_check_overflow(vof_overflow_check(row->overflow_check), row->bit_size,
+                                row->right_shift, address_bits, v);
+    }
+    case R_SPARC_TLS_LDO_HIX22:
+    case R_SPARC_TLS_LE_HIX22: {
+      vof_vma v = relocation + addend;
+      if (type == R_SPARC_TLS_LE_HIX22) v = ~v;
+      uint32_t x = get_word(p, offset);
+      put_word(p, offset, (x & ~0x3fffffu) | uint32_t((v >> 10) & 0x3fffff));
+      return RELOC_OK;
+    }
+    case R_SPARC_TLS_LDO_LOX10:
+    case R_SPARC_TLS_LE_LOX10: {
+      vof_vma v = relocation + addend;
+      uint32_t x = get_word(p, offset);
+      x = (x & ~0x1fffu) | uint32_t(v & 0x3ff) | (type == R_SPARC_TLS_LE_LOX10 ? 0x1c00u : 0u);
+      put_word(p, offset, x);
+      return RELOC_OK;
+    }
+    case R_SPARC_HIX22:
+    case R_SPARC_GOTDATA_HIX22:
+    case R_SPARC_GOTDATA_OP_HIX22: {
+      vof_vma v = relocation + addend;
+      if (type == R_SPARC_HIX22 || vof_signed_vma(v) < 0) v = ~v;
+      uint32_t x = get_word(p, offset);
+      put_word(p, offset, (x & ~0x3fffffu) | uint32_t((v >> 10) & 0x3fffff));
+      // The row has no field width to check against (bit size 0).
+      return RELOC_OK;
+    }
+    case R_SPARC_LOX10:
+    case R_SPARC_GOTDATA_LOX10:
+    case R_SPARC_GOTDATA_OP_LOX10: {
+      vof_vma v = relocation + addend;
+      bool sign_bits = type == R_SPARC_LOX10 || vof_signed_vma(v) < 0;
+      uint32_t x = get_word(p, offset);
+      x = (x & ~0x1fffu) | uint32_t(v & 0x3ff) | (sign_bits ? 0x1c00u : 0u);
+      put_word(p, offset, x);
+      return RELOC_OK;
+    }
+    default:
+      return _vof_apply_final_reloc(row, p.input, p.section, p.contents, offset, relocation,
+                                    addend);
+  }
+}
+
+// The TLS models a static executable resolves at link time: every symbol
+// binds locally there, so general and initial exec become local exec.
+enum class tls_outcome { apply, done, unsupported };
+
+tls_outcome relocate_tls(const sparc_relocation_pass &p, const elf_reloc_record &rel,
+                         unsigned *type, vof_vma *relocation, const resolved_symbol &sym) {
+  bool local = sym.entry == nullptr || sym.entry->dynamic_index == -1;
+  vof_vma offset = rel.r_offset;
+  switch (*type) {
+    case R_SPARC_TLS_GD_HI22:
+    case R_SPARC_TLS_IE_HI22:
+    case R_SPARC_TLS_GD_LO10:
+    case R_SPARC_TLS_IE_LO10: {
+      if (!p.executable || !local) return tls_outcome::unsupported;
+      bool hi = *type == R_SPARC_TLS_GD_HI22 || *type == R_SPARC_TLS_IE_HI22;
+      *relocation = tp_offset(p, *relocation);
+      if (hi) {
+        *type = R_SPARC_TLS_LE_HIX22;
+      } else {
+        *type = R_SPARC_TLS_LE_LOX10;
+        put_word(p, offset, get_word(p, offset) | 0x80182000u);
+      }
+      return tls_outcome::apply;
+    }
+    case R_SPARC_TLS_LDM_HI22:
+    case R_SPARC_TLS_LDM_LO10:
+    case R_SPARC_TLS_LDM_ADD:
+      if (!p.executable) return tls_outcome::unsupported;
+      put_word(p, offset, INSN_NOP);
+      return tls_outcome::done;
+    case R_SPARC_TLS_GD_ADD:
+      if (!p.executable || !local) return tls_outcome::unsupported;
+      put_word(p, offset, (get_word(p, offset) & ~0x7c000u) | 0x1c000u);
+      return tls_outcome::done;
+    case R_SPARC_TLS_GD_CALL:
+    case R_SPARC_TLS_LDM_CALL:
+      if (!p.executable) return tls_outcome::unsupported;
+      if (*type == R_SPARC_TLS_LDM_CALL) {
+        put_word(p, offset, INSN_CLEAR_O0);
+        return tls_outcome::done;
+      }
+      if (!local) return tls_outcome::unsupported;
+      put_word(p, offset, INSN_NOP);
+      return tls_outcome::done;
+    case R_SPARC_TLS_LDO_HIX22:
+    case R_SPARC_TLS_LDO_LOX10:
+      if (p.executable) {
+        *relocation = tp_offset(p, *relocation);
+        *type = *type == R_SPARC_TLS_LDO_HIX22 ? R_SPARC_TLS_LE_HIX22 : R_SPARC_TLS_LE_LOX10;
+      } else {
+        *relocation -= dtp_base(p);
+      }
+      return tls_outcome::apply;
+    case R_SPARC_TLS_LDO_ADD:
+      if (p.executable) put_word(p, offset, (get_word(p, offset) & ~0x7c000u) | 0x1c000u);
+      return tls_outcome::done;
+    case R_SPARC_TLS_IE_LD:
+    case R_SPARC_TLS_IE_LDX:
+      if (p.executable && local) {
+        uint32_t x = get_word(p, offset);
+        unsigned rs2 = x & 0x1f;
+        unsigned rd = (x >> 25) & 0x1f;
+        put_word(p, offset, rs2 == rd ? INSN_NOP : 0x80100000u | (x & 0x3e00001fu));
+      }
+      return tls_outcome::done;
+    case R_SPARC_TLS_IE_ADD:
+      return tls_outcome::done;
+    case R_SPARC_TLS_LE_HIX22:
+    case R_SPARC_TLS_LE_LOX10:
+      if (!p.executable) return tls_outcome::unsupported;
+      *relocation = tp_offset(p, *relocation);
+      return tls_outcome::apply;
+    case R_SPARC_TLS_DTPOFF32:
+    case R_SPARC_TLS_DTPOFF64:
+      *relocation -= dtp_base(p);
+      return tls_outcome::apply;
+    default:
+      return tls_outcome::apply;
+  }
+}
+
+bool is_tls_number(unsigned type) {
+  return (type >= R_SPARC_TLS_GD_HI22 && type <= R_SPARC_TLS_LE_LOX10) ||
+         type == R_SPARC_TLS_DTPOFF32 || type == R_SPARC_TLS_DTPOFF64;
+}
+
+bool needs_got(unsigned type) {
+  switch (type) {
+    case R_SPARC_GOT10:
+    case R_SPARC_GOT13:
+    case R_SPARC_GOT22:
+    case R_SPARC_GOTDATA_HIX22:
+    case R_SPARC_GOTDATA_LOX10:
+    case R_SPARC_GOTDATA_OP_HIX22:
+    case R_SPARC_GOTDATA_OP_LOX10:
+      return true;
+    default:
+      return false;
+  }
+}
+
+unsigned field(uint32_t word, unsigned shift, unsigned mask) { return (word >> shift) & mask; }
+
+constexpr unsigned REG_G0 = 0;
+constexpr unsigned REG_O7 = 15;
+
+// A call whose delay slot leaves %o7 unused afterwards may become a branch
+// when its target is near enough; true when it was rewritten.
+bool call_to_branch(const sparc_relocation_pass &p, const elf_reloc_record &rel,
+                    vof_vma relocation) {
+  vof_vma offset = rel.r_offset;
+  if (!p.section->target_flag0 || offset + 8 > std::max(p.section->size, p.section->raw_size))
+    return false;
+  uint32_t call = get_word(p, offset);
+  uint32_t delay = get_word(p, offset + 4);
+  if (field(call, 30, 3) != 1 || field(delay, 30, 3) != 2) return false;
+  unsigned op3 = field(delay, 19, 0x3f);
+  bool restore = op3 == 0x3d;
+  bool sets_o7 = (op3 & 0x28) == 0 && field(delay, 25, 0x1f) == REG_O7;
+  if (!restore && !sets_o7) return false;
+  if (field(delay, 14, 0x1f) == REG_O7) return false;
+  if ((delay & 0x2000) == 0 && field(delay, 0, 0x1f) == REG_O7) return false;
+  vof_vma disp = relocation + vof_vma(rel.r_addend) - offset - output_address_of(p.section);
+  if ((disp & 3) != 0) return false;
+  if ((disp & ~vof_vma(0x7fffff)) != 0 && (disp | 0x7fffff) != ~vof_vma(0)) return false;
+  vof_vma words = disp >> 2;
+  unsigned top = unsigned((words >> 18) & 0xf);
+  bool v9 = (elf_data_of(p.output)->header.e_flags & EF_SPARC_32PLUS) != 0;
+  if ((top == 0 || top == 0xf) && v9)
+    put_word(p, offset, 0x10680000u | uint32_t(words & 0x7ffff));
+  else
+    put_word(p, offset, 0x10800000u | uint32_t(words & 0x3fffff));
+  // mov %rN, %o7; call; mov %o7... restored in the delay slot: with a branch
+  // %o7 never changes, so the restoring move goes.
+  if (offset >= 4 && (delay & ~(0x1fu << 14)) == 0x9e100000u) {
+    uint32_t before = get_word(p, offset - 4);
+    unsigned saved = field(before, 25, 0x1f);
+    if ((before & ~(0x1fu << 25)) == 0x8013c000u && saved == field(delay, 14, 0x1f) &&
+        saved != REG_G0 && saved != REG_O7)
+      put_word(p, offset + 4, INSN_NOP);
+  }
+  return true;
+}
+
+[[nodiscard]] bool relocate_one(const sparc_relocation_pass &p, elf_reloc_record *rel) {
+  unsigned type = vof_elf32_r_type(rel->r_info);
+  if (type == R_SPARC_GNU_VTINHERIT || type == R_SPARC_GNU_VTENTRY) return true;
+  if (type >= R_SPARC_max_std) {
+    vof_set_error(vof_error_bad_value);
+    return _vof_unrecognized_reloc(p.input, p.section, type);
+  }
+  const vof_reloc_howto *row = &sparc_elf_howtos[type];
+  if (!field_inside_section(p, *rel, row)) return false;
+
+  resolved_symbol sym;
+  if (!resolve_symbol(p, rel, &sym)) return false;
+  vof_vma relocation = sym.value;
+
+  if (section_discarded(sym.section)) {
+    if (type != R_SPARC_NONE) {
+      vof_reloc_status cleared =
+          _vof_clear_contents(row, p.input, p.section, p.contents, rel->r_offset);
+      if (!report_status(p, *rel, type, row, sym, cleared)) return false;
+    }
+    rel->r_info = 0;
+    rel->r_addend = 0;
+    return true;
+  }
+  if (p.relocatable) return true;
+
+  if (sym.entry != nullptr && sym.entry->elf_type == STT_GNU_IFUNC && sym.entry->defined_regular) {
+    _vof_report_error("%pB: relocation %s against STT_GNU_IFUNC symbol `%s' isn't handled by %s",
+                      p.input, row->name, elf_entry_name(sym.entry),
+                      "_vof_sparc_elf_relocate_section");
+    vof_set_error(vof_error_bad_value);
+    return false;
+  }
+
+  if (type == R_SPARC_GOTDATA_OP) return true;
+  if (needs_got(type)) {
+    if (p.table == nullptr || p.table->got_section == nullptr)
+      return not_supported(p, *rel, row, "without a global offset table");
+    return not_supported(p, *rel, row, "by this static link");
+  }
+  if (row->special_function == sparc_reloc_unsupported)
+    return not_supported(p, *rel, row, "by this linker");
+  if (type == R_SPARC_PLT32 || type == R_SPARC_PLT64 || type == R_SPARC_WPLT30) {
+    // Without a PLT entry the call or word goes to the symbol itself.
+    if (sym.entry != nullptr && p.table != nullptr && p.table->plt_section != nullptr &&
+        sym.entry->plt_slot.offset != ~uint64_t(0))
+      return not_supported(p, *rel, row, "through a procedure linkage table");
+  }
+  if (is_tls_number(type)) {
+    switch (relocate_tls(p, *rel, &type, &relocation, sym)) {
+      case tls_outcome::done:
+        return true;
+      case tls_outcome::unsupported:
+        return not_supported(p, *rel, row, "outside a static executable");
+      case tls_outcome::apply:
+        row = &sparc_elf_howtos[type];
+        break;
+    }
+  }
+
+  if (sym.unresolved)
+    _vof_report_error("%pB(%pA+%#lx): unresolvable %s relocation against symbol `%s'", p.input,
+                      p.section, (unsigned long)rel->r_offset, row->name,
+                      sym.entry != nullptr ? elf_entry_name(sym.entry) : local_name(p, sym));
+  if ((type == R_SPARC_WDISP30 || type == R_SPARC_WPLT30) && call_to_branch(p, *rel, relocation))
+    return true;
+  return report_status(p, *rel, type, row, sym, apply_field(p, *rel, type, row, relocation));
+}
+
+}  // namespace
+
+int _vof_sparc_elf_relocate_section(vof *output, vof_link_info *info, vof *input,
+                                    vof_section *section, uint8_t *contents,
+                                    elf_reloc_record *relocs, elf_symbol_record *local_symbols,
+                                    vof_section **local_sections) {
+  vof_elf_file_data *t = elf_data_of(input);
+  sparc_relocation_pass p{};
+  p.output = output;
+  p.info = info;
+  p.input = input;
+  p.section = section;
+  p.contents = contents;
+  p.local_symbols = local_symbols;
+  p.local_sections = local_sections;
+  p.table = elf_hash_table(info);
+  uint64_t symbol_count = t->symtab_header.sh_size / elf::SYM_SIZE;
+  p.local_count = t->bad_symtab ? symbol_count : t->symtab_header.sh_info;
+  p.first_external = t->bad_symtab ? 0 : p.local_count;
+  p.relocatable = vof_link_relocatable(info);
+  p.executable = info->output_kind == output_executable;
+  if (!p.relocatable && (info->output_kind != output_executable ||
+                         (p.table != nullptr && p.table->dynamic_sections_made))) {
+    _vof_report_error("%pB: relocating `%pA' for a dynamic or position-independent output is "
+                      "not supported yet",
+                      input, section);
+    vof_set_error(vof_error_sorry);
+    return 0;
+  }
+  for (uint32_t i = 0; i < section->reloc_count; ++i)
+    if (!relocate_one(p, &relocs[i])) return 0;
+  return 1;
+}
+
+bool _vof_sparc_elf_relax_section(vof *, vof_section *section, vof_link_info *info, bool *again) {
+  if (vof_link_relocatable(info)) {
+    if (info->callbacks != nullptr && info->callbacks->report_error != nullptr)
+      info->callbacks->report_error(info, "%P%F: --relax and -r may not be used together\n");
+    vof_set_error(vof_error_invalid_operation);
+    return false;
+  }
+  *again = false;
+  section->target_flag0 = 1;
+  return true;
+}

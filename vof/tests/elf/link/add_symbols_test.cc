@@ -1,0 +1,297 @@
+// Adding ELF inputs to a link: archive members pulled in on demand, warning
+// sections, symbols of discarded sections, and damaged symbol tables that
+// must fail with a message naming the file.
+#include "vof/tests/elf/link/elf_link_fixtures.h"
+
+#include "vof/tests/archive/archive_fixtures.h"
+
+namespace {
+
+using namespace elf_link_test;
+
+symbol_spec defines(const char *name, uint8_t type = TYPE_FUNC) {
+  return {name, BIND_GLOBAL, type, 1, 0, 4, 0};
+}
+symbol_spec refers(const char *name, uint8_t bind = BIND_GLOBAL) {
+  return {name, bind, TYPE_NOTYPE, INDEX_UNDEF, 0, 0, 0};
+}
+
+class archive_link : public elf_link {
+ protected:
+  // An archive of objects, each given by its symbols, written through the
+  // library's own archive writer.
+  vof *archive(const std::vector<std::pair<std::string, std::vector<symbol_spec>>> &members,
+               bool map = true) {
+    std::vector<std::string> paths;
+    for (const auto &[name, symbols] : members)
+      paths.push_back(dir_.write(name, object_with(symbols).as_string()));
+    std::string path = dir_.file("lib.a");
+    archive_test::write_options options;
+    options.map = map;
+    EXPECT_TRUE(archive_test::write_archive_of(path, paths, options));
+    vof *file = archive_test::open_archive(path, "elf32-sparc");
+    EXPECT_NE(file, nullptr);
+    if (file) archives_.push_back(file);
+    return file;
+  }
+  void TearDown() override {
+    for (vof *file : archives_) vof_close_without_writing(file);
+    elf_link::TearDown();
+  }
+  archive_test::scratch_dir dir_;
+  std::vector<vof *> archives_;
+};
+
+TEST_F(archive_link, pulls_members_until_nothing_new_is_undefined) {
+  add_object("main.o", {refers("foo")});
+  // bar's member comes first in the index: only a second pass finds it.
+  vof *lib = archive({{"bar.o", {defines("bar")}},
+                      {"foo.o", {defines("foo"), refers("bar")}},
+                      {"baz.o", {defines("baz")}}});
+  ASSERT_NE(lib, nullptr);
+  ASSERT_TRUE(add(lib)) << diagnostics_;
+  EXPECT_EQ(events(), "member foo.o for foo\nmember bar.o for bar\n");
+  EXPECT_EQ(entry("foo")->link_entry.type, link_hash_defined);
+  EXPECT_EQ(entry("bar")->link_entry.type, link_hash_defined);
+  EXPECT_EQ(entry("baz"), nullptr);
+}
+
+TEST_F(archive_link, weak_reference_pulls_nothing) {
+  add_object("main.o", {refers("foo", BIND_WEAK)});
+  vof *lib = archive({{"foo.o", {defines("foo")}}});
+  ASSERT_NE(lib, nullptr);
+  ASSERT_TRUE(add(lib));
+  EXPECT_EQ(events(), "");
+  EXPECT_EQ(entry("foo")->link_entry.type, link_hash_undefweak);
+}
+
+struct common_pull_case {
+  const char *name;
+  uint8_t member_type;
+  bool pulled;
+};
+
+class common_pull : public archive_link, public testing::WithParamInterface<common_pull_case> {};
+
+TEST_P(common_pull, only_a_data_definition_replaces_a_common) {
+  add_object("main.o", {{"c", BIND_GLOBAL, TYPE_OBJECT, INDEX_COMMON, 4, 4, 0}});
+  vof *lib = archive({{"c.o", {defines("c", GetParam().member_type)}}});
+  ASSERT_NE(lib, nullptr);
+  ASSERT_TRUE(add(lib)) << diagnostics_;
+  EXPECT_EQ(events().find("member c.o for c") != std::string::npos, GetParam().pulled) << events();
+  EXPECT_EQ(entry("c")->link_entry.type, GetParam().pulled ? link_hash_defined : link_hash_common);
+}
+
+const common_pull_case common_pull_cases[] = {
+    {"function", TYPE_FUNC, false},
+    {"object", TYPE_OBJECT, true},
+    {"untyped", TYPE_NOTYPE, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(member_types, common_pull, testing::ValuesIn(common_pull_cases),
+                         [](const testing::TestParamInfo<common_pull_case> &p) {
+                           return std::string(p.param.name);
+                         });
+
+TEST_F(archive_link, archive_without_index_fails) {
+  add_object("main.o", {refers("foo")});
+  vof *lib = archive({{"foo.o", {defines("foo")}}}, false);
+  ASSERT_NE(lib, nullptr);
+  EXPECT_FALSE(add(lib));
+  EXPECT_EQ(vof_last_error(), vof_error_no_armap);
+}
+
+using add_symbols = elf_link;
+
+TEST_F(add_symbols, warning_section_warns_on_use_and_leaves_the_output) {
+  ElfBuilder b;
+  b.add_progbits(".text", SHF_ALLOC_EXEC, ElfBuilder::words({0x01000000}));
+  std::string text = "foo is obsolete";
+  b.add_progbits(".gnu.warning.foo", 0, std::vector<uint8_t>(text.begin(), text.end()), 1);
+  b.add_symbol({"foo", 0, 4, BIND_GLOBAL, TYPE_FUNC, 0, 1});
+  vof *a = input("a.o", b.build());
+  ASSERT_TRUE(add(a)) << diagnostics_;
+  vof_section *warning = section_of(a, ".gnu.warning.foo");
+  ASSERT_NE(warning, nullptr);
+  EXPECT_EQ(warning->size, 0u);
+  EXPECT_TRUE(warning->flags & EXCLUDE);
+  add_object("b.o", {refers("foo")});
+  EXPECT_EQ(events(), "warning foo is obsolete for foo in b.o\n");
+}
+
+TEST_F(add_symbols, symbol_of_a_discarded_section_becomes_a_reference) {
+  vof *a = add_object("a.o", {defines("f")});
+  vof *b = input("b.o", object_with({defines("f"), defines("g")}));
+  // The link dropped b.o's .text (a duplicate): its symbols no longer define.
+  section_of(b, ".text")->output_section = vof_abs_section_ptr;
+  ASSERT_TRUE(add(b)) << diagnostics_;
+  EXPECT_EQ(events(), "");
+  EXPECT_EQ(owner_of(entry("f")), a);
+  EXPECT_EQ(entry("f")->output_index, OUTPUT_INDEX_NONE);
+  vof_elf_link_hash_entry *g = entry("g");
+  EXPECT_EQ(g->link_entry.type, link_hash_undefined);
+  EXPECT_EQ(g->output_index, OUTPUT_INDEX_DISCARDED);
+  vof_elf_settle_record record{&info_, false};
+  EXPECT_TRUE(_vof_elf_settle_symbol_flags(g, &record));
+  EXPECT_TRUE(g->made_local);
+}
+
+TEST_F(add_symbols, symbol_hashes_follow_the_external_symbols) {
+  ElfBuilder b;
+  b.add_progbits(".text", SHF_ALLOC_EXEC, ElfBuilder::words({0x01000000, 0x01000000}));
+  b.add_symbol({"local", 0, 0, BIND_LOCAL, TYPE_NOTYPE, 0, 1});
+  b.add_symbol({"one", 0, 4, BIND_GLOBAL, TYPE_FUNC, 0, 1});
+  b.add_symbol({"two", 4, 4, BIND_WEAK, TYPE_FUNC, 0, 1});
+  vof *a = input("a.o", b.build());
+  ASSERT_TRUE(add(a));
+  vof_elf_link_hash_entry **hashes = elf_data_of(a)->symbol_hashes;
+  ASSERT_NE(hashes, nullptr);
+  EXPECT_EQ(hashes[0], entry("one"));
+  EXPECT_EQ(hashes[1], entry("two"));
+  EXPECT_EQ(entry("local"), nullptr);
+  EXPECT_EQ(entry("two")->link_entry.type, link_hash_defweak);
+}
+
+// Damaged symbol tables: each must fail, set the error, and say which file.
+struct damage_case {
+  const char *name;
+  void (*damage)(ElfImage &image);
+  vof_error_code error;
+  const char *message;
+};
+
+uint32_t symtab_header(const ElfImage &image) {
+  return image.layout.shoff + uint32_t(image.layout.symtab_index) * 40;
+}
+
+ElfImage damaged_object(void (*damage)(ElfImage &)) {
+  ElfBuilder b;
+  b.add_progbits(".text", SHF_ALLOC_EXEC, ElfBuilder::words({0x01000000}));
+  b.add_symbol({"loc", 0, 0, BIND_LOCAL, TYPE_NOTYPE, 0, 1});
+  b.add_symbol({"g", 0, 4, BIND_GLOBAL, TYPE_FUNC, 0, 1});
+  ElfImage image = b.build();
+  damage(image);
+  return image;
+}
+
+const damage_case damage_cases[] = {
+    {"local_after_sh_info",
+     [](ElfImage &image) { image.put32(symtab_header(image) + 28, 1); },
+     vof_error_bad_value, "bad.o: loc local symbol at index 1 (>= sh_info of 1)"},
+    {"section_index_out_of_range",
+     [](ElfImage &image) {
+       uint32_t symtab = image.layout.section_offsets[size_t(image.layout.symtab_index)];
+       image.put16(symtab + 2 * 16 + 14, 200);
+     },
+     vof_error_bad_value, "bad.o: symbol `g' has a section index 200 out of range"},
+    {"name_out_of_range",
+     [](ElfImage &image) {
+       uint32_t symtab = image.layout.section_offsets[size_t(image.layout.symtab_index)];
+       image.put32(symtab + 2 * 16, 0x7fffff);
+     },
+     vof_error_bad_value, "bad.o: symbol 2 has a bad name"},
+};
+
+class damaged_input : public elf_link, public testing::WithParamInterface<damage_case> {};
+
+TEST_P(damaged_input, fails_naming_the_file) {
+  vof *file = input("bad.o", damaged_object(GetParam().damage));
+  ASSERT_NE(file, nullptr);
+  EXPECT_FALSE(add(file));
+  EXPECT_EQ(vof_last_error(), GetParam().error);
+  EXPECT_NE(diagnostics_.find(GetParam().message), std::string::npos) << diagnostics_;
+}
+
+INSTANTIATE_TEST_SUITE_P(cases, damaged_input, testing::ValuesIn(damage_cases),
+                         [](const testing::TestParamInfo<damage_case> &p) {
+                           return std::string(p.param.name);
+                         });
+
+TEST_F(add_symbols, shared_library_in_relocatable_link_is_refused) {
+  info_.output_kind = output_relocatable;
+  ElfBuilder b(true, 2, 3);
+  b.add_progbits(".text", SHF_ALLOC_EXEC, ElfBuilder::words({0x01000000}));
+  b.add_symbol({"f", 0, 4, BIND_GLOBAL, TYPE_FUNC, 0, 1});
+  vof *lib = input("lib.so", b.build());
+  ASSERT_NE(lib, nullptr);
+  EXPECT_FALSE(add(lib));
+  EXPECT_EQ(vof_last_error(), vof_error_invalid_operation);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace elf_link_test;
+
+// A shared library (ET_DYN) whose symbol table defines f, a strong data
+// symbol s and a weak alias w of s.
+ElfImage shared_library() {
+  ElfBuilder b(true, 2, 3);
+  b.add_progbits(".text", SHF_ALLOC_EXEC, ElfBuilder::words({0x81c3e008}));
+  b.add_progbits(".data", SHF_WRITE_ALLOC, ElfBuilder::words({0}));
+  b.add_symbol({"f", 0, 4, BIND_GLOBAL, TYPE_FUNC, 0, 1});
+  b.add_symbol({"s", 0, 4, BIND_GLOBAL, TYPE_OBJECT, 0, 2});
+  b.add_symbol({"w", 0, 4, BIND_WEAK, TYPE_OBJECT, 0, 2});
+  return b.build();
+}
+
+using shared_input = elf_link;
+
+TEST_F(shared_input, library_definition_satisfies_and_becomes_dynamic) {
+  add_object("main.o", {{"f", BIND_GLOBAL, TYPE_NOTYPE, INDEX_UNDEF, 0, 0, 0}});
+  vof *lib = input("lib.so", shared_library());
+  ASSERT_TRUE(add(lib)) << diagnostics_;
+  EXPECT_EQ(lib->first_section, nullptr);  // nothing of a library reaches the output
+  vof_elf_link_hash_entry *f = entry("f");
+  EXPECT_EQ(f->link_entry.type, link_hash_defined);
+  EXPECT_TRUE(f->defined_dynamic);
+  EXPECT_TRUE(f->referenced_regular);
+  EXPECT_NE(f->dynamic_index, -1);
+  EXPECT_STREQ(elf_data_of(lib)->needed_name, "lib.so");
+  ASSERT_NE(table_->loaded_libraries, nullptr);
+  EXPECT_EQ(table_->loaded_libraries->file, lib);
+  // The weak data symbol found its strong alias at the same place.
+  vof_elf_link_hash_entry *w = entry("w");
+  EXPECT_TRUE(w->weak_alias);
+  EXPECT_EQ(w->alias_link.next, entry("s"));
+  EXPECT_FALSE(entry("s")->weak_alias);
+}
+
+TEST_F(shared_input, ordinary_definition_overrides_the_library) {
+  vof *lib = input("lib.so", shared_library());
+  ASSERT_TRUE(add(lib));
+  vof *mine = add_object("mine.o", {{"f", BIND_GLOBAL, TYPE_FUNC, 1, 0, 4, 0}});
+  vof_elf_link_hash_entry *f = entry("f");
+  EXPECT_EQ(owner_of(f), mine);
+  EXPECT_TRUE(f->defined_regular);
+  EXPECT_FALSE(f->defined_dynamic);
+  EXPECT_EQ(events(), "");
+}
+
+TEST_F(shared_input, unneeded_as_needed_library_leaves_no_trace) {
+  add_object("main.o", {{"g", BIND_GLOBAL, TYPE_NOTYPE, INDEX_UNDEF, 0, 0, 0}});
+  uint32_t entries = info_.hash->table.entry_count;
+  vof *lib = input("lib.so", shared_library());
+  vof_elf_set_dynamic_library_class(lib, LIB_CLASS_AS_NEEDED);
+  ASSERT_TRUE(add(lib)) << diagnostics_;
+  EXPECT_EQ(entry("f"), nullptr);
+  EXPECT_EQ(entry("s"), nullptr);
+  EXPECT_EQ(info_.hash->table.entry_count, entries);
+  EXPECT_EQ(table_->loaded_libraries, nullptr);
+  EXPECT_EQ(entry("g")->link_entry.type, link_hash_undefined);
+  EXPECT_EQ(info_.hash->undefined_head, &entry("g")->link_entry);
+}
+
+TEST_F(shared_input, as_needed_library_that_satisfies_a_reference_stays) {
+  add_object("main.o", {{"f", BIND_GLOBAL, TYPE_NOTYPE, INDEX_UNDEF, 0, 0, 0}});
+  vof *lib = input("lib.so", shared_library());
+  vof_elf_set_dynamic_library_class(lib, LIB_CLASS_AS_NEEDED);
+  ASSERT_TRUE(add(lib)) << diagnostics_;
+  EXPECT_EQ(vof_elf_dynamic_library_class(lib) & LIB_CLASS_AS_NEEDED, 0);
+  EXPECT_TRUE(entry("f")->defined_dynamic);
+  ASSERT_NE(table_->loaded_libraries, nullptr);
+  EXPECT_NE(events().find("report %!"), std::string::npos) << events();
+}
+
+}  // namespace

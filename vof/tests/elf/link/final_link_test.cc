@@ -1,0 +1,535 @@
+// The ELF final link driver: a static SPARC executable and a relocatable
+// output made from in-memory objects, the output symbol table under the
+// strip and discard settings, relocations carried for -r and --emit-relocs
+// (renumbered, section symbols, sorted), fill and relocation link orders,
+// constructor tables placed in .init_array, and inputs the link refuses.
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "tests/support/param_name.h"
+#include "vof/sparc/elf_sparc.h"
+#include "vof/tests/elf/link/final_link_fixtures.h"
+
+namespace {
+
+using namespace final_link_test;
+using elfwrite_test::raw_symbol;
+
+constexpr uint32_t TEXT = 0x40000000;
+constexpr uint32_t DATA = 0x40001000;
+constexpr uint32_t TEXT_FLAGS = ALLOC | LOAD | CODE | READONLY | HAS_CONTENTS;
+constexpr uint32_t DATA_FLAGS = ALLOC | LOAD | DATA | HAS_CONTENTS;
+constexpr uint8_t SECTION = 3;
+
+// a.o: _start: call foo; nop   with .L1 at 0 and a_local at 4
+//      .data: .word foo
+ElfImage caller_object() {
+  ElfBuilder b;
+  int text = b.add_progbits(".text", SHF_AX, words({0x40000000, 0x01000000}));
+  int data = b.add_progbits(".data", SHF_WA, words({0}));
+  b.add_symbol({".L1", 0, 0, 0, 0, 0, uint16_t(text)});
+  b.add_symbol({"a_local", 4, 0, 0, 0, 0, uint16_t(text)});
+  b.add_symbol({"_start", 0, 8, GLOBAL, FUNC, 0, uint16_t(text)});
+  b.add_symbol({"foo", 0, 0, GLOBAL, 0, 0, 0});
+  b.add_reloc(text, {0, b.symbol_index("foo"), R_SPARC_WDISP30, 0});
+  b.add_reloc(data, {0, b.symbol_index("foo"), R_SPARC_32, 0});
+  return b.build();
+}
+
+// b.o: foo: retl; nop   and .data: .word .text+4 (through the section symbol)
+ElfImage callee_object() {
+  ElfBuilder b;
+  int text = b.add_progbits(".text", SHF_AX, words({0x81c3e008, 0x01000000}));
+  int data = b.add_progbits(".data", SHF_WA, words({0}));
+  b.add_symbol({"", 0, 0, 0, SECTION, 0, uint16_t(text)});
+  b.add_symbol({"foo", 0, 8, GLOBAL, FUNC, 0, uint16_t(text)});
+  b.add_reloc(data, {0, 1, R_SPARC_32, 4});
+  return b.build();
+}
+
+// a.text and b.text in .text at TEXT (b at +8), a.data and b.data in .data.
+struct two_file_link {
+  link_run run;
+  explicit two_file_link(vof_output_kind kind = output_executable) : run(kind) {
+    vof *a = run.add(caller_object(), "a.o");
+    vof *b = run.add(callee_object(), "b.o");
+    bool relocatable = kind == output_relocatable;
+    vof_section *text = run.section(".text", TEXT_FLAGS, relocatable ? 0 : TEXT);
+    vof_section *data = run.section(".data", DATA_FLAGS, relocatable ? 0 : DATA);
+    run.place(a, ".text", text);
+    run.place(b, ".text", text);
+    run.place(a, ".data", data);
+    run.place(b, ".data", data);
+  }
+};
+
+std::vector<std::string> names_of(const std::vector<raw_symbol> &symbols) {
+  std::vector<std::string> out;
+  for (const raw_symbol &s : symbols) out.push_back(s.name);
+  return out;
+}
+
+TEST(StaticExecutable, CallAndDataWordReachTheirTargets) {
+  stderr_capture diag;
+  two_file_link link;
+  ASSERT_TRUE(link.run.link()) << vof_error_text(vof_last_error());
+  EXPECT_EQ(diag.text(), "");
+  EXPECT_TRUE(link.run.log().empty());
+  auto elf = link.run.result();
+  std::string text = elf.contents(".text");
+  ASSERT_EQ(text.size(), 16u);
+  EXPECT_EQ(word_at(text, 0), 0x40000002u);  // call .+8
+  EXPECT_EQ(word_at(text, 8), 0x81c3e008u);
+  std::string data = elf.contents(".data");
+  ASSERT_EQ(data.size(), 8u);
+  EXPECT_EQ(word_at(data, 0), TEXT + 8);      // foo
+  EXPECT_EQ(word_at(data, 4), TEXT + 8 + 4);  // b's .text + 4
+  EXPECT_EQ(elf.index_of(".rela.text"), -1);
+  // A loadable segment holds the code at its address.
+  bool loaded = false;
+  for (const auto &seg : elf.segments)
+    if (seg.type == 1 && seg.vaddr <= TEXT && TEXT + 16 <= seg.vaddr + seg.memsz) loaded = true;
+  EXPECT_TRUE(loaded);
+}
+
+TEST(StaticExecutable, SymbolTableHoldsLocalsThenGlobals) {
+  two_file_link link;
+  link.run.info().discard = discard_l;
+  ASSERT_TRUE(link.run.link());
+  auto elf = link.run.result();
+  std::vector<raw_symbol> symbols = elf.symbols();
+  // Null, the two section symbols, a.o's file symbol and its kept local
+  // (b.o writes no local, so no file symbol either), then the globals.
+  ASSERT_EQ(symbols.size(), 7u);
+  EXPECT_EQ(symbols[1].type, SECTION);
+  EXPECT_EQ(symbols[1].value, TEXT);
+  EXPECT_EQ(symbols[2].value, DATA);
+  EXPECT_EQ(symbols[3].name, "a.o");
+  EXPECT_EQ(symbols[3].type, 4u);
+  EXPECT_EQ(symbols[3].shndx, 0xfff1);
+  EXPECT_EQ(symbols[4].name, "a_local");
+  EXPECT_EQ(symbols[4].value, TEXT + 4);
+  EXPECT_EQ(symbols[4].shndx, symbols[1].shndx);
+  const raw_symbol *start = find_symbol(symbols, "_start");
+  const raw_symbol *foo = find_symbol(symbols, "foo");
+  ASSERT_TRUE(start && foo);
+  EXPECT_EQ(start->value, TEXT);
+  EXPECT_EQ(start->bind, 1u);
+  EXPECT_EQ(start->type, 2u);
+  EXPECT_EQ(start->size, 8u);
+  EXPECT_EQ(foo->value, TEXT + 8);
+  EXPECT_EQ(foo->shndx, symbols[1].shndx);
+  int symtab = elf.index_of(".symtab");
+  ASSERT_GE(symtab, 0);
+  EXPECT_EQ(elf.sections[size_t(symtab)].info, 5u);  // first global
+}
+
+struct discard_case {
+  const char *name;
+  vof_strip_kind strip;
+  vof_discard_kind discard;
+  std::vector<std::string> locals;  // after the null and section symbols
+};
+
+const discard_case discard_cases[] = {
+    {"keep_all", strip_none, discard_none, {"a.o", ".L1", "a_local"}},
+    {"labels_kept_outside_merged_sections", strip_none, discard_sec_merge,
+     {"a.o", ".L1", "a_local"}},
+    {"discard_labels", strip_none, discard_l, {"a.o", "a_local"}},
+    {"discard_all_locals", strip_none, discard_all, {}},
+};
+
+class LocalSymbols : public testing::TestWithParam<discard_case> {};
+
+TEST_P(LocalSymbols, KeptPerDiscardSetting) {
+  const discard_case &c = GetParam();
+  two_file_link link;
+  link.run.info().strip = c.strip;
+  link.run.info().discard = c.discard;
+  ASSERT_TRUE(link.run.link());
+  std::vector<raw_symbol> symbols = link.run.result().symbols();
+  std::vector<std::string> locals;
+  for (size_t i = 3; i < symbols.size() && symbols[i].bind == 0; ++i)
+    locals.push_back(symbols[i].name);
+  EXPECT_EQ(locals, c.locals);
+  EXPECT_NE(find_symbol(symbols, "_start"), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Discard, LocalSymbols, testing::ValuesIn(discard_cases),
+                         [](const testing::TestParamInfo<discard_case> &p) {
+                           return testsupport::param_name(p.param.name);
+                         });
+
+// The front end defines script symbols in output sections themselves.
+TEST(StaticExecutable, SymbolDefinedInAnOutputSection) {
+  ElfBuilder b;
+  int data = b.add_progbits(".data", SHF_WA, words({0}));
+  b.add_symbol({"_etext", 0, 0, GLOBAL, 0, 0, 0});
+  b.add_reloc(data, {0, b.symbol_index("_etext"), R_SPARC_32, 0});
+  stderr_capture diag;
+  link_run run;
+  vof *in = run.add(b.build(), "end.o");
+  vof_section *text = run.section(".text", TEXT_FLAGS, TEXT);
+  ASSERT_TRUE(vof_set_section_size(text, 16));
+  run.place(in, ".data", run.section(".data", DATA_FLAGS, DATA));
+  vof_elf_link_hash_entry *h =
+      vof_elf_link_hash_lookup(elf_hash_table(&run.info()), "_etext", false, false, false);
+  ASSERT_NE(h, nullptr);
+  h->link_entry.type = link_hash_defined;
+  h->link_entry.u.def.section = text;
+  h->link_entry.u.def.value = 16;
+  h->defined_regular = 1;
+  ASSERT_TRUE(run.link()) << vof_error_text(vof_last_error());
+  EXPECT_EQ(diag.text(), "");
+  auto elf = run.result();
+  EXPECT_EQ(word_at(elf.contents(".data"), 0), TEXT + 16);
+  std::vector<raw_symbol> symbols = elf.symbols();
+  const raw_symbol *etext = find_symbol(symbols, "_etext");
+  ASSERT_NE(etext, nullptr);
+  EXPECT_EQ(etext->value, TEXT + 16);
+  EXPECT_EQ(etext->shndx, uint16_t(elf.index_of(".text")));
+}
+
+TEST(StaticExecutable, StripAllWritesNoSymbolTable) {
+  two_file_link link;
+  link.run.info().strip = strip_all;
+  ASSERT_TRUE(link.run.link());
+  auto elf = link.run.result();
+  EXPECT_EQ(elf.index_of(".symtab"), -1);
+  EXPECT_EQ(elf.index_of(".strtab"), -1);
+  EXPECT_EQ(word_at(elf.contents(".text"), 0), 0x40000002u);
+}
+
+// ---------------------------------------------------------------------------
+// Relocations carried into the output
+// ---------------------------------------------------------------------------
+
+TEST(RelocatableOutput, RelocationsRenumberedAgainstOutputSymbols) {
+  stderr_capture diag;
+  two_file_link link(output_relocatable);
+  ASSERT_TRUE(link.run.link()) << vof_error_text(vof_last_error());
+  EXPECT_EQ(diag.text(), "");
+  auto elf = link.run.result();
+  // Contents keep their addends' places untouched (RELA).
+  EXPECT_EQ(word_at(elf.contents(".text"), 0), 0x40000000u);
+  std::vector<raw_symbol> symbols = elf.symbols();
+  std::vector<std::string> names = names_of(symbols);
+  auto foo = std::find(names.begin(), names.end(), "foo");
+  ASSERT_NE(foo, names.end());
+  uint32_t foo_index = uint32_t(foo - names.begin());
+  EXPECT_EQ(symbols[foo_index].value, 8u);  // section-relative in -r
+
+  std::vector<raw_rela> text = relocations(elf, ".rela.text");
+  ASSERT_EQ(text.size(), 1u);
+  EXPECT_EQ(text[0].offset, 0u);
+  EXPECT_EQ(text[0].type, unsigned(R_SPARC_WDISP30));
+  EXPECT_EQ(text[0].symbol, foo_index);
+
+  std::vector<raw_rela> data = relocations(elf, ".rela.data");
+  ASSERT_EQ(data.size(), 2u);
+  EXPECT_EQ(data[0].offset, 0u);
+  EXPECT_EQ(data[0].symbol, foo_index);
+  // b's section symbol becomes the output .text symbol; the addend gains
+  // where b's .text landed.
+  EXPECT_EQ(data[1].offset, 4u);
+  EXPECT_EQ(data[1].type, unsigned(R_SPARC_32));
+  EXPECT_EQ(data[1].symbol, 1u);
+  EXPECT_EQ(data[1].addend, 12);
+  int rela_text = elf.index_of(".rela.text");
+  EXPECT_EQ(elf.sections[size_t(rela_text)].link, uint32_t(elf.index_of(".symtab")));
+  EXPECT_EQ(elf.sections[size_t(rela_text)].info, uint32_t(elf.index_of(".text")));
+}
+
+TEST(RelocatableOutput, UndefinedGlobalStaysInTheTable) {
+  link_run run(output_relocatable);
+  vof *a = run.add(caller_object(), "a.o");
+  vof_section *text = run.section(".text", TEXT_FLAGS, 0);
+  vof_section *data = run.section(".data", DATA_FLAGS, 0);
+  run.place(a, ".text", text);
+  run.place(a, ".data", data);
+  ASSERT_TRUE(run.link());
+  EXPECT_TRUE(run.log().empty());
+  std::vector<raw_symbol> symbols = run.result().symbols();
+  const raw_symbol *foo = find_symbol(symbols, "foo");
+  ASSERT_NE(foo, nullptr);
+  EXPECT_EQ(foo->shndx, 0);
+  EXPECT_EQ(foo->bind, 1u);
+}
+
+TEST(EmitRelocs, FinalOutputKeepsRelocationsAtAddresses) {
+  two_file_link link;
+  link.run.info().keep_relocs = 1;
+  ASSERT_TRUE(link.run.link()) << vof_error_text(vof_last_error());
+  auto elf = link.run.result();
+  EXPECT_EQ(word_at(elf.contents(".text"), 0), 0x40000002u);
+  std::vector<raw_rela> text = relocations(elf, ".rela.text");
+  ASSERT_EQ(text.size(), 1u);
+  EXPECT_EQ(text[0].offset, TEXT);
+  std::vector<raw_rela> data = relocations(elf, ".rela.data");
+  ASSERT_EQ(data.size(), 2u);
+  EXPECT_EQ(data[1].offset, DATA + 4);
+}
+
+TEST(RelocatableOutput, RelocationsSortedByOffset) {
+  ElfBuilder b;
+  int data = b.add_progbits(".data", SHF_WA, std::vector<uint8_t>(48, 0));
+  b.add_symbol({"x", 0, 0, GLOBAL, 0, 0, 0});
+  for (uint32_t offset : {40u, 8u, 24u, 16u, 32u})
+    b.add_reloc(data, {offset, b.symbol_index("x"), R_SPARC_32, int32_t(offset)});
+  link_run run(output_relocatable);
+  vof *in = run.add(b.build(), "many.o");
+  run.place(in, ".data", run.section(".data", DATA_FLAGS, 0));
+  ASSERT_TRUE(run.link());
+  std::vector<raw_rela> relocs = relocations(run.result(), ".rela.data");
+  std::vector<uint32_t> offsets;
+  for (const raw_rela &r : relocs) {
+    offsets.push_back(r.offset);
+    EXPECT_EQ(int32_t(r.offset), r.addend);  // each record moved whole
+  }
+  EXPECT_EQ(offsets, (std::vector<uint32_t>{8, 16, 24, 32, 40}));
+}
+
+// ---------------------------------------------------------------------------
+// Link orders
+// ---------------------------------------------------------------------------
+
+TEST(LinkOrders, FillBetweenInputs) {
+  link_run run;
+  vof *a = run.add(caller_object(), "a.o");
+  vof *b = run.add(callee_object(), "b.o");
+  vof_section *text = run.section(".text", TEXT_FLAGS, TEXT);
+  run.place(a, ".text", text);
+  run.fill(text, 8);
+  run.place(b, ".text", text);
+  vof_section *data = run.section(".data", DATA_FLAGS, DATA);
+  run.place(a, ".data", data);
+  run.place(b, ".data", data);
+  ASSERT_TRUE(run.link());
+  std::string bytes = run.result().contents(".text");
+  ASSERT_EQ(bytes.size(), 24u);
+  EXPECT_EQ(word_at(bytes, 0), 0x40000004u);  // foo moved to +16
+  EXPECT_EQ(word_at(bytes, 8), 0u);
+  EXPECT_EQ(word_at(bytes, 12), 0u);
+  EXPECT_EQ(word_at(bytes, 16), 0x81c3e008u);
+}
+
+TEST(LinkOrders, SymbolAndSectionRelocationsInRelocatableOutput) {
+  link_run run(output_relocatable);
+  vof *a = run.add(callee_object(), "b.o");
+  vof_section *text = run.section(".text", TEXT_FLAGS, 0);
+  vof_section *data = run.section(".data", DATA_FLAGS, 0);
+  run.place(a, ".text", text);
+  run.place(a, ".data", data);
+  ASSERT_TRUE(vof_set_section_size(data, data->size + 8));
+  vof_link_order_reloc by_symbol{VOF_RELOC_32, {}, 2};
+  by_symbol.target.name = "foo";
+  vof_link_order_reloc by_section{VOF_RELOC_32, {}, 6};
+  by_section.target.section = vof_section_by_name(a, ".text");
+  vof_link_order *p = vof_new_link_order(run.output(), data);
+  p->kind = link_order_symbol_reloc;
+  p->offset = 4;
+  p->size = 4;
+  p->u.reloc.p = &by_symbol;
+  vof_link_order *q = vof_new_link_order(run.output(), data);
+  q->kind = link_order_section_reloc;
+  q->offset = 8;
+  q->size = 4;
+  q->u.reloc.p = &by_section;
+  ASSERT_TRUE(run.link()) << vof_error_text(vof_last_error());
+  auto elf = run.result();
+  std::vector<raw_rela> relocs = relocations(elf, ".rela.data");
+  ASSERT_EQ(relocs.size(), 3u);
+  // foo is defined: the relocation goes against its section's symbol with
+  // the symbol's place in the addend.
+  EXPECT_EQ(relocs[1].offset, 4u);
+  EXPECT_EQ(relocs[1].symbol, 1u);
+  EXPECT_EQ(relocs[1].addend, 2);
+  EXPECT_EQ(relocs[2].offset, 8u);
+  EXPECT_EQ(relocs[2].symbol, 1u);
+  EXPECT_EQ(relocs[2].addend, 6);
+}
+
+// Sections linked to code (SHF_LINK_ORDER) follow the order of that code.
+ElfImage linked_order_object(bool with_unordered) {
+  ElfBuilder b;
+  int a = b.add_progbits(".text.a", SHF_AX, words({0x01000000}));
+  int bb = b.add_progbits(".text.b", SHF_AX, words({0x01000000}));
+  testsupport::ElfSectionDesc meta;
+  meta.flags = 0x82;  // SHF_ALLOC | SHF_LINK_ORDER
+  meta.name = ".meta.a";
+  meta.data = {'A', 'A', 'A', 'A'};
+  meta.link = uint32_t(a);
+  b.add_section(meta);
+  meta.name = ".meta.b";
+  meta.data = {'B', 'B', 'B', 'B'};
+  meta.link = uint32_t(bb);
+  b.add_section(meta);
+  if (with_unordered) b.add_progbits(".meta.c", 0x2, {'C', 'C', 'C', 'C'});
+  return b.build();
+}
+
+TEST(LinkOrders, LinkedSectionsFollowTheirCode) {
+  link_run run;
+  vof *in = run.add(linked_order_object(false), "lo.o");
+  vof_section *text = run.section(".text", TEXT_FLAGS, TEXT);
+  run.place(in, ".text.b", text);
+  run.place(in, ".text.a", text);
+  vof_section *meta = run.section(".meta", ALLOC | LOAD | READONLY | HAS_CONTENTS, DATA);
+  run.place(in, ".meta.a", meta);
+  run.place(in, ".meta.b", meta);
+  ASSERT_TRUE(run.link()) << vof_error_text(vof_last_error());
+  EXPECT_EQ(run.result().contents(".meta"), "BBBBAAAA");
+}
+
+TEST(LinkOrders, OrderedAndUnorderedInOneSectionRefused) {
+  stderr_capture diag;
+  link_run run;
+  vof *in = run.add(linked_order_object(true), "lo.o");
+  vof_section *text = run.section(".text", TEXT_FLAGS, TEXT);
+  run.place(in, ".text.a", text);
+  run.place(in, ".text.b", text);
+  vof_section *meta = run.section(".meta", ALLOC | LOAD | READONLY | HAS_CONTENTS, DATA);
+  run.place(in, ".meta.a", meta);
+  run.place(in, ".meta.c", meta);
+  EXPECT_FALSE(run.link());
+  EXPECT_NE(diag.text().find(".meta has both ordered [`.meta.a' in lo.o] and unordered "
+                             "[`.meta.c' in lo.o] sections"),
+            std::string::npos)
+      << diag.text();
+}
+
+// ---------------------------------------------------------------------------
+// Constructor tables
+// ---------------------------------------------------------------------------
+
+ElfImage ctors_object(unsigned relocations) {
+  ElfBuilder b;
+  int text = b.add_progbits(".text", SHF_AX, words({0x01000000, 0x01000000, 0x01000000}));
+  int ctors = b.add_progbits(".ctors", SHF_WA, words({0, 0, 0}));
+  b.add_symbol({"f1", 0, 0, GLOBAL, FUNC, 0, uint16_t(text)});
+  b.add_symbol({"f2", 4, 0, GLOBAL, FUNC, 0, uint16_t(text)});
+  b.add_symbol({"f3", 8, 0, GLOBAL, FUNC, 0, uint16_t(text)});
+  const char *names[] = {"f1", "f2", "f3"};
+  for (unsigned i = 0; i < relocations; ++i)
+    b.add_reloc(ctors, {4 * i, b.symbol_index(names[i]), R_SPARC_32, 0});
+  return b.build();
+}
+
+TEST(ConstructorTables, CtorsInInitArrayRunReversed) {
+  link_run run;
+  vof *in = run.add(ctors_object(3), "ctors.o");
+  run.place(in, ".text", run.section(".text", TEXT_FLAGS, TEXT));
+  run.place(in, ".ctors", run.section(".init_array", DATA_FLAGS, DATA));
+  ASSERT_TRUE(run.link()) << vof_error_text(vof_last_error());
+  std::string bytes = run.result().contents(".init_array");
+  ASSERT_EQ(bytes.size(), 12u);
+  EXPECT_EQ(word_at(bytes, 0), TEXT + 8);
+  EXPECT_EQ(word_at(bytes, 4), TEXT + 4);
+  EXPECT_EQ(word_at(bytes, 8), TEXT);
+}
+
+TEST(ConstructorTables, WordWithoutRelocationIsRefused) {
+  stderr_capture diag;
+  link_run run;
+  vof *in = run.add(ctors_object(2), "ctors.o");
+  run.place(in, ".text", run.section(".text", TEXT_FLAGS, TEXT));
+  run.place(in, ".ctors", run.section(".init_array", DATA_FLAGS, DATA));
+  EXPECT_FALSE(run.link());
+  EXPECT_NE(diag.text().find("error: ctors.o: size of section .ctors is not multiple of address "
+                             "size"),
+            std::string::npos)
+      << diag.text();
+}
+
+// ---------------------------------------------------------------------------
+// Inputs and outputs the link refuses
+// ---------------------------------------------------------------------------
+
+TEST(RefusedLink, SectionLargerThanItsFile) {
+  ElfImage image = caller_object();
+  int text = image.section_index(".text");
+  image.set_shdr32(text, 20, 0x7ffffff0);  // sh_size
+  stderr_capture diag;
+  link_run run;
+  vof *in = run.add(image, "huge.o");
+  ASSERT_NE(in, nullptr);
+  vof_section *s = vof_section_by_name(in, ".text");
+  ASSERT_NE(s, nullptr);
+  vof_section *out = run.section(".text", TEXT_FLAGS, TEXT);
+  s->output_section = out;
+  vof_link_order *p = vof_new_link_order(run.output(), out);
+  p->kind = link_order_indirect;
+  p->size = s->size;
+  p->u.indirect.section = s;
+  ASSERT_TRUE(vof_set_section_size(out, 8));
+  EXPECT_FALSE(run.link());
+  EXPECT_NE(diag.text().find("huge.o"), std::string::npos) << diag.text();
+}
+
+TEST(RefusedLink, RelocationTableLargerThanItsFile) {
+  ElfImage image = caller_object();
+  image.set_shdr32(image.section_index(".rela.text"), 20, 0x7ffffff8);  // sh_size
+  stderr_capture diag;
+  link_run run;
+  vof *in = run.add(image, "cut.o");
+  ASSERT_NE(in, nullptr);
+  run.place(in, ".text", run.section(".text", TEXT_FLAGS, TEXT));
+  run.place(in, ".data", run.section(".data", DATA_FLAGS, DATA));
+  EXPECT_FALSE(run.link());
+  EXPECT_NE(diag.text().find("cut.o: relocations of section `.text' lie beyond the end of the "
+                             "file"),
+            std::string::npos)
+      << diag.text();
+}
+
+// Every byte of a small object spoiled in turn: the link succeeds or fails
+// with a message, and never crashes (the sanitizers watch).
+class SpoiledInput : public testing::TestWithParam<vof_output_kind> {};
+
+TEST_P(SpoiledInput, NeverCrashes) {
+  bool relocatable = GetParam() == output_relocatable;
+  std::string clean = caller_object().as_string();
+  size_t linked = 0;
+  for (size_t at = 0; at < clean.size(); ++at) {
+    std::string bytes = clean;
+    bytes[at] = char(bytes[at] ^ 0xa5);
+    stderr_capture diag;
+    link_run run(GetParam());
+    vof *in = run.try_add(bytes, "spoiled.o");
+    if (in == nullptr) continue;
+    ++linked;
+    vof_section *text = run.section(".text", TEXT_FLAGS, relocatable ? 0 : TEXT);
+    vof_section *data = run.section(".data", DATA_FLAGS, relocatable ? 0 : DATA);
+    for (vof_section *s = in->first_section; s != nullptr; s = s->next) {
+      if (std::strcmp(s->name, ".text") == 0) run.place(in, ".text", text);
+      if (std::strcmp(s->name, ".data") == 0) run.place(in, ".data", data);
+    }
+    if (!run.link()) {
+      EXPECT_NE(diag.text(), "") << "byte " << at << ": failed without a word";
+    }
+  }
+  // Most spoiled copies still open: the sweep reaches the link.
+  EXPECT_GT(linked, clean.size() / 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(RefusedLink, SpoiledInput,
+                         testing::Values(output_executable, output_relocatable),
+                         [](const testing::TestParamInfo<vof_output_kind> &p) {
+                           return std::string(p.param == output_relocatable ? "relocatable"
+                                                                            : "executable");
+                         });
+
+TEST(RefusedLink, SharedOutputNotSupportedYet) {
+  stderr_capture diag;
+  link_run run;
+  vof *a = run.add(callee_object(), "b.o");
+  run.place(a, ".text", run.section(".text", TEXT_FLAGS, 0));
+  run.info().output_kind = output_shared;
+  EXPECT_FALSE(run.link());
+  EXPECT_EQ(vof_last_error(), vof_error_sorry);
+  EXPECT_NE(diag.text().find("not supported"), std::string::npos);
+}
+
+}  // namespace
