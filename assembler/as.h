@@ -26,6 +26,7 @@ struct as_settings {
   std::vector<std::pair<std::string, std::string>> defsym_list;  // newest first
   enum class debug_kind : uint8_t { none, stabs, dwarf2 };
   debug_kind debug_format = debug_kind::none;
+  bool stabs_extensions = false;  // --gstabs+
   bool dwarf_sections = false;      // --gdwarf-sections
   bool traditional_format = false;  // also set while .eh_frame is generated
   std::vector<std::pair<std::string, std::string>> prefix_mappings;  // newest first
@@ -76,6 +77,10 @@ struct expression_value {
 // call-frame advance, `dwarf2dbg` a line-number advance.
 enum class frag_state : uint8_t { fill, align, align_code, org, space, leb128, cfa, dwarf2dbg };
 
+// The listing's line record being assembled (-1: none); every frag
+// remembers the line it was made for.
+extern int listing_current_line;
+
 struct frag {
   std::vector<uint8_t> bytes;  // the fixed part
   frag_state state = frag_state::fill;
@@ -91,6 +96,7 @@ struct frag {
   uint64_t address = 0;
   std::string file;
   unsigned line = 0;
+  int list_line = listing_current_line;
 };
 
 struct fixup {

@@ -18,11 +18,16 @@
 #include "assembler/cfi.h"
 #include "assembler/conditional.h"
 #include "assembler/config/sparc.h"
+#include "assembler/depend.h"
 #include "assembler/dwarf_lines.h"
+#include "assembler/expr.h"
 #include "assembler/frags.h"
 #include "assembler/input.h"
+#include "assembler/listing.h"
+#include "assembler/macros.h"
 #include "assembler/messages.h"
 #include "assembler/read.h"
+#include "assembler/stabs.h"
 #include "assembler/symbols.h"
 #include "assembler/write.h"
 #include "libmoru/argv.h"
@@ -36,6 +41,7 @@ constexpr int assembler_version_number = 10000;  // major*10000 + minor*100 + pa
 
 const char *program_name = "as";
 bool print_statistics_at_exit = false;
+bool alternate_macros = false;
 long start_cpu_usec = 0;
 
 enum long_code : int {
@@ -266,6 +272,13 @@ void add_defsym(const char *argument) {
                               {std::string(argument, eq), std::string(eq + 1)});
 }
 
+// The listing widths: decimal, and kept to what a page can show (a huge
+// or negative count would make the hex buffer absurd).
+int listing_width_argument(const char *text) {
+  long n = std::strtol(text, nullptr, 10);
+  return int(n < 0 ? 0 : n > 1000 ? 1000 : n);
+}
+
 // Parses the command line; returns the input names ("" for standard input).
 std::vector<std::string> parse_arguments(int argc, char **argv) {
   std::string short_options = "-JLMRWZa::Dfg::I:o:vwXA:K:VQ:sq";
@@ -336,8 +349,10 @@ std::vector<std::string> parse_arguments(int argc, char **argv) {
       case code_gdwarf2:
         settings.debug_format = as_settings::debug_kind::dwarf2;
         break;
-      case code_gstabs:
       case code_gstabs_plus:
+        settings.stabs_extensions = true;
+        [[fallthrough]];
+      case code_gstabs:
         settings.debug_format = as_settings::debug_kind::stabs;
         break;
       case code_gdwarf_sections:
@@ -370,15 +385,23 @@ std::vector<std::string> parse_arguments(int argc, char **argv) {
             strcasecmp(optarg, "zlib-gabi") != 0)
           as_fatal_error("Invalid --compress-debug-sections option: `%s'", optarg);
         break;
-      case 'a':
-      case code_al:
+      case 'a': {
+        // "--a=FILE": the "=" that getopt took belongs to the sub-options.
+        std::string sub;
         if (optarg != nullptr) {
-          for (const char *p = optarg; *p != 0; ++p) {
-            if (*p == '=') break;
-            if (std::strchr("cdghlmns", *p) == nullptr)
-              as_fatal_error("invalid listing option `%c'", *p);
-          }
+          if (optarg != argv[optind - 1] && optarg[-1] == '=' &&
+              std::strncmp(argv[optind - 1], "-a", 2) != 0)
+            sub = "=";
+          sub += optarg;
         }
+        char bad = 0;
+        if (!listing_parse_options(optarg != nullptr ? sub.c_str() : nullptr, &bad))
+          as_fatal_error("invalid listing option `%c'", bad);
+        break;
+      }
+      case code_al:
+        listing.flags |= listing_bit_lines;
+        if (optarg != nullptr) listing.output_name = optarg;
         break;
       // Recorded only, or not yet consulted by anything.
       case 'J':
@@ -388,16 +411,43 @@ std::vector<std::string> parse_arguments(int argc, char **argv) {
       case 'f':
       case 'w':
       case 'X':
-      case code_alternate:
+        break;
+      case code_alternate: {
+        // Only the whole word is --alternate; "-alh" and the like are -a.
+        const char *word = argv[optind - 1];
+        while (*word == '-') ++word;
+        if (std::strcmp(word, "alternate") == 0) {
+          alternate_macros = true;
+          break;
+        }
+        char bad = 0;
+        if (!listing_parse_options(word + 1, &bad))
+          as_fatal_error("invalid listing option `%c'", bad);
+        break;
+      }
       case code_nocompress_debug:
       case code_execstack:
       case code_noexecstack:
       case code_sectname_subst:
       case code_listing_lhs_width:
-      case code_listing_lhs_width2:
+        listing.hex_words_first = listing_width_argument(optarg);
+        if (listing.hex_words_next < listing.hex_words_first)
+          listing.hex_words_next = listing.hex_words_first;
+        break;
+      case code_listing_lhs_width2: {
+        int n = listing_width_argument(optarg);
+        if (n > listing.hex_words_first) listing.hex_words_next = n;
+        break;
+      }
       case code_listing_rhs_width:
+        listing.source_width = listing_width_argument(optarg);
+        break;
       case code_listing_cont_lines:
+        listing.continuation_lines = listing_width_argument(optarg);
+        break;
       case code_md:
+        set_dependency_file(optarg);
+        break;
       case code_mri:
       case code_nocpp:
       case code_reduce_memory:
@@ -428,6 +478,20 @@ void open_output_object() {
     as_fatal_error("can't set the output flags");
 }
 
+// The alternate macro syntax's «%expr»: an absolute expression read from
+// the argument text.
+bool evaluate_macro_expression(const std::string &text, size_t *index, int64_t *value) {
+  std::string copy = text.substr(*index);
+  char *saved = line_cursor;
+  line_cursor = copy.data();
+  expression_value e;
+  expr(0, &e);
+  *index += size_t(line_cursor - copy.data());
+  line_cursor = saved;
+  *value = e.add_number;
+  return e.op == expr_op::constant;
+}
+
 void define_defsyms() {
   for (const auto &[name, value] : settings.defsym_list) {
     asm_symbol *s = symbol_find_or_make(name);
@@ -445,6 +509,7 @@ int main(int argc, char **argv) {
   std::setlocale(LC_MESSAGES, "");
   std::setlocale(LC_CTYPE, "");
   program_name = argv[0];
+  std::vector<std::string> arguments_as_received(argv, argv + argc);
   expand_response_files(&argc, &argv);
   vof_set_program_name_for_errors(program_name);
   std::vector<std::string> files = parse_arguments(argc, argv);
@@ -452,6 +517,7 @@ int main(int argc, char **argv) {
   init_symbol_tables();
   subsegs_init();
   init_statement_reader();
+  start_macro_processor(alternate_macros, evaluate_macro_expression);
   if (add_exit_handler(close_output_at_exit) != 0) as_fatal_error("out of memory");
   if (print_statistics_at_exit && add_exit_handler(print_statistics) != 0)
     as_fatal_error("out of memory");
@@ -482,6 +548,7 @@ int main(int argc, char **argv) {
   md_finish_target();
   dwarf2_finish();
   cfi_write_frames();
+  stabs_finish();
 
   settings.keep_output = false;
   if (input_started) {
@@ -503,5 +570,8 @@ int main(int argc, char **argv) {
     }
   }
   std::fflush(stderr);
-  exit_with_cleanup(as_error_count() > 0 ? 1 : 0);
+  listing_output(listing.output_name, arguments_as_received);
+  if (as_error_count() > 0) exit_with_cleanup(1);
+  write_dependency_file();
+  exit_with_cleanup(0);
 }

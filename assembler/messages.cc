@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 
 #include "assembler/as.h"
+#include "assembler/listing.h"
 #include "libmoru/exit_cleanup.h"
 #include <toolchain_config.h>
 
@@ -62,6 +63,10 @@ void issue(const char *kind, const char *file, unsigned line, const std::string 
   else
     out = std::string(file) + ": " + kind + text + "\n";
   std::fputs(out.c_str(), stderr);
+  if (kind[0] == 'W')
+    listing_note_warning(text);
+  else
+    listing_note_error(text);
 }
 
 void remove_output() {

@@ -10,11 +10,15 @@
 #include "assembler/cfi.h"
 #include "assembler/config/sparc.h"
 #include "assembler/conditional.h"
+#include "assembler/depend.h"
 #include "assembler/expr.h"
 #include "assembler/frags.h"
 #include "assembler/input.h"
+#include "assembler/listing.h"
+#include "assembler/macros.h"
 #include "assembler/messages.h"
 #include "assembler/scrub.h"
+#include "assembler/stabs.h"
 #include "assembler/symbols.h"
 
 namespace {
@@ -25,10 +29,20 @@ struct reader_state {
   std::string text;
   std::string file;
   unsigned line = 1;
+  // Where the text really comes from, whatever .linefile says (the
+  // listing re-reads the file).
+  std::string physical_file;
+  unsigned physical_line = 1;
   int depth = 0;
+  // Pushed text (macro expansions, repeat bodies) keeps the line of the
+  // statement that pushed it, so that messages name that line.
+  bool counts_lines = true;
+  bool exit_requested = false;
 };
 reader_state *reader = nullptr;
 bool end_seen = false;
+// Pushed texts currently open; bounded by macro_nesting_limit.
+int pushed_depth = 0;
 
 // A newline takes effect when the next statement starts, so that messages
 // of a directive that has already read its line end still name its line.
@@ -38,33 +52,35 @@ void consume_terminator() {
   char c = *line_cursor;
   if (c == 0) return;
   ++line_cursor;
-  if (c == '\n' && reader != nullptr) newline_pending = true;
+  if (c != '\n') return;
+  statement_label = nullptr;
+  if (reader != nullptr && reader->counts_lines) newline_pending = true;
 }
 
 void start_statement() {
   if (!newline_pending || reader == nullptr) return;
   newline_pending = false;
   ++reader->line;
+  ++reader->physical_line;
   set_source_location(reader->file, reader->line);
 }
 
-char *find_end_of_statement(char *p) {
-  bool in_string = false;
-  while (*p != 0) {
-    if (in_string) {
-      if (*p == '\n') break;
-      if (*p == '\\' && p[1] != 0 && p[1] != '\n')
-        ++p;
-      else if (*p == '"')
-        in_string = false;
-    } else {
-      if (is_end_of_statement(*p)) break;
-      if (*p == '"') in_string = true;
-    }
-    ++p;
+// Each new line goes to the listing; inside an expansion, with the "m"
+// option, as its expanded text marked with one ">" per nesting level.
+void list_line() {
+  if (listing.flags == 0) return;
+  if (reader != nullptr && !reader->counts_lines &&
+      (listing.flags & listing_bit_macros) != 0) {
+    if (line_cursor != reader->text.data() && line_cursor[-1] != '\n') return;
+    const char *end = std::strchr(line_cursor, '\n');
+    std::string text(size_t(macro_nesting_level()), '>');
+    text += ' ';
+    const char *start = line_cursor;
+    text.append(start, end != nullptr ? end : start + std::strlen(start));
+    listing_add_line(text.c_str());
+    return;
   }
-  if (in_string) as_warning("missing closing `%c'", '"');
-  return p;
+  listing_add_line(nullptr);
 }
 
 // The scrubber drops the blank in «.single :3f800000», which would make
@@ -79,6 +95,21 @@ bool is_float_hex_operand(const std::string &name) {
   return it != pseudo_op_hash.end() && it->second->handler == s_float_data;
 }
 
+// A statement whose first word names a macro is replaced by the macro's
+// expansion, read before the statement's terminator.
+bool expand_macro_statement(const std::string &name) {
+  if (!any_macro_defined()) return false;
+  char *end = find_end_of_statement(line_cursor);
+  std::string statement = name + std::string(line_cursor, end);
+  std::string expansion, error;
+  if (!find_macro_invocation(statement, &expansion, &error)) return false;
+  if (!error.empty()) as_error("%s", error.c_str());
+  line_cursor = end;
+  push_input_text(expansion, true, 1);
+  consume_terminator();
+  return true;
+}
+
 void add_table(const pseudo_op_entry *table) {
   for (const pseudo_op_entry *e = table; e->name != nullptr; ++e)
     pseudo_op_hash.emplace(e->name, e);
@@ -90,6 +121,7 @@ void statement(std::string name) {
     for (char &c : key) c = char(std::tolower((unsigned char)c));
     auto it = pseudo_op_hash.find(key);
     if (it == pseudo_op_hash.end()) {
+      if (expand_macro_statement(name)) return;
       std::string lower = name;
       for (char &c : lower) c = char(std::tolower((unsigned char)c));
       as_error("unknown pseudo-op: `%s'", lower.c_str());
@@ -101,6 +133,8 @@ void statement(std::string name) {
     return;
   }
   // An instruction: the whole statement goes to the target.
+  if (settings.debug_format == as_settings::debug_kind::stabs) stabs_emit_line();
+  if (expand_macro_statement(name)) return;
   char *end = find_end_of_statement(line_cursor);
   std::string text = name + std::string(line_cursor, end);
   line_cursor = end;
@@ -111,6 +145,7 @@ void statement(std::string name) {
 void parse_text() {
   while (*line_cursor != 0 && !end_seen) {
     start_statement();
+    list_line();
     char c = *line_cursor;
     while (c == ' ' || c == '\t' || c == '\f') c = *++line_cursor;
     // Inside a false conditional only the conditional directives run.
@@ -121,7 +156,7 @@ void parse_text() {
     if (is_name_begin(c) || c == '"') {
       std::string name = read_name();
       if (*line_cursor == ':' && !is_float_hex_operand(name)) {
-        define_label(name);
+        statement_label = define_label(name);
         ++line_cursor;
         if (*line_cursor == ' ') ++line_cursor;
         continue;
@@ -165,12 +200,120 @@ void parse_text() {
 
 }  // namespace
 
+char *find_end_of_statement(char *p) {
+  bool in_string = false;
+  while (*p != 0) {
+    if (in_string) {
+      if (*p == '\n') break;
+      if (*p == '\\' && p[1] != 0 && p[1] != '\n')
+        ++p;
+      else if (*p == '"')
+        in_string = false;
+    } else {
+      if (is_end_of_statement(*p)) break;
+      if (*p == '"') in_string = true;
+    }
+    ++p;
+  }
+  if (in_string) as_warning("missing closing `%c'", '"');
+  return p;
+}
+
 int input_nesting_depth() { return reader == nullptr ? 0 : reader->depth; }
+
+asm_symbol *statement_label = nullptr;
+
+int macro_nesting_level() { return pushed_depth; }
+
+source_location current_physical_location() {
+  source_location where;
+  if (reader == nullptr) return current_source_location();
+  where.file = reader->physical_file;
+  where.line = reader->physical_line;
+  where.known = true;
+  return where;
+}
+
+bool is_pseudo_op(const std::string &name) {
+  std::string key = name;
+  for (char &c : key) c = char(std::tolower((unsigned char)c));
+  return pseudo_op_hash.count(key) != 0;
+}
+
+void push_input_text(const std::string &text, bool is_expansion, int64_t repeat) {
+  if (pushed_depth > macro_nesting_limit) as_fatal_error("macros nested too deeply");
+  std::string scrubbed = scrub_text(text);
+  if (scrubbed.empty() || repeat <= 0) return;
+  reader_state state;
+  state.file = reader != nullptr ? reader->file : std::string();
+  state.line = reader != nullptr ? reader->line : 0;
+  state.physical_file = reader != nullptr ? reader->physical_file : std::string();
+  state.physical_line = reader != nullptr ? reader->physical_line : 0;
+  state.depth = input_nesting_depth() + 1;
+  state.counts_lines = false;
+  reader_state *outer = reader;
+  char *outer_cursor = line_cursor;
+  bool outer_pending = newline_pending;
+  asm_symbol *outer_label = statement_label;
+  ++pushed_depth;
+  reader = &state;
+  newline_pending = false;
+  // Each copy is read from a fresh buffer: a million-fold .rept costs the
+  // body once, not a million copies at a time.
+  for (int64_t i = 0; i < repeat && !state.exit_requested && !end_seen; ++i) {
+    state.text = scrubbed;
+    line_cursor = state.text.data();
+    set_source_location(state.file, state.line);
+    parse_text();
+  }
+  if (is_expansion) check_open_conditionals(state.depth);
+  --pushed_depth;
+  reader = outer;
+  line_cursor = outer_cursor;
+  newline_pending = outer_pending;
+  statement_label = outer_label;
+  if (reader != nullptr) set_source_location(reader->file, reader->line);
+}
+
+void exit_current_expansion() {
+  if (reader == nullptr || reader->counts_lines) return;
+  reader->exit_requested = true;
+  line_cursor = reader->text.data() + reader->text.size();
+}
+
+char read_statement_line(std::string *out) {
+  if (*line_cursor == 0) return 0;
+  start_statement();
+  char *end = find_end_of_statement(line_cursor);
+  out->append(line_cursor, end);
+  line_cursor = end;
+  char terminator = *end;
+  if (terminator == 0) {
+    out->push_back('\n');
+    return '\n';
+  }
+  out->push_back(terminator);
+  consume_terminator();
+  return terminator;
+}
+
+void apply_linefile_operands(const std::string &operands) {
+  std::string copy = operands;
+  char *saved = line_cursor;
+  bool pending = newline_pending;
+  line_cursor = copy.data();
+  s_linefile(0);
+  line_cursor = saved;
+  newline_pending = pending;
+}
 
 void init_statement_reader() {
   add_table(sparc_pseudo_table);
   add_table(elf_pseudo_table);
   add_table(standard_pseudo_table);
+  add_table(macro_pseudo_table);
+  add_table(stabs_pseudo_table);
+  add_table(listing_pseudo_table);
   add_table(cfi_pseudo_table);
 }
 
@@ -280,6 +423,7 @@ void assemble_source_file(const std::string &name) {
   state.depth = reader == nullptr ? 0 : reader->depth + 1;
   std::string raw;
   set_source_location(state.file, 0);
+  add_dependency(name);
   if (!read_source_file(name, &raw, true)) return;
   input_started = true;
   state.text = scrub_text(raw);
@@ -287,11 +431,21 @@ void assemble_source_file(const std::string &name) {
   char *outer_cursor = line_cursor;
   bool outer_pending = newline_pending;
   newline_pending = false;
+  state.physical_file = state.file;
+  bool top_level = outer == nullptr;
   reader = &state;
   line_cursor = state.text.data();
   set_source_location(state.file, state.line);
+  // The file's first listing record stands for line 0, before any text.
+  if (top_level) listing_set_file(state.file);
+  state.physical_line = 0;
+  listing_add_line(nullptr);
+  state.physical_line = 1;
+  if (top_level && settings.debug_format == as_settings::debug_kind::stabs)
+    stabs_emit_main_file();
   end_seen = false;
   parse_text();
+  listing_add_line(nullptr);
   end_seen = false;
   newline_pending = outer_pending;
   reader = outer;
@@ -329,16 +483,53 @@ void s_end_of_source(int) {
   end_seen = true;
 }
 
-void s_linefile(int) {
-  int64_t line = read_absolute_expression();
+void s_linefile(int appline) {
   if (*line_cursor == ' ') ++line_cursor;
+  // .linefile wants a decimal line number; anything else (a "#" comment
+  // line that starts with a digit) is skipped without effect.
+  if (!appline && !(*line_cursor >= '0' && *line_cursor <= '9')) {
+    ignore_rest_of_line();
+    return;
+  }
+  int64_t line = read_absolute_expression();
+  if (line - 1 < -1) {
+    as_warning("line numbers must be positive; line number %d rejected", int(line));
+    ignore_rest_of_line();
+    return;
+  }
   std::string file;
-  if (*line_cursor == '"') read_quoted_string(&file);
+  bool has_file = false;
+  if (!appline) {
+    if (*line_cursor == ' ') ++line_cursor;
+    if (*line_cursor == '"') {
+      if (!read_quoted_string(&file)) return;
+      has_file = true;
+      int seen = 0;
+      for (;;) {
+        if (*line_cursor == ' ') ++line_cursor;
+        if (!(*line_cursor >= '0' && *line_cursor <= '9')) break;
+        int flag = 0;
+        while (*line_cursor >= '0' && *line_cursor <= '9' && flag < 1000)
+          flag = flag * 10 + (*line_cursor++ - '0');
+        if (flag == 1 || flag == 2) {
+          if (seen != 0 && seen != flag) as_warning("incompatible flag %i in line directive", flag);
+          seen = flag;
+        } else if (flag != 3 && flag != 4) {
+          as_warning("unsupported flag %i in line directive", flag);
+        }
+      }
+    }
+    // Only a complete marker (number, file and flags, nothing more) counts.
+    if (!has_file || !is_end_of_statement(*line_cursor)) {
+      ignore_rest_of_line();
+      return;
+    }
+  }
   ignore_rest_of_line();
   if (reader != nullptr) {
     // The line after this statement gets the given number.
     reader->line = unsigned(line > 0 ? line - 1 : 0);
-    if (!file.empty()) reader->file = file;
+    if (has_file) reader->file = file;
     set_source_location(reader->file, reader->line);
   }
 }

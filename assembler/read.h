@@ -2,9 +2,11 @@
 // the merged pseudo-op table, and instructions handed to the target.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "assembler/as.h"
+#include "assembler/messages.h"
 
 using pseudo_op_handler = void (*)(int);
 struct pseudo_op_entry {
@@ -17,6 +19,27 @@ void init_statement_reader();
 void assemble_source_file(const std::string &name);
 // How deeply the current input is nested in others (0: a command-line file).
 int input_nesting_depth();
+// The deepest nesting of pushed texts (macro expansions, repeat bodies).
+inline constexpr int macro_nesting_limit = 100;
+// Pushed texts open now (0 outside every macro and repetition).
+int macro_nesting_level();
+// Reads TEXT (scrubbed first), REPEAT times over, before the current input
+// resumes; messages inside name the statement that pushed it.
+void push_input_text(const std::string &text, bool is_expansion, int64_t repeat);
+// Skips the rest of the innermost pushed text (.exitm).
+void exit_current_expansion();
+// Appends the next statement of the current input and its terminator to
+// OUT and consumes it; 0 at the end of the input.
+char read_statement_line(std::string *out);
+// Runs .linefile on OPERANDS as if it were the current statement.
+void apply_linefile_operands(const std::string &operands);
+// The statement's end: a newline, ";" or NUL outside a string.
+char *find_end_of_statement(char *p);
+bool is_pseudo_op(const std::string &name);
+// The file being read and its line, not changed by .linefile.
+source_location current_physical_location();
+// The symbol a label on the current line defined, if any.
+extern asm_symbol *statement_label;
 void demand_empty_rest_of_line();
 void ignore_rest_of_line();
 int64_t read_absolute_expression();
@@ -29,6 +52,10 @@ void s_ignore_unknown(int);
 extern const pseudo_op_entry sparc_pseudo_table[];
 extern const pseudo_op_entry elf_pseudo_table[];
 extern const pseudo_op_entry standard_pseudo_table[];
+// Rows of the standard table kept beside their handlers.
+extern const pseudo_op_entry macro_pseudo_table[];
+extern const pseudo_op_entry stabs_pseudo_table[];
+extern const pseudo_op_entry listing_pseudo_table[];
 
 // Data and layout (data.cc).
 void s_integer_data(int size);

@@ -285,6 +285,9 @@ void scrubber::dispatch(int ch) {
             get();
             put(' ');
             copy_string('"');
+            // The flags after the name are operands like any others.
+            state_ = 3;
+            return;
           }
           while (peek() != EOF && peek() != '\n') get();
           state_ = 0;

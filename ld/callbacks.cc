@@ -10,6 +10,8 @@
 #include <string>
 
 #include "ld/ld.h"
+#include "ld/lang/cref.h"
+#include "ld/lang/regions.h"
 #include "ld/lang/statements.h"
 #include "ld/messages.h"
 #include "vof/vof.h"
@@ -150,7 +152,7 @@ const vof_link_callbacks link_callback_table = {
     report_error_printer,
     info_printer,
     map_printer,
-    nullptr,  // segment assignment override: the layout's
+    segment_assignment_override,
     nullptr,
     nullptr,
 };
@@ -285,17 +287,17 @@ void report_multiple_common(vof_link_info *, vof_link_hash_entry *entry, vof *fi
   }
 }
 
-void add_to_constructor_set(vof_link_info *, vof_link_hash_entry *entry, vof_reloc_code, vof *file,
-                            vof_section *, vof_vma) {
+void add_to_constructor_set(vof_link_info *, vof_link_hash_entry *entry, vof_reloc_code code,
+                            vof *file, vof_section *section, vof_vma value) {
   if (config.warn_constructors)
     ld_report("%P: warning: global constructor %s used\n", entry->root.string);
   if (!config.build_constructors) return;
+  add_set_element(entry, code, nullptr, section, value);
   make_undefined_reference(entry, file);
-  ld_report("%P%F: %B: constructor sets are not supported by this linker yet\n", file);
 }
 
 void add_constructor_entry(vof_link_info *info, bool constructor, const char *name, vof *file,
-                           vof_section *, vof_vma) {
+                           vof_section *section, vof_vma value) {
   if (config.warn_constructors) ld_report("%P: warning: global constructor %s used\n", name);
   if (!config.build_constructors) return;
   vof *output = info->output_file;
@@ -309,7 +311,7 @@ void add_constructor_entry(vof_link_info *info, bool constructor, const char *na
   vof_link_hash_entry *set = vof_link_hash_lookup(info->hash, set_name.c_str(), true, true, false);
   if (set == nullptr) ld_report("%P%F: vof_link_hash_lookup failed: %E\n");
   make_undefined_reference(set, file);
-  ld_report("%P%F: %B: constructor sets are not supported by this linker yet\n", file);
+  add_set_element(set, VOF_RELOC_CTOR, name, section, value);
 }
 
 void report_link_warning(vof_link_info *, const char *warning, const char *symbol, vof *file,
@@ -438,10 +440,11 @@ void report_unattached_reloc(vof_link_info *, const char *name, vof *file, vof_s
 }
 
 bool notice_symbol(vof_link_info *info, vof_link_hash_entry *entry, vof_link_hash_entry *,
-                   vof *file, vof_section *section, vof_vma, uint32_t) {
+                   vof *file, vof_section *section, vof_vma value, uint32_t) {
   if (entry == nullptr) {
     // An as-needed note: only the cross-reference table wants it.
-    if (command_line.cref) ld_report("%P%F: --cref is not supported by this linker yet\n");
+    if (command_line.cref || nocrossref_lists != nullptr)
+      return cref_as_needed_snapshot(file, static_cast<int>(value));
     return true;
   }
   const char *name = entry->root.string;
@@ -451,7 +454,8 @@ bool notice_symbol(vof_link_info *info, vof_link_hash_entry *entry, vof_link_has
     else
       ld_info("%B: definition of %s\n", file, name);
   }
-  if (command_line.cref) ld_report("%P%F: --cref is not supported by this linker yet\n");
+  if (command_line.cref || nocrossref_lists != nullptr)
+    add_cross_reference(name, file, section, value);
   return true;
 }
 

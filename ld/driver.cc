@@ -14,6 +14,7 @@
 #include "ld/callbacks.h"
 #include "ld/emul/emulation.h"
 #include "ld/ld.h"
+#include "ld/lang/layout.h"
 #include "ld/lang/regions.h"
 #include "ld/lang/statements.h"
 #include "ld/messages.h"
@@ -305,8 +306,7 @@ void run_linker(int argc, char **argv) {
   emulation_script_symbols();
 
   read_main_script();
-  if (command_line.print_output_format)
-    ld_info("%s\n", output_target != nullptr ? output_target : default_target);
+  if (command_line.print_output_format) ld_info("%s\n", choose_output_target());
   add_output_file_statement();
 
   if (argc == 2 && version_printed) exit_with_cleanup(0);

@@ -197,9 +197,9 @@ void set_link_defaults();
 void link_assert_handler(const char *format, const char *version, const char *file, int line);
 
 // The stages after the scripts are read: the layout pass (it opens the
-// inputs and the output and lays the output out), writing the output, and
-// the reports that follow.  ld/link_stages.cc holds them until the layout
-// part provides them; until then a link stops after its inputs are opened.
+// inputs and the output and lays the output out, ld/lang/layout.cc),
+// writing the output (ld/lang/output.cc), and the reports that follow
+// (ld/link_stages.cc stands in for those not built yet).
 void process_link_statements();
 void write_output_file();
 void write_map_file();

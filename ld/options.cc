@@ -16,6 +16,7 @@
 #include "ld/callbacks.h"
 #include "ld/emul/emulation.h"
 #include "ld/ld.h"
+#include "ld/lang/layout.h"
 #include "ld/lang/statements.h"
 #include "ld/lang/symbols.h"
 #include "ld/messages.h"
@@ -903,7 +904,7 @@ bool apply_symbol_option(int code) {
       add_undefined_symbol(optarg, true);
       break;
     case code_require_defined:
-      not_supported_yet("--require-defined");
+      add_required_symbol(optarg);
       break;
     case code_push_state: {
       auto *saved = static_cast<input_flags_record *>(memdup_zeroed(

@@ -15,6 +15,7 @@
 
 #include "ld/emul/emulation.h"
 #include "ld/ld.h"
+#include "ld/lang/layout.h"
 #include "ld/lang/statements.h"
 #include "ld/messages.h"
 #include "ld/script/lexer.h"
@@ -48,10 +49,6 @@ struct free_deleter {
   void operator()(char *p) const { std::free(p); }
 };
 using heap_text = std::unique_ptr<char, free_deleter>;
-
-const char *output_target_name() {
-  return output_target != nullptr ? output_target : default_target;
-}
 
 bool is_absolute(const char *name) { return name[0] == '/'; }
 
@@ -133,7 +130,7 @@ bool names_other_output_format(const char *path) {
   script_input_kind = script_input_none;
   lex_enter_both();
   bool skip = false;
-  const char *target = output_target_name();
+  const char *target = choose_output_target();
   for (int token = yylex(); token != 0 && token != tok::END; token = yylex()) {
     if (token != tok::OUTPUT_FORMAT) continue;
     if ((token = yylex()) != '(') continue;

@@ -24,6 +24,8 @@ const ScrubCase scrub_cases[] = {
     {"string_keeps_comment_chars", ".ascii \"a!b;c\"\n", ".ascii \"a!b;c\"\n"},
     {"block_comment_keeps_lines", "nop /* a\nb\nc */\nnop\n", "nop \n\n\nnop\n"},
     {"line_marker", "# 5 \"x.c\"\n", "\t.linefile 5 \"x.c\"\n"},
+    {"line_marker_flags", "# 5 \"x.c\" 1 3\n", "\t.linefile 5 \"x.c\"1 3\n"},
+    {"hash_number_comment", "# 6-byte nop\n", "\t.linefile 6\n"},
     {"hash_comment", "#define X\nnop\n", "\nnop\n"},
     {"hash_in_operand", "mov #1\n", "mov #1\n"},
 };

@@ -1,6 +1,5 @@
-// The dynamic section (-d), and the reports not yet decoded here (unwind
-// tables of other machines, version sections, build attributes), which say
-// so rather than print nothing.
+// The dynamic section (-d): its entries, the dynamic symbols and strings
+// found through them, and the symbol-information table.
 #include <cinttypes>
 #include <cstdio>
 #include <cstring>
@@ -195,7 +194,7 @@ void print_dynamic_value(uint64_t tag, uint64_t value) {
                        unsigned(parts.tm_sec)));
     }
   }
-  outf("0x%" PRIx64 "\n", value);
+  print_machine_dynamic_value(tag, value);
 }
 
 void store_entry(uint64_t tag, uint64_t value) {
@@ -281,74 +280,5 @@ void display_syminfo() {
     if (entry.flags & 4) outf(" COPY");
     if (entry.flags & 8) outf(" LAZYLOAD");
     outf("\n");
-  }
-}
-
-void display_arch_specific() {
-  if (fs.file_header.e_machine != 2 && fs.file_header.e_machine != 18 &&
-      fs.file_header.e_machine != 43)
-    return;
-  const section_header *sec = nullptr;
-  for (const section_header &s : fs.section_headers)
-    if (s.sh_type == 0x6ffffff5) sec = &s;
-  if (!sec) return;
-  std::span<const uint8_t> raw;
-  if (!read_file_data(sec->sh_offset, 1, sec->sh_size, "attributes", raw)) return;
-  vof_cursor c = cursor_of(raw);
-  if (c.u8() != 'A') {
-    outf("Unknown attributes version '%c'(%d) - expecting 'A'\n", raw[0], raw[0]);
-    return;
-  }
-  while (c.has(4) && !c.failed()) {
-    size_t start = c.pos();
-    uint32_t len = c.u32();
-    if (len < 4 || len - 4 > c.remaining()) break;
-    vof_cursor sect = c.window(start + 4, len - 4);
-    c.seek(start + len);
-    std::string_view vendor = sect.cstr();
-    outf("Attribute Section: %s\n", std::string(vendor).c_str());
-    while (sect.has(5)) {
-      size_t sub_start = sect.pos();
-      uint8_t tag = sect.u8();
-      uint32_t sub_len = sect.u32();
-      if (sub_len < 5 || sub_len - 5 > sect.remaining()) break;
-      vof_cursor body = sect.window(sub_start + 5, sub_len - 5);
-      sect.seek(sub_start + sub_len);
-      if (tag != 1) continue;
-      outf("File Attributes\n");
-      while (!body.at_end() && body.ok()) {
-        uint64_t t = body.uleb();
-        if (t == 4 || t == 8) {
-          uint64_t mask = body.uleb();
-          outf(t == 4 ? "  Tag_GNU_Sparc_HWCAPS: " : "  Tag_GNU_Sparc_HWCAPS2: ");
-          struct cap {
-            uint32_t bit;
-            const char *hw, *hw2;
-          };
-          static constexpr cap k_caps[] = {
-              {0x1, "mul32", "fjathplus"}, {0x2, "div32", "vis3b"},
-              {0x4, "fsmuld", "adp"},      {0x8, "v8plus", "sparc5"},
-              {0x10, "popc", "mwait"},     {0x20, "vis", "xmpmul"},
-              {0x40, "vis2", "xmont2"},    {0x80, "ASIBlkInit", "nsec"},
-              {0x100, "fmaf", nullptr},    {0x400, "vis3", nullptr},
-              {0x800, "hpc", nullptr},     {0x1000, "random", "fjathhpc"},
-              {0x2000, "trans", "fjdes"},  {0x4000, "fjfmau", nullptr},
-              {0x8000, "ima", nullptr},    {0x10000, "cspare", "fjaes"}};
-          if (mask == 0) outf("0");
-          bool first = true;
-          for (const cap &k : k_caps) {
-            const char *n = t == 4 ? k.hw : k.hw2;
-            if (n && (mask & k.bit)) outf("%s%s", first ? "" : "|", n), first = false;
-          }
-          outf("\n");
-        } else if (t & 1) {
-          std::string_view s = body.cstr();
-          outf("  Tag_unknown_%d: \"%.*s\"\n", static_cast<int>(t), static_cast<int>(s.size()),
-               s.data());
-        } else {
-          outf("  Tag_unknown_%d: %" PRIu64 "\n", static_cast<int>(t), body.uleb());
-        }
-      }
-    }
   }
 }

@@ -213,6 +213,22 @@ void display_unwind();
 void nearest_symbol_below(std::span<const symbol_record> symbols, std::span<const uint8_t> strings,
                           uint16_t section, uint64_t address, const char **name, uint64_t *offset);
 void display_arch_specific();
+// Build attributes: the container walk with a public (vendor) printer and a
+// GNU-vendor printer; each printer reads one attribute from a cursor that
+// ends at its group's end.
+int process_attributes(const char *public_name, uint32_t type, void (*pub)(vof_cursor &),
+                       void (*gnu)(int, vof_cursor &));
+uint64_t attribute_uleb(vof_cursor &c);  // stops at the end, never fails
+void display_tag_value(int tag, vof_cursor &c);
+void display_mips_attribute(int tag, vof_cursor &c);
+void print_mips_fp_abi(uint64_t value);
+std::string utc_stamp(uint64_t seconds);  // "" when the time cannot be converted
+int display_mips_specific();
+// Values of the machine-specific dynamic tags (MIPS, PA-RISC, IA-64), and
+// the IA-64 OpenVMS image fixups and relocations.
+void print_machine_dynamic_value(uint64_t tag, uint64_t value);
+void print_vms_timestamp(uint64_t value);
+int display_vms_image_relocs();
 void display_version_sections();
 void process_section_dumps();
 // ELF compression header: returns its size (12 or 24), or 0 when cut short.

@@ -214,6 +214,8 @@ void report_relocations() {
       print_relocation_table(file_offset_of_address(address, size), size, &fs.dynamic_symbols,
                              strings, !fs.dynamic_strings.empty(), t.rela, true);
     }
+    // OpenVMS images keep their fixups in tables of the dynamic section.
+    if (e.e_machine == 50 && e.e_ident[7] == 13 && display_vms_image_relocs() != 0) any = true;
     if (!any) outf("\nThere are no dynamic relocations in this file.\n");
     return;
   }

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "ld/emul/builtin_scripts.h"
+#include "ld/emul/sparc_layout.h"
 #include "ld/ld.h"
 #include "ld/lang/statements.h"
 #include "ld/lang/symbols.h"
@@ -16,30 +17,25 @@
 #include "ld/search.h"
 #include "vof/vof.h"
 
-// The generic link's clean-up of symbols in excluded sections; a library
-// operation meant for the linker front end.
-void _vof_fix_symbols_in_excluded_sections(vof *output, vof_link_info *info);
-
-// Slots left null here are the layout hooks (inputs loaded, layout starting
-// and done, orphan placement); their dispatch does the default until the
-// SPARC layout hooks take them.
+// The layout hooks (inputs loaded, layout starting and done, orphan
+// placement) are in sparc_layout.cc.
 const emulation_ops elf32_sparc_emulation = {
     sparc_init_defaults,
     default_syslib_command,
     default_hll_command,
     sparc_scripts_parsed,
-    nullptr,  // inputs_loaded
-    nullptr,  // layout_done
+    sparc_inputs_loaded,
+    sparc_layout_done,
     default_output_arch_setup,
     default_target_name_for,
-    nullptr,  // layout_starting
+    sparc_layout_starting,
     sparc_script_text,
     "elf32_sparc",
     "elf32-sparc",
     default_link_finishing,
     nullptr,  // add_output_sections
     sparc_open_shared_library,
-    nullptr,  // orphan_placement
+    sparc_orphan_placement,
     nullptr,  // script_symbols
     nullptr,  // extra_arguments
     sparc_extra_options,

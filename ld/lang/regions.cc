@@ -4,6 +4,7 @@
 #include "ld/lang/regions.h"
 
 #include <cctype>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "ld/messages.h"
 #include "ld/script/expressions.h"
 #include "ld/script/tokens.h"
+#include "vof/file.h"
 #include "vof/section.h"
 
 record_chain<memory_region> memory_region_list;
@@ -272,4 +274,147 @@ void regions_reset() {
   overlay = overlay_state{};
   pt_load_without_headers_seen = false;
   pt_load_order_reported = false;
+}
+
+// ------------------------------------------------- placement into regions
+
+memory_region *default_region_for(uint32_t flags) {
+  // Allocated and neither read-only nor code counts as writable.
+  if ((flags & (ALLOC | READONLY | CODE)) == ALLOC) flags |= DATA;
+  // A region with only negated attributes, such as ram (!rx), takes what
+  // they do not exclude; requiring a shared bit would leave it nothing.
+  for (memory_region *r = memory_region_list.head; r != nullptr; r = r->next) {
+    bool accepts = (r->flags & flags) != 0 || (r->flags == 0 && r->not_flags != 0);
+    if (accepts && (r->not_flags & flags) == 0) return r;
+  }
+  if (memory_region *r = find_region(default_region_name)) return r;
+  return memory_region_get(default_region_name, false);
+}
+
+void check_region_fit(output_section_statement *statement, memory_region *region,
+                      expression_tree *address, uint64_t base) {
+  uint64_t end = region->origin + region->length;
+  bool fits = (region->current >= region->origin && region->current <= end) ||
+              (region->current == end && base != 0);
+  if (fits) return;
+  if (address != nullptr) {
+    ld_report("%X%P: address 0x%v of %B section `%s' is not within region `%s'\n", region->current,
+              link_info.output_file, statement->name, region->names.name);
+  } else if (!region->had_full_message) {
+    region->had_full_message = true;
+    ld_report("%X%P: %B section `%s' will not fit in region `%s'\n", link_info.output_file,
+              statement->name, region->names.name);
+  }
+}
+
+void evaluate_region_bounds() {
+  for (memory_region *r = memory_region_list.head; r != nullptr; r = r->next) {
+    if (r->origin_expression != nullptr) {
+      fold_tree_no_dot(r->origin_expression);
+      if (!expression_state.result.valid)
+        ld_report("%F%P: invalid origin for memory region %s\n", r->names.name);
+      r->origin = expression_state.result.value;
+      r->current = r->origin;
+    }
+    if (r->length_expression != nullptr) {
+      fold_tree_no_dot(r->length_expression);
+      if (!expression_state.result.valid)
+        ld_report("%F%P: invalid length for memory region %s\n", r->names.name);
+      r->length = expression_state.result.value;
+    }
+  }
+}
+
+void record_program_headers() {
+  for (program_header_spec *p = program_header_list.head; p != nullptr; p = p->next) {
+    std::vector<vof_section *> sections;
+    phdr_ref *last = nullptr;
+    for (output_section_statement *os = output_section_list.head; os != nullptr;
+         os = os->next_output) {
+      if (os->constraint < 0) continue;
+      phdr_ref *refs = os->phdrs;
+      if (refs != nullptr) {
+        last = refs;
+      } else {
+        if (os->section_type == section_type_noload || os->section == nullptr ||
+            (os->section->flags & ALLOC) == 0 || p->type == 3)
+          continue;
+        if (last == nullptr) {
+          for (output_section_statement *n = os; n != nullptr && last == nullptr;
+               n = n->next_output)
+            last = n->phdrs;
+          if (last == nullptr) ld_report("%F%P: no sections assigned to phdrs\n");
+        }
+        refs = last;
+      }
+      if (os->section == nullptr) continue;
+      for (phdr_ref *r = refs; r != nullptr; r = r->next) {
+        if (std::strcmp(r->name, p->name) != 0) continue;
+        sections.push_back(os->section);
+        r->used = true;
+      }
+    }
+    bool flags_valid = p->flags != nullptr;
+    uint32_t flags =
+        flags_valid ? static_cast<uint32_t>(expression_int(p->flags, 0, "phdr flags")) : 0;
+    bool at_valid = p->at != nullptr;
+    uint64_t at = at_valid ? expression_vma(p->at, 0, "phdr load address") : 0;
+    if (!vof_record_phdr(link_info.output_file, p->type, flags_valid, flags, at_valid, at,
+                         p->filehdr, p->phdrs, static_cast<unsigned>(sections.size()),
+                         sections.data()))
+      ld_report("%F%P: vof_record_phdr failed: %E\n");
+  }
+  for (output_section_statement *os = output_section_list.head; os != nullptr;
+       os = os->next_output) {
+    if (os->constraint < 0 || os->section == nullptr) continue;
+    for (phdr_ref *r = os->phdrs; r != nullptr; r = r->next)
+      if (!r->used && std::strcmp(r->name, "NONE") != 0)
+        ld_report("%X%P: section `%s' assigned to non-existent phdr `%s'\n", os->name, r->name);
+  }
+}
+
+bool segment_assignment_override(vof_link_info *, vof *, vof_section *section,
+                                 vof_section *previous, bool new_segment) {
+  if (new_segment) return true;
+  if (section == nullptr || previous == nullptr) return new_segment;
+  if (config.separate_code && ((section->flags ^ previous->flags) & CODE) != 0) return true;
+  output_section_statement *a = output_section_get(section->name, 0, false);
+  output_section_statement *b = output_section_get(previous->name, 0, false);
+  if (a == nullptr || b == nullptr) return new_segment;
+  return a->region != b->region;
+}
+
+std::string size_scaled_text(uint64_t value) {
+  char buffer[48];
+  if (value % (uint64_t{1} << 30) == 0)
+    std::snprintf(buffer, sizeof buffer, "%10lu GB", static_cast<unsigned long>(value >> 30));
+  else if (value % (uint64_t{1} << 20) == 0)
+    std::snprintf(buffer, sizeof buffer, "%10lu MB", static_cast<unsigned long>(value >> 20));
+  else if (value % (uint64_t{1} << 10) == 0)
+    std::snprintf(buffer, sizeof buffer, "%10lu KB", static_cast<unsigned long>(value >> 10));
+  else
+    std::snprintf(buffer, sizeof buffer, " %10lu B", static_cast<unsigned long>(value));
+  return buffer;
+}
+
+void print_memory_usage() {
+  std::string out = "Memory region         Used Size  Region Size  %age Used\n";
+  for (memory_region *r = memory_region_list.head; r != nullptr && r->next != nullptr;
+       r = r->next) {
+    std::string name = r->names.name;
+    if (name.size() < 16) out.append(16 - name.size(), ' ');
+    out += name + ": ";
+    char line[64];
+    uint64_t used = r->current - r->origin;
+    out += size_scaled_text(used);
+    out += size_scaled_text(r->length);
+    // A zero-length region is all used; no division by zero.
+    double percent = r->length != 0 ? static_cast<double>(used) * 100.0 / static_cast<double>(r->length)
+                                    : 100.0;
+    std::snprintf(line, sizeof line, "    %6.2f%%\n", percent);
+    out += line;
+  }
+  std::fflush(stdout);
+  std::fwrite(out.data(), 1, out.size(), stdout);
+  std::fflush(stdout);
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "ld/lang/statements.h"
 
@@ -76,3 +77,20 @@ void add_program_header(const char *name, expression_tree *type, bool filehdr, b
 
 // Forgets every region, program header, overlay and NOCROSSREFS list.
 void regions_reset();
+
+// Placement into regions (the sizing pass and the layout pass use them).
+memory_region *default_region_for(uint32_t flags);
+void check_region_fit(output_section_statement *statement, memory_region *region,
+                      expression_tree *address, uint64_t base);
+void evaluate_region_bounds();
+void record_program_headers();
+
+// The link callback the ELF writer asks whether SECTION may join the
+// segment PREVIOUS is in: sections of different regions never share one.
+bool segment_assignment_override(vof_link_info *info, vof *output, vof_section *section,
+                                 vof_section *previous, bool new_segment);
+
+// --print-memory-usage, onto standard output after the link.
+void print_memory_usage();
+// VALUE in the largest of GB, MB, KB that divides it, else in bytes.
+std::string size_scaled_text(uint64_t value);

@@ -213,8 +213,7 @@ void enable_script_features(const char *text) {
   }
 }
 
-input_statement *make_input_statement(const char *name, int kind, const char *target,
-                                      bool append) {
+input_statement *make_input_statement(const char *name, int kind, const char *target, bool append) {
   has_input_file = true;
   auto *p = statement_alloc<input_statement>();
   if (append) statement_list_append(current_statement_list, p);
@@ -267,9 +266,8 @@ input_statement *lang_new_input(const char *name, int kind, const char *target) 
     uint16_t saved = current_input_flags.bits;
     current_input_flags.bits &= static_cast<uint16_t>(~input_flag_sysrooted);
     input_statement *p = make_input_statement(path.c_str(), kind, target, true);
-    current_input_flags.bits =
-        static_cast<uint16_t>((current_input_flags.bits & ~input_flag_sysrooted) |
-                              (saved & input_flag_sysrooted));
+    current_input_flags.bits = static_cast<uint16_t>(
+        (current_input_flags.bits & ~input_flag_sysrooted) | (saved & input_flag_sysrooted));
     return p;
   }
   return make_input_statement(name, kind, target, true);
@@ -409,8 +407,7 @@ bool load_archive(input_statement *entry) {
     if (!vof_test_format(member, vof_object))
       ld_report("%F%B: member %B in archive is not an object\n", archive, member);
     vof *substitute = member;
-    if (!link_info.callbacks->on_archive_member(&link_info, member, "--whole-archive",
-                                                &substitute))
+    if (!link_info.callbacks->on_archive_member(&link_info, member, "--whole-archive", &substitute))
       ld_internal_error(__FILE__, __LINE__, "load_symbols");
     if (!vof_add_symbols_to_link(substitute, &link_info)) {
       ld_report("%F%B: error adding symbols: %E\n", substitute);
@@ -453,8 +450,8 @@ bool load_symbols(input_statement *entry, statement_list *place) {
     input_flags_record saved = current_input_flags;
     open_command_script(entry->filename);
     push_stat_ptr(place);
-    constexpr uint16_t inherited =
-        input_flag_dynamic | input_flag_add_needed | input_flag_as_needed | input_flag_whole_archive;
+    constexpr uint16_t inherited = input_flag_dynamic | input_flag_add_needed |
+                                   input_flag_as_needed | input_flag_whole_archive;
     current_input_flags.bits =
         static_cast<uint16_t>((current_input_flags.bits & ~inherited) | (entry->flags & inherited));
     assumed_script = true;
@@ -491,7 +488,8 @@ input_statement *find_or_load_input(const char *name) {
       break;
     }
   }
-  if (found == nullptr) found = make_input_statement(name, input_kind_search_file, default_target, false);
+  if (found == nullptr)
+    found = make_input_statement(name, input_kind_search_file, default_target, false);
   if (found->has(input_flag_loaded) || !found->has(input_flag_real)) return found;
   return load_symbols(found, nullptr) ? found : nullptr;
 }
@@ -509,9 +507,10 @@ void open_list(link_statement *s, int mode) {
 
 void open_input_statement(input_statement *entry, int mode) {
   current_input_target = entry->target;
-  if (mode != open_normal && (mode & open_rescan) == 0 && entry->has(input_flag_loaded) &&
-      entry->the_file != nullptr && vof_format_of(entry->the_file) == vof_archive &&
-      !entry->has(input_flag_whole_archive)) {
+  // A group pass or a rescan searches a loaded archive again.  (No plug-in
+  // insertion point can be pending: plug-ins add no files here yet.)
+  if (mode != open_normal && entry->has(input_flag_loaded) && entry->the_file != nullptr &&
+      vof_format_of(entry->the_file) == vof_archive && !entry->has(input_flag_whole_archive)) {
     entry->flags &= static_cast<uint16_t>(~input_flag_loaded);
     entry->flags |= input_flag_reload;
   }

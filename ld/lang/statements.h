@@ -113,9 +113,9 @@ struct assignment_statement : link_statement {
 };
 
 enum input_kind : int {
-  input_kind_library = 0,      // -l
-  input_kind_just_symbols = 1, // -R, --just-symbols
-  input_kind_marker = 2,       // startup_input
+  input_kind_library = 0,       // -l
+  input_kind_just_symbols = 1,  // -R, --just-symbols
+  input_kind_marker = 2,        // startup_input
   input_kind_placeholder = 3,
   input_kind_search_file = 4,
   input_kind_file = 5,
@@ -255,8 +255,8 @@ struct record_chain {
 
 extern statement_list statement_list_main;
 extern statement_list *current_statement_list;
-extern record_chain<input_statement> input_statement_chain;   // through next_input
-extern record_chain<input_statement> loaded_file_chain;       // through next_loaded
+extern record_chain<input_statement> input_statement_chain;         // through next_input
+extern record_chain<input_statement> loaded_file_chain;             // through next_loaded
 extern record_chain<output_section_statement> output_section_list;  // through next_output
 extern input_statement *startup_input;
 extern output_section_statement *absolute_output_section;
@@ -298,8 +298,7 @@ void set_float_flag(bool value);
 void accept_map_letters(const char *letters);
 void enable_script_features(const char *text);
 
-input_statement *make_input_statement(const char *name, int kind, const char *target,
-                                      bool append);
+input_statement *make_input_statement(const char *name, int kind, const char *target, bool append);
 input_statement *lang_new_input(const char *name, int kind, const char *target);
 
 // Walking.

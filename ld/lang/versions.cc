@@ -22,8 +22,8 @@ unsigned pattern_language(const vof_version_pattern *p) {
 }
 
 bool same_pattern(const vof_version_pattern *a, const vof_version_pattern *b) {
-  return a->pattern != nullptr && b->pattern != nullptr && std::strcmp(a->pattern, b->pattern) == 0 &&
-         pattern_language(a) == pattern_language(b);
+  return a->pattern != nullptr && b->pattern != nullptr &&
+         std::strcmp(a->pattern, b->pattern) == 0 && pattern_language(a) == pattern_language(b);
 }
 
 void check_duplicates(vof_version_pattern *mine, vof_version_pattern *theirs) {

@@ -137,8 +137,8 @@ expression_tree *new_binary_node(int code, expression_tree *left, expression_tre
   return fold_or_keep(node);
 }
 
-expression_tree *new_trinary_node(int code, expression_tree *condition,
-                                  expression_tree *then_part, expression_tree *else_part) {
+expression_tree *new_trinary_node(int code, expression_tree *condition, expression_tree *then_part,
+                                  expression_tree *else_part) {
   expression_tree node;
   node.kind = node_class::trinary;
   node.code = code;
@@ -171,8 +171,8 @@ expression_tree *new_named_node(int code, const char *name) {
 }
 
 namespace {
-expression_tree *assignment_like(node_class kind, const char *destination,
-                                 expression_tree *source, bool hidden) {
+expression_tree *assignment_like(node_class kind, const char *destination, expression_tree *source,
+                                 bool hidden) {
   auto *node = statement_alloc<expression_tree>();
   node->kind = kind;
   node->code = '=';
@@ -312,14 +312,30 @@ void fold_binary(expression_tree *tree) {
   uint64_t r = E.result.value;
   bool arithmetic = true;
   switch (tree->code) {
-    case '+': E.result.value = l + r; break;
-    case '-': E.result.value = l - r; break;
-    case '*': E.result.value = l * r; break;
-    case '&': E.result.value = l & r; break;
-    case '^': E.result.value = l ^ r; break;
-    case '|': E.result.value = l | r; break;
-    case tok::LSHIFT: E.result.value = l << (r & 63); break;
-    case tok::RSHIFT: E.result.value = l >> (r & 63); break;
+    case '+':
+      E.result.value = l + r;
+      break;
+    case '-':
+      E.result.value = l - r;
+      break;
+    case '*':
+      E.result.value = l * r;
+      break;
+    case '&':
+      E.result.value = l & r;
+      break;
+    case '^':
+      E.result.value = l ^ r;
+      break;
+    case '|':
+      E.result.value = l | r;
+      break;
+    case tok::LSHIFT:
+      E.result.value = l << (r & 63);
+      break;
+    case tok::RSHIFT:
+      E.result.value = l >> (r & 63);
+      break;
     case '/':
     case '%':
       if (r == 0) {
@@ -327,8 +343,8 @@ void fold_binary(expression_tree *tree) {
           ld_report(tree->code == '/' ? "%F%S / by zero\n" : "%F%S %% by zero\n", tree->right);
         E.result.value = 0;
       } else {
-        E.result.value = static_cast<uint64_t>(signed_divide(
-            static_cast<int64_t>(l), static_cast<int64_t>(r), tree->code == '%'));
+        E.result.value = static_cast<uint64_t>(
+            signed_divide(static_cast<int64_t>(l), static_cast<int64_t>(r), tree->code == '%'));
       }
       break;
     default:
@@ -340,17 +356,39 @@ void fold_binary(expression_tree *tree) {
     return;
   }
   switch (tree->code) {
-    case tok::EQ: new_number(l == r); break;
-    case tok::NE: new_number(l != r); break;
-    case '<': new_number(l < r); break;
-    case '>': new_number(l > r); break;
-    case tok::LE: new_number(l <= r); break;
-    case tok::GE: new_number(l >= r); break;
-    case tok::ANDAND: new_number(l != 0 && r != 0); break;
-    case tok::OROR: new_number(l != 0 || r != 0); break;
-    case tok::MAX_K: E.result.value = l > r ? l : r; break;
-    case tok::MIN_K: E.result.value = l < r ? l : r; break;
-    case tok::ALIGN_K: E.result.value = align_n(l, r); break;
+    case tok::EQ:
+      new_number(l == r);
+      break;
+    case tok::NE:
+      new_number(l != r);
+      break;
+    case '<':
+      new_number(l < r);
+      break;
+    case '>':
+      new_number(l > r);
+      break;
+    case tok::LE:
+      new_number(l <= r);
+      break;
+    case tok::GE:
+      new_number(l >= r);
+      break;
+    case tok::ANDAND:
+      new_number(l != 0 && r != 0);
+      break;
+    case tok::OROR:
+      new_number(l != 0 || r != 0);
+      break;
+    case tok::MAX_K:
+      E.result.value = l > r ? l : r;
+      break;
+    case tok::MIN_K:
+      E.result.value = l < r ? l : r;
+      break;
+    case tok::ALIGN_K:
+      E.result.value = align_n(l, r);
+      break;
     case tok::DATA_SEGMENT_ALIGN: {
       E.data_segment.relro = 1;
       if (E.phase == phase_first || E.current_section != abs_section()) {
@@ -364,7 +402,8 @@ void fold_binary(expression_tree *tree) {
       if (ds.phase == segment_relro_adjust) {
         E.result.value = ds.base;
       } else if (ds.phase == segment_adjust) {
-        if (commonpage < maxpage) E.result.value += (E.dot + commonpage - 1) & (maxpage - commonpage);
+        if (commonpage < maxpage)
+          E.result.value += (E.dot + commonpage - 1) & (maxpage - commonpage);
       } else {
         E.result.value += E.dot & (maxpage - 1);
         if (ds.phase == segment_done) {
@@ -413,9 +452,15 @@ void fold_unary(expression_tree *tree) {
   fold_node(tree->left);
   if (!E.result.valid) return;
   switch (tree->code) {
-    case '!': E.result.value = E.result.value == 0; break;
-    case '-': E.result.value = 0 - E.result.value; break;
-    case '~': E.result.value = ~E.result.value; break;
+    case '!':
+      E.result.value = E.result.value == 0;
+      break;
+    case '-':
+      E.result.value = 0 - E.result.value;
+      break;
+    case '~':
+      E.result.value = ~E.result.value;
+      break;
     case tok::ABSOLUTE:
       make_abs();
       E.relative_from_absolute = false;
@@ -551,8 +596,8 @@ void fold_name(expression_tree *tree) {
       if (os == nullptr || os->section == nullptr) {
         new_number(0);
       } else if (tree->code == tok::SIZEOF) {
-        unsigned opb = link_info.output_file != nullptr ? vof_octets_per_byte(link_info.output_file)
-                                                        : 1;
+        unsigned opb =
+            link_info.output_file != nullptr ? vof_octets_per_byte(link_info.output_file) : 1;
         new_number(os->section->size / (opb != 0 ? opb : 1));
       } else {
         new_number(os->section->alignment_power < 64 ? uint64_t{1} << os->section->alignment_power
@@ -660,11 +705,10 @@ void fold_dot_assignment(expression_tree *tree) {
     return;
   }
   if (E.phase <= phase_allocating || section == abs_section()) {
-    uint64_t next = E.result.value +
-                    (E.result.section != nullptr ? E.result.section->vma : section->vma);
+    uint64_t next =
+        E.result.value + (E.result.section != nullptr ? E.result.section->vma : section->vma);
     if (next < E.dot && section != abs_section()) {
-      ld_report("%F%S cannot move location counter backwards (from %V to %V)\n", tree, E.dot,
-                next);
+      ld_report("%F%S cannot move location counter backwards (from %V to %V)\n", tree, E.dot, next);
       return;
     }
     E.dot = next;
@@ -718,8 +762,8 @@ void fold_assignment(expression_tree *tree) {
   }
   if (E.result.section == nullptr) E.result.section = E.current_section;
   definedness_entry *def = definedness_lookup(name, true);
-  if (!def->by_script && (h->type == link_hash_defined || h->type == link_hash_defweak ||
-                          h->type == link_hash_common))
+  if (!def->by_script &&
+      (h->type == link_hash_defined || h->type == link_hash_defweak || h->type == link_hash_common))
     def->by_object = true;
   def->by_script = true;
   def->iteration = definedness_iteration;
@@ -776,8 +820,8 @@ uint64_t expression_vma(expression_tree *tree, uint64_t default_value, const cha
 }
 
 int expression_int(expression_tree *tree, int default_value, const char *description) {
-  return static_cast<int>(
-      expression_vma(tree, static_cast<uint64_t>(static_cast<int64_t>(default_value)), description));
+  return static_cast<int>(expression_vma(
+      tree, static_cast<uint64_t>(static_cast<int64_t>(default_value)), description));
 }
 
 uint64_t expression_abs_int(expression_tree *tree, uint64_t default_value,
@@ -939,7 +983,13 @@ void append_tree(std::string &out, const expression_tree *tree) {
       break;
     case node_class::section_value:
       if (tree->section != nullptr && tree->section->owner != nullptr) {
-        out += tree->section->owner->file_name != nullptr ? tree->section->owner->file_name : "";
+        // As %B prints a file: an archive member as archive(member).
+        const vof *owner = tree->section->owner;
+        const char *name = owner->file_name != nullptr ? owner->file_name : "";
+        if (owner->containing_archive != nullptr && owner->containing_archive->file_name != nullptr)
+          out += std::string(owner->containing_archive->file_name) + "(" + name + ")";
+        else
+          out += name;
         out += ":";
       }
       out += tree->section != nullptr && tree->section->name != nullptr ? tree->section->name : "";
@@ -1077,6 +1127,4 @@ void expression_finish_symbols() {
   }
 }
 
-void expression_finish() {
-  definedness_table.reset();
-}
+void expression_finish() { definedness_table.reset(); }

@@ -27,9 +27,9 @@ enum class node_class : int {
 
 // One node; the fields after the header are used by the classes named.
 struct expression_tree {
-  int code = 0;                    // a token code or an operator character
-  uint32_t line = 0;               // where the node was built
-  const char *file = nullptr;      //
+  int code = 0;                // a token code or an operator character
+  uint32_t line = 0;           // where the node was built
+  const char *file = nullptr;  //
   node_class kind = node_class::value;
   expression_tree *left = nullptr;   // binary left, trinary condition, unary child,
                                      // assignment source, assert child
@@ -89,7 +89,7 @@ struct evaluation_state {
   bool assigning_to_dot = false;
   const char *assign_name = nullptr;  // the self-reference guard
   data_segment_state data_segment;
-  bool sane_expressions = false;      // LD_FEATURE(SANE_EXPR)
+  bool sane_expressions = false;  // LD_FEATURE(SANE_EXPR)
 };
 
 extern evaluation_state expression_state;

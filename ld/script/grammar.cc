@@ -61,38 +61,57 @@ bool is_assign_op(int t) {
 
 int assign_operator(int t) {
   switch (t) {
-    case tok::PLUSEQ: return '+';
-    case tok::MINUSEQ: return '-';
-    case tok::MULTEQ: return '*';
-    case tok::DIVEQ: return '/';
-    case tok::LSHIFTEQ: return tok::LSHIFT;
-    case tok::RSHIFTEQ: return tok::RSHIFT;
-    case tok::ANDEQ: return '&';
-    default: return '|';
+    case tok::PLUSEQ:
+      return '+';
+    case tok::MINUSEQ:
+      return '-';
+    case tok::MULTEQ:
+      return '*';
+    case tok::DIVEQ:
+      return '/';
+    case tok::LSHIFTEQ:
+      return tok::LSHIFT;
+    case tok::RSHIFTEQ:
+      return tok::RSHIFT;
+    case tok::ANDEQ:
+      return '&';
+    default:
+      return '|';
   }
 }
 
 int binary_precedence(int t) {
   switch (t) {
-    case tok::OROR: return 1;
-    case tok::ANDAND: return 2;
-    case '|': return 3;
-    case '^': return 4;
-    case '&': return 5;
+    case tok::OROR:
+      return 1;
+    case tok::ANDAND:
+      return 2;
+    case '|':
+      return 3;
+    case '^':
+      return 4;
+    case '&':
+      return 5;
     case tok::EQ:
-    case tok::NE: return 6;
+    case tok::NE:
+      return 6;
     case '<':
     case '>':
     case tok::LE:
-    case tok::GE: return 7;
+    case tok::GE:
+      return 7;
     case tok::LSHIFT:
-    case tok::RSHIFT: return 8;
+    case tok::RSHIFT:
+      return 8;
     case '+':
-    case '-': return 9;
+    case '-':
+      return 9;
     case '*':
     case '/':
-    case '%': return 10;
-    default: return 0;
+    case '%':
+      return 10;
+    default:
+      return 0;
   }
 }
 
@@ -234,8 +253,8 @@ expression_tree *parser::exp(int open_parens) {
     kind_t kind;
     int code;
     int precedence = 0;
-    int args = 0;               // operands read so far inside a function
-    const char *name = nullptr; // SEGMENT_START's segment
+    int args = 0;                // operands read so far inside a function
+    const char *name = nullptr;  // SEGMENT_START's segment
     expression_tree *first = nullptr;
   };
   std::vector<op> ops;
@@ -348,9 +367,9 @@ expression_tree *parser::exp(int open_parens) {
         }
         case tok::INT: {
           token number = take();
-          values.push_back(new_bigint_node(
-              number.value.integer,
-              number.value.has_digits ? number.value.digits.c_str() : nullptr));
+          values.push_back(new_bigint_node(number.value.integer, number.value.has_digits
+                                                                     ? number.value.digits.c_str()
+                                                                     : nullptr));
           want_operand = false;
           continue;
         }
@@ -485,12 +504,23 @@ fill_pattern *parser::fill_exp() { return expression_fill(mustbe_exp(), nullptr,
 void parser::parse_file() {
   token first = take();
   switch (first.code) {
-    case tok::INPUT_SCRIPT: script_file(); break;
-    case tok::INPUT_MRI_SCRIPT: mri_script_file(); break;
-    case tok::INPUT_VERSION_SCRIPT: version_script_file(); break;
-    case tok::INPUT_DYNAMIC_LIST: dynamic_list_file(); break;
-    case tok::INPUT_DEFSYM: defsym_expr(); break;
-    default: error();
+    case tok::INPUT_SCRIPT:
+      script_file();
+      break;
+    case tok::INPUT_MRI_SCRIPT:
+      mri_script_file();
+      break;
+    case tok::INPUT_VERSION_SCRIPT:
+      version_script_file();
+      break;
+    case tok::INPUT_DYNAMIC_LIST:
+      dynamic_list_file();
+      break;
+    case tok::INPUT_DEFSYM:
+      defsym_expr();
+      break;
+    default:
+      error();
   }
   if (peek() != tok::END_OF_INPUT) error();
 }
@@ -528,11 +558,21 @@ void parser::include_file(void (parser::*body)()) {
 bool parser::ifile_p1() {
   int t = peek();
   switch (t) {
-    case tok::MEMORY: memory(); return true;
-    case tok::SECTIONS: sections(); return true;
-    case tok::PHDRS: phdrs(); return true;
-    case tok::VERSIONK: version_in_script(); return true;
-    case ';': take(); return true;
+    case tok::MEMORY:
+      memory();
+      return true;
+    case tok::SECTIONS:
+      sections();
+      return true;
+    case tok::PHDRS:
+      phdrs();
+      return true;
+    case tok::VERSIONK:
+      version_in_script();
+      return true;
+    case ';':
+      take();
+      return true;
     case tok::STARTUP: {
       take();
       expect('(');
@@ -575,8 +615,14 @@ bool parser::ifile_p1() {
       }
       expect(')');
       return true;
-    case tok::FLOAT: take(); set_float_flag(true); return true;
-    case tok::NOFLOAT: take(); set_float_flag(false); return true;
+    case tok::FLOAT:
+      take();
+      set_float_flag(true);
+      return true;
+    case tok::NOFLOAT:
+      take();
+      set_float_flag(false);
+      return true;
     case tok::TARGET_K: {
       take();
       expect('(');
@@ -625,7 +671,10 @@ bool parser::ifile_p1() {
       set_output_arch(name, nullptr);
       return true;
     }
-    case tok::FORCE_COMMON_ALLOCATION: take(); config.force_common_definition = true; return true;
+    case tok::FORCE_COMMON_ALLOCATION:
+      take();
+      config.force_common_definition = true;
+      return true;
     case tok::INHIBIT_COMMON_ALLOCATION:
       take();
       config.inhibit_common_definition = true;
@@ -933,13 +982,22 @@ void parser::atype() {
   }
   take();
   switch (peek()) {
-    case ')': pending_section_type = section_type_normal; break;
-    case tok::NOLOAD: take(); pending_section_type = section_type_noload; break;
+    case ')':
+      pending_section_type = section_type_normal;
+      break;
+    case tok::NOLOAD:
+      take();
+      pending_section_type = section_type_noload;
+      break;
     case tok::DSECT:
     case tok::COPY:
     case tok::INFO:
-    case tok::OVERLAY: take(); pending_section_type = section_type_noalloc; break;
-    default: error();
+    case tok::OVERLAY:
+      take();
+      pending_section_type = section_type_noalloc;
+      break;
+    default:
+      error();
   }
   expect(')');
 }
@@ -962,8 +1020,15 @@ expression_tree *parser::opt_exp_with_type() {
     // Either a section type or an address that starts with '('.
     take();
     switch (peek()) {
-      case ')': take(); pending_section_type = section_type_normal; break;
-      case tok::NOLOAD: take(); expect(')'); pending_section_type = section_type_noload; break;
+      case ')':
+        take();
+        pending_section_type = section_type_normal;
+        break;
+      case tok::NOLOAD:
+        take();
+        expect(')');
+        pending_section_type = section_type_noload;
+        break;
       case tok::DSECT:
       case tok::COPY:
       case tok::INFO:
@@ -1115,7 +1180,9 @@ void parser::statement_list_opt() {
 bool parser::statement() {
   int t = peek();
   switch (t) {
-    case ';': take(); return true;
+    case ';':
+      take();
+      return true;
     case tok::CREATE_OBJECT_SYMBOLS:
       take();
       add_marker_statement(statement_kind::object_symbols);
@@ -1341,10 +1408,18 @@ wildcard_spec parser::wildcard_spec_after(int keyword) {
   }
   spec.name = wildcard_name();
   switch (keyword) {
-    case tok::SORT_BY_NAME: spec.sorted = sort_by_name; break;
-    case tok::SORT_BY_ALIGNMENT: spec.sorted = sort_by_alignment; break;
-    case tok::SORT_NONE: spec.sorted = sort_explicitly_none; break;
-    default: spec.sorted = sort_by_init_priority; break;
+    case tok::SORT_BY_NAME:
+      spec.sorted = sort_by_name;
+      break;
+    case tok::SORT_BY_ALIGNMENT:
+      spec.sorted = sort_by_alignment;
+      break;
+    case tok::SORT_NONE:
+      spec.sorted = sort_explicitly_none;
+      break;
+    default:
+      spec.sorted = sort_by_init_priority;
+      break;
   }
   expect(')');
   return spec;
@@ -1396,9 +1471,15 @@ void parser::phdrs() {
         const char *name;
         uint32_t value;
       } types[] = {
-          {"PT_NULL", 0},         {"PT_LOAD", 1},           {"PT_DYNAMIC", 2},
-          {"PT_INTERP", 3},       {"PT_NOTE", 4},           {"PT_SHLIB", 5},
-          {"PT_PHDR", 6},         {"PT_TLS", 7},            {"PT_GNU_EH_FRAME", 0x6474e550},
+          {"PT_NULL", 0},
+          {"PT_LOAD", 1},
+          {"PT_DYNAMIC", 2},
+          {"PT_INTERP", 3},
+          {"PT_NOTE", 4},
+          {"PT_SHLIB", 5},
+          {"PT_PHDR", 6},
+          {"PT_TLS", 7},
+          {"PT_GNU_EH_FRAME", 0x6474e550},
           {"PT_GNU_STACK", 0x6474e551},
       };
       const char *text = type->name;
@@ -1508,7 +1589,8 @@ void parser::vers_nodes() {
     expect('}');
     vof_version_dependency *deps = nullptr;
     if (tag != nullptr) {
-      while (peek() == tok::VERS_TAG) deps = add_version_dependency(deps, take().value.name.c_str());
+      while (peek() == tok::VERS_TAG)
+        deps = add_version_dependency(deps, take().value.name.c_str());
     }
     expect(';');
     register_version_node(tag, node, deps);
@@ -1631,8 +1713,7 @@ void parser::mri_command() {
       if (accept(',')) (void)exp();
       return;
     case tok::NAME:
-      ld_report("%P%F: unrecognised keyword in MRI style script '%s'\n",
-                take().value.name.c_str());
+      ld_report("%P%F: unrecognised keyword in MRI style script '%s'\n", take().value.name.c_str());
       return;
     case tok::LIST:
       take();

@@ -339,10 +339,23 @@ number_match match_number(std::string_view s, bool radix_forms) {
   if (end > best.length) {
     int base = 10;
     switch (s[end - 1]) {
-      case 'H': case 'h': case 'X': case 'x': base = 16; break;
-      case 'B': case 'b': base = 2; break;
-      case 'O': case 'o': base = 8; break;
-      default: base = 10; break;
+      case 'H':
+      case 'h':
+      case 'X':
+      case 'x':
+        base = 16;
+        break;
+      case 'B':
+      case 'b':
+        base = 2;
+        break;
+      case 'O':
+      case 'o':
+        base = 8;
+        break;
+      default:
+        base = 10;
+        break;
     }
     best = number_match{};
     best.length = end;
@@ -387,8 +400,8 @@ void report_invalid_character(int c, lexer_mode mode) {
     std::snprintf(shown, sizeof shown, "%c", c);
   else
     std::snprintf(shown, sizeof shown, "\\%03o", static_cast<unsigned>(c & 0xff));
-  ld_report("%P:%S: ignoring invalid character `%s'%s\n", static_cast<const expression_tree *>(nullptr),
-            shown, invalid_suffix(mode));
+  ld_report("%P:%S: ignoring invalid character `%s'%s\n",
+            static_cast<const expression_tree *>(nullptr), shown, invalid_suffix(mode));
 }
 
 void push_mode(lexer_mode mode) {
@@ -605,8 +618,7 @@ int scan_general(input_level *in, char c) {
       offer(n, 3, tok::NAME);
   }
   // LIST and the rest of its line, in MRI mode.
-  if (mode == lexer_mode::mri &&
-      (rest.substr(0, 4) == "LIST" || rest.substr(0, 4) == "list")) {
+  if (mode == lexer_mode::mri && (rest.substr(0, 4) == "LIST" || rest.substr(0, 4) == "list")) {
     size_t eol = rest.find('\n');
     offer(eol == std::string_view::npos ? rest.size() : eol, 2, tok::LIST);
   }
@@ -656,7 +668,8 @@ int scan_general(input_level *in, char c) {
       if (ch == '\n') ++script_line_number;
     return return_name(tok::NAME, text);
   }
-  if (best_token == tok::LNAME && lname) return return_name(tok::LNAME, rest.substr(2, best_length - 2));
+  if (best_token == tok::LNAME && lname)
+    return return_name(tok::LNAME, rest.substr(2, best_length - 2));
   if (best_token == tok::NAME) return return_name(tok::NAME, rest.substr(0, best_length));
   if (best_token == tok::LIST) return return_name(tok::LIST, rest.substr(0, best_length));
   return return_token(best_token);
@@ -669,12 +682,18 @@ int yylex() {
     int kind = script_input_kind;
     script_input_kind = script_input_none;
     switch (kind) {
-      case script_input_script: return return_token(tok::INPUT_SCRIPT);
-      case script_input_mri: return return_token(tok::INPUT_MRI_SCRIPT);
-      case script_input_version: return return_token(tok::INPUT_VERSION_SCRIPT);
-      case script_input_dynamic_list: return return_token(tok::INPUT_DYNAMIC_LIST);
-      case script_input_defsym: return return_token(tok::INPUT_DEFSYM);
-      default: ld_internal_error("ldlex", 0, "yylex");
+      case script_input_script:
+        return return_token(tok::INPUT_SCRIPT);
+      case script_input_mri:
+        return return_token(tok::INPUT_MRI_SCRIPT);
+      case script_input_version:
+        return return_token(tok::INPUT_VERSION_SCRIPT);
+      case script_input_dynamic_list:
+        return return_token(tok::INPUT_DYNAMIC_LIST);
+      case script_input_defsym:
+        return return_token(tok::INPUT_DEFSYM);
+      default:
+        ld_internal_error("ldlex", 0, "yylex");
     }
   }
   for (;;) {
@@ -716,8 +735,8 @@ int yylex() {
       skip_block_comment(in);
       continue;
     }
-    const bool version = mode == lexer_mode::version_start ||
-                         mode == lexer_mode::version_script || mode == lexer_mode::version_node;
+    const bool version = mode == lexer_mode::version_start || mode == lexer_mode::version_script ||
+                         mode == lexer_mode::version_node;
     if ((version || mode == lexer_mode::mri) && c == '#') {
       size_t eol = in->text.find('\n', in->position);
       if (eol == std::string::npos) {

@@ -10,6 +10,9 @@
 // headers, of each symbol and relocation entry, and the lengths and tags of
 // the object attributes in turn to 0, all ones, 0x7fffffff and the file's
 // size (the first offset past its end).
+// For the COFF fixture the fields are those of the file and section
+// headers, relocations, line numbers, symbol and auxiliary entries and the
+// string table's length.
 // "prefixes" cuts the fixture, laid out with its headers first, at every
 // length that keeps the headers whole.  Copies go to the tool many at a time;
 // a failing batch is halved until each culprit is named.
@@ -38,6 +41,7 @@
 #include <vector>
 
 #include "tests/support/fixtures.h"
+#include "vof/tests/coff/coff_builder.h"
 
 extern char **environ;
 
@@ -48,10 +52,20 @@ using testsupport::ElfImage;
 struct Fixture {
   const char *name;
   std::function<ElfImage(bool headers_first)> make;
+  bool coff = false;  // a SPARC COFF object rather than ELF
 };
+
+// The COFF tests' sample object: headers first by the format's own layout.
+ElfImage coff_object(bool) {
+  ElfImage image;
+  std::string bytes = coff_test::sample_object().build();
+  image.bytes.assign(bytes.begin(), bytes.end());
+  return image;
+}
 
 const Fixture kFixtures[] = {
     {"debug-object", [](bool first) { return testsupport::make_debug_object(true, first); }},
+    {"coff-object", coff_object, true},
     {"debug-object-le", [](bool first) { return testsupport::make_debug_object(false, first); }},
     {"debug-executable", [](bool first) { return testsupport::make_debug_executable(first); }},
     {"dynamic-object", [](bool first) { return testsupport::make_dynamic_object(first); }},
@@ -251,6 +265,91 @@ std::vector<Variant> field_variants(const std::vector<uint8_t> &bytes) {
          {uint32_t(0), ~uint32_t(0), uint32_t(0x7fffffff), uint32_t(bytes.size())}) {
       std::vector<uint8_t> copy = bytes;
       Image::put(copy, f.offset, f.width, value & mask, img.big());
+      if (seen.insert(std::string(copy.begin(), copy.end())).second)
+        out.push_back({f.label + "=" + hex(value & mask), copy});
+    }
+  }
+  return out;
+}
+
+// Every field of a COFF object (big-endian throughout): the file header,
+// each section header with its relocations and line numbers, each symbol
+// and auxiliary entry, and the string table's length.
+std::vector<Field> coff_fields_of(const std::vector<uint8_t> &bytes) {
+  auto get = [&](size_t at, unsigned width) {
+    uint32_t v = 0;
+    for (unsigned i = 0; i < width; ++i) v = (v << 8) | bytes.at(at + i);
+    return v;
+  };
+  std::vector<Field> out;
+  add_fields(out, "filehdr.", 0,
+             {{"f_magic", 2},
+              {"f_nscns", 2},
+              {"f_timdat", 4},
+              {"f_symptr", 4},
+              {"f_nsyms", 4},
+              {"f_opthdr", 2},
+              {"f_flags", 2}});
+  size_t headers = 20 + get(16, 2);
+  for (uint32_t i = 0; i < get(2, 2); ++i) {
+    size_t at = headers + 40 * i;
+    std::string prefix = "scnhdr[" + std::to_string(i) + "].";
+    add_fields(out, prefix, at + 8,
+               {{"s_paddr", 4},
+                {"s_vaddr", 4},
+                {"s_size", 4},
+                {"s_scnptr", 4},
+                {"s_relptr", 4},
+                {"s_lnnoptr", 4},
+                {"s_nreloc", 2},
+                {"s_nlnno", 2},
+                {"s_flags", 4}});
+    for (uint32_t r = 0; r < get(at + 32, 2); ++r)
+      add_fields(out, prefix + "reloc[" + std::to_string(r) + "].", get(at + 24, 4) + 16 * r,
+                 {{"r_vaddr", 4}, {"r_symndx", 4}, {"r_type", 2}, {"r_spare", 2}, {"r_offset", 4}});
+    for (uint32_t l = 0; l < get(at + 34, 2); ++l)
+      add_fields(out, prefix + "lnno[" + std::to_string(l) + "].", get(at + 28, 4) + 6 * l,
+                 {{"l_addr", 4}, {"l_lnno", 2}});
+  }
+  size_t symtab = get(8, 4);
+  uint32_t count = get(12, 4);
+  for (uint32_t i = 0; i < count; ++i) {
+    size_t at = symtab + 20 * i;
+    add_fields(out, "syment[" + std::to_string(i) + "].", at,
+               {{"n_zeroes", 4},
+                {"n_offset", 4},
+                {"n_value", 4},
+                {"n_scnum", 2},
+                {"n_type", 2},
+                {"n_sclass", 1},
+                {"n_numaux", 1}});
+    uint32_t aux = bytes.at(at + 17);
+    for (uint32_t j = 1; j <= aux; ++j)
+      add_fields(out, "auxent[" + std::to_string(i + j) + "].", at + 20 * j,
+                 {{"w0", 4}, {"w1", 4}, {"w2", 4}, {"w3", 4}, {"w4", 2}});
+    i += aux;
+  }
+  out.push_back({"strings.length", symtab + 20 * size_t(count), 4});
+  return out;
+}
+
+std::vector<Variant> coff_variants(const std::vector<uint8_t> &bytes, bool prefixes) {
+  std::vector<Variant> out;
+  if (prefixes) {
+    size_t headers_end = 20 + (size_t(bytes.at(16)) << 8 | bytes.at(17)) +
+                         40 * (size_t(bytes.at(2)) << 8 | bytes.at(3));
+    for (size_t length = headers_end; length < bytes.size(); ++length)
+      out.push_back({"prefix=" + std::to_string(length),
+                     std::vector<uint8_t>(bytes.begin(), bytes.begin() + long(length))});
+    return out;
+  }
+  std::unordered_set<std::string> seen{std::string(bytes.begin(), bytes.end())};
+  for (const Field &f : coff_fields_of(bytes)) {
+    uint32_t mask = f.width == 4 ? 0xffffffff : (uint32_t(1) << (8 * f.width)) - 1;
+    for (uint32_t value :
+         {uint32_t(0), ~uint32_t(0), uint32_t(0x7fffffff), uint32_t(bytes.size())}) {
+      std::vector<uint8_t> copy = bytes;
+      Image::put(copy, f.offset, f.width, value & mask, true);
       if (seen.insert(std::string(copy.begin(), copy.end())).second)
         out.push_back({f.label + "=" + hex(value & mask), copy});
     }
@@ -463,8 +562,9 @@ int main(int argc, char **argv) {
   std::set<std::string> known = read_known(known_path);
 
   ElfImage image = fixture->make(prefixes);
-  std::vector<Variant> variants =
-      prefixes ? prefix_variants(image.bytes) : field_variants(image.bytes);
+  std::vector<Variant> variants = fixture->coff ? coff_variants(image.bytes, prefixes)
+                                  : prefixes    ? prefix_variants(image.bytes)
+                                                : field_variants(image.bytes);
 
   char dir_template[] = "/tmp/corrupt_run-XXXXXX";
   if (mkdtemp(dir_template) == nullptr) {

@@ -36,27 +36,31 @@ void reset() {
   config.commonpagesize = 0x1000;
 }
 
-void evaluate(link_statement *s, void *data) {
-  auto *section = static_cast<vof_section *>(data);
+// Evaluates the statements of LIST in SECTION (the absolute section at the
+// top level, a stand-in output section inside one).
+void evaluate(link_statement *s, vof_section *section, vof_section *inner) {
   uint64_t dot = section->vma;
-  switch (s->kind) {
-    case statement_kind::assignment: {
-      expression_tree *e = static_cast<assignment_statement *>(s)->expression;
-      (void)expression_text(e);
-      fold_tree(e, section, &dot);
-      break;
+  for (; s != nullptr; s = s->next) {
+    switch (s->kind) {
+      case statement_kind::assignment: {
+        expression_tree *e = static_cast<assignment_statement *>(s)->expression;
+        (void)expression_text(e);
+        fold_tree(e, section, &dot);
+        break;
+      }
+      case statement_kind::output_section: {
+        auto *os = static_cast<output_section_statement *>(s);
+        (void)expression_text(os->address);
+        fold_tree(os->address, section, &dot);
+        evaluate(os->children.head, inner, inner);
+        break;
+      }
+      case statement_kind::data:
+        fold_tree(static_cast<data_statement *>(s)->expression, section, &dot);
+        break;
+      default:
+        break;
     }
-    case statement_kind::output_section: {
-      auto *os = static_cast<output_section_statement *>(s);
-      (void)expression_text(os->address);
-      fold_tree(os->address, vof_abs_section_ptr, &dot);
-      break;
-    }
-    case statement_kind::data:
-      fold_tree(static_cast<data_statement *>(s)->expression, section, &dot);
-      break;
-    default:
-      break;
   }
 }
 
@@ -81,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
       parse_script_text(text, "fuzz.ld", kind);
     for (int phase : {phase_first, phase_mark, phase_allocating}) {
       expression_state.phase = phase;
-      for_each_statement(evaluate, &section);
+      evaluate(statement_list_main.head, vof_abs_section_ptr, &section);
     }
   } catch (const fatal_exit &) {
   }

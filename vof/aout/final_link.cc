@@ -110,6 +110,47 @@ void exclude_include(aout_final_link *state, vof *input, uint32_t begin) {
   }
 }
 
+// The type and value of a global record from its hash entry (`resolved`
+// follows indirection); a set element without an entry gives its section,
+// by which the caller relocates the raw value.
+vof_section *global_value(vof *output, vof *input, const aout_link_hash_entry *h,
+                          const aout_link_hash_entry *resolved, uint8_t *type, vof_vma *value) {
+  aout_private_data *d = aout_data(input);
+  if (!h) {
+    switch (*type & N_TYPE) {
+      case N_SETT:
+        return d->text;
+      case N_SETD:
+        return d->data;
+      case N_SETB:
+        return d->bss;
+      case N_SETA:
+        return vof_abs_section_ptr;
+      default:
+        *value = 0;
+        return nullptr;
+    }
+  }
+  vof_link_hash_type kind = resolved ? resolved->root.type : link_hash_new;
+  if (kind == link_hash_defined || kind == link_hash_defweak) {
+    vof_section *in = resolved->root.u.def.section;
+    vof_section *out_section = in && in->output_section ? in->output_section : in;
+    *value = resolved->root.u.def.value + output_address(in);
+    uint8_t t = *type;
+    if (t == N_SETT || t == N_SETD || t == N_SETB || t == N_SETA) t |= N_EXT;
+    t &= ~N_TYPE;
+    *type = t | code_for(output, out_section, kind == link_hash_defweak);
+  } else if (kind == link_hash_common) {
+    *value = resolved->root.u.common.size;
+  } else if (kind == link_hash_undefweak) {
+    *value = 0;
+    *type = N_WEAKU;
+  } else {
+    *value = 0;
+  }
+  return nullptr;
+}
+
 bool write_input_symbols(aout_final_link *state, vof *input) {
   vof *output = state->output;
   vof_link_info *info = state->info;
@@ -181,41 +222,7 @@ bool write_input_symbols(aout_final_link *state, vof *input) {
         symsec = nullptr;
       } else {
         if ((type & N_TYPE) == N_INDR) skip_next = true;
-        symsec = nullptr;
-        if (!h) {
-          switch (type & N_TYPE) {
-            case N_SETT:
-              symsec = d->text;
-              break;
-            case N_SETD:
-              symsec = d->data;
-              break;
-            case N_SETB:
-              symsec = d->bss;
-              break;
-            case N_SETA:
-              symsec = vof_abs_section_ptr;
-              break;
-            default:
-              value = 0;
-              break;
-          }
-        } else if (resolved && (resolved->root.type == link_hash_defined ||
-                                resolved->root.type == link_hash_defweak)) {
-          vof_section *in = resolved->root.u.def.section;
-          vof_section *out_section = in && in->output_section ? in->output_section : in;
-          value = resolved->root.u.def.value + output_address(in);
-          if (type == N_SETT || type == N_SETD || type == N_SETB || type == N_SETA) type |= N_EXT;
-          type &= ~N_TYPE;
-          type |= code_for(output, out_section, resolved->root.type == link_hash_defweak);
-        } else if (resolved && resolved->root.type == link_hash_common) {
-          value = resolved->root.u.common.size;
-        } else if (resolved && resolved->root.type == link_hash_undefweak) {
-          value = 0;
-          type = N_WEAKU;
-        } else {
-          value = 0;
-        }
+        symsec = global_value(output, input, h, resolved, &type, &value);
       }
       if (symsec) value = output_address(symsec) + (vof_vma(int64_t(raw.value)) - symsec->vma);
 
@@ -369,7 +376,8 @@ bool aout_final_link_output(vof *output, vof_link_info *info) {
       vof_set_error(vof_error_invalid_operation);
       return false;
     }
-    if (is_aout) {
+    // Only a relocatable output carries the inputs' relocations.
+    if (is_aout && relocatable) {
       trsize += aout_data(input)->header.a_trsize;
       drsize += aout_data(input)->header.a_drsize;
     }

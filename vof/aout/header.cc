@@ -213,17 +213,10 @@ const vof_format_vector *aout_32_some_aout_object_p(vof *file, const aout_exec_h
   void *saved = file->format_data;
   auto *d = static_cast<aout_private_data *>(vof_arena_zalloc(file, sizeof(aout_private_data)));
   if (!d) return nullptr;
-  if (saved && file->format == vof_object) *d = *static_cast<aout_private_data *>(saved);
+  // The record starts afresh: what the file held before may belong to
+  // another format, and copying it would read a record of another shape.
   file->format_data = d;
   d->header = header;
-  // Fields that belong to the file read, not to what came before.
-  d->symbols = nullptr;
-  d->raw_symbols = nullptr;
-  d->strings = nullptr;
-  d->symbol_hashes = nullptr;
-  d->dynamic_info = nullptr;
-  d->line_buffer = nullptr;
-  d->text = d->data = d->bss = nullptr;
   auto fail = [&]() -> const vof_format_vector * {
     file->format_data = saved;
     return nullptr;

@@ -467,6 +467,8 @@ bool vof_sunos_size_dynamic_sections(vof *output, vof_link_info *info, vof_secti
       return false;
   }
   if (!t->dynamic_sections_needed && !t->got_needed) return true;
+  // The contents live with the sections, on the dynamic object's arena, so
+  // that they stay valid as long as the sections do.
   vof *dynobj = t->dynobj;
 
   vof_link_hash_entry *got_symbol =
@@ -490,13 +492,13 @@ bool vof_sunos_size_dynamic_sections(vof *output, vof_link_info *info, vof_secti
     uint32_t count = t->dynsymcount;
     vof_section *dynsym = dynsec(t, ".dynsym");
     dynsym->size = uint64_t(count) * AOUT_SYMBOL_SIZE;
-    dynsym->contents = arena_zeroes(output, dynsym->size);
+    dynsym->contents = arena_zeroes(dynobj, dynsym->size);
     uint32_t buckets = count >= 4 ? count / 4 : count > 0 ? count : 1;
     t->bucketcount = buckets;
     uint64_t hash_alloc = uint64_t(count + buckets - 1) * kHashEntry;
     if (hash_alloc < uint64_t(buckets) * kHashEntry) hash_alloc = uint64_t(buckets) * kHashEntry;
     vof_section *hash = dynsec(t, ".hash");
-    uint8_t *contents = arena_zeroes(output, hash_alloc);
+    uint8_t *contents = arena_zeroes(dynobj, hash_alloc);
     if (!dynsym->contents || !contents) return false;
     for (uint32_t i = 0; i < buckets; ++i) vof_put_be32(0xffffffffu, contents + i * kHashEntry);
     hash->contents = contents;
@@ -510,7 +512,7 @@ bool vof_sunos_size_dynamic_sections(vof *output, vof_link_info *info, vof_secti
     while (t->dynstr->size() % 8 != 0) t->dynstr->push_back('\0');
     vof_section *dynstr = dynsec(t, ".dynstr");
     dynstr->size = t->dynstr->size();
-    dynstr->contents = arena_zeroes(output, dynstr->size);
+    dynstr->contents = arena_zeroes(dynobj, dynstr->size);
     if (!dynstr->contents) return false;
     if (!t->dynstr->empty()) memcpy(dynstr->contents, t->dynstr->data(), t->dynstr->size());
   }
@@ -518,18 +520,18 @@ bool vof_sunos_size_dynamic_sections(vof *output, vof_link_info *info, vof_secti
   vof_section *plt = dynsec(t, ".plt");
   if (plt && plt->size > 0) {
     if (dynobj->architecture->arch != vof_arch_sparc) VOF_ABORT("vof_sunos_size_dynamic_sections");
-    plt->contents = arena_zeroes(output, plt->size);
+    plt->contents = arena_zeroes(dynobj, plt->size);
     if (!plt->contents) return false;
     memcpy(plt->contents, kSparcPlt0, sizeof kSparcPlt0);
   }
   vof_section *dynrel = dynsec(t, ".dynrel");
   if (dynrel && dynrel->size > 0) {
-    dynrel->contents = arena_zeroes(output, dynrel->size);
+    dynrel->contents = arena_zeroes(dynobj, dynrel->size);
     if (!dynrel->contents) return false;
   }
   t->dynrel_written = 0;
   vof_section *got = dynsec(t, ".got");
-  got->contents = arena_zeroes(output, got->size);
+  got->contents = arena_zeroes(dynobj, got->size);
   if (!got->contents) return false;
 
   if (t->dynamic_sections_needed) *sdynamic = dynsec(t, ".dynamic");

@@ -38,23 +38,23 @@ testsupport::ElfImage make_object(int index, int count) {
   int text = b.add_progbits(".text", 0x6, ElfBuilder::words(code));
   int globals = std::max(1, count / 64);
   for (int g = 0; g < globals; ++g)
-    b.add_symbol({".L" + std::to_string(g), uint32_t(g * 256 % (count * 4)), 0, 0, 0, 0,
-                  uint16_t(text)});
+    b.add_symbol(
+        {".L" + std::to_string(g), uint32_t(g * 256 % (count * 4)), 0, 0, 0, 0, uint16_t(text)});
   for (int g = 0; g < globals; ++g) {
     b.add_symbol({"f" + std::to_string(index) + "_" + std::to_string(g),
                   uint32_t(g * 256 % (count * 4)), 0, 1, 2, 0, uint16_t(text)});
-    b.add_symbol({"f" + std::to_string((index + 1) % objects) + "_" + std::to_string(g), 0, 0, 1,
-                  2, 0, 0});
+    b.add_symbol(
+        {"f" + std::to_string((index + 1) % objects) + "_" + std::to_string(g), 0, 0, 1, 2, 0, 0});
   }
   std::vector<uint32_t> targets;
   for (int g = 0; g < globals; ++g) {
     targets.push_back(b.symbol_index(".L" + std::to_string(g)));
-    targets.push_back(b.symbol_index("f" + std::to_string((index + 1) % objects) + "_" +
-                                     std::to_string(g)));
+    targets.push_back(
+        b.symbol_index("f" + std::to_string((index + 1) % objects) + "_" + std::to_string(g)));
   }
   for (int i = 0; i < count; ++i)
-    b.add_reloc(text, {uint32_t(i * 4), targets[size_t(i) % targets.size()],
-                       uint8_t(kinds[i % 5][1]), 0});
+    b.add_reloc(
+        text, {uint32_t(i * 4), targets[size_t(i) % targets.size()], uint8_t(kinds[i % 5][1]), 0});
   return b.build();
 }
 
@@ -90,9 +90,8 @@ double time_relocation_loop(vof *output, vof_link_info *info, const std::vector<
     uint64_t locals = t->symtab_header.sh_info;
     std::vector<elf_symbol_record> syms(locals);
     std::vector<vof_section *> sections(locals, p.section);
-    if (locals != 0 &&
-        vof_elf_get_elf_syms(p.input, &t->symtab_header, locals, 0, syms.data(), nullptr,
-                             nullptr) == nullptr)
+    if (locals != 0 && vof_elf_get_elf_syms(p.input, &t->symtab_header, locals, 0, syms.data(),
+                                            nullptr, nullptr) == nullptr)
       return 0;
     if (_vof_sparc_elf_relocate_section(output, info, p.input, p.section, p.contents.data(),
                                         p.relocs.data(), syms.data(), sections.data()) == 0)
@@ -112,10 +111,10 @@ timing one_round(int per_object, const std::vector<std::string> &images, const c
   info.callbacks = &callbacks;
   info.output_file = output;
   info.output_kind = output_executable;
-  info.hash = vof_elf_link_hash_table_create(output);
+  info.hash = vof_create_link_hash_table(output);
   std::vector<vof *> inputs;
-  vof_section *text = vof_new_section_with_flags(output, ".text",
-                                                 ALLOC | LOAD | CODE | READONLY | HAS_CONTENTS);
+  vof_section *text =
+      vof_new_section_with_flags(output, ".text", ALLOC | LOAD | CODE | READONLY | HAS_CONTENTS);
   text->vma = text->lma = 0x40000000;
   for (size_t i = 0; i < images.size(); ++i) {
     std::string name = "in" + std::to_string(i) + ".o";

@@ -6,7 +6,9 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <vector>
 
+#include "vof/coff_symbols.h"
 #include "vof/core/libvof.h"
 #include "vof/support/bytes.h"
 
@@ -21,7 +23,6 @@ inline constexpr unsigned COFF_SYMBOL_SIZE = 20;
 inline constexpr unsigned COFF_AUX_SIZE = 20;
 inline constexpr unsigned COFF_RELOC_SIZE = 16;
 inline constexpr unsigned COFF_LINE_SIZE = 6;
-inline constexpr unsigned COFF_FILE_NAME_LENGTH = 14;
 inline constexpr unsigned COFF_SECTION_NAME_LENGTH = 8;
 inline constexpr unsigned COFF_MAX_SECTIONS = 32768;
 
@@ -46,59 +47,6 @@ enum : uint32_t {
   COFF_STYP_LIB = 0x0800,
   COFF_STYP_LIT = 0x8020,
 };
-
-// Section numbers with a meaning of their own.
-enum : int {
-  COFF_N_DEBUG = -2,
-  COFF_N_ABS = -1,
-  COFF_N_UNDEF = 0,
-};
-
-// Storage classes.
-enum : uint8_t {
-  COFF_C_NULL = 0,
-  COFF_C_AUTO = 1,
-  COFF_C_EXT = 2,
-  COFF_C_STAT = 3,
-  COFF_C_REG = 4,
-  COFF_C_LABEL = 6,
-  COFF_C_MOS = 8,
-  COFF_C_ARG = 9,
-  COFF_C_STRTAG = 10,
-  COFF_C_MOU = 11,
-  COFF_C_UNTAG = 12,
-  COFF_C_TPDEF = 13,
-  COFF_C_ENTAG = 15,
-  COFF_C_MOE = 16,
-  COFF_C_REGPARM = 17,
-  COFF_C_FIELD = 18,
-  COFF_C_AUTOARG = 19,
-  COFF_C_STATLAB = 20,
-  COFF_C_EXTLAB = 21,
-  COFF_C_SYSTEM = 23,
-  COFF_C_BLOCK = 100,
-  COFF_C_FCN = 101,
-  COFF_C_EOS = 102,
-  COFF_C_FILE = 103,
-  COFF_C_HIDDEN = 106,
-  COFF_C_NT_WEAK = 111,
-  COFF_C_LEAFSTAT = 113,
-  COFF_C_WEAKEXT = 127,
-  COFF_C_EFCN = 255,
-};
-
-inline constexpr uint16_t COFF_BASE_TYPE_MASK = 0x0F;
-inline constexpr unsigned COFF_BASE_TYPE_BITS = 4;
-inline constexpr uint16_t COFF_DERIVED_TYPE_MASK = 0x30;
-inline constexpr unsigned COFF_DERIVED_TYPE_BITS = 2;
-inline constexpr uint16_t COFF_DT_FCN = 2;
-
-inline bool coff_is_function_type(unsigned type) {
-  return ((type & COFF_DERIVED_TYPE_MASK) >> COFF_BASE_TYPE_BITS) == COFF_DT_FCN;
-}
-inline bool coff_is_tag_class(unsigned sclass) {
-  return sclass == COFF_C_STRTAG || sclass == COFF_C_UNTAG || sclass == COFF_C_ENTAG;
-}
 
 // ---------------------------------------------------------------------------
 // In-memory records
@@ -152,49 +100,6 @@ struct coff_reloc_record {
 
 struct coff_native_entry;
 struct coff_symbol;
-
-// A symbol entry.  In the file the name is in place or an offset; once the
-// table is in memory `name` points at its text.
-struct coff_symbol_entry {
-  char short_name[8];
-  bool name_is_offset;
-  uint64_t name_offset;
-  const char *name;
-  coff_symbol *cached;  // the symbol-cache entry, once the cache is built
-  uint64_t value;
-  int32_t section_number;
-  uint16_t type;
-  uint8_t storage_class;
-  uint8_t aux_count;
-  uint16_t file_flags;
-};
-
-// An auxiliary entry: the union of the layouts, by owner.
-struct coff_aux_entry {
-  // File symbols.
-  char file_name[COFF_FILE_NAME_LENGTH + 1];
-  bool file_name_is_offset;
-  uint64_t file_name_offset;
-  // Section symbols.
-  uint64_t section_length;
-  uint32_t reloc_count;
-  uint32_t line_count;
-  uint32_t checksum;
-  int32_t associated_section;
-  uint8_t selection;
-  // All others.
-  uint64_t tag_index;
-  uint32_t function_size;
-  uint16_t declaration_line;
-  uint16_t object_size;
-  uint64_t line_pointer;
-  uint64_t end_index;
-  uint16_t dimensions[4];
-  uint16_t transfer_vector_index;
-  coff_native_entry *tag_ref;
-  coff_native_entry *end_ref;
-  coff_native_entry *length_ref;
-};
 
 struct coff_native_entry {
   coff_symbol_entry symbol;
@@ -312,8 +217,8 @@ struct coff_backend {
   bool (*arch_from_header)(vof *file, const coff_file_header *header);
   bool (*setup_object_data)(vof *file, const coff_file_header *header,
                             const coff_optional_header *optional);
-  bool (*section_flags_from_header)(vof *file, const coff_section_header *header,
-                                    const char *name, vof_section *section, uint32_t *flags);
+  bool (*section_flags_from_header)(vof *file, const coff_section_header *header, const char *name,
+                                    vof_section *section, uint32_t *flags);
   void (*set_section_alignment)(vof *file, vof_section *section, const coff_section_header *h);
   bool (*load_symbols)(vof *file);
   bool (*names_in_debug_section)(vof *file, const coff_symbol_entry *entry);
@@ -371,11 +276,11 @@ bool coff_new_object_data(vof *file);
 bool coff_setup_object_data(vof *file, const coff_file_header *header,
                             const coff_optional_header *optional);
 bool coff_section_created(vof *file, vof_section *section);
-bool coff_section_flags_from_header(vof *file, const coff_section_header *header,
-                                    const char *name, vof_section *section, uint32_t *flags);
+bool coff_section_flags_from_header(vof *file, const coff_section_header *header, const char *name,
+                                    vof_section *section, uint32_t *flags);
 uint32_t coff_section_type_flags(const vof_section *section);
-bool coff_print_aux_hook(vof *file, FILE *stream, coff_native_entry *owner,
-                         coff_native_entry *aux, unsigned index);
+bool coff_print_aux_hook(vof *file, FILE *stream, coff_native_entry *owner, coff_native_entry *aux,
+                         unsigned index);
 [[noreturn]] void dummy_reloc16_extra_cases();
 [[noreturn]] int dummy_reloc16_estimate();
 bool coff_no_long_section_names(vof *file, int enable);
@@ -389,6 +294,8 @@ const vof_format_vector *coff_recognize_object(vof *file);
 const vof_format_vector *coff_accept_object(vof *file, unsigned section_count,
                                             const coff_file_header *header,
                                             const coff_optional_header *optional);
+// The raw symbol table, read for the native table and released after it.
+bool _vof_coff_load_external_symbols(vof *file, std::vector<uint8_t> &raw);
 coff_native_entry *coff_read_native_symbols(vof *file);
 const char *_vof_coff_load_string_table(vof *file);
 bool _vof_coff_release_symbol_buffers(vof *file);
@@ -418,9 +325,6 @@ vof_line_number *coff_symbol_lines(vof *file, asymbol *symbol);
 void coff_symbol_info(vof *file, asymbol *symbol, vof_symbol_info *info);
 bool _vof_coff_is_local_label(vof *file, const char *name);
 void coff_print_symbol_entry(vof *file, FILE *stream, asymbol *symbol, vof_print_symbol_type how);
-bool vof_coff_get_syment(vof *file, asymbol *symbol, coff_symbol_entry *out);
-bool vof_coff_get_auxent(vof *file, asymbol *symbol, int index, coff_aux_entry *out);
-bool vof_coff_set_symbol_class(vof *file, asymbol *symbol, unsigned sclass);
 
 // ---------------------------------------------------------------------------
 // Relocations (relocs.cc)
@@ -438,8 +342,8 @@ bool coff_write_relocs(vof *file, uint64_t first_undefined);
 // ---------------------------------------------------------------------------
 
 bool coff_place_sections(vof *file);
-bool coff_write_section_bytes(vof *file, vof_section *section, const void *bytes,
-                              file_ptr offset, vof_size_type count);
+bool coff_write_section_bytes(vof *file, vof_section *section, const void *bytes, file_ptr offset,
+                              vof_size_type count);
 bool coff_write_object(vof *file);
 int coff_headers_size(vof *file, vof_link_info *info);
 unsigned coff_count_line_numbers(vof *file);

@@ -72,8 +72,8 @@ bool coff_section_created(vof *file, vof_section *section) {
   if (!_vof_generic_section_created(file, section)) return false;
   coff_symbol *symbol = coff_symbol_from(section->symbol);
   if (symbol) {
-    auto *native =
-        static_cast<coff_native_entry *>(vof_arena_zalloc_array(file, 10, sizeof(coff_native_entry)));
+    auto *native = static_cast<coff_native_entry *>(
+        vof_arena_zalloc_array(file, 10, sizeof(coff_native_entry)));
     if (!native) return false;
     native[0].is_symbol = true;
     native[0].symbol.type = 0;

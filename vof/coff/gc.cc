@@ -56,7 +56,8 @@ bool mark_targets(vof_link_info *info, vof_section *section, coff_gc_mark_hook h
     const coff_native_entry &native = data->native[r.symbol_index];
     if (!native.is_symbol) continue;
     vof_link_hash_entry *h = link_entry_for(info, native);
-    vof_section *target = h ? hook(section, info, &r, h, nullptr) : hook(section, info, &r, nullptr, &native);
+    vof_section *target =
+        h ? hook(section, info, &r, h, nullptr) : hook(section, info, &r, nullptr, &native);
     if (!target || target->gc_mark) continue;
     target->gc_mark = 1;
     if (is_coff(target->owner) && has_relocs(target)) work.push_back(target);
@@ -120,16 +121,17 @@ bool vof_coff_gc_sections(vof *, vof_link_info *info) {
   for (vof_link_name_list *root = info->gc_roots; root; root = root->next) {
     if (!info->hash || !root->name) break;
     vof_link_hash_entry *h = vof_link_hash_lookup(info->hash, root->name, false, false, false);
-    if (h && (h->type == link_hash_defined || h->type == link_hash_defweak) &&
-        h->u.def.section && !vof_is_abs_section(h->u.def.section))
+    if (h && (h->type == link_hash_defined || h->type == link_hash_defweak) && h->u.def.section &&
+        !vof_is_abs_section(h->u.def.section))
       h->u.def.section->flags |= KEEP;
   }
   for (vof *input = info->input_files; input; input = static_cast<vof *>(input->link_slot)) {
     if (!is_coff(input)) continue;
     for (vof_section *s = input->first_section; s; s = s->next) {
       if (s->gc_mark) continue;
-      bool kept = ((s->flags & KEEP) && !(s->flags & EXCLUDE)) || starts_with(s->name, ".vectors") ||
-                  starts_with(s->name, ".ctors") || starts_with(s->name, ".dtors");
+      bool kept = ((s->flags & KEEP) && !(s->flags & EXCLUDE)) ||
+                  starts_with(s->name, ".vectors") || starts_with(s->name, ".ctors") ||
+                  starts_with(s->name, ".dtors");
       if (!kept) continue;
       s->gc_mark = 1;
       if (has_relocs(s) && !coff_gc_mark_section(info, s, coff_gc_section_for_reloc)) return false;

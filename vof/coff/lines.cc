@@ -107,9 +107,8 @@ bool coff_nearest_line_with_sections(vof *file, asymbol **symbols, vof_section *
   if (data->dwarf2_state) {
     int64_t bias = _vof_dwarf2_symbol_bias(symbols, &data->dwarf2_state);
     if (bias != 0 &&
-        _vof_dwarf2_nearest_line(file, symbols, nullptr, section, offset + vof_vma(bias),
-                                 file_name, function_name, line, nullptr, names,
-                                 &data->dwarf2_state) != 0)
+        _vof_dwarf2_nearest_line(file, symbols, nullptr, section, offset + vof_vma(bias), file_name,
+                                 function_name, line, nullptr, names, &data->dwarf2_state) != 0)
       return true;
   }
 

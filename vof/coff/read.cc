@@ -100,13 +100,11 @@ bool section_tables_in_file(uint64_t file_size, const coff_section_header &heade
   if (header.contents_offset > 0 && !(header.flags & COFF_STYP_BSS) &&
       !range_in_file(file_size, uint64_t(header.contents_offset), header.size))
     return false;
-  if (header.reloc_count > 0 &&
-      !range_in_file(file_size, uint64_t(header.reloc_offset),
-                     uint64_t(header.reloc_count) * COFF_RELOC_SIZE))
+  if (header.reloc_count > 0 && !range_in_file(file_size, uint64_t(header.reloc_offset),
+                                               uint64_t(header.reloc_count) * COFF_RELOC_SIZE))
     return false;
-  if (header.line_count > 0 &&
-      !range_in_file(file_size, uint64_t(header.line_offset),
-                     uint64_t(header.line_count) * COFF_LINE_SIZE))
+  if (header.line_count > 0 && !range_in_file(file_size, uint64_t(header.line_offset),
+                                              uint64_t(header.line_count) * COFF_LINE_SIZE))
     return false;
   return true;
 }
@@ -114,8 +112,8 @@ bool section_tables_in_file(uint64_t file_size, const coff_section_header &heade
 // Whether a symbol table with no string table behind it names a string.
 bool symbols_need_strings(vof *file, const coff_file_header &header) {
   std::vector<uint8_t> raw;
-  if (!_vof_read_range(file, header.symtab_offset,
-                       uint64_t(header.symbol_count) * COFF_SYMBOL_SIZE, raw))
+  if (!_vof_read_range(file, header.symtab_offset, uint64_t(header.symbol_count) * COFF_SYMBOL_SIZE,
+                       raw))
     return true;
   vof_cursor in(raw, true);
   for (int64_t i = 0; i < header.symbol_count; ++i) {

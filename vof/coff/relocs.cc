@@ -61,8 +61,9 @@ int64_t coff_read_relocs(vof *file, vof_section *section, vof_reloc_entry **arra
       entry.address = record.address;
       if (record.symbol_index == -1) {
         entry.symbol_ref = abs_symbol_slot();
-      } else if (record.symbol_index < -1 || uint64_t(record.symbol_index) >= data->conversion_size ||
-                 !data->conversion || !symbols) {
+      } else if (record.symbol_index < -1 ||
+                 uint64_t(record.symbol_index) >= data->conversion_size || !data->conversion ||
+                 !symbols) {
         _vof_report_error("%pB: warning: illegal symbol index %ld in relocs", file,
                           long(record.symbol_index));
         entry.symbol_ref = abs_symbol_slot();
@@ -156,8 +157,8 @@ bool coff_write_relocs(vof *file, uint64_t first_undefined) {
         uint64_t index = symbol->client_data.i;
         // The index must be the one this symbol was written at: a symbol
         // left out of the table carries whatever its word last held.
-        bool written = index < data->numbered_count && data->numbered &&
-                       data->numbered[index] == symbol;
+        bool written =
+            index < data->numbered_count && data->numbered && data->numbered[index] == symbol;
         if (index >= uint64_t(data->conversion_size) || !written) {
           vof_set_error(vof_error_bad_value);
           _vof_report_error("%pB: reloc against a non-existant symbol index: %ld", file,

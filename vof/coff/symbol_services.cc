@@ -61,12 +61,9 @@ void coff_symbol_info(vof *file, asymbol *symbol, vof_symbol_info *info) {
     info->value = vof_vma(index_of(file, c->native->value_ref));
 }
 
-bool _vof_coff_is_local_label(vof *, const char *name) {
-  return name[0] == '.' && name[1] == 'L';
-}
+bool _vof_coff_is_local_label(vof *, const char *name) { return name[0] == '.' && name[1] == 'L'; }
 
-void coff_print_symbol_entry(vof *file, FILE *stream, asymbol *symbol,
-                             vof_print_symbol_type how) {
+void coff_print_symbol_entry(vof *file, FILE *stream, asymbol *symbol, vof_print_symbol_type how) {
   coff_symbol *c = coff_symbol_from(symbol);
   const char *name = symbol->name ? symbol->name : "";
   switch (how) {
@@ -74,8 +71,7 @@ void coff_print_symbol_entry(vof *file, FILE *stream, asymbol *symbol,
       std::fputs(name, stream);
       return;
     case vof_print_symbol_more:
-      std::fprintf(stream, "coff %s %s", c && c->native ? "n" : "g",
-                   c && c->lines ? "l" : " ");
+      std::fprintf(stream, "coff %s %s", c && c->native ? "n" : "g", c && c->lines ? "l" : " ");
       return;
     case vof_print_symbol_all:
       break;
@@ -98,7 +94,8 @@ void coff_print_symbol_entry(vof *file, FILE *stream, asymbol *symbol,
   std::fprintf(stream, "[%3ld]", index);
   std::fprintf(stream, "(sec %2d)(fl 0x%02x)(ty %3x)(scl %3d) (nx %d) 0x", int(e.section_number),
                unsigned(e.file_flags), unsigned(e.type), int(e.storage_class), int(e.aux_count));
-  vof_vma value = native->value_is_reference ? vof_vma(index_of(owner, native->value_ref)) : e.value;
+  vof_vma value =
+      native->value_is_reference ? vof_vma(index_of(owner, native->value_ref)) : e.value;
   vof_print_vma(owner, stream, value);
   std::fprintf(stream, " %s", name);
 
@@ -187,7 +184,8 @@ bool vof_coff_set_symbol_class(vof *file, asymbol *symbol, unsigned sclass) {
     c->native->symbol.storage_class = uint8_t(sclass);
     return true;
   }
-  auto *native = static_cast<coff_native_entry *>(vof_arena_zalloc(file, sizeof(coff_native_entry)));
+  auto *native =
+      static_cast<coff_native_entry *>(vof_arena_zalloc(file, sizeof(coff_native_entry)));
   if (!native) return false;
   native->is_symbol = true;
   coff_symbol_entry &e = native->symbol;

@@ -27,8 +27,8 @@ const char *string_at(vof *file, uint64_t offset) {
 // hold what its symbols claim.
 coff_native_entry *convert_entries(vof *file, const std::vector<uint8_t> &raw, uint64_t count) {
   const coff_backend *backend = coff_backend_of(file);
-  auto *table =
-      static_cast<coff_native_entry *>(vof_arena_zalloc_array(file, count, sizeof(coff_native_entry)));
+  auto *table = static_cast<coff_native_entry *>(
+      vof_arena_zalloc_array(file, count, sizeof(coff_native_entry)));
   if (!table) return nullptr;
   vof_cursor in(raw, true);
   for (uint64_t i = 0; i < count;) {
@@ -62,10 +62,9 @@ void resolve_references(coff_native_entry *table, uint64_t count) {
     coff_native_entry &sym = table[i];
     unsigned aux = sym.symbol.aux_count;
     bool skip = is_section_symbol(sym.symbol) || sym.symbol.storage_class == COFF_C_FILE;
-    bool has_end = coff_is_function_type(sym.symbol.type) ||
-                   coff_is_tag_class(sym.symbol.storage_class) ||
-                   sym.symbol.storage_class == COFF_C_BLOCK ||
-                   sym.symbol.storage_class == COFF_C_FCN;
+    bool has_end =
+        coff_is_function_type(sym.symbol.type) || coff_is_tag_class(sym.symbol.storage_class) ||
+        sym.symbol.storage_class == COFF_C_BLOCK || sym.symbol.storage_class == COFF_C_FCN;
     for (unsigned j = 0; !skip && j < aux; ++j) {
       coff_native_entry &entry = table[i + 1 + j];
       if (has_end && entry.aux.end_index > 0 && entry.aux.end_index < count) {
@@ -188,13 +187,20 @@ const char *_vof_coff_symbol_name(vof *file, const coff_symbol_entry *entry, cha
   return strings + entry->name_offset;
 }
 
+bool _vof_coff_load_external_symbols(vof *file, std::vector<uint8_t> &raw) {
+  coff_object_data *data = coff_data(file);
+  raw.clear();
+  if (data->raw_count == 0) return true;
+  return _vof_read_range(file, data->symtab_offset, data->raw_count * data->symbol_size, raw);
+}
+
 coff_native_entry *coff_read_native_symbols(vof *file) {
   coff_object_data *data = coff_data(file);
   if (data->native) return data->native;
   uint64_t count = data->raw_count;
   if (count == 0) return nullptr;
   std::vector<uint8_t> raw;
-  if (!_vof_read_range(file, data->symtab_offset, count * data->symbol_size, raw)) return nullptr;
+  if (!_vof_coff_load_external_symbols(file, raw)) return nullptr;
   coff_native_entry *table = convert_entries(file, raw, count);
   if (!table) return nullptr;
   resolve_references(table, count);
@@ -315,8 +321,7 @@ bool fill_symbol(vof *file, coff_symbol *dst, coff_native_entry *native) {
       [[fallthrough]];
     default:
       _vof_report_error("%pB: Unrecognized storage class %d for %s symbol `%s'", file,
-                        int(e.storage_class), sym.section->name ? sym.section->name : "",
-                        sym.name);
+                        int(e.storage_class), sym.section->name ? sym.section->name : "", sym.name);
       sym.flags = SYM_DEBUGGING;
       sym.value = e.value;
       return false;
@@ -355,8 +360,8 @@ bool load_section_lines(vof *file, vof_section *section) {
     if (record.line == 0) {
       uint64_t index = record.address;
       if (index >= data->raw_count || !data->native[index].is_symbol) {
-        _vof_report_error("%pB: warning: illegal symbol index 0x%lx in line number entry %d",
-                          file, (unsigned long)index, int(i));
+        _vof_report_error("%pB: warning: illegal symbol index 0x%lx in line number entry %d", file,
+                          (unsigned long)index, int(i));
         rejected_any = in_rejected_block = true;
         continue;
       }

@@ -41,8 +41,7 @@ bool strips_discarded(vof *file) {
 
 bool discarded(asymbol *symbol) {
   vof_section *s = symbol->section;
-  return s && !vof_is_abs_section(s) && s->output_section &&
-         vof_is_abs_section(s->output_section);
+  return s && !vof_is_abs_section(s) && s->output_section && vof_is_abs_section(s->output_section);
 }
 
 // The written symbol table: entries, the string table and their bookkeeping.
@@ -110,7 +109,8 @@ struct symbol_writer {
     vof_section *o = output_of(c->symbol.section);
     coff_line_entry *lines = c->lines;
     lines[0].offset = written;
-    if (c->native->symbol.aux_count > 0) c->native[1].aux.line_pointer = uint64_t(o->moving_line_file_offset);
+    if (c->native->symbol.aux_count > 0)
+      c->native[1].aux.line_pointer = uint64_t(o->moving_line_file_offset);
     uint32_t count = 1;
     for (; lines[count].line != 0; ++count)
       lines[count].offset += o->vma + c->symbol.section->output_offset;
@@ -173,7 +173,7 @@ struct symbol_writer {
     }
     if (is_file) e.aux_count = 1;
     e.type = 0;
-    e.storage_class = is_file                      ? COFF_C_FILE
+    e.storage_class = is_file                       ? COFF_C_FILE
                       : (symbol->flags & SYM_LOCAL) ? COFF_C_STAT
                       : (symbol->flags & SYM_WEAK)  ? COFF_C_WEAKEXT
                                                     : COFF_C_EXT;
@@ -213,8 +213,8 @@ bool add_section_symbols_of_relocs(vof *file) {
     }
   }
   if (listed.size() == before) return true;
-  auto *table = static_cast<asymbol **>(
-      vof_arena_alloc_array(file, listed.size() + 1, sizeof(asymbol *)));
+  auto *table =
+      static_cast<asymbol **>(vof_arena_alloc_array(file, listed.size() + 1, sizeof(asymbol *)));
   if (!table) return false;
   std::copy(listed.begin(), listed.end(), table);
   table[listed.size()] = nullptr;
@@ -292,8 +292,8 @@ bool coff_place_sections(vof *file) {
   return true;
 }
 
-bool coff_write_section_bytes(vof *file, vof_section *section, const void *bytes,
-                              file_ptr offset, vof_size_type count) {
+bool coff_write_section_bytes(vof *file, vof_section *section, const void *bytes, file_ptr offset,
+                              vof_size_type count) {
   coff_object_data *data = coff_data(file);
   if (!data->sections_placed && !coff_place_sections(file)) return false;
   if (named(section, ".lib") && count > 0) {
@@ -399,7 +399,8 @@ bool coff_number_symbols(vof *file, uint64_t *first_undefined) {
       e.value = s->value + s->section->output_offset +
                 (e.storage_class == COFF_C_STATLAB ? o->lma : o->vma);
     }
-    for (unsigned j = 0; j <= e.aux_count; ++j) c->native[j].output_index = uint32_t(native_index + j);
+    for (unsigned j = 0; j <= e.aux_count; ++j)
+      c->native[j].output_index = uint32_t(native_index + j);
     native_index += 1 + e.aux_count;
   }
   coff_data(file)->conversion_size = native_index;
@@ -458,9 +459,8 @@ bool coff_write_symbol_table(vof *file) {
   uint8_t length[4];
   vof_put_be32((w.strings.size() + 4) & 0xffffffffu, length);
   if (vof_write_bytes(length, 4, file) != 4) return false;
-  if (!w.strings.empty() &&
-      vof_write_bytes(w.strings.data(), int64_t(w.strings.size()), file) !=
-          int64_t(w.strings.size()))
+  if (!w.strings.empty() && vof_write_bytes(w.strings.data(), int64_t(w.strings.size()), file) !=
+                                int64_t(w.strings.size()))
     return false;
   data->raw_count = w.written;
   data->numbered_count = w.written;

@@ -186,6 +186,15 @@ inline constexpr uint64_t DT_RUNPATH = 29;
 inline constexpr uint64_t DT_FLAGS = 30;
 inline constexpr uint64_t DT_PREINIT_ARRAY = 32;
 inline constexpr uint64_t DT_PREINIT_ARRAYSZ = 33;
+inline constexpr uint64_t DT_GNU_HASH = 0x6ffffef5;
+inline constexpr uint64_t DT_DEPAUDIT = 0x6ffffefb;
+inline constexpr uint64_t DT_AUDIT = 0x6ffffefc;
+inline constexpr uint64_t DT_VERSYM = 0x6ffffff0;
+inline constexpr uint64_t DT_AUXILIARY = 0x7ffffffd;
+inline constexpr uint64_t DT_FILTER = 0x7fffffff;
+// DT_FLAGS bits.
+inline constexpr uint64_t DF_TEXTREL = 0x4;
+inline constexpr uint64_t DF_STATIC_TLS = 0x10;
 
 // Note types.
 inline constexpr uint32_t NT_PRSTATUS = 1;

@@ -270,6 +270,8 @@ struct vof_elf_section_data {
   // Relocations read in ELF form and kept for the link (cache_relocs).
   elf_reloc_record *cached_relocs;
   uint64_t cached_reloc_count;
+  // An output section's .dynsym index in position-independent output, 0 none.
+  int64_t dynamic_index;
 };
 
 // The ELF form of a generic symbol.
@@ -344,12 +346,13 @@ struct vof_elf_backend {
                           uint32_t *flags, vof_section **section, vof_vma *value);
   vof_elf_link_hook output_symbol_hook;
   vof_elf_link_hook create_dynamic_sections;
-  vof_elf_link_hook omit_section_dynsym;
+  bool (*omit_section_dynsym)(vof *output, vof_link_info *, vof_section *);
   bool (*relocs_compatible)(const vof_format_vector *, const vof_format_vector *);
-  vof_elf_link_hook check_relocs;
+  bool (*check_relocs)(vof *, vof_link_info *, vof_section *, const elf_reloc_record *relocs,
+                       uint64_t count);
   vof_elf_link_hook check_directives;
   bool (*notice_as_needed)(vof *, vof_link_info *, int action);
-  vof_elf_link_hook adjust_dynamic_symbol;
+  bool (*adjust_dynamic_symbol)(vof_link_info *, vof_elf_link_hash_entry *);
   vof_elf_link_hook always_size_sections;
   vof_elf_link_hook size_dynamic_sections;
   vof_elf_link_hook init_index_section;
@@ -358,7 +361,8 @@ struct vof_elf_backend {
   int (*relocate_section)(vof *output, vof_link_info *, vof *input, vof_section *,
                           uint8_t *contents, elf_reloc_record *relocs,
                           elf_symbol_record *local_symbols, vof_section **local_sections);
-  vof_elf_link_hook finish_dynamic_symbol;
+  bool (*finish_dynamic_symbol)(vof *output, vof_link_info *, vof_elf_link_hash_entry *,
+                                elf_symbol_record *symbol);
   vof_elf_link_hook finish_dynamic_sections;
   void (*begin_write_processing)(vof *, vof_link_info *);
   bool (*final_write_processing)(vof *);
@@ -856,6 +860,9 @@ bool _vof_elf_copy_symbol_data(vof *input, asymbol *input_symbol, vof *output,
 
 // Segment map (segments.cc).
 vof_size_type get_program_header_size(vof *file, vof_link_info *info);
+// SIZEOF_HEADERS: the file header and, except in relocatable links, the
+// program headers (counted from the segment map, else estimated).
+int _vof_elf_sizeof_headers(vof *file, vof_link_info *info);
 bool _vof_elf_build_segment_map(vof *file, vof_link_info *info);
 elf_segment_map *_vof_elf_new_segment_map(vof *file, unsigned count);
 elf_segment_map *_vof_elf_make_mapping(vof *file, vof_section **sections, unsigned from,
@@ -1000,7 +1007,7 @@ constexpr vof_format_vector vof_elf32_make_vector(const vof_elf32_vector_parts &
   v.op_set_arch_mach = _vof_elf_choose_arch_mach;
   v.op_write_section = _vof_elf_set_section_contents;
 
-  v.op_headers_size = &_vof_invalid_operation_minus_one<int, vof *, vof_link_info *>;
+  v.op_headers_size = _vof_elf_sizeof_headers;
   v.op_relocated_contents = vof_generic_relocated_contents;
   v.op_relax_section = parts.relax_section;
   v.op_new_link_hash_table = vof_elf_invalid<vof_link_hash_table *, vof *>();

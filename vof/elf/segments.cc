@@ -149,6 +149,22 @@ elf_program_header *_vof_elf_find_segment_containing_section(vof *file, vof_sect
   return nullptr;
 }
 
+int _vof_elf_sizeof_headers(vof *file, vof_link_info *info) {
+  const vof_elf_backend *bed = elf_backend(file);
+  uint64_t size = bed->size_info->sizeof_ehdr;
+  if (info != nullptr && vof_link_relocatable(info)) return static_cast<int>(size);
+  vof_elf_output_data *out = elf_data_of(file)->output;
+  uint64_t headers = out->program_header_size;
+  if (headers == ~uint64_t(0)) {
+    headers = 0;
+    for (elf_segment_map *m = out->segment_map; m != nullptr; m = m->next)
+      headers += bed->size_info->sizeof_phdr;
+    if (headers == 0) headers = get_program_header_size(file, info);
+  }
+  out->program_header_size = headers;
+  return static_cast<int>(size + headers);
+}
+
 vof_size_type get_program_header_size(vof *file, vof_link_info *info) {
   vof_elf_file_data *t = elf_data_of(file);
   const vof_elf_backend *bed = elf_backend(file);

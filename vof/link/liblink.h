@@ -79,7 +79,6 @@ inline bool _vof_section_removed_from_list(const vof *file, const vof_section *s
                                                        vof_link_info *info);
 [[nodiscard]] bool _vof_handle_already_linked(vof_section *section, vof_already_linked *kept,
                                               vof_link_info *info);
-void _vof_fix_symbols_in_excluded_sections(vof *output, vof_link_info *info);
 vof_section *_vof_nearby_section(vof *output, vof_section *section, vof_vma address);
 [[nodiscard]] bool _vof_verify_endian_match(vof *input, vof_link_info *info);
 

@@ -98,8 +98,8 @@ const vof_format_vector sparc_coff_vec = {
     .format_family = FLAVOUR_COFF,
     .data_byte_order = ENDIAN_BIG,
     .header_byte_order = ENDIAN_BIG,
-    .file_flag_mask = HAS_RELOC | EXEC_P | HAS_LINENO | HAS_DEBUG | HAS_SYMS | HAS_LOCALS |
-                      WP_TEXT | D_PAGED,
+    .file_flag_mask =
+        HAS_RELOC | EXEC_P | HAS_LINENO | HAS_DEBUG | HAS_SYMS | HAS_LOCALS | WP_TEXT | D_PAGED,
     .section_flag_mask = HAS_CONTENTS | ALLOC | LOAD | RELOC,
     .leading_char = '_',
     .member_name_pad = '/',
@@ -123,8 +123,7 @@ const vof_format_vector sparc_coff_vec = {
     .header_get16 = vof_get_be16,
     .header_get_signed16 = vof_get_signed_be16,
     .header_put16 = vof_put_be16,
-    .op_probe_format = {_vof_wrong_format, coff_recognize_object, archive_probe,
-                        _vof_wrong_format},
+    .op_probe_format = {_vof_wrong_format, coff_recognize_object, archive_probe, _vof_wrong_format},
     .op_start_format = {_vof_invalid_operation, coff_new_object_data, _vof_start_archive,
                         _vof_invalid_operation},
     .op_write_out = {_vof_invalid_operation, coff_write_object, _vof_write_archive,

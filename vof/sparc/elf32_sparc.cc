@@ -234,16 +234,17 @@ constexpr vof_format_vector with_sparc_link_slots(vof_format_vector v) {
 
 }  // namespace
 
-constexpr vof_format_vector sparc_elf32_vec = with_sparc_link_slots(vof_elf_with_final_link(vof_elf32_make_vector({
-    .name = "elf32-sparc",
-    .byte_order = ENDIAN_BIG,
-    .match_rank = 1,
-    .backend = &elf32_sparc_backend,
-    .alternate = nullptr,
-    .start_object = _vof_sparc_elf_new_file_data,
-    .section_created = _vof_sparc_elf_new_section_hook,
-    .merge_private_file_data = elf32_sparc_merge_private_data,
-    .howto_by_code = _vof_sparc_elf_howto_for_code,
-    .howto_by_name = _vof_sparc_elf_howto_for_name,
-    .relax_section = _vof_sparc_elf_relax_section,
-})));
+constexpr vof_format_vector sparc_elf32_vec =
+    with_sparc_link_slots(vof_elf_with_final_link(vof_elf32_make_vector({
+        .name = "elf32-sparc",
+        .byte_order = ENDIAN_BIG,
+        .match_rank = 1,
+        .backend = &elf32_sparc_backend,
+        .alternate = nullptr,
+        .start_object = _vof_sparc_elf_new_file_data,
+        .section_created = _vof_sparc_elf_new_section_hook,
+        .merge_private_file_data = elf32_sparc_merge_private_data,
+        .howto_by_code = _vof_sparc_elf_howto_for_code,
+        .howto_by_name = _vof_sparc_elf_howto_for_name,
+        .relax_section = _vof_sparc_elf_relax_section,
+    })));

@@ -27,6 +27,8 @@ struct sparc_relocation_pass {
   uint64_t first_external;
   bool relocatable;
   bool executable;
+  elf_reloc_record *first_reloc;
+  bool *removed;  // set when the relocation in hand was taken out
 };
 
 uint32_t get_word(const sparc_relocation_pass &p, vof_vma offset) {
@@ -64,11 +66,12 @@ bool not_supported(const sparc_relocation_pass &p, const elf_reloc_record &rel,
 }
 
 // The bytes a relocation reads or writes at its offset: its field, or the
-// instruction word that marker rows rewrite.
+// instruction word that marker rows and the HIX22/LOX10 forms rewrite.
 unsigned bytes_touched(unsigned type, const vof_reloc_howto *row) {
   if (type == R_SPARC_NONE) return 0;
-  unsigned size = vof_get_reloc_size(row);
-  return size == 0 ? 4 : size;
+  if (type == R_SPARC_HIX22 || type == R_SPARC_LOX10) return 4;
+  if (row->bit_size == 0 && row->dst_mask == 0) return 4;
+  return vof_get_reloc_size(row);
 }
 
 // Unaligned fields are written byte by byte; the section's contents need no
@@ -108,9 +111,10 @@ struct resolved_symbol {
   vof_elf_link_hash_entry **hashes = elf_data_of(p.input)->symbol_hashes;
   vof_elf_link_hash_entry *h = hashes != nullptr ? hashes[index - p.first_external] : nullptr;
   if (h == nullptr) {
-    _vof_report_error("%pB: relocation in section `%pA' refers to global symbol %lu that is not "
-                      "in the link",
-                      p.input, p.section, (unsigned long)index);
+    _vof_report_error(
+        "%pB: relocation in section `%pA' refers to global symbol %lu that is not "
+        "in the link",
+        p.input, p.section, (unsigned long)index);
     vof_set_error(vof_error_bad_value);
     return false;
   }
@@ -159,8 +163,7 @@ bool section_discarded(const vof_section *s) {
 // The name an overflow report gives: none for globals (the entry speaks), the
 // symbol's or else its section's for locals.
 const char *local_name(const sparc_relocation_pass &p, const resolved_symbol &sym) {
-  return vof_elf_symbol_name(p.input, &elf_data_of(p.input)->symtab_header, sym.local,
-                             sym.section);
+  return vof_elf_symbol_name(p.input, &elf_data_of(p.input)->symtab_header, sym.local, sym.section);
 }
 
 [[nodiscard]] bool report_status(const sparc_relocation_pass &p, const elf_reloc_record &rel,
@@ -395,6 +398,34 @@ bool call_to_branch(const sparc_relocation_pass &p, const elf_reloc_record &rel,
   return true;
 }
 
+// In a relocatable link a debugging section's relocation against a
+// discarded section goes altogether, from the input's list and from the
+// room the output keeps for it; the next relocation moves into its place.
+bool drop_relocation(const sparc_relocation_pass &p, elf_reloc_record *rel) {
+  vof_elf_section_data *in = elf_data_of(p.section);
+  uint64_t index = uint64_t(rel - p.first_reloc);
+  uint64_t rel_entries = in->rel.hdr != nullptr && in->rel.hdr->sh_entsize != 0
+                             ? in->rel.hdr->sh_size / in->rel.hdr->sh_entsize
+                             : 0;
+  elf_section_header *in_header = index < rel_entries ? in->rel.hdr : in->rela.hdr;
+  vof_section *osec = p.section->output_section;
+  if (in_header == nullptr || osec == nullptr || vof_is_const_section(osec)) return false;
+  vof_elf_section_data *out = elf_data_of(osec);
+  elf_section_header *out_header = nullptr;
+  for (elf_section_header *h : {out->rel.hdr, out->rela.hdr})
+    if (h != nullptr && h->sh_entsize == in_header->sh_entsize) out_header = h;
+  uint64_t size = in_header->sh_entsize;
+  if (out_header == nullptr || out_header->sh_size <= size || in_header->sh_size < size)
+    return false;
+  out_header->sh_size -= size;
+  in_header->sh_size -= size;
+  elf_reloc_record *end = p.first_reloc + p.section->reloc_count;
+  std::copy(rel + 1, end, rel);
+  --p.section->reloc_count;
+  *p.removed = true;
+  return true;
+}
+
 [[nodiscard]] bool relocate_one(const sparc_relocation_pass &p, elf_reloc_record *rel) {
   unsigned type = vof_elf32_r_type(rel->r_info);
   if (type == R_SPARC_GNU_VTINHERIT || type == R_SPARC_GNU_VTENTRY) return true;
@@ -415,6 +446,8 @@ bool call_to_branch(const sparc_relocation_pass &p, const elf_reloc_record &rel,
           _vof_clear_contents(row, p.input, p.section, p.contents, rel->r_offset);
       if (!report_status(p, *rel, type, row, sym, cleared)) return false;
     }
+    if (p.relocatable && (p.section->flags & DEBUGGING) != 0 && drop_relocation(p, rel))
+      return true;
     rel->r_info = 0;
     rel->r_addend = 0;
     return true;
@@ -487,14 +520,21 @@ int _vof_sparc_elf_relocate_section(vof *output, vof_link_info *info, vof *input
   p.executable = info->output_kind == output_executable;
   if (!p.relocatable && (info->output_kind != output_executable ||
                          (p.table != nullptr && p.table->dynamic_sections_made))) {
-    _vof_report_error("%pB: relocating `%pA' for a dynamic or position-independent output is "
-                      "not supported yet",
-                      input, section);
+    _vof_report_error(
+        "%pB: relocating `%pA' for a dynamic or position-independent output is "
+        "not supported yet",
+        input, section);
     vof_set_error(vof_error_sorry);
     return 0;
   }
-  for (uint32_t i = 0; i < section->reloc_count; ++i)
+  bool removed = false;
+  p.first_reloc = relocs;
+  p.removed = &removed;
+  for (uint32_t i = 0; i < section->reloc_count;) {
+    removed = false;
     if (!relocate_one(p, &relocs[i])) return 0;
+    if (!removed) ++i;
+  }
   return 1;
 }
 

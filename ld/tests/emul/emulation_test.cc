@@ -109,7 +109,6 @@ TEST(Emulation, DefaultTargetComesFromTheEnvironmentFirst) {
 TEST(Emulation, EmptySlotsTakeTheirDefaults) {
   EXPECT_FALSE(emulation_unknown_input(nullptr));
   EXPECT_EQ(emulation_more_library_names("c", nullptr), 0);
-  EXPECT_EQ(emulation_orphan_placement(nullptr, ".foo", 0), nullptr);
   vof_version_pattern pattern{};
   EXPECT_EQ(emulation_version_pattern_hook(&pattern), &pattern);
 }

@@ -3,6 +3,8 @@
 // and output section records the grammar makes.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "ld/lang/mapping.h"
@@ -129,9 +131,8 @@ TEST_F(statement_list_test, export_excluded_libraries_split_at_commas_and_colons
 }
 
 TEST_F(statement_list_test, walk_visits_children) {
-  ASSERT_FALSE(ldtest::parse_script_string(
-                   "SECTIONS { .t : { *(.t) x = 1; } } GROUP(a.o) y = 2;")
-                   .fatal);
+  ASSERT_FALSE(
+      ldtest::parse_script_string("SECTIONS { .t : { *(.t) x = 1; } } GROUP(a.o) y = 2;").fatal);
   std::string kinds;
   for_each_statement(
       [](link_statement *s, void *data) {
@@ -152,8 +153,8 @@ class wild_scanners : public ldtest::script_test,
                       public ::testing::WithParamInterface<scanner_case> {};
 
 TEST_P(wild_scanners, chosen_by_pattern_shape) {
-  auto r = ldtest::parse_script_string(std::string("SECTIONS { .o : { *(") +
-                                       GetParam().patterns + ") } }");
+  auto r = ldtest::parse_script_string(std::string("SECTIONS { .o : { *(") + GetParam().patterns +
+                                       ") } }");
   ASSERT_FALSE(r.fatal) << r.err;
   auto *os = static_cast<output_section_statement *>(statement_list_main.head->next->next);
   auto *w = static_cast<wild_statement *>(os->children.head);
@@ -194,6 +195,59 @@ TEST_F(statement_list_test, wild_file_name_counts_as_input) {
   EXPECT_FALSE(has_input_file);
   ASSERT_FALSE(ldtest::parse_script_string("SECTIONS { .p : { foo.o(.c) } }").fatal);
   EXPECT_TRUE(has_input_file);
+}
+
+}  // namespace
+
+namespace {
+
+std::string write_temp(const std::string &text) {
+  char path[] = "/tmp/ld_input_XXXXXX";
+  int fd = mkstemp(path);
+  EXPECT_GE(fd, 0);
+  FILE *stream = fdopen(fd, "w");
+  std::fputs(text.c_str(), stream);
+  std::fclose(stream);
+  return path;
+}
+
+// An input that no object format takes is read as a script: its statements
+// follow its own input statement, unless it makes output sections; then
+// they go to the end, with a warning.
+TEST_F(statement_list_test, text_inputs_are_read_as_scripts) {
+  std::string with_sections = write_temp("SECTIONS { .x : { } }\n");
+  std::string plain = write_temp("x = 1;\n");
+  lang_new_input(with_sections.c_str(), input_kind_file, nullptr);
+  lang_new_input(plain.c_str(), input_kind_file, nullptr);
+  lang_new_input(nullptr, input_kind_placeholder, nullptr);
+  auto r = run_capturing([] { open_statement_inputs(statement_list_main.head, open_normal); });
+  std::remove(with_sections.c_str());
+  std::remove(plain.c_str());
+  ASSERT_FALSE(r.fatal) << r.err;
+  EXPECT_EQ(r.err,
+            "ld: warning: " + with_sections + " contains output sections; did you forget -T?\n");
+  EXPECT_EQ(ldtest::dump_script_statements(), "input " + with_sections + "\ninput " + plain +
+                                                  "\nassign x = 0x1\ninput (none)\n" +
+                                                  "section .x region=*default*\n");
+}
+
+TEST_F(statement_list_test, unknown_binary_input_is_not_recognized) {
+  std::string bad = write_temp("\x01\x02junk");
+  lang_new_input(bad.c_str(), input_kind_file, nullptr);
+  auto r = run_capturing([] { open_statement_inputs(statement_list_main.head, open_normal); });
+  std::remove(bad.c_str());
+  EXPECT_TRUE(r.fatal);
+  EXPECT_EQ(r.err, bad + ": file not recognized: file format not recognized\n");
+}
+
+TEST_F(statement_list_test, text_input_with_syntax_error_says_it_was_treated_as_script) {
+  std::string bad = write_temp("this is not a script\n");
+  lang_new_input(bad.c_str(), input_kind_file, nullptr);
+  auto r = run_capturing([] { open_statement_inputs(statement_list_main.head, open_normal); });
+  std::remove(bad.c_str());
+  EXPECT_TRUE(r.fatal);
+  EXPECT_EQ(r.err, "ld:" + bad + ": file format not recognized; treating as linker script\n" +
+                       "ld:" + bad + ":1: syntax error\n");
 }
 
 }  // namespace

@@ -25,7 +25,8 @@ struct parse_case {
   const char *dump;
 };
 
-class script_parse : public ldtest::script_test, public ::testing::WithParamInterface<parse_case> {};
+class script_parse : public ldtest::script_test,
+                     public ::testing::WithParamInterface<parse_case> {};
 
 TEST_P(script_parse, builds_statements) {
   const parse_case &c = GetParam();
@@ -47,8 +48,7 @@ const parse_case parse_cases[] = {
     {"input_library_full_name", "INPUT(-l:libx.a)", "input libx.a as -l:libx.a\n"},
     {"group_with_as_needed", "GROUP(liba.a AS_NEEDED(libb.a) libc.a)",
      "group\n  input liba.a\n  input libb.a as-needed\n  input libc.a\n"},
-    {"section_with_address",
-     "SECTIONS { .text 0x1000 : { *(.text) } }",
+    {"section_with_address", "SECTIONS { .text 0x1000 : { *(.text) } }",
      "section .text addr=0x1000 region=*default*\n  wild (none) (.text)\n"},
     // The token after a section's name is read before the switch to
     // expression mode: "x=1" is one name there.
@@ -97,8 +97,7 @@ const parse_case parse_cases[] = {
      "section .t region=*default*\n  assign ASSERT (y, m)\n"},
     {"group_in_sections_without_address", "SECTIONS { GROUP : { .a : { } } }",
      "assign . = NULL TREE\n\nsection .a region=*default*\n"},
-    {"overlay",
-     "SECTIONS { OVERLAY 0x1000 : AT (0x4000) { .a { *(.a) } .b { *(.b) } } }",
+    {"overlay", "SECTIONS { OVERLAY 0x1000 : AT (0x4000) { .a { *(.a) } .b { *(.b) } } }",
      "section .a addr=0x1000 at=0x4000 region=*default*\n  wild (none) (.a)\n"
      "assign PROVIDE (__load_start_a, LOADADDR (.a))\n"
      "assign PROVIDE (__load_stop_a, (LOADADDR (.a) + SIZEOF (.a)))\n"
@@ -108,8 +107,8 @@ const parse_case parse_cases[] = {
      "assign PROVIDE (__load_stop_b, (LOADADDR (.b) + SIZEOF (.b)))\n"},
     {"target_output_insert", "TARGET(elf32-sparc) INSERT AFTER .text",
      "target elf32-sparc\ninsert after .text\n"},
-    {"segment_start_without_option",
-     "x = SEGMENT_START(\"text-segment\", 0x10000);", "assign x = 0x10000\n"},
+    {"segment_start_without_option", "x = SEGMENT_START(\"text-segment\", 0x10000);",
+     "assign x = 0x10000\n"},
     {"relro_end_operands_swapped", "SECTIONS { . = DATA_SEGMENT_RELRO_END(4, .); }",
      "assign . = DATA_SEGMENT_RELRO_END (., 0x4)\n"},
     {"comments_and_semicolons", "/* c */ ; x = 1; /* multi\nline */ y = 2;",
@@ -218,8 +217,8 @@ TEST_F(script_grammar, program_header_errors_let_the_parse_go_on) {
 }
 
 TEST_F(script_grammar, version_command) {
-  auto r = parse_script_string(
-      "VERSION { V1 { global: foo; \"lit*\"; local: *; }; V2 { bar; } V1; }");
+  auto r =
+      parse_script_string("VERSION { V1 { global: foo; \"lit*\"; local: *; }; V2 { bar; } V1; }");
   ASSERT_FALSE(r.fatal) << r.err;
   ASSERT_NE(version_list, nullptr);
   EXPECT_STREQ(version_list->name, "V1");
@@ -288,8 +287,7 @@ const error_case error_cases[] = {
     // "1fh" is 1 and fh where the section's first token is read.
     {"radix_number_before_mode_switch", "SECTIONS { .text 1fh : { } }", script_input_script,
      "ld:in.ld:1: syntax error\n"},
-    {"unbalanced_parenthesis", "x = (1 + 2;", script_input_script,
-     "ld:in.ld:1: syntax error\n"},
+    {"unbalanced_parenthesis", "x = (1 + 2;", script_input_script, "ld:in.ld:1: syntax error\n"},
     {"trailing_operator", "x = 1 +;", script_input_script, "ld:in.ld:1: syntax error\n"},
     {"flags_need_value", "SECTIONS { .t : { BYTE } }", script_input_script,
      "ld:in.ld:1: syntax error\n"},
@@ -351,8 +349,8 @@ TEST_F(script_grammar, include_at_every_level) {
   std::string body = temp_script("*(.inc)\n");
   std::string memory = temp_script("m : ORIGIN = 0, LENGTH = 1\n");
   auto r = parse_script_string("INCLUDE " + top + "\nMEMORY { INCLUDE " + memory +
-                               " }\nSECTIONS { INCLUDE " + sections + " .t : { INCLUDE " +
-                               body + " } }\nx = 1;");
+                               " }\nSECTIONS { INCLUDE " + sections + " .t : { INCLUDE " + body +
+                               " } }\nx = 1;");
   for (const std::string &p : {top, sections, body, memory}) std::remove(p.c_str());
   ASSERT_FALSE(r.fatal) << r.err;
   EXPECT_EQ(dump_script_statements(),
@@ -367,7 +365,9 @@ TEST_F(script_grammar, include_nesting_stops_at_ten_inputs) {
   std::vector<std::string> files(10);
   std::string next = temp_script("x = 1;\n");
   files[9] = next;
-  for (int i = 8; i >= 0; --i) files[static_cast<size_t>(i)] = temp_script("INCLUDE " + files[static_cast<size_t>(i) + 1] + "\n");
+  for (int i = 8; i >= 0; --i)
+    files[static_cast<size_t>(i)] =
+        temp_script("INCLUDE " + files[static_cast<size_t>(i) + 1] + "\n");
   auto nine = parse_script_string("INCLUDE " + files[1]);  // 1 + 9 inputs
   EXPECT_FALSE(nine.fatal) << nine.err;
   ldtest::reset_linker_state();

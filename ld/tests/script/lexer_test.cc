@@ -17,15 +17,32 @@ using ldtest::run_capturing;
 std::string tokens(lexer_mode mode, const std::string &text) {
   lex_push_string(text, "t", 1);
   switch (mode) {
-    case lexer_mode::script: lex_enter_script(); break;
-    case lexer_mode::input_list: lex_enter_input_list(); break;
-    case lexer_mode::expression: lex_enter_expression(); break;
-    case lexer_mode::both: lex_enter_both(); break;
-    case lexer_mode::defsym: lex_enter_defsym(); break;
-    case lexer_mode::mri: lex_enter_mri(); break;
-    case lexer_mode::version_start: lex_enter_version_start(); break;
-    case lexer_mode::version_script: lex_enter_version_script(); break;
-    default: break;
+    case lexer_mode::script:
+      lex_enter_script();
+      break;
+    case lexer_mode::input_list:
+      lex_enter_input_list();
+      break;
+    case lexer_mode::expression:
+      lex_enter_expression();
+      break;
+    case lexer_mode::both:
+      lex_enter_both();
+      break;
+    case lexer_mode::defsym:
+      lex_enter_defsym();
+      break;
+    case lexer_mode::mri:
+      lex_enter_mri();
+      break;
+    case lexer_mode::version_start:
+      lex_enter_version_start();
+      break;
+    case lexer_mode::version_script:
+      lex_enter_version_script();
+      break;
+    default:
+      break;
   }
   std::string out;
   for (int t = yylex(); t != 0; t = yylex()) {
@@ -70,8 +87,7 @@ TEST_P(lexer_modes, tokens) {
 
 const lex_case lex_cases[] = {
     {"list_comma_joins_name", lexer_mode::input_list, "a.o, b.o", "NAME(a.o,) NAME(b.o)", ""},
-    {"list_blank_before_comma", lexer_mode::input_list, "a.o ,b.o", "NAME(a.o) ',' NAME(b.o)",
-     ""},
+    {"list_blank_before_comma", lexer_mode::input_list, "a.o ,b.o", "NAME(a.o) ',' NAME(b.o)", ""},
     {"list_sysroot_name_and_library", lexer_mode::input_list, "=/lib/crt0.o -lc AS_NEEDED ( )",
      "NAME(=/lib/crt0.o) LNAME(c) AS_NEEDED '(' ')'", ""},
     {"script_short_region_words", lexer_mode::script, "o l org1 len",
@@ -120,8 +136,8 @@ const lex_case lex_cases[] = {
      "'{' VERS_IDENTIFIER(foo) ':' VERS_IDENTIFIER(bar) '}'", ""},
     {"version_nested_braces", lexer_mode::version_script, "{ extern \"C++\" { a; }; } X",
      "'{' EXTERN NAME(C++) '{' VERS_IDENTIFIER(a) ';' '}' ';' '}' VERS_TAG(X)", ""},
-    {"version_start_then_script", lexer_mode::version_start, "/* c */ { V {",
-     "'{' VERS_TAG(V) '{'", ""},
+    {"version_start_then_script", lexer_mode::version_start, "/* c */ { V {", "'{' VERS_TAG(V) '{'",
+     ""},
     {"block_comment_starts_a_word", lexer_mode::script, "/*x*/y", "NAME(y)", ""},
     {"invalid_in_script", lexer_mode::script, "a @ \x01", "NAME(a)",
      "ld:t:1: ignoring invalid character `@' in script\n"
@@ -186,7 +202,11 @@ TEST_F(script_lexer, eof_in_comment_is_fatal) {
 
 TEST_F(script_lexer, invalid_character_in_assumed_script_is_fatal) {
   assumed_script = true;
-  auto r = run_capturing([] { tokens(lexer_mode::script, "\x7f" "ELF"); });
+  auto r = run_capturing([] {
+    tokens(lexer_mode::script,
+           "\x7f"
+           "ELF");
+  });
   EXPECT_TRUE(r.fatal);
   EXPECT_EQ(r.err, "t: file not recognized: file format not recognized\n");
 }

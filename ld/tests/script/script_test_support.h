@@ -30,7 +30,6 @@ struct run_result {
   bool fatal = false;
 };
 
-
 namespace detail {
 inline void throw_fatal() { throw fatal_exit{}; }
 
@@ -83,9 +82,11 @@ inline void dump_list(std::string &out, link_statement *s, int indent) {
         if (os->subsection_alignment >= 0)
           out += " subalign=" + std::to_string(os->subsection_alignment);
         if (os->section_type != 0) out += " type=" + std::to_string(os->section_type);
-        if (os->constraint != 0) out += " constraint=" + std::string(script_token_name(os->constraint));
+        if (os->constraint != 0)
+          out += " constraint=" + std::string(script_token_name(os->constraint));
         if (os->region != nullptr) out += std::string(" region=") + os->region->names.name;
-        if (os->load_region != nullptr) out += std::string(" lma_region=") + os->load_region->names.name;
+        if (os->load_region != nullptr)
+          out += std::string(" lma_region=") + os->load_region->names.name;
         for (phdr_ref *p = os->phdrs; p != nullptr; p = p->next) out += std::string(" :") + p->name;
         if (os->fill != nullptr) out += " fill=" + fill_text(os->fill);
         if (os->end_expression != nullptr) out += " end=" + expression_text(os->end_expression);
@@ -94,7 +95,8 @@ inline void dump_list(std::string &out, link_statement *s, int indent) {
         break;
       }
       case statement_kind::assignment:
-        out += "assign " + expression_text(static_cast<assignment_statement *>(s)->expression) + "\n";
+        out +=
+            "assign " + expression_text(static_cast<assignment_statement *>(s)->expression) + "\n";
         break;
       case statement_kind::input: {
         auto *in = static_cast<input_statement *>(s);
@@ -126,8 +128,12 @@ inline void dump_list(std::string &out, link_statement *s, int indent) {
         out += ")\n";
         break;
       }
-      case statement_kind::object_symbols: out += "create_object_symbols\n"; break;
-      case statement_kind::constructors: out += "constructors\n"; break;
+      case statement_kind::object_symbols:
+        out += "create_object_symbols\n";
+        break;
+      case statement_kind::constructors:
+        out += "constructors\n";
+        break;
       case statement_kind::fill:
         out += "fill " + fill_text(static_cast<fill_statement *>(s)->fill) + "\n";
         break;

@@ -107,8 +107,8 @@ bool read_dynamic_section(vof *file, vof_link_info *info, vof_elf_link_hash_tabl
       continue;
     }
     if (tag == DT_RPATH && seen_runpath) continue;
-    auto *node = static_cast<vof_link_needed_entry *>(
-        vof_arena_zalloc(file, sizeof(vof_link_needed_entry)));
+    auto *node =
+        static_cast<vof_link_needed_entry *>(vof_arena_zalloc(file, sizeof(vof_link_needed_entry)));
     if (!node) return false;
     size_t length = strlen(text) + 1;
     auto *copy = static_cast<char *>(vof_arena_alloc(file, length));
@@ -310,8 +310,15 @@ const char *versioned_name(vof *file, vof_link_info *info, const char *name, uns
 // One object or shared library
 // ---------------------------------------------------------------------------
 
-unsigned floor_log2(uint64_t value) { return value ? unsigned(std::bit_width(value) - 1) : 0; }
-uint64_t power_of_two(unsigned power) { return power >= 63 ? uint64_t{1} << 63 : uint64_t{1} << power; }
+// A common symbol's st_value is its alignment; one that is not a power of
+// two is rounded up, so the constraint still holds.
+unsigned alignment_log2(uint64_t value) { return value > 1 ? vof_ceil_log2(value) : 0; }
+
+// The largest alignment a compiler may ask of an ELF object (2^28 bytes).
+constexpr unsigned max_common_alignment_log2 = 28;
+uint64_t power_of_two(unsigned power) {
+  return power >= 63 ? uint64_t{1} << 63 : uint64_t{1} << power;
+}
 
 struct object_adder {
   vof *file = nullptr;
@@ -353,7 +360,7 @@ bool object_adder::alignment_check(vof_elf_link_hash_entry *h, const vof_elf_res
     common_file = r.old_file;
     normal_file = file;
   } else {
-    common_power = floor_log2(symbol.st_value);
+    common_power = alignment_log2(symbol.st_value);
     common_file = file;
     normal_file = r.old_file;
   }
@@ -449,6 +456,12 @@ bool object_adder::add_symbol(uint64_t i, elf_symbol_record symbol) {
   } else if (symbol.st_shndx == SHN_ABS) {
     section = vof_abs_section_ptr;
   } else if (symbol.st_shndx == common_index) {
+    if (alignment_log2(symbol.st_value) > max_common_alignment_log2) {
+      _vof_report_error("%pB: common symbol `%s' asks for an alignment of %#lx", file, name,
+                        (unsigned long)symbol.st_value);
+      vof_set_error(vof_error_bad_value);
+      return false;
+    }
     section = backend->common_section ? backend->common_section(nullptr)
                                       : _vof_elf_common_section(nullptr);
     value = symbol.st_size;
@@ -549,7 +562,7 @@ bool object_adder::add_symbol(uint64_t i, elf_symbol_record symbol) {
 
   if ((common || vof_is_com_section(section)) && h->link_entry.type == link_hash_common &&
       h->link_entry.u.common.info) {
-    unsigned power = dynamic ? section->alignment_power : floor_log2(symbol.st_value);
+    unsigned power = dynamic ? section->alignment_power : alignment_log2(symbol.st_value);
     if (r.old_alignment_found && r.old_alignment > power) power = r.old_alignment;
     h->link_entry.u.common.info->alignment_power = power;
   }
@@ -600,16 +613,15 @@ bool object_adder::add_symbol(uint64_t i, elf_symbol_record symbol) {
 
   if (symbol.st_size != 0 && !vof_is_und_section(section) && (definition || h->size == 0)) {
     if (h->size != 0 && h->size != symbol.st_size && !r.size_change_ok)
-      _vof_report_error("warning: size of symbol `%s' changed from %lu in %pB to %lu in %pB",
-                        name, (unsigned long)h->size, r.old_file, (unsigned long)symbol.st_size,
-                        file);
+      _vof_report_error("warning: size of symbol `%s' changed from %lu in %pB to %lu in %pB", name,
+                        (unsigned long)h->size, r.old_file, (unsigned long)symbol.st_size, file);
     h->size = symbol.st_size;
   }
   if (h->link_entry.type == link_hash_common) h->size = h->link_entry.u.common.size;
 
   if (type != STT_NOTYPE &&
-      ((definition && bind != STB_WEAK) ||
-       (r.old_weak && h->link_entry.type == link_hash_common) || h->elf_type == STT_NOTYPE)) {
+      ((definition && bind != STB_WEAK) || (r.old_weak && h->link_entry.type == link_hash_common) ||
+       h->elf_type == STT_NOTYPE)) {
     unsigned new_type = type;
     if (new_type == STT_GNU_IFUNC && dynamic) new_type = STT_FUNC;
     if (h->elf_type != new_type) {
@@ -787,8 +799,8 @@ bool shared_library_setup(object_adder &a, dynamic_names *names, bool *already_p
   if (!name || !*name) name = t->needed_name;
   if (!name || !*name) name = file->file_name;
   t->needed_name = name;
-  a.add_needed = (t->library_class & (LIB_CLASS_AS_NEEDED | LIB_CLASS_FROM_NEEDED |
-                                      LIB_CLASS_NO_NEEDED)) == 0;
+  a.add_needed =
+      (t->library_class & (LIB_CLASS_AS_NEEDED | LIB_CLASS_FROM_NEEDED | LIB_CLASS_NO_NEEDED)) == 0;
   if (note_needed_library(a.table, name, file) > 0) {
     *already_present = true;
     return true;
@@ -825,11 +837,10 @@ bool add_object_symbols(vof *file, vof_link_info *info) {
   if (info->warn_alternate_machine && output && vof_is_elf(output)) {
     const vof_elf_backend *ob = elf_backend(output);
     int machine = int(t->header.e_machine);
-    if (machine != ob->machine_code &&
-        ((ob->machine_alt1 != 0 && machine == ob->machine_alt1) ||
-         (ob->machine_alt2 != 0 && machine == ob->machine_alt2)))
-      _vof_report_error("alternate ELF machine code found (%d) in %pB, expecting %d", machine,
-                        file, ob->machine_code);
+    if (machine != ob->machine_code && ((ob->machine_alt1 != 0 && machine == ob->machine_alt1) ||
+                                        (ob->machine_alt2 != 0 && machine == ob->machine_alt2)))
+      _vof_report_error("alternate ELF machine code found (%d) in %pB, expecting %d", machine, file,
+                        ob->machine_code);
   }
 
   if (!add_warning_sections(file, info)) return false;
@@ -868,8 +879,8 @@ bool add_object_symbols(vof *file, vof_link_info *info) {
   uint64_t external = count - a.first_external;
   vof_heap_ptr<elf_symbol_record> symbols;
   if (external) {
-    symbols.reset(vof_elf_get_elf_syms(file, a.symtab, external, a.first_external, nullptr,
-                                       nullptr, nullptr));
+    symbols.reset(vof_elf_get_elf_syms(file, a.symtab, external, a.first_external, nullptr, nullptr,
+                                       nullptr));
     if (!symbols) {
       _vof_report_error("%pB: cannot read the symbol table", file);
       return false;
@@ -948,9 +959,8 @@ bool member_defines_data(vof *member, const char *name) {
   if (member->plugin_dummy) file = member->plugin_dummy;
   if (!vof_is_elf(file)) return false;
   vof_elf_file_data *t = elf_data_of(file);
-  elf_section_header *symtab = (file->flags & DYNAMIC) && t->dynsymtab_index != 0
-                                   ? &t->dynsymtab_header
-                                   : &t->symtab_header;
+  elf_section_header *symtab =
+      (file->flags & DYNAMIC) && t->dynsymtab_index != 0 ? &t->dynsymtab_header : &t->symtab_header;
   const vof_elf_backend *backend = elf_backend(file);
   uint64_t symbol_size = backend->size_info->sizeof_sym;
   if (!symbol_size) return false;
@@ -963,9 +973,9 @@ bool member_defines_data(vof *member, const char *name) {
   for (uint64_t i = 0; i < count - first; ++i) {
     const elf_symbol_record &s = symbols.get()[i];
     const char *symbol_name =
-        s.st_name > 0xffffffffu ? nullptr
-                                : vof_elf_string_from_section(file, symtab->sh_link,
-                                                              unsigned(s.st_name));
+        s.st_name > 0xffffffffu
+            ? nullptr
+            : vof_elf_string_from_section(file, symtab->sh_link, unsigned(s.st_name));
     if (!symbol_name || strcmp(symbol_name, name) != 0) continue;
     unsigned bind = elf_st_bind(s.st_info);
     bool common = backend->common_definition ? backend->common_definition(&s)
@@ -1084,8 +1094,8 @@ bool vof_elf_get_vof_needed_list(vof *file, vof_link_needed_entry **list) {
       vof_set_error(vof_error_bad_value);
       return false;
     }
-    auto *node = static_cast<vof_link_needed_entry *>(
-        vof_arena_zalloc(file, sizeof(vof_link_needed_entry)));
+    auto *node =
+        static_cast<vof_link_needed_entry *>(vof_arena_zalloc(file, sizeof(vof_link_needed_entry)));
     if (!node) return false;
     node->needed_by = file;
     node->name = text;

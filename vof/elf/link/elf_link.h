@@ -281,13 +281,11 @@ struct vof_elf_resolution {
 [[nodiscard]] bool _vof_elf_resolve_definition(vof *input, vof_link_info *info, const char *name,
                                                const elf_symbol_record *symbol,
                                                vof_section **section, vof_vma *value,
-                                               bool want_old_alignment,
-                                               vof_elf_resolution *result);
+                                               bool want_old_alignment, vof_elf_resolution *result);
 [[nodiscard]] bool _vof_elf_add_default_version(vof *input, vof_link_info *info,
                                                 vof_elf_link_hash_entry *entry, const char *name,
                                                 const elf_symbol_record *symbol,
-                                                vof_section *section, vof_vma value,
-                                                bool *dynamic);
+                                                vof_section *section, vof_vma value, bool *dynamic);
 
 struct vof_elf_settle_record {
   vof_link_info *info;
@@ -320,7 +318,7 @@ struct vof_elf_reloc_cookie {
 
 struct elf_vtable_info {
   vof_size_type size;
-  uint32_t *used;  // from the file's arena; used[-1] is the propagated mark
+  uint32_t *used;                   // from the file's arena; used[-1] is the propagated mark
   vof_elf_link_hash_entry *parent;  // null none recorded, all ones no parent
 };
 inline vof_elf_link_hash_entry *const ELF_VTABLE_NO_PARENT =
@@ -328,8 +326,7 @@ inline vof_elf_link_hash_entry *const ELF_VTABLE_NO_PARENT =
 
 [[nodiscard]] bool _vof_elf_collect_garbage(vof *output, vof_link_info *info);
 [[nodiscard]] bool vof_elf_gc_note_vtable_parent(vof *file, vof_section *section,
-                                                 vof_elf_link_hash_entry *parent,
-                                                 vof_vma offset);
+                                                 vof_elf_link_hash_entry *parent, vof_vma offset);
 [[nodiscard]] bool vof_elf_gc_note_vtable_slot(vof *file, vof_section *section,
                                                vof_elf_link_hash_entry *entry, vof_vma addend);
 // Propagates vtable slot use to children and zeroes the cached relocations

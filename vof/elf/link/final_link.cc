@@ -15,7 +15,6 @@ void _vof_elf_final_link_release(vof *output, vof_elf_final_link_state *state) {
   vof_elf_strtab_free(state->symbol_names);
   state->symbol_names = nullptr;
   state->staged.clear();
-  state->contents_buffer.clear();
   state->internal_relocs_buffer.clear();
   for (vof_section *o = output->first_section; o != nullptr; o = o->next) {
     vof_elf_section_data *d = elf_data_of(o);
@@ -57,8 +56,8 @@ void remove_output_section(vof *output, vof_section *o) {
 // inputs; empty group sections go.
 void settle_attributes_and_groups(vof *output, vof_section **attributes) {
   const vof_elf_backend *bed = elf_backend(output);
-  const char *name = bed->attributes_section_name != nullptr ? bed->attributes_section_name
-                                                             : ".gnu.attributes";
+  const char *name =
+      bed->attributes_section_name != nullptr ? bed->attributes_section_name : ".gnu.attributes";
   *attributes = nullptr;
   for (vof_section *o = output->first_section, *next; o != nullptr; o = next) {
     next = o->next;
@@ -84,7 +83,7 @@ struct link_sizes {
 
 // Step one of the driver: what each output section carries, and which input
 // sections are part of the link.
-void count_relocations(vof *output, vof_link_info *info, bool emit_relocs, link_sizes *sizes) {
+void count_relocations(vof *output, bool emit_relocs, link_sizes *sizes) {
   const vof_elf_backend *bed = elf_backend(output);
   for (vof_section *o = output->first_section; o != nullptr; o = o->next) {
     vof_elf_section_data *od = elf_data_of(o);
@@ -103,8 +102,8 @@ void count_relocations(vof *output, vof_link_info *info, bool emit_relocs, link_
       sec->linker_mark = 1;
       if ((sec->flags & MERGE) != 0) sizes->merged = true;
       vof *input = sec->owner;
-      if (input == nullptr || !vof_is_elf(input) || (input->flags & DYNAMIC) != 0 ||
-          !emit_relocs || (sec->flags & RELOC) == 0)
+      if (input == nullptr || !vof_is_elf(input) || (input->flags & DYNAMIC) != 0 || !emit_relocs ||
+          (sec->flags & RELOC) == 0)
         continue;
       vof_elf_section_data *id = elf_data_of(sec);
       uint64_t rel = id->rel.hdr != nullptr && id->rel.hdr->sh_entsize != 0
@@ -117,7 +116,6 @@ void count_relocations(vof *output, vof_link_info *info, bool emit_relocs, link_
       od->rel.count += uint32_t(rel);
       od->rela.count += uint32_t(rela);
     }
-    (void)info;
     o->reloc_count = uint32_t(count);
     if (count != 0)
       o->flags |= RELOC;
@@ -125,6 +123,19 @@ void count_relocations(vof *output, vof_link_info *info, bool emit_relocs, link_
       o->flags &= ~RELOC;
     if ((o->flags & ALLOC) == 0 && !o->vma_set_by_user) o->vma = 0;
   }
+}
+
+// Symbols defined in merged sections move with the merged contents.
+bool merge_symbol_value(vof_elf_link_hash_entry *h, void *data) {
+  vof_link_hash_entry *e = link_entry_of(h);
+  if (e->type != link_hash_defined && e->type != link_hash_defweak) return true;
+  vof_section *sec = e->u.def.section;
+  if (sec == nullptr || vof_is_const_section(sec) || (sec->flags & MERGE) == 0 ||
+      sec->info_type != INFO_MERGE || elf_data_of(sec)->merge_info == nullptr)
+    return true;
+  e->u.def.value = _vof_merged_section_offset(static_cast<vof *>(data), &e->u.def.section,
+                                              elf_data_of(sec)->merge_info, e->u.def.value);
+  return true;
 }
 
 // The first thread-local output section and the size of the TLS segment.
@@ -202,9 +213,10 @@ bool linked_before(const vof_link_order *a, const vof_link_order *b) {
     if (ordered == nullptr) continue;
     if (any_unordered) {
       if (unordered != nullptr)
-        _vof_report_error("%pA has both ordered [`%pA' in %pB] and unordered [`%pA' in %pB] "
-                          "sections",
-                          o, ordered, ordered->owner, unordered, unordered->owner);
+        _vof_report_error(
+            "%pA has both ordered [`%pA' in %pB] and unordered [`%pA' in %pB] "
+            "sections",
+            o, ordered, ordered->owner, unordered, unordered->owner);
       else
         _vof_report_error("%pA has both ordered and unordered sections", o);
       vof_set_error(vof_error_bad_value);
@@ -268,8 +280,7 @@ bool linked_before(const vof_link_order *a, const vof_link_order *b) {
       }
       if (!_vof_default_link_order(output, info, o, p)) {
         if (p->kind == link_order_indirect && p->u.indirect.section != nullptr &&
-            p->u.indirect.section->owner != nullptr &&
-            vof_is_elf(p->u.indirect.section->owner)) {
+            p->u.indirect.section->owner != nullptr && vof_is_elf(p->u.indirect.section->owner)) {
           vof *input = p->u.indirect.section->owner;
           static const char *const names[] = {"ELFCLASSNONE", "ELFCLASS32", "ELFCLASS64"};
           unsigned in_class = elf_backend(input)->size_info->elfclass;
@@ -318,7 +329,9 @@ bool linked_before(const vof_link_order *a, const vof_link_order *b) {
   vof_section *attributes = nullptr;
   settle_attributes_and_groups(output, &attributes);
   link_sizes sizes;
-  count_relocations(output, info, emit_relocs, &sizes);
+  count_relocations(output, emit_relocs, &sizes);
+
+  if (!relocatable && sizes.merged) vof_elf_link_hash_for_each(table, merge_symbol_value, output);
 
   bool symbols = info->strip != strip_all || emit_relocs;
   output->symbol_count = symbols ? 1 : 0;

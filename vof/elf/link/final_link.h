@@ -4,7 +4,6 @@
 #ifndef VOF_ELF_LINK_FINAL_LINK_H
 #define VOF_ELF_LINK_FINAL_LINK_H
 
-#include <memory>
 #include <utility>
 #include <vector>
 
@@ -19,9 +18,6 @@ struct vof_elf_final_link_state {
   vof_link_info *info = nullptr;
   vof *output = nullptr;
   vof_elf_strtab *symbol_names = nullptr;  // the output ".strtab" builder
-  vof_section *hash_section = nullptr;
-  vof_section *symver_section = nullptr;
-  std::vector<uint8_t> contents_buffer;
   std::vector<elf_reloc_record> internal_relocs_buffer;
   std::vector<elf_symbol_record> internal_symbols_buffer;
   std::vector<int64_t> local_indices;
@@ -37,6 +33,9 @@ struct vof_elf_final_link_state {
   // Output group sections whose global signature symbol gets its index
   // once the globals are written.
   std::vector<std::pair<vof_section *, vof_elf_link_hash_entry *>> group_signatures;
+  vof_elf_final_link_state() = default;
+  vof_elf_final_link_state(const vof_elf_final_link_state &) = delete;
+  vof_elf_final_link_state &operator=(const vof_elf_final_link_state &) = delete;
   ~vof_elf_final_link_state();
 };
 
@@ -71,8 +70,7 @@ elf_reloc_record *_vof_elf_link_read_relocs(vof *file, vof_section *section,
                                                vof_elf_link_hash_entry **hashes);
 [[nodiscard]] bool _vof_elf_size_output_reloc_data(vof *output, vof_elf_reloc_data *data);
 [[nodiscard]] bool elf_link_adjust_relocs(vof *output, vof_section *section,
-                                          vof_elf_reloc_data *data, bool sort,
-                                          vof_link_info *info);
+                                          vof_elf_reloc_data *data, bool sort, vof_link_info *info);
 [[nodiscard]] bool elf_reloc_link_order(vof *output, vof_link_info *info,
                                         vof_elf_final_link_state *state, vof_section *section,
                                         vof_link_order *order);
@@ -85,6 +83,18 @@ bool _vof_elf_append_rel(vof *output, vof_section *section, const elf_reloc_reco
 [[nodiscard]] bool _vof_elf_sort_relocs_by_offset(vof *output, uint8_t *first, size_t count,
                                                   size_t entry_size);
 
+// Expression symbols and complex relocations (relocate_complex.cc).
+[[nodiscard]] bool _vof_elf_eval_complex_symbol(const char *text, vof *input,
+                                                vof_elf_final_link_state *state, vof_vma place,
+                                                elf_symbol_record *locals, bool is_signed,
+                                                vof_vma *value);
+bool _vof_elf_resolve_section_value(const char *name, vof *output, vof_vma *value);
+bool _vof_elf_resolve_symbol_value(const char *name, vof *input, vof_elf_final_link_state *state,
+                                   elf_symbol_record *locals, vof_vma *value);
+vof_reloc_status vof_elf_apply_complex_relocation(vof *file, vof_section *section,
+                                                  uint8_t *contents, const elf_reloc_record *reloc,
+                                                  vof_vma value);
+
 // Local symbols of special sections, and offsets inside edited sections.
 vof_vma _vof_elf_local_symbol_relocation(vof *output, const elf_symbol_record *symbol,
                                          vof_section **section, elf_reloc_record *reloc);
@@ -95,8 +105,8 @@ vof_vma _vof_elf_adjusted_section_offset(vof *output, vof_link_info *info, vof_s
 int _vof_elf_link_output_symbol(vof_elf_final_link_state *state, const char *name,
                                 elf_symbol_record *symbol, vof_section *input_section,
                                 vof_elf_link_hash_entry *entry);
-[[nodiscard]] bool _vof_elf_link_output_local_symbols(vof_elf_final_link_state *state,
-                                                      vof *input, uint64_t local_count,
+[[nodiscard]] bool _vof_elf_link_output_local_symbols(vof_elf_final_link_state *state, vof *input,
+                                                      uint64_t local_count,
                                                       uint64_t first_external);
 [[nodiscard]] bool _vof_elf_write_local_symbol(vof_elf_final_link_state *state, vof *input,
                                                uint64_t index);

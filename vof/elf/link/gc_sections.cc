@@ -19,8 +19,8 @@ bool file_takes_part(vof *file, vof_link_info *info, vof_elf_link_hash_table *ta
   const vof_elf_backend *backend = elf_backend(file);
   vof *output = info->output_file;
   if (!output) return false;
-  auto compatible = backend->relocs_compatible ? backend->relocs_compatible
-                                               : _vof_elf_relocs_same_vector;
+  auto compatible =
+      backend->relocs_compatible ? backend->relocs_compatible : _vof_elf_relocs_same_vector;
   return compatible(file->vector, output->vector);
 }
 
@@ -46,7 +46,8 @@ bool append_relocs(vof *file, const vof_elf_reloc_data &data, bool rela,
   if (!h || h->sh_size == 0) return true;
   const vof_elf_size_info *si = elf_backend(file)->size_info;
   unsigned size = rela ? si->sizeof_rela : si->sizeof_rel;
-  if (size == 0 || h->sh_size % size != 0 || !_vof_elf_size_fits_file(file, h->sh_offset, h->sh_size)) {
+  if (size == 0 || h->sh_size % size != 0 ||
+      !_vof_elf_size_fits_file(file, h->sh_offset, h->sh_size)) {
     _vof_report_error("%pB: relocation section of bad size %lu", file, (unsigned long)h->sh_size);
     vof_set_error(vof_error_bad_value);
     return false;
@@ -90,8 +91,8 @@ bool _vof_elf_read_section_relocs(vof *file, vof_section *section, bool keep,
     block = static_cast<elf_reloc_record *>(
         vof_arena_alloc_array(file, all.size(), sizeof(elf_reloc_record)));
   else
-    block = static_cast<elf_reloc_record *>(
-        vof_allocate_array(all.size(), sizeof(elf_reloc_record)));
+    block =
+        static_cast<elf_reloc_record *>(vof_allocate_array(all.size(), sizeof(elf_reloc_record)));
   if (!block) return false;
   memcpy(block, all.data(), all.size() * sizeof(elf_reloc_record));
   *relocs = block;
@@ -155,8 +156,8 @@ bool _vof_elf_init_cookie_relocs(vof_elf_reloc_cookie *cookie, vof_link_info *in
   if (section->flags & RELOC) {
     vof_elf_section_data *d = elf_data_of(section);
     bool cached = d && d->cached_relocs;
-    if (!_vof_elf_read_section_relocs(section->owner, section, info->cache_relocs,
-                                      &cookie->relocs, &count)) {
+    if (!_vof_elf_read_section_relocs(section->owner, section, info->cache_relocs, &cookie->relocs,
+                                      &count)) {
       _vof_elf_fini_cookie(cookie);
       return false;
     }
@@ -179,8 +180,7 @@ namespace {
 
 // The entry of a global symbol index, or null when it has none.
 vof_elf_link_hash_entry *global_entry(vof_elf_reloc_cookie *cookie, uint64_t index) {
-  if (index < cookie->extsymoff || index >= cookie->symcount || !cookie->sym_hashes)
-    return nullptr;
+  if (index < cookie->extsymoff || index >= cookie->symcount || !cookie->sym_hashes) return nullptr;
   vof_elf_link_hash_entry *h = cookie->sym_hashes[index - cookie->extsymoff];
   return h ? elf_follow_links(h) : nullptr;
 }
@@ -239,8 +239,7 @@ vof_section *_vof_elf_section_for_symbol(vof_elf_reloc_cookie *cookie, uint64_t 
 // ---------------------------------------------------------------------------
 
 vof_section *_vof_elf_gc_mark_hook_default(vof_section *section, vof_link_info *,
-                                           const elf_reloc_record *,
-                                           vof_elf_link_hash_entry *h,
+                                           const elf_reloc_record *, vof_elf_link_hash_entry *h,
                                            const elf_symbol_record *symbol) {
   if (h) {
     switch (h->link_entry.type) {
@@ -266,10 +265,9 @@ vof_section *_vof_elf_gc_mark_reloc_target(vof_link_info *info, vof_section *sec
     return nullptr;
   }
   if (is_global_index(cookie, index)) {
-    vof_elf_link_hash_entry *h =
-        cookie->sym_hashes && index >= cookie->extsymoff
-            ? cookie->sym_hashes[index - cookie->extsymoff]
-            : nullptr;
+    vof_elf_link_hash_entry *h = cookie->sym_hashes && index >= cookie->extsymoff
+                                     ? cookie->sym_hashes[index - cookie->extsymoff]
+                                     : nullptr;
     if (!h) {
       info->callbacks->report_error(info, "%F%P: corrupt input: %pB\n", section->owner);
       return nullptr;
@@ -392,8 +390,8 @@ bool _vof_elf_gc_mark_section(vof_link_info *info, vof_section *section,
   return m.run();
 }
 
-bool _vof_elf_gc_mark_reloc(vof_link_info *info, vof_section *section,
-                            vof_elf_gc_mark_hook_fn hook, vof_elf_reloc_cookie *cookie) {
+bool _vof_elf_gc_mark_reloc(vof_link_info *info, vof_section *section, vof_elf_gc_mark_hook_fn hook,
+                            vof_elf_reloc_cookie *cookie) {
   marker m{info, hook, {}, false, {}};
   m.through_reloc(section, cookie);
   return m.run();
@@ -417,8 +415,7 @@ bool _vof_elf_gc_keep_dynamic_referenced(vof_elf_link_hash_entry *h, void *data)
   bool keep = (h->referenced_dynamic && !h->made_local);
   if (!keep && (h->defined_regular || elf_common_definition(h)) && visibility != STV_INTERNAL &&
       visibility != STV_HIDDEN) {
-    bool exported = !elf_output_executable(info) || info->keep_exported ||
-                    info->export_all_dynamic;
+    bool exported = !elf_output_executable(info) || info->keep_exported || info->export_all_dynamic;
     if (!exported && h->export_listed && info->dynamic_list && info->dynamic_list->match)
       exported = info->dynamic_list->match(&info->dynamic_list->global, nullptr,
                                            elf_entry_name(h)) != nullptr;
@@ -482,8 +479,7 @@ bool _vof_elf_gc_mark_companion_sections(vof_link_info *info, vof_elf_gc_mark_ho
             if (m == first) break;
           }
         }
-      } else if (!d->group_section &&
-                 (is_debugging(s) || !(s->flags & (ALLOC | LOAD | RELOC)))) {
+      } else if (!d->group_section && (is_debugging(s) || !(s->flags & (ALLOC | LOAD | RELOC)))) {
         s->gc_mark = 1;
       }
       if (s->gc_mark && is_debugging(s)) debug_marked = true;
@@ -597,9 +593,8 @@ bool _vof_elf_collect_garbage(vof *output, vof_link_info *info) {
   }
   if (!roots.run()) return false;
 
-  bool extra = backend->gc_mark_extra_sections
-                   ? backend->gc_mark_extra_sections(info, hook)
-                   : _vof_elf_gc_mark_companion_sections(info, hook);
+  bool extra = backend->gc_mark_extra_sections ? backend->gc_mark_extra_sections(info, hook)
+                                               : _vof_elf_gc_mark_companion_sections(info, hook);
   if (!extra) return false;
   sweep(info, table);
   return true;

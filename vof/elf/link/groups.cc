@@ -52,8 +52,7 @@ bool single_member_group(const vof_section *s) {
 }  // namespace
 
 bool _vof_elf_link_once_test(vof *, vof_section *section, vof_link_info *info) {
-  if (section->output_section == vof_abs_section_ptr || !(section->flags & LINK_ONCE))
-    return false;
+  if (section->output_section == vof_abs_section_ptr || !(section->flags & LINK_ONCE)) return false;
   if (vof_is_elf(section->owner) && elf_data_of(section)->group_section) return false;
 
   const char *key = link_once_key(section);
@@ -105,8 +104,7 @@ bool _vof_elf_link_once_test(vof *, vof_section *section, vof_link_info *info) {
 
   if (!group && entry->entry && strncmp(section->name, ".gnu.linkonce.r.", 16) == 0) {
     for (vof_already_linked *l = entry->entry; l; l = l->next) {
-      if (is_group(l->section) || strncmp(l->section->name, ".gnu.linkonce.t.", 16) != 0)
-        continue;
+      if (is_group(l->section) || strncmp(l->section->name, ".gnu.linkonce.t.", 16) != 0) continue;
       if (l->section->owner != section->owner) section->output_section = vof_abs_section_ptr;
       break;
     }
@@ -157,10 +155,10 @@ bool names_in_section(vof_section *section, std::vector<std::string> *names) {
   for (uint64_t i = 0; i < count; ++i) {
     const elf_symbol_record &s = symbols.get()[i];
     if (s.st_shndx != index) continue;
-    const char *name = s.st_name > 0xffffffffu
-                           ? nullptr
-                           : vof_elf_string_from_section(file, t->symtab_header.sh_link,
-                                                         unsigned(s.st_name));
+    const char *name =
+        s.st_name > 0xffffffffu
+            ? nullptr
+            : vof_elf_string_from_section(file, t->symtab_header.sh_link, unsigned(s.st_name));
     if (!name) return false;
     names->emplace_back(name);
   }
@@ -192,18 +190,12 @@ struct flag_name {
 };
 
 constexpr flag_name section_flag_names[] = {
-    {"SHF_WRITE", 0x1},
-    {"SHF_ALLOC", 0x2},
-    {"SHF_EXECINSTR", 0x4},
-    {"SHF_MERGE", 0x10},
-    {"SHF_STRINGS", 0x20},
-    {"SHF_INFO_LINK", 0x40},
-    {"SHF_LINK_ORDER", 0x80},
-    {"SHF_OS_NONCONFORMING", 0x100},
-    {"SHF_GROUP", 0x200},
-    {"SHF_TLS", 0x400},
-    {"SHF_MASKOS", 0xff00000},
-    {"SHF_EXCLUDE", 0x80000000},
+    {"SHF_WRITE", 0x1},        {"SHF_ALLOC", 0x2},
+    {"SHF_EXECINSTR", 0x4},    {"SHF_MERGE", 0x10},
+    {"SHF_STRINGS", 0x20},     {"SHF_INFO_LINK", 0x40},
+    {"SHF_LINK_ORDER", 0x80},  {"SHF_OS_NONCONFORMING", 0x100},
+    {"SHF_GROUP", 0x200},      {"SHF_TLS", 0x400},
+    {"SHF_MASKOS", 0xff00000}, {"SHF_EXCLUDE", 0x80000000},
 };
 
 }  // namespace
@@ -212,9 +204,9 @@ bool _vof_elf_match_section_flag_list(vof_link_info *info, vof_flag_info *flags,
                                       vof_section *section) {
   if (!flags) return true;
   if (!flags->initialised) {
-    const vof_elf_backend *backend =
-        info->output_file && vof_is_elf(info->output_file) ? elf_backend(info->output_file)
-                                                           : nullptr;
+    const vof_elf_backend *backend = info->output_file && vof_is_elf(info->output_file)
+                                         ? elf_backend(info->output_file)
+                                         : nullptr;
     for (vof_flag_list_element *e = flags->list; e; e = e->next) {
       if (e->valid) continue;
       uint64_t value = 0;
@@ -237,8 +229,7 @@ bool _vof_elf_match_section_flag_list(vof_link_info *info, vof_flag_info *flags,
     }
     flags->initialised = 1;
   }
-  if (!section->owner || !vof_is_elf(section->owner) || vof_is_const_section(section))
-    return false;
+  if (!section->owner || !vof_is_elf(section->owner) || vof_is_const_section(section)) return false;
   uint64_t section_flags = elf_data_of(section)->this_header.sh_flags;
   return (section_flags & flags->required) == flags->required &&
          (section_flags & flags->excluded) == 0;
@@ -300,8 +291,7 @@ vof_link_hash_entry *vof_elf_define_bound_symbol(vof_link_info *info, const char
   if (!table) return vof_generic_define_start_stop(info, name, section);
   vof_elf_link_hash_entry *h = vof_elf_link_hash_lookup(table, name, false, false, true);
   if (!h) return nullptr;
-  if (!(elf_undefined(h) ||
-        ((h->referenced_regular || h->defined_dynamic) && !h->defined_regular)))
+  if (!(elf_undefined(h) || ((h->referenced_regular || h->defined_dynamic) && !h->defined_regular)))
     return nullptr;
   bool was_dynamic = h->referenced_dynamic || h->defined_dynamic;
   h->link_entry.type = link_hash_defined;

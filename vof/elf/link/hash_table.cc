@@ -68,8 +68,7 @@ vof_hash_entry *_vof_elf_link_hash_new_entry(vof_hash_entry *entry, vof_hash_tab
 }
 
 bool _vof_elf_link_hash_table_init(vof_elf_link_hash_table *table, vof *output,
-                                   vof_hash_new_entry_fn new_entry, unsigned entry_size,
-                                   int kind) {
+                                   vof_hash_new_entry_fn new_entry, unsigned entry_size, int kind) {
   table->dynamic_symbol_count = 1;
   const vof_elf_backend *backend = elf_backend(output);
   bool counts = backend && backend->can_refcount;
@@ -97,8 +96,8 @@ void _vof_elf_link_hash_table_free(vof *output) {
 }
 
 vof_link_hash_table *vof_elf_link_hash_table_create(vof *output) {
-  vof_heap_ptr<vof_elf_link_hash_table> table(static_cast<vof_elf_link_hash_table *>(
-      vof_allocate_zeroed(sizeof(vof_elf_link_hash_table))));
+  vof_heap_ptr<vof_elf_link_hash_table> table(
+      static_cast<vof_elf_link_hash_table *>(vof_allocate_zeroed(sizeof(vof_elf_link_hash_table))));
   if (!table) return nullptr;
   if (!_vof_elf_link_hash_table_init(table.get(), output, _vof_elf_link_hash_new_entry,
                                      sizeof(vof_elf_link_hash_entry), GENERIC_ELF_DATA))
@@ -166,8 +165,8 @@ int vof_elf_record_local_dynamic_symbol(vof_link_info *info, vof *input, int64_t
   if (!section || (section->output_section && vof_is_abs_section(section->output_section)))
     return 2;
   if (!_vof_elf_ensure_dynamic_strings(table)) return 0;
-  const char *name = vof_elf_string_from_section(input, t->symtab_header.sh_link,
-                                                 unsigned(entry->symbol.st_name));
+  const char *name =
+      vof_elf_string_from_section(input, t->symtab_header.sh_link, unsigned(entry->symbol.st_name));
   if (!name) return 0;
   uint64_t slot = vof_elf_strtab_add(table->dynamic_strings, name, false);
   if (slot == ~uint64_t{0}) return 0;
@@ -276,8 +275,8 @@ bool _vof_elf_is_function_type(unsigned type) { return type == STT_FUNC || type 
 
 vof_size_type _vof_elf_maybe_function_symbol(asymbol *symbol, vof_section *section,
                                              vof_vma *code_offset) {
-  if ((symbol->flags & (SYM_SECTION | SYM_FILE | SYM_OBJECT | SYM_THREAD_LOCAL |
-                        SYM_RELC | SYM_SRELC)) != 0 ||
+  if ((symbol->flags &
+       (SYM_SECTION | SYM_FILE | SYM_OBJECT | SYM_THREAD_LOCAL | SYM_RELC | SYM_SRELC)) != 0 ||
       symbol->section != section)
     return 0;
   *code_offset = symbol->value;
@@ -401,8 +400,7 @@ void _vof_elf_merge_visibility(vof *input, vof_elf_link_hash_entry *h,
   if (!from_library) {
     unsigned current = elf_visibility(h->st_other);
     // internal < hidden < protected < default once shifted down by one.
-    if (incoming != STV_DEFAULT &&
-        (current == STV_DEFAULT || (incoming - 1u) < (current - 1u)))
+    if (incoming != STV_DEFAULT && (current == STV_DEFAULT || (incoming - 1u) < (current - 1u)))
       h->st_other = uint8_t((h->st_other & ~3u) | incoming);
   } else if (definition && incoming != STV_DEFAULT && section && !(section->flags & READONLY)) {
     h->protected_in_library = 1;

@@ -44,5 +44,4 @@ bool _vof_elf_ensure_dynamic_strings(vof_elf_link_hash_table *table);
 // The link's inputs are chained through their link slots.
 inline vof *elf_next_input(const vof *file) { return static_cast<vof *>(file->link_slot); }
 
-
 #endif  // VOF_ELF_LINK_LINK_INTERNAL_H

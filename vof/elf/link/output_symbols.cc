@@ -161,10 +161,9 @@ bool _vof_elf_link_output_local_symbols(vof_elf_final_link_state *state, vof *in
       continue;
     const char *name = vof_elf_symbol_name(input, &t->symtab_header, &sym, nullptr);
     if (info->strip == strip_some && stripped_by_name(info, name)) continue;
-    bool label_test =
-        info->discard == discard_l ||
-        (info->discard == discard_sec_merge && (section->flags & MERGE) != 0 &&
-         !vof_link_relocatable(info));
+    bool label_test = info->discard == discard_l ||
+                      (info->discard == discard_sec_merge && (section->flags & MERGE) != 0 &&
+                       !vof_link_relocatable(info));
     if (label_test && name != nullptr && input->vector->op_is_local_label_name(input, name))
       continue;
     // A section the front end never mapped has no place in the output.
@@ -196,6 +195,110 @@ bool undefined_kind(const vof_link_hash_entry *e) {
   return e->type == link_hash_undefined || e->type == link_hash_undefweak;
 }
 
+// Whether an entry stays out of .symtab by the strip settings.
+bool stripped_entry(const vof_link_info *info, vof_elf_link_hash_entry *h,
+                    const vof_link_hash_entry *e) {
+  if (h->output_index == OUTPUT_INDEX_NEEDED) return false;
+  if ((h->defined_dynamic || h->referenced_dynamic || e->type == link_hash_new) &&
+      !h->defined_regular && !h->referenced_regular)
+    return true;
+  if (stripped_by_name(info, elf_entry_name(h))) return true;
+  return defined_kind(e) && info->strip_discarded_symbols && e->u.def.section != nullptr &&
+         !vof_is_const_section(e->u.def.section) && e->u.def.section->output_section != nullptr &&
+         vof_is_abs_section(e->u.def.section->output_section);
+}
+
+enum class placed { written, skipped, failed };
+
+// Section index and value of an entry's symbol, and the input section it
+// stands in.
+placed place_entry(vof_elf_final_link_state *state, vof_elf_link_hash_entry *h,
+                   vof_link_hash_entry *e, elf_symbol_record *sym, vof_section **input_section) {
+  vof *output = state->output;
+  *input_section = vof_und_section_ptr;
+  switch (e->type) {
+    case link_hash_undefined:
+    case link_hash_undefweak:
+      sym->st_shndx = SHN_UNDEF;
+      return placed::written;
+    case link_hash_defined:
+    case link_hash_defweak: {
+      vof_section *section = e->u.def.section;
+      if (section == nullptr) {
+        sym->st_shndx = SHN_UNDEF;
+        return placed::written;
+      }
+      if (elf_output_section_of(section, output) == nullptr) {
+        // Only a shared library's symbol lands nowhere.
+        VOF_ASSERT(section->owner == nullptr || (section->owner->flags & DYNAMIC) != 0);
+        sym->st_shndx = SHN_UNDEF;
+        return placed::written;
+      }
+      *input_section = section;
+      sym->st_value = e->u.def.value;
+      sym->st_info = st_info(STB_GLOBAL, h->elf_type);
+      return place_in_output(state, sym, section, output) ? placed::written : placed::failed;
+    }
+    case link_hash_common: {
+      vof_link_common *common = e->u.common.info;
+      *input_section =
+          common != nullptr && common->section != nullptr ? common->section : vof_com_section_ptr;
+      sym->st_shndx = SHN_COMMON;
+      sym->st_value = vof_vma(1) << (common != nullptr ? common->alignment_power & 63 : 0);
+      return placed::written;
+    }
+    default:
+      // Indirect entries are written under the name they lead to; a name
+      // only looked up has nothing to write.
+      return placed::skipped;
+  }
+}
+
+// The output type of an object or common entry; false when a common
+// reaches a final link unallocated.
+bool entry_type(vof_elf_final_link_state *state, vof_elf_link_hash_entry *h,
+                const vof_link_hash_entry *e, unsigned *type) {
+  *type = h->elf_type;
+  if (*type != STT_OBJECT && *type != STT_COMMON) return true;
+  vof_link_info *info = state->info;
+  if (e->type == link_hash_common) {
+    if (!vof_link_relocatable(info)) {
+      _vof_report_error("%pB: common symbol `%s' was not allocated before the final link",
+                        state->output, elf_entry_name(h));
+      vof_set_error(vof_error_bad_value);
+      return false;
+    }
+    if (info->common_symbol_type == 1)
+      *type = STT_COMMON;
+    else if (info->common_symbol_type == 2)
+      *type = STT_OBJECT;
+  } else if (defined_kind(e)) {
+    *type = STT_OBJECT;
+  }
+  return true;
+}
+
+unsigned entry_binding(vof_elf_link_hash_entry *h, const vof_link_hash_entry *e,
+                       elf_symbol_record *sym, unsigned *type) {
+  unsigned bind;
+  if (h->made_local) {
+    bind = STB_LOCAL;
+    sym->st_other &= ~3u;
+  } else if (h->unique_binding && h->defined_regular) {
+    bind = STB_GNU_UNIQUE;
+  } else if (e->type == link_hash_defweak || e->type == link_hash_undefweak) {
+    bind = STB_WEAK;
+  } else {
+    bind = STB_GLOBAL;
+  }
+  // An undefined reference is as strong as the strongest ordinary reference.
+  if (undefined_kind(e) && h->referenced_regular && (bind == STB_GLOBAL || bind == STB_WEAK)) {
+    bind = h->referenced_regular_strong ? STB_GLOBAL : STB_WEAK;
+    if (*type == STT_GNU_IFUNC) *type = STT_FUNC;
+  }
+  return bind;
+}
+
 // Returns false to stop the traversal (with pass->failed set).
 bool output_extsym(vof_elf_link_hash_entry *h, void *data) {
   auto *pass = static_cast<extsym_pass *>(data);
@@ -223,101 +326,25 @@ bool output_extsym(vof_elf_link_hash_entry *h, void *data) {
                                   info->unresolved_in_libraries == 3);
   if (h->output_index == OUTPUT_INDEX_DISCARDED) return true;
 
-  bool strip;
-  if (h->output_index == OUTPUT_INDEX_NEEDED) {
-    strip = false;
-  } else if ((h->defined_dynamic || h->referenced_dynamic || e->type == link_hash_new) &&
-             !h->defined_regular && !h->referenced_regular) {
-    strip = true;
-  } else if (stripped_by_name(info, elf_entry_name(h))) {
-    strip = true;
-  } else if (defined_kind(e) && info->strip_discarded_symbols && e->u.def.section != nullptr &&
-             !vof_is_const_section(e->u.def.section) &&
-             e->u.def.section->output_section != nullptr &&
-             vof_is_abs_section(e->u.def.section->output_section)) {
-    strip = true;
-  } else {
-    strip = false;
-  }
+  bool strip = stripped_entry(info, h, e);
   if (strip && h->dynamic_index == -1 && h->elf_type != STT_GNU_IFUNC && !h->made_local)
     return true;
 
   elf_symbol_record sym{};
   sym.st_size = h->size;
   sym.st_other = h->st_other;
-  vof_section *input_section = vof_und_section_ptr;
-  switch (e->type) {
-    case link_hash_undefined:
-    case link_hash_undefweak:
-      sym.st_shndx = SHN_UNDEF;
-      break;
-    case link_hash_defined:
-    case link_hash_defweak: {
-      input_section = e->u.def.section;
-      sym.st_value = e->u.def.value;
-      if (input_section == nullptr) {
-        input_section = vof_und_section_ptr;
-        sym.st_shndx = SHN_UNDEF;
-        break;
-      }
-      if (elf_output_section_of(input_section, output) == nullptr) {
-        VOF_ASSERT(input_section->owner == nullptr || (input_section->owner->flags & DYNAMIC) != 0);
-        input_section = vof_und_section_ptr;
-        sym.st_shndx = SHN_UNDEF;
-        sym.st_value = 0;
-        break;
-      }
-      sym.st_info = st_info(STB_GLOBAL, h->elf_type);
-      if (!place_in_output(state, &sym, input_section, output)) return fail();
-      break;
-    }
-    case link_hash_common:
-      input_section = e->u.common.info != nullptr ? e->u.common.info->section : nullptr;
-      if (input_section == nullptr) input_section = vof_com_section_ptr;
-      sym.st_shndx = SHN_COMMON;
-      sym.st_value = vof_vma(1) << (e->u.common.info != nullptr
-                                        ? e->u.common.info->alignment_power & 63
-                                        : 0);
-      break;
-    case link_hash_indirect:
+  vof_section *input_section = nullptr;
+  switch (place_entry(state, h, e, &sym, &input_section)) {
+    case placed::failed:
+      return fail();
+    case placed::skipped:
       return true;
-    default:
-      // A name looked up and never given a meaning: nothing to write.
-      return true;
+    case placed::written:
+      break;
   }
-
-  unsigned type = h->elf_type;
-  if (type == STT_OBJECT || type == STT_COMMON) {
-    if (e->type == link_hash_common) {
-      if (!vof_link_relocatable(info)) {
-        _vof_report_error("%pB: common symbol `%s' was not allocated before the final link",
-                          output, elf_entry_name(h));
-        vof_set_error(vof_error_bad_value);
-        return fail();
-      }
-      if (info->common_symbol_type == 1)
-        type = STT_COMMON;
-      else if (info->common_symbol_type == 2)
-        type = STT_OBJECT;
-    } else if (defined_kind(e)) {
-      type = STT_OBJECT;
-    }
-  }
-  unsigned bind;
-  if (h->made_local) {
-    bind = STB_LOCAL;
-    sym.st_other &= ~3u;
-  } else if (h->unique_binding && h->defined_regular) {
-    bind = STB_GNU_UNIQUE;
-  } else if (e->type == link_hash_defweak || e->type == link_hash_undefweak) {
-    bind = STB_WEAK;
-  } else {
-    bind = STB_GLOBAL;
-  }
-  if (undefined_kind(e) && h->referenced_regular && (bind == STB_GLOBAL || bind == STB_WEAK)) {
-    bind = h->referenced_regular_strong ? STB_GLOBAL : STB_WEAK;
-    if (type == STT_GNU_IFUNC) type = STT_FUNC;
-  }
+  unsigned type;
+  if (!entry_type(state, h, e, &type)) return fail();
+  unsigned bind = entry_binding(h, e, &sym, &type);
   if (undefined_kind(e) && h->defined_dynamic && !h->defined_regular) sym.st_size = 0;
   sym.st_info = st_info(bind, type);
   sym.backend_byte = h->target_flags;
@@ -336,8 +363,10 @@ bool output_extsym(vof_elf_link_hash_entry *h, void *data) {
     vof_set_error(vof_error_sorry);
     return fail();
   }
-  if (undefined_kind(e) && h->output_index != OUTPUT_INDEX_NEEDED &&
-      !vof_link_relocatable(info) && !(h->gc_marked && bind == STB_GLOBAL))
+  // Outside a relocatable link an undefined symbol is written only when a
+  // relocation needs it or garbage collection kept it.
+  if (undefined_kind(e) && h->output_index != OUTPUT_INDEX_NEEDED && !vof_link_relocatable(info) &&
+      !(h->gc_marked && bind == STB_GLOBAL))
     strip = true;
   if (strip || (input_section->flags & EXCLUDE) != 0) return true;
 
@@ -386,9 +415,8 @@ bool _vof_elf_link_write_symbol_table(vof_elf_final_link_state *state) {
   if (extended) shndx.assign(count * 4, 0);
   for (vof_elf_sym_strtab &record : state->staged) {
     elf_symbol_record sym = record.symbol;
-    sym.st_name = sym.st_name == ~uint64_t(0)
-                      ? 0
-                      : vof_elf_strtab_offset(state->symbol_names, sym.st_name);
+    sym.st_name =
+        sym.st_name == ~uint64_t(0) ? 0 : vof_elf_strtab_offset(state->symbol_names, sym.st_name);
     si->swap_symbol_out(output, &sym, symbols.data() + record.dest_index * si->sizeof_sym,
                         extended ? shndx.data() + record.dest_index * 4 : nullptr);
   }

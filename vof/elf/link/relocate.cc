@@ -65,17 +65,19 @@ bool _vof_elf_link_read_section_relocs(vof *file, vof_section *section,
     r.r_addend = rela ? cursor.s32() : 0;
     uint64_t index = vof_elf32_r_symbol(r.r_info);
     if (symbol_count == 0 && index != 0) {
-      _vof_report_error("%pB: non-zero symbol index (%#lx) for offset %#lx in section `%pA' when "
-                        "the object file has no symbol table",
-                        file, (unsigned long)index, (unsigned long)r.r_offset, section);
+      _vof_report_error(
+          "%pB: non-zero symbol index (%#lx) for offset %#lx in section `%pA' when "
+          "the object file has no symbol table",
+          file, (unsigned long)index, (unsigned long)r.r_offset, section);
       vof_set_error(vof_error_bad_value);
       return false;
     }
     if (index >= symbol_count && index != 0) {
-      _vof_report_error("%pB: bad reloc symbol index (%#lx >= %#lx) for offset %#lx in section "
-                        "`%pA'",
-                        file, (unsigned long)index, (unsigned long)symbol_count,
-                        (unsigned long)r.r_offset, section);
+      _vof_report_error(
+          "%pB: bad reloc symbol index (%#lx >= %#lx) for offset %#lx in section "
+          "`%pA'",
+          file, (unsigned long)index, (unsigned long)symbol_count, (unsigned long)r.r_offset,
+          section);
       vof_set_error(vof_error_bad_value);
       return false;
     }
@@ -124,8 +126,8 @@ vof_vma _vof_elf_local_symbol_relocation(vof *output, const elf_symbol_record *s
   vof_section *sec = *section;
   vof_vma value = symbol->st_value;
   if (sec == nullptr) return value;
-  vof_vma relocation = value + sec->output_offset +
-                       (sec->output_section != nullptr ? sec->output_section->vma : 0);
+  vof_vma relocation =
+      value + sec->output_offset + (sec->output_section != nullptr ? sec->output_section->vma : 0);
   if (vof_is_const_section(sec)) return vof_is_abs_section(sec) ? value : relocation;
   vof_elf_section_data *d = elf_data_of(sec);
   if ((sec->flags & MERGE) != 0 && d != nullptr && d->merge_info != nullptr &&
@@ -134,9 +136,9 @@ vof_vma _vof_elf_local_symbol_relocation(vof *output, const elf_symbol_record *s
     vof_vma merged =
         _vof_merged_section_offset(output, &kept, d->merge_info, value + vof_vma(reloc->r_addend));
     if (kept != sec && (sec->flags & EXCLUDE) != 0) sec->kept_section = kept;
-    reloc->r_addend = int64_t(merged + kept->output_offset +
-                              (kept->output_section != nullptr ? kept->output_section->vma : 0) -
-                              relocation);
+    reloc->r_addend =
+        int64_t(merged + kept->output_offset +
+                (kept->output_section != nullptr ? kept->output_section->vma : 0) - relocation);
   }
   return relocation;
 }
@@ -429,7 +431,8 @@ void handle_discarded_targets(vof_elf_final_link_state *state, vof *input, vof_s
   vof_section *osec = o->output_section;
   if (osec == nullptr || vof_is_abs_section(osec) || (osec->flags & EXCLUDE) != 0) return true;
   const vof_elf_backend *bed = elf_backend(output);
-  if (bed->write_section_hook != nullptr && bed->write_section_hook(output, state->info, o, contents))
+  if (bed->write_section_hook != nullptr &&
+      bed->write_section_hook(output, state->info, o, contents))
     return true;
   vof_elf_section_data *d = elf_data_of(o);
   if (o->info_type == INFO_MERGE && d->merge_info != nullptr)
@@ -447,11 +450,51 @@ void handle_discarded_targets(vof_elf_final_link_state *state, vof *input, vof_s
   return true;
 }
 
+// Expression symbols take their value at the place of each relocation that
+// names them: a local one becomes absolute, a global one defined in the
+// absolute section.
+[[nodiscard]] bool settle_expression_symbols(vof_elf_final_link_state *state, vof *input,
+                                             vof_section *o, const elf_reloc_record *relocs,
+                                             uint64_t local_count, uint64_t first_external) {
+  vof_elf_file_data *t = elf_data_of(input);
+  vof_vma base = o->output_offset + (o->output_section != nullptr ? o->output_section->vma : 0);
+  for (uint32_t i = 0; i < o->reloc_count; ++i) {
+    uint64_t r_sym = vof_elf32_r_symbol(relocs[i].r_info);
+    if (r_sym == 0) continue;
+    bool global =
+        r_sym >= local_count || (first_external == 0 && state->local_sections[r_sym] == nullptr);
+    elf_symbol_record *local = global ? nullptr : &state->internal_symbols_buffer[r_sym];
+    vof_elf_link_hash_entry *h =
+        global ? elf_follow_links(global_entry(input, r_sym, first_external)) : nullptr;
+    unsigned type = global ? h->elf_type : local->st_info & 0xf;
+    if (type != STT_RELC && type != STT_SRELC) continue;
+    const char *text =
+        global ? elf_entry_name(h) : vof_elf_symbol_name(input, &t->symtab_header, local, nullptr);
+    vof_vma value = 0;
+    if (!_vof_elf_eval_complex_symbol(text, input, state, base + relocs[i].r_offset,
+                                      state->internal_symbols_buffer.data(), type == STT_SRELC,
+                                      &value)) {
+      _vof_report_error("%pB: cannot evaluate expression symbol `%s' in section `%pA'", input, text,
+                        o);
+      return false;
+    }
+    if (global) {
+      h->link_entry.type = link_hash_defined;
+      h->link_entry.u.def.section = vof_abs_section_ptr;
+      h->link_entry.u.def.value = value;
+    } else {
+      local->st_value = value;
+      local->st_shndx = SHN_ABS;
+      state->local_sections[r_sym] = vof_abs_section_ptr;
+    }
+  }
+  return true;
+}
+
 // In a relocatable link the output group section names its signature
 // symbol by its output index.
-[[nodiscard]] bool note_group_signature(vof_elf_final_link_state *state, vof *input,
-                                        vof_section *o, uint64_t local_count,
-                                        uint64_t first_external) {
+[[nodiscard]] bool note_group_signature(vof_elf_final_link_state *state, vof *input, vof_section *o,
+                                        uint64_t local_count, uint64_t first_external) {
   vof_section *osec = o->output_section;
   elf_section_header *out = &elf_data_of(osec)->this_header;
   uint64_t index = elf_data_of(o)->this_header.sh_info;
@@ -463,8 +506,8 @@ void handle_discarded_targets(vof_elf_final_link_state *state, vof *input, vof_s
     vof_set_error(vof_error_bad_value);
     return false;
   }
-  bool global = index >= local_count ||
-                (first_external == 0 && state->local_sections[index] == nullptr);
+  bool global =
+      index >= local_count || (first_external == 0 && state->local_sections[index] == nullptr);
   if (global) {
     vof_elf_link_hash_entry *h = global_entry(input, index, first_external);
     if (h == nullptr) {
@@ -520,23 +563,18 @@ void handle_discarded_targets(vof_elf_final_link_state *state, vof *input, vof_s
       bool global = r_sym >= local_count ||
                     (first_external == 0 && r_sym != 0 && state->local_sections[r_sym] == nullptr);
       if (!global) continue;
-      vof_elf_link_hash_entry *h = global_entry(input, r_sym, first_external);
-      if (h == nullptr) {
-        _vof_report_error("error: %pB contains a reloc (%#lx) for section %pA that references a "
-                          "non-existent global symbol",
-                          input, (unsigned long)relocs[i].r_info, o);
+      if (global_entry(input, r_sym, first_external) == nullptr) {
+        _vof_report_error(
+            "error: %pB contains a reloc (%#lx) for section %pA that references a "
+            "non-existent global symbol",
+            input, (unsigned long)relocs[i].r_info, o);
         vof_set_error(vof_error_bad_value);
         return false;
       }
-      h = elf_follow_links(h);
-      if (h->elf_type == STT_RELC || h->elf_type == STT_SRELC) {
-        _vof_report_error("%pB: relocation in `%pA' against expression symbol `%s' is not "
-                          "supported",
-                          input, o, elf_entry_name(h));
-        vof_set_error(vof_error_sorry);
-        return false;
-      }
     }
+    if (!vof_link_relocatable(info) &&
+        !settle_expression_symbols(state, input, o, relocs, local_count, first_external))
+      return false;
     handle_discarded_targets(state, input, o, relocs, local_count, first_external);
     const vof_elf_backend *bed = elf_backend(state->output);
     if (bed->relocate_section == nullptr) {
@@ -544,9 +582,9 @@ void handle_discarded_targets(vof_elf_final_link_state *state, vof *input, vof_s
       vof_set_error(vof_error_sorry);
       return false;
     }
-    int done = bed->relocate_section(state->output, info, input, o, contents.get(), relocs,
-                                     state->internal_symbols_buffer.data(),
-                                     state->local_sections.data());
+    int done =
+        bed->relocate_section(state->output, info, input, o, contents.get(), relocs,
+                              state->internal_symbols_buffer.data(), state->local_sections.data());
     if (done == 0) return false;
     if ((done == 2 || vof_link_relocatable(info) || info->keep_relocs) &&
         o->output_section != nullptr && !vof_is_abs_section(o->output_section)) {
@@ -589,8 +627,7 @@ bool elf_link_input_vof(vof_elf_final_link_state *state, vof *input) {
 // Final symbol indices and order of output relocations
 // ---------------------------------------------------------------------------
 
-bool _vof_elf_sort_relocs_by_offset(vof *output, uint8_t *first, size_t count,
-                                    size_t entry_size) {
+bool _vof_elf_sort_relocs_by_offset(vof *output, uint8_t *first, size_t count, size_t entry_size) {
   if (count < 2) return true;
   bool big = output->vector->header_byte_order == ENDIAN_BIG;
   auto key = [&](size_t i) {
@@ -631,9 +668,10 @@ bool elf_link_adjust_relocs(vof *output, vof_section *section, vof_elf_reloc_dat
     if (entry == nullptr) continue;
     if (entry->output_index == OUTPUT_INDEX_NEEDED && info->collect_garbage &&
         !info->keep_exported) {
-      _vof_report_error("%pB:%pA: error: relocation references symbol %s which was removed by "
-                        "garbage collection",
-                        output, section, elf_entry_name(entry));
+      _vof_report_error(
+          "%pB:%pA: error: relocation references symbol %s which was removed by "
+          "garbage collection",
+          output, section, elf_entry_name(entry));
       _vof_report_error("%pB:%pA: error: try relinking with --gc-keep-exported enabled", output,
                         section);
       vof_set_error(vof_error_invalid_operation);
@@ -641,9 +679,10 @@ bool elf_link_adjust_relocs(vof *output, vof_section *section, vof_elf_reloc_dat
     }
     if (entry->output_index < 0) {
       // Never written: the relocation cannot name it.
-      _vof_report_error("%pB: relocation in section `%pA' refers to symbol `%s' that is not in "
-                        "the output symbol table",
-                        output, section, elf_entry_name(entry));
+      _vof_report_error(
+          "%pB: relocation in section `%pA' refers to symbol `%s' that is not in "
+          "the output symbol table",
+          output, section, elf_entry_name(entry));
       vof_set_error(vof_error_bad_value);
       return false;
     }
@@ -686,13 +725,12 @@ bool elf_reloc_link_order(vof *output, vof_link_info *info, vof_elf_final_link_s
   if (order->kind == link_order_section_reloc) {
     vof_section *target = req->target.section;
     name = target->name;
-    index = target->output_section != nullptr ? section_symbol_index(state, target->output_section)
-                                              : 0;
+    index =
+        target->output_section != nullptr ? section_symbol_index(state, target->output_section) : 0;
     VOF_ASSERT(index != 0);
   } else {
     name = req->target.name;
-    vof_link_hash_entry *e =
-        vof_link_hash_lookup_wrapped(output, info, name, false, false, true);
+    vof_link_hash_entry *e = vof_link_hash_lookup_wrapped(output, info, name, false, false, true);
     if (e != nullptr && (e->type == link_hash_defined || e->type == link_hash_defweak)) {
       vof_section *s = e->u.def.section;
       index = s->output_section != nullptr ? section_symbol_index(state, s->output_section) : 0;

@@ -39,8 +39,8 @@ void set_version_state(vof_elf_link_hash_entry *h, const char *name, const char 
   if (at[1]) *new_version = at + 1;
 }
 
-void old_side(vof_elf_link_hash_entry *h, vof **file, vof_section **section,
-              vof_elf_resolution *r, bool want_alignment) {
+void old_side(vof_elf_link_hash_entry *h, vof **file, vof_section **section, vof_elf_resolution *r,
+              bool want_alignment) {
   *file = nullptr;
   *section = nullptr;
   vof_link_hash_entry *e = &h->link_entry;
@@ -126,8 +126,7 @@ char *table_copy(vof_link_info *info, const char *text, size_t length) {
 
 bool _vof_elf_resolve_definition(vof *input, vof_link_info *info, const char *name,
                                  const elf_symbol_record *symbol, vof_section **section,
-                                 vof_vma *value, bool want_old_alignment,
-                                 vof_elf_resolution *r) {
+                                 vof_vma *value, bool want_old_alignment, vof_elf_resolution *r) {
   r->skip = false;
   r->override = false;
   r->old_weak = false;
@@ -240,8 +239,7 @@ bool _vof_elf_resolve_definition(vof *input, vof_link_info *info, const char *na
   }
 
   unsigned new_visibility = elf_visibility(symbol->st_other);
-  if (new_dynamic && elf_visibility(h->st_other) != STV_DEFAULT &&
-      !vof_is_und_section(*section)) {
+  if (new_dynamic && elf_visibility(h->st_other) != STV_DEFAULT && !vof_is_und_section(*section)) {
     r->skip = true;
     h->referenced_dynamic = 1;
     hi->referenced_dynamic = 1;
@@ -282,21 +280,19 @@ bool _vof_elf_resolve_definition(vof *input, vof_link_info *info, const char *na
   if (r->type_change_ok || h_undefined) r->size_change_ok = true;
 
   bool new_library_common = new_dynamic && new_definition && !new_weak &&
-                            ((*section)->flags & (ALLOC | LOAD)) == ALLOC &&
-                            symbol->st_size > 0 && !new_function;
-  bool old_library_common = old_dynamic && old_definition && old_type == link_hash_defined &&
-                            h->defined_dynamic && old_section &&
-                            (old_section->flags & (ALLOC | LOAD)) == ALLOC && h->size > 0 &&
-                            !old_function;
+                            ((*section)->flags & (ALLOC | LOAD)) == ALLOC && symbol->st_size > 0 &&
+                            !new_function;
+  bool old_library_common =
+      old_dynamic && old_definition && old_type == link_hash_defined && h->defined_dynamic &&
+      old_section && (old_section->flags & (ALLOC | LOAD)) == ALLOC && h->size > 0 && !old_function;
 
   const vof_elf_backend *backend = elf_backend(input);
-  if (backend->merge_symbol &&
-      !backend->merge_symbol(h, symbol, section, new_definition, old_definition, old_file,
-                             old_section))
+  if (backend->merge_symbol && !backend->merge_symbol(h, symbol, section, new_definition,
+                                                      old_definition, old_file, old_section))
     return false;
 
-  if (old_definition && !old_dynamic && !old_weak && new_definition && !new_dynamic &&
-      !new_weak && !default_symbol && h->defined_regular &&
+  if (old_definition && !old_dynamic && !old_weak && new_definition && !new_dynamic && !new_weak &&
+      !default_symbol && h->defined_regular &&
       !(elf_file_is_plugin(old_file) && !elf_file_is_plugin(input))) {
     info->callbacks->on_multiple_definition(info, &h->link_entry, input, *section, *value);
     r->skip = true;
@@ -311,9 +307,8 @@ bool _vof_elf_resolve_definition(vof *input, vof_link_info *info, const char *na
   }
 
   if (new_dynamic && new_definition &&
-      (old_definition ||
-       (is_common_entry(h) &&
-        (new_weak || new_function || (!old_dynamic && elf_output_executable(info)))))) {
+      (old_definition || (is_common_entry(h) && (new_weak || new_function ||
+                                                 (!old_dynamic && elf_output_executable(info)))))) {
     r->override = true;
     new_definition = false;
     new_library_common = false;
@@ -411,9 +406,9 @@ bool add_indirect(vof *input, vof_link_info *info, const char *name, const char 
 }
 
 // The non-default name f@V of f@@V.
-bool add_hidden_name(vof *input, vof_link_info *info, vof_elf_link_hash_entry *h,
-                     const char *name, const char *p, const elf_symbol_record *symbol,
-                     vof_section *section, vof_vma value, bool *dynamic) {
+bool add_hidden_name(vof *input, vof_link_info *info, vof_elf_link_hash_entry *h, const char *name,
+                     const char *p, const elf_symbol_record *symbol, vof_section *section,
+                     vof_vma value, bool *dynamic) {
   size_t prefix = size_t(p - name) + 1;
   size_t length = strlen(name);
   char *hidden = static_cast<char *>(vof_hash_allocate(&info->hash->table, length));
@@ -524,7 +519,8 @@ bool _vof_elf_add_default_version(vof *input, vof_link_info *info, vof_elf_link_
         hi = h;
       }
       vof_elf_link_hash_entry *past_warning = hi;
-      if (past_warning->link_entry.type == link_hash_warning && past_warning->link_entry.u.indirect.link)
+      if (past_warning->link_entry.type == link_hash_warning &&
+          past_warning->link_entry.u.indirect.link)
         past_warning = elf_entry(past_warning->link_entry.u.indirect.link);
       if (past_warning->link_entry.type == link_hash_indirect &&
           past_warning->link_entry.u.indirect.link) {

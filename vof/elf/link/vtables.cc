@@ -12,8 +12,8 @@ constexpr vof_size_type max_vtable_size = vof_size_type{1} << 24;
 
 }  // namespace
 
-bool vof_elf_gc_note_vtable_parent(vof *file, vof_section *section,
-                                   vof_elf_link_hash_entry *parent, vof_vma offset) {
+bool vof_elf_gc_note_vtable_parent(vof *file, vof_section *section, vof_elf_link_hash_entry *parent,
+                                   vof_vma offset) {
   vof_elf_file_data *t = elf_data_of(file);
   uint64_t symbol_size = elf_backend(file)->size_info->sizeof_sym;
   uint64_t count = symbol_size ? t->symtab_header.sh_size / symbol_size : 0;

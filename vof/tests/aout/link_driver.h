@@ -99,6 +99,8 @@ struct link_run {
         p->u.indirect.section = in;
         size += (in->size + 3) & ~vof_vma{3};
       }
+      // Whole double words, as the output's layout rounds the text.
+      size = (size + 7) & ~vof_vma{7};
       if (!vof_set_section_size(outs[k], size)) return false;
       outs[k]->vma = outs[k]->lma = address;
       outs[k]->vma_set_by_user = 1;

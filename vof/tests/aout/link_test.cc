@@ -62,6 +62,8 @@ TEST(AoutLink, TwoObjectsIntoAnExecutable) {
   ASSERT_TRUE(vof_get_section_contents(linked.file, aout_data(linked.file)->data, word, 0, 4));
   EXPECT_EQ(vof_get_be32(code), 0x40000002u);  // call .+8
   EXPECT_EQ(vof_get_be32(word), 16u + 4 + 4 + 4);
+  // An executable keeps no relocations.
+  EXPECT_FALSE(linked.file->flags & HAS_RELOC);
   // Each input's file name comes first, as a text symbol at its text.
   auto records = records_of(r.bytes);
   ASSERT_GE(records.size(), 1u);

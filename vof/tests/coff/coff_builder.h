@@ -62,8 +62,7 @@ inline void put32(aux_record &a, size_t at, uint32_t v) {
   for (int i = 0; i < 4; ++i) a[at + i] = uint8_t(v >> (24 - 8 * i));
 }
 
-inline aux_record aux_function(uint32_t tag, uint32_t size, uint32_t line_pointer,
-                               uint32_t end) {
+inline aux_record aux_function(uint32_t tag, uint32_t size, uint32_t line_pointer, uint32_t end) {
   aux_record a{};
   put32(a, 0, tag);
   put32(a, 4, size);

@@ -40,15 +40,27 @@ uint32_t get(const std::string &s, size_t at, unsigned width) {
 std::vector<field> fields_of(const std::string &bytes) {
   std::vector<field> out;
   add(out, "file.", 0,
-      {{"magic", 2}, {"nscns", 2}, {"timdat", 4}, {"symptr", 4}, {"nsyms", 4}, {"opthdr", 2},
+      {{"magic", 2},
+       {"nscns", 2},
+       {"timdat", 4},
+       {"symptr", 4},
+       {"nsyms", 4},
+       {"opthdr", 2},
        {"flags", 2}});
   unsigned sections = get(bytes, 2, 2);
   for (unsigned i = 0; i < sections; ++i) {
     size_t at = 20 + 40 * i;
     std::string p = "scn[" + std::to_string(i) + "].";
     add(out, p, at + 8,
-        {{"paddr", 4}, {"vaddr", 4}, {"size", 4}, {"scnptr", 4}, {"relptr", 4}, {"lnnoptr", 4},
-         {"nreloc", 2}, {"nlnno", 2}, {"flags", 4}});
+        {{"paddr", 4},
+         {"vaddr", 4},
+         {"size", 4},
+         {"scnptr", 4},
+         {"relptr", 4},
+         {"lnnoptr", 4},
+         {"nreloc", 2},
+         {"nlnno", 2},
+         {"flags", 4}});
     uint32_t relptr = get(bytes, at + 24, 4), lnnoptr = get(bytes, at + 28, 4);
     for (unsigned r = 0; r < get(bytes, at + 32, 2); ++r)
       add(out, p + "reloc[" + std::to_string(r) + "].", relptr + 16 * r,
@@ -62,7 +74,12 @@ std::vector<field> fields_of(const std::string &bytes) {
     size_t at = symtab + 20 * i;
     std::string p = "sym[" + std::to_string(i) + "].";
     add(out, p, at,
-        {{"zeroes", 4}, {"offset", 4}, {"value", 4}, {"scnum", 2}, {"type", 2}, {"sclass", 1},
+        {{"zeroes", 4},
+         {"offset", 4},
+         {"value", 4},
+         {"scnum", 2},
+         {"type", 2},
+         {"sclass", 1},
          {"numaux", 1}});
     unsigned aux = uint8_t(bytes[at + 17]);
     for (unsigned j = 1; j <= aux; ++j)
@@ -111,8 +128,7 @@ bool read_like_a_tool(const std::string &bytes, std::string *why) {
     for (vof_vma offset : {vof_vma{0}, vof_vma{8}, vof_vma{0x18}, s->size}) {
       const char *name = nullptr, *function = nullptr;
       unsigned line = 0;
-      (void)vof_nearest_line(file, f.symbols().data(), s, offset, &name, &function, &line,
-                             nullptr);
+      (void)vof_nearest_line(file, f.symbols().data(), s, offset, &name, &function, &line, nullptr);
     }
   }
   std::fclose(sink);

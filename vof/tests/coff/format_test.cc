@@ -106,26 +106,25 @@ TEST_P(CoffSectionFlags, FromHeader) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CoffSectionFlags,
-    testing::Values(
-        flags_case{"text", ".text", 0x20, CODE | LOAD | ALLOC},
-        flags_case{"text_noload", ".text", 0x22, CODE | NEVER_LOAD | COFF_SHARED_LIBRARY},
-        flags_case{"data", ".x", 0x40, DATA | LOAD | ALLOC},
-        flags_case{"data_noload", ".x", 0x42, DATA | NEVER_LOAD | COFF_SHARED_LIBRARY},
-        flags_case{"bss", ".x", 0x80, ALLOC},
-        flags_case{"bss_noload", ".x", 0x82, ALLOC | NEVER_LOAD},
-        flags_case{"info", ".x", 0x200, DEBUGGING},
-        flags_case{"pad_drops_noload", ".text", 0x0A, 0},
-        flags_case{"name_text", ".text", 0, CODE | LOAD | ALLOC},
-        flags_case{"name_data", ".data", 0, DATA | LOAD | ALLOC},
-        flags_case{"name_bss", ".bss", 0, ALLOC},
-        flags_case{"debug_info", ".debug_info", 0, DEBUGGING},
-        flags_case{"zdebug", ".zdebug_l", 0, DEBUGGING},
-        flags_case{"comment", ".comment", 0, DEBUGGING},
-        flags_case{"stabstr", ".stabstr", 0, DEBUGGING},
-        flags_case{"lib", ".lib", 0, 0},
-        flags_case{"libs", ".libs", 0, ALLOC | LOAD},
-        flags_case{"literal", ".rodata", 0x8020, LOAD | ALLOC | READONLY},
-        flags_case{"literal_noload", ".rodata", 0x8022, LOAD | ALLOC | READONLY}),
+    testing::Values(flags_case{"text", ".text", 0x20, CODE | LOAD | ALLOC},
+                    flags_case{"text_noload", ".text", 0x22,
+                               CODE | NEVER_LOAD | COFF_SHARED_LIBRARY},
+                    flags_case{"data", ".x", 0x40, DATA | LOAD | ALLOC},
+                    flags_case{"data_noload", ".x", 0x42, DATA | NEVER_LOAD | COFF_SHARED_LIBRARY},
+                    flags_case{"bss", ".x", 0x80, ALLOC},
+                    flags_case{"bss_noload", ".x", 0x82, ALLOC | NEVER_LOAD},
+                    flags_case{"info", ".x", 0x200, DEBUGGING},
+                    flags_case{"pad_drops_noload", ".text", 0x0A, 0},
+                    flags_case{"name_text", ".text", 0, CODE | LOAD | ALLOC},
+                    flags_case{"name_data", ".data", 0, DATA | LOAD | ALLOC},
+                    flags_case{"name_bss", ".bss", 0, ALLOC},
+                    flags_case{"debug_info", ".debug_info", 0, DEBUGGING},
+                    flags_case{"zdebug", ".zdebug_l", 0, DEBUGGING},
+                    flags_case{"comment", ".comment", 0, DEBUGGING},
+                    flags_case{"stabstr", ".stabstr", 0, DEBUGGING},
+                    flags_case{"lib", ".lib", 0, 0}, flags_case{"libs", ".libs", 0, ALLOC | LOAD},
+                    flags_case{"literal", ".rodata", 0x8020, LOAD | ALLOC | READONLY},
+                    flags_case{"literal_noload", ".rodata", 0x8022, LOAD | ALLOC | READONLY}),
     testsupport::param_names(&flags_case::name));
 
 TEST(CoffSectionFlags, NullOutputFails) {
@@ -151,22 +150,18 @@ TEST_P(CoffSectionType, FromSection) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CoffSectionType,
-    testing::Values(type_case{"text_by_name", ".text", DATA, 0x20},
-                    type_case{"data_by_name", ".data", CODE, 0x40},
-                    type_case{"bss_by_name", ".bss", 0, 0x80},
-                    type_case{"comment", ".comment", 0, 0x200},
-                    type_case{"lib", ".lib", 0, 0x800},
-                    type_case{"debug", ".debug_line", 0, 0x200},
-                    type_case{"stab", ".stab", 0, 0x200},
-                    type_case{"code", ".init", CODE | ALLOC, 0x20},
-                    type_case{"data_flag", ".sdata", DATA | ALLOC, 0x40},
-                    type_case{"readonly", ".rodata", READONLY | ALLOC | LOAD, 0x8020},
-                    type_case{"load", ".x", LOAD | ALLOC, 0x20},
-                    type_case{"alloc", ".sbss", ALLOC, 0x80},
-                    type_case{"nothing", ".note", 0, 0},
-                    type_case{"text_exact", ".texts", 0, 0},
-                    type_case{"never_load", ".ovl", DATA | NEVER_LOAD, 0x42},
-                    type_case{"shared_library", ".shl", CODE | COFF_SHARED_LIBRARY, 0x22}),
+    testing::Values(
+        type_case{"text_by_name", ".text", DATA, 0x20},
+        type_case{"data_by_name", ".data", CODE, 0x40}, type_case{"bss_by_name", ".bss", 0, 0x80},
+        type_case{"comment", ".comment", 0, 0x200}, type_case{"lib", ".lib", 0, 0x800},
+        type_case{"debug", ".debug_line", 0, 0x200}, type_case{"stab", ".stab", 0, 0x200},
+        type_case{"code", ".init", CODE | ALLOC, 0x20},
+        type_case{"data_flag", ".sdata", DATA | ALLOC, 0x40},
+        type_case{"readonly", ".rodata", READONLY | ALLOC | LOAD, 0x8020},
+        type_case{"load", ".x", LOAD | ALLOC, 0x20}, type_case{"alloc", ".sbss", ALLOC, 0x80},
+        type_case{"nothing", ".note", 0, 0}, type_case{"text_exact", ".texts", 0, 0},
+        type_case{"never_load", ".ovl", DATA | NEVER_LOAD, 0x42},
+        type_case{"shared_library", ".shl", CODE | COFF_SHARED_LIBRARY, 0x22}),
     testsupport::param_names(&type_case::name));
 
 struct alignment_case {
@@ -195,8 +190,8 @@ TEST_P(CoffNewSection, AlignmentAndSymbol) {
 INSTANTIATE_TEST_SUITE_P(Cases, CoffNewSection,
                          testing::Values(alignment_case{".stabstr", 0}, alignment_case{".stab", 2},
                                          alignment_case{".stabx", 2}, alignment_case{".ctors", 2},
-                                         alignment_case{".dtors", 2},
-                                         alignment_case{".ctors.1", 3}, alignment_case{".text", 3}),
+                                         alignment_case{".dtors", 2}, alignment_case{".ctors.1", 3},
+                                         alignment_case{".text", 3}),
                          testsupport::param_names(&alignment_case::name));
 
 TEST(CoffSymbolName, ZeroFirstByteMeansStringTable) {

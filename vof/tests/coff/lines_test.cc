@@ -23,8 +23,8 @@ TEST_P(CoffNearestLine, FromLineTable) {
   ASSERT_TRUE(f.read_symbols());
   const char *file = nullptr, *function = nullptr;
   unsigned line = 99, discriminator = 99;
-  ASSERT_TRUE(vof_nearest_line(f.file(), f.symbols().data(), f.section(".text"),
-                               GetParam().offset, &file, &function, &line, &discriminator));
+  ASSERT_TRUE(vof_nearest_line(f.file(), f.symbols().data(), f.section(".text"), GetParam().offset,
+                               &file, &function, &line, &discriminator));
   EXPECT_STREQ(file, "sample.c");
   if (GetParam().function)
     EXPECT_STREQ(function, GetParam().function);
@@ -36,15 +36,15 @@ TEST_P(CoffNearestLine, FromLineTable) {
 
 // main: .bf base 10, lines 1 at 0 and 2 at 8; helper_function: base 20,
 // lines 1 at 0x10 and 2 at 0x18.
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CoffNearestLine,
-    testing::Values(line_case{"first_line", 0, "main", 10}, line_case{"inside", 4, "main", 10},
-                    line_case{"second_line", 8, "main", 11},
-                    line_case{"second_function", 0x10, "helper_function", 20},
-                    line_case{"last_line", 0x18, "helper_function", 21},
-                    line_case{"just_in_reach", 0x110, "helper_function", 21},
-                    line_case{"past_last_function", 0x111, nullptr, 0}),
-    testsupport::param_names(&line_case::name));
+INSTANTIATE_TEST_SUITE_P(Cases, CoffNearestLine,
+                         testing::Values(line_case{"first_line", 0, "main", 10},
+                                         line_case{"inside", 4, "main", 10},
+                                         line_case{"second_line", 8, "main", 11},
+                                         line_case{"second_function", 0x10, "helper_function", 20},
+                                         line_case{"last_line", 0x18, "helper_function", 21},
+                                         line_case{"just_in_reach", 0x110, "helper_function", 21},
+                                         line_case{"past_last_function", 0x111, nullptr, 0}),
+                         testsupport::param_names(&line_case::name));
 
 TEST(CoffNearestLine, SecondQueryResumesFromCache) {
   opened f(sample_object().build());
@@ -52,8 +52,8 @@ TEST(CoffNearestLine, SecondQueryResumesFromCache) {
   vof_section *text = f.section(".text");
   const char *file, *function;
   unsigned line;
-  ASSERT_TRUE(vof_nearest_line(f.file(), f.symbols().data(), text, 0x10, &file, &function, &line,
-                               nullptr));
+  ASSERT_TRUE(
+      vof_nearest_line(f.file(), f.symbols().data(), text, 0x10, &file, &function, &line, nullptr));
   coff_section_data *cache = coff_section_data_of(text);
   ASSERT_NE(cache, nullptr);
   EXPECT_EQ(cache->line_offset, 0x10u);
@@ -61,13 +61,13 @@ TEST(CoffNearestLine, SecondQueryResumesFromCache) {
   EXPECT_STREQ(cache->line_function, "helper_function");
   EXPECT_EQ(cache->line_base, 20u);
   // Resumed at entry 4 with the cached function and base.
-  ASSERT_TRUE(vof_nearest_line(f.file(), f.symbols().data(), text, 0x18, &file, &function, &line,
-                               nullptr));
+  ASSERT_TRUE(
+      vof_nearest_line(f.file(), f.symbols().data(), text, 0x18, &file, &function, &line, nullptr));
   EXPECT_STREQ(function, "helper_function");
   EXPECT_EQ(line, 21u);
   // A smaller offset walks from the start again.
-  ASSERT_TRUE(vof_nearest_line(f.file(), f.symbols().data(), text, 8, &file, &function, &line,
-                               nullptr));
+  ASSERT_TRUE(
+      vof_nearest_line(f.file(), f.symbols().data(), text, 8, &file, &function, &line, nullptr));
   EXPECT_STREQ(function, "main");
   EXPECT_EQ(line, 11u);
 }
@@ -82,12 +82,12 @@ TEST(CoffNearestLine, WalkStoppedAtFirstEntryCachesNoResumePoint) {
   vof_section *text = f.section(".text");
   const char *file, *function;
   unsigned line;
-  ASSERT_TRUE(vof_nearest_line(f.file(), f.symbols().data(), text, 4, &file, &function, &line,
-                               nullptr));
+  ASSERT_TRUE(
+      vof_nearest_line(f.file(), f.symbols().data(), text, 4, &file, &function, &line, nullptr));
   EXPECT_EQ(function, nullptr);
   EXPECT_EQ(coff_section_data_of(text)->line_stop, 0u);
-  ASSERT_TRUE(vof_nearest_line(f.file(), f.symbols().data(), text, 8, &file, &function, &line,
-                               nullptr));
+  ASSERT_TRUE(
+      vof_nearest_line(f.file(), f.symbols().data(), text, 8, &file, &function, &line, nullptr));
   EXPECT_STREQ(function, "main");
   EXPECT_EQ(line, 10u);
 }

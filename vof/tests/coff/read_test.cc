@@ -123,8 +123,7 @@ TEST(CoffRead, UnrecognisedStorageClassFailsTheLoad) {
   img.symbols.push_back({"odd", 4, 1, 0, 77});
   opened f(img.build());
   std::string reports = reports_of([&] { EXPECT_FALSE(f.read_symbols()); });
-  EXPECT_NE(reports.find("Unrecognized storage class 77 for .text symbol `odd'"),
-            std::string::npos)
+  EXPECT_NE(reports.find("Unrecognized storage class 77 for .text symbol `odd'"), std::string::npos)
       << reports;
 }
 

@@ -124,7 +124,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, CoffRelocIndex,
 TEST(CoffRelocs, InternalRecordsCachedWhenAsked) {
   opened f(sample_object().build());
   vof_section *data = f.section(".data");
-  coff_reloc_record *first = _vof_coff_internal_relocs(f.file(), data, true, nullptr, false, nullptr);
+  coff_reloc_record *first =
+      _vof_coff_internal_relocs(f.file(), data, true, nullptr, false, nullptr);
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(first[0].symbol_index, 10);
   EXPECT_EQ(first[0].addend, 4);
@@ -140,7 +141,8 @@ TEST(CoffRelocs, HookMovesEntryInRelocatableLink) {
   asymbol named{};
   vof_reloc_entry entry{nullptr, 8, 0, &coff_sparc_howto_table[3]};
   vof out{};
-  EXPECT_EQ(coff_sparc_reloc_hook(nullptr, &entry, &named, nullptr, &input, &out, nullptr), RELOC_OK);
+  EXPECT_EQ(coff_sparc_reloc_hook(nullptr, &entry, &named, nullptr, &input, &out, nullptr),
+            RELOC_OK);
   EXPECT_EQ(entry.address, 0x48u);
   asymbol section_symbol{};
   section_symbol.flags = SYM_SECTION;

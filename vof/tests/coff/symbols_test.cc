@@ -91,8 +91,7 @@ TEST(CoffPrint, SymbolWithoutNativeEntry) {
   symbol->section = vof_abs_section_ptr;
   symbol->value = 0x10;
   symbol->flags = SYM_GLOBAL;
-  EXPECT_EQ(printed(f.file(), symbol, vof_print_symbol_all),
-            "00000010 g       *ABS* g   made");
+  EXPECT_EQ(printed(f.file(), symbol, vof_print_symbol_all), "00000010 g       *ABS* g   made");
 }
 
 TEST(CoffNative, SymentAndAuxent) {

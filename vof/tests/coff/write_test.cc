@@ -55,8 +55,9 @@ class output {
     if (!symbols_.empty() &&
         !vof_assign_symbol_table(file_, symbols_.data(), unsigned(symbols_.size())))
       return false;
+    // A failed write leaves the file open: it is closed without writing.
     bool ok = vof_close_file(file_);
-    file_ = nullptr;
+    if (ok) file_ = nullptr;
     return ok;
   }
   std::string bytes() const { return temp_.read_all(); }
@@ -130,8 +131,8 @@ TEST(CoffWrite, SymbolsOrderedUndefinedLastAndRelocationsFollow) {
 TEST(CoffWrite, FileSymbolNameGoesToItsAuxiliaryEntry) {
   output out;
   out.section(".text", HAS_CONTENTS | ALLOC | LOAD | CODE, 0, 2);
-  out.symbol("src/dir/program.c!", vof_abs_section_ptr, 0, SYM_FILE | SYM_DEBUGGING | SYM_LOCAL);
-  ASSERT_EQ(std::strlen("src/dir/program.c!"), 18u);
+  out.symbol("src/lib/program_01.c", vof_abs_section_ptr, 0, SYM_FILE | SYM_DEBUGGING | SYM_LOCAL);
+  ASSERT_EQ(std::strlen("src/lib/program_01.c"), 20u);
   out.symbol("a_name_longer_than_eight", vof_abs_section_ptr, 1, SYM_GLOBAL);
   ASSERT_TRUE(out.close());
   std::string bytes = out.bytes();
@@ -140,14 +141,14 @@ TEST(CoffWrite, FileSymbolNameGoesToItsAuxiliaryEntry) {
   EXPECT_EQ(bytes.substr(symtab, 8), std::string(".file\0\0\0", 8));
   EXPECT_EQ(get16(bytes, symtab + 12), 0xfffe);  // debugging
   EXPECT_EQ(uint8_t(bytes[symtab + 16]), 103);
-  EXPECT_EQ(bytes.substr(symtab + 20, 14), "src/dir/progra");
+  EXPECT_EQ(bytes.substr(symtab + 20, 14), "src/lib/progra");
   // The long name went to the string table, right after the symbols.
   EXPECT_EQ(get32(bytes, symtab + 40 + 4), 4u);
   EXPECT_EQ(bytes.substr(symtab + 60 + 4), std::string("a_name_longer_than_eight\0", 25));
 
   opened f(bytes);
   ASSERT_TRUE(f.read_symbols());
-  EXPECT_STREQ(f.symbols()[0]->name, "src/dir/progra");
+  EXPECT_STREQ(f.symbols()[0]->name, "src/lib/progra");
 }
 
 TEST(CoffWrite, DemandPagedSectionKeepsPageOffset) {
@@ -166,7 +167,7 @@ TEST(CoffWrite, DemandPagedSectionKeepsPageOffset) {
   EXPECT_EQ(position & 0xffff, 0x2345u);
   EXPECT_EQ(get32(bytes, 20 + 16), 0x12345u);  // entry
   // An executable's section grows to its aligned end in the file.
-  EXPECT_EQ(get32(bytes, 20 + 4), 7u);  // text size
+  EXPECT_EQ(get32(bytes, 20 + 4), 7u);         // text size
   EXPECT_EQ(get32(bytes, 20 + 20), 0x12345u);  // text start
   opened f(bytes);
   ASSERT_TRUE(f.identified());
@@ -176,8 +177,8 @@ TEST(CoffWrite, DemandPagedSectionKeepsPageOffset) {
 TEST(CoffWrite, TooManyRelocationsFail) {
   output out;
   vof_section *text = out.section(".text", HAS_CONTENTS | ALLOC | LOAD | CODE | RELOC, 4, 2);
-  std::vector<vof_reloc_entry> entries(0x10000, vof_reloc_entry{vof_abs_section_ptr->symbol_slot,
-                                                                0, 0, &coff_sparc_howto_table[3]});
+  std::vector<vof_reloc_entry> entries(
+      0x10000, vof_reloc_entry{vof_abs_section_ptr->symbol_slot, 0, 0, &coff_sparc_howto_table[3]});
   std::vector<vof_reloc_entry *> pointers;
   for (auto &e : entries) pointers.push_back(&e);
   vof_assign_relocs(out.file(), text, pointers.data(), unsigned(pointers.size()));

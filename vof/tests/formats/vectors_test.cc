@@ -36,11 +36,11 @@ TEST_P(TextVectors, PlaceAndData) {
 }
 
 const vector_case vector_cases[] = {
-    {"srec", &srec_vec, 3, FLAVOUR_SREC, 0x1BF, 0x177},
-    {"symbolsrec", &symbolsrec_vec, 4, FLAVOUR_SREC, 0x1BF, 0x177},
-    {"verilog", &verilog_vec, 5, FLAVOUR_VERILOG, 0x1BF, 0x177},
-    {"tekhex", &tekhex_vec, 6, FLAVOUR_TEKHEX, 0x1BF, 0x177},
-    {"ihex", &ihex_vec, 8, FLAVOUR_IHEX, 0, 0x103},
+    {"srec", &srec_vec, 5, FLAVOUR_SREC, 0x1BF, 0x177},
+    {"symbolsrec", &symbolsrec_vec, 6, FLAVOUR_SREC, 0x1BF, 0x177},
+    {"verilog", &verilog_vec, 7, FLAVOUR_VERILOG, 0x1BF, 0x177},
+    {"tekhex", &tekhex_vec, 8, FLAVOUR_TEKHEX, 0x1BF, 0x177},
+    {"ihex", &ihex_vec, 10, FLAVOUR_IHEX, 0, 0x103},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, TextVectors, testing::ValuesIn(vector_cases),

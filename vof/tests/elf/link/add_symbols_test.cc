@@ -175,8 +175,7 @@ ElfImage damaged_object(void (*damage)(ElfImage &)) {
 }
 
 const damage_case damage_cases[] = {
-    {"local_after_sh_info",
-     [](ElfImage &image) { image.put32(symtab_header(image) + 28, 1); },
+    {"local_after_sh_info", [](ElfImage &image) { image.put32(symtab_header(image) + 28, 1); },
      vof_error_bad_value, "bad.o: loc local symbol at index 1 (>= sh_info of 1)"},
     {"section_index_out_of_range",
      [](ElfImage &image) {
@@ -184,6 +183,13 @@ const damage_case damage_cases[] = {
        image.put16(symtab + 2 * 16 + 14, 200);
      },
      vof_error_bad_value, "bad.o: symbol `g' has a section index 200 out of range"},
+    {"huge_common_alignment",
+     [](ElfImage &image) {
+       uint32_t symtab = image.layout.section_offsets[size_t(image.layout.symtab_index)];
+       image.put16(symtab + 2 * 16 + 14, INDEX_COMMON);
+       image.put32(symtab + 2 * 16 + 4, 0x80000000);
+     },
+     vof_error_bad_value, "bad.o: common symbol `g' asks for an alignment of 0x80000000"},
     {"name_out_of_range",
      [](ElfImage &image) {
        uint32_t symtab = image.layout.section_offsets[size_t(image.layout.symtab_index)];
@@ -292,6 +298,133 @@ TEST_F(shared_input, as_needed_library_that_satisfies_a_reference_stays) {
   EXPECT_TRUE(entry("f")->defined_dynamic);
   ASSERT_NE(table_->loaded_libraries, nullptr);
   EXPECT_NE(events().find("report %!"), std::string::npos) << events();
+}
+
+}  // namespace
+
+namespace {
+
+using namespace elf_link_test;
+
+struct weak_order_case {
+  const char *left;
+  const char *right;
+  int order;
+};
+
+class weak_candidate_order : public elf_link,
+                             public testing::WithParamInterface<weak_order_case> {};
+
+TEST_P(weak_candidate_order, puts_underscored_names_first) {
+  vof *a = add_object("a.o", {});
+  auto make = [&](const char *name) {
+    vof_elf_link_hash_entry *h = vof_elf_link_hash_lookup(table_, name, true, true, false);
+    h->link_entry.type = link_hash_defined;
+    h->link_entry.u.def.section = section_of(a, ".text");
+    h->link_entry.u.def.value = 8;
+    h->size = 4;
+    h->elf_type = TYPE_OBJECT;
+    return h;
+  };
+  const weak_order_case &c = GetParam();
+  EXPECT_EQ(_vof_elf_sort_weak_candidates(make(c.left), make(c.right)), c.order);
+}
+
+const weak_order_case weak_order_cases[] = {
+    {"_x", "ax", -1}, {"ax", "_x", 1}, {"ab", "ac", -1}, {"a_b", "aab", -1}, {"same", "same", 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(names, weak_candidate_order, testing::ValuesIn(weak_order_cases),
+                         [](const testing::TestParamInfo<weak_order_case> &p) {
+                           return std::string(p.param.left[0] == '_' ? "u" : "") + "left" +
+                                  std::to_string(p.index);
+                         });
+
+}  // namespace
+
+namespace {
+
+using namespace elf_link_test;
+
+// A shared library with version definitions 1 (the base, "lib.so") and 2
+// ("V"): foo carries version 2, bar version 2 with the hidden bit.
+ElfImage versioned_library() {
+  ElfBuilder b(true, 2, 3);
+  b.add_progbits(".text", SHF_ALLOC_EXEC, ElfBuilder::words({0x81c3e008, 0x81c3e008}));
+  testsupport::ElfSectionDesc strings;
+  strings.name = ".dynstr";
+  strings.type = 3;
+  strings.addralign = 1;
+  std::string text = std::string("\0lib.so\0V\0", 10);
+  strings.data.assign(text.begin(), text.end());
+  b.add_section(strings);
+  testsupport::ElfSectionDesc verdef;
+  verdef.name = ".gnu.version_d";
+  verdef.type = 0x6ffffffd;
+  verdef.link = 2;
+  verdef.info = 2;
+  // vd_version vd_flags | vd_ndx vd_cnt | vd_hash | vd_aux | vd_next, then
+  // vda_name | vda_next.
+  verdef.data = ElfBuilder::words(
+      {0x00010001, 0x00010001, 0, 20, 28, 1, 0, 0x00010000, 0x00020001, 0, 20, 0, 8, 0});
+  b.add_section(verdef);
+  testsupport::ElfSectionDesc versym;
+  versym.name = ".gnu.version";
+  versym.type = 0x6fffffff;
+  versym.entsize = 2;
+  versym.addralign = 2;
+  versym.link = 5;  // .symtab
+  versym.data = {0, 0, 0, 2, 0x80, 2};
+  b.add_section(versym);
+  b.add_symbol({"foo", 0, 4, BIND_GLOBAL, TYPE_FUNC, 0, 1});
+  b.add_symbol({"bar", 4, 4, BIND_GLOBAL, TYPE_FUNC, 0, 1});
+  return b.build();
+}
+
+using versioned_input = elf_link;
+
+TEST_F(versioned_input, library_symbols_take_their_version_names) {
+  vof *lib = input("lib.so", versioned_library());
+  ASSERT_NE(lib, nullptr);
+  ASSERT_TRUE(add(lib)) << diagnostics_;
+  vof_elf_link_hash_entry *foo = entry("foo@@V");
+  ASSERT_NE(foo, nullptr);
+  EXPECT_EQ(foo->link_entry.type, link_hash_defined);
+  EXPECT_TRUE(foo->defined_dynamic);
+  ASSERT_NE(foo->version_info.verdef, nullptr);
+  EXPECT_STREQ(foo->version_info.verdef->vd_name_text, "V");
+  // The default version also answers to the plain name.
+  EXPECT_EQ(entry("foo", true), foo);
+  vof_elf_link_hash_entry *bar = entry("bar@V");
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(bar->link_entry.type, link_hash_defined);
+  EXPECT_EQ(bar->version_state, VSTATE_HIDDEN);
+  EXPECT_EQ(entry("bar"), nullptr);
+}
+
+TEST_F(versioned_input, reference_to_plain_name_reaches_default_version) {
+  add_object("main.o", {{"foo", BIND_GLOBAL, TYPE_NOTYPE, INDEX_UNDEF, 0, 0, 0}});
+  vof *lib = input("lib.so", versioned_library());
+  ASSERT_TRUE(add(lib)) << diagnostics_;
+  vof_elf_link_hash_entry *foo = entry("foo", true);
+  ASSERT_NE(foo, nullptr);
+  EXPECT_STREQ(elf_entry_name(foo), "foo@@V");
+  EXPECT_TRUE(foo->defined_dynamic);
+  EXPECT_TRUE(foo->referenced_regular);
+  EXPECT_NE(foo->dynamic_index, -1);
+}
+
+TEST_F(versioned_input, version_index_beyond_definitions_is_refused) {
+  ElfImage image = versioned_library();
+  int versym = image.section_index(".gnu.version");
+  ASSERT_GT(versym, 0);
+  image.put8(image.layout.section_offsets[size_t(versym)] + 3, 7);
+  vof *lib = input("lib.so", image);
+  ASSERT_NE(lib, nullptr);
+  EXPECT_FALSE(add(lib));
+  EXPECT_EQ(vof_last_error(), vof_error_bad_value);
+  EXPECT_NE(diagnostics_.find("lib.so: foo: invalid version 7 (max 2)"), std::string::npos)
+      << diagnostics_;
 }
 
 }  // namespace

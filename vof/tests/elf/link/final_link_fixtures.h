@@ -22,9 +22,9 @@ namespace final_link_test {
 using testsupport::ElfBuilder;
 using testsupport::ElfImage;
 
-inline constexpr uint32_t SHF_WA = 0x3;   // write, alloc
-inline constexpr uint32_t SHF_AX = 0x6;   // alloc, exec
-inline constexpr uint16_t ABS = 0xfff1;   // SHN_ABS in file form
+inline constexpr uint32_t SHF_WA = 0x3;  // write, alloc
+inline constexpr uint32_t SHF_AX = 0x6;  // alloc, exec
+inline constexpr uint16_t ABS = 0xfff1;  // SHN_ABS in file form
 inline constexpr uint8_t GLOBAL = 1;
 inline constexpr uint8_t WEAK = 2;
 inline constexpr uint8_t FUNC = 2;
@@ -56,8 +56,11 @@ inline void on_overflow(vof_link_info *, vof_link_hash_entry *entry, const char 
   char at[32];
   std::snprintf(at, sizeof at, "%#lx", (unsigned long)address);
   note(std::string("overflow ") + reloc + " against " +
-       (entry != nullptr ? entry->root.string : name != nullptr ? name : "?") + " in " +
-       file_name(file) + "(" + (section != nullptr ? section->name : "-") + "+" + at + ")");
+       (entry != nullptr  ? entry->root.string
+        : name != nullptr ? name
+                          : "?") +
+       " in " + file_name(file) + "(" + (section != nullptr ? section->name : "-") + "+" + at +
+       ")");
 }
 inline void on_unattached(vof_link_info *, const char *name, vof *, vof_section *, vof_vma) {
   note(std::string("unattached ") + name);
@@ -91,7 +94,7 @@ class link_run {
     info_.output_file = output_;
     info_.discard = discard_sec_merge;
     info_.unresolved_in_objects = 3;
-    if (output_ != nullptr) info_.hash = vof_elf_link_hash_table_create(output_);
+    if (output_ != nullptr) info_.hash = vof_create_link_hash_table(output_);
   }
   ~link_run() {
     events = nullptr;
@@ -111,7 +114,7 @@ class link_run {
   vof *try_add(const std::string &bytes, const char *name) {
     vof *input = testsupport::open_bytes(bytes, "elf32-sparc", name);
     if (input == nullptr) return nullptr;
-    inputs_.push_back(input);
+    chain(input);
     if (!vof_identify_format(input, vof_object, nullptr) ||
         !vof_elf_add_input_symbols(input, &info_))
       return nullptr;
@@ -123,7 +126,7 @@ class link_run {
     vof *input = testsupport::open_bytes(image.as_string(), "elf32-sparc", name);
     EXPECT_NE(input, nullptr);
     if (input == nullptr) return nullptr;
-    inputs_.push_back(input);
+    chain(input);
     EXPECT_TRUE(vof_identify_format(input, vof_object, nullptr)) << name;
     EXPECT_TRUE(vof_elf_add_input_symbols(input, &info_)) << name;
     return input;
@@ -181,6 +184,15 @@ class link_run {
   elfwrite_test::raw_elf result() const { return elfwrite_test::raw_elf(path_.bytes()); }
 
  private:
+  // The front end's list of inputs runs through each file's link slot.
+  void chain(vof *input) {
+    if (inputs_.empty())
+      info_.input_files = input;
+    else
+      inputs_.back()->link_slot = input;
+    inputs_.push_back(input);
+  }
+
   elfwrite_test::output_path path_;
   std::vector<std::string> events_;
   vof_link_callbacks callbacks_{};

@@ -135,7 +135,9 @@ struct discard_case {
 
 const discard_case discard_cases[] = {
     {"keep_all", strip_none, discard_none, {"a.o", ".L1", "a_local"}},
-    {"labels_kept_outside_merged_sections", strip_none, discard_sec_merge,
+    {"labels_kept_outside_merged_sections",
+     strip_none,
+     discard_sec_merge,
      {"a.o", ".L1", "a_local"}},
     {"discard_labels", strip_none, discard_l, {"a.o", "a_local"}},
     {"discard_all_locals", strip_none, discard_all, {}},
@@ -190,6 +192,68 @@ TEST(StaticExecutable, SymbolDefinedInAnOutputSection) {
   ASSERT_NE(etext, nullptr);
   EXPECT_EQ(etext->value, TEXT + 16);
   EXPECT_EQ(etext->shndx, uint16_t(elf.index_of(".text")));
+}
+
+// With a keep list only the names on it are written, locals and globals.
+TEST(StaticExecutable, StripSomeKeepsListedNames) {
+  vof_hash_table keep{};
+  ASSERT_TRUE(vof_hash_table_init(&keep, vof_hash_new_entry, sizeof(vof_hash_entry)));
+  ASSERT_NE(vof_hash_lookup(&keep, "a_local", true, true), nullptr);
+  ASSERT_NE(vof_hash_lookup(&keep, "foo", true, true), nullptr);
+  two_file_link link;
+  link.run.info().strip = strip_some;
+  link.run.info().keep_hash = &keep;
+  ASSERT_TRUE(link.run.link());
+  std::vector<std::string> names = names_of(link.run.result().symbols());
+  vof_hash_table_release(&keep);
+  EXPECT_EQ(names, (std::vector<std::string>{"", "", "", "a.o", "a_local", "foo"}));
+}
+
+// A global symbol in a string section that merging folded into another
+// input's copy follows the kept copy.
+TEST(StaticExecutable, SymbolInMergedStringsFollowsTheKeptCopy) {
+  auto strings = [](std::vector<uint8_t> bytes, bool define) {
+    ElfBuilder b;
+    testsupport::ElfSectionDesc str;
+    str.name = ".rodata.str1.1";
+    str.flags = 0x32;  // SHF_ALLOC | SHF_MERGE | SHF_STRINGS
+    str.entsize = 1;
+    str.addralign = 1;
+    str.data = std::move(bytes);
+    int sec = b.add_section(str);
+    int data = b.add_progbits(".data", SHF_WA, words({0}));
+    if (define)
+      b.add_symbol({"g", 3, 3, GLOBAL, OBJECT, 0, uint16_t(sec)});
+    else
+      b.add_symbol({"g", 0, 0, GLOBAL, 0, 0, 0});
+    b.add_reloc(data, {0, b.symbol_index("g"), R_SPARC_32, 0});
+    return b.build();
+  };
+  link_run run;
+  vof *first = run.add(strings({'h', 'i', 0, 'x', 'y', 0}, false), "first.o");
+  vof *second = run.add(strings({'z', 'z', 0, 'h', 'i', 0}, true), "second.o");
+  vof_section *rodata =
+      run.section(".rodata", ALLOC | LOAD | READONLY | DATA | HAS_CONTENTS, TEXT, 0);
+  for (vof *in : {first, second})
+    vof_section_by_name(in, ".rodata.str1.1")->output_section = rodata;
+  ASSERT_TRUE(_vof_elf_merge_sections(run.output(), &run.info()));
+  run.place(first, ".rodata.str1.1", rodata);
+  run.place(second, ".rodata.str1.1", rodata);
+  vof_section *data = run.section(".data", DATA_FLAGS, DATA);
+  run.place(first, ".data", data);
+  run.place(second, ".data", data);
+  ASSERT_TRUE(run.link()) << vof_error_text(vof_last_error());
+  auto elf = run.result();
+  std::string merged = elf.contents(".rodata");
+  EXPECT_EQ(merged.size(), 9u);  // "hi", "xy", "zz" once each
+  std::vector<raw_symbol> symbols = elf.symbols();
+  const raw_symbol *g = find_symbol(symbols, "g");
+  ASSERT_NE(g, nullptr);
+  ASSERT_GE(g->value, TEXT);
+  EXPECT_EQ(merged.substr(g->value - TEXT, 3), std::string("hi\0", 3));
+  std::string words_out = elf.contents(".data");
+  EXPECT_EQ(word_at(words_out, 0), g->value);
+  EXPECT_EQ(word_at(words_out, 4), g->value);
 }
 
 TEST(StaticExecutable, StripAllWritesNoSymbolTable) {
@@ -270,6 +334,45 @@ TEST(EmitRelocs, FinalOutputKeepsRelocationsAtAddresses) {
   std::vector<raw_rela> data = relocations(elf, ".rela.data");
   ASSERT_EQ(data.size(), 2u);
   EXPECT_EQ(data[1].offset, DATA + 4);
+}
+
+// A debugging section's relocation against a discarded section leaves a
+// relocatable output altogether; elsewhere it stays as R_SPARC_NONE.
+TEST(RelocatableOutput, DebugRelocationAgainstDiscardedSectionDropped) {
+  ElfBuilder b;
+  int text = b.add_progbits(".text", SHF_AX, words({0x01000000}));
+  int gone = b.add_progbits(".text.gone", SHF_AX, words({0x01000000}));
+  int debug = b.add_progbits(".debug_info", 0, words({0x11111111, 0x22222222}));
+  int data = b.add_progbits(".data", SHF_WA, words({0x33333333}));
+  b.add_symbol({"dropped", 0, 0, 0, FUNC, 0, uint16_t(gone)});
+  b.add_symbol({"kept", 0, 0, 0, FUNC, 0, uint16_t(text)});
+  b.add_reloc(debug, {0, b.symbol_index("dropped"), R_SPARC_32, 0});
+  b.add_reloc(debug, {4, b.symbol_index("kept"), R_SPARC_32, 0});
+  b.add_reloc(data, {0, b.symbol_index("dropped"), R_SPARC_32, 0});
+  stderr_capture diag;
+  link_run run(output_relocatable);
+  run.info().discard = discard_none;
+  vof *in = run.add(b.build(), "dbg.o");
+  run.place(in, ".text", run.section(".text", TEXT_FLAGS, 0));
+  run.place(in, ".debug_info", run.section(".debug_info", HAS_CONTENTS | DEBUGGING, 0));
+  run.place(in, ".data", run.section(".data", DATA_FLAGS, 0));
+  vof_section_by_name(in, ".text.gone")->output_section = vof_abs_section_ptr;
+  ASSERT_TRUE(run.link()) << vof_error_text(vof_last_error());
+  EXPECT_EQ(diag.text(), "");
+  auto elf = run.result();
+  std::vector<raw_rela> debug_relocs = relocations(elf, ".rela.debug_info");
+  ASSERT_EQ(debug_relocs.size(), 1u);
+  EXPECT_EQ(debug_relocs[0].offset, 4u);
+  EXPECT_EQ(debug_relocs[0].type, unsigned(R_SPARC_32));
+  std::vector<raw_symbol> symbols = elf.symbols();
+  ASSERT_LT(debug_relocs[0].symbol, symbols.size());
+  EXPECT_EQ(symbols[debug_relocs[0].symbol].name, "kept");
+  // The dropped field is cleared.
+  EXPECT_EQ(word_at(elf.contents(".debug_info"), 0), 0u);
+  std::vector<raw_rela> data_relocs = relocations(elf, ".rela.data");
+  ASSERT_EQ(data_relocs.size(), 1u);
+  EXPECT_EQ(data_relocs[0].type, unsigned(R_SPARC_NONE));
+  EXPECT_EQ(data_relocs[0].symbol, 0u);
 }
 
 TEST(RelocatableOutput, RelocationsSortedByOffset) {

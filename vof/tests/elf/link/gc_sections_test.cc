@@ -204,8 +204,8 @@ using namespace elf_link_test;
 
 TEST_F(elf_link, vtable_slot_far_beyond_any_table_is_corrupt) {
   vof *file = add_object("a.o", {{"vt", BIND_GLOBAL, TYPE_OBJECT, INDEX_UNDEF, 0, 0, 0}});
-  EXPECT_FALSE(vof_elf_gc_note_vtable_slot(file, section_of(file, ".text"), entry("vt"),
-                                           0xfffffff0));
+  EXPECT_FALSE(
+      vof_elf_gc_note_vtable_slot(file, section_of(file, ".text"), entry("vt"), 0xfffffff0));
   EXPECT_EQ(vof_last_error(), vof_error_bad_value);
   EXPECT_NE(diagnostics_.find("a.o: section '.text': corrupt VTENTRY entry"), std::string::npos);
 }

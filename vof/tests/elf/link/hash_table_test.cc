@@ -139,8 +139,8 @@ TEST_F(hash_table, undefined_symbol_never_binds_locally) {
 }
 
 TEST_F(hash_table, linkage_symbol_is_hidden_and_local) {
-  vof *a = add_object("a.o", {{"_GLOBAL_OFFSET_TABLE_", BIND_GLOBAL, TYPE_NOTYPE, INDEX_UNDEF,
-                               0, 0, 0}});
+  vof *a = add_object("a.o",
+                      {{"_GLOBAL_OFFSET_TABLE_", BIND_GLOBAL, TYPE_NOTYPE, INDEX_UNDEF, 0, 0, 0}});
   vof_elf_link_hash_entry *h =
       _vof_elf_define_linkage_symbol(a, &info_, section_of(a, ".text"), "_GLOBAL_OFFSET_TABLE_");
   ASSERT_NE(h, nullptr);

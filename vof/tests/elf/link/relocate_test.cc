@@ -120,6 +120,20 @@ TEST(RelocationReport, LocalSymbolOverflowNamesTheSymbol) {
             std::vector<std::string>{"overflow R_SPARC_13 against near in local.o(.text+0)"});
 }
 
+// HIX22 rewrites one instruction word although its row describes eight
+// bytes: the last word of a section is a valid place.
+TEST(RelocationReport, Hix22InTheLastWord) {
+  ElfBuilder b;
+  int text = b.add_progbits(".text", SHF_AX, words({0x03000000}));
+  b.add_symbol({"target", 0x40012345, 0, GLOBAL, 0, 0, ABS});
+  b.add_reloc(text, {0, b.symbol_index("target"), R_SPARC_HIX22, 0});
+  link_run run;
+  vof *in = run.add(b.build(), "hix.o");
+  run.place(in, ".text", run.section(".text", ALLOC | LOAD | CODE | READONLY | HAS_CONTENTS, TEXT));
+  ASSERT_TRUE(run.link());
+  EXPECT_EQ(word_at(run.result().contents(".text"), 0), 0x032fffb7u);
+}
+
 TEST(RelocationReport, UndefinedSymbolReachesTheCallback) {
   ElfBuilder b;
   int text = b.add_progbits(".text", SHF_AX, words({0x01000000, 0x40000000}));
@@ -187,8 +201,7 @@ TEST_P(TlsRelocation, StaticExecutableModel) {
   b.add_reloc(text, {0, b.symbol_index("x"), uint8_t(c.type), 0});
   link_run run;
   vof *in = run.add(b.build(), "tls.o");
-  vof_section *out_text =
-      run.section(".text", ALLOC | LOAD | CODE | READONLY | HAS_CONTENTS, TEXT);
+  vof_section *out_text = run.section(".text", ALLOC | LOAD | CODE | READONLY | HAS_CONTENTS, TEXT);
   vof_section *out_tdata =
       run.section(".tdata", ALLOC | LOAD | DATA | THREAD_LOCAL | HAS_CONTENTS, 0x40002000);
   run.place(in, ".text", out_text);
@@ -278,6 +291,148 @@ TEST(CallToBranchRefused, RelaxWithRelocatableOutput) {
 }
 
 // ---------------------------------------------------------------------------
+// Expression symbols and complex relocations
+// ---------------------------------------------------------------------------
+
+struct expression_case {
+  const char *name;
+  const char *text;
+  uint8_t type;  // STT_RELC or STT_SRELC
+  uint32_t expected;
+};
+
+constexpr uint32_t DATA = 0x40001000;
+
+// .text (12 bytes at TEXT) defines a at +8 and b.end at +4; the word at
+// .data+0 (DATA) is relocated against the expression symbol.
+const expression_case expression_cases[] = {
+    {"symbol_plus_constant", "+:s1:a:#10", 8, TEXT + 8 + 16},
+    {"section_end", "S9:.text.end", 8, TEXT + 12},
+    {"section_start", "S5:.data", 8, DATA},
+    {"place", ".", 8, DATA},
+    {"place_minus_section", "-:.:S5:.text", 8, DATA - TEXT},
+    {"negation", "0-:#4", 8, 0xfffffffc},
+    {"shift_uses_low_six_bits", "<<:#1:#44", 8, 0x10},
+    {"end_name_that_is_a_symbol", "S5:b.end", 8, TEXT + 4},
+    {"symbol_first", "s9:.text.end", 8, TEXT + 12},
+    {"unsigned_compare", "<:0-:#1:#1", 8, 0},
+    {"signed_compare", "<:0-:#1:#1", 9, 1},
+    {"logical", "&&:!:#0:||:#0:#5", 8, 1},
+};
+
+ElfImage expression_object(const char *text, uint8_t type) {
+  ElfBuilder b;
+  b.add_progbits(".text", SHF_AX, words({0x01000000, 0x01000000, 0x01000000}));
+  int data = b.add_progbits(".data", SHF_WA, words({0}));
+  b.add_symbol({"a", 8, 0, GLOBAL, FUNC, 0, 1});
+  b.add_symbol({"b.end", 4, 0, GLOBAL, FUNC, 0, 1});
+  b.add_symbol({text, 0, 0, GLOBAL, type, 0, 0});
+  b.add_reloc(data, {0, b.symbol_index(text), R_SPARC_32, 0});
+  return b.build();
+}
+
+class ExpressionSymbol : public testing::TestWithParam<expression_case> {};
+
+TEST_P(ExpressionSymbol, ValueAtThePlace) {
+  const expression_case &c = GetParam();
+  link_run run;
+  vof *in = run.add(expression_object(c.text, c.type), "expr.o");
+  run.place(in, ".text", run.section(".text", ALLOC | LOAD | CODE | READONLY | HAS_CONTENTS, TEXT));
+  run.place(in, ".data", run.section(".data", ALLOC | LOAD | DATA | HAS_CONTENTS, DATA));
+  ASSERT_TRUE(run.link()) << vof_error_text(vof_last_error());
+  char got[16], want[16];
+  std::snprintf(got, sizeof got, "%#010x", word_at(run.result().contents(".data"), 0));
+  std::snprintf(want, sizeof want, "%#010x", c.expected);
+  EXPECT_EQ(std::string(got), std::string(want));
+}
+
+INSTANTIATE_TEST_SUITE_P(Complex, ExpressionSymbol, testing::ValuesIn(expression_cases),
+                         [](const testing::TestParamInfo<expression_case> &p) {
+                           return testsupport::param_name(p.param.name);
+                         });
+
+struct bad_expression_case {
+  const char *name;
+  const char *text;
+  const char *message;
+};
+
+const bad_expression_case bad_expressions[] = {
+    {"unknown_operator", "?:#1:#2", "unknown operator '?' in complex symbol"},
+    {"undefined_symbol", "s3:zzz", "undefined symbol reference in complex symbol: zzz"},
+    {"undefined_section", "S5:.nope", "undefined section reference in complex symbol: .nope"},
+    {"division_by_zero", "/:#1:#0", "division by zero in complex symbol"},
+    {"name_runs_past_the_text", "s9:ab", "cannot evaluate expression symbol `s9:ab'"},
+    {"missing_operand", "+:#1", "cannot evaluate expression symbol `+:#1'"},
+};
+
+class BadExpressionSymbol : public testing::TestWithParam<bad_expression_case> {};
+
+TEST_P(BadExpressionSymbol, LinkFailsWithMessage) {
+  const bad_expression_case &c = GetParam();
+  stderr_capture diag;
+  link_run run;
+  vof *in = run.add(expression_object(c.text, 8), "expr.o");
+  run.place(in, ".text", run.section(".text", ALLOC | LOAD | CODE | READONLY | HAS_CONTENTS, TEXT));
+  run.place(in, ".data", run.section(".data", ALLOC | LOAD | DATA | HAS_CONTENTS, DATA));
+  EXPECT_FALSE(run.link());
+  EXPECT_NE(diag.text().find(c.message), std::string::npos) << diag.text();
+}
+
+INSTANTIATE_TEST_SUITE_P(Complex, BadExpressionSymbol, testing::ValuesIn(bad_expressions),
+                         [](const testing::TestParamInfo<bad_expression_case> &p) {
+                           return testsupport::param_name(p.param.name);
+                         });
+
+struct complex_field_case {
+  const char *name;
+  unsigned start, length, word_size, chunk_size;
+  bool lsb0, is_signed, truncate;
+  uint64_t value;
+  uint32_t expected;  // the word after, from 0xffffffff
+  vof_reloc_status status;
+};
+
+const complex_field_case complex_fields[] = {
+    {"low_half_lsb0", 15, 16, 4, 4, true, false, false, 0x1234, 0xffff1234, RELOC_OK},
+    {"top_byte_msb0", 0, 8, 4, 4, false, false, false, 0xab, 0xabffffff, RELOC_OK},
+    {"two_half_chunks", 15, 16, 4, 2, true, false, false, 0x1234, 0xffff1234, RELOC_OK},
+    {"middle_bits", 11, 8, 4, 1, true, false, false, 0x00, 0xfffff00f, RELOC_OK},
+    {"signed_overflow", 7, 8, 4, 4, true, true, false, 0x80, 0xffffff80, RELOC_OVERFLOW},
+    {"truncated", 7, 8, 4, 4, true, true, true, 0x180, 0xffffff80, RELOC_OK},
+    {"chunk_of_three", 7, 8, 4, 3, true, false, false, 0, 0xffffffff, RELOC_OTHER},
+    {"field_outside_word", 3, 8, 4, 4, true, false, false, 0, 0xffffffff, RELOC_OTHER},
+};
+
+class ComplexRelocation : public testing::TestWithParam<complex_field_case> {};
+
+TEST_P(ComplexRelocation, FieldAsDescribed) {
+  const complex_field_case &c = GetParam();
+  ElfBuilder b;
+  b.add_progbits(".text", SHF_AX, words({0xffffffff, 0xffffffff}));
+  std::string bytes = b.build().as_string();
+  vof *in = testsupport::open_bytes(bytes, "elf32-sparc", "cx.o");
+  ASSERT_NE(in, nullptr);
+  ASSERT_TRUE(vof_identify_format(in, vof_object, nullptr));
+  vof_section *text = vof_section_by_name(in, ".text");
+  std::vector<uint8_t> contents(8, 0xff);
+  uint64_t code = c.start | c.length << 6 | uint64_t(c.word_size) << 18 |
+                  uint64_t(c.chunk_size) << 22 | uint64_t(c.lsb0) << 27 |
+                  uint64_t(c.is_signed) << 28 | uint64_t(c.truncate) << 29;
+  elf_reloc_record r{0, 0, int64_t(code)};
+  stderr_capture diag;
+  EXPECT_EQ(vof_elf_apply_complex_relocation(in, text, contents.data(), &r, c.value), c.status);
+  EXPECT_EQ(word_at(std::string(contents.begin(), contents.end()), 0), c.expected);
+  EXPECT_EQ(diag.text().empty(), c.status != RELOC_OTHER);
+  EXPECT_TRUE(vof_close_file(in));
+}
+
+INSTANTIATE_TEST_SUITE_P(Complex, ComplexRelocation, testing::ValuesIn(complex_fields),
+                         [](const testing::TestParamInfo<complex_field_case> &p) {
+                           return testsupport::param_name(p.param.name);
+                         });
+
+// ---------------------------------------------------------------------------
 // Relocations appended to linker-made sections
 // ---------------------------------------------------------------------------
 
@@ -323,6 +478,8 @@ const refused_case refused[] = {
      "bad.o: relocation R_SPARC_32 at offset 0x8 lies outside section `.text'"},
     {"word_straddles_the_end", R_SPARC_WDISP30, 6, 0,
      "bad.o: relocation R_SPARC_WDISP30 at offset 0x6 lies outside section `.text'"},
+    {"tls_marker_straddles_the_end", R_SPARC_TLS_GD_ADD, 6, 0,
+     "bad.o: relocation R_SPARC_TLS_GD_ADD at offset 0x6 lies outside section `.text'"},
     {"symbol_index_out_of_range", R_SPARC_32, 0, 7,
      "bad.o: bad reloc symbol index (0x8 >= 0x3) for offset 0 in section `.text'"},
     {"unknown_number", 200, 0, 0, "bad.o: unrecognized relocation type 0xc8 in section `.text'"},

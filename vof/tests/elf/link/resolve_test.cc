@@ -13,7 +13,7 @@ struct resolve_case {
   symbol_spec second;  // in b.o
   bool ok;
   vof_link_hash_type type;
-  int owner;  // 0 a.o, 1 b.o, -1 not checked
+  int owner;               // 0 a.o, 1 b.o, -1 not checked
   const char *event;       // a callback line expected ("" none at all)
   const char *diagnostic;  // a diagnostic expected ("" none)
 };
@@ -36,12 +36,12 @@ const resolve_case resolve_cases[] = {
     {"weak_then_weak", def(BIND_WEAK), def(BIND_WEAK), true, link_hash_defweak, 0, "", ""},
     {"undefined_then_defined", undef(), def(), true, link_hash_defined, 1, "", ""},
     {"defined_then_undefined", def(), undef(), true, link_hash_defined, 0, "", ""},
-    {"weak_undefined_stays_weak", undef(BIND_WEAK), undef(BIND_WEAK), true, link_hash_undefweak,
-     -1, "", ""},
+    {"weak_undefined_stays_weak", undef(BIND_WEAK), undef(BIND_WEAK), true, link_hash_undefweak, -1,
+     "", ""},
     {"common_then_larger_common", common(4), common(8), true, link_hash_common, -1,
      "multiple common x in b.o kind 5 size 8", ""},
-    {"common_then_definition", common(4), def(BIND_GLOBAL, TYPE_OBJECT), true, link_hash_defined,
-     1, "multiple common x in b.o kind 3 size 0", ""},
+    {"common_then_definition", common(4), def(BIND_GLOBAL, TYPE_OBJECT), true, link_hash_defined, 1,
+     "multiple common x in b.o kind 3 size 0", ""},
     {"definition_then_common", def(BIND_GLOBAL, TYPE_OBJECT), common(8), true, link_hash_defined, 0,
      "multiple common x in b.o kind 5 size 8", ""},
     {"tls_definition_against_data", def(BIND_GLOBAL, TYPE_TLS), def(BIND_GLOBAL, TYPE_OBJECT),
@@ -147,10 +147,8 @@ struct version_case {
 };
 
 const version_case version_cases[] = {
-    {"no_at", "plain", VSTATE_NONE},
-    {"single_at", "f@V1", VSTATE_HIDDEN},
-    {"double_at", "f@@V1", VSTATE_DEFAULT},
-    {"last_at_decides", "a@b@@c", VSTATE_DEFAULT},
+    {"no_at", "plain", VSTATE_NONE},        {"single_at", "f@V1", VSTATE_HIDDEN},
+    {"double_at", "f@@V1", VSTATE_DEFAULT}, {"last_at_decides", "a@b@@c", VSTATE_DEFAULT},
     {"leading_at", "@V1", VSTATE_DEFAULT},
 };
 

@@ -1,0 +1,86 @@
+// The dependency list is kept newest first without duplicates and written
+// in make syntax, continuing lines with " \" before they reach column 70.
+#include "assembler/depend.h"
+
+#include <cstdio>
+#include <unordered_set>
+#include <vector>
+
+#include "assembler/as.h"
+#include "assembler/messages.h"
+
+namespace {
+
+std::string dependency_file_name;
+std::vector<std::string> dependency_list;  // oldest first; written backwards
+std::unordered_set<std::string> listed;
+
+struct wrapped_writer {
+  std::string text;
+  size_t column = 0;
+
+  void write(const std::string &name, char separator_after) {
+    std::string quoted = make_quoted_name(name);
+    if (quoted.empty()) return;
+    if (column > 0 && column + quoted.size() >= 70) {
+      text += " \\\n ";
+      column = 0;
+    } else if (separator_after == 0) {
+      text += ' ';
+      ++column;
+    }
+    text += quoted;
+    column += quoted.size();
+    if (separator_after != 0) {
+      text += separator_after;
+      ++column;
+    }
+  }
+};
+
+}  // namespace
+
+std::string make_quoted_name(const std::string &name) {
+  std::string out;
+  for (size_t i = 0; i < name.size(); ++i) {
+    char c = name[i];
+    if (c == ' ' || c == '\t') {
+      out += '\\';
+    } else if (c == '\\') {
+      // A run of backslashes before a blank, a tab or the end is doubled.
+      size_t j = i;
+      while (j < name.size() && name[j] == '\\') ++j;
+      bool doubled = j == name.size() || name[j] == ' ' || name[j] == '\t';
+      out.append((j - i) * (doubled ? 2 : 1), '\\');
+      i = j - 1;
+      continue;
+    } else if (c == '$') {
+      out += '$';
+    }
+    out += c;
+  }
+  return out;
+}
+
+void set_dependency_file(const std::string &name) { dependency_file_name = name; }
+
+void add_dependency(const std::string &name) {
+  if (dependency_file_name.empty() || !listed.insert(name).second) return;
+  dependency_list.push_back(name);
+}
+
+void write_dependency_file() {
+  if (dependency_file_name.empty()) return;
+  FILE *f = std::fopen(dependency_file_name.c_str(), "w");
+  if (f == nullptr) {
+    as_warning("can't open `%s' for writing", dependency_file_name.c_str());
+    return;
+  }
+  wrapped_writer out;
+  out.write(settings.output_file_name, ':');
+  for (auto it = dependency_list.rbegin(); it != dependency_list.rend(); ++it) out.write(*it, 0);
+  out.text += '\n';
+  bool failed = std::fwrite(out.text.data(), 1, out.text.size(), f) != out.text.size();
+  if (std::fclose(f) != 0 || failed)
+    as_warning("can't close `%s'", dependency_file_name.c_str());
+}

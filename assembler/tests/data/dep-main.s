@@ -1,0 +1,2 @@
+	.include "dep-inc.h"
+	.include "dep-inc.h"

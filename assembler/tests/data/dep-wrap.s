@@ -1,0 +1,2 @@
+	.include "dep-inc.h"
+	.include "a-rather-long-directory-name-for-wrapping/include-wrap.h"

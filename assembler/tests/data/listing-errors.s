@@ -1,0 +1,4 @@
+	.data
+	.byte 1
+	.byte 256
+	bogus

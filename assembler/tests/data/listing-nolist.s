@@ -1,0 +1,6 @@
+	.data
+	.byte 1
+	.nolist
+	.byte 2
+	.list
+	.byte 3

@@ -1,0 +1,4 @@
+	.psize 5
+	nop
+	.eject
+	nop

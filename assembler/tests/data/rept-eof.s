@@ -1,0 +1,4 @@
+! A repetition that never ends.
+	.data
+	.rept 3
+	.byte 1

@@ -1,0 +1,7 @@
+	.text
+	.func f
+f:	nop
+	nop; nop
+	retl
+	nop
+	.endfunc

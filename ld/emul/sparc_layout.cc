@@ -1,0 +1,413 @@
+// SPARC ELF layout hooks: sections the linker makes once the inputs are
+// known, the .gnu.warning sections, segment layout until the program
+// headers settle, and the placement of orphans next to a section of their
+// class (text, read-only data, TLS, data, bss, relocations, notes...).
+#include "ld/emul/sparc_layout.h"
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "ld/emul/emulation.h"
+#include "ld/lang/mapping.h"
+#include "ld/lang/regions.h"
+#include "ld/lang/sizing.h"
+#include "ld/ld.h"
+#include "ld/messages.h"
+#include "ld/script/tokens.h"
+#include "vof/dispatch.h"
+#include "vof/elf/elf.h"
+#include "vof/elf/elf_vof.h"
+#include "vof/elf/link/elf_link.h"
+#include "vof/elf_info.h"
+#include "vof/file.h"
+#include "vof/link.h"
+#include "vof/section.h"
+#include "vof/target.h"
+
+namespace {
+
+constexpr uint32_t text_flags = HAS_CONTENTS | ALLOC | LOAD | READONLY | CODE;
+constexpr uint32_t rodata_flags = HAS_CONTENTS | ALLOC | LOAD | READONLY | DATA;
+constexpr uint32_t tdata_flags = HAS_CONTENTS | ALLOC | LOAD | DATA | THREAD_LOCAL;
+constexpr uint32_t data_flags = HAS_CONTENTS | ALLOC | LOAD | DATA;
+constexpr uint32_t sdata_flags = HAS_CONTENTS | ALLOC | LOAD | DATA | SMALL_DATA;
+
+enum place_index : int {
+  place_text,
+  place_rodata,
+  place_tdata,
+  place_data,
+  place_bss,
+  place_rel,
+  place_interp,
+  place_sdata,
+  place_comment,
+};
+
+constexpr orphan_place initial_places[9] = {
+    {".text", text_flags, nullptr, nullptr, nullptr, nullptr},
+    {".rodata", rodata_flags, nullptr, nullptr, nullptr, nullptr},
+    {".tdata", tdata_flags, nullptr, nullptr, nullptr, nullptr},
+    {".data", data_flags, nullptr, nullptr, nullptr, nullptr},
+    {".bss", ALLOC, nullptr, nullptr, nullptr, nullptr},
+    {nullptr, rodata_flags, nullptr, nullptr, nullptr, nullptr},
+    {".interp", rodata_flags, nullptr, nullptr, nullptr, nullptr},
+    {".sdata", sdata_flags, nullptr, nullptr, nullptr, nullptr},
+    {".comment", HAS_CONTENTS, nullptr, nullptr, nullptr, nullptr},
+};
+
+bool places_initialized = false;
+
+bool is_elf(const vof *file) { return vof_flavour_of(file) == FLAVOUR_ELF; }
+
+bool starts_with(const char *text, const char *prefix) {
+  return std::strncmp(text, prefix, std::strlen(prefix)) == 0;
+}
+
+unsigned elf_type(const vof_section *s) { return vof_elf_section_type(s); }
+
+bool same_elf_type(vof_section *output_section, vof_section *input) {
+  return _vof_elf_sections_same_type(link_info.output_file, output_section, input->owner, input);
+}
+
+// -r -z execstack / noexecstack: a marker of the stack's wishes.
+void add_stack_note() {
+  if (link_info.stack_exec == link_info.stack_noexec) return;
+  input_statement *first = loaded_file_chain.head;
+  if (first == nullptr || first->the_file == nullptr) return;
+  uint32_t flags = link_info.stack_exec ? uint32_t{CODE | READONLY} : uint32_t{READONLY};
+  (void)vof_new_section_with_flags(first->the_file, ".note.GNU-stack", flags);
+}
+
+// 0 none, 1 DWARF2 .eh_frame, 2 compact .eh_frame_entry.
+int frame_kind(vof *file) {
+  int kind = 0;
+  for (vof_section *s = file->first_section; s != nullptr; s = s->next) {
+    if (s->output_section == nullptr || s->output_section == vof_abs_section_ptr) continue;
+    if (starts_with(s->name, ".eh_frame_entry")) return 2;
+    if (std::strcmp(s->name, ".eh_frame") == 0 && s->size > 8) kind = 1;
+  }
+  return kind;
+}
+
+void add_eh_frame_header() {
+  if (link_info.traditional) return;
+  vof *chosen = nullptr;
+  vof *dwarf_file = nullptr;
+  int first_kind = 0;
+  bool compact_seen = false;
+  bool warning_armed = false;
+  for (input_statement *f = loaded_file_chain.head; f != nullptr; f = f->next_loaded) {
+    if (f->the_file == nullptr) continue;
+    int kind = frame_kind(f->the_file);
+    if (kind == 0) continue;
+    if (kind == 1 && dwarf_file == nullptr) dwarf_file = f->the_file;
+    if (first_kind != 0 && kind != first_kind)
+      ld_report("%P%F: compact frame descriptions incompatible with DWARF2 .eh_frame from %B\n",
+                dwarf_file);
+    if (kind == 2) compact_seen = true;
+    if (first_kind == 0) {
+      first_kind = kind;
+      if (kind == 2 || link_info.unwind_index_kind != 0) {
+        if (is_elf(f->the_file)) chosen = f->the_file;
+        warning_armed = true;
+      }
+    }
+  }
+  (void)compact_seen;
+  if (chosen != nullptr) {
+    vof_section *s = vof_new_section_with_flags(
+        chosen, ".eh_frame_hdr",
+        HAS_CONTENTS | ALLOC | LOAD | CONTENTS_IN_MEMORY | CREATED_BY_LINKER | READONLY);
+    if (s != nullptr) {
+      s->alignment_power = 2;
+      elf_data_of(link_info.output_file)->output->eh_frame_hdr = s;
+      warning_armed = false;
+    }
+  }
+  if (warning_armed)
+    ld_report("%P: warning: Cannot create .eh_frame_hdr section, --eh-frame-hdr ignored.\n");
+}
+
+}  // namespace
+
+orphan_place sparc_orphan_places[9] = {};
+
+void sparc_layout_reset() {
+  for (size_t i = 0; i < 9; ++i) sparc_orphan_places[i] = initial_places[i];
+  places_initialized = false;
+}
+
+void sparc_inputs_loaded() {
+  default_nothing();
+  if (link_info.hash == nullptr || link_info.hash->kind != link_hash_table_elf) return;
+  if (!build_id_style.empty()) {
+    // The identifier computation of the build-ID option is not part of
+    // this linker yet: say so rather than write an empty note.
+    ld_report("%P: warning: Cannot create .note.gnu.build-id section, --build-id ignored.\n");
+    build_id_style.clear();
+  }
+  if (vof_link_relocatable(&link_info)) {
+    add_stack_note();
+    return;
+  }
+  add_eh_frame_header();
+  resolve_needed_libraries();
+}
+
+namespace {
+
+// A .gnu.warning section's text is a warning for every link with the file;
+// the section itself takes no room.
+void report_gnu_warnings() {
+  for (input_statement *f = input_statement_chain.head; f != nullptr; f = f->next_input) {
+    if (f->has(input_flag_just_syms) || f->the_file == nullptr) continue;
+    if (vof_format_of(f->the_file) != vof_object) continue;
+    vof_section *s = vof_section_by_name(f->the_file, ".gnu.warning");
+    if (s == nullptr) continue;
+    std::string text(static_cast<size_t>(s->size), '\0');
+    if (s->size != 0 && !vof_get_section_contents(f->the_file, s, text.data(), 0, s->size))
+      ld_report("%F%B: Can't read contents of section .gnu.warning: %E\n", f->the_file);
+    link_info.callbacks->on_warning(&link_info, text.c_str(), nullptr, f->the_file, nullptr, 0);
+    vof_section *o = s->output_section;
+    if (o != nullptr && o != vof_abs_section_ptr && o->size >= s->size) o->size -= s->size;
+    s->size = 0;
+    s->flags |= EXCLUDE | KEEP;
+  }
+}
+
+}  // namespace
+
+void default_layout_starting() {
+  if (!vof_link_relocatable(&link_info)) strip_empty_output_sections();
+}
+
+void sparc_layout_starting() {
+  bool elf_table = link_info.hash != nullptr && link_info.hash->kind == link_hash_table_elf;
+  vof_link_hash_entry *ehdr = nullptr;
+  vof_link_hash_type saved_type = link_hash_new;
+  decltype(vof_link_hash_entry::u) saved_value{};
+  if (elf_table && !vof_link_relocatable(&link_info)) {
+    ehdr = vof_link_hash_lookup(link_info.hash, "__ehdr_start", false, false, true);
+    if (ehdr != nullptr &&
+        (ehdr->type == link_hash_new || ehdr->type == link_hash_undefined ||
+         ehdr->type == link_hash_undefweak || ehdr->type == link_hash_common)) {
+      auto *e = reinterpret_cast<vof_elf_link_hash_entry *>(ehdr);
+      if ((e->st_other & 3u) != STV_INTERNAL)
+        e->st_other = static_cast<uint8_t>((e->st_other & ~3u) | STV_HIDDEN);
+      _vof_elf_hide_link_symbol(&link_info, e, true);
+      saved_type = ehdr->type;
+      saved_value = ehdr->u;
+      // Defined for now, so that sizing does not take it for undefined.
+      ehdr->type = link_hash_defined;
+      ehdr->u.def.section = vof_abs_section_ptr;
+      ehdr->u.def.value = 0;
+    } else {
+      ehdr = nullptr;
+    }
+  }
+  report_gnu_warnings();
+  default_layout_starting();
+  if (ehdr != nullptr) {
+    ehdr->type = saved_type;
+    ehdr->u = saved_value;
+  }
+}
+
+void sparc_layout_done() {
+  vof *output = link_info.output_file;
+  bool need_layout = false;
+  if (is_elf(output)) {
+    int changed = vof_elf_drop_unneeded_info(output, &link_info);
+    if (changed < 0) {
+      ld_report("%X%P: .eh_frame/.stab edit: %E\n");
+      return;
+    }
+    need_layout = changed != 0;
+  }
+  for (int tries = 0; tries < 10; ++tries) {
+    relax_sections(need_layout);
+    if (!is_elf(output) || vof_link_relocatable(&link_info)) return;
+    vof_elf_output_data *data = elf_data_of(output)->output;
+    uint64_t before = data->program_header_size;
+    if (program_header_list.head == nullptr) data->segment_map = nullptr;
+    if (!_vof_elf_build_segment_map(output, &link_info))
+      ld_report("%F%P: map sections to segments failed: %E\n");
+    uint64_t after = data->program_header_size;
+    if (after == before) return;
+    if (tries >= 4 && after < before) {
+      data->program_header_size = before;
+      return;
+    }
+    need_layout = true;
+  }
+  ld_report("%P%F: looping in map_segments");
+}
+
+// ------------------------------------------------------------------ orphans
+
+namespace {
+
+// The output section statement after which a relocation orphan goes.
+output_section_statement *find_relocation_anchor(const char *name, bool dynamic) {
+  bool rela = std::strlen(name) > 4 && name[4] == 'a';
+  output_section_statement *last = nullptr, *last_alloc = nullptr, *last_ro_alloc = nullptr;
+  output_section_statement *last_rel = nullptr, *last_rel_alloc = nullptr;
+  for (output_section_statement *os = output_section_list.head; os != nullptr;
+       os = os->next_output) {
+    if (os->constraint >= 0 && starts_with(os->name, ".rel")) {
+      bool os_rela = os->name[4] == 'a';
+      const char *rest = os->name + (os_rela ? 5 : 4);
+      if (dynamic || std::strcmp(rest, ".plt") == 0) break;
+      if (rela == os_rela || last_rel == nullptr) {
+        last_rel = os;
+        if (os->section != nullptr && (os->section->flags & ALLOC) != 0) last_rel_alloc = os;
+      }
+    }
+    last = os;
+    if (os->section != nullptr && (os->section->flags & ALLOC) != 0) {
+      last_alloc = os;
+      if ((os->section->flags & READONLY) != 0) last_ro_alloc = os;
+    }
+  }
+  if (last_rel_alloc != nullptr) return last_rel_alloc;
+  if (last_rel != nullptr) return last_rel;
+  if (last_ro_alloc != nullptr) return last_ro_alloc;
+  if (last_alloc != nullptr) return last_alloc;
+  return last;
+}
+
+// Same-name sections still to be placed decide the orphan's flags: it
+// stays read-only only if they all are.
+uint32_t combined_flags(vof_section *section, const char *name) {
+  uint32_t flags = section->flags;
+  bool started = false;
+  for (input_statement *f = loaded_file_chain.head; f != nullptr; f = f->next_loaded) {
+    if (f->the_file == section->owner) started = true;
+    if (!started || f->the_file == nullptr || f->has(input_flag_just_syms)) continue;
+    if ((f->the_file->flags & DYNAMIC) != 0) continue;
+    for (vof_section *s = f->the_file->first_section; s != nullptr; s = s->next) {
+      if (s == section || s->output_section != nullptr || (s->flags & EXCLUDE) != 0) continue;
+      if (std::strcmp(s->name, name) != 0) continue;
+      if (((s->flags ^ section->flags) & (ALLOC | LOAD)) != 0) continue;
+      if (!_vof_elf_sections_same_type(link_info.output_file, s, section->owner, section)) continue;
+      if ((s->flags & READONLY) == 0) flags &= ~uint32_t{READONLY};
+    }
+  }
+  return flags;
+}
+
+bool same_type_match(vof *output, vof_section *candidate, vof *input, vof_section *section) {
+  return _vof_elf_sections_same_type(output, candidate, input, section);
+}
+
+bool is_note(const vof_section *s, const vof *file) {
+  return is_elf(file) ? elf_type(s) == SHT_NOTE : starts_with(s->name, ".note");
+}
+
+bool is_relocation_section(const vof_section *s, const vof *file) {
+  if (is_elf(file)) return elf_type(s) == SHT_RELA || elf_type(s) == SHT_REL;
+  return starts_with(s->name, ".rel");
+}
+
+}  // namespace
+
+output_section_statement *sparc_orphan_placement(vof_section *section, const char *name,
+                                                 int constraint) {
+  vof *input = section->owner;
+  bool dynamic_relocs = false;
+  if (!vof_link_relocatable(&link_info) && link_info.combine_relocs &&
+      (section->flags & ALLOC) != 0) {
+    if (is_elf(input)) {
+      if (elf_type(section) == SHT_RELA) {
+        name = ".rela.dyn";
+        dynamic_relocs = true;
+      } else if (elf_type(section) == SHT_REL) {
+        name = ".rel.dyn";
+        dynamic_relocs = true;
+      }
+    } else if (starts_with(name, ".rel")) {
+      name = std::strlen(name) > 4 && name[4] == 'a' ? ".rela.dyn" : ".rel.dyn";
+      dynamic_relocs = true;
+    }
+  }
+
+  if (constraint == 0) {
+    output_section_statement *remembered = nullptr;
+    bool any = false;
+    for (output_section_statement *os = output_section_get(name, 0, false); os != nullptr;
+         os = next_same_name_output_section(os, 0)) {
+      any = true;
+      vof_section *o = os->section;
+      if (o == nullptr) {
+        remembered = os;
+        continue;
+      }
+      if (o->flags == 0 ||
+          (((o->flags ^ section->flags) & (ALLOC | LOAD)) == 0 && same_elf_type(o, section))) {
+        attach_input_section(&os->children, section, nullptr, os);
+        return os;
+      }
+    }
+    if (remembered != nullptr) {
+      attach_input_section(&remembered->children, section, nullptr, remembered);
+      return remembered;
+    }
+    if (any) constraint = tok::SPECIAL;
+  }
+
+  if (!places_initialized) {
+    places_initialized = true;
+    for (orphan_place &p : sparc_orphan_places) {
+      if (p.name == nullptr) continue;
+      output_section_statement *os = output_section_get(p.name, 0, false);
+      if (os != nullptr && os->script_flags == 0) os->script_flags = p.flags;
+    }
+  }
+
+  bool executable = !vof_link_relocatable(&link_info) && link_info.output_kind != output_shared;
+  if (executable && starts_with(section->name, ".gnu.warning.")) {
+    output_section_statement *text = sparc_orphan_places[place_text].statement;
+    if (text == nullptr) text = output_section_get(".text", 0, false);
+    if (text != nullptr) {
+      attach_input_section(&text->children, section, nullptr, text);
+      return text;
+    }
+  }
+
+  uint32_t flags = combined_flags(section, section->name);
+  orphan_place *place = nullptr;
+  if ((flags & (ALLOC | DEBUGGING)) == 0)
+    place = &sparc_orphan_places[place_comment];
+  else if ((flags & ALLOC) == 0)
+    place = nullptr;
+  else if ((flags & LOAD) != 0 && is_note(section, input))
+    place = &sparc_orphan_places[place_interp];
+  else if ((flags & (LOAD | HAS_CONTENTS | THREAD_LOCAL)) == 0)
+    place = &sparc_orphan_places[place_bss];
+  else if ((flags & SMALL_DATA) != 0)
+    place = &sparc_orphan_places[place_sdata];
+  else if ((flags & THREAD_LOCAL) != 0)
+    place = &sparc_orphan_places[place_tdata];
+  else if ((flags & READONLY) == 0)
+    place = &sparc_orphan_places[place_data];
+  else if (is_relocation_section(section, input) && (flags & LOAD) != 0)
+    place = &sparc_orphan_places[place_rel];
+  else if ((flags & CODE) == 0)
+    place = &sparc_orphan_places[place_rodata];
+  else
+    place = &sparc_orphan_places[place_text];
+
+  output_section_statement *after = nullptr;
+  if (place != nullptr) {
+    if (place->statement == nullptr)
+      place->statement = place->name != nullptr ? output_section_get(place->name, 0, false)
+                                                : find_relocation_anchor(name, dynamic_relocs);
+    after = place->statement;
+    if (after == nullptr)
+      after = find_output_section_by_flags(section, flags, &place->statement, same_type_match);
+    if (after == nullptr) after = absolute_output_section;
+  }
+  return insert_orphan_section(section, name, constraint, after, place, nullptr, nullptr);
+}

@@ -1,0 +1,32 @@
+// The layout pass: opening the output and every input, common symbols,
+// garbage collection, mapping, orphans, sizing and the final assignments,
+// then the checks of section addresses, required symbols and the entry
+// point.  Also the lists of required symbols and the default entry.
+#pragma once
+
+#include "ld/lang/statements.h"
+#include "vof/target.h"
+
+// The entry name used when neither -e nor ENTRY gave one.
+extern const char *default_entry_name;
+
+void set_default_entry(const char *name);
+void add_required_symbol(const char *name);
+void enter_undefined_symbol(const char *name);
+void check_required_symbols();
+
+// The output target of the link (the driver also asks).
+const char *choose_output_target();
+// How alike two target names are, byte order words left out.
+int target_name_similarity(const char *a, const char *b);
+
+void open_output_statement(link_statement *statement, void *);
+void check_input_compatibility();
+void allocate_commons();
+void collect_garbage();
+void define_startof_sizeof();
+void check_section_addresses();
+void set_entry_address();
+
+// Forgets what a previous link in this process left (layout_init calls it).
+void layout_state_reset();

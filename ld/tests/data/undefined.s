@@ -1,0 +1,5 @@
+! Calls a function that no input defines.
+	.global _start
+_start:
+	call	nosuch
+	 nop
