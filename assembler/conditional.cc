@@ -10,6 +10,7 @@
 
 #include "assembler/expr.h"
 #include "assembler/frags.h"
+#include "assembler/listing.h"
 #include "assembler/messages.h"
 #include "assembler/read.h"
 #include "assembler/symbols.h"
@@ -38,6 +39,20 @@ bool outer_skipping() {
   return excess_conditionals > 0 || (!conditionals.empty() && conditionals.back().skipping);
 }
 
+// With -ac the listing leaves out text skipped by a false branch; only the
+// innermost frame whose outer one is active decides.
+bool listing_omits_false_branches() {
+  return (listing.flags & listing_bit_no_false_conditionals) != 0;
+}
+
+bool outer_frame_active() {
+  return conditionals.size() < 2 || !conditionals[conditionals.size() - 2].skipping;
+}
+
+void tell_listing(const conditional_level &frame) {
+  if (listing_omits_false_branches() && outer_frame_active()) listing_list(frame.skipping ? 2 : 1);
+}
+
 void skip_blank() {
   if (*line_cursor == ' ') ++line_cursor;
 }
@@ -55,6 +70,8 @@ void open_conditional(bool skip) {
   frame.skipping = frame.settled || skip;
   frame.opened_at_depth = input_nesting_depth();
   conditionals.push_back(std::move(frame));
+  if (conditionals.back().skipping && listing_omits_false_branches() && outer_frame_active())
+    listing_list(2);
 }
 
 bool compare_with_zero(int comparison, int64_t value) {
@@ -210,12 +227,14 @@ void s_elseif(int comparison) {
   frame->settled |= !frame->skipping;
   frame->skipping = frame->settled;
   if (frame->skipping) {
+    tell_listing(*frame);
     ignore_rest_of_line();
     return;
   }
   skip_blank();
   int64_t value = read_condition(".elseif");
   frame->skipping = !compare_with_zero(comparison, value);
+  tell_listing(*frame);
   demand_empty_rest_of_line();
 }
 
@@ -234,6 +253,7 @@ void s_else_branch(int) {
     frame->else_location = current_source_location();
     frame->skipping = frame->settled || !frame->skipping;
     frame->else_read = true;
+    tell_listing(*frame);
   }
   demand_empty_rest_of_line();
 }
@@ -243,8 +263,11 @@ void s_end_conditional(int) {
     --excess_conditionals;
   else if (conditionals.empty())
     as_error("\".endif\" without \".if\"");
-  else
+  else {
+    if (conditionals.back().skipping && listing_omits_false_branches() && outer_frame_active())
+      listing_list(1);
     conditionals.pop_back();
+  }
   demand_empty_rest_of_line();
 }
 

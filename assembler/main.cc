@@ -22,6 +22,7 @@
 #include "assembler/dwarf_lines.h"
 #include "assembler/expr.h"
 #include "assembler/frags.h"
+#include "assembler/hash.h"
 #include "assembler/input.h"
 #include "assembler/listing.h"
 #include "assembler/macros.h"
@@ -377,6 +378,7 @@ std::vector<std::string> parse_arguments(int argc, char **argv) {
         char *end = nullptr;
         unsigned long n = std::strtoul(optarg, &end, 0);
         if (n == 0 || end == optarg) as_fatal_error("--hash-size needs a numeric argument");
+        hash_set_default_size(n);
         break;
       }
       case code_compress_debug:

@@ -13,6 +13,7 @@
 #include "assembler/depend.h"
 #include "assembler/expr.h"
 #include "assembler/frags.h"
+#include "assembler/hash.h"
 #include "assembler/input.h"
 #include "assembler/listing.h"
 #include "assembler/macros.h"
@@ -23,7 +24,11 @@
 
 namespace {
 
-std::unordered_map<std::string, const pseudo_op_entry *> pseudo_op_hash;
+hash_table_ptr pseudo_op_hash;
+
+const pseudo_op_entry *find_pseudo_op(const std::string &key) {
+  return static_cast<const pseudo_op_entry *>(hash_get(pseudo_op_hash.get(), key));
+}
 
 struct reader_state {
   std::string text;
@@ -91,8 +96,8 @@ bool is_float_hex_operand(const std::string &name) {
     return false;
   std::string key = name.substr(1);
   for (char &c : key) c = char(std::tolower((unsigned char)c));
-  auto it = pseudo_op_hash.find(key);
-  return it != pseudo_op_hash.end() && it->second->handler == s_float_data;
+  const pseudo_op_entry *e = find_pseudo_op(key);
+  return e != nullptr && e->handler == s_float_data;
 }
 
 // A statement whose first word names a macro is replaced by the macro's
@@ -112,15 +117,15 @@ bool expand_macro_statement(const std::string &name) {
 
 void add_table(const pseudo_op_entry *table) {
   for (const pseudo_op_entry *e = table; e->name != nullptr; ++e)
-    pseudo_op_hash.emplace(e->name, e);
+    hash_add(pseudo_op_hash.get(), e->name, const_cast<pseudo_op_entry *>(e));
 }
 
 void statement(std::string name) {
   if (name[0] == '.') {
     std::string key = name.substr(1);
     for (char &c : key) c = char(std::tolower((unsigned char)c));
-    auto it = pseudo_op_hash.find(key);
-    if (it == pseudo_op_hash.end()) {
+    const pseudo_op_entry *entry = find_pseudo_op(key);
+    if (entry == nullptr) {
       if (expand_macro_statement(name)) return;
       std::string lower = name;
       for (char &c : lower) c = char(std::tolower((unsigned char)c));
@@ -129,7 +134,7 @@ void statement(std::string name) {
       return;
     }
     if (*line_cursor == ' ' || *line_cursor == '\t') ++line_cursor;
-    it->second->handler(it->second->argument);
+    entry->handler(entry->argument);
     return;
   }
   // An instruction: the whole statement goes to the target.
@@ -237,7 +242,7 @@ source_location current_physical_location() {
 bool is_pseudo_op(const std::string &name) {
   std::string key = name;
   for (char &c : key) c = char(std::tolower((unsigned char)c));
-  return pseudo_op_hash.count(key) != 0;
+  return find_pseudo_op(key) != nullptr;
 }
 
 void push_input_text(const std::string &text, bool is_expansion, int64_t repeat) {
@@ -308,6 +313,7 @@ void apply_linefile_operands(const std::string &operands) {
 }
 
 void init_statement_reader() {
+  pseudo_op_hash = hash_make();
   add_table(sparc_pseudo_table);
   add_table(elf_pseudo_table);
   add_table(standard_pseudo_table);

@@ -19,6 +19,7 @@
 #include "ld/lang/statements.h"
 #include "ld/messages.h"
 #include "ld/options.h"
+#include "ld/plugin.h"
 #include "ld/search.h"
 #include "ld/script/expressions.h"
 #include "ld/script/grammar.h"
@@ -259,6 +260,7 @@ void print_statistics() {
 }  // namespace
 
 void link_cleanup() {
+  plugin_cleanup_all();
   (void)vof_cache_release_all();
   if (!output_filename.empty() && delete_output_file_on_failure)
     unlink_regular_file(output_filename.c_str());
@@ -302,6 +304,7 @@ void run_linker(int argc, char **argv) {
   has_input_file = false;
 
   parse_link_options(argc, argv);
+  load_plugins();
   if (config.hash_table_size != 0) vof_hash_choose_default_size(config.hash_table_size);
   emulation_script_symbols();
 

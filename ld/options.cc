@@ -19,7 +19,9 @@
 #include "ld/lang/layout.h"
 #include "ld/lang/statements.h"
 #include "ld/lang/symbols.h"
+#include "ld/lang/versions.h"
 #include "ld/messages.h"
+#include "ld/plugin.h"
 #include "ld/search.h"
 #include "ld/script/expressions.h"
 #include "ld/script/grammar.h"
@@ -672,8 +674,10 @@ bool apply_input_option(int code) {
       config.accept_unknown_input_arch = false;
       break;
     case code_plugin:
+      register_plugin(optarg);
+      break;
     case code_plugin_opt:
-      not_supported_yet("-plugin");
+      if (add_plugin_option(optarg) != 0) ld_report("%P%F: bad -plugin-opt option\n");
       break;
     case 'Y':
       y_path = std::strncmp(optarg, "P,", 2) == 0 ? optarg + 2 : optarg;
@@ -1009,10 +1013,14 @@ bool apply_symbol_option(int code) {
       if (command_line.symbolic == symbolic_all) command_line.symbolic = symbolic_unset;
       break;
     case code_dynamic_list_cpp_new:
-      not_supported_yet("--dynamic-list-cpp-new");
+      dynamic_list_add_new_delete();
+      if (command_line.dynamic_list != dynamic_list_data)
+        command_line.dynamic_list = dynamic_list_file;
       break;
     case code_dynamic_list_cpp_typeinfo:
-      not_supported_yet("--dynamic-list-cpp-typeinfo");
+      dynamic_list_add_typeinfo();
+      if (command_line.dynamic_list != dynamic_list_data)
+        command_line.dynamic_list = dynamic_list_file;
       break;
     case code_version_exports_section:
       command_line.version_exports_section = optarg;

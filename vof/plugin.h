@@ -24,3 +24,13 @@ void vof_plugin_set_object_probe(vof_plugin_object_probe_fn probe);
 bool vof_link_plugin_object_probe(vof *file);
 
 bool vof_is_plugin_vector(const vof_format_vector *vector);
+
+// For a linker front end that talks to plug-ins itself.  Where FILE's bytes
+// lie: the outermost real file's name, a fresh read-only descriptor on it
+// (the caller closes it), and the object's offset and size in it.
+[[nodiscard]] bool vof_plugin_locate_input(vof *file, const char **name, int *descriptor,
+                                           int64_t *offset, int64_t *size);
+// Gives a claimed FILE the COUNT symbol records (48 bytes each, the plug-in
+// interface's layout) a plug-in reported; they must outlive the file.  False
+// for records the target cannot trust (no name, unknown kind).
+[[nodiscard]] bool vof_plugin_set_symbols(vof *file, int count, const void *symbols);

@@ -25,3 +25,6 @@
 
 // What programs may ask about ELF files without the back end's records.
 #include "vof/elf_info.h"
+
+// COFF symbol entries, for readers of COFF debugging information.
+#include "vof/coff_symbols.h"

@@ -21,6 +21,9 @@ uint64_t attribute_uleb(vof_cursor &c) {
   return value;
 }
 
+namespace {
+// A NUL-terminated value shown in the width of the bytes left but one; the
+// cursor moves past its NUL, or to the end when there is none.
 void attribute_string(vof_cursor &c) {
   size_t left = c.remaining();
   std::span<const uint8_t> rest = c.rest();
@@ -30,6 +33,7 @@ void attribute_string(vof_cursor &c) {
                std::string_view(reinterpret_cast<const char *>(rest.data()), len));
   c.skip(std::min(len + 1, left));
 }
+}  // namespace
 
 std::string utc_stamp(uint64_t seconds) {
   time_t when = static_cast<time_t>(seconds);

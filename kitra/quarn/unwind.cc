@@ -1,6 +1,6 @@
 // Unwind tables (-u): the dispatch by machine, the function table that names
-// each range, and the PA-RISC unwind table.  The other machines' decoders
-// are not here yet and say so.
+// each range, and the PA-RISC unwind table; ARM, TI C6000 and IA-64 have
+// files of their own.
 #include <algorithm>
 #include <cinttypes>
 #include <cstdio>
@@ -9,6 +9,7 @@
 
 #include "quarn/quarn.h"
 #include "quarn/reloc_names.h"
+#include "quarn/unwind.h"
 
 void nearest_symbol_below(std::span<const symbol_record> symbols, std::span<const uint8_t> strings,
                           uint16_t section, uint64_t address, const char **name, uint64_t *offset) {
@@ -41,22 +42,11 @@ void nearest_symbol_below(std::span<const symbol_record> symbols, std::span<cons
   *offset = best_distance;
 }
 
-namespace {
-// The object's function symbols by value, and the strings that name them;
-// strings keep a NUL after them so that every name ends inside the copy.
-struct function_table {
-  std::vector<symbol_record> functions;
-  std::vector<uint8_t> strings;
-  std::span<const uint8_t> string_view() const {
-    return {strings.data(), strings.empty() ? 0 : strings.size() - 1};
-  }
-};
-
-void read_function_table(function_table &t) {
+void read_function_table(function_table &t, const char *multiple) {
   bool seen = false;
   for (const section_header &sec : fs.section_headers) {
     if (sec.sh_type != 2 || sec.sh_link >= fs.section_headers.size()) continue;
-    if (seen) quarn_error("Multiple auxillary string tables encountered\n");
+    if (seen) quarn_error("%s", multiple);
     seen = true;
     std::vector<symbol_record> symbols;
     read_symbols(sec, symbols);
@@ -76,7 +66,6 @@ void read_function_table(function_table &t) {
       [](const symbol_record &a, const symbol_record &b) { return a.st_value < b.st_value; });
 }
 
-// The address of the first loadable segment that holds the whole section.
 bool segment_base(const section_header &sec, uint64_t &base) {
   if (fs.file_header.e_phnum == 0) return true;
   if (!read_program_headers()) return false;
@@ -88,11 +77,6 @@ bool segment_base(const section_header &sec, uint64_t &base) {
     }
   return true;
 }
-
-struct unwind_address {
-  uint16_t section = 0;  // none: any section
-  uint64_t offset = 0;
-};
 
 void print_function(const function_table &t, const unwind_address &a) {
   const char *name = nullptr;
@@ -106,6 +90,7 @@ void print_function(const function_table &t, const unwind_address &a) {
   outf(">: [");
 }
 
+namespace {
 void parisc_unwind_section(const function_table &t, size_t index, uint64_t &base) {
   const section_header &sec = fs.section_headers[index];
   unsigned address_size = fs.is_32bit ? 4 : 8;
@@ -200,7 +185,7 @@ void parisc_unwind_section(const function_table &t, size_t index, uint64_t &base
 void display_parisc_unwind_table() {
   if (!fs.have_section_names) return;
   function_table t;
-  read_function_table(t);
+  read_function_table(t, "Multiple auxillary string tables encountered\n");
   uint64_t base = 0;
   bool any = false;
   for (size_t i = 0; i < fs.section_headers.size(); ++i) {
@@ -213,7 +198,15 @@ void display_parisc_unwind_table() {
 }  // namespace
 
 void display_unwind() {
-  if (fs.file_header.e_machine == 15) return display_parisc_unwind_table();
+  switch (fs.file_header.e_machine) {
+    case 15:
+      return display_parisc_unwind_table();
+    case 40:
+    case 140:
+      return display_arm_unwind_tables();
+    case 50:
+      return ia64_process_unwind();
+  }
   outf("\nThe decoding of unwind sections for machine type %s is not currently supported.\n",
        machine_name(fs.file_header.e_machine));
 }

@@ -4,10 +4,12 @@
 // class (text, read-only data, TLS, data, bss, relocations, notes...).
 #include "ld/emul/sparc_layout.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "ld/build_id.h"
 #include "ld/emul/emulation.h"
 #include "ld/lang/mapping.h"
 #include "ld/lang/regions.h"
@@ -18,6 +20,7 @@
 #include "vof/dispatch.h"
 #include "vof/elf/elf.h"
 #include "vof/elf/elf_vof.h"
+#include "vof/elf/link/dynamic.h"
 #include "vof/elf/link/elf_link.h"
 #include "vof/elf_info.h"
 #include "vof/file.h"
@@ -142,12 +145,7 @@ void sparc_layout_reset() {
 void sparc_inputs_loaded() {
   default_nothing();
   if (link_info.hash == nullptr || link_info.hash->kind != link_hash_table_elf) return;
-  if (!build_id_style.empty()) {
-    // The identifier computation of the build-ID option is not part of
-    // this linker yet: say so rather than write an empty note.
-    ld_report("%P: warning: Cannot create .note.gnu.build-id section, --build-id ignored.\n");
-    build_id_style.clear();
-  }
+  add_build_id_section();
   if (vof_link_relocatable(&link_info)) {
     add_stack_note();
     return;
@@ -174,6 +172,35 @@ void report_gnu_warnings() {
     if (o != nullptr && o != vof_abs_section_ptr && o->size >= s->size) o->size -= s->size;
     s->size = 0;
     s->flags |= EXCLUDE | KEEP;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+void size_dynamic_sections() {
+  std::string run_path = command_line.rpath;
+  if (run_path.empty()) {
+    const char *from_environment = std::getenv("LD_RUN_PATH");
+    if (from_environment != nullptr) run_path = from_environment;
+  }
+  std::vector<const char *> filters;
+  for (const std::string &f : command_line.auxiliary_filters) filters.push_back(f.c_str());
+  filters.push_back(nullptr);
+  vof_section *interpreter = nullptr;
+  if (!vof_elf_size_dynamic_output(link_info.output_file, command_line.soname,
+                                   run_path.empty() ? nullptr : run_path.c_str(),
+                                   command_line.filter_shlib,
+                                   audit_list.empty() ? nullptr : audit_list.c_str(),
+                                   depaudit_list.empty() ? nullptr : depaudit_list.c_str(),
+                                   filters.data(), &link_info, &interpreter))
+    ld_report("%P%F: failed to set dynamic section sizes: %E\n");
+  if (command_line.interpreter != nullptr && interpreter != nullptr) {
+    // The section's contents are the name with its NUL.
+    interpreter->contents =
+        reinterpret_cast<uint8_t *>(const_cast<char *>(command_line.interpreter));
+    interpreter->size = std::strlen(command_line.interpreter) + 1;
   }
 }
 
@@ -207,8 +234,11 @@ void sparc_layout_starting() {
       ehdr = nullptr;
     }
   }
+  if (elf_table) size_dynamic_sections();
   report_gnu_warnings();
   default_layout_starting();
+  if (elf_table && !vof_elf_size_dynsym_hash_dynstr(link_info.output_file, &link_info))
+    ld_report("%P%F: failed to set dynamic section sizes: %E\n");
   if (ehdr != nullptr) {
     ehdr->type = saved_type;
     ehdr->u = saved_value;

@@ -13,6 +13,8 @@
 
 #include "ld/emul/emulation.h"
 #include "ld/emul/sparc_layout.h"
+#include "ld/lang/cref.h"
+#include "ld/lang/map_file.h"
 #include "ld/lang/mapping.h"
 #include "ld/lang/orphans.h"
 #include "ld/lang/regions.h"
@@ -21,6 +23,7 @@
 #include "ld/lang/versions.h"
 #include "ld/ld.h"
 #include "ld/messages.h"
+#include "ld/plugin.h"
 #include "ld/search.h"
 #include "ld/script/expressions.h"
 #include "vof/arch.h"
@@ -244,20 +247,17 @@ bool allocate_one_common(vof_link_hash_entry *h, void *data) {
     int power = static_cast<int>(h->u.common.info->alignment_power);
     if (filter->at_least ? power < filter->limit : power > filter->limit) return true;
   }
+  uint64_t size = h->u.common.size;
+  vof *file = h->u.common.info != nullptr && h->u.common.info->section != nullptr
+                  ? h->u.common.info->section->owner
+                  : nullptr;
   if (!vof_define_common(link_info.output_file, &link_info, h))
     ld_report("%P%F: Could not define common symbol `%T': %E\n", h->root.string);
   // A plug-in file's COMMON section starts excluded so that it goes when
   // it holds nothing; now it holds this symbol.
   if (h->type == link_hash_defined && h->u.def.section != nullptr)
     h->u.def.section->flags &= ~uint32_t{EXCLUDE};
-  if (config.map_file != nullptr) {
-    static bool header_printed = false;
-    if (!header_printed) {
-      ld_map_info("\nAllocating common symbols\n");
-      ld_map_info("Common symbol       size              file\n\n");
-      header_printed = true;
-    }
-  }
+  map_print_common_symbol(h->root.string, size, file);
   return true;
 }
 
@@ -448,6 +448,7 @@ bool relaxation_enabled() { return static_cast<unsigned>(link_extra.relax_state)
 }  // namespace
 
 void process_link_statements() {
+  finalize_dynamic_list();
   current_input_target = default_target;
   for_each_statement(open_output_statement, nullptr);
   if (link_info.output_file == nullptr) ld_internal_error(__FILE__, __LINE__, "process_link_statements");
@@ -461,10 +462,15 @@ void process_link_statements() {
   if (!vof_already_linked_table_setup()) ld_report("%P%F: Failed to create hash table\n");
   current_input_target = default_target;
   open_statement_inputs(statement_list_main.head, open_normal);
+  if (plugins_active()) splice_plugin_inputs();
   set_gc_roots();
   emulation_inputs_loaded();
+  map_print_as_needed_notes();
   vof_already_linked_table_release();
   check_input_compatibility();
+  if (command_line.version_exports_section != nullptr)
+    add_version_exports(command_line.version_exports_section);
+  build_constructor_sets();
   run_assignments(phase_mark);
   evaluate_region_bounds();
   expression_state.phase = phase_first;

@@ -50,6 +50,11 @@ uint64_t target_size(uint64_t octets) { return octets >> octets_per_byte_shift; 
 
 std::string spaces(size_t count) { return std::string(count, ' '); }
 
+// TEXT left-aligned in WIDTH columns (longer text stays whole).
+std::string padded(const std::string &text, size_t width) {
+  return text.size() >= width ? text : text + spaces(width - text.size());
+}
+
 // NAME padded to the section-name column; a long name gets a line of its own.
 std::string name_column(const std::string &name) {
   if (name.size() >= section_name_column - 1) return name + "\n" + spaces(section_name_column);
@@ -249,11 +254,14 @@ void print_discarded_sections() {
 
 void print_memory_configuration() {
   ld_map_info("\nMemory Configuration\n\n");
-  ld_map_info("%-16s %-18s %-18s %s\n", "Name", "Origin", "Length", "Attributes");
+  // The formatter knows no field widths: columns are padded here.
+  std::string header = padded("Name", 16) + " " + padded("Origin", 18) + " " +
+                       padded("Length", 18) + " Attributes\n";
+  ld_map_info("%s", header.c_str());
   for (memory_region *r = memory_region_list.head; r != nullptr; r = r->next) {
     char origin[24];
     std::snprintf(origin, sizeof origin, "%016" PRIx64, r->origin);
-    ld_map_info("%-16s 0x%s 0x%V", r->names.name, origin, r->length);
+    ld_map_info("%s 0x%s 0x%V", padded(r->names.name, 16).c_str(), origin, r->length);
     if (r->flags != 0 || r->not_flags != 0) {
       if (r->flags != 0) {
         ld_map_info(" ");

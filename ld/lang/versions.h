@@ -20,6 +20,18 @@ void register_version_node(const char *name, vof_version_node *node,
                            vof_version_dependency *dependencies);
 vof_version_dependency *add_version_dependency(vof_version_dependency *list, const char *name);
 void append_dynamic_list(vof_version_pattern *patterns);
+void dynamic_list_add_typeinfo();
+void dynamic_list_add_new_delete();
+
+// Builds a head's literal table and puts its literal patterns first.
+void finalize_version_patterns(vof_version_pattern_head *head);
+// The match function of version nodes and of the dynamic list.
+vof_version_pattern *match_version_pattern(vof_version_pattern_head *head,
+                                           vof_version_pattern *previous, const char *name);
+// The dynamic list's head is finished when the layout pass starts.
+void finalize_dynamic_list();
+// --version-exports-section: a version from the inputs' .exports sections.
+void add_version_exports(const char *version_name);
 
 // The registered versions (registration order) and the dynamic list.
 extern vof_version_node *version_list;

@@ -9,6 +9,8 @@
 //   U name   undefined          w name   weak undefined
 //   C name   common
 //   M text   send text through the host's message function
+//   A path   once all symbols are read, hand PATH (a real object) to a
+//            linker that offers to take added input files
 // and, to show how the host copes with a faulty plug-in:
 //   X name   a symbol of an unknown kind
 //   N        a symbol without a name
@@ -55,16 +57,31 @@ static_assert(sizeof(reported_symbol) == 48);
 static_assert(offsetof(reported_symbol, kind) == 16);
 static_assert(offsetof(input_file, handle) == 32);
 
-enum : int { TAG_NULL = 0, TAG_REGISTER_CLAIM = 5, TAG_ADD_SYMBOLS = 8, TAG_MESSAGE = 11 };
+enum : int {
+  TAG_NULL = 0,
+  TAG_REGISTER_CLAIM = 5,
+  TAG_REGISTER_ALL_SYMBOLS_READ = 6,
+  TAG_ADD_SYMBOLS = 8,
+  TAG_ADD_INPUT_FILE = 10,
+  TAG_MESSAGE = 11,
+};
 
 using claim_fn = int (*)(const input_file *, int *);
 using register_claim_fn = int (*)(claim_fn);
 using add_symbols_fn = int (*)(void *, int, const reported_symbol *);
 using message_fn = int (*)(int, const char *, ...);
+using all_symbols_read_fn = int (*)();
+using register_all_symbols_read_fn = int (*)(all_symbols_read_fn);
+using add_input_file_fn = int (*)(const char *);
 
 register_claim_fn register_claim = nullptr;
 add_symbols_fn add_symbols = nullptr;
 message_fn message = nullptr;
+register_all_symbols_read_fn register_all_symbols_read = nullptr;
+add_input_file_fn add_input_file = nullptr;
+
+// Real objects to add once the host has read every symbol.
+std::vector<std::string> objects_to_add;
 
 // The host keeps pointers to what was reported, so every claimed file's
 // records stay for the life of the process.
@@ -137,6 +154,8 @@ int claim(const input_file *file, int *claimed) {
     std::string argument(line.size() > 2 ? line.substr(2) : std::string_view());
     if (line[0] == 'M') {
       message(0, "%s", argument.c_str());
+    } else if (line[0] == 'A') {
+      objects_to_add.push_back(argument);
     } else if (line[0] == 'Z') {
       forced_count = std::strtol(argument.c_str(), nullptr, 10);
       force_count = true;
@@ -162,6 +181,12 @@ int claim(const input_file *file, int *claimed) {
   return 0;
 }
 
+int all_symbols_read() {
+  for (const std::string &path : objects_to_add)
+    if (add_input_file(path.c_str()) != 0) return 1;
+  return 0;
+}
+
 }  // namespace
 
 // The entry point the library looks up by name when it loads the plug-in.
@@ -179,10 +204,20 @@ extern "C" int onload(transfer_entry *transfer) {
       case TAG_MESSAGE:
         message = reinterpret_cast<message_fn>(transfer->u.function);
         break;
+      case TAG_REGISTER_ALL_SYMBOLS_READ:
+        register_all_symbols_read =
+            reinterpret_cast<register_all_symbols_read_fn>(transfer->u.function);
+        break;
+      case TAG_ADD_INPUT_FILE:
+        add_input_file = reinterpret_cast<add_input_file_fn>(transfer->u.function);
+        break;
       default:
         break;
     }
   }
   if (!register_claim || !add_symbols || !message) return 1;
+  if (register_all_symbols_read && add_input_file &&
+      register_all_symbols_read(all_symbols_read) != 0)
+    return 1;
   return register_claim(claim);
 }

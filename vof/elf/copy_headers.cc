@@ -129,7 +129,9 @@ bool copy_program_headers(vof *ibfd, vof *obfd) {
     m->p_paddr = p->p_paddr;
     m->p_paddr_valid = paddr_valid;
     m->p_align = p->p_align;
-    m->p_align_valid = 1;
+    // An alignment that is not a power of two is no alignment: the layout
+    // works one out from the sections instead of scattering the file.
+    m->p_align_valid = (p->p_align & (p->p_align - 1)) == 0;
     if (p->p_type == PT_GNU_STACK || p->p_type == PT_GNU_RELRO) {
       m->p_size = p->p_memsz;
       m->p_size_valid = 1;
@@ -385,6 +387,13 @@ bool _vof_elf_copy_header_data(vof *ibfd, vof *obfd) {
           if (p->p_align > (vof_vma(1) << 62)) {
             _vof_report_error("%pB: warning: segment alignment of %#lx is too large", ibfd,
                               (unsigned long)p->p_align);
+            continue;
+          }
+          // Not a page size at all: taking it would scatter the layout
+          // over gigabytes of file.
+          if ((p->p_align & (p->p_align - 1)) != 0) {
+            _vof_report_error("%pB: warning: segment alignment of %#lx is not a power of two",
+                              ibfd, (unsigned long)p->p_align);
             continue;
           }
           if (p->p_align > page) page = p->p_align;

@@ -190,6 +190,7 @@ inline constexpr uint64_t DT_GNU_HASH = 0x6ffffef5;
 inline constexpr uint64_t DT_DEPAUDIT = 0x6ffffefb;
 inline constexpr uint64_t DT_AUDIT = 0x6ffffefc;
 inline constexpr uint64_t DT_VERSYM = 0x6ffffff0;
+inline constexpr uint64_t DT_FLAGS_1 = 0x6ffffffb;
 inline constexpr uint64_t DT_AUXILIARY = 0x7ffffffd;
 inline constexpr uint64_t DT_FILTER = 0x7fffffff;
 // DT_FLAGS bits.

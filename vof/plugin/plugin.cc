@@ -307,6 +307,32 @@ bool vof_plugin_open_input(vof *file, vof_plugin_input *input) {
   return true;
 }
 
+bool vof_plugin_locate_input(vof *file, const char **name, int *descriptor, int64_t *offset,
+                             int64_t *size) {
+  vof_plugin_input input{};
+  if (!vof_plugin_open_input(file, &input)) return false;
+  *name = input.name;
+  *descriptor = input.descriptor;
+  *offset = input.offset;
+  *size = input.size;
+  return true;
+}
+
+bool vof_plugin_set_symbols(vof *file, int count, const void *symbols) {
+  const auto *records = static_cast<const vof_plugin_symbol *>(symbols);
+  if (file == nullptr || !symbols_acceptable(count, records)) {
+    vof_set_error(vof_error_bad_value);
+    return false;
+  }
+  auto *data = static_cast<vof_plugin_data *>(vof_arena_alloc(file, sizeof(vof_plugin_data)));
+  if (!data) return false;
+  data->symbol_count = count;
+  data->symbols = records;
+  if (count != 0) file->flags |= HAS_SYMS;
+  file->format_data = data;
+  return true;
+}
+
 void _vof_plugin_reset_state() {
   plugin_globals &g = globals();
   g.chosen.reset();

@@ -2,11 +2,17 @@
 // patterns, and the evaluator's location-counter rules and phases.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "ld/options.h"
 #include "ld/tests/script/script_test_support.h"
 #include "tests/support/param_name.h"
+#include "vof/file.h"
+#include "vof/link.h"
 #include "vof/section.h"
 
 namespace {
@@ -282,6 +288,115 @@ TEST_F(script_expressions, token_texts) {
   EXPECT_STREQ(expression_token_text(tok::SEGMENT_START), "SEGMENT_START");
   EXPECT_STREQ(expression_token_text('+'), "+");
   EXPECT_EQ(expression_token_text(tok::KEEP), "<code " + std::to_string(tok::KEEP) + ">");
+}
+
+}  // namespace
+
+namespace {
+
+// Symbol assignment against a real link hash table on a scratch output.
+class symbol_assignment : public ldtest::script_test {
+ protected:
+  void SetUp() override {
+    ldtest::script_test::SetUp();
+    path_ = "/tmp/ld_expr_out_XXXXXX";
+    int fd = mkstemp(path_.data());
+    ASSERT_GE(fd, 0);
+    close(fd);
+    output_ = vof_openw(path_.c_str(), "binary");
+    ASSERT_NE(output_, nullptr);
+    link_info.hash = vof_generic_link_hash_table_create(output_);
+    ASSERT_NE(link_info.hash, nullptr);
+    link_info.output_file = output_;
+  }
+  void TearDown() override {
+    link_info.hash->free_function(output_);
+    link_info.hash = nullptr;
+    link_info.output_file = nullptr;
+    (void)vof_close_without_writing(output_);
+    std::remove(path_.c_str());
+  }
+  // The expression of the Nth statement after the two layout_init makes.
+  expression_tree *statement_expression(int n) {
+    link_statement *s = statement_list_main.head->next->next;
+    while (n-- > 0) s = s->next;
+    return static_cast<assignment_statement *>(s)->expression;
+  }
+  vof_link_hash_entry *symbol(const char *name, bool create = false) {
+    return vof_link_hash_lookup(link_info.hash, name, create, create, true);
+  }
+  void define_by_object(const char *name, uint64_t value) {
+    vof_link_hash_entry *h = symbol(name, true);
+    h->type = link_hash_defined;
+    h->u.def.section = vof_abs_section_ptr;
+    h->u.def.value = value;
+  }
+  void run(int phase, expression_tree *tree) {
+    expression_state.phase = phase;
+    fold_tree_no_dot(tree);
+  }
+
+  std::string path_;
+  vof *output_ = nullptr;
+};
+
+TEST_F(symbol_assignment, provide_defines_only_a_referenced_symbol) {
+  ASSERT_FALSE(ldtest::parse_script_string("PROVIDE(ref = 1); PROVIDE(obj = 2); "
+                                           "PROVIDE(unused = 3);")
+                   .fatal);
+  symbol("ref", true)->type = link_hash_undefined;
+  define_by_object("obj", 5);
+  for (int i = 0; i < 3; ++i) run(phase_final, statement_expression(i));
+  ASSERT_NE(symbol("ref"), nullptr);
+  EXPECT_EQ(symbol("ref")->type, link_hash_defined);
+  EXPECT_EQ(symbol("ref")->u.def.value, 1u);
+  EXPECT_EQ(statement_expression(0)->kind, node_class::provided);
+  EXPECT_EQ(symbol("obj")->u.def.value, 5u);
+  EXPECT_EQ(statement_expression(1)->kind, node_class::provide);
+  EXPECT_EQ(symbol("unused"), nullptr);
+}
+
+TEST_F(symbol_assignment, self_reference_waits_for_the_final_phase) {
+  ASSERT_FALSE(ldtest::parse_script_string("s = s + 1;").fatal);
+  define_by_object("s", 5);
+  run(phase_allocating, statement_expression(0));
+  EXPECT_EQ(symbol("s")->u.def.value, 5u);
+  run(phase_final, statement_expression(0));
+  EXPECT_EQ(symbol("s")->u.def.value, 6u);
+}
+
+TEST_F(symbol_assignment, script_symbol_may_refer_to_itself_in_the_same_pass) {
+  ASSERT_FALSE(ldtest::parse_script_string("s = 5; s = s + 1;").fatal);
+  run(phase_allocating, statement_expression(0));
+  run(phase_allocating, statement_expression(1));
+  EXPECT_EQ(symbol("s")->u.def.value, 6u);
+}
+
+TEST_F(symbol_assignment, defined_sees_script_symbols_of_this_pass) {
+  ASSERT_FALSE(ldtest::parse_script_string("a = 1; d = DEFINED(a); n = DEFINED(none);").fatal);
+  for (int i = 0; i < 3; ++i) run(phase_allocating, statement_expression(i));
+  EXPECT_EQ(symbol("d")->u.def.value, 1u);
+  EXPECT_EQ(symbol("n")->u.def.value, 0u);
+}
+
+TEST_F(symbol_assignment, undefined_symbol_in_final_phase_is_fatal) {
+  ASSERT_FALSE(ldtest::parse_script_string("x = nosuch + 1;", "u.ld").fatal);
+  run(phase_allocating, statement_expression(0));
+  EXPECT_EQ(symbol("nosuch")->type, link_hash_undefined);  // made a reference
+  auto r = run_capturing([&] { run(phase_final, statement_expression(0)); });
+  EXPECT_TRUE(r.fatal);
+  EXPECT_EQ(r.err, "u.ld:1: undefined symbol `nosuch' referenced in expression\n");
+}
+
+TEST_F(symbol_assignment, failed_assert_marks_the_link_failed) {
+  ASSERT_FALSE(ldtest::parse_script_string("ASSERT(v == 2, \"v must be two\")").fatal);
+  define_by_object("v", 3);
+  run(phase_allocating, statement_expression(0));
+  EXPECT_TRUE(config.make_executable);
+  auto r = run_capturing([&] { run(phase_final, statement_expression(0)); });
+  EXPECT_FALSE(r.fatal);
+  EXPECT_EQ(r.err, "ld: v must be two\n");
+  EXPECT_FALSE(config.make_executable);
 }
 
 }  // namespace

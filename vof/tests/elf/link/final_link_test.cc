@@ -375,6 +375,50 @@ TEST(RelocatableOutput, DebugRelocationAgainstDiscardedSectionDropped) {
   EXPECT_EQ(data_relocs[0].symbol, 0u);
 }
 
+// A COMDAT group kept in a relocatable output names its signature by the
+// symbol's index in the output's table.
+TEST(RelocatableOutput, GroupSignatureRenumbered) {
+  ElfBuilder b;
+  testsupport::ElfSectionDesc group;
+  group.name = ".group";
+  group.type = 17;  // SHT_GROUP
+  group.entsize = 4;
+  group.link = 3;                          // .symtab: after the two sections here
+  group.info = 1;                          // "sig"
+  group.data = ElfBuilder::words({1, 2});  // GRP_COMDAT, .text.sig
+  b.add_section(group);
+  int text = b.add_progbits(".text.sig", SHF_AX | 0x200, words({0x81c3e008}));
+  b.add_symbol({"sig", 0, 4, GLOBAL, FUNC, 0, uint16_t(text)});
+  stderr_capture diag;
+  link_run run(output_relocatable);
+  vof *in = run.add(b.build(), "comdat.o");
+  ASSERT_NE(in, nullptr);
+  vof_section *in_group = vof_section_by_name(in, ".group");
+  vof_section *in_text = vof_section_by_name(in, ".text.sig");
+  ASSERT_TRUE(in_group && in_text);
+  ASSERT_NE(in_group->flags & GROUP, 0u);
+  vof_section *out_group = run.section(".group", in_group->flags, 0);
+  vof_section *out_text = run.section(".text.sig", TEXT_FLAGS, 0);
+  run.place(in, ".group", out_group);
+  run.place(in, ".text.sig", out_text);
+  vof *out = run.output();
+  ASSERT_TRUE(out->vector->op_init_private_section_data(in, in_group, out, out_group, &run.info()));
+  ASSERT_TRUE(out->vector->op_init_private_section_data(in, in_text, out, out_text, &run.info()));
+  ASSERT_TRUE(run.link()) << vof_error_text(vof_last_error());
+  EXPECT_EQ(diag.text(), "");
+  auto elf = run.result();
+  int index = elf.index_of(".group");
+  ASSERT_GE(index, 0);
+  std::vector<raw_symbol> symbols = elf.symbols();
+  uint32_t signature = elf.sections[size_t(index)].info;
+  ASSERT_LT(signature, symbols.size());
+  EXPECT_EQ(symbols[signature].name, "sig");
+  std::string members = elf.contents(".group");
+  ASSERT_EQ(members.size(), 8u);
+  EXPECT_EQ(word_at(members, 0), 1u);
+  EXPECT_EQ(word_at(members, 4), uint32_t(elf.index_of(".text.sig")));
+}
+
 TEST(RelocatableOutput, RelocationsSortedByOffset) {
   ElfBuilder b;
   int data = b.add_progbits(".data", SHF_WA, std::vector<uint8_t>(48, 0));

@@ -1,0 +1,583 @@
+// Linker plug-ins: loading, the transfer vector of services, claiming input
+// files through the plug-in target of the object-file library, symbol
+// resolutions, files added once all symbols are read, and clean-up at exit.
+// A claimed file stays the library's plug-in object; its symbols are the
+// records the plug-in reported.
+#include "ld/plugin.h"
+
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdarg>
+#include <cstddef>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "ld/ld.h"
+#include "ld/lang/symbols.h"
+#include "ld/messages.h"
+#include "ld/search.h"
+#include "vof/plugin.h"
+#include "vof/vof.h"
+
+namespace {
+
+// ------------------------------------------------------------ the binary interface
+
+struct transfer_entry {
+  int tag;
+  union {
+    long value;
+    const char *string;
+    void (*function)();
+  } u;
+};
+static_assert(sizeof(transfer_entry) == 16);
+
+struct input_file_record {
+  const char *name;
+  int descriptor;
+  int64_t offset;
+  int64_t size;
+  void *handle;
+};
+static_assert(sizeof(input_file_record) == 40 && offsetof(input_file_record, handle) == 32);
+
+struct symbol_record {
+  const char *name;
+  const char *version;
+  int kind;
+  int visibility;
+  uint64_t size;
+  const char *comdat_key;
+  int resolution;
+};
+static_assert(sizeof(symbol_record) == 48 && offsetof(symbol_record, resolution) == 40);
+
+enum : int {
+  status_ok = 0,
+  status_no_symbols = 1,
+  status_bad_handle = 2,
+  status_error = 3,
+};
+
+enum : int {
+  kind_definition = 0,
+  kind_weak_definition = 1,
+  kind_undefined = 2,
+  kind_weak_undefined = 3,
+  kind_common = 4,
+};
+
+enum : int {
+  resolution_unknown = 0,
+  resolution_undefined = 1,
+  resolution_prevailing = 2,
+  resolution_prevailing_ir_only = 3,
+  resolution_preempted_regular = 4,
+  resolution_preempted_ir = 5,
+  resolution_resolved_ir = 6,
+  resolution_resolved_executable = 7,
+  resolution_resolved_shared = 8,
+  resolution_prevailing_ir_visible = 9,
+};
+
+enum : int {
+  tag_null = 0,
+  tag_api_version = 1,
+  tag_output_kind = 3,
+  tag_option = 4,
+  tag_register_claim = 5,
+  tag_register_all_symbols_read = 6,
+  tag_register_cleanup = 7,
+  tag_add_symbols = 8,
+  tag_get_symbols = 9,
+  tag_add_input_file = 10,
+  tag_message = 11,
+  tag_get_input_file = 12,
+  tag_release_input_file = 13,
+  tag_add_input_library = 14,
+  tag_output_name = 15,
+  tag_set_extra_library_path = 16,
+  tag_linker_version = 17,
+  tag_get_view = 18,
+  tag_get_symbols_v2 = 25,
+};
+
+using claim_handler = int (*)(const input_file_record *, int *);
+using plain_handler = int (*)();
+using onload_fn = int (*)(transfer_entry *);
+
+// ------------------------------------------------------------ linker-side state
+
+struct plugin_record {
+  std::string name;
+  void *handle = nullptr;
+  std::vector<std::string> options;
+  claim_handler claim = nullptr;
+  plain_handler all_symbols_read = nullptr;
+  plain_handler cleanup = nullptr;
+  bool cleanup_done = false;
+};
+
+// What the linker keeps of a claimed file for the services.
+struct claimed_input {
+  std::string name;
+  int descriptor = -1;
+  int64_t offset = 0;
+  int64_t size = 0;
+  std::vector<uint8_t> view;
+  bool view_read = false;
+};
+
+std::vector<std::unique_ptr<plugin_record>> plugins;
+plugin_record *called = nullptr;  // the plug-in a call is running in
+std::string error_plugin;         // empty: none
+bool no_more_claiming = false;
+bool loaded = false;
+vof *claiming_file = nullptr;
+std::unordered_map<vof *, std::unique_ptr<claimed_input>> claimed_inputs;
+bool (*saved_notice)(vof_link_info *, vof_link_hash_entry *, vof_link_hash_entry *, vof *,
+                     vof_section *, vof_vma, uint32_t) = nullptr;
+bool saved_notice_all = false;
+vof_link_callbacks plugin_callbacks;
+
+// A call into a plug-in, with the marker the services check.
+template <class F, class... Args>
+int call_plugin(plugin_record *p, F function, Args... args) {
+  plugin_record *outer = called;
+  called = p;
+  int result = function(args...);
+  called = outer;
+  return result;
+}
+
+void require_caller() {
+  if (called == nullptr) ld_assert_failed(__FILE__, __LINE__);
+}
+
+bool is_placeholder(const vof *file) {
+  return file != nullptr && vof_is_plugin_vector(file->vector);
+}
+
+// Sections of plug-in symbols: the plug-in target's fixed ones have no owner.
+bool placeholder_section(const vof_section *s) {
+  if (s == nullptr) return false;
+  if (s->owner == nullptr) return s->name != nullptr && std::strcmp(s->name, "plug") == 0;
+  return is_placeholder(s->owner);
+}
+
+claimed_input *input_of_handle(const void *handle) {
+  auto found = claimed_inputs.find(static_cast<vof *>(const_cast<void *>(handle)));
+  return found != claimed_inputs.end() ? found->second.get() : nullptr;
+}
+
+// ------------------------------------------------------------ services
+
+int register_claim(claim_handler handler) {
+  require_caller();
+  called->claim = handler;
+  return status_ok;
+}
+
+int register_all_symbols_read(plain_handler handler) {
+  require_caller();
+  called->all_symbols_read = handler;
+  return status_ok;
+}
+
+int register_cleanup(plain_handler handler) {
+  require_caller();
+  called->cleanup = handler;
+  return status_ok;
+}
+
+int add_symbols(void *handle, int count, const symbol_record *symbols) {
+  require_caller();
+  auto *file = static_cast<vof *>(handle);
+  if (file == nullptr || (file != claiming_file && input_of_handle(handle) == nullptr))
+    return status_bad_handle;
+  if (!vof_plugin_set_symbols(file, count, symbols)) return status_error;
+  return status_ok;
+}
+
+int get_input_file(const void *handle, input_file_record *out) {
+  require_caller();
+  claimed_input *input = input_of_handle(handle);
+  if (input == nullptr) return status_bad_handle;
+  out->name = input->name.c_str();
+  out->offset = input->offset;
+  out->size = input->size;
+  out->handle = const_cast<void *>(handle);
+  return status_ok;
+}
+
+// The claimed bytes, read once; a read past the file's end is an error.
+int get_view(const void *handle, const void **view) {
+  require_caller();
+  claimed_input *input = input_of_handle(handle);
+  if (input == nullptr) return status_bad_handle;
+  if (!input->view_read) {
+    if (input->descriptor < 0 || input->size < 0) return status_error;
+    input->view.resize(static_cast<size_t>(input->size));
+    size_t done = 0;
+    while (done < input->view.size()) {
+      ssize_t got = pread(input->descriptor, input->view.data() + done, input->view.size() - done,
+                          static_cast<off_t>(input->offset + static_cast<int64_t>(done)));
+      if (got < 0 && errno == EINTR) continue;
+      if (got <= 0) return status_error;
+      done += static_cast<size_t>(got);
+    }
+    input->view_read = true;
+  }
+  *view = input->view.data();
+  return status_ok;
+}
+
+int release_input_file(const void *handle) {
+  require_caller();
+  claimed_input *input = input_of_handle(handle);
+  if (input != nullptr && input->descriptor >= 0) {
+    close(input->descriptor);
+    input->descriptor = -1;
+  }
+  return status_ok;
+}
+
+bool visible_from_outside(const char *name) {
+  if (vof_link_relocatable(&link_info)) return true;
+  if (link_info.export_all_dynamic || link_info.output_kind == output_shared) return true;
+  return entry_symbol != nullptr && std::strcmp(entry_symbol, name) == 0;
+}
+
+int symbol_resolution(const symbol_record &symbol, bool second_form) {
+  vof_link_hash_entry *h = vof_link_hash_lookup(link_info.hash, symbol.name, false, false, true);
+  if (h == nullptr) return resolution_unknown;
+  if (h->type == link_hash_undefined || h->type == link_hash_undefweak) return resolution_undefined;
+  vof_section *section = nullptr;
+  if (h->type == link_hash_defined || h->type == link_hash_defweak)
+    section = h->u.def.section;
+  else if (h->type == link_hash_common && h->u.common.info != nullptr)
+    section = h->u.common.info->section;
+  else
+    ld_report("%P%F: %s: plugin symbol table corrupt (sym type %d)\n", called->name.c_str(),
+              static_cast<int>(h->type));
+  vof *owner = section != nullptr ? section->owner : nullptr;
+  // A symbol of a plug-in file is taken as this file's: the plug-in
+  // target's fixed sections do not say which placeholder defined it.
+  bool ours = placeholder_section(section);
+  bool prevailing = false;
+  int answer;
+  if (symbol.kind == kind_undefined || symbol.kind == kind_weak_undefined ||
+      symbol.kind == kind_common) {
+    if (owner == link_info.output_file && owner != nullptr)
+      answer = resolution_resolved_executable;
+    else if (ours)
+      prevailing = true, answer = 0;
+    else if (owner != nullptr && (owner->flags & DYNAMIC) != 0)
+      answer = resolution_resolved_shared;
+    else
+      answer = resolution_resolved_executable;
+  } else {
+    prevailing = ours;
+    answer = resolution_preempted_regular;
+  }
+  if (prevailing) {
+    if (h->non_plugin_ref_regular)
+      answer = resolution_prevailing;
+    else if (visible_from_outside(symbol.name))
+      answer = second_form ? resolution_prevailing_ir_visible : resolution_prevailing;
+    else
+      answer = resolution_prevailing_ir_only;
+  }
+  return answer;
+}
+
+int get_symbols(const void *handle, int count, symbol_record *symbols, bool second_form) {
+  require_caller();
+  auto *file = static_cast<vof *>(const_cast<void *>(handle));
+  if (input_of_handle(handle) == nullptr) return status_bad_handle;
+  for (int i = 0; i < count; ++i) {
+    symbols[i].resolution = symbol_resolution(symbols[i], second_form);
+    if (link_extra.report_plugin_symbols)
+      ld_info("%P: %B: symbol `%s' definition: %d, visibility: %d, resolution: %d\n", file,
+              symbols[i].name, symbols[i].kind, symbols[i].visibility, symbols[i].resolution);
+  }
+  return status_ok;
+}
+
+int get_symbols_v1(const void *handle, int count, symbol_record *symbols) {
+  return get_symbols(handle, count, symbols, false);
+}
+
+int get_symbols_v2(const void *handle, int count, symbol_record *symbols) {
+  return get_symbols(handle, count, symbols, true);
+}
+
+int add_input_file(const char *path) {
+  require_caller();
+  if (path == nullptr) return status_error;
+  return lang_new_input(statement_strdup(path), input_kind_file, nullptr) != nullptr ? status_ok
+                                                                                     : status_error;
+}
+
+int add_input_library(const char *name) {
+  require_caller();
+  if (name == nullptr) return status_error;
+  return lang_new_input(statement_strdup(name), input_kind_library, nullptr) != nullptr
+             ? status_ok
+             : status_error;
+}
+
+int set_extra_library_path(const char *directory) {
+  require_caller();
+  if (directory != nullptr) add_library_search_dir(statement_strdup(directory), false);
+  return status_ok;
+}
+
+int message(int level, const char *format, ...) {
+  va_list args;
+  va_start(args, format);
+  std::string text = format != nullptr ? format : "";
+  switch (level) {
+    case 0:
+      ld_vformat(stdout, (text + "\n").c_str(), args, false);
+      break;
+    case 1:
+      ld_vformat(stdout, ("%P: warning: " + text + "\n").c_str(), args, true);
+      break;
+    case 3:
+      ld_vformat(stderr, ("%P%F: error: " + text + "\n").c_str(), args, false);
+      break;
+    default:
+      ld_vformat(stderr, ("%P%X: error: " + text + "\n").c_str(), args, false);
+      break;
+  }
+  va_end(args);
+  return status_ok;
+}
+
+template <class F>
+void (*as_function(F function))() {
+  return reinterpret_cast<void (*)()>(function);
+}
+
+int output_kind_code() {
+  switch (link_info.output_kind) {
+    case output_relocatable:
+      return 0;
+    case output_shared:
+      return 2;
+    case output_pie:
+      return 3;
+    default:
+      return 1;
+  }
+}
+
+std::vector<transfer_entry> transfer_vector(const plugin_record &p) {
+  std::vector<transfer_entry> v;
+  auto add_value = [&](int tag, long value) { v.push_back({tag, {.value = value}}); };
+  auto add_function = [&](int tag, void (*f)()) { v.push_back({tag, {.function = f}}); };
+  add_function(tag_message, as_function(&message));
+  add_value(tag_api_version, 1);
+  add_value(tag_linker_version, 226);
+  add_value(tag_output_kind, output_kind_code());
+  v.push_back({tag_output_name, {.string = output_filename.c_str()}});
+  add_function(tag_register_claim, as_function(&register_claim));
+  add_function(tag_register_all_symbols_read, as_function(&register_all_symbols_read));
+  add_function(tag_register_cleanup, as_function(&register_cleanup));
+  add_function(tag_add_symbols, as_function(&add_symbols));
+  add_function(tag_get_input_file, as_function(&get_input_file));
+  add_function(tag_get_view, as_function(&get_view));
+  add_function(tag_release_input_file, as_function(&release_input_file));
+  add_function(tag_get_symbols, as_function(&get_symbols_v1));
+  add_function(tag_get_symbols_v2, as_function(&get_symbols_v2));
+  add_function(tag_add_input_file, as_function(&add_input_file));
+  add_function(tag_add_input_library, as_function(&add_input_library));
+  add_function(tag_set_extra_library_path, as_function(&set_extra_library_path));
+  for (const std::string &option : p.options) v.push_back({tag_option, {.string = option.c_str()}});
+  add_value(tag_null, 0);
+  return v;
+}
+
+// ------------------------------------------------------------ claiming
+
+bool claim_probe(vof *file) {
+  if (is_placeholder(file) && file->format_data != nullptr) return true;
+  if (file->plugin_state != 0) return file->plugin_state == 1;
+  file->plugin_state = 2;
+  if (no_more_claiming) return false;
+  auto input = std::make_unique<claimed_input>();
+  const char *name = nullptr;
+  if (!vof_plugin_locate_input(file, &name, &input->descriptor, &input->offset, &input->size))
+    return false;
+  input->name = name != nullptr ? name : "";
+  input_file_record record{input->name.c_str(), input->descriptor, input->offset, input->size, file};
+  int claimed = 0;
+  claiming_file = file;
+  for (auto &p : plugins) {
+    if (p->claim == nullptr) continue;
+    if (call_plugin(p.get(), p->claim, &record, &claimed) != 0) error_plugin = p->name;
+    if (claimed != 0) break;
+  }
+  claiming_file = nullptr;
+  if (!error_plugin.empty())
+    ld_report("%P%F: %s: plugin reported error claiming file\n", error_plugin.c_str());
+  if (claimed == 0) {
+    close(input->descriptor);
+    return false;
+  }
+  file->plugin_state = 1;
+  claimed_inputs[file] = std::move(input);
+  return true;
+}
+
+bool plugin_notice_symbol(vof_link_info *info, vof_link_hash_entry *h,
+                          vof_link_hash_entry *indirect, vof *file, vof_section *section,
+                          vof_vma value, uint32_t flags) {
+  if (h != nullptr && !is_placeholder(file)) {
+    vof_link_hash_entry *e = h->type == link_hash_warning ? h->u.indirect.link : h;
+    if (section == vof_ind_section_ptr || (flags & SYM_INDIRECT) != 0) {
+      e->non_plugin_ref_regular = 1;
+      if (indirect != nullptr && e->type != link_hash_new) indirect->non_plugin_ref_regular = 1;
+    } else if ((flags & (SYM_WARNING | SYM_CONSTRUCTOR)) != 0) {
+      // passed over
+    } else if (vof_is_und_section(section)) {
+      e->non_plugin_ref_regular = 1;
+      if (e->type == link_hash_undefined &&
+          (e->u.undef.file == nullptr || is_placeholder(e->u.undef.file)))
+        e->u.undef.file = file;
+    } else if (!vof_is_com_section(section)) {
+      // A real definition meets a plug-in one: the real one is to win.
+      bool plugin_definition =
+          ((e->type == link_hash_defined || e->type == link_hash_defweak) &&
+           placeholder_section(e->u.def.section)) ||
+          (e->type == link_hash_common && e->u.common.info != nullptr &&
+           placeholder_section(e->u.common.info->section));
+      if (plugin_definition) {
+        e->type = link_hash_undefweak;
+        e->u.undef.file = nullptr;
+      }
+    }
+  }
+  if (h == nullptr || saved_notice_all ||
+      (info->notice_hash != nullptr &&
+       vof_hash_lookup(info->notice_hash, h->root.string, false, false) != nullptr))
+    return saved_notice(info, h, indirect, file, section, value, flags);
+  return true;
+}
+
+}  // namespace
+
+void register_plugin(const char *name) {
+  void *handle = dlopen(name, RTLD_NOW);
+  if (handle == nullptr) {
+    const char *text = dlerror();
+    ld_report("%P%F: %s: error loading plugin: %s\n", name, text != nullptr ? text : "");
+  }
+  auto p = std::make_unique<plugin_record>();
+  p->name = name;
+  p->handle = handle;
+  plugins.push_back(std::move(p));
+}
+
+int add_plugin_option(const char *option) {
+  if (plugins.empty()) {
+    error_plugin = "<no plugin>";
+    return -1;
+  }
+  const char *rest = option;
+  if (std::strncmp(rest, "--", 2) == 0)
+    rest += 2;
+  else if (rest[0] == '-')
+    rest += 1;
+  if (rest != option && std::strncmp(rest, "pass-through=", 13) == 0) return 0;
+  plugins.back()->options.emplace_back(option);
+  return 0;
+}
+
+bool plugins_active() { return loaded; }
+
+void load_plugins() {
+  if (plugins.empty()) return;
+  for (auto &p : plugins) {
+    void *entry = dlsym(p->handle, "onload");
+    if (entry == nullptr) entry = dlsym(p->handle, "_onload");
+    if (entry == nullptr) {
+      const char *text = dlerror();
+      ld_report("%P%F: %s: error loading plugin: %s\n", p->name.c_str(),
+                text != nullptr ? text : "no onload entry");
+    }
+    std::vector<transfer_entry> vector = transfer_vector(*p);
+    int result = call_plugin(p.get(), reinterpret_cast<onload_fn>(entry), vector.data());
+    if (result != 0) ld_report("%P%F: %s: plugin error: %d\n", p->name.c_str(), result);
+  }
+  saved_notice = link_info.callbacks->on_notice;
+  saved_notice_all = link_info.notice_all != 0;
+  plugin_callbacks = *link_info.callbacks;
+  plugin_callbacks.on_notice = plugin_notice_symbol;
+  link_info.callbacks = &plugin_callbacks;
+  link_info.notice_all = 1;
+  link_info.lto_plugin_active = 1;
+  vof_plugin_set_object_probe(claim_probe);
+  loaded = true;
+}
+
+int plugin_all_symbols_read() {
+  no_more_claiming = true;
+  for (auto &p : plugins)
+    if (p->all_symbols_read != nullptr && call_plugin(p.get(), p->all_symbols_read) != 0)
+      error_plugin = p->name;
+  return error_plugin.empty() ? 0 : -1;
+}
+
+void splice_plugin_inputs() {
+  link_statement **end = statement_list_main.tail;
+  if (plugin_all_symbols_read() != 0)
+    ld_report("%P%F: %s: plugin reported error after all symbols read\n", plugin_error_name());
+  link_statement *added = *end;
+  if (added == nullptr) return;
+  open_statement_inputs(added, open_normal);
+  // Archives may now be needed for what the added files refer to.
+  open_statement_inputs(statement_list_main.head, open_rescan);
+}
+
+void plugin_cleanup_all() {
+  for (auto &p : plugins) {
+    if (p->cleanup != nullptr && !p->cleanup_done) {
+      p->cleanup_done = true;
+      int result = call_plugin(p.get(), p->cleanup);
+      if (result != 0)
+        ld_info("%P: %s: error in plugin cleanup: %d (ignored)\n", p->name.c_str(), result);
+    }
+  }
+  for (auto &[file, input] : claimed_inputs)
+    if (input->descriptor >= 0) close(input->descriptor);
+  claimed_inputs.clear();
+  for (auto &p : plugins)
+    if (p->handle != nullptr) {
+      dlclose(p->handle);
+      p->handle = nullptr;
+    }
+}
+
+const char *plugin_error_name() {
+  return error_plugin.empty() ? "<no plugin>" : error_plugin.c_str();
+}
+
+void plugin_reset() {
+  plugin_cleanup_all();
+  plugins.clear();
+  called = nullptr;
+  error_plugin.clear();
+  no_more_claiming = false;
+  loaded = false;
+  claiming_file = nullptr;
+  saved_notice = nullptr;
+  saved_notice_all = false;
+}

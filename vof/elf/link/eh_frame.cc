@@ -1,0 +1,803 @@
+// .eh_frame editing: parsing each input section into CIE and FDE records
+// through the bounded cursor, dropping FDEs of discarded code, merging
+// identical CIEs across inputs, laying the survivors out again and writing
+// them with lengths, CIE pointers and pc-relative fields fixed.  Absolute
+// pointers are left absolute: position-independent output with them gets no
+// .eh_frame_hdr table rather than rewritten records.
+#include "vof/elf/link/eh_frame.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "libmoru/hashtab.h"
+#include "vof/byteorder.h"
+#include "vof/elf/link/link_internal.h"
+#include "vof/support/bytes.h"
+
+namespace {
+
+constexpr uint32_t ALL_ONES32 = 0xffffffffu;
+
+unsigned encoding_width(uint8_t encoding, unsigned pointer_size) {
+  if ((encoding & 0x60) == 0x60) return 0;
+  switch (encoding & 7) {
+    case 0: return pointer_size;
+    case 2: return 2;
+    case 3: return 4;
+    case 4: return 8;
+    default: return 0;
+  }
+}
+
+unsigned address_size(const vof *file) {
+  return elf_backend(file)->size_info->elfclass == 2 ? 8 : 4;
+}
+
+bool big_endian(const vof *file) { return file->vector->data_byte_order == ENDIAN_BIG; }
+
+uint64_t read_value(const vof *file, const uint8_t *p, unsigned width) {
+  bool big = big_endian(file);
+  switch (width) {
+    case 2: return big ? vof_get_be16(p) : vof_get_le16(p);
+    case 4: return big ? vof_get_be32(p) : vof_get_le32(p);
+    case 8: return big ? vof_get_be64(p) : vof_get_le64(p);
+    default: VOF_FAIL(); return 0;
+  }
+}
+
+int64_t read_signed(const vof *file, const uint8_t *p, unsigned width) {
+  uint64_t v = read_value(file, p, width);
+  if (width == 0 || width >= 8) return int64_t(v);
+  uint64_t sign = uint64_t{1} << (width * 8 - 1);
+  return int64_t((v ^ sign) - sign);
+}
+
+void write_value(const vof *file, uint8_t *p, unsigned width, uint64_t value) {
+  bool big = big_endian(file);
+  switch (width) {
+    case 2: big ? vof_put_be16(value, p) : vof_put_le16(value, p); break;
+    case 4: big ? vof_put_be32(value, p) : vof_put_le32(value, p); break;
+    case 8: big ? vof_put_be64(value, p) : vof_put_le64(value, p); break;
+    default: VOF_FAIL(); break;
+  }
+}
+
+// Steps over one call-frame instruction; false on an unknown opcode or
+// operands past the record.  `set_loc_at` gets the operand offset of a
+// set-location instruction.
+bool skip_cfa_op(vof_cursor &c, unsigned pointer_width, int64_t *set_loc_at) {
+  *set_loc_at = -1;
+  uint8_t op = c.u8();
+  if (c.failed()) return false;
+  switch (op & 0xc0) {
+    case 0x40:  // advance_loc
+    case 0xc0:  // restore
+      return true;
+    case 0x80:  // offset
+      c.uleb();
+      return c.ok();
+    default:
+      break;
+  }
+  switch (op) {
+    case 0x00:  // nop
+    case 0x0a:  // remember_state
+    case 0x0b:  // restore_state
+    case 0x2d:  // GNU_window_save
+      return true;
+    case 0x01:  // set_loc
+      if (pointer_width == 0) return false;
+      *set_loc_at = int64_t(c.pos());
+      return c.skip(pointer_width);
+    case 0x02: return c.skip(1);  // advance_loc1
+    case 0x03: return c.skip(2);  // advance_loc2
+    case 0x04: return c.skip(4);  // advance_loc4
+    case 0x1d: return c.skip(8);  // MIPS_advance_loc8
+    case 0x06:  // restore_extended
+    case 0x07:  // undefined
+    case 0x08:  // same_value
+    case 0x0d:  // def_cfa_register
+    case 0x0e:  // def_cfa_offset
+    case 0x13:  // def_cfa_offset_sf
+    case 0x2e:  // GNU_args_size
+      c.uleb();
+      return c.ok();
+    case 0x05:  // offset_extended
+    case 0x09:  // register
+    case 0x0c:  // def_cfa
+    case 0x11:  // offset_extended_sf
+    case 0x12:  // def_cfa_sf
+    case 0x14:  // val_offset
+    case 0x15:  // val_offset_sf
+    case 0x2f:  // GNU_negative_offset_extended
+      c.uleb();
+      c.uleb();
+      return c.ok();
+    case 0x0f:  // def_cfa_expression
+      return c.skip(c.uleb());
+    case 0x10:  // expression
+    case 0x16:  // val_expression
+      c.uleb();
+      return c.skip(c.uleb());
+    default:
+      return false;
+  }
+}
+
+struct reloc_place {
+  uint64_t offset;
+  uint32_t index;
+};
+
+// What one parse needs while it walks the section.
+struct parser {
+  vof *file;
+  vof_link_info *info;
+  vof_section *section;
+  vof_elf_reloc_cookie *cookie;
+  const uint8_t *data;
+  size_t size;
+  unsigned pointer_size;
+  bool relocatable;
+  std::vector<reloc_place> relocs;  // non-null relocations, by offset
+  std::vector<uint32_t> set_locs;
+};
+
+const reloc_place *reloc_at(const parser &p, uint64_t offset) {
+  auto it = std::lower_bound(p.relocs.begin(), p.relocs.end(), offset,
+                             [](const reloc_place &r, uint64_t o) { return r.offset < o; });
+  return it != p.relocs.end() && it->offset == offset ? &*it : nullptr;
+}
+
+uint32_t first_reloc_from(const parser &p, uint64_t offset) {
+  auto it = std::lower_bound(p.relocs.begin(), p.relocs.end(), offset,
+                             [](const reloc_place &r, uint64_t o) { return r.offset < o; });
+  return it == p.relocs.end() ? uint32_t(p.cookie ? p.cookie->relend - p.cookie->relocs : 0)
+                              : it->index;
+}
+
+// Every relocation inside [start, end) lies at one of `allowed`.
+bool relocs_only_at(const parser &p, uint64_t start, uint64_t end,
+                    std::initializer_list<uint64_t> allowed) {
+  auto it = std::lower_bound(p.relocs.begin(), p.relocs.end(), start,
+                             [](const reloc_place &r, uint64_t o) { return r.offset < o; });
+  for (; it != p.relocs.end() && it->offset < end; ++it)
+    if (std::find(allowed.begin(), allowed.end(), it->offset) == allowed.end()) return false;
+  return true;
+}
+
+vof_section *code_section_of(const parser &p, uint32_t reloc_index) {
+  vof_elf_reloc_cookie *c = p.cookie;
+  uint64_t index = c->relocs[reloc_index].r_info >> c->r_sym_shift;
+  if (index == 0 || index >= c->symcount) return nullptr;
+  if (index >= c->extsymoff && !c->bad_symtab) {
+    vof_elf_link_hash_entry *h =
+        c->sym_hashes ? elf_follow_links(c->sym_hashes[index - c->extsymoff]) : nullptr;
+    return h && elf_defined(h) ? h->link_entry.u.def.section : nullptr;
+  }
+  if (!c->locsyms || index >= c->locsymcount) return nullptr;
+  return vof_elf_section_of_index(c->file, c->locsyms[index].st_shndx);
+}
+
+// Instructions from the cursor's position to the record's end: the offset
+// of the end of the last instruction that is not a nop.
+bool skip_instructions(parser &p, vof_cursor &c, unsigned set_loc_width, bool allow_set_loc,
+                       size_t *last_end) {
+  *last_end = c.pos();
+  p.set_locs.clear();
+  while (!c.at_end()) {
+    bool nop = c.here()[0] == 0;
+    int64_t set_loc = -1;
+    if (!skip_cfa_op(c, set_loc_width, &set_loc)) return false;
+    if (set_loc >= 0) {
+      if (!allow_set_loc) return false;
+      p.set_locs.push_back(uint32_t(set_loc));
+    }
+    if (!nop) *last_end = c.pos();
+  }
+  return true;
+}
+
+// One CIE; the cursor covers the record after its length field.
+bool parse_cie(parser &p, vof_cursor &c, uint64_t start, vof_eh_entry *entry, vof_eh_cie *cie) {
+  entry->is_cie = true;
+  cie->version = c.u8();
+  if (c.failed() || (cie->version != 1 && cie->version != 3 && cie->version != 4)) return false;
+  std::string_view augmentation = c.cstr();
+  if (c.failed() || augmentation.size() > 19) return false;
+  std::memcpy(cie->augmentation, augmentation.data(), augmentation.size());
+  cie->augmentation[augmentation.size()] = 0;
+  bool eh = augmentation.starts_with("eh");
+  if (eh) c.skip(p.pointer_size);
+  if (cie->version == 4 && (c.u8() != p.pointer_size || c.u8() != 0)) return false;
+  cie->code_align = c.uleb();
+  cie->data_align = c.sleb();
+  cie->ra_column = cie->version == 1 ? c.u8() : c.uleb();
+  if (c.failed()) return false;
+  cie->personality_encoding = cie->lsda_encoding = cie->fde_encoding = EH_PE_omit;
+  std::string_view letters = eh ? augmentation.substr(2) : augmentation;
+  if (!letters.empty() && letters[0] != 'z') return false;
+  if (!letters.empty()) {
+    cie->augmentation_size = c.uleb();
+    size_t data_start = c.pos();
+    if (c.failed() || cie->augmentation_size > c.remaining()) return false;
+    for (char letter : letters.substr(1)) {
+      switch (letter) {
+        case 'L':
+          cie->lsda_encoding = c.u8();
+          if (c.failed() || encoding_width(cie->lsda_encoding, p.pointer_size) == 0) return false;
+          break;
+        case 'R':
+          cie->fde_encoding = c.u8();
+          if (c.failed() || encoding_width(cie->fde_encoding, p.pointer_size) == 0) return false;
+          break;
+        case 'P': {
+          cie->personality_encoding = c.u8();
+          unsigned width = encoding_width(cie->personality_encoding, p.pointer_size);
+          if (c.failed() || width == 0) return false;
+          if ((cie->personality_encoding & 0x70) == EH_PE_aligned) {
+            uint64_t at = start + 4 + c.pos();
+            if (!c.skip(size_t((width - at % width) % width))) return false;
+            entry->personality_aligned = width == 8;
+          }
+          uint64_t at = start + 4 + c.pos();
+          const reloc_place *r = reloc_at(p, at);
+          if (!r || c.pos() + 4 > 255) return false;
+          cie->has_personality = true;
+          cie->personality_reloc = r->index;
+          entry->personality_offset = uint8_t(c.pos() + 4);
+          if (!c.skip(width)) return false;
+          break;
+        }
+        case 'B':
+        case 'S':
+          break;
+        default:
+          return false;
+      }
+    }
+    if (c.pos() > data_start + cie->augmentation_size || !c.seek(data_start + cie->augmentation_size))
+      return false;
+  }
+  uint64_t personality_at = entry->personality_offset ? start + entry->personality_offset : ~0ull;
+  if (!relocs_only_at(p, start, start + 4 + c.size(), {personality_at})) return false;
+  if (cie->fde_encoding == EH_PE_omit) cie->fde_encoding = EH_PE_absptr;
+  size_t instructions = c.pos();
+  size_t last_end = 0;
+  if (!skip_instructions(p, c, 0, false, &last_end)) return false;
+  size_t kept = last_end - instructions;
+  // Longer initial instructions than the description holds: never merged.
+  cie->initial_instructions_length = uint8_t(std::min<size_t>(kept, 255));
+  std::memcpy(cie->initial_instructions, c.view().data() + instructions,
+              std::min<size_t>(kept, EH_CIE_MAX_INSTRUCTIONS));
+  cie->length = uint32_t(last_end);
+  entry->size = uint32_t(4 + last_end);
+  entry->fde_encoding = cie->fde_encoding;
+  entry->lsda_encoding = cie->lsda_encoding;
+  return true;
+}
+
+bool parse_fde(parser &p, vof_cursor &c, uint64_t start, vof_eh_entry *entry,
+               vof_eh_entry *entries, uint32_t count, uint32_t cie_pointer) {
+  uint64_t cie_offset = start + 4 - cie_pointer;
+  if (cie_pointer > start + 4) return false;
+  vof_eh_entry *cie_entry = nullptr;
+  for (uint32_t i = 0; i < count; ++i)
+    if (entries[i].is_cie && entries[i].offset == cie_offset) cie_entry = &entries[i];
+  if (!cie_entry) return false;
+  vof_eh_cie *cie = cie_entry->cie;
+  entry->cie_entry = cie_entry;
+  entry->fde_encoding = cie->fde_encoding;
+  entry->lsda_encoding = cie->lsda_encoding;
+  unsigned width = encoding_width(cie->fde_encoding, p.pointer_size);
+  if (width == 0) return false;
+  uint64_t location_at = start + 8;
+  const reloc_place *r = reloc_at(p, location_at);
+  bool linker_made = (p.section->flags & CREATED_BY_LINKER) && p.relocs.empty();
+  if (!r && !linker_made) return false;
+  if (r) entry->code_section = code_section_of(p, r->index);
+  if (!c.skip(width)) return false;
+  uint64_t range_at = start + 4 + c.pos();
+  uint64_t range = c.uval(width);
+  if (c.failed()) return false;
+  if (range == 0 && !reloc_at(p, range_at)) {
+    entry->zero_range = true;
+    if (p.info->callbacks && p.info->callbacks->report_note)
+      p.info->callbacks->report_note(p.info, "discarding zero address range FDE in %pB(%pA).\n",
+                                     p.file, p.section);
+    entry->cie_entry = nullptr;
+  }
+  uint64_t lsda_at = ~0ull;
+  bool z = std::strchr(cie->augmentation, 'z') != nullptr;
+  if (z) {
+    uint64_t length = c.uleb();
+    size_t data = c.pos();
+    if (c.failed() || length > c.remaining()) return false;
+    if (cie->lsda_encoding != EH_PE_omit) {
+      lsda_at = start + 4 + data;
+      entry->lsda_offset = uint8_t(std::min<uint64_t>(lsda_at - location_at, 255));
+    }
+    c.seek(data + length);
+  }
+  if (!relocs_only_at(p, start, start + 4 + c.size(), {location_at, lsda_at})) return false;
+  size_t last_end = 0;
+  bool pcrel = (cie->fde_encoding & 0x70) == EH_PE_pcrel;
+  if (!skip_instructions(p, c, width, true, &last_end)) return false;
+  entry->size = uint32_t(4 + last_end);
+  if (pcrel && !p.set_locs.empty()) {
+    // The set_loc arrays live as long as the file.
+    auto *list = static_cast<uint32_t *>(
+        vof_arena_alloc_array(p.file, p.set_locs.size() + 1, sizeof(uint32_t)));
+    if (!list) return false;
+    list[0] = uint32_t(p.set_locs.size());
+    for (size_t i = 0; i < p.set_locs.size(); ++i) list[i + 1] = p.set_locs[i] + 4;
+    entry->set_loc = list;
+  }
+  return true;
+}
+
+void report_parse_error(parser &p) {
+  _vof_report_error("error in %pB(%pA); no .eh_frame_hdr table will be created", p.file,
+                    p.section);
+  if (vof_elf_eh_frame_info *hdr = _vof_elf_eh_frame_info(p.info)) hdr->table = false;
+}
+
+}  // namespace
+
+vof_elf_eh_frame_info *_vof_elf_eh_frame_info(vof_link_info *info) {
+  vof_elf_link_hash_table *table = elf_hash_table(info);
+  if (!table || !info->output_file) return nullptr;
+  if (!table->eh_frame_info) {
+    table->eh_frame_info = static_cast<vof_elf_eh_frame_info *>(
+        vof_arena_zalloc(info->output_file, sizeof(vof_elf_eh_frame_info)));
+    if (table->eh_frame_info) table->eh_frame_info->table = true;
+  }
+  return table->eh_frame_info;
+}
+
+bool _vof_elf_parse_eh_frame(vof *file, vof_link_info *info, vof_section *section,
+                             vof_elf_reloc_cookie *cookie) {
+  if (section->size == 0 || section->info_type != 0 || elf_section_discarded(section)) return true;
+  parser p{file, info, section, cookie, nullptr, 0, address_size(file), vof_link_relocatable(info),
+           {}, {}};
+  uint8_t *raw = nullptr;
+  if (section->size > ALL_ONES32 || !vof_read_section_into_new_buffer(file, section, &raw)) {
+    std::free(raw);
+    report_parse_error(p);
+    return false;
+  }
+  std::unique_ptr<uint8_t, decltype(&std::free)> owned(raw, &std::free);
+  p.data = raw;
+  p.size = size_t(section->size);
+  if (cookie && cookie->relocs) {
+    for (const elf_reloc_record *r = cookie->relocs; r < cookie->relend; ++r) {
+      bool null = (r->r_info & 0xff) == 0;
+      if (!null) p.relocs.push_back({r->r_offset, uint32_t(r - cookie->relocs)});
+    }
+    std::stable_sort(p.relocs.begin(), p.relocs.end(),
+                     [](const reloc_place &a, const reloc_place &b) { return a.offset < b.offset; });
+  }
+  bool big = big_endian(file);
+
+  // First pass: lengths only.
+  uint32_t count = 0, cie_count = 0;
+  {
+    vof_cursor c(p.data, p.size, big);
+    while (!c.at_end()) {
+      size_t start = c.pos();
+      uint32_t length = c.u32();
+      if (c.failed() || length == ALL_ONES32) return report_parse_error(p), false;
+      ++count;
+      if (length == 0) break;
+      if (length < 4) return report_parse_error(p), false;
+      uint32_t id = c.u32();
+      if (c.failed() || !c.seek(start + 4 + size_t(length))) return report_parse_error(p), false;
+      if (id == 0) ++cie_count;
+    }
+  }
+  auto *entries =
+      static_cast<vof_eh_entry *>(vof_arena_zalloc_array(file, count, sizeof(vof_eh_entry)));
+  auto *cies = cie_count ? static_cast<vof_eh_cie *>(
+                               vof_arena_zalloc_array(file, cie_count, sizeof(vof_eh_cie)))
+                         : nullptr;
+  auto *section_info =
+      static_cast<vof_eh_section_info *>(vof_arena_zalloc(file, sizeof(vof_eh_section_info)));
+  if (!entries || (cie_count && !cies) || !section_info) return report_parse_error(p), false;
+
+  // Second pass: the records.
+  vof_cursor c(p.data, p.size, big);
+  uint32_t n = 0, cies_seen = 0;
+  while (!c.at_end() && n < count) {
+    size_t start = c.pos();
+    vof_eh_entry *entry = &entries[n];
+    entry->section = section;
+    entry->offset = uint32_t(start);
+    entry->reloc_index = first_reloc_from(p, start);
+    entry->removed = true;
+    uint32_t length = c.u32();
+    if (length == 0) {
+      // A terminator: only zero words and no relocations may follow.
+      for (size_t at = c.pos(); at < p.size; ++at)
+        if (p.data[at] != 0) return report_parse_error(p), false;
+      if (!relocs_only_at(p, start, p.size, {})) return report_parse_error(p), false;
+      entry->terminator = true;
+      entry->size = 4;
+      ++n;
+      break;
+    }
+    vof_cursor record = c.sub(length);
+    uint32_t id = record.u32();
+    bool ok;
+    if (id == 0) {
+      if (cies_seen >= cie_count) return report_parse_error(p), false;
+      vof_eh_cie *cie = &cies[cies_seen++];
+      cie->entry = entry;
+      entry->cie = cie;
+      ok = parse_cie(p, record, start, entry, cie);
+    } else {
+      ok = parse_fde(p, record, start, entry, entries, n, id);
+    }
+    if (!ok || c.failed()) return report_parse_error(p), false;
+    ++n;
+  }
+  VOF_ASSERT(n == count && cies_seen == cie_count);
+  if (n != count || cies_seen != cie_count) return report_parse_error(p), false;
+  section_info->count = count;
+  section_info->entries = entries;
+  section_info->cies = cies;
+  section_info->cie_count = cie_count;
+  elf_data_of(section)->section_info = section_info;
+  section->info_type = INFO_EH_FRAME;
+  if (section->raw_size == 0) section->raw_size = section->size;
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// Discarding and merging
+// ---------------------------------------------------------------------------
+
+namespace {
+
+vof_eh_section_info *info_of(const vof_section *section) {
+  if (section->info_type != INFO_EH_FRAME || !section->format_data) return nullptr;
+  return static_cast<vof_eh_section_info *>(elf_data_of(section)->section_info);
+}
+
+uint32_t cie_hash(const vof_eh_cie *c) {
+  hashval_t h = 0;
+  auto add = [&h](const void *data, size_t size) { h = jenkins_hash(data, uint32_t(size), h); };
+  add(&c->length, 4);
+  add(&c->version, 1);
+  add(c->augmentation, std::strlen(c->augmentation) + 1);
+  add(&c->code_align, 8);
+  add(&c->data_align, 8);
+  add(&c->ra_column, 8);
+  add(&c->augmentation_size, 8);
+  uint64_t personality[2] = {c->personality_entry ? uint64_t(uintptr_t(c->personality_entry))
+                                                  : c->personality_file,
+                             c->personality_index};
+  add(personality, sizeof personality);
+  uint64_t output = uint64_t(uintptr_t(c->output_section));
+  add(&output, 8);
+  add(&c->personality_encoding, 1);
+  add(&c->lsda_encoding, 1);
+  add(&c->fde_encoding, 1);
+  add(&c->initial_instructions_length, 1);
+  add(c->initial_instructions, std::min<size_t>(c->initial_instructions_length,
+                                                EH_CIE_MAX_INSTRUCTIONS));
+  return h;
+}
+
+bool cie_equal(const vof_eh_cie *a, const vof_eh_cie *b) {
+  return a->hash == b->hash && a->length == b->length && a->version == b->version &&
+         a->local_personality == b->local_personality &&
+         std::strcmp(a->augmentation, b->augmentation) == 0 && a->code_align == b->code_align &&
+         a->data_align == b->data_align && a->ra_column == b->ra_column &&
+         a->augmentation_size == b->augmentation_size &&
+         a->has_personality == b->has_personality &&
+         a->personality_entry == b->personality_entry &&
+         a->personality_file == b->personality_file &&
+         a->personality_index == b->personality_index && a->output_section == b->output_section &&
+         a->personality_encoding == b->personality_encoding &&
+         a->lsda_encoding == b->lsda_encoding && a->fde_encoding == b->fde_encoding &&
+         a->initial_instructions_length == b->initial_instructions_length &&
+         a->initial_instructions_length <= EH_CIE_MAX_INSTRUCTIONS &&
+         std::memcmp(a->initial_instructions, b->initial_instructions,
+                     a->initial_instructions_length) == 0;
+}
+
+// The personality routine a CIE names; false when it cannot be merged.
+bool resolve_personality(vof_eh_cie *cie, vof_elf_reloc_cookie *cookie) {
+  if (!cie->has_personality) return true;
+  if (!cookie || !cookie->relocs || cie->personality_reloc >= uint64_t(cookie->relend - cookie->relocs))
+    return false;
+  uint64_t index = cookie->relocs[cie->personality_reloc].r_info >> cookie->r_sym_shift;
+  if (index >= cookie->symcount) return false;
+  bool global = index >= cookie->extsymoff && !cookie->bad_symtab;
+  if (!global && cookie->locsyms && index < cookie->locsymcount &&
+      elf_st_bind(cookie->locsyms[index].st_info) != STB_LOCAL)
+    global = index >= cookie->extsymoff;
+  if (global) {
+    if (!cookie->sym_hashes) return false;
+    cie->personality_entry = elf_follow_links(cookie->sym_hashes[index - cookie->extsymoff]);
+    return cie->personality_entry != nullptr;
+  }
+  if (!cookie->locsyms || index >= cookie->locsymcount) return false;
+  vof_section *s = vof_elf_section_of_index(cookie->file, cookie->locsyms[index].st_shndx);
+  if (s && s->kept_section) s = s->kept_section;
+  if (!s || !s->output_section) return false;
+  cie->local_personality = true;
+  cie->personality_file = cookie->file->id;
+  cie->personality_index = index;
+  return true;
+}
+
+vof_eh_entry *merge_cie(vof_elf_eh_frame_info *hdr, vof_eh_entry *cie_entry,
+                        vof_elf_reloc_cookie *cookie) {
+  if (cie_entry->kept) return cie_entry;
+  if (cie_entry->merged_with) return cie_entry->merged_with;
+  cie_entry->kept = true;
+  cie_entry->removed = false;
+  vof_eh_cie *cie = cie_entry->cie;
+  if (!cie || !hdr) return cie_entry;
+  if (!resolve_personality(cie, cookie)) return cie_entry;
+  if (std::strcmp(cie->augmentation, "eh") == 0 ||
+      cie->initial_instructions_length > EH_CIE_MAX_INSTRUCTIONS)
+    return cie_entry;
+  cie->output_section = cie_entry->section->output_section;
+  cie->hash = cie_hash(cie);
+  vof_eh_cie **bucket = &hdr->cie_buckets[cie->hash % 256];
+  for (vof_eh_cie *other = *bucket; other; other = other->next_in_table) {
+    if (!cie_equal(cie, other)) continue;
+    cie_entry->kept = false;
+    cie_entry->removed = true;
+    cie_entry->merged_with = other->entry;
+    return other->entry;
+  }
+  cie->next_in_table = *bucket;
+  *bucket = cie;
+  return cie_entry;
+}
+
+// The .eh_frame input that comes last in `section`'s output section.
+bool last_in_output(vof_link_info *info, vof_section *section) {
+  vof_section *out = section->output_section;
+  for (vof *f = info->input_files; f; f = elf_next_input(f)) {
+    if (!vof_is_elf(f)) continue;
+    for (vof_section *s = f->first_section; s; s = s->next)
+      if (s != section && s->output_section == out && s->size != 0 &&
+          std::strcmp(s->name, ".eh_frame") == 0 && s->output_offset > section->output_offset)
+        return false;
+  }
+  return true;
+}
+
+void warn_encoding(vof_link_info *info, vof_elf_eh_frame_info *hdr, vof *file,
+                   vof_section *section) {
+  hdr->table = false;
+  if (info->unwind_index_kind == 0) return;
+  if (hdr->encoding_warnings < 10)
+    _vof_report_error("FDE encoding in %pB(%pA) prevents .eh_frame_hdr table being created", file,
+                      section);
+  else if (hdr->encoding_warnings == 10)
+    _vof_report_error("further warnings about FDE encoding preventing .eh_frame_hdr generation "
+                      "dropped");
+  ++hdr->encoding_warnings;
+}
+
+uint32_t record_alignment(const vof_eh_entry &e, unsigned pointer_size) {
+  if (e.terminator) return 4;
+  if (e.is_cie) return e.personality_aligned ? 8 : 4;
+  return std::max(4u, encoding_width(e.fde_encoding, pointer_size));
+}
+
+}  // namespace
+
+bool _vof_elf_discard_section_eh_frame(vof *file, vof_link_info *info, vof_section *section,
+                                       bool (*deleted)(vof_size_type, void *),
+                                       vof_elf_reloc_cookie *cookie) {
+  vof_eh_section_info *sec = info_of(section);
+  if (!sec) return false;
+  vof_elf_eh_frame_info *hdr = _vof_elf_eh_frame_info(info);
+  bool pic = elf_output_pic(info);
+  bool linker_made = (section->flags & CREATED_BY_LINKER) && (!cookie || !cookie->relocs);
+  for (uint32_t i = 0; i < sec->count; ++i) {
+    vof_eh_entry *e = &sec->entries[i];
+    if (e->terminator) {
+      e->removed = !last_in_output(info, section);
+      continue;
+    }
+    if (e->is_cie || !e->cie_entry) continue;
+    bool keep;
+    if (linker_made) {
+      keep = !e->zero_range;
+    } else {
+      cookie->rel = cookie->relocs;
+      keep = !deleted(e->offset + 8, cookie);
+    }
+    if (!keep) continue;
+    uint8_t application = e->fde_encoding & 0x70;
+    if (pic && hdr && (application == EH_PE_absptr || application == EH_PE_aligned))
+      warn_encoding(info, hdr, file, section);
+    e->removed = false;
+    if (hdr) ++hdr->fde_count;
+    e->cie_entry = merge_cie(hdr, e->cie_entry, cookie);
+  }
+  unsigned pointer_size = address_size(file);
+  uint64_t offset = 0;
+  bool changed = false;
+  for (uint32_t i = 0; i < sec->count; ++i) {
+    vof_eh_entry *e = &sec->entries[i];
+    if (e->removed) {
+      changed = true;
+      continue;
+    }
+    uint32_t align = record_alignment(*e, pointer_size);
+    offset = (offset + align - 1) & ~uint64_t(align - 1);
+    e->new_offset = uint32_t(offset);
+    if (e->new_offset != e->offset) changed = true;
+    offset += e->size;
+  }
+  uint64_t size = (offset + 3) & ~uint64_t{3};
+  if (section->raw_size == 0) section->raw_size = section->size;
+  if (size != section->size) changed = true;
+  section->size = size;
+  return changed;
+}
+
+vof_vma _vof_elf_eh_frame_output_offset(vof *, vof_link_info *, vof_section *section,
+                                        vof_vma offset) {
+  vof_eh_section_info *sec = info_of(section);
+  if (!sec) return offset;
+  vof_size_type old_size = section->raw_size ? section->raw_size : section->size;
+  if (offset >= old_size) return offset - old_size + section->size;
+  vof_eh_entry *first = sec->entries, *last = sec->entries + sec->count;
+  vof_eh_entry *e = std::upper_bound(first, last, offset, [](vof_vma o, const vof_eh_entry &x) {
+                      return o < x.offset;
+                    }) - 1;
+  VOF_ASSERT(e >= first);
+  if (e < first || e->removed) return ~vof_vma{0};
+  return offset - e->offset + e->new_offset;
+}
+
+// ---------------------------------------------------------------------------
+// Writing
+// ---------------------------------------------------------------------------
+
+namespace {
+
+vof_vma output_address(const vof_section *s) {
+  return (s->output_section ? s->output_section->vma : 0) + s->output_offset;
+}
+
+// Moves a pc-relative field by how far its record moved.
+void move_pcrel(const vof *file, uint8_t *field, unsigned width, int64_t delta) {
+  uint64_t v = read_value(file, field, width);
+  write_value(file, field, width, v + uint64_t(delta));
+}
+
+void collect_table_row(vof *output, vof_link_info *info, vof_elf_eh_frame_info *hdr,
+                       vof_section *section, const vof_eh_entry &e, const uint8_t *record) {
+  if (!hdr || !hdr->array || hdr->array_count >= hdr->fde_count) return;
+  unsigned width = encoding_width(e.fde_encoding, address_size(output));
+  uint8_t application = e.fde_encoding & 0x70;
+  vof_vma field = output_address(section) + e.new_offset + 8;
+  vof_vma location;
+  if (application == EH_PE_pcrel)
+    location = field + uint64_t(read_signed(output, record + 8, width));
+  else if (application == EH_PE_absptr)
+    location = (e.fde_encoding & EH_PE_signed) ? uint64_t(read_signed(output, record + 8, width))
+                                               : read_value(output, record + 8, width);
+  else {
+    // Data- and text-relative starts are not resolvable here: no table.
+    if (application == EH_PE_datarel)
+      _vof_report_error("DW_EH_PE_datarel unspecified for this architecture");
+    hdr->table = false;
+    return;
+  }
+  if (width == 4) location &= 0xffffffffu;
+  (void)info;
+  vof_eh_hdr_table_entry &row = hdr->array[hdr->array_count++];
+  row.initial_location = location;
+  row.range = read_value(output, record + 8 + width, width);
+  row.fde = output_address(section) + e.new_offset;
+}
+
+}  // namespace
+
+bool _vof_elf_write_section_eh_frame(vof *output, vof_link_info *info, vof_section *section,
+                                     uint8_t *contents) {
+  vof_section *out = section->output_section;
+  vof_eh_section_info *sec = info_of(section);
+  if (!sec)
+    return vof_set_section_contents(output, out, contents, file_ptr(section->output_offset),
+                                    section->size);
+  vof_elf_eh_frame_info *hdr = _vof_elf_eh_frame_info(info);
+  bool relocatable = vof_link_relocatable(info);
+  if (hdr && hdr->table && !hdr->array && hdr->fde_count && !relocatable) {
+    hdr->array = static_cast<vof_eh_hdr_table_entry *>(
+        vof_arena_zalloc_array(output, hdr->fde_count, sizeof(vof_eh_hdr_table_entry)));
+    hdr->array_count = 0;
+  }
+  std::vector<uint8_t> buffer(size_t(section->size), 0);
+  vof_size_type old_size = section->raw_size ? section->raw_size : section->size;
+  for (uint32_t i = 0; i < sec->count; ++i) {
+    const vof_eh_entry &e = sec->entries[i];
+    if (e.removed) continue;
+    VOF_ASSERT(!e.terminator || i + 1 == sec->count);
+    if (e.offset + uint64_t(e.size) > old_size || e.new_offset + uint64_t(e.size) > buffer.size()) {
+      VOF_FAIL();
+      return false;
+    }
+    uint8_t *record = buffer.data() + e.new_offset;
+    std::memcpy(record, contents + e.offset, e.size);
+    if (e.terminator) continue;
+    // The length runs to the next kept record (the gap is nops).
+    uint64_t next = buffer.size();
+    for (uint32_t j = i + 1; j < sec->count; ++j)
+      if (!sec->entries[j].removed) {
+        next = sec->entries[j].new_offset;
+        break;
+      }
+    write_value(output, record, 4, next - e.new_offset - 4);
+    int64_t delta = int64_t(e.offset) - int64_t(e.new_offset);
+    if (e.is_cie) {
+      const vof_eh_cie *cie = e.cie;
+      if (!relocatable && cie && e.personality_offset &&
+          (cie->personality_encoding & 0x70) == EH_PE_pcrel)
+        move_pcrel(output, record + e.personality_offset,
+                   encoding_width(cie->personality_encoding, address_size(output)), delta);
+      continue;
+    }
+    const vof_eh_entry *cie = e.cie_entry;
+    VOF_ASSERT(cie != nullptr);
+    if (!cie) return false;
+    vof_vma here = section->output_offset + e.new_offset + 4;
+    vof_vma there = cie->section->output_offset + cie->new_offset;
+    write_value(output, record + 4, 4, here - there);
+    if (relocatable) continue;
+    unsigned width = encoding_width(e.fde_encoding, address_size(output));
+    if ((e.fde_encoding & 0x70) == EH_PE_pcrel) {
+      move_pcrel(output, record + 8, width, delta);
+      if (e.set_loc)
+        for (uint32_t k = 1; k <= e.set_loc[0]; ++k)
+          if (e.set_loc[k] + width <= e.size) move_pcrel(output, record + e.set_loc[k], width, delta);
+    }
+    if (e.lsda_offset && (e.lsda_encoding & 0x70) == EH_PE_pcrel) {
+      unsigned lsda_width = encoding_width(e.lsda_encoding, address_size(output));
+      if (8u + e.lsda_offset + lsda_width <= e.size)
+        move_pcrel(output, record + 8 + e.lsda_offset, lsda_width, delta);
+    }
+    collect_table_row(output, info, hdr, section, e, record);
+  }
+  if (buffer.empty()) return true;
+  return vof_set_section_contents(output, out, buffer.data(), file_ptr(section->output_offset),
+                                  buffer.size());
+}
+
+int vof_elf_edit_eh_frame(vof *output, vof_link_info *info) {
+  vof_elf_link_hash_table *table = elf_hash_table(info);
+  if (!table || info->traditional) return 0;
+  bool changed = false;
+  for (vof *file = info->input_files; file; file = elf_next_input(file)) {
+    if (!vof_is_elf(file) || elf_file_is_dynamic(file) || !file->first_section ||
+        file->first_section->info_type == INFO_JUST_SYMS)
+      continue;
+    for (vof_section *s = file->first_section; s; s = s->next) {
+      if (std::strcmp(s->name, ".eh_frame") != 0 || s->size == 0 || elf_section_discarded(s))
+        continue;
+      vof_elf_reloc_cookie cookie;
+      if (!_vof_elf_init_cookie_for_section(&cookie, info, s)) return -1;
+      // An unparsable section is reported and copied as it stands.
+      if (s->info_type == 0) (void)_vof_elf_parse_eh_frame(file, info, s, &cookie);
+      if (s->info_type == INFO_EH_FRAME &&
+          _vof_elf_discard_section_eh_frame(file, info, s, vof_elf_reloc_target_discarded, &cookie))
+        changed = true;
+      _vof_elf_fini_cookie(&cookie);
+    }
+  }
+  (void)output;
+  return changed ? 1 : 0;
+}

@@ -1,0 +1,125 @@
+// .eh_frame editing during an ELF link: each input .eh_frame parsed into CIE
+// and FDE records, records of discarded code dropped, identical CIEs merged
+// across inputs, the survivors laid out again and written; and the
+// .eh_frame_hdr lookup table built from what was written.
+#ifndef VOF_ELF_LINK_EH_FRAME_H
+#define VOF_ELF_LINK_EH_FRAME_H
+
+#include <cstdint>
+
+#include "vof/elf/link/elf_link.h"
+
+// Pointer encodings (DW_EH_PE_*).
+inline constexpr uint8_t EH_PE_absptr = 0x00;
+inline constexpr uint8_t EH_PE_udata2 = 0x02;
+inline constexpr uint8_t EH_PE_udata4 = 0x03;
+inline constexpr uint8_t EH_PE_udata8 = 0x04;
+inline constexpr uint8_t EH_PE_signed = 0x08;
+inline constexpr uint8_t EH_PE_pcrel = 0x10;
+inline constexpr uint8_t EH_PE_textrel = 0x20;
+inline constexpr uint8_t EH_PE_datarel = 0x30;
+inline constexpr uint8_t EH_PE_aligned = 0x50;
+inline constexpr uint8_t EH_PE_omit = 0xff;
+
+inline constexpr unsigned EH_CIE_MAX_INSTRUCTIONS = 50;
+
+struct vof_eh_entry;
+
+// One CIE's contents while linking: what decides whether two are equal.
+struct vof_eh_cie {
+  vof_eh_cie *next_in_table;
+  uint32_t hash;
+  uint32_t length;
+  uint8_t version;
+  bool local_personality;
+  char augmentation[20];
+  uint64_t code_align;
+  int64_t data_align;
+  uint64_t ra_column;
+  uint64_t augmentation_size;
+  // A global personality's entry, or the file id and local index.
+  vof_elf_link_hash_entry *personality_entry;
+  uint64_t personality_file;
+  uint64_t personality_index;
+  uint64_t personality_reloc;  // before resolution: the relocation index
+  bool has_personality;
+  vof_section *output_section;
+  vof_eh_entry *entry;
+  uint8_t personality_encoding, lsda_encoding, fde_encoding;
+  uint8_t initial_instructions_length;
+  uint8_t initial_instructions[EH_CIE_MAX_INSTRUCTIONS];
+};
+
+// One record of an input .eh_frame, in section order.
+struct vof_eh_entry {
+  vof_eh_entry *cie_entry;         // FDE: its CIE (null: dropped)
+  vof_eh_cie *cie;                 // CIE: its description (null in relocatable links)
+  vof_eh_entry *merged_with;       // CIE: the CIE it was merged into
+  vof_section *section;            // the .eh_frame section holding the record
+  vof_section *code_section;       // FDE: the code it describes
+  uint32_t *set_loc;               // FDE: count, then set_loc operand offsets
+  uint32_t reloc_index;
+  uint32_t size;  // with its length field, trailing nops removed
+  uint32_t offset;
+  uint32_t new_offset;
+  uint8_t fde_encoding;
+  uint8_t lsda_encoding;
+  uint8_t lsda_offset;
+  uint8_t personality_offset;
+  bool is_cie;
+  bool removed;
+  bool kept;  // CIE: kept in its own section
+  bool gc_mark;
+  bool personality_aligned;
+  bool terminator;
+  bool zero_range;  // FDE: address range 0 without a relocation
+};
+
+struct vof_eh_section_info {
+  uint32_t count;
+  vof_eh_cie *cies;
+  uint32_t cie_count;
+  vof_eh_entry *entries;
+};
+
+// The .eh_frame_hdr table row of one FDE.
+struct vof_eh_hdr_table_entry {
+  vof_vma initial_location;
+  vof_vma range;
+  vof_vma fde;
+};
+
+// Link-wide .eh_frame and .eh_frame_hdr state (the table's eh_frame_info).
+struct vof_elf_eh_frame_info {
+  vof_section *header_section;
+  bool compact;
+  // The standard kind.
+  vof_eh_cie *cie_buckets[256];
+  uint64_t fde_count;
+  bool table;  // a sorted table will be written
+  vof_eh_hdr_table_entry *array;
+  uint64_t array_count;
+  unsigned encoding_warnings;
+};
+
+// The link's state, made on first use (on the output's arena).
+vof_elf_eh_frame_info *_vof_elf_eh_frame_info(vof_link_info *info);
+
+[[nodiscard]] bool _vof_elf_parse_eh_frame(vof *file, vof_link_info *info, vof_section *section,
+                                           vof_elf_reloc_cookie *cookie);
+bool _vof_elf_discard_section_eh_frame(vof *file, vof_link_info *info, vof_section *section,
+                                       bool (*deleted)(vof_size_type, void *),
+                                       vof_elf_reloc_cookie *cookie);
+[[nodiscard]] bool _vof_elf_write_section_eh_frame(vof *output, vof_link_info *info,
+                                                   vof_section *section, uint8_t *contents);
+vof_vma _vof_elf_eh_frame_output_offset(vof *output, vof_link_info *info, vof_section *section,
+                                        vof_vma offset);
+// Parses and edits every input .eh_frame: -1 error, 1 changed, 0 nothing.
+int vof_elf_edit_eh_frame(vof *output, vof_link_info *info);
+
+// .eh_frame_hdr (eh_frame_hdr.cc).
+bool _vof_elf_eh_frame_present(vof_link_info *info);
+[[nodiscard]] bool _vof_elf_discard_section_eh_frame_hdr(vof *output, vof_link_info *info);
+[[nodiscard]] bool _vof_elf_write_section_eh_frame_hdr(vof *output, vof_link_info *info);
+
+#endif  // VOF_ELF_LINK_EH_FRAME_H
