@@ -26,7 +26,7 @@ struct as_settings {
   std::vector<std::pair<std::string, std::string>> defsym_list;  // newest first
   enum class debug_kind : uint8_t { none, stabs, dwarf2 };
   debug_kind debug_format = debug_kind::none;
-  bool stabs_extensions = false;  // --gstabs+
+  bool stabs_extensions = false;    // --gstabs+
   bool dwarf_sections = false;      // --gdwarf-sections
   bool traditional_format = false;  // also set while .eh_frame is generated
   std::vector<std::pair<std::string, std::string>> prefix_mappings;  // newest first

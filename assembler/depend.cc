@@ -81,6 +81,5 @@ void write_dependency_file() {
   for (auto it = dependency_list.rbegin(); it != dependency_list.rend(); ++it) out.write(*it, 0);
   out.text += '\n';
   bool failed = std::fwrite(out.text.data(), 1, out.text.size(), f) != out.text.size();
-  if (std::fclose(f) != 0 || failed)
-    as_warning("can't close `%s'", dependency_file_name.c_str());
+  if (std::fclose(f) != 0 || failed) as_warning("can't close `%s'", dependency_file_name.c_str());
 }

@@ -144,14 +144,9 @@ void hash_walk(hash_table *table,
 }
 
 void hash_print_statistics(FILE *stream, const char *name, const hash_table *table) {
-  unsigned long entries = 0, empty = 0;
-  for (uint32_t i = 0; i < table->size; ++i) {
-    if (table->buckets[i] == nullptr) ++empty;
+  unsigned long entries = 0;
+  for (uint32_t i = 0; i < table->size; ++i)
     for (const hash_entry *e = table->buckets[i]; e != nullptr; e = e->next) ++entries;
-  }
-  std::fprintf(stream, "%s hash statistics:\n\t%lu searches\n\t%lu hash comparisons\n"
-               "\t%lu string comparisons\n\t%lu insertions\n\t%lu entries\n"
-               "\t%lu empty of %u buckets\n",
-               name, table->lookups, table->hash_compares, table->string_compares,
-               table->insertions, entries, empty, table->size);
+  std::fprintf(stream, "%s hash statistics:\n\t%lu searches\n\t%lu elements\n\t%u table size\n",
+               name, table->lookups, entries, table->size);
 }

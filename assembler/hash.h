@@ -22,7 +22,7 @@ struct hash_table {
   hash_entry **buckets = nullptr;
   uint32_t size = 0;
   obstack storage{};
-  // Lookup counts for --statistics.
+  // Counts for --statistics.
   unsigned long lookups = 0, hash_compares = 0, string_compares = 0, insertions = 0;
   hash_table() = default;
   hash_table(const hash_table &) = delete;
@@ -53,8 +53,8 @@ inline void *hash_get_n(hash_table *table, const char *key, size_t length) {
 // releases the table's storage back to this entry, and so every entry made
 // after it: only for the oldest of a group of entries all deleted.
 void *hash_delete(hash_table *table, std::string_view key, bool free_entry);
-void hash_walk(hash_table *table, void (*callback)(const char *key, size_t length, void *value,
-                                                   void *data),
+void hash_walk(hash_table *table,
+               void (*callback)(const char *key, size_t length, void *value, void *data),
                void *data);
 // The bucket hash of a key, exposed for the tests.
 uint64_t hash_string(std::string_view key);

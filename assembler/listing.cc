@@ -104,7 +104,8 @@ file_record *file_named(const std::string &name) {
 line_record *current_record() { return records.empty() ? nullptr : &records.back(); }
 
 bool debugging_section(const section_info *s) {
-  return s != nullptr && (s->name.compare(0, 6, ".debug") == 0 || s->name.compare(0, 5, ".line") == 0);
+  return s != nullptr &&
+         (s->name.compare(0, 6, ".debug") == 0 || s->name.compare(0, 5, ".line") == 0);
 }
 
 // Ends the current frag so that what follows starts a frag of its own.
@@ -185,8 +186,8 @@ void emit_line(size_t record, const std::string &text) {
 }
 
 size_t hex_buffer_size() {
-  return size_t(9 * (listing.hex_words_first + listing.hex_words_next * listing.continuation_lines) +
-                20);
+  return size_t(
+      9 * (listing.hex_words_first + listing.hex_words_next * listing.continuation_lines) + 20);
 }
 
 // The bytes of a line's frags as hex digits; *ADDRESS is that of the first
@@ -282,8 +283,8 @@ bool is_debugging_directive(const line_record &r, const std::string &line) {
   if (r.is_debug) return true;
   size_t i = line.find_first_not_of(" \t");
   if (i == std::string::npos || line[i] != '.') return false;
-  static const char *const words[] = {"def", "val", "scl", "line", "endef", "ln",
-                                      "type", "size", "dim", "tag", "stabs", "stabn"};
+  static const char *const words[] = {"def",  "val",  "scl", "line", "endef", "ln",
+                                      "type", "size", "dim", "tag",  "stabs", "stabn"};
   for (const char *w : words)
     if (line.compare(i + 1, std::strlen(w), w) == 0) return true;
   return false;
@@ -336,7 +337,7 @@ void listing_listing() {
   file_record *current_high_level = nullptr;
   for (size_t i = 1; i < records.size(); ++i) {
     line_record &r = records[i];
-    unsigned target = r.line;
+    long target = long(r.line);  // may drop below 0 for a line-0 record
     switch (r.directive) {
       case edict::list:
         --target;
@@ -358,7 +359,8 @@ void listing_listing() {
         break;
     }
     if (show <= 0 && r.file != nullptr)
-      while (r.file->lines_read < target && !r.file->finished) read_source_line(r.file, width);
+      while (long(r.file->lines_read) < target && !r.file->finished)
+        read_source_line(r.file, width);
     if (r.directive == edict::list || (r.directive == edict::nolist_once && show == 0)) {
       ++target;
       ++show;
@@ -374,20 +376,21 @@ void listing_listing() {
           uint64_t address = 0;
           bool has_address = false;
           std::string hex = collect_line_hex(i, &address, &has_address);
-          unsigned number = r.file != nullptr && r.file->lines_read != 0 ? r.file->lines_read : r.line;
+          unsigned number =
+              r.file != nullptr && r.file->lines_read != 0 ? r.file->lines_read : r.line;
           print_lines(i, number, r.text, has_address, address, hex);
         }
         r.text.clear();
       } else if (r.file != nullptr) {
-        while (r.file->lines_read < target && !r.file->finished) {
+        while (long(r.file->lines_read) < target && !r.file->finished) {
           std::string line = read_source_line(r.file, width);
           uint64_t address = 0;
           bool has_address = false;
           std::string hex;
-          if (r.file->lines_read >= target) hex = collect_line_hex(i, &address, &has_address);
-          bool skip = no_debug && (is_debugging_directive(r, line) ||
-                                   (line.empty() && i + 1 < records.size() &&
-                                    records[i + 1].is_debug && r.is_debug));
+          if (long(r.file->lines_read) >= target) hex = collect_line_hex(i, &address, &has_address);
+          bool skip = no_debug &&
+                      (is_debugging_directive(r, line) || (line.empty() && i + 1 < records.size() &&
+                                                           records[i + 1].is_debug && r.is_debug));
           if (!skip) print_lines(i, r.file->lines_read, line, has_address, address, hex);
         }
       }
@@ -448,8 +451,8 @@ void list_symbol_table() {
 void print_general_information(const std::vector<std::string> &arguments) {
   eject = true;
   page_header(records.size());
-  std::string text = std::string(" TOLK assembler version ") + "1.0" + " (" + TOOLCHAIN_TARGET_NAME +
-                     ")\n\t using VOF version " + "1.0" + ".";
+  std::string text = std::string(" TOLK assembler version ") + "1.0" + " (" +
+                     TOOLCHAIN_TARGET_NAME + ")\n\t using VOF version " + "1.0" + ".";
   text += "\n options passed\t: ";
   size_t column = 19;
   for (size_t i = 1; i < arguments.size(); ++i) {
@@ -506,14 +509,30 @@ bool listing_parse_options(const char *argument, char *bad) {
   if (argument != nullptr) {
     for (const char *p = argument; *p != 0; ++p) {
       switch (*p) {
-        case 'l': flags |= listing_bit_lines; break;
-        case 's': flags |= listing_bit_symbols; break;
-        case 'n': flags |= listing_bit_no_forms; break;
-        case 'h': flags |= listing_bit_high_level; break;
-        case 'd': flags |= listing_bit_no_debug; break;
-        case 'c': flags |= listing_bit_no_false_conditionals; break;
-        case 'm': flags |= listing_bit_macros; break;
-        case 'g': flags |= listing_bit_general; break;
+        case 'l':
+          flags |= listing_bit_lines;
+          break;
+        case 's':
+          flags |= listing_bit_symbols;
+          break;
+        case 'n':
+          flags |= listing_bit_no_forms;
+          break;
+        case 'h':
+          flags |= listing_bit_high_level;
+          break;
+        case 'd':
+          flags |= listing_bit_no_debug;
+          break;
+        case 'c':
+          flags |= listing_bit_no_false_conditionals;
+          break;
+        case 'm':
+          flags |= listing_bit_macros;
+          break;
+        case 'g':
+          flags |= listing_bit_general;
+          break;
         case '=':
           listing.output_name = p + 1;
           p += std::strlen(p) - 1;
@@ -524,8 +543,8 @@ bool listing_parse_options(const char *argument, char *bad) {
       }
     }
   }
-  listing.flags |= flags == 0 ? (listing_bit_lines | listing_bit_high_level | listing_bit_symbols)
-                              : flags;
+  listing.flags |=
+      flags == 0 ? (listing_bit_lines | listing_bit_high_level | listing_bit_symbols) : flags;
   return true;
 }
 
@@ -558,7 +577,8 @@ void listing_add_line(const char *text) {
   line_record r;
   r.section = now_section;
   r.subsection = now_subsection;
-  if (now_section != nullptr) r.frag_index = now_section->subsections[now_subsection].frags.size() - 1;
+  if (now_section != nullptr)
+    r.frag_index = now_section->subsections[now_subsection].frags.size() - 1;
   r.line = where.line;
   r.file = file_named(where.file);
   if (text != nullptr) {
@@ -573,11 +593,13 @@ void listing_add_line(const char *text) {
 }
 
 void listing_note_warning(const std::string &message) {
-  if (on() && current_record() != nullptr) current_record()->messages.push_back("Warning: " + message);
+  if (on() && current_record() != nullptr)
+    current_record()->messages.push_back("Warning: " + message);
 }
 
 void listing_note_error(const std::string &message) {
-  if (on() && current_record() != nullptr) current_record()->messages.push_back("Error: " + message);
+  if (on() && current_record() != nullptr)
+    current_record()->messages.push_back("Error: " + message);
 }
 
 void listing_set_source_line(unsigned line) {
@@ -684,16 +706,10 @@ void listing_output(const std::string &name, const std::vector<std::string> &arg
 }
 
 const pseudo_op_entry listing_pseudo_table[] = {
-    {"eject", s_listing_eject, 0},
-    {"page", s_listing_eject, 0},
-    {"list", s_listing_list, 1},
-    {"nolist", s_listing_list, 0},
-    {"psize", s_listing_page_size, 0},
-    {"plen", s_listing_page_size, 0},
-    {"llen", s_listing_page_size, 1},
-    {"nopage", s_listing_no_paging, 0},
-    {"title", s_listing_title, 0},
-    {"ttl", s_listing_title, 0},
-    {"sbttl", s_listing_title, 1},
-    {nullptr, nullptr, 0},
+    {"eject", s_listing_eject, 0},     {"page", s_listing_eject, 0},
+    {"list", s_listing_list, 1},       {"nolist", s_listing_list, 0},
+    {"psize", s_listing_page_size, 0}, {"plen", s_listing_page_size, 0},
+    {"llen", s_listing_page_size, 1},  {"nopage", s_listing_no_paging, 0},
+    {"title", s_listing_title, 0},     {"ttl", s_listing_title, 0},
+    {"sbttl", s_listing_title, 1},     {nullptr, nullptr, 0},
 };

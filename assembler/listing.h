@@ -9,18 +9,18 @@
 
 // Listing option bits (-a sub-options).
 enum : int {
-  listing_bit_lines = 1,       // l
-  listing_bit_symbols = 2,     // s
-  listing_bit_no_forms = 4,    // n
-  listing_bit_high_level = 8,  // h
-  listing_bit_no_debug = 16,   // d
+  listing_bit_lines = 1,                   // l
+  listing_bit_symbols = 2,                 // s
+  listing_bit_no_forms = 4,                // n
+  listing_bit_high_level = 8,              // h
+  listing_bit_no_debug = 16,               // d
   listing_bit_no_false_conditionals = 32,  // c
-  listing_bit_macros = 64,     // m
-  listing_bit_general = 128,   // g
+  listing_bit_macros = 64,                 // m
+  listing_bit_general = 128,               // g
 };
 
 struct listing_settings {
-  int flags = 0;  // nothing of the listing runs while 0
+  int flags = 0;            // nothing of the listing runs while 0
   std::string output_name;  // empty: standard output
   int hex_words_first = 1;
   int hex_words_next = 1;

@@ -458,7 +458,8 @@ bool find_macro_invocation(std::string_view statement, std::string *out, std::st
         *error = "confusion in formal parameters";
         break;
       }
-      auto *f = name.empty() ? nullptr : static_cast<macro_formal *>(hash_get(m->formal_hash.get(), name));
+      auto *f = name.empty() ? nullptr
+                             : static_cast<macro_formal *>(hash_get(m->formal_hash.get(), name));
       if (f == nullptr) {
         as_error("Parameter named `%s' does not exist for macro `%s'", name.c_str(),
                  m->name.c_str());
@@ -466,8 +467,8 @@ bool find_macro_invocation(std::string_view statement, std::string *out, std::st
         idx = read_macro_argument(idx + 1, args, &dropped);
       } else {
         if (!f->actual.empty()) {
-          as_warning("Value for parameter `%s' of macro `%s' was already specified",
-                     name.c_str(), m->name.c_str());
+          as_warning("Value for parameter `%s' of macro `%s' was already specified", name.c_str(),
+                     m->name.c_str());
           f->actual.clear();
         }
         idx = read_macro_argument(idx + 1, args, &f->actual);

@@ -233,6 +233,7 @@ void print_statistics() {
                used % 1000000);
   std::fprintf(stderr, "%s: data size %ld\n", program_name, long(usage.ru_maxrss) * 1024);
   std::fprintf(stderr, "fixups: %d\n", writer_fixup_count());
+  print_reader_statistics(stderr);
 }
 
 void close_output_at_exit() {

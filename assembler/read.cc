@@ -63,6 +63,10 @@ void consume_terminator() {
 }
 
 void start_statement() {
+  // The first statement of a file starts its line 1 (line 0 is the
+  // listing's mark for the file before any text).
+  if (reader != nullptr && reader->physical_line == 0 && reader->counts_lines)
+    reader->physical_line = 1;
   if (!newline_pending || reader == nullptr) return;
   newline_pending = false;
   ++reader->line;
@@ -74,8 +78,7 @@ void start_statement() {
 // option, as its expanded text marked with one ">" per nesting level.
 void list_line() {
   if (listing.flags == 0) return;
-  if (reader != nullptr && !reader->counts_lines &&
-      (listing.flags & listing_bit_macros) != 0) {
+  if (reader != nullptr && !reader->counts_lines && (listing.flags & listing_bit_macros) != 0) {
     if (line_cursor != reader->text.data() && line_cursor[-1] != '\n') return;
     const char *end = std::strchr(line_cursor, '\n');
     std::string text(size_t(macro_nesting_level()), '>');
@@ -312,6 +315,10 @@ void apply_linefile_operands(const std::string &operands) {
   newline_pending = pending;
 }
 
+void print_reader_statistics(FILE *stream) {
+  if (pseudo_op_hash) hash_print_statistics(stream, "pseudo-op table", pseudo_op_hash.get());
+}
+
 void init_statement_reader() {
   pseudo_op_hash = hash_make();
   add_table(sparc_pseudo_table);
@@ -446,9 +453,7 @@ void assemble_source_file(const std::string &name) {
   if (top_level) listing_set_file(state.file);
   state.physical_line = 0;
   listing_add_line(nullptr);
-  state.physical_line = 1;
-  if (top_level && settings.debug_format == as_settings::debug_kind::stabs)
-    stabs_emit_main_file();
+  if (top_level && settings.debug_format == as_settings::debug_kind::stabs) stabs_emit_main_file();
   end_seen = false;
   parse_text();
   listing_add_line(nullptr);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 #include "assembler/as.h"
@@ -16,6 +17,8 @@ struct pseudo_op_entry {
 };
 
 void init_statement_reader();
+// The statement reader's part of --statistics.
+void print_reader_statistics(FILE *stream);
 void assemble_source_file(const std::string &name);
 // How deeply the current input is nested in others (0: a command-line file).
 int input_nesting_depth();

@@ -50,7 +50,6 @@ void put_number(uint8_t *p, uint64_t v, unsigned n) {
   for (unsigned i = 0; i < n; ++i) p[i] = uint8_t(v >> (8 * (n - 1 - i)));
 }
 
-
 stab_table &select_table(const std::string &name, const std::string &strings) {
   stab_table &t = tables[name];
   if (t.section == nullptr) {
@@ -226,9 +225,8 @@ void stabs_emit_line() {
   last_line = here.line;
   emit_file_record(stab_included_file, here.file);
   asm_symbol *label = symbol_find_or_make(new_label("L", &line_label_counter));
-  expression_value value = function_open
-                               ? difference(label, symbol_find_or_make(function_label))
-                               : symbol_value(label);
+  expression_value value =
+      function_open ? difference(label, symbol_find_or_make(function_label)) : symbol_value(label);
   write_stab(std::string(), stab_source_line, 0, here.line, &value, ".stab", ".stabstr");
   define_label(label->name);
 }
@@ -299,11 +297,8 @@ void stabs_finish() {
 }
 
 const pseudo_op_entry stabs_pseudo_table[] = {
-    {"stabs", s_stab_entry, 's'},
-    {"stabn", s_stab_entry, 'n'},
-    {"stabd", s_stab_entry, 'd'},
-    {"xstabs", s_stab_in_section, 's'},
-    {"func", s_function_marker, 0},
-    {"endfunc", s_function_marker, 1},
+    {"stabs", s_stab_entry, 's'},   {"stabn", s_stab_entry, 'n'},
+    {"stabd", s_stab_entry, 'd'},   {"xstabs", s_stab_in_section, 's'},
+    {"func", s_function_marker, 0}, {"endfunc", s_function_marker, 1},
     {nullptr, nullptr, 0},
 };

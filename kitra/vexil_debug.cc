@@ -1,10 +1,21 @@
-// The converted debugging-information report, which has no stabs, IEEE-695
-// or COFF reader to draw on in this build and so finds no information.
+// The converted debugging-information report (-g, -e): the object's
+// debugging information read into the generic model and printed as C-like
+// declarations or as tags lines.
+#include <cstdio>
+
+#include "kitra/common/tool_base.h"
+#include "kitra/debug/print_c.h"
+#include "kitra/debug/read_debug.h"
 #include "kitra/vexil.h"
 
-bool dump_debugging_info(vof *) {
-  // No reader of the generic debugging model is linked, so every object
-  // counts as having none; the DWARF displays that would replace it are
-  // not part of this build either.
-  return false;
+bool dump_debugging_info(vof *file) {
+  std::unique_ptr<debug_model> model =
+      read_object_debug_info(file, vexil_syms.symbols, vexil_syms.count, true);
+  if (model == nullptr) return false;
+  if (!print_generic_debug_info(stdout, model.get(), file, vexil_syms.symbols,
+                                vof_demangle_symbol, vexil.debugging_tags)) {
+    tool_error("%s: printing debugging information failed", vof_get_archive_filename(file));
+    vexil.exit_status = 1;
+  }
+  return true;
 }

@@ -14,8 +14,7 @@
 #include "ld/ld.h"
 #include "ld/lang/statements.h"
 #include "ld/messages.h"
-#include "vof/elf/elf.h"
-#include "vof/elf/elf_vof.h"
+#include "vof/elf_info.h"
 #include "vof/file.h"
 #include "vof/section.h"
 
@@ -187,7 +186,8 @@ long hex_style_bytes(const char *style) {
 
 vof_section *first_elf_input_with_sections() {
   for (input_statement *f = loaded_file_chain.head; f != nullptr; f = f->next_loaded)
-    if (f->the_file != nullptr && vof_is_elf(f->the_file) && f->the_file->first_section != nullptr)
+    if (f->the_file != nullptr && vof_flavour_of(f->the_file) == FLAVOUR_ELF &&
+        f->the_file->first_section != nullptr)
       return f->the_file->first_section;
   return nullptr;
 }
@@ -364,27 +364,23 @@ void add_build_id_section() {
   vof_section *s = vof_new_section_with_flags(
       first->owner, ".note.gnu.build-id",
       ALLOC | LOAD | READONLY | DATA | CONTENTS_IN_MEMORY | CREATED_BY_LINKER);
-  vof_elf_output_data *out =
-      vof_is_elf(link_info.output_file) ? elf_data_of(link_info.output_file)->output : nullptr;
-  if (s == nullptr || out == nullptr || elf_data_of(s) == nullptr) {
+  if (s == nullptr || !vof_elf_set_section_type(s, 7 /* SHT_NOTE */) ||
+      !vof_elf_set_build_id_writer(link_info.output_file, write_build_id_note,
+                                   build_id_style.c_str(), s)) {
     ld_report("%P: warning: Cannot create .note.gnu.build-id section, --build-id ignored.\n");
     build_id_style.clear();
     return;
   }
   s->alignment_power = 2;
-  elf_data_of(s)->this_header.sh_type = SHT_NOTE;
   // Notes are padded to 4 bytes; an identifier of odd length would leave
   // the section a malformed note otherwise.
   s->size = (16 + size + 3) & ~size_t{3};
-  out->build_id_writer = write_build_id_note;
-  out->build_id_style = build_id_style.c_str();
-  out->build_id_section = s;
 }
 
 bool write_build_id_note(vof *output) {
-  vof_elf_output_data *out = elf_data_of(output)->output;
-  vof_section *s = out->build_id_section;
-  if (s == nullptr || out->build_id_style == nullptr) return true;
+  const char *style = nullptr;
+  vof_section *s = nullptr;
+  if (!vof_elf_build_id_note(output, &style, &s) || s == nullptr || style == nullptr) return true;
   vof_section *o = s->output_section;
   if (o == nullptr || vof_is_abs_section(o)) {
     ld_report("%P: warning: .note.gnu.build-id section discarded, --build-id ignored.\n");
@@ -392,9 +388,9 @@ bool write_build_id_note(vof *output) {
   }
   std::vector<uint8_t> note;
   bool big = output->vector->data_byte_order == ENDIAN_BIG;
-  if (!build_id_note_bytes(output, out->build_id_style, elf_backend(output)->size_info->checksum_contents,
-                           static_cast<size_t>(s->size), big, &note)) {
-    ld_report("%X%P: cannot compute the %s build ID of %B\n", out->build_id_style, output);
+  if (!build_id_note_bytes(output, style, vof_elf_checksum_contents, static_cast<size_t>(s->size),
+                           big, &note)) {
+    ld_report("%X%P: cannot compute the %s build ID of %B\n", style, output);
     return false;
   }
   if (o->contents != nullptr && (o->flags & CONTENTS_IN_MEMORY) != 0 &&

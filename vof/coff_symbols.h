@@ -117,5 +117,12 @@ struct coff_aux_entry {
 // become native-table indexes.  False with "invalid operation" when the
 // symbol has no such entry.
 [[nodiscard]] bool vof_coff_get_auxent(vof *file, asymbol *symbol, int index, coff_aux_entry *out);
+// Calls FN with each line entry of a function symbol after the one that
+// starts the function: its line (counted from the function's first line)
+// and its offset in the symbol's section.  Returns the number of entries;
+// 0 for a symbol without line numbers.
+uint32_t vof_coff_for_each_line(vof *file, asymbol *symbol,
+                                void (*fn)(uint32_t line, uint64_t offset, void *data),
+                                void *data);
 // Sets a COFF symbol's storage class, giving it a native entry if needed.
 [[nodiscard]] bool vof_coff_set_symbol_class(vof *file, asymbol *symbol, unsigned sclass);

@@ -63,3 +63,18 @@ void vof_elf_set_obj_attr_contents(vof *file, uint8_t *buffer, vof_size_type siz
 [[nodiscard]] bool vof_elf_set_machine(vof *file, unsigned machine);
 // The visibility byte (st_other) of an ELF symbol's record.
 [[nodiscard]] unsigned vof_elf_symbol_other(const asymbol *symbol);
+
+// What a linker sets on an ELF output it writes.  False for a file that is
+// not an ELF output.
+// WRITER runs once the output's contents are written; it fills the
+// build-ID note SECTION (an input section) for STYLE.
+[[nodiscard]] bool vof_elf_set_build_id_writer(vof *output, bool (*writer)(vof *output),
+                                               const char *style, vof_section *section);
+// The style and note section registered with vof_elf_set_build_id_writer.
+[[nodiscard]] bool vof_elf_build_id_note(const vof *output, const char **style,
+                                         vof_section **section);
+// Feeds the bytes of the written output to SINK in file order, section
+// offsets cleared (what a build-ID digest covers).
+[[nodiscard]] bool vof_elf_checksum_contents(vof *output,
+                                             void (*sink)(const void *, size_t, void *),
+                                             void *sink_state);

@@ -358,3 +358,21 @@ int vof_elf_drop_unneeded_info(vof *output, vof_link_info *info);
 // Symbols defined in sections excluded from the output move to the absolute
 // section (the linker calls this after layout).
 void _vof_fix_symbols_in_excluded_sections(vof *output, vof_link_info *info);
+
+// What the linker's layout asks of the ELF link engine: dynamic sections
+// sized before allocation, and segments mapped after it.
+[[nodiscard]] bool vof_elf_size_dynamic_output(vof *output, const char *soname, const char *rpath,
+                                               const char *filter_name, const char *audit,
+                                               const char *dependency_audit,
+                                               const char *const *auxiliary_filters,
+                                               vof_link_info *info, vof_section **interpreter);
+[[nodiscard]] bool vof_elf_size_dynsym_hash_dynstr(vof *output, vof_link_info *info);
+// Maps the output's sections to segments again (keeping a map the script's
+// PHDRS recorded when asked); the program header bytes before and after.
+[[nodiscard]] bool vof_elf_map_sections_to_segments(vof *output, vof_link_info *info,
+                                                    bool keep_recorded_map,
+                                                    uint64_t *headers_before,
+                                                    uint64_t *headers_after);
+void vof_elf_set_program_header_size(vof *output, uint64_t size);
+// The section the .eh_frame_hdr table goes into.
+void vof_elf_set_eh_frame_hdr_section(vof *output, vof_section *section);

@@ -58,7 +58,8 @@ const InvocationCase invocation_cases[] = {
     {"backslash_ampersand", "m a", "\\&\n", "m 5", "\\&\n", ""},
     {"backslash_unknown", "m a", "\\n\n", "m 5", "\\n\n", ""},
     {"quote_end_marker", "m a", "\\a'b\n", "m 5", "5b\n", ""},
-    {"mixed_arguments", "m a, b", "\\a\\b\n", "m a=1, 2", "", "can't mix positional and keyword arguments"},
+    {"mixed_arguments", "m a, b", "\\a\\b\n", "m a=1, 2", "",
+     "can't mix positional and keyword arguments"},
     {"too_many", "m a", "\\a\n", "m 1, 2", "", "too many positional arguments"},
     {"keyword_confusion", "m a", "\\a\n", "m a+b=1", "", "confusion in formal parameters"},
 };
@@ -167,8 +168,8 @@ class Iteration : public MacroEngine, public testing::WithParamInterface<Iterati
 TEST_P(Iteration, Values) {
   const IterationCase &c = GetParam();
   std::string out;
-  std::string error = expand_iteration(c.per_character, c.text, &out,
-                                       line_reader({"<\\v>\n", ".endr\n"}));
+  std::string error =
+      expand_iteration(c.per_character, c.text, &out, line_reader({"<\\v>\n", ".endr\n"}));
   EXPECT_EQ(error, c.error);
   if (error.empty()) {
     EXPECT_EQ(out, c.expansion);
@@ -189,11 +190,10 @@ TEST_F(MacroEngine, IterationWithoutEnd) {
 TEST_F(MacroEngine, NestedBodiesCount) {
   size_t used = 0;
   std::string body;
-  EXPECT_EQ(collect_nested_body("rept", "endr",
-                                &body,
-                                line_reader({".rept 2\n", ".irp x,1\n", ".endr\n", ".endr\n",
-                                             ".endr\n", "after\n"},
-                                            &used)),
+  EXPECT_EQ(collect_nested_body(
+                "rept", "endr", &body,
+                line_reader({".rept 2\n", ".irp x,1\n", ".endr\n", ".endr\n", ".endr\n", "after\n"},
+                            &used)),
             1);
   EXPECT_EQ(body, ".rept 2\n.irp x,1\n.endr\n.endr\n");
   EXPECT_EQ(used, 5u);

@@ -140,7 +140,7 @@ bool print_vms_fixups(uint64_t offset, uint64_t count, uint64_t needed, uint64_t
     c.skip(8);
     uint32_t symvec = c.u32(), data_type = c.u32();
     outf("%3u %016" PRIx64 " %s %6u 0x%08x\n", segment, fixup_offset,
-         ia64_type_text(type, 32, 23).c_str(), symvec, data_type);
+         ia64_type_text(type, 32, 22).c_str(), symvec, data_type);
   }
   return true;
 }
@@ -160,7 +160,7 @@ bool print_vms_image_relocs(uint64_t offset, uint64_t count) {
     uint32_t sym_segment = c.u32();
     c.skip(4);
     outf("%3u %08" PRIx64 " %s 0x%016" PRIx64 " %3u %08" PRIx64 "\n", segment, rel_offset,
-         ia64_type_text(type, 31, 22).c_str(), addend, sym_segment, sym_offset);
+         ia64_type_text(type, 31, 21).c_str(), addend, sym_segment, sym_offset);
   }
   return true;
 }

@@ -2,10 +2,12 @@
 // with its function, and the compact or bytecode unwind instructions of the
 // inline or exception-table entry.  Words are read through a cache that also
 // applies their PREL31 relocations, so relocatable objects show real targets.
+#include <algorithm>
 #include <cinttypes>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <set>
 #include <string>
 
 #include "quarn/reloc_names.h"
@@ -14,20 +16,61 @@
 namespace {
 constexpr uint32_t k_no_section = ~0u;
 
+// The first section (lowest index) whose address range holds an address,
+// found by binary search over the boundaries of all ranges, so that a table
+// of many entries in a file of many sections is not searched quadratically.
+class section_locator {
+ public:
+  void build() {
+    std::vector<std::pair<uint64_t, int64_t>> events;  // (address, +index+1 / -(index+1))
+    for (size_t k = 0; k < fs.section_headers.size(); ++k) {
+      const section_header &s = fs.section_headers[k];
+      if (s.sh_size == 0) continue;
+      uint64_t end = s.sh_addr + s.sh_size < s.sh_addr ? UINT64_MAX : s.sh_addr + s.sh_size;
+      events.emplace_back(s.sh_addr, static_cast<int64_t>(k) + 1);
+      events.emplace_back(end, -(static_cast<int64_t>(k) + 1));
+    }
+    std::sort(events.begin(), events.end());
+    std::multiset<uint32_t> active;
+    for (size_t i = 0; i < events.size();) {
+      uint64_t at = events[i].first;
+      for (; i < events.size() && events[i].first == at; ++i) {
+        int64_t e = events[i].second;
+        if (e > 0)
+          active.insert(static_cast<uint32_t>(e - 1));
+        else
+          active.erase(active.find(static_cast<uint32_t>(-e - 1)));
+      }
+      starts_.push_back(at);
+      owners_.push_back(active.empty() ? k_no_section : *active.begin());
+    }
+  }
+  uint32_t find(uint64_t address) const {
+    auto it = std::upper_bound(starts_.begin(), starts_.end(), address);
+    if (it == starts_.begin()) return k_no_section;
+    return owners_[static_cast<size_t>(it - starts_.begin()) - 1];
+  }
+
+ private:
+  std::vector<uint64_t> starts_;
+  std::vector<uint32_t> owners_;
+};
+
 struct unwind_context {
   function_table functions;
   std::vector<symbol_record> symbols;  // all of them, for relocations
   bool c6000 = false;
+  section_locator sections;
 };
 
-// The section last read, its contents and relocations, and where the last
-// relocation search ended.
+// The section last read, its contents and its relocations, sorted by offset
+// so that each word finds its own in logarithmic time whatever the order of
+// the fetches (a hostile table must not make the walk quadratic).
 struct unwind_section_cache {
   uint32_t index = k_no_section;
   std::span<const uint8_t> data;
   std::vector<reloc_entry> relocs;
   bool rela = false;
-  size_t next = 0;
   void free_unwind_section_cache() { *this = unwind_section_cache{}; }
 };
 
@@ -50,27 +93,27 @@ bool load_section(unwind_section_cache &cache, uint32_t index) {
       cache.free_unwind_section_cache();
       return false;
     }
+    std::stable_sort(cache.relocs.begin(), cache.relocs.end(),
+                     [](const reloc_entry &a, const reloc_entry &b) { return a.r_offset < b.r_offset; });
     break;
   }
   return true;
 }
 
-// Relocates `r.word` with the relocation at `offset`, searching on from the
-// last one used and wrapping once to the first.
-void relocate_word(const unwind_context &u, unwind_section_cache &cache, uint64_t offset,
+// Relocates `r.word` with the first usable relocation at `offset`.
+void relocate_word(const unwind_context &u, const unwind_section_cache &cache, uint64_t offset,
                    word_result &r) {
   const section_header &sec = fs.section_headers[cache.index];
-  bool wrapped = false;
-  size_t i = cache.next;
-  for (; i < cache.relocs.size(); ++i) {
-    if (cache.relocs[i].r_offset > offset && !wrapped) i = 0, wrapped = true;
-    const reloc_entry &rp = cache.relocs[i];
-    if (rp.r_offset > offset) break;
+  auto i = std::lower_bound(
+      cache.relocs.begin(), cache.relocs.end(), offset,
+      [](const reloc_entry &rel, uint64_t at) { return rel.r_offset < at; });
+  for (; i != cache.relocs.end() && i->r_offset == offset; ++i) {
+    const reloc_entry &rp = *i;
     if (rp.r_offset & 3) {
       quarn_warn("Skipping unexpected relocation at offset 0x%" PRIx64 "\n", rp.r_offset);
       continue;
     }
-    if (rp.r_offset < offset || u.symbols.empty()) continue;
+    if (u.symbols.empty()) continue;
     uint64_t addend;
     if (cache.rela) {
       addend = static_cast<uint64_t>(rp.r_addend);
@@ -121,7 +164,6 @@ void relocate_word(const unwind_context &u, unwind_section_cache &cache, uint64_
     r.name = s.st_name;
     break;
   }
-  cache.next = i < cache.relocs.size() ? i : 0;
 }
 
 bool fetch_unwind_word(const unwind_context &u, unwind_section_cache &cache, uint32_t index,
@@ -512,13 +554,9 @@ void arm_index_table(const unwind_context &u, uint32_t index) {
       }
       table_section = entry_word.section, table_offset = entry_word.offset;
     } else {
-      for (size_t k = 0; k < fs.section_headers.size(); ++k) {
-        const section_header &s = fs.section_headers[k];
-        if (table >= s.sh_addr && table - s.sh_addr < s.sh_size) {
-          table_section = static_cast<uint32_t>(k), table_offset = table - s.sh_addr;
-          break;
-        }
-      }
+      table_section = u.sections.find(table);
+      if (table_section != k_no_section)
+        table_offset = table - fs.section_headers[table_section].sh_addr;
       if (table_section == k_no_section) {
         quarn_warn("Could not locate .ARM.extab section containing 0x%" PRIx64 ".\n", table);
         continue;
@@ -534,6 +572,7 @@ void display_arm_unwind_tables() {
   if (!fs.have_section_names) return;
   unwind_context u;
   u.c6000 = fs.file_header.e_machine == 140;
+  u.sections.build();
   read_function_table(u.functions, "Multiple string tables found in file.\n");
   for (const section_header &sec : fs.section_headers)
     if (sec.sh_type == 2 && sec.sh_link < fs.section_headers.size()) {

@@ -368,8 +368,11 @@ bool decode_ia64_unwind_descriptor(vof_cursor &c, bool body) {
 }
 
 namespace {
-// The member named ".IA_64.unwind_info" of the group that holds section `index`.
-const section_header *group_info_section(size_t index) {
+// For each section, the member named ".IA_64.unwind_info" of the first group
+// that holds it (null when none), found in one pass over the groups.
+std::vector<const section_header *> group_info_sections() {
+  std::vector<const section_header *> info(fs.section_headers.size(), nullptr);
+  std::vector<bool> grouped(fs.section_headers.size(), false);
   for (const section_header &g : fs.section_headers) {
     if (g.sh_type != 17) continue;
     std::span<const uint8_t> raw;
@@ -377,22 +380,24 @@ const section_header *group_info_section(size_t index) {
     vof_cursor c = cursor_of(raw);
     c.u32();
     std::vector<uint32_t> members;
-    while (c.has(4)) members.push_back(c.u32());
-    bool holds = false;
-    for (uint32_t m : members) holds |= m == index;
-    if (!holds) continue;
+    const section_header *found = nullptr;
+    while (c.has(4)) {
+      uint32_t m = c.u32();
+      if (m >= fs.section_headers.size()) continue;
+      members.push_back(m);
+      if (!found && section_name(&fs.section_headers[m]) == ".IA_64.unwind_info")
+        found = &fs.section_headers[m];
+    }
     for (uint32_t m : members)
-      if (m < fs.section_headers.size() &&
-          section_name(&fs.section_headers[m]) == ".IA_64.unwind_info")
-        return &fs.section_headers[m];
-    return nullptr;
+      if (!grouped[m]) grouped[m] = true, info[m] = found;
   }
-  return nullptr;
+  return info;
 }
 
-const section_header *find_info_section(size_t index) {
+const section_header *find_info_section(size_t index,
+                                        const std::vector<const section_header *> &groups) {
   const section_header &sec = fs.section_headers[index];
-  if (sec.sh_flags & 0x200) return group_info_section(index);
+  if (sec.sh_flags & 0x200) return groups[index];
   std::string_view name = section_name(&sec);
   static constexpr std::string_view k_linkonce = ".gnu.linkonce.ia64unw.";
   if (name.starts_with(k_linkonce))
@@ -478,10 +483,11 @@ void show_info_block(const ia64_entry &e, size_t number, const section_header &i
   while (!area.at_end() && area.ok()) body = decode_ia64_unwind_descriptor(area, body);
 }
 
-void ia64_unwind_section(const function_table &t, size_t index, uint64_t &base) {
+void ia64_unwind_section(const function_table &t, size_t index, uint64_t &base,
+                         const std::vector<const section_header *> &groups) {
   const section_header &sec = fs.section_headers[index];
   unsigned a = fs.is_32bit ? 4 : 8;
-  const section_header *info_sec = find_info_section(index);
+  const section_header *info_sec = find_info_section(index, groups);
   if (!info_sec) {
     outf("\nCould not find unwind info section for ");
     print_table_name(sec);
@@ -517,12 +523,13 @@ void ia64_unwind_section(const function_table &t, size_t index, uint64_t &base) 
 void ia64_process_unwind() {
   function_table t;
   read_function_table(t, "Multiple auxillary string tables encountered\n");
+  std::vector<const section_header *> groups = group_info_sections();
   uint64_t base = 0;
   bool any = false;
   for (size_t i = 0; i < fs.section_headers.size(); ++i) {
     if (fs.section_headers[i].sh_type != 0x70000001) continue;
     any = true;
-    ia64_unwind_section(t, i, base);
+    ia64_unwind_section(t, i, base, groups);
   }
   if (!any) outf("\nThere are no unwind sections in this file.\n");
 }

@@ -18,10 +18,6 @@
 #include "ld/messages.h"
 #include "ld/script/tokens.h"
 #include "vof/dispatch.h"
-#include "vof/elf/elf.h"
-#include "vof/elf/elf_vof.h"
-#include "vof/elf/link/dynamic.h"
-#include "vof/elf/link/elf_link.h"
 #include "vof/elf_info.h"
 #include "vof/file.h"
 #include "vof/link.h"
@@ -29,6 +25,11 @@
 #include "vof/target.h"
 
 namespace {
+
+// ELF section types the placement looks at.
+constexpr unsigned sht_rela = 4;
+constexpr unsigned sht_note = 7;
+constexpr unsigned sht_rel = 9;
 
 constexpr uint32_t text_flags = HAS_CONTENTS | ALLOC | LOAD | READONLY | CODE;
 constexpr uint32_t rodata_flags = HAS_CONTENTS | ALLOC | LOAD | READONLY | DATA;
@@ -125,7 +126,7 @@ void add_eh_frame_header() {
         HAS_CONTENTS | ALLOC | LOAD | CONTENTS_IN_MEMORY | CREATED_BY_LINKER | READONLY);
     if (s != nullptr) {
       s->alignment_power = 2;
-      elf_data_of(link_info.output_file)->output->eh_frame_hdr = s;
+      vof_elf_set_eh_frame_hdr_section(link_info.output_file, s);
       warning_armed = false;
     }
   }
@@ -189,12 +190,11 @@ void size_dynamic_sections() {
   for (const std::string &f : command_line.auxiliary_filters) filters.push_back(f.c_str());
   filters.push_back(nullptr);
   vof_section *interpreter = nullptr;
-  if (!vof_elf_size_dynamic_output(link_info.output_file, command_line.soname,
-                                   run_path.empty() ? nullptr : run_path.c_str(),
-                                   command_line.filter_shlib,
-                                   audit_list.empty() ? nullptr : audit_list.c_str(),
-                                   depaudit_list.empty() ? nullptr : depaudit_list.c_str(),
-                                   filters.data(), &link_info, &interpreter))
+  if (!vof_elf_size_dynamic_output(
+          link_info.output_file, command_line.soname, run_path.empty() ? nullptr : run_path.c_str(),
+          command_line.filter_shlib, audit_list.empty() ? nullptr : audit_list.c_str(),
+          depaudit_list.empty() ? nullptr : depaudit_list.c_str(), filters.data(), &link_info,
+          &interpreter))
     ld_report("%P%F: failed to set dynamic section sizes: %E\n");
   if (command_line.interpreter != nullptr && interpreter != nullptr) {
     // The section's contents are the name with its NUL.
@@ -217,13 +217,9 @@ void sparc_layout_starting() {
   decltype(vof_link_hash_entry::u) saved_value{};
   if (elf_table && !vof_link_relocatable(&link_info)) {
     ehdr = vof_link_hash_lookup(link_info.hash, "__ehdr_start", false, false, true);
-    if (ehdr != nullptr &&
-        (ehdr->type == link_hash_new || ehdr->type == link_hash_undefined ||
-         ehdr->type == link_hash_undefweak || ehdr->type == link_hash_common)) {
-      auto *e = reinterpret_cast<vof_elf_link_hash_entry *>(ehdr);
-      if ((e->st_other & 3u) != STV_INTERNAL)
-        e->st_other = static_cast<uint8_t>((e->st_other & ~3u) | STV_HIDDEN);
-      _vof_elf_hide_link_symbol(&link_info, e, true);
+    if (ehdr != nullptr && (ehdr->type == link_hash_new || ehdr->type == link_hash_undefined ||
+                            ehdr->type == link_hash_undefweak || ehdr->type == link_hash_common)) {
+      vof_hide_link_symbol(link_info.output_file, &link_info, ehdr);
       saved_type = ehdr->type;
       saved_value = ehdr->u;
       // Defined for now, so that sizing does not take it for undefined.
@@ -259,15 +255,14 @@ void sparc_layout_done() {
   for (int tries = 0; tries < 10; ++tries) {
     relax_sections(need_layout);
     if (!is_elf(output) || vof_link_relocatable(&link_info)) return;
-    vof_elf_output_data *data = elf_data_of(output)->output;
-    uint64_t before = data->program_header_size;
-    if (program_header_list.head == nullptr) data->segment_map = nullptr;
-    if (!_vof_elf_build_segment_map(output, &link_info))
+    uint64_t before = 0;
+    uint64_t after = 0;
+    if (!vof_elf_map_sections_to_segments(output, &link_info, program_header_list.head != nullptr,
+                                          &before, &after))
       ld_report("%F%P: map sections to segments failed: %E\n");
-    uint64_t after = data->program_header_size;
     if (after == before) return;
     if (tries >= 4 && after < before) {
-      data->program_header_size = before;
+      vof_elf_set_program_header_size(output, before);
       return;
     }
     need_layout = true;
@@ -333,11 +328,11 @@ bool same_type_match(vof *output, vof_section *candidate, vof *input, vof_sectio
 }
 
 bool is_note(const vof_section *s, const vof *file) {
-  return is_elf(file) ? elf_type(s) == SHT_NOTE : starts_with(s->name, ".note");
+  return is_elf(file) ? elf_type(s) == sht_note : starts_with(s->name, ".note");
 }
 
 bool is_relocation_section(const vof_section *s, const vof *file) {
-  if (is_elf(file)) return elf_type(s) == SHT_RELA || elf_type(s) == SHT_REL;
+  if (is_elf(file)) return elf_type(s) == sht_rela || elf_type(s) == sht_rel;
   return starts_with(s->name, ".rel");
 }
 
@@ -350,10 +345,10 @@ output_section_statement *sparc_orphan_placement(vof_section *section, const cha
   if (!vof_link_relocatable(&link_info) && link_info.combine_relocs &&
       (section->flags & ALLOC) != 0) {
     if (is_elf(input)) {
-      if (elf_type(section) == SHT_RELA) {
+      if (elf_type(section) == sht_rela) {
         name = ".rela.dyn";
         dynamic_relocs = true;
-      } else if (elf_type(section) == SHT_REL) {
+      } else if (elf_type(section) == sht_rel) {
         name = ".rel.dyn";
         dynamic_relocs = true;
       }

@@ -383,8 +383,8 @@ void check_section_addresses() {
 }
 
 void set_entry_address() {
-  bool executable = link_info.output_kind == output_executable ||
-                    link_info.output_kind == output_pie;
+  bool executable =
+      link_info.output_kind == output_executable || link_info.output_kind == output_pie;
   bool warn = executable || (vof_link_relocatable(&link_info) && link_info.collect_garbage) ||
               entry_from_command_line;
   if (vof_link_relocatable(&link_info) && link_info.collect_garbage && !entry_from_command_line &&
@@ -451,13 +451,15 @@ void process_link_statements() {
   finalize_dynamic_list();
   current_input_target = default_target;
   for_each_statement(open_output_statement, nullptr);
-  if (link_info.output_file == nullptr) ld_internal_error(__FILE__, __LINE__, "process_link_statements");
+  if (link_info.output_file == nullptr)
+    ld_internal_error(__FILE__, __LINE__, "process_link_statements");
   compute_octets_per_byte();
   expression_hooks.section_for_assignment = section_for_assignment;
   emulation_add_output_sections();
   // Oldest first, as they were given.
   std::vector<const char *> undefined;
-  for (name_node *n = undefined_symbol_list; n != nullptr; n = n->next) undefined.push_back(n->name);
+  for (name_node *n = undefined_symbol_list; n != nullptr; n = n->next)
+    undefined.push_back(n->name);
   for (auto it = undefined.rbegin(); it != undefined.rend(); ++it) enter_undefined_symbol(*it);
   if (!vof_already_linked_table_setup()) ld_report("%P%F: Failed to create hash table\n");
   current_input_target = default_target;

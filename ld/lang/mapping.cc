@@ -62,12 +62,23 @@ void choose_scanner(wild_statement *w) {
   for (section_pattern *p : patterns)
     if (wildcardp(p->spec.name)) ++wild_count;
   switch (256 * patterns.size() + wild_count) {
-    case 256: w->scanner_kind = wild_scanner_kind::one_exact; break;
-    case 257: w->scanner_kind = wild_scanner_kind::one_prefix; break;
-    case 513: w->scanner_kind = wild_scanner_kind::two_one; break;
-    case 770: w->scanner_kind = wild_scanner_kind::three_two; break;
-    case 1026: w->scanner_kind = wild_scanner_kind::four_two; break;
-    default: return;
+    case 256:
+      w->scanner_kind = wild_scanner_kind::one_exact;
+      break;
+    case 257:
+      w->scanner_kind = wild_scanner_kind::one_prefix;
+      break;
+    case 513:
+      w->scanner_kind = wild_scanner_kind::two_one;
+      break;
+    case 770:
+      w->scanner_kind = wild_scanner_kind::three_two;
+      break;
+    case 1026:
+      w->scanner_kind = wild_scanner_kind::four_two;
+      break;
+    default:
+      return;
   }
   size_t slot = 0;
   for (section_pattern *p : patterns)
@@ -166,12 +177,18 @@ void output_section_table_reset() {
 
 const char *wild_scanner_name(const wild_statement *statement) {
   switch (statement->scanner_kind) {
-    case wild_scanner_kind::one_exact: return "scan_sections_1_exact";
-    case wild_scanner_kind::one_prefix: return "scan_sections_1_prefix";
-    case wild_scanner_kind::two_one: return "scan_sections_2_1";
-    case wild_scanner_kind::three_two: return "scan_sections_3_2";
-    case wild_scanner_kind::four_two: return "scan_sections_4_2";
-    case wild_scanner_kind::general: break;
+    case wild_scanner_kind::one_exact:
+      return "scan_sections_1_exact";
+    case wild_scanner_kind::one_prefix:
+      return "scan_sections_1_prefix";
+    case wild_scanner_kind::two_one:
+      return "scan_sections_2_1";
+    case wild_scanner_kind::three_two:
+      return "scan_sections_3_2";
+    case wild_scanner_kind::four_two:
+      return "scan_sections_4_2";
+    case wild_scanner_kind::general:
+      break;
   }
   return "scan_sections_general";
 }
@@ -292,8 +309,7 @@ void scan_sections_exact_and_prefix(const scan_context &c, size_t exact, size_t 
   }
 }
 
-void scan_input(wild_statement *wild, input_statement *input, wild_callback callback,
-                void *data) {
+void scan_input(wild_statement *wild, input_statement *input, wild_callback callback, void *data) {
   if (input->the_file == nullptr || input->has(input_flag_just_syms)) return;
   scan_context c{wild, input, callback, data};
   switch (wild->scanner_kind) {
@@ -385,7 +401,7 @@ unsigned long init_priority_of(const char *name) {
 
 int compare_section(int kind, const vof_section *a, const vof_section *b) {
   auto by_alignment = [&]() {
-    return a->alignment_power == b->alignment_power ? 0
+    return a->alignment_power == b->alignment_power  ? 0
            : a->alignment_power > b->alignment_power ? -1
                                                      : 1;
   };

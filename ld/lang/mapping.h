@@ -36,7 +36,7 @@ struct section_flag_info {
 };
 
 struct wildcard_spec {
-  const char *name = nullptr;        // null: every section (or file)
+  const char *name = nullptr;  // null: every section (or file)
   name_node *exclude_list = nullptr;
   int sorted = sort_none;
   section_flag_info *section_flags = nullptr;
@@ -56,18 +56,18 @@ struct sorted_section_node {
 
 using wild_callback = void (*)(wild_statement *, section_pattern *, vof_section *,
                                section_flag_info *, input_statement *, void *);
-using wild_scanner = void (*)(wild_statement *, section_pattern *, input_statement *,
-                              wild_callback, void *);
+using wild_scanner = void (*)(wild_statement *, section_pattern *, input_statement *, wild_callback,
+                              void *);
 
 // The scanner a wild statement uses (the specialised ones look names up
 // instead of matching every section).
 enum class wild_scanner_kind : int {
   general,
-  one_exact,    // scan_sections_1_exact
-  one_prefix,   // scan_sections_1_prefix
-  two_one,      // scan_sections_2_1
-  three_two,    // scan_sections_3_2
-  four_two,     // scan_sections_4_2
+  one_exact,   // scan_sections_1_exact
+  one_prefix,  // scan_sections_1_prefix
+  two_one,     // scan_sections_2_1
+  three_two,   // scan_sections_3_2
+  four_two,    // scan_sections_4_2
 };
 
 struct wild_statement : link_statement {

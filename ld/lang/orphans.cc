@@ -185,8 +185,7 @@ output_section_statement *find_output_section_by_flags(const vof_section *sectio
   } else if (allocated && (flags & READONLY) != 0) {
     found = search([](uint32_t d, uint32_t candidate) {
       return (d & (HAS_CONTENTS | ALLOC | LOAD | READONLY | SMALL_DATA)) == 0 ||
-             ((d & (HAS_CONTENTS | ALLOC | LOAD | READONLY)) == 0 &&
-              (candidate & SMALL_DATA) == 0);
+             ((d & (HAS_CONTENTS | ALLOC | LOAD | READONLY)) == 0 && (candidate & SMALL_DATA) == 0);
     });
   } else if (allocated && (flags & THREAD_LOCAL) != 0) {
     // .tdata and .tbss stay adjacent, in that order; no type test here.
@@ -231,8 +230,7 @@ output_section_statement *insert_orphan_section(vof_section *section, const char
                                                 statement_list *children) {
   statement_list local;
   if (after != nullptr) push_stat_ptr(&local);
-  if (vof_link_relocatable(&link_info) || !loaded_or_allocated(section))
-    address = new_int_node(0);
+  if (vof_link_relocatable(&link_info) || !loaded_or_allocated(section)) address = new_int_node(0);
   output_section_statement **list_end = output_section_list.tail;
   output_section_statement *os = lang_begin_output_section(
       name, address, section_type_normal, nullptr, nullptr, nullptr, constraint, 0);
@@ -248,11 +246,9 @@ output_section_statement *insert_orphan_section(vof_section *section, const char
   }
   attach_input_section(children != nullptr ? children : &os->children, section, nullptr, os);
   if (after != nullptr && loaded_or_allocated(section))
-    lang_end_output_section(nullptr,
-                            after->region != nullptr ? after->region->names.name : "*default*",
-                            after->phdrs,
-                            after->load_region != nullptr ? after->load_region->names.name
-                                                          : nullptr);
+    lang_end_output_section(
+        nullptr, after->region != nullptr ? after->region->names.name : "*default*", after->phdrs,
+        after->load_region != nullptr ? after->load_region->names.name : nullptr);
   else
     lang_end_output_section(nullptr, "*default*", nullptr, nullptr);
 
@@ -279,7 +275,8 @@ output_section_statement *insert_orphan_section(vof_section *section, const char
   vof *out = output_file();
   vof_section **slot = place->section_slot;
   if (slot == nullptr && after != absolute_output_section) {
-    vof_section *anchor = after->section != nullptr ? after->section : previous_output_section(after);
+    vof_section *anchor =
+        after->section != nullptr ? after->section : previous_output_section(after);
     if (anchor != nullptr && anchor != s) slot = &anchor->next;
   }
   if (slot == nullptr) slot = &out->first_section;
@@ -393,10 +390,13 @@ void apply_insert_statements() {
         if (next != nullptr)
           next->prev_output = prev;
         else
-          output_section_list.tail = prev != nullptr ? &prev->next_output : &output_section_list.head;
+          output_section_list.tail =
+              prev != nullptr ? &prev->next_output : &output_section_list.head;
         last_in_run->next_output = where->next_output;
-        if (where->next_output != nullptr) where->next_output->prev_output = last_in_run;
-        else output_section_list.tail = &last_in_run->next_output;
+        if (where->next_output != nullptr)
+          where->next_output->prev_output = last_in_run;
+        else
+          output_section_list.tail = &last_in_run->next_output;
         where->next_output = first_in_run;
         first_in_run->prev_output = where;
         for (output_section_statement *os = first_in_run;; os = os->next_output) {
@@ -405,8 +405,8 @@ void apply_insert_statements() {
         }
         // Their file sections follow WHERE's.
         vof *out = output_file();
-        vof_section *anchor = where->section != nullptr ? where->section
-                                                        : previous_output_section(where);
+        vof_section *anchor =
+            where->section != nullptr ? where->section : previous_output_section(where);
         vof_section *first_section = nullptr;
         vof_section *last_section = nullptr;
         for (output_section_statement *os = first_in_run;; os = os->next_output) {

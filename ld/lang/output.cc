@@ -31,7 +31,8 @@ vof_link_order *new_order(vof_section *output) {
 
 // Data orders need their bytes for the whole link.
 uint8_t *order_bytes(size_t size) {
-  auto *bytes = static_cast<uint8_t *>(vof_arena_zalloc(link_info.output_file, size != 0 ? size : 1));
+  auto *bytes =
+      static_cast<uint8_t *>(vof_arena_zalloc(link_info.output_file, size != 0 ? size : 1));
   if (bytes == nullptr) ld_report("%P%F: vof_new_link_order failed\n");
   return bytes;
 }
@@ -72,8 +73,8 @@ bool unknown_order_little_endian() {
 }
 
 void store_value(uint8_t *out, uint64_t value, unsigned width, vof_endian order) {
-  bool little = order == ENDIAN_LITTLE ||
-                (order == ENDIAN_UNKNOWN && unknown_order_little_endian());
+  bool little =
+      order == ENDIAN_LITTLE || (order == ENDIAN_UNKNOWN && unknown_order_little_endian());
   for (unsigned i = 0; i < width; ++i) {
     unsigned shift = little ? 8 * i : 8 * (width - 1 - i);
     out[i] = static_cast<uint8_t>(value >> shift);
@@ -157,8 +158,8 @@ void padding_order(padding_statement *pad) {
   fill_pattern *fill = pad->fill;
   // An empty pattern lets the library use the architecture's fill.
   order->u.data.size = fill != nullptr ? static_cast<unsigned>(fill->size) : 0;
-  order->u.data.contents = fill != nullptr && fill->size != 0 ? const_cast<uint8_t *>(fill->data)
-                                                              : nullptr;
+  order->u.data.contents =
+      fill != nullptr && fill->size != 0 ? const_cast<uint8_t *>(fill->data) : nullptr;
 }
 
 }  // namespace
@@ -297,8 +298,7 @@ void write_output_file() {
   vof_set_error(vof_error_none);
   clear_output_section_maps();
   for_each_statement(build_link_order, nullptr);
-  if (config.split_by_reloc != ~0u || config.split_by_file != ~uint64_t{0})
-    split_output_sections();
+  if (config.split_by_reloc != ~0u || config.split_by_file != ~uint64_t{0}) split_output_sections();
   if (!vof_run_final_link(link_info.output_file, &link_info)) {
     if (vof_last_error() != vof_error_none) ld_report("%F%P: final link failed: %E\n");
     config.make_executable = false;

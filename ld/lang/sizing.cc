@@ -99,9 +99,9 @@ unsigned data_size(int keyword) {
   }
 }
 
-uint64_t place_input_section(link_statement *previous, link_statement **slot,
-                             statement_list *list, output_section_statement *os,
-                             fill_pattern *fill, uint64_t dot, bool *relax_again) {
+uint64_t place_input_section(link_statement *previous, link_statement **slot, statement_list *list,
+                             output_section_statement *os, fill_pattern *fill, uint64_t dot,
+                             bool *relax_again) {
   vof_section *i = static_cast<input_section_statement *>(*slot)->section;
   vof_section *o = i->output_section;
   if (relax_again != nullptr && (i->flags & EXCLUDE) == 0 && i->info_type != INFO_JUST_SYMS) {
@@ -278,8 +278,7 @@ void note_relro_marker(link_statement *s) {
 }
 
 bool is_assignment_to_symbol(const expression_tree *e) {
-  return e != nullptr &&
-         (e->kind == node_class::assignment || e->kind == node_class::provided) &&
+  return e != nullptr && (e->kind == node_class::assignment || e->kind == node_class::provided) &&
          e->name != nullptr && std::strcmp(e->name, ".") != 0;
 }
 
@@ -404,8 +403,8 @@ uint64_t lang_size_sections_1(statement_list *list, output_section_statement *os
 
 void size_sections_pass(bool *relax_again, bool check_regions) {
   advance_layout_pass();
-  (void)lang_size_sections_1(&statement_list_main, absolute_output_section, nullptr, 0,
-                             relax_again, check_regions);
+  (void)lang_size_sections_1(&statement_list_main, absolute_output_section, nullptr, 0, relax_again,
+                             check_regions);
 }
 
 void reset_regions_and_sizes() {
@@ -508,8 +507,7 @@ uint64_t lang_do_assignments_1(statement_list *list, output_section_statement *o
         dot = o->section->vma;
         if (!is_tbss(o->section) || vof_link_relocatable(&link_info))
           dot += to_address(o->section->size);
-        if (o->end_expression != nullptr)
-          fold_tree(o->end_expression, vof_abs_section_ptr, &dot);
+        if (o->end_expression != nullptr) fold_tree(o->end_expression, vof_abs_section_ptr, &dot);
         break;
       }
       case statement_kind::constructors:
@@ -605,7 +603,8 @@ bool gone(const vof_section *s) { return (s->flags & EXCLUDE) != 0; }
 // The output section statement after the current assignment at its level.
 output_section_statement *next_output_statement() {
   for (link_statement *s = current_assignment; s != nullptr; s = s->next)
-    if (s->kind == statement_kind::output_section) return static_cast<output_section_statement *>(s);
+    if (s->kind == statement_kind::output_section)
+      return static_cast<output_section_statement *>(s);
   return nullptr;
 }
 

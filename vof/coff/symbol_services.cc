@@ -54,6 +54,18 @@ vof_line_number *coff_symbol_lines(vof *, asymbol *symbol) {
   return c ? reinterpret_cast<vof_line_number *>(c->lines) : nullptr;
 }
 
+uint32_t vof_coff_for_each_line(vof *, asymbol *symbol,
+                                void (*fn)(uint32_t line, uint64_t offset, void *data),
+                                void *data) {
+  coff_symbol *c = coff_symbol_from(symbol);
+  if (!c || !c->lines) return 0;
+  uint32_t count = 0;
+  // The section's cache ends with a line 0 entry, so the walk stops.
+  for (const coff_line_entry *l = c->lines + 1; l->line != 0; ++l, ++count)
+    fn(uint32_t(l->line), l->offset, data);
+  return count;
+}
+
 void coff_symbol_info(vof *file, asymbol *symbol, vof_symbol_info *info) {
   vof_fill_symbol_info(symbol, info);
   coff_symbol *c = coff_symbol_from(symbol);

@@ -149,6 +149,24 @@ elf_program_header *_vof_elf_find_segment_containing_section(vof *file, vof_sect
   return nullptr;
 }
 
+bool vof_elf_map_sections_to_segments(vof *output, vof_link_info *info, bool keep_recorded_map,
+                                      uint64_t *headers_before, uint64_t *headers_after) {
+  vof_elf_output_data *out = elf_data_of(output)->output;
+  *headers_before = out->program_header_size;
+  if (!keep_recorded_map) out->segment_map = nullptr;
+  bool done = _vof_elf_build_segment_map(output, info);
+  *headers_after = out->program_header_size;
+  return done;
+}
+
+void vof_elf_set_program_header_size(vof *output, uint64_t size) {
+  elf_data_of(output)->output->program_header_size = size;
+}
+
+void vof_elf_set_eh_frame_hdr_section(vof *output, vof_section *section) {
+  elf_data_of(output)->output->eh_frame_hdr = section;
+}
+
 int _vof_elf_sizeof_headers(vof *file, vof_link_info *info) {
   const vof_elf_backend *bed = elf_backend(file);
   uint64_t size = bed->size_info->sizeof_ehdr;

@@ -101,3 +101,36 @@ bool vof_elf_set_common_alignment(asymbol *symbol, vof_vma alignment) {
   elf->elf_record.st_value = alignment;
   return true;
 }
+
+namespace {
+
+vof_elf_output_data *output_data(const vof *file) {
+  if (file == nullptr || !vof_is_elf(file) || elf_data_of(file)->output == nullptr) return nullptr;
+  return elf_data_of(file)->output;
+}
+
+}  // namespace
+
+bool vof_elf_set_build_id_writer(vof *output, bool (*writer)(vof *), const char *style,
+                                 vof_section *section) {
+  vof_elf_output_data *out = output_data(output);
+  if (out == nullptr) return false;
+  out->build_id_writer = writer;
+  out->build_id_style = style;
+  out->build_id_section = section;
+  return true;
+}
+
+bool vof_elf_build_id_note(const vof *output, const char **style, vof_section **section) {
+  const vof_elf_output_data *out = output_data(output);
+  if (out == nullptr) return false;
+  *style = out->build_id_style;
+  *section = out->build_id_section;
+  return true;
+}
+
+bool vof_elf_checksum_contents(vof *output, void (*sink)(const void *, size_t, void *),
+                               void *sink_state) {
+  if (output == nullptr || !vof_is_elf(output)) return false;
+  return elf_backend(output)->size_info->checksum_contents(output, sink, sink_state);
+}

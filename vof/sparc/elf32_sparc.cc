@@ -6,8 +6,10 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "vof/elf/link/dynamic.h"
 #include "vof/elf/link/final_link.h"
 #include "vof/elf/reader.h"
+#include "vof/sparc/elf32_sparc_dynamic.h"
 #include "vof/sparc/elf_sparc.h"
 
 namespace {
@@ -181,12 +183,23 @@ const vof_elf_backend elf32_sparc_backend = {
     .section_from_header = _vof_elf_make_section_from_header,
     .special_section_lookup = _vof_elf_special_section_of,
     .section_from_segment = _vof_elf_make_section_from_segment,
+    .create_dynamic_sections = _vof_sparc_elf_create_dynamic_sections,
+    .omit_section_dynsym = _vof_sparc_elf_omit_section_dynsym,
+    .check_relocs = _vof_sparc_elf_check_relocs,
+    .adjust_dynamic_symbol = _vof_sparc_elf_adjust_dynamic_symbol,
+    .size_dynamic_sections = _vof_sparc_elf_size_dynamic_sections,
     .relocate_section = _vof_sparc_elf_relocate_section,
+    .finish_dynamic_symbol = _vof_sparc_elf_finish_dynamic_symbol,
+    .finish_dynamic_sections = _vof_sparc_elf_finish_dynamic_sections,
     .final_write_processing = elf32_sparc_final_write,
+    .gc_mark_hook = _vof_sparc_elf_gc_mark_hook,
+    .copy_indirect_symbol = _vof_sparc_elf_copy_indirect_symbol,
+    .fixup_symbol = _vof_sparc_elf_adjust_output_symbol,
     .read_psinfo_note = elf32_sparc_read_psinfo,
     .reloc_type_class = elf32_sparc_reloc_type_class,
     .image_from_memory = vof_elf32_image_from_memory,
     .core_find_build_id = vof_elf32_core_find_build_id,
+    .plt_symbol_value = _vof_sparc_elf_plt_entry_address,
     .reloc_target_section = vof_elf_plt_reloc_target_section,
     .link_order_error = _vof_report_error,
     .machine_alt1 = int(EM_SPARC32PLUS),
@@ -214,21 +227,10 @@ const vof_elf_backend elf32_sparc_backend = {
 
 namespace {
 
-// The link's symbol table; SPARC inputs are recognised by their data kind.
-vof_link_hash_table *elf32_sparc_link_hash_table_create(vof *output) {
-  vof_heap_ptr<vof_elf_link_hash_table> table(static_cast<vof_elf_link_hash_table *>(
-      vof_allocate_zeroed(sizeof(vof_elf_link_hash_table))));
-  if (!table) return nullptr;
-  if (!_vof_elf_link_hash_table_init(table.get(), output, _vof_elf_link_hash_new_entry,
-                                     sizeof(vof_elf_link_hash_entry), SPARC_ELF_DATA))
-    return nullptr;
-  table->link_table.free_function = _vof_elf_link_hash_table_free;
-  return &table.release()->link_table;
-}
-
 constexpr vof_format_vector with_sparc_link_slots(vof_format_vector v) {
   v = vof_elf_with_link_slots(v);
-  v.op_new_link_hash_table = elf32_sparc_link_hash_table_create;
+  v.op_new_link_hash_table = _vof_sparc_elf_link_hash_table_create;
+  v.op_link_check_relocs = _vof_elf_link_check_relocs;
   return v;
 }
 

@@ -639,6 +639,8 @@ vof_elf_link_hash_entry *_vof_sparc_elf_local_ifunc_entry(sparc_elf_link_hash_ta
 bool sparc_resolved_to_zero(vof_link_info *info, vof_elf_link_hash_entry *h) {
   if (h->link_entry.type != link_hash_undefweak) return false;
   vof_elf_link_hash_table *t = elf_hash_table(info);
+  // Only the SPARC table's entries carry the reference flags.
+  if (!is_sparc_table(t)) return false;
   bool no_interp = t && t->dynamic_file && !vof_linker_created_section(t->dynamic_file, ".interp");
   sparc_elf_link_hash_entry *s = sparc_entry(h);
   return elf_output_executable(info) &&

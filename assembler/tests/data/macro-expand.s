@@ -48,3 +48,15 @@
 	.ascii "\(p)\p\()x"
 	.endm
 	paste q			! pqx: \(p) is literal text, \() is empty
+mac:	.macro v		! a label names the macro; it marks no place
+	.byte \v
+	.endm
+	mac 9			! 09
+	.macro early
+	.if 1
+	.byte 0x11
+	.exitm			! also closes the .if opened in the expansion
+	.endif
+	.byte 0xee
+	.endm
+	early			! 11

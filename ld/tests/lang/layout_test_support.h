@@ -137,8 +137,8 @@ class layout_test : public ::testing::Test {
       } else if (s->kind == statement_kind::input_section) {
         vof_section *section = static_cast<input_section_statement *>(s)->section;
         if (!out.empty()) out += ' ';
-        out += std::string(vof_file_name(section->owner)).substr(
-                   std::string(vof_file_name(section->owner)).rfind('/') + 1) +
+        out += std::string(vof_file_name(section->owner))
+                   .substr(std::string(vof_file_name(section->owner)).rfind('/') + 1) +
                ":" + section->name;
       }
     }

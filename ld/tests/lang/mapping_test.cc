@@ -30,14 +30,10 @@ TEST_P(InitPriority, FromTheName) {
 }
 
 const priority_case priority_cases[] = {
-    {"init_array", ".init_array.00100", 100},
-    {"fini_array", ".fini_array.65535", 65535},
-    {"ctors_reversed", ".ctors.65435", 100},
-    {"dtors_reversed", ".dtors.00000", 65535},
-    {"no_number", ".init_array", 0},
-    {"trailing_text", ".init_array.100x", 0},
-    {"empty_number", ".ctors.", 0},
-    {"other_name", ".text.100", 0},
+    {"init_array", ".init_array.00100", 100}, {"fini_array", ".fini_array.65535", 65535},
+    {"ctors_reversed", ".ctors.65435", 100},  {"dtors_reversed", ".dtors.00000", 65535},
+    {"no_number", ".init_array", 0},          {"trailing_text", ".init_array.100x", 0},
+    {"empty_number", ".ctors.", 0},           {"other_name", ".text.100", 0},
 };
 
 INSTANTIATE_TEST_SUITE_P(Names, InitPriority, ::testing::ValuesIn(priority_cases),
@@ -217,13 +213,12 @@ const sort_option_case sort_option_cases[] = {
      sort_by_alignment},
     {"name_with_alignment", section_sort_by_alignment, "SECTIONS { .t : { *(SORT(.t)) } }",
      sort_by_name_alignment},
-    {"alignment_with_name", section_sort_by_name,
-     "SECTIONS { .t : { *(SORT_BY_ALIGNMENT(.t)) } }", sort_by_alignment_name},
+    {"alignment_with_name", section_sort_by_name, "SECTIONS { .t : { *(SORT_BY_ALIGNMENT(.t)) } }",
+     sort_by_alignment_name},
     {"sort_none_stays", section_sort_by_name, "SECTIONS { .t : { KEEP(*(SORT_NONE(.t))) } }",
      sort_explicitly_none},
     {"init_untouched", section_sort_by_name, "SECTIONS { .init : { *(.init) } }", sort_none},
-    {"fini_untouched", section_sort_by_alignment, "SECTIONS { .fini : { *(.fini) } }",
-     sort_none},
+    {"fini_untouched", section_sort_by_alignment, "SECTIONS { .fini : { *(.fini) } }", sort_none},
 };
 
 INSTANTIATE_TEST_SUITE_P(Kinds, SortSectionOption, ::testing::ValuesIn(sort_option_cases),

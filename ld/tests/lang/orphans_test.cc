@@ -41,8 +41,9 @@ TEST_F(orphans, ReadOnlyDataFollowsRodataBeforeTheAssignmentToDot) {
                     {".rodata", rodata, 4, 2},
                     {".rodata.cst8", rodata | MERGE, 8, 3},
                     {".data", data, 4, 2}});
-  parse("SECTIONS { .text : { *(.text) } .rodata : { *(.rodata) } . = ALIGN(16);"
-        " .data : { *(.data) } }");
+  parse(
+      "SECTIONS { .text : { *(.text) } .rodata : { *(.rodata) } . = ALIGN(16);"
+      " .data : { *(.data) } }");
   place();
   EXPECT_EQ(output_sections(), ".text .rodata .rodata.cst8 .data");
   EXPECT_EQ(top_level(), ".text\n.rodata\n.rodata.cst8\n. = ALIGN (0x10)\n.data\n");
@@ -71,11 +72,11 @@ TEST_F(orphans, ThreadLocalDataStopsBeforeTbss) {
 }
 
 TEST_F(orphans, AllocatedOnlyGoesAfterBssAndUnallocatedAfterComment) {
-  add_input("a.o", {{".text", text, 4, 2},
-                    {".noinit", ALLOC, 16, 2},
-                    {".notes.x", HAS_CONTENTS, 4, 0}});
-  parse("SECTIONS { .text : { *(.text) } .bss : { *(.bss) } .data : { *(.data) }"
-        " .comment 0 : { *(.comment) } .debug_info 0 : { *(.debug_info) } }");
+  add_input("a.o",
+            {{".text", text, 4, 2}, {".noinit", ALLOC, 16, 2}, {".notes.x", HAS_CONTENTS, 4, 0}});
+  parse(
+      "SECTIONS { .text : { *(.text) } .bss : { *(.bss) } .data : { *(.data) }"
+      " .comment 0 : { *(.comment) } .debug_info 0 : { *(.debug_info) } }");
   add_input("b.o", {{".bss", ALLOC, 4, 2}, {".comment", HAS_CONTENTS, 4, 0}});
   place();
   EXPECT_EQ(top_level(), ".text\n.bss\n.noinit\n.data\n.comment\n.notes.x\n.debug_info\n");
@@ -96,10 +97,10 @@ TEST_F(orphans, ErrorHandlingNamesEveryOrphanAndFailsTheLink) {
   config.orphan_handling = orphan_handling_error;
   ldtest::run_result r = ldtest::run_capturing([&] { place(); });
   EXPECT_FALSE(r.fatal);
-  EXPECT_EQ(r.err,
-            "ld: error: unplaced orphan section `.one' from `" + std::string(vof_file_name(loaded_file_chain.head->the_file)) +
-                "'.\nld: error: unplaced orphan section `.two' from `" +
-                vof_file_name(loaded_file_chain.head->the_file) + "'.\n");
+  EXPECT_EQ(r.err, "ld: error: unplaced orphan section `.one' from `" +
+                       std::string(vof_file_name(loaded_file_chain.head->the_file)) +
+                       "'.\nld: error: unplaced orphan section `.two' from `" +
+                       vof_file_name(loaded_file_chain.head->the_file) + "'.\n");
   EXPECT_FALSE(config.make_executable);
   EXPECT_EQ(output_sections(), ".one .two");
 }
@@ -132,8 +133,9 @@ TEST_F(orphans, InsertWithoutTargetStops) {
 
 TEST_F(orphans, EmptySectionsGoUnlessKeptOrAssigning) {
   add_input("a.o", {{".text", text, 4, 2}, {".empty", data, 0, 2}, {".marked", data, 0, 2}});
-  parse("SECTIONS { .text : { *(.text) } .empty : { *(.empty) }"
-        " .marked : { *(.marked) marker = .; } }");
+  parse(
+      "SECTIONS { .text : { *(.text) } .empty : { *(.empty) }"
+      " .marked : { *(.marked) marker = .; } }");
   place();
   strip_empty_output_sections();
   EXPECT_EQ(output_sections(), ".text");

@@ -46,7 +46,9 @@ class link_orders : public layout_test {
 };
 
 TEST_F(link_orders, DataStatementsAreBigEndianInSparcOutput) {
-  parse("SECTIONS { .data 0x100 : { LONG(0x1234) SHORT(0x5678) BYTE(0x9a) QUAD(0x1122334455667788) } }");
+  parse(
+      "SECTIONS { .data 0x100 : { LONG(0x1234) SHORT(0x5678) BYTE(0x9a) QUAD(0x1122334455667788) } "
+      "}");
   build();
   std::vector<vof_link_order *> o = orders(".data");
   ASSERT_EQ(o.size(), 4u);

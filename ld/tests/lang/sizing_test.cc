@@ -131,8 +131,9 @@ class MissingRegion : public layout_test, public ::testing::WithParamInterface<r
 
 TEST_P(MissingRegion, IsAnErrorOnlyWithSectionChecks) {
   add_input("a.o", {{".text", text, 4, 2}});
-  parse("MEMORY { ROM : ORIGIN = 0, LENGTH = 64K RAM : ORIGIN = 0x40000000, LENGTH = 16K }"
-        " SECTIONS { .text : { *(.text) } }");
+  parse(
+      "MEMORY { ROM : ORIGIN = 0, LENGTH = 64K RAM : ORIGIN = 0x40000000, LENGTH = 16K }"
+      " SECTIONS { .text : { *(.text) } }");
   config.section_check_mode = GetParam().check_mode;
   map();
   ldtest::run_result r = ldtest::run_capturing([&] { size(); });
@@ -141,8 +142,7 @@ TEST_P(MissingRegion, IsAnErrorOnlyWithSectionChecks) {
 }
 
 const region_case region_cases[] = {
-    {"checked", 1, true,
-     "ld: error: no memory region specified for loadable section `.text'\n"},
+    {"checked", 1, true, "ld: error: no memory region specified for loadable section `.text'\n"},
     {"unchecked", 0, false,
      "ld: warning: no memory region specified for loadable section `.text'\n"},
 };
@@ -153,9 +153,10 @@ INSTANTIATE_TEST_SUITE_P(Modes, MissingRegion, ::testing::ValuesIn(region_cases)
 TEST_F(layout_test, RegionsTakeSectionsByAttributes) {
   input_statement *a = add_input(
       "a.o", {{".text", text, 8, 2}, {".data", data, 4, 2}, {".rodata", text & ~CODE, 4, 2}});
-  parse("MEMORY { rom (rx) : ORIGIN = 0, LENGTH = 64K  ram (!rx) : ORIGIN = 0x40000000,"
-        " LENGTH = 16K } SECTIONS { .text : { *(.text) } .rodata : { *(.rodata) }"
-        " .data : { *(.data) } }");
+  parse(
+      "MEMORY { rom (rx) : ORIGIN = 0, LENGTH = 64K  ram (!rx) : ORIGIN = 0x40000000,"
+      " LENGTH = 16K } SECTIONS { .text : { *(.text) } .rodata : { *(.rodata) }"
+      " .data : { *(.data) } }");
   evaluate_region_bounds();
   map();
   size();
@@ -167,8 +168,9 @@ TEST_F(layout_test, RegionsTakeSectionsByAttributes) {
 
 TEST_F(layout_test, RegionOverflowIsReportedOnce) {
   add_input("a.o", {{".a", data, 8, 2}, {".b", data, 8, 2}});
-  parse("MEMORY { small : ORIGIN = 0x100, LENGTH = 4 }"
-        " SECTIONS { .a : { *(.a) } > small .b : { *(.b) } > small }");
+  parse(
+      "MEMORY { small : ORIGIN = 0x100, LENGTH = 4 }"
+      " SECTIONS { .a : { *(.a) } > small .b : { *(.b) } > small }");
   evaluate_region_bounds();
   map();
   ldtest::run_result r = ldtest::run_capturing([&] { size(); });
@@ -180,8 +182,9 @@ TEST_F(layout_test, RegionOverflowIsReportedOnce) {
 
 TEST_F(layout_test, AssignmentsSeeFinalAddresses) {
   add_input("a.o", {{".text", text, 12, 2}});
-  parse("SECTIONS { . = 0x4000; .text : { start_text = .; *(.text) end_text = .; }"
-        " text_size = SIZEOF(.text); }");
+  parse(
+      "SECTIONS { . = 0x4000; .text : { start_text = .; *(.text) end_text = .; }"
+      " text_size = SIZEOF(.text); }");
   map();
   size();
   run_assignments(phase_final);

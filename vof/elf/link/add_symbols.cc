@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "vof/elf/link/dynamic.h"
 #include "vof/elf/link/elf_link.h"
 #include "vof/elf/link/link_internal.h"
 #include "libmoru/obstack.h"
@@ -146,16 +147,10 @@ void apply_relro(vof *file) {
   }
 }
 
-// Whether a library with this name is in the link already; adding it for
-// real records it.  Stand-in for the .dynamic bookkeeping of dynamic
-// sections: 1 present, 0 added (or not to be added).
-int note_needed_library(vof_elf_link_hash_table *table, const char *name, vof *file) {
-  for (elf_loaded_library *l = table->loaded_libraries; l; l = l->next) {
-    if (l->file == file) continue;
-    const char *other = elf_data_of(l->file)->needed_name;
-    if (other && strcmp(other, name) == 0) return 1;
-  }
-  return 0;
+// Whether a library with this name is in the link already (a DT_NEEDED of
+// that name): 1 present, 0 added (or not to be added), -1 error.
+int note_needed_library(vof *file, vof_link_info *info, const char *name, bool really_add) {
+  return _vof_elf_add_needed_entry(file, info, name, really_add);
 }
 
 // ---------------------------------------------------------------------------
@@ -396,7 +391,9 @@ bool object_adder::needed_by_use(vof_elf_link_hash_entry *h, const vof_elf_resol
   }
   t->library_class &= ~LIB_CLASS_AS_NEEDED;
   add_needed = true;
-  if (note_needed_library(table, t->needed_name, file) != 0) VOF_FAIL();
+  int added = note_needed_library(file, info, t->needed_name, true);
+  if (added < 0) return false;
+  if (added != 0) VOF_FAIL();
   return true;
 }
 
@@ -801,7 +798,9 @@ bool shared_library_setup(object_adder &a, dynamic_names *names, bool *already_p
   t->needed_name = name;
   a.add_needed =
       (t->library_class & (LIB_CLASS_AS_NEEDED | LIB_CLASS_FROM_NEEDED | LIB_CLASS_NO_NEEDED)) == 0;
-  if (note_needed_library(a.table, name, file) > 0) {
+  int present = note_needed_library(file, a.info, name, a.add_needed);
+  if (present < 0) return false;
+  if (present > 0) {
     *already_present = true;
     return true;
   }
@@ -850,13 +849,7 @@ bool add_object_symbols(vof *file, vof_link_info *info) {
       !a.table->dynamic_sections_made &&
       (elf_output_pic(info) || (!vof_link_relocatable(info) && info->no_interpreter &&
                                 (info->export_all_dynamic || info->has_dynamic_list)))) {
-    const vof_elf_backend *ob = elf_backend(output);
-    if (!ob->create_dynamic_sections) {
-      _vof_report_error("%pB: dynamic sections cannot be made for this output yet", file);
-      vof_set_error(vof_error_invalid_operation);
-      return false;
-    }
-    if (!ob->create_dynamic_sections(file, info)) return false;
+    if (!_vof_elf_link_create_dynamic_sections(file, info)) return false;
   }
 
   if (a.dynamic) {

@@ -710,10 +710,20 @@ void collect_table_row(vof *output, vof_link_info *info, vof_elf_eh_frame_info *
 bool _vof_elf_write_section_eh_frame(vof *output, vof_link_info *info, vof_section *section,
                                      uint8_t *contents) {
   vof_section *out = section->output_section;
-  vof_eh_section_info *sec = info_of(section);
-  if (!sec)
+  if (!info_of(section))
     return vof_set_section_contents(output, out, contents, file_ptr(section->output_offset),
                                     section->size);
+  std::vector<uint8_t> buffer;
+  if (!_vof_elf_edit_section_eh_frame(output, info, section, contents, &buffer)) return false;
+  if (buffer.empty()) return true;
+  return vof_set_section_contents(output, out, buffer.data(), file_ptr(section->output_offset),
+                                  buffer.size());
+}
+
+bool _vof_elf_edit_section_eh_frame(vof *output, vof_link_info *info, vof_section *section,
+                                    const uint8_t *contents, std::vector<uint8_t> *edited) {
+  vof_eh_section_info *sec = info_of(section);
+  if (!sec) return false;
   vof_elf_eh_frame_info *hdr = _vof_elf_eh_frame_info(info);
   bool relocatable = vof_link_relocatable(info);
   if (hdr && hdr->table && !hdr->array && hdr->fde_count && !relocatable) {
@@ -721,7 +731,8 @@ bool _vof_elf_write_section_eh_frame(vof *output, vof_link_info *info, vof_secti
         vof_arena_zalloc_array(output, hdr->fde_count, sizeof(vof_eh_hdr_table_entry)));
     hdr->array_count = 0;
   }
-  std::vector<uint8_t> buffer(size_t(section->size), 0);
+  std::vector<uint8_t> &buffer = *edited;
+  buffer.assign(size_t(section->size), 0);
   vof_size_type old_size = section->raw_size ? section->raw_size : section->size;
   for (uint32_t i = 0; i < sec->count; ++i) {
     const vof_eh_entry &e = sec->entries[i];
@@ -772,9 +783,7 @@ bool _vof_elf_write_section_eh_frame(vof *output, vof_link_info *info, vof_secti
     }
     collect_table_row(output, info, hdr, section, e, record);
   }
-  if (buffer.empty()) return true;
-  return vof_set_section_contents(output, out, buffer.data(), file_ptr(section->output_offset),
-                                  buffer.size());
+  return true;
 }
 
 int vof_elf_edit_eh_frame(vof *output, vof_link_info *info) {

@@ -6,6 +6,7 @@
 #define VOF_ELF_LINK_EH_FRAME_H
 
 #include <cstdint>
+#include <vector>
 
 #include "vof/elf/link/elf_link.h"
 
@@ -112,6 +113,10 @@ bool _vof_elf_discard_section_eh_frame(vof *file, vof_link_info *info, vof_secti
                                        vof_elf_reloc_cookie *cookie);
 [[nodiscard]] bool _vof_elf_write_section_eh_frame(vof *output, vof_link_info *info,
                                                    vof_section *section, uint8_t *contents);
+// The edited bytes of a parsed section from its relocated contents.
+[[nodiscard]] bool _vof_elf_edit_section_eh_frame(vof *output, vof_link_info *info,
+                                                  vof_section *section, const uint8_t *contents,
+                                                  std::vector<uint8_t> *edited);
 vof_vma _vof_elf_eh_frame_output_offset(vof *output, vof_link_info *info, vof_section *section,
                                         vof_vma offset);
 // Parses and edits every input .eh_frame: -1 error, 1 changed, 0 nothing.

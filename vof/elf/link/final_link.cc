@@ -7,6 +7,7 @@
 #include <cstring>
 #include <unordered_set>
 
+#include "vof/elf/link/eh_frame.h"
 #include "vof/elf/link/final_link.h"
 
 vof_elf_final_link_state::~vof_elf_final_link_state() { vof_elf_strtab_free(symbol_names); }
@@ -357,6 +358,7 @@ bool linked_before(const vof_link_order *a, const vof_link_order *b) {
   size_tls_segment(output, table);
   if (!order_linked_sections(output)) return false;
   if (!link_every_input(state)) return false;
+  if (!relocatable && !_vof_elf_write_section_eh_frame_hdr(output, info)) return false;
 
   if (symbols || emit_relocs) {
     if (!_vof_elf_link_output_global_symbols(state, true)) return false;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "vof/elf/link/eh_frame.h"
 #include "vof/elf/link/elf_link.h"
 #include "vof/elf/link/link_internal.h"
 
@@ -345,7 +346,10 @@ int vof_elf_drop_unneeded_info(vof *output, vof_link_info *info) {
       _vof_elf_fini_cookie(&cookie);
     }
   }
-  // .eh_frame editing has no parser here yet: its sections stay as read.
+  int edited = vof_elf_edit_eh_frame(output, info);
+  if (edited < 0) return -1;
+  if (edited > 0) changed = true;
+  if (_vof_elf_discard_section_eh_frame_hdr(output, info)) changed = true;
   for (vof *file = info->input_files; file; file = elf_next_input(file)) {
     if (!vof_is_elf(file) || !file->first_section ||
         file->first_section->info_type == INFO_JUST_SYMS)

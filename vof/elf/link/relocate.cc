@@ -6,6 +6,7 @@
 #include <cstring>
 #include <numeric>
 
+#include "vof/elf/link/eh_frame.h"
 #include "vof/elf/link/final_link.h"
 #include "vof/support/bytes.h"
 
@@ -143,11 +144,13 @@ vof_vma _vof_elf_local_symbol_relocation(vof *output, const elf_symbol_record *s
   return relocation;
 }
 
-vof_vma _vof_elf_adjusted_section_offset(vof *output, vof_link_info *, vof_section *section,
+vof_vma _vof_elf_adjusted_section_offset(vof *output, vof_link_info *info, vof_section *section,
                                          vof_vma offset) {
   vof_elf_section_data *d = elf_data_of(section);
   if (section->info_type == INFO_STABS && d != nullptr && d->section_info != nullptr)
     return _vof_stab_section_offset(section, d->section_info, offset);
+  if (section->info_type == INFO_EH_FRAME && d != nullptr && d->section_info != nullptr)
+    return _vof_elf_eh_frame_output_offset(output, info, section, offset);
   if ((section->flags & COFF_SHARED_LIBRARY) != 0) {
     unsigned word = unsigned(size_info_of(output)->arch_size / 8);
     return (section->size - word) / vof_section_octets_per_byte(output, section) - offset;
@@ -440,6 +443,8 @@ void handle_discarded_targets(vof_elf_final_link_state *state, vof *input, vof_s
   vof_elf_link_hash_table *table = elf_hash_table(state->info);
   if (o->info_type == INFO_STABS && d->section_info != nullptr && table != nullptr)
     return _vof_write_section_stabs(output, &table->stab_info, o, d->section_info, contents);
+  if (o->info_type == INFO_EH_FRAME && d->section_info != nullptr)
+    return _vof_elf_write_section_eh_frame(output, state->info, o, contents);
   unsigned opb = vof_section_octets_per_byte(output, osec);
   file_ptr at = file_ptr(o->output_offset * opb);
   if ((o->flags & COFF_SHARED_LIBRARY) == 0)

@@ -186,9 +186,9 @@ write("c6000-unwind.o", c6.build([
     {"name": ".strtab", "type": 3, "data": c6str, "align": 1},
 ]))
 
-# --- IA-64: three tables.  The first pairs with .IA_64.unwind_info and is
+# --- IA-64: four tables.  The first pairs with .IA_64.unwind_info and is
 # placed by SEGREL relocations; the second pairs by its suffix and is read
-# as stored; the third has no information section.
+# as stored; the third has no information section; the fourth is in a group.
 ia = Elf(64, False, 50)
 info = bytearray()
 
@@ -221,6 +221,8 @@ relas = (ia.rel(0, 1, R_SEGREL64LSB, 0x10) + ia.rel(8, 1, R_SEGREL64LSB, 0x40) +
          ia.rel(96, 1, R_SEGREL64LSB, 0) + ia.rel(0, 1, R_DIR64LSB, 0) + ia.rel(0, 1, 200, 0))
 info_f = ia.pack("Q", 1 << 48 | 1) + bytes([0x23, 0x81, 0xC2, 0x03, 0xF0, 0x05, 0x00, 0x00])
 table2 = ia.pack("QQQ", 0x40, 0x48, 0)
+table3 = ia.pack("QQQ", 0x80, 0x88, 0)
+info_g = ia.pack("Q", 1 << 48 | 1) + bytes([0x05, 0x85, 0xC3, 0xE1, 0x02, 0x00, 0x00, 0x00])
 write("ia64-unwind.o", ia.build([
     {"name": ".text", "flags": 6, "data": b"\0" * 0xa0, "align": 16},
     {"name": ".IA_64.unwind", "type": 0x70000001, "flags": 0x82, "data": table1, "link": 1},
@@ -232,6 +234,11 @@ write("ia64-unwind.o", ia.build([
     {"name": ".IA_64.unwind.text.g", "type": 0x70000001, "flags": 0x82, "data": table2, "link": 1},
     {"name": ".symtab", "type": 2, "data": iasyms, "link": ".strtab", "info": 3, "entsize": 24},
     {"name": ".strtab", "type": 3, "data": iastr, "align": 1},
+    # A table in a group pairs with the group's own .IA_64.unwind_info.
+    {"name": ".IA_64.unwind.grp", "type": 0x70000001, "flags": 0x282, "data": table3, "link": 1},
+    {"name": ".IA_64.unwind_info", "flags": 0x202, "data": info_g},
+    {"name": ".group", "type": 17, "data": ia.pack("III", 1, 10, 11), "link": 8, "info": 1,
+     "entsize": 4},
 ]))
 
 # --- IA-64 OpenVMS image: the fixups and image relocations are found

@@ -1,0 +1,17 @@
+! _start in .text calls helper, which sits in .data; the call inside .text
+! to local is allowed.
+	.section ".text"
+	.global _start
+_start:
+	call	local
+	 nop
+	call	helper
+	 nop
+local:
+	retl
+	 nop
+	.section ".data"
+	.global helper
+helper:
+	retl
+	 nop

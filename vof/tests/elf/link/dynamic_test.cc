@@ -1,0 +1,272 @@
+// Dynamic sections of an ELF link: creation, .dynamic entries, DT_NEEDED
+// bookkeeping, bucket counts and the bloom filter shape of the hash
+// sections, and the sizing of .dynsym, .hash and .dynstr for a shared
+// library with many exported symbols.
+#include <string>
+#include <vector>
+
+#include "vof/elf/link/dynamic.h"
+#include "vof/elf/link/link_internal.h"
+#include "vof/tests/elf/link/elf_link_fixtures.h"
+
+namespace elf_link_test {
+namespace {
+
+// ---------------------------------------------------------------- bucket counts
+
+struct bucket_case {
+  const char *name;
+  unsigned symbols;
+  bool gnu;
+  bool optimize;
+  uint64_t expected;
+};
+
+const bucket_case bucket_cases[] = {
+    {"forty_symbols", 40, false, false, 37},  // the largest table size not above 40
+    {"sixteen_symbols", 16, false, false, 3},
+    {"seventeen_symbols", 17, false, false, 17},
+    {"two_symbols", 2, false, false, 1},
+    {"two_symbols_gnu", 2, true, false, 2},  // .gnu.hash never has one bucket
+    {"no_symbols", 0, false, false, 1},
+    {"many_symbols", 100000, false, false, 32771},
+    // Optimising: distinct hashes 0..7 fill 8 buckets one each, the first
+    // size of least cost.
+    {"optimized_eight", 8, false, true, 8},
+    {"optimized_eight_gnu", 8, true, true, 8},
+};
+
+class BucketCount : public testing::TestWithParam<bucket_case> {};
+
+TEST_P(BucketCount, FollowsTheTableOrTheCost) {
+  const bucket_case &c = GetParam();
+  std::vector<uint32_t> hashes(c.symbols);
+  for (unsigned i = 0; i < c.symbols; ++i) hashes[i] = i;
+  vof_link_info info{};
+  info.optimize = c.optimize;
+  EXPECT_EQ(_vof_elf_choose_bucket_count(&info, hashes, c.symbols + 1, 4, c.gnu), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hash, BucketCount, testing::ValuesIn(bucket_cases),
+                         [](const testing::TestParamInfo<bucket_case> &p) {
+                           return std::string(p.param.name);
+                         });
+
+struct bloom_case {
+  const char *name;
+  uint64_t symbols;
+  bool elf64;
+  unsigned shift1, shift2;
+  uint64_t words;
+};
+
+const bloom_case bloom_cases[] = {
+    {"one", 1, false, 5, 5, 1},
+    {"four", 4, false, 5, 5, 1},  // bit 1 of 4 is clear: 3 + 2
+    {"six", 6, false, 5, 6, 2},   // bit 1 of 6 is set: 3 + 3
+    {"hundred", 100, false, 5, 10, 32},
+    {"one_elf64", 1, true, 6, 6, 1},
+};
+
+class BloomShape : public testing::TestWithParam<bloom_case> {};
+
+TEST_P(BloomShape, GrowsWithTheSymbolCount) {
+  const bloom_case &c = GetParam();
+  vof_elf_bloom_shape shape = _vof_elf_gnu_hash_bloom_shape(c.symbols, c.elf64);
+  EXPECT_EQ(shape.shift1, c.shift1);
+  EXPECT_EQ(shape.shift2, c.shift2);
+  EXPECT_EQ(shape.words, c.words);
+}
+
+INSTANTIATE_TEST_SUITE_P(GnuHash, BloomShape, testing::ValuesIn(bloom_cases),
+                         [](const testing::TestParamInfo<bloom_case> &p) {
+                           return std::string(p.param.name);
+                         });
+
+// ---------------------------------------------------------------- sections
+
+class dynamic_link : public elf_link {
+ protected:
+  void link_as(vof_output_kind kind) {
+    info_.output_kind = kind;
+    info_.make_sysv_hash = 1;
+  }
+  vof_section *made(const char *name) {
+    return table_->dynamic_file ? vof_linker_created_section(table_->dynamic_file, name)
+                                : nullptr;
+  }
+  std::vector<elf_dynamic_entry> dynamic_entries() {
+    std::vector<elf_dynamic_entry> all;
+    vof_section *d = made(".dynamic");
+    if (!d || !d->contents) return all;
+    const vof_elf_size_info *si = elf_backend(output_)->size_info;
+    for (uint64_t at = 0; at + si->sizeof_dyn <= d->size; at += si->sizeof_dyn) {
+      elf_dynamic_entry e;
+      si->swap_dyn_in(output_, d->contents + at, &e);
+      all.push_back(e);
+    }
+    return all;
+  }
+  static uint32_t word(const vof_section *s, uint64_t index) {
+    const uint8_t *p = s->contents + 4 * index;
+    return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
+  }
+  bool size_all(const char *soname = nullptr) {
+    vof_section *interp = nullptr;
+    const char *no_filters[] = {nullptr};
+    return vof_elf_size_dynamic_output(output_, soname, nullptr, nullptr, nullptr, nullptr,
+                                       no_filters, &info_, &interp) &&
+           vof_elf_size_dynsym_hash_dynstr(output_, &info_);
+  }
+};
+
+TEST_F(dynamic_link, SharedOutputMakesTheDynamicSectionsInTheFirstObject) {
+  link_as(output_shared);
+  vof *first = add_object("a.o", {{"f"}});
+  ASSERT_TRUE(table_->dynamic_sections_made) << diagnostics_;
+  EXPECT_EQ(table_->dynamic_file, first);
+  for (const char *name : {".gnu.version_d", ".gnu.version", ".gnu.version_r", ".dynsym",
+                           ".dynstr", ".dynamic", ".hash", ".plt", ".rela.plt", ".got",
+                           ".rela.got", ".dynbss", ".data.rel.ro"})
+    EXPECT_NE(made(name), nullptr) << name;
+  // A library has no interpreter and no copy relocations.
+  EXPECT_EQ(made(".interp"), nullptr);
+  EXPECT_EQ(made(".rela.bss"), nullptr);
+  EXPECT_EQ(table_->dynsym_section, made(".dynsym"));
+  vof_elf_link_hash_entry *d = entry("_DYNAMIC");
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(d->link_entry.u.def.section, made(".dynamic"));
+  vof_elf_link_hash_entry *got = entry("_GLOBAL_OFFSET_TABLE_");
+  ASSERT_NE(got, nullptr);
+  EXPECT_EQ(got->link_entry.u.def.section, made(".got"));
+  EXPECT_EQ(made(".got")->size, 4u);  // the back end's GOT header word
+}
+
+TEST_F(dynamic_link, ExecutableWithoutInterpreterOptionGetsInterp) {
+  info_.output_kind = output_executable;
+  add_object("a.o", {{"f"}});
+  ASSERT_TRUE(_vof_elf_link_create_dynamic_sections(inputs_[0], &info_)) << diagnostics_;
+  EXPECT_NE(made(".interp"), nullptr);
+  EXPECT_NE(made(".rela.bss"), nullptr);
+  EXPECT_NE(made(".rela.data.rel.ro"), nullptr);
+  // Made once.
+  EXPECT_TRUE(_vof_elf_link_create_dynamic_sections(inputs_[0], &info_));
+  int count = 0;
+  for (vof_section *s = inputs_[0]->first_section; s; s = s->next)
+    if (std::strcmp(s->name, ".dynamic") == 0) ++count;
+  EXPECT_EQ(count, 1);
+}
+
+TEST_F(dynamic_link, NeededEntryIsAddedOnce) {
+  link_as(output_shared);
+  vof *first = add_object("a.o", {{"f"}});
+  EXPECT_EQ(_vof_elf_add_needed_entry(first, &info_, "libc.so", true), 0);
+  EXPECT_EQ(_vof_elf_add_needed_entry(first, &info_, "libc.so", true), 1);
+  EXPECT_EQ(_vof_elf_add_needed_entry(first, &info_, "libm.so", false), 0);
+  int needed = 0;
+  for (const elf_dynamic_entry &e : dynamic_entries()) needed += e.d_tag == DT_NEEDED;
+  EXPECT_EQ(needed, 1);
+}
+
+TEST_F(dynamic_link, DynamicEntryNeedsTheDynamicSection) {
+  // No dynamic sections: the entry cannot be added (and nothing crashes).
+  add_object("a.o", {{"f"}});
+  EXPECT_FALSE(_vof_elf_add_dynamic_entry(&info_, DT_DEBUG, 0));
+}
+
+TEST_F(dynamic_link, DynamicRelocSectionIsNamedAfterTheSectionAndRemembered) {
+  link_as(output_shared);
+  vof *first = add_object("a.o", {{"f"}});
+  vof_section *text = section_of(first, ".text");
+  vof_section *rel = _vof_elf_make_dynamic_reloc_section(text, first, 2, true);
+  ASSERT_NE(rel, nullptr);
+  EXPECT_STREQ(rel->name, ".rela.text");
+  EXPECT_EQ(rel->alignment_power, 2u);
+  EXPECT_EQ(elf_data_of(rel)->this_header.sh_type, SHT_RELA);
+  EXPECT_NE(rel->flags & ALLOC, 0u);
+  EXPECT_EQ(_vof_elf_make_dynamic_reloc_section(text, first, 2, true), rel);
+  EXPECT_EQ(_vof_elf_get_dynamic_reloc_section(first, text, true), rel);
+}
+
+TEST_F(dynamic_link, FortyExportsGetThirtySevenHashBuckets) {
+  link_as(output_shared);
+  std::vector<symbol_spec> symbols;
+  for (int i = 0; i < 40; ++i) symbols.push_back({"export" + std::to_string(i)});
+  add_object("a.o", symbols);
+  ASSERT_TRUE(size_all("libt.so")) << diagnostics_;
+  EXPECT_EQ(table_->dynamic_symbol_count, 41u);  // the 40 and the null entry
+  EXPECT_EQ(table_->hash_bucket_count, 37u);
+  vof_section *hash = made(".hash");
+  ASSERT_NE(hash, nullptr);
+  EXPECT_EQ(hash->size, 4u * (37 + 41 + 2));
+  EXPECT_EQ(word(hash, 0), 37u);
+  EXPECT_EQ(word(hash, 1), 41u);
+  EXPECT_EQ(made(".dynsym")->size, 16u * 41);
+  // Every dynamic index from 1 to 40 is used once.
+  std::vector<int> seen(41, 0);
+  for (int i = 0; i < 40; ++i) {
+    vof_elf_link_hash_entry *h = entry(("export" + std::to_string(i)).c_str());
+    ASSERT_NE(h, nullptr);
+    ASSERT_GE(h->dynamic_index, 1);
+    ASSERT_LE(h->dynamic_index, 40);
+    ++seen[size_t(h->dynamic_index)];
+  }
+  for (int i = 1; i <= 40; ++i) EXPECT_EQ(seen[size_t(i)], 1) << i;
+}
+
+TEST_F(dynamic_link, SharedLibraryDynamicEntriesInOrder) {
+  link_as(output_shared);
+  add_object("a.o", {{"f"}});
+  ASSERT_TRUE(size_all("libt.so")) << diagnostics_;
+  std::vector<uint64_t> tags;
+  for (const elf_dynamic_entry &e : dynamic_entries()) tags.push_back(e.d_tag);
+  // SONAME, the tables, the SPARC relocation entries, then the end.
+  std::vector<uint64_t> expected = {DT_SONAME, DT_HASH, DT_STRTAB, DT_SYMTAB, DT_STRSZ,
+                                    DT_SYMENT, DT_RELA, DT_RELASZ, DT_RELAENT, DT_NULL};
+  EXPECT_EQ(tags, expected);
+  std::vector<elf_dynamic_entry> all = dynamic_entries();
+  // The soname's index is final: "libt.so" sits at that offset of .dynstr.
+  vof_section *dynstr = made(".dynstr");
+  ASSERT_NE(dynstr, nullptr);
+  EXPECT_EQ(all[4].d_val, dynstr->size);  // DT_STRSZ
+  EXPECT_EQ(all[5].d_val, 16u);            // DT_SYMENT
+  EXPECT_EQ(all[8].d_val, 12u);            // DT_RELAENT
+  EXPECT_LT(all[0].d_val, dynstr->size);
+  // Neither version definitions nor needs: the version sections go.
+  EXPECT_NE(made(".gnu.version")->flags & EXCLUDE, 0u);
+  EXPECT_NE(made(".gnu.version_d")->flags & EXCLUDE, 0u);
+  EXPECT_NE(made(".gnu.version_r")->flags & EXCLUDE, 0u);
+}
+
+TEST_F(dynamic_link, StaticLinkStillSettlesSymbolFlags) {
+  // No dynamic sections: sizing runs the flag fix-up over every entry and
+  // succeeds without touching anything dynamic.
+  add_object("a.o", {{"f"}, {"g", BIND_GLOBAL, TYPE_FUNC, INDEX_UNDEF}});
+  ASSERT_TRUE(size_all()) << diagnostics_;
+  EXPECT_FALSE(table_->dynamic_sections_made);
+  EXPECT_EQ(table_->hash_bucket_count, 0u);
+}
+
+TEST_F(dynamic_link, ExecutableGetsInterpreterAndDebugEntry) {
+  info_.output_kind = output_executable;
+  info_.make_sysv_hash = 1;
+  add_object("a.o", {{"f"}});
+  ASSERT_TRUE(_vof_elf_link_create_dynamic_sections(inputs_[0], &info_)) << diagnostics_;
+  vof_section *interp = nullptr;
+  const char *no_filters[] = {nullptr};
+  ASSERT_TRUE(vof_elf_size_dynamic_output(output_, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                          no_filters, &info_, &interp))
+      << diagnostics_;
+  ASSERT_NE(interp, nullptr);
+  ASSERT_EQ(interp->size, 17u);
+  EXPECT_EQ(std::string(reinterpret_cast<const char *>(interp->contents)), "/usr/lib/ld.so.1");
+  std::vector<elf_dynamic_entry> all = dynamic_entries();
+  ASSERT_FALSE(all.empty());
+  EXPECT_EQ(all.front().d_tag, DT_HASH);
+  bool debug = false;
+  for (const elf_dynamic_entry &e : all) debug |= e.d_tag == DT_DEBUG;
+  EXPECT_TRUE(debug);
+}
+
+}  // namespace
+}  // namespace elf_link_test

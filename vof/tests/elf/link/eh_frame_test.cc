@@ -1,0 +1,309 @@
+// .eh_frame editing: identical CIEs of two inputs merged, records of
+// discarded code dropped, the first input's terminator removed, lengths,
+// CIE pointers and pc-relative starts rewritten, the .eh_frame_hdr table
+// rows collected; and damaged sections refused with one message, never a
+// crash.
+#include <string>
+#include <vector>
+
+#include "vof/elf/link/eh_frame.h"
+#include "vof/sparc/elf_sparc.h"
+#include "vof/tests/elf/link/elf_link_fixtures.h"
+
+namespace elf_link_test {
+namespace {
+
+using bytes = std::vector<uint8_t>;
+
+void put32(bytes &b, uint32_t v) {
+  for (int shift = 24; shift >= 0; shift -= 8) b.push_back(uint8_t(v >> shift));
+}
+uint32_t get32(const bytes &b, size_t at) {
+  return uint32_t(b[at]) << 24 | uint32_t(b[at + 1]) << 16 | uint32_t(b[at + 2]) << 8 | b[at + 3];
+}
+
+// A record: its length, then `body`, padded with nops to a multiple of 4.
+void record(bytes &section, bytes body) {
+  while (body.size() % 4) body.push_back(0);
+  put32(section, uint32_t(body.size()));
+  section.insert(section.end(), body.begin(), body.end());
+}
+
+// CIE "zR", code alignment 4, data alignment -4, return column 15, FDE
+// encoding pc-relative signed 4 bytes; initial instruction def_cfa r14, 0.
+bytes cie_body(const std::string &augmentation = "zR") {
+  bytes b = {0, 0, 0, 0, 1};
+  b.insert(b.end(), augmentation.begin(), augmentation.end());
+  b.push_back(0);
+  if (augmentation.starts_with("eh")) put32(b, 0);
+  b.insert(b.end(), {0x04, 0x7c, 0x0f});
+  if (augmentation.find('z') != std::string::npos) b.insert(b.end(), {0x01, 0x1b});
+  b.insert(b.end(), {0x0c, 0x0e, 0x00});
+  return b;
+}
+
+// FDE at `offset` whose CIE is at 0, range 8, no augmentation data;
+// instructions advance 1, def_cfa_register 30, window_save.
+bytes fde_body(uint32_t offset, uint32_t range = 8, bool z = true) {
+  bytes b;
+  put32(b, offset + 4);
+  put32(b, 0);  // initial location (relocated)
+  put32(b, range);
+  if (z) b.push_back(0);
+  b.insert(b.end(), {0x41, 0x0d, 0x1e, 0x2d});
+  return b;
+}
+
+// CIE at 0 (20 bytes), FDE at 20 (24 bytes), terminator at 44.
+bytes standard_frame() {
+  bytes s;
+  record(s, cie_body());
+  record(s, fde_body(20));
+  put32(s, 0);
+  return s;
+}
+
+ElfImage frame_object(const bytes &frame, std::vector<uint32_t> reloc_offsets = {28},
+                      unsigned reloc_type = R_SPARC_DISP32) {
+  ElfBuilder b;
+  int text = b.add_progbits(".text", SHF_ALLOC_EXEC, ElfBuilder::words({0x81c3e008, 0x01000000}));
+  int eh = b.add_progbits(".eh_frame", 0x2, frame);
+  b.add_symbol({"func", 0, 8, BIND_LOCAL, TYPE_FUNC, 0, uint16_t(text)});
+  for (uint32_t at : reloc_offsets)
+    b.add_reloc(eh, {at, b.symbol_index("func"), uint8_t(reloc_type), 0});
+  return b.build();
+}
+
+class eh_frame_edit : public elf_link {
+ protected:
+  void SetUp() override {
+    elf_link::SetUp();
+    out_eh_ = vof_new_section_with_flags(output_, ".eh_frame", HAS_CONTENTS | ALLOC | LOAD);
+    out_text_ = vof_new_section_with_flags(output_, ".text", HAS_CONTENTS | ALLOC | LOAD | CODE);
+    ASSERT_NE(out_eh_, nullptr);
+    out_eh_->vma = 0x2000;
+    out_text_->vma = 0x1000;
+  }
+  // An input mapped as the front end maps it: .text and .eh_frame placed
+  // one after the other in their output sections.
+  vof *frame_input(const std::string &name, const ElfImage &image) {
+    vof *file = input(name, image);
+    EXPECT_TRUE(file && add(file)) << diagnostics_;
+    if (!file) return nullptr;
+    vof_section *eh = section_of(file, ".eh_frame");
+    vof_section *text = section_of(file, ".text");
+    eh->output_section = out_eh_;
+    eh->output_offset = eh_end_;
+    eh_end_ += eh->size;
+    text->output_section = out_text_;
+    text->output_offset = text_end_;
+    text_end_ += text->size;
+    return file;
+  }
+  void relayout() {
+    eh_end_ = 0;
+    for (vof *f : inputs_) {
+      vof_section *eh = section_of(f, ".eh_frame");
+      eh->output_offset = eh_end_;
+      eh_end_ += eh->size;
+    }
+  }
+  bytes original(vof *file) {
+    vof_section *eh = section_of(file, ".eh_frame");
+    bytes b(size_t(eh->raw_size ? eh->raw_size : eh->size));
+    EXPECT_TRUE(vof_get_section_contents(file, eh, b.data(), 0, b.size()));
+    return b;
+  }
+  bytes edited(vof *file) {
+    bytes in = original(file);
+    bytes out;
+    EXPECT_TRUE(_vof_elf_edit_section_eh_frame(output_, &info_, section_of(file, ".eh_frame"),
+                                               in.data(), &out));
+    return out;
+  }
+  vof_section *out_eh_ = nullptr;
+  vof_section *out_text_ = nullptr;
+  vof_vma eh_end_ = 0, text_end_ = 0;
+};
+
+TEST_F(eh_frame_edit, IdenticalCiesOfTwoInputsAreMerged) {
+  vof *a = frame_input("a.o", frame_object(standard_frame()));
+  vof *b = frame_input("b.o", frame_object(standard_frame()));
+  ASSERT_EQ(vof_elf_edit_eh_frame(output_, &info_), 1) << diagnostics_;
+  vof_section *ea = section_of(a, ".eh_frame"), *eb = section_of(b, ".eh_frame");
+  ASSERT_EQ(ea->info_type, unsigned(INFO_EH_FRAME));
+  // a: CIE and FDE, its terminator gone; b: the FDE alone and the terminator.
+  EXPECT_EQ(ea->size, 44u);
+  EXPECT_EQ(eb->size, 28u);
+  EXPECT_EQ(eb->raw_size, 48u);
+  relayout();
+  bytes outb = edited(b);
+  ASSERT_EQ(outb.size(), 28u);
+  EXPECT_EQ(get32(outb, 0), 20u);                   // FDE length: up to the terminator
+  EXPECT_EQ(get32(outb, 4), 44u + 4);               // back to a's CIE at output offset 0
+  EXPECT_EQ(get32(outb, 8), uint32_t(20));          // pc-relative start moved by 20
+  EXPECT_EQ(get32(outb, 24), 0u);                   // the terminator
+  bytes outa = edited(a);
+  ASSERT_EQ(outa.size(), 44u);
+  EXPECT_EQ(outa, bytes(original(a).begin(), original(a).begin() + 44));
+  // Offsets of the removed CIE map to none; the FDE's to its new place.
+  EXPECT_EQ(_vof_elf_eh_frame_output_offset(output_, &info_, eb, 4), ~vof_vma{0});
+  EXPECT_EQ(_vof_elf_eh_frame_output_offset(output_, &info_, eb, 28), 8u);
+}
+
+TEST_F(eh_frame_edit, CiesWithEhAugmentationAreNeverMerged) {
+  auto frame = [] {
+    bytes s;
+    record(s, cie_body("eh"));
+    record(s, fde_body(24, 8, false));
+    put32(s, 0);
+    return s;
+  };
+  vof *a = frame_input("a.o", frame_object(frame(), {32}, R_SPARC_32));
+  vof *b = frame_input("b.o", frame_object(frame(), {32}, R_SPARC_32));
+  ASSERT_GE(vof_elf_edit_eh_frame(output_, &info_), 0) << diagnostics_;
+  // Merged, b would keep only its FDE and terminator (24 bytes).
+  EXPECT_EQ(section_of(a, ".eh_frame")->size, 44u);
+  EXPECT_EQ(section_of(b, ".eh_frame")->size, 48u);
+}
+
+TEST_F(eh_frame_edit, FdeOfDiscardedCodeIsDropped) {
+  vof *a = frame_input("a.o", frame_object(standard_frame()));
+  section_of(a, ".text")->output_section = vof_abs_section_ptr;
+  ASSERT_EQ(vof_elf_edit_eh_frame(output_, &info_), 1) << diagnostics_;
+  // Nothing uses the CIE any more: only the terminator of the last input.
+  EXPECT_EQ(section_of(a, ".eh_frame")->size, 4u);
+  EXPECT_EQ(_vof_elf_eh_frame_output_offset(output_, &info_, section_of(a, ".eh_frame"), 28),
+            ~vof_vma{0});
+}
+
+TEST_F(eh_frame_edit, ZeroRangeFdeIsDroppedWithANote) {
+  bytes s;
+  record(s, cie_body());
+  record(s, fde_body(20, 0));
+  put32(s, 0);
+  vof *a = frame_input("a.o", frame_object(s));
+  ASSERT_EQ(vof_elf_edit_eh_frame(output_, &info_), 1) << diagnostics_;
+  EXPECT_EQ(section_of(a, ".eh_frame")->size, 4u);
+  EXPECT_NE(events().find("report discarding zero address range FDE in %pB(%pA). [a.o] [.eh_frame]"),
+            std::string::npos)
+      << events();
+}
+
+TEST_F(eh_frame_edit, TableRowsAreCollectedWhileWriting) {
+  info_.unwind_index_kind = 1;
+  vof *a = frame_input("a.o", frame_object(standard_frame()));
+  vof *b = frame_input("b.o", frame_object(standard_frame()));
+  ASSERT_EQ(vof_elf_edit_eh_frame(output_, &info_), 1) << diagnostics_;
+  relayout();
+  vof_elf_eh_frame_info *hdr = _vof_elf_eh_frame_info(&info_);
+  ASSERT_NE(hdr, nullptr);
+  EXPECT_TRUE(hdr->table);
+  EXPECT_EQ(hdr->fde_count, 2u);
+  (void)edited(a);
+  (void)edited(b);
+  ASSERT_EQ(hdr->array_count, 2u);
+  // FDE addresses in the output; starts pc-relative from their fields.
+  EXPECT_EQ(hdr->array[0].fde, 0x2000u + 20);
+  EXPECT_EQ(hdr->array[0].initial_location, 0x2000u + 28);
+  EXPECT_EQ(hdr->array[0].range, 8u);
+  EXPECT_EQ(hdr->array[1].fde, 0x2000u + 44);
+  // b's start field moved from 28 to 8 and its value by 20: the same place.
+  EXPECT_EQ(hdr->array[1].initial_location, 0x2000u + 44 + 8 + 20);
+}
+
+// ---------------------------------------------------------------- damage
+
+struct damage_case {
+  const char *name;
+  bytes frame;
+  std::vector<uint32_t> relocs;
+};
+
+bytes with(bytes base, size_t at, std::initializer_list<uint8_t> replacement) {
+  size_t i = at;
+  for (uint8_t v : replacement) base[i++] = v;
+  return base;
+}
+
+bytes frame_with_cie(const bytes &cie) {
+  bytes s;
+  record(s, cie);
+  put32(s, 0);
+  return s;
+}
+
+std::vector<damage_case> damage_cases() {
+  bytes good = standard_frame();
+  std::vector<damage_case> cases;
+  cases.push_back({"length_past_end", with(good, 0, {0, 0, 1, 0}), {28}});
+  cases.push_back({"sixty_four_bit_length", with(good, 0, {0xff, 0xff, 0xff, 0xff}), {28}});
+  cases.push_back({"length_below_four", with(good, 0, {0, 0, 0, 2}), {28}});
+  cases.push_back({"bad_version", with(good, 8, {2}), {28}});
+  cases.push_back({"unknown_letter", frame_with_cie(cie_body("zX")), {}});
+  cases.push_back({"augmentation_too_long", frame_with_cie(cie_body("zRRRRRRRRRRRRRRRRRRRRR")), {}});
+  {
+    bytes cie = cie_body("zL");
+    cie[cie.size() - 4] = 0x07;  // the L encoding: no usable width
+    cases.push_back({"lsda_encoding_without_width", frame_with_cie(cie), {}});
+  }
+  cases.push_back({"fde_without_cie", with(good, 24, {0, 0, 0, 8}), {28}});
+  cases.push_back({"fde_without_relocation", good, {}});
+  cases.push_back({"garbage_after_terminator", [&] {
+                     bytes g = good;
+                     put32(g, 7);
+                     return g;
+                   }(),
+                   {28}});
+  cases.push_back({"unknown_cfa_opcode", with(good, 17, {0x3f}), {28}});
+  cases.push_back({"relocation_inside_cie", good, {28, 12}});
+  cases.push_back({"relocation_on_range", good, {28, 32}});
+  {
+    bytes cie = cie_body();
+    cie[cie.size() - 5] = 0x40;  // augmentation data length past the record
+    cases.push_back({"augmentation_data_past_record", frame_with_cie(cie), {}});
+  }
+  {
+    // A CIE whose code alignment LEB never ends inside the record.
+    bytes s;
+    record(s, {0, 0, 0, 0, 1, 0, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80});
+    cases.push_back({"unterminated_leb", s, {}});
+  }
+  cases.push_back({"truncated_record", bytes(good.begin(), good.begin() + 30), {28}});
+  return cases;
+}
+
+class EhFrameDamage : public eh_frame_edit, public testing::WithParamInterface<damage_case> {};
+
+TEST_P(EhFrameDamage, IsReportedAndLeftAsItStands) {
+  const damage_case &c = GetParam();
+  vof *a = frame_input("a.o", frame_object(c.frame, c.relocs));
+  vof_section *eh = section_of(a, ".eh_frame");
+  vof_size_type size = eh->size;
+  EXPECT_EQ(vof_elf_edit_eh_frame(output_, &info_), 0);
+  EXPECT_EQ(eh->info_type, 0u);
+  EXPECT_EQ(eh->size, size);
+  EXPECT_NE(diagnostics_.find("error in a.o(.eh_frame); no .eh_frame_hdr table will be created"),
+            std::string::npos)
+      << diagnostics_;
+  EXPECT_FALSE(_vof_elf_eh_frame_info(&info_)->table);
+}
+
+INSTANTIATE_TEST_SUITE_P(Parse, EhFrameDamage, testing::ValuesIn(damage_cases()),
+                         [](const testing::TestParamInfo<damage_case> &p) {
+                           return std::string(p.param.name);
+                         });
+
+TEST_F(eh_frame_edit, TrailingZeroWordsAfterTerminatorParse) {
+  bytes s = standard_frame();
+  put32(s, 0);
+  put32(s, 0);
+  vof *a = frame_input("a.o", frame_object(s));
+  EXPECT_EQ(vof_elf_edit_eh_frame(output_, &info_), 1) << diagnostics_;
+  // The zero words after the terminator are dropped with it kept.
+  EXPECT_EQ(section_of(a, ".eh_frame")->size, 48u);
+  EXPECT_TRUE(diagnostics_.empty()) << diagnostics_;
+}
+
+}  // namespace
+}  // namespace elf_link_test
