@@ -30,6 +30,8 @@ struct as_settings {
   bool dwarf_sections = false;      // --gdwarf-sections
   bool traditional_format = false;  // also set while .eh_frame is generated
   std::vector<std::pair<std::string, std::string>> prefix_mappings;  // newest first
+  bool size_check_warning = false;  // --size-check=warning
+  bool sectname_subst = false;      // --sectname-subst: "%S" in section names
 };
 extern as_settings settings;
 
@@ -155,4 +157,10 @@ struct asm_symbol {
   bool has_size = false;
   expression_value size_expr;
   asymbol *vsym = nullptr;
+  // ELF side: symbol flags of the library ORed in by .type and .tls_common
+  // (SYM_FUNCTION, SYM_UNIQUE, ...), the .symver name (empty: none), and
+  // whether an expression named the symbol (unused weak names are pruned).
+  uint32_t elf_flags = 0;
+  std::string versioned_name;
+  bool used = false;
 };

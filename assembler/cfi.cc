@@ -853,3 +853,12 @@ void cfi_write_frames() {
     }
   }
 }
+
+void cfi_reset_state() {
+  fdes.clear();
+  open_procedures.clear();
+  cies.clear();
+  sections_request = cfi_emit_eh_frame;
+  sections_seen = false;
+  sections_cumulative = 0;
+}

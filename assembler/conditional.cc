@@ -294,3 +294,8 @@ void drop_conditionals(int level) {
   while (!conditionals.empty() && conditionals.back().opened_at_depth >= level)
     conditionals.pop_back();
 }
+
+void conditional_reset_state() {
+  conditionals.clear();
+  excess_conditionals = 0;
+}

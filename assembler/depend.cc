@@ -83,3 +83,9 @@ void write_dependency_file() {
   bool failed = std::fwrite(out.text.data(), 1, out.text.size(), f) != out.text.size();
   if (std::fclose(f) != 0 || failed) as_warning("can't close `%s'", dependency_file_name.c_str());
 }
+
+void depend_reset_state() {
+  dependency_file_name.clear();
+  dependency_list.clear();
+  listed.clear();
+}

@@ -783,3 +783,16 @@ void dwarf2_finish() {
 
   if (emit_other && !ranges.empty()) out_other_sections(ranges, line_sec);
 }
+
+void dwarf_lines_reset_state() {
+  files.assign(1, file_entry{});
+  directories.assign(1, std::string());
+  files_in_use = 0;
+  last_file = 0;
+  current = line_location{1, 1, 0, 0, line_flag_is_stmt, 0};
+  loc_pending = false;
+  loc_mark_labels = false;
+  line_sections.clear();
+  last_generated_file = last_generated_line = 0;
+  unaligned_reported = false;
+}

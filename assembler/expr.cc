@@ -255,6 +255,7 @@ void operand(expression_value *r) {
   } else if (is_name_begin(c) || c == '"') {
     std::string name = read_name();
     asm_symbol *s = symbol_find_or_make(name);
+    s->used = true;
     if (s->section == absolute_section && !symbol_needs_reloc(s) && s->at_frag == nullptr) {
       r->op = expr_op::constant;
       r->add_number = s->value;

@@ -103,3 +103,13 @@ unsigned section_alignment(const section_info *section) {
   if (section->vsec == nullptr) return 0;
   return section->vsec->alignment_power;
 }
+
+void frags_reset_state() {
+  now_section = nullptr;
+  now_subsection = 0;
+  absolute_section = undefined_section = register_section = expression_section = nullptr;
+  output_file = nullptr;
+  absolute_offset = 0;
+  sections.clear();
+  storage.clear();
+}

@@ -330,3 +330,8 @@ void eh_frame_convert_frag(frag *f) {
   f->symbol = nullptr;
   f->opcode_frag = nullptr;
 }
+
+void frame_opt_reset_state() {
+  eh_frame_watcher = frame_watcher{};
+  debug_frame_watcher = frame_watcher{};
+}

@@ -713,3 +713,23 @@ const pseudo_op_entry listing_pseudo_table[] = {
     {"title", s_listing_title, 0},     {"ttl", s_listing_title, 0},
     {"sbttl", s_listing_title, 1},     {nullptr, nullptr, 0},
 };
+
+void listing_reset_state() {
+  listing = listing_settings{};
+  listing_current_line = -1;
+  files.clear();
+  records.clear();
+  last_file.clear();
+  last_line = 0;
+  any_line_added = false;
+  header_file_name.clear();
+  out = nullptr;
+  page_height = 60;
+  page_width = 200;
+  page = on_page = 0;
+  eject = false;
+  title.clear();
+  subtitle.clear();
+  for (cached_line &c : line_cache) c = cached_line{};
+  next_cache_slot = 0;
+}

@@ -675,3 +675,14 @@ const pseudo_op_entry macro_pseudo_table[] = {
     {"rep", s_repeat, 0},
     {nullptr, nullptr, 0},
 };
+
+void macros_reset_state() {
+  // The table's keys live in the definitions: the table goes first.
+  macro_table = nullptr;
+  definitions.clear();
+  macros_defined = false;
+  alternate_syntax = false;
+  expansion_count = 0;
+  local_label_counter = 0;
+  evaluate_expression = nullptr;
+}

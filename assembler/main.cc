@@ -374,6 +374,7 @@ std::vector<std::string> parse_arguments(int argc, char **argv) {
       case code_size_check:
         if (strcasecmp(optarg, "error") != 0 && strcasecmp(optarg, "warning") != 0)
           as_fatal_error("Invalid --size-check= option: `%s'", optarg);
+        settings.size_check_warning = strcasecmp(optarg, "warning") == 0;
         break;
       case code_hash_size: {
         char *end = nullptr;
@@ -428,10 +429,13 @@ std::vector<std::string> parse_arguments(int argc, char **argv) {
           as_fatal_error("invalid listing option `%c'", bad);
         break;
       }
+      case code_sectname_subst:
+        settings.sectname_subst = true;
+        break;
       case code_nocompress_debug:
       case code_execstack:
       case code_noexecstack:
-      case code_sectname_subst:
+        break;
       case code_listing_lhs_width:
         listing.hex_words_first = listing_width_argument(optarg);
         if (listing.hex_words_next < listing.hex_words_first)

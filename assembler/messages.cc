@@ -192,3 +192,11 @@ void print_version_line() {
 void print_version_line_once() {
   if (!version_printed) print_version_line();
 }
+
+void messages_reset_state() {
+  settings = as_settings{};
+  version_printed = false;
+  warnings_reported = errors_reported = 0;
+  header_printed = false;
+  location = source_location{};
+}

@@ -1,11 +1,11 @@
 // Walks the scrubbed text of one source file statement by statement and
 // dispatches directives through one table merged from the target's, the
-// object format's and the standard rows.
+// object format's and the standard rows.  Macro expansions and repeat
+// bodies are read the same way, as text pushed in front of the input.
 #include "assembler/read.h"
 
 #include <cctype>
 #include <cstring>
-#include <unordered_map>
 
 #include "assembler/cfi.h"
 #include "assembler/config/sparc.h"
@@ -104,10 +104,9 @@ bool is_float_hex_operand(const std::string &name) {
 }
 
 // A statement whose first word names a macro is replaced by the macro's
-// expansion, read before the statement's terminator.
-bool expand_macro_statement(const std::string &name) {
-  if (!any_macro_defined()) return false;
-  char *end = find_end_of_statement(line_cursor);
+// expansion, read before the statement's terminator at END.
+bool expand_macro_statement(const std::string &name, char *end) {
+  if (!any_macro_defined() || find_macro(name) == nullptr) return false;
   std::string statement = name + std::string(line_cursor, end);
   std::string expansion, error;
   if (!find_macro_invocation(statement, &expansion, &error)) return false;
@@ -129,11 +128,13 @@ void statement(std::string name) {
     for (char &c : key) c = char(std::tolower((unsigned char)c));
     const pseudo_op_entry *entry = find_pseudo_op(key);
     if (entry == nullptr) {
-      if (expand_macro_statement(name)) return;
+      char *end = find_end_of_statement(line_cursor);
+      if (expand_macro_statement(name, end)) return;
       std::string lower = name;
       for (char &c : lower) c = char(std::tolower((unsigned char)c));
       as_error("unknown pseudo-op: `%s'", lower.c_str());
-      ignore_rest_of_line();
+      line_cursor = end;
+      consume_terminator();
       return;
     }
     if (*line_cursor == ' ' || *line_cursor == '\t') ++line_cursor;
@@ -142,8 +143,8 @@ void statement(std::string name) {
   }
   // An instruction: the whole statement goes to the target.
   if (settings.debug_format == as_settings::debug_kind::stabs) stabs_emit_line();
-  if (expand_macro_statement(name)) return;
   char *end = find_end_of_statement(line_cursor);
+  if (expand_macro_statement(name, end)) return;
   std::string text = name + std::string(line_cursor, end);
   line_cursor = end;
   md_assemble(text);
@@ -543,4 +544,13 @@ void s_linefile(int appline) {
     if (has_file) reader->file = file;
     set_source_location(reader->file, reader->line);
   }
+}
+
+void reader_reset_state() {
+  pseudo_op_hash = nullptr;
+  reader = nullptr;
+  end_seen = false;
+  pushed_depth = 0;
+  newline_pending = false;
+  statement_label = nullptr;
 }

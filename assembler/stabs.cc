@@ -302,3 +302,17 @@ const pseudo_op_entry stabs_pseudo_table[] = {
     {"func", s_function_marker, 0}, {"endfunc", s_function_marker, 1},
     {nullptr, nullptr, 0},
 };
+
+void stabs_reset_state() {
+  tables.clear();
+  string_sizes.clear();
+  last_file_record.clear();
+  last_line_file.clear();
+  last_line = 0;
+  line_record_made = false;
+  file_label_counter = line_label_counter = endfunc_label_counter = 0;
+  void_type_emitted = false;
+  function_open = false;
+  function_name.clear();
+  function_label.clear();
+}

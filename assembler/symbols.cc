@@ -160,3 +160,12 @@ resolved_value resolve_symbol_value(asm_symbol *s) {
   s->resolving = false;
   return r;
 }
+
+void symbols_reset_state() {
+  symbols_final = false;
+  table.clear();
+  chain.clear();
+  storage.clear();
+  fb_instances.clear();
+  temp_counter = 0;
+}

@@ -466,3 +466,11 @@ void finish_object_file(bool write_despite_errors) {
   if (as_error_count() != 0 && !write_despite_errors) return;
   for (section_info *s : sections) write_contents(s);
 }
+
+void writer_reset_state() {
+  fixups_made_count = 0;
+  reloc_storage.clear();
+  reloc_vectors.clear();
+  output_symbols.clear();
+  symbol_table.clear();
+}

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "kitra/common/tool_base.h"
+#include "kitra/common/tool_report.h"
 #include "kitra/debug/print_c.h"
 #include "kitra/debug/read_debug.h"
 #include "kitra/vexil.h"

@@ -14,8 +14,8 @@
 // Running state of either digest: MD5 uses 4 chaining words, SHA-1 five.
 struct digest_state {
   uint32_t words[5];
-  uint64_t total;   // bytes added
-  size_t pending;   // bytes waiting in buffer
+  uint64_t total;  // bytes added
+  size_t pending;  // bytes waiting in buffer
   uint8_t buffer[128];
 };
 
@@ -49,9 +49,9 @@ using build_id_checksum_fn = bool (*)(vof *file, void (*sink)(const void *, size
 // The whole note section (SECTION_SIZE bytes) for STYLE: header in the
 // output's byte order, the identifier, zeros up to the size.  False, with
 // NOTE untouched, when the identifier could not be computed.
-[[nodiscard]] bool build_id_note_bytes(vof *file, const char *style,
-                                       build_id_checksum_fn checksum, size_t section_size,
-                                       bool big_endian, std::vector<uint8_t> *note);
+[[nodiscard]] bool build_id_note_bytes(vof *file, const char *style, build_id_checksum_fn checksum,
+                                       size_t section_size, bool big_endian,
+                                       std::vector<uint8_t> *note);
 
 // The emulation's part: make the note section in the first ELF input after
 // the inputs are loaded, and fill it once the output is written.

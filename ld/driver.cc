@@ -260,8 +260,9 @@ void print_statistics() {
 }  // namespace
 
 void link_cleanup() {
-  plugin_cleanup_all();
   (void)vof_cache_release_all();
+  // After the files close: claimed files hold what the plug-ins reported.
+  plugin_cleanup_all();
   if (!output_filename.empty() && delete_output_file_on_failure)
     unlink_regular_file(output_filename.c_str());
 }

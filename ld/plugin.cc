@@ -417,7 +417,8 @@ bool claim_probe(vof *file) {
   if (!vof_plugin_locate_input(file, &name, &input->descriptor, &input->offset, &input->size))
     return false;
   input->name = name != nullptr ? name : "";
-  input_file_record record{input->name.c_str(), input->descriptor, input->offset, input->size, file};
+  input_file_record record{input->name.c_str(), input->descriptor, input->offset, input->size,
+                           file};
   int claimed = 0;
   claiming_file = file;
   for (auto &p : plugins) {
@@ -454,11 +455,10 @@ bool plugin_notice_symbol(vof_link_info *info, vof_link_hash_entry *h,
         e->u.undef.file = file;
     } else if (!vof_is_com_section(section)) {
       // A real definition meets a plug-in one: the real one is to win.
-      bool plugin_definition =
-          ((e->type == link_hash_defined || e->type == link_hash_defweak) &&
-           placeholder_section(e->u.def.section)) ||
-          (e->type == link_hash_common && e->u.common.info != nullptr &&
-           placeholder_section(e->u.common.info->section));
+      bool plugin_definition = ((e->type == link_hash_defined || e->type == link_hash_defweak) &&
+                                placeholder_section(e->u.def.section)) ||
+                               (e->type == link_hash_common && e->u.common.info != nullptr &&
+                                placeholder_section(e->u.common.info->section));
       if (plugin_definition) {
         e->type = link_hash_undefweak;
         e->u.undef.file = nullptr;

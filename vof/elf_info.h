@@ -45,6 +45,14 @@ void vof_elf_set_obj_attr_contents(vof *file, uint8_t *buffer, vof_size_type siz
 [[nodiscard]] bool vof_elf_add_header_flags(vof *file, uint32_t flags);
 // The alignment a common symbol's record carries in its value field.
 [[nodiscard]] bool vof_elf_set_common_alignment(asymbol *symbol, vof_vma alignment);
+// Section groups an assembler builds: a member's group name (kept alive by
+// the caller until the file is written) and the next section of the group's
+// circular list; for the group section itself the next is its first member.
+[[nodiscard]] bool vof_elf_set_group_name(vof_section *section, const char *group_name);
+[[nodiscard]] bool vof_elf_set_next_in_group(vof_section *section, vof_section *next);
+// The OS ABI byte of the file's identification (0 until something sets it).
+[[nodiscard]] unsigned vof_elf_os_abi(const vof *file);
+[[nodiscard]] bool vof_elf_set_os_abi(vof *file, unsigned abi);
 
 // What the copier asks of ELF sections it copies.  Each answers 0, null or
 // false for a section that is not ELF.

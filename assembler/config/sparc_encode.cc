@@ -844,3 +844,21 @@ void md_assemble(std::string text) {
       break;
   }
 }
+
+void sparc_reset_state() {
+  arch_ceiling = sparc_arch_sparclite;
+  arch_current = sparc_arch_v6;
+  arch_requested = false;
+  hwcaps_allowed = hwcaps_seen = 0;
+  the_insn = pending_insn{};
+  mnemonic_hash.clear();
+  last_row = nullptr;
+  last_word = 0;
+  last_valid = false;
+  error_detail.clear();
+  unaligned_data_mode = false;
+  sparc_pic = false;
+  relax_calls = false;
+  arch_size = 32;
+  aligned_data_check = false;
+}

@@ -97,7 +97,7 @@ class coff_reader {
   asymbol **symbols_;
   long count_;
   debug_model *m_;
-  long index_ = 0;       // next canonical symbol
+  long index_ = 0;          // next canonical symbol
   int64_t coff_symno_ = 0;  // its COFF symbol number
   bool failed_ = false;
   std::vector<std::array<debug_type *, slot_block> *> slot_blocks_;
@@ -153,8 +153,8 @@ debug_type *coff_reader::parse_type(int64_t symno, unsigned type, coff_aux_entry
       case DT_PTR:
         return debug_make_pointer_type(m_, parse_type(symno, decref(type), aux, use_aux));
       case DT_FCN:
-        return debug_make_function_type(m_, parse_type(symno, decref(type), aux, use_aux),
-                                        nullptr, false);
+        return debug_make_function_type(m_, parse_type(symno, decref(type), aux, use_aux), nullptr,
+                                        false);
       case DT_ARY: {
         uint64_t dim = 0;
         if (aux) {
@@ -168,8 +168,7 @@ debug_type *coff_reader::parse_type(int64_t symno, unsigned type, coff_aux_entry
         }
         debug_type *element = parse_type(symno, decref(type), aux, false);
         debug_type *index = parse_basic(symno, T_INT, nullptr, false);
-        return debug_make_array_type(m_, element, index, 0, static_cast<int64_t>(dim) - 1,
-                                     false);
+        return debug_make_array_type(m_, element, index, 0, static_cast<int64_t>(dim) - 1, false);
       }
       default:
         tool_error("parse_coff_type: Bad type code 0x%x", type);
@@ -201,9 +200,15 @@ debug_type *coff_reader::parse_basic(int64_t symno, unsigned basic, coff_aux_ent
       break;
     default:
       switch (info.kind) {
-        case DEBUG_KIND_INT: type = debug_make_int_type(m_, info.size, info.is_unsigned); break;
-        case DEBUG_KIND_FLOAT: type = debug_make_float_type(m_, info.size); break;
-        default: type = debug_make_void_type(m_); break;
+        case DEBUG_KIND_INT:
+          type = debug_make_int_type(m_, info.size, info.is_unsigned);
+          break;
+        case DEBUG_KIND_FLOAT:
+          type = debug_make_float_type(m_, info.size);
+          break;
+        default:
+          type = debug_make_void_type(m_);
+          break;
       }
       if (info.name) type = debug_name_type(m_, info.name, type);
       basic_[basic] = type;
@@ -230,13 +235,18 @@ debug_type *coff_reader::parse_struct(int64_t, bool structp, const coff_aux_entr
     uint64_t bitpos = 0, bitsize = 0;
     switch (e.storage_class) {
       case COFF_C_MOS:
-      case COFF_C_MOU: bitpos = 8 * address_of(sym); break;
+      case COFF_C_MOU:
+        bitpos = 8 * address_of(sym);
+        break;
       case COFF_C_FIELD:
         bitpos = address_of(sym);
         bitsize = has_aux ? sub.object_size : 0;
         break;
-      case COFF_C_EOS: done = true; break;
-      default: break;
+      case COFF_C_EOS:
+        done = true;
+        break;
+      default:
+        break;
     }
     if (done) break;
     debug_type *ftype = parse_type(symno, e.type, has_aux ? &sub : nullptr, true);
@@ -285,8 +295,7 @@ bool coff_reader::function_begin(asymbol *sym, const coff_aux_entry *aux, int64_
   debug_type *rtype = parse_type(symno, decref(fn_type_), nullptr, false);
   if (!rtype) return false;
   bool global = fn_class_ == COFF_C_EXT || fn_class_ == COFF_C_WEAKEXT;
-  if (!debug_record_function(m_, name_of(fn_symbol_), rtype, global, address_of(sym)))
-    return false;
+  if (!debug_record_function(m_, name_of(fn_symbol_), rtype, global, address_of(sym))) return false;
   line_sink sink{m_, aux && aux->declaration_line > 0 ? aux->declaration_line - 1u : 0u,
                  fn_symbol_->section ? fn_symbol_->section->vma : 0, true};
   vof_coff_for_each_line(
@@ -307,16 +316,20 @@ bool coff_reader::record(asymbol *sym, const coff_symbol_entry &e, debug_type *t
   const char *name = name_of(sym);
   uint64_t address = address_of(sym);
   switch (e.storage_class) {
-    case COFF_C_AUTO: return debug_record_variable(m_, name, type, DEBUG_VAR_LOCAL, address);
+    case COFF_C_AUTO:
+      return debug_record_variable(m_, name, type, DEBUG_VAR_LOCAL, address);
     case COFF_C_WEAKEXT:
-    case COFF_C_EXT: return debug_record_variable(m_, name, type, DEBUG_VAR_GLOBAL, address);
+    case COFF_C_EXT:
+      return debug_record_variable(m_, name, type, DEBUG_VAR_GLOBAL, address);
     case COFF_C_STAT:
-      return debug_record_variable(m_, name, type,
-                                   within_function_ ? DEBUG_VAR_LOCAL_STATIC : DEBUG_VAR_STATIC,
-                                   address);
-    case COFF_C_REG: return debug_record_variable(m_, name, type, DEBUG_VAR_REGISTER, address);
-    case COFF_C_ARG: return debug_record_parameter(m_, name, type, DEBUG_PARM_STACK, address);
-    case COFF_C_REGPARM: return debug_record_parameter(m_, name, type, DEBUG_PARM_REG, address);
+      return debug_record_variable(
+          m_, name, type, within_function_ ? DEBUG_VAR_LOCAL_STATIC : DEBUG_VAR_STATIC, address);
+    case COFF_C_REG:
+      return debug_record_variable(m_, name, type, DEBUG_VAR_REGISTER, address);
+    case COFF_C_ARG:
+      return debug_record_parameter(m_, name, type, DEBUG_PARM_STACK, address);
+    case COFF_C_REGPARM:
+      return debug_record_parameter(m_, name, type, DEBUG_PARM_REG, address);
     case COFF_C_STRTAG:
     case COFF_C_UNTAG:
     case COFF_C_ENTAG: {
@@ -327,8 +340,10 @@ bool coff_reader::record(asymbol *sym, const coff_symbol_entry &e, debug_type *t
       *s = tagged;
       return true;
     }
-    case COFF_C_TPDEF: return debug_name_type(m_, name, type) != nullptr;
-    default: return true;
+    case COFF_C_TPDEF:
+      return debug_name_type(m_, name, type) != nullptr;
+    default:
+      return true;
   }
 }
 
@@ -352,7 +367,8 @@ bool coff_reader::run() {
       case C_USTATIC:
       case C_LINE:
       case C_ALIAS:
-      case COFF_C_HIDDEN: continue;
+      case COFF_C_HIDDEN:
+        continue;
       case COFF_C_FILE:
         next_file = static_cast<int64_t>(e.value);
         if (!debug_set_filename(m_, name_of(sym))) return false;
@@ -392,7 +408,8 @@ bool coff_reader::run() {
           if (!debug_end_block(m_, address_of(sym))) return false;
         }
         continue;
-      default: break;
+      default:
+        break;
     }
     debug_type *type = parse_type(symno, e.type, has_aux ? &aux : nullptr, true);
     if (!type || failed_ || !record(sym, e, type, symno)) return false;

@@ -43,10 +43,17 @@ struct cxx_reader {
   }
   bool visibility(uint64_t flags, debug_visibility *v) {
     switch (flags & IEEE_CXX_VISIBILITY_MASK) {
-      case 0: *v = DEBUG_VISIBILITY_PUBLIC; return true;
-      case 1: *v = DEBUG_VISIBILITY_PRIVATE; return true;
-      case 2: *v = DEBUG_VISIBILITY_PROTECTED; return true;
-      default: return fail("unknown C++ visibility");
+      case 0:
+        *v = DEBUG_VISIBILITY_PUBLIC;
+        return true;
+      case 1:
+        *v = DEBUG_VISIBILITY_PRIVATE;
+        return true;
+      case 2:
+        *v = DEBUG_VISIBILITY_PROTECTED;
+        return true;
+      default:
+        return fail("unknown C++ visibility");
     }
   }
   // A pointer in SLOT becomes a reference to its target.
@@ -89,8 +96,7 @@ bool cxx_reader::read_class(uint64_t n) {
       case 'b': {
         uint64_t flags, inline_flag;
         std::string_view base, field;
-        if (!asn(&flags, &n) || !atn65(&base, &n) || !asn(&inline_flag, &n) ||
-            !atn65(&field, &n))
+        if (!asn(&flags, &n) || !atn65(&base, &n) || !asn(&inline_flag, &n) || !atn65(&field, &n))
           return false;
         if (flags & IEEE_CXX_FRIEND) break;
         if (field.empty() == (inline_flag == 0)) return fail("unsupported C++ object type");
@@ -191,8 +197,8 @@ bool cxx_reader::read_class(uint64_t n) {
         debug_method_variant *variant;
         if (flags & IEEE_CXX_STATIC) {
           if (letter == 'v') return fail("C++ static virtual method");
-          variant = debug_make_static_method_variant(m, s.save(mangled), mtype, vis, constp,
-                                                     volatilep);
+          variant =
+              debug_make_static_method_variant(m, s.save(mangled), mtype, vis, constp, volatilep);
         } else {
           variant = debug_make_method_variant(m, s.save(mangled), mtype, vis, constp, volatilep,
                                               voffset, letter == 'v' ? tag->type : nullptr);
@@ -233,7 +239,9 @@ bool cxx_reader::read_class(uint64_t n) {
         }
         break;
       }
-      default: s.report(spec_pos, "unrecognized C++ object spec"); return false;
+      default:
+        s.report(spec_pos, "unrecognized C++ object spec");
+        return false;
     }
   }
 
@@ -241,11 +249,11 @@ bool cxx_reader::read_class(uint64_t n) {
   for (method_group &g : methods)
     made.push_back(debug_make_method(m, s.save(g.name), debug_save_array(m, g.variants)));
   debug_type *old = *tag->slot;
-  debug_type *object = debug_make_object_type(
-      m, class_kind != 'u', old ? debug_get_type_size(m, old) : 0,
-      fields.empty() ? nullptr : debug_save_array(m, fields),
-      bases.empty() ? nullptr : debug_save_array(m, bases),
-      made.empty() ? nullptr : debug_save_array(m, made), vptrbase, ownvptr);
+  debug_type *object =
+      debug_make_object_type(m, class_kind != 'u', old ? debug_get_type_size(m, old) : 0,
+                             fields.empty() ? nullptr : debug_save_array(m, fields),
+                             bases.empty() ? nullptr : debug_save_array(m, bases),
+                             made.empty() ? nullptr : debug_save_array(m, made), vptrbase, ownvptr);
   if (!object) return false;
   *tag->slot = object;
   return true;
@@ -266,7 +274,8 @@ bool cxx_reader::read_defaults(uint64_t n) {
     if (!asn(&kind, &n)) return false;
     switch (kind) {
       case 0:
-      case 4: break;
+      case 4:
+        break;
       case 1:
       case 2:
         if (!asn(&value, &n)) return false;
@@ -275,7 +284,8 @@ bool cxx_reader::read_defaults(uint64_t n) {
       case 7:
         if (!atn65(&text, &n)) return false;
         break;
-      default: return fail("unrecognized C++ default type");
+      default:
+        return fail("unrecognized C++ default type");
     }
   }
   while (n > 0) {
@@ -312,8 +322,11 @@ bool cxx_reader::read_reference(uint64_t n) {
           case 1:
             match = v.kind == ieee_var_kind::statik || v.kind == ieee_var_kind::function;
             break;
-          case 2: match = v.kind == ieee_var_kind::local; break;
-          default: return fail("unrecognized C++ reference type");
+          case 2:
+            match = v.kind == ieee_var_kind::local;
+            break;
+          default:
+            return fail("unrecognized C++ reference type");
         }
         if (match) slot = v.pslot;
       }
@@ -340,7 +353,8 @@ bool ieee_read_cxx_info(ieee_reader_state &state, size_t pos, uint64_t count) {
   uint64_t category;
   if (!r.asn(&category, &n)) return false;
   switch (category) {
-    case 'T': return r.read_class(n);
+    case 'T':
+      return r.read_class(n);
     case 'M': {
       uint64_t flags;
       if (!r.asn(&flags, &n)) return false;
@@ -351,13 +365,16 @@ bool ieee_read_cxx_info(ieee_reader_state &state, size_t pos, uint64_t count) {
       }
       return true;
     }
-    case 'B': return r.read_defaults(n);
+    case 'B':
+      return r.read_defaults(n);
     case 'z': {
       std::string_view a, b, c;
       uint64_t control;
       return r.atn65(&a, &n) && r.atn65(&b, &n) && r.atn65(&c, &n) && r.asn(&control, &n);
     }
-    case 'R': return r.read_reference(n);
-    default: return r.fail("unrecognized C++ misc record");
+    case 'R':
+      return r.read_reference(n);
+    default:
+      return r.fail("unrecognized C++ misc record");
   }
 }

@@ -43,9 +43,14 @@ debug_type **ieee_reader_state::new_slot(debug_type *value) const {
 bool ieee_reader_state::get_number(uint64_t *value) {
   size_t pos = in.pos();
   switch (ieee_decode_number(in, value)) {
-    case ieee_decode::ok: return true;
-    case ieee_decode::absent: report(pos, "invalid number"); return false;
-    case ieee_decode::end_of_data: report_eof(); return false;
+    case ieee_decode::ok:
+      return true;
+    case ieee_decode::absent:
+      report(pos, "invalid number");
+      return false;
+    case ieee_decode::end_of_data:
+      report_eof();
+      return false;
   }
   return false;
 }
@@ -54,9 +59,14 @@ bool ieee_reader_state::get_optional_number(uint64_t *value, bool *present) {
   *present = false;
   if (in.at_end()) return true;
   switch (ieee_decode_number(in, value)) {
-    case ieee_decode::ok: *present = true; return true;
-    case ieee_decode::absent: return true;
-    case ieee_decode::end_of_data: report_eof(); return false;
+    case ieee_decode::ok:
+      *present = true;
+      return true;
+    case ieee_decode::absent:
+      return true;
+    case ieee_decode::end_of_data:
+      report_eof();
+      return false;
   }
   return false;
 }
@@ -64,9 +74,14 @@ bool ieee_reader_state::get_optional_number(uint64_t *value, bool *present) {
 bool ieee_reader_state::get_name(std::string_view *name) {
   size_t pos = in.pos();
   switch (ieee_decode_name(in, name)) {
-    case ieee_decode::ok: return true;
-    case ieee_decode::absent: report(pos, "invalid string length"); return false;
-    case ieee_decode::end_of_data: report_eof(); return false;
+    case ieee_decode::ok:
+      return true;
+    case ieee_decode::absent:
+      report(pos, "invalid string length");
+      return false;
+    case ieee_decode::end_of_data:
+      report_eof();
+      return false;
   }
   return false;
 }
@@ -75,9 +90,14 @@ bool ieee_reader_state::get_optional_name(std::string_view *name, bool *present)
   *present = false;
   if (in.at_end()) return true;
   switch (ieee_decode_name(in, name)) {
-    case ieee_decode::ok: *present = true; return true;
-    case ieee_decode::absent: return true;
-    case ieee_decode::end_of_data: report_eof(); return false;
+    case ieee_decode::ok:
+      *present = true;
+      return true;
+    case ieee_decode::absent:
+      return true;
+    case ieee_decode::end_of_data:
+      report_eof();
+      return false;
   }
   return false;
 }
@@ -189,16 +209,21 @@ debug_type *ieee_reader_state::builtin_type(size_t pos, uint64_t index) {
     const ieee_builtin_info &info = ieee_builtin_types[index];
     name = info.name;
     switch (info.kind) {
-      case ieee_builtin_kind::void_type: type = debug_make_void_type(model); break;
+      case ieee_builtin_kind::void_type:
+        type = debug_make_void_type(model);
+        break;
       case ieee_builtin_kind::int_type:
         type = debug_make_int_type(model, info.size, info.is_unsigned);
         break;
-      case ieee_builtin_kind::float_type: type = debug_make_float_type(model, info.size); break;
+      case ieee_builtin_kind::float_type:
+        type = debug_make_float_type(model, info.size);
+        break;
       case ieee_builtin_kind::string_type:
         type = debug_make_array_type(model, builtin_type(pos, IEEE_BUILTIN_CHAR),
                                      builtin_type(pos, IEEE_BUILTIN_INT), 0, -1, true);
         break;
-      case ieee_builtin_kind::none: break;
+      case ieee_builtin_kind::none:
+        break;
     }
   } else if (index >= IEEE_BUILTIN_POINTER && index < 64) {
     debug_type *target = builtin_type(pos, index - IEEE_BUILTIN_POINTER);
@@ -280,9 +305,8 @@ class ieee_reader {
   bool read_misc(size_t pos, uint64_t code);
   void give_reference_slot(ieee_var *var, std::string_view name, debug_type **type);
   bool in_function() const {
-    return s_.block_count > 0 &&
-           (s_.blocks[s_.block_count - 1].kind == IEEE_BB_GLOBAL_FUNCTION ||
-            s_.blocks[s_.block_count - 1].kind == IEEE_BB_LOCAL_FUNCTION);
+    return s_.block_count > 0 && (s_.blocks[s_.block_count - 1].kind == IEEE_BB_GLOBAL_FUNCTION ||
+                                  s_.blocks[s_.block_count - 1].kind == IEEE_BB_LOCAL_FUNCTION);
   }
   bool name_too_far(uint64_t index) const {
     return index - IEEE_FIRST_NAME_INDEX > s_.in.size() + 4;
@@ -310,12 +334,24 @@ bool ieee_reader::run() {
     }
     bool ok;
     switch (code) {
-      case IEEE_BB: ok = read_bb(pos); break;
-      case IEEE_BE: ok = read_be(pos); break;
-      case IEEE_NN: ok = read_nn(pos); break;
-      case IEEE_TY: ok = read_ty(pos); break;
-      case IEEE_ATN: ok = read_atn(pos); break;
-      default: s_.report(pos, "unexpected record type"); return false;
+      case IEEE_BB:
+        ok = read_bb(pos);
+        break;
+      case IEEE_BE:
+        ok = read_be(pos);
+        break;
+      case IEEE_NN:
+        ok = read_nn(pos);
+        break;
+      case IEEE_TY:
+        ok = read_ty(pos);
+        break;
+      case IEEE_ATN:
+        ok = read_atn(pos);
+        break;
+      default:
+        s_.report(pos, "unexpected record type");
+        return false;
     }
     if (!ok) return false;
   }
@@ -350,7 +386,8 @@ bool ieee_reader::read_bb(size_t pos) {
       if (!debug_set_filename(m_, "*global*")) return false;
       s_.saw_filename = true;
       break;
-    case IEEE_BB_MODULE: break;
+    case IEEE_BB_MODULE:
+      break;
     case IEEE_BB_GLOBAL_FUNCTION:
     case IEEE_BB_LOCAL_FUNCTION: {
       uint64_t stackspace, typeindx, address;
@@ -428,7 +465,9 @@ bool ieee_reader::read_bb(size_t pos) {
         return false;
       break;
     }
-    default: s_.report(kind_pos, "unknown BB type"); return false;
+    default:
+      s_.report(kind_pos, "unknown BB type");
+      return false;
   }
   if (s_.block_count == IEEE_BLOCK_STACK_SIZE) {
     s_.report(ieee_no_position, "stack overflow");
@@ -472,7 +511,8 @@ bool ieee_reader::read_be(size_t pos) {
     case IEEE_BB_SECTION_RANGE:
       if (!s_.eval_expression(&end)) return false;
       break;
-    default: break;
+    default:
+      break;
   }
   return true;
 }
@@ -620,7 +660,9 @@ bool ieee_reader::read_ty_body(size_t pos, uint64_t code, ieee_var *var, debug_t
       *tagdef = TAGDEF_TYPEDEF;
       break;
     case 'V':
-    case 'v': *type = debug_make_void_type(m_); break;
+    case 'v':
+      *type = debug_make_void_type(m_);
+      break;
     case 'X': {
       uint64_t attr;
       if (!s_.get_number(&attr) || !s_.get_type_index(&t) || !s_.get_number(&a)) return false;
@@ -647,7 +689,9 @@ bool ieee_reader::read_ty_body(size_t pos, uint64_t code, ieee_var *var, debug_t
       *type = debug_make_complex_type(m_, code == 'c' ? 4 : 8);
       break;
     }
-    case 'f': s_.report(pos, "Pascal file name not supported"); return false;
+    case 'f':
+      s_.report(pos, "Pascal file name not supported");
+      return false;
     case 'g':
       if (!s_.get_number(&a) || !s_.get_number(&b)) return false;
       {
@@ -681,7 +725,9 @@ bool ieee_reader::read_ty_body(size_t pos, uint64_t code, ieee_var *var, debug_t
     case 'x':
       if (!read_procedure_type(&s_.vars[var_index], type, arg_slots)) return false;
       break;
-    default: s_.report(pos, "unknown TY code"); return false;
+    default:
+      s_.report(pos, "unknown TY code");
+      return false;
   }
   return *type != nullptr;
 }
@@ -878,12 +924,15 @@ bool ieee_reader::read_atn(size_t pos) {
       if (!s_.expect_asn(&address)) return false;
       if (var) var->kind = ieee_var_kind::global;
       return debug_record_variable(m_, name, type, DEBUG_VAR_GLOBAL, address);
-    case 9: return s_.get_number(&v1);
+    case 9:
+      return s_.get_number(&v1);
     case 10:
       if (!s_.get_number(&v1) || !s_.get_optional_number(&v2, &present)) return false;
       if (var) var->kind = ieee_var_kind::local;
       return debug_record_variable(m_, name, type, DEBUG_VAR_REGISTER, v1);
-    case 11: s_.report(code_pos, "unsupported ATN11"); return true;
+    case 11:
+      s_.report(code_pos, "unsupported ATN11");
+      return true;
     case 12:
       if (!s_.get_number(&v1) || !s_.get_number(&v2)) return false;
       for (int i = 0; i < 3; ++i) {
@@ -903,21 +952,22 @@ bool ieee_reader::read_atn(size_t pos) {
       }
       vof_cursor probe = s_.in;
       uint8_t b0 = probe.u8(), b1 = probe.u8();
-      if (probe.ok() && b0 == IEEE_ASN_FIRST && b1 == IEEE_CE)
-        return s_.expect_asn(&address);
+      if (probe.ok() && b0 == IEEE_ASN_FIRST && b1 == IEEE_CE) return s_.expect_asn(&address);
       return true;
     }
     case 19:
-      if (!s_.get_number(&v1) || !s_.get_optional_number(&v2, &present) ||
-          !s_.expect_asn(&address))
+      if (!s_.get_number(&v1) || !s_.get_optional_number(&v2, &present) || !s_.expect_asn(&address))
         return false;
       return debug_record_variable(m_, name, debug_make_void_type(m_),
                                    present && v2 != 0 ? DEBUG_VAR_GLOBAL : DEBUG_VAR_STATIC,
                                    address);
     case 62:
     case 63:
-    case 64: return read_misc(code_pos, code);
-    default: s_.report(code_pos, "unknown ATN type"); return false;
+    case 64:
+      return read_misc(code_pos, code);
+    default:
+      s_.report(code_pos, "unknown ATN type");
+      return false;
   }
   (void)pos;
 }
@@ -926,8 +976,7 @@ bool ieee_reader::read_misc(size_t pos, uint64_t code) {
   uint64_t kind, count;
   std::string_view name;
   bool present;
-  if (!s_.get_number(&kind) || !s_.get_number(&count) ||
-      !s_.get_optional_name(&name, &present))
+  if (!s_.get_number(&kind) || !s_.get_number(&count) || !s_.get_optional_name(&name, &present))
     return false;
   if (code == 62 && kind == IEEE_MISC_CXX) {
     if (present) {
@@ -959,8 +1008,7 @@ bool ieee_reader::read_misc(size_t pos, uint64_t code) {
 
 }  // namespace
 
-bool parse_ieee695_debug_info(debug_model *model, vof *object, const uint8_t *data,
-                              size_t length) {
+bool parse_ieee695_debug_info(debug_model *model, vof *object, const uint8_t *data, size_t length) {
   ieee_reader_state state;
   state.model = model;
   state.object = object;

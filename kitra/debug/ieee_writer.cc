@@ -308,9 +308,9 @@ bool op_begin_block(void *h, uint64_t address) {
       s->push_type(p.indx, 0, false, false);
       s->top().referencep = p.referencep;
       if (p.referencep) ++refcount;
-      debug_var_kind vkind =
-          p.kind == DEBUG_PARM_REG || p.kind == DEBUG_PARM_REF_REG ? DEBUG_VAR_REGISTER
-                                                                   : DEBUG_VAR_LOCAL;
+      debug_var_kind vkind = p.kind == DEBUG_PARM_REG || p.kind == DEBUG_PARM_REF_REG
+                                 ? DEBUG_VAR_REGISTER
+                                 : DEBUG_VAR_LOCAL;
       if (!op_variable(h, p.name, vkind, p.value)) return false;
     }
     if (refcount > 0) {
@@ -401,7 +401,8 @@ bool op_variable(void *h, const char *name, debug_var_kind kind, uint64_t value)
       s->vars.number(2);
       s->vars.number(value);
       break;
-    default: std::abort();
+    default:
+      std::abort();
   }
   if (referencep) {
     ieee_buflist &list = refscope < 2 ? s->cxx : s->vars;
@@ -579,8 +580,7 @@ bool write_ieee695_debug_info(vof *object, debug_model *model) {
   if (!ieee695_debug_bytes(object, model, &bytes)) return false;
   if (bytes.empty()) return true;
   const char *step = "vof_make_section";
-  vof_section *section =
-      vof_new_section_with_flags(object, ".debug", HAS_CONTENTS | DEBUGGING);
+  vof_section *section = vof_new_section_with_flags(object, ".debug", HAS_CONTENTS | DEBUGGING);
   if (section) {
     step = "vof_set_section_size";
     if (vof_set_section_size(section, bytes.size())) {

@@ -18,5 +18,4 @@ extern const debug_writer_ops ieee_writer_ops;
 
 // The same records as bytes.  OBJECT may be null: the sections then neither
 // limit the address ranges nor get a trailing uncovered-range block.
-[[nodiscard]] bool ieee695_debug_bytes(vof *object, debug_model *model,
-                                       std::vector<uint8_t> *out);
+[[nodiscard]] bool ieee695_debug_bytes(vof *object, debug_model *model, std::vector<uint8_t> *out);

@@ -186,8 +186,7 @@ struct ieee_writer_state {
   [[nodiscard]] bool define_named_type(const char *name, uint64_t indx, unsigned size,
                                        bool unsignedp, bool localp, ieee_buflist *list,
                                        ieee_buflist **out);
-  [[nodiscard]] bool define_type(unsigned size, bool unsignedp, bool localp,
-                                 ieee_buflist **out) {
+  [[nodiscard]] bool define_type(unsigned size, bool unsignedp, bool localp, ieee_buflist **out) {
     return define_named_type(nullptr, ~uint64_t{0}, size, unsignedp, localp, nullptr, out);
   }
   void start_global_types();
@@ -222,14 +221,14 @@ bool start_struct_type(void *h, const char *tag, unsigned id, bool structp, unsi
 bool struct_field(void *h, const char *name, uint64_t bitpos, uint64_t bitsize,
                   debug_visibility visibility);
 bool end_struct_type(void *h);
-bool start_class_type(void *h, const char *tag, unsigned id, bool structp, unsigned size,
-                      bool vptr, bool ownvptr);
+bool start_class_type(void *h, const char *tag, unsigned id, bool structp, unsigned size, bool vptr,
+                      bool ownvptr);
 bool class_static_member(void *h, const char *name, const char *physname,
                          debug_visibility visibility);
 bool class_baseclass(void *h, uint64_t bitpos, bool is_virtual, debug_visibility visibility);
 bool class_start_method(void *h, const char *name);
-bool class_method_variant(void *h, const char *physname, debug_visibility visibility,
-                          bool constp, bool volatilep, uint64_t voffset, bool context);
+bool class_method_variant(void *h, const char *physname, debug_visibility visibility, bool constp,
+                          bool volatilep, uint64_t voffset, bool context);
 bool class_static_method_variant(void *h, const char *physname, debug_visibility visibility,
                                  bool constp, bool volatilep);
 bool class_end_method(void *h);

@@ -18,9 +18,15 @@ ieee_writer_state *state_of(void *h) { return static_cast<ieee_writer_state *>(h
 // Member flags of a visibility; false for one that IEEE-695 cannot say.
 bool visibility_flags(debug_visibility v, uint64_t *flags) {
   switch (v) {
-    case DEBUG_VISIBILITY_PUBLIC: *flags = 0; return true;
-    case DEBUG_VISIBILITY_PRIVATE: *flags = 1; return true;
-    case DEBUG_VISIBILITY_PROTECTED: *flags = 2; return true;
+    case DEBUG_VISIBILITY_PUBLIC:
+      *flags = 0;
+      return true;
+    case DEBUG_VISIBILITY_PRIVATE:
+      *flags = 1;
+      return true;
+    case DEBUG_VISIBILITY_PROTECTED:
+      *flags = 2;
+      return true;
     default:
       std::fprintf(stderr, "IEEE unsupported visibility %d\n", static_cast<int>(v));
       return false;
@@ -55,35 +61,45 @@ uint64_t builtin_typedef_index(uint64_t index, const char *name) {
     return 0;
   };
   switch (index) {
-    case 1: return pick({{"void", 1}});
+    case 1:
+      return pick({{"void", 1}});
     case 2:
-    case 19: return pick({{"signed char", 2}, {"char", 19}});
-    case 3: return pick({{"unsigned char", 3}});
+    case 19:
+      return pick({{"signed char", 2}, {"char", 19}});
+    case 3:
+      return pick({{"unsigned char", 3}});
     case 4:
     case 21:
     case 23:
     case 24:
-      return pick({{"signed short int", 4}, {"short", 21}, {"short int", 23}, {"signed short", 24}});
+      return pick(
+          {{"signed short int", 4}, {"short", 21}, {"short int", 23}, {"signed short", 24}});
     case 5:
     case 22:
       return pick({{"unsigned short int", 5}, {"short unsigned int", 5}, {"unsigned short", 22}});
     case 6:
     case 16:
-    case 20: return pick({{"signed long", 6}, {"int", 16}, {"long", 20}, {"long int", 20}});
+    case 20:
+      return pick({{"signed long", 6}, {"int", 16}, {"long", 20}, {"long int", 20}});
     case 7:
     case 17:
     case 18:
-      return pick({{"unsigned long", 7},
-                   {"long unsigned int", 7},
-                   {"unsigned", 17},
-                   {"unsigned int", 18}});
-    case 8: return pick({{"signed long long", 8}, {"long long int", 8}});
-    case 9: return pick({{"unsigned long long", 9}, {"long long unsigned int", 9}});
-    case 10: return pick({{"float", 10}});
-    case 11: return pick({{"double", 11}});
-    case 12: return pick({{"long double", 12}});
-    case 13: return pick({{"long long double", 13}});
-    default: return 0;
+      return pick(
+          {{"unsigned long", 7}, {"long unsigned int", 7}, {"unsigned", 17}, {"unsigned int", 18}});
+    case 8:
+      return pick({{"signed long long", 8}, {"long long int", 8}});
+    case 9:
+      return pick({{"unsigned long long", 9}, {"long long unsigned int", 9}});
+    case 10:
+      return pick({{"float", 10}});
+    case 11:
+      return pick({{"double", 11}});
+    case 12:
+      return pick({{"long double", 12}});
+    case 13:
+      return pick({{"long long double", 13}});
+    default:
+      return 0;
   }
 }
 
@@ -128,11 +144,21 @@ bool void_kind_type(void *h) {
 bool int_type(void *h, unsigned size, bool is_unsigned) {
   uint64_t indx;
   switch (size) {
-    case 1: indx = 2; break;
-    case 2: indx = 4; break;
-    case 4: indx = 6; break;
-    case 8: indx = 8; break;
-    default: std::fprintf(stderr, "IEEE unsupported integer type size %u\n", size); return false;
+    case 1:
+      indx = 2;
+      break;
+    case 2:
+      indx = 4;
+      break;
+    case 4:
+      indx = 6;
+      break;
+    case 8:
+      indx = 8;
+      break;
+    default:
+      std::fprintf(stderr, "IEEE unsupported integer type size %u\n", size);
+      return false;
   }
   if (is_unsigned) ++indx;
   state_of(h)->push_type(indx, size, is_unsigned, false);
@@ -144,11 +170,21 @@ bool boolean_type(void *h, unsigned size) { return int_type(h, size, true); }
 bool floating_type(void *h, unsigned size) {
   uint64_t indx;
   switch (size) {
-    case 4: indx = 10; break;
-    case 8: indx = 11; break;
-    case 12: indx = 12; break;
-    case 16: indx = 13; break;
-    default: std::fprintf(stderr, "IEEE unsupported float type size %u\n", size); return false;
+    case 4:
+      indx = 10;
+      break;
+    case 8:
+      indx = 11;
+      break;
+    case 12:
+      indx = 12;
+      break;
+    case 16:
+      indx = 13;
+      break;
+    default:
+      std::fprintf(stderr, "IEEE unsupported float type size %u\n", size);
+      return false;
   }
   state_of(h)->push_type(indx, size, false, false);
   return true;
@@ -169,7 +205,9 @@ bool complex_float_type(void *h, unsigned size) {
       made = &s->complex_double_index;
       code = 'd';
       break;
-    default: std::fprintf(stderr, "IEEE unsupported complex type size %u\n", size); return false;
+    default:
+      std::fprintf(stderr, "IEEE unsupported complex type size %u\n", size);
+      return false;
   }
   if (*made) {
     s->push_type(*made, size * 2, false, false);
@@ -478,8 +516,8 @@ bool end_struct_type(void *h) {
   return true;
 }
 
-bool start_class_type(void *h, const char *tag, unsigned id, bool structp, unsigned size,
-                      bool vptr, bool ownvptr) {
+bool start_class_type(void *h, const char *tag, unsigned id, bool structp, unsigned size, bool vptr,
+                      bool ownvptr) {
   ieee_writer_state *s = state_of(h);
   if (!tag) tag = s->keep(anon_name(id));
   std::string vclass;
@@ -587,8 +625,8 @@ bool method_variant(ieee_writer_state *s, const char *physname, debug_visibility
 
 }  // namespace
 
-bool class_method_variant(void *h, const char *physname, debug_visibility visibility,
-                          bool constp, bool volatilep, uint64_t voffset, bool context) {
+bool class_method_variant(void *h, const char *physname, debug_visibility visibility, bool constp,
+                          bool volatilep, uint64_t voffset, bool context) {
   return method_variant(state_of(h), physname, visibility, false, constp, volatilep, voffset,
                         context);
 }
@@ -741,11 +779,18 @@ bool ieee_writer_undefined_tags(ieee_writer_state *s) {
       char code;
       switch (e.kind) {
         case DEBUG_KIND_STRUCT:
-        case DEBUG_KIND_CLASS: code = 'S'; break;
+        case DEBUG_KIND_CLASS:
+          code = 'S';
+          break;
         case DEBUG_KIND_UNION:
-        case DEBUG_KIND_UNION_CLASS: code = 'U'; break;
-        case DEBUG_KIND_ENUM: code = 'E'; break;
-        default: std::abort();
+        case DEBUG_KIND_UNION_CLASS:
+          code = 'U';
+          break;
+        case DEBUG_KIND_ENUM:
+          code = 'E';
+          break;
+        default:
+          std::abort();
       }
       s->start_global_types();
       uint64_t nindx = s->name_indx++;

@@ -23,9 +23,9 @@ bool broken(const char *condition, int line) {
   std::fprintf(stderr, "%s:%d: internal error: %s\n", __FILE__, line, condition);
   return false;
 }
-#define TG_CHECK(cond)                             \
-  do {                                             \
-    if (!(cond)) return broken(#cond, __LINE__);   \
+#define TG_CHECK(cond)                           \
+  do {                                           \
+    if (!(cond)) return broken(#cond, __LINE__); \
   } while (0)
 
 std::string format(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
@@ -119,8 +119,8 @@ bool tg_end_struct_type(void *p) {
   return true;
 }
 
-bool tg_start_class_type(void *p, const char *tag, unsigned id, bool structp, unsigned,
-                         bool vptr, bool ownvptr) {
+bool tg_start_class_type(void *p, const char *tag, unsigned id, bool structp, unsigned, bool vptr,
+                         bool ownvptr) {
   pr_handle *h = H(p);
   if (vptr && !ownvptr) {
     TG_CHECK(h->stack != nullptr);
@@ -154,10 +154,18 @@ bool tg_class_baseclass(void *p, uint64_t, bool is_virtual, debug_visibility vis
   if (base.compare(0, 6, "class ") == 0) base.erase(0, 6);
   if (is_virtual) base.insert(0, "virtual ");
   switch (visibility) {
-    case DEBUG_VISIBILITY_PUBLIC: base.insert(0, "public "); break;
-    case DEBUG_VISIBILITY_PROTECTED: base.insert(0, "protected "); break;
-    case DEBUG_VISIBILITY_PRIVATE: base.insert(0, "private "); break;
-    default: base.insert(0, "/* unknown visibility */ "); break;
+    case DEBUG_VISIBILITY_PUBLIC:
+      base.insert(0, "public ");
+      break;
+    case DEBUG_VISIBILITY_PROTECTED:
+      base.insert(0, "protected ");
+      break;
+    case DEBUG_VISIBILITY_PRIVATE:
+      base.insert(0, "private ");
+      break;
+    default:
+      base.insert(0, "/* unknown visibility */ ");
+      break;
   }
   if (h->stack->num_parents > 0 && !append_parent(h, ", ")) return false;
   if (!append_parent(h, base.c_str())) return false;
@@ -186,8 +194,8 @@ bool tg_class_method_variant(void *p, const char *, debug_visibility visibility,
   return true;
 }
 
-bool tg_class_static_method_variant(void *p, const char *, debug_visibility visibility,
-                                    bool constp, bool volatilep) {
+bool tg_class_static_method_variant(void *p, const char *, debug_visibility visibility, bool constp,
+                                    bool volatilep) {
   pr_handle *h = H(p);
   TG_CHECK(h->stack != nullptr && h->stack->next != nullptr);
   TG_CHECK(h->stack->next->method != nullptr);
@@ -219,12 +227,23 @@ bool tg_end_class_type(void *p) {
 bool tg_tagged_type_ref(void *p, const char *tag, unsigned id, debug_type_kind kind) {
   const char *word;
   switch (kind) {
-    case DEBUG_KIND_STRUCT: word = "struct "; break;
-    case DEBUG_KIND_UNION: word = "union "; break;
-    case DEBUG_KIND_CLASS: word = "class "; break;
-    case DEBUG_KIND_UNION_CLASS: word = "union class "; break;
-    case DEBUG_KIND_ENUM: word = "enum "; break;
-    default: return broken("tagged type of an untaggable kind", __LINE__);
+    case DEBUG_KIND_STRUCT:
+      word = "struct ";
+      break;
+    case DEBUG_KIND_UNION:
+      word = "union ";
+      break;
+    case DEBUG_KIND_CLASS:
+      word = "class ";
+      break;
+    case DEBUG_KIND_UNION_CLASS:
+      word = "union class ";
+      break;
+    case DEBUG_KIND_ENUM:
+      word = "enum ";
+      break;
+    default:
+      return broken("tagged type of an untaggable kind", __LINE__);
   }
   return push_type(H(p), std::string(word) + (tag ? std::string(tag) : anon(id)));
 }

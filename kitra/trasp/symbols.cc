@@ -1,6 +1,7 @@
 // The object copy's symbols and relocations: which input symbols reach the
 // output and under what name and binding, the symbols added from the
-// command line, each section's relocations, and the slot of --debugging.
+// command line, each section's relocations, and --debugging, which
+// rewrites the input's debugging information as stabs.
 // The same rules make the stripper strip and the copier filter.
 #include <cstdlib>
 #include <cstring>
@@ -8,6 +9,8 @@
 #include <vector>
 
 #include "kitra/common/tool_report.h"
+#include "kitra/debug/read_debug.h"
+#include "kitra/debug/stabs_writer.h"
 #include "kitra/trasp/trasp.h"
 #include "vof/elf_info.h"
 
@@ -270,12 +273,34 @@ void copy_section_relocations(vof *input, vof_section *section, vof *output) {
   if (count == 0) osection->flags &= ~RELOC;
 }
 
-bool convert_debugging_information(vof *, vof *output) {
-  // The debug-info reader and the stabs writer are not built yet: say so
-  // and fail rather than write an output without the information asked for.
-  vof_set_error(vof_error_invalid_operation);
-  vof_error_message(nullptr, output, nullptr,
-                    "don't know how to write debugging information for %s",
-                    output->vector->format_name);
-  return false;
+bool convert_debugging_information(vof *input, vof *output) {
+  std::unique_ptr<debug_model> model = read_object_debug_info(
+      input, current_symbols.input.data(), static_cast<long>(current_symbols.input.size()), false);
+  if (model == nullptr) return true;  // nothing to convert
+  vof_flavour family = output->vector->format_family;
+  if (family != FLAVOUR_ELF && family != FLAVOUR_COFF) {
+    vof_set_error(vof_error_invalid_operation);
+    vof_error_message(nullptr, output, nullptr,
+                      "don't know how to write debugging information for %s",
+                      output->vector->format_name);
+    return false;
+  }
+  std::vector<uint8_t> syms, strings;
+  if (!write_stabs_in_sections_debugging_info(output, model.get(), syms, strings)) return false;
+  const uint32_t flags = HAS_CONTENTS | READONLY | DEBUGGING;
+  vof_section *stab = vof_new_section_with_flags(output, ".stab", flags);
+  vof_section *stabstr = vof_new_section_with_flags(output, ".stabstr", flags);
+  if (stab == nullptr || stabstr == nullptr || !vof_set_section_size(stab, syms.size()) ||
+      !vof_set_section_size(stabstr, strings.size())) {
+    vof_error_message(nullptr, output, nullptr, "can't create debugging section");
+    return false;
+  }
+  stab->alignment_power = 2;
+  stabstr->alignment_power = 0;
+  if (!vof_set_section_contents(output, stab, syms.data(), 0, syms.size()) ||
+      !vof_set_section_contents(output, stabstr, strings.data(), 0, strings.size())) {
+    vof_error_message(nullptr, output, nullptr, "can't set debugging section contents");
+    return false;
+  }
+  return true;
 }

@@ -48,7 +48,7 @@ bool is_defined(const vof_link_hash_entry *h) {
 
 const char *target_name_of(const vof_section *section) {
   return section != nullptr && section->owner != nullptr ? section->owner->vector->format_name
-                                                          : nullptr;
+                                                         : nullptr;
 }
 
 int compare_set_elements(const set_element &a, const set_element &b) {
@@ -116,8 +116,8 @@ void build_one_set(constructor_set &set) {
       size = 4;
       break;
   }
-  add_assignment_statement(new_assignment_node(
-      ".", new_unary_node(tok::ALIGN_K, new_int_node(size)), false));
+  add_assignment_statement(
+      new_assignment_node(".", new_unary_node(tok::ALIGN_K, new_int_node(size)), false));
   add_assignment_statement(new_assignment_node(set_name, new_named_node(tok::NAME, "."), false));
   add_data_statement(keyword, new_int_node(set.elements.size()));
   for (const set_element &e : set.elements) {
@@ -155,8 +155,8 @@ vof_link_hash_entry *main_lookup(const char *name) {
 }
 
 std::string demangled(const std::string &name) {
-  char *plain = vof_demangle_symbol(link_info.output_file, name.c_str(),
-                                    DEMANGLE_PARAMS | DEMANGLE_ANSI);
+  char *plain =
+      vof_demangle_symbol(link_info.output_file, name.c_str(), DEMANGLE_PARAMS | DEMANGLE_ANSI);
   if (plain == nullptr) return name;
   std::string out = plain;
   std::free(plain);
@@ -210,9 +210,9 @@ bool list_has(const name_node *list, const char *name) {
 }
 
 struct reference_check {
-  const char *name;            // null: a section symbol
-  vof_section *definition;     // the input section that defines the symbol
-  const name_node *list;       // the NOCROSSREFS list holding its output section
+  const char *name;         // null: a section symbol
+  vof_section *definition;  // the input section that defines the symbol
+  const name_node *list;    // the NOCROSSREFS list holding its output section
   bool global;
 };
 
@@ -237,15 +237,15 @@ void check_section_relocs(vof *file, vof_section *section, asymbol **symbols,
       kind_matches = vof_is_und_section(sym->section) || vof_is_com_section(sym->section) ||
                      (sym->flags & (SYM_GLOBAL | SYM_WEAK)) != 0;
     else
-      kind_matches = (sym->flags & (SYM_LOCAL | SYM_SECTION)) != 0 &&
-                     sym->section == check.definition;
+      kind_matches =
+          (sym->flags & (SYM_LOCAL | SYM_SECTION)) != 0 && sym->section == check.definition;
     if (!kind_matches) continue;
     bool name_matches = check.name != nullptr
                             ? sym->name != nullptr && std::strcmp(sym->name, check.name) == 0
                             : (sym->flags & SYM_SECTION) != 0;
     if (!name_matches) continue;
-    ld_report("%X%C: prohibited cross reference from %s to `%T' in %s\n", file, section,
-              r->address, from, check.name != nullptr ? check.name : sym->name, to);
+    ld_report("%X%C: prohibited cross reference from %s to `%T' in %s\n", file, section, r->address,
+              from, check.name != nullptr ? check.name : sym->name, to);
   }
 }
 
@@ -383,8 +383,7 @@ void print_cross_references(FILE *stream) {
   });
   for (const row &r : rows) {
     vof_link_hash_entry *h = main_lookup(r.name->c_str());
-    if (h == nullptr)
-      ld_report("%P: symbol `%T' missing from main hash table\n", r.name->c_str());
+    if (h == nullptr) ld_report("%P: symbol `%T' missing from main hash table\n", r.name->c_str());
     if (!worth_printing(h, *r.entry)) continue;
     std::string line = cref_line(r.shown, *r.entry);
     std::fwrite(line.data(), 1, line.size(), stream);

@@ -230,7 +230,8 @@ void print_reloc_statement(reloc_statement *r) {
 void print_padding(padding_statement *p) {
   uint64_t address = p->output_offset + (p->output_section != nullptr ? p->output_section->vma : 0);
   uint64_t size = target_size(p->size);
-  ld_map_info(" *fill*%s0x%V %W %s\n", spaces(9).c_str(), address, size, fill_bytes(p->fill).c_str());
+  ld_map_info(" *fill*%s0x%V %W %s\n", spaces(9).c_str(), address, size,
+              fill_bytes(p->fill).c_str());
   map_dot = address + size;
 }
 
@@ -303,8 +304,8 @@ void map_print_common_symbol(const char *name, uint64_t size, vof *file) {
     common_header_printed = true;
   }
   std::string line = name;
-  char *plain = demangling ? vof_demangle_symbol(link_info.output_file, name, DEMANGLE_PARAMS)
-                           : nullptr;
+  char *plain =
+      demangling ? vof_demangle_symbol(link_info.output_file, name, DEMANGLE_PARAMS) : nullptr;
   if (plain != nullptr) {
     line = plain;
     std::free(plain);

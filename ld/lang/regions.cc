@@ -103,11 +103,28 @@ void memory_region_set_attributes(memory_region *region, const char *attributes,
   uint32_t *set = negated ? &region->not_flags : &region->flags;
   for (const char *p = attributes; *p != '\0'; ++p) {
     switch (*p) {
-      case 'a': case 'A': *set |= ALLOC; break;
-      case 'i': case 'I': case 'l': case 'L': *set |= LOAD; break;
-      case 'r': case 'R': *set |= READONLY; break;
-      case 'w': case 'W': *set |= DATA; break;
-      case 'x': case 'X': *set |= CODE; break;
+      case 'a':
+      case 'A':
+        *set |= ALLOC;
+        break;
+      case 'i':
+      case 'I':
+      case 'l':
+      case 'L':
+        *set |= LOAD;
+        break;
+      case 'r':
+      case 'R':
+        *set |= READONLY;
+        break;
+      case 'w':
+      case 'W':
+        *set |= DATA;
+        break;
+      case 'x':
+      case 'X':
+        *set |= CODE;
+        break;
       case '!':
         negated = !negated;
         set = negated ? &region->not_flags : &region->flags;
@@ -133,9 +150,8 @@ void resolve_section_regions(memory_region **region, memory_region **load_region
 
 output_section_statement *lang_begin_output_section(const char *name, expression_tree *address,
                                                     int section_type, expression_tree *align,
-                                                    expression_tree *subalign,
-                                                    expression_tree *at, int constraint,
-                                                    int align_with_input) {
+                                                    expression_tree *subalign, expression_tree *at,
+                                                    int constraint, int align_with_input) {
   output_section_statement *os = output_section_get(name, constraint, true);
   current_output_section = os;
   if (os->address == nullptr) os->address = address;
@@ -201,8 +217,8 @@ void end_overlay_section(fill_pattern *fill, phdr_ref *phdrs) {
       false));
 }
 
-void end_overlay(expression_tree *at, bool nocrossrefs, fill_pattern *fill,
-                 const char *region_name, phdr_ref *phdrs, const char *load_region_name) {
+void end_overlay(expression_tree *at, bool nocrossrefs, fill_pattern *fill, const char *region_name,
+                 phdr_ref *phdrs, const char *load_region_name) {
   memory_region *region = nullptr;
   memory_region *load_region = nullptr;
   resolve_section_regions(&region, &load_region, region_name, load_region_name, at != nullptr,
@@ -210,8 +226,8 @@ void end_overlay(expression_tree *at, bool nocrossrefs, fill_pattern *fill,
   if (!overlay.members.empty()) {
     output_section_statement *last = overlay.members.back();
     last->dot_relative = true;
-    last->end_expression = new_assignment_node(
-        ".", new_binary_node('+', overlay.address, overlay.maximum), false);
+    last->end_expression =
+        new_assignment_node(".", new_binary_node('+', overlay.address, overlay.maximum), false);
   }
   name_node *names = nullptr;
   name_node **names_tail = &names;
@@ -258,8 +274,9 @@ void add_program_header(const char *name, expression_tree *type, bool filehdr, b
       pt_load_without_headers_seen = true;
     } else if (pt_load_without_headers_seen && !pt_load_order_reported) {
       pt_load_order_reported = true;
-      ld_report("%X%P:%S: PHDRS and FILEHDR are not supported when prior PT_LOAD headers lack them\n",
-                no_position());
+      ld_report(
+          "%X%P:%S: PHDRS and FILEHDR are not supported when prior PT_LOAD headers lack them\n",
+          no_position());
     }
   }
   *program_header_list.tail = p;
@@ -409,8 +426,8 @@ void print_memory_usage() {
     out += size_scaled_text(used);
     out += size_scaled_text(r->length);
     // A zero-length region is all used; no division by zero.
-    double percent = r->length != 0 ? static_cast<double>(used) * 100.0 / static_cast<double>(r->length)
-                                    : 100.0;
+    double percent =
+        r->length != 0 ? static_cast<double>(used) * 100.0 / static_cast<double>(r->length) : 100.0;
     std::snprintf(line, sizeof line, "    %6.2f%%\n", percent);
     out += line;
   }

@@ -59,17 +59,16 @@ void resolve_section_regions(memory_region **region, memory_region **load_region
 
 output_section_statement *lang_begin_output_section(const char *name, expression_tree *address,
                                                     int section_type, expression_tree *align,
-                                                    expression_tree *subalign,
-                                                    expression_tree *at, int constraint,
-                                                    int align_with_input);
+                                                    expression_tree *subalign, expression_tree *at,
+                                                    int constraint, int align_with_input);
 void lang_end_output_section(fill_pattern *fill, const char *region_name, phdr_ref *phdrs,
                              const char *load_region_name);
 
 void begin_overlay(expression_tree *address, expression_tree *subalign);
 void begin_overlay_section(const char *name);
 void end_overlay_section(fill_pattern *fill, phdr_ref *phdrs);
-void end_overlay(expression_tree *at, bool nocrossrefs, fill_pattern *fill,
-                 const char *region_name, phdr_ref *phdrs, const char *load_region_name);
+void end_overlay(expression_tree *at, bool nocrossrefs, fill_pattern *fill, const char *region_name,
+                 phdr_ref *phdrs, const char *load_region_name);
 
 void add_nocrossref_list(name_node *list);
 void add_program_header(const char *name, expression_tree *type, bool filehdr, bool phdrs,

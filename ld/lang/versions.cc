@@ -44,13 +44,14 @@ pattern_index *index_of(const vof_version_pattern_head *head) {
 }
 
 bool same_pattern(const vof_version_pattern *a, const vof_version_pattern *b) {
-  return a->pattern != nullptr && b->pattern != nullptr && std::strcmp(a->pattern, b->pattern) == 0 &&
-         pattern_language(a) == pattern_language(b);
+  return a->pattern != nullptr && b->pattern != nullptr &&
+         std::strcmp(a->pattern, b->pattern) == 0 && pattern_language(a) == pattern_language(b);
 }
 
 // MINE's patterns against THEIRS': literal ones through the other side's
 // table, wildcards against its remaining list.
-void check_duplicates(const vof_version_pattern_head &mine, const vof_version_pattern_head &theirs) {
+void check_duplicates(const vof_version_pattern_head &mine,
+                      const vof_version_pattern_head &theirs) {
   const pattern_index *other = index_of(&theirs);
   if (other == nullptr) return;
   for (vof_version_pattern *p = mine.list; p != nullptr; p = p->next) {
@@ -75,7 +76,8 @@ std::string symbol_form(const char *name, unsigned language) {
                 : language == version_lang_java ? DEMANGLE_PARAMS | DEMANGLE_JAVA
                                                 : DEMANGLE_NO_OPTIONS;
   if (language == version_lang_c) {
-    char leading = link_info.output_file != nullptr ? link_info.output_file->vector->leading_char : 0;
+    char leading =
+        link_info.output_file != nullptr ? link_info.output_file->vector->leading_char : 0;
     if (leading != '\0' && name[0] == leading) ++name;
     return name;
   }
@@ -122,7 +124,8 @@ vof_version_pattern *match_wildcard(const pattern_index &index, const vof_versio
   return nullptr;
 }
 
-vof_version_pattern *add_patterns(vof_version_pattern *list, const char *const *texts, size_t count) {
+vof_version_pattern *add_patterns(vof_version_pattern *list, const char *const *texts,
+                                  size_t count) {
   for (size_t i = 0; i < count; ++i) list = new_version_pattern(list, texts[i], "C++", false);
   return list;
 }
@@ -141,7 +144,8 @@ void finalize_version_patterns(vof_version_pattern_head *head) {
     }
     auto &run = index->literal[p->pattern];
     bool duplicate = false;
-    for (vof_version_pattern *q : run) duplicate = duplicate || pattern_language(q) == pattern_language(p);
+    for (vof_version_pattern *q : run)
+      duplicate = duplicate || pattern_language(q) == pattern_language(p);
     if (duplicate) continue;
     if (run.empty()) {
       literals.push_back(p);
@@ -172,8 +176,8 @@ vof_version_pattern *match_version_pattern(vof_version_pattern_head *head,
   if (!index->literal.empty() && (previous == nullptr || previous->literal))
     found = match_literal(*index, previous, name);
   if (found == nullptr)
-    found = match_wildcard(*index, previous != nullptr && previous->literal ? nullptr : previous,
-                           name);
+    found =
+        match_wildcard(*index, previous != nullptr && previous->literal ? nullptr : previous, name);
   return found;
 }
 

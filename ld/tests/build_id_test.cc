@@ -36,8 +36,7 @@ const digest_case digest_cases[] = {
     {"empty", "", "d41d8cd98f00b204e9800998ecf8427e", "da39a3ee5e6b4b0d3255bfef95601890afd80709"},
     {"abc", "abc", "900150983cd24fb0d6963f7d28e17f72", "a9993e364706816aba3e25717850c26c9cd0d89d"},
     {"message_digest", "message digest", "f96b697d7cb7938d525a2f31aaf161d0", nullptr},
-    {"digits80",
-     "12345678901234567890123456789012345678901234567890123456789012345678901234567890",
+    {"digits80", "12345678901234567890123456789012345678901234567890123456789012345678901234567890",
      "57edf4a22be3c955ac49da2e2107b67a", nullptr},
     {"two_blocks", "abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq", nullptr,
      "84983e441c3bd26ebaae4aa1f95129e5e54670f1"},
@@ -110,9 +109,8 @@ struct size_case {
 };
 
 const size_case size_cases[] = {
-    {"md5", 16},       {"sha1", 20},          {"uuid", 16},       {"0x", 0},
-    {"0x0123", 2},     {"0x01-23:45-67", 4},  {"0x123", 0},       {"0xzz", 0},
-    {"foo", 0},        {"MD5", 0},            {"0x0a0B", 2},      {"0x01-2", 0},
+    {"md5", 16},  {"sha1", 20}, {"uuid", 16}, {"0x", 0},  {"0x0123", 2}, {"0x01-23:45-67", 4},
+    {"0x123", 0}, {"0xzz", 0},  {"foo", 0},   {"MD5", 0}, {"0x0a0B", 2}, {"0x01-2", 0},
 };
 
 class build_id_sizes : public ::testing::TestWithParam<size_case> {};

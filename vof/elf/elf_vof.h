@@ -272,6 +272,8 @@ struct vof_elf_section_data {
   uint64_t cached_reloc_count;
   // An output section's .dynsym index in position-independent output, 0 none.
   int64_t dynamic_index;
+  // A code section's FDEs in its file's .eh_frame, newest first (gc).
+  void *fde_list;
 };
 
 // The ELF form of a generic symbol.

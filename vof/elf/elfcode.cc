@@ -954,10 +954,10 @@ bool vof_elf32_walk_contents_for_checksum(vof *file, void (*process)(const void 
       } else {
         uint8_t *contents = nullptr;
         sec->flags &= ~CONTENTS_IN_MEMORY;
-        if (vof_read_section_into_new_buffer(file, sec, &contents)) {
-          vof_heap_ptr<uint8_t> owned(contents);
-          process(contents, sec->size, arg);
-        }
+        // A section that cannot be read back leaves the digest incomplete.
+        if (!vof_read_section_into_new_buffer(file, sec, &contents)) return false;
+        vof_heap_ptr<uint8_t> owned(contents);
+        process(contents, sec->size, arg);
       }
     }
   }

@@ -134,3 +134,28 @@ bool vof_elf_checksum_contents(vof *output, void (*sink)(const void *, size_t, v
   if (output == nullptr || !vof_is_elf(output)) return false;
   return elf_backend(output)->size_info->checksum_contents(output, sink, sink_state);
 }
+
+bool vof_elf_set_group_name(vof_section *section, const char *group_name) {
+  vof_elf_section_data *data = elf_section_for_writing(section);
+  if (data == nullptr || (section->flags & GROUP) != 0) return false;
+  data->group.name = group_name;
+  return true;
+}
+
+bool vof_elf_set_next_in_group(vof_section *section, vof_section *next) {
+  vof_elf_section_data *data = elf_section_for_writing(section);
+  if (data == nullptr) return false;
+  data->next_in_group = next;
+  return true;
+}
+
+unsigned vof_elf_os_abi(const vof *file) {
+  if (file == nullptr || !vof_is_elf(file)) return 0;
+  return elf_data_of(file)->header.e_ident[elf::EI_OSABI];
+}
+
+bool vof_elf_set_os_abi(vof *file, unsigned abi) {
+  if (file == nullptr || !vof_is_elf(file)) return false;
+  elf_data_of(file)->header.e_ident[elf::EI_OSABI] = uint8_t(abi);
+  return true;
+}

@@ -38,20 +38,21 @@ const bad_case bad_cases[] = {
     {"nn_bad_length", bytes().raw({0xF0, 0x20, 0xE0}), "0x2: invalid string length (0xe0)"},
     {"nn_name_cut", bytes().raw({0xF0, 0x20, 0x05, 'a'}),
      "unexpected end of debugging information"},
-    {"nn_huge_index", bytes().raw({0xF0, 0x88, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x00}),
+    {"nn_huge_index",
+     bytes().raw({0xF0, 0x88, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x00}),
      "0x1: illegal variable index (0x88)"},
     {"ty_without_name", bytes().ty(256, 32, 'V'), "0x5: undefined variable in TY (0x20)"},
-    {"ty_low_index", bytes().nn(32, "t").ty(255, 32, 'V'), "0x4: illegal type index (0x81)"},
+    {"ty_low_index", bytes().nn(32, "t").ty(255, 32, 'V'), "0x5: illegal type index (0x81)"},
     {"ty_huge_index",
      bytes().nn(32, "t").raw({0xF2, 0x88, 0x7F, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xCE}),
-     "0x4: illegal type index (0x88)"},
+     "0x5: illegal type index (0x88)"},
     {"ty_without_ce", bytes().nn(32, "t").raw({0xF2, 0x82, 0x01, 0x00, 0x20}),
-     "0x7: unknown TY code (0x20)"},
-    {"ty_unknown_code", bytes().nn(32, "t").ty(256, 32, 'q'), "0x9: unknown TY code (0x71)"},
+     "0x8: unknown TY code (0x20)"},
+    {"ty_unknown_code", bytes().nn(32, "t").ty(256, 32, 'q'), "0xa: unknown TY code (0x71)"},
     {"ty_pascal_file", bytes().nn(32, "t").ty(256, 32, 'f'),
-     "0x9: Pascal file name not supported (0x66)"},
-    {"ty_bad_qualifier", bytes().nn(32, "t").ty(256, 32, 'n').num(3).num(16),
-     "0xa: unsupported qualifier (0x3)"},
+     "0xa: Pascal file name not supported (0x66)"},
+    {"ty_bad_qualifier", bytes().nn(32, "t").ty(256, 32, 'n').num(3).num(0),
+     "0xb: unsupported qualifier (0x3)"},
     {"ty_operand_cut", bytes().nn(32, "t").ty(256, 32, 'P'),
      "unexpected end of debugging information"},
     {"expression_underflow", bytes().bb(4, "f").num(0).num(0).raw({0xA5}),
@@ -72,13 +73,15 @@ const bad_case bad_cases[] = {
     {"atn_missing_asn", bytes().atn(0, 0, 8).num(0), "0x5: missing required ASN (0x0)"},
     {"misc_bad_item", bytes().atn(0, 0, 63).num(1).num(1).raw({0xF8}),
      "0x7: bad misc record (0xf8)"},
-    {"misc_bad_atn65", bytes().atn(0, 0, 63).num(1).num(1).raw({0xF1, 0xCE, 0x20, 0x00, 0x40, 0x00}),
+    {"misc_bad_atn65",
+     bytes().atn(0, 0, 63).num(1).num(1).raw({0xF1, 0xCE, 0x20, 0x00, 0x40, 0x00}),
      "0x7: bad ATN65 record (0xf1)"},
     {"cxx_misc_with_name", bytes().atn(32, 0, 62).num(80).num(1).name(""),
      "0x4: unexpected string in C++ misc (0x3e)"},
     {"cxx_unknown_category", bytes().atn(32, 0, 62).num(80).num(1).asn(32, 'X'),
      "0x7: unrecognized C++ misc record (0xe2)"},
-    {"cxx_undefined_class", bytes().atn(32, 0, 62).num(80).num(3).asn(32, 'T').asn(32, 'o').atn65(32, "nope"),
+    {"cxx_undefined_class",
+     bytes().atn(32, 0, 62).num(80).num(3).asn(32, 'T').asn(32, 'o').atn65(32, "nope"),
      "0x7: undefined C++ object (0xe2)"},
     {"cxx_defaults_outside_function", bytes().atn(32, 0, 62).num(80).num(3).asn(32, 'B'),
      "0x7: C++ default values not in a function (0xe2)"},
@@ -97,23 +100,45 @@ TEST_P(IeeeReaderBad, FailsWithOneMessage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Records, IeeeReaderBad, ::testing::ValuesIn(bad_cases),
-                         [](const auto &info) { return testsupport::param_name(info.param.name); });
+                         [](const auto &p) { return testsupport::param_name(p.param.name); });
 
-// Every prefix of a valid record stream fails cleanly (or, cut between
-// records at the top level, succeeds).
+// Every prefix of a valid record stream fails cleanly, except the empty
+// one and the one cut after the first block, where no block is open.
 TEST(IeeeReader, EveryTruncationIsClean) {
   bytes b;
-  b.bb(1, "m").nn(32, "pt").ty(256, 32, 'S').num(8).name("x").num(16).num(0).name("y").num(16).num(4)
-      .be().bb(3, "m").nn(33, "v").atn(33, 256, 8).asn(33, 0x2000)
-      .bb(4, "f").num(0).num(16).num(0x100).atn(0, 0, 7).num(3).num(0).asn(0, 0x104)
-      .be().num(0x11F).be();
+  b.bb(1, "m")
+      .nn(32, "pt")
+      .ty(256, 32, 'S')
+      .num(8)
+      .name("x")
+      .num(16)
+      .num(0)
+      .name("y")
+      .num(16)
+      .num(4)
+      .be()
+      .bb(3, "m")
+      .nn(33, "v")
+      .atn(33, 256, 8)
+      .asn(33, 0x2000)
+      .bb(4, "f")
+      .num(0)
+      .num(16)
+      .num(0x100)
+      .atn(0, 0, 7)
+      .num(3)
+      .num(0)
+      .asn(0, 0x104)
+      .be()
+      .num(0x11F)
+      .be();
   for (size_t n = 0; n < b.v.size(); ++n) {
     auto model = debug_model_new();
     testing::internal::CaptureStderr();
     bool ok = parse_ieee695_debug_info(model.get(), nullptr, b.v.data(), n);
     std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(ok, n == 0) << "prefix " << n;
-    if (n != 0) EXPECT_FALSE(err.empty()) << "prefix " << n;
+    EXPECT_EQ(ok, n == 0 || n == 27) << "prefix " << n;
+    EXPECT_EQ(err.empty(), ok) << "prefix " << n;
   }
   auto model = debug_model_new();
   EXPECT_TRUE(parse_ieee695_debug_info(model.get(), nullptr, b.v.data(), b.v.size()));
@@ -130,37 +155,78 @@ std::string read_and_print(const bytes &b) {
 
 TEST(IeeeReader, TypeUsedBeforeItsRecordResolves) {
   bytes b;
-  b.bb(1, "m").bb(3, "m").nn(32, "p").atn(32, 256, 8).asn(32, 0x40).be()
-      .nn(33, "").ty(256, 33, 'P').num(16).be();
+  b.bb(1, "m")
+      .bb(3, "m")
+      .nn(32, "p")
+      .atn(32, 256, 8)
+      .asn(32, 0x40)
+      .be()
+      .nn(33, "")
+      .ty(256, 33, 'P')
+      .num(16)
+      .be();
   EXPECT_EQ(read_and_print(b),
             "m:\n"
-            "typedef int32 int;\n"
-            "int *p /* 0x40 */;\n");
+            "int32 *p /* 0x40 */;\n"
+            "typedef int32 int;\n");
 }
 
 TEST(IeeeReader, ExpressionsAndLexicalBlocks) {
   // Start 5 - 3, a lexical block from 4 + 4, ends at the values plus one.
   bytes b;
-  b.bb(3, "m").bb(4, "f").num(0).num(0).raw({5, 3, 0xA6})
-      .bb(6, "").num(0).num(0).raw({4, 4, 0xA5}).atn(0, 0, 7).num(9).num(0).asn(0, 8)
-      .nn(32, "i").atn(32, 16, 1).num(0x1C).be().num(9).be().num(0x1F).be();
+  b.bb(1, "m")
+      .be()
+      .bb(3, "m")
+      .bb(4, "f")
+      .num(0)
+      .num(0)
+      .raw({5, 3, 0xA6})
+      .bb(6, "")
+      .num(0)
+      .num(0)
+      .raw({4, 4, 0xA5})
+      .atn(0, 0, 7)
+      .num(9)
+      .num(0)
+      .asn(0, 8)
+      .nn(32, "i")
+      .atn(32, 16, 1)
+      .num(0x1C)
+      .be()
+      .num(9)
+      .be()
+      .num(0x1F)
+      .be();
   EXPECT_EQ(read_and_print(b),
             "m:\n"
-            "typedef int32 int;\n"
             "void f ()\n"
             "{ /* 0x2 */\n"
             "  { /* 0x8 */\n"
-            "    int i /* 0x1c */;\n"
+            "    int32 i /* 0x1c */;\n"
             "    /* file m line 9 addr 0x8 */\n"
             "  } /* 0xa */\n"
-            "} /* 0x20 */\n");
+            "} /* 0x20 */\n"
+            "typedef int32 int;\n");
 }
 
 TEST(IeeeReader, StaticInFunctionIsLocalStatic) {
   bytes b;
-  b.bb(3, "m").nn(32, "a").atn(32, 16, 3).asn(32, 0x100)
-      .bb(6, "g").num(0).num(0).num(0x200).nn(33, "b").atn(33, 16, 3).asn(33, 0x300)
-      .be().num(0x20F).be();
+  b.bb(1, "m")
+      .be()
+      .bb(3, "m")
+      .nn(32, "a")
+      .atn(32, 16, 3)
+      .asn(32, 0x100)
+      .bb(6, "g")
+      .num(0)
+      .num(0)
+      .num(0x200)
+      .nn(33, "b")
+      .atn(33, 16, 3)
+      .asn(33, 0x300)
+      .be()
+      .num(0x20F)
+      .be();
   EXPECT_EQ(read_and_print(b),
             "m:\n"
             "typedef int32 int;\n"
@@ -173,8 +239,21 @@ TEST(IeeeReader, StaticInFunctionIsLocalStatic) {
 
 TEST(IeeeReader, EnumsKeepNamedEntries) {
   bytes b;
-  b.bb(1, "m").nn(32, "color").ty(256, 32, 'N').name("").num(4).name("red").num(0)
-      .name("blue").num(5).nn(33, "dir").ty(257, 33, 'E').num(4).name("up").name("down").be();
+  b.bb(1, "m")
+      .nn(32, "color")
+      .ty(256, 32, 'N')
+      .name("")
+      .num(4)
+      .name("red")
+      .num(0)
+      .name("blue")
+      .num(5)
+      .nn(33, "dir")
+      .ty(257, 33, 'E')
+      .num(4)
+      .name("up")
+      .name("down")
+      .be();
   EXPECT_EQ(read_and_print(b),
             "m:\n"
             "enum color { red, blue = 5 };\n"
@@ -183,8 +262,22 @@ TEST(IeeeReader, EnumsKeepNamedEntries) {
 
 TEST(IeeeReader, NestedSourceBlockMakesOuterFileCurrentAgain) {
   bytes b;
-  b.bb(1, "m").be().bb(5, "m.c").nn(32, "").bb(5, "h.h").nn(33, "").atn(33, 0, 7).num(3).num(0)
-      .asn(33, 0x10).be().atn(32, 0, 7).num(9).num(0).asn(32, 0x20).be();
+  b.bb(1, "m")
+      .be()
+      .bb(5, "m.c")
+      .nn(32, "")
+      .bb(5, "h.h")
+      .nn(33, "")
+      .atn(33, 0, 7)
+      .num(3)
+      .num(0)
+      .asn(33, 0x10)
+      .be()
+      .atn(32, 0, 7)
+      .num(9)
+      .num(0)
+      .asn(32, 0x20)
+      .be();
   EXPECT_EQ(read_and_print(b),
             "m:\n"
             " m.c:\n"
@@ -195,20 +288,34 @@ TEST(IeeeReader, NestedSourceBlockMakesOuterFileCurrentAgain) {
 
 TEST(IeeeReader, LifetimeWithSmallIndexIsAccepted) {
   bytes b;
-  b.bb(3, "m").atn(5, 0, 9).num(1).be();
+  b.bb(1, "m").be().bb(3, "m").atn(5, 0, 9).num(1).be();
   EXPECT_EQ(read_and_print(b), "m:\n");
 }
 
 TEST(IeeeReader, StructsAndBitFields) {
   bytes b;
-  b.bb(1, "m").nn(32, "").ty(256, 32, 'g').num(0).num(3).num(18)
-      .nn(33, "s").ty(257, 33, 'S').num(8).name("a").num(16).num(0).name("b").num(256).num(37)
+  b.bb(1, "m")
+      .nn(32, "")
+      .ty(256, 32, 'g')
+      .num(0)
+      .num(3)
+      .num(18)
+      .nn(33, "s")
+      .ty(257, 33, 'S')
+      .num(8)
+      .name("a")
+      .num(16)
+      .num(0)
+      .name("b")
+      .num(256)
+      .num(37)
       .be();
   EXPECT_EQ(read_and_print(b),
             "m:\n"
             "typedef uint32 unsigned int;\n"
+            "typedef int32 int;\n"
             "struct s { /* size 8 id 1 */\n"
-            "  int32 a; /* bitpos 0 */\n"
+            "  int a; /* bitpos 0 */\n"
             "  unsigned int b; /* bitsize 3, bitpos 37 */\n"
             "};\n");
 }

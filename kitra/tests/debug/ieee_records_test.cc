@@ -38,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(
                       number_case{"minus_one",
                                   ~uint64_t{0},
                                   {0x88, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}}),
-    [](const auto &info) { return testsupport::param_name(info.param.name); });
+    [](const auto &p) { return testsupport::param_name(p.param.name); });
 
 TEST(IeeeNumber, ByteAbove88IsAbsentAndLeftUnread) {
   std::vector<uint8_t> data = {0x89, 0x01};
@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(Boundaries, IeeeName,
                                            name_case{"len127", 127, {0x7F}},
                                            name_case{"len128", 128, {0xDE, 0x80}},
                                            name_case{"len300", 300, {0xDF, 0x01, 0x2C}}),
-                         [](const auto &info) { return testsupport::param_name(info.param.name); });
+                         [](const auto &p) { return testsupport::param_name(p.param.name); });
 
 TEST(IeeeName, OverlongNameIsRefused) {
   std::vector<uint8_t> out;

@@ -20,9 +20,15 @@ struct priority_case {
 };
 
 const priority_case priority_cases[] = {
-    {"_GLOBAL_.I.00100", 100}, {"__GLOBAL_$D$65535", 65535}, {"_GLOBAL_.I.7x", 7},
-    {"GLOBAL_.I.1", 1},        {"_GLOBAL_.X.1", -1},         {"_GLOBAL_.I$1", -1},
-    {"_GLOBAL_.I.", -1},       {"_GLOBAL_", -1},             {"main", -1},
+    {"_GLOBAL_.I.00100", 100},
+    {"__GLOBAL_$D$65535", 65535},
+    {"_GLOBAL_.I.7x", 7},
+    {"GLOBAL_.I.1", 1},
+    {"_GLOBAL_.X.1", -1},
+    {"_GLOBAL_.I$1", -1},
+    {"_GLOBAL_.I.", -1},
+    {"_GLOBAL_", -1},
+    {"main", -1},
     {"", -1},
 };
 
@@ -76,8 +82,7 @@ TEST_F(constructor_sets, ThreeElementsMakeCountEntriesAndEnd) {
   add_set_element(set, VOF_RELOC_32, "c", text, 16);
   build_constructor_sets();
   std::string t = table();
-  EXPECT_EQ(t.substr(0, t.find("LONG")),
-            ". = ALIGN (0x4)\n__CTOR_LIST__ = .\n");
+  EXPECT_EQ(t.substr(0, t.find("LONG")), ". = ALIGN (0x4)\n__CTOR_LIST__ = .\n");
   EXPECT_NE(t.find("LONG 0x3\n"), std::string::npos) << t;
   ASSERT_GE(t.size(), 9u);
   EXPECT_EQ(t.substr(t.size() - 9), "LONG 0x0\n") << t;
@@ -127,8 +132,9 @@ TEST_F(constructor_sets, DifferentRelocsFailTheLink) {
 TEST_F(constructor_sets, UnsupportedRelocationSkipsTheSet) {
   add_set_element(set, VOF_RELOC_CTOR, "a", text, 0);
   auto r = ldtest::run_capturing([] { build_constructor_sets(); });
-  EXPECT_NE(r.err.find("ld: elf32-sparc does not support reloc VOF_RELOC_CTOR for set __CTOR_LIST__\n"),
-            std::string::npos)
+  EXPECT_NE(
+      r.err.find("ld: elf32-sparc does not support reloc VOF_RELOC_CTOR for set __CTOR_LIST__\n"),
+      std::string::npos)
       << r.err;
   EXPECT_EQ(constructor_list.head, nullptr);
   EXPECT_FALSE(config.make_executable);
@@ -166,8 +172,8 @@ class cross_references : public ldtest::layout_test {
 };
 
 TEST_F(cross_references, NothingRecordedSaysNoSymbols) {
-  EXPECT_EQ(listing(), "\nCross Reference Table\n\nSymbol" + std::string(44, ' ') +
-                           "File\nNo symbols\n");
+  EXPECT_EQ(listing(),
+            "\nCross Reference Table\n\nSymbol" + std::string(44, ' ') + "File\nNo symbols\n");
 }
 
 TEST_F(cross_references, SnapshotRestoresTheTableOfAnUnneededLibrary) {

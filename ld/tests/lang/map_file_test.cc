@@ -40,7 +40,8 @@ TEST_F(map_lines, CommonSymbolColumns) {
   map_print_common_symbol("small", 4, in->the_file);
   map_print_common_symbol("a_name_of_nineteen_", uint64_t{1} << 32, in->the_file);
   std::string t = text();
-  std::string header = "\nAllocating common symbols\nCommon symbol       size              file\n\n";
+  std::string header =
+      "\nAllocating common symbols\nCommon symbol       size              file\n\n";
   ASSERT_EQ(t.substr(0, header.size()), header);
   std::string rest = t.substr(header.size());
   // The file name starts at column 38 after a 32-bit size.
@@ -90,7 +91,8 @@ TEST_F(map_lines, UnusedProvideAndSelfReference) {
     if (s->kind == statement_kind::assignment) map_print_statement(s, absolute_output_section);
   std::string t = text();
   std::string blank(16, ' ');
-  EXPECT_NE(t.find(blank + "[0x000000000000000c]" + blank + "foo = (foo + 0x4)\n"), std::string::npos)
+  EXPECT_NE(t.find(blank + "[0x000000000000000c]" + blank + "foo = (foo + 0x4)\n"),
+            std::string::npos)
       << t;
   EXPECT_NE(t.find(blank + "[!provide]" + std::string(8, ' ') + blank + "PROVIDE (bar, 0x1)\n"),
             std::string::npos)

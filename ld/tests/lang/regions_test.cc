@@ -75,7 +75,8 @@ TEST_F(regions, UsageOfNoRegionsIsTheHeader) {
 }
 
 TEST_F(regions, ZeroLengthRegionIsReportedFull) {
-  auto r = parse_script_string("MEMORY { none : ORIGIN = 0, LENGTH = 0  rest : ORIGIN = 0, LENGTH = 4 }");
+  auto r = parse_script_string(
+      "MEMORY { none : ORIGIN = 0, LENGTH = 0  rest : ORIGIN = 0, LENGTH = 4 }");
   ASSERT_FALSE(r.fatal) << r.err;
   evaluate_region_bounds();
   EXPECT_NE(usage().find("none:          0 GB         0 GB    100.00%"), std::string::npos);

@@ -297,7 +297,14 @@ bool parse_fde(parser &p, vof_cursor &c, uint64_t start, vof_eh_entry *entry,
   const reloc_place *r = reloc_at(p, location_at);
   bool linker_made = (p.section->flags & CREATED_BY_LINKER) && p.relocs.empty();
   if (!r && !linker_made) return false;
-  if (r) entry->code_section = code_section_of(p, r->index);
+  if (r) {
+    vof_section *code = code_section_of(p, r->index);
+    entry->code_section = code;
+    if (code && code->owner == p.file && code->format_data) {
+      entry->next_for_section = static_cast<vof_eh_entry *>(elf_data_of(code)->fde_list);
+      elf_data_of(code)->fde_list = entry;
+    }
+  }
   if (!c.skip(width)) return false;
   uint64_t range_at = start + 4 + c.pos();
   uint64_t range = c.uval(width);
@@ -599,9 +606,11 @@ bool _vof_elf_discard_section_eh_frame(vof *file, vof_link_info *info, vof_secti
                                        bool (*deleted)(vof_size_type, void *),
                                        vof_elf_reloc_cookie *cookie) {
   vof_eh_section_info *sec = info_of(section);
-  if (!sec) return false;
+  if (!sec || sec->discarded) return false;
+  sec->discarded = true;
   vof_elf_eh_frame_info *hdr = _vof_elf_eh_frame_info(info);
   bool pic = elf_output_pic(info);
+  bool relocatable = vof_link_relocatable(info);
   bool linker_made = (section->flags & CREATED_BY_LINKER) && (!cookie || !cookie->relocs);
   for (uint32_t i = 0; i < sec->count; ++i) {
     vof_eh_entry *e = &sec->entries[i];
@@ -623,7 +632,8 @@ bool _vof_elf_discard_section_eh_frame(vof *file, vof_link_info *info, vof_secti
       warn_encoding(info, hdr, file, section);
     e->removed = false;
     if (hdr) ++hdr->fde_count;
-    e->cie_entry = merge_cie(hdr, e->cie_entry, cookie);
+    // A relocatable link keeps every CIE of its own.
+    e->cie_entry = merge_cie(relocatable ? nullptr : hdr, e->cie_entry, cookie);
   }
   unsigned pointer_size = address_size(file);
   uint64_t offset = 0;
@@ -809,4 +819,60 @@ int vof_elf_edit_eh_frame(vof *output, vof_link_info *info) {
   }
   (void)output;
   return changed ? 1 : 0;
+}
+
+// ---------------------------------------------------------------------------
+// Garbage collection
+// ---------------------------------------------------------------------------
+
+bool _vof_elf_gc_parse_eh_frames(vof_link_info *info) {
+  for (vof *file = info->input_files; file; file = elf_next_input(file)) {
+    if (!vof_is_elf(file) || elf_file_is_dynamic(file) || !file->first_section ||
+        file->first_section->info_type == INFO_JUST_SYMS)
+      continue;
+    for (vof_section *s = file->first_section; s; s = s->next) {
+      if (std::strcmp(s->name, ".eh_frame") != 0 || s->size == 0 || s->info_type != 0) continue;
+      vof_elf_reloc_cookie cookie;
+      if (!_vof_elf_init_cookie_for_section(&cookie, info, s)) return false;
+      (void)_vof_elf_parse_eh_frame(file, info, s, &cookie);
+      _vof_elf_fini_cookie(&cookie);
+      if (s->info_type == INFO_EH_FRAME && !(s->flags & CREATED_BY_LINKER))
+        elf_data_of(file)->eh_frame_section = s;
+    }
+  }
+  return true;
+}
+
+namespace {
+
+// Marks what the relocations of one record keep alive.
+[[nodiscard]] bool mark_record(vof_link_info *info, vof_section *eh, const vof_eh_entry &e,
+                               vof_elf_gc_mark_hook_fn hook, vof_elf_reloc_cookie *cookie) {
+  if (!cookie->relocs) return true;
+  elf_reloc_record *end = cookie->relend;
+  for (elf_reloc_record *r = cookie->relocs + std::min<uint64_t>(e.reloc_index, end - cookie->relocs);
+       r < end && r->r_offset < uint64_t(e.offset) + e.size; ++r) {
+    if (r->r_offset < e.offset) continue;
+    cookie->rel = r;
+    if (!_vof_elf_gc_mark_reloc(info, eh, hook, cookie)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool _vof_elf_gc_mark_fde_targets(vof_link_info *info, vof_section *code, vof_section *eh,
+                                  vof_elf_gc_mark_hook_fn hook, vof_elf_reloc_cookie *cookie) {
+  if (!code->format_data) return true;
+  for (auto *e = static_cast<vof_eh_entry *>(elf_data_of(code)->fde_list); e;
+       e = e->next_for_section) {
+    if (e->section != eh) continue;
+    if (!mark_record(info, eh, *e, hook, cookie)) return false;
+    vof_eh_entry *cie = e->cie_entry;
+    if (cie && !cie->gc_mark) {
+      cie->gc_mark = true;
+      if (!mark_record(info, eh, *cie, hook, cookie)) return false;
+    }
+  }
+  return true;
 }

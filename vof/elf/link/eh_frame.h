@@ -54,6 +54,7 @@ struct vof_eh_cie {
 // One record of an input .eh_frame, in section order.
 struct vof_eh_entry {
   vof_eh_entry *cie_entry;         // FDE: its CIE (null: dropped)
+  vof_eh_entry *next_for_section;  // FDE: the next FDE of the same code section
   vof_eh_cie *cie;                 // CIE: its description (null in relocatable links)
   vof_eh_entry *merged_with;       // CIE: the CIE it was merged into
   vof_section *section;            // the .eh_frame section holding the record
@@ -77,6 +78,7 @@ struct vof_eh_entry {
 };
 
 struct vof_eh_section_info {
+  bool discarded;  // records chosen once; a second pass changes nothing
   uint32_t count;
   vof_eh_cie *cies;
   uint32_t cie_count;
@@ -121,6 +123,14 @@ vof_vma _vof_elf_eh_frame_output_offset(vof *output, vof_link_info *info, vof_se
                                         vof_vma offset);
 // Parses and edits every input .eh_frame: -1 error, 1 changed, 0 nothing.
 int vof_elf_edit_eh_frame(vof *output, vof_link_info *info);
+// Garbage collection: every input's .eh_frame parsed first, so that a
+// kept code section keeps its FDEs (and their CIEs) alive while .eh_frame
+// itself keeps nothing.
+[[nodiscard]] bool _vof_elf_gc_parse_eh_frames(vof_link_info *info);
+[[nodiscard]] bool _vof_elf_gc_mark_fde_targets(vof_link_info *info, vof_section *code,
+                                                vof_section *eh_frame,
+                                                vof_elf_gc_mark_hook_fn hook,
+                                                vof_elf_reloc_cookie *cookie);
 
 // .eh_frame_hdr (eh_frame_hdr.cc).
 bool _vof_elf_eh_frame_present(vof_link_info *info);

@@ -7,6 +7,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "vof/elf/link/eh_frame.h"
 #include "vof/elf/link/elf_link.h"
 #include "vof/elf/link/link_internal.h"
 
@@ -351,7 +352,9 @@ struct marker {
 
   void process(vof_section *s) {
     vof *file = s->owner;
-    if (!file || !vof_is_elf(file) || !(s->flags & RELOC)) return;
+    if (!file || !vof_is_elf(file)) return;
+    mark_frames(s);
+    if (!(s->flags & RELOC)) return;
     if (s == elf_data_of(file)->eh_frame_section) return;
     vof_elf_reloc_cookie cookie;
     if (!init_cookie(&cookie, s)) {
@@ -363,6 +366,19 @@ struct marker {
       through_reloc(s, &cookie);
       cookie.rel = current;
     }
+    _vof_elf_fini_cookie(&cookie);
+  }
+
+  // A kept code section keeps its unwind records (.eh_frame keeps nothing).
+  void mark_frames(vof_section *s) {
+    vof_section *eh = elf_data_of(s->owner)->eh_frame_section;
+    if (!eh || !s->format_data || !elf_data_of(s)->fde_list) return;
+    vof_elf_reloc_cookie cookie;
+    if (!init_cookie(&cookie, eh)) {
+      failed = true;
+      return;
+    }
+    if (!_vof_elf_gc_mark_fde_targets(info, s, eh, hook, &cookie)) failed = true;
     _vof_elf_fini_cookie(&cookie);
   }
 
@@ -575,6 +591,7 @@ bool _vof_elf_collect_garbage(vof *output, vof_link_info *info) {
     _vof_elf_gc_keep_roots(info);
 
   if (!_vof_elf_gc_vtables(info)) return false;
+  if (!_vof_elf_gc_parse_eh_frames(info)) return false;
 
   if (table->dynamic_sections_made || info->keep_exported) {
     auto keep = backend->gc_mark_dynamic_ref ? backend->gc_mark_dynamic_ref

@@ -220,6 +220,39 @@ TEST_F(sparc_dynamic, StaticExecutableMakesNoDynamicRelocations) {
   EXPECT_EQ(sparc("f")->elf.plt_slot.offset, ~uint64_t{0});
 }
 
+struct got_size_case {
+  const char *name;
+  unsigned symbols;
+  vof_vma label;
+};
+
+class GotLabel : public sparc_dynamic, public testing::WithParamInterface<got_size_case> {};
+
+// A .got that reaches 0x1000 bytes moves _GLOBAL_OFFSET_TABLE_ to 0x1000,
+// so that 13-bit signed offsets reach both ways.
+TEST_P(GotLabel, MovesOnceTheGotReachesFourKilobytes) {
+  const got_size_case &c = GetParam();
+  info_.output_kind = output_shared;
+  std::vector<symbol_spec> globals;
+  std::vector<reloc_spec> relocs;
+  for (unsigned i = 0; i < c.symbols; ++i) {
+    std::string name = "v" + std::to_string(i);
+    globals.push_back({name, BIND_GLOBAL, TYPE_OBJECT, 2, 0, 4});
+    relocs.push_back({".text", 0, name, R_SPARC_GOT13});
+  }
+  scan(globals, relocs);
+  ASSERT_TRUE(size_all()) << diagnostics_;
+  EXPECT_EQ(made(".got")->size, 4u + 4 * c.symbols);
+  EXPECT_EQ(entry("_GLOBAL_OFFSET_TABLE_")->link_entry.u.def.value, c.label);
+}
+
+INSTANTIATE_TEST_SUITE_P(Size, GotLabel,
+                         testing::Values(got_size_case{"just_below", 1022, 0},
+                                         got_size_case{"exactly_4k", 1023, 0x1000}),
+                         [](const testing::TestParamInfo<got_size_case> &p) {
+                           return std::string(p.param.name);
+                         });
+
 TEST_F(sparc_dynamic, GotWordZeroIsZeroWithoutDynamic) {
   info_.output_kind = output_executable;
   scan({{"var", BIND_GLOBAL, TYPE_OBJECT, 2, 4, 4}}, {{".text", 0, "var", R_SPARC_GOT13}});

@@ -1,5 +1,6 @@
-! _start in .text calls helper, which sits in .data; the call inside .text
-! to local is allowed.
+! _start in .text calls helper, which sits in .data, and .data holds the
+! address of the local label local in .text; the call inside .text to
+! local is allowed.
 	.section ".text"
 	.global _start
 _start:
@@ -15,3 +16,4 @@ local:
 helper:
 	retl
 	 nop
+	.word	local

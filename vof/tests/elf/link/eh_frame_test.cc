@@ -145,7 +145,8 @@ TEST_F(eh_frame_edit, IdenticalCiesOfTwoInputsAreMerged) {
   EXPECT_EQ(get32(outb, 24), 0u);                   // the terminator
   bytes outa = edited(a);
   ASSERT_EQ(outa.size(), 44u);
-  EXPECT_EQ(outa, bytes(original(a).begin(), original(a).begin() + 44));
+  bytes ina = original(a);
+  EXPECT_EQ(outa, bytes(ina.begin(), ina.begin() + 44));
   // Offsets of the removed CIE map to none; the FDE's to its new place.
   EXPECT_EQ(_vof_elf_eh_frame_output_offset(output_, &info_, eb, 4), ~vof_vma{0});
   EXPECT_EQ(_vof_elf_eh_frame_output_offset(output_, &info_, eb, 28), 8u);

@@ -1,0 +1,7 @@
+	.text
+	.globl _start
+_start:
+	call f1
+	nop
+	call f2
+	nop
