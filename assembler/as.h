@@ -138,6 +138,8 @@ struct section_info {
   asm_symbol *section_symbol = nullptr;
   uint64_t size = 0;
   unsigned index = 0;
+  std::string group_name;  // ELF section group; empty: none
+  bool link_once = false;  // COMDAT group member
 };
 
 struct asm_symbol {

@@ -14,6 +14,7 @@
 #include "assembler/messages.h"
 #include "assembler/read.h"
 #include "assembler/symbols.h"
+#include "assembler/reset.h"
 
 namespace {
 

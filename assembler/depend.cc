@@ -8,6 +8,7 @@
 
 #include "assembler/as.h"
 #include "assembler/messages.h"
+#include "assembler/reset.h"
 
 namespace {
 

@@ -13,12 +13,14 @@
 #include <vector>
 
 #include "assembler/config/sparc.h"
+#include "assembler/config/elf_directives.h"
 #include "assembler/expr.h"
 #include "assembler/frags.h"
 #include "assembler/messages.h"
 #include "assembler/read.h"
 #include "assembler/symbols.h"
 #include "assembler/write.h"
+#include "assembler/reset.h"
 
 namespace {
 
@@ -508,20 +510,11 @@ unsigned line_file_number(const std::string &name, unsigned number) {
   return i;
 }
 
-void s_logical_file(int) {
+void s_logical_file(int appfile) {
   std::string name;
   if (!read_quoted_string(&name)) return;
   demand_empty_rest_of_line();
-  // A file symbol heads the symbol list and is not found by name.
-  asm_symbol *s = symbol_temp_new_now();
-  s->name = name;
-  s->section = absolute_section;
-  s->at_frag = nullptr;
-  s->value = 0;
-  s->is_label = false;
-  s->elf_type = 4;  // STT_FILE
-  std::vector<asm_symbol *> &chain = symbol_chain();
-  chain.insert(chain.begin(), s);
+  elf_make_file_symbol(name, appfile != 0);
 }
 
 void s_dwarf_file(int) {

@@ -5,6 +5,7 @@
 #include "assembler/input.h"
 #include "assembler/messages.h"
 #include "assembler/symbols.h"
+#include "assembler/reset.h"
 
 section_info *now_section = nullptr;
 int now_subsection = 0;
@@ -45,6 +46,10 @@ section_info *find_section(const std::string &name) {
 
 section_info *make_section(const std::string &name, uint32_t flags) {
   if (section_info *s = find_section(name)) return s;
+  return make_new_section(name, flags);
+}
+
+section_info *make_new_section(const std::string &name, uint32_t flags) {
   storage.push_back(std::make_unique<section_info>());
   section_info *s = storage.back().get();
   s->name = name;

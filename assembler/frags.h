@@ -16,6 +16,8 @@ void subsegs_init();
 std::vector<section_info *> &all_sections();
 section_info *find_section(const std::string &name);
 section_info *make_section(const std::string &name, uint32_t flags);
+// A further section even when one of that name exists (ELF groups).
+section_info *make_new_section(const std::string &name, uint32_t flags);
 void subseg_set(section_info *section, int subsection);
 frag *frag_now();
 uint64_t frag_now_fix();

@@ -11,6 +11,7 @@
 #include "assembler/frags.h"
 #include "assembler/messages.h"
 #include "assembler/symbols.h"
+#include "assembler/reset.h"
 
 namespace {
 

@@ -21,6 +21,7 @@
 #include "assembler/messages.h"
 #include "assembler/read.h"
 #include "assembler/symbols.h"
+#include "assembler/reset.h"
 
 listing_settings listing;
 int listing_current_line = -1;

@@ -11,6 +11,7 @@
 
 #include "assembler/as.h"
 #include "assembler/listing.h"
+#include "assembler/reset.h"
 #include "libmoru/exit_cleanup.h"
 #include <toolchain_config.h>
 

@@ -21,6 +21,7 @@
 #include "assembler/scrub.h"
 #include "assembler/stabs.h"
 #include "assembler/symbols.h"
+#include "assembler/reset.h"
 
 namespace {
 
@@ -544,6 +545,12 @@ void s_linefile(int appline) {
     if (has_file) reader->file = file;
     set_source_location(reader->file, reader->line);
   }
+}
+
+void set_logical_line(unsigned line) {
+  if (reader == nullptr) return;
+  reader->line = line;
+  set_source_location(reader->file, reader->line);
 }
 
 void reader_reset_state() {

@@ -36,6 +36,8 @@ void exit_current_expansion();
 char read_statement_line(std::string *out);
 // Runs .linefile on OPERANDS as if it were the current statement.
 void apply_linefile_operands(const std::string &operands);
+// Makes LINE the logical line number of the current statement (.line).
+void set_logical_line(unsigned line);
 // The statement's end: a newline, ";" or NUL outside a string.
 char *find_end_of_statement(char *p);
 bool is_pseudo_op(const std::string &name);

@@ -11,6 +11,7 @@
 #include "assembler/expr.h"
 #include "assembler/frags.h"
 #include "assembler/messages.h"
+#include "assembler/reset.h"
 
 bool symbols_final = false;
 

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 
+#include "assembler/config/elf_directives.h"
 #include "assembler/config/sparc.h"
 #include "assembler/dwarf_lines.h"
 #include "assembler/expr.h"
@@ -15,6 +16,7 @@
 #include "assembler/messages.h"
 #include "assembler/read.h"
 #include "assembler/symbols.h"
+#include "assembler/reset.h"
 #include "vof/elf_info.h"
 
 namespace {
@@ -284,6 +286,7 @@ void build_symbol_table() {
     }
     bool external = s->global || s->weak || s->is_common;
     if (!external && !s->used_in_reloc && symbol_is_local(s)) continue;
+    if (elf_symbol_left_out(s) && !s->used_in_reloc) continue;
     if (!external && !s->used_in_reloc && s->section == undefined_section && !s->weak) {
       // Referenced names that stay undefined are written as undefined.
     }
@@ -314,7 +317,7 @@ void build_symbol_table() {
       flags |= SYM_THREAD_LOCAL;
     else if (s->elf_type == 4)
       flags |= SYM_FILE;
-    v->flags = flags | SYM_KEEP;
+    v->flags = flags | s->elf_flags | SYM_KEEP;
     if (s->has_size) {
       resolved_value size = resolve_expression(s->size_expr);
       if (size.section != absolute_section || !size.ok)
@@ -364,6 +367,14 @@ void emit_section_relocs(section_info *section) {
 
 void write_contents(section_info *s) {
   if ((s->vsec->flags & HAS_CONTENTS) == 0) return;
+  // A group's words are filled in by the library from its member list.
+  if ((s->vsec->flags & GROUP) != 0 && s->vsec->contents != nullptr) {
+    if (!vof_set_section_contents(output_file, s->vsec, s->vsec->contents, 0, s->size))
+      as_fatal_error("can't write %ld bytes to section %s of %s because: '%s'", long(s->size),
+                     s->name.c_str(), settings.output_file_name.c_str(),
+                     vof_error_text(vof_last_error()));
+    return;
+  }
   std::vector<uint8_t> bytes;
   bytes.reserve(size_t(s->size));
   for (frag *f : s->chain) {
@@ -452,9 +463,14 @@ void finish_object_file(bool write_despite_errors) {
   add_attribute_section();
   sections = all_sections();
   for (asm_symbol *s : symbol_chain()) resolve_symbol_value(s);
+  elf_prune_symbols();
   for (section_info *s : sections) adjust_reloc_syms(s);
   for (section_info *s : sections) fixup_segment(s);
+  elf_finish_symbols();
+  elf_build_groups();
+  sections = all_sections();
   build_symbol_table();
+  elf_set_group_signatures();
   if (as_error_count() != 0 && !write_despite_errors) return;
   symbol_table = output_symbols;
   symbol_table.push_back(nullptr);

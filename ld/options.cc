@@ -17,6 +17,7 @@
 #include "ld/emul/emulation.h"
 #include "ld/ld.h"
 #include "ld/lang/layout.h"
+#include "ld/lang/mapping.h"
 #include "ld/lang/statements.h"
 #include "ld/lang/symbols.h"
 #include "ld/lang/versions.h"
@@ -429,10 +430,6 @@ unsigned open_groups = 0;
 [[noreturn]] void usage_failure() {
   ld_report("%P%F: use the --help option for usage information\n");
   exit_with_cleanup(1);
-}
-
-void not_supported_yet(const char *option) {
-  ld_report("%P%F: %s is not supported by this linker yet\n", option);
 }
 
 // An unsigned number in C notation that must fill the whole text.
@@ -855,7 +852,7 @@ bool apply_layout_option(int code) {
       break;
     case code_unique:
       if (optarg != nullptr)
-        not_supported_yet("--unique=SECTION");
+        add_unique_section_name(optarg);
       else
         config.unique_orphan_sections = true;
       break;

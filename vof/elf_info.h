@@ -28,6 +28,11 @@
 
 // Adds an integer object attribute (vendor 0 the processor's, 1 "gnu").
 void vof_elf_add_int_attribute(vof *file, int vendor, unsigned tag, unsigned value);
+void vof_elf_add_string_attribute(vof *file, int vendor, unsigned tag, const char *value);
+void vof_elf_add_int_string_attribute(vof *file, int vendor, unsigned tag, unsigned value,
+                                      const char *text);
+// What a tag's value is: 1 integer, 2 string, 3 both.
+int _vof_elf_obj_attrs_arg_type(vof *file, int vendor, unsigned tag);
 // Size of the attribute section the file's attributes need (0: none), its
 // name and ELF type, and writing its bytes into BUFFER of that size.
 [[nodiscard]] vof_size_type vof_elf_attributes_section_size(vof *file);

@@ -13,6 +13,7 @@
 #include "assembler/frags.h"
 #include "assembler/messages.h"
 #include "assembler/symbols.h"
+#include "assembler/reset.h"
 #include "opcodes/sparc_opcodes.h"
 
 int arch_ceiling = sparc_arch_sparclite;

@@ -2,6 +2,8 @@
 // layout pass enters the undefined names into the link.
 #include "ld/lang/symbols.h"
 
+#include "ld/lang/layout.h"
+
 const char *entry_symbol = nullptr;
 bool entry_from_command_line = false;
 name_node *undefined_symbol_list = nullptr;
@@ -20,6 +22,11 @@ void add_undefined_symbol(const char *name, bool from_command_line) {
   n->name = statement_strdup(name);
   n->next = undefined_symbol_list;
   undefined_symbol_list = n;
+  // Names that arrive once the output is open (EXTERN in a script read as
+  // an input file, the emulation's hooks) would miss the layout pass's
+  // entry of the list: enter them now.
+  if (link_info.output_file != nullptr && link_info.hash != nullptr)
+    enter_undefined_symbol(n->name);
 }
 
 void symbols_reset() {

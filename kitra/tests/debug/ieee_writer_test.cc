@@ -233,3 +233,67 @@ TEST(IeeeWriter, ClassRoundTripThroughCxxRecords) {
 }
 
 }  // namespace
+
+namespace {
+
+// Damaged copies of a writer's output, C++ records included: the reader
+// either accepts them or fails with a message, never reading astray (the
+// sanitizers watch).
+TEST(IeeeWriter, DamagedOutputReadsCleanly) {
+  auto m = debug_model_new();
+  debug_model *p = m.get();
+  ASSERT_TRUE(debug_set_filename(p, "f.cc"));
+  debug_type *i = debug_make_int_type(p, 4, false);
+  debug_type *ref = debug_make_reference_type(p, i);
+  debug_field *fields[] = {debug_make_field(p, "w", i, 0, 32, DEBUG_VISIBILITY_PRIVATE),
+                           debug_make_field(p, "r", ref, 32, 32, DEBUG_VISIBILITY_PUBLIC), nullptr};
+  debug_type *k = debug_tag_type(
+      p, "K",
+      debug_make_object_type(p, true, 8,
+                             debug_save_array(p, std::vector<debug_field *>(fields, fields + 2)),
+                             nullptr, nullptr, nullptr, true));
+  ASSERT_TRUE(debug_record_variable(p, "gk", k, DEBUG_VAR_GLOBAL, 0x40));
+  ASSERT_TRUE(debug_record_function(p, "f", ref, false, 0x100));
+  ASSERT_TRUE(debug_record_parameter(p, "a", ref, DEBUG_PARM_REFERENCE, 0x44));
+  ASSERT_TRUE(debug_record_line(p, 4, 0x104));
+  ASSERT_TRUE(debug_end_function(p, 0x120));
+  std::vector<uint8_t> seed = write(p);
+  ASSERT_FALSE(seed.empty());
+  {
+    auto back = debug_model_new();
+    ASSERT_TRUE(parse_ieee695_debug_info(back.get(), nullptr, seed.data(), seed.size()));
+  }
+  uint32_t state = 12345;
+  auto next = [&state] {
+    state = state * 1103515245u + 12345u;
+    return state >> 16;
+  };
+  for (int round = 0; round < 3000; ++round) {
+    std::vector<uint8_t> copy = seed;
+    int changes = 1 + static_cast<int>(next() % 4);
+    for (int c = 0; c < changes; ++c) {
+      size_t at = next() % copy.size();
+      switch (next() % 3) {
+        case 0:
+          copy[at] = static_cast<uint8_t>(next());
+          break;
+        case 1:
+          copy.erase(copy.begin() + static_cast<ptrdiff_t>(at));
+          break;
+        default:
+          copy.resize(at + 1);
+          break;
+      }
+      if (copy.empty()) copy.push_back(0xF9);
+    }
+    auto back = debug_model_new();
+    testing::internal::CaptureStderr();
+    bool ok = parse_ieee695_debug_info(back.get(), nullptr, copy.data(), copy.size());
+    std::string err = testing::internal::GetCapturedStderr();
+    if (!ok) {
+      EXPECT_FALSE(err.empty()) << "round " << round;
+    }
+  }
+}
+
+}  // namespace

@@ -244,35 +244,41 @@ TEST_F(dynamic_link, GnuHashPlacesHashedSymbolsLastBucketByBucket) {
   const char *names[] = {"alpha", "beta", "gamma", "delta", "epsilon", "zeta"};
   std::vector<symbol_spec> symbols;
   for (const char *n : names) symbols.push_back({n});
-  add_object("a.o", symbols);
+  vof *a = add_object("a.o", symbols);
+  // Only symbols of sections that reach the output are hashed; the output
+  // .text also takes .dynsym index 1 as a section symbol.
+  vof_section *text = vof_new_section_with_flags(output_, ".text", ALLOC | LOAD | CODE);
+  section_of(a, ".text")->output_section = text;
   ASSERT_TRUE(size_all()) << diagnostics_;
+  EXPECT_EQ(table_->dynamic_symbol_count, 8u);
+  EXPECT_EQ(elf_data_of(text)->dynamic_index, 1);
   vof_section *g = made(".gnu.hash");
   ASSERT_NE(g, nullptr);
-  // Six names: 3 buckets, hashed symbols from index 1, two bloom words and
+  // Six names: 3 buckets, hashed symbols from index 2, two bloom words and
   // a second shift of 6.
   ASSERT_EQ(g->size, 4u * (4 + 3 + 6) + 2 * 4);
   EXPECT_EQ(word(g, 0), 3u);
-  EXPECT_EQ(word(g, 1), 1u);
+  EXPECT_EQ(word(g, 1), 2u);
   EXPECT_EQ(word(g, 2), 2u);
   EXPECT_EQ(word(g, 3), 6u);
-  std::vector<uint32_t> bucket_of(7, 0), hash_of(7, 0);
+  std::vector<uint32_t> bucket_of(8, 0), hash_of(8, 0);
   for (const char *n : names) {
     vof_elf_link_hash_entry *h = entry(n);
-    ASSERT_GE(h->dynamic_index, 1);
-    ASSERT_LE(h->dynamic_index, 6);
+    ASSERT_GE(h->dynamic_index, 2);
+    ASSERT_LE(h->dynamic_index, 7);
     hash_of[size_t(h->dynamic_index)] = vof_elf_mul33_hash(n);
     bucket_of[size_t(h->dynamic_index)] = vof_elf_mul33_hash(n) % 3;
   }
-  for (size_t i = 1; i <= 6; ++i) {
+  for (size_t i = 2; i <= 7; ++i) {
     // Indices run bucket by bucket; a bucket names its first index.
-    if (i > 1) {
+    if (i > 2) {
       EXPECT_LE(bucket_of[i - 1], bucket_of[i]);
     }
-    if (i == 1 || bucket_of[i - 1] != bucket_of[i]) {
+    if (i == 2 || bucket_of[i - 1] != bucket_of[i]) {
       EXPECT_EQ(word(g, 6 + bucket_of[i]), i);
     }
-    bool last = i == 6 || bucket_of[i + 1] != bucket_of[i];
-    EXPECT_EQ(word(g, 6 + 3 + (i - 1)), (hash_of[i] & ~1u) | (last ? 1u : 0u)) << i;
+    bool last = i == 7 || bucket_of[i + 1] != bucket_of[i];
+    EXPECT_EQ(word(g, 6 + 3 + (i - 2)), (hash_of[i] & ~1u) | (last ? 1u : 0u)) << i;
   }
   bool tag = false;
   for (const elf_dynamic_entry &e : dynamic_entries()) tag |= e.d_tag == DT_GNU_HASH;
