@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <memory>
 
 #include "assembler/config/sparc.h"
 #include "assembler/depend.h"
@@ -18,6 +19,7 @@
 #include "assembler/listing.h"
 #include "assembler/messages.h"
 #include "assembler/read.h"
+#include "assembler/reset.h"
 #include "assembler/symbols.h"
 #include "assembler/write.h"
 
@@ -314,25 +316,13 @@ void s_image_relative_data(int size) {
     demand_empty_rest_of_line();
     return;
   }
-  // ELF SPARC has no image-relative relocation: say so at the directive
-  // instead of failing when the relocation is written.
-  bool supported = vof_howto_for_reloc_code(output_file, VOF_RELOC_RVA) != nullptr;
-  do {
-    expression_value e;
-    sparc_parse_cons_expression(&e, unsigned(size));
-    if (e.op != expr_op::symbol) as_fatal_error("rva without symbol");
-    if (!supported) {
-      as_error("image-relative data is not supported by %s", md_target_format());
-      ignore_rest_of_line();
-      return;
-    }
-    if (in_absolute(unsigned(size), e)) continue;
-    frag *f = frag_now();
-    int64_t where = int64_t(f->bytes.size());
-    std::memset(frag_more(unsigned(size)), 0, unsigned(size));
-    fix_new_expression(f, where, unsigned(size), e, false, VOF_RELOC_RVA);
-  } while (*line_cursor == ',' && ++line_cursor);
-  demand_empty_rest_of_line();
+  expression_value e;
+  sparc_parse_cons_expression(&e, unsigned(size));
+  if (e.op != expr_op::symbol) as_fatal_error("rva without symbol");
+  // ELF SPARC has no image-relative relocation: say so here rather than
+  // fail when the relocation is written.
+  as_error("image-relative data is not supported by %s", md_target_format());
+  ignore_rest_of_line();
 }
 
 void s_unaligned_data(int size) {

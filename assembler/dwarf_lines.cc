@@ -14,8 +14,10 @@
 
 #include "assembler/config/sparc.h"
 #include "assembler/config/elf_directives.h"
+#include "assembler/depend.h"
 #include "assembler/expr.h"
 #include "assembler/frags.h"
+#include "assembler/listing.h"
 #include "assembler/messages.h"
 #include "assembler/read.h"
 #include "assembler/symbols.h"
@@ -79,6 +81,8 @@ std::vector<line_section> line_sections;
 unsigned last_generated_file = 0, last_generated_line = 0;
 
 bool unaligned_reported = false;
+// The name of the last .file/.appfile without a number.
+std::string last_logical_file;
 
 std::vector<std::pair<std::string, std::string>> &prefix_mappings() {
   return settings.prefix_mappings;
@@ -514,6 +518,11 @@ void s_logical_file(int appfile) {
   std::string name;
   if (!read_quoted_string(&name)) return;
   demand_empty_rest_of_line();
+  // .appfile repeating the current name changes nothing.
+  if (appfile != 0 && (name == last_logical_file || name == current_source_location().file))
+    return;
+  last_logical_file = name;
+  add_dependency(name);
   elf_make_file_symbol(name, appfile != 0);
 }
 
@@ -569,6 +578,13 @@ void s_dwarf_loc(int) {
   current.file = unsigned(file);
   current.line = unsigned(line);
   current.discriminator = 0;
+  if (listing.flags != 0) {
+    // -ah interleaves the source line the compiler names.
+    const file_entry &entry = files[size_t(file)];
+    listing_set_source_file(entry.dir == 0 ? entry.name
+                                           : directories[entry.dir] + "/" + entry.name);
+    listing_set_source_line(current.line);
+  }
   skip_space();
   if (*line_cursor >= '0' && *line_cursor <= '9')
     current.column = unsigned(read_absolute_expression());
@@ -788,4 +804,5 @@ void dwarf_lines_reset_state() {
   line_sections.clear();
   last_generated_file = last_generated_line = 0;
   unaligned_reported = false;
+  last_logical_file.clear();
 }

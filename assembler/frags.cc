@@ -77,7 +77,18 @@ uint64_t frag_now_fix() {
   return f == nullptr ? 0 : f->bytes.size();
 }
 
+namespace {
+// The absolute section has no frags: data there is an error, and assembly
+// goes on in .text.
+void leave_absolute_section() {
+  if (now_section != absolute_section) return;
+  as_error("attempt to allocate data in absolute section");
+  subseg_set(find_section(".text"), 0);
+}
+}  // namespace
+
 uint8_t *frag_more(size_t n) {
+  leave_absolute_section();
   frag *f = frag_now();
   size_t at = f->bytes.size();
   f->bytes.resize(at + n);
@@ -86,6 +97,7 @@ uint8_t *frag_more(size_t n) {
 
 frag *frag_var(frag_state state, int64_t offset, std::vector<uint8_t> pattern, asm_symbol *symbol,
                int64_t max_skip) {
+  leave_absolute_section();
   frag *f = frag_now();
   f->state = state;
   f->offset = offset;

@@ -26,6 +26,20 @@ int expansion_count = 0;
 int local_label_counter = 0;
 macro_expression_reader evaluate_expression;
 
+// Text produced by .rept, .irp and .irpc over the whole run, nested ones
+// included, is bounded like the largest .space: a huge count ends the run
+// with a message instead of exhausting time or memory.
+constexpr uint64_t max_repeat_expansion = uint64_t(1) << 30;
+uint64_t repeat_expansion_total = 0;
+
+void count_repeat_expansion(uint64_t count, uint64_t bytes) {
+  uint64_t left = max_repeat_expansion - repeat_expansion_total;
+  if (bytes != 0 && count > left / bytes)
+    as_fatal_error("repetition expands to more than %llu bytes",
+                   (unsigned long long)max_repeat_expansion);
+  repeat_expansion_total += count * bytes;
+}
+
 // Formals get small tables: a handful of names each.
 constexpr unsigned formal_table_size = 7;
 
@@ -539,6 +553,9 @@ std::string expand_iteration(bool per_character, const std::string &text, std::s
     }
     std::string error = expand_body_text(body, out, formals.get(), nullptr);
     if (!error.empty()) return error;
+    // Stop while the text is built, not after.
+    if (out->size() > max_repeat_expansion - repeat_expansion_total)
+      count_repeat_expansion(1, out->size());
     if (!per_character)
       i = skip_comma(i, text);
     else if (!in_quotes)
@@ -645,6 +662,7 @@ void s_iterate(int per_character) {
   std::string out;
   std::string error = expand_iteration(per_character != 0, text, &out, source_lines);
   if (!error.empty()) as_error_at(where.file.c_str(), where.line, "%s", error.c_str());
+  count_repeat_expansion(1, out.size());
   push_input_text(out, true, 1);
 }
 
@@ -656,7 +674,9 @@ void s_repeat(int) {
     as_error("%s without %s", "REPT", "ENDR");
     return;
   }
-  if (count > 0) push_input_text(body, true, count);
+  if (count <= 0) return;
+  count_repeat_expansion(uint64_t(count), body.size());
+  push_input_text(body, true, count);
 }
 
 const pseudo_op_entry macro_pseudo_table[] = {
@@ -686,4 +706,5 @@ void macros_reset_state() {
   expansion_count = 0;
   local_label_counter = 0;
   evaluate_expression = nullptr;
+  repeat_expansion_total = 0;
 }

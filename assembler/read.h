@@ -64,10 +64,23 @@ extern const pseudo_op_entry listing_pseudo_table[];
 
 // Data and layout (data.cc).
 void s_integer_data(int size);
+void s_image_relative_data(int size);
 void s_unaligned_data(int size);
 void s_stringer(int bits);
+// The next character of a double-quoted string with its escapes decoded;
+// 256 at the closing quote.
+int next_string_char();
+void stringer_append_char(int c, unsigned bits);
 void s_float_data(int letter);
+// .dcb.s, .dcb.d, .dcb.x: a count, then one floating value repeated.
+void s_float_space(int letter);
+// The bytes of «:hex» for floating type TYPE into OUT (at least 16
+// bytes); its length, or -1 after a message.
+int hex_float_literal(int type, uint8_t *out);
 void s_leb128_data(int is_signed);
+// LEB128 of a bignum (least significant 16-bit digit first) into OUT, or
+// only its size when OUT is null.
+size_t write_big_leb128(uint8_t *out, const uint16_t *digits, size_t count, bool is_signed);
 void s_fill_pattern(int);
 void s_reserve_space(int);
 void s_align_byte_count(int fill_size);
@@ -77,7 +90,9 @@ void s_set_origin(int);
 void set_origin_from_text();
 void s_error_or_warning(int is_error);
 void s_err_directive(int);
+void s_fail_directive(int);
 void s_print_text(int);
+void s_include_binary(int);
 void s_abort_assembly(int);
 void emit_expr(const expression_value &e, unsigned size, int reloc_kind);
 void align_current_section(unsigned power, const uint8_t *fill, unsigned fill_length,

@@ -2,8 +2,66 @@
 // state; the output file must have been closed (or never opened) before.
 #include "assembler/reset.h"
 
+#include "assembler/cfi.h"
+#include "assembler/conditional.h"
+#include "assembler/config/sparc.h"
+#include "assembler/dwarf_lines.h"
+#include "assembler/explicit_relocs.h"
 #include "assembler/expr.h"
+#include "assembler/frags.h"
 #include "assembler/input.h"
+#include "assembler/macros.h"
+#include "assembler/messages.h"
+#include "assembler/read.h"
+#include "assembler/stabs.h"
+#include "assembler/symbols.h"
+#include "assembler/write.h"
+#include "vof/vof.h"
+
+namespace {
+bool no_macro_expression(const std::string &, size_t *, int64_t *) { return false; }
+}  // namespace
+
+bool assembler_begin(const std::string &object_name) {
+  settings.output_file_name = object_name;
+  init_symbol_tables();
+  subsegs_init();
+  init_statement_reader();
+  start_macro_processor(false, no_macro_expression);
+  output_file = vof_openw(object_name.c_str(), md_target_format());
+  if (output_file == nullptr) return false;
+  if (!vof_assign_format(output_file, vof_object) ||
+      !vof_set_arch_mach(output_file, vof_arch_sparc, vof_mach_sparc) ||
+      !vof_assign_file_flags(output_file, HAS_RELOC | HAS_SYMS))
+    return false;
+  line_tables_init();
+  section_info *text = make_section(".text", ALLOC | LOAD | RELOC | READONLY | CODE);
+  make_section(".data", ALLOC | LOAD | RELOC | DATA);
+  section_info *bss = make_section(".bss", ALLOC);
+  bss->is_bss = true;
+  subseg_set(text, 0);
+  md_init_target();
+  return true;
+}
+
+void assembler_finish(bool write) {
+  if (output_file != nullptr && write) {
+    check_open_conditionals(-1);
+    clear_source_location();
+    md_finish_target();
+    dwarf2_finish();
+    cfi_write_frames();
+    stabs_finish();
+    if (input_started) finish_object_file(false);
+  }
+  vof *file = output_file;
+  output_file = nullptr;
+  if (file == nullptr) return;
+  if (write && as_error_count() == 0)
+    (void)vof_close_file(file);
+  else
+    vof_close_without_writing(file);
+}
 
 void assembler_reset() {
   messages_reset_state();
@@ -14,6 +72,8 @@ void assembler_reset() {
   depend_reset_state();
   stabs_reset_state();
   cfi_reset_state();
+  data_reset_state();
+  explicit_relocs_reset_state();
   frame_opt_reset_state();
   dwarf_lines_reset_state();
   elf_directives_reset_state();

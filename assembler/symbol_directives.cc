@@ -2,6 +2,8 @@
 // switches (.text, .data), plus the standard directive table.
 #include "assembler/conditional.h"
 #include "assembler/config/sparc.h"
+#include "assembler/dwarf_lines.h"
+#include "assembler/explicit_relocs.h"
 #include "assembler/expr.h"
 #include "assembler/frags.h"
 #include "assembler/messages.h"
@@ -261,19 +263,39 @@ const pseudo_op_entry standard_pseudo_table[] = {
     {"dc.b", s_integer_data, 1},
     {"dc.w", s_integer_data, 2},
     {"dc.l", s_integer_data, 4},
+    {"rva", s_image_relative_data, 4},
     {"single", s_float_data, 'f'},
     {"float", s_float_data, 'f'},
     {"double", s_float_data, 'd'},
     {"dc.s", s_float_data, 'f'},
     {"dc.d", s_float_data, 'd'},
+    {"dc.x", s_float_data, 'x'},
+    {"dcb.s", s_float_space, 'f'},
+    {"dcb.d", s_float_space, 'd'},
+    {"dcb.x", s_float_space, 'x'},
     {"space", s_reserve_space, 0},
     {"zero", s_reserve_space, 0},
+    {"ds", s_reserve_space, 2},
+    {"ds.b", s_reserve_space, 1},
+    {"ds.w", s_reserve_space, 2},
+    {"ds.l", s_reserve_space, 4},
+    {"ds.d", s_reserve_space, 8},
+    {"ds.s", s_reserve_space, 4},
+    {"ds.x", s_reserve_space, 12},
+    {"ds.p", s_reserve_space, 12},
+    {"dcb", s_reserve_space, 2},
+    {"dcb.b", s_reserve_space, 1},
+    {"dcb.w", s_reserve_space, 2},
+    {"dcb.l", s_reserve_space, 4},
     {"fill", s_fill_pattern, 0},
     {"org", s_set_origin, 0},
     {"sleb128", s_leb128_data, 1},
     {"uleb128", s_leb128_data, 0},
+    {"reloc", s_explicit_reloc, 0},
+    {"incbin", s_include_binary, 0},
     {"include", s_include_source, 0},
     {"err", s_err_directive, 0},
+    {"fail", s_fail_directive, 0},
     {"error", s_error_or_warning, 1},
     {"warning", s_error_or_warning, 0},
     {"print", s_print_text, 0},
@@ -308,6 +330,7 @@ const pseudo_op_entry standard_pseudo_table[] = {
     {"endc", s_end_conditional, 0},
     {"linefile", s_linefile, 0},
     {"appline", s_linefile, 1},
+    {"appfile", s_logical_file, 1},
     {"debug", s_skip_statement, 0},
     {"extern", s_skip_statement, 0},
     {"format", s_skip_statement, 0},

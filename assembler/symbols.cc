@@ -3,13 +3,14 @@
 // addresses; equated symbols keep their expression and resolve on demand.
 #include "assembler/symbols.h"
 
+#include <deque>
 #include <map>
 #include <memory>
-#include <unordered_map>
 
 #include "assembler/dwarf_lines.h"
 #include "assembler/expr.h"
 #include "assembler/frags.h"
+#include "assembler/hash.h"
 #include "assembler/messages.h"
 #include "assembler/reset.h"
 
@@ -18,7 +19,12 @@ bool symbols_final = false;
 namespace {
 std::vector<std::unique_ptr<asm_symbol>> storage;
 std::vector<asm_symbol *> chain;
-std::unordered_map<std::string, asm_symbol *> table;
+// Names to symbols on the assembler's string hash; a later symbol of the
+// same name replaces the entry.  The table does not copy keys, and a
+// symbol's own name may still change (versioned names), so the keys are
+// kept here, never moved.
+hash_table_ptr table;
+std::deque<std::string> table_keys;
 std::map<long, long> fb_instances;  // label number -> instances defined
 long temp_counter = 0;
 
@@ -28,20 +34,26 @@ asm_symbol *new_symbol(const std::string &name, bool in_table) {
   s->name = name;
   s->section = undefined_section;
   if (in_table) {
-    table[name] = s;
+    if (!table) table = hash_make();
+    if (hash_change(table.get(), name, s) == nullptr) {
+      table_keys.push_back(name);
+      hash_put(table.get(), table_keys.back(), s);
+    }
     chain.push_back(s);
   }
   return s;
 }
 }  // namespace
 
-void init_symbol_tables() { table.reserve(4096); }
+void init_symbol_tables() {
+  if (!table) table = hash_make();
+}
 
 std::vector<asm_symbol *> &symbol_chain() { return chain; }
 
 asm_symbol *symbol_find(const std::string &name) {
-  auto it = table.find(name);
-  return it == table.end() ? nullptr : it->second;
+  if (!table) return nullptr;
+  return static_cast<asm_symbol *>(hash_get(table.get(), name));
 }
 
 asm_symbol *symbol_find_or_make(const std::string &name) {
@@ -164,7 +176,8 @@ resolved_value resolve_symbol_value(asm_symbol *s) {
 
 void symbols_reset_state() {
   symbols_final = false;
-  table.clear();
+  table = nullptr;
+  table_keys.clear();
   chain.clear();
   storage.clear();
   fb_instances.clear();

@@ -9,6 +9,7 @@
 #include "assembler/config/elf_directives.h"
 #include "assembler/config/sparc.h"
 #include "assembler/dwarf_lines.h"
+#include "assembler/explicit_relocs.h"
 #include "assembler/expr.h"
 #include "assembler/fixups.h"
 #include "assembler/frags.h"
@@ -44,6 +45,29 @@ uint64_t alignment_padding(uint64_t at, const frag *f) {
   return pad;
 }
 
+// Bytes of a space frag whose amount (its symbol) is known only now; a
+// bad amount is reported once, when REPORT is given, and counts as 0.
+uint64_t space_size(frag *f, int pass, bool *report) {
+  if (f->symbol == nullptr) return 0;
+  resolved_value r = resolve_symbol_value(f->symbol);
+  if (!r.ok || r.section != absolute_section || r.base != nullptr) {
+    if (report != nullptr) as_error_at(f->file.c_str(), f->line, ".space specifies non-absolute value");
+    return 0;
+  }
+  if (r.value < 0) {
+    if (pass >= 2 && report != nullptr)
+      as_warning_at(f->file.c_str(), f->line, ".space or .fill with negative value, ignored");
+    return 0;
+  }
+  // The same bound as a constant .space.
+  if (r.value > int64_t(1) << 30) {
+    if (report != nullptr)
+      as_error_at(f->file.c_str(), f->line, ".space size %lld is too large", (long long)r.value);
+    return 0;
+  }
+  return uint64_t(r.value);
+}
+
 // Size of F's variable part when its fixed part ends at END.
 uint64_t variable_size(frag *f, uint64_t end, int pass, bool *report) {
   switch (f->state) {
@@ -74,7 +98,7 @@ uint64_t variable_size(frag *f, uint64_t end, int pass, bool *report) {
       return uint64_t(target) - end;
     }
     case frag_state::space:
-      return 0;
+      return space_size(f, pass, report);
     case frag_state::leb128:
       return leb128_size(symbol_address(f->symbol), f->leb_signed);
     case frag_state::cfa:
@@ -113,7 +137,9 @@ void convert_to_fill(section_info *s) {
     frag *f = s->chain[i];
     uint64_t end = f->address + f->bytes.size();
     uint64_t next = i + 1 < s->chain.size() ? s->chain[i + 1]->address : end;
-    if (f->state == frag_state::org) {
+    // Layout problems are reported once, with the final addresses.
+    if (f->state == frag_state::org || f->state == frag_state::space ||
+        f->state == frag_state::align || f->state == frag_state::align_code) {
       bool reported = false;
       variable_size(f, end, 2, &reported);
     }
@@ -333,30 +359,42 @@ void build_symbol_table() {
 }
 
 void emit_section_relocs(section_info *section) {
-  size_t pending = 0;
+  // .reloc requests go in directive order, each before the first fixup
+  // relocation at a higher address.
+  std::vector<vof_reloc_entry> requested = take_explicit_relocs(section);
+  size_t pending = requested.size();
   for (fixup *fx : section->fixups)
-    if (!fx->done) ++pending;
+    if (!fx->done) pending += 2;
   if (pending == 0) return;
-  auto entries = std::make_unique<vof_reloc_entry[]>(pending * 2);
-  auto vector = std::make_unique<vof_reloc_entry *[]>(pending * 2 + 1);
+  auto entries = std::make_unique<vof_reloc_entry[]>(pending);
+  auto vector = std::make_unique<vof_reloc_entry *[]>(pending + 1);
   unsigned count = 0;
+  size_t next_requested = 0;
+  auto add = [&](const vof_reloc_entry &entry) {
+    entries[count] = entry;
+    vector[count] = &entries[count];
+    ++count;
+  };
   for (fixup *fx : section->fixups) {
     if (fx->done) continue;
     if (uint64_t(fx->where) + fx->size > fx->where_frag->bytes.size()) {
       as_error_at(fx->file.c_str(), fx->line, "internal error: fixup not contained within frag");
       continue;
     }
-    vof_reloc_entry *out = &entries[count];
+    vof_reloc_entry out[2];
     int n = tc_gen_reloc(section, fx, out);
     for (int i = 0; i < n; ++i) {
       if (*out[i].symbol_ref == nullptr) {
         as_error_at(fx->file.c_str(), fx->line, "redefined symbol cannot be used on reloc");
         continue;
       }
-      vector[count] = &entries[count];
-      ++count;
+      while (next_requested < requested.size() &&
+             requested[next_requested].address < out[i].address)
+        add(requested[next_requested++]);
+      add(out[i]);
     }
   }
+  while (next_requested < requested.size()) add(requested[next_requested++]);
   vector[count] = nullptr;
   if (count == 0) return;
   section->vsec->flags |= RELOC;
@@ -463,6 +501,7 @@ void finish_object_file(bool write_despite_errors) {
   add_attribute_section();
   sections = all_sections();
   for (asm_symbol *s : symbol_chain()) resolve_symbol_value(s);
+  resolve_explicit_relocs();
   elf_prune_symbols();
   for (section_info *s : sections) adjust_reloc_syms(s);
   for (section_info *s : sections) fixup_segment(s);

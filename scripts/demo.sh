@@ -27,3 +27,24 @@ trap 'rm -rf "$scratch"' EXIT
   kitra/tests/data/debug.o
 "${prefix}ar" t "$scratch/libdemo.a"
 "${prefix}nm" -s "$scratch/libdemo.a"
+echo
+# A C program (its clang -S assembly is committed beside its source) built
+# with the installed as and ld against the installed LEON3 runtime.
+target=${prefix##*/}
+rtlib="$(dirname "$prefix")/../${target%-}/lib"
+echo "A C program, assembled and linked against the LEON3 runtime:"
+echo "  ${prefix##*/}as -Aleon -o demo.o platform/leon3rt/demo/demo.s"
+"${prefix}as" -Aleon -o "$scratch/demo.o" platform/leon3rt/demo/demo.s
+echo "  ${prefix##*/}ld -T leon3.ld -o demo.elf start.o demo.o -lleon3rt"
+"${prefix}ld" -T "$rtlib/leon3.ld" -o "$scratch/demo.elf" "$rtlib/start.o" "$scratch/demo.o" \
+  -L"$rtlib" -lleon3rt
+"${prefix}size" "$scratch/demo.elf"
+"${prefix}quarn" -h "$scratch/demo.elf" | grep "Entry point"
+echo
+if command -v qemu-system-sparc >/dev/null 2>&1; then
+  echo "Its run on qemu's LEON3 board:"
+  timeout 10 qemu-system-sparc -M leon3_generic -display none -monitor none \
+    -serial stdio -kernel "$scratch/demo.elf" </dev/null
+else
+  echo "qemu-system-sparc is not installed: the program is built but not run."
+fi

@@ -154,8 +154,7 @@ unsigned special_attributes(const special_section &special, const std::string &n
   if (extra == 0) return attributes | special.attributes;
   if (special.type == sht_note && (attributes == shf_alloc || attributes == shf_execinstr))
     return attributes | special.attributes;
-  if (special.prefix && name.size() > std::strlen(special.name) &&
-      (extra & ~(shf_merge | shf_strings)) == 0)
+  if (special.prefix && (extra & ~(shf_merge | shf_strings)) == 0)
     return attributes | special.attributes;
   if ((attributes == shf_alloc &&
        (name == ".interp" || name == ".strtab" || name == ".symtab")) ||
@@ -272,11 +271,8 @@ void s_section(int push) {
       if (*line_cursor == ',') {
         ++line_cursor;
         group = read_section_name();
-        if (group.empty()) {
-          attributes &= ~shf_group;
-          return;
-        }
         char *p = line_cursor;
+        if (group.empty()) attributes &= ~shf_group;
         if (*p == ',') {
           ++p;
           if (*p == ' ') ++p;
@@ -284,7 +280,7 @@ void s_section(int push) {
             line_cursor = p + 6;
             link_once = true;
           }
-        } else if (name.rfind(".gnu.linkonce", 0) == 0) {
+        } else if (!group.empty() && name.rfind(".gnu.linkonce", 0) == 0) {
           link_once = true;
         }
       } else {
@@ -1022,6 +1018,7 @@ void elf_directives_reset_state() {
 
 extern const pseudo_op_entry elf_pseudo_table[] = {
     {"comm", s_comm, 0},
+    {"common", s_comm, 1},
     {"ident", s_ident, 0},
     {"lcomm", s_lcomm, 0},
     {"local", s_local, 0},
@@ -1045,6 +1042,9 @@ extern const pseudo_op_entry elf_pseudo_table[] = {
     {"vtable_inherit", s_vtable_inherit, 0},
     {"vtable_entry", s_vtable_entry, 0},
     {"tolk_attribute", s_object_attribute, 0},
+    {"2byte", s_integer_data, 2},
+    {"4byte", s_integer_data, 4},
+    {"8byte", s_integer_data, 8},
     {"file", s_dwarf_file, 0},
     {"loc", s_dwarf_loc, 0},
     {"loc_mark_labels", s_loc_mark_labels, 0},

@@ -730,9 +730,10 @@ void check_architecture(const sparc_opcode_entry &row, bool v9_operand) {
 }  // namespace
 
 void sparc_output_insn(const sparc_opcode_entry *row, const pending_insn &insn) {
-  frag *f = frag_now();
-  int64_t where = int64_t(f->bytes.size());
+  // frag_more first: it leaves the absolute section, which has no frag.
   uint8_t *p = frag_more(4);
+  frag *f = frag_now();
+  int64_t where = int64_t(f->bytes.size()) - 4;
   number_to_chars_bigendian(p, insn.opcode, 4);
   if (insn.reloc != VOF_RELOC_NONE) {
     fixup *fx = fix_new_expression(f, where, 4, insn.exp, insn.pcrel, insn.reloc);

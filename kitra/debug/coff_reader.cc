@@ -8,10 +8,7 @@
 #include <vector>
 
 #include "kitra/common/tool_base.h"
-#include "vof/coff_symbols.h"
-#include "vof/errors.h"
-#include "vof/section.h"
-#include "vof/symbol.h"
+#include "vof/vof.h"
 
 namespace {
 
@@ -19,6 +16,7 @@ namespace {
 constexpr uint64_t slot_block = 16;
 constexpr uint64_t max_slot_index = 1001 * slot_block - 1;
 constexpr unsigned basic_type_count = 17;
+constexpr int max_struct_depth = 64;
 
 enum : unsigned {
   DT_PTR = 1,
@@ -100,6 +98,7 @@ class coff_reader {
   long index_ = 0;          // next canonical symbol
   int64_t coff_symno_ = 0;  // its COFF symbol number
   bool failed_ = false;
+  int struct_depth_ = 0;
   std::vector<std::array<debug_type *, slot_block> *> slot_blocks_;
   debug_type *basic_[basic_type_count] = {};
 
@@ -221,7 +220,19 @@ debug_type *coff_reader::parse_basic(int64_t symno, unsigned basic, coff_aux_ent
   return type;
 }
 
-debug_type *coff_reader::parse_struct(int64_t, bool structp, const coff_aux_entry &aux) {
+debug_type *coff_reader::parse_struct(int64_t tag_symno, bool structp, const coff_aux_entry &aux) {
+  // A member of struct type without a tag reads its own members here: a
+  // damaged table could nest that as deep as it has symbols.
+  if (struct_depth_ >= max_struct_depth) {
+    tool_error("%ld: structure members nested too deeply", static_cast<long>(tag_symno));
+    failed_ = true;
+    return nullptr;
+  }
+  struct depth_guard {
+    int &depth;
+    explicit depth_guard(int &d) : depth(d) { ++depth; }
+    ~depth_guard() { --depth; }
+  } guard(struct_depth_);
   int64_t end = static_cast<int64_t>(aux.end_index);
   std::vector<debug_field *> fields;
   bool done = false;

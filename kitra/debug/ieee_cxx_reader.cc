@@ -136,13 +136,17 @@ bool cxx_reader::read_class(uint64_t n) {
           sfield = find_field(sfields, field, &index);
           if (!sfield) return fail("C++ data member not found in container");
           ftype = debug_get_field_type(m, sfield);
-          if (debug_get_type_kind(m, ftype) == DEBUG_KIND_POINTER) {
+          // A second record for the tag may see other fields than the
+          // slots were made for: only the fields that have a slot get one.
+          if (debug_get_type_kind(m, ftype) == DEBUG_KIND_POINTER &&
+              (!tag->fslots || index < tag->fslot_count)) {
             if (!tag->fslots) {
               auto *slots = m->make<std::vector<debug_type *>>();
               slots->assign(field_count, nullptr);
               auto *cells = m->make<std::vector<debug_type **>>();
               for (size_t i = 0; i < field_count; ++i) cells->push_back(&(*slots)[i]);
               tag->fslots = cells->data();
+              tag->fslot_count = field_count;
             }
             *tag->fslots[index] = ftype;
             ftype = debug_make_indirect_type(m, tag->fslots[index], nullptr);
@@ -338,7 +342,7 @@ bool cxx_reader::read_reference(uint64_t n) {
       debug_field **fields = debug_get_fields(m, tag->type);
       if (!fields) return fail("C++ reference in class with no fields");
       size_t index;
-      if (find_field(fields, name, &index)) slot = tag->fslots[index];
+      if (find_field(fields, name, &index) && index < tag->fslot_count) slot = tag->fslots[index];
     }
   }
   if (!slot) return fail("C++ reference not found");

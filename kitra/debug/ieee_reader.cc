@@ -235,7 +235,7 @@ debug_type *ieee_reader_state::builtin_type(size_t pos, uint64_t index) {
   }
   if (!type) return nullptr;
   if (name) type = debug_name_type(model, name, type);
-  if (type) builtins[index] = type;
+  if (type && index < BUILTIN_TYPE_COUNT) builtins[index] = type;
   return type;
 }
 
@@ -854,7 +854,9 @@ bool ieee_reader::read_atn(size_t pos) {
   if (!s_.get_number(&varindx) || !s_.get_type_index(&type)) return false;
   size_t code_pos = s_.in.pos();
   if (!s_.get_number(&code)) return false;
-  ieee_var *var = nullptr;
+  // Name index 0 names no variable; what is set on it is dropped.
+  ieee_var unnamed;
+  ieee_var *var = &unnamed;
   const char *name = "";
   if (varindx == 0) {
   } else if (varindx < IEEE_FIRST_NAME_INDEX) {
@@ -909,7 +911,7 @@ bool ieee_reader::read_atn(size_t pos) {
       return debug_record_variable(m_, name, type, DEBUG_VAR_STATIC, address);
     case 4:
     case 5:
-      if (var) var->kind = ieee_var_kind::external;
+      var->kind = ieee_var_kind::external;
       return true;
     case 7: {
       uint64_t line, column;
@@ -922,13 +924,13 @@ bool ieee_reader::read_atn(size_t pos) {
     }
     case 8:
       if (!s_.expect_asn(&address)) return false;
-      if (var) var->kind = ieee_var_kind::global;
+      var->kind = ieee_var_kind::global;
       return debug_record_variable(m_, name, type, DEBUG_VAR_GLOBAL, address);
     case 9:
       return s_.get_number(&v1);
     case 10:
       if (!s_.get_number(&v1) || !s_.get_optional_number(&v2, &present)) return false;
-      if (var) var->kind = ieee_var_kind::local;
+      var->kind = ieee_var_kind::local;
       return debug_record_variable(m_, name, type, DEBUG_VAR_REGISTER, v1);
     case 11:
       s_.report(code_pos, "unsupported ATN11");

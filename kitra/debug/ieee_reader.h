@@ -42,6 +42,7 @@ struct ieee_tag {
   debug_type *type = nullptr;
   debug_type **slot = nullptr;
   debug_type ***fslots = nullptr;  // per struct field, made on demand
+  size_t fslot_count = 0;
 };
 
 struct ieee_block {

@@ -94,8 +94,8 @@ bool debug_start_source(debug_model *m, const char *name) {
   return true;
 }
 
-bool debug_record_function(debug_model *m, const char *name, debug_type *return_type,
-                           bool global, debug_vma address) {
+bool debug_record_function(debug_model *m, const char *name, debug_type *return_type, bool global,
+                           debug_vma address) {
   if (return_type == nullptr) return false;
   if (m->current_unit == nullptr)
     return complain("debug_record_function: no debug_set_filename call");
@@ -130,8 +130,7 @@ bool debug_record_parameter(debug_model *m, const char *name, debug_type *type,
 }
 
 bool debug_end_function(debug_model *m, debug_vma address) {
-  if (m->current_unit == nullptr || m->current_function == nullptr ||
-      m->current_block == nullptr)
+  if (m->current_unit == nullptr || m->current_function == nullptr || m->current_block == nullptr)
     return complain("debug_end_function: no current function");
   if (m->current_block->parent != nullptr)
     return complain("debug_end_function: some blocks were not closed");
@@ -206,8 +205,8 @@ bool debug_record_label(debug_model *, const char *, debug_type *, debug_vma) {
   return complain("debug_record_label: not implemented");
 }
 
-bool debug_record_variable(debug_model *m, const char *name, debug_type *type,
-                           debug_var_kind kind, uint64_t value) {
+bool debug_record_variable(debug_model *m, const char *name, debug_type *type, debug_var_kind kind,
+                           uint64_t value) {
   if (name == nullptr || type == nullptr) return false;
   if (m->current_unit == nullptr || m->current_file == nullptr)
     return complain("debug_record_variable: no current file");
@@ -256,8 +255,7 @@ bool debug_record_float_const(debug_model *m, const char *name, double value) {
   return true;
 }
 
-bool debug_record_typed_const(debug_model *m, const char *name, debug_type *type,
-                              int64_t value) {
+bool debug_record_typed_const(debug_model *m, const char *name, debug_type *type, int64_t value) {
   if (name == nullptr || type == nullptr) return false;
   debug_name *n = debug_add_to_current_namespace(m, name, DEBUG_OBJECT_TYPED_CONSTANT);
   if (n == nullptr) return false;
@@ -377,8 +375,7 @@ debug_type *debug_make_volatile_type(debug_model *m, debug_type *target) {
   return make_modified(m, DEBUG_KIND_VOLATILE, target);
 }
 
-debug_type *debug_make_range_type(debug_model *m, debug_type *base, int64_t lower,
-                                  int64_t upper) {
+debug_type *debug_make_range_type(debug_model *m, debug_type *base, int64_t lower, int64_t upper) {
   if (base == nullptr) return nullptr;
   debug_type *t = new_type(m, DEBUG_KIND_RANGE, 0);
   t->krange = m->make<debug_range_type>();
@@ -451,8 +448,7 @@ debug_baseclass *debug_make_baseclass(debug_model *m, debug_type *type, uint32_t
   return b;
 }
 
-debug_method *debug_make_method(debug_model *m, const char *name,
-                                debug_method_variant **variants) {
+debug_method *debug_make_method(debug_model *m, const char *name, debug_method_variant **variants) {
   debug_method *method = m->make<debug_method>();
   method->name = name;
   method->variants = variants;
@@ -539,8 +535,8 @@ debug_type *debug_make_undefined_type(debug_model *m, const char *name, debug_ty
 
 bool debug_record_type_size(debug_model *, debug_type *type, uint32_t size) {
   if (type->size != 0 && type->size != size)
-    std::fprintf(stderr, "Warning: changing type size from %d to %d\n", static_cast<int>(type->size),
-                 static_cast<int>(size));
+    std::fprintf(stderr, "Warning: changing type size from %d to %d\n",
+                 static_cast<int>(type->size), static_cast<int>(size));
   type->size = size;
   return true;
 }

@@ -317,8 +317,8 @@ struct debug_model {
 std::unique_ptr<debug_model> debug_model_new();
 bool debug_set_filename(debug_model *m, const char *name);
 bool debug_start_source(debug_model *m, const char *name);
-bool debug_record_function(debug_model *m, const char *name, debug_type *return_type,
-                           bool global, debug_vma address);
+bool debug_record_function(debug_model *m, const char *name, debug_type *return_type, bool global,
+                           debug_vma address);
 bool debug_record_parameter(debug_model *m, const char *name, debug_type *type,
                             debug_parm_kind kind, uint64_t value);
 bool debug_end_function(debug_model *m, debug_vma address);
@@ -328,8 +328,8 @@ bool debug_record_line(debug_model *m, uint64_t line, debug_vma address);
 bool debug_start_common_block(debug_model *m, const char *name);
 bool debug_end_common_block(debug_model *m, const char *name);
 bool debug_record_label(debug_model *m, const char *name, debug_type *type, debug_vma address);
-bool debug_record_variable(debug_model *m, const char *name, debug_type *type,
-                           debug_var_kind kind, uint64_t value);
+bool debug_record_variable(debug_model *m, const char *name, debug_type *type, debug_var_kind kind,
+                           uint64_t value);
 debug_name *debug_add_to_current_namespace(debug_model *m, const char *name,
                                            debug_object_kind kind);
 bool debug_record_int_const(debug_model *m, const char *name, int64_t value);
@@ -357,8 +357,7 @@ debug_type *debug_make_method_type(debug_model *m, debug_type *return_type, debu
 debug_type *debug_make_reference_type(debug_model *m, debug_type *target);
 debug_type *debug_make_const_type(debug_model *m, debug_type *target);
 debug_type *debug_make_volatile_type(debug_model *m, debug_type *target);
-debug_type *debug_make_range_type(debug_model *m, debug_type *base, int64_t lower,
-                                  int64_t upper);
+debug_type *debug_make_range_type(debug_model *m, debug_type *base, int64_t lower, int64_t upper);
 debug_type *debug_make_set_type(debug_model *m, debug_type *element, bool bitstringp);
 debug_type *debug_make_array_type(debug_model *m, debug_type *element, debug_type *range,
                                   int64_t lower, int64_t upper, bool stringp);
@@ -369,8 +368,7 @@ debug_field *debug_make_static_member(debug_model *m, const char *name, debug_ty
                                       const char *physname, debug_visibility visibility);
 debug_baseclass *debug_make_baseclass(debug_model *m, debug_type *type, uint32_t bitpos,
                                       bool is_virtual, debug_visibility visibility);
-debug_method *debug_make_method(debug_model *m, const char *name,
-                                debug_method_variant **variants);
+debug_method *debug_make_method(debug_model *m, const char *name, debug_method_variant **variants);
 debug_method_variant *debug_make_method_variant(debug_model *m, const char *physname,
                                                 debug_type *type, debug_visibility visibility,
                                                 bool constp, bool volatilep, uint64_t voffset,

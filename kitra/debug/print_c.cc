@@ -31,8 +31,8 @@ bool broken(const char *condition, int line) {
   std::fprintf(stderr, "%s:%d: internal error: %s\n", __FILE__, line, condition);
   return false;
 }
-#define PR_CHECK(cond) \
-  do {                 \
+#define PR_CHECK(cond)                           \
+  do {                                           \
     if (!(cond)) return broken(#cond, __LINE__); \
   } while (0)
 

@@ -106,8 +106,8 @@ bool read_stab_pair(debug_model *m, stab_handle **h, vof *file, asymbol **symbol
 }
 
 // Stabs kept as symbols of an a.out symbol table.
-bool read_symbol_stabs(debug_model *m, stab_handle **h, vof *file, asymbol **symbols,
-                       long count, bool *found) {
+bool read_symbol_stabs(debug_model *m, stab_handle **h, vof *file, asymbol **symbols, long count,
+                       bool *found) {
   stab_handle *sh = nullptr;
   for (long i = 0; i < count; ++i) {
     vof_symbol_info info;

@@ -11,8 +11,7 @@
 
 namespace {
 
-bool parse_baseclasses(debug_model *m, stab_handle *h, const char **pp,
-                       debug_baseclass ***retp) {
+bool parse_baseclasses(debug_model *m, stab_handle *h, const char **pp, debug_baseclass ***retp) {
   *retp = nullptr;
   const char *orig = *pp;
   if (**pp != '!') return true;
@@ -132,8 +131,8 @@ bool parse_cpp_abbrev(debug_model *m, stab_handle *h, const char **pp, debug_fie
     return false;
   }
   ++*pp;
-  *retp = debug_make_field(m, name, type, static_cast<uint32_t>(bitpos), 0,
-                           DEBUG_VISIBILITY_PRIVATE);
+  *retp =
+      debug_make_field(m, name, type, static_cast<uint32_t>(bitpos), 0, DEBUG_VISIBILITY_PRIVATE);
   return true;
 }
 
@@ -238,10 +237,10 @@ debug_type *parse_argtypes(debug_model *m, stab_handle *h, debug_type *class_typ
                            const char *fieldname, const char *tagname, debug_type *return_type,
                            const char *argtypes, bool constp, bool volatilep,
                            const char **pphysname) {
-  bool full_ctor = (argtypes[0] == '_' && argtypes[1] == '_' &&
-                    ((argtypes[2] >= '0' && argtypes[2] <= '9') || argtypes[2] == 'Q' ||
-                     argtypes[2] == 't')) ||
-                   std::strncmp(argtypes, "__ct", 4) == 0;
+  bool full_ctor =
+      (argtypes[0] == '_' && argtypes[1] == '_' &&
+       ((argtypes[2] >= '0' && argtypes[2] <= '9') || argtypes[2] == 'Q' || argtypes[2] == 't')) ||
+      std::strncmp(argtypes, "__ct", 4) == 0;
   bool is_constructor = full_ctor || (tagname != nullptr && std::strcmp(fieldname, tagname) == 0);
   bool is_destructor =
       (argtypes[0] == '_' && (argtypes[1] == '$' || argtypes[1] == '.') && argtypes[2] == '_') ||
@@ -256,7 +255,8 @@ debug_type *parse_argtypes(debug_model *m, stab_handle *h, debug_type *class_typ
     if (tagname != nullptr && std::strchr(tagname, '<') != nullptr) tagname = nullptr;
     if (tagname != nullptr && *tagname != '\0') prefix += std::to_string(std::strlen(tagname));
     std::string physname;
-    if (fieldname[0] == 'o' && fieldname[1] == 'p' && (fieldname[2] == '$' || fieldname[2] == '.')) {
+    if (fieldname[0] == 'o' && fieldname[1] == 'p' &&
+        (fieldname[2] == '$' || fieldname[2] == '.')) {
       const char *opname = mangle_operator_name(fieldname + 3, 0);
       if (opname == nullptr) {
         std::fprintf(stderr, "No mangling for \"%s\"\n", fieldname);
@@ -435,9 +435,8 @@ bool parse_members(debug_model *m, stab_handle *h, const char *tagname, const ch
       }
       variants.push_back(staticp ? debug_make_static_method_variant(m, physname, type, visibility,
                                                                     constp, volatilep)
-                                 : debug_make_method_variant(m, physname, type, visibility,
-                                                             constp, volatilep, voffset,
-                                                             context));
+                                 : debug_make_method_variant(m, physname, type, visibility, constp,
+                                                             volatilep, voffset, context));
     } while (**pp != ';' && **pp != '\0');
     if (**pp != '\0') ++*pp;
     methods.push_back(debug_make_method(m, name, debug_save_array(m, variants)));

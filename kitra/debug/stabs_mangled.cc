@@ -348,7 +348,9 @@ bool demangle_fund_type(stab_demangle_info *mi, const char **pp, debug_type **pt
       break;
     case 'c':
       if (want) {
-        t = debug_find_named_type(m, unsignedp ? "unsigned char" : signedp ? "signed char" : "char");
+        t = debug_find_named_type(m, unsignedp ? "unsigned char"
+                                     : signedp ? "signed char"
+                                               : "char");
         if (t == nullptr) t = debug_make_int_type(m, 1, unsignedp);
       }
       ++*pp;
@@ -593,8 +595,8 @@ bool demangle_type_body(stab_demangle_info *mi, const char **pp, debug_type **pt
         if (!memberp)
           *ptype = debug_make_offset_type(m, class_type, *ptype);
         else
-          *ptype = debug_make_method_type(m, *ptype, class_type, debug_save_array(m, args),
-                                          varargs);
+          *ptype =
+              debug_make_method_type(m, *ptype, class_type, debug_save_array(m, args), varargs);
       }
       return true;
     }
@@ -783,26 +785,16 @@ debug_type *v3_builtin(stab_demangle_info *mi, demangle_component *dc, bool *pva
     bool is_unsigned;
   };
   static constexpr row rows[] = {
-      {"signed char", DEBUG_KIND_INT, 1, false},
-      {"bool", DEBUG_KIND_BOOL, 1, false},
-      {"char", DEBUG_KIND_INT, 1, false},
-      {"double", DEBUG_KIND_FLOAT, 8, false},
-      {"long double", DEBUG_KIND_FLOAT, 8, false},
-      {"float", DEBUG_KIND_FLOAT, 4, false},
-      {"__float128", DEBUG_KIND_FLOAT, 16, false},
-      {"unsigned char", DEBUG_KIND_INT, 1, true},
-      {"int", DEBUG_KIND_INT, 4, false},
-      {"unsigned int", DEBUG_KIND_INT, 4, true},
-      {"long", DEBUG_KIND_INT, 4, false},
-      {"unsigned long", DEBUG_KIND_INT, 4, true},
-      {"__int128", DEBUG_KIND_INT, 16, false},
-      {"unsigned __int128", DEBUG_KIND_INT, 16, true},
-      {"short", DEBUG_KIND_INT, 2, false},
-      {"unsigned short", DEBUG_KIND_INT, 2, true},
-      {"void", DEBUG_KIND_VOID, 0, false},
-      {"wchar_t", DEBUG_KIND_INT, 4, true},
-      {"long long", DEBUG_KIND_INT, 8, false},
-      {"unsigned long long", DEBUG_KIND_INT, 8, true},
+      {"signed char", DEBUG_KIND_INT, 1, false},   {"bool", DEBUG_KIND_BOOL, 1, false},
+      {"char", DEBUG_KIND_INT, 1, false},          {"double", DEBUG_KIND_FLOAT, 8, false},
+      {"long double", DEBUG_KIND_FLOAT, 8, false}, {"float", DEBUG_KIND_FLOAT, 4, false},
+      {"__float128", DEBUG_KIND_FLOAT, 16, false}, {"unsigned char", DEBUG_KIND_INT, 1, true},
+      {"int", DEBUG_KIND_INT, 4, false},           {"unsigned int", DEBUG_KIND_INT, 4, true},
+      {"long", DEBUG_KIND_INT, 4, false},          {"unsigned long", DEBUG_KIND_INT, 4, true},
+      {"__int128", DEBUG_KIND_INT, 16, false},     {"unsigned __int128", DEBUG_KIND_INT, 16, true},
+      {"short", DEBUG_KIND_INT, 2, false},         {"unsigned short", DEBUG_KIND_INT, 2, true},
+      {"void", DEBUG_KIND_VOID, 0, false},         {"wchar_t", DEBUG_KIND_INT, 4, true},
+      {"long long", DEBUG_KIND_INT, 8, false},     {"unsigned long long", DEBUG_KIND_INT, 8, true},
   };
   debug_type *t = nullptr;
   bool matched = false;

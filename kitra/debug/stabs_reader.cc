@@ -49,8 +49,7 @@ uint64_t global_address(stab_handle *h, const char *name, uint64_t value) {
     if (s == nullptr || s->name == nullptr) continue;
     const char *n = s->name;
     if (leading != 0 && *n == leading) ++n;
-    if (std::strcmp(n, name) == 0)
-      return s->value + (s->section != nullptr ? s->section->vma : 0);
+    if (std::strcmp(n, name) == 0) return s->value + (s->section != nullptr ? s->section->vma : 0);
   }
   return value;
 }
@@ -125,8 +124,8 @@ bool parse_stab_string(debug_model *m, stab_handle *h, int stabtype, uint64_t va
         case 'r':
           return debug_record_float_const(m, name, std::strtod(p, nullptr));
         case 'i':
-          return debug_record_int_const(
-              m, name, static_cast<int32_t>(std::strtoll(p, nullptr, 10)));
+          return debug_record_int_const(m, name,
+                                        static_cast<int32_t>(std::strtoll(p, nullptr, 10)));
         case 'e': {
           dtype = parse_type_or_fail(m, h, &p);
           if (dtype == nullptr) return false;
@@ -159,8 +158,7 @@ bool parse_stab_string(debug_model *m, stab_handle *h, int stabtype, uint64_t va
     case 'G':
       dtype = parse_type_or_fail(m, h, &p);
       if (dtype == nullptr) return false;
-      return record_variable(m, h, name, dtype, DEBUG_VAR_GLOBAL,
-                             global_address(h, name, value));
+      return record_variable(m, h, name, dtype, DEBUG_VAR_GLOBAL, global_address(h, name, value));
     case 'p':
       if (*p != 'F') {
         dtype = parse_type_or_fail(m, h, &p);
@@ -396,12 +394,10 @@ bool parse_stab(debug_model *m, stab_handle *h, int type, int desc, uint64_t val
     case N_FUN:
       if (*string == '\0') {
         if (h->within_function)
-          return end_open_function(m, h,
-                                   value + (h->sections ? h->function_start_offset : 0));
+          return end_open_function(m, h, value + (h->sections ? h->function_start_offset : 0));
         return true;
       }
-      if (h->within_function &&
-          (h->function_end == debug_no_address || value < h->function_end))
+      if (h->within_function && (h->function_end == debug_no_address || value < h->function_end))
         h->function_end = value;
       break;
 

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "kitra/debug/model.h"
@@ -40,9 +41,10 @@ enum : int {
 };
 
 // Type numbers of one header-file type space, in blocks of 16 slots that
-// never move (indirect types point into them).
+// never move (indirect types point into them).  Blocks are made when first
+// used, keyed by index / 16, so a high index costs one block, not a run.
 struct stab_file_types {
-  std::vector<std::array<debug_type *, 16> *> blocks;
+  std::unordered_map<size_t, std::array<debug_type *, 16> *> blocks;
 };
 
 struct stab_include {
@@ -66,9 +68,6 @@ struct stab_tag {
   debug_type *type = nullptr;
 };
 
-// Type indices above this are refused, so that a hostile number cannot
-// grow the table without bound.
-inline constexpr int stab_max_type_index = 1 << 20;
 // Type strings nested deeper than this are refused.
 inline constexpr int stab_max_type_depth = 200;
 
@@ -88,7 +87,7 @@ struct stab_handle {
   int block_depth = 0;
   int compiler_mark = 0;
   bool n_opt_found = false;
-  std::vector<stab_file_types *> file_types;  // size is `files`
+  std::vector<stab_file_types *> file_types;   // size is `files`
   std::vector<stab_include> includes;          // every N_BINCL seen
   std::vector<size_t> include_stack;           // indices into `includes`
   std::vector<stab_pending_variable> pending;  // oldest first
@@ -110,8 +109,8 @@ void bad_stab(const char *text);
 void warn_stab(const char *text, const char *reason);
 uint64_t parse_number(const char **pp, bool *overflow);
 bool parse_stab_type_number(const char **pp, int *typenums);
-debug_type *parse_stab_type(debug_model *m, stab_handle *h, const char *type_name,
-                            const char **pp, debug_type ***slotp);
+debug_type *parse_stab_type(debug_model *m, stab_handle *h, const char *type_name, const char **pp,
+                            debug_type ***slotp);
 debug_type *stab_find_type(debug_model *m, stab_handle *h, const int *typenums);
 debug_type *stab_find_tagged_type(debug_model *m, stab_handle *h, const char *p, size_t len,
                                   debug_type_kind kind);

@@ -43,8 +43,8 @@ bool modify_type(stab_writer_state *s, char letter, unsigned size, std::vector<l
   return stab_push_type_text(s, std::string(1, letter) + t, 0, definition, size);
 }
 
-long struct_type_number(stab_writer_state *s, const char *tag, unsigned id,
-                        debug_type_kind kind, unsigned *psize) {
+long struct_type_number(stab_writer_state *s, const char *tag, unsigned id, debug_type_kind kind,
+                        unsigned *psize) {
   if (id >= s->struct_types.size()) {
     size_t n = s->struct_types.empty() ? 10 : s->struct_types.size();
     while (n <= id) n *= 2;
@@ -213,7 +213,8 @@ bool stab_enum_type(void *p, const char *tag, const char **names, int64_t *value
   } else {
     t = "e";
   }
-  for (size_t i = 0; names[i] != nullptr; ++i) t += std::string(names[i]) + ":" + num(values[i]) + ",";
+  for (size_t i = 0; names[i] != nullptr; ++i)
+    t += std::string(names[i]) + ":" + num(values[i]) + ",";
   t += ";";
   if (tag == nullptr) return stab_push_type_text(s, t, 0, false, 4);
   if (!stab_emit_symbol(s, N_LSYM, 0, 0, t.c_str())) return false;
@@ -269,10 +270,10 @@ bool stab_array_of_type(void *p, int64_t lower, int64_t upper, bool stringp) {
   definition |= s->type_stack->definition;
   std::string element = stab_pop_type(s);
   std::string body = "ar" + index + ";" + num(lower) + ";" + num(upper) + ";" + element;
-  unsigned size = upper >= lower
-                      ? static_cast<unsigned>(element_size *
-                                              (static_cast<uint64_t>(upper - lower) + 1))
-                      : 0;
+  unsigned size =
+      upper >= lower
+          ? static_cast<unsigned>(element_size * (static_cast<uint64_t>(upper - lower) + 1))
+          : 0;
   if (stringp) {
     long n = s->type_index++;
     return stab_push_type_text(s, num(n) + "=@S;" + body, n, true, size);
@@ -367,9 +368,9 @@ bool stab_struct_field(void *p, const char *name, uint64_t bitpos, uint64_t bits
       tool_error("%s: warning: unknown size for field `%s' in struct", s->output->file_name,
                  name != nullptr ? name : "");
   }
-  s->type_stack->fields += std::string(name != nullptr ? name : "") + ":" +
-                           visibility_text(visibility) + t + "," + num(static_cast<int64_t>(bitpos)) +
-                           "," + num(static_cast<int64_t>(bitsize)) + ";";
+  s->type_stack->fields +=
+      std::string(name != nullptr ? name : "") + ":" + visibility_text(visibility) + t + "," +
+      num(static_cast<int64_t>(bitpos)) + "," + num(static_cast<int64_t>(bitsize)) + ";";
   if (definition) s->type_stack->definition = true;
   return true;
 }
@@ -500,9 +501,9 @@ bool stab_tagged_type_ref(void *p, const char *tag, unsigned id, debug_type_kind
       if (it != s->enum_tags.end()) return stab_push_type_number(s, it->second, 4);
     }
     if (tag != nullptr) {
-      char letter = kind == DEBUG_KIND_ENUM                                         ? 'e'
+      char letter = kind == DEBUG_KIND_ENUM                                      ? 'e'
                     : kind == DEBUG_KIND_UNION || kind == DEBUG_KIND_UNION_CLASS ? 'u'
-                                                                                   : 's';
+                                                                                 : 's';
       return stab_push_type_text(s, std::string("x") + letter + tag + ":", 0, false, 0);
     }
   }

@@ -17,18 +17,18 @@ debug_type **stab_find_slot(debug_model *m, stab_handle *h, const int *typenums)
     std::fprintf(stderr, "Type file number %d out of range\n", filenum);
     return nullptr;
   }
-  if (index < 0 || index >= stab_max_type_index) {
+  if (index < 0) {
     std::fprintf(stderr, "Type index number %d out of range\n", index);
     return nullptr;
   }
   stab_file_types *space = h->file_types[static_cast<size_t>(filenum)];
   size_t block = static_cast<size_t>(index) / 16;
-  while (space->blocks.size() <= block) {
-    auto *b = m->make<std::array<debug_type *, 16>>();
+  auto &b = space->blocks[block];
+  if (b == nullptr) {
+    b = m->make<std::array<debug_type *, 16>>();
     b->fill(nullptr);
-    space->blocks.push_back(b);
   }
-  return &(*space->blocks[block])[static_cast<size_t>(index) % 16];
+  return &(*b)[static_cast<size_t>(index) % 16];
 }
 
 struct xcoff_builtin {
@@ -39,40 +39,23 @@ struct xcoff_builtin {
 };
 
 constexpr xcoff_builtin xcoff_builtins[] = {
-    {"int", DEBUG_KIND_INT, 4, false},
-    {"char", DEBUG_KIND_INT, 1, false},
-    {"short", DEBUG_KIND_INT, 2, false},
-    {"long", DEBUG_KIND_INT, 4, false},
-    {"unsigned char", DEBUG_KIND_INT, 1, true},
-    {"signed char", DEBUG_KIND_INT, 1, false},
-    {"unsigned short", DEBUG_KIND_INT, 2, true},
-    {"unsigned int", DEBUG_KIND_INT, 4, true},
-    {"unsigned", DEBUG_KIND_INT, 4, true},
-    {"unsigned long", DEBUG_KIND_INT, 4, true},
-    {"void", DEBUG_KIND_VOID, 0, false},
-    {"float", DEBUG_KIND_FLOAT, 4, false},
-    {"double", DEBUG_KIND_FLOAT, 8, false},
-    {"long double", DEBUG_KIND_FLOAT, 8, false},
-    {"integer", DEBUG_KIND_INT, 4, false},
-    {"boolean", DEBUG_KIND_BOOL, 4, false},
-    {"short real", DEBUG_KIND_FLOAT, 4, false},
-    {"real", DEBUG_KIND_FLOAT, 8, false},
-    {"stringptr", DEBUG_KIND_ILLEGAL, 0, false},
-    {"character", DEBUG_KIND_INT, 1, true},
-    {"logical*1", DEBUG_KIND_BOOL, 1, false},
-    {"logical*2", DEBUG_KIND_BOOL, 2, false},
-    {"logical*4", DEBUG_KIND_BOOL, 4, false},
-    {"logical", DEBUG_KIND_BOOL, 4, false},
-    {"complex", DEBUG_KIND_COMPLEX, 8, false},
-    {"double complex", DEBUG_KIND_COMPLEX, 16, false},
-    {"integer*1", DEBUG_KIND_INT, 1, false},
-    {"integer*2", DEBUG_KIND_INT, 2, false},
-    {"integer*4", DEBUG_KIND_INT, 4, false},
-    {"wchar", DEBUG_KIND_INT, 2, false},
-    {"long long", DEBUG_KIND_INT, 8, false},
-    {"unsigned long long", DEBUG_KIND_INT, 8, true},
-    {"logical*8", DEBUG_KIND_BOOL, 8, false},
-    {"integer*8", DEBUG_KIND_INT, 8, false},
+    {"int", DEBUG_KIND_INT, 4, false},           {"char", DEBUG_KIND_INT, 1, false},
+    {"short", DEBUG_KIND_INT, 2, false},         {"long", DEBUG_KIND_INT, 4, false},
+    {"unsigned char", DEBUG_KIND_INT, 1, true},  {"signed char", DEBUG_KIND_INT, 1, false},
+    {"unsigned short", DEBUG_KIND_INT, 2, true}, {"unsigned int", DEBUG_KIND_INT, 4, true},
+    {"unsigned", DEBUG_KIND_INT, 4, true},       {"unsigned long", DEBUG_KIND_INT, 4, true},
+    {"void", DEBUG_KIND_VOID, 0, false},         {"float", DEBUG_KIND_FLOAT, 4, false},
+    {"double", DEBUG_KIND_FLOAT, 8, false},      {"long double", DEBUG_KIND_FLOAT, 8, false},
+    {"integer", DEBUG_KIND_INT, 4, false},       {"boolean", DEBUG_KIND_BOOL, 4, false},
+    {"short real", DEBUG_KIND_FLOAT, 4, false},  {"real", DEBUG_KIND_FLOAT, 8, false},
+    {"stringptr", DEBUG_KIND_ILLEGAL, 0, false}, {"character", DEBUG_KIND_INT, 1, true},
+    {"logical*1", DEBUG_KIND_BOOL, 1, false},    {"logical*2", DEBUG_KIND_BOOL, 2, false},
+    {"logical*4", DEBUG_KIND_BOOL, 4, false},    {"logical", DEBUG_KIND_BOOL, 4, false},
+    {"complex", DEBUG_KIND_COMPLEX, 8, false},   {"double complex", DEBUG_KIND_COMPLEX, 16, false},
+    {"integer*1", DEBUG_KIND_INT, 1, false},     {"integer*2", DEBUG_KIND_INT, 2, false},
+    {"integer*4", DEBUG_KIND_INT, 4, false},     {"wchar", DEBUG_KIND_INT, 2, false},
+    {"long long", DEBUG_KIND_INT, 8, false},     {"unsigned long long", DEBUG_KIND_INT, 8, true},
+    {"logical*8", DEBUG_KIND_BOOL, 8, false},    {"integer*8", DEBUG_KIND_INT, 8, false},
 };
 
 debug_type *xcoff_builtin_type(debug_model *m, stab_handle *h, int typenum) {
@@ -119,8 +102,8 @@ bool starts_with(const char *s, const char *prefix) {
   return std::strncmp(s, prefix, std::strlen(prefix)) == 0;
 }
 
-debug_type *parse_range_type(debug_model *m, stab_handle *h, const char *type_name,
-                             const char **pp, const int *typenums) {
+debug_type *parse_range_type(debug_model *m, stab_handle *h, const char *type_name, const char **pp,
+                             const int *typenums) {
   const char *orig = *pp;
   int rangenums[2];
   if (!parse_stab_type_number(pp, rangenums)) return nullptr;
@@ -340,8 +323,7 @@ debug_type *parse_array_type(debug_model *m, stab_handle *h, const char **pp, bo
   return debug_make_array_type(m, element, index_type, lower, upper, stringp);
 }
 
-debug_type *parse_method_type(debug_model *m, stab_handle *h, const char **pp,
-                              const char *orig) {
+debug_type *parse_method_type(debug_model *m, stab_handle *h, const char **pp, const char *orig) {
   if (**pp == '#') {
     ++*pp;
     debug_type *return_type = parse_stab_type(m, h, nullptr, pp, nullptr);
@@ -436,8 +418,8 @@ debug_type *parse_cross_reference(debug_model *m, stab_handle *h, const char *ty
   return dtype;
 }
 
-debug_type *parse_type_body(debug_model *m, stab_handle *h, const char *type_name,
-                            const char **pp, debug_type ***slotp) {
+debug_type *parse_type_body(debug_model *m, stab_handle *h, const char *type_name, const char **pp,
+                            debug_type ***slotp) {
   const char *orig = *pp;
   int typenums[2] = {-1, -1};
   int size = -1;
@@ -527,8 +509,8 @@ debug_type *parse_type_body(debug_model *m, stab_handle *h, const char *type_nam
       dtype = debug_make_reference_type(m, parse_stab_type(m, h, nullptr, pp, nullptr));
       break;
     case 'f':
-      dtype = debug_make_function_type(m, parse_stab_type(m, h, nullptr, pp, nullptr), nullptr,
-                                       false);
+      dtype =
+          debug_make_function_type(m, parse_stab_type(m, h, nullptr, pp, nullptr), nullptr, false);
       break;
     case 'k':
       dtype = debug_make_const_type(m, parse_stab_type(m, h, nullptr, pp, nullptr));
@@ -585,8 +567,7 @@ debug_type *parse_type_body(debug_model *m, stab_handle *h, const char *type_nam
   }
   if (dtype == nullptr) return nullptr;
   if (typenums[0] != -1 && !stab_record_type(m, h, typenums, dtype)) return nullptr;
-  if (size != -1 && !debug_record_type_size(m, dtype, static_cast<uint32_t>(size)))
-    return nullptr;
+  if (size != -1 && !debug_record_type_size(m, dtype, static_cast<uint32_t>(size))) return nullptr;
   return dtype;
 }
 
@@ -659,8 +640,8 @@ bool parse_stab_type_number(const char **pp, int *typenums) {
   return true;
 }
 
-debug_type *parse_stab_type(debug_model *m, stab_handle *h, const char *type_name,
-                            const char **pp, debug_type ***slotp) {
+debug_type *parse_stab_type(debug_model *m, stab_handle *h, const char *type_name, const char **pp,
+                            debug_type ***slotp) {
   if (h->depth >= stab_max_type_depth) {
     bad_stab(*pp);
     return nullptr;

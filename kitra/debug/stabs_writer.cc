@@ -25,8 +25,8 @@ bool stab_start_function(void *p, const char *name, bool global) {
   stab_writer_state *s = S(p);
   STAB_CHECK(s->nesting == 0 && s->fun_offset == -1);
   STAB_CHECK(s->type_stack != nullptr);
-  std::string text = std::string(name != nullptr ? name : "") + ":" + (global ? "F" : "f") +
-                     stab_pop_type(s);
+  std::string text =
+      std::string(name != nullptr ? name : "") + ":" + (global ? "F" : "f") + stab_pop_type(s);
   s->fun_offset = static_cast<long>(s->symbols.size());
   return stab_emit_symbol(s, N_FUN, 0, 0, text.c_str());
 }
@@ -283,7 +283,8 @@ bool write_stabs_in_sections_debugging_info(vof *output, debug_model *model,
   s.so_offset = static_cast<long>(s.symbols.size());
   if (!stab_emit_symbol(&s, N_SO, 0, 0, output->file_name)) return false;
   if (!debug_write_all_units(model, &stabs_writer_ops, &s)) return false;
-  if (s.pending_lbrac_set) return stab_internal_error("block start pending after the walk", __LINE__);
+  if (s.pending_lbrac_set)
+    return stab_internal_error("block start pending after the walk", __LINE__);
   if (!stab_emit_symbol(&s, N_SO, 0, s.last_text_address, nullptr)) return false;
   output->vector->data_put32(s.strings_size & 0xffffffff, s.symbols.data() + 8);
   symbols = std::move(s.symbols);

@@ -81,8 +81,8 @@ bool stab_push_type_text(stab_writer_state *s, std::string text, long index, boo
 bool stab_push_type_number(stab_writer_state *s, long index, unsigned size);
 std::string stab_pop_type(stab_writer_state *s);
 bool stab_internal_error(const char *condition, int line);
-#define STAB_CHECK(cond) \
-  do {                   \
+#define STAB_CHECK(cond)                                      \
+  do {                                                        \
     if (!(cond)) return stab_internal_error(#cond, __LINE__); \
   } while (0)
 
@@ -114,8 +114,8 @@ bool stab_class_static_member(void *, const char *name, const char *physname,
                               debug_visibility visibility);
 bool stab_class_baseclass(void *, uint64_t bitpos, bool is_virtual, debug_visibility visibility);
 bool stab_class_start_method(void *, const char *name);
-bool stab_class_method_entry(void *, const char *physname, debug_visibility visibility,
-                             bool constp, bool volatilep, uint64_t voffset, bool context);
+bool stab_class_method_entry(void *, const char *physname, debug_visibility visibility, bool constp,
+                             bool volatilep, uint64_t voffset, bool context);
 bool stab_class_static_method_entry(void *, const char *physname, debug_visibility visibility,
                                     bool constp, bool volatilep);
 bool stab_class_end_method(void *);

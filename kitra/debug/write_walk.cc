@@ -84,8 +84,7 @@ bool write_object(debug_model *m, const debug_writer_ops *ops, void *h, debug_na
       return ops->float_constant_decl(h, n->name, n->float_constant);
     case DEBUG_OBJECT_TYPED_CONSTANT:
       return debug_write_type(m, ops, h, n->typed_constant->type, nullptr) &&
-             ops->typed_constant_decl(h, n->name,
-                                      static_cast<int64_t>(n->typed_constant->value));
+             ops->typed_constant_decl(h, n->name, static_cast<int64_t>(n->typed_constant->value));
   }
   return false;
 }
@@ -152,8 +151,7 @@ bool write_class(debug_model *m, const debug_writer_ops *ops, void *h, debug_typ
     return ops->end_struct_type(h);
   }
   debug_type *vptrbase = c != nullptr ? c->vptrbase : nullptr;
-  if (vptrbase != nullptr && vptrbase != type &&
-      !debug_write_type(m, ops, h, vptrbase, nullptr))
+  if (vptrbase != nullptr && vptrbase != type && !debug_write_type(m, ops, h, vptrbase, nullptr))
     return false;
   if (!ops->start_class_type(h, tag, id, type->kind == DEBUG_KIND_CLASS, type->size,
                              vptrbase != nullptr, vptrbase == type))
@@ -161,18 +159,17 @@ bool write_class(debug_model *m, const debug_writer_ops *ops, void *h, debug_typ
   if (c != nullptr && c->fields != nullptr) {
     for (debug_field **f = c->fields; *f != nullptr; ++f) {
       if (!debug_write_type(m, ops, h, (*f)->type, nullptr)) return false;
-      bool ok = (*f)->static_member
-                    ? ops->class_static_member(h, (*f)->name, (*f)->physname, (*f)->visibility)
-                    : ops->struct_field(h, (*f)->name, (*f)->bitpos, (*f)->bitsize,
-                                        (*f)->visibility);
+      bool ok =
+          (*f)->static_member
+              ? ops->class_static_member(h, (*f)->name, (*f)->physname, (*f)->visibility)
+              : ops->struct_field(h, (*f)->name, (*f)->bitpos, (*f)->bitsize, (*f)->visibility);
       if (!ok) return false;
     }
   }
   if (c != nullptr && c->baseclasses != nullptr) {
     for (debug_baseclass **b = c->baseclasses; *b != nullptr; ++b) {
       if (!debug_write_type(m, ops, h, (*b)->type, nullptr)) return false;
-      if (!ops->class_baseclass(h, (*b)->bitpos, (*b)->is_virtual, (*b)->visibility))
-        return false;
+      if (!ops->class_baseclass(h, (*b)->bitpos, (*b)->is_virtual, (*b)->visibility)) return false;
     }
   }
   if (c != nullptr && c->methods != nullptr) {
@@ -252,8 +249,7 @@ bool write_type_body(debug_model *m, const debug_writer_ops *ops, void *h, debug
     case DEBUG_KIND_CONST:
       return debug_write_type(m, ops, h, type->target, nullptr) && ops->const_qualified_type(h);
     case DEBUG_KIND_VOLATILE:
-      return debug_write_type(m, ops, h, type->target, nullptr) &&
-             ops->volatile_qualified_type(h);
+      return debug_write_type(m, ops, h, type->target, nullptr) && ops->volatile_qualified_type(h);
     case DEBUG_KIND_FUNCTION: {
       debug_function_type *f = type->kfunction;
       return debug_write_type(m, ops, h, f->return_type, nullptr) &&
@@ -297,8 +293,8 @@ bool write_type_body(debug_model *m, const debug_writer_ops *ops, void *h, debug
 
 }  // namespace
 
-bool debug_write_type(debug_model *m, const debug_writer_ops *ops, void *handle,
-                      debug_type *type, debug_name *name) {
+bool debug_write_type(debug_model *m, const debug_writer_ops *ops, void *handle, debug_type *type,
+                      debug_name *name) {
   if (type == nullptr) return ops->unknown_type(handle);
   if (m->write_depth >= kMaxWriteDepth) {
     std::fprintf(stderr, "debug_write_type: type nesting too deep\n");

@@ -59,8 +59,7 @@ struct debug_writer_ops {
   bool (*lineno)(void *, const char *filename, uint64_t lineno, uint64_t address);
 };
 
-[[nodiscard]] bool debug_write_all_units(debug_model *m, const debug_writer_ops *ops,
-                                         void *handle);
+[[nodiscard]] bool debug_write_all_units(debug_model *m, const debug_writer_ops *ops, void *handle);
 [[nodiscard]] bool debug_write_type(debug_model *m, const debug_writer_ops *ops, void *handle,
                                     debug_type *type, debug_name *name);
 bool debug_set_class_id(debug_model *m, const char *tag, debug_type *type);

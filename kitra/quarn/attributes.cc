@@ -117,11 +117,11 @@ void display_sparc_attribute(int tag, vof_cursor &c) {
     const char *hw, *hw2;
   };
   static constexpr cap k_caps[] = {
-      {0x1, "mul32", "fjathplus"}, {0x2, "div32", "vis3b"},  {0x4, "fsmuld", "adp"},
-      {0x8, "v8plus", "sparc5"},   {0x10, "popc", "mwait"},  {0x20, "vis", "xmpmul"},
+      {0x1, "mul32", "fjathplus"}, {0x2, "div32", "vis3b"},      {0x4, "fsmuld", "adp"},
+      {0x8, "v8plus", "sparc5"},   {0x10, "popc", "mwait"},      {0x20, "vis", "xmpmul"},
       {0x40, "vis2", "xmont2"},    {0x80, "ASIBlkInit", "nsec"}, {0x100, "fmaf", nullptr},
-      {0x400, "vis3", nullptr},    {0x800, "hpc", nullptr},  {0x1000, "random", "fjathhpc"},
-      {0x2000, "trans", "fjdes"},  {0x4000, "fjfmau", nullptr}, {0x8000, "ima", nullptr},
+      {0x400, "vis3", nullptr},    {0x800, "hpc", nullptr},      {0x1000, "random", "fjathhpc"},
+      {0x2000, "trans", "fjdes"},  {0x4000, "fjfmau", nullptr},  {0x8000, "ima", nullptr},
       {0x10000, "cspare", "fjaes"}};
   if (mask == 0) outf("0");
   bool first = true;
@@ -173,8 +173,8 @@ void vendor_string(vof_cursor &c) {
   }
 }
 
-constexpr const char *k_cpu_arch[] = {"Pre-v4", "v4",   "v4T",  "v5T",   "v5TE",
-                                      "v5TEJ",  "v6",   "v6KZ", "v6T2",  "v6K",
+constexpr const char *k_cpu_arch[] = {"Pre-v4", "v4",   "v4T",   "v5T",   "v5TE",
+                                      "v5TEJ",  "v6",   "v6KZ",  "v6T2",  "v6K",
                                       "v7",     "v6-M", "v6S-M", "v7E-M", "v8"};
 
 struct arm_attribute {
@@ -184,10 +184,10 @@ struct arm_attribute {
   std::span<const char *const> values;
 };
 
-#define VALUES(...)                                     \
-  [] {                                                  \
-    static constexpr const char *v[] = {__VA_ARGS__};   \
-    return std::span<const char *const>(v);             \
+#define VALUES(...)                                   \
+  [] {                                                \
+    static constexpr const char *v[] = {__VA_ARGS__}; \
+    return std::span<const char *const>(v);           \
   }()
 
 const arm_attribute *find_arm_attribute(unsigned tag) {
@@ -275,8 +275,12 @@ void display_arm_attribute(vof_cursor &c) {
   switch (a->tag) {
     case 7: {
       uint64_t v = attribute_uleb(c);
-      const char *name = v == 0 ? "None" : v == 'A' ? "Application" : v == 'M' ? "Microcontroller"
-                         : v == 'R' ? "Realtime" : v == 'S' ? "Application or Realtime" : nullptr;
+      const char *name = v == 0     ? "None"
+                         : v == 'A' ? "Application"
+                         : v == 'M' ? "Microcontroller"
+                         : v == 'R' ? "Realtime"
+                         : v == 'S' ? "Application or Realtime"
+                                    : nullptr;
       if (name)
         outf("%s\n", name);
       else

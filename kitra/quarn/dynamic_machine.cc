@@ -18,11 +18,21 @@ const char *dynamic_string(uint64_t offset) {
 void print_mips_dynamic_value(uint64_t tag, uint64_t value) {
   switch (tag) {
     case 0x70000005: {  // DT_MIPS_FLAGS
-      static constexpr const char *k_flags[] = {
-          "QUICKSTART",           "NOTPOT",       "NO_LIBRARY_REPLACEMENT", "NO_MOVE",
-          "SGI_ONLY",             "GUARANTEE_INIT", "DELTA_C_PLUS_PLUS",    "GUARANTEE_START_INIT",
-          "PIXIE",                "DEFAULT_DELAY_LOAD", "REQUICKSTART",     "REQUICKSTARTED",
-          "CORD",                 "NO_UNRES_UNDEF", "RLD_ORDER_SAFE"};
+      static constexpr const char *k_flags[] = {"QUICKSTART",
+                                                "NOTPOT",
+                                                "NO_LIBRARY_REPLACEMENT",
+                                                "NO_MOVE",
+                                                "SGI_ONLY",
+                                                "GUARANTEE_INIT",
+                                                "DELTA_C_PLUS_PLUS",
+                                                "GUARANTEE_START_INIT",
+                                                "PIXIE",
+                                                "DEFAULT_DELAY_LOAD",
+                                                "REQUICKSTART",
+                                                "REQUICKSTARTED",
+                                                "CORD",
+                                                "NO_UNRES_UNDEF",
+                                                "RLD_ORDER_SAFE"};
       if (value == 0) {
         outf("NONE");
       } else {
@@ -66,12 +76,23 @@ void print_mips_dynamic_value(uint64_t tag, uint64_t value) {
 
 void print_parisc_dynamic_value(uint64_t tag, uint64_t value) {
   if (tag != 0x60000001) return void(outf("0x%" PRIx64 "\n", value));  // DT_HP_DLD_FLAGS
-  static constexpr const char *k_flags[] = {
-      "HP_DEBUG_PRIVATE",   "HP_DEBUG_CALLBACK",   "HP_DEBUG_CALLBACK_BOR", "HP_NO_ENVVAR",
-      "HP_BIND_NOW",        "HP_BIND_NONFATAL",    "HP_BIND_VERBOSE",       "HP_BIND_RESTRICTED",
-      "HP_BIND_SYMBOLIC",   "HP_RPATH_FIRST",      "HP_BIND_DEPTH_FIRST",   "HP_GST",
-      "HP_SHLIB_FIXED",     "HP_MERGE_SHLIB_SEG",  "HP_NODELETE",           "HP_GROUP",
-      "HP_PROTECT_LINKAGE_TABLE"};
+  static constexpr const char *k_flags[] = {"HP_DEBUG_PRIVATE",
+                                            "HP_DEBUG_CALLBACK",
+                                            "HP_DEBUG_CALLBACK_BOR",
+                                            "HP_NO_ENVVAR",
+                                            "HP_BIND_NOW",
+                                            "HP_BIND_NONFATAL",
+                                            "HP_BIND_VERBOSE",
+                                            "HP_BIND_RESTRICTED",
+                                            "HP_BIND_SYMBOLIC",
+                                            "HP_RPATH_FIRST",
+                                            "HP_BIND_DEPTH_FIRST",
+                                            "HP_GST",
+                                            "HP_SHLIB_FIXED",
+                                            "HP_MERGE_SHLIB_SEG",
+                                            "HP_NODELETE",
+                                            "HP_GROUP",
+                                            "HP_PROTECT_LINKAGE_TABLE"};
   bool first = true;
   for (unsigned bit = 0; bit < std::size(k_flags); ++bit)
     if (value >> bit & 1) {
@@ -95,10 +116,10 @@ void print_ia64_dynamic_value(uint64_t tag, uint64_t value) {
       static constexpr struct {
         uint64_t bit;
         const char *name;
-      } k_flags[] = {{0x1, " CALL_DEBUG"},   {0x2, " NOP0BUFS"},    {0x4, " P0IMAGE"},
-                     {0x8, " MKTHREADS"},    {0x10, " UPCALLS"},    {0x20, " IMGSTA"},
-                     {0x40, " INITIALIZE"},  {0x80, " MAIN"},       {0x200, " EXE_INIT"},
-                     {0x400, " TBK_IN_IMG"}, {0x800, " DBG_IN_IMG"}, {0x1000, " TBK_IN_DSF"},
+      } k_flags[] = {{0x1, " CALL_DEBUG"},    {0x2, " NOP0BUFS"},      {0x4, " P0IMAGE"},
+                     {0x8, " MKTHREADS"},     {0x10, " UPCALLS"},      {0x20, " IMGSTA"},
+                     {0x40, " INITIALIZE"},   {0x80, " MAIN"},         {0x200, " EXE_INIT"},
+                     {0x400, " TBK_IN_IMG"},  {0x800, " DBG_IN_IMG"},  {0x1000, " TBK_IN_DSF"},
                      {0x2000, " DBG_IN_DSF"}, {0x4000, " SIGNATURES"}, {0x8000, " REL_SEG_OFF"}};
       outf("0x%" PRIx64, value);
       for (const auto &f : k_flags)
@@ -207,8 +228,8 @@ int display_vms_image_relocs() {
         strsz = value;
         if (fs.dynamic_strings.empty()) {
           std::span<const uint8_t> raw;
-          if (read_file_data(fs.dynamic_offset + strtab_offset, 1, strsz,
-                             "dynamic string section", raw)) {
+          if (read_file_data(fs.dynamic_offset + strtab_offset, 1, strsz, "dynamic string section",
+                             raw)) {
             fs.dynamic_strings.assign(raw.begin(), raw.end());
             fs.dynamic_strings.push_back(0);
             fs.dynamic_strings_length = raw.size();

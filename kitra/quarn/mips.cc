@@ -61,11 +61,19 @@ void display_abiflags() {
     outf("%s", k_extensions[extension]);
   else
     outf("%s (%d)", "Unknown", static_cast<int>(extension));
-  static constexpr const char *k_ases[] = {
-      "DSP ASE",    "DSP R2 ASE",  "Enhanced VA Scheme", "MCU (MicroController) ASE",
-      "MDMX ASE",   "MIPS-3D ASE", "MT ASE",             "SmartMIPS ASE",
-      "VZ ASE",     "MSA ASE",     "MIPS16 ASE",         "MICROMIPS ASE",
-      "XPA ASE"};
+  static constexpr const char *k_ases[] = {"DSP ASE",
+                                           "DSP R2 ASE",
+                                           "Enhanced VA Scheme",
+                                           "MCU (MicroController) ASE",
+                                           "MDMX ASE",
+                                           "MIPS-3D ASE",
+                                           "MT ASE",
+                                           "SmartMIPS ASE",
+                                           "VZ ASE",
+                                           "MSA ASE",
+                                           "MIPS16 ASE",
+                                           "MICROMIPS ASE",
+                                           "XPA ASE"};
   outf("\nASEs:");
   for (unsigned bit = 0; bit < std::size(k_ases); ++bit)
     if (ases >> bit & 1) outf("\n\t%s", k_ases[bit]);
@@ -100,9 +108,8 @@ void display_mips_liblist(const mips_dynamic &d) {
     if (flags == 0) {
       outf(" NONE");
     } else {
-      static constexpr const char *k_flags[] = {" EXACT_MATCH", " IGNORE_INT_VER",
-                                                " REQUIRE_MINOR", " EXPORTS",
-                                                " DELAY_LOAD", " DELTA"};
+      static constexpr const char *k_flags[] = {" EXACT_MATCH", " IGNORE_INT_VER", " REQUIRE_MINOR",
+                                                " EXPORTS",     " DELAY_LOAD",     " DELTA"};
       for (unsigned bit = 0; bit < std::size(k_flags); ++bit)
         if (flags >> bit & 1) out_text(k_flags[bit]);
       if (flags & ~0x3fu) outf(" %#x", flags & ~0x3fu);
@@ -370,8 +377,8 @@ bool display_primary_got(const mips_dynamic &d) {
   }
   if (d.gotsym < d.symtabno) {
     outf(" Global entries:\n");
-    outf("  %*s %10s %*s %*s %-7s %3s %s\n", cw, "Address", "Access", cw, "Initial", cw,
-         "Sym.Val.", "Type", "Ndx", "Name");
+    outf("  %*s %10s %*s %*s %-7s %3s %s\n", cw, "Address", "Access", cw, "Initial", cw, "Sym.Val.",
+         "Type", "Ndx", "Name");
     for (uint64_t i = d.gotsym; i < d.symtabno; ++i) {
       entry = show_mips_got_entry(data, d.pltgot, entry);
       if (entry == k_failed) break;
@@ -440,16 +447,36 @@ int display_mips_specific() {
   mips_dynamic d;
   for (auto [tag, value] : fs.dynamic_entries) {
     switch (tag) {
-      case 2: d.pltrelsz = value; break;
-      case 3: d.pltgot = value; break;
-      case 20: d.pltrel = value; break;
-      case 23: d.jmprel = value; break;
-      case 0x7000000a: d.local_gotno = value; break;
-      case 0x7000000b: d.conflictno = value; break;
-      case 0x70000010: d.liblistno = value; break;
-      case 0x70000011: d.symtabno = value; break;
-      case 0x70000013: d.gotsym = value; break;
-      case 0x70000032: d.mips_pltgot = value; break;
+      case 2:
+        d.pltrelsz = value;
+        break;
+      case 3:
+        d.pltgot = value;
+        break;
+      case 20:
+        d.pltrel = value;
+        break;
+      case 23:
+        d.jmprel = value;
+        break;
+      case 0x7000000a:
+        d.local_gotno = value;
+        break;
+      case 0x7000000b:
+        d.conflictno = value;
+        break;
+      case 0x70000010:
+        d.liblistno = value;
+        break;
+      case 0x70000011:
+        d.symtabno = value;
+        break;
+      case 0x70000013:
+        d.gotsym = value;
+        break;
+      case 0x70000032:
+        d.mips_pltgot = value;
+        break;
       case 0x70000008:
         d.conflict_offset = file_offset_of_address(value, d.conflictno * 4);
         break;

@@ -93,8 +93,9 @@ bool load_section(unwind_section_cache &cache, uint32_t index) {
       cache.free_unwind_section_cache();
       return false;
     }
-    std::stable_sort(cache.relocs.begin(), cache.relocs.end(),
-                     [](const reloc_entry &a, const reloc_entry &b) { return a.r_offset < b.r_offset; });
+    std::stable_sort(
+        cache.relocs.begin(), cache.relocs.end(),
+        [](const reloc_entry &a, const reloc_entry &b) { return a.r_offset < b.r_offset; });
     break;
   }
   return true;
@@ -104,9 +105,8 @@ bool load_section(unwind_section_cache &cache, uint32_t index) {
 void relocate_word(const unwind_context &u, const unwind_section_cache &cache, uint64_t offset,
                    word_result &r) {
   const section_header &sec = fs.section_headers[cache.index];
-  auto i = std::lower_bound(
-      cache.relocs.begin(), cache.relocs.end(), offset,
-      [](const reloc_entry &rel, uint64_t at) { return rel.r_offset < at; });
+  auto i = std::lower_bound(cache.relocs.begin(), cache.relocs.end(), offset,
+                            [](const reloc_entry &rel, uint64_t at) { return rel.r_offset < at; });
   for (; i != cache.relocs.end() && i->r_offset == offset; ++i) {
     const reloc_entry &rp = *i;
     if (rp.r_offset & 3) {
@@ -196,8 +196,8 @@ const char *print_unwind_address(const unwind_context &u, uint64_t address, cons
   }
   const char *name = nullptr;
   uint64_t distance = 0;
-  nearest_symbol_below(u.functions.functions, u.functions.string_view(), a.section, a.offset,
-                       &name, &distance);
+  nearest_symbol_below(u.functions.functions, u.functions.string_view(), a.section, a.offset, &name,
+                       &distance);
   outf("0x%" PRIx64, address);
   if (name) {
     outf(" <");
@@ -208,9 +208,22 @@ const char *print_unwind_address(const unwind_context &u, uint64_t address, cons
   return name;
 }
 
-constexpr const char *k_tic6x_registers[] = {
-    "A15", "B15", "B14", "B13", "B12", "B11", "B10", "B3",
-    "A14", "A13", "A12", "A11", "A10", "[invalid reg 13]", "[invalid reg 14]", "[invalid reg 15]"};
+constexpr const char *k_tic6x_registers[] = {"A15",
+                                             "B15",
+                                             "B14",
+                                             "B13",
+                                             "B12",
+                                             "B11",
+                                             "B10",
+                                             "B3",
+                                             "A14",
+                                             "A13",
+                                             "A12",
+                                             "A11",
+                                             "A10",
+                                             "[invalid reg 13]",
+                                             "[invalid reg 14]",
+                                             "[invalid reg 15]"};
 
 std::string tic6x_register_mask(unsigned mask) {
   std::string s;
@@ -438,8 +451,7 @@ void decode_tic6x_unwind_bytecode(bytecode_stream &s) {
 
 bool ocra_personality(const char *name) {
   static constexpr const char *k_names[] = {"__ocra_personality_v0", "__ocraxx_personality_v0",
-                                            "__ocraj_personality_v0",
-                                            "__tolk_objc_personality_v0"};
+                                            "__ocraj_personality_v0", "__tolk_objc_personality_v0"};
   for (const char *p : k_names)
     if (strncmp(name, p, strlen(p)) == 0) return true;
   return false;

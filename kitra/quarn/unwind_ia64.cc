@@ -64,10 +64,10 @@ std::string fr_mask(uint32_t m) {
 }
 
 std::string areg(unsigned code) {
-  static constexpr const char *k_special[] = {
-      "pr",      "psp",     "@priunat", "rp",        "ar.bsp",    "ar.bspstore", "ar.rnat", "ar.unat",
-      "ar.fpsr", "ar.pfs",  "ar.lc",    "Unknown11", "Unknown12", "Unknown13",   "Unknown14",
-      "Unknown15"};
+  static constexpr const char *k_special[] = {"pr",        "psp",         "@priunat",  "rp",
+                                              "ar.bsp",    "ar.bspstore", "ar.rnat",   "ar.unat",
+                                              "ar.fpsr",   "ar.pfs",      "ar.lc",     "Unknown11",
+                                              "Unknown12", "Unknown13",   "Unknown14", "Unknown15"};
   char buf[16];
   switch (code >> 5 & 3) {
     case 0:
@@ -111,11 +111,12 @@ void decode_p4(vof_cursor &c) {
 }
 
 void decode_p3(unsigned selector, unsigned reg) {
-  static constexpr const char *k_names[] = {"psp", "rp",   "pfs", "pr",       "unat", "lc",
+  static constexpr const char *k_names[] = {"psp",   "rp",   "pfs", "pr",       "unat", "lc",
                                             nullptr, "rnat", "bsp", "bspstore", "fpsr"};
   if (selector == 6) return void(outf("\tP3:rp_br(reg=b%u)\n", reg));
   if (selector == 11) return void(outf("\tP3:priunat_gr(reg=r%u)\n", reg));
-  if (selector < std::size(k_names)) return void(outf("\tP3:%s_gr(reg=r%u)\n", k_names[selector], reg));
+  if (selector < std::size(k_names))
+    return void(outf("\tP3:%s_gr(reg=r%u)\n", k_names[selector], reg));
   unknown(selector);
 }
 
@@ -178,8 +179,8 @@ void decode_x(unsigned op, operand_reader &r) {
       uint64_t t = r.leb(), off = r.leb();
       if (r.cut) return;
       if (b1 & 0x80)
-        outf("\tX1:spill_sprel(reg=%s,t=%" PRIu64 ",spoff=0x%" PRIx64 ")\n", areg(b1 & 0x7f).c_str(),
-             t, 4 * off);
+        outf("\tX1:spill_sprel(reg=%s,t=%" PRIu64 ",spoff=0x%" PRIx64 ")\n",
+             areg(b1 & 0x7f).c_str(), t, 4 * off);
       else
         outf("\tX1:spill_psprel(reg=%s,t=%" PRIu64 ",pspoff=0x10-0x%" PRIx64 ")\n",
              areg(b1 & 0x7f).c_str(), t, 4 * off);
@@ -313,9 +314,9 @@ void decode_body(unsigned op, operand_reader &r) {
   if ((op & 7) == 0) {
     uint64_t label = r.leb();
     if (r.cut) return;
-    return void(outf(op & 8 ? "\tB4:copy_state(label=%" PRIu64 ")\n"
-                            : "\tB4:label_state(label=%" PRIu64 ")\n",
-                     label));
+    return void(outf(
+        op & 8 ? "\tB4:copy_state(label=%" PRIu64 ")\n" : "\tB4:label_state(label=%" PRIu64 ")\n",
+        label));
   }
   decode_x(op, r);
 }
@@ -346,8 +347,8 @@ bool decode_ia64_unwind_descriptor(vof_cursor &c, bool body) {
           if (mask & b.bit) names += (names.empty() ? "" : ",") + std::string(b.name);
         current_region_length = rlen;
         body = false;
-        outf("    R2:prologue_gr(mask=[%s],grsave=r%u,rlen=%" PRIu64 ")\n", names.c_str(), b1 & 0x7f,
-             rlen);
+        outf("    R2:prologue_gr(mask=[%s],grsave=r%u,rlen=%" PRIu64 ")\n", names.c_str(),
+             b1 & 0x7f, rlen);
       }
     } else {
       uint64_t rlen = r.leb();

@@ -302,12 +302,18 @@ void add_version_exports(const char *version_name) {
     if (f->the_file == nullptr) continue;
     vof_section *s = vof_section_by_name(f->the_file, ".exports");
     if (s == nullptr) continue;
-    uint8_t *contents = statement_arena.bytes(static_cast<size_t>(s->size) + 1);
-    contents[s->size] = 0;
-    if (s->size != 0 && !vof_get_section_contents(f->the_file, s, contents, 0, s->size)) {
+    // The library's reader checks the section's size against the file
+    // before it allocates anything.
+    uint8_t *read = nullptr;
+    if (!vof_read_section_into_new_buffer(f->the_file, s, &read)) {
+      std::free(read);
       ld_report("%X%P: unable to read .exports section contents\n");
       continue;
     }
+    uint8_t *contents = statement_arena.bytes(static_cast<size_t>(s->size) + 1);
+    if (s->size != 0) std::memcpy(contents, read, static_cast<size_t>(s->size));
+    contents[s->size] = 0;
+    std::free(read);
     // The patterns point into the kept contents; a last string without its
     // NUL ends at the byte added above.
     const char *text = reinterpret_cast<const char *>(contents);

@@ -64,6 +64,7 @@ enum : int {
   TAG_ADD_SYMBOLS = 8,
   TAG_ADD_INPUT_FILE = 10,
   TAG_MESSAGE = 11,
+  TAG_GET_SYMBOLS_V2 = 25,
 };
 
 using claim_fn = int (*)(const input_file *, int *);
@@ -73,12 +74,14 @@ using message_fn = int (*)(int, const char *, ...);
 using all_symbols_read_fn = int (*)();
 using register_all_symbols_read_fn = int (*)(all_symbols_read_fn);
 using add_input_file_fn = int (*)(const char *);
+using get_symbols_fn = int (*)(const void *, int, reported_symbol *);
 
 register_claim_fn register_claim = nullptr;
 add_symbols_fn add_symbols = nullptr;
 message_fn message = nullptr;
 register_all_symbols_read_fn register_all_symbols_read = nullptr;
 add_input_file_fn add_input_file = nullptr;
+get_symbols_fn get_symbols = nullptr;
 
 // Real objects to add once the host has read every symbol.
 std::vector<std::string> objects_to_add;
@@ -88,6 +91,7 @@ std::vector<std::string> objects_to_add;
 struct claimed_file {
   std::vector<std::string> names;
   std::vector<reported_symbol> symbols;
+  void *handle = nullptr;
 };
 std::deque<claimed_file> claimed_files;
 
@@ -142,6 +146,7 @@ int claim(const input_file *file, int *claimed) {
   *claimed = 1;
 
   claimed_file &entry = claimed_files.emplace_back();
+  entry.handle = file->handle;
   std::vector<int> kinds;
   std::vector<bool> unnamed;
   long forced_count = -1;
@@ -182,6 +187,12 @@ int claim(const input_file *file, int *claimed) {
 }
 
 int all_symbols_read() {
+  // Asking for the resolutions lets a host that reports them show them.
+  if (get_symbols != nullptr)
+    for (claimed_file &file : claimed_files)
+      if (!file.symbols.empty() &&
+          get_symbols(file.handle, static_cast<int>(file.symbols.size()), file.symbols.data()) != 0)
+        return 1;
   for (const std::string &path : objects_to_add)
     if (add_input_file(path.c_str()) != 0) return 1;
   return 0;
@@ -210,6 +221,9 @@ extern "C" int onload(transfer_entry *transfer) {
         break;
       case TAG_ADD_INPUT_FILE:
         add_input_file = reinterpret_cast<add_input_file_fn>(transfer->u.function);
+        break;
+      case TAG_GET_SYMBOLS_V2:
+        get_symbols = reinterpret_cast<get_symbols_fn>(transfer->u.function);
         break;
       default:
         break;

@@ -33,8 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     ok = parse_stab(m.get(), h, type, desc, value, text.c_str());
   }
   if (!ok || !stab_reader_finish(m.get(), h)) return 0;
-  if (sink != nullptr &&
-      !print_generic_debug_info(sink, m.get(), nullptr, nullptr, nullptr, false))
+  if (sink != nullptr && !print_generic_debug_info(sink, m.get(), nullptr, nullptr, nullptr, false))
     return 0;
   if (sparc != nullptr) {
     vof out{};

@@ -72,8 +72,14 @@ unsigned tls_transition(vof_link_info *info, unsigned type, bool local) {
 
 bool is_plt_kind(unsigned type) {
   switch (type) {
-    case R_SPARC_WPLT30: case R_SPARC_PLT32: case R_SPARC_HIPLT22: case R_SPARC_LOPLT10:
-    case R_SPARC_PCPLT32: case R_SPARC_PCPLT22: case R_SPARC_PCPLT10: case R_SPARC_PLT64:
+    case R_SPARC_WPLT30:
+    case R_SPARC_PLT32:
+    case R_SPARC_HIPLT22:
+    case R_SPARC_LOPLT10:
+    case R_SPARC_PCPLT32:
+    case R_SPARC_PCPLT22:
+    case R_SPARC_PCPLT10:
+    case R_SPARC_PLT64:
       return true;
     default:
       return false;
@@ -82,14 +88,41 @@ bool is_plt_kind(unsigned type) {
 
 bool is_data_kind(unsigned type) {
   switch (type) {
-    case R_SPARC_8: case R_SPARC_16: case R_SPARC_32: case R_SPARC_DISP8: case R_SPARC_DISP16:
-    case R_SPARC_DISP32: case R_SPARC_WDISP30: case R_SPARC_WDISP22: case R_SPARC_HI22:
-    case R_SPARC_22: case R_SPARC_13: case R_SPARC_LO10: case R_SPARC_UA32: case R_SPARC_10:
-    case R_SPARC_11: case R_SPARC_64: case R_SPARC_OLO10: case R_SPARC_HH22: case R_SPARC_HM10:
-    case R_SPARC_LM22: case R_SPARC_WDISP16: case R_SPARC_WDISP19: case R_SPARC_7:
-    case R_SPARC_5: case R_SPARC_6: case R_SPARC_DISP64: case R_SPARC_HIX22: case R_SPARC_LOX10:
-    case R_SPARC_H44: case R_SPARC_M44: case R_SPARC_L44: case R_SPARC_UA64: case R_SPARC_UA16:
-    case R_SPARC_H34: case R_SPARC_WDISP10:
+    case R_SPARC_8:
+    case R_SPARC_16:
+    case R_SPARC_32:
+    case R_SPARC_DISP8:
+    case R_SPARC_DISP16:
+    case R_SPARC_DISP32:
+    case R_SPARC_WDISP30:
+    case R_SPARC_WDISP22:
+    case R_SPARC_HI22:
+    case R_SPARC_22:
+    case R_SPARC_13:
+    case R_SPARC_LO10:
+    case R_SPARC_UA32:
+    case R_SPARC_10:
+    case R_SPARC_11:
+    case R_SPARC_64:
+    case R_SPARC_OLO10:
+    case R_SPARC_HH22:
+    case R_SPARC_HM10:
+    case R_SPARC_LM22:
+    case R_SPARC_WDISP16:
+    case R_SPARC_WDISP19:
+    case R_SPARC_7:
+    case R_SPARC_5:
+    case R_SPARC_6:
+    case R_SPARC_DISP64:
+    case R_SPARC_HIX22:
+    case R_SPARC_LOX10:
+    case R_SPARC_H44:
+    case R_SPARC_M44:
+    case R_SPARC_L44:
+    case R_SPARC_UA64:
+    case R_SPARC_UA16:
+    case R_SPARC_H34:
+    case R_SPARC_WDISP10:
       return true;
     default:
       return false;
@@ -120,10 +153,12 @@ struct scan {
 [[nodiscard]] bool count_got(scan &s, sparc_elf_link_hash_entry *h, uint64_t index, unsigned type) {
   uint8_t wanted;
   switch (type) {
-    case R_SPARC_TLS_GD_HI22: case R_SPARC_TLS_GD_LO10:
+    case R_SPARC_TLS_GD_HI22:
+    case R_SPARC_TLS_GD_LO10:
       wanted = SPARC_GOT_TLS_GD;
       break;
-    case R_SPARC_TLS_IE_HI22: case R_SPARC_TLS_IE_LO10:
+    case R_SPARC_TLS_IE_HI22:
+    case R_SPARC_TLS_IE_LO10:
       wanted = SPARC_GOT_TLS_IE;
       if (elf_output_shared(s.info)) s.info->dynamic_flags |= DF_STATIC_TLS;
       break;
@@ -179,13 +214,14 @@ void count_plt_call(sparc_elf_link_hash_entry *h) {
   bool pcrel = pc_relative(s.file, type);
   bool wanted;
   if (!elf_output_pic(info)) {
-    wanted = h && ((alloc && (h->elf.link_entry.type == link_hash_defweak ||
-                              !h->elf.defined_regular)) ||
-                   h->elf.elf_type == STT_GNU_IFUNC);
+    wanted =
+        h && ((alloc && (h->elf.link_entry.type == link_hash_defweak || !h->elf.defined_regular)) ||
+              h->elf.elf_type == STT_GNU_IFUNC);
   } else {
-    wanted = alloc && (!pcrel || (h && (!_vof_elf_symbolic_binding(&h->elf, info) ||
-                                        h->elf.link_entry.type == link_hash_defweak ||
-                                        !h->elf.defined_regular)));
+    wanted =
+        alloc &&
+        (!pcrel || (h && (!_vof_elf_symbolic_binding(&h->elf, info) ||
+                          h->elf.link_entry.type == link_hash_defweak || !h->elf.defined_regular)));
   }
   if (!wanted) return true;
   if (!t->dynamic_file) t->dynamic_file = s.file;
@@ -283,7 +319,9 @@ bool later_gd_reloc(const scan &s, uint64_t from) {
       }
       if (!s.has_tlsgd) return true;  // taken as R_SPARC_REV32
       break;
-    case R_SPARC_TLS_GD_LO10: case R_SPARC_TLS_GD_ADD: case R_SPARC_TLS_GD_CALL:
+    case R_SPARC_TLS_GD_LO10:
+    case R_SPARC_TLS_GD_ADD:
+    case R_SPARC_TLS_GD_CALL:
       if (!s.tlsgd_checked) {
         s.tlsgd_checked = true;
         s.has_tlsgd = true;
@@ -295,18 +333,27 @@ bool later_gd_reloc(const scan &s, uint64_t from) {
   type = tls_transition(s.info, type, local);
   bool shared = elf_output_shared(s.info);
   switch (type) {
-    case R_SPARC_GOT10: case R_SPARC_GOT13: case R_SPARC_GOT22: case R_SPARC_GOTDATA_HIX22:
-    case R_SPARC_GOTDATA_LOX10: case R_SPARC_GOTDATA_OP_HIX22: case R_SPARC_GOTDATA_OP_LOX10:
-    case R_SPARC_TLS_GD_HI22: case R_SPARC_TLS_GD_LO10: case R_SPARC_TLS_IE_HI22:
+    case R_SPARC_GOT10:
+    case R_SPARC_GOT13:
+    case R_SPARC_GOT22:
+    case R_SPARC_GOTDATA_HIX22:
+    case R_SPARC_GOTDATA_LOX10:
+    case R_SPARC_GOTDATA_OP_HIX22:
+    case R_SPARC_GOTDATA_OP_LOX10:
+    case R_SPARC_TLS_GD_HI22:
+    case R_SPARC_TLS_GD_LO10:
+    case R_SPARC_TLS_IE_HI22:
     case R_SPARC_TLS_IE_LO10:
       return count_got(s, h, index, type);
-    case R_SPARC_TLS_LDM_HI22: case R_SPARC_TLS_LDM_LO10:
+    case R_SPARC_TLS_LDM_HI22:
+    case R_SPARC_TLS_LDM_LO10:
       if (shared) {
         s.table->tls_ldm_got.refcount += 1;
         if (h) h->has_got_reloc = true;
       }
       return true;
-    case R_SPARC_TLS_GD_CALL: case R_SPARC_TLS_LDM_CALL: {
+    case R_SPARC_TLS_GD_CALL:
+    case R_SPARC_TLS_LDM_CALL: {
       if (!shared) return true;
       vof_elf_link_hash_entry *target =
           vof_elf_link_hash_lookup(&s.table->elf, "__tls_get_addr", false, false, true);
@@ -314,18 +361,21 @@ bool later_gd_reloc(const scan &s, uint64_t from) {
       if (target) count_plt_call(sparc_entry(target));
       return true;
     }
-    case R_SPARC_PC10: case R_SPARC_PC22: case R_SPARC_PC_HH22: case R_SPARC_PC_HM10:
+    case R_SPARC_PC10:
+    case R_SPARC_PC22:
+    case R_SPARC_PC_HH22:
+    case R_SPARC_PC_HM10:
     case R_SPARC_PC_LM22:
       if (h) {
         h->elf.direct_reference = 1;
         if (std::strcmp(elf_entry_name(&h->elf), "_GLOBAL_OFFSET_TABLE_") == 0) return true;
       }
       return data_reloc(s, rel, type, h, index);
-    case R_SPARC_TLS_LE_HIX22: case R_SPARC_TLS_LE_LOX10:
+    case R_SPARC_TLS_LE_HIX22:
+    case R_SPARC_TLS_LE_LOX10:
       return shared ? data_reloc(s, rel, type, h, index) : true;
     case R_SPARC_GNU_VTINHERIT:
-      return vof_elf_gc_note_vtable_parent(s.file, s.section, h ? &h->elf : nullptr,
-                                           rel.r_offset);
+      return vof_elf_gc_note_vtable_parent(s.file, s.section, h ? &h->elf : nullptr, rel.r_offset);
     case R_SPARC_GNU_VTENTRY:
       return !h || vof_elf_gc_note_vtable_slot(s.file, s.section, &h->elf, vof_vma(rel.r_addend));
     default:
@@ -402,9 +452,9 @@ vof_section *section_or_iplt(vof_section *normal, vof_section *ifunc) {
   if ((dynamic && h->elf.plt_slot.refcount > 0) ||
       (ifunc && h->elf.defined_regular && h->elf.referenced_regular)) {
     if (undefweak(&h->elf) && !zero && !make_dynamic(info, h)) return false;
-    bool gets_slot = ((pic || !h->elf.made_local) &&
-                      (h->elf.dynamic_index != -1 || h->elf.made_local)) ||
-                     (ifunc && h->elf.defined_regular);
+    bool gets_slot =
+        ((pic || !h->elf.made_local) && (h->elf.dynamic_index != -1 || h->elf.made_local)) ||
+        (ifunc && h->elf.defined_regular);
     vof_section *plt = section_or_iplt(t->elf.plt_section, t->elf.ifunc_plt_section);
     if (gets_slot && plt) {
       if (plt->size == 0) plt->size = t->plt_header_size;
@@ -418,8 +468,8 @@ vof_section *section_or_iplt(vof_section *normal, vof_section *ifunc) {
         h->elf.link_entry.u.def.value = plt->size;
       }
       plt->size += t->plt_entry_size;
-      vof_section *rel = t->elf.plt_section ? t->elf.plt_reloc_section
-                                            : t->elf.ifunc_plt_reloc_section;
+      vof_section *rel =
+          t->elf.plt_section ? t->elf.plt_reloc_section : t->elf.ifunc_plt_reloc_section;
       if (!zero && rel) rel->size += t->bytes_per_rela;
     } else {
       h->elf.plt_slot.offset = ALL_ONES;
@@ -478,8 +528,7 @@ vof_section *section_or_iplt(vof_section *normal, vof_section *ifunc) {
     if ((!h->elf.direct_reference || (undefweak(&h->elf) && !zero)) &&
         ((h->elf.defined_dynamic && !h->elf.defined_regular) ||
          (dynamic && elf_undefined(&h->elf)))) {
-      if (undefweak(&h->elf) && !zero && !h->elf.made_local && !make_dynamic(info, h))
-        return false;
+      if (undefweak(&h->elf) && !zero && !h->elf.made_local && !make_dynamic(info, h)) return false;
       keep = h->elf.dynamic_index != -1 && !zero;
     }
     if (!keep) h->dyn_relocs = nullptr;
@@ -552,8 +601,8 @@ sparc_elf_link_hash_table *sparc_hash_table(vof_link_info *info) {
 vof_hash_entry *_vof_sparc_elf_new_hash_entry(vof_hash_entry *entry, vof_hash_table *table,
                                               const char *name) {
   if (!entry)
-    entry = static_cast<vof_hash_entry *>(
-        vof_hash_allocate(table, sizeof(sparc_elf_link_hash_entry)));
+    entry =
+        static_cast<vof_hash_entry *>(vof_hash_allocate(table, sizeof(sparc_elf_link_hash_entry)));
   if (!entry) return nullptr;
   entry = _vof_elf_link_hash_new_entry(entry, table, name);
   if (!entry) return nullptr;
@@ -643,9 +692,8 @@ bool sparc_resolved_to_zero(vof_link_info *info, vof_elf_link_hash_entry *h) {
   if (!is_sparc_table(t)) return false;
   bool no_interp = t && t->dynamic_file && !vof_linker_created_section(t->dynamic_file, ".interp");
   sparc_elf_link_hash_entry *s = sparc_entry(h);
-  return elf_output_executable(info) &&
-         (no_interp || info->weak_undefined_dynamic == 0 || s->has_non_got_reloc ||
-          !s->has_got_reloc);
+  return elf_output_executable(info) && (no_interp || info->weak_undefined_dynamic == 0 ||
+                                         s->has_non_got_reloc || !s->has_got_reloc);
 }
 
 bool _vof_sparc_elf_create_dynamic_sections(vof *dynobj, vof_link_info *info) {
@@ -680,7 +728,13 @@ bool _vof_sparc_elf_check_relocs(vof *file, vof_link_info *info, vof_section *se
     t->elf.ifunc_plt_section = iplt;
     t->elf.ifunc_plt_reloc_section = rel;
   }
-  scan s{file, info, section, t, relocs, count, symbol_count(file),
+  scan s{file,
+         info,
+         section,
+         t,
+         relocs,
+         count,
+         symbol_count(file),
          elf_data_of(file)->symtab_header.sh_info};
   if (s.first_external > s.symbols) s.first_external = s.symbols;
   for (uint64_t i = 0; i < count; ++i)
@@ -724,8 +778,7 @@ void _vof_sparc_elf_copy_indirect_symbol(vof_link_info *info, vof_elf_link_hash_
 }
 
 vof_section *_vof_sparc_elf_gc_mark_hook(vof_section *section, vof_link_info *info,
-                                         const elf_reloc_record *reloc,
-                                         vof_elf_link_hash_entry *h,
+                                         const elf_reloc_record *reloc, vof_elf_link_hash_entry *h,
                                          const elf_symbol_record *symbol) {
   unsigned type = vof_elf32_r_type(reloc->r_info);
   if (h && (type == R_SPARC_GNU_VTINHERIT || type == R_SPARC_GNU_VTENTRY)) return nullptr;
@@ -770,10 +823,8 @@ bool _vof_sparc_elf_adjust_dynamic_symbol(vof_link_info *info, vof_elf_link_hash
     if (!t) return true;
   }
   bool code_notype = eh->elf_type == STT_NOTYPE && elf_defined(eh) &&
-                     eh->link_entry.u.def.section &&
-                     (eh->link_entry.u.def.section->flags & CODE);
-  if (eh->elf_type == STT_FUNC || eh->elf_type == STT_GNU_IFUNC || eh->wants_plt ||
-      code_notype) {
+                     eh->link_entry.u.def.section && (eh->link_entry.u.def.section->flags & CODE);
+  if (eh->elf_type == STT_FUNC || eh->elf_type == STT_GNU_IFUNC || eh->wants_plt || code_notype) {
     bool keep = false;
     if (eh->plt_slot.refcount > 0) {
       if (eh->elf_type == STT_GNU_IFUNC && !code_notype)
@@ -805,8 +856,8 @@ bool _vof_sparc_elf_adjust_dynamic_symbol(vof_link_info *info, vof_elf_link_hash
   }
   vof_section *defined_in = eh->link_entry.u.def.section;
   bool readonly = defined_in && (defined_in->flags & READONLY);
-  vof_section *target = readonly && t->elf.relro_copy_section ? t->elf.relro_copy_section
-                                                              : t->elf.dynbss_section;
+  vof_section *target =
+      readonly && t->elf.relro_copy_section ? t->elf.relro_copy_section : t->elf.dynbss_section;
   vof_section *rel = readonly && t->elf.relro_copy_section ? t->elf.relro_copy_reloc_section
                                                            : t->elf.dynbss_reloc_section;
   if (!target) return true;
@@ -840,8 +891,8 @@ bool _vof_sparc_elf_size_dynamic_sections(vof *output, vof_link_info *info) {
       continue;
     for (vof_section *s = f->first_section; s; s = s->next) {
       if (!s->format_data) continue;
-      for (auto *p = static_cast<sparc_dyn_reloc_count *>(elf_data_of(s)->local_dynamic_relocs);
-           p; p = p->next) {
+      for (auto *p = static_cast<sparc_dyn_reloc_count *>(elf_data_of(s)->local_dynamic_relocs); p;
+           p = p->next) {
         if (elf_section_discarded(p->section) || p->count == 0) continue;
         vof_section *rel = dynamic ? elf_data_of(p->section)->dynamic_reloc_section
                                    : t->elf.ifunc_plt_reloc_section;
@@ -887,9 +938,8 @@ bool _vof_sparc_elf_size_dynamic_sections(vof *output, vof_link_info *info) {
   if (a.failed) return false;
   for (auto &stored : t->local_ifuncs->storage) {
     sparc_elf_link_hash_entry *e = stored.get();
-    if (e->elf.elf_type != STT_GNU_IFUNC || !e->elf.defined_regular ||
-        !e->elf.referenced_regular || !e->elf.made_local ||
-        e->elf.link_entry.type != link_hash_defined)
+    if (e->elf.elf_type != STT_GNU_IFUNC || !e->elf.defined_regular || !e->elf.referenced_regular ||
+        !e->elf.made_local || e->elf.link_entry.type != link_hash_defined)
       VOF_ABORT("allocate_local_dynrelocs");
     if (!allocate_dynrelocs(e, a)) return false;
   }

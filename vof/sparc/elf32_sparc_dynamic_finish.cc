@@ -103,21 +103,20 @@ bool _vof_sparc_elf_finish_dynamic_symbol(vof *output, vof_link_info *info,
 
   if (h->plt_slot.offset != ALL_ONES) {
     vof_section *plt = t->elf.plt_section ? t->elf.plt_section : t->elf.ifunc_plt_section;
-    vof_section *rel = t->elf.plt_section ? t->elf.plt_reloc_section
-                                          : t->elf.ifunc_plt_reloc_section;
+    vof_section *rel =
+        t->elf.plt_section ? t->elf.plt_reloc_section : t->elf.ifunc_plt_reloc_section;
     if (!plt || !rel || !plt->contents) VOF_ABORT("_vof_sparc_elf_finish_dynamic_symbol");
     if (h->plt_slot.offset + t->plt_entry_size > plt->size) {
       VOF_FAIL();
       return true;
     }
     vof_vma reloc_offset = 0;
-    uint64_t index =
-        t->build_plt_entry(output, plt, h->plt_slot.offset, plt->size, &reloc_offset);
+    uint64_t index = t->build_plt_entry(output, plt, h->plt_slot.offset, plt->size, &reloc_offset);
     elf_reloc_record reloc{};
     reloc.r_offset = address_of(plt) + reloc_offset;
     if (h->dynamic_index != -1 &&
-        !(ifunc_regular && !(elf_output_shared(info) &&
-                             elf_visibility(h->st_other) == STV_DEFAULT))) {
+        !(ifunc_regular &&
+          !(elf_output_shared(info) && elf_visibility(h->st_other) == STV_DEFAULT))) {
       reloc.r_info = t->make_r_info(uint64_t(h->dynamic_index), R_SPARC_JMP_SLOT);
     } else {
       VOF_ASSERT(ifunc_regular && elf_defined(h));
@@ -175,9 +174,9 @@ bool _vof_sparc_elf_finish_dynamic_symbol(vof *output, vof_link_info *info,
     }
   }
 
-  if (symbol && (h == t->elf.dynamic_label ||
-                 std::strcmp(elf_entry_name(h), "_GLOBAL_OFFSET_TABLE_") == 0 ||
-                 std::strcmp(elf_entry_name(h), "_PROCEDURE_LINKAGE_TABLE_") == 0))
+  if (symbol &&
+      (h == t->elf.dynamic_label || std::strcmp(elf_entry_name(h), "_GLOBAL_OFFSET_TABLE_") == 0 ||
+       std::strcmp(elf_entry_name(h), "_PROCEDURE_LINKAGE_TABLE_") == 0))
     symbol->st_shndx = 0xfff1;  // SHN_ABS
   return true;
 }
@@ -212,8 +211,8 @@ bool _vof_sparc_elf_finish_dynamic_sections(vof *output, vof_link_info *info) {
       std::memset(plt->contents, 0, t->plt_header_size);
       t->put_word(output, SPARC_NOP, plt->contents + plt->size - 4);
     }
-    if (plt && plt->output_section) elf_data_of(plt->output_section)->this_header.sh_entsize =
-        t->plt_entry_size;
+    if (plt && plt->output_section)
+      elf_data_of(plt->output_section)->this_header.sh_entsize = t->plt_entry_size;
   }
   if (vof_section *got = t->elf.got_section) {
     if (got->size != 0 && got->contents)

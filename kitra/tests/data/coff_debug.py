@@ -21,6 +21,9 @@ Line numbers of main (relative to .bf): 1 at 0, 2 at 4, 3 at 0x10, 5 at 0x20.
     coff_debug.py OUTPUT lone-ef    main's .bf, .bb and .eb become labels and
                                     argc an automatic: its .ef ends nothing
     coff_debug.py OUTPUT far-tag    `other` names a tag at entry 20000
+    coff_debug.py OUTPUT no-size    main has no auxiliary entry (no size)
+    coff_debug.py OUTPUT deep       a struct tag whose members nest 100 untagged
+                                    structs, one inside the other
 """
 import struct
 import sys
@@ -114,21 +117,8 @@ def symbols(index, lines_at):
     ]
 
 
-def main():
-    headers = 20 + 2 * 40
-    text_at = headers
-    data_at = text_at + len(TEXT)
-    lines_at = data_at + len(DATA)
-    # Raw indexes: each symbol takes one entry plus its auxiliary entries.
-    index = {}
-    for _ in range(2):
-        at = 0
-        for label, *_rest, aux in symbols(index or {k: 0 for k in (
-                "limit", "later", "color", "node_t", "node", "ef")}, lines_at):
-            index[label] = at
-            at += 1 + len(aux)
+def build(index, lines_at, variant):
     table = symbols(index, lines_at)
-    variant = sys.argv[2] if len(sys.argv) > 2 else ""
     if variant == "lone-bf":
         table = [s if s[0] != "main" else s[:5] + (6,) + s[6:] for s in table]
     elif variant == "far-tag":
@@ -138,6 +128,31 @@ def main():
         # Labels in place of .bf, .bb and .eb keep every index where it was.
         table = [s[:1] + ("here",) + s[2:5] + (6,) + s[6:] if s[0] in ("bf", "bb", "eb")
                  else s[:5] + (C_AUTO,) + s[6:] if s[0] == "argc" else s for s in table]
+    elif variant == "deep":
+        nest = [("deep", "deep", 0, -1, T_STRUCT, C_STRTAG, [aux_sym(size=4, endndx=100000)])]
+        nest += [("m%d" % i, "m", 0, -1, T_STRUCT, C_MOS, [aux_sym(size=4, endndx=100000)])
+                 for i in range(100)]
+        table = table[:2] + nest + table[2:]
+    elif variant == "no-size":
+        table = [s if s[0] != "main" else s[:6] + ([],) for s in table]
+    return table
+
+
+def main():
+    headers = 20 + 2 * 40
+    text_at = headers
+    data_at = text_at + len(TEXT)
+    lines_at = data_at + len(DATA)
+    # Raw indexes: each symbol takes one entry plus its auxiliary entries.
+    variant = sys.argv[2] if len(sys.argv) > 2 else ""
+    index = {}
+    for _ in range(2):
+        at = 0
+        for label, *_rest, aux in build(index or {k: 0 for k in (
+                "limit", "later", "color", "node_t", "node", "ef")}, lines_at, variant):
+            index[label] = at
+            at += 1 + len(aux)
+    table = build(index, lines_at, variant)
     lines = [(index["main"], 0), (0, 1), (4, 2), (0x10, 3), (0x20, 5)]
     symtab_at = lines_at + 6 * len(lines)
     entries = sum(1 + len(s[6]) for s in table)

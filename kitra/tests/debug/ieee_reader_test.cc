@@ -286,6 +286,54 @@ TEST(IeeeReader, NestedSourceBlockMakesOuterFileCurrentAgain) {
             "/* file m.c line 9 addr 0x20 */\n");
 }
 
+TEST(IeeeReader, AttributesWithoutAName) {
+  bytes b;
+  b.bb(1, "m")
+      .be()
+      .bb(3, "m")
+      .atn(0, 0, 1)
+      .num(4)
+      .atn(0, 0, 2)
+      .num(3)
+      .atn(0, 0, 3)
+      .asn(0, 0x10)
+      .be();
+  EXPECT_EQ(read_and_print(b),
+            "m:\n"
+            "void /* 0x4 */;\n"
+            "register void /* 0x3 */;\n"
+            "static void /* 0x10 */;\n");
+}
+
+// A second class record for a tag sees the fields of the class the first
+// one made, more than the struct had: no slot is made past the first ones.
+TEST(IeeeReader, SecondClassRecordWithMoreFields) {
+  bytes b;
+  b.bb(1, "m")
+      .nn(32, "S")
+      .ty(256, 32, 'S')
+      .num(8)
+      .name("p")
+      .num(33)
+      .num(0)
+      .name("q")
+      .num(33)
+      .num(4)
+      .be();
+  b.bb(3, "m").nn(34, "s_var").atn(34, 33, 8).asn(34, 0x100);
+  b.nn(33, "").atn(33, 0, 62).num(80).num(15).asn(33, 'T').asn(33, 'o').atn65(33, "S");
+  b.asn(33, 'd').asn(33, 0).atn65(33, "p").atn65(33, "p");
+  b.asn(33, 'd').asn(33, 0).atn65(33, "q").atn65(33, "q");
+  b.asn(33, 'd').asn(33, 4).atn65(33, "s").atn65(33, "s_var");
+  b.nn(35, "").atn(35, 0, 62).num(80).num(7).asn(35, 'T').asn(35, 'o').atn65(35, "S");
+  b.asn(35, 'd').asn(35, 0).atn65(35, "t").atn65(35, "s").be();
+  auto model = debug_model_new();
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(parse_ieee695_debug_info(model.get(), nullptr, b.v.data(), b.v.size()));
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("bad C++ field bit pos or size"),
+            std::string::npos);
+}
+
 TEST(IeeeReader, LifetimeWithSmallIndexIsAccepted) {
   bytes b;
   b.bb(1, "m").be().bb(3, "m").atn(5, 0, 9).num(1).be();

@@ -10,6 +10,8 @@
 #include "kitra/debug/ieee_reader.h"
 #include "kitra/debug/ieee_writer.h"
 #include "kitra/tests/debug/ieee_test_util.h"
+#include "tests/support/elf_builder.h"
+#include "tests/support/vof_memory.h"
 
 namespace {
 
@@ -111,6 +113,72 @@ TEST(IeeeWriter, StandardTypedefNameUsesTheBuiltin) {
   std::vector<uint8_t> out = write(p);
   EXPECT_FALSE(contains(out, {0xF2}));                         // no type record at all
   EXPECT_TRUE(contains(out, {0xF1, 0xCE, 0x21, 0x12, 0x08}));  // v has built-in 18
+}
+
+// Only the last entry for an address is written; an included file's
+// entries get a nested BB5, closed before the unit's file goes on under a
+// fresh name index.
+TEST(IeeeWriter, LineNumbersAndIncludedFiles) {
+  auto m = debug_model_new();
+  debug_model *p = m.get();
+  ASSERT_TRUE(debug_set_filename(p, "a.c"));
+  ASSERT_TRUE(debug_record_function(p, "f", debug_make_void_type(p), true, 0x100));
+  ASSERT_TRUE(debug_record_line(p, 1, 0x100));
+  ASSERT_TRUE(debug_record_line(p, 2, 0x100));
+  ASSERT_TRUE(debug_start_source(p, "h.h"));
+  ASSERT_TRUE(debug_record_line(p, 5, 0x104));
+  ASSERT_TRUE(debug_start_source(p, "a.c"));
+  ASSERT_TRUE(debug_record_line(p, 3, 0x108));
+  ASSERT_TRUE(debug_end_function(p, 0x120));
+  bytes want;
+  want.bb(5, "a.c").nn(34, "").atn(34, 0, 7).num(2).num(0).asn(34, 0x100);
+  want.bb(5, "h.h").nn(35, "").atn(35, 0, 7).num(5).num(0).asn(35, 0x104);
+  want.be().nn(36, "").atn(36, 0, 7).num(3).num(0).asn(36, 0x108).be();
+  want.bb(10, "a");
+  EXPECT_TRUE(contains(write(p), want.v));
+}
+
+// Address ranges against an object's sections: each unit describes what
+// its blocks and variables cover, touching ranges merged; the last block
+// describes what no unit covered, leaving out gaps of 0x100 bytes or less.
+TEST(IeeeWriter, SectionRanges) {
+  testsupport::ElfBuilder elf(true, 2, 2);
+  elf.add_section(
+      {.name = ".text", .flags = 6, .data = std::vector<uint8_t>(0x100), .addr = 0x1000});
+  elf.add_section(
+      {.name = ".data", .flags = 3, .data = std::vector<uint8_t>(0x200), .addr = 0x2000});
+  elf.add_section(
+      {.name = ".rodata", .flags = 2, .data = std::vector<uint8_t>(0x10), .addr = 0x3000});
+  vof *object = testsupport::open_bytes(elf.build().as_string(), "elf32-sparc");
+  ASSERT_NE(object, nullptr);
+  ASSERT_TRUE(vof_identify_format(object, vof_object, nullptr));
+
+  auto m = debug_model_new();
+  debug_model *p = m.get();
+  debug_type *i = debug_make_int_type(p, 4, false);
+  ASSERT_TRUE(debug_set_filename(p, "r.c"));
+  ASSERT_TRUE(debug_record_variable(p, "a", i, DEBUG_VAR_GLOBAL, 0x2000));
+  ASSERT_TRUE(debug_record_variable(p, "b", i, DEBUG_VAR_STATIC, 0x2004));
+  ASSERT_TRUE(debug_record_function(p, "f", i, true, 0x1000));
+  ASSERT_TRUE(debug_end_function(p, 0x1100));
+  ASSERT_TRUE(debug_set_filename(p, "s.c"));
+  ASSERT_TRUE(debug_record_variable(p, "c", i, DEBUG_VAR_GLOBAL, 0x2100));
+  std::vector<uint8_t> out;
+  ASSERT_TRUE(ieee695_debug_bytes(object, p, &out));
+  EXPECT_TRUE(vof_close_file(object));
+
+  bytes r;  // unit r.c: all of .text (section 1, code), a and b in .data (2)
+  r.bb(10, "r").name("").num(0).name("TOLK trasp");
+  r.bb(11, "").num(1).num(1).num(0x1000).be().num(0x100);
+  r.bb(11, "").num(2).num(2).num(0x2000).be().num(8).be();
+  EXPECT_TRUE(contains(out, r.v));
+  bytes rest;  // .data after c, and all of .rodata (3, read-only)
+  rest.bb(10, "mem").name("").num(0).name("TOLK trasp");
+  rest.bb(11, "").num(2).num(2).num(0x2104).be().num(0xFC);
+  rest.bb(11, "").num(3).num(3).num(0x3000).be().num(0x10).be();
+  ASSERT_GE(out.size(), rest.v.size());
+  EXPECT_EQ(std::vector<uint8_t>(out.end() - static_cast<ptrdiff_t>(rest.v.size()), out.end()),
+            rest.v);
 }
 
 TEST(IeeeWriter, UnsupportedIntegerSizeFails) {

@@ -123,9 +123,11 @@ TEST_F(ModelTest, MutuallyPointingStructsCompareAlike) {
   auto make_pair = [&](debug_type **a_out) {
     debug_type *slot_b = nullptr;
     debug_type *ind_b = debug_make_indirect_type(m.get(), &slot_b, nullptr);
-    std::vector<debug_field *> fa{debug_make_field(m.get(), "b", debug_make_pointer_type(m.get(), ind_b), 0, 32, DEBUG_VISIBILITY_PUBLIC)};
+    std::vector<debug_field *> fa{debug_make_field(
+        m.get(), "b", debug_make_pointer_type(m.get(), ind_b), 0, 32, DEBUG_VISIBILITY_PUBLIC)};
     debug_type *a = debug_make_struct_type(m.get(), true, 4, debug_save_array(m.get(), fa));
-    std::vector<debug_field *> fb{debug_make_field(m.get(), "a", debug_make_pointer_type(m.get(), a), 0, 32, DEBUG_VISIBILITY_PUBLIC)};
+    std::vector<debug_field *> fb{debug_make_field(
+        m.get(), "a", debug_make_pointer_type(m.get(), a), 0, 32, DEBUG_VISIBILITY_PUBLIC)};
     debug_type *b = debug_make_struct_type(m.get(), true, 4, debug_save_array(m.get(), fb));
     auto *keep = m->make<debug_type *>();
     *keep = b;

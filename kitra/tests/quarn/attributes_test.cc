@@ -15,11 +15,11 @@ namespace {
 struct AttributeCase {
   const char *name;
   uint16_t machine;
-  uint32_t type;       // section type
-  const char *bytes;   // the section, as a C string with escapes
-  size_t size;         // its length
-  const char *out;     // expected report
-  const char *err;     // expected messages
+  uint32_t type;      // section type
+  const char *bytes;  // the section, as a C string with escapes
+  size_t size;        // its length
+  const char *out;    // expected report
+  const char *err;    // expected messages
 };
 
 #define BYTES(s) s, sizeof(s) - 1
@@ -40,12 +40,13 @@ const AttributeCase k_cases[] = {
      "quarn: Error: Unused bytes at end of section\n"},
     {"tag section ends prematurely", 2, 0x6ffffff5, BYTES("A\0\0\0"), "",
      "quarn: Error: Tag section ends prematurely\n"},
-    {"unknown vendor dumps raw", 2, 0x6ffffff5, BYTES("A\0\0\0\x0f" "acme\0\7\0\0\0\6\x41"),
+    {"unknown vendor dumps raw", 2, 0x6ffffff5,
+     BYTES("A\0\0\0\x0f"
+           "acme\0\7\0\0\0\6\x41"),
      "Attribute Section: acme\nUnknown tag: 7\n  Unknown attribute:\n"
      "  0x00000000 41                                  A\n\n",
      ""},
-    {"gnu compatibility without vendor", 2, 0x6ffffff5,
-     BYTES("A\0\0\0\x0fgnu\0\1\0\0\0\7\x20\1"),
+    {"gnu compatibility without vendor", 2, 0x6ffffff5, BYTES("A\0\0\0\x0fgnu\0\1\0\0\0\7\x20\1"),
      "Attribute Section: gnu\nFile Attributes\nflag = 1, vendor = <corrupt>\n",
      "quarn: Warning: corrupt vendor attribute\n"},
     {"string tag with one byte left", 2, 0x6ffffff5, BYTES("A\0\0\0\x0fgnu\0\1\0\0\0\7\5x"),
@@ -55,7 +56,8 @@ const AttributeCase k_cases[] = {
      "  0x00000000 0401                                ..\n\n",
      ""},
     {"arm coded tags", 40, 0x70000003,
-     BYTES("A\x1d\0\0\0" "aeabi\0\1\x13\0\0\0\7M\7X\x19\5\x18\3\x40\0\x41\6\x0a\0"),
+     BYTES("A\x1d\0\0\0"
+           "aeabi\0\1\x13\0\0\0\7M\7X\x19\5\x18\3\x40\0\x41\6\x0a\0"),
      "Attribute Section: aeabi\nFile Attributes\n"
      "  Tag_CPU_arch_profile: Microcontroller\n"
      "  Tag_CPU_arch_profile: ??? (88)\n"
@@ -65,7 +67,8 @@ const AttributeCase k_cases[] = {
      "  Tag_also_compatible_with: v7\n",
      ""},
     {"tic6x values", 140, 0x70000003,
-     BYTES("A\x17\0\0\0" "c6xabi\0\1\x0c\0\0\0\4\2\x10\1\x43x\0"),
+     BYTES("A\x17\0\0\0"
+           "c6xabi\0\1\x0c\0\0\0\4\2\x10\1\x43x\0"),
      "Attribute Section: c6xabi\nFile Attributes\n  Tag_ISA: ??? (2)\n"
      "  Tag_ABI_PIC: Code addressing position-independent\n  Tag_ABI_conformance: \"x\"\n",
      ""},

@@ -15,33 +15,47 @@ namespace {
 
 struct ArmCase {
   const char *name;
-  uint16_t machine;              // 40 ARM, 140 TI C6000
-  uint32_t entry;                // second index word; 0: the exception table
-  std::vector<uint32_t> extab;   // at 0x300
-  const char *out;               // from the entry's line to the end
+  uint16_t machine;             // 40 ARM, 140 TI C6000
+  uint32_t entry;               // second index word; 0: the exception table
+  std::vector<uint32_t> extab;  // at 0x300
+  const char *out;              // from the entry's line to the end
   const char *err;
-  uint32_t table_at = 0x300;     // where the second word points
-  bool corrupt_first = false;    // bit 31 of the first word set
+  uint32_t table_at = 0x300;   // where the second word points
+  bool corrupt_first = false;  // bit 31 of the first word set
 };
 
 const ArmCase k_cases[] = {
-    {"compact finish", 40, 0x80b0b0b0, {},
+    {"compact finish",
+     40,
+     0x80b0b0b0,
+     {},
      "0x100 <f>: 0x80b0b0b0\n  Compact model index: 0\n  0xb0      finish\n"
      "  0xb0      finish\n  0xb0      finish\n\n",
      ""},
     {"cantunwind", 40, 1, {}, "0x100 <f>: 0x1 [cantunwind]\n\n", ""},
-    {"vsp uleb across words", 40, 0, {0x8101b281, 0x01b0b0b0},
+    {"vsp uleb across words",
+     40,
+     0,
+     {0x8101b281, 0x01b0b0b0},
      "0x100 <f>: @0x300\n  Compact model index: 1\n  0xb2 0x81 0x01 vsp = vsp + 1032\n"
      "  0xb0      finish\n  0xb0      finish\n  0xb0      finish\n\n",
      ""},
-    {"corrupt vsp", 40, 0, {0x8102b2ff, 0xffffffff, 0xffffffff},
+    {"corrupt vsp",
+     40,
+     0,
+     {0x8102b2ff, 0xffffffff, 0xffffffff},
      "0x100 <f>: @0x300\n  Compact model index: 1\n"
      "  0xb2 0xff 0xff 0xff 0xff 0xff 0xff 0xff 0xff 0xff corrupt change to vsp\n\n",
      ""},
-    {"further word missing", 40, 0, {0x8105b0b0},
+    {"further word missing",
+     40,
+     0,
+     {0x8105b0b0},
      "0x100 <f>: @0x300\n  Compact model index: 1\n  0xb0      finish\n  0xb0      finish\n\n",
      ""},
-    {"every arm form", 40, 0,
+    {"every arm form",
+     40,
+     0,
      {0x81068000, 0x8fffb100, 0xb105c703, 0xc612c1ba, 0x9d9c41ff, 0xa9b312c8, 0x00b0b0b0},
      "0x100 <f>: @0x300\n  Compact model index: 1\n"
      "  0x80 0x00 Refuse to unwind\n"
@@ -61,29 +75,58 @@ const ArmCase k_cases[] = {
      "  0xc8 0x00 pop {D16}\n"
      "  0xb0      finish\n  0xb0      finish\n  0xb0      finish\n\n",
      ""},
-    {"arm reserved index", 40, 0x83000000, {},
+    {"arm reserved index",
+     40,
+     0x83000000,
+     {},
      "0x100 <f>: 0x83000000\n  Compact model index: 3\n  [reserved]\n\n",
      "quarn: Warning: Unknown ARM compact model index encountered\n"},
-    {"arm corrupt compact bits", 40, 0x90b0b0b0, {},
+    {"arm corrupt compact bits",
+     40,
+     0x90b0b0b0,
+     {},
      "0x100 <f>: 0x90b0b0b0\n  Compact model index: 16\n  [reserved]\n\n",
      "quarn: Warning: Corrupt ARM compact model table entry: 90b0b0b0 \n"
      "quarn: Warning: Unknown ARM compact model index encountered\n"},
-    {"corrupt index entry", 40, 1, {}, "0x100 <f>: 0x1 [cantunwind]\n\n",
-     "quarn: Warning: corrupt index table entry: ffffff00\n", 0x300, true},
-    {"table not located", 40, 0, {},
+    {"corrupt index entry",
+     40,
+     1,
+     {},
+     "0x100 <f>: 0x1 [cantunwind]\n\n",
+     "quarn: Warning: corrupt index table entry: ffffff00\n",
+     0x300,
+     true},
+    {"table not located",
+     40,
+     0,
+     {},
      "0x100 <f>: @0x5000\n\n",
-     "quarn: Warning: Could not locate .ARM.extab section containing 0x5000.\n", 0x5000},
-    {"personality without instructions", 40, 0, {0x7fffff00},
-     "0x100 <f>: @0x300\n  Personality routine: 0x200 <f+0x100>\n\n", ""},
-    {"c6000 corrupt sp adjust", 140, 0, {0x8102d2ff, 0xffffffff, 0xffffffff},
+     "quarn: Warning: Could not locate .ARM.extab section containing 0x5000.\n",
+     0x5000},
+    {"personality without instructions",
+     40,
+     0,
+     {0x7fffff00},
+     "0x100 <f>: @0x300\n  Personality routine: 0x200 <f+0x100>\n\n",
+     ""},
+    {"c6000 corrupt sp adjust",
+     140,
+     0,
+     {0x8102d2ff, 0xffffffff, 0xffffffff},
      "0x100 <f>: @0x300\n  Compact model index: 1\n"
      "  0xd2 0xff 0xff 0xff 0xff 0xff 0xff 0xff 0xff 0xff <corrupt sp adjust>\n\n",
      "quarn: Warning: Corrupt stack pointer adjustment detected\n"},
-    {"c6000 frame with pad", 140, 0x80c1f2e7, {},
+    {"c6000 frame with pad",
+     140,
+     0x80c1f2e7,
+     {},
      "0x100 <f>: 0x80c1f2e7\n  Compact model index: 0\n  0xc1 0xf2 pop frame {B14, [pad]}\n"
      "  0xe7      RETURN\n\n",
      ""},
-    {"c6000 pops", 140, 0x809fff00, {},
+    {"c6000 pops",
+     140,
+     0x809fff00,
+     {},
      "0x100 <f>: 0x809fff00\n  Compact model index: 0\n"
      "  0x9f 0xff pop {A10, A11, A12, A13, A14, B3, B10, B11, B12, B13, B14, B15, A15}\n"
      "  0x00      sp = sp + 8\n\n",

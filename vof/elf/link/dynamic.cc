@@ -440,7 +440,8 @@ bool assign_symbol_version(vof_elf_link_hash_entry *h, void *data) {
 
 // Symbols that a shared library defines with a version need .gnu.version_r.
 bool needs_version_record(vof_elf_link_hash_entry *h, void *data) {
-  if (h->defined_dynamic && !h->defined_regular && h->dynamic_index != -1 && h->version_info.verdef) {
+  if (h->defined_dynamic && !h->defined_regular && h->dynamic_index != -1 &&
+      h->version_info.verdef) {
     *static_cast<bool *>(data) = true;
     return false;
   }
@@ -543,9 +544,8 @@ void settle_stack_flags(vof *output, vof_link_info *info) {
 
 bool vof_elf_size_dynamic_output(vof *output, const char *soname, const char *rpath,
                                  const char *filter_name, const char *audit,
-                                 const char *dependency_audit,
-                                 const char *const *auxiliary_filters, vof_link_info *info,
-                                 vof_section **interpreter) {
+                                 const char *dependency_audit, const char *const *auxiliary_filters,
+                                 vof_link_info *info, vof_section **interpreter) {
   if (interpreter) *interpreter = nullptr;
   vof_elf_link_hash_table *table = elf_hash_table(info);
   if (!table || !vof_is_elf(output)) return true;
@@ -645,15 +645,15 @@ bool vof_elf_size_dynamic_output(vof *output, const char *soname, const char *rp
         return false;
       if (!_vof_elf_add_dynamic_entry(info, DT_STRTAB, 0) ||
           !_vof_elf_add_dynamic_entry(info, DT_SYMTAB, 0) ||
-          !_vof_elf_add_dynamic_entry(info, DT_STRSZ, vof_elf_strtab_size(table->dynamic_strings)) ||
+          !_vof_elf_add_dynamic_entry(info, DT_STRSZ,
+                                      vof_elf_strtab_size(table->dynamic_strings)) ||
           !_vof_elf_add_dynamic_entry(info, DT_SYMENT, backend->size_info->sizeof_sym))
         return false;
     }
   }
 
   if (!_vof_elf_drop_unneeded_eh_frame_hdr(info)) return false;
-  if (backend->size_dynamic_sections && !backend->size_dynamic_sections(output, info))
-    return false;
+  if (backend->size_dynamic_sections && !backend->size_dynamic_sections(output, info)) return false;
 
   if (dynamic) {
     uint64_t flags = info->dynamic_flags;
@@ -761,4 +761,128 @@ bool _vof_elf_place_copied_symbol(vof_link_info *info, vof_elf_link_hash_entry *
     info->callbacks->report_error(info, "%P: copy reloc against protected `%pT' is dangerous\n",
                                   elf_entry_name(h));
   return true;
+}
+
+// ---------------------------------------------------------------------------
+// Script assignments, stack size, TLS segment
+// ---------------------------------------------------------------------------
+
+bool vof_elf_record_link_assignment(vof *output, vof_link_info *info, const char *name,
+                                    bool provide, bool hidden) {
+  (void)output;
+  vof_elf_link_hash_table *table = elf_hash_table(info);
+  if (!table) return true;
+  vof_elf_link_hash_entry *h = vof_elf_link_hash_lookup(table, name, !provide, true, false);
+  if (!h) return provide;
+  if (h->link_entry.type == link_hash_warning) h = elf_entry(h->link_entry.u.indirect.link);
+  if (h->version_state == VSTATE_UNKNOWN) {
+    const char *at = std::strrchr(name, '@');
+    h->version_state = !at                             ? VSTATE_NONE
+                       : (at == name || at[-1] == '@') ? VSTATE_DEFAULT
+                                                       : VSTATE_HIDDEN;
+  }
+  if (h->from_non_elf) {
+    vof_elf_mark_dynamic_symbol(info, h, nullptr);
+    h->from_non_elf = 0;
+  }
+  switch (h->link_entry.type) {
+    case link_hash_undefined:
+    case link_hash_undefweak:
+      // A script definition replaces the reference; the list is repaired.
+      if (elf_on_undefined_list(info, h)) {
+        h->link_entry.type = link_hash_new;
+        vof_link_repair_undefined_list(info->hash);
+      } else {
+        h->link_entry.type = link_hash_new;
+      }
+      break;
+    case link_hash_indirect: {
+      // A versioned library symbol: the name becomes the real one.
+      vof_elf_link_hash_entry *real = elf_follow_links(h);
+      h->link_entry.type = link_hash_undefined;
+      h->link_entry.u.undef.file = nullptr;
+      real->link_entry.type = link_hash_indirect;
+      real->link_entry.u.indirect.link = &h->link_entry;
+      elf_copy_indirect(info, h, real);
+      break;
+    }
+    case link_hash_warning:
+      VOF_FAIL();
+      return false;
+    default:
+      break;
+  }
+  if (provide && h->defined_dynamic && !h->defined_regular) {
+    h->link_entry.type = link_hash_undefined;
+    h->version_info.verdef = nullptr;
+  }
+  h->gc_marked = 1;
+  h->defined_regular = 1;
+  if (hidden) {
+    if (elf_visibility(h->st_other) != STV_INTERNAL) elf_set_visibility(h, STV_HIDDEN);
+    elf_hide_symbol(info, h, true);
+  }
+  unsigned visibility = elf_visibility(h->st_other);
+  if (!vof_link_relocatable(info) && h->dynamic_index != -1 &&
+      (visibility == STV_INTERNAL || visibility == STV_HIDDEN))
+    h->made_local = 1;
+  if (h->dynamic_index == -1 && !h->made_local &&
+      (h->defined_dynamic || h->referenced_dynamic || elf_output_shared(info) ||
+       table->relocatable_executable)) {
+    if (!vof_elf_record_dynamic_symbol(info, h)) return false;
+    if (h->weak_alias) {
+      vof_elf_link_hash_entry *d = weak_definition(h);
+      if (d && d->dynamic_index == -1 && !vof_elf_record_dynamic_symbol(info, d)) return false;
+    }
+  }
+  return true;
+}
+
+bool vof_elf_set_stack_segment_size(vof *output, vof_link_info *info, const char *name,
+                                    vof_vma default_size) {
+  vof_elf_link_hash_table *table = elf_hash_table(info);
+  if (!table) return true;
+  vof_elf_link_hash_entry *h =
+      name ? vof_elf_link_hash_lookup(table, name, false, false, false) : nullptr;
+  if (h && elf_defined(h) && h->defined_regular &&
+      (h->elf_type == STT_NOTYPE || h->elf_type == STT_OBJECT)) {
+    h->elf_type = STT_OBJECT;
+    vof_section *section = h->link_entry.u.def.section;
+    if (info->stack_size != 0)
+      _vof_report_error("%pB: stack size specified and %s set", output, name);
+    else if (!section || !vof_is_abs_section(section))
+      _vof_report_error("%pB: %s not absolute", output, name);
+    else
+      info->stack_size = int64_t(h->link_entry.u.def.value);
+  }
+  if (info->stack_size == 0) info->stack_size = int64_t(default_size);
+  if (h && elf_undefined(h)) {
+    vof_link_hash_entry *added = &h->link_entry;
+    vof_vma value = info->stack_size < 0 ? 0 : vof_vma(info->stack_size);
+    if (!_vof_generic_link_add_one_symbol(info, output, name, SYM_GLOBAL, vof_abs_section_ptr,
+                                          value, nullptr, false, false, &added))
+      return false;
+    h = elf_entry(added);
+    h->defined_regular = 1;
+    h->elf_type = STT_OBJECT;
+  }
+  return true;
+}
+
+vof_section *_vof_elf_tls_section_setup(vof *output, vof_link_info *info) {
+  vof_elf_link_hash_table *table = elf_hash_table(info);
+  vof_section *first = nullptr;
+  for (vof_section *s = output->first_section; s; s = s->next)
+    if (s->flags & THREAD_LOCAL) {
+      first = s;
+      break;
+    }
+  if (first) {
+    unsigned align = first->alignment_power;
+    for (vof_section *s = first->next; s && (s->flags & THREAD_LOCAL); s = s->next)
+      if (s->alignment_power > align) align = s->alignment_power;
+    first->alignment_power = align;
+  }
+  if (table) table->tls_section = first;
+  return first;
 }

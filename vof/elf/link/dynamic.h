@@ -33,8 +33,7 @@ vof_section *_vof_elf_make_dynamic_reloc_section(vof_section *section, vof *file
                                                const char *const *auxiliary_filters,
                                                vof_link_info *info, vof_section **interpreter);
 [[nodiscard]] bool _vof_elf_adjust_dynamic_symbol(vof_elf_link_hash_entry *entry, void *record);
-[[nodiscard]] bool _vof_elf_place_copied_symbol(vof_link_info *info,
-                                                vof_elf_link_hash_entry *entry,
+[[nodiscard]] bool _vof_elf_place_copied_symbol(vof_link_info *info, vof_elf_link_hash_entry *entry,
                                                 vof_section *dynbss);
 bool _vof_elf_no_dynsym_for_section(vof *output, vof_link_info *info, vof_section *section);
 bool _vof_elf_no_dynsym_for_any_section(vof *output, vof_link_info *info, vof_section *section);
@@ -42,6 +41,13 @@ void _vof_elf_pick_index_section(vof *output, vof_link_info *info);
 void _vof_elf_pick_index_sections_by_kind(vof *output, vof_link_info *info);
 // The .dynsym count; the number of section symbols in `section_count`.
 uint64_t _vof_elf_renumber_dynsyms(vof *output, vof_link_info *info, uint64_t *section_count);
+
+// Linker-script assignments, the stack size symbol and the TLS segment.
+[[nodiscard]] bool vof_elf_record_link_assignment(vof *output, vof_link_info *info,
+                                                  const char *name, bool provide, bool hidden);
+[[nodiscard]] bool vof_elf_set_stack_segment_size(vof *output, vof_link_info *info,
+                                                  const char *name, vof_vma default_size);
+vof_section *_vof_elf_tls_section_setup(vof *output, vof_link_info *info);
 
 // The record handed to _vof_elf_adjust_dynamic_symbol by the table walk.
 struct vof_elf_adjust_record {

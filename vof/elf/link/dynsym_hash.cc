@@ -14,7 +14,7 @@ namespace {
 
 // Bucket counts of a link that does not optimise: primes spaced so a table
 // stays about one entry per bucket.
-constexpr uint64_t bucket_sizes[] = {1,   3,    17,   37,   67,   97,   131,   197,
+constexpr uint64_t bucket_sizes[] = {1,   3,   17,   37,   67,   97,   131,   197,
                                      263, 521, 1031, 2053, 4099, 8209, 16411, 32771};
 
 bool big_endian_output(const vof *output) { return output->vector->data_byte_order == ENDIAN_BIG; }
@@ -22,10 +22,17 @@ bool big_endian_output(const vof *output) { return output->vector->data_byte_ord
 void put_word(const vof *output, uint64_t value, uint8_t *place, unsigned size) {
   bool big = big_endian_output(output);
   switch (size) {
-    case 2: big ? vof_put_be16(value, place) : vof_put_le16(value, place); break;
-    case 4: big ? vof_put_be32(value, place) : vof_put_le32(value, place); break;
-    case 8: big ? vof_put_be64(value, place) : vof_put_le64(value, place); break;
-    default: break;
+    case 2:
+      big ? vof_put_be16(value, place) : vof_put_le16(value, place);
+      break;
+    case 4:
+      big ? vof_put_be32(value, place) : vof_put_le32(value, place);
+      break;
+    case 8:
+      big ? vof_put_be64(value, place) : vof_put_le64(value, place);
+      break;
+    default:
+      break;
   }
 }
 
@@ -58,12 +65,13 @@ struct gnu_collect {
 bool collect_gnu_hash(vof_elf_link_hash_entry *h, void *data) {
   auto *c = static_cast<gnu_collect *>(data);
   if (h->dynamic_index == -1) return true;
-  bool accepted = c->backend->hash_symbol ? c->backend->hash_symbol(h)
-                                          : _vof_elf_hash_symbol_default(h);
+  bool accepted =
+      c->backend->hash_symbol ? c->backend->hash_symbol(h) : _vof_elf_hash_symbol_default(h);
   if (!accepted) return true;
   c->hashes.push_back(vof_elf_mul33_hash(hashed_name(h).c_str()));
   c->entries.push_back(h);
-  if (c->lowest_index == -1 || h->dynamic_index < c->lowest_index) c->lowest_index = h->dynamic_index;
+  if (c->lowest_index == -1 || h->dynamic_index < c->lowest_index)
+    c->lowest_index = h->dynamic_index;
   return true;
 }
 
@@ -83,8 +91,8 @@ struct gnu_place {
 
 void place_gnu_symbol(gnu_place *p, vof_elf_link_hash_entry *h) {
   if (h->dynamic_index == -1) return;
-  bool accepted = p->backend->hash_symbol ? p->backend->hash_symbol(h)
-                                          : _vof_elf_hash_symbol_default(h);
+  bool accepted =
+      p->backend->hash_symbol ? p->backend->hash_symbol(h) : _vof_elf_hash_symbol_default(h);
   if (!accepted) {
     if (h->dynamic_index >= p->lowest_index) h->dynamic_index = p->next_unhashed++;
     return;
@@ -93,7 +101,8 @@ void place_gnu_symbol(gnu_place *p, vof_elf_link_hash_entry *h) {
   uint64_t bucket = hash % p->buckets;
   uint64_t mask = (uint64_t{1} << p->shape.shift1) - 1;
   uint64_t word = (hash >> p->shape.shift1) & (p->shape.words - 1);
-  (*p->bloom)[word] |= (uint64_t{1} << (hash & mask)) | (uint64_t{1} << ((hash >> p->shape.shift2) & mask));
+  (*p->bloom)[word] |=
+      (uint64_t{1} << (hash & mask)) | (uint64_t{1} << ((hash >> p->shape.shift2) & mask));
   uint64_t index = p->next_index[bucket];
   uint32_t chain = hash & ~1u;
   if (p->counts[bucket] == 1) chain |= 1u;
@@ -118,14 +127,15 @@ vof_section *dynamic_section(vof_elf_link_hash_table *table, const char *name) {
   return table->dynamic_file ? vof_linker_created_section(table->dynamic_file, name) : nullptr;
 }
 
-[[nodiscard]] bool size_sysv_hash(vof *output, vof_link_info *info,
-                                  vof_elf_link_hash_table *table, uint64_t dynsym_count) {
+[[nodiscard]] bool size_sysv_hash(vof *output, vof_link_info *info, vof_elf_link_hash_table *table,
+                                  uint64_t dynsym_count) {
   sysv_collect c;
   vof_elf_link_hash_for_each(table, collect_sysv_hash, &c);
   vof_section *s = dynamic_section(table, ".hash");
   VOF_ASSERT(s != nullptr);
   if (!s) return true;
-  unsigned e = unsigned(s->entry_size ? s->entry_size : elf_backend(output)->size_info->sizeof_hash_entry);
+  unsigned e =
+      unsigned(s->entry_size ? s->entry_size : elf_backend(output)->size_info->sizeof_hash_entry);
   if (e != 1 && e != 2 && e != 4 && e != 8) VOF_ABORT("vof_elf_size_dynsym_hash_dynstr");
   uint64_t buckets = _vof_elf_choose_bucket_count(info, c.hashes, dynsym_count, e, false);
   if (buckets == 0) return false;
@@ -207,8 +217,14 @@ vof_section *dynamic_section(vof_elf_link_hash_table *table, const char *name) {
 
 bool is_string_tag(uint64_t tag) {
   switch (tag) {
-    case DT_NEEDED: case DT_SONAME: case DT_RPATH: case DT_RUNPATH: case DT_AUDIT:
-    case DT_DEPAUDIT: case DT_AUXILIARY: case DT_FILTER:
+    case DT_NEEDED:
+    case DT_SONAME:
+    case DT_RPATH:
+    case DT_RUNPATH:
+    case DT_AUDIT:
+    case DT_DEPAUDIT:
+    case DT_AUXILIARY:
+    case DT_FILTER:
       return true;
     default:
       return false;
@@ -245,8 +261,8 @@ bool is_string_tag(uint64_t tag) {
       table,
       [](vof_elf_link_hash_entry *h, void *data) {
         if (h->dynamic_index != -1)
-          h->dynstr_offset = vof_elf_strtab_offset(static_cast<vof_elf_strtab *>(data),
-                                                   h->dynstr_offset);
+          h->dynstr_offset =
+              vof_elf_strtab_offset(static_cast<vof_elf_strtab *>(data), h->dynstr_offset);
         return true;
       },
       strings);

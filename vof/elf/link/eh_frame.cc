@@ -23,11 +23,16 @@ constexpr uint32_t ALL_ONES32 = 0xffffffffu;
 unsigned encoding_width(uint8_t encoding, unsigned pointer_size) {
   if ((encoding & 0x60) == 0x60) return 0;
   switch (encoding & 7) {
-    case 0: return pointer_size;
-    case 2: return 2;
-    case 3: return 4;
-    case 4: return 8;
-    default: return 0;
+    case 0:
+      return pointer_size;
+    case 2:
+      return 2;
+    case 3:
+      return 4;
+    case 4:
+      return 8;
+    default:
+      return 0;
   }
 }
 
@@ -40,10 +45,15 @@ bool big_endian(const vof *file) { return file->vector->data_byte_order == ENDIA
 uint64_t read_value(const vof *file, const uint8_t *p, unsigned width) {
   bool big = big_endian(file);
   switch (width) {
-    case 2: return big ? vof_get_be16(p) : vof_get_le16(p);
-    case 4: return big ? vof_get_be32(p) : vof_get_le32(p);
-    case 8: return big ? vof_get_be64(p) : vof_get_le64(p);
-    default: VOF_FAIL(); return 0;
+    case 2:
+      return big ? vof_get_be16(p) : vof_get_le16(p);
+    case 4:
+      return big ? vof_get_be32(p) : vof_get_le32(p);
+    case 8:
+      return big ? vof_get_be64(p) : vof_get_le64(p);
+    default:
+      VOF_FAIL();
+      return 0;
   }
 }
 
@@ -57,10 +67,18 @@ int64_t read_signed(const vof *file, const uint8_t *p, unsigned width) {
 void write_value(const vof *file, uint8_t *p, unsigned width, uint64_t value) {
   bool big = big_endian(file);
   switch (width) {
-    case 2: big ? vof_put_be16(value, p) : vof_put_le16(value, p); break;
-    case 4: big ? vof_put_be32(value, p) : vof_put_le32(value, p); break;
-    case 8: big ? vof_put_be64(value, p) : vof_put_le64(value, p); break;
-    default: VOF_FAIL(); break;
+    case 2:
+      big ? vof_put_be16(value, p) : vof_put_le16(value, p);
+      break;
+    case 4:
+      big ? vof_put_be32(value, p) : vof_put_le32(value, p);
+      break;
+    case 8:
+      big ? vof_put_be64(value, p) : vof_put_le64(value, p);
+      break;
+    default:
+      VOF_FAIL();
+      break;
   }
 }
 
@@ -91,17 +109,21 @@ bool skip_cfa_op(vof_cursor &c, unsigned pointer_width, int64_t *set_loc_at) {
       if (pointer_width == 0) return false;
       *set_loc_at = int64_t(c.pos());
       return c.skip(pointer_width);
-    case 0x02: return c.skip(1);  // advance_loc1
-    case 0x03: return c.skip(2);  // advance_loc2
-    case 0x04: return c.skip(4);  // advance_loc4
-    case 0x1d: return c.skip(8);  // MIPS_advance_loc8
-    case 0x06:  // restore_extended
-    case 0x07:  // undefined
-    case 0x08:  // same_value
-    case 0x0d:  // def_cfa_register
-    case 0x0e:  // def_cfa_offset
-    case 0x13:  // def_cfa_offset_sf
-    case 0x2e:  // GNU_args_size
+    case 0x02:
+      return c.skip(1);  // advance_loc1
+    case 0x03:
+      return c.skip(2);  // advance_loc2
+    case 0x04:
+      return c.skip(4);  // advance_loc4
+    case 0x1d:
+      return c.skip(8);  // MIPS_advance_loc8
+    case 0x06:           // restore_extended
+    case 0x07:           // undefined
+    case 0x08:           // same_value
+    case 0x0d:           // def_cfa_register
+    case 0x0e:           // def_cfa_offset
+    case 0x13:           // def_cfa_offset_sf
+    case 0x2e:           // GNU_args_size
       c.uleb();
       return c.ok();
     case 0x05:  // offset_extended
@@ -258,7 +280,8 @@ bool parse_cie(parser &p, vof_cursor &c, uint64_t start, vof_eh_entry *entry, vo
           return false;
       }
     }
-    if (c.pos() > data_start + cie->augmentation_size || !c.seek(data_start + cie->augmentation_size))
+    if (c.pos() > data_start + cie->augmentation_size ||
+        !c.seek(data_start + cie->augmentation_size))
       return false;
   }
   uint64_t personality_at = entry->personality_offset ? start + entry->personality_offset : ~0ull;
@@ -279,8 +302,8 @@ bool parse_cie(parser &p, vof_cursor &c, uint64_t start, vof_eh_entry *entry, vo
   return true;
 }
 
-bool parse_fde(parser &p, vof_cursor &c, uint64_t start, vof_eh_entry *entry,
-               vof_eh_entry *entries, uint32_t count, uint32_t cie_pointer) {
+bool parse_fde(parser &p, vof_cursor &c, uint64_t start, vof_eh_entry *entry, vof_eh_entry *entries,
+               uint32_t count, uint32_t cie_pointer) {
   uint64_t cie_offset = start + 4 - cie_pointer;
   if (cie_pointer > start + 4) return false;
   vof_eh_entry *cie_entry = nullptr;
@@ -346,8 +369,7 @@ bool parse_fde(parser &p, vof_cursor &c, uint64_t start, vof_eh_entry *entry,
 }
 
 void report_parse_error(parser &p) {
-  _vof_report_error("error in %pB(%pA); no .eh_frame_hdr table will be created", p.file,
-                    p.section);
+  _vof_report_error("error in %pB(%pA); no .eh_frame_hdr table will be created", p.file, p.section);
   if (vof_elf_eh_frame_info *hdr = _vof_elf_eh_frame_info(p.info)) hdr->table = false;
 }
 
@@ -368,7 +390,7 @@ bool _vof_elf_parse_eh_frame(vof *file, vof_link_info *info, vof_section *sectio
                              vof_elf_reloc_cookie *cookie) {
   if (section->size == 0 || section->info_type != 0 || elf_section_discarded(section)) return true;
   parser p{file, info, section, cookie, nullptr, 0, address_size(file), vof_link_relocatable(info),
-           {}, {}};
+           {},   {}};
   uint8_t *raw = nullptr;
   if (section->size > ALL_ONES32 || !vof_read_section_into_new_buffer(file, section, &raw)) {
     std::free(raw);
@@ -383,8 +405,9 @@ bool _vof_elf_parse_eh_frame(vof *file, vof_link_info *info, vof_section *sectio
       bool null = (r->r_info & 0xff) == 0;
       if (!null) p.relocs.push_back({r->r_offset, uint32_t(r - cookie->relocs)});
     }
-    std::stable_sort(p.relocs.begin(), p.relocs.end(),
-                     [](const reloc_place &a, const reloc_place &b) { return a.offset < b.offset; });
+    std::stable_sort(
+        p.relocs.begin(), p.relocs.end(),
+        [](const reloc_place &a, const reloc_place &b) { return a.offset < b.offset; });
   }
   bool big = big_endian(file);
 
@@ -406,9 +429,10 @@ bool _vof_elf_parse_eh_frame(vof *file, vof_link_info *info, vof_section *sectio
   }
   auto *entries =
       static_cast<vof_eh_entry *>(vof_arena_zalloc_array(file, count, sizeof(vof_eh_entry)));
-  auto *cies = cie_count ? static_cast<vof_eh_cie *>(
-                               vof_arena_zalloc_array(file, cie_count, sizeof(vof_eh_cie)))
-                         : nullptr;
+  auto *cies =
+      cie_count
+          ? static_cast<vof_eh_cie *>(vof_arena_zalloc_array(file, cie_count, sizeof(vof_eh_cie)))
+          : nullptr;
   auto *section_info =
       static_cast<vof_eh_section_info *>(vof_arena_zalloc(file, sizeof(vof_eh_section_info)));
   if (!entries || (cie_count && !cies) || !section_info) return report_parse_error(p), false;
@@ -482,9 +506,9 @@ uint32_t cie_hash(const vof_eh_cie *c) {
   add(&c->data_align, 8);
   add(&c->ra_column, 8);
   add(&c->augmentation_size, 8);
-  uint64_t personality[2] = {c->personality_entry ? uint64_t(uintptr_t(c->personality_entry))
-                                                  : c->personality_file,
-                             c->personality_index};
+  uint64_t personality[2] = {
+      c->personality_entry ? uint64_t(uintptr_t(c->personality_entry)) : c->personality_file,
+      c->personality_index};
   add(personality, sizeof personality);
   uint64_t output = uint64_t(uintptr_t(c->output_section));
   add(&output, 8);
@@ -492,8 +516,8 @@ uint32_t cie_hash(const vof_eh_cie *c) {
   add(&c->lsda_encoding, 1);
   add(&c->fde_encoding, 1);
   add(&c->initial_instructions_length, 1);
-  add(c->initial_instructions, std::min<size_t>(c->initial_instructions_length,
-                                                EH_CIE_MAX_INSTRUCTIONS));
+  add(c->initial_instructions,
+      std::min<size_t>(c->initial_instructions_length, EH_CIE_MAX_INSTRUCTIONS));
   return h;
 }
 
@@ -502,8 +526,7 @@ bool cie_equal(const vof_eh_cie *a, const vof_eh_cie *b) {
          a->local_personality == b->local_personality &&
          std::strcmp(a->augmentation, b->augmentation) == 0 && a->code_align == b->code_align &&
          a->data_align == b->data_align && a->ra_column == b->ra_column &&
-         a->augmentation_size == b->augmentation_size &&
-         a->has_personality == b->has_personality &&
+         a->augmentation_size == b->augmentation_size && a->has_personality == b->has_personality &&
          a->personality_entry == b->personality_entry &&
          a->personality_file == b->personality_file &&
          a->personality_index == b->personality_index && a->output_section == b->output_section &&
@@ -518,7 +541,8 @@ bool cie_equal(const vof_eh_cie *a, const vof_eh_cie *b) {
 // The personality routine a CIE names; false when it cannot be merged.
 bool resolve_personality(vof_eh_cie *cie, vof_elf_reloc_cookie *cookie) {
   if (!cie->has_personality) return true;
-  if (!cookie || !cookie->relocs || cie->personality_reloc >= uint64_t(cookie->relend - cookie->relocs))
+  if (!cookie || !cookie->relocs ||
+      cie->personality_reloc >= uint64_t(cookie->relend - cookie->relocs))
     return false;
   uint64_t index = cookie->relocs[cie->personality_reloc].r_info >> cookie->r_sym_shift;
   if (index >= cookie->symcount) return false;
@@ -589,8 +613,9 @@ void warn_encoding(vof_link_info *info, vof_elf_eh_frame_info *hdr, vof *file,
     _vof_report_error("FDE encoding in %pB(%pA) prevents .eh_frame_hdr table being created", file,
                       section);
   else if (hdr->encoding_warnings == 10)
-    _vof_report_error("further warnings about FDE encoding preventing .eh_frame_hdr generation "
-                      "dropped");
+    _vof_report_error(
+        "further warnings about FDE encoding preventing .eh_frame_hdr generation "
+        "dropped");
   ++hdr->encoding_warnings;
 }
 
@@ -664,9 +689,10 @@ vof_vma _vof_elf_eh_frame_output_offset(vof *, vof_link_info *, vof_section *sec
   vof_size_type old_size = section->raw_size ? section->raw_size : section->size;
   if (offset >= old_size) return offset - old_size + section->size;
   vof_eh_entry *first = sec->entries, *last = sec->entries + sec->count;
-  vof_eh_entry *e = std::upper_bound(first, last, offset, [](vof_vma o, const vof_eh_entry &x) {
-                      return o < x.offset;
-                    }) - 1;
+  vof_eh_entry *e =
+      std::upper_bound(first, last, offset,
+                       [](vof_vma o, const vof_eh_entry &x) { return o < x.offset; }) -
+      1;
   VOF_ASSERT(e >= first);
   if (e < first || e->removed) return ~vof_vma{0};
   return offset - e->offset + e->new_offset;
@@ -784,7 +810,8 @@ bool _vof_elf_edit_section_eh_frame(vof *output, vof_link_info *info, vof_sectio
       move_pcrel(output, record + 8, width, delta);
       if (e.set_loc)
         for (uint32_t k = 1; k <= e.set_loc[0]; ++k)
-          if (e.set_loc[k] + width <= e.size) move_pcrel(output, record + e.set_loc[k], width, delta);
+          if (e.set_loc[k] + width <= e.size)
+            move_pcrel(output, record + e.set_loc[k], width, delta);
     }
     if (e.lsda_offset && (e.lsda_encoding & 0x70) == EH_PE_pcrel) {
       unsigned lsda_width = encoding_width(e.lsda_encoding, address_size(output));
@@ -850,7 +877,8 @@ namespace {
                                vof_elf_gc_mark_hook_fn hook, vof_elf_reloc_cookie *cookie) {
   if (!cookie->relocs) return true;
   elf_reloc_record *end = cookie->relend;
-  for (elf_reloc_record *r = cookie->relocs + std::min<uint64_t>(e.reloc_index, end - cookie->relocs);
+  for (elf_reloc_record *r =
+           cookie->relocs + std::min<uint64_t>(e.reloc_index, end - cookie->relocs);
        r < end && r->r_offset < uint64_t(e.offset) + e.size; ++r) {
     if (r->r_offset < e.offset) continue;
     cookie->rel = r;

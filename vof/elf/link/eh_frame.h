@@ -128,8 +128,7 @@ int vof_elf_edit_eh_frame(vof *output, vof_link_info *info);
 // itself keeps nothing.
 [[nodiscard]] bool _vof_elf_gc_parse_eh_frames(vof_link_info *info);
 [[nodiscard]] bool _vof_elf_gc_mark_fde_targets(vof_link_info *info, vof_section *code,
-                                                vof_section *eh_frame,
-                                                vof_elf_gc_mark_hook_fn hook,
+                                                vof_section *eh_frame, vof_elf_gc_mark_hook_fn hook,
                                                 vof_elf_reloc_cookie *cookie);
 
 // .eh_frame_hdr (eh_frame_hdr.cc).

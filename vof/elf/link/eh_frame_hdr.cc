@@ -57,8 +57,7 @@ bool _vof_elf_drop_unneeded_eh_frame_hdr(vof_link_info *info) {
               info->unwind_index_kind == 1 && _vof_elf_eh_frame_present(info);
   if (info->unwind_index_kind == 2 && header->output_section &&
       !vof_is_abs_section(header->output_section))
-    _vof_report_error("%pB: compact .eh_frame_hdr is not supported for this target",
-                      header->owner);
+    _vof_report_error("%pB: compact .eh_frame_hdr is not supported for this target", header->owner);
   if (!keep) {
     forget_header(info, header);
     return true;
@@ -125,8 +124,8 @@ bool _vof_elf_write_section_eh_frame_hdr(vof *output, vof_link_info *info) {
       int64_t location = int64_t(row.initial_location - header_address);
       int64_t fde = int64_t(row.fde - header_address);
       if (elf64 && (location != int32_t(location) || fde != int32_t(fde))) overflow = true;
-      if (i > 0 && row.initial_location <
-                       hdr->array[i - 1].initial_location + hdr->array[i - 1].range)
+      if (i > 0 &&
+          row.initial_location < hdr->array[i - 1].initial_location + hdr->array[i - 1].range)
         overlap = true;
       put32(output, &buffer[12 + 8 * i], uint64_t(location));
       put32(output, &buffer[16 + 8 * i], uint64_t(fde));

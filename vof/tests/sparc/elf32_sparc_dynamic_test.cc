@@ -55,8 +55,7 @@ class sparc_dynamic : public elf_link {
     return h ? sparc_entry(h) : nullptr;
   }
   vof_section *made(const char *name) {
-    return table_->dynamic_file ? vof_linker_created_section(table_->dynamic_file, name)
-                                : nullptr;
+    return table_->dynamic_file ? vof_linker_created_section(table_->dynamic_file, name) : nullptr;
   }
   bool size_all() {
     vof_section *interp = nullptr;
@@ -123,8 +122,8 @@ TEST_F(sparc_dynamic, PltEntryWordsForLaterSlots) {
 TEST_F(sparc_dynamic, DataRelocationInSharedLibraryNeedsDynamicRelocation) {
   info_.output_kind = output_shared;
   info_.make_sysv_hash = 1;
-  scan({{"var", BIND_GLOBAL, TYPE_OBJECT, 2, 4, 4}}, {{".data", 0, "var", R_SPARC_32},
-                                                      {".data", 4, "local_var", R_SPARC_32}});
+  scan({{"var", BIND_GLOBAL, TYPE_OBJECT, 2, 4, 4}},
+       {{".data", 0, "var", R_SPARC_32}, {".data", 4, "local_var", R_SPARC_32}});
   vof_section *data = section_of(inputs_[0], ".data");
   vof_section *rel = _vof_elf_get_dynamic_reloc_section(table_->dynamic_file, data, true);
   ASSERT_NE(rel, nullptr);
@@ -140,10 +139,9 @@ TEST_F(sparc_dynamic, DataRelocationInSharedLibraryNeedsDynamicRelocation) {
 TEST_F(sparc_dynamic, GotReferencesCountPerSymbolAndTakeSlots) {
   info_.output_kind = output_shared;
   info_.make_sysv_hash = 1;
-  scan({{"var", BIND_GLOBAL, TYPE_OBJECT, 2, 4, 4}},
-       {{".text", 0, "var", R_SPARC_GOT13},
-        {".text", 4, "var", R_SPARC_GOT13},
-        {".text", 4, "local_var", R_SPARC_GOT10}});
+  scan({{"var", BIND_GLOBAL, TYPE_OBJECT, 2, 4, 4}}, {{".text", 0, "var", R_SPARC_GOT13},
+                                                      {".text", 4, "var", R_SPARC_GOT13},
+                                                      {".text", 4, "local_var", R_SPARC_GOT10}});
   sparc_elf_link_hash_entry *var = sparc("var");
   EXPECT_EQ(var->elf.got_slot.refcount, 2);
   EXPECT_EQ(var->tls_type, SPARC_GOT_NORMAL);
@@ -164,9 +162,13 @@ struct tls_case {
 };
 
 const tls_case tls_cases[] = {
-    {"gd_then_ie", {R_SPARC_TLS_GD_HI22, R_SPARC_TLS_GD_LO10, R_SPARC_TLS_IE_HI22}, true,
+    {"gd_then_ie",
+     {R_SPARC_TLS_GD_HI22, R_SPARC_TLS_GD_LO10, R_SPARC_TLS_IE_HI22},
+     true,
      SPARC_GOT_TLS_IE},
-    {"ie_then_gd", {R_SPARC_TLS_IE_HI22, R_SPARC_TLS_GD_HI22, R_SPARC_TLS_GD_LO10}, true,
+    {"ie_then_gd",
+     {R_SPARC_TLS_IE_HI22, R_SPARC_TLS_GD_HI22, R_SPARC_TLS_GD_LO10},
+     true,
      SPARC_GOT_TLS_IE},
     {"normal_and_tls", {R_SPARC_GOT10, R_SPARC_TLS_IE_HI22}, false, SPARC_GOT_NORMAL},
     // A lone GD_HI22 with no other GD relocation after it is ignored.

@@ -1,4 +1,5 @@
-! The object the test plug-in hands back for ir.fenwo: it defines foo.
+! The object the test plug-in hands back for ir.fenwo: it defines what
+! ir.fenwo described, foo and lonely.
 	.section ".text"
 	.global foo
 	.type foo, #function
@@ -6,3 +7,6 @@ foo:
 	retl
 	 nop
 	.size foo, .-foo
+	.global lonely
+lonely:
+	nop

@@ -61,11 +61,9 @@ struct bloom_case {
 };
 
 const bloom_case bloom_cases[] = {
-    {"one", 1, false, 5, 5, 1},
-    {"four", 4, false, 5, 5, 1},  // bit 1 of 4 is clear: 3 + 2
-    {"six", 6, false, 5, 6, 2},   // bit 1 of 6 is set: 3 + 3
-    {"hundred", 100, false, 5, 10, 32},
-    {"one_elf64", 1, true, 6, 6, 1},
+    {"one", 1, false, 5, 5, 1},         {"four", 4, false, 5, 5, 1},  // bit 1 of 4 is clear: 3 + 2
+    {"six", 6, false, 5, 6, 2},                                       // bit 1 of 6 is set: 3 + 3
+    {"hundred", 100, false, 5, 10, 32}, {"one_elf64", 1, true, 6, 6, 1},
 };
 
 class BloomShape : public testing::TestWithParam<bloom_case> {};
@@ -92,8 +90,7 @@ class dynamic_link : public elf_link {
     info_.make_sysv_hash = 1;
   }
   vof_section *made(const char *name) {
-    return table_->dynamic_file ? vof_linker_created_section(table_->dynamic_file, name)
-                                : nullptr;
+    return table_->dynamic_file ? vof_linker_created_section(table_->dynamic_file, name) : nullptr;
   }
   std::vector<elf_dynamic_entry> dynamic_entries() {
     std::vector<elf_dynamic_entry> all;
@@ -125,9 +122,9 @@ TEST_F(dynamic_link, SharedOutputMakesTheDynamicSectionsInTheFirstObject) {
   vof *first = add_object("a.o", {{"f"}});
   ASSERT_TRUE(table_->dynamic_sections_made) << diagnostics_;
   EXPECT_EQ(table_->dynamic_file, first);
-  for (const char *name : {".gnu.version_d", ".gnu.version", ".gnu.version_r", ".dynsym",
-                           ".dynstr", ".dynamic", ".hash", ".plt", ".rela.plt", ".got",
-                           ".rela.got", ".dynbss", ".data.rel.ro"})
+  for (const char *name :
+       {".gnu.version_d", ".gnu.version", ".gnu.version_r", ".dynsym", ".dynstr", ".dynamic",
+        ".hash", ".plt", ".rela.plt", ".got", ".rela.got", ".dynbss", ".data.rel.ro"})
     EXPECT_NE(made(name), nullptr) << name;
   // A library has no interpreter and no copy relocations.
   EXPECT_EQ(made(".interp"), nullptr);
@@ -221,7 +218,7 @@ TEST_F(dynamic_link, SharedLibraryDynamicEntriesInOrder) {
   std::vector<uint64_t> tags;
   for (const elf_dynamic_entry &e : dynamic_entries()) tags.push_back(e.d_tag);
   // SONAME, the tables, the SPARC relocation entries, then the end.
-  std::vector<uint64_t> expected = {DT_SONAME, DT_HASH, DT_STRTAB, DT_SYMTAB, DT_STRSZ,
+  std::vector<uint64_t> expected = {DT_SONAME, DT_HASH, DT_STRTAB, DT_SYMTAB,  DT_STRSZ,
                                     DT_SYMENT, DT_RELA, DT_RELASZ, DT_RELAENT, DT_NULL};
   EXPECT_EQ(tags, expected);
   std::vector<elf_dynamic_entry> all = dynamic_entries();
@@ -229,8 +226,8 @@ TEST_F(dynamic_link, SharedLibraryDynamicEntriesInOrder) {
   vof_section *dynstr = made(".dynstr");
   ASSERT_NE(dynstr, nullptr);
   EXPECT_EQ(all[4].d_val, dynstr->size);  // DT_STRSZ
-  EXPECT_EQ(all[5].d_val, 16u);            // DT_SYMENT
-  EXPECT_EQ(all[8].d_val, 12u);            // DT_RELAENT
+  EXPECT_EQ(all[5].d_val, 16u);           // DT_SYMENT
+  EXPECT_EQ(all[8].d_val, 12u);           // DT_RELAENT
   EXPECT_LT(all[0].d_val, dynstr->size);
   // Neither version definitions nor needs: the version sections go.
   EXPECT_NE(made(".gnu.version")->flags & EXCLUDE, 0u);
@@ -283,6 +280,67 @@ TEST_F(dynamic_link, GnuHashPlacesHashedSymbolsLastBucketByBucket) {
   bool tag = false;
   for (const elf_dynamic_entry &e : dynamic_entries()) tag |= e.d_tag == DT_GNU_HASH;
   EXPECT_TRUE(tag);
+}
+
+struct assignment_case {
+  const char *name;
+  vof_output_kind kind;
+  bool provide, hidden;
+  bool referenced;  // the object refers to the name
+  bool exists;      // an entry exists afterwards
+  bool dynamic;     // it has a .dynsym index
+};
+
+const assignment_case assignment_cases[] = {
+    {"shared_assignment_is_exported", output_shared, false, false, true, true, true},
+    {"shared_hidden_assignment_is_not", output_shared, false, true, true, true, false},
+    {"provide_of_unknown_name_adds_nothing", output_shared, true, false, false, false, false},
+    {"executable_assignment_stays_static", output_executable, false, false, true, true, false},
+};
+
+class Assignment : public dynamic_link, public testing::WithParamInterface<assignment_case> {};
+
+TEST_P(Assignment, DefinesRegularlyAndExportsAsTheOutputNeeds) {
+  const assignment_case &c = GetParam();
+  info_.output_kind = c.kind;
+  std::vector<symbol_spec> symbols = {{"f"}};
+  if (c.referenced) symbols.push_back({"sym", BIND_GLOBAL, TYPE_NOTYPE, INDEX_UNDEF, 0, 0});
+  add_object("a.o", symbols);
+  ASSERT_TRUE(vof_elf_record_link_assignment(output_, &info_, "sym", c.provide, c.hidden))
+      << diagnostics_;
+  vof_elf_link_hash_entry *h = entry("sym");
+  ASSERT_EQ(h != nullptr, c.exists);
+  if (!h) return;
+  EXPECT_TRUE(h->defined_regular);
+  EXPECT_EQ(h->dynamic_index != -1, c.dynamic);
+  if (c.hidden) {
+    EXPECT_EQ(elf_visibility(h->st_other), unsigned(STV_HIDDEN));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Script, Assignment, testing::ValuesIn(assignment_cases),
+                         [](const testing::TestParamInfo<assignment_case> &p) {
+                           return std::string(p.param.name);
+                         });
+
+TEST_F(dynamic_link, StackSizeDefinesAnUndefinedSymbol) {
+  add_object("a.o", {{"f"}, {"__stack_size", BIND_GLOBAL, TYPE_NOTYPE, INDEX_UNDEF, 0, 0}});
+  ASSERT_TRUE(vof_elf_set_stack_segment_size(output_, &info_, "__stack_size", 0x4000));
+  EXPECT_EQ(info_.stack_size, 0x4000);
+  vof_elf_link_hash_entry *h = entry("__stack_size");
+  ASSERT_NE(h, nullptr);
+  EXPECT_EQ(h->link_entry.type, link_hash_defined);
+  EXPECT_EQ(h->link_entry.u.def.section, vof_abs_section_ptr);
+  EXPECT_EQ(h->link_entry.u.def.value, 0x4000u);
+  EXPECT_EQ(h->elf_type, STT_OBJECT);
+}
+
+TEST_F(dynamic_link, StackSizeFromARelocatableSymbolIsRefused) {
+  // Defined in .text, not absolute: reported, the default stays.
+  add_object("a.o", {{"__stack_size", BIND_GLOBAL, TYPE_OBJECT}});
+  ASSERT_TRUE(vof_elf_set_stack_segment_size(output_, &info_, "__stack_size", 0x2000));
+  EXPECT_NE(diagnostics_.find("__stack_size not absolute"), std::string::npos) << diagnostics_;
+  EXPECT_EQ(info_.stack_size, 0x2000);
 }
 
 TEST_F(dynamic_link, StaticLinkStillSettlesSymbolFlags) {

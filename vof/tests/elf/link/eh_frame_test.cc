@@ -139,10 +139,10 @@ TEST_F(eh_frame_edit, IdenticalCiesOfTwoInputsAreMerged) {
   relayout();
   bytes outb = edited(b);
   ASSERT_EQ(outb.size(), 28u);
-  EXPECT_EQ(get32(outb, 0), 20u);                   // FDE length: up to the terminator
-  EXPECT_EQ(get32(outb, 4), 44u + 4);               // back to a's CIE at output offset 0
-  EXPECT_EQ(get32(outb, 8), uint32_t(20));          // pc-relative start moved by 20
-  EXPECT_EQ(get32(outb, 24), 0u);                   // the terminator
+  EXPECT_EQ(get32(outb, 0), 20u);           // FDE length: up to the terminator
+  EXPECT_EQ(get32(outb, 4), 44u + 4);       // back to a's CIE at output offset 0
+  EXPECT_EQ(get32(outb, 8), uint32_t(20));  // pc-relative start moved by 20
+  EXPECT_EQ(get32(outb, 24), 0u);           // the terminator
   bytes outa = edited(a);
   ASSERT_EQ(outa.size(), 44u);
   bytes ina = original(a);
@@ -186,8 +186,9 @@ TEST_F(eh_frame_edit, ZeroRangeFdeIsDroppedWithANote) {
   vof *a = frame_input("a.o", frame_object(s));
   ASSERT_EQ(vof_elf_edit_eh_frame(output_, &info_), 1) << diagnostics_;
   EXPECT_EQ(section_of(a, ".eh_frame")->size, 4u);
-  EXPECT_NE(events().find("report discarding zero address range FDE in %pB(%pA). [a.o] [.eh_frame]"),
-            std::string::npos)
+  EXPECT_NE(
+      events().find("report discarding zero address range FDE in %pB(%pA). [a.o] [.eh_frame]"),
+      std::string::npos)
       << events();
 }
 
@@ -242,7 +243,8 @@ std::vector<damage_case> damage_cases() {
   cases.push_back({"length_below_four", with(good, 0, {0, 0, 0, 2}), {28}});
   cases.push_back({"bad_version", with(good, 8, {2}), {28}});
   cases.push_back({"unknown_letter", frame_with_cie(cie_body("zX")), {}});
-  cases.push_back({"augmentation_too_long", frame_with_cie(cie_body("zRRRRRRRRRRRRRRRRRRRRR")), {}});
+  cases.push_back(
+      {"augmentation_too_long", frame_with_cie(cie_body("zRRRRRRRRRRRRRRRRRRRRR")), {}});
   {
     bytes cie = cie_body("zL");
     cie[cie.size() - 4] = 0x07;  // the L encoding: no usable width
@@ -250,7 +252,8 @@ std::vector<damage_case> damage_cases() {
   }
   cases.push_back({"fde_without_cie", with(good, 24, {0, 0, 0, 8}), {28}});
   cases.push_back({"fde_without_relocation", good, {}});
-  cases.push_back({"garbage_after_terminator", [&] {
+  cases.push_back({"garbage_after_terminator",
+                   [&] {
                      bytes g = good;
                      put32(g, 7);
                      return g;

@@ -1,0 +1,2 @@
+/* A main script that names its entry and no sections. */
+ENTRY(helper)

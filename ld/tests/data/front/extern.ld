@@ -1,0 +1,2 @@
+/* Read as an input file: its EXTERN arrives once the output is open. */
+EXTERN(helper)

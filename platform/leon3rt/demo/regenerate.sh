@@ -1,0 +1,7 @@
+#!/bin/sh
+# Turns demo.c into the committed demo.s; clang only ever produces this
+# input, our own as and ld build the program from it (scripts/demo.sh).
+set -e
+cd "$(dirname "$0")"
+clang --target=sparc-unknown-elf -mcpu=leon3 -fintegrated-as -fno-addrsig \
+  -fno-dwarf-directory-asm -gdwarf-4 -O0 -S demo.c -o demo.s
