@@ -376,7 +376,8 @@ int next_string_char() {
     case 'X': {
       ++line_cursor;
       unsigned v = 0;
-      while (digit_value(*line_cursor) < 16) v = (v * 16 + unsigned(digit_value(*line_cursor++))) & 0xff;
+      while (digit_value(*line_cursor) < 16)
+        v = (v * 16 + unsigned(digit_value(*line_cursor++))) & 0xff;
       return int(v);
     }
     case '\n':
@@ -624,8 +625,8 @@ size_t write_big_leb128(uint8_t *out, const uint16_t *digits, size_t count, bool
       rest_zero = rest_zero && d == 0;
       rest_ones = rest_ones && d == 0xffff;
     }
-    bool done = is_signed ? (rest_zero && !(byte & 0x40)) || (rest_ones && (byte & 0x40))
-                          : rest_zero;
+    bool done =
+        is_signed ? (rest_zero && !(byte & 0x40)) || (rest_ones && (byte & 0x40)) : rest_zero;
     if (!done) byte |= 0x80;
     if (out != nullptr) out[n] = byte;
     ++n;
@@ -764,8 +765,7 @@ void s_fill_pattern(int) {
   }
   if (size == 0 || (constant && repeat.add_number == 0)) return;
   if (constant && repeat.add_number > max_block / size) {
-    as_error(".fill size %lld * %lld is too large", (long long)repeat.add_number,
-             (long long)size);
+    as_error(".fill size %lld * %lld is too large", (long long)repeat.add_number, (long long)size);
     return;
   }
   // Zeros, then the value in the first four bytes at most.

@@ -519,8 +519,7 @@ void s_logical_file(int appfile) {
   if (!read_quoted_string(&name)) return;
   demand_empty_rest_of_line();
   // .appfile repeating the current name changes nothing.
-  if (appfile != 0 && (name == last_logical_file || name == current_source_location().file))
-    return;
+  if (appfile != 0 && (name == last_logical_file || name == current_source_location().file)) return;
   last_logical_file = name;
   add_dependency(name);
   elf_make_file_symbol(name, appfile != 0);

@@ -92,7 +92,8 @@ bool settle(reloc_record &r) {
       addend += t.value;
       symbol = nullptr;
     } else if (symbol->section == expression_section ||
-               (!symbol_needs_reloc(symbol) && !symbol->is_section_symbol && !((t.section->flags & MERGE) != 0 && addend != 0) &&
+               (!symbol_needs_reloc(symbol) && !symbol->is_section_symbol &&
+                !((t.section->flags & MERGE) != 0 && addend != 0) &&
                 (t.section->flags & THREAD_LOCAL) == 0)) {
       // RELA keeps the addend: a local symbol is replaced by its section.
       addend += t.value;

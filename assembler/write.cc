@@ -51,7 +51,8 @@ uint64_t space_size(frag *f, int pass, bool *report) {
   if (f->symbol == nullptr) return 0;
   resolved_value r = resolve_symbol_value(f->symbol);
   if (!r.ok || r.section != absolute_section || r.base != nullptr) {
-    if (report != nullptr) as_error_at(f->file.c_str(), f->line, ".space specifies non-absolute value");
+    if (report != nullptr)
+      as_error_at(f->file.c_str(), f->line, ".space specifies non-absolute value");
     return 0;
   }
   if (r.value < 0) {

@@ -38,7 +38,7 @@ echo "  ${prefix##*/}as -Aleon -o demo.o platform/leon3rt/demo/demo.s"
 echo "  ${prefix##*/}ld -T leon3.ld -o demo.elf start.o demo.o -lleon3rt"
 "${prefix}ld" -T "$rtlib/leon3.ld" -o "$scratch/demo.elf" "$rtlib/start.o" "$scratch/demo.o" \
   -L"$rtlib" -lleon3rt
-"${prefix}size" "$scratch/demo.elf"
+"${prefix}size" "$scratch/demo.elf" | sed "s|$scratch/||"
 "${prefix}quarn" -h "$scratch/demo.elf" | grep "Entry point"
 echo
 if command -v qemu-system-sparc >/dev/null 2>&1; then

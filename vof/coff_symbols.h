@@ -122,7 +122,6 @@ struct coff_aux_entry {
 // and its offset in the symbol's section.  Returns the number of entries;
 // 0 for a symbol without line numbers.
 uint32_t vof_coff_for_each_line(vof *file, asymbol *symbol,
-                                void (*fn)(uint32_t line, uint64_t offset, void *data),
-                                void *data);
+                                void (*fn)(uint32_t line, uint64_t offset, void *data), void *data);
 // Sets a COFF symbol's storage class, giving it a native entry if needed.
 [[nodiscard]] bool vof_coff_set_symbol_class(vof *file, asymbol *symbol, unsigned sclass);

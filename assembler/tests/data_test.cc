@@ -8,6 +8,7 @@
 
 #include "assembler/expr.h"
 #include "assembler/read.h"
+#include "assembler/reset.h"
 #include "assembler/write.h"
 
 namespace {
@@ -25,15 +26,21 @@ const leb_case leb_cases[] = {
     {"unsigned_128_two_bytes", {128}, false, {0x80, 0x01}},
     {"signed_minus_64_one_byte", {0xffc0, 0xffff, 0xffff, 0xffff}, true, {0x40}},
     {"signed_64_two_bytes", {64}, true, {0xc0, 0x00}},
-    {"unsigned_2_to_64", {0, 0, 0, 0, 1}, false,
+    {"unsigned_2_to_64",
+     {0, 0, 0, 0, 1},
+     false,
      {0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x02}},
-    {"signed_2_to_64_minus_1", {0xffff, 0xffff, 0xffff, 0xffff, 0}, true,
+    {"signed_2_to_64_minus_1",
+     {0xffff, 0xffff, 0xffff, 0xffff, 0},
+     true,
      {0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0x01}},
     // High zero digits do not count for unsigned output.
     {"unsigned_high_zeros_dropped", {5, 0, 0, 0, 0, 0}, false, {0x05}},
     // Signed output drops 0xffff digits above a digit with its top bit set.
     {"signed_all_ones_is_minus_1", {0xffff, 0xffff, 0xffff, 0xffff, 0xffff}, true, {0x7f}},
-    {"signed_minus_2_to_68", {0, 0, 0, 0, 0xfff0, 0xffff}, true,
+    {"signed_minus_2_to_68",
+     {0, 0, 0, 0, 0xfff0, 0xffff},
+     true,
      {0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x60}},
 };
 
@@ -55,8 +62,7 @@ INSTANTIATE_TEST_SUITE_P(Values, BigLeb128, testing::ValuesIn(leb_cases),
 
 // The 64-bit writer agrees with the bignum one wherever both apply.
 TEST(Leb128, SmallAndBigAgree) {
-  const int64_t values[] = {0, 1, 63, 64, 127, 128, -1, -64, -65, 0x7fffffffffffffff,
-                            INT64_MIN};
+  const int64_t values[] = {0, 1, 63, 64, 127, 128, -1, -64, -65, 0x7fffffffffffffff, INT64_MIN};
   for (int64_t v : values) {
     for (bool is_signed : {false, true}) {
       uint8_t small[16], big[16];
@@ -123,7 +129,11 @@ const hex_float_case hex_float_cases[] = {
     {"unknown_type", 'q', "00", -1, {}},
 };
 
-class HexFloat : public testing::TestWithParam<hex_float_case> {};
+// The bad literals count a message: leave the counts as they were found.
+class HexFloat : public testing::TestWithParam<hex_float_case> {
+ protected:
+  void TearDown() override { messages_reset_state(); }
+};
 
 TEST_P(HexFloat, Bytes) {
   const hex_float_case &c = GetParam();

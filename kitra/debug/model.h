@@ -301,6 +301,7 @@ struct debug_model {
   // the write walk, and the indirect types the walk is inside of.
   int compare_depth = 0;
   int write_depth = 0;
+  uint64_t write_budget = 0;  // type writes left in this walk
   std::vector<debug_type *> write_path;
 
   // Everything the model hands out; released with the model.

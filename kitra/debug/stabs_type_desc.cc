@@ -486,7 +486,9 @@ bool stab_end_class_type(void *p) {
 bool stab_typedef_type(void *p, const char *name) {
   stab_writer_state *s = S(p);
   auto it = name != nullptr ? s->typedef_hash.find(name) : s->typedef_hash.end();
-  STAB_CHECK(it != s->typedef_hash.end() && it->second.index > 0);
+  // A typedef met again inside its own definition (a cycle through unnamed
+  // types) has no number yet: it stands as an unknown type.
+  if (it == s->typedef_hash.end() || it->second.index <= 0) return stab_unknown_type(p);
   return stab_push_type_number(s, it->second.index, it->second.size);
 }
 

@@ -12,6 +12,9 @@ namespace {
 
 // Deeper type graphs than this are refused rather than risking the stack.
 constexpr int kMaxWriteDepth = 2000;
+// Type writes one walk may make: a base and a share per record of the model.
+constexpr uint64_t kWriteBudgetBase = 1 << 20;
+constexpr uint64_t kWriteBudgetPerNode = 64;
 
 bool struct_like(debug_type_kind k) {
   return k == DEBUG_KIND_STRUCT || k == DEBUG_KIND_UNION || k == DEBUG_KIND_CLASS ||
@@ -300,6 +303,13 @@ bool debug_write_type(debug_model *m, const debug_writer_ops *ops, void *handle,
     std::fprintf(stderr, "debug_write_type: type nesting too deep\n");
     return false;
   }
+  // Unnamed types are written in full wherever they are used, so a small
+  // graph that shares them can stand for an exponential amount of output.
+  if (m->write_budget == 0) {
+    std::fprintf(stderr, "debug_write_type: type graph too large\n");
+    return false;
+  }
+  --m->write_budget;
   ++m->write_depth;
   bool ok = write_type_body(m, ops, handle, type, name);
   --m->write_depth;
@@ -333,6 +343,7 @@ bool debug_write_all_units(debug_model *m, const debug_writer_ops *ops, void *h)
   m->id_list = nullptr;
   ++m->mark;
   m->write_depth = 0;
+  m->write_budget = kWriteBudgetBase + kWriteBudgetPerNode * m->storage.size();
   m->write_path.clear();
   for (debug_unit *u = m->units; u != nullptr; u = u->next) {
     m->current_write_lineno = u->linenos;

@@ -53,6 +53,11 @@ struct Fixture {
   const char *name;
   std::function<ElfImage(bool headers_first)> make;
   bool coff = false;  // a SPARC COFF object rather than ELF
+  // For the linker: what the sound second object defines (the first at its
+  // start, the others at its return) and the two symbols it calls and
+  // points at in the fixture.
+  std::vector<std::string> partner_defines = {};
+  std::vector<std::string> partner_refs = {};
 };
 
 // The COFF tests' sample object: headers first by the format's own layout.
@@ -64,25 +69,46 @@ ElfImage coff_object(bool) {
 }
 
 const Fixture kFixtures[] = {
-    {"debug-object", [](bool first) { return testsupport::make_debug_object(true, first); }},
+    {"debug-object", [](bool first) { return testsupport::make_debug_object(true, first); },
+     false, {"_start", "puts"}, {"main", "table"}},
     {"coff-object", coff_object, true},
     {"debug-object-le", [](bool first) { return testsupport::make_debug_object(false, first); }},
-    {"debug-executable", [](bool first) { return testsupport::make_debug_executable(first); }},
-    {"dynamic-object", [](bool first) { return testsupport::make_dynamic_object(first); }},
+    {"debug-executable", [](bool first) { return testsupport::make_debug_executable(first); },
+     false, {"partner"}, {"main", "table"}},
+    {"dynamic-object", [](bool first) { return testsupport::make_dynamic_object(first); }, false,
+     {"_start", "bar"}, {"foo", "data"}},
 };
 
 struct Tool {
   const char *name;
   std::vector<std::vector<std::string>> option_sets;
+  bool linker = false;  // one copy per run, checked for its output file
 };
 
+// In the linker's options "%NAME" is a file of the run's shared directory:
+// the sound second object or the small script.
 const Tool kTools[] = {
     {"nm", {{"-a", "-S", "-l"}, {"-D"}}},
     {"size", {{"-A"}, {}}},
     {"vexil", {{"-x"}, {"-d", "-r"}, {"-s"}, {"-g"}, {"-W"}}},
+    {"ld",
+     {{"--unresolved-symbols=ignore-all"},
+      {"-T", "%tiny.ld", "%partner.o"},
+      {"-r", "%partner.o"},
+      {"--gc-sections", "%partner.o"}},
+     true},
 };
 
+constexpr const char kTinyScript[] =
+    "SECTIONS {\n"
+    "  . = 0x40000000;\n"
+    "  .text : { *(.text) }\n"
+    "  .data : { *(.data) }\n"
+    "  .bss : { *(.bss) *(COMMON) }\n"
+    "}\n";
+
 constexpr size_t kBatch = 48;                  // copies per tool run
+constexpr size_t kLinkChunk = 128;             // links started before their checks
 constexpr size_t kOutputPerFile = 256 * 1024;  // bytes of stdout or stderr
 constexpr int kTimeoutSeconds = 120;           // per tool run
 constexpr int kSanitizerStatus = 86;           // exit status of a sanitizer report
@@ -375,9 +401,11 @@ struct Outcome {
   bool ok = true;
   std::string what;    // why not, with the first line of a report
   std::string output;  // standard output and error together
+  std::string err;     // standard error alone
+  int status = 0;
 };
 
-Outcome failure(const std::string &what) { return {false, what, {}}; }
+Outcome failure(const std::string &what) { return {false, what, {}, {}, 0}; }
 
 std::string first_report_line(const std::string &err) {
   for (const char *marker : {"ERROR: AddressSanitizer", "ERROR: LeakSanitizer",
@@ -409,9 +437,29 @@ std::vector<char *> child_environment(std::vector<std::string> &storage) {
   return env;
 }
 
-Outcome run(const std::string &exe, const std::vector<std::string> &args, size_t files) {
+// One run of the tool: its arguments, the directory it runs in (empty: ours)
+// and how many copies it reads (nm's exit status counts them).
+struct Invocation {
+  std::vector<std::string> args;
+  std::string dir;
+  size_t files = 1;
+};
+
+// A running tool and what it has written so far.
+struct Child {
+  size_t job = 0;
+  pid_t pid = -1;
+  int fds[2] = {-1, -1};  // its standard output and error
+  std::string out, err;
+  std::chrono::steady_clock::time_point deadline;
+  size_t cap = 0;
+  bool killed = false;
+  Outcome verdict;  // why it was killed
+};
+
+Child spawn(const std::string &exe, const Invocation &job) {
   std::vector<std::string> argv_storage{exe};
-  argv_storage.insert(argv_storage.end(), args.begin(), args.end());
+  argv_storage.insert(argv_storage.end(), job.args.begin(), job.args.end());
   std::vector<char *> argv;
   for (std::string &a : argv_storage) argv.push_back(a.data());
   argv.push_back(nullptr);
@@ -428,12 +476,13 @@ Outcome run(const std::string &exe, const std::vector<std::string> &args, size_t
   posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
   posix_spawn_file_actions_adddup2(&actions, out_pipe[1], 1);
   posix_spawn_file_actions_adddup2(&actions, err_pipe[1], 2);
+  if (!job.dir.empty()) posix_spawn_file_actions_addchdir_np(&actions, job.dir.c_str());
   posix_spawnattr_t attr;
   posix_spawnattr_init(&attr);
   posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP);
   posix_spawnattr_setpgroup(&attr, 0);
-  pid_t pid;
-  int spawned = posix_spawn(&pid, exe.c_str(), &actions, &attr, argv.data(), env.data());
+  Child child;
+  int spawned = posix_spawn(&child.pid, exe.c_str(), &actions, &attr, argv.data(), env.data());
   posix_spawn_file_actions_destroy(&actions);
   posix_spawnattr_destroy(&attr);
   close(out_pipe[1]);
@@ -442,49 +491,31 @@ Outcome run(const std::string &exe, const std::vector<std::string> &args, size_t
     std::fprintf(stderr, "corrupt_run: cannot run %s: %s\n", exe.c_str(), std::strerror(spawned));
     std::exit(2);
   }
+  child.fds[0] = out_pipe[0];
+  child.fds[1] = err_pipe[0];
+  child.cap = kOutputPerFile * job.files;
+  child.deadline = std::chrono::steady_clock::now() + std::chrono::seconds(kTimeoutSeconds);
+  return child;
+}
 
-  Outcome result;
-  const size_t cap = kOutputPerFile * files;
-  std::string out, err;
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(kTimeoutSeconds);
-  pollfd fds[2] = {{out_pipe[0], POLLIN, 0}, {err_pipe[0], POLLIN, 0}};
-  int open_pipes = 2;
-  bool killed = false;
-  while (open_pipes > 0) {
-    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-        deadline - std::chrono::steady_clock::now());
-    if (left.count() <= 0 || poll(fds, 2, int(left.count())) == 0) {
-      result = failure("no end after " + std::to_string(kTimeoutSeconds) + " s");
-      killed = true;
-      break;
-    }
-    for (pollfd &p : fds) {
-      if (p.fd < 0 || (p.revents & (POLLIN | POLLHUP | POLLERR)) == 0) continue;
-      char buffer[65536];
-      ssize_t n = read(p.fd, buffer, sizeof buffer);
-      if (n <= 0) {
-        close(p.fd);
-        p.fd = -1;
-        --open_pipes;
-        continue;
-      }
-      (&p == &fds[0] ? out : err).append(buffer, size_t(n));
-    }
-    if (out.size() > cap || err.size() > cap) {
-      result = failure("more than " + std::to_string(cap) + " bytes of output");
-      killed = true;
-      break;
-    }
+bool pipes_open(const Child &c) { return c.fds[0] >= 0 || c.fds[1] >= 0; }
+
+void kill_child(Child &c, const std::string &what) {
+  c.verdict = failure(what);
+  c.killed = true;
+  kill(-c.pid, SIGKILL);
+}
+
+Outcome reap(Child &c, size_t files) {
+  for (int &fd : c.fds) {
+    if (fd >= 0) close(fd);
+    fd = -1;
   }
-  if (killed) kill(-pid, SIGKILL);
-  for (pollfd &p : fds)
-    if (p.fd >= 0) close(p.fd);
   int status = 0;
-  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  while (waitpid(c.pid, &status, 0) < 0 && errno == EINTR) {
   }
-  if (killed) return result;
-
-  std::string report = first_report_line(err);
+  if (c.killed) return c.verdict;
+  std::string report = first_report_line(c.err);
   if (WIFSIGNALED(status))
     return failure("killed by signal " + std::to_string(WTERMSIG(status)) +
                    (report.empty() ? "" : ": " + report));
@@ -494,8 +525,155 @@ Outcome run(const std::string &exe, const std::vector<std::string> &args, size_t
   // nm counts the operands it failed on; one copy, one count.
   if (code < 0 || size_t(code) > std::max<size_t>(files, 1))
     return failure("exit status " + std::to_string(code));
-  result.output = out + err;
-  return result;
+  return {true, {}, c.out + c.err, c.err, code};
+}
+
+// Runs the invocations, at most `parallel` at a time; the outcomes come
+// back in the order of the invocations.
+std::vector<Outcome> run_all(const std::string &exe, const std::vector<Invocation> &jobs,
+                             unsigned parallel) {
+  std::vector<Outcome> results(jobs.size());
+  std::vector<Child> running;
+  size_t next = 0;
+  while (next < jobs.size() || !running.empty()) {
+    while (running.size() < std::max(parallel, 1u) && next < jobs.size()) {
+      running.push_back(spawn(exe, jobs[next]));
+      running.back().job = next++;
+    }
+    std::vector<pollfd> fds;
+    std::vector<std::pair<size_t, int>> owners;  // child, which pipe
+    auto soonest = running.front().deadline;
+    for (size_t i = 0; i < running.size(); ++i) {
+      soonest = std::min(soonest, running[i].deadline);
+      for (int k = 0; k < 2; ++k)
+        if (running[i].fds[k] >= 0) {
+          fds.push_back({running[i].fds[k], POLLIN, 0});
+          owners.push_back({i, k});
+        }
+    }
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        soonest - std::chrono::steady_clock::now());
+    if (poll(fds.data(), fds.size(), int(std::max<int64_t>(left.count(), 0))) < 0 &&
+        errno != EINTR) {
+      std::perror("corrupt_run: poll");
+      std::exit(2);
+    }
+    for (size_t f = 0; f < fds.size(); ++f) {
+      if ((fds[f].revents & (POLLIN | POLLHUP | POLLERR)) == 0) continue;
+      Child &c = running[owners[f].first];
+      int &fd = c.fds[owners[f].second];
+      char buffer[65536];
+      ssize_t n = read(fd, buffer, sizeof buffer);
+      if (n <= 0) {
+        close(fd);
+        fd = -1;
+        continue;
+      }
+      (owners[f].second == 0 ? c.out : c.err).append(buffer, size_t(n));
+    }
+    auto now = std::chrono::steady_clock::now();
+    for (size_t i = 0; i < running.size();) {
+      Child &c = running[i];
+      if (!c.killed && (c.out.size() > c.cap || c.err.size() > c.cap))
+        kill_child(c, "more than " + std::to_string(c.cap) + " bytes of output");
+      else if (!c.killed && pipes_open(c) && now >= c.deadline)
+        kill_child(c, "no end after " + std::to_string(kTimeoutSeconds) + " s");
+      if (c.killed || !pipes_open(c)) {
+        results[c.job] = reap(c, jobs[c.job].files);
+        running.erase(running.begin() + long(i));
+      } else {
+        ++i;
+      }
+    }
+  }
+  return results;
+}
+
+Outcome run(const std::string &exe, const std::vector<std::string> &args, size_t files) {
+  return run_all(exe, {{args, {}, files}}, 1).front();
+}
+
+// ---------------------------------------------------------------------------
+// The linker
+// ---------------------------------------------------------------------------
+
+// The sound object linked beside a damaged copy: a call to the fixture's
+// first symbol and a word holding the address of its second.
+ElfImage make_partner(const Fixture &fixture) {
+  using testsupport::ElfBuilder;
+  ElfBuilder b(true);
+  // call REF0; nop; retl; nop
+  int text = b.add_progbits(".text", 6,
+                            ElfBuilder::words({0x40000000, 0x01000000, 0x81c3e008, 0x01000000}));
+  int data = b.add_progbits(".data", 3, std::vector<uint8_t>(4, 0));
+  constexpr uint8_t kGlobal = 1, kFunc = 2;
+  for (size_t i = 0; i < fixture.partner_defines.size(); ++i)
+    b.add_symbol({fixture.partner_defines[i], i == 0 ? 0u : 8u, 8, kGlobal, kFunc, 0,
+                  uint16_t(text)});
+  for (const std::string &name : fixture.partner_refs) b.add_symbol({name, 0, 0, kGlobal, 0, 0, 0});
+  constexpr uint8_t kWdisp30 = 7, kWord32 = 3;
+  b.add_reloc(text, {0, b.symbol_index(fixture.partner_refs.at(0)), kWdisp30, 0});
+  b.add_reloc(data, {0, b.symbol_index(fixture.partner_refs.at(1)), kWord32, 0});
+  return b.build();
+}
+
+void write_file(const std::string &path, const void *data, size_t size) {
+  std::ofstream out(path, std::ios::binary);
+  out.write(static_cast<const char *>(data), std::streamsize(size));
+  if (!out) {
+    std::fprintf(stderr, "corrupt_run: cannot write %s\n", path.c_str());
+    std::exit(2);
+  }
+}
+
+// Why a linked file is not whole (empty when it is): every header table and
+// every section and segment with file contents must lie inside it.
+std::string incomplete(const std::vector<uint8_t> &b) {
+  if (b.size() < 52 || std::memcmp(b.data(), "\177ELF", 4) != 0 || b[4] != 1)
+    return "the output is not an ELF32 file";
+  Image img(b);
+  uint64_t size = b.size();
+  uint64_t phoff = img.get(28, 4), shoff = img.get(32, 4);
+  uint64_t phentsize = img.get(42, 2), phnum = img.get(44, 2);
+  uint64_t shentsize = img.get(46, 2), shnum = img.get(48, 2);
+  if (phnum != 0 && (phentsize != 32 || phoff + phnum * 32 > size))
+    return "the output's program headers pass its end";
+  if (shnum != 0 && (shentsize != 40 || shoff + shnum * 40 > size))
+    return "the output's section headers pass its end";
+  for (uint64_t i = 0; i < shnum; ++i) {
+    size_t at = size_t(shoff + 40 * i);
+    uint32_t type = img.get(at + 4, 4);
+    if (type != 0 && type != 8 && uint64_t(img.get(at + 16, 4)) + img.get(at + 20, 4) > size)
+      return "section " + std::to_string(i) + " of the output passes its end";
+  }
+  for (uint64_t i = 0; i < phnum; ++i) {
+    size_t at = size_t(phoff + 32 * i);
+    if (uint64_t(img.get(at + 4, 4)) + img.get(at + 16, 4) > size)
+      return "segment " + std::to_string(i) + " of the output passes its end";
+  }
+  return "";
+}
+
+// What is wrong with a link that ended by itself with status 0 or 1 in a
+// directory that was empty: a failure leaves it empty and says why on
+// standard error; a success leaves exactly the whole output file.
+std::string link_verdict(const Outcome &outcome, const std::string &dir) {
+  std::vector<std::string> left;
+  for (const auto &entry : std::filesystem::directory_iterator(dir))
+    left.push_back(entry.path().filename().string());
+  std::sort(left.begin(), left.end());
+  std::string names;
+  for (const std::string &n : left) names += (names.empty() ? "" : " ") + n;
+  if (outcome.status != 0) {
+    if (outcome.err.empty()) return "status 1 without a message";
+    if (!left.empty()) return "status 1 but left " + names + " behind";
+    return "";
+  }
+  if (left.empty()) return "status 0 without an output file";
+  if (left.size() != 1 || left[0] != "out") return "status 0 and stray files: " + names;
+  std::ifstream in(dir + "/out", std::ios::binary);
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return incomplete(bytes);
 }
 
 // ---------------------------------------------------------------------------
@@ -509,16 +687,10 @@ std::set<std::string> read_known(const char *path) {
   return known;
 }
 
-std::string join(const std::vector<std::string> &words) {
-  std::string s;
-  for (const std::string &w : words) s += (s.empty() ? "" : " ") + w;
-  return s;
-}
-
 int usage() {
   std::fprintf(stderr,
-               "usage: corrupt_run --bin DIR --fixture NAME --tool nm|size|vexil "
-               "--mode fields|prefixes [--known FILE]\n");
+               "usage: corrupt_run --bin DIR --fixture NAME --tool nm|size|vexil|ld "
+               "--mode fields|prefixes [--set N] [--jobs N] [--known FILE]\n");
   return 2;
 }
 
@@ -526,7 +698,8 @@ int usage() {
 
 int main(int argc, char **argv) {
   const char *bin = nullptr, *fixture_name = nullptr, *tool_name = nullptr, *mode = nullptr,
-             *known_path = nullptr;
+             *known_path = nullptr, *set_text = nullptr;
+  unsigned jobs = 1;
   for (int i = 1; i + 1 < argc; i += 2) {
     std::string opt = argv[i];
     const char *value = argv[i + 1];
@@ -540,6 +713,10 @@ int main(int argc, char **argv) {
       mode = value;
     else if (opt == "--known")
       known_path = value;
+    else if (opt == "--set")
+      set_text = value;
+    else if (opt == "--jobs")
+      jobs = unsigned(std::clamp(std::atoi(value), 1, 64));
     else
       return usage();
   }
@@ -552,7 +729,16 @@ int main(int argc, char **argv) {
     if (std::strcmp(t.name, tool_name) == 0) tool = &t;
   bool prefixes = std::strcmp(mode, "prefixes") == 0;
   if (!fixture || !tool || (!prefixes && std::strcmp(mode, "fields") != 0)) return usage();
-  std::string exe = std::string(bin) + "/" + tool->name;
+  if (tool->linker && fixture->partner_refs.size() != 2) return usage();
+  // --set N runs only the tool's Nth option set.
+  std::vector<std::vector<std::string>> option_sets = tool->option_sets;
+  if (set_text != nullptr) {
+    size_t n = size_t(std::atoi(set_text));
+    if (n >= option_sets.size()) return usage();
+    option_sets = {option_sets[n]};
+  }
+  // Absolute: the linker runs in a directory of its own.
+  std::string exe = (std::filesystem::absolute(bin) / tool->name).string();
   if (access(exe.c_str(), X_OK) != 0) {
     std::fprintf(stderr, "corrupt_run: %s is not built\n", exe.c_str());
     return 2;
@@ -580,10 +766,23 @@ int main(int argc, char **argv) {
                std::streamsize(variants[i].bytes.size()));
   }
 
+  if (tool->linker) {
+    ElfImage partner = make_partner(*fixture);
+    write_file(dir + "/partner.o", partner.bytes.data(), partner.bytes.size());
+    write_file(dir + "/tiny.ld", kTinyScript, sizeof kTinyScript - 1);
+  }
+
   auto started = std::chrono::steady_clock::now();
   size_t runs = 0, failures = 0, tolerated = 0;
-  for (const auto &options : tool->option_sets) {
-    std::string command = std::string(tool->name) + (options.empty() ? "" : " " + join(options));
+  for (auto options : option_sets) {
+    std::string command;
+    for (std::string &word : options) {
+      bool shared_file = word[0] == '%';
+      if (shared_file) word = word.substr(1);
+      command += " " + word;
+      if (shared_file) word = dir + "/" + word;
+    }
+    command = tool->name + command;
     auto report = [&](const std::string &label, const std::string &what) {
       std::string key = std::string(fixture->name) + " | " + command + " | " + label;
       bool is_known = known.count(key) != 0;
@@ -622,15 +821,39 @@ int main(int argc, char **argv) {
                "fails only when these copies go to one run together: " + outcome.what);
       return false;
     };
-    for (size_t first = 0; first < variants.size(); first += kBatch)
-      check(first, std::min(variants.size(), first + kBatch));
+    if (!tool->linker) {
+      for (size_t first = 0; first < variants.size(); first += kBatch)
+        check(first, std::min(variants.size(), first + kBatch));
+      continue;
+    }
+    // The linker: one copy per run, each writing "out" in an empty
+    // directory of its own, several runs at a time.
+    for (size_t first = 0; first < variants.size(); first += kLinkChunk) {
+      size_t last = std::min(variants.size(), first + kLinkChunk);
+      std::vector<Invocation> links;
+      for (size_t i = first; i < last; ++i) {
+        std::string run_dir = dir + "/run" + std::to_string(i - first);
+        std::filesystem::create_directory(run_dir);
+        std::vector<std::string> args{"-o", "out", paths[i]};
+        args.insert(args.end(), options.begin(), options.end());
+        links.push_back({args, run_dir, 1});
+      }
+      runs += links.size();
+      std::vector<Outcome> outcomes = run_all(exe, links, jobs);
+      for (size_t i = first; i < last; ++i) {
+        const Outcome &outcome = outcomes[i - first];
+        std::string what = outcome.ok ? link_verdict(outcome, links[i - first].dir) : outcome.what;
+        if (!what.empty()) report(variants[i].label, what);
+        std::filesystem::remove_all(links[i - first].dir);
+      }
+    }
   }
   std::filesystem::remove_all(dir);
   double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   std::string also = tolerated != 0 ? ", " + std::to_string(tolerated) + " known" : "";
   std::printf("%s %s %s: %zu copies, %zu option sets, %zu runs in %.1f s: %zu failures%s\n",
-              fixture->name, tool->name, mode, variants.size(), tool->option_sets.size(), runs,
+              fixture->name, tool->name, mode, variants.size(), option_sets.size(), runs,
               seconds, failures, also.c_str());
   return failures == 0 ? 0 : 1;
 }

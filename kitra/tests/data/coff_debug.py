@@ -22,8 +22,8 @@ Line numbers of main (relative to .bf): 1 at 0, 2 at 4, 3 at 0x10, 5 at 0x20.
                                     argc an automatic: its .ef ends nothing
     coff_debug.py OUTPUT far-tag    `other` names a tag at entry 20000
     coff_debug.py OUTPUT no-size    main has no auxiliary entry (no size)
-    coff_debug.py OUTPUT deep       a struct tag whose members nest 100 untagged
-                                    structs, one inside the other
+    coff_debug.py OUTPUT deep       a struct tag followed by 100 more tags, each
+                                    read as a member of the one before
 """
 import struct
 import sys
@@ -130,7 +130,7 @@ def build(index, lines_at, variant):
                  else s[:5] + (C_AUTO,) + s[6:] if s[0] == "argc" else s for s in table]
     elif variant == "deep":
         nest = [("deep", "deep", 0, -1, T_STRUCT, C_STRTAG, [aux_sym(size=4, endndx=100000)])]
-        nest += [("m%d" % i, "m", 0, -1, T_STRUCT, C_MOS, [aux_sym(size=4, endndx=100000)])
+        nest += [("m%d" % i, "m", 0, -1, T_STRUCT, C_STRTAG, [aux_sym(size=4, endndx=100000)])
                  for i in range(100)]
         table = table[:2] + nest + table[2:]
     elif variant == "no-size":

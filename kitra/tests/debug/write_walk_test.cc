@@ -182,3 +182,24 @@ TEST(WriteWalk, PointerCycleWithoutAStructIsCut) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(WriteWalk, SharedUnnamedTypesCannotBlowUpTheOutput) {
+  // Each level is a function of two arguments of the level below: written
+  // in full, level n costs 2^n writes.
+  auto m = debug_model_new();
+  debug_set_filename(m.get(), "a.c");
+  debug_type *t = debug_make_int_type(m.get(), 4, false);
+  for (int level = 0; level < 40; ++level) {
+    std::vector<debug_type *> args{t, t};
+    t = debug_make_function_type(m.get(), t, debug_save_array(m.get(), args), false);
+  }
+  debug_record_variable(m.get(), "v", t, DEBUG_VAR_GLOBAL, 0);
+  log_t log;
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(debug_write_all_units(m.get(), &recorder, &log));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "debug_write_type: type graph too large\n");
+}
+
+}  // namespace

@@ -280,7 +280,8 @@ bool _vof_elf_link_check_relocs(vof *input, vof_link_info *info) {
     return true;
   for (vof_section *s = input->first_section; s; s = s->next) {
     if (!(s->flags & RELOC) || (s->flags & EXCLUDE) || s->reloc_count == 0) continue;
-    if ((s->flags & DEBUGGING) && info->strip >= strip_debugger) continue;
+    if ((s->flags & DEBUGGING) && (info->strip == strip_debugger || info->strip == strip_all))
+      continue;
     if (elf_section_discarded(s)) continue;
     elf_reloc_record *relocs = nullptr;
     uint64_t count = 0;

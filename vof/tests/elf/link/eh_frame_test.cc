@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "vof/elf/link/dynamic.h"
 #include "vof/elf/link/eh_frame.h"
 #include "vof/sparc/elf_sparc.h"
 #include "vof/tests/elf/link/elf_link_fixtures.h"
@@ -214,6 +215,53 @@ TEST_F(eh_frame_edit, TableRowsAreCollectedWhileWriting) {
   EXPECT_EQ(hdr->array[1].initial_location, 0x2000u + 44 + 8 + 20);
 }
 
+struct header_case {
+  const char *name;
+  unsigned unwind_kind;
+  bool frames;  // an input .eh_frame of more than 8 bytes
+  bool kept;
+  vof_size_type size;
+};
+
+const header_case header_cases[] = {
+    {"table_of_two_fdes", 1, true, true, 12 + 8 * 2},
+    {"no_frames_no_header", 1, false, false, 0},
+    {"not_asked_for", 0, true, false, 0},
+};
+
+class EhFrameHeader : public eh_frame_edit, public testing::WithParamInterface<header_case> {};
+
+TEST_P(EhFrameHeader, IsKeptAndSizedOnlyWhenUseful) {
+  const header_case &c = GetParam();
+  info_.unwind_index_kind = c.unwind_kind;
+  bytes frame = c.frames ? standard_frame() : bytes{0, 0, 0, 0};
+  vof *a = frame_input(
+      "a.o", frame_object(frame, c.frames ? std::vector<uint32_t>{28} : std::vector<uint32_t>{}));
+  vof *b = frame_input(
+      "b.o", frame_object(frame, c.frames ? std::vector<uint32_t>{28} : std::vector<uint32_t>{}));
+  (void)b;
+  vof_section *header = vof_new_section_with_flags(
+      a, ".eh_frame_hdr", HAS_CONTENTS | ALLOC | LOAD | READONLY | CREATED_BY_LINKER);
+  vof_section *out_header = vof_new_section_with_flags(output_, ".eh_frame_hdr", ALLOC | LOAD);
+  header->output_section = out_header;
+  elf_data_of(output_)->output->eh_frame_hdr = header;
+  ASSERT_TRUE(_vof_elf_drop_unneeded_eh_frame_hdr(&info_)) << diagnostics_;
+  EXPECT_EQ((header->flags & EXCLUDE) == 0, c.kept);
+  vof_elf_link_hash_entry *symbol = entry("__GNU_EH_FRAME_HDR");
+  EXPECT_EQ(symbol != nullptr && symbol->link_entry.type == link_hash_defined, c.kept);
+  if (!c.kept) return;
+  EXPECT_EQ(symbol->link_entry.u.def.section, header);
+  EXPECT_EQ(elf_visibility(symbol->st_other), unsigned(STV_HIDDEN));
+  ASSERT_EQ(vof_elf_edit_eh_frame(output_, &info_), 1) << diagnostics_;
+  ASSERT_TRUE(_vof_elf_discard_section_eh_frame_hdr(output_, &info_));
+  EXPECT_EQ(header->size, c.size);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hdr, EhFrameHeader, testing::ValuesIn(header_cases),
+                         [](const testing::TestParamInfo<header_case> &p) {
+                           return std::string(p.param.name);
+                         });
+
 // ---------------------------------------------------------------- damage
 
 struct damage_case {
@@ -297,6 +345,38 @@ INSTANTIATE_TEST_SUITE_P(Parse, EhFrameDamage, testing::ValuesIn(damage_cases())
                          [](const testing::TestParamInfo<damage_case> &p) {
                            return std::string(p.param.name);
                          });
+
+// Every byte of a sound section replaced by a few telling values: each
+// copy is either edited and written or refused with the message, and
+// nothing reads outside the section (the sanitizers watch).
+TEST_F(eh_frame_edit, EveryByteDamagedIsEditedOrRefused) {
+  bytes good = standard_frame();
+  int refused = 0, edited_count = 0;
+  for (size_t at = 0; at < good.size(); ++at) {
+    for (uint8_t value : {uint8_t(0x00), uint8_t(0x7f), uint8_t(0x80), uint8_t(0xff)}) {
+      if (good[at] == value) continue;
+      bytes damaged = good;
+      damaged[at] = value;
+      std::string name = "m" + std::to_string(at) + "_" + std::to_string(value) + ".o";
+      vof *file = frame_input(name, frame_object(damaged));
+      ASSERT_NE(file, nullptr);
+      diagnostics_.clear();
+      ASSERT_GE(vof_elf_edit_eh_frame(output_, &info_), 0);
+      vof_section *eh = section_of(file, ".eh_frame");
+      if (eh->info_type == INFO_EH_FRAME) {
+        ++edited_count;
+        bytes out = edited(file);
+        EXPECT_EQ(out.size(), eh->size) << name;
+      } else {
+        ++refused;
+        EXPECT_NE(diagnostics_.find("error in " + name + "(.eh_frame)"), std::string::npos)
+            << name << ": " << diagnostics_;
+      }
+    }
+  }
+  EXPECT_GT(refused, 0);
+  EXPECT_GT(edited_count, 0);
+}
 
 TEST_F(eh_frame_edit, TrailingZeroWordsAfterTerminatorParse) {
   bytes s = standard_frame();
