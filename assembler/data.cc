@@ -80,6 +80,9 @@ struct dwarf1_detector {
 };
 dwarf1_detector detector;
 
+// A string that reached a raw newline returns it once, then ends there.
+bool newline_returned = false;
+
 // Sign-extends (or zero-extends) a constant to the digits of a bignum.
 bignum constant_digits(int64_t value, bool sign_extend, size_t digits) {
   bignum b(digits);
@@ -332,7 +335,6 @@ void s_unaligned_data(int size) {
 }
 
 int next_string_char() {
-  static bool newline_returned = false;
   char c = *line_cursor;
   if (c == '"') {
     ++line_cursor;
@@ -1080,4 +1082,7 @@ void s_print_text(int) {
 
 void s_abort_assembly(int) { as_fatal_error(".abort detected.  Abandoning ship."); }
 
-void data_reset_state() { detector = dwarf1_detector{}; }
+void data_reset_state() {
+  detector = dwarf1_detector{};
+  newline_returned = false;
+}

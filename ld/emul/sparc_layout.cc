@@ -88,7 +88,8 @@ void add_stack_note() {
 int frame_kind(vof *file) {
   int kind = 0;
   for (vof_section *s = file->first_section; s != nullptr; s = s->next) {
-    if (s->output_section == nullptr || s->output_section == vof_abs_section_ptr) continue;
+    // Sections are not mapped yet here: only a discarded one is skipped.
+    if (s->output_section == vof_abs_section_ptr || (s->flags & EXCLUDE) != 0) continue;
     if (starts_with(s->name, ".eh_frame_entry")) return 2;
     if (std::strcmp(s->name, ".eh_frame") == 0 && s->size > 8) kind = 1;
   }

@@ -319,6 +319,21 @@ void mark_kept_sections(link_statement *s) {
 
 }  // namespace
 
+namespace {
+
+// Each input's relocations are scanned once all symbols are known, so that
+// the back end can count GOT, PLT and dynamic relocation needs.
+void check_relocations() {
+  for (input_statement *f = loaded_file_chain.head; f != nullptr; f = f->next_loaded) {
+    if (f->the_file == nullptr || f->has(input_flag_claimed) || f->has(input_flag_just_syms))
+      continue;
+    if (!vof_link_check_relocs(f->the_file, &link_info))
+      ld_report("%P%F: %B: relocation scan failed: %E\n", f->the_file);
+  }
+}
+
+}  // namespace
+
 void collect_garbage() {
   mark_kept_sections(statement_list_main.head);
   if (vof_link_relocatable(&link_info)) {
@@ -477,6 +492,7 @@ void process_link_statements() {
   evaluate_region_bounds();
   expression_state.phase = phase_first;
   allocate_commons();
+  if (!vof_link_relocatable(&link_info)) check_relocations();
   collect_garbage();
   apply_sort_section_option(statement_list_main.head);
   advance_layout_pass();
