@@ -99,7 +99,12 @@ function(toolchain_add_fuzz_target name)
   endif()
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests-bin)
   target_link_libraries(${name} PRIVATE ${F_LIBS})
-  add_test(NAME ${name}.corpus COMMAND ${name} ${F_CORPUS})
+  # A libFuzzer binary given a folder fuzzes into it without end: replay only.
+  set(replay_only "")
+  if(TOOLCHAIN_FUZZ)
+    set(replay_only -runs=0)
+  endif()
+  add_test(NAME ${name}.corpus COMMAND ${name} ${replay_only} ${F_CORPUS})
   set_tests_properties(${name}.corpus PROPERTIES LABELS fuzz
                        ENVIRONMENT "ASAN_OPTIONS=${TOOLCHAIN_TEST_ASAN_OPTIONS}")
 endfunction()
