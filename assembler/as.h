@@ -30,8 +30,9 @@ struct as_settings {
   bool dwarf_sections = false;      // --gdwarf-sections
   bool traditional_format = false;  // also set while .eh_frame is generated
   std::vector<std::pair<std::string, std::string>> prefix_mappings;  // newest first
-  bool size_check_warning = false;  // --size-check=warning
-  bool sectname_subst = false;      // --sectname-subst: "%S" in section names
+  // --size-check=warning; --sectname-subst ("%S" in section names).
+  bool size_check_warning = false;
+  bool sectname_subst = false;
 };
 extern as_settings settings;
 

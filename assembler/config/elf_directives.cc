@@ -156,8 +156,7 @@ unsigned special_attributes(const special_section &special, const std::string &n
     return attributes | special.attributes;
   if (special.prefix && (extra & ~(shf_merge | shf_strings)) == 0)
     return attributes | special.attributes;
-  if ((attributes == shf_alloc &&
-       (name == ".interp" || name == ".strtab" || name == ".symtab")) ||
+  if ((attributes == shf_alloc && (name == ".interp" || name == ".strtab" || name == ".symtab")) ||
       (attributes == shf_execinstr && name == ".note.GNU-stack"))
     return attributes;
   if (group.empty()) as_warning("setting incorrect section attributes for %s", name.c_str());
@@ -717,8 +716,8 @@ void s_vtable_inherit(int) {
   skip_space();
   if (*line_cursor == '#') ++line_cursor;
   asm_symbol *parent = nullptr;
-  if (*line_cursor == '0' && (is_end_of_statement(line_cursor[1]) || line_cursor[1] == ' ' ||
-                              line_cursor[1] == '\t')) {
+  if (*line_cursor == '0' &&
+      (is_end_of_statement(line_cursor[1]) || line_cursor[1] == ' ' || line_cursor[1] == '\t')) {
     ++line_cursor;
     parent = section_symbol(absolute_section);
   } else {
@@ -762,8 +761,7 @@ void s_vtable_entry(int) {
   demand_empty_rest_of_line();
   if (now_section == absolute_section) return;
   s->used = true;
-  fix_new_symbol(frag_now(), int64_t(frag_now_fix()), 0, s, offset, false,
-                 VOF_RELOC_VTABLE_ENTRY);
+  fix_new_symbol(frag_now(), int64_t(frag_now_fix()), 0, s, offset, false, VOF_RELOC_VTABLE_ENTRY);
 }
 
 void s_line(int) {
@@ -786,8 +784,7 @@ unsigned elf_section_type_by_name(const std::string &word, bool warn) {
 }
 
 void elf_change_section(const std::string &name, unsigned type, unsigned attributes,
-                        unsigned entity_size, const std::string &group, bool link_once,
-                        bool push) {
+                        unsigned entity_size, const std::string &group, bool link_once, bool push) {
   if (push) {
     section_stack.push_back({now_section, previous_section, now_subsection, previous_subsection});
   }
@@ -828,8 +825,8 @@ void elf_change_section(const std::string &name, unsigned type, unsigned attribu
   uint32_t flags = library_flags(type, attributes, name);
   if (type == 0) type = (flags & (ALLOC | LOAD)) == ALLOC ? sht_nobits : sht_progbits;
   flags = library_flags(type, attributes, name);
-  section_info *s = find_section(name) != nullptr ? make_new_section(name, flags)
-                                                  : make_section(name, flags);
+  section_info *s =
+      find_section(name) != nullptr ? make_new_section(name, flags) : make_section(name, flags);
   s->elf_type = type;
   s->is_bss = type == sht_nobits;
   if (attributes & shf_merge) s->entsize = entity_size;
@@ -888,8 +885,7 @@ void elf_finish_symbols() {
       if (version.find('@') == std::string::npos) {
         left_out.insert(s);
       } else if (!symbol_defined(s) && !s->is_common) {
-        if (version.find("@@") != std::string::npos &&
-            version.find("@@@") == std::string::npos) {
+        if (version.find("@@") != std::string::npos && version.find("@@@") == std::string::npos) {
           as_error("invalid attempt to declare external version name as default in symbol `%s'",
                    version.c_str());
           left_out.insert(s);
@@ -978,9 +974,8 @@ void elf_build_groups() {
     }
     if (!ok) as_fatal_error("can't create group: %s", vof_error_text(vof_last_error()));
     asm_symbol *signature = symbol_find(g.name);
-    if (signature == nullptr ||
-        std::find(symbol_chain().begin(), symbol_chain().end(), signature) ==
-            symbol_chain().end()) {
+    if (signature == nullptr || std::find(symbol_chain().begin(), symbol_chain().end(),
+                                          signature) == symbol_chain().end()) {
       signature = symbol_find_or_make(g.name);
       signature->section = gs;
       signature->at_frag = gs->chain.front();

@@ -12,8 +12,7 @@ unsigned elf_section_type_by_name(const std::string &name, bool warn);
 // Switches to (or makes) the section NAME of GROUP ("" none); TYPE 0 and
 // ATTRIBUTES 0 mean "whatever the name implies".
 void elf_change_section(const std::string &name, unsigned type, unsigned attributes,
-                        unsigned entity_size, const std::string &group, bool link_once,
-                        bool push);
+                        unsigned entity_size, const std::string &group, bool link_once, bool push);
 
 // A file symbol heading the symbol list; with APPFILE none is made when the
 // list already starts with one.

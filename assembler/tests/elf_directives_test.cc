@@ -157,7 +157,7 @@ TEST_P(SymbolTypes, SetFlags) {
 
 INSTANTIATE_TEST_SUITE_P(Spellings, SymbolTypes, testing::ValuesIn(type_cases),
                          [](const testing::TestParamInfo<type_case> &p) {
-                           return testsupport::param_name(p.param.spelling);
+                           return "type_" + testsupport::param_name(p.param.spelling);
                          });
 
 TEST_F(ElfDirectives, VisibilityKeepsOtherBits) {

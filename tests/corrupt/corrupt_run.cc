@@ -540,6 +540,7 @@ std::vector<Outcome> run_all(const std::string &exe, const std::vector<Invocatio
       running.push_back(spawn(exe, jobs[next]));
       running.back().job = next++;
     }
+    static size_t loops; if (++loops % 1000 == 0) std::fprintf(stderr, "DEBUG loops %zu\n", loops);
     std::vector<pollfd> fds;
     std::vector<std::pair<size_t, int>> owners;  // child, which pipe
     auto soonest = running.front().deadline;
@@ -580,6 +581,7 @@ std::vector<Outcome> run_all(const std::string &exe, const std::vector<Invocatio
         kill_child(c, "no end after " + std::to_string(kTimeoutSeconds) + " s");
       if (c.killed || !pipes_open(c)) {
         results[c.job] = reap(c, jobs[c.job].files);
+        { double secs = std::chrono::duration<double>(now - (c.deadline - std::chrono::seconds(kTimeoutSeconds))).count(); if (secs > 1) std::fprintf(stderr, "DEBUG slow %zu %.1f\n", c.job, secs); }
         running.erase(running.begin() + long(i));
       } else {
         ++i;
@@ -840,6 +842,7 @@ int main(int argc, char **argv) {
       }
       runs += links.size();
       std::vector<Outcome> outcomes = run_all(exe, links, jobs);
+      std::fprintf(stderr, "DEBUG chunk %zu done\n", first);
       for (size_t i = first; i < last; ++i) {
         const Outcome &outcome = outcomes[i - first];
         std::string what = outcome.ok ? link_verdict(outcome, links[i - first].dir) : outcome.what;

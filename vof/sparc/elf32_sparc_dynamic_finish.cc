@@ -177,7 +177,7 @@ bool _vof_sparc_elf_finish_dynamic_symbol(vof *output, vof_link_info *info,
   if (symbol &&
       (h == t->elf.dynamic_label || std::strcmp(elf_entry_name(h), "_GLOBAL_OFFSET_TABLE_") == 0 ||
        std::strcmp(elf_entry_name(h), "_PROCEDURE_LINKAGE_TABLE_") == 0))
-    symbol->st_shndx = 0xfff1;  // SHN_ABS
+    symbol->st_shndx = SHN_ABS;
   return true;
 }
 

@@ -1,12 +1,13 @@
 // SPARC relocation of input sections during the ELF final link: the value of
 // each relocation from its symbol, the TLS and instruction rewrites a static
 // executable allows, and the field updates with their overflow reports.
-// Paths that need the GOT, the PLT or dynamic relocations fail as not
-// supported until the dynamic link is built.
+// GOT slots are filled here when the link can, PLT calls go to their
+// entries and data relocations the loader must finish are copied out.
 #include <algorithm>
 #include <cstring>
 
 #include "vof/elf/link/final_link.h"
+#include "vof/sparc/elf32_sparc_dynamic.h"
 #include "vof/sparc/elf_sparc.h"
 
 namespace {
@@ -355,6 +356,212 @@ bool needs_got(unsigned type) {
   }
 }
 
+bool is_plt_call(unsigned type) {
+  switch (type) {
+    case R_SPARC_WPLT30:
+    case R_SPARC_HIPLT22:
+    case R_SPARC_LOPLT10:
+    case R_SPARC_PCPLT32:
+    case R_SPARC_PCPLT22:
+    case R_SPARC_PCPLT10:
+    case R_SPARC_PLT32:
+    case R_SPARC_PLT64:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// GOT, PLT and dynamic relocations
+// ---------------------------------------------------------------------------
+
+bool pic_output(const sparc_relocation_pass &p) {
+  return p.info->output_kind == output_shared || p.info->output_kind == output_pie;
+}
+
+// The value of _GLOBAL_OFFSET_TABLE_, 0 without one.
+vof_vma got_base(const sparc_relocation_pass &p) {
+  vof_elf_link_hash_entry *h =
+      vof_elf_link_hash_lookup(p.table, "_GLOBAL_OFFSET_TABLE_", false, false, true);
+  if (h == nullptr) return 0;
+  vof_link_hash_entry *e = link_entry_of(h);
+  return e->type == link_hash_defined || e->type == link_hash_defweak ? e->u.def.value : 0;
+}
+
+vof_vma got_symbol_address(const sparc_relocation_pass &p) {
+  vof_elf_link_hash_entry *h =
+      vof_elf_link_hash_lookup(p.table, "_GLOBAL_OFFSET_TABLE_", false, false, true);
+  if (h == nullptr) return 0;
+  vof_link_hash_entry *e = link_entry_of(h);
+  if (e->type != link_hash_defined && e->type != link_hash_defweak) return 0;
+  return e->u.def.value + output_address_of(e->u.def.section);
+}
+
+[[nodiscard]] bool internal_error(const sparc_relocation_pass &p, const elf_reloc_record &rel,
+                                  const vof_reloc_howto *row) {
+  _vof_report_error("%pB(%pA+%#lx): %s: internal error in %s", p.input, p.section,
+                    (unsigned long)rel.r_offset, row->name, "_vof_sparc_elf_relocate_section");
+  vof_set_error(vof_error_bad_value);
+  return false;
+}
+
+[[nodiscard]] bool append_dynamic(const sparc_relocation_pass &p, vof_section *section,
+                                  const elf_reloc_record &reloc) {
+  if (section == nullptr || !sparc_append_dyn_reloc(p.output, section, &reloc)) {
+    VOF_FAIL();
+    vof_set_error(vof_error_bad_value);
+    return false;
+  }
+  return true;
+}
+
+// Fills (once) the GOT word of the relocation's symbol and turns the value
+// into the slot's GOT-relative offset.
+[[nodiscard]] bool relocate_got(const sparc_relocation_pass &p, const elf_reloc_record &rel,
+                                const vof_reloc_howto *row, resolved_symbol &sym,
+                                vof_vma *relocation) {
+  sparc_elf_link_hash_table *t = sparc_hash_table(p.info);
+  vof_section *got = p.table->got_section;
+  if (t == nullptr || got == nullptr || got->contents == nullptr) return internal_error(p, rel, row);
+  bool pic = pic_output(p);
+  uint64_t *slot = nullptr;
+  bool fill = true;
+  bool relative = false;
+  if (sym.entry != nullptr) {
+    vof_elf_link_hash_entry *h = sym.entry;
+    if (h->got_slot.offset == ~uint64_t(0)) return internal_error(p, rel, row);
+    slot = &h->got_slot.offset;
+    fill = !p.table->dynamic_sections_made || (h->made_local && !pic) ||
+           (h->dynamic_index == -1 && !h->made_local) ||
+           (pic && _vof_elf_symbol_binds_locally(h, p.info, false));
+    relative = h->dynamic_index == -1 && !h->made_local && !sym.undefined_weak && pic;
+    if (!fill) sym.unresolved = false;
+  } else {
+    vof_elf_file_data *d = elf_data_of(p.input);
+    uint64_t index = vof_elf32_r_symbol(rel.r_info);
+    if (d->local_got_counts == nullptr || index >= p.local_count ||
+        d->local_got_counts[index] == -1)
+      return internal_error(p, rel, row);
+    slot = reinterpret_cast<uint64_t *>(&d->local_got_counts[index]);
+    relative = pic;
+  }
+  vof_vma offset = *slot & ~vof_vma{1};
+  if (offset + t->bytes_per_word > got->size) return internal_error(p, rel, row);
+  if (fill && (*slot & 1) == 0) {
+    if (relative) {
+      elf_reloc_record reloc{};
+      reloc.r_offset = output_address_of(got) + offset;
+      reloc.r_info = t->make_r_info(0, R_SPARC_RELATIVE);
+      reloc.r_addend = int64_t(*relocation);
+      if (!append_dynamic(p, p.table->got_reloc_section, reloc)) return false;
+      t->put_word(p.output, 0, got->contents + offset);
+    } else {
+      t->put_word(p.output, *relocation, got->contents + offset);
+    }
+    *slot |= 1;
+  }
+  *relocation = got->output_offset + offset - got_base(p);
+  return true;
+}
+
+bool pc_relative(unsigned type) {
+  switch (type) {
+    case R_SPARC_DISP8: case R_SPARC_DISP16: case R_SPARC_DISP32: case R_SPARC_DISP64:
+    case R_SPARC_WDISP30: case R_SPARC_WDISP22: case R_SPARC_WDISP19: case R_SPARC_WDISP16:
+    case R_SPARC_WDISP10: case R_SPARC_PC10: case R_SPARC_PC22: case R_SPARC_PC_HH22:
+    case R_SPARC_PC_HM10: case R_SPARC_PC_LM22: case R_SPARC_WPLT30:
+      return true;
+    default:
+      return false;
+  }
+}
+
+enum class dynamic_copy { none, done, apply };
+
+// Copies a data relocation into the section's dynamic relocation section
+// when the loader must finish it.
+[[nodiscard]] bool copy_dynamic(const sparc_relocation_pass &p, const elf_reloc_record &rel,
+                                unsigned type, const resolved_symbol &sym, vof_vma relocation,
+                                dynamic_copy *outcome) {
+  *outcome = dynamic_copy::none;
+  if ((p.section->flags & ALLOC) == 0) return true;
+  vof_elf_link_hash_entry *h = sym.entry;
+  bool pic = pic_output(p);
+  bool pcrel = pc_relative(type);
+  bool wanted;
+  if (pic) {
+    wanted = (h == nullptr || !((elf_visibility(h->st_other) != 0 && sym.undefined_weak) ||
+                                sparc_resolved_to_zero(p.info, h))) &&
+             (!pcrel || (h != nullptr && !_vof_elf_symbol_binds_locally(h, p.info, false)));
+  } else {
+    sparc_elf_link_hash_entry *sh = h != nullptr ? sparc_entry(h) : nullptr;
+    wanted = h != nullptr && h->dynamic_index != -1 && sh != nullptr && !sh->has_non_got_reloc &&
+             ((h->defined_dynamic && !h->defined_regular) ||
+              (sym.undefined_weak && !sparc_resolved_to_zero(p.info, h)) ||
+              link_entry_of(h)->type == link_hash_undefined);
+  }
+  if (!wanted) return true;
+  sparc_elf_link_hash_table *t = sparc_hash_table(p.info);
+  vof_section *target = elf_data_of(p.section)->dynamic_reloc_section;
+  if (t == nullptr || target == nullptr) {
+    VOF_FAIL();
+    vof_set_error(vof_error_bad_value);
+    return false;
+  }
+  elf_reloc_record out{};
+  vof_vma offset = _vof_elf_adjusted_section_offset(p.output, p.info, p.section, rel.r_offset);
+  if (offset == ~vof_vma{0} || offset == ~vof_vma{0} - 1) {
+    if (!append_dynamic(p, target, out)) return false;
+    *outcome = offset == ~vof_vma{0} ? dynamic_copy::done : dynamic_copy::apply;
+    return true;
+  }
+  out.r_offset = offset + output_address_of(p.section);
+  unsigned number = type;
+  if (number == R_SPARC_32 && (out.r_offset & 3) != 0) number = R_SPARC_UA32;
+  else if (number == R_SPARC_UA32 && (out.r_offset & 3) == 0) number = R_SPARC_32;
+  else if (number == R_SPARC_16 && (out.r_offset & 1) != 0) number = R_SPARC_UA16;
+  else if (number == R_SPARC_UA16 && (out.r_offset & 1) == 0) number = R_SPARC_16;
+  if ((type == R_SPARC_DISP8 || type == R_SPARC_DISP16 || type == R_SPARC_DISP32 ||
+       type == R_SPARC_DISP64) &&
+      (h == nullptr || h->dynamic_index == -1)) {
+    if (!append_dynamic(p, target, elf_reloc_record{})) return false;
+    *outcome = dynamic_copy::apply;
+    return true;
+  }
+  if (h != nullptr && h->dynamic_index != -1 &&
+      (pcrel || !pic || !_vof_elf_symbolic_binding(h, p.info) || !h->defined_regular)) {
+    out.r_info = t->make_r_info(uint64_t(h->dynamic_index), number);
+    out.r_addend = rel.r_addend;
+  } else if (number == R_SPARC_32) {
+    out.r_info = t->make_r_info(0, R_SPARC_RELATIVE);
+    out.r_addend = int64_t(relocation + vof_vma(rel.r_addend));
+  } else {
+    vof_section *s = sym.section;
+    int64_t index = 0;
+    if (s != nullptr && !vof_is_abs_section(s)) {
+      vof_section *o = s->output_section;
+      if (o == nullptr) {
+        vof_set_error(vof_error_bad_value);
+        return false;
+      }
+      index = elf_data_of(o)->dynamic_index;
+      if (index <= 0 && p.table->text_index_section != nullptr)
+        index = elf_data_of(p.table->text_index_section)->dynamic_index;
+      if (index <= 0) {
+        _vof_report_error("%pB: probably compiled without -fPIC?", p.input);
+        vof_set_error(vof_error_bad_value);
+        return false;
+      }
+    }
+    out.r_info = t->make_r_info(uint64_t(index), number);
+    out.r_addend = int64_t(relocation + vof_vma(rel.r_addend));
+  }
+  if (!append_dynamic(p, target, out)) return false;
+  *outcome = dynamic_copy::done;
+  return true;
+}
+
 unsigned field(uint32_t word, unsigned shift, unsigned mask) { return (word >> shift) & mask; }
 
 constexpr unsigned REG_G0 = 0;
@@ -462,19 +669,38 @@ bool drop_relocation(const sparc_relocation_pass &p, elf_reloc_record *rel) {
     return false;
   }
 
+  // GOT-data accesses keep their GOT load: the slot is always there.
   if (type == R_SPARC_GOTDATA_OP) return true;
-  if (needs_got(type)) {
+  if (type == R_SPARC_GOTDATA_HIX22 || type == R_SPARC_GOTDATA_LOX10) {
+    relocation -= got_symbol_address(p);
+  } else if (needs_got(type)) {
     if (p.table == nullptr || p.table->got_section == nullptr)
       return not_supported(p, *rel, row, "without a global offset table");
-    return not_supported(p, *rel, row, "by this static link");
+    if (!relocate_got(p, *rel, row, sym, &relocation)) return false;
   }
   if (row->special_function == sparc_reloc_unsupported)
     return not_supported(p, *rel, row, "by this linker");
-  if (type == R_SPARC_PLT32 || type == R_SPARC_PLT64 || type == R_SPARC_WPLT30) {
-    // Without a PLT entry the call or word goes to the symbol itself.
-    if (sym.entry != nullptr && p.table != nullptr && p.table->plt_section != nullptr &&
-        sym.entry->plt_slot.offset != ~uint64_t(0))
-      return not_supported(p, *rel, row, "through a procedure linkage table");
+  bool plt_word = false;
+  if (is_plt_call(type) && sym.entry != nullptr && p.table != nullptr &&
+      p.table->plt_section != nullptr && sym.entry->plt_slot.offset != ~uint64_t(0)) {
+    relocation = output_address_of(p.table->plt_section) + sym.entry->plt_slot.offset;
+    sym.unresolved = false;
+    plt_word = type == R_SPARC_PLT32 || type == R_SPARC_PLT64;
+  }
+  bool got_pc = (type == R_SPARC_PC10 || type == R_SPARC_PC22 || type == R_SPARC_PC_HH22 ||
+                 type == R_SPARC_PC_HM10 || type == R_SPARC_PC_LM22) &&
+                sym.entry != nullptr &&
+                std::strcmp(elf_entry_name(sym.entry), "_GLOBAL_OFFSET_TABLE_") == 0;
+  if (!got_pc && !needs_got(type) && !is_tls_number(type) && p.table != nullptr &&
+      p.table->dynamic_sections_made && (!is_plt_call(type) || plt_word) && type != R_SPARC_NONE &&
+      (type < R_SPARC_COPY || type > R_SPARC_RELATIVE)) {
+    dynamic_copy outcome;
+    if (!copy_dynamic(p, *rel, plt_word ? (type == R_SPARC_PLT32 ? unsigned(R_SPARC_32)
+                                                                  : unsigned(R_SPARC_64))
+                                        : type,
+                      sym, relocation, &outcome))
+      return false;
+    if (outcome == dynamic_copy::done) return true;
   }
   if (is_tls_number(type)) {
     switch (relocate_tls(p, *rel, &type, &relocation, sym)) {
@@ -518,15 +744,6 @@ int _vof_sparc_elf_relocate_section(vof *output, vof_link_info *info, vof *input
   p.first_external = t->bad_symtab ? 0 : p.local_count;
   p.relocatable = vof_link_relocatable(info);
   p.executable = info->output_kind == output_executable;
-  if (!p.relocatable && (info->output_kind != output_executable ||
-                         (p.table != nullptr && p.table->dynamic_sections_made))) {
-    _vof_report_error(
-        "%pB: relocating `%pA' for a dynamic or position-independent output is "
-        "not supported yet",
-        input, section);
-    vof_set_error(vof_error_sorry);
-    return 0;
-  }
   bool removed = false;
   p.first_reloc = relocs;
   p.removed = &removed;

@@ -2,7 +2,7 @@
 // carry, lays the output out, stages section and input symbols, relocates
 // and copies every input through the back end, writes the symbol table and
 // gives the carried relocations their final symbol indices.  Dynamic outputs
-// are refused until the dynamic link exists.
+// get .dynsym, the .hash chains and their .dynamic values here.
 #include <algorithm>
 #include <cstring>
 #include <unordered_set>
@@ -306,6 +306,321 @@ bool linked_before(const vof_link_order *a, const vof_link_order *b) {
   return vof_set_section_contents(output, attributes, buffer.data(), 0, size);
 }
 
+// Version tags the dynamic sections may carry.
+constexpr uint64_t dt_verdef = 0x6ffffffc;
+constexpr uint64_t dt_verneed = 0x6ffffffe;
+constexpr uint64_t dt_relacount = 0x6ffffff9;
+constexpr uint64_t dt_relcount = 0x6ffffffa;
+
+vof_vma output_address(const vof_section *s) {
+  return (s->output_section != nullptr ? s->output_section->vma : 0) + s->output_offset;
+}
+
+// .dynsym's info field, the section symbols of position-independent output
+// and the locals the dynamic relocations refer to.
+[[nodiscard]] bool write_local_dynamic_symbols(vof *output, vof_link_info *info,
+                                               vof_elf_link_hash_table *table) {
+  vof_section *dynsym = table->dynsym_section;
+  if (dynsym == nullptr || dynsym->output_section == nullptr ||
+      dynsym->output_section == vof_abs_section_ptr || (dynsym->flags & EXCLUDE) != 0)
+    return true;
+  elf_data_of(dynsym->output_section)->this_header.sh_info =
+      uint32_t(table->local_dynamic_symbol_count + 1);
+  const vof_elf_size_info *si = elf_backend(output)->size_info;
+  auto put = [&](int64_t index, const elf_symbol_record &sym) {
+    uint64_t at = uint64_t(index) * si->sizeof_sym;
+    if (index <= 0 || dynsym->contents == nullptr || at + si->sizeof_sym > dynsym->size) {
+      VOF_FAIL();
+      vof_set_error(vof_error_invalid_operation);
+      return false;
+    }
+    if (sym.st_shndx >= SHN_LORESERVE_FILE && sym.st_shndx < SHN_LORESERVE &&
+        !_vof_elf_check_dynsym_index(output))
+      return false;
+    si->swap_symbol_out(output, &sym, dynsym->contents + at, nullptr);
+    return true;
+  };
+  bool pic = info->output_kind == output_shared || info->output_kind == output_pie;
+  if (pic || table->relocatable_executable) {
+    for (vof_section *o = output->first_section; o != nullptr; o = o->next) {
+      vof_elf_section_data *d = elf_data_of(o);
+      if (d == nullptr || d->dynamic_index <= 0) continue;
+      elf_symbol_record sym{};
+      sym.st_info = elf_st_info(STB_LOCAL, STT_SECTION);
+      sym.st_shndx = d->this_index;
+      sym.st_value = o->vma;
+      if (sym.st_shndx == 0) {
+        VOF_FAIL();
+        vof_set_error(vof_error_invalid_operation);
+        return false;
+      }
+      if (!put(d->dynamic_index, sym)) return false;
+    }
+  }
+  for (elf_local_dynamic_entry *e = table->local_dynamic_symbols; e != nullptr; e = e->next) {
+    elf_symbol_record sym = e->symbol;
+    sym.st_other &= ~3u;
+    vof_section *sec = vof_elf_section_of_index(e->input, unsigned(sym.st_shndx));
+    if (sec != nullptr && sec->output_section != nullptr) {
+      sym.st_shndx = elf_data_of(sec->output_section)->this_index;
+      sym.st_value += sec->output_section->vma + sec->output_offset;
+    }
+    if (!put(e->dynamic_index, sym)) return false;
+  }
+  return true;
+}
+
+// The address or size a .dynamic entry names, from the sections now laid out.
+[[nodiscard]] bool dynamic_section_address(vof *output, vof_elf_link_hash_table *table,
+                                           const char *name, bool linker_made, uint64_t *value) {
+  vof_section *s = linker_made ? vof_linker_created_section(table->dynamic_file, name)
+                               : vof_section_by_name(output, name);
+  vof_section *o = s == nullptr ? nullptr : linker_made ? s->output_section : s;
+  if (o == nullptr || o == vof_abs_section_ptr) {
+    _vof_report_error("could not find section %s", name);
+    vof_set_error(vof_error_bad_value);
+    return false;
+  }
+  if (elf_data_of(o)->this_header.sh_type == SHT_NOTE) {
+    _vof_report_error("warning: section '%s' is being made into a note", name);
+    vof_set_error(vof_error_nonrepresentable_section);
+    return false;
+  }
+  *value = linker_made ? output_address(s) : o->vma;
+  return true;
+}
+
+// Sum and lowest address of the allocated relocation sections of a type.
+void dynamic_reloc_extent(vof *output, vof_elf_link_hash_table *table, unsigned type,
+                          uint64_t *size, uint64_t *address) {
+  vof_elf_file_data *t = elf_data_of(output);
+  *size = 0;
+  *address = 0;
+  for (uint32_t i = 1; i < t->section_count; ++i) {
+    elf_section_header *h = t->section_headers[i];
+    if (h == nullptr || h->sh_type != type || (h->sh_flags & SHF_ALLOC) == 0) continue;
+    *size += h->sh_size;
+    if (h->sh_addr != 0 && (*address == 0 || h->sh_addr < *address)) *address = h->sh_addr;
+  }
+  vof_section *plt_rel = table->plt_reloc_section;
+  if (elf_backend(output)->dtrel_excludes_plt && plt_rel != nullptr &&
+      plt_rel->output_section != nullptr) {
+    *size -= std::min<uint64_t>(*size, plt_rel->size);
+    if (*size == 0)
+      *address = 0;
+    else if (*address == output_address(plt_rel))
+      *address += plt_rel->size;
+  }
+}
+
+// One dynamic relocation while .rela.dyn or .rel.dyn is sorted.
+struct dynrel_record {
+  elf_reloc_record reloc;
+  int type_class;
+  uint64_t symbol;
+  uint64_t first_offset;
+};
+
+constexpr int relative_class = 1;
+
+// Relative relocations first, then grouped by symbol so that the loader
+// looks each symbol up once; returns the relative count (0: no sort).
+uint64_t sort_dynamic_relocs(vof *output, vof_link_info *info, uint64_t *sorted_type) {
+  const vof_elf_backend *bed = elf_backend(output);
+  const vof_elf_size_info *si = bed->size_info;
+  vof_section *rela = vof_section_by_name(output, ".rela.dyn");
+  vof_section *rel = vof_section_by_name(output, ".rel.dyn");
+  bool has_rela = rela != nullptr && rela->size != 0;
+  bool has_rel = rel != nullptr && rel->size != 0;
+  // Mixed sizes are left alone.
+  if (has_rela == has_rel) return 0;
+  vof_section *o = has_rela ? rela : rel;
+  unsigned entry = has_rela ? si->sizeof_rela : si->sizeof_rel;
+  auto swap_in = has_rela ? si->swap_reloca_in : si->swap_reloc_in;
+  auto swap_out = has_rela ? si->swap_reloca_out : si->swap_reloc_out;
+  std::vector<vof_section *> inputs;
+  vof_size_type total = 0;
+  for (vof_link_order *p = orders_of(o); p != nullptr; p = p->next) {
+    if (p->kind != link_order_indirect || p->u.indirect.section == nullptr) return 0;
+    vof_section *s = p->u.indirect.section;
+    if (s->size != 0 && (s->contents == nullptr || s->size % entry != 0)) return 0;
+    inputs.push_back(s);
+    total += s->size;
+  }
+  if (total != o->size || total < entry) return 0;
+  uint64_t mask = si->elfclass == 2 ? ~uint64_t(0xffffffff) : ~uint64_t(0xff);
+  std::vector<dynrel_record> records;
+  records.reserve(total / entry);
+  for (vof_section *s : inputs)
+    for (vof_size_type at = 0; at < s->size; at += entry) {
+      dynrel_record r{};
+      swap_in(output, s->contents + at, &r.reloc);
+      r.type_class = bed->reloc_type_class != nullptr ? bed->reloc_type_class(info, o, &r.reloc) : 0;
+      r.symbol = r.reloc.r_info & mask;
+      records.push_back(r);
+    }
+  std::stable_sort(records.begin(), records.end(), [](const dynrel_record &a, const dynrel_record &b) {
+    bool ra = a.type_class == relative_class;
+    bool rb = b.type_class == relative_class;
+    if (ra != rb) return ra;
+    if (a.symbol != b.symbol) return a.symbol < b.symbol;
+    return a.reloc.r_offset < b.reloc.r_offset;
+  });
+  auto rest = std::find_if(records.begin(), records.end(), [](const dynrel_record &r) {
+    return r.type_class != relative_class;
+  });
+  uint64_t relative = uint64_t(rest - records.begin());
+  for (auto it = rest; it != records.end(); ++it)
+    it->first_offset = (it != rest && (it - 1)->symbol == it->symbol) ? (it - 1)->first_offset
+                                                                        : it->reloc.r_offset;
+  std::stable_sort(rest, records.end(), [](const dynrel_record &a, const dynrel_record &b) {
+    if (a.type_class != b.type_class) return a.type_class < b.type_class;
+    if (a.first_offset != b.first_offset) return a.first_offset < b.first_offset;
+    return a.reloc.r_offset < b.reloc.r_offset;
+  });
+  size_t next = 0;
+  vof_vma offset = 0;
+  for (vof_section *s : inputs) {
+    s->output_offset = offset;
+    for (vof_size_type at = 0; at < s->size; at += entry) swap_out(output, &records[next++].reloc, s->contents + at);
+    offset += s->size;
+  }
+  *sorted_type = has_rela ? SHT_RELA : SHT_REL;
+  return relative;
+}
+
+// The .dynamic values that depend on the final layout.
+[[nodiscard]] bool fix_dynamic_entries(vof *output, vof_link_info *info,
+                                       vof_elf_link_hash_table *table, uint64_t relative_count,
+                                       uint64_t sorted_type) {
+  vof_section *dynamic = vof_linker_created_section(table->dynamic_file, ".dynamic");
+  if (dynamic == nullptr || dynamic->contents == nullptr) {
+    VOF_FAIL();
+    vof_set_error(vof_error_invalid_operation);
+    return false;
+  }
+  const vof_elf_size_info *si = elf_backend(output)->size_info;
+  for (uint64_t at = 0; at + si->sizeof_dyn <= dynamic->size; at += si->sizeof_dyn) {
+    elf_dynamic_entry d;
+    si->swap_dyn_in(output, dynamic->contents + at, &d);
+    // The first spare DT_NULL with another after it tells the loader how
+    // many relative relocations lead.
+    if (d.d_tag == DT_NULL) {
+      if (relative_count == 0 || at + 2 * si->sizeof_dyn > dynamic->size) continue;
+      d.d_tag = sorted_type == SHT_REL ? dt_relcount : dt_relacount;
+      d.d_val = relative_count;
+      relative_count = 0;
+      si->swap_dyn_out(output, &d, dynamic->contents + at);
+      continue;
+    }
+    auto array = [&](const char *name, bool size) {
+      vof_section *o = vof_section_by_name(output, name);
+      if (o == nullptr) {
+        _vof_report_error("could not find section %s", name);
+        vof_set_error(vof_error_bad_value);
+        return false;
+      }
+      if (size && o->size == 0) _vof_report_error("warning: %s section has zero size", name);
+      d.d_val = size ? o->size : o->vma;
+      return true;
+    };
+    auto symbol = [&](const char *name) {
+      if (name == nullptr) return;
+      vof_elf_link_hash_entry *h = vof_elf_link_hash_lookup(table, name, false, false, true);
+      if (h == nullptr) return;
+      vof_link_hash_entry *e = link_entry_of(h);
+      if (e->type != link_hash_defined && e->type != link_hash_defweak) return;
+      d.d_val = e->u.def.value + output_address(e->u.def.section);
+    };
+    bool ok = true;
+    uint64_t size = 0;
+    uint64_t address = 0;
+    switch (d.d_tag) {
+      case DT_INIT: symbol(info->init_name); break;
+      case DT_FINI: symbol(info->fini_name); break;
+      case DT_PREINIT_ARRAYSZ: ok = array(".preinit_array", true); break;
+      case DT_INIT_ARRAYSZ: ok = array(".init_array", true); break;
+      case DT_FINI_ARRAYSZ: ok = array(".fini_array", true); break;
+      case DT_PREINIT_ARRAY: ok = array(".preinit_array", false); break;
+      case DT_INIT_ARRAY: ok = array(".init_array", false); break;
+      case DT_FINI_ARRAY: ok = array(".fini_array", false); break;
+      case DT_HASH: ok = dynamic_section_address(output, table, ".hash", true, &d.d_val); break;
+      case DT_GNU_HASH: ok = dynamic_section_address(output, table, ".gnu.hash", true, &d.d_val); break;
+      case DT_STRTAB: ok = dynamic_section_address(output, table, ".dynstr", true, &d.d_val); break;
+      case DT_SYMTAB: ok = dynamic_section_address(output, table, ".dynsym", true, &d.d_val); break;
+      case DT_VERSYM: ok = dynamic_section_address(output, table, ".gnu.version", true, &d.d_val); break;
+      case dt_verdef: ok = dynamic_section_address(output, table, ".gnu.version_d", true, &d.d_val); break;
+      case dt_verneed: ok = dynamic_section_address(output, table, ".gnu.version_r", true, &d.d_val); break;
+      case DT_REL:
+      case DT_RELSZ:
+        dynamic_reloc_extent(output, table, SHT_REL, &size, &address);
+        d.d_val = d.d_tag == DT_RELSZ ? size : address;
+        break;
+      case DT_RELA:
+      case DT_RELASZ:
+        dynamic_reloc_extent(output, table, SHT_RELA, &size, &address);
+        d.d_val = d.d_tag == DT_RELASZ ? size : address;
+        break;
+      default:
+        continue;
+    }
+    if (!ok) return false;
+    si->swap_dyn_out(output, &d, dynamic->contents + at);
+  }
+  return true;
+}
+
+bool has_text_relocations(vof *output, vof_elf_link_hash_table *table) {
+  vof_section *dynamic = vof_linker_created_section(table->dynamic_file, ".dynamic");
+  if (dynamic == nullptr || dynamic->contents == nullptr) return false;
+  const vof_elf_size_info *si = elf_backend(output)->size_info;
+  for (uint64_t at = 0; at + si->sizeof_dyn <= dynamic->size; at += si->sizeof_dyn) {
+    elf_dynamic_entry d;
+    si->swap_dyn_in(output, dynamic->contents + at, &d);
+    if (d.d_tag == DT_TEXTREL) return true;
+  }
+  return false;
+}
+
+// The back end completes its sections; then every linker-made section goes
+// out, .dynstr from its string builder.
+[[nodiscard]] bool finish_dynamic_output(vof *output, vof_link_info *info,
+                                         vof_elf_link_hash_table *table) {
+  const vof_elf_backend *bed = elf_backend(output);
+  if (bed->finish_dynamic_sections != nullptr && !bed->finish_dynamic_sections(output, info))
+    return false;
+  bool pic = info->output_kind == output_shared || info->output_kind == output_pie;
+  if (((info->warn_text_relocs && pic) || info->text_relocs_fatal) &&
+      has_text_relocations(output, table) && info->callbacks != nullptr &&
+      info->callbacks->report_error != nullptr)
+    info->callbacks->report_error(info, info->text_relocs_fatal
+                                      ? "%P%X: read-only segment has dynamic relocations\n"
+                                      : "%P: warning: creating a DT_TEXTREL in a shared object\n");
+  vof_section *stabstr = table->stab_info.stabstr_section;
+  vof_section *header = table->eh_frame_info != nullptr ? table->eh_frame_info->header_section
+                                                        : nullptr;
+  for (vof_section *s = table->dynamic_file->first_section; s != nullptr; s = s->next) {
+    if ((s->flags & HAS_CONTENTS) == 0 || (s->flags & CREATED_BY_LINKER) == 0 || s->size == 0 ||
+        s->output_section == nullptr || s->output_section == vof_abs_section_ptr ||
+        s == stabstr || s == header)
+      continue;
+    if (std::strcmp(s->name, ".dynstr") == 0) {
+      elf_section_header &h = elf_data_of(s->output_section)->this_header;
+      if (table->dynamic_strings == nullptr ||
+          vof_set_file_position(output, h.sh_offset, SEEK_SET) != 0 ||
+          !vof_elf_strtab_emit(output, table->dynamic_strings))
+        return false;
+      continue;
+    }
+    if (s->contents == nullptr) continue;
+    unsigned opb = vof_section_octets_per_byte(output, s->output_section);
+    if (!vof_set_section_contents(output, s->output_section, s->contents,
+                                  s->output_offset * opb, s->size))
+      return false;
+  }
+  return true;
+}
+
 [[nodiscard]] bool final_link(vof *output, vof_link_info *info, vof_elf_final_link_state *state) {
   vof_elf_link_hash_table *table = elf_hash_table(info);
   vof_elf_file_data *t = elf_data_of(output);
@@ -313,12 +628,9 @@ bool linked_before(const vof_link_order *a, const vof_link_order *b) {
   bool relocatable = vof_link_relocatable(info);
   bool emit_relocs = relocatable || info->keep_relocs;
 
-  if ((info->output_kind != output_executable && !relocatable) || table->dynamic_sections_made) {
-    _vof_report_error("%pB: dynamic and position-independent outputs are not supported yet",
-                      output);
-    vof_set_error(vof_error_sorry);
-    return false;
-  }
+  if (info->output_kind == output_shared || info->output_kind == output_pie)
+    output->flags |= DYNAMIC;
+  bool dynamic = table->dynamic_sections_made != 0;
   if (info->import_library != nullptr) {
     _vof_report_error("%pB: failed to generate import library", info->import_library);
     vof_set_error(vof_error_sorry);
@@ -363,8 +675,10 @@ bool linked_before(const vof_link_order *a, const vof_link_order *b) {
   if (symbols || emit_relocs) {
     if (!_vof_elf_link_output_global_symbols(state, true)) return false;
     t->symtab_header.sh_info = uint32_t(state->staged.size());
-    if (!_vof_elf_link_output_global_symbols(state, false)) return false;
   }
+  if (dynamic && !write_local_dynamic_symbols(output, info, table)) return false;
+  if ((symbols || emit_relocs || dynamic) && !_vof_elf_link_output_global_symbols(state, false))
+    return false;
   if (!_vof_elf_link_write_symbol_table(state)) return false;
   output->symbol_count = uint32_t(state->staged.size());
   state->staged.clear();
@@ -378,6 +692,14 @@ bool linked_before(const vof_link_order *a, const vof_link_order *b) {
         return false;
     o->reloc_count = 0;
   }
+
+  uint64_t relative_count = 0;
+  uint64_t sorted_type = 0;
+  if (dynamic && info->combine_relocs && table->dynamic_file != nullptr)
+    relative_count = sort_dynamic_relocs(output, info, &sorted_type);
+  if (dynamic && !fix_dynamic_entries(output, info, table, relative_count, sorted_type))
+    return false;
+  if (table->dynamic_file != nullptr && !finish_dynamic_output(output, info, table)) return false;
 
   for (auto &[osec, entry] : state->group_signatures) {
     if (entry->output_index < 0) {

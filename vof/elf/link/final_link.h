@@ -113,6 +113,8 @@ int _vof_elf_link_output_symbol(vof_elf_final_link_state *state, const char *nam
 [[nodiscard]] bool _vof_elf_link_output_global_symbols(vof_elf_final_link_state *state,
                                                        bool locals_pass);
 [[nodiscard]] bool _vof_elf_link_write_symbol_table(vof_elf_final_link_state *state);
+// Reports a section index .dynsym cannot hold; always false.
+[[nodiscard]] bool _vof_elf_check_dynsym_index(vof *output);
 
 // The SPARC back end's hook for relocate_section, and its relaxation slot,
 // which only marks a section for the call-to-branch rewrite (the

@@ -299,6 +299,89 @@ unsigned entry_binding(vof_elf_link_hash_entry *h, const vof_link_hash_entry *e,
   return bind;
 }
 
+uint64_t get_hash_word(const vof *output, const uint8_t *place, unsigned size) {
+  bool big = output->vector->data_byte_order == ENDIAN_BIG;
+  uint64_t value = 0;
+  for (unsigned i = 0; i < size; ++i)
+    value |= uint64_t(place[i]) << (8 * (big ? size - 1 - i : i));
+  return value;
+}
+
+void put_hash_word(const vof *output, uint64_t value, uint8_t *place, unsigned size) {
+  bool big = output->vector->data_byte_order == ENDIAN_BIG;
+  for (unsigned i = 0; i < size; ++i)
+    place[big ? size - 1 - i : i] = uint8_t(value >> (8 * i));
+}
+
+// The back end fills the entry's PLT and GOT slots and their relocations.
+[[nodiscard]] bool finish_dynamic_symbol(vof_elf_final_link_state *state,
+                                         vof_elf_link_hash_entry *h, vof_link_hash_entry *e,
+                                         elf_symbol_record *sym) {
+  vof_link_info *info = state->info;
+  vof_elf_link_hash_table *table = elf_hash_table(info);
+  const vof_elf_backend *bed = elf_backend(state->output);
+  if (bed->finish_dynamic_symbol == nullptr) return true;
+  bool ifunc = h->elf_type == STT_GNU_IFUNC && h->defined_regular && !vof_link_relocatable(info);
+  bool pic = info->output_kind == output_shared || info->output_kind == output_pie;
+  bool dynamic = (h->dynamic_index != -1 || h->made_local) &&
+                 ((pic && (elf_visibility(h->st_other) == 0 || e->type != link_hash_undefweak)) ||
+                  !h->made_local) &&
+                 table != nullptr && table->dynamic_sections_made;
+  if (!ifunc && !dynamic) return true;
+  return bed->finish_dynamic_symbol(state->output, info, h, sym);
+}
+
+// The entry's .dynsym record and its place in the .hash chains.
+[[nodiscard]] bool write_dynamic_symbol(vof_elf_final_link_state *state,
+                                        vof_elf_link_hash_entry *h, elf_symbol_record sym) {
+  vof *output = state->output;
+  vof_elf_link_hash_table *table = elf_hash_table(state->info);
+  if (h->dynamic_index == -1 || table == nullptr || !table->dynamic_sections_made) return true;
+  vof_section *dynsym = table->dynsym_section;
+  if (dynsym == nullptr || dynsym->output_section == nullptr ||
+      dynsym->output_section == vof_abs_section_ptr || (dynsym->flags & EXCLUDE) != 0)
+    return true;
+  const char *name = elf_entry_name(h);
+  const char *at = std::strchr(name, '@');
+  bool version_needed = (h->version_info.node == nullptr && state->info->output_kind != output_executable) ||
+                        h->referenced_dynamic || !h->defined_regular;
+  if (version_needed && at != nullptr && at[1] != '\0') {
+    _vof_report_error("%pB: no symbol version section for versioned symbol `%s'", output, name);
+    vof_set_error(vof_error_bad_value);
+    return false;
+  }
+  if (sym.st_shndx >= SHN_LORESERVE_FILE && sym.st_shndx < SHN_LORESERVE &&
+      !_vof_elf_check_dynsym_index(output))
+    return false;
+  const vof_elf_size_info *si = elf_backend(output)->size_info;
+  uint64_t at_byte = uint64_t(h->dynamic_index) * si->sizeof_sym;
+  if (dynsym->contents == nullptr || at_byte + si->sizeof_sym > dynsym->size) {
+    VOF_FAIL();
+    vof_set_error(vof_error_invalid_operation);
+    return false;
+  }
+  sym.st_name = h->dynstr_offset;
+  si->swap_symbol_out(output, &sym, dynsym->contents + at_byte, nullptr);
+
+  vof_section *hash = vof_linker_created_section(table->dynamic_file, ".hash");
+  if (hash != nullptr && hash->contents != nullptr && table->hash_bucket_count != 0) {
+    unsigned e = unsigned(hash->entry_size ? hash->entry_size : si->sizeof_hash_entry);
+    if (e != 1 && e != 2 && e != 4 && e != 8) VOF_ABORT("elf_link_output_extsym");
+    uint64_t bucket = h->alias_link.sysv_hash_value % table->hash_bucket_count;
+    uint64_t bucket_at = (bucket + 2) * e;
+    uint64_t chain_at = (table->hash_bucket_count + 2 + uint64_t(h->dynamic_index)) * e;
+    if (bucket_at + e > hash->size || chain_at + e > hash->size) {
+      VOF_FAIL();
+      vof_set_error(vof_error_invalid_operation);
+      return false;
+    }
+    uint64_t old = get_hash_word(output, hash->contents + bucket_at, e);
+    put_hash_word(output, uint64_t(h->dynamic_index), hash->contents + bucket_at, e);
+    put_hash_word(output, old, hash->contents + chain_at, e);
+  }
+  return true;
+}
+
 // Returns false to stop the traversal (with pass->failed set).
 bool output_extsym(vof_elf_link_hash_entry *h, void *data) {
   auto *pass = static_cast<extsym_pass *>(data);
@@ -348,6 +431,7 @@ bool output_extsym(vof_elf_link_hash_entry *h, void *data) {
   if (undefined_kind(e) && h->defined_dynamic && !h->defined_regular) sym.st_size = 0;
   sym.st_info = st_info(bind, type);
   sym.backend_byte = h->target_flags;
+  if (!finish_dynamic_symbol(state, h, e, &sym)) return fail();
 
   if (!vof_link_relocatable(info) && e->type == link_hash_undefined &&
       elf_visibility(h->st_other) != 0 && !h->defined_regular) {
@@ -357,12 +441,7 @@ bool output_extsym(vof_elf_link_hash_entry *h, void *data) {
     vof_set_error(vof_error_bad_value);
     return fail();
   }
-  if (h->dynamic_index != -1) {
-    _vof_report_error("%pB: dynamic symbol `%s': dynamic symbol tables are not supported yet",
-                      output, elf_entry_name(h));
-    vof_set_error(vof_error_sorry);
-    return fail();
-  }
+  if (!write_dynamic_symbol(state, h, sym)) return fail();
   // Outside a relocatable link an undefined symbol is written only when a
   // relocation needs it or garbage collection kept it.
   if (undefined_kind(e) && h->output_index != OUTPUT_INDEX_NEEDED && !vof_link_relocatable(info) &&
@@ -389,6 +468,13 @@ bool _vof_elf_link_output_global_symbols(vof_elf_final_link_state *state, bool l
   extsym_pass pass{state, false, locals_pass, false};
   vof_elf_link_hash_for_each(table, output_extsym, &pass);
   return !pass.failed;
+}
+
+bool _vof_elf_check_dynsym_index(vof *output) {
+  unsigned count = elf_data_of(output)->section_count;
+  _vof_report_error("%pB: too many sections: %d (>= %d)", output, int(count), 65280);
+  vof_set_error(vof_error_nonrepresentable_section);
+  return false;
 }
 
 // ---------------------------------------------------------------------------
