@@ -260,6 +260,7 @@ void print_statistics() {
 }  // namespace
 
 void link_cleanup() {
+  close_unused_archives();
   (void)vof_cache_release_all();
   // After the files close: claimed files hold what the plug-ins reported.
   plugin_cleanup_all();

@@ -418,10 +418,12 @@ int tc_gen_reloc(section_info *section, fixup *fx, vof_reloc_entry *out) {
   out[0].address = fix_address(fx);
   out[0].howto = howto;
   if (branch_kind(kind)) {
-    out[0].addend =
-        sym->is_section_symbol
-            ? vof_vma(int64_t(sym->section->vsec->vma) + fx->addnumber + sparc_pcrel_base(fx))
-            : vof_vma(fx->offset);
+    // The absolute section (a branch to a fixed address) has no library
+    // section of its own; its addresses start at 0.
+    vof_vma base = sym->section->vsec != nullptr ? sym->section->vsec->vma : 0;
+    out[0].addend = sym->is_section_symbol
+                        ? vof_vma(int64_t(base) + fx->addnumber + sparc_pcrel_base(fx))
+                        : vof_vma(fx->offset);
   } else {
     out[0].addend = vof_vma(fx->addnumber);
   }

@@ -362,7 +362,7 @@ bool ieee_reader::run() {
   return true;
 }
 
-bool ieee_reader::read_bb(size_t pos) {
+bool ieee_reader::read_bb(size_t) {
   size_t kind_pos = s_.in.pos();
   if (s_.in.at_end()) {
     s_.report_eof();
@@ -473,7 +473,6 @@ bool ieee_reader::read_bb(size_t pos) {
     s_.report(ieee_no_position, "stack overflow");
     return false;
   }
-  (void)pos;
   s_.blocks[s_.block_count++] = block;
   return true;
 }
@@ -517,7 +516,7 @@ bool ieee_reader::read_be(size_t pos) {
   return true;
 }
 
-bool ieee_reader::read_nn(size_t pos) {
+bool ieee_reader::read_nn(size_t) {
   size_t index_pos = s_.in.pos();
   uint64_t index;
   std::string_view name;
@@ -526,7 +525,6 @@ bool ieee_reader::read_nn(size_t pos) {
     s_.report(index_pos, "illegal variable index");
     return false;
   }
-  (void)pos;
   ieee_var *v = s_.var_at(index);
   v->named = true;
   v->name = name;
@@ -543,7 +541,7 @@ void ieee_reader::give_reference_slot(ieee_var *var, std::string_view name, debu
 
 enum { TAGDEF_NONE, TAGDEF_TYPEDEF, TAGDEF_ENUM, TAGDEF_STRUCT };
 
-bool ieee_reader::read_ty(size_t pos) {
+bool ieee_reader::read_ty(size_t) {
   size_t index_pos = s_.in.pos();
   uint64_t index;
   if (!s_.get_number(&index)) return false;
@@ -610,7 +608,6 @@ bool ieee_reader::read_ty(size_t pos) {
   e->arg_slots = arg_slots;
   e->bitsize = bitsize;
   if (e->pslot) *e->pslot = type;
-  (void)pos;
   return true;
 }
 
@@ -847,7 +844,7 @@ bool ieee_reader::read_enum(uint64_t code, debug_type **type) {
   return *type != nullptr;
 }
 
-bool ieee_reader::read_atn(size_t pos) {
+bool ieee_reader::read_atn(size_t) {
   size_t var_pos = s_.in.pos();
   uint64_t varindx, code;
   debug_type *type;
@@ -971,7 +968,6 @@ bool ieee_reader::read_atn(size_t pos) {
       s_.report(code_pos, "unknown ATN type");
       return false;
   }
-  (void)pos;
 }
 
 bool ieee_reader::read_misc(size_t pos, uint64_t code) {

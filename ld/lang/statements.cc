@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <unordered_set>
 
 #include "ld/emul/emulation.h"
 #include "ld/lang/mapping.h"
@@ -478,6 +479,18 @@ bool load_symbols(input_statement *entry, statement_list *place) {
   else
     ld_report("%F%B: error adding symbols: %E\n", file);
   return entry->has(input_flag_loaded);
+}
+
+void close_unused_archives() {
+  std::unordered_set<const vof *> used;
+  for (vof *f = link_info.input_files; f != nullptr; f = static_cast<vof *>(f->link_slot))
+    for (vof *a = f->containing_archive; a != nullptr; a = a->containing_archive) used.insert(a);
+  for (input_statement *s = input_statement_chain.head; s != nullptr; s = s->next_input) {
+    vof *file = s->the_file;
+    if (file == nullptr || vof_format_of(file) != vof_archive || used.count(file) != 0) continue;
+    s->the_file = nullptr;
+    (void)vof_close_file(file);
+  }
 }
 
 input_statement *find_or_load_input(const char *name) {

@@ -310,6 +310,9 @@ void for_each_loaded_file(void (*function)(input_statement *, void *), void *dat
 
 // Input files.
 [[nodiscard]] bool load_symbols(input_statement *entry, statement_list *place);
+// Closes the archives that gave the link no member: nothing else reaches
+// them (an archive that gave members lives as long as they do).
+void close_unused_archives();
 input_statement *find_or_load_input(const char *name);
 void register_loaded_file(input_statement *entry);
 enum open_mode : int { open_normal = 0, open_force = 1, open_rescan = 2 };

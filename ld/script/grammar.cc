@@ -1806,8 +1806,16 @@ void parser::mri_command() {
       }
       return;
     case tok::EXTERN:
+      // Names stay in MRI mode: in expression mode the newline that ends
+      // the command would be skipped.
       take();
-      extern_name_list();
+      add_undefined_symbol(expect_name(), false);
+      for (;;) {
+        if (accept(',') || peek() == tok::NAME)
+          add_undefined_symbol(expect_name(), false);
+        else
+          break;
+      }
       return;
     case tok::INCLUDE:
       take();

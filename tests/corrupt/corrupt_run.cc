@@ -109,6 +109,7 @@ constexpr const char kTinyScript[] =
 
 constexpr size_t kBatch = 48;                  // copies per tool run
 constexpr size_t kLinkChunk = 128;             // links started before their checks
+constexpr uint64_t kLinkOutputLimit = 16 << 20;  // bytes of a linked fixture
 constexpr size_t kOutputPerFile = 256 * 1024;  // bytes of stdout or stderr
 constexpr int kTimeoutSeconds = 120;           // per tool run
 constexpr int kSanitizerStatus = 86;           // exit status of a sanitizer report
@@ -540,7 +541,6 @@ std::vector<Outcome> run_all(const std::string &exe, const std::vector<Invocatio
       running.push_back(spawn(exe, jobs[next]));
       running.back().job = next++;
     }
-    static size_t loops; if (++loops % 1000 == 0) std::fprintf(stderr, "DEBUG loops %zu\n", loops);
     std::vector<pollfd> fds;
     std::vector<std::pair<size_t, int>> owners;  // child, which pipe
     auto soonest = running.front().deadline;
@@ -581,7 +581,6 @@ std::vector<Outcome> run_all(const std::string &exe, const std::vector<Invocatio
         kill_child(c, "no end after " + std::to_string(kTimeoutSeconds) + " s");
       if (c.killed || !pipes_open(c)) {
         results[c.job] = reap(c, jobs[c.job].files);
-        { double secs = std::chrono::duration<double>(now - (c.deadline - std::chrono::seconds(kTimeoutSeconds))).count(); if (secs > 1) std::fprintf(stderr, "DEBUG slow %zu %.1f\n", c.job, secs); }
         running.erase(running.begin() + long(i));
       } else {
         ++i;
@@ -629,7 +628,8 @@ void write_file(const std::string &path, const void *data, size_t size) {
 }
 
 // Why a linked file is not whole (empty when it is): every header table and
-// every section and segment with file contents must lie inside it.
+// every section and segment with file contents must lie inside it (one
+// without, such as a segment of .bss alone, may start past the end).
 std::string incomplete(const std::vector<uint8_t> &b) {
   if (b.size() < 52 || std::memcmp(b.data(), "\177ELF", 4) != 0 || b[4] != 1)
     return "the output is not an ELF32 file";
@@ -644,13 +644,14 @@ std::string incomplete(const std::vector<uint8_t> &b) {
     return "the output's section headers pass its end";
   for (uint64_t i = 0; i < shnum; ++i) {
     size_t at = size_t(shoff + 40 * i);
-    uint32_t type = img.get(at + 4, 4);
-    if (type != 0 && type != 8 && uint64_t(img.get(at + 16, 4)) + img.get(at + 20, 4) > size)
+    uint32_t type = img.get(at + 4, 4), length = img.get(at + 20, 4);
+    if (type != 0 && type != 8 && length != 0 && uint64_t(img.get(at + 16, 4)) + length > size)
       return "section " + std::to_string(i) + " of the output passes its end";
   }
   for (uint64_t i = 0; i < phnum; ++i) {
     size_t at = size_t(phoff + 32 * i);
-    if (uint64_t(img.get(at + 4, 4)) + img.get(at + 16, 4) > size)
+    uint32_t filesz = img.get(at + 16, 4);
+    if (filesz != 0 && uint64_t(img.get(at + 4, 4)) + filesz > size)
       return "segment " + std::to_string(i) + " of the output passes its end";
   }
   return "";
@@ -673,6 +674,10 @@ std::string link_verdict(const Outcome &outcome, const std::string &dir) {
   }
   if (left.empty()) return "status 0 without an output file";
   if (left.size() != 1 || left[0] != "out") return "status 0 and stray files: " + names;
+  // Our fixtures link to a few kilobytes; far more comes of a damaged size
+  // or alignment taken at its word.
+  uint64_t size = std::filesystem::file_size(dir + "/out");
+  if (size > kLinkOutputLimit) return "an output of " + std::to_string(size) + " bytes";
   std::ifstream in(dir + "/out", std::ios::binary);
   std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   return incomplete(bytes);
@@ -842,7 +847,6 @@ int main(int argc, char **argv) {
       }
       runs += links.size();
       std::vector<Outcome> outcomes = run_all(exe, links, jobs);
-      std::fprintf(stderr, "DEBUG chunk %zu done\n", first);
       for (size_t i = first; i < last; ++i) {
         const Outcome &outcome = outcomes[i - first];
         std::string what = outcome.ok ? link_verdict(outcome, links[i - first].dir) : outcome.what;

@@ -423,7 +423,8 @@ vof_vma got_symbol_address(const sparc_relocation_pass &p) {
                                 vof_vma *relocation) {
   sparc_elf_link_hash_table *t = sparc_hash_table(p.info);
   vof_section *got = p.table->got_section;
-  if (t == nullptr || got == nullptr || got->contents == nullptr) return internal_error(p, rel, row);
+  if (t == nullptr || got == nullptr || got->contents == nullptr)
+    return internal_error(p, rel, row);
   bool pic = pic_output(p);
   uint64_t *slot = nullptr;
   bool fill = true;

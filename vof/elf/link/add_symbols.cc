@@ -315,6 +315,19 @@ uint64_t power_of_two(unsigned power) {
   return power >= 63 ? uint64_t{1} << 63 : uint64_t{1} << power;
 }
 
+// A section that asks for more than a compiler ever does would have the
+// layout pad the output by up to gigabytes: a damaged header, refused.
+bool sections_alignments_sane(vof *file) {
+  for (vof_section *s = file->first_section; s; s = s->next) {
+    if (s->alignment_power <= max_common_alignment_log2) continue;
+    _vof_report_error("%pB: error: alignment power %d of section `%pA' is too big", file,
+                      int(s->alignment_power), s);
+    vof_set_error(vof_error_bad_value);
+    return false;
+  }
+  return true;
+}
+
 struct object_adder {
   vof *file = nullptr;
   vof_link_info *info = nullptr;
@@ -842,6 +855,7 @@ bool add_object_symbols(vof *file, vof_link_info *info) {
                         ob->machine_code);
   }
 
+  if (!a.dynamic && !sections_alignments_sane(file)) return false;
   if (!add_warning_sections(file, info)) return false;
   a.just_symbols = file->first_section && file->first_section->info_type == INFO_JUST_SYMS;
 

@@ -83,8 +83,10 @@ struct link_sizes {
 };
 
 // Step one of the driver: what each output section carries, and which input
-// sections are part of the link.
-void count_relocations(vof *output, bool emit_relocs, link_sizes *sizes) {
+// sections are part of the link.  The output keeps room for every carried
+// relocation, so a relocation table the input file cannot hold is refused
+// here, before that room is taken.
+[[nodiscard]] bool count_relocations(vof *output, bool emit_relocs, link_sizes *sizes) {
   const vof_elf_backend *bed = elf_backend(output);
   for (vof_section *o = output->first_section; o != nullptr; o = o->next) {
     vof_elf_section_data *od = elf_data_of(o);
@@ -107,6 +109,13 @@ void count_relocations(vof *output, bool emit_relocs, link_sizes *sizes) {
           (sec->flags & RELOC) == 0)
         continue;
       vof_elf_section_data *id = elf_data_of(sec);
+      for (const elf_section_header *h : {id->rel.hdr, id->rela.hdr})
+        if (h != nullptr && !_vof_elf_size_fits_file(input, uint64_t(h->sh_offset), h->sh_size)) {
+          _vof_report_error("%pB: relocations of section `%pA' lie beyond the end of the file",
+                            input, sec);
+          vof_set_error(vof_error_file_truncated);
+          return false;
+        }
       uint64_t rel = id->rel.hdr != nullptr && id->rel.hdr->sh_entsize != 0
                          ? id->rel.hdr->sh_size / id->rel.hdr->sh_entsize
                          : 0;
@@ -124,6 +133,7 @@ void count_relocations(vof *output, bool emit_relocs, link_sizes *sizes) {
       o->flags &= ~RELOC;
     if ((o->flags & ALLOC) == 0 && !o->vma_set_by_user) o->vma = 0;
   }
+  return true;
 }
 
 // Symbols defined in merged sections move with the merged contents.
@@ -455,24 +465,25 @@ uint64_t sort_dynamic_relocs(vof *output, vof_link_info *info, uint64_t *sorted_
     for (vof_size_type at = 0; at < s->size; at += entry) {
       dynrel_record r{};
       swap_in(output, s->contents + at, &r.reloc);
-      r.type_class = bed->reloc_type_class != nullptr ? bed->reloc_type_class(info, o, &r.reloc) : 0;
+      r.type_class =
+          bed->reloc_type_class != nullptr ? bed->reloc_type_class(info, o, &r.reloc) : 0;
       r.symbol = r.reloc.r_info & mask;
       records.push_back(r);
     }
-  std::stable_sort(records.begin(), records.end(), [](const dynrel_record &a, const dynrel_record &b) {
-    bool ra = a.type_class == relative_class;
-    bool rb = b.type_class == relative_class;
-    if (ra != rb) return ra;
-    if (a.symbol != b.symbol) return a.symbol < b.symbol;
-    return a.reloc.r_offset < b.reloc.r_offset;
-  });
-  auto rest = std::find_if(records.begin(), records.end(), [](const dynrel_record &r) {
-    return r.type_class != relative_class;
-  });
+  std::stable_sort(records.begin(), records.end(),
+                   [](const dynrel_record &a, const dynrel_record &b) {
+                     bool ra = a.type_class == relative_class;
+                     bool rb = b.type_class == relative_class;
+                     if (ra != rb) return ra;
+                     if (a.symbol != b.symbol) return a.symbol < b.symbol;
+                     return a.reloc.r_offset < b.reloc.r_offset;
+                   });
+  auto rest = std::find_if(records.begin(), records.end(),
+                           [](const dynrel_record &r) { return r.type_class != relative_class; });
   uint64_t relative = uint64_t(rest - records.begin());
   for (auto it = rest; it != records.end(); ++it)
     it->first_offset = (it != rest && (it - 1)->symbol == it->symbol) ? (it - 1)->first_offset
-                                                                        : it->reloc.r_offset;
+                                                                      : it->reloc.r_offset;
   std::stable_sort(rest, records.end(), [](const dynrel_record &a, const dynrel_record &b) {
     if (a.type_class != b.type_class) return a.type_class < b.type_class;
     if (a.first_offset != b.first_offset) return a.first_offset < b.first_offset;
@@ -482,7 +493,8 @@ uint64_t sort_dynamic_relocs(vof *output, vof_link_info *info, uint64_t *sorted_
   vof_vma offset = 0;
   for (vof_section *s : inputs) {
     s->output_offset = offset;
-    for (vof_size_type at = 0; at < s->size; at += entry) swap_out(output, &records[next++].reloc, s->contents + at);
+    for (vof_size_type at = 0; at < s->size; at += entry)
+      swap_out(output, &records[next++].reloc, s->contents + at);
     offset += s->size;
   }
   *sorted_type = has_rela ? SHT_RELA : SHT_REL;
@@ -536,21 +548,51 @@ uint64_t sort_dynamic_relocs(vof *output, vof_link_info *info, uint64_t *sorted_
     uint64_t size = 0;
     uint64_t address = 0;
     switch (d.d_tag) {
-      case DT_INIT: symbol(info->init_name); break;
-      case DT_FINI: symbol(info->fini_name); break;
-      case DT_PREINIT_ARRAYSZ: ok = array(".preinit_array", true); break;
-      case DT_INIT_ARRAYSZ: ok = array(".init_array", true); break;
-      case DT_FINI_ARRAYSZ: ok = array(".fini_array", true); break;
-      case DT_PREINIT_ARRAY: ok = array(".preinit_array", false); break;
-      case DT_INIT_ARRAY: ok = array(".init_array", false); break;
-      case DT_FINI_ARRAY: ok = array(".fini_array", false); break;
-      case DT_HASH: ok = dynamic_section_address(output, table, ".hash", true, &d.d_val); break;
-      case DT_GNU_HASH: ok = dynamic_section_address(output, table, ".gnu.hash", true, &d.d_val); break;
-      case DT_STRTAB: ok = dynamic_section_address(output, table, ".dynstr", true, &d.d_val); break;
-      case DT_SYMTAB: ok = dynamic_section_address(output, table, ".dynsym", true, &d.d_val); break;
-      case DT_VERSYM: ok = dynamic_section_address(output, table, ".gnu.version", true, &d.d_val); break;
-      case dt_verdef: ok = dynamic_section_address(output, table, ".gnu.version_d", true, &d.d_val); break;
-      case dt_verneed: ok = dynamic_section_address(output, table, ".gnu.version_r", true, &d.d_val); break;
+      case DT_INIT:
+        symbol(info->init_name);
+        break;
+      case DT_FINI:
+        symbol(info->fini_name);
+        break;
+      case DT_PREINIT_ARRAYSZ:
+        ok = array(".preinit_array", true);
+        break;
+      case DT_INIT_ARRAYSZ:
+        ok = array(".init_array", true);
+        break;
+      case DT_FINI_ARRAYSZ:
+        ok = array(".fini_array", true);
+        break;
+      case DT_PREINIT_ARRAY:
+        ok = array(".preinit_array", false);
+        break;
+      case DT_INIT_ARRAY:
+        ok = array(".init_array", false);
+        break;
+      case DT_FINI_ARRAY:
+        ok = array(".fini_array", false);
+        break;
+      case DT_HASH:
+        ok = dynamic_section_address(output, table, ".hash", true, &d.d_val);
+        break;
+      case DT_GNU_HASH:
+        ok = dynamic_section_address(output, table, ".gnu.hash", true, &d.d_val);
+        break;
+      case DT_STRTAB:
+        ok = dynamic_section_address(output, table, ".dynstr", true, &d.d_val);
+        break;
+      case DT_SYMTAB:
+        ok = dynamic_section_address(output, table, ".dynsym", true, &d.d_val);
+        break;
+      case DT_VERSYM:
+        ok = dynamic_section_address(output, table, ".gnu.version", true, &d.d_val);
+        break;
+      case dt_verdef:
+        ok = dynamic_section_address(output, table, ".gnu.version_d", true, &d.d_val);
+        break;
+      case dt_verneed:
+        ok = dynamic_section_address(output, table, ".gnu.version_r", true, &d.d_val);
+        break;
       case DT_REL:
       case DT_RELSZ:
         dynamic_reloc_extent(output, table, SHT_REL, &size, &address);
@@ -642,7 +684,7 @@ bool has_text_relocations(vof *output, vof_elf_link_hash_table *table) {
   vof_section *attributes = nullptr;
   settle_attributes_and_groups(output, &attributes);
   link_sizes sizes;
-  count_relocations(output, emit_relocs, &sizes);
+  if (!count_relocations(output, emit_relocs, &sizes)) return false;
 
   if (!relocatable && sizes.merged) vof_elf_link_hash_for_each(table, merge_symbol_value, output);
 

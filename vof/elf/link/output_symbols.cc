@@ -332,8 +332,8 @@ void put_hash_word(const vof *output, uint64_t value, uint8_t *place, unsigned s
 }
 
 // The entry's .dynsym record and its place in the .hash chains.
-[[nodiscard]] bool write_dynamic_symbol(vof_elf_final_link_state *state,
-                                        vof_elf_link_hash_entry *h, elf_symbol_record sym) {
+[[nodiscard]] bool write_dynamic_symbol(vof_elf_final_link_state *state, vof_elf_link_hash_entry *h,
+                                        elf_symbol_record sym) {
   vof *output = state->output;
   vof_elf_link_hash_table *table = elf_hash_table(state->info);
   if (h->dynamic_index == -1 || table == nullptr || !table->dynamic_sections_made) return true;
@@ -343,8 +343,9 @@ void put_hash_word(const vof *output, uint64_t value, uint8_t *place, unsigned s
     return true;
   const char *name = elf_entry_name(h);
   const char *at = std::strchr(name, '@');
-  bool version_needed = (h->version_info.node == nullptr && state->info->output_kind != output_executable) ||
-                        h->referenced_dynamic || !h->defined_regular;
+  bool version_needed =
+      (h->version_info.node == nullptr && state->info->output_kind != output_executable) ||
+      h->referenced_dynamic || !h->defined_regular;
   if (version_needed && at != nullptr && at[1] != '\0') {
     _vof_report_error("%pB: no symbol version section for versioned symbol `%s'", output, name);
     vof_set_error(vof_error_bad_value);

@@ -668,15 +668,16 @@ INSTANTIATE_TEST_SUITE_P(RefusedLink, SpoiledInput,
                                                                             : "executable");
                          });
 
-TEST(RefusedLink, SharedOutputNotSupportedYet) {
+// A position-independent output is a dynamic object even when nothing in
+// it needed the dynamic sections.
+TEST(SharedLink, OutputMarkedDynamic) {
   stderr_capture diag;
   link_run run;
   vof *a = run.add(callee_object(), "b.o");
   run.place(a, ".text", run.section(".text", TEXT_FLAGS, 0));
   run.info().output_kind = output_shared;
-  EXPECT_FALSE(run.link());
-  EXPECT_EQ(vof_last_error(), vof_error_sorry);
-  EXPECT_NE(diag.text().find("not supported"), std::string::npos);
+  ASSERT_TRUE(run.link()) << diag.text();
+  EXPECT_EQ(run.result().type, 3u);  // ET_DYN
 }
 
 }  // namespace

@@ -1,0 +1,5 @@
+	bne 0x40
+	 nop
+	call 0x100
+	 nop
+	ba
