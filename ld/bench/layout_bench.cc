@@ -93,8 +93,7 @@ void make_link(link_inputs &in, int file_count) {
     }
     for (int j = 0; j < functions_per_file; ++j) {
       in.function_names.push_back(".text.fn" + std::to_string(j));
-      vof_section *s =
-          vof_new_section_always_with_flags(f, in.function_names.back().c_str(), text);
+      vof_section *s = vof_new_section_always_with_flags(f, in.function_names.back().c_str(), text);
       s->size = 32;
       s->alignment_power = 2;
       ++in.section_count;

@@ -3,8 +3,8 @@
 // corrupt input must: exit status 0 or 1 (for nm, the count of operands it
 // failed on), no signal, no sanitizer report, bounded output, no hang.
 //
-//   corrupt_run --bin DIR --fixture NAME --tool nm|size|vexil --mode fields|prefixes
-//               [--known FILE]
+//   corrupt_run --bin DIR --fixture NAME --tool nm|size|vexil|ld --mode fields|prefixes
+//               [--set N] [--jobs N] [--known FILE]
 //
 // "fields" sets every field of the file header, the program and section
 // headers, of each symbol and relocation entry, and the lengths and tags of
@@ -16,6 +16,11 @@
 // "prefixes" cuts the fixture, laid out with its headers first, at every
 // length that keeps the headers whole.  Copies go to the tool many at a time;
 // a failing batch is halved until each culprit is named.
+//
+// ld links one copy per run (--jobs runs at a time), in an empty directory
+// of its own: status 1 must come with a message and leave the directory
+// empty, status 0 with exactly one output file that holds every section
+// and segment its headers promise.  --set N runs only the Nth option set.
 //
 // Failures listed in the --known file are tolerated only when the
 // environment sets CORRUPT_ALLOW_KNOWN=1: by default every failure counts.

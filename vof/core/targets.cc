@@ -13,9 +13,10 @@
 // Vectors whose formats are not built yet are left out of the list rather
 // than pretending to recognise anything.
 const vof_format_vector *const _vof_target_vector[] = {
-    &sparc_elf32_vec, &elf32_le_vec,   &elf32_be_vec, &sparc_aout_sunos_be_vec, &sparc_coff_vec,
-    &srec_vec,        &symbolsrec_vec, &verilog_vec,  &tekhex_vec,
-    &binary_vec,      &ihex_vec,       &plugin_vec,   nullptr,
+    &sparc_elf32_vec, &elf32_le_vec, &elf32_be_vec,   &sparc_aout_sunos_be_vec,
+    &sparc_coff_vec,  &srec_vec,     &symbolsrec_vec, &verilog_vec,
+    &tekhex_vec,      &binary_vec,   &ihex_vec,       &plugin_vec,
+    nullptr,
 };
 const size_t _vof_target_vector_entries = sizeof _vof_target_vector / sizeof _vof_target_vector[0];
 

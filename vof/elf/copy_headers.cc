@@ -392,8 +392,8 @@ bool _vof_elf_copy_header_data(vof *ibfd, vof *obfd) {
           // Not a page size at all: taking it would scatter the layout
           // over gigabytes of file.
           if ((p->p_align & (p->p_align - 1)) != 0) {
-            _vof_report_error("%pB: warning: segment alignment of %#lx is not a power of two",
-                              ibfd, (unsigned long)p->p_align);
+            _vof_report_error("%pB: warning: segment alignment of %#lx is not a power of two", ibfd,
+                              (unsigned long)p->p_align);
             continue;
           }
           if (p->p_align > page) page = p->p_align;

@@ -11,6 +11,7 @@ KIND is one of
                  beyond the symbol table
   align          .text asks for an alignment of 2^31
   size           .data claims 0x10000000 bytes, far more than the file holds
+  reloc-size     .rela.text claims 0x7ffffff8 bytes, far more than the file
   symbol-shndx   the symbol `value' lies in section 0x1234, which does not
                  exist
 
@@ -75,6 +76,8 @@ def damage(elf, kind):
         elf.put(elf.header(elf.section(".text")) + 32, "I", 0x80000000)
     elif kind == "size":
         elf.put(elf.header(elf.section(".data")) + 20, "I", 0x10000000)
+    elif kind == "reloc-size":
+        elf.put(elf.header(elf.section(".rela.text")) + 20, "I", 0x7FFFFFF8)
     elif kind == "symbol-shndx":
         elf.put(elf.symbol("value") + 14, "H", 0x1234)
     else:
