@@ -664,8 +664,13 @@ std::string incomplete(const std::vector<uint8_t> &b) {
 
 // What is wrong with a link that ended by itself with status 0 or 1 in a
 // directory that was empty: a failure leaves it empty and says why on
-// standard error; a success leaves exactly the whole output file.
+// standard error, without an internal error; a success leaves exactly the
+// whole output file.
 std::string link_verdict(const Outcome &outcome, const std::string &dir) {
+  // Damaged input is the file's fault, never a broken invariant of ours.
+  for (const char *internal : {"assertion fail", "internal error", "please report this bug"})
+    if (outcome.err.find(internal) != std::string::npos)
+      return std::string("reports \"") + internal + "\"";
   std::vector<std::string> left;
   for (const auto &entry : std::filesystem::directory_iterator(dir))
     left.push_back(entry.path().filename().string());
