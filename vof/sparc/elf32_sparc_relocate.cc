@@ -468,10 +468,21 @@ vof_vma got_symbol_address(const sparc_relocation_pass &p) {
 
 bool pc_relative(unsigned type) {
   switch (type) {
-    case R_SPARC_DISP8: case R_SPARC_DISP16: case R_SPARC_DISP32: case R_SPARC_DISP64:
-    case R_SPARC_WDISP30: case R_SPARC_WDISP22: case R_SPARC_WDISP19: case R_SPARC_WDISP16:
-    case R_SPARC_WDISP10: case R_SPARC_PC10: case R_SPARC_PC22: case R_SPARC_PC_HH22:
-    case R_SPARC_PC_HM10: case R_SPARC_PC_LM22: case R_SPARC_WPLT30:
+    case R_SPARC_DISP8:
+    case R_SPARC_DISP16:
+    case R_SPARC_DISP32:
+    case R_SPARC_DISP64:
+    case R_SPARC_WDISP30:
+    case R_SPARC_WDISP22:
+    case R_SPARC_WDISP19:
+    case R_SPARC_WDISP16:
+    case R_SPARC_WDISP10:
+    case R_SPARC_PC10:
+    case R_SPARC_PC22:
+    case R_SPARC_PC_HH22:
+    case R_SPARC_PC_HM10:
+    case R_SPARC_PC_LM22:
+    case R_SPARC_WPLT30:
       return true;
     default:
       return false;
@@ -519,10 +530,14 @@ enum class dynamic_copy { none, done, apply };
   }
   out.r_offset = offset + output_address_of(p.section);
   unsigned number = type;
-  if (number == R_SPARC_32 && (out.r_offset & 3) != 0) number = R_SPARC_UA32;
-  else if (number == R_SPARC_UA32 && (out.r_offset & 3) == 0) number = R_SPARC_32;
-  else if (number == R_SPARC_16 && (out.r_offset & 1) != 0) number = R_SPARC_UA16;
-  else if (number == R_SPARC_UA16 && (out.r_offset & 1) == 0) number = R_SPARC_16;
+  if (number == R_SPARC_32 && (out.r_offset & 3) != 0)
+    number = R_SPARC_UA32;
+  else if (number == R_SPARC_UA32 && (out.r_offset & 3) == 0)
+    number = R_SPARC_32;
+  else if (number == R_SPARC_16 && (out.r_offset & 1) != 0)
+    number = R_SPARC_UA16;
+  else if (number == R_SPARC_UA16 && (out.r_offset & 1) == 0)
+    number = R_SPARC_16;
   if ((type == R_SPARC_DISP8 || type == R_SPARC_DISP16 || type == R_SPARC_DISP32 ||
        type == R_SPARC_DISP64) &&
       (h == nullptr || h->dynamic_index == -1)) {
@@ -696,10 +711,10 @@ bool drop_relocation(const sparc_relocation_pass &p, elf_reloc_record *rel) {
       p.table->dynamic_sections_made && (!is_plt_call(type) || plt_word) && type != R_SPARC_NONE &&
       (type < R_SPARC_COPY || type > R_SPARC_RELATIVE)) {
     dynamic_copy outcome;
-    if (!copy_dynamic(p, *rel, plt_word ? (type == R_SPARC_PLT32 ? unsigned(R_SPARC_32)
-                                                                  : unsigned(R_SPARC_64))
-                                        : type,
-                      sym, relocation, &outcome))
+    if (!copy_dynamic(
+            p, *rel,
+            plt_word ? (type == R_SPARC_PLT32 ? unsigned(R_SPARC_32) : unsigned(R_SPARC_64)) : type,
+            sym, relocation, &outcome))
       return false;
     if (outcome == dynamic_copy::done) return true;
   }

@@ -635,16 +635,16 @@ bool has_text_relocations(vof *output, vof_elf_link_hash_table *table) {
   if (((info->warn_text_relocs && pic) || info->text_relocs_fatal) &&
       has_text_relocations(output, table) && info->callbacks != nullptr &&
       info->callbacks->report_error != nullptr)
-    info->callbacks->report_error(info, info->text_relocs_fatal
-                                      ? "%P%X: read-only segment has dynamic relocations\n"
+    info->callbacks->report_error(
+        info, info->text_relocs_fatal ? "%P%X: read-only segment has dynamic relocations\n"
                                       : "%P: warning: creating a DT_TEXTREL in a shared object\n");
   vof_section *stabstr = table->stab_info.stabstr_section;
-  vof_section *header = table->eh_frame_info != nullptr ? table->eh_frame_info->header_section
-                                                        : nullptr;
+  vof_section *header =
+      table->eh_frame_info != nullptr ? table->eh_frame_info->header_section : nullptr;
   for (vof_section *s = table->dynamic_file->first_section; s != nullptr; s = s->next) {
     if ((s->flags & HAS_CONTENTS) == 0 || (s->flags & CREATED_BY_LINKER) == 0 || s->size == 0 ||
-        s->output_section == nullptr || s->output_section == vof_abs_section_ptr ||
-        s == stabstr || s == header)
+        s->output_section == nullptr || s->output_section == vof_abs_section_ptr || s == stabstr ||
+        s == header)
       continue;
     if (std::strcmp(s->name, ".dynstr") == 0) {
       elf_section_header &h = elf_data_of(s->output_section)->this_header;
@@ -656,8 +656,8 @@ bool has_text_relocations(vof *output, vof_elf_link_hash_table *table) {
     }
     if (s->contents == nullptr) continue;
     unsigned opb = vof_section_octets_per_byte(output, s->output_section);
-    if (!vof_set_section_contents(output, s->output_section, s->contents,
-                                  s->output_offset * opb, s->size))
+    if (!vof_set_section_contents(output, s->output_section, s->contents, s->output_offset * opb,
+                                  s->size))
       return false;
   }
   return true;
