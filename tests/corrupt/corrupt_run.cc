@@ -74,14 +74,23 @@ ElfImage coff_object(bool) {
 }
 
 const Fixture kFixtures[] = {
-    {"debug-object", [](bool first) { return testsupport::make_debug_object(true, first); },
-     false, {"_start", "puts"}, {"main", "table"}},
+    {"debug-object",
+     [](bool first) { return testsupport::make_debug_object(true, first); },
+     false,
+     {"_start", "puts"},
+     {"main", "table"}},
     {"coff-object", coff_object, true},
     {"debug-object-le", [](bool first) { return testsupport::make_debug_object(false, first); }},
-    {"debug-executable", [](bool first) { return testsupport::make_debug_executable(first); },
-     false, {"partner"}, {"main", "table"}},
-    {"dynamic-object", [](bool first) { return testsupport::make_dynamic_object(first); }, false,
-     {"_start", "bar"}, {"foo", "data"}},
+    {"debug-executable",
+     [](bool first) { return testsupport::make_debug_executable(first); },
+     false,
+     {"partner"},
+     {"main", "table"}},
+    {"dynamic-object",
+     [](bool first) { return testsupport::make_dynamic_object(first); },
+     false,
+     {"_start", "bar"},
+     {"foo", "data"}},
 };
 
 struct Tool {
@@ -112,12 +121,12 @@ constexpr const char kTinyScript[] =
     "  .bss : { *(.bss) *(COMMON) }\n"
     "}\n";
 
-constexpr size_t kBatch = 48;                  // copies per tool run
-constexpr size_t kLinkChunk = 128;             // links started before their checks
+constexpr size_t kBatch = 48;                    // copies per tool run
+constexpr size_t kLinkChunk = 128;               // links started before their checks
 constexpr uint64_t kLinkOutputLimit = 16 << 20;  // bytes of a linked fixture
-constexpr size_t kOutputPerFile = 256 * 1024;  // bytes of stdout or stderr
-constexpr int kTimeoutSeconds = 120;           // per tool run
-constexpr int kSanitizerStatus = 86;           // exit status of a sanitizer report
+constexpr size_t kOutputPerFile = 256 * 1024;    // bytes of stdout or stderr
+constexpr int kTimeoutSeconds = 120;             // per tool run
+constexpr int kSanitizerStatus = 86;             // exit status of a sanitizer report
 
 const char *const kChildEnvironment[] = {
     "ASAN_OPTIONS=allocator_may_return_null=0:max_allocation_size_mb=512:detect_leaks=1:"
@@ -614,8 +623,8 @@ ElfImage make_partner(const Fixture &fixture) {
   int data = b.add_progbits(".data", 3, std::vector<uint8_t>(4, 0));
   constexpr uint8_t kGlobal = 1, kFunc = 2;
   for (size_t i = 0; i < fixture.partner_defines.size(); ++i)
-    b.add_symbol({fixture.partner_defines[i], i == 0 ? 0u : 8u, 8, kGlobal, kFunc, 0,
-                  uint16_t(text)});
+    b.add_symbol(
+        {fixture.partner_defines[i], i == 0 ? 0u : 8u, 8, kGlobal, kFunc, 0, uint16_t(text)});
   for (const std::string &name : fixture.partner_refs) b.add_symbol({name, 0, 0, kGlobal, 0, 0, 0});
   constexpr uint8_t kWdisp30 = 7, kWord32 = 3;
   b.add_reloc(text, {0, b.symbol_index(fixture.partner_refs.at(0)), kWdisp30, 0});
@@ -689,7 +698,8 @@ std::string link_verdict(const Outcome &outcome, const std::string &dir) {
   uint64_t size = std::filesystem::file_size(dir + "/out");
   if (size > kLinkOutputLimit) return "an output of " + std::to_string(size) + " bytes";
   std::ifstream in(dir + "/out", std::ios::binary);
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                             std::istreambuf_iterator<char>());
   return incomplete(bytes);
 }
 
@@ -870,7 +880,7 @@ int main(int argc, char **argv) {
       std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   std::string also = tolerated != 0 ? ", " + std::to_string(tolerated) + " known" : "";
   std::printf("%s %s %s: %zu copies, %zu option sets, %zu runs in %.1f s: %zu failures%s\n",
-              fixture->name, tool->name, mode, variants.size(), option_sets.size(), runs,
-              seconds, failures, also.c_str());
+              fixture->name, tool->name, mode, variants.size(), option_sets.size(), runs, seconds,
+              failures, also.c_str());
   return failures == 0 ? 0 : 1;
 }
