@@ -184,25 +184,9 @@ void print_wild(wild_statement *w, output_section_statement *output) {
   print_children(&w->children, output);
 }
 
-int data_size(int keyword) {
-  switch (keyword) {
-    case tok::QUAD:
-    case tok::SQUAD:
-      return 8;
-    case tok::LONG:
-      return 4;
-    case tok::SHORT:
-      return 2;
-    case tok::BYTE:
-      return 1;
-    default:
-      ld_internal_error(__FILE__, __LINE__, "print_data_statement");
-  }
-}
-
 void print_data_statement(data_statement *d) {
   uint64_t address = d->output_offset + (d->output_section != nullptr ? d->output_section->vma : 0);
-  int size = data_size(d->type);
+  int size = int(data_statement_size(d->type, "print_data_statement"));
   ld_map_info("%s0x%V %W %s 0x%v", spaces(16).c_str(), address, static_cast<vof_vma>(size),
               expression_token_text(d->type), d->value);
   if (d->expression != nullptr && d->expression->kind != node_class::value) {

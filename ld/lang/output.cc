@@ -47,22 +47,6 @@ void check_output_owner(const vof_section *output) {
     ld_internal_error(__FILE__, __LINE__, "build_link_order");
 }
 
-unsigned data_width(int keyword) {
-  switch (keyword) {
-    case tok::QUAD:
-    case tok::SQUAD:
-      return 8;
-    case tok::LONG:
-      return 4;
-    case tok::SHORT:
-      return 2;
-    case tok::BYTE:
-      return 1;
-    default:
-      ld_internal_error(__FILE__, __LINE__, "build_link_order");
-  }
-}
-
 // Whether values of unknown byte order go out little-endian.
 bool unknown_order_little_endian() {
   if (command_line.endian == endian_big) return false;
@@ -85,7 +69,7 @@ void data_order(data_statement *d) {
   vof_section *output = d->output_section;
   if (output == nullptr || !takes_link_orders(output)) return;
   check_output_owner(output);
-  unsigned width = data_width(d->type);
+  unsigned width = data_statement_size(d->type, "build_link_order");
   vof_link_order *order = new_order(output);
   if (order == nullptr) ld_report("%P%F: vof_new_link_order failed\n");
   order->kind = link_order_data;

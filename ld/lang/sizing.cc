@@ -83,22 +83,6 @@ padding_statement *insert_padding(link_statement *previous, link_statement **slo
   return pad;
 }
 
-unsigned data_size(int keyword) {
-  switch (keyword) {
-    case tok::QUAD:
-    case tok::SQUAD:
-      return 8;
-    case tok::LONG:
-      return 4;
-    case tok::SHORT:
-      return 2;
-    case tok::BYTE:
-      return 1;
-    default:
-      ld_internal_error(__FILE__, __LINE__, "data_size");
-  }
-}
-
 uint64_t place_input_section(link_statement *previous, link_statement **slot, statement_list *list,
                              output_section_statement *os, fill_pattern *fill, uint64_t dot,
                              bool *relax_again) {
@@ -337,7 +321,7 @@ uint64_t lang_size_sections_1(statement_list *list, output_section_statement *os
         d->output_section = o;
         uint64_t here = dot;
         fold_tree(d->expression, vof_abs_section_ptr, &here);
-        uint64_t size = data_size(d->type);
+        uint64_t size = data_statement_size(d->type, "data_size");
         uint64_t octets = uint64_t{1} << octets_per_byte_shift;
         if (size < octets) size = octets;
         dot += to_address(size);
@@ -554,7 +538,7 @@ uint64_t lang_do_assignments_1(statement_list *list, output_section_statement *o
           d->value = r.value + (r.section != nullptr ? r.section->vma : 0);
         else if (expression_state.phase == phase_final)
           ld_report("%F%P: invalid data statement\n");
-        uint64_t size = data_size(d->type);
+        uint64_t size = data_statement_size(d->type, "data_size");
         uint64_t octets = uint64_t{1} << octets_per_byte_shift;
         dot += to_address(size < octets ? octets : size);
         break;

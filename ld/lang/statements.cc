@@ -481,6 +481,22 @@ bool load_symbols(input_statement *entry, statement_list *place) {
   return entry->has(input_flag_loaded);
 }
 
+unsigned data_statement_size(int keyword, const char *where) {
+  switch (keyword) {
+    case tok::QUAD:
+    case tok::SQUAD:
+      return 8;
+    case tok::LONG:
+      return 4;
+    case tok::SHORT:
+      return 2;
+    case tok::BYTE:
+      return 1;
+    default:
+      ld_internal_error(__FILE__, __LINE__, where);
+  }
+}
+
 void close_unused_archives() {
   std::unordered_set<const vof *> used;
   for (vof *f = link_info.input_files; f != nullptr; f = static_cast<vof *>(f->link_slot))

@@ -310,6 +310,9 @@ void for_each_loaded_file(void (*function)(input_statement *, void *), void *dat
 
 // Input files.
 [[nodiscard]] bool load_symbols(input_statement *entry, statement_list *place);
+// Bytes of a BYTE/SHORT/LONG/QUAD/SQUAD statement; another keyword is an
+// internal error reported as WHERE.
+unsigned data_statement_size(int keyword, const char *where);
 // Closes the archives that gave the link no member: nothing else reaches
 // them (an archive that gave members lives as long as they do).
 void close_unused_archives();

@@ -170,6 +170,13 @@ class parser {
     if (peek() != tok::NAME) error();
     return statement_strdup(take().value.name);
   }
+  // '(' NAME ')'
+  const char *parenthesized_name() {
+    expect('(');
+    const char *name = expect_name();
+    expect(')');
+    return name;
+  }
   [[noreturn]] void error() { report_script_syntax_error("syntax error"); }
 
   struct depth_guard {
@@ -347,9 +354,7 @@ expression_tree *parser::exp(int open_parens) {
         case tok::ORIGIN:
         case tok::LENGTH: {
           take();
-          expect('(');
-          const char *name = expect_name();
-          expect(')');
+          const char *name = parenthesized_name();
           values.push_back(new_named_node(t, name));
           want_operand = false;
           continue;
@@ -575,9 +580,7 @@ bool parser::ifile_p1() {
       return true;
     case tok::STARTUP: {
       take();
-      expect('(');
-      const char *name = expect_name();
-      expect(')');
+      const char *name = parenthesized_name();
       set_startup_file(name);
       return true;
     }
@@ -625,25 +628,19 @@ bool parser::ifile_p1() {
       return true;
     case tok::TARGET_K: {
       take();
-      expect('(');
-      const char *name = expect_name();
-      expect(')');
+      const char *name = parenthesized_name();
       add_target_statement(name);
       return true;
     }
     case tok::SEARCH_DIR: {
       take();
-      expect('(');
-      const char *name = expect_name();
-      expect(')');
+      const char *name = parenthesized_name();
       add_library_search_dir(name, false);
       return true;
     }
     case tok::OUTPUT: {
       take();
-      expect('(');
-      const char *name = expect_name();
-      expect(')');
+      const char *name = parenthesized_name();
       set_output_filename(name, true);
       return true;
     }
@@ -665,9 +662,7 @@ bool parser::ifile_p1() {
     }
     case tok::OUTPUT_ARCH: {
       take();
-      expect('(');
-      const char *name = expect_name();
-      expect(')');
+      const char *name = parenthesized_name();
       set_output_arch(name, nullptr);
       return true;
     }
@@ -695,9 +690,7 @@ bool parser::ifile_p1() {
       return true;
     case tok::MAP: {
       take();
-      expect('(');
-      const char *name = expect_name();
-      expect(')');
+      const char *name = parenthesized_name();
       accept_map_letters(name);
       return true;
     }
@@ -748,9 +741,7 @@ bool parser::ifile_p1() {
     }
     case tok::LD_FEATURE: {
       take();
-      expect('(');
-      const char *name = expect_name();
-      expect(')');
+      const char *name = parenthesized_name();
       enable_script_features(name);
       return true;
     }
@@ -802,9 +793,7 @@ bool parser::statement_anywhere() {
   int t = peek();
   if (t == tok::ENTRY) {
     take();
-    expect('(');
-    const char *name = expect_name();
-    expect(')');
+    const char *name = parenthesized_name();
     set_entry_symbol(name, false);
     return true;
   }
