@@ -1224,7 +1224,7 @@ bool parser::statement() {
       end();
       return true;
     case tok::NAME: {
-      // An assignment, or an input section specification.
+      // An assignment, or an input section pattern.
       const char *name = expect_name();
       int next = peek();
       if (next == '=' || is_assign_op(next)) {
