@@ -12,6 +12,7 @@
 #include "assembler/frags.h"
 #include "assembler/frame_opt.h"
 #include "assembler/messages.h"
+#include "assembler/read.h"
 #include "assembler/symbols.h"
 #include "assembler/write.h"
 #include "assembler/reset.h"
@@ -88,10 +89,6 @@ unsigned sections_cumulative = 0;
 procedure_state *current_procedure() {
   auto it = open_procedures.find({now_section, now_subsection});
   return it == open_procedures.end() ? nullptr : &it->second;
-}
-
-void skip_space() {
-  if (*line_cursor == ' ') ++line_cursor;
 }
 
 void out_byte(unsigned v) { *frag_more(1) = uint8_t(v); }

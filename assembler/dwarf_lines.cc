@@ -174,10 +174,6 @@ void clear_per_instruction_state() {
   current.discriminator = 0;
 }
 
-void skip_space() {
-  if (*line_cursor == ' ') ++line_cursor;
-}
-
 // Size and bytes of one advance share one walk so that they cannot differ.
 size_t encode_advance(int64_t line_delta, uint64_t scaled, uint8_t *out) {
   size_t n = 0;

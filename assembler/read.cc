@@ -353,6 +353,10 @@ void ignore_rest_of_line() {
 
 void s_skip_statement(int) { ignore_rest_of_line(); }
 
+void skip_space() {
+  if (*line_cursor == ' ') ++line_cursor;
+}
+
 int64_t read_absolute_expression() {
   expression_value e;
   expr(0, &e);

@@ -47,6 +47,8 @@ source_location current_physical_location();
 extern asm_symbol *statement_label;
 void demand_empty_rest_of_line();
 void ignore_rest_of_line();
+// Steps over the one blank the scrubber may leave between tokens.
+void skip_space();
 int64_t read_absolute_expression();
 // Reads a double-quoted string with escapes; false (error reported) if none.
 bool read_quoted_string(std::string *out);

@@ -103,10 +103,6 @@ uint32_t library_flags(unsigned type, unsigned attributes, const std::string &na
   return flags;
 }
 
-void skip_space() {
-  if (*line_cursor == ' ') ++line_cursor;
-}
-
 // A section name, or "" (error reported, line discarded) when none.
 std::string read_section_name() {
   skip_space();
