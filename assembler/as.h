@@ -78,7 +78,18 @@ struct expression_value {
 
 // Fragment states; only the ones this target creates.  `cfa` is a
 // call-frame advance, `dwarf2dbg` a line-number advance.
-enum class frag_state : uint8_t { fill, align, align_code, org, space, leb128, cfa, dwarf2dbg };
+// align_test pads like align but only to report misaligned data.
+enum class frag_state : uint8_t {
+  fill,
+  align,
+  align_code,
+  align_test,
+  org,
+  space,
+  leb128,
+  cfa,
+  dwarf2dbg
+};
 
 // The listing's line record being assembled (-1: none); every frag
 // remembers the line it was made for.
@@ -100,6 +111,10 @@ struct frag {
   std::string file;
   unsigned line = 0;
   int list_line = listing_current_line;
+  // Frags of fixed size in a row share a run; the start of a frag from the
+  // start of its run is known at once.
+  uint64_t fixed_run = 0;
+  int64_t run_offset = 0;
 };
 
 struct fixup {

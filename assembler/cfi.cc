@@ -117,7 +117,7 @@ expression_value difference(asm_symbol *to, asm_symbol *from) {
 bool at_current_location(const asm_symbol *s) {
   if (s->section != now_section) return false;
   if (now_section == absolute_section) return s->value == absolute_offset;
-  return s->at_frag == frag_now() && s->value == int64_t(frag_now_fix());
+  return frag_offset_is_now(s->at_frag, s->value);
 }
 
 void add_instruction(const cfi_instruction &insn) {

@@ -301,6 +301,7 @@ void s_integer_data(int size) {
     demand_empty_rest_of_line();
     return;
   }
+  sparc_cons_align(unsigned(size));
   do {
     expression_value e;
     bignum big;

@@ -279,9 +279,16 @@ void operand(expression_value *r) {
   if (*line_cursor == ' ') ++line_cursor;
 }
 
-// Whether the distance between two label symbols is known now.
-bool same_fixed_place(const asm_symbol *a, const asm_symbol *b) {
-  return a->is_label && b->is_label && a->section == b->section && a->at_frag == b->at_frag;
+// The distance A - B between two label symbols when it is known now: in one
+// frag, or across frags of fixed size (as a listing makes one per line).
+bool fixed_label_distance(const asm_symbol *a, const asm_symbol *b, int64_t *d) {
+  if (!a->is_label || !b->is_label || a->section != b->section) return false;
+  int64_t between = 0;
+  if (a->at_frag != b->at_frag &&
+      !frag_fixed_distance(b->at_frag, a->at_frag, &between))
+    return false;
+  *d = a->value - b->value + between;
+  return true;
 }
 
 int64_t apply(expr_op op, int64_t l, int64_t r) {
@@ -372,11 +379,11 @@ void expr(int rank, expression_value *result) {
     } else if (op == expr_op::subtract && right.op == expr_op::constant &&
                result->op == expr_op::symbol) {
       result->add_number = int64_t(uint64_t(result->add_number) - uint64_t(right.add_number));
-    } else if (op == expr_op::subtract && result->op == expr_op::symbol &&
+    } else if (int64_t d = 0;
+               op == expr_op::subtract && result->op == expr_op::symbol &&
                right.op == expr_op::symbol &&
                (result->add_symbol == right.add_symbol ||
-                same_fixed_place(result->add_symbol, right.add_symbol))) {
-      int64_t d = result->add_symbol->value - right.add_symbol->value;
+                fixed_label_distance(result->add_symbol, right.add_symbol, &d))) {
       result->op = expr_op::constant;
       result->add_number = result->add_number - right.add_number + d;
       result->add_symbol = nullptr;

@@ -18,6 +18,7 @@ int64_t absolute_offset = 0;
 
 namespace {
 std::vector<std::unique_ptr<section_info>> storage;
+uint64_t next_fixed_run = 1;
 std::vector<section_info *> sections;
 
 section_info *pseudo(const char *name) {
@@ -64,7 +65,10 @@ void subseg_set(section_info *section, int subsection) {
   now_section = section;
   now_subsection = subsection;
   subsection_chain &chain = section->subsections[subsection];
-  if (chain.frags.empty()) chain.frags.push_back(std::make_unique<frag>());
+  if (chain.frags.empty()) {
+    chain.frags.push_back(std::make_unique<frag>());
+    chain.frags.back()->fixed_run = next_fixed_run++;
+  }
 }
 
 frag *frag_now() {
@@ -75,6 +79,19 @@ frag *frag_now() {
 uint64_t frag_now_fix() {
   frag *f = frag_now();
   return f == nullptr ? 0 : f->bytes.size();
+}
+
+bool frag_offset_is_now(const frag *f, int64_t offset) {
+  frag *now = frag_now();
+  if (f == nullptr || now == nullptr || f->fixed_run != now->fixed_run) return false;
+  return f->run_offset + offset == now->run_offset + int64_t(now->bytes.size());
+}
+
+bool frag_fixed_distance(const frag *from, const frag *to, int64_t *delta) {
+  if (from != to && (from == nullptr || to == nullptr || from->fixed_run != to->fixed_run))
+    return false;
+  *delta = from == to ? 0 : to->run_offset - from->run_offset;
+  return true;
 }
 
 namespace {
@@ -107,7 +124,15 @@ frag *frag_var(frag_state state, int64_t offset, std::vector<uint8_t> pattern, a
   source_location here = current_source_location();
   f->file = here.file;
   f->line = here.line;
-  now_section->subsections[now_subsection].frags.push_back(std::make_unique<frag>());
+  auto next = std::make_unique<frag>();
+  if (state == frag_state::fill) {
+    next->fixed_run = f->fixed_run;
+    next->run_offset =
+        f->run_offset + int64_t(f->bytes.size()) + f->offset * int64_t(f->pattern.size());
+  } else {
+    next->fixed_run = next_fixed_run++;
+  }
+  now_section->subsections[now_subsection].frags.push_back(std::move(next));
   return f;
 }
 
@@ -129,4 +154,5 @@ void frags_reset_state() {
   absolute_offset = 0;
   sections.clear();
   storage.clear();
+  next_fixed_run = 1;
 }

@@ -22,6 +22,13 @@ void subseg_set(section_info *section, int subsection);
 frag *frag_now();
 uint64_t frag_now_fix();
 uint8_t *frag_more(size_t n);
+// True when offset OFFSET of frag F is the current location, also across
+// the empty frags a listing closes at every line (so that what is measured
+// from there does not depend on -a).
+bool frag_offset_is_now(const frag *f, int64_t offset);
+// The distance from the start of FROM to the start of TO when only frags of
+// fixed size lie between them.
+bool frag_fixed_distance(const frag *from, const frag *to, int64_t *delta);
 // Ends the current frag with a variable part and starts a new one.
 frag *frag_var(frag_state state, int64_t offset, std::vector<uint8_t> pattern, asm_symbol *symbol,
                int64_t max_skip = 0);

@@ -40,6 +40,11 @@ void count_repeat_expansion(uint64_t count, uint64_t bytes) {
   repeat_expansion_total += count * bytes;
 }
 
+// Macro expansions over the whole run are bounded as well: a macro that
+// invokes itself twice doubles its work at every level, and the nesting
+// bound alone lets that run for ever.
+constexpr int max_macro_expansions = 1 << 20;
+
 // Formals get small tables: a handful of names each.
 constexpr unsigned formal_table_size = 7;
 
@@ -516,7 +521,8 @@ bool find_macro_invocation(std::string_view statement, std::string *out, std::st
                  m->name.c_str());
     *error = expand_body_text(m->body, out, m->formal_hash.get(), m);
   }
-  if (error->empty()) ++expansion_count;
+  if (error->empty() && ++expansion_count > max_macro_expansions)
+    as_fatal_error("too many macro expansions (limit %d)", max_macro_expansions);
   return true;
 }
 

@@ -374,65 +374,8 @@ bool read_quoted_string(std::string *out) {
   }
   ++line_cursor;
   out->clear();
-  while (*line_cursor != '"' && *line_cursor != 0 && *line_cursor != '\n') {
-    char c = *line_cursor++;
-    if (c != '\\') {
-      out->push_back(c);
-      continue;
-    }
-    c = *line_cursor++;
-    switch (c) {
-      case 'b':
-        out->push_back('\b');
-        break;
-      case 'f':
-        out->push_back('\f');
-        break;
-      case 'n':
-        out->push_back('\n');
-        break;
-      case 'r':
-        out->push_back('\r');
-        break;
-      case 't':
-        out->push_back('\t');
-        break;
-      case 'x':
-      case 'X': {
-        unsigned v = 0;
-        while (std::isxdigit((unsigned char)*line_cursor)) {
-          char d = *line_cursor++;
-          v = v * 16 + unsigned(std::isdigit((unsigned char)d) ? d - '0' : (d | 0x20) - 'a' + 10);
-        }
-        out->push_back(char(v));
-        break;
-      }
-      case '0':
-      case '1':
-      case '2':
-      case '3':
-      case '4':
-      case '5':
-      case '6':
-      case '7': {
-        unsigned v = unsigned(c - '0');
-        for (int i = 0; i < 2 && *line_cursor >= '0' && *line_cursor <= '7'; ++i)
-          v = v * 8 + unsigned(*line_cursor++ - '0');
-        out->push_back(char(v));
-        break;
-      }
-      case 0:
-        --line_cursor;
-        break;
-      default:
-        out->push_back(c);
-        break;
-    }
-  }
-  if (*line_cursor == '"')
-    ++line_cursor;
-  else
-    as_warning("missing closing `%c'", '"');
+  // The same escapes as the string data directives.
+  for (int c; (c = next_string_char()) != 256;) out->push_back(char(c));
   return true;
 }
 

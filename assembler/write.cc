@@ -75,7 +75,8 @@ uint64_t variable_size(frag *f, uint64_t end, int pass, bool *report) {
     case frag_state::fill:
       return uint64_t(f->offset) * f->pattern.size();
     case frag_state::align:
-    case frag_state::align_code: {
+    case frag_state::align_code:
+    case frag_state::align_test: {
       uint64_t pad = alignment_padding(end, f);
       size_t unit = f->pattern.empty() ? 1 : f->pattern.size();
       if (pad % unit != 0) {
@@ -163,7 +164,7 @@ void convert_to_fill(section_info *s) {
     }
     if (f->state == frag_state::fill) continue;
     uint64_t gap = next > end ? next - end : 0;
-    if (f->state == frag_state::align_code) {
+    if (f->state == frag_state::align_code || f->state == frag_state::align_test) {
       size_t before = f->bytes.size();
       sparc_fill_alignment(f, gap);
       gap -= f->bytes.size() - before;
@@ -178,6 +179,29 @@ void convert_to_fill(section_info *s) {
     size = last->address + last->bytes.size() + uint64_t(last->offset) * last->pattern.size();
   }
   s->size = size;
+}
+
+// Contents are built in memory before they are written: a section larger
+// than the largest .space (a huge alignment, say) is an error, not an
+// allocation.  Its contents and relocations are dropped so that -Z still
+// writes a complete object.
+constexpr uint64_t max_section_contents = uint64_t(1) << 30;
+
+void check_section_size(section_info *s) {
+  if (s->is_bss || s->size <= max_section_contents) return;
+  const frag *culprit = nullptr;
+  for (const frag *f : s->chain) {
+    culprit = f;
+    if (f->address + f->bytes.size() + uint64_t(f->offset) * f->pattern.size() >
+        max_section_contents)
+      break;
+  }
+  as_error_at(culprit->file.c_str(), culprit->line,
+              "section %s would be %llu bytes, more than the limit of %llu", s->name.c_str(),
+              (unsigned long long)s->size, (unsigned long long)max_section_contents);
+  s->chain.clear();
+  s->fixups.clear();
+  s->size = 0;
 }
 
 // The frags of every subsection in ascending order, the last one of each
@@ -225,6 +249,30 @@ void adjust_reloc_syms(section_info *section) {
   }
 }
 
+// The linker joins .debug_line, the per-section programs .debug_line.*
+// (--gdwarf-sections) and .debug_line_end in object order, so a distance
+// from one to a later one is known once they are all sized: the sizes of
+// the members from FROM up to TO.
+bool is_line_piece(const section_info *s) {
+  return s->name == ".debug_line" || s->name == ".debug_line_end" ||
+         s->name.compare(0, 12, ".debug_line.") == 0;
+}
+
+bool joined_line_distance(const section_info *from, const section_info *to, int64_t *gap) {
+  if (from == to || !is_line_piece(from) || !is_line_piece(to)) return false;
+  int64_t sum = 0;
+  bool inside = false;
+  for (const section_info *s : all_sections()) {
+    if (s == to) {
+      *gap = sum;
+      return inside;
+    }
+    if (s == from) inside = true;
+    if (inside && is_line_piece(s)) sum += int64_t(s->size);
+  }
+  return false;
+}
+
 void fixup_segment(section_info *section) {
   for (fixup *fx : section->fixups) {
     int64_t add_number = fx->offset;
@@ -233,9 +281,11 @@ void fixup_segment(section_info *section) {
                                                    : resolved_value{absolute_section, 0};
       resolved_value b = resolve_symbol_value(fx->sub_symbol);
       bool add_plain = fx->add_symbol == nullptr || !symbol_needs_reloc(fx->add_symbol);
-      if (fx->add_symbol != nullptr && a.section == b.section && !a.section->pseudo && add_plain &&
-          !symbol_needs_reloc(fx->sub_symbol)) {
-        add_number += a.value - b.value;
+      int64_t gap = 0;
+      if (fx->add_symbol != nullptr && add_plain && !symbol_needs_reloc(fx->sub_symbol) &&
+          ((a.section == b.section && !a.section->pseudo) ||
+           joined_line_distance(b.section, a.section, &gap))) {
+        add_number += gap + a.value - b.value;
         fx->offset = add_number;
         fx->add_symbol = fx->sub_symbol = nullptr;
       } else if (b.section == absolute_section && !symbol_needs_reloc(fx->sub_symbol)) {
@@ -490,6 +540,7 @@ void finish_object_file(bool write_despite_errors) {
   symbols_final = true;
   for (section_info *s : sections) {
     convert_to_fill(s);
+    check_section_size(s);
     if (s->size != 0 && !s->is_bss) s->vsec->flags |= HAS_CONTENTS;
     s->vsec->flags &= ~uint32_t(RELOC);
     if (!vof_set_section_size(s->vsec, s->size))

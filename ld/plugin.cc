@@ -21,7 +21,9 @@
 #include "ld/lang/symbols.h"
 #include "ld/messages.h"
 #include "ld/search.h"
+#include "vof/link.h"
 #include "vof/plugin.h"
+#include "vof/section.h"
 #include "vof/vof.h"
 
 namespace {
@@ -134,6 +136,14 @@ struct claimed_input {
   bool view_read = false;
 };
 
+// The symbols of a claimed file as the link sees them (versioned names,
+// definitions of a comdat copy linked elsewhere turned into references),
+// in the file's arena; the visibilities are merged in once all are read.
+struct added_symbols {
+  int count;
+  const symbol_record *records;
+};
+
 std::vector<std::unique_ptr<plugin_record>> plugins;
 plugin_record *called = nullptr;  // the plug-in a call is running in
 std::string error_plugin;         // empty: none
@@ -145,6 +155,7 @@ bool (*saved_notice)(vof_link_info *, vof_link_hash_entry *, vof_link_hash_entry
                      vof_section *, vof_vma, uint32_t) = nullptr;
 bool saved_notice_all = false;
 vof_link_callbacks plugin_callbacks;
+std::unordered_map<vof *, added_symbols> claimed_symbols;
 
 // A call into a plug-in, with the marker the services check.
 template <class F, class... Args>
@@ -196,13 +207,85 @@ int register_cleanup(plain_handler handler) {
   return status_ok;
 }
 
+// Copies TEXT into FILE's arena.
+const char *plugin_strdup(vof *file, const std::string &text) {
+  auto *copy = static_cast<char *>(vof_arena_alloc(file, text.size() + 1));
+  if (copy == nullptr)
+    ld_report("%P%F: plugin_strdup failed to allocate memory: %s\n",
+              vof_error_text(vof_last_error()));
+  std::memcpy(copy, text.c_str(), text.size() + 1);
+  return copy;
+}
+
+bool elf_output() {
+  return link_info.output_file != nullptr && vof_flavour_of(link_info.output_file) == FLAVOUR_ELF;
+}
+
+// The plug-in interface numbers visibilities default, protected, internal,
+// hidden; ELF numbers them default, internal, hidden, protected.
+constexpr unsigned elf_visibility_of[4] = {0, 3, 1, 2};
+
+// A definition under a comdat key lives in the key's link-once section:
+// when another file's copy of that section is already in the link, this
+// file's copy goes and its definitions only refer to the kept one.
+bool place_in_comdat(vof *file, symbol_record &record) {
+  std::string name = std::string(".gnu.linkonce.t.") + record.comdat_key;
+  vof_section *section = vof_section_by_name(file, name.c_str());
+  if (section == nullptr) {
+    constexpr uint32_t flags = CODE | HAS_CONTENTS | READONLY | ALLOC | LOAD | KEEP | EXCLUDE |
+                               LINK_ONCE | LINK_ONCE_DISCARD;
+    section = vof_new_section_with_flags(file, plugin_strdup(file, name), flags);
+    if (section == nullptr) return false;
+  }
+  vof_already_linked_entry *linked = vof_already_linked_lookup(section->name);
+  if (linked != nullptr && linked->entry != nullptr && linked->entry->section->owner != file)
+    record.kind = record.kind == kind_weak_definition ? kind_weak_undefined : kind_undefined;
+  return true;
+}
+
 int add_symbols(void *handle, int count, const symbol_record *symbols) {
   require_caller();
   auto *file = static_cast<vof *>(handle);
   if (file == nullptr || (file != claiming_file && input_of_handle(handle) == nullptr))
     return status_bad_handle;
-  if (!vof_plugin_set_symbols(file, count, symbols)) return status_error;
+  if (count < 0 || (count > 0 && symbols == nullptr)) return status_error;
+  auto *records = static_cast<symbol_record *>(
+      vof_arena_alloc_array(file, static_cast<vof_size_type>(count > 0 ? count : 1),
+                            sizeof(symbol_record)));
+  if (records == nullptr) return status_error;
+  bool elf = elf_output();
+  for (int i = 0; i < count; ++i) {
+    symbol_record &record = records[i];
+    record = symbols[i];
+    if (record.name == nullptr || record.kind < kind_definition || record.kind > kind_common)
+      return status_error;
+    if (elf && (record.visibility < 0 || record.visibility > 3))
+      ld_report("%P%F: unknown ELF symbol visibility: %d!\n", record.visibility);
+    if (record.version != nullptr)
+      record.name = plugin_strdup(file, std::string(record.name) + "@" + record.version);
+    if (record.comdat_key != nullptr &&
+        (record.kind == kind_definition || record.kind == kind_weak_definition) &&
+        !place_in_comdat(file, record))
+      return status_error;
+  }
+  if (!vof_plugin_set_symbols(file, count, records)) return status_error;
+  claimed_symbols[file] = {count, records};
   return status_ok;
+}
+
+// Each reported visibility constrains its entry as an object's would.
+void merge_plugin_visibilities() {
+  if (!elf_output() || link_info.hash == nullptr) return;
+  for (const auto &[file, added] : claimed_symbols)
+    for (int i = 0; i < added.count; ++i) {
+      const symbol_record &record = added.records[i];
+      if (record.visibility <= 0 || record.visibility > 3) continue;
+      vof_link_hash_entry *h =
+          vof_link_hash_lookup(link_info.hash, record.name, false, false, true);
+      if (h != nullptr)
+        vof_elf_merge_link_visibility(&link_info, h,
+                                      elf_visibility_of[static_cast<size_t>(record.visibility)]);
+    }
 }
 
 int get_input_file(const void *handle, input_file_record *out) {
@@ -248,13 +331,25 @@ int release_input_file(const void *handle) {
   return status_ok;
 }
 
-bool visible_from_outside(const char *name) {
+bool visible_from_outside(const symbol_record &symbol, vof_link_hash_entry *h) {
   if (vof_link_relocatable(&link_info)) return true;
-  if (link_info.export_all_dynamic || link_info.output_kind == output_shared) return true;
-  return entry_symbol != nullptr && std::strcmp(entry_symbol, name) == 0;
+  if (link_info.export_all_dynamic || link_info.output_kind == output_shared) {
+    if (link_info.version_script != nullptr &&
+        vof_version_for_symbol(link_info.version_script, symbol.name))
+      return false;
+    unsigned visibility = elf_output() ? vof_elf_link_visibility(&link_info, h)
+                                       : elf_visibility_of[symbol.visibility & 3];
+    return visibility == 0 || visibility == 3;  // default or protected
+  }
+  if (entry_symbol != nullptr && std::strcmp(entry_symbol, symbol.name) == 0) return true;
+  for (name_node *n = undefined_symbol_list; n != nullptr; n = n->next)
+    if (std::strcmp(n->name, symbol.name) == 0) return true;
+  return false;
 }
 
-int symbol_resolution(const symbol_record &symbol, bool second_form) {
+
+int symbol_resolution(vof *file, const symbol_record &symbol, const symbol_record *added,
+                      bool second_form) {
   vof_link_hash_entry *h = vof_link_hash_lookup(link_info.hash, symbol.name, false, false, true);
   if (h == nullptr) return resolution_unknown;
   if (h->type == link_hash_undefined || h->type == link_hash_undefweak) return resolution_undefined;
@@ -267,9 +362,16 @@ int symbol_resolution(const symbol_record &symbol, bool second_form) {
     ld_report("%P%F: %s: plugin symbol table corrupt (sym type %d)\n", called->name.c_str(),
               static_cast<int>(h->type));
   vof *owner = section != nullptr ? section->owner : nullptr;
-  // A symbol of a plug-in file is taken as this file's: the plug-in
-  // target's fixed sections do not say which placeholder defined it.
-  bool ours = placeholder_section(section);
+  // The plug-in target's fixed sections do not say which placeholder
+  // defined a symbol: one there is taken as this file's.
+  bool ours = placeholder_section(section) && (owner == nullptr || owner == file);
+  // A file that only refers to a name, or whose comdat copy of it was
+  // dropped, does not hold the plug-in definition the link kept.
+  bool reference = added != nullptr
+                       ? added->kind == kind_undefined || added->kind == kind_weak_undefined
+                       : symbol.kind == kind_undefined || symbol.kind == kind_weak_undefined;
+  if (ours && reference) ours = false;
+  bool other_placeholder = placeholder_section(section) && !ours;
   bool prevailing = false;
   int answer;
   if (symbol.kind == kind_undefined || symbol.kind == kind_weak_undefined ||
@@ -278,18 +380,20 @@ int symbol_resolution(const symbol_record &symbol, bool second_form) {
       answer = resolution_resolved_executable;
     else if (ours)
       prevailing = true, answer = 0;
+    else if (other_placeholder)
+      answer = resolution_resolved_ir;
     else if (owner != nullptr && (owner->flags & DYNAMIC) != 0)
       answer = resolution_resolved_shared;
     else
       answer = resolution_resolved_executable;
   } else {
     prevailing = ours;
-    answer = resolution_preempted_regular;
+    answer = other_placeholder ? resolution_preempted_ir : resolution_preempted_regular;
   }
   if (prevailing) {
     if (h->non_plugin_ref_regular)
       answer = resolution_prevailing;
-    else if (visible_from_outside(symbol.name))
+    else if (visible_from_outside(symbol, h))
       answer = second_form ? resolution_prevailing_ir_visible : resolution_prevailing;
     else
       answer = resolution_prevailing_ir_only;
@@ -301,8 +405,12 @@ int get_symbols(const void *handle, int count, symbol_record *symbols, bool seco
   require_caller();
   auto *file = static_cast<vof *>(const_cast<void *>(handle));
   if (input_of_handle(handle) == nullptr) return status_bad_handle;
+  // What the link was told of each symbol, when the counts agree.
+  auto found = claimed_symbols.find(file);
+  const added_symbols *added = found != claimed_symbols.end() ? &found->second : nullptr;
   for (int i = 0; i < count; ++i) {
-    symbols[i].resolution = symbol_resolution(symbols[i], second_form);
+    const symbol_record *told = added != nullptr && i < added->count ? &added->records[i] : nullptr;
+    symbols[i].resolution = symbol_resolution(file, symbols[i], told, second_form);
     if (link_extra.report_plugin_symbols)
       ld_info("%P: %B: symbol `%s' definition: %d, visibility: %d, resolution: %d\n", file,
               symbols[i].name, symbols[i].kind, symbols[i].visibility, symbols[i].resolution);
@@ -530,6 +638,7 @@ void load_plugins() {
 
 int plugin_all_symbols_read() {
   no_more_claiming = true;
+  merge_plugin_visibilities();
   for (auto &p : plugins)
     if (p->all_symbols_read != nullptr && call_plugin(p.get(), p->all_symbols_read) != 0)
       error_plugin = p->name;
@@ -559,6 +668,7 @@ void plugin_cleanup_all() {
   for (auto &[file, input] : claimed_inputs)
     if (input->descriptor >= 0) close(input->descriptor);
   claimed_inputs.clear();
+  claimed_symbols.clear();
   for (auto &p : plugins)
     if (p->handle != nullptr) {
       dlclose(p->handle);

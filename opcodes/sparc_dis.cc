@@ -187,6 +187,7 @@ struct printer {
   disassemble_info *info;
   uint32_t word;
   uint64_t address;
+  uint32_t fixed;  // the row's match bits
 
   template <typename... Args>
   void out(const char *format, Args... args) {
@@ -304,7 +305,9 @@ static void print_operand(printer &p, char c, bool &plus, bool &added) {
     case 'I':
     case 'j': {
       int bits = c == 'i' ? 13 : c == 'I' ? 11 : 10;
-      p.immediate(sign_extend(w, bits));
+      // Bits the row fixes are not part of the value: a trap on %xcc has
+      // its condition-code selector (bit 12) inside the immediate field.
+      p.immediate(sign_extend(w & ~p.fixed, bits));
       if (plus) added = true;
       break;
     }
@@ -530,7 +533,7 @@ int sparc_disassemble_one(uint64_t address, disassemble_info *info) {
   bool added = row->match_bits == 0x80002000;
   bool ored = row->match_bits == 0x80102000;
   bool plus = false;
-  printer p{info, word, address};
+  printer p{info, word, address, static_cast<uint32_t>(row->match_bits)};
   p.out("%s", row->name);
   const char *s = row->operands;
   if (*s != ',') p.out(" ");

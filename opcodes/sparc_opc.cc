@@ -162,26 +162,29 @@ constexpr uint32_t HW2_VIS3B = 0x2, HW2_ADP = 0x4, HW2_SPARC5 = 0x8, HW2_MWAIT =
     n, F2(0, 7) | cond(c) | ANNUL, LBR(F2(0, 7) | cond(c) | ANNUL), ",a l", D | C, 0, 0, LET \
   }
 
-// Traps: the v8 forms, then the v9 forms naming %icc or %xcc.
+// Traps: the v8 forms, then the v9 forms naming %icc or %xcc; like the
+// jump addresses, each has a register-only form with a zero immediate.
 #define TRAPM(c) (F3(2, 0x3a, 0) | cond(c))
-#define TRV9(n, c, fl, cc, R)                                                                      \
-  {n, TRAPM(c) | (cc), LT(TRAPM(c)) | (~(cc)&0x1800) | 0x7e0, R "1+2", fl, 0, 0, V9},              \
-      {n, TRAPM(c) | (cc), LT(TRAPM(c)) | (~(cc)&0x1800) | 0x7e0 | RS2_ALL, R "1", fl, 0, 0, V9},  \
-      {n, TRAPM(c) | IMM | (cc), LT(TRAPM(c) | IMM) | (~(cc)&0x1800) | 0x780, R "1+i", fl, 0, 0,   \
-       V9},                                                                                        \
-      {n, TRAPM(c) | IMM | (cc), LT(TRAPM(c) | IMM) | (~(cc)&0x1800) | 0x780, R "i+1", fl, 0, 0,   \
-       V9},                                                                                        \
-  {                                                                                                \
-    n, TRAPM(c) | IMM | (cc), LT(TRAPM(c) | IMM) | (~(cc)&0x1800) | 0x780 | RS1_ALL, R "i", fl, 0, \
-        0, V9                                                                                      \
+// The v9 forms: the selector cc (bits 12-11) fixed, the reserved bits of
+// the immediate form (10-7) zero.
+#define TRM9(c, cc, i) (TRAPM(c) | (i) | (cc))
+#define TRZ9(c, cc, i) (LT(TRAPM(c) | (i)) | (~(cc)&0x1800))
+#define TRV9(n, c, fl, cc, R)                                                           \
+  {n, TRM9(c, cc, 0), TRZ9(c, cc, 0) | 0x7e0, R "1+2", fl, 0, 0, V9},                   \
+      {n, TRM9(c, cc, 0), TRZ9(c, cc, 0) | 0x7e0 | RS2_ALL, R "1", fl, 0, 0, V9},       \
+      {n, TRM9(c, cc, IMM), TRZ9(c, cc, IMM) | 0x780, R "1+i", fl, 0, 0, V9},           \
+      {n, TRM9(c, cc, IMM), TRZ9(c, cc, IMM) | 0x780, R "i+1", fl, 0, 0, V9},           \
+      {n, TRM9(c, cc, IMM), TRZ9(c, cc, IMM) | 0x780 | RS1_ALL, R "i", fl, 0, 0, V9}, { \
+    n, TRM9(c, cc, IMM), TRZ9(c, cc, IMM) | 0x7ff, R "1", fl, 0, 0, V9                  \
   }
-#define TR(n, c, fl)                                                                          \
-  {n, TRAPM(c) | IMM, LT(TRAPM(c) | IMM) | RS1_ALL, "i", fl, 0, 0, ALL},                      \
-      {n, TRAPM(c), LT(TRAPM(c)) | ASI_ALL, "1+2", fl, 0, 0, ALL},                            \
-      {n, TRAPM(c), LT(TRAPM(c)) | ASI_ALL | RS2_ALL, "1", fl, 0, 0, ALL},                    \
-      {n, TRAPM(c) | IMM, LT(TRAPM(c) | IMM), "1+i", fl, 0, 0, ALL},                          \
-      {n, TRAPM(c) | IMM, LT(TRAPM(c) | IMM), "i+1", fl, 0, 0, ALL}, TRV9(n, c, fl, 0, "z,"), \
-      TRV9(n, c, fl, 0x1000, "Z,")
+#define TR(n, c, fl)                                                          \
+  {n, TRAPM(c) | IMM, LT(TRAPM(c) | IMM) | RS1_ALL, "i", fl, 0, 0, ALL},      \
+      {n, TRAPM(c), LT(TRAPM(c)) | ASI_ALL, "1+2", fl, 0, 0, ALL},            \
+      {n, TRAPM(c), LT(TRAPM(c)) | ASI_ALL | RS2_ALL, "1", fl, 0, 0, ALL},    \
+      {n, TRAPM(c) | IMM, LT(TRAPM(c) | IMM), "1+i", fl, 0, 0, ALL},          \
+      {n, TRAPM(c) | IMM, LT(TRAPM(c) | IMM), "i+1", fl, 0, 0, ALL},          \
+      {n, TRAPM(c) | IMM, LT(TRAPM(c) | IMM) | SIMM_ALL, "1", fl, 0, 0, ALL}, \
+      TRV9(n, c, fl, 0, "z,"), TRV9(n, c, fl, 0x1000, "Z,")
 
 // Register-condition branches.
 #define BPR1(n, rc, ps, ops) \
@@ -467,6 +470,7 @@ extern constexpr sparc_opcode_entry sparc_opcodes[] = {
     ALU("divscc", 0x1d, 0, 0, LITE),
     {"scan", F3(2, 0x2c, 0), L3(F3(2, 0x2c, 0)) | ASI_ALL, "1,2,d", 0, 0, 0, LITE},
     {"scan", F3(2, 0x2c, 1), L3(F3(2, 0x2c, 1)), "1,i,d", 0, 0, 0, LITE},
+    {"scan", F3(2, 0x2c, 1), L3(F3(2, 0x2c, 1)), "i,1,d", 0, 0, 0, LITE},
     {"popc", F3(2, 0x2e, 0), L3(F3(2, 0x2e, 0)) | RS1_ALL | ASI_ALL, "2,d", 0, HW_POPC, 0, V9},
     {"popc", F3(2, 0x2e, 1), L3(F3(2, 0x2e, 1)) | RS1_ALL, "i,d", 0, HW_POPC, 0, V9},
     {"clr", F3(2, 0x02, 0), L3(F3(2, 0x02, 0)) | RS1_ALL | ASI_ALL | RS2_ALL, "d", A, 0, 0, ALL},

@@ -51,6 +51,7 @@ struct vof {
   vof *cache_next;
   uint64_t position;
   int64_t modification_time;
+  uint64_t known_size;  // while size_known: the size a stat gave
   uint32_t id;
   unsigned format : 3;
   unsigned direction : 2;
@@ -70,6 +71,7 @@ struct vof {
   unsigned plugin_state : 2;
   unsigned lto_output_file : 1;
   unsigned lto_slim : 1;
+  unsigned size_known : 1;  // known_size holds the stream's size
   vof *plugin_dummy;
   uint64_t origin;
   uint64_t archive_entry_origin;

@@ -367,6 +367,20 @@ void _vof_fix_symbols_in_excluded_sections(vof *output, vof_link_info *info);
                                                const char *const *auxiliary_filters,
                                                vof_link_info *info, vof_section **interpreter);
 [[nodiscard]] bool vof_elf_size_dynsym_hash_dynstr(vof *output, vof_link_info *info);
+// A symbol a linker script assigns (so that shared objects see the script's
+// value), and the stack size from -z stack-size or a stack-size symbol.
+[[nodiscard]] bool vof_elf_record_link_assignment(vof *output, vof_link_info *info,
+                                                  const char *name, bool provide, bool hidden);
+[[nodiscard]] bool vof_elf_set_stack_segment_size(vof *output, vof_link_info *info,
+                                                  const char *name, vof_vma default_size);
+// The ELF visibility (STV_*) of a link entry, and a visibility merged into
+// it the way an object's symbol would be (the most constraining wins); for
+// a table that is not ELF, default and nothing.
+void vof_elf_merge_link_visibility(vof_link_info *info, vof_link_hash_entry *entry,
+                                   unsigned visibility);
+unsigned vof_elf_link_visibility(vof_link_info *info, const vof_link_hash_entry *entry);
+// The first thread-local output section, aligned for all that follow it.
+vof_section *_vof_elf_tls_section_setup(vof *output, vof_link_info *info);
 // Maps the output's sections to segments again (keeping a map the script's
 // PHDRS recorded when asked); the program header bytes before and after.
 [[nodiscard]] bool vof_elf_map_sections_to_segments(vof *output, vof_link_info *info,

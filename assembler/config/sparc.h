@@ -19,6 +19,8 @@ void sparc_number_to_chars(uint8_t *bytes, uint64_t value, unsigned n);
 int sparc_parse_cons_expression(expression_value *e, unsigned size);
 void cons_fix_new_sparc(frag *f, int64_t where, unsigned size, const expression_value &e,
                         int special);
+// --enforce-aligned-data: a data value of SIZE bytes must fall on its size.
+void sparc_cons_align(unsigned size);
 void md_apply_fix(fixup *fx, int64_t value, section_info *section);
 // Up to two relocations for a fixup; returns how many were filled.
 int tc_gen_reloc(section_info *section, fixup *fx, vof_reloc_entry *out);

@@ -2,6 +2,7 @@
 // table rows of its mnemonic, operand letter by letter, and encoded into one
 // word with at most one fixup; the row decides the architecture level.
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <unordered_map>
 
@@ -251,6 +252,9 @@ imm_result parse_immediate(const char **sp, int letter_reloc, bool pcrel, bool *
       *sp = orig_after + 1 + orig_used;
     } else {
       *sp = s + used;
+      // A missing operand is no operand: `bne' alone would otherwise
+      // branch to address 0.
+      if (e.op == expr_op::absent) return imm_result::mismatch;
     }
     the_insn.exp = e;
   }
@@ -329,6 +333,60 @@ bool parse_fp_register(const char **sp, int kind, int *field, bool *v9_operand) 
   *field = n;
   *sp = s;
   return true;
+}
+
+// A keyword operand: an optional "#" or "%", then letters, digits and "_";
+// LOOKUP gets the whole text with its prefix and returns -1 when unknown.
+bool parse_keyword(int (*lookup)(const char *), const char **sp, int *value) {
+  const char *q = *sp;
+  if (*q == '#' || *q == '%') ++q;
+  while ((*q >= 'a' && *q <= 'z') || (*q >= 'A' && *q <= 'Z') || (*q >= '0' && *q <= '9') ||
+         *q == '_')
+    ++q;
+  std::string name(*sp, q);
+  int v = lookup(name.c_str());
+  if (v == -1) return false;
+  *value = v;
+  *sp = q;
+  return true;
+}
+
+struct named_reg {
+  const char *name;
+  int number;
+};
+
+// Searched in order; the first name that is a prefix of the input wins, so
+// a name comes before any shorter name it starts with.
+constexpr named_reg priv_regs[] = {
+    {"wstate", 14},  {"ver", 31},      {"tt", 3},          {"tstate", 2},  {"tpc", 0},
+    {"tnpc", 1},     {"tl", 7},        {"tick", 4},        {"tba", 5},     {"pstate", 6},
+    {"pmcdper", 23}, {"pil", 8},       {"otherwin", 13},   {"gl", 16},     {"fq", 15},
+    {"cwp", 9},      {"cleanwin", 12}, {"canrestore", 11}, {"cansave", 10}};
+constexpr named_reg hpriv_regs[] = {
+    {"hpstate", 0}, {"htstate", 1},        {"hintp", 3},          {"htba", 5},
+    {"hver", 6},    {"hstick_offset", 28}, {"hstick_enable", 29}, {"hstick_cmpr", 31}};
+constexpr named_reg asr_regs[] = {{"tick_cmpr", 23},   {"sys_tick_cmpr", 25}, {"sys_tick", 24},
+                                  {"stick_cmpr", 25},  {"stick", 24},         {"softint_clear", 21},
+                                  {"softint_set", 20}, {"softint", 22},       {"set_softint", 20},
+                                  {"pause", 27},       {"pic", 17},           {"pcr", 16},
+                                  {"mwait", 28},       {"gsr", 19},           {"dcr", 18},
+                                  {"cfr", 26},         {"clear_softint", 21}};
+
+template <size_t N>
+bool parse_named_reg(const named_reg (&table)[N], const char **sp, int *number) {
+  const char *s = *sp;
+  if (*s != '%') return false;
+  ++s;
+  for (const named_reg &r : table) {
+    size_t n = std::strlen(r.name);
+    if (r.name[0] == *s && std::strncmp(s, r.name, n) == 0) {
+      *number = r.number;
+      *sp = s + n;
+      return true;
+    }
+  }
+  return false;
 }
 
 bool parse_constant(const char **sp, int64_t *value) {
@@ -573,6 +631,137 @@ bool match_row(const sparc_opcode_entry &row, const char *args, bool *v9_operand
           the_insn.opcode |= uint32_t(e.add_number) << 5;
         continue;
       }
+      case '!':
+      case '?': {
+        if (!parse_named_reg(priv_regs, &s, &reg)) {
+          error_detail = ": unrecognizable privileged register";
+          return false;
+        }
+        the_insn.opcode |= uint32_t(reg) << (*p == '!' ? 25 : 14);
+        continue;
+      }
+      case '%':
+      case '$': {
+        if (!parse_named_reg(hpriv_regs, &s, &reg)) {
+          error_detail = ": unrecognizable hyperprivileged register";
+          return false;
+        }
+        the_insn.opcode |= uint32_t(reg) << (*p == '%' ? 25 : 14);
+        continue;
+      }
+      case '_':
+      case '/': {
+        if (!parse_named_reg(asr_regs, &s, &reg)) {
+          error_detail = ": unrecognizable v9a or v9b ancillary state register";
+          return false;
+        }
+        if (*p == '/' && (reg == 20 || reg == 21)) {
+          error_detail = ": rd on write only ancillary state register";
+          return false;
+        }
+        if (reg >= 24 && (row.arch_mask & (1 << sparc_arch_v9a)) != 0) {
+          error_detail = ": unrecognizable v9a ancillary state register";
+          return false;
+        }
+        the_insn.opcode |= uint32_t(reg) << (*p == '_' ? 25 : 14);
+        continue;
+      }
+      case '*': {
+        int fcn;
+        if (parse_keyword(sparc_prefetch_by_name, &s, &fcn)) {
+          the_insn.opcode |= uint32_t(fcn) << 25;
+          continue;
+        }
+        if (*s == '#') {
+          error_detail = ": invalid prefetch function name";
+          return false;
+        }
+        if (!parse_constant(&s, &v)) {
+          error_detail = ": invalid prefetch function expression";
+          return false;
+        }
+        if (v < 0 || v > 31) {
+          error_detail = ": invalid prefetch function number";
+          return false;
+        }
+        the_insn.opcode |= uint32_t(v) << 25;
+        continue;
+      }
+      case 'K': {
+        if (*s == '#') {
+          int mask = 0;
+          for (;;) {
+            int bit;
+            if (!parse_keyword(sparc_membar_by_name, &s, &bit)) {
+              error_detail = ": invalid membar mask name";
+              return false;
+            }
+            mask |= bit;
+            while (*s == ' ') ++s;
+            if (*s == '|' || *s == '+') {
+              ++s;
+              while (*s == ' ') ++s;
+            }
+            if (*s != '#') break;
+          }
+          the_insn.opcode |= uint32_t(mask);
+          continue;
+        }
+        if (!parse_constant(&s, &v)) {
+          error_detail = ": invalid membar mask expression";
+          return false;
+        }
+        if (v < 0 || v > 127) {
+          error_detail = ": invalid membar mask number";
+          return false;
+        }
+        the_insn.opcode |= uint32_t(v);
+        continue;
+      }
+      case ')': {
+        if (*s == ' ') ++s;
+        int64_t n = -1;
+        if (s[0] == '0' && s[1] == 'x' && std::isxdigit(static_cast<unsigned char>(s[2]))) {
+          n = 0;
+          for (s += 2; std::isxdigit(static_cast<unsigned char>(*s)) && n <= 0xff; ++s)
+            n = n * 16 +
+                (std::isdigit(static_cast<unsigned char>(*s)) ? *s - '0' : (*s | 0x20) - 'a' + 10);
+        } else if (*s >= '0' && *s <= '9') {
+          n = 0;
+          for (; *s >= '0' && *s <= '9' && n <= 0xff; ++s) n = n * 10 + (*s - '0');
+        }
+        if (n < 0) {
+          error_detail = ": expecting crypto immediate";
+          return false;
+        }
+        if (n > 31) {
+          error_detail = ": crypto immediate must be between 0 and 31";
+          return false;
+        }
+        the_insn.opcode |= uint32_t(n) << 9;
+        continue;
+      }
+      case 'U':
+      case 'u': {
+        int cpreg;
+        if (!parse_keyword(sparc_sparclet_reg_by_name, &s, &cpreg)) {
+          error_detail = ": invalid cpreg name";
+          return false;
+        }
+        the_insn.opcode |= uint32_t(cpreg) << (*p == 'U' ? 14 : 25);
+        continue;
+      }
+      case '&':
+        if (!parse_special_register(&s, "%entropy")) return false;
+        continue;
+      case '|':
+      case '^':
+      case '\'':
+      case ';':
+      case ':':
+        // Letters of rows above the highest level this assembler reaches:
+        // such a row can never be used, so it never matches.
+        return false;
       case 'S':
         if (row.name == std::string("set") || row.name == std::string("setuw"))
           the_insn.synth = 1;
@@ -670,7 +859,7 @@ bool match_row(const sparc_opcode_entry &row, const char *args, bool *v9_operand
 
 std::string level_names(int mask) {
   std::string out;
-  for (int i = 0; i <= highest_level; ++i)
+  for (int i = 0; i < sparc_arch_bad; ++i)
     if (mask & (1 << i)) out += (out.empty() ? "" : "|") + std::string(sparc_opcode_archs[i].name);
   return out;
 }
@@ -696,6 +885,15 @@ void check_architecture(const sparc_opcode_entry &row, bool v9_operand) {
   uint64_t caps = uint64_t(row.hw_caps) | (uint64_t(row.hw_caps2) << 32);
   hwcaps_seen |= caps;
   int mask = row.arch_mask & ((1 << (highest_level + 1)) - 1);
+  if (mask == 0) {
+    // A row only of levels above the highest this assembler reaches (the
+    // shared table has them for the printer): never usable, whatever the
+    // operands.
+    as_error("Architecture mismatch on \"%s\".", row.name);
+    as_note(" (Requires %s; requested architecture is %s.)", level_names(row.arch_mask).c_str(),
+            sparc_opcode_archs[arch_ceiling].name);
+    return;
+  }
   if (v9_operand) {
     int v9bits = mask & ((1 << sparc_arch_v9) | (1 << sparc_arch_v9a) | (1 << sparc_arch_v9b));
     mask = v9bits != 0 ? v9bits : (1 << sparc_arch_v9);

@@ -320,6 +320,21 @@ int sparc_parse_cons_expression(expression_value *e, unsigned size) {
   return special;
 }
 
+void sparc_cons_align(unsigned size) {
+  if (!aligned_data_check || unaligned_data_mode || size == 1) return;
+  as_assert(size != 0 && (size & (size - 1)) == 0);
+  unsigned power = 0;
+  while ((1u << power) < size) ++power;
+  if (now_section == absolute_section) {
+    if (absolute_offset % int64_t(size) != 0) as_error("misaligned data");
+    return;
+  }
+  // Sized like an alignment, so a value that is off its size is reported
+  // with the final addresses.
+  frag_var(frag_state::align_test, power, {0}, nullptr);
+  raise_section_alignment(now_section, power);
+}
+
 void cons_fix_new_sparc(frag *f, int64_t where, unsigned size, const expression_value &e,
                         int special) {
   int kind = size == 1   ? VOF_RELOC_8
@@ -436,6 +451,10 @@ int tc_gen_reloc(section_info *section, fixup *fx, vof_reloc_entry *out) {
 }
 
 void sparc_fill_alignment(frag *f, uint64_t gap) {
+  if (f->state == frag_state::align_test) {
+    if (gap != 0) as_error_at(f->file.c_str(), f->line, "misaligned data");
+    return;
+  }
   if (f->state != frag_state::align_code) return;
   uint64_t odd = gap % 4;
   f->bytes.insert(f->bytes.end(), size_t(odd), 0);

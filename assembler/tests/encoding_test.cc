@@ -1,8 +1,8 @@
 // Differential encoding tests: each hand-written file of encoding/ (and each
-// compiler-written file of clang/) is
-// assembled by our `as -Aleon`, and the section bytes and relocations of the
-// result are compared, through our own object-file library, with the
-// reference object committed beside it (see encoding/make_reference.sh).
+// compiler-written file of clang/) is assembled by our `as -Aleon`, and the
+// section bytes and relocations of the result are compared, through our own
+// object-file library, with the reference object committed beside it (see
+// encoding/make_reference.sh and clang/make_corpus.sh).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +13,7 @@
 #include <tuple>
 #include <vector>
 
+#include "assembler/tests/object_sections.h"
 #include "tests/support/param_name.h"
 #include "vof/dispatch.h"
 #include "vof/vof.h"
@@ -30,69 +31,18 @@ const std::set<std::string> exceptions = {
     // XOR of the two is the same value.
     "alu:.text:176",
     "alu:.text:188",
+    "special:.text:120",  // `wr %o0, %asr20`, the same row for an ASR
+    // `ta %g1`: the table's "1" row takes the register in rs1 with
+    // rs2 = %g0; the reference puts it in rs2.  The trap number is the same.
+    "traps:.text:84",
     // `tst %o0`: the table's first row is orcc %g0, rs2, %g0; the reference
     // uses orcc rs1, %g0, %g0.  Same result and condition codes.
     "synthetic:.text:24",
 };
 
-struct Reloc {
-  uint64_t offset;
-  std::string type;
-  std::string target;  // a global or undefined symbol, or a section name
-  int64_t addend;      // a local symbol's value folded in
-  bool operator==(const Reloc &) const = default;
-};
-
-std::ostream &operator<<(std::ostream &os, const Reloc &r) {
-  char buf[160];
-  std::snprintf(buf, sizeof buf, "%#llx %s %s%+lld", (unsigned long long)r.offset, r.type.c_str(),
-                r.target.c_str(), (long long)r.addend);
-  return os << buf;
-}
-
-struct Section {
-  std::vector<uint8_t> bytes;
-  std::vector<Reloc> relocs;
-};
-
-// Reads the named section and its relocations; a local symbol becomes its
-// section plus its value, so both ways of naming one place compare equal.
-bool read_section(const std::string &path, const char *name, Section *out, std::string *why) {
-  vof *file = vof_open_for_reading(path.c_str(), nullptr);
-  if (file == nullptr || !vof_identify_format(file, vof_object, nullptr)) {
-    *why = "cannot read " + path;
-    if (file != nullptr) (void)vof_close_file(file);
-    return false;
-  }
-  bool ok = true;
-  if (vof_section *s = vof_section_by_name(file, name)) {
-    out->bytes.resize(s->size);
-    if (s->size != 0 && (s->flags & HAS_CONTENTS) != 0)
-      ok = vof_get_section_contents(file, s, out->bytes.data(), 0, s->size);
-    int64_t symtab = vof_symtab_size(file);
-    std::vector<asymbol *> syms(symtab > 0 ? size_t(symtab) / sizeof(asymbol *) + 1 : 1);
-    ok = ok && symtab >= 0 && vof_read_symtab(file, syms.data()) >= 0;
-    int64_t bytes = ok ? vof_reloc_vector_size(file, s) : -1;
-    std::vector<vof_reloc_entry *> rel(bytes > 0 ? size_t(bytes) / sizeof(vof_reloc_entry *) + 1
-                                                 : 1);
-    int64_t n = bytes >= 0 ? vof_read_section_relocs(file, s, rel.data(), syms.data()) : -1;
-    ok = ok && n >= 0;
-    for (int64_t i = 0; ok && i < n; ++i) {
-      const asymbol *sym = *rel[i]->symbol_ref;
-      Reloc r{rel[i]->address, rel[i]->howto->name, sym->name, int64_t(rel[i]->addend)};
-      bool defined_local = (sym->flags & (SYM_GLOBAL | SYM_WEAK)) == 0 &&
-                           !vof_is_und_section(sym->section) && !vof_is_abs_section(sym->section);
-      if (defined_local || (sym->flags & SYM_SECTION) != 0) {
-        r.target = sym->section->name;
-        r.addend += int64_t(sym->value);
-      }
-      out->relocs.push_back(r);
-    }
-  }
-  if (!ok) *why = "cannot read " + std::string(name) + " of " + path;
-  (void)vof_close_file(file);
-  return ok;
-}
+using objtest::read_section;
+using objtest::Reloc;
+using objtest::Section;
 
 class Encoding : public testing::TestWithParam<std::string> {};
 
@@ -149,8 +99,8 @@ INSTANTIATE_TEST_SUITE_P(Files, Encoding, testing::ValuesIn(encoding_files()),
 
 // The clang corpus (clang/make_corpus.sh): compiler output full of .file,
 // .loc and .cfi directives.  Code and data must match the reference; the
-// debugging and frame sections are ours to lay out and are checked by the
-// program tests instead.
+// debugging and frame sections are ours to lay out: their decoded rows and
+// rules are compared in differential_debug_test.cc.
 const fs::path clang_dir = fs::path(ENCODING_DIR).parent_path() / "clang";
 
 // Our object always has .text, .data and .bss, and the capabilities the

@@ -211,6 +211,21 @@ TEST_F(MacroEngine, LongerWordDoesNotClose) {
   EXPECT_EQ(body, ".endmx\n");
 }
 
+// A macro that invokes itself twice doubles its work at every level while
+// staying under the nesting bound; the count of expansions over the run
+// ends it with a message instead.
+TEST_F(MacroEngine, ExpansionsAreBoundedOverTheRun) {
+  define("twice", {"twice\n", "twice\n"});
+  auto expand_for_ever = [] {
+    std::string out;
+    std::string error;
+    while (find_macro_invocation("twice", &out, &error) && error.empty()) {
+    }
+  };
+  EXPECT_EXIT(expand_for_ever(), testing::ExitedWithCode(1),
+              "Fatal error: too many macro expansions \\(limit 1048576\\)");
+}
+
 TEST_F(MacroEngine, BodyWithoutEnd) {
   std::string body;
   EXPECT_EQ(collect_nested_body("macro", "endm", &body, line_reader({"nop\n"})), 0);

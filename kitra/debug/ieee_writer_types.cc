@@ -673,8 +673,11 @@ bool end_class_type(void *h) {
 
 bool typedef_type(void *h, const char *name) {
   ieee_writer_state *s = state_of(h);
+  if (name == nullptr) return false;
   std::vector<ieee_name_type> &list = s->typedefs.lookup(name);
-  assert(!list.empty());
+  // A typedef met again inside its own definition (a cycle through unnamed
+  // types) is not in the table yet: it stands as an unknown type.
+  if (list.empty()) return unknown_type(h);
   s->type_stack.push_back(list.front().type);
   return true;
 }

@@ -110,8 +110,9 @@ bool read_symbol_stabs(debug_model *m, stab_handle **h, vof *file, asymbol **sym
                        bool *found) {
   stab_handle *sh = nullptr;
   for (long i = 0; i < count; ++i) {
-    vof_symbol_info info;
-    vof_fill_symbol_info(symbols[i], &info);
+    // The format's own symbol information: only it knows stab types.
+    vof_symbol_info info{};
+    vof_symbol_info_of(file, symbols[i], &info);
     if (info.class_letter != '-') continue;
     if (sh == nullptr) sh = stab_reader_start(m, file, false, symbols, count);
     *found = true;

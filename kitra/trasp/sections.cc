@@ -388,17 +388,23 @@ bool copy_single_object(vof *input, vof *output, const vof_arch_info *binary_arc
   current_symbols.input.clear();
   current_symbols.output.clear();
   int64_t room = vof_symtab_size(input);
-  if (room < 0) {
+  // A core file whose format keeps no symbols answers "invalid operation":
+  // it has none to copy.
+  bool no_symbols = room == -1 && format == vof_core &&
+                    vof_last_error() == vof_error_invalid_operation;
+  if (room < 0 && !no_symbols) {
     vof_error_message(nullptr, input, nullptr, nullptr);
     return false;
   }
-  current_symbols.input.resize(static_cast<size_t>(room) / sizeof(asymbol *) + 1);
-  int64_t count = vof_read_symtab(input, current_symbols.input.data());
-  if (count < 0) {
-    vof_error_message(nullptr, input, nullptr, nullptr);
-    return false;
+  if (!no_symbols) {
+    current_symbols.input.resize(static_cast<size_t>(room) / sizeof(asymbol *) + 1);
+    int64_t count = vof_read_symtab(input, current_symbols.input.data());
+    if (count < 0) {
+      vof_error_message(nullptr, input, nullptr, nullptr);
+      return false;
+    }
+    current_symbols.input.resize(static_cast<size_t>(count));
   }
-  current_symbols.input.resize(static_cast<size_t>(count));
 
   vof_map_over_sections(input, output_section_step, output);
   if (!settings.extract_symbol && !vof_copy_private_header_data(input, output)) {
@@ -505,18 +511,26 @@ bool copy_single_object(vof *input, vof *output, const vof_arch_info *binary_arc
     }
   }
 
-  if (settings.convert_debug_info && !convert_debugging_information(input, output)) {
+  converted_debug_info converted;
+  if (settings.convert_debug_info && !convert_debugging_information(input, output, &converted)) {
     exit_status = 1;
     return false;
   }
 
   unsigned symbol_count = build_output_symbols(input, output);
-  if (!vof_assign_symbol_table(output, current_symbols.output.data(), symbol_count)) {
+  // Only an object carries a symbol table; the library refuses one for a
+  // core file.
+  if (format == vof_object &&
+      !vof_assign_symbol_table(output, current_symbols.output.data(), symbol_count)) {
     vof_error_message(nullptr, output, nullptr, nullptr);
     return false;
   }
   vof_map_over_sections(input, relocations_step, output);
   vof_map_over_sections(input, contents_step, output);
+  if (!write_converted_debugging_information(output, converted)) {
+    exit_status = 1;
+    return false;
+  }
 
   for (auto *list : {&requests.add_sections, &requests.update_sections}) {
     for (auto &request : *list) {

@@ -273,7 +273,7 @@ void copy_section_relocations(vof *input, vof_section *section, vof *output) {
   if (count == 0) osection->flags &= ~RELOC;
 }
 
-bool convert_debugging_information(vof *input, vof *output) {
+bool convert_debugging_information(vof *input, vof *output, converted_debug_info *converted) {
   std::unique_ptr<debug_model> model = read_object_debug_info(
       input, current_symbols.input.data(), static_cast<long>(current_symbols.input.size()), false);
   if (model == nullptr) return true;  // nothing to convert
@@ -285,20 +285,31 @@ bool convert_debugging_information(vof *input, vof *output) {
                       output->vector->format_name);
     return false;
   }
-  std::vector<uint8_t> syms, strings;
-  if (!write_stabs_in_sections_debugging_info(output, model.get(), syms, strings)) return false;
+  if (!write_stabs_in_sections_debugging_info(output, model.get(), converted->symbols,
+                                              converted->strings))
+    return false;
   const uint32_t flags = HAS_CONTENTS | READONLY | DEBUGGING;
   vof_section *stab = vof_new_section_with_flags(output, ".stab", flags);
   vof_section *stabstr = vof_new_section_with_flags(output, ".stabstr", flags);
-  if (stab == nullptr || stabstr == nullptr || !vof_set_section_size(stab, syms.size()) ||
-      !vof_set_section_size(stabstr, strings.size())) {
+  if (stab == nullptr || stabstr == nullptr ||
+      !vof_set_section_size(stab, converted->symbols.size()) ||
+      !vof_set_section_size(stabstr, converted->strings.size())) {
     vof_error_message(nullptr, output, nullptr, "can't create debugging section");
     return false;
   }
   stab->alignment_power = 2;
   stabstr->alignment_power = 0;
-  if (!vof_set_section_contents(output, stab, syms.data(), 0, syms.size()) ||
-      !vof_set_section_contents(output, stabstr, strings.data(), 0, strings.size())) {
+  converted->stab = stab;
+  converted->stabstr = stabstr;
+  return true;
+}
+
+bool write_converted_debugging_information(vof *output, const converted_debug_info &converted) {
+  if (converted.stab == nullptr) return true;
+  if (!vof_set_section_contents(output, converted.stab, converted.symbols.data(), 0,
+                                converted.symbols.size()) ||
+      !vof_set_section_contents(output, converted.stabstr, converted.strings.data(), 0,
+                                converted.strings.size())) {
     vof_error_message(nullptr, output, nullptr, "can't set debugging section contents");
     return false;
   }

@@ -187,8 +187,16 @@ bool symbol_table_is_filtered();
 // Builds the output symbol array (null-terminated); false when the copy fails.
 unsigned build_output_symbols(vof *input, vof *output);
 void copy_section_relocations(vof *input, vof_section *section, vof *output);
-// The slot of --debugging: reads and writes converted debugging information.
-bool convert_debugging_information(vof *input, vof *output);
+// The slot of --debugging: reads the input's debugging information and
+// makes the output's ".stab" and ".stabstr" sections of the converted form.
+// Their contents are written only after the symbol table and relocations
+// are given, since the first contents fix the output's layout.
+struct converted_debug_info {
+  vof_section *stab = nullptr, *stabstr = nullptr;
+  std::vector<uint8_t> symbols, strings;
+};
+bool convert_debugging_information(vof *input, vof *output, converted_debug_info *converted);
+bool write_converted_debugging_information(vof *output, const converted_debug_info &converted);
 
 // Temporary outputs removed when the program ends before they are finished.
 void remember_unfinished_output(const std::string &path);

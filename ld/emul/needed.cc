@@ -66,10 +66,10 @@ bool sparc_open_shared_library(const char *arch, const search_dir_entry *dir,
 
 void resolve_needed_libraries() {
   if (link_info.hash == nullptr || link_info.hash->kind != link_hash_table_elf) return;
-  for (input_statement *input = loaded_file_chain.head; input != nullptr;
-       input = input->next_loaded) {
-    if (is_shared_object(input->the_file))
-      ld_report("%P%F: %B: shared libraries cannot be linked by this linker yet\n",
-                input->the_file);
-  }
+  // Libraries named on the command line link; the search for the ones
+  // they name in DT_NEEDED is not built yet.
+  vof_link_needed_entry *needed = vof_elf_link_needed_list(link_info.output_file, &link_info);
+  if (needed != nullptr)
+    ld_report("%P%F: %B: searching for its needed library %s is not supported yet\n",
+              needed->needed_by, needed->name);
 }

@@ -14,8 +14,10 @@
 #include "ld/lang/mapping.h"
 #include "ld/lang/regions.h"
 #include "ld/lang/sizing.h"
+#include "ld/lang/statements.h"
 #include "ld/ld.h"
 #include "ld/messages.h"
+#include "ld/script/expressions.h"
 #include "ld/script/tokens.h"
 #include "vof/dispatch.h"
 #include "vof/elf_info.h"
@@ -207,6 +209,47 @@ void size_dynamic_sections() {
 
 }  // namespace
 
+namespace {
+
+// Tells the ELF linker of every symbol the scripts assign, so that shared
+// objects see the script's value and a shared output exports it.
+void record_script_assignments(const expression_tree *tree) {
+  while (tree != nullptr) {
+    switch (tree->kind) {
+      case node_class::assignment:
+      case node_class::provide:
+      case node_class::provided:
+        if (std::strcmp(tree->name, ".") != 0 &&
+            !vof_elf_record_link_assignment(link_info.output_file, &link_info, tree->name,
+                                            tree->kind != node_class::assignment, tree->hidden))
+          ld_report("%P%F: failed to record assignment to %s: %E\n", tree->name);
+        tree = tree->left;
+        break;
+      case node_class::binary:
+        record_script_assignments(tree->left);
+        tree = tree->right;
+        break;
+      case node_class::trinary:
+        record_script_assignments(tree->left);
+        record_script_assignments(tree->right);
+        tree = tree->third;
+        break;
+      case node_class::unary:
+        tree = tree->left;
+        break;
+      default:
+        return;
+    }
+  }
+}
+
+void record_statement_assignments(link_statement *statement, void *) {
+  if (statement->kind == statement_kind::assignment)
+    record_script_assignments(static_cast<assignment_statement *>(statement)->expression);
+}
+
+}  // namespace
+
 void default_layout_starting() {
   if (!vof_link_relocatable(&link_info)) strip_empty_output_sections();
 }
@@ -231,7 +274,14 @@ void sparc_layout_starting() {
       ehdr = nullptr;
     }
   }
-  if (elf_table) size_dynamic_sections();
+  if (elf_table) {
+    (void)_vof_elf_tls_section_setup(link_info.output_file, &link_info);
+    for_each_statement(record_statement_assignments, nullptr);
+    // No stack-size symbol on this target (so no failure): only
+    // -z stack-size sets the size.
+    (void)vof_elf_set_stack_segment_size(link_info.output_file, &link_info, nullptr, 0);
+    size_dynamic_sections();
+  }
   report_gnu_warnings();
   default_layout_starting();
   if (elf_table && !vof_elf_size_dynsym_hash_dynstr(link_info.output_file, &link_info))

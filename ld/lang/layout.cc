@@ -322,14 +322,10 @@ void mark_kept_sections(link_statement *s) {
 namespace {
 
 // Each input's relocations are scanned once all symbols are known, so that
-// the back end can count GOT, PLT and dynamic relocation needs.  Only
-// dynamic links scan: a static link keeps its layout free of the empty
-// linker sections the scan makes.
+// the back end can count GOT, PLT and dynamic relocation needs.  Static
+// links scan too (indirect functions, TLS sequences); the linker sections
+// that stay empty are dropped before allocation.
 void check_relocations() {
-  bool dynamic = link_info.output_kind == output_shared || link_info.output_kind == output_pie;
-  for (input_statement *f = loaded_file_chain.head; f != nullptr && !dynamic; f = f->next_loaded)
-    if (f->the_file != nullptr && (f->the_file->flags & DYNAMIC) != 0) dynamic = true;
-  if (!dynamic) return;
   for (input_statement *f = loaded_file_chain.head; f != nullptr; f = f->next_loaded) {
     if (f->the_file == nullptr || f->has(input_flag_claimed) || f->has(input_flag_just_syms))
       continue;

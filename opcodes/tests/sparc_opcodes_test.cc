@@ -212,6 +212,57 @@ TEST(SparcOpcodeTable, HoldsTheRowsThatDefineEachFamily) {
   }
 }
 
+// Every address and register-immediate operand comes in every spelling the
+// table's rules give, under the same mnemonic and architectures: from a
+// register pair, the register alone (twice: with i = 0 and with a zero
+// immediate), register plus immediate both ways round and the immediate
+// alone; the alternate-space forms with %asi from v9 on; `i,1,d` beside
+// `1,i,d`.
+TEST(SparcOpcodeTable, EveryAddressComesInEverySpelling) {
+  std::multiset<std::string> rows;  // "name operands arch_mask"
+  for (int i = 0; i < sparc_num_opcodes; ++i)
+    rows.insert(std::string(sparc_opcodes[i].name) + " " + sparc_opcodes[i].operands + " " +
+                std::to_string(sparc_opcodes[i].arch_mask));
+  auto expect_rows = [&](const sparc_opcode_entry &row, const std::string &before,
+                         const std::string &after, std::vector<std::string> forms, int mask) {
+    for (const std::string &form : forms) {
+      size_t wanted = form == "1" || form == "[1]" ? 2 : 1;
+      std::string key =
+          std::string(row.name) + " " + before + form + after + " " + std::to_string(mask);
+      EXPECT_EQ(rows.count(key), wanted) << key;
+    }
+  };
+  int families = 0;
+  for (int i = 0; i < sparc_num_opcodes; ++i) {
+    const sparc_opcode_entry &row = sparc_opcodes[i];
+    std::string ops = row.operands;
+    size_t at;
+    if ((at = ops.find("[1+2]A")) != std::string::npos) {
+      ++families;
+      expect_rows(row, ops.substr(0, at), ops.substr(at + 6), {"[1]A"}, row.arch_mask);
+      // The monitored alternate-space loads and stores share their op3 with
+      // the plain forms: with i = 1 there is no identifier field to tell
+      // them apart, so they have no %asi forms.
+      if ((row.arch_mask & 0x7fc0) != 0 && std::strncmp(row.name, "ldm", 3) != 0 &&
+          std::strncmp(row.name, "stm", 3) != 0)
+        expect_rows(row, ops.substr(0, at), ops.substr(at + 6),
+                    {"[1+i]o", "[i+1]o", "[i]o", "[1]o"}, row.arch_mask & 0x7fc0);
+    } else if ((at = ops.find("[1+2]")) != std::string::npos) {
+      ++families;
+      expect_rows(row, ops.substr(0, at), ops.substr(at + 5), {"[1]", "[1+i]", "[i+1]", "[i]"},
+                  row.arch_mask);
+    } else if ((at = ops.find("1+2")) != std::string::npos) {
+      ++families;
+      expect_rows(row, ops.substr(0, at), ops.substr(at + 3), {"1", "1+i", "i+1", "i"},
+                  row.arch_mask);
+    } else if ((at = ops.find("1,i,d")) != std::string::npos) {
+      ++families;
+      expect_rows(row, ops.substr(0, at), ops.substr(at + 5), {"i,1,d"}, row.arch_mask);
+    }
+  }
+  EXPECT_GT(families, 200);
+}
+
 TEST(SparcOpcodeTable, NopIsAlsoSethiAndSet) {
   std::set<std::string> of_nop, of_one;
   for (int i = 0; i < sparc_num_opcodes; ++i) {

@@ -8,6 +8,11 @@
 //   D name   defined            W name   weak defined
 //   U name   undefined          w name   weak undefined
 //   C name   common
+// A symbol's name may be followed by blank-separated attributes:
+//   v:N      its visibility as the host numbers it (0 default, 1 protected,
+//            2 internal, 3 hidden; other numbers to try the host's check)
+//   @VER     its version
+//   c:KEY    the comdat key of the group that defines it
 //   M text   send text through the host's message function
 //   A path   once all symbols are read, hand PATH (a real object) to a
 //            linker that offers to take added input files
@@ -90,6 +95,9 @@ std::vector<std::string> objects_to_add;
 // records stay for the life of the process.
 struct claimed_file {
   std::vector<std::string> names;
+  std::vector<std::string> versions;  // empty: none
+  std::vector<std::string> keys;      // empty: none
+  std::vector<int> visibilities;
   std::vector<reported_symbol> symbols;
   void *handle = nullptr;
 };
@@ -166,10 +174,29 @@ int claim(const input_file *file, int *claimed) {
       force_count = true;
     } else if (line[0] == 'N') {
       entry.names.emplace_back();
+      entry.versions.emplace_back();
+      entry.keys.emplace_back();
+      entry.visibilities.push_back(0);
       kinds.push_back(0);
       unnamed.push_back(true);
     } else if (int kind = kind_of(line[0]); kind >= 0) {
-      entry.names.push_back(argument);
+      std::string_view words(argument);
+      size_t blank = words.find(' ');
+      entry.names.emplace_back(words.substr(0, blank));
+      entry.versions.emplace_back();
+      entry.keys.emplace_back();
+      entry.visibilities.push_back(0);
+      while (blank != std::string_view::npos) {
+        words.remove_prefix(blank + 1);
+        blank = words.find(' ');
+        std::string word(words.substr(0, blank));
+        if (word.rfind("v:", 0) == 0)
+          entry.visibilities.back() = static_cast<int>(std::strtol(word.c_str() + 2, nullptr, 10));
+        else if (word.rfind("c:", 0) == 0)
+          entry.keys.back() = word.substr(2);
+        else if (!word.empty() && word[0] == '@')
+          entry.versions.back() = word.substr(1);
+      }
       kinds.push_back(kind);
       unnamed.push_back(false);
     }
@@ -178,6 +205,9 @@ int claim(const input_file *file, int *claimed) {
   for (size_t i = 0; i < entry.names.size(); ++i) {
     reported_symbol symbol{};
     symbol.name = unnamed[i] ? nullptr : entry.names[i].c_str();
+    symbol.version = entry.versions[i].empty() ? nullptr : entry.versions[i].c_str();
+    symbol.group_key = entry.keys[i].empty() ? nullptr : entry.keys[i].c_str();
+    symbol.visibility = entry.visibilities[i];
     symbol.kind = kinds[i];
     entry.symbols.push_back(symbol);
   }

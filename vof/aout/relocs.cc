@@ -230,6 +230,12 @@ bool aout_32_swap_ext_reloc_out(vof *file, const vof_reloc_entry *entry, uint8_t
   r.address = int32_t(uint32_t(entry->address));
   r.type = howto->type;
   vof_vma addend = entry->addend;
+  // Mended: a pc-relative a.out row without the pc-offset flag (WDISP30)
+  // keeps minus the field's offset in its addend; a foreign row that
+  // subtracts the offset itself (ELF's) would otherwise land that far off.
+  if (howto != entry->howto && howto->pc_relative && entry->howto->pc_relative &&
+      howto->pc_offset != entry->howto->pc_offset)
+    addend += howto->pc_offset ? entry->address : -entry->address;
   const asymbol *symbol = entry->symbol_ref ? *entry->symbol_ref : nullptr;
   vof_section *section = symbol ? output_section_of(symbol) : vof_abs_section_ptr;
   if (!symbol || !section || vof_is_abs_section(section)) {

@@ -18,12 +18,16 @@ vof_vma alignment_of(const vof_section *s) {
 
 void layout_omagic(vof *file, aout_private_data *d) {
   vof_section *text = d->text, *data = d->data, *bss = d->bss;
+  // Mended: an object is read back with text at 0 and data and BSS right
+  // after it whatever addresses it was given (a copy from ELF gives 0 to
+  // all three), so symbols and relocations are written for those places.
+  bool fixed = !(file->flags & EXEC_P);
   text->file_offset = AOUT_HEADER_SIZE;
-  if (!text->vma_set_by_user) text->vma = 0;
+  if (fixed || !text->vma_set_by_user) text->vma = 0;
   data->file_offset = text->file_offset + file_ptr(text->size);
-  if (!data->vma_set_by_user) data->vma = text->vma + text->size;
+  if (fixed || !data->vma_set_by_user) data->vma = text->vma + text->size;
   vof_vma data_end = data->vma + data->size;
-  if (!bss->vma_set_by_user) {
+  if (fixed || !bss->vma_set_by_user) {
     bss->vma = data_end;
   } else if (bss->vma > data_end) {
     uint32_t grow = uint32_t(bss->vma - data_end);
@@ -34,7 +38,6 @@ void layout_omagic(vof *file, aout_private_data *d) {
   d->header.a_data = data->size;
   d->header.a_bss = bss->size;
   d->header.a_info = (d->header.a_info & ~0xffffull) | AOUT_OMAGIC;
-  (void)file;
 }
 
 void layout_nmagic(vof *, aout_private_data *d) {

@@ -2,6 +2,7 @@
 // relocations against the symbol cache, the in-memory records the linker's
 // garbage collection walks, and the entries written for an output file.
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "vof/coff/coff.h"
@@ -22,6 +23,23 @@ bool read_raw_relocs(vof *file, vof_section *section, std::vector<uint8_t> &raw)
 
 // The abs section's symbol, which relocations without a symbol use.
 asymbol **abs_symbol_slot() { return vof_abs_section_ptr->symbol_slot; }
+
+// The output's own row for a relocation copied from another format: the row
+// of the same name, or of the name with the prefix of the output's names
+// (taken from its 32-bit row) when the input's names carry none (a.out's
+// "WDISP30").  The output's own rows find themselves; null when it has no
+// such row.
+const vof_reloc_howto *native_howto(vof *file, const vof_reloc_howto *howto) {
+  if (!howto->name) return nullptr;
+  const vof_reloc_howto *found = file->vector->op_howto_by_name(file, howto->name);
+  if (found) return found;
+  const vof_reloc_howto *word = file->vector->op_howto_by_code(file, VOF_RELOC_32);
+  size_t length = word && word->name ? std::strlen(word->name) : 0;
+  if (length <= 2 || std::strcmp(word->name + length - 2, "32") != 0) return nullptr;
+  std::string name(word->name, length - 2);
+  name += howto->name;
+  return file->vector->op_howto_by_name(file, name.c_str());
+}
 
 }  // namespace
 
@@ -167,8 +185,21 @@ bool coff_write_relocs(vof *file, uint64_t first_undefined) {
         }
         record.symbol_index = int64_t(index);
       }
-      record.type = uint16_t(entry->howto->type);
-      record.addend = int64_t(entry->addend);
+      // Mended: a relocation copied from another format was written with
+      // that format's own type number.
+      const vof_reloc_howto *howto = native_howto(file, entry->howto);
+      if (!howto) {
+        _vof_report_error("%pB: can not represent relocation `%s' in COFF object file format",
+                          file, entry->howto->name ? entry->howto->name : "*unknown*");
+        vof_set_error(vof_error_bad_value);
+        return false;
+      }
+      vof_vma addend = entry->addend;
+      if (howto->pc_relative && entry->howto->pc_relative &&
+          howto->pc_offset != entry->howto->pc_offset)
+        addend += howto->pc_offset ? entry->address : -entry->address;
+      record.type = uint16_t(howto->type);
+      record.addend = int64_t(addend);
       backend->reloc_out(&record, block.data() + uint64_t(i) * backend->reloc_size);
     }
     if (vof_write_bytes(block.data(), int64_t(block.size()), file) != int64_t(block.size()))

@@ -201,6 +201,7 @@ bool vof_cache_add(vof *file) {
 
 FILE *vof_cache_open_file(vof *file) {
   file->cache_managed = 1;
+  file->size_known = 0;  // the file may have changed while it was closed
   if (cache_open_count >= vof_cache_open_limit() && !close_one()) return nullptr;
   FILE *stream = nullptr;
   if (!(file->direction & write_direction)) {

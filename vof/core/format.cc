@@ -117,6 +117,7 @@ bool vof_identify_format(vof *file, vof_format format, char ***matching) {
 
   if (!file->vector_defaulted) {
     if (vof_set_file_position(file, 0, SEEK_SET) != 0) return fail();
+    vof_set_error(vof_error_wrong_format);
     const vof_format_vector *found = file->vector->op_probe_format[format](file);
     if (found) {
       file->vector = found;
@@ -126,6 +127,9 @@ bool vof_identify_format(vof *file, vof_format format, char ***matching) {
       vof_set_error(vof_error_file_not_recognized);
       return fail();
     }
+    // Mended: the named target knew the file and found it cut; the other
+    // targets would only say that they do not recognise it.
+    if (vof_last_error() == vof_error_file_truncated) return fail();
   }
 
   for (const vof_format_vector *const *entry = _vof_target_vector; *entry; ++entry) {

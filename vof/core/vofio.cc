@@ -75,6 +75,7 @@ int64_t vof_write_bytes(const void *buffer, int64_t count, vof *file) {
     vof_set_error(vof_error_invalid_operation);
     return -1;
   }
+  outer->size_known = 0;
   int64_t n = outer->io_ops->write(outer, buffer, count);
   if (n != -1) outer->position += n;
   if (n != count) {
@@ -171,7 +172,19 @@ uint64_t vof_stat_size(vof *file) {
 uint64_t vof_effective_file_size(vof *file) {
   if (file->containing_archive && !file->containing_archive->thin_archive && file->member_record)
     return member_data_size(file);
-  return vof_stat_size(file);
+  // Readers ask once per section header and relocation table: a file open
+  // only for reading keeps the size of its first stat until it is written
+  // or its stream is opened again.
+  uint64_t member_offset;
+  vof *outer = outer_file(file, &member_offset);
+  if (outer->direction != read_direction) return vof_stat_size(file);
+  if (!outer->size_known) {
+    struct stat st;
+    if (vof_stat(file, &st) != 0) return 0;
+    outer->known_size = static_cast<uint64_t>(st.st_size);
+    outer->size_known = 1;
+  }
+  return outer->known_size;
 }
 
 bool _vof_read_range(vof *file, file_ptr offset, vof_size_type size, std::vector<uint8_t> &out) {

@@ -91,20 +91,22 @@ void set_lma_from_segments(vof *file, const elf_section_header *hdr, vof_section
 }
 
 // Decompression or compression set up for a DWARF section, as the file's
-// flags ask; a ".zdebug" section is renamed for the linker.
+// flags ask; a ".zdebug" section is renamed for the linker.  Outside a link
+// every section set up either way is marked for renaming when written, so
+// that a copy compressed with the "ZLIB" header gets the ".zdebug" name.
 bool prepare_debug_compression(vof *file, vof_section *section, const char *name) {
   int header_size = -1;
   vof_size_type uncompressed = 0;
   unsigned align_power = 0;
   bool compressed = vof_is_section_compressed_with_header(file, section, &header_size,
                                                           &uncompressed, &align_power);
-  bool action = false;
+  bool action = false, prepared = false;
   if (compressed && (file->flags & DECOMPRESS) != 0) {
     if (!vof_init_section_decompress_status(file, section)) {
       _vof_report_error("%pB: unable to initialize decompress status for section %s", file, name);
       return false;
     }
-    action = true;
+    action = prepared = true;
   } else if (section->size != 0 && (file->flags & COMPRESS) != 0 && header_size >= 0 &&
              uncompressed != 0 &&
              (!compressed || (header_size == 12) != ((file->flags & COMPRESS_ELF_HEADER) != 0))) {
@@ -113,15 +115,16 @@ bool prepare_debug_compression(vof *file, vof_section *section, const char *name
       return false;
     }
     action = (file->flags & COMPRESS_ELF_HEADER) != 0;
+    prepared = true;
   }
-  if (action && name[1] == 'z') {
-    if (file->linker_input) {
+  if (file->linker_input) {
+    if (action && name[1] == 'z') {
       char *new_name = _vof_elf_zdebug_to_debug_name(file, name);
       if (new_name == nullptr) return false;
       vof_section_rename(section, new_name);
-    } else {
-      section->flags |= BLOCK;
     }
+  } else if (prepared) {
+    section->flags |= BLOCK;
   }
   return true;
 }
@@ -631,6 +634,30 @@ bool _vof_elf_setup_sections(vof *file) {
   return result;
 }
 
+namespace {
+
+// A section made from a segment has no section header in the file; it gets
+// one describing its part of the segment, so that a copy of the file finds
+// the section in that segment again.
+void describe_segment_part(vof_section *section, const elf_program_header *hdr, uint32_t type) {
+  vof_elf_section_data *data = elf_data_of(section);
+  if (data == nullptr) return;
+  elf_section_header &h = data->this_header;
+  h.sh_type = hdr->p_type == PT_NOTE ? SHT_NOTE : type;
+  h.sh_flags = 0;
+  if (hdr->p_type == PT_LOAD) {
+    h.sh_flags |= SHF_ALLOC;
+    if ((hdr->p_flags & PF_W) != 0) h.sh_flags |= SHF_WRITE;
+    if ((hdr->p_flags & PF_X) != 0) h.sh_flags |= SHF_EXECINSTR;
+  }
+  h.sh_addr = section->vma;
+  h.sh_offset = section->file_offset;
+  h.sh_size = section->size;
+  h.sh_addralign = uint64_t(1) << section->alignment_power;
+}
+
+}  // namespace
+
 bool _vof_elf_make_section_from_segment(vof *file, elf_program_header *hdr, int hdr_index,
                                         const char *type_name) {
   if (hdr->p_memsz == 0 && hdr->p_filesz == 0) return true;
@@ -659,6 +686,7 @@ bool _vof_elf_make_section_from_segment(vof *file, elf_program_header *hdr, int 
       if ((hdr->p_flags & PF_X) != 0) section->flags |= CODE;
     }
     if ((hdr->p_flags & PF_W) == 0) section->flags |= READONLY;
+    describe_segment_part(section, hdr, SHT_PROGBITS);
   }
   if (split) {
     char *name = make_name(hdr->p_filesz > 0 ? "b" : "");
@@ -681,6 +709,7 @@ bool _vof_elf_make_section_from_segment(vof *file, elf_program_header *hdr, int 
       if ((hdr->p_flags & PF_X) != 0) section->flags |= CODE;
     }
     if ((hdr->p_flags & PF_W) == 0) section->flags |= READONLY;
+    describe_segment_part(section, hdr, SHT_NOBITS);
   }
   return true;
 }

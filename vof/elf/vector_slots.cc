@@ -3,6 +3,7 @@
 // synthetic "@plt" symbols, and the small per-file queries and conversions.
 #include <cinttypes>
 #include <cstring>
+#include <string>
 
 #include "vof/elf/elf_vof.h"
 #include "vof/elf/reader.h"
@@ -230,11 +231,54 @@ vof *vof_elf_file_from_remote_memory(vof *templ, vof_vma header_address, vof_siz
                                                read_memory);
 }
 
+namespace {
+
+// The output's row of the same name and field: the name as it stands, or
+// with the prefix of the output's own names (taken from its 32-bit row) for
+// a table whose names carry none.
+const vof_reloc_howto *same_named_howto(vof *file, const vof_reloc_howto *old) {
+  if (old == nullptr || old->name == nullptr || file->vector->op_howto_by_name == nullptr)
+    return nullptr;
+  auto same_field = [old](const vof_reloc_howto *h) {
+    return h != nullptr && h->size_code == old->size_code && h->right_shift == old->right_shift &&
+           h->pc_relative == old->pc_relative && h->dst_mask == old->dst_mask;
+  };
+  vof_error_code saved = vof_last_error();
+  const vof_reloc_howto *found = file->vector->op_howto_by_name(file, old->name);
+  if (!same_field(found)) {
+    found = nullptr;
+    const vof_reloc_howto *word = file->vector->op_howto_by_code(file, VOF_RELOC_32);
+    size_t length = word != nullptr && word->name != nullptr ? std::strlen(word->name) : 0;
+    if (length > 2 && std::strcmp(word->name + length - 2, "32") == 0) {
+      std::string name(word->name, length - 2);
+      if (std::strncmp(old->name, name.c_str(), name.size()) != 0) {
+        name += old->name;
+        found = file->vector->op_howto_by_name(file, name.c_str());
+        if (!same_field(found)) found = nullptr;
+      }
+    }
+  }
+  vof_set_error(saved);
+  return found;
+}
+
+}  // namespace
+
 bool _vof_elf_adapt_foreign_reloc(vof *file, vof_reloc_entry *reloc) {
   asymbol *sym = reloc->symbol_ref != nullptr ? *reloc->symbol_ref : nullptr;
   if (sym == nullptr || sym->owner == nullptr || sym->owner->vector == file->vector) return true;
   const vof_reloc_howto *old = reloc->howto;
   vof_reloc_code code = VOF_RELOC_UNINITIALIZED;
+  // Mended: mapping by bit size alone refuses every SPARC hi/lo, call and
+  // branch relocation of a COFF or a.out input; a row of the same name and
+  // field keeps them.
+  const vof_reloc_howto *named = same_named_howto(file, old);
+  if (named != nullptr) {
+    if (old->pc_relative && named->pc_offset != old->pc_offset)
+      reloc->addend += named->pc_offset ? reloc->address : -reloc->address;
+    reloc->howto = named;
+    return true;
+  }
   if (old != nullptr && old->pc_relative) {
     switch (old->bit_size) {
       case 8:

@@ -16,7 +16,7 @@ inline bool emits_relocs(const vof_link_info *info) { return info->keep_relocs; 
 inline bool wants_relro(const vof_link_info *) { return false; }
 inline bool separate_code(const vof_link_info *) { return false; }
 inline bool loads_program_headers(const vof_link_info *) { return false; }
-inline int64_t stack_size(const vof_link_info *) { return 0; }
+inline int64_t stack_size(const vof_link_info *info) { return info->stack_size; }
 
 inline const vof_elf_size_info *size_info(const vof *file) { return elf_backend(file)->size_info; }
 

@@ -52,7 +52,9 @@ bool pc_relative(vof *file, unsigned type) {
   return howto && howto->pc_relative;
 }
 
-unsigned tls_transition(vof_link_info *info, unsigned type, bool local) {
+}  // namespace
+
+unsigned sparc_tls_transition(vof_link_info *info, unsigned type, bool local) {
   if (elf_output_shared(info)) return type;
   switch (type) {
     case R_SPARC_TLS_GD_HI22:
@@ -69,6 +71,8 @@ unsigned tls_transition(vof_link_info *info, unsigned type, bool local) {
       return type;
   }
 }
+
+namespace {
 
 bool is_plt_kind(unsigned type) {
   switch (type) {
@@ -263,6 +267,12 @@ void count_plt_call(sparc_elf_link_hash_entry *h) {
   return count_dynamic_reloc(s, rel, type, h, index);
 }
 
+// Kept per section: a file-wide flag would let one section's lone GD_HI22
+// turn another section's real GD sequence into something else.
+void note_tlsgd(const scan &s) {
+  if (s.has_tlsgd && s.table->local_ifuncs) s.table->local_ifuncs->tlsgd_sections.insert(s.section);
+}
+
 bool later_gd_reloc(const scan &s, uint64_t from) {
   for (uint64_t j = from + 1; j < s.count; ++j) {
     unsigned t = vof_elf32_r_type(s.relocs[j].r_info);
@@ -316,6 +326,7 @@ bool later_gd_reloc(const scan &s, uint64_t from) {
       if (!s.tlsgd_checked) {
         s.tlsgd_checked = true;
         s.has_tlsgd = later_gd_reloc(s, i);
+        note_tlsgd(s);
       }
       if (!s.has_tlsgd) return true;  // taken as R_SPARC_REV32
       break;
@@ -325,12 +336,13 @@ bool later_gd_reloc(const scan &s, uint64_t from) {
       if (!s.tlsgd_checked) {
         s.tlsgd_checked = true;
         s.has_tlsgd = true;
+        note_tlsgd(s);
       }
       break;
     default:
       break;
   }
-  type = tls_transition(s.info, type, local);
+  type = sparc_tls_transition(s.info, type, local);
   bool shared = elf_output_shared(s.info);
   switch (type) {
     case R_SPARC_GOT10:
@@ -684,6 +696,17 @@ vof_elf_link_hash_entry *_vof_sparc_elf_local_ifunc_entry(sparc_elf_link_hash_ta
 // ---------------------------------------------------------------------------
 // Hooks
 // ---------------------------------------------------------------------------
+
+uint8_t sparc_local_tls_type(vof *file, uint64_t symbol_index) {
+  if (!vof_is_elf(file) || !elf_data_of(file)->local_got_counts) return SPARC_GOT_UNKNOWN;
+  uint64_t count = symbol_count(file);
+  if (symbol_index >= count) return SPARC_GOT_UNKNOWN;
+  return local_tls_types(file, count)[symbol_index];
+}
+
+bool sparc_section_has_tlsgd(const sparc_elf_link_hash_table *table, const vof_section *section) {
+  return table && table->local_ifuncs && table->local_ifuncs->tlsgd_sections.count(section) != 0;
+}
 
 bool sparc_resolved_to_zero(vof_link_info *info, vof_elf_link_hash_entry *h) {
   if (h->link_entry.type != link_hash_undefweak) return false;

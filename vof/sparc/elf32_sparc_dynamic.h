@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "vof/alloc.h"
@@ -42,6 +43,9 @@ struct sparc_elf_link_hash_entry {
 struct sparc_local_ifuncs {
   std::unordered_multimap<uint32_t, sparc_elf_link_hash_entry *> by_hash;
   std::vector<vof_heap_ptr<sparc_elf_link_hash_entry>> storage;
+  // Input sections whose scan found a general-dynamic sequence: elsewhere a
+  // lone TLS_GD_HI22 number stands for R_SPARC_REV32.
+  std::unordered_set<const vof_section *> tlsgd_sections;
 };
 
 struct sparc_elf_link_hash_table {
@@ -95,6 +99,12 @@ bool _vof_sparc_elf_size_dynamic_sections(vof *output, vof_link_info *info);
 bool _vof_sparc_elf_omit_section_dynsym(vof *output, vof_link_info *info, vof_section *section);
 // An undefined weak symbol that the link resolves to zero.
 bool sparc_resolved_to_zero(vof_link_info *info, vof_elf_link_hash_entry *entry);
+// The cheaper TLS access model a non-shared output allows (local: the
+// symbol has no entry, or no dynamic index once sizing is done).
+unsigned sparc_tls_transition(vof_link_info *info, unsigned type, bool local);
+// The TLS kind (SPARC_GOT_*) the scan gave a local symbol of the input.
+uint8_t sparc_local_tls_type(vof *file, uint64_t symbol_index);
+bool sparc_section_has_tlsgd(const sparc_elf_link_hash_table *table, const vof_section *section);
 
 // PLT entries, GOT words and relocations (the finish).
 void sparc_put_word32(vof *output, vof_vma value, uint8_t *place);

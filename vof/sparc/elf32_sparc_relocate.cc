@@ -1,8 +1,9 @@
 // SPARC relocation of input sections during the ELF final link: the value of
-// each relocation from its symbol, the TLS and instruction rewrites a static
-// executable allows, and the field updates with their overflow reports.
-// GOT slots are filled here when the link can, PLT calls go to their
-// entries and data relocations the loader must finish are copied out.
+// each relocation from its symbol, TLS GOT slots and the cheaper TLS models
+// an executable allows, indirect functions through their PLT entries, and
+// the field updates with their overflow reports.  GOT slots are filled here
+// when the link can, PLT calls go to their entries and data relocations the
+// loader must finish are copied out.
 #include <algorithm>
 #include <cstring>
 
@@ -29,7 +30,8 @@ struct sparc_relocation_pass {
   bool relocatable;
   bool executable;
   elf_reloc_record *first_reloc;
-  bool *removed;  // set when the relocation in hand was taken out
+  bool *removed;    // set when the relocation in hand was taken out
+  bool *skip_next;  // set when the relocation in hand consumed the next one
 };
 
 uint32_t get_word(const sparc_relocation_pass &p, vof_vma offset) {
@@ -95,6 +97,9 @@ struct resolved_symbol {
   elf_symbol_record *local = nullptr;
   vof_section *section = nullptr;
   vof_vma value = 0;
+  // The entry of an indirect function defined in the link (a local one's
+  // stand-in entry included), whose references go through its PLT entry.
+  vof_elf_link_hash_entry *ifunc = nullptr;
   bool unresolved = false;
   bool undefined_weak = false;
 };
@@ -107,6 +112,22 @@ struct resolved_symbol {
     out->local = &p.local_symbols[index];
     out->section = p.local_sections[index];
     out->value = _vof_elf_local_symbol_relocation(p.output, out->local, &out->section, rel);
+    if (!p.relocatable && elf_st_type(out->local->st_info) == STT_GNU_IFUNC) {
+      vof_elf_link_hash_entry *proxy =
+          _vof_sparc_elf_local_ifunc_entry(sparc_hash_table(p.info), p.input, index, false);
+      if (proxy == nullptr) {
+        _vof_report_error(
+            "%pB(%pA+%#lx): indirect function symbol %lu was not scanned: internal "
+            "error in %s",
+            p.input, p.section, (unsigned long)rel->r_offset, (unsigned long)index,
+            "_vof_sparc_elf_relocate_section");
+        vof_set_error(vof_error_bad_value);
+        return false;
+      }
+      proxy->link_entry.u.def.value = out->local->st_value;
+      proxy->link_entry.u.def.section = out->section;
+      out->ifunc = proxy;
+    }
     return true;
   }
   vof_elf_link_hash_entry **hashes = elf_data_of(p.input)->symbol_hashes;
@@ -123,6 +144,7 @@ struct resolved_symbol {
     h = elf_entry(vof_link_unwrap_lookup(p.info, p.input, link_entry_of(h)));
   h = elf_follow_links(h);
   out->entry = h;
+  if (h->elf_type == STT_GNU_IFUNC && h->defined_regular) out->ifunc = h;
   vof_link_hash_entry *e = link_entry_of(h);
   switch (e->type) {
     case link_hash_defined:
@@ -213,6 +235,12 @@ vof_reloc_status apply_field(const sparc_relocation_pass &p, const elf_reloc_rec
       return vof_check_overflow(vof_overflow_check(row->overflow_check), row->bit_size,
                                 row->right_shift, address_bits, v);
     }
+    case R_SPARC_REV32: {
+      uint32_t sum = get_word(p, offset) + uint32_t(relocation + addend);
+      uint8_t *place = p.contents + offset;
+      for (unsigned i = 0; i < 4; ++i) place[i] = uint8_t(sum >> (8 * i));
+      return RELOC_OK;
+    }
     case R_SPARC_TLS_LDO_HIX22:
     case R_SPARC_TLS_LE_HIX22: {
       vof_vma v = relocation + addend;
@@ -252,87 +280,6 @@ vof_reloc_status apply_field(const sparc_relocation_pass &p, const elf_reloc_rec
     default:
       return _vof_apply_final_reloc(row, p.input, p.section, p.contents, offset, relocation,
                                     addend);
-  }
-}
-
-// The TLS models a static executable resolves at link time: every symbol
-// binds locally there, so general and initial exec become local exec.
-enum class tls_outcome { apply, done, unsupported };
-
-tls_outcome relocate_tls(const sparc_relocation_pass &p, const elf_reloc_record &rel,
-                         unsigned *type, vof_vma *relocation, const resolved_symbol &sym) {
-  bool local = sym.entry == nullptr || sym.entry->dynamic_index == -1;
-  vof_vma offset = rel.r_offset;
-  switch (*type) {
-    case R_SPARC_TLS_GD_HI22:
-    case R_SPARC_TLS_IE_HI22:
-    case R_SPARC_TLS_GD_LO10:
-    case R_SPARC_TLS_IE_LO10: {
-      if (!p.executable || !local) return tls_outcome::unsupported;
-      bool hi = *type == R_SPARC_TLS_GD_HI22 || *type == R_SPARC_TLS_IE_HI22;
-      *relocation = tp_offset(p, *relocation);
-      if (hi) {
-        *type = R_SPARC_TLS_LE_HIX22;
-      } else {
-        *type = R_SPARC_TLS_LE_LOX10;
-        put_word(p, offset, get_word(p, offset) | 0x80182000u);
-      }
-      return tls_outcome::apply;
-    }
-    case R_SPARC_TLS_LDM_HI22:
-    case R_SPARC_TLS_LDM_LO10:
-    case R_SPARC_TLS_LDM_ADD:
-      if (!p.executable) return tls_outcome::unsupported;
-      put_word(p, offset, INSN_NOP);
-      return tls_outcome::done;
-    case R_SPARC_TLS_GD_ADD:
-      if (!p.executable || !local) return tls_outcome::unsupported;
-      put_word(p, offset, (get_word(p, offset) & ~0x7c000u) | 0x1c000u);
-      return tls_outcome::done;
-    case R_SPARC_TLS_GD_CALL:
-    case R_SPARC_TLS_LDM_CALL:
-      if (!p.executable) return tls_outcome::unsupported;
-      if (*type == R_SPARC_TLS_LDM_CALL) {
-        put_word(p, offset, INSN_CLEAR_O0);
-        return tls_outcome::done;
-      }
-      if (!local) return tls_outcome::unsupported;
-      put_word(p, offset, INSN_NOP);
-      return tls_outcome::done;
-    case R_SPARC_TLS_LDO_HIX22:
-    case R_SPARC_TLS_LDO_LOX10:
-      if (p.executable) {
-        *relocation = tp_offset(p, *relocation);
-        *type = *type == R_SPARC_TLS_LDO_HIX22 ? R_SPARC_TLS_LE_HIX22 : R_SPARC_TLS_LE_LOX10;
-      } else {
-        *relocation -= dtp_base(p);
-      }
-      return tls_outcome::apply;
-    case R_SPARC_TLS_LDO_ADD:
-      if (p.executable) put_word(p, offset, (get_word(p, offset) & ~0x7c000u) | 0x1c000u);
-      return tls_outcome::done;
-    case R_SPARC_TLS_IE_LD:
-    case R_SPARC_TLS_IE_LDX:
-      if (p.executable && local) {
-        uint32_t x = get_word(p, offset);
-        unsigned rs2 = x & 0x1f;
-        unsigned rd = (x >> 25) & 0x1f;
-        put_word(p, offset, rs2 == rd ? INSN_NOP : 0x80100000u | (x & 0x3e00001fu));
-      }
-      return tls_outcome::done;
-    case R_SPARC_TLS_IE_ADD:
-      return tls_outcome::done;
-    case R_SPARC_TLS_LE_HIX22:
-    case R_SPARC_TLS_LE_LOX10:
-      if (!p.executable) return tls_outcome::unsupported;
-      *relocation = tp_offset(p, *relocation);
-      return tls_outcome::apply;
-    case R_SPARC_TLS_DTPOFF32:
-    case R_SPARC_TLS_DTPOFF64:
-      *relocation -= dtp_base(p);
-      return tls_outcome::apply;
-    default:
-      return tls_outcome::apply;
   }
 }
 
@@ -578,6 +525,361 @@ enum class dynamic_copy { none, done, apply };
   return true;
 }
 
+// ---------------------------------------------------------------------------
+// Thread-local storage
+// ---------------------------------------------------------------------------
+
+constexpr uint32_t INSN_ADD_G7_O0_O0 = 0x9001c008;
+constexpr uint64_t NO_SLOT = ~uint64_t{0};
+
+// A symbol the output resolves itself: no entry, or none in .dynsym.
+bool binds_here(const resolved_symbol &sym) {
+  return sym.entry == nullptr || sym.entry->dynamic_index == -1;
+}
+
+uint8_t tls_kind(const sparc_relocation_pass &p, const elf_reloc_record &rel,
+                 const resolved_symbol &sym) {
+  if (sym.entry != nullptr) return sparc_entry(sym.entry)->tls_type;
+  return sparc_local_tls_type(p.input, vof_elf32_r_symbol(rel.r_info));
+}
+
+// The GOT slot of a local symbol (its offset, low bit set once filled).
+uint64_t *local_got_slot(const sparc_relocation_pass &p, const elf_reloc_record &rel) {
+  vof_elf_file_data *d = elf_data_of(p.input);
+  uint64_t index = vof_elf32_r_symbol(rel.r_info);
+  if (d->local_got_counts == nullptr || index >= p.local_count) return nullptr;
+  return reinterpret_cast<uint64_t *>(&d->local_got_counts[index]);
+}
+
+enum class tls_slot_kind { general_dynamic, initial_exec, local_dynamic };
+
+// Fills a TLS GOT slot the first time a relocation reaches it (the module
+// and offset words, or the static offset) with the relocations the loader
+// completes, and turns the value into the slot's GOT-relative offset.
+[[nodiscard]] bool fill_tls_slot(const sparc_relocation_pass &p, const elf_reloc_record &rel,
+                                 const vof_reloc_howto *row, uint64_t *slot, tls_slot_kind kind,
+                                 resolved_symbol &sym, vof_vma *relocation) {
+  sparc_elf_link_hash_table *t = sparc_hash_table(p.info);
+  vof_section *got = p.table != nullptr ? p.table->got_section : nullptr;
+  if (t == nullptr || got == nullptr || got->contents == nullptr || slot == nullptr ||
+      *slot == NO_SLOT || *slot == NO_SLOT - 1)
+    return internal_error(p, rel, row);
+  vof_vma offset = *slot & ~vof_vma{1};
+  unsigned words = kind == tls_slot_kind::initial_exec ? 1 : 2;
+  if (offset > got->size || got->size - offset < vof_vma(words) * t->bytes_per_word)
+    return internal_error(p, rel, row);
+  if ((*slot & 1) == 0) {
+    *slot |= 1;
+    uint64_t index = sym.entry != nullptr && sym.entry->dynamic_index != -1
+                         ? uint64_t(sym.entry->dynamic_index)
+                         : 0;
+    unsigned number = kind == tls_slot_kind::initial_exec ? t->tpoff_reloc : t->dtpmod_reloc;
+    elf_reloc_record out{};
+    out.r_offset = output_address_of(got) + offset;
+    out.r_info = t->make_r_info(index, number);
+    if (number == t->tpoff_reloc && index == 0) out.r_addend = int64_t(*relocation - dtp_base(p));
+    t->put_word(p.output, 0, got->contents + offset);
+    if (!append_dynamic(p, p.table->got_reloc_section, out)) return false;
+    uint8_t *second = got->contents + offset + t->bytes_per_word;
+    if (kind == tls_slot_kind::general_dynamic) {
+      if (index == 0) {
+        VOF_ASSERT(!sym.unresolved);
+        t->put_word(p.output, *relocation - dtp_base(p), second);
+      } else {
+        t->put_word(p.output, 0, second);
+        out.r_offset += t->bytes_per_word;
+        out.r_info = t->make_r_info(index, t->dtpoff_reloc);
+        out.r_addend = 0;
+        if (!append_dynamic(p, p.table->got_reloc_section, out)) return false;
+      }
+    } else if (kind == tls_slot_kind::local_dynamic) {
+      t->put_word(p.output, 0, second);
+    }
+  }
+  *relocation = got->output_offset + offset - got_base(p);
+  sym.unresolved = false;
+  return true;
+}
+
+enum class tls_outcome { apply, done, failed };
+
+// A general-dynamic call turned into the initial-exec add of the thread
+// pointer; the delay slot's add moves into the call's place.
+void call_to_initial_exec(const sparc_relocation_pass &p, elf_reloc_record *rel) {
+  vof_vma offset = rel->r_offset;
+  elf_reloc_record *end = p.first_reloc + p.section->reloc_count;
+  elf_reloc_record *next = rel + 1;
+  bool add_follows = next < end && vof_elf32_r_type(next->r_info) == R_SPARC_TLS_GD_ADD &&
+                     vof_elf32_r_symbol(next->r_info) == vof_elf32_r_symbol(rel->r_info) &&
+                     next->r_offset == offset + 4 &&
+                     ((get_word(p, offset + 4) >> 25) & 0x1f) == 8 /* %o0 */;
+  if (add_follows) {
+    put_word(p, offset, get_word(p, offset + 4) | 0xc0000000u);
+    put_word(p, offset + 4, INSN_ADD_G7_O0_O0);
+    *p.skip_next = true;
+    return;
+  }
+  put_word(p, offset, get_word(p, offset + 4));
+  put_word(p, offset + 4, INSN_ADD_G7_O0_O0);
+  // What the delay slot carried now sits in the call's word.
+  for (elf_reloc_record *r = next; r < end; ++r)
+    if (r->r_offset == offset + 4) r->r_offset -= 4;
+}
+
+// A shared library's GD and LDM calls go through __tls_get_addr's PLT entry.
+void call_tls_get_addr(const sparc_relocation_pass &p, vof_vma *relocation, resolved_symbol &sym) {
+  vof_elf_link_hash_entry *h =
+      vof_elf_link_hash_lookup(p.table, "__tls_get_addr", false, false, true);
+  VOF_ASSERT(h != nullptr);
+  if (h == nullptr) return;
+  if (h->plt_slot.offset != NO_SLOT && p.table->plt_section != nullptr) {
+    *relocation = output_address_of(p.table->plt_section) + h->plt_slot.offset;
+    sym.unresolved = false;
+    return;
+  }
+  // Called directly when the library defines it itself.
+  vof_link_hash_entry *e = link_entry_of(h);
+  if ((e->type == link_hash_defined || e->type == link_hash_defweak) &&
+      e->u.def.section != nullptr && elf_output_section_of(e->u.def.section, p.output) != nullptr) {
+    *relocation = e->u.def.value + output_address_of(e->u.def.section);
+    sym.unresolved = false;
+  }
+}
+
+// The TLS numbers: GOT slots and their loader relocations where the output
+// is shared, the cheaper models (GD to IE or LE, IE to LE, LDM and LDO to
+// LE) where it is an executable.
+tls_outcome relocate_tls(const sparc_relocation_pass &p, elf_reloc_record *rel, unsigned *type,
+                         const vof_reloc_howto **row, vof_vma *relocation, resolved_symbol &sym) {
+  bool exec = p.executable;
+  bool here = binds_here(sym);
+  vof_vma offset = rel->r_offset;
+  sparc_elf_link_hash_table *t = sparc_hash_table(p.info);
+  switch (*type) {
+    case R_SPARC_TLS_GD_HI22:
+    case R_SPARC_TLS_GD_LO10:
+    case R_SPARC_TLS_IE_HI22:
+    case R_SPARC_TLS_IE_LO10: {
+      if (*type == R_SPARC_TLS_GD_HI22 && !sparc_section_has_tlsgd(t, p.section)) {
+        *type = R_SPARC_REV32;
+        *row = &sparc_rev32_howto;
+        return tls_outcome::apply;
+      }
+      if (exec) *type = sparc_tls_transition(p.info, *type, here);
+      if (tls_kind(p, *rel, sym) == SPARC_GOT_TLS_IE) {
+        if (*type == R_SPARC_TLS_GD_HI22) *type = R_SPARC_TLS_IE_HI22;
+        if (*type == R_SPARC_TLS_GD_LO10) *type = R_SPARC_TLS_IE_LO10;
+      }
+      *row = &sparc_elf_howtos[*type];
+      if (*type == R_SPARC_TLS_LE_HIX22 || *type == R_SPARC_TLS_LE_LOX10) {
+        *relocation = tp_offset(p, *relocation);
+        if (*type == R_SPARC_TLS_LE_LOX10)
+          put_word(p, offset, get_word(p, offset) | 0x80182000u);  // xor with immediate
+        return tls_outcome::apply;
+      }
+      uint64_t *slot = sym.entry != nullptr ? &sym.entry->got_slot.offset : local_got_slot(p, *rel);
+      bool ie = *type == R_SPARC_TLS_IE_HI22 || *type == R_SPARC_TLS_IE_LO10;
+      if (!fill_tls_slot(p, *rel, *row, slot,
+                         ie ? tls_slot_kind::initial_exec : tls_slot_kind::general_dynamic, sym,
+                         relocation))
+        return tls_outcome::failed;
+      return tls_outcome::apply;
+    }
+    case R_SPARC_TLS_LDM_HI22:
+    case R_SPARC_TLS_LDM_LO10:
+      if (exec) {
+        put_word(p, offset, INSN_NOP);
+        return tls_outcome::done;
+      }
+      if (t == nullptr) {
+        (void)internal_error(p, *rel, *row);
+        return tls_outcome::failed;
+      }
+      if (!fill_tls_slot(p, *rel, *row, &t->tls_ldm_got.offset, tls_slot_kind::local_dynamic, sym,
+                         relocation))
+        return tls_outcome::failed;
+      return tls_outcome::apply;
+    case R_SPARC_TLS_GD_ADD:
+      if (exec || tls_kind(p, *rel, sym) == SPARC_GOT_TLS_IE) {
+        uint32_t x = get_word(p, offset);
+        if (exec && here)
+          x = (x & ~0x7c000u) | 0x1c000u;  // %g7 as first source: local exec
+        else
+          x |= 0xc0000000u;  // the add becomes a load: initial exec
+        put_word(p, offset, x);
+      }
+      return tls_outcome::done;
+    case R_SPARC_TLS_GD_CALL:
+    case R_SPARC_TLS_LDM_CALL:
+      if (exec && *type == R_SPARC_TLS_LDM_CALL) {
+        put_word(p, offset, INSN_CLEAR_O0);
+        return tls_outcome::done;
+      }
+      if (exec && here) {
+        put_word(p, offset, INSN_NOP);
+        return tls_outcome::done;
+      }
+      if (*type == R_SPARC_TLS_GD_CALL && (exec || tls_kind(p, *rel, sym) == SPARC_GOT_TLS_IE)) {
+        if (offset + 8 > std::max(p.section->size, p.section->raw_size)) {
+          _vof_report_error("%pB(%pA+%#lx): %s has no delay slot", p.input, p.section,
+                            (unsigned long)offset, (*row)->name);
+          vof_set_error(vof_error_bad_value);
+          return tls_outcome::failed;
+        }
+        call_to_initial_exec(p, rel);
+        return tls_outcome::done;
+      }
+      call_tls_get_addr(p, relocation, sym);
+      *type = R_SPARC_WPLT30;
+      *row = &sparc_elf_howtos[R_SPARC_WPLT30];
+      return tls_outcome::apply;
+    case R_SPARC_TLS_LDM_ADD:
+      if (exec) put_word(p, offset, INSN_NOP);
+      return tls_outcome::done;
+    case R_SPARC_TLS_LDO_HIX22:
+    case R_SPARC_TLS_LDO_LOX10:
+      if (exec) {
+        *relocation = tp_offset(p, *relocation);
+        *type = *type == R_SPARC_TLS_LDO_HIX22 ? R_SPARC_TLS_LE_HIX22 : R_SPARC_TLS_LE_LOX10;
+        *row = &sparc_elf_howtos[*type];
+      } else {
+        *relocation -= dtp_base(p);
+      }
+      return tls_outcome::apply;
+    case R_SPARC_TLS_LDO_ADD:
+      if (exec) put_word(p, offset, (get_word(p, offset) & ~0x7c000u) | 0x1c000u);
+      return tls_outcome::done;
+    case R_SPARC_TLS_IE_LD:
+    case R_SPARC_TLS_IE_LDX:
+      if (exec && here) {
+        uint32_t x = get_word(p, offset);
+        unsigned rs2 = x & 0x1f;
+        unsigned rd = (x >> 25) & 0x1f;
+        put_word(p, offset, rs2 == rd ? INSN_NOP : 0x80100000u | (x & 0x3e00001fu));
+      }
+      return tls_outcome::done;
+    case R_SPARC_TLS_IE_ADD:
+      return tls_outcome::done;
+    case R_SPARC_TLS_LE_HIX22:
+    case R_SPARC_TLS_LE_LOX10: {
+      if (exec) {
+        *relocation = tp_offset(p, *relocation);
+        return tls_outcome::apply;
+      }
+      // A shared library leaves the thread-pointer offset to the loader.
+      vof_section *target = elf_data_of(p.section)->dynamic_reloc_section;
+      if (t == nullptr || target == nullptr) {
+        (void)internal_error(p, *rel, *row);
+        return tls_outcome::failed;
+      }
+      elf_reloc_record out{};
+      vof_vma at = _vof_elf_adjusted_section_offset(p.output, p.info, p.section, offset);
+      if (at != ~vof_vma{0} && at != ~vof_vma{0} - 1) {
+        out.r_offset = at + output_address_of(p.section);
+        out.r_info = t->make_r_info(0, *type);
+        out.r_addend = int64_t(*relocation - dtp_base(p) + vof_vma(rel->r_addend));
+      }
+      return append_dynamic(p, target, out) ? tls_outcome::done : tls_outcome::failed;
+    }
+    case R_SPARC_TLS_DTPOFF32:
+    case R_SPARC_TLS_DTPOFF64:
+      *relocation -= dtp_base(p);
+      return tls_outcome::apply;
+    default:
+      return tls_outcome::apply;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Indirect functions
+// ---------------------------------------------------------------------------
+
+enum class ifunc_outcome { not_here, done, failed };
+
+ifunc_outcome ifunc_failure(const sparc_relocation_pass &p, const elf_reloc_record &rel,
+                            const vof_reloc_howto *row) {
+  (void)internal_error(p, rel, row);
+  return ifunc_outcome::failed;
+}
+
+// References to an indirect function defined in the link go through its
+// PLT entry (or its GOT slot), whose resolver the loader or the start-up
+// code runs.
+ifunc_outcome relocate_ifunc(const sparc_relocation_pass &p, const elf_reloc_record &rel,
+                             unsigned type, resolved_symbol &sym, vof_vma relocation) {
+  vof_elf_link_hash_entry *h = sym.ifunc;
+  const vof_reloc_howto *row = &sparc_elf_howtos[type];
+  // Debugging and note sections name the resolver itself.
+  if ((p.section->flags & ALLOC) == 0) return ifunc_outcome::not_here;
+  sparc_elf_link_hash_table *t = sparc_hash_table(p.info);
+  vof_section *plt = nullptr;
+  if (t != nullptr)
+    plt = t->elf.plt_section != nullptr ? t->elf.plt_section : t->elf.ifunc_plt_section;
+  if (h->plt_slot.offset == NO_SLOT || plt == nullptr) {
+    if (elf_data_of(p.section)->this_header.sh_type == SHT_NOTE) return ifunc_outcome::not_here;
+    return ifunc_failure(p, rel, row);
+  }
+  vof_vma plt_address = output_address_of(plt) + h->plt_slot.offset;
+  bool pic = p.info->output_kind == output_shared || p.info->output_kind == output_pie;
+  switch (type) {
+    case R_SPARC_GOTDATA_OP:
+      return ifunc_outcome::done;
+    case R_SPARC_GOTDATA_OP_HIX22:
+    case R_SPARC_GOTDATA_OP_LOX10:
+    case R_SPARC_GOT10:
+    case R_SPARC_GOT13:
+    case R_SPARC_GOT22: {
+      if (type == R_SPARC_GOTDATA_OP_HIX22) type = R_SPARC_GOT22;
+      if (type == R_SPARC_GOTDATA_OP_LOX10) type = R_SPARC_GOT10;
+      row = &sparc_elf_howtos[type];
+      vof_section *got = p.table->got_section;
+      if (got == nullptr || h->got_slot.offset == NO_SLOT) return ifunc_failure(p, rel, row);
+      relocation = got->output_offset + (h->got_slot.offset & ~vof_vma{1}) - got_base(p);
+      break;
+    }
+    case R_SPARC_WPLT30:
+    case R_SPARC_WDISP30:
+      relocation = plt_address;
+      break;
+    case R_SPARC_32:
+    case R_SPARC_64:
+      if (pic && h->direct_reference) {
+        vof_section *target = elf_data_of(p.section)->dynamic_reloc_section;
+        vof_vma at = _vof_elf_adjusted_section_offset(p.output, p.info, p.section, rel.r_offset);
+        if (target == nullptr || at == ~vof_vma{0} || at == ~vof_vma{0} - 1)
+          return ifunc_failure(p, rel, row);
+        elf_reloc_record out{};
+        out.r_offset = at + output_address_of(p.section);
+        if (h->dynamic_index == -1 || h->made_local || p.executable) {
+          out.r_info = t->make_r_info(0, R_SPARC_IRELATIVE);
+          out.r_addend = int64_t(relocation + vof_vma(rel.r_addend));
+        } else {
+          out.r_info = t->make_r_info(uint64_t(h->dynamic_index), type);
+          out.r_addend = rel.r_addend;
+        }
+        return append_dynamic(p, target, out) ? ifunc_outcome::done : ifunc_outcome::failed;
+      }
+      relocation = plt_address;
+      break;
+    case R_SPARC_HI22:
+    case R_SPARC_LO10:
+      if (pic) return ifunc_failure(p, rel, row);
+      relocation = plt_address;
+      break;
+    default:
+      _vof_report_error("%pB: relocation %s against STT_GNU_IFUNC symbol `%s' isn't handled by %s",
+                        p.input, row->name,
+                        sym.entry != nullptr ? elf_entry_name(sym.entry) : local_name(p, sym),
+                        "_vof_sparc_elf_relocate_section");
+      vof_set_error(vof_error_bad_value);
+      return ifunc_outcome::failed;
+  }
+  vof_reloc_status status = _vof_apply_final_reloc(row, p.input, p.section, p.contents,
+                                                   rel.r_offset, relocation, vof_vma(rel.r_addend));
+  return report_status(p, rel, type, row, sym, status) ? ifunc_outcome::done
+                                                       : ifunc_outcome::failed;
+}
+
 unsigned field(uint32_t word, unsigned shift, unsigned mask) { return (word >> shift) & mask; }
 
 constexpr unsigned REG_G0 = 0;
@@ -677,12 +979,15 @@ bool drop_relocation(const sparc_relocation_pass &p, elf_reloc_record *rel) {
   }
   if (p.relocatable) return true;
 
-  if (sym.entry != nullptr && sym.entry->elf_type == STT_GNU_IFUNC && sym.entry->defined_regular) {
-    _vof_report_error("%pB: relocation %s against STT_GNU_IFUNC symbol `%s' isn't handled by %s",
-                      p.input, row->name, elf_entry_name(sym.entry),
-                      "_vof_sparc_elf_relocate_section");
-    vof_set_error(vof_error_bad_value);
-    return false;
+  if (sym.ifunc != nullptr) {
+    switch (relocate_ifunc(p, *rel, type, sym, relocation)) {
+      case ifunc_outcome::done:
+        return true;
+      case ifunc_outcome::failed:
+        return false;
+      case ifunc_outcome::not_here:
+        break;
+    }
   }
 
   // GOT-data accesses keep their GOT load: the slot is always there.
@@ -719,13 +1024,12 @@ bool drop_relocation(const sparc_relocation_pass &p, elf_reloc_record *rel) {
     if (outcome == dynamic_copy::done) return true;
   }
   if (is_tls_number(type)) {
-    switch (relocate_tls(p, *rel, &type, &relocation, sym)) {
+    switch (relocate_tls(p, rel, &type, &row, &relocation, sym)) {
       case tls_outcome::done:
         return true;
-      case tls_outcome::unsupported:
-        return not_supported(p, *rel, row, "outside a static executable");
+      case tls_outcome::failed:
+        return false;
       case tls_outcome::apply:
-        row = &sparc_elf_howtos[type];
         break;
     }
   }
@@ -759,14 +1063,18 @@ int _vof_sparc_elf_relocate_section(vof *output, vof_link_info *info, vof *input
   p.local_count = t->bad_symtab ? symbol_count : t->symtab_header.sh_info;
   p.first_external = t->bad_symtab ? 0 : p.local_count;
   p.relocatable = vof_link_relocatable(info);
-  p.executable = info->output_kind == output_executable;
+  // Position-independent executables relax TLS accesses as well.
+  p.executable = info->output_kind == output_executable || info->output_kind == output_pie;
   bool removed = false;
+  bool skip_next = false;
   p.first_reloc = relocs;
   p.removed = &removed;
+  p.skip_next = &skip_next;
   for (uint32_t i = 0; i < section->reloc_count;) {
-    removed = false;
+    removed = skip_next = false;
     if (!relocate_one(p, &relocs[i])) return 0;
     if (!removed) ++i;
+    if (skip_next) ++i;
   }
   return 1;
 }

@@ -21,5 +21,18 @@ hex() { od -An -tx1 -v "$1" | sed 's/^ //'; }
 exists() { for f in "$@"; do if [ -e "$f" ]; then echo "$f exists"; else echo "$f missing"; fi; done; }
 # The files of the folder, one a line.
 files() { ls -A | sort; }
+# Whether two files have the same sections (names, sizes, addresses and
+# flags; file offsets and alignments may differ) with the same contents.
+same_sections() {
+  vexil -h "$1" | tail -n +4 | cut -c1-46 > first.sections
+  vexil -h "$2" | tail -n +4 | cut -c1-46 > second.sections
+  vexil -s "$1" | tail -n +3 > first.contents
+  vexil -s "$2" | tail -n +3 > second.contents
+  if cmp -s first.sections second.sections && cmp -s first.contents second.contents; then
+    echo "same sections"
+  else
+    diff first.sections second.sections; diff first.contents second.contents
+  fi
+}
 
 eval "$steps"

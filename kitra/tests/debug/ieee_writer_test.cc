@@ -300,6 +300,20 @@ TEST(IeeeWriter, ClassRoundTripThroughCxxRecords) {
   EXPECT_EQ(real->kclass->methods[1], nullptr);
 }
 
+// A typedef read as its own target meets itself while it is being
+// defined: the inner use is written as an unknown type instead of asking
+// for a typedef that does not exist yet.
+TEST(IeeeWriter, TypedefOfItselfIsWrittenAsUnknown) {
+  bytes in;
+  in.bb(1, "m").nn(32, "td").ty(256, 32, 'T').num(256).be();
+  auto m = debug_model_new();
+  ASSERT_TRUE(parse_ieee695_debug_info(m.get(), nullptr, in.v.data(), in.v.size()));
+  std::vector<uint8_t> out;
+  ASSERT_TRUE(ieee695_debug_bytes(nullptr, m.get(), &out));
+  auto back = debug_model_new();
+  EXPECT_TRUE(parse_ieee695_debug_info(back.get(), nullptr, out.data(), out.size()));
+}
+
 }  // namespace
 
 namespace {

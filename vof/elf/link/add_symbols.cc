@@ -1011,6 +1011,67 @@ bool check_archive_member(vof *member, vof_link_info *info, vof_link_hash_entry 
   return added->vector->op_link_add_symbols(added, info);
 }
 
+// The archive path: passes over the index in order, each pulling the member
+// of a name the link still needs, until a pass leaves no new undefined
+// symbol.  The back end's lookup lets an index name f@@V answer for f@V and f.
+bool add_archive_symbols(vof *archive, vof_link_info *info) {
+  // Without an index only an empty archive is fine; the generic search says so.
+  if (!archive->has_symbol_map)
+    return _vof_generic_link_scan_archive(archive, info, check_archive_member);
+  const vof_archive_data *data = vof_archive_data_of(archive);
+  if (!data || data->symbol_count == 0) return true;
+  const vof_armap_entry *map = data->symbols;
+  uint64_t count = data->symbol_count;
+  const vof_elf_backend *backend = elf_backend(archive);
+  auto lookup =
+      backend->archive_symbol_lookup ? backend->archive_symbol_lookup : _vof_elf_armap_lookup;
+  auto *const lookup_failed = reinterpret_cast<vof_link_hash_entry *>(~uintptr_t{0});
+  std::vector<uint8_t> included(count, 0);
+  bool again;
+  do {
+    again = false;
+    uint64_t last = ~uint64_t{0};
+    for (uint64_t i = 0; i < count; ++i) {
+      if (included[i]) continue;
+      if (map[i].position == last) {
+        included[i] = 1;
+        continue;
+      }
+      if (!map[i].name) {
+        vof_set_error(vof_error_malformed_archive);
+        return false;
+      }
+      vof_link_hash_entry *h = lookup(archive, info, map[i].name);
+      if (h == lookup_failed) return false;
+      if (!h) continue;
+      if (h->type == link_hash_common) {
+        if (!_vof_elf_archive_defines_data(archive, &map[i])) continue;
+      } else if (h->type != link_hash_undefined) {
+        // Defined already: this member is never needed for the name.
+        if (h->type != link_hash_undefweak) included[i] = 1;
+        continue;
+      }
+      vof *member = _vof_get_member_at(archive, map[i].position);
+      if (!member) {
+        // The index names a member that is not there.
+        if (vof_last_error() == vof_error_no_more_archived_files)
+          vof_set_error(vof_error_malformed_archive);
+        return false;
+      }
+      if (!vof_test_format(member, vof_object)) return false;
+      vof_link_hash_entry *tail = info->hash->undefined_tail;
+      vof *added = member;
+      if (!info->callbacks->on_archive_member(info, member, map[i].name, &added) || !added)
+        continue;
+      if (!added->vector->op_link_add_symbols(added, info)) return false;
+      for (uint64_t j = i + 1; j-- > 0 && map[j].position == map[i].position;) included[j] = 1;
+      last = map[i].position;
+      if (info->hash->undefined_tail != tail) again = true;
+    }
+  } while (again);
+  return true;
+}
+
 }  // namespace
 
 bool _vof_elf_archive_defines_data(vof *archive, const vof_armap_entry *entry) {
@@ -1044,8 +1105,7 @@ bool vof_elf_add_input_symbols(vof *input, vof_link_info *info) {
     case vof_object:
       return add_object_symbols(input, info);
     case vof_archive:
-      // The generic archive search, with the ELF rule for common symbols.
-      return _vof_generic_link_scan_archive(input, info, check_archive_member);
+      return add_archive_symbols(input, info);
     default:
       vof_set_error(vof_error_wrong_format);
       return false;

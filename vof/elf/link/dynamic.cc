@@ -10,6 +10,7 @@
 #include "libmoru/strutil.h"
 #include "vof/elf/link/dynamic.h"
 #include "vof/elf/link/link_internal.h"
+#include "vof/elf/link/versions.h"
 
 namespace {
 
@@ -404,51 +405,6 @@ struct sizing_walk {
   bool failed;
 };
 
-// Flags settled, symbols of discarded sections hidden, version-script
-// nodes attached (the version-assignment step without version records).
-bool assign_symbol_version(vof_elf_link_hash_entry *h, void *data) {
-  auto *walk = static_cast<sizing_walk *>(data);
-  vof_link_info *info = walk->info;
-  vof_elf_settle_record settle{info, false};
-  if (!_vof_elf_settle_symbol_flags(h, &settle)) {
-    walk->failed = true;
-    return false;
-  }
-  if (!h->defined_regular && !elf_common_definition(h)) {
-    if (elf_defined(h) && section_discarded(h->link_entry.u.def.section))
-      elf_hide_symbol(info, h, true);
-    return true;
-  }
-  if (std::strchr(elf_entry_name(h), '@') != nullptr) {
-    // Versioned names need the version records, which this linker does not
-    // build yet: refuse rather than write an output without them.
-    if (info->version_script || h->dynamic_index != -1) {
-      _vof_report_error("%pB: versioned symbol %s needs version records, not supported yet",
-                        info->output_file, elf_entry_name(h));
-      vof_set_error(vof_error_sorry);
-      walk->failed = true;
-      return false;
-    }
-    return true;
-  }
-  if (!h->version_info.node && info->version_script) {
-    bool hide = false;
-    h->version_info.node = vof_find_version_node(info->version_script, elf_entry_name(h), &hide);
-    if (hide) elf_hide_symbol(info, h, true);
-  }
-  return true;
-}
-
-// Symbols that a shared library defines with a version need .gnu.version_r.
-bool needs_version_record(vof_elf_link_hash_entry *h, void *data) {
-  if (h->defined_dynamic && !h->defined_regular && h->dynamic_index != -1 &&
-      h->version_info.verdef) {
-    *static_cast<bool *>(data) = true;
-    return false;
-  }
-  return true;
-}
-
 bool export_dynamic(vof_elf_link_hash_entry *h, void *data) {
   auto *walk = static_cast<sizing_walk *>(data);
   vof_link_info *info = walk->info;
@@ -553,30 +509,29 @@ bool vof_elf_size_dynamic_output(vof *output, const char *soname, const char *rp
   const vof_elf_backend *backend = elf_backend(output);
   bool dynamic = table->dynamic_file && table->dynamic_sections_made;
   sizing_walk walk{info, false};
+  uint64_t soname_slot = 0;
 
   if (dynamic) {
     if (info->export_all_dynamic || (elf_output_executable(info) && info->has_dynamic_list)) {
       vof_elf_link_hash_for_each(table, export_dynamic, &walk);
       if (walk.failed) return false;
     }
-    if (soname && !add_string_entry(info, DT_SONAME, soname)) return false;
+    if (soname) {
+      soname_slot = vof_elf_strtab_add(table->dynamic_strings, soname, true);
+      if (soname_slot == ~uint64_t{0} || !_vof_elf_add_dynamic_entry(info, DT_SONAME, soname_slot))
+        return false;
+    }
+    _vof_elf_mark_versioned_patterns(output, info);
   }
-  // Every link settles its symbols' flags here, static ones too.
-  vof_elf_link_hash_for_each(table, assign_symbol_version, &walk);
-  if (walk.failed) return false;
+  // Every link settles its symbols' flags here, static ones too; only a
+  // dynamic one gives versioned names their versions.
+  vof_elf_version_walk versions{info, dynamic, false};
+  vof_elf_link_hash_for_each(table, _vof_elf_assign_symbol_version, &versions);
+  if (versions.failed) return false;
 
   if (dynamic) {
-    vof_section *verdef = vof_linker_created_section(table->dynamic_file, ".gnu.version_d");
-    VOF_ASSERT(verdef != nullptr);
-    bool numbered_nodes = false;
-    for (vof_version_node *n = info->version_script; n; n = n->next)
-      if (n->version_number != 0) numbered_nodes = true;
-    if (numbered_nodes || info->default_version_definition) {
-      _vof_report_error("%pB: version definitions are not supported yet", output);
-      vof_set_error(vof_error_sorry);
-      return false;
-    }
-    if (verdef) verdef->flags |= EXCLUDE;
+    if (!_vof_elf_check_undefined_versions(info)) return false;
+    if (!_vof_elf_size_version_definitions(output, info, soname, soname_slot)) return false;
   }
 
   if (info->collect_garbage && backend->can_gc_sections) {
@@ -584,18 +539,7 @@ bool vof_elf_size_dynamic_output(vof *output, const char *soname, const char *rp
     vof_elf_link_hash_for_each(table, _vof_elf_gc_sweep_symbol, &sweep);
   }
 
-  if (dynamic) {
-    bool needs = false;
-    vof_elf_link_hash_for_each(table, needs_version_record, &needs);
-    if (needs) {
-      _vof_report_error("%pB: version needs of shared libraries are not supported yet", output);
-      vof_set_error(vof_error_sorry);
-      return false;
-    }
-    vof_section *verneed = vof_linker_created_section(table->dynamic_file, ".gnu.version_r");
-    VOF_ASSERT(verneed != nullptr);
-    if (verneed) verneed->flags |= EXCLUDE;
-  }
+  if (dynamic && !_vof_elf_size_version_needs(output, info)) return false;
 
   table->initial_got = table->sized_got;
   table->initial_plt = table->sized_plt;
@@ -657,6 +601,11 @@ bool vof_elf_size_dynamic_output(vof *output, const char *soname, const char *rp
   if (backend->size_dynamic_sections && !backend->size_dynamic_sections(output, info)) return false;
 
   if (dynamic) {
+    const vof_elf_file_data *out = elf_data_of(output);
+    if (out->version_definition_count != 0 &&
+        (!_vof_elf_add_dynamic_entry(info, vof_dt_verdef, 0) ||
+         !_vof_elf_add_dynamic_entry(info, vof_dt_verdefnum, out->version_definition_count)))
+      return false;
     uint64_t flags = info->dynamic_flags;
     if ((info->new_dynamic_tags && flags != 0) || (flags & DF_STATIC_TLS)) {
       if (!_vof_elf_add_dynamic_entry(info, DT_FLAGS, flags)) return false;
@@ -668,9 +617,16 @@ bool vof_elf_size_dynamic_output(vof *output, const char *soname, const char *rp
       if (elf_output_executable(info)) flags_1 &= ~uint64_t{0x68};
       if (!_vof_elf_add_dynamic_entry(info, DT_FLAGS_1, flags_1)) return false;
     }
-    // Neither definitions nor needs: no .gnu.version either.
-    vof_section *versym = vof_linker_created_section(table->dynamic_file, ".gnu.version");
-    if (versym) versym->flags |= EXCLUDE;
+    if (out->version_need_count != 0 &&
+        (!_vof_elf_add_dynamic_entry(info, vof_dt_verneed, 0) ||
+         !_vof_elf_add_dynamic_entry(info, vof_dt_verneednum, out->version_need_count)))
+      return false;
+    // Neither definitions nor needs, or no dynamic symbol: no .gnu.version.
+    if ((out->version_definition_count == 0 && out->version_need_count == 0) ||
+        _vof_elf_renumber_dynsyms(output, info, nullptr) <= 1) {
+      vof_section *versym = vof_linker_created_section(table->dynamic_file, ".gnu.version");
+      if (versym) versym->flags |= EXCLUDE;
+    }
   }
   return true;
 }
@@ -813,10 +769,11 @@ bool vof_elf_record_link_assignment(vof *output, vof_link_info *info, const char
     default:
       break;
   }
-  if (provide && h->defined_dynamic && !h->defined_regular) {
+  if (provide && h->defined_dynamic && !h->defined_regular)
     h->link_entry.type = link_hash_undefined;
-    h->version_info.verdef = nullptr;
-  }
+  // The library's version record must not be read as the version-script
+  // node of the regular definition the script makes (the two share a slot).
+  if (h->defined_dynamic && !h->defined_regular) h->version_info.verdef = nullptr;
   h->gc_marked = 1;
   h->defined_regular = 1;
   if (hidden) {
@@ -868,6 +825,21 @@ bool vof_elf_set_stack_segment_size(vof *output, vof_link_info *info, const char
     h->elf_type = STT_OBJECT;
   }
   return true;
+}
+
+// Symbols a linker plug-in reports carry an ELF visibility but come from a
+// file of no format: the front end merges it into the entry itself.
+void vof_elf_merge_link_visibility(vof_link_info *info, vof_link_hash_entry *entry,
+                                   unsigned visibility) {
+  if (!elf_hash_table(info) || !entry) return;
+  elf_symbol_record record{};
+  record.st_other = uint8_t(visibility & 3u);
+  _vof_elf_merge_visibility(nullptr, elf_entry(entry), &record, nullptr, true, false);
+}
+
+unsigned vof_elf_link_visibility(vof_link_info *info, const vof_link_hash_entry *entry) {
+  if (!elf_hash_table(info) || !entry) return STV_DEFAULT;
+  return elf_visibility(elf_entry(const_cast<vof_link_hash_entry *>(entry))->st_other);
 }
 
 vof_section *_vof_elf_tls_section_setup(vof *output, vof_link_info *info) {

@@ -9,6 +9,7 @@
 #include "vof/byteorder.h"
 #include "vof/elf/link/dynamic.h"
 #include "vof/elf/link/link_internal.h"
+#include "vof/elf/link/versions.h"
 
 namespace {
 
@@ -266,7 +267,7 @@ bool is_string_tag(uint64_t tag) {
         return true;
       },
       strings);
-  (void)info;
+  if (!_vof_elf_finalize_version_strings(output, info)) return false;
   return vof_set_section_size(dynstr, size);
 }
 

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "vof/elf/link/final_link.h"
+#include "vof/elf/link/versions.h"
 
 namespace {
 
@@ -341,9 +342,12 @@ void put_hash_word(const vof *output, uint64_t value, uint8_t *place, unsigned s
     return true;
   const char *name = elf_entry_name(h);
   const char *at = std::strchr(name, '@');
-  bool version_needed =
-      (h->version_info.node == nullptr && state->info->output_kind != output_executable) ||
-      h->referenced_dynamic || !h->defined_regular;
+  // Without a version record a versioned name cannot reach .dynsym, unless
+  // an executable defines it for itself alone.
+  unsigned kind = state->info->output_kind;
+  bool executable = kind == output_executable || kind == output_pie;
+  bool version_needed = h->version_info.node == nullptr &&
+                        (!executable || h->referenced_dynamic || !h->defined_regular);
   if (version_needed && at != nullptr && at[1] != '\0') {
     _vof_report_error("%pB: no symbol version section for versioned symbol `%s'", output, name);
     vof_set_error(vof_error_bad_value);
@@ -378,7 +382,7 @@ void put_hash_word(const vof *output, uint64_t value, uint8_t *place, unsigned s
     put_hash_word(output, uint64_t(h->dynamic_index), hash->contents + bucket_at, e);
     put_hash_word(output, old, hash->contents + chain_at, e);
   }
-  return true;
+  return _vof_elf_write_symbol_version(output, state->info, h);
 }
 
 // Returns false to stop the traversal (with pass->failed set).

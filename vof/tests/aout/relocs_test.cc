@@ -149,4 +149,28 @@ TEST(AoutRelocs, ElfHowtosAreWrittenAsTheirAoutRows) {
             std::string::npos);
 }
 
+// ELF's call relocation subtracts the field's offset itself; a.out's keeps
+// minus the offset in the addend, so a copied call still reaches its target.
+TEST(AoutRelocs, ElfCallsKeepTheirTarget) {
+  opened f(relocated_image(""));
+  ASSERT_TRUE(f);
+  auto syms = f.symbols();
+  syms[0]->client_data.i = 0;
+  vof_reloc_howto elf_call = aout_32_ext_howto_table[6];
+  elf_call.type = 7;  // R_SPARC_WDISP30's own number
+  elf_call.name = "R_SPARC_WDISP30";
+  elf_call.pc_offset = true;
+  vof_reloc_entry entry{&syms[0], 0xc, 4, &elf_call};
+  uint8_t out[12];
+  ASSERT_TRUE(aout_32_swap_ext_reloc_out(f.file, &entry, out));
+  aout_raw_reloc r = aout_decode_ext_reloc(std::span<const uint8_t>(out, 12), true);
+  EXPECT_EQ(r.type, 6u);
+  EXPECT_EQ(r.addend, 4 - 0xc);
+
+  // An a.out row is written as it stands.
+  entry.howto = &aout_32_ext_howto_table[6];
+  ASSERT_TRUE(aout_32_swap_ext_reloc_out(f.file, &entry, out));
+  EXPECT_EQ(aout_decode_ext_reloc(std::span<const uint8_t>(out, 12), true).addend, 4);
+}
+
 }  // namespace

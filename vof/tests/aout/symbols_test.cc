@@ -143,10 +143,12 @@ struct out_symbol {
   uint8_t aout_type;  // the symbol's own a.out type (0: none)
 };
 
-// Writes an object with text at 0 (0x10 bytes) and data at 0x6000 and the
-// given symbols; returns the raw nlist records and the string table.
+// Writes an impure executable with text at 0 (0x10 bytes) and data at
+// 0x6000 (an object would have its data right after the text, whatever it
+// asked for) and the given symbols; returns the raw nlist records and the
+// string table.
 std::string write_symbols(const std::vector<out_symbol> &list, bool traditional,
-                          std::string *strings) {
+                          std::string *strings, bool object = false) {
   vof_test::temp_file out("", "aoutsym");
   vof *f = vof_openw(out.path(), "a.out-sunos-big");
   EXPECT_TRUE(f);
@@ -154,6 +156,7 @@ std::string write_symbols(const std::vector<out_symbol> &list, bool traditional,
   EXPECT_TRUE(vof_assign_format(f, vof_object));
   EXPECT_TRUE(vof_set_arch_mach(f, vof_arch_sparc, 0));
   if (traditional) f->flags |= TRADITIONAL;
+  if (!object) f->flags |= EXEC_P;
   vof_section *text = vof_new_section_with_flags(f, ".text", ALLOC | LOAD | CODE | HAS_CONTENTS);
   vof_section *data = vof_new_section_with_flags(f, ".data", ALLOC | LOAD | DATA | HAS_CONTENTS);
   EXPECT_TRUE(vof_set_section_size(text, 0x10) && vof_set_section_size(data, 0x20));
@@ -204,6 +207,17 @@ TEST(AoutSymbolsWrite, TypesAndValues) {
   EXPECT_EQ(type(3), N_UNDF | N_EXT);
   EXPECT_EQ(type(4), N_TEXT);
   EXPECT_EQ(value(4), 8u);
+}
+
+// A copy from ELF gives the object's data address 0, but a reader puts the
+// data right after the text: the symbols are written for that place.
+TEST(AoutSymbolsWrite, ObjectDataFollowsTheText) {
+  std::string strings;
+  std::string records =
+      write_symbols({{"d", ".data", 4, SYM_GLOBAL, 0}}, false, &strings, /*object=*/true);
+  ASSERT_EQ(records.size(), 12u);
+  EXPECT_EQ(uint8_t(records[4]), N_DATA | N_EXT);
+  EXPECT_EQ(vof_get_be32(records.data() + 8), 0x14u);
 }
 
 TEST(AoutSymbolsWrite, TraditionalFormatKeepsDuplicateStrings) {

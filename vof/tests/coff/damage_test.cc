@@ -4,7 +4,7 @@
 // the file's size, and the copy is read as the tools read it (sections,
 // symbols, printing, relocations, source lines).  Each read ends in a
 // result or an error, never in a fault (the sanitizers watch), and a read
-// that fails says why.
+// that fails says why.  Every prefix of it is refused as cut.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -155,6 +155,26 @@ TEST(CoffDamage, EveryFieldEveryValue) {
   }
   vof_install_error_handler(previous);
   EXPECT_EQ(copies, fields.size() * 4);
+}
+
+// A copy cut anywhere after its 20-byte file header is truncated, also when
+// the target is named (the other targets would only not recognise it); one
+// cut inside the header is not recognised.  The sample names a symbol from
+// its string table, so even a cut right after the symbol table is truncated.
+TEST(CoffDamage, EveryPrefix) {
+  vof_error_handler previous = vof_install_error_handler(quiet);
+  std::string bytes = sample_object().build();
+  for (const char *target : {static_cast<const char *>(nullptr), "coff-sparc"}) {
+    for (size_t n = 1; n < bytes.size(); ++n) {
+      opened f(bytes.substr(0, n), target);
+      std::string where = std::string(target ? target : "any target") + ", " +
+                          std::to_string(n) + " of " + std::to_string(bytes.size()) + " bytes";
+      EXPECT_FALSE(f.identified()) << where;
+      EXPECT_EQ(f.error(), n < 20 ? vof_error_file_not_recognized : vof_error_file_truncated)
+          << where;
+    }
+  }
+  vof_install_error_handler(previous);
 }
 
 }  // namespace

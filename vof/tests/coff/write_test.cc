@@ -204,6 +204,63 @@ TEST(CoffWrite, RelocationsWrittenWithoutSymbols) {
   EXPECT_EQ(read[0]->addend, 0x1234u);
 }
 
+// Relocations copied from another format's table are written as the COFF
+// row of the same name (a.out's names lack the "R_SPARC_" prefix), with the
+// addend moved to COFF's convention; a kind COFF lacks is refused.
+struct foreign_case {
+  const char *label;
+  vof_reloc_howto howto;
+  int64_t addend;
+  int type;  // -1: refused
+  int64_t written_addend;
+};
+
+class CoffForeignReloc : public testing::TestWithParam<foreign_case> {};
+
+TEST_P(CoffForeignReloc, WrittenAsTheCoffRow) {
+  const foreign_case &c = GetParam();
+  output out;
+  vof_section *text = out.section(".text", HAS_CONTENTS | ALLOC | LOAD | CODE | RELOC, 16, 2);
+  vof_reloc_entry entry{vof_abs_section_ptr->symbol_slot, 8, vof_vma(c.addend), &c.howto};
+  vof_reloc_entry *relocs[] = {&entry};
+  vof_assign_relocs(out.file(), text, relocs, 1);
+  uint8_t zeros[16] = {};
+  ASSERT_TRUE(vof_set_section_contents(out.file(), text, zeros, 0, 16));
+  if (c.type < 0) {
+    std::string reports = reports_of([&] { EXPECT_FALSE(out.close()); });
+    EXPECT_NE(reports.find("can not represent relocation `BASE13'"), std::string::npos)
+        << reports;
+    return;
+  }
+  ASSERT_TRUE(out.close());
+  opened f(out.bytes());
+  ASSERT_TRUE(f.identified());
+  ASSERT_TRUE(f.read_symbols());
+  vof_reloc_entry *read[2];
+  ASSERT_EQ(vof_read_section_relocs(f.file(), f.section(".text"), read, f.symbols().data()), 1);
+  EXPECT_EQ(int(read[0]->howto->type), c.type);
+  EXPECT_EQ(int64_t(read[0]->addend), c.written_addend);
+}
+
+constexpr vof_reloc_howto foreign_row(uint32_t type, unsigned shift, unsigned bits, bool pcrel,
+                                      const char *name, uint64_t mask, bool pc_offset) {
+  return vof_make_howto(type, shift, 2, bits, pcrel, 0, OVERFLOW_SIGNED, nullptr, name, false, 0,
+                        mask, pc_offset);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Coff, CoffForeignReloc,
+    testing::Values(
+        // a.out's call holds minus its offset in the addend; COFF's does not.
+        foreign_case{"aout_call", foreign_row(6, 2, 30, true, "WDISP30", 0x3fffffff, false), -8,
+                     7, 0},
+        foreign_case{"aout_hi22", foreign_row(8, 10, 22, false, "HI22", 0x3fffff, false), 4, 9, 4},
+        foreign_case{"elf_hi22", foreign_row(99, 10, 22, false, "R_SPARC_HI22", 0x3fffff, true),
+                     4, 9, 4},
+        foreign_case{"aout_base13", foreign_row(15, 0, 13, false, "BASE13", 0x1fff, false), 0,
+                     -1, 0}),
+    [](const testing::TestParamInfo<foreign_case> &p) { return p.param.label; });
+
 TEST(CoffWrite, RelocationAgainstUnwrittenSymbolFails) {
   output out;
   vof_section *data = out.section(".data", HAS_CONTENTS | ALLOC | LOAD | DATA | RELOC, 4, 2);
