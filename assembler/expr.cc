@@ -279,13 +279,15 @@ void operand(expression_value *r) {
   if (*line_cursor == ' ') ++line_cursor;
 }
 
-// The distance A - B between two label symbols when it is known now: in one
-// frag, or across frags of fixed size (as a listing makes one per line).
-bool fixed_label_distance(const asm_symbol *a, const asm_symbol *b, int64_t *d) {
+// The distance A - B between two symbols when it is known now: one symbol,
+// or labels in one frag or across frags of fixed size (as a listing makes
+// one per line).
+bool known_distance(const asm_symbol *a, const asm_symbol *b, int64_t *d) {
+  *d = 0;
+  if (a == b) return true;
   if (!a->is_label || !b->is_label || a->section != b->section) return false;
   int64_t between = 0;
-  if (a->at_frag != b->at_frag &&
-      !frag_fixed_distance(b->at_frag, a->at_frag, &between))
+  if (a->at_frag != b->at_frag && !frag_fixed_distance(b->at_frag, a->at_frag, &between))
     return false;
   *d = a->value - b->value + between;
   return true;
@@ -354,6 +356,7 @@ void expr(int rank, expression_value *result) {
     }
     int next_length;
     expr_op next = peek_operator(&next_length);
+    int64_t d = 0;
     if (result->op == expr_op::constant && right.op == expr_op::constant) {
       int64_t r = right.add_number;
       if ((op == expr_op::divide || op == expr_op::modulus) && r == 0) {
@@ -379,11 +382,9 @@ void expr(int rank, expression_value *result) {
     } else if (op == expr_op::subtract && right.op == expr_op::constant &&
                result->op == expr_op::symbol) {
       result->add_number = int64_t(uint64_t(result->add_number) - uint64_t(right.add_number));
-    } else if (int64_t d = 0;
-               op == expr_op::subtract && result->op == expr_op::symbol &&
+    } else if (op == expr_op::subtract && result->op == expr_op::symbol &&
                right.op == expr_op::symbol &&
-               (result->add_symbol == right.add_symbol ||
-                fixed_label_distance(result->add_symbol, right.add_symbol, &d))) {
+               known_distance(result->add_symbol, right.add_symbol, &d)) {
       result->op = expr_op::constant;
       result->add_number = result->add_number - right.add_number + d;
       result->add_symbol = nullptr;

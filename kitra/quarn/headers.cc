@@ -300,6 +300,50 @@ void msp430_flags(std::string &s, uint64_t f) {
   }
   if (f & ~uint64_t{0xff}) s += ": unknown extra flag bits also present";
 }
+
+// NDS32: ABI and ELF version words, then the architecture; ABI v0 files
+// carry one fixed description.  "V" (bits 1-3 not all clear) marks files of
+// ELF version V1.3.1 and later, where some bits changed meaning.
+void nds32_flags(std::string &s, uint64_t f) {
+  static constexpr const char *k_abi[] = {"ABI v0", "ABI v1", "ABI v2", "ABI v2fp", "AABI", "ABI2 FP+"};
+  static constexpr const char *k_version[] = {"Andes ELF V1.3 or older", "Andes ELF V1.3.1",
+                                              "Andes ELF V1.4"};
+  static constexpr const char *k_arch[] = {"Andes Star v1.0", "Andes Star v2.0", "Andes Star v3.0",
+                                           "Andes Star v3.0m"};
+  static constexpr const char *k_fpu_regs[] = {", FPU_REG:8/4", ", FPU_REG:16/8", ", FPU_REG:32/16",
+                                               ", FPU_REG:32/32"};
+  unsigned abi = (f >> 4) & 0xf, version = f & 0xf, arch = (f >> 28) & 0xf;
+  s += abi < 6 ? std::string(", ") + k_abi[abi] : std::string(", <unrecognized ABI>");
+  s += version < 3 ? std::string(", ") + k_version[version]
+                   : std::string(", <unrecognized ELF version number>");
+  if (abi == 0) {
+    s += ", Andes Star v1.0, N1213HC, MAC, PERF1";
+    if (arch == 1) s += ", 16b";
+    return;
+  }
+  if (arch < 1 || arch > 4) {
+    s += ", <unrecognized architecture>";
+    return;
+  }
+  s += ", ";
+  s += k_arch[arch - 1];
+  bool v = (f & 0xe) != 0;
+  if (arch == 1) {
+    add_bits(s, f, {{0x100, ", MFUSR_PC"}});
+    if (!(f & 0x100000)) s += ", MAC";
+    add_bits(s, f, {{0x2000, ", DIV"}, {0x4000, ", 16b"}});
+  } else {
+    if (f & 0x100) s += v ? ", EX9" : ", [B8]";
+    add_bits(s, f, {{0x100000, ", MAC_DX"}, {0x2000, ", DIV_DX"}});
+    if (f & 0x4000) s += v ? ", IFC" : ", 16b";
+  }
+  add_bits(s, f, {{0x200, ", PERF1"}, {0x400, ", PERF2"}, {0x800, ", FPU_SP"},
+                  {0x80000, ", FPU_DP"}, {0x1000000, ", FPU_MAC"}});
+  if (f & (0x800 | 0x80000 | 0x1000000)) s += k_fpu_regs[(f >> 22) & 3];
+  add_bits(s, f, {{0x1000, ", AUDIO"}, {0x8000, ", STR"}, {0x10000, ", 16REG"}});
+  if (f & 0x20000) s += v ? ", SATURATION" : ", VIDEO";
+  add_bits(s, f, {{0x40000, ", ENCRP"}, {0x200000, ", L2C"}});
+}
 }  // namespace
 
 std::string elf_flags_text(uint64_t f, unsigned machine) {
@@ -382,6 +426,9 @@ std::string elf_flags_text(uint64_t f, unsigned machine) {
       break;
     case 140:
       add_bits(s, f, {{0x1, ", relocatable module"}});
+      break;
+    case 167:
+      nds32_flags(s, f);
       break;
     default:
       break;

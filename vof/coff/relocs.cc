@@ -189,8 +189,8 @@ bool coff_write_relocs(vof *file, uint64_t first_undefined) {
       // that format's own type number.
       const vof_reloc_howto *howto = native_howto(file, entry->howto);
       if (!howto) {
-        _vof_report_error("%pB: can not represent relocation `%s' in COFF object file format",
-                          file, entry->howto->name ? entry->howto->name : "*unknown*");
+        _vof_report_error("%pB: can not represent relocation `%s' in COFF object file format", file,
+                          entry->howto->name ? entry->howto->name : "*unknown*");
         vof_set_error(vof_error_bad_value);
         return false;
       }

@@ -26,6 +26,7 @@ struct sparc_relocation_pass {
   vof_section **local_sections;
   vof_elf_link_hash_table *table;
   uint64_t local_count;
+  uint64_t symbol_count;  // the local GOT arrays hold one slot per symbol
   uint64_t first_external;
   bool relocatable;
   bool executable;
@@ -388,7 +389,7 @@ vof_vma got_symbol_address(const sparc_relocation_pass &p) {
   } else {
     vof_elf_file_data *d = elf_data_of(p.input);
     uint64_t index = vof_elf32_r_symbol(rel.r_info);
-    if (d->local_got_counts == nullptr || index >= p.local_count ||
+    if (d->local_got_counts == nullptr || index >= p.local_count || index >= p.symbol_count ||
         d->local_got_counts[index] == -1)
       return internal_error(p, rel, row);
     slot = reinterpret_cast<uint64_t *>(&d->local_got_counts[index]);
@@ -547,7 +548,8 @@ uint8_t tls_kind(const sparc_relocation_pass &p, const elf_reloc_record &rel,
 uint64_t *local_got_slot(const sparc_relocation_pass &p, const elf_reloc_record &rel) {
   vof_elf_file_data *d = elf_data_of(p.input);
   uint64_t index = vof_elf32_r_symbol(rel.r_info);
-  if (d->local_got_counts == nullptr || index >= p.local_count) return nullptr;
+  if (d->local_got_counts == nullptr || index >= p.local_count || index >= p.symbol_count)
+    return nullptr;
   return reinterpret_cast<uint64_t *>(&d->local_got_counts[index]);
 }
 
@@ -1061,6 +1063,7 @@ int _vof_sparc_elf_relocate_section(vof *output, vof_link_info *info, vof *input
   p.table = elf_hash_table(info);
   uint64_t symbol_count = t->symtab_header.sh_size / elf::SYM_SIZE;
   p.local_count = t->bad_symtab ? symbol_count : t->symtab_header.sh_info;
+  p.symbol_count = symbol_count;
   p.first_external = t->bad_symtab ? 0 : p.local_count;
   p.relocatable = vof_link_relocatable(info);
   // Position-independent executables relax TLS accesses as well.

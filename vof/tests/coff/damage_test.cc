@@ -167,8 +167,8 @@ TEST(CoffDamage, EveryPrefix) {
   for (const char *target : {static_cast<const char *>(nullptr), "coff-sparc"}) {
     for (size_t n = 1; n < bytes.size(); ++n) {
       opened f(bytes.substr(0, n), target);
-      std::string where = std::string(target ? target : "any target") + ", " +
-                          std::to_string(n) + " of " + std::to_string(bytes.size()) + " bytes";
+      std::string where = std::string(target ? target : "any target") + ", " + std::to_string(n) +
+                          " of " + std::to_string(bytes.size()) + " bytes";
       EXPECT_FALSE(f.identified()) << where;
       EXPECT_EQ(f.error(), n < 20 ? vof_error_file_not_recognized : vof_error_file_truncated)
           << where;

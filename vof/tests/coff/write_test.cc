@@ -228,8 +228,7 @@ TEST_P(CoffForeignReloc, WrittenAsTheCoffRow) {
   ASSERT_TRUE(vof_set_section_contents(out.file(), text, zeros, 0, 16));
   if (c.type < 0) {
     std::string reports = reports_of([&] { EXPECT_FALSE(out.close()); });
-    EXPECT_NE(reports.find("can not represent relocation `BASE13'"), std::string::npos)
-        << reports;
+    EXPECT_NE(reports.find("can not represent relocation `BASE13'"), std::string::npos) << reports;
     return;
   }
   ASSERT_TRUE(out.close());
@@ -252,13 +251,13 @@ INSTANTIATE_TEST_SUITE_P(
     Coff, CoffForeignReloc,
     testing::Values(
         // a.out's call holds minus its offset in the addend; COFF's does not.
-        foreign_case{"aout_call", foreign_row(6, 2, 30, true, "WDISP30", 0x3fffffff, false), -8,
-                     7, 0},
+        foreign_case{"aout_call", foreign_row(6, 2, 30, true, "WDISP30", 0x3fffffff, false), -8, 7,
+                     0},
         foreign_case{"aout_hi22", foreign_row(8, 10, 22, false, "HI22", 0x3fffff, false), 4, 9, 4},
-        foreign_case{"elf_hi22", foreign_row(99, 10, 22, false, "R_SPARC_HI22", 0x3fffff, true),
-                     4, 9, 4},
-        foreign_case{"aout_base13", foreign_row(15, 0, 13, false, "BASE13", 0x1fff, false), 0,
-                     -1, 0}),
+        foreign_case{"elf_hi22", foreign_row(99, 10, 22, false, "R_SPARC_HI22", 0x3fffff, true), 4,
+                     9, 4},
+        foreign_case{"aout_base13", foreign_row(15, 0, 13, false, "BASE13", 0x1fff, false), 0, -1,
+                     0}),
     [](const testing::TestParamInfo<foreign_case> &p) { return p.param.label; });
 
 TEST(CoffWrite, RelocationAgainstUnwrittenSymbolFails) {
