@@ -390,8 +390,8 @@ bool copy_single_object(vof *input, vof *output, const vof_arch_info *binary_arc
   int64_t room = vof_symtab_size(input);
   // A core file whose format keeps no symbols answers "invalid operation":
   // it has none to copy.
-  bool no_symbols = room == -1 && format == vof_core &&
-                    vof_last_error() == vof_error_invalid_operation;
+  bool no_symbols =
+      room == -1 && format == vof_core && vof_last_error() == vof_error_invalid_operation;
   if (room < 0 && !no_symbols) {
     vof_error_message(nullptr, input, nullptr, nullptr);
     return false;

@@ -178,7 +178,9 @@ struct tls_case {
 const tls_case tls_cases[] = {
     {"LE_HIX22", R_SPARC_TLS_LE_HIX22, 0x03000000, 0x03000000},
     {"LE_LOX10", R_SPARC_TLS_LE_LOX10, 0x82186000, 0x82187ff4},
-    {"GD_HI22_to_LE", R_SPARC_TLS_GD_HI22, 0x11000000, 0x11000000},
+    // Alone in its section a GD_HI22 number is R_SPARC_REV32: the word plus
+    // x's address (0x11000000 + 0x40002004), stored little-endian.
+    {"GD_HI22_alone_is_REV32", R_SPARC_TLS_GD_HI22, 0x11000000, 0x04200051},
     {"GD_LO10_to_xor", R_SPARC_TLS_GD_LO10, 0x90022000, 0x901a3ff4},
     {"GD_ADD_takes_g7", R_SPARC_TLS_GD_ADD, 0x9005c008, 0x9001c008},
     {"GD_CALL_is_nop", R_SPARC_TLS_GD_CALL, 0x40000000, 0x01000000},
