@@ -249,9 +249,8 @@ int add_symbols(void *handle, int count, const symbol_record *symbols) {
   if (file == nullptr || (file != claiming_file && input_of_handle(handle) == nullptr))
     return status_bad_handle;
   if (count < 0 || (count > 0 && symbols == nullptr)) return status_error;
-  auto *records = static_cast<symbol_record *>(
-      vof_arena_alloc_array(file, static_cast<vof_size_type>(count > 0 ? count : 1),
-                            sizeof(symbol_record)));
+  auto *records = static_cast<symbol_record *>(vof_arena_alloc_array(
+      file, static_cast<vof_size_type>(count > 0 ? count : 1), sizeof(symbol_record)));
   if (records == nullptr) return status_error;
   bool elf = elf_output();
   for (int i = 0; i < count; ++i) {
@@ -346,7 +345,6 @@ bool visible_from_outside(const symbol_record &symbol, vof_link_hash_entry *h) {
     if (std::strcmp(n->name, symbol.name) == 0) return true;
   return false;
 }
-
 
 int symbol_resolution(vof *file, const symbol_record &symbol, const symbol_record *added,
                       bool second_form) {

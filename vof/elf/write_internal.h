@@ -8,8 +8,8 @@
 
 namespace elf_write {
 
-// Link settings the writer consults.  The front end's link record does not
-// carry them yet, so each reads as "not asked for".
+// Link settings the writer consults.  Those the front end's link record
+// does not carry yet read as "not asked for".
 inline bool resolves_groups(const vof_link_info *) { return false; }
 inline bool compresses_debug(const vof_link_info *) { return false; }
 inline bool emits_relocs(const vof_link_info *info) { return info->keep_relocs; }
