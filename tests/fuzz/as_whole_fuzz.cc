@@ -3,12 +3,18 @@
 // writer as `as` runs them, into a temporary object that is then removed.
 // Every run ends with `assembler_reset`, so runs do not see each other; a
 // fatal error ends the run (not the process) through the exit hook.
+// A first line "#as: OPTION..." gives command-line options, so that the
+// code behind them (debug formats, data alignment checks, PIC, relaxation,
+// architectures) is reached too; it stays in the source as a comment.
 #include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
+#include "assembler/as.h"
+#include "assembler/config/sparc.h"
 #include "assembler/frags.h"
 #include "assembler/read.h"
 #include "assembler/reset.h"
@@ -26,6 +32,50 @@ std::string temp_name(const char *suffix) {
   return "/tmp/as_whole_fuzz." + std::to_string(getpid()) + suffix;
 }
 
+// The options of a leading "#as:" line, as the driver would set them;
+// words it does not know are passed over.
+void apply_options(const uint8_t *data, size_t size) {
+  static constexpr char kTag[] = "#as:";
+  constexpr size_t kTagSize = sizeof kTag - 1;
+  if (size < kTagSize || std::memcmp(data, kTag, kTagSize) != 0) return;
+  const char *p = reinterpret_cast<const char *>(data) + kTagSize;
+  const char *end = reinterpret_cast<const char *>(data) + size;
+  const char *eol = static_cast<const char *>(std::memchr(p, '\n', size_t(end - p)));
+  std::string line(p, eol != nullptr ? eol : end);
+  size_t at = 0;
+  while (at < line.size()) {
+    size_t stop = line.find(' ', at);
+    if (stop == std::string::npos) stop = line.size();
+    std::string word = line.substr(at, stop - at);
+    at = stop + 1;
+    if (word == "-g" || word == "--gdwarf-2")
+      settings.debug_format = as_settings::debug_kind::dwarf2;
+    else if (word == "--gstabs" || word == "--gstabs+") {
+      settings.debug_format = as_settings::debug_kind::stabs;
+      settings.stabs_extensions = word == "--gstabs+";
+    } else if (word == "--gdwarf-sections")
+      settings.dwarf_sections = true;
+    else if (word == "--traditional-format")
+      settings.traditional_format = true;
+    else if (word == "--sectname-subst")
+      settings.sectname_subst = true;
+    else if (word == "--size-check=warning")
+      settings.size_check_warning = true;
+    else if (word == "-L")
+      settings.keep_locals = true;
+    else if (word == "--fatal-warnings")
+      settings.fatal_warnings = true;
+    else if (word == "--enforce-aligned-data")
+      (void)md_handle_option(option_enforce_aligned_data, nullptr);
+    else if (word == "--relax")
+      (void)md_handle_option(option_relax, nullptr);
+    else if (word == "-KPIC")
+      (void)md_handle_option('K', "PIC");
+    else if (word.rfind("-A", 0) == 0 && word.size() > 2)
+      (void)md_handle_option('A', word.c_str() + 2);
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
@@ -37,6 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   _xexit_cleanup = throw_fatal;
   bool finished = false;
   try {
+    apply_options(data, size);
     if (assembler_begin(object)) {
       assemble_source_file(source);
       assembler_finish(true);

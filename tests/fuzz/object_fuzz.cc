@@ -7,6 +7,8 @@
 // and read back, so the writer meets whatever the reader accepted.
 // Tables of any size are read as the tools read them: an allocation that a
 // corrupt size drives past the fuzzer's memory limit is a finding.
+#include <unistd.h>
+
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -51,10 +53,13 @@ void walk_lines(vof *file, std::vector<asymbol *> &syms) {
 }
 
 // Every section with its size, addresses, contents and relocations, the
-// symbols and the format-private data, in the copier's order.  The output
-// is written by reopening it for reading; a failed step drops it unwritten.
+// symbols and the format-private data, in the copier's order.  An object is
+// written by reopening it for reading; a core, which cannot be made in
+// memory, goes to a temporary file that is read back as a core and removed.
+// A failed step drops the output unwritten.
 void copy_to_memory(vof *input, std::vector<asymbol *> &syms) {
-  if (vof_format_of(input) != vof_object) return;
+  const vof_format format = vof_format_of(input);
+  if (format != vof_object && format != vof_core) return;
   // The output is laid out as the sections declare: a small input whose
   // sizes or alignments place data gigabytes out makes a file that big,
   // which in memory is an allocation, not a finding.
@@ -65,14 +70,23 @@ void copy_to_memory(vof *input, std::vector<asymbol *> &syms) {
     room += s->size + (uint64_t(1) << s->alignment_power);
     if (room >= kOutputLimit) return;
   }
-  vof *output = vof_create_empty("copy.o", input);
+  static const std::string core_copy = "/tmp/object_fuzz." + std::to_string(getpid()) + ".core";
+  vof *output = format == vof_object ? vof_create_empty("copy.o", input)
+                                     : vof_openw(core_copy.c_str(), input->vector->format_name);
   if (output == nullptr) return;
-  // The file flags are assigned whole, so before the in-memory flag is set.
-  bool ok = vof_format_of(output) == vof_object &&
-            vof_set_arch_mach(output, vof_arch_of(input), vof_mach_of(input)) &&
-            vof_set_entry_address(output, vof_start_address(input)) &&
-            vof_assign_file_flags(output, vof_file_flags(input) & output->vector->file_flag_mask) &&
-            vof_make_memory_writable(output);
+  bool ok;
+  if (format == vof_object) {
+    // The file flags are assigned whole, so before the in-memory flag is set.
+    ok = vof_format_of(output) == vof_object &&
+         vof_set_arch_mach(output, vof_arch_of(input), vof_mach_of(input)) &&
+         vof_set_entry_address(output, vof_start_address(input)) &&
+         vof_assign_file_flags(output, vof_file_flags(input) & output->vector->file_flag_mask) &&
+         vof_make_memory_writable(output);
+  } else {
+    // As the copier does for a core: no entry address or file flags.
+    ok = vof_set_arch_mach(output, vof_arch_of(input), vof_mach_of(input)) &&
+         vof_assign_format(output, vof_core);
+  }
   for (vof_section *s = input->first_section; ok && s != nullptr; s = s->next) {
     vof_section *o = vof_new_section_always_with_flags(output, s->name, s->flags);
     ok = o != nullptr && vof_set_section_size(o, s->size);
@@ -120,7 +134,23 @@ void copy_to_memory(vof *input, std::vector<asymbol *> &syms) {
     std::free(contents);
   }
   ok = ok && vof_copy_private_file_data(input, output);
-  if (ok && vof_reopen_memory_readable(output)) {
+  if (format == vof_core) {
+    if (ok && vof_close_file(output)) {
+      if (vof *back = vof_open_for_reading(core_copy.c_str(), input->vector->format_name)) {
+        if (vof_identify_format(back, vof_core, nullptr)) {
+          for (vof_section *s = back->first_section; s != nullptr; s = s->next) {
+            uint8_t *contents = nullptr;
+            if ((s->flags & HAS_CONTENTS) != 0 && vof_get_full_section_contents(back, s, &contents))
+              std::free(contents);
+          }
+        }
+        (void)vof_close_file(back);
+      }
+    } else {
+      (void)vof_close_without_writing(output);
+    }
+    unlink(core_copy.c_str());
+  } else if (ok && vof_reopen_memory_readable(output)) {
     (void)vof_identify_format(output, vof_object, nullptr);
     (void)vof_close_file(output);
   } else {

@@ -1,0 +1,22 @@
+	.macro grow n
+	.byte \n
+	.if \n < 40
+	grow "(\n+1)"
+	grow "(\n+2)"
+	.endif
+	.endm
+	grow 0
+	.macro self
+	self
+	.endm
+	self
+	.rept 1000
+	.rept 1000
+	.byte 0
+	.endr
+	.endr
+	.irp x, 1, 2, 3
+	.irpc c, abc
+	.ascii "\x\c"
+	.endr
+	.endr
