@@ -5,9 +5,21 @@
 #include "assembler/frags.h"
 #include "assembler/messages.h"
 #include "assembler/symbols.h"
+#include "assembler/write.h"
+
+namespace {
+// Fixups are bounded per run: each costs far more memory than the bytes it
+// covers, so a short source (".space 0x1000000, sym", a repeated ".word
+// sym") could otherwise ask for gigabytes.  Two million is far past what a
+// real source makes.
+constexpr int max_fixups = 1 << 21;
+}  // namespace
 
 fixup *fix_new_symbol(frag *f, int64_t where, unsigned size, asm_symbol *s, int64_t offset,
                       bool pcrel, int reloc_kind) {
+  if (writer_fixup_count() >= max_fixups)
+    as_fatal_error("too many fixups (limit %d)", max_fixups);
+  count_fixup_made();
   auto fx = std::make_unique<fixup>();
   fx->where_frag = f;
   fx->where = where;

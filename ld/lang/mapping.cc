@@ -4,12 +4,12 @@
 // sections.
 #include "ld/lang/mapping.h"
 
-#include <fnmatch.h>
-
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "ld/lang/layout.h"
@@ -216,9 +216,183 @@ input_statement *input_of(const vof *file) {
   return file != nullptr ? static_cast<input_statement *>(file->client_data) : nullptr;
 }
 
+namespace {
+
+// Classes of a bracket expression ("alpha" of "[:alpha:]"), as the "C"
+// locale defines them.
+enum class byte_class { none, alnum, alpha, blank, cntrl, digit, graph, lower, print, punct,
+                        space, upper, xdigit };
+
+byte_class class_named(std::string_view name) {
+  static constexpr std::pair<std::string_view, byte_class> classes[] = {
+      {"alnum", byte_class::alnum}, {"alpha", byte_class::alpha}, {"blank", byte_class::blank},
+      {"cntrl", byte_class::cntrl}, {"digit", byte_class::digit}, {"graph", byte_class::graph},
+      {"lower", byte_class::lower}, {"print", byte_class::print}, {"punct", byte_class::punct},
+      {"space", byte_class::space}, {"upper", byte_class::upper}, {"xdigit", byte_class::xdigit},
+  };
+  for (const auto &[text, kind] : classes)
+    if (text == name) return kind;
+  return byte_class::none;
+}
+
+bool in_class(byte_class kind, unsigned char c) {
+  bool lower = c >= 'a' && c <= 'z';
+  bool upper = c >= 'A' && c <= 'Z';
+  bool digit = c >= '0' && c <= '9';
+  bool graph = c > ' ' && c < 0x7f;
+  switch (kind) {
+    case byte_class::alnum: return lower || upper || digit;
+    case byte_class::alpha: return lower || upper;
+    case byte_class::blank: return c == ' ' || c == '\t';
+    case byte_class::cntrl: return c < ' ' || c == 0x7f;
+    case byte_class::digit: return digit;
+    case byte_class::graph: return graph;
+    case byte_class::lower: return lower;
+    case byte_class::print: return graph || c == ' ';
+    case byte_class::punct: return graph && !lower && !upper && !digit;
+    case byte_class::space: return c == ' ' || (c >= '\t' && c <= '\r');
+    case byte_class::upper: return upper;
+    case byte_class::xdigit: return digit || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+    case byte_class::none: break;
+  }
+  return false;
+}
+
+enum class bracket_result {
+  match,
+  no_match,
+  unterminated,  // the "[" is an ordinary byte
+  invalid,       // an unknown class, or a range or escape cut off: nothing matches
+};
+
+// A "[:name:]" at `q` (just after its "["): the class, with `*end` past it;
+// none when the text cannot be a class name, and then `*end` is untouched.
+// Class names are lower-case letters.
+bracket_result class_at(const char *q, unsigned char c, const char **end, bool *hit) {
+  constexpr size_t longest = 256;
+  const char *name = q + 2;
+  size_t length = 0;
+  for (;; ++length) {
+    if (length == longest) return bracket_result::invalid;
+    char k = name[length];
+    if (k == ':' && name[length + 1] == ']') break;
+    if (k < 'a' || k >= 'z') return bracket_result::unterminated;  // not a class: plain "["
+  }
+  byte_class kind = class_named(std::string_view(name, length));
+  if (kind == byte_class::none) return bracket_result::invalid;
+  *hit = *hit || in_class(kind, c);
+  *end = name + length + 2;
+  return bracket_result::match;
+}
+
+// The bracket expression whose text follows a "[" at `*p`; on a match `*p`
+// moves past its closing "]".
+bracket_result match_bracket(const char **p, unsigned char c) {
+  const char *q = *p;
+  bool negated = *q == '!' || *q == '^';
+  if (negated) ++q;
+  bool hit = false;
+  for (bool first = true;; first = false) {
+    if (*q == '\0') return bracket_result::unterminated;
+    if (*q == ']' && !first) break;
+    if (q[0] == '[' && q[1] == ':') {
+      bracket_result r = class_at(q, c, &q, &hit);
+      if (r == bracket_result::invalid) return r;
+      if (r == bracket_result::match) continue;
+    }
+    if (*q == '\\' && *++q == '\0') return bracket_result::invalid;
+    unsigned char low = static_cast<unsigned char>(*q++);
+    unsigned char high = low;
+    if (q[0] == '-' && q[1] != ']') {
+      ++q;
+      if (*q == '\\') ++q;
+      if (*q == '\0') return bracket_result::invalid;
+      high = static_cast<unsigned char>(*q++);
+    }
+    if (low <= c && c <= high) hit = true;
+  }
+  if (hit == negated) return bracket_result::no_match;
+  *p = q + 1;
+  return bracket_result::match;
+}
+
+}  // namespace
+
+// Byte by byte, as the C library's fnmatch does in the "C" locale: under a
+// UTF-8 character locale, which the linker takes from the environment, the
+// library converts pattern and name to wide characters on every call, a
+// cost the mapping pays once per pattern and section.  The only backtrack
+// point is the latest "*": a later "*" can match whatever an earlier one
+// would have had to, so earlier choices never need revisiting.
+bool match_glob(const char *pattern, const char *name) {
+  const char *p = pattern;
+  const char *n = name;
+  const char *star_p = nullptr;  // pattern just after the latest "*"
+  const char *star_n = nullptr;  // where that "*" stopped in the name
+  for (;;) {
+    if (*p == '*') {
+      while (*p == '*') ++p;
+      if (*p == '\0') return true;
+      star_p = p;
+      star_n = n;
+      continue;
+    }
+    if (*n == '\0') {
+      if (*p == '\0') return true;
+    } else {
+      unsigned char c = static_cast<unsigned char>(*n);
+      bool step = false;  // the pattern element at p accepts c
+      const char *next = p;
+      switch (*p) {
+        case '\0':
+          break;
+        case '?':
+          step = true;
+          next = p + 1;
+          break;
+        case '\\':
+          // A trailing backslash matches nothing.
+          if (p[1] != '\0' && static_cast<unsigned char>(p[1]) == c) {
+            step = true;
+            next = p + 2;
+          }
+          break;
+        case '[': {
+          const char *q = p + 1;
+          bracket_result r = match_bracket(&q, c);
+          if (r == bracket_result::invalid) return false;
+          if (r == bracket_result::match) {
+            step = true;
+            next = q;
+          } else if (r == bracket_result::unterminated && c == '[') {
+            step = true;
+            next = p + 1;
+          }
+          break;
+        }
+        default:
+          if (static_cast<unsigned char>(*p) == c) {
+            step = true;
+            next = p + 1;
+          }
+          break;
+      }
+      if (step) {
+        p = next;
+        ++n;
+        continue;
+      }
+    }
+    // Mismatch: let the latest "*" take one more byte of the name.
+    if (star_p == nullptr || *star_n == '\0') return false;
+    p = star_p;
+    n = ++star_n;
+  }
+}
+
 bool match_name(const char *pattern, const char *name) {
   if (name == nullptr) return false;
-  if (wildcardp(pattern)) return fnmatch(pattern, name, 0) == 0;
+  if (wildcardp(pattern)) return match_glob(pattern, name);
   return std::strcmp(pattern, name) == 0;
 }
 
@@ -371,7 +545,7 @@ void walk_wild_statement(wild_statement *wild, wild_callback callback, void *dat
       if (matches_archive_member(pattern, f)) walk_wild_file(wild, f, callback, data);
   } else if (wildcardp(pattern)) {
     for (input_statement *f = loaded_file_chain.head; f != nullptr; f = f->next_loaded)
-      if (f->filename != nullptr && fnmatch(pattern, f->filename, 0) == 0)
+      if (f->filename != nullptr && match_glob(pattern, f->filename))
         walk_wild_file(wild, f, callback, data);
   } else {
     input_statement *f = find_or_load_input(pattern);

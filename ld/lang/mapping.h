@@ -104,6 +104,10 @@ const char *wild_scanner_name(const wild_statement *statement);
 void walk_wild_statement(wild_statement *wild, wild_callback callback, void *data);
 // Whether PATTERN (archive, ':', member) accepts INPUT.
 bool matches_archive_member(const char *pattern, const input_statement *input);
+// Shell-style wildcard match of a whole name: "*", "?", bracket expressions
+// (ranges, "!" or "^" negation, "[:class:]") and backslash escapes, compared
+// byte by byte.
+bool match_glob(const char *pattern, const char *name);
 bool match_name(const char *pattern, const char *name);
 bool match_prefix_star(const char *pattern, const char *name);
 

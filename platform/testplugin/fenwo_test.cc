@@ -11,6 +11,7 @@
 // A symbol's name may be followed by blank-separated attributes:
 //   v:N      its visibility as the host numbers it (0 default, 1 protected,
 //            2 internal, 3 hidden; other numbers to try the host's check)
+//   s:N      its size (a common symbol's size)
 //   @VER     its version
 //   c:KEY    the comdat key of the group that defines it
 //   M text   send text through the host's message function
@@ -98,6 +99,7 @@ struct claimed_file {
   std::vector<std::string> versions;  // empty: none
   std::vector<std::string> keys;      // empty: none
   std::vector<int> visibilities;
+  std::vector<uint64_t> sizes;
   std::vector<reported_symbol> symbols;
   void *handle = nullptr;
 };
@@ -177,6 +179,7 @@ int claim(const input_file *file, int *claimed) {
       entry.versions.emplace_back();
       entry.keys.emplace_back();
       entry.visibilities.push_back(0);
+      entry.sizes.push_back(0);
       kinds.push_back(0);
       unnamed.push_back(true);
     } else if (int kind = kind_of(line[0]); kind >= 0) {
@@ -186,12 +189,15 @@ int claim(const input_file *file, int *claimed) {
       entry.versions.emplace_back();
       entry.keys.emplace_back();
       entry.visibilities.push_back(0);
+      entry.sizes.push_back(0);
       while (blank != std::string_view::npos) {
         words.remove_prefix(blank + 1);
         blank = words.find(' ');
         std::string word(words.substr(0, blank));
         if (word.rfind("v:", 0) == 0)
           entry.visibilities.back() = static_cast<int>(std::strtol(word.c_str() + 2, nullptr, 10));
+        else if (word.rfind("s:", 0) == 0)
+          entry.sizes.back() = std::strtoull(word.c_str() + 2, nullptr, 10);
         else if (word.rfind("c:", 0) == 0)
           entry.keys.back() = word.substr(2);
         else if (!word.empty() && word[0] == '@')
@@ -208,6 +214,7 @@ int claim(const input_file *file, int *claimed) {
     symbol.version = entry.versions[i].empty() ? nullptr : entry.versions[i].c_str();
     symbol.group_key = entry.keys[i].empty() ? nullptr : entry.keys[i].c_str();
     symbol.visibility = entry.visibilities[i];
+    symbol.size = entry.sizes[i];
     symbol.kind = kinds[i];
     entry.symbols.push_back(symbol);
   }

@@ -9,6 +9,7 @@
 // corrupt size drives past the fuzzer's memory limit is a finding.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -61,15 +62,26 @@ void copy_to_memory(vof *input, std::vector<asymbol *> &syms) {
   const vof_format format = vof_format_of(input);
   if (format != vof_object && format != vof_core) return;
   // The output is laid out as the sections declare: a small input whose
-  // sizes or alignments place data gigabytes out makes a file that big,
-  // which in memory is an allocation, not a finding.
+  // sizes, alignments or load addresses place data gigabytes out makes a
+  // file that big (a segment's gaps are written as zeros), which in memory
+  // is an allocation, not a finding.
   constexpr uint64_t kOutputLimit = uint64_t(64) << 20;
   uint64_t room = 0;
+  vof_vma low[2] = {~vof_vma(0), ~vof_vma(0)}, high[2] = {0, 0};
   for (vof_section *s = input->first_section; s != nullptr; s = s->next) {
     if (s->alignment_power >= 26 || s->size >= kOutputLimit) return;
     room += s->size + (uint64_t(1) << s->alignment_power);
     if (room >= kOutputLimit) return;
+    if ((s->flags & ALLOC) == 0) continue;
+    const vof_vma at[2] = {s->lma, s->vma};
+    for (int i = 0; i < 2; ++i) {
+      if (at[i] > ~vof_vma(0) - s->size) return;
+      low[i] = std::min(low[i], at[i]);
+      high[i] = std::max(high[i], at[i] + s->size);
+    }
   }
+  for (int i = 0; i < 2; ++i)
+    if (high[i] > low[i] && high[i] - low[i] >= kOutputLimit) return;
   static const std::string core_copy = "/tmp/object_fuzz." + std::to_string(getpid()) + ".core";
   vof *output = format == vof_object ? vof_create_empty("copy.o", input)
                                      : vof_openw(core_copy.c_str(), input->vector->format_name);

@@ -233,14 +233,21 @@ namespace {
 
 constexpr vof_size_type memory_step = 128;
 
+// Capacity doubles, so that a file written in small pieces (a long run of
+// zeros in 4 KiB writes) costs linear time, not a copy of all per piece.
 vof_size_type capacity_of(vof_size_type size) {
-  return (size + memory_step - 1) / memory_step * memory_step;
+  vof_size_type capacity = memory_step;
+  while (capacity < size) {
+    if (capacity > ~vof_size_type(0) / 2) return size;
+    capacity *= 2;
+  }
+  return capacity;
 }
 
 // Grows the logical size to `size`, reallocating when the capacity grows;
 // new bytes are cleared.  False (with the buffer freed) when out of memory.
 bool memory_grow(vof_memory_stream *m, vof_size_type size) {
-  vof_size_type old_capacity = capacity_of(m->size);
+  vof_size_type old_capacity = m->data ? capacity_of(m->size) : 0;
   vof_size_type new_capacity = capacity_of(size);
   if (new_capacity > old_capacity || !m->data) {
     auto *grown =

@@ -48,19 +48,20 @@ enum : int {
   PLUGIN_SYMBOL_COMMON = 4,
 };
 
-// One reported symbol.  Only the name and the kind are ours to read; the
-// other fields belong to the plug-in.
+// One reported symbol.  The name, the kind and, for a common symbol, the
+// size are ours to read; the other fields belong to the plug-in.
 struct vof_plugin_symbol {
   const char *name;
   const void *plugin_field0;
   int kind;
   int plugin_field1;
-  uint64_t plugin_field2;
+  uint64_t size;
   const void *plugin_field3;
   int plugin_field4;
 };
 static_assert(sizeof(vof_plugin_symbol) == 48);
 static_assert(offsetof(vof_plugin_symbol, kind) == 16);
+static_assert(offsetof(vof_plugin_symbol, size) == 24);
 
 using vof_plugin_claim_fn = int (*)(const vof_plugin_input *input, int *claimed);
 using vof_plugin_onload_fn = int (*)(vof_plugin_transfer *transfer);

@@ -88,7 +88,10 @@ int64_t plugin_read_symtab(vof *file, asymbol **array) {
         symbol->section = vof_und_section_ptr;
         break;
       case PLUGIN_SYMBOL_COMMON:
+        // A common symbol's value is its size, as everywhere in a link;
+        // 0 would allocate nothing for it.
         symbol->section = &_vof_plugin_common_section;
+        symbol->value = record.size;
         break;
       default:
         VOF_FAIL();

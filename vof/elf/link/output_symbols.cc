@@ -463,11 +463,29 @@ bool output_extsym(vof_elf_link_hash_entry *h, void *data) {
   return true;
 }
 
+// A hidden or internal symbol defined by the program may not stay global in
+// a linked output.  In a dynamic link the dynamic-symbol steps already made
+// such definitions local, before the back end sized its GOT and PLT; a
+// static link has no such step, so they are made local here, before the
+// locals pass writes them.
+bool make_hidden_definition_local(vof_elf_link_hash_entry *h, void *) {
+  unsigned visibility = elf_visibility(h->st_other);
+  if (h->made_local || h->dynamic_index != -1 ||
+      (visibility != STV_INTERNAL && visibility != STV_HIDDEN))
+    return true;
+  vof_link_hash_type type = link_entry_of(h)->type;
+  bool defined = type == link_hash_defined || type == link_hash_defweak;
+  if ((defined && h->defined_regular) || type == link_hash_common) h->made_local = 1;
+  return true;
+}
+
 }  // namespace
 
 bool _vof_elf_link_output_global_symbols(vof_elf_final_link_state *state, bool locals_pass) {
   vof_elf_link_hash_table *table = elf_hash_table(state->info);
   if (table == nullptr) return true;
+  if (locals_pass && !vof_link_relocatable(state->info) && table->dynamic_sections_made == 0)
+    vof_elf_link_hash_for_each(table, make_hidden_definition_local, nullptr);
   extsym_pass pass{state, false, locals_pass, false};
   vof_elf_link_hash_for_each(table, output_extsym, &pass);
   return !pass.failed;

@@ -7,6 +7,7 @@
 
 #include "vof/elf/link/elf_link.h"
 #include "vof/elf/link/link_internal.h"
+#include "vof/plugin/libplugin.h"
 
 namespace {
 
@@ -67,6 +68,13 @@ void old_side(vof_elf_link_hash_entry *h, vof **file, vof_section **section, vof
     default:
       break;
   }
+}
+
+// A plug-in object's definitions live in the plug-in target's fixed
+// sections, which name no owner: being in one is what marks them.
+bool plugin_side(const vof *file, const vof_section *section) {
+  return elf_file_is_plugin(file) || section == &_vof_plugin_code_section ||
+         section == &_vof_plugin_common_section;
 }
 
 struct tls_side {
@@ -193,7 +201,8 @@ bool _vof_elf_resolve_definition(vof *input, vof_link_info *info, const char *na
   else
     old_dynamic = old_section && old_section->symbol && (old_section->symbol->flags & SYM_DYNAMIC);
 
-  if (old_file && elf_file_is_plugin(input) != elf_file_is_plugin(old_file) &&
+  bool old_plugin = plugin_side(old_file, old_section);
+  if ((old_file || old_plugin) && elf_file_is_plugin(input) != old_plugin &&
       new_dynamic != old_dynamic) {
     h->link_entry.non_plugin_ref_dynamic = 1;
     hi->link_entry.non_plugin_ref_dynamic = 1;
@@ -293,7 +302,7 @@ bool _vof_elf_resolve_definition(vof *input, vof_link_info *info, const char *na
 
   if (old_definition && !old_dynamic && !old_weak && new_definition && !new_dynamic && !new_weak &&
       !default_symbol && h->defined_regular &&
-      !(elf_file_is_plugin(old_file) && !elf_file_is_plugin(input))) {
+      !(old_plugin && !elf_file_is_plugin(input))) {
     info->callbacks->on_multiple_definition(info, &h->link_entry, input, *section, *value);
     r->skip = true;
     return true;
@@ -327,7 +336,7 @@ bool _vof_elf_resolve_definition(vof *input, vof_link_info *info, const char *na
   }
 
   if (new_definition && old_definition && new_weak) {
-    if (!(elf_file_is_plugin(old_file) && !elf_file_is_plugin(input))) {
+    if (!(old_plugin && !elf_file_is_plugin(input))) {
       new_definition = false;
       r->skip = true;
     }

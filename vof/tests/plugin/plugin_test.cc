@@ -35,7 +35,7 @@ const char ir_text[] =
     "W helper\n"
     "U printf\n"
     "w maybe_there\n"
-    "C buffer\n";
+    "C buffer s:24\n";
 
 class PluginTest : public testing::Test {
  protected:
@@ -89,6 +89,7 @@ struct symbol_case {
   char letter;
   vof_section *section;
   uint32_t flags;
+  vof_vma value = 0;  // a common symbol's is its size
 };
 
 class PluginSymbolTest : public PluginTest, public testing::WithParamInterface<symbol_case> {};
@@ -105,7 +106,7 @@ TEST_P(PluginSymbolTest, KindGivesSectionFlagsAndClass) {
     if (std::string(s->name) == c.name) found = s;
   ASSERT_NE(found, nullptr);
   EXPECT_EQ(found->owner, file);
-  EXPECT_EQ(found->value, 0u);
+  EXPECT_EQ(found->value, c.value);
   EXPECT_EQ(found->section, c.section);
   EXPECT_EQ(found->flags, c.flags);
   EXPECT_EQ(vof_symbol_class_letter(found), c.letter);
@@ -118,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
                     symbol_case{"helper", 'W', &_vof_plugin_code_section, SYM_GLOBAL | SYM_WEAK},
                     symbol_case{"printf", 'U', vof_und_section_ptr, SYM_GLOBAL},
                     symbol_case{"maybe_there", 'w', vof_und_section_ptr, SYM_GLOBAL | SYM_WEAK},
-                    symbol_case{"buffer", 'C', &_vof_plugin_common_section, SYM_GLOBAL}),
+                    symbol_case{"buffer", 'C', &_vof_plugin_common_section, SYM_GLOBAL, 24}),
     testsupport::param_names(&symbol_case::name));
 
 TEST_F(PluginTest, FixedSectionsAreNamedPlug) {
