@@ -305,7 +305,8 @@ void msp430_flags(std::string &s, uint64_t f) {
 // carry one fixed description.  "V" (bits 1-3 not all clear) marks files of
 // ELF version V1.3.1 and later, where some bits changed meaning.
 void nds32_flags(std::string &s, uint64_t f) {
-  static constexpr const char *k_abi[] = {"ABI v0", "ABI v1", "ABI v2", "ABI v2fp", "AABI", "ABI2 FP+"};
+  static constexpr const char *k_abi[] = {"ABI v0",   "ABI v1", "ABI v2",
+                                          "ABI v2fp", "AABI",   "ABI2 FP+"};
   static constexpr const char *k_version[] = {"Andes ELF V1.3 or older", "Andes ELF V1.3.1",
                                               "Andes ELF V1.4"};
   static constexpr const char *k_arch[] = {"Andes Star v1.0", "Andes Star v2.0", "Andes Star v3.0",
@@ -337,8 +338,12 @@ void nds32_flags(std::string &s, uint64_t f) {
     add_bits(s, f, {{0x100000, ", MAC_DX"}, {0x2000, ", DIV_DX"}});
     if (f & 0x4000) s += v ? ", IFC" : ", 16b";
   }
-  add_bits(s, f, {{0x200, ", PERF1"}, {0x400, ", PERF2"}, {0x800, ", FPU_SP"},
-                  {0x80000, ", FPU_DP"}, {0x1000000, ", FPU_MAC"}});
+  add_bits(s, f,
+           {{0x200, ", PERF1"},
+            {0x400, ", PERF2"},
+            {0x800, ", FPU_SP"},
+            {0x80000, ", FPU_DP"},
+            {0x1000000, ", FPU_MAC"}});
   if (f & (0x800 | 0x80000 | 0x1000000)) s += k_fpu_regs[(f >> 22) & 3];
   add_bits(s, f, {{0x1000, ", AUDIO"}, {0x8000, ", STR"}, {0x10000, ", 16REG"}});
   if (f & 0x20000) s += v ? ", SATURATION" : ", VIDEO";
