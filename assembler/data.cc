@@ -799,6 +799,12 @@ void s_reserve_space(int unit) {
     expr(0, &value);
   }
   demand_empty_rest_of_line();
+  // A missing fill value is said once, not once per element.
+  if (value.op == expr_op::absent || value.op == expr_op::illegal) {
+    as_warning("zero assumed for missing expression");
+    value.op = expr_op::constant;
+    value.add_number = 0;
+  }
   bool byte_value = value.op == expr_op::constant && value.add_number >= -128 &&
                     value.add_number <= 255 && !(unit > 1 && value.add_number != 0);
   if (!byte_value) {
@@ -810,6 +816,31 @@ void s_reserve_space(int unit) {
     unsigned element = unsigned(unit > 1 ? unit : 1);
     if (count.add_number > max_block / element) {
       as_error(".space size %lld is too large", (long long)(count.add_number * element));
+      return;
+    }
+    if (value.op != expr_op::constant && count.add_number > fixups_left()) {
+      as_error("too many fixups (limit %d)", max_fixups);
+      return;
+    }
+    if (value.op == expr_op::constant && count.add_number > 1 &&
+        now_section != absolute_section) {
+      // One element is made (and checked) as any value is; the rest are
+      // copies of its bytes, so a large count costs no time per element.
+      // An element that drew a message is made again each time, so that
+      // every copy is reported as before.
+      frag *f = frag_now();
+      size_t before = f->bytes.size();
+      int messages = as_warning_count() + as_error_count();
+      emit_expr(value, element, 0);
+      if (frag_now() == f && f->bytes.size() == before + element &&
+          as_warning_count() + as_error_count() == messages) {
+        std::vector<uint8_t> one(f->bytes.end() - element, f->bytes.end());
+        uint8_t *p = frag_more(size_t(count.add_number - 1) * element);
+        for (int64_t i = 1; i < count.add_number; ++i, p += element)
+          std::memcpy(p, one.data(), element);
+        return;
+      }
+      for (int64_t i = 1; i < count.add_number; ++i) emit_expr(value, element, 0);
       return;
     }
     for (int64_t i = 0; i < count.add_number; ++i) emit_expr(value, element, 0);

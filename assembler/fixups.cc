@@ -7,13 +7,7 @@
 #include "assembler/symbols.h"
 #include "assembler/write.h"
 
-namespace {
-// Fixups are bounded per run: each costs far more memory than the bytes it
-// covers, so a short source (".space 0x1000000, sym", a repeated ".word
-// sym") could otherwise ask for gigabytes.  Two million is far past what a
-// real source makes.
-constexpr int max_fixups = 1 << 21;
-}  // namespace
+int64_t fixups_left() { return max_fixups - writer_fixup_count(); }
 
 fixup *fix_new_symbol(frag *f, int64_t where, unsigned size, asm_symbol *s, int64_t offset,
                       bool pcrel, int reloc_kind) {
@@ -56,6 +50,10 @@ fixup *fix_new_expression(frag *f, int64_t where, unsigned size, const expressio
     default:
       return fix_new_symbol(f, where, size, make_expr_symbol(e), 0, pcrel, reloc_kind);
   }
+}
+
+bool fixup_symbol_needs_reloc(const asm_symbol *s) {
+  return symbol_needs_reloc(s) || (s->elf_flags & SYM_INDIRECT_FUNCTION) != 0;
 }
 
 void number_to_chars_bigendian(uint8_t *bytes, uint64_t value, unsigned n) {

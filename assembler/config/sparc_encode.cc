@@ -120,6 +120,25 @@ constexpr percent_op percent_operators[] = {
     {"gdop_lox10", VOF_RELOC_SPARC_GOTDATA_OP_LOX10, false},
 };
 
+// Trailing ",%name(sym)" annotations: they mark an instruction of a TLS or
+// GOT-data access sequence for the linker without touching its operands.
+struct tls_call_op {
+  const char *name;
+  int reloc;
+  bool call;
+};
+constexpr tls_call_op tls_call_operators[] = {
+    {"tgd_add", VOF_RELOC_SPARC_TLS_GD_ADD, false},
+    {"tgd_call", VOF_RELOC_SPARC_TLS_GD_CALL, true},
+    {"tldm_add", VOF_RELOC_SPARC_TLS_LDM_ADD, false},
+    {"tldm_call", VOF_RELOC_SPARC_TLS_LDM_CALL, true},
+    {"tldo_add", VOF_RELOC_SPARC_TLS_LDO_ADD, false},
+    {"tie_ldx", VOF_RELOC_SPARC_TLS_IE_LDX, false},
+    {"tie_ld", VOF_RELOC_SPARC_TLS_IE_LD, false},
+    {"tie_add", VOF_RELOC_SPARC_TLS_IE_ADD, false},
+    {"gdop", VOF_RELOC_SPARC_GOTDATA_OP, false},
+};
+
 int64_t fold_percent(int reloc, int64_t v) {
   uint64_t u = uint64_t(v);
   switch (reloc) {
@@ -294,6 +313,55 @@ checks:
       return imm_result::mismatch;
     }
   }
+  return imm_result::ok;
+}
+
+// Step 6: what follows the operands, at S, must be empty or one
+// ",%name(sym)" annotation of tls_call_operators.
+imm_result parse_tls_annotation(const char *s) {
+  if (*s == 0) return imm_result::ok;
+  if (s[0] != ',' || s[1] != '%') return imm_result::mismatch;
+  const tls_call_op *op = nullptr;
+  for (const tls_call_op &o : tls_call_operators)
+    if (std::strncmp(s + 2, o.name, std::strlen(o.name)) == 0) {
+      op = &o;
+      break;
+    }
+  if (op == nullptr) return imm_result::mismatch;
+  s += 2 + std::strlen(op->name);
+  if (*s != '(') {
+    as_error("Illegal operands: %%%s requires arguments in ()", op->name);
+    return imm_result::fatal;
+  }
+  if (op->call) {
+    const expression_value &e = the_insn.exp;
+    if (the_insn.reloc != VOF_RELOC_32_PCREL_S2 || e.add_number != 0 ||
+        e.add_symbol != symbol_find_or_make("__tls_get_addr")) {
+      as_error("Illegal operands: %%%s can be only used with call __tls_get_addr", op->name);
+      return imm_result::fatal;
+    }
+  } else if (the_insn.reloc != VOF_RELOC_NONE) {
+    as_error("Illegal operands: %%%s cannot be used together with other relocs in the insn ()",
+             op->name);
+    return imm_result::fatal;
+  }
+  int depth = 1;
+  const char *close = s + 1;
+  for (; *close != 0; ++close) {
+    if (*close == '(')
+      ++depth;
+    else if (*close == ')' && --depth == 0)
+      break;
+  }
+  if (*close != ')') {
+    as_error("Illegal operands: %%%s requires arguments in ()", op->name);
+    return imm_result::fatal;
+  }
+  if (close[1] != 0) return imm_result::mismatch;
+  the_insn.reloc = op->reloc;
+  the_insn.exp = expression_value{};
+  std::string inner(s + 1, close);
+  parse_expression_at(inner.c_str(), &the_insn.exp);
   return imm_result::ok;
 }
 
@@ -1000,10 +1068,15 @@ void md_assemble(std::string text) {
        ++k) {
     const char *end = nullptr;
     if (match_row(sparc_opcodes[k], args, &v9_operand, &fatal, &end)) {
-      if (*end == 0) {
+      imm_result r = parse_tls_annotation(end);
+      if (r == imm_result::ok) {
         row = &sparc_opcodes[k];
         matched = true;
         break;
+      }
+      if (r == imm_result::fatal) {
+        row = &sparc_opcodes[k];
+        fatal = true;
       }
     }
     if (fatal) break;

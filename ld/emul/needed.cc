@@ -1,10 +1,15 @@
 // Shared libraries in a SPARC link: -l names tried as lib<name>.so in each
-// search directory with the DT_NEEDED name the output will record, the
-// dynamic-library class of each shared input, and the DT_NEEDED step of the
-// inputs-loaded hook.  The ELF linker does not publish its needed lists
-// yet, so that step only accepts links without shared libraries.
+// search directory with the DT_NEEDED name the output will record, and the
+// DT_NEEDED step of the inputs-loaded hook, which finds the libraries that
+// loaded shared libraries need in the -rpath-link list and the script's
+// search directories and adds their symbols to the link.
+#include <sys/stat.h>
+
+#include <cstring>
 #include <string>
+#include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "ld/emul/emulation.h"
 #include "ld/lang/statements.h"
@@ -16,33 +21,231 @@
 
 namespace {
 
-// Kept here until the ELF linker takes them: per shared library its class
-// and the DT_NEEDED name the output records for it.
-std::unordered_map<vof *, int> &library_classes() {
-  static std::unordered_map<vof *, int> classes;
-  return classes;
-}
-
-std::unordered_map<vof *, std::string> &needed_names() {
-  static std::unordered_map<vof *, std::string> names;
-  return names;
-}
-
 bool is_shared_object(vof *file) {
   return file != nullptr && vof_format_of(file) == vof_object &&
          (vof_file_flags(file) & DYNAMIC) != 0;
 }
 
+bool has_class(vof *file, int bits) {
+  return file != nullptr && (vof_elf_dynamic_library_class(file) & bits) != 0;
+}
+
+// DT_SONAME of each ELF shared library, read while the file still has its
+// sections: adding a library's symbols drops its section list, and with it
+// the .dynamic that the name is read from.
+// Each entry keeps the file's name too, so that a file opened later at the
+// address of a closed one is not taken for it.
+struct soname_record {
+  const char *file_name;
+  std::string soname;
+};
+
+std::unordered_map<vof *, soname_record> &soname_table() {
+  static std::unordered_map<vof *, soname_record> table;
+  return table;
+}
+
+const char *dt_soname(vof *file) {
+  if (!is_shared_object(file) || vof_flavour_of(file) != FLAVOUR_ELF) return nullptr;
+  auto found = soname_table().find(file);
+  if (found != soname_table().end()) {
+    if (found->second.file_name == vof_file_name(file)) return found->second.soname.c_str();
+    soname_table().erase(found);
+  }
+  const char *name = vof_elf_soname(file);
+  if (name == nullptr) return nullptr;
+  return soname_table().insert({file, {vof_file_name(file), name}}).first->second.soname.c_str();
+}
+
+const char *soname_or_base_name(vof *file) {
+  const char *soname = dt_soname(file);
+  return soname != nullptr ? soname : path_basename(vof_file_name(file));
+}
+
+// The length of NAME up to and including ".so.", or 0 when NAME has a
+// directory part or no ".so." (only such names carry a version to compare).
+size_t versioned_stem_length(const char *name) {
+  if (std::strchr(name, '/') != nullptr) return 0;
+  const char *suffix = std::strstr(name, ".so.");
+  return suffix == nullptr ? 0 : static_cast<size_t>(suffix - name) + 4;
+}
+
+// Libraries this search added.  Like every input they stay open until the
+// process ends, since the link's symbols point into them; the list is never
+// destroyed, so that they stay reachable from it to the end.
+std::vector<vof *> &added_libraries() {
+  static auto *files = new std::vector<vof *>;
+  return *files;
+}
+
+// The state of one DT_NEEDED entry's search, shared by the input walks.
+struct needed_search {
+  vof_link_needed_entry *entry = nullptr;
+  input_statement *found = nullptr;
+  dev_t device = 0;
+  ino_t inode = 0;
+  bool same_file = false;
+  vof_link_needed_entry *candidate_needs = nullptr;
+  const char *candidate_soname = nullptr;
+  bool conflict = false;
+};
+
+void find_needed_input(input_statement *input, void *data) {
+  auto *s = static_cast<needed_search *>(data);
+  if (s->found != nullptr && !has_class(s->found->the_file, LIB_CLASS_AS_NEEDED)) return;
+  if (input->filename == nullptr || input->the_file == nullptr) return;
+  if (s->found != nullptr && has_class(input->the_file, LIB_CLASS_AS_NEEDED)) return;
+  const char *name = s->entry->name;
+  bool match = file_name_compare(input->filename, name) == 0;
+  // The input flag of the directory search is cleared once the file is
+  // found, so a -l input is what "found in the search directories" means.
+  if (!match && input->has(input_flag_library)) {
+    const char *slash = std::strrchr(input->filename, '/');
+    match = slash != nullptr && file_name_compare(slash + 1, name) == 0;
+  }
+  if (!match) {
+    const char *soname = dt_soname(input->the_file);
+    match = soname != nullptr && file_name_compare(soname, name) == 0;
+  }
+  if (match) s->found = input;
+}
+
+void note_same_library(input_statement *input, void *data) {
+  auto *s = static_cast<needed_search *>(data);
+  if (s->same_file) return;
+  vof *file = input->the_file;
+  if (file == nullptr || has_class(file, LIB_CLASS_AS_NEEDED)) return;
+  struct stat status;
+  if (vof_stat(file, &status) != 0) {
+    ld_report("%P:%B: vof_stat failed: %E\n", file);
+    return;
+  }
+  if (status.st_dev == s->device && status.st_ino == s->inode && status.st_ino != 0) {
+    s->same_file = true;
+    return;
+  }
+  const char *name = s->entry->name;
+  size_t stem = versioned_stem_length(name);
+  if (stem == 0) return;
+  const char *soname = soname_or_base_name(file);
+  if (file_name_compare_prefix(soname, name, stem) == 0)
+    ld_report("%P: warning: %s, needed by %B, may conflict with %s\n", name, s->entry->needed_by,
+              soname);
+}
+
+void check_needed_versions(input_statement *input, void *data) {
+  auto *s = static_cast<needed_search *>(data);
+  if (s->conflict || !is_shared_object(input->the_file)) return;
+  const char *soname = soname_or_base_name(input->the_file);
+  for (vof_link_needed_entry *l = s->candidate_needs; l != nullptr; l = l->next) {
+    if (std::strcmp(l->name, soname) == 0) continue;
+    size_t stem = versioned_stem_length(l->name);
+    if (stem == 0) continue;
+    if (file_name_compare_prefix(soname, l->name, stem) == 0) {
+      s->conflict = true;
+      return;
+    }
+  }
+}
+
+// Opens PATH as the library that S's entry names and adds it to the link.
+// True when the entry is satisfied, also by a file already in the link.
+bool try_needed_library(needed_search *s, const char *path, bool force) {
+  vof *output = link_info.output_file;
+  vof *file = vof_open_for_reading(path, output->vector->format_name);
+  if (file == nullptr) return false;
+  file->flags |= DECOMPRESS;
+  if (!vof_test_format(file, vof_object) || (vof_file_flags(file) & DYNAMIC) == 0 ||
+      file->vector != output->vector) {
+    (void)vof_close_without_writing(file);
+    return false;
+  }
+  if (!force) {
+    vof_link_needed_entry *needs = nullptr;
+    if (!vof_elf_get_vof_needed_list(file, &needs))
+      ld_report("%F%P:%B: vof_elf_get_vof_needed_list failed: %E\n", file);
+    if (needs != nullptr) {
+      // A candidate built against another version of a library already in
+      // the link is passed over in the first round.
+      s->candidate_needs = needs;
+      s->conflict = false;
+      for_each_input_file(check_needed_versions, s);
+      s->candidate_needs = nullptr;
+      if (s->conflict) {
+        (void)vof_close_without_writing(file);
+        return false;
+      }
+    }
+  }
+  struct stat status;
+  if (vof_stat(file, &status) != 0) ld_report("%F%P:%B: vof_stat failed: %E\n", file);
+  s->device = status.st_dev;
+  s->inode = status.st_ino;
+  const char *soname = path_basename(vof_file_name(file));
+  if (verbose) ld_info("found %s at %s\n", soname, path);
+  s->same_file = false;
+  for_each_input_file(note_same_library, s);
+  if (s->same_file) {
+    // The very file is linked already (a link to it, say): nothing to add.
+    (void)vof_close_without_writing(file);
+    return true;
+  }
+  (void)dt_soname(file);
+  vof_elf_set_needed_name(file, soname);
+  int library_class = LIB_CLASS_FROM_NEEDED;
+  if (has_class(s->entry->needed_by, LIB_CLASS_NO_ADD_NEEDED))
+    library_class |= LIB_CLASS_NO_ADD_NEEDED | LIB_CLASS_NO_NEEDED;
+  vof_elf_set_dynamic_library_class(file, library_class);
+  added_libraries().push_back(file);
+  if (!vof_add_symbols_to_link(file, &link_info))
+    ld_report("%F%B: error adding symbols: %E\n", file);
+  return true;
+}
+
+// One round of the directory search for S's entry.
+bool search_needed_library(needed_search *s, bool force) {
+  const char *name = s->entry->name;
+  if (name[0] == '/') {
+    if (try_needed_library(s, name, force)) return true;
+  } else if (!command_line.rpath_link.empty()) {
+    std::string_view list = command_line.rpath_link;
+    for (;;) {
+      size_t end = list.find(config.rpath_separator);
+      std::string_view element = list.substr(0, end);
+      std::string path = element.empty() ? std::string(name)
+                                         : std::string(element) + "/" + name;
+      if (try_needed_library(s, path.c_str(), force)) return true;
+      if (end == std::string_view::npos) break;
+      list.remove_prefix(end + 1);
+    }
+  }
+  for (const search_dir_entry &dir : search_dirs) {
+    if (dir.from_command_line) continue;
+    std::string path = dir.name + "/" + name;
+    if (try_needed_library(s, path.c_str(), force)) return true;
+  }
+  return false;
+}
+
+// Whether an entry before STOP already asks for NAME on behalf of a library
+// that is in the link for good.
+bool asked_before(vof_link_needed_entry *list, vof_link_needed_entry *stop, const char *name) {
+  for (vof_link_needed_entry *l = list; l != stop; l = l->next)
+    if (std::strcmp(l->name, name) == 0 &&
+        (l->needed_by == nullptr || !has_class(l->needed_by, LIB_CLASS_AS_NEEDED)))
+      return true;
+  return false;
+}
+
 }  // namespace
 
 void set_dynamic_library_class(vof *file, int library_class) {
-  library_classes()[file] = library_class;
+  vof_elf_set_dynamic_library_class(file, library_class);
 }
 
-int dynamic_library_class(vof *file) {
-  auto found = library_classes().find(file);
-  return found != library_classes().end() ? found->second : 0;
-}
+int dynamic_library_class(vof *file) { return vof_elf_dynamic_library_class(file); }
+
+void note_shared_library(vof *file) { (void)dt_soname(file); }
 
 bool sparc_open_shared_library(const char *arch, const search_dir_entry *dir,
                                input_statement *input) {
@@ -59,17 +262,36 @@ bool sparc_open_shared_library(const char *arch, const search_dir_entry *dir,
   if (is_shared_object(file)) {
     if (!input->has(input_flag_library) || !input->has(input_flag_search_dirs)) ld_abort();
     // -l:NAME records NAME itself; -lNAME the file's base name.
-    needed_names()[file] = input->has(input_flag_full_name) ? name : path_basename(path.c_str());
+    const char *needed = input->has(input_flag_full_name) ? statement_strdup(name)
+                                                          : path_basename(input->filename);
+    vof_elf_set_needed_name(file, needed);
   }
   return true;
 }
 
 void resolve_needed_libraries() {
   if (link_info.hash == nullptr || link_info.hash->kind != link_hash_table_elf) return;
-  // Libraries named on the command line link; the search for the ones
-  // they name in DT_NEEDED is not built yet.
-  vof_link_needed_entry *needed = vof_elf_link_needed_list(link_info.output_file, &link_info);
-  if (needed != nullptr)
-    ld_report("%P%F: %B: searching for its needed library %s is not supported yet\n",
-              needed->needed_by, needed->name);
+  if (link_info.output_file == nullptr) return;
+  vof_link_needed_entry *list = vof_elf_link_needed_list(link_info.output_file, &link_info);
+  // Libraries added here append their own needs to the list, so the walk
+  // reaches them too.
+  for (vof_link_needed_entry *entry = list; entry != nullptr; entry = entry->next) {
+    vof *needed_by = entry->needed_by;
+    if (has_class(needed_by, LIB_CLASS_AS_NEEDED)) continue;
+    if (has_class(needed_by, LIB_CLASS_NO_ADD_NEEDED) && link_info.unresolved_in_libraries == 1)
+      continue;
+    if (asked_before(list, entry, entry->name)) continue;
+    needed_search s;
+    s.entry = entry;
+    for_each_input_file(find_needed_input, &s);
+    if (s.found != nullptr && !has_class(s.found->the_file, LIB_CLASS_AS_NEEDED)) continue;
+    if (verbose) ld_info("%s needed by %B\n", entry->name, needed_by);
+    if (s.found != nullptr && try_needed_library(&s, s.found->filename, true)) continue;
+    bool satisfied = false;
+    for (int force = 0; force < 2 && !satisfied; ++force)
+      satisfied = search_needed_library(&s, force != 0);
+    if (!satisfied)
+      ld_report("%P: warning: %s, needed by %B, not found (try using -rpath or -rpath-link)\n",
+                entry->name, needed_by);
+  }
 }

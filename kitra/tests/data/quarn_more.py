@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes more of the displayer's hand-made ELF32 inputs into the current
 directory (see quarn_more.cases): NDS32 headers whose flags cover the ABI,
-ELF-version and architecture words and each option bit, NDS32 objects with
+ELF-version and architecture words and each option bit, headers of other
+machines for their flags words, NDS32 objects with
 a .nds32_e_flags section, and a SPARC object with a prelink library list
 (.gnu.liblist and its strings) beside a .gnu.conflict section, and a shared
 object with the same sections and the dynamic tags of prelinking."""
@@ -83,6 +84,16 @@ nds32_flags = {
 }
 for name, flags in nds32_flags.items():
     write(name + ".o", elf([text], EM_NDS32, flags, little=True))
+
+# Header flags of other machines, each word of the text from its own bits:
+# (file, machine, e_flags, little-endian).
+for name, machine, flags, little in (
+        ("m68k-coldfire", 4, 0x8074, False),  # ISA B, FPU, EMAC_B
+        ("rh850", 36, 0xf0100001, True),  # ABI and V3, clear fields, DP FPU
+        ("sh4-fdpic", 42, 0x8109, True),
+        ("avr5-relax", 83, 0x85, True),
+        ("mep-c5", 0xf00d, 0x0800fe2a, False)):  # config index, unknown bits
+    write(name + ".o", elf([text], machine, flags, little=little))
 
 # .nds32_e_flags: the vector size is the low two bits of its first byte.
 for name, data in (("nds32-vec16", b"\x02\0\0\0"), ("nds32-vec-reserved", b"\x07\0\0\0"),

@@ -186,6 +186,7 @@ struct extsym_pass {
   bool failed;
   bool locals;
   bool file_symbol_written;
+  bool localize_hidden;  // a static final link: see localize_hidden_definition
 };
 
 bool defined_kind(const vof_link_hash_entry *e) {
@@ -385,6 +386,21 @@ void put_hash_word(const vof *output, uint64_t value, uint8_t *place, unsigned s
   return _vof_elf_write_symbol_version(output, state->info, h);
 }
 
+// A hidden or internal symbol defined by the program may not stay global in
+// a linked output.  In a dynamic link the dynamic-symbol steps already made
+// such definitions local, before the back end sized its GOT and PLT; a
+// static link has no such step, so the locals pass makes them local as it
+// meets them.
+void localize_hidden_definition(vof_elf_link_hash_entry *h) {
+  unsigned visibility = elf_visibility(h->st_other);
+  if (h->made_local || h->dynamic_index != -1 ||
+      (visibility != STV_INTERNAL && visibility != STV_HIDDEN))
+    return;
+  vof_link_hash_type type = link_entry_of(h)->type;
+  bool defined = type == link_hash_defined || type == link_hash_defweak;
+  if ((defined && h->defined_regular) || type == link_hash_common) h->made_local = 1;
+}
+
 // Returns false to stop the traversal (with pass->failed set).
 bool output_extsym(vof_elf_link_hash_entry *h, void *data) {
   auto *pass = static_cast<extsym_pass *>(data);
@@ -402,6 +418,7 @@ bool output_extsym(vof_elf_link_hash_entry *h, void *data) {
     e = link_entry_of(h);
     if (e->type == link_hash_new) return true;
   }
+  if (pass->localize_hidden) localize_hidden_definition(h);
   if (pass->locals ? !h->made_local : h->made_local) return true;
 
   if (undefined_kind(e) && h->referenced_dynamic_strong &&
@@ -463,30 +480,14 @@ bool output_extsym(vof_elf_link_hash_entry *h, void *data) {
   return true;
 }
 
-// A hidden or internal symbol defined by the program may not stay global in
-// a linked output.  In a dynamic link the dynamic-symbol steps already made
-// such definitions local, before the back end sized its GOT and PLT; a
-// static link has no such step, so they are made local here, before the
-// locals pass writes them.
-bool make_hidden_definition_local(vof_elf_link_hash_entry *h, void *) {
-  unsigned visibility = elf_visibility(h->st_other);
-  if (h->made_local || h->dynamic_index != -1 ||
-      (visibility != STV_INTERNAL && visibility != STV_HIDDEN))
-    return true;
-  vof_link_hash_type type = link_entry_of(h)->type;
-  bool defined = type == link_hash_defined || type == link_hash_defweak;
-  if ((defined && h->defined_regular) || type == link_hash_common) h->made_local = 1;
-  return true;
-}
-
 }  // namespace
 
 bool _vof_elf_link_output_global_symbols(vof_elf_final_link_state *state, bool locals_pass) {
   vof_elf_link_hash_table *table = elf_hash_table(state->info);
   if (table == nullptr) return true;
-  if (locals_pass && !vof_link_relocatable(state->info) && table->dynamic_sections_made == 0)
-    vof_elf_link_hash_for_each(table, make_hidden_definition_local, nullptr);
-  extsym_pass pass{state, false, locals_pass, false};
+  extsym_pass pass{state, false, locals_pass, false,
+                   locals_pass && !vof_link_relocatable(state->info) &&
+                       table->dynamic_sections_made == 0};
   vof_elf_link_hash_for_each(table, output_extsym, &pass);
   return !pass.failed;
 }

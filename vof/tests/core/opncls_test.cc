@@ -172,6 +172,28 @@ TEST(InMemory, WriteThenReadBack) {
   EXPECT_TRUE(vof_close_without_writing(file));
 }
 
+// A long run written in small pieces, as the ELF layout writes the zeros of
+// a segment's gap: growing the buffer a little at a time copied it on every
+// piece, so 64 MiB in 4 KiB writes took hours under the sanitizers.
+TEST(InMemory, SmallWritesGrowInLinearTime) {
+  vof *file = vof_create_empty("mem", nullptr);
+  ASSERT_NE(file, nullptr);
+  ASSERT_TRUE(vof_make_memory_writable(file));
+  static const char piece[4096] = {};
+  constexpr int64_t total = int64_t(64) << 20;
+  for (int64_t done = 0; done < total; done += sizeof piece)
+    ASSERT_EQ(vof_write_bytes(piece, sizeof piece, file), int64_t(sizeof piece));
+  EXPECT_EQ(vof_write_bytes("x", 1, file), 1);
+  auto *m = static_cast<vof_memory_stream *>(file->stream);
+  ASSERT_EQ(m->size, vof_size_type(total) + 1);
+  EXPECT_EQ(m->data[total - 1], 0);
+  EXPECT_EQ(m->data[total], 'x');
+  // Room past the end that a seek takes in is cleared.
+  ASSERT_EQ(vof_set_file_position(file, total + 100, SEEK_SET), 0);
+  EXPECT_EQ(m->data[total + 99], 0);
+  EXPECT_TRUE(vof_close_without_writing(file));
+}
+
 TEST(InMemory, ReopenNeedsAnInMemoryOutput) {
   temp_file f("abc");
   vof *file = vof_open_for_reading(f.path(), "binary");

@@ -1,6 +1,6 @@
 	.macro grow n
 	.byte \n
-	.if \n < 40
+	.if \n < 12
 	grow "(\n+1)"
 	grow "(\n+2)"
 	.endif
@@ -10,8 +10,8 @@
 	self
 	.endm
 	self
-	.rept 1000
-	.rept 1000
+	.rept 100
+	.rept 100
 	.byte 0
 	.endr
 	.endr
