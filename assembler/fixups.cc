@@ -11,8 +11,7 @@ int64_t fixups_left() { return max_fixups - writer_fixup_count(); }
 
 fixup *fix_new_symbol(frag *f, int64_t where, unsigned size, asm_symbol *s, int64_t offset,
                       bool pcrel, int reloc_kind) {
-  if (writer_fixup_count() >= max_fixups)
-    as_fatal_error("too many fixups (limit %d)", max_fixups);
+  if (writer_fixup_count() >= max_fixups) as_fatal_error("too many fixups (limit %d)", max_fixups);
   count_fixup_made();
   auto fx = std::make_unique<fixup>();
   fx->where_frag = f;

@@ -212,8 +212,7 @@ bool search_needed_library(needed_search *s, bool force) {
     for (;;) {
       size_t end = list.find(config.rpath_separator);
       std::string_view element = list.substr(0, end);
-      std::string path = element.empty() ? std::string(name)
-                                         : std::string(element) + "/" + name;
+      std::string path = element.empty() ? std::string(name) : std::string(element) + "/" + name;
       if (try_needed_library(s, path.c_str(), force)) return true;
       if (end == std::string_view::npos) break;
       list.remove_prefix(end + 1);
@@ -262,8 +261,8 @@ bool sparc_open_shared_library(const char *arch, const search_dir_entry *dir,
   if (is_shared_object(file)) {
     if (!input->has(input_flag_library) || !input->has(input_flag_search_dirs)) ld_abort();
     // -l:NAME records NAME itself; -lNAME the file's base name.
-    const char *needed = input->has(input_flag_full_name) ? statement_strdup(name)
-                                                          : path_basename(input->filename);
+    const char *needed =
+        input->has(input_flag_full_name) ? statement_strdup(name) : path_basename(input->filename);
     vof_elf_set_needed_name(file, needed);
   }
   return true;

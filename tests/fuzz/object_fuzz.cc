@@ -115,7 +115,9 @@ void copy_to_memory(vof *input, std::vector<asymbol *> &syms) {
   ok = ok && vof_copy_private_header_data(input, output);
   unsigned count = 0;
   while (count < syms.size() && syms[count] != nullptr) ++count;
-  ok = ok && vof_assign_symbol_table(output, syms.empty() ? nullptr : syms.data(), count);
+  // Only an object carries a symbol table; a core refuses one.
+  if (format == vof_object)
+    ok = ok && vof_assign_symbol_table(output, syms.empty() ? nullptr : syms.data(), count);
   for (vof_section *s = input->first_section; ok && s != nullptr; s = s->next) {
     if ((s->flags & GROUP) != 0 || s->size == 0) continue;
     int64_t bytes = syms.empty() ? 0 : vof_reloc_vector_size(input, s);
