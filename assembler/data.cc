@@ -822,8 +822,7 @@ void s_reserve_space(int unit) {
       as_error("too many fixups (limit %d)", max_fixups);
       return;
     }
-    if (value.op == expr_op::constant && count.add_number > 1 &&
-        now_section != absolute_section) {
+    if (value.op == expr_op::constant && count.add_number > 1 && now_section != absolute_section) {
       // One element is made (and checked) as any value is; the rest are
       // copies of its bytes, so a large count costs no time per element.
       // An element that drew a message is made again each time, so that

@@ -220,8 +220,21 @@ namespace {
 
 // Classes of a bracket expression ("alpha" of "[:alpha:]"), as the "C"
 // locale defines them.
-enum class byte_class { none, alnum, alpha, blank, cntrl, digit, graph, lower, print, punct,
-                        space, upper, xdigit };
+enum class byte_class {
+  none,
+  alnum,
+  alpha,
+  blank,
+  cntrl,
+  digit,
+  graph,
+  lower,
+  print,
+  punct,
+  space,
+  upper,
+  xdigit
+};
 
 byte_class class_named(std::string_view name) {
   static constexpr std::pair<std::string_view, byte_class> classes[] = {
@@ -241,19 +254,32 @@ bool in_class(byte_class kind, unsigned char c) {
   bool digit = c >= '0' && c <= '9';
   bool graph = c > ' ' && c < 0x7f;
   switch (kind) {
-    case byte_class::alnum: return lower || upper || digit;
-    case byte_class::alpha: return lower || upper;
-    case byte_class::blank: return c == ' ' || c == '\t';
-    case byte_class::cntrl: return c < ' ' || c == 0x7f;
-    case byte_class::digit: return digit;
-    case byte_class::graph: return graph;
-    case byte_class::lower: return lower;
-    case byte_class::print: return graph || c == ' ';
-    case byte_class::punct: return graph && !lower && !upper && !digit;
-    case byte_class::space: return c == ' ' || (c >= '\t' && c <= '\r');
-    case byte_class::upper: return upper;
-    case byte_class::xdigit: return digit || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-    case byte_class::none: break;
+    case byte_class::alnum:
+      return lower || upper || digit;
+    case byte_class::alpha:
+      return lower || upper;
+    case byte_class::blank:
+      return c == ' ' || c == '\t';
+    case byte_class::cntrl:
+      return c < ' ' || c == 0x7f;
+    case byte_class::digit:
+      return digit;
+    case byte_class::graph:
+      return graph;
+    case byte_class::lower:
+      return lower;
+    case byte_class::print:
+      return graph || c == ' ';
+    case byte_class::punct:
+      return graph && !lower && !upper && !digit;
+    case byte_class::space:
+      return c == ' ' || (c >= '\t' && c <= '\r');
+    case byte_class::upper:
+      return upper;
+    case byte_class::xdigit:
+      return digit || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+    case byte_class::none:
+      break;
   }
   return false;
 }

@@ -455,8 +455,9 @@ enum class dynamic_copy { none, done, apply };
                                 sparc_resolved_to_zero(p.info, h))) &&
              (!pcrel || (h != nullptr && !_vof_elf_symbol_binds_locally(h, p.info, false)));
   } else {
-    sparc_elf_link_hash_entry *sh = h != nullptr ? sparc_entry(h) : nullptr;
-    wanted = h != nullptr && h->dynamic_index != -1 && sh != nullptr && !sh->has_non_got_reloc &&
+    // The same test sizing used: an entry still marked with non-GOT
+    // references had its dynamic relocations dropped there.
+    wanted = h != nullptr && h->dynamic_index != -1 && !h->direct_reference &&
              ((h->defined_dynamic && !h->defined_regular) ||
               (sym.undefined_weak && !sparc_resolved_to_zero(p.info, h)) ||
               link_entry_of(h)->type == link_hash_undefined);

@@ -485,9 +485,9 @@ bool output_extsym(vof_elf_link_hash_entry *h, void *data) {
 bool _vof_elf_link_output_global_symbols(vof_elf_final_link_state *state, bool locals_pass) {
   vof_elf_link_hash_table *table = elf_hash_table(state->info);
   if (table == nullptr) return true;
-  extsym_pass pass{state, false, locals_pass, false,
-                   locals_pass && !vof_link_relocatable(state->info) &&
-                       table->dynamic_sections_made == 0};
+  extsym_pass pass{
+      state, false, locals_pass, false,
+      locals_pass && !vof_link_relocatable(state->info) && table->dynamic_sections_made == 0};
   vof_elf_link_hash_for_each(table, output_extsym, &pass);
   return !pass.failed;
 }

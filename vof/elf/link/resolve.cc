@@ -301,8 +301,7 @@ bool _vof_elf_resolve_definition(vof *input, vof_link_info *info, const char *na
     return false;
 
   if (old_definition && !old_dynamic && !old_weak && new_definition && !new_dynamic && !new_weak &&
-      !default_symbol && h->defined_regular &&
-      !(old_plugin && !elf_file_is_plugin(input))) {
+      !default_symbol && h->defined_regular && !(old_plugin && !elf_file_is_plugin(input))) {
     info->callbacks->on_multiple_definition(info, &h->link_entry, input, *section, *value);
     r->skip = true;
     return true;
