@@ -93,7 +93,7 @@ bool settle(reloc_record &r) {
       addend += t.value;
       symbol = nullptr;
     } else if (symbol->section == expression_section ||
-               (!fixup_symbol_needs_reloc(symbol) && !symbol->is_section_symbol &&
+               (!symbol_needs_reloc(symbol) && !symbol->is_section_symbol &&
                 !((t.section->flags & MERGE) != 0 && addend != 0) &&
                 (t.section->flags & THREAD_LOCAL) == 0)) {
       // RELA keeps the addend: a local symbol is replaced by its section.

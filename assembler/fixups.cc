@@ -51,10 +51,6 @@ fixup *fix_new_expression(frag *f, int64_t where, unsigned size, const expressio
   }
 }
 
-bool fixup_symbol_needs_reloc(const asm_symbol *s) {
-  return symbol_needs_reloc(s) || (s->elf_flags & SYM_INDIRECT_FUNCTION) != 0;
-}
-
 void number_to_chars_bigendian(uint8_t *bytes, uint64_t value, unsigned n) {
   as_assert(n > 0);
   for (unsigned i = n; i-- > 0;) {

@@ -15,8 +15,4 @@ fixup *fix_new_expression(frag *f, int64_t where, unsigned size, const expressio
                           bool pcrel, int reloc_kind);
 fixup *fix_new_symbol(frag *f, int64_t where, unsigned size, asm_symbol *s, int64_t offset,
                       bool pcrel, int reloc_kind);
-// Whether a relocation against S must name S itself: undefined, common,
-// weak, global, or an indirect function (whose type a section symbol would
-// lose, so the linker would bind the resolver instead of its result).
-bool fixup_symbol_needs_reloc(const asm_symbol *s);
 void number_to_chars_bigendian(uint8_t *bytes, uint64_t value, unsigned n);

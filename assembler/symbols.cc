@@ -13,6 +13,7 @@
 #include "assembler/hash.h"
 #include "assembler/messages.h"
 #include "assembler/reset.h"
+#include "vof/symbol.h"
 
 bool symbols_final = false;
 
@@ -140,8 +141,11 @@ bool symbol_is_local(const asm_symbol *s) {
   return s->name.size() >= 2 && s->name[0] == '.' && s->name[1] == 'L';
 }
 
+// Indirect functions keep their symbol even when local: the linker must see
+// the IFUNC binding, not a section offset.
 bool symbol_needs_reloc(const asm_symbol *s) {
-  return s->section == undefined_section || s->is_common || s->weak || s->global;
+  return s->section == undefined_section || s->is_common || s->weak || s->global ||
+         (s->elf_flags & SYM_INDIRECT_FUNCTION) != 0;
 }
 
 resolved_value resolve_symbol_value(asm_symbol *s) {

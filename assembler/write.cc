@@ -234,7 +234,7 @@ void adjust_reloc_syms(section_info *section) {
       fx->offset += r.value;
       continue;
     }
-    if (fixup_symbol_needs_reloc(s)) continue;
+    if (symbol_needs_reloc(s)) continue;
     if (s->is_section_symbol || s->section == absolute_section || s->section == register_section)
       continue;
     if (s->section->pseudo) continue;
@@ -280,15 +280,15 @@ void fixup_segment(section_info *section) {
       resolved_value a = fx->add_symbol != nullptr ? resolve_symbol_value(fx->add_symbol)
                                                    : resolved_value{absolute_section, 0};
       resolved_value b = resolve_symbol_value(fx->sub_symbol);
-      bool add_plain = fx->add_symbol == nullptr || !fixup_symbol_needs_reloc(fx->add_symbol);
+      bool add_plain = fx->add_symbol == nullptr || !symbol_needs_reloc(fx->add_symbol);
       int64_t gap = 0;
-      if (fx->add_symbol != nullptr && add_plain && !fixup_symbol_needs_reloc(fx->sub_symbol) &&
+      if (fx->add_symbol != nullptr && add_plain && !symbol_needs_reloc(fx->sub_symbol) &&
           ((a.section == b.section && !a.section->pseudo) ||
            joined_line_distance(b.section, a.section, &gap))) {
         add_number += gap + a.value - b.value;
         fx->offset = add_number;
         fx->add_symbol = fx->sub_symbol = nullptr;
-      } else if (b.section == absolute_section && !fixup_symbol_needs_reloc(fx->sub_symbol)) {
+      } else if (b.section == absolute_section && !symbol_needs_reloc(fx->sub_symbol)) {
         add_number -= b.value;
         fx->offset = add_number;
         fx->sub_symbol = nullptr;
@@ -303,7 +303,7 @@ void fixup_segment(section_info *section) {
     if (fx->add_symbol != nullptr) {
       asm_symbol *s = fx->add_symbol;
       resolved_value r = resolve_symbol_value(s);
-      bool plain = !fixup_symbol_needs_reloc(s) && !fixup_forces_reloc(fx);
+      bool plain = !symbol_needs_reloc(s) && !fixup_forces_reloc(fx);
       if (r.section == section && plain && fx->pcrel) {
         add_number += r.value;
         fx->offset = add_number;
