@@ -31,7 +31,7 @@ const std::set<std::string> exceptions = {
     // XOR of the two is the same value.
     "alu:.text:176",
     "alu:.text:188",
-    "special:.text:120",  // `wr %o0, %asr20`, the same row for an ASR
+    "sysregs:.text:120",  // `wr %o0, %asr20`, the same row for an ASR
     // `ta %g1`: the table's "1" row takes the register in rs1 with
     // rs2 = %g0; the reference puts it in rs2.  The trap number is the same.
     "traps:.text:84",
