@@ -3,8 +3,6 @@
 // registration checks and the dependency links.
 #include "ld/lang/versions.h"
 
-#include <fnmatch.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -14,6 +12,7 @@
 #include <vector>
 
 #include "ld/emul/emulation.h"
+#include "ld/lang/mapping.h"
 #include "ld/lang/statements.h"
 #include "ld/messages.h"
 #include "libmoru/demangle.h"
@@ -119,7 +118,7 @@ vof_version_pattern *match_wildcard(const pattern_index &index, const vof_versio
     vof_version_pattern *p = index.remaining[i];
     if (p->pattern == nullptr) continue;
     if (std::strcmp(p->pattern, "*") == 0) return p;
-    if (fnmatch(p->pattern, symbol_form(name, pattern_language(p)).c_str(), 0) == 0) return p;
+    if (match_glob(p->pattern, symbol_form(name, pattern_language(p)).c_str())) return p;
   }
   return nullptr;
 }
