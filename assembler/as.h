@@ -33,6 +33,11 @@ struct as_settings {
   // --size-check=warning; --sectname-subst ("%S" in section names).
   bool size_check_warning = false;
   bool sectname_subst = false;
+  bool data_in_text = false;  // -R: .data n is .text n + 1000
+  bool strip_local_absolute = false;
+  // --compress-debug-sections[=...]; the writer compresses .debug_* with it.
+  enum class compress_kind : uint8_t { none, zlib_gnu, zlib_gabi };
+  compress_kind compress_debug_mode = compress_kind::none;
 };
 extern as_settings settings;
 

@@ -2,6 +2,9 @@
 // cannot be folded becomes an operation over anonymous expression symbols.
 #include "assembler/expr.h"
 
+#include <strings.h>
+
+#include <cstdint>
 #include <cstring>
 
 #include "assembler/frags.h"
@@ -148,8 +151,13 @@ asm_symbol *as_symbol(const expression_value &e) {
   return make_expr_symbol(e);
 }
 
+// A literal wider than 64 bits reads as kind `big` holding its low 64 bits:
+// the data directives take such literals whole before the expression
+// reader sees them, so here one is only an operand of an operator (which
+// warns and uses 0) or, alone, its low bits.
 void integer_constant(int radix, expression_value *r) {
   uint64_t v = 0;
+  bool wide = false;
   char *start = line_cursor;
   for (;;) {
     int c = *line_cursor, d;
@@ -162,6 +170,7 @@ void integer_constant(int radix, expression_value *r) {
     else
       break;
     if (d >= radix) break;
+    if (v > (UINT64_MAX - uint64_t(d)) / uint64_t(radix)) wide = true;
     v = v * uint64_t(radix) + uint64_t(d);
     ++line_cursor;
   }
@@ -182,8 +191,33 @@ void integer_constant(int radix, expression_value *r) {
     r->add_number = 0;
     return;
   }
-  r->op = expr_op::constant;
+  r->op = wide ? expr_op::big : expr_op::constant;
   r->add_number = int64_t(v);
+}
+
+// «.startof.(NAME)» and «.sizeof.(NAME)»: the symbols ".startof.NAME" and
+// ".sizeof.NAME", which the linker defines.
+void start_or_size_of(const std::string &prefix, expression_value *r) {
+  r->op = expr_op::constant;
+  r->add_number = 0;
+  if (*line_cursor == ' ') ++line_cursor;
+  if (*line_cursor != '(') {
+    as_error("syntax error in .startof. or .sizeof.");
+    return;
+  }
+  ++line_cursor;
+  if (*line_cursor == ' ') ++line_cursor;
+  std::string name = read_name();
+  if (*line_cursor == ' ') ++line_cursor;
+  if (name.empty() || *line_cursor != ')') {
+    as_error("syntax error in .startof. or .sizeof.");
+    return;
+  }
+  ++line_cursor;
+  asm_symbol *s = symbol_find_or_make(prefix + name);
+  s->used = true;
+  r->op = expr_op::symbol;
+  r->add_symbol = s;
 }
 
 void operand(expression_value *r) {
@@ -235,7 +269,7 @@ void operand(expression_value *r) {
     ++line_cursor;
     operand(r);
     if (c == '+') return;
-    if (r->op == expr_op::constant) {
+    if (r->op == expr_op::constant || r->op == expr_op::big) {
       if (c == '-') {
         r->add_number = int64_t(0 - uint64_t(r->add_number));
         r->is_unsigned = false;
@@ -253,7 +287,14 @@ void operand(expression_value *r) {
     }
     return;
   } else if (is_name_begin(c) || c == '"') {
+    bool quoted = c == '"';
     std::string name = read_name();
+    if (!quoted && (strcasecmp(name.c_str(), ".startof.") == 0 ||
+                    strcasecmp(name.c_str(), ".sizeof.") == 0)) {
+      start_or_size_of(name[2] == 't' || name[2] == 'T' ? ".startof." : ".sizeof.", r);
+      if (*line_cursor == ' ') ++line_cursor;
+      return;
+    }
     asm_symbol *s = symbol_find_or_make(name);
     s->used = true;
     if (s->section == absolute_section && !symbol_needs_reloc(s) && s->at_frag == nullptr) {
@@ -291,6 +332,20 @@ bool known_distance(const asm_symbol *a, const asm_symbol *b, int64_t *d) {
     return false;
   *d = a->value - b->value + between;
   return true;
+}
+
+// The section an operand's value lies in, as far as the reader knows.
+section_info *operand_section(const expression_value &e) {
+  switch (e.op) {
+    case expr_op::constant:
+      return absolute_section;
+    case expr_op::register_:
+      return register_section;
+    case expr_op::symbol:
+      return e.add_symbol->is_common ? undefined_section : e.add_symbol->section;
+    default:
+      return expression_section;
+  }
 }
 
 int64_t apply(expr_op op, int64_t l, int64_t r) {
@@ -354,8 +409,25 @@ void expr(int rank, expression_value *result) {
       right.op = expr_op::constant;
       right.add_number = 0;
     }
+    if (result->op == expr_op::big) {
+      as_warning("left operand is a bignum; integer 0 assumed");
+      *result = expression_value{};
+      result->op = expr_op::constant;
+      result->is_unsigned = true;
+    }
+    if (right.op == expr_op::big) {
+      as_warning("right operand is a bignum; integer 0 assumed");
+      right = expression_value{};
+      right.op = expr_op::constant;
+      right.is_unsigned = true;
+    }
     int next_length;
     expr_op next = peek_operator(&next_length);
+    // Symbols of two different real sections cannot be combined; anything
+    // involving an undefined, absolute or not yet known value can.
+    section_info *left_section = operand_section(*result), *right_section = operand_section(right);
+    if (left_section != right_section && !left_section->pseudo && !right_section->pseudo)
+      as_error("operation combines symbols in different segments");
     int64_t d = 0;
     if (result->op == expr_op::constant && right.op == expr_op::constant) {
       int64_t r = right.add_number;
@@ -403,6 +475,8 @@ void expr(int rank, expression_value *result) {
     op = next;
     length = next_length;
   }
+  // A wide literal standing alone keeps its low 64 bits for the callers.
+  if (rank == 0 && result->op == expr_op::big) result->op = expr_op::constant;
 }
 
 resolved_value resolve_expression(const expression_value &e) {
@@ -434,6 +508,10 @@ resolved_value resolve_expression(const expression_value &e) {
     if (left.section != absolute_section) {
       r.ok = false;
       r.section = expression_section;
+      if (left.ok && e.op != expr_op::logical_not) {
+        r.invalid_op = e.op;
+        r.invalid_left = left.section;
+      }
       return r;
     }
     r.section = absolute_section;
@@ -461,7 +539,7 @@ resolved_value resolve_expression(const expression_value &e) {
     return r;
   }
   if (e.op == expr_op::subtract && left.section == right.section && left.base == right.base &&
-      left.section != undefined_section && symbols_final) {
+      (symbols_final || symbols_relaxing)) {
     r.section = absolute_section;
     r.value = left.value - right.value + e.add_number;
     return r;
@@ -469,11 +547,20 @@ resolved_value resolve_expression(const expression_value &e) {
   if (left.section == absolute_section && right.section == absolute_section) {
     r.section = absolute_section;
     int64_t rv = right.value;
-    if ((e.op == expr_op::divide || e.op == expr_op::modulus) && rv == 0) rv = 1;
+    if ((e.op == expr_op::divide || e.op == expr_op::modulus) && rv == 0) {
+      rv = 1;
+      r.divided_by_zero = true;
+    }
     r.value = apply(e.op, left.value, rv) + e.add_number;
     return r;
   }
   r.ok = false;
   r.section = expression_section;
+  if (left.ok && right.ok && left.section != expression_section &&
+      right.section != expression_section) {
+    r.invalid_op = e.op;
+    r.invalid_left = left.section;
+    r.invalid_right = right.section;
+  }
   return r;
 }

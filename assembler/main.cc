@@ -43,7 +43,9 @@ constexpr int assembler_version_number = 10000;  // major*10000 + minor*100 + pa
 const char *program_name = "as";
 bool print_statistics_at_exit = false;
 bool alternate_macros = false;
+bool execstack = false, noexecstack = false;
 long start_cpu_usec = 0;
+char *start_break = nullptr;  // the data segment's end at start
 
 enum long_code : int {
   code_alternate = 300,
@@ -227,11 +229,10 @@ long cpu_usec() {
 
 void print_statistics() {
   long used = cpu_usec() - start_cpu_usec;
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
   std::fprintf(stderr, "%s: total time in assembly: %ld.%06ld\n", program_name, used / 1000000,
                used % 1000000);
-  std::fprintf(stderr, "%s: data size %ld\n", program_name, long(usage.ru_maxrss) * 1024);
+  std::fprintf(stderr, "%s: data size %ld\n", program_name,
+               long(static_cast<char *>(sbrk(0)) - start_break));
   std::fprintf(stderr, "fixups: %d\n", writer_fixup_count());
   print_reader_statistics(stderr);
 }
@@ -241,10 +242,11 @@ void close_output_at_exit() {
     vof *file = output_file;
     output_file = nullptr;
     if (settings.keep_output) {
+      // An object that could not be written is a failure of the run.
       if (!vof_close_file(file)) {
-        std::fprintf(stderr, "%s: can't close %s: %s\n", program_name,
-                     settings.output_file_name.c_str(), vof_error_text(vof_last_error()));
         settings.keep_output = false;
+        as_fatal_error("can't close %s: %s", settings.output_file_name.c_str(),
+                       vof_error_text(vof_last_error()));
       }
     } else {
       vof_close_without_writing(file);
@@ -303,6 +305,8 @@ std::vector<std::string> parse_arguments(int argc, char **argv) {
         settings.output_file_name = optarg;
         break;
       case 'I':
+        // The first -I puts the current folder in front of the search.
+        if (settings.include_path.empty()) settings.include_path.push_back(".");
         settings.include_path.push_back(optarg);
         break;
       case 'L':
@@ -388,14 +392,19 @@ std::vector<std::string> parse_arguments(int argc, char **argv) {
             strcasecmp(optarg, "zlib") != 0 && strcasecmp(optarg, "zlib-gnu") != 0 &&
             strcasecmp(optarg, "zlib-gabi") != 0)
           as_fatal_error("Invalid --compress-debug-sections option: `%s'", optarg);
+        if (optarg != nullptr && strcasecmp(optarg, "none") == 0)
+          settings.compress_debug_mode = as_settings::compress_kind::none;
+        else if (optarg != nullptr && strcasecmp(optarg, "zlib-gnu") == 0)
+          settings.compress_debug_mode = as_settings::compress_kind::zlib_gnu;
+        else
+          settings.compress_debug_mode = as_settings::compress_kind::zlib_gabi;
         break;
       case 'a': {
-        // "--a=FILE": the "=" that getopt took belongs to the sub-options.
+        // "-a=FILE", "--a=FILE": the "=" that getopt took belongs to the
+        // sub-options.
         std::string sub;
         if (optarg != nullptr) {
-          if (optarg != argv[optind - 1] && optarg[-1] == '=' &&
-              std::strncmp(argv[optind - 1], "-a", 2) != 0)
-            sub = "=";
+          if (optarg != argv[optind - 1] && optarg[-1] == '=') sub = "=";
           sub += optarg;
         }
         char bad = 0;
@@ -408,9 +417,14 @@ std::vector<std::string> parse_arguments(int argc, char **argv) {
         if (optarg != nullptr) listing.output_name = optarg;
         break;
       // Recorded only, or not yet consulted by anything.
+      case 'R':
+        settings.data_in_text = true;
+        break;
+      case code_reduce_memory:
+        hash_set_default_size(4051);
+        break;
       case 'J':
       case 'M':
-      case 'R':
       case 'D':
       case 'f':
       case 'w':
@@ -433,8 +447,15 @@ std::vector<std::string> parse_arguments(int argc, char **argv) {
         settings.sectname_subst = true;
         break;
       case code_nocompress_debug:
+        settings.compress_debug_mode = as_settings::compress_kind::none;
+        break;
       case code_execstack:
+        execstack = true;
+        noexecstack = false;
+        break;
       case code_noexecstack:
+        noexecstack = true;
+        execstack = false;
         break;
       case code_listing_lhs_width:
         listing.hex_words_first = listing_width_argument(optarg);
@@ -456,9 +477,10 @@ std::vector<std::string> parse_arguments(int argc, char **argv) {
         set_dependency_file(optarg);
         break;
       case code_mri:
-      case code_nocpp:
-      case code_reduce_memory:
       case code_strip_local_absolute:
+        settings.strip_local_absolute = true;
+        break;
+      case code_nocpp:
         break;
       default:
         if (!md_handle_option(c, optarg)) {
@@ -474,7 +496,25 @@ std::vector<std::string> parse_arguments(int argc, char **argv) {
   return files;
 }
 
+// Assembling a file onto itself would truncate the source before it is
+// read and leave an empty object: refuse before the output is created.
+void refuse_output_over_input(const std::vector<std::string> &files) {
+  struct stat out;
+  if (stat(settings.output_file_name.c_str(), &out) != 0 || !S_ISREG(out.st_mode)) return;
+  for (const std::string &name : files) {
+    struct stat in;
+    if (name.empty() || stat(name.c_str(), &in) != 0) continue;
+    if (in.st_dev != out.st_dev || in.st_ino != out.st_ino) continue;
+    std::string output = settings.output_file_name;
+    settings.output_file_name.clear();  // the fatal path must not remove the source
+    as_fatal_error("the input file `%s' and the output file `%s' are the same", name.c_str(),
+                   output.c_str());
+  }
+}
+
 void open_output_object() {
+  if (settings.output_file_name == "-")
+    as_fatal_error("can't open a vof on stdout %s", settings.output_file_name.c_str());
   output_file = vof_openw(settings.output_file_name.c_str(), md_target_format());
   if (output_file == nullptr || !vof_assign_format(output_file, vof_object))
     as_fatal_error("can't create %s: %s", settings.output_file_name.c_str(),
@@ -513,6 +553,7 @@ void define_defsyms() {
 
 int main(int argc, char **argv) {
   start_cpu_usec = cpu_usec();
+  start_break = static_cast<char *>(sbrk(0));
   std::setlocale(LC_MESSAGES, "");
   std::setlocale(LC_CTYPE, "");
   program_name = argv[0];
@@ -520,6 +561,7 @@ int main(int argc, char **argv) {
   expand_response_files(&argc, &argv);
   vof_set_program_name_for_errors(program_name);
   std::vector<std::string> files = parse_arguments(argc, argv);
+  refuse_output_over_input(files);
 
   init_symbol_tables();
   subsegs_init();
@@ -550,9 +592,12 @@ int main(int argc, char **argv) {
     assembled = true;
   }
   if (!assembled) assemble_source_file("");
+  // Messages after the last input name its file with no line.
+  set_source_location(input_display_name(files.empty() ? "" : files.back()), 0);
   check_open_conditionals(-1);
-  clear_source_location();
   md_finish_target();
+  if (execstack || noexecstack)
+    make_section(".note.GNU-stack", READONLY | (execstack ? uint32_t(CODE) : 0u));
   dwarf2_finish();
   cfi_write_frames();
   stabs_finish();

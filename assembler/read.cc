@@ -142,10 +142,12 @@ void statement(std::string name) {
     entry->handler(entry->argument);
     return;
   }
-  // An instruction: the whole statement goes to the target.
+  // An instruction: the whole statement goes to the target, its mnemonic
+  // folded to lower case («NOP» is «nop»).
   if (settings.debug_format == as_settings::debug_kind::stabs) stabs_emit_line();
   char *end = find_end_of_statement(line_cursor);
   if (expand_macro_statement(name, end)) return;
+  for (char &c : name) c = char(std::tolower((unsigned char)c));
   std::string text = name + std::string(line_cursor, end);
   line_cursor = end;
   md_assemble(text);
@@ -384,10 +386,12 @@ void assemble_source_file(const std::string &name) {
   state.file = input_display_name(name);
   state.depth = reader == nullptr ? 0 : reader->depth + 1;
   std::string raw;
-  set_source_location(state.file, 0);
   add_dependency(name);
+  // A file that cannot be read is reported where it was asked for: the
+  // .include statement, or after the previous command-line file.
   if (!read_source_file(name, &raw, true)) return;
   input_started = true;
+  set_source_location(state.file, 0);
   state.text = scrub_text(raw);
   reader_state *outer = reader;
   char *outer_cursor = line_cursor;
@@ -410,7 +414,10 @@ void assemble_source_file(const std::string &name) {
   newline_pending = outer_pending;
   reader = outer;
   line_cursor = outer_cursor;
-  if (reader != nullptr) set_source_location(reader->file, reader->line);
+  if (reader != nullptr)
+    set_source_location(reader->file, reader->line);
+  else
+    set_source_location(state.file, 0);
 }
 
 void s_include_source(int) {
@@ -422,7 +429,10 @@ void s_include_source(int) {
     return;
   }
   std::string path = name;
+  // An absolute name is not searched for: "dir" + "/" + "/x.s" would name
+  // dir/x.s instead.
   for (const std::string &dir : settings.include_path) {
+    if (!name.empty() && name[0] == '/') break;
     std::string candidate = dir + "/" + name;
     if (FILE *f = std::fopen(candidate.c_str(), "rb")) {
       std::fclose(f);

@@ -54,7 +54,7 @@ class scrubber {
   int peek() const { return pos_ < in_.size() ? (unsigned char)in_[pos_] : EOF; }
   void unget() { --pos_; }
   void put(char c) { out_.push_back(c); }
-  void copy_string(char open);
+  bool copy_string(char open);
   void char_constant();
   bool skip_block_comment();
   void dispatch(int ch);
@@ -66,18 +66,20 @@ class scrubber {
   int pending_newlines_ = 0;
 };
 
-void scrubber::copy_string(char open) {
+// Copies a string to its closing quote; true when the input ended inside
+// it (the quote is then supplied, and the caller ends the line).
+bool scrubber::copy_string(char open) {
   put(open);
   for (;;) {
     int ch = get();
     if (ch == EOF) {
       as_warning("end of file in string; '%c' inserted", open);
       put(open);
-      return;
+      return true;
     }
     if (ch == open) {
       put(open);
-      return;
+      return false;
     }
     if (ch == '\\') {
       int next = get();
@@ -92,7 +94,7 @@ void scrubber::copy_string(char open) {
       if (next == EOF) {
         as_warning("end of file in string; '%c' inserted", open);
         put(open);
-        return;
+        return true;
       }
       put(char(next));
       continue;
@@ -244,7 +246,9 @@ void scrubber::dispatch(int ch) {
         state_ = 11;
       else if (state_ == 1)
         state_ = 2;
-      copy_string(char(ch));
+      // A string cut off by the end of input ends its line too: no second
+      // warning about a missing newline.
+      if (copy_string(char(ch))) dispatch('\n');
       return;
     case char_quote:
       if (state_ == 10) {
@@ -284,7 +288,10 @@ void scrubber::dispatch(int ch) {
           if (peek() == '"') {
             get();
             put(' ');
-            copy_string('"');
+            if (copy_string('"')) {
+              dispatch('\n');
+              return;
+            }
             // The flags after the name are operands like any others.
             state_ = 3;
             return;

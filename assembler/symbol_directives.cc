@@ -1,5 +1,7 @@
 // Symbol assignment, global declarations and the standard section
 // switches (.text, .data), plus the standard directive table.
+#include <strings.h>
+
 #include "assembler/conditional.h"
 #include "assembler/config/sparc.h"
 #include "assembler/dwarf_lines.h"
@@ -16,14 +18,18 @@ void assign_symbol(const std::string &name, int mode) {
     return;
   }
   asm_symbol *s = symbol_find_or_make(name);
-  if (mode == 1 && symbol_defined(s) && !s->volatile_) {
-    as_error("symbol `%s' is already defined", name.c_str());
-  }
   expression_value e;
+  // Only a symbol made by «=» or .set (or a register name) may take a new
+  // value; a label or an .equiv keeps its own and the new value is lost.
+  if (symbol_defined(s) && !(mode == 0 && s->volatile_) && s->section != register_section) {
+    as_error("symbol `%s' is already defined", name.c_str());
+    expr(0, &e);
+    return;
+  }
   expr(0, &e);
   s->at_frag = nullptr;
   s->is_label = false;
-  s->volatile_ = mode != 1;
+  if (mode == 0) s->volatile_ = true;
   if (e.op == expr_op::constant) {
     s->section = absolute_section;
     s->value = e.add_number;
@@ -74,7 +80,11 @@ void s_global_symbols(int) {
     asm_symbol *s = symbol_find_or_make(name);
     s->global = true;
     if (*line_cursor == ' ') ++line_cursor;
-  } while (*line_cursor == ',' && ++line_cursor);
+    if (*line_cursor != ',') break;
+    ++line_cursor;
+    // A comma at the end of the statement ends the list.
+    if (*line_cursor == ' ') ++line_cursor;
+  } while (!is_end_of_statement(*line_cursor));
   demand_empty_rest_of_line();
 }
 
@@ -96,7 +106,10 @@ void s_data_section(int) {
   int sub = subsection_operand();
   demand_empty_rest_of_line();
   remember_previous_section();
-  subseg_set(find_section(".data"), sub);
+  if (settings.data_in_text)
+    subseg_set(find_section(".text"), sub + 1000);
+  else
+    subseg_set(find_section(".data"), sub);
 }
 
 void s_bss_section(int) {
@@ -228,6 +241,73 @@ asm_symbol *parse_common(int argument, common_tail_parser extra) {
   return result;
 }
 
+namespace {
+
+// .xcom and .common.s: common storage with no alignment operand.
+void s_common_symbol(int) { parse_common(0, nullptr); }
+
+// .lsym name, value: a constant or register value for a new symbol.
+void s_local_symbol(int) {
+  if (*line_cursor == ' ') ++line_cursor;
+  std::string name = read_name();
+  if (name.empty()) {
+    as_error("expected symbol name");
+    ignore_rest_of_line();
+    return;
+  }
+  if (*line_cursor == ' ') ++line_cursor;
+  if (*line_cursor != ',') {
+    as_error("expected comma after \"%s\"", name.c_str());
+    ignore_rest_of_line();
+    return;
+  }
+  ++line_cursor;
+  expression_value e;
+  expr(0, &e);
+  if (e.op != expr_op::constant && e.op != expr_op::register_) {
+    as_error("bad expression");
+    ignore_rest_of_line();
+    return;
+  }
+  asm_symbol *s = symbol_find_or_make(name);
+  if (s->section != undefined_section || s->is_common) {
+    as_error("symbol `%s' is already defined", name.c_str());
+    ignore_rest_of_line();
+    return;
+  }
+  s->section = e.op == expr_op::constant ? absolute_section : register_section;
+  s->value = e.add_number;
+  demand_empty_rest_of_line();
+}
+
+// .linkonce [type]: the current section is kept once per link.
+void s_link_once(int) {
+  if (*line_cursor == ' ') ++line_cursor;
+  uint32_t rule = LINK_ONCE_DISCARD;
+  if (!is_end_of_statement(*line_cursor)) {
+    std::string type = read_name();
+    if (strcasecmp(type.c_str(), "discard") == 0)
+      rule = LINK_ONCE_DISCARD;
+    else if (strcasecmp(type.c_str(), "one_only") == 0)
+      rule = LINK_ONCE_ONE_ONLY;
+    else if (strcasecmp(type.c_str(), "same_size") == 0)
+      rule = LINK_ONCE_SAME_SIZE;
+    else if (strcasecmp(type.c_str(), "same_contents") == 0)
+      rule = LINK_ONCE_SAME_CONTENTS;
+    else
+      as_warning("unrecognized .linkonce type `%s'", type.c_str());
+  }
+  if (now_section != nullptr && now_section->vsec != nullptr) {
+    uint32_t flags = (now_section->vsec->flags & ~uint32_t(LINK_DUPLICATES)) | LINK_ONCE | rule;
+    if (!vof_set_section_flags(now_section->vsec, flags))
+      as_error("vof_set_section_flags: %s", vof_error_text(vof_last_error()));
+    now_section->flags = (now_section->flags & ~uint32_t(LINK_DUPLICATES)) | LINK_ONCE | rule;
+  }
+  demand_empty_rest_of_line();
+}
+
+}  // namespace
+
 void make_common(asm_symbol *symbol, int64_t size, int64_t alignment) {
   symbol->is_common = true;
   symbol->value = size;
@@ -331,6 +411,12 @@ const pseudo_op_entry standard_pseudo_table[] = {
     {"linefile", s_linefile, 0},
     {"appline", s_linefile, 1},
     {"appfile", s_logical_file, 1},
+    {"xcom", s_common_symbol, 0},
+    {"common.s", s_common_symbol, 1},
+    {"lsym", s_local_symbol, 0},
+    {"linkonce", s_link_once, 0},
+    {"this_OCRA_requires_the_TOLK_assembler", s_skip_statement, 0},
+    {"this_ocra_requires_the_tolk_assembler", s_skip_statement, 0},
     {"debug", s_skip_statement, 0},
     {"extern", s_skip_statement, 0},
     {"format", s_skip_statement, 0},

@@ -6,6 +6,8 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "assembler/dwarf_lines.h"
 #include "assembler/expr.h"
@@ -16,6 +18,7 @@
 #include "vof/symbol.h"
 
 bool symbols_final = false;
+bool symbols_relaxing = false;
 
 namespace {
 std::vector<std::unique_ptr<asm_symbol>> storage;
@@ -28,6 +31,68 @@ hash_table_ptr table;
 std::deque<std::string> table_keys;
 std::map<long, long> fb_instances;  // label number -> instances defined
 long temp_counter = 0;
+std::unordered_map<const asm_symbol *, std::pair<std::string, unsigned>> expression_origins;
+// Symbols whose resolution error was reported (values are resolved on
+// demand, many times; the message is given once).
+std::unordered_set<const asm_symbol *> resolution_reported;
+
+const char *operator_text(expr_op op) {
+  switch (op) {
+    case expr_op::uminus: return "-";
+    case expr_op::bit_not: return "~";
+    case expr_op::logical_not: return "!";
+    case expr_op::multiply: return "*";
+    case expr_op::divide: return "/";
+    case expr_op::modulus: return "%";
+    case expr_op::lshift: return "<<";
+    case expr_op::rshift: return ">>";
+    case expr_op::bit_ior: return "|";
+    case expr_op::bit_or_not: return "|~";
+    case expr_op::bit_xor: return "^";
+    case expr_op::bit_and: return "&";
+    case expr_op::add: return "+";
+    case expr_op::subtract: return "-";
+    case expr_op::eq: return "==";
+    case expr_op::ne: return "!=";
+    case expr_op::lt: return "<";
+    case expr_op::le: return "<=";
+    case expr_op::ge: return ">=";
+    case expr_op::gt: return ">";
+    case expr_op::logical_and: return "&&";
+    case expr_op::logical_or: return "||";
+    default: return "?";
+  }
+}
+
+// Final values only: an operation invalid for its operands' sections, or a
+// division by zero, named at the line that made an expression symbol, or
+// by the name of the symbol being set.
+void report_resolution_error(const asm_symbol *s, const resolved_value &r) {
+  if (!resolution_reported.insert(s).second) return;
+  std::string file;
+  unsigned line = 0;
+  bool anonymous = expression_symbol_origin(s, &file, &line);
+  bool located = anonymous && !file.empty();
+  std::string text;
+  char buf[600];
+  if (r.invalid_op == expr_op::illegal) {
+    text = anonymous ? "division by zero" : "division by zero when setting `" + s->name + "'";
+  } else {
+    const char *op = operator_text(r.invalid_op);
+    if (r.invalid_right == nullptr)
+      std::snprintf(buf, sizeof buf, "invalid operand (%s section) for `%s'",
+                    r.invalid_left->name.c_str(), op);
+    else
+      std::snprintf(buf, sizeof buf, "invalid operands (%s and %s sections) for `%s'",
+                    r.invalid_left->name.c_str(), r.invalid_right->name.c_str(), op);
+    text = buf;
+    if (!anonymous) text += " when setting `" + s->name + "'";
+  }
+  if (located)
+    as_error_at(file.c_str(), line, "%s", text.c_str());
+  else
+    as_error("%s", text.c_str());
+}
 
 asm_symbol *new_symbol(const std::string &name, bool in_table) {
   storage.push_back(std::make_unique<asm_symbol>());
@@ -66,7 +131,17 @@ asm_symbol *make_expr_symbol(const expression_value &e) {
   asm_symbol *s = new_symbol(".Lexpr" + std::to_string(temp_counter++), false);
   s->section = expression_section;
   s->expr = e;
+  source_location here = current_source_location();
+  if (here.known) expression_origins[s] = {here.file, here.line};
   return s;
+}
+
+bool expression_symbol_origin(const asm_symbol *s, std::string *file, unsigned *line) {
+  auto it = expression_origins.find(s);
+  if (it == expression_origins.end()) return false;
+  *file = it->second.first;
+  *line = it->second.second;
+  return true;
 }
 
 void symbol_set_at_now(asm_symbol *s) {
@@ -136,6 +211,9 @@ bool symbol_defined(const asm_symbol *s) {
 bool symbol_is_local(const asm_symbol *s) {
   if (s->global || s->weak) return false;
   if (s->compact) return true;
+  // --strip-local-absolute: absolute values that nothing exports stay out.
+  if (settings.strip_local_absolute && s->section == absolute_section && s->elf_type != 4)
+    return true;
   if (s->name.find('\002') != std::string::npos) return true;
   if (settings.keep_locals) return false;
   return s->name.size() >= 2 && s->name[0] == '.' && s->name[1] == 'L';
@@ -166,24 +244,49 @@ resolved_value resolve_symbol_value(asm_symbol *s) {
     if (s->section->pseudo || !symbols_final) r.base = nullptr;
     return r;
   }
-  if (s->resolving) {
-    as_error("symbol definition loop encountered at `%s'", s->name.c_str());
-    r.ok = false;
+  // Once values are final a loop is reported once, where it is found; the
+  // symbol then stands for 0 so that the rest of the loop resolves quietly.
+  // `resolved` marks exactly that state: other symbols resolve on demand.
+  if (s->resolved) {
     r.section = absolute_section;
+    return r;
+  }
+  if (s->resolving) {
+    r.section = absolute_section;
+    if (!symbols_final) {
+      r.ok = false;
+      return r;
+    }
+    as_error("symbol definition loop encountered at `%s'", s->name.c_str());
+    s->resolved = true;
     return r;
   }
   s->resolving = true;
   r = resolve_expression(s->expr);
   s->resolving = false;
+  if (symbols_final && (r.invalid_op != expr_op::illegal || r.divided_by_zero)) {
+    report_resolution_error(s, r);
+    if (r.invalid_op != expr_op::illegal) {
+      // Reported; the symbol stands for 0 from now on.
+      s->resolved = true;
+      r = resolved_value{};
+      r.section = absolute_section;
+    }
+    r.divided_by_zero = false;
+  }
+  r.invalid_op = expr_op::illegal;
   return r;
 }
 
 void symbols_reset_state() {
   symbols_final = false;
+  symbols_relaxing = false;
   table = nullptr;
   table_keys.clear();
   chain.clear();
   storage.clear();
   fb_instances.clear();
   temp_counter = 0;
+  expression_origins.clear();
+  resolution_reported.clear();
 }

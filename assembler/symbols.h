@@ -10,8 +10,10 @@
 void init_symbol_tables();
 asm_symbol *symbol_find(const std::string &name);
 asm_symbol *symbol_find_or_make(const std::string &name);
-// An anonymous symbol holding an expression (folding could not finish it).
+// An anonymous symbol holding an expression (folding could not finish it);
+// it remembers the file and line being read, where messages about it go.
 asm_symbol *make_expr_symbol(const expression_value &e);
+bool expression_symbol_origin(const asm_symbol *s, std::string *file, unsigned *line);
 // A symbol for the current position (".").
 asm_symbol *symbol_temp_new_now();
 asm_symbol *define_label(const std::string &name);
@@ -23,14 +25,23 @@ std::vector<asm_symbol *> &symbol_chain();
 std::string fb_label_name(long n, bool forward);
 void fb_label_define(long n);
 
-// Whether values are final (addresses assigned).
+// Whether values are final (addresses assigned), and whether frags have
+// the provisional addresses of relaxation (label differences computed
+// from them are what the sizes of the variable frags depend on).
 extern bool symbols_final;
+extern bool symbols_relaxing;
 
 struct resolved_value {
   section_info *section = nullptr;
   int64_t value = 0;
   asm_symbol *base = nullptr;  // for undefined/common symbol + constant
   bool ok = true;
+  // Why an operation failed once its operands were known: the operator
+  // and the operands' sections (no right one for a unary operator), and
+  // whether a constant divisor of 0 was taken as 1.
+  expr_op invalid_op = expr_op::illegal;
+  section_info *invalid_left = nullptr, *invalid_right = nullptr;
+  bool divided_by_zero = false;
 };
 resolved_value resolve_symbol_value(asm_symbol *s);
 bool symbol_defined(const asm_symbol *s);

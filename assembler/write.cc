@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <memory>
+#include <unordered_map>
 
 #include "assembler/config/elf_directives.h"
 #include "assembler/config/sparc.h"
@@ -111,27 +112,63 @@ uint64_t variable_size(frag *f, uint64_t end, int pass, bool *report) {
   return 0;
 }
 
-// Assigns addresses in every section until none moves; false when the
-// sizes never settle.
-bool relax_all() {
+// Extra padding given to a data alignment that follows a LEB128 value
+// whose size bounces (a value near a 7-bit boundary whose own size moves
+// the labels it measures): one more alignment unit lets the layout settle.
+std::unordered_map<const frag *, uint64_t> alignment_extra;
+
+// Relaxation state of one LEB128 frag: its size in the previous pass and
+// whether it has grown, and then shrunk.
+struct leb_history {
+  uint64_t size = 0;
+  bool grew = false, bounced = false;
+};
+
+// Assigns addresses in every section until none moves; the section still
+// moving when the passes run out, or null once every section settles.
+section_info *relax_all() {
   size_t frag_count = 0;
   for (section_info *s : all_sections()) frag_count += s->chain.size();
   size_t limit = frag_count < 65536 ? frag_count * frag_count : frag_count;
   if (limit < 4) limit = 4;
+  std::unordered_map<const frag *, leb_history> lebs;
+  std::unordered_map<const frag *, uint64_t> paddings;
+  section_info *moving = nullptr;
   for (size_t pass = 0; pass <= limit; ++pass) {
-    bool changed = false;
+    moving = nullptr;
     for (section_info *s : all_sections()) {
       uint64_t at = 0;
+      bool after_bounce = false;
       for (frag *f : s->chain) {
-        if (f->address != at) changed = true;
+        if (f->address != at && moving == nullptr) moving = s;
         f->address = at;
         at += f->bytes.size();
-        at += variable_size(f, at, int(pass), nullptr);
+        uint64_t size = variable_size(f, at, int(pass), nullptr);
+        if (f->state == frag_state::leb128) {
+          leb_history &h = lebs[f];
+          if (pass > 0 && size > h.size) h.grew = true;
+          if (pass > 0 && size < h.size && h.grew) h.bounced = true;
+          h.size = size;
+          after_bounce = after_bounce || h.bounced;
+        } else if (f->state == frag_state::align) {
+          auto it = paddings.find(f);
+          if (after_bounce && it != paddings.end() && size < it->second &&
+              alignment_extra.find(f) == alignment_extra.end()) {
+            uint64_t unit = uint64_t(1) << f->offset;
+            size_t pattern = f->pattern.empty() ? 1 : f->pattern.size();
+            if (unit % pattern != 0) pattern = 1;
+            alignment_extra[f] = unit - unit % pattern;
+          }
+          paddings[f] = size;
+          auto extra = alignment_extra.find(f);
+          if (extra != alignment_extra.end()) size += extra->second;
+        }
+        at += size;
       }
     }
-    if (!changed && pass > 0) return true;
+    if (moving == nullptr && pass > 0) return nullptr;
   }
-  return false;
+  return moving;
 }
 
 void convert_to_fill(section_info *s) {
@@ -532,11 +569,14 @@ void finish_object_file(bool write_despite_errors) {
     }
     join_chains(s);
   }
-  if (!relax_all())
+  symbols_relaxing = true;
+  section_info *unsettled = relax_all();
+  symbols_relaxing = false;
+  if (unsettled != nullptr)
     as_fatal_error(
         "Infinite loop encountered whilst attempting to compute the addresses of "
         "symbols in section %s",
-        sections.empty() ? "" : sections.front()->name.c_str());
+        unsettled->name.c_str());
   symbols_final = true;
   for (section_info *s : sections) {
     convert_to_fill(s);
@@ -580,4 +620,5 @@ void writer_reset_state() {
   reloc_vectors.clear();
   output_symbols.clear();
   symbol_table.clear();
+  alignment_extra.clear();
 }

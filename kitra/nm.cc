@@ -507,6 +507,9 @@ void add_line_number(text_line &out, vof *file, asymbol *sym) {
     return;
   }
   if (sym->section == nullptr || sym->section->owner != file) return;
+  // A section that is not loaded (the debugging sections' own symbols) has
+  // no program addresses to look up.
+  if ((sym->section->flags & ALLOC) == 0) return;
   if (!vof_find_line(file, symbols, sym, &source, &line)) {
     const char *function = nullptr;
     unsigned discriminator = 0;

@@ -1,5 +1,6 @@
 // pravo: changes the machine, type and OS ABI fields of ELF file headers in
-// place.  It reads and writes the header itself, through the byte cursor.
+// place, in single objects and in every member of archives (thin ones too).
+// It reads and writes the header itself.
 #include <getopt.h>
 #include <sys/stat.h>
 
@@ -8,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <strings.h>
 
 #include "kitra/common/tool_base.h"
@@ -80,11 +82,13 @@ int osabi_from_name(const char *name) {
   return -1;
 }
 
-// Edits one object at the stream's position; 0 on success.
-int edit_elf_header_object(const char *name, FILE *file) {
+// Edits one object at the stream's position; 0 on success.  An archive
+// member passes its size as the limit, so that a header cut short by the
+// member's end is refused rather than written over the next member.
+int edit_elf_header_object(const char *name, FILE *file, uint64_t limit = UINT64_MAX) {
   long where = ftell(file);
   uint8_t header[64];
-  if (where < 0 || fread(header, 1, 16, file) != 16) {
+  if (where < 0 || limit < 16 || fread(header, 1, 16, file) != 16) {
     error("%s: Failed to read ELF header\n", name);
     return 1;
   }
@@ -95,7 +99,7 @@ int edit_elf_header_object(const char *name, FILE *file) {
     error("%s: Failed to read ELF header\n", name);
     return 1;
   }
-  if (fread(header + 16, 1, size - 16, file) != size - 16) {
+  if (limit < size || fread(header + 16, 1, size - 16, file) != size - 16) {
     error("%s: Failed to read ELF header\n", name);
     return 1;
   }
@@ -158,6 +162,181 @@ int edit_elf_header_object(const char *name, FILE *file) {
   return 0;
 }
 
+constexpr size_t k_member_header = 60;
+
+// A decimal field of a member header; -1 when it holds no number.
+int64_t decimal_field(const char *field, size_t width) {
+  int64_t value = 0;
+  bool digits = false;
+  for (size_t i = 0; i < width; ++i) {
+    char ch = field[i];
+    if (ch == ' ' && !digits) continue;
+    if (ch < '0' || ch > '9') break;
+    if (value > (INT64_MAX - (ch - '0')) / 10) return -1;
+    value = value * 10 + (ch - '0'), digits = true;
+  }
+  return digits ? value : -1;
+}
+
+// What the walk over an archive keeps: where the next header is and the
+// long-name table.
+struct archive_state {
+  const char *name;
+  FILE *file;
+  bool thin;
+  uint64_t next_header = 8;
+  std::string long_names;
+};
+
+// Reads the header at the walk's position: 1 read, 0 at the end, -1 failed.
+int read_member_header(archive_state &ar, char (&header)[k_member_header]) {
+  if (fseeko(ar.file, static_cast<off_t>(ar.next_header), SEEK_SET) != 0) {
+    error("%s: failed to seek to next archive header\n", ar.name);
+    return -1;
+  }
+  size_t got = fread(header, 1, k_member_header, ar.file);
+  if (got == 0) return 0;
+  if (got != k_member_header) {
+    error("%s: failed to read archive header\n", ar.name);
+    return -1;
+  }
+  if (header[58] != '`' || header[59] != '\n') {
+    error("%s: did not find a valid archive header\n", ar.name);
+    return -1;
+  }
+  return 1;
+}
+
+// Steps over the symbol index and keeps the long-name table.
+bool open_archive_info(archive_state &ar) {
+  char header[k_member_header];
+  for (int round = 0; round < 2; ++round) {
+    int got = read_member_header(ar, header);
+    if (got <= 0) return got == 0;
+    bool index =
+        memcmp(header, "/               ", 16) == 0 || memcmp(header, "/SYM64/         ", 16) == 0;
+    bool names = memcmp(header, "//              ", 16) == 0;
+    if (!index && !names) return true;
+    int64_t size = decimal_field(header + 48, 10);
+    if (size < 0) {
+      error("%s: invalid archive header size: %ld\n", ar.name, static_cast<long>(size));
+      return false;
+    }
+    uint64_t body = ar.next_header + k_member_header;
+    ar.next_header = body + static_cast<uint64_t>(size) + (size & 1);
+    if (names) {
+      // Bounded by the file before anything is allocated.
+      struct stat st;
+      if (fstat(fileno(ar.file), &st) != 0 ||
+          body + static_cast<uint64_t>(size) > static_cast<uint64_t>(st.st_size)) {
+        error("%s: failed to read long symbol name string table\n", ar.name);
+        return false;
+      }
+      ar.long_names.resize(static_cast<size_t>(size));
+      if (fseeko(ar.file, static_cast<off_t>(body), SEEK_SET) != 0 ||
+          fread(ar.long_names.data(), 1, ar.long_names.size(), ar.file) != ar.long_names.size()) {
+        error("%s: failed to read long symbol name string table\n", ar.name);
+        return false;
+      }
+      return true;
+    }
+  }
+  return true;
+}
+
+// The member's name from its header or the long-name table; false when it
+// cannot be had.  A thin archive's member inside a nested archive is
+// refused: its header would have to be found in that archive.
+bool read_member_name(archive_state &ar, const char (&header)[k_member_header], std::string &out) {
+  if (header[0] != '/') {
+    size_t n = 16;
+    for (size_t i = 1; i < 16; ++i)
+      if (header[i] == '/') {
+        n = i;
+        break;
+      }
+    out.assign(header, n);
+    return true;
+  }
+  if (ar.long_names.empty()) {
+    error("Archive member uses long names, but no longname table found\n");
+    return false;
+  }
+  int64_t at = decimal_field(header + 1, 15);
+  if (at < 0 || static_cast<uint64_t>(at) > ar.long_names.size()) {
+    error("Found long name index (%ld) beyond end of long name table\n", static_cast<long>(at));
+    return false;
+  }
+  if (ar.thin) {
+    for (size_t i = 1; i < 16; ++i) {
+      if (header[i] != ':') continue;
+      if (decimal_field(header + i + 1, 15 - i) > 0) {
+        error("%s: contains corrupt thin archive: %.16s\n", ar.name, header);
+        return false;
+      }
+      break;
+    }
+  }
+  size_t end = static_cast<size_t>(at);
+  while (end < ar.long_names.size() && ar.long_names[end] != '\n' && ar.long_names[end] != '\0')
+    ++end;
+  if (end > static_cast<size_t>(at) && ar.long_names[end - 1] == '/') --end;
+  out = ar.long_names.substr(static_cast<size_t>(at), end - static_cast<size_t>(at));
+  return true;
+}
+
+// Edits every member of an archive; 0 when all were edited.
+int edit_archive_members(const char *name, FILE *file, bool thin) {
+  archive_state ar{name, file, thin, 8, {}};
+  if (!open_archive_info(ar)) return 1;
+  int result = 0;
+  for (;;) {
+    char header[k_member_header];
+    int got = read_member_header(ar, header);
+    if (got == 0) break;
+    if (got < 0) return 1;
+    ar.next_header += k_member_header;
+    int64_t size = decimal_field(header + 48, 10);
+    std::string member;
+    if (size < 0 || !read_member_name(ar, header, member)) {
+      error("%s: bad archive file name\n", name);
+      return 1;
+    }
+    std::string qualified = std::string(name) + (thin ? "[" : "(") + member + (thin ? "]" : ")");
+    if (!thin) {
+      uint64_t at = ar.next_header;
+      ar.next_header += static_cast<uint64_t>(size) + (size & 1);
+      if (fseeko(file, static_cast<off_t>(at), SEEK_SET) != 0) {
+        error("%s: failed to seek to archive member\n", name);
+        return 1;
+      }
+      result |= edit_elf_header_object(qualified.c_str(), file, static_cast<uint64_t>(size));
+      continue;
+    }
+    // A thin archive's member is a file of its own, named relative to the
+    // archive's folder.
+    const char *slash = strrchr(name, '/');
+    std::string path = member[0] == '/' || !slash ? member : std::string(name, slash + 1) + member;
+    // Only a regular file is opened: a named pipe would block the run.
+    struct stat st;
+    if (stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+      error("'%s' is not an ordinary file\n", path.c_str());
+      return 1;
+    }
+    FILE *own = fopen(path.c_str(), "r+b");
+    if (!own) {
+      error("Input file '%s' is not readable\n", path.c_str());
+      return 1;
+    }
+    result |= edit_elf_header_object(qualified.c_str(), own);
+    if (fclose(own) != 0 && result == 0) {
+      error("%s: Failed to update ELF header: %s\n", qualified.c_str(), strerror(errno));
+      result = 1;
+    }
+  }
+  return result;
+}
+
 int process_operand(const char *name) {
   struct stat st;
   if (stat(name, &st) < 0) {
@@ -182,8 +361,7 @@ int process_operand(const char *name) {
     error("%s: Failed to read file's magic number\n", name);
     result = 1;
   } else if (memcmp(magic, "!<arch>\n", 8) == 0 || memcmp(magic, "!<thin>\n", 8) == 0) {
-    error("%s: archives are not supported yet\n", name);
-    result = 1;
+    result = edit_archive_members(name, file, magic[2] == 't');
   } else {
     rewind(file);
     result = edit_elf_header_object(name, file);

@@ -310,6 +310,9 @@ void print_source_lines(source_file *entry, unsigned line) {
 void show_source_line(vof *file, vof_section *section, vof_vma offset) {
   const char *file_name = nullptr, *function = nullptr;
   unsigned line = 0, discriminator = 0;
+  // Offsets of a section that is not loaded (-D over debugging sections)
+  // are no program addresses; looked up they would name unrelated code.
+  if ((section->flags & ALLOC) == 0) return;
   if (file->vector->op_nearest_line == nullptr ||
       !file->vector->op_nearest_line(file, vexil_syms.symbols, section, offset, &file_name,
                                      &function, &line, &discriminator))

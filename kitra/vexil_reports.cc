@@ -132,6 +132,9 @@ void show_relocation_position(vof *file, vof_section *section, vof_vma address,
                               list_position &last) {
   const char *file_name = nullptr, *function = nullptr;
   unsigned line = 0, discriminator = 0;
+  // A section that is not loaded has no addresses of the program: a lookup
+  // at its offsets would name whatever code lies at the same numbers.
+  if ((section->flags & ALLOC) == 0) return;
   if (file->vector->op_nearest_line == nullptr ||
       !file->vector->op_nearest_line(file, vexil_syms.symbols, section, address, &file_name,
                                      &function, &line, &discriminator))

@@ -421,6 +421,9 @@ const unsigned ld_option_count = sizeof ld_options / sizeof ld_options[0];
 
 namespace {
 
+// Spare .dynamic entries one link may ask for (8 MiB of them).
+constexpr unsigned long max_spare_dynamic_tags = 1048576;
+
 // State of one parse.
 unsigned defsym_count = 0;
 std::string y_path;
@@ -840,9 +843,16 @@ bool apply_layout_option(int code) {
       else
         ld_report("%P%F: invalid section sorting option: %s\n", optarg);
       break;
-    case code_spare_dynamic_tags:
-      link_info.spare_dynamic_entries = static_cast<unsigned>(std::strtoul(optarg, nullptr, 0));
+    case code_spare_dynamic_tags: {
+      // Each spare tag is a .dynamic entry in the output: a count in the
+      // billions asked for gigabytes, so the count is bounded.
+      unsigned long count = std::strtoul(optarg, nullptr, 0);
+      if (count > max_spare_dynamic_tags)
+        ld_report("%P%F: too many spare dynamic tags `%s' (limit %lu)\n", optarg,
+                  max_spare_dynamic_tags);
+      link_info.spare_dynamic_entries = static_cast<unsigned>(count);
       break;
+    }
     case code_split_by_file:
       config.split_by_file = optarg != nullptr ? vof_vma_from_string(optarg, nullptr, 0) : 1;
       break;
@@ -1239,6 +1249,9 @@ void finish_options() {
     link_info.unresolved_in_libraries = report;
   bool relocatable = vof_link_relocatable(&link_info);
   bool shared = link_info.output_kind == output_shared;
+  // A final link lays out the members of section groups itself: the group
+  // sections that list them have no place in its output.
+  if (!relocatable) link_info.resolve_groups = 1;
   if (relocatable && config.section_check_mode == -1) config.section_check_mode = 0;
   if (shared && command_line.symbolic == symbolic_all) {
     link_info.bind_symbolic = 1;
@@ -1303,7 +1316,10 @@ void set_segment_start(const char *section, const char *address_text) {
   std::string name = section + 1;
   for (segment_start_entry *entry = segment_starts; entry != nullptr; entry = entry->next) {
     if (entry->name == name) {
+      // No second section start, but the one made first moves with the
+      // value: the last -Tdata is where .data goes.
       entry->value = address;
+      if (entry->statement != nullptr) entry->statement->address = new_int_node(address);
       return;
     }
   }
@@ -1313,7 +1329,7 @@ void set_segment_start(const char *section, const char *address_text) {
   entry->value = address;
   entry->used = false;
   segment_starts = entry;
-  add_section_address(section, new_int_node(address), entry);
+  entry->statement = add_section_address(section, new_int_node(address), entry);
 }
 
 void print_help(FILE *stream) {

@@ -37,12 +37,15 @@ void parse_link_options(int argc, char **argv);
 // ".text", ".text-segment", ".rodata-segment", ".ldata-segment".
 void set_segment_start(const char *section, const char *address_text);
 
+struct address_statement;
+
 // The command line's segment starts, newest first; SEGMENT_START reads them.
 struct segment_start_entry {
   segment_start_entry *next;
   std::string name;  // without its first character: "text", "text-segment"...
   vof_vma value;
   bool used;
+  address_statement *statement = nullptr;  // the section start made with the entry
 };
 extern segment_start_entry *segment_starts;
 

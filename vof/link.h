@@ -346,8 +346,9 @@ enum : int {
 void vof_elf_set_dynamic_library_class(vof *file, int library_class);
 int vof_elf_dynamic_library_class(vof *file);
 void vof_elf_set_needed_name(vof *file, const char *name);
-// A shared library's DT_SONAME, read from its .dynamic (none once its
-// symbols were added: the link drops its section list).
+// The name a shared library is recorded under: set when the link adds it
+// (DT_SONAME, else the name set above, else the file name); NULL for files
+// that are not ELF objects.
 const char *vof_elf_soname(vof *file);
 vof_link_needed_entry *vof_elf_link_needed_list(vof *output, vof_link_info *info);
 vof_link_needed_entry *vof_elf_link_runpath_list(vof *output, vof_link_info *info);

@@ -328,6 +328,9 @@ void decode_attribute(uint64_t attribute, uint64_t form, uint64_t uvalue, bool h
     default:
       break;
   }
+  // Shown as well as recorded: a display without the summaries must not
+  // call every DW_OP_fbreg after it frameless.
+  if (attribute == DW_AT_frame_base) frame_base_seen = 1;
   if (is_location_attribute(attribute)) {
     std::printf("\t");
     if (list_form(form, version)) std::printf(" (location list)");

@@ -1,6 +1,8 @@
 // Archives: the symbol index (-c) and every member shown as an object of its
 // own, named "archive(member)"; the members of a thin archive are read from
 // their own files.  The archive is held in memory whole, like any file.
+#include <sys/stat.h>
+
 #include <cinttypes>
 #include <cstdio>
 #include <cstring>
@@ -124,9 +126,11 @@ bool open_archive_info(archive_info &ar, const char *name, bool thin, bool want_
   }
   if (name_is(ar.header, "//              ")) {
     int64_t size = decimal_field(ar.header.subspan(48, 10));
-    if (size < 8) {
-      quarn_error("%s: long name table is too small, (size = %ld)\n", name,
-                  static_cast<long>(size));
+    // A thin archive of one short-named member has a table of a few bytes
+    // ("a.o/\n"): only a size that does not fit is refused.
+    if (size < 0) {
+      quarn_error("%s: long name table is too big, (size = 0x%lx)\n", name,
+                  static_cast<unsigned long>(size));
       return false;
     }
     std::span<const uint8_t> table =
@@ -249,6 +253,12 @@ int show_index(archive_info &ar) {
 
 // A thin archive's member, read whole from its own file.
 int process_thin_member(const std::string &path, const std::string &display) {
+  // Only a regular file is read: a named pipe would block the run.
+  struct stat st;
+  if (stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+    quarn_error("'%s' is not an ordinary file\n", path.c_str());
+    return -1;
+  }
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     quarn_error("Input file '%s' is not readable.\n", path.c_str());

@@ -154,7 +154,7 @@ bool debug_section_wanted(std::string_view name) {
   }
   if (starts(name, ".gnu.linkonce.wi.")) return all || dwarf_show_debug_info;
   if (name == ".eh_frame") return all || dwarf_show_debug_frames;
-  if (name == ".gdb_index" || name == ".zek_index") return all || dwarf_show_zek_index;
+  if (name == ".zek_index") return all || dwarf_show_zek_index;
   if (starts(name, ".trace_")) {
     std::string_view t = name.substr(7);
     return all || (t == "info" && dwarf_show_trace_info) ||

@@ -8,6 +8,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <cwchar>
 #include <fstream>
 #include <iterator>
 
@@ -161,17 +162,34 @@ int print_symbol(int width, std::string_view name) {
   bool unlimited = opts.wide != 0;
   int used = 0;
   std::string text;
-  for (unsigned char c : name) {
-    if (c == 0) break;
+  size_t end = name.find('\0');
+  if (end != std::string_view::npos) name = name.substr(0, end);
+  mbstate_t state{};
+  for (size_t i = 0; i < name.size();) {
+    unsigned char c = static_cast<unsigned char>(name[i]);
     if (c < 0x20 || c == 0x7f) {
       if (!unlimited && room - used < 2) break;
       text += '^';
       text += static_cast<char>(c + 0x40);
       used += 2;
-    } else {
+      ++i;
+    } else if (c < 0x80) {
       if (!unlimited && room - used < 1) break;
       text += static_cast<char>(c);
       used += 1;
+      ++i;
+    } else {
+      // A multibyte character of the locale takes one column, whatever
+      // its length in bytes; a byte that starts none is one on its own.
+      if (!unlimited && room - used < 1) break;
+      size_t n = mbrlen(name.data() + i, name.size() - i, &state);
+      if (n == 0 || n > name.size() - i) {
+        n = 1;
+        state = mbstate_t{};
+      }
+      text.append(name.data() + i, n);
+      used += 1;
+      i += n;
     }
   }
   out_text(text);

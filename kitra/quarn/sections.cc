@@ -4,6 +4,7 @@
 #include <cinttypes>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 
 #include "quarn/quarn.h"
 
@@ -193,19 +194,63 @@ const char *section_type_name(uint32_t type) {
     }
     if (m == 183 && type == 0x70000003) return "AARCH64_ATTRIBUTES";
     if (m == 8 || m == 10) {
-      if (type == 0x70000006) return "MIPS_REGINFO";
-      if (type == 0x7000000d) return "MIPS_OPTIONS";
-      if (type == 0x7000002a) return "MIPS_ABIFLAGS";
-      if (type == 0x7000001e) return "MIPS_DWARF";
+      static constexpr const char *k_mips_low[] = {
+          "MIPS_LIBLIST", "MIPS_MSYM",    "MIPS_CONFLICT", "MIPS_GPTAB",   "MIPS_UCODE",
+          "MIPS_DEBUG",   "MIPS_REGINFO", "MIPS_PACKAGE",  "MIPS_PACKSYM", "MIPS_RELD",
+          nullptr,        "MIPS_IFACE",   "MIPS_CONTENT",  "MIPS_OPTIONS"};
+      static constexpr const char *k_mips_high[] = {
+          "MIPS_SHDR",       "MIPS_FDESC",         "MIPS_EXTSYM",    "MIPS_DENSE",
+          "MIPS_PDESC",      "MIPS_LOCSYM",        "MIPS_AUXSYM",    "MIPS_OPTSYM",
+          "MIPS_LOCSTR",     "MIPS_LINE",          "MIPS_RFDESC",    "MIPS_DELTASYM",
+          "MIPS_DELTAINST",  "MIPS_DELTACLASS",    "MIPS_DWARF",     "MIPS_DELTADECL",
+          "MIPS_SYMBOL_LIB", "MIPS_EVENTS",        "MIPS_TRANSLATE", "MIPS_PIXIE",
+          "MIPS_XLATE",      "MIPS_XLATE_DEBUG",   "MIPS_WHIRL",     "MIPS_EH_REGION",
+          "MIPS_XLATE_OLD",  "MIPS_PDR_EXCEPTION", "MIPS_ABIFLAGS"};
+      uint32_t k = type - 0x70000000;
+      if (k < std::size(k_mips_low) && k_mips_low[k]) return k_mips_low[k];
+      if (k >= 0x10 && k - 0x10 < std::size(k_mips_high)) return k_mips_high[k - 0x10];
+    }
+    if (m == 36 || m == 87 || m == 0x9080) {
+      if (type == 0x70000000) return "V850 Small Common";
+      if (type == 0x70000001) return "V850 Tiny Common";
+      if (type == 0x70000002) return "V850 Zero Common";
+    }
+    if (m == 140) {
+      switch (type) {
+        case 0x70000001:
+          return "C6000_UNWIND";
+        case 0x70000002:
+          return "C6000_PREEMPTMAP";
+        case 0x70000003:
+          return "C6000_ATTRIBUTES";
+        case 0x7f000000:
+          return "TI_ICODE";
+        case 0x7f000001:
+          return "TI_XREF";
+        case 0x7f000002:
+          return "TI_HANDLER";
+        case 0x7f000003:
+          return "TI_INITINFO";
+        case 0x7f000004:
+          return "TI_PHATTRS";
+      }
     }
     snprintf(buf, sizeof buf, "LOPROC+%x", type - 0x70000000);
     return buf;
   }
   if (type >= 0x60000000 && type <= 0x6fffffff) {
+    static constexpr const char *k_vms[] = {
+        "VMS_TRACE",    "VMS_TIE_SIGNATURES", "VMS_DEBUG", "VMS_DEBUG_STR",
+        "VMS_LINKAGES", "VMS_SYMBOL_VECTOR",  "VMS_FIXUP"};
+    if (m == 50 && type - 0x60000000 < std::size(k_vms)) return k_vms[type - 0x60000000];
     snprintf(buf, sizeof buf, "LOOS+%x", type - 0x60000000);
     return buf;
   }
   if (type >= 0x80000000) {
+    if (m == 36 || m == 87 || m == 0x9080) {
+      if (type == 0x80000000) return "RENESAS IOP";
+      if (type == 0xa0000000) return "RENESAS INFO";
+    }
     snprintf(buf, sizeof buf, "LOUSER+%x", type - 0x80000000);
     return buf;
   }
@@ -330,6 +375,12 @@ std::string section_flags_text(uint64_t flags, bool details) {
       case 0x20000000:
         if (m == 50) name = "NORECOV";
         break;
+    }
+    if (m == 50 && fs.file_header.e_ident[7] == 13 && bit >= (uint64_t{1} << 32) &&
+        bit <= (uint64_t{1} << 37)) {
+      static constexpr const char *k_vms[] = {"VMS_GLOBAL", "VMS_OVERLAID",    "VMS_SHARED",
+                                              "VMS_VECTOR", "VMS_ALLOC_64BIT", "VMS_PROTECTED"};
+      name = k_vms[__builtin_ctzll(bit) - 32];
     }
     if (name) {
       if (!first) s += ", ";

@@ -444,6 +444,29 @@ void parse_subsystem(const char *text) {
 
 void set_strip_mode(strip_kind mode) { settings.strip_mode = mode; }
 
+// "app-ia32" and "drv-x86_64" (what is left of an EFI name) become the PE
+// image names "pei-i386" and "pei-x86-64".
+void map_efi_target_name(std::string &name) {
+  name.replace(0, 3, "pei");
+  if (name.compare(4, std::string::npos, "ia32") == 0)
+    name.replace(5, 3, "386");
+  else if (name.compare(4, std::string::npos, "x86_64") == 0)
+    name[7] = '-';
+}
+
+// The PE image name an "efi-" target stands for; other forms end the
+// program.  The library has no PE image format, so opening it fails later
+// with the library's own message.
+const char *efi_target_name(const char *target, const char *message) {
+  std::string rest(target + 4);
+  if (rest.compare(0, 6, "bsdrv-") == 0 || rest.compare(0, 6, "rtdrv-") == 0)
+    rest.erase(0, 2);
+  else if (rest.compare(0, 4, "app-") != 0)
+    tool_fatal(message, target);
+  map_efi_target_name(rest);
+  return checked_strdup(rest.c_str());
+}
+
 // The per-operand tail shared by both tools: put a finished output in
 // place, or remove what a failed copy left.
 void finish_output(const char *temporary, const char *destination, const struct stat *times) {
@@ -920,8 +943,7 @@ int copy_main(int argc, char **argv) {
     tool_fatal("interleave start byte must be set with --byte");
   if (settings.interleave_byte >= settings.interleave)
     tool_fatal("byte number must be less than interleave");
-  if (settings.interleave_width > settings.interleave - settings.interleave_byte &&
-      settings.interleave_byte >= 0)
+  if (settings.interleave_width > settings.interleave - settings.interleave_byte)
     tool_fatal("interleave width must be less than or equal to interleave - byte`");
 
   int operands = argc - optind;
@@ -934,9 +956,10 @@ int copy_main(int argc, char **argv) {
     settings.strip_mode = strip_kind::none;
   if (settings.output_target == nullptr) settings.output_target = settings.input_target;
   if (settings.input_target != nullptr && std::strncmp(settings.input_target, "efi-", 4) == 0)
-    tool_fatal("unknown input EFI target: %s", settings.input_target);
+    settings.input_target = efi_target_name(settings.input_target, "unknown input EFI target: %s");
   if (settings.output_target != nullptr && std::strncmp(settings.output_target, "efi-", 4) == 0)
-    tool_fatal("unknown output EFI target: %s", settings.output_target);
+    settings.output_target =
+        efi_target_name(settings.output_target, "unknown output EFI target: %s");
 
   struct stat times;
   if (settings.preserve_dates && stat(input, &times) != 0)

@@ -36,6 +36,20 @@ bool ends_with_dwo(const char *name) {
 }
 
 bool is_elf(const vof *file) { return vof_flavour_of(file) == FLAVOUR_ELF; }
+bool is_coff(const vof *file) { return vof_flavour_of(file) == FLAVOUR_COFF; }
+
+// A COFF file loads every section it has, so the debug link is placed past
+// the highest one: the page after the end of the section with the highest
+// address, or 0x1000 when every section is at 0.
+vof_vma debuglink_address(vof *output) {
+  const vof_section *highest = nullptr;
+  for (const vof_section *s = vof_first_section(output); s != nullptr; s = s->next)
+    if (s->vma != 0 && (highest == nullptr || s->vma > highest->vma)) highest = s;
+  if (highest == nullptr) return 0x1000;
+  vof_vma end = highest->vma + highest->size;
+  if (end < highest->vma || end > ~vof_vma(0xfff)) return ~vof_vma(0);
+  return (end + 0xfff) & ~vof_vma(0xfff);
+}
 
 bool update_requested(const char *name) {
   for (const auto &r : requests.update_sections)
@@ -92,7 +106,8 @@ void create_output_section(vof *input, vof_section *isection, void *data) {
   if (section_request *p = lookup_section_request(isection->name, false, request_set_flags)) {
     flags = p->flags | (flags & (HAS_CONTENTS | RELOC));
   } else if (settings.strip_mode == strip_kind::non_debug && (flags & (ALLOC | GROUP)) != 0 &&
-             !(is_elf(input) && vof_elf_section_type(isection) == kElfNote)) {
+             !(is_elf(input) && vof_elf_section_type(isection) == kElfNote) &&
+             !(is_coff(input) && std::strcmp(isection->name, ".buildid") == 0)) {
     flags &= ~(HAS_CONTENTS | LOAD | GROUP);
     if (is_elf(output)) {
       isection->flags &= ~(HAS_CONTENTS | LOAD | GROUP);
@@ -345,10 +360,11 @@ bool copy_single_object(vof *input, vof *output, const vof_arch_info *binary_arc
     std::printf("copy from `%s' [%s] to `%s' [%s]\n", vof_get_archive_filename(input),
                 input->vector->format_name, output->file_name, output->vector->format_name);
 
+  // --extract-symbol gives start address 0, whatever else was asked.
   vof_vma start = 0;
   if (!settings.extract_symbol)
-    start = (settings.set_start_given ? settings.set_start : vof_start_address(input));
-  start += settings.change_start;
+    start = (settings.set_start_given ? settings.set_start : vof_start_address(input)) +
+            settings.change_start;
   if (format != vof_core) {
     uint32_t flags = (vof_file_flags(input) | settings.file_flags_to_set) &
                      ~settings.file_flags_to_clear & output->vector->file_flag_mask;
@@ -470,6 +486,7 @@ bool copy_single_object(vof *input, vof *output, const vof_arch_info *binary_arc
                           settings.debuglink_file);
         return false;
       }
+      if (is_coff(output)) debuglink->vma = debuglink->lma = debuglink_address(output);
     }
   }
 

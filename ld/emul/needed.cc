@@ -8,7 +8,6 @@
 #include <cstring>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "ld/emul/emulation.h"
@@ -30,36 +29,13 @@ bool has_class(vof *file, int bits) {
   return file != nullptr && (vof_elf_dynamic_library_class(file) & bits) != 0;
 }
 
-// DT_SONAME of each ELF shared library, read while the file still has its
-// sections: adding a library's symbols drops its section list, and with it
-// the .dynamic that the name is read from.
-// Each entry keeps the file's name too, so that a file opened later at the
-// address of a closed one is not taken for it.
-struct soname_record {
-  const char *file_name;
-  std::string soname;
-};
-
-std::unordered_map<vof *, soname_record> &soname_table() {
-  static std::unordered_map<vof *, soname_record> table;
-  return table;
-}
-
-const char *dt_soname(vof *file) {
-  if (!is_shared_object(file) || vof_flavour_of(file) != FLAVOUR_ELF) return nullptr;
-  auto found = soname_table().find(file);
-  if (found != soname_table().end()) {
-    if (found->second.file_name == vof_file_name(file)) return found->second.soname.c_str();
-    soname_table().erase(found);
-  }
-  const char *name = vof_elf_soname(file);
-  if (name == nullptr) return nullptr;
-  return soname_table().insert({file, {vof_file_name(file), name}}).first->second.soname.c_str();
-}
+// The name the link recorded for a shared library it added: its DT_SONAME,
+// else the name it was opened under.
+const char *dt_soname(vof *file) { return is_shared_object(file) ? vof_elf_soname(file) : nullptr; }
 
 const char *soname_or_base_name(vof *file) {
   const char *soname = dt_soname(file);
-  return soname != nullptr ? soname : path_basename(vof_file_name(file));
+  return path_basename(soname != nullptr ? soname : vof_file_name(file));
 }
 
 // The length of NAME up to and including ".so.", or 0 when NAME has a
@@ -190,7 +166,6 @@ bool try_needed_library(needed_search *s, const char *path, bool force) {
     (void)vof_close_without_writing(file);
     return true;
   }
-  (void)dt_soname(file);
   vof_elf_set_needed_name(file, soname);
   int library_class = LIB_CLASS_FROM_NEEDED;
   if (has_class(s->entry->needed_by, LIB_CLASS_NO_ADD_NEEDED))
@@ -244,7 +219,9 @@ void set_dynamic_library_class(vof *file, int library_class) {
 
 int dynamic_library_class(vof *file) { return vof_elf_dynamic_library_class(file); }
 
-void note_shared_library(vof *file) { (void)dt_soname(file); }
+// The link keeps each library's name itself (vof_elf_soname), so there is
+// nothing to note while the file still has its sections.
+void note_shared_library(vof *) {}
 
 bool sparc_open_shared_library(const char *arch, const search_dir_entry *dir,
                                input_statement *input) {

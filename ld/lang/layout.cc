@@ -4,6 +4,8 @@
 // evaluate the script's assignments for the last time and check the result.
 #include "ld/lang/layout.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstdarg>
 #include <cctype>
@@ -30,6 +32,7 @@
 #include "vof/dispatch.h"
 #include "vof/errors.h"
 #include "vof/file.h"
+#include "vof/plugin.h"
 #include "vof/section.h"
 
 const char *default_entry_name = "start";
@@ -116,6 +119,9 @@ int rank_endian_target(const vof_format_vector *candidate, void *data) {
   auto *search = static_cast<endian_search *>(data);
   if (candidate->data_byte_order != search->wanted) return 0;
   if (candidate->format_family != search->reference->format_family) return 0;
+  // The plug-in vector shares the unknown family with binary but writes
+  // nothing: taking it for -EL --oformat binary failed every such link.
+  if (vof_is_plugin_vector(candidate)) return 0;
   for (const char *generic : generic_endian_names)
     if (std::strcmp(candidate->format_name, generic) == 0) return 0;
   if (search->winner == nullptr ||
@@ -153,6 +159,28 @@ const char *choose_output_target() {
   return default_target;
 }
 
+namespace {
+
+// Opening the output truncates it, and the inputs are read only after that:
+// an input that is the output file would be read empty and lost, so such a
+// link is refused before anything is written.
+void refuse_input_as_output(const char *output_name) {
+  struct stat output_status;
+  if (output_name == nullptr || stat(output_name, &output_status) != 0 ||
+      !S_ISREG(output_status.st_mode))
+    return;
+  for (input_statement *f = input_statement_chain.head; f != nullptr; f = f->next_input) {
+    if (f->filename == nullptr || !f->has(input_flag_real) || f->has(input_flag_search_dirs))
+      continue;
+    struct stat input_status;
+    if (stat(f->filename, &input_status) == 0 && input_status.st_dev == output_status.st_dev &&
+        input_status.st_ino == output_status.st_ino)
+      ld_report("%P%F: input file `%s' is the same as the output file\n", f->filename);
+  }
+}
+
+}  // namespace
+
 void open_output_statement(link_statement *statement, void *) {
   if (statement->kind == statement_kind::target) {
     current_input_target = static_cast<target_statement *>(statement)->target;
@@ -163,6 +191,7 @@ void open_output_statement(link_statement *statement, void *) {
     ld_internal_error(__FILE__, __LINE__, "open_output_statement");
   const char *name = static_cast<output_statement *>(statement)->name;
   const char *target = target_with_endianness(choose_output_target());
+  refuse_input_as_output(name);
   delete_output_file_on_failure = true;
   vof *output = vof_openw(name, target);
   if (output == nullptr) {

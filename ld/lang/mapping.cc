@@ -845,7 +845,8 @@ void attach_input_section(statement_list *list, vof_section *section, section_fl
   bool discard = std::strcmp(output->name, "/DISCARD/") == 0 ||
                  ((link_info.strip == strip_debugger || link_info.strip == strip_all) &&
                   (section->flags & DEBUGGING) != 0) ||
-                 (section->flags & EXCLUDE) != 0;
+                 (section->flags & EXCLUDE) != 0 ||
+                 ((section->flags & GROUP) != 0 && link_info.resolve_groups);
   if (discard) {
     if (section->output_section == nullptr) section->output_section = vof_abs_section_ptr;
     return;

@@ -17,6 +17,7 @@
 #include "ld/ld.h"
 #include "ld/messages.h"
 #include "ld/options.h"
+#include "ld/script/grammar.h"
 #include "ld/script/lexer.h"
 #include "ld/script/tokens.h"
 #include "vof/dispatch.h"
@@ -96,9 +97,14 @@ expression_tree *make_node(node_class kind, int code) {
 }
 
 // Evaluates a freshly built operator node; a valid result replaces it with
-// a value node.
+// a value node.  A chain such as y + y + ... + y stays one level deeper per
+// operator, so its depth is bounded before anything recurses over it.
 expression_tree *fold_or_keep(const expression_tree &node) {
   expression_tree copy = node;
+  copy.depth = 1;
+  for (const expression_tree *child : {node.left, node.right, node.third})
+    if (child != nullptr && child->depth >= copy.depth) copy.depth = child->depth + 1;
+  if (copy.depth > max_expression_depth) report_script_syntax_error("expression nested too deeply");
   fold_tree_no_dot(&copy);
   if (E.result.valid) return new_int_node(E.result.value);
   auto *kept = statement_alloc<expression_tree>(copy);

@@ -41,7 +41,12 @@ struct expression_tree {
   bool defsym = false;               // assignment made by --defsym
   bool hidden = false;               // HIDDEN / PROVIDE_HIDDEN
   vof_section *section = nullptr;    // section value: the input section
+  uint32_t depth = 1;                // levels of operator nodes down to a leaf
 };
+
+// Evaluation, the map printer and the emulation's walk of assignments all
+// recurse over a tree, so a deeper one is refused when it is built.
+constexpr uint32_t max_expression_depth = 2000;
 
 enum evaluation_phase : int {
   phase_first = 0,

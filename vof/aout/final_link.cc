@@ -468,5 +468,8 @@ bool aout_final_link_output(vof *output, vof_link_info *info) {
 }
 
 bool sunos_final_link(vof *output, vof_link_info *info) {
+  if (sunos_link_hash_table *t = sunos_table(info);
+      t && (t->dynamic_sections_needed || t->got_needed) && !sunos_check_sized(info))
+    return false;
   return aout_final_link_output(output, info);
 }

@@ -458,6 +458,7 @@ bool vof_sunos_size_dynamic_sections(vof *output, vof_link_info *info, vof_secti
   *sdynamic = *sneed = *srules = nullptr;
   sunos_link_hash_table *t = sunos_table(info);
   if (vof_link_relocatable(info) || !t || output->vector != &sparc_aout_sunos_be_vec) return true;
+  t->sized = true;
   for (vof *input = info->input_files; input; input = static_cast<vof *>(input->link_slot)) {
     if ((input->flags & DYNAMIC) || input->vector != output->vector || !aout_is_aout(input))
       continue;
@@ -646,6 +647,7 @@ bool sunos_check_dynamic_reloc(vof_link_info *info, vof *input, vof_section *sec
   bool jmptbl = r.type == 19;
   bool pcrel = r.type >= 3 && r.type <= 7;
   if (baserel) {
+    if (!sunos_check_sized(info)) return false;
     vof_section *got = dynsec(t, ".got");
     aout_private_data *d = aout_data(input);
     vof_vma *slot = h ? &h->got_offset
@@ -695,6 +697,19 @@ bool sunos_check_dynamic_reloc(vof_link_info *info, vof *input, vof_section *sec
     return false;
   if (h) *skip = true;
   return true;
+}
+
+bool sunos_check_sized(vof_link_info *info) {
+  sunos_link_hash_table *t = sunos_table(info);
+  if (!t || t->sized || vof_link_relocatable(info)) return true;
+  // Mended: without the sizing every GOT slot and dynamic relocation is
+  // missing, which used to surface as an internal assertion.
+  _vof_report_error(
+      "%s: the SunOS dynamic sections this link needs were never sized "
+      "(no SunOS linker emulation)",
+      info->output_file ? info->output_file->file_name : "");
+  vof_set_error(vof_error_invalid_operation);
+  return false;
 }
 
 bool sunos_finish_dynamic_link(vof *output, vof_link_info *info) {

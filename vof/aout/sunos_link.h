@@ -36,6 +36,9 @@ struct sunos_link_hash_table {
   bool dynamic_sections_created;
   bool dynamic_sections_needed;
   bool got_needed;
+  // vof_sunos_size_dynamic_sections ran: the GOT slots, PLT entries and
+  // dynamic relocations the final link fills have their places.
+  bool sized;
   uint32_t dynsymcount;
   uint32_t bucketcount;
   sunos_needed *needed;
@@ -68,6 +71,9 @@ bool sunos_check_dynamic_reloc(vof_link_info *info, vof *input, vof_section *sec
                                vof_link_hash_entry *h, uint8_t *reloc, bool *skip,
                                vof_vma *relocation);
 bool sunos_finish_dynamic_link(vof *output, vof_link_info *info);
+// False, with a message, when the link needs dynamic sections that no
+// emulation sized.
+bool sunos_check_sized(vof_link_info *info);
 
 // For a linker emulation.
 bool vof_sunos_size_dynamic_sections(vof *output, vof_link_info *info, vof_section **sdynamic,

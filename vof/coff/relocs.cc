@@ -24,6 +24,16 @@ bool read_raw_relocs(vof *file, vof_section *section, std::vector<uint8_t> &raw)
 // The abs section's symbol, which relocations without a symbol use.
 asymbol **abs_symbol_slot() { return vof_abs_section_ptr->symbol_slot; }
 
+// A 30-bit word displacement or a 32-bit word, as the plain row of the
+// output; null for any other field.
+const vof_reloc_howto *same_field(vof *file, const vof_reloc_howto *howto) {
+  if (howto->pc_relative && howto->right_shift == 2 && howto->bit_size == 30)
+    return file->vector->op_howto_by_code(file, VOF_RELOC_32_PCREL_S2);
+  if (!howto->pc_relative && howto->right_shift == 0 && howto->bit_size == 32)
+    return file->vector->op_howto_by_code(file, VOF_RELOC_32);
+  return nullptr;
+}
+
 // The output's own row for a relocation copied from another format: the row
 // of the same name, or of the name with the prefix of the output's names
 // (taken from its 32-bit row) when the input's names carry none (a.out's
@@ -32,6 +42,14 @@ asymbol **abs_symbol_slot() { return vof_abs_section_ptr->symbol_slot; }
 const vof_reloc_howto *native_howto(vof *file, const vof_reloc_howto *howto) {
   if (!howto->name) return nullptr;
   const vof_reloc_howto *found = file->vector->op_howto_by_name(file, howto->name);
+  // Mended: some rows of the output only mark an entry and change nothing
+  // (SPARC COFF's R_SPARC_WPLT30 and R_SPARC_UA32); a foreign relocation of
+  // that name that does change its field (a PIC call, an unaligned word)
+  // would be lost there, so it takes the plain row of the same field.
+  if (found && found != howto && found->dst_mask == 0 && howto->dst_mask != 0) {
+    const vof_reloc_howto *plain = same_field(file, howto);
+    return plain && plain->dst_mask != 0 ? plain : nullptr;
+  }
   if (found) return found;
   const vof_reloc_howto *word = file->vector->op_howto_by_code(file, VOF_RELOC_32);
   size_t length = word && word->name ? std::strlen(word->name) : 0;

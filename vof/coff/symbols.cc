@@ -350,7 +350,9 @@ bool load_section_lines(vof *file, vof_section *section) {
   vof_cursor in(raw, true);
   uint32_t kept = 0;
   bool rejected_any = false;
-  bool in_rejected_block = false;
+  // Line entries count only after a good function entry: those before the
+  // first one, like those after a rejected one, belong to no function.
+  bool in_rejected_block = true;
   bool have_function = false;
   bool out_of_order = false;
   vof_vma previous_value = 0;
@@ -406,9 +408,6 @@ bool load_section_lines(vof *file, vof_section *section) {
     });
     std::vector<coff_line_entry> sorted;
     sorted.reserve(kept + 1);
-    // Entries before the first function entry stay in front.
-    uint32_t lead = starts.empty() ? kept : starts.front();
-    for (uint32_t i = 0; i < lead; ++i) sorted.push_back(cache[i]);
     for (coff_line_entry *block : order) {
       uint32_t at = uint32_t(block - cache);
       size_t new_start = sorted.size();

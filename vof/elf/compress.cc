@@ -109,6 +109,9 @@ bool _vof_elf_reencode_section_contents(vof *input, vof_section *section, vof *o
   if (*size < 24) return false;
   vof_vma ch_size = in->data_get64(contents + 8);
   vof_vma ch_align = in->data_get64(contents + 16);
+  // A size or alignment past 32 bits has no ELFCLASS32 form: refused rather
+  // than cut to a header that decompresses to the wrong size.
+  if (ch_size > 0xffffffffu || ch_align > 0xffffffffu) return false;
   out->data_put32(elfcompress_zlib, contents);
   out->data_put32(ch_size, contents + 4);
   out->data_put32(ch_align, contents + 8);

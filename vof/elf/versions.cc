@@ -231,22 +231,13 @@ bool read_verdef(vof *file, unsigned *freeidx, bool default_imported_symver) {
 
 }  // namespace
 
+// The name a shared library is recorded under once the link has added it
+// (its DT_SONAME, else the name the front end gave, else its file name):
+// kept in the file's data because adding the library drops its sections,
+// .dynamic among them.
 const char *vof_elf_soname(vof *file) {
-  vof_section *dyn = vof_section_by_name(file, ".dynamic");
-  if (dyn == nullptr) return nullptr;
-  uint8_t *contents = nullptr;
-  if (!vof_read_section_into_new_buffer(file, dyn, &contents)) return nullptr;
-  vof_heap_ptr<uint8_t> owned(contents);
-  unsigned link = elf_data_of(dyn)->this_header.sh_link;
-  vof_cursor entries = _vof_elf_record(file, contents, contents != nullptr ? dyn->size : 0);
-  while (entries.remaining() >= elf::DYN_SIZE) {
-    elf_dynamic_entry e{};
-    _vof_elf32_dyn_from(file, entries, &e);
-    if (e.d_tag == DT_NULL) break;
-    if (e.d_tag == DT_SONAME && e.d_val <= 0xffffffffu)
-      return vof_elf_string_from_section(file, link, unsigned(e.d_val));
-  }
-  return nullptr;
+  if (file == nullptr || file->format != vof_object || !vof_is_elf(file)) return nullptr;
+  return elf_data_of(file)->needed_name;
 }
 
 bool _vof_elf_read_version_tables(vof *file, bool default_imported_symver) {

@@ -78,6 +78,49 @@ TEST_F(DwarfUnits, FailedSummariesDoNotOutliveTheirFile) {
   EXPECT_EQ(ensure_unit_summaries(nullptr), 1u);
 }
 
+// A DW_OP_fbreg is flagged only in a subprogram that shows no frame base;
+// the units display alone (no list display wanting the summaries) must see
+// DW_AT_frame_base as well.
+TEST_F(DwarfUnits, FrameBaseSeenByTheDisplayItself) {
+  host.sections[dwarf_abbrev] = {
+      0x01, 0x11, 0x01, 0x00, 0x00,              // 1: compile unit, children
+      0x02, 0x2e, 0x01, 0x40, 0x0a, 0x00, 0x00,  // 2: subprogram, frame base block1
+      0x03, 0x34, 0x00, 0x02, 0x0a, 0x00, 0x00,  // 3: variable, location block1
+      0x04, 0x2e, 0x01, 0x00, 0x00,              // 4: subprogram without frame base
+      0x00};
+  const std::vector<uint8_t> info = {0x00, 0x00, 0x00, 0x17, 0x00, 0x02,
+                                     0x00, 0x00, 0x00, 0x00, 0x04,
+                                     0x01,              // <0><b> compile unit
+                                     0x02, 0x01, 0x9c,  // <1><c> subprogram, DW_OP_call_frame_cfa
+                                     0x03, 0x02, 0x91, 0x7c,  // <2><f> variable at fbreg -4
+                                     0x00,                    // <2><13>
+                                     0x04,                    // <1><14> subprogram
+                                     0x03, 0x02, 0x91, 0x7c,  // <2><15> variable at fbreg -4
+                                     0x00, 0x00};             // <2><19>, <1><1a>
+  dwarf_show_debug_loc = 0;
+  dwarf_show_debug_ranges = 0;
+  EXPECT_EQ(run_display(host, dwarf_info, info),
+            "Contents of the .debug_info section:\n\n"
+            "  Compilation Unit @ offset 0x0:\n"
+            "   Length:        0x17 (32-bit)\n"
+            "   Version:       2\n"
+            "   Abbrev Offset: 0x0\n"
+            "   Pointer Size:  4\n"
+            " <0><b>: Abbrev Number: 1 (DW_TAG_compile_unit)\n"
+            " <1><c>: Abbrev Number: 2 (DW_TAG_subprogram)\n"
+            "    <d>   DW_AT_frame_base  : 1 byte block: 9c \t\t(DW_OP_call_frame_cfa)\n"
+            " <2><f>: Abbrev Number: 3 (DW_TAG_variable)\n"
+            "    <10>   DW_AT_location    : 2 byte block: 91 7c \t\t(DW_OP_fbreg: -4)\n"
+            " <2><13>: Abbrev Number: 0\n"
+            " <1><14>: Abbrev Number: 4 (DW_TAG_subprogram)\n"
+            " <2><15>: Abbrev Number: 3 (DW_TAG_variable)\n"
+            "    <16>   DW_AT_location    : 2 byte block: 91 7c \t\t(DW_OP_fbreg: -4) [without "
+            "DW_AT_frame_base]\n"
+            " <2><19>: Abbrev Number: 0\n"
+            " <1><1a>: Abbrev Number: 0\n"
+            "\n");
+}
+
 std::vector<uint8_t> line_unit(uint8_t line_range) {
   // Version 2, no standard opcodes, empty tables, then a special opcode and
   // an end of sequence.

@@ -226,6 +226,11 @@ members = [(b"static.exe", open("static.exe", "rb").read()),
            (b"a_rather_long_member_name.o", open("buildid.o", "rb").read())]
 write("lib.a", archive(members, [(b"start", 0), (b"main", 0), (b"build_id", 1)]))
 write("bad-index.a", archive(members, [(b"start", 0)], index_count=1000))
+# A thin archive of one member with a short name: its long-name table holds
+# only "n.o/\n", five bytes.
+write("n.o", open("buildid.o", "rb").read())
+write("thin-short.a", b"!<thin>\n" + ar_header(b"//", 5) + b"n.o/\n\n" +
+      ar_header(b"/0", len(open("n.o", "rb").read())))
 
 # A PA-RISC object with an unwind table of two entries, placed by segment-
 # relative relocations against .text, and one relocation of a wrong type.

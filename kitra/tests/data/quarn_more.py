@@ -144,3 +144,10 @@ write("prelinked-bad-size.o", elf([
      "link": ".gnu.libstr", "entsize": 16},
     {"name": ".gnu.libstr", "type": 3, "flags": 2, "data": strings, "align": 1},
 ], EM_SPARC))
+# An index section of a name the displays do not know, beside a string
+# section: only the strings are displayed.
+write("other-index.o", elf([
+    text,
+    {"name": ".gdb_index", "data": b"\x07\0\0\0\x18\0\0\0", "align": 1},
+    {"name": ".debug_str", "data": b"ab\0cd\0", "align": 1, "flags": 0x30, "entsize": 1},
+], EM_SPARC))

@@ -115,6 +115,23 @@ TEST(IeeeWriter, StandardTypedefNameUsesTheBuiltin) {
   EXPECT_TRUE(contains(out, {0xF1, 0xCE, 0x21, 0x12, 0x08}));  // v has built-in 18
 }
 
+// A pointer to member has no record of its own: it stands as the built-in
+// unsigned 4-byte integer (7), and its two component types leave nothing
+// behind on the type stack.
+TEST(IeeeWriter, PointerToMemberIsAnUnsignedInteger) {
+  auto m = debug_model_new();
+  debug_model *p = m.get();
+  ASSERT_TRUE(debug_set_filename(p, "m.c"));
+  debug_type *i = debug_make_int_type(p, 4, false);
+  debug_field *fields[] = {debug_make_field(p, "a", i, 0, 32, DEBUG_VISIBILITY_PUBLIC), nullptr};
+  debug_type *s = debug_tag_type(p, "pt", debug_make_struct_type(p, true, 4, fields));
+  ASSERT_TRUE(debug_record_variable(p, "pm", debug_make_offset_type(p, s, i), DEBUG_VAR_GLOBAL, 8));
+  ASSERT_TRUE(debug_record_variable(p, "n", i, DEBUG_VAR_GLOBAL, 12));
+  std::vector<uint8_t> out = write(p);
+  EXPECT_TRUE(contains(out, {0xF0, 0x22, 0x02, 'p', 'm', 0xF1, 0xCE, 0x22, 0x07, 0x08}));
+  EXPECT_TRUE(contains(out, {0xF0, 0x23, 0x01, 'n', 0xF1, 0xCE, 0x23, 0x06, 0x08}));
+}
+
 // Only the last entry for an address is written; an included file's
 // entries get a nested BB5, closed before the unit's file goes on under a
 // fresh name index.

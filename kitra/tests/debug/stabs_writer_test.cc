@@ -168,6 +168,57 @@ TEST(StabWriterEntry, OneFunctionWithOneLine) {
   EXPECT_EQ(got[5].value, 0x1010u);
 }
 
+// A nested block's N_LBRAC is written late, after its locals (and the lines
+// flushed before it ends), its N_RBRAC relative to the function; the
+// outermost block has neither.  A line in another file brings an N_SOL
+// before its N_SLINE, a further line of that file none.
+TEST(StabWriterEntry, NestedBlockAndLinesOfAnotherFile) {
+  auto m = debug_model_new();
+  debug_set_filename(m.get(), "a.c");
+  debug_type *int_type = debug_make_int_type(m.get(), 4, false);
+  ASSERT_TRUE(debug_record_function(m.get(), "main", int_type, true, 0x1000));
+  ASSERT_TRUE(debug_record_variable(m.get(), "x", int_type, DEBUG_VAR_LOCAL, 8));
+  ASSERT_TRUE(debug_start_block(m.get(), 0x1004));
+  ASSERT_TRUE(debug_record_variable(m.get(), "y", int_type, DEBUG_VAR_LOCAL, 12));
+  ASSERT_TRUE(debug_record_line(m.get(), 4, 0x1006));
+  ASSERT_TRUE(debug_end_block(m.get(), 0x100c));
+  ASSERT_TRUE(debug_start_source(m.get(), "b.h"));
+  ASSERT_TRUE(debug_record_line(m.get(), 7, 0x100c));
+  ASSERT_TRUE(debug_record_line(m.get(), 8, 0x100e));
+  ASSERT_TRUE(debug_end_function(m.get(), 0x1010));
+  char name[] = "out.o";
+  vof out{};
+  out.file_name = name;
+  out.vector = vof_find_target("elf32-sparc", nullptr);
+  std::vector<uint8_t> syms, strings;
+  ASSERT_TRUE(write_stabs_in_sections_debugging_info(&out, m.get(), syms, strings));
+  auto text = [&](uint32_t strx) {
+    return strx == 0 ? std::string("-") : std::string(reinterpret_cast<char *>(&strings[strx]));
+  };
+  std::string got;
+  for (size_t i = 12; i + 12 <= syms.size(); i += 12) {
+    char line[128];
+    std::snprintf(line, sizeof line, "%02x %d %#x %s\n", syms[i + 4],
+                  (syms[i + 6] << 8) | syms[i + 7], be32(&syms[i + 8]),
+                  text(be32(&syms[i])).c_str());
+    got += line;
+  }
+  EXPECT_EQ(got,
+            "64 0 0x1000 out.o\n"
+            "84 0 0 a.c\n"
+            "24 0 0x1000 main:F1=r1;-2147483648;2147483647;\n"
+            "80 0 0x8 x:1\n"
+            "80 0 0xc y:1\n"
+            "44 4 0x6 -\n"
+            "c0 0 0x4 -\n"
+            "e0 0 0xc -\n"
+            "84 0 0x100c b.h\n"
+            "44 7 0xc -\n"
+            "44 8 0xe -\n"
+            "84 0 0 b.h\n"
+            "64 0 0x1010 -\n");
+}
+
 TEST(StabWriterEntry, EqualStringsShareOneOffset) {
   char name[] = "out.o";
   vof out{};

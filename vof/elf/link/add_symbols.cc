@@ -542,7 +542,12 @@ bool object_adder::add_symbol(uint64_t i, elf_symbol_record symbol) {
     r.type_change_ok = backend->type_change_ok;
     if (!_vof_elf_resolve_definition(file, info, name, &symbol, &section, &value, true, &r))
       return false;
-    if (r.skip) return true;
+    if (r.skip) {
+      // Not added, but relocations of this file still name it: they reach
+      // the definition that stands.
+      if (r.entry) t->symbol_hashes[i] = elf_follow_links(r.entry);
+      return true;
+    }
     if (r.override && r.matched) definition = false;
     vof_elf_link_hash_entry *reached = elf_follow_links(r.entry);
     if (dynamic && definition && (iver & VERSYM_VERSION) > 1 && t->version_definitions &&

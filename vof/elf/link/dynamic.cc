@@ -183,6 +183,13 @@ bool _vof_elf_link_create_dynamic_sections(vof *file, vof_link_info *info) {
 }
 
 bool _vof_elf_add_dynamic_entry(vof_link_info *info, uint64_t tag, uint64_t value) {
+  return _vof_elf_add_dynamic_entries(info, tag, value, 1);
+}
+
+// The spare DT_NULL entries come in one piece: growing the section one
+// entry at a time copies it once per entry.
+bool _vof_elf_add_dynamic_entries(vof_link_info *info, uint64_t tag, uint64_t value,
+                                  uint64_t count) {
   vof_elf_link_hash_table *table = elf_hash_table(info);
   if (!table) return false;
   if (tag == DT_RELA || tag == DT_REL) table->has_dynamic_relocs = 1;
@@ -192,15 +199,18 @@ bool _vof_elf_add_dynamic_entry(vof_link_info *info, uint64_t tag, uint64_t valu
   if (!dynamic) return false;
   const vof_elf_size_info *si = elf_backend(dynobj)->size_info;
   uint64_t old_size = dynamic->size;
-  // Entries are few: a fresh arena block per entry keeps ownership simple.
-  auto *grown = static_cast<uint8_t *>(vof_arena_alloc(dynobj, old_size + si->sizeof_dyn));
+  if (count > (UINT64_MAX - old_size) / si->sizeof_dyn) return false;
+  uint64_t new_size = old_size + count * si->sizeof_dyn;
+  // Entries are few: a fresh arena block per call keeps ownership simple.
+  auto *grown = static_cast<uint8_t *>(vof_arena_alloc(dynobj, new_size));
   if (!grown) return false;
   if (old_size) std::memcpy(grown, dynamic->contents, old_size);
   elf_dynamic_entry d{tag, value};
-  si->swap_dyn_out(dynobj, &d, grown + old_size);
+  for (uint64_t at = old_size; at < new_size; at += si->sizeof_dyn)
+    si->swap_dyn_out(dynobj, &d, grown + at);
   dynamic->contents = grown;
   dynamic->flags |= CONTENTS_IN_MEMORY;
-  dynamic->size = old_size + si->sizeof_dyn;
+  dynamic->size = new_size;
   return true;
 }
 

@@ -19,6 +19,9 @@
 [[nodiscard]] bool _vof_elf_create_dynamic_sections(vof *file, vof_link_info *info);
 [[nodiscard]] bool _vof_elf_create_got_section(vof *file, vof_link_info *info);
 [[nodiscard]] bool _vof_elf_add_dynamic_entry(vof_link_info *info, uint64_t tag, uint64_t value);
+// COUNT copies of one entry, added at once.
+[[nodiscard]] bool _vof_elf_add_dynamic_entries(vof_link_info *info, uint64_t tag, uint64_t value,
+                                                uint64_t count);
 // -1 error, 1 already a DT_NEEDED of that name, 0 otherwise.
 int _vof_elf_add_needed_entry(vof *file, vof_link_info *info, const char *name, bool really_add);
 const char *_vof_elf_dynamic_reloc_section_name(vof *file, vof_section *section, bool rela);

@@ -365,7 +365,6 @@ bool vof_elf_size_dynsym_hash_dynstr(vof *output, vof_link_info *info) {
   if (info->make_sysv_hash && !size_sysv_hash(output, info, table, dynsym_count)) return false;
   if (info->make_gnu_hash && !size_gnu_hash(output, info, table, dynsym_count)) return false;
   if (!finalize_dynstr(output, info, table)) return false;
-  for (unsigned i = 0; i <= info->spare_dynamic_entries; ++i)
-    if (!_vof_elf_add_dynamic_entry(info, DT_NULL, 0)) return false;
-  return true;
+  // The terminating DT_NULL and the spare ones after it.
+  return _vof_elf_add_dynamic_entries(info, DT_NULL, 0, uint64_t{info->spare_dynamic_entries} + 1);
 }

@@ -698,6 +698,41 @@ vof_vma _vof_elf_eh_frame_output_offset(vof *, vof_link_info *, vof_section *sec
   return offset - e->offset + e->new_offset;
 }
 
+int64_t _vof_elf_eh_frame_symbol_delta(const vof_section *section, vof_vma offset) {
+  vof_eh_section_info *sec = info_of(section);
+  if (!sec || !sec->discarded || sec->count == 0) return 0;
+  vof_size_type old_size = section->raw_size ? section->raw_size : section->size;
+  if (offset >= old_size) return int64_t(section->size) - int64_t(old_size);
+  vof_eh_entry *first = sec->entries, *last = sec->entries + sec->count;
+  vof_eh_entry *e =
+      std::upper_bound(first, last, offset,
+                       [](vof_vma o, const vof_eh_entry &x) { return o < x.offset; }) -
+      1;
+  if (e < first) return 0;
+  if (!e->removed) return int64_t(e->new_offset) - int64_t(e->offset);
+  if (e->merged_with != nullptr && e->merged_with->section != nullptr) {
+    const vof_eh_entry *m = e->merged_with;
+    return int64_t(m->new_offset + m->section->output_offset) -
+           int64_t(e->offset + section->output_offset);
+  }
+  vof_vma to = section->size;
+  for (vof_eh_entry *next = e + 1; next < last; ++next)
+    if (!next->removed) {
+      to = next->new_offset;
+      break;
+    }
+  return int64_t(to) - int64_t(offset);
+}
+
+bool _vof_elf_eh_frame_symbol_adjust(vof_elf_link_hash_entry *h, void *) {
+  vof_link_hash_entry *e = link_entry_of(h);
+  if (e->type != link_hash_defined && e->type != link_hash_defweak) return true;
+  vof_section *s = e->u.def.section;
+  if (s == nullptr || s->info_type != INFO_EH_FRAME) return true;
+  e->u.def.value += uint64_t(_vof_elf_eh_frame_symbol_delta(s, e->u.def.value));
+  return true;
+}
+
 // ---------------------------------------------------------------------------
 // Writing
 // ---------------------------------------------------------------------------

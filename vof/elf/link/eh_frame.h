@@ -121,6 +121,12 @@ bool _vof_elf_discard_section_eh_frame(vof *file, vof_link_info *info, vof_secti
                                                   std::vector<uint8_t> *edited);
 vof_vma _vof_elf_eh_frame_output_offset(vof *output, vof_link_info *info, vof_section *section,
                                         vof_vma offset);
+// How far a symbol at OFFSET of an edited .eh_frame input moves: with its
+// record, to the CIE its record was merged into, or to the next kept record
+// when its own was dropped.  0 for sections that were not edited.
+int64_t _vof_elf_eh_frame_symbol_delta(const vof_section *section, vof_vma offset);
+// Moves a global symbol defined in an edited .eh_frame (a traversal callback).
+bool _vof_elf_eh_frame_symbol_adjust(vof_elf_link_hash_entry *h, void *info);
 // Parses and edits every input .eh_frame: -1 error, 1 changed, 0 nothing.
 int vof_elf_edit_eh_frame(vof *output, vof_link_info *info);
 // Garbage collection: every input's .eh_frame parsed first, so that a

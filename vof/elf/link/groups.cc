@@ -348,7 +348,10 @@ int vof_elf_drop_unneeded_info(vof *output, vof_link_info *info) {
   }
   int edited = vof_elf_edit_eh_frame(output, info);
   if (edited < 0) return -1;
-  if (edited > 0) changed = true;
+  if (edited > 0) {
+    changed = true;
+    vof_elf_link_hash_for_each(table, _vof_elf_eh_frame_symbol_adjust, info);
+  }
   if (_vof_elf_discard_section_eh_frame_hdr(output, info)) changed = true;
   for (vof *file = info->input_files; file; file = elf_next_input(file)) {
     if (!vof_is_elf(file) || !file->first_section ||

@@ -4,6 +4,7 @@
 // the string table once every name is known.
 #include <cstring>
 
+#include "vof/elf/link/eh_frame.h"
 #include "vof/elf/link/final_link.h"
 #include "vof/elf/link/versions.h"
 
@@ -117,6 +118,22 @@ bool _vof_elf_write_local_symbol(vof_elf_final_link_state *state, vof *input, ui
   return true;
 }
 
+namespace {
+
+// A local label or object in an edited .eh_frame stays with its record
+// (relocations against it read the same value).
+void move_with_eh_frame_record(vof *input, elf_symbol_record *sym) {
+  unsigned type = sym->st_info & 0xf;
+  if (st_bind(*sym) != STB_LOCAL || (type != STT_NOTYPE && type != STT_OBJECT) ||
+      sym->st_shndx == SHN_UNDEF || sym->st_shndx >= SHN_LORESERVE)
+    return;
+  vof_section *section = vof_elf_section_of_index(input, sym->st_shndx);
+  if (section == nullptr || section->info_type != INFO_EH_FRAME) return;
+  sym->st_value += uint64_t(_vof_elf_eh_frame_symbol_delta(section, sym->st_value));
+}
+
+}  // namespace
+
 bool _vof_elf_link_output_local_symbols(vof_elf_final_link_state *state, vof *input,
                                         uint64_t local_count, uint64_t first_external) {
   vof_link_info *info = state->info;
@@ -135,6 +152,7 @@ bool _vof_elf_link_output_local_symbols(vof_elf_final_link_state *state, vof *in
   for (uint64_t i = 1; i < local_count; ++i) {
     elf_symbol_record &sym = state->internal_symbols_buffer[i];
     if (first_external == 0 && st_bind(sym) != STB_LOCAL) continue;
+    move_with_eh_frame_record(input, &sym);
     vof_section *section;
     bool known = true;
     if (sym.st_shndx == SHN_UNDEF) {
@@ -401,6 +419,41 @@ void localize_hidden_definition(vof_elf_link_hash_entry *h) {
   if ((defined && h->defined_regular) || type == link_hash_common) h->made_local = 1;
 }
 
+// A library of the link refers to a symbol that the executable keeps to
+// itself: the reference would stay unresolved at run time.
+[[nodiscard]] bool referenced_local_allowed(vof_elf_final_link_state *state,
+                                            vof_elf_link_hash_entry *h) {
+  vof_link_info *info = state->info;
+  bool executable = info->output_kind == output_executable || info->output_kind == output_pie;
+  if (!executable || !h->made_local || !h->referenced_dynamic || !h->defined_regular ||
+      h->defined_in_library || !h->referenced_dynamic_strong ||
+      elf_link_check_versioned_symbol(info, elf_backend(state->output), h))
+    return true;
+  vof_elf_link_hash_entry *d = elf_follow_links(h);
+  vof_link_hash_entry *de = link_entry_of(d);
+  vof *defining = nullptr;
+  if (de->type == link_hash_defined || de->type == link_hash_defweak)
+    defining = de->u.def.section == vof_abs_section_ptr ? state->output
+               : de->u.def.section != nullptr           ? de->u.def.section->owner
+                                                        : nullptr;
+  switch (elf_visibility(h->st_other)) {
+    case STV_INTERNAL:
+      _vof_report_error("%pB: internal symbol `%s' in %pB is referenced by DSO", state->output,
+                        elf_entry_name(h), defining);
+      break;
+    case STV_HIDDEN:
+      _vof_report_error("%pB: hidden symbol `%s' in %pB is referenced by DSO", state->output,
+                        elf_entry_name(h), defining);
+      break;
+    default:
+      _vof_report_error("%pB: local symbol `%s' in %pB is referenced by DSO", state->output,
+                        elf_entry_name(h), defining);
+      break;
+  }
+  vof_set_error(vof_error_bad_value);
+  return false;
+}
+
 // Returns false to stop the traversal (with pass->failed set).
 bool output_extsym(vof_elf_link_hash_entry *h, void *data) {
   auto *pass = static_cast<extsym_pass *>(data);
@@ -421,13 +474,16 @@ bool output_extsym(vof_elf_link_hash_entry *h, void *data) {
   if (pass->localize_hidden) localize_hidden_definition(h);
   if (pass->locals ? !h->made_local : h->made_local) return true;
 
+  const vof_elf_backend *bed = elf_backend(output);
   if (undefined_kind(e) && h->referenced_dynamic_strong &&
       (!h->referenced_regular || info->collect_garbage) && info->unresolved_in_libraries != 1 &&
-      info->callbacks != nullptr && info->callbacks->on_undefined != nullptr)
+      info->callbacks != nullptr && info->callbacks->on_undefined != nullptr &&
+      !elf_link_check_versioned_symbol(info, bed, h))
     info->callbacks->on_undefined(info, elf_entry_name(h),
                                   h->referenced_regular ? nullptr : e->u.undef.file, nullptr, 0,
                                   info->unresolved_in_libraries == 3);
   if (h->output_index == OUTPUT_INDEX_DISCARDED) return true;
+  if (!referenced_local_allowed(state, h)) return fail();
 
   bool strip = stripped_entry(info, h, e);
   if (strip && h->dynamic_index == -1 && h->elf_type != STT_GNU_IFUNC && !h->made_local)

@@ -65,9 +65,11 @@ struct link_run {
     return true;
   }
 
-  bool lay_out() {
+  // `sized` false leaves the dynamic sections unsized, as a link without a
+  // SunOS emulation does.
+  bool lay_out(bool sized = true) {
     vof_section *sdyn, *sneed, *srules;
-    if (!vof_sunos_size_dynamic_sections(out, &info, &sdyn, &sneed, &srules)) return false;
+    if (sized && !vof_sunos_size_dynamic_sections(out, &info, &sdyn, &sneed, &srules)) return false;
     std::vector<vof_section *> parts[3];
     for (auto &in : inputs) {
       if (in->file->flags & DYNAMIC) continue;

@@ -179,3 +179,47 @@ TEST(SunosLink, CallAndDataReferenceIntoASharedObject) {
 }
 
 }  // namespace
+
+namespace {
+
+// A link whose dynamic sections nobody sized (no SunOS emulation) is
+// refused with a message, not an internal assertion.
+struct unsized_case {
+  const char *name;
+  vof_output_kind kind;
+  bool got_reference;  // a BASE13 load through the GOT
+};
+
+class UnsizedDynamicSections : public testing::TestWithParam<unsized_case> {};
+
+TEST_P(UnsizedDynamicSections, Refused) {
+  aout_test::image im;
+  im.text = be32(0xd005e000);  // ld [%l7 + 0], %o0
+  im.data = be32(0);
+  aout_test::strtab names({"_main", "_local"});
+  im.syms = nlist(names.offsets[0], N_TEXT | N_EXT, 0) + nlist(names.offsets[1], N_DATA, 4);
+  im.strings = names.bytes;
+  if (GetParam().got_reference) im.trel = ext_reloc(0, 1, false, 15, 0);
+  link_settings settings;
+  settings.kind = GetParam().kind;
+  link_run run;
+  ASSERT_TRUE(run.add({im.bytes()}, settings));
+  ASSERT_TRUE(run.lay_out(false));
+  testing::internal::CaptureStderr();
+  aout_test::link_result r = run.finish();
+  std::string reports = testing::internal::GetCapturedStderr();
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(vof_last_error(), vof_error_invalid_operation);
+  EXPECT_NE(reports.find("SunOS dynamic sections this link needs were never sized"),
+            std::string::npos)
+      << reports;
+  EXPECT_EQ(reports.find("assertion"), std::string::npos) << reports;
+}
+
+INSTANTIATE_TEST_SUITE_P(Aout, UnsizedDynamicSections,
+                         testing::Values(unsized_case{"shared_output", output_shared, false},
+                                         unsized_case{"got_load_in_a_program", output_executable,
+                                                      true}),
+                         [](const auto &p) { return testsupport::param_name(p.param.name); });
+
+}  // namespace

@@ -107,6 +107,58 @@ TEST(AoutSymbols, StabInformation) {
   EXPECT_EQ(info.stab_desc, 7);
 }
 
+// A warning record and a set element are neither local nor global: the
+// symbol listers show them as '-' with the name of their type.
+TEST(AoutSymbols, WarningAndSetElementsShowTheirTypeName) {
+  image im;
+  im.text = std::string(8, '\0');
+  aout_test::strtab names({"beware", "_f", "_ctor"});
+  im.syms = nlist(names.offsets[0], N_WARNING, 0) + nlist(names.offsets[1], N_UNDF | N_EXT, 0) +
+            nlist(names.offsets[2], N_SETT, 4);
+  im.strings = names.bytes;
+  opened f(im.bytes());
+  ASSERT_TRUE(f);
+  auto syms = f.symbols();
+  ASSERT_EQ(syms.size(), 3u);
+  vof_symbol_info info{};
+  vof_symbol_info_of(f.file, syms[0], &info);
+  EXPECT_EQ(info.class_letter, '-');
+  EXPECT_STREQ(info.stab_name, "WARNING");
+  vof_symbol_info_of(f.file, syms[2], &info);
+  EXPECT_EQ(info.class_letter, '-');
+  EXPECT_STREQ(info.stab_name, "SETT");
+}
+
+struct stab_name_case {
+  const char *name;
+  int code;
+  const char *expected;  // null: no name
+};
+
+class StabTypeName : public testing::TestWithParam<stab_name_case> {};
+
+TEST_P(StabTypeName, Named) {
+  const stab_name_case &c = GetParam();
+  if (c.expected)
+    EXPECT_STREQ(vof_stab_type_name(c.code), c.expected);
+  else
+    EXPECT_EQ(vof_stab_type_name(c.code), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Aout, StabTypeName,
+    testing::Values(
+        stab_name_case{"indirect", 0x0a, "INDR"}, stab_name_case{"set_absolute", 0x14, "SETA"},
+        stab_name_case{"set_text", 0x16, "SETT"}, stab_name_case{"set_data", 0x18, "SETD"},
+        stab_name_case{"set_bss", 0x1a, "SETB"}, stab_name_case{"set_vector", 0x1c, "SETV"},
+        stab_name_case{"warning", 0x1e, "WARNING"}, stab_name_case{"global", 0x20, "GSYM"},
+        stab_name_case{"source_file", 0x64, "SO"}, stab_name_case{"alias", 0x6c, "ALIAS"},
+        stab_name_case{"patch", 0xd0, "PATCH"}, stab_name_case{"length", 0xfe, "LENG"},
+        stab_name_case{"text_has_none", 0x04, nullptr},
+        stab_name_case{"external_set_has_none", 0x15, nullptr},
+        stab_name_case{"unused_code", 0x3e, nullptr}),
+    [](const auto &p) { return testsupport::param_name(p.param.name); });
+
 TEST(AoutSymbols, NearestLineFromTheStabs) {
   image im;
   im.text = std::string(0x40, '\0');

@@ -184,6 +184,18 @@ TEST(CoffLines, IllegalSymbolIndexDropsItsBlock) {
   EXPECT_EQ(lines[0].function, f.data()->native[6].symbol.cached);
 }
 
+TEST(CoffLines, LinesBeforeTheFirstFunctionAreDropped) {
+  image img = sample_object();
+  img.sections[0].lines = {{0, 7}, {4, 8}, {2, 0}, {0, 1}, {8, 2}, {6, 0}, {0x10, 1}, {0x18, 2}};
+  opened f(img.build());
+  ASSERT_TRUE(f.read_symbols());
+  vof_section *text = f.section(".text");
+  ASSERT_EQ(text->line_count, 6u);
+  auto *lines = static_cast<coff_line_entry *>(text->line_numbers);
+  EXPECT_EQ(lines[0].function, coff_symbol_from(f.symbol("main")));
+  EXPECT_EQ(lines[1].line, 1);
+}
+
 TEST(CoffLines, AuxiliaryIndexIsRejected) {
   image img = sample_object();
   img.sections[0].lines = {{3, 0}, {0, 1}};

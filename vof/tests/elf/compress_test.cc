@@ -167,6 +167,16 @@ TEST(ElfClassConversion, HeaderIsRewrittenBothWays) {
   ASSERT_TRUE(vof_reencode_section_contents(e.file, e.section, out32, &buffer, &size));
   EXPECT_EQ(std::vector<uint8_t>(buffer, buffer + size), narrow);
 
+  // An uncompressed size past 32 bits has no ELFCLASS32 header: refused,
+  // the contents left as they were.
+  std::vector<uint8_t> huge = chdr64(1, vof_size_type{1} << 32, 8, data);
+  vof_size_type huge_size = huge.size();
+  auto *huge_buffer = static_cast<uint8_t *>(malloc(huge_size));
+  memcpy(huge_buffer, huge.data(), huge_size);
+  EXPECT_FALSE(vof_reencode_section_contents(e.file, e.section, out32, &huge_buffer, &huge_size));
+  EXPECT_EQ(std::vector<uint8_t>(huge_buffer, huge_buffer + huge_size), huge);
+  free(huge_buffer);
+
   // A header cut short is refused, not read past its end.
   vof_size_type short_size = 20;
   EXPECT_FALSE(vof_reencode_section_contents(e.file, e.section, out32, &buffer, &short_size));

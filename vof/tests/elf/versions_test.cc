@@ -141,6 +141,8 @@ TEST(ElfVersions, ChainEndsAtTheFirstZeroNext) {
 TEST(ElfVersions, DefaultVersionComesFromTheSoname) {
   Opened o(shared_object(32).as_string());
   ASSERT_TRUE(o.ok);
+  // The name the link records for the library before it reads its versions.
+  vof_elf_set_needed_name(o.file, "libx.so");
   ASSERT_TRUE(_vof_elf_read_version_tables(o.file, true));
   vof_elf_file_data *t = elf_data_of(o.file);
   // Highest vna_other is 4, so the default definition takes index 5.

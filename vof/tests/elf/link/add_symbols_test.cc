@@ -152,6 +152,18 @@ TEST_F(add_symbols, symbol_hashes_follow_the_external_symbols) {
   EXPECT_EQ(entry("two")->link_entry.type, link_hash_defweak);
 }
 
+// A definition the merge skips (a second weak one, a duplicate strong one
+// under -z muldefs) is not added, but its file's relocations still name it.
+TEST_F(add_symbols, skipped_definitions_still_name_their_entries) {
+  vof *a = add_object("a.o", {{"w", BIND_WEAK}, {"s"}});
+  vof *b = add_object("b.o", {{"w", BIND_WEAK}, {"s"}});
+  EXPECT_EQ(owner_of(entry("w")), a);
+  vof_elf_link_hash_entry **hashes = elf_data_of(b)->symbol_hashes;
+  ASSERT_NE(hashes, nullptr);
+  EXPECT_EQ(hashes[0], entry("w"));
+  EXPECT_EQ(hashes[1], entry("s"));
+}
+
 // Damaged symbol tables: each must fail, set the error, and say which file.
 struct damage_case {
   const char *name;

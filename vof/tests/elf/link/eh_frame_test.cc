@@ -153,6 +153,26 @@ TEST_F(eh_frame_edit, IdenticalCiesOfTwoInputsAreMerged) {
   EXPECT_EQ(_vof_elf_eh_frame_output_offset(output_, &info_, eb, 28), 8u);
 }
 
+TEST_F(eh_frame_edit, SymbolsMoveWithTheirRecords) {
+  vof *a = frame_input("a.o", frame_object(standard_frame()));
+  vof *b = frame_input("b.o", frame_object(standard_frame()));
+  vof_section *ea = section_of(a, ".eh_frame"), *eb = section_of(b, ".eh_frame");
+  EXPECT_EQ(_vof_elf_eh_frame_symbol_delta(eb, 24), 0);  // not edited yet
+  ASSERT_EQ(vof_elf_edit_eh_frame(output_, &info_), 1) << diagnostics_;
+  relayout();
+  ASSERT_EQ(eb->output_offset, 44u);
+  // b's CIE was merged into a's, 44 bytes before b in the output.
+  EXPECT_EQ(_vof_elf_eh_frame_symbol_delta(eb, 0), -44);
+  EXPECT_EQ(_vof_elf_eh_frame_symbol_delta(eb, 6), -44);
+  // b's FDE moved from 20 to 0, its terminator from 44 to 24; its end too.
+  EXPECT_EQ(_vof_elf_eh_frame_symbol_delta(eb, 24), -20);
+  EXPECT_EQ(_vof_elf_eh_frame_symbol_delta(eb, 44), -20);
+  EXPECT_EQ(_vof_elf_eh_frame_symbol_delta(eb, 48), -20);
+  // a's dropped terminator: no kept record follows, so the section's end.
+  EXPECT_EQ(_vof_elf_eh_frame_symbol_delta(ea, 46), -2);
+  EXPECT_EQ(_vof_elf_eh_frame_symbol_delta(ea, 20), 0);
+}
+
 TEST_F(eh_frame_edit, CiesWithEhAugmentationAreNeverMerged) {
   auto frame = [] {
     bytes s;

@@ -308,6 +308,25 @@ TEST_F(versions_link, LaterProgramDefinitionTakesOverTheDefaultVersion) {
   EXPECT_EQ(elf_data_of(output_)->version_need_count, 0u);
 }
 
+// Adding a library drops its sections, .dynamic with them: the soname is the
+// name the link recorded, which also names the imported default version.
+TEST_F(versions_link, SonameOutlivesTheLibrarySections) {
+  info_.output_kind = output_executable;
+  info_.default_imported_version = 1;
+  add_object("main.o", {{"_start"}, {"g", BIND_GLOBAL, TYPE_FUNC, INDEX_UNDEF}});
+  vof *lib = input("lib/libver-1.so", versioned_library());
+  ASSERT_NE(lib, nullptr);
+  EXPECT_EQ(vof_elf_soname(lib), nullptr);
+  ASSERT_TRUE(add(lib)) << diagnostics_;
+  EXPECT_EQ(lib->first_section, nullptr);
+  EXPECT_STREQ(vof_elf_soname(lib), "libver.so");
+  vof_elf_file_data *t = elf_data_of(lib);
+  ASSERT_GT(t->version_definition_count, 3u);
+  EXPECT_STREQ(t->version_definitions[t->version_definition_count - 1].vd_name_text, "libver.so");
+  EXPECT_EQ(entry("g", true)->link_entry.type, link_hash_defined);
+  EXPECT_EQ(vof_elf_soname(output_), nullptr);
+}
+
 // ------------------------------------------------- version definitions
 
 TEST_F(versions_link, ScriptVersionsBecomeDefinitions) {

@@ -1,0 +1,4 @@
+# Two warnings and no error.
+	.data
+	.byte 256
+	.byte 257
