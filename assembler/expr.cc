@@ -289,8 +289,8 @@ void operand(expression_value *r) {
   } else if (is_name_begin(c) || c == '"') {
     bool quoted = c == '"';
     std::string name = read_name();
-    if (!quoted && (strcasecmp(name.c_str(), ".startof.") == 0 ||
-                    strcasecmp(name.c_str(), ".sizeof.") == 0)) {
+    if (!quoted &&
+        (strcasecmp(name.c_str(), ".startof.") == 0 || strcasecmp(name.c_str(), ".sizeof.") == 0)) {
       start_or_size_of(name[2] == 't' || name[2] == 'T' ? ".startof." : ".sizeof.", r);
       if (*line_cursor == ' ') ++line_cursor;
       return;

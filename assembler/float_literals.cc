@@ -1,14 +1,35 @@
-// Decimal literals go through the C library's correctly rounded
-// conversion; ":hex" gives the bytes of the literal directly.
+// Decimal literals go through the C library's conversion to 64 significant
+// bits, then are rounded to the format; ":hex" gives the bytes of the
+// literal directly.
 #include "assembler/float_literals.h"
 
 #include <cctype>
+#include <cerrno>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "assembler/fixups.h"
 #include "assembler/messages.h"
+
+namespace {
+
+// The literal read exactly enough (64 significant bits), rounded to the
+// format by its first dropped bit alone: a value halfway between two
+// neighbours goes to the one of larger magnitude, where the C library's
+// conversion would pick the even one.
+template <typename F>
+F round_half_away(long double exact, F nearest) {
+  if (std::isinf(nearest) || std::isnan(nearest) || (long double)nearest == exact) return nearest;
+  F other = std::nextafter(nearest, exact < (long double)nearest ? F(-INFINITY) : F(INFINITY));
+  if (std::isinf(other)) return nearest;
+  long double below = exact - (long double)nearest, above = (long double)other - exact;
+  if (std::fabs(below) == std::fabs(above) && std::fabs(other) > std::fabs(nearest)) return other;
+  return nearest;
+}
+
+}  // namespace
 
 int read_float_literal(char letter, char **cursor, uint8_t *bytes) {
   int size = letter == 'd' ? 8 : 4;
@@ -47,25 +68,32 @@ int read_float_literal(char letter, char **cursor, uint8_t *bytes) {
       (std::isdigit((unsigned char)p[2]) || p[2] == '-' || p[2] == '+' || p[2] == '.'))
     p += 2;
   char *end = nullptr;
-  if (letter == 'd') {
-    double v = std::strtod(p, &end);
-    if (end == p) {
-      as_error("bad floating literal: %s", "no digits");
-      return -1;
-    }
-    uint64_t bits;
-    std::memcpy(&bits, &v, 8);
-    number_to_chars_bigendian(bytes, bits, 8);
-  } else {
-    float v = std::strtof(p, &end);
-    if (end == p) {
-      as_error("bad floating literal: %s", "no digits");
-      return -1;
-    }
-    uint32_t bits;
-    std::memcpy(&bits, &v, 4);
-    number_to_chars_bigendian(bytes, bits, 4);
+  errno = 0;
+  long double exact = std::strtold(p, &end);
+  // Past even the 64-bit conversion's range: an overflow, unlike "inf".
+  bool overflow = errno == ERANGE && std::isinf(exact);
+  if (end == p) {
+    as_error("bad floating literal: %s", "no digits");
+    return -1;
   }
+  uint64_t bits;
+  if (std::isnan(exact)) {
+    bits = letter == 'd' ? 0x7fffffffffffffff : 0x7fffffff;
+  } else if (overflow ||
+             (!std::isinf(exact) && std::fabs(exact) >= (letter == 'd' ? 0x1p1024L : 0x1p128L))) {
+    // Too large for the format before any rounding: the invalid pattern.
+    as_error("cannot create floating-point number");
+    bits = letter == 'd' ? 0x7fffffffffffffff : 0x7fffffff;
+  } else if (letter == 'd') {
+    double v = round_half_away(exact, double(exact));
+    std::memcpy(&bits, &v, 8);
+  } else {
+    float v = round_half_away(exact, float(exact));
+    uint32_t b32;
+    std::memcpy(&b32, &v, 4);
+    bits = b32;
+  }
+  number_to_chars_bigendian(bytes, bits, unsigned(size));
   *cursor = end;
   return size;
 }

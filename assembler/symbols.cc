@@ -3,6 +3,7 @@
 // addresses; equated symbols keep their expression and resolve on demand.
 #include "assembler/symbols.h"
 
+#include <cstdio>
 #include <deque>
 #include <map>
 #include <memory>
@@ -38,29 +39,52 @@ std::unordered_set<const asm_symbol *> resolution_reported;
 
 const char *operator_text(expr_op op) {
   switch (op) {
-    case expr_op::uminus: return "-";
-    case expr_op::bit_not: return "~";
-    case expr_op::logical_not: return "!";
-    case expr_op::multiply: return "*";
-    case expr_op::divide: return "/";
-    case expr_op::modulus: return "%";
-    case expr_op::lshift: return "<<";
-    case expr_op::rshift: return ">>";
-    case expr_op::bit_ior: return "|";
-    case expr_op::bit_or_not: return "|~";
-    case expr_op::bit_xor: return "^";
-    case expr_op::bit_and: return "&";
-    case expr_op::add: return "+";
-    case expr_op::subtract: return "-";
-    case expr_op::eq: return "==";
-    case expr_op::ne: return "!=";
-    case expr_op::lt: return "<";
-    case expr_op::le: return "<=";
-    case expr_op::ge: return ">=";
-    case expr_op::gt: return ">";
-    case expr_op::logical_and: return "&&";
-    case expr_op::logical_or: return "||";
-    default: return "?";
+    case expr_op::uminus:
+      return "-";
+    case expr_op::bit_not:
+      return "~";
+    case expr_op::logical_not:
+      return "!";
+    case expr_op::multiply:
+      return "*";
+    case expr_op::divide:
+      return "/";
+    case expr_op::modulus:
+      return "%";
+    case expr_op::lshift:
+      return "<<";
+    case expr_op::rshift:
+      return ">>";
+    case expr_op::bit_ior:
+      return "|";
+    case expr_op::bit_or_not:
+      return "|~";
+    case expr_op::bit_xor:
+      return "^";
+    case expr_op::bit_and:
+      return "&";
+    case expr_op::add:
+      return "+";
+    case expr_op::subtract:
+      return "-";
+    case expr_op::eq:
+      return "==";
+    case expr_op::ne:
+      return "!=";
+    case expr_op::lt:
+      return "<";
+    case expr_op::le:
+      return "<=";
+    case expr_op::ge:
+      return ">=";
+    case expr_op::gt:
+      return ">";
+    case expr_op::logical_and:
+      return "&&";
+    case expr_op::logical_or:
+      return "||";
+    default:
+      return "?";
   }
 }
 
@@ -164,8 +188,28 @@ asm_symbol *symbol_temp_new_now() {
 
 asm_symbol *define_label(const std::string &name) {
   asm_symbol *s = symbol_find_or_make(name);
+  if (s->is_common && s->value != 0) {
+    // A label for a common symbol in .data turns it into initialised data;
+    // in .bss it only makes a larger common; elsewhere it is a redefinition.
+    if (now_section->name == ".data") {
+      s->is_common = false;
+    } else if (now_section->name == ".bss") {
+      int64_t here = int64_t(frag_now_fix());
+      if (here > s->value) s->value = here;
+      return s;
+    } else {
+      as_error("symbol `%s' is already defined as \"%s\"/%s%ld", name.c_str(), "*COM*", "",
+               long(s->value));
+      return s;
+    }
+  }
   if (symbol_defined(s) && !s->volatile_) {
-    as_error("symbol `%s' is already defined", name.c_str());
+    // A second definition at exactly the same place is no redefinition.
+    bool here = s->is_label && s->section == now_section &&
+                (now_section == absolute_section
+                     ? s->at_frag == nullptr && s->value == absolute_offset
+                     : s->at_frag == frag_now() && s->value == int64_t(frag_now_fix()));
+    if (!here) as_error("symbol `%s' is already defined", name.c_str());
     return s;
   }
   symbol_set_at_now(s);
@@ -188,9 +232,15 @@ asm_symbol *section_symbol(section_info *section) {
   return section->section_symbol;
 }
 
+// ".L", the label's digits (none for 0), byte 2, the instance's digits
+// (none for 0).
 std::string fb_label_name(long n, bool forward) {
   long instance = fb_instances[n] + (forward ? 1 : 0);
-  return ".L" + std::to_string(n) + "\002" + std::to_string(instance);
+  std::string name = ".L";
+  if (n != 0) name += std::to_string(n);
+  name += '\002';
+  if (instance != 0) name += std::to_string(instance);
+  return name;
 }
 
 void fb_label_define(long n) {
@@ -198,10 +248,28 @@ void fb_label_define(long n) {
   define_label(fb_label_name(n, false));
 }
 
+// «.L1\0022» reads as «"1" (instance number 2 of a fb label)»; byte 1 in
+// place of byte 2 makes it a dollar label.  Other names stay as they are.
 std::string readable_local_label_name(const std::string &name) {
-  size_t at = name.find('\002');
-  if (at == std::string::npos) return name;
-  return name.substr(2, at - 2) + " (instance number " + name.substr(at + 1) + " of a fb label)";
+  size_t i = name.size() > 0 && name[0] == '.' ? 1 : 0;
+  if (i >= name.size() || name[i] != 'L') return name;
+  size_t digits = ++i;
+  while (i < name.size() && name[i] >= '0' && name[i] <= '9') ++i;
+  if (i >= name.size() || (name[i] != '\001' && name[i] != '\002')) return name;
+  size_t marker = i++;
+  size_t instance = i;
+  while (i < name.size() && name[i] >= '0' && name[i] <= '9') ++i;
+  if (i != name.size()) return name;
+  auto number = [&](size_t from, size_t to) {
+    long v = 0;
+    for (size_t k = from; k < to && v < 100000000; ++k) v = v * 10 + (name[k] - '0');
+    return v;
+  };
+  char buf[120];
+  std::snprintf(buf, sizeof buf, "\"%ld\" (instance number %ld of a %s label)",
+                number(digits, marker), number(instance, name.size()),
+                name[marker] == '\001' ? "dollar" : "fb");
+  return buf;
 }
 
 bool symbol_defined(const asm_symbol *s) {
@@ -217,6 +285,18 @@ bool symbol_is_local(const asm_symbol *s) {
   if (s->name.find('\002') != std::string::npos) return true;
   if (settings.keep_locals) return false;
   return s->name.size() >= 2 && s->name[0] == '.' && s->name[1] == 'L';
+}
+
+// A symbol that a thread-local relocation refers to becomes a TLS symbol;
+// a function or a variable of an ordinary section cannot be one.
+void symbol_make_thread_local(asm_symbol *s) {
+  if (s->is_common && s->elf_type == 6) return;
+  if (s->elf_type == 2 || (s->elf_flags & SYM_FUNCTION) != 0)
+    as_error("Accessing function `%s' as thread-local object", s->name.c_str());
+  else if (symbol_defined(s) && !s->section->pseudo && (s->section->flags & THREAD_LOCAL) == 0)
+    as_error("Accessing `%s' as thread-local object", s->name.c_str());
+  else
+    s->elf_type = 6;
 }
 
 // Indirect functions keep their symbol even when local: the linker must see

@@ -47,4 +47,5 @@ resolved_value resolve_symbol_value(asm_symbol *s);
 bool symbol_defined(const asm_symbol *s);
 bool symbol_is_local(const asm_symbol *s);  // dropped from the table
 bool symbol_needs_reloc(const asm_symbol *s);
+void symbol_make_thread_local(asm_symbol *s);
 std::string readable_local_label_name(const std::string &name);

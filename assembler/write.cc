@@ -272,9 +272,26 @@ void adjust_reloc_syms(section_info *section) {
       continue;
     }
     if (symbol_needs_reloc(s)) continue;
+    if (fx->reloc_kind == VOF_RELOC_VTABLE_INHERIT || fx->reloc_kind == VOF_RELOC_VTABLE_ENTRY)
+      continue;
+    // Position-independent code goes through the GOT and PLT by symbol.
+    if (sparc_pic) {
+      if (fx->reloc_kind == VOF_RELOC_HI22 || fx->reloc_kind == VOF_RELOC_LO10 ||
+          fx->reloc_kind == VOF_RELOC_SPARC13)
+        continue;
+      if (fx->reloc_kind == VOF_RELOC_32_PCREL_S2 && fixup_forces_reloc(fx)) continue;
+      if (!fx->pcrel && (fx->sub_symbol == nullptr || fx->sub_symbol->section != s->section) &&
+          !symbol_is_local(s))
+        continue;
+    }
     if (s->is_section_symbol || s->section == absolute_section || s->section == register_section)
       continue;
     if (s->section->pseudo) continue;
+    // A named label of another link-once section stays: the linker may
+    // discard that copy of the section for another one.
+    if (s->section != section && !symbol_is_local(s) &&
+        ((s->section->flags & LINK_ONCE) != 0 || s->section->name.rfind(".gnu.linkonce", 0) == 0))
+      continue;
     if ((s->section->flags & MERGE) != 0 && (fx->offset != 0 || fx->sub_symbol != nullptr))
       continue;
     if ((s->section->flags & THREAD_LOCAL) != 0) continue;
@@ -392,6 +409,11 @@ void build_symbol_table() {
     resolved_value r = resolve_symbol_value(s);
     if (s->section == register_section) continue;
     if (s->section == expression_section) {
+      // An equate of a common symbol is only a second name for it, which
+      // only a global symbol can be.
+      if (r.ok && r.base != nullptr && r.base->is_common && !s->global)
+        as_error("Local symbol `%s' can't be equated to common symbol `%s'", s->name.c_str(),
+                 r.base->name.c_str());
       if (r.section == undefined_section || r.section == expression_section || !r.ok) {
         if (!r.ok || r.section == expression_section)
           as_error("can't resolve value for symbol `%s'", s->name.c_str());

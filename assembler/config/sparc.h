@@ -33,6 +33,9 @@ void remember_previous_section();
 // Architecture state read by the option and finish hooks.
 extern int arch_ceiling, arch_current;
 extern bool arch_requested;
+// -bump: warn when an instruction raises the level above arch_warn_after.
+extern bool bump_warnings;
+extern int arch_warn_after;
 extern uint64_t hwcaps_allowed, hwcaps_seen;
 
 // Settings of the SPARC options.

@@ -20,6 +20,8 @@
 int arch_ceiling = sparc_arch_sparclite;
 int arch_current = sparc_arch_v6;
 bool arch_requested = false;
+bool bump_warnings = false;
+int arch_warn_after = sparc_arch_v6;
 uint64_t hwcaps_allowed = 0, hwcaps_seen = 0;
 pending_insn the_insn;
 namespace {
@@ -984,6 +986,11 @@ void check_architecture(const sparc_opcode_entry &row, bool v9_operand) {
         break;
       }
     as_assert(needed >= 0 && needed <= highest_level);
+    if (bump_warnings && needed > arch_warn_after) {
+      as_warning("architecture bumped from \"%s\" to \"%s\" on \"%s\"",
+                 sparc_opcode_archs[arch_current].name, sparc_opcode_archs[needed].name, row.name);
+      arch_warn_after = needed;
+    }
     arch_current = needed;
     hwcaps_allowed |= caps;
   }
@@ -1028,15 +1035,18 @@ void md_init_target() {
     if (it != mnemonic_hash.end()) mnemonic_hash.emplace(a[0], it->second);
   }
   if (as_error_count() != 0) as_fatal_error("Broken assembler.  No assembly attempted.");
-  if (!arch_requested) {
+  // With -bump a requested level is where the warnings start, and the
+  // ceiling rises as without -A.
+  if (bump_warnings && arch_requested) arch_warn_after = arch_ceiling;
+  if (bump_warnings || !arch_requested) {
     int old = arch_ceiling;
     int chosen = -1;
-    for (int l = highest_level; l > 0; --l)
+    for (int l = highest_level; l > arch_warn_after; --l)
       if (!levels_conflict(l, old)) {
         chosen = l;
         break;
       }
-    arch_ceiling = chosen >= 0 ? chosen : 0;
+    arch_ceiling = chosen >= 0 ? chosen : arch_warn_after;
   }
 }
 
@@ -1122,6 +1132,8 @@ void sparc_reset_state() {
   arch_ceiling = sparc_arch_sparclite;
   arch_current = sparc_arch_v6;
   arch_requested = false;
+  bump_warnings = false;
+  arch_warn_after = sparc_arch_v6;
   hwcaps_allowed = hwcaps_seen = 0;
   the_insn = pending_insn{};
   mnemonic_hash.clear();

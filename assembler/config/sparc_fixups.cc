@@ -362,7 +362,7 @@ void md_apply_fix(fixup *fx, int64_t value, section_info *) {
   as_assert(fx->reloc_kind >= 0 && fx->reloc_kind < VOF_RELOC_UNUSED);
   fx->addnumber = value;
   if (fx->add_symbol != nullptr) {
-    if (is_tls_kind(fx->reloc_kind)) fx->add_symbol->elf_type = 6;  // thread-local
+    if (is_tls_kind(fx->reloc_kind)) symbol_make_thread_local(fx->add_symbol);
     return;
   }
   uint8_t *p = fx->where_frag->bytes.data() + fx->where;

@@ -301,8 +301,10 @@ void s_register(int) {
       line_cursor += 7;
     else if (std::strncmp(line_cursor, "ignore", 6) == 0)
       line_cursor += 6;
-    else
+    else {
+      read_name();  // an unknown keyword is passed over whole
       as_error(syntax, 0);
+    }
   } else {
     // Register symbols exist only in 64-bit objects; read and ignore the name.
     read_name();
@@ -393,6 +395,8 @@ bool md_handle_option(int code, const char *argument) {
     case option_sparc:
       return true;
     case option_bump:
+      bump_warnings = true;
+      arch_warn_after = sparc_arch_v6;
       return true;
     case option_32:
       set_size(32);
