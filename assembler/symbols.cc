@@ -32,7 +32,11 @@ hash_table_ptr table;
 std::deque<std::string> table_keys;
 std::map<long, long> fb_instances;  // label number -> instances defined
 long temp_counter = 0;
-std::unordered_map<const asm_symbol *, std::pair<std::string, unsigned>> expression_origins;
+// Where each expression symbol was made: an index into origin_files (the
+// file names, each kept once) and the line; an empty name when no line was
+// being read.
+std::vector<std::string> origin_files;
+std::unordered_map<const asm_symbol *, std::pair<uint32_t, unsigned>> expression_origins;
 // Symbols whose resolution error was reported (values are resolved on
 // demand, many times; the message is given once).
 std::unordered_set<const asm_symbol *> resolution_reported;
@@ -156,14 +160,16 @@ asm_symbol *make_expr_symbol(const expression_value &e) {
   s->section = expression_section;
   s->expr = e;
   source_location here = current_source_location();
-  if (here.known) expression_origins[s] = {here.file, here.line};
+  std::string file = here.known ? here.file : std::string();
+  if (origin_files.empty() || origin_files.back() != file) origin_files.push_back(file);
+  expression_origins[s] = {uint32_t(origin_files.size() - 1), here.known ? here.line : 0};
   return s;
 }
 
 bool expression_symbol_origin(const asm_symbol *s, std::string *file, unsigned *line) {
   auto it = expression_origins.find(s);
   if (it == expression_origins.end()) return false;
-  *file = it->second.first;
+  *file = origin_files[it->second.first];
   *line = it->second.second;
   return true;
 }
@@ -368,5 +374,6 @@ void symbols_reset_state() {
   fb_instances.clear();
   temp_counter = 0;
   expression_origins.clear();
+  origin_files.clear();
   resolution_reported.clear();
 }

@@ -164,6 +164,64 @@ vof *file_to_check(vof *file) {
   return file;
 }
 
+struct file_identity {
+  dev_t device;
+  ino_t inode;
+  std::string path;
+};
+
+// Every script file opened, for the check against the output.
+std::vector<file_identity> opened_scripts;
+// The output once it is open; inputs opened after that are compared with it.
+bool output_watched = false;
+file_identity output_identity;
+
+bool regular_file_status(const char *path, struct stat *status) {
+  return stat(path, status) == 0 && S_ISREG(status->st_mode);
+}
+
+bool is_output_file(const char *path) {
+  struct stat status;
+  return output_watched && regular_file_status(path, &status) &&
+         status.st_dev == output_identity.device && status.st_ino == output_identity.inode;
+}
+
+[[noreturn]] void refuse_output_as_input(const char *path) {
+  ld_report("%P%F: input file `%s' is the same as the output file\n", path);
+  std::abort();  // %F does not return
+}
+
+// The path a search for INPUT takes: its first candidate that exists, in the
+// order of open_input_file.  A candidate the search then skips as
+// incompatible leaves the next one to the check at opening.
+bool first_search_candidate(const input_statement *input, std::string *found) {
+  auto exists = [&](const std::string &path) {
+    struct stat status;
+    if (!regular_file_status(path.c_str(), &status)) return false;
+    *found = path;
+    return true;
+  };
+  const char *name = input->filename;
+  bool library = input->has(input_flag_library);
+  bool dynamic_search = input->has(input_flag_dynamic) && !vof_link_relocatable(&link_info);
+  for (const std::string &arch : search_arch_names) {
+    if (!library) {
+      if (input->has(input_flag_sysrooted) && is_absolute(name)) return exists(sysroot + name);
+      if (exists(name)) return true;
+      if (is_absolute(name)) return false;
+    }
+    for (const search_dir_entry &dir : search_dirs) {
+      std::string base = dir.name + "/";
+      bool full = !library || input->has(input_flag_full_name);
+      if (dynamic_search && library &&
+          exists(full ? base + name : base + "lib" + name + arch + ".so"))
+        return true;
+      if (exists(full ? base + name : base + "lib" + name + arch + ".a")) return true;
+    }
+  }
+  return false;
+}
+
 bool architecture_fits(vof *file) {
   if (link_info.output_file == nullptr) return true;
   return vof_compatible_arch(file, link_info.output_file, config.accept_unknown_input_arch) !=
@@ -199,6 +257,7 @@ void set_output_arch(const char *name, const vof_arch_info *default_arch) {
 }
 
 bool try_open_input_file(const char *path, input_statement *input) {
+  if (is_output_file(path)) refuse_output_as_input(path);
   vof *file = vof_open_for_reading(path, input->target);
   int open_errno = errno;
   if (verbose)
@@ -309,8 +368,12 @@ void open_command_script(const char *name) { find_and_open_script(name, false); 
 void open_default_script(const char *name) { find_and_open_script(name, true); }
 
 FILE *open_script_candidate(const char *path, bool *inside_sysroot) {
+  if (is_output_file(path)) refuse_output_as_input(path);
   FILE *stream = std::fopen(path, "r");
   if (stream == nullptr) last_script_open_errno = errno;
+  struct stat status;
+  if (stream != nullptr && fstat(fileno(stream), &status) == 0 && S_ISREG(status.st_mode))
+    opened_scripts.push_back({status.st_dev, status.st_ino, path});
   *inside_sysroot = false;
   if (stream != nullptr && canonical_sysroot_length > 0) {
     heap_text real(realpath_copy(path));
@@ -331,7 +394,38 @@ bool has_ldscripts_dir(const char *dir) {
   return stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
+void refuse_inputs_as_output(const char *output_name) {
+  struct stat output;
+  if (output_name == nullptr || !regular_file_status(output_name, &output)) return;
+  auto is_output = [&](const char *path) {
+    struct stat status;
+    return regular_file_status(path, &status) && status.st_dev == output.st_dev &&
+           status.st_ino == output.st_ino;
+  };
+  for (input_statement *f = input_statement_chain.head; f != nullptr; f = f->next_input) {
+    if (f->filename == nullptr || !f->has(input_flag_real) || f->the_file != nullptr) continue;
+    if (!f->has(input_flag_search_dirs)) {
+      if (is_output(f->filename)) refuse_output_as_input(f->filename);
+      continue;
+    }
+    std::string path;
+    if (first_search_candidate(f, &path) && is_output(path.c_str()))
+      refuse_output_as_input(path.c_str());
+  }
+  for (const file_identity &script : opened_scripts)
+    if (script.device == output.st_dev && script.inode == output.st_ino)
+      refuse_output_as_input(script.path.c_str());
+}
+
+void watch_output_file(const char *output_name) {
+  struct stat status;
+  output_watched = output_name != nullptr && regular_file_status(output_name, &status);
+  if (output_watched) output_identity = {status.st_dev, status.st_ino, output_name};
+}
+
 void reset_search_state() {
+  opened_scripts.clear();
+  output_watched = false;
   search_dirs.clear();
   search_arch_names.clear();
   output_machine_name.clear();

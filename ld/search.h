@@ -45,5 +45,12 @@ void open_default_script(const char *name);
 FILE *open_script_candidate(const char *path, bool *inside_sysroot);
 [[nodiscard]] bool has_ldscripts_dir(const char *dir);
 
+// Opening the output truncates it: every input that is known by then (files,
+// the first candidate of each library search, scripts read so far) is
+// compared with it by device and inode before, and files opened after it
+// (candidates past a skipped one, scripts read during the link) as they open.
+void refuse_inputs_as_output(const char *output_name);
+void watch_output_file(const char *output_name);
+
 // Forget the lists (tests).
 void reset_search_state();

@@ -328,7 +328,6 @@ bool sparc_known_input(input_statement *input) {
   bool shared_object = (vof_file_flags(file) & DYNAMIC) != 0;
   if (input->has(input_flag_just_syms) && shared_object)
     ld_report("%P%F: --just-symbols may not be used on DSO: %B\n", file);
-  if (shared_object) note_shared_library(file);
   if (library_class != 0 && shared_object) set_dynamic_library_class(file, library_class);
   return false;
 }

@@ -128,6 +128,3 @@ void resolve_needed_libraries();
 // no-add-needed 4, no-needed 8); 0 for any other file.
 void set_dynamic_library_class(vof *file, int library_class);
 int dynamic_library_class(vof *file);
-// Keeps a shared library's DT_SONAME for the DT_NEEDED search; called
-// before its symbols are added, while its .dynamic can still be read.
-void note_shared_library(vof *file);

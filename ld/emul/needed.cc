@@ -219,10 +219,6 @@ void set_dynamic_library_class(vof *file, int library_class) {
 
 int dynamic_library_class(vof *file) { return vof_elf_dynamic_library_class(file); }
 
-// The link keeps each library's name itself (vof_elf_soname), so there is
-// nothing to note while the file still has its sections.
-void note_shared_library(vof *) {}
-
 bool sparc_open_shared_library(const char *arch, const search_dir_entry *dir,
                                input_statement *input) {
   if (!input->has(input_flag_library)) return false;

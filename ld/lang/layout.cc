@@ -159,28 +159,6 @@ const char *choose_output_target() {
   return default_target;
 }
 
-namespace {
-
-// Opening the output truncates it, and the inputs are read only after that:
-// an input that is the output file would be read empty and lost, so such a
-// link is refused before anything is written.
-void refuse_input_as_output(const char *output_name) {
-  struct stat output_status;
-  if (output_name == nullptr || stat(output_name, &output_status) != 0 ||
-      !S_ISREG(output_status.st_mode))
-    return;
-  for (input_statement *f = input_statement_chain.head; f != nullptr; f = f->next_input) {
-    if (f->filename == nullptr || !f->has(input_flag_real) || f->has(input_flag_search_dirs))
-      continue;
-    struct stat input_status;
-    if (stat(f->filename, &input_status) == 0 && input_status.st_dev == output_status.st_dev &&
-        input_status.st_ino == output_status.st_ino)
-      ld_report("%P%F: input file `%s' is the same as the output file\n", f->filename);
-  }
-}
-
-}  // namespace
-
 void open_output_statement(link_statement *statement, void *) {
   if (statement->kind == statement_kind::target) {
     current_input_target = static_cast<target_statement *>(statement)->target;
@@ -191,7 +169,7 @@ void open_output_statement(link_statement *statement, void *) {
     ld_internal_error(__FILE__, __LINE__, "open_output_statement");
   const char *name = static_cast<output_statement *>(statement)->name;
   const char *target = target_with_endianness(choose_output_target());
-  refuse_input_as_output(name);
+  refuse_inputs_as_output(name);
   delete_output_file_on_failure = true;
   vof *output = vof_openw(name, target);
   if (output == nullptr) {
@@ -199,6 +177,7 @@ void open_output_statement(link_statement *statement, void *) {
       ld_report("%P%F: target %s not found\n", target);
     ld_report("%P%F: cannot open output file %s: %E\n", name);
   }
+  watch_output_file(name);
   link_info.output_file = output;
   if (!vof_assign_format(output, vof_object))
     ld_report("%P%F:%s: can not make object file: %E\n", name);

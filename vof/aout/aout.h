@@ -67,6 +67,9 @@ struct aout_layout {
 // False for a ZMAGIC header whose text is counted with the header yet holds
 // fewer than 32 bytes (it would have a negative size).
 bool aout_compute_layout(const aout_exec_header &h, aout_layout *out);
+// The layout a reader of FILE takes from H: that of aout_compute_layout,
+// moved with the entry point where the format does so.
+bool aout_header_layout(vof *file, const aout_exec_header &h, aout_layout *out);
 
 void aout_32_swap_exec_header_in(std::span<const uint8_t, AOUT_HEADER_SIZE> bytes,
                                  aout_exec_header *out);

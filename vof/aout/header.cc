@@ -45,7 +45,7 @@ const vof_format_vector *sunos_callback(vof *file) {
   aout_private_data *d = aout_data(file);
   const aout_exec_header &h = d->header;
   aout_layout layout;
-  if (!aout_compute_layout(h, &layout)) return nullptr;
+  if (!aout_header_layout(file, h, &layout)) return nullptr;
   d->text->size = layout.text_size;
   d->text->vma = d->text->lma = layout.text_vma;
   d->data->vma = d->data->lma = layout.data_vma;
@@ -57,13 +57,6 @@ const vof_format_vector *sunos_callback(vof *file) {
   d->sym_offset = layout.sym_offset;
   d->str_offset = layout.str_offset;
 
-  const aout_backend_record *be = aout_backend(file);
-  if (be->entry_is_text_address && h.a_entry > d->text->vma) {
-    vof_vma adjust = (h.a_entry - d->text->vma) & ~(d->page_size ? d->page_size - 1 : 0);
-    d->text->vma += adjust;
-    d->data->vma += adjust;
-    d->bss->vma += adjust;
-  }
 
   vof_architecture arch;
   unsigned long mach;
@@ -136,6 +129,20 @@ bool aout_compute_layout(const aout_exec_header &h, aout_layout *out) {
   l.sym_offset = l.dreloc_offset + file_ptr(h.a_drsize);
   l.str_offset = l.sym_offset + file_ptr(h.a_syms);
   *out = l;
+  return true;
+}
+
+bool aout_header_layout(vof *file, const aout_exec_header &h, aout_layout *out) {
+  if (!aout_compute_layout(h, out)) return false;
+  // A program linked above its format's start is found through its entry
+  // point, moved by whole pages.
+  if (aout_backend(file)->entry_is_text_address && h.a_entry > out->text_vma) {
+    vof_vma page = aout_data(file)->page_size;
+    vof_vma adjust = (h.a_entry - out->text_vma) & ~(page ? page - 1 : 0);
+    out->text_vma += adjust;
+    out->data_vma += adjust;
+    out->bss_vma += adjust;
+  }
   return true;
 }
 

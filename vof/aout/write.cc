@@ -86,6 +86,40 @@ void layout_zmagic(vof *file, aout_private_data *d) {
     d->header.a_bss = bss->size;
 }
 
+bool refuse_address(vof *file, const vof_section *section, vof_vma linked, vof_vma implied) {
+  _vof_report_error(
+      "%s: section `%s' is linked at 0x%llx but the a.out header places it at 0x%llx",
+      file->file_name, section->name, static_cast<unsigned long long>(linked),
+      static_cast<unsigned long long>(implied));
+  vof_set_error(vof_error_nonrepresentable_section);
+  return false;
+}
+
+// The header holds sizes only: a program is loaded where its magic and entry
+// point say, so one linked for other addresses would run its code at the
+// wrong place.  Objects are relocated wherever they go and are exempt.
+bool addresses_fit_header(vof *file, const aout_private_data *d) {
+  if (!(file->flags & EXEC_P)) return true;
+  aout_exec_header h = d->header;
+  h.a_entry = file->entry_address;
+  aout_layout l;
+  if (!aout_header_layout(file, h, &l)) {
+    vof_set_error(vof_error_bad_value);
+    return false;
+  }
+  const vof_section *text = d->text, *data = d->data, *bss = d->bss;
+  vof_vma text_at = l.text_vma + vof_vma(text->file_offset - l.text_offset);
+  if (text->size != 0 && text->vma != text_at) return refuse_address(file, text, text->vma, text_at);
+  vof_vma data_at = l.data_vma + vof_vma(data->file_offset - l.data_offset);
+  if (data->size != 0 && data->vma != data_at) return refuse_address(file, data, data->vma, data_at);
+  // The loader zeroes from the end of the data through the BSS size.
+  vof_vma zero_from = data_at + data->size;
+  vof_vma zero_end = data_at + h.a_data + h.a_bss;
+  if (bss->size != 0 && (bss->vma < zero_from || bss->vma + bss->size > zero_end))
+    return refuse_address(file, bss, bss->vma, zero_from);
+  return true;
+}
+
 bool write_at(vof *file, file_ptr offset, const void *data, vof_size_type count) {
   if (count == 0) return true;
   if (vof_set_file_position(file, offset, SEEK_SET) != 0) return false;
@@ -109,7 +143,7 @@ bool aout_32_adjust_sizes_and_vmas(vof *file) {
     d->kind = aout_kind_o;
     layout_omagic(file, d);
   }
-  return true;
+  return addresses_fit_header(file, d);
 }
 
 bool aout_section_merges_into_text(vof *file, const vof_section *section) {

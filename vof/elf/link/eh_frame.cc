@@ -241,9 +241,12 @@ bool parse_cie(parser &p, vof_cursor &c, uint64_t start, vof_eh_entry *entry, vo
   cie->personality_encoding = cie->lsda_encoding = cie->fde_encoding = EH_PE_omit;
   std::string_view letters = eh ? augmentation.substr(2) : augmentation;
   if (!letters.empty() && letters[0] != 'z') return false;
+  size_t size_field_width = 0;
   if (!letters.empty()) {
+    size_t size_at = c.pos();
     cie->augmentation_size = c.uleb();
     size_t data_start = c.pos();
+    size_field_width = data_start - size_at;
     if (c.failed() || cie->augmentation_size > c.remaining()) return false;
     for (char letter : letters.substr(1)) {
       switch (letter) {
@@ -286,6 +289,24 @@ bool parse_cie(parser &p, vof_cursor &c, uint64_t start, vof_eh_entry *entry, vo
   }
   uint64_t personality_at = entry->personality_offset ? start + entry->personality_offset : ~0ull;
   if (!relocs_only_at(p, start, start + 4 + c.size(), {personality_at})) return false;
+  entry->augmentation_string_length = uint8_t(augmentation.size());
+  entry->augmentation_data_length = uint8_t(std::min<uint64_t>(cie->augmentation_size, 255));
+  if (elf_output_pic(p.info) && !p.relocatable) {
+    if ((cie->fde_encoding & 0x70) == EH_PE_absptr) {
+      entry->make_relative = true;
+    } else if (cie->fde_encoding == EH_PE_omit &&
+               (cie->personality_encoding & 0x70) != EH_PE_aligned && !eh &&
+               (letters.empty() ||
+                (size_field_width == 1 && cie->augmentation_size + 2 < 0x80))) {
+      // 'R' (and 'z' for an empty string) goes in front; the data length
+      // must stay a one-byte LEB for the rewrite to grow it in place.
+      if (letters.empty()) entry->add_augmentation_size = true;
+      entry->add_fde_encoding = true;
+      entry->make_relative = true;
+    }
+    if ((cie->lsda_encoding & 0x70) == EH_PE_absptr) cie->can_make_lsda_relative = true;
+  }
+  if (!p.relocatable) entry->per_encoding_relative = (cie->personality_encoding & 0x70) == EH_PE_pcrel;
   if (cie->fde_encoding == EH_PE_omit) cie->fde_encoding = EH_PE_absptr;
   size_t instructions = c.pos();
   size_t last_end = 0;
@@ -312,6 +333,8 @@ bool parse_fde(parser &p, vof_cursor &c, uint64_t start, vof_eh_entry *entry, vo
   if (!cie_entry) return false;
   vof_eh_cie *cie = cie_entry->cie;
   entry->cie_entry = cie_entry;
+  entry->make_relative = cie_entry->make_relative;
+  entry->add_augmentation_size = cie_entry->add_augmentation_size;
   entry->fde_encoding = cie->fde_encoding;
   entry->lsda_encoding = cie->lsda_encoding;
   unsigned width = encoding_width(cie->fde_encoding, p.pointer_size);
@@ -347,6 +370,7 @@ bool parse_fde(parser &p, vof_cursor &c, uint64_t start, vof_eh_entry *entry, vo
     if (c.failed() || length > c.remaining()) return false;
     if (cie->lsda_encoding != EH_PE_omit) {
       lsda_at = start + 4 + data;
+      if (cie->can_make_lsda_relative && reloc_at(p, lsda_at)) cie_entry->make_lsda_relative = true;
       entry->lsda_offset = uint8_t(std::min<uint64_t>(lsda_at - location_at, 255));
     }
     c.seek(data + length);
@@ -356,7 +380,7 @@ bool parse_fde(parser &p, vof_cursor &c, uint64_t start, vof_eh_entry *entry, vo
   bool pcrel = (cie->fde_encoding & 0x70) == EH_PE_pcrel;
   if (!skip_instructions(p, c, width, true, &last_end)) return false;
   entry->size = uint32_t(4 + last_end);
-  if (pcrel && !p.set_locs.empty()) {
+  if ((pcrel || entry->make_relative) && !p.set_locs.empty()) {
     // The set_loc arrays live as long as the file.
     auto *list = static_cast<uint32_t *>(
         vof_arena_alloc_array(p.file, p.set_locs.size() + 1, sizeof(uint32_t)));
@@ -539,7 +563,8 @@ bool cie_equal(const vof_eh_cie *a, const vof_eh_cie *b) {
 }
 
 // The personality routine a CIE names; false when it cannot be merged.
-bool resolve_personality(vof_eh_cie *cie, vof_elf_reloc_cookie *cookie) {
+bool resolve_personality(vof_eh_cie *cie, vof_link_info *info, vof_elf_reloc_cookie *cookie,
+                         bool *binds_locally) {
   if (!cie->has_personality) return true;
   if (!cookie || !cookie->relocs ||
       cie->personality_reloc >= uint64_t(cookie->relend - cookie->relocs))
@@ -553,19 +578,22 @@ bool resolve_personality(vof_eh_cie *cie, vof_elf_reloc_cookie *cookie) {
   if (global) {
     if (!cookie->sym_hashes) return false;
     cie->personality_entry = elf_follow_links(cookie->sym_hashes[index - cookie->extsymoff]);
-    return cie->personality_entry != nullptr;
+    if (cie->personality_entry == nullptr) return false;
+    *binds_locally = _vof_elf_symbol_binds_locally(cie->personality_entry, info, false);
+    return true;
   }
   if (!cookie->locsyms || index >= cookie->locsymcount) return false;
   vof_section *s = vof_elf_section_of_index(cookie->file, cookie->locsyms[index].st_shndx);
   if (s && s->kept_section) s = s->kept_section;
   if (!s || !s->output_section) return false;
   cie->local_personality = true;
+  *binds_locally = true;
   cie->personality_file = cookie->file->id;
   cie->personality_index = index;
   return true;
 }
 
-vof_eh_entry *merge_cie(vof_elf_eh_frame_info *hdr, vof_eh_entry *cie_entry,
+vof_eh_entry *merge_cie(vof_link_info *info, vof_elf_eh_frame_info *hdr, vof_eh_entry *cie_entry,
                         vof_elf_reloc_cookie *cookie) {
   if (cie_entry->kept) return cie_entry;
   if (cie_entry->merged_with) return cie_entry->merged_with;
@@ -573,7 +601,15 @@ vof_eh_entry *merge_cie(vof_elf_eh_frame_info *hdr, vof_eh_entry *cie_entry,
   cie_entry->removed = false;
   vof_eh_cie *cie = cie_entry->cie;
   if (!cie || !hdr) return cie_entry;
-  if (!resolve_personality(cie, cookie)) return cie_entry;
+  bool binds_locally = false;
+  if (!resolve_personality(cie, info, cookie, &binds_locally)) return cie_entry;
+  // A personality routine of this output needs no run-time relocation
+  // once its pointer is pc-relative.
+  if (cie->has_personality && binds_locally && elf_output_pic(info) &&
+      (cie->personality_encoding & 0x70) == EH_PE_absptr) {
+    cie_entry->make_per_encoding_relative = true;
+    cie_entry->per_encoding_relative = true;
+  }
   if (std::strcmp(cie->augmentation, "eh") == 0 ||
       cie->initial_instructions_length > EH_CIE_MAX_INSTRUCTIONS)
     return cie_entry;
@@ -585,6 +621,7 @@ vof_eh_entry *merge_cie(vof_elf_eh_frame_info *hdr, vof_eh_entry *cie_entry,
     cie_entry->kept = false;
     cie_entry->removed = true;
     cie_entry->merged_with = other->entry;
+    if (cie_entry->make_lsda_relative) other->entry->make_lsda_relative = true;
     return other->entry;
   }
   cie->next_in_table = *bucket;
@@ -618,6 +655,16 @@ void warn_encoding(vof_link_info *info, vof_elf_eh_frame_info *hdr, vof *file,
         "dropped");
   ++hdr->encoding_warnings;
 }
+
+// Bytes the rewrite adds to a record: a CIE one letter and one data byte
+// per added kind, an FDE its augmentation length byte.
+uint32_t added_bytes(const vof_eh_entry &e) {
+  if (e.terminator) return 0;
+  if (e.is_cie) return 2 * (uint32_t(e.add_augmentation_size) + uint32_t(e.add_fde_encoding));
+  return e.add_augmentation_size ? 1 : 0;
+}
+
+uint32_t output_size(const vof_eh_entry &e) { return e.size + added_bytes(e); }
 
 uint32_t record_alignment(const vof_eh_entry &e, unsigned pointer_size) {
   if (e.terminator) return 4;
@@ -653,12 +700,13 @@ bool _vof_elf_discard_section_eh_frame(vof *file, vof_link_info *info, vof_secti
     }
     if (!keep) continue;
     uint8_t application = e->fde_encoding & 0x70;
-    if (pic && hdr && (application == EH_PE_absptr || application == EH_PE_aligned))
+    if (pic && hdr &&
+        ((application == EH_PE_absptr && !e->make_relative) || application == EH_PE_aligned))
       warn_encoding(info, hdr, file, section);
     e->removed = false;
     if (hdr) ++hdr->fde_count;
     // A relocatable link keeps every CIE of its own.
-    e->cie_entry = merge_cie(relocatable ? nullptr : hdr, e->cie_entry, cookie);
+    e->cie_entry = merge_cie(info, relocatable ? nullptr : hdr, e->cie_entry, cookie);
   }
   unsigned pointer_size = address_size(file);
   uint64_t offset = 0;
@@ -673,7 +721,7 @@ bool _vof_elf_discard_section_eh_frame(vof *file, vof_link_info *info, vof_secti
     offset = (offset + align - 1) & ~uint64_t(align - 1);
     e->new_offset = uint32_t(offset);
     if (e->new_offset != e->offset) changed = true;
-    offset += e->size;
+    offset += output_size(*e);
   }
   uint64_t size = (offset + 3) & ~uint64_t{3};
   if (section->raw_size == 0) section->raw_size = section->size;
@@ -695,7 +743,22 @@ vof_vma _vof_elf_eh_frame_output_offset(vof *, vof_link_info *, vof_section *sec
       1;
   VOF_ASSERT(e >= first);
   if (e < first || e->removed) return ~vof_vma{0};
-  return offset - e->offset + e->new_offset;
+  // Fields turned pc-relative need no run-time relocation.
+  constexpr vof_vma no_dynamic = ~vof_vma{0} - 1;
+  vof_vma in_record = offset - e->offset;
+  if (e->is_cie) {
+    if (e->make_per_encoding_relative && e->personality_offset && in_record == e->personality_offset)
+      return no_dynamic;
+  } else if (!e->terminator) {
+    if (e->make_relative && in_record == 8) return no_dynamic;
+    if (e->cie_entry && e->cie_entry->make_lsda_relative && e->lsda_offset &&
+        in_record == 8u + e->lsda_offset)
+      return no_dynamic;
+    if (e->make_relative && e->set_loc)
+      for (uint32_t k = 1; k <= e->set_loc[0]; ++k)
+        if (in_record == e->set_loc[k]) return no_dynamic;
+  }
+  return offset - e->offset + e->new_offset + added_bytes(*e);
 }
 
 int64_t _vof_elf_eh_frame_symbol_delta(const vof_section *section, vof_vma offset) {
@@ -709,7 +772,21 @@ int64_t _vof_elf_eh_frame_symbol_delta(const vof_section *section, vof_vma offse
                        [](vof_vma o, const vof_eh_entry &x) { return o < x.offset; }) -
       1;
   if (e < first) return 0;
-  if (!e->removed) return int64_t(e->new_offset) - int64_t(e->offset);
+  if (!e->removed) {
+    int64_t delta = int64_t(e->new_offset) - int64_t(e->offset);
+    vof_vma in_record = offset - e->offset;
+    if (e->is_cie) {
+      int64_t kinds = int64_t(e->add_augmentation_size) + int64_t(e->add_fde_encoding);
+      if (kinds && in_record > 9u + e->augmentation_string_length) delta += kinds;
+      if (kinds &&
+          in_record > 9u + e->augmentation_string_length + e->augmentation_data_length)
+        delta += kinds;
+    } else if (!e->terminator && e->add_augmentation_size) {
+      unsigned width = encoding_width(e->fde_encoding, address_size(section->owner));
+      if (in_record > 8u + 2 * width && in_record > 12) delta += 1;
+    }
+    return delta;
+  }
   if (e->merged_with != nullptr && e->merged_with->section != nullptr) {
     const vof_eh_entry *m = e->merged_with;
     return int64_t(m->new_offset + m->section->output_offset) -
@@ -750,16 +827,17 @@ void move_pcrel(const vof *file, uint8_t *field, unsigned width, int64_t delta) 
 }
 
 void collect_table_row(vof *output, vof_link_info *info, vof_elf_eh_frame_info *hdr,
-                       vof_section *section, const vof_eh_entry &e, const uint8_t *record) {
+                       vof_section *section, const vof_eh_entry &e, uint8_t encoding,
+                       const uint8_t *record) {
   if (!hdr || !hdr->array || hdr->array_count >= hdr->fde_count) return;
-  unsigned width = encoding_width(e.fde_encoding, address_size(output));
-  uint8_t application = e.fde_encoding & 0x70;
+  unsigned width = encoding_width(encoding, address_size(output));
+  uint8_t application = encoding & 0x70;
   vof_vma field = output_address(section) + e.new_offset + 8;
   vof_vma location;
   if (application == EH_PE_pcrel)
     location = field + uint64_t(read_signed(output, record + 8, width));
   else if (application == EH_PE_absptr)
-    location = (e.fde_encoding & EH_PE_signed) ? uint64_t(read_signed(output, record + 8, width))
+    location = (encoding & EH_PE_signed) ? uint64_t(read_signed(output, record + 8, width))
                                                : read_value(output, record + 8, width);
   else {
     // Data- and text-relative starts are not resolvable here: no table.
@@ -774,6 +852,117 @@ void collect_table_row(vof *output, vof_link_info *info, vof_elf_eh_frame_info *
   row.initial_location = location;
   row.range = read_value(output, record + 8 + width, width);
   row.fde = output_address(section) + e.new_offset;
+}
+
+// An encoding turned pc-relative; an absolute pointer-sized one first
+// gets the signed width of the pointer.
+uint8_t make_pc_relative(uint8_t encoding, unsigned pointer_size) {
+  if ((encoding & 0x7f) == 0)
+    encoding = pointer_size == 2 ? 0x0a : pointer_size == 4 ? 0x0b : 0x0c;
+  return uint8_t(encoding | EH_PE_pcrel);
+}
+
+// Rewrites a CIE in place for position-independent output: 'z' and 'R'
+// inserted at the front of the letters with their data, absolute FDE and
+// LSDA encodings made pc-relative, the personality pointer made (or kept)
+// pc-relative.  `record` holds the record's original bytes and has room
+// for the added ones.  False when the record does not read as it did when
+// parsed.
+bool rewrite_cie(const vof *output, const vof_eh_entry &e, vof_vma section_address,
+                 uint8_t *record) {
+  unsigned pointer_size = address_size(output);
+  unsigned action =
+      (e.make_relative ? 1u : 0u) | (e.make_lsda_relative ? 2u : 0u) |
+      (e.per_encoding_relative ? 4u : 0u);
+  uint32_t kinds = uint32_t(e.add_augmentation_size) + uint32_t(e.add_fde_encoding);
+  vof_cursor c(record, e.size, big_endian(output));
+  c.skip(8);
+  uint8_t version = c.u8();
+  size_t augmentation_at = c.pos();
+  std::string_view augmentation = c.cstr();
+  std::string_view prefix = augmentation.starts_with("eh") ? augmentation.substr(0, 2) : "";
+  if (!prefix.empty()) c.skip(pointer_size);
+  c.uleb();
+  c.sleb();
+  if (version == 1)
+    c.u8();
+  else
+    c.uleb();
+  if (c.failed()) return false;
+  std::string_view own = augmentation.substr(prefix.size());
+  bool z = !own.empty() && own[0] == 'z';
+  std::string_view letters = z ? own.substr(1) : own;
+  size_t data_at = c.pos() + (z ? 1 : 0);  // after the one-byte data length
+  if (data_at > e.size || (z && record[c.pos()] + kinds >= 0x80)) return false;
+
+  std::vector<uint8_t> out(record, record + augmentation_at);
+  out.insert(out.end(), prefix.begin(), prefix.end());
+  if (z || e.add_augmentation_size) out.push_back('z');
+  if (e.add_fde_encoding) out.push_back('R');
+  out.insert(out.end(), letters.begin(), letters.end());
+  out.push_back(0);
+  out.insert(out.end(), record + augmentation_at + augmentation.size() + 1, record + c.pos());
+  if (z)
+    out.push_back(uint8_t(record[c.pos()] + kinds));
+  else if (e.add_augmentation_size)
+    out.push_back(uint8_t(kinds - 1));
+  if (e.add_fde_encoding) {
+    out.push_back(make_pc_relative(EH_PE_absptr, pointer_size));
+    action &= ~1u;
+  }
+  size_t d = out.size();
+  out.insert(out.end(), record + data_at, record + e.size);
+  if (out.size() != e.size + 2 * kinds) return false;
+
+  for (size_t i = 0; i < letters.size() && action != 0; ++i) {
+    if (d >= out.size()) return false;
+    switch (letters[i]) {
+      case 'L':
+        if (action & 2) {
+          if (out[d] != e.lsda_encoding) return false;
+          out[d] = make_pc_relative(out[d], pointer_size);
+          action &= ~2u;
+        }
+        ++d;
+        break;
+      case 'R':
+        if (action & 1) {
+          if (out[d] != e.fde_encoding) return false;
+          out[d] = make_pc_relative(out[d], pointer_size);
+          action &= ~1u;
+        }
+        ++d;
+        break;
+      case 'P': {
+        if (e.make_per_encoding_relative) out[d] = make_pc_relative(out[d], pointer_size);
+        uint8_t encoding = out[d++];
+        unsigned width = encoding_width(encoding, pointer_size);
+        if (width == 0) return false;
+        if ((encoding & 0x70) == EH_PE_aligned)
+          d = size_t(((e.new_offset + d + width - 1) & ~uint64_t(width - 1)) - e.new_offset);
+        if (d + width > out.size()) return false;
+        if (action & 4) {
+          uint64_t v = read_value(output, out.data() + d, width);
+          if (e.make_per_encoding_relative)
+            v -= section_address + e.new_offset + d;
+          else
+            v += uint64_t(int64_t(e.offset) - int64_t(e.new_offset)) - 2 * kinds;
+          write_value(output, out.data() + d, width, v);
+          action &= ~4u;
+        }
+        d += width;
+        break;
+      }
+      case 'S':
+      case 'B':
+        break;
+      default:
+        return false;
+    }
+  }
+  if (action != 0) return false;
+  std::memcpy(record, out.data(), out.size());
+  return true;
 }
 
 }  // namespace
@@ -809,7 +998,8 @@ bool _vof_elf_edit_section_eh_frame(vof *output, vof_link_info *info, vof_sectio
     const vof_eh_entry &e = sec->entries[i];
     if (e.removed) continue;
     VOF_ASSERT(!e.terminator || i + 1 == sec->count);
-    if (e.offset + uint64_t(e.size) > old_size || e.new_offset + uint64_t(e.size) > buffer.size()) {
+    if (e.offset + uint64_t(e.size) > old_size ||
+        e.new_offset + uint64_t(output_size(e)) > buffer.size()) {
       VOF_FAIL();
       return false;
     }
@@ -826,11 +1016,11 @@ bool _vof_elf_edit_section_eh_frame(vof *output, vof_link_info *info, vof_sectio
     write_value(output, record, 4, next - e.new_offset - 4);
     int64_t delta = int64_t(e.offset) - int64_t(e.new_offset);
     if (e.is_cie) {
-      const vof_eh_cie *cie = e.cie;
-      if (!relocatable && cie && e.personality_offset &&
-          (cie->personality_encoding & 0x70) == EH_PE_pcrel)
-        move_pcrel(output, record + e.personality_offset,
-                   encoding_width(cie->personality_encoding, address_size(output)), delta);
+      if (!relocatable && (e.make_relative || e.make_lsda_relative || e.per_encoding_relative) &&
+          !rewrite_cie(output, e, output_address(section), record)) {
+        VOF_FAIL();
+        return false;
+      }
       continue;
     }
     const vof_eh_entry *cie = e.cie_entry;
@@ -840,23 +1030,107 @@ bool _vof_elf_edit_section_eh_frame(vof *output, vof_link_info *info, vof_sectio
     vof_vma there = cie->section->output_offset + cie->new_offset;
     write_value(output, record + 4, 4, here - there);
     if (relocatable) continue;
-    unsigned width = encoding_width(e.fde_encoding, address_size(output));
-    if ((e.fde_encoding & 0x70) == EH_PE_pcrel) {
+    unsigned pointer_size = address_size(output);
+    unsigned width = encoding_width(e.fde_encoding, pointer_size);
+    if (width == 0 || 8u + 2 * width > e.size) {
+      VOF_FAIL();
+      return false;
+    }
+    vof_vma record_address = output_address(section) + e.new_offset;
+    // An absolute value of 0 means no address: it stays 0.
+    auto make_relative = [&](uint32_t at, unsigned field_width) {
+      uint64_t v = read_value(output, record + at, field_width);
+      if (v != 0) write_value(output, record + at, field_width, v - (record_address + at));
+    };
+    bool pcrel = (e.fde_encoding & 0x70) == EH_PE_pcrel;
+    if (pcrel)
       move_pcrel(output, record + 8, width, delta);
-      if (e.set_loc)
-        for (uint32_t k = 1; k <= e.set_loc[0]; ++k)
-          if (e.set_loc[k] + width <= e.size)
-            move_pcrel(output, record + e.set_loc[k], width, delta);
+    else if (e.make_relative)
+      make_relative(8, width);
+    unsigned lsda_width = encoding_width(e.lsda_encoding, pointer_size);
+    bool has_lsda = e.lsda_offset && lsda_width && 8u + e.lsda_offset + lsda_width <= e.size;
+    if (has_lsda && (e.lsda_encoding & 0x70) == EH_PE_pcrel)
+      move_pcrel(output, record + 8 + e.lsda_offset, lsda_width, delta);
+    else if (has_lsda && cie->make_lsda_relative)
+      make_relative(8u + e.lsda_offset, lsda_width);
+    else if (e.add_augmentation_size) {
+      // The CIE gained 'z': a zero augmentation length after the range.
+      uint32_t at = 8 + 2 * width;
+      std::memmove(record + at + 1, record + at, e.size - at);
+      record[at] = 0;
     }
-    if (e.lsda_offset && (e.lsda_encoding & 0x70) == EH_PE_pcrel) {
-      unsigned lsda_width = encoding_width(e.lsda_encoding, address_size(output));
-      if (8u + e.lsda_offset + lsda_width <= e.size)
-        move_pcrel(output, record + 8 + e.lsda_offset, lsda_width, delta);
-    }
-    collect_table_row(output, info, hdr, section, e, record);
+    uint32_t inserted = e.add_augmentation_size ? 1 : 0;
+    if (e.set_loc && (pcrel || e.make_relative))
+      for (uint32_t k = 1; k <= e.set_loc[0]; ++k) {
+        uint32_t at = e.set_loc[k] + inserted;
+        if (at + width > e.size + inserted) continue;
+        if (pcrel)
+          move_pcrel(output, record + at, width, delta - int64_t(inserted));
+        else
+          make_relative(at, width);
+      }
+    uint8_t encoding = e.make_relative ? make_pc_relative(e.fde_encoding, pointer_size)
+                                       : e.fde_encoding;
+    collect_table_row(output, info, hdr, section, e, encoding, record);
   }
   return true;
 }
+
+namespace {
+
+// The input sections of the output .eh_frame in output order: the front
+// end's section map when it made one, else by output offset.
+std::vector<vof_section *> eh_frame_inputs(vof *output, vof_link_info *info) {
+  std::vector<vof_section *> list;
+  vof_section *out = vof_section_by_name(output, ".eh_frame");
+  if (!out) return list;
+  if (out->map_head) {
+    for (auto *s = static_cast<vof_section *>(out->map_head); s;
+         s = static_cast<vof_section *>(s->map_head))
+      list.push_back(s);
+    return list;
+  }
+  for (vof *f = info->input_files; f; f = elf_next_input(f))
+    for (vof_section *s = f->first_section; s; s = s->next)
+      if (s->output_section == out) list.push_back(s);
+  std::stable_sort(list.begin(), list.end(), [](const vof_section *a, const vof_section *b) {
+    return a->output_offset < b->output_offset;
+  });
+  return list;
+}
+
+// Trailing empty inputs leave the output; every input before the last one
+// with records is padded to the output alignment, so that no zero padding
+// between inputs reads as a terminator.  True when a size changed.
+bool pad_eh_frame_inputs(vof *output, vof_link_info *info) {
+  std::vector<vof_section *> list = eh_frame_inputs(output, info);
+  size_t i = list.size();
+  while (i > 0) {
+    vof_section *s = list[i - 1];
+    if (s->size > 4) break;
+    if (s->size == 0) s->flags |= EXCLUDE;
+    --i;
+  }
+  if (i == 0) return false;
+  bool changed = false;
+  uint64_t align = uint64_t{1} << std::min<uint32_t>(list[i - 1]->output_section->alignment_power, 16);
+  for (size_t k = i - 1; k-- > 0;) {
+    vof_section *s = list[k];
+    if (s->size == 4) {
+      // Only the last input keeps its terminator.
+      VOF_FAIL();
+      continue;
+    }
+    uint64_t size = (s->size + align - 1) & ~(align - 1);
+    if (size == s->size) continue;
+    if (s->raw_size == 0) s->raw_size = s->size;
+    s->size = size;
+    changed = true;
+  }
+  return changed;
+}
+
+}  // namespace
 
 int vof_elf_edit_eh_frame(vof *output, vof_link_info *info) {
   vof_elf_link_hash_table *table = elf_hash_table(info);
@@ -879,7 +1153,7 @@ int vof_elf_edit_eh_frame(vof *output, vof_link_info *info) {
       _vof_elf_fini_cookie(&cookie);
     }
   }
-  (void)output;
+  if (pad_eh_frame_inputs(output, info)) changed = true;
   return changed ? 1 : 0;
 }
 
