@@ -174,6 +174,12 @@ struct asm_symbol {
   bool resolving = false, resolved = false, is_label = false, forward_ref = false;
   bool is_common = false;
   bool compact = false;  // local unless something needs it written
+  // .weakref: this symbol names another (expr is «target + 0») and is
+  // never written; the target, while nothing names it directly, is weak.
+  bool weakrefr = false, weakrefd = false;
+  // Replaced by a clone (a redefinition): off the chain, kept only for the
+  // references made before.
+  bool shadow = false;
   uint64_t common_align = 0;
   unsigned elf_type = 0;  // STT_*
   unsigned visibility = 0;

@@ -191,6 +191,17 @@ void integer_constant(int radix, expression_value *r) {
     r->add_number = 0;
     return;
   }
+  if (radix == 10 && line_cursor - start <= 18 && *line_cursor == '$') {
+    // A dollar label: the instance defined since the last ordinary label,
+    // else the next one.
+    ++line_cursor;
+    asm_symbol *s = symbol_find_or_make(dollar_label_name(long(v), !dollar_label_defined(long(v))));
+    mark_symbol_used(s);
+    r->op = expr_op::symbol;
+    r->add_symbol = s;
+    r->add_number = 0;
+    return;
+  }
   r->op = wide ? expr_op::big : expr_op::constant;
   r->add_number = int64_t(v);
 }
@@ -220,7 +231,7 @@ void start_or_size_of(const std::string &prefix, expression_value *r) {
   r->add_symbol = s;
 }
 
-void operand(expression_value *r) {
+void operand(expression_value *r, expr_mode mode) {
   *r = expression_value{};
   r->is_unsigned = true;
   if (*line_cursor == ' ') ++line_cursor;
@@ -247,7 +258,7 @@ void operand(expression_value *r) {
     }
   } else if (c == '(' || c == '[') {
     ++line_cursor;
-    expr(0, r);
+    expr(0, r, mode);
     char close = c == '(' ? ')' : ']';
     if (*line_cursor == close) {
       ++line_cursor;
@@ -267,7 +278,7 @@ void operand(expression_value *r) {
     }
   } else if (c == '-' || c == '+' || c == '!' || c == '~') {
     ++line_cursor;
-    operand(r);
+    operand(r, mode);
     if (c == '+') return;
     if (r->op == expr_op::constant || r->op == expr_op::big) {
       if (c == '-') {
@@ -296,8 +307,22 @@ void operand(expression_value *r) {
       return;
     }
     asm_symbol *s = symbol_find_or_make(name);
-    s->used = true;
-    if (s->section == absolute_section && !symbol_needs_reloc(s) && s->at_frag == nullptr) {
+    mark_symbol_used(s);
+    if (mode != defer_mode && s->forward_ref) {
+      // Frozen here: the equate over the values its symbols have now.
+      s = clone_forward_reference(s, false);
+      resolved_value now = resolve_symbol_value(s);
+      if (now.ok && now.section == absolute_section && now.base == nullptr) {
+        r->op = expr_op::constant;
+        r->add_number = now.value;
+        if (*line_cursor == ' ') ++line_cursor;
+        return;
+      }
+    }
+    if (mode == defer_mode) {
+      r->op = expr_op::symbol;
+      r->add_symbol = s;
+    } else if (s->section == absolute_section && !symbol_needs_reloc(s) && s->at_frag == nullptr) {
       r->op = expr_op::constant;
       r->add_number = s->value;
     } else if (s->section == expression_section && !symbol_needs_reloc(s) &&
@@ -396,14 +421,14 @@ int64_t apply(expr_op op, int64_t l, int64_t r) {
 
 }  // namespace
 
-void expr(int rank, expression_value *result) {
-  operand(result);
+void expr(int rank, expression_value *result, expr_mode mode) {
+  operand(result, mode);
   int length;
   expr_op op = peek_operator(&length);
   while (op != expr_op::illegal && rank_of(op) > rank) {
     line_cursor += length;
     expression_value right;
-    expr(rank_of(op), &right);
+    expr(rank_of(op), &right, mode);
     if (right.op == expr_op::absent) {
       as_warning("missing operand; zero assumed");
       right.op = expr_op::constant;

@@ -8,7 +8,11 @@
 // The statement reader's cursor; expressions read from it.
 extern char *line_cursor;
 
-void expr(int rank, expression_value *result);
+// normal: symbols of known constant value fold as they are read; defer:
+// symbols stay symbols (the equate of .eqv and "==" is re-read at each
+// use); evaluate is the normal reading for callers that fold afterwards.
+enum expr_mode : uint8_t { evaluate_mode, normal_mode, defer_mode };
+void expr(int rank, expression_value *result, expr_mode mode = normal_mode);
 resolved_value resolve_expression(const expression_value &e);
 bool is_name_begin(int c);
 bool is_name_char(int c);

@@ -194,6 +194,14 @@ void parse_text() {
       long n = 0;
       while (*line_cursor >= '0' && *line_cursor <= '9' && n < 100000000)
         n = n * 10 + (*line_cursor++ - '0');
+      if (*line_cursor == '$' && line_cursor[1] == ':') {
+        line_cursor += 2;
+        if (dollar_label_defined(n)) as_fatal_error("label \"%d$\" redefined", int(n));
+        record_dollar_label(n);
+        define_label(dollar_label_name(n, false));
+        if (*line_cursor == ' ') ++line_cursor;
+        continue;
+      }
       if (*line_cursor == ':') {
         ++line_cursor;
         fb_label_define(n);

@@ -103,6 +103,7 @@ void align_current_section(unsigned power, const uint8_t *fill, unsigned fill_le
 // Symbol and section directives (symbol_directives.cc, config/elf_*.cc).
 void s_assign(int mode);
 void s_global_symbols(int);
+void s_weakref(int);
 void s_text_section(int);
 void s_data_section(int);
 void s_bss_section(int);

@@ -21,12 +21,20 @@ void assign_symbol(const std::string &name, int mode) {
   expression_value e;
   // Only a symbol made by «=» or .set (or a register name) may take a new
   // value; a label or an .equiv keeps its own and the new value is lost.
-  if (symbol_defined(s) && !(mode == 0 && s->volatile_) && s->section != register_section) {
+  bool defined = symbol_defined(s) || s->weakrefr;
+  if (defined && !(mode == 0 && s->volatile_) && s->section != register_section) {
     as_error("symbol `%s' is already defined", name.c_str());
     expr(0, &e);
     return;
   }
-  expr(0, &e);
+  // An .eqv or "==" keeps its operands as symbols, read again at each use.
+  bool forward = mode == -1 || s->forward_ref;
+  expr(0, &e, forward ? defer_mode : normal_mode);
+  // A new value is a new symbol: what was assembled before keeps the old
+  // one.  The expression was read first, so «x = x + 1» sees the old x.
+  if (defined && s->volatile_ && s->section != register_section) s = symbol_clone(s, true);
+  s->weakrefr = false;
+  s->forward_ref = forward;
   s->at_frag = nullptr;
   s->is_label = false;
   if (mode == 0) s->volatile_ = true;
@@ -34,7 +42,7 @@ void assign_symbol(const std::string &name, int mode) {
     s->section = absolute_section;
     s->value = e.add_number;
     s->expr = expression_value{};
-  } else if (e.op == expr_op::symbol && e.add_symbol->is_label &&
+  } else if (!forward && e.op == expr_op::symbol && e.add_symbol->is_label &&
              e.add_symbol->section != undefined_section) {
     s->section = e.add_symbol->section;
     s->at_frag = e.add_symbol->at_frag;
@@ -65,6 +73,74 @@ void s_assign(int mode) {
   }
   ++line_cursor;
   assign_symbol(name, mode);
+  demand_empty_rest_of_line();
+}
+
+namespace {
+// The name of a .weakref operand; an error and false when there is none.
+bool weakref_name(std::string *name) {
+  if (*line_cursor == ' ') ++line_cursor;
+  *name = read_name();
+  if (name->empty()) {
+    as_error("expected symbol name");
+    ignore_rest_of_line();
+    return false;
+  }
+  if (*line_cursor == ' ') ++line_cursor;
+  return true;
+}
+}  // namespace
+
+// «.weakref alias, target»: references through alias become references to
+// target, which is then weak unless something names it directly; alias
+// itself is never written.
+void s_weakref(int) {
+  std::string alias_name, target_name;
+  if (!weakref_name(&alias_name)) return;
+  asm_symbol *alias = symbol_find_or_make(alias_name);
+  if (symbol_defined(alias) || alias->weakrefr) {
+    if (!alias->volatile_) {
+      as_error("symbol `%s' is already defined", alias_name.c_str());
+      ignore_rest_of_line();
+      return;
+    }
+    alias = symbol_clone(alias, true);
+    alias->volatile_ = false;
+  }
+  if (*line_cursor != ',') {
+    as_error("expected comma after \"%s\"", alias_name.c_str());
+    ignore_rest_of_line();
+    return;
+  }
+  ++line_cursor;
+  if (!weakref_name(&target_name)) return;
+  asm_symbol *target = symbol_find_no_ref(target_name);
+  if (target != nullptr) {
+    std::string loop = alias_name + " => " + target_name;
+    for (asm_symbol *s = target;; s = s->expr.add_symbol) {
+      if (s == alias) {
+        as_error("%s: would close weakref loop: %s", alias_name.c_str(), loop.c_str());
+        ignore_rest_of_line();
+        return;
+      }
+      if (!s->weakrefr) break;
+      loop += " => " + s->expr.add_symbol->name;
+    }
+  } else {
+    target = symbol_find_or_make(target_name);
+    target->weakrefd = true;
+    target->weak = true;
+  }
+  alias->section = undefined_section;
+  alias->is_common = false;
+  alias->is_label = false;
+  alias->at_frag = nullptr;
+  alias->value = 0;
+  alias->expr = expression_value{};
+  alias->expr.op = expr_op::symbol;
+  alias->expr.add_symbol = target;
+  alias->weakrefr = true;
+  if (alias->used) mark_symbol_used(target);
   demand_empty_rest_of_line();
 }
 
@@ -384,6 +460,7 @@ const pseudo_op_entry standard_pseudo_table[] = {
     {"equ", s_assign, 0},
     {"equiv", s_assign, 1},
     {"eqv", s_assign, -1},
+    {"weakref", s_weakref, 0},
     {"globl", s_global_symbols, 0},
     {"xdef", s_global_symbols, 0},
     {"bss", s_bss_section, 0},

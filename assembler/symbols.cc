@@ -3,6 +3,7 @@
 // addresses; equated symbols keep their expression and resolve on demand.
 #include "assembler/symbols.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <deque>
 #include <map>
@@ -31,6 +32,10 @@ std::vector<asm_symbol *> chain;
 hash_table_ptr table;
 std::deque<std::string> table_keys;
 std::map<long, long> fb_instances;  // label number -> instances defined
+// Dollar labels: instances defined, and which numbers were defined since
+// the last ordinary label.
+std::map<long, long> dollar_instances;
+std::map<long, bool> dollar_defined;
 long temp_counter = 0;
 // Where each expression symbol was made: an index into origin_files (the
 // file names, each kept once) and the line; an empty name when no line was
@@ -145,9 +150,87 @@ void init_symbol_tables() {
 
 std::vector<asm_symbol *> &symbol_chain() { return chain; }
 
-asm_symbol *symbol_find(const std::string &name) {
+asm_symbol *symbol_find_no_ref(const std::string &name) {
   if (!table) return nullptr;
   return static_cast<asm_symbol *>(hash_get(table.get(), name));
+}
+
+asm_symbol *symbol_find(const std::string &name) {
+  asm_symbol *s = symbol_find_no_ref(name);
+  if (s != nullptr && s->weakrefd) {
+    s->weakrefd = false;
+    s->weak = false;
+  }
+  return s;
+}
+
+void mark_symbol_used(asm_symbol *s) {
+  // Weak-reference chains cannot loop (.weakref refuses to close one); the
+  // bound only keeps a broken chain from hanging.
+  for (int hops = 0; s != nullptr && hops < 10000; ++hops) {
+    s->used = true;
+    if (!s->weakrefr) break;
+    s = s->expr.add_symbol;
+  }
+}
+
+asm_symbol *symbol_clone(asm_symbol *s, bool replace) {
+  storage.push_back(std::make_unique<asm_symbol>(*s));
+  asm_symbol *c = storage.back().get();
+  c->is_section_symbol = false;
+  c->vsym = nullptr;
+  c->shadow = false;
+  auto origin = expression_origins.find(s);
+  if (origin != expression_origins.end()) expression_origins[c] = origin->second;
+  asm_symbol *shadow = c;
+  if (replace) {
+    // Redefinitions are mostly of recent symbols: search from the end.
+    auto it = std::find(chain.rbegin(), chain.rend(), s);
+    if (it != chain.rend()) *it = c;
+    if (table && symbol_find_no_ref(s->name) == s) hash_change(table.get(), s->name, c);
+    shadow = s;
+  }
+  shadow->shadow = true;
+  if (!shadow->weak) shadow->global = false;
+  return c;
+}
+
+namespace {
+asm_symbol *clone_forward_walk(asm_symbol *s, bool is_forward, int depth) {
+  if (s->forward_ref) is_forward = true;
+  asm_symbol *left = s->expr.add_symbol, *right = s->expr.right_symbol;
+  bool changed = false;
+  // A deeper tree is left as it stands rather than walked without bound.
+  if ((s->section == expression_section || s->forward_ref) && !s->resolving && depth < 200) {
+    s->resolving = true;
+    for (asm_symbol **operand : {&left, &right}) {
+      asm_symbol *o = *operand;
+      if (o == nullptr) continue;
+      if (is_forward && o->volatile_) {
+        asm_symbol *now = symbol_find_no_ref(o->name);
+        if (now != nullptr) o = now;
+      }
+      o = clone_forward_walk(o, is_forward, depth + 1);
+      if (o != *operand) {
+        *operand = o;
+        changed = true;
+      }
+    }
+    s->resolving = false;
+  }
+  if (!s->forward_ref && !changed) return s;
+  asm_symbol *c = symbol_clone(s, false);
+  c->resolving = false;
+  // The copy is the value in force here: later uses do not re-read it.
+  c->forward_ref = false;
+  c->expr.add_symbol = left;
+  c->expr.right_symbol = right;
+  return c;
+}
+}  // namespace
+
+asm_symbol *clone_forward_reference(asm_symbol *s, bool is_forward) {
+  return clone_forward_walk(s, is_forward, 0);
 }
 
 asm_symbol *symbol_find_or_make(const std::string &name) {
@@ -193,7 +276,23 @@ asm_symbol *symbol_temp_new_now() {
 }
 
 asm_symbol *define_label(const std::string &name) {
+  if (name.size() < 2 || name[0] != '.' || name[1] != 'L') dollar_defined.clear();
   asm_symbol *s = symbol_find_or_make(name);
+  if (s->weakrefr) {
+    // A label of the alias's name makes it an ordinary symbol.
+    s->weakrefr = false;
+    s->expr = expression_value{};
+  }
+  if (s->volatile_ && symbol_defined(s)) {
+    // Earlier uses keep the value set before; the label is a new symbol.
+    s = symbol_clone(s, true);
+    s->volatile_ = false;
+    s->section = undefined_section;
+    s->at_frag = nullptr;
+    s->value = 0;
+    s->is_label = false;
+    s->expr = expression_value{};
+  }
   if (s->is_common && s->value != 0) {
     // A label for a common symbol in .data turns it into initialised data;
     // in .bss it only makes a larger common; elsewhere it is a redefinition.
@@ -254,6 +353,26 @@ void fb_label_define(long n) {
   define_label(fb_label_name(n, false));
 }
 
+// ".L", the label's digits (none for 0), byte 1, the instance's digits.
+std::string dollar_label_name(long n, bool next) {
+  long instance = dollar_instances[n] + (next ? 1 : 0);
+  std::string name = ".L";
+  if (n != 0) name += std::to_string(n);
+  name += '\001';
+  if (instance != 0) name += std::to_string(instance);
+  return name;
+}
+
+bool dollar_label_defined(long n) {
+  auto it = dollar_defined.find(n);
+  return it != dollar_defined.end() && it->second;
+}
+
+void record_dollar_label(long n) {
+  ++dollar_instances[n];
+  dollar_defined[n] = true;
+}
+
 // «.L1\0022» reads as «"1" (instance number 2 of a fb label)»; byte 1 in
 // place of byte 2 makes it a dollar label.  Other names stay as they are.
 std::string readable_local_label_name(const std::string &name) {
@@ -288,7 +407,7 @@ bool symbol_is_local(const asm_symbol *s) {
   // --strip-local-absolute: absolute values that nothing exports stay out.
   if (settings.strip_local_absolute && s->section == absolute_section && s->elf_type != 4)
     return true;
-  if (s->name.find('\002') != std::string::npos) return true;
+  if (s->name.find_first_of("\001\002") != std::string::npos) return true;
   if (settings.keep_locals) return false;
   return s->name.size() >= 2 && s->name[0] == '.' && s->name[1] == 'L';
 }
@@ -307,8 +426,8 @@ void symbol_make_thread_local(asm_symbol *s) {
 
 // Indirect functions keep their symbol even when local: the linker must see
 // the IFUNC binding, not a section offset.
-bool symbol_needs_reloc(const asm_symbol *s) {
-  return s->section == undefined_section || s->is_common || s->weak || s->global ||
+bool symbol_needs_reloc(const asm_symbol *s, bool strict) {
+  return s->section == undefined_section || s->is_common || (strict && (s->weak || s->global)) ||
          (s->elf_flags & SYM_INDIRECT_FUNCTION) != 0;
 }
 
@@ -317,6 +436,12 @@ resolved_value resolve_symbol_value(asm_symbol *s) {
   if (s->is_common) {
     r.section = undefined_section;
     r.base = s;
+    return r;
+  }
+  if (s->weakrefr) {
+    // The alias stands for its target (chains cannot loop).
+    r = resolve_symbol_value(s->expr.add_symbol);
+    r.value += s->expr.add_number;
     return r;
   }
   if (s->section != expression_section) {
@@ -372,6 +497,8 @@ void symbols_reset_state() {
   chain.clear();
   storage.clear();
   fb_instances.clear();
+  dollar_instances.clear();
+  dollar_defined.clear();
   temp_counter = 0;
   expression_origins.clear();
   origin_files.clear();

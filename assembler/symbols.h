@@ -8,7 +8,10 @@
 #include "assembler/as.h"
 
 void init_symbol_tables();
+// A lookup made by a reference: the target of a .weakref named directly
+// is no longer weak.  The _no_ref form leaves that alone.
 asm_symbol *symbol_find(const std::string &name);
+asm_symbol *symbol_find_no_ref(const std::string &name);
 asm_symbol *symbol_find_or_make(const std::string &name);
 // An anonymous symbol holding an expression (folding could not finish it);
 // it remembers the file and line being read, where messages about it go.
@@ -24,6 +27,21 @@ std::vector<asm_symbol *> &symbol_chain();
 // Numbered local labels: "N:" defines the next instance, "Nb"/"Nf" refer.
 std::string fb_label_name(long n, bool forward);
 void fb_label_define(long n);
+// Dollar labels: "N$:" defines, "N$" refers, within the stretch between
+// two ordinary labels.
+std::string dollar_label_name(long n, bool next);
+bool dollar_label_defined(long n);
+void record_dollar_label(long n);
+
+// A copy of a symbol's record.  With replace it takes the symbol's place in
+// the table and the chain, and the old one keeps serving the references
+// already made; without, the copy is detached.
+asm_symbol *symbol_clone(asm_symbol *s, bool replace);
+// A reference to a forward-reference symbol (.eqv, "==") is a copy of its
+// expression over the symbols of those names in force now.
+asm_symbol *clone_forward_reference(asm_symbol *s, bool is_forward);
+// Marks a referenced symbol, and the targets of a weak reference.
+void mark_symbol_used(asm_symbol *s);
 
 // Whether values are final (addresses assigned), and whether frags have
 // the provisional addresses of relaxation (label differences computed
@@ -46,6 +64,8 @@ struct resolved_value {
 resolved_value resolve_symbol_value(asm_symbol *s);
 bool symbol_defined(const asm_symbol *s);
 bool symbol_is_local(const asm_symbol *s);  // dropped from the table
-bool symbol_needs_reloc(const asm_symbol *s);
+// Strict also counts weak and global symbols; the non-strict test is the one
+// that decides whether two ends of a difference may be folded.
+bool symbol_needs_reloc(const asm_symbol *s, bool strict = true);
 void symbol_make_thread_local(asm_symbol *s);
 std::string readable_local_label_name(const std::string &name);

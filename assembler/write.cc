@@ -254,6 +254,12 @@ void adjust_reloc_syms(section_info *section) {
   for (fixup *fx : section->fixups) {
     if (fx->done || fx->add_symbol == nullptr) continue;
     asm_symbol *s = fx->add_symbol;
+    // A reference through a .weakref alias is a reference to its target.
+    for (int hops = 0; s->weakrefr && hops < 10000; ++hops) {
+      fx->offset += s->expr.add_number;
+      s = s->expr.add_symbol;
+      fx->add_symbol = s;
+    }
     if (s->section == expression_section) {
       resolved_value r = resolve_symbol_value(s);
       if (!r.ok || r.section == expression_section) continue;
@@ -334,15 +340,15 @@ void fixup_segment(section_info *section) {
       resolved_value a = fx->add_symbol != nullptr ? resolve_symbol_value(fx->add_symbol)
                                                    : resolved_value{absolute_section, 0};
       resolved_value b = resolve_symbol_value(fx->sub_symbol);
-      bool add_plain = fx->add_symbol == nullptr || !symbol_needs_reloc(fx->add_symbol);
+      bool add_plain = fx->add_symbol == nullptr || !symbol_needs_reloc(fx->add_symbol, false);
       int64_t gap = 0;
-      if (fx->add_symbol != nullptr && add_plain && !symbol_needs_reloc(fx->sub_symbol) &&
+      if (fx->add_symbol != nullptr && add_plain && !symbol_needs_reloc(fx->sub_symbol, false) &&
           ((a.section == b.section && !a.section->pseudo) ||
            joined_line_distance(b.section, a.section, &gap))) {
         add_number += gap + a.value - b.value;
         fx->offset = add_number;
         fx->add_symbol = fx->sub_symbol = nullptr;
-      } else if (b.section == absolute_section && !symbol_needs_reloc(fx->sub_symbol)) {
+      } else if (b.section == absolute_section && !symbol_needs_reloc(fx->sub_symbol, false)) {
         add_number -= b.value;
         fx->offset = add_number;
         fx->sub_symbol = nullptr;
@@ -402,10 +408,11 @@ vof_section *library_section(section_info *s) {
 // Makes the library symbols of the table; false for a symbol left out.
 void build_symbol_table() {
   for (asm_symbol *s : symbol_chain()) {
-    if (s->name.find('\002') != std::string::npos && !symbol_defined(s)) {
+    if (s->name.find_first_of("\001\002") != std::string::npos && !symbol_defined(s)) {
       as_error("local label `%s' is not defined", readable_local_label_name(s->name).c_str());
       continue;
     }
+    if (s->weakrefr) continue;
     resolved_value r = resolve_symbol_value(s);
     if (s->section == register_section) continue;
     if (s->section == expression_section) {

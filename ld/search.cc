@@ -7,6 +7,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
@@ -191,28 +192,37 @@ bool is_output_file(const char *path) {
   std::abort();  // %F does not return
 }
 
-// The path a search for INPUT takes: its first candidate that exists, in the
-// order of open_input_file.  A candidate the search then skips as
+// What a search is asked for: an input statement's name and flags, or a
+// name in INPUT or GROUP of a script read during the link.
+struct search_request {
+  const char *name;
+  uint16_t flags;  // input_flag bits
+};
+
+// The path a search for REQUEST takes: its first candidate that exists, in
+// the order of open_input_file.  A candidate the search then skips as
 // incompatible leaves the next one to the check at opening.
-bool first_search_candidate(const input_statement *input, std::string *found) {
+bool first_search_candidate(const search_request &request, std::string *found) {
   auto exists = [&](const std::string &path) {
     struct stat status;
     if (!regular_file_status(path.c_str(), &status)) return false;
     *found = path;
     return true;
   };
-  const char *name = input->filename;
-  bool library = input->has(input_flag_library);
-  bool dynamic_search = input->has(input_flag_dynamic) && !vof_link_relocatable(&link_info);
+  const char *name = request.name;
+  auto has = [&](uint16_t flag) { return (request.flags & flag) != 0; };
+  if (!has(input_flag_search_dirs)) return exists(name);
+  bool library = has(input_flag_library);
+  bool dynamic_search = has(input_flag_dynamic) && !vof_link_relocatable(&link_info);
   for (const std::string &arch : search_arch_names) {
     if (!library) {
-      if (input->has(input_flag_sysrooted) && is_absolute(name)) return exists(sysroot + name);
+      if (has(input_flag_sysrooted) && is_absolute(name)) return exists(sysroot + name);
       if (exists(name)) return true;
       if (is_absolute(name)) return false;
     }
     for (const search_dir_entry &dir : search_dirs) {
       std::string base = dir.name + "/";
-      bool full = !library || input->has(input_flag_full_name);
+      bool full = !library || has(input_flag_full_name);
       if (dynamic_search && library &&
           exists(full ? base + name : base + "lib" + name + arch + ".so"))
         return true;
@@ -220,6 +230,73 @@ bool first_search_candidate(const input_statement *input, std::string *found) {
     }
   }
   return false;
+}
+
+// Whether PATH holds text the linker would read as a script (objects and
+// archives hold bytes no script has, or start with an archive's magic).
+bool holds_script_text(const char *path) {
+  constexpr long largest_script = 1L << 20;
+  std::unique_ptr<FILE, int (*)(FILE *)> stream(std::fopen(path, "rb"), std::fclose);
+  if (stream == nullptr) return false;
+  std::string text;
+  char buffer[4096];
+  size_t got;
+  while ((got = std::fread(buffer, 1, sizeof buffer, stream.get())) != 0) {
+    text.append(buffer, got);
+    if (static_cast<long>(text.size()) > largest_script) return false;
+  }
+  if (text.empty() || text.starts_with("!<arch>") || text.starts_with("!<thin>")) return false;
+  for (unsigned char c : text)
+    if (c < 0x20 && c != '\t' && c != '\n' && c != '\r' && c != '\f' && c != '\v') return false;
+  return true;
+}
+
+// The names in INPUT and GROUP of the script at PATH, read by the lexer as
+// the link will read them, each with the flags its statement would get.
+std::vector<std::pair<std::string, uint16_t>> script_input_names(const char *path,
+                                                                 uint16_t inherited) {
+  std::vector<std::pair<std::string, uint16_t>> names;
+  FILE *stream = std::fopen(path, "r");
+  if (stream == nullptr) return names;
+  FILE *previous_handle = saved_script_handle;
+  int previous_kind = script_input_kind;
+  unsigned previous_line = script_line_number;
+  lex_push_script_file(stream, statement_strdup(path), false);
+  script_line_number = 1;
+  assumed_script = true;
+  script_input_kind = script_input_none;
+  lex_enter_both();
+  int depth = 0;
+  bool listing = false;
+  for (int token = yylex(); token != 0 && token != tok::END; token = yylex()) {
+    if (!listing) {
+      if ((token == tok::INPUT || token == tok::GROUP) && yylex() == '(') {
+        listing = true;
+        depth = 1;
+      }
+      continue;
+    }
+    if (token == '(') ++depth;
+    if (token == ')' && --depth == 0) listing = false;
+    if (token == tok::NAME && yylval.name != "AS_NEEDED")
+      names.emplace_back(yylval.name, inherited | input_flag_search_dirs);
+    if (token == tok::LNAME) {
+      std::string name = yylval.name;
+      uint16_t flags = inherited | input_flag_search_dirs | input_flag_library;
+      if (!name.empty() && name[0] == ':') {
+        name.erase(0, 1);
+        flags |= input_flag_full_name;
+      }
+      names.emplace_back(name, flags);
+    }
+  }
+  lex_pop_mode();
+  assumed_script = false;
+  std::fclose(stream);
+  saved_script_handle = previous_handle;
+  script_input_kind = previous_kind;
+  script_line_number = previous_line;
+  return names;
 }
 
 bool architecture_fits(vof *file) {
@@ -402,15 +479,32 @@ void refuse_inputs_as_output(const char *output_name) {
     return regular_file_status(path, &status) && status.st_dev == output.st_dev &&
            status.st_ino == output.st_ino;
   };
-  for (input_statement *f = input_statement_chain.head; f != nullptr; f = f->next_input) {
-    if (f->filename == nullptr || !f->has(input_flag_real) || f->the_file != nullptr) continue;
-    if (!f->has(input_flag_search_dirs)) {
-      if (is_output(f->filename)) refuse_output_as_input(f->filename);
-      continue;
-    }
+  // Scripts given as inputs (or found as libraries) are read during the
+  // link: their INPUT and GROUP names are followed here, each script once.
+  std::vector<search_request> pending;
+  for (input_statement *f = input_statement_chain.head; f != nullptr; f = f->next_input)
+    if (f->filename != nullptr && f->has(input_flag_real) && f->the_file == nullptr)
+      pending.push_back({f->filename, f->flags});
+  std::vector<std::unique_ptr<std::string>> script_names;
+  std::vector<std::pair<dev_t, ino_t>> scripts_read;
+  while (!pending.empty()) {
+    search_request request = pending.back();
+    pending.pop_back();
     std::string path;
-    if (first_search_candidate(f, &path) && is_output(path.c_str()))
-      refuse_output_as_input(path.c_str());
+    if (!first_search_candidate(request, &path)) continue;
+    if (is_output(path.c_str())) refuse_output_as_input(path.c_str());
+    struct stat status;
+    if (!regular_file_status(path.c_str(), &status)) continue;
+    std::pair<dev_t, ino_t> identity{status.st_dev, status.st_ino};
+    if (std::find(scripts_read.begin(), scripts_read.end(), identity) != scripts_read.end() ||
+        !holds_script_text(path.c_str()))
+      continue;
+    scripts_read.push_back(identity);
+    constexpr uint16_t inherited = input_flag_dynamic | input_flag_sysrooted;
+    for (auto &[name, flags] : script_input_names(path.c_str(), request.flags & inherited)) {
+      script_names.push_back(std::make_unique<std::string>(name));
+      pending.push_back({script_names.back()->c_str(), flags});
+    }
   }
   for (const file_identity &script : opened_scripts)
     if (script.device == output.st_dev && script.inode == output.st_ino)

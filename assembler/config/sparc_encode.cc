@@ -1005,6 +1005,9 @@ void check_architecture(const sparc_opcode_entry &row, bool v9_operand) {
 void sparc_output_insn(const sparc_opcode_entry *row, const pending_insn &insn) {
   // frag_more first: it leaves the absolute section, which has no frag.
   uint8_t *p = frag_more(4);
+  // Instructions must sit on word boundaries wherever the linker puts the
+  // section, so a section holding one is at least word aligned.
+  raise_section_alignment(now_section, 2);
   frag *f = frag_now();
   int64_t where = int64_t(f->bytes.size()) - 4;
   number_to_chars_bigendian(p, insn.opcode, 4);

@@ -394,7 +394,7 @@ int64_t sparc_pcrel_base(const fixup *fx) {
 bool fixup_forces_reloc(const fixup *fx) {
   if (fx->reloc_kind == VOF_RELOC_VTABLE_INHERIT || fx->reloc_kind == VOF_RELOC_VTABLE_ENTRY)
     return true;
-  return fx->add_symbol != nullptr && symbol_needs_reloc(fx->add_symbol);
+  return fx->add_symbol != nullptr && symbol_needs_reloc(fx->add_symbol, fx->sub_symbol == nullptr);
 }
 
 int tc_gen_reloc(section_info *section, fixup *fx, vof_reloc_entry *out) {

@@ -100,8 +100,7 @@ bool refuse_address(vof *file, const vof_section *section, vof_vma linked, vof_v
 // wrong place.  Objects are relocated wherever they go and are exempt.
 bool addresses_fit_header(vof *file, const aout_private_data *d) {
   if (!(file->flags & EXEC_P)) return true;
-  aout_exec_header h = d->header;
-  h.a_entry = file->entry_address;
+  const aout_exec_header &h = d->header;
   aout_layout l;
   if (!aout_header_layout(file, h, &l)) {
     vof_set_error(vof_error_bad_value);
@@ -143,7 +142,7 @@ bool aout_32_adjust_sizes_and_vmas(vof *file) {
     d->kind = aout_kind_o;
     layout_omagic(file, d);
   }
-  return addresses_fit_header(file, d);
+  return true;
 }
 
 bool aout_section_merges_into_text(vof *file, const vof_section *section) {
@@ -226,6 +225,9 @@ bool sunos_write_object_contents(vof *file) {
   h.a_entry = file->entry_address;
   h.a_trsize = uint64_t(d->text->reloc_count) * d->reloc_entry_size;
   h.a_drsize = uint64_t(d->data->reloc_count) * d->reloc_entry_size;
+  // Checked with the final header, after the link has reported its own
+  // errors.
+  if (!addresses_fit_header(file, d)) return false;
 
   uint8_t bytes[AOUT_HEADER_SIZE];
   aout_32_swap_exec_header_out(h, bytes);

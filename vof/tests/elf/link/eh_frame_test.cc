@@ -3,6 +3,7 @@
 // CIE pointers and pc-relative starts rewritten, the .eh_frame_hdr table
 // rows collected; and damaged sections refused with one message, never a
 // crash.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -407,6 +408,191 @@ TEST_F(eh_frame_edit, TrailingZeroWordsAfterTerminatorParse) {
   // The zero words after the terminator are dropped with it kept.
   EXPECT_EQ(section_of(a, ".eh_frame")->size, 48u);
   EXPECT_TRUE(diagnostics_.empty()) << diagnostics_;
+}
+
+// ------------------------------------------- position-independent output
+
+// Bytes from hex text; spaces are for the reader.
+bytes hex(const std::string &text) {
+  bytes b;
+  std::string digits;
+  for (char ch : text)
+    if (ch != ' ') digits.push_back(ch);
+  for (size_t i = 0; i + 1 < digits.size(); i += 2)
+    b.push_back(uint8_t(std::stoul(digits.substr(i, 2), nullptr, 16)));
+  return b;
+}
+
+// Records of absolute pointers (their link-time values already in place,
+// as relocation leaves them), linked into an output whose .eh_frame
+// starts at 0x2000.
+struct relative_case {
+  const char *name;
+  vof_output_kind kind;
+  bytes frame;
+  std::vector<uint32_t> relocs;  // R_SPARC_32 to `func`
+  bytes expected;
+  std::vector<uint32_t> no_dynamic;  // input offsets needing no run-time relocation
+};
+
+std::vector<relative_case> relative_cases() {
+  // CIE without augmentation (16 bytes), FDE starting at 0x1000 (20),
+  // terminator.
+  bytes plain = hex(
+      "0000000c 00000000 01 00 047c0f 0c0e00"
+      "00000010 00000014 00001000 00000008 410d1e2d"
+      "00000000");
+  // CIE "zR" whose FDE encoding is absolute.
+  bytes zr = hex(
+      "00000010 00000000 01 7a5200 047c0f 01 00 0c0e00"
+      "00000014 00000018 00001000 00000008 00 410d1e2d 000000"
+      "00000000");
+  // CIE "zPL": absolute personality 0x3000 and LSDA encoding; the FDE's
+  // LSDA pointer is 0x4000.
+  bytes zpl = hex(
+      "00000018 00000000 01 7a504c00 047c0f 06 00 00003000 00 0c0e00 0000"
+      "00000018 00000020 00001000 00000008 04 00004000 410d1e2d 000000"
+      "00000000");
+  std::vector<relative_case> cases;
+  // 'z' and 'R' with their bytes join the CIE; the FDE gains a zero
+  // augmentation length and its start turns pc-relative: 0x1000 from the
+  // field at 0x201c.
+  cases.push_back({"empty_augmentation_gains_zr", output_shared, plain, {24},
+                   hex("00000010 00000000 01 7a5200 047c0f 01 1b 0c0e00"
+                       "00000014 00000018 ffffefe4 00000008 00 410d1e2d 000000"
+                       "00000000"),
+                   {24}});
+  cases.push_back({"pie_too", output_pie, plain, {24},
+                   hex("00000010 00000000 01 7a5200 047c0f 01 1b 0c0e00"
+                       "00000014 00000018 ffffefe4 00000008 00 410d1e2d 000000"
+                       "00000000"),
+                   {24}});
+  cases.push_back({"executable_keeps_absolute", output_executable, plain, {24}, plain, {}});
+  cases.push_back({"absolute_r_becomes_pcrel", output_shared, zr, {28},
+                   hex("00000010 00000000 01 7a5200 047c0f 01 1b 0c0e00"
+                       "00000014 00000018 ffffefe4 00000008 00 410d1e2d 000000"
+                       "00000000"),
+                   {28}});
+  // "zPL" becomes "zRPL": the data length grows by one, the personality
+  // (local, so bound here) and the LSDA turn pc-relative.  Personality at
+  // 0x2014: 0x3000 - 0x2014; start field at 0x2024; LSDA field at 0x202d.
+  cases.push_back({"personality_and_lsda", output_shared, zpl, {18, 36, 45},
+                   hex("00000018 00000000 01 7a52504c00 047c0f 07 1b 1b 00000fec 1b 0c0e00"
+                       "00000018 00000020 ffffefdc 00000008 04 00001fd3 410d1e2d 000000"
+                       "00000000"),
+                   {18, 36, 45}});
+  return cases;
+}
+
+class EhFrameRelative : public eh_frame_edit, public testing::WithParamInterface<relative_case> {};
+
+TEST_P(EhFrameRelative, AbsolutePointersAreRewritten) {
+  const relative_case &c = GetParam();
+  info_.output_kind = c.kind;
+  info_.unwind_index_kind = 1;
+  vof *a = frame_input("a.o", frame_object(c.frame, c.relocs, R_SPARC_32));
+  ASSERT_GE(vof_elf_edit_eh_frame(output_, &info_), 0) << diagnostics_;
+  vof_section *eh = section_of(a, ".eh_frame");
+  ASSERT_EQ(eh->info_type, unsigned(INFO_EH_FRAME)) << diagnostics_;
+  EXPECT_EQ(eh->size, c.expected.size());
+  EXPECT_EQ(edited(a), c.expected);
+  for (uint32_t at : c.relocs) {
+    bool none = std::find(c.no_dynamic.begin(), c.no_dynamic.end(), at) != c.no_dynamic.end();
+    EXPECT_EQ(_vof_elf_eh_frame_output_offset(output_, &info_, eh, at) == ~vof_vma{0} - 1, none)
+        << at;
+  }
+  // Starts made pc-relative keep the sorted table possible.
+  EXPECT_TRUE(_vof_elf_eh_frame_info(&info_)->table) << diagnostics_;
+  EXPECT_EQ(diagnostics_.find("prevents .eh_frame_hdr"), std::string::npos) << diagnostics_;
+}
+
+INSTANTIATE_TEST_SUITE_P(Pic, EhFrameRelative, testing::ValuesIn(relative_cases()),
+                         [](const testing::TestParamInfo<relative_case> &p) {
+                           return std::string(p.param.name);
+                         });
+
+TEST_F(eh_frame_edit, MovedFieldsOfAGrownCieMapPastTheAddedBytes) {
+  info_.output_kind = output_shared;
+  bytes plain = hex(
+      "0000000c 00000000 01 00 047c0f 0c0e00"
+      "00000010 00000014 00001000 00000008 410d1e2d"
+      "00000000");
+  vof *a = frame_input("a.o", frame_object(plain, {24}, R_SPARC_32));
+  ASSERT_EQ(vof_elf_edit_eh_frame(output_, &info_), 1) << diagnostics_;
+  vof_section *eh = section_of(a, ".eh_frame");
+  // The FDE (16 -> 20) gained its length byte: its range field moves to 33.
+  EXPECT_EQ(_vof_elf_eh_frame_output_offset(output_, &info_, eh, 28), 33u);
+  // A label inside the FDE's instructions (input 33) moves past the new
+  // byte too.
+  EXPECT_EQ(_vof_elf_eh_frame_symbol_delta(eh, 33), 5);
+  // One on the CIE's instructions (input 13) after its four new bytes.
+  EXPECT_EQ(_vof_elf_eh_frame_symbol_delta(eh, 13), 4);
+}
+
+// A preemptible personality routine keeps its absolute pointer (and its
+// run-time relocation); the CIE still gains 'R' for its FDEs.
+TEST_F(eh_frame_edit, PreemptiblePersonalityStaysAbsolute) {
+  info_.output_kind = output_shared;
+  bytes zp = hex(
+      "00000014 00000000 01 7a5000 047c0f 05 00 00003000 0c0e00"
+      "00000014 0000001c 00001000 00000008 00 410d1e2d 000000"
+      "00000000");
+  ElfBuilder b;
+  int text = b.add_progbits(".text", SHF_ALLOC_EXEC, ElfBuilder::words({0x81c3e008, 0x01000000}));
+  int eh = b.add_progbits(".eh_frame", 0x2, zp);
+  b.add_symbol({"func", 0, 8, BIND_LOCAL, TYPE_FUNC, 0, uint16_t(text)});
+  b.add_symbol({"pers", 0, 8, BIND_GLOBAL, TYPE_FUNC, 0, uint16_t(text)});
+  b.add_reloc(eh, {17, b.symbol_index("pers"), uint8_t(R_SPARC_32), 0});
+  b.add_reloc(eh, {32, b.symbol_index("func"), uint8_t(R_SPARC_32), 0});
+  vof *a = frame_input("a.o", b.build());
+  ASSERT_EQ(vof_elf_edit_eh_frame(output_, &info_), 1) << diagnostics_;
+  vof_section *section = section_of(a, ".eh_frame");
+  EXPECT_EQ(edited(a), hex("00000018 00000000 01 7a525000 047c0f 06 1b 00 00003000 0c0e00 0000"
+                           "00000014 00000020 ffffefdc 00000008 00 410d1e2d 000000"
+                           "00000000"));
+  // The personality field moved by the two added bytes, relocated there.
+  EXPECT_EQ(_vof_elf_eh_frame_output_offset(output_, &info_, section, 17), 19u);
+  EXPECT_EQ(_vof_elf_eh_frame_output_offset(output_, &info_, section, 32), ~vof_vma{0} - 1);
+}
+
+// An 'eh' CIE never gains letters; with an absolute FDE encoding in
+// position-independent output it keeps it, and the table is given up.
+TEST_F(eh_frame_edit, EhAugmentationIsNotRewritten) {
+  info_.output_kind = output_shared;
+  info_.unwind_index_kind = 1;
+  bytes eh = hex(
+      "00000014 00000000 01 656800 00000000 047c0f 0c0e00 0000"
+      "00000010 0000001c 00001000 00000008 410d1e2d"
+      "00000000");
+  vof *a = frame_input("a.o", frame_object(eh, {32}, R_SPARC_32));
+  ASSERT_GE(vof_elf_edit_eh_frame(output_, &info_), 0) << diagnostics_;
+  EXPECT_EQ(section_of(a, ".eh_frame")->size, eh.size());
+  EXPECT_EQ(edited(a), eh);
+  EXPECT_FALSE(_vof_elf_eh_frame_info(&info_)->table);
+  EXPECT_NE(diagnostics_.find("FDE encoding in a.o(.eh_frame) prevents .eh_frame_hdr table"),
+            std::string::npos)
+      << diagnostics_;
+}
+
+// The final walk: trailing empty inputs leave the output, and every input
+// before the last one with records is padded to the output alignment, the
+// padding belonging to its last record.
+TEST_F(eh_frame_edit, InputsBeforeTheLastArePaddedToTheOutputAlignment) {
+  out_eh_->alignment_power = 3;
+  vof *a = frame_input("a.o", frame_object(standard_frame()));
+  vof *b = frame_input("b.o", frame_object(standard_frame()));
+  vof *c = frame_input("c.o", frame_object(bytes{}, {}));
+  ASSERT_EQ(vof_elf_edit_eh_frame(output_, &info_), 1) << diagnostics_;
+  vof_section *ea = section_of(a, ".eh_frame");
+  // a: 44 bytes once its terminator went, padded to 48.
+  EXPECT_EQ(ea->size, 48u);
+  EXPECT_EQ(section_of(b, ".eh_frame")->size, 28u);  // the FDE and the terminator
+  EXPECT_NE(section_of(c, ".eh_frame")->flags & EXCLUDE, 0u);
+  EXPECT_EQ(ea->flags & EXCLUDE, 0u);
+  bytes out = edited(a);
+  ASSERT_EQ(out.size(), 48u);
+  EXPECT_EQ(get32(out, 20), 24u);  // the FDE's length runs to the end
+  EXPECT_EQ(get32(out, 44), 0u);
 }
 
 }  // namespace
