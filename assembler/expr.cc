@@ -269,7 +269,10 @@ void operand(expression_value *r, expr_mode mode) {
     return;
   } else if (c == '.' && !is_name_char(line_cursor[1])) {
     ++line_cursor;
-    if (now_section == absolute_section) {
+    if (mode == defer_mode) {
+      r->op = expr_op::symbol;
+      r->add_symbol = location_symbol();
+    } else if (now_section == absolute_section) {
       r->op = expr_op::constant;
       r->add_number = absolute_offset;
     } else {

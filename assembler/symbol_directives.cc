@@ -287,13 +287,15 @@ asm_symbol *parse_common(int argument, common_tail_parser extra) {
     return nullptr;
   }
   asm_symbol *symbol = symbol_find_or_make(name);
-  if (symbol_defined(symbol) && !symbol->is_common) {
+  if ((symbol_defined(symbol) || symbol->weakrefr) && !symbol->is_common) {
     if (!symbol->volatile_) {
       as_error("symbol `%s' is already defined", name.c_str());
       ignore_rest_of_line();
       return nullptr;
     }
-    // A volatile symbol starts over as an undefined one.
+    // A volatile symbol starts over as a new, undefined one; what was
+    // assembled before keeps the old.
+    symbol = symbol_clone(symbol, true);
     symbol->section = undefined_section;
     symbol->at_frag = nullptr;
     symbol->value = 0;

@@ -37,6 +37,7 @@ std::map<long, long> fb_instances;  // label number -> instances defined
 std::map<long, long> dollar_instances;
 std::map<long, bool> dollar_defined;
 long temp_counter = 0;
+asm_symbol *location = nullptr;
 // Where each expression symbol was made: an index into origin_files (the
 // file names, each kept once) and the line; an empty name when no line was
 // being read.
@@ -195,8 +196,18 @@ asm_symbol *symbol_clone(asm_symbol *s, bool replace) {
   return c;
 }
 
+asm_symbol *location_symbol() {
+  if (location == nullptr) {
+    location = new_symbol(".", false);
+    location->section = absolute_section;
+    location->forward_ref = true;
+  }
+  return location;
+}
+
 namespace {
 asm_symbol *clone_forward_walk(asm_symbol *s, bool is_forward, int depth) {
+  if (s == location) return symbol_temp_new_now();
   if (s->forward_ref) is_forward = true;
   asm_symbol *left = s->expr.add_symbol, *right = s->expr.right_symbol;
   bool changed = false;
@@ -500,6 +511,7 @@ void symbols_reset_state() {
   dollar_instances.clear();
   dollar_defined.clear();
   temp_counter = 0;
+  location = nullptr;
   expression_origins.clear();
   origin_files.clear();
   resolution_reported.clear();

@@ -40,6 +40,8 @@ asm_symbol *symbol_clone(asm_symbol *s, bool replace);
 // A reference to a forward-reference symbol (.eqv, "==") is a copy of its
 // expression over the symbols of those names in force now.
 asm_symbol *clone_forward_reference(asm_symbol *s, bool is_forward);
+// "." inside such an equate: each use is a label at the place of use.
+asm_symbol *location_symbol();
 // Marks a referenced symbol, and the targets of a weak reference.
 void mark_symbol_used(asm_symbol *s);
 

@@ -571,7 +571,7 @@ void s_type(int) {
       return;
     }
   } else if (std::strcmp(row->keyword, "common") == 0 && !s->is_common) {
-    if (symbol_defined(s) || s->weak) {
+    if (symbol_defined(s) || s->weak || s->weakrefr) {
       as_error("symbol '%s' is already defined", s->name.c_str());
       ignore_rest_of_line();
       return;

@@ -4,8 +4,6 @@
 // evaluate the script's assignments for the last time and check the result.
 #include "ld/lang/layout.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cstdarg>
 #include <cctype>

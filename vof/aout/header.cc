@@ -57,7 +57,6 @@ const vof_format_vector *sunos_callback(vof *file) {
   d->sym_offset = layout.sym_offset;
   d->str_offset = layout.str_offset;
 
-
   vof_architecture arch;
   unsigned long mach;
   machine_of_type(aout_machine(h), &arch, &mach);

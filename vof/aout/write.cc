@@ -87,10 +87,9 @@ void layout_zmagic(vof *file, aout_private_data *d) {
 }
 
 bool refuse_address(vof *file, const vof_section *section, vof_vma linked, vof_vma implied) {
-  _vof_report_error(
-      "%s: section `%s' is linked at 0x%llx but the a.out header places it at 0x%llx",
-      file->file_name, section->name, static_cast<unsigned long long>(linked),
-      static_cast<unsigned long long>(implied));
+  _vof_report_error("%s: section `%s' is linked at 0x%llx but the a.out header places it at 0x%llx",
+                    file->file_name, section->name, static_cast<unsigned long long>(linked),
+                    static_cast<unsigned long long>(implied));
   vof_set_error(vof_error_nonrepresentable_section);
   return false;
 }
@@ -108,9 +107,11 @@ bool addresses_fit_header(vof *file, const aout_private_data *d) {
   }
   const vof_section *text = d->text, *data = d->data, *bss = d->bss;
   vof_vma text_at = l.text_vma + vof_vma(text->file_offset - l.text_offset);
-  if (text->size != 0 && text->vma != text_at) return refuse_address(file, text, text->vma, text_at);
+  if (text->size != 0 && text->vma != text_at)
+    return refuse_address(file, text, text->vma, text_at);
   vof_vma data_at = l.data_vma + vof_vma(data->file_offset - l.data_offset);
-  if (data->size != 0 && data->vma != data_at) return refuse_address(file, data, data->vma, data_at);
+  if (data->size != 0 && data->vma != data_at)
+    return refuse_address(file, data, data->vma, data_at);
   // The loader zeroes from the end of the data through the BSS size.
   vof_vma zero_from = data_at + data->size;
   vof_vma zero_end = data_at + h.a_data + h.a_bss;

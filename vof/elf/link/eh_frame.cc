@@ -1,9 +1,10 @@
 // .eh_frame editing: parsing each input section into CIE and FDE records
 // through the bounded cursor, dropping FDEs of discarded code, merging
 // identical CIEs across inputs, laying the survivors out again and writing
-// them with lengths, CIE pointers and pc-relative fields fixed.  Absolute
-// pointers are left absolute: position-independent output with them gets no
-// .eh_frame_hdr table rather than rewritten records.
+// them with lengths, CIE pointers and pc-relative fields fixed.  In
+// position-independent output absolute starts, LSDA and locally bound
+// personality pointers become pc-relative (a CIE gains 'z' and 'R' where it
+// lacks them), so that they need no run-time relocation.
 #include "vof/elf/link/eh_frame.h"
 
 #include <algorithm>
@@ -296,8 +297,7 @@ bool parse_cie(parser &p, vof_cursor &c, uint64_t start, vof_eh_entry *entry, vo
       entry->make_relative = true;
     } else if (cie->fde_encoding == EH_PE_omit &&
                (cie->personality_encoding & 0x70) != EH_PE_aligned && !eh &&
-               (letters.empty() ||
-                (size_field_width == 1 && cie->augmentation_size + 2 < 0x80))) {
+               (letters.empty() || (size_field_width == 1 && cie->augmentation_size + 2 < 0x80))) {
       // 'R' (and 'z' for an empty string) goes in front; the data length
       // must stay a one-byte LEB for the rewrite to grow it in place.
       if (letters.empty()) entry->add_augmentation_size = true;
@@ -306,7 +306,8 @@ bool parse_cie(parser &p, vof_cursor &c, uint64_t start, vof_eh_entry *entry, vo
     }
     if ((cie->lsda_encoding & 0x70) == EH_PE_absptr) cie->can_make_lsda_relative = true;
   }
-  if (!p.relocatable) entry->per_encoding_relative = (cie->personality_encoding & 0x70) == EH_PE_pcrel;
+  if (!p.relocatable)
+    entry->per_encoding_relative = (cie->personality_encoding & 0x70) == EH_PE_pcrel;
   if (cie->fde_encoding == EH_PE_omit) cie->fde_encoding = EH_PE_absptr;
   size_t instructions = c.pos();
   size_t last_end = 0;
@@ -747,7 +748,8 @@ vof_vma _vof_elf_eh_frame_output_offset(vof *, vof_link_info *, vof_section *sec
   constexpr vof_vma no_dynamic = ~vof_vma{0} - 1;
   vof_vma in_record = offset - e->offset;
   if (e->is_cie) {
-    if (e->make_per_encoding_relative && e->personality_offset && in_record == e->personality_offset)
+    if (e->make_per_encoding_relative && e->personality_offset &&
+        in_record == e->personality_offset)
       return no_dynamic;
   } else if (!e->terminator) {
     if (e->make_relative && in_record == 8) return no_dynamic;
@@ -778,8 +780,7 @@ int64_t _vof_elf_eh_frame_symbol_delta(const vof_section *section, vof_vma offse
     if (e->is_cie) {
       int64_t kinds = int64_t(e->add_augmentation_size) + int64_t(e->add_fde_encoding);
       if (kinds && in_record > 9u + e->augmentation_string_length) delta += kinds;
-      if (kinds &&
-          in_record > 9u + e->augmentation_string_length + e->augmentation_data_length)
+      if (kinds && in_record > 9u + e->augmentation_string_length + e->augmentation_data_length)
         delta += kinds;
     } else if (!e->terminator && e->add_augmentation_size) {
       unsigned width = encoding_width(e->fde_encoding, address_size(section->owner));
@@ -838,7 +839,7 @@ void collect_table_row(vof *output, vof_link_info *info, vof_elf_eh_frame_info *
     location = field + uint64_t(read_signed(output, record + 8, width));
   else if (application == EH_PE_absptr)
     location = (encoding & EH_PE_signed) ? uint64_t(read_signed(output, record + 8, width))
-                                               : read_value(output, record + 8, width);
+                                         : read_value(output, record + 8, width);
   else {
     // Data- and text-relative starts are not resolvable here: no table.
     if (application == EH_PE_datarel)
@@ -857,8 +858,7 @@ void collect_table_row(vof *output, vof_link_info *info, vof_elf_eh_frame_info *
 // An encoding turned pc-relative; an absolute pointer-sized one first
 // gets the signed width of the pointer.
 uint8_t make_pc_relative(uint8_t encoding, unsigned pointer_size) {
-  if ((encoding & 0x7f) == 0)
-    encoding = pointer_size == 2 ? 0x0a : pointer_size == 4 ? 0x0b : 0x0c;
+  if ((encoding & 0x7f) == 0) encoding = pointer_size == 2 ? 0x0a : pointer_size == 4 ? 0x0b : 0x0c;
   return uint8_t(encoding | EH_PE_pcrel);
 }
 
@@ -871,9 +871,8 @@ uint8_t make_pc_relative(uint8_t encoding, unsigned pointer_size) {
 bool rewrite_cie(const vof *output, const vof_eh_entry &e, vof_vma section_address,
                  uint8_t *record) {
   unsigned pointer_size = address_size(output);
-  unsigned action =
-      (e.make_relative ? 1u : 0u) | (e.make_lsda_relative ? 2u : 0u) |
-      (e.per_encoding_relative ? 4u : 0u);
+  unsigned action = (e.make_relative ? 1u : 0u) | (e.make_lsda_relative ? 2u : 0u) |
+                    (e.per_encoding_relative ? 4u : 0u);
   uint32_t kinds = uint32_t(e.add_augmentation_size) + uint32_t(e.add_fde_encoding);
   vof_cursor c(record, e.size, big_endian(output));
   c.skip(8);
@@ -1069,8 +1068,8 @@ bool _vof_elf_edit_section_eh_frame(vof *output, vof_link_info *info, vof_sectio
         else
           make_relative(at, width);
       }
-    uint8_t encoding = e.make_relative ? make_pc_relative(e.fde_encoding, pointer_size)
-                                       : e.fde_encoding;
+    uint8_t encoding =
+        e.make_relative ? make_pc_relative(e.fde_encoding, pointer_size) : e.fde_encoding;
     collect_table_row(output, info, hdr, section, e, encoding, record);
   }
   return true;
@@ -1113,7 +1112,8 @@ bool pad_eh_frame_inputs(vof *output, vof_link_info *info) {
   }
   if (i == 0) return false;
   bool changed = false;
-  uint64_t align = uint64_t{1} << std::min<uint32_t>(list[i - 1]->output_section->alignment_power, 16);
+  uint64_t align =
+      uint64_t{1} << std::min<uint32_t>(list[i - 1]->output_section->alignment_power, 16);
   for (size_t k = i - 1; k-- > 0;) {
     vof_section *s = list[k];
     if (s->size == 4) {

@@ -77,12 +77,12 @@ struct vof_eh_entry {
   bool terminator;
   bool zero_range;  // FDE: address range 0 without a relocation
   // Position-independent output: absolute pointers turned pc-relative.
-  bool make_relative;               // FDE starts (CIE: of its FDEs)
-  bool add_augmentation_size;       // CIE gains 'z'; its FDEs a length byte
-  bool add_fde_encoding;            // CIE: gains 'R'
-  bool make_lsda_relative;          // CIE: LSDA pointers of its FDEs
-  bool make_per_encoding_relative;  // CIE: the personality pointer
-  bool per_encoding_relative;       // CIE: personality pc-relative in the output
+  bool make_relative;                  // FDE starts (CIE: of its FDEs)
+  bool add_augmentation_size;          // CIE gains 'z'; its FDEs a length byte
+  bool add_fde_encoding;               // CIE: gains 'R'
+  bool make_lsda_relative;             // CIE: LSDA pointers of its FDEs
+  bool make_per_encoding_relative;     // CIE: the personality pointer
+  bool per_encoding_relative;          // CIE: personality pc-relative in the output
   uint8_t augmentation_string_length;  // CIE
   uint8_t augmentation_data_length;    // CIE
 };

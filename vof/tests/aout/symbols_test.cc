@@ -195,10 +195,10 @@ struct out_symbol {
   uint8_t aout_type;  // the symbol's own a.out type (0: none)
 };
 
-// Writes an impure executable with text at 0 (0x10 bytes) and data at
-// 0x6000 (an object would have its data right after the text, whatever it
-// asked for) and the given symbols; returns the raw nlist records and the
-// string table.
+// Writes a pure executable with text at 0x2020 (0x10 bytes) and data at
+// 0x4000, where its header puts them (an object would have its data right
+// after the text, whatever it asked for), and the given symbols; returns the
+// raw nlist records and the string table.
 std::string write_symbols(const std::vector<out_symbol> &list, bool traditional,
                           std::string *strings, bool object = false) {
   vof_test::temp_file out("", "aoutsym");
@@ -208,11 +208,13 @@ std::string write_symbols(const std::vector<out_symbol> &list, bool traditional,
   EXPECT_TRUE(vof_assign_format(f, vof_object));
   EXPECT_TRUE(vof_set_arch_mach(f, vof_arch_sparc, 0));
   if (traditional) f->flags |= TRADITIONAL;
-  if (!object) f->flags |= EXEC_P;
+  if (!object) f->flags |= EXEC_P | WP_TEXT;
   vof_section *text = vof_new_section_with_flags(f, ".text", ALLOC | LOAD | CODE | HAS_CONTENTS);
   vof_section *data = vof_new_section_with_flags(f, ".data", ALLOC | LOAD | DATA | HAS_CONTENTS);
   EXPECT_TRUE(vof_set_section_size(text, 0x10) && vof_set_section_size(data, 0x20));
-  data->vma = data->lma = 0x6000;
+  text->vma = text->lma = 0x2020;
+  text->vma_set_by_user = 1;
+  data->vma = data->lma = 0x4000;
   data->vma_set_by_user = 1;
   std::vector<asymbol *> symbols;
   for (const out_symbol &o : list) {
@@ -253,12 +255,12 @@ TEST(AoutSymbolsWrite, TypesAndValues) {
   auto type = [&](int i) { return uint8_t(records[size_t(i) * 12 + 4]); };
   auto value = [&](int i) { return uint32_t(vof_get_be32(records.data() + i * 12 + 8)); };
   EXPECT_EQ(type(0), N_DATA | N_EXT);
-  EXPECT_EQ(value(0), 0x6010u);
+  EXPECT_EQ(value(0), 0x4010u);
   EXPECT_EQ(type(1), N_WEAKT);
   EXPECT_EQ(type(2), N_SETD);
   EXPECT_EQ(type(3), N_UNDF | N_EXT);
   EXPECT_EQ(type(4), N_TEXT);
-  EXPECT_EQ(value(4), 8u);
+  EXPECT_EQ(value(4), 0x2028u);
 }
 
 // A copy from ELF gives the object's data address 0, but a reader puts the

@@ -438,37 +438,46 @@ struct relative_case {
 std::vector<relative_case> relative_cases() {
   // CIE without augmentation (16 bytes), FDE starting at 0x1000 (20),
   // terminator.
-  bytes plain = hex(
-      "0000000c 00000000 01 00 047c0f 0c0e00"
-      "00000010 00000014 00001000 00000008 410d1e2d"
-      "00000000");
+  bytes plain =
+      hex("0000000c 00000000 01 00 047c0f 0c0e00"
+          "00000010 00000014 00001000 00000008 410d1e2d"
+          "00000000");
   // CIE "zR" whose FDE encoding is absolute.
-  bytes zr = hex(
-      "00000010 00000000 01 7a5200 047c0f 01 00 0c0e00"
-      "00000014 00000018 00001000 00000008 00 410d1e2d 000000"
-      "00000000");
+  bytes zr =
+      hex("00000010 00000000 01 7a5200 047c0f 01 00 0c0e00"
+          "00000014 00000018 00001000 00000008 00 410d1e2d 000000"
+          "00000000");
   // CIE "zPL": absolute personality 0x3000 and LSDA encoding; the FDE's
   // LSDA pointer is 0x4000.
-  bytes zpl = hex(
-      "00000018 00000000 01 7a504c00 047c0f 06 00 00003000 00 0c0e00 0000"
-      "00000018 00000020 00001000 00000008 04 00004000 410d1e2d 000000"
-      "00000000");
+  bytes zpl =
+      hex("00000018 00000000 01 7a504c00 047c0f 06 00 00003000 00 0c0e00 0000"
+          "00000018 00000020 00001000 00000008 04 00004000 410d1e2d 000000"
+          "00000000");
   std::vector<relative_case> cases;
   // 'z' and 'R' with their bytes join the CIE; the FDE gains a zero
   // augmentation length and its start turns pc-relative: 0x1000 from the
   // field at 0x201c.
-  cases.push_back({"empty_augmentation_gains_zr", output_shared, plain, {24},
+  cases.push_back({"empty_augmentation_gains_zr",
+                   output_shared,
+                   plain,
+                   {24},
                    hex("00000010 00000000 01 7a5200 047c0f 01 1b 0c0e00"
                        "00000014 00000018 ffffefe4 00000008 00 410d1e2d 000000"
                        "00000000"),
                    {24}});
-  cases.push_back({"pie_too", output_pie, plain, {24},
+  cases.push_back({"pie_too",
+                   output_pie,
+                   plain,
+                   {24},
                    hex("00000010 00000000 01 7a5200 047c0f 01 1b 0c0e00"
                        "00000014 00000018 ffffefe4 00000008 00 410d1e2d 000000"
                        "00000000"),
                    {24}});
   cases.push_back({"executable_keeps_absolute", output_executable, plain, {24}, plain, {}});
-  cases.push_back({"absolute_r_becomes_pcrel", output_shared, zr, {28},
+  cases.push_back({"absolute_r_becomes_pcrel",
+                   output_shared,
+                   zr,
+                   {28},
                    hex("00000010 00000000 01 7a5200 047c0f 01 1b 0c0e00"
                        "00000014 00000018 ffffefe4 00000008 00 410d1e2d 000000"
                        "00000000"),
@@ -476,7 +485,10 @@ std::vector<relative_case> relative_cases() {
   // "zPL" becomes "zRPL": the data length grows by one, the personality
   // (local, so bound here) and the LSDA turn pc-relative.  Personality at
   // 0x2014: 0x3000 - 0x2014; start field at 0x2024; LSDA field at 0x202d.
-  cases.push_back({"personality_and_lsda", output_shared, zpl, {18, 36, 45},
+  cases.push_back({"personality_and_lsda",
+                   output_shared,
+                   zpl,
+                   {18, 36, 45},
                    hex("00000018 00000000 01 7a52504c00 047c0f 07 1b 1b 00000fec 1b 0c0e00"
                        "00000018 00000020 ffffefdc 00000008 04 00001fd3 410d1e2d 000000"
                        "00000000"),
@@ -513,10 +525,10 @@ INSTANTIATE_TEST_SUITE_P(Pic, EhFrameRelative, testing::ValuesIn(relative_cases(
 
 TEST_F(eh_frame_edit, MovedFieldsOfAGrownCieMapPastTheAddedBytes) {
   info_.output_kind = output_shared;
-  bytes plain = hex(
-      "0000000c 00000000 01 00 047c0f 0c0e00"
-      "00000010 00000014 00001000 00000008 410d1e2d"
-      "00000000");
+  bytes plain =
+      hex("0000000c 00000000 01 00 047c0f 0c0e00"
+          "00000010 00000014 00001000 00000008 410d1e2d"
+          "00000000");
   vof *a = frame_input("a.o", frame_object(plain, {24}, R_SPARC_32));
   ASSERT_EQ(vof_elf_edit_eh_frame(output_, &info_), 1) << diagnostics_;
   vof_section *eh = section_of(a, ".eh_frame");
@@ -533,10 +545,10 @@ TEST_F(eh_frame_edit, MovedFieldsOfAGrownCieMapPastTheAddedBytes) {
 // run-time relocation); the CIE still gains 'R' for its FDEs.
 TEST_F(eh_frame_edit, PreemptiblePersonalityStaysAbsolute) {
   info_.output_kind = output_shared;
-  bytes zp = hex(
-      "00000014 00000000 01 7a5000 047c0f 05 00 00003000 0c0e00"
-      "00000014 0000001c 00001000 00000008 00 410d1e2d 000000"
-      "00000000");
+  bytes zp =
+      hex("00000014 00000000 01 7a5000 047c0f 05 00 00003000 0c0e00"
+          "00000014 0000001c 00001000 00000008 00 410d1e2d 000000"
+          "00000000");
   ElfBuilder b;
   int text = b.add_progbits(".text", SHF_ALLOC_EXEC, ElfBuilder::words({0x81c3e008, 0x01000000}));
   int eh = b.add_progbits(".eh_frame", 0x2, zp);
@@ -560,10 +572,10 @@ TEST_F(eh_frame_edit, PreemptiblePersonalityStaysAbsolute) {
 TEST_F(eh_frame_edit, EhAugmentationIsNotRewritten) {
   info_.output_kind = output_shared;
   info_.unwind_index_kind = 1;
-  bytes eh = hex(
-      "00000014 00000000 01 656800 00000000 047c0f 0c0e00 0000"
-      "00000010 0000001c 00001000 00000008 410d1e2d"
-      "00000000");
+  bytes eh =
+      hex("00000014 00000000 01 656800 00000000 047c0f 0c0e00 0000"
+          "00000010 0000001c 00001000 00000008 410d1e2d"
+          "00000000");
   vof *a = frame_input("a.o", frame_object(eh, {32}, R_SPARC_32));
   ASSERT_GE(vof_elf_edit_eh_frame(output_, &info_), 0) << diagnostics_;
   EXPECT_EQ(section_of(a, ".eh_frame")->size, eh.size());

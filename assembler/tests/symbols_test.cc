@@ -1,0 +1,122 @@
+// Symbol state after assembling in process: what .weakref leaves on the
+// alias and its target, what a redefinition leaves in the table and the
+// chain, and the names of dollar local labels.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "assembler/read.h"
+#include "assembler/reset.h"
+#include "assembler/symbols.h"
+#include "tests/support/param_name.h"
+
+namespace {
+
+class SymbolState : public testing::Test {
+ protected:
+  void TearDown() override {
+    assembler_finish(false);
+    assembler_reset();
+    std::remove(source_.c_str());
+  }
+
+  void assemble(const std::string &text) {
+    FILE *f = std::fopen(source_.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    std::fputs(text.c_str(), f);
+    std::fclose(f);
+    ASSERT_TRUE(assembler_begin(object_));
+    assemble_source_file(source_);
+  }
+
+  std::string source_ = "symbols_test." + std::to_string(getpid()) + ".s";
+  std::string object_ = "symbols_test." + std::to_string(getpid()) + ".o";
+};
+
+struct weakref_case {
+  const char *label;
+  const char *text;
+  bool target_weak, target_weakrefd;
+};
+
+// The target is weak only while nothing names it directly.
+const weakref_case weakref_cases[] = {
+    {"unnamed", "\t.weakref a, b\n\t.word a\n", true, true},
+    {"named_after", "\t.weakref a, b\n\t.word b\n", false, false},
+    {"declared_global", "\t.weakref a, b\n\t.globl b\n", false, false},
+    {"existed_before", "\t.word b\n\t.weakref a, b\n", false, false},
+    {"declared_weak", "\t.weakref a, b\n\t.weak b\n", true, false},
+};
+
+class Weakref : public SymbolState, public testing::WithParamInterface<weakref_case> {};
+
+TEST_P(Weakref, TargetBinding) {
+  assemble(GetParam().text);
+  asm_symbol *alias = symbol_find_no_ref("a");
+  asm_symbol *target = symbol_find_no_ref("b");
+  ASSERT_NE(alias, nullptr);
+  ASSERT_NE(target, nullptr);
+  EXPECT_TRUE(alias->weakrefr);
+  EXPECT_EQ(alias->expr.add_symbol, target);
+  EXPECT_EQ(target->weak, GetParam().target_weak);
+  EXPECT_EQ(target->weakrefd, GetParam().target_weakrefd);
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, Weakref, testing::ValuesIn(weakref_cases),
+                         [](const testing::TestParamInfo<weakref_case> &p) {
+                           return testsupport::param_name(p.param.label);
+                         });
+
+TEST_F(SymbolState, WeakrefAliasBecomesALabel) {
+  assemble("\t.weakref a, b\na:\t.word 0\n");
+  asm_symbol *alias = symbol_find_no_ref("a");
+  ASSERT_NE(alias, nullptr);
+  EXPECT_FALSE(alias->weakrefr);
+  EXPECT_TRUE(symbol_defined(alias));
+}
+
+// The old symbol leaves the table and the chain; the new one takes its
+// place in the chain, so the output order does not change.
+TEST_F(SymbolState, RedefinitionReplacesTheSymbolInPlace) {
+  assemble("\t.data\nfirst:\t.set x, 1\n\t.word x\nlast:\t.word 0\n\t.set x, 2\n");
+  asm_symbol *x = symbol_find_no_ref("x");
+  ASSERT_NE(x, nullptr);
+  EXPECT_FALSE(x->shadow);
+  EXPECT_EQ(x->value, 2);
+  std::vector<asm_symbol *> &chain = symbol_chain();
+  auto named = [&](const char *name) {
+    return std::find_if(chain.begin(), chain.end(),
+                        [&](asm_symbol *s) { return s->name == name; });
+  };
+  EXPECT_EQ(std::count_if(chain.begin(), chain.end(), [](asm_symbol *s) { return s->name == "x"; }),
+            1);
+  EXPECT_EQ(*named("x"), x);
+  EXPECT_LT(named("first"), named("x"));
+  EXPECT_LT(named("x"), named("last"));
+}
+
+TEST_F(SymbolState, DollarLabelNames) {
+  assemble("");
+  EXPECT_EQ(dollar_label_name(0, false), std::string(".L\001"));
+  EXPECT_EQ(dollar_label_name(12, true), std::string(".L12\0011"));
+  EXPECT_FALSE(dollar_label_defined(12));
+  record_dollar_label(12);
+  EXPECT_TRUE(dollar_label_defined(12));
+  EXPECT_EQ(dollar_label_name(12, false), std::string(".L12\0011"));
+  EXPECT_EQ(readable_local_label_name(dollar_label_name(12, true)),
+            "\"12\" (instance number 2 of a dollar label)");
+}
+
+TEST_F(SymbolState, OrdinaryLabelEndsTheDollarStretch) {
+  assemble("1$:\tnop\n.Lx:\tnop\n");
+  EXPECT_TRUE(dollar_label_defined(1));
+  assembler_finish(false);
+  assembler_reset();
+  assemble("1$:\tnop\nx:\tnop\n");
+  EXPECT_FALSE(dollar_label_defined(1));
+}
+
+}  // namespace
