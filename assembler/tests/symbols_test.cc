@@ -88,8 +88,7 @@ TEST_F(SymbolState, RedefinitionReplacesTheSymbolInPlace) {
   EXPECT_EQ(x->value, 2);
   std::vector<asm_symbol *> &chain = symbol_chain();
   auto named = [&](const char *name) {
-    return std::find_if(chain.begin(), chain.end(),
-                        [&](asm_symbol *s) { return s->name == name; });
+    return std::find_if(chain.begin(), chain.end(), [&](asm_symbol *s) { return s->name == name; });
   };
   EXPECT_EQ(std::count_if(chain.begin(), chain.end(), [](asm_symbol *s) { return s->name == "x"; }),
             1);
