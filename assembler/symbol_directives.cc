@@ -57,21 +57,33 @@ void assign_symbol(const std::string &name, int mode) {
   }
 }
 
-void s_assign(int mode) {
+namespace {
+
+// «name ,» at the start of a directive's operands; false (the line
+// discarded after the error) when either is missing.
+bool read_name_and_comma(std::string *name) {
   if (*line_cursor == ' ') ++line_cursor;
-  std::string name = read_name();
-  if (name.empty()) {
+  *name = read_name();
+  if (name->empty()) {
     as_error("expected symbol name");
     ignore_rest_of_line();
-    return;
+    return false;
   }
   if (*line_cursor == ' ') ++line_cursor;
   if (*line_cursor != ',') {
-    as_error("expected comma after \"%s\"", name.c_str());
+    as_error("expected comma after \"%s\"", name->c_str());
     ignore_rest_of_line();
-    return;
+    return false;
   }
   ++line_cursor;
+  return true;
+}
+
+}  // namespace
+
+void s_assign(int mode) {
+  std::string name;
+  if (!read_name_and_comma(&name)) return;
   assign_symbol(name, mode);
   demand_empty_rest_of_line();
 }
@@ -326,20 +338,8 @@ void s_common_symbol(int) { parse_common(0, nullptr); }
 
 // .lsym name, value: a constant or register value for a new symbol.
 void s_local_symbol(int) {
-  if (*line_cursor == ' ') ++line_cursor;
-  std::string name = read_name();
-  if (name.empty()) {
-    as_error("expected symbol name");
-    ignore_rest_of_line();
-    return;
-  }
-  if (*line_cursor == ' ') ++line_cursor;
-  if (*line_cursor != ',') {
-    as_error("expected comma after \"%s\"", name.c_str());
-    ignore_rest_of_line();
-    return;
-  }
-  ++line_cursor;
+  std::string name;
+  if (!read_name_and_comma(&name)) return;
   expression_value e;
   expr(0, &e);
   if (e.op != expr_op::constant && e.op != expr_op::register_) {
