@@ -686,21 +686,6 @@ void s_leb128_data(int is_signed) {
 
 namespace {
 
-// The section an expression lies in, as far as it is known now.
-section_info *expression_section_of(const expression_value &e) {
-  switch (e.op) {
-    case expr_op::constant:
-      return absolute_section;
-    case expr_op::register_:
-      return register_section;
-    case expr_op::symbol:
-      if (e.add_symbol->is_common) return undefined_section;
-      return e.add_symbol->section;
-    default:
-      return expression_section;
-  }
-}
-
 // One expression that must be an address; an undefined one counts as 0.
 section_info *read_segmented_expression(expression_value *e) {
   expr(0, e);
@@ -710,7 +695,7 @@ section_info *read_segmented_expression(expression_value *e) {
     e->op = expr_op::constant;
     return absolute_section;
   }
-  section_info *section = expression_section_of(*e);
+  section_info *section = operand_section(*e);
   if (section == undefined_section) {
     if (e->op == expr_op::symbol && !e->add_symbol->name.empty())
       as_warning("symbol \"%s\" undefined; zero assumed", e->add_symbol->name.c_str());

@@ -362,20 +362,6 @@ bool known_distance(const asm_symbol *a, const asm_symbol *b, int64_t *d) {
   return true;
 }
 
-// The section an operand's value lies in, as far as the reader knows.
-section_info *operand_section(const expression_value &e) {
-  switch (e.op) {
-    case expr_op::constant:
-      return absolute_section;
-    case expr_op::register_:
-      return register_section;
-    case expr_op::symbol:
-      return e.add_symbol->is_common ? undefined_section : e.add_symbol->section;
-    default:
-      return expression_section;
-  }
-}
-
 int64_t apply(expr_op op, int64_t l, int64_t r) {
   uint64_t ul = uint64_t(l), ur = uint64_t(r);
   switch (op) {
@@ -423,6 +409,20 @@ int64_t apply(expr_op op, int64_t l, int64_t r) {
 }
 
 }  // namespace
+
+// The section an operand's value lies in, as far as the reader knows.
+section_info *operand_section(const expression_value &e) {
+  switch (e.op) {
+    case expr_op::constant:
+      return absolute_section;
+    case expr_op::register_:
+      return register_section;
+    case expr_op::symbol:
+      return e.add_symbol->is_common ? undefined_section : e.add_symbol->section;
+    default:
+      return expression_section;
+  }
+}
 
 void expr(int rank, expression_value *result, expr_mode mode) {
   operand(result, mode);

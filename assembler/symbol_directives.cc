@@ -59,9 +59,9 @@ void assign_symbol(const std::string &name, int mode) {
 
 namespace {
 
-// «name ,» at the start of a directive's operands; false (the line
-// discarded after the error) when either is missing.
-bool read_name_and_comma(std::string *name) {
+// A symbol name operand, with the blanks around it; an error and false (the
+// line discarded) when there is none.
+bool read_operand_name(std::string *name) {
   if (*line_cursor == ' ') ++line_cursor;
   *name = read_name();
   if (name->empty()) {
@@ -70,6 +70,12 @@ bool read_name_and_comma(std::string *name) {
     return false;
   }
   if (*line_cursor == ' ') ++line_cursor;
+  return true;
+}
+
+// «name ,» at the start of a directive's operands.
+bool read_name_and_comma(std::string *name) {
+  if (!read_operand_name(name)) return false;
   if (*line_cursor != ',') {
     as_error("expected comma after \"%s\"", name->c_str());
     ignore_rest_of_line();
@@ -88,27 +94,12 @@ void s_assign(int mode) {
   demand_empty_rest_of_line();
 }
 
-namespace {
-// The name of a .weakref operand; an error and false when there is none.
-bool weakref_name(std::string *name) {
-  if (*line_cursor == ' ') ++line_cursor;
-  *name = read_name();
-  if (name->empty()) {
-    as_error("expected symbol name");
-    ignore_rest_of_line();
-    return false;
-  }
-  if (*line_cursor == ' ') ++line_cursor;
-  return true;
-}
-}  // namespace
-
 // «.weakref alias, target»: references through alias become references to
 // target, which is then weak unless something names it directly; alias
 // itself is never written.
 void s_weakref(int) {
   std::string alias_name, target_name;
-  if (!weakref_name(&alias_name)) return;
+  if (!read_operand_name(&alias_name)) return;
   asm_symbol *alias = symbol_find_or_make(alias_name);
   if (symbol_defined(alias) || alias->weakrefr) {
     if (!alias->volatile_) {
@@ -125,7 +116,7 @@ void s_weakref(int) {
     return;
   }
   ++line_cursor;
-  if (!weakref_name(&target_name)) return;
+  if (!read_operand_name(&target_name)) return;
   asm_symbol *target = symbol_find_no_ref(target_name);
   if (target != nullptr) {
     std::string loop = alias_name + " => " + target_name;
