@@ -29,7 +29,9 @@ demo: release
 
 check: deps $(CHECK)/build.ninja
 	cmake --build $(CHECK) -j $(JOBS)
+	@bash scripts/check_clean_tree.sh before $(CHECK)/tree-status
 	cd $(CHECK) && ctest -j $(JOBS) --output-on-failure --timeout 600
+	@bash scripts/check_clean_tree.sh after $(CHECK)/tree-status
 
 # libFuzzer targets, built with clang.  Run one with a memory bound, so that
 # an allocation a corrupt size drives past 512 MB is a finding, e.g.

@@ -10,15 +10,17 @@ function(toolchain_add_program name)
           RENAME ${TOOLCHAIN_TARGET_NAME}-${name})
 endfunction()
 
-# toolchain_add_unit_test(NAME SOURCES ... LIBS ...)
-# A GoogleTest executable registered with CTest, one test per case, labelled
-# "unit".  Parameterised suites name their cases (tests/support/param_name.h),
-# so CTest takes the names as they are rather than printing the parameters.
+# toolchain_add_unit_test(NAME SOURCES ... LIBS ... [SHARDS n] [WORKING_DIRECTORY dir])
+# A GoogleTest executable registered with CTest as SHARDS tests (default 1),
+# labelled "unit".  Each shard runs its share of the cases in one process
+# (tests/harness/run_unit.py), so that state leaking from one case into the
+# next fails a test, in a fresh temporary folder that is removed afterwards.
+# Parameterised suites name their cases (tests/support/param_name.h).
 function(toolchain_add_unit_test name)
   if(NOT TOOLCHAIN_TESTS)
     return()
   endif()
-  cmake_parse_arguments(T "" "WORKING_DIRECTORY" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "" "SHARDS" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests-bin)
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
@@ -30,12 +32,21 @@ function(toolchain_add_unit_test name)
     target_precompile_headers(toolchain_unit_test_pch PRIVATE <gtest/gtest.h>)
   endif()
   target_precompile_headers(${name} REUSE_FROM toolchain_unit_test_pch)
-  if(NOT T_WORKING_DIRECTORY)
-    set(T_WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  if(NOT T_SHARDS)
+    set(T_SHARDS 1)
   endif()
-  gtest_discover_tests(${name} WORKING_DIRECTORY ${T_WORKING_DIRECTORY}
-                       DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-                       PROPERTIES LABELS unit)
+  math(EXPR last "${T_SHARDS} - 1")
+  foreach(index RANGE ${last})
+    set(test ${name})
+    if(T_SHARDS GREATER 1)
+      set(test ${name}.${index})
+    endif()
+    add_test(NAME ${test}
+             COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/harness/run_unit.py
+                     --shards ${T_SHARDS} --index ${index} $<TARGET_FILE:${name}>)
+    # Long shards start first, so that none runs alone at the end.
+    set_tests_properties(${test} PROPERTIES LABELS unit COST 100)
+  endforeach()
   set_property(GLOBAL APPEND PROPERTY TOOLCHAIN_UNIT_TEST_TARGETS ${name})
 endfunction()
 

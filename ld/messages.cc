@@ -33,9 +33,11 @@ struct function_memo {
 };
 function_memo memo;
 
-// Symbols of each input, read once for the line lookups.
-std::unordered_map<vof *, std::vector<asymbol *>> &symbol_cache() {
-  static std::unordered_map<vof *, std::vector<asymbol *>> cache;
+// Symbols of each input, read once for the line lookups.  Keyed by the
+// file's id, never reused, rather than its address, which a file opened
+// after another was closed may take over.
+std::unordered_map<uint32_t, std::vector<asymbol *>> &symbol_cache() {
+  static std::unordered_map<uint32_t, std::vector<asymbol *>> cache;
   return cache;
 }
 
@@ -95,7 +97,7 @@ void append_symbol(std::string &out, const char *name) {
 
 asymbol **input_symbols(vof *file) {
   auto &cache = symbol_cache();
-  auto found = cache.find(file);
+  auto found = cache.find(file->id);
   if (found != cache.end()) return found->second.data();
   std::vector<asymbol *> symbols;
   if ((vof_file_flags(file) & HAS_SYMS) != 0) {
@@ -109,7 +111,7 @@ asymbol **input_symbols(vof *file) {
     symbols.resize(1);
   }
   symbols.back() = nullptr;
-  return cache.emplace(file, std::move(symbols)).first->second.data();
+  return cache.emplace(file->id, std::move(symbols)).first->second.data();
 }
 
 namespace {

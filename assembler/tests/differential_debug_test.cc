@@ -19,6 +19,7 @@
 #include <tuple>
 #include <vector>
 
+#include "tests/support/scratch_dir.h"
 #include "assembler/tests/object_sections.h"
 #include "tests/support/param_name.h"
 
@@ -347,7 +348,9 @@ class Differential : public testing::TestWithParam<Source> {
   void SetUp() override {
     const Source &s = GetParam();
     reference = (s.dir / (s.stem + ".o")).string();
-    ours = (fs::current_path() / (std::string(suite()) + "-" + s.stem + ".o")).string();
+    ours = (fs::path(testsupport::process_scratch_dir().path()) /
+            (std::string(suite()) + "-" + s.stem + ".o"))
+               .string();
     fs::remove(ours);
     const std::string command =
         std::string(AS_PROGRAM) + " -Aleon -o " + ours + " " + (s.dir / (s.stem + ".s")).string();

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <string>
 
+#include "tests/support/scratch_dir.h"
 #include "assembler/config/elf_directives.h"
 #include "assembler/frags.h"
 #include "assembler/messages.h"
@@ -37,8 +38,8 @@ class ElfDirectives : public testing::Test {
     assemble_source_file(source_);
   }
 
-  std::string source_ = "elfdir_test." + std::to_string(getpid()) + ".s";
-  std::string object_ = "elfdir_test." + std::to_string(getpid()) + ".o";
+  std::string source_ = testsupport::process_scratch_dir().file("elfdir_test.s");
+  std::string object_ = testsupport::process_scratch_dir().file("elfdir_test.o");
 };
 
 section_info *section_named(const std::string &name, const std::string &group = "") {

@@ -13,6 +13,7 @@
 #include <tuple>
 #include <vector>
 
+#include "tests/support/scratch_dir.h"
 #include "assembler/tests/object_sections.h"
 #include "tests/support/param_name.h"
 #include "vof/dispatch.h"
@@ -50,7 +51,8 @@ TEST_P(Encoding, MatchesReference) {
   const std::string stem = GetParam();
   const fs::path source = fs::path(ENCODING_DIR) / (stem + ".s");
   const fs::path reference = fs::path(ENCODING_DIR) / (stem + ".o");
-  const fs::path ours = fs::current_path() / ("encoding-" + stem + ".o");
+  const fs::path ours =
+      fs::path(testsupport::process_scratch_dir().path()) / ("encoding-" + stem + ".o");
   fs::remove(ours);
   const std::string command =
       std::string(AS_PROGRAM) + " -Aleon -o " + ours.string() + " " + source.string();
@@ -134,7 +136,8 @@ TEST_P(ClangCorpus, CodeAndDataMatchReference) {
   const std::string stem = GetParam();
   const fs::path source = clang_dir / (stem + ".s");
   const fs::path reference = clang_dir / (stem + ".o");
-  const fs::path ours = fs::current_path() / ("clang-" + stem + ".o");
+  const fs::path ours =
+      fs::path(testsupport::process_scratch_dir().path()) / ("clang-" + stem + ".o");
   fs::remove(ours);
   const std::string command =
       std::string(AS_PROGRAM) + " -Aleon -o " + ours.string() + " " + source.string();

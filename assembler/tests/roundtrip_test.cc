@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/scratch_dir.h"
 #include "opcodes/dis_asm.h"
 #include "opcodes/sparc_dis.h"
 #include "opcodes/sparc_opcodes.h"
@@ -282,7 +283,7 @@ struct assembled {
 // FP-branch nop is inserted and every instance sits at 8k + 4).
 assembled assemble(const std::vector<std::string> &lines, const machine &m,
                    const std::string &stem) {
-  const fs::path dir = fs::current_path();
+  const fs::path dir = fs::path(testsupport::process_scratch_dir().path());
   const fs::path source = dir / (stem + ".s"), object = dir / (stem + ".o"),
                  messages = dir / (stem + ".err");
   {

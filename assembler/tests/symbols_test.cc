@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <string>
 
+#include "tests/support/scratch_dir.h"
 #include "assembler/read.h"
 #include "assembler/reset.h"
 #include "assembler/symbols.h"
@@ -32,8 +33,8 @@ class SymbolState : public testing::Test {
     assemble_source_file(source_);
   }
 
-  std::string source_ = "symbols_test." + std::to_string(getpid()) + ".s";
-  std::string object_ = "symbols_test." + std::to_string(getpid()) + ".o";
+  std::string source_ = testsupport::process_scratch_dir().file("symbols_test.s");
+  std::string object_ = testsupport::process_scratch_dir().file("symbols_test.o");
 };
 
 struct weakref_case {

@@ -16,58 +16,12 @@
 #include <vector>
 
 #include "tests/support/elf_builder.h"
+#include "tests/support/scratch_dir.h"
 #include "vof/archive/libarchive.h"
 
 namespace archive_test {
 
-// A directory removed with everything in it at the end of the test.
-class scratch_dir {
- public:
-  scratch_dir() {
-    const char *tmp = getenv("TMPDIR");
-    path_ = std::string(tmp && *tmp ? tmp : "/tmp") + "/vofar-XXXXXX";
-    if (!mkdtemp(path_.data())) path_.clear();
-  }
-  ~scratch_dir() {
-    if (!path_.empty())
-      nftw(
-          path_.c_str(),
-          [](const char *p, const struct stat *, int, struct FTW *) { return remove(p); }, 16,
-          FTW_DEPTH | FTW_PHYS);
-  }
-  scratch_dir(const scratch_dir &) = delete;
-  scratch_dir &operator=(const scratch_dir &) = delete;
-
-  const std::string &path() const { return path_; }
-  std::string file(const std::string &name) const { return path_ + "/" + name; }
-  std::string make_dir(const std::string &name) const {
-    std::string p = file(name);
-    mkdir(p.c_str(), 0755);
-    return p;
-  }
-  std::string write(const std::string &name, const std::string &bytes) const {
-    std::string p = file(name);
-    if (FILE *f = fopen(p.c_str(), "wb")) {
-      fwrite(bytes.data(), 1, bytes.size(), f);
-      fclose(f);
-    }
-    return p;
-  }
-  std::string read(const std::string &name) const { return read_path(file(name)); }
-  static std::string read_path(const std::string &p) {
-    std::string out;
-    if (FILE *f = fopen(p.c_str(), "rb")) {
-      char buffer[4096];
-      size_t n;
-      while ((n = fread(buffer, 1, sizeof buffer, f)) > 0) out.append(buffer, n);
-      fclose(f);
-    }
-    return out;
-  }
-
- private:
-  std::string path_;
-};
+using testsupport::scratch_dir;
 
 // A SPARC relocatable object with one word of .text per global symbol, a
 // local, an undefined reference, and optionally a weak and a common symbol.

@@ -411,9 +411,7 @@ class Opened {
 };
 
 // The folder of the committed clang-made objects.
-inline std::filesystem::path data_dir() {
-  return std::filesystem::path(__FILE__).parent_path() / "data";
-}
+inline std::filesystem::path data_dir() { return std::filesystem::path(VOF_DWARF_TEST_DATA); }
 
 inline std::string read_file(const std::filesystem::path &path) {
   std::ifstream in(path, std::ios::binary);
