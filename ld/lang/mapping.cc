@@ -885,7 +885,11 @@ void attach_input_section(statement_list *list, vof_section *section, section_fl
   } else {
     out->has_linker_input = 1;
     out->flags |= working;
-    (void)vof_copy_section_private_data(section->owner, section, link_info.output_file, out);
+    // With the link information, so that a final link takes the input's
+    // section type although the output lost RELOC and the link-once and
+    // duplicate bits.
+    (void)link_info.output_file->vector->op_init_private_section_data(
+        section->owner, section, link_info.output_file, out, &link_info);
     if ((working & MERGE) != 0) out->entry_size = section->entry_size;
   }
   if (section->alignment_power > out->alignment_power)
