@@ -1,0 +1,193 @@
+#!/usr/bin/env python3
+"""Mutable variables at namespace scope.
+
+Run state belongs to an object made per run (an assembly, a link) or to the
+module that owns a process-wide record, behind its accessors.  This check
+lists every variable defined at namespace scope (including anonymous
+namespaces and `static` ones) that is not const or constexpr, and fails on
+any that scripts/globals_allowed.txt does not name.
+
+The reading is textual: comments, strings and preprocessor lines are
+dropped, braces are matched, and the bodies of functions, classes, enums and
+initialisers are skipped; what is left at namespace scope is split into
+declarations at `;`.  Tests, benchmarks and fuzz drivers are not checked.
+
+Usage: check_globals.py [--list] [ROOT]
+  --list  print every variable found as an allowed-list line, and exit 0
+"""
+
+import os
+import re
+import sys
+
+SOURCE_DIRS = ('libmoru', 'vof', 'opcodes', 'libctf', 'zeksupport', 'zek', 'kitra', 'assembler',
+               'ld', 'sampo', 'ocra', 'libcpp', 'libbacktrace', 'platform')
+SKIP_PARTS = ('tests', 'bench', 'fuzz')
+ALLOWED = os.path.join('scripts', 'globals_allowed.txt')
+
+TOKEN = re.compile(r'''
+    (?P<comment>//[^\n]*|/\*.*?\*/)
+  | (?P<string>(?:u8|u|U|L)?R"(?P<delim>[^(\s]*)\(.*?\)(?P=delim)"
+               |(?:u8|u|U|L)?"(?:\\.|[^"\\\n])*"
+               |'(?:\\.|[^'\\\n])*')
+  | (?P<pre>^[ \t]*\#(?:\\\n|[^\n])*)
+  | (?P<open>[{(\[])
+  | (?P<close>[})\]])
+  | (?P<semi>;)
+  | (?P<other>[^{}()\[\];"'/\#]+|/|\#)
+''', re.S | re.M | re.X)
+
+NOT_VARIABLE = re.compile(
+    r'^(?:template\b|using\b|typedef\b|namespace\b|static_assert\b|friend\b|'
+    r'class\b|struct\b|union\b|enum\b|extern\s+"C"\s*$|asm\b|__asm__\b)')
+CONSTANT = re.compile(r'\b(?:const|constexpr|consteval|constinit\s+const)\b')
+NAME = re.compile(r'([A-Za-z_]\w*)\s*(?:\[[^\]]*\]\s*)*(?:=.*|\{\}|)$', re.S)
+
+
+def declarations(text):
+    """The declarations at namespace scope, with the line each starts on."""
+    depth = 0            # nesting of skipped bodies and brackets
+    current = []         # text of the declaration being read
+    start_line = None
+    line = 1
+    body_kinds = []      # for each open '{' at namespace level: 'ns' or 'skip'
+    for m in TOKEN.finditer(text):
+        kind = m.lastgroup
+        piece = m.group(0)
+        if kind in ('comment', 'pre'):
+            line += piece.count('\n')
+            continue
+        if depth > 0:
+            if kind == 'open':
+                depth += 1
+            elif kind == 'close':
+                depth -= 1
+                if depth == 0:
+                    current.append(piece)
+                    head = ''.join(current[:-2])
+                    # A function body ends its definition; a class body or
+                    # an initialiser may still have declarators after it.
+                    if piece == '}' and '=' not in head and head.rstrip().endswith(')'):
+                        current, start_line = [], None
+                    elif piece == '}' and '=' not in head and not re.match(
+                            r'^\s*(?:(?:static|inline|typedef)\s+)*(?:struct|class|union|enum)\b',
+                            head) and not re.search(r'[\w>]\s*$', head):
+                        current, start_line = [], None
+            line += piece.count('\n')
+            continue
+        if kind == 'string':
+            current.append('""')
+            line += piece.count('\n')
+            continue
+        if kind == 'open':
+            head = ''.join(current).strip()
+            if piece == '{' and (re.match(r'^(?:inline\s+)?namespace\b[^=]*$', head) or
+                                 re.match(r'^extern\s+""$', head)):
+                body_kinds.append('ns')
+                current, start_line = [], None
+                continue
+            if start_line is None:
+                start_line = line
+            current.append(piece)
+            depth = 1
+            continue
+        if kind == 'close':
+            if piece == '}' and body_kinds:
+                body_kinds.pop()
+            current, start_line = [], None
+            continue
+        if kind == 'semi':
+            decl = ' '.join(''.join(current).split())
+            if decl:
+                yield start_line, decl
+            current, start_line = [], None
+            continue
+        if start_line is None and piece.strip():
+            start_line = line + piece[:len(piece) - len(piece.lstrip())].count('\n')
+        current.append(piece)
+        line += piece.count('\n')
+
+
+def variable_name(decl):
+    """The variable a declaration defines, or None."""
+    if NOT_VARIABLE.match(decl) or decl.startswith('extern '):
+        return None
+    head = decl.split('=')[0]
+    if 'constexpr' in re.findall(r'\w+', head):
+        return None
+    # `const` binds to what is left of it: past the last `*` it makes the
+    # variable itself constant; before it only what it points at.
+    if CONSTANT.search(head.rsplit('*', 1)[-1] if '*' in head else head):
+        return None
+    # A parenthesised list before any initialiser: a function declaration
+    # (or a definition whose body was skipped), not a variable.
+    if '(' in head.replace('{}', ''):
+        return None
+    if head.endswith('{}') and '=' not in decl:
+        # `T name{}` is a variable; `struct T {}` was caught above; a
+        # function body follows a ')' and was caught by the test above.
+        head = head[:-2].rstrip()
+    m = NAME.search(head)
+    if not m:
+        return None
+    name = m.group(1)
+    words = re.findall(r'[A-Za-z_]\w*', head)
+    if len(words) < 2 and '::' not in head:
+        return None  # a lone word: a macro invocation or the like
+    if name in ('override', 'final', 'default', 'delete'):
+        return None
+    return name
+
+
+def sources(root):
+    for top in SOURCE_DIRS:
+        base = os.path.join(root, top)
+        for folder, dirs, files in os.walk(base):
+            dirs[:] = sorted(d for d in dirs if d not in SKIP_PARTS)
+            for f in sorted(files):
+                if f.endswith(('.cc', '.h', '.cpp')):
+                    yield os.path.join(folder, f)
+
+
+def found(root):
+    for path in sources(root):
+        with open(path, encoding='utf-8', errors='replace') as f:
+            text = f.read()
+        rel = os.path.relpath(path, root)
+        for line, decl in declarations(text):
+            name = variable_name(decl)
+            if name is not None:
+                yield rel, line, name
+
+
+def allowed(root):
+    names = set()
+    path = os.path.join(root, ALLOWED)
+    if os.path.exists(path):
+        with open(path, encoding='utf-8') as f:
+            for raw in f:
+                entry = raw.split('#')[0].strip()
+                if entry:
+                    names.add(entry)
+    return names
+
+
+def main(argv):
+    listing = '--list' in argv
+    args = [a for a in argv if a != '--list']
+    root = args[0] if args else os.path.join(os.path.dirname(__file__), '..')
+    permitted = allowed(root)
+    bad = 0
+    for rel, line, name in found(root):
+        entry = f'{rel}: {name}'
+        if listing:
+            print(entry)
+        elif entry not in permitted:
+            print(f'{rel}:{line}: mutable variable `{name}` at namespace scope: keep run state in '
+                  f'the run\'s object, or name a process-wide record in {ALLOWED}')
+            bad += 1
+    return 1 if bad else 0
+
+
+if __name__ == '__main__':
+    sys.exit(main(sys.argv[1:]))

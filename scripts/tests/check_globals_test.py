@@ -1,0 +1,84 @@
+#!/usr/bin/env python3
+"""The namespace-scope variable check on snippets: what it must report, and
+the declarations it must pass over."""
+
+import os
+import sys
+import tempfile
+import unittest
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+import check_globals  # noqa: E402
+
+REPORTED = [
+    ('plain', 'int counter;\n', 'counter'),
+    ('initialised', 'std::string name = "a{b;";\n', 'name'),
+    ('static', 'static bool seen = false;\n', 'seen'),
+    ('anonymous namespace', 'namespace {\nstd::vector<int> rows;\n}\n', 'rows'),
+    ('nested namespace', 'namespace a::b {\ninline int level = 2;\n}\n', 'level'),
+    ('brace initialised', 'std::map<int, int> table{};\n', 'table'),
+    ('array', 'char buffer[64];\n', 'buffer'),
+    ('pointer to const', 'const char *last_name = nullptr;\n', None),
+    ('after a function', 'void f() { int local = 0; }\nunsigned after;\n', 'after'),
+    ('lambda initialiser', 'auto hook = [](int x) { return x; };\n', 'hook'),
+]
+
+PASSED_OVER = [
+    ('const', 'const int limit = 4;\n'),
+    ('constexpr', 'constexpr char names[] = "x";\n'),
+    ('static constexpr', 'static constexpr int width = 3;\n'),
+    ('function declaration', 'int f(int a, int b);\n'),
+    ('function definition', 'static int g() { static int calls; return ++calls; }\n'),
+    ('class with members', 'struct s {\n  int member;\n  static int count;\n};\n'),
+    ('enum', 'enum class e { a, b };\n'),
+    ('extern declaration', 'extern int defined_elsewhere;\n'),
+    ('using', 'using list = std::vector<int>;\n'),
+    ('template', 'template <typename T> T zero = T();\n'),
+    ('comment and string', '// int hidden;\n/* int also; */\nconst char *const t = "int x;";\n'),
+    ('preprocessor', '#define DECLARE(x) int x;\n'),
+    ('static_assert', 'static_assert(sizeof(int) == 4);\n'),
+    ('macro call', 'DEFINE_THING(foo);\n'),
+]
+
+
+def names(text):
+    return [check_globals.variable_name(d) for _, d in check_globals.declarations(text)
+            if check_globals.variable_name(d) is not None]
+
+
+class Snippets(unittest.TestCase):
+    def test_reported(self):
+        for label, text, want in REPORTED:
+            with self.subTest(label):
+                # `const char *p` is a mutable pointer: reported.
+                self.assertEqual(names(text), [want or 'last_name'])
+
+    def test_passed_over(self):
+        for label, text in PASSED_OVER:
+            with self.subTest(label):
+                self.assertEqual(names(text), [])
+
+    def test_line_numbers(self):
+        found = [(line, check_globals.variable_name(d))
+                 for line, d in check_globals.declarations('// x\n\nint a;\nvoid f();\n  int b;\n')]
+        self.assertEqual([p for p in found if p[1]], [(3, 'a'), (5, 'b')])
+
+    def test_allowed_list(self):
+        with tempfile.TemporaryDirectory() as root:
+            os.makedirs(os.path.join(root, 'vof'))
+            os.makedirs(os.path.join(root, 'scripts'))
+            os.makedirs(os.path.join(root, 'vof', 'tests'))
+            with open(os.path.join(root, 'vof', 'a.cc'), 'w') as f:
+                f.write('int kept;\nint added;\n')
+            with open(os.path.join(root, 'vof', 'tests', 't.cc'), 'w') as f:
+                f.write('int in_a_test;\n')
+            with open(os.path.join(root, 'scripts', 'globals_allowed.txt'), 'w') as f:
+                f.write('# comment\nvof/a.cc: kept  # why\n')
+            self.assertEqual(check_globals.main([root]), 1)
+            with open(os.path.join(root, 'scripts', 'globals_allowed.txt'), 'a') as f:
+                f.write('vof/a.cc: added\n')
+            self.assertEqual(check_globals.main([root]), 0)
+
+
+if __name__ == '__main__':
+    unittest.main()
