@@ -1,6 +1,7 @@
 // Replacing an output file by a finished temporary: a rename where that
 // keeps what the destination is to the user, a copy of the bytes where it
-// would not (symbolic links, hard links, read-only or special files).
+// would not (symbolic links, hard links, read-only or special files); and
+// telling an output from the inputs by device and inode.
 #include "kitra/common/file_replace.h"
 
 #include <fcntl.h>
@@ -90,6 +91,16 @@ void restore_attributes(const char *destination, const struct stat &old) {
 int copy_file_bytes(const char *source, const char *destination) {
   bool touched = false;
   return copy_bytes(source, destination, &touched);
+}
+
+const char *input_same_as_output(const char *output, const std::vector<const char *> &inputs) {
+  struct stat out;
+  if (stat(output, &out) != 0 || !S_ISREG(out.st_mode)) return nullptr;
+  for (const char *input : inputs) {
+    struct stat in;
+    if (stat(input, &in) == 0 && in.st_dev == out.st_dev && in.st_ino == out.st_ino) return input;
+  }
+  return nullptr;
 }
 
 void copy_file_times(const char *path, const struct stat *status) {

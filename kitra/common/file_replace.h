@@ -1,9 +1,12 @@
 // Putting a finished temporary output in the place of its destination, so
 // that the destination keeps its hard links, a symbolic link to it, and
-// where the rights allow its owner, group and mode.
+// where the rights allow its owner, group and mode; and the check that an
+// output about to be written is none of the files the run reads.
 #pragma once
 
 #include <sys/stat.h>
+
+#include <vector>
 
 // Replaces DESTINATION by TEMPORARY; 0 on success.  The temporary is gone
 // afterwards, except when copying into the destination failed after the
@@ -18,3 +21,9 @@
 
 // Gives PATH the access and modification times of STATUS; reports failure.
 void copy_file_times(const char *path, const struct stat *status);
+
+// The first of INPUTS that is the ordinary file OUTPUT names (the same
+// device and inode, through any link), or null.  Checked before an output
+// is opened, so that writing it cannot destroy what the run reads.
+[[nodiscard]] const char *input_same_as_output(const char *output,
+                                               const std::vector<const char *> &inputs);

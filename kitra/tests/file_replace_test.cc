@@ -14,6 +14,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "kitra/common/tool_base.h"
 
@@ -214,6 +215,25 @@ TEST_F(FileReplace, CopyBytesFromMissingSourceKeepsErrno) {
   EXPECT_EQ(copy_file_bytes(missing.c_str(), dest.c_str()), -1);
   EXPECT_EQ(errno, ENOENT);
   EXPECT_EQ(read(dest), "old");
+}
+
+// An output is told from the inputs by what it is, not by its name: a hard
+// or symbolic link to an input is that input; a file not yet made, or one
+// that is no ordinary file, is none.
+TEST_F(FileReplace, OutputSameAsInputThroughLinks) {
+  std::string a = write("a", "A");
+  std::string b = write("b", "B");
+  std::string hard = path("hard");
+  std::string soft = path("soft");
+  ASSERT_EQ(link(a.c_str(), hard.c_str()), 0);
+  ASSERT_EQ(symlink(a.c_str(), soft.c_str()), 0);
+  std::vector<const char *> inputs{b.c_str(), a.c_str()};
+  EXPECT_EQ(input_same_as_output(a.c_str(), inputs), a.c_str());
+  EXPECT_EQ(input_same_as_output(hard.c_str(), inputs), a.c_str());
+  EXPECT_EQ(input_same_as_output(soft.c_str(), inputs), a.c_str());
+  EXPECT_EQ(input_same_as_output(b.c_str(), {a.c_str()}), nullptr);
+  EXPECT_EQ(input_same_as_output(path("new").c_str(), inputs), nullptr);
+  EXPECT_EQ(input_same_as_output("/dev/null", {"/dev/null"}), nullptr);
 }
 
 }  // namespace

@@ -488,6 +488,24 @@ void finish_output(const char *temporary, const char *destination, const struct 
   if (replace_output_file(temporary, destination, settings.preserve_dates) != 0) exit_status = 1;
 }
 
+// Ends the run when a file it would write is one it reads: a section dump
+// is written while the input is still being read, and a read would see
+// the new contents or lose its own.  The output may be the input itself,
+// which it replaces only once everything has been read.
+void refuse_outputs_over_inputs(const char *input, const char *output) {
+  std::vector<const char *> read{input};
+  for (const std::string &name : requests.files_read) read.push_back(name.c_str());
+  if (settings.debuglink_file != nullptr) read.push_back(settings.debuglink_file);
+  std::vector<const char *> written;
+  for (const section_file_request &dump : requests.dump_sections)
+    written.push_back(dump.file_name.c_str());
+  if (input_same_as_output(output, {input}) == nullptr) written.push_back(output);
+  for (const char *name : written)
+    if (const char *same = input_same_as_output(name, read))
+      tool_fatal("error: the output file '%s' and the input file '%s' are the same file", name,
+                 same);
+}
+
 int strip_main(int argc, char **argv) {
   bool show_version = false, show_info = false;
   int c;
@@ -960,6 +978,8 @@ int copy_main(int argc, char **argv) {
   if (settings.output_target != nullptr && std::strncmp(settings.output_target, "efi-", 4) == 0)
     settings.output_target =
         efi_target_name(settings.output_target, "unknown output EFI target: %s");
+
+  refuse_outputs_over_inputs(input, output);
 
   struct stat times;
   if (settings.preserve_dates && stat(input, &times) != 0)

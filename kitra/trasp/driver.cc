@@ -49,6 +49,12 @@ struct matching_list {
   }
 };
 
+// The write-out step of closing a file with writing, which on failure
+// leaves the object open.
+bool write_output_contents(vof *output) {
+  return output->vector->op_write_out[output->format](output);
+}
+
 // One object (or core file) into a new output file.
 void copy_one_object(vof *input, const char *temporary, const char *output_name,
                      const char *output_target, const vof_arch_info *binary_architecture) {
@@ -66,10 +72,21 @@ void copy_one_object(vof *input, const char *temporary, const char *output_name,
   }
   if (!copy_single_object(input, output, binary_architecture)) exit_status = 1;
   output_is_executable = (vof_file_flags(output) & EXEC_P) != 0;
-  // A failed copy writes nothing of what it built.
-  bool closed = exit_status == 0 ? vof_close_file(output) : vof_close_without_writing(output);
+  // A failed copy writes nothing of what it built.  The contents are
+  // written apart from the close: a failed write leaves the object open,
+  // to be released here, while a failed close has released it already.
+  bool closed = true;
+  if (exit_status == 0 && !write_output_contents(output)) {
+    vof_error_code error = vof_last_error();
+    int saved = errno;
+    (void)vof_close_without_writing(output);
+    vof_set_error(error);
+    errno = saved;
+    closed = false;
+  } else if (!vof_close_without_writing(output)) {
+    closed = false;
+  }
   if (!closed) {
-    if (exit_status == 0) (void)vof_close_without_writing(output);
     exit_status = 1;
     vof_error_message(output_name, nullptr, nullptr, nullptr);
   }
@@ -278,6 +295,15 @@ void copy_input_file(const char *input_name, const char *temporary, const char *
   set_compression_flags(input);
 
   if (vof_test_format(input, vof_archive)) {
+    // A thin archive names its members' files: a copy would have to name
+    // copies of them, which the temporary directory does not keep.
+    if (vof_is_thin_archive(input)) {
+      tool_error("%s: cannot copy or strip a thin archive; use its member files instead",
+                 input_name);
+      exit_status = 1;
+      (void)vof_close_without_writing(input);
+      return;
+    }
     bool force = output_target != nullptr;
     const char *target = force ? output_target : input->vector->format_name;
     vof *output = vof_openw(temporary, target);

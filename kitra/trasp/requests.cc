@@ -3,6 +3,7 @@
 // symbol name sets with their list files, redefinitions and added symbols.
 // Every parsing error ends the program, so no request is half applied.
 #include <fnmatch.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <cinttypes>
@@ -54,18 +55,20 @@ bool alters_vma(unsigned c) { return (c & request_alter_vma) != 0; }
 bool sets_lma(unsigned c) { return (c & request_set_lma) != 0; }
 bool alters_lma(unsigned c) { return (c & request_alter_lma) != 0; }
 
-// A whole file in memory; the program ends when it cannot be read.
-std::vector<uint8_t> read_whole_file(const char *file_name, const char *open_message) {
+// A whole file in memory; the program ends when it cannot be read.  Only
+// an ordinary file is read, and no further than the size it has: a device
+// or a pipe could feed bytes without end.
+std::vector<uint8_t> read_whole_file(const char *file_name, const char *open_message,
+                                     const char *irregular_message) {
+  requests.files_read.emplace_back(file_name);
   std::unique_ptr<FILE, int (*)(FILE *)> f(std::fopen(file_name, "rb"), std::fclose);
   if (!f) tool_fatal(open_message, file_name, std::strerror(errno));
-  std::vector<uint8_t> data(4096);
-  size_t used = 0;
-  for (;;) {
-    size_t n = std::fread(data.data() + used, 1, data.size() - used, f.get());
-    used += n;
-    if (used < data.size()) break;
-    data.resize(data.size() * 2);
-  }
+  struct stat status;
+  if (fstat(fileno(f.get()), &status) != 0)
+    tool_fatal(open_message, file_name, std::strerror(errno));
+  if (!S_ISREG(status.st_mode)) tool_fatal(irregular_message, file_name);
+  std::vector<uint8_t> data(static_cast<size_t>(status.st_size));
+  size_t used = std::fread(data.data(), 1, data.size(), f.get());
   if (std::ferror(f.get())) tool_fatal("%s: fread failed", file_name);
   data.resize(used);
   return data;
@@ -143,10 +146,12 @@ void parse_section_file_option(const char *argument, std::vector<section_file_re
 }
 
 void load_section_file(section_file_request &request) {
-  request.contents = read_whole_file(request.file_name.c_str(), "cannot open: %s: %s");
+  request.contents = read_whole_file(request.file_name.c_str(), "cannot open: %s: %s",
+                                     "cannot read section contents from %s: not an ordinary file");
 }
 
 void add_symbols_from_file(const char *file_name, symbol_name_set &set) {
+  requests.files_read.emplace_back(file_name);
   off_t size = checked_file_size(file_name);
   if (size == 0) {
     exit_status = 1;
@@ -210,12 +215,10 @@ void add_redefinition(const char *cause, const char *source, const char *target)
 }
 
 void add_redefinitions_from_file(const char *file_name) {
-  std::unique_ptr<FILE, int (*)(FILE *)> f(std::fopen(file_name, "r"), std::fclose);
-  if (!f)
-    tool_fatal("couldn't open symbol redefinition file %s (error: %s)", file_name,
-               std::strerror(errno));
-  std::string text;
-  for (int c = std::getc(f.get()); c != EOF; c = std::getc(f.get())) text += static_cast<char>(c);
+  std::vector<uint8_t> bytes =
+      read_whole_file(file_name, "couldn't open symbol redefinition file %s (error: %s)",
+                      "couldn't read symbol redefinition file %s: not an ordinary file");
+  std::string text(bytes.begin(), bytes.end());
   auto is_blank = [](char c) { return c == ' ' || c == '\t'; };
   auto ends_name = [&](char c) { return is_blank(c) || c == '\r' || c == '\0' || c == '#'; };
   int line_number = 1;

@@ -132,6 +132,9 @@ struct trasp_requests {
   std::vector<symbol_redefinition> redefinitions;
   // Entries with a before-name first (the last given first), then the others.
   std::vector<added_symbol> added_symbols;
+  // Every file the options read (section contents, symbol lists), which no
+  // output may overwrite.
+  std::vector<std::string> files_read;
 };
 
 extern trasp_settings settings;

@@ -4,6 +4,7 @@
 #include <strings.h>
 
 #include <cstring>
+#include <vector>
 
 #include "vof/aout/aout.h"
 #include "vof/support/bytes.h"
@@ -181,6 +182,27 @@ vof_vma output_address_of(const vof_section *section) {
   return section->vma;
 }
 
+// Whether the record can name what ENTRY refers to: a symbol by its index
+// in the table just written (WRITTEN, in index order), or a section of this
+// file by its type code.  Anything else (a symbol or section left out of a
+// copy) would be written against another symbol or *ABS* without a word.
+bool reloc_target_present(vof *file, const vof_reloc_entry *entry, bool extended,
+                          const std::vector<const asymbol *> &written) {
+  const asymbol *symbol = entry->symbol_ref ? *entry->symbol_ref : nullptr;
+  if (!symbol || symbol == vof_abs_section_ptr->symbol) return true;
+  vof_section *section = output_section_of(symbol);
+  if (!section || vof_is_abs_section(section)) return true;
+  bool common = vof_is_und_section(section) || vof_is_com_section(section);
+  bool by_index = extended ? !(symbol->flags & SYM_SECTION) &&
+                                 (common || (symbol->flags & (SYM_GLOBAL | SYM_WEAK)))
+                           : common || (symbol->flags & SYM_WEAK);
+  if (by_index) {
+    uint64_t index = symbol->client_data.i;
+    return index < written.size() && written[index] == symbol;
+  }
+  return aout_section_code(file, section) != N_ABS;
+}
+
 }  // namespace
 
 bool aout_32_swap_std_reloc_out(vof *file, const vof_reloc_entry *entry, uint8_t out[8]) {
@@ -344,9 +366,20 @@ bool aout_32_squirt_out_relocs(vof *file, vof_section *section) {
   if (!section || section->reloc_count == 0 || !section->output_relocs) return true;
   aout_private_data *d = aout_data(file);
   unsigned size = d->reloc_entry_size;
+  // The symbols in the order of the table written before the relocations.
+  std::vector<const asymbol *> written;
+  for (uint32_t i = 0; i < file->symbol_count; ++i)
+    if (aout_symbol_is_written(file->output_symbols[i])) written.push_back(file->output_symbols[i]);
   std::vector<uint8_t> out(size_t(section->reloc_count) * size);
   for (uint32_t i = 0; i < section->reloc_count; ++i) {
     const vof_reloc_entry *entry = section->output_relocs[i];
+    if (!reloc_target_present(file, entry, size == AOUT_EXT_RELOC_SIZE, written)) {
+      const asymbol *symbol = *entry->symbol_ref;
+      _vof_report_error("%pB: symbol `%s' required but not present", file,
+                        symbol->name != nullptr ? symbol->name : "");
+      vof_set_error(vof_error_no_symbols);
+      return false;
+    }
     bool ok = size == AOUT_EXT_RELOC_SIZE
                   ? aout_32_swap_ext_reloc_out(file, entry, out.data() + size_t(i) * size)
                   : aout_32_swap_std_reloc_out(file, entry, out.data() + size_t(i) * size);

@@ -313,7 +313,14 @@ bool vof_close_without_writing(vof *file) {
   if (ok && file->direction == write_direction && (file->flags & (EXEC_P | DYNAMIC)) &&
       file->file_name)
     make_executable(file->file_name);
+  // A close that fails (buffered bytes the system refused) is reported as
+  // the system call it was.
+  int saved = errno;
   _vof_delete_file_object(file);
+  if (!ok) {
+    vof_set_error(vof_error_system_call);
+    errno = saved;
+  }
   return ok;
 }
 

@@ -834,9 +834,11 @@ bool _vof_elf_close_output(vof *file) {
   t->output->shstrtab_builder = nullptr;
   if (!t->output->write_failed) return true;
   // Only a file this library created and wrote itself is removed; one opened
-  // for update or held in memory is not ours to drop.
+  // for update, held in memory or handed over as a descriptor (whose name
+  // may be another file's: the caller's temporary carries its
+  // destination's) is not ours to drop.
   if (file->direction != write_direction || (file->flags & IN_MEMORY) != 0 ||
-      file->file_name == nullptr)
+      !file->cache_managed || file->file_name == nullptr)
     return true;
   struct stat st;
   if (lstat(file->file_name, &st) == 0 && S_ISREG(st.st_mode)) unlink(file->file_name);

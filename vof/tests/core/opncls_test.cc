@@ -341,4 +341,25 @@ TEST(ReadRangeUnknownSize, GrowsOnlyAsBytesArrive) {
   EXPECT_TRUE(vof_close_without_writing(file));
 }
 
+// A close that fails is a failed system call, with the call's own error:
+// a caller reporting it must not print "no error".
+TEST(OpenFile, FailedCloseIsReportedAsSystemCall) {
+  struct source {
+    static void *open(vof *, void *arg) { return arg; }
+    static int64_t read(vof *, void *, void *, int64_t, int64_t) { return 0; }
+    static int close(vof *, void *) {
+      errno = EFBIG;
+      return -1;
+    }
+  };
+  int handle = 0;
+  vof *file = vof_open_with_callbacks("stream", "binary", source::open, &handle, source::read,
+                                      source::close, nullptr);
+  ASSERT_NE(file, nullptr);
+  vof_set_error(vof_error_none);
+  EXPECT_FALSE(vof_close_without_writing(file));
+  EXPECT_EQ(vof_last_error(), vof_error_system_call);
+  EXPECT_STREQ(vof_error_text(vof_last_error()), std::strerror(EFBIG));
+}
+
 }  // namespace

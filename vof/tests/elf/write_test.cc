@@ -2,6 +2,7 @@
 // numbering and headers, the symbol table's order and section symbols,
 // relocations, group sections, extended section numbering, and failures
 // that must leave no file behind.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -412,6 +413,26 @@ const failure_case failure_cases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, ElfWriteFailure, testing::ValuesIn(failure_cases),
                          testsupport::param_names(&failure_case::name));
+
+// A file handed over as a descriptor is the caller's, and the name it
+// carries may be another file's (a temporary named after its destination):
+// a failed write removes neither.
+TEST(ElfWriteCallerFile, FailedWriteLeavesBothFiles) {
+  diagnostics quiet;
+  output_path named("named"), written("written");
+  int fd = open(written.c_str(), O_WRONLY | O_TRUNC);
+  ASSERT_GE(fd, 0);
+  vof *file = vof_open_mode(named.c_str(), "elf32-sparc", "w", fd);
+  ASSERT_NE(file, nullptr);
+  ASSERT_TRUE(vof_assign_format(file, vof_object));
+  ASSERT_TRUE(vof_set_arch_mach(file, vof_arch_sparc, vof_mach_sparc));
+  vof_section *s = add_section(file, ".data", data_flags, 0, 4, 63);
+  EXPECT_FALSE(vof_set_section_contents(file, s, data_word, 0, 4));
+  EXPECT_FALSE(vof_close_file(file));
+  EXPECT_TRUE(vof_close_without_writing(file));
+  EXPECT_TRUE(named.exists());
+  EXPECT_TRUE(written.exists());
+}
 
 // With very many sections the symbol table needs an index extension and the
 // header counts move into section header 0.
