@@ -14,6 +14,7 @@
 #include "ld/lang/regions.h"
 #include "ld/lang/statements.h"
 #include "ld/messages.h"
+#include "ld/search.h"
 #include "vof/vof.h"
 
 vof_hash_table *ignored_undefined_symbols = nullptr;
@@ -479,6 +480,7 @@ void read_retain_symbols_file(const char *file_name) {
     ld_report("%X%P: error: duplicate retain-symbols-file\n");
     return;
   }
+  check_file_read(file_name);
   FILE *stream = std::fopen(file_name, "r");
   if (stream == nullptr) {
     vof_set_error(vof_error_system_call);

@@ -1,11 +1,12 @@
 // The linker driver: process set-up, the settings records and their
 // defaults, emulation choice, the command line, the one main script, the
 // layout and output stages, the reports and the verdict.  Every failing step
-// stops through the message formatter; link_cleanup removes a half-written
-// output at exit.
+// stops through the message formatter; the files written go to temporaries
+// that the verdict renames into place and link_cleanup removes otherwise.
 #include <sys/time.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
@@ -21,6 +22,7 @@
 #include "ld/options.h"
 #include "ld/plugin.h"
 #include "ld/search.h"
+#include "ld/written_files.h"
 #include "ld/script/expressions.h"
 #include "ld/script/grammar.h"
 #include "ld/script/lexer.h"
@@ -198,7 +200,7 @@ void open_map_file() {
     config.map_file = stdout;
     return;
   }
-  config.map_file = std::fopen(config.map_filename, "w");
+  config.map_file = std::fopen(begin_written_file(config.map_filename, "map"), "w");
   if (config.map_file == nullptr) {
     vof_set_error(vof_error_system_call);
     ld_report("%P%F: cannot open map file %s: %E\n", config.map_filename);
@@ -211,24 +213,51 @@ bool ends_with_exe_or_dll(const std::string &name) {
   return strcasecmp(tail, ".exe") == 0 || strcasecmp(tail, ".dll") == 0;
 }
 
-// --force-exe-suffix: a copy of the output under NAME.exe.
+// --force-exe-suffix: a copy of the output under NAME.exe, made before
+// either is put in place.  A copy that could not be written whole is not.
 void copy_to_exe_name() {
   const std::string &name = output_filename;
   if (vof_link_relocatable(&link_info)) return;
   if (name.size() > 3 && ends_with_exe_or_dll(name)) return;
   std::string copy_name = name + ".exe";
-  FILE *source = std::fopen(name.c_str(), "rb");
+  FILE *source = std::fopen(written_path(name.c_str()), "rb");
   if (source == nullptr) ld_report("%P%F: unable to open for source of copy `%s'\n", name.c_str());
-  FILE *destination = std::fopen(copy_name.c_str(), "wb");
+  const char *path = begin_written_file(copy_name.c_str(), "output");
+  FILE *destination = std::fopen(path, "wb");
   if (destination == nullptr)
     ld_report("%P%F: unable to open for destination of copy `%s'\n", copy_name.c_str());
+  bool whole = true;
   char block[4096];
   size_t count;
-  while ((count = std::fread(block, 1, sizeof block, source)) > 0)
-    if (std::fwrite(block, 1, count, destination) != count)
+  while ((count = std::fread(block, 1, sizeof block, source)) > 0) {
+    if (std::fwrite(block, 1, count, destination) != count) {
       ld_report("%P: Error writing file `%s'\n", copy_name.c_str());
+      whole = false;
+    }
+  }
   std::fclose(source);
-  if (std::fclose(destination) != 0) ld_report("%P: Error closing file `%s'\n", copy_name.c_str());
+  if (std::fclose(destination) != 0) {
+    ld_report("%P: Error closing file `%s'\n", copy_name.c_str());
+    whole = false;
+  }
+  if (!whole) discard_written_file(path);
+}
+
+// Closes the map file; what could not be written fails the link.
+void close_map_file() {
+  FILE *map = config.map_file;
+  if (map == nullptr || map == stdout) return;
+  config.map_file = nullptr;
+  bool failed = std::ferror(map) != 0;
+  int error = failed ? EIO : 0;
+  if (std::fclose(map) != 0) {
+    failed = true;
+    error = errno;
+  }
+  if (!failed) return;
+  errno = error;
+  vof_set_error(vof_error_system_call);
+  ld_report("%P%F: cannot write map file %s: %E\n", config.map_filename);
 }
 
 void print_statistics() {
@@ -244,10 +273,23 @@ void print_statistics() {
 
 [[noreturn]] void deliver_verdict() {
   if (config.make_executable || command_line.noinhibit_exec) {
-    if (link_info.output_file != nullptr && !vof_close_file(link_info.output_file))
-      ld_report("%F%B: final close failed: %E\n", link_info.output_file);
+    // Closing frees the file object, also when it fails: the message names
+    // the output by the name it was given.
+    vof *output = link_info.output_file;
     link_info.output_file = nullptr;
+    if (output != nullptr) {
+      std::string name = vof_file_name(output);
+      vof_set_error(vof_error_none);
+      if (!close_written_output(output)) {
+        // A stream that fails only as it closes leaves the library's error
+        // unset: the system's error is the reason.
+        if (vof_last_error() == vof_error_none) vof_set_error(vof_error_system_call);
+        ld_report("%F%s: final close failed: %E\n", name.c_str());
+      }
+    }
+    close_map_file();
     if (command_line.force_exe_suffix) copy_to_exe_name();
+    commit_written_files();
     if (config.stats) print_statistics();
     output_filename.clear();
     exit_with_cleanup(0);
@@ -264,8 +306,9 @@ void link_cleanup() {
   (void)vof_cache_release_all();
   // After the files close: claimed files hold what the plug-ins reported.
   plugin_cleanup_all();
-  if (!output_filename.empty() && delete_output_file_on_failure)
-    unlink_regular_file(output_filename.c_str());
+  // What a successful link wrote is in place by now; anything else was
+  // written to temporaries only.
+  discard_written_files();
 }
 
 void link_assert_handler(const char *format, const char *version, const char *file, int line) {

@@ -171,25 +171,70 @@ struct file_identity {
   std::string path;
 };
 
-// Every script file opened, for the check against the output.
-std::vector<file_identity> opened_scripts;
-// The output once it is open; inputs opened after that are compared with it.
-bool output_watched = false;
-file_identity output_identity;
+// Every file read so far: scripts, inputs taken and thin archive members.
+std::vector<file_identity> files_read;
+
+// The files the link writes, as they stood before it; a read of one is
+// refused whenever it comes.
+struct written_target {
+  file_identity identity;
+  const char *role;  // "output", "map"
+};
+std::vector<written_target> written_targets;
 
 bool regular_file_status(const char *path, struct stat *status) {
   return stat(path, status) == 0 && S_ISREG(status->st_mode);
 }
 
-bool is_output_file(const char *path) {
-  struct stat status;
-  return output_watched && regular_file_status(path, &status) &&
-         status.st_dev == output_identity.device && status.st_ino == output_identity.inode;
+[[noreturn]] void refuse_written_as_input(const char *path, const char *role, const char *target) {
+  ld_report("%P%F: input file `%s' is the same as the %s file `%s'\n", path, role, target);
+  std::abort();  // %F does not return
 }
 
-[[noreturn]] void refuse_output_as_input(const char *path) {
-  ld_report("%P%F: input file `%s' is the same as the output file\n", path);
-  std::abort();  // %F does not return
+// Stops the link when PATH is one of the files it writes.
+void refuse_if_written(const char *path) {
+  struct stat status;
+  if (written_targets.empty() || !regular_file_status(path, &status)) return;
+  for (const written_target &target : written_targets)
+    if (status.st_dev == target.identity.device && status.st_ino == target.identity.inode)
+      refuse_written_as_input(path, target.role, target.identity.path.c_str());
+}
+
+void note_file_read(const char *path) {
+  struct stat status;
+  if (regular_file_status(path, &status))
+    files_read.push_back({status.st_dev, status.st_ino, path});
+}
+
+// The file a member's bytes come from: a thin archive's member is a file of
+// its own; a member of an archive a thin archive names lies in that archive.
+const char *file_holding(const vof *member) {
+  const vof *file = member;
+  while (file->containing_archive != nullptr && !file->containing_archive->thin_archive)
+    file = file->containing_archive;
+  return file->file_name;
+}
+
+// The files the members of the thin archive at PATH are read from; nothing
+// for any other file.
+std::vector<std::string> thin_member_files(const char *path) {
+  std::vector<std::string> files;
+  {
+    std::unique_ptr<FILE, int (*)(FILE *)> stream(std::fopen(path, "rb"), std::fclose);
+    char magic[8] = {};
+    if (stream == nullptr || std::fread(magic, 1, sizeof magic, stream.get()) != sizeof magic ||
+        std::memcmp(magic, "!<thin>\n", sizeof magic) != 0)
+      return files;
+  }
+  vof *archive = vof_open_for_reading(path, nullptr);
+  if (archive == nullptr) return files;
+  if (vof_test_format(archive, vof_archive) && vof_is_thin_archive(archive)) {
+    for (vof *member = vof_next_archive_member(archive, nullptr); member != nullptr;
+         member = vof_next_archive_member(archive, member))
+      files.emplace_back(file_holding(member));
+  }
+  (void)vof_close_without_writing(archive);
+  return files;
 }
 
 // What a search is asked for: an input statement's name and flags, or a
@@ -334,7 +379,7 @@ void set_output_arch(const char *name, const vof_arch_info *default_arch) {
 }
 
 bool try_open_input_file(const char *path, input_statement *input) {
-  if (is_output_file(path)) refuse_output_as_input(path);
+  refuse_if_written(path);
   vof *file = vof_open_for_reading(path, input->target);
   int open_errno = errno;
   if (verbose)
@@ -378,6 +423,8 @@ bool try_open_input_file(const char *path, input_statement *input) {
       }
     }
   }
+  note_file_read(path);
+  for (const std::string &member : thin_member_files(path)) check_file_read(member.c_str());
   input->the_file = file;
   return true;
 }
@@ -445,12 +492,12 @@ void open_command_script(const char *name) { find_and_open_script(name, false); 
 void open_default_script(const char *name) { find_and_open_script(name, true); }
 
 FILE *open_script_candidate(const char *path, bool *inside_sysroot) {
-  if (is_output_file(path)) refuse_output_as_input(path);
+  refuse_if_written(path);
   FILE *stream = std::fopen(path, "r");
   if (stream == nullptr) last_script_open_errno = errno;
   struct stat status;
   if (stream != nullptr && fstat(fileno(stream), &status) == 0 && S_ISREG(status.st_mode))
-    opened_scripts.push_back({status.st_dev, status.st_ino, path});
+    files_read.push_back({status.st_dev, status.st_ino, path});
   *inside_sysroot = false;
   if (stream != nullptr && canonical_sysroot_length > 0) {
     heap_text real(realpath_copy(path));
@@ -471,55 +518,58 @@ bool has_ldscripts_dir(const char *dir) {
   return stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
-void refuse_inputs_as_output(const char *output_name) {
-  struct stat output;
-  if (output_name == nullptr || !regular_file_status(output_name, &output)) return;
-  auto is_output = [&](const char *path) {
+void refuse_inputs_as_written(const char *name, const char *role) {
+  struct stat written;
+  if (name == nullptr || !regular_file_status(name, &written)) return;
+  auto refuse_if_same = [&](const char *path) {
     struct stat status;
-    return regular_file_status(path, &status) && status.st_dev == output.st_dev &&
-           status.st_ino == output.st_ino;
+    if (regular_file_status(path, &status) && status.st_dev == written.st_dev &&
+        status.st_ino == written.st_ino)
+      refuse_written_as_input(path, role, name);
   };
-  // Scripts given as inputs (or found as libraries) are read during the
-  // link: their INPUT and GROUP names are followed here, each script once.
+  for (const file_identity &read : files_read)
+    if (read.device == written.st_dev && read.inode == written.st_ino)
+      refuse_written_as_input(read.path.c_str(), role, name);
+  // Inputs not opened yet: the first candidate of each search, the members
+  // of thin archives, and the INPUT and GROUP names of scripts given as
+  // inputs (or found as libraries), followed here with each file once.
   std::vector<search_request> pending;
   for (input_statement *f = input_statement_chain.head; f != nullptr; f = f->next_input)
     if (f->filename != nullptr && f->has(input_flag_real) && f->the_file == nullptr)
       pending.push_back({f->filename, f->flags});
   std::vector<std::unique_ptr<std::string>> script_names;
-  std::vector<std::pair<dev_t, ino_t>> scripts_read;
+  std::vector<std::pair<dev_t, ino_t>> files_seen;
   while (!pending.empty()) {
     search_request request = pending.back();
     pending.pop_back();
     std::string path;
     if (!first_search_candidate(request, &path)) continue;
-    if (is_output(path.c_str())) refuse_output_as_input(path.c_str());
+    refuse_if_same(path.c_str());
     struct stat status;
     if (!regular_file_status(path.c_str(), &status)) continue;
     std::pair<dev_t, ino_t> identity{status.st_dev, status.st_ino};
-    if (std::find(scripts_read.begin(), scripts_read.end(), identity) != scripts_read.end() ||
-        !holds_script_text(path.c_str()))
-      continue;
-    scripts_read.push_back(identity);
+    if (std::find(files_seen.begin(), files_seen.end(), identity) != files_seen.end()) continue;
+    files_seen.push_back(identity);
+    for (const std::string &member : thin_member_files(path.c_str()))
+      refuse_if_same(member.c_str());
+    if (!holds_script_text(path.c_str())) continue;
     constexpr uint16_t inherited = input_flag_dynamic | input_flag_sysrooted;
-    for (auto &[name, flags] : script_input_names(path.c_str(), request.flags & inherited)) {
-      script_names.push_back(std::make_unique<std::string>(name));
+    for (auto &[script_name, flags] : script_input_names(path.c_str(), request.flags & inherited)) {
+      script_names.push_back(std::make_unique<std::string>(script_name));
       pending.push_back({script_names.back()->c_str(), flags});
     }
   }
-  for (const file_identity &script : opened_scripts)
-    if (script.device == output.st_dev && script.inode == output.st_ino)
-      refuse_output_as_input(script.path.c_str());
+  written_targets.push_back({{written.st_dev, written.st_ino, name}, role});
 }
 
-void watch_output_file(const char *output_name) {
-  struct stat status;
-  output_watched = output_name != nullptr && regular_file_status(output_name, &status);
-  if (output_watched) output_identity = {status.st_dev, status.st_ino, output_name};
+void check_file_read(const char *path) {
+  refuse_if_written(path);
+  note_file_read(path);
 }
 
 void reset_search_state() {
-  opened_scripts.clear();
-  output_watched = false;
+  files_read.clear();
+  written_targets.clear();
   search_dirs.clear();
   search_arch_names.clear();
   output_machine_name.clear();

@@ -45,12 +45,17 @@ void open_default_script(const char *name);
 FILE *open_script_candidate(const char *path, bool *inside_sysroot);
 [[nodiscard]] bool has_ldscripts_dir(const char *dir);
 
-// Opening the output truncates it: every input that is known by then (files,
-// the first candidate of each library search, scripts read so far) is
-// compared with it by device and inode before, and files opened after it
-// (candidates past a skipped one, scripts read during the link) as they open.
-void refuse_inputs_as_output(const char *output_name);
-void watch_output_file(const char *output_name);
+// Every file the link writes (the output, the map file, the copy of
+// --force-exe-suffix) is checked by device and inode before it is opened:
+// against every file read so far and every input that is known by then
+// (the first candidate of each library search, the members of thin
+// archives, the INPUT and GROUP names of scripts), so that the message
+// comes before any work; the ROLE ("output", "map") names it in the
+// message.  Files read after it (candidates past a skipped one, scripts read
+// during the link) are checked as they open, through check_file_read where
+// the search does not open them itself.
+void refuse_inputs_as_written(const char *name, const char *role);
+void check_file_read(const char *path);
 
 // Forget the lists (tests).
 void reset_search_state();

@@ -128,6 +128,7 @@ void check_needed_versions(input_statement *input, void *data) {
 // True when the entry is satisfied, also by a file already in the link.
 bool try_needed_library(needed_search *s, const char *path, bool force) {
   vof *output = link_info.output_file;
+  check_file_read(path);
   vof *file = vof_open_for_reading(path, output->vector->format_name);
   if (file == nullptr) return false;
   file->flags |= DECOMPRESS;

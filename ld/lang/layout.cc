@@ -25,6 +25,7 @@
 #include "ld/messages.h"
 #include "ld/plugin.h"
 #include "ld/search.h"
+#include "ld/written_files.h"
 #include "ld/script/expressions.h"
 #include "vof/arch.h"
 #include "vof/dispatch.h"
@@ -167,15 +168,13 @@ void open_output_statement(link_statement *statement, void *) {
     ld_internal_error(__FILE__, __LINE__, "open_output_statement");
   const char *name = static_cast<output_statement *>(statement)->name;
   const char *target = target_with_endianness(choose_output_target());
-  refuse_inputs_as_output(name);
   delete_output_file_on_failure = true;
-  vof *output = vof_openw(name, target);
+  vof *output = open_written_output(name, target);
   if (output == nullptr) {
     if (vof_last_error() == vof_error_invalid_target)
       ld_report("%P%F: target %s not found\n", target);
     ld_report("%P%F: cannot open output file %s: %E\n", name);
   }
-  watch_output_file(name);
   link_info.output_file = output;
   if (!vof_assign_format(output, vof_object))
     ld_report("%P%F:%s: can not make object file: %E\n", name);

@@ -244,19 +244,21 @@ uint64_t size_output_section(output_section_statement *os, uint64_t dot, bool *r
 }
 
 // Records where DATA_SEGMENT_ALIGN / DATA_SEGMENT_RELRO_END were met; the
-// first pass fixes them.
-void note_relro_marker(link_statement *s) {
+// first pass fixes them.  The data segment has one start and one relro end:
+// a script that says either twice is refused at the second (EXPRESSION, the
+// statement's, places the message).
+void note_relro_marker(link_statement *s, const expression_tree *expression) {
   int &marker = expression_state.data_segment.relro;
   if (marker == 1) {
     if (relro_start_statement == nullptr)
       relro_start_statement = s;
     else if (relro_start_statement != s)
-      ld_internal_error(__FILE__, __LINE__, "lang_size_sections_1");
+      ld_report("%F%S: DATA_SEGMENT_ALIGN used more than once\n", expression);
   } else if (marker == 2) {
     if (relro_end_statement == nullptr)
       relro_end_statement = s;
     else if (relro_end_statement != s)
-      ld_internal_error(__FILE__, __LINE__, "lang_size_sections_1");
+      ld_report("%F%S: DATA_SEGMENT_RELRO_END used more than once\n", expression);
   }
   marker = 0;
 }
@@ -351,7 +353,7 @@ uint64_t lang_size_sections_1(statement_list *list, output_section_statement *os
         uint64_t newdot = dot;
         expression_state.data_segment.relro = 0;
         fold_tree(a->expression, os->section, &newdot);
-        note_relro_marker(s);
+        note_relro_marker(s, a->expression);
         if (is_assignment_to_symbol(a->expression)) os->dot_relative = true;
         if (os->ignored) break;
         if (os == absolute_output_section) {

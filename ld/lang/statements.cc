@@ -48,6 +48,10 @@ constexpr int stat_stack_size = 10;
 statement_list *stat_stack[stat_stack_size];
 int stat_stack_count = 0;
 
+// The script_depth of the input statements made now: one more than that of
+// the script being read as an input, 0 outside such scripts.
+uint8_t new_input_script_depth = 0;
+
 }  // namespace
 
 const char *statement_arena_t::copy(std::string_view text) {
@@ -222,6 +226,7 @@ input_statement *make_input_statement(const char *name, int kind, const char *ta
   constexpr uint16_t copied = input_flag_sysrooted | input_flag_dynamic | input_flag_add_needed |
                               input_flag_as_needed | input_flag_whole_archive;
   p->flags = current_input_flags.bits & copied;
+  p->script_depth = new_input_script_depth;
   const char *copy = name != nullptr ? statement_strdup(name) : nullptr;
   switch (kind) {
     case input_kind_library:
@@ -448,7 +453,14 @@ bool load_symbols(input_statement *entry, statement_list *place) {
     // Neither object nor archive: a linker script.
     (void)vof_close_file(file);
     entry->the_file = nullptr;
+    // A script that names itself, directly or through others, would be read
+    // without end: stopped at the depth that stops INCLUDE cycles.
+    if (entry->script_depth >= max_script_levels)
+      ld_report("%P%F: %s: linker scripts nested too deeply through INPUT or GROUP\n",
+                entry->filename);
     input_flags_record saved = current_input_flags;
+    uint8_t saved_depth = new_input_script_depth;
+    new_input_script_depth = static_cast<uint8_t>(entry->script_depth + 1);
     open_command_script(entry->filename);
     push_stat_ptr(place);
     constexpr uint16_t inherited = input_flag_dynamic | input_flag_add_needed |
@@ -459,6 +471,7 @@ bool load_symbols(input_statement *entry, statement_list *place) {
     script_input_kind = script_input_script;
     parse_script();
     assumed_script = false;
+    new_input_script_depth = saved_depth;
     uint16_t missing = current_input_flags.bits & input_flag_missing;
     current_input_flags = saved;
     current_input_flags.bits |= missing;
@@ -629,6 +642,7 @@ void layout_init() {
   statement_list_init(&constructor_list);
   current_statement_list = &statement_list_main;
   stat_stack_count = 0;
+  new_input_script_depth = 0;
   output_section_table_reset();
   input_statement_chain.clear();
   loaded_file_chain.clear();

@@ -129,7 +129,8 @@ struct input_statement : link_statement {
   input_statement *next_loaded = nullptr;  // loaded_file_chain
   input_statement *next_input = nullptr;   // input_statement_chain
   const char *target = nullptr;
-  uint16_t flags = 0;  // input_flag bits (ld/ld.h)
+  uint16_t flags = 0;        // input_flag bits (ld/ld.h)
+  uint8_t script_depth = 0;  // scripts read as inputs that led to this statement
   bool has(uint16_t bits) const { return (flags & bits) != 0; }
 };
 

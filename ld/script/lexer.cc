@@ -26,7 +26,6 @@ bool assumed_script = false;
 namespace {
 
 constexpr int mode_stack_size = 20;
-constexpr size_t max_input_levels = 10;
 constexpr size_t max_script_size = size_t{64} << 20;
 
 // One level of the input stack: the input itself (text and position) and
@@ -790,7 +789,7 @@ void push_input(std::string text, const char *name, unsigned line, bool sysroote
 }  // namespace
 
 void lex_push_script_file(FILE *stream, const char *file_name, bool sysrooted) {
-  if (lexer.inputs.size() >= max_input_levels) ld_report("%F:includes nested too deeply\n");
+  if (lexer.inputs.size() >= max_script_levels) ld_report("%F:includes nested too deeply\n");
   std::string text;
   char block[8192];
   for (;;) {
@@ -806,7 +805,7 @@ void lex_push_script_file(FILE *stream, const char *file_name, bool sysrooted) {
 }
 
 void lex_push_string(const std::string &text, const char *pseudo_file_name, unsigned first_line) {
-  if (lexer.inputs.size() >= max_input_levels) ld_report("%F: macros nested too deeply\n");
+  if (lexer.inputs.size() >= max_script_levels) ld_report("%F: macros nested too deeply\n");
   push_input(text, pseudo_file_name, first_line,
              (current_input_flags.bits & input_flag_sysrooted) != 0);
 }

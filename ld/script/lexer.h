@@ -62,6 +62,10 @@ void lex_enter_version_script();
 void lex_pop_mode();
 lexer_mode lex_current_mode();
 
+// How many scripts may be open one inside another: INCLUDE counts the
+// inputs on the lexer's stack, INPUT and GROUP the scripts that led to one.
+inline constexpr size_t max_script_levels = 10;
+
 // Pushes an open script file; the stream stays the caller's (it is read to
 // its end here, not closed).
 void lex_push_script_file(FILE *stream, const char *file_name, bool sysrooted);
