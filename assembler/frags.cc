@@ -2,6 +2,7 @@
 // subsection number; the current position is the end of the current frag.
 #include "assembler/frags.h"
 
+#include <string_view>
 #include <unordered_map>
 
 #include "assembler/input.h"
@@ -26,18 +27,19 @@ std::vector<section_info *> sections;  // in the order they were made, for outpu
 // A section is found by its name and its group (ELF groups hold sections
 // of the same name); the first one made with a key is the one found, as a
 // walk over `sections` would find it.  Sources with tens of thousands of
-// sections switch between them on every function.
+// sections switch between them on every function.  The keys view the
+// section's own name and group, which stay as made.
 struct section_key {
-  std::string name, group;
+  std::string_view name, group;
   bool operator==(const section_key &) const = default;
 };
 struct section_key_hash {
   size_t operator()(const section_key &k) const {
-    size_t h = std::hash<std::string>()(k.name);
-    return h ^ (std::hash<std::string>()(k.group) + 0x9e3779b97f4a7c15u + (h << 6) + (h >> 2));
+    size_t h = std::hash<std::string_view>()(k.name);
+    return h ^ (std::hash<std::string_view>()(k.group) + 0x9e3779b97f4a7c15u + (h << 6) + (h >> 2));
   }
 };
-std::unordered_map<std::string, section_info *> by_name;
+std::unordered_map<std::string_view, section_info *> by_name;
 std::unordered_map<section_key, section_info *, section_key_hash> by_name_and_group;
 
 section_info *pseudo(const char *name) {
