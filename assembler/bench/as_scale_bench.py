@@ -1,15 +1,18 @@
 #!/usr/bin/env python3
 """Measures how the assembler scales with many sections and many fixups.
 
-Usage: as_scale_bench.py [AS [RUNS]]
+Usage: as_scale_bench.py [AS [RUNS [LINES]]]
 sections: 20,000 `.section .text.fN,"ax",@progbits` switches with a nop
   each, then every 7th section entered again; the fastest wall-clock time
   of RUNS runs (default 3).
-fixups: sources of N and 2N blocks of `call fK`, ` nop`,
+fixups: sources of 300,000 and 600,000 blocks of `call fK`, ` nop`,
   `sethi %hi(vK), %g1`, `or %g1, %lo(vK), %g1` (three fixups a block);
   the peak resident size of each run (the smallest of RUNS) and the growth
   per fixup between the two sizes, which leaves out what does not depend
-  on the count.  Use a Release build:
+  on the count (the growth includes the source lines that carry them).
+large (only with LINES): the compiler-like source of as_bench.py made
+  LINES long (5,730,000 lines are 95 MB); its size and peak resident size.
+Use a Release build:
 
     cmake -S . -B build/rel -G Ninja -DTOOLCHAIN_TESTS=OFF -DCMAKE_BUILD_TYPE=Release
     cmake --build build/rel --target as
@@ -23,8 +26,9 @@ import tempfile
 import time
 
 SECTIONS = 20_000
-BLOCKS = 300_000  # the smaller fixup source; the larger has twice as many (below
-                  # the old limit of 2,097,152 fixups, to compare)
+# The larger source stays below the former limit of 2,097,152 fixups, so
+# that older builds can be measured too.
+BLOCKS = 300_000
 
 
 def write_sections(path):
@@ -45,10 +49,10 @@ def write_fixups(path, blocks):
 
 def run(assembler, source, out):
     """Wall-clock seconds and peak resident kilobytes of one run."""
-    pid_start = time.perf_counter()
+    start = time.perf_counter()
     child = subprocess.Popen([assembler, "-o", out, source])
     _, status, usage = os.wait4(child.pid, 0)
-    elapsed = time.perf_counter() - pid_start
+    elapsed = time.perf_counter() - start
     if status != 0:
         sys.exit(f"{assembler} failed on {source}")
     return elapsed, usage.ru_maxrss
@@ -74,6 +78,16 @@ def main():
             print(f"fixups: {3 * blocks} fixups, {4 * blocks} lines, peak {peak / 1024:.0f} MiB")
         per_fixup = (peaks[1] - peaks[0]) * 1024 / (3 * BLOCKS)
         print(f"fixups: {per_fixup:.0f} bytes of peak memory per fixup")
+        if len(sys.argv) > 3:
+            sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+            import as_bench
+            as_bench.LINES = int(sys.argv[3])
+            source = os.path.join(tmp, "large.s")
+            count = as_bench.make_source(source)
+            size = os.path.getsize(source)
+            elapsed, peak = run(assembler, source, out)
+            print(f"large: {count} lines, {size / 1e6:.1f} MB, {elapsed:.2f} s, "
+                  f"peak {peak / 1024:.0f} MiB ({peak * 1024 / 1e6:.0f} MB)")
 
 
 if __name__ == "__main__":
