@@ -122,27 +122,34 @@ struct frag {
   int64_t run_offset = 0;
 };
 
+// A source of millions of lines makes millions of fixups: the record is
+// kept to 64 bytes, the source file named by a number (fixup_file()).
 struct fixup {
   frag *where_frag = nullptr;
-  int64_t where = 0;
-  unsigned size = 0;
   asm_symbol *add_symbol = nullptr;
   asm_symbol *sub_symbol = nullptr;
   int64_t offset = 0;
-  bool pcrel = false;
-  bool done = false;
-  bool no_overflow = false;
-  bool is_signed = false;
-  int reloc_kind = 0;
   int64_t addnumber = 0;
   int64_t addend2 = 0;
-  std::string file;
+  int32_t where = 0;  // in where_frag's fixed part, which a section's size limit bounds
   unsigned line = 0;
+  uint32_t file = 0;
+  int16_t reloc_kind = 0;
+  uint8_t size = 0;
+  bool pcrel : 1 = false;
+  bool done : 1 = false;
+  bool no_overflow : 1 = false;
+  bool is_signed : 1 = false;
 };
+
+// Fixups in the order they were made, the records in the fixup store.
+// (Nothing is allocated for an empty list: a source may have tens of
+// thousands of sections.)
+using fixup_list = std::vector<fixup *>;
 
 struct subsection_chain {
   std::vector<std::unique_ptr<frag>> frags;
-  std::vector<std::unique_ptr<fixup>> fixups;
+  fixup_list fixups;  // handed to the section when the chains are joined
 };
 
 struct section_info {
@@ -154,8 +161,8 @@ struct section_info {
   bool is_bss = false;
   bool pseudo = false;  // *ABS*, *UND*, register, expression
   std::map<int, subsection_chain> subsections;
-  std::vector<frag *> chain;    // joined frags, set at the end
-  std::vector<fixup *> fixups;  // joined fixups
+  std::vector<frag *> chain;  // joined frags, set at the end
+  fixup_list fixups;          // joined fixups
   asm_symbol *section_symbol = nullptr;
   uint64_t size = 0;
   unsigned index = 0;

@@ -804,7 +804,7 @@ void s_reserve_space(int unit) {
       return;
     }
     if (value.op != expr_op::constant && count.add_number > fixups_left()) {
-      as_error("too many fixups (limit %d)", max_fixups);
+      as_error("too many fixups (limit %lld)", (long long)max_fixups());
       return;
     }
     if (value.op == expr_op::constant && count.add_number > 1 && now_section != absolute_section) {

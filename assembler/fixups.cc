@@ -1,32 +1,102 @@
-// Making fixups; they go to the current subsection's list and are joined
-// per section by the object writer.
+// Making fixups; the records live in one store for the run, each goes to
+// the current subsection's list, and the lists are joined per section by
+// the object writer.
 #include "assembler/fixups.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "assembler/frags.h"
 #include "assembler/messages.h"
 #include "assembler/symbols.h"
 #include "assembler/write.h"
 
-int64_t fixups_left() { return max_fixups - writer_fixup_count(); }
+static_assert(sizeof(fixup) <= 64, "a fixup record is kept to 64 bytes");
+
+fixup *fixup_store::make() {
+  if (left() <= 0) return nullptr;
+  if (used_ == capacity_) {
+    // Small runs take little; large ones grow by blocks of 1 MiB.
+    size_t n = capacity_ == 0 ? 256 : std::min<size_t>(capacity_ * 2, 16384);
+    n = std::min<size_t>(n, size_t(left()));
+    blocks_.push_back(std::make_unique<fixup[]>(n));
+    capacity_ = n;
+    used_ = 0;
+  }
+  ++count_;
+  return &blocks_.back()[used_++];
+}
+
+void fixup_store::clear() {
+  blocks_.clear();
+  used_ = capacity_ = 0;
+  count_ = 0;
+}
+
+namespace {
+
+fixup_store records;
+
+// Source file names by number, in the order first seen; a fixup names its
+// file by number.  Fixups come in runs from one file, so the last number
+// is tried first.
+std::deque<std::string> file_names;
+std::unordered_map<std::string_view, uint32_t> file_numbers;
+uint32_t last_file = 0;
+
+uint32_t file_number(const std::string &name) {
+  if (last_file < file_names.size() && file_names[last_file] == name) return last_file;
+  auto it = file_numbers.find(name);
+  if (it != file_numbers.end()) {
+    last_file = it->second;
+  } else {
+    last_file = uint32_t(file_names.size());
+    file_names.push_back(name);
+    file_numbers.emplace(file_names.back(), last_file);
+  }
+  return last_file;
+}
+
+}  // namespace
+
+int64_t fixups_made() { return records.count(); }
+int64_t fixups_left() { return records.left(); }
+int64_t max_fixups() { return fixup_store().left(); }
+
+const char *fixup_file(const fixup *fx) { return file_names[fx->file].c_str(); }
+
+void fixups_reset_state() {
+  records.clear();
+  file_names.clear();
+  file_numbers.clear();
+  last_file = 0;
+}
 
 fixup *fix_new_symbol(frag *f, int64_t where, unsigned size, asm_symbol *s, int64_t offset,
                       bool pcrel, int reloc_kind) {
-  if (writer_fixup_count() >= max_fixups) as_fatal_error("too many fixups (limit %d)", max_fixups);
-  count_fixup_made();
-  auto fx = std::make_unique<fixup>();
+  as_assert(size <= UINT8_MAX && reloc_kind >= 0 && reloc_kind <= INT16_MAX);
+  // A frag's fixed part past 2 GiB is far past what a section may hold.
+  if (where < INT32_MIN || where > INT32_MAX)
+    as_fatal_error("section %s would be more than the limit of %llu bytes",
+                   now_section->name.c_str(), (unsigned long long)max_section_contents);
+  fixup *fx = records.make();
+  if (fx == nullptr) as_fatal_error("too many fixups (limit %lld)", (long long)max_fixups());
   fx->where_frag = f;
-  fx->where = where;
-  fx->size = size;
+  fx->where = int32_t(where);
+  fx->size = uint8_t(size);
   fx->add_symbol = s;
   fx->offset = offset;
   fx->pcrel = pcrel;
-  fx->reloc_kind = reloc_kind;
+  fx->reloc_kind = int16_t(reloc_kind);
   source_location here = current_source_location();
-  fx->file = here.file;
+  fx->file = file_number(here.file);
   fx->line = here.line;
-  fixup *raw = fx.get();
-  now_section->subsections[now_subsection].fixups.push_back(std::move(fx));
-  return raw;
+  now_section->subsections[now_subsection].fixups.push_back(fx);
+  return fx;
 }
 
 fixup *fix_new_expression(frag *f, int64_t where, unsigned size, const expression_value &e,

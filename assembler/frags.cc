@@ -2,6 +2,9 @@
 // subsection number; the current position is the end of the current frag.
 #include "assembler/frags.h"
 
+#include <string_view>
+#include <unordered_map>
+
 #include "assembler/input.h"
 #include "assembler/messages.h"
 #include "assembler/symbols.h"
@@ -19,7 +22,25 @@ int64_t absolute_offset = 0;
 namespace {
 std::vector<std::unique_ptr<section_info>> storage;
 uint64_t next_fixed_run = 1;
-std::vector<section_info *> sections;
+std::vector<section_info *> sections;  // in the order they were made, for output
+
+// A section is found by its name and its group (ELF groups hold sections
+// of the same name); the first one made with a key is the one found, as a
+// walk over `sections` would find it.  Sources with tens of thousands of
+// sections switch between them on every function.  The keys view the
+// section's own name and group, which stay as made.
+struct section_key {
+  std::string_view name, group;
+  bool operator==(const section_key &) const = default;
+};
+struct section_key_hash {
+  size_t operator()(const section_key &k) const {
+    size_t h = std::hash<std::string_view>()(k.name);
+    return h ^ (std::hash<std::string_view>()(k.group) + 0x9e3779b97f4a7c15u + (h << 6) + (h >> 2));
+  }
+};
+std::unordered_map<std::string_view, section_info *> by_name;
+std::unordered_map<section_key, section_info *, section_key_hash> by_name_and_group;
 
 section_info *pseudo(const char *name) {
   storage.push_back(std::make_unique<section_info>());
@@ -40,9 +61,13 @@ void subsegs_init() {
 }
 
 section_info *find_section(const std::string &name) {
-  for (section_info *s : sections)
-    if (s->name == name) return s;
-  return nullptr;
+  auto it = by_name.find(name);
+  return it == by_name.end() ? nullptr : it->second;
+}
+
+section_info *find_section_in_group(const std::string &name, const std::string &group) {
+  auto it = by_name_and_group.find(section_key{name, group});
+  return it == by_name_and_group.end() ? nullptr : it->second;
 }
 
 section_info *make_section(const std::string &name, uint32_t flags) {
@@ -50,14 +75,17 @@ section_info *make_section(const std::string &name, uint32_t flags) {
   return make_new_section(name, flags);
 }
 
-section_info *make_new_section(const std::string &name, uint32_t flags) {
+section_info *make_new_section(const std::string &name, uint32_t flags, const std::string &group) {
   storage.push_back(std::make_unique<section_info>());
   section_info *s = storage.back().get();
   s->name = name;
+  s->group_name = group;
   s->flags = flags;
   s->vsec = vof_new_section_always_with_flags(output_file, s->name.c_str(), flags);
   if (s->vsec == nullptr) as_fatal_error("can't create section %s", name.c_str());
   sections.push_back(s);
+  by_name.try_emplace(s->name, s);
+  by_name_and_group.try_emplace(section_key{s->name, s->group_name}, s);
   return s;
 }
 
@@ -153,6 +181,8 @@ void frags_reset_state() {
   output_file = nullptr;
   absolute_offset = 0;
   sections.clear();
+  by_name.clear();
+  by_name_and_group.clear();
   storage.clear();
   next_fixed_run = 1;
 }

@@ -14,10 +14,15 @@ extern int64_t absolute_offset;
 
 void subsegs_init();
 std::vector<section_info *> &all_sections();
+// The first section made with NAME, in any group, or null.
 section_info *find_section(const std::string &name);
+// The first section made with NAME in GROUP ("" for none), or null.
+section_info *find_section_in_group(const std::string &name, const std::string &group);
 section_info *make_section(const std::string &name, uint32_t flags);
-// A further section even when one of that name exists (ELF groups).
-section_info *make_new_section(const std::string &name, uint32_t flags);
+// A further section even when one of that name exists (ELF groups); a
+// section's name and group stay as made.
+section_info *make_new_section(const std::string &name, uint32_t flags,
+                               const std::string &group = std::string());
 void subseg_set(section_info *section, int subsection);
 frag *frag_now();
 uint64_t frag_now_fix();

@@ -23,7 +23,6 @@
 
 namespace {
 
-int fixups_made_count = 0;
 std::vector<std::unique_ptr<vof_reloc_entry[]>> reloc_storage;
 std::vector<std::unique_ptr<vof_reloc_entry *[]>> reloc_vectors;
 std::vector<asymbol *> output_symbols;
@@ -222,8 +221,6 @@ void convert_to_fill(section_info *s) {
 // than the largest .space (a huge alignment, say) is an error, not an
 // allocation.  Its contents and relocations are dropped so that -Z still
 // writes a complete object.
-constexpr uint64_t max_section_contents = uint64_t(1) << 30;
-
 void check_section_size(section_info *s) {
   if (s->is_bss || s->size <= max_section_contents) return;
   const frag *culprit = nullptr;
@@ -246,7 +243,13 @@ void check_section_size(section_info *s) {
 void join_chains(section_info *s) {
   for (auto &[number, sub] : s->subsections) {
     for (auto &f : sub.frags) s->chain.push_back(f.get());
-    for (auto &fx : sub.fixups) s->fixups.push_back(fx.get());
+    // The section's list takes over the subsection's: pointers to millions
+    // of fixups are not kept twice.
+    if (s->fixups.empty())
+      s->fixups.swap(sub.fixups);
+    else
+      s->fixups.insert(s->fixups.end(), sub.fixups.begin(), sub.fixups.end());
+    fixup_list().swap(sub.fixups);
   }
 }
 
@@ -353,8 +356,7 @@ void fixup_segment(section_info *section) {
         fx->offset = add_number;
         fx->sub_symbol = nullptr;
       } else {
-        as_error_at(fx->file.c_str(), fx->line,
-                    "can't resolve `%s' {%s section} - `%s' {%s section}",
+        as_error_at(fixup_file(fx), fx->line, "can't resolve `%s' {%s section} - `%s' {%s section}",
                     fx->add_symbol != nullptr ? fx->add_symbol->name.c_str() : "0",
                     fx->add_symbol != nullptr ? a.section->name.c_str() : "*ABS*",
                     fx->sub_symbol->name.c_str(), b.section->name.c_str());
@@ -391,7 +393,7 @@ void fixup_segment(section_info *section) {
       uint64_t mask = ~uint64_t(0) << bits;
       uint64_t v = uint64_t(add_number) & mask;
       if (v != 0 && v != mask) {
-        as_error_at(fx->file.c_str(), fx->line,
+        as_error_at(fixup_file(fx), fx->line,
                     "value of %lld too large for field of %u bytes at %llu", (long long)add_number,
                     fx->size, (unsigned long long)(fx->where_frag->address + uint64_t(fx->where)));
       }
@@ -479,15 +481,17 @@ void emit_section_relocs(section_info *section) {
   // .reloc requests go in directive order, each before the first fixup
   // relocation at a higher address.
   std::vector<vof_reloc_entry> requested = take_explicit_relocs(section);
+  // One relocation a fixup; two for the two-part OLO10.
   size_t pending = requested.size();
   for (fixup *fx : section->fixups)
-    if (!fx->done) pending += 2;
+    if (!fx->done) pending += fx->reloc_kind == VOF_RELOC_SPARC_OLO10 ? 2 : 1;
   if (pending == 0) return;
   auto entries = std::make_unique<vof_reloc_entry[]>(pending);
   auto vector = std::make_unique<vof_reloc_entry *[]>(pending + 1);
   unsigned count = 0;
   size_t next_requested = 0;
   auto add = [&](const vof_reloc_entry &entry) {
+    as_assert(count < pending);
     entries[count] = entry;
     vector[count] = &entries[count];
     ++count;
@@ -495,14 +499,14 @@ void emit_section_relocs(section_info *section) {
   for (fixup *fx : section->fixups) {
     if (fx->done) continue;
     if (uint64_t(fx->where) + fx->size > fx->where_frag->bytes.size()) {
-      as_error_at(fx->file.c_str(), fx->line, "internal error: fixup not contained within frag");
+      as_error_at(fixup_file(fx), fx->line, "internal error: fixup not contained within frag");
       continue;
     }
     vof_reloc_entry out[2];
     int n = tc_gen_reloc(section, fx, out);
     for (int i = 0; i < n; ++i) {
       if (*out[i].symbol_ref == nullptr) {
-        as_error_at(fx->file.c_str(), fx->line, "redefined symbol cannot be used on reloc");
+        as_error_at(fixup_file(fx), fx->line, "redefined symbol cannot be used on reloc");
         continue;
       }
       while (next_requested < requested.size() &&
@@ -583,8 +587,7 @@ void resolve_section_names() {
 
 }  // namespace
 
-int writer_fixup_count() { return fixups_made_count; }
-void count_fixup_made() { ++fixups_made_count; }
+int writer_fixup_count() { return int(fixups_made()); }
 
 void finish_object_file(bool write_despite_errors) {
   resolve_section_names();
@@ -644,7 +647,7 @@ void finish_object_file(bool write_despite_errors) {
 }
 
 void writer_reset_state() {
-  fixups_made_count = 0;
+  fixups_reset_state();
   reloc_storage.clear();
   reloc_vectors.clear();
   output_symbols.clear();

@@ -133,12 +133,6 @@ std::string read_word() {
   return w;
 }
 
-section_info *find_section_in_group(const std::string &name, const std::string &group) {
-  for (section_info *s : all_sections())
-    if (s->name == name && s->group_name == group) return s;
-  return nullptr;
-}
-
 bool is_array_type(unsigned type) {
   return type == sht_init_array || type == sht_fini_array || type == sht_preinit_array;
 }
@@ -821,12 +815,12 @@ void elf_change_section(const std::string &name, unsigned type, unsigned attribu
   uint32_t flags = library_flags(type, attributes, name);
   if (type == 0) type = (flags & (ALLOC | LOAD)) == ALLOC ? sht_nobits : sht_progbits;
   flags = library_flags(type, attributes, name);
-  section_info *s =
-      find_section(name) != nullptr ? make_new_section(name, flags) : make_section(name, flags);
+  // No section of this name and group exists: a new one, even where the
+  // name is taken in another group.
+  section_info *s = make_new_section(name, flags, group);
   s->elf_type = type;
   s->is_bss = type == sht_nobits;
   if (attributes & shf_merge) s->entsize = entity_size;
-  s->group_name = group;
   s->link_once = link_once;
   if (!group.empty() && !vof_elf_set_group_name(s->vsec, s->group_name.c_str()))
     as_fatal_error("can't put section %s in a group", name.c_str());

@@ -32,7 +32,7 @@ uint32_t read_word(const uint8_t *p) {
   return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
 }
 
-void overflow(const fixup *fx) { as_error_at(fx->file.c_str(), fx->line, "relocation overflow"); }
+void overflow(const fixup *fx) { as_error_at(fixup_file(fx), fx->line, "relocation overflow"); }
 
 bool is_tls_kind(int kind) {
   return kind >= VOF_RELOC_SPARC_TLS_GD_HI22 && kind <= VOF_RELOC_SPARC_TLS_TPOFF64;
@@ -375,7 +375,7 @@ void md_apply_fix(fixup *fx, int64_t value, section_info *) {
   } else {
     uint32_t field = 0;
     if (!patch_instruction(fx, value, &field)) {
-      as_error_at(fx->file.c_str(), fx->line, "bad or unhandled relocation type: 0x%02x",
+      as_error_at(fixup_file(fx), fx->line, "bad or unhandled relocation type: 0x%02x",
                   unsigned(fx->reloc_kind));
     } else {
       number_to_chars_bigendian(p, read_word(p) | field, 4);
@@ -423,7 +423,7 @@ int tc_gen_reloc(section_info *section, fixup *fx, vof_reloc_entry *out) {
   int lookup = kind == VOF_RELOC_SPARC_OLO10 ? VOF_RELOC_LO10 : kind;
   const vof_reloc_howto *howto = vof_howto_for_reloc_code(output_file, vof_reloc_code(lookup));
   if (howto == nullptr) {
-    as_error_at(fx->file.c_str(), fx->line, "internal error: can't export reloc type %d (`%s')",
+    as_error_at(fixup_file(fx), fx->line, "internal error: can't export reloc type %d (`%s')",
                 original, vof_reloc_code_name(lookup));
     return 0;
   }
