@@ -43,6 +43,11 @@ asm_symbol *location = nullptr;
 // being read.
 std::vector<std::string> origin_files;
 std::unordered_map<const asm_symbol *, std::pair<uint32_t, unsigned>> expression_origins;
+// Equates resolve through their operands by recursion; a chain or tree
+// deeper than this is refused rather than the stack overrun.
+constexpr int max_resolution_depth = 4000;
+int resolution_depth = 0;
+bool resolution_too_deep = false, resolution_depth_reported = false;
 // Symbols whose resolution error was reported (values are resolved on
 // demand, many times; the message is given once).
 std::unordered_set<const asm_symbol *> resolution_reported;
@@ -483,9 +488,34 @@ resolved_value resolve_symbol_value(asm_symbol *s) {
     s->resolved = true;
     return r;
   }
+  if (resolution_depth >= max_resolution_depth) {
+    // Unwound to the outermost symbol, which the message then names.
+    resolution_too_deep = true;
+    r.section = absolute_section;
+    r.ok = false;
+    return r;
+  }
   s->resolving = true;
+  ++resolution_depth;
   r = resolve_expression(s->expr);
+  --resolution_depth;
   s->resolving = false;
+  if (resolution_too_deep && resolution_depth == 0) {
+    resolution_too_deep = false;
+    r = resolved_value{};
+    r.section = absolute_section;
+    if (!symbols_final) {
+      r.ok = false;
+      return r;
+    }
+    // Said once; the symbol stands for 0 from now on.
+    if (!resolution_depth_reported)
+      as_error("symbol definition nested too deeply at `%s' (limit %d)", s->name.c_str(),
+               max_resolution_depth);
+    resolution_depth_reported = true;
+    s->resolved = true;
+    return r;
+  }
   if (symbols_final && (r.invalid_op != expr_op::illegal || r.divided_by_zero)) {
     report_resolution_error(s, r);
     if (r.invalid_op != expr_op::illegal) {
@@ -503,6 +533,8 @@ resolved_value resolve_symbol_value(asm_symbol *s) {
 void symbols_reset_state() {
   symbols_final = false;
   symbols_relaxing = false;
+  resolution_depth = 0;
+  resolution_too_deep = resolution_depth_reported = false;
   table = nullptr;
   table_keys.clear();
   chain.clear();
