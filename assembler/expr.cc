@@ -255,8 +255,7 @@ void operand(expression_value *r, expr_mode mode) {
   if (*line_cursor == ' ') ++line_cursor;
   char c = *line_cursor;
   if (operand_depth - 1 > max_operand_nesting || nesting_refused) {
-    if (!nesting_refused)
-      as_error("expression nested too deeply (limit %d)", max_operand_nesting);
+    if (!nesting_refused) as_error("expression nested too deeply (limit %d)", max_operand_nesting);
     nesting_refused = true;
     r->op = expr_op::constant;
     while (!is_end_of_statement(*line_cursor)) ++line_cursor;

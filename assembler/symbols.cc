@@ -413,6 +413,18 @@ std::string readable_local_label_name(const std::string &name) {
   return buf;
 }
 
+void copy_symbol_attributes(asm_symbol *to, const asm_symbol *from) {
+  if (to == from) return;
+  constexpr uint32_t copied = SYM_FUNCTION | SYM_OBJECT | SYM_INDIRECT_FUNCTION;
+  // .comm and the like record the object type as the ELF type.
+  uint32_t flags = from->elf_flags | (from->elf_type == 1 ? uint32_t(SYM_OBJECT) : 0u) |
+                   (from->elf_type == 2 ? uint32_t(SYM_FUNCTION) : 0u);
+  to->elf_flags = (to->elf_flags & ~copied) | (flags & copied);
+  if (to->elf_type == 1 || to->elf_type == 2) to->elf_type = 0;
+  to->has_size = from->has_size;
+  to->size_expr = from->size_expr;
+}
+
 bool symbol_defined(const asm_symbol *s) {
   return s->section != undefined_section && !s->is_common;
 }
@@ -527,6 +539,11 @@ resolved_value resolve_symbol_value(asm_symbol *s) {
     r.divided_by_zero = false;
   }
   r.invalid_op = expr_op::illegal;
+  // An equate that is another name for a symbol defined later takes that
+  // symbol's type and size once they are known.
+  if (symbols_final && s->expr.op == expr_op::symbol && s->expr.add_number == 0 &&
+      s->expr.add_symbol != nullptr)
+    copy_symbol_attributes(s, s->expr.add_symbol);
   return r;
 }
 
