@@ -1,6 +1,7 @@
 // The assembler's driver: the command line, start-up of the modules in
 // their order, the per-input loop, and the end of assembly that decides
 // whether the object survives and what the exit status is.
+#include <fcntl.h>
 #include <getopt.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -508,10 +509,19 @@ void refuse_outputs_over_inputs(const std::vector<std::string> &files) {
 void open_output_object() {
   if (settings.output_file_name == "-")
     as_fatal_error("can't open a vof on stdout %s", settings.output_file_name.c_str());
+  const std::string &name = settings.output_file_name;
   std::string path;
-  if (!begin_output(settings.output_file_name, &path))
-    as_fatal_error("can't create %s: %s", settings.output_file_name.c_str(), std::strerror(errno));
-  output_file = vof_openw(path.c_str(), md_target_format());
+  if (!begin_output(name, &path))
+    as_fatal_error("can't create %s: %s", name.c_str(), std::strerror(errno));
+  if (path == name) {
+    output_file = vof_openw(name.c_str(), md_target_format());
+  } else {
+    // Written through the temporary's descriptor under the target's name,
+    // which is what the library's messages then show.
+    int fd = open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0) as_fatal_error("can't create %s: %s", name.c_str(), std::strerror(errno));
+    output_file = vof_open_mode(name.c_str(), md_target_format(), "w", fd);
+  }
   if (output_file == nullptr || !vof_assign_format(output_file, vof_object))
     as_fatal_error("can't create %s: %s", settings.output_file_name.c_str(),
                    vof_error_text(vof_last_error()));
