@@ -16,6 +16,7 @@
 #include "assembler/float_literals.h"
 #include "assembler/frags.h"
 #include "assembler/frame_opt.h"
+#include "assembler/input.h"
 #include "assembler/listing.h"
 #include "assembler/messages.h"
 #include "assembler/read.h"
@@ -1009,6 +1010,7 @@ void s_include_binary(int) {
   }
   std::unique_ptr<FILE, int (*)(FILE *)> owner(file, std::fclose);
   add_dependency(path);
+  note_input_file(fileno(file), path);
   long length = -1;
   if (std::fseek(file, 0, SEEK_END) == 0) length = std::ftell(file);
   if (length < 0) {

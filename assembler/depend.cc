@@ -8,6 +8,7 @@
 
 #include "assembler/as.h"
 #include "assembler/messages.h"
+#include "assembler/output_files.h"
 #include "assembler/reset.h"
 
 namespace {
@@ -64,6 +65,7 @@ std::string make_quoted_name(const std::string &name) {
 }
 
 void set_dependency_file(const std::string &name) { dependency_file_name = name; }
+const std::string &dependency_file() { return dependency_file_name; }
 
 void add_dependency(const std::string &name) {
   if (dependency_file_name.empty() || !listed.insert(name).second) return;
@@ -72,8 +74,10 @@ void add_dependency(const std::string &name) {
 
 void write_dependency_file() {
   if (dependency_file_name.empty()) return;
-  FILE *f = std::fopen(dependency_file_name.c_str(), "w");
+  std::string path;
+  FILE *f = begin_output(dependency_file_name, &path) ? std::fopen(path.c_str(), "w") : nullptr;
   if (f == nullptr) {
+    discard_output(dependency_file_name);
     as_warning("can't open `%s' for writing", dependency_file_name.c_str());
     return;
   }
@@ -82,7 +86,13 @@ void write_dependency_file() {
   for (auto it = dependency_list.rbegin(); it != dependency_list.rend(); ++it) out.write(*it, 0);
   out.text += '\n';
   bool failed = std::fwrite(out.text.data(), 1, out.text.size(), f) != out.text.size();
-  if (std::fclose(f) != 0 || failed) as_warning("can't close `%s'", dependency_file_name.c_str());
+  if (std::fclose(f) != 0 || failed) {
+    discard_output(dependency_file_name);
+    as_warning("can't close `%s'", dependency_file_name.c_str());
+    return;
+  }
+  if (!finish_output(dependency_file_name))
+    as_warning("can't open `%s' for writing", dependency_file_name.c_str());
 }
 
 void depend_reset_state() {

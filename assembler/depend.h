@@ -5,6 +5,8 @@
 #include <string>
 
 void set_dependency_file(const std::string &name);
+// The name given to --MD, or empty.
+const std::string &dependency_file();
 // Records a dependency (once per name) when --MD was given.
 void add_dependency(const std::string &name);
 // Writes "OBJECT: deps..." wrapped before column 70; problems are warnings.

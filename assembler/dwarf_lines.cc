@@ -71,6 +71,9 @@ std::vector<file_entry> files(1);         // index 0 unused
 std::vector<std::string> directories(1);  // index 0: no directory
 unsigned files_in_use = 0;
 unsigned last_file = 0;  // 0: none remembered
+// The largest file number .file accepts: every number up to the largest
+// has an entry (the header lists them all), so the table stays small.
+constexpr int64_t max_file_number = (int64_t(1) << 20) - 1;
 
 line_location current{1, 1, 0, 0, line_flag_is_stmt, 0};
 bool loc_pending = false;
@@ -543,9 +546,8 @@ void s_dwarf_file(int) {
   }
   demand_empty_rest_of_line();
   settings.debug_format = as_settings::debug_kind::none;
-  if (number > 0xffffff) {
-    // A table of millions of unused entries helps nobody.
-    as_error("file number %ld is too large", long(number));
+  if (number > max_file_number) {
+    as_error("file number %ld is too large (limit %ld)", long(number), long(max_file_number));
     return;
   }
   if (uint64_t(number) < files_in_use && files[size_t(number)].assigned) {

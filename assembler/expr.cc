@@ -146,6 +146,23 @@ expr_op peek_operator(int *length) {
   }
 }
 
+// Operands nest through parentheses and unary operators by recursion; more
+// levels than this are refused rather than the stack overrun.
+constexpr int max_operand_nesting = 1000;
+int operand_depth = 0;  // operands being read, the innermost included
+// Set when the bound was hit, so that the enclosing levels add no messages
+// of their own (one "missing ')'" each); cleared with the outermost level.
+bool nesting_refused = false;
+
+struct operand_level {
+  operand_level() { ++operand_depth; }
+  ~operand_level() {
+    if (--operand_depth == 0) nesting_refused = false;
+  }
+  operand_level(const operand_level &) = delete;
+  operand_level &operator=(const operand_level &) = delete;
+};
+
 asm_symbol *as_symbol(const expression_value &e) {
   if (e.op == expr_op::symbol && e.add_number == 0) return e.add_symbol;
   return make_expr_symbol(e);
@@ -232,10 +249,18 @@ void start_or_size_of(const std::string &prefix, expression_value *r) {
 }
 
 void operand(expression_value *r, expr_mode mode) {
+  operand_level level;
   *r = expression_value{};
   r->is_unsigned = true;
   if (*line_cursor == ' ') ++line_cursor;
   char c = *line_cursor;
+  if (operand_depth - 1 > max_operand_nesting || nesting_refused) {
+    if (!nesting_refused) as_error("expression nested too deeply (limit %d)", max_operand_nesting);
+    nesting_refused = true;
+    r->op = expr_op::constant;
+    while (!is_end_of_statement(*line_cursor)) ++line_cursor;
+    return;
+  }
   if (is_end_of_statement(c) || c == ',') {
     r->op = expr_op::absent;
     return;
@@ -263,7 +288,7 @@ void operand(expression_value *r, expr_mode mode) {
     if (*line_cursor == close) {
       ++line_cursor;
       if (*line_cursor == ' ') ++line_cursor;
-    } else {
+    } else if (!nesting_refused) {
       as_error("missing '%c'", close);
     }
     return;

@@ -1,17 +1,65 @@
 // Source files are read whole into memory; the statement reader walks the
 // scrubbed text and keeps the line numbers through the message module.
+// Every file read is remembered by its identity, so that no output of the
+// run replaces one of its inputs.
 #include "assembler/input.h"
+
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "assembler/messages.h"
+#include "assembler/reset.h"
 
 bool input_started = false;
 
+namespace {
+
+struct input_identity {
+  dev_t device;
+  ino_t inode;
+  std::string name;
+};
+std::vector<input_identity> inputs;
+
+}  // namespace
+
 std::string input_display_name(const std::string &name) {
   return name.empty() ? "{standard input}" : name;
+}
+
+void note_input_file(int descriptor, const std::string &name) {
+  struct stat status;
+  if (fstat(descriptor, &status) != 0) return;
+  for (const input_identity &i : inputs)
+    if (i.device == status.st_dev && i.inode == status.st_ino) return;
+  inputs.push_back({status.st_dev, status.st_ino, input_display_name(name)});
+}
+
+const std::string *input_with_identity(const struct stat &status) {
+  for (const input_identity &i : inputs)
+    if (i.device == status.st_dev && i.inode == status.st_ino) return &i.name;
+  return nullptr;
+}
+
+bool read_stream_bounded(FILE *f, uint64_t limit, std::string *text, bool *too_large) {
+  *too_large = false;
+  text->clear();
+  char buffer[32768];
+  size_t n;
+  while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) {
+    // Checked before the bytes are kept: a stream without end (a device
+    // such as /dev/zero) stops here, not when memory runs out.
+    if (n > limit - text->size()) {
+      *too_large = true;
+      return false;
+    }
+    text->append(buffer, n);
+  }
+  return std::ferror(f) == 0;
 }
 
 bool read_source_file(const std::string &name, std::string *text, bool report) {
@@ -20,15 +68,24 @@ bool read_source_file(const std::string &name, std::string *text, bool report) {
     if (report) as_error("can't open %s for reading: %s", name.c_str(), std::strerror(errno));
     return false;
   }
-  text->clear();
-  char buffer[32768];
-  size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) text->append(buffer, n);
-  bool failed = std::ferror(f) != 0;
+  note_input_file(fileno(f), name);
+  // A regular file's size is known before any byte is read.
+  struct stat status;
+  bool too_large = fstat(fileno(f), &status) == 0 && S_ISREG(status.st_mode) &&
+                   uint64_t(status.st_size) > max_source_size;
+  bool read = !too_large && read_stream_bounded(f, max_source_size, text, &too_large);
+  int error = errno;
   if (f != stdin) std::fclose(f);
-  if (failed) {
-    if (report) as_error("can't read from %s: %s", name.c_str(), std::strerror(errno));
+  if (!read) {
+    text->clear();
+    if (report && too_large)
+      as_error("can't read from %s: more than %llu bytes", input_display_name(name).c_str(),
+               (unsigned long long)max_source_size);
+    else if (report)
+      as_error("can't read from %s: %s", name.c_str(), std::strerror(error));
     return false;
   }
   return true;
 }
+
+void inputs_reset_state() { inputs.clear(); }

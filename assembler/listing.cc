@@ -5,6 +5,8 @@
 // its frags ended up holding.
 #include "assembler/listing.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdarg>
@@ -18,7 +20,9 @@
 #include "assembler/as.h"
 #include "assembler/expr.h"
 #include "assembler/frags.h"
+#include "assembler/input.h"
 #include "assembler/messages.h"
+#include "assembler/output_files.h"
 #include "assembler/read.h"
 #include "assembler/symbols.h"
 #include "assembler/reset.h"
@@ -118,15 +122,29 @@ void close_frag() {
 // ---------------------------------------------------------------------------
 // The report
 
+// A file that cannot be read lists no lines.  Only regular files are read:
+// a stream named by .file was not meant to be read again (a pipe would
+// wait for a writer, a device such as /dev/zero never ends).
 void load(file_record *f) {
   if (f->loaded) return;
   f->loaded = true;
-  if (FILE *in = std::fopen(f->name.c_str(), "rb")) {
-    char buffer[32768];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, in)) > 0) f->text.append(buffer, n);
-    std::fclose(in);
+  struct stat status;
+  if (stat(f->name.c_str(), &status) != 0) return;
+  if (!S_ISREG(status.st_mode)) {
+    as_warning("can't list %s: not a regular file", f->name.c_str());
+    return;
   }
+  if (uint64_t(status.st_size) > max_source_size) {
+    as_warning("can't list %s: more than %llu bytes", f->name.c_str(),
+               (unsigned long long)max_source_size);
+    return;
+  }
+  FILE *in = std::fopen(f->name.c_str(), "rb");
+  if (in == nullptr) return;
+  note_input_file(fileno(in), f->name);
+  bool too_large = false;
+  if (!read_stream_bounded(in, max_source_size, &f->text, &too_large)) f->text.clear();
+  std::fclose(in);
 }
 
 // The next line of F, cut to WIDTH - 1 characters; "..." marks the end.
@@ -688,9 +706,12 @@ void listing_output(const std::string &name, const std::vector<std::string> &arg
   if (!on()) return;
   out = stdout;
   if (!name.empty()) {
-    out = std::fopen(name.c_str(), "w");
+    std::string path;
+    out = begin_output(name, &path) ? std::fopen(path.c_str(), "w") : nullptr;
     if (out == nullptr) {
-      as_warning("can't open %s: %s", name.c_str(), std::strerror(errno));
+      int error = errno;
+      discard_output(name);
+      as_warning("can't open %s: %s", name.c_str(), std::strerror(error));
       out = stdout;
     }
   }
@@ -699,7 +720,15 @@ void listing_output(const std::string &name, const std::vector<std::string> &arg
   if ((listing.flags & listing_bit_lines) != 0) listing_listing();
   if ((listing.flags & listing_bit_symbols) != 0) list_symbol_table();
   if (out != stdout) {
-    if (std::fclose(out) != 0) as_warning("can't close %s: %s", name.c_str(), std::strerror(errno));
+    // The report has read every source it shows: the target is checked
+    // against them all as it takes its place.
+    if (std::fclose(out) != 0) {
+      int error = errno;
+      discard_output(name);
+      as_warning("can't close %s: %s", name.c_str(), std::strerror(error));
+    } else if (!finish_output(name)) {
+      as_warning("can't close %s: %s", name.c_str(), std::strerror(errno));
+    }
   } else {
     std::fflush(stdout);
   }

@@ -1,11 +1,12 @@
 // The assembler's driver: the command line, start-up of the modules in
 // their order, the per-input loop, and the end of assembly that decides
 // whether the object survives and what the exit status is.
+#include <fcntl.h>
 #include <getopt.h>
 #include <sys/resource.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -27,6 +28,7 @@
 #include "assembler/listing.h"
 #include "assembler/macros.h"
 #include "assembler/messages.h"
+#include "assembler/output_files.h"
 #include "assembler/read.h"
 #include "assembler/stabs.h"
 #include "assembler/symbols.h"
@@ -237,26 +239,22 @@ void print_statistics() {
   print_reader_statistics(stderr);
 }
 
+// The object is written last, after the listing and the dependency file,
+// so that its target is checked against every file the run read.
 void close_output_at_exit() {
-  if (output_file != nullptr) {
-    vof *file = output_file;
-    output_file = nullptr;
-    if (settings.keep_output) {
-      // An object that could not be written is a failure of the run.
-      if (!vof_close_file(file)) {
-        settings.keep_output = false;
-        as_fatal_error("can't close %s: %s", settings.output_file_name.c_str(),
-                       vof_error_text(vof_last_error()));
-      }
-    } else {
-      vof_close_without_writing(file);
-    }
-  }
+  if (output_file == nullptr) return;
+  vof *file = output_file;
+  output_file = nullptr;
+  const char *name = settings.output_file_name.c_str();
   if (!settings.keep_output) {
-    struct stat st;
-    const char *name = settings.output_file_name.c_str();
-    if (stat(name, &st) == 0 && S_ISREG(st.st_mode)) unlink(name);
+    vof_close_without_writing(file);
+    discard_output(name);
+    return;
   }
+  // An object that could not be written is a failure of the run.
+  if (!vof_close_file(file))
+    as_fatal_error("can't close %s: %s", name, vof_error_text(vof_last_error()));
+  if (!finish_output(name)) as_fatal_error("can't create %s: %s", name, std::strerror(errno));
 }
 
 void print_version_text() {
@@ -496,26 +494,34 @@ std::vector<std::string> parse_arguments(int argc, char **argv) {
   return files;
 }
 
-// Assembling a file onto itself would truncate the source before it is
-// read and leave an empty object: refuse before the output is created.
-void refuse_output_over_input(const std::vector<std::string> &files) {
-  struct stat out;
-  if (stat(settings.output_file_name.c_str(), &out) != 0 || !S_ISREG(out.st_mode)) return;
-  for (const std::string &name : files) {
-    struct stat in;
-    if (name.empty() || stat(name.c_str(), &in) != 0) continue;
-    if (in.st_dev != out.st_dev || in.st_ino != out.st_ino) continue;
-    std::string output = settings.output_file_name;
-    settings.output_file_name.clear();  // the fatal path must not remove the source
-    as_fatal_error("the input file `%s' and the output file `%s' are the same", name.c_str(),
-                   output.c_str());
+// An output that is one of the inputs named on the command line is refused
+// before anything is read; includes and the like are checked when each
+// output takes its target's place.
+void refuse_outputs_over_inputs(const std::vector<std::string> &files) {
+  std::vector<std::string> outputs = {settings.output_file_name, dependency_file()};
+  if (listing.flags != 0) outputs.push_back(listing.output_name);
+  for (const std::string &output : outputs) {
+    if (output.empty()) continue;
+    for (const std::string &name : files) refuse_output_over_input(output, name);
   }
 }
 
 void open_output_object() {
   if (settings.output_file_name == "-")
     as_fatal_error("can't open a vof on stdout %s", settings.output_file_name.c_str());
-  output_file = vof_openw(settings.output_file_name.c_str(), md_target_format());
+  const std::string &name = settings.output_file_name;
+  std::string path;
+  if (!begin_output(name, &path))
+    as_fatal_error("can't create %s: %s", name.c_str(), std::strerror(errno));
+  if (path == name) {
+    output_file = vof_openw(name.c_str(), md_target_format());
+  } else {
+    // Written through the temporary's descriptor under the target's name,
+    // which is what the library's messages then show.
+    int fd = open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0) as_fatal_error("can't create %s: %s", name.c_str(), std::strerror(errno));
+    output_file = vof_open_mode(name.c_str(), md_target_format(), "w", fd);
+  }
   if (output_file == nullptr || !vof_assign_format(output_file, vof_object))
     as_fatal_error("can't create %s: %s", settings.output_file_name.c_str(),
                    vof_error_text(vof_last_error()));
@@ -561,7 +567,7 @@ int main(int argc, char **argv) {
   expand_response_files(&argc, &argv);
   vof_set_program_name_for_errors(program_name);
   std::vector<std::string> files = parse_arguments(argc, argv);
-  refuse_output_over_input(files);
+  refuse_outputs_over_inputs(files);
 
   init_symbol_tables();
   subsegs_init();

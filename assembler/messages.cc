@@ -2,15 +2,13 @@
 // counts decide the exit status and whether the object survives.
 #include "assembler/messages.h"
 
-#include <unistd.h>
-
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
-#include <sys/stat.h>
 
 #include "assembler/as.h"
 #include "assembler/listing.h"
+#include "assembler/output_files.h"
 #include "assembler/reset.h"
 #include "libmoru/exit_cleanup.h"
 #include <toolchain_config.h>
@@ -70,10 +68,11 @@ void issue(const char *kind, const char *file, unsigned line, const std::string 
     listing_note_error(text);
 }
 
+// The outputs are temporaries until the run succeeds: a fatal error drops
+// them and leaves the user's files as they were.
 void remove_output() {
-  struct stat st;
-  const char *name = settings.output_file_name.c_str();
-  if (stat(name, &st) == 0 && S_ISREG(st.st_mode)) unlink(name);
+  settings.keep_output = false;
+  discard_outputs();
 }
 
 }  // namespace

@@ -70,6 +70,7 @@ void assembler_reset() {
   macros_reset_state();
   listing_reset_state();
   depend_reset_state();
+  inputs_reset_state();
   stabs_reset_state();
   cfi_reset_state();
   data_reset_state();

@@ -24,6 +24,7 @@ void dwarf_lines_reset_state();
 void elf_directives_reset_state();
 void frags_reset_state();
 void frame_opt_reset_state();
+void inputs_reset_state();
 void listing_reset_state();
 void macros_reset_state();
 void messages_reset_state();

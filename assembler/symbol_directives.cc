@@ -48,12 +48,14 @@ void assign_symbol(const std::string &name, int mode) {
     s->at_frag = e.add_symbol->at_frag;
     s->value = e.add_symbol->value + e.add_number;
     s->is_label = true;
+    copy_symbol_attributes(s, e.add_symbol);
   } else if (e.op == expr_op::register_) {
     s->section = register_section;
     s->value = e.add_number;
   } else {
     s->section = expression_section;
     s->expr = e;
+    if (e.op == expr_op::symbol) copy_symbol_attributes(s, e.add_symbol);
   }
 }
 

@@ -43,6 +43,11 @@ asm_symbol *location = nullptr;
 // being read.
 std::vector<std::string> origin_files;
 std::unordered_map<const asm_symbol *, std::pair<uint32_t, unsigned>> expression_origins;
+// Equates resolve through their operands by recursion; a chain or tree
+// deeper than this is refused rather than the stack overrun.
+constexpr int max_resolution_depth = 4000;
+int resolution_depth = 0;
+bool resolution_too_deep = false, resolution_depth_reported = false;
 // Symbols whose resolution error was reported (values are resolved on
 // demand, many times; the message is given once).
 std::unordered_set<const asm_symbol *> resolution_reported;
@@ -408,6 +413,18 @@ std::string readable_local_label_name(const std::string &name) {
   return buf;
 }
 
+void copy_symbol_attributes(asm_symbol *to, const asm_symbol *from) {
+  if (to == from) return;
+  constexpr uint32_t copied = SYM_FUNCTION | SYM_OBJECT | SYM_INDIRECT_FUNCTION;
+  // .comm and the like record the object type as the ELF type.
+  uint32_t flags = from->elf_flags | (from->elf_type == 1 ? uint32_t(SYM_OBJECT) : 0u) |
+                   (from->elf_type == 2 ? uint32_t(SYM_FUNCTION) : 0u);
+  to->elf_flags = (to->elf_flags & ~copied) | (flags & copied);
+  if (to->elf_type == 1 || to->elf_type == 2) to->elf_type = 0;
+  to->has_size = from->has_size;
+  to->size_expr = from->size_expr;
+}
+
 bool symbol_defined(const asm_symbol *s) {
   return s->section != undefined_section && !s->is_common;
 }
@@ -483,9 +500,34 @@ resolved_value resolve_symbol_value(asm_symbol *s) {
     s->resolved = true;
     return r;
   }
+  if (resolution_depth >= max_resolution_depth) {
+    // Unwound to the outermost symbol, which the message then names.
+    resolution_too_deep = true;
+    r.section = absolute_section;
+    r.ok = false;
+    return r;
+  }
   s->resolving = true;
+  ++resolution_depth;
   r = resolve_expression(s->expr);
+  --resolution_depth;
   s->resolving = false;
+  if (resolution_too_deep && resolution_depth == 0) {
+    resolution_too_deep = false;
+    r = resolved_value{};
+    r.section = absolute_section;
+    if (!symbols_final) {
+      r.ok = false;
+      return r;
+    }
+    // Said once; the symbol stands for 0 from now on.
+    if (!resolution_depth_reported)
+      as_error("symbol definition nested too deeply at `%s' (limit %d)", s->name.c_str(),
+               max_resolution_depth);
+    resolution_depth_reported = true;
+    s->resolved = true;
+    return r;
+  }
   if (symbols_final && (r.invalid_op != expr_op::illegal || r.divided_by_zero)) {
     report_resolution_error(s, r);
     if (r.invalid_op != expr_op::illegal) {
@@ -497,12 +539,19 @@ resolved_value resolve_symbol_value(asm_symbol *s) {
     r.divided_by_zero = false;
   }
   r.invalid_op = expr_op::illegal;
+  // An equate that is another name for a symbol defined later takes that
+  // symbol's type and size once they are known.
+  if (symbols_final && s->expr.op == expr_op::symbol && s->expr.add_number == 0 &&
+      s->expr.add_symbol != nullptr)
+    copy_symbol_attributes(s, s->expr.add_symbol);
   return r;
 }
 
 void symbols_reset_state() {
   symbols_final = false;
   symbols_relaxing = false;
+  resolution_depth = 0;
+  resolution_too_deep = resolution_depth_reported = false;
   table = nullptr;
   table_keys.clear();
   chain.clear();

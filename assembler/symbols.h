@@ -64,6 +64,10 @@ struct resolved_value {
   bool divided_by_zero = false;
 };
 resolved_value resolve_symbol_value(asm_symbol *s);
+// What an equate takes from the symbol it names: the function, object and
+// indirect-function type flags and the size; its binding and visibility
+// stay its own.
+void copy_symbol_attributes(asm_symbol *to, const asm_symbol *from);
 bool symbol_defined(const asm_symbol *s);
 bool symbol_is_local(const asm_symbol *s);  // dropped from the table
 // Strict also counts weak and global symbols; the non-strict test is the one

@@ -138,8 +138,9 @@ void place_in_bss(asm_symbol *s, int64_t size, int64_t align, int sub) {
   if (align > 0) align_current_section(log2_of(align), nullptr, 0, 0);
   define_label(s->name);
   s->global = false;
-  // The block is a run of zeros; .bss stores no contents.
-  if (size > 0) std::memset(frag_more(size_t(size)), 0, size_t(size));
+  // The block is a run of zeros that .bss does not store: a reservation,
+  // so that a large block costs no memory here.
+  if (size > 0) frag_var(frag_state::fill, size, {0}, nullptr);
   s->has_size = true;
   s->size_expr.op = expr_op::constant;
   s->size_expr.add_number = size;
