@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "kitra/common/tool_report.h"
@@ -144,15 +145,17 @@ class string_finder {
 
  private:
   size_t units_of(const uint8_t *bytes, size_t count);
-  void scan(const uint8_t *chars, size_t count);
+  void scan(uint8_t *chars, size_t count);
   void add_text(const uint8_t *text, size_t length);
   void end_line();
   void begin_line(const char *name, uint64_t start);
   void flush_piece();
 
   const finder_options &options_;
+  std::string_view separator_;
   bool printable_[256] = {};
   const char *name_ = "";
+  // Each holds a byte more than is read into it, for the 0 that ends scans.
   std::vector<uint8_t> chunk_;
   std::vector<uint8_t> units_;  // the chunk as one byte per unit
   uint64_t position_ = 0;       // of the first byte of the chunk being scanned
@@ -164,7 +167,10 @@ class string_finder {
 };
 
 string_finder::string_finder(const finder_options &options)
-    : options_(options), chunk_(kChunk), units_(options.unit_size > 1 ? kChunk : 0) {
+    : options_(options),
+      separator_(options.separator != nullptr ? options.separator : "\n"),
+      chunk_(kChunk + 1),
+      units_(options.unit_size > 1 ? kChunk + 1 : 0) {
   for (int c = 0; c < 256; ++c) {
     bool yes = c == '\t' || (c >= ' ' && c <= '~');
     if (options_.encoding == 'S' && c > 127) yes = true;
@@ -204,24 +210,30 @@ void string_finder::add_text(const uint8_t *text, size_t length) {
 }
 
 void string_finder::end_line() {
-  line_ += options_.separator != nullptr ? options_.separator : "\n";
+  line_ += separator_;
   if (line_.size() >= kLinePiece) flush_piece();
 }
 
-// COUNT units, one byte each, whose first lies at position_.
-void string_finder::scan(const uint8_t *chars, size_t count) {
-  const uint8_t *p = chars, *const end = chars + count;
+// COUNT units, one byte each, whose first lies at position_, with room for
+// one more: that byte stops both loops at the end without a test of their
+// own, printable while the gaps between runs are skipped and 0 otherwise.
+void string_finder::scan(uint8_t *chars, size_t count) {
+  const uint8_t *p = chars;
+  uint8_t *const end = chars + count;
+  *end = 0;
   const size_t minimum = static_cast<size_t>(options_.minimum);
   const uint64_t unit = static_cast<uint64_t>(options_.unit_size);
   while (p < end) {
     if (!in_run_) {
-      while (p < end && !printable_[*p]) ++p;
+      *end = 'A';
+      while (!printable_[*p]) ++p;
+      *end = 0;
       if (p == end) break;
       in_run_ = true;
       run_start_ = position_ + static_cast<uint64_t>(p - chars) * unit;
     }
     const uint8_t *q = p;
-    while (q < end && printable_[*q]) ++q;
+    while (printable_[*q]) ++q;
     const size_t length = static_cast<size_t>(q - p);
     if (!printing_ && pending_.size() + length >= minimum) {
       begin_line(name_, run_start_);
@@ -277,7 +289,7 @@ void string_finder::print_printable_runs(const char *name, byte_source &source, 
   // Bytes of a unit cut by the end of a chunk move to the next one.
   size_t carried = 0;
   for (;;) {
-    size_t got = source.fill(chunk_.data() + carried, chunk_.size() - carried);
+    size_t got = source.fill(chunk_.data() + carried, kChunk - carried);
     if (got == 0) break;
     size_t have = carried + got;
     if (unit == 1) {

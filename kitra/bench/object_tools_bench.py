@@ -85,15 +85,18 @@ def make_program(build, work, count):
     return prog, addresses
 
 
-def run_once(argv, stdin_path):
+def run_once(argv, stdin_path, work):
+    # /usr/bin/time reports the peak resident size of the program alone.
+    report = os.path.join(work, "time.out")
     with open(stdin_path or os.devnull, "rb") as stdin:
         start = time.perf_counter()
-        proc = subprocess.Popen(argv, stdin=stdin, stdout=subprocess.DEVNULL)
-        _, status, usage = os.wait4(proc.pid, 0)
+        r = subprocess.run(["/usr/bin/time", "-f", "%M", "-o", report] + argv, stdin=stdin,
+                           stdout=subprocess.DEVNULL)
         took = time.perf_counter() - start
-    if status != 0:
-        sys.exit(f"{' '.join(argv)}: status {status}")
-    return took, usage.ru_maxrss
+    if r.returncode != 0:
+        sys.exit(f"{' '.join(argv)}: status {r.returncode}")
+    with open(report) as f:
+        return took, int(f.read().split()[-1])
 
 
 def instructions(argv, stdin_path):
@@ -104,10 +107,10 @@ def instructions(argv, stdin_path):
     return int(m.group(1)) if m else None
 
 
-def measure(label, argv, stdin_path, runs, callgrind):
+def measure(label, argv, stdin_path, runs, callgrind, work):
     best, peak = None, 0
     for _ in range(runs):
-        took, rss = run_once(argv, stdin_path)
+        took, rss = run_once(argv, stdin_path, work)
         best = took if best is None else min(best, took)
         peak = max(peak, rss)
     text = f"  {label:<34} {best:8.3f} s  peak {peak / 1024:7.1f} MiB"
@@ -133,15 +136,15 @@ def main():
         for build in args:
             print(build)
             binary = lambda name: os.path.join(build, "bin", name)
-            measure("quarn -S big.o", [binary("quarn"), "-S", big], None, runs, callgrind)
-            measure("strings big.o", [binary("strings"), big], None, runs, callgrind)
+            measure("quarn -S big.o", [binary("quarn"), "-S", big], None, runs, callgrind, work)
+            measure("strings big.o", [binary("strings"), big], None, runs, callgrind, work)
             measure("strings -t x big.o", [binary("strings"), "-t", "x", big], None, runs,
-                    callgrind)
+                    callgrind, work)
             measure("strings -e l big.o", [binary("strings"), "-e", "l", big], None, runs,
-                    callgrind)
+                    callgrind, work)
             for (prog, addresses), k in zip(programs, LOKAT_SIZES):
                 measure(f"lokat -f, {k} functions/addresses", [binary("lokat"), "-f", "-e", prog],
-                        addresses, runs, callgrind)
+                        addresses, runs, callgrind, work)
 
 
 if __name__ == "__main__":
