@@ -15,6 +15,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "kitra/common/tool_report.h"
@@ -262,16 +263,26 @@ void string_finder::begin_line(const char *name, uint64_t start) {
   }
   if (options_.radix != 0) {
     // As "%7lo ", "%7ld " or "%7lx ", without a printf call per string.
-    const unsigned base = options_.radix == 'o' ? 8 : options_.radix == 'd' ? 10 : 16;
-    char digits[24];
-    size_t n = 0;
-    do {
-      digits[n++] = "0123456789abcdef"[start % base];
-      start /= base;
-    } while (start != 0);
-    if (n < 7) line_.append(7 - n, ' ');
-    while (n > 0) line_ += digits[--n];
-    line_ += ' ';
+    // Digits are written backwards from the end of the field, which is
+    // then appended at once; a constant base each, so that no digit costs
+    // a division.
+    char field[32];
+    char *at = field + sizeof field;
+    *--at = ' ';
+    auto convert = [&](auto base) {
+      do {
+        *--at = "0123456789abcdef"[start % base];
+        start /= base;
+      } while (start != 0);
+    };
+    if (options_.radix == 'o')
+      convert(std::integral_constant<unsigned, 8>{});
+    else if (options_.radix == 'd')
+      convert(std::integral_constant<unsigned, 10>{});
+    else
+      convert(std::integral_constant<unsigned, 16>{});
+    while (field + sizeof field - at < 8) *--at = ' ';
+    line_.append(at, static_cast<size_t>(field + sizeof field - at));
   }
 }
 
