@@ -848,8 +848,7 @@ asymbol *_vof_elf_function_at(vof *file, asymbol **symbols, vof_section *section
     cache->file_name = nullptr;
     cache->function_size = 0;
     // Sorted once per table: each miss is a search, not a walk of every symbol.
-    const function_entry *best =
-        function_below(function_index_of(cache, symbols), section, offset);
+    const function_entry *best = function_below(function_index_of(cache, symbols), section, offset);
     if (best != nullptr) {
       cache->function = best->symbol;
       cache->function_size = best->size;

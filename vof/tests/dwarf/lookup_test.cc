@@ -401,7 +401,6 @@ TEST(LookupFallback, SymbolTableNamesTheFunction) {
   EXPECT_FALSE(f.at(T + 0x10).found);
 }
 
-
 // Symbols only: which function a query names, and with which file, when
 // several start at one place, a symbol lies in another section, the last
 // answer still covers the address, or another symbol table is asked.
@@ -501,8 +500,8 @@ TEST_F(SymbolChoice, AnotherSymbolTableGivesItsOwnAnswers) {
   const char *file_name = nullptr, *function_name = nullptr;
   unsigned line = 0, discriminator = 0;
   vof_section *text = f.section(".text");
-  ASSERT_TRUE(vof_nearest_line(f.file, fewer.data(), text, 0x48, &file_name, &function_name,
-                               &line, &discriminator));
+  ASSERT_TRUE(vof_nearest_line(f.file, fewer.data(), text, 0x48, &file_name, &function_name, &line,
+                               &discriminator));
   EXPECT_STREQ(function_name, "small");
   // Back to the first table, at an offset "small" does not cover.
   EXPECT_EQ(f.at(T + 0x44).function, "twin1");
