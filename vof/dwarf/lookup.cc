@@ -633,8 +633,8 @@ vof_size_type function_symbol_size(asymbol *symbol, vof_section *section, vof_vm
 }
 
 // The index of SYMBOLS, made with the rules of a scan of the table: a file
-// symbol becomes the current file, and names the functions after it unless
-// it comes after other symbols and they are global.
+// symbol names the functions after it, except the global ones when other
+// symbols came before it.
 std::unique_ptr<function_index> make_function_index(asymbol **symbols) {
   auto index = std::make_unique<function_index>();
   index->symbols = symbols;
@@ -675,7 +675,9 @@ std::unique_ptr<function_index> make_function_index(asymbol **symbols) {
   return index;
 }
 
-// The index of SYMBOLS, made on first use.
+// The index of SYMBOLS, made on first use.  A table is known by its
+// address: callers keep the table they query with as it is while the file
+// is open.
 const function_index &function_index_of(elf_function_cache *cache, asymbol **symbols) {
   auto &kept = cache->indexes;
   for (size_t i = kept.size(); i-- > 0;)
