@@ -14,6 +14,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "kitra/common/tool_report.h"
@@ -131,59 +133,127 @@ class section_source : public byte_source {
   vof_size_type offset_ = 0;
 };
 
+// Finds the runs a buffer at a time: each unit becomes one byte (its
+// character, or 0 when it cannot be printed, as 0 never can), and a tight
+// loop over a table of printable bytes finds where runs start and end.  A
+// run may cross buffers; one shorter than the minimum so far is held back.
 class string_finder {
  public:
-  explicit string_finder(const finder_options &options) : options_(options), chunk_(kChunk) {}
+  explicit string_finder(const finder_options &options);
 
   // Prints the runs of one input; the position counts from START.
   void print_printable_runs(const char *name, byte_source &source, uint64_t start);
 
  private:
-  int next_byte();
-  long read_string_unit();
-  bool is_printable(long c) const;
+  size_t units_of(const uint8_t *bytes, size_t count);
+  void scan(uint8_t *chars, size_t count);
+  void add_text(const uint8_t *text, size_t length);
+  void end_line();
   void begin_line(const char *name, uint64_t start);
   void flush_piece();
 
   const finder_options &options_;
-  byte_source *source_ = nullptr;
+  std::string_view separator_;
+  bool printable_[256] = {};
+  const char *name_ = "";
+  // Each holds a byte more than is read into it, for the 0 that ends scans.
   std::vector<uint8_t> chunk_;
-  size_t chunk_used_ = 0, chunk_length_ = 0;
-  uint64_t position_ = 0;
+  std::vector<uint8_t> units_;  // the chunk as one byte per unit
+  uint64_t position_ = 0;       // of the first byte of the chunk being scanned
+  bool in_run_ = false;
+  bool printing_ = false;  // the run is long enough and its line begun
+  uint64_t run_start_ = 0;
+  std::string pending_;  // the start of a run not yet known to be long enough
   std::string line_;
 };
 
-int string_finder::next_byte() {
-  if (chunk_used_ == chunk_length_) {
-    chunk_length_ = source_->fill(chunk_.data(), chunk_.size());
-    chunk_used_ = 0;
-    if (chunk_length_ == 0) return -1;
+string_finder::string_finder(const finder_options &options)
+    : options_(options),
+      separator_(options.separator != nullptr ? options.separator : "\n"),
+      chunk_(kChunk + 1),
+      units_(options.unit_size > 1 ? kChunk + 1 : 0) {
+  for (int c = 0; c < 256; ++c) {
+    bool yes = c == '\t' || (c >= ' ' && c <= '~');
+    if (options_.encoding == 'S' && c > 127) yes = true;
+    if (options_.all_whitespace && (c == '\n' || c == '\v' || c == '\f' || c == '\r')) yes = true;
+    printable_[c] = yes;
   }
-  ++position_;
-  return chunk_[chunk_used_++];
 }
 
-// One character, most significant byte first, or -1 at the end (also in
-// the middle of a unit).
-long string_finder::read_string_unit() {
-  uint32_t c = 0;
-  for (int i = 0; i < options_.unit_size; ++i) {
-    int byte = next_byte();
-    if (byte < 0) return -1;
-    c = (c << 8) | static_cast<uint32_t>(byte);
+// Characters of COUNT bytes of whole units into units_: a unit above 255
+// or not printable becomes 0.  Returns the number of units.
+size_t string_finder::units_of(const uint8_t *b, size_t count) {
+  const size_t n = count / static_cast<size_t>(options_.unit_size);
+  uint8_t *out = units_.data();
+  auto put = [&](size_t i, uint32_t c) { out[i] = c <= 255 && printable_[c] ? uint8_t(c) : 0; };
+  switch (options_.encoding) {
+    case 'b':
+      for (size_t i = 0; i < n; ++i, b += 2) put(i, uint32_t(b[0]) << 8 | b[1]);
+      break;
+    case 'l':
+      for (size_t i = 0; i < n; ++i, b += 2) put(i, uint32_t(b[1]) << 8 | b[0]);
+      break;
+    case 'B':
+      for (size_t i = 0; i < n; ++i, b += 4)
+        put(i, uint32_t(b[0]) << 24 | uint32_t(b[1]) << 16 | uint32_t(b[2]) << 8 | b[3]);
+      break;
+    default:  // 'L'
+      for (size_t i = 0; i < n; ++i, b += 4)
+        put(i, uint32_t(b[3]) << 24 | uint32_t(b[2]) << 16 | uint32_t(b[1]) << 8 | b[0]);
+      break;
   }
-  if (options_.encoding == 'l')
-    c = ((c & 0xff) << 8) | (c >> 8);
-  else if (options_.encoding == 'L')
-    c = ((c & 0xff) << 24) | ((c & 0xff00) << 8) | ((c >> 8) & 0xff00) | (c >> 24);
-  return static_cast<long>(c);
+  return n;
 }
 
-bool string_finder::is_printable(long c) const {
-  if (c < 0 || c > 255) return false;
-  if (c == '\t' || (c >= ' ' && c <= '~')) return true;
-  if (options_.encoding == 'S' && c > 127) return true;
-  return options_.all_whitespace && (c == ' ' || c == '\n' || c == '\v' || c == '\f' || c == '\r');
+void string_finder::add_text(const uint8_t *text, size_t length) {
+  line_.append(reinterpret_cast<const char *>(text), length);
+  if (line_.size() >= kLinePiece) flush_piece();
+}
+
+void string_finder::end_line() {
+  line_ += separator_;
+  if (line_.size() >= kLinePiece) flush_piece();
+}
+
+// COUNT units, one byte each, whose first lies at position_, with room for
+// one more: that byte stops both loops at the end without a test of their
+// own, printable while the gaps between runs are skipped and 0 otherwise.
+void string_finder::scan(uint8_t *chars, size_t count) {
+  const uint8_t *p = chars;
+  uint8_t *const end = chars + count;
+  *end = 0;
+  const size_t minimum = static_cast<size_t>(options_.minimum);
+  const uint64_t unit = static_cast<uint64_t>(options_.unit_size);
+  while (p < end) {
+    if (!in_run_) {
+      *end = 'A';
+      while (!printable_[*p]) ++p;
+      *end = 0;
+      if (p == end) break;
+      in_run_ = true;
+      run_start_ = position_ + static_cast<uint64_t>(p - chars) * unit;
+    }
+    const uint8_t *q = p;
+    while (printable_[*q]) ++q;
+    const size_t length = static_cast<size_t>(q - p);
+    if (!printing_ && pending_.size() + length >= minimum) {
+      begin_line(name_, run_start_);
+      line_ += pending_;
+      pending_.clear();
+      printing_ = true;
+    }
+    if (printing_) {
+      add_text(p, length);
+    } else if (q == end) {
+      // Only a run that goes on into the next buffer is kept.
+      pending_.append(reinterpret_cast<const char *>(p), length);
+    }
+    if (q == end) break;
+    if (printing_) end_line();
+    pending_.clear();
+    in_run_ = printing_ = false;
+    p = q + 1;
+  }
 }
 
 void string_finder::begin_line(const char *name, uint64_t start) {
@@ -193,16 +263,26 @@ void string_finder::begin_line(const char *name, uint64_t start) {
   }
   if (options_.radix != 0) {
     // As "%7lo ", "%7ld " or "%7lx ", without a printf call per string.
-    const unsigned base = options_.radix == 'o' ? 8 : options_.radix == 'd' ? 10 : 16;
-    char digits[24];
-    size_t n = 0;
-    do {
-      digits[n++] = "0123456789abcdef"[start % base];
-      start /= base;
-    } while (start != 0);
-    if (n < 7) line_.append(7 - n, ' ');
-    while (n > 0) line_ += digits[--n];
-    line_ += ' ';
+    // Digits are written backwards from the end of the field, which is
+    // then appended at once; a constant base each, so that no digit costs
+    // a division.
+    char field[32];
+    char *at = field + sizeof field;
+    *--at = ' ';
+    auto convert = [&](auto base) {
+      do {
+        *--at = "0123456789abcdef"[start % base];
+        start /= base;
+      } while (start != 0);
+    };
+    if (options_.radix == 'o')
+      convert(std::integral_constant<unsigned, 8>{});
+    else if (options_.radix == 'd')
+      convert(std::integral_constant<unsigned, 10>{});
+    else
+      convert(std::integral_constant<unsigned, 16>{});
+    while (field + sizeof field - at < 8) *--at = ' ';
+    line_.append(at, static_cast<size_t>(field + sizeof field - at));
   }
 }
 
@@ -212,40 +292,35 @@ void string_finder::flush_piece() {
 }
 
 void string_finder::print_printable_runs(const char *name, byte_source &source, uint64_t start) {
-  source_ = &source;
-  chunk_used_ = chunk_length_ = 0;
+  name_ = name;
   position_ = start;
-  std::string run;
+  in_run_ = printing_ = false;
+  pending_.clear();
+  const size_t unit = static_cast<size_t>(options_.unit_size);
+  // Bytes of a unit cut by the end of a chunk move to the next one.
+  size_t carried = 0;
   for (;;) {
-    const uint64_t run_start = position_;
-    run.clear();
-    bool at_end = false;
-    while (run.size() < static_cast<size_t>(options_.minimum)) {
-      long c = read_string_unit();
-      if (c < 0) {
-        at_end = true;
-        break;
-      }
-      if (!is_printable(c)) break;
-      run += static_cast<char>(c);
+    size_t got = source.fill(chunk_.data() + carried, kChunk - carried);
+    if (got == 0) break;
+    size_t have = carried + got;
+    if (unit == 1) {
+      scan(chunk_.data(), have);
+      carried = 0;
+    } else {
+      size_t n = units_of(chunk_.data(), have);
+      scan(units_.data(), n);
+      carried = have - n * unit;
+      std::memmove(chunk_.data(), chunk_.data() + n * unit, carried);
+      position_ += n * unit;
+      continue;
     }
-    if (at_end) {
-      flush_piece();
-      return;
-    }
-    if (run.size() < static_cast<size_t>(options_.minimum)) continue;
-
-    begin_line(name, run_start);
-    line_ += run;
-    for (;;) {
-      long c = read_string_unit();
-      if (c < 0 || !is_printable(c)) break;
-      line_ += static_cast<char>(c);
-      if (line_.size() >= kLinePiece) flush_piece();
-    }
-    line_ += options_.separator != nullptr ? options_.separator : "\n";
-    if (line_.size() >= kLinePiece) flush_piece();
+    position_ += have;
   }
+  // A run that reaches the end of the input (or a cut unit) ends there.
+  if (printing_) end_line();
+  in_run_ = printing_ = false;
+  pending_.clear();
+  flush_piece();
 }
 
 void report_system_error(const char *name) {

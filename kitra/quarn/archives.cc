@@ -1,13 +1,11 @@
 // Archives: the symbol index (-c) and every member shown as an object of its
 // own, named "archive(member)"; the members of a thin archive are read from
-// their own files.  The archive is held in memory whole, like any file.
+// their own files.  The archive is mapped whole, like any file.
 #include <sys/stat.h>
 
 #include <cinttypes>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -251,7 +249,7 @@ int show_index(archive_info &ar) {
   return 1;
 }
 
-// A thin archive's member, read whole from its own file.
+// A thin archive's member, from its own file.
 int process_thin_member(const std::string &path, const std::string &display) {
   // Only a regular file is read: a named pipe would block the run.
   struct stat st;
@@ -259,12 +257,21 @@ int process_thin_member(const std::string &path, const std::string &display) {
     quarn_error("'%s' is not an ordinary file\n", path.c_str());
     return -1;
   }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    quarn_error("Input file '%s' is not readable.\n", path.c_str());
+  file_image image;
+  if (!image.load(path.c_str())) {
+    // A file that fails before its header is a member that cannot be
+    // shown, as a short one; a failure further in, or no file, stops.
+    if (image.opened() && image.bytes().size() < 16) {
+      quarn_error("%s: Failed to read file header\n", display.c_str());
+      return 1;
+    }
+    if (image.opened())
+      quarn_error("%s: Failed to read file: %s\n", path.c_str(), strerror(image.error()));
+    else
+      quarn_error("Input file '%s' is not readable.\n", path.c_str());
     return -1;
   }
-  std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::span<const uint8_t> bytes = image.bytes();
   file_state outer = fs;
   fs = file_state{};
   fs.image = bytes;

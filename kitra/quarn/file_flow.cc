@@ -1,7 +1,11 @@
-// The displayer's per-file flow: check the file, read it whole, and run the
-// reports of each object in a fixed order; plus the shared output buffer,
-// messages, the checked file reader and the value printer.
+// The displayer's per-file flow: check the file, map it (or read it when it
+// cannot be mapped), and run the reports of each object in a fixed order;
+// plus the shared output buffer, messages, the checked file reader and the
+// value printer.
+#include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cinttypes>
@@ -9,8 +13,6 @@
 #include <cstdio>
 #include <cstring>
 #include <cwchar>
-#include <fstream>
-#include <iterator>
 
 #include "kitra/common/tool_base.h"
 #include "quarn/quarn.h"
@@ -322,6 +324,53 @@ int process_image(const char *name, std::span<const uint8_t> image) {
   return result;
 }
 
+file_image::~file_image() {
+  if (mapped_ != nullptr) munmap(mapped_, mapped_size_);
+}
+
+bool file_image::load(const char *path) {
+  int fd = open(path, O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  opened_ = true;
+  struct stat st;
+  // A mapping costs only the pages the reports touch: a listing of the
+  // section headers of a large object reads a few pages of it.
+  if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
+    void *at = mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+    if (at != MAP_FAILED) {
+      mapped_ = at;
+      mapped_size_ = static_cast<size_t>(st.st_size);
+      close(fd);
+      return true;
+    }
+  }
+  // Files that cannot be mapped (those of /proc report size 0) are read
+  // to their end; an I/O error keeps what came before it.
+  bool ok = true;
+  size_t used = 0;
+  read_.resize(64 * 1024);
+  for (;;) {
+    if (used == read_.size()) read_.resize(read_.size() * 2);
+    ssize_t n = read(fd, read_.data() + used, read_.size() - used);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      error_ = errno;
+      ok = false;
+      break;
+    }
+    if (n == 0) break;
+    used += static_cast<size_t>(n);
+  }
+  read_.resize(used);
+  close(fd);
+  return ok;
+}
+
+std::span<const uint8_t> file_image::bytes() const {
+  if (mapped_ != nullptr) return {static_cast<const uint8_t *>(mapped_), mapped_size_};
+  return read_;
+}
+
 int process_file(const char *name) {
   struct stat st;
   if (stat(name, &st) < 0) {
@@ -335,13 +384,15 @@ int process_file(const char *name) {
     quarn_error("'%s' is not an ordinary file\n", name);
     return 1;
   }
-  std::ifstream in(name, std::ios::binary);
-  if (!in) {
-    quarn_error("Input file '%s' is not readable.\n", name);
+  file_image image;
+  if (!image.load(name)) {
+    if (!image.opened())
+      quarn_error("Input file '%s' is not readable.\n", name);
+    else if (image.bytes().size() < 8)
+      quarn_error("%s: Failed to read file's magic number\n", name);
+    else
+      quarn_error("%s: Failed to read file: %s\n", name, strerror(image.error()));
     return 1;
   }
-  std::vector<uint8_t> bytes;
-  bytes.reserve(static_cast<size_t>(st.st_size));
-  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return process_image(name, bytes);
+  return process_image(name, image.bytes());
 }

@@ -119,6 +119,28 @@ enum print_mode {
 int print_value(uint64_t value, print_mode mode);
 int print_symbol(int width, std::string_view name);
 
+// A file's bytes for one run over it: mapped, or read whole where the file
+// cannot be mapped.  load() is false when the file cannot be opened
+// (opened() false) or a read fails (bytes() then holds what came before).
+class file_image {
+ public:
+  file_image() = default;
+  file_image(const file_image &) = delete;
+  file_image &operator=(const file_image &) = delete;
+  ~file_image();
+  [[nodiscard]] bool load(const char *path);
+  bool opened() const { return opened_; }
+  int error() const { return error_; }
+  std::span<const uint8_t> bytes() const;
+
+ private:
+  void *mapped_ = nullptr;
+  size_t mapped_size_ = 0;
+  std::vector<uint8_t> read_;
+  bool opened_ = false;
+  int error_ = 0;
+};
+
 // Per-file flow.
 int process_file(const char *name);
 int process_object(const char *name);

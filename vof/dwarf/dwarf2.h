@@ -398,6 +398,8 @@ asymbol *_vof_elf_function_at(vof *file, asymbol **symbols, vof_section *section
 asymbol *_vof_elf_function_at_if_elf(vof *file, asymbol **symbols, vof_section *section,
                                      vof_vma offset, const char **file_name,
                                      const char **function_name);
+// Releases what _vof_elf_function_at kept in the slot.
+void _vof_elf_function_cache_cleanup(void **cache_slot);
 
 // ---------------------------------------------------------------------------
 // dwarf1.cc

@@ -589,12 +589,34 @@ void debug_file_section(dwarf_debug_state *state, vof *file, vof_section **secti
   *symbols = state->main.symbols;
 }
 
-struct elf_function_cache {
-  vof_section *last_section;
-  asymbol *function;
+// A function symbol as a scan of its table weighs it: where it starts in
+// its section, its size, and the file name the scan would give with it.
+struct function_entry {
+  vof_section *section;
+  vof_vma code_offset;
+  vof_size_type size;
+  asymbol *symbol;
   const char *file_name;
-  vof_size_type function_size;
 };
+
+// The function symbols of one symbol table by section and code offset,
+// keeping at each offset only the one a scan in table order picks: the
+// largest, and the first of those as large.
+struct function_index {
+  asymbol **symbols = nullptr;
+  std::vector<function_entry> entries;
+};
+
+// The last function found, and the indexes of the last few symbol tables
+// asked with (a query through a separate debug file brings its own).
+struct elf_function_cache {
+  vof_section *last_section = nullptr;
+  asymbol *function = nullptr;
+  const char *file_name = nullptr;
+  vof_size_type function_size = 0;
+  std::vector<std::unique_ptr<function_index>> indexes;  // newest last
+};
+constexpr size_t kFunctionIndexesKept = 4;
 
 // Code offset and size of a symbol that may be a function in the section;
 // size 0 for anything else.  Symbols of no size count as one byte.
@@ -608,6 +630,76 @@ vof_size_type function_symbol_size(asymbol *symbol, vof_section *section, vof_vm
     return 1;
   vof_size_type size = reinterpret_cast<vof_elf_symbol *>(symbol)->elf_record.st_size;
   return size != 0 ? size : 1;
+}
+
+// The index of SYMBOLS, made with the rules of a scan of the table: a file
+// symbol names the functions after it, except the global ones when other
+// symbols came before it.
+std::unique_ptr<function_index> make_function_index(asymbol **symbols) {
+  auto index = std::make_unique<function_index>();
+  index->symbols = symbols;
+  enum { nothing_seen, symbol_seen, file_after_symbol_seen } state = nothing_seen;
+  asymbol *current_file = nullptr;
+  for (asymbol **p = symbols; *p != nullptr; ++p) {
+    asymbol *s = *p;
+    if ((s->flags & SYM_FILE) != 0) {
+      current_file = s;
+      if (state == symbol_seen) state = file_after_symbol_seen;
+      continue;
+    }
+    vof_vma code_offset = 0;
+    vof_size_type size = function_symbol_size(s, s->section, &code_offset);
+    if (size != 0) {
+      const char *file_name = nullptr;
+      if (current_file != nullptr &&
+          ((s->flags & SYM_LOCAL) != 0 || state != file_after_symbol_seen))
+        file_name = current_file->name;
+      index->entries.push_back(function_entry{s->section, code_offset, size, s, file_name});
+    }
+    if (state == nothing_seen) state = symbol_seen;
+  }
+  // Stable, so that of equal entries the first in the table comes first.
+  std::less<const vof_section *> before;
+  std::stable_sort(index->entries.begin(), index->entries.end(),
+                   [&](const function_entry &a, const function_entry &b) {
+                     if (a.section != b.section) return before(a.section, b.section);
+                     if (a.code_offset != b.code_offset) return a.code_offset < b.code_offset;
+                     return a.size > b.size;
+                   });
+  auto same_place = [](const function_entry &a, const function_entry &b) {
+    return a.section == b.section && a.code_offset == b.code_offset;
+  };
+  index->entries.erase(std::unique(index->entries.begin(), index->entries.end(), same_place),
+                       index->entries.end());
+  index->entries.shrink_to_fit();
+  return index;
+}
+
+// The index of SYMBOLS, made on first use.  A table is known by its
+// address: callers keep the table they query with as it is while the file
+// is open.
+const function_index &function_index_of(elf_function_cache *cache, asymbol **symbols) {
+  auto &kept = cache->indexes;
+  for (size_t i = kept.size(); i-- > 0;)
+    if (kept[i]->symbols == symbols) return *kept[i];
+  if (kept.size() == kFunctionIndexesKept) kept.erase(kept.begin());
+  kept.push_back(make_function_index(symbols));
+  return *kept.back();
+}
+
+// The entry a scan of the table picks for OFFSET in SECTION: the one
+// starting nearest at or below it; null when none does.
+const function_entry *function_below(const function_index &index, vof_section *section,
+                                     vof_vma offset) {
+  std::less<const vof_section *> before;
+  auto at = std::upper_bound(index.entries.begin(), index.entries.end(), offset,
+                             [&](vof_vma value, const function_entry &e) {
+                               if (section != e.section) return before(section, e.section);
+                               return value < e.code_offset;
+                             });
+  if (at == index.entries.begin()) return nullptr;
+  --at;
+  return at->section == section ? &*at : nullptr;
 }
 
 }  // namespace
@@ -746,46 +838,34 @@ asymbol *_vof_elf_function_at(vof *file, asymbol **symbols, vof_section *section
   vof_elf_file_data *data = elf_data_of(file);
   auto *cache = static_cast<elf_function_cache *>(data->function_cache);
   if (cache == nullptr) {
-    cache = static_cast<elf_function_cache *>(vof_arena_zalloc(file, sizeof(elf_function_cache)));
-    if (cache == nullptr) return nullptr;
+    cache = new elf_function_cache;
     data->function_cache = cache;
   }
   bool cached = cache->last_section == section && cache->function != nullptr &&
                 cache->function->value <= offset &&
                 offset < cache->function->value + cache->function_size;
   if (!cached) {
-    enum { nothing_seen, symbol_seen, file_after_symbol_seen } state = nothing_seen;
-    *cache = elf_function_cache{};
     cache->last_section = section;
-    asymbol *current_file = nullptr;
-    vof_vma best_offset = 0;
-    for (asymbol **p = symbols; *p != nullptr; ++p) {
-      asymbol *s = *p;
-      if ((s->flags & SYM_FILE) != 0) {
-        current_file = s;
-        if (state == symbol_seen) state = file_after_symbol_seen;
-        continue;
-      }
-      vof_vma code_offset = 0;
-      vof_size_type size = function_symbol_size(s, section, &code_offset);
-      if (size != 0 && code_offset <= offset &&
-          (code_offset > best_offset ||
-           (code_offset == best_offset && size > cache->function_size))) {
-        cache->function = s;
-        cache->function_size = size;
-        cache->file_name = nullptr;
-        best_offset = code_offset;
-        if (current_file != nullptr &&
-            ((s->flags & SYM_LOCAL) != 0 || state != file_after_symbol_seen))
-          cache->file_name = current_file->name;
-      }
-      if (state == nothing_seen) state = symbol_seen;
+    cache->function = nullptr;
+    cache->file_name = nullptr;
+    cache->function_size = 0;
+    // Sorted once per table: each miss is a search, not a walk of every symbol.
+    const function_entry *best = function_below(function_index_of(cache, symbols), section, offset);
+    if (best != nullptr) {
+      cache->function = best->symbol;
+      cache->function_size = best->size;
+      cache->file_name = best->file_name;
     }
   }
   if (cache->function == nullptr) return nullptr;
   if (file_name != nullptr) *file_name = cache->file_name;
   if (function_name != nullptr) *function_name = cache->function->name;
   return cache->function;
+}
+
+void _vof_elf_function_cache_cleanup(void **cache_slot) {
+  delete static_cast<elf_function_cache *>(*cache_slot);
+  *cache_slot = nullptr;
 }
 
 asymbol *_vof_elf_function_at_if_elf(vof *file, asymbol **symbols, vof_section *section,

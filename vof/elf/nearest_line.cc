@@ -83,4 +83,5 @@ void _vof_elf_release_line_data(vof *file) {
   if (data == nullptr) return;
   _vof_dwarf2_cleanup(file, &data->dwarf2_state);
   _vof_dwarf1_cleanup(&data->dwarf1_state);
+  _vof_elf_function_cache_cleanup(&data->function_cache);
 }

@@ -13,6 +13,15 @@ utf32.bin   "Long" in 32-bit little-endian units at 0, "Big!" in big-endian
 sections.o  a big-endian SPARC relocatable object: .text (no text), .data
             ("data one" at 0x3c, "second string" at 0x45), .bss, .comment
             ("comment text" at 0x54, not loaded) and .shstrtab (0x61)
+chunks.bin  0x50000 bytes of NULs with runs across the 64 KiB marks: "caf",
+            two bytes of UTF-8 and " crossing" at 0xfff6 (the last part at
+            0xfffb), "abcd" at 0x1fffe, "xyz" at 0x2ffff, "starts a chunk"
+            at 0x40000 exactly, and "last" ending the file at 0x4fffc
+wide.bin    0x30110 bytes: "Wide across" in 16-bit little-endian units at
+            0xfff0, "Long units" in 32-bit big-endian units at 0x1fff8,
+            "Big half" in 16-bit big-endian units at 0x2fff8, and "Done" in
+            32-bit little-endian units ending the file at 0x30100
+long.bin    a run of 70001 "a" at 0x8000 in 0x30000 bytes of NULs
 """
 import struct
 
@@ -54,7 +63,27 @@ def sections_object():
     return header + body + b"\0\0" + headers
 
 
+def laid_out(size, runs):
+    out = bytearray(size)
+    for at, text in runs:
+        assert all(b == 0 for b in out[at - 1:at + len(text) + 1])
+        out[at:at + len(text)] = text
+    return bytes(out)
+
+
+def units(text, form):
+    return b"".join(struct.pack(form, ord(c)) for c in text)
+
+
+CHUNKS = laid_out(0x50000, [(0xfff6, "caf\u00e9 crossing".encode("utf-8")), (0x1fffe, b"abcd"),
+                            (0x2ffff, b"xyz"), (0x40000, b"starts a chunk")]) [:-4] + b"last"
+WIDE = laid_out(0x30110, [(0xfff0, units("Wide across", "<H")),
+                          (0x1fff8, units("Long units", ">I")),
+                          (0x2fff8, units("Big half", ">H"))])[:-16] + units("Done", "<I")
+LONG = laid_out(0x30000, [(0x8000, b"a" * 70001)])
+
 for name, content in (("plain.bin", PLAIN), ("utf16.bin", UTF16), ("utf32.bin", UTF32),
-                      ("sections.o", sections_object())):
+                      ("sections.o", sections_object()), ("chunks.bin", CHUNKS),
+                      ("wide.bin", WIDE), ("long.bin", LONG)):
     with open(name, "wb") as f:
         f.write(content)

@@ -2,8 +2,9 @@
 // C++ sources, inlined functions and their callers, the smallest function
 // and sequence winning, names taken from the symbol table when DWARF gives
 // no linkage name, data symbols, abstract instances that refer to
-// themselves, and the sections of a relocatable object placed apart only
-// for the length of a query.
+// themselves, the sections of a relocatable object placed apart only for
+// the length of a query, and the symbol table's choice of function when
+// there is no debugging information.
 #include <cstring>
 #include <functional>
 
@@ -398,6 +399,112 @@ TEST(LookupFallback, SymbolTableNamesTheFunction) {
   EXPECT_EQ(a.function, "lonely");
   EXPECT_EQ(a.line, 0u);
   EXPECT_FALSE(f.at(T + 0x10).found);
+}
+
+// Symbols only: which function a query names, and with which file, when
+// several start at one place, a symbol lies in another section, the last
+// answer still covers the address, or another symbol table is asked.
+class SymbolChoice : public testing::Test {
+ protected:
+  static testsupport::ElfSymbolDesc file_symbol(const std::string &name) {
+    testsupport::ElfSymbolDesc s;
+    s.name = name;
+    s.type = 4;
+    s.shndx = 0xfff1;
+    return s;
+  }
+  static testsupport::ElfSymbolDesc with_type(testsupport::ElfSymbolDesc s, uint8_t type) {
+    s.type = type;
+    return s;
+  }
+  SymbolChoice() {
+    Executable exe;
+    exe.text_size = 0x400;
+    testsupport::ElfSectionDesc other;
+    other.name = ".text2";
+    other.flags = 6;
+    other.addr = 0x20000;
+    other.data.assign(0x100, 0);
+    exe.extra = {other};
+    testsupport::ElfSymbolDesc in_other = function_symbol("in_other", 0x20044, 0x10, false);
+    in_other.shndx = 2;
+    exe.symbols = {
+        file_symbol("a.c"),
+        function_symbol("small", T + 0x10, 4, false),
+        function_symbol("big", T + 0x10, 0x20, false),
+        function_symbol("twin1", T + 0x40, 8, false),
+        function_symbol("twin2", T + 0x40, 8, false),
+        in_other,
+        with_type(function_symbol("datum", T + 0x50, 0x40, false), 1),
+        with_type(function_symbol("label", T + 0x60, 0, false), 0),
+        function_symbol("outer", T + 0x100, 0x40, false),
+        function_symbol("inner", T + 0x110, 8, false),
+        file_symbol("b.c"),
+        function_symbol("local_b", T + 0x200, 0x10, false),
+        function_symbol("glob", T + 0x300, 0x10, true),
+    };
+    image = exe.build().as_string();
+  }
+  std::string image;
+};
+
+TEST_F(SymbolChoice, NearestFunctionBelowWithTheScanTieRules) {
+  struct Row {
+    vof_vma address;
+    const char *function;  // null: nothing found
+    const char *file;
+  };
+  // Each row in a fresh file, so that no earlier answer is reused.
+  const Row rows[] = {
+      {T + 0x08, nullptr, nullptr},   // below every function
+      {T + 0x12, "big", "a.c"},       // two at one place: the larger
+      {T + 0x30, "big", "a.c"},       // past its end, still the nearest below
+      {T + 0x44, "twin1", "a.c"},     // equal size: the first in the table
+      {T + 0x58, "twin1", "a.c"},     // data symbols name no function
+      {T + 0x60, "label", "a.c"},     // a symbol of no size is one byte
+      {T + 0x112, "inner", "a.c"},    // the innermost start below
+      {T + 0x204, "local_b", "b.c"},  // a local after the second file symbol
+      {T + 0x304, "glob", ""},        // a global after it has no file
+  };
+  for (const Row &r : rows) {
+    Opened f(image);
+    Answer a = f.at(r.address);
+    EXPECT_EQ(a.found, r.function != nullptr) << std::hex << r.address;
+    EXPECT_EQ(a.function, r.function != nullptr ? r.function : "") << std::hex << r.address;
+    if (a.found) {
+      EXPECT_EQ(a.file, r.file) << std::hex << r.address;
+    }
+  }
+  Opened f(image);
+  Answer a = f.at(f.section(".text2"), 0x48);
+  EXPECT_EQ(a.function, "in_other");
+  EXPECT_FALSE(f.at(f.section(".text2"), 0x40).found);
+}
+
+TEST_F(SymbolChoice, LastAnswerServesTheAddressesItCovers) {
+  Opened f(image);
+  EXPECT_EQ(f.at(T + 0x104).function, "outer");
+  // Inside "inner" too, but the last answer covers it.
+  EXPECT_EQ(f.at(T + 0x112).function, "outer");
+  EXPECT_EQ(f.at(T + 0x204).function, "local_b");
+  EXPECT_EQ(f.at(T + 0x112).function, "inner");
+  // An offset of another section is not served by it.
+  EXPECT_EQ(f.at(T + 0x12).function, "big");
+  EXPECT_FALSE(f.at(f.section(".text2"), 0x12).found);
+}
+
+TEST_F(SymbolChoice, AnotherSymbolTableGivesItsOwnAnswers) {
+  Opened f(image);
+  EXPECT_EQ(f.at(T + 0x44).function, "twin1");
+  std::vector<asymbol *> fewer = {f.symbol("a.c"), f.symbol("small"), nullptr};
+  const char *file_name = nullptr, *function_name = nullptr;
+  unsigned line = 0, discriminator = 0;
+  vof_section *text = f.section(".text");
+  ASSERT_TRUE(vof_nearest_line(f.file, fewer.data(), text, 0x48, &file_name, &function_name, &line,
+                               &discriminator));
+  EXPECT_STREQ(function_name, "small");
+  // Back to the first table, at an offset "small" does not cover.
+  EXPECT_EQ(f.at(T + 0x44).function, "twin1");
 }
 
 }  // namespace
