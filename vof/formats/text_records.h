@@ -92,8 +92,8 @@ inline constexpr size_t vof_chunk_piece = 256;
 
 // The chunk's bytes [at, at + count), count at most vof_chunk_piece: in
 // place, or for a uniform chunk spelt out in `scratch`.
-inline const uint8_t *_vof_chunk_bytes(const vof_data_chunk *chunk, vof_size_type at,
-                                       size_t count, uint8_t (&scratch)[vof_chunk_piece]) {
+inline const uint8_t *_vof_chunk_bytes(const vof_data_chunk *chunk, vof_size_type at, size_t count,
+                                       uint8_t (&scratch)[vof_chunk_piece]) {
   if (!chunk->uniform) return chunk->data + at;
   for (size_t i = 0; i < count && i < vof_chunk_piece; ++i) scratch[i] = chunk->data[0];
   return scratch;

@@ -419,8 +419,8 @@ bool _vof_default_link_order(vof *output, vof_link_info *info, vof_section *sect
   // piece of bounded size (whole repeats of the pattern) and written piece
   // by piece.
   constexpr vof_size_type fill_piece = 64 * 1024;
-  vof_size_type piece = fill_size == 0 ? fill_piece
-                                       : std::max<vof_size_type>(fill_piece / fill_size, 1) * fill_size;
+  vof_size_type piece =
+      fill_size == 0 ? fill_piece : std::max<vof_size_type>(fill_piece / fill_size, 1) * fill_size;
   if (piece > size) piece = size;
   vof_heap_ptr<uint8_t> built;
   if (fill_size == 0) {

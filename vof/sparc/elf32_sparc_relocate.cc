@@ -1049,8 +1049,7 @@ bool drop_relocation(const sparc_relocation_pass &p, elf_reloc_record *rel) {
                 sym.entry != nullptr &&
                 std::strcmp(elf_entry_name(sym.entry), "_GLOBAL_OFFSET_TABLE_") == 0;
   if (!got_pc && !needs_got(type) && !is_tls_number(type) && p.table != nullptr &&
-      p.table->dynamic_sections_made && (!is_plt_call(type) || plt_word) &&
-      !applied_by_row(type)) {
+      p.table->dynamic_sections_made && (!is_plt_call(type) || plt_word) && !applied_by_row(type)) {
     dynamic_copy outcome;
     if (!copy_dynamic(
             p, *rel,
