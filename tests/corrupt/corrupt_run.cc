@@ -4,7 +4,7 @@
 // failed on), no signal, no sanitizer report, bounded output, no hang.
 //
 //   corrupt_run --bin DIR --fixture NAME --tool nm|size|vexil|ld --mode fields|prefixes
-//               [--set N] [--jobs N] [--known FILE]
+//               [--set N] [--part I/N] [--jobs N] [--known FILE]
 //
 // "fields" sets every field of the file header, the program and section
 // headers, of each symbol and relocation entry, and the lengths and tags of
@@ -20,7 +20,9 @@
 // ld links one copy per run (--jobs runs at a time), in an empty directory
 // of its own: status 1 must come with a message and leave the directory
 // empty, status 0 with exactly one output file that holds every section
-// and segment its headers promise.  --set N runs only the Nth option set.
+// and segment its headers promise.  --set N runs only the Nth option set;
+// --part I/N only the Ith of N equal slices of the copies (I from 1), so that
+// a long run can be split into tests of its own.
 //
 // Failures listed in the --known file are tolerated only when the
 // environment sets CORRUPT_ALLOW_KNOWN=1: by default every failure counts.
@@ -109,7 +111,9 @@ const Tool kTools[] = {
      {{"--unresolved-symbols=ignore-all"},
       {"-T", "%tiny.ld", "%partner.o"},
       {"-r", "%partner.o"},
-      {"--gc-sections", "%partner.o"}},
+      {"--gc-sections", "%partner.o"},
+      {"-shared", "%partner.o"},
+      {"-pie", "%partner.o"}},
      true},
 };
 
@@ -717,7 +721,7 @@ std::set<std::string> read_known(const char *path) {
 int usage() {
   std::fprintf(stderr,
                "usage: corrupt_run --bin DIR --fixture NAME --tool nm|size|vexil|ld "
-               "--mode fields|prefixes [--set N] [--jobs N] [--known FILE]\n");
+               "--mode fields|prefixes [--set N] [--part I/N] [--jobs N] [--known FILE]\n");
   return 2;
 }
 
@@ -725,7 +729,7 @@ int usage() {
 
 int main(int argc, char **argv) {
   const char *bin = nullptr, *fixture_name = nullptr, *tool_name = nullptr, *mode = nullptr,
-             *known_path = nullptr, *set_text = nullptr;
+             *known_path = nullptr, *set_text = nullptr, *part_text = nullptr;
   unsigned jobs = 1;
   for (int i = 1; i + 1 < argc; i += 2) {
     std::string opt = argv[i];
@@ -742,6 +746,8 @@ int main(int argc, char **argv) {
       known_path = value;
     else if (opt == "--set")
       set_text = value;
+    else if (opt == "--part")
+      part_text = value;
     else if (opt == "--jobs")
       jobs = unsigned(std::clamp(std::atoi(value), 1, 64));
     else
@@ -778,6 +784,14 @@ int main(int argc, char **argv) {
   std::vector<Variant> variants = fixture->coff ? coff_variants(image.bytes, prefixes)
                                   : prefixes    ? prefix_variants(image.bytes)
                                                 : field_variants(image.bytes);
+  if (part_text != nullptr) {
+    unsigned part = 0, parts = 0;
+    if (std::sscanf(part_text, "%u/%u", &part, &parts) != 2 || parts == 0 || part == 0 ||
+        part > parts)
+      return usage();
+    size_t first = variants.size() * (part - 1) / parts, last = variants.size() * part / parts;
+    variants = std::vector<Variant>(variants.begin() + long(first), variants.begin() + long(last));
+  }
 
   char dir_template[] = "/tmp/corrupt_run-XXXXXX";
   if (mkdtemp(dir_template) == nullptr) {

@@ -281,6 +281,9 @@ const char *_vof_elf_symbol_version_string(vof *file, asymbol *symbol, bool *hid
   vof_elf_file_data *t = elf_data_of(file);
   *hidden = false;
   if (t->versym_index == 0 || (t->verdef_index == 0 && t->verneed_index == 0)) return nullptr;
+  // A synthetic symbol is a plain asymbol copied out of an ELF one: it has
+  // no version member to read.
+  if ((symbol->flags & SYM_SYNTHETIC) != 0) return nullptr;
   auto *esym = reinterpret_cast<vof_elf_symbol *>(symbol);
   unsigned vernum = esym->version & 0x7fff;
   *hidden = (esym->version & 0x8000) != 0;

@@ -351,9 +351,10 @@ bool ihex_write_object(vof *file) {
   vof_text_writer out(file);
   vof_vma segment_base = 0;
   vof_vma linear_base = 0;
+  uint8_t scratch[vof_chunk_piece];
   for (const vof_data_chunk *c = ihex->chunks.head; c; c = c->next) {
     vof_vma where = c->address & 0xffffffffu;
-    const uint8_t *p = c->data;
+    vof_size_type done = 0;
     vof_size_type rest = c->size;
     while (rest > 0) {
       vof_vma base = segment_base + linear_base;
@@ -377,10 +378,11 @@ bool ihex_write_object(vof *file) {
       vof_vma record_address = where - (segment_base + linear_base);
       vof_size_type count = rest < chunk_bytes ? rest : chunk_bytes;
       if (count > 0x10000 - record_address) count = 0x10000 - record_address;
-      put_record(out, ihex_data, static_cast<unsigned>(record_address), p,
+      put_record(out, ihex_data, static_cast<unsigned>(record_address),
+                 _vof_chunk_bytes(c, done, static_cast<size_t>(count), scratch),
                  static_cast<unsigned>(count));
       where += count;
-      p += count;
+      done += count;
       rest -= count;
     }
   }

@@ -434,14 +434,16 @@ bool srec_write(vof *file, bool with_symbols) {
              static_cast<unsigned>(name_length));
 
   const unsigned type = srec->type;
+  uint8_t scratch[vof_chunk_piece];
   for (const vof_data_chunk *c = srec->chunks.head; c; c = c->next) {
     unsigned length = _vof_srec_len;
     if (length == 0) length = 1;
     if (length > 253 - type) length = 253 - type;
     unsigned octets = vof_octets_per_byte(file);
     for (vof_size_type done = 0; done < c->size;) {
-      vof_size_type n = c->size - done < length ? c->size - done : length;
-      put_record(out, type, c->address + done / octets, c->data + done, static_cast<unsigned>(n));
+      size_t n = c->size - done < length ? static_cast<size_t>(c->size - done) : length;
+      put_record(out, type, c->address + done / octets, _vof_chunk_bytes(c, done, n, scratch),
+                 static_cast<unsigned>(n));
       done += n;
     }
   }

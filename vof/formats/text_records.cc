@@ -73,9 +73,12 @@ bool _vof_record_chunk(vof *file, vof_chunk_list *list, vof_vma address, const v
                        vof_size_type count) {
   auto *chunk = static_cast<vof_data_chunk *>(vof_arena_zalloc(file, sizeof(vof_data_chunk)));
   if (!chunk) return false;
-  auto *copy = static_cast<uint8_t *>(vof_arena_alloc(file, count));
+  const auto *bytes = static_cast<const uint8_t *>(data);
+  chunk->uniform = count > 1 && memcmp(bytes, bytes + 1, count - 1) == 0;
+  vof_size_type kept = chunk->uniform ? 1 : count;
+  auto *copy = static_cast<uint8_t *>(vof_arena_alloc(file, kept));
   if (!copy) return false;
-  memcpy(copy, data, count);
+  memcpy(copy, bytes, kept);
   chunk->data = copy;
   chunk->address = address;
   chunk->size = count;

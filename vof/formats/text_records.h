@@ -66,12 +66,15 @@ class vof_text_writer {
 };
 
 // Contents recorded by op_write_section and written out at close: a list in
-// the file's arena, sorted by address.
+// the file's arena, sorted by address.  A run of one byte value (a filled
+// gap, zeroed data) keeps that byte once, so a gap costs a chunk whatever
+// its size; writers take a chunk's bytes through _vof_chunk_bytes.
 struct vof_data_chunk {
   vof_data_chunk *next;
-  uint8_t *data;
+  uint8_t *data;  // `size` bytes, or the one byte of a uniform chunk
   vof_vma address;
   vof_size_type size;
+  bool uniform;
 };
 
 struct vof_chunk_list {
@@ -83,6 +86,18 @@ struct vof_chunk_list {
 // tail when not below it, else before the first chunk not below it.
 [[nodiscard]] bool _vof_record_chunk(vof *file, vof_chunk_list *list, vof_vma address,
                                      const void *data, vof_size_type count);
+
+// The largest piece a writer takes from a chunk at a time.
+inline constexpr size_t vof_chunk_piece = 256;
+
+// The chunk's bytes [at, at + count), count at most vof_chunk_piece: in
+// place, or for a uniform chunk spelt out in `scratch`.
+inline const uint8_t *_vof_chunk_bytes(const vof_data_chunk *chunk, vof_size_type at, size_t count,
+                                       uint8_t (&scratch)[vof_chunk_piece]) {
+  if (!chunk->uniform) return chunk->data + at;
+  for (size_t i = 0; i < count && i < vof_chunk_piece; ++i) scratch[i] = chunk->data[0];
+  return scratch;
+}
 
 // Whether op_write_section of these formats records a section's contents.
 inline bool _vof_section_is_loaded(const vof_section *section) {

@@ -47,6 +47,7 @@ bool verilog_write_object(vof *file) {
   const unsigned width = VerilogDataWidth ? VerilogDataWidth : 1;
   vof_text_writer out(file);
   std::string text;
+  uint8_t scratch[vof_chunk_piece];
   for (const vof_data_chunk *b = verilog->blocks.head; b; b = b->next) {
     text.assign(1, '@');
     for (int shift = 28; shift >= 0; shift -= 4)
@@ -54,7 +55,12 @@ bool verilog_write_object(vof *file) {
     text += "\r\n";
     for (vof_size_type done = 0; done < b->size; done += line_bytes) {
       size_t n = b->size - done < line_bytes ? static_cast<size_t>(b->size - done) : line_bytes;
-      put_data_line(text, b->data + done, n, width);
+      put_data_line(text, _vof_chunk_bytes(b, done, n, scratch), n, width);
+      // A block may be a gap of any size: hand its text on as it grows.
+      if (text.size() >= 64 * 1024) {
+        out.put(text);
+        text.clear();
+      }
     }
     out.put(text);
   }

@@ -1,6 +1,7 @@
 // The generic final link: each output section is a list of link orders
 // (input sections, fill bytes, relocations to emit); the output symbol table
 // is made from every input's symbols and the global entries of the link.
+#include <algorithm>
 #include <cstring>
 
 #include "vof/link/liblink.h"
@@ -412,27 +413,38 @@ bool _vof_default_link_order(vof *output, vof_link_info *info, vof_section *sect
   if (size == 0) return true;
   const uint8_t *bytes = order->u.data.contents;
   unsigned fill_size = order->u.data.size;
+  file_ptr at = static_cast<file_ptr>(order->offset * vof_section_octets_per_byte(output, section));
+  if (fill_size >= size) return vof_set_section_contents(output, section, bytes, at, size);
+  // A script may advance `.' by any amount: the fill is built once in a
+  // piece of bounded size (whole repeats of the pattern) and written piece
+  // by piece.
+  constexpr vof_size_type fill_piece = 64 * 1024;
+  vof_size_type piece =
+      fill_size == 0 ? fill_piece : std::max<vof_size_type>(fill_piece / fill_size, 1) * fill_size;
+  if (piece > size) piece = size;
   vof_heap_ptr<uint8_t> built;
   if (fill_size == 0) {
     const vof_arch_info *arch = vof_arch_info_of(output);
     built.reset(
-        static_cast<uint8_t *>(arch->fill(size, info->big_endian, (section->flags & CODE) != 0)));
+        static_cast<uint8_t *>(arch->fill(piece, info->big_endian, (section->flags & CODE) != 0)));
     if (!built) return false;
-    bytes = built.get();
-  } else if (fill_size < size) {
-    built.reset(static_cast<uint8_t *>(vof_allocate(size)));
+  } else {
+    built.reset(static_cast<uint8_t *>(vof_allocate(piece)));
     if (!built) return false;
     uint8_t *p = built.get();
     if (fill_size == 1) {
-      memset(p, bytes[0], size);
+      memset(p, bytes[0], piece);
     } else {
-      for (vof_size_type at = 0; at < size; at += fill_size)
-        memcpy(p + at, bytes, size - at < fill_size ? size - at : fill_size);
+      for (vof_size_type done = 0; done < piece; done += fill_size)
+        memcpy(p + done, bytes, piece - done < fill_size ? piece - done : fill_size);
     }
-    bytes = p;
   }
-  file_ptr at = static_cast<file_ptr>(order->offset * vof_section_octets_per_byte(output, section));
-  return vof_set_section_contents(output, section, bytes, at, size);
+  for (vof_size_type done = 0; done < size; done += piece) {
+    vof_size_type count = size - done < piece ? size - done : piece;
+    if (!vof_set_section_contents(output, section, built.get(), at + file_ptr(done), count))
+      return false;
+  }
+  return true;
 }
 
 bool _vof_default_indirect_link_order(vof *output, vof_link_info *info, vof_section *output_section,

@@ -289,6 +289,29 @@ bool is_tls_number(unsigned type) {
          type == R_SPARC_TLS_DTPOFF32 || type == R_SPARC_TLS_DTPOFF64;
 }
 
+// Numbers that are applied by their rows alone: never data relocations,
+// so the scan counts no dynamic copy for them.
+bool applied_by_row(unsigned type) {
+  switch (type) {
+    case R_SPARC_NONE:
+    case R_SPARC_COPY:
+    case R_SPARC_GLOB_DAT:
+    case R_SPARC_JMP_SLOT:
+    case R_SPARC_RELATIVE:
+    case R_SPARC_UNUSED_42:
+    case R_SPARC_REGISTER:
+    case R_SPARC_TLS_DTPMOD32:
+    case R_SPARC_TLS_DTPMOD64:
+    case R_SPARC_TLS_TPOFF32:
+    case R_SPARC_TLS_TPOFF64:
+    case R_SPARC_SIZE32:
+    case R_SPARC_SIZE64:
+      return true;
+    default:
+      return false;
+  }
+}
+
 bool needs_got(unsigned type) {
   switch (type) {
     case R_SPARC_GOT10:
@@ -348,6 +371,11 @@ vof_vma got_symbol_address(const sparc_relocation_pass &p) {
 
 [[nodiscard]] bool internal_error(const sparc_relocation_pass &p, const elf_reloc_record &rel,
                                   const vof_reloc_howto *row) {
+  // The scan reserves GOT, PLT and dynamic entries for loaded sections
+  // only: a relocation that wants one in any other section (debugging
+  // information, say) is the file's error, not ours.
+  if ((p.section->flags & ALLOC) == 0)
+    return _vof_sparc_elf_unsupported_type(p.input, vof_elf32_r_type(rel.r_info));
   _vof_report_error("%pB(%pA+%#lx): %s: internal error in %s", p.input, p.section,
                     (unsigned long)rel.r_offset, row->name, "_vof_sparc_elf_relocate_section");
   vof_set_error(vof_error_bad_value);
@@ -453,7 +481,7 @@ enum class dynamic_copy { none, done, apply };
   if (pic) {
     wanted = (h == nullptr || !((elf_visibility(h->st_other) != 0 && sym.undefined_weak) ||
                                 sparc_resolved_to_zero(p.info, h))) &&
-             (!pcrel || (h != nullptr && !_vof_elf_symbol_binds_locally(h, p.info, false)));
+             (!pcrel || (h != nullptr && !_vof_elf_symbol_binds_locally(h, p.info, true)));
   } else {
     // The same test sizing used: an entry still marked with non-GOT
     // references had its dynamic relocations dropped there.
@@ -505,8 +533,13 @@ enum class dynamic_copy { none, done, apply };
     vof_section *s = sym.section;
     int64_t index = 0;
     if (s != nullptr && !vof_is_abs_section(s)) {
+      // A local symbol of a damaged file may name no section (an index out
+      // of range reads as undefined): nothing in the output to count from.
       vof_section *o = s->output_section;
-      if (o == nullptr) {
+      if (o == nullptr || vof_is_const_section(o) || elf_data_of(o) == nullptr) {
+        _vof_report_error("%pB(%pA+%#lx): %s relocation against a symbol in no output section",
+                          p.input, p.section, (unsigned long)rel.r_offset,
+                          sparc_elf_howtos[type].name);
         vof_set_error(vof_error_bad_value);
         return false;
       }
@@ -1016,8 +1049,7 @@ bool drop_relocation(const sparc_relocation_pass &p, elf_reloc_record *rel) {
                 sym.entry != nullptr &&
                 std::strcmp(elf_entry_name(sym.entry), "_GLOBAL_OFFSET_TABLE_") == 0;
   if (!got_pc && !needs_got(type) && !is_tls_number(type) && p.table != nullptr &&
-      p.table->dynamic_sections_made && (!is_plt_call(type) || plt_word) && type != R_SPARC_NONE &&
-      (type < R_SPARC_COPY || type > R_SPARC_RELATIVE)) {
+      p.table->dynamic_sections_made && (!is_plt_call(type) || plt_word) && !applied_by_row(type)) {
     dynamic_copy outcome;
     if (!copy_dynamic(
             p, *rel,

@@ -141,6 +141,9 @@ extern const sparc_reloc_map sparc_reloc_code_map[88];
 const vof_reloc_howto *_vof_sparc_elf_howto_for_code(vof *file, vof_reloc_code code);
 const vof_reloc_howto *_vof_sparc_elf_howto_for_name(vof *file, const char *name);
 const vof_reloc_howto *_vof_sparc_elf_howto_for_type(vof *file, unsigned type);
+// Reports "unsupported relocation type" for the file and sets "bad value";
+// always false.
+bool _vof_sparc_elf_unsupported_type(vof *file, unsigned type);
 bool _vof_sparc_elf_set_howto(vof *file, vof_reloc_entry *entry, const elf_reloc_record *rel);
 int elf32_sparc_reloc_type_class(vof_link_info *info, vof_section *rel_section,
                                  const elf_reloc_record *rela);

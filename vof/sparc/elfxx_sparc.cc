@@ -287,12 +287,15 @@ const vof_reloc_howto *_vof_sparc_elf_howto_for_name(vof *, const char *r_name) 
   return nullptr;
 }
 
+bool _vof_sparc_elf_unsupported_type(vof *file, unsigned type) {
+  _vof_report_error("%pB: unsupported relocation type %#x", file, type);
+  vof_set_error(vof_error_bad_value);
+  return false;
+}
+
 const vof_reloc_howto *_vof_sparc_elf_howto_for_type(vof *file, unsigned r_type) {
   const vof_reloc_howto *h = row_of(r_type);
-  if (h == nullptr) {
-    _vof_report_error("%pB: unsupported relocation type %#x", file, r_type);
-    vof_set_error(vof_error_bad_value);
-  }
+  if (h == nullptr) (void)_vof_sparc_elf_unsupported_type(file, r_type);
   return h;
 }
 

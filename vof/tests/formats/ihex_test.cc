@@ -51,6 +51,11 @@ const write_case write_cases[] = {
      {{{".text", 0x1FFF8, counting(16)}}},
      crlf_lines({":020000021000EC", ":08FFF8000001020304050607E5", ":020000022000DC",
                  ":0800000008090A0B0C0D0E0F9C", ":00000001FF"})},
+    // A run of one byte value is kept once and spelt out record by record.
+    {"OneByteValueAcrossA64KiBBoundary",
+     {{{".text", 0x1FFF8, std::string(16, '\x55')}}},
+     crlf_lines({":020000021000EC", ":08FFF800555555555555555559", ":020000022000DC",
+                 ":08000000555555555555555550", ":00000001FF"})},
     {"SegmentCancelledBeforeALinearBase",
      {{{".text", 0xFFFF8, counting(16)}}},
      crlf_lines({":02000002F0000C", ":08FFF8000001020304050607E5", ":020000020000FC",

@@ -74,6 +74,13 @@ const write_case write_cases[] = {
      0,
      false,
      crlf_lines({header_t, "S104000001FA", "S104000102F8", "S104000203F6", "S9030000FC"})},
+    // A run of one byte value is kept once and spelt out record by record.
+    {"OneByteValueOverTwoRecords",
+     {{{".text", 0x1000, std::string(20, '\xAA')}}},
+     16,
+     false,
+     crlf_lines({header_t, "S1131000AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA3C", "S1071010AAAAAAAA30",
+                 "S9030000FC"})},
     {"NotLoadedIsLeftOut",
      {{{".bss", 0x1000, "\x01", HAS_CONTENTS | ALLOC}}},
      16,

@@ -14,6 +14,13 @@ KIND is one of
   reloc-size     .rela.text claims 0x7ffffff8 bytes, far more than the file
   symbol-shndx   the symbol `value' lies in section 0x1234, which does not
                  exist
+  section-shndx  the section symbol of .data names section 0x1234
+  frame-gotdata  the first relocation of .rela.debug_frame becomes
+                 R_SPARC_GOTDATA_OP_HIX22 (0x52), a GOT access
+  frame-tls      the first relocation of .rela.debug_frame becomes
+                 R_SPARC_TLS_LE_HIX22 (0x48), a thread-local access
+  reloc-size32   the first relocation of .rela.text becomes R_SPARC_SIZE32
+                 (0x56)
 
 Only the one field changes, so every header still parses."""
 import struct
@@ -63,6 +70,18 @@ class Elf:
                 return at
         sys.exit("damage.py: no symbol " + name)
 
+    def section_symbol(self, name):
+        symtab = self.section(".symtab")
+        base = self.section_offset(symtab)
+        for at in range(base, base + self.get(self.header(symtab) + 20, "I"), 16):
+            if self.data[at + 12] & 0xF == 3 and self.get(at + 14, "H") == self.section(name):
+                return at
+        sys.exit("damage.py: no section symbol for " + name)
+
+    def set_reloc_type(self, name, number):
+        at = self.section_offset(self.section(name)) + 4
+        self.put(at, "I", self.get(at, "I") & ~0xFF | number)
+
 
 def damage(elf, kind):
     if kind in ("reloc-offset", "reloc-symbol"):
@@ -80,6 +99,14 @@ def damage(elf, kind):
         elf.put(elf.header(elf.section(".rela.text")) + 20, "I", 0x7FFFFFF8)
     elif kind == "symbol-shndx":
         elf.put(elf.symbol("value") + 14, "H", 0x1234)
+    elif kind == "section-shndx":
+        elf.put(elf.section_symbol(".data") + 14, "H", 0x1234)
+    elif kind == "frame-gotdata":
+        elf.set_reloc_type(".rela.debug_frame", 0x52)
+    elif kind == "frame-tls":
+        elf.set_reloc_type(".rela.debug_frame", 0x48)
+    elif kind == "reloc-size32":
+        elf.set_reloc_type(".rela.text", 0x56)
     else:
         sys.exit("damage.py: unknown damage " + kind)
 
