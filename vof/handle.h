@@ -30,7 +30,8 @@ using vof_file_ptr = std::unique_ptr<vof, vof_file_closer>;
 // Writes out a file opened for writing, then closes it.  The object is
 // released exactly once whatever happens: a failed write leaves it open,
 // so it is closed here without writing (keeping the write's error).  False
-// when writing or closing failed; the library's error says why.
+// when writing or closing failed; the library's error says why.  An empty
+// handle has nothing to close and succeeds.
 [[nodiscard]] bool vof_close_checked(vof_file_ptr file);
 // Closes without writing, saying whether the close itself succeeded.
 [[nodiscard]] bool vof_close_unwritten(vof_file_ptr file);
