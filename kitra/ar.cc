@@ -51,8 +51,8 @@ struct unfinished_record {
 unfinished_record unfinished;
 
 // The archive of this run and the inputs nothing else closes.
-vof *current_archive = nullptr;
-std::vector<vof *> kept_inputs;
+vof_file_ptr current_archive;
+std::vector<vof_file_ptr> kept_inputs;
 
 // The words of an old-style first argument ("rcs" read as "-r -c -s"),
 // which the option parser points into until the end.
@@ -133,21 +133,15 @@ archiver_personality personality_from_name(const char *argv0) {
 // Reports a file that is not an archive (with the candidates when the
 // format is ambiguous) and ends the run.
 void require_archive(vof *file, const char *name) {
-  char **matching = nullptr;
-  if (vof_identify_format(file, vof_archive, &matching)) return;
+  vof_matching_list matching;
+  if (vof_identify_format(file, vof_archive, matching.out())) return;
   vof_error_report(name);
-  if (vof_last_error() == vof_error_file_ambiguously_recognized) {
-    print_matching_formats(matching);
-    std::free(static_cast<void *>(matching));
-  }
+  if (vof_last_error() == vof_error_file_ambiguously_recognized)
+    print_matching_formats(matching.get());
   exit_with_cleanup(1);
 }
 
-void close_current_archive() {
-  if (current_archive == nullptr) return;
-  static_cast<void>(vof_close_without_writing(current_archive));
-  current_archive = nullptr;
-}
+void close_current_archive() { current_archive.reset(); }
 
 // Exit handler: closes what the run opened, on every way out.
 void release_run_files() {
@@ -236,13 +230,13 @@ const char *take_operand(int argc, char **argv, int *next) {
       vof_set_error(vof_error_system_call);
       vof_error_fatal(name);
     }
-    vof *file = vof_fdopenr(name, archive_open_target(), fd);
+    vof_file_ptr file(vof_fdopenr(name, archive_open_target(), fd));
     if (file == nullptr) vof_error_fatal(name);
-    require_archive(file, name);
+    require_archive(file.get(), name);
     if (!file->has_symbol_map) tool_fatal("%s: no archive map to update", name);
     if (ar_settings.deterministic != 0) file->flags |= DETERMINISTIC;
-    static_cast<void>(file->vector->op_update_armap_time(file));
-    if (!vof_close_file(file)) vof_error_fatal(name);
+    static_cast<void>(file->vector->op_update_armap_time(file.get()));
+    if (!vof_close_checked(std::move(file))) vof_error_fatal(name);
   }
   exit_with_cleanup(status);
 }
@@ -475,28 +469,23 @@ void remove_unfinished_output() {
   clear_unfinished_output();
 }
 
-void keep_input_open(vof *file) { kept_inputs.push_back(file); }
+void keep_input_open(vof *file) { kept_inputs.emplace_back(file); }
 
 void close_kept_inputs() {
   // Newest first: an archive appended whole is closed after the members
   // taken from it no longer matter.
-  while (!kept_inputs.empty()) {
-    vof *file = kept_inputs.back();
-    kept_inputs.pop_back();
-    static_cast<void>(vof_close_without_writing(file));
-  }
+  while (!kept_inputs.empty()) kept_inputs.pop_back();
 }
 
 const char *archive_open_target() {
   if (ar_settings.target != nullptr) return ar_settings.target;
-  const char **names = vof_target_name_list();
-  for (const char **p = names; p != nullptr && *p != nullptr; ++p) {
+  vof_name_list names(vof_target_name_list());
+  for (const char **p = names.get(); p != nullptr && *p != nullptr; ++p) {
     if (std::strcmp(*p, "plugin") == 0) {
       ar_settings.target = "plugin";
       break;
     }
   }
-  std::free(static_cast<void *>(names));
   return ar_settings.target;
 }
 
@@ -509,9 +498,9 @@ namespace {
 // An empty archive made where none was, so that the rest of the run reads
 // it like any other.
 void create_empty_archive(const char *archive_name, const char *target) {
-  vof *created = vof_openw(archive_name, target);
+  vof_file_ptr created(vof_openw(archive_name, target));
   if (created == nullptr) vof_error_fatal(archive_name);
-  if (!vof_assign_format(created, vof_archive) || !vof_close_file(created))
+  if (!vof_assign_format(created.get(), vof_archive) || !vof_close_checked(std::move(created)))
     vof_error_fatal(archive_name);
   if (!ar_settings.quiet_create) tool_error("creating %s", archive_name);
   set_unfinished_output(archive_name, nullptr, nullptr);
@@ -542,7 +531,7 @@ vof *open_archive_operand(const char *archive_name, const char * /*first_file*/)
 
   vof *archive = vof_open_for_reading(archive_name, target);
   if (archive == nullptr) vof_error_fatal(archive_name);
-  if (!ar_settings.script_mode) current_archive = archive;
+  if (!ar_settings.script_mode) current_archive.reset(archive);
   require_archive(archive, archive_name);
 
   archive_operation operation = ar_settings.operation;
@@ -568,30 +557,34 @@ vof *open_archive_operand(const char *archive_name, const char * /*first_file*/)
 
 void rewrite_archive_file(vof *archive) {
   std::string archive_name = archive->file_name;
-  std::unique_ptr<char, decltype(&std::free)> temporary(make_temp_output_file(archive_name.c_str()),
-                                                        &std::free);
+  vof_heap_text temporary(make_temp_output_file(archive_name.c_str()));
   if (!temporary) {
     vof_set_error(vof_error_system_call);
     vof_error_fatal("could not create temporary file whilst writing archive");
   }
   set_unfinished_output(temporary.get(), nullptr, nullptr);
 
-  vof *output = vof_openw(temporary.get(), archive->vector->format_name);
+  vof_file_ptr output(vof_openw(temporary.get(), archive->vector->format_name));
   if (output == nullptr) vof_error_fatal(archive_name.c_str());
-  set_unfinished_output(temporary.get(), output, nullptr);
-  if (!vof_assign_format(output, vof_archive)) vof_error_fatal(archive_name.c_str());
+  set_unfinished_output(temporary.get(), output.get(), nullptr);
+  if (!vof_assign_format(output.get(), vof_archive)) vof_error_fatal(archive_name.c_str());
 
   output->has_symbol_map = ar_settings.index_request != -1;
   if (ar_settings.truncate_names) output->flags |= TRADITIONAL;
   if (ar_settings.deterministic != 0) output->flags |= DETERMINISTIC;
   output->thin_archive = ar_settings.thin || archive->thin_archive;
 
-  if (!vof_set_archive_first_member(output, archive->first_member) || !vof_close_file(output))
+  if (!vof_set_archive_first_member(output.get(), archive->first_member))
     vof_error_fatal(archive_name.c_str());
+  // The close releases the output whatever happens, so the exit handler
+  // is left only the temporary to remove.
+  set_unfinished_output(temporary.get(), nullptr, nullptr);
+  if (!vof_close_checked(std::move(output))) vof_error_fatal(archive_name.c_str());
   forget_temporary_output();
 
-  if (archive == current_archive) current_archive = nullptr;
-  static_cast<void>(vof_close_without_writing(archive));
+  // The archive read goes too, whether it is the run's or the caller's.
+  vof_file_ptr read_archive(archive == current_archive.get() ? current_archive.release() : archive);
+  read_archive.reset();
   // Inputs in the chain are no longer read once the new archive is whole.
   close_kept_inputs();
   if (replace_output_file(temporary.get(), archive_name.c_str(), false) != 0) exit_with_cleanup(1);

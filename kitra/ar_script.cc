@@ -21,9 +21,10 @@
 
 namespace {
 
-// The archive being built and where it goes.
+// The archive being built and where it goes.  While SAVE closes the file,
+// the temporary stays named, for the exit handler to remove on failure.
 struct output_archive {
-  vof *file = nullptr;
+  vof_file_ptr file;
   std::string temporary;
   std::string final_name;
 };
@@ -31,9 +32,11 @@ output_archive output;
 
 // Drops an unsaved output archive and its temporary file.
 void discard_output() {
-  if (output.file == nullptr) return;
-  static_cast<void>(vof_cache_release(output.file));
-  static_cast<void>(vof_close_without_writing(output.file));
+  if (output.file == nullptr && output.temporary.empty()) return;
+  if (output.file != nullptr) {
+    static_cast<void>(vof_cache_release(output.file.get()));
+    output.file.reset();
+  }
   unlink_regular_file(output.temporary.c_str());
   output = output_archive{};
 }
@@ -122,7 +125,7 @@ void librarian::open(const std::string &name, bool create) {
     maybe_quit();
     return;
   }
-  output.file = file;
+  output.file.reset(file);
   output.temporary = temporary;
   output.final_name = name;
 
@@ -154,7 +157,7 @@ void librarian::open(const std::string &name, bool create) {
     }
     *tail = nullptr;
   }
-  if (!vof_assign_format(output.file, vof_archive)) vof_error_fatal(output.temporary.c_str());
+  if (!vof_assign_format(output.file.get(), vof_archive)) vof_error_fatal(output.temporary.c_str());
   output.file->has_symbol_map = 1;
   output.file->thin_archive = 0;
 }
@@ -304,32 +307,31 @@ void for_each_listed_member(vof *archive, FILE *stream, const module_list &modul
 
 void librarian::directory(const std::string &library, const module_list *modules,
                           const std::string *output_name) {
-  vof *archive = open_archive_operand(library.c_str(), nullptr);
+  vof_file_ptr archive(open_archive_operand(library.c_str(), nullptr));
   if (archive == nullptr) return;
   // A listing file, like every output, appears whole or not at all.
   FILE *stream = stdout;
   std::string temporary;
   if (output_name != nullptr) {
-    char *name = make_temp_output_file(output_name->c_str());
-    FILE *opened = name != nullptr ? std::fopen(name, "w") : nullptr;
+    vof_heap_text name(make_temp_output_file(output_name->c_str()));
+    FILE *opened = name != nullptr ? std::fopen(name.get(), "w") : nullptr;
     if (opened != nullptr) {
-      temporary = name;
+      temporary = name.get();
       stream = opened;
-      set_unfinished_output(name, nullptr, opened);
+      set_unfinished_output(name.get(), nullptr, opened);
     } else {
-      if (name != nullptr) unlink(name);
+      if (name != nullptr) unlink(name.get());
       std::fflush(stdout);
       std::fprintf(stderr, "Can't open file %s\n", output_name->c_str());
     }
-    std::free(name);
   }
   if (modules == nullptr) {
     for (vof *member = archive->first_member; member != nullptr; member = member->next_member)
       print_archive_member_line(stream, member, ar_settings.verbose);
   } else {
-    for_each_listed_member(archive, stream, *modules);
+    for_each_listed_member(archive.get(), stream, *modules);
   }
-  static_cast<void>(vof_close_without_writing(archive));
+  archive.reset();
   if (stream == stdout) return;
   set_unfinished_output(temporary.c_str(), nullptr, nullptr);
   if (std::fclose(stream) != 0) tool_fatal("%s: %s", output_name->c_str(), std::strerror(errno));
@@ -368,8 +370,9 @@ void librarian::save() {
   std::string temporary = output.temporary;
   std::string final_name = output.final_name;
   if (ar_settings.deterministic == 1) output.file->flags |= DETERMINISTIC;
-  vof *file = output.file;
-  if (!vof_close_file(file)) vof_error_fatal(final_name.c_str());
+  // Written and released here whatever happens; on failure the exit
+  // handler still removes the temporary.
+  if (!vof_close_checked(std::move(output.file))) vof_error_fatal(final_name.c_str());
   output = output_archive{};
   if (replace_output_file(temporary.c_str(), final_name.c_str(), false) != 0) maybe_quit();
 }

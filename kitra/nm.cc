@@ -755,10 +755,10 @@ void list_object_symbols(vof *file, const vof *archive) {
 // Operands
 // ---------------------------------------------------------------------------
 
-void report_unrecognised(const char *name, char **matching) {
+void report_unrecognised(const char *name, const vof_matching_list &matching) {
   vof_error_report(name);
-  if (vof_last_error() == vof_error_file_ambiguously_recognized) print_matching_formats(matching);
-  std::free(matching);
+  if (vof_last_error() == vof_error_file_ambiguously_recognized)
+    print_matching_formats(matching.get());
 }
 
 // The archive's symbol index: each named entry with the member it points to.
@@ -791,8 +791,8 @@ void list_archive(vof *archive) {
 
   archive_walk members(archive, false);
   while (vof *member = members.next()) {
-    char **matching = nullptr;
-    if (vof_identify_format(member, vof_object, &matching)) {
+    vof_matching_list matching;
+    if (vof_identify_format(member, vof_object, matching.out())) {
       opts.print_width = vof_arch_size(member);
       opts.format->member_heading(archive->file_name, member->file_name);
       list_object_symbols(member, archive);
@@ -806,7 +806,7 @@ void list_archive(vof *archive) {
 
 bool list_file_operand(const char *name, const char *open_target) {
   if (checked_file_size(name) < 1) return false;
-  vof *file = vof_open_for_reading(name, open_target);
+  vof_file_ptr file(vof_open_for_reading(name, open_target));
   if (file == nullptr) {
     vof_error_report(name);
     return false;
@@ -814,18 +814,18 @@ bool list_file_operand(const char *name, const char *open_target) {
   if (opts.line_numbers) file->flags |= DECOMPRESS;
 
   bool ok = true;
-  char **matching = nullptr;
-  if (vof_identify_format(file, vof_archive, nullptr)) {
-    list_archive(file);
-  } else if (vof_identify_format(file, vof_object, &matching)) {
-    opts.print_width = vof_arch_size(file);
+  vof_matching_list matching;
+  if (vof_identify_format(file.get(), vof_archive, nullptr)) {
+    list_archive(file.get());
+  } else if (vof_identify_format(file.get(), vof_object, matching.out())) {
+    opts.print_width = vof_arch_size(file.get());
     opts.format->object_heading(name);
-    list_object_symbols(file, nullptr);
+    list_object_symbols(file.get(), nullptr);
   } else {
     report_unrecognised(name, matching);
     ok = false;
   }
-  if (!vof_close_file(file)) vof_error_fatal(name);
+  if (!vof_close_checked(std::move(file))) vof_error_fatal(name);
   lines.drop();
   return ok;
 }
@@ -833,11 +833,10 @@ bool list_file_operand(const char *name, const char *open_target) {
 // The plug-in target recognises link-time-optimisation objects; it is used
 // whenever the library carries it and no target was named.
 const char *default_open_target() {
-  const char **names = vof_target_name_list();
+  vof_name_list names(vof_target_name_list());
   bool has_plugin = false;
-  for (const char **p = names; p != nullptr && *p != nullptr; ++p)
+  for (const char **p = names.get(); p != nullptr && *p != nullptr; ++p)
     if (std::strcmp(*p, "plugin") == 0) has_plugin = true;
-  std::free(names);
   return has_plugin ? "plugin" : nullptr;
 }
 

@@ -237,22 +237,21 @@ void size_lister::print_sizes(vof *file) {
 }
 
 void size_lister::size_one_object(vof *file) {
-  char **matching = nullptr;
+  vof_matching_list matching;
   if (vof_test_format(file, vof_archive)) return;
 
-  if (vof_identify_format(file, vof_object, &matching)) {
+  if (vof_identify_format(file, vof_object, matching.out())) {
     print_sizes(file);
     std::putchar('\n');
     return;
   }
   if (vof_last_error() == vof_error_file_ambiguously_recognized) {
     vof_error_report(vof_get_archive_filename(file));
-    print_matching_formats(matching);
-    std::free(matching);
+    print_matching_formats(matching.get());
     return_code = 3;
     return;
   }
-  if (vof_identify_format(file, vof_core, &matching)) {
+  if (vof_identify_format(file, vof_core, matching.out())) {
     print_sizes(file);
     std::printf(" (core file");
     if (const char *command = vof_core_failing_command(file))
@@ -262,8 +261,8 @@ void size_lister::size_one_object(vof *file) {
     return;
   }
   vof_error_report(vof_get_archive_filename(file));
-  if (vof_last_error() == vof_error_file_ambiguously_recognized) print_matching_formats(matching);
-  std::free(matching);
+  if (vof_last_error() == vof_error_file_ambiguously_recognized)
+    print_matching_formats(matching.get());
   return_code = 3;
 }
 
@@ -272,25 +271,25 @@ void size_lister::size_file_operand(const char *name) {
     return_code = 1;
     return;
   }
-  vof *file = vof_open_for_reading(name, target);
+  vof_file_ptr file(vof_open_for_reading(name, target));
   if (file == nullptr) {
     vof_error_report(name);
     return_code = 1;
     return;
   }
 
-  if (vof_test_format(file, vof_archive)) {
-    archive_walk members(file, true);
+  if (vof_test_format(file.get(), vof_archive)) {
+    archive_walk members(file.get(), true);
     while (vof *member = members.next()) size_one_object(member);
     if (members.failed()) {
       vof_error_report(name);
       return_code = 2;
     }
   } else {
-    size_one_object(file);
+    size_one_object(file.get());
   }
 
-  if (!vof_close_file(file)) {
+  if (!vof_close_checked(std::move(file))) {
     vof_error_report(name);
     return_code = 1;
   }

@@ -281,13 +281,12 @@ void dump_object_contents(vof *file) {
   vexil_syms = vexil_object_symbols{};
 }
 
-void report_format_failure(vof *file, char **matching) {
+void report_format_failure(vof *file, const vof_matching_list &matching) {
   vof_error_report(vof_get_archive_filename(file));
   vexil.exit_status = 1;
-  if (vof_last_error() == vof_error_file_ambiguously_recognized && matching != nullptr) {
-    print_matching_formats(matching);
+  if (vof_last_error() == vof_error_file_ambiguously_recognized && matching.get() != nullptr) {
+    print_matching_formats(matching.get());
   }
-  std::free(matching);
 }
 
 void dump_object_or_archive(vof *file, int depth) {
@@ -309,8 +308,8 @@ void dump_object_or_archive(vof *file, int depth) {
     return;
   }
 
-  char **matching = nullptr;
-  if (vof_identify_format(file, vof_object, &matching)) {
+  vof_matching_list matching;
+  if (vof_identify_format(file, vof_object, matching.out())) {
     dump_object_contents(file);
     return;
   }
@@ -322,9 +321,7 @@ void dump_object_or_archive(vof *file, int depth) {
     report_format_failure(file, matching);
     return;
   }
-  std::free(matching);
-  matching = nullptr;
-  if (vof_identify_format(file, vof_core, &matching)) {
+  if (vof_identify_format(file, vof_core, matching.out())) {
     dump_object_contents(file);
     return;
   }
@@ -336,14 +333,13 @@ void dump_file_operand(const char *name) {
     vexil.exit_status = 1;
     return;
   }
-  vof *file = vof_open_for_reading(name, vexil.target);
+  vof_file_ptr file(vof_open_for_reading(name, vexil.target));
   if (file == nullptr) {
     vof_error_report(name);
     vexil.exit_status = 1;
     return;
   }
-  dump_object_or_archive(file, 0);
-  static_cast<void>(vof_close_file(file));
+  dump_object_or_archive(file.get(), 0);
 }
 
 }  // namespace

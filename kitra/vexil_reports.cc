@@ -381,15 +381,14 @@ void print_symbol_table(vof *file, bool dynamic) {
         symbol->owner->vector->op_is_special_symbol(symbol->owner, symbol))
       continue;
     const char *name = symbol->name;
-    char *demangled = nullptr;
+    vof_heap_text demangled;
     if (vexil.demangle && name != nullptr && *name != '\0') {
-      demangled = vof_demangle_symbol(file, name, demangle_options);
-      if (demangled != nullptr) symbol->name = demangled;
+      demangled.reset(vof_demangle_symbol(file, name, demangle_options));
+      if (demangled != nullptr) symbol->name = demangled.get();
     }
     symbol->owner->vector->op_print_symbol(symbol->owner, stdout, symbol, vof_print_symbol_all);
     std::printf("\n");
     symbol->name = name;
-    std::free(demangled);
   }
   std::printf("\n\n");
 }

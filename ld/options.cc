@@ -1384,12 +1384,11 @@ void print_help(FILE *stream) {
   out += "Read options from FILE\n";
   out += program_name;
   out += ": supported targets:";
-  const char **targets = vof_target_name_list();
-  for (const char **t = targets; t != nullptr && *t != nullptr; ++t) {
+  vof_name_list targets(vof_target_name_list());
+  for (const char **t = targets.get(); t != nullptr && *t != nullptr; ++t) {
     out += ' ';
     out += *t;
   }
-  std::free(targets);
   out += '\n';
   out += program_name;
   out += ": supported emulations: ";

@@ -40,6 +40,7 @@ PUBLIC_HEADERS = {
         'vof/reloc.h',
         'vof/target.h',
         'vof/file.h',
+        'vof/handle.h',  # owning handles for open files, heap text and name lists
         'vof/byteorder.h',
         'vof/compress.h',
         'vof/debug.h',  # separate debug files and relocated debug sections

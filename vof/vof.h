@@ -15,6 +15,7 @@
 #include "vof/dispatch.h"
 #include "vof/errors.h"
 #include "vof/file.h"
+#include "vof/handle.h"
 #include "vof/hash.h"
 #include "vof/link.h"
 #include "vof/plugin.h"

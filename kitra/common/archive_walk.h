@@ -2,6 +2,7 @@
 // members are open at a time: the one handed out and the one before it,
 // which is closed when the next is asked for (so it stays open while the
 // next one is obtained and shown, as the library's member chain expects).
+// Members are only read: closing one has nothing to write or report.
 #pragma once
 
 #include "vof/vof.h"
@@ -12,7 +13,6 @@ class archive_walk {
   // so a failure reported while a member was shown cannot read as the end
   // of the walk failing.
   archive_walk(vof *archive, bool clear_error);
-  ~archive_walk();
   archive_walk(const archive_walk &) = delete;
   archive_walk &operator=(const archive_walk &) = delete;
 
@@ -29,8 +29,9 @@ class archive_walk {
  private:
   vof *archive_;
   bool clear_error_;
-  vof *previous_ = nullptr;
-  vof *current_ = nullptr;
+  // Declared in this order so that the current member closes first.
+  vof_file_ptr previous_;
+  vof_file_ptr current_;
   bool failed_ = false;
   bool repeated_ = false;
   bool done_ = false;

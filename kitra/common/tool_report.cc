@@ -40,32 +40,31 @@ const char *endian_text(int order) {
   }
 }
 
-void print_name_list(const char *name, const char *what, const char *capitalised, const char **list,
-                     FILE *stream) {
+void print_name_list(const char *name, const char *what, const char *capitalised,
+                     const vof_name_list &list, FILE *stream) {
   if (name != nullptr)
     std::fprintf(stream, "%s: %s:", name, what);
   else
     std::fprintf(stream, "%s:", capitalised);
-  for (const char **p = list; p != nullptr && *p != nullptr; ++p) std::fprintf(stream, " %s", *p);
+  for (const char **p = list.get(); p != nullptr && *p != nullptr; ++p)
+    std::fprintf(stream, " %s", *p);
   std::fputc('\n', stream);
-  std::free(static_cast<void *>(list));
 }
 
 // Opens the scratch file with the target and gives it the object format;
 // null after reporting when that cannot be done.
-vof *open_scratch_object(const char *scratch, const char *target, bool &failed) {
-  vof *file = vof_openw(scratch, target);
+vof_file_ptr open_scratch_object(const char *scratch, const char *target, bool &failed) {
+  vof_file_ptr file(vof_openw(scratch, target));
   if (file == nullptr) {
     vof_error_report(target);
     failed = true;
     return nullptr;
   }
-  if (!vof_assign_format(file, vof_object)) {
+  if (!vof_assign_format(file.get(), vof_object)) {
     if (vof_last_error() != vof_error_invalid_operation) {
       vof_error_report(target);
       failed = true;
     }
-    vof_close_without_writing(file);
     return nullptr;
   }
   return file;
@@ -130,24 +129,26 @@ void print_matching_formats(char **names) {
 }
 
 void print_supported_targets(const char *name, FILE *stream) {
-  print_name_list(name, "supported targets", "Supported targets", vof_target_name_list(), stream);
+  print_name_list(name, "supported targets", "Supported targets",
+                  vof_name_list(vof_target_name_list()), stream);
 }
 
 void print_supported_architectures(const char *name, FILE *stream) {
-  print_name_list(name, "supported architectures", "Supported architectures", vof_arch_name_list(),
-                  stream);
+  print_name_list(name, "supported architectures", "Supported architectures",
+                  vof_name_list(vof_arch_name_list()), stream);
 }
 
 int print_target_arch_table() {
   std::printf("VOF header file version %s\n", TOOLCHAIN_RELEASE_TEXT);
   bool failed = false;
 
-  const char **names = vof_target_name_list();
   std::vector<const char *> targets;
-  for (const char **p = names; p != nullptr && *p != nullptr; ++p) targets.push_back(*p);
-  std::free(names);
+  {
+    vof_name_list names(vof_target_name_list());
+    for (const char **p = names.get(); p != nullptr && *p != nullptr; ++p) targets.push_back(*p);
+  }
 
-  char *scratch = create_temp_file(nullptr);
+  vof_heap_text scratch(create_temp_file(nullptr));
   for (const char *target : targets) {
     const vof_format_vector *vec = vof_find_target(target, nullptr);
     if (vec == nullptr) {
@@ -157,27 +158,24 @@ int print_target_arch_table() {
     }
     std::printf("%s\n (header %s, data %s)\n", vec->format_name,
                 endian_text(vec->header_byte_order), endian_text(vec->data_byte_order));
-    vof *file = vof_openw(scratch, vec->format_name);
+    vof_file_ptr file(vof_openw(scratch.get(), vec->format_name));
     if (file == nullptr) {
-      vof_error_report(scratch);
+      vof_error_report(scratch.get());
       failed = true;
       continue;
     }
-    if (!vof_assign_format(file, vof_object)) {
+    if (!vof_assign_format(file.get(), vof_object)) {
       if (vof_last_error() != vof_error_invalid_operation) {
         vof_error_report(vec->format_name);
         failed = true;
       }
-      vof_close_without_writing(file);
       continue;
     }
     for (int arch = kFirstArchCode; arch <= kLastArchCode; ++arch)
-      if (vof_set_arch_mach(file, static_cast<vof_architecture>(arch), 0))
+      if (vof_set_arch_mach(file.get(), static_cast<vof_architecture>(arch), 0))
         std::printf("  %s\n", vof_arch_mach_printable_name(static_cast<vof_architecture>(arch), 0));
-    vof_close_without_writing(file);
   }
-  unlink(scratch);
-  std::free(scratch);
+  unlink(scratch.get());
   if (failed) return 1;
 
   size_t first = 0;
@@ -186,16 +184,18 @@ int print_target_arch_table() {
     for (size_t t = first; t < end; ++t) std::printf("%s ", targets[t]);
     std::putchar('\n');
 
-    scratch = create_temp_file(nullptr);
+    scratch.reset(create_temp_file(nullptr));
     for (int arch = kFirstArchCode; arch <= kLastArchCode; ++arch) {
       const char *arch_name = vof_arch_mach_printable_name(static_cast<vof_architecture>(arch), 0);
       if (std::strcmp(arch_name, "UNKNOWN!") == 0) continue;
       std::printf("%*s ", 14, arch_name);
       for (size_t t = first; t < end; ++t) {
-        vof *file = open_scratch_object(scratch, targets[t], failed);
-        bool ok =
-            file != nullptr && vof_set_arch_mach(file, static_cast<vof_architecture>(arch), 0);
-        if (file != nullptr) vof_close_without_writing(file);
+        bool ok;
+        {
+          vof_file_ptr file = open_scratch_object(scratch.get(), targets[t], failed);
+          ok = file != nullptr &&
+               vof_set_arch_mach(file.get(), static_cast<vof_architecture>(arch), 0);
+        }
         if (ok)
           std::printf("%s ", targets[t]);
         else
@@ -203,8 +203,7 @@ int print_target_arch_table() {
       }
       std::putchar('\n');
     }
-    unlink(scratch);
-    std::free(scratch);
+    unlink(scratch.get());
     first = end;
   }
   return failed ? 1 : 0;
@@ -294,23 +293,17 @@ char *temp_name_template(const char *path) {
 }
 
 char *make_temp_output_file(const char *path) {
-  char *name = temp_name_template(path);
-  int fd = mkstemp(name);
-  if (fd < 0) {
-    std::free(name);
-    return nullptr;
-  }
+  vof_heap_text name(temp_name_template(path));
+  int fd = mkstemp(name.get());
+  if (fd < 0) return nullptr;
   close(fd);
-  return name;
+  return name.release();
 }
 
 char *make_temp_output_dir(const char *path) {
-  char *name = temp_name_template(path);
-  if (mkdtemp(name) == nullptr) {
-    std::free(name);
-    return nullptr;
-  }
-  return name;
+  vof_heap_text name(temp_name_template(path));
+  if (mkdtemp(name.get()) == nullptr) return nullptr;
+  return name.release();
 }
 
 vof_vma parse_address_or_die(const char *text, const char *option_name) {

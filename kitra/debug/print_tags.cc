@@ -10,6 +10,7 @@
 #include <string>
 
 #include "vof/dispatch.h"
+#include "vof/handle.h"
 #include "vof/section.h"
 
 namespace {
@@ -59,11 +60,9 @@ std::string anon(unsigned id) { return format("%%anon%u", id); }
 // Demangled NAME, or empty when there is no demangler or no demangling.
 std::string demangled(pr_handle *h, const char *name) {
   if (!h->demangler) return {};
-  char *d = h->demangler(h->object_file, name, tags_demangle_options);
+  vof_heap_text d(h->demangler(h->object_file, name, tags_demangle_options));
   if (!d) return {};
-  std::string out = d;
-  std::free(d);
-  return out;
+  return d.get();
 }
 
 bool fix_visibility(pr_handle *h, debug_visibility v) {

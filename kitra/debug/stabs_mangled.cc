@@ -179,17 +179,16 @@ bool demangle_template(stab_demangle_info *mi, const char **pp, std::string *pna
   }
   if (pname != nullptr) {
     std::string text = "NoSuchStrinG__" + std::string(orig, static_cast<size_t>(*pp - orig));
-    char *s3 = demangle_any_style(text.c_str(), DEMANGLE_ANSI);
+    vof_heap_text demangled(demangle_any_style(text.c_str(), DEMANGLE_ANSI));
+    const char *s3 = demangled.get();
     const char *s4 = s3 != nullptr ? std::strstr(s3, "::NoSuchStrinG") : nullptr;
     if (s4 == nullptr) {
       bad_demangle(orig);
-      std::free(s3);
       return false;
     }
     pname->clear();
     for (const char *from = s3; from != s4; ++from)
       if (*from != ' ' || (from[1] == '>' && from > s3 && from[-1] == '>')) pname->push_back(*from);
-    std::free(s3);
   }
   return true;
 }
@@ -773,7 +772,8 @@ char *print_component(demangle_component *dc) {
 }
 
 debug_type *v3_builtin(stab_demangle_info *mi, demangle_component *dc, bool *pvarargs) {
-  char *p = print_component(dc);
+  vof_heap_text printed(print_component(dc));
+  const char *p = printed.get();
   if (p == nullptr) {
     std::fprintf(stderr, "Couldn't get demangled builtin type\n");
     return nullptr;
@@ -827,7 +827,6 @@ debug_type *v3_builtin(stab_demangle_info *mi, demangle_component *dc, bool *pva
       std::fprintf(stderr, "Unrecognized demangled builtin type\n");
     }
   }
-  std::free(p);
   return t;
 }
 
@@ -859,14 +858,12 @@ debug_type *v3_arg_body(stab_demangle_info *mi, demangle_component *dc, debug_ty
       return v3_arg(mi, dc->u.pair.right, scope, nullptr);
     }
     case DCK_TEMPLATE: {
-      char *p = print_component(dc);
+      vof_heap_text p(print_component(dc));
       if (p == nullptr) {
         std::fprintf(stderr, "Failed to print demangled template\n");
         return nullptr;
       }
-      debug_type *t = stab_find_tagged_type(m, mi->h, p, std::strlen(p), DEBUG_KIND_CLASS);
-      std::free(p);
-      return t;
+      return stab_find_tagged_type(m, mi->h, p.get(), std::strlen(p.get()), DEBUG_KIND_CLASS);
     }
     case DCK_RESTRICT:
     case DCK_VOLATILE:
@@ -940,10 +937,7 @@ debug_type **stab_demangle_itanium_argtypes(debug_model *m, stab_handle *h, cons
   void *block = nullptr;
   demangle_component *dc =
       demangle_to_components(physname, DEMANGLE_PARAMS | DEMANGLE_ANSI, &block);
-  struct block_owner {
-    void *p;
-    ~block_owner() { std::free(p); }
-  } owner{block};
+  vof_heap_ptr<void> owner(block);
   if (dc == nullptr) {
     bad_demangle(physname);
     return nullptr;

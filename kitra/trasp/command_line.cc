@@ -611,21 +611,20 @@ int strip_main(int argc, char **argv) {
     const char *destination = settings.output_file != nullptr ? settings.output_file : operand;
     // Always a temporary beside the destination: a failed copy leaves
     // neither a half-written output nor a damaged input.
-    char *temporary = make_temp_output_file(destination);
+    vof_heap_text temporary(make_temp_output_file(destination));
     if (temporary == nullptr) {
       vof_error_message(operand, nullptr, nullptr,
                         "could not create temporary file to hold stripped copy");
       exit_status = 1;
       continue;
     }
-    remember_unfinished_output(temporary);
+    remember_unfinished_output(temporary.get());
     exit_status = 0;
     output_is_executable = false;
-    copy_input_file(operand, temporary, destination, settings.input_target, settings.output_target,
-                    nullptr);
-    finish_output(temporary, destination, have_times ? &times : nullptr);
+    copy_input_file(operand, temporary.get(), destination, settings.input_target,
+                    settings.output_target, nullptr);
+    finish_output(temporary.get(), destination, have_times ? &times : nullptr);
     if (exit_status == 0) exit_status = held;
-    std::free(temporary);
   }
   return exit_status;
 }
@@ -987,15 +986,14 @@ int copy_main(int argc, char **argv) {
                std::strerror(errno));
   // Always a temporary beside the destination, put in place only when the
   // copy succeeded.
-  char *temporary = make_temp_output_file(output);
+  vof_heap_text temporary(make_temp_output_file(output));
   if (temporary == nullptr)
     tool_fatal("warning: could not create temporary file whilst copying '%s', (error: %s)", input,
                std::strerror(errno));
-  remember_unfinished_output(temporary);
-  copy_input_file(input, temporary, output, settings.input_target, settings.output_target,
+  remember_unfinished_output(temporary.get());
+  copy_input_file(input, temporary.get(), output, settings.input_target, settings.output_target,
                   settings.binary_architecture);
-  finish_output(temporary, output, settings.preserve_dates ? &times : nullptr);
-  std::free(temporary);
+  finish_output(temporary.get(), output, settings.preserve_dates ? &times : nullptr);
   if (settings.change_warnings) warn_unused_address_requests();
   return exit_status;
 }

@@ -40,59 +40,33 @@ void set_compression_flags(vof *input) {
   }
 }
 
-struct matching_list {
-  char **names = nullptr;
-  ~matching_list() { std::free(names); }
-  void reset() {
-    std::free(names);
-    names = nullptr;
-  }
-};
-
-// The write-out step of closing a file with writing, which on failure
-// leaves the object open.
-bool write_output_contents(vof *output) {
-  return output->vector->op_write_out[output->format](output);
-}
-
 // One object (or core file) into a new output file.
-void copy_one_object(vof *input, const char *temporary, const char *output_name,
+void copy_one_object(vof_file_ptr input, const char *temporary, const char *output_name,
                      const char *output_target, const vof_arch_info *binary_architecture) {
   const char *target = output_target != nullptr ? output_target : input->vector->format_name;
   // The output is written into the temporary but carries the destination's
   // name, which formats such as S-records write into the file.
   int fd = open(temporary, O_WRONLY | O_TRUNC | O_CLOEXEC);
-  vof *output = fd >= 0 ? vof_open_mode(output_name, target, "w", fd) : nullptr;
+  vof_file_ptr output(fd >= 0 ? vof_open_mode(output_name, target, "w", fd) : nullptr);
   if (fd < 0) vof_set_error(vof_error_system_call);
   if (output == nullptr) {
     vof_error_message(output_name, nullptr, nullptr, nullptr);
     exit_status = 1;
-    (void)vof_close_without_writing(input);
     return;
   }
-  if (!copy_single_object(input, output, binary_architecture)) exit_status = 1;
-  output_is_executable = (vof_file_flags(output) & EXEC_P) != 0;
-  // A failed copy writes nothing of what it built.  The contents are
-  // written apart from the close: a failed write leaves the object open,
-  // to be released here, while a failed close has released it already.
-  bool closed = true;
-  if (exit_status == 0 && !write_output_contents(output)) {
-    vof_error_code error = vof_last_error();
-    int saved = errno;
-    (void)vof_close_without_writing(output);
-    vof_set_error(error);
-    errno = saved;
-    closed = false;
-  } else if (!vof_close_without_writing(output)) {
-    closed = false;
-  }
+  if (!copy_single_object(input.get(), output.get(), binary_architecture)) exit_status = 1;
+  output_is_executable = (vof_file_flags(output.get()) & EXEC_P) != 0;
+  // A failed copy writes nothing of what it built.
+  bool closed = exit_status == 0 ? vof_close_checked(std::move(output))
+                                 : vof_close_unwritten(std::move(output));
   if (!closed) {
     exit_status = 1;
     vof_error_message(output_name, nullptr, nullptr, nullptr);
   }
-  if (!vof_close_file(input)) {
+  std::string input_name = vof_file_name(input.get());
+  if (!vof_close_checked(std::move(input))) {
     exit_status = 1;
-    vof_error_message(input->file_name, nullptr, nullptr, nullptr);
+    vof_error_message(input_name.c_str(), nullptr, nullptr, nullptr);
   }
 }
 
@@ -100,7 +74,7 @@ void copy_one_object(vof *input, const char *temporary, const char *output_name,
 // reopened file objects) and the directories made for duplicate names.
 struct temp_entry {
   std::string path;
-  vof *file = nullptr;
+  vof_file_ptr file;
   bool is_directory = false;
 };
 
@@ -142,13 +116,14 @@ bool copy_raw_member(vof *member, vof *output, const std::string &path) {
   return true;
 }
 
-void copy_archive_members(vof *input, vof *output, const char *output_target, bool force_target,
-                          const vof_arch_info *binary_architecture) {
-  char *dir_c = make_temp_output_dir(output->file_name);
+// Both archives are closed before this returns; one that a failure leaves
+// behind is closed without writing.
+void copy_archive_members(vof_file_ptr input, vof_file_ptr output, const char *output_target,
+                          bool force_target, const vof_arch_info *binary_architecture) {
+  vof_heap_text dir_c(make_temp_output_dir(output->file_name));
   if (dir_c == nullptr)
     tool_fatal("cannot create tempdir for archive copying (error: %s)", std::strerror(errno));
-  std::string dir = dir_c;
-  std::free(dir_c);
+  std::string dir = dir_c.get();
   remember_unfinished_output(dir);
 
   output->has_symbol_map = input->has_symbol_map && settings.strip_mode != strip_kind::all;
@@ -159,10 +134,10 @@ void copy_archive_members(vof *input, vof *output, const char *output_target, bo
   vof *first_copy = nullptr;
   vof **tail = &first_copy;
   bool close_archives = true;
-  vof *member = vof_next_archive_member(input, nullptr);
-  if (!vof_assign_format(output, vof_archive)) {
+  vof *member = vof_next_archive_member(input.get(), nullptr);
+  if (!vof_assign_format(output.get(), vof_archive)) {
     exit_status = 1;
-    vof_error_message(nullptr, output, nullptr, nullptr);
+    vof_error_message(nullptr, output.get(), nullptr, nullptr);
     member = nullptr;
     close_archives = false;
   }
@@ -176,16 +151,15 @@ void copy_archive_members(vof *input, vof *output, const char *output_target, bo
     std::string path = dir + "/" + member->file_name;
     struct stat exists;
     if (stat(path.c_str(), &exists) == 0) {
-      char *sub = make_temp_output_dir(path.c_str());
+      vof_heap_text sub(make_temp_output_dir(path.c_str()));
       if (sub == nullptr) {
         tool_error("cannot create tempdir for archive copying (error: %s)", std::strerror(errno));
         exit_status = 1;
         close_archives = false;
         break;
       }
-      entries.push_back({sub, nullptr, true});
-      path = std::string(sub) + "/" + member->file_name;
-      std::free(sub);
+      entries.push_back({sub.get(), nullptr, true});
+      path = std::string(sub.get()) + "/" + member->file_name;
     }
     struct stat member_times;
     bool have_times = false;
@@ -198,7 +172,7 @@ void copy_archive_members(vof *input, vof *output, const char *output_target, bo
     if (!is_object)
       vof_error_message(nullptr, member, nullptr, "Unable to recognise the format of file");
     const char *target = force_target || !is_object ? output_target : member->vector->format_name;
-    vof *copy = vof_openw(path.c_str(), target);
+    vof_file_ptr copy(vof_openw(path.c_str(), target));
     if (copy == nullptr) {
       vof_error_message(path.c_str(), nullptr, nullptr, nullptr);
       exit_status = 1;
@@ -207,14 +181,14 @@ void copy_archive_members(vof *input, vof *output, const char *output_target, bo
     }
     bool copied = false, dropped = false;
     if (is_object) {
-      if (copy_single_object(member, copy, binary_architecture)) {
-        if (!vof_close_file(copy)) {
+      if (copy_single_object(member, copy.get(), binary_architecture)) {
+        if (!vof_close_checked(std::move(copy))) {
           vof_error_message(path.c_str(), nullptr, nullptr, nullptr);
           exit_status = 1;
         }
         copied = true;
       } else if (vof_arch_of(member) != vof_arch_unknown) {
-        (void)vof_close_without_writing(copy);
+        copy.reset();
         dropped = true;
       } else {
         is_object = false;
@@ -222,12 +196,12 @@ void copy_archive_members(vof *input, vof *output, const char *output_target, bo
       }
     }
     if (!is_object) {
-      if (copy_raw_member(member, copy, path)) {
+      if (copy_raw_member(member, copy.get(), path)) {
         copied = true;
       } else {
         dropped = true;
       }
-      if (!vof_close_without_writing(copy)) {
+      if (!vof_close_unwritten(std::move(copy))) {
         vof_error_message(path.c_str(), nullptr, nullptr, nullptr);
         exit_status = 1;
       }
@@ -244,26 +218,29 @@ void copy_archive_members(vof *input, vof *output, const char *output_target, bo
       exit_status = 1;
       break;
     }
-    entries.back().file = reopened;
+    entries.back().file.reset(reopened);
     *tail = reopened;
     tail = &reopened->next_member;
-    member = vof_next_archive_member(input, member);
+    member = vof_next_archive_member(input.get(), member);
   }
   *tail = nullptr;
 
   if (close_archives) {
-    if (!vof_set_archive_first_member(output, first_copy) ||
-        (exit_status == 0 ? !vof_close_file(output) : !vof_close_without_writing(output))) {
+    std::string output_name = vof_file_name(output.get());
+    if (!vof_set_archive_first_member(output.get(), first_copy) ||
+        !(exit_status == 0 ? vof_close_checked(std::move(output))
+                           : vof_close_unwritten(std::move(output)))) {
       exit_status = 1;
-      vof_error_message(output->file_name, nullptr, nullptr, nullptr);
+      vof_error_message(output_name.c_str(), nullptr, nullptr, nullptr);
     }
-    if (!vof_close_file(input)) {
+    std::string input_name = vof_file_name(input.get());
+    if (!vof_close_checked(std::move(input))) {
       exit_status = 1;
-      vof_error_message(input->file_name, nullptr, nullptr, nullptr);
+      vof_error_message(input_name.c_str(), nullptr, nullptr, nullptr);
     }
   }
   for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
-    if (it->file != nullptr) (void)vof_close_without_writing(it->file);
+    it->file.reset();
     if (it->is_directory)
       rmdir(it->path.c_str());
     else
@@ -286,56 +263,52 @@ void copy_input_file(const char *input_name, const char *temporary, const char *
     exit_status = 1;
     return;
   }
-  vof *input = vof_open_for_reading(input_name, input_target);
+  vof_file_ptr input(vof_open_for_reading(input_name, input_target));
   if (input == nullptr) {
     vof_error_message(input_name, nullptr, nullptr, nullptr);
     exit_status = 1;
     return;
   }
-  set_compression_flags(input);
+  set_compression_flags(input.get());
 
-  if (vof_test_format(input, vof_archive)) {
+  if (vof_test_format(input.get(), vof_archive)) {
     // A thin archive names its members' files: a copy would have to name
     // copies of them, which the temporary directory does not keep.
-    if (vof_is_thin_archive(input)) {
+    if (vof_is_thin_archive(input.get())) {
       tool_error("%s: cannot copy or strip a thin archive; use its member files instead",
                  input_name);
       exit_status = 1;
-      (void)vof_close_without_writing(input);
       return;
     }
     bool force = output_target != nullptr;
     const char *target = force ? output_target : input->vector->format_name;
-    vof *output = vof_openw(temporary, target);
+    vof_file_ptr output(vof_openw(temporary, target));
     if (output == nullptr) {
       vof_error_message(output_name, nullptr, nullptr, nullptr);
       exit_status = 1;
-      (void)vof_close_without_writing(input);
       return;
     }
-    copy_archive_members(input, output, target, force, binary_architecture);
+    copy_archive_members(std::move(input), std::move(output), target, force, binary_architecture);
     return;
   }
 
-  matching_list object_matches;
-  if (vof_identify_format(input, vof_object, &object_matches.names)) {
-    copy_one_object(input, temporary, output_name, output_target, binary_architecture);
+  vof_matching_list object_matches;
+  if (vof_identify_format(input.get(), vof_object, object_matches.out())) {
+    copy_one_object(std::move(input), temporary, output_name, output_target, binary_architecture);
     return;
   }
   vof_error_code object_error = vof_last_error();
-  matching_list core_matches;
-  if (vof_identify_format(input, vof_core, &core_matches.names)) {
-    object_matches.reset();
-    copy_one_object(input, temporary, output_name, output_target, binary_architecture);
+  vof_matching_list core_matches;
+  if (vof_identify_format(input.get(), vof_core, core_matches.out())) {
+    copy_one_object(std::move(input), temporary, output_name, output_target, binary_architecture);
     return;
   }
   vof_error_code core_error = vof_last_error();
   if (object_error != core_error) vof_set_error(object_error);
   vof_error_message(input_name, nullptr, nullptr, nullptr);
   if (object_error == vof_error_file_ambiguously_recognized)
-    print_matching_formats(object_matches.names);
+    print_matching_formats(object_matches.get());
   if (core_error == vof_error_file_ambiguously_recognized)
-    print_matching_formats(core_matches.names);
+    print_matching_formats(core_matches.get());
   exit_status = 1;
-  (void)vof_close_without_writing(input);
 }

@@ -25,10 +25,7 @@ constexpr size_t kFillPiece = 8192;
 constexpr unsigned kElfNote = 7;
 constexpr unsigned kElfNobits = 8;
 
-struct free_block {
-  void operator()(uint8_t *p) const { std::free(p); }
-};
-using heap_bytes = std::unique_ptr<uint8_t, free_block>;
+using heap_bytes = vof_heap_ptr<uint8_t>;
 
 bool ends_with_dwo(const char *name) {
   size_t n = std::strlen(name);
@@ -174,14 +171,14 @@ void copy_section_contents(vof *input, vof_section *isection, void *data) {
   vof_size_type size = isection->size;
   if ((isection->flags & HAS_CONTENTS) != 0 && (osection->flags & HAS_CONTENTS) != 0) {
     uint8_t *raw = nullptr;
-    if (!vof_get_full_section_contents(input, isection, &raw) ||
-        !vof_reencode_section_contents(input, isection, output, &raw, &size)) {
-      std::free(raw);
+    bool read = vof_get_full_section_contents(input, isection, &raw) &&
+                vof_reencode_section_contents(input, isection, output, &raw, &size);
+    heap_bytes buffer(raw);
+    if (!read) {
       exit_status = 1;
       vof_error_message(nullptr, input, isection, nullptr);
       return;
     }
-    heap_bytes buffer(raw);
     if (settings.reverse_bytes != 0) {
       size_t step = static_cast<size_t>(settings.reverse_bytes);
       if (size % step != 0)

@@ -25,6 +25,7 @@
 #include "vof/arch.h"
 #include "vof/dispatch.h"
 #include "vof/file.h"
+#include "vof/handle.h"
 #include "vof/section.h"
 
 namespace {
@@ -53,15 +54,15 @@ constexpr section_kind fixed_sections[] = {
 
 struct link_inputs {
   std::string directory;
-  vof *output = nullptr;
-  std::vector<vof *> files;
+  vof_file_ptr output;
+  std::vector<vof_file_ptr> files;
   std::vector<std::string> function_names;
   size_t section_count = 0;
 };
 
-vof *open_writable(const std::string &path) {
-  vof *f = vof_openw(path.c_str(), "elf32-sparc");
-  if (f == nullptr || !vof_assign_format(f, vof_object)) {
+vof_file_ptr open_writable(const std::string &path) {
+  vof_file_ptr f(vof_openw(path.c_str(), "elf32-sparc"));
+  if (f == nullptr || !vof_assign_format(f.get(), vof_object)) {
     std::fprintf(stderr, "layout_bench: cannot create %s\n", path.c_str());
     std::exit(1);
   }
@@ -74,17 +75,17 @@ void make_link(link_inputs &in, int file_count) {
   expression_init();
   lex_reset();
   in.output = open_writable(in.directory + "/out");
-  if (!vof_set_arch_mach(in.output, vof_arch_sparc, 0)) std::exit(1);
-  link_info.output_file = in.output;
-  link_info.hash = vof_create_link_hash_table(in.output);
+  if (!vof_set_arch_mach(in.output.get(), vof_arch_sparc, 0)) std::exit(1);
+  link_info.output_file = in.output.get();
+  link_info.hash = vof_create_link_hash_table(in.output.get());
   parse_script_text(builtin_script_text(builtin_script::base), "built in", script_input_script);
   in.function_names.clear();
   in.function_names.reserve(size_t(file_count) * functions_per_file);
   in.section_count = 0;
   for (int i = 0; i < file_count; ++i) {
     std::string name = in.directory + "/f" + std::to_string(i) + ".o";
-    vof *f = open_writable(name);
-    in.files.push_back(f);
+    in.files.push_back(open_writable(name));
+    vof *f = in.files.back().get();
     for (const section_kind &k : fixed_sections) {
       vof_section *s = vof_new_section_always_with_flags(f, k.name, k.flags);
       s->size = 64;
@@ -110,11 +111,10 @@ void make_link(link_inputs &in, int file_count) {
 }
 
 void drop_link(link_inputs &in) {
-  if (link_info.hash != nullptr) link_info.hash->free_function(in.output);
+  if (link_info.hash != nullptr) link_info.hash->free_function(in.output.get());
   link_info.hash = nullptr;
-  for (vof *f : in.files) (void)vof_close_without_writing(f);
   in.files.clear();
-  (void)vof_close_without_writing(in.output);
+  in.output.reset();
   link_info.output_file = nullptr;
   layout_finish();
   expression_finish();

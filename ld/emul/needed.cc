@@ -129,14 +129,13 @@ void check_needed_versions(input_statement *input, void *data) {
 bool try_needed_library(needed_search *s, const char *path, bool force) {
   vof *output = link_info.output_file;
   check_file_read(path);
-  vof *file = vof_open_for_reading(path, output->vector->format_name);
+  vof_file_ptr held(vof_open_for_reading(path, output->vector->format_name));
+  vof *file = held.get();
   if (file == nullptr) return false;
   file->flags |= DECOMPRESS;
   if (!vof_test_format(file, vof_object) || (vof_file_flags(file) & DYNAMIC) == 0 ||
-      file->vector != output->vector) {
-    (void)vof_close_without_writing(file);
+      file->vector != output->vector)
     return false;
-  }
   if (!force) {
     vof_link_needed_entry *needs = nullptr;
     if (!vof_elf_get_vof_needed_list(file, &needs))
@@ -148,10 +147,7 @@ bool try_needed_library(needed_search *s, const char *path, bool force) {
       s->conflict = false;
       for_each_input_file(check_needed_versions, s);
       s->candidate_needs = nullptr;
-      if (s->conflict) {
-        (void)vof_close_without_writing(file);
-        return false;
-      }
+      if (s->conflict) return false;
     }
   }
   struct stat status;
@@ -162,17 +158,14 @@ bool try_needed_library(needed_search *s, const char *path, bool force) {
   if (verbose) ld_info("found %s at %s\n", soname, path);
   s->same_file = false;
   for_each_input_file(note_same_library, s);
-  if (s->same_file) {
-    // The very file is linked already (a link to it, say): nothing to add.
-    (void)vof_close_without_writing(file);
-    return true;
-  }
+  // The very file is linked already (a link to it, say): nothing to add.
+  if (s->same_file) return true;
   vof_elf_set_needed_name(file, soname);
   int library_class = LIB_CLASS_FROM_NEEDED;
   if (has_class(s->entry->needed_by, LIB_CLASS_NO_ADD_NEEDED))
     library_class |= LIB_CLASS_NO_ADD_NEEDED | LIB_CLASS_NO_NEEDED;
   vof_elf_set_dynamic_library_class(file, library_class);
-  added_libraries().push_back(file);
+  added_libraries().push_back(held.release());
   if (!vof_add_symbols_to_link(file, &link_info))
     ld_report("%F%B: error adding symbols: %E\n", file);
   return true;

@@ -155,12 +155,10 @@ vof_link_hash_entry *main_lookup(const char *name) {
 }
 
 std::string demangled(const std::string &name) {
-  char *plain =
-      vof_demangle_symbol(link_info.output_file, name.c_str(), DEMANGLE_PARAMS | DEMANGLE_ANSI);
+  vof_heap_text plain(
+      vof_demangle_symbol(link_info.output_file, name.c_str(), DEMANGLE_PARAMS | DEMANGLE_ANSI));
   if (plain == nullptr) return name;
-  std::string out = plain;
-  std::free(plain);
-  return out;
+  return plain.get();
 }
 
 bool is_shared(const vof *file) { return file != nullptr && (file->flags & DYNAMIC) != 0; }

@@ -22,6 +22,7 @@
 #include "ld/script/tokens.h"
 #include "libmoru/demangle.h"
 #include "vof/file.h"
+#include "vof/handle.h"
 #include "vof/link.h"
 #include "vof/reloc.h"
 #include "vof/section.h"
@@ -288,12 +289,9 @@ void map_print_common_symbol(const char *name, uint64_t size, vof *file) {
     common_header_printed = true;
   }
   std::string line = name;
-  char *plain =
-      demangling ? vof_demangle_symbol(link_info.output_file, name, DEMANGLE_PARAMS) : nullptr;
-  if (plain != nullptr) {
-    line = plain;
-    std::free(plain);
-  }
+  vof_heap_text plain(demangling ? vof_demangle_symbol(link_info.output_file, name, DEMANGLE_PARAMS)
+                                 : nullptr);
+  if (plain != nullptr) line = plain.get();
   size_t column = line.size();
   if (column >= 19) {
     line += '\n';

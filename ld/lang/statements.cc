@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 #include <unordered_set>
+#include <utility>
 
 #include "ld/emul/emulation.h"
 #include "ld/lang/mapping.h"
@@ -25,6 +26,7 @@
 #include "vof/dispatch.h"
 #include "vof/errors.h"
 #include "vof/file.h"
+#include "vof/handle.h"
 #include "vof/section.h"
 #include "vof/target.h"
 
@@ -431,28 +433,24 @@ bool load_symbols(input_statement *entry, statement_list *place) {
   open_input_file(entry);
   if (entry->has(input_flag_missing) || entry->the_file == nullptr) return true;
   vof *file = entry->the_file;
-  char **matching = nullptr;
-  if (!vof_test_format(file, vof_archive) && !vof_identify_format(file, vof_object, &matching)) {
+  vof_matching_list matching;
+  if (!vof_test_format(file, vof_archive) &&
+      !vof_identify_format(file, vof_object, matching.out())) {
     vof_error_code error = vof_last_error();
-    if (emulation_unknown_input(entry)) {
-      std::free(matching);
-      return true;
-    }
+    if (emulation_unknown_input(entry)) return true;
     if (error == vof_error_file_ambiguously_recognized) {
       ld_report("%B: file not recognized: %E\n", file);
       ld_report("%B: matching formats:", file);
-      for (char **p = matching; p != nullptr && *p != nullptr; ++p) ld_report(" %s", *p);
-      std::free(matching);
+      for (char **p = matching.get(); p != nullptr && *p != nullptr; ++p) ld_report(" %s", *p);
       ld_report("%F\n");
     }
-    std::free(matching);
     if (error != vof_error_file_not_recognized || place == nullptr) {
       vof_set_error(error);
       ld_report("%F%B: file not recognized: %E\n", file);
     }
-    // Neither object nor archive: a linker script.
-    (void)vof_close_file(file);
-    entry->the_file = nullptr;
+    // Neither object nor archive: a linker script, read afresh by name once
+    // the file is closed.
+    vof_file_ptr(std::exchange(entry->the_file, nullptr)).reset();
     // A script that names itself, directly or through others, would be read
     // without end: stopped at the depth that stops INCLUDE cycles.
     if (entry->script_depth >= max_script_levels)
@@ -479,7 +477,6 @@ bool load_symbols(input_statement *entry, statement_list *place) {
     entry->flags |= input_flag_loaded;
     return true;
   }
-  std::free(matching);
   if (emulation_known_input(entry)) return true;
   if (vof_format_of(file) == vof_object) {
     if (!entry->has(input_flag_reload)) register_loaded_file(entry);
@@ -517,8 +514,7 @@ void close_unused_archives() {
   for (input_statement *s = input_statement_chain.head; s != nullptr; s = s->next_input) {
     vof *file = s->the_file;
     if (file == nullptr || vof_format_of(file) != vof_archive || used.count(file) != 0) continue;
-    s->the_file = nullptr;
-    (void)vof_close_file(file);
+    vof_file_ptr(std::exchange(s->the_file, nullptr)).reset();
   }
 }
 

@@ -80,11 +80,9 @@ std::string symbol_form(const char *name, unsigned language) {
     if (leading != '\0' && name[0] == leading) ++name;
     return name;
   }
-  char *plain = vof_demangle_symbol(link_info.output_file, name, options);
+  vof_heap_text plain(vof_demangle_symbol(link_info.output_file, name, options));
   if (plain == nullptr) return name;
-  std::string out = plain;
-  std::free(plain);
-  return out;
+  return plain.get();
 }
 
 constexpr unsigned language_order[3] = {version_lang_c, version_lang_cplus, version_lang_java};
@@ -304,15 +302,15 @@ void add_version_exports(const char *version_name) {
     // The library's reader checks the section's size against the file
     // before it allocates anything.
     uint8_t *read = nullptr;
-    if (!vof_read_section_into_new_buffer(f->the_file, s, &read)) {
-      std::free(read);
+    bool was_read = vof_read_section_into_new_buffer(f->the_file, s, &read);
+    vof_heap_ptr<uint8_t> held(read);
+    if (!was_read) {
       ld_report("%X%P: unable to read .exports section contents\n");
       continue;
     }
     uint8_t *contents = statement_arena.bytes(static_cast<size_t>(s->size) + 1);
     if (s->size != 0) std::memcpy(contents, read, static_cast<size_t>(s->size));
     contents[s->size] = 0;
-    std::free(read);
     // The patterns point into the kept contents; a last string without its
     // NUL ends at the byte added above.
     const char *text = reinterpret_cast<const char *>(contents);

@@ -84,6 +84,17 @@ void vof_set_input_error(vof *input, vof_error_code code) {
 
 vof_error_code vof_last_error() { return current_error; }
 
+vof_error_state _vof_save_error() {
+  return {current_error, input_error_file, input_error_code, errno};
+}
+
+void _vof_restore_error(const vof_error_state &state) {
+  current_error = state.code;
+  input_error_file = state.input;
+  input_error_code = state.input_code;
+  errno = state.system_errno;
+}
+
 const char *vof_error_text(vof_error_code code) {
   if (code == vof_error_system_call) return errno_text(errno);
   if (code == vof_error_on_input) {

@@ -13,18 +13,8 @@
 
 #include "vof/vof.h"
 
-// ---------------------------------------------------------------------------
-// Ownership of heap blocks
-// ---------------------------------------------------------------------------
-
-// Frees a block from vof_allocate and relatives (or any malloc'd block), so
-// that a local owns what the C-style interfaces hand out and every exit path
-// releases it.
-struct vof_heap_free {
-  void operator()(const void *block) const { free(const_cast<void *>(block)); }
-};
-template <typename T>
-using vof_heap_ptr = std::unique_ptr<T, vof_heap_free>;
+// Heap blocks are owned through vof_heap_ptr (vof/handle.h), so that a local
+// owns what the C-style interfaces hand out and every exit path releases it.
 
 // ---------------------------------------------------------------------------
 // Error reporting
@@ -32,6 +22,17 @@ using vof_heap_ptr = std::unique_ptr<T, vof_heap_free>;
 
 // Package text and release number printed by assertions and aborts.
 const char *_vof_version_text();
+
+// The whole last error (an error on an input names the input and its own
+// code) with errno, kept across a step that may replace it.
+struct vof_error_state {
+  vof_error_code code;
+  vof *input;
+  vof_error_code input_code;
+  int system_errno;
+};
+vof_error_state _vof_save_error();
+void _vof_restore_error(const vof_error_state &state);
 
 void _vof_report_error(const char *format, ...);
 void _vof_report_assertion(const char *file, int line);

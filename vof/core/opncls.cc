@@ -324,11 +324,36 @@ bool vof_close_without_writing(vof *file) {
   return ok;
 }
 
+namespace {
+
+// The write-out step of closing: nothing to do for a file only read.
+bool write_out_contents(vof *file) {
+  return !(file->direction & write_direction) || !file->vector ||
+         file->vector->op_write_out[file->format](file);
+}
+
+}  // namespace
+
 bool vof_close_file(vof *file) {
-  if ((file->direction & write_direction) && file->vector &&
-      !file->vector->op_write_out[file->format](file))
-    return false;
+  if (!write_out_contents(file)) return false;
   return vof_close_without_writing(file);
+}
+
+bool vof_close_checked(vof_file_ptr file) {
+  if (!file) return true;
+  if (!write_out_contents(file.get())) {
+    // The object is still open: release it, reporting the write's failure
+    // rather than whatever the close says.
+    vof_error_state error = _vof_save_error();
+    file.reset();
+    _vof_restore_error(error);
+    return false;
+  }
+  return vof_close_without_writing(file.release());
+}
+
+bool vof_close_unwritten(vof_file_ptr file) {
+  return !file || vof_close_without_writing(file.release());
 }
 
 void vof_replace_file_name(vof *file, char *name) {
