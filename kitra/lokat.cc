@@ -217,16 +217,17 @@ checked_array<asymbol *> read_symbols(vof *file, const char *name, long *count) 
 int translate_addresses(const char *name, const char *target, const char *section_name,
                         const translator_options &opts, int count, char **addresses) {
   if (checked_file_size(name) < 1) return 1;
-  vof *file = vof_open_for_reading(name, target);
+  vof_file_ptr held(vof_open_for_reading(name, target));
+  vof *file = held.get();
   if (file == nullptr) vof_error_fatal(name);
   file->flags |= DECOMPRESS;
   if (vof_identify_format(file, vof_archive, nullptr))
     tool_fatal("%s: cannot get addresses from archive", name);
-  char **matching = nullptr;
-  if (!vof_identify_format(file, vof_object, &matching)) {
+  vof_matching_list matching;
+  if (!vof_identify_format(file, vof_object, matching.out())) {
     vof_error_report(name);
-    if (vof_last_error() == vof_error_file_ambiguously_recognized) print_matching_formats(matching);
-    std::free(matching);
+    if (vof_last_error() == vof_error_file_ambiguously_recognized)
+      print_matching_formats(matching.get());
     return 1;
   }
   vof_section *section = nullptr;
@@ -245,7 +246,6 @@ int translate_addresses(const char *name, const char *target, const char *sectio
     for (int i = 0; i < count; ++i) translator.translate(addresses[i]);
   }
   symbols.reset();
-  static_cast<void>(vof_close_file(file));
   return 0;
 }
 

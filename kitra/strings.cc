@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "kitra/common/tool_report.h"
@@ -333,12 +334,9 @@ void report_system_error(const char *name) {
 // False when the file is no object or no section could be scanned, so that
 // the caller scans the whole file.
 bool scan_object_sections(const char *name, const finder_options &options, string_finder &finder) {
-  vof *file = vof_open_for_reading(name, options.target);
-  if (file == nullptr) return false;
-  if (!vof_test_format(file, vof_object)) {
-    (void)vof_close_file(file);
-    return false;
-  }
+  vof_file_ptr held(vof_open_for_reading(name, options.target));
+  vof *file = held.get();
+  if (file == nullptr || !vof_test_format(file, vof_object)) return false;
 
   bool scanned = false;
   struct stat status;
@@ -359,7 +357,7 @@ bool scan_object_sections(const char *name, const finder_options &options, strin
     finder.print_printable_runs(name, source, static_cast<uint64_t>(section->file_offset));
     scanned = true;
   }
-  if (!vof_close_file(file)) {
+  if (!vof_close_checked(std::move(held))) {
     vof_error_report(name);
     return false;
   }
