@@ -5,8 +5,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "vof/elf/elf_vof.h"
+#include "vof/support/tail_order.h"
 
 namespace {
 
@@ -30,18 +32,6 @@ bool slot_ok(const vof_elf_strtab *tab, uint64_t slot) {
   if (slot < tab->count) return true;
   VOF_FAIL();
   return false;
-}
-
-// Order by reversed text; a tail sorts before the string that ends with it.
-bool reversed_less(const vof_elf_strtab_entry *a, const vof_elf_strtab_entry *b) {
-  auto *s1 = reinterpret_cast<const unsigned char *>(a->root.string) + a->length;
-  auto *s2 = reinterpret_cast<const unsigned char *>(b->root.string) + b->length;
-  int32_t n = std::min(a->length, b->length);
-  for (; n > 0; --n) {
-    int c = int(*--s1) - int(*--s2);
-    if (c != 0) return c < 0;
-  }
-  return a->length < b->length;
 }
 
 }  // namespace
@@ -175,7 +165,16 @@ void vof_elf_strtab_finalize(vof_elf_strtab *tab) {
     }
   }
   if (collected != 0) {
-    std::sort(array, array + collected, reversed_less);
+    // Reversed text order: a tail sorts right before the strings ending in it.
+    std::vector<vof_tail_text> texts(collected);
+    for (size_t i = 0; i < collected; ++i)
+      texts[i] = {reinterpret_cast<const uint8_t *>(array[i]->root.string),
+                  size_t(array[i]->length)};
+    std::vector<size_t> order = vof_order_by_tails(texts);
+    texts = {};
+    std::vector<vof_elf_strtab_entry *> sorted(collected);
+    for (size_t i = 0; i < collected; ++i) sorted[i] = array[order[i]];
+    std::copy(sorted.begin(), sorted.end(), array);
     vof_elf_strtab_entry *container = array[collected - 1];
     container->length++;
     for (size_t i = collected - 1; i-- > 0;) {
