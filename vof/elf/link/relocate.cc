@@ -134,8 +134,7 @@ elf_reloc_record *_vof_elf_link_read_relocs(vof *file, vof_section *section,
     // Read and decoded once already: a copy, since relocating edits them.
     buffer->assign(d->cached_relocs, d->cached_relocs + total);
     return check_reloc_symbols(file, section, buffer->data(), rel_count) &&
-                   check_reloc_symbols(file, section, buffer->data() + rel_count,
-                                       total - rel_count)
+                   check_reloc_symbols(file, section, buffer->data() + rel_count, total - rel_count)
                ? buffer->data()
                : nullptr;
   }
