@@ -17,7 +17,10 @@ sources come from a fixed seed, so the objects are the same on every run
 and outputs of two builds can be compared byte for byte (--keep, --ld).
 
     ld/bench/copy_ratio_bench.py --bin build/rel/bin
-    ld/bench/copy_ratio_bench.py --bin build/rel/bin --keep /tmp/cr --ld /tmp/old/ld
+    ld/bench/copy_ratio_bench.py --bin build/rel/bin --keep /tmp/cr --baseline /tmp/old/ld
+
+With --baseline another ld runs the same links in the same rounds, and
+each of its outputs must equal ours byte for byte.
 """
 import argparse
 import concurrent.futures
@@ -228,8 +231,15 @@ def make_inputs(args, work):
 
 
 def timed(argv, stdout_path=None):
-    """Runs argv once: (wall seconds, CPU seconds, peak RSS in KB)."""
+    """Runs argv once: (wall seconds, CPU seconds, peak RSS in KB).  The
+    command runs under /usr/bin/time where there is one, so that the peak
+    memory is the command's own and not that of this script's fork."""
     out = open(stdout_path, "wb") if stdout_path else subprocess.DEVNULL
+    report = None
+    if os.path.exists("/usr/bin/time"):
+        fd, report = tempfile.mkstemp(prefix="copy_ratio_time.")
+        os.close(fd)
+        argv = ["/usr/bin/time", "-o", report, "-f", "%M"] + argv
     start = time.perf_counter()
     proc = subprocess.Popen(argv, stdout=out, stderr=subprocess.PIPE)
     _, status, usage = os.wait4(proc.pid, 0)
@@ -238,15 +248,22 @@ def timed(argv, stdout_path=None):
     proc.stderr.close()
     if stdout_path:
         out.close()
+    rss = usage.ru_maxrss
+    if report:
+        with open(report, encoding="ascii") as f:
+            text = f.read().split()
+        os.unlink(report)
+        rss = int(text[-1]) if text else rss
     if os.waitstatus_to_exitcode(status) != 0 or err:
-        sys.exit(f"{argv[0]} failed:\n{err}")
-    return wall, usage.ru_utime + usage.ru_stime, usage.ru_maxrss
+        sys.exit(f"{argv} failed:\n{err}")
+    return wall, usage.ru_utime + usage.ru_stime, rss
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("--bin", required=True, help="folder with our as and ld (release build)")
     parser.add_argument("--ld", help="the ld to time (default: BIN/ld)")
+    parser.add_argument("--baseline", help="another ld to time beside it; outputs must match")
     parser.add_argument("--files", type=int, default=720, help="number of C-like objects")
     parser.add_argument("--big-symbols", type=int, default=400000,
                         help="global symbols of the single big object (0: none)")
@@ -261,27 +278,46 @@ def main():
     try:
         objects, big = make_inputs(args, work)
         entry = global_function(0, 0)
-        commands = {
-            "ld": ([ld, "-e", entry, "-o", os.path.join(work, "prog")] + objects, None),
-            "ld -r": ([ld, "-r", "-o", os.path.join(work, "all.o")] + objects, None),
-            "cat": (["cat"] + objects, os.path.join(work, "copy")),
+        links = {
+            "ld": ["-e", entry, "-o", "prog"] + objects,
+            "ld -r": ["-r", "-o", "all.o"] + objects,
         }
         if args.big_symbols:
-            commands["ld big"] = ([ld, "-e", "buffer0_init", "-o", os.path.join(work, "big")]
-                                  + [big], None)
+            links["ld big"] = ["-e", "buffer0_init", "-o", "big"] + [big]
+        linkers = {"": ld}
+        if args.baseline:
+            linkers["baseline "] = args.baseline
+        commands = {}
+        for prefix, path in linkers.items():
+            for name, argv in links.items():
+                out = argv.index("-o") + 1
+                argv = argv[:out] + [os.path.join(work, prefix.strip() + argv[out])] + argv[out + 1:]
+                commands[prefix + name] = ([path] + argv, None)
+        commands["cat"] = (["cat"] + objects, os.path.join(work, "copy"))
         runs = {name: [] for name in commands}
         for _ in range(args.rounds):
             for name, (argv, stdout_path) in commands.items():
                 runs[name].append(timed(argv, stdout_path))
+        if args.baseline:
+            for name, argv in links.items():
+                out = argv[argv.index("-o") + 1]
+                with open(os.path.join(work, out), "rb") as a, \
+                        open(os.path.join(work, "baseline" + out), "rb") as b:
+                    if a.read() != b.read():
+                        sys.exit(f"{name}: the outputs of the two linkers differ")
         input_mb = sum(os.path.getsize(o) for o in objects) / 1e6
         print(f"{args.files} objects, {input_mb:.1f} MB; best of {args.rounds}")
-        print("| command | wall s | CPU s | peak RSS MB | wall / cat |")
-        print("|---|---:|---:|---:|---:|")
-        cat_wall = min(runs["cat"])[0]
+        print("| command | wall s | CPU s | peak RSS MB | wall / cat | CPU / cat |")
+        print("|---|---:|---:|---:|---:|---:|")
+        cat_wall = min(r[0] for r in runs["cat"])
+        cat_cpu = min(r[1] for r in runs["cat"])
         for name, results in runs.items():
-            wall, cpu, rss = min(results)
-            ratio = f"{wall / cat_wall:.1f}" if name != "ld big" else ""
-            print(f"| {name} | {wall:.3f} | {cpu:.3f} | {rss / 1024:.0f} | {ratio} |")
+            wall = min(r[0] for r in results)
+            cpu = min(r[1] for r in results)
+            rss = min(r[2] for r in results)
+            ratios = ("| |" if name.endswith("ld big")
+                      else f"| {wall / cat_wall:.1f} | {cpu / cat_cpu:.1f} |")
+            print(f"| {name} | {wall:.3f} | {cpu:.3f} | {rss / 1024:.0f} {ratios}")
         if args.big_symbols:
             print(f"big object: {args.big_symbols} symbols, "
                   f"{os.path.getsize(big) / 1e6:.1f} MB")
