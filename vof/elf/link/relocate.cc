@@ -698,7 +698,12 @@ bool elf_link_adjust_relocs(vof *output, vof_section *section, vof_elf_reloc_dat
   } else {
     VOF_ABORT("elf_link_adjust_relocs");
   }
+  // The entries lie anywhere in the table's memory: one some relocations
+  // ahead is fetched early rather than waited for at every relocation.
+  constexpr uint32_t entry_ahead = 16;
   for (uint32_t i = 0; i < data->count && data->hashes != nullptr; ++i) {
+    if (i + entry_ahead < data->count && data->hashes[i + entry_ahead] != nullptr)
+      __builtin_prefetch(data->hashes[i + entry_ahead]);
     vof_elf_link_hash_entry *entry = data->hashes[i];
     if (entry == nullptr) continue;
     if (entry->output_index == OUTPUT_INDEX_NEEDED && info->collect_garbage &&
