@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,25 @@ bool slot_ok(const vof_elf_strtab *tab, uint64_t slot) {
   if (slot < tab->count) return true;
   VOF_FAIL();
   return false;
+}
+
+// Reversed text order: a tail sorts right before the strings ending in it.
+// False when there is no memory for it.
+bool sort_by_tails(vof_elf_strtab_entry **array, size_t count) {
+  try {
+    std::vector<vof_tail_text> texts(count);
+    for (size_t i = 0; i < count; ++i)
+      texts[i] = {reinterpret_cast<const uint8_t *>(array[i]->root.string),
+                  size_t(array[i]->length)};
+    std::vector<size_t> order = vof_order_by_tails(texts);
+    texts = {};
+    std::vector<vof_elf_strtab_entry *> sorted(count);
+    for (size_t i = 0; i < count; ++i) sorted[i] = array[order[i]];
+    std::copy(sorted.begin(), sorted.end(), array);
+    return true;
+  } catch (const std::bad_alloc &) {
+    return false;
+  }
 }
 
 }  // namespace
@@ -164,17 +184,11 @@ void vof_elf_strtab_finalize(vof_elf_strtab *tab) {
       array[collected++] = e;
     }
   }
+  if (collected != 0 && !sort_by_tails(array, collected)) {
+    for (size_t i = 0; i < collected; ++i) array[i]->length++;
+    collected = 0;
+  }
   if (collected != 0) {
-    // Reversed text order: a tail sorts right before the strings ending in it.
-    std::vector<vof_tail_text> texts(collected);
-    for (size_t i = 0; i < collected; ++i)
-      texts[i] = {reinterpret_cast<const uint8_t *>(array[i]->root.string),
-                  size_t(array[i]->length)};
-    std::vector<size_t> order = vof_order_by_tails(texts);
-    texts = {};
-    std::vector<vof_elf_strtab_entry *> sorted(collected);
-    for (size_t i = 0; i < collected; ++i) sorted[i] = array[order[i]];
-    std::copy(sorted.begin(), sorted.end(), array);
     vof_elf_strtab_entry *container = array[collected - 1];
     container->length++;
     for (size_t i = collected - 1; i-- > 0;) {

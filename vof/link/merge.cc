@@ -3,6 +3,7 @@
 // Sections are registered, merged per group, mapped and written.
 #include <algorithm>
 #include <cstring>
+#include <new>
 #include <span>
 #include <vector>
 
@@ -151,7 +152,12 @@ bool record_entries(vof *output, vof_merge_record *record) {
     if (!key_at(table, record, at, &key) ||
         !(m = add_entry(table, record, key, offset_alignment(at, align))))
       return false;
-    pieces.push_back({at, key.length, m});
+    try {
+      pieces.push_back({at, key.length, m});
+    } catch (const std::bad_alloc &) {
+      vof_set_error(vof_error_no_memory);
+      return false;
+    }
     at += key.length;
     while (at < size && zero_char_at(table, record, at)) {
       if (!empty_added && (at & (align - 1)) == 0) {
@@ -209,18 +215,23 @@ bool share_tails(vof_merge_table *table) {
   unsigned e = table->entity_size;
   uint32_t first_alignment = kept.front()->alignment;
   uint32_t mask = same_alignment && first_alignment > e ? first_alignment - 1 : 0;
-  std::vector<vof_tail_text> texts(kept.size());
-  for (size_t i = 0; i < kept.size(); ++i)
-    texts[i] = {reinterpret_cast<const uint8_t *>(kept[i]->root.string), kept[i]->length - e};
-  std::vector<size_t> order = vof_order_by_tails(texts);
-  if (mask)
-    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-      return (texts[a].length & mask) < (texts[b].length & mask);
-    });
-  texts = {};
-  std::vector<vof_merge_entry *> sorted(kept.size());
-  for (size_t i = 0; i < kept.size(); ++i) sorted[i] = kept[order[i]];
-  kept.swap(sorted);
+  try {
+    std::vector<vof_tail_text> texts(kept.size());
+    for (size_t i = 0; i < kept.size(); ++i)
+      texts[i] = {reinterpret_cast<const uint8_t *>(kept[i]->root.string), kept[i]->length - e};
+    std::vector<size_t> order = vof_order_by_tails(texts);
+    if (mask)
+      std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        return (texts[a].length & mask) < (texts[b].length & mask);
+      });
+    texts = {};
+    std::vector<vof_merge_entry *> sorted(kept.size());
+    for (size_t i = 0; i < kept.size(); ++i) sorted[i] = kept[order[i]];
+    kept.swap(sorted);
+  } catch (const std::bad_alloc &) {
+    vof_set_error(vof_error_no_memory);
+    return false;
+  }
   vof_merge_entry *current = kept.back();
   for (size_t i = kept.size() - 1; i-- > 0;) {
     vof_merge_entry *c = kept[i];
