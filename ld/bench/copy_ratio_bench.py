@@ -14,7 +14,7 @@ symbols.  Then, in one run and alternating the commands, it times
 
 and prints the best of each with the ratio of the links to the copy.  The
 sources come from a fixed seed, so the objects are the same on every run
-and outputs of two builds can be compared byte for byte (--keep, --ld).
+and outputs of two builds can be compared byte for byte (--keep, --baseline).
 
     ld/bench/copy_ratio_bench.py --bin build/rel/bin
     ld/bench/copy_ratio_bench.py --bin build/rel/bin --keep /tmp/cr --baseline /tmp/old/ld
