@@ -286,14 +286,17 @@ bool holds_script_text(const char *path) {
   std::string text;
   char buffer[4096];
   size_t got;
+  // An object or archive member shows a control byte within its first
+  // bytes: the rest of such a file is not read.
   while ((got = std::fread(buffer, 1, sizeof buffer, stream.get())) != 0) {
+    for (size_t i = 0; i < got; ++i) {
+      unsigned char c = static_cast<unsigned char>(buffer[i]);
+      if (c < 0x20 && c != '\t' && c != '\n' && c != '\r' && c != '\f' && c != '\v') return false;
+    }
     text.append(buffer, got);
     if (static_cast<long>(text.size()) > largest_script) return false;
   }
-  if (text.empty() || text.starts_with("!<arch>") || text.starts_with("!<thin>")) return false;
-  for (unsigned char c : text)
-    if (c < 0x20 && c != '\t' && c != '\n' && c != '\r' && c != '\f' && c != '\v') return false;
-  return true;
+  return !text.empty() && !text.starts_with("!<arch>") && !text.starts_with("!<thin>");
 }
 
 // The names in INPUT and GROUP of the script at PATH, read by the lexer as

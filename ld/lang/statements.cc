@@ -355,17 +355,29 @@ void for_each_loaded_file(void (*function)(input_statement *, void *), void *dat
 
 // ------------------------------------------------------------ input files
 
+// The last file of link_info.input_files: every file there but the last
+// points on to the next, so registering a file neither searches nor walks
+// the list.
+static vof *last_input_file = nullptr;
+
 void register_loaded_file(input_statement *entry) {
   *loaded_file_chain.tail = entry;
   loaded_file_chain.tail = &entry->next_loaded;
   vof *file = entry->the_file;
-  for (vof *f = link_info.input_files; f != nullptr; f = static_cast<vof *>(f->link_slot))
-    if (f == file) ld_internal_error(__FILE__, __LINE__, "register_loaded_file");
-  if (file == link_info.output_file) ld_internal_error(__FILE__, __LINE__, "register_loaded_file");
-  vof **slot = &link_info.input_files;
-  while (*slot != nullptr) slot = reinterpret_cast<vof **>(&(*slot)->link_slot);
-  *slot = file;
-  file->link_slot = nullptr;
+  if (link_info.input_files == nullptr) {
+    last_input_file = nullptr;
+  } else if (last_input_file == nullptr) {
+    last_input_file = link_info.input_files;
+    while (last_input_file->link_slot != nullptr)
+      last_input_file = static_cast<vof *>(last_input_file->link_slot);
+  }
+  if (file == link_info.output_file || file->link_slot != nullptr || file == last_input_file)
+    ld_internal_error(__FILE__, __LINE__, "register_loaded_file");
+  if (last_input_file != nullptr)
+    last_input_file->link_slot = file;
+  else
+    link_info.input_files = file;
+  last_input_file = file;
   file->client_data = entry;
   vof_assign_gp_size(file, command_line.gpsize);
   for (vof_section *section = file->first_section; section != nullptr; section = section->next) {
@@ -642,6 +654,7 @@ void layout_init() {
   output_section_table_reset();
   input_statement_chain.clear();
   loaded_file_chain.clear();
+  last_input_file = nullptr;
   output_section_list.clear();
   export_excluded_libraries = nullptr;
   current_input_target = nullptr;

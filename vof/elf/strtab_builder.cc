@@ -4,9 +4,12 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <string>
+#include <vector>
 
 #include "vof/elf/elf_vof.h"
+#include "vof/support/tail_order.h"
 
 namespace {
 
@@ -32,16 +35,23 @@ bool slot_ok(const vof_elf_strtab *tab, uint64_t slot) {
   return false;
 }
 
-// Order by reversed text; a tail sorts before the string that ends with it.
-bool reversed_less(const vof_elf_strtab_entry *a, const vof_elf_strtab_entry *b) {
-  auto *s1 = reinterpret_cast<const unsigned char *>(a->root.string) + a->length;
-  auto *s2 = reinterpret_cast<const unsigned char *>(b->root.string) + b->length;
-  int32_t n = std::min(a->length, b->length);
-  for (; n > 0; --n) {
-    int c = int(*--s1) - int(*--s2);
-    if (c != 0) return c < 0;
+// Reversed text order: a tail sorts right before the strings ending in it.
+// False when there is no memory for it.
+bool sort_by_tails(vof_elf_strtab_entry **array, size_t count) {
+  try {
+    std::vector<vof_tail_text> texts(count);
+    for (size_t i = 0; i < count; ++i)
+      texts[i] = {reinterpret_cast<const uint8_t *>(array[i]->root.string),
+                  size_t(array[i]->length)};
+    std::vector<size_t> order = vof_order_by_tails(texts);
+    texts = {};
+    std::vector<vof_elf_strtab_entry *> sorted(count);
+    for (size_t i = 0; i < count; ++i) sorted[i] = array[order[i]];
+    std::copy(sorted.begin(), sorted.end(), array);
+    return true;
+  } catch (const std::bad_alloc &) {
+    return false;
   }
-  return a->length < b->length;
 }
 
 }  // namespace
@@ -174,8 +184,11 @@ void vof_elf_strtab_finalize(vof_elf_strtab *tab) {
       array[collected++] = e;
     }
   }
+  if (collected != 0 && !sort_by_tails(array, collected)) {
+    for (size_t i = 0; i < collected; ++i) array[i]->length++;
+    collected = 0;
+  }
   if (collected != 0) {
-    std::sort(array, array + collected, reversed_less);
     vof_elf_strtab_entry *container = array[collected - 1];
     container->length++;
     for (size_t i = collected - 1; i-- > 0;) {

@@ -116,6 +116,14 @@ struct vof_merge_group {
   vof_merge_table *table;
 };
 
+// Where each string of a record starts and the entry it went to, in offset
+// order, so that a reference into the record finds its string by a search.
+struct vof_merge_piece {
+  vof_size_type start;
+  uint32_t length;  // with terminator, as the entry had it when added
+  vof_merge_entry *entry;
+};
+
 struct vof_merge_record {
   vof_merge_record *next_record;
   vof_section *section;
@@ -124,6 +132,8 @@ struct vof_merge_record {
   vof_merge_entry *first_kept;
   vof_size_type contents_size;  // the section's bytes, without the added terminator
   uint8_t *contents;
+  vof_merge_piece *pieces;  // string sections only
+  size_t piece_count;
 };
 
 // Registers one input section; *record receives its record, or null when

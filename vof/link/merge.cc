@@ -3,11 +3,13 @@
 // Sections are registered, merged per group, mapped and written.
 #include <algorithm>
 #include <cstring>
+#include <new>
 #include <span>
 #include <vector>
 
 #include "vof/link/liblink.h"
 #include "vof/support/bytes.h"
+#include "vof/support/tail_order.h"
 
 namespace {
 
@@ -130,7 +132,7 @@ uint32_t offset_alignment(vof_size_type offset, uint32_t section_alignment) {
   return low > section_alignment ? section_alignment : static_cast<uint32_t>(low);
 }
 
-bool record_entries(vof_merge_record *record) {
+bool record_entries(vof *output, vof_merge_record *record) {
   vof_merge_table *table = record->table;
   vof_section *section = record->section;
   unsigned e = table->entity_size;
@@ -144,10 +146,18 @@ bool record_entries(vof_merge_record *record) {
   }
   bool empty_added = false;
   vof_size_type at = 0;
+  std::vector<vof_merge_piece> pieces;
   while (at < size) {
+    vof_merge_entry *m = nullptr;
     if (!key_at(table, record, at, &key) ||
-        !add_entry(table, record, key, offset_alignment(at, align)))
+        !(m = add_entry(table, record, key, offset_alignment(at, align))))
       return false;
+    try {
+      pieces.push_back({at, key.length, m});
+    } catch (const std::bad_alloc &) {
+      vof_set_error(vof_error_no_memory);
+      return false;
+    }
     at += key.length;
     while (at < size && zero_char_at(table, record, at)) {
       if (!empty_added && (at & (align - 1)) == 0) {
@@ -157,25 +167,28 @@ bool record_entries(vof_merge_record *record) {
       at += e;
     }
   }
+  record->pieces = static_cast<vof_merge_piece *>(
+      vof_arena_alloc(output, pieces.size() * sizeof(vof_merge_piece)));
+  if (!record->pieces && !pieces.empty()) return false;
+  std::copy(pieces.begin(), pieces.end(), record->pieces);
+  record->piece_count = pieces.size();
   return true;
 }
 
-bool tail_order(const vof_merge_entry *a, const vof_merge_entry *b, uint32_t mask) {
-  if (mask) {
-    uint32_t ma = a->length & mask;
-    uint32_t mb = b->length & mask;
-    if (ma != mb) return ma < mb;
-  }
-  auto *pa = reinterpret_cast<const uint8_t *>(a->root.string);
-  auto *pb = reinterpret_cast<const uint8_t *>(b->root.string);
-  uint32_t i = a->length;
-  uint32_t j = b->length;
-  while (i > 0 && j > 0) {
-    uint8_t ca = pa[--i];
-    uint8_t cb = pb[--j];
-    if (ca != cb) return ca < cb;
-  }
-  return i < j;
+// The entry of the string that holds `offset` and the string's start in the
+// record, from the record's pieces; null where the offset is in the zeros
+// after a string or the entry gave way to a better-aligned copy.
+vof_merge_entry *piece_entry(const vof_merge_record *record, vof_size_type offset,
+                             vof_size_type *start) {
+  const vof_merge_piece *first = record->pieces;
+  const vof_merge_piece *last = first + record->piece_count;
+  const vof_merge_piece *p = std::upper_bound(
+      first, last, offset, [](vof_size_type o, const vof_merge_piece &q) { return o < q.start; });
+  if (p == first) return nullptr;
+  --p;
+  if (offset - p->start >= p->length || p->entry->length != p->length) return nullptr;
+  *start = p->start;
+  return p->entry;
 }
 
 bool is_tail_of(const vof_merge_entry *c, const vof_merge_entry *e) {
@@ -196,14 +209,29 @@ bool share_tails(vof_merge_table *table) {
     kept.push_back(m);
   }
   if (kept.empty()) return true;
+  // Ordered by reversed bytes without the terminator; when every string has
+  // the same alignment above the character size, first by the length's
+  // remainder to that alignment, since only such a tail can share.
   unsigned e = table->entity_size;
-  for (vof_merge_entry *m : kept) m->length -= e;
   uint32_t first_alignment = kept.front()->alignment;
   uint32_t mask = same_alignment && first_alignment > e ? first_alignment - 1 : 0;
-  std::sort(kept.begin(), kept.end(), [mask](const vof_merge_entry *a, const vof_merge_entry *b) {
-    return tail_order(a, b, mask);
-  });
-  for (vof_merge_entry *m : kept) m->length += e;
+  try {
+    std::vector<vof_tail_text> texts(kept.size());
+    for (size_t i = 0; i < kept.size(); ++i)
+      texts[i] = {reinterpret_cast<const uint8_t *>(kept[i]->root.string), kept[i]->length - e};
+    std::vector<size_t> order = vof_order_by_tails(texts);
+    if (mask)
+      std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        return (texts[a].length & mask) < (texts[b].length & mask);
+      });
+    texts = {};
+    std::vector<vof_merge_entry *> sorted(kept.size());
+    for (size_t i = 0; i < kept.size(); ++i) sorted[i] = kept[order[i]];
+    kept.swap(sorted);
+  } catch (const std::bad_alloc &) {
+    vof_set_error(vof_error_no_memory);
+    return false;
+  }
   vof_merge_entry *current = kept.back();
   for (size_t i = kept.size() - 1; i-- > 0;) {
     vof_merge_entry *c = kept[i];
@@ -361,7 +389,7 @@ bool _vof_merge_sections(vof *output, vof_link_info *, vof_merge_group *groups,
         if (remove_hook) remove_hook(output, s);
         continue;
       }
-      if (!record_entries(r)) {
+      if (!record_entries(output, r)) {
         clear_slots(first);
         return false;
       }
@@ -401,16 +429,17 @@ vof_vma _vof_merged_section_offset(vof *, vof_section **section_ref, void *recor
 
   unsigned e = table->entity_size;
   vof_size_type start;
+  vof_merge_entry *m = nullptr;
   if (!table->holds_strings) {
     start = offset - offset % e;
-  } else {
+  } else if ((m = piece_entry(record, offset, &start)) == nullptr) {
     // Back to the character after the previous terminator.
     start = offset - offset % e;
     while (start >= e && !zero_char_at(table, record, start - e)) start -= e;
   }
 
   merge_key key;
-  vof_merge_entry *m = key_at(table, record, start, &key) ? lookup(table, key, 0, false) : nullptr;
+  if (!m) m = key_at(table, record, start, &key) ? lookup(table, key, 0, false) : nullptr;
   if (!m && table->holds_strings && table->first_entry) {
     // A reference into the zero bytes between strings: any terminator holds
     // the same bytes, so it goes to the end of the first string.

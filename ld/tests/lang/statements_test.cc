@@ -9,6 +9,7 @@
 
 #include "ld/lang/mapping.h"
 #include "ld/lang/statements.h"
+#include "ld/tests/lang/layout_test_support.h"
 #include "ld/tests/script/script_test_support.h"
 #include "tests/support/param_name.h"
 
@@ -248,6 +249,54 @@ TEST_F(statement_list_test, text_input_with_syntax_error_says_it_was_treated_as_
   EXPECT_TRUE(r.fatal);
   EXPECT_EQ(r.err, "ld:" + bad + ": file format not recognized; treating as linker script\n" +
                        "ld:" + bad + ":1: syntax error\n");
+}
+
+class loaded_files_test : public ldtest::layout_test {
+ protected:
+  input_statement *entry_for(const char *name) {
+    auto *input = statement_alloc<input_statement>();
+    input->filename = statement_strdup(name);
+    input->the_file = open_writable(name);
+    EXPECT_NE(input->the_file, nullptr);
+    return input;
+  }
+  static std::vector<vof *> input_files() {
+    std::vector<vof *> out;
+    for (vof *f = link_info.input_files; f != nullptr; f = static_cast<vof *>(f->link_slot))
+      out.push_back(f);
+    return out;
+  }
+  void TearDown() override {
+    link_info.input_files = nullptr;
+    ldtest::layout_test::TearDown();
+  }
+};
+
+// The link's input files are in the order they were loaded, however many;
+// a file loaded twice, the last or an earlier one, is an internal error;
+// a list emptied by its owner starts again from its head.
+TEST_F(loaded_files_test, files_are_listed_in_loading_order) {
+  link_info.input_files = nullptr;
+  std::vector<input_statement *> entries;
+  std::vector<vof *> files;
+  for (int i = 0; i < 50; ++i) {
+    std::string name = "in" + std::to_string(i) + ".o";
+    entries.push_back(entry_for(name.c_str()));
+    files.push_back(entries.back()->the_file);
+    register_loaded_file(entries.back());
+  }
+  EXPECT_EQ(input_files(), files);
+  for (input_statement *again : {entries.back(), entries.front()}) {
+    auto r = ldtest::run_capturing([&] { register_loaded_file(again); });
+    EXPECT_TRUE(r.fatal);
+    EXPECT_NE(r.err.find("internal error"), std::string::npos) << r.err;
+    // The failed attempt left the list as it was.
+    EXPECT_EQ(input_files(), files);
+  }
+  link_info.input_files = nullptr;
+  input_statement *fresh = entry_for("fresh.o");
+  register_loaded_file(fresh);
+  EXPECT_EQ(input_files(), std::vector<vof *>{fresh->the_file});
 }
 
 }  // namespace

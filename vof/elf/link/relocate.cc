@@ -35,6 +35,49 @@ vof_elf_link_hash_entry *global_entry(vof *input, uint64_t index, uint64_t first
 // Reading relocations
 // ---------------------------------------------------------------------------
 
+namespace {
+
+// Every record's symbol index checked against the file's symbol table.
+bool check_reloc_symbols(vof *file, vof_section *section, const elf_reloc_record *records,
+                         uint64_t count) {
+  vof_elf_file_data *t = elf_data_of(file);
+  uint64_t symbol_count =
+      t->symtab_header.sh_entsize != 0 ? t->symtab_header.sh_size / elf::SYM_SIZE : 0;
+  for (uint64_t i = 0; i < count; ++i) {
+    const elf_reloc_record &r = records[i];
+    uint64_t index = vof_elf32_r_symbol(r.r_info);
+    if (symbol_count == 0 && index != 0) {
+      _vof_report_error(
+          "%pB: non-zero symbol index (%#lx) for offset %#lx in section `%pA' when "
+          "the object file has no symbol table",
+          file, (unsigned long)index, (unsigned long)r.r_offset, section);
+      vof_set_error(vof_error_bad_value);
+      return false;
+    }
+    if (index >= symbol_count && index != 0) {
+      _vof_report_error(
+          "%pB: bad reloc symbol index (%#lx >= %#lx) for offset %#lx in section "
+          "`%pA'",
+          file, (unsigned long)index, (unsigned long)symbol_count, (unsigned long)r.r_offset,
+          section);
+      vof_set_error(vof_error_bad_value);
+      return false;
+    }
+  }
+  return true;
+}
+
+// The relocations the scan of the input kept in memory, when they are the
+// ones the headers describe: records of the sizes the headers give.
+bool cached_relocs_fit(vof *file, const vof_elf_section_data *d, uint64_t total) {
+  const vof_elf_size_info *si = size_info_of(file);
+  return d->cached_relocs != nullptr && d->cached_reloc_count == total &&
+         (d->rel.hdr == nullptr || d->rel.hdr->sh_entsize == si->sizeof_rel) &&
+         (d->rela.hdr == nullptr || d->rela.hdr->sh_entsize == si->sizeof_rela);
+}
+
+}  // namespace
+
 bool _vof_elf_link_read_section_relocs(vof *file, vof_section *section,
                                        const elf_section_header *header,
                                        elf_reloc_record *records) {
@@ -55,35 +98,14 @@ bool _vof_elf_link_read_section_relocs(vof *file, vof_section *section,
     vof_set_error(vof_error_file_truncated);
     return false;
   }
-  vof_elf_file_data *t = elf_data_of(file);
-  uint64_t symbol_count =
-      t->symtab_header.sh_entsize != 0 ? t->symtab_header.sh_size / elf::SYM_SIZE : 0;
   vof_cursor cursor(bytes.data(), bytes.size(), file->vector->header_byte_order == ENDIAN_BIG);
   for (uint64_t i = 0; i < count; ++i) {
     elf_reloc_record &r = records[i];
     r.r_offset = cursor.u32();
     r.r_info = cursor.u32();
     r.r_addend = rela ? cursor.s32() : 0;
-    uint64_t index = vof_elf32_r_symbol(r.r_info);
-    if (symbol_count == 0 && index != 0) {
-      _vof_report_error(
-          "%pB: non-zero symbol index (%#lx) for offset %#lx in section `%pA' when "
-          "the object file has no symbol table",
-          file, (unsigned long)index, (unsigned long)r.r_offset, section);
-      vof_set_error(vof_error_bad_value);
-      return false;
-    }
-    if (index >= symbol_count && index != 0) {
-      _vof_report_error(
-          "%pB: bad reloc symbol index (%#lx >= %#lx) for offset %#lx in section "
-          "`%pA'",
-          file, (unsigned long)index, (unsigned long)symbol_count, (unsigned long)r.r_offset,
-          section);
-      vof_set_error(vof_error_bad_value);
-      return false;
-    }
   }
-  return cursor.ok();
+  return check_reloc_symbols(file, section, records, count) && cursor.ok();
 }
 
 elf_reloc_record *_vof_elf_link_read_relocs(vof *file, vof_section *section,
@@ -107,6 +129,14 @@ elf_reloc_record *_vof_elf_link_read_relocs(vof *file, vof_section *section,
                       section);
     vof_set_error(vof_error_bad_value);
     return nullptr;
+  }
+  if (cached_relocs_fit(file, d, total)) {
+    // Read and decoded once already: a copy, since relocating edits them.
+    buffer->assign(d->cached_relocs, d->cached_relocs + total);
+    return check_reloc_symbols(file, section, buffer->data(), rel_count) &&
+                   check_reloc_symbols(file, section, buffer->data() + rel_count, total - rel_count)
+               ? buffer->data()
+               : nullptr;
   }
   buffer->assign(total, elf_reloc_record{});
   if (d->rel.hdr != nullptr && rel_count != 0 &&
@@ -668,7 +698,12 @@ bool elf_link_adjust_relocs(vof *output, vof_section *section, vof_elf_reloc_dat
   } else {
     VOF_ABORT("elf_link_adjust_relocs");
   }
+  // The entries lie anywhere in the table's memory: one some relocations
+  // ahead is fetched early rather than waited for at every relocation.
+  constexpr uint32_t entry_ahead = 16;
   for (uint32_t i = 0; i < data->count && data->hashes != nullptr; ++i) {
+    if (i + entry_ahead < data->count && data->hashes[i + entry_ahead] != nullptr)
+      __builtin_prefetch(data->hashes[i + entry_ahead]);
     vof_elf_link_hash_entry *entry = data->hashes[i];
     if (entry == nullptr) continue;
     if (entry->output_index == OUTPUT_INDEX_NEEDED && info->collect_garbage &&

@@ -2,8 +2,11 @@
 // longer strings, unreferenced strings dropped, slot growth and snapshots.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <map>
 #include <memory>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -84,6 +87,126 @@ const strtab_case strtab_cases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, StrtabBuild, testing::ValuesIn(strtab_cases),
                          testsupport::param_names(&strtab_case::name));
+
+// Every name added resolves to its own text in the written table, and the
+// table is as small as sharing the tails makes it.
+struct resolve_case {
+  const char *name;
+  std::vector<std::string> names;
+  size_t size;  // of the written table
+};
+
+class StrtabResolve : public testing::TestWithParam<resolve_case> {};
+
+// Adds `names` in order, fixes the table, and checks that each offset shows
+// its name; returns the written bytes.
+std::string resolve_all(const std::vector<std::string> &names,
+                        std::map<std::string, uint64_t> *offsets = nullptr) {
+  strtab_ptr tab(vof_elf_strtab_new());
+  EXPECT_NE(tab, nullptr);
+  std::vector<uint64_t> slots;
+  for (const std::string &n : names)
+    slots.push_back(vof_elf_strtab_add(tab.get(), n.c_str(), true));
+  vof_elf_strtab_finalize(tab.get());
+  std::vector<uint64_t> at;
+  for (uint64_t slot : slots) at.push_back(vof_elf_strtab_offset(tab.get(), slot));
+  std::string bytes = emitted(tab.get());
+  EXPECT_EQ(bytes.size(), vof_elf_strtab_size(tab.get()));
+  for (size_t i = 0; i < names.size(); ++i) {
+    if (names[i].empty()) {
+      EXPECT_EQ(at[i], 0u);
+      continue;
+    }
+    EXPECT_LT(at[i], bytes.size()) << names[i];
+    if (at[i] >= bytes.size()) continue;
+    EXPECT_EQ(std::string(bytes.c_str() + at[i]), names[i]);
+    if (offsets) (*offsets)[names[i]] = at[i];
+  }
+  return bytes;
+}
+
+TEST_P(StrtabResolve, EveryNameFindsItsText) {
+  const resolve_case &c = GetParam();
+  diagnostics quiet;
+  EXPECT_EQ(resolve_all(c.names).size(), c.size);
+  EXPECT_EQ(diagnostics::text(), "");
+}
+
+const resolve_case resolve_cases[] = {
+    {"SharedSuffixes", {"read_entry", "entry", "try"}, 1 + 11},
+    {"SuffixOfSeveral", {"init", "buffer_init", "parser_init", "table_init"}, 1 + 12 + 12 + 11},
+    {"NestedSuffixes", {"t", "it", "nit", "init", "_init", "x_init"}, 1 + 7},
+    {"IdenticalNames", {"same", "same", "other", "same"}, 1 + 5 + 6},
+    {"EmptyName", {"", "a", ""}, 1 + 2},
+    {"OnlyEmptyNames", {"", ""}, 1},
+    {"PrefixesAreNotShared", {"ab", "abc", "abcd"}, 1 + 3 + 4 + 5},
+    {"TailsLongerThanEightBytes",
+     {"handle_request_init", "buffer_handle_request_init", "parser_handle_request_init"},
+     1 + 27 + 27},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, StrtabResolve, testing::ValuesIn(resolve_cases),
+                         testsupport::param_names(&resolve_case::name));
+
+// The layout is the one of sorting whole names by their reversed text and
+// walking back from the longest: each string goes inside the nearest later
+// string in that order that it ends and that keeps its own bytes; strings
+// with bytes of their own are written in the order they were first added.
+std::map<std::string, uint64_t> reference_layout(const std::vector<std::string> &added) {
+  std::vector<std::string> names;
+  for (const std::string &n : added)
+    if (!n.empty() && std::find(names.begin(), names.end(), n) == names.end()) names.push_back(n);
+  std::vector<size_t> order(names.size());
+  std::iota(order.begin(), order.end(), size_t{0});
+  std::sort(order.begin(), order.end(), [&](size_t x, size_t y) {
+    return std::lexicographical_compare(
+        names[x].rbegin(), names[x].rend(), names[y].rbegin(), names[y].rend(), [](char a, char b) {
+          return static_cast<unsigned char>(a) < static_cast<unsigned char>(b);
+        });
+  });
+  std::vector<size_t> container(names.size());
+  for (size_t i = order.size(); i-- > 0;) {
+    size_t me = order[i];
+    container[me] = me;
+    if (i + 1 == order.size()) continue;
+    size_t c = container[order[i + 1]];
+    const std::string &outer = names[c];
+    if (outer.size() > names[me].size() &&
+        outer.compare(outer.size() - names[me].size(), names[me].size(), names[me]) == 0)
+      container[me] = c;
+  }
+  std::map<std::string, uint64_t> offsets;
+  uint64_t at = 1;
+  for (size_t i = 0; i < names.size(); ++i)
+    if (container[i] == i) {
+      offsets[names[i]] = at;
+      at += names[i].size() + 1;
+    }
+  for (size_t i = 0; i < names.size(); ++i) {
+    const std::string &outer = names[container[i]];
+    offsets[names[i]] = offsets[outer] + outer.size() - names[i].size();
+  }
+  return offsets;
+}
+
+// Thousands of names of the shapes symbol tables hold, so that the sort
+// takes its path for large tables; each lands where the reference puts it.
+TEST(StrtabBuilder, LargeTableKeepsTheReferenceLayout) {
+  const char *subjects[] = {"buffer", "parser", "table", "queue", "stream", "read"};
+  const char *verbs[] = {"init", "free", "read", "write", "get", "set", "lookup"};
+  std::vector<std::string> names;
+  for (int k = 0; k < 6000; ++k) {
+    std::string name = std::string(subjects[k % 6]) + std::to_string(k / 40) + "_" + verbs[k % 7];
+    names.push_back(k % 5 == 2 ? name.substr(name.find('_')) : name);
+    if (k % 11 == 3) names.push_back(verbs[k % 7]);
+    if (k % 13 == 4) names.push_back("__" + name + "_entry");
+  }
+  diagnostics quiet;
+  std::map<std::string, uint64_t> offsets;
+  resolve_all(names, &offsets);
+  EXPECT_EQ(offsets, reference_layout(names));
+  EXPECT_EQ(diagnostics::text(), "");
+}
 
 TEST(StrtabBuilder, EmptyStringIsSlotZero) {
   strtab_ptr tab(vof_elf_strtab_new());

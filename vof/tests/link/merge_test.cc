@@ -1,6 +1,7 @@
 // Mergeable sections: strings kept once and as tails of longer strings,
 // constants, alignment of entries, offsets mapped back into the merged
 // output, what is not merged, and references that match no entry.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -188,6 +189,73 @@ TEST_F(MergeSectionsTest, ReferenceMatchingNothingIsAnError) {
   EXPECT_EQ(_vof_merged_section_offset(output_, &target, r, 1), ~vof_vma{0});
   EXPECT_NE(testing::internal::GetCapturedStderr().find("matches no entry"), std::string::npos);
   EXPECT_EQ(vof_last_error(), vof_error_bad_value);
+}
+
+// Many sections of many strings: every reference, at a string's start and
+// inside it, lands on the same text in the merged output, and a string
+// that ends another takes no bytes of its own.
+TEST_F(MergeSectionsTest, ManyStringsResolveToTheirText) {
+  const char *subjects[] = {"buffer", "parser", "table", "queue", "stream"};
+  const char *verbs[] = {"init", "free", "read", "write", "get", "set", "lookup"};
+  std::vector<std::vector<std::string>> per_section;
+  std::vector<std::string> all;
+  for (int f = 0; f < 40; ++f) {
+    std::vector<std::string> strings;
+    for (int k = 0; k < 30; ++k) {
+      int n = f * 30 + k;
+      std::string text =
+          std::string(subjects[n % 5]) + std::to_string(n % 37) + ": " + verbs[n % 7];
+      if (n % 4 == 1) text = verbs[n % 7];
+      if (n % 9 == 2) text = std::to_string(n % 37) + ": " + verbs[n % 7];
+      strings.push_back(text);
+      all.push_back(text);
+    }
+    per_section.push_back(strings);
+  }
+  std::vector<vof_section *> sections;
+  std::vector<void *> records;
+  for (const auto &strings : per_section) {
+    std::string bytes;
+    for (const std::string &t : strings) bytes += t + '\0';
+    sections.push_back(input(bytes));
+    records.push_back(add_merge(sections.back()));
+    ASSERT_NE(records.back(), nullptr);
+  }
+  ASSERT_TRUE(merge());
+
+  std::sort(all.begin(), all.end());
+  all.erase(std::unique(all.begin(), all.end()), all.end());
+  size_t expected = 0;
+  for (const std::string &t : all) {
+    bool tail = std::any_of(all.begin(), all.end(), [&](const std::string &o) {
+      return o.size() > t.size() && o.compare(o.size() - t.size(), t.size(), t) == 0;
+    });
+    if (!tail) expected += t.size() + 1;
+  }
+  vof_size_type total = 0;
+  for (vof_section *s : sections) {
+    s->output_offset = total;
+    if (!(s->flags & EXCLUDE)) total += s->size;
+  }
+  EXPECT_EQ(total, expected);
+  out_->contents = static_cast<uint8_t *>(vof_arena_zalloc(output_, total + 1));
+  out_->size = total;
+  for (size_t i = 0; i < sections.size(); ++i)
+    ASSERT_TRUE(_vof_write_merged_section(output_, sections[i], records[i]));
+  const char *merged = reinterpret_cast<const char *>(out_->contents);
+  for (size_t i = 0; i < sections.size(); ++i) {
+    vof_vma at = 0;
+    for (const std::string &t : per_section[i]) {
+      for (vof_vma inside : {vof_vma{0}, vof_vma{t.size() / 2}, vof_vma{t.size()}}) {
+        vof_section *target = sections[i];
+        vof_vma to = _vof_merged_section_offset(output_, &target, records[i], at + inside);
+        ASSERT_LT(target->output_offset + to, total + 1);
+        EXPECT_EQ(std::string(merged + target->output_offset + to), t.substr(inside))
+            << "section " << i << " offset " << at + inside;
+      }
+      at += t.size() + 1;
+    }
+  }
 }
 
 struct unmerged_case {

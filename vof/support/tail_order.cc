@@ -1,0 +1,117 @@
+// Reversed-byte ordering by most significant piece first: the last 8 bytes
+// of every text as one integer, then, for each run of equal integers only,
+// the 8 bytes before them, and so on.
+#include "vof/support/tail_order.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+
+namespace {
+
+constexpr size_t piece = 8;
+
+struct keyed {
+  uint64_t key;
+  size_t index;
+};
+
+// Bytes [end - piece * (depth + 1), end - piece * depth) of the text, the last
+// one most significant; bytes before the start count as zero.
+uint64_t key_at(const vof_tail_text &t, size_t depth) {
+  size_t skip = piece * depth;
+  if (t.length <= skip) return 0;
+  size_t left = t.length - skip;
+  uint64_t key = 0;
+  if (left >= piece) {
+    std::memcpy(&key, t.bytes + (left - piece), piece);
+  } else {
+    // A short piece is the high end of the integer: zeros fill the low bytes.
+    for (size_t i = 0; i < left; ++i) key |= uint64_t(t.bytes[i]) << (8 * (piece - left + i));
+    return key;
+  }
+  if constexpr (std::endian::native == std::endian::big) key = __builtin_bswap64(key);
+  return key;
+}
+
+// Least significant byte first, each pass a stable counting sort; a byte
+// that is the same in every key costs no pass.
+void radix_sort(keyed *items, size_t count, std::vector<keyed> &spare) {
+  size_t counts[piece][256] = {};
+  for (size_t i = 0; i < count; ++i)
+    for (size_t b = 0; b < piece; ++b) ++counts[b][(items[i].key >> (8 * b)) & 0xff];
+  spare.resize(count);
+  keyed *from = items;
+  keyed *to = spare.data();
+  for (size_t b = 0; b < piece; ++b) {
+    size_t *c = counts[b];
+    if (c[(from[0].key >> (8 * b)) & 0xff] == count) continue;
+    size_t at = 0;
+    for (size_t d = 0; d < 256; ++d) {
+      size_t n = c[d];
+      c[d] = at;
+      at += n;
+    }
+    for (size_t i = 0; i < count; ++i) to[c[(from[i].key >> (8 * b)) & 0xff]++] = from[i];
+    std::swap(from, to);
+  }
+  if (from != items) std::copy(from, from + count, items);
+}
+
+constexpr size_t radix_threshold = 512;
+
+struct range {
+  size_t begin;
+  size_t end;
+  size_t depth;
+};
+
+}  // namespace
+
+std::vector<size_t> vof_order_by_tails(std::span<const vof_tail_text> texts) {
+  std::vector<keyed> items(texts.size());
+  for (size_t i = 0; i < texts.size(); ++i) items[i] = {key_at(texts[i], 0), i};
+  // Runs still tied, deepest last; a stack rather than recursion since a
+  // hostile input may hold very long strings that end alike.
+  std::vector<range> pending;
+  std::vector<keyed> spare;
+  if (items.size() > 1) pending.push_back({0, items.size(), 0});
+  while (!pending.empty()) {
+    range r = pending.back();
+    pending.pop_back();
+    auto first = items.begin() + ptrdiff_t(r.begin);
+    auto last = items.begin() + ptrdiff_t(r.end);
+    if (r.depth != 0)
+      for (auto it = first; it != last; ++it) it->key = key_at(texts[it->index], r.depth);
+    // Equal keys go on to the next piece, so their order here is free.
+    if (r.end - r.begin >= radix_threshold)
+      radix_sort(&*first, r.end - r.begin, spare);
+    else
+      std::sort(first, last, [](const keyed &a, const keyed &b) { return a.key < b.key; });
+    size_t covered = piece * (r.depth + 1);
+    for (auto run = first; run != last;) {
+      auto run_end = run + 1;
+      bool longer = texts[run->index].length > covered;
+      for (; run_end != last && run_end->key == run->key; ++run_end)
+        longer |= texts[run_end->index].length > covered;
+      if (run_end - run > 1) {
+        if (longer) {
+          pending.push_back(
+              {size_t(run - items.begin()), size_t(run_end - items.begin()), r.depth + 1});
+        } else {
+          // All read to their start and equal but for zero bytes before it:
+          // the shorter is the tail of the longer.
+          std::sort(run, run_end, [&](const keyed &a, const keyed &b) {
+            size_t la = texts[a.index].length;
+            size_t lb = texts[b.index].length;
+            return la != lb ? la < lb : a.index < b.index;
+          });
+        }
+      }
+      run = run_end;
+    }
+  }
+  std::vector<size_t> order(items.size());
+  for (size_t i = 0; i < items.size(); ++i) order[i] = items[i].index;
+  return order;
+}

@@ -1,0 +1,141 @@
+// Ordering by reversed bytes: hand-written orders for the shapes a string
+// table meets (tails, a tail of several strings, identical and empty texts,
+// prefixes, zero bytes, ties longer than one 8-byte piece), and generated
+// sets, small and large, against a byte-by-byte comparison from the end.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <numeric>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "tests/support/param_name.h"
+#include "vof/support/tail_order.h"
+
+namespace {
+
+using namespace std::string_literals;
+
+std::vector<vof_tail_text> texts_of(const std::vector<std::string> &strings) {
+  std::vector<vof_tail_text> texts;
+  for (const std::string &s : strings)
+    texts.push_back({reinterpret_cast<const uint8_t *>(s.data()), s.size()});
+  return texts;
+}
+
+std::vector<std::string> ordered(const std::vector<std::string> &strings) {
+  std::vector<std::string> out;
+  for (size_t i : vof_order_by_tails(texts_of(strings))) out.push_back(strings[i]);
+  return out;
+}
+
+// The order spelled out: bytes compared from the end as unsigned, the text
+// that runs out first before the other, equal texts in their first order.
+std::vector<size_t> reference_order(const std::vector<std::string> &strings) {
+  std::vector<size_t> order(strings.size());
+  std::iota(order.begin(), order.end(), size_t{0});
+  std::stable_sort(order.begin(), order.end(), [&](size_t x, size_t y) {
+    const std::string &a = strings[x];
+    const std::string &b = strings[y];
+    size_t i = a.size();
+    size_t j = b.size();
+    while (i > 0 && j > 0) {
+      auto ca = static_cast<unsigned char>(a[--i]);
+      auto cb = static_cast<unsigned char>(b[--j]);
+      if (ca != cb) return ca < cb;
+    }
+    return i < j;
+  });
+  return order;
+}
+
+struct order_case {
+  const char *name;
+  std::vector<std::string> given;
+  std::vector<std::string> expected;
+};
+
+class TailOrder : public testing::TestWithParam<order_case> {};
+
+TEST_P(TailOrder, MatchesTheWrittenOrder) {
+  const order_case &c = GetParam();
+  EXPECT_EQ(ordered(c.given), c.expected);
+}
+
+const order_case order_cases[] = {
+    {"Empty", {}, {}},
+    {"One", {"main"}, {"main"}},
+    {"TailBeforeItsString", {"foobar", "bar"}, {"bar", "foobar"}},
+    {"TailOfSeveral",
+     {"xinit", "module_init", "init", "yinit"},
+     {"init", "module_init", "xinit", "yinit"}},
+    {"ChainOfTails", {"abc", "c", "zabc", "bc"}, {"c", "bc", "abc", "zabc"}},
+    {"IdenticalTogether", {"same", "other", "same"}, {"same", "same", "other"}},
+    {"EmptyTextFirst", {"a", "", "b"}, {"", "a", "b"}},
+    {"PrefixesAreNotTails", {"ab", "abc", "abcd"}, {"ab", "abc", "abcd"}},
+    {"LastByteDecidesFirst", {"za", "ab", "b"}, {"za", "b", "ab"}},
+    {"HighBytesAreUnsigned", {"\xff"s, "a", "\x80x"s}, {"a", "\x80x"s, "\xff"s}},
+    {"ZeroBytesAreNotTheEnd", {"\0a"s, "a", "\0\0a"s}, {"a", "\0a"s, "\0\0a"s}},
+    {"TiedPastOnePiece",
+     {"parser12_handle_init", "buffer12_handle_init", "handle_init", "r12_handle_init"},
+     {"handle_init", "r12_handle_init", "buffer12_handle_init", "parser12_handle_init"}},
+    {"ExactlyOnePieceAndLonger",
+     {"x12345678", "12345678", "y12345678", "2345678"},
+     {"2345678", "12345678", "x12345678", "y12345678"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, TailOrder, testing::ValuesIn(order_cases),
+                         testsupport::param_names(&order_case::name));
+
+// Generated sets: few letters so that texts tie for several pieces, zero
+// bytes among them, and sizes on both sides of the switch to a radix sort.
+struct generated_case {
+  const char *name;
+  size_t count;
+  size_t longest;
+  int letters;
+  char first;
+};
+
+class TailOrderGenerated : public testing::TestWithParam<generated_case> {};
+
+TEST_P(TailOrderGenerated, MatchesAComparisonFromTheEnd) {
+  const generated_case &c = GetParam();
+  std::mt19937 random(unsigned(c.count * 31 + c.longest));
+  for (int round = 0; round < 20; ++round) {
+    std::vector<std::string> strings;
+    for (size_t i = 0; i < c.count; ++i) {
+      std::string s(random() % (c.longest + 1), ' ');
+      for (char &ch : s) ch = char(c.first + int(random() % unsigned(c.letters)));
+      strings.push_back(s);
+    }
+    ASSERT_EQ(vof_order_by_tails(texts_of(strings)), reference_order(strings)) << round;
+  }
+}
+
+const generated_case generated_cases[] = {
+    {"FewShort", 12, 4, 2, 'a'},
+    {"ManyLongTies", 300, 40, 2, 'a'},
+    {"ZeroBytes", 300, 20, 3, '\0'},
+    {"AboveRadixSwitch", 3000, 24, 3, 'a'},
+    {"AboveRadixSwitchZeroBytes", 3000, 12, 2, '\0'},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, TailOrderGenerated, testing::ValuesIn(generated_cases),
+                         testsupport::param_names(&generated_case::name));
+
+// Symbol names as a link meets them, in the order a table collects them.
+TEST(TailOrderNames, LargeSetOfSymbolNames) {
+  const char *subjects[] = {"buffer", "parser", "table", "queue", "stream"};
+  const char *verbs[] = {"init", "free", "read", "write", "get", "set", "lookup"};
+  std::vector<std::string> names;
+  for (int k = 0; k < 20000; ++k) {
+    std::string name = std::string(subjects[k % 5]) + std::to_string(k / 35) + "_" + verbs[k % 7];
+    if (k % 3 == 1) name = "__" + name + "_entry";
+    names.push_back(name);
+  }
+  EXPECT_EQ(vof_order_by_tails(texts_of(names)), reference_order(names));
+}
+
+}  // namespace
