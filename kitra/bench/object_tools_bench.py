@@ -27,20 +27,15 @@ import sys
 import tempfile
 import time
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import strings_bench  # noqa: E402
+
 BIG_MIB = 32
 LOKAT_SIZES = [2000, 4000, 8000, 16000, 32000]
 
 
 def make_mixed(path):
-    rng = random.Random(1)
-    words = [b"hello", b"world", b"strings", b"a", b"ab", b"\0", b"\x01\x02",
-             b"printable text run", b"\xff\xfe"]
-    chunk = bytearray()
-    while len(chunk) < 1 << 20:
-        chunk += rng.choice(words)
-    with open(path, "wb") as f:
-        for _ in range(BIG_MIB):
-            f.write(chunk[:1 << 20])
+    strings_bench.make_input(path, BIG_MIB)
 
 
 def assemble_and_link(build, work, name, source, link):

@@ -19,7 +19,8 @@ CASES = [["-n", "100"], [], ["-t", "x"], ["-e", "S"], ["-e", "l"], ["-e", "B"]]
 SIZE_MIB = 256
 
 
-def make_input(path):
+def make_input(path, size_mib=SIZE_MIB):
+    """SIZE_MIB MiB of short runs of text among binary bytes."""
     rng = random.Random(1)
     words = [b"hello", b"world", b"strings", b"a", b"ab", b"\0", b"\x01\x02",
              b"printable text run", b"\xff\xfe"]
@@ -27,7 +28,7 @@ def make_input(path):
     while len(chunk) < 1 << 20:
         chunk += rng.choice(words)
     with open(path, "wb") as f:
-        for _ in range(SIZE_MIB):
+        for _ in range(size_mib):
             f.write(chunk[:1 << 20])
 
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "tests/support/scratch_dir.h"
 #include "vof/core/libvof.h"
 
 namespace vof_test {
@@ -34,16 +35,7 @@ class temp_file {
   temp_file &operator=(const temp_file &) = delete;
   const char *path() const { return path_.c_str(); }
 
-  std::string read_all() const {
-    std::string out;
-    if (FILE *f = fopen(path_.c_str(), "rb")) {
-      char buffer[4096];
-      size_t n;
-      while ((n = fread(buffer, 1, sizeof buffer, f)) > 0) out.append(buffer, n);
-      fclose(f);
-    }
-    return out;
-  }
+  std::string read_all() const { return testsupport::scratch_dir::read_path(path_); }
 
  private:
   std::string path_;
