@@ -13,6 +13,7 @@
 #include "ld/emul/emulation.h"
 #include "ld/ld.h"
 #include "ld/lang/statements.h"
+#include "ld/link_run.h"
 #include "ld/messages.h"
 #include "vof/elf_info.h"
 #include "vof/file.h"
@@ -363,7 +364,7 @@ void add_build_id_section() {
       first->owner, ".note.gnu.build-id",
       ALLOC | LOAD | READONLY | DATA | CONTENTS_IN_MEMORY | CREATED_BY_LINKER);
   if (s == nullptr || !vof_elf_set_section_type(s, 7 /* SHT_NOTE */) ||
-      !vof_elf_set_build_id_writer(link_info.output_file, write_build_id_note,
+      !vof_elf_set_build_id_writer(the_link().link_info.output_file, write_build_id_note,
                                    build_id_style.c_str(), s)) {
     ld_report("%P: warning: Cannot create .note.gnu.build-id section, --build-id ignored.\n");
     build_id_style.clear();

@@ -11,6 +11,7 @@
 #include "ld/emul/emulation.h"
 #include "ld/ld.h"
 #include "ld/lang/statements.h"
+#include "ld/link_run.h"
 #include "ld/script/expressions.h"
 #include "ld/script/lexer.h"
 #include "libmoru/demangle.h"
@@ -80,8 +81,9 @@ void append_symbol(std::string &out, const char *name) {
     out += "no symbol";
     return;
   }
-  if (demangling) {
-    char *plain = vof_demangle_symbol(link_info.output_file, name, DEMANGLE_PARAMS | DEMANGLE_ANSI);
+  if (the_link().demangling) {
+    char *plain = vof_demangle_symbol(the_link().link_info.output_file, name,
+                                      DEMANGLE_PARAMS | DEMANGLE_ANSI);
     if (plain != nullptr) {
       out += plain;
       std::free(plain);
@@ -311,7 +313,7 @@ void format_into(std::string &out, const char *format, va_list args, format_resu
         break;
       }
       case 'X':
-        config.make_executable = false;
+        the_link().config.make_executable = false;
         break;
       case 'd':
         out += std::to_string(va_arg(args, int));
@@ -370,7 +372,7 @@ void ld_vformat(FILE *stream, const char *format, va_list args, bool warning) {
   format_into(out, format, copy, result);
   va_end(copy);
   if (stream != nullptr && !out.empty()) std::fwrite(out.data(), 1, out.size(), stream);
-  if (warning && config.fatal_warnings) config.make_executable = false;
+  if (warning && the_link().config.fatal_warnings) the_link().config.make_executable = false;
   if (result.fatal) exit_with_cleanup(1);
 }
 
@@ -406,18 +408,18 @@ void ld_map_info(const char *format, ...) {
     const char *symbol = va_arg(args, const char *);
     as_needed_notes.push_back(
         {library != nullptr ? library : "", file, symbol != nullptr ? symbol : ""});
-  } else if (config.map_file != nullptr) {
-    ld_vformat(config.map_file, format, args, false);
+  } else if (the_link().config.map_file != nullptr) {
+    ld_vformat(the_link().config.map_file, format, args, false);
   }
   va_end(args);
 }
 
 void map_print_space() {
-  if (config.map_file != nullptr) std::fputc(' ', config.map_file);
+  if (the_link().config.map_file != nullptr) std::fputc(' ', the_link().config.map_file);
 }
 
 void map_print_newline() {
-  if (config.map_file != nullptr) std::fputc('\n', config.map_file);
+  if (the_link().config.map_file != nullptr) std::fputc('\n', the_link().config.map_file);
 }
 
 void ld_assert_failed(const char *file, int line) {

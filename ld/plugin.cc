@@ -19,6 +19,7 @@
 
 #include "ld/ld.h"
 #include "ld/lang/symbols.h"
+#include "ld/link_run.h"
 #include "ld/messages.h"
 #include "ld/search.h"
 #include "vof/link.h"
@@ -218,7 +219,8 @@ const char *plugin_strdup(vof *file, const std::string &text) {
 }
 
 bool elf_output() {
-  return link_info.output_file != nullptr && vof_flavour_of(link_info.output_file) == FLAVOUR_ELF;
+  return the_link().link_info.output_file != nullptr &&
+         vof_flavour_of(the_link().link_info.output_file) == FLAVOUR_ELF;
 }
 
 // The plug-in interface numbers visibilities default, protected, internal,
@@ -274,15 +276,15 @@ int add_symbols(void *handle, int count, const symbol_record *symbols) {
 
 // Each reported visibility constrains its entry as an object's would.
 void merge_plugin_visibilities() {
-  if (!elf_output() || link_info.hash == nullptr) return;
+  if (!elf_output() || the_link().link_info.hash == nullptr) return;
   for (const auto &[file, added] : claimed_symbols)
     for (int i = 0; i < added.count; ++i) {
       const symbol_record &record = added.records[i];
       if (record.visibility <= 0 || record.visibility > 3) continue;
       vof_link_hash_entry *h =
-          vof_link_hash_lookup(link_info.hash, record.name, false, false, true);
+          vof_link_hash_lookup(the_link().link_info.hash, record.name, false, false, true);
       if (h != nullptr)
-        vof_elf_merge_link_visibility(&link_info, h,
+        vof_elf_merge_link_visibility(&the_link().link_info, h,
                                       elf_visibility_of[static_cast<size_t>(record.visibility)]);
     }
 }
@@ -331,12 +333,13 @@ int release_input_file(const void *handle) {
 }
 
 bool visible_from_outside(const symbol_record &symbol, vof_link_hash_entry *h) {
-  if (vof_link_relocatable(&link_info)) return true;
-  if (link_info.export_all_dynamic || link_info.output_kind == output_shared) {
-    if (link_info.version_script != nullptr &&
-        vof_version_for_symbol(link_info.version_script, symbol.name))
+  if (vof_link_relocatable(&the_link().link_info)) return true;
+  if (the_link().link_info.export_all_dynamic ||
+      the_link().link_info.output_kind == output_shared) {
+    if (the_link().link_info.version_script != nullptr &&
+        vof_version_for_symbol(the_link().link_info.version_script, symbol.name))
       return false;
-    unsigned visibility = elf_output() ? vof_elf_link_visibility(&link_info, h)
+    unsigned visibility = elf_output() ? vof_elf_link_visibility(&the_link().link_info, h)
                                        : elf_visibility_of[symbol.visibility & 3];
     return visibility == 0 || visibility == 3;  // default or protected
   }
@@ -348,7 +351,8 @@ bool visible_from_outside(const symbol_record &symbol, vof_link_hash_entry *h) {
 
 int symbol_resolution(vof *file, const symbol_record &symbol, const symbol_record *added,
                       bool second_form) {
-  vof_link_hash_entry *h = vof_link_hash_lookup(link_info.hash, symbol.name, false, false, true);
+  vof_link_hash_entry *h =
+      vof_link_hash_lookup(the_link().link_info.hash, symbol.name, false, false, true);
   if (h == nullptr) return resolution_unknown;
   if (h->type == link_hash_undefined || h->type == link_hash_undefweak) return resolution_undefined;
   vof_section *section = nullptr;
@@ -374,7 +378,7 @@ int symbol_resolution(vof *file, const symbol_record &symbol, const symbol_recor
   int answer;
   if (symbol.kind == kind_undefined || symbol.kind == kind_weak_undefined ||
       symbol.kind == kind_common) {
-    if (owner == link_info.output_file && owner != nullptr)
+    if (owner == the_link().link_info.output_file && owner != nullptr)
       answer = resolution_resolved_executable;
     else if (ours)
       prevailing = true, answer = 0;
@@ -409,7 +413,7 @@ int get_symbols(const void *handle, int count, symbol_record *symbols, bool seco
   for (int i = 0; i < count; ++i) {
     const symbol_record *told = added != nullptr && i < added->count ? &added->records[i] : nullptr;
     symbols[i].resolution = symbol_resolution(file, symbols[i], told, second_form);
-    if (link_extra.report_plugin_symbols)
+    if (the_link().link_extra.report_plugin_symbols)
       ld_info("%P: %B: symbol `%s' definition: %d, visibility: %d, resolution: %d\n", file,
               symbols[i].name, symbols[i].kind, symbols[i].visibility, symbols[i].resolution);
   }
@@ -473,7 +477,7 @@ void (*as_function(F function))() {
 }
 
 int output_kind_code() {
-  switch (link_info.output_kind) {
+  switch (the_link().link_info.output_kind) {
     case output_relocatable:
       return 0;
     case output_shared:
@@ -493,7 +497,7 @@ std::vector<transfer_entry> transfer_vector(const plugin_record &p) {
   add_value(tag_api_version, 1);
   add_value(tag_linker_version, 226);
   add_value(tag_output_kind, output_kind_code());
-  v.push_back({tag_output_name, {.string = output_filename.c_str()}});
+  v.push_back({tag_output_name, {.string = the_link().output_filename.c_str()}});
   add_function(tag_register_claim, as_function(&register_claim));
   add_function(tag_register_all_symbols_read, as_function(&register_all_symbols_read));
   add_function(tag_register_cleanup, as_function(&register_cleanup));
@@ -623,13 +627,13 @@ void load_plugins() {
     int result = call_plugin(p.get(), reinterpret_cast<onload_fn>(entry), vector.data());
     if (result != 0) ld_report("%P%F: %s: plugin error: %d\n", p->name.c_str(), result);
   }
-  saved_notice = link_info.callbacks->on_notice;
-  saved_notice_all = link_info.notice_all != 0;
-  plugin_callbacks = *link_info.callbacks;
+  saved_notice = the_link().link_info.callbacks->on_notice;
+  saved_notice_all = the_link().link_info.notice_all != 0;
+  plugin_callbacks = *the_link().link_info.callbacks;
   plugin_callbacks.on_notice = plugin_notice_symbol;
-  link_info.callbacks = &plugin_callbacks;
-  link_info.notice_all = 1;
-  link_info.lto_plugin_active = 1;
+  the_link().link_info.callbacks = &plugin_callbacks;
+  the_link().link_info.notice_all = 1;
+  the_link().link_info.lto_plugin_active = 1;
   vof_plugin_set_object_probe(claim_probe);
   loaded = true;
 }

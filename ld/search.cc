@@ -18,6 +18,7 @@
 #include "ld/ld.h"
 #include "ld/lang/layout.h"
 #include "ld/lang/statements.h"
+#include "ld/link_run.h"
 #include "ld/messages.h"
 #include "ld/script/lexer.h"
 #include "libmoru/relocate.h"
@@ -109,14 +110,14 @@ void find_and_open_script(const char *name, bool default_only) {
   }
   lex_push_script_file(stream, statement_strdup(path), sysrooted);
   script_line_number = 1;
-  saved_script_handle = stream;
+  the_link().saved_script_handle = stream;
 }
 
 // The names of OUTPUT_FORMAT ( NAME [, NAME, NAME] ) in the current input.
 const char *chosen_format(const std::vector<std::string> &names) {
   if (names.size() == 3) {
-    if (command_line.endian == endian_big) return names[1].c_str();
-    if (command_line.endian == endian_little) return names[2].c_str();
+    if (the_link().command_line.endian == endian_big) return names[1].c_str();
+    if (the_link().command_line.endian == endian_little) return names[2].c_str();
   }
   return names[0].c_str();
 }
@@ -124,9 +125,9 @@ const char *chosen_format(const std::vector<std::string> &names) {
 // Reads the text file at PATH as a script only to see whether an
 // OUTPUT_FORMAT in it names another target than the output's.
 bool names_other_output_format(const char *path) {
-  FILE *previous_handle = saved_script_handle;
+  FILE *previous_handle = the_link().saved_script_handle;
   find_and_open_script(path, false);
-  FILE *stream = saved_script_handle;
+  FILE *stream = the_link().saved_script_handle;
   assumed_script = true;
   script_input_kind = script_input_none;
   lex_enter_both();
@@ -154,7 +155,7 @@ bool names_other_output_format(const char *path) {
   std::fclose(stream);
   // The probe's stream is gone; the handle --verbose reads stays the last
   // real script.
-  saved_script_handle = previous_handle;
+  the_link().saved_script_handle = previous_handle;
   return skip;
 }
 
@@ -258,10 +259,10 @@ bool first_search_candidate(const search_request &request, std::string *found) {
   auto has = [&](uint16_t flag) { return (request.flags & flag) != 0; };
   if (!has(input_flag_search_dirs)) return exists(name);
   bool library = has(input_flag_library);
-  bool dynamic_search = has(input_flag_dynamic) && !vof_link_relocatable(&link_info);
+  bool dynamic_search = has(input_flag_dynamic) && !vof_link_relocatable(&the_link().link_info);
   for (const std::string &arch : search_arch_names) {
     if (!library) {
-      if (has(input_flag_sysrooted) && is_absolute(name)) return exists(sysroot + name);
+      if (has(input_flag_sysrooted) && is_absolute(name)) return exists(the_link().sysroot + name);
       if (exists(name)) return true;
       if (is_absolute(name)) return false;
     }
@@ -303,7 +304,7 @@ std::vector<std::pair<std::string, uint16_t>> script_input_names(const char *pat
   std::vector<std::pair<std::string, uint16_t>> names;
   FILE *stream = std::fopen(path, "r");
   if (stream == nullptr) return names;
-  FILE *previous_handle = saved_script_handle;
+  FILE *previous_handle = the_link().saved_script_handle;
   int previous_kind = script_input_kind;
   unsigned previous_line = script_line_number;
   lex_push_script_file(stream, statement_strdup(path), false);
@@ -338,24 +339,24 @@ std::vector<std::pair<std::string, uint16_t>> script_input_names(const char *pat
   lex_pop_mode();
   assumed_script = false;
   std::fclose(stream);
-  saved_script_handle = previous_handle;
+  the_link().saved_script_handle = previous_handle;
   script_input_kind = previous_kind;
   script_line_number = previous_line;
   return names;
 }
 
 bool architecture_fits(vof *file) {
-  if (link_info.output_file == nullptr) return true;
-  return vof_compatible_arch(file, link_info.output_file, config.accept_unknown_input_arch) !=
-         nullptr;
+  if (the_link().link_info.output_file == nullptr) return true;
+  return vof_compatible_arch(file, the_link().link_info.output_file,
+                             the_link().config.accept_unknown_input_arch) != nullptr;
 }
 
 }  // namespace
 
 void add_library_search_dir(const char *name, bool from_command_line) {
-  if (config.only_cmd_line_lib_dirs && !from_command_line) return;
+  if (the_link().config.only_cmd_line_lib_dirs && !from_command_line) return;
   std::string dir = name;
-  if (!dir.empty() && dir.front() == '=') dir = sysroot + dir.substr(1);
+  if (!dir.empty() && dir.front() == '=') dir = the_link().sysroot + dir.substr(1);
   search_dirs.push_back({dir, from_command_line});
 }
 
@@ -382,7 +383,7 @@ bool try_open_input_file(const char *path, input_statement *input) {
   refuse_if_written(path);
   vof *file = vof_open_for_reading(path, input->target);
   int open_errno = errno;
-  if (verbose)
+  if (the_link().verbose)
     ld_info(file != nullptr ? "attempt to open %s succeeded\n" : "attempt to open %s failed\n",
             path);
   errno = open_errno;
@@ -403,7 +404,7 @@ bool try_open_input_file(const char *path, input_statement *input) {
           bool taken = emulation_unknown_input(input);
           input->the_file = nullptr;
           if (!taken && names_other_output_format(path)) {
-            if (command_line.warn_search_mismatch)
+            if (the_link().command_line.warn_search_mismatch)
               ld_report("%P: skipping incompatible %s when searching for %s\n", path,
                         input->local_name);
             (void)vof_close_without_writing(file);
@@ -414,7 +415,7 @@ bool try_open_input_file(const char *path, input_statement *input) {
         if ((vof_file_flags(check) & DYNAMIC) != 0 && !input->has(input_flag_dynamic))
           ld_report("%F%P: attempted static link of dynamic object `%s'\n", path);
         if (searching && !architecture_fits(check)) {
-          if (command_line.warn_search_mismatch)
+          if (the_link().command_line.warn_search_mismatch)
             ld_report("%P: skipping incompatible %s when searching for %s\n", path,
                       input->local_name);
           (void)vof_close_without_writing(file);
@@ -434,7 +435,7 @@ bool search_input_file(const char *arch, input_statement *input, const char *pre
   const char *name = input->filename;
   if (!input->has(input_flag_library)) {
     if (input->has(input_flag_sysrooted) && is_absolute(name)) {
-      std::string path = sysroot + name;
+      std::string path = the_link().sysroot + name;
       if (try_open_input_file(path.c_str(), input)) {
         input->filename = statement_strdup(path);
         return true;
@@ -444,7 +445,8 @@ bool search_input_file(const char *arch, input_statement *input, const char *pre
     if (try_open_input_file(name, input)) return true;
     if (is_absolute(name)) return false;
   }
-  bool dynamic_search = input->has(input_flag_dynamic) && !vof_link_relocatable(&link_info);
+  bool dynamic_search =
+      input->has(input_flag_dynamic) && !vof_link_relocatable(&the_link().link_info);
   for (const search_dir_entry &dir : search_dirs) {
     if (dynamic_search && emulation_open_shared_library(arch, &dir, input)) return true;
     std::string path = dir.name + "/";
@@ -469,7 +471,7 @@ void open_input_file(input_statement *input) {
     else
       ld_report("%P: cannot find %s: %E\n", input->local_name);
     input->flags |= input_flag_missing;
-    current_input_flags.bits |= input_flag_missing;
+    the_link().current_input_flags.bits |= input_flag_missing;
     return;
   }
   for (const std::string &arch : search_arch_names) {
@@ -480,11 +482,11 @@ void open_input_file(input_statement *input) {
     }
   }
   if (input->has(input_flag_sysrooted) && is_absolute(input->local_name))
-    ld_report("%P: cannot find %s inside %s\n", input->local_name, sysroot.c_str());
+    ld_report("%P: cannot find %s inside %s\n", input->local_name, the_link().sysroot.c_str());
   else
     ld_report("%P: cannot find %s\n", input->local_name);
   input->flags |= input_flag_missing;
-  current_input_flags.bits |= input_flag_missing;
+  the_link().current_input_flags.bits |= input_flag_missing;
 }
 
 void open_command_script(const char *name) { find_and_open_script(name, false); }
@@ -499,14 +501,14 @@ FILE *open_script_candidate(const char *path, bool *inside_sysroot) {
   if (stream != nullptr && fstat(fileno(stream), &status) == 0 && S_ISREG(status.st_mode))
     files_read.push_back({status.st_dev, status.st_ino, path});
   *inside_sysroot = false;
-  if (stream != nullptr && canonical_sysroot_length > 0) {
+  if (stream != nullptr && the_link().canonical_sysroot_length > 0) {
     heap_text real(realpath_copy(path));
-    size_t length = static_cast<size_t>(canonical_sysroot_length);
+    size_t length = static_cast<size_t>(the_link().canonical_sysroot_length);
     if (real != nullptr && std::strlen(real.get()) > length && real.get()[length] == '/' &&
-        file_name_compare_prefix(real.get(), canonical_sysroot.c_str(), length) == 0)
+        file_name_compare_prefix(real.get(), the_link().canonical_sysroot.c_str(), length) == 0)
       *inside_sysroot = true;
   }
-  if (verbose)
+  if (the_link().verbose)
     ld_info(stream != nullptr ? "opened script file %s\n" : "cannot find script file %s\n", path);
   errno = last_script_open_errno;
   return stream;

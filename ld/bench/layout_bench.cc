@@ -19,6 +19,7 @@
 #include "ld/lang/orphans.h"
 #include "ld/lang/sizing.h"
 #include "ld/ld.h"
+#include "ld/link_run.h"
 #include "ld/script/expressions.h"
 #include "ld/script/grammar.h"
 #include "ld/script/lexer.h"
@@ -69,14 +70,13 @@ vof *open_writable(const std::string &path) {
 }
 
 void make_link(link_inputs &in, int file_count) {
-  set_link_defaults();
   layout_init();
   expression_init();
   lex_reset();
   in.output = open_writable(in.directory + "/out");
   if (!vof_set_arch_mach(in.output, vof_arch_sparc, 0)) std::exit(1);
-  link_info.output_file = in.output;
-  link_info.hash = vof_create_link_hash_table(in.output);
+  the_link().link_info.output_file = in.output;
+  the_link().link_info.hash = vof_create_link_hash_table(in.output);
   parse_script_text(builtin_script_text(builtin_script::base), "built in", script_input_script);
   in.function_names.clear();
   in.function_names.reserve(size_t(file_count) * functions_per_file);
@@ -110,12 +110,12 @@ void make_link(link_inputs &in, int file_count) {
 }
 
 void drop_link(link_inputs &in) {
-  if (link_info.hash != nullptr) link_info.hash->free_function(in.output);
-  link_info.hash = nullptr;
+  if (the_link().link_info.hash != nullptr) the_link().link_info.hash->free_function(in.output);
+  the_link().link_info.hash = nullptr;
   for (vof *f : in.files) (void)vof_close_without_writing(f);
   in.files.clear();
   (void)vof_close_without_writing(in.output);
-  link_info.output_file = nullptr;
+  the_link().link_info.output_file = nullptr;
   layout_finish();
   expression_finish();
 }
@@ -166,6 +166,7 @@ int main() {
     best.map = 1e30;
     size_t sections = 0;
     for (int r = 0; r < rounds; ++r) {
+      link_run link;
       make_link(in, file_count);
       sections = in.section_count;
       phase_times t = lay_out();

@@ -12,6 +12,7 @@
 #include "ld/ld.h"
 #include "ld/lang/statements.h"
 #include "ld/lang/symbols.h"
+#include "ld/link_run.h"
 #include "ld/messages.h"
 #include "ld/script/expressions.h"
 #include "ld/search.h"
@@ -227,22 +228,22 @@ void default_syslib_command(const char *) { ld_info("%S SYSLIB ignored\n", here)
 void default_hll_command(const char *) { ld_info("%S HLL ignored\n", here); }
 
 void default_output_arch_setup() {
-  vof *output = link_info.output_file;
+  vof *output = the_link().link_info.output_file;
   // A machine the output cannot take shows when the output is written.
   (void)vof_set_arch_mach(output, output_architecture, output_machine);
   const char *target = output->vector->format_name;
-  vof_set_emulation_max_page_size(target, config.maxpagesize);
-  vof_set_emulation_common_page_size(target, config.commonpagesize);
+  vof_set_emulation_max_page_size(target, the_link().config.maxpagesize);
+  vof_set_emulation_common_page_size(target, the_link().config.commonpagesize);
 }
 
 void default_link_finishing() {
-  if (!vof_link_relocatable(&link_info))
-    _vof_fix_symbols_in_excluded_sections(link_info.output_file, &link_info);
+  if (!vof_link_relocatable(&the_link().link_info))
+    _vof_fix_symbols_in_excluded_sections(the_link().link_info.output_file, &the_link().link_info);
 }
 
 void default_scripts_parsed() {
   if (entry_symbol == nullptr) return;
-  bool executable = link_info.output_kind == output_executable;
+  bool executable = the_link().link_info.output_kind == output_executable;
   if (!executable && !entry_from_command_line) return;
   if (entry_from_command_line) {
     // A command-line entry that reads as a whole number is an address.
@@ -259,13 +260,14 @@ void default_nothing() {}
 
 void sparc_init_defaults() {
   set_output_arch("sparc", vof_scan_arch("sparc"));
-  current_input_flags.bits |= input_flag_dynamic;
-  config.has_shared = true;
-  config.separate_code = false;
+  the_link().current_input_flags.bits |= input_flag_dynamic;
+  the_link().config.has_shared = true;
+  the_link().config.separate_code = false;
 }
 
 void sparc_scripts_parsed() {
-  if (link_info.output_kind == output_pie) link_info.dynamic_flags_1 |= DF_1_PIE;
+  if (the_link().link_info.output_kind == output_pie)
+    the_link().link_info.dynamic_flags_1 |= DF_1_PIE;
   default_scripts_parsed();
 }
 
@@ -296,16 +298,18 @@ constexpr script_choice dynamic_script_choices[] = {
 }  // namespace
 
 builtin_script choose_builtin_script() {
-  if (link_info.output_kind == output_relocatable)
-    return config.build_constructors ? builtin_script::relocatable_ctors
-                                     : builtin_script::relocatable;
-  if (!config.text_read_only) return builtin_script::omagic;
-  if (!config.magic_demand_paged) return builtin_script::nmagic;
-  bool combreloc = link_info.combine_relocs;
-  bool now_relro = combreloc && link_extra.relro && (link_info.dynamic_flags & DF_BIND_NOW) != 0;
+  if (the_link().link_info.output_kind == output_relocatable)
+    return the_link().config.build_constructors ? builtin_script::relocatable_ctors
+                                                : builtin_script::relocatable;
+  if (!the_link().config.text_read_only) return builtin_script::omagic;
+  if (!the_link().config.magic_demand_paged) return builtin_script::nmagic;
+  bool combreloc = the_link().link_info.combine_relocs;
+  bool now_relro = combreloc && the_link().link_extra.relro &&
+                   (the_link().link_info.dynamic_flags & DF_BIND_NOW) != 0;
   for (const script_choice &choice : dynamic_script_choices) {
     if (choice.output_kinds != 0 &&
-        (choice.output_kinds & kind_bit(static_cast<vof_output_kind>(link_info.output_kind))) == 0)
+        (choice.output_kinds &
+         kind_bit(static_cast<vof_output_kind>(the_link().link_info.output_kind))) == 0)
       continue;
     if (choice.needs_combreloc && !combreloc) continue;
     if (choice.needs_now_relro && !now_relro) continue;

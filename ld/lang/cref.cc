@@ -15,6 +15,7 @@
 #include "ld/ld.h"
 #include "ld/lang/regions.h"
 #include "ld/lang/statements.h"
+#include "ld/link_run.h"
 #include "ld/messages.h"
 #include "ld/script/expressions.h"
 #include "ld/script/grammar.h"
@@ -58,7 +59,7 @@ int compare_set_elements(const set_element &a, const set_element &b) {
 }
 
 void print_set_element_line(const constructor_set &set, const set_element &e) {
-  if (config.map_file == nullptr) return;
+  if (the_link().config.map_file == nullptr) return;
   if (!set_map_header_printed) {
     ld_map_info("\nSet                 Symbol\n\n");
     set_map_header_printed = true;
@@ -78,11 +79,11 @@ void print_set_element_line(const constructor_set &set, const set_element &e) {
 }
 
 void build_one_set(constructor_set &set) {
-  vof *output = link_info.output_file;
+  vof *output = the_link().link_info.output_file;
   const char *set_name = set.symbol->root.string;
   const vof_reloc_howto *howto = vof_howto_for_reloc_code(output, set.code);
   if (howto == nullptr) {
-    if (vof_link_relocatable(&link_info)) {
+    if (vof_link_relocatable(&the_link().link_info)) {
       ld_report("%P%X: %s does not support reloc %s for set %s\n", output->vector->format_name,
                 vof_reloc_code_name(set.code), set_name);
       return;
@@ -123,7 +124,7 @@ void build_one_set(constructor_set &set) {
   for (const set_element &e : set.elements) {
     print_set_element_line(set, e);
     if (!vof_is_abs_section(e.section)) e.section->flags |= KEEP;
-    if (vof_link_relocatable(&link_info))
+    if (vof_link_relocatable(&the_link().link_info))
       add_reloc_statement(set.code, howto, e.section, e.name, new_int_node(e.value));
     else
       add_data_statement(keyword, new_section_value_node(e.section, e.value));
@@ -150,13 +151,13 @@ std::optional<cref_map> cref_snapshot;
 bool snapshot_taken_without_table = false;
 
 vof_link_hash_entry *main_lookup(const char *name) {
-  if (link_info.hash == nullptr) return nullptr;
-  return vof_link_hash_lookup(link_info.hash, name, false, false, true);
+  if (the_link().link_info.hash == nullptr) return nullptr;
+  return vof_link_hash_lookup(the_link().link_info.hash, name, false, false, true);
 }
 
 std::string demangled(const std::string &name) {
-  char *plain =
-      vof_demangle_symbol(link_info.output_file, name.c_str(), DEMANGLE_PARAMS | DEMANGLE_ANSI);
+  char *plain = vof_demangle_symbol(the_link().link_info.output_file, name.c_str(),
+                                    DEMANGLE_PARAMS | DEMANGLE_ANSI);
   if (plain == nullptr) return name;
   std::string out = plain;
   std::free(plain);
@@ -376,9 +377,9 @@ void print_cross_references(FILE *stream) {
   std::vector<row> rows;
   rows.reserve(cref_table->size());
   for (const auto &[name, entry] : *cref_table)
-    rows.push_back(row{&name, demangling ? demangled(name) : name, &entry});
+    rows.push_back(row{&name, the_link().demangling ? demangled(name) : name, &entry});
   std::sort(rows.begin(), rows.end(), [](const row &a, const row &b) {
-    int order = demangling ? a.shown.compare(b.shown) : a.name->compare(*b.name);
+    int order = the_link().demangling ? a.shown.compare(b.shown) : a.name->compare(*b.name);
     return order != 0 ? order < 0 : *a.name < *b.name;
   });
   for (const row &r : rows) {

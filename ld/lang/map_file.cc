@@ -16,6 +16,7 @@
 #include "ld/lang/regions.h"
 #include "ld/lang/sizing.h"
 #include "ld/ld.h"
+#include "ld/link_run.h"
 #include "ld/messages.h"
 #include "ld/script/expressions.h"
 #include "ld/script/grammar.h"
@@ -43,7 +44,7 @@ bool is_defined(const vof_link_hash_entry *h) {
 
 bool in_output(const vof_section *section) {
   return section->output_section != nullptr &&
-         section->output_section->owner == link_info.output_file;
+         section->output_section->owner == the_link().link_info.output_file;
 }
 
 uint64_t target_size(uint64_t octets) { return octets >> octets_per_byte_shift; }
@@ -80,7 +81,8 @@ bool collect_section_symbol(vof_link_hash_entry *h, void *) {
   if (h->type == link_hash_warning) h = h->u.indirect.link;
   if (h == nullptr || !is_defined(h)) return true;
   vof_section *section = h->u.def.section;
-  if (section == nullptr || section->owner == nullptr || section->owner == link_info.output_file)
+  if (section == nullptr || section->owner == nullptr ||
+      section->owner == the_link().link_info.output_file)
     return true;
   section_symbols[section].push_back(h);
   return true;
@@ -141,8 +143,8 @@ void print_assignment(assignment_statement *statement, output_section_statement 
       if (is_dot) map_dot = value;
     } else {
       vof_link_hash_entry *h =
-          link_info.hash != nullptr
-              ? vof_link_hash_lookup(link_info.hash, target, false, false, true)
+          the_link().link_info.hash != nullptr
+              ? vof_link_hash_lookup(the_link().link_info.hash, target, false, false, true)
               : nullptr;
       if (h != nullptr && is_defined(h) && h->u.def.section != nullptr)
         ld_map_info("[0x%V]", symbol_address(h));
@@ -264,7 +266,7 @@ void print_memory_configuration() {
 }  // namespace
 
 void map_print_as_needed_notes() {
-  if (config.map_file == nullptr || as_needed_notes.empty()) return;
+  if (the_link().config.map_file == nullptr || as_needed_notes.empty()) return;
   ld_map_info("%s", "\nAs-needed library included to satisfy reference by file (symbol)\n\n");
   for (const as_needed_note &note : as_needed_notes) {
     std::string line = note.library;
@@ -281,15 +283,16 @@ void map_print_as_needed_notes() {
 }
 
 void map_print_common_symbol(const char *name, uint64_t size, vof *file) {
-  if (config.map_file == nullptr) return;
+  if (the_link().config.map_file == nullptr) return;
   if (!common_header_printed) {
     ld_map_info("\nAllocating common symbols\n");
     ld_map_info("Common symbol       size              file\n\n");
     common_header_printed = true;
   }
   std::string line = name;
-  char *plain =
-      demangling ? vof_demangle_symbol(link_info.output_file, name, DEMANGLE_PARAMS) : nullptr;
+  char *plain = the_link().demangling
+                    ? vof_demangle_symbol(the_link().link_info.output_file, name, DEMANGLE_PARAMS)
+                    : nullptr;
   if (plain != nullptr) {
     line = plain;
     std::free(plain);
@@ -425,22 +428,23 @@ void write_map_file() {
   print_memory_configuration();
   ld_map_info("\nLinker script and memory map\n\n");
   section_symbols.clear();
-  if (link_info.hash != nullptr)
-    vof_link_hash_for_each(link_info.hash, collect_section_symbol, nullptr);
+  if (the_link().link_info.hash != nullptr)
+    vof_link_hash_for_each(the_link().link_info.hash, collect_section_symbol, nullptr);
   advance_layout_pass();
   for (link_statement *s = statement_list_main.head; s != nullptr; s = s->next)
     map_print_statement(s, absolute_output_section);
-  if (config.map_file != nullptr)
-    emulation_map_file_extra(link_info.output_file, &link_info, config.map_file);
+  if (the_link().config.map_file != nullptr)
+    emulation_map_file_extra(the_link().link_info.output_file, &the_link().link_info,
+                             the_link().config.map_file);
   section_symbols.clear();
 }
 
 void debug_print_statements(link_statement *statement, int count) {
-  FILE *saved = config.map_file;
-  config.map_file = stderr;
+  FILE *saved = the_link().config.map_file;
+  the_link().config.map_file = stderr;
   for (; statement != nullptr && count != 0; statement = statement->next, --count)
     map_print_statement(statement, absolute_output_section);
-  config.map_file = saved;
+  the_link().config.map_file = saved;
 }
 
 void map_file_reset() {

@@ -14,6 +14,7 @@
 
 #include "ld/lang/layout.h"
 #include "ld/lang/orphans.h"
+#include "ld/link_run.h"
 #include "ld/messages.h"
 #include "ld/options.h"
 #include "ld/script/tokens.h"
@@ -120,7 +121,7 @@ wild_statement *lang_new_wild(wildcard_spec *file_spec, section_pattern *pattern
       w->filename = nullptr;
     } else {
       w->filename = file_spec->name;
-      if (!wildcardp(file_spec->name)) has_input_file = true;
+      if (!wildcardp(file_spec->name)) the_link().has_input_file = true;
     }
   }
   if (file_spec != nullptr) {
@@ -202,7 +203,9 @@ std::vector<std::string> unique_section_patterns;
 // Once link orders are built the output sections' map lists hold them.
 bool output_section_maps_cleared = false;
 
-char archive_separator() { return link_info.wrap_char != 0 ? link_info.wrap_char : ':'; }
+char archive_separator() {
+  return the_link().link_info.wrap_char != 0 ? the_link().link_info.wrap_char : ':';
+}
 
 const char *archive_name_of(const vof *file) {
   return file != nullptr && file->containing_archive != nullptr
@@ -730,7 +733,7 @@ void map_wild_statement(wild_statement *wild, output_section_statement *output) 
 // ------------------------------------------------------------ output sections
 
 output_section_statement *section_user_data(const vof_section *section) {
-  if (section == nullptr || section->owner != link_info.output_file) return nullptr;
+  if (section == nullptr || section->owner != the_link().link_info.output_file) return nullptr;
   return static_cast<output_section_statement *>(section->client_data);
 }
 
@@ -741,7 +744,7 @@ void add_unique_section_name(const char *pattern) {
 }
 
 bool is_unique_section(const vof_section *section, const output_section_statement *output) {
-  if (vof_link_relocatable(&link_info) && (section->flags & GROUP) != 0)
+  if (vof_link_relocatable(&the_link().link_info) && (section->flags & GROUP) != 0)
     return output == nullptr || std::strcmp(output->name, "/DISCARD/") != 0;
   for (const std::string &p : unique_section_patterns)
     if (match_name(p.c_str(), section->name)) return true;
@@ -751,7 +754,7 @@ bool is_unique_section(const vof_section *section, const output_section_statemen
 void make_output_section(output_section_statement *statement, uint32_t flags) {
   if (std::strcmp(statement->name, "/DISCARD/") == 0)
     ld_report("%P%F: Illegal use of `%s' section\n", statement->name);
-  vof *output = link_info.output_file;
+  vof *output = the_link().link_info.output_file;
   if (statement->constraint != tok::SPECIAL)
     statement->section = vof_section_by_name(output, statement->name);
   if (statement->section == nullptr)
@@ -817,8 +820,8 @@ bool flags_accept(section_flag_info *flags, vof_section *section) {
   info.excluded = flags->forbidden;
   info.list = elements.empty() ? nullptr : elements.data();
   info.initialised = flags->evaluated ? 1 : 0;
-  vof *output = link_info.output_file;
-  bool accepted = output->vector->op_section_flags_lookup(&link_info, &info, section);
+  vof *output = the_link().link_info.output_file;
+  bool accepted = output->vector->op_section_flags_lookup(&the_link().link_info, &info, section);
   flags->required = static_cast<uint32_t>(info.required);
   flags->forbidden = static_cast<uint32_t>(info.excluded);
   flags->evaluated = info.initialised != 0;
@@ -842,11 +845,12 @@ void append_to_section_map(vof_section *output, vof_section *input) {
 
 void attach_input_section(statement_list *list, vof_section *section, section_flag_info *flags,
                           output_section_statement *output) {
-  bool discard = std::strcmp(output->name, "/DISCARD/") == 0 ||
-                 ((link_info.strip == strip_debugger || link_info.strip == strip_all) &&
-                  (section->flags & DEBUGGING) != 0) ||
-                 (section->flags & EXCLUDE) != 0 ||
-                 ((section->flags & GROUP) != 0 && link_info.resolve_groups);
+  bool discard =
+      std::strcmp(output->name, "/DISCARD/") == 0 ||
+      ((the_link().link_info.strip == strip_debugger || the_link().link_info.strip == strip_all) &&
+       (section->flags & DEBUGGING) != 0) ||
+      (section->flags & EXCLUDE) != 0 ||
+      ((section->flags & GROUP) != 0 && the_link().link_info.resolve_groups);
   if (discard) {
     if (section->output_section == nullptr) section->output_section = vof_abs_section_ptr;
     return;
@@ -855,14 +859,15 @@ void attach_input_section(statement_list *list, vof_section *section, section_fl
   if (section->output_section != nullptr) return;
 
   uint32_t working = section->flags & ~uint32_t{NEVER_LOAD};
-  if (!vof_link_relocatable(&link_info)) working &= ~uint32_t{LINK_ONCE | LINK_DUPLICATES | RELOC};
+  if (!vof_link_relocatable(&the_link().link_info))
+    working &= ~uint32_t{LINK_ONCE | LINK_DUPLICATES | RELOC};
   switch (output->section_type) {
     case section_type_noalloc:
       working &= ~uint32_t{ALLOC};
       break;
     case section_type_noload:
       working |= NEVER_LOAD;
-      if (vof_flavour_of(link_info.output_file) == FLAVOUR_ELF)
+      if (vof_flavour_of(the_link().link_info.output_file) == FLAVOUR_ELF)
         working &= ~uint32_t{LOAD | HAS_CONTENTS};
       else
         working &= ~uint32_t{ALLOC | LOAD};
@@ -888,8 +893,8 @@ void attach_input_section(statement_list *list, vof_section *section, section_fl
     // With the link information, so that a final link takes the input's
     // section type although the output lost RELOC and the link-once and
     // duplicate bits.
-    (void)link_info.output_file->vector->op_init_private_section_data(
-        section->owner, section, link_info.output_file, out, &link_info);
+    (void)the_link().link_info.output_file->vector->op_init_private_section_data(
+        section->owner, section, the_link().link_info.output_file, out, &the_link().link_info);
     if ((working & MERGE) != 0) out->entry_size = section->entry_size;
   }
   if (section->alignment_power > out->alignment_power)
@@ -956,7 +961,7 @@ void map_data_statement(data_statement *data, output_section_statement *output) 
   prepare_expression_sections(data->expression);
   if (output == nullptr) return;
   uint32_t flags = 0;
-  bool elf = vof_flavour_of(link_info.output_file) == FLAVOUR_ELF;
+  bool elf = vof_flavour_of(the_link().link_info.output_file) == FLAVOUR_ELF;
   switch (output->section_type) {
     case section_type_normal:
     case section_type_overlay:
@@ -1049,8 +1054,9 @@ void map_inputs_to_outputs(link_statement *first, const char *target,
 }
 
 void apply_sort_section_option(link_statement *first) {
-  if (config.sort_section == section_sort_none) return;
-  if (config.sort_section > 2) ld_internal_error(__FILE__, __LINE__, "apply_sort_section_option");
+  if (the_link().config.sort_section == section_sort_none) return;
+  if (the_link().config.sort_section > 2)
+    ld_internal_error(__FILE__, __LINE__, "apply_sort_section_option");
   struct walker {
     static void apply(link_statement *s, bool inside_init_fini) {
       for (; s != nullptr; s = s->next) {
@@ -1076,7 +1082,7 @@ void apply_sort_section_option(link_statement *first) {
       }
     }
     static int sorted_with_option(int kind) {
-      bool by_name = config.sort_section == section_sort_by_name;
+      bool by_name = the_link().config.sort_section == section_sort_by_name;
       if (kind == sort_none) return by_name ? sort_by_name : sort_by_alignment;
       if (kind == sort_by_name && !by_name) return sort_by_name_alignment;
       if (kind == sort_by_alignment && by_name) return sort_by_alignment_name;

@@ -13,6 +13,7 @@
 #include "ld/lang/regions.h"
 #include "ld/lang/sizing.h"
 #include "ld/ld.h"
+#include "ld/link_run.h"
 #include "ld/messages.h"
 #include "ld/script/expressions.h"
 #include "ld/script/tokens.h"
@@ -24,7 +25,7 @@ output_section_statement *default_common_output = nullptr;
 
 namespace {
 
-vof *output_file() { return link_info.output_file; }
+vof *output_file() { return the_link().link_info.output_file; }
 
 void section_list_remove(vof *file, vof_section *s) {
   if (s->prev != nullptr)
@@ -68,7 +69,8 @@ bool in_section_list(vof *file, const vof_section *s) {
 bool loaded_or_allocated(const vof_section *s) { return (s->flags & (LOAD | ALLOC)) != 0; }
 
 void give_zero_address(output_section_statement *os, const vof_section *s) {
-  if (os->address == nullptr && (vof_link_relocatable(&link_info) || !loaded_or_allocated(s)))
+  if (os->address == nullptr &&
+      (vof_link_relocatable(&the_link().link_info) || !loaded_or_allocated(s)))
     os->address = new_int_node(0);
 }
 
@@ -230,7 +232,8 @@ output_section_statement *insert_orphan_section(vof_section *section, const char
                                                 statement_list *children) {
   statement_list local;
   if (after != nullptr) push_stat_ptr(&local);
-  if (vof_link_relocatable(&link_info) || !loaded_or_allocated(section)) address = new_int_node(0);
+  if (vof_link_relocatable(&the_link().link_info) || !loaded_or_allocated(section))
+    address = new_int_node(0);
   output_section_statement **list_end = output_section_list.tail;
   output_section_statement *os = lang_begin_output_section(
       name, address, section_type_normal, nullptr, nullptr, nullptr, constraint, 0);
@@ -239,7 +242,7 @@ output_section_statement *insert_orphan_section(vof_section *section, const char
   std::string symbol_prefix;
   char leading = output_file()->vector->leading_char;
   if (leading != 0) symbol_prefix += leading;
-  if (config.build_constructors && *list_end == os && is_c_identifier(name)) {
+  if (the_link().config.build_constructors && *list_end == os && is_c_identifier(name)) {
     std::string symbol = symbol_prefix + "__start_" + name;
     start = new_provide_node(statement_strdup(symbol), new_named_node(tok::NAME, "."), false);
     add_assignment_statement(start);
@@ -318,7 +321,7 @@ namespace {
 
 void place_orphan_sections(vof_section *s, input_statement *input) {
   if (input->has(input_flag_just_syms)) {
-    input->the_file->vector->op_link_just_symbols(s, &link_info);
+    input->the_file->vector->op_link_just_symbols(s, &the_link().link_info);
     return;
   }
   if ((s->flags & EXCLUDE) != 0) {
@@ -326,29 +329,31 @@ void place_orphan_sections(vof_section *s, input_statement *input) {
     return;
   }
   if (std::strcmp(s->name, "COMMON") == 0) {
-    if (vof_link_relocatable(&link_info) && !config.force_common_definition) return;
+    if (vof_link_relocatable(&the_link().link_info) && !the_link().config.force_common_definition)
+      return;
     if (default_common_output == nullptr)
       default_common_output = output_section_get(".bss", 0, true);
     attach_input_section(&default_common_output->children, s, nullptr, default_common_output);
     return;
   }
-  if (config.orphan_handling == orphan_handling_discard) {
+  if (the_link().config.orphan_handling == orphan_handling_discard) {
     output_section_statement *os = output_section_get("/DISCARD/", 0, true);
     give_zero_address(os, s);
     attach_input_section(&os->children, s, nullptr, os);
     return;
   }
-  if (config.orphan_handling == orphan_handling_error)
+  if (the_link().config.orphan_handling == orphan_handling_error)
     ld_report("%X%P: error: unplaced orphan section `%A' from `%B'.\n", s, s->owner);
-  int constraint =
-      config.unique_orphan_sections || is_unique_section(s, nullptr) ? int{tok::SPECIAL} : 0;
+  int constraint = the_link().config.unique_orphan_sections || is_unique_section(s, nullptr)
+                       ? int{tok::SPECIAL}
+                       : 0;
   output_section_statement *os = emulation_orphan_placement(s, s->name, constraint);
   if (os == nullptr) {
     os = output_section_get(s->name, constraint, true);
     give_zero_address(os, s);
     attach_input_section(&os->children, s, nullptr, os);
   }
-  if (config.orphan_handling == orphan_handling_warn)
+  if (the_link().config.orphan_handling == orphan_handling_warn)
     ld_report("%P: warning: orphan section `%A' from `%B' being placed in section `%s'.\n", s,
               s->owner, os->name);
 }
@@ -488,7 +493,7 @@ void strip_empty_output_sections() {
     for (auto *in = static_cast<vof_section *>(s->map_head); in != nullptr && !needed;
          in = static_cast<vof_section *>(in->map_head))
       if ((in->flags & EXCLUDE) == 0 &&
-          ((in->flags & CREATED_BY_LINKER) != 0 || link_info.keep_relocs))
+          ((in->flags & CREATED_BY_LINKER) != 0 || the_link().link_info.keep_relocs))
         needed = true;
     if (needed) continue;
     if (!os->dot_relative) os->ignored = true;

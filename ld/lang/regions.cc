@@ -11,6 +11,7 @@
 
 #include "ld/lang/mapping.h"
 #include "ld/ld.h"
+#include "ld/link_run.h"
 #include "ld/messages.h"
 #include "ld/script/expressions.h"
 #include "ld/script/tokens.h"
@@ -257,7 +258,7 @@ void add_nocrossref_list(name_node *list) {
   n->list = list;
   n->next = nocrossref_lists;
   nocrossref_lists = n;
-  link_info.notice_all = 1;
+  the_link().link_info.notice_all = 1;
 }
 
 void add_program_header(const char *name, expression_tree *type, bool filehdr, bool phdrs,
@@ -316,11 +317,11 @@ void check_region_fit(output_section_statement *statement, memory_region *region
   if (fits) return;
   if (address != nullptr) {
     ld_report("%X%P: address 0x%v of %B section `%s' is not within region `%s'\n", region->current,
-              link_info.output_file, statement->name, region->names.name);
+              the_link().link_info.output_file, statement->name, region->names.name);
   } else if (!region->had_full_message) {
     region->had_full_message = true;
-    ld_report("%X%P: %B section `%s' will not fit in region `%s'\n", link_info.output_file,
-              statement->name, region->names.name);
+    ld_report("%X%P: %B section `%s' will not fit in region `%s'\n",
+              the_link().link_info.output_file, statement->name, region->names.name);
   }
 }
 
@@ -376,8 +377,8 @@ void record_program_headers() {
         flags_valid ? static_cast<uint32_t>(expression_int(p->flags, 0, "phdr flags")) : 0;
     bool at_valid = p->at != nullptr;
     uint64_t at = at_valid ? expression_vma(p->at, 0, "phdr load address") : 0;
-    if (!vof_record_phdr(link_info.output_file, p->type, flags_valid, flags, at_valid, at,
-                         p->filehdr, p->phdrs, static_cast<unsigned>(sections.size()),
+    if (!vof_record_phdr(the_link().link_info.output_file, p->type, flags_valid, flags, at_valid,
+                         at, p->filehdr, p->phdrs, static_cast<unsigned>(sections.size()),
                          sections.data()))
       ld_report("%F%P: vof_record_phdr failed: %E\n");
   }
@@ -394,7 +395,8 @@ bool segment_assignment_override(vof_link_info *, vof *, vof_section *section,
                                  vof_section *previous, bool new_segment) {
   if (new_segment) return true;
   if (section == nullptr || previous == nullptr) return new_segment;
-  if (config.separate_code && ((section->flags ^ previous->flags) & CODE) != 0) return true;
+  if (the_link().config.separate_code && ((section->flags ^ previous->flags) & CODE) != 0)
+    return true;
   output_section_statement *a = output_section_get(section->name, 0, false);
   output_section_statement *b = output_section_get(previous->name, 0, false);
   if (a == nullptr || b == nullptr) return new_segment;

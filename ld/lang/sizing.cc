@@ -11,6 +11,7 @@
 #include "ld/lang/mapping.h"
 #include "ld/lang/regions.h"
 #include "ld/ld.h"
+#include "ld/link_run.h"
 #include "ld/messages.h"
 #include "ld/script/expressions.h"
 #include "ld/script/tokens.h"
@@ -51,7 +52,7 @@ uint64_t align_power(uint64_t value, unsigned power) {
 // .tbss: thread-local without contents to load.
 bool is_tbss(const vof_section *s) { return (s->flags & (THREAD_LOCAL | LOAD)) == THREAD_LOCAL; }
 
-bool output_is_elf() { return vof_flavour_of(link_info.output_file) == FLAVOUR_ELF; }
+bool output_is_elf() { return vof_flavour_of(the_link().link_info.output_file) == FLAVOUR_ELF; }
 
 memory_region *default_memory_region() { return memory_region_get("*default*", false); }
 
@@ -90,7 +91,7 @@ uint64_t place_input_section(link_statement *previous, link_statement **slot, st
   vof_section *o = i->output_section;
   if (relax_again != nullptr && (i->flags & EXCLUDE) == 0 && i->info_type != INFO_JUST_SYMS) {
     bool again = false;
-    if (!vof_relax_one_section(i->owner, i, &link_info, &again))
+    if (!vof_relax_one_section(i->owner, i, &the_link().link_info, &again))
       ld_report("%P%F: can't relax section: %E\n");
     if (again) *relax_again = true;
   }
@@ -117,8 +118,8 @@ uint64_t place_input_section(link_statement *previous, link_statement **slot, st
 }
 
 void report_missing_region(output_section_statement *os) {
-  if (config.section_check_mode > 0 ||
-      (config.section_check_mode < 0 && !vof_link_relocatable(&link_info)))
+  if (the_link().config.section_check_mode > 0 ||
+      (the_link().config.section_check_mode < 0 && !vof_link_relocatable(&the_link().link_info)))
     ld_report("%P%F: error: no memory region specified for loadable section `%s'\n", os->name);
   else
     ld_report("%P: warning: no memory region specified for loadable section `%s'\n", os->name);
@@ -158,8 +159,8 @@ uint64_t size_output_section(output_section_statement *os, uint64_t dot, bool *r
       if (os->region == nullptr || ((s->flags & (ALLOC | LOAD)) != 0 && os->region == fallback))
         os->region = default_region_for(s->flags);
       bool allocated = (s->flags & ALLOC) != 0 && !is_tbss(s);
-      if (!os->ignored && allocated && !vof_link_relocatable(&link_info) && check_regions &&
-          expression_state.phase != phase_mark &&
+      if (!os->ignored && allocated && !vof_link_relocatable(&the_link().link_info) &&
+          check_regions && expression_state.phase != phase_mark &&
           std::strcmp(os->region->names.name, "*default*") == 0 && script_declared_regions())
         report_missing_region(os);
       newdot = os->region->current;
@@ -171,7 +172,7 @@ uint64_t size_output_section(output_section_statement *os, uint64_t dot, bool *r
       uint64_t before = newdot;
       newdot = align_power(newdot, static_cast<unsigned>(alignment));
       if (newdot != before && expression_state.phase != phase_mark &&
-          (config.warn_section_align || os->address != nullptr))
+          (the_link().config.warn_section_align || os->address != nullptr))
         ld_report("%P: warning: changing start of section %s by %lu bytes\n", os->name,
                   static_cast<unsigned long>(newdot - before));
       alignment_delta = newdot - before;
@@ -222,9 +223,10 @@ uint64_t size_output_section(output_section_statement *os, uint64_t dot, bool *r
   os->processed_lma = true;
   if (s == vof_abs_section_ptr || os->ignored) return dot;
 
-  uint64_t delta = !is_tbss(s) || vof_link_relocatable(&link_info) ? to_address(s->size) : 0;
+  uint64_t delta =
+      !is_tbss(s) || vof_link_relocatable(&the_link().link_info) ? to_address(s->size) : 0;
   if (!is_tbss(s) && (s->flags & ALLOC) != 0 && os->load_region == nullptr &&
-      !vof_link_relocatable(&link_info) &&
+      !vof_link_relocatable(&the_link().link_info) &&
       (s->size != 0 || (r->last_output_section == nullptr && s->vma != s->lma) ||
        (r->last_output_section != nullptr && r->last_output_section->section != nullptr &&
         dot >= r->last_output_section->section->vma)))
@@ -271,7 +273,7 @@ bool is_assignment_to_symbol(const expression_tree *e) {
 }  // namespace
 
 void compute_octets_per_byte() {
-  unsigned opb = vof_octets_per_byte(link_info.output_file);
+  unsigned opb = vof_octets_per_byte(the_link().link_info.output_file);
   if (opb == 0 || (opb & (opb - 1)) != 0)
     ld_internal_error(__FILE__, __LINE__, "compute_octets_per_byte");
   octets_per_byte_shift = 0;
@@ -307,7 +309,7 @@ uint64_t lang_size_sections_1(statement_list *list, output_section_statement *os
                                    relax_again, check_regions);
         break;
       case statement_kind::object_symbols:
-        link_info.object_symbols_section = os->section;
+        the_link().link_info.object_symbols_section = os->section;
         break;
       case statement_kind::fill: {
         auto *f = static_cast<fill_statement *>(s);
@@ -403,7 +405,8 @@ void reset_regions_and_sizes() {
     os->processed_vma = false;
     os->processed_lma = false;
   }
-  for (vof_section *s = link_info.output_file->first_section; s != nullptr; s = s->next) {
+  for (vof_section *s = the_link().link_info.output_file->first_section; s != nullptr;
+       s = s->next) {
     s->raw_size = s->size;
     s->size = 0;
   }
@@ -415,10 +418,11 @@ void size_sections(bool *relax_again, bool check_regions) {
   ds.phase = segment_none;
   size_sections_pass(relax_again, check_regions);
   uint64_t page = ds.pagesize != 0 ? ds.pagesize : 1;
-  if (ds.phase == segment_end_seen && link_extra.relro && ds.relro_end != 0) {
+  if (ds.phase == segment_end_seen && the_link().link_extra.relro && ds.relro_end != 0) {
     uint64_t rounded_end = (ds.relro_end + page - 1) & ~(page - 1);
     uint64_t desired_end = rounded_end - ds.relro_offset;
-    for (vof_section *s = link_info.output_file->last_section; s != nullptr; s = s->prev) {
+    for (vof_section *s = the_link().link_info.output_file->last_section; s != nullptr;
+         s = s->prev) {
       if ((s->flags & ALLOC) == 0) continue;
       if (s->vma < ds.base || s->vma >= ds.relro_end - ds.relro_offset) continue;
       uint64_t size = is_tbss(s) ? 0 : to_address(s->size);
@@ -456,8 +460,8 @@ void size_sections(bool *relax_again, bool check_regions) {
 }
 
 void relax_sections(bool need_layout) {
-  if (static_cast<unsigned>(link_extra.relax_state) <= 1) {
-    for (int pass = 0; pass < link_extra.relax_pass; ++pass) {
+  if (static_cast<unsigned>(the_link().link_extra.relax_state) <= 1) {
+    for (int pass = 0; pass < the_link().link_extra.relax_pass; ++pass) {
       bool again = true;
       while (again) {
         run_assignments(phase_assigning);
@@ -491,7 +495,7 @@ uint64_t lang_do_assignments_1(statement_list *list, output_section_statement *o
         }
         (void)lang_do_assignments_1(&o->children, o, o->fill, o->section->vma, found_end);
         dot = o->section->vma;
-        if (!is_tbss(o->section) || vof_link_relocatable(&link_info))
+        if (!is_tbss(o->section) || vof_link_relocatable(&the_link().link_info))
           dot += to_address(o->section->size);
         if (o->end_expression != nullptr) fold_tree(o->end_expression, vof_abs_section_ptr, &dot);
         break;
@@ -597,7 +601,7 @@ output_section_statement *next_output_statement() {
 }  // namespace
 
 vof_section *section_for_assignment() {
-  vof *out = link_info.output_file;
+  vof *out = the_link().link_info.output_file;
   if (current_assignment_output == nullptr || prefer_next_section) {
     output_section_statement *os = next_output_statement();
     while (os != nullptr && !os->after_end && (os->section == nullptr || gone(os->section)))
@@ -626,7 +630,7 @@ void note_relro_input(wild_statement *, section_pattern *, vof_section *section,
                       section_flag_info *, input_statement *, void *data) {
   auto *search = static_cast<relro_search *>(data);
   vof_section *o = section->output_section;
-  if (o == nullptr || o->owner != link_info.output_file) return;
+  if (o == nullptr || o->owner != the_link().link_info.output_file) return;
   if ((o->flags & EXCLUDE) != 0 || (o->flags & ALLOC) == 0 || is_tbss(o)) return;
   if (section->size != 0) search->found = true;
 }

@@ -14,6 +14,7 @@
 #include "ld/lang/regions.h"
 #include "ld/lang/symbols.h"
 #include "ld/lang/versions.h"
+#include "ld/link_run.h"
 #include "ld/messages.h"
 #include "ld/script/expressions.h"
 #include "ld/script/grammar.h"
@@ -149,7 +150,7 @@ target_statement *add_target_statement(const char *name) {
 
 output_statement *add_output_file_statement() {
   auto *s = statement_alloc<output_statement>();
-  s->name = statement_strdup(output_filename);
+  s->name = statement_strdup(the_link().output_filename);
   return append_new(s);
 }
 
@@ -166,23 +167,23 @@ insert_statement *add_insert_statement(const char *where, bool is_before) {
   s->where = statement_strdup(where);
   s->is_before = is_before;
   // The default script is still to be read after the one that said INSERT.
-  saved_script_handle = previous_script_handle;
+  the_link().saved_script_handle = the_link().previous_script_handle;
   return append_new(s);
 }
 
 void set_output_filename(const char *name, bool from_script) {
   if (from_script && output_filename_from_command_line) return;
   if (!from_script) output_filename_from_command_line = true;
-  output_filename = name;
+  the_link().output_filename = name;
 }
 
 void set_output_format(const char *name, const char *big_endian, const char *little_endian,
                        bool from_script) {
   if (from_script && output_target != nullptr) return;
   const char *chosen = name;
-  if (command_line.endian == endian_big && big_endian != nullptr)
+  if (the_link().command_line.endian == endian_big && big_endian != nullptr)
     chosen = big_endian;
-  else if (command_line.endian == endian_little && little_endian != nullptr)
+  else if (the_link().command_line.endian == endian_little && little_endian != nullptr)
     chosen = little_endian;
   output_target = chosen != nullptr ? statement_strdup(chosen) : nullptr;
 }
@@ -219,13 +220,13 @@ void enable_script_features(const char *text) {
 }
 
 input_statement *make_input_statement(const char *name, int kind, const char *target, bool append) {
-  has_input_file = true;
+  the_link().has_input_file = true;
   auto *p = statement_alloc<input_statement>();
   if (append) statement_list_append(current_statement_list, p);
   p->target = target != nullptr ? statement_strdup(target) : nullptr;
   constexpr uint16_t copied = input_flag_sysrooted | input_flag_dynamic | input_flag_add_needed |
                               input_flag_as_needed | input_flag_whole_archive;
-  p->flags = current_input_flags.bits & copied;
+  p->flags = the_link().current_input_flags.bits & copied;
   p->script_depth = new_input_script_depth;
   const char *copy = name != nullptr ? statement_strdup(name) : nullptr;
   switch (kind) {
@@ -268,12 +269,13 @@ input_statement *make_input_statement(const char *name, int kind, const char *ta
 
 input_statement *lang_new_input(const char *name, int kind, const char *target) {
   if (name != nullptr && name[0] == '=') {
-    std::string path = sysroot + (name + 1);
-    uint16_t saved = current_input_flags.bits;
-    current_input_flags.bits &= static_cast<uint16_t>(~input_flag_sysrooted);
+    std::string path = the_link().sysroot + (name + 1);
+    uint16_t saved = the_link().current_input_flags.bits;
+    the_link().current_input_flags.bits &= static_cast<uint16_t>(~input_flag_sysrooted);
     input_statement *p = make_input_statement(path.c_str(), kind, target, true);
-    current_input_flags.bits = static_cast<uint16_t>(
-        (current_input_flags.bits & ~input_flag_sysrooted) | (saved & input_flag_sysrooted));
+    the_link().current_input_flags.bits =
+        static_cast<uint16_t>((the_link().current_input_flags.bits & ~input_flag_sysrooted) |
+                              (saved & input_flag_sysrooted));
     return p;
   }
   return make_input_statement(name, kind, target, true);
@@ -357,20 +359,22 @@ void register_loaded_file(input_statement *entry) {
   *loaded_file_chain.tail = entry;
   loaded_file_chain.tail = &entry->next_loaded;
   vof *file = entry->the_file;
-  for (vof *f = link_info.input_files; f != nullptr; f = static_cast<vof *>(f->link_slot))
+  for (vof *f = the_link().link_info.input_files; f != nullptr;
+       f = static_cast<vof *>(f->link_slot))
     if (f == file) ld_internal_error(__FILE__, __LINE__, "register_loaded_file");
-  if (file == link_info.output_file) ld_internal_error(__FILE__, __LINE__, "register_loaded_file");
-  vof **slot = &link_info.input_files;
+  if (file == the_link().link_info.output_file)
+    ld_internal_error(__FILE__, __LINE__, "register_loaded_file");
+  vof **slot = &the_link().link_info.input_files;
   while (*slot != nullptr) slot = reinterpret_cast<vof **>(&(*slot)->link_slot);
   *slot = file;
   file->link_slot = nullptr;
   file->client_data = entry;
-  vof_assign_gp_size(file, command_line.gpsize);
+  vof_assign_gp_size(file, the_link().command_line.gpsize);
   for (vof_section *section = file->first_section; section != nullptr; section = section->next) {
     if (entry->has(input_flag_just_syms)) {
-      file->vector->op_link_just_symbols(section, &link_info);
+      file->vector->op_link_just_symbols(section, &the_link().link_info);
     } else if ((file->flags & DYNAMIC) == 0) {
-      (void)vof_section_already_linked(file, section, &link_info);
+      (void)vof_section_already_linked(file, section, &the_link().link_info);
     }
   }
 }
@@ -413,9 +417,10 @@ bool load_archive(input_statement *entry) {
     if (!vof_test_format(member, vof_object))
       ld_report("%F%B: member %B in archive is not an object\n", archive, member);
     vof *substitute = member;
-    if (!link_info.callbacks->on_archive_member(&link_info, member, "--whole-archive", &substitute))
+    if (!the_link().link_info.callbacks->on_archive_member(&the_link().link_info, member,
+                                                           "--whole-archive", &substitute))
       ld_internal_error(__FILE__, __LINE__, "load_symbols");
-    if (!vof_add_symbols_to_link(substitute, &link_info)) {
+    if (!vof_add_symbols_to_link(substitute, &the_link().link_info)) {
       ld_report("%F%B: error adding symbols: %E\n", substitute);
       loaded = false;
     }
@@ -458,23 +463,23 @@ bool load_symbols(input_statement *entry, statement_list *place) {
     if (entry->script_depth >= max_script_levels)
       ld_report("%P%F: %s: linker scripts nested too deeply through INPUT or GROUP\n",
                 entry->filename);
-    input_flags_record saved = current_input_flags;
+    input_flags_record saved = the_link().current_input_flags;
     uint8_t saved_depth = new_input_script_depth;
     new_input_script_depth = static_cast<uint8_t>(entry->script_depth + 1);
     open_command_script(entry->filename);
     push_stat_ptr(place);
     constexpr uint16_t inherited = input_flag_dynamic | input_flag_add_needed |
                                    input_flag_as_needed | input_flag_whole_archive;
-    current_input_flags.bits =
-        static_cast<uint16_t>((current_input_flags.bits & ~inherited) | (entry->flags & inherited));
+    the_link().current_input_flags.bits = static_cast<uint16_t>(
+        (the_link().current_input_flags.bits & ~inherited) | (entry->flags & inherited));
     assumed_script = true;
     script_input_kind = script_input_script;
     parse_script();
     assumed_script = false;
     new_input_script_depth = saved_depth;
-    uint16_t missing = current_input_flags.bits & input_flag_missing;
-    current_input_flags = saved;
-    current_input_flags.bits |= missing;
+    uint16_t missing = the_link().current_input_flags.bits & input_flag_missing;
+    the_link().current_input_flags = saved;
+    the_link().current_input_flags.bits |= missing;
     pop_stat_ptr();
     entry->flags |= input_flag_loaded;
     return true;
@@ -483,11 +488,11 @@ bool load_symbols(input_statement *entry, statement_list *place) {
   if (emulation_known_input(entry)) return true;
   if (vof_format_of(file) == vof_object) {
     if (!entry->has(input_flag_reload)) register_loaded_file(entry);
-    if (trace_files || verbose) ld_info("%I\n", entry);
+    if (the_link().trace_files || the_link().verbose) ld_info("%I\n", entry);
   } else if (vof_format_of(file) == vof_archive) {
     if (load_archive(entry)) return entry->has(input_flag_loaded);
   }
-  if (vof_add_symbols_to_link(file, &link_info))
+  if (vof_add_symbols_to_link(file, &the_link().link_info))
     entry->flags |= input_flag_loaded;
   else
     ld_report("%F%B: error adding symbols: %E\n", file);
@@ -512,7 +517,8 @@ unsigned data_statement_size(int keyword, const char *where) {
 
 void close_unused_archives() {
   std::unordered_set<const vof *> used;
-  for (vof *f = link_info.input_files; f != nullptr; f = static_cast<vof *>(f->link_slot))
+  for (vof *f = the_link().link_info.input_files; f != nullptr;
+       f = static_cast<vof *>(f->link_slot))
     for (vof *a = f->containing_archive; a != nullptr; a = a->containing_archive) used.insert(a);
   for (input_statement *s = input_statement_chain.head; s != nullptr; s = s->next_input) {
     vof *file = s->the_file;
@@ -531,7 +537,7 @@ input_statement *find_or_load_input(const char *name) {
     }
   }
   if (found == nullptr)
-    found = make_input_statement(name, input_kind_search_file, default_target, false);
+    found = make_input_statement(name, input_kind_search_file, the_link().default_target, false);
   if (found->has(input_flag_loaded) || !found->has(input_flag_real)) return found;
   return load_symbols(found, nullptr) ? found : nullptr;
 }
@@ -544,7 +550,7 @@ void open_one(link_statement *s, int mode);
 
 void open_list(link_statement *s, int mode) {
   for (; s != nullptr; s = s->next) open_one(s, mode);
-  if ((current_input_flags.bits & input_flag_missing) != 0) ld_report("%F");
+  if ((the_link().current_input_flags.bits & input_flag_missing) != 0) ld_report("%F");
 }
 
 void open_input_statement(input_statement *entry, int mode) {
@@ -558,7 +564,7 @@ void open_input_statement(input_statement *entry, int mode) {
   }
   output_section_statement **outputs_tail = output_section_list.tail;
   statement_list local;
-  if (!load_symbols(entry, &local)) config.make_executable = false;
+  if (!load_symbols(entry, &local)) the_link().config.make_executable = false;
   if (local.head == nullptr) return;
   if (output_section_list.tail != outputs_tail) {
     ld_report("%P: warning: %s contains output sections; did you forget -T?\n", entry->filename);
@@ -591,11 +597,13 @@ void open_one(link_statement *s, int mode) {
     case statement_kind::group: {
       auto *g = static_cast<group_statement *>(s);
       for (;;) {
-        vof_link_hash_entry *undefined =
-            link_info.hash != nullptr ? link_info.hash->undefined_tail : nullptr;
+        vof_link_hash_entry *undefined = the_link().link_info.hash != nullptr
+                                             ? the_link().link_info.hash->undefined_tail
+                                             : nullptr;
         open_list(g->children.head, mode | open_force);
-        vof_link_hash_entry *after =
-            link_info.hash != nullptr ? link_info.hash->undefined_tail : nullptr;
+        vof_link_hash_entry *after = the_link().link_info.hash != nullptr
+                                         ? the_link().link_info.hash->undefined_tail
+                                         : nullptr;
         if (after == undefined) break;
       }
       break;

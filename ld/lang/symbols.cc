@@ -3,6 +3,7 @@
 #include "ld/lang/symbols.h"
 
 #include "ld/lang/layout.h"
+#include "ld/link_run.h"
 
 const char *entry_symbol = nullptr;
 bool entry_from_command_line = false;
@@ -25,7 +26,7 @@ void add_undefined_symbol(const char *name, bool from_command_line) {
   // Names that arrive once the output is open (EXTERN in a script read as
   // an input file, the emulation's hooks) would miss the layout pass's
   // entry of the list: enter them now.
-  if (link_info.output_file != nullptr && link_info.hash != nullptr)
+  if (the_link().link_info.output_file != nullptr && the_link().link_info.hash != nullptr)
     enter_undefined_symbol(n->name);
 }
 

@@ -14,6 +14,7 @@
 #include "ld/emul/emulation.h"
 #include "ld/lang/mapping.h"
 #include "ld/lang/statements.h"
+#include "ld/link_run.h"
 #include "ld/messages.h"
 #include "libmoru/demangle.h"
 #include "vof/vof.h"
@@ -75,12 +76,13 @@ std::string symbol_form(const char *name, unsigned language) {
                 : language == version_lang_java ? DEMANGLE_PARAMS | DEMANGLE_JAVA
                                                 : DEMANGLE_NO_OPTIONS;
   if (language == version_lang_c) {
-    char leading =
-        link_info.output_file != nullptr ? link_info.output_file->vector->leading_char : 0;
+    char leading = the_link().link_info.output_file != nullptr
+                       ? the_link().link_info.output_file->vector->leading_char
+                       : 0;
     if (leading != '\0' && name[0] == leading) ++name;
     return name;
   }
-  char *plain = vof_demangle_symbol(link_info.output_file, name, options);
+  char *plain = vof_demangle_symbol(the_link().link_info.output_file, name, options);
   if (plain == nullptr) return name;
   std::string out = plain;
   std::free(plain);
@@ -254,7 +256,7 @@ void register_version_node(const char *name, vof_version_node *node,
   vof_version_node **slot = &version_list;
   while (*slot != nullptr) slot = &(*slot)->next;
   *slot = node;
-  link_info.version_script = version_list;
+  the_link().link_info.version_script = version_list;
 }
 
 vof_version_dependency *add_version_dependency(vof_version_dependency *list, const char *name) {
@@ -278,7 +280,7 @@ void append_dynamic_list(vof_version_pattern *patterns) {
   dynamic_list = patterns;
   if (dynamic_list_node == nullptr) dynamic_list_node = new_version_node(nullptr, nullptr);
   dynamic_list_node->global.list = dynamic_list;
-  link_info.dynamic_list = dynamic_list_node;
+  the_link().link_info.dynamic_list = dynamic_list_node;
 }
 
 void dynamic_list_add_typeinfo() {

@@ -15,6 +15,7 @@
 #include "ld/lang/regions.h"
 #include "ld/lang/statements.h"
 #include "ld/ld.h"
+#include "ld/link_run.h"
 #include "ld/messages.h"
 #include "ld/options.h"
 #include "ld/script/grammar.h"
@@ -72,8 +73,8 @@ uint64_t align_n(uint64_t value, uint64_t align) {
 }
 
 vof_link_hash_entry *lookup_symbol(const char *name, bool create) {
-  if (link_info.hash == nullptr) return nullptr;
-  return vof_link_hash_lookup(link_info.hash, name, create, create, true);
+  if (the_link().link_info.hash == nullptr) return nullptr;
+  return vof_link_hash_lookup(the_link().link_info.hash, name, create, create, true);
 }
 
 void fold_binary(expression_tree *tree);
@@ -280,8 +281,8 @@ void fold_segment_start(expression_tree *tree) {
   for (segment_start_entry *seg = segment_starts; seg != nullptr && name != nullptr;
        seg = seg->next) {
     if (seg->name != name) continue;
-    if (!seg->used && config.magic_demand_paged && config.maxpagesize != 0 &&
-        seg->value % config.maxpagesize != 0)
+    if (!seg->used && the_link().config.magic_demand_paged && the_link().config.maxpagesize != 0 &&
+        seg->value % the_link().config.maxpagesize != 0)
       ld_report("%P: warning: address of `%s' isn't multiple of maximum page size\n", name);
     seg->used = true;
     new_rel_from_abs(seg->value);
@@ -537,14 +538,14 @@ void fold_symbol_name(expression_tree *tree) {
     new_rel_from_abs(E.dot);
     return;
   }
-  if (link_info.hash == nullptr) {
+  if (the_link().link_info.hash == nullptr) {
     // Nothing is linked yet: no symbol can be defined.
     if (E.phase == phase_final || (E.phase != phase_mark && E.assigning_to_dot))
       ld_report("%F%S: undefined symbol `%s' referenced in expression\n", tree, name);
     return;
   }
-  vof_link_hash_entry *h =
-      vof_link_hash_lookup_wrapped(link_info.output_file, &link_info, name, true, true, true);
+  vof_link_hash_entry *h = vof_link_hash_lookup_wrapped(
+      the_link().link_info.output_file, &the_link().link_info, name, true, true, true);
   if (h == nullptr) ld_report("%P%F: vof_link_hash_lookup failed: %E\n");
   if (h->type == link_hash_defined || h->type == link_hash_defweak) {
     vof_section *section = h->u.def.section;
@@ -565,8 +566,8 @@ void fold_symbol_name(expression_tree *tree) {
   } else if (h->type == link_hash_new) {
     h->type = link_hash_undefined;
     h->u.undef.file = nullptr;
-    if (h->next == nullptr && link_info.hash->undefined_tail != h)
-      vof_link_append_undefined(link_info.hash, h);
+    if (h->next == nullptr && the_link().link_info.hash->undefined_tail != h)
+      vof_link_append_undefined(the_link().link_info.hash, h);
   }
 }
 
@@ -579,16 +580,17 @@ void fold_name(expression_tree *tree) {
       break;
     case tok::SIZEOF_HEADERS: {
       uint64_t size = 0;
-      if (E.phase != phase_mark && link_info.output_file != nullptr)
-        size = static_cast<uint64_t>(vof_sizeof_headers(link_info.output_file, &link_info));
+      if (E.phase != phase_mark && the_link().link_info.output_file != nullptr)
+        size = static_cast<uint64_t>(
+            vof_sizeof_headers(the_link().link_info.output_file, &the_link().link_info));
       new_number(size);
       break;
     }
     case tok::DEFINED: {
       vof_link_hash_entry *h = nullptr;
-      if (link_info.hash != nullptr)
-        h = vof_link_hash_lookup_wrapped(link_info.output_file, &link_info, tree->name, false,
-                                         false, true);
+      if (the_link().link_info.hash != nullptr)
+        h = vof_link_hash_lookup_wrapped(the_link().link_info.output_file, &the_link().link_info,
+                                         tree->name, false, false, true);
       definedness_entry *def = definedness_lookup(tree->name, false);
       new_number(h != nullptr &&
                  (h->type == link_hash_defined || h->type == link_hash_defweak ||
@@ -602,8 +604,9 @@ void fold_name(expression_tree *tree) {
       if (os == nullptr || os->section == nullptr) {
         new_number(0);
       } else if (tree->code == tok::SIZEOF) {
-        unsigned opb =
-            link_info.output_file != nullptr ? vof_octets_per_byte(link_info.output_file) : 1;
+        unsigned opb = the_link().link_info.output_file != nullptr
+                           ? vof_octets_per_byte(the_link().link_info.output_file)
+                           : 1;
         new_number(os->section->size / (opb != 0 ? opb : 1));
       } else {
         new_number(os->section->alignment_power < 64 ? uint64_t{1} << os->section->alignment_power
@@ -640,9 +643,9 @@ void fold_name(expression_tree *tree) {
     }
     case tok::CONSTANT:
       if (std::strcmp(tree->name, "MAXPAGESIZE") == 0)
-        new_number(config.maxpagesize);
+        new_number(the_link().config.maxpagesize);
       else if (std::strcmp(tree->name, "COMMONPAGESIZE") == 0)
-        new_number(config.commonpagesize);
+        new_number(the_link().config.commonpagesize);
       else
         ld_report("%F%S: unknown constant `%s' referenced in expression\n", tree, tree->name);
       break;
@@ -754,7 +757,7 @@ void fold_assignment(expression_tree *tree) {
   fold_node(tree->left);
   bool define = (E.result.valid && (E.phase == phase_final || E.assign_name != nullptr)) ||
                 (E.phase <= phase_mark && tree->kind == node_class::assignment && tree->defsym);
-  if (!define || link_info.hash == nullptr) {
+  if (!define || the_link().link_info.hash == nullptr) {
     if (E.phase == phase_final) {
       vof_link_hash_entry *entry = lookup_symbol(name, false);
       if (entry != nullptr && entry->type == link_hash_new) entry->type = link_hash_undefined;
@@ -763,7 +766,7 @@ void fold_assignment(expression_tree *tree) {
     return;
   }
   if (h == nullptr) {
-    h = vof_link_hash_lookup(link_info.hash, name, true, false, true);
+    h = vof_link_hash_lookup(the_link().link_info.hash, name, true, false, true);
     if (h == nullptr) ld_report("%P%F:%s: hash creation failed\n", name);
   }
   if (E.result.section == nullptr) E.result.section = E.current_section;
@@ -790,9 +793,10 @@ void fold_assignment(expression_tree *tree) {
 vof_section *default_section_for_assignment() { return vof_abs_section_ptr; }
 
 void default_copy_source_symbol_type(vof_link_hash_entry *assigned, const char *source) {
-  if (link_info.hash == nullptr || link_info.output_file == nullptr) return;
-  vof_link_hash_entry *h = vof_link_hash_lookup(link_info.hash, source, false, false, true);
-  if (h != nullptr) vof_copy_link_symbol_type(link_info.output_file, assigned, h);
+  if (the_link().link_info.hash == nullptr || the_link().link_info.output_file == nullptr) return;
+  vof_link_hash_entry *h =
+      vof_link_hash_lookup(the_link().link_info.hash, source, false, false, true);
+  if (h != nullptr) vof_copy_link_symbol_type(the_link().link_info.output_file, assigned, h);
 }
 
 }  // namespace
@@ -1100,13 +1104,13 @@ std::string expression_text(expression_tree *tree) {
 }
 
 void print_expression(expression_tree *tree) {
-  FILE *stream = config.map_file != nullptr ? config.map_file : stderr;
+  FILE *stream = the_link().config.map_file != nullptr ? the_link().config.map_file : stderr;
   std::string text = expression_text(tree);
   std::fwrite(text.data(), 1, text.size(), stream);
 }
 
 void print_expression_token(int code, bool spaced) {
-  FILE *stream = config.map_file != nullptr ? config.map_file : stderr;
+  FILE *stream = the_link().config.map_file != nullptr ? the_link().config.map_file : stderr;
   std::string text = token_string(code, spaced);
   std::fwrite(text.data(), 1, text.size(), stream);
 }

@@ -17,6 +17,7 @@
 #include "ld/lang/symbols.h"
 #include "ld/lang/versions.h"
 #include "ld/ld.h"
+#include "ld/link_run.h"
 #include "ld/messages.h"
 #include "ld/script/expressions.h"
 #include "ld/script/lexer.h"
@@ -668,11 +669,11 @@ bool parser::ifile_p1() {
     }
     case tok::FORCE_COMMON_ALLOCATION:
       take();
-      config.force_common_definition = true;
+      the_link().config.force_common_definition = true;
       return true;
     case tok::INHIBIT_COMMON_ALLOCATION:
       take();
-      config.inhibit_common_definition = true;
+      the_link().config.inhibit_common_definition = true;
       return true;
     case tok::INPUT:
       take();
@@ -842,12 +843,12 @@ void parser::input_list1() {
     } else if (t == tok::AS_NEEDED) {
       take();
       expect('(');
-      uint16_t saved = current_input_flags.bits & input_flag_as_needed;
-      current_input_flags.bits |= input_flag_as_needed;
+      uint16_t saved = the_link().current_input_flags.bits & input_flag_as_needed;
+      the_link().current_input_flags.bits |= input_flag_as_needed;
       input_list1();
       expect(')');
-      current_input_flags.bits =
-          static_cast<uint16_t>((current_input_flags.bits & ~input_flag_as_needed) | saved);
+      the_link().current_input_flags.bits = static_cast<uint16_t>(
+          (the_link().current_input_flags.bits & ~input_flag_as_needed) | saved);
     } else if (need) {
       error();
     } else {
@@ -1706,7 +1707,7 @@ void parser::mri_command() {
       return;
     case tok::LIST:
       take();
-      config.map_filename = "-";
+      the_link().config.map_filename = "-";
       return;
     case tok::ORDER:
       take();

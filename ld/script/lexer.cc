@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "ld/ld.h"
+#include "ld/link_run.h"
 #include "ld/messages.h"
 #include "ld/script/expressions.h"
 #include "ld/script/grammar.h"
@@ -417,9 +418,9 @@ input_level *current_input() { return lexer.inputs.empty() ? nullptr : &lexer.in
 
 void set_sysrooted(bool on) {
   if (on)
-    current_input_flags.bits |= input_flag_sysrooted;
+    the_link().current_input_flags.bits |= input_flag_sysrooted;
   else
-    current_input_flags.bits &= static_cast<uint16_t>(~input_flag_sysrooted);
+    the_link().current_input_flags.bits &= static_cast<uint16_t>(~input_flag_sysrooted);
 }
 
 // Skips to the end of a block comment whose "/*" is already read.
@@ -780,7 +781,7 @@ void push_input(std::string text, const char *name, unsigned line, bool sysroote
   level.text = std::move(text);
   level.name = intern_name(name);
   level.saved_line = script_line_number;
-  level.saved_sysrooted = (current_input_flags.bits & input_flag_sysrooted) != 0;
+  level.saved_sysrooted = (the_link().current_input_flags.bits & input_flag_sysrooted) != 0;
   if (lexer.inputs.empty()) lexer.outer_name = level.name;
   lexer.inputs.push_back(std::move(level));
   script_line_number = line;
@@ -807,7 +808,7 @@ void lex_push_script_file(FILE *stream, const char *file_name, bool sysrooted) {
 void lex_push_string(const std::string &text, const char *pseudo_file_name, unsigned first_line) {
   if (lexer.inputs.size() >= max_script_levels) ld_report("%F: macros nested too deeply\n");
   push_input(text, pseudo_file_name, first_line,
-             (current_input_flags.bits & input_flag_sysrooted) != 0);
+             (the_link().current_input_flags.bits & input_flag_sysrooted) != 0);
 }
 
 const char *lex_current_file_name() {

@@ -9,6 +9,7 @@
 
 #include "ld/lang/statements.h"
 #include "ld/ld.h"
+#include "ld/link_run.h"
 #include "ld/script/expressions.h"
 #include "ld/script/grammar.h"
 #include "ld/script/lexer.h"
@@ -28,12 +29,8 @@ void reset() {
   layout_init();
   expression_init();
   reset_search_state();
-  has_input_file = false;
-  output_filename = "a.out";
-  current_input_flags = input_flags_record{0, nullptr};
-  config.make_executable = true;
-  config.maxpagesize = 0x10000;
-  config.commonpagesize = 0x1000;
+  the_link().config.maxpagesize = 0x10000;
+  the_link().config.commonpagesize = 0x1000;
 }
 
 // Evaluates the statements of LIST in SECTION (the absolute section at the
@@ -72,6 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   // INCLUDE opens files by name; keep the target off the file system.
   if (text.find("INCLUDE") != std::string::npos) return 0;
   const int kind = data[0] % 5 + 1;
+  link_run link;  // each input in a fresh link
   reset();
   vof_section section{};
   section.name = ".fuzz";

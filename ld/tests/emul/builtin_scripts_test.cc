@@ -10,6 +10,7 @@
 #include "ld/emul/emulation.h"
 #include "ld/lang/statements.h"
 #include "ld/ld.h"
+#include "ld/link_run.h"
 #include "ld/script/expressions.h"
 #include "ld/script/grammar.h"
 #include "ld/script/lexer.h"
@@ -118,7 +119,6 @@ INSTANTIATE_TEST_SUITE_P(
 class BuiltinScriptParse : public testing::TestWithParam<unsigned> {};
 
 TEST_P(BuiltinScriptParse, IsAccepted) {
-  set_link_defaults();
   program_name = "ld";
   lex_reset();
   grammar_reset();
@@ -131,7 +131,7 @@ TEST_P(BuiltinScriptParse, IsAccepted) {
                     "built in linker script", script_input_script);
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
-  EXPECT_TRUE(config.make_executable);
+  EXPECT_TRUE(the_link().config.make_executable);
   layout_finish();
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "ld/lang/cref.h"
+#include "ld/link_run.h"
 #include "ld/script/grammar.h"
 #include "ld/tests/lang/layout_test_support.h"
 #include "tests/support/param_name.h"
@@ -48,7 +49,7 @@ class constructor_sets : public ldtest::layout_test {
     sort_constructors = false;
     input = add_input("ctors.o", {{".text", ALLOC | LOAD | CODE | HAS_CONTENTS, 64, 2}});
     text = section_of(input, ".text");
-    set = vof_link_hash_lookup(link_info.hash, "__CTOR_LIST__", true, true, false);
+    set = vof_link_hash_lookup(the_link().link_info.hash, "__CTOR_LIST__", true, true, false);
     ASSERT_NE(set, nullptr);
   }
   void TearDown() override {
@@ -98,9 +99,9 @@ TEST_F(constructor_sets, SortPutsTheHighestPriorityFirst) {
   sort_constructors = true;
   ::testing::internal::CaptureStdout();
   FILE *map = std::tmpfile();
-  config.map_file = map;
+  the_link().config.map_file = map;
   build_constructor_sets();
-  config.map_file = nullptr;
+  the_link().config.map_file = nullptr;
   ::testing::internal::GetCapturedStdout();
   std::rewind(map);
   char buffer[512] = {};
@@ -125,7 +126,7 @@ TEST_F(constructor_sets, DifferentRelocsFailTheLink) {
   add_set_element(set, VOF_RELOC_32, "a", text, 0);
   auto r = ldtest::run_capturing([&] { add_set_element(set, VOF_RELOC_16, "b", text, 0); });
   EXPECT_EQ(r.err, "ld: Different relocs used in set __CTOR_LIST__\n");
-  EXPECT_FALSE(config.make_executable);
+  EXPECT_FALSE(the_link().config.make_executable);
 }
 
 // SPARC ELF has no constructor relocation: the set is reported and skipped.
@@ -137,7 +138,7 @@ TEST_F(constructor_sets, UnsupportedRelocationSkipsTheSet) {
       std::string::npos)
       << r.err;
   EXPECT_EQ(constructor_list.head, nullptr);
-  EXPECT_FALSE(config.make_executable);
+  EXPECT_FALSE(the_link().config.make_executable);
 }
 
 TEST_F(constructor_sets, BuiltOnlyOnce) {

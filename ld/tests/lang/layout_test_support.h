@@ -16,6 +16,7 @@
 #include "ld/lang/mapping.h"
 #include "ld/lang/orphans.h"
 #include "ld/lang/sizing.h"
+#include "ld/link_run.h"
 #include "ld/tests/script/script_test_support.h"
 #include "vof/arch.h"
 #include "vof/dispatch.h"
@@ -36,8 +37,7 @@ class layout_test : public ::testing::Test {
   void SetUp() override {
     reset_linker_state();
     (void)vof_library_init();
-    set_link_defaults();
-    link_info.output_kind = output_executable;
+    the_link().link_info.output_kind = output_executable;
     layout_init();
     expression_init();
     directory_ = testing::TempDir() + "ldlayoutXXXXXX";
@@ -45,16 +45,17 @@ class layout_test : public ::testing::Test {
     output_ = open_writable("out");
     ASSERT_NE(output_, nullptr);
     ASSERT_TRUE(vof_set_arch_mach(output_, vof_arch_sparc, 0));
-    link_info.output_file = output_;
-    link_info.hash = vof_create_link_hash_table(output_);
-    ASSERT_NE(link_info.hash, nullptr);
+    the_link().link_info.output_file = output_;
+    the_link().link_info.hash = vof_create_link_hash_table(output_);
+    ASSERT_NE(the_link().link_info.hash, nullptr);
   }
 
   void TearDown() override {
-    if (output_ != nullptr && output_->link_slot != nullptr) link_info.hash->free_function(output_);
+    if (output_ != nullptr && output_->link_slot != nullptr)
+      the_link().link_info.hash->free_function(output_);
     for (vof *f : files_) (void)vof_close_without_writing(f);
-    link_info.output_file = nullptr;
-    link_info.hash = nullptr;
+    the_link().link_info.output_file = nullptr;
+    the_link().link_info.hash = nullptr;
     std::string command = "rm -rf '" + directory_ + "'";
     (void)std::system(command.c_str());
   }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "ld/lang/map_file.h"
+#include "ld/link_run.h"
 #include "ld/tests/lang/layout_test_support.h"
 
 namespace {
@@ -17,16 +18,16 @@ class map_lines : public ldtest::layout_test {
   void SetUp() override {
     layout_test::SetUp();
     map_file_reset();
-    config.map_file = open_memstream(&buffer_, &size_);
+    the_link().config.map_file = open_memstream(&buffer_, &size_);
   }
   void TearDown() override {
-    std::fclose(config.map_file);
-    config.map_file = nullptr;
+    std::fclose(the_link().config.map_file);
+    the_link().config.map_file = nullptr;
     std::free(buffer_);
     layout_test::TearDown();
   }
   std::string text() {
-    std::fflush(config.map_file);
+    std::fflush(the_link().config.map_file);
     return std::string(buffer_, size_);
   }
 

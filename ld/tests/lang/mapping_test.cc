@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "ld/link_run.h"
 #include "ld/tests/lang/layout_test_support.h"
 #include "tests/support/param_name.h"
 
@@ -199,7 +200,7 @@ class SortSectionOption : public layout_test,
 
 TEST_P(SortSectionOption, ChangesOnlyWhatItMay) {
   parse(GetParam().script);
-  config.sort_section = GetParam().option;
+  the_link().config.sort_section = GetParam().option;
   apply_sort_section_option(statement_list_main.head);
   output_section_statement *os = absolute_output_section->next_output;
   ASSERT_NE(os, nullptr);

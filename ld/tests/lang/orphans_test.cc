@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "ld/link_run.h"
 #include "ld/tests/lang/layout_test_support.h"
 
 namespace {
@@ -85,7 +86,7 @@ TEST_F(orphans, AllocatedOnlyGoesAfterBssAndUnallocatedAfterComment) {
 TEST_F(orphans, DiscardHandlingDropsOrphans) {
   input_statement *a = add_input("a.o", {{".text", text, 4, 2}, {".comment", HAS_CONTENTS, 4, 0}});
   parse("SECTIONS { .text : { *(.text) } }");
-  config.orphan_handling = orphan_handling_discard;
+  the_link().config.orphan_handling = orphan_handling_discard;
   place();
   EXPECT_EQ(vof_section_by_name(a->the_file, ".comment")->output_section, vof_abs_section_ptr);
   EXPECT_EQ(output_sections(), ".text");
@@ -94,14 +95,14 @@ TEST_F(orphans, DiscardHandlingDropsOrphans) {
 TEST_F(orphans, ErrorHandlingNamesEveryOrphanAndFailsTheLink) {
   add_input("a.o", {{".one", data, 4, 2}, {".two", data, 4, 2}});
   parse("SECTIONS { .data : { *(.data) } }");
-  config.orphan_handling = orphan_handling_error;
+  the_link().config.orphan_handling = orphan_handling_error;
   ldtest::run_result r = ldtest::run_capturing([&] { place(); });
   EXPECT_FALSE(r.fatal);
   EXPECT_EQ(r.err, "ld: error: unplaced orphan section `.one' from `" +
                        std::string(vof_file_name(loaded_file_chain.head->the_file)) +
                        "'.\nld: error: unplaced orphan section `.two' from `" +
                        vof_file_name(loaded_file_chain.head->the_file) + "'.\n");
-  EXPECT_FALSE(config.make_executable);
+  EXPECT_FALSE(the_link().config.make_executable);
   EXPECT_EQ(output_sections(), ".one .two");
 }
 

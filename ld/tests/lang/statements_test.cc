@@ -9,6 +9,7 @@
 
 #include "ld/lang/mapping.h"
 #include "ld/lang/statements.h"
+#include "ld/link_run.h"
 #include "ld/tests/script/script_test_support.h"
 #include "tests/support/param_name.h"
 
@@ -41,12 +42,12 @@ class input_statements : public ldtest::script_test,
 
 TEST_P(input_statements, names_and_flags) {
   const input_case &c = GetParam();
-  current_input_flags.bits = input_flag_whole_archive | input_flag_reload;
+  the_link().current_input_flags.bits = input_flag_whole_archive | input_flag_reload;
   input_statement *s = make_input_statement(c.arg, c.kind, nullptr, true);
   EXPECT_STREQ(s->filename, c.filename);
   EXPECT_STREQ(s->local_name, c.local_name);
   EXPECT_EQ(s->flags, c.flags | input_flag_whole_archive);  // reload is not copied
-  EXPECT_TRUE(has_input_file);
+  EXPECT_TRUE(the_link().has_input_file);
   EXPECT_EQ(*input_statement_chain.tail, nullptr);
   EXPECT_EQ(s->next_input, nullptr);
 }
@@ -68,13 +69,13 @@ INSTANTIATE_TEST_SUITE_P(statements, input_statements, ::testing::ValuesIn(input
                          testsupport::param_names(&input_case::name));
 
 TEST_F(statement_list_test, sysroot_prefix_replaces_equals_and_is_not_sysrooted) {
-  sysroot = "/sr";
-  current_input_flags.bits = input_flag_sysrooted;
+  the_link().sysroot = "/sr";
+  the_link().current_input_flags.bits = input_flag_sysrooted;
   input_statement *s = lang_new_input("=/lib/crt0.o", input_kind_search_file, nullptr);
-  sysroot.clear();
+  the_link().sysroot.clear();
   EXPECT_STREQ(s->filename, "/sr/lib/crt0.o");
   EXPECT_FALSE(s->has(input_flag_sysrooted));
-  EXPECT_EQ(current_input_flags.bits, input_flag_sysrooted);
+  EXPECT_EQ(the_link().current_input_flags.bits, input_flag_sysrooted);
 }
 
 TEST_F(statement_list_test, inputs_chain_in_creation_order) {
@@ -107,9 +108,9 @@ TEST_F(statement_list_test, list_stack_holds_ten) {
 }
 
 TEST_F(statement_list_test, output_format_follows_endianness) {
-  command_line.endian = endian_big;
+  the_link().command_line.endian = endian_big;
   set_output_format("elf32-sparc", "elf32-big", "elf32-little", true);
-  command_line.endian = endian_unset;
+  the_link().command_line.endian = endian_unset;
   EXPECT_STREQ(output_target, "elf32-big");
   set_output_format("other", nullptr, nullptr, true);  // a script does not override
   EXPECT_STREQ(output_target, "elf32-big");
@@ -119,7 +120,7 @@ TEST_F(statement_list_test, script_features) {
   auto r = run_capturing([] { enable_script_features("SANE_EXPR, bogus"); });
   EXPECT_TRUE(expression_state.sane_expressions);
   EXPECT_EQ(r.err, "ld: unknown feature `bogus'\n");
-  EXPECT_FALSE(config.make_executable);
+  EXPECT_FALSE(the_link().config.make_executable);
 }
 
 TEST_F(statement_list_test, export_excluded_libraries_split_at_commas_and_colons) {
@@ -190,11 +191,11 @@ TEST_F(statement_list_test, output_sections_by_name_and_constraint) {
 }
 
 TEST_F(statement_list_test, wild_file_name_counts_as_input) {
-  has_input_file = false;
+  the_link().has_input_file = false;
   ASSERT_FALSE(ldtest::parse_script_string("SECTIONS { .o : { *(.a) x*.o(.b) } }").fatal);
-  EXPECT_FALSE(has_input_file);
+  EXPECT_FALSE(the_link().has_input_file);
   ASSERT_FALSE(ldtest::parse_script_string("SECTIONS { .p : { foo.o(.c) } }").fatal);
-  EXPECT_TRUE(has_input_file);
+  EXPECT_TRUE(the_link().has_input_file);
 }
 
 }  // namespace

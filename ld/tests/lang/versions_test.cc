@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ld/lang/versions.h"
+#include "ld/link_run.h"
 #include "ld/tests/script/script_test_support.h"
 
 namespace {
@@ -44,14 +45,14 @@ TEST_F(versions, NumbersAndDependencies) {
   EXPECT_EQ(version_list->version_number, 1u);
   EXPECT_EQ(version_list->next->version_number, 2u);
   EXPECT_EQ(version_list->next->version_deps->node, version_list);
-  EXPECT_EQ(link_info.version_script, version_list);
+  EXPECT_EQ(the_link().link_info.version_script, version_list);
   EXPECT_EQ(version_list->match, match_version_pattern);
 }
 
 TEST_F(versions, DuplicateTagIsReported) {
   auto r = version_script("V1 { global: foo; }; V1 { global: bar; };");
   EXPECT_EQ(r.err, "ld: duplicate version tag `V1'\n");
-  EXPECT_FALSE(config.make_executable);
+  EXPECT_FALSE(the_link().config.make_executable);
 }
 
 TEST_F(versions, GlobalAgainstAnotherVersionsLocalIsADuplicate) {
@@ -125,8 +126,8 @@ TEST_F(versions, DynamicListShortcutsMatchCplusNames) {
   dynamic_list_add_typeinfo();
   dynamic_list_add_new_delete();
   finalize_dynamic_list();
-  ASSERT_NE(link_info.dynamic_list, nullptr);
-  vof_version_pattern_head *g = &link_info.dynamic_list->global;
+  ASSERT_NE(the_link().link_info.dynamic_list, nullptr);
+  vof_version_pattern_head *g = &the_link().link_info.dynamic_list->global;
   EXPECT_EQ(match(g, "_ZTI3Foo"), "typeinfo for*");
   EXPECT_EQ(match(g, "_ZTS3Foo"), "typeinfo name for*");
   EXPECT_EQ(match(g, "_Znwm"), "operator new*");

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "ld/link_run.h"
 #include "ld/options.h"
 #include "ld/tests/script/script_test_support.h"
 #include "tests/support/param_name.h"
@@ -305,14 +306,14 @@ class symbol_assignment : public ldtest::script_test {
     close(fd);
     output_ = vof_openw(path_.c_str(), "binary");
     ASSERT_NE(output_, nullptr);
-    link_info.hash = vof_generic_link_hash_table_create(output_);
-    ASSERT_NE(link_info.hash, nullptr);
-    link_info.output_file = output_;
+    the_link().link_info.hash = vof_generic_link_hash_table_create(output_);
+    ASSERT_NE(the_link().link_info.hash, nullptr);
+    the_link().link_info.output_file = output_;
   }
   void TearDown() override {
-    link_info.hash->free_function(output_);
-    link_info.hash = nullptr;
-    link_info.output_file = nullptr;
+    the_link().link_info.hash->free_function(output_);
+    the_link().link_info.hash = nullptr;
+    the_link().link_info.output_file = nullptr;
     (void)vof_close_without_writing(output_);
     std::remove(path_.c_str());
   }
@@ -323,7 +324,7 @@ class symbol_assignment : public ldtest::script_test {
     return static_cast<assignment_statement *>(s)->expression;
   }
   vof_link_hash_entry *symbol(const char *name, bool create = false) {
-    return vof_link_hash_lookup(link_info.hash, name, create, create, true);
+    return vof_link_hash_lookup(the_link().link_info.hash, name, create, create, true);
   }
   void define_by_object(const char *name, uint64_t value) {
     vof_link_hash_entry *h = symbol(name, true);
@@ -392,11 +393,11 @@ TEST_F(symbol_assignment, failed_assert_marks_the_link_failed) {
   ASSERT_FALSE(ldtest::parse_script_string("ASSERT(v == 2, \"v must be two\")").fatal);
   define_by_object("v", 3);
   run(phase_allocating, statement_expression(0));
-  EXPECT_TRUE(config.make_executable);
+  EXPECT_TRUE(the_link().config.make_executable);
   auto r = run_capturing([&] { run(phase_final, statement_expression(0)); });
   EXPECT_FALSE(r.fatal);
   EXPECT_EQ(r.err, "ld: v must be two\n");
-  EXPECT_FALSE(config.make_executable);
+  EXPECT_FALSE(the_link().config.make_executable);
 }
 
 }  // namespace

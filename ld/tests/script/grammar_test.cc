@@ -10,6 +10,7 @@
 #include "ld/lang/regions.h"
 #include "ld/lang/symbols.h"
 #include "ld/lang/versions.h"
+#include "ld/link_run.h"
 #include "vof/section.h"
 #include "ld/tests/script/script_test_support.h"
 #include "tests/support/param_name.h"
@@ -130,8 +131,8 @@ TEST_F(script_grammar, settings_and_records) {
   for (name_node *n = undefined_symbol_list; n != nullptr; n = n->next)
     undefined = std::string(n->name) + " " + undefined;
   EXPECT_EQ(undefined, "a b c ");
-  EXPECT_EQ(output_filename, "prog.elf");
-  EXPECT_TRUE(config.force_common_definition);
+  EXPECT_EQ(the_link().output_filename, "prog.elf");
+  EXPECT_TRUE(the_link().config.force_common_definition);
   EXPECT_STREQ(startup_input->filename, "crt0.o");
   ASSERT_NE(nocrossref_lists, nullptr);
   EXPECT_STREQ(nocrossref_lists->list->name, ".a");
@@ -148,7 +149,7 @@ TEST_F(script_grammar, script_entry_does_not_override_command_line) {
 TEST_F(script_grammar, script_output_does_not_override_command_line) {
   set_output_filename("cmd.out", false);
   ASSERT_FALSE(parse_script_string("OUTPUT(script.out)").fatal);
-  EXPECT_EQ(output_filename, "cmd.out");
+  EXPECT_EQ(the_link().output_filename, "cmd.out");
 }
 
 TEST_F(script_grammar, memory_regions_and_aliases) {
@@ -210,7 +211,7 @@ TEST_F(script_grammar, program_header_errors_let_the_parse_go_on) {
   EXPECT_EQ(r.err,
             "ld:script.ld:2: PHDRS syntax error at `FLAGS'\n"
             "ld:script.ld:3: unknown phdr type `PT_GNU_RELRO' (try integer literal)\n");
-  EXPECT_FALSE(config.make_executable);
+  EXPECT_FALSE(the_link().config.make_executable);
   int count = 0;
   for (program_header_spec *p = program_header_list.head; p != nullptr; p = p->next) ++count;
   EXPECT_EQ(count, 3);

@@ -13,6 +13,7 @@
 #include "ld/lang/regions.h"
 #include "ld/lang/statements.h"
 #include "ld/ld.h"
+#include "ld/link_run.h"
 #include "ld/script/expressions.h"
 #include "ld/script/grammar.h"
 #include "ld/script/lexer.h"
@@ -171,15 +172,8 @@ inline void reset_linker_state() {
   lex_reset();
   layout_init();
   expression_init();
-  has_input_file = false;
-  output_filename = "a.out";
-  current_input_flags = input_flags_record{0, nullptr};
-  config.make_executable = true;
-  config.map_filename = nullptr;
-  config.force_common_definition = false;
-  config.inhibit_common_definition = false;
-  config.maxpagesize = 0x10000;
-  config.commonpagesize = 0x1000;
+  the_link().config.maxpagesize = 0x10000;
+  the_link().config.commonpagesize = 0x1000;
 }
 
 inline run_result run_capturing(const std::function<void()> &fn) {

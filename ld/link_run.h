@@ -1,0 +1,50 @@
+// The state of one link: the settings records, the driver's state and each
+// module's own state, made fresh for every link (and every unit test), so
+// that starting a link over is constructing a new one.  Code reaches the
+// link in progress through the_link(): one pointer, no lookup.
+#pragma once
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "ld/ld.h"
+
+struct link_run {
+  // Becomes the link in progress until it is destroyed; the one it
+  // replaced (if any) is the current one again afterwards.
+  link_run();
+  ~link_run();
+  link_run(const link_run &) = delete;
+  link_run &operator=(const link_run &) = delete;
+
+  // The settings records.
+  vof_link_info link_info = default_link_info();
+  link_settings_extra link_extra;
+  linker_config config;
+  command_line_settings command_line;
+  input_flags_record current_input_flags;
+
+  // The driver's state.
+  bool demangling = std::getenv("COLLECT_NO_DEMANGLE") == nullptr;
+  std::string sysroot;  // the text after the first --sysroot=
+  std::string canonical_sysroot;
+  int canonical_sysroot_length = -1;      // -1 without a sysroot
+  bool version_printed = false;           // -v, -V, --verbose
+  bool has_input_file = false;            // an input statement was made
+  bool trace_files = false;               // -t
+  bool verbose = false;                   // --verbose
+  std::string output_filename = "a.out";  // until -o or the script names another
+  bool delete_output_file_on_failure = false;
+  FILE *saved_script_handle = nullptr;     // the most recently opened script
+  FILE *previous_script_handle = nullptr;  // kept while a -T script is parsed
+  const char *default_target = nullptr;    // the emulation's default target name
+
+ private:
+  link_run *replaced_;
+};
+
+// The link in progress (process-wide: one link runs at a time).
+extern link_run *current_link_run;
+
+inline link_run &the_link() { return *current_link_run; }
