@@ -9,6 +9,8 @@
 #include <string>
 
 #include "ld/ld.h"
+#include "ld/search.h"
+#include "ld/written_files.h"
 
 struct link_run {
   // Becomes the link in progress until it is destroyed; the one it
@@ -39,6 +41,10 @@ struct link_run {
   FILE *saved_script_handle = nullptr;     // the most recently opened script
   FILE *previous_script_handle = nullptr;  // kept while a -T script is parsed
   const char *default_target = nullptr;    // the emulation's default target name
+
+  // The modules' state.
+  search_state search;
+  written_file_list written_files;
 
  private:
   link_run *replaced_;

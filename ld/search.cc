@@ -27,22 +27,7 @@
 #include "vof/archive.h"
 #include "vof/vof.h"
 
-std::vector<search_dir_entry> search_dirs;
-std::vector<std::string> search_arch_names;
-std::string output_machine_name;
-vof_architecture output_architecture = vof_arch_unknown;
-unsigned long output_machine = 0;
-
 namespace {
-
-// The installation's script directory, found on first need; empty when no
-// candidate has an ldscripts folder.
-bool script_dir_searched = false;
-std::string script_dir;
-
-// Why the last script candidate did not open, for the final report (the
-// directory search in between may change errno).
-int last_script_open_errno = 0;
 
 constexpr const char *tool_lib_dir = TOOLCHAIN_INSTALL_PREFIX "/" TOOLCHAIN_TARGET_NAME "/lib";
 constexpr const char *tool_bin_dir = TOOLCHAIN_INSTALL_PREFIX "/" TOOLCHAIN_TARGET_NAME "/bin";
@@ -55,8 +40,9 @@ using heap_text = std::unique_ptr<char, free_deleter>;
 bool is_absolute(const char *name) { return name[0] == '/'; }
 
 const std::string &find_script_dir() {
-  if (script_dir_searched) return script_dir;
-  script_dir_searched = true;
+  search_state &search = the_link().search;
+  if (search.script_dir_searched) return search.script_dir;
+  search.script_dir_searched = true;
   struct relocation_pair {
     const char *bin;
     const char *dir;
@@ -66,11 +52,11 @@ const std::string &find_script_dir() {
   for (const relocation_pair &pair : pairs) {
     heap_text dir(relocate_install_prefix(program_name, pair.bin, pair.dir));
     if (dir != nullptr && has_ldscripts_dir(dir.get())) {
-      script_dir = dir.get();
+      search.script_dir = dir.get();
       break;
     }
   }
-  return script_dir;
+  return search.script_dir;
 }
 
 // Opens NAME as a script: as given (unless DEFAULT_ONLY), then in each
@@ -85,7 +71,7 @@ FILE *find_script(const char *name, bool default_only, std::string *opened_path,
   }
   std::vector<std::string> dirs;
   if (!default_only)
-    for (const search_dir_entry &entry : search_dirs) dirs.push_back(entry.name);
+    for (const search_dir_entry &entry : the_link().search.search_dirs) dirs.push_back(entry.name);
   const std::string &scripts = find_script_dir();
   if (!scripts.empty()) dirs.push_back(scripts);
   for (const std::string &dir : dirs) {
@@ -104,7 +90,7 @@ void find_and_open_script(const char *name, bool default_only) {
   bool sysrooted = false;
   FILE *stream = find_script(name, default_only, &path, &sysrooted);
   if (stream == nullptr) {
-    errno = last_script_open_errno;
+    errno = the_link().search.last_script_open_errno;
     vof_set_error(vof_error_system_call);
     ld_report("%P%F: cannot open linker script file %s: %E\n", name);
   }
@@ -166,23 +152,6 @@ vof *file_to_check(vof *file) {
   return file;
 }
 
-struct file_identity {
-  dev_t device;
-  ino_t inode;
-  std::string path;
-};
-
-// Every file read so far: scripts, inputs taken and thin archive members.
-std::vector<file_identity> files_read;
-
-// The files the link writes, as they stood before it; a read of one is
-// refused whenever it comes.
-struct written_target {
-  file_identity identity;
-  const char *role;  // "output", "map"
-};
-std::vector<written_target> written_targets;
-
 bool regular_file_status(const char *path, struct stat *status) {
   return stat(path, status) == 0 && S_ISREG(status->st_mode);
 }
@@ -195,8 +164,8 @@ bool regular_file_status(const char *path, struct stat *status) {
 // Stops the link when PATH is one of the files it writes.
 void refuse_if_written(const char *path) {
   struct stat status;
-  if (written_targets.empty() || !regular_file_status(path, &status)) return;
-  for (const written_target &target : written_targets)
+  if (the_link().search.written_targets.empty() || !regular_file_status(path, &status)) return;
+  for (const written_target &target : the_link().search.written_targets)
     if (status.st_dev == target.identity.device && status.st_ino == target.identity.inode)
       refuse_written_as_input(path, target.role, target.identity.path.c_str());
 }
@@ -204,7 +173,7 @@ void refuse_if_written(const char *path) {
 void note_file_read(const char *path) {
   struct stat status;
   if (regular_file_status(path, &status))
-    files_read.push_back({status.st_dev, status.st_ino, path});
+    the_link().search.files_read.push_back({status.st_dev, status.st_ino, path});
 }
 
 // The file a member's bytes come from: a thin archive's member is a file of
@@ -260,13 +229,13 @@ bool first_search_candidate(const search_request &request, std::string *found) {
   if (!has(input_flag_search_dirs)) return exists(name);
   bool library = has(input_flag_library);
   bool dynamic_search = has(input_flag_dynamic) && !vof_link_relocatable(&the_link().link_info);
-  for (const std::string &arch : search_arch_names) {
+  for (const std::string &arch : the_link().search.search_arch_names) {
     if (!library) {
       if (has(input_flag_sysrooted) && is_absolute(name)) return exists(the_link().sysroot + name);
       if (exists(name)) return true;
       if (is_absolute(name)) return false;
     }
-    for (const search_dir_entry &dir : search_dirs) {
+    for (const search_dir_entry &dir : the_link().search.search_dirs) {
       std::string base = dir.name + "/";
       bool full = !library || has(input_flag_full_name);
       if (dynamic_search && library &&
@@ -357,14 +326,14 @@ void add_library_search_dir(const char *name, bool from_command_line) {
   if (the_link().config.only_cmd_line_lib_dirs && !from_command_line) return;
   std::string dir = name;
   if (!dir.empty() && dir.front() == '=') dir = the_link().sysroot + dir.substr(1);
-  search_dirs.push_back({dir, from_command_line});
+  the_link().search.search_dirs.push_back({dir, from_command_line});
 }
 
 void add_search_arch(const char *name) {
   std::string lowered = name;
   for (char &c : lowered) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  search_arch_names.push_back(lowered);
-  output_machine_name = name;
+  the_link().search.search_arch_names.push_back(lowered);
+  the_link().search.output_machine_name = name;
 }
 
 void set_output_arch(const char *name, const vof_arch_info *default_arch) {
@@ -374,9 +343,10 @@ void set_output_arch(const char *name, const vof_arch_info *default_arch) {
       ld_report("%P%F: cannot represent machine `%s'\n", name);
     arch = default_arch;
   }
-  output_architecture = arch->arch;
-  output_machine = arch->mach;
-  output_machine_name = arch->printable_name;
+  search_state &search = the_link().search;
+  search.output_architecture = arch->arch;
+  search.output_machine = arch->mach;
+  search.output_machine_name = arch->printable_name;
 }
 
 bool try_open_input_file(const char *path, input_statement *input) {
@@ -447,7 +417,7 @@ bool search_input_file(const char *arch, input_statement *input, const char *pre
   }
   bool dynamic_search =
       input->has(input_flag_dynamic) && !vof_link_relocatable(&the_link().link_info);
-  for (const search_dir_entry &dir : search_dirs) {
+  for (const search_dir_entry &dir : the_link().search.search_dirs) {
     if (dynamic_search && emulation_open_shared_library(arch, &dir, input)) return true;
     std::string path = dir.name + "/";
     if (input->has(input_flag_library) && !input->has(input_flag_full_name))
@@ -474,7 +444,7 @@ void open_input_file(input_statement *input) {
     the_link().current_input_flags.bits |= input_flag_missing;
     return;
   }
-  for (const std::string &arch : search_arch_names) {
+  for (const std::string &arch : the_link().search.search_arch_names) {
     if (search_input_file(arch.c_str(), input, "lib", ".a") ||
         emulation_more_library_names(arch.c_str(), input) != 0) {
       input->flags &= static_cast<uint16_t>(~input_flag_search_dirs);
@@ -496,10 +466,10 @@ void open_default_script(const char *name) { find_and_open_script(name, true); }
 FILE *open_script_candidate(const char *path, bool *inside_sysroot) {
   refuse_if_written(path);
   FILE *stream = std::fopen(path, "r");
-  if (stream == nullptr) last_script_open_errno = errno;
+  if (stream == nullptr) the_link().search.last_script_open_errno = errno;
   struct stat status;
   if (stream != nullptr && fstat(fileno(stream), &status) == 0 && S_ISREG(status.st_mode))
-    files_read.push_back({status.st_dev, status.st_ino, path});
+    the_link().search.files_read.push_back({status.st_dev, status.st_ino, path});
   *inside_sysroot = false;
   if (stream != nullptr && the_link().canonical_sysroot_length > 0) {
     heap_text real(realpath_copy(path));
@@ -510,7 +480,7 @@ FILE *open_script_candidate(const char *path, bool *inside_sysroot) {
   }
   if (the_link().verbose)
     ld_info(stream != nullptr ? "opened script file %s\n" : "cannot find script file %s\n", path);
-  errno = last_script_open_errno;
+  errno = the_link().search.last_script_open_errno;
   return stream;
 }
 
@@ -529,7 +499,7 @@ void refuse_inputs_as_written(const char *name, const char *role) {
         status.st_ino == written.st_ino)
       refuse_written_as_input(path, role, name);
   };
-  for (const file_identity &read : files_read)
+  for (const file_identity &read : the_link().search.files_read)
     if (read.device == written.st_dev && read.inode == written.st_ino)
       refuse_written_as_input(read.path.c_str(), role, name);
   // Inputs not opened yet: the first candidate of each search, the members
@@ -561,22 +531,10 @@ void refuse_inputs_as_written(const char *name, const char *role) {
       pending.push_back({script_names.back()->c_str(), flags});
     }
   }
-  written_targets.push_back({{written.st_dev, written.st_ino, name}, role});
+  the_link().search.written_targets.push_back({{written.st_dev, written.st_ino, name}, role});
 }
 
 void check_file_read(const char *path) {
   refuse_if_written(path);
   note_file_read(path);
-}
-
-void reset_search_state() {
-  files_read.clear();
-  written_targets.clear();
-  search_dirs.clear();
-  search_arch_names.clear();
-  output_machine_name.clear();
-  output_architecture = vof_arch_unknown;
-  output_machine = 0;
-  script_dir_searched = false;
-  script_dir.clear();
 }

@@ -230,7 +230,8 @@ void default_hll_command(const char *) { ld_info("%S HLL ignored\n", here); }
 void default_output_arch_setup() {
   vof *output = the_link().link_info.output_file;
   // A machine the output cannot take shows when the output is written.
-  (void)vof_set_arch_mach(output, output_architecture, output_machine);
+  (void)vof_set_arch_mach(output, the_link().search.output_architecture,
+                          the_link().search.output_machine);
   const char *target = output->vector->format_name;
   vof_set_emulation_max_page_size(target, the_link().config.maxpagesize);
   vof_set_emulation_common_page_size(target, the_link().config.commonpagesize);

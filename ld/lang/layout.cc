@@ -179,7 +179,8 @@ void open_output_statement(link_statement *statement, void *) {
   the_link().link_info.output_file = output;
   if (!vof_assign_format(output, vof_object))
     ld_report("%P%F:%s: can not make object file: %E\n", name);
-  if (!vof_set_arch_mach(output, output_architecture, output_machine))
+  if (!vof_set_arch_mach(output, the_link().search.output_architecture,
+                         the_link().search.output_machine))
     ld_report("%P%F:%s: can not set architecture: %E\n", name);
   the_link().link_info.hash = vof_create_link_hash_table(output);
   if (the_link().link_info.hash == nullptr) ld_report("%P%F: can not create hash table: %E\n");

@@ -29,7 +29,6 @@ class OptionsTest : public testing::Test {
     link_.emplace();
     program_name = "ld";
     reset_option_state();
-    reset_search_state();
     layout_init();
     select_emulation("elf32_sparc");
     emulation_init_defaults();
@@ -212,12 +211,12 @@ TEST_F(OptionsTest, LibraryDirectoriesFromEveryPlace) {
   the_link().sysroot = "/sr";
   parse({"-lfoo", "-L/x", "-L=/usr/lib", "-Y", "P,/y1:/y2"});
   the_link().sysroot.clear();
-  ASSERT_EQ(search_dirs.size(), 4u);
-  EXPECT_EQ(search_dirs[0].name, "/x");
-  EXPECT_EQ(search_dirs[1].name, "/sr/usr/lib");
-  EXPECT_EQ(search_dirs[2].name, "/y1");
-  EXPECT_EQ(search_dirs[3].name, "/y2");
-  EXPECT_TRUE(search_dirs[3].from_command_line);
+  ASSERT_EQ(the_link().search.search_dirs.size(), 4u);
+  EXPECT_EQ(the_link().search.search_dirs[0].name, "/x");
+  EXPECT_EQ(the_link().search.search_dirs[1].name, "/sr/usr/lib");
+  EXPECT_EQ(the_link().search.search_dirs[2].name, "/y1");
+  EXPECT_EQ(the_link().search.search_dirs[3].name, "/y2");
+  EXPECT_TRUE(the_link().search.search_dirs[3].from_command_line);
 }
 
 TEST_F(OptionsTest, SymbolicModesNeedASharedLibrary) {

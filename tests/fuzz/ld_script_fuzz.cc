@@ -28,7 +28,6 @@ void reset() {
   lex_reset();
   layout_init();
   expression_init();
-  reset_search_state();
   the_link().config.maxpagesize = 0x10000;
   the_link().config.commonpagesize = 0x1000;
 }
