@@ -18,31 +18,12 @@
 #include "ld/search.h"
 #include "vof/vof.h"
 
-vof_hash_table *ignored_undefined_symbols = nullptr;
-int reloc_overflow_budget = 10;
+void hash_table_deleter::operator()(vof_hash_table *table) const {
+  vof_hash_table_release(table);
+  delete table;
+}
 
 namespace {
-
-// The last undefined symbol reported and how often in a row.
-std::string last_undefined_name;
-bool have_last_undefined = false;
-unsigned undefined_repeats = 0;
-bool archive_header_printed = false;
-
-struct hash_table_deleter {
-  void operator()(vof_hash_table *table) const {
-    vof_hash_table_release(table);
-    delete table;
-  }
-};
-using owned_table = std::unique_ptr<vof_hash_table, hash_table_deleter>;
-
-// The name tables live here; link_info and ignored_undefined_symbols only
-// point at them.
-owned_table traced_table;
-owned_table wrapped_table;
-owned_table ignored_table;
-owned_table retained_table;
 
 owned_table make_name_table(unsigned buckets) {
   owned_table table(new vof_hash_table());
@@ -189,9 +170,9 @@ bool include_archive_member(vof_link_info *, vof *member, const char *name, vof 
           break;
       }
     }
-    if (!archive_header_printed) {
+    if (!the_link().callbacks.archive_header_printed) {
       ld_map_info("Archive member included to satisfy reference by file (symbol)\n\n");
-      archive_header_printed = true;
+      the_link().callbacks.archive_header_printed = true;
     }
     std::string member_text;
     if (member->containing_archive != nullptr)
@@ -355,22 +336,23 @@ void report_link_warning(vof_link_info *, const char *warning, const char *symbo
 
 void report_undefined_symbol(vof_link_info *info, const char *name, vof *file, vof_section *section,
                              vof_vma address, bool is_error) {
-  if (name_in(ignored_undefined_symbols, name)) return;
+  if (name_in(the_link().callbacks.ignored_undefined_symbols, name)) return;
   if (the_link().config.warn_once) add_ignored_undefined_symbol(info, name);
-  if (have_last_undefined && last_undefined_name == name) {
-    ++undefined_repeats;
+  if (the_link().callbacks.have_last_undefined &&
+      the_link().callbacks.last_undefined_name == name) {
+    ++the_link().callbacks.undefined_repeats;
   } else {
-    undefined_repeats = 0;
-    last_undefined_name = name;
-    have_last_undefined = true;
+    the_link().callbacks.undefined_repeats = 0;
+    the_link().callbacks.last_undefined_name = name;
+    the_link().callbacks.have_last_undefined = true;
   }
   if (section != nullptr) {
-    if (undefined_repeats < 5) {
+    if (the_link().callbacks.undefined_repeats < 5) {
       if (is_error)
         ld_report("%X%C: undefined reference to `%T'\n", file, section, address, name);
       else
         ld_report("%C: warning: undefined reference to `%T'\n", file, section, address, name);
-    } else if (undefined_repeats == 5) {
+    } else if (the_link().callbacks.undefined_repeats == 5) {
       if (is_error)
         ld_report("%X%D: more undefined references to `%T' follow\n", file, section, address, name);
       else
@@ -381,12 +363,12 @@ void report_undefined_symbol(vof_link_info *info, const char *name, vof *file, v
     }
     return;
   }
-  if (undefined_repeats < 5) {
+  if (the_link().callbacks.undefined_repeats < 5) {
     if (is_error)
       ld_report("%X%B: undefined reference to `%T'\n", file, name);
     else
       ld_report("%B: warning: undefined reference to `%T'\n", file, name);
-  } else if (undefined_repeats == 5) {
+  } else if (the_link().callbacks.undefined_repeats == 5) {
     if (is_error)
       ld_report("%X%B: more undefined references to `%T' follow\n", file, name);
     else
@@ -399,9 +381,10 @@ void report_undefined_symbol(vof_link_info *info, const char *name, vof *file, v
 void reloc_overflow(vof_link_info *info, vof_link_hash_entry *entry, const char *name,
                     const char *reloc_name, vof_vma addend, vof *file, vof_section *section,
                     vof_vma address) {
-  if (reloc_overflow_budget == -1) return;
+  if (the_link().callbacks.reloc_overflow_budget == -1) return;
   std::string line = ld_sprint("%X%H:", file, section, address);
-  if (reloc_overflow_budget >= 0 && reloc_overflow_budget-- == 0) {
+  if (the_link().callbacks.reloc_overflow_budget >= 0 &&
+      the_link().callbacks.reloc_overflow_budget-- == 0) {
     line += " additional relocation overflows omitted from the output\n";
     ld_report("%s", line.c_str());
     return;
@@ -466,18 +449,19 @@ bool notice_symbol(vof_link_info *info, vof_link_hash_entry *entry, vof_link_has
 }
 
 void add_traced_symbol(const char *name) {
-  insert_name(table_in(the_link().link_info.notice_hash, traced_table, 61), name,
-              "%P%F: vof_hash_lookup failed: %E\n");
+  insert_name(table_in(the_link().link_info.notice_hash, the_link().callbacks.traced_table, 61),
+              name, "%P%F: vof_hash_lookup failed: %E\n");
 }
 
 void add_wrapped_symbol(const char *name) {
-  insert_name(table_in(the_link().link_info.wrap_hash, wrapped_table, 61), name,
-              "%P%F: vof_hash_lookup failed: %E\n");
+  insert_name(table_in(the_link().link_info.wrap_hash, the_link().callbacks.wrapped_table, 61),
+              name, "%P%F: vof_hash_lookup failed: %E\n");
 }
 
 void add_ignored_undefined_symbol(vof_link_info *, const char *name) {
-  insert_name(table_in(ignored_undefined_symbols, ignored_table, 61), name,
-              "%P%F: vof_hash_lookup failed: %E\n");
+  insert_name(table_in(the_link().callbacks.ignored_undefined_symbols,
+                       the_link().callbacks.ignored_table, 61),
+              name, "%P%F: vof_hash_lookup failed: %E\n");
 }
 
 void read_retain_symbols_file(const char *file_name) {
@@ -492,7 +476,8 @@ void read_retain_symbols_file(const char *file_name) {
     ld_report("%X%P: %s: %E\n", file_name);
     return;
   }
-  vof_hash_table *retained = table_in(the_link().link_info.keep_hash, retained_table, 0);
+  vof_hash_table *retained =
+      table_in(the_link().link_info.keep_hash, the_link().callbacks.retained_table, 0);
   std::string word;
   word.reserve(100);
   auto flush_word = [&] {
@@ -512,23 +497,4 @@ void read_retain_symbols_file(const char *file_name) {
     ld_report("%P: `-retain-symbols-file' overrides `-s' and `-S'\n");
   the_link().link_info.strip = strip_some;
   std::fclose(stream);
-}
-
-void reset_callback_state() {
-  have_last_undefined = false;
-  last_undefined_name.clear();
-  undefined_repeats = 0;
-  archive_header_printed = false;
-  reloc_overflow_budget = 10;
-  if (the_link().link_info.notice_hash == traced_table.get())
-    the_link().link_info.notice_hash = nullptr;
-  if (the_link().link_info.wrap_hash == wrapped_table.get())
-    the_link().link_info.wrap_hash = nullptr;
-  if (the_link().link_info.keep_hash == retained_table.get())
-    the_link().link_info.keep_hash = nullptr;
-  ignored_undefined_symbols = nullptr;
-  traced_table.reset();
-  wrapped_table.reset();
-  ignored_table.reset();
-  retained_table.reset();
 }

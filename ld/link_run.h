@@ -8,7 +8,10 @@
 #include <cstdlib>
 #include <string>
 
+#include "ld/callbacks.h"
 #include "ld/ld.h"
+#include "ld/messages.h"
+#include "ld/options.h"
 #include "ld/search.h"
 #include "ld/written_files.h"
 
@@ -43,6 +46,9 @@ struct link_run {
   const char *default_target = nullptr;    // the emulation's default target name
 
   // The modules' state.
+  message_state messages;
+  option_state options;
+  callback_state callbacks;
   search_state search;
   written_file_list written_files;
 

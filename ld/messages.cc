@@ -20,27 +20,7 @@
 #include "toolchain_config.h"
 #include "vof/vof.h"
 
-std::vector<as_needed_note> as_needed_notes;
-
 namespace {
-
-// The location last printed with its "In function" header.
-struct function_memo {
-  vof *file = nullptr;
-  std::string source;  // empty when the line lookup gave no source name
-  bool has_source = false;
-  std::string function;
-  bool set = false;
-};
-function_memo memo;
-
-// Symbols of each input, read once for the line lookups.  Keyed by the
-// file's id, never reused, rather than its address, which a file opened
-// after another was closed may take over.
-std::unordered_map<uint32_t, std::vector<asymbol *>> &symbol_cache() {
-  static std::unordered_map<uint32_t, std::vector<asymbol *>> cache;
-  return cache;
-}
 
 void append_hex(std::string &out, vof_vma value) {
   char text[24];
@@ -98,7 +78,7 @@ void append_symbol(std::string &out, const char *name) {
 }  // namespace
 
 asymbol **input_symbols(vof *file) {
-  auto &cache = symbol_cache();
+  auto &cache = the_link().messages.input_symbols;
   auto found = cache.find(file->id);
   if (found != cache.end()) return found->second.data();
   std::vector<asymbol *> symbols;
@@ -133,7 +113,7 @@ void append_location(std::string &out, char directive, vof *file, vof_section *s
     append_file(out, nullptr);
     out += ':';
     append_offset_in_section(out, section, offset);
-    memo.set = false;
+    the_link().messages.memo.set = false;
     return;
   }
   asymbol **symbols = input_symbols(file);
@@ -147,24 +127,26 @@ void append_location(std::string &out, char directive, vof *file, vof_section *s
     append_file(out, file);
     out += ':';
     append_offset_in_section(out, section, offset);
-    memo.set = false;
+    the_link().messages.memo.set = false;
     return;
   }
   bool keep_memo = false;
   if (function != nullptr && (directive == 'C' || directive == 'H')) {
-    bool same = memo.set && memo.file == file && memo.has_source &&
-                (source == nullptr || file_name_compare(memo.source.c_str(), source) == 0) &&
-                memo.function == function;
+    bool same = the_link().messages.memo.set && the_link().messages.memo.file == file &&
+                the_link().messages.memo.has_source &&
+                (source == nullptr ||
+                 file_name_compare(the_link().messages.memo.source.c_str(), source) == 0) &&
+                the_link().messages.memo.function == function;
     if (!same) {
       append_file(out, file);
       out += ": In function `";
       append_symbol(out, function);
       out += "':\n";
-      memo.set = true;
-      memo.file = file;
-      memo.has_source = source != nullptr;
-      memo.source = source != nullptr ? source : "";
-      memo.function = function;
+      the_link().messages.memo.set = true;
+      the_link().messages.memo.file = file;
+      the_link().messages.memo.has_source = source != nullptr;
+      the_link().messages.memo.source = source != nullptr ? source : "";
+      the_link().messages.memo.function = function;
     }
     keep_memo = true;
   } else {
@@ -190,7 +172,7 @@ void append_location(std::string &out, char directive, vof *file, vof_section *s
   } else {
     append_offset_in_section(out, section, offset);
   }
-  if (!keep_memo) memo.set = false;
+  if (!keep_memo) the_link().messages.memo.set = false;
 }
 
 void append_input(std::string &out, const input_statement *input) {
@@ -406,7 +388,7 @@ void ld_map_info(const char *format, ...) {
     const char *library = va_arg(args, const char *);
     vof *file = va_arg(args, vof *);
     const char *symbol = va_arg(args, const char *);
-    as_needed_notes.push_back(
+    the_link().messages.as_needed_notes.push_back(
         {library != nullptr ? library : "", file, symbol != nullptr ? symbol : ""});
   } else if (the_link().config.map_file != nullptr) {
     ld_vformat(the_link().config.map_file, format, args, false);
@@ -456,5 +438,3 @@ void print_ld_version(int level) {
   }
   std::fwrite(out.data(), 1, out.size(), stdout);
 }
-
-void reset_function_memo() { memo = function_memo(); }

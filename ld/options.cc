@@ -34,8 +34,6 @@
 #include "toolchain_config.h"
 #include "vof/vof.h"
 
-segment_start_entry *segment_starts = nullptr;
-
 namespace {
 
 // Private codes, one per option that has no short letter of its own.
@@ -425,12 +423,6 @@ namespace {
 // Spare .dynamic entries one link may ask for (8 MiB of them).
 constexpr unsigned long max_spare_dynamic_tags = 1048576;
 
-// State of one parse.
-unsigned defsym_count = 0;
-std::string y_path;
-bool y_path_given = false;
-unsigned open_groups = 0;
-
 [[noreturn]] void usage_failure() {
   ld_report("%P%F: use the --help option for usage information\n");
   exit_with_cleanup(1);
@@ -586,12 +578,13 @@ bool apply_input_option(int code) {
       break;
     case '(':
       begin_group();
-      ++open_groups;
+      ++the_link().options.open_groups;
       break;
     case ')':
-      if (open_groups == 0) ld_report("%P%F: group ended before it began (--help for usage)\n");
+      if (the_link().options.open_groups == 0)
+        ld_report("%P%F: group ended before it began (--help for usage)\n");
       end_group();
-      --open_groups;
+      --the_link().options.open_groups;
       break;
     case 'T':
       read_script_file(optarg, script_input_script);
@@ -613,7 +606,7 @@ bool apply_input_option(int code) {
         the_link().command_line.symbolic = symbolic_unset;
       break;
     case code_defsym:
-      parse_defsym(optarg, ++defsym_count);
+      parse_defsym(optarg, ++the_link().options.defsym_count);
       break;
     case 'b':
       add_target_statement(optarg);
@@ -685,8 +678,8 @@ bool apply_input_option(int code) {
       if (add_plugin_option(optarg) != 0) ld_report("%P%F: bad -plugin-opt option\n");
       break;
     case 'Y':
-      y_path = std::strncmp(optarg, "P,", 2) == 0 ? optarg + 2 : optarg;
-      y_path_given = true;
+      the_link().options.y_path = std::strncmp(optarg, "P,", 2) == 0 ? optarg + 2 : optarg;
+      the_link().options.y_path_given = true;
       break;
     default:
       return false;
@@ -1093,7 +1086,7 @@ bool apply_report_option(int code) {
       print_ld_version(1);
       the_link().version_printed = true;
       the_link().verbose = true;
-      reloc_overflow_budget = -2;
+      the_link().callbacks.reloc_overflow_budget = -2;
       if (optarg != nullptr && whole_number(optarg) > 1)
         the_link().link_extra.report_plugin_symbols = true;
       break;
@@ -1244,12 +1237,13 @@ void finish_options() {
     ld_report("%P: SONAME must not be empty string; ignored\n");
     the_link().command_line.soname = nullptr;
   }
-  for (; open_groups > 0; --open_groups) end_group();
-  if (y_path_given) {
-    for (size_t start = 0; start <= y_path.size();) {
-      size_t end = y_path.find(':', start);
-      if (end == std::string::npos) end = y_path.size();
-      if (end > start) add_library_search_dir(y_path.substr(start, end - start).c_str(), true);
+  for (; the_link().options.open_groups > 0; --the_link().options.open_groups) end_group();
+  if (the_link().options.y_path_given) {
+    for (size_t start = 0; start <= the_link().options.y_path.size();) {
+      size_t end = the_link().options.y_path.find(':', start);
+      if (end == std::string::npos) end = the_link().options.y_path.size();
+      if (end > start)
+        add_library_search_dir(the_link().options.y_path.substr(start, end - start).c_str(), true);
       start = end + 1;
     }
   }
@@ -1327,7 +1321,8 @@ void parse_link_options(int argc, char **argv) {
 void set_segment_start(const char *section, const char *address_text) {
   vof_vma address = hex_address(address_text);
   std::string name = section + 1;
-  for (segment_start_entry *entry = segment_starts; entry != nullptr; entry = entry->next) {
+  for (segment_start_entry *entry = the_link().options.segment_starts; entry != nullptr;
+       entry = entry->next) {
     if (entry->name == name) {
       // No second section start, but the one made first moves with the
       // value: the last -Tdata is where .data goes.
@@ -1337,11 +1332,11 @@ void set_segment_start(const char *section, const char *address_text) {
     }
   }
   auto *entry = statement_alloc<segment_start_entry>();
-  entry->next = segment_starts;
+  entry->next = the_link().options.segment_starts;
   entry->name = name;
   entry->value = address;
   entry->used = false;
-  segment_starts = entry;
+  the_link().options.segment_starts = entry;
   entry->statement = add_section_address(section, new_int_node(address), entry);
 }
 
@@ -1412,12 +1407,4 @@ void print_help(FILE *stream) {
   std::fputs(sparc_options_help, stream);
   list_emulation_options(stream);
   std::fprintf(stream, "\nReport bugs to %s\n", TOOLCHAIN_BUG_URL);
-}
-
-void reset_option_state() {
-  defsym_count = 0;
-  y_path.clear();
-  y_path_given = false;
-  open_groups = 0;
-  segment_starts = nullptr;
 }

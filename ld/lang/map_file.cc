@@ -266,9 +266,9 @@ void print_memory_configuration() {
 }  // namespace
 
 void map_print_as_needed_notes() {
-  if (the_link().config.map_file == nullptr || as_needed_notes.empty()) return;
+  if (the_link().config.map_file == nullptr || the_link().messages.as_needed_notes.empty()) return;
   ld_map_info("%s", "\nAs-needed library included to satisfy reference by file (symbol)\n\n");
-  for (const as_needed_note &note : as_needed_notes) {
+  for (const as_needed_note &note : the_link().messages.as_needed_notes) {
     std::string line = note.library;
     size_t column = line.size();
     if (column >= 29) {

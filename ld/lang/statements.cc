@@ -660,7 +660,6 @@ void layout_init() {
   output_target = nullptr;
   output_filename_from_command_line = false;
   float_flag = 0;
-  as_needed_notes.clear();
   regions_reset();
   versions_reset();
   symbols_reset();

@@ -278,8 +278,8 @@ int64_t signed_divide(int64_t a, int64_t b, bool remainder) {
 
 void fold_segment_start(expression_tree *tree) {
   const char *name = tree->right != nullptr ? tree->right->name : nullptr;
-  for (segment_start_entry *seg = segment_starts; seg != nullptr && name != nullptr;
-       seg = seg->next) {
+  for (segment_start_entry *seg = the_link().options.segment_starts;
+       seg != nullptr && name != nullptr; seg = seg->next) {
     if (seg->name != name) continue;
     if (!seg->used && the_link().config.magic_demand_paged && the_link().config.maxpagesize != 0 &&
         seg->value % the_link().config.maxpagesize != 0)

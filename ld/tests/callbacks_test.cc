@@ -25,8 +25,6 @@ class CallbacksTest : public testing::Test {
  protected:
   void SetUp() override {
     program_name = "ld";
-    reset_callback_state();
-    reset_function_memo();
     layout_init();
     file_ = testsupport::open_bytes(testsupport::make_call_object().as_string(), nullptr, "main.o");
     ASSERT_NE(file_, nullptr);
@@ -111,7 +109,7 @@ TEST_F(CallbacksTest, TenOverflowsInFullThenOneOmissionLine) {
 }
 
 TEST_F(CallbacksTest, VerboseReportsEveryOverflow) {
-  reloc_overflow_budget = -2;
+  the_link().callbacks.reloc_overflow_budget = -2;
   testing::internal::CaptureStderr();
   vof_link_hash_entry entry = defined_entry("target", data_, 0);
   for (int i = 0; i < 12; ++i)

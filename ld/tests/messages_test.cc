@@ -24,8 +24,6 @@ class MessagesTest : public testing::Test {
   void SetUp() override {
     program_name = "ld";
     the_link().demangling = true;
-    reset_function_memo();
-    as_needed_notes.clear();
   }
 
   // What ld_fprint writes for FORMAT and the arguments.
@@ -150,9 +148,9 @@ TEST_F(MessagesTest, MapInfoWithoutMapFileIsSilentAndQueuesAsNeededNotes) {
   ld_map_info("%P: nothing\n");
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
   ld_map_info("%!", "libm.so", static_cast<vof *>(nullptr), "sin");
-  ASSERT_EQ(as_needed_notes.size(), 1u);
-  EXPECT_EQ(as_needed_notes[0].library, "libm.so");
-  EXPECT_EQ(as_needed_notes[0].symbol, "sin");
+  ASSERT_EQ(the_link().messages.as_needed_notes.size(), 1u);
+  EXPECT_EQ(the_link().messages.as_needed_notes[0].library, "libm.so");
+  EXPECT_EQ(the_link().messages.as_needed_notes[0].symbol, "sin");
 }
 
 TEST_F(MessagesTest, VersionBannerLevels) {

@@ -28,7 +28,6 @@ class OptionsTest : public testing::Test {
     link_.reset();
     link_.emplace();
     program_name = "ld";
-    reset_option_state();
     layout_init();
     select_emulation("elf32_sparc");
     emulation_init_defaults();
@@ -188,12 +187,12 @@ TEST_F(OptionsTest, UnresolvedSymbolHandling) {
 TEST_F(OptionsTest, SegmentStartGivenTwiceUpdatesOneEntry) {
   parse({"-Tdata", "1000", "-Tdata", "0x2000", "-Ttext-segment", "40000000"});
   EXPECT_EQ(address_statements(), 2u);
-  ASSERT_NE(segment_starts, nullptr);
-  EXPECT_EQ(segment_starts->name, "text-segment");
-  EXPECT_EQ(segment_starts->value, 0x40000000u);
-  ASSERT_NE(segment_starts->next, nullptr);
-  EXPECT_EQ(segment_starts->next->name, "data");
-  EXPECT_EQ(segment_starts->next->value, 0x2000u);
+  ASSERT_NE(the_link().options.segment_starts, nullptr);
+  EXPECT_EQ(the_link().options.segment_starts->name, "text-segment");
+  EXPECT_EQ(the_link().options.segment_starts->value, 0x40000000u);
+  ASSERT_NE(the_link().options.segment_starts->next, nullptr);
+  EXPECT_EQ(the_link().options.segment_starts->next->name, "data");
+  EXPECT_EQ(the_link().options.segment_starts->next->value, 0x2000u);
 }
 
 TEST_F(OptionsTest, HashSizeZeroFailsTheLinkButParsingGoesOn) {

@@ -116,9 +116,9 @@ TEST_F(script_expressions, nodes_remember_where_they_were_built) {
 
 TEST_F(script_expressions, segment_start_uses_the_command_line_value) {
   segment_start_entry text{nullptr, "text-segment", 0x40000000, false};
-  segment_starts = &text;
+  the_link().options.segment_starts = &text;
   expression_tree *tree = parsed_source("SEGMENT_START(\"text-segment\", 0x10000)");
-  segment_starts = nullptr;
+  the_link().options.segment_starts = nullptr;
   ASSERT_NE(tree, nullptr);
   EXPECT_EQ(expression_text(tree), "0x40000000");
   EXPECT_TRUE(text.used);
