@@ -12,6 +12,7 @@
 #include "ld/ld.h"
 #include "ld/messages.h"
 #include "ld/options.h"
+#include "ld/plugin.h"
 #include "ld/search.h"
 #include "ld/written_files.h"
 
@@ -49,6 +50,7 @@ struct link_run {
   message_state messages;
   option_state options;
   callback_state callbacks;
+  plugin_state plugins;
   search_state search;
   written_file_list written_files;
 
