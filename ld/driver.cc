@@ -311,7 +311,8 @@ void run_linker(int argc, char **argv) {
       exit_with_cleanup(0);
     ld_report("%P%F: no input files\n");
   }
-  if (the_link().trace_files) ld_info("%P: mode %s\n", current_emulation->name);
+  if (the_link().trace_files)
+    ld_info("%P: mode %s\n", the_link().emulation.current_emulation->name);
   emulation_scripts_parsed();
   open_map_file();
 

@@ -9,6 +9,8 @@
 #include <string>
 
 #include "ld/callbacks.h"
+#include "ld/emul/emulation.h"
+#include "ld/emul/sparc_layout.h"
 #include "ld/ld.h"
 #include "ld/messages.h"
 #include "ld/options.h"
@@ -51,6 +53,8 @@ struct link_run {
   option_state options;
   callback_state callbacks;
   plugin_state plugins;
+  emulation_state emulation;
+  sparc_layout_state sparc_layout;
   search_state search;
   written_file_list written_files;
 

@@ -64,8 +64,6 @@ constexpr orphan_place initial_places[9] = {
     {".comment", HAS_CONTENTS, nullptr, nullptr, nullptr, nullptr},
 };
 
-bool places_initialized = false;
-
 bool is_elf(const vof *file) { return vof_flavour_of(file) == FLAVOUR_ELF; }
 
 bool starts_with(const char *text, const char *prefix) {
@@ -141,11 +139,8 @@ void add_eh_frame_header() {
 
 }  // namespace
 
-orphan_place sparc_orphan_places[9] = {};
-
-void sparc_layout_reset() {
+sparc_layout_state::sparc_layout_state() {
   for (size_t i = 0; i < 9; ++i) sparc_orphan_places[i] = initial_places[i];
-  places_initialized = false;
 }
 
 void sparc_inputs_loaded() {
@@ -199,12 +194,14 @@ void size_dynamic_sections() {
     filters.push_back(f.c_str());
   filters.push_back(nullptr);
   vof_section *interpreter = nullptr;
-  if (!vof_elf_size_dynamic_output(the_link().link_info.output_file, the_link().command_line.soname,
-                                   run_path.empty() ? nullptr : run_path.c_str(),
-                                   the_link().command_line.filter_shlib,
-                                   audit_list.empty() ? nullptr : audit_list.c_str(),
-                                   depaudit_list.empty() ? nullptr : depaudit_list.c_str(),
-                                   filters.data(), &the_link().link_info, &interpreter))
+  if (!vof_elf_size_dynamic_output(
+          the_link().link_info.output_file, the_link().command_line.soname,
+          run_path.empty() ? nullptr : run_path.c_str(), the_link().command_line.filter_shlib,
+          the_link().emulation.audit_list.empty() ? nullptr
+                                                  : the_link().emulation.audit_list.c_str(),
+          the_link().emulation.depaudit_list.empty() ? nullptr
+                                                     : the_link().emulation.depaudit_list.c_str(),
+          filters.data(), &the_link().link_info, &interpreter))
     ld_report("%P%F: failed to set dynamic section sizes: %E\n");
   if (the_link().command_line.interpreter != nullptr && interpreter != nullptr) {
     // The section's contents are the name with its NUL.
@@ -404,6 +401,7 @@ bool is_relocation_section(const vof_section *s, const vof *file) {
 
 output_section_statement *sparc_orphan_placement(vof_section *section, const char *name,
                                                  int constraint) {
+  sparc_layout_state &sparc_layout = the_link().sparc_layout;
   vof *input = section->owner;
   bool dynamic_relocs = false;
   if (!vof_link_relocatable(&the_link().link_info) && the_link().link_info.combine_relocs &&
@@ -446,9 +444,9 @@ output_section_statement *sparc_orphan_placement(vof_section *section, const cha
     if (any) constraint = tok::SPECIAL;
   }
 
-  if (!places_initialized) {
-    places_initialized = true;
-    for (orphan_place &p : sparc_orphan_places) {
+  if (!sparc_layout.places_initialized) {
+    sparc_layout.places_initialized = true;
+    for (orphan_place &p : sparc_layout.sparc_orphan_places) {
       if (p.name == nullptr) continue;
       output_section_statement *os = output_section_get(p.name, 0, false);
       if (os != nullptr && os->script_flags == 0) os->script_flags = p.flags;
@@ -458,7 +456,7 @@ output_section_statement *sparc_orphan_placement(vof_section *section, const cha
   bool executable = !vof_link_relocatable(&the_link().link_info) &&
                     the_link().link_info.output_kind != output_shared;
   if (executable && starts_with(section->name, ".gnu.warning.")) {
-    output_section_statement *text = sparc_orphan_places[place_text].statement;
+    output_section_statement *text = sparc_layout.sparc_orphan_places[place_text].statement;
     if (text == nullptr) text = output_section_get(".text", 0, false);
     if (text != nullptr) {
       attach_input_section(&text->children, section, nullptr, text);
@@ -469,25 +467,25 @@ output_section_statement *sparc_orphan_placement(vof_section *section, const cha
   uint32_t flags = combined_flags(section, section->name);
   orphan_place *place = nullptr;
   if ((flags & (ALLOC | DEBUGGING)) == 0)
-    place = &sparc_orphan_places[place_comment];
+    place = &sparc_layout.sparc_orphan_places[place_comment];
   else if ((flags & ALLOC) == 0)
     place = nullptr;
   else if ((flags & LOAD) != 0 && is_note(section, input))
-    place = &sparc_orphan_places[place_interp];
+    place = &sparc_layout.sparc_orphan_places[place_interp];
   else if ((flags & (LOAD | HAS_CONTENTS | THREAD_LOCAL)) == 0)
-    place = &sparc_orphan_places[place_bss];
+    place = &sparc_layout.sparc_orphan_places[place_bss];
   else if ((flags & SMALL_DATA) != 0)
-    place = &sparc_orphan_places[place_sdata];
+    place = &sparc_layout.sparc_orphan_places[place_sdata];
   else if ((flags & THREAD_LOCAL) != 0)
-    place = &sparc_orphan_places[place_tdata];
+    place = &sparc_layout.sparc_orphan_places[place_tdata];
   else if ((flags & READONLY) == 0)
-    place = &sparc_orphan_places[place_data];
+    place = &sparc_layout.sparc_orphan_places[place_data];
   else if (is_relocation_section(section, input) && (flags & LOAD) != 0)
-    place = &sparc_orphan_places[place_rel];
+    place = &sparc_layout.sparc_orphan_places[place_rel];
   else if ((flags & CODE) == 0)
-    place = &sparc_orphan_places[place_rodata];
+    place = &sparc_layout.sparc_orphan_places[place_rodata];
   else
-    place = &sparc_orphan_places[place_text];
+    place = &sparc_layout.sparc_orphan_places[place_text];
 
   output_section_statement *after = nullptr;
   if (place != nullptr) {

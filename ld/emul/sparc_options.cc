@@ -14,10 +14,6 @@
 #include "ld/messages.h"
 #include "vof/vof.h"
 
-std::string build_id_style;
-std::string audit_list;
-std::string depaudit_list;
-
 namespace {
 
 // Codes of the long options, apart from every code of the main table.
@@ -189,10 +185,10 @@ bool sparc_handle_extra_option(int code) {
       return true;
     case 'P':
     case code_depaudit:
-      append_to_path_list(depaudit_list, optarg);
+      append_to_path_list(the_link().emulation.depaudit_list, optarg);
       return true;
     case code_audit:
-      append_to_path_list(audit_list, optarg);
+      append_to_path_list(the_link().emulation.audit_list, optarg);
       return true;
     case code_bgroup:
       the_link().link_info.dynamic_flags_1 |= DF_1_GROUP;
@@ -200,11 +196,11 @@ bool sparc_handle_extra_option(int code) {
       the_link().link_info.unresolved_in_libraries = unresolved_error;
       return true;
     case code_build_id:
-      build_id_style.clear();
+      the_link().emulation.build_id_style.clear();
       if (optarg == nullptr)
-        build_id_style = "sha1";
+        the_link().emulation.build_id_style = "sha1";
       else if (std::strcmp(optarg, "none") != 0)
-        build_id_style = optarg;
+        the_link().emulation.build_id_style = optarg;
       return true;
     case code_compress_debug:
       for (const compress_choice &choice : compress_choices) {

@@ -546,5 +546,4 @@ void layout_state_reset() {
   required_symbols = nullptr;
   gc_root_nodes.clear();
   default_entry_name = "start";
-  sparc_layout_reset();
 }
