@@ -184,7 +184,8 @@ long hex_style_bytes(const char *style) {
 }
 
 vof_section *first_elf_input_with_sections() {
-  for (input_statement *f = loaded_file_chain.head; f != nullptr; f = f->next_loaded)
+  for (input_statement *f = the_link().statements.loaded_file_chain.head; f != nullptr;
+       f = f->next_loaded)
     if (f->the_file != nullptr && vof_flavour_of(f->the_file) == FLAVOUR_ELF &&
         f->the_file->first_section != nullptr)
       return f->the_file->first_section;

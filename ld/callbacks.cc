@@ -322,7 +322,7 @@ void report_link_warning(vof_link_info *, const char *warning, const char *symbo
     ld_report("%C: %s%s\n", file, found_section, found_address, "warning: ", warning);
     return;
   }
-  for (input_statement *input = loaded_file_chain.head; input != nullptr;
+  for (input_statement *input = the_link().statements.loaded_file_chain.head; input != nullptr;
        input = input->next_loaded) {
     vof *other = input->the_file;
     if (other == nullptr || other == file) continue;

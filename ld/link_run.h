@@ -11,6 +11,9 @@
 #include "ld/callbacks.h"
 #include "ld/emul/emulation.h"
 #include "ld/emul/sparc_layout.h"
+#include "ld/lang/statements.h"
+#include "ld/lang/symbols.h"
+#include "ld/lang/versions.h"
 #include "ld/ld.h"
 #include "ld/messages.h"
 #include "ld/options.h"
@@ -55,6 +58,9 @@ struct link_run {
   plugin_state plugins;
   emulation_state emulation;
   sparc_layout_state sparc_layout;
+  statement_state statements;
+  symbol_state symbols;
+  version_state versions;
   search_state search;
   written_file_list written_files;
 

@@ -302,8 +302,10 @@ bool visible_from_outside(const symbol_record &symbol, vof_link_hash_entry *h) {
                                        : elf_visibility_of[symbol.visibility & 3];
     return visibility == 0 || visibility == 3;  // default or protected
   }
-  if (entry_symbol != nullptr && std::strcmp(entry_symbol, symbol.name) == 0) return true;
-  for (name_node *n = undefined_symbol_list; n != nullptr; n = n->next)
+  if (the_link().symbols.entry_symbol != nullptr &&
+      std::strcmp(the_link().symbols.entry_symbol, symbol.name) == 0)
+    return true;
+  for (name_node *n = the_link().symbols.undefined_symbol_list; n != nullptr; n = n->next)
     if (std::strcmp(n->name, symbol.name) == 0) return true;
   return false;
 }
@@ -612,14 +614,14 @@ int plugin_all_symbols_read() {
 }
 
 void splice_plugin_inputs() {
-  link_statement **end = statement_list_main.tail;
+  link_statement **end = the_link().statements.statement_list_main.tail;
   if (plugin_all_symbols_read() != 0)
     ld_report("%P%F: %s: plugin reported error after all symbols read\n", plugin_error_name());
   link_statement *added = *end;
   if (added == nullptr) return;
   open_statement_inputs(added, open_normal);
   // Archives may now be needed for what the added files refer to.
-  open_statement_inputs(statement_list_main.head, open_rescan);
+  open_statement_inputs(the_link().statements.statement_list_main.head, open_rescan);
 }
 
 void plugin_cleanup_all() {

@@ -506,7 +506,8 @@ void refuse_inputs_as_written(const char *name, const char *role) {
   // of thin archives, and the INPUT and GROUP names of scripts given as
   // inputs (or found as libraries), followed here with each file once.
   std::vector<search_request> pending;
-  for (input_statement *f = input_statement_chain.head; f != nullptr; f = f->next_input)
+  for (input_statement *f = the_link().statements.input_statement_chain.head; f != nullptr;
+       f = f->next_input)
     if (f->filename != nullptr && f->has(input_flag_real) && f->the_file == nullptr)
       pending.push_back({f->filename, f->flags});
   std::vector<std::unique_ptr<std::string>> script_names;

@@ -250,16 +250,17 @@ void default_link_finishing() {
 }
 
 void default_scripts_parsed() {
-  if (entry_symbol == nullptr) return;
+  symbol_state &symbols = the_link().symbols;
+  if (symbols.entry_symbol == nullptr) return;
   bool executable = the_link().link_info.output_kind == output_executable;
-  if (!executable && !entry_from_command_line) return;
-  if (entry_from_command_line) {
+  if (!executable && !symbols.entry_from_command_line) return;
+  if (symbols.entry_from_command_line) {
     // A command-line entry that reads as a whole number is an address.
     const char *end = nullptr;
-    (void)vof_vma_from_string(entry_symbol, &end, 0);
-    if (end != nullptr && end != entry_symbol && *end == '\0') return;
+    (void)vof_vma_from_string(symbols.entry_symbol, &end, 0);
+    if (end != nullptr && end != symbols.entry_symbol && *end == '\0') return;
   }
-  add_undefined_symbol(entry_symbol, true);
+  add_undefined_symbol(symbols.entry_symbol, true);
 }
 
 void default_nothing() {}

@@ -80,7 +80,7 @@ bool same_elf_type(vof_section *output_section, vof_section *input) {
 // -r -z execstack / noexecstack: a marker of the stack's wishes.
 void add_stack_note() {
   if (the_link().link_info.stack_exec == the_link().link_info.stack_noexec) return;
-  input_statement *first = loaded_file_chain.head;
+  input_statement *first = the_link().statements.loaded_file_chain.head;
   if (first == nullptr || first->the_file == nullptr) return;
   uint32_t flags = the_link().link_info.stack_exec ? uint32_t{CODE | READONLY} : uint32_t{READONLY};
   (void)vof_new_section_with_flags(first->the_file, ".note.GNU-stack", flags);
@@ -105,7 +105,8 @@ void add_eh_frame_header() {
   int first_kind = 0;
   bool compact_seen = false;
   bool warning_armed = false;
-  for (input_statement *f = loaded_file_chain.head; f != nullptr; f = f->next_loaded) {
+  for (input_statement *f = the_link().statements.loaded_file_chain.head; f != nullptr;
+       f = f->next_loaded) {
     if (f->the_file == nullptr) continue;
     int kind = frame_kind(f->the_file);
     if (kind == 0) continue;
@@ -162,7 +163,8 @@ namespace {
 // A .gnu.warning section's text is a warning for every link with the file;
 // the section itself takes no room.
 void report_gnu_warnings() {
-  for (input_statement *f = input_statement_chain.head; f != nullptr; f = f->next_input) {
+  for (input_statement *f = the_link().statements.input_statement_chain.head; f != nullptr;
+       f = f->next_input) {
     if (f->has(input_flag_just_syms) || f->the_file == nullptr) continue;
     if (vof_format_of(f->the_file) != vof_object) continue;
     vof_section *s = vof_section_by_name(f->the_file, ".gnu.warning");
@@ -338,7 +340,7 @@ output_section_statement *find_relocation_anchor(const char *name, bool dynamic)
   bool rela = std::strlen(name) > 4 && name[4] == 'a';
   output_section_statement *last = nullptr, *last_alloc = nullptr, *last_ro_alloc = nullptr;
   output_section_statement *last_rel = nullptr, *last_rel_alloc = nullptr;
-  for (output_section_statement *os = output_section_list.head; os != nullptr;
+  for (output_section_statement *os = the_link().statements.output_section_list.head; os != nullptr;
        os = os->next_output) {
     if (os->constraint >= 0 && starts_with(os->name, ".rel")) {
       bool os_rela = os->name[4] == 'a';
@@ -367,7 +369,8 @@ output_section_statement *find_relocation_anchor(const char *name, bool dynamic)
 uint32_t combined_flags(vof_section *section, const char *name) {
   uint32_t flags = section->flags;
   bool started = false;
-  for (input_statement *f = loaded_file_chain.head; f != nullptr; f = f->next_loaded) {
+  for (input_statement *f = the_link().statements.loaded_file_chain.head; f != nullptr;
+       f = f->next_loaded) {
     if (f->the_file == section->owner) started = true;
     if (!started || f->the_file == nullptr || f->has(input_flag_just_syms)) continue;
     if ((f->the_file->flags & DYNAMIC) != 0) continue;
@@ -495,7 +498,7 @@ output_section_statement *sparc_orphan_placement(vof_section *section, const cha
     after = place->statement;
     if (after == nullptr)
       after = find_output_section_by_flags(section, flags, &place->statement, same_type_match);
-    if (after == nullptr) after = absolute_output_section;
+    if (after == nullptr) after = the_link().statements.absolute_output_section;
   }
   return insert_orphan_section(section, name, constraint, after, place, nullptr, nullptr);
 }

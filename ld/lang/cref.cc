@@ -311,8 +311,8 @@ void build_constructor_sets() {
                        [](const set_element &a, const set_element &b) {
                          return compare_set_elements(a, b) < 0;
                        });
-  statement_list_init(&constructor_list);
-  push_stat_ptr(&constructor_list);
+  statement_list_init(&the_link().statements.constructor_list);
+  push_stat_ptr(&the_link().statements.constructor_list);
   for (auto set = constructor_sets.rbegin(); set != constructor_sets.rend(); ++set)
     if (!is_defined(set->symbol)) build_one_set(*set);
   pop_stat_ptr();
@@ -405,7 +405,8 @@ void check_nocrossrefs() {
     reference_check check{name.c_str(), h->u.def.section, list, true};
     for (const cref_reference &r : entry.references) check_references_from(r.file, check);
   }
-  for (input_statement *f = loaded_file_chain.head; f != nullptr; f = f->next_loaded) {
+  for (input_statement *f = the_link().statements.loaded_file_chain.head; f != nullptr;
+       f = f->next_loaded) {
     vof *file = f->the_file;
     if (file == nullptr || vof_format_of(file) != vof_object) continue;
     asymbol **symbols = input_symbols(file);

@@ -148,11 +148,12 @@ const char *target_with_endianness(const char *name) {
 }  // namespace
 
 const char *choose_output_target() {
-  if (output_target != nullptr) return output_target;
-  if (current_input_target != nullptr && the_link().default_target != nullptr &&
-      std::strcmp(current_input_target, the_link().default_target) != 0)
-    return current_input_target;
-  for (input_statement *f = loaded_file_chain.head; f != nullptr; f = f->next_loaded)
+  statement_state &statements = the_link().statements;
+  if (statements.output_target != nullptr) return statements.output_target;
+  if (statements.current_input_target != nullptr && the_link().default_target != nullptr &&
+      std::strcmp(statements.current_input_target, the_link().default_target) != 0)
+    return statements.current_input_target;
+  for (input_statement *f = statements.loaded_file_chain.head; f != nullptr; f = f->next_loaded)
     if (f->has(input_flag_real) && f->the_file != nullptr &&
         vof_format_of(f->the_file) == vof_object)
       return f->the_file->vector->format_name;
@@ -161,7 +162,7 @@ const char *choose_output_target() {
 
 void open_output_statement(link_statement *statement, void *) {
   if (statement->kind == statement_kind::target) {
-    current_input_target = static_cast<target_statement *>(statement)->target;
+    the_link().statements.current_input_target = static_cast<target_statement *>(statement)->target;
     return;
   }
   if (statement->kind != statement_kind::output) return;
@@ -204,7 +205,8 @@ void open_output_statement(link_statement *statement, void *) {
 
 void check_input_compatibility() {
   vof *output = the_link().link_info.output_file;
-  for (input_statement *f = loaded_file_chain.head; f != nullptr; f = f->next_loaded) {
+  for (input_statement *f = the_link().statements.loaded_file_chain.head; f != nullptr;
+       f = f->next_loaded) {
     vof *input = f->the_file;
     if (input == nullptr || f->has(input_flag_claimed)) continue;
     const vof_arch_info *compatible =
@@ -317,7 +319,7 @@ void mark_kept_sections(link_statement *s) {
         mark_kept_sections(static_cast<group_statement *>(s)->children.head);
         break;
       case statement_kind::constructors:
-        mark_kept_sections(constructor_list.head);
+        mark_kept_sections(the_link().statements.constructor_list.head);
         break;
       default:
         break;
@@ -334,7 +336,8 @@ namespace {
 // links scan too (indirect functions, TLS sequences); the linker sections
 // that stay empty are dropped before allocation.
 void check_relocations() {
-  for (input_statement *f = loaded_file_chain.head; f != nullptr; f = f->next_loaded) {
+  for (input_statement *f = the_link().statements.loaded_file_chain.head; f != nullptr;
+       f = f->next_loaded) {
     if (f->the_file == nullptr || f->has(input_flag_claimed) || f->has(input_flag_just_syms))
       continue;
     if (!vof_link_check_relocs(f->the_file, &the_link().link_info))
@@ -345,9 +348,10 @@ void check_relocations() {
 }  // namespace
 
 void collect_garbage() {
-  mark_kept_sections(statement_list_main.head);
+  mark_kept_sections(the_link().statements.statement_list_main.head);
   if (vof_link_relocatable(&the_link().link_info)) {
-    for (input_statement *f = loaded_file_chain.head; f != nullptr; f = f->next_loaded) {
+    for (input_statement *f = the_link().statements.loaded_file_chain.head; f != nullptr;
+         f = f->next_loaded) {
       if (f->the_file == nullptr || f->has(input_flag_claimed)) continue;
       for (vof_section *s = f->the_file->first_section; s != nullptr; s = s->next)
         if ((s->flags & DEBUGGING) == 0) s->flags &= ~uint32_t{EXCLUDE};
@@ -409,16 +413,17 @@ void check_section_addresses() {
 }
 
 void set_entry_address() {
+  symbol_state &symbols = the_link().symbols;
   bool executable = the_link().link_info.output_kind == output_executable ||
                     the_link().link_info.output_kind == output_pie;
   bool warn =
       executable ||
       (vof_link_relocatable(&the_link().link_info) && the_link().link_info.collect_garbage) ||
-      entry_from_command_line;
+      symbols.entry_from_command_line;
   if (vof_link_relocatable(&the_link().link_info) && the_link().link_info.collect_garbage &&
-      !entry_from_command_line && !undefined_from_command_line)
+      !symbols.entry_from_command_line && !symbols.undefined_from_command_line)
     ld_report("%P%F: gc-sections requires either an entry or an undefined symbol\n");
-  const char *name = entry_symbol;
+  const char *name = symbols.entry_symbol;
   if (name == nullptr) {
     name = default_entry_name;
     warn = false;
@@ -451,12 +456,14 @@ void set_entry_address() {
 namespace {
 
 void set_gc_roots() {
+  symbol_state &symbols = the_link().symbols;
   gc_root_nodes.clear();
   std::vector<const char *> names;
   if (the_link().link_info.fini_name != nullptr) names.push_back(the_link().link_info.fini_name);
   if (the_link().link_info.init_name != nullptr) names.push_back(the_link().link_info.init_name);
-  if (entry_symbol != nullptr) names.push_back(entry_symbol);
-  for (name_node *n = undefined_symbol_list; n != nullptr; n = n->next) names.push_back(n->name);
+  if (symbols.entry_symbol != nullptr) names.push_back(symbols.entry_symbol);
+  for (name_node *n = symbols.undefined_symbol_list; n != nullptr; n = n->next)
+    names.push_back(n->name);
   gc_root_nodes.resize(names.size());
   for (size_t i = 0; i < names.size(); ++i) {
     gc_root_nodes[i].name = names[i];
@@ -476,8 +483,9 @@ bool relaxation_enabled() { return static_cast<unsigned>(the_link().link_extra.r
 }  // namespace
 
 void process_link_statements() {
+  statement_state &statements = the_link().statements;
   finalize_dynamic_list();
-  current_input_target = the_link().default_target;
+  statements.current_input_target = the_link().default_target;
   for_each_statement(open_output_statement, nullptr);
   if (the_link().link_info.output_file == nullptr)
     ld_internal_error(__FILE__, __LINE__, "process_link_statements");
@@ -486,12 +494,12 @@ void process_link_statements() {
   emulation_add_output_sections();
   // Oldest first, as they were given.
   std::vector<const char *> undefined;
-  for (name_node *n = undefined_symbol_list; n != nullptr; n = n->next)
+  for (name_node *n = the_link().symbols.undefined_symbol_list; n != nullptr; n = n->next)
     undefined.push_back(n->name);
   for (auto it = undefined.rbegin(); it != undefined.rend(); ++it) enter_undefined_symbol(*it);
   if (!vof_already_linked_table_setup()) ld_report("%P%F: Failed to create hash table\n");
-  current_input_target = the_link().default_target;
-  open_statement_inputs(statement_list_main.head, open_normal);
+  statements.current_input_target = the_link().default_target;
+  open_statement_inputs(statements.statement_list_main.head, open_normal);
   if (plugins_active()) splice_plugin_inputs();
   set_gc_roots();
   emulation_inputs_loaded();
@@ -507,9 +515,9 @@ void process_link_statements() {
   allocate_commons();
   if (!vof_link_relocatable(&the_link().link_info)) check_relocations();
   collect_garbage();
-  apply_sort_section_option(statement_list_main.head);
+  apply_sort_section_option(statements.statement_list_main.head);
   advance_layout_pass();
-  map_inputs_to_outputs(statement_list_main.head, nullptr, nullptr);
+  map_inputs_to_outputs(statements.statement_list_main.head, nullptr, nullptr);
   apply_insert_statements();
   place_orphans();
   if (!vof_link_relocatable(&the_link().link_info)) {

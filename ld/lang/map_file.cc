@@ -106,7 +106,7 @@ void print_section_symbols(vof_section *section) {
 }
 
 void print_output_section(output_section_statement *os) {
-  if (os == absolute_output_section) return;
+  if (os == the_link().statements.absolute_output_section) return;
   vof_section *section = os->section;
   if (section != nullptr) {
     map_dot = section->vma;
@@ -223,7 +223,8 @@ void print_padding(padding_statement *p) {
 
 void print_discarded_sections() {
   bool header = false;
-  for (input_statement *f = loaded_file_chain.head; f != nullptr; f = f->next_loaded) {
+  for (input_statement *f = the_link().statements.loaded_file_chain.head; f != nullptr;
+       f = f->next_loaded) {
     vof *file = f->the_file;
     if (file == nullptr || (file->flags & (LINKER_CREATED | DYNAMIC)) != 0 ||
         f->has(input_flag_just_syms))
@@ -351,6 +352,7 @@ void map_print_input_section(vof_section *section, bool discarded) {
 }
 
 void map_print_statement(link_statement *s, output_section_statement *output) {
+  statement_state &statements = the_link().statements;
   switch (s->kind) {
     case statement_kind::output_section:
       print_output_section(static_cast<output_section_statement *>(s));
@@ -395,7 +397,7 @@ void map_print_statement(link_statement *s, output_section_statement *output) {
       break;
     case statement_kind::output:
       ld_map_info("OUTPUT(%s", static_cast<output_statement *>(s)->name);
-      if (output_target != nullptr) ld_map_info(" %s", output_target);
+      if (statements.output_target != nullptr) ld_map_info(" %s", statements.output_target);
       ld_map_info(")\n");
       break;
     case statement_kind::padding:
@@ -412,9 +414,9 @@ void map_print_statement(link_statement *s, output_section_statement *output) {
       break;
     }
     case statement_kind::constructors:
-      if (constructor_list.head != nullptr) {
+      if (statements.constructor_list.head != nullptr) {
         ld_map_info(sort_constructors ? " SORT (CONSTRUCTORS)\n" : " CONSTRUCTORS\n");
-        print_children(&constructor_list, output);
+        print_children(&statements.constructor_list, output);
       }
       break;
     default:
@@ -431,8 +433,9 @@ void write_map_file() {
   if (the_link().link_info.hash != nullptr)
     vof_link_hash_for_each(the_link().link_info.hash, collect_section_symbol, nullptr);
   advance_layout_pass();
-  for (link_statement *s = statement_list_main.head; s != nullptr; s = s->next)
-    map_print_statement(s, absolute_output_section);
+  for (link_statement *s = the_link().statements.statement_list_main.head; s != nullptr;
+       s = s->next)
+    map_print_statement(s, the_link().statements.absolute_output_section);
   if (the_link().config.map_file != nullptr)
     emulation_map_file_extra(the_link().link_info.output_file, &the_link().link_info,
                              the_link().config.map_file);
@@ -443,7 +446,7 @@ void debug_print_statements(link_statement *statement, int count) {
   FILE *saved = the_link().config.map_file;
   the_link().config.map_file = stderr;
   for (; statement != nullptr && count != 0; statement = statement->next, --count)
-    map_print_statement(statement, absolute_output_section);
+    map_print_statement(statement, the_link().statements.absolute_output_section);
   the_link().config.map_file = saved;
 }
 

@@ -89,15 +89,16 @@ void choose_scanner(wild_statement *w) {
 }
 
 output_section_statement *new_output_section_entry(const char *name, int constraint) {
+  statement_state &statements = the_link().statements;
   auto *os = statement_alloc<output_section_statement>();
   os->name = name;
   os->constraint = constraint;
-  statement_list_append(current_statement_list, os);
-  output_section_statement *last = output_section_list.head;
+  statement_list_append(statements.current_statement_list, os);
+  output_section_statement *last = statements.output_section_list.head;
   while (last != nullptr && last->next_output != nullptr) last = last->next_output;
   os->prev_output = last;
-  *output_section_list.tail = os;
-  output_section_list.tail = &os->next_output;
+  *statements.output_section_list.tail = os;
+  statements.output_section_list.tail = &os->next_output;
   return os;
 }
 
@@ -131,7 +132,7 @@ wild_statement *lang_new_wild(wildcard_spec *file_spec, section_pattern *pattern
   w->section_list = ordered;
   w->keep_sections = keep;
   choose_scanner(w);
-  statement_list_append(current_statement_list, w);
+  statement_list_append(the_link().statements.current_statement_list, w);
   return w;
 }
 
@@ -554,7 +555,8 @@ void walk_wild_file(wild_statement *wild, input_statement *input, wild_callback 
     return;
   }
   std::vector<input_statement *> members;
-  for (input_statement *f = loaded_file_chain.head; f != nullptr; f = f->next_loaded)
+  for (input_statement *f = the_link().statements.loaded_file_chain.head; f != nullptr;
+       f = f->next_loaded)
     if (f->the_file != nullptr && f->the_file->containing_archive == file) members.push_back(f);
   std::stable_sort(members.begin(), members.end(), [](input_statement *a, input_statement *b) {
     return a->the_file->origin < b->the_file->origin;
@@ -565,15 +567,16 @@ void walk_wild_file(wild_statement *wild, input_statement *input, wild_callback 
 }  // namespace
 
 void walk_wild_statement(wild_statement *wild, wild_callback callback, void *data) {
+  statement_state &statements = the_link().statements;
   const char *pattern = wild->filename;
   if (pattern == nullptr) {
-    for (input_statement *f = loaded_file_chain.head; f != nullptr; f = f->next_loaded)
+    for (input_statement *f = statements.loaded_file_chain.head; f != nullptr; f = f->next_loaded)
       walk_wild_file(wild, f, callback, data);
   } else if (std::strchr(pattern, archive_separator()) != nullptr) {
-    for (input_statement *f = loaded_file_chain.head; f != nullptr; f = f->next_loaded)
+    for (input_statement *f = statements.loaded_file_chain.head; f != nullptr; f = f->next_loaded)
       if (matches_archive_member(pattern, f)) walk_wild_file(wild, f, callback, data);
   } else if (wildcardp(pattern)) {
-    for (input_statement *f = loaded_file_chain.head; f != nullptr; f = f->next_loaded)
+    for (input_statement *f = statements.loaded_file_chain.head; f != nullptr; f = f->next_loaded)
       if (f->filename != nullptr && match_glob(pattern, f->filename))
         walk_wild_file(wild, f, callback, data);
   } else {
@@ -908,7 +911,7 @@ void attach_input_section(statement_list *list, vof_section *section, section_fl
 
 void clear_output_section_maps() {
   if (output_section_maps_cleared) return;
-  for (output_section_statement *os = output_section_list.head; os != nullptr;
+  for (output_section_statement *os = the_link().statements.output_section_list.head; os != nullptr;
        os = os->next_output) {
     if (os->constraint < 0 || os->section == nullptr) continue;
     os->section->map_head = nullptr;
@@ -942,7 +945,7 @@ void check_constraint_inputs(link_statement *s, readonly_check *check) {
         walk_wild_statement(static_cast<wild_statement *>(s), note_writable_input, check);
         break;
       case statement_kind::constructors:
-        check_constraint_inputs(constructor_list.head, check);
+        check_constraint_inputs(the_link().statements.constructor_list.head, check);
         break;
       case statement_kind::group:
         check_constraint_inputs(static_cast<group_statement *>(s)->children.head, check);
@@ -998,7 +1001,7 @@ void map_inputs_to_outputs(link_statement *first, const char *target,
         break;
       }
       case statement_kind::constructors:
-        map_inputs_to_outputs(constructor_list.head, target, output);
+        map_inputs_to_outputs(the_link().statements.constructor_list.head, target, output);
         break;
       case statement_kind::group:
         map_inputs_to_outputs(static_cast<group_statement *>(s)->children.head, target, output);

@@ -83,17 +83,20 @@ bool is_c_identifier(const char *name) {
 // Unlinks OS (the last entry) from output_section_list and puts it after
 // AFTER.
 void move_output_statement(output_section_statement *os, output_section_statement *after) {
+  statement_state &statements = the_link().statements;
   if (after == nullptr || after == os || after->next_output == os) return;
   output_section_statement *prev = os->prev_output;
   if (prev != nullptr) prev->next_output = os->next_output;
   if (os->next_output != nullptr) os->next_output->prev_output = prev;
-  if (output_section_list.tail == &os->next_output)
-    output_section_list.tail = prev != nullptr ? &prev->next_output : &output_section_list.head;
+  if (statements.output_section_list.tail == &os->next_output)
+    statements.output_section_list.tail =
+        prev != nullptr ? &prev->next_output : &statements.output_section_list.head;
   os->next_output = after->next_output;
   os->prev_output = after;
   if (after->next_output != nullptr) after->next_output->prev_output = os;
   after->next_output = os;
-  if (output_section_list.tail == &after->next_output) output_section_list.tail = &os->next_output;
+  if (statements.output_section_list.tail == &after->next_output)
+    statements.output_section_list.tail = &os->next_output;
 }
 
 void place_orphan_sections(vof_section *s, input_statement *input);
@@ -111,7 +114,7 @@ vof_section *previous_output_section(output_section_statement *statement) {
 link_statement **orphan_insert_point(output_section_statement *after) {
   link_statement **where = &after->next;
   link_statement **assign = nullptr;
-  bool ignore_first = after == absolute_output_section;
+  bool ignore_first = after == the_link().statements.absolute_output_section;
   for (link_statement *s = after->next; s != nullptr; where = &s->next, s = s->next) {
     switch (s->kind) {
       case statement_kind::assignment: {
@@ -150,7 +153,7 @@ link_statement **orphan_insert_point(output_section_statement *after) {
 output_section_statement *find_output_section_by_flags(const vof_section *section, uint32_t flags,
                                                        output_section_statement **exact,
                                                        section_match_fn match) {
-  output_section_statement *first = absolute_output_section->next_output;
+  output_section_statement *first = the_link().statements.absolute_output_section->next_output;
   vof *input = section->owner;
   auto flags_of = [](const output_section_statement *os) {
     return os->section != nullptr ? os->section->flags : os->script_flags;
@@ -230,11 +233,12 @@ output_section_statement *insert_orphan_section(vof_section *section, const char
                                                 int constraint, output_section_statement *after,
                                                 orphan_place *place, expression_tree *address,
                                                 statement_list *children) {
+  statement_state &statements = the_link().statements;
   statement_list local;
   if (after != nullptr) push_stat_ptr(&local);
   if (vof_link_relocatable(&the_link().link_info) || !loaded_or_allocated(section))
     address = new_int_node(0);
-  output_section_statement **list_end = output_section_list.tail;
+  output_section_statement **list_end = statements.output_section_list.tail;
   output_section_statement *os = lang_begin_output_section(
       name, address, section_type_normal, nullptr, nullptr, nullptr, constraint, 0);
 
@@ -277,7 +281,7 @@ output_section_statement *insert_orphan_section(vof_section *section, const char
   if (s == nullptr) return os;
   vof *out = output_file();
   vof_section **slot = place->section_slot;
-  if (slot == nullptr && after != absolute_output_section) {
+  if (slot == nullptr && after != statements.absolute_output_section) {
     vof_section *anchor =
         after->section != nullptr ? after->section : previous_output_section(after);
     if (anchor != nullptr && anchor != s) slot = &anchor->next;
@@ -300,7 +304,8 @@ output_section_statement *insert_orphan_section(vof_section *section, const char
       place->list_after = after;
     }
     *local.tail = *where;
-    if (current_statement_list->tail == where) current_statement_list->tail = local.tail;
+    if (statements.current_statement_list->tail == where)
+      statements.current_statement_list->tail = local.tail;
     *where = local.head;
     place->statement_slot = local.tail;
     move_output_statement(os, place->list_after);
@@ -310,7 +315,8 @@ output_section_statement *insert_orphan_section(vof_section *section, const char
 }
 
 void place_orphans() {
-  for (input_statement *f = loaded_file_chain.head; f != nullptr; f = f->next_loaded) {
+  for (input_statement *f = the_link().statements.loaded_file_chain.head; f != nullptr;
+       f = f->next_loaded) {
     if (f->the_file == nullptr) continue;
     for (vof_section *s = f->the_file->first_section; s != nullptr; s = s->next)
       if (s->output_section == nullptr) place_orphan_sections(s, f);
@@ -363,12 +369,13 @@ void place_orphan_sections(vof_section *s, input_statement *input) {
 // ------------------------------------------------------------------ INSERT
 
 void apply_insert_statements() {
+  statement_state &statements = the_link().statements;
   for (;;) {
     output_section_statement *first_in_run = nullptr;
     output_section_statement *last_in_run = nullptr;
-    link_statement **before_insert = &absolute_output_section->next;
+    link_statement **before_insert = &statements.absolute_output_section->next;
     bool restarted = false;
-    for (link_statement *s = absolute_output_section->next; s != nullptr;
+    for (link_statement *s = statements.absolute_output_section->next; s != nullptr;
          before_insert = &s->next, s = s->next) {
       if (s->kind == statement_kind::output_section) {
         auto *os = static_cast<output_section_statement *>(s);
@@ -395,13 +402,13 @@ void apply_insert_statements() {
         if (next != nullptr)
           next->prev_output = prev;
         else
-          output_section_list.tail =
-              prev != nullptr ? &prev->next_output : &output_section_list.head;
+          statements.output_section_list.tail =
+              prev != nullptr ? &prev->next_output : &statements.output_section_list.head;
         last_in_run->next_output = where->next_output;
         if (where->next_output != nullptr)
           where->next_output->prev_output = last_in_run;
         else
-          output_section_list.tail = &last_in_run->next_output;
+          statements.output_section_list.tail = &last_in_run->next_output;
         where->next_output = first_in_run;
         first_in_run->prev_output = where;
         for (output_section_statement *os = first_in_run;; os = os->next_output) {
@@ -441,22 +448,23 @@ void apply_insert_statements() {
         first_in_run = last_in_run = nullptr;
       }
       // Everything from after *ABS* up to the INSERT moves to WHERE's place.
-      link_statement *moved_first = absolute_output_section->next;
+      link_statement *moved_first = statements.absolute_output_section->next;
       link_statement *after_insert = insert->next;
       if (moved_first != s) {
         link_statement *moved_last = moved_first;
         while (moved_last->next != s) moved_last = moved_last->next;
-        absolute_output_section->next = after_insert;
-        if (statement_list_main.tail == &insert->next)
-          statement_list_main.tail = &absolute_output_section->next;
+        statements.absolute_output_section->next = after_insert;
+        if (statements.statement_list_main.tail == &insert->next)
+          statements.statement_list_main.tail = &statements.absolute_output_section->next;
         link_statement **point = orphan_insert_point(where);
         moved_last->next = *point;
-        if (statement_list_main.tail == point) statement_list_main.tail = &moved_last->next;
+        if (statements.statement_list_main.tail == point)
+          statements.statement_list_main.tail = &moved_last->next;
         *point = moved_first;
       } else {
-        absolute_output_section->next = after_insert;
-        if (statement_list_main.tail == &insert->next)
-          statement_list_main.tail = &absolute_output_section->next;
+        statements.absolute_output_section->next = after_insert;
+        if (statements.statement_list_main.tail == &insert->next)
+          statements.statement_list_main.tail = &statements.absolute_output_section->next;
       }
       (void)before_insert;
       restarted = true;
@@ -482,7 +490,7 @@ void strip_empty_output_sections() {
     reset_regions_and_sizes();
   }
   vof *out = output_file();
-  for (output_section_statement *os = output_section_list.head; os != nullptr;
+  for (output_section_statement *os = the_link().statements.output_section_list.head; os != nullptr;
        os = os->next_output) {
     if (os->constraint < 0 || os->section == nullptr) continue;
     vof_section *s = os->section;

@@ -52,7 +52,8 @@ void check_output_owner(const vof_section *output) {
 bool unknown_order_little_endian() {
   if (the_link().command_line.endian == endian_big) return false;
   if (the_link().command_line.endian == endian_little) return true;
-  for (input_statement *f = loaded_file_chain.head; f != nullptr; f = f->next_loaded)
+  for (input_statement *f = the_link().statements.loaded_file_chain.head; f != nullptr;
+       f = f->next_loaded)
     if (f->the_file != nullptr) return vof_little_endian(f->the_file);
   return false;
 }

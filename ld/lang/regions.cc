@@ -347,8 +347,8 @@ void record_program_headers() {
   for (program_header_spec *p = program_header_list.head; p != nullptr; p = p->next) {
     std::vector<vof_section *> sections;
     phdr_ref *last = nullptr;
-    for (output_section_statement *os = output_section_list.head; os != nullptr;
-         os = os->next_output) {
+    for (output_section_statement *os = the_link().statements.output_section_list.head;
+         os != nullptr; os = os->next_output) {
       if (os->constraint < 0) continue;
       phdr_ref *refs = os->phdrs;
       if (refs != nullptr) {
@@ -382,7 +382,7 @@ void record_program_headers() {
                          sections.data()))
       ld_report("%F%P: vof_record_phdr failed: %E\n");
   }
-  for (output_section_statement *os = output_section_list.head; os != nullptr;
+  for (output_section_statement *os = the_link().statements.output_section_list.head; os != nullptr;
        os = os->next_output) {
     if (os->constraint < 0 || os->section == nullptr) continue;
     for (phdr_ref *r = os->phdrs; r != nullptr; r = r->next)

@@ -298,7 +298,8 @@ uint64_t lang_size_sections_1(statement_list *list, output_section_statement *os
                                   check_regions);
         break;
       case statement_kind::constructors:
-        dot = lang_size_sections_1(&constructor_list, os, fill, dot, relax_again, check_regions);
+        dot = lang_size_sections_1(&the_link().statements.constructor_list, os, fill, dot,
+                                   relax_again, check_regions);
         break;
       case statement_kind::wild:
         dot = lang_size_sections_1(&static_cast<wild_statement *>(s)->children, os, fill, dot,
@@ -358,7 +359,7 @@ uint64_t lang_size_sections_1(statement_list *list, output_section_statement *os
         note_relro_marker(s, a->expression);
         if (is_assignment_to_symbol(a->expression)) os->dot_relative = true;
         if (os->ignored) break;
-        if (os == absolute_output_section) {
+        if (os == the_link().statements.absolute_output_section) {
           default_memory_region()->current = newdot;
         } else if (newdot != dot && os->section != nullptr) {
           // The padding goes right after the assignment (it may use dot)
@@ -391,7 +392,8 @@ uint64_t lang_size_sections_1(statement_list *list, output_section_statement *os
 
 void size_sections_pass(bool *relax_again, bool check_regions) {
   advance_layout_pass();
-  (void)lang_size_sections_1(&statement_list_main, absolute_output_section, nullptr, 0, relax_again,
+  (void)lang_size_sections_1(&the_link().statements.statement_list_main,
+                             the_link().statements.absolute_output_section, nullptr, 0, relax_again,
                              check_regions);
 }
 
@@ -400,7 +402,7 @@ void reset_regions_and_sizes() {
     r->current = r->origin;
     r->last_output_section = nullptr;
   }
-  for (output_section_statement *os = output_section_list.head; os != nullptr;
+  for (output_section_statement *os = the_link().statements.output_section_list.head; os != nullptr;
        os = os->next_output) {
     os->processed_vma = false;
     os->processed_lma = false;
@@ -501,7 +503,8 @@ uint64_t lang_do_assignments_1(statement_list *list, output_section_statement *o
         break;
       }
       case statement_kind::constructors:
-        dot = lang_do_assignments_1(&constructor_list, os, fill, dot, found_end);
+        dot = lang_do_assignments_1(&the_link().statements.constructor_list, os, fill, dot,
+                                    found_end);
         break;
       case statement_kind::wild:
         dot = lang_do_assignments_1(&static_cast<wild_statement *>(s)->children, os, fill, dot,
@@ -517,7 +520,8 @@ uint64_t lang_do_assignments_1(statement_list *list, output_section_statement *o
         expression_tree *e = a->expression;
         if (e != nullptr && e->kind != node_class::assert_node && e->name != nullptr) {
           const char *p = e->name;
-          if (os == absolute_output_section && std::strcmp(p, ".") == 0) prefer_next_section = true;
+          if (os == the_link().statements.absolute_output_section && std::strcmp(p, ".") == 0)
+            prefer_next_section = true;
           while (*p == '_') ++p;
           if (std::strcmp(p, "end") == 0) *found_end = true;
         }
@@ -578,7 +582,8 @@ void run_assignments(int phase) {
   expression_state.phase = phase;
   advance_layout_pass();
   bool found_end = false;
-  (void)lang_do_assignments_1(&statement_list_main, absolute_output_section, nullptr, 0,
+  (void)lang_do_assignments_1(&the_link().statements.statement_list_main,
+                              the_link().statements.absolute_output_section, nullptr, 0,
                               &found_end);
 }
 
@@ -652,7 +657,7 @@ void search_relro(link_statement *s, relro_search *search) {
         search_relro(static_cast<group_statement *>(s)->children.head, search);
         break;
       case statement_kind::constructors:
-        search_relro(constructor_list.head, search);
+        search_relro(the_link().statements.constructor_list.head, search);
         break;
       default:
         break;

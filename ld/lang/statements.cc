@@ -29,31 +29,7 @@
 #include "vof/section.h"
 #include "vof/target.h"
 
-statement_arena_t statement_arena;
-statement_list statement_list_main;
-statement_list *current_statement_list = &statement_list_main;
-record_chain<input_statement> input_statement_chain;
-record_chain<input_statement> loaded_file_chain;
-record_chain<output_section_statement> output_section_list;
-input_statement *startup_input = nullptr;
-output_section_statement *absolute_output_section = nullptr;
-const char *current_input_target = nullptr;
-name_node *export_excluded_libraries = nullptr;
-bool output_filename_from_command_line = false;
-const char *output_target = nullptr;
-int float_flag = 0;
-
-namespace {
-
-constexpr int stat_stack_size = 10;
-statement_list *stat_stack[stat_stack_size];
-int stat_stack_count = 0;
-
-// The script_depth of the input statements made now: one more than that of
-// the script being read as an input, 0 outside such scripts.
-uint8_t new_input_script_depth = 0;
-
-}  // namespace
+statement_arena_t &link_statement_arena() { return the_link().statements.statement_arena; }
 
 const char *statement_arena_t::copy(std::string_view text) {
   auto *copy = make<std::string>(text);
@@ -81,20 +57,23 @@ void statement_list_append(statement_list *list, link_statement *statement) {
 }
 
 void push_stat_ptr(statement_list *list) {
-  if (stat_stack_count >= stat_stack_size) ld_internal_error(__FILE__, __LINE__, "push_stat_ptr");
-  stat_stack[stat_stack_count++] = current_statement_list;
-  current_statement_list = list;
+  statement_state &statements = the_link().statements;
+  if (statements.stat_stack_count >= statement_state::stat_stack_size)
+    ld_internal_error(__FILE__, __LINE__, "push_stat_ptr");
+  statements.stat_stack[statements.stat_stack_count++] = statements.current_statement_list;
+  statements.current_statement_list = list;
 }
 
 void pop_stat_ptr() {
-  if (stat_stack_count <= 0) ld_internal_error(__FILE__, __LINE__, "pop_stat_ptr");
-  current_statement_list = stat_stack[--stat_stack_count];
+  statement_state &statements = the_link().statements;
+  if (statements.stat_stack_count <= 0) ld_internal_error(__FILE__, __LINE__, "pop_stat_ptr");
+  statements.current_statement_list = statements.stat_stack[--statements.stat_stack_count];
 }
 
 namespace {
 template <class T>
 T *append_new(T *statement) {
-  statement_list_append(current_statement_list, statement);
+  statement_list_append(the_link().statements.current_statement_list, statement);
   return statement;
 }
 }  // namespace
@@ -172,30 +151,31 @@ insert_statement *add_insert_statement(const char *where, bool is_before) {
 }
 
 void set_output_filename(const char *name, bool from_script) {
-  if (from_script && output_filename_from_command_line) return;
-  if (!from_script) output_filename_from_command_line = true;
+  if (from_script && the_link().statements.output_filename_from_command_line) return;
+  if (!from_script) the_link().statements.output_filename_from_command_line = true;
   the_link().output_filename = name;
 }
 
 void set_output_format(const char *name, const char *big_endian, const char *little_endian,
                        bool from_script) {
-  if (from_script && output_target != nullptr) return;
+  if (from_script && the_link().statements.output_target != nullptr) return;
   const char *chosen = name;
   if (the_link().command_line.endian == endian_big && big_endian != nullptr)
     chosen = big_endian;
   else if (the_link().command_line.endian == endian_little && little_endian != nullptr)
     chosen = little_endian;
-  output_target = chosen != nullptr ? statement_strdup(chosen) : nullptr;
+  the_link().statements.output_target = chosen != nullptr ? statement_strdup(chosen) : nullptr;
 }
 
 void set_startup_file(const char *name) {
-  if (startup_input->filename != nullptr) ld_report("%P%F: multiple STARTUP files\n");
-  startup_input->filename = statement_strdup(name);
-  startup_input->local_name = startup_input->filename;
-  startup_input->flags |= input_flag_real;
+  statement_state &statements = the_link().statements;
+  if (statements.startup_input->filename != nullptr) ld_report("%P%F: multiple STARTUP files\n");
+  statements.startup_input->filename = statement_strdup(name);
+  statements.startup_input->local_name = statements.startup_input->filename;
+  statements.startup_input->flags |= input_flag_real;
 }
 
-void set_float_flag(bool value) { float_flag = value ? 1 : 2; }
+void set_float_flag(bool value) { the_link().statements.float_flag = value ? 1 : 2; }
 
 void accept_map_letters(const char *letters) {
   // The letters of an old map option are read and have no effect.
@@ -220,14 +200,15 @@ void enable_script_features(const char *text) {
 }
 
 input_statement *make_input_statement(const char *name, int kind, const char *target, bool append) {
+  statement_state &statements = the_link().statements;
   the_link().has_input_file = true;
   auto *p = statement_alloc<input_statement>();
-  if (append) statement_list_append(current_statement_list, p);
+  if (append) statement_list_append(statements.current_statement_list, p);
   p->target = target != nullptr ? statement_strdup(target) : nullptr;
   constexpr uint16_t copied = input_flag_sysrooted | input_flag_dynamic | input_flag_add_needed |
                               input_flag_as_needed | input_flag_whole_archive;
   p->flags = the_link().current_input_flags.bits & copied;
-  p->script_depth = new_input_script_depth;
+  p->script_depth = statements.new_input_script_depth;
   const char *copy = name != nullptr ? statement_strdup(name) : nullptr;
   switch (kind) {
     case input_kind_library:
@@ -262,8 +243,8 @@ input_statement *make_input_statement(const char *name, int kind, const char *ta
     default:
       ld_internal_error(__FILE__, __LINE__, "make_input_statement");
   }
-  *input_statement_chain.tail = p;
-  input_statement_chain.tail = &p->next_input;
+  *statements.input_statement_chain.tail = p;
+  statements.input_statement_chain.tail = &p->next_input;
   return p;
 }
 
@@ -327,15 +308,13 @@ void walk_list(link_statement *s, void (*function)(link_statement *, void *), vo
 }
 
 void walk_constructors(void (*function)(link_statement *, void *), void *data) {
-  walk_list(constructor_list.head, function, data);
+  walk_list(the_link().statements.constructor_list.head, function, data);
 }
 
 }  // namespace
 
-statement_list constructor_list;
-
 void for_each_statement(void (*function)(link_statement *, void *), void *data) {
-  walk_list(statement_list_main.head, function, data);
+  walk_list(the_link().statements.statement_list_main.head, function, data);
 }
 
 void for_each_statement_in(statement_list *list, void (*function)(link_statement *, void *),
@@ -344,20 +323,22 @@ void for_each_statement_in(statement_list *list, void (*function)(link_statement
 }
 
 void for_each_input_file(void (*function)(input_statement *, void *), void *data) {
-  for (input_statement *f = input_statement_chain.head; f != nullptr; f = f->next_input)
+  for (input_statement *f = the_link().statements.input_statement_chain.head; f != nullptr;
+       f = f->next_input)
     function(f, data);
 }
 
 void for_each_loaded_file(void (*function)(input_statement *, void *), void *data) {
-  for (input_statement *f = loaded_file_chain.head; f != nullptr; f = f->next_loaded)
+  for (input_statement *f = the_link().statements.loaded_file_chain.head; f != nullptr;
+       f = f->next_loaded)
     function(f, data);
 }
 
 // ------------------------------------------------------------ input files
 
 void register_loaded_file(input_statement *entry) {
-  *loaded_file_chain.tail = entry;
-  loaded_file_chain.tail = &entry->next_loaded;
+  *the_link().statements.loaded_file_chain.tail = entry;
+  the_link().statements.loaded_file_chain.tail = &entry->next_loaded;
   vof *file = entry->the_file;
   for (vof *f = the_link().link_info.input_files; f != nullptr;
        f = static_cast<vof *>(f->link_slot))
@@ -404,7 +385,7 @@ std::vector<const char *> names_in_order(name_node *list) {
 
 bool load_archive(input_statement *entry) {
   vof *archive = entry->the_file;
-  for (const char *name : names_in_order(export_excluded_libraries)) {
+  for (const char *name : names_in_order(the_link().statements.export_excluded_libraries)) {
     if (excluded_library(name, archive->file_name)) {
       archive->exports_hidden = 1;
       break;
@@ -432,6 +413,7 @@ bool load_archive(input_statement *entry) {
 }  // namespace
 
 bool load_symbols(input_statement *entry, statement_list *place) {
+  statement_state &statements = the_link().statements;
   if (entry->has(input_flag_loaded)) return true;
   open_input_file(entry);
   if (entry->has(input_flag_missing) || entry->the_file == nullptr) return true;
@@ -464,8 +446,8 @@ bool load_symbols(input_statement *entry, statement_list *place) {
       ld_report("%P%F: %s: linker scripts nested too deeply through INPUT or GROUP\n",
                 entry->filename);
     input_flags_record saved = the_link().current_input_flags;
-    uint8_t saved_depth = new_input_script_depth;
-    new_input_script_depth = static_cast<uint8_t>(entry->script_depth + 1);
+    uint8_t saved_depth = statements.new_input_script_depth;
+    statements.new_input_script_depth = static_cast<uint8_t>(entry->script_depth + 1);
     open_command_script(entry->filename);
     push_stat_ptr(place);
     constexpr uint16_t inherited = input_flag_dynamic | input_flag_add_needed |
@@ -476,7 +458,7 @@ bool load_symbols(input_statement *entry, statement_list *place) {
     script_input_kind = script_input_script;
     parse_script();
     assumed_script = false;
-    new_input_script_depth = saved_depth;
+    statements.new_input_script_depth = saved_depth;
     uint16_t missing = the_link().current_input_flags.bits & input_flag_missing;
     the_link().current_input_flags = saved;
     the_link().current_input_flags.bits |= missing;
@@ -520,7 +502,8 @@ void close_unused_archives() {
   for (vof *f = the_link().link_info.input_files; f != nullptr;
        f = static_cast<vof *>(f->link_slot))
     for (vof *a = f->containing_archive; a != nullptr; a = a->containing_archive) used.insert(a);
-  for (input_statement *s = input_statement_chain.head; s != nullptr; s = s->next_input) {
+  for (input_statement *s = the_link().statements.input_statement_chain.head; s != nullptr;
+       s = s->next_input) {
     vof *file = s->the_file;
     if (file == nullptr || vof_format_of(file) != vof_archive || used.count(file) != 0) continue;
     s->the_file = nullptr;
@@ -530,7 +513,8 @@ void close_unused_archives() {
 
 input_statement *find_or_load_input(const char *name) {
   input_statement *found = nullptr;
-  for (input_statement *s = input_statement_chain.head; s != nullptr; s = s->next_input) {
+  for (input_statement *s = the_link().statements.input_statement_chain.head; s != nullptr;
+       s = s->next_input) {
     if (s->local_name != nullptr && std::strcmp(s->local_name, name) == 0) {
       found = s;
       break;
@@ -554,7 +538,8 @@ void open_list(link_statement *s, int mode) {
 }
 
 void open_input_statement(input_statement *entry, int mode) {
-  current_input_target = entry->target;
+  statement_state &statements = the_link().statements;
+  statements.current_input_target = entry->target;
   // A group pass or a rescan searches a loaded archive again.  (No plug-in
   // insertion point can be pending: plug-ins add no files here yet.)
   if (mode != open_normal && entry->has(input_flag_loaded) && entry->the_file != nullptr &&
@@ -562,26 +547,27 @@ void open_input_statement(input_statement *entry, int mode) {
     entry->flags &= static_cast<uint16_t>(~input_flag_loaded);
     entry->flags |= input_flag_reload;
   }
-  output_section_statement **outputs_tail = output_section_list.tail;
+  output_section_statement **outputs_tail = statements.output_section_list.tail;
   statement_list local;
   if (!load_symbols(entry, &local)) the_link().config.make_executable = false;
   if (local.head == nullptr) return;
-  if (output_section_list.tail != outputs_tail) {
+  if (statements.output_section_list.tail != outputs_tail) {
     ld_report("%P: warning: %s contains output sections; did you forget -T?\n", entry->filename);
-    *current_statement_list->tail = local.head;
-    current_statement_list->tail = local.tail;
+    *statements.current_statement_list->tail = local.head;
+    statements.current_statement_list->tail = local.tail;
   } else {
     // Spliced in right after this statement, so the walk visits it next.
     *local.tail = entry->next;
     entry->next = local.head;
-    if (current_statement_list->tail == &entry->next) current_statement_list->tail = local.tail;
+    if (statements.current_statement_list->tail == &entry->next)
+      statements.current_statement_list->tail = local.tail;
   }
 }
 
 void open_one(link_statement *s, int mode) {
   switch (s->kind) {
     case statement_kind::constructors:
-      open_list(constructor_list.head, mode);
+      open_list(the_link().statements.constructor_list.head, mode);
       break;
     case statement_kind::output_section:
       open_list(static_cast<output_section_statement *>(s)->children.head, mode);
@@ -609,7 +595,7 @@ void open_one(link_statement *s, int mode) {
       break;
     }
     case statement_kind::target:
-      current_input_target = static_cast<target_statement *>(s)->target;
+      the_link().statements.current_input_target = static_cast<target_statement *>(s)->target;
       break;
     case statement_kind::input: {
       auto *entry = static_cast<input_statement *>(s);
@@ -637,37 +623,22 @@ void add_export_excluded_libraries(const char *list) {
     std::string_view piece = rest.substr(0, end);
     auto *node = statement_alloc<name_node>();
     node->name = statement_strdup(piece);
-    node->next = export_excluded_libraries;
-    export_excluded_libraries = node;
+    node->next = the_link().statements.export_excluded_libraries;
+    the_link().statements.export_excluded_libraries = node;
     if (end == std::string_view::npos) break;
     rest.remove_prefix(end + 1);
   }
 }
 
 void layout_init() {
-  statement_arena.clear();
-  statement_list_init(&statement_list_main);
-  statement_list_init(&constructor_list);
-  current_statement_list = &statement_list_main;
-  stat_stack_count = 0;
-  new_input_script_depth = 0;
+  statement_state &statements = the_link().statements;
   output_section_table_reset();
-  input_statement_chain.clear();
-  loaded_file_chain.clear();
-  output_section_list.clear();
-  export_excluded_libraries = nullptr;
-  current_input_target = nullptr;
-  output_target = nullptr;
-  output_filename_from_command_line = false;
-  float_flag = 0;
   regions_reset();
-  versions_reset();
-  symbols_reset();
   mri_reset();
   grammar_reset();
-  startup_input = make_input_statement(nullptr, input_kind_marker, nullptr, true);
-  absolute_output_section = output_section_get("*ABS*", 0, true);
-  absolute_output_section->section = vof_abs_section_ptr;
+  statements.startup_input = make_input_statement(nullptr, input_kind_marker, nullptr, true);
+  statements.absolute_output_section = output_section_get("*ABS*", 0, true);
+  statements.absolute_output_section->section = vof_abs_section_ptr;
 }
 
 void layout_finish() { output_section_table_reset(); }

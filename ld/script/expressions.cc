@@ -868,7 +868,7 @@ fill_pattern *expression_fill(expression_tree *tree, fill_pattern *default_fill,
   size_t n = digits != nullptr ? std::strlen(digits) : 0;
   if (n > 0) {
     size_t size = (n + 1) / 2;
-    uint8_t *bytes = statement_arena.bytes(size);
+    uint8_t *bytes = link_statement_arena().bytes(size);
     size_t d = 0;
     for (size_t i = 0; i < size; ++i) {
       if (i == 0 && n % 2 == 1) {
@@ -881,7 +881,7 @@ fill_pattern *expression_fill(expression_tree *tree, fill_pattern *default_fill,
     fill->size = size;
     fill->data = bytes;
   } else {
-    uint8_t *bytes = statement_arena.bytes(4);
+    uint8_t *bytes = link_statement_arena().bytes(4);
     uint32_t v = static_cast<uint32_t>(E.result.value);
     bytes[0] = static_cast<uint8_t>(v >> 24);
     bytes[1] = static_cast<uint8_t>(v >> 16);

@@ -270,8 +270,8 @@ TEST_F(CallbacksTest, ArchiveMembersAreListedInTheMap) {
             "lib.a(m.o)                    main.o (sym)\n"
             "lib.a(a_member_with_a_long_name.o)\n"
             "                              ld generated (other)\n");
-  ASSERT_NE(loaded_file_chain.head, nullptr);
-  EXPECT_EQ(loaded_file_chain.head->the_file, member);
+  ASSERT_NE(the_link().statements.loaded_file_chain.head, nullptr);
+  EXPECT_EQ(the_link().statements.loaded_file_chain.head->the_file, member);
 
   the_link().link_info.output_file = nullptr;
   the_link().link_info.input_files = nullptr;

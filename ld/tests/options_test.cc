@@ -45,14 +45,16 @@ class OptionsTest : public testing::Test {
 
   static std::vector<input_statement *> inputs() {
     std::vector<input_statement *> all;
-    for (input_statement *i = input_statement_chain.head; i != nullptr; i = i->next_input)
+    for (input_statement *i = the_link().statements.input_statement_chain.head; i != nullptr;
+         i = i->next_input)
       if (i->filename != nullptr) all.push_back(i);
     return all;
   }
 
   static unsigned address_statements() {
     unsigned count = 0;
-    for (link_statement *s = statement_list_main.head; s != nullptr; s = s->next)
+    for (link_statement *s = the_link().statements.statement_list_main.head; s != nullptr;
+         s = s->next)
       if (s->kind == statement_kind::address) ++count;
     return count;
   }
@@ -246,7 +248,8 @@ TEST_F(OptionsTest, EmptySonameKeepsThePreviousOneOrIsDropped) {
 
 TEST_F(OptionsTest, GroupsLeftOpenAreClosed) {
   parse({"-(", "a.o", "--start-group", "b.o"});
-  EXPECT_EQ(current_statement_list, &statement_list_main);
+  EXPECT_EQ(the_link().statements.current_statement_list,
+            &the_link().statements.statement_list_main);
 }
 
 TEST_F(OptionsTest, MissingArgumentOnlyForTheOptionsOwnDashes) {

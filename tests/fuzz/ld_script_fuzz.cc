@@ -83,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     for (int phase : {phase_first, phase_mark, phase_allocating}) {
       expression_state.phase = phase;
       expression_state.data_segment = data_segment_state{};  // as each sizing pass does
-      evaluate(statement_list_main.head, vof_abs_section_ptr, &section);
+      evaluate(the_link().statements.statement_list_main.head, vof_abs_section_ptr, &section);
     }
   } catch (const fatal_exit &) {
   }

@@ -61,7 +61,8 @@ class constructor_sets : public ldtest::layout_test {
   // The statements the sets became, one per line.
   static std::string table() {
     std::string out;
-    for (link_statement *s = constructor_list.head; s != nullptr; s = s->next) {
+    for (link_statement *s = the_link().statements.constructor_list.head; s != nullptr;
+         s = s->next) {
       if (s->kind == statement_kind::assignment)
         out += expression_text(static_cast<assignment_statement *>(s)->expression);
       else if (s->kind == statement_kind::data)
@@ -119,7 +120,7 @@ TEST_F(constructor_sets, SetDefinedByAnObjectMakesNoTable) {
   set->u.def.section = text;
   set->u.def.value = 0;
   build_constructor_sets();
-  EXPECT_EQ(constructor_list.head, nullptr);
+  EXPECT_EQ(the_link().statements.constructor_list.head, nullptr);
 }
 
 TEST_F(constructor_sets, DifferentRelocsFailTheLink) {
@@ -137,7 +138,7 @@ TEST_F(constructor_sets, UnsupportedRelocationSkipsTheSet) {
       r.err.find("ld: elf32-sparc does not support reloc VOF_RELOC_CTOR for set __CTOR_LIST__\n"),
       std::string::npos)
       << r.err;
-  EXPECT_EQ(constructor_list.head, nullptr);
+  EXPECT_EQ(the_link().statements.constructor_list.head, nullptr);
   EXPECT_FALSE(the_link().config.make_executable);
 }
 

@@ -35,11 +35,8 @@ struct section_spec {
 class layout_test : public ::testing::Test {
  protected:
   void SetUp() override {
-    reset_linker_state();
     (void)vof_library_init();
-    the_link().link_info.output_kind = output_executable;
-    layout_init();
-    expression_init();
+    start_link();
     directory_ = testing::TempDir() + "ldlayoutXXXXXX";
     ASSERT_NE(mkdtemp(directory_.data()), nullptr);
     output_ = open_writable("out");
@@ -83,10 +80,10 @@ class layout_test : public ::testing::Test {
     input->the_file = f;
     input->flags = input_flag_real | input_flag_loaded;
     f->client_data = input;
-    *input_statement_chain.tail = input;
-    input_statement_chain.tail = &input->next_input;
-    *loaded_file_chain.tail = input;
-    loaded_file_chain.tail = &input->next_loaded;
+    *the_link().statements.input_statement_chain.tail = input;
+    the_link().statements.input_statement_chain.tail = &input->next_input;
+    *the_link().statements.loaded_file_chain.tail = input;
+    the_link().statements.loaded_file_chain.tail = &input->next_loaded;
     return input;
   }
 
@@ -118,7 +115,9 @@ class layout_test : public ::testing::Test {
     ASSERT_FALSE(r.fatal) << r.err;
   }
 
-  void map() { map_inputs_to_outputs(statement_list_main.head, nullptr, nullptr); }
+  void map() {
+    map_inputs_to_outputs(the_link().statements.statement_list_main.head, nullptr, nullptr);
+  }
 
   // One allocation pass, as the layout pass runs it.
   void size() {

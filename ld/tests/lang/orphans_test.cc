@@ -19,7 +19,8 @@ constexpr uint32_t rodata = ALLOC | LOAD | HAS_CONTENTS | READONLY | DATA;
 // top-level assignment.
 std::string top_level() {
   std::string out;
-  for (link_statement *s = absolute_output_section->next; s != nullptr; s = s->next) {
+  for (link_statement *s = the_link().statements.absolute_output_section->next; s != nullptr;
+       s = s->next) {
     if (s->kind == statement_kind::output_section)
       out += std::string(static_cast<output_section_statement *>(s)->name) + "\n";
     else if (s->kind == statement_kind::assignment)
@@ -65,7 +66,8 @@ TEST_F(orphans, ThreadLocalDataStopsBeforeTbss) {
                     {".tdata.x", data | THREAD_LOCAL, 4, 2}});
   parse("SECTIONS { .data : { *(.data) } .tbss : { *(.tbss) } }");
   map();
-  vof_section *tdata = vof_section_by_name(loaded_file_chain.head->the_file, ".tdata.x");
+  vof_section *tdata =
+      vof_section_by_name(the_link().statements.loaded_file_chain.head->the_file, ".tdata.x");
   output_section_statement *found =
       find_output_section_by_flags(tdata, tdata->flags, nullptr, nullptr);
   ASSERT_NE(found, nullptr);
@@ -98,10 +100,11 @@ TEST_F(orphans, ErrorHandlingNamesEveryOrphanAndFailsTheLink) {
   the_link().config.orphan_handling = orphan_handling_error;
   ldtest::run_result r = ldtest::run_capturing([&] { place(); });
   EXPECT_FALSE(r.fatal);
-  EXPECT_EQ(r.err, "ld: error: unplaced orphan section `.one' from `" +
-                       std::string(vof_file_name(loaded_file_chain.head->the_file)) +
-                       "'.\nld: error: unplaced orphan section `.two' from `" +
-                       vof_file_name(loaded_file_chain.head->the_file) + "'.\n");
+  EXPECT_EQ(r.err,
+            "ld: error: unplaced orphan section `.one' from `" +
+                std::string(vof_file_name(the_link().statements.loaded_file_chain.head->the_file)) +
+                "'.\nld: error: unplaced orphan section `.two' from `" +
+                vof_file_name(the_link().statements.loaded_file_chain.head->the_file) + "'.\n");
   EXPECT_FALSE(the_link().config.make_executable);
   EXPECT_EQ(output_sections(), ".one .two");
 }

@@ -20,12 +20,14 @@ using ldtest::run_capturing;
 class statement_list_test : public ldtest::script_test {};
 
 TEST_F(statement_list_test, init_makes_startup_then_absolute_section) {
-  ASSERT_NE(statement_list_main.head, nullptr);
-  EXPECT_EQ(statement_list_main.head, startup_input);
-  EXPECT_EQ(startup_input->filename, nullptr);
-  EXPECT_EQ(statement_list_main.head->next, absolute_output_section);
-  EXPECT_STREQ(absolute_output_section->name, "*ABS*");
-  EXPECT_EQ(output_section_list.head, absolute_output_section);
+  ASSERT_NE(the_link().statements.statement_list_main.head, nullptr);
+  EXPECT_EQ(the_link().statements.statement_list_main.head, the_link().statements.startup_input);
+  EXPECT_EQ(the_link().statements.startup_input->filename, nullptr);
+  EXPECT_EQ(the_link().statements.statement_list_main.head->next,
+            the_link().statements.absolute_output_section);
+  EXPECT_STREQ(the_link().statements.absolute_output_section->name, "*ABS*");
+  EXPECT_EQ(the_link().statements.output_section_list.head,
+            the_link().statements.absolute_output_section);
 }
 
 struct input_case {
@@ -48,7 +50,7 @@ TEST_P(input_statements, names_and_flags) {
   EXPECT_STREQ(s->local_name, c.local_name);
   EXPECT_EQ(s->flags, c.flags | input_flag_whole_archive);  // reload is not copied
   EXPECT_TRUE(the_link().has_input_file);
-  EXPECT_EQ(*input_statement_chain.tail, nullptr);
+  EXPECT_EQ(*the_link().statements.input_statement_chain.tail, nullptr);
   EXPECT_EQ(s->next_input, nullptr);
 }
 
@@ -82,7 +84,8 @@ TEST_F(statement_list_test, inputs_chain_in_creation_order) {
   lang_new_input("a.o", input_kind_search_file, nullptr);
   make_input_statement("b.o", input_kind_search_file, nullptr, false);
   std::string names;
-  for (input_statement *s = input_statement_chain.head; s != nullptr; s = s->next_input)
+  for (input_statement *s = the_link().statements.input_statement_chain.head; s != nullptr;
+       s = s->next_input)
     names += std::string(s->filename != nullptr ? s->filename : "-") + " ";
   EXPECT_EQ(names, "- a.o b.o ");  // startup_input first; b.o not in the main list
   EXPECT_EQ(ldtest::dump_script_statements(), "input a.o\n");
@@ -111,9 +114,9 @@ TEST_F(statement_list_test, output_format_follows_endianness) {
   the_link().command_line.endian = endian_big;
   set_output_format("elf32-sparc", "elf32-big", "elf32-little", true);
   the_link().command_line.endian = endian_unset;
-  EXPECT_STREQ(output_target, "elf32-big");
+  EXPECT_STREQ(the_link().statements.output_target, "elf32-big");
   set_output_format("other", nullptr, nullptr, true);  // a script does not override
-  EXPECT_STREQ(output_target, "elf32-big");
+  EXPECT_STREQ(the_link().statements.output_target, "elf32-big");
 }
 
 TEST_F(statement_list_test, script_features) {
@@ -126,7 +129,7 @@ TEST_F(statement_list_test, script_features) {
 TEST_F(statement_list_test, export_excluded_libraries_split_at_commas_and_colons) {
   add_export_excluded_libraries("libfoo.a:libbar,ALL");
   std::string names;
-  for (name_node *n = export_excluded_libraries; n != nullptr; n = n->next)
+  for (name_node *n = the_link().statements.export_excluded_libraries; n != nullptr; n = n->next)
     names += std::string(n->name) + " ";
   EXPECT_EQ(names, "ALL libbar libfoo.a ");
 }
@@ -157,7 +160,8 @@ TEST_P(wild_scanners, chosen_by_pattern_shape) {
   auto r = ldtest::parse_script_string(std::string("SECTIONS { .o : { *(") + GetParam().patterns +
                                        ") } }");
   ASSERT_FALSE(r.fatal) << r.err;
-  auto *os = static_cast<output_section_statement *>(statement_list_main.head->next->next);
+  auto *os = static_cast<output_section_statement *>(
+      the_link().statements.statement_list_main.head->next->next);
   auto *w = static_cast<wild_statement *>(os->children.head);
   EXPECT_STREQ(wild_scanner_name(w), GetParam().scanner);
 }
@@ -221,7 +225,8 @@ TEST_F(statement_list_test, text_inputs_are_read_as_scripts) {
   lang_new_input(with_sections.c_str(), input_kind_file, nullptr);
   lang_new_input(plain.c_str(), input_kind_file, nullptr);
   lang_new_input(nullptr, input_kind_placeholder, nullptr);
-  auto r = run_capturing([] { open_statement_inputs(statement_list_main.head, open_normal); });
+  auto r = run_capturing(
+      [] { open_statement_inputs(the_link().statements.statement_list_main.head, open_normal); });
   std::remove(with_sections.c_str());
   std::remove(plain.c_str());
   ASSERT_FALSE(r.fatal) << r.err;
@@ -235,7 +240,8 @@ TEST_F(statement_list_test, text_inputs_are_read_as_scripts) {
 TEST_F(statement_list_test, unknown_binary_input_is_not_recognized) {
   std::string bad = write_temp("\x01\x02junk");
   lang_new_input(bad.c_str(), input_kind_file, nullptr);
-  auto r = run_capturing([] { open_statement_inputs(statement_list_main.head, open_normal); });
+  auto r = run_capturing(
+      [] { open_statement_inputs(the_link().statements.statement_list_main.head, open_normal); });
   std::remove(bad.c_str());
   EXPECT_TRUE(r.fatal);
   EXPECT_EQ(r.err, bad + ": file not recognized: file format not recognized\n");
@@ -244,7 +250,8 @@ TEST_F(statement_list_test, unknown_binary_input_is_not_recognized) {
 TEST_F(statement_list_test, text_input_with_syntax_error_says_it_was_treated_as_script) {
   std::string bad = write_temp("this is not a script\n");
   lang_new_input(bad.c_str(), input_kind_file, nullptr);
-  auto r = run_capturing([] { open_statement_inputs(statement_list_main.head, open_normal); });
+  auto r = run_capturing(
+      [] { open_statement_inputs(the_link().statements.statement_list_main.head, open_normal); });
   std::remove(bad.c_str());
   EXPECT_TRUE(r.fatal);
   EXPECT_EQ(r.err, "ld:" + bad + ": file format not recognized; treating as linker script\n" +

@@ -25,7 +25,8 @@ expression_tree *parsed_source(const std::string &text) {
   auto r = ldtest::parse_script_string("x = " + text + ";");
   EXPECT_FALSE(r.fatal) << r.err;
   if (r.fatal) return nullptr;
-  auto *a = static_cast<assignment_statement *>(statement_list_main.head->next->next);
+  auto *a = static_cast<assignment_statement *>(
+      the_link().statements.statement_list_main.head->next->next);
   return a->expression->left;
 }
 
@@ -103,13 +104,14 @@ TEST_F(script_expressions, value_node_keeps_hex_digits) {
   expression_tree *tree = parsed_source("0x0123");
   ASSERT_NE(tree, nullptr);
   EXPECT_STREQ(tree->digits, "0123");
-  ldtest::reset_linker_state();
+  start_over();
   EXPECT_EQ(parsed_source("0x10M")->digits, nullptr);
 }
 
 TEST_F(script_expressions, nodes_remember_where_they_were_built) {
   ASSERT_FALSE(ldtest::parse_script_string("\n\nx = y\n + 1;", "loc.ld").fatal);
-  auto *a = static_cast<assignment_statement *>(statement_list_main.head->next->next);
+  auto *a = static_cast<assignment_statement *>(
+      the_link().statements.statement_list_main.head->next->next);
   EXPECT_STREQ(a->expression->file, "loc.ld");
   EXPECT_EQ(a->expression->line, 3u);  // from its source's first operand
 }
@@ -170,7 +172,8 @@ class location_counter : public ldtest::script_test {
   expression_tree *dot_assignment(const std::string &source) {
     auto r = ldtest::parse_script_string("SECTIONS { .out : { . = " + source + "; } }", "d.ld");
     EXPECT_FALSE(r.fatal) << r.err;
-    auto *os = static_cast<output_section_statement *>(statement_list_main.head->next->next);
+    auto *os = static_cast<output_section_statement *>(
+        the_link().statements.statement_list_main.head->next->next);
     return static_cast<assignment_statement *>(os->children.head)->expression;
   }
   vof_section section_{};
@@ -197,7 +200,8 @@ TEST_F(location_counter, cannot_move_backwards) {
 
 TEST_F(location_counter, assignment_outside_sections_is_fatal) {
   ASSERT_FALSE(ldtest::parse_script_string(". = 0x100;", "o.ld").fatal);
-  auto *a = static_cast<assignment_statement *>(statement_list_main.head->next->next);
+  auto *a = static_cast<assignment_statement *>(
+      the_link().statements.statement_list_main.head->next->next);
   expression_state.phase = phase_allocating;
   auto r = run_capturing([&] { fold_tree_no_dot(a->expression); });
   EXPECT_TRUE(r.fatal);
@@ -206,7 +210,8 @@ TEST_F(location_counter, assignment_outside_sections_is_fatal) {
 
 TEST_F(location_counter, group_without_address_is_an_invalid_assignment) {
   ASSERT_FALSE(ldtest::parse_script_string("SECTIONS { GROUP : { } }", "g.ld").fatal);
-  auto *a = static_cast<assignment_statement *>(statement_list_main.head->next->next);
+  auto *a = static_cast<assignment_statement *>(
+      the_link().statements.statement_list_main.head->next->next);
   expression_state.phase = phase_final;
   uint64_t dot = 0;
   auto r = run_capturing([&] { fold_tree(a->expression, vof_abs_section_ptr, &dot); });
@@ -319,7 +324,7 @@ class symbol_assignment : public ldtest::script_test {
   }
   // The expression of the Nth statement after the two layout_init makes.
   expression_tree *statement_expression(int n) {
-    link_statement *s = statement_list_main.head->next->next;
+    link_statement *s = the_link().statements.statement_list_main.head->next->next;
     while (n-- > 0) s = s->next;
     return static_cast<assignment_statement *>(s)->expression;
   }

@@ -126,14 +126,14 @@ TEST_F(script_grammar, settings_and_records) {
       "ENTRY(_start) EXTERN(a b, c) OUTPUT(prog.elf) FORCE_COMMON_ALLOCATION "
       "STARTUP(crt0.o) NOCROSSREFS(.a .b) LD_FEATURE(SANE_EXPR)");
   ASSERT_FALSE(r.fatal) << r.err;
-  EXPECT_STREQ(entry_symbol, "_start");
+  EXPECT_STREQ(the_link().symbols.entry_symbol, "_start");
   std::string undefined;
-  for (name_node *n = undefined_symbol_list; n != nullptr; n = n->next)
+  for (name_node *n = the_link().symbols.undefined_symbol_list; n != nullptr; n = n->next)
     undefined = std::string(n->name) + " " + undefined;
   EXPECT_EQ(undefined, "a b c ");
   EXPECT_EQ(the_link().output_filename, "prog.elf");
   EXPECT_TRUE(the_link().config.force_common_definition);
-  EXPECT_STREQ(startup_input->filename, "crt0.o");
+  EXPECT_STREQ(the_link().statements.startup_input->filename, "crt0.o");
   ASSERT_NE(nocrossref_lists, nullptr);
   EXPECT_STREQ(nocrossref_lists->list->name, ".a");
   EXPECT_STREQ(nocrossref_lists->list->next->name, ".b");
@@ -143,7 +143,7 @@ TEST_F(script_grammar, settings_and_records) {
 TEST_F(script_grammar, script_entry_does_not_override_command_line) {
   set_entry_symbol("main", true);
   ASSERT_FALSE(parse_script_string("ENTRY(_start)").fatal);
-  EXPECT_STREQ(entry_symbol, "main");
+  EXPECT_STREQ(the_link().symbols.entry_symbol, "main");
 }
 
 TEST_F(script_grammar, script_output_does_not_override_command_line) {
@@ -221,21 +221,21 @@ TEST_F(script_grammar, version_command) {
   auto r =
       parse_script_string("VERSION { V1 { global: foo; \"lit*\"; local: *; }; V2 { bar; } V1; }");
   ASSERT_FALSE(r.fatal) << r.err;
-  ASSERT_NE(version_list, nullptr);
-  EXPECT_STREQ(version_list->name, "V1");
-  EXPECT_EQ(version_list->version_number, 1u);
-  vof_version_pattern *globals = version_list->global.list;
+  ASSERT_NE(the_link().versions.version_list, nullptr);
+  EXPECT_STREQ(the_link().versions.version_list->name, "V1");
+  EXPECT_EQ(the_link().versions.version_list->version_number, 1u);
+  vof_version_pattern *globals = the_link().versions.version_list->global.list;
   ASSERT_NE(globals, nullptr);
   EXPECT_STREQ(globals->pattern, "lit*");  // newest first; quoted stays literal
   EXPECT_EQ(globals->literal, 1u);
   EXPECT_STREQ(globals->next->pattern, "foo");
-  EXPECT_STREQ(version_list->local.list->pattern, "*");
-  EXPECT_EQ(version_list->local.list->literal, 0u);
-  vof_version_node *v2 = version_list->next;
+  EXPECT_STREQ(the_link().versions.version_list->local.list->pattern, "*");
+  EXPECT_EQ(the_link().versions.version_list->local.list->literal, 0u);
+  vof_version_node *v2 = the_link().versions.version_list->next;
   ASSERT_NE(v2, nullptr);
   EXPECT_STREQ(v2->name, "V2");
   ASSERT_NE(v2->version_deps, nullptr);
-  EXPECT_EQ(v2->version_deps->node, version_list);
+  EXPECT_EQ(v2->version_deps->node, the_link().versions.version_list);
 }
 
 TEST_F(script_grammar, version_script_with_extern_block) {
@@ -244,10 +244,11 @@ TEST_F(script_grammar, version_script_with_extern_block) {
                       "v.map", script_input_version);
   });
   ASSERT_FALSE(r.fatal) << r.err;
-  ASSERT_NE(version_list, nullptr);
-  EXPECT_STREQ(version_list->name, "");
+  ASSERT_NE(the_link().versions.version_list, nullptr);
+  EXPECT_STREQ(the_link().versions.version_list->name, "");
   std::string globals;
-  for (vof_version_pattern *p = version_list->global.list; p != nullptr; p = p->next)
+  for (vof_version_pattern *p = the_link().versions.version_list->global.list; p != nullptr;
+       p = p->next)
     globals += std::string(p->pattern) + "/" +
                std::to_string(static_cast<script_version_pattern *>(p)->language) + " ";
   EXPECT_EQ(globals, "plain/1 ns::g()/2 ns::f*/2 ");
@@ -257,9 +258,9 @@ TEST_F(script_grammar, dynamic_list) {
   auto r = ldtest::run_capturing(
       [] { parse_script_text("{ foo; bar*; };", "list", script_input_dynamic_list); });
   ASSERT_FALSE(r.fatal) << r.err;
-  ASSERT_NE(dynamic_list, nullptr);
-  EXPECT_STREQ(dynamic_list->pattern, "bar*");
-  EXPECT_STREQ(dynamic_list->next->pattern, "foo");
+  ASSERT_NE(the_link().versions.dynamic_list, nullptr);
+  EXPECT_STREQ(the_link().versions.dynamic_list->pattern, "bar*");
+  EXPECT_STREQ(the_link().versions.dynamic_list->next->pattern, "foo");
 }
 
 struct error_case {
@@ -320,7 +321,8 @@ TEST_F(script_grammar, defsym_builds_defsym_assignment) {
   auto r = ldtest::run_capturing([] { parse_defsym("start=0x4000-base", 2); });
   ASSERT_FALSE(r.fatal) << r.err;
   EXPECT_EQ(dump_script_statements(), "assign start = (0x4000 - base)\n");
-  auto *a = static_cast<assignment_statement *>(statement_list_main.head->next->next);
+  auto *a = static_cast<assignment_statement *>(
+      the_link().statements.statement_list_main.head->next->next);
   EXPECT_TRUE(a->expression->defsym);
 }
 
@@ -371,7 +373,7 @@ TEST_F(script_grammar, include_nesting_stops_at_ten_inputs) {
         temp_script("INCLUDE " + files[static_cast<size_t>(i) + 1] + "\n");
   auto nine = parse_script_string("INCLUDE " + files[1]);  // 1 + 9 inputs
   EXPECT_FALSE(nine.fatal) << nine.err;
-  ldtest::reset_linker_state();
+  start_over();
   auto ten = parse_script_string("INCLUDE " + files[0]);  // 1 + 10 inputs
   for (const std::string &p : files) std::remove(p.c_str());
   EXPECT_TRUE(ten.fatal);

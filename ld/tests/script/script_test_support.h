@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "ld/lang/mapping.h"
@@ -167,8 +168,10 @@ inline void dump_list(std::string &out, link_statement *s, int indent) {
 }
 }  // namespace detail
 
-inline void reset_linker_state() {
-  program_name = "ld";
+// Starts the link a test runs in as the driver starts one: the statement
+// list with its first records and the expression evaluator; the page sizes
+// are the SPARC ELF target's.
+inline void start_link() {
   lex_reset();
   layout_init();
   expression_init();
@@ -194,7 +197,8 @@ inline run_result parse_script_string(const std::string &text, const char *name 
   return run_capturing([&] { parse_script_text(text, name, script_input_script); });
 }
 
-inline std::string dump_statements(statement_list *list = &statement_list_main) {
+inline std::string dump_statements(
+    statement_list *list = &the_link().statements.statement_list_main) {
   std::string out;
   detail::dump_list(out, list->head, 0);
   return out;
@@ -203,14 +207,24 @@ inline std::string dump_statements(statement_list *list = &statement_list_main) 
 inline std::string dump_script_statements() {
   // Skip startup_input and *ABS*.
   std::string out;
-  link_statement *first = statement_list_main.head;
+  link_statement *first = the_link().statements.statement_list_main.head;
   if (first != nullptr && first->next != nullptr) detail::dump_list(out, first->next->next, 0);
   return out;
 }
 
 class script_test : public ::testing::Test {
  protected:
-  void SetUp() override { reset_linker_state(); }
+  void SetUp() override { start_link(); }
+
+  // Goes on in a fresh link of the test's own.
+  void start_over() {
+    own_link_.reset();
+    own_link_.emplace();
+    start_link();
+  }
+
+ private:
+  std::optional<link_run> own_link_;
 };
 
 }  // namespace ldtest
