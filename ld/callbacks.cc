@@ -432,7 +432,7 @@ bool notice_symbol(vof_link_info *info, vof_link_hash_entry *entry, vof_link_has
                    vof *file, vof_section *section, vof_vma value, uint32_t) {
   if (entry == nullptr) {
     // An as-needed note: only the cross-reference table wants it.
-    if (the_link().command_line.cref || nocrossref_lists != nullptr)
+    if (the_link().command_line.cref || the_link().regions.nocrossref_lists != nullptr)
       return cref_as_needed_snapshot(file, static_cast<int>(value));
     return true;
   }
@@ -443,7 +443,7 @@ bool notice_symbol(vof_link_info *info, vof_link_hash_entry *entry, vof_link_has
     else
       ld_info("%B: definition of %s\n", file, name);
   }
-  if (the_link().command_line.cref || nocrossref_lists != nullptr)
+  if (the_link().command_line.cref || the_link().regions.nocrossref_lists != nullptr)
     add_cross_reference(name, file, section, value);
   return true;
 }

@@ -335,7 +335,7 @@ void run_linker(int argc, char **argv) {
   if (the_link().command_line.cref)
     write_cross_reference_table(the_link().config.map_file != nullptr ? the_link().config.map_file
                                                                       : stdout);
-  if (nocrossref_lists != nullptr) check_nocrossrefs();
+  if (the_link().regions.nocrossref_lists != nullptr) check_nocrossrefs();
   if (the_link().command_line.print_memory_usage) print_memory_usage();
   expression_finish();
   layout_finish();

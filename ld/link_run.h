@@ -11,6 +11,13 @@
 #include "ld/callbacks.h"
 #include "ld/emul/emulation.h"
 #include "ld/emul/sparc_layout.h"
+#include "ld/lang/cref.h"
+#include "ld/lang/layout.h"
+#include "ld/lang/map_file.h"
+#include "ld/lang/mapping.h"
+#include "ld/lang/orphans.h"
+#include "ld/lang/regions.h"
+#include "ld/lang/sizing.h"
 #include "ld/lang/statements.h"
 #include "ld/lang/symbols.h"
 #include "ld/lang/versions.h"
@@ -61,6 +68,13 @@ struct link_run {
   statement_state statements;
   symbol_state symbols;
   version_state versions;
+  mapping_state mapping;
+  orphan_state orphans;
+  region_state regions;
+  sizing_state sizing;
+  layout_state layout;
+  map_file_state map_file;
+  cref_state cref;
   search_state search;
   written_file_list written_files;
 

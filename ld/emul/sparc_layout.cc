@@ -319,7 +319,8 @@ void sparc_layout_done() {
     uint64_t before = 0;
     uint64_t after = 0;
     if (!vof_elf_map_sections_to_segments(output, &the_link().link_info,
-                                          program_header_list.head != nullptr, &before, &after))
+                                          the_link().regions.program_header_list.head != nullptr,
+                                          &before, &after))
       ld_report("%F%P: map sections to segments failed: %E\n");
     if (after == before) return;
     if (tries >= 4 && after < before) {

@@ -27,22 +27,6 @@ namespace {
 
 // ------------------------------------------------------------ constructor sets
 
-struct set_element {
-  const char *name;  // null: the element is the section-relative value
-  vof_section *section;
-  vof_vma value;
-};
-
-struct constructor_set {
-  vof_link_hash_entry *symbol;
-  vof_reloc_code code;
-  std::vector<set_element> elements;  // in order of arrival
-};
-
-std::vector<constructor_set> constructor_sets;  // oldest first; built newest first
-bool sets_built = false;
-bool set_map_header_printed = false;
-
 bool is_defined(const vof_link_hash_entry *h) {
   return h->type == link_hash_defined || h->type == link_hash_defweak;
 }
@@ -60,9 +44,9 @@ int compare_set_elements(const set_element &a, const set_element &b) {
 
 void print_set_element_line(const constructor_set &set, const set_element &e) {
   if (the_link().config.map_file == nullptr) return;
-  if (!set_map_header_printed) {
+  if (!the_link().cref.set_map_header_printed) {
     ld_map_info("\nSet                 Symbol\n\n");
-    set_map_header_printed = true;
+    the_link().cref.set_map_header_printed = true;
   }
   std::string line = set.symbol->root.string;
   size_t column = line.size();
@@ -134,22 +118,6 @@ void build_one_set(constructor_set &set) {
 
 // ------------------------------------------------------------ cross references
 
-struct cref_reference {
-  vof *file;
-  bool defines = false;
-  bool common = false;
-  bool undefined = false;
-};
-
-struct cref_entry {
-  std::vector<cref_reference> references;  // oldest first; printed newest first
-};
-
-using cref_map = std::unordered_map<std::string, cref_entry>;
-std::optional<cref_map> cref_table;
-std::optional<cref_map> cref_snapshot;
-bool snapshot_taken_without_table = false;
-
 vof_link_hash_entry *main_lookup(const char *name) {
   if (the_link().link_info.hash == nullptr) return nullptr;
   return vof_link_hash_lookup(the_link().link_info.hash, name, false, false, true);
@@ -198,7 +166,7 @@ std::string cref_line(const std::string &name, const cref_entry &entry) {
 // ------------------------------------------------------------ NOCROSSREFS
 
 const name_node *list_holding(const char *section_name) {
-  for (nocrossref_list *l = nocrossref_lists; l != nullptr; l = l->next)
+  for (nocrossref_list *l = the_link().regions.nocrossref_lists; l != nullptr; l = l->next)
     for (name_node *n = l->list; n != nullptr; n = n->next)
       if (std::strcmp(n->name, section_name) == 0) return l->list;
   return nullptr;
@@ -279,12 +247,13 @@ int constructor_priority(const char *name) {
 
 void add_set_element(vof_link_hash_entry *symbol, vof_reloc_code code, const char *name,
                      vof_section *section, vof_vma value) {
+  cref_state &cref = the_link().cref;
   constructor_set *set = nullptr;
-  for (constructor_set &s : constructor_sets)
+  for (constructor_set &s : cref.constructor_sets)
     if (s.symbol == symbol) set = &s;
   if (set == nullptr) {
-    constructor_sets.push_back(constructor_set{symbol, code, {}});
-    set = &constructor_sets.back();
+    cref.constructor_sets.push_back(constructor_set{symbol, code, {}});
+    set = &cref.constructor_sets.back();
   } else {
     if (set->code != code) {
       ld_report("%P%X: Different relocs used in set %s\n", symbol->root.string);
@@ -303,17 +272,18 @@ void add_set_element(vof_link_hash_entry *symbol, vof_reloc_code code, const cha
 }
 
 void build_constructor_sets() {
-  if (sets_built) return;
-  sets_built = true;
+  cref_state &cref = the_link().cref;
+  if (cref.sets_built) return;
+  cref.sets_built = true;
   if (sort_constructors)
-    for (constructor_set &set : constructor_sets)
+    for (constructor_set &set : cref.constructor_sets)
       std::stable_sort(set.elements.begin(), set.elements.end(),
                        [](const set_element &a, const set_element &b) {
                          return compare_set_elements(a, b) < 0;
                        });
   statement_list_init(&the_link().statements.constructor_list);
   push_stat_ptr(&the_link().statements.constructor_list);
-  for (auto set = constructor_sets.rbegin(); set != constructor_sets.rend(); ++set)
+  for (auto set = cref.constructor_sets.rbegin(); set != cref.constructor_sets.rend(); ++set)
     if (!is_defined(set->symbol)) build_one_set(*set);
   pop_stat_ptr();
 }
@@ -321,8 +291,9 @@ void build_constructor_sets() {
 // -------------------------------------------------------------- references
 
 void add_cross_reference(const char *name, vof *file, vof_section *section, vof_vma) {
-  if (!cref_table) cref_table.emplace();
-  cref_entry &entry = (*cref_table)[name];
+  cref_state &cref = the_link().cref;
+  if (!cref.cref_table) cref.cref_table.emplace();
+  cref_entry &entry = (*cref.cref_table)[name];
   cref_reference *ref = nullptr;
   for (cref_reference &r : entry.references)
     if (r.file == file) ref = &r;
@@ -339,20 +310,21 @@ void add_cross_reference(const char *name, vof *file, vof_section *section, vof_
 }
 
 bool cref_as_needed_snapshot(vof *, int action) {
+  cref_state &cref = the_link().cref;
   switch (action) {
     case 0:
-      snapshot_taken_without_table = !cref_table.has_value();
-      if (cref_table) cref_snapshot = *cref_table;
+      cref.snapshot_taken_without_table = !cref.cref_table.has_value();
+      if (cref.cref_table) cref.cref_snapshot = *cref.cref_table;
       return true;
     case 1:
-      if (cref_snapshot)
-        cref_table = std::move(*cref_snapshot);
-      else if (snapshot_taken_without_table)
-        cref_table.reset();
-      cref_snapshot.reset();
+      if (cref.cref_snapshot)
+        cref.cref_table = std::move(*cref.cref_snapshot);
+      else if (cref.snapshot_taken_without_table)
+        cref.cref_table.reset();
+      cref.cref_snapshot.reset();
       return true;
     case 2:
-      cref_snapshot.reset();
+      cref.cref_snapshot.reset();
       return true;
     default:
       return false;
@@ -360,10 +332,11 @@ bool cref_as_needed_snapshot(vof *, int action) {
 }
 
 void print_cross_references(FILE *stream) {
+  cref_state &cref = the_link().cref;
   std::string out = "\nCross Reference Table\n\nSymbol";
   out.append(44, ' ');
   out += "File\n";
-  if (!cref_table) {
+  if (!cref.cref_table) {
     out += "No symbols\n";
     std::fwrite(out.data(), 1, out.size(), stream);
     return;
@@ -375,8 +348,8 @@ void print_cross_references(FILE *stream) {
     const cref_entry *entry;
   };
   std::vector<row> rows;
-  rows.reserve(cref_table->size());
-  for (const auto &[name, entry] : *cref_table)
+  rows.reserve(cref.cref_table->size());
+  for (const auto &[name, entry] : *cref.cref_table)
     rows.push_back(row{&name, the_link().demangling ? demangled(name) : name, &entry});
   std::sort(rows.begin(), rows.end(), [](const row &a, const row &b) {
     int order = the_link().demangling ? a.shown.compare(b.shown) : a.name->compare(*b.name);
@@ -392,8 +365,8 @@ void print_cross_references(FILE *stream) {
 }
 
 void check_nocrossrefs() {
-  if (!cref_table) return;
-  for (const auto &[name, entry] : *cref_table) {
+  if (!the_link().cref.cref_table) return;
+  for (const auto &[name, entry] : *the_link().cref.cref_table) {
     vof_link_hash_entry *h = main_lookup(name.c_str());
     if (h == nullptr) {
       ld_report("%P: symbol `%T' missing from main hash table\n", name.c_str());
@@ -423,15 +396,6 @@ void check_nocrossrefs() {
       check_references_from(file, check);
     }
   }
-}
-
-void cref_reset() {
-  constructor_sets.clear();
-  sets_built = false;
-  set_map_header_printed = false;
-  cref_table.reset();
-  cref_snapshot.reset();
-  snapshot_taken_without_table = false;
 }
 
 void write_cross_reference_table(FILE *stream) { print_cross_references(stream); }

@@ -35,12 +35,7 @@
 #include "vof/plugin.h"
 #include "vof/section.h"
 
-const char *default_entry_name = "start";
-
 namespace {
-
-name_node *required_symbols = nullptr;  // newest first
-std::vector<vof_link_name_list> gc_root_nodes;
 
 const char *const generic_endian_names[] = {"elf32-big", "elf64-big", "elf32-little",
                                             "elf64-little"};
@@ -60,7 +55,7 @@ vof_link_hash_entry *lookup(const char *name) {
 
 }  // namespace
 
-void set_default_entry(const char *name) { default_entry_name = name; }
+void set_default_entry(const char *name) { the_link().layout.default_entry_name = name; }
 
 void enter_undefined_symbol(const char *name) {
   vof_link_hash_entry *h = vof_link_hash_lookup(the_link().link_info.hash, name, true, false, true);
@@ -77,12 +72,12 @@ void add_required_symbol(const char *name) {
   if (the_link().link_info.hash != nullptr) enter_undefined_symbol(name);
   auto *n = statement_alloc<name_node>();
   n->name = statement_strdup(name);
-  n->next = required_symbols;
-  required_symbols = n;
+  n->next = the_link().layout.required_symbols;
+  the_link().layout.required_symbols = n;
 }
 
 void check_required_symbols() {
-  for (name_node *n = required_symbols; n != nullptr; n = n->next)
+  for (name_node *n = the_link().layout.required_symbols; n != nullptr; n = n->next)
     if (!is_defined(lookup(n->name)))
       ld_report("%P%X: required symbol `%s' not defined\n", n->name);
 }
@@ -378,7 +373,7 @@ void define_startof_sizeof() {
     h = lookup(size.c_str());
     if (h != nullptr && (h->type == link_hash_undefined || h->type == link_hash_undefweak)) {
       h->type = link_hash_defined;
-      h->u.def.value = s->size >> octets_per_byte_shift;
+      h->u.def.value = s->size >> the_link().sizing.octets_per_byte_shift;
       h->u.def.section = vof_abs_section_ptr;
     }
   }
@@ -399,14 +394,14 @@ void check_section_addresses() {
     vof_section *p = loaded[i - 1];
     vof_section *s = loaded[i];
     uint64_t p_start = p->lma;
-    uint64_t p_end = p_start + (p->size >> octets_per_byte_shift) - 1;
+    uint64_t p_end = p_start + (p->size >> the_link().sizing.octets_per_byte_shift) - 1;
     uint64_t s_start = s->lma;
-    uint64_t s_end = s_start + (s->size >> octets_per_byte_shift) - 1;
+    uint64_t s_end = s_start + (s->size >> the_link().sizing.octets_per_byte_shift) - 1;
     if (s_start <= p_end || p_end < p_start)
       ld_report("%X%P: section %s loaded at [%V,%V] overlaps section %s loaded at [%V,%V]\n",
                 s->name, s_start, s_end, p->name, p_start, p_end);
   }
-  for (memory_region *r = memory_region_list.head; r != nullptr; r = r->next)
+  for (memory_region *r = the_link().regions.memory_region_list.head; r != nullptr; r = r->next)
     if (r->had_full_message)
       ld_report("%X%P: region `%s' overflowed by %ld bytes\n", r->names.name,
                 static_cast<long>(r->current - (r->origin + r->length)));
@@ -425,7 +420,7 @@ void set_entry_address() {
     ld_report("%P%F: gc-sections requires either an entry or an undefined symbol\n");
   const char *name = symbols.entry_symbol;
   if (name == nullptr) {
-    name = default_entry_name;
+    name = the_link().layout.default_entry_name;
     warn = false;
   }
   vof *output = the_link().link_info.output_file;
@@ -456,20 +451,22 @@ void set_entry_address() {
 namespace {
 
 void set_gc_roots() {
+  layout_state &layout = the_link().layout;
   symbol_state &symbols = the_link().symbols;
-  gc_root_nodes.clear();
+  layout.gc_root_nodes.clear();
   std::vector<const char *> names;
   if (the_link().link_info.fini_name != nullptr) names.push_back(the_link().link_info.fini_name);
   if (the_link().link_info.init_name != nullptr) names.push_back(the_link().link_info.init_name);
   if (symbols.entry_symbol != nullptr) names.push_back(symbols.entry_symbol);
   for (name_node *n = symbols.undefined_symbol_list; n != nullptr; n = n->next)
     names.push_back(n->name);
-  gc_root_nodes.resize(names.size());
+  layout.gc_root_nodes.resize(names.size());
   for (size_t i = 0; i < names.size(); ++i) {
-    gc_root_nodes[i].name = names[i];
-    gc_root_nodes[i].next = i + 1 < names.size() ? &gc_root_nodes[i + 1] : nullptr;
+    layout.gc_root_nodes[i].name = names[i];
+    layout.gc_root_nodes[i].next = i + 1 < names.size() ? &layout.gc_root_nodes[i + 1] : nullptr;
   }
-  the_link().link_info.gc_roots = gc_root_nodes.empty() ? nullptr : gc_root_nodes.data();
+  the_link().link_info.gc_roots =
+      layout.gc_root_nodes.empty() ? nullptr : layout.gc_root_nodes.data();
 }
 
 // -1 leaves the choice to the link: checks in final links.
@@ -534,7 +531,8 @@ void process_link_statements() {
   emulation_layout_starting();
   record_program_headers();
   if (the_link().link_extra.relro && !vof_link_relocatable(&the_link().link_info) &&
-      (relro_start_statement == nullptr || !find_relro_inputs(relro_start_statement)))
+      (the_link().sizing.relro_start_statement == nullptr ||
+       !find_relro_inputs(the_link().sizing.relro_start_statement)))
     the_link().link_extra.relro = false;
   size_sections(nullptr, !relaxation_enabled());
   emulation_layout_done();
@@ -545,13 +543,4 @@ void process_link_statements() {
   if (section_checks_on()) check_section_addresses();
   check_required_symbols();
   set_entry_address();
-}
-
-void layout_state_reset() {
-  mapping_state_reset();
-  orphans_reset();
-  sizing_reset();
-  required_symbols = nullptr;
-  gc_root_nodes.clear();
-  default_entry_name = "start";
 }

@@ -27,16 +27,9 @@
 #include "vof/reloc.h"
 #include "vof/section.h"
 
-uint64_t map_dot = 0;
-
 namespace {
 
 constexpr size_t section_name_column = 16;
-
-bool common_header_printed = false;
-
-// Symbols of each input section, gathered once before the statement walk.
-std::unordered_map<const vof_section *, std::vector<vof_link_hash_entry *>> section_symbols;
 
 bool is_defined(const vof_link_hash_entry *h) {
   return h->type == link_hash_defined || h->type == link_hash_defweak;
@@ -47,7 +40,7 @@ bool in_output(const vof_section *section) {
          section->output_section->owner == the_link().link_info.output_file;
 }
 
-uint64_t target_size(uint64_t octets) { return octets >> octets_per_byte_shift; }
+uint64_t target_size(uint64_t octets) { return octets >> the_link().sizing.octets_per_byte_shift; }
 
 std::string spaces(size_t count) { return std::string(count, ' '); }
 
@@ -84,7 +77,7 @@ bool collect_section_symbol(vof_link_hash_entry *h, void *) {
   if (section == nullptr || section->owner == nullptr ||
       section->owner == the_link().link_info.output_file)
     return true;
-  section_symbols[section].push_back(h);
+  the_link().map_file.section_symbols[section].push_back(h);
   return true;
 }
 
@@ -95,8 +88,8 @@ uint64_t symbol_address(const vof_link_hash_entry *h) {
 }
 
 void print_section_symbols(vof_section *section) {
-  auto found = section_symbols.find(section);
-  if (found == section_symbols.end()) return;
+  auto found = the_link().map_file.section_symbols.find(section);
+  if (found == the_link().map_file.section_symbols.end()) return;
   std::vector<vof_link_hash_entry *> sorted = found->second;
   std::stable_sort(sorted.begin(), sorted.end(),
                    [](const vof_link_hash_entry *a, const vof_link_hash_entry *b) {
@@ -109,11 +102,12 @@ void print_output_section(output_section_statement *os) {
   if (os == the_link().statements.absolute_output_section) return;
   vof_section *section = os->section;
   if (section != nullptr) {
-    map_dot = section->vma;
+    the_link().map_file.map_dot = section->vma;
     ld_map_info("\n%s", name_column(os->name).c_str());
     ld_map_info("0x%V %W", section->vma, target_size(section->size));
     if (section->vma != section->lma) ld_map_info(" load address 0x%V", section->lma);
-    if (os->end_expression != nullptr) fold_tree(os->end_expression, section, &map_dot);
+    if (os->end_expression != nullptr)
+      fold_tree(os->end_expression, section, &the_link().map_file.map_dot);
   } else {
     ld_map_info("\n%s", os->name);
   }
@@ -132,7 +126,7 @@ void print_assignment(assignment_statement *statement, output_section_statement 
   bool valid = false;
   if (tree->kind != node_class::provide) {
     expression_state.assign_name = is_dot ? nullptr : target;
-    fold_tree(tree->left, section, &map_dot);
+    fold_tree(tree->left, section, &the_link().map_file.map_dot);
     valid = expression_state.result.valid;
   }
   if (valid) {
@@ -140,7 +134,7 @@ void print_assignment(assignment_statement *statement, output_section_statement 
       uint64_t value = expression_state.result.value;
       if (expression_state.result.section != nullptr) value += expression_state.result.section->vma;
       ld_map_info("0x%V", value);
-      if (is_dot) map_dot = value;
+      if (is_dot) the_link().map_file.map_dot = value;
     } else {
       vof_link_hash_entry *h =
           the_link().link_info.hash != nullptr
@@ -196,7 +190,7 @@ void print_data_statement(data_statement *d) {
     print_expression(d->expression);
   }
   ld_map_info("\n");
-  map_dot = address + static_cast<uint64_t>(size);
+  the_link().map_file.map_dot = address + static_cast<uint64_t>(size);
 }
 
 void print_reloc_statement(reloc_statement *r) {
@@ -210,7 +204,7 @@ void print_reloc_statement(reloc_statement *r) {
     ld_map_info("%s+", r->section->name);
   print_expression(r->addend_expression);
   ld_map_info("\n");
-  map_dot = address + size;
+  the_link().map_file.map_dot = address + size;
 }
 
 void print_padding(padding_statement *p) {
@@ -218,7 +212,7 @@ void print_padding(padding_statement *p) {
   uint64_t size = target_size(p->size);
   ld_map_info(" *fill*%s0x%V %W %s\n", spaces(9).c_str(), address, size,
               fill_bytes(p->fill).c_str());
-  map_dot = address + size;
+  the_link().map_file.map_dot = address + size;
 }
 
 void print_discarded_sections() {
@@ -246,7 +240,7 @@ void print_memory_configuration() {
   std::string header = padded("Name", 16) + " " + padded("Origin", 18) + " " +
                        padded("Length", 18) + " Attributes\n";
   ld_map_info("%s", header.c_str());
-  for (memory_region *r = memory_region_list.head; r != nullptr; r = r->next) {
+  for (memory_region *r = the_link().regions.memory_region_list.head; r != nullptr; r = r->next) {
     char origin[24];
     std::snprintf(origin, sizeof origin, "%016" PRIx64, r->origin);
     ld_map_info("%s 0x%s 0x%V", padded(r->names.name, 16).c_str(), origin, r->length);
@@ -285,10 +279,10 @@ void map_print_as_needed_notes() {
 
 void map_print_common_symbol(const char *name, uint64_t size, vof *file) {
   if (the_link().config.map_file == nullptr) return;
-  if (!common_header_printed) {
+  if (!the_link().map_file.common_header_printed) {
     ld_map_info("\nAllocating common symbols\n");
     ld_map_info("Common symbol       size              file\n\n");
-    common_header_printed = true;
+    the_link().map_file.common_header_printed = true;
   }
   std::string line = name;
   char *plain = the_link().demangling
@@ -333,10 +327,11 @@ void map_print_symbol(vof_link_hash_entry *h, vof_section *section) {
 }
 
 void map_print_input_section(vof_section *section, bool discarded) {
+  map_file_state &map_file = the_link().map_file;
   uint64_t size = target_size(section->size);
   std::string line = name_column(std::string(" ") + section->name);
   bool placed = in_output(section);
-  uint64_t address = map_dot;
+  uint64_t address = map_file.map_dot;
   if (placed)
     address = section->output_section->vma + section->output_offset;
   else if (!discarded)
@@ -348,7 +343,7 @@ void map_print_input_section(vof_section *section, bool discarded) {
   if (!placed) return;
   print_section_symbols(section);
   // Overlays can make a later section end before the current address.
-  if (address + size > map_dot) map_dot = address + size;
+  if (address + size > map_file.map_dot) map_file.map_dot = address + size;
 }
 
 void map_print_statement(link_statement *s, output_section_statement *output) {
@@ -429,7 +424,7 @@ void write_map_file() {
   print_discarded_sections();
   print_memory_configuration();
   ld_map_info("\nLinker script and memory map\n\n");
-  section_symbols.clear();
+  the_link().map_file.section_symbols.clear();
   if (the_link().link_info.hash != nullptr)
     vof_link_hash_for_each(the_link().link_info.hash, collect_section_symbol, nullptr);
   advance_layout_pass();
@@ -439,7 +434,7 @@ void write_map_file() {
   if (the_link().config.map_file != nullptr)
     emulation_map_file_extra(the_link().link_info.output_file, &the_link().link_info,
                              the_link().config.map_file);
-  section_symbols.clear();
+  the_link().map_file.section_symbols.clear();
 }
 
 void debug_print_statements(link_statement *statement, int count) {
@@ -448,10 +443,4 @@ void debug_print_statements(link_statement *statement, int count) {
   for (; statement != nullptr && count != 0; statement = statement->next, --count)
     map_print_statement(statement, the_link().statements.absolute_output_section);
   the_link().config.map_file = saved;
-}
-
-void map_file_reset() {
-  map_dot = 0;
-  common_header_printed = false;
-  section_symbols.clear();
 }

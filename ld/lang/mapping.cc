@@ -26,9 +26,6 @@
 
 namespace {
 
-// Same-name statements in chain order.
-std::unordered_map<std::string, std::vector<output_section_statement *>> output_section_table;
-
 bool wildcardp(const char *pattern) { return std::strpbrk(pattern, "?*[") != nullptr; }
 
 // A pattern like ".text.*": at least four characters before its only
@@ -137,12 +134,13 @@ wild_statement *lang_new_wild(wildcard_spec *file_spec, section_pattern *pattern
 }
 
 output_section_statement *output_section_get(const char *name, int constraint, bool create) {
-  auto it = output_section_table.find(name);
-  if (it == output_section_table.end()) {
+  mapping_state &mapping = the_link().mapping;
+  auto it = mapping.output_section_table.find(name);
+  if (it == mapping.output_section_table.end()) {
     if (!create) return nullptr;
     const char *stored = statement_strdup(name);
     output_section_statement *os = new_output_section_entry(stored, constraint);
-    output_section_table[stored].push_back(os);
+    mapping.output_section_table[stored].push_back(os);
     return os;
   }
   std::vector<output_section_statement *> &chain = it->second;
@@ -161,8 +159,9 @@ output_section_statement *output_section_get(const char *name, int constraint, b
 
 output_section_statement *next_same_name_output_section(output_section_statement *statement,
                                                         int constraint) {
-  auto it = output_section_table.find(statement->name);
-  if (it == output_section_table.end() || it->second.front()->name != statement->name)
+  auto it = the_link().mapping.output_section_table.find(statement->name);
+  if (it == the_link().mapping.output_section_table.end() ||
+      it->second.front()->name != statement->name)
     ld_internal_error(__FILE__, __LINE__, "next_same_name_output_section");
   bool after = false;
   for (output_section_statement *os : it->second) {
@@ -170,11 +169,6 @@ output_section_statement *next_same_name_output_section(output_section_statement
     if (os == statement) after = true;
   }
   return nullptr;
-}
-
-void output_section_table_reset() {
-  output_section_table.clear();
-  layout_state_reset();
 }
 
 const char *wild_scanner_name(const wild_statement *statement) {
@@ -198,11 +192,6 @@ const char *wild_scanner_name(const wild_statement *statement) {
 // ------------------------------------------------------------ scanning
 
 namespace {
-
-// Patterns of --unique=SECTION, in the order given.
-std::vector<std::string> unique_section_patterns;
-// Once link orders are built the output sections' map lists hold them.
-bool output_section_maps_cleared = false;
 
 char archive_separator() {
   return the_link().link_info.wrap_char != 0 ? the_link().link_info.wrap_char : ':';
@@ -741,15 +730,15 @@ output_section_statement *section_user_data(const vof_section *section) {
 }
 
 void add_unique_section_name(const char *pattern) {
-  for (const std::string &p : unique_section_patterns)
+  for (const std::string &p : the_link().mapping.unique_section_patterns)
     if (p == pattern) return;
-  unique_section_patterns.emplace_back(pattern);
+  the_link().mapping.unique_section_patterns.emplace_back(pattern);
 }
 
 bool is_unique_section(const vof_section *section, const output_section_statement *output) {
   if (vof_link_relocatable(&the_link().link_info) && (section->flags & GROUP) != 0)
     return output == nullptr || std::strcmp(output->name, "/DISCARD/") != 0;
-  for (const std::string &p : unique_section_patterns)
+  for (const std::string &p : the_link().mapping.unique_section_patterns)
     if (match_name(p.c_str(), section->name)) return true;
   return false;
 }
@@ -903,21 +892,21 @@ void attach_input_section(statement_list *list, vof_section *section, section_fl
   if (section->alignment_power > out->alignment_power)
     out->alignment_power = section->alignment_power;
   section->output_section = out;
-  if (!output_section_maps_cleared) append_to_section_map(out, section);
+  if (!the_link().mapping.output_section_maps_cleared) append_to_section_map(out, section);
   auto *statement = statement_alloc<input_section_statement>();
   statement->section = section;
   statement_list_append(list, statement);
 }
 
 void clear_output_section_maps() {
-  if (output_section_maps_cleared) return;
+  if (the_link().mapping.output_section_maps_cleared) return;
   for (output_section_statement *os = the_link().statements.output_section_list.head; os != nullptr;
        os = os->next_output) {
     if (os->constraint < 0 || os->section == nullptr) continue;
     os->section->map_head = nullptr;
     os->section->map_tail = nullptr;
   }
-  output_section_maps_cleared = true;
+  the_link().mapping.output_section_maps_cleared = true;
 }
 
 // ------------------------------------------------------------ the mapping walk
@@ -994,10 +983,10 @@ void map_inputs_to_outputs(link_statement *first, const char *target,
       case statement_kind::wild: {
         auto *wild = static_cast<wild_statement *>(s);
         map_wild_statement(wild, output);
-        if (default_common_output == nullptr)
+        if (the_link().orphans.default_common_output == nullptr)
           for (section_pattern *p = wild->section_list; p != nullptr; p = p->next)
             if (p->spec.name != nullptr && std::strcmp(p->spec.name, "COMMON") == 0)
-              default_common_output = output;
+              the_link().orphans.default_common_output = output;
         break;
       }
       case statement_kind::constructors:
@@ -1093,9 +1082,4 @@ void apply_sort_section_option(link_statement *first) {
     }
   };
   walker::apply(first, false);
-}
-
-void mapping_state_reset() {
-  unique_section_patterns.clear();
-  output_section_maps_cleared = false;
 }

@@ -21,8 +21,6 @@
 #include "vof/section.h"
 #include "vof/target.h"
 
-output_section_statement *default_common_output = nullptr;
-
 namespace {
 
 vof *output_file() { return the_link().link_info.output_file; }
@@ -326,6 +324,7 @@ void place_orphans() {
 namespace {
 
 void place_orphan_sections(vof_section *s, input_statement *input) {
+  orphan_state &orphans = the_link().orphans;
   if (input->has(input_flag_just_syms)) {
     input->the_file->vector->op_link_just_symbols(s, &the_link().link_info);
     return;
@@ -337,9 +336,10 @@ void place_orphan_sections(vof_section *s, input_statement *input) {
   if (std::strcmp(s->name, "COMMON") == 0) {
     if (vof_link_relocatable(&the_link().link_info) && !the_link().config.force_common_definition)
       return;
-    if (default_common_output == nullptr)
-      default_common_output = output_section_get(".bss", 0, true);
-    attach_input_section(&default_common_output->children, s, nullptr, default_common_output);
+    if (orphans.default_common_output == nullptr)
+      orphans.default_common_output = output_section_get(".bss", 0, true);
+    attach_input_section(&orphans.default_common_output->children, s, nullptr,
+                         orphans.default_common_output);
     return;
   }
   if (the_link().config.orphan_handling == orphan_handling_discard) {
@@ -510,5 +510,3 @@ void strip_empty_output_sections() {
     --out->section_count;
   }
 }
-
-void orphans_reset() { default_common_output = nullptr; }

@@ -22,26 +22,10 @@
 #include "vof/section.h"
 #include "vof/target.h"
 
-unsigned octets_per_byte_shift = 0;
-unsigned layout_pass_counter = 0;
-link_statement *relro_start_statement = nullptr;
-link_statement *relro_end_statement = nullptr;
-uint64_t relro_area_start = 0;
-uint64_t relro_area_end = 0;
-
 namespace {
 
-// The output section that assignments at the top level belong to, and
-// whether the next one should be preferred (an assignment to dot between
-// sections).
-output_section_statement *current_assignment_output = nullptr;
-bool prefer_next_section = false;
-assignment_statement *current_assignment = nullptr;
-
-fill_pattern empty_fill;
-
-uint64_t to_address(uint64_t size) { return size >> octets_per_byte_shift; }
-uint64_t to_size(uint64_t address) { return address << octets_per_byte_shift; }
+uint64_t to_address(uint64_t size) { return size >> the_link().sizing.octets_per_byte_shift; }
+uint64_t to_size(uint64_t address) { return address << the_link().sizing.octets_per_byte_shift; }
 
 uint64_t align_power(uint64_t value, unsigned power) {
   if (power >= 64) return 0;
@@ -76,7 +60,7 @@ padding_statement *insert_padding(link_statement *previous, link_statement **slo
     if (list->tail == slot) list->tail = &pad->next;
     *slot = pad;
     pad->output_section = output;
-    pad->fill = fill != nullptr ? fill : &empty_fill;
+    pad->fill = fill != nullptr ? fill : &the_link().sizing.empty_fill;
   }
   pad->output_offset = dot - output->vma;
   pad->size = size;
@@ -126,7 +110,7 @@ void report_missing_region(output_section_statement *os) {
 }
 
 bool script_declared_regions() {
-  memory_region *first = memory_region_list.head;
+  memory_region *first = the_link().regions.memory_region_list.head;
   if (first == nullptr) return false;
   return std::strcmp(first->names.name, "*default*") != 0 || first->next != nullptr;
 }
@@ -250,16 +234,17 @@ uint64_t size_output_section(output_section_statement *os, uint64_t dot, bool *r
 // a script that says either twice is refused at the second (EXPRESSION, the
 // statement's, places the message).
 void note_relro_marker(link_statement *s, const expression_tree *expression) {
+  sizing_state &sizing = the_link().sizing;
   int &marker = expression_state.data_segment.relro;
   if (marker == 1) {
-    if (relro_start_statement == nullptr)
-      relro_start_statement = s;
-    else if (relro_start_statement != s)
+    if (sizing.relro_start_statement == nullptr)
+      sizing.relro_start_statement = s;
+    else if (sizing.relro_start_statement != s)
       ld_report("%F%S: DATA_SEGMENT_ALIGN used more than once\n", expression);
   } else if (marker == 2) {
-    if (relro_end_statement == nullptr)
-      relro_end_statement = s;
-    else if (relro_end_statement != s)
+    if (sizing.relro_end_statement == nullptr)
+      sizing.relro_end_statement = s;
+    else if (sizing.relro_end_statement != s)
       ld_report("%F%S: DATA_SEGMENT_RELRO_END used more than once\n", expression);
   }
   marker = 0;
@@ -273,16 +258,17 @@ bool is_assignment_to_symbol(const expression_tree *e) {
 }  // namespace
 
 void compute_octets_per_byte() {
+  sizing_state &sizing = the_link().sizing;
   unsigned opb = vof_octets_per_byte(the_link().link_info.output_file);
   if (opb == 0 || (opb & (opb - 1)) != 0)
     ld_internal_error(__FILE__, __LINE__, "compute_octets_per_byte");
-  octets_per_byte_shift = 0;
-  while ((1u << octets_per_byte_shift) < opb) ++octets_per_byte_shift;
+  sizing.octets_per_byte_shift = 0;
+  while ((1u << sizing.octets_per_byte_shift) < opb) ++sizing.octets_per_byte_shift;
 }
 
 void advance_layout_pass() {
-  ++layout_pass_counter;
-  definedness_iteration = (layout_pass_counter & 1) != 0;
+  ++the_link().sizing.layout_pass_counter;
+  definedness_iteration = (the_link().sizing.layout_pass_counter & 1) != 0;
 }
 
 uint64_t lang_size_sections_1(statement_list *list, output_section_statement *os,
@@ -327,7 +313,7 @@ uint64_t lang_size_sections_1(statement_list *list, output_section_statement *os
         uint64_t here = dot;
         fold_tree(d->expression, vof_abs_section_ptr, &here);
         uint64_t size = data_statement_size(d->type, "data_size");
-        uint64_t octets = uint64_t{1} << octets_per_byte_shift;
+        uint64_t octets = uint64_t{1} << the_link().sizing.octets_per_byte_shift;
         if (size < octets) size = octets;
         dot += to_address(size);
         o->size = to_size(dot - o->vma);
@@ -398,7 +384,7 @@ void size_sections_pass(bool *relax_again, bool check_regions) {
 }
 
 void reset_regions_and_sizes() {
-  for (memory_region *r = memory_region_list.head; r != nullptr; r = r->next) {
+  for (memory_region *r = the_link().regions.memory_region_list.head; r != nullptr; r = r->next) {
     r->current = r->origin;
     r->last_output_section = nullptr;
   }
@@ -443,8 +429,8 @@ void size_sections(bool *relax_again, bool check_regions) {
       reset_regions_and_sizes();
       size_sections_pass(relax_again, check_regions);
     }
-    relro_area_start = ds.base;
-    relro_area_end = ds.relro_end;
+    the_link().sizing.relro_area_start = ds.base;
+    the_link().sizing.relro_area_end = ds.relro_end;
   } else if (ds.phase == segment_end_seen) {
     uint64_t first = (0 - ds.base) & (page - 1);
     uint64_t last = ds.end & (page - 1);
@@ -485,6 +471,7 @@ void relax_sections(bool need_layout) {
 
 uint64_t lang_do_assignments_1(statement_list *list, output_section_statement *os,
                                fill_pattern *fill, uint64_t dot, bool *found_end) {
+  sizing_state &sizing = the_link().sizing;
   for (link_statement *s = list->head; s != nullptr; s = s->next) {
     switch (s->kind) {
       case statement_kind::output_section: {
@@ -492,8 +479,8 @@ uint64_t lang_do_assignments_1(statement_list *list, output_section_statement *o
         o->after_end = *found_end;
         if (o->section == nullptr || o->ignored) break;
         if ((o->section->flags & ALLOC) != 0) {
-          current_assignment_output = o;
-          prefer_next_section = false;
+          sizing.current_assignment_output = o;
+          sizing.prefer_next_section = false;
         }
         (void)lang_do_assignments_1(&o->children, o, o->fill, o->section->vma, found_end);
         dot = o->section->vma;
@@ -516,12 +503,12 @@ uint64_t lang_do_assignments_1(statement_list *list, output_section_statement *o
         break;
       case statement_kind::assignment: {
         auto *a = static_cast<assignment_statement *>(s);
-        current_assignment = a;
+        sizing.current_assignment = a;
         expression_tree *e = a->expression;
         if (e != nullptr && e->kind != node_class::assert_node && e->name != nullptr) {
           const char *p = e->name;
           if (os == the_link().statements.absolute_output_section && std::strcmp(p, ".") == 0)
-            prefer_next_section = true;
+            sizing.prefer_next_section = true;
           while (*p == '_') ++p;
           if (std::strcmp(p, "end") == 0) *found_end = true;
         }
@@ -549,7 +536,7 @@ uint64_t lang_do_assignments_1(statement_list *list, output_section_statement *o
         else if (expression_state.phase == phase_final)
           ld_report("%F%P: invalid data statement\n");
         uint64_t size = data_statement_size(d->type, "data_size");
-        uint64_t octets = uint64_t{1} << octets_per_byte_shift;
+        uint64_t octets = uint64_t{1} << sizing.octets_per_byte_shift;
         dot += to_address(size < octets ? octets : size);
         break;
       }
@@ -577,8 +564,8 @@ uint64_t lang_do_assignments_1(statement_list *list, output_section_statement *o
 }
 
 void run_assignments(int phase) {
-  current_assignment_output = nullptr;
-  prefer_next_section = false;
+  the_link().sizing.current_assignment_output = nullptr;
+  the_link().sizing.prefer_next_section = false;
   expression_state.phase = phase;
   advance_layout_pass();
   bool found_end = false;
@@ -597,7 +584,7 @@ bool gone(const vof_section *s) { return (s->flags & EXCLUDE) != 0; }
 
 // The output section statement after the current assignment at its level.
 output_section_statement *next_output_statement() {
-  for (link_statement *s = current_assignment; s != nullptr; s = s->next)
+  for (link_statement *s = the_link().sizing.current_assignment; s != nullptr; s = s->next)
     if (s->kind == statement_kind::output_section)
       return static_cast<output_section_statement *>(s);
   return nullptr;
@@ -606,18 +593,19 @@ output_section_statement *next_output_statement() {
 }  // namespace
 
 vof_section *section_for_assignment() {
+  sizing_state &sizing = the_link().sizing;
   vof *out = the_link().link_info.output_file;
-  if (current_assignment_output == nullptr || prefer_next_section) {
+  if (sizing.current_assignment_output == nullptr || sizing.prefer_next_section) {
     output_section_statement *os = next_output_statement();
     while (os != nullptr && !os->after_end && (os->section == nullptr || gone(os->section)))
       os = os->next_output;
-    if (current_assignment_output == nullptr || os == nullptr || !os->after_end) {
+    if (sizing.current_assignment_output == nullptr || os == nullptr || !os->after_end) {
       vof_section *s = os != nullptr ? os->section : out->last_section;
       while (s != nullptr && !usable_for_symbol(s)) s = s->prev;
       return s != nullptr ? s : vof_abs_section_ptr;
     }
   }
-  vof_section *s = current_assignment_output->section;
+  vof_section *s = sizing.current_assignment_output->section;
   while (s != nullptr && (gone(s) || !usable_for_symbol(s))) s = s->prev;
   if (s == nullptr) s = out->first_section;
   while (s != nullptr && !usable_for_symbol(s)) s = s->next;
@@ -642,7 +630,7 @@ void note_relro_input(wild_statement *, section_pattern *, vof_section *section,
 
 void search_relro(link_statement *s, relro_search *search) {
   for (; s != nullptr && !search->found && !search->done; s = s->next) {
-    if (s == relro_end_statement) {
+    if (s == the_link().sizing.relro_end_statement) {
       search->done = true;
       return;
     }
@@ -671,16 +659,4 @@ bool find_relro_inputs(link_statement *first) {
   relro_search search;
   search_relro(first, &search);
   return search.found;
-}
-
-void sizing_reset() {
-  octets_per_byte_shift = 0;
-  layout_pass_counter = 0;
-  relro_start_statement = nullptr;
-  relro_end_statement = nullptr;
-  relro_area_start = 0;
-  relro_area_end = 0;
-  current_assignment_output = nullptr;
-  prefer_next_section = false;
-  current_assignment = nullptr;
 }

@@ -632,8 +632,6 @@ void add_export_excluded_libraries(const char *list) {
 
 void layout_init() {
   statement_state &statements = the_link().statements;
-  output_section_table_reset();
-  regions_reset();
   mri_reset();
   grammar_reset();
   statements.startup_input = make_input_statement(nullptr, input_kind_marker, nullptr, true);
@@ -641,4 +639,4 @@ void layout_init() {
   statements.absolute_output_section->section = vof_abs_section_ptr;
 }
 
-void layout_finish() { output_section_table_reset(); }
+void layout_finish() { the_link().mapping.output_section_table.clear(); }

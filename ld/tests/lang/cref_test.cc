@@ -45,17 +45,11 @@ class constructor_sets : public ldtest::layout_test {
  protected:
   void SetUp() override {
     layout_test::SetUp();
-    cref_reset();
     sort_constructors = false;
     input = add_input("ctors.o", {{".text", ALLOC | LOAD | CODE | HAS_CONTENTS, 64, 2}});
     text = section_of(input, ".text");
     set = vof_link_hash_lookup(the_link().link_info.hash, "__CTOR_LIST__", true, true, false);
     ASSERT_NE(set, nullptr);
-  }
-  void TearDown() override {
-    cref_reset();
-    sort_constructors = false;
-    layout_test::TearDown();
   }
 
   // The statements the sets became, one per line.
@@ -152,14 +146,6 @@ TEST_F(constructor_sets, BuiltOnlyOnce) {
 
 class cross_references : public ldtest::layout_test {
  protected:
-  void SetUp() override {
-    layout_test::SetUp();
-    cref_reset();
-  }
-  void TearDown() override {
-    cref_reset();
-    layout_test::TearDown();
-  }
   static std::string listing() {
     FILE *f = std::tmpfile();
     print_cross_references(f);

@@ -17,7 +17,6 @@ class map_lines : public ldtest::layout_test {
  protected:
   void SetUp() override {
     layout_test::SetUp();
-    map_file_reset();
     the_link().config.map_file = open_memstream(&buffer_, &size_);
   }
   void TearDown() override {

@@ -188,8 +188,8 @@ TEST_F(layout_test, NoLoadSectionLosesContentsInElf) {
 TEST_F(layout_test, FirstCommonPatternIsTheHomeOfCommons) {
   parse("SECTIONS { .sbss : { *(.sbss) } .bss : { *(.bss) *(COMMON) } .x : { *(COMMON) } }");
   map();
-  ASSERT_NE(default_common_output, nullptr);
-  EXPECT_STREQ(default_common_output->name, ".bss");
+  ASSERT_NE(the_link().orphans.default_common_output, nullptr);
+  EXPECT_STREQ(the_link().orphans.default_common_output->name, ".bss");
 }
 
 struct sort_option_case {

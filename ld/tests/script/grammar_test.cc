@@ -134,9 +134,9 @@ TEST_F(script_grammar, settings_and_records) {
   EXPECT_EQ(the_link().output_filename, "prog.elf");
   EXPECT_TRUE(the_link().config.force_common_definition);
   EXPECT_STREQ(the_link().statements.startup_input->filename, "crt0.o");
-  ASSERT_NE(nocrossref_lists, nullptr);
-  EXPECT_STREQ(nocrossref_lists->list->name, ".a");
-  EXPECT_STREQ(nocrossref_lists->list->next->name, ".b");
+  ASSERT_NE(the_link().regions.nocrossref_lists, nullptr);
+  EXPECT_STREQ(the_link().regions.nocrossref_lists->list->name, ".a");
+  EXPECT_STREQ(the_link().regions.nocrossref_lists->list->next->name, ".b");
   EXPECT_TRUE(expression_state.sane_expressions);
 }
 
@@ -157,7 +157,7 @@ TEST_F(script_grammar, memory_regions_and_aliases) {
       "MEMORY { rom (rx) : ORIGIN = 0x1000, LENGTH = 64K\n ram (!rx) : o = 0, len = 2M }\n"
       "REGION_ALIAS(\"text\", rom)");
   ASSERT_FALSE(r.fatal) << r.err;
-  memory_region *rom = memory_region_list.head;
+  memory_region *rom = the_link().regions.memory_region_list.head;
   ASSERT_NE(rom, nullptr);
   EXPECT_STREQ(rom->names.name, "rom");
   ASSERT_NE(rom->names.next, nullptr);
@@ -191,7 +191,7 @@ TEST_F(script_grammar, program_headers) {
       "PHDRS { text PT_LOAD FILEHDR PHDRS ; data PT_LOAD FLAGS(6) AT(0x100) ; "
       "note 4 ; }");
   ASSERT_FALSE(r.fatal) << r.err;
-  program_header_spec *text = program_header_list.head;
+  program_header_spec *text = the_link().regions.program_header_list.head;
   ASSERT_NE(text, nullptr);
   EXPECT_EQ(text->type, 1u);
   EXPECT_TRUE(text->filehdr);
@@ -213,7 +213,9 @@ TEST_F(script_grammar, program_header_errors_let_the_parse_go_on) {
             "ld:script.ld:3: unknown phdr type `PT_GNU_RELRO' (try integer literal)\n");
   EXPECT_FALSE(the_link().config.make_executable);
   int count = 0;
-  for (program_header_spec *p = program_header_list.head; p != nullptr; p = p->next) ++count;
+  for (program_header_spec *p = the_link().regions.program_header_list.head; p != nullptr;
+       p = p->next)
+    ++count;
   EXPECT_EQ(count, 3);
 }
 
@@ -359,8 +361,8 @@ TEST_F(script_grammar, include_at_every_level) {
   EXPECT_EQ(dump_script_statements(),
             "input inc.o\nsection .inc region=*default*\n"
             "section .t region=*default*\n  wild (none) (.inc)\nassign x = 0x1\n");
-  ASSERT_NE(memory_region_list.head, nullptr);
-  EXPECT_STREQ(memory_region_list.head->names.name, "m");
+  ASSERT_NE(the_link().regions.memory_region_list.head, nullptr);
+  EXPECT_STREQ(the_link().regions.memory_region_list.head->names.name, "m");
 }
 
 TEST_F(script_grammar, include_nesting_stops_at_ten_inputs) {
