@@ -111,7 +111,7 @@ void read_main_script() {
   if (the_link().saved_script_handle == nullptr &&
       the_link().command_line.default_script != nullptr) {
     open_command_script(the_link().command_line.default_script);
-    script_input_kind = script_input_script;
+    the_link().lexer.script_input_kind = script_input_script;
     parse_script();
   }
   const char *builtin_text = nullptr;
@@ -120,12 +120,12 @@ void read_main_script() {
     const char *script = emulation_script_text(&is_file);
     if (is_file) {
       open_default_script(script);
-      script_input_kind = script_input_script;
+      the_link().lexer.script_input_kind = script_input_script;
       parse_script();
     } else {
       builtin_text = script;
       lex_push_string(script, "built in linker script", 1);
-      script_input_kind = script_input_script;
+      the_link().lexer.script_input_kind = script_input_script;
       parse_script();
     }
   }
@@ -291,7 +291,6 @@ void run_linker(int argc, char **argv) {
       vof_emulation_common_page_size(the_link().default_target, the_link().link_extra.relro);
 
   layout_init();
-  expression_init();
   emulation_init_defaults();
   the_link().has_input_file = false;
 

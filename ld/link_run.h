@@ -25,6 +25,10 @@
 #include "ld/messages.h"
 #include "ld/options.h"
 #include "ld/plugin.h"
+#include "ld/script/expressions.h"
+#include "ld/script/grammar.h"
+#include "ld/script/lexer.h"
+#include "ld/script/mri.h"
 #include "ld/search.h"
 #include "ld/written_files.h"
 
@@ -75,6 +79,10 @@ struct link_run {
   layout_state layout;
   map_file_state map_file;
   cref_state cref;
+  evaluator_state expressions;
+  grammar_state grammar;
+  lexer_state lexer;
+  mri_state mri;
   search_state search;
   written_file_list written_files;
 

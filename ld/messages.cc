@@ -201,7 +201,7 @@ void append_script_position(std::string &out, const expression_tree *node) {
     line = node->line;
   } else {
     name = lex_current_file_name();
-    line = script_line_number;
+    line = the_link().lexer.script_line_number;
   }
   if (name == nullptr) return;
   out += name;

@@ -493,7 +493,7 @@ void read_script_file(const char *name, int kind) {
   open_command_script(name);
   if (kind == script_input_version || kind == script_input_dynamic_list)
     the_link().saved_script_handle = previous;
-  script_input_kind = kind;
+  the_link().lexer.script_input_kind = kind;
   parse_script();
   if (kind == script_input_script) the_link().previous_script_handle = nullptr;
 }

@@ -95,7 +95,7 @@ void find_and_open_script(const char *name, bool default_only) {
     ld_report("%P%F: cannot open linker script file %s: %E\n", name);
   }
   lex_push_script_file(stream, statement_strdup(path), sysrooted);
-  script_line_number = 1;
+  the_link().lexer.script_line_number = 1;
   the_link().saved_script_handle = stream;
 }
 
@@ -114,8 +114,8 @@ bool names_other_output_format(const char *path) {
   FILE *previous_handle = the_link().saved_script_handle;
   find_and_open_script(path, false);
   FILE *stream = the_link().saved_script_handle;
-  assumed_script = true;
-  script_input_kind = script_input_none;
+  the_link().lexer.assumed_script = true;
+  the_link().lexer.script_input_kind = script_input_none;
   lex_enter_both();
   bool skip = false;
   const char *target = choose_output_target();
@@ -124,20 +124,20 @@ bool names_other_output_format(const char *path) {
     if ((token = yylex()) != '(') continue;
     std::vector<std::string> names;
     if ((token = yylex()) != tok::NAME) continue;
-    names.push_back(yylval.name);
+    names.push_back(the_link().lexer.yylval.name);
     token = yylex();
     if (token == ',') {
       if (yylex() != tok::NAME) continue;
-      names.push_back(yylval.name);
+      names.push_back(the_link().lexer.yylval.name);
       if (yylex() != ',' || yylex() != tok::NAME) continue;
-      names.push_back(yylval.name);
+      names.push_back(the_link().lexer.yylval.name);
       token = yylex();
     }
     if (token != ')') continue;
     if (target != nullptr && std::strcmp(chosen_format(names), target) != 0) skip = true;
   }
   lex_pop_mode();
-  assumed_script = false;
+  the_link().lexer.assumed_script = false;
   std::fclose(stream);
   // The probe's stream is gone; the handle --verbose reads stays the last
   // real script.
@@ -274,12 +274,12 @@ std::vector<std::pair<std::string, uint16_t>> script_input_names(const char *pat
   FILE *stream = std::fopen(path, "r");
   if (stream == nullptr) return names;
   FILE *previous_handle = the_link().saved_script_handle;
-  int previous_kind = script_input_kind;
-  unsigned previous_line = script_line_number;
+  int previous_kind = the_link().lexer.script_input_kind;
+  unsigned previous_line = the_link().lexer.script_line_number;
   lex_push_script_file(stream, statement_strdup(path), false);
-  script_line_number = 1;
-  assumed_script = true;
-  script_input_kind = script_input_none;
+  the_link().lexer.script_line_number = 1;
+  the_link().lexer.assumed_script = true;
+  the_link().lexer.script_input_kind = script_input_none;
   lex_enter_both();
   int depth = 0;
   bool listing = false;
@@ -293,10 +293,10 @@ std::vector<std::pair<std::string, uint16_t>> script_input_names(const char *pat
     }
     if (token == '(') ++depth;
     if (token == ')' && --depth == 0) listing = false;
-    if (token == tok::NAME && yylval.name != "AS_NEEDED")
-      names.emplace_back(yylval.name, inherited | input_flag_search_dirs);
+    if (token == tok::NAME && the_link().lexer.yylval.name != "AS_NEEDED")
+      names.emplace_back(the_link().lexer.yylval.name, inherited | input_flag_search_dirs);
     if (token == tok::LNAME) {
-      std::string name = yylval.name;
+      std::string name = the_link().lexer.yylval.name;
       uint16_t flags = inherited | input_flag_search_dirs | input_flag_library;
       if (!name.empty() && name[0] == ':') {
         name.erase(0, 1);
@@ -306,11 +306,11 @@ std::vector<std::pair<std::string, uint16_t>> script_input_names(const char *pat
     }
   }
   lex_pop_mode();
-  assumed_script = false;
+  the_link().lexer.assumed_script = false;
   std::fclose(stream);
   the_link().saved_script_handle = previous_handle;
-  script_input_kind = previous_kind;
-  script_line_number = previous_line;
+  the_link().lexer.script_input_kind = previous_kind;
+  the_link().lexer.script_line_number = previous_line;
   return names;
 }
 

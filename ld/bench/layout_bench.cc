@@ -71,8 +71,6 @@ vof *open_writable(const std::string &path) {
 
 void make_link(link_inputs &in, int file_count) {
   layout_init();
-  expression_init();
-  lex_reset();
   in.output = open_writable(in.directory + "/out");
   if (!vof_set_arch_mach(in.output, vof_arch_sparc, 0)) std::exit(1);
   the_link().link_info.output_file = in.output;

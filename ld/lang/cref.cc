@@ -275,7 +275,7 @@ void build_constructor_sets() {
   cref_state &cref = the_link().cref;
   if (cref.sets_built) return;
   cref.sets_built = true;
-  if (sort_constructors)
+  if (the_link().grammar.sort_constructors)
     for (constructor_set &set : cref.constructor_sets)
       std::stable_sort(set.elements.begin(), set.elements.end(),
                        [](const set_element &a, const set_element &b) {

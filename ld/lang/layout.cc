@@ -487,7 +487,7 @@ void process_link_statements() {
   if (the_link().link_info.output_file == nullptr)
     ld_internal_error(__FILE__, __LINE__, "process_link_statements");
   compute_octets_per_byte();
-  expression_hooks.section_for_assignment = section_for_assignment;
+  the_link().expressions.expression_hooks.section_for_assignment = section_for_assignment;
   emulation_add_output_sections();
   // Oldest first, as they were given.
   std::vector<const char *> undefined;
@@ -508,7 +508,7 @@ void process_link_statements() {
   build_constructor_sets();
   run_assignments(phase_mark);
   evaluate_region_bounds();
-  expression_state.phase = phase_first;
+  the_link().expressions.expression_state.phase = phase_first;
   allocate_commons();
   if (!vof_link_relocatable(&the_link().link_info)) check_relocations();
   collect_garbage();

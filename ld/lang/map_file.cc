@@ -116,6 +116,7 @@ void print_output_section(output_section_statement *os) {
 }
 
 void print_assignment(assignment_statement *statement, output_section_statement *output) {
+  evaluator_state &expressions = the_link().expressions;
   expression_tree *tree = statement->expression;
   ld_map_info("%s", spaces(16).c_str());
   vof_section *section =
@@ -125,14 +126,15 @@ void print_assignment(assignment_statement *statement, output_section_statement 
   bool is_dot = target != nullptr && std::strcmp(target, ".") == 0;
   bool valid = false;
   if (tree->kind != node_class::provide) {
-    expression_state.assign_name = is_dot ? nullptr : target;
+    expressions.expression_state.assign_name = is_dot ? nullptr : target;
     fold_tree(tree->left, section, &the_link().map_file.map_dot);
-    valid = expression_state.result.valid;
+    valid = expressions.expression_state.result.valid;
   }
   if (valid) {
-    if (is_assert || is_dot || expression_state.assign_name != nullptr) {
-      uint64_t value = expression_state.result.value;
-      if (expression_state.result.section != nullptr) value += expression_state.result.section->vma;
+    if (is_assert || is_dot || expressions.expression_state.assign_name != nullptr) {
+      uint64_t value = expressions.expression_state.result.value;
+      if (expressions.expression_state.result.section != nullptr)
+        value += expressions.expression_state.result.section->vma;
       ld_map_info("0x%V", value);
       if (is_dot) the_link().map_file.map_dot = value;
     } else {
@@ -149,7 +151,7 @@ void print_assignment(assignment_statement *statement, output_section_statement 
     ld_map_info(tree->kind == node_class::provide ? "[!provide]" : "*undef*   ");
     ld_map_info("%s", spaces(8).c_str());
   }
-  expression_state.assign_name = nullptr;
+  expressions.expression_state.assign_name = nullptr;
   ld_map_info("%s", spaces(16).c_str());
   print_expression(tree);
   ld_map_info("\n");
@@ -410,7 +412,8 @@ void map_print_statement(link_statement *s, output_section_statement *output) {
     }
     case statement_kind::constructors:
       if (statements.constructor_list.head != nullptr) {
-        ld_map_info(sort_constructors ? " SORT (CONSTRUCTORS)\n" : " CONSTRUCTORS\n");
+        ld_map_info(the_link().grammar.sort_constructors ? " SORT (CONSTRUCTORS)\n"
+                                                         : " CONSTRUCTORS\n");
         print_children(&statements.constructor_list, output);
       }
       break;

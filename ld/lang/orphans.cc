@@ -231,6 +231,7 @@ output_section_statement *insert_orphan_section(vof_section *section, const char
                                                 int constraint, output_section_statement *after,
                                                 orphan_place *place, expression_tree *address,
                                                 statement_list *children) {
+  evaluator_state &expressions = the_link().expressions;
   statement_state &statements = the_link().statements;
   statement_list local;
   if (after != nullptr) push_stat_ptr(&local);
@@ -264,13 +265,13 @@ output_section_statement *insert_orphan_section(vof_section *section, const char
     add_assignment_statement(stop);
     // Defined now, so that references seen before dynamic sections are
     // sized find them.
-    int saved_phase = expression_state.phase;
-    expression_state.phase = phase_allocating;
+    int saved_phase = expressions.expression_state.phase;
+    expressions.expression_state.phase = phase_allocating;
     uint64_t dot = os->section != nullptr ? os->section->vma : 0;
     fold_tree(start, os->section, &dot);
     dot += section->size;
     fold_tree(stop, os->section, &dot);
-    expression_state.phase = saved_phase;
+    expressions.expression_state.phase = saved_phase;
   }
 
   if (after == nullptr) return os;
@@ -483,9 +484,10 @@ void apply_insert_statements() {
 // ------------------------------------------------------ empty output sections
 
 void strip_empty_output_sections() {
-  if (expression_state.phase != phase_mark) {
-    expression_state.phase = phase_mark;
-    expression_state.data_segment.phase = segment_none;
+  evaluator_state &expressions = the_link().expressions;
+  if (expressions.expression_state.phase != phase_mark) {
+    expressions.expression_state.phase = phase_mark;
+    expressions.expression_state.data_segment.phase = segment_none;
     size_sections_pass(nullptr, false);
     reset_regions_and_sizes();
   }

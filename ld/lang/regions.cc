@@ -310,16 +310,16 @@ void evaluate_region_bounds() {
   for (memory_region *r = the_link().regions.memory_region_list.head; r != nullptr; r = r->next) {
     if (r->origin_expression != nullptr) {
       fold_tree_no_dot(r->origin_expression);
-      if (!expression_state.result.valid)
+      if (!the_link().expressions.expression_state.result.valid)
         ld_report("%F%P: invalid origin for memory region %s\n", r->names.name);
-      r->origin = expression_state.result.value;
+      r->origin = the_link().expressions.expression_state.result.value;
       r->current = r->origin;
     }
     if (r->length_expression != nullptr) {
       fold_tree_no_dot(r->length_expression);
-      if (!expression_state.result.valid)
+      if (!the_link().expressions.expression_state.result.valid)
         ld_report("%F%P: invalid length for memory region %s\n", r->names.name);
-      r->length = expression_state.result.value;
+      r->length = the_link().expressions.expression_state.result.value;
     }
   }
 }

@@ -117,15 +117,16 @@ bool script_declared_regions() {
 
 uint64_t size_output_section(output_section_statement *os, uint64_t dot, bool *relax_again,
                              bool check_regions) {
+  evaluator_state &expressions = the_link().expressions;
   if (os->constraint == -1) return dot;
   if (os->address != nullptr) {
     os->processed_vma = false;
     uint64_t here = dot;
     fold_tree(os->address, vof_abs_section_ptr, &here);
-    const expression_result &r = expression_state.result;
+    const expression_result &r = expressions.expression_state.result;
     if (r.valid)
       dot = r.value + (r.section != nullptr ? r.section->vma : 0);
-    else if (expression_state.phase != phase_mark)
+    else if (expressions.expression_state.phase != phase_mark)
       ld_report("%F%S: non constant or forward reference address expression for section %s\n",
                 os->address, os->name);
   }
@@ -144,7 +145,7 @@ uint64_t size_output_section(output_section_statement *os, uint64_t dot, bool *r
         os->region = default_region_for(s->flags);
       bool allocated = (s->flags & ALLOC) != 0 && !is_tbss(s);
       if (!os->ignored && allocated && !vof_link_relocatable(&the_link().link_info) &&
-          check_regions && expression_state.phase != phase_mark &&
+          check_regions && expressions.expression_state.phase != phase_mark &&
           std::strcmp(os->region->names.name, "*default*") == 0 && script_declared_regions())
         report_missing_region(os);
       newdot = os->region->current;
@@ -155,7 +156,7 @@ uint64_t size_output_section(output_section_statement *os, uint64_t dot, bool *r
     if (alignment > 0) {
       uint64_t before = newdot;
       newdot = align_power(newdot, static_cast<unsigned>(alignment));
-      if (newdot != before && expression_state.phase != phase_mark &&
+      if (newdot != before && expressions.expression_state.phase != phase_mark &&
           (the_link().config.warn_section_align || os->address != nullptr))
         ld_report("%P: warning: changing start of section %s by %lu bytes\n", os->name,
                   static_cast<unsigned long>(newdot - before));
@@ -235,7 +236,7 @@ uint64_t size_output_section(output_section_statement *os, uint64_t dot, bool *r
 // statement's, places the message).
 void note_relro_marker(link_statement *s, const expression_tree *expression) {
   sizing_state &sizing = the_link().sizing;
-  int &marker = expression_state.data_segment.relro;
+  int &marker = the_link().expressions.expression_state.data_segment.relro;
   if (marker == 1) {
     if (sizing.relro_start_statement == nullptr)
       sizing.relro_start_statement = s;
@@ -268,7 +269,7 @@ void compute_octets_per_byte() {
 
 void advance_layout_pass() {
   ++the_link().sizing.layout_pass_counter;
-  definedness_iteration = (the_link().sizing.layout_pass_counter & 1) != 0;
+  the_link().expressions.definedness_iteration = (the_link().sizing.layout_pass_counter & 1) != 0;
 }
 
 uint64_t lang_size_sections_1(statement_list *list, output_section_statement *os,
@@ -340,7 +341,7 @@ uint64_t lang_size_sections_1(statement_list *list, output_section_statement *os
       case statement_kind::assignment: {
         auto *a = static_cast<assignment_statement *>(s);
         uint64_t newdot = dot;
-        expression_state.data_segment.relro = 0;
+        the_link().expressions.expression_state.data_segment.relro = 0;
         fold_tree(a->expression, os->section, &newdot);
         note_relro_marker(s, a->expression);
         if (is_assignment_to_symbol(a->expression)) os->dot_relative = true;
@@ -401,8 +402,8 @@ void reset_regions_and_sizes() {
 }
 
 void size_sections(bool *relax_again, bool check_regions) {
-  data_segment_state &ds = expression_state.data_segment;
-  expression_state.phase = phase_allocating;
+  data_segment_state &ds = the_link().expressions.expression_state.data_segment;
+  the_link().expressions.expression_state.phase = phase_allocating;
   ds.phase = segment_none;
   size_sections_pass(relax_again, check_regions);
   uint64_t page = ds.pagesize != 0 ? ds.pagesize : 1;
@@ -471,6 +472,7 @@ void relax_sections(bool need_layout) {
 
 uint64_t lang_do_assignments_1(statement_list *list, output_section_statement *os,
                                fill_pattern *fill, uint64_t dot, bool *found_end) {
+  evaluator_state &expressions = the_link().expressions;
   sizing_state &sizing = the_link().sizing;
   for (link_statement *s = list->head; s != nullptr; s = s->next) {
     switch (s->kind) {
@@ -530,10 +532,10 @@ uint64_t lang_do_assignments_1(statement_list *list, output_section_statement *o
         auto *d = static_cast<data_statement *>(s);
         uint64_t here = dot;
         fold_tree(d->expression, vof_abs_section_ptr, &here);
-        const expression_result &r = expression_state.result;
+        const expression_result &r = expressions.expression_state.result;
         if (r.valid)
           d->value = r.value + (r.section != nullptr ? r.section->vma : 0);
-        else if (expression_state.phase == phase_final)
+        else if (expressions.expression_state.phase == phase_final)
           ld_report("%F%P: invalid data statement\n");
         uint64_t size = data_statement_size(d->type, "data_size");
         uint64_t octets = uint64_t{1} << sizing.octets_per_byte_shift;
@@ -544,9 +546,9 @@ uint64_t lang_do_assignments_1(statement_list *list, output_section_statement *o
         auto *r = static_cast<reloc_statement *>(s);
         uint64_t here = dot;
         fold_tree(r->addend_expression, vof_abs_section_ptr, &here);
-        if (expression_state.result.valid)
-          r->addend_value = expression_state.result.value;
-        else if (expression_state.phase == phase_final)
+        if (expressions.expression_state.result.valid)
+          r->addend_value = expressions.expression_state.result.value;
+        else if (expressions.expression_state.phase == phase_final)
           ld_report("%F%P: invalid reloc statement\n");
         dot += to_address(r->howto != nullptr ? vof_get_reloc_size(r->howto) : 0);
         break;
@@ -566,7 +568,7 @@ uint64_t lang_do_assignments_1(statement_list *list, output_section_statement *o
 void run_assignments(int phase) {
   the_link().sizing.current_assignment_output = nullptr;
   the_link().sizing.prefer_next_section = false;
-  expression_state.phase = phase;
+  the_link().expressions.expression_state.phase = phase;
   advance_layout_pass();
   bool found_end = false;
   (void)lang_do_assignments_1(&the_link().statements.statement_list_main,

@@ -193,7 +193,7 @@ void enable_script_features(const char *text) {
     std::string word(rest.substr(0, end));
     rest.remove_prefix(end == std::string_view::npos ? rest.size() : end);
     if (strcasecmp(word.c_str(), "SANE_EXPR") == 0)
-      expression_state.sane_expressions = true;
+      the_link().expressions.expression_state.sane_expressions = true;
     else
       ld_report("%X%P: unknown feature `%s'\n", word.c_str());
   }
@@ -454,10 +454,10 @@ bool load_symbols(input_statement *entry, statement_list *place) {
                                    input_flag_as_needed | input_flag_whole_archive;
     the_link().current_input_flags.bits = static_cast<uint16_t>(
         (the_link().current_input_flags.bits & ~inherited) | (entry->flags & inherited));
-    assumed_script = true;
-    script_input_kind = script_input_script;
+    the_link().lexer.assumed_script = true;
+    the_link().lexer.script_input_kind = script_input_script;
     parse_script();
-    assumed_script = false;
+    the_link().lexer.assumed_script = false;
     statements.new_input_script_depth = saved_depth;
     uint16_t missing = the_link().current_input_flags.bits & input_flag_missing;
     the_link().current_input_flags = saved;
@@ -632,8 +632,6 @@ void add_export_excluded_libraries(const char *list) {
 
 void layout_init() {
   statement_state &statements = the_link().statements;
-  mri_reset();
-  grammar_reset();
   statements.startup_input = make_input_statement(nullptr, input_kind_marker, nullptr, true);
   statements.absolute_output_section = output_section_get("*ABS*", 0, true);
   statements.absolute_output_section->section = vof_abs_section_ptr;

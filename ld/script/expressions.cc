@@ -26,28 +26,24 @@
 #include "vof/link.h"
 #include "vof/section.h"
 
-evaluation_state expression_state;
-bool definedness_iteration = false;
-expression_layout_hooks expression_hooks;
-
 namespace {
-
-evaluation_state &E = expression_state;
-
-// The definedness table: by name; node addresses stay put as it grows.
-std::unique_ptr<std::unordered_map<std::string, definedness_entry>> definedness_table;
 
 vof_section *abs_section() { return vof_abs_section_ptr; }
 
-void clear_result() { E.result = expression_result{}; }
+void clear_result() {
+  evaluation_state &E = the_link().expressions.expression_state;
+  E.result = expression_result{};
+}
 
 void new_number(uint64_t value) {
+  evaluation_state &E = the_link().expressions.expression_state;
   E.result = expression_result{};
   E.result.value = value;
   E.result.valid = true;
 }
 
 void new_rel(uint64_t value, vof_section *section) {
+  evaluation_state &E = the_link().expressions.expression_state;
   E.result = expression_result{};
   E.result.value = value;
   E.result.section = section;
@@ -57,12 +53,14 @@ void new_rel(uint64_t value, vof_section *section) {
 void new_abs(uint64_t value) { new_rel(value, abs_section()); }
 
 void new_rel_from_abs(uint64_t value) {
+  evaluation_state &E = the_link().expressions.expression_state;
   vof_section *section = E.current_section != nullptr ? E.current_section : abs_section();
   E.relative_from_absolute = true;
   new_rel(value - section->vma, section);
 }
 
 void make_abs() {
+  evaluation_state &E = the_link().expressions.expression_state;
   if (E.result.section != nullptr) E.result.value += E.result.section->vma;
   E.result.section = abs_section();
 }
@@ -93,7 +91,7 @@ expression_tree *make_node(node_class kind, int code) {
   node->kind = kind;
   node->code = code;
   node->file = lex_current_file_name();
-  node->line = script_line_number;
+  node->line = the_link().lexer.script_line_number;
   return node;
 }
 
@@ -101,6 +99,7 @@ expression_tree *make_node(node_class kind, int code) {
 // a value node.  A chain such as y + y + ... + y stays one level deeper per
 // operator, so its depth is bounded before anything recurses over it.
 expression_tree *fold_or_keep(const expression_tree &node) {
+  evaluation_state &E = the_link().expressions.expression_state;
   expression_tree copy = node;
   copy.depth = 1;
   for (const expression_tree *child : {node.left, node.right, node.third})
@@ -172,7 +171,7 @@ expression_tree *new_named_node(int code, const char *name) {
   node.kind = node_class::name;
   node.code = code;
   node.file = lex_current_file_name();
-  node.line = script_line_number;
+  node.line = the_link().lexer.script_line_number;
   node.name = name != nullptr ? statement_strdup(name) : nullptr;
   return fold_or_keep(node);
 }
@@ -184,7 +183,7 @@ expression_tree *assignment_like(node_class kind, const char *destination, expre
   node->kind = kind;
   node->code = '=';
   node->file = source != nullptr ? source->file : lex_current_file_name();
-  node->line = source != nullptr ? source->line : script_line_number;
+  node->line = source != nullptr ? source->line : the_link().lexer.script_line_number;
   node->name = statement_strdup(destination);
   node->left = source;
   node->hidden = hidden;
@@ -221,6 +220,7 @@ expression_tree *new_assert_node(expression_tree *child, const char *message) {
 // ----------------------------------------------------------- evaluation
 
 void fold_node(expression_tree *tree) {
+  evaluation_state &E = the_link().expressions.expression_state;
   if (tree == nullptr) {
     clear_result();
     return;
@@ -292,6 +292,7 @@ void fold_segment_start(expression_tree *tree) {
 }
 
 void fold_binary(expression_tree *tree) {
+  evaluation_state &E = the_link().expressions.expression_state;
   fold_node(tree->left);
   if (!E.result.valid) {
     fold_node(tree->right);
@@ -456,6 +457,7 @@ void fold_binary(expression_tree *tree) {
 }
 
 void fold_unary(expression_tree *tree) {
+  evaluation_state &E = the_link().expressions.expression_state;
   fold_node(tree->left);
   if (!E.result.valid) return;
   switch (tree->code) {
@@ -516,6 +518,7 @@ void fold_unary(expression_tree *tree) {
 // The output section statement a SIZEOF, ADDR... names; fatal in the final
 // phase when there is none.
 output_section_statement *section_operand(expression_tree *tree) {
+  evaluation_state &E = the_link().expressions.expression_state;
   output_section_statement *os = output_section_get(tree->name, 0, false);
   if (os == nullptr && E.phase == phase_final)
     ld_report("%F%S: undefined section `%s' referenced in expression\n", tree, tree->name);
@@ -523,6 +526,8 @@ output_section_statement *section_operand(expression_tree *tree) {
 }
 
 void fold_symbol_name(expression_tree *tree) {
+  evaluator_state &expressions = the_link().expressions;
+  evaluation_state &E = expressions.expression_state;
   const char *name = tree->name;
   if (E.assign_name != nullptr && std::strcmp(E.assign_name, name) == 0) {
     // Self-assignment only works for absolute symbols a script defined in
@@ -531,7 +536,7 @@ void fold_symbol_name(expression_tree *tree) {
     definedness_entry *def = definedness_lookup(name, false);
     if (!(h != nullptr && (h->type == link_hash_defined || h->type == link_hash_defweak) &&
           h->u.def.section == abs_section() && def != nullptr &&
-          def->iteration == definedness_iteration))
+          def->iteration == expressions.definedness_iteration))
       E.assign_name = nullptr;
   }
   if (std::strcmp(name, ".") == 0) {
@@ -572,6 +577,7 @@ void fold_symbol_name(expression_tree *tree) {
 }
 
 void fold_name(expression_tree *tree) {
+  evaluation_state &E = the_link().expressions.expression_state;
   clear_result();
   if (E.phase == phase_first && tree->code != tok::CONSTANT) return;
   switch (tree->code) {
@@ -595,7 +601,8 @@ void fold_name(expression_tree *tree) {
       new_number(h != nullptr &&
                  (h->type == link_hash_defined || h->type == link_hash_defweak ||
                   h->type == link_hash_common) &&
-                 (def == nullptr || def->by_object || def->iteration == definedness_iteration));
+                 (def == nullptr || def->by_object ||
+                  def->iteration == the_link().expressions.definedness_iteration));
       break;
     }
     case tok::SIZEOF:
@@ -667,7 +674,9 @@ bool is_dot(const expression_tree *tree) {
 bool is_script_symbol_value(const expression_tree *tree, uint64_t value) {
   if (tree == nullptr || tree->kind != node_class::name || tree->code != tok::NAME) return false;
   definedness_entry *def = definedness_lookup(tree->name, false);
-  if (def == nullptr || !def->by_script || def->iteration != definedness_iteration) return false;
+  if (def == nullptr || !def->by_script ||
+      def->iteration != the_link().expressions.definedness_iteration)
+    return false;
   vof_link_hash_entry *h = lookup_symbol(tree->name, false);
   return h != nullptr && h->type == link_hash_defined && h->u.def.section == abs_section() &&
          h->u.def.value == value;
@@ -688,6 +697,7 @@ bool is_align_conditional(const expression_tree *tree) {
 }
 
 void fold_dot_assignment(expression_tree *tree) {
+  evaluation_state &E = the_link().expressions.expression_state;
   if (tree->kind != node_class::assignment)
     ld_report("%F%S can not PROVIDE assignment to location counter\n", tree);
   if (E.phase == phase_first) {
@@ -726,19 +736,23 @@ void fold_dot_assignment(expression_tree *tree) {
 }
 
 void copy_type_from(vof_link_hash_entry *h, const expression_tree *source) {
+  evaluator_state &expressions = the_link().expressions;
+  evaluation_state &E = expressions.expression_state;
   if (source == nullptr) return;
   if (source->kind == node_class::name && source->code == tok::NAME) {
-    expression_hooks.copy_source_symbol_type(h, source->name);
+    expressions.expression_hooks.copy_source_symbol_type(h, source->name);
   } else if (source->kind == node_class::trinary) {
     fold_node(source->left);
     if (!E.result.valid) return;
     const expression_tree *chosen = E.result.value != 0 ? source->right : source->third;
     if (chosen != nullptr && chosen->kind == node_class::name && chosen->code == tok::NAME)
-      expression_hooks.copy_source_symbol_type(h, chosen->name);
+      expressions.expression_hooks.copy_source_symbol_type(h, chosen->name);
   }
 }
 
 void fold_assignment(expression_tree *tree) {
+  evaluator_state &expressions = the_link().expressions;
+  evaluation_state &E = expressions.expression_state;
   const char *name = tree->name;
   if (std::strcmp(name, ".") == 0) {
     fold_dot_assignment(tree);
@@ -775,10 +789,10 @@ void fold_assignment(expression_tree *tree) {
       (h->type == link_hash_defined || h->type == link_hash_defweak || h->type == link_hash_common))
     def->by_object = true;
   def->by_script = true;
-  def->iteration = definedness_iteration;
+  def->iteration = expressions.definedness_iteration;
   def->final_section = abs_section();
   if (E.phase == phase_final && E.relative_from_absolute && E.result.section == abs_section())
-    def->final_section = expression_hooks.section_for_assignment();
+    def->final_section = expressions.expression_hooks.section_for_assignment();
   h->type = link_hash_defined;
   h->linker_defined = 0;
   h->u.def.value = E.result.value;
@@ -806,6 +820,7 @@ expression_layout_hooks::expression_layout_hooks()
       copy_source_symbol_type(default_copy_source_symbol_type) {}
 
 void fold_tree(expression_tree *tree, vof_section *current_section, uint64_t *dot) {
+  evaluation_state &E = the_link().expressions.expression_state;
   E.relative_from_absolute = false;
   E.dot = dot != nullptr ? *dot : 0;
   E.dot_pointer = dot;
@@ -814,6 +829,7 @@ void fold_tree(expression_tree *tree, vof_section *current_section, uint64_t *do
 }
 
 void fold_tree_no_dot(expression_tree *tree) {
+  evaluation_state &E = the_link().expressions.expression_state;
   E.dot = 0;
   E.dot_pointer = nullptr;
   E.current_section = vof_abs_section_ptr;
@@ -821,6 +837,7 @@ void fold_tree_no_dot(expression_tree *tree) {
 }
 
 uint64_t expression_vma(expression_tree *tree, uint64_t default_value, const char *description) {
+  evaluation_state &E = the_link().expressions.expression_state;
   if (tree == nullptr) return default_value;
   fold_tree_no_dot(tree);
   if (E.result.valid) return E.result.value;
@@ -836,6 +853,7 @@ int expression_int(expression_tree *tree, int default_value, const char *descrip
 
 uint64_t expression_abs_int(expression_tree *tree, uint64_t default_value,
                             const char *description) {
+  evaluation_state &E = the_link().expressions.expression_state;
   if (tree == nullptr) return default_value;
   fold_tree_no_dot(tree);
   if (E.result.valid) {
@@ -850,6 +868,7 @@ uint64_t expression_abs_int(expression_tree *tree, uint64_t default_value,
 
 fill_pattern *expression_fill(expression_tree *tree, fill_pattern *default_fill,
                               const char *description) {
+  evaluation_state &E = the_link().expressions.expression_state;
   if (tree == nullptr) return default_fill;
   fold_tree_no_dot(tree);
   if (!E.result.valid) {
@@ -894,14 +913,16 @@ fill_pattern *expression_fill(expression_tree *tree, fill_pattern *default_fill,
 }
 
 definedness_entry *definedness_lookup(const char *name, bool create) {
-  if (definedness_table == nullptr) {
+  evaluator_state &expressions = the_link().expressions;
+  if (expressions.definedness_table == nullptr) {
     if (!create) return nullptr;
-    definedness_table = std::make_unique<std::unordered_map<std::string, definedness_entry>>(13);
+    expressions.definedness_table =
+        std::make_unique<std::unordered_map<std::string, definedness_entry>>(13);
   }
-  auto it = definedness_table->find(name);
-  if (it != definedness_table->end()) return &it->second;
+  auto it = expressions.definedness_table->find(name);
+  if (it != expressions.definedness_table->end()) return &it->second;
   if (!create) return nullptr;
-  auto [slot, inserted] = definedness_table->try_emplace(name);
+  auto [slot, inserted] = expressions.definedness_table->try_emplace(name);
   (void)inserted;
   slot->second.name = slot->first.c_str();
   return &slot->second;
@@ -1115,16 +1136,9 @@ void print_expression_token(int code, bool spaced) {
   std::fwrite(text.data(), 1, text.size(), stream);
 }
 
-void expression_init() {
-  definedness_table = std::make_unique<std::unordered_map<std::string, definedness_entry>>(13);
-  expression_state = evaluation_state{};
-  expression_state.current_section = vof_abs_section_ptr;
-  definedness_iteration = false;
-}
-
 void expression_finish_symbols() {
-  if (definedness_table == nullptr) return;
-  for (auto &[name, def] : *definedness_table) {
+  if (the_link().expressions.definedness_table == nullptr) return;
+  for (auto &[name, def] : *the_link().expressions.definedness_table) {
     // A symbol a script defined relative to a section but that ended up
     // absolute becomes relative to its final section.
     if (def.final_section == nullptr || def.final_section == vof_abs_section_ptr) continue;
@@ -1137,4 +1151,4 @@ void expression_finish_symbols() {
   }
 }
 
-void expression_finish() { definedness_table.reset(); }
+void expression_finish() { the_link().expressions.definedness_table.reset(); }

@@ -26,31 +26,23 @@
 #include "ld/search.h"
 #include "libmoru/exit_cleanup.h"
 
-bool sort_constructors = false;
-
 namespace {
 
-// Parser globals.
-memory_region *current_memory_region = nullptr;
-int pending_section_type = section_type_normal;
-bool keep_pending = false;
-const char *version_language = nullptr;
-
-constexpr int error_context_size = 20;
-const char *error_contexts[error_context_size];
-int error_context_count = 0;
+constexpr int error_context_size = grammar_state::error_context_size;
 
 // Stack entries in use, as a table-driven parser would count them; past
 // the limit the parse stops with "memory exhausted".
 constexpr size_t max_stack_entries = 10000;
 
 void push_error_context(const char *name) {
-  if (error_context_count < error_context_size) error_contexts[error_context_count] = name;
-  ++error_context_count;
+  grammar_state &grammar = the_link().grammar;
+  if (grammar.error_context_count < error_context_size)
+    grammar.error_contexts[grammar.error_context_count] = name;
+  ++grammar.error_context_count;
 }
 
 void pop_error_context() {
-  if (error_context_count > 0) --error_context_count;
+  if (the_link().grammar.error_context_count > 0) --the_link().grammar.error_context_count;
 }
 
 const expression_tree *no_position() { return nullptr; }
@@ -148,7 +140,7 @@ class parser {
   }
   void read_into(int slot) {
     look_[slot].code = yylex();
-    look_[slot].value = yylval;
+    look_[slot].value = the_link().lexer.yylval;
     have_ = slot + 1;
   }
   token take() {
@@ -898,12 +890,13 @@ void parser::memory_spec_list_opt() {
 }
 
 void parser::memory_spec() {
+  grammar_state &grammar = the_link().grammar;
   if (accept(tok::INCLUDE)) {
     include_file(&parser::memory_spec_list_opt);
     return;
   }
   const char *name = expect_name();
-  current_memory_region = memory_region_get(name, true);
+  grammar.current_memory_region = memory_region_get(name, true);
   if (accept('(')) {
     bool any = false;
     for (;;) {
@@ -912,7 +905,7 @@ void parser::memory_spec() {
         if (negated || !any) error();
         break;
       }
-      memory_region_set_attributes(current_memory_region, expect_name(), negated);
+      memory_region_set_attributes(grammar.current_memory_region, expect_name(), negated);
       any = true;
     }
     expect(')');
@@ -921,12 +914,12 @@ void parser::memory_spec() {
   expect(tok::ORIGIN);
   expect('=');
   expression_tree *origin = mustbe_exp();
-  current_memory_region->origin_expression = origin;
-  current_memory_region->current = current_memory_region->origin;
+  grammar.current_memory_region->origin_expression = origin;
+  grammar.current_memory_region->current = grammar.current_memory_region->origin;
   accept(',');
   expect(tok::LENGTH);
   expect('=');
-  current_memory_region->length_expression = mustbe_exp();
+  grammar.current_memory_region->length_expression = mustbe_exp();
 }
 
 // ---------------------------------------------------------------- SECTIONS
@@ -966,25 +959,26 @@ void parser::sec_or_group_p1() {
 }
 
 void parser::atype() {
+  grammar_state &grammar = the_link().grammar;
   if (peek() != '(') {
-    pending_section_type = section_type_normal;
+    grammar.pending_section_type = section_type_normal;
     return;
   }
   take();
   switch (peek()) {
     case ')':
-      pending_section_type = section_type_normal;
+      grammar.pending_section_type = section_type_normal;
       break;
     case tok::NOLOAD:
       take();
-      pending_section_type = section_type_noload;
+      grammar.pending_section_type = section_type_noload;
       break;
     case tok::DSECT:
     case tok::COPY:
     case tok::INFO:
     case tok::OVERLAY:
       take();
-      pending_section_type = section_type_noalloc;
+      grammar.pending_section_type = section_type_noalloc;
       break;
     default:
       error();
@@ -993,6 +987,7 @@ void parser::atype() {
 }
 
 expression_tree *parser::opt_exp_with_type() {
+  grammar_state &grammar = the_link().grammar;
   expression_tree *address = nullptr;
   int t = peek();
   if (t == tok::BIND) {
@@ -1012,12 +1007,12 @@ expression_tree *parser::opt_exp_with_type() {
     switch (peek()) {
       case ')':
         take();
-        pending_section_type = section_type_normal;
+        grammar.pending_section_type = section_type_normal;
         break;
       case tok::NOLOAD:
         take();
         expect(')');
-        pending_section_type = section_type_noload;
+        grammar.pending_section_type = section_type_noload;
         break;
       case tok::DSECT:
       case tok::COPY:
@@ -1025,7 +1020,7 @@ expression_tree *parser::opt_exp_with_type() {
       case tok::OVERLAY:
         take();
         expect(')');
-        pending_section_type = section_type_noalloc;
+        grammar.pending_section_type = section_type_noalloc;
         break;
       default:
         address = exp(1);
@@ -1033,7 +1028,7 @@ expression_tree *parser::opt_exp_with_type() {
         break;
     }
   } else if (t == ':') {
-    pending_section_type = section_type_normal;
+    grammar.pending_section_type = section_type_normal;
   } else {
     address = exp();
     atype();
@@ -1094,8 +1089,8 @@ void parser::output_section(const char *name) {
     constraint = t;
   }
   expect('{');
-  lang_begin_output_section(name, address, pending_section_type, align, subalign, at, constraint,
-                            align_with_input);
+  lang_begin_output_section(name, address, the_link().grammar.pending_section_type, align, subalign,
+                            at, constraint, align_with_input);
   statement_list_opt();
   expect('}');
   lex_pop_mode();
@@ -1168,6 +1163,7 @@ void parser::statement_list_opt() {
 }
 
 bool parser::statement() {
+  grammar_state &grammar = the_link().grammar;
   int t = peek();
   switch (t) {
     case ';':
@@ -1239,10 +1235,10 @@ bool parser::statement() {
     case tok::KEEP:
       take();
       expect('(');
-      keep_pending = true;
+      grammar.keep_pending = true;
       input_section_spec_no_keep();
       expect(')');
-      keep_pending = false;
+      grammar.keep_pending = false;
       return true;
     case tok::SORT_BY_NAME:
       // SORT_BY_NAME(CONSTRUCTORS), or a sorted file pattern.
@@ -1250,7 +1246,7 @@ bool parser::statement() {
       expect('(');
       if (accept(tok::CONSTRUCTORS)) {
         expect(')');
-        sort_constructors = true;
+        grammar.sort_constructors = true;
         add_marker_statement(statement_kind::constructors);
         return true;
       }
@@ -1259,7 +1255,7 @@ bool parser::statement() {
         expect('(');
         section_pattern *patterns = file_name_list(')');
         expect(')');
-        lang_new_wild(&spec, patterns, keep_pending);
+        lang_new_wild(&spec, patterns, grammar.keep_pending);
       }
       return true;
     case '*':
@@ -1283,7 +1279,7 @@ void parser::input_section_with_spec(wildcard_spec spec) {
   expect('(');
   section_pattern *patterns = file_name_list(')');
   expect(')');
-  lang_new_wild(&spec, patterns, keep_pending);
+  lang_new_wild(&spec, patterns, the_link().grammar.keep_pending);
 }
 
 void parser::input_section_after_name(const char *name, section_flag_info *flags) {
@@ -1293,7 +1289,7 @@ void parser::input_section_after_name(const char *name, section_flag_info *flags
   if (peek() == '(') {
     input_section_with_spec(spec);
   } else {
-    lang_new_wild(&spec, nullptr, keep_pending);
+    lang_new_wild(&spec, nullptr, the_link().grammar.keep_pending);
   }
 }
 
@@ -1310,9 +1306,9 @@ void parser::input_section_spec_no_keep() {
     if (flags != nullptr) {
       wildcard_spec spec;
       spec.section_flags = flags;
-      lang_new_wild(&spec, patterns, keep_pending);
+      lang_new_wild(&spec, patterns, the_link().grammar.keep_pending);
     } else {
-      lang_new_wild(nullptr, patterns, keep_pending);
+      lang_new_wild(nullptr, patterns, the_link().grammar.keep_pending);
     }
   } else if (starts_wildcard_spec(t)) {
     wildcard_spec spec = wildcard_spec_rule();
@@ -1624,22 +1620,23 @@ vof_version_pattern *parser::vers_defns_semi() {
 }
 
 vof_version_pattern *parser::vers_defn(vof_version_pattern *list) {
+  grammar_state &grammar = the_link().grammar;
   int t = peek();
   switch (t) {
     case tok::VERS_IDENTIFIER:
-      return new_version_pattern(list, take().value.name.c_str(), version_language, false);
+      return new_version_pattern(list, take().value.name.c_str(), grammar.version_language, false);
     case tok::NAME:
-      return new_version_pattern(list, take().value.name.c_str(), version_language, true);
+      return new_version_pattern(list, take().value.name.c_str(), grammar.version_language, true);
     case tok::GLOBAL:
       take();
-      return new_version_pattern(list, "global", version_language, false);
+      return new_version_pattern(list, "global", grammar.version_language, false);
     case tok::LOCAL:
       take();
-      return new_version_pattern(list, "local", version_language, false);
+      return new_version_pattern(list, "local", grammar.version_language, false);
     case tok::EXTERN:
       if (peek2() == tok::NAME) return vers_extern_block(list);
       take();
-      return new_version_pattern(list, "extern", version_language, false);
+      return new_version_pattern(list, "extern", grammar.version_language, false);
     default:
       error();
   }
@@ -1648,12 +1645,13 @@ vof_version_pattern *parser::vers_defn(vof_version_pattern *list) {
 // EXTERN NAME '{' vers_defns opt_semicolon '}': the inner patterns in front
 // of the outer list.
 vof_version_pattern *parser::vers_extern_block(vof_version_pattern *outer) {
+  grammar_state &grammar = the_link().grammar;
   depth_guard guard(*this);
   take();
   std::string language = take().value.name;
   expect('{');
-  const char *saved = version_language;
-  version_language = statement_strdup(language);
+  const char *saved = grammar.version_language;
+  grammar.version_language = statement_strdup(language);
   vof_version_pattern *inner = vers_defn(nullptr);
   vof_version_pattern *last = inner;
   for (;;) {
@@ -1664,7 +1662,7 @@ vof_version_pattern *parser::vers_extern_block(vof_version_pattern *outer) {
     inner = vers_defn(inner);
   }
   expect('}');
-  version_language = saved;
+  grammar.version_language = saved;
   if (outer != nullptr) {
     last->next = outer;
   }
@@ -1823,11 +1821,13 @@ void parser::mri_command() {
 }  // namespace
 
 void report_script_syntax_error(const char *text) {
-  if (assumed_script)
+  grammar_state &grammar = the_link().grammar;
+  if (the_link().lexer.assumed_script)
     ld_report("%P:%s: file format not recognized; treating as linker script\n",
               lex_current_file_name());
-  if (error_context_count >= 1 && error_context_count < error_context_size)
-    ld_report("%P%F:%S: %s in %s\n", no_position(), text, error_contexts[error_context_count - 1]);
+  if (grammar.error_context_count >= 1 && grammar.error_context_count < error_context_size)
+    ld_report("%P%F:%S: %s in %s\n", no_position(), text,
+              grammar.error_contexts[grammar.error_context_count - 1]);
   else
     ld_report("%P%F:%S: %s\n", no_position(), text);
   exit_with_cleanup(1);
@@ -1842,19 +1842,10 @@ int parse_script() {
 void parse_script_text(const std::string &text, const char *pseudo_file_name, int input_kind,
                        unsigned first_line) {
   lex_push_string(text, pseudo_file_name, first_line);
-  script_input_kind = input_kind;
+  the_link().lexer.script_input_kind = input_kind;
   parse_script();
 }
 
 void parse_defsym(const std::string &text, unsigned count) {
   parse_script_text(text, "--defsym", script_input_defsym, count);
-}
-
-void grammar_reset() {
-  current_memory_region = nullptr;
-  pending_section_type = section_type_normal;
-  keep_pending = false;
-  version_language = nullptr;
-  error_context_count = 0;
-  sort_constructors = false;
 }

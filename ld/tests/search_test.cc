@@ -26,10 +26,7 @@ class SearchTest : public testing::Test {
  protected:
   void SetUp() override {
     program_name = "ld";
-    lex_reset();
-    grammar_reset();
     layout_init();
-    expression_init();
     select_emulation("elf32_sparc");
     emulation_init_defaults();
     add_search_arch("");
@@ -188,7 +185,6 @@ TEST_F(SearchTest, ScriptsAreFoundInTheSearchDirectories) {
   open_command_script("memory.ld");
   ASSERT_NE(the_link().saved_script_handle, nullptr);
   EXPECT_EQ(std::string(lex_current_file_name()), root_ + "/scripts/memory.ld");
-  lex_reset();
   std::fclose(the_link().saved_script_handle);
   the_link().saved_script_handle = nullptr;
 }

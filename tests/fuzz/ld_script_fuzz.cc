@@ -23,11 +23,11 @@ namespace {
 struct fatal_exit {};
 void throw_fatal() { throw fatal_exit{}; }
 
-void reset() {
+// The statement list with its first records and the target's page sizes,
+// as the driver starts a link.
+void start_link() {
   program_name = "ld";
-  lex_reset();
   layout_init();
-  expression_init();
   the_link().config.maxpagesize = 0x10000;
   the_link().config.commonpagesize = 0x1000;
 }
@@ -69,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   if (text.find("INCLUDE") != std::string::npos) return 0;
   const int kind = data[0] % 5 + 1;
   link_run link;  // each input in a fresh link
-  reset();
+  start_link();
   vof_section section{};
   section.name = ".fuzz";
   section.vma = 0x1000;
@@ -81,8 +81,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     else
       parse_script_text(text, "fuzz.ld", kind);
     for (int phase : {phase_first, phase_mark, phase_allocating}) {
-      expression_state.phase = phase;
-      expression_state.data_segment = data_segment_state{};  // as each sizing pass does
+      the_link().expressions.expression_state.phase = phase;
+      the_link().expressions.expression_state.data_segment =
+          data_segment_state{};  // as each sizing pass does
       evaluate(the_link().statements.statement_list_main.head, vof_abs_section_ptr, &section);
     }
   } catch (const fatal_exit &) {

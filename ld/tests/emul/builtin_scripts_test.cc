@@ -120,10 +120,7 @@ class BuiltinScriptParse : public testing::TestWithParam<unsigned> {};
 
 TEST_P(BuiltinScriptParse, IsAccepted) {
   program_name = "ld";
-  lex_reset();
-  grammar_reset();
   layout_init();
-  expression_init();
   select_emulation("elf32_sparc");
   testing::internal::CaptureStdout();
   testing::internal::CaptureStderr();

@@ -120,10 +120,7 @@ TEST(Emulation, PieSetsItsDynamicFlagAfterParsing) {
 }
 
 TEST(Emulation, HllAndSyslibAreIgnoredWithTheScriptPosition) {
-  lex_reset();
-  grammar_reset();
   layout_init();
-  expression_init();
   select_emulation("elf32_sparc");
   testing::internal::CaptureStdout();
   parse_script_text("HLL(foo)\nSYSLIB(bar)\n", "s.ld", script_input_script);

@@ -45,7 +45,6 @@ class constructor_sets : public ldtest::layout_test {
  protected:
   void SetUp() override {
     layout_test::SetUp();
-    sort_constructors = false;
     input = add_input("ctors.o", {{".text", ALLOC | LOAD | CODE | HAS_CONTENTS, 64, 2}});
     text = section_of(input, ".text");
     set = vof_link_hash_lookup(the_link().link_info.hash, "__CTOR_LIST__", true, true, false);
@@ -91,7 +90,7 @@ TEST_F(constructor_sets, ThreeElementsMakeCountEntriesAndEnd) {
 TEST_F(constructor_sets, SortPutsTheHighestPriorityFirst) {
   add_set_element(set, VOF_RELOC_32, "_GLOBAL_.I.00100", text, 0);
   add_set_element(set, VOF_RELOC_32, "_GLOBAL_.I.65535", text, 4);
-  sort_constructors = true;
+  the_link().grammar.sort_constructors = true;
   ::testing::internal::CaptureStdout();
   FILE *map = std::tmpfile();
   the_link().config.map_file = map;

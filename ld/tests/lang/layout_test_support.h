@@ -122,7 +122,7 @@ class layout_test : public ::testing::Test {
   // One allocation pass, as the layout pass runs it.
   void size() {
     compute_octets_per_byte();
-    expression_state.phase = phase_allocating;
+    the_link().expressions.expression_state.phase = phase_allocating;
     reset_regions_and_sizes();
     size_sections_pass(nullptr, true);
   }

@@ -121,7 +121,7 @@ TEST_F(statement_list_test, output_format_follows_endianness) {
 
 TEST_F(statement_list_test, script_features) {
   auto r = run_capturing([] { enable_script_features("SANE_EXPR, bogus"); });
-  EXPECT_TRUE(expression_state.sane_expressions);
+  EXPECT_TRUE(the_link().expressions.expression_state.sane_expressions);
   EXPECT_EQ(r.err, "ld: unknown feature `bogus'\n");
   EXPECT_FALSE(the_link().config.make_executable);
 }

@@ -181,7 +181,7 @@ class location_counter : public ldtest::script_test {
 
 TEST_F(location_counter, moves_forward_inside_a_section) {
   expression_tree *tree = dot_assignment(". + 0x10");
-  expression_state.phase = phase_allocating;
+  the_link().expressions.expression_state.phase = phase_allocating;
   uint64_t dot = 0x1008;
   fold_tree(tree, &section_, &dot);
   EXPECT_EQ(dot, 0x1018u);
@@ -189,7 +189,7 @@ TEST_F(location_counter, moves_forward_inside_a_section) {
 
 TEST_F(location_counter, cannot_move_backwards) {
   expression_tree *tree = dot_assignment(". - 4");
-  expression_state.phase = phase_allocating;
+  the_link().expressions.expression_state.phase = phase_allocating;
   uint64_t dot = 0x1010;
   auto r = run_capturing([&] { fold_tree(tree, &section_, &dot); });
   EXPECT_TRUE(r.fatal);
@@ -202,7 +202,7 @@ TEST_F(location_counter, assignment_outside_sections_is_fatal) {
   ASSERT_FALSE(ldtest::parse_script_string(". = 0x100;", "o.ld").fatal);
   auto *a = static_cast<assignment_statement *>(
       the_link().statements.statement_list_main.head->next->next);
-  expression_state.phase = phase_allocating;
+  the_link().expressions.expression_state.phase = phase_allocating;
   auto r = run_capturing([&] { fold_tree_no_dot(a->expression); });
   EXPECT_TRUE(r.fatal);
   EXPECT_EQ(r.err, "o.ld:1 assignment to location counter invalid outside of SECTIONS\n");
@@ -212,7 +212,7 @@ TEST_F(location_counter, group_without_address_is_an_invalid_assignment) {
   ASSERT_FALSE(ldtest::parse_script_string("SECTIONS { GROUP : { } }", "g.ld").fatal);
   auto *a = static_cast<assignment_statement *>(
       the_link().statements.statement_list_main.head->next->next);
-  expression_state.phase = phase_final;
+  the_link().expressions.expression_state.phase = phase_final;
   uint64_t dot = 0;
   auto r = run_capturing([&] { fold_tree(a->expression, vof_abs_section_ptr, &dot); });
   EXPECT_TRUE(r.fatal);
@@ -229,7 +229,7 @@ class mark_phase_keep : public location_counter, public ::testing::WithParamInte
 
 TEST_P(mark_phase_keep, marks_section) {
   expression_tree *tree = dot_assignment(GetParam().source);
-  expression_state.phase = phase_mark;
+  the_link().expressions.expression_state.phase = phase_mark;
   uint64_t dot = 0x1000;
   auto r = run_capturing([&] { fold_tree(tree, &section_, &dot); });
   ASSERT_FALSE(r.fatal) << r.err;
@@ -252,12 +252,12 @@ TEST_F(script_expressions, division_by_zero_in_mark_phase_is_zero) {
   ASSERT_NE(tree, nullptr);
   // y is unresolved before the link: give the right operand a value.
   tree->right = new_int_node(0);
-  expression_state.phase = phase_mark;
+  the_link().expressions.expression_state.phase = phase_mark;
   auto r = run_capturing([&] { fold_tree_no_dot(tree); });
   EXPECT_FALSE(r.fatal);
-  EXPECT_TRUE(expression_state.result.valid);
-  EXPECT_EQ(expression_state.result.value, 0u);
-  expression_state.phase = phase_final;
+  EXPECT_TRUE(the_link().expressions.expression_state.result.valid);
+  EXPECT_EQ(the_link().expressions.expression_state.result.value, 0u);
+  the_link().expressions.expression_state.phase = phase_final;
   r = run_capturing([&] { fold_tree_no_dot(tree); });
   EXPECT_TRUE(r.fatal);
   EXPECT_EQ(r.err, "script.ld:1 / by zero\n");
@@ -270,22 +270,22 @@ TEST_F(script_expressions, section_relative_arithmetic) {
   expression_tree *left = new_section_value_node(&a, 0x10);
   expression_tree *right = new_section_value_node(&a, 0x4);
   expression_tree *difference = new_binary_node('-', left, right);  // not folded while parsing
-  expression_state.phase = phase_final;
+  the_link().expressions.expression_state.phase = phase_final;
   // Two offsets in one section subtract to a plain number.
   fold_tree_no_dot(difference);
-  EXPECT_EQ(expression_state.result.section, nullptr);
-  EXPECT_EQ(expression_state.result.value, 0xcu);
+  EXPECT_EQ(the_link().expressions.expression_state.result.section, nullptr);
+  EXPECT_EQ(the_link().expressions.expression_state.result.value, 0xcu);
   // An offset plus a number stays in its section.
-  expression_state.current_section = vof_abs_section_ptr;
+  the_link().expressions.expression_state.current_section = vof_abs_section_ptr;
   expression_tree sum;
   sum.kind = node_class::binary;
   sum.code = '+';
   sum.left = left;
   sum.right = new_int_node(4);
-  expression_state.sane_expressions = true;  // so the 4 is a plain number
+  the_link().expressions.expression_state.sane_expressions = true;  // so the 4 is a plain number
   fold_tree_no_dot(&sum);
-  EXPECT_EQ(expression_state.result.section, &a);
-  EXPECT_EQ(expression_state.result.value, 0x14u);
+  EXPECT_EQ(the_link().expressions.expression_state.result.section, &a);
+  EXPECT_EQ(the_link().expressions.expression_state.result.value, 0x14u);
 }
 
 TEST_F(script_expressions, token_texts) {
@@ -338,7 +338,7 @@ class symbol_assignment : public ldtest::script_test {
     h->u.def.value = value;
   }
   void run(int phase, expression_tree *tree) {
-    expression_state.phase = phase;
+    the_link().expressions.expression_state.phase = phase;
     fold_tree_no_dot(tree);
   }
 

@@ -137,7 +137,7 @@ TEST_F(script_grammar, settings_and_records) {
   ASSERT_NE(the_link().regions.nocrossref_lists, nullptr);
   EXPECT_STREQ(the_link().regions.nocrossref_lists->list->name, ".a");
   EXPECT_STREQ(the_link().regions.nocrossref_lists->list->next->name, ".b");
-  EXPECT_TRUE(expression_state.sane_expressions);
+  EXPECT_TRUE(the_link().expressions.expression_state.sane_expressions);
 }
 
 TEST_F(script_grammar, script_entry_does_not_override_command_line) {

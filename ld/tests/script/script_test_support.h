@@ -169,12 +169,9 @@ inline void dump_list(std::string &out, link_statement *s, int indent) {
 }  // namespace detail
 
 // Starts the link a test runs in as the driver starts one: the statement
-// list with its first records and the expression evaluator; the page sizes
-// are the SPARC ELF target's.
+// list with its first records, and the page sizes of the SPARC ELF target.
 inline void start_link() {
-  lex_reset();
   layout_init();
-  expression_init();
   the_link().config.maxpagesize = 0x10000;
   the_link().config.commonpagesize = 0x1000;
 }
