@@ -37,7 +37,6 @@ class CallbacksTest : public testing::Test {
 
   void TearDown() override {
     (void)vof_close_without_writing(file_);
-    layout_finish();
   }
 
   static std::string repeat(const std::string &line, int times) {

@@ -39,8 +39,6 @@ class SearchTest : public testing::Test {
   void TearDown() override {
     for (vof *file : opened_)
       if (file != nullptr) (void)vof_close_without_writing(file);
-    the_link().link_info.output_file = nullptr;
-    layout_finish();
     std::string command = "rm -rf " + root_;
     ASSERT_EQ(std::system(command.c_str()), 0);
   }

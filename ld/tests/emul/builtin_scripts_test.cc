@@ -129,7 +129,6 @@ TEST_P(BuiltinScriptParse, IsAccepted) {
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
   EXPECT_TRUE(the_link().config.make_executable);
-  layout_finish();
 }
 
 // Case names, in builtin_script order.

@@ -125,7 +125,6 @@ TEST(Emulation, HllAndSyslibAreIgnoredWithTheScriptPosition) {
   testing::internal::CaptureStdout();
   parse_script_text("HLL(foo)\nSYSLIB(bar)\n", "s.ld", script_input_script);
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "s.ld:1 HLL ignored\ns.ld:2 SYSLIB ignored\n");
-  layout_finish();
 }
 
 }  // namespace

@@ -51,8 +51,6 @@ class layout_test : public ::testing::Test {
     if (output_ != nullptr && output_->link_slot != nullptr)
       the_link().link_info.hash->free_function(output_);
     for (vof *f : files_) (void)vof_close_without_writing(f);
-    the_link().link_info.output_file = nullptr;
-    the_link().link_info.hash = nullptr;
     std::string command = "rm -rf '" + directory_ + "'";
     (void)std::system(command.c_str());
   }

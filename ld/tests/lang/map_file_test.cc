@@ -21,7 +21,6 @@ class map_lines : public ldtest::layout_test {
   }
   void TearDown() override {
     std::fclose(the_link().config.map_file);
-    the_link().config.map_file = nullptr;
     std::free(buffer_);
     layout_test::TearDown();
   }

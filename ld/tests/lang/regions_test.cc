@@ -166,7 +166,6 @@ TEST_F(regions, SeparateCodeSplitsCodeFromData) {
   rodata.name = ".rodata";
   the_link().config.separate_code = true;
   EXPECT_TRUE(segment_assignment_override(&the_link().link_info, nullptr, &rodata, &text, false));
-  the_link().config.separate_code = false;
 }
 
 }  // namespace

@@ -113,7 +113,6 @@ TEST_F(statement_list_test, list_stack_holds_ten) {
 TEST_F(statement_list_test, output_format_follows_endianness) {
   the_link().command_line.endian = endian_big;
   set_output_format("elf32-sparc", "elf32-big", "elf32-little", true);
-  the_link().command_line.endian = endian_unset;
   EXPECT_STREQ(the_link().statements.output_target, "elf32-big");
   set_output_format("other", nullptr, nullptr, true);  // a script does not override
   EXPECT_STREQ(the_link().statements.output_target, "elf32-big");

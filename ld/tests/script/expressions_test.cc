@@ -317,8 +317,6 @@ class symbol_assignment : public ldtest::script_test {
   }
   void TearDown() override {
     the_link().link_info.hash->free_function(output_);
-    the_link().link_info.hash = nullptr;
-    the_link().link_info.output_file = nullptr;
     (void)vof_close_without_writing(output_);
     std::remove(path_.c_str());
   }

@@ -82,7 +82,6 @@ TEST_F(mri_script, hash_comment_joins_the_next_line) {
 }
 
 TEST_F(mri_script, list_start_and_name) {
-  the_link().config.map_filename = nullptr;
   auto r = parse_mri("LIST everything\nSTART main\nNAME prog\n");
   ASSERT_FALSE(r.fatal) << r.err;
   EXPECT_STREQ(the_link().config.map_filename, "-");
