@@ -62,13 +62,20 @@ struct link_run {
   FILE *previous_script_handle = nullptr;  // kept while a -T script is parsed
   const char *default_target = nullptr;    // the emulation's default target name
 
-  // The modules' state.
+  // The driver's modules.
   message_state messages;
   option_state options;
   callback_state callbacks;
   plugin_state plugins;
+  search_state search;
+  written_file_list written_files;
+
+  // The emulation.
   emulation_state emulation;
   sparc_layout_state sparc_layout;
+
+  // The statement list and the layout (every record lives in the
+  // statements' arena).
   statement_state statements;
   symbol_state symbols;
   version_state versions;
@@ -79,12 +86,12 @@ struct link_run {
   layout_state layout;
   map_file_state map_file;
   cref_state cref;
-  evaluator_state expressions;
-  grammar_state grammar;
+
+  // The script reader.
   lexer_state lexer;
+  grammar_state grammar;
+  evaluator_state expressions;
   mri_state mri;
-  search_state search;
-  written_file_list written_files;
 
  private:
   link_run *replaced_;
