@@ -349,26 +349,27 @@ bool build_id_note_bytes(vof *file, const char *style, build_id_checksum_fn chec
 }
 
 void add_build_id_section() {
-  if (the_link().emulation.build_id_style.empty()) return;
+  link_run &link = the_link();
+  if (link.emulation.build_id_style.empty()) return;
   vof_section *first = first_elf_input_with_sections();
   if (first == nullptr) {
-    the_link().emulation.build_id_style.clear();
+    link.emulation.build_id_style.clear();
     return;
   }
-  size_t size = build_id_size(the_link().emulation.build_id_style.c_str());
+  size_t size = build_id_size(link.emulation.build_id_style.c_str());
   if (size == 0) {
     ld_report("%P: warning: unrecognized --build-id style ignored.\n");
-    the_link().emulation.build_id_style.clear();
+    link.emulation.build_id_style.clear();
     return;
   }
   vof_section *s = vof_new_section_with_flags(
       first->owner, ".note.gnu.build-id",
       ALLOC | LOAD | READONLY | DATA | CONTENTS_IN_MEMORY | CREATED_BY_LINKER);
   if (s == nullptr || !vof_elf_set_section_type(s, 7 /* SHT_NOTE */) ||
-      !vof_elf_set_build_id_writer(the_link().link_info.output_file, write_build_id_note,
-                                   the_link().emulation.build_id_style.c_str(), s)) {
+      !vof_elf_set_build_id_writer(link.link_info.output_file, write_build_id_note,
+                                   link.emulation.build_id_style.c_str(), s)) {
     ld_report("%P: warning: Cannot create .note.gnu.build-id section, --build-id ignored.\n");
-    the_link().emulation.build_id_style.clear();
+    link.emulation.build_id_style.clear();
     return;
   }
   s->alignment_power = 2;

@@ -75,17 +75,18 @@ const char *chosen_emulation_name(int argc, char **argv) {
 }
 
 void set_sysroot(int argc, char **argv) {
+  link_run &link = the_link();
   for (int i = 1; i < argc; ++i) {
     if (std::strncmp(argv[i], "--sysroot=", 10) == 0) {
-      the_link().sysroot = argv[i] + 10;
+      link.sysroot = argv[i] + 10;
       break;
     }
   }
-  if (the_link().sysroot.empty()) return;
-  char *real = realpath_copy(the_link().sysroot.c_str());
-  the_link().canonical_sysroot = real != nullptr ? real : the_link().sysroot;
+  if (link.sysroot.empty()) return;
+  char *real = realpath_copy(link.sysroot.c_str());
+  link.canonical_sysroot = real != nullptr ? real : link.sysroot;
   std::free(real);
-  the_link().canonical_sysroot_length = static_cast<int>(the_link().canonical_sysroot.size());
+  link.canonical_sysroot_length = static_cast<int>(link.canonical_sysroot.size());
 }
 
 }  // namespace
@@ -94,13 +95,14 @@ namespace {
 
 // Prints the text of the open script file, or of the built-in script.
 void print_script_text(const char *builtin_text) {
-  if (the_link().saved_script_handle != nullptr) {
-    std::rewind(the_link().saved_script_handle);
+  link_run &link = the_link();
+  if (link.saved_script_handle != nullptr) {
+    std::rewind(link.saved_script_handle);
     char block[8192];
     size_t count;
-    while ((count = std::fread(block, 1, sizeof block, the_link().saved_script_handle)) > 0)
+    while ((count = std::fread(block, 1, sizeof block, link.saved_script_handle)) > 0)
       std::fwrite(block, 1, count, stdout);
-    std::rewind(the_link().saved_script_handle);
+    std::rewind(link.saved_script_handle);
   } else if (builtin_text != nullptr) {
     ld_info("%s", builtin_text);
   }
@@ -108,30 +110,30 @@ void print_script_text(const char *builtin_text) {
 
 // The one main script: --default-script, else the emulation's default.
 void read_main_script() {
-  if (the_link().saved_script_handle == nullptr &&
-      the_link().command_line.default_script != nullptr) {
-    open_command_script(the_link().command_line.default_script);
-    the_link().lexer.script_input_kind = script_input_script;
+  link_run &link = the_link();
+  if (link.saved_script_handle == nullptr && link.command_line.default_script != nullptr) {
+    open_command_script(link.command_line.default_script);
+    link.lexer.script_input_kind = script_input_script;
     parse_script();
   }
   const char *builtin_text = nullptr;
-  if (the_link().saved_script_handle == nullptr) {
+  if (link.saved_script_handle == nullptr) {
     bool is_file = false;
     const char *script = emulation_script_text(&is_file);
     if (is_file) {
       open_default_script(script);
-      the_link().lexer.script_input_kind = script_input_script;
+      link.lexer.script_input_kind = script_input_script;
       parse_script();
     } else {
       builtin_text = script;
       lex_push_string(script, "built in linker script", 1);
-      the_link().lexer.script_input_kind = script_input_script;
+      link.lexer.script_input_kind = script_input_script;
       parse_script();
     }
   }
-  if (the_link().verbose) {
-    ld_info(the_link().saved_script_handle != nullptr ? "using external linker script:"
-                                                      : "using internal linker script:");
+  if (link.verbose) {
+    ld_info(link.saved_script_handle != nullptr ? "using external linker script:"
+                                                : "using internal linker script:");
     ld_info("\n==================================================\n");
     print_script_text(builtin_text);
     ld_info("\n==================================================\n");
@@ -139,16 +141,16 @@ void read_main_script() {
 }
 
 void open_map_file() {
-  if (the_link().config.map_filename == nullptr) return;
-  if (std::strcmp(the_link().config.map_filename, "-") == 0) {
-    the_link().config.map_file = stdout;
+  link_run &link = the_link();
+  if (link.config.map_filename == nullptr) return;
+  if (std::strcmp(link.config.map_filename, "-") == 0) {
+    link.config.map_file = stdout;
     return;
   }
-  the_link().config.map_file =
-      std::fopen(begin_written_file(the_link().config.map_filename, "map"), "w");
-  if (the_link().config.map_file == nullptr) {
+  link.config.map_file = std::fopen(begin_written_file(link.config.map_filename, "map"), "w");
+  if (link.config.map_file == nullptr) {
     vof_set_error(vof_error_system_call);
-    ld_report("%P%F: cannot open map file %s: %E\n", the_link().config.map_filename);
+    ld_report("%P%F: cannot open map file %s: %E\n", link.config.map_filename);
   }
 }
 
@@ -217,11 +219,12 @@ void print_statistics(const process_start &start) {
 }
 
 [[noreturn]] void deliver_verdict(const process_start &start) {
-  if (the_link().config.make_executable || the_link().command_line.noinhibit_exec) {
+  link_run &link = the_link();
+  if (link.config.make_executable || link.command_line.noinhibit_exec) {
     // Closing frees the file object, also when it fails: the message names
     // the output by the name it was given.
-    vof *output = the_link().link_info.output_file;
-    the_link().link_info.output_file = nullptr;
+    vof *output = link.link_info.output_file;
+    link.link_info.output_file = nullptr;
     if (output != nullptr) {
       std::string name = vof_file_name(output);
       vof_set_error(vof_error_none);
@@ -233,15 +236,14 @@ void print_statistics(const process_start &start) {
       }
     }
     close_map_file();
-    if (the_link().command_line.force_exe_suffix) copy_to_exe_name();
+    if (link.command_line.force_exe_suffix) copy_to_exe_name();
     commit_written_files();
-    if (the_link().config.stats) print_statistics(start);
-    the_link().output_filename.clear();
+    if (link.config.stats) print_statistics(start);
+    link.output_filename.clear();
     exit_with_cleanup(0);
   }
-  if (the_link().trace_files)
-    ld_info("%P: link errors found, deleting executable `%s'\n",
-            the_link().output_filename.c_str());
+  if (link.trace_files)
+    ld_info("%P: link errors found, deleting executable `%s'\n", link.output_filename.c_str());
   exit_with_cleanup(1);
 }
 
@@ -285,57 +287,53 @@ void run_linker(int argc, char **argv) {
   add_search_arch("");
 
   select_emulation(chosen_emulation_name(argc, argv));
-  the_link().default_target = emulation_target_name_for(argc, argv);
-  the_link().config.maxpagesize = vof_emulation_max_page_size(the_link().default_target);
-  the_link().config.commonpagesize =
-      vof_emulation_common_page_size(the_link().default_target, the_link().link_extra.relro);
+  link.default_target = emulation_target_name_for(argc, argv);
+  link.config.maxpagesize = vof_emulation_max_page_size(link.default_target);
+  link.config.commonpagesize =
+      vof_emulation_common_page_size(link.default_target, link.link_extra.relro);
 
   layout_init();
   emulation_init_defaults();
-  the_link().has_input_file = false;
+  link.has_input_file = false;
 
   parse_link_options(argc, argv);
   load_plugins();
-  if (the_link().config.hash_table_size != 0)
-    vof_hash_choose_default_size(the_link().config.hash_table_size);
+  if (link.config.hash_table_size != 0) vof_hash_choose_default_size(link.config.hash_table_size);
   emulation_script_symbols();
 
   read_main_script();
-  if (the_link().command_line.print_output_format) ld_info("%s\n", choose_output_target());
+  if (link.command_line.print_output_format) ld_info("%s\n", choose_output_target());
   add_output_file_statement();
 
-  if (argc == 2 && the_link().version_printed) exit_with_cleanup(0);
-  if (!the_link().has_input_file) {
-    if (the_link().version_printed || the_link().command_line.print_output_format)
-      exit_with_cleanup(0);
+  if (argc == 2 && link.version_printed) exit_with_cleanup(0);
+  if (!link.has_input_file) {
+    if (link.version_printed || link.command_line.print_output_format) exit_with_cleanup(0);
     ld_report("%P%F: no input files\n");
   }
-  if (the_link().trace_files)
-    ld_info("%P: mode %s\n", the_link().emulation.current_emulation->name);
+  if (link.trace_files) ld_info("%P: mode %s\n", link.emulation.current_emulation->name);
   emulation_scripts_parsed();
   open_map_file();
 
   process_link_statements();
 
-  if (the_link().link_info.output_file != nullptr) {
-    if (vof_link_relocatable(&the_link().link_info))
-      the_link().link_info.output_file->flags &= ~EXEC_P;
+  if (link.link_info.output_file != nullptr) {
+    if (vof_link_relocatable(&link.link_info))
+      link.link_info.output_file->flags &= ~EXEC_P;
     else
-      the_link().link_info.output_file->flags |= EXEC_P;
-    if ((the_link().link_extra.compress_debug & 1) != 0) {
-      the_link().link_info.output_file->flags |= COMPRESS;
-      if (the_link().link_extra.compress_debug == 5)
-        the_link().link_info.output_file->flags |= COMPRESS_ELF_HEADER;
+      link.link_info.output_file->flags |= EXEC_P;
+    if ((link.link_extra.compress_debug & 1) != 0) {
+      link.link_info.output_file->flags |= COMPRESS;
+      if (link.link_extra.compress_debug == 5)
+        link.link_info.output_file->flags |= COMPRESS_ELF_HEADER;
     }
   }
   write_output_file();
 
-  if (the_link().config.map_file != nullptr) write_map_file();
-  if (the_link().command_line.cref)
-    write_cross_reference_table(the_link().config.map_file != nullptr ? the_link().config.map_file
-                                                                      : stdout);
-  if (the_link().regions.nocrossref_lists != nullptr) check_nocrossrefs();
-  if (the_link().command_line.print_memory_usage) print_memory_usage();
+  if (link.config.map_file != nullptr) write_map_file();
+  if (link.command_line.cref)
+    write_cross_reference_table(link.config.map_file != nullptr ? link.config.map_file : stdout);
+  if (link.regions.nocrossref_lists != nullptr) check_nocrossrefs();
+  if (link.command_line.print_memory_usage) print_memory_usage();
   expression_finish();
   layout_finish();
   deliver_verdict(start);

@@ -109,11 +109,12 @@ void append_offset_in_section(std::string &out, vof_section *section, vof_vma of
 // %C, %D, %G and %H.
 void append_location(std::string &out, char directive, vof *file, vof_section *section,
                      vof_vma offset) {
+  link_run &link = the_link();
   if (file == nullptr) {
     append_file(out, nullptr);
     out += ':';
     append_offset_in_section(out, section, offset);
-    the_link().messages.memo.set = false;
+    link.messages.memo.set = false;
     return;
   }
   asymbol **symbols = input_symbols(file);
@@ -127,26 +128,26 @@ void append_location(std::string &out, char directive, vof *file, vof_section *s
     append_file(out, file);
     out += ':';
     append_offset_in_section(out, section, offset);
-    the_link().messages.memo.set = false;
+    link.messages.memo.set = false;
     return;
   }
   bool keep_memo = false;
   if (function != nullptr && (directive == 'C' || directive == 'H')) {
-    bool same = the_link().messages.memo.set && the_link().messages.memo.file == file &&
-                the_link().messages.memo.has_source &&
-                (source == nullptr ||
-                 file_name_compare(the_link().messages.memo.source.c_str(), source) == 0) &&
-                the_link().messages.memo.function == function;
+    bool same =
+        link.messages.memo.set && link.messages.memo.file == file &&
+        link.messages.memo.has_source &&
+        (source == nullptr || file_name_compare(link.messages.memo.source.c_str(), source) == 0) &&
+        link.messages.memo.function == function;
     if (!same) {
       append_file(out, file);
       out += ": In function `";
       append_symbol(out, function);
       out += "':\n";
-      the_link().messages.memo.set = true;
-      the_link().messages.memo.file = file;
-      the_link().messages.memo.has_source = source != nullptr;
-      the_link().messages.memo.source = source != nullptr ? source : "";
-      the_link().messages.memo.function = function;
+      link.messages.memo.set = true;
+      link.messages.memo.file = file;
+      link.messages.memo.has_source = source != nullptr;
+      link.messages.memo.source = source != nullptr ? source : "";
+      link.messages.memo.function = function;
     }
     keep_memo = true;
   } else {
@@ -172,7 +173,7 @@ void append_location(std::string &out, char directive, vof *file, vof_section *s
   } else {
     append_offset_in_section(out, section, offset);
   }
-  if (!keep_memo) the_link().messages.memo.set = false;
+  if (!keep_memo) link.messages.memo.set = false;
 }
 
 void append_input(std::string &out, const input_statement *input) {

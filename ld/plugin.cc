@@ -235,15 +235,16 @@ int add_symbols(void *handle, int count, const symbol_record *symbols) {
 
 // Each reported visibility constrains its entry as an object's would.
 void merge_plugin_visibilities() {
-  if (!elf_output() || the_link().link_info.hash == nullptr) return;
-  for (const auto &[file, added] : the_link().plugins.claimed_symbols)
+  link_run &link = the_link();
+  if (!elf_output() || link.link_info.hash == nullptr) return;
+  for (const auto &[file, added] : link.plugins.claimed_symbols)
     for (int i = 0; i < added.count; ++i) {
       const symbol_record &record = added.records[i];
       if (record.visibility <= 0 || record.visibility > 3) continue;
       vof_link_hash_entry *h =
-          vof_link_hash_lookup(the_link().link_info.hash, record.name, false, false, true);
+          vof_link_hash_lookup(link.link_info.hash, record.name, false, false, true);
       if (h != nullptr)
-        vof_elf_merge_link_visibility(&the_link().link_info, h,
+        vof_elf_merge_link_visibility(&link.link_info, h,
                                       elf_visibility_of[static_cast<size_t>(record.visibility)]);
     }
 }
@@ -292,20 +293,20 @@ int release_input_file(const void *handle) {
 }
 
 bool visible_from_outside(const symbol_record &symbol, vof_link_hash_entry *h) {
-  if (vof_link_relocatable(&the_link().link_info)) return true;
-  if (the_link().link_info.export_all_dynamic ||
-      the_link().link_info.output_kind == output_shared) {
-    if (the_link().link_info.version_script != nullptr &&
-        vof_version_for_symbol(the_link().link_info.version_script, symbol.name))
+  link_run &link = the_link();
+  if (vof_link_relocatable(&link.link_info)) return true;
+  if (link.link_info.export_all_dynamic || link.link_info.output_kind == output_shared) {
+    if (link.link_info.version_script != nullptr &&
+        vof_version_for_symbol(link.link_info.version_script, symbol.name))
       return false;
-    unsigned visibility = elf_output() ? vof_elf_link_visibility(&the_link().link_info, h)
+    unsigned visibility = elf_output() ? vof_elf_link_visibility(&link.link_info, h)
                                        : elf_visibility_of[symbol.visibility & 3];
     return visibility == 0 || visibility == 3;  // default or protected
   }
-  if (the_link().symbols.entry_symbol != nullptr &&
-      std::strcmp(the_link().symbols.entry_symbol, symbol.name) == 0)
+  if (link.symbols.entry_symbol != nullptr &&
+      std::strcmp(link.symbols.entry_symbol, symbol.name) == 0)
     return true;
-  for (name_node *n = the_link().symbols.undefined_symbol_list; n != nullptr; n = n->next)
+  for (name_node *n = link.symbols.undefined_symbol_list; n != nullptr; n = n->next)
     if (std::strcmp(n->name, symbol.name) == 0) return true;
   return false;
 }
@@ -578,7 +579,8 @@ int add_plugin_option(const char *option) {
 bool plugins_active() { return the_link().plugins.loaded; }
 
 void load_plugins() {
-  plugin_state &plugins = the_link().plugins;
+  link_run &link = the_link();
+  plugin_state &plugins = link.plugins;
   if (plugins.registered.empty()) return;
   for (auto &p : plugins.registered) {
     void *entry = dlsym(p->handle, "onload");
@@ -592,13 +594,13 @@ void load_plugins() {
     int result = call_plugin(p.get(), reinterpret_cast<onload_fn>(entry), vector.data());
     if (result != 0) ld_report("%P%F: %s: plugin error: %d\n", p->name.c_str(), result);
   }
-  plugins.saved_notice = the_link().link_info.callbacks->on_notice;
-  plugins.saved_notice_all = the_link().link_info.notice_all != 0;
-  plugins.plugin_callbacks = *the_link().link_info.callbacks;
+  plugins.saved_notice = link.link_info.callbacks->on_notice;
+  plugins.saved_notice_all = link.link_info.notice_all != 0;
+  plugins.plugin_callbacks = *link.link_info.callbacks;
   plugins.plugin_callbacks.on_notice = plugin_notice_symbol;
-  the_link().link_info.callbacks = &plugins.plugin_callbacks;
-  the_link().link_info.notice_all = 1;
-  the_link().link_info.lto_plugin_active = 1;
+  link.link_info.callbacks = &plugins.plugin_callbacks;
+  link.link_info.notice_all = 1;
+  link.link_info.lto_plugin_active = 1;
   vof_plugin_set_object_probe(claim_probe);
   plugins.loaded = true;
 }

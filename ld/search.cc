@@ -111,11 +111,12 @@ const char *chosen_format(const std::vector<std::string> &names) {
 // Reads the text file at PATH as a script only to see whether an
 // OUTPUT_FORMAT in it names another target than the output's.
 bool names_other_output_format(const char *path) {
-  FILE *previous_handle = the_link().saved_script_handle;
+  link_run &link = the_link();
+  FILE *previous_handle = link.saved_script_handle;
   find_and_open_script(path, false);
-  FILE *stream = the_link().saved_script_handle;
-  the_link().lexer.assumed_script = true;
-  the_link().lexer.script_input_kind = script_input_none;
+  FILE *stream = link.saved_script_handle;
+  link.lexer.assumed_script = true;
+  link.lexer.script_input_kind = script_input_none;
   lex_enter_both();
   bool skip = false;
   const char *target = choose_output_target();
@@ -124,24 +125,24 @@ bool names_other_output_format(const char *path) {
     if ((token = yylex()) != '(') continue;
     std::vector<std::string> names;
     if ((token = yylex()) != tok::NAME) continue;
-    names.push_back(the_link().lexer.yylval.name);
+    names.push_back(link.lexer.yylval.name);
     token = yylex();
     if (token == ',') {
       if (yylex() != tok::NAME) continue;
-      names.push_back(the_link().lexer.yylval.name);
+      names.push_back(link.lexer.yylval.name);
       if (yylex() != ',' || yylex() != tok::NAME) continue;
-      names.push_back(the_link().lexer.yylval.name);
+      names.push_back(link.lexer.yylval.name);
       token = yylex();
     }
     if (token != ')') continue;
     if (target != nullptr && std::strcmp(chosen_format(names), target) != 0) skip = true;
   }
   lex_pop_mode();
-  the_link().lexer.assumed_script = false;
+  link.lexer.assumed_script = false;
   std::fclose(stream);
   // The probe's stream is gone; the handle --verbose reads stays the last
   // real script.
-  the_link().saved_script_handle = previous_handle;
+  link.saved_script_handle = previous_handle;
   return skip;
 }
 
@@ -218,6 +219,7 @@ struct search_request {
 // the order of open_input_file.  A candidate the search then skips as
 // incompatible leaves the next one to the check at opening.
 bool first_search_candidate(const search_request &request, std::string *found) {
+  link_run &link = the_link();
   auto exists = [&](const std::string &path) {
     struct stat status;
     if (!regular_file_status(path.c_str(), &status)) return false;
@@ -228,14 +230,14 @@ bool first_search_candidate(const search_request &request, std::string *found) {
   auto has = [&](uint16_t flag) { return (request.flags & flag) != 0; };
   if (!has(input_flag_search_dirs)) return exists(name);
   bool library = has(input_flag_library);
-  bool dynamic_search = has(input_flag_dynamic) && !vof_link_relocatable(&the_link().link_info);
-  for (const std::string &arch : the_link().search.search_arch_names) {
+  bool dynamic_search = has(input_flag_dynamic) && !vof_link_relocatable(&link.link_info);
+  for (const std::string &arch : link.search.search_arch_names) {
     if (!library) {
-      if (has(input_flag_sysrooted) && is_absolute(name)) return exists(the_link().sysroot + name);
+      if (has(input_flag_sysrooted) && is_absolute(name)) return exists(link.sysroot + name);
       if (exists(name)) return true;
       if (is_absolute(name)) return false;
     }
-    for (const search_dir_entry &dir : the_link().search.search_dirs) {
+    for (const search_dir_entry &dir : link.search.search_dirs) {
       std::string base = dir.name + "/";
       bool full = !library || has(input_flag_full_name);
       if (dynamic_search && library &&
@@ -270,16 +272,17 @@ bool holds_script_text(const char *path) {
 // the link will read them, each with the flags its statement would get.
 std::vector<std::pair<std::string, uint16_t>> script_input_names(const char *path,
                                                                  uint16_t inherited) {
+  link_run &link = the_link();
   std::vector<std::pair<std::string, uint16_t>> names;
   FILE *stream = std::fopen(path, "r");
   if (stream == nullptr) return names;
-  FILE *previous_handle = the_link().saved_script_handle;
-  int previous_kind = the_link().lexer.script_input_kind;
-  unsigned previous_line = the_link().lexer.script_line_number;
+  FILE *previous_handle = link.saved_script_handle;
+  int previous_kind = link.lexer.script_input_kind;
+  unsigned previous_line = link.lexer.script_line_number;
   lex_push_script_file(stream, statement_strdup(path), false);
-  the_link().lexer.script_line_number = 1;
-  the_link().lexer.assumed_script = true;
-  the_link().lexer.script_input_kind = script_input_none;
+  link.lexer.script_line_number = 1;
+  link.lexer.assumed_script = true;
+  link.lexer.script_input_kind = script_input_none;
   lex_enter_both();
   int depth = 0;
   bool listing = false;
@@ -293,10 +296,10 @@ std::vector<std::pair<std::string, uint16_t>> script_input_names(const char *pat
     }
     if (token == '(') ++depth;
     if (token == ')' && --depth == 0) listing = false;
-    if (token == tok::NAME && the_link().lexer.yylval.name != "AS_NEEDED")
-      names.emplace_back(the_link().lexer.yylval.name, inherited | input_flag_search_dirs);
+    if (token == tok::NAME && link.lexer.yylval.name != "AS_NEEDED")
+      names.emplace_back(link.lexer.yylval.name, inherited | input_flag_search_dirs);
     if (token == tok::LNAME) {
-      std::string name = the_link().lexer.yylval.name;
+      std::string name = link.lexer.yylval.name;
       uint16_t flags = inherited | input_flag_search_dirs | input_flag_library;
       if (!name.empty() && name[0] == ':') {
         name.erase(0, 1);
@@ -306,11 +309,11 @@ std::vector<std::pair<std::string, uint16_t>> script_input_names(const char *pat
     }
   }
   lex_pop_mode();
-  the_link().lexer.assumed_script = false;
+  link.lexer.assumed_script = false;
   std::fclose(stream);
-  the_link().saved_script_handle = previous_handle;
-  the_link().lexer.script_input_kind = previous_kind;
-  the_link().lexer.script_line_number = previous_line;
+  link.saved_script_handle = previous_handle;
+  link.lexer.script_input_kind = previous_kind;
+  link.lexer.script_line_number = previous_line;
   return names;
 }
 
@@ -433,6 +436,7 @@ bool search_input_file(const char *arch, input_statement *input, const char *pre
 }
 
 void open_input_file(input_statement *input) {
+  link_run &link = the_link();
   if (input->the_file != nullptr) return;
   if (!input->has(input_flag_search_dirs)) {
     if (try_open_input_file(input->filename, input)) return;
@@ -441,10 +445,10 @@ void open_input_file(input_statement *input) {
     else
       ld_report("%P: cannot find %s: %E\n", input->local_name);
     input->flags |= input_flag_missing;
-    the_link().current_input_flags.bits |= input_flag_missing;
+    link.current_input_flags.bits |= input_flag_missing;
     return;
   }
-  for (const std::string &arch : the_link().search.search_arch_names) {
+  for (const std::string &arch : link.search.search_arch_names) {
     if (search_input_file(arch.c_str(), input, "lib", ".a") ||
         emulation_more_library_names(arch.c_str(), input) != 0) {
       input->flags &= static_cast<uint16_t>(~input_flag_search_dirs);
@@ -452,11 +456,11 @@ void open_input_file(input_statement *input) {
     }
   }
   if (input->has(input_flag_sysrooted) && is_absolute(input->local_name))
-    ld_report("%P: cannot find %s inside %s\n", input->local_name, the_link().sysroot.c_str());
+    ld_report("%P: cannot find %s inside %s\n", input->local_name, link.sysroot.c_str());
   else
     ld_report("%P: cannot find %s\n", input->local_name);
   input->flags |= input_flag_missing;
-  the_link().current_input_flags.bits |= input_flag_missing;
+  link.current_input_flags.bits |= input_flag_missing;
 }
 
 void open_command_script(const char *name) { find_and_open_script(name, false); }
@@ -464,23 +468,24 @@ void open_command_script(const char *name) { find_and_open_script(name, false); 
 void open_default_script(const char *name) { find_and_open_script(name, true); }
 
 FILE *open_script_candidate(const char *path, bool *inside_sysroot) {
+  link_run &link = the_link();
   refuse_if_written(path);
   FILE *stream = std::fopen(path, "r");
-  if (stream == nullptr) the_link().search.last_script_open_errno = errno;
+  if (stream == nullptr) link.search.last_script_open_errno = errno;
   struct stat status;
   if (stream != nullptr && fstat(fileno(stream), &status) == 0 && S_ISREG(status.st_mode))
-    the_link().search.files_read.push_back({status.st_dev, status.st_ino, path});
+    link.search.files_read.push_back({status.st_dev, status.st_ino, path});
   *inside_sysroot = false;
-  if (stream != nullptr && the_link().canonical_sysroot_length > 0) {
+  if (stream != nullptr && link.canonical_sysroot_length > 0) {
     heap_text real(realpath_copy(path));
-    size_t length = static_cast<size_t>(the_link().canonical_sysroot_length);
+    size_t length = static_cast<size_t>(link.canonical_sysroot_length);
     if (real != nullptr && std::strlen(real.get()) > length && real.get()[length] == '/' &&
-        file_name_compare_prefix(real.get(), the_link().canonical_sysroot.c_str(), length) == 0)
+        file_name_compare_prefix(real.get(), link.canonical_sysroot.c_str(), length) == 0)
       *inside_sysroot = true;
   }
-  if (the_link().verbose)
+  if (link.verbose)
     ld_info(stream != nullptr ? "opened script file %s\n" : "cannot find script file %s\n", path);
-  errno = the_link().search.last_script_open_errno;
+  errno = link.search.last_script_open_errno;
   return stream;
 }
 

@@ -50,18 +50,19 @@ bool make_temporary_beside(const char *name, std::string *temporary) {
 }  // namespace
 
 const char *begin_written_file(const char *name, const char *role) {
+  link_run &link = the_link();
   refuse_inputs_as_written(name, role);
   if (exists_as_other_than_regular(name)) {
-    the_link().written_files.push_back({name, name, false});
-    return the_link().written_files.back().temporary.c_str();
+    link.written_files.push_back({name, name, false});
+    return link.written_files.back().temporary.c_str();
   }
   std::string temporary;
   if (!make_temporary_beside(name, &temporary)) {
     vof_set_error(vof_error_system_call);
     ld_report("%P%F: cannot open %s file %s: %E\n", role, name);
   }
-  the_link().written_files.push_back({name, temporary, true});
-  return the_link().written_files.back().temporary.c_str();
+  link.written_files.push_back({name, temporary, true});
+  return link.written_files.back().temporary.c_str();
 }
 
 namespace {

@@ -70,11 +70,12 @@ vof *open_writable(const std::string &path) {
 }
 
 void make_link(link_inputs &in, int file_count) {
+  link_run &link = the_link();
   layout_init();
   in.output = open_writable(in.directory + "/out");
   if (!vof_set_arch_mach(in.output, vof_arch_sparc, 0)) std::exit(1);
-  the_link().link_info.output_file = in.output;
-  the_link().link_info.hash = vof_create_link_hash_table(in.output);
+  link.link_info.output_file = in.output;
+  link.link_info.hash = vof_create_link_hash_table(in.output);
   parse_script_text(builtin_script_text(builtin_script::base), "built in", script_input_script);
   in.function_names.clear();
   in.function_names.reserve(size_t(file_count) * functions_per_file);
@@ -102,18 +103,19 @@ void make_link(link_inputs &in, int file_count) {
     input->the_file = f;
     input->flags = input_flag_real | input_flag_loaded;
     f->client_data = input;
-    *the_link().statements.loaded_file_chain.tail = input;
-    the_link().statements.loaded_file_chain.tail = &input->next_loaded;
+    *link.statements.loaded_file_chain.tail = input;
+    link.statements.loaded_file_chain.tail = &input->next_loaded;
   }
 }
 
 void drop_link(link_inputs &in) {
-  if (the_link().link_info.hash != nullptr) the_link().link_info.hash->free_function(in.output);
-  the_link().link_info.hash = nullptr;
+  link_run &link = the_link();
+  if (link.link_info.hash != nullptr) link.link_info.hash->free_function(in.output);
+  link.link_info.hash = nullptr;
   for (vof *f : in.files) (void)vof_close_without_writing(f);
   in.files.clear();
   (void)vof_close_without_writing(in.output);
-  the_link().link_info.output_file = nullptr;
+  link.link_info.output_file = nullptr;
   layout_finish();
   expression_finish();
 }

@@ -235,13 +235,13 @@ void default_syslib_command(const char *) { ld_info("%S SYSLIB ignored\n", here)
 void default_hll_command(const char *) { ld_info("%S HLL ignored\n", here); }
 
 void default_output_arch_setup() {
-  vof *output = the_link().link_info.output_file;
+  link_run &link = the_link();
+  vof *output = link.link_info.output_file;
   // A machine the output cannot take shows when the output is written.
-  (void)vof_set_arch_mach(output, the_link().search.output_architecture,
-                          the_link().search.output_machine);
+  (void)vof_set_arch_mach(output, link.search.output_architecture, link.search.output_machine);
   const char *target = output->vector->format_name;
-  vof_set_emulation_max_page_size(target, the_link().config.maxpagesize);
-  vof_set_emulation_common_page_size(target, the_link().config.commonpagesize);
+  vof_set_emulation_max_page_size(target, link.config.maxpagesize);
+  vof_set_emulation_common_page_size(target, link.config.commonpagesize);
 }
 
 void default_link_finishing() {
@@ -307,18 +307,18 @@ constexpr script_choice dynamic_script_choices[] = {
 }  // namespace
 
 builtin_script choose_builtin_script() {
-  if (the_link().link_info.output_kind == output_relocatable)
-    return the_link().config.build_constructors ? builtin_script::relocatable_ctors
-                                                : builtin_script::relocatable;
-  if (!the_link().config.text_read_only) return builtin_script::omagic;
-  if (!the_link().config.magic_demand_paged) return builtin_script::nmagic;
-  bool combreloc = the_link().link_info.combine_relocs;
-  bool now_relro = combreloc && the_link().link_extra.relro &&
-                   (the_link().link_info.dynamic_flags & DF_BIND_NOW) != 0;
+  link_run &link = the_link();
+  if (link.link_info.output_kind == output_relocatable)
+    return link.config.build_constructors ? builtin_script::relocatable_ctors
+                                          : builtin_script::relocatable;
+  if (!link.config.text_read_only) return builtin_script::omagic;
+  if (!link.config.magic_demand_paged) return builtin_script::nmagic;
+  bool combreloc = link.link_info.combine_relocs;
+  bool now_relro =
+      combreloc && link.link_extra.relro && (link.link_info.dynamic_flags & DF_BIND_NOW) != 0;
   for (const script_choice &choice : dynamic_script_choices) {
-    if (choice.output_kinds != 0 &&
-        (choice.output_kinds &
-         kind_bit(static_cast<vof_output_kind>(the_link().link_info.output_kind))) == 0)
+    if (choice.output_kinds != 0 && (choice.output_kinds & kind_bit(static_cast<vof_output_kind>(
+                                                               link.link_info.output_kind))) == 0)
       continue;
     if (choice.needs_combreloc && !combreloc) continue;
     if (choice.needs_now_relro && !now_relro) continue;

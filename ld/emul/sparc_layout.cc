@@ -79,10 +79,11 @@ bool same_elf_type(vof_section *output_section, vof_section *input) {
 
 // -r -z execstack / noexecstack: a marker of the stack's wishes.
 void add_stack_note() {
-  if (the_link().link_info.stack_exec == the_link().link_info.stack_noexec) return;
-  input_statement *first = the_link().statements.loaded_file_chain.head;
+  link_run &link = the_link();
+  if (link.link_info.stack_exec == link.link_info.stack_noexec) return;
+  input_statement *first = link.statements.loaded_file_chain.head;
   if (first == nullptr || first->the_file == nullptr) return;
-  uint32_t flags = the_link().link_info.stack_exec ? uint32_t{CODE | READONLY} : uint32_t{READONLY};
+  uint32_t flags = link.link_info.stack_exec ? uint32_t{CODE | READONLY} : uint32_t{READONLY};
   (void)vof_new_section_with_flags(first->the_file, ".note.GNU-stack", flags);
 }
 
@@ -99,13 +100,14 @@ int frame_kind(vof *file) {
 }
 
 void add_eh_frame_header() {
-  if (the_link().link_info.traditional) return;
+  link_run &link = the_link();
+  if (link.link_info.traditional) return;
   vof *chosen = nullptr;
   vof *dwarf_file = nullptr;
   int first_kind = 0;
   bool compact_seen = false;
   bool warning_armed = false;
-  for (input_statement *f = the_link().statements.loaded_file_chain.head; f != nullptr;
+  for (input_statement *f = link.statements.loaded_file_chain.head; f != nullptr;
        f = f->next_loaded) {
     if (f->the_file == nullptr) continue;
     int kind = frame_kind(f->the_file);
@@ -117,7 +119,7 @@ void add_eh_frame_header() {
     if (kind == 2) compact_seen = true;
     if (first_kind == 0) {
       first_kind = kind;
-      if (kind == 2 || the_link().link_info.unwind_index_kind != 0) {
+      if (kind == 2 || link.link_info.unwind_index_kind != 0) {
         if (is_elf(f->the_file)) chosen = f->the_file;
         warning_armed = true;
       }
@@ -130,7 +132,7 @@ void add_eh_frame_header() {
         HAS_CONTENTS | ALLOC | LOAD | CONTENTS_IN_MEMORY | CREATED_BY_LINKER | READONLY);
     if (s != nullptr) {
       s->alignment_power = 2;
-      vof_elf_set_eh_frame_hdr_section(the_link().link_info.output_file, s);
+      vof_elf_set_eh_frame_hdr_section(link.link_info.output_file, s);
       warning_armed = false;
     }
   }
@@ -186,30 +188,28 @@ void report_gnu_warnings() {
 namespace {
 
 void size_dynamic_sections() {
-  std::string run_path = the_link().command_line.rpath;
+  link_run &link = the_link();
+  std::string run_path = link.command_line.rpath;
   if (run_path.empty()) {
     const char *from_environment = std::getenv("LD_RUN_PATH");
     if (from_environment != nullptr) run_path = from_environment;
   }
   std::vector<const char *> filters;
-  for (const std::string &f : the_link().command_line.auxiliary_filters)
-    filters.push_back(f.c_str());
+  for (const std::string &f : link.command_line.auxiliary_filters) filters.push_back(f.c_str());
   filters.push_back(nullptr);
   vof_section *interpreter = nullptr;
   if (!vof_elf_size_dynamic_output(
-          the_link().link_info.output_file, the_link().command_line.soname,
-          run_path.empty() ? nullptr : run_path.c_str(), the_link().command_line.filter_shlib,
-          the_link().emulation.audit_list.empty() ? nullptr
-                                                  : the_link().emulation.audit_list.c_str(),
-          the_link().emulation.depaudit_list.empty() ? nullptr
-                                                     : the_link().emulation.depaudit_list.c_str(),
-          filters.data(), &the_link().link_info, &interpreter))
+          link.link_info.output_file, link.command_line.soname,
+          run_path.empty() ? nullptr : run_path.c_str(), link.command_line.filter_shlib,
+          link.emulation.audit_list.empty() ? nullptr : link.emulation.audit_list.c_str(),
+          link.emulation.depaudit_list.empty() ? nullptr : link.emulation.depaudit_list.c_str(),
+          filters.data(), &link.link_info, &interpreter))
     ld_report("%P%F: failed to set dynamic section sizes: %E\n");
-  if (the_link().command_line.interpreter != nullptr && interpreter != nullptr) {
+  if (link.command_line.interpreter != nullptr && interpreter != nullptr) {
     // The section's contents are the name with its NUL.
     interpreter->contents =
-        reinterpret_cast<uint8_t *>(const_cast<char *>(the_link().command_line.interpreter));
-    interpreter->size = std::strlen(the_link().command_line.interpreter) + 1;
+        reinterpret_cast<uint8_t *>(const_cast<char *>(link.command_line.interpreter));
+    interpreter->size = std::strlen(link.command_line.interpreter) + 1;
   }
 }
 
@@ -262,16 +262,17 @@ void default_layout_starting() {
 }
 
 void sparc_layout_starting() {
-  bool elf_table = the_link().link_info.hash != nullptr &&
-                   the_link().link_info.hash->kind == link_hash_table_elf;
+  link_run &link = the_link();
+  bool elf_table =
+      link.link_info.hash != nullptr && link.link_info.hash->kind == link_hash_table_elf;
   vof_link_hash_entry *ehdr = nullptr;
   vof_link_hash_type saved_type = link_hash_new;
   decltype(vof_link_hash_entry::u) saved_value{};
-  if (elf_table && !vof_link_relocatable(&the_link().link_info)) {
-    ehdr = vof_link_hash_lookup(the_link().link_info.hash, "__ehdr_start", false, false, true);
+  if (elf_table && !vof_link_relocatable(&link.link_info)) {
+    ehdr = vof_link_hash_lookup(link.link_info.hash, "__ehdr_start", false, false, true);
     if (ehdr != nullptr && (ehdr->type == link_hash_new || ehdr->type == link_hash_undefined ||
                             ehdr->type == link_hash_undefweak || ehdr->type == link_hash_common)) {
-      vof_hide_link_symbol(the_link().link_info.output_file, &the_link().link_info, ehdr);
+      vof_hide_link_symbol(link.link_info.output_file, &link.link_info, ehdr);
       saved_type = ehdr->type;
       saved_value = ehdr->u;
       // Defined for now, so that sizing does not take it for undefined.
@@ -283,18 +284,16 @@ void sparc_layout_starting() {
     }
   }
   if (elf_table) {
-    (void)_vof_elf_tls_section_setup(the_link().link_info.output_file, &the_link().link_info);
+    (void)_vof_elf_tls_section_setup(link.link_info.output_file, &link.link_info);
     for_each_statement(record_statement_assignments, nullptr);
     // No stack-size symbol on this target (so no failure): only
     // -z stack-size sets the size.
-    (void)vof_elf_set_stack_segment_size(the_link().link_info.output_file, &the_link().link_info,
-                                         nullptr, 0);
+    (void)vof_elf_set_stack_segment_size(link.link_info.output_file, &link.link_info, nullptr, 0);
     size_dynamic_sections();
   }
   report_gnu_warnings();
   default_layout_starting();
-  if (elf_table &&
-      !vof_elf_size_dynsym_hash_dynstr(the_link().link_info.output_file, &the_link().link_info))
+  if (elf_table && !vof_elf_size_dynsym_hash_dynstr(link.link_info.output_file, &link.link_info))
     ld_report("%P%F: failed to set dynamic section sizes: %E\n");
   if (ehdr != nullptr) {
     ehdr->type = saved_type;
@@ -303,10 +302,11 @@ void sparc_layout_starting() {
 }
 
 void sparc_layout_done() {
-  vof *output = the_link().link_info.output_file;
+  link_run &link = the_link();
+  vof *output = link.link_info.output_file;
   bool need_layout = false;
   if (is_elf(output)) {
-    int changed = vof_elf_drop_unneeded_info(output, &the_link().link_info);
+    int changed = vof_elf_drop_unneeded_info(output, &link.link_info);
     if (changed < 0) {
       ld_report("%X%P: .eh_frame/.stab edit: %E\n");
       return;
@@ -315,12 +315,12 @@ void sparc_layout_done() {
   }
   for (int tries = 0; tries < 10; ++tries) {
     relax_sections(need_layout);
-    if (!is_elf(output) || vof_link_relocatable(&the_link().link_info)) return;
+    if (!is_elf(output) || vof_link_relocatable(&link.link_info)) return;
     uint64_t before = 0;
     uint64_t after = 0;
-    if (!vof_elf_map_sections_to_segments(output, &the_link().link_info,
-                                          the_link().regions.program_header_list.head != nullptr,
-                                          &before, &after))
+    if (!vof_elf_map_sections_to_segments(output, &link.link_info,
+                                          link.regions.program_header_list.head != nullptr, &before,
+                                          &after))
       ld_report("%F%P: map sections to segments failed: %E\n");
     if (after == before) return;
     if (tries >= 4 && after < before) {
@@ -405,10 +405,11 @@ bool is_relocation_section(const vof_section *s, const vof *file) {
 
 output_section_statement *sparc_orphan_placement(vof_section *section, const char *name,
                                                  int constraint) {
-  sparc_layout_state &sparc_layout = the_link().sparc_layout;
+  link_run &link = the_link();
+  sparc_layout_state &sparc_layout = link.sparc_layout;
   vof *input = section->owner;
   bool dynamic_relocs = false;
-  if (!vof_link_relocatable(&the_link().link_info) && the_link().link_info.combine_relocs &&
+  if (!vof_link_relocatable(&link.link_info) && link.link_info.combine_relocs &&
       (section->flags & ALLOC) != 0) {
     if (is_elf(input)) {
       if (elf_type(section) == sht_rela) {
@@ -457,8 +458,8 @@ output_section_statement *sparc_orphan_placement(vof_section *section, const cha
     }
   }
 
-  bool executable = !vof_link_relocatable(&the_link().link_info) &&
-                    the_link().link_info.output_kind != output_shared;
+  bool executable =
+      !vof_link_relocatable(&link.link_info) && link.link_info.output_kind != output_shared;
   if (executable && starts_with(section->name, ".gnu.warning.")) {
     output_section_statement *text = sparc_layout.sparc_orphan_places[place_text].statement;
     if (text == nullptr) text = output_section_get(".text", 0, false);
@@ -499,7 +500,7 @@ output_section_statement *sparc_orphan_placement(vof_section *section, const cha
     after = place->statement;
     if (after == nullptr)
       after = find_output_section_by_flags(section, flags, &place->statement, same_type_match);
-    if (after == nullptr) after = the_link().statements.absolute_output_section;
+    if (after == nullptr) after = link.statements.absolute_output_section;
   }
   return insert_orphan_section(section, name, constraint, after, place, nullptr, nullptr);
 }

@@ -112,10 +112,11 @@ bool handle_page_size(const char *keyword, const char *prefix, const char *messa
 }
 
 void handle_z_keyword(const char *keyword) {
+  link_run &link = the_link();
   if (handle_page_size(keyword, "max-page-size=", "%P%F: invalid maxium page size `%s'\n",
-                       &the_link().config.maxpagesize) ||
+                       &link.config.maxpagesize) ||
       handle_page_size(keyword, "common-page-size=", "%P%F: invalid common page size `%s'\n",
-                       &the_link().config.commonpagesize))
+                       &link.config.commonpagesize))
     return;
   if (std::strncmp(keyword, "stack-size=", 11) == 0) {
     const char *text = keyword + 11;
@@ -123,7 +124,7 @@ void handle_z_keyword(const char *keyword) {
     int64_t value = static_cast<int64_t>(vof_vma_from_string(text, &end, 0));
     if (end == nullptr || end == text || *end != '\0' || value < 0)
       ld_report("%P%F: invalid stack size `%s'\n", text);
-    the_link().link_info.stack_size = value == 0 ? -1 : value;
+    link.link_info.stack_size = value == 0 ? -1 : value;
     return;
   }
   for (const z_switch_keyword &row : z_switch_keywords) {
@@ -134,10 +135,10 @@ void handle_z_keyword(const char *keyword) {
   }
   for (const z_flag_keyword &row : z_flag_keywords) {
     if (std::strcmp(row.keyword, keyword) == 0) {
-      the_link().link_info.dynamic_flags =
-          (the_link().link_info.dynamic_flags | row.set_flags) & ~uint64_t{row.clear_flags};
-      the_link().link_info.dynamic_flags_1 =
-          (the_link().link_info.dynamic_flags_1 | row.set_flags_1) & ~uint64_t{row.clear_flags_1};
+      link.link_info.dynamic_flags =
+          (link.link_info.dynamic_flags | row.set_flags) & ~uint64_t{row.clear_flags};
+      link.link_info.dynamic_flags_1 =
+          (link.link_info.dynamic_flags_1 | row.set_flags_1) & ~uint64_t{row.clear_flags_1};
       return;
     }
   }
@@ -179,58 +180,59 @@ void sparc_extra_options(std::string &short_options, std::vector<option> &long_o
 }
 
 bool sparc_handle_extra_option(int code) {
+  link_run &link = the_link();
   switch (code) {
     case 'z':
       handle_z_keyword(optarg);
       return true;
     case 'P':
     case code_depaudit:
-      append_to_path_list(the_link().emulation.depaudit_list, optarg);
+      append_to_path_list(link.emulation.depaudit_list, optarg);
       return true;
     case code_audit:
-      append_to_path_list(the_link().emulation.audit_list, optarg);
+      append_to_path_list(link.emulation.audit_list, optarg);
       return true;
     case code_bgroup:
-      the_link().link_info.dynamic_flags_1 |= DF_1_GROUP;
-      the_link().link_info.unresolved_in_objects = unresolved_error;
-      the_link().link_info.unresolved_in_libraries = unresolved_error;
+      link.link_info.dynamic_flags_1 |= DF_1_GROUP;
+      link.link_info.unresolved_in_objects = unresolved_error;
+      link.link_info.unresolved_in_libraries = unresolved_error;
       return true;
     case code_build_id:
-      the_link().emulation.build_id_style.clear();
+      link.emulation.build_id_style.clear();
       if (optarg == nullptr)
-        the_link().emulation.build_id_style = "sha1";
+        link.emulation.build_id_style = "sha1";
       else if (std::strcmp(optarg, "none") != 0)
-        the_link().emulation.build_id_style = optarg;
+        link.emulation.build_id_style = optarg;
       return true;
     case code_compress_debug:
       for (const compress_choice &choice : compress_choices) {
         if (strcasecmp(optarg, choice.name) == 0) {
-          the_link().link_extra.compress_debug = choice.value;
+          link.link_extra.compress_debug = choice.value;
           return true;
         }
       }
       ld_report("%P%F: invalid --compress-debug-sections option: `%s'\n", optarg);
       return true;
     case code_disable_new_dtags:
-      the_link().link_info.new_dynamic_tags = 0;
+      link.link_info.new_dynamic_tags = 0;
       return true;
     case code_enable_new_dtags:
-      the_link().link_info.new_dynamic_tags = 1;
+      link.link_info.new_dynamic_tags = 1;
       return true;
     case code_eh_frame_hdr:
-      the_link().link_info.unwind_index_kind = 1;
+      link.link_info.unwind_index_kind = 1;
       return true;
     case code_exclude_libs:
       add_export_excluded_libraries(optarg);
       return true;
     case code_hash_style:
-      the_link().link_info.make_sysv_hash = 0;
-      the_link().link_info.make_gnu_hash = 0;
+      link.link_info.make_sysv_hash = 0;
+      link.link_info.make_gnu_hash = 0;
       if (std::strcmp(optarg, "sysv") == 0 || std::strcmp(optarg, "both") == 0)
-        the_link().link_info.make_sysv_hash = 1;
+        link.link_info.make_sysv_hash = 1;
       if (std::strcmp(optarg, "gnu") == 0 || std::strcmp(optarg, "both") == 0)
-        the_link().link_info.make_gnu_hash = 1;
-      if (the_link().link_info.make_sysv_hash == 0 && the_link().link_info.make_gnu_hash == 0)
+        link.link_info.make_gnu_hash = 1;
+      if (link.link_info.make_sysv_hash == 0 && link.link_info.make_gnu_hash == 0)
         ld_report("%P%F: invalid hash style `%s'\n", optarg);
       return true;
     default:

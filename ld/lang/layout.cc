@@ -143,54 +143,55 @@ const char *target_with_endianness(const char *name) {
 }  // namespace
 
 const char *choose_output_target() {
-  statement_state &statements = the_link().statements;
+  link_run &link = the_link();
+  statement_state &statements = link.statements;
   if (statements.output_target != nullptr) return statements.output_target;
-  if (statements.current_input_target != nullptr && the_link().default_target != nullptr &&
-      std::strcmp(statements.current_input_target, the_link().default_target) != 0)
+  if (statements.current_input_target != nullptr && link.default_target != nullptr &&
+      std::strcmp(statements.current_input_target, link.default_target) != 0)
     return statements.current_input_target;
   for (input_statement *f = statements.loaded_file_chain.head; f != nullptr; f = f->next_loaded)
     if (f->has(input_flag_real) && f->the_file != nullptr &&
         vof_format_of(f->the_file) == vof_object)
       return f->the_file->vector->format_name;
-  return the_link().default_target;
+  return link.default_target;
 }
 
 void open_output_statement(link_statement *statement, void *) {
+  link_run &link = the_link();
   if (statement->kind == statement_kind::target) {
-    the_link().statements.current_input_target = static_cast<target_statement *>(statement)->target;
+    link.statements.current_input_target = static_cast<target_statement *>(statement)->target;
     return;
   }
   if (statement->kind != statement_kind::output) return;
-  if (the_link().link_info.output_file != nullptr)
+  if (link.link_info.output_file != nullptr)
     ld_internal_error(__FILE__, __LINE__, "open_output_statement");
   const char *name = static_cast<output_statement *>(statement)->name;
   const char *target = target_with_endianness(choose_output_target());
-  the_link().delete_output_file_on_failure = true;
+  link.delete_output_file_on_failure = true;
   vof *output = open_written_output(name, target);
   if (output == nullptr) {
     if (vof_last_error() == vof_error_invalid_target)
       ld_report("%P%F: target %s not found\n", target);
     ld_report("%P%F: cannot open output file %s: %E\n", name);
   }
-  the_link().link_info.output_file = output;
+  link.link_info.output_file = output;
   if (!vof_assign_format(output, vof_object))
     ld_report("%P%F:%s: can not make object file: %E\n", name);
-  if (!vof_set_arch_mach(output, the_link().search.output_architecture,
-                         the_link().search.output_machine))
+  if (!vof_set_arch_mach(output, link.search.output_architecture, link.search.output_machine))
     ld_report("%P%F:%s: can not set architecture: %E\n", name);
-  the_link().link_info.hash = vof_create_link_hash_table(output);
-  if (the_link().link_info.hash == nullptr) ld_report("%P%F: can not create hash table: %E\n");
-  vof_assign_gp_size(output, the_link().command_line.gpsize);
+  link.link_info.hash = vof_create_link_hash_table(output);
+  if (link.link_info.hash == nullptr) ld_report("%P%F: can not create hash table: %E\n");
+  vof_assign_gp_size(output, link.command_line.gpsize);
   emulation_output_arch_setup();
-  if (the_link().config.magic_demand_paged && !vof_link_relocatable(&the_link().link_info))
+  if (link.config.magic_demand_paged && !vof_link_relocatable(&link.link_info))
     output->flags |= D_PAGED;
   else
     output->flags &= ~uint32_t{D_PAGED};
-  if (the_link().config.text_read_only)
+  if (link.config.text_read_only)
     output->flags |= WP_TEXT;
   else
     output->flags &= ~uint32_t{WP_TEXT};
-  if (the_link().link_info.traditional)
+  if (link.link_info.traditional)
     output->flags |= TRADITIONAL;
   else
     output->flags &= ~uint32_t{TRADITIONAL};
@@ -199,14 +200,15 @@ void open_output_statement(link_statement *statement, void *) {
 // ------------------------------------------------------------------ inputs
 
 void check_input_compatibility() {
-  vof *output = the_link().link_info.output_file;
-  for (input_statement *f = the_link().statements.loaded_file_chain.head; f != nullptr;
+  link_run &link = the_link();
+  vof *output = link.link_info.output_file;
+  for (input_statement *f = link.statements.loaded_file_chain.head; f != nullptr;
        f = f->next_loaded) {
     vof *input = f->the_file;
     if (input == nullptr || f->has(input_flag_claimed)) continue;
     const vof_arch_info *compatible =
-        vof_compatible_arch(input, output, the_link().config.accept_unknown_input_arch);
-    if ((vof_link_relocatable(&the_link().link_info) || the_link().link_info.keep_relocs) &&
+        vof_compatible_arch(input, output, link.config.accept_unknown_input_arch);
+    if ((vof_link_relocatable(&link.link_info) || link.link_info.keep_relocs) &&
         (compatible == nullptr || vof_flavour_of(input) != vof_flavour_of(output))) {
       bool has_relocs = false;
       for (vof_section *s = input->first_section; s != nullptr && !has_relocs; s = s->next)
@@ -218,17 +220,17 @@ void check_input_compatibility() {
             input->vector->format_name, input, output->vector->format_name, output);
     }
     if (compatible == nullptr) {
-      if (the_link().command_line.warn_mismatch)
+      if (link.command_line.warn_mismatch)
         ld_report("%P%X: %s architecture of input file `%B' is incompatible with %s output\n",
                   vof_printable_arch_name(input), input, vof_printable_arch_name(output));
       continue;
     }
     if (input->first_section == nullptr) continue;
-    if (!the_link().command_line.warn_mismatch) {
+    if (!link.command_line.warn_mismatch) {
       vof_error_handler saved = vof_install_error_handler(ignore_library_errors);
-      (void)vof_merge_file_private_data(input, &the_link().link_info);
+      (void)vof_merge_file_private_data(input, &link.link_info);
       (void)vof_install_error_handler(saved);
-    } else if (!vof_merge_file_private_data(input, &the_link().link_info)) {
+    } else if (!vof_merge_file_private_data(input, &link.link_info)) {
       ld_report("%P%X: failed to merge target specific data of file %B\n", input);
     }
   }
@@ -268,25 +270,25 @@ bool allocate_one_common(vof_link_hash_entry *h, void *data) {
 }  // namespace
 
 void allocate_commons() {
-  if (the_link().link_info.no_define_common) return;
-  if (vof_link_relocatable(&the_link().link_info) && !the_link().config.force_common_definition)
-    return;
+  link_run &link = the_link();
+  if (link.link_info.no_define_common) return;
+  if (vof_link_relocatable(&link.link_info) && !link.config.force_common_definition) return;
   common_filter filter;
-  if (the_link().config.sort_common == sort_common_descending) {
+  if (link.config.sort_common == sort_common_descending) {
     filter.at_least = true;
     for (int limit = 4; limit >= 0; --limit) {
       filter.limit = limit;
-      vof_link_hash_for_each(the_link().link_info.hash, allocate_one_common, &filter);
+      vof_link_hash_for_each(link.link_info.hash, allocate_one_common, &filter);
     }
-  } else if (the_link().config.sort_common == sort_common_ascending) {
+  } else if (link.config.sort_common == sort_common_ascending) {
     for (int limit = 0; limit <= 4; ++limit) {
       filter.limit = limit;
-      vof_link_hash_for_each(the_link().link_info.hash, allocate_one_common, &filter);
+      vof_link_hash_for_each(link.link_info.hash, allocate_one_common, &filter);
     }
     filter.limit = -1;
-    vof_link_hash_for_each(the_link().link_info.hash, allocate_one_common, &filter);
+    vof_link_hash_for_each(link.link_info.hash, allocate_one_common, &filter);
   } else {
-    vof_link_hash_for_each(the_link().link_info.hash, allocate_one_common, &filter);
+    vof_link_hash_for_each(link.link_info.hash, allocate_one_common, &filter);
   }
 }
 
@@ -343,17 +345,18 @@ void check_relocations() {
 }  // namespace
 
 void collect_garbage() {
-  mark_kept_sections(the_link().statements.statement_list_main.head);
-  if (vof_link_relocatable(&the_link().link_info)) {
-    for (input_statement *f = the_link().statements.loaded_file_chain.head; f != nullptr;
+  link_run &link = the_link();
+  mark_kept_sections(link.statements.statement_list_main.head);
+  if (vof_link_relocatable(&link.link_info)) {
+    for (input_statement *f = link.statements.loaded_file_chain.head; f != nullptr;
          f = f->next_loaded) {
       if (f->the_file == nullptr || f->has(input_flag_claimed)) continue;
       for (vof_section *s = f->the_file->first_section; s != nullptr; s = s->next)
         if ((s->flags & DEBUGGING) == 0) s->flags &= ~uint32_t{EXCLUDE};
     }
   }
-  if (the_link().link_info.collect_garbage &&
-      !vof_gc_sections(the_link().link_info.output_file, &the_link().link_info))
+  if (link.link_info.collect_garbage &&
+      !vof_gc_sections(link.link_info.output_file, &link.link_info))
     ld_report("%P%F: gc-sections failed: %E\n");
 }
 
@@ -380,7 +383,8 @@ void define_startof_sizeof() {
 }
 
 void check_section_addresses() {
-  vof *output = the_link().link_info.output_file;
+  link_run &link = the_link();
+  vof *output = link.link_info.output_file;
   if (output->section_count <= 1) return;
   std::vector<vof_section *> loaded;
   for (vof_section *s = output->first_section; s != nullptr; s = s->next)
@@ -394,36 +398,36 @@ void check_section_addresses() {
     vof_section *p = loaded[i - 1];
     vof_section *s = loaded[i];
     uint64_t p_start = p->lma;
-    uint64_t p_end = p_start + (p->size >> the_link().sizing.octets_per_byte_shift) - 1;
+    uint64_t p_end = p_start + (p->size >> link.sizing.octets_per_byte_shift) - 1;
     uint64_t s_start = s->lma;
-    uint64_t s_end = s_start + (s->size >> the_link().sizing.octets_per_byte_shift) - 1;
+    uint64_t s_end = s_start + (s->size >> link.sizing.octets_per_byte_shift) - 1;
     if (s_start <= p_end || p_end < p_start)
       ld_report("%X%P: section %s loaded at [%V,%V] overlaps section %s loaded at [%V,%V]\n",
                 s->name, s_start, s_end, p->name, p_start, p_end);
   }
-  for (memory_region *r = the_link().regions.memory_region_list.head; r != nullptr; r = r->next)
+  for (memory_region *r = link.regions.memory_region_list.head; r != nullptr; r = r->next)
     if (r->had_full_message)
       ld_report("%X%P: region `%s' overflowed by %ld bytes\n", r->names.name,
                 static_cast<long>(r->current - (r->origin + r->length)));
 }
 
 void set_entry_address() {
-  symbol_state &symbols = the_link().symbols;
-  bool executable = the_link().link_info.output_kind == output_executable ||
-                    the_link().link_info.output_kind == output_pie;
-  bool warn =
-      executable ||
-      (vof_link_relocatable(&the_link().link_info) && the_link().link_info.collect_garbage) ||
-      symbols.entry_from_command_line;
-  if (vof_link_relocatable(&the_link().link_info) && the_link().link_info.collect_garbage &&
+  link_run &link = the_link();
+  symbol_state &symbols = link.symbols;
+  bool executable =
+      link.link_info.output_kind == output_executable || link.link_info.output_kind == output_pie;
+  bool warn = executable ||
+              (vof_link_relocatable(&link.link_info) && link.link_info.collect_garbage) ||
+              symbols.entry_from_command_line;
+  if (vof_link_relocatable(&link.link_info) && link.link_info.collect_garbage &&
       !symbols.entry_from_command_line && !symbols.undefined_from_command_line)
     ld_report("%P%F: gc-sections requires either an entry or an undefined symbol\n");
   const char *name = symbols.entry_symbol;
   if (name == nullptr) {
-    name = the_link().layout.default_entry_name;
+    name = link.layout.default_entry_name;
     warn = false;
   }
-  vof *output = the_link().link_info.output_file;
+  vof *output = link.link_info.output_file;
   vof_link_hash_entry *h = lookup(name);
   if (is_defined(h) && h->u.def.section->output_section != nullptr) {
     vof_section *s = h->u.def.section;
@@ -451,12 +455,13 @@ void set_entry_address() {
 namespace {
 
 void set_gc_roots() {
-  layout_state &layout = the_link().layout;
-  symbol_state &symbols = the_link().symbols;
+  link_run &link = the_link();
+  layout_state &layout = link.layout;
+  symbol_state &symbols = link.symbols;
   layout.gc_root_nodes.clear();
   std::vector<const char *> names;
-  if (the_link().link_info.fini_name != nullptr) names.push_back(the_link().link_info.fini_name);
-  if (the_link().link_info.init_name != nullptr) names.push_back(the_link().link_info.init_name);
+  if (link.link_info.fini_name != nullptr) names.push_back(link.link_info.fini_name);
+  if (link.link_info.init_name != nullptr) names.push_back(link.link_info.init_name);
   if (symbols.entry_symbol != nullptr) names.push_back(symbols.entry_symbol);
   for (name_node *n = symbols.undefined_symbol_list; n != nullptr; n = n->next)
     names.push_back(n->name);
@@ -465,8 +470,7 @@ void set_gc_roots() {
     layout.gc_root_nodes[i].name = names[i];
     layout.gc_root_nodes[i].next = i + 1 < names.size() ? &layout.gc_root_nodes[i + 1] : nullptr;
   }
-  the_link().link_info.gc_roots =
-      layout.gc_root_nodes.empty() ? nullptr : layout.gc_root_nodes.data();
+  link.link_info.gc_roots = layout.gc_root_nodes.empty() ? nullptr : layout.gc_root_nodes.data();
 }
 
 // -1 leaves the choice to the link: checks in final links.
@@ -480,22 +484,23 @@ bool relaxation_enabled() { return static_cast<unsigned>(the_link().link_extra.r
 }  // namespace
 
 void process_link_statements() {
-  statement_state &statements = the_link().statements;
+  link_run &link = the_link();
+  statement_state &statements = link.statements;
   finalize_dynamic_list();
-  statements.current_input_target = the_link().default_target;
+  statements.current_input_target = link.default_target;
   for_each_statement(open_output_statement, nullptr);
-  if (the_link().link_info.output_file == nullptr)
+  if (link.link_info.output_file == nullptr)
     ld_internal_error(__FILE__, __LINE__, "process_link_statements");
   compute_octets_per_byte();
-  the_link().expressions.expression_hooks.section_for_assignment = section_for_assignment;
+  link.expressions.expression_hooks.section_for_assignment = section_for_assignment;
   emulation_add_output_sections();
   // Oldest first, as they were given.
   std::vector<const char *> undefined;
-  for (name_node *n = the_link().symbols.undefined_symbol_list; n != nullptr; n = n->next)
+  for (name_node *n = link.symbols.undefined_symbol_list; n != nullptr; n = n->next)
     undefined.push_back(n->name);
   for (auto it = undefined.rbegin(); it != undefined.rend(); ++it) enter_undefined_symbol(*it);
   if (!vof_already_linked_table_setup()) ld_report("%P%F: Failed to create hash table\n");
-  statements.current_input_target = the_link().default_target;
+  statements.current_input_target = link.default_target;
   open_statement_inputs(statements.statement_list_main.head, open_normal);
   if (plugins_active()) splice_plugin_inputs();
   set_gc_roots();
@@ -503,26 +508,26 @@ void process_link_statements() {
   map_print_as_needed_notes();
   vof_already_linked_table_release();
   check_input_compatibility();
-  if (the_link().command_line.version_exports_section != nullptr)
-    add_version_exports(the_link().command_line.version_exports_section);
+  if (link.command_line.version_exports_section != nullptr)
+    add_version_exports(link.command_line.version_exports_section);
   build_constructor_sets();
   run_assignments(phase_mark);
   evaluate_region_bounds();
-  the_link().expressions.expression_state.phase = phase_first;
+  link.expressions.expression_state.phase = phase_first;
   allocate_commons();
-  if (!vof_link_relocatable(&the_link().link_info)) check_relocations();
+  if (!vof_link_relocatable(&link.link_info)) check_relocations();
   collect_garbage();
   apply_sort_section_option(statements.statement_list_main.head);
   advance_layout_pass();
   map_inputs_to_outputs(statements.statement_list_main.head, nullptr, nullptr);
   apply_insert_statements();
   place_orphans();
-  if (!vof_link_relocatable(&the_link().link_info)) {
-    if (!vof_merge_sections(the_link().link_info.output_file, &the_link().link_info))
+  if (!vof_link_relocatable(&link.link_info)) {
+    if (!vof_merge_sections(link.link_info.output_file, &link.link_info))
       ld_report("%P%F: merging sections failed: %E\n");
-    vof_section *text = vof_section_by_name(the_link().link_info.output_file, ".text");
+    vof_section *text = vof_section_by_name(link.link_info.output_file, ".text");
     if (text != nullptr) {
-      if (the_link().config.text_read_only)
+      if (link.config.text_read_only)
         text->flags |= READONLY;
       else
         text->flags &= ~uint32_t{READONLY};
@@ -530,13 +535,13 @@ void process_link_statements() {
   }
   emulation_layout_starting();
   record_program_headers();
-  if (the_link().link_extra.relro && !vof_link_relocatable(&the_link().link_info) &&
-      (the_link().sizing.relro_start_statement == nullptr ||
-       !find_relro_inputs(the_link().sizing.relro_start_statement)))
-    the_link().link_extra.relro = false;
+  if (link.link_extra.relro && !vof_link_relocatable(&link.link_info) &&
+      (link.sizing.relro_start_statement == nullptr ||
+       !find_relro_inputs(link.sizing.relro_start_statement)))
+    link.link_extra.relro = false;
   size_sections(nullptr, !relaxation_enabled());
   emulation_layout_done();
-  if (!vof_link_relocatable(&the_link().link_info)) define_startof_sizeof();
+  if (!vof_link_relocatable(&link.link_info)) define_startof_sizeof();
   run_assignments(phase_final);
   emulation_link_finishing();
   expression_finish_symbols();

@@ -837,12 +837,12 @@ void append_to_section_map(vof_section *output, vof_section *input) {
 
 void attach_input_section(statement_list *list, vof_section *section, section_flag_info *flags,
                           output_section_statement *output) {
-  bool discard =
-      std::strcmp(output->name, "/DISCARD/") == 0 ||
-      ((the_link().link_info.strip == strip_debugger || the_link().link_info.strip == strip_all) &&
-       (section->flags & DEBUGGING) != 0) ||
-      (section->flags & EXCLUDE) != 0 ||
-      ((section->flags & GROUP) != 0 && the_link().link_info.resolve_groups);
+  link_run &link = the_link();
+  bool discard = std::strcmp(output->name, "/DISCARD/") == 0 ||
+                 ((link.link_info.strip == strip_debugger || link.link_info.strip == strip_all) &&
+                  (section->flags & DEBUGGING) != 0) ||
+                 (section->flags & EXCLUDE) != 0 ||
+                 ((section->flags & GROUP) != 0 && link.link_info.resolve_groups);
   if (discard) {
     if (section->output_section == nullptr) section->output_section = vof_abs_section_ptr;
     return;
@@ -851,7 +851,7 @@ void attach_input_section(statement_list *list, vof_section *section, section_fl
   if (section->output_section != nullptr) return;
 
   uint32_t working = section->flags & ~uint32_t{NEVER_LOAD};
-  if (!vof_link_relocatable(&the_link().link_info))
+  if (!vof_link_relocatable(&link.link_info))
     working &= ~uint32_t{LINK_ONCE | LINK_DUPLICATES | RELOC};
   switch (output->section_type) {
     case section_type_noalloc:
@@ -859,7 +859,7 @@ void attach_input_section(statement_list *list, vof_section *section, section_fl
       break;
     case section_type_noload:
       working |= NEVER_LOAD;
-      if (vof_flavour_of(the_link().link_info.output_file) == FLAVOUR_ELF)
+      if (vof_flavour_of(link.link_info.output_file) == FLAVOUR_ELF)
         working &= ~uint32_t{LOAD | HAS_CONTENTS};
       else
         working &= ~uint32_t{ALLOC | LOAD};
@@ -885,14 +885,14 @@ void attach_input_section(statement_list *list, vof_section *section, section_fl
     // With the link information, so that a final link takes the input's
     // section type although the output lost RELOC and the link-once and
     // duplicate bits.
-    (void)the_link().link_info.output_file->vector->op_init_private_section_data(
-        section->owner, section, the_link().link_info.output_file, out, &the_link().link_info);
+    (void)link.link_info.output_file->vector->op_init_private_section_data(
+        section->owner, section, link.link_info.output_file, out, &link.link_info);
     if ((working & MERGE) != 0) out->entry_size = section->entry_size;
   }
   if (section->alignment_power > out->alignment_power)
     out->alignment_power = section->alignment_power;
   section->output_section = out;
-  if (!the_link().mapping.output_section_maps_cleared) append_to_section_map(out, section);
+  if (!link.mapping.output_section_maps_cleared) append_to_section_map(out, section);
   auto *statement = statement_alloc<input_section_statement>();
   statement->section = section;
   statement_list_append(list, statement);

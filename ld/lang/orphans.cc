@@ -231,11 +231,12 @@ output_section_statement *insert_orphan_section(vof_section *section, const char
                                                 int constraint, output_section_statement *after,
                                                 orphan_place *place, expression_tree *address,
                                                 statement_list *children) {
-  evaluator_state &expressions = the_link().expressions;
-  statement_state &statements = the_link().statements;
+  link_run &link = the_link();
+  evaluator_state &expressions = link.expressions;
+  statement_state &statements = link.statements;
   statement_list local;
   if (after != nullptr) push_stat_ptr(&local);
-  if (vof_link_relocatable(&the_link().link_info) || !loaded_or_allocated(section))
+  if (vof_link_relocatable(&link.link_info) || !loaded_or_allocated(section))
     address = new_int_node(0);
   output_section_statement **list_end = statements.output_section_list.tail;
   output_section_statement *os = lang_begin_output_section(
@@ -245,7 +246,7 @@ output_section_statement *insert_orphan_section(vof_section *section, const char
   std::string symbol_prefix;
   char leading = output_file()->vector->leading_char;
   if (leading != 0) symbol_prefix += leading;
-  if (the_link().config.build_constructors && *list_end == os && is_c_identifier(name)) {
+  if (link.config.build_constructors && *list_end == os && is_c_identifier(name)) {
     std::string symbol = symbol_prefix + "__start_" + name;
     start = new_provide_node(statement_strdup(symbol), new_named_node(tok::NAME, "."), false);
     add_assignment_statement(start);
@@ -325,9 +326,10 @@ void place_orphans() {
 namespace {
 
 void place_orphan_sections(vof_section *s, input_statement *input) {
-  orphan_state &orphans = the_link().orphans;
+  link_run &link = the_link();
+  orphan_state &orphans = link.orphans;
   if (input->has(input_flag_just_syms)) {
-    input->the_file->vector->op_link_just_symbols(s, &the_link().link_info);
+    input->the_file->vector->op_link_just_symbols(s, &link.link_info);
     return;
   }
   if ((s->flags & EXCLUDE) != 0) {
@@ -335,32 +337,30 @@ void place_orphan_sections(vof_section *s, input_statement *input) {
     return;
   }
   if (std::strcmp(s->name, "COMMON") == 0) {
-    if (vof_link_relocatable(&the_link().link_info) && !the_link().config.force_common_definition)
-      return;
+    if (vof_link_relocatable(&link.link_info) && !link.config.force_common_definition) return;
     if (orphans.default_common_output == nullptr)
       orphans.default_common_output = output_section_get(".bss", 0, true);
     attach_input_section(&orphans.default_common_output->children, s, nullptr,
                          orphans.default_common_output);
     return;
   }
-  if (the_link().config.orphan_handling == orphan_handling_discard) {
+  if (link.config.orphan_handling == orphan_handling_discard) {
     output_section_statement *os = output_section_get("/DISCARD/", 0, true);
     give_zero_address(os, s);
     attach_input_section(&os->children, s, nullptr, os);
     return;
   }
-  if (the_link().config.orphan_handling == orphan_handling_error)
+  if (link.config.orphan_handling == orphan_handling_error)
     ld_report("%X%P: error: unplaced orphan section `%A' from `%B'.\n", s, s->owner);
-  int constraint = the_link().config.unique_orphan_sections || is_unique_section(s, nullptr)
-                       ? int{tok::SPECIAL}
-                       : 0;
+  int constraint =
+      link.config.unique_orphan_sections || is_unique_section(s, nullptr) ? int{tok::SPECIAL} : 0;
   output_section_statement *os = emulation_orphan_placement(s, s->name, constraint);
   if (os == nullptr) {
     os = output_section_get(s->name, constraint, true);
     give_zero_address(os, s);
     attach_input_section(&os->children, s, nullptr, os);
   }
-  if (the_link().config.orphan_handling == orphan_handling_warn)
+  if (link.config.orphan_handling == orphan_handling_warn)
     ld_report("%P: warning: orphan section `%A' from `%B' being placed in section `%s'.\n", s,
               s->owner, os->name);
 }

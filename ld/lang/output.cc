@@ -220,12 +220,12 @@ vof_section *clone_split_section(vof *output, vof_section *section, const char *
 }
 
 void split_output_sections() {
-  vof *output = the_link().link_info.output_file;
+  link_run &link = the_link();
+  vof *output = link.link_info.output_file;
   std::vector<vof_section *> present;
   for (vof_section *s = output->first_section; s != nullptr; s = s->next) present.push_back(s);
-  bool relocatable = vof_link_relocatable(&the_link().link_info);
-  bool strip_lines =
-      the_link().link_info.strip == strip_all || the_link().link_info.strip == strip_debugger;
+  bool relocatable = vof_link_relocatable(&link.link_info);
+  bool strip_lines = link.link_info.strip == strip_all || link.link_info.strip == strip_debugger;
   for (vof_section *visited : present) {
     int counter = 0;
     vof_section *cursor = visited;
@@ -243,9 +243,9 @@ void split_output_sections() {
                  relocatable) {
         own_relocs = 1;
       }
-      bool too_big = relocs + own_relocs >= the_link().config.split_by_reloc ||
-                     lines + own_lines >= the_link().config.split_by_reloc ||
-                     size + own_size >= the_link().config.split_by_file;
+      bool too_big = relocs + own_relocs >= link.config.split_by_reloc ||
+                     lines + own_lines >= link.config.split_by_reloc ||
+                     size + own_size >= link.config.split_by_file;
       if (previous != nullptr && too_big && !unsplittable_section_name(cursor->name)) {
         vof_section *fresh = clone_split_section(output, cursor, visited->name, &counter);
         previous->next = nullptr;
@@ -283,14 +283,15 @@ void split_output_sections() {
 }
 
 void write_output_file() {
+  link_run &link = the_link();
   vof_set_error(vof_error_none);
   clear_output_section_maps();
   for_each_statement(build_link_order, nullptr);
-  if (the_link().config.split_by_reloc != ~0u || the_link().config.split_by_file != ~uint64_t{0})
+  if (link.config.split_by_reloc != ~0u || link.config.split_by_file != ~uint64_t{0})
     split_output_sections();
-  if (!vof_run_final_link(the_link().link_info.output_file, &the_link().link_info)) {
+  if (!vof_run_final_link(link.link_info.output_file, &link.link_info)) {
     if (vof_last_error() != vof_error_none) ld_report("%F%P: final link failed: %E\n");
-    the_link().config.make_executable = false;
+    link.config.make_executable = false;
     // The cause is already reported; nothing more may be written.
     exit_with_cleanup(1);
   }

@@ -307,30 +307,31 @@ void check_region_fit(output_section_statement *statement, memory_region *region
 }
 
 void evaluate_region_bounds() {
-  for (memory_region *r = the_link().regions.memory_region_list.head; r != nullptr; r = r->next) {
+  link_run &link = the_link();
+  for (memory_region *r = link.regions.memory_region_list.head; r != nullptr; r = r->next) {
     if (r->origin_expression != nullptr) {
       fold_tree_no_dot(r->origin_expression);
-      if (!the_link().expressions.expression_state.result.valid)
+      if (!link.expressions.expression_state.result.valid)
         ld_report("%F%P: invalid origin for memory region %s\n", r->names.name);
-      r->origin = the_link().expressions.expression_state.result.value;
+      r->origin = link.expressions.expression_state.result.value;
       r->current = r->origin;
     }
     if (r->length_expression != nullptr) {
       fold_tree_no_dot(r->length_expression);
-      if (!the_link().expressions.expression_state.result.valid)
+      if (!link.expressions.expression_state.result.valid)
         ld_report("%F%P: invalid length for memory region %s\n", r->names.name);
-      r->length = the_link().expressions.expression_state.result.value;
+      r->length = link.expressions.expression_state.result.value;
     }
   }
 }
 
 void record_program_headers() {
-  for (program_header_spec *p = the_link().regions.program_header_list.head; p != nullptr;
-       p = p->next) {
+  link_run &link = the_link();
+  for (program_header_spec *p = link.regions.program_header_list.head; p != nullptr; p = p->next) {
     std::vector<vof_section *> sections;
     phdr_ref *last = nullptr;
-    for (output_section_statement *os = the_link().statements.output_section_list.head;
-         os != nullptr; os = os->next_output) {
+    for (output_section_statement *os = link.statements.output_section_list.head; os != nullptr;
+         os = os->next_output) {
       if (os->constraint < 0) continue;
       phdr_ref *refs = os->phdrs;
       if (refs != nullptr) {
@@ -359,12 +360,12 @@ void record_program_headers() {
         flags_valid ? static_cast<uint32_t>(expression_int(p->flags, 0, "phdr flags")) : 0;
     bool at_valid = p->at != nullptr;
     uint64_t at = at_valid ? expression_vma(p->at, 0, "phdr load address") : 0;
-    if (!vof_record_phdr(the_link().link_info.output_file, p->type, flags_valid, flags, at_valid,
-                         at, p->filehdr, p->phdrs, static_cast<unsigned>(sections.size()),
+    if (!vof_record_phdr(link.link_info.output_file, p->type, flags_valid, flags, at_valid, at,
+                         p->filehdr, p->phdrs, static_cast<unsigned>(sections.size()),
                          sections.data()))
       ld_report("%F%P: vof_record_phdr failed: %E\n");
   }
-  for (output_section_statement *os = the_link().statements.output_section_list.head; os != nullptr;
+  for (output_section_statement *os = link.statements.output_section_list.head; os != nullptr;
        os = os->next_output) {
     if (os->constraint < 0 || os->section == nullptr) continue;
     for (phdr_ref *r = os->phdrs; r != nullptr; r = r->next)

@@ -117,7 +117,8 @@ bool script_declared_regions() {
 
 uint64_t size_output_section(output_section_statement *os, uint64_t dot, bool *relax_again,
                              bool check_regions) {
-  evaluator_state &expressions = the_link().expressions;
+  link_run &link = the_link();
+  evaluator_state &expressions = link.expressions;
   if (os->constraint == -1) return dot;
   if (os->address != nullptr) {
     os->processed_vma = false;
@@ -144,8 +145,8 @@ uint64_t size_output_section(output_section_statement *os, uint64_t dot, bool *r
       if (os->region == nullptr || ((s->flags & (ALLOC | LOAD)) != 0 && os->region == fallback))
         os->region = default_region_for(s->flags);
       bool allocated = (s->flags & ALLOC) != 0 && !is_tbss(s);
-      if (!os->ignored && allocated && !vof_link_relocatable(&the_link().link_info) &&
-          check_regions && expressions.expression_state.phase != phase_mark &&
+      if (!os->ignored && allocated && !vof_link_relocatable(&link.link_info) && check_regions &&
+          expressions.expression_state.phase != phase_mark &&
           std::strcmp(os->region->names.name, "*default*") == 0 && script_declared_regions())
         report_missing_region(os);
       newdot = os->region->current;
@@ -157,7 +158,7 @@ uint64_t size_output_section(output_section_statement *os, uint64_t dot, bool *r
       uint64_t before = newdot;
       newdot = align_power(newdot, static_cast<unsigned>(alignment));
       if (newdot != before && expressions.expression_state.phase != phase_mark &&
-          (the_link().config.warn_section_align || os->address != nullptr))
+          (link.config.warn_section_align || os->address != nullptr))
         ld_report("%P: warning: changing start of section %s by %lu bytes\n", os->name,
                   static_cast<unsigned long>(newdot - before));
       alignment_delta = newdot - before;
@@ -208,10 +209,9 @@ uint64_t size_output_section(output_section_statement *os, uint64_t dot, bool *r
   os->processed_lma = true;
   if (s == vof_abs_section_ptr || os->ignored) return dot;
 
-  uint64_t delta =
-      !is_tbss(s) || vof_link_relocatable(&the_link().link_info) ? to_address(s->size) : 0;
+  uint64_t delta = !is_tbss(s) || vof_link_relocatable(&link.link_info) ? to_address(s->size) : 0;
   if (!is_tbss(s) && (s->flags & ALLOC) != 0 && os->load_region == nullptr &&
-      !vof_link_relocatable(&the_link().link_info) &&
+      !vof_link_relocatable(&link.link_info) &&
       (s->size != 0 || (r->last_output_section == nullptr && s->vma != s->lma) ||
        (r->last_output_section != nullptr && r->last_output_section->section != nullptr &&
         dot >= r->last_output_section->section->vma)))
@@ -275,6 +275,7 @@ void advance_layout_pass() {
 uint64_t lang_size_sections_1(statement_list *list, output_section_statement *os,
                               fill_pattern *fill, uint64_t dot, bool *relax_again,
                               bool check_regions) {
+  link_run &link = the_link();
   link_statement *previous = nullptr;
   for (link_statement **slot = &list->head; *slot != nullptr;
        previous = *slot, slot = &(*slot)->next) {
@@ -285,8 +286,8 @@ uint64_t lang_size_sections_1(statement_list *list, output_section_statement *os
                                   check_regions);
         break;
       case statement_kind::constructors:
-        dot = lang_size_sections_1(&the_link().statements.constructor_list, os, fill, dot,
-                                   relax_again, check_regions);
+        dot = lang_size_sections_1(&link.statements.constructor_list, os, fill, dot, relax_again,
+                                   check_regions);
         break;
       case statement_kind::wild:
         dot = lang_size_sections_1(&static_cast<wild_statement *>(s)->children, os, fill, dot,
@@ -297,7 +298,7 @@ uint64_t lang_size_sections_1(statement_list *list, output_section_statement *os
                                    relax_again, check_regions);
         break;
       case statement_kind::object_symbols:
-        the_link().link_info.object_symbols_section = os->section;
+        link.link_info.object_symbols_section = os->section;
         break;
       case statement_kind::fill: {
         auto *f = static_cast<fill_statement *>(s);
@@ -314,7 +315,7 @@ uint64_t lang_size_sections_1(statement_list *list, output_section_statement *os
         uint64_t here = dot;
         fold_tree(d->expression, vof_abs_section_ptr, &here);
         uint64_t size = data_statement_size(d->type, "data_size");
-        uint64_t octets = uint64_t{1} << the_link().sizing.octets_per_byte_shift;
+        uint64_t octets = uint64_t{1} << link.sizing.octets_per_byte_shift;
         if (size < octets) size = octets;
         dot += to_address(size);
         o->size = to_size(dot - o->vma);
@@ -341,12 +342,12 @@ uint64_t lang_size_sections_1(statement_list *list, output_section_statement *os
       case statement_kind::assignment: {
         auto *a = static_cast<assignment_statement *>(s);
         uint64_t newdot = dot;
-        the_link().expressions.expression_state.data_segment.relro = 0;
+        link.expressions.expression_state.data_segment.relro = 0;
         fold_tree(a->expression, os->section, &newdot);
         note_relro_marker(s, a->expression);
         if (is_assignment_to_symbol(a->expression)) os->dot_relative = true;
         if (os->ignored) break;
-        if (os == the_link().statements.absolute_output_section) {
+        if (os == link.statements.absolute_output_section) {
           default_memory_region()->current = newdot;
         } else if (newdot != dot && os->section != nullptr) {
           // The padding goes right after the assignment (it may use dot)
@@ -402,16 +403,16 @@ void reset_regions_and_sizes() {
 }
 
 void size_sections(bool *relax_again, bool check_regions) {
-  data_segment_state &ds = the_link().expressions.expression_state.data_segment;
-  the_link().expressions.expression_state.phase = phase_allocating;
+  link_run &link = the_link();
+  data_segment_state &ds = link.expressions.expression_state.data_segment;
+  link.expressions.expression_state.phase = phase_allocating;
   ds.phase = segment_none;
   size_sections_pass(relax_again, check_regions);
   uint64_t page = ds.pagesize != 0 ? ds.pagesize : 1;
-  if (ds.phase == segment_end_seen && the_link().link_extra.relro && ds.relro_end != 0) {
+  if (ds.phase == segment_end_seen && link.link_extra.relro && ds.relro_end != 0) {
     uint64_t rounded_end = (ds.relro_end + page - 1) & ~(page - 1);
     uint64_t desired_end = rounded_end - ds.relro_offset;
-    for (vof_section *s = the_link().link_info.output_file->last_section; s != nullptr;
-         s = s->prev) {
+    for (vof_section *s = link.link_info.output_file->last_section; s != nullptr; s = s->prev) {
       if ((s->flags & ALLOC) == 0) continue;
       if (s->vma < ds.base || s->vma >= ds.relro_end - ds.relro_offset) continue;
       uint64_t size = is_tbss(s) ? 0 : to_address(s->size);
@@ -430,8 +431,8 @@ void size_sections(bool *relax_again, bool check_regions) {
       reset_regions_and_sizes();
       size_sections_pass(relax_again, check_regions);
     }
-    the_link().sizing.relro_area_start = ds.base;
-    the_link().sizing.relro_area_end = ds.relro_end;
+    link.sizing.relro_area_start = ds.base;
+    link.sizing.relro_area_end = ds.relro_end;
   } else if (ds.phase == segment_end_seen) {
     uint64_t first = (0 - ds.base) & (page - 1);
     uint64_t last = ds.end & (page - 1);
@@ -472,8 +473,9 @@ void relax_sections(bool need_layout) {
 
 uint64_t lang_do_assignments_1(statement_list *list, output_section_statement *os,
                                fill_pattern *fill, uint64_t dot, bool *found_end) {
-  evaluator_state &expressions = the_link().expressions;
-  sizing_state &sizing = the_link().sizing;
+  link_run &link = the_link();
+  evaluator_state &expressions = link.expressions;
+  sizing_state &sizing = link.sizing;
   for (link_statement *s = list->head; s != nullptr; s = s->next) {
     switch (s->kind) {
       case statement_kind::output_section: {
@@ -486,14 +488,13 @@ uint64_t lang_do_assignments_1(statement_list *list, output_section_statement *o
         }
         (void)lang_do_assignments_1(&o->children, o, o->fill, o->section->vma, found_end);
         dot = o->section->vma;
-        if (!is_tbss(o->section) || vof_link_relocatable(&the_link().link_info))
+        if (!is_tbss(o->section) || vof_link_relocatable(&link.link_info))
           dot += to_address(o->section->size);
         if (o->end_expression != nullptr) fold_tree(o->end_expression, vof_abs_section_ptr, &dot);
         break;
       }
       case statement_kind::constructors:
-        dot = lang_do_assignments_1(&the_link().statements.constructor_list, os, fill, dot,
-                                    found_end);
+        dot = lang_do_assignments_1(&link.statements.constructor_list, os, fill, dot, found_end);
         break;
       case statement_kind::wild:
         dot = lang_do_assignments_1(&static_cast<wild_statement *>(s)->children, os, fill, dot,
@@ -509,7 +510,7 @@ uint64_t lang_do_assignments_1(statement_list *list, output_section_statement *o
         expression_tree *e = a->expression;
         if (e != nullptr && e->kind != node_class::assert_node && e->name != nullptr) {
           const char *p = e->name;
-          if (os == the_link().statements.absolute_output_section && std::strcmp(p, ".") == 0)
+          if (os == link.statements.absolute_output_section && std::strcmp(p, ".") == 0)
             sizing.prefer_next_section = true;
           while (*p == '_') ++p;
           if (std::strcmp(p, "end") == 0) *found_end = true;
@@ -566,14 +567,14 @@ uint64_t lang_do_assignments_1(statement_list *list, output_section_statement *o
 }
 
 void run_assignments(int phase) {
-  the_link().sizing.current_assignment_output = nullptr;
-  the_link().sizing.prefer_next_section = false;
-  the_link().expressions.expression_state.phase = phase;
+  link_run &link = the_link();
+  link.sizing.current_assignment_output = nullptr;
+  link.sizing.prefer_next_section = false;
+  link.expressions.expression_state.phase = phase;
   advance_layout_pass();
   bool found_end = false;
-  (void)lang_do_assignments_1(&the_link().statements.statement_list_main,
-                              the_link().statements.absolute_output_section, nullptr, 0,
-                              &found_end);
+  (void)lang_do_assignments_1(&link.statements.statement_list_main,
+                              link.statements.absolute_output_section, nullptr, 0, &found_end);
 }
 
 namespace {

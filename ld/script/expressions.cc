@@ -277,12 +277,13 @@ int64_t signed_divide(int64_t a, int64_t b, bool remainder) {
 }
 
 void fold_segment_start(expression_tree *tree) {
+  link_run &link = the_link();
   const char *name = tree->right != nullptr ? tree->right->name : nullptr;
-  for (segment_start_entry *seg = the_link().options.segment_starts;
-       seg != nullptr && name != nullptr; seg = seg->next) {
+  for (segment_start_entry *seg = link.options.segment_starts; seg != nullptr && name != nullptr;
+       seg = seg->next) {
     if (seg->name != name) continue;
-    if (!seg->used && the_link().config.magic_demand_paged && the_link().config.maxpagesize != 0 &&
-        seg->value % the_link().config.maxpagesize != 0)
+    if (!seg->used && link.config.magic_demand_paged && link.config.maxpagesize != 0 &&
+        seg->value % link.config.maxpagesize != 0)
       ld_report("%P: warning: address of `%s' isn't multiple of maximum page size\n", name);
     seg->used = true;
     new_rel_from_abs(seg->value);
@@ -526,7 +527,8 @@ output_section_statement *section_operand(expression_tree *tree) {
 }
 
 void fold_symbol_name(expression_tree *tree) {
-  evaluator_state &expressions = the_link().expressions;
+  link_run &link = the_link();
+  evaluator_state &expressions = link.expressions;
   evaluation_state &E = expressions.expression_state;
   const char *name = tree->name;
   if (E.assign_name != nullptr && std::strcmp(E.assign_name, name) == 0) {
@@ -543,14 +545,14 @@ void fold_symbol_name(expression_tree *tree) {
     new_rel_from_abs(E.dot);
     return;
   }
-  if (the_link().link_info.hash == nullptr) {
+  if (link.link_info.hash == nullptr) {
     // Nothing is linked yet: no symbol can be defined.
     if (E.phase == phase_final || (E.phase != phase_mark && E.assigning_to_dot))
       ld_report("%F%S: undefined symbol `%s' referenced in expression\n", tree, name);
     return;
   }
-  vof_link_hash_entry *h = vof_link_hash_lookup_wrapped(
-      the_link().link_info.output_file, &the_link().link_info, name, true, true, true);
+  vof_link_hash_entry *h = vof_link_hash_lookup_wrapped(link.link_info.output_file, &link.link_info,
+                                                        name, true, true, true);
   if (h == nullptr) ld_report("%P%F: vof_link_hash_lookup failed: %E\n");
   if (h->type == link_hash_defined || h->type == link_hash_defweak) {
     vof_section *section = h->u.def.section;
@@ -571,13 +573,14 @@ void fold_symbol_name(expression_tree *tree) {
   } else if (h->type == link_hash_new) {
     h->type = link_hash_undefined;
     h->u.undef.file = nullptr;
-    if (h->next == nullptr && the_link().link_info.hash->undefined_tail != h)
-      vof_link_append_undefined(the_link().link_info.hash, h);
+    if (h->next == nullptr && link.link_info.hash->undefined_tail != h)
+      vof_link_append_undefined(link.link_info.hash, h);
   }
 }
 
 void fold_name(expression_tree *tree) {
-  evaluation_state &E = the_link().expressions.expression_state;
+  link_run &link = the_link();
+  evaluation_state &E = link.expressions.expression_state;
   clear_result();
   if (E.phase == phase_first && tree->code != tok::CONSTANT) return;
   switch (tree->code) {
@@ -586,23 +589,23 @@ void fold_name(expression_tree *tree) {
       break;
     case tok::SIZEOF_HEADERS: {
       uint64_t size = 0;
-      if (E.phase != phase_mark && the_link().link_info.output_file != nullptr)
-        size = static_cast<uint64_t>(
-            vof_sizeof_headers(the_link().link_info.output_file, &the_link().link_info));
+      if (E.phase != phase_mark && link.link_info.output_file != nullptr)
+        size =
+            static_cast<uint64_t>(vof_sizeof_headers(link.link_info.output_file, &link.link_info));
       new_number(size);
       break;
     }
     case tok::DEFINED: {
       vof_link_hash_entry *h = nullptr;
-      if (the_link().link_info.hash != nullptr)
-        h = vof_link_hash_lookup_wrapped(the_link().link_info.output_file, &the_link().link_info,
-                                         tree->name, false, false, true);
+      if (link.link_info.hash != nullptr)
+        h = vof_link_hash_lookup_wrapped(link.link_info.output_file, &link.link_info, tree->name,
+                                         false, false, true);
       definedness_entry *def = definedness_lookup(tree->name, false);
       new_number(h != nullptr &&
                  (h->type == link_hash_defined || h->type == link_hash_defweak ||
                   h->type == link_hash_common) &&
                  (def == nullptr || def->by_object ||
-                  def->iteration == the_link().expressions.definedness_iteration));
+                  def->iteration == link.expressions.definedness_iteration));
       break;
     }
     case tok::SIZEOF:
@@ -611,8 +614,8 @@ void fold_name(expression_tree *tree) {
       if (os == nullptr || os->section == nullptr) {
         new_number(0);
       } else if (tree->code == tok::SIZEOF) {
-        unsigned opb = the_link().link_info.output_file != nullptr
-                           ? vof_octets_per_byte(the_link().link_info.output_file)
+        unsigned opb = link.link_info.output_file != nullptr
+                           ? vof_octets_per_byte(link.link_info.output_file)
                            : 1;
         new_number(os->section->size / (opb != 0 ? opb : 1));
       } else {
@@ -650,9 +653,9 @@ void fold_name(expression_tree *tree) {
     }
     case tok::CONSTANT:
       if (std::strcmp(tree->name, "MAXPAGESIZE") == 0)
-        new_number(the_link().config.maxpagesize);
+        new_number(link.config.maxpagesize);
       else if (std::strcmp(tree->name, "COMMONPAGESIZE") == 0)
-        new_number(the_link().config.commonpagesize);
+        new_number(link.config.commonpagesize);
       else
         ld_report("%F%S: unknown constant `%s' referenced in expression\n", tree, tree->name);
       break;
@@ -807,10 +810,10 @@ void fold_assignment(expression_tree *tree) {
 vof_section *default_section_for_assignment() { return vof_abs_section_ptr; }
 
 void default_copy_source_symbol_type(vof_link_hash_entry *assigned, const char *source) {
-  if (the_link().link_info.hash == nullptr || the_link().link_info.output_file == nullptr) return;
-  vof_link_hash_entry *h =
-      vof_link_hash_lookup(the_link().link_info.hash, source, false, false, true);
-  if (h != nullptr) vof_copy_link_symbol_type(the_link().link_info.output_file, assigned, h);
+  link_run &link = the_link();
+  if (link.link_info.hash == nullptr || link.link_info.output_file == nullptr) return;
+  vof_link_hash_entry *h = vof_link_hash_lookup(link.link_info.hash, source, false, false, true);
+  if (h != nullptr) vof_copy_link_symbol_type(link.link_info.output_file, assigned, h);
 }
 
 }  // namespace

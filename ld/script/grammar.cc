@@ -822,6 +822,7 @@ void parser::input_list() {
 }
 
 void parser::input_list1() {
+  link_run &link = the_link();
   depth_guard guard(*this);
   bool need = true;
   for (;;) {
@@ -835,12 +836,12 @@ void parser::input_list1() {
     } else if (t == tok::AS_NEEDED) {
       take();
       expect('(');
-      uint16_t saved = the_link().current_input_flags.bits & input_flag_as_needed;
-      the_link().current_input_flags.bits |= input_flag_as_needed;
+      uint16_t saved = link.current_input_flags.bits & input_flag_as_needed;
+      link.current_input_flags.bits |= input_flag_as_needed;
       input_list1();
       expect(')');
-      the_link().current_input_flags.bits = static_cast<uint16_t>(
-          (the_link().current_input_flags.bits & ~input_flag_as_needed) | saved);
+      link.current_input_flags.bits =
+          static_cast<uint16_t>((link.current_input_flags.bits & ~input_flag_as_needed) | saved);
     } else if (need) {
       error();
     } else {
