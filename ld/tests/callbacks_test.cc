@@ -35,9 +35,7 @@ class CallbacksTest : public testing::Test {
     ASSERT_NE(data_, nullptr);
   }
 
-  void TearDown() override {
-    (void)vof_close_without_writing(file_);
-  }
+  void TearDown() override { (void)vof_close_without_writing(file_); }
 
   static std::string repeat(const std::string &line, int times) {
     std::string all;
