@@ -142,16 +142,15 @@ const vof_link_callbacks link_callback_table = {
 };
 
 bool include_archive_member(vof_link_info *, vof *member, const char *name, vof **substitute) {
-  link_run &link = the_link();
   auto *input = statement_alloc<input_statement>();
   input->filename = vof_file_name(member);
   input->local_name = vof_file_name(member);
   input->the_file = member;
   (void)substitute;  // a claiming plug-in would put its file here
   register_loaded_file(input);
-  if (link.config.map_file != nullptr) {
+  if (the_link().config.map_file != nullptr) {
     vof_link_hash_entry *entry =
-        vof_link_hash_lookup(link.link_info.hash, name, false, false, true);
+        vof_link_hash_lookup(the_link().link_info.hash, name, false, false, true);
     entry = follow_links(entry);
     vof *referrer = nullptr;
     if (entry != nullptr) {
@@ -171,9 +170,9 @@ bool include_archive_member(vof_link_info *, vof *member, const char *name, vof 
           break;
       }
     }
-    if (!link.callbacks.archive_header_printed) {
+    if (!the_link().callbacks.archive_header_printed) {
       ld_map_info("Archive member included to satisfy reference by file (symbol)\n\n");
-      link.callbacks.archive_header_printed = true;
+      the_link().callbacks.archive_header_printed = true;
     }
     std::string member_text;
     if (member->containing_archive != nullptr)
@@ -190,7 +189,7 @@ bool include_archive_member(vof_link_info *, vof *member, const char *name, vof 
     else
       ld_map_info("%B (%s)\n", referrer, name);
   }
-  if (link.trace_files || link.verbose) ld_info("%I\n", input);
+  if (the_link().trace_files || the_link().verbose) ld_info("%I\n", input);
   return true;
 }
 
@@ -337,23 +336,23 @@ void report_link_warning(vof_link_info *, const char *warning, const char *symbo
 
 void report_undefined_symbol(vof_link_info *info, const char *name, vof *file, vof_section *section,
                              vof_vma address, bool is_error) {
-  link_run &link = the_link();
-  if (name_in(link.callbacks.ignored_undefined_symbols, name)) return;
-  if (link.config.warn_once) add_ignored_undefined_symbol(info, name);
-  if (link.callbacks.have_last_undefined && link.callbacks.last_undefined_name == name) {
-    ++link.callbacks.undefined_repeats;
+  if (name_in(the_link().callbacks.ignored_undefined_symbols, name)) return;
+  if (the_link().config.warn_once) add_ignored_undefined_symbol(info, name);
+  if (the_link().callbacks.have_last_undefined &&
+      the_link().callbacks.last_undefined_name == name) {
+    ++the_link().callbacks.undefined_repeats;
   } else {
-    link.callbacks.undefined_repeats = 0;
-    link.callbacks.last_undefined_name = name;
-    link.callbacks.have_last_undefined = true;
+    the_link().callbacks.undefined_repeats = 0;
+    the_link().callbacks.last_undefined_name = name;
+    the_link().callbacks.have_last_undefined = true;
   }
   if (section != nullptr) {
-    if (link.callbacks.undefined_repeats < 5) {
+    if (the_link().callbacks.undefined_repeats < 5) {
       if (is_error)
         ld_report("%X%C: undefined reference to `%T'\n", file, section, address, name);
       else
         ld_report("%C: warning: undefined reference to `%T'\n", file, section, address, name);
-    } else if (link.callbacks.undefined_repeats == 5) {
+    } else if (the_link().callbacks.undefined_repeats == 5) {
       if (is_error)
         ld_report("%X%D: more undefined references to `%T' follow\n", file, section, address, name);
       else
@@ -364,12 +363,12 @@ void report_undefined_symbol(vof_link_info *info, const char *name, vof *file, v
     }
     return;
   }
-  if (link.callbacks.undefined_repeats < 5) {
+  if (the_link().callbacks.undefined_repeats < 5) {
     if (is_error)
       ld_report("%X%B: undefined reference to `%T'\n", file, name);
     else
       ld_report("%B: warning: undefined reference to `%T'\n", file, name);
-  } else if (link.callbacks.undefined_repeats == 5) {
+  } else if (the_link().callbacks.undefined_repeats == 5) {
     if (is_error)
       ld_report("%X%B: more undefined references to `%T' follow\n", file, name);
     else
@@ -431,10 +430,9 @@ void report_unattached_reloc(vof_link_info *, const char *name, vof *file, vof_s
 
 bool notice_symbol(vof_link_info *info, vof_link_hash_entry *entry, vof_link_hash_entry *,
                    vof *file, vof_section *section, vof_vma value, uint32_t) {
-  link_run &link = the_link();
   if (entry == nullptr) {
     // An as-needed note: only the cross-reference table wants it.
-    if (link.command_line.cref || link.regions.nocrossref_lists != nullptr)
+    if (the_link().command_line.cref || the_link().regions.nocrossref_lists != nullptr)
       return cref_as_needed_snapshot(file, static_cast<int>(value));
     return true;
   }
@@ -445,7 +443,7 @@ bool notice_symbol(vof_link_info *info, vof_link_hash_entry *entry, vof_link_has
     else
       ld_info("%B: definition of %s\n", file, name);
   }
-  if (link.command_line.cref || link.regions.nocrossref_lists != nullptr)
+  if (the_link().command_line.cref || the_link().regions.nocrossref_lists != nullptr)
     add_cross_reference(name, file, section, value);
   return true;
 }
@@ -467,8 +465,7 @@ void add_ignored_undefined_symbol(vof_link_info *, const char *name) {
 }
 
 void read_retain_symbols_file(const char *file_name) {
-  link_run &link = the_link();
-  if (link.link_info.strip == strip_some) {
+  if (the_link().link_info.strip == strip_some) {
     ld_report("%X%P: error: duplicate retain-symbols-file\n");
     return;
   }
@@ -479,7 +476,8 @@ void read_retain_symbols_file(const char *file_name) {
     ld_report("%X%P: %s: %E\n", file_name);
     return;
   }
-  vof_hash_table *retained = table_in(link.link_info.keep_hash, link.callbacks.retained_table, 0);
+  vof_hash_table *retained =
+      table_in(the_link().link_info.keep_hash, the_link().callbacks.retained_table, 0);
   std::string word;
   word.reserve(100);
   auto flush_word = [&] {
@@ -495,8 +493,8 @@ void read_retain_symbols_file(const char *file_name) {
       word += static_cast<char>(c);
   }
   flush_word();
-  if (link.link_info.strip != strip_none)
+  if (the_link().link_info.strip != strip_none)
     ld_report("%P: `-retain-symbols-file' overrides `-s' and `-S'\n");
-  link.link_info.strip = strip_some;
+  the_link().link_info.strip = strip_some;
   std::fclose(stream);
 }
