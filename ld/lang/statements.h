@@ -208,8 +208,8 @@ struct marker_statement : link_statement {
   explicit marker_statement(statement_kind k) : link_statement(k) {}
 };
 
-// Every record of the link lives here until layout_finish (or the next
-// layout_init) and is never freed singly.
+// Every record of a link lives here as long as the link does and is never
+// freed singly.
 class statement_arena_t {
  public:
   template <class T, class... Args>
@@ -339,5 +339,8 @@ enum open_mode : int { open_normal = 0, open_force = 1, open_rescan = 2 };
 void open_statement_inputs(link_statement *first, int mode);
 void add_export_excluded_libraries(const char *list);
 
+// The first records of a new link's list: the STARTUP marker and the
+// *ABS* output section statement.
 void layout_init();
+// Empties the output section table once the link is written.
 void layout_finish();
