@@ -13,35 +13,17 @@
 #include "ld/lang/cref.h"
 #include "ld/lang/regions.h"
 #include "ld/lang/statements.h"
+#include "ld/link_run.h"
 #include "ld/messages.h"
 #include "ld/search.h"
 #include "vof/vof.h"
 
-vof_hash_table *ignored_undefined_symbols = nullptr;
-int reloc_overflow_budget = 10;
+void hash_table_deleter::operator()(vof_hash_table *table) const {
+  vof_hash_table_release(table);
+  delete table;
+}
 
 namespace {
-
-// The last undefined symbol reported and how often in a row.
-std::string last_undefined_name;
-bool have_last_undefined = false;
-unsigned undefined_repeats = 0;
-bool archive_header_printed = false;
-
-struct hash_table_deleter {
-  void operator()(vof_hash_table *table) const {
-    vof_hash_table_release(table);
-    delete table;
-  }
-};
-using owned_table = std::unique_ptr<vof_hash_table, hash_table_deleter>;
-
-// The name tables live here; link_info and ignored_undefined_symbols only
-// point at them.
-owned_table traced_table;
-owned_table wrapped_table;
-owned_table ignored_table;
-owned_table retained_table;
 
 owned_table make_name_table(unsigned buckets) {
   owned_table table(new vof_hash_table());
@@ -100,7 +82,8 @@ void info_printer(vof_link_info *, const char *format, ...) {
 void map_printer(vof_link_info *, const char *format, ...) {
   va_list args;
   va_start(args, format);
-  if (config.map_file != nullptr) ld_vformat(config.map_file, format, args, false);
+  if (the_link().config.map_file != nullptr)
+    ld_vformat(the_link().config.map_file, format, args, false);
   va_end(args);
 }
 
@@ -165,8 +148,9 @@ bool include_archive_member(vof_link_info *, vof *member, const char *name, vof 
   input->the_file = member;
   (void)substitute;  // a claiming plug-in would put its file here
   register_loaded_file(input);
-  if (config.map_file != nullptr) {
-    vof_link_hash_entry *entry = vof_link_hash_lookup(link_info.hash, name, false, false, true);
+  if (the_link().config.map_file != nullptr) {
+    vof_link_hash_entry *entry =
+        vof_link_hash_lookup(the_link().link_info.hash, name, false, false, true);
     entry = follow_links(entry);
     vof *referrer = nullptr;
     if (entry != nullptr) {
@@ -186,9 +170,9 @@ bool include_archive_member(vof_link_info *, vof *member, const char *name, vof 
           break;
       }
     }
-    if (!archive_header_printed) {
+    if (!the_link().callbacks.archive_header_printed) {
       ld_map_info("Archive member included to satisfy reference by file (symbol)\n\n");
-      archive_header_printed = true;
+      the_link().callbacks.archive_header_printed = true;
     }
     std::string member_text;
     if (member->containing_archive != nullptr)
@@ -205,13 +189,13 @@ bool include_archive_member(vof_link_info *, vof *member, const char *name, vof 
     else
       ld_map_info("%B (%s)\n", referrer, name);
   }
-  if (trace_files || verbose) ld_info("%I\n", input);
+  if (the_link().trace_files || the_link().verbose) ld_info("%I\n", input);
   return true;
 }
 
 void multiple_definition(vof_link_info *, vof_link_hash_entry *entry, vof *file,
                          vof_section *section, vof_vma value) {
-  if (link_extra.allow_multiple_definition) return;
+  if (the_link().link_extra.allow_multiple_definition) return;
   vof_section *old_section = nullptr;
   vof_vma old_value = 0;
   vof *old_file = nullptr;
@@ -242,15 +226,15 @@ void multiple_definition(vof_link_info *, vof_link_hash_entry *entry, vof *file,
     ld_report("%X%C: multiple definition of `%T'\n", old_file, old_section, old_value,
               entry->root.string);
   }
-  if (link_extra.relax_state == 0) {
+  if (the_link().link_extra.relax_state == 0) {
     ld_report("%P: Disabling relaxation: it will not work with multiple definitions\n");
-    link_extra.relax_state = 2;
+    the_link().link_extra.relax_state = 2;
   }
 }
 
 void report_multiple_common(vof_link_info *, vof_link_hash_entry *entry, vof *file,
                             vof_link_hash_type kind, vof_vma size) {
-  if (!config.warn_common) return;
+  if (!the_link().config.warn_common) return;
   const char *name = entry->root.string;
   vof_link_hash_type old_kind = entry->type;
   vof *old_file = nullptr;
@@ -290,17 +274,18 @@ void report_multiple_common(vof_link_info *, vof_link_hash_entry *entry, vof *fi
 
 void add_to_constructor_set(vof_link_info *, vof_link_hash_entry *entry, vof_reloc_code code,
                             vof *file, vof_section *section, vof_vma value) {
-  if (config.warn_constructors)
+  if (the_link().config.warn_constructors)
     ld_report("%P: warning: global constructor %s used\n", entry->root.string);
-  if (!config.build_constructors) return;
+  if (!the_link().config.build_constructors) return;
   add_set_element(entry, code, nullptr, section, value);
   make_undefined_reference(entry, file);
 }
 
 void add_constructor_entry(vof_link_info *info, bool constructor, const char *name, vof *file,
                            vof_section *section, vof_vma value) {
-  if (config.warn_constructors) ld_report("%P: warning: global constructor %s used\n", name);
-  if (!config.build_constructors) return;
+  if (the_link().config.warn_constructors)
+    ld_report("%P: warning: global constructor %s used\n", name);
+  if (!the_link().config.build_constructors) return;
   vof *output = info->output_file;
   bool output_supports = output != nullptr && vof_howto_for_reloc_code(output, VOF_RELOC_CTOR);
   bool input_needed = vof_link_relocatable(info) || !output_supports;
@@ -317,7 +302,8 @@ void add_constructor_entry(vof_link_info *info, bool constructor, const char *na
 
 void report_link_warning(vof_link_info *, const char *warning, const char *symbol, vof *file,
                          vof_section *section, vof_vma address) {
-  if (!config.warn_multiple_gp && std::strcmp(warning, "using multiple gp values") == 0) return;
+  if (!the_link().config.warn_multiple_gp && std::strcmp(warning, "using multiple gp values") == 0)
+    return;
   if (section != nullptr) {
     ld_report("%C: %s%s\n", file, section, address, "warning: ", warning);
     return;
@@ -336,7 +322,7 @@ void report_link_warning(vof_link_info *, const char *warning, const char *symbo
     ld_report("%C: %s%s\n", file, found_section, found_address, "warning: ", warning);
     return;
   }
-  for (input_statement *input = loaded_file_chain.head; input != nullptr;
+  for (input_statement *input = the_link().statements.loaded_file_chain.head; input != nullptr;
        input = input->next_loaded) {
     vof *other = input->the_file;
     if (other == nullptr || other == file) continue;
@@ -350,22 +336,23 @@ void report_link_warning(vof_link_info *, const char *warning, const char *symbo
 
 void report_undefined_symbol(vof_link_info *info, const char *name, vof *file, vof_section *section,
                              vof_vma address, bool is_error) {
-  if (name_in(ignored_undefined_symbols, name)) return;
-  if (config.warn_once) add_ignored_undefined_symbol(info, name);
-  if (have_last_undefined && last_undefined_name == name) {
-    ++undefined_repeats;
+  if (name_in(the_link().callbacks.ignored_undefined_symbols, name)) return;
+  if (the_link().config.warn_once) add_ignored_undefined_symbol(info, name);
+  if (the_link().callbacks.have_last_undefined &&
+      the_link().callbacks.last_undefined_name == name) {
+    ++the_link().callbacks.undefined_repeats;
   } else {
-    undefined_repeats = 0;
-    last_undefined_name = name;
-    have_last_undefined = true;
+    the_link().callbacks.undefined_repeats = 0;
+    the_link().callbacks.last_undefined_name = name;
+    the_link().callbacks.have_last_undefined = true;
   }
   if (section != nullptr) {
-    if (undefined_repeats < 5) {
+    if (the_link().callbacks.undefined_repeats < 5) {
       if (is_error)
         ld_report("%X%C: undefined reference to `%T'\n", file, section, address, name);
       else
         ld_report("%C: warning: undefined reference to `%T'\n", file, section, address, name);
-    } else if (undefined_repeats == 5) {
+    } else if (the_link().callbacks.undefined_repeats == 5) {
       if (is_error)
         ld_report("%X%D: more undefined references to `%T' follow\n", file, section, address, name);
       else
@@ -376,12 +363,12 @@ void report_undefined_symbol(vof_link_info *info, const char *name, vof *file, v
     }
     return;
   }
-  if (undefined_repeats < 5) {
+  if (the_link().callbacks.undefined_repeats < 5) {
     if (is_error)
       ld_report("%X%B: undefined reference to `%T'\n", file, name);
     else
       ld_report("%B: warning: undefined reference to `%T'\n", file, name);
-  } else if (undefined_repeats == 5) {
+  } else if (the_link().callbacks.undefined_repeats == 5) {
     if (is_error)
       ld_report("%X%B: more undefined references to `%T' follow\n", file, name);
     else
@@ -394,9 +381,10 @@ void report_undefined_symbol(vof_link_info *info, const char *name, vof *file, v
 void reloc_overflow(vof_link_info *info, vof_link_hash_entry *entry, const char *name,
                     const char *reloc_name, vof_vma addend, vof *file, vof_section *section,
                     vof_vma address) {
-  if (reloc_overflow_budget == -1) return;
+  if (the_link().callbacks.reloc_overflow_budget == -1) return;
   std::string line = ld_sprint("%X%H:", file, section, address);
-  if (reloc_overflow_budget >= 0 && reloc_overflow_budget-- == 0) {
+  if (the_link().callbacks.reloc_overflow_budget >= 0 &&
+      the_link().callbacks.reloc_overflow_budget-- == 0) {
     line += " additional relocation overflows omitted from the output\n";
     ld_report("%s", line.c_str());
     return;
@@ -444,7 +432,7 @@ bool notice_symbol(vof_link_info *info, vof_link_hash_entry *entry, vof_link_has
                    vof *file, vof_section *section, vof_vma value, uint32_t) {
   if (entry == nullptr) {
     // An as-needed note: only the cross-reference table wants it.
-    if (command_line.cref || nocrossref_lists != nullptr)
+    if (the_link().command_line.cref || the_link().regions.nocrossref_lists != nullptr)
       return cref_as_needed_snapshot(file, static_cast<int>(value));
     return true;
   }
@@ -455,28 +443,29 @@ bool notice_symbol(vof_link_info *info, vof_link_hash_entry *entry, vof_link_has
     else
       ld_info("%B: definition of %s\n", file, name);
   }
-  if (command_line.cref || nocrossref_lists != nullptr)
+  if (the_link().command_line.cref || the_link().regions.nocrossref_lists != nullptr)
     add_cross_reference(name, file, section, value);
   return true;
 }
 
 void add_traced_symbol(const char *name) {
-  insert_name(table_in(link_info.notice_hash, traced_table, 61), name,
-              "%P%F: vof_hash_lookup failed: %E\n");
+  insert_name(table_in(the_link().link_info.notice_hash, the_link().callbacks.traced_table, 61),
+              name, "%P%F: vof_hash_lookup failed: %E\n");
 }
 
 void add_wrapped_symbol(const char *name) {
-  insert_name(table_in(link_info.wrap_hash, wrapped_table, 61), name,
-              "%P%F: vof_hash_lookup failed: %E\n");
+  insert_name(table_in(the_link().link_info.wrap_hash, the_link().callbacks.wrapped_table, 61),
+              name, "%P%F: vof_hash_lookup failed: %E\n");
 }
 
 void add_ignored_undefined_symbol(vof_link_info *, const char *name) {
-  insert_name(table_in(ignored_undefined_symbols, ignored_table, 61), name,
-              "%P%F: vof_hash_lookup failed: %E\n");
+  insert_name(table_in(the_link().callbacks.ignored_undefined_symbols,
+                       the_link().callbacks.ignored_table, 61),
+              name, "%P%F: vof_hash_lookup failed: %E\n");
 }
 
 void read_retain_symbols_file(const char *file_name) {
-  if (link_info.strip == strip_some) {
+  if (the_link().link_info.strip == strip_some) {
     ld_report("%X%P: error: duplicate retain-symbols-file\n");
     return;
   }
@@ -487,7 +476,8 @@ void read_retain_symbols_file(const char *file_name) {
     ld_report("%X%P: %s: %E\n", file_name);
     return;
   }
-  vof_hash_table *retained = table_in(link_info.keep_hash, retained_table, 0);
+  vof_hash_table *retained =
+      table_in(the_link().link_info.keep_hash, the_link().callbacks.retained_table, 0);
   std::string word;
   word.reserve(100);
   auto flush_word = [&] {
@@ -503,24 +493,8 @@ void read_retain_symbols_file(const char *file_name) {
       word += static_cast<char>(c);
   }
   flush_word();
-  if (link_info.strip != strip_none)
+  if (the_link().link_info.strip != strip_none)
     ld_report("%P: `-retain-symbols-file' overrides `-s' and `-S'\n");
-  link_info.strip = strip_some;
+  the_link().link_info.strip = strip_some;
   std::fclose(stream);
-}
-
-void reset_callback_state() {
-  have_last_undefined = false;
-  last_undefined_name.clear();
-  undefined_repeats = 0;
-  archive_header_printed = false;
-  reloc_overflow_budget = 10;
-  if (link_info.notice_hash == traced_table.get()) link_info.notice_hash = nullptr;
-  if (link_info.wrap_hash == wrapped_table.get()) link_info.wrap_hash = nullptr;
-  if (link_info.keep_hash == retained_table.get()) link_info.keep_hash = nullptr;
-  ignored_undefined_symbols = nullptr;
-  traced_table.reset();
-  wrapped_table.reset();
-  ignored_table.reset();
-  retained_table.reset();
 }

@@ -3,14 +3,36 @@
 // --ignore-unresolved-symbol and --retain-symbols-file fill.
 #pragma once
 
+#include <memory>
+#include <string>
+
 #include "vof/link.h"
 
 extern const vof_link_callbacks link_callback_table;
 
-// Traced symbols (-y) and ignored undefined symbols; the wrapped and
-// retained tables live in link_info.
-extern vof_hash_table *traced_symbols;
-extern vof_hash_table *ignored_undefined_symbols;
+struct hash_table_deleter {
+  void operator()(vof_hash_table *table) const;
+};
+using owned_table = std::unique_ptr<vof_hash_table, hash_table_deleter>;
+
+// The callbacks' state in a link.
+struct callback_state {
+  // The symbol-name tables live here; link_info and ignored_undefined_symbols
+  // only point at them.
+  owned_table traced_table;
+  owned_table wrapped_table;
+  owned_table ignored_table;
+  owned_table retained_table;
+  vof_hash_table *ignored_undefined_symbols = nullptr;
+  // Relocation-overflow reports left: 10 at the start, -2 no limit
+  // (--verbose), -1 exhausted.
+  int reloc_overflow_budget = 10;
+  // The last undefined symbol reported and how often in a row.
+  std::string last_undefined_name;
+  bool have_last_undefined = false;
+  unsigned undefined_repeats = 0;
+  bool archive_header_printed = false;
+};
 
 void add_traced_symbol(const char *name);
 void add_wrapped_symbol(const char *name);
@@ -41,10 +63,3 @@ void report_unattached_reloc(vof_link_info *info, const char *name, vof *file, v
 bool notice_symbol(vof_link_info *info, vof_link_hash_entry *entry,
                    vof_link_hash_entry *indirect_target, vof *file, vof_section *section,
                    vof_vma value, uint32_t flags);
-
-// Relocation-overflow reports left: 10 at the start, -2 no limit
-// (--verbose), -1 exhausted.
-extern int reloc_overflow_budget;
-
-// Forget the repeat count of undefined references and the map header (tests).
-void reset_callback_state();

@@ -15,6 +15,7 @@
 #include "ld/callbacks.h"
 #include "ld/emul/emulation.h"
 #include "ld/ld.h"
+#include "ld/link_run.h"
 #include "ld/lang/layout.h"
 #include "ld/lang/regions.h"
 #include "ld/lang/statements.h"
@@ -33,32 +34,18 @@
 #include "libmoru/strutil.h"
 #include "vof/vof.h"
 
-input_flags_record current_input_flags;
-vof_link_info link_info;
-link_settings_extra link_extra;
-linker_config config;
-command_line_settings command_line;
-
 const char *program_name = "ld";
-bool demangling = true;
-std::string sysroot;
-std::string canonical_sysroot;
-int canonical_sysroot_length = -1;
-bool version_printed = false;
-bool has_input_file = false;
-bool trace_files = false;
-bool verbose = false;
-std::string output_filename = "a.out";
-bool delete_output_file_on_failure = false;
-FILE *saved_script_handle = nullptr;
-FILE *previous_script_handle = nullptr;
-const char *default_target = nullptr;
 
 namespace {
 
 vof_assert_handler previous_assert_handler = nullptr;
-int64_t start_cpu_usec = 0;
-char *start_break = nullptr;
+
+// What --stats measures from: the process's CPU time and program break as
+// the driver starts.
+struct process_start {
+  int64_t cpu_usec;
+  char *program_break;
+};
 
 const char *const mips_words[] = {"-mips1",  "-mips2",    "-mips3",    "-mips4",
                                   "-mips5",  "-mips32",   "-mips32r2", "-mips32r6",
@@ -88,76 +75,34 @@ const char *chosen_emulation_name(int argc, char **argv) {
 }
 
 void set_sysroot(int argc, char **argv) {
+  link_run &link = the_link();
   for (int i = 1; i < argc; ++i) {
     if (std::strncmp(argv[i], "--sysroot=", 10) == 0) {
-      sysroot = argv[i] + 10;
+      link.sysroot = argv[i] + 10;
       break;
     }
   }
-  if (sysroot.empty()) return;
-  char *real = realpath_copy(sysroot.c_str());
-  canonical_sysroot = real != nullptr ? real : sysroot;
+  if (link.sysroot.empty()) return;
+  char *real = realpath_copy(link.sysroot.c_str());
+  link.canonical_sysroot = real != nullptr ? real : link.sysroot;
   std::free(real);
-  canonical_sysroot_length = static_cast<int>(canonical_sysroot.size());
+  link.canonical_sysroot_length = static_cast<int>(link.canonical_sysroot.size());
 }
 
 }  // namespace
-
-void set_link_defaults() {
-  link_info = vof_link_info();
-  link_info.output_kind = output_executable;
-  link_info.callbacks = &link_callback_table;
-  link_info.wrap_char = ':';
-  link_info.init_name = "_init";
-  link_info.fini_name = "_fini";
-  link_info.spare_dynamic_entries = 5;
-  link_info.allow_missing_versions = 1;
-  link_info.cache_relocs = 1;
-  link_info.combine_relocs = 1;
-  link_info.strip_discarded_symbols = 1;
-  link_info.make_sysv_hash = 1;
-  link_info.protected_data_external = -1;
-  link_info.weak_undefined_dynamic = -1;
-  link_extra = link_settings_extra();
-  link_extra.relax_state = -1;
-  link_extra.relax_pass = 1;
-  config = linker_config();
-  config.build_constructors = true;
-  config.make_executable = true;
-  config.magic_demand_paged = true;
-  config.text_read_only = true;
-  config.rpath_separator = ':';
-  config.split_by_reloc = ~0u;
-  config.split_by_file = ~uint64_t{0};
-  config.section_check_mode = -1;
-  command_line = command_line_settings();
-  command_line.warn_mismatch = true;
-  command_line.warn_search_mismatch = true;
-  command_line.gpsize = 8;
-  command_line.unresolved_report_mode = unresolved_error;
-  current_input_flags = input_flags_record();
-  demangling = std::getenv("COLLECT_NO_DEMANGLE") == nullptr;
-  version_printed = false;
-  has_input_file = false;
-  trace_files = false;
-  verbose = false;
-  output_filename = "a.out";
-  delete_output_file_on_failure = false;
-  saved_script_handle = nullptr;
-  previous_script_handle = nullptr;
-}
 
 namespace {
 
 // Prints the text of the open script file, or of the built-in script.
 void print_script_text(const char *builtin_text) {
-  if (saved_script_handle != nullptr) {
-    std::rewind(saved_script_handle);
+  link_run &link = the_link();
+  if (link.saved_script_handle != nullptr) {
+    std::rewind(link.saved_script_handle);
     char block[8192];
     size_t count;
-    while ((count = std::fread(block, 1, sizeof block, saved_script_handle)) > 0)
+    while ((count = std::fread(block, 1, sizeof block, link.saved_script_handle)) > 0)
       std::fwrite(block, 1, count, stdout);
-    std::rewind(saved_script_handle);
+    std::rewind(link.saved_script_handle);
   } else if (builtin_text != nullptr) {
     ld_info("%s", builtin_text);
   }
@@ -165,29 +110,30 @@ void print_script_text(const char *builtin_text) {
 
 // The one main script: --default-script, else the emulation's default.
 void read_main_script() {
-  if (saved_script_handle == nullptr && command_line.default_script != nullptr) {
-    open_command_script(command_line.default_script);
-    script_input_kind = script_input_script;
+  link_run &link = the_link();
+  if (link.saved_script_handle == nullptr && link.command_line.default_script != nullptr) {
+    open_command_script(link.command_line.default_script);
+    link.lexer.script_input_kind = script_input_script;
     parse_script();
   }
   const char *builtin_text = nullptr;
-  if (saved_script_handle == nullptr) {
+  if (link.saved_script_handle == nullptr) {
     bool is_file = false;
     const char *script = emulation_script_text(&is_file);
     if (is_file) {
       open_default_script(script);
-      script_input_kind = script_input_script;
+      link.lexer.script_input_kind = script_input_script;
       parse_script();
     } else {
       builtin_text = script;
       lex_push_string(script, "built in linker script", 1);
-      script_input_kind = script_input_script;
+      link.lexer.script_input_kind = script_input_script;
       parse_script();
     }
   }
-  if (verbose) {
-    ld_info(saved_script_handle != nullptr ? "using external linker script:"
-                                           : "using internal linker script:");
+  if (link.verbose) {
+    ld_info(link.saved_script_handle != nullptr ? "using external linker script:"
+                                                : "using internal linker script:");
     ld_info("\n==================================================\n");
     print_script_text(builtin_text);
     ld_info("\n==================================================\n");
@@ -195,15 +141,16 @@ void read_main_script() {
 }
 
 void open_map_file() {
-  if (config.map_filename == nullptr) return;
-  if (std::strcmp(config.map_filename, "-") == 0) {
-    config.map_file = stdout;
+  link_run &link = the_link();
+  if (link.config.map_filename == nullptr) return;
+  if (std::strcmp(link.config.map_filename, "-") == 0) {
+    link.config.map_file = stdout;
     return;
   }
-  config.map_file = std::fopen(begin_written_file(config.map_filename, "map"), "w");
-  if (config.map_file == nullptr) {
+  link.config.map_file = std::fopen(begin_written_file(link.config.map_filename, "map"), "w");
+  if (link.config.map_file == nullptr) {
     vof_set_error(vof_error_system_call);
-    ld_report("%P%F: cannot open map file %s: %E\n", config.map_filename);
+    ld_report("%P%F: cannot open map file %s: %E\n", link.config.map_filename);
   }
 }
 
@@ -216,8 +163,8 @@ bool ends_with_exe_or_dll(const std::string &name) {
 // --force-exe-suffix: a copy of the output under NAME.exe, made before
 // either is put in place.  A copy that could not be written whole is not.
 void copy_to_exe_name() {
-  const std::string &name = output_filename;
-  if (vof_link_relocatable(&link_info)) return;
+  const std::string &name = the_link().output_filename;
+  if (vof_link_relocatable(&the_link().link_info)) return;
   if (name.size() > 3 && ends_with_exe_or_dll(name)) return;
   std::string copy_name = name + ".exe";
   FILE *source = std::fopen(written_path(name.c_str()), "rb");
@@ -245,9 +192,9 @@ void copy_to_exe_name() {
 
 // Closes the map file; what could not be written fails the link.
 void close_map_file() {
-  FILE *map = config.map_file;
+  FILE *map = the_link().config.map_file;
   if (map == nullptr || map == stdout) return;
-  config.map_file = nullptr;
+  the_link().config.map_file = nullptr;
   bool failed = std::ferror(map) != 0;
   int error = failed ? EIO : 0;
   if (std::fclose(map) != 0) {
@@ -257,26 +204,27 @@ void close_map_file() {
   if (!failed) return;
   errno = error;
   vof_set_error(vof_error_system_call);
-  ld_report("%P%F: cannot write map file %s: %E\n", config.map_filename);
+  ld_report("%P%F: cannot write map file %s: %E\n", the_link().config.map_filename);
 }
 
-void print_statistics() {
+void print_statistics(const process_start &start) {
   std::fflush(stdout);
-  int64_t used = process_cpu_time_usec() - start_cpu_usec;
+  int64_t used = process_cpu_time_usec() - start.cpu_usec;
   char *now_break = static_cast<char *>(sbrk(0));
-  long data_size = static_cast<long>(now_break - start_break);
+  long data_size = static_cast<long>(now_break - start.program_break);
   std::fprintf(stderr, "%s: total time in link: %ld.%06ld\n", program_name,
                static_cast<long>(used / 1000000), static_cast<long>(used % 1000000));
   std::fprintf(stderr, "%s: data size %ld\n", program_name, data_size);
   std::fflush(stderr);
 }
 
-[[noreturn]] void deliver_verdict() {
-  if (config.make_executable || command_line.noinhibit_exec) {
+[[noreturn]] void deliver_verdict(const process_start &start) {
+  link_run &link = the_link();
+  if (link.config.make_executable || link.command_line.noinhibit_exec) {
     // Closing frees the file object, also when it fails: the message names
     // the output by the name it was given.
-    vof *output = link_info.output_file;
-    link_info.output_file = nullptr;
+    vof *output = link.link_info.output_file;
+    link.link_info.output_file = nullptr;
     if (output != nullptr) {
       std::string name = vof_file_name(output);
       vof_set_error(vof_error_none);
@@ -288,14 +236,14 @@ void print_statistics() {
       }
     }
     close_map_file();
-    if (command_line.force_exe_suffix) copy_to_exe_name();
+    if (link.command_line.force_exe_suffix) copy_to_exe_name();
     commit_written_files();
-    if (config.stats) print_statistics();
-    output_filename.clear();
+    if (link.config.stats) print_statistics(start);
+    link.output_filename.clear();
     exit_with_cleanup(0);
   }
-  if (trace_files)
-    ld_info("%P: link errors found, deleting executable `%s'\n", output_filename.c_str());
+  if (link.trace_files)
+    ld_info("%P: link errors found, deleting executable `%s'\n", link.output_filename.c_str());
   exit_with_cleanup(1);
 }
 
@@ -313,12 +261,13 @@ void link_cleanup() {
 
 void link_assert_handler(const char *format, const char *version, const char *file, int line) {
   if (previous_assert_handler != nullptr) previous_assert_handler(format, version, file, line);
-  config.make_executable = false;
+  the_link().config.make_executable = false;
 }
 
 void run_linker(int argc, char **argv) {
-  start_cpu_usec = process_cpu_time_usec();
-  start_break = static_cast<char *>(sbrk(0));
+  const process_start start{process_cpu_time_usec(), static_cast<char *>(sbrk(0))};
+  // The link's state: the driver never returns, so it lives until exit.
+  link_run link;
   std::setlocale(LC_MESSAGES, "");
   std::setlocale(LC_CTYPE, "");
   program_name = argv[0];
@@ -335,57 +284,57 @@ void run_linker(int argc, char **argv) {
     ld_report("%X%P: can't set VOF default target to `%s': %E\n", ld_default_vector_name);
     exit_with_cleanup(1);
   }
-  set_link_defaults();
   add_search_arch("");
 
   select_emulation(chosen_emulation_name(argc, argv));
-  default_target = emulation_target_name_for(argc, argv);
-  config.maxpagesize = vof_emulation_max_page_size(default_target);
-  config.commonpagesize = vof_emulation_common_page_size(default_target, link_extra.relro);
+  link.default_target = emulation_target_name_for(argc, argv);
+  link.config.maxpagesize = vof_emulation_max_page_size(link.default_target);
+  link.config.commonpagesize =
+      vof_emulation_common_page_size(link.default_target, link.link_extra.relro);
 
   layout_init();
-  expression_init();
   emulation_init_defaults();
-  has_input_file = false;
+  link.has_input_file = false;
 
   parse_link_options(argc, argv);
   load_plugins();
-  if (config.hash_table_size != 0) vof_hash_choose_default_size(config.hash_table_size);
+  if (link.config.hash_table_size != 0) vof_hash_choose_default_size(link.config.hash_table_size);
   emulation_script_symbols();
 
   read_main_script();
-  if (command_line.print_output_format) ld_info("%s\n", choose_output_target());
+  if (link.command_line.print_output_format) ld_info("%s\n", choose_output_target());
   add_output_file_statement();
 
-  if (argc == 2 && version_printed) exit_with_cleanup(0);
-  if (!has_input_file) {
-    if (version_printed || command_line.print_output_format) exit_with_cleanup(0);
+  if (argc == 2 && link.version_printed) exit_with_cleanup(0);
+  if (!link.has_input_file) {
+    if (link.version_printed || link.command_line.print_output_format) exit_with_cleanup(0);
     ld_report("%P%F: no input files\n");
   }
-  if (trace_files) ld_info("%P: mode %s\n", current_emulation->name);
+  if (link.trace_files) ld_info("%P: mode %s\n", link.emulation.current_emulation->name);
   emulation_scripts_parsed();
   open_map_file();
 
   process_link_statements();
 
-  if (link_info.output_file != nullptr) {
-    if (vof_link_relocatable(&link_info))
-      link_info.output_file->flags &= ~EXEC_P;
+  if (link.link_info.output_file != nullptr) {
+    if (vof_link_relocatable(&link.link_info))
+      link.link_info.output_file->flags &= ~EXEC_P;
     else
-      link_info.output_file->flags |= EXEC_P;
-    if ((link_extra.compress_debug & 1) != 0) {
-      link_info.output_file->flags |= COMPRESS;
-      if (link_extra.compress_debug == 5) link_info.output_file->flags |= COMPRESS_ELF_HEADER;
+      link.link_info.output_file->flags |= EXEC_P;
+    if ((link.link_extra.compress_debug & 1) != 0) {
+      link.link_info.output_file->flags |= COMPRESS;
+      if (link.link_extra.compress_debug == 5)
+        link.link_info.output_file->flags |= COMPRESS_ELF_HEADER;
     }
   }
   write_output_file();
 
-  if (config.map_file != nullptr) write_map_file();
-  if (command_line.cref)
-    write_cross_reference_table(config.map_file != nullptr ? config.map_file : stdout);
-  if (nocrossref_lists != nullptr) check_nocrossrefs();
-  if (command_line.print_memory_usage) print_memory_usage();
+  if (link.config.map_file != nullptr) write_map_file();
+  if (link.command_line.cref)
+    write_cross_reference_table(link.config.map_file != nullptr ? link.config.map_file : stdout);
+  if (link.regions.nocrossref_lists != nullptr) check_nocrossrefs();
+  if (link.command_line.print_memory_usage) print_memory_usage();
   expression_finish();
   layout_finish();
-  deliver_verdict();
+  deliver_verdict(start);
 }

@@ -1,7 +1,7 @@
-// The linker's process-wide settings: the link record shared with the
-// object-file library, the linker's own configuration, what the command line
-// decided, and the driver state every stage reads.  `main` gives them their
-// defaults before the command line is parsed; they live until exit.
+// The linker's settings records: the link record shared with the
+// object-file library, the linker's own configuration and what the command
+// line decided, with the defaults every link starts from.  One of each lives
+// in the link's state (ld/link_run.h).
 #pragma once
 
 #include <cstdint>
@@ -35,21 +35,20 @@ enum input_flag : uint16_t {
 // The flags that every following input statement copies; --push-state saves
 // a copy and links it from here, --pop-state restores it.
 struct input_flags_record {
-  uint16_t bits;
-  input_flags_record *pushed;
+  uint16_t bits = 0;
+  input_flags_record *pushed = nullptr;
 };
-extern input_flags_record current_input_flags;
 
 // Link settings that belong with vof_link_info but that the object-file
 // library does not carry yet; the layout reads them here until they move.
 struct link_settings_extra {
-  int relax_state;  // -1 not chosen, 0 --relax, 2 off; 0 and 1 mean on
-  int relax_pass;
-  int compress_debug;  // 0 none, 3 zlib-gnu, 5 zlib-gabi; bit 0 means compress
-  bool allow_multiple_definition;
-  bool nocopyreloc;
-  bool relro;
-  bool report_plugin_symbols;  // --verbose=2 and above
+  int relax_state = -1;  // -1 not chosen, 0 --relax, 2 off; 0 and 1 mean on
+  int relax_pass = 1;
+  int compress_debug = 0;  // 0 none, 3 zlib-gnu, 5 zlib-gabi; bit 0 means compress
+  bool allow_multiple_definition = false;
+  bool nocopyreloc = false;
+  bool relro = false;
+  bool report_plugin_symbols = false;  // --verbose=2 and above
 };
 
 // Unresolved-symbol handling of vof_link_info's two 2-bit fields.
@@ -81,8 +80,8 @@ enum dt_flag_1_bits : uint32_t {
   DF_1_PIE = 0x8000000,
 };
 
-extern vof_link_info link_info;
-extern link_settings_extra link_extra;
+// The link record as every link starts it.
+vof_link_info default_link_info();
 
 // The linker's own configuration.
 enum section_sort_kind : int {
@@ -103,39 +102,38 @@ enum orphan_handling_kind : int {
 };
 
 struct linker_config {
-  bool build_constructors;
-  bool make_executable;  // cleared by every error that lets the link go on
-  bool magic_demand_paged;
-  bool text_read_only;
-  bool separate_code;
-  char rpath_separator;
-  unsigned split_by_reloc;
-  uint64_t split_by_file;
-  int section_check_mode;  // -1 decide later, 0 off, 1 on
-  unsigned long hash_table_size;
-  vof_vma maxpagesize;
-  vof_vma commonpagesize;
-  const char *map_filename;  // "-" for standard output
-  FILE *map_file;
-  bool stats;
-  bool has_shared;  // the emulation can make and use shared libraries
-  bool dynamic_link;
-  bool force_common_definition;  // -d
-  bool inhibit_common_definition;
-  bool only_cmd_line_lib_dirs;  // -nostdlib
-  bool unique_orphan_sections;  // --unique without a section
-  bool warn_common;
-  bool warn_constructors;
-  bool warn_multiple_gp;
-  bool warn_once;
-  bool warn_section_align;
-  bool fatal_warnings;
-  bool accept_unknown_input_arch;
-  int sort_section;     // section_sort_kind
-  int sort_common;      // common_sort_kind
-  int orphan_handling;  // orphan_handling_kind
+  bool build_constructors = true;
+  bool make_executable = true;  // cleared by every error that lets the link go on
+  bool magic_demand_paged = true;
+  bool text_read_only = true;
+  bool separate_code = false;
+  char rpath_separator = ':';
+  unsigned split_by_reloc = ~0u;
+  uint64_t split_by_file = ~uint64_t{0};
+  int section_check_mode = -1;  // -1 decide later, 0 off, 1 on
+  unsigned long hash_table_size = 0;
+  vof_vma maxpagesize = 0;
+  vof_vma commonpagesize = 0;
+  const char *map_filename = nullptr;  // "-" for standard output
+  FILE *map_file = nullptr;
+  bool stats = false;
+  bool has_shared = false;  // the emulation can make and use shared libraries
+  bool dynamic_link = false;
+  bool force_common_definition = false;  // -d
+  bool inhibit_common_definition = false;
+  bool only_cmd_line_lib_dirs = false;  // -nostdlib
+  bool unique_orphan_sections = false;  // --unique without a section
+  bool warn_common = false;
+  bool warn_constructors = false;
+  bool warn_multiple_gp = false;
+  bool warn_once = false;
+  bool warn_section_align = false;
+  bool fatal_warnings = false;
+  bool accept_unknown_input_arch = false;
+  int sort_section = section_sort_none;
+  int sort_common = sort_common_none;
+  int orphan_handling = orphan_handling_place;
 };
-extern linker_config config;
 
 // What the command line decided; read by the rest of the link.
 enum endian_choice : int { endian_unset = 0, endian_big = 1, endian_little = 2 };
@@ -147,53 +145,36 @@ enum dynamic_list_mode : int {
 };
 
 struct command_line_settings {
-  bool warn_mismatch;
-  bool warn_search_mismatch;
-  const char *default_script;  // --default-script, -dT
-  bool force_exe_suffix;
-  bool cref;
-  bool print_output_format;
-  bool print_memory_usage;
-  bool embedded_relocs;
-  bool noinhibit_exec;
-  int endian;                                  // endian_choice
-  int symbolic;                                // symbolic_mode
-  int dynamic_list;                            // dynamic_list_mode
-  const char *interpreter;                     // -I
-  const char *soname;                          // -h
+  bool warn_mismatch = true;
+  bool warn_search_mismatch = true;
+  const char *default_script = nullptr;  // --default-script, -dT
+  bool force_exe_suffix = false;
+  bool cref = false;
+  bool print_output_format = false;
+  bool print_memory_usage = false;
+  bool embedded_relocs = false;
+  bool noinhibit_exec = false;
+  int endian = endian_unset;
+  int symbolic = symbolic_unset;
+  int dynamic_list = dynamic_list_unset;
+  const char *interpreter = nullptr;           // -I
+  const char *soname = nullptr;                // -h
   std::string rpath;                           // -rpath list joined by the separator; empty: none
   std::string rpath_link;                      // -rpath-link list, the same way
-  const char *filter_shlib;                    // -F
+  const char *filter_shlib = nullptr;          // -F
   std::vector<std::string> auxiliary_filters;  // -f
-  const char *version_exports_section;
-  unsigned gpsize;                  // -G, small-data size
-  unsigned unresolved_report_mode;  // 3 error, 2 warning
-  bool task_link;
+  const char *version_exports_section = nullptr;
+  unsigned gpsize = 8;                                 // -G, small-data size
+  unsigned unresolved_report_mode = unresolved_error;  // 3 error, 2 warning
+  bool task_link = false;
 };
-extern command_line_settings command_line;
 
-// Driver state.
-extern const char *program_name;  // argv[0] as typed
-extern bool demangling;
-extern std::string sysroot;  // the text after the first --sysroot=
-extern std::string canonical_sysroot;
-extern int canonical_sysroot_length;  // -1 without a sysroot
-extern bool version_printed;          // -v, -V, --verbose
-extern bool has_input_file;           // an input statement was made
-extern bool trace_files;              // -t
-extern bool verbose;                  // --verbose
-extern std::string output_filename;   // "a.out" until -o or the script
-extern bool delete_output_file_on_failure;
-extern FILE *saved_script_handle;     // the most recently opened script
-extern FILE *previous_script_handle;  // kept while a -T script is parsed
-extern const char *default_target;    // the emulation's default target name
+// The program name as typed (argv[0]): the process's, not the link's.
+extern const char *program_name;
 
 // The driver (driver.cc): runs the whole link and never returns.
 [[noreturn]] void run_linker(int argc, char **argv);
 void link_cleanup();
-// Gives the settings records and the driver state their start-of-link
-// values (the driver, and tests that run many links in one process).
-void set_link_defaults();
 void link_assert_handler(const char *format, const char *version, const char *file, int line);
 
 // The stages after the scripts are read: the layout pass (it opens the

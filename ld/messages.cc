@@ -11,6 +11,7 @@
 #include "ld/emul/emulation.h"
 #include "ld/ld.h"
 #include "ld/lang/statements.h"
+#include "ld/link_run.h"
 #include "ld/script/expressions.h"
 #include "ld/script/lexer.h"
 #include "libmoru/demangle.h"
@@ -19,27 +20,7 @@
 #include "toolchain_config.h"
 #include "vof/vof.h"
 
-std::vector<as_needed_note> as_needed_notes;
-
 namespace {
-
-// The location last printed with its "In function" header.
-struct function_memo {
-  vof *file = nullptr;
-  std::string source;  // empty when the line lookup gave no source name
-  bool has_source = false;
-  std::string function;
-  bool set = false;
-};
-function_memo memo;
-
-// Symbols of each input, read once for the line lookups.  Keyed by the
-// file's id, never reused, rather than its address, which a file opened
-// after another was closed may take over.
-std::unordered_map<uint32_t, std::vector<asymbol *>> &symbol_cache() {
-  static std::unordered_map<uint32_t, std::vector<asymbol *>> cache;
-  return cache;
-}
 
 void append_hex(std::string &out, vof_vma value) {
   char text[24];
@@ -80,8 +61,9 @@ void append_symbol(std::string &out, const char *name) {
     out += "no symbol";
     return;
   }
-  if (demangling) {
-    char *plain = vof_demangle_symbol(link_info.output_file, name, DEMANGLE_PARAMS | DEMANGLE_ANSI);
+  if (the_link().demangling) {
+    char *plain = vof_demangle_symbol(the_link().link_info.output_file, name,
+                                      DEMANGLE_PARAMS | DEMANGLE_ANSI);
     if (plain != nullptr) {
       out += plain;
       std::free(plain);
@@ -96,7 +78,7 @@ void append_symbol(std::string &out, const char *name) {
 }  // namespace
 
 asymbol **input_symbols(vof *file) {
-  auto &cache = symbol_cache();
+  auto &cache = the_link().messages.input_symbols;
   auto found = cache.find(file->id);
   if (found != cache.end()) return found->second.data();
   std::vector<asymbol *> symbols;
@@ -127,11 +109,12 @@ void append_offset_in_section(std::string &out, vof_section *section, vof_vma of
 // %C, %D, %G and %H.
 void append_location(std::string &out, char directive, vof *file, vof_section *section,
                      vof_vma offset) {
+  link_run &link = the_link();
   if (file == nullptr) {
     append_file(out, nullptr);
     out += ':';
     append_offset_in_section(out, section, offset);
-    memo.set = false;
+    link.messages.memo.set = false;
     return;
   }
   asymbol **symbols = input_symbols(file);
@@ -145,24 +128,26 @@ void append_location(std::string &out, char directive, vof *file, vof_section *s
     append_file(out, file);
     out += ':';
     append_offset_in_section(out, section, offset);
-    memo.set = false;
+    link.messages.memo.set = false;
     return;
   }
   bool keep_memo = false;
   if (function != nullptr && (directive == 'C' || directive == 'H')) {
-    bool same = memo.set && memo.file == file && memo.has_source &&
-                (source == nullptr || file_name_compare(memo.source.c_str(), source) == 0) &&
-                memo.function == function;
+    bool same =
+        link.messages.memo.set && link.messages.memo.file == file &&
+        link.messages.memo.has_source &&
+        (source == nullptr || file_name_compare(link.messages.memo.source.c_str(), source) == 0) &&
+        link.messages.memo.function == function;
     if (!same) {
       append_file(out, file);
       out += ": In function `";
       append_symbol(out, function);
       out += "':\n";
-      memo.set = true;
-      memo.file = file;
-      memo.has_source = source != nullptr;
-      memo.source = source != nullptr ? source : "";
-      memo.function = function;
+      link.messages.memo.set = true;
+      link.messages.memo.file = file;
+      link.messages.memo.has_source = source != nullptr;
+      link.messages.memo.source = source != nullptr ? source : "";
+      link.messages.memo.function = function;
     }
     keep_memo = true;
   } else {
@@ -188,7 +173,7 @@ void append_location(std::string &out, char directive, vof *file, vof_section *s
   } else {
     append_offset_in_section(out, section, offset);
   }
-  if (!keep_memo) memo.set = false;
+  if (!keep_memo) link.messages.memo.set = false;
 }
 
 void append_input(std::string &out, const input_statement *input) {
@@ -217,7 +202,7 @@ void append_script_position(std::string &out, const expression_tree *node) {
     line = node->line;
   } else {
     name = lex_current_file_name();
-    line = script_line_number;
+    line = the_link().lexer.script_line_number;
   }
   if (name == nullptr) return;
   out += name;
@@ -311,7 +296,7 @@ void format_into(std::string &out, const char *format, va_list args, format_resu
         break;
       }
       case 'X':
-        config.make_executable = false;
+        the_link().config.make_executable = false;
         break;
       case 'd':
         out += std::to_string(va_arg(args, int));
@@ -370,7 +355,7 @@ void ld_vformat(FILE *stream, const char *format, va_list args, bool warning) {
   format_into(out, format, copy, result);
   va_end(copy);
   if (stream != nullptr && !out.empty()) std::fwrite(out.data(), 1, out.size(), stream);
-  if (warning && config.fatal_warnings) config.make_executable = false;
+  if (warning && the_link().config.fatal_warnings) the_link().config.make_executable = false;
   if (result.fatal) exit_with_cleanup(1);
 }
 
@@ -404,20 +389,20 @@ void ld_map_info(const char *format, ...) {
     const char *library = va_arg(args, const char *);
     vof *file = va_arg(args, vof *);
     const char *symbol = va_arg(args, const char *);
-    as_needed_notes.push_back(
+    the_link().messages.as_needed_notes.push_back(
         {library != nullptr ? library : "", file, symbol != nullptr ? symbol : ""});
-  } else if (config.map_file != nullptr) {
-    ld_vformat(config.map_file, format, args, false);
+  } else if (the_link().config.map_file != nullptr) {
+    ld_vformat(the_link().config.map_file, format, args, false);
   }
   va_end(args);
 }
 
 void map_print_space() {
-  if (config.map_file != nullptr) std::fputc(' ', config.map_file);
+  if (the_link().config.map_file != nullptr) std::fputc(' ', the_link().config.map_file);
 }
 
 void map_print_newline() {
-  if (config.map_file != nullptr) std::fputc('\n', config.map_file);
+  if (the_link().config.map_file != nullptr) std::fputc('\n', the_link().config.map_file);
 }
 
 void ld_assert_failed(const char *file, int line) {
@@ -454,5 +439,3 @@ void print_ld_version(int level) {
   }
   std::fwrite(out.data(), 1, out.size(), stdout);
 }
-
-void reset_function_memo() { memo = function_memo(); }

@@ -9,8 +9,10 @@
 #pragma once
 
 #include <cstdarg>
+#include <cstdint>
 #include <cstdio>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "vof/types.h"
@@ -56,7 +58,22 @@ struct as_needed_note {
   vof *referencing_file;
   std::string symbol;
 };
-extern std::vector<as_needed_note> as_needed_notes;
 
-// Forgets the "In function" memo (a new link in the same process, tests).
-void reset_function_memo();
+// The location last printed with its "In function" header.
+struct function_memo {
+  vof *file = nullptr;
+  std::string source;  // empty when the line lookup gave no source name
+  bool has_source = false;
+  std::string function;
+  bool set = false;
+};
+
+// The formatter's state in a link.
+struct message_state {
+  std::vector<as_needed_note> as_needed_notes;
+  function_memo memo;
+  // Symbols of each input, read once for the line lookups.  Keyed by the
+  // file's id, never reused, rather than its address, which a file opened
+  // after another was closed may take over.
+  std::unordered_map<uint32_t, std::vector<asymbol *>> input_symbols;
+};

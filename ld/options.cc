@@ -21,6 +21,7 @@
 #include "ld/lang/statements.h"
 #include "ld/lang/symbols.h"
 #include "ld/lang/versions.h"
+#include "ld/link_run.h"
 #include "ld/messages.h"
 #include "ld/plugin.h"
 #include "ld/search.h"
@@ -32,8 +33,6 @@
 #include "libmoru/exit_handlers.h"
 #include "toolchain_config.h"
 #include "vof/vof.h"
-
-segment_start_entry *segment_starts = nullptr;
 
 namespace {
 
@@ -424,12 +423,6 @@ namespace {
 // Spare .dynamic entries one link may ask for (8 MiB of them).
 constexpr unsigned long max_spare_dynamic_tags = 1048576;
 
-// State of one parse.
-unsigned defsym_count = 0;
-std::string y_path;
-bool y_path_given = false;
-unsigned open_groups = 0;
-
 [[noreturn]] void usage_failure() {
   ld_report("%P%F: use the --help option for usage information\n");
   exit_with_cleanup(1);
@@ -460,14 +453,14 @@ bool file_is_directory(const char *name, bool *exists) {
 
 void set_input_flag(uint16_t bit, bool on) {
   if (on)
-    current_input_flags.bits |= bit;
+    the_link().current_input_flags.bits |= bit;
   else
-    current_input_flags.bits &= static_cast<uint16_t>(~bit);
+    the_link().current_input_flags.bits &= static_cast<uint16_t>(~bit);
 }
 
 void add_rpath(const char *path) {
-  std::string &list = command_line.rpath;
-  char separator = config.rpath_separator;
+  std::string &list = the_link().command_line.rpath;
+  char separator = the_link().config.rpath_separator;
   size_t length = std::strlen(path);
   for (size_t start = 0; !list.empty() && start <= list.size();) {
     size_t end = list.find(separator, start);
@@ -482,31 +475,31 @@ void add_rpath(const char *path) {
 // The -r checks and settings; WORD_PENDING: letters after -r remain.
 void set_relocatable(const char *word, bool word_pending, bool build_constructors) {
   if (word_pending) ld_report("%P%F: unrecognised option: %s\n", word);
-  if (link_info.output_kind == output_shared)
+  if (the_link().link_info.output_kind == output_shared)
     ld_report("%P%F: -r and %s may not be used together\n", "-shared");
-  if (link_info.output_kind == output_pie)
+  if (the_link().link_info.output_kind == output_pie)
     ld_report("%P%F: -r and %s may not be used together\n", "-pie");
-  link_info.output_kind = output_relocatable;
-  config.build_constructors = build_constructors;
-  config.magic_demand_paged = false;
-  config.text_read_only = false;
+  the_link().link_info.output_kind = output_relocatable;
+  the_link().config.build_constructors = build_constructors;
+  the_link().config.magic_demand_paged = false;
+  the_link().config.text_read_only = false;
   set_input_flag(input_flag_dynamic, false);
 }
 
 // The script parses of -T, -c, --version-script and --dynamic-list.
 void read_script_file(const char *name, int kind) {
-  FILE *previous = saved_script_handle;
-  if (kind == script_input_script) previous_script_handle = previous;
+  FILE *previous = the_link().saved_script_handle;
+  if (kind == script_input_script) the_link().previous_script_handle = previous;
   open_command_script(name);
   if (kind == script_input_version || kind == script_input_dynamic_list)
-    saved_script_handle = previous;
-  script_input_kind = kind;
+    the_link().saved_script_handle = previous;
+  the_link().lexer.script_input_kind = kind;
   parse_script();
-  if (kind == script_input_script) previous_script_handle = nullptr;
+  if (kind == script_input_script) the_link().previous_script_handle = nullptr;
 }
 
 void set_unresolved_method(const char *method) {
-  unsigned report = command_line.unresolved_report_mode;
+  unsigned report = the_link().command_line.unresolved_report_mode;
   struct method_row {
     const char *name;
     unsigned objects;
@@ -520,8 +513,8 @@ void set_unresolved_method(const char *method) {
   };
   for (const method_row &row : rows) {
     if (std::strcmp(method, row.name) == 0) {
-      link_info.unresolved_in_objects = row.objects;
-      link_info.unresolved_in_libraries = row.libraries;
+      the_link().link_info.unresolved_in_objects = row.objects;
+      the_link().link_info.unresolved_in_libraries = row.libraries;
       return;
     }
   }
@@ -530,9 +523,11 @@ void set_unresolved_method(const char *method) {
 
 void set_report_mode(unsigned mode) {
   unsigned other = mode == unresolved_warn ? unresolved_error : unresolved_warn;
-  command_line.unresolved_report_mode = mode;
-  if (link_info.unresolved_in_objects == other) link_info.unresolved_in_objects = mode;
-  if (link_info.unresolved_in_libraries == other) link_info.unresolved_in_libraries = mode;
+  the_link().command_line.unresolved_report_mode = mode;
+  if (the_link().link_info.unresolved_in_objects == other)
+    the_link().link_info.unresolved_in_objects = mode;
+  if (the_link().link_info.unresolved_in_libraries == other)
+    the_link().link_info.unresolved_in_libraries = mode;
 }
 
 void set_section_start(const char *argument) {
@@ -549,7 +544,7 @@ void set_orphan_handling(const char *mode) {
   const char *names[] = {"place", "discard", "warn", "error"};
   for (int i = 0; i < 4; ++i) {
     if (strcasecmp(mode, names[i]) == 0) {
-      config.orphan_handling = i;
+      the_link().config.orphan_handling = i;
       return;
     }
   }
@@ -558,7 +553,7 @@ void set_orphan_handling(const char *mode) {
 
 void print_version(int level) {
   print_ld_version(level);
-  version_printed = true;
+  the_link().version_printed = true;
 }
 
 // Inputs, search directories, scripts read at once and the input flags.
@@ -577,23 +572,25 @@ bool apply_input_option(int code) {
       add_rpath(optarg);
       break;
     case code_rpath_link:
-      if (!command_line.rpath_link.empty()) command_line.rpath_link += config.rpath_separator;
-      command_line.rpath_link += optarg;
+      if (!the_link().command_line.rpath_link.empty())
+        the_link().command_line.rpath_link += the_link().config.rpath_separator;
+      the_link().command_line.rpath_link += optarg;
       break;
     case '(':
       begin_group();
-      ++open_groups;
+      ++the_link().options.open_groups;
       break;
     case ')':
-      if (open_groups == 0) ld_report("%P%F: group ended before it began (--help for usage)\n");
+      if (the_link().options.open_groups == 0)
+        ld_report("%P%F: group ended before it began (--help for usage)\n");
       end_group();
-      --open_groups;
+      --the_link().options.open_groups;
       break;
     case 'T':
       read_script_file(optarg, script_input_script);
       break;
     case code_default_script:
-      command_line.default_script = optarg;
+      the_link().command_line.default_script = optarg;
       break;
     case 'c':
       read_script_file(optarg, script_input_mri);
@@ -603,12 +600,13 @@ bool apply_input_option(int code) {
       break;
     case code_dynamic_list:
       read_script_file(optarg, script_input_dynamic_list);
-      if (command_line.dynamic_list != dynamic_list_data)
-        command_line.dynamic_list = dynamic_list_file;
-      if (command_line.symbolic == symbolic_all) command_line.symbolic = symbolic_unset;
+      if (the_link().command_line.dynamic_list != dynamic_list_data)
+        the_link().command_line.dynamic_list = dynamic_list_file;
+      if (the_link().command_line.symbolic == symbolic_all)
+        the_link().command_line.symbolic = symbolic_unset;
       break;
     case code_defsym:
-      parse_defsym(optarg, ++defsym_count);
+      parse_defsym(optarg, ++the_link().options.defsym_count);
       break;
     case 'b':
       add_target_statement(optarg);
@@ -659,19 +657,19 @@ bool apply_input_option(int code) {
       set_input_flag(input_flag_add_needed, false);
       break;
     case code_nostdlib:
-      config.only_cmd_line_lib_dirs = true;
+      the_link().config.only_cmd_line_lib_dirs = true;
       break;
     case code_no_warn_mismatch:
-      command_line.warn_mismatch = false;
+      the_link().command_line.warn_mismatch = false;
       break;
     case code_no_warn_search_mismatch:
-      command_line.warn_search_mismatch = false;
+      the_link().command_line.warn_search_mismatch = false;
       break;
     case code_accept_unknown_arch:
-      config.accept_unknown_input_arch = true;
+      the_link().config.accept_unknown_input_arch = true;
       break;
     case code_no_accept_unknown_arch:
-      config.accept_unknown_input_arch = false;
+      the_link().config.accept_unknown_input_arch = false;
       break;
     case code_plugin:
       register_plugin(optarg);
@@ -680,8 +678,8 @@ bool apply_input_option(int code) {
       if (add_plugin_option(optarg) != 0) ld_report("%P%F: bad -plugin-opt option\n");
       break;
     case 'Y':
-      y_path = std::strncmp(optarg, "P,", 2) == 0 ? optarg + 2 : optarg;
-      y_path_given = true;
+      the_link().options.y_path = std::strncmp(optarg, "P,", 2) == 0 ? optarg + 2 : optarg;
+      the_link().options.y_path_given = true;
       break;
     default:
       return false;
@@ -706,79 +704,79 @@ bool apply_output_option(int code, const char *word, bool word_pending) {
       set_relocatable(word, word_pending, true);
       break;
     case code_task_link:
-      command_line.task_link = true;
+      the_link().command_line.task_link = true;
       set_relocatable(word, word_pending, true);
       break;
     case code_shared:
-      if (!config.has_shared) ld_report("%P%F: -shared not supported\n");
-      if (link_info.output_kind == output_relocatable)
+      if (!the_link().config.has_shared) ld_report("%P%F: -shared not supported\n");
+      if (the_link().link_info.output_kind == output_relocatable)
         ld_report("%P%F: -r and -shared may not be used together\n");
-      link_info.output_kind = output_shared;
-      if (link_info.unresolved_in_objects == unresolved_unset)
-        link_info.unresolved_in_objects = unresolved_ignore;
-      if (link_info.unresolved_in_libraries == unresolved_unset)
-        link_info.unresolved_in_libraries = unresolved_ignore;
+      the_link().link_info.output_kind = output_shared;
+      if (the_link().link_info.unresolved_in_objects == unresolved_unset)
+        the_link().link_info.unresolved_in_objects = unresolved_ignore;
+      if (the_link().link_info.unresolved_in_libraries == unresolved_unset)
+        the_link().link_info.unresolved_in_libraries = unresolved_ignore;
       break;
     case code_pie:
-      if (!config.has_shared) ld_report("%P%F: -pie not supported\n");
-      if (link_info.output_kind == output_relocatable)
+      if (!the_link().config.has_shared) ld_report("%P%F: -pie not supported\n");
+      if (the_link().link_info.output_kind == output_relocatable)
         ld_report("%P%F: -r and -pie may not be used together\n");
-      link_info.output_kind = output_pie;
+      the_link().link_info.output_kind = output_pie;
       break;
     case 'N':
-      config.text_read_only = false;
-      config.magic_demand_paged = false;
+      the_link().config.text_read_only = false;
+      the_link().config.magic_demand_paged = false;
       set_input_flag(input_flag_dynamic, false);
       break;
     case 'n':
-      config.magic_demand_paged = false;
+      the_link().config.magic_demand_paged = false;
       set_input_flag(input_flag_dynamic, false);
       break;
     case code_no_omagic:
-      config.text_read_only = true;
-      config.magic_demand_paged = true;
+      the_link().config.text_read_only = true;
+      the_link().config.magic_demand_paged = true;
       break;
     case 'O':
-      link_info.optimize = std::strtoul(optarg, nullptr, 0) != 0;
+      the_link().link_info.optimize = std::strtoul(optarg, nullptr, 0) != 0;
       break;
     case 's':
-      link_info.strip = strip_all;
+      the_link().link_info.strip = strip_all;
       break;
     case 'S':
-      link_info.strip = strip_debugger;
+      the_link().link_info.strip = strip_debugger;
       break;
     case code_strip_discarded:
-      link_info.strip_discarded_symbols = 1;
+      the_link().link_info.strip_discarded_symbols = 1;
       break;
     case code_no_strip_discarded:
-      link_info.strip_discarded_symbols = 0;
+      the_link().link_info.strip_discarded_symbols = 0;
       break;
     case 'x':
-      link_info.discard = discard_all;
+      the_link().link_info.discard = discard_all;
       break;
     case 'X':
-      link_info.discard = discard_l;
+      the_link().link_info.discard = discard_l;
       break;
     case code_discard_none:
-      link_info.discard = discard_none;
+      the_link().link_info.discard = discard_none;
       break;
     case code_force_exe_suffix:
-      command_line.force_exe_suffix = true;
+      the_link().command_line.force_exe_suffix = true;
       break;
     case code_embedded_relocs:
-      command_line.embedded_relocs = true;
+      the_link().command_line.embedded_relocs = true;
       break;
     case 'q':
-      link_info.keep_relocs = 1;
+      the_link().link_info.keep_relocs = 1;
       break;
     case code_traditional_format:
-      link_info.traditional = 1;
+      the_link().link_info.traditional = 1;
       break;
     case 'M':
-      config.map_filename = "-";
+      the_link().config.map_filename = "-";
       break;
     case code_map:
-      config.map_filename = optarg;
+      the_link().config.map_filename = optarg;
       break;
     default:
       return false;
@@ -791,55 +789,55 @@ bool apply_output_option(int code, const char *word, bool word_pending) {
 bool apply_layout_option(int code) {
   switch (code) {
     case 'd':
-      config.force_common_definition = true;
+      the_link().config.force_common_definition = true;
       break;
     case code_no_define_common:
-      link_info.no_define_common = 1;
+      the_link().link_info.no_define_common = 1;
       break;
     case code_check_sections:
-      config.section_check_mode = 1;
+      the_link().config.section_check_mode = 1;
       break;
     case code_no_check_sections:
-      config.section_check_mode = 0;
+      the_link().config.section_check_mode = 0;
       break;
     case code_gc_sections:
-      link_info.collect_garbage = 1;
+      the_link().link_info.collect_garbage = 1;
       break;
     case code_no_gc_sections:
-      link_info.collect_garbage = 0;
+      the_link().link_info.collect_garbage = 0;
       break;
     case code_print_gc_sections:
-      link_info.report_removed_sections = 1;
+      the_link().link_info.report_removed_sections = 1;
       break;
     case code_no_print_gc_sections:
-      link_info.report_removed_sections = 0;
+      the_link().link_info.report_removed_sections = 0;
       break;
     case code_no_keep_memory:
-      link_info.cache_relocs = 0;
+      the_link().link_info.cache_relocs = 0;
       break;
     case code_relax:
-      link_extra.relax_state = 0;
+      the_link().link_extra.relax_state = 0;
       break;
     case code_no_relax:
-      link_extra.relax_state = 2;
+      the_link().link_extra.relax_state = 2;
       break;
     case code_reduce_memory_overheads:
-      link_info.low_memory = 1;
-      if (config.hash_table_size == 0) config.hash_table_size = 1021;
+      the_link().link_info.low_memory = 1;
+      if (the_link().config.hash_table_size == 0) the_link().config.hash_table_size = 1021;
       break;
     case code_sort_common:
       if (optarg == nullptr || std::strcmp(optarg, "descending") == 0)
-        config.sort_common = sort_common_descending;
+        the_link().config.sort_common = sort_common_descending;
       else if (std::strcmp(optarg, "ascending") == 0)
-        config.sort_common = sort_common_ascending;
+        the_link().config.sort_common = sort_common_ascending;
       else
         ld_report("%P%F: invalid common section sorting option: %s\n", optarg);
       break;
     case code_sort_section:
       if (std::strcmp(optarg, "name") == 0)
-        config.sort_section = section_sort_by_name;
+        the_link().config.sort_section = section_sort_by_name;
       else if (std::strcmp(optarg, "alignment") == 0)
-        config.sort_section = section_sort_by_alignment;
+        the_link().config.sort_section = section_sort_by_alignment;
       else
         ld_report("%P%F: invalid section sorting option: %s\n", optarg);
       break;
@@ -850,21 +848,22 @@ bool apply_layout_option(int code) {
       if (count > max_spare_dynamic_tags)
         ld_report("%P%F: too many spare dynamic tags `%s' (limit %lu)\n", optarg,
                   max_spare_dynamic_tags);
-      link_info.spare_dynamic_entries = static_cast<unsigned>(count);
+      the_link().link_info.spare_dynamic_entries = static_cast<unsigned>(count);
       break;
     }
     case code_split_by_file:
-      config.split_by_file = optarg != nullptr ? vof_vma_from_string(optarg, nullptr, 0) : 1;
+      the_link().config.split_by_file =
+          optarg != nullptr ? vof_vma_from_string(optarg, nullptr, 0) : 1;
       break;
     case code_split_by_reloc:
-      config.split_by_reloc =
+      the_link().config.split_by_reloc =
           optarg != nullptr ? static_cast<unsigned>(std::strtoul(optarg, nullptr, 0)) : 32768;
       break;
     case code_unique:
       if (optarg != nullptr)
         add_unique_section_name(optarg);
       else
-        config.unique_orphan_sections = true;
+        the_link().config.unique_orphan_sections = true;
       break;
     case code_orphan_handling:
       set_orphan_handling(optarg);
@@ -918,15 +917,16 @@ bool apply_symbol_option(int code) {
       add_required_symbol(optarg);
       break;
     case code_push_state: {
-      auto *saved = static_cast<input_flags_record *>(memdup_zeroed(
-          &current_input_flags, sizeof current_input_flags, sizeof current_input_flags));
-      current_input_flags.pushed = saved;
+      auto *saved = static_cast<input_flags_record *>(
+          memdup_zeroed(&the_link().current_input_flags, sizeof the_link().current_input_flags,
+                        sizeof the_link().current_input_flags));
+      the_link().current_input_flags.pushed = saved;
       break;
     }
     case code_pop_state: {
-      input_flags_record *saved = current_input_flags.pushed;
+      input_flags_record *saved = the_link().current_input_flags.pushed;
       if (saved == nullptr) ld_report("%P%F: no state pushed before popping\n");
-      current_input_flags = *saved;
+      the_link().current_input_flags = *saved;
       std::free(saved);
       break;
     }
@@ -934,7 +934,7 @@ bool apply_symbol_option(int code) {
       char *end = nullptr;
       unsigned long value = std::strtoul(optarg, &end, 0);
       if (end == optarg || *end != '\0') ld_report("%P%F: invalid number `%s'\n", optarg);
-      command_line.gpsize = static_cast<unsigned>(value);
+      the_link().command_line.gpsize = static_cast<unsigned>(value);
       break;
     }
     case 'y':
@@ -944,56 +944,57 @@ bool apply_symbol_option(int code) {
       add_wrapped_symbol(optarg);
       break;
     case code_ignore_unresolved_symbol:
-      add_ignored_undefined_symbol(&link_info, optarg);
+      add_ignored_undefined_symbol(&the_link().link_info, optarg);
       break;
     case code_retain_symbols_file:
       read_retain_symbols_file(optarg);
       break;
     case 'E':
-      link_info.export_all_dynamic = 1;
+      the_link().link_info.export_all_dynamic = 1;
       break;
     case code_no_export_dynamic:
-      link_info.export_all_dynamic = 0;
+      the_link().link_info.export_all_dynamic = 0;
       break;
     case code_allow_multiple_definition:
-      link_extra.allow_multiple_definition = true;
+      the_link().link_extra.allow_multiple_definition = true;
       break;
     case code_no_undefined_version:
-      link_info.allow_missing_versions = 0;
+      the_link().link_info.allow_missing_versions = 0;
       break;
     case code_default_symver:
-      link_info.default_version_definition = 1;
+      the_link().link_info.default_version_definition = 1;
       break;
     case code_default_imported_symver:
-      link_info.default_imported_version = 1;
+      the_link().link_info.default_imported_version = 1;
       break;
     case code_no_dynamic_linker:
-      link_info.no_interpreter = 1;
+      the_link().link_info.no_interpreter = 1;
       break;
     case 'I':
-      command_line.interpreter = optarg;
-      link_info.no_interpreter = 0;
+      the_link().command_line.interpreter = optarg;
+      the_link().link_info.no_interpreter = 0;
       break;
     case 'h':
-      if (*optarg == '\0' && command_line.soname != nullptr && *command_line.soname != '\0')
+      if (*optarg == '\0' && the_link().command_line.soname != nullptr &&
+          *the_link().command_line.soname != '\0')
         ld_report("%P: SONAME must not be empty string; keeping previous one\n");
       else
-        command_line.soname = optarg;
+        the_link().command_line.soname = optarg;
       break;
     case 'F':
-      command_line.filter_shlib = optarg;
+      the_link().command_line.filter_shlib = optarg;
       break;
     case 'f':
-      command_line.auxiliary_filters.emplace_back(optarg);
+      the_link().command_line.auxiliary_filters.emplace_back(optarg);
       break;
     case code_init:
-      link_info.init_name = optarg;
+      the_link().link_info.init_name = optarg;
       break;
     case code_fini:
-      link_info.fini_name = optarg;
+      the_link().link_info.fini_name = optarg;
       break;
     case code_demangle:
-      demangling = true;
+      the_link().demangling = true;
       if (optarg != nullptr) {
         int style = demangling_style_from_name(optarg);
         if (style == unknown_demangling) ld_report("%F%P: unknown demangling style `%s'\n", optarg);
@@ -1001,45 +1002,46 @@ bool apply_symbol_option(int code) {
       }
       break;
     case code_no_demangle:
-      demangling = false;
+      the_link().demangling = false;
       break;
     case code_eb:
-      command_line.endian = endian_big;
+      the_link().command_line.endian = endian_big;
       break;
     case code_el:
-      command_line.endian = endian_little;
+      the_link().command_line.endian = endian_little;
       break;
     case code_bsymbolic:
-      command_line.symbolic = symbolic_all;
+      the_link().command_line.symbolic = symbolic_all;
       break;
     case code_bsymbolic_functions:
-      command_line.symbolic = symbolic_functions;
+      the_link().command_line.symbolic = symbolic_functions;
       break;
     case code_dynamic_list_data:
-      command_line.dynamic_list = dynamic_list_data;
-      if (command_line.symbolic == symbolic_all) command_line.symbolic = symbolic_unset;
+      the_link().command_line.dynamic_list = dynamic_list_data;
+      if (the_link().command_line.symbolic == symbolic_all)
+        the_link().command_line.symbolic = symbolic_unset;
       break;
     case code_dynamic_list_cpp_new:
       dynamic_list_add_new_delete();
-      if (command_line.dynamic_list != dynamic_list_data)
-        command_line.dynamic_list = dynamic_list_file;
+      if (the_link().command_line.dynamic_list != dynamic_list_data)
+        the_link().command_line.dynamic_list = dynamic_list_file;
       break;
     case code_dynamic_list_cpp_typeinfo:
       dynamic_list_add_typeinfo();
-      if (command_line.dynamic_list != dynamic_list_data)
-        command_line.dynamic_list = dynamic_list_file;
+      if (the_link().command_line.dynamic_list != dynamic_list_data)
+        the_link().command_line.dynamic_list = dynamic_list_file;
       break;
     case code_version_exports_section:
-      command_line.version_exports_section = optarg;
+      the_link().command_line.version_exports_section = optarg;
       break;
     case code_no_undefined:
-      link_info.unresolved_in_objects = command_line.unresolved_report_mode;
+      the_link().link_info.unresolved_in_objects = the_link().command_line.unresolved_report_mode;
       break;
     case code_allow_shlib_undefined:
-      link_info.unresolved_in_libraries = unresolved_ignore;
+      the_link().link_info.unresolved_in_libraries = unresolved_ignore;
       break;
     case code_no_allow_shlib_undefined:
-      link_info.unresolved_in_libraries = command_line.unresolved_report_mode;
+      the_link().link_info.unresolved_in_libraries = the_link().command_line.unresolved_report_mode;
       break;
     case code_unresolved_symbols:
       set_unresolved_method(optarg);
@@ -1056,7 +1058,7 @@ bool apply_symbol_option(int code) {
       if (end == optarg || *end != '\0' || value == 0)
         ld_report("%P%X: --hash-size needs a numeric argument\n");
       else
-        config.hash_table_size = value;
+        the_link().config.hash_table_size = value;
       break;
     }
     default:
@@ -1069,7 +1071,7 @@ bool apply_symbol_option(int code) {
 bool apply_report_option(int code) {
   switch (code) {
     case 't':
-      trace_files = true;
+      the_link().trace_files = true;
       break;
     case 'v':
       print_version(0);
@@ -1082,10 +1084,11 @@ bool apply_report_option(int code) {
       exit_with_cleanup(0);
     case code_verbose:
       print_ld_version(1);
-      version_printed = true;
-      verbose = true;
-      reloc_overflow_budget = -2;
-      if (optarg != nullptr && whole_number(optarg) > 1) link_extra.report_plugin_symbols = true;
+      the_link().version_printed = true;
+      the_link().verbose = true;
+      the_link().callbacks.reloc_overflow_budget = -2;
+      if (optarg != nullptr && whole_number(optarg) > 1)
+        the_link().link_extra.report_plugin_symbols = true;
       break;
     case code_help:
       print_help(stdout);
@@ -1095,50 +1098,50 @@ bool apply_report_option(int code) {
       std::fflush(stdout);
       std::_Exit(0);
     case code_print_sysroot:
-      if (!sysroot.empty()) std::printf("%s\n", sysroot.c_str());
+      if (!the_link().sysroot.empty()) std::printf("%s\n", the_link().sysroot.c_str());
       exit_with_cleanup(0);
     case code_print_output_format:
-      command_line.print_output_format = true;
+      the_link().command_line.print_output_format = true;
       break;
     case code_print_memory_usage:
-      command_line.print_memory_usage = true;
+      the_link().command_line.print_memory_usage = true;
       break;
     case code_stats:
-      config.stats = true;
+      the_link().config.stats = true;
       break;
     case code_cref:
-      command_line.cref = true;
-      link_info.notice_all = 1;
+      the_link().command_line.cref = true;
+      the_link().link_info.notice_all = 1;
       break;
     case code_noinhibit_exec:
-      command_line.noinhibit_exec = true;
+      the_link().command_line.noinhibit_exec = true;
       break;
     case code_warn_common:
-      config.warn_common = true;
+      the_link().config.warn_common = true;
       break;
     case code_warn_constructors:
-      config.warn_constructors = true;
+      the_link().config.warn_constructors = true;
       break;
     case code_warn_multiple_gp:
-      config.warn_multiple_gp = true;
+      the_link().config.warn_multiple_gp = true;
       break;
     case code_warn_once:
-      config.warn_once = true;
+      the_link().config.warn_once = true;
       break;
     case code_warn_section_align:
-      config.warn_section_align = true;
+      the_link().config.warn_section_align = true;
       break;
     case code_fatal_warnings:
-      config.fatal_warnings = true;
+      the_link().config.fatal_warnings = true;
       break;
     case code_no_fatal_warnings:
-      config.fatal_warnings = false;
+      the_link().config.fatal_warnings = false;
       break;
     case code_warn_shared_textrel:
-      link_info.warn_text_relocs = 1;
+      the_link().link_info.warn_text_relocs = 1;
       break;
     case code_warn_alternate_em:
-      link_info.warn_alternate_machine = 1;
+      the_link().link_info.warn_alternate_machine = 1;
       break;
     default:
       return false;
@@ -1230,51 +1233,55 @@ std::vector<char *> rewrite_words(int argc, char **argv, std::vector<std::string
 }
 
 void finish_options() {
-  if (command_line.soname != nullptr && *command_line.soname == '\0') {
+  if (the_link().command_line.soname != nullptr && *the_link().command_line.soname == '\0') {
     ld_report("%P: SONAME must not be empty string; ignored\n");
-    command_line.soname = nullptr;
+    the_link().command_line.soname = nullptr;
   }
-  for (; open_groups > 0; --open_groups) end_group();
-  if (y_path_given) {
-    for (size_t start = 0; start <= y_path.size();) {
-      size_t end = y_path.find(':', start);
-      if (end == std::string::npos) end = y_path.size();
-      if (end > start) add_library_search_dir(y_path.substr(start, end - start).c_str(), true);
+  for (; the_link().options.open_groups > 0; --the_link().options.open_groups) end_group();
+  if (the_link().options.y_path_given) {
+    for (size_t start = 0; start <= the_link().options.y_path.size();) {
+      size_t end = the_link().options.y_path.find(':', start);
+      if (end == std::string::npos) end = the_link().options.y_path.size();
+      if (end > start)
+        add_library_search_dir(the_link().options.y_path.substr(start, end - start).c_str(), true);
       start = end + 1;
     }
   }
-  unsigned report = command_line.unresolved_report_mode;
-  if (link_info.unresolved_in_objects == unresolved_unset) link_info.unresolved_in_objects = report;
-  if (link_info.unresolved_in_libraries == unresolved_unset)
-    link_info.unresolved_in_libraries = report;
-  bool relocatable = vof_link_relocatable(&link_info);
-  bool shared = link_info.output_kind == output_shared;
+  unsigned report = the_link().command_line.unresolved_report_mode;
+  if (the_link().link_info.unresolved_in_objects == unresolved_unset)
+    the_link().link_info.unresolved_in_objects = report;
+  if (the_link().link_info.unresolved_in_libraries == unresolved_unset)
+    the_link().link_info.unresolved_in_libraries = report;
+  bool relocatable = vof_link_relocatable(&the_link().link_info);
+  bool shared = the_link().link_info.output_kind == output_shared;
   // A final link lays out the members of section groups itself: the group
   // sections that list them have no place in its output.
-  if (!relocatable) link_info.resolve_groups = 1;
-  if (relocatable && config.section_check_mode == -1) config.section_check_mode = 0;
-  if (shared && command_line.symbolic == symbolic_all) {
-    link_info.bind_symbolic = 1;
-    link_info.dynamic_list = nullptr;
-    command_line.dynamic_list = dynamic_list_unset;
-  } else if (shared && command_line.symbolic == symbolic_functions) {
-    command_line.dynamic_list = dynamic_list_data;
+  if (!relocatable) the_link().link_info.resolve_groups = 1;
+  if (relocatable && the_link().config.section_check_mode == -1)
+    the_link().config.section_check_mode = 0;
+  if (shared && the_link().command_line.symbolic == symbolic_all) {
+    the_link().link_info.bind_symbolic = 1;
+    the_link().link_info.dynamic_list = nullptr;
+    the_link().command_line.dynamic_list = dynamic_list_unset;
+  } else if (shared && the_link().command_line.symbolic == symbolic_functions) {
+    the_link().command_line.dynamic_list = dynamic_list_data;
   }
-  if (command_line.dynamic_list == dynamic_list_data) {
-    link_info.export_data = 1;
-    link_info.has_dynamic_list = 1;
-  } else if (command_line.dynamic_list == dynamic_list_file) {
-    link_info.has_dynamic_list = 1;
+  if (the_link().command_line.dynamic_list == dynamic_list_data) {
+    the_link().link_info.export_data = 1;
+    the_link().link_info.has_dynamic_list = 1;
+  } else if (the_link().command_line.dynamic_list == dynamic_list_file) {
+    the_link().link_info.has_dynamic_list = 1;
   }
   if (!shared) {
-    if (command_line.filter_shlib != nullptr)
+    if (the_link().command_line.filter_shlib != nullptr)
       ld_report("%P%F: -F may not be used without -shared\n");
-    if (!command_line.auxiliary_filters.empty())
+    if (!the_link().command_line.auxiliary_filters.empty())
       ld_report("%P%F: -f may not be used without -shared\n");
   }
-  if (relocatable && link_info.strip == strip_all) {
-    link_info.strip = strip_debugger;
-    if (link_info.discard == discard_sec_merge) link_info.discard = discard_all;
+  if (relocatable && the_link().link_info.strip == strip_all) {
+    the_link().link_info.strip = strip_debugger;
+    if (the_link().link_info.discard == discard_sec_merge)
+      the_link().link_info.discard = discard_all;
   }
 }
 
@@ -1314,7 +1321,8 @@ void parse_link_options(int argc, char **argv) {
 void set_segment_start(const char *section, const char *address_text) {
   vof_vma address = hex_address(address_text);
   std::string name = section + 1;
-  for (segment_start_entry *entry = segment_starts; entry != nullptr; entry = entry->next) {
+  for (segment_start_entry *entry = the_link().options.segment_starts; entry != nullptr;
+       entry = entry->next) {
     if (entry->name == name) {
       // No second section start, but the one made first moves with the
       // value: the last -Tdata is where .data goes.
@@ -1324,11 +1332,11 @@ void set_segment_start(const char *section, const char *address_text) {
     }
   }
   auto *entry = statement_alloc<segment_start_entry>();
-  entry->next = segment_starts;
+  entry->next = the_link().options.segment_starts;
   entry->name = name;
   entry->value = address;
   entry->used = false;
-  segment_starts = entry;
+  the_link().options.segment_starts = entry;
   entry->statement = add_section_address(section, new_int_node(address), entry);
 }
 
@@ -1398,12 +1406,4 @@ void print_help(FILE *stream) {
   std::fputs(sparc_options_help, stream);
   list_emulation_options(stream);
   std::fprintf(stream, "\nReport bugs to %s\n", TOOLCHAIN_BUG_URL);
-}
-
-void reset_option_state() {
-  defsym_count = 0;
-  y_path.clear();
-  y_path_given = false;
-  open_groups = 0;
-  segment_starts = nullptr;
 }

@@ -47,10 +47,15 @@ struct segment_start_entry {
   bool used;
   address_statement *statement = nullptr;  // the section start made with the entry
 };
-extern segment_start_entry *segment_starts;
+
+// The parser's state in a link.
+struct option_state {
+  segment_start_entry *segment_starts = nullptr;
+  unsigned defsym_count = 0;
+  std::string y_path;
+  bool y_path_given = false;
+  unsigned open_groups = 0;
+};
 
 // The --help text (without the final exit).
 void print_help(FILE *stream);
-
-// The --defsym count, the -Y path and the group depth between runs (tests).
-void reset_option_state();

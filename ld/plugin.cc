@@ -19,6 +19,7 @@
 
 #include "ld/ld.h"
 #include "ld/lang/symbols.h"
+#include "ld/link_run.h"
 #include "ld/messages.h"
 #include "ld/search.h"
 #include "vof/link.h"
@@ -26,20 +27,9 @@
 #include "vof/section.h"
 #include "vof/vof.h"
 
-namespace {
-
 // ------------------------------------------------------------ the binary interface
 
-struct transfer_entry {
-  int tag;
-  union {
-    long value;
-    const char *string;
-    void (*function)();
-  } u;
-};
-static_assert(sizeof(transfer_entry) == 16);
-
+// Named in ld/plugin.h, so outside the unnamed namespace.
 struct input_file_record {
   const char *name;
   int descriptor;
@@ -59,6 +49,18 @@ struct symbol_record {
   int resolution;
 };
 static_assert(sizeof(symbol_record) == 48 && offsetof(symbol_record, resolution) == 40);
+
+namespace {
+
+struct transfer_entry {
+  int tag;
+  union {
+    long value;
+    const char *string;
+    void (*function)();
+  } u;
+};
+static_assert(sizeof(transfer_entry) == 16);
 
 enum : int {
   status_ok = 0,
@@ -110,65 +112,21 @@ enum : int {
   tag_get_symbols_v2 = 25,
 };
 
-using claim_handler = int (*)(const input_file_record *, int *);
-using plain_handler = int (*)();
 using onload_fn = int (*)(transfer_entry *);
-
-// ------------------------------------------------------------ linker-side state
-
-struct plugin_record {
-  std::string name;
-  void *handle = nullptr;
-  std::vector<std::string> options;
-  claim_handler claim = nullptr;
-  plain_handler all_symbols_read = nullptr;
-  plain_handler cleanup = nullptr;
-  bool cleanup_done = false;
-};
-
-// What the linker keeps of a claimed file for the services.
-struct claimed_input {
-  std::string name;
-  int descriptor = -1;
-  int64_t offset = 0;
-  int64_t size = 0;
-  std::vector<uint8_t> view;
-  bool view_read = false;
-};
-
-// The symbols of a claimed file as the link sees them (versioned names,
-// definitions of a comdat copy linked elsewhere turned into references),
-// in the file's arena; the visibilities are merged in once all are read.
-struct added_symbols {
-  int count;
-  const symbol_record *records;
-};
-
-std::vector<std::unique_ptr<plugin_record>> plugins;
-plugin_record *called = nullptr;  // the plug-in a call is running in
-std::string error_plugin;         // empty: none
-bool no_more_claiming = false;
-bool loaded = false;
-vof *claiming_file = nullptr;
-std::unordered_map<vof *, std::unique_ptr<claimed_input>> claimed_inputs;
-bool (*saved_notice)(vof_link_info *, vof_link_hash_entry *, vof_link_hash_entry *, vof *,
-                     vof_section *, vof_vma, uint32_t) = nullptr;
-bool saved_notice_all = false;
-vof_link_callbacks plugin_callbacks;
-std::unordered_map<vof *, added_symbols> claimed_symbols;
 
 // A call into a plug-in, with the marker the services check.
 template <class F, class... Args>
 int call_plugin(plugin_record *p, F function, Args... args) {
-  plugin_record *outer = called;
-  called = p;
+  plugin_state &plugins = the_link().plugins;
+  plugin_record *outer = plugins.called;
+  plugins.called = p;
   int result = function(args...);
-  called = outer;
+  plugins.called = outer;
   return result;
 }
 
 void require_caller() {
-  if (called == nullptr) ld_assert_failed(__FILE__, __LINE__);
+  if (the_link().plugins.called == nullptr) ld_assert_failed(__FILE__, __LINE__);
 }
 
 bool is_placeholder(const vof *file) {
@@ -183,27 +141,28 @@ bool placeholder_section(const vof_section *s) {
 }
 
 claimed_input *input_of_handle(const void *handle) {
-  auto found = claimed_inputs.find(static_cast<vof *>(const_cast<void *>(handle)));
-  return found != claimed_inputs.end() ? found->second.get() : nullptr;
+  auto found =
+      the_link().plugins.claimed_inputs.find(static_cast<vof *>(const_cast<void *>(handle)));
+  return found != the_link().plugins.claimed_inputs.end() ? found->second.get() : nullptr;
 }
 
 // ------------------------------------------------------------ services
 
 int register_claim(claim_handler handler) {
   require_caller();
-  called->claim = handler;
+  the_link().plugins.called->claim = handler;
   return status_ok;
 }
 
 int register_all_symbols_read(plain_handler handler) {
   require_caller();
-  called->all_symbols_read = handler;
+  the_link().plugins.called->all_symbols_read = handler;
   return status_ok;
 }
 
 int register_cleanup(plain_handler handler) {
   require_caller();
-  called->cleanup = handler;
+  the_link().plugins.called->cleanup = handler;
   return status_ok;
 }
 
@@ -218,7 +177,8 @@ const char *plugin_strdup(vof *file, const std::string &text) {
 }
 
 bool elf_output() {
-  return link_info.output_file != nullptr && vof_flavour_of(link_info.output_file) == FLAVOUR_ELF;
+  return the_link().link_info.output_file != nullptr &&
+         vof_flavour_of(the_link().link_info.output_file) == FLAVOUR_ELF;
 }
 
 // The plug-in interface numbers visibilities default, protected, internal,
@@ -246,7 +206,8 @@ bool place_in_comdat(vof *file, symbol_record &record) {
 int add_symbols(void *handle, int count, const symbol_record *symbols) {
   require_caller();
   auto *file = static_cast<vof *>(handle);
-  if (file == nullptr || (file != claiming_file && input_of_handle(handle) == nullptr))
+  if (file == nullptr ||
+      (file != the_link().plugins.claiming_file && input_of_handle(handle) == nullptr))
     return status_bad_handle;
   if (count < 0 || (count > 0 && symbols == nullptr)) return status_error;
   auto *records = static_cast<symbol_record *>(vof_arena_alloc_array(
@@ -268,21 +229,22 @@ int add_symbols(void *handle, int count, const symbol_record *symbols) {
       return status_error;
   }
   if (!vof_plugin_set_symbols(file, count, records)) return status_error;
-  claimed_symbols[file] = {count, records};
+  the_link().plugins.claimed_symbols[file] = {count, records};
   return status_ok;
 }
 
 // Each reported visibility constrains its entry as an object's would.
 void merge_plugin_visibilities() {
-  if (!elf_output() || link_info.hash == nullptr) return;
-  for (const auto &[file, added] : claimed_symbols)
+  link_run &link = the_link();
+  if (!elf_output() || link.link_info.hash == nullptr) return;
+  for (const auto &[file, added] : link.plugins.claimed_symbols)
     for (int i = 0; i < added.count; ++i) {
       const symbol_record &record = added.records[i];
       if (record.visibility <= 0 || record.visibility > 3) continue;
       vof_link_hash_entry *h =
-          vof_link_hash_lookup(link_info.hash, record.name, false, false, true);
+          vof_link_hash_lookup(link.link_info.hash, record.name, false, false, true);
       if (h != nullptr)
-        vof_elf_merge_link_visibility(&link_info, h,
+        vof_elf_merge_link_visibility(&link.link_info, h,
                                       elf_visibility_of[static_cast<size_t>(record.visibility)]);
     }
 }
@@ -331,24 +293,28 @@ int release_input_file(const void *handle) {
 }
 
 bool visible_from_outside(const symbol_record &symbol, vof_link_hash_entry *h) {
-  if (vof_link_relocatable(&link_info)) return true;
-  if (link_info.export_all_dynamic || link_info.output_kind == output_shared) {
-    if (link_info.version_script != nullptr &&
-        vof_version_for_symbol(link_info.version_script, symbol.name))
+  link_run &link = the_link();
+  if (vof_link_relocatable(&link.link_info)) return true;
+  if (link.link_info.export_all_dynamic || link.link_info.output_kind == output_shared) {
+    if (link.link_info.version_script != nullptr &&
+        vof_version_for_symbol(link.link_info.version_script, symbol.name))
       return false;
-    unsigned visibility = elf_output() ? vof_elf_link_visibility(&link_info, h)
+    unsigned visibility = elf_output() ? vof_elf_link_visibility(&link.link_info, h)
                                        : elf_visibility_of[symbol.visibility & 3];
     return visibility == 0 || visibility == 3;  // default or protected
   }
-  if (entry_symbol != nullptr && std::strcmp(entry_symbol, symbol.name) == 0) return true;
-  for (name_node *n = undefined_symbol_list; n != nullptr; n = n->next)
+  if (link.symbols.entry_symbol != nullptr &&
+      std::strcmp(link.symbols.entry_symbol, symbol.name) == 0)
+    return true;
+  for (name_node *n = link.symbols.undefined_symbol_list; n != nullptr; n = n->next)
     if (std::strcmp(n->name, symbol.name) == 0) return true;
   return false;
 }
 
 int symbol_resolution(vof *file, const symbol_record &symbol, const symbol_record *added,
                       bool second_form) {
-  vof_link_hash_entry *h = vof_link_hash_lookup(link_info.hash, symbol.name, false, false, true);
+  vof_link_hash_entry *h =
+      vof_link_hash_lookup(the_link().link_info.hash, symbol.name, false, false, true);
   if (h == nullptr) return resolution_unknown;
   if (h->type == link_hash_undefined || h->type == link_hash_undefweak) return resolution_undefined;
   vof_section *section = nullptr;
@@ -357,8 +323,8 @@ int symbol_resolution(vof *file, const symbol_record &symbol, const symbol_recor
   else if (h->type == link_hash_common && h->u.common.info != nullptr)
     section = h->u.common.info->section;
   else
-    ld_report("%P%F: %s: plugin symbol table corrupt (sym type %d)\n", called->name.c_str(),
-              static_cast<int>(h->type));
+    ld_report("%P%F: %s: plugin symbol table corrupt (sym type %d)\n",
+              the_link().plugins.called->name.c_str(), static_cast<int>(h->type));
   vof *owner = section != nullptr ? section->owner : nullptr;
   // The plug-in target's fixed sections do not say which placeholder
   // defined a symbol: one there is taken as this file's.
@@ -374,7 +340,7 @@ int symbol_resolution(vof *file, const symbol_record &symbol, const symbol_recor
   int answer;
   if (symbol.kind == kind_undefined || symbol.kind == kind_weak_undefined ||
       symbol.kind == kind_common) {
-    if (owner == link_info.output_file && owner != nullptr)
+    if (owner == the_link().link_info.output_file && owner != nullptr)
       answer = resolution_resolved_executable;
     else if (ours)
       prevailing = true, answer = 0;
@@ -404,12 +370,13 @@ int get_symbols(const void *handle, int count, symbol_record *symbols, bool seco
   auto *file = static_cast<vof *>(const_cast<void *>(handle));
   if (input_of_handle(handle) == nullptr) return status_bad_handle;
   // What the link was told of each symbol, when the counts agree.
-  auto found = claimed_symbols.find(file);
-  const added_symbols *added = found != claimed_symbols.end() ? &found->second : nullptr;
+  auto found = the_link().plugins.claimed_symbols.find(file);
+  const added_symbols *added =
+      found != the_link().plugins.claimed_symbols.end() ? &found->second : nullptr;
   for (int i = 0; i < count; ++i) {
     const symbol_record *told = added != nullptr && i < added->count ? &added->records[i] : nullptr;
     symbols[i].resolution = symbol_resolution(file, symbols[i], told, second_form);
-    if (link_extra.report_plugin_symbols)
+    if (the_link().link_extra.report_plugin_symbols)
       ld_info("%P: %B: symbol `%s' definition: %d, visibility: %d, resolution: %d\n", file,
               symbols[i].name, symbols[i].kind, symbols[i].visibility, symbols[i].resolution);
   }
@@ -473,7 +440,7 @@ void (*as_function(F function))() {
 }
 
 int output_kind_code() {
-  switch (link_info.output_kind) {
+  switch (the_link().link_info.output_kind) {
     case output_relocatable:
       return 0;
     case output_shared:
@@ -493,7 +460,7 @@ std::vector<transfer_entry> transfer_vector(const plugin_record &p) {
   add_value(tag_api_version, 1);
   add_value(tag_linker_version, 226);
   add_value(tag_output_kind, output_kind_code());
-  v.push_back({tag_output_name, {.string = output_filename.c_str()}});
+  v.push_back({tag_output_name, {.string = the_link().output_filename.c_str()}});
   add_function(tag_register_claim, as_function(&register_claim));
   add_function(tag_register_all_symbols_read, as_function(&register_all_symbols_read));
   add_function(tag_register_cleanup, as_function(&register_cleanup));
@@ -514,10 +481,11 @@ std::vector<transfer_entry> transfer_vector(const plugin_record &p) {
 // ------------------------------------------------------------ claiming
 
 bool claim_probe(vof *file) {
+  plugin_state &plugins = the_link().plugins;
   if (is_placeholder(file) && file->format_data != nullptr) return true;
   if (file->plugin_state != 0) return file->plugin_state == 1;
   file->plugin_state = 2;
-  if (no_more_claiming) return false;
+  if (plugins.no_more_claiming) return false;
   auto input = std::make_unique<claimed_input>();
   const char *name = nullptr;
   if (!vof_plugin_locate_input(file, &name, &input->descriptor, &input->offset, &input->size))
@@ -526,21 +494,21 @@ bool claim_probe(vof *file) {
   input_file_record record{input->name.c_str(), input->descriptor, input->offset, input->size,
                            file};
   int claimed = 0;
-  claiming_file = file;
-  for (auto &p : plugins) {
+  plugins.claiming_file = file;
+  for (auto &p : plugins.registered) {
     if (p->claim == nullptr) continue;
-    if (call_plugin(p.get(), p->claim, &record, &claimed) != 0) error_plugin = p->name;
+    if (call_plugin(p.get(), p->claim, &record, &claimed) != 0) plugins.error_plugin = p->name;
     if (claimed != 0) break;
   }
-  claiming_file = nullptr;
-  if (!error_plugin.empty())
-    ld_report("%P%F: %s: plugin reported error claiming file\n", error_plugin.c_str());
+  plugins.claiming_file = nullptr;
+  if (!plugins.error_plugin.empty())
+    ld_report("%P%F: %s: plugin reported error claiming file\n", plugins.error_plugin.c_str());
   if (claimed == 0) {
     close(input->descriptor);
     return false;
   }
   file->plugin_state = 1;
-  claimed_inputs[file] = std::move(input);
+  plugins.claimed_inputs[file] = std::move(input);
   return true;
 }
 
@@ -571,10 +539,10 @@ bool plugin_notice_symbol(vof_link_info *info, vof_link_hash_entry *h,
       }
     }
   }
-  if (h == nullptr || saved_notice_all ||
+  if (h == nullptr || the_link().plugins.saved_notice_all ||
       (info->notice_hash != nullptr &&
        vof_hash_lookup(info->notice_hash, h->root.string, false, false) != nullptr))
-    return saved_notice(info, h, indirect, file, section, value, flags);
+    return the_link().plugins.saved_notice(info, h, indirect, file, section, value, flags);
   return true;
 }
 
@@ -589,12 +557,13 @@ void register_plugin(const char *name) {
   auto p = std::make_unique<plugin_record>();
   p->name = name;
   p->handle = handle;
-  plugins.push_back(std::move(p));
+  the_link().plugins.registered.push_back(std::move(p));
 }
 
 int add_plugin_option(const char *option) {
-  if (plugins.empty()) {
-    error_plugin = "<no plugin>";
+  plugin_state &plugins = the_link().plugins;
+  if (plugins.registered.empty()) {
+    plugins.error_plugin = "<no plugin>";
     return -1;
   }
   const char *rest = option;
@@ -603,15 +572,17 @@ int add_plugin_option(const char *option) {
   else if (rest[0] == '-')
     rest += 1;
   if (rest != option && std::strncmp(rest, "pass-through=", 13) == 0) return 0;
-  plugins.back()->options.emplace_back(option);
+  plugins.registered.back()->options.emplace_back(option);
   return 0;
 }
 
-bool plugins_active() { return loaded; }
+bool plugins_active() { return the_link().plugins.loaded; }
 
 void load_plugins() {
-  if (plugins.empty()) return;
-  for (auto &p : plugins) {
+  link_run &link = the_link();
+  plugin_state &plugins = link.plugins;
+  if (plugins.registered.empty()) return;
+  for (auto &p : plugins.registered) {
     void *entry = dlsym(p->handle, "onload");
     if (entry == nullptr) entry = dlsym(p->handle, "_onload");
     if (entry == nullptr) {
@@ -623,39 +594,41 @@ void load_plugins() {
     int result = call_plugin(p.get(), reinterpret_cast<onload_fn>(entry), vector.data());
     if (result != 0) ld_report("%P%F: %s: plugin error: %d\n", p->name.c_str(), result);
   }
-  saved_notice = link_info.callbacks->on_notice;
-  saved_notice_all = link_info.notice_all != 0;
-  plugin_callbacks = *link_info.callbacks;
-  plugin_callbacks.on_notice = plugin_notice_symbol;
-  link_info.callbacks = &plugin_callbacks;
-  link_info.notice_all = 1;
-  link_info.lto_plugin_active = 1;
+  plugins.saved_notice = link.link_info.callbacks->on_notice;
+  plugins.saved_notice_all = link.link_info.notice_all != 0;
+  plugins.plugin_callbacks = *link.link_info.callbacks;
+  plugins.plugin_callbacks.on_notice = plugin_notice_symbol;
+  link.link_info.callbacks = &plugins.plugin_callbacks;
+  link.link_info.notice_all = 1;
+  link.link_info.lto_plugin_active = 1;
   vof_plugin_set_object_probe(claim_probe);
-  loaded = true;
+  plugins.loaded = true;
 }
 
 int plugin_all_symbols_read() {
-  no_more_claiming = true;
+  plugin_state &plugins = the_link().plugins;
+  plugins.no_more_claiming = true;
   merge_plugin_visibilities();
-  for (auto &p : plugins)
+  for (auto &p : plugins.registered)
     if (p->all_symbols_read != nullptr && call_plugin(p.get(), p->all_symbols_read) != 0)
-      error_plugin = p->name;
-  return error_plugin.empty() ? 0 : -1;
+      plugins.error_plugin = p->name;
+  return plugins.error_plugin.empty() ? 0 : -1;
 }
 
 void splice_plugin_inputs() {
-  link_statement **end = statement_list_main.tail;
+  link_statement **end = the_link().statements.statement_list_main.tail;
   if (plugin_all_symbols_read() != 0)
     ld_report("%P%F: %s: plugin reported error after all symbols read\n", plugin_error_name());
   link_statement *added = *end;
   if (added == nullptr) return;
   open_statement_inputs(added, open_normal);
   // Archives may now be needed for what the added files refer to.
-  open_statement_inputs(statement_list_main.head, open_rescan);
+  open_statement_inputs(the_link().statements.statement_list_main.head, open_rescan);
 }
 
 void plugin_cleanup_all() {
-  for (auto &p : plugins) {
+  plugin_state &plugins = the_link().plugins;
+  for (auto &p : plugins.registered) {
     if (p->cleanup != nullptr && !p->cleanup_done) {
       p->cleanup_done = true;
       int result = call_plugin(p.get(), p->cleanup);
@@ -663,11 +636,11 @@ void plugin_cleanup_all() {
         ld_info("%P: %s: error in plugin cleanup: %d (ignored)\n", p->name.c_str(), result);
     }
   }
-  for (auto &[file, input] : claimed_inputs)
+  for (auto &[file, input] : plugins.claimed_inputs)
     if (input->descriptor >= 0) close(input->descriptor);
-  claimed_inputs.clear();
-  claimed_symbols.clear();
-  for (auto &p : plugins)
+  plugins.claimed_inputs.clear();
+  plugins.claimed_symbols.clear();
+  for (auto &p : plugins.registered)
     if (p->handle != nullptr) {
       dlclose(p->handle);
       p->handle = nullptr;
@@ -675,17 +648,6 @@ void plugin_cleanup_all() {
 }
 
 const char *plugin_error_name() {
-  return error_plugin.empty() ? "<no plugin>" : error_plugin.c_str();
-}
-
-void plugin_reset() {
-  plugin_cleanup_all();
-  plugins.clear();
-  called = nullptr;
-  error_plugin.clear();
-  no_more_claiming = false;
-  loaded = false;
-  claiming_file = nullptr;
-  saved_notice = nullptr;
-  saved_notice_all = false;
+  return the_link().plugins.error_plugin.empty() ? "<no plugin>"
+                                                 : the_link().plugins.error_plugin.c_str();
 }

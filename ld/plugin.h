@@ -4,7 +4,67 @@
 // numbers are fixed.
 #pragma once
 
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
 #include "ld/lang/statements.h"
+#include "vof/link.h"
+
+// Records of the plug-ins' binary interface (ld/plugin.cc).
+struct input_file_record;
+struct symbol_record;
+
+using claim_handler = int (*)(const input_file_record *, int *);
+using plain_handler = int (*)();
+
+// A plug-in as the linker keeps it.
+struct plugin_record {
+  std::string name;
+  void *handle = nullptr;
+  std::vector<std::string> options;
+  claim_handler claim = nullptr;
+  plain_handler all_symbols_read = nullptr;
+  plain_handler cleanup = nullptr;
+  bool cleanup_done = false;
+};
+
+// What the linker keeps of a claimed file for the services.
+struct claimed_input {
+  std::string name;
+  int descriptor = -1;
+  int64_t offset = 0;
+  int64_t size = 0;
+  std::vector<uint8_t> view;
+  bool view_read = false;
+};
+
+// The symbols of a claimed file as the link sees them (versioned names,
+// definitions of a comdat copy linked elsewhere turned into references),
+// in the file's arena; the visibilities are merged in once all are read.
+struct added_symbols {
+  int count;
+  const symbol_record *records;
+};
+
+// The plug-ins of a link and what they claimed.
+struct plugin_state {
+  std::vector<std::unique_ptr<plugin_record>> registered;  // in --plugin order
+  plugin_record *called = nullptr;                         // the plug-in a call is running in
+  std::string error_plugin;                                // empty: none
+  bool no_more_claiming = false;
+  bool loaded = false;
+  vof *claiming_file = nullptr;
+  std::unordered_map<vof *, std::unique_ptr<claimed_input>> claimed_inputs;
+  // The notice hook and setting the plug-ins' hook replaced.
+  bool (*saved_notice)(vof_link_info *, vof_link_hash_entry *, vof_link_hash_entry *, vof *,
+                       vof_section *, vof_vma, uint32_t) = nullptr;
+  bool saved_notice_all = false;
+  vof_link_callbacks plugin_callbacks{};
+  std::unordered_map<vof *, added_symbols> claimed_symbols;
+};
 
 void register_plugin(const char *name);
 // -1 when no plug-in was named yet.
@@ -18,6 +78,3 @@ void splice_plugin_inputs();
 int plugin_all_symbols_read();
 void plugin_cleanup_all();
 const char *plugin_error_name();
-
-// Forgets every plug-in record (tests); loaded libraries stay loaded.
-void plugin_reset();

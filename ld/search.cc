@@ -18,6 +18,7 @@
 #include "ld/ld.h"
 #include "ld/lang/layout.h"
 #include "ld/lang/statements.h"
+#include "ld/link_run.h"
 #include "ld/messages.h"
 #include "ld/script/lexer.h"
 #include "libmoru/relocate.h"
@@ -26,22 +27,7 @@
 #include "vof/archive.h"
 #include "vof/vof.h"
 
-std::vector<search_dir_entry> search_dirs;
-std::vector<std::string> search_arch_names;
-std::string output_machine_name;
-vof_architecture output_architecture = vof_arch_unknown;
-unsigned long output_machine = 0;
-
 namespace {
-
-// The installation's script directory, found on first need; empty when no
-// candidate has an ldscripts folder.
-bool script_dir_searched = false;
-std::string script_dir;
-
-// Why the last script candidate did not open, for the final report (the
-// directory search in between may change errno).
-int last_script_open_errno = 0;
 
 constexpr const char *tool_lib_dir = TOOLCHAIN_INSTALL_PREFIX "/" TOOLCHAIN_TARGET_NAME "/lib";
 constexpr const char *tool_bin_dir = TOOLCHAIN_INSTALL_PREFIX "/" TOOLCHAIN_TARGET_NAME "/bin";
@@ -54,8 +40,9 @@ using heap_text = std::unique_ptr<char, free_deleter>;
 bool is_absolute(const char *name) { return name[0] == '/'; }
 
 const std::string &find_script_dir() {
-  if (script_dir_searched) return script_dir;
-  script_dir_searched = true;
+  search_state &search = the_link().search;
+  if (search.script_dir_searched) return search.script_dir;
+  search.script_dir_searched = true;
   struct relocation_pair {
     const char *bin;
     const char *dir;
@@ -65,11 +52,11 @@ const std::string &find_script_dir() {
   for (const relocation_pair &pair : pairs) {
     heap_text dir(relocate_install_prefix(program_name, pair.bin, pair.dir));
     if (dir != nullptr && has_ldscripts_dir(dir.get())) {
-      script_dir = dir.get();
+      search.script_dir = dir.get();
       break;
     }
   }
-  return script_dir;
+  return search.script_dir;
 }
 
 // Opens NAME as a script: as given (unless DEFAULT_ONLY), then in each
@@ -84,7 +71,7 @@ FILE *find_script(const char *name, bool default_only, std::string *opened_path,
   }
   std::vector<std::string> dirs;
   if (!default_only)
-    for (const search_dir_entry &entry : search_dirs) dirs.push_back(entry.name);
+    for (const search_dir_entry &entry : the_link().search.search_dirs) dirs.push_back(entry.name);
   const std::string &scripts = find_script_dir();
   if (!scripts.empty()) dirs.push_back(scripts);
   for (const std::string &dir : dirs) {
@@ -103,20 +90,20 @@ void find_and_open_script(const char *name, bool default_only) {
   bool sysrooted = false;
   FILE *stream = find_script(name, default_only, &path, &sysrooted);
   if (stream == nullptr) {
-    errno = last_script_open_errno;
+    errno = the_link().search.last_script_open_errno;
     vof_set_error(vof_error_system_call);
     ld_report("%P%F: cannot open linker script file %s: %E\n", name);
   }
   lex_push_script_file(stream, statement_strdup(path), sysrooted);
-  script_line_number = 1;
-  saved_script_handle = stream;
+  the_link().lexer.script_line_number = 1;
+  the_link().saved_script_handle = stream;
 }
 
 // The names of OUTPUT_FORMAT ( NAME [, NAME, NAME] ) in the current input.
 const char *chosen_format(const std::vector<std::string> &names) {
   if (names.size() == 3) {
-    if (command_line.endian == endian_big) return names[1].c_str();
-    if (command_line.endian == endian_little) return names[2].c_str();
+    if (the_link().command_line.endian == endian_big) return names[1].c_str();
+    if (the_link().command_line.endian == endian_little) return names[2].c_str();
   }
   return names[0].c_str();
 }
@@ -124,11 +111,12 @@ const char *chosen_format(const std::vector<std::string> &names) {
 // Reads the text file at PATH as a script only to see whether an
 // OUTPUT_FORMAT in it names another target than the output's.
 bool names_other_output_format(const char *path) {
-  FILE *previous_handle = saved_script_handle;
+  link_run &link = the_link();
+  FILE *previous_handle = link.saved_script_handle;
   find_and_open_script(path, false);
-  FILE *stream = saved_script_handle;
-  assumed_script = true;
-  script_input_kind = script_input_none;
+  FILE *stream = link.saved_script_handle;
+  link.lexer.assumed_script = true;
+  link.lexer.script_input_kind = script_input_none;
   lex_enter_both();
   bool skip = false;
   const char *target = choose_output_target();
@@ -137,24 +125,24 @@ bool names_other_output_format(const char *path) {
     if ((token = yylex()) != '(') continue;
     std::vector<std::string> names;
     if ((token = yylex()) != tok::NAME) continue;
-    names.push_back(yylval.name);
+    names.push_back(link.lexer.yylval.name);
     token = yylex();
     if (token == ',') {
       if (yylex() != tok::NAME) continue;
-      names.push_back(yylval.name);
+      names.push_back(link.lexer.yylval.name);
       if (yylex() != ',' || yylex() != tok::NAME) continue;
-      names.push_back(yylval.name);
+      names.push_back(link.lexer.yylval.name);
       token = yylex();
     }
     if (token != ')') continue;
     if (target != nullptr && std::strcmp(chosen_format(names), target) != 0) skip = true;
   }
   lex_pop_mode();
-  assumed_script = false;
+  link.lexer.assumed_script = false;
   std::fclose(stream);
   // The probe's stream is gone; the handle --verbose reads stays the last
   // real script.
-  saved_script_handle = previous_handle;
+  link.saved_script_handle = previous_handle;
   return skip;
 }
 
@@ -164,23 +152,6 @@ vof *file_to_check(vof *file) {
   if (vof_test_format(file, vof_archive)) return vof_next_archive_member(file, nullptr);
   return file;
 }
-
-struct file_identity {
-  dev_t device;
-  ino_t inode;
-  std::string path;
-};
-
-// Every file read so far: scripts, inputs taken and thin archive members.
-std::vector<file_identity> files_read;
-
-// The files the link writes, as they stood before it; a read of one is
-// refused whenever it comes.
-struct written_target {
-  file_identity identity;
-  const char *role;  // "output", "map"
-};
-std::vector<written_target> written_targets;
 
 bool regular_file_status(const char *path, struct stat *status) {
   return stat(path, status) == 0 && S_ISREG(status->st_mode);
@@ -194,8 +165,8 @@ bool regular_file_status(const char *path, struct stat *status) {
 // Stops the link when PATH is one of the files it writes.
 void refuse_if_written(const char *path) {
   struct stat status;
-  if (written_targets.empty() || !regular_file_status(path, &status)) return;
-  for (const written_target &target : written_targets)
+  if (the_link().search.written_targets.empty() || !regular_file_status(path, &status)) return;
+  for (const written_target &target : the_link().search.written_targets)
     if (status.st_dev == target.identity.device && status.st_ino == target.identity.inode)
       refuse_written_as_input(path, target.role, target.identity.path.c_str());
 }
@@ -203,7 +174,7 @@ void refuse_if_written(const char *path) {
 void note_file_read(const char *path) {
   struct stat status;
   if (regular_file_status(path, &status))
-    files_read.push_back({status.st_dev, status.st_ino, path});
+    the_link().search.files_read.push_back({status.st_dev, status.st_ino, path});
 }
 
 // The file a member's bytes come from: a thin archive's member is a file of
@@ -248,6 +219,7 @@ struct search_request {
 // the order of open_input_file.  A candidate the search then skips as
 // incompatible leaves the next one to the check at opening.
 bool first_search_candidate(const search_request &request, std::string *found) {
+  link_run &link = the_link();
   auto exists = [&](const std::string &path) {
     struct stat status;
     if (!regular_file_status(path.c_str(), &status)) return false;
@@ -258,14 +230,14 @@ bool first_search_candidate(const search_request &request, std::string *found) {
   auto has = [&](uint16_t flag) { return (request.flags & flag) != 0; };
   if (!has(input_flag_search_dirs)) return exists(name);
   bool library = has(input_flag_library);
-  bool dynamic_search = has(input_flag_dynamic) && !vof_link_relocatable(&link_info);
-  for (const std::string &arch : search_arch_names) {
+  bool dynamic_search = has(input_flag_dynamic) && !vof_link_relocatable(&link.link_info);
+  for (const std::string &arch : link.search.search_arch_names) {
     if (!library) {
-      if (has(input_flag_sysrooted) && is_absolute(name)) return exists(sysroot + name);
+      if (has(input_flag_sysrooted) && is_absolute(name)) return exists(link.sysroot + name);
       if (exists(name)) return true;
       if (is_absolute(name)) return false;
     }
-    for (const search_dir_entry &dir : search_dirs) {
+    for (const search_dir_entry &dir : link.search.search_dirs) {
       std::string base = dir.name + "/";
       bool full = !library || has(input_flag_full_name);
       if (dynamic_search && library &&
@@ -303,16 +275,17 @@ bool holds_script_text(const char *path) {
 // the link will read them, each with the flags its statement would get.
 std::vector<std::pair<std::string, uint16_t>> script_input_names(const char *path,
                                                                  uint16_t inherited) {
+  link_run &link = the_link();
   std::vector<std::pair<std::string, uint16_t>> names;
   FILE *stream = std::fopen(path, "r");
   if (stream == nullptr) return names;
-  FILE *previous_handle = saved_script_handle;
-  int previous_kind = script_input_kind;
-  unsigned previous_line = script_line_number;
+  FILE *previous_handle = link.saved_script_handle;
+  int previous_kind = link.lexer.script_input_kind;
+  unsigned previous_line = link.lexer.script_line_number;
   lex_push_script_file(stream, statement_strdup(path), false);
-  script_line_number = 1;
-  assumed_script = true;
-  script_input_kind = script_input_none;
+  link.lexer.script_line_number = 1;
+  link.lexer.assumed_script = true;
+  link.lexer.script_input_kind = script_input_none;
   lex_enter_both();
   int depth = 0;
   bool listing = false;
@@ -326,10 +299,10 @@ std::vector<std::pair<std::string, uint16_t>> script_input_names(const char *pat
     }
     if (token == '(') ++depth;
     if (token == ')' && --depth == 0) listing = false;
-    if (token == tok::NAME && yylval.name != "AS_NEEDED")
-      names.emplace_back(yylval.name, inherited | input_flag_search_dirs);
+    if (token == tok::NAME && link.lexer.yylval.name != "AS_NEEDED")
+      names.emplace_back(link.lexer.yylval.name, inherited | input_flag_search_dirs);
     if (token == tok::LNAME) {
-      std::string name = yylval.name;
+      std::string name = link.lexer.yylval.name;
       uint16_t flags = inherited | input_flag_search_dirs | input_flag_library;
       if (!name.empty() && name[0] == ':') {
         name.erase(0, 1);
@@ -339,34 +312,34 @@ std::vector<std::pair<std::string, uint16_t>> script_input_names(const char *pat
     }
   }
   lex_pop_mode();
-  assumed_script = false;
+  link.lexer.assumed_script = false;
   std::fclose(stream);
-  saved_script_handle = previous_handle;
-  script_input_kind = previous_kind;
-  script_line_number = previous_line;
+  link.saved_script_handle = previous_handle;
+  link.lexer.script_input_kind = previous_kind;
+  link.lexer.script_line_number = previous_line;
   return names;
 }
 
 bool architecture_fits(vof *file) {
-  if (link_info.output_file == nullptr) return true;
-  return vof_compatible_arch(file, link_info.output_file, config.accept_unknown_input_arch) !=
-         nullptr;
+  if (the_link().link_info.output_file == nullptr) return true;
+  return vof_compatible_arch(file, the_link().link_info.output_file,
+                             the_link().config.accept_unknown_input_arch) != nullptr;
 }
 
 }  // namespace
 
 void add_library_search_dir(const char *name, bool from_command_line) {
-  if (config.only_cmd_line_lib_dirs && !from_command_line) return;
+  if (the_link().config.only_cmd_line_lib_dirs && !from_command_line) return;
   std::string dir = name;
-  if (!dir.empty() && dir.front() == '=') dir = sysroot + dir.substr(1);
-  search_dirs.push_back({dir, from_command_line});
+  if (!dir.empty() && dir.front() == '=') dir = the_link().sysroot + dir.substr(1);
+  the_link().search.search_dirs.push_back({dir, from_command_line});
 }
 
 void add_search_arch(const char *name) {
   std::string lowered = name;
   for (char &c : lowered) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  search_arch_names.push_back(lowered);
-  output_machine_name = name;
+  the_link().search.search_arch_names.push_back(lowered);
+  the_link().search.output_machine_name = name;
 }
 
 void set_output_arch(const char *name, const vof_arch_info *default_arch) {
@@ -376,16 +349,17 @@ void set_output_arch(const char *name, const vof_arch_info *default_arch) {
       ld_report("%P%F: cannot represent machine `%s'\n", name);
     arch = default_arch;
   }
-  output_architecture = arch->arch;
-  output_machine = arch->mach;
-  output_machine_name = arch->printable_name;
+  search_state &search = the_link().search;
+  search.output_architecture = arch->arch;
+  search.output_machine = arch->mach;
+  search.output_machine_name = arch->printable_name;
 }
 
 bool try_open_input_file(const char *path, input_statement *input) {
   refuse_if_written(path);
   vof *file = vof_open_for_reading(path, input->target);
   int open_errno = errno;
-  if (verbose)
+  if (the_link().verbose)
     ld_info(file != nullptr ? "attempt to open %s succeeded\n" : "attempt to open %s failed\n",
             path);
   errno = open_errno;
@@ -406,7 +380,7 @@ bool try_open_input_file(const char *path, input_statement *input) {
           bool taken = emulation_unknown_input(input);
           input->the_file = nullptr;
           if (!taken && names_other_output_format(path)) {
-            if (command_line.warn_search_mismatch)
+            if (the_link().command_line.warn_search_mismatch)
               ld_report("%P: skipping incompatible %s when searching for %s\n", path,
                         input->local_name);
             (void)vof_close_without_writing(file);
@@ -417,7 +391,7 @@ bool try_open_input_file(const char *path, input_statement *input) {
         if ((vof_file_flags(check) & DYNAMIC) != 0 && !input->has(input_flag_dynamic))
           ld_report("%F%P: attempted static link of dynamic object `%s'\n", path);
         if (searching && !architecture_fits(check)) {
-          if (command_line.warn_search_mismatch)
+          if (the_link().command_line.warn_search_mismatch)
             ld_report("%P: skipping incompatible %s when searching for %s\n", path,
                       input->local_name);
           (void)vof_close_without_writing(file);
@@ -437,7 +411,7 @@ bool search_input_file(const char *arch, input_statement *input, const char *pre
   const char *name = input->filename;
   if (!input->has(input_flag_library)) {
     if (input->has(input_flag_sysrooted) && is_absolute(name)) {
-      std::string path = sysroot + name;
+      std::string path = the_link().sysroot + name;
       if (try_open_input_file(path.c_str(), input)) {
         input->filename = statement_strdup(path);
         return true;
@@ -447,8 +421,9 @@ bool search_input_file(const char *arch, input_statement *input, const char *pre
     if (try_open_input_file(name, input)) return true;
     if (is_absolute(name)) return false;
   }
-  bool dynamic_search = input->has(input_flag_dynamic) && !vof_link_relocatable(&link_info);
-  for (const search_dir_entry &dir : search_dirs) {
+  bool dynamic_search =
+      input->has(input_flag_dynamic) && !vof_link_relocatable(&the_link().link_info);
+  for (const search_dir_entry &dir : the_link().search.search_dirs) {
     if (dynamic_search && emulation_open_shared_library(arch, &dir, input)) return true;
     std::string path = dir.name + "/";
     if (input->has(input_flag_library) && !input->has(input_flag_full_name))
@@ -464,6 +439,7 @@ bool search_input_file(const char *arch, input_statement *input, const char *pre
 }
 
 void open_input_file(input_statement *input) {
+  link_run &link = the_link();
   if (input->the_file != nullptr) return;
   if (!input->has(input_flag_search_dirs)) {
     if (try_open_input_file(input->filename, input)) return;
@@ -472,10 +448,10 @@ void open_input_file(input_statement *input) {
     else
       ld_report("%P: cannot find %s: %E\n", input->local_name);
     input->flags |= input_flag_missing;
-    current_input_flags.bits |= input_flag_missing;
+    link.current_input_flags.bits |= input_flag_missing;
     return;
   }
-  for (const std::string &arch : search_arch_names) {
+  for (const std::string &arch : link.search.search_arch_names) {
     if (search_input_file(arch.c_str(), input, "lib", ".a") ||
         emulation_more_library_names(arch.c_str(), input) != 0) {
       input->flags &= static_cast<uint16_t>(~input_flag_search_dirs);
@@ -483,11 +459,11 @@ void open_input_file(input_statement *input) {
     }
   }
   if (input->has(input_flag_sysrooted) && is_absolute(input->local_name))
-    ld_report("%P: cannot find %s inside %s\n", input->local_name, sysroot.c_str());
+    ld_report("%P: cannot find %s inside %s\n", input->local_name, link.sysroot.c_str());
   else
     ld_report("%P: cannot find %s\n", input->local_name);
   input->flags |= input_flag_missing;
-  current_input_flags.bits |= input_flag_missing;
+  link.current_input_flags.bits |= input_flag_missing;
 }
 
 void open_command_script(const char *name) { find_and_open_script(name, false); }
@@ -495,23 +471,24 @@ void open_command_script(const char *name) { find_and_open_script(name, false); 
 void open_default_script(const char *name) { find_and_open_script(name, true); }
 
 FILE *open_script_candidate(const char *path, bool *inside_sysroot) {
+  link_run &link = the_link();
   refuse_if_written(path);
   FILE *stream = std::fopen(path, "r");
-  if (stream == nullptr) last_script_open_errno = errno;
+  if (stream == nullptr) link.search.last_script_open_errno = errno;
   struct stat status;
   if (stream != nullptr && fstat(fileno(stream), &status) == 0 && S_ISREG(status.st_mode))
-    files_read.push_back({status.st_dev, status.st_ino, path});
+    link.search.files_read.push_back({status.st_dev, status.st_ino, path});
   *inside_sysroot = false;
-  if (stream != nullptr && canonical_sysroot_length > 0) {
+  if (stream != nullptr && link.canonical_sysroot_length > 0) {
     heap_text real(realpath_copy(path));
-    size_t length = static_cast<size_t>(canonical_sysroot_length);
+    size_t length = static_cast<size_t>(link.canonical_sysroot_length);
     if (real != nullptr && std::strlen(real.get()) > length && real.get()[length] == '/' &&
-        file_name_compare_prefix(real.get(), canonical_sysroot.c_str(), length) == 0)
+        file_name_compare_prefix(real.get(), link.canonical_sysroot.c_str(), length) == 0)
       *inside_sysroot = true;
   }
-  if (verbose)
+  if (link.verbose)
     ld_info(stream != nullptr ? "opened script file %s\n" : "cannot find script file %s\n", path);
-  errno = last_script_open_errno;
+  errno = link.search.last_script_open_errno;
   return stream;
 }
 
@@ -530,14 +507,15 @@ void refuse_inputs_as_written(const char *name, const char *role) {
         status.st_ino == written.st_ino)
       refuse_written_as_input(path, role, name);
   };
-  for (const file_identity &read : files_read)
+  for (const file_identity &read : the_link().search.files_read)
     if (read.device == written.st_dev && read.inode == written.st_ino)
       refuse_written_as_input(read.path.c_str(), role, name);
   // Inputs not opened yet: the first candidate of each search, the members
   // of thin archives, and the INPUT and GROUP names of scripts given as
   // inputs (or found as libraries), followed here with each file once.
   std::vector<search_request> pending;
-  for (input_statement *f = input_statement_chain.head; f != nullptr; f = f->next_input)
+  for (input_statement *f = the_link().statements.input_statement_chain.head; f != nullptr;
+       f = f->next_input)
     if (f->filename != nullptr && f->has(input_flag_real) && f->the_file == nullptr)
       pending.push_back({f->filename, f->flags});
   std::vector<std::unique_ptr<std::string>> script_names;
@@ -562,22 +540,10 @@ void refuse_inputs_as_written(const char *name, const char *role) {
       pending.push_back({script_names.back()->c_str(), flags});
     }
   }
-  written_targets.push_back({{written.st_dev, written.st_ino, name}, role});
+  the_link().search.written_targets.push_back({{written.st_dev, written.st_ino, name}, role});
 }
 
 void check_file_read(const char *path) {
   refuse_if_written(path);
   note_file_read(path);
-}
-
-void reset_search_state() {
-  files_read.clear();
-  written_targets.clear();
-  search_dirs.clear();
-  search_arch_names.clear();
-  output_machine_name.clear();
-  output_architecture = vof_arch_unknown;
-  output_machine = 0;
-  script_dir_searched = false;
-  script_dir.clear();
 }

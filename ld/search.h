@@ -3,6 +3,8 @@
 // the output's target and architecture, and the search for script files.
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -17,16 +19,44 @@ struct search_dir_entry {
   bool from_command_line;
 };
 
-// In search order: -L and SEARCH_DIR of -T scripts as given, -Y, then the
-// default script's SEARCH_DIR.
-extern std::vector<search_dir_entry> search_dirs;
-// Lower-cased names of -A; starts with the empty name.
-extern std::vector<std::string> search_arch_names;
+struct file_identity {
+  dev_t device;
+  ino_t inode;
+  std::string path;
+};
 
-// The output machine (set_output_arch, add_search_arch).
-extern std::string output_machine_name;
-extern vof_architecture output_architecture;
-extern unsigned long output_machine;
+// A file the link writes, as it stood before the link.
+struct written_target {
+  file_identity identity;
+  const char *role;  // "output", "map"
+};
+
+// The search's state in a link.
+struct search_state {
+  // In search order: -L and SEARCH_DIR of -T scripts as given, -Y, then the
+  // default script's SEARCH_DIR.
+  std::vector<search_dir_entry> search_dirs;
+  // Lower-cased names of -A; the driver starts it with the empty name.
+  std::vector<std::string> search_arch_names;
+
+  // The output machine (set_output_arch, add_search_arch).
+  std::string output_machine_name;
+  vof_architecture output_architecture = vof_arch_unknown;
+  unsigned long output_machine = 0;
+
+  // The installation's script directory, found on first need; empty when
+  // no candidate has an ldscripts folder.
+  bool script_dir_searched = false;
+  std::string script_dir;
+  // Why the last script candidate did not open, for the final report (the
+  // directory search in between may change errno).
+  int last_script_open_errno = 0;
+
+  // Every file read so far: scripts, inputs taken and thin archive members.
+  std::vector<file_identity> files_read;
+  // The files the link writes; a read of one is refused whenever it comes.
+  std::vector<written_target> written_targets;
+};
 
 void add_library_search_dir(const char *name, bool from_command_line);
 void add_search_arch(const char *name);
@@ -56,6 +86,3 @@ FILE *open_script_candidate(const char *path, bool *inside_sysroot);
 // the search does not open them itself.
 void refuse_inputs_as_written(const char *name, const char *role);
 void check_file_read(const char *path);
-
-// Forget the lists (tests).
-void reset_search_state();

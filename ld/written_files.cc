@@ -11,25 +11,16 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <deque>
 #include <string>
 
 #include "ld/ld.h"
+#include "ld/link_run.h"
 #include "ld/messages.h"
 #include "ld/search.h"
 #include "libmoru/alloc.h"
 #include "vof/vof.h"
 
 namespace {
-
-struct written_file {
-  std::string target;
-  std::string temporary;  // the target itself when written in place
-  bool pending;           // not yet renamed nor removed
-};
-
-// A deque keeps the paths handed out where they are.
-std::deque<written_file> written_files;
 
 bool exists_as_other_than_regular(const char *name) {
   struct stat status;
@@ -59,25 +50,26 @@ bool make_temporary_beside(const char *name, std::string *temporary) {
 }  // namespace
 
 const char *begin_written_file(const char *name, const char *role) {
+  link_run &link = the_link();
   refuse_inputs_as_written(name, role);
   if (exists_as_other_than_regular(name)) {
-    written_files.push_back({name, name, false});
-    return written_files.back().temporary.c_str();
+    link.written_files.push_back({name, name, false});
+    return link.written_files.back().temporary.c_str();
   }
   std::string temporary;
   if (!make_temporary_beside(name, &temporary)) {
     vof_set_error(vof_error_system_call);
     ld_report("%P%F: cannot open %s file %s: %E\n", role, name);
   }
-  written_files.push_back({name, temporary, true});
-  return written_files.back().temporary.c_str();
+  link.written_files.push_back({name, temporary, true});
+  return link.written_files.back().temporary.c_str();
 }
 
 namespace {
 
 // The record of the temporary standing for NAME, the latest one.
 const written_file *written_file_for(const char *name) {
-  for (auto it = written_files.rbegin(); it != written_files.rend(); ++it)
+  for (auto it = the_link().written_files.rbegin(); it != the_link().written_files.rend(); ++it)
     if (it->target == name) return &*it;
   return nullptr;
 }
@@ -127,7 +119,7 @@ bool close_written_output(vof *output) {
 }
 
 void commit_written_files() {
-  for (written_file &file : written_files) {
+  for (written_file &file : the_link().written_files) {
     if (!file.pending) continue;
     if (rename(file.temporary.c_str(), file.target.c_str()) != 0) {
       vof_set_error(vof_error_system_call);
@@ -138,7 +130,7 @@ void commit_written_files() {
 }
 
 void discard_written_file(const char *path) {
-  for (written_file &file : written_files) {
+  for (written_file &file : the_link().written_files) {
     if (!file.pending || file.temporary != path) continue;
     unlink(file.temporary.c_str());
     file.pending = false;
@@ -146,9 +138,9 @@ void discard_written_file(const char *path) {
 }
 
 void discard_written_files() {
-  for (written_file &file : written_files) {
+  for (written_file &file : the_link().written_files) {
     if (file.pending) unlink(file.temporary.c_str());
     file.pending = false;
   }
-  written_files.clear();
+  the_link().written_files.clear();
 }

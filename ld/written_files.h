@@ -4,7 +4,19 @@
 // the user's files as they were.
 #pragma once
 
+#include <deque>
+#include <string>
+
 #include "vof/types.h"
+
+struct written_file {
+  std::string target;
+  std::string temporary;  // the target itself when written in place
+  bool pending;           // not yet renamed nor removed
+};
+// The files a link writes, in the order begun; a deque keeps the paths
+// handed out where they are.
+using written_file_list = std::deque<written_file>;
 
 // Checks NAME against every file the link reads (refuse_inputs_as_written)
 // and makes the temporary it is written to; returns the path to open for

@@ -19,6 +19,7 @@
 #include "ld/lang/orphans.h"
 #include "ld/lang/sizing.h"
 #include "ld/ld.h"
+#include "ld/link_run.h"
 #include "ld/script/expressions.h"
 #include "ld/script/grammar.h"
 #include "ld/script/lexer.h"
@@ -70,14 +71,12 @@ vof_file_ptr open_writable(const std::string &path) {
 }
 
 void make_link(link_inputs &in, int file_count) {
-  set_link_defaults();
+  link_run &link = the_link();
   layout_init();
-  expression_init();
-  lex_reset();
   in.output = open_writable(in.directory + "/out");
   if (!vof_set_arch_mach(in.output.get(), vof_arch_sparc, 0)) std::exit(1);
-  link_info.output_file = in.output.get();
-  link_info.hash = vof_create_link_hash_table(in.output.get());
+  link.link_info.output_file = in.output.get();
+  link.link_info.hash = vof_create_link_hash_table(in.output.get());
   parse_script_text(builtin_script_text(builtin_script::base), "built in", script_input_script);
   in.function_names.clear();
   in.function_names.reserve(size_t(file_count) * functions_per_file);
@@ -105,17 +104,18 @@ void make_link(link_inputs &in, int file_count) {
     input->the_file = f;
     input->flags = input_flag_real | input_flag_loaded;
     f->client_data = input;
-    *loaded_file_chain.tail = input;
-    loaded_file_chain.tail = &input->next_loaded;
+    *link.statements.loaded_file_chain.tail = input;
+    link.statements.loaded_file_chain.tail = &input->next_loaded;
   }
 }
 
 void drop_link(link_inputs &in) {
-  if (link_info.hash != nullptr) link_info.hash->free_function(in.output.get());
-  link_info.hash = nullptr;
+  link_run &link = the_link();
+  if (link.link_info.hash != nullptr) link.link_info.hash->free_function(in.output.get());
+  link.link_info.hash = nullptr;
   in.files.clear();
   in.output.reset();
-  link_info.output_file = nullptr;
+  link.link_info.output_file = nullptr;
   layout_finish();
   expression_finish();
 }
@@ -138,7 +138,7 @@ phase_times lay_out() {
   clock_type::time_point start = clock_type::now();
   compute_octets_per_byte();
   advance_layout_pass();
-  map_inputs_to_outputs(statement_list_main.head, nullptr, nullptr);
+  map_inputs_to_outputs(the_link().statements.statement_list_main.head, nullptr, nullptr);
   t.map = since(&start);
   place_orphans();
   t.orphans = since(&start);
@@ -166,6 +166,7 @@ int main() {
     best.map = 1e30;
     size_t sections = 0;
     for (int r = 0; r < rounds; ++r) {
+      link_run link;
       make_link(in, file_count);
       sections = in.section_count;
       phase_times t = lay_out();

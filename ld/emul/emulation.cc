@@ -12,6 +12,7 @@
 #include "ld/ld.h"
 #include "ld/lang/statements.h"
 #include "ld/lang/symbols.h"
+#include "ld/link_run.h"
 #include "ld/messages.h"
 #include "ld/script/expressions.h"
 #include "ld/search.h"
@@ -49,13 +50,12 @@ const emulation_ops elf32_sparc_emulation = {
 };
 
 const emulation_ops *const emulation_list[] = {&elf32_sparc_emulation, nullptr};
-const emulation_ops *current_emulation = &elf32_sparc_emulation;
 
 void select_emulation(const char *name) {
   const char *wanted = std::strncmp(name, "gld", 3) == 0 ? name + 3 : name;
   for (const emulation_ops *const *e = emulation_list; *e != nullptr; ++e) {
     if (std::strcmp((*e)->name, wanted) == 0) {
-      current_emulation = *e;
+      the_link().emulation.current_emulation = *e;
       return;
     }
   }
@@ -88,127 +88,135 @@ void list_emulation_options(FILE *stream) {
 // Dispatch.
 
 void emulation_init_defaults() {
-  if (current_emulation->init_defaults != nullptr) current_emulation->init_defaults();
+  if (the_link().emulation.current_emulation->init_defaults != nullptr)
+    the_link().emulation.current_emulation->init_defaults();
 }
 
 void emulation_syslib_command(const char *name) {
-  if (current_emulation->syslib_command != nullptr)
-    current_emulation->syslib_command(name);
+  if (the_link().emulation.current_emulation->syslib_command != nullptr)
+    the_link().emulation.current_emulation->syslib_command(name);
   else
     default_syslib_command(name);
 }
 
 void emulation_hll_command(const char *name) {
-  if (current_emulation->hll_command != nullptr)
-    current_emulation->hll_command(name);
+  if (the_link().emulation.current_emulation->hll_command != nullptr)
+    the_link().emulation.current_emulation->hll_command(name);
   else
     default_hll_command(name);
 }
 
 void emulation_scripts_parsed() {
-  if (current_emulation->scripts_parsed != nullptr)
-    current_emulation->scripts_parsed();
+  if (the_link().emulation.current_emulation->scripts_parsed != nullptr)
+    the_link().emulation.current_emulation->scripts_parsed();
   else
     default_scripts_parsed();
 }
 
 void emulation_inputs_loaded() {
-  if (current_emulation->inputs_loaded != nullptr) current_emulation->inputs_loaded();
+  if (the_link().emulation.current_emulation->inputs_loaded != nullptr)
+    the_link().emulation.current_emulation->inputs_loaded();
 }
 
 void emulation_layout_done() {
-  if (current_emulation->layout_done != nullptr) current_emulation->layout_done();
+  if (the_link().emulation.current_emulation->layout_done != nullptr)
+    the_link().emulation.current_emulation->layout_done();
 }
 
 void emulation_output_arch_setup() {
-  if (current_emulation->output_arch_setup != nullptr)
-    current_emulation->output_arch_setup();
+  if (the_link().emulation.current_emulation->output_arch_setup != nullptr)
+    the_link().emulation.current_emulation->output_arch_setup();
   else
     default_output_arch_setup();
 }
 
 const char *emulation_target_name_for(int argc, char **argv) {
-  if (current_emulation->target_name_for != nullptr)
-    return current_emulation->target_name_for(argc, argv);
+  if (the_link().emulation.current_emulation->target_name_for != nullptr)
+    return the_link().emulation.current_emulation->target_name_for(argc, argv);
   return default_target_name_for(argc, argv);
 }
 
 void emulation_layout_starting() {
-  if (current_emulation->layout_starting != nullptr) current_emulation->layout_starting();
+  if (the_link().emulation.current_emulation->layout_starting != nullptr)
+    the_link().emulation.current_emulation->layout_starting();
 }
 
 const char *emulation_script_text(bool *is_file) {
   *is_file = false;
-  if (current_emulation->script_text != nullptr) return current_emulation->script_text(is_file);
+  if (the_link().emulation.current_emulation->script_text != nullptr)
+    return the_link().emulation.current_emulation->script_text(is_file);
   return nullptr;
 }
 
 void emulation_link_finishing() {
-  if (current_emulation->link_finishing != nullptr)
-    current_emulation->link_finishing();
+  if (the_link().emulation.current_emulation->link_finishing != nullptr)
+    the_link().emulation.current_emulation->link_finishing();
   else
     default_link_finishing();
 }
 
 void emulation_add_output_sections() {
-  if (current_emulation->add_output_sections != nullptr) current_emulation->add_output_sections();
+  if (the_link().emulation.current_emulation->add_output_sections != nullptr)
+    the_link().emulation.current_emulation->add_output_sections();
 }
 
 bool emulation_open_shared_library(const char *arch, const search_dir_entry *dir,
                                    input_statement *input) {
-  if (current_emulation->open_shared_library == nullptr) return false;
-  return current_emulation->open_shared_library(arch, dir, input);
+  if (the_link().emulation.current_emulation->open_shared_library == nullptr) return false;
+  return the_link().emulation.current_emulation->open_shared_library(arch, dir, input);
 }
 
 output_section_statement *emulation_orphan_placement(vof_section *section, const char *name,
                                                      int constraint) {
-  if (current_emulation->orphan_placement == nullptr) return nullptr;
-  return current_emulation->orphan_placement(section, name, constraint);
+  if (the_link().emulation.current_emulation->orphan_placement == nullptr) return nullptr;
+  return the_link().emulation.current_emulation->orphan_placement(section, name, constraint);
 }
 
 void emulation_script_symbols() {
-  if (current_emulation->script_symbols != nullptr) current_emulation->script_symbols();
+  if (the_link().emulation.current_emulation->script_symbols != nullptr)
+    the_link().emulation.current_emulation->script_symbols();
 }
 
 bool emulation_extra_arguments(int argc, char **argv) {
-  if (current_emulation->extra_arguments == nullptr) return false;
-  return current_emulation->extra_arguments(argc, argv);
+  if (the_link().emulation.current_emulation->extra_arguments == nullptr) return false;
+  return the_link().emulation.current_emulation->extra_arguments(argc, argv);
 }
 
 void emulation_extra_options(std::string &short_options, std::vector<option> &long_options,
                              std::vector<option> &two_dash_options) {
-  if (current_emulation->extra_options != nullptr)
-    current_emulation->extra_options(short_options, long_options, two_dash_options);
+  if (the_link().emulation.current_emulation->extra_options != nullptr)
+    the_link().emulation.current_emulation->extra_options(short_options, long_options,
+                                                          two_dash_options);
 }
 
 bool emulation_handle_extra_option(int code) {
-  if (current_emulation->handle_extra_option == nullptr) return false;
-  return current_emulation->handle_extra_option(code);
+  if (the_link().emulation.current_emulation->handle_extra_option == nullptr) return false;
+  return the_link().emulation.current_emulation->handle_extra_option(code);
 }
 
 bool emulation_unknown_input(input_statement *input) {
-  if (current_emulation->unknown_input == nullptr) return false;
-  return current_emulation->unknown_input(input);
+  if (the_link().emulation.current_emulation->unknown_input == nullptr) return false;
+  return the_link().emulation.current_emulation->unknown_input(input);
 }
 
 bool emulation_known_input(input_statement *input) {
-  if (current_emulation->known_input == nullptr) return false;
-  return current_emulation->known_input(input);
+  if (the_link().emulation.current_emulation->known_input == nullptr) return false;
+  return the_link().emulation.current_emulation->known_input(input);
 }
 
 int emulation_more_library_names(const char *name, input_statement *input) {
-  if (current_emulation->more_library_names == nullptr) return 0;
-  return current_emulation->more_library_names(name, input);
+  if (the_link().emulation.current_emulation->more_library_names == nullptr) return 0;
+  return the_link().emulation.current_emulation->more_library_names(name, input);
 }
 
 vof_version_pattern *emulation_version_pattern_hook(vof_version_pattern *pattern) {
-  if (current_emulation->version_pattern_hook == nullptr) return pattern;
-  return current_emulation->version_pattern_hook(pattern);
+  if (the_link().emulation.current_emulation->version_pattern_hook == nullptr) return pattern;
+  return the_link().emulation.current_emulation->version_pattern_hook(pattern);
 }
 
 void emulation_map_file_extra(vof *output, vof_link_info *info, FILE *stream) {
-  if (current_emulation->map_file_extra != nullptr)
-    current_emulation->map_file_extra(output, info, stream);
+  if (the_link().emulation.current_emulation->map_file_extra != nullptr)
+    the_link().emulation.current_emulation->map_file_extra(output, info, stream);
 }
 
 // Defaults.
@@ -216,7 +224,7 @@ void emulation_map_file_extra(vof *output, vof_link_info *info, FILE *stream) {
 const char *default_target_name_for(int, char **) {
   const char *from_environment = std::getenv("TOLKTARGET");
   if (from_environment != nullptr) return from_environment;
-  return current_emulation->default_target;
+  return the_link().emulation.current_emulation->default_target;
 }
 
 // Both name the current script position.
@@ -227,30 +235,32 @@ void default_syslib_command(const char *) { ld_info("%S SYSLIB ignored\n", here)
 void default_hll_command(const char *) { ld_info("%S HLL ignored\n", here); }
 
 void default_output_arch_setup() {
-  vof *output = link_info.output_file;
+  link_run &link = the_link();
+  vof *output = link.link_info.output_file;
   // A machine the output cannot take shows when the output is written.
-  (void)vof_set_arch_mach(output, output_architecture, output_machine);
+  (void)vof_set_arch_mach(output, link.search.output_architecture, link.search.output_machine);
   const char *target = output->vector->format_name;
-  vof_set_emulation_max_page_size(target, config.maxpagesize);
-  vof_set_emulation_common_page_size(target, config.commonpagesize);
+  vof_set_emulation_max_page_size(target, link.config.maxpagesize);
+  vof_set_emulation_common_page_size(target, link.config.commonpagesize);
 }
 
 void default_link_finishing() {
-  if (!vof_link_relocatable(&link_info))
-    _vof_fix_symbols_in_excluded_sections(link_info.output_file, &link_info);
+  if (!vof_link_relocatable(&the_link().link_info))
+    _vof_fix_symbols_in_excluded_sections(the_link().link_info.output_file, &the_link().link_info);
 }
 
 void default_scripts_parsed() {
-  if (entry_symbol == nullptr) return;
-  bool executable = link_info.output_kind == output_executable;
-  if (!executable && !entry_from_command_line) return;
-  if (entry_from_command_line) {
+  symbol_state &symbols = the_link().symbols;
+  if (symbols.entry_symbol == nullptr) return;
+  bool executable = the_link().link_info.output_kind == output_executable;
+  if (!executable && !symbols.entry_from_command_line) return;
+  if (symbols.entry_from_command_line) {
     // A command-line entry that reads as a whole number is an address.
     const char *end = nullptr;
-    (void)vof_vma_from_string(entry_symbol, &end, 0);
-    if (end != nullptr && end != entry_symbol && *end == '\0') return;
+    (void)vof_vma_from_string(symbols.entry_symbol, &end, 0);
+    if (end != nullptr && end != symbols.entry_symbol && *end == '\0') return;
   }
-  add_undefined_symbol(entry_symbol, true);
+  add_undefined_symbol(symbols.entry_symbol, true);
 }
 
 void default_nothing() {}
@@ -259,13 +269,14 @@ void default_nothing() {}
 
 void sparc_init_defaults() {
   set_output_arch("sparc", vof_scan_arch("sparc"));
-  current_input_flags.bits |= input_flag_dynamic;
-  config.has_shared = true;
-  config.separate_code = false;
+  the_link().current_input_flags.bits |= input_flag_dynamic;
+  the_link().config.has_shared = true;
+  the_link().config.separate_code = false;
 }
 
 void sparc_scripts_parsed() {
-  if (link_info.output_kind == output_pie) link_info.dynamic_flags_1 |= DF_1_PIE;
+  if (the_link().link_info.output_kind == output_pie)
+    the_link().link_info.dynamic_flags_1 |= DF_1_PIE;
   default_scripts_parsed();
 }
 
@@ -296,16 +307,18 @@ constexpr script_choice dynamic_script_choices[] = {
 }  // namespace
 
 builtin_script choose_builtin_script() {
-  if (link_info.output_kind == output_relocatable)
-    return config.build_constructors ? builtin_script::relocatable_ctors
-                                     : builtin_script::relocatable;
-  if (!config.text_read_only) return builtin_script::omagic;
-  if (!config.magic_demand_paged) return builtin_script::nmagic;
-  bool combreloc = link_info.combine_relocs;
-  bool now_relro = combreloc && link_extra.relro && (link_info.dynamic_flags & DF_BIND_NOW) != 0;
+  link_run &link = the_link();
+  if (link.link_info.output_kind == output_relocatable)
+    return link.config.build_constructors ? builtin_script::relocatable_ctors
+                                          : builtin_script::relocatable;
+  if (!link.config.text_read_only) return builtin_script::omagic;
+  if (!link.config.magic_demand_paged) return builtin_script::nmagic;
+  bool combreloc = link.link_info.combine_relocs;
+  bool now_relro =
+      combreloc && link.link_extra.relro && (link.link_info.dynamic_flags & DF_BIND_NOW) != 0;
   for (const script_choice &choice : dynamic_script_choices) {
-    if (choice.output_kinds != 0 &&
-        (choice.output_kinds & kind_bit(static_cast<vof_output_kind>(link_info.output_kind))) == 0)
+    if (choice.output_kinds != 0 && (choice.output_kinds & kind_bit(static_cast<vof_output_kind>(
+                                                               link.link_info.output_kind))) == 0)
       continue;
     if (choice.needs_combreloc && !combreloc) continue;
     if (choice.needs_now_relro && !now_relro) continue;

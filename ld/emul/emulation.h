@@ -53,8 +53,15 @@ struct emulation_ops {
 
 // Null-terminated; this build lists only elf32_sparc.
 extern const emulation_ops *const emulation_list[];
-extern const emulation_ops *current_emulation;
 extern const emulation_ops elf32_sparc_emulation;
+
+// The emulation of a link, and the SPARC emulation options its hooks read.
+struct emulation_state {
+  const emulation_ops *current_emulation = &elf32_sparc_emulation;
+  std::string build_id_style;  // empty: no build ID
+  std::string audit_list;      // --audit, joined by the rpath separator
+  std::string depaudit_list;   // --depaudit, -P
+};
 
 // Selects by name; a leading "gld" is skipped.  An unknown name stops the
 // link with the list of supported emulations.
@@ -109,9 +116,6 @@ builtin_script choose_builtin_script();
 bool sparc_known_input(input_statement *input);
 
 // SPARC emulation options (sparc_options.cc).
-extern std::string build_id_style;  // empty: no build ID
-extern std::string audit_list;      // --audit, joined by the rpath separator
-extern std::string depaudit_list;   // --depaudit, -P
 void sparc_extra_options(std::string &short_options, std::vector<option> &long_options,
                          std::vector<option> &two_dash_options);
 bool sparc_handle_extra_option(int code);

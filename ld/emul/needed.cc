@@ -13,6 +13,7 @@
 #include "ld/emul/emulation.h"
 #include "ld/lang/statements.h"
 #include "ld/ld.h"
+#include "ld/link_run.h"
 #include "ld/messages.h"
 #include "ld/search.h"
 #include "libmoru/strutil.h"
@@ -127,7 +128,7 @@ void check_needed_versions(input_statement *input, void *data) {
 // Opens PATH as the library that S's entry names and adds it to the link.
 // True when the entry is satisfied, also by a file already in the link.
 bool try_needed_library(needed_search *s, const char *path, bool force) {
-  vof *output = link_info.output_file;
+  vof *output = the_link().link_info.output_file;
   check_file_read(path);
   vof_file_ptr held(vof_open_for_reading(path, output->vector->format_name));
   vof *file = held.get();
@@ -155,7 +156,7 @@ bool try_needed_library(needed_search *s, const char *path, bool force) {
   s->device = status.st_dev;
   s->inode = status.st_ino;
   const char *soname = path_basename(vof_file_name(file));
-  if (verbose) ld_info("found %s at %s\n", soname, path);
+  if (the_link().verbose) ld_info("found %s at %s\n", soname, path);
   s->same_file = false;
   for_each_input_file(note_same_library, s);
   // The very file is linked already (a link to it, say): nothing to add.
@@ -166,7 +167,7 @@ bool try_needed_library(needed_search *s, const char *path, bool force) {
     library_class |= LIB_CLASS_NO_ADD_NEEDED | LIB_CLASS_NO_NEEDED;
   vof_elf_set_dynamic_library_class(file, library_class);
   added_libraries().push_back(held.release());
-  if (!vof_add_symbols_to_link(file, &link_info))
+  if (!vof_add_symbols_to_link(file, &the_link().link_info))
     ld_report("%F%B: error adding symbols: %E\n", file);
   return true;
 }
@@ -176,10 +177,10 @@ bool search_needed_library(needed_search *s, bool force) {
   const char *name = s->entry->name;
   if (name[0] == '/') {
     if (try_needed_library(s, name, force)) return true;
-  } else if (!command_line.rpath_link.empty()) {
-    std::string_view list = command_line.rpath_link;
+  } else if (!the_link().command_line.rpath_link.empty()) {
+    std::string_view list = the_link().command_line.rpath_link;
     for (;;) {
-      size_t end = list.find(config.rpath_separator);
+      size_t end = list.find(the_link().config.rpath_separator);
       std::string_view element = list.substr(0, end);
       std::string path = element.empty() ? std::string(name) : std::string(element) + "/" + name;
       if (try_needed_library(s, path.c_str(), force)) return true;
@@ -187,7 +188,7 @@ bool search_needed_library(needed_search *s, bool force) {
       list.remove_prefix(end + 1);
     }
   }
-  for (const search_dir_entry &dir : search_dirs) {
+  for (const search_dir_entry &dir : the_link().search.search_dirs) {
     if (dir.from_command_line) continue;
     std::string path = dir.name + "/" + name;
     if (try_needed_library(s, path.c_str(), force)) return true;
@@ -236,22 +237,26 @@ bool sparc_open_shared_library(const char *arch, const search_dir_entry *dir,
 }
 
 void resolve_needed_libraries() {
-  if (link_info.hash == nullptr || link_info.hash->kind != link_hash_table_elf) return;
-  if (link_info.output_file == nullptr) return;
-  vof_link_needed_entry *list = vof_elf_link_needed_list(link_info.output_file, &link_info);
+  if (the_link().link_info.hash == nullptr ||
+      the_link().link_info.hash->kind != link_hash_table_elf)
+    return;
+  if (the_link().link_info.output_file == nullptr) return;
+  vof_link_needed_entry *list =
+      vof_elf_link_needed_list(the_link().link_info.output_file, &the_link().link_info);
   // Libraries added here append their own needs to the list, so the walk
   // reaches them too.
   for (vof_link_needed_entry *entry = list; entry != nullptr; entry = entry->next) {
     vof *needed_by = entry->needed_by;
     if (has_class(needed_by, LIB_CLASS_AS_NEEDED)) continue;
-    if (has_class(needed_by, LIB_CLASS_NO_ADD_NEEDED) && link_info.unresolved_in_libraries == 1)
+    if (has_class(needed_by, LIB_CLASS_NO_ADD_NEEDED) &&
+        the_link().link_info.unresolved_in_libraries == 1)
       continue;
     if (asked_before(list, entry, entry->name)) continue;
     needed_search s;
     s.entry = entry;
     for_each_input_file(find_needed_input, &s);
     if (s.found != nullptr && !has_class(s.found->the_file, LIB_CLASS_AS_NEEDED)) continue;
-    if (verbose) ld_info("%s needed by %B\n", entry->name, needed_by);
+    if (the_link().verbose) ld_info("%s needed by %B\n", entry->name, needed_by);
     if (s.found != nullptr && try_needed_library(&s, s.found->filename, true)) continue;
     bool satisfied = false;
     for (int force = 0; force < 2 && !satisfied; ++force)

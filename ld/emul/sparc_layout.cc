@@ -16,6 +16,7 @@
 #include "ld/lang/sizing.h"
 #include "ld/lang/statements.h"
 #include "ld/ld.h"
+#include "ld/link_run.h"
 #include "ld/messages.h"
 #include "ld/script/expressions.h"
 #include "ld/script/tokens.h"
@@ -63,8 +64,6 @@ constexpr orphan_place initial_places[9] = {
     {".comment", HAS_CONTENTS, nullptr, nullptr, nullptr, nullptr},
 };
 
-bool places_initialized = false;
-
 bool is_elf(const vof *file) { return vof_flavour_of(file) == FLAVOUR_ELF; }
 
 bool starts_with(const char *text, const char *prefix) {
@@ -74,15 +73,17 @@ bool starts_with(const char *text, const char *prefix) {
 unsigned elf_type(const vof_section *s) { return vof_elf_section_type(s); }
 
 bool same_elf_type(vof_section *output_section, vof_section *input) {
-  return _vof_elf_sections_same_type(link_info.output_file, output_section, input->owner, input);
+  return _vof_elf_sections_same_type(the_link().link_info.output_file, output_section, input->owner,
+                                     input);
 }
 
 // -r -z execstack / noexecstack: a marker of the stack's wishes.
 void add_stack_note() {
-  if (link_info.stack_exec == link_info.stack_noexec) return;
-  input_statement *first = loaded_file_chain.head;
+  link_run &link = the_link();
+  if (link.link_info.stack_exec == link.link_info.stack_noexec) return;
+  input_statement *first = link.statements.loaded_file_chain.head;
   if (first == nullptr || first->the_file == nullptr) return;
-  uint32_t flags = link_info.stack_exec ? uint32_t{CODE | READONLY} : uint32_t{READONLY};
+  uint32_t flags = link.link_info.stack_exec ? uint32_t{CODE | READONLY} : uint32_t{READONLY};
   (void)vof_new_section_with_flags(first->the_file, ".note.GNU-stack", flags);
 }
 
@@ -99,13 +100,15 @@ int frame_kind(vof *file) {
 }
 
 void add_eh_frame_header() {
-  if (link_info.traditional) return;
+  link_run &link = the_link();
+  if (link.link_info.traditional) return;
   vof *chosen = nullptr;
   vof *dwarf_file = nullptr;
   int first_kind = 0;
   bool compact_seen = false;
   bool warning_armed = false;
-  for (input_statement *f = loaded_file_chain.head; f != nullptr; f = f->next_loaded) {
+  for (input_statement *f = link.statements.loaded_file_chain.head; f != nullptr;
+       f = f->next_loaded) {
     if (f->the_file == nullptr) continue;
     int kind = frame_kind(f->the_file);
     if (kind == 0) continue;
@@ -116,7 +119,7 @@ void add_eh_frame_header() {
     if (kind == 2) compact_seen = true;
     if (first_kind == 0) {
       first_kind = kind;
-      if (kind == 2 || link_info.unwind_index_kind != 0) {
+      if (kind == 2 || link.link_info.unwind_index_kind != 0) {
         if (is_elf(f->the_file)) chosen = f->the_file;
         warning_armed = true;
       }
@@ -129,7 +132,7 @@ void add_eh_frame_header() {
         HAS_CONTENTS | ALLOC | LOAD | CONTENTS_IN_MEMORY | CREATED_BY_LINKER | READONLY);
     if (s != nullptr) {
       s->alignment_power = 2;
-      vof_elf_set_eh_frame_hdr_section(link_info.output_file, s);
+      vof_elf_set_eh_frame_hdr_section(link.link_info.output_file, s);
       warning_armed = false;
     }
   }
@@ -139,18 +142,17 @@ void add_eh_frame_header() {
 
 }  // namespace
 
-orphan_place sparc_orphan_places[9] = {};
-
-void sparc_layout_reset() {
+sparc_layout_state::sparc_layout_state() {
   for (size_t i = 0; i < 9; ++i) sparc_orphan_places[i] = initial_places[i];
-  places_initialized = false;
 }
 
 void sparc_inputs_loaded() {
   default_nothing();
-  if (link_info.hash == nullptr || link_info.hash->kind != link_hash_table_elf) return;
+  if (the_link().link_info.hash == nullptr ||
+      the_link().link_info.hash->kind != link_hash_table_elf)
+    return;
   add_build_id_section();
-  if (vof_link_relocatable(&link_info)) {
+  if (vof_link_relocatable(&the_link().link_info)) {
     add_stack_note();
     return;
   }
@@ -163,7 +165,8 @@ namespace {
 // A .gnu.warning section's text is a warning for every link with the file;
 // the section itself takes no room.
 void report_gnu_warnings() {
-  for (input_statement *f = input_statement_chain.head; f != nullptr; f = f->next_input) {
+  for (input_statement *f = the_link().statements.input_statement_chain.head; f != nullptr;
+       f = f->next_input) {
     if (f->has(input_flag_just_syms) || f->the_file == nullptr) continue;
     if (vof_format_of(f->the_file) != vof_object) continue;
     vof_section *s = vof_section_by_name(f->the_file, ".gnu.warning");
@@ -171,7 +174,8 @@ void report_gnu_warnings() {
     std::string text(static_cast<size_t>(s->size), '\0');
     if (s->size != 0 && !vof_get_section_contents(f->the_file, s, text.data(), 0, s->size))
       ld_report("%F%B: Can't read contents of section .gnu.warning: %E\n", f->the_file);
-    link_info.callbacks->on_warning(&link_info, text.c_str(), nullptr, f->the_file, nullptr, 0);
+    the_link().link_info.callbacks->on_warning(&the_link().link_info, text.c_str(), nullptr,
+                                               f->the_file, nullptr, 0);
     vof_section *o = s->output_section;
     if (o != nullptr && o != vof_abs_section_ptr && o->size >= s->size) o->size -= s->size;
     s->size = 0;
@@ -184,26 +188,28 @@ void report_gnu_warnings() {
 namespace {
 
 void size_dynamic_sections() {
-  std::string run_path = command_line.rpath;
+  link_run &link = the_link();
+  std::string run_path = link.command_line.rpath;
   if (run_path.empty()) {
     const char *from_environment = std::getenv("LD_RUN_PATH");
     if (from_environment != nullptr) run_path = from_environment;
   }
   std::vector<const char *> filters;
-  for (const std::string &f : command_line.auxiliary_filters) filters.push_back(f.c_str());
+  for (const std::string &f : link.command_line.auxiliary_filters) filters.push_back(f.c_str());
   filters.push_back(nullptr);
   vof_section *interpreter = nullptr;
   if (!vof_elf_size_dynamic_output(
-          link_info.output_file, command_line.soname, run_path.empty() ? nullptr : run_path.c_str(),
-          command_line.filter_shlib, audit_list.empty() ? nullptr : audit_list.c_str(),
-          depaudit_list.empty() ? nullptr : depaudit_list.c_str(), filters.data(), &link_info,
-          &interpreter))
+          link.link_info.output_file, link.command_line.soname,
+          run_path.empty() ? nullptr : run_path.c_str(), link.command_line.filter_shlib,
+          link.emulation.audit_list.empty() ? nullptr : link.emulation.audit_list.c_str(),
+          link.emulation.depaudit_list.empty() ? nullptr : link.emulation.depaudit_list.c_str(),
+          filters.data(), &link.link_info, &interpreter))
     ld_report("%P%F: failed to set dynamic section sizes: %E\n");
-  if (command_line.interpreter != nullptr && interpreter != nullptr) {
+  if (link.command_line.interpreter != nullptr && interpreter != nullptr) {
     // The section's contents are the name with its NUL.
     interpreter->contents =
-        reinterpret_cast<uint8_t *>(const_cast<char *>(command_line.interpreter));
-    interpreter->size = std::strlen(command_line.interpreter) + 1;
+        reinterpret_cast<uint8_t *>(const_cast<char *>(link.command_line.interpreter));
+    interpreter->size = std::strlen(link.command_line.interpreter) + 1;
   }
 }
 
@@ -220,8 +226,9 @@ void record_script_assignments(const expression_tree *tree) {
       case node_class::provide:
       case node_class::provided:
         if (std::strcmp(tree->name, ".") != 0 &&
-            !vof_elf_record_link_assignment(link_info.output_file, &link_info, tree->name,
-                                            tree->kind != node_class::assignment, tree->hidden))
+            !vof_elf_record_link_assignment(the_link().link_info.output_file, &the_link().link_info,
+                                            tree->name, tree->kind != node_class::assignment,
+                                            tree->hidden))
           ld_report("%P%F: failed to record assignment to %s: %E\n", tree->name);
         tree = tree->left;
         break;
@@ -251,19 +258,21 @@ void record_statement_assignments(link_statement *statement, void *) {
 }  // namespace
 
 void default_layout_starting() {
-  if (!vof_link_relocatable(&link_info)) strip_empty_output_sections();
+  if (!vof_link_relocatable(&the_link().link_info)) strip_empty_output_sections();
 }
 
 void sparc_layout_starting() {
-  bool elf_table = link_info.hash != nullptr && link_info.hash->kind == link_hash_table_elf;
+  link_run &link = the_link();
+  bool elf_table =
+      link.link_info.hash != nullptr && link.link_info.hash->kind == link_hash_table_elf;
   vof_link_hash_entry *ehdr = nullptr;
   vof_link_hash_type saved_type = link_hash_new;
   decltype(vof_link_hash_entry::u) saved_value{};
-  if (elf_table && !vof_link_relocatable(&link_info)) {
-    ehdr = vof_link_hash_lookup(link_info.hash, "__ehdr_start", false, false, true);
+  if (elf_table && !vof_link_relocatable(&link.link_info)) {
+    ehdr = vof_link_hash_lookup(link.link_info.hash, "__ehdr_start", false, false, true);
     if (ehdr != nullptr && (ehdr->type == link_hash_new || ehdr->type == link_hash_undefined ||
                             ehdr->type == link_hash_undefweak || ehdr->type == link_hash_common)) {
-      vof_hide_link_symbol(link_info.output_file, &link_info, ehdr);
+      vof_hide_link_symbol(link.link_info.output_file, &link.link_info, ehdr);
       saved_type = ehdr->type;
       saved_value = ehdr->u;
       // Defined for now, so that sizing does not take it for undefined.
@@ -275,16 +284,16 @@ void sparc_layout_starting() {
     }
   }
   if (elf_table) {
-    (void)_vof_elf_tls_section_setup(link_info.output_file, &link_info);
+    (void)_vof_elf_tls_section_setup(link.link_info.output_file, &link.link_info);
     for_each_statement(record_statement_assignments, nullptr);
     // No stack-size symbol on this target (so no failure): only
     // -z stack-size sets the size.
-    (void)vof_elf_set_stack_segment_size(link_info.output_file, &link_info, nullptr, 0);
+    (void)vof_elf_set_stack_segment_size(link.link_info.output_file, &link.link_info, nullptr, 0);
     size_dynamic_sections();
   }
   report_gnu_warnings();
   default_layout_starting();
-  if (elf_table && !vof_elf_size_dynsym_hash_dynstr(link_info.output_file, &link_info))
+  if (elf_table && !vof_elf_size_dynsym_hash_dynstr(link.link_info.output_file, &link.link_info))
     ld_report("%P%F: failed to set dynamic section sizes: %E\n");
   if (ehdr != nullptr) {
     ehdr->type = saved_type;
@@ -293,10 +302,11 @@ void sparc_layout_starting() {
 }
 
 void sparc_layout_done() {
-  vof *output = link_info.output_file;
+  link_run &link = the_link();
+  vof *output = link.link_info.output_file;
   bool need_layout = false;
   if (is_elf(output)) {
-    int changed = vof_elf_drop_unneeded_info(output, &link_info);
+    int changed = vof_elf_drop_unneeded_info(output, &link.link_info);
     if (changed < 0) {
       ld_report("%X%P: .eh_frame/.stab edit: %E\n");
       return;
@@ -305,11 +315,12 @@ void sparc_layout_done() {
   }
   for (int tries = 0; tries < 10; ++tries) {
     relax_sections(need_layout);
-    if (!is_elf(output) || vof_link_relocatable(&link_info)) return;
+    if (!is_elf(output) || vof_link_relocatable(&link.link_info)) return;
     uint64_t before = 0;
     uint64_t after = 0;
-    if (!vof_elf_map_sections_to_segments(output, &link_info, program_header_list.head != nullptr,
-                                          &before, &after))
+    if (!vof_elf_map_sections_to_segments(output, &link.link_info,
+                                          link.regions.program_header_list.head != nullptr, &before,
+                                          &after))
       ld_report("%F%P: map sections to segments failed: %E\n");
     if (after == before) return;
     if (tries >= 4 && after < before) {
@@ -330,7 +341,7 @@ output_section_statement *find_relocation_anchor(const char *name, bool dynamic)
   bool rela = std::strlen(name) > 4 && name[4] == 'a';
   output_section_statement *last = nullptr, *last_alloc = nullptr, *last_ro_alloc = nullptr;
   output_section_statement *last_rel = nullptr, *last_rel_alloc = nullptr;
-  for (output_section_statement *os = output_section_list.head; os != nullptr;
+  for (output_section_statement *os = the_link().statements.output_section_list.head; os != nullptr;
        os = os->next_output) {
     if (os->constraint >= 0 && starts_with(os->name, ".rel")) {
       bool os_rela = os->name[4] == 'a';
@@ -359,7 +370,8 @@ output_section_statement *find_relocation_anchor(const char *name, bool dynamic)
 uint32_t combined_flags(vof_section *section, const char *name) {
   uint32_t flags = section->flags;
   bool started = false;
-  for (input_statement *f = loaded_file_chain.head; f != nullptr; f = f->next_loaded) {
+  for (input_statement *f = the_link().statements.loaded_file_chain.head; f != nullptr;
+       f = f->next_loaded) {
     if (f->the_file == section->owner) started = true;
     if (!started || f->the_file == nullptr || f->has(input_flag_just_syms)) continue;
     if ((f->the_file->flags & DYNAMIC) != 0) continue;
@@ -367,7 +379,9 @@ uint32_t combined_flags(vof_section *section, const char *name) {
       if (s == section || s->output_section != nullptr || (s->flags & EXCLUDE) != 0) continue;
       if (std::strcmp(s->name, name) != 0) continue;
       if (((s->flags ^ section->flags) & (ALLOC | LOAD)) != 0) continue;
-      if (!_vof_elf_sections_same_type(link_info.output_file, s, section->owner, section)) continue;
+      if (!_vof_elf_sections_same_type(the_link().link_info.output_file, s, section->owner,
+                                       section))
+        continue;
       if ((s->flags & READONLY) == 0) flags &= ~uint32_t{READONLY};
     }
   }
@@ -391,9 +405,11 @@ bool is_relocation_section(const vof_section *s, const vof *file) {
 
 output_section_statement *sparc_orphan_placement(vof_section *section, const char *name,
                                                  int constraint) {
+  link_run &link = the_link();
+  sparc_layout_state &sparc_layout = link.sparc_layout;
   vof *input = section->owner;
   bool dynamic_relocs = false;
-  if (!vof_link_relocatable(&link_info) && link_info.combine_relocs &&
+  if (!vof_link_relocatable(&link.link_info) && link.link_info.combine_relocs &&
       (section->flags & ALLOC) != 0) {
     if (is_elf(input)) {
       if (elf_type(section) == sht_rela) {
@@ -433,18 +449,19 @@ output_section_statement *sparc_orphan_placement(vof_section *section, const cha
     if (any) constraint = tok::SPECIAL;
   }
 
-  if (!places_initialized) {
-    places_initialized = true;
-    for (orphan_place &p : sparc_orphan_places) {
+  if (!sparc_layout.places_initialized) {
+    sparc_layout.places_initialized = true;
+    for (orphan_place &p : sparc_layout.sparc_orphan_places) {
       if (p.name == nullptr) continue;
       output_section_statement *os = output_section_get(p.name, 0, false);
       if (os != nullptr && os->script_flags == 0) os->script_flags = p.flags;
     }
   }
 
-  bool executable = !vof_link_relocatable(&link_info) && link_info.output_kind != output_shared;
+  bool executable =
+      !vof_link_relocatable(&link.link_info) && link.link_info.output_kind != output_shared;
   if (executable && starts_with(section->name, ".gnu.warning.")) {
-    output_section_statement *text = sparc_orphan_places[place_text].statement;
+    output_section_statement *text = sparc_layout.sparc_orphan_places[place_text].statement;
     if (text == nullptr) text = output_section_get(".text", 0, false);
     if (text != nullptr) {
       attach_input_section(&text->children, section, nullptr, text);
@@ -455,25 +472,25 @@ output_section_statement *sparc_orphan_placement(vof_section *section, const cha
   uint32_t flags = combined_flags(section, section->name);
   orphan_place *place = nullptr;
   if ((flags & (ALLOC | DEBUGGING)) == 0)
-    place = &sparc_orphan_places[place_comment];
+    place = &sparc_layout.sparc_orphan_places[place_comment];
   else if ((flags & ALLOC) == 0)
     place = nullptr;
   else if ((flags & LOAD) != 0 && is_note(section, input))
-    place = &sparc_orphan_places[place_interp];
+    place = &sparc_layout.sparc_orphan_places[place_interp];
   else if ((flags & (LOAD | HAS_CONTENTS | THREAD_LOCAL)) == 0)
-    place = &sparc_orphan_places[place_bss];
+    place = &sparc_layout.sparc_orphan_places[place_bss];
   else if ((flags & SMALL_DATA) != 0)
-    place = &sparc_orphan_places[place_sdata];
+    place = &sparc_layout.sparc_orphan_places[place_sdata];
   else if ((flags & THREAD_LOCAL) != 0)
-    place = &sparc_orphan_places[place_tdata];
+    place = &sparc_layout.sparc_orphan_places[place_tdata];
   else if ((flags & READONLY) == 0)
-    place = &sparc_orphan_places[place_data];
+    place = &sparc_layout.sparc_orphan_places[place_data];
   else if (is_relocation_section(section, input) && (flags & LOAD) != 0)
-    place = &sparc_orphan_places[place_rel];
+    place = &sparc_layout.sparc_orphan_places[place_rel];
   else if ((flags & CODE) == 0)
-    place = &sparc_orphan_places[place_rodata];
+    place = &sparc_layout.sparc_orphan_places[place_rodata];
   else
-    place = &sparc_orphan_places[place_text];
+    place = &sparc_layout.sparc_orphan_places[place_text];
 
   output_section_statement *after = nullptr;
   if (place != nullptr) {
@@ -483,7 +500,7 @@ output_section_statement *sparc_orphan_placement(vof_section *section, const cha
     after = place->statement;
     if (after == nullptr)
       after = find_output_section_by_flags(section, flags, &place->statement, same_type_match);
-    if (after == nullptr) after = absolute_output_section;
+    if (after == nullptr) after = link.statements.absolute_output_section;
   }
   return insert_orphan_section(section, name, constraint, after, place, nullptr, nullptr);
 }

@@ -12,6 +12,9 @@ output_section_statement *sparc_orphan_placement(vof_section *section, const cha
 // What an emulation does before allocation when it has nothing of its own.
 void default_layout_starting();
 
-// The orphan classes, in table order (for tests).
-extern orphan_place sparc_orphan_places[9];
-void sparc_layout_reset();
+// The SPARC layout hooks' state in a link.
+struct sparc_layout_state {
+  sparc_layout_state();  // the orphan classes as every link starts them
+  orphan_place sparc_orphan_places[9];
+  bool places_initialized = false;
+};

@@ -10,12 +10,9 @@
 #include "ld/emul/emulation.h"
 #include "ld/ld.h"
 #include "ld/lang/statements.h"
+#include "ld/link_run.h"
 #include "ld/messages.h"
 #include "vof/vof.h"
-
-std::string build_id_style;
-std::string audit_list;
-std::string depaudit_list;
 
 namespace {
 
@@ -71,26 +68,26 @@ struct z_switch_keyword {
 };
 
 constexpr z_switch_keyword z_switch_keywords[] = {
-    {"defs", [] { link_info.unresolved_in_objects = unresolved_error; }},
-    {"muldefs", [] { link_extra.allow_multiple_definition = true; }},
+    {"defs", [] { the_link().link_info.unresolved_in_objects = unresolved_error; }},
+    {"muldefs", [] { the_link().link_extra.allow_multiple_definition = true; }},
     {"execstack",
      [] {
-       link_info.stack_exec = 1;
-       link_info.stack_noexec = 0;
+       the_link().link_info.stack_exec = 1;
+       the_link().link_info.stack_noexec = 0;
      }},
     {"noexecstack",
      [] {
-       link_info.stack_noexec = 1;
-       link_info.stack_exec = 0;
+       the_link().link_info.stack_noexec = 1;
+       the_link().link_info.stack_exec = 0;
      }},
-    {"combreloc", [] { link_info.combine_relocs = 1; }},
-    {"nocombreloc", [] { link_info.combine_relocs = 0; }},
-    {"nocopyreloc", [] { link_extra.nocopyreloc = true; }},
-    {"relro", [] { link_extra.relro = true; }},
-    {"norelro", [] { link_extra.relro = false; }},
-    {"text", [] { link_info.text_relocs_fatal = 1; }},
-    {"notext", [] { link_info.text_relocs_fatal = 0; }},
-    {"textoff", [] { link_info.text_relocs_fatal = 0; }},
+    {"combreloc", [] { the_link().link_info.combine_relocs = 1; }},
+    {"nocombreloc", [] { the_link().link_info.combine_relocs = 0; }},
+    {"nocopyreloc", [] { the_link().link_extra.nocopyreloc = true; }},
+    {"relro", [] { the_link().link_extra.relro = true; }},
+    {"norelro", [] { the_link().link_extra.relro = false; }},
+    {"text", [] { the_link().link_info.text_relocs_fatal = 1; }},
+    {"notext", [] { the_link().link_info.text_relocs_fatal = 0; }},
+    {"textoff", [] { the_link().link_info.text_relocs_fatal = 0; }},
 };
 
 // An unsigned number in automatic base that fills the whole text.
@@ -115,10 +112,11 @@ bool handle_page_size(const char *keyword, const char *prefix, const char *messa
 }
 
 void handle_z_keyword(const char *keyword) {
+  link_run &link = the_link();
   if (handle_page_size(keyword, "max-page-size=", "%P%F: invalid maxium page size `%s'\n",
-                       &config.maxpagesize) ||
+                       &link.config.maxpagesize) ||
       handle_page_size(keyword, "common-page-size=", "%P%F: invalid common page size `%s'\n",
-                       &config.commonpagesize))
+                       &link.config.commonpagesize))
     return;
   if (std::strncmp(keyword, "stack-size=", 11) == 0) {
     const char *text = keyword + 11;
@@ -126,7 +124,7 @@ void handle_z_keyword(const char *keyword) {
     int64_t value = static_cast<int64_t>(vof_vma_from_string(text, &end, 0));
     if (end == nullptr || end == text || *end != '\0' || value < 0)
       ld_report("%P%F: invalid stack size `%s'\n", text);
-    link_info.stack_size = value == 0 ? -1 : value;
+    link.link_info.stack_size = value == 0 ? -1 : value;
     return;
   }
   for (const z_switch_keyword &row : z_switch_keywords) {
@@ -137,10 +135,10 @@ void handle_z_keyword(const char *keyword) {
   }
   for (const z_flag_keyword &row : z_flag_keywords) {
     if (std::strcmp(row.keyword, keyword) == 0) {
-      link_info.dynamic_flags =
-          (link_info.dynamic_flags | row.set_flags) & ~uint64_t{row.clear_flags};
-      link_info.dynamic_flags_1 =
-          (link_info.dynamic_flags_1 | row.set_flags_1) & ~uint64_t{row.clear_flags_1};
+      link.link_info.dynamic_flags =
+          (link.link_info.dynamic_flags | row.set_flags) & ~uint64_t{row.clear_flags};
+      link.link_info.dynamic_flags_1 =
+          (link.link_info.dynamic_flags_1 | row.set_flags_1) & ~uint64_t{row.clear_flags_1};
       return;
     }
   }
@@ -163,7 +161,7 @@ void append_to_path_list(std::string &list, const char *name) {
     return;
   }
   size_t length = std::strlen(name);
-  char separator = config.rpath_separator;
+  char separator = the_link().config.rpath_separator;
   for (size_t start = 0; start <= list.size();) {
     size_t end = list.find(separator, start);
     if (end == std::string::npos) end = list.size();
@@ -182,58 +180,59 @@ void sparc_extra_options(std::string &short_options, std::vector<option> &long_o
 }
 
 bool sparc_handle_extra_option(int code) {
+  link_run &link = the_link();
   switch (code) {
     case 'z':
       handle_z_keyword(optarg);
       return true;
     case 'P':
     case code_depaudit:
-      append_to_path_list(depaudit_list, optarg);
+      append_to_path_list(link.emulation.depaudit_list, optarg);
       return true;
     case code_audit:
-      append_to_path_list(audit_list, optarg);
+      append_to_path_list(link.emulation.audit_list, optarg);
       return true;
     case code_bgroup:
-      link_info.dynamic_flags_1 |= DF_1_GROUP;
-      link_info.unresolved_in_objects = unresolved_error;
-      link_info.unresolved_in_libraries = unresolved_error;
+      link.link_info.dynamic_flags_1 |= DF_1_GROUP;
+      link.link_info.unresolved_in_objects = unresolved_error;
+      link.link_info.unresolved_in_libraries = unresolved_error;
       return true;
     case code_build_id:
-      build_id_style.clear();
+      link.emulation.build_id_style.clear();
       if (optarg == nullptr)
-        build_id_style = "sha1";
+        link.emulation.build_id_style = "sha1";
       else if (std::strcmp(optarg, "none") != 0)
-        build_id_style = optarg;
+        link.emulation.build_id_style = optarg;
       return true;
     case code_compress_debug:
       for (const compress_choice &choice : compress_choices) {
         if (strcasecmp(optarg, choice.name) == 0) {
-          link_extra.compress_debug = choice.value;
+          link.link_extra.compress_debug = choice.value;
           return true;
         }
       }
       ld_report("%P%F: invalid --compress-debug-sections option: `%s'\n", optarg);
       return true;
     case code_disable_new_dtags:
-      link_info.new_dynamic_tags = 0;
+      link.link_info.new_dynamic_tags = 0;
       return true;
     case code_enable_new_dtags:
-      link_info.new_dynamic_tags = 1;
+      link.link_info.new_dynamic_tags = 1;
       return true;
     case code_eh_frame_hdr:
-      link_info.unwind_index_kind = 1;
+      link.link_info.unwind_index_kind = 1;
       return true;
     case code_exclude_libs:
       add_export_excluded_libraries(optarg);
       return true;
     case code_hash_style:
-      link_info.make_sysv_hash = 0;
-      link_info.make_gnu_hash = 0;
+      link.link_info.make_sysv_hash = 0;
+      link.link_info.make_gnu_hash = 0;
       if (std::strcmp(optarg, "sysv") == 0 || std::strcmp(optarg, "both") == 0)
-        link_info.make_sysv_hash = 1;
+        link.link_info.make_sysv_hash = 1;
       if (std::strcmp(optarg, "gnu") == 0 || std::strcmp(optarg, "both") == 0)
-        link_info.make_gnu_hash = 1;
-      if (link_info.make_sysv_hash == 0 && link_info.make_gnu_hash == 0)
+        link.link_info.make_gnu_hash = 1;
+      if (link.link_info.make_sysv_hash == 0 && link.link_info.make_gnu_hash == 0)
         ld_report("%P%F: invalid hash style `%s'\n", optarg);
       return true;
     default:

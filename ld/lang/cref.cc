@@ -15,6 +15,7 @@
 #include "ld/ld.h"
 #include "ld/lang/regions.h"
 #include "ld/lang/statements.h"
+#include "ld/link_run.h"
 #include "ld/messages.h"
 #include "ld/script/expressions.h"
 #include "ld/script/grammar.h"
@@ -25,22 +26,6 @@
 namespace {
 
 // ------------------------------------------------------------ constructor sets
-
-struct set_element {
-  const char *name;  // null: the element is the section-relative value
-  vof_section *section;
-  vof_vma value;
-};
-
-struct constructor_set {
-  vof_link_hash_entry *symbol;
-  vof_reloc_code code;
-  std::vector<set_element> elements;  // in order of arrival
-};
-
-std::vector<constructor_set> constructor_sets;  // oldest first; built newest first
-bool sets_built = false;
-bool set_map_header_printed = false;
 
 bool is_defined(const vof_link_hash_entry *h) {
   return h->type == link_hash_defined || h->type == link_hash_defweak;
@@ -58,10 +43,10 @@ int compare_set_elements(const set_element &a, const set_element &b) {
 }
 
 void print_set_element_line(const constructor_set &set, const set_element &e) {
-  if (config.map_file == nullptr) return;
-  if (!set_map_header_printed) {
+  if (the_link().config.map_file == nullptr) return;
+  if (!the_link().cref.set_map_header_printed) {
     ld_map_info("\nSet                 Symbol\n\n");
-    set_map_header_printed = true;
+    the_link().cref.set_map_header_printed = true;
   }
   std::string line = set.symbol->root.string;
   size_t column = line.size();
@@ -78,11 +63,11 @@ void print_set_element_line(const constructor_set &set, const set_element &e) {
 }
 
 void build_one_set(constructor_set &set) {
-  vof *output = link_info.output_file;
+  vof *output = the_link().link_info.output_file;
   const char *set_name = set.symbol->root.string;
   const vof_reloc_howto *howto = vof_howto_for_reloc_code(output, set.code);
   if (howto == nullptr) {
-    if (vof_link_relocatable(&link_info)) {
+    if (vof_link_relocatable(&the_link().link_info)) {
       ld_report("%P%X: %s does not support reloc %s for set %s\n", output->vector->format_name,
                 vof_reloc_code_name(set.code), set_name);
       return;
@@ -123,7 +108,7 @@ void build_one_set(constructor_set &set) {
   for (const set_element &e : set.elements) {
     print_set_element_line(set, e);
     if (!vof_is_abs_section(e.section)) e.section->flags |= KEEP;
-    if (vof_link_relocatable(&link_info))
+    if (vof_link_relocatable(&the_link().link_info))
       add_reloc_statement(set.code, howto, e.section, e.name, new_int_node(e.value));
     else
       add_data_statement(keyword, new_section_value_node(e.section, e.value));
@@ -133,30 +118,14 @@ void build_one_set(constructor_set &set) {
 
 // ------------------------------------------------------------ cross references
 
-struct cref_reference {
-  vof *file;
-  bool defines = false;
-  bool common = false;
-  bool undefined = false;
-};
-
-struct cref_entry {
-  std::vector<cref_reference> references;  // oldest first; printed newest first
-};
-
-using cref_map = std::unordered_map<std::string, cref_entry>;
-std::optional<cref_map> cref_table;
-std::optional<cref_map> cref_snapshot;
-bool snapshot_taken_without_table = false;
-
 vof_link_hash_entry *main_lookup(const char *name) {
-  if (link_info.hash == nullptr) return nullptr;
-  return vof_link_hash_lookup(link_info.hash, name, false, false, true);
+  if (the_link().link_info.hash == nullptr) return nullptr;
+  return vof_link_hash_lookup(the_link().link_info.hash, name, false, false, true);
 }
 
 std::string demangled(const std::string &name) {
-  vof_heap_text plain(
-      vof_demangle_symbol(link_info.output_file, name.c_str(), DEMANGLE_PARAMS | DEMANGLE_ANSI));
+  vof_heap_text plain(vof_demangle_symbol(the_link().link_info.output_file, name.c_str(),
+                                          DEMANGLE_PARAMS | DEMANGLE_ANSI));
   if (plain == nullptr) return name;
   return plain.get();
 }
@@ -195,7 +164,7 @@ std::string cref_line(const std::string &name, const cref_entry &entry) {
 // ------------------------------------------------------------ NOCROSSREFS
 
 const name_node *list_holding(const char *section_name) {
-  for (nocrossref_list *l = nocrossref_lists; l != nullptr; l = l->next)
+  for (nocrossref_list *l = the_link().regions.nocrossref_lists; l != nullptr; l = l->next)
     for (name_node *n = l->list; n != nullptr; n = n->next)
       if (std::strcmp(n->name, section_name) == 0) return l->list;
   return nullptr;
@@ -276,12 +245,13 @@ int constructor_priority(const char *name) {
 
 void add_set_element(vof_link_hash_entry *symbol, vof_reloc_code code, const char *name,
                      vof_section *section, vof_vma value) {
+  cref_state &cref = the_link().cref;
   constructor_set *set = nullptr;
-  for (constructor_set &s : constructor_sets)
+  for (constructor_set &s : cref.constructor_sets)
     if (s.symbol == symbol) set = &s;
   if (set == nullptr) {
-    constructor_sets.push_back(constructor_set{symbol, code, {}});
-    set = &constructor_sets.back();
+    cref.constructor_sets.push_back(constructor_set{symbol, code, {}});
+    set = &cref.constructor_sets.back();
   } else {
     if (set->code != code) {
       ld_report("%P%X: Different relocs used in set %s\n", symbol->root.string);
@@ -300,17 +270,18 @@ void add_set_element(vof_link_hash_entry *symbol, vof_reloc_code code, const cha
 }
 
 void build_constructor_sets() {
-  if (sets_built) return;
-  sets_built = true;
-  if (sort_constructors)
-    for (constructor_set &set : constructor_sets)
+  cref_state &cref = the_link().cref;
+  if (cref.sets_built) return;
+  cref.sets_built = true;
+  if (the_link().grammar.sort_constructors)
+    for (constructor_set &set : cref.constructor_sets)
       std::stable_sort(set.elements.begin(), set.elements.end(),
                        [](const set_element &a, const set_element &b) {
                          return compare_set_elements(a, b) < 0;
                        });
-  statement_list_init(&constructor_list);
-  push_stat_ptr(&constructor_list);
-  for (auto set = constructor_sets.rbegin(); set != constructor_sets.rend(); ++set)
+  statement_list_init(&the_link().statements.constructor_list);
+  push_stat_ptr(&the_link().statements.constructor_list);
+  for (auto set = cref.constructor_sets.rbegin(); set != cref.constructor_sets.rend(); ++set)
     if (!is_defined(set->symbol)) build_one_set(*set);
   pop_stat_ptr();
 }
@@ -318,8 +289,9 @@ void build_constructor_sets() {
 // -------------------------------------------------------------- references
 
 void add_cross_reference(const char *name, vof *file, vof_section *section, vof_vma) {
-  if (!cref_table) cref_table.emplace();
-  cref_entry &entry = (*cref_table)[name];
+  cref_state &cref = the_link().cref;
+  if (!cref.cref_table) cref.cref_table.emplace();
+  cref_entry &entry = (*cref.cref_table)[name];
   cref_reference *ref = nullptr;
   for (cref_reference &r : entry.references)
     if (r.file == file) ref = &r;
@@ -336,20 +308,21 @@ void add_cross_reference(const char *name, vof *file, vof_section *section, vof_
 }
 
 bool cref_as_needed_snapshot(vof *, int action) {
+  cref_state &cref = the_link().cref;
   switch (action) {
     case 0:
-      snapshot_taken_without_table = !cref_table.has_value();
-      if (cref_table) cref_snapshot = *cref_table;
+      cref.snapshot_taken_without_table = !cref.cref_table.has_value();
+      if (cref.cref_table) cref.cref_snapshot = *cref.cref_table;
       return true;
     case 1:
-      if (cref_snapshot)
-        cref_table = std::move(*cref_snapshot);
-      else if (snapshot_taken_without_table)
-        cref_table.reset();
-      cref_snapshot.reset();
+      if (cref.cref_snapshot)
+        cref.cref_table = std::move(*cref.cref_snapshot);
+      else if (cref.snapshot_taken_without_table)
+        cref.cref_table.reset();
+      cref.cref_snapshot.reset();
       return true;
     case 2:
-      cref_snapshot.reset();
+      cref.cref_snapshot.reset();
       return true;
     default:
       return false;
@@ -357,10 +330,11 @@ bool cref_as_needed_snapshot(vof *, int action) {
 }
 
 void print_cross_references(FILE *stream) {
+  cref_state &cref = the_link().cref;
   std::string out = "\nCross Reference Table\n\nSymbol";
   out.append(44, ' ');
   out += "File\n";
-  if (!cref_table) {
+  if (!cref.cref_table) {
     out += "No symbols\n";
     std::fwrite(out.data(), 1, out.size(), stream);
     return;
@@ -372,11 +346,11 @@ void print_cross_references(FILE *stream) {
     const cref_entry *entry;
   };
   std::vector<row> rows;
-  rows.reserve(cref_table->size());
-  for (const auto &[name, entry] : *cref_table)
-    rows.push_back(row{&name, demangling ? demangled(name) : name, &entry});
+  rows.reserve(cref.cref_table->size());
+  for (const auto &[name, entry] : *cref.cref_table)
+    rows.push_back(row{&name, the_link().demangling ? demangled(name) : name, &entry});
   std::sort(rows.begin(), rows.end(), [](const row &a, const row &b) {
-    int order = demangling ? a.shown.compare(b.shown) : a.name->compare(*b.name);
+    int order = the_link().demangling ? a.shown.compare(b.shown) : a.name->compare(*b.name);
     return order != 0 ? order < 0 : *a.name < *b.name;
   });
   for (const row &r : rows) {
@@ -389,8 +363,8 @@ void print_cross_references(FILE *stream) {
 }
 
 void check_nocrossrefs() {
-  if (!cref_table) return;
-  for (const auto &[name, entry] : *cref_table) {
+  if (!the_link().cref.cref_table) return;
+  for (const auto &[name, entry] : *the_link().cref.cref_table) {
     vof_link_hash_entry *h = main_lookup(name.c_str());
     if (h == nullptr) {
       ld_report("%P: symbol `%T' missing from main hash table\n", name.c_str());
@@ -402,7 +376,8 @@ void check_nocrossrefs() {
     reference_check check{name.c_str(), h->u.def.section, list, true};
     for (const cref_reference &r : entry.references) check_references_from(r.file, check);
   }
-  for (input_statement *f = loaded_file_chain.head; f != nullptr; f = f->next_loaded) {
+  for (input_statement *f = the_link().statements.loaded_file_chain.head; f != nullptr;
+       f = f->next_loaded) {
     vof *file = f->the_file;
     if (file == nullptr || vof_format_of(file) != vof_object) continue;
     asymbol **symbols = input_symbols(file);
@@ -419,15 +394,6 @@ void check_nocrossrefs() {
       check_references_from(file, check);
     }
   }
-}
-
-void cref_reset() {
-  constructor_sets.clear();
-  sets_built = false;
-  set_map_header_printed = false;
-  cref_table.reset();
-  cref_snapshot.reset();
-  snapshot_taken_without_table = false;
 }
 
 void write_cross_reference_table(FILE *stream) { print_cross_references(stream); }

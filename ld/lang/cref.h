@@ -5,6 +5,10 @@
 #pragma once
 
 #include <cstdio>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "vof/link.h"
 
@@ -23,5 +27,37 @@ bool cref_as_needed_snapshot(vof *file, int action);
 void print_cross_references(FILE *stream);
 void check_nocrossrefs();
 
-// Forgets every set and reference (a new link in the same process).
-void cref_reset();
+struct set_element {
+  const char *name;  // null: the element is the section-relative value
+  vof_section *section;
+  vof_vma value;
+};
+
+struct constructor_set {
+  vof_link_hash_entry *symbol;
+  vof_reloc_code code;
+  std::vector<set_element> elements;  // in order of arrival
+};
+
+struct cref_reference {
+  vof *file;
+  bool defines = false;
+  bool common = false;
+  bool undefined = false;
+};
+
+struct cref_entry {
+  std::vector<cref_reference> references;  // oldest first; printed newest first
+};
+
+using cref_map = std::unordered_map<std::string, cref_entry>;
+
+// The constructor sets and cross references of a link.
+struct cref_state {
+  std::vector<constructor_set> constructor_sets;  // oldest first; built newest first
+  bool sets_built = false;
+  bool set_map_header_printed = false;
+  std::optional<cref_map> cref_table;
+  std::optional<cref_map> cref_snapshot;
+  bool snapshot_taken_without_table = false;
+};

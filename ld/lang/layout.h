@@ -4,11 +4,18 @@
 // point.  Also the lists of required symbols and the default entry.
 #pragma once
 
+#include <vector>
+
 #include "ld/lang/statements.h"
 #include "vof/target.h"
 
-// The entry name used when neither -e nor ENTRY gave one.
-extern const char *default_entry_name;
+// The layout pass's state in a link.
+struct layout_state {
+  // The entry name used when neither -e nor ENTRY gave one.
+  const char *default_entry_name = "start";
+  name_node *required_symbols = nullptr;  // newest first
+  std::vector<vof_link_name_list> gc_root_nodes;
+};
 
 void set_default_entry(const char *name);
 void add_required_symbol(const char *name);
@@ -27,6 +34,3 @@ void collect_garbage();
 void define_startof_sizeof();
 void check_section_addresses();
 void set_entry_address();
-
-// Forgets what a previous link in this process left (layout_init calls it).
-void layout_state_reset();

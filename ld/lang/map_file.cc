@@ -16,6 +16,7 @@
 #include "ld/lang/regions.h"
 #include "ld/lang/sizing.h"
 #include "ld/ld.h"
+#include "ld/link_run.h"
 #include "ld/messages.h"
 #include "ld/script/expressions.h"
 #include "ld/script/grammar.h"
@@ -27,16 +28,9 @@
 #include "vof/reloc.h"
 #include "vof/section.h"
 
-uint64_t map_dot = 0;
-
 namespace {
 
 constexpr size_t section_name_column = 16;
-
-bool common_header_printed = false;
-
-// Symbols of each input section, gathered once before the statement walk.
-std::unordered_map<const vof_section *, std::vector<vof_link_hash_entry *>> section_symbols;
 
 bool is_defined(const vof_link_hash_entry *h) {
   return h->type == link_hash_defined || h->type == link_hash_defweak;
@@ -44,10 +38,10 @@ bool is_defined(const vof_link_hash_entry *h) {
 
 bool in_output(const vof_section *section) {
   return section->output_section != nullptr &&
-         section->output_section->owner == link_info.output_file;
+         section->output_section->owner == the_link().link_info.output_file;
 }
 
-uint64_t target_size(uint64_t octets) { return octets >> octets_per_byte_shift; }
+uint64_t target_size(uint64_t octets) { return octets >> the_link().sizing.octets_per_byte_shift; }
 
 std::string spaces(size_t count) { return std::string(count, ' '); }
 
@@ -81,9 +75,10 @@ bool collect_section_symbol(vof_link_hash_entry *h, void *) {
   if (h->type == link_hash_warning) h = h->u.indirect.link;
   if (h == nullptr || !is_defined(h)) return true;
   vof_section *section = h->u.def.section;
-  if (section == nullptr || section->owner == nullptr || section->owner == link_info.output_file)
+  if (section == nullptr || section->owner == nullptr ||
+      section->owner == the_link().link_info.output_file)
     return true;
-  section_symbols[section].push_back(h);
+  the_link().map_file.section_symbols[section].push_back(h);
   return true;
 }
 
@@ -94,8 +89,8 @@ uint64_t symbol_address(const vof_link_hash_entry *h) {
 }
 
 void print_section_symbols(vof_section *section) {
-  auto found = section_symbols.find(section);
-  if (found == section_symbols.end()) return;
+  auto found = the_link().map_file.section_symbols.find(section);
+  if (found == the_link().map_file.section_symbols.end()) return;
   std::vector<vof_link_hash_entry *> sorted = found->second;
   std::stable_sort(sorted.begin(), sorted.end(),
                    [](const vof_link_hash_entry *a, const vof_link_hash_entry *b) {
@@ -105,14 +100,15 @@ void print_section_symbols(vof_section *section) {
 }
 
 void print_output_section(output_section_statement *os) {
-  if (os == absolute_output_section) return;
+  if (os == the_link().statements.absolute_output_section) return;
   vof_section *section = os->section;
   if (section != nullptr) {
-    map_dot = section->vma;
+    the_link().map_file.map_dot = section->vma;
     ld_map_info("\n%s", name_column(os->name).c_str());
     ld_map_info("0x%V %W", section->vma, target_size(section->size));
     if (section->vma != section->lma) ld_map_info(" load address 0x%V", section->lma);
-    if (os->end_expression != nullptr) fold_tree(os->end_expression, section, &map_dot);
+    if (os->end_expression != nullptr)
+      fold_tree(os->end_expression, section, &the_link().map_file.map_dot);
   } else {
     ld_map_info("\n%s", os->name);
   }
@@ -121,6 +117,7 @@ void print_output_section(output_section_statement *os) {
 }
 
 void print_assignment(assignment_statement *statement, output_section_statement *output) {
+  evaluator_state &expressions = the_link().expressions;
   expression_tree *tree = statement->expression;
   ld_map_info("%s", spaces(16).c_str());
   vof_section *section =
@@ -130,20 +127,21 @@ void print_assignment(assignment_statement *statement, output_section_statement 
   bool is_dot = target != nullptr && std::strcmp(target, ".") == 0;
   bool valid = false;
   if (tree->kind != node_class::provide) {
-    expression_state.assign_name = is_dot ? nullptr : target;
-    fold_tree(tree->left, section, &map_dot);
-    valid = expression_state.result.valid;
+    expressions.expression_state.assign_name = is_dot ? nullptr : target;
+    fold_tree(tree->left, section, &the_link().map_file.map_dot);
+    valid = expressions.expression_state.result.valid;
   }
   if (valid) {
-    if (is_assert || is_dot || expression_state.assign_name != nullptr) {
-      uint64_t value = expression_state.result.value;
-      if (expression_state.result.section != nullptr) value += expression_state.result.section->vma;
+    if (is_assert || is_dot || expressions.expression_state.assign_name != nullptr) {
+      uint64_t value = expressions.expression_state.result.value;
+      if (expressions.expression_state.result.section != nullptr)
+        value += expressions.expression_state.result.section->vma;
       ld_map_info("0x%V", value);
-      if (is_dot) map_dot = value;
+      if (is_dot) the_link().map_file.map_dot = value;
     } else {
       vof_link_hash_entry *h =
-          link_info.hash != nullptr
-              ? vof_link_hash_lookup(link_info.hash, target, false, false, true)
+          the_link().link_info.hash != nullptr
+              ? vof_link_hash_lookup(the_link().link_info.hash, target, false, false, true)
               : nullptr;
       if (h != nullptr && is_defined(h) && h->u.def.section != nullptr)
         ld_map_info("[0x%V]", symbol_address(h));
@@ -154,7 +152,7 @@ void print_assignment(assignment_statement *statement, output_section_statement 
     ld_map_info(tree->kind == node_class::provide ? "[!provide]" : "*undef*   ");
     ld_map_info("%s", spaces(8).c_str());
   }
-  expression_state.assign_name = nullptr;
+  expressions.expression_state.assign_name = nullptr;
   ld_map_info("%s", spaces(16).c_str());
   print_expression(tree);
   ld_map_info("\n");
@@ -195,7 +193,7 @@ void print_data_statement(data_statement *d) {
     print_expression(d->expression);
   }
   ld_map_info("\n");
-  map_dot = address + static_cast<uint64_t>(size);
+  the_link().map_file.map_dot = address + static_cast<uint64_t>(size);
 }
 
 void print_reloc_statement(reloc_statement *r) {
@@ -209,7 +207,7 @@ void print_reloc_statement(reloc_statement *r) {
     ld_map_info("%s+", r->section->name);
   print_expression(r->addend_expression);
   ld_map_info("\n");
-  map_dot = address + size;
+  the_link().map_file.map_dot = address + size;
 }
 
 void print_padding(padding_statement *p) {
@@ -217,12 +215,13 @@ void print_padding(padding_statement *p) {
   uint64_t size = target_size(p->size);
   ld_map_info(" *fill*%s0x%V %W %s\n", spaces(9).c_str(), address, size,
               fill_bytes(p->fill).c_str());
-  map_dot = address + size;
+  the_link().map_file.map_dot = address + size;
 }
 
 void print_discarded_sections() {
   bool header = false;
-  for (input_statement *f = loaded_file_chain.head; f != nullptr; f = f->next_loaded) {
+  for (input_statement *f = the_link().statements.loaded_file_chain.head; f != nullptr;
+       f = f->next_loaded) {
     vof *file = f->the_file;
     if (file == nullptr || (file->flags & (LINKER_CREATED | DYNAMIC)) != 0 ||
         f->has(input_flag_just_syms))
@@ -244,7 +243,7 @@ void print_memory_configuration() {
   std::string header = padded("Name", 16) + " " + padded("Origin", 18) + " " +
                        padded("Length", 18) + " Attributes\n";
   ld_map_info("%s", header.c_str());
-  for (memory_region *r = memory_region_list.head; r != nullptr; r = r->next) {
+  for (memory_region *r = the_link().regions.memory_region_list.head; r != nullptr; r = r->next) {
     char origin[24];
     std::snprintf(origin, sizeof origin, "%016" PRIx64, r->origin);
     ld_map_info("%s 0x%s 0x%V", padded(r->names.name, 16).c_str(), origin, r->length);
@@ -265,9 +264,9 @@ void print_memory_configuration() {
 }  // namespace
 
 void map_print_as_needed_notes() {
-  if (config.map_file == nullptr || as_needed_notes.empty()) return;
+  if (the_link().config.map_file == nullptr || the_link().messages.as_needed_notes.empty()) return;
   ld_map_info("%s", "\nAs-needed library included to satisfy reference by file (symbol)\n\n");
-  for (const as_needed_note &note : as_needed_notes) {
+  for (const as_needed_note &note : the_link().messages.as_needed_notes) {
     std::string line = note.library;
     size_t column = line.size();
     if (column >= 29) {
@@ -282,15 +281,16 @@ void map_print_as_needed_notes() {
 }
 
 void map_print_common_symbol(const char *name, uint64_t size, vof *file) {
-  if (config.map_file == nullptr) return;
-  if (!common_header_printed) {
+  if (the_link().config.map_file == nullptr) return;
+  if (!the_link().map_file.common_header_printed) {
     ld_map_info("\nAllocating common symbols\n");
     ld_map_info("Common symbol       size              file\n\n");
-    common_header_printed = true;
+    the_link().map_file.common_header_printed = true;
   }
   std::string line = name;
-  vof_heap_text plain(demangling ? vof_demangle_symbol(link_info.output_file, name, DEMANGLE_PARAMS)
-                                 : nullptr);
+  vof_heap_text plain(the_link().demangling ? vof_demangle_symbol(the_link().link_info.output_file,
+                                                                  name, DEMANGLE_PARAMS)
+                                            : nullptr);
   if (plain != nullptr) line = plain.get();
   size_t column = line.size();
   if (column >= 19) {
@@ -327,10 +327,11 @@ void map_print_symbol(vof_link_hash_entry *h, vof_section *section) {
 }
 
 void map_print_input_section(vof_section *section, bool discarded) {
+  map_file_state &map_file = the_link().map_file;
   uint64_t size = target_size(section->size);
   std::string line = name_column(std::string(" ") + section->name);
   bool placed = in_output(section);
-  uint64_t address = map_dot;
+  uint64_t address = map_file.map_dot;
   if (placed)
     address = section->output_section->vma + section->output_offset;
   else if (!discarded)
@@ -342,10 +343,11 @@ void map_print_input_section(vof_section *section, bool discarded) {
   if (!placed) return;
   print_section_symbols(section);
   // Overlays can make a later section end before the current address.
-  if (address + size > map_dot) map_dot = address + size;
+  if (address + size > map_file.map_dot) map_file.map_dot = address + size;
 }
 
 void map_print_statement(link_statement *s, output_section_statement *output) {
+  statement_state &statements = the_link().statements;
   switch (s->kind) {
     case statement_kind::output_section:
       print_output_section(static_cast<output_section_statement *>(s));
@@ -390,7 +392,7 @@ void map_print_statement(link_statement *s, output_section_statement *output) {
       break;
     case statement_kind::output:
       ld_map_info("OUTPUT(%s", static_cast<output_statement *>(s)->name);
-      if (output_target != nullptr) ld_map_info(" %s", output_target);
+      if (statements.output_target != nullptr) ld_map_info(" %s", statements.output_target);
       ld_map_info(")\n");
       break;
     case statement_kind::padding:
@@ -407,9 +409,10 @@ void map_print_statement(link_statement *s, output_section_statement *output) {
       break;
     }
     case statement_kind::constructors:
-      if (constructor_list.head != nullptr) {
-        ld_map_info(sort_constructors ? " SORT (CONSTRUCTORS)\n" : " CONSTRUCTORS\n");
-        print_children(&constructor_list, output);
+      if (statements.constructor_list.head != nullptr) {
+        ld_map_info(the_link().grammar.sort_constructors ? " SORT (CONSTRUCTORS)\n"
+                                                         : " CONSTRUCTORS\n");
+        print_children(&statements.constructor_list, output);
       }
       break;
     default:
@@ -422,27 +425,23 @@ void write_map_file() {
   print_discarded_sections();
   print_memory_configuration();
   ld_map_info("\nLinker script and memory map\n\n");
-  section_symbols.clear();
-  if (link_info.hash != nullptr)
-    vof_link_hash_for_each(link_info.hash, collect_section_symbol, nullptr);
+  the_link().map_file.section_symbols.clear();
+  if (the_link().link_info.hash != nullptr)
+    vof_link_hash_for_each(the_link().link_info.hash, collect_section_symbol, nullptr);
   advance_layout_pass();
-  for (link_statement *s = statement_list_main.head; s != nullptr; s = s->next)
-    map_print_statement(s, absolute_output_section);
-  if (config.map_file != nullptr)
-    emulation_map_file_extra(link_info.output_file, &link_info, config.map_file);
-  section_symbols.clear();
+  for (link_statement *s = the_link().statements.statement_list_main.head; s != nullptr;
+       s = s->next)
+    map_print_statement(s, the_link().statements.absolute_output_section);
+  if (the_link().config.map_file != nullptr)
+    emulation_map_file_extra(the_link().link_info.output_file, &the_link().link_info,
+                             the_link().config.map_file);
+  the_link().map_file.section_symbols.clear();
 }
 
 void debug_print_statements(link_statement *statement, int count) {
-  FILE *saved = config.map_file;
-  config.map_file = stderr;
+  FILE *saved = the_link().config.map_file;
+  the_link().config.map_file = stderr;
   for (; statement != nullptr && count != 0; statement = statement->next, --count)
-    map_print_statement(statement, absolute_output_section);
-  config.map_file = saved;
-}
-
-void map_file_reset() {
-  map_dot = 0;
-  common_header_printed = false;
-  section_symbols.clear();
+    map_print_statement(statement, the_link().statements.absolute_output_section);
+  the_link().config.map_file = saved;
 }

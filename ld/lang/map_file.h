@@ -5,11 +5,19 @@
 #pragma once
 
 #include <cstdint>
+#include <unordered_map>
+#include <vector>
 
 #include "ld/lang/statements.h"
 
-// The running address of the map walk.
-extern uint64_t map_dot;
+// The map file's state in a link.
+struct map_file_state {
+  // The running address of the map walk.
+  uint64_t map_dot = 0;
+  bool common_header_printed = false;
+  // Symbols of each input section, gathered once before the statement walk.
+  std::unordered_map<const vof_section *, std::vector<vof_link_hash_entry *>> section_symbols;
+};
 
 // Printed while the layout pass runs, each only when a map file is open.
 void map_print_as_needed_notes();
@@ -26,6 +34,3 @@ void print_region_attributes(uint32_t flags);
 // Prints statements to standard error instead of the map file: all from
 // STATEMENT on for a negative COUNT, else at most COUNT.  A debugging aid.
 void debug_print_statements(link_statement *statement, int count);
-
-// Forgets the header flags of a previous link (tests).
-void map_file_reset();

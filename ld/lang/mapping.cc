@@ -14,6 +14,7 @@
 
 #include "ld/lang/layout.h"
 #include "ld/lang/orphans.h"
+#include "ld/link_run.h"
 #include "ld/messages.h"
 #include "ld/options.h"
 #include "ld/script/tokens.h"
@@ -24,9 +25,6 @@
 #include "vof/target.h"
 
 namespace {
-
-// Same-name statements in chain order.
-std::unordered_map<std::string, std::vector<output_section_statement *>> output_section_table;
 
 bool wildcardp(const char *pattern) { return std::strpbrk(pattern, "?*[") != nullptr; }
 
@@ -88,15 +86,16 @@ void choose_scanner(wild_statement *w) {
 }
 
 output_section_statement *new_output_section_entry(const char *name, int constraint) {
+  statement_state &statements = the_link().statements;
   auto *os = statement_alloc<output_section_statement>();
   os->name = name;
   os->constraint = constraint;
-  statement_list_append(current_statement_list, os);
-  output_section_statement *last = output_section_list.head;
+  statement_list_append(statements.current_statement_list, os);
+  output_section_statement *last = statements.output_section_list.head;
   while (last != nullptr && last->next_output != nullptr) last = last->next_output;
   os->prev_output = last;
-  *output_section_list.tail = os;
-  output_section_list.tail = &os->next_output;
+  *statements.output_section_list.tail = os;
+  statements.output_section_list.tail = &os->next_output;
   return os;
 }
 
@@ -120,7 +119,7 @@ wild_statement *lang_new_wild(wildcard_spec *file_spec, section_pattern *pattern
       w->filename = nullptr;
     } else {
       w->filename = file_spec->name;
-      if (!wildcardp(file_spec->name)) has_input_file = true;
+      if (!wildcardp(file_spec->name)) the_link().has_input_file = true;
     }
   }
   if (file_spec != nullptr) {
@@ -130,17 +129,18 @@ wild_statement *lang_new_wild(wildcard_spec *file_spec, section_pattern *pattern
   w->section_list = ordered;
   w->keep_sections = keep;
   choose_scanner(w);
-  statement_list_append(current_statement_list, w);
+  statement_list_append(the_link().statements.current_statement_list, w);
   return w;
 }
 
 output_section_statement *output_section_get(const char *name, int constraint, bool create) {
-  auto it = output_section_table.find(name);
-  if (it == output_section_table.end()) {
+  mapping_state &mapping = the_link().mapping;
+  auto it = mapping.output_section_table.find(name);
+  if (it == mapping.output_section_table.end()) {
     if (!create) return nullptr;
     const char *stored = statement_strdup(name);
     output_section_statement *os = new_output_section_entry(stored, constraint);
-    output_section_table[stored].push_back(os);
+    mapping.output_section_table[stored].push_back(os);
     return os;
   }
   std::vector<output_section_statement *> &chain = it->second;
@@ -159,8 +159,9 @@ output_section_statement *output_section_get(const char *name, int constraint, b
 
 output_section_statement *next_same_name_output_section(output_section_statement *statement,
                                                         int constraint) {
-  auto it = output_section_table.find(statement->name);
-  if (it == output_section_table.end() || it->second.front()->name != statement->name)
+  auto it = the_link().mapping.output_section_table.find(statement->name);
+  if (it == the_link().mapping.output_section_table.end() ||
+      it->second.front()->name != statement->name)
     ld_internal_error(__FILE__, __LINE__, "next_same_name_output_section");
   bool after = false;
   for (output_section_statement *os : it->second) {
@@ -168,11 +169,6 @@ output_section_statement *next_same_name_output_section(output_section_statement
     if (os == statement) after = true;
   }
   return nullptr;
-}
-
-void output_section_table_reset() {
-  output_section_table.clear();
-  layout_state_reset();
 }
 
 const char *wild_scanner_name(const wild_statement *statement) {
@@ -197,12 +193,9 @@ const char *wild_scanner_name(const wild_statement *statement) {
 
 namespace {
 
-// Patterns of --unique=SECTION, in the order given.
-std::vector<std::string> unique_section_patterns;
-// Once link orders are built the output sections' map lists hold them.
-bool output_section_maps_cleared = false;
-
-char archive_separator() { return link_info.wrap_char != 0 ? link_info.wrap_char : ':'; }
+char archive_separator() {
+  return the_link().link_info.wrap_char != 0 ? the_link().link_info.wrap_char : ':';
+}
 
 const char *archive_name_of(const vof *file) {
   return file != nullptr && file->containing_archive != nullptr
@@ -551,7 +544,8 @@ void walk_wild_file(wild_statement *wild, input_statement *input, wild_callback 
     return;
   }
   std::vector<input_statement *> members;
-  for (input_statement *f = loaded_file_chain.head; f != nullptr; f = f->next_loaded)
+  for (input_statement *f = the_link().statements.loaded_file_chain.head; f != nullptr;
+       f = f->next_loaded)
     if (f->the_file != nullptr && f->the_file->containing_archive == file) members.push_back(f);
   std::stable_sort(members.begin(), members.end(), [](input_statement *a, input_statement *b) {
     return a->the_file->origin < b->the_file->origin;
@@ -562,15 +556,16 @@ void walk_wild_file(wild_statement *wild, input_statement *input, wild_callback 
 }  // namespace
 
 void walk_wild_statement(wild_statement *wild, wild_callback callback, void *data) {
+  statement_state &statements = the_link().statements;
   const char *pattern = wild->filename;
   if (pattern == nullptr) {
-    for (input_statement *f = loaded_file_chain.head; f != nullptr; f = f->next_loaded)
+    for (input_statement *f = statements.loaded_file_chain.head; f != nullptr; f = f->next_loaded)
       walk_wild_file(wild, f, callback, data);
   } else if (std::strchr(pattern, archive_separator()) != nullptr) {
-    for (input_statement *f = loaded_file_chain.head; f != nullptr; f = f->next_loaded)
+    for (input_statement *f = statements.loaded_file_chain.head; f != nullptr; f = f->next_loaded)
       if (matches_archive_member(pattern, f)) walk_wild_file(wild, f, callback, data);
   } else if (wildcardp(pattern)) {
-    for (input_statement *f = loaded_file_chain.head; f != nullptr; f = f->next_loaded)
+    for (input_statement *f = statements.loaded_file_chain.head; f != nullptr; f = f->next_loaded)
       if (f->filename != nullptr && match_glob(pattern, f->filename))
         walk_wild_file(wild, f, callback, data);
   } else {
@@ -730,20 +725,20 @@ void map_wild_statement(wild_statement *wild, output_section_statement *output) 
 // ------------------------------------------------------------ output sections
 
 output_section_statement *section_user_data(const vof_section *section) {
-  if (section == nullptr || section->owner != link_info.output_file) return nullptr;
+  if (section == nullptr || section->owner != the_link().link_info.output_file) return nullptr;
   return static_cast<output_section_statement *>(section->client_data);
 }
 
 void add_unique_section_name(const char *pattern) {
-  for (const std::string &p : unique_section_patterns)
+  for (const std::string &p : the_link().mapping.unique_section_patterns)
     if (p == pattern) return;
-  unique_section_patterns.emplace_back(pattern);
+  the_link().mapping.unique_section_patterns.emplace_back(pattern);
 }
 
 bool is_unique_section(const vof_section *section, const output_section_statement *output) {
-  if (vof_link_relocatable(&link_info) && (section->flags & GROUP) != 0)
+  if (vof_link_relocatable(&the_link().link_info) && (section->flags & GROUP) != 0)
     return output == nullptr || std::strcmp(output->name, "/DISCARD/") != 0;
-  for (const std::string &p : unique_section_patterns)
+  for (const std::string &p : the_link().mapping.unique_section_patterns)
     if (match_name(p.c_str(), section->name)) return true;
   return false;
 }
@@ -751,7 +746,7 @@ bool is_unique_section(const vof_section *section, const output_section_statemen
 void make_output_section(output_section_statement *statement, uint32_t flags) {
   if (std::strcmp(statement->name, "/DISCARD/") == 0)
     ld_report("%P%F: Illegal use of `%s' section\n", statement->name);
-  vof *output = link_info.output_file;
+  vof *output = the_link().link_info.output_file;
   if (statement->constraint != tok::SPECIAL)
     statement->section = vof_section_by_name(output, statement->name);
   if (statement->section == nullptr)
@@ -817,8 +812,8 @@ bool flags_accept(section_flag_info *flags, vof_section *section) {
   info.excluded = flags->forbidden;
   info.list = elements.empty() ? nullptr : elements.data();
   info.initialised = flags->evaluated ? 1 : 0;
-  vof *output = link_info.output_file;
-  bool accepted = output->vector->op_section_flags_lookup(&link_info, &info, section);
+  vof *output = the_link().link_info.output_file;
+  bool accepted = output->vector->op_section_flags_lookup(&the_link().link_info, &info, section);
   flags->required = static_cast<uint32_t>(info.required);
   flags->forbidden = static_cast<uint32_t>(info.excluded);
   flags->evaluated = info.initialised != 0;
@@ -842,11 +837,12 @@ void append_to_section_map(vof_section *output, vof_section *input) {
 
 void attach_input_section(statement_list *list, vof_section *section, section_flag_info *flags,
                           output_section_statement *output) {
+  link_run &link = the_link();
   bool discard = std::strcmp(output->name, "/DISCARD/") == 0 ||
-                 ((link_info.strip == strip_debugger || link_info.strip == strip_all) &&
+                 ((link.link_info.strip == strip_debugger || link.link_info.strip == strip_all) &&
                   (section->flags & DEBUGGING) != 0) ||
                  (section->flags & EXCLUDE) != 0 ||
-                 ((section->flags & GROUP) != 0 && link_info.resolve_groups);
+                 ((section->flags & GROUP) != 0 && link.link_info.resolve_groups);
   if (discard) {
     if (section->output_section == nullptr) section->output_section = vof_abs_section_ptr;
     return;
@@ -855,14 +851,15 @@ void attach_input_section(statement_list *list, vof_section *section, section_fl
   if (section->output_section != nullptr) return;
 
   uint32_t working = section->flags & ~uint32_t{NEVER_LOAD};
-  if (!vof_link_relocatable(&link_info)) working &= ~uint32_t{LINK_ONCE | LINK_DUPLICATES | RELOC};
+  if (!vof_link_relocatable(&link.link_info))
+    working &= ~uint32_t{LINK_ONCE | LINK_DUPLICATES | RELOC};
   switch (output->section_type) {
     case section_type_noalloc:
       working &= ~uint32_t{ALLOC};
       break;
     case section_type_noload:
       working |= NEVER_LOAD;
-      if (vof_flavour_of(link_info.output_file) == FLAVOUR_ELF)
+      if (vof_flavour_of(link.link_info.output_file) == FLAVOUR_ELF)
         working &= ~uint32_t{LOAD | HAS_CONTENTS};
       else
         working &= ~uint32_t{ALLOC | LOAD};
@@ -888,28 +885,28 @@ void attach_input_section(statement_list *list, vof_section *section, section_fl
     // With the link information, so that a final link takes the input's
     // section type although the output lost RELOC and the link-once and
     // duplicate bits.
-    (void)link_info.output_file->vector->op_init_private_section_data(
-        section->owner, section, link_info.output_file, out, &link_info);
+    (void)link.link_info.output_file->vector->op_init_private_section_data(
+        section->owner, section, link.link_info.output_file, out, &link.link_info);
     if ((working & MERGE) != 0) out->entry_size = section->entry_size;
   }
   if (section->alignment_power > out->alignment_power)
     out->alignment_power = section->alignment_power;
   section->output_section = out;
-  if (!output_section_maps_cleared) append_to_section_map(out, section);
+  if (!link.mapping.output_section_maps_cleared) append_to_section_map(out, section);
   auto *statement = statement_alloc<input_section_statement>();
   statement->section = section;
   statement_list_append(list, statement);
 }
 
 void clear_output_section_maps() {
-  if (output_section_maps_cleared) return;
-  for (output_section_statement *os = output_section_list.head; os != nullptr;
+  if (the_link().mapping.output_section_maps_cleared) return;
+  for (output_section_statement *os = the_link().statements.output_section_list.head; os != nullptr;
        os = os->next_output) {
     if (os->constraint < 0 || os->section == nullptr) continue;
     os->section->map_head = nullptr;
     os->section->map_tail = nullptr;
   }
-  output_section_maps_cleared = true;
+  the_link().mapping.output_section_maps_cleared = true;
 }
 
 // ------------------------------------------------------------ the mapping walk
@@ -937,7 +934,7 @@ void check_constraint_inputs(link_statement *s, readonly_check *check) {
         walk_wild_statement(static_cast<wild_statement *>(s), note_writable_input, check);
         break;
       case statement_kind::constructors:
-        check_constraint_inputs(constructor_list.head, check);
+        check_constraint_inputs(the_link().statements.constructor_list.head, check);
         break;
       case statement_kind::group:
         check_constraint_inputs(static_cast<group_statement *>(s)->children.head, check);
@@ -956,7 +953,7 @@ void map_data_statement(data_statement *data, output_section_statement *output) 
   prepare_expression_sections(data->expression);
   if (output == nullptr) return;
   uint32_t flags = 0;
-  bool elf = vof_flavour_of(link_info.output_file) == FLAVOUR_ELF;
+  bool elf = vof_flavour_of(the_link().link_info.output_file) == FLAVOUR_ELF;
   switch (output->section_type) {
     case section_type_normal:
     case section_type_overlay:
@@ -986,14 +983,14 @@ void map_inputs_to_outputs(link_statement *first, const char *target,
       case statement_kind::wild: {
         auto *wild = static_cast<wild_statement *>(s);
         map_wild_statement(wild, output);
-        if (default_common_output == nullptr)
+        if (the_link().orphans.default_common_output == nullptr)
           for (section_pattern *p = wild->section_list; p != nullptr; p = p->next)
             if (p->spec.name != nullptr && std::strcmp(p->spec.name, "COMMON") == 0)
-              default_common_output = output;
+              the_link().orphans.default_common_output = output;
         break;
       }
       case statement_kind::constructors:
-        map_inputs_to_outputs(constructor_list.head, target, output);
+        map_inputs_to_outputs(the_link().statements.constructor_list.head, target, output);
         break;
       case statement_kind::group:
         map_inputs_to_outputs(static_cast<group_statement *>(s)->children.head, target, output);
@@ -1049,8 +1046,9 @@ void map_inputs_to_outputs(link_statement *first, const char *target,
 }
 
 void apply_sort_section_option(link_statement *first) {
-  if (config.sort_section == section_sort_none) return;
-  if (config.sort_section > 2) ld_internal_error(__FILE__, __LINE__, "apply_sort_section_option");
+  if (the_link().config.sort_section == section_sort_none) return;
+  if (the_link().config.sort_section > 2)
+    ld_internal_error(__FILE__, __LINE__, "apply_sort_section_option");
   struct walker {
     static void apply(link_statement *s, bool inside_init_fini) {
       for (; s != nullptr; s = s->next) {
@@ -1076,7 +1074,7 @@ void apply_sort_section_option(link_statement *first) {
       }
     }
     static int sorted_with_option(int kind) {
-      bool by_name = config.sort_section == section_sort_by_name;
+      bool by_name = the_link().config.sort_section == section_sort_by_name;
       if (kind == sort_none) return by_name ? sort_by_name : sort_by_alignment;
       if (kind == sort_by_name && !by_name) return sort_by_name_alignment;
       if (kind == sort_by_alignment && by_name) return sort_by_alignment_name;
@@ -1084,9 +1082,4 @@ void apply_sort_section_option(link_statement *first) {
     }
   };
   walker::apply(first, false);
-}
-
-void mapping_state_reset() {
-  unique_section_patterns.clear();
-  output_section_maps_cleared = false;
 }

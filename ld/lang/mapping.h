@@ -5,6 +5,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "ld/script/expressions.h"
 
@@ -94,9 +97,6 @@ output_section_statement *output_section_get(const char *name, int constraint, b
 output_section_statement *next_same_name_output_section(output_section_statement *statement,
                                                         int constraint);
 
-// Empties the output section table (layout_init and layout_finish).
-void output_section_table_reset();
-
 // The scanner lang_new_wild picks (for tests).
 const char *wild_scanner_name(const wild_statement *statement);
 
@@ -130,5 +130,13 @@ bool is_unique_section(const vof_section *section, const output_section_statemen
 
 // The input statement an object file joined the link with, or null.
 input_statement *input_of(const vof *file);
-// Forgets the --unique patterns and the cleared-maps state (a new link).
-void mapping_state_reset();
+
+// The section mapping's state in a link.
+struct mapping_state {
+  // Same-name statements in chain order.
+  std::unordered_map<std::string, std::vector<output_section_statement *>> output_section_table;
+  // Patterns of --unique=SECTION, in the order given.
+  std::vector<std::string> unique_section_patterns;
+  // Once link orders are built the output sections' map lists hold them.
+  bool output_section_maps_cleared = false;
+};

@@ -13,6 +13,7 @@
 #include "ld/lang/regions.h"
 #include "ld/lang/sizing.h"
 #include "ld/ld.h"
+#include "ld/link_run.h"
 #include "ld/messages.h"
 #include "ld/script/expressions.h"
 #include "ld/script/tokens.h"
@@ -20,11 +21,9 @@
 #include "vof/section.h"
 #include "vof/target.h"
 
-output_section_statement *default_common_output = nullptr;
-
 namespace {
 
-vof *output_file() { return link_info.output_file; }
+vof *output_file() { return the_link().link_info.output_file; }
 
 void section_list_remove(vof *file, vof_section *s) {
   if (s->prev != nullptr)
@@ -68,7 +67,8 @@ bool in_section_list(vof *file, const vof_section *s) {
 bool loaded_or_allocated(const vof_section *s) { return (s->flags & (LOAD | ALLOC)) != 0; }
 
 void give_zero_address(output_section_statement *os, const vof_section *s) {
-  if (os->address == nullptr && (vof_link_relocatable(&link_info) || !loaded_or_allocated(s)))
+  if (os->address == nullptr &&
+      (vof_link_relocatable(&the_link().link_info) || !loaded_or_allocated(s)))
     os->address = new_int_node(0);
 }
 
@@ -81,17 +81,20 @@ bool is_c_identifier(const char *name) {
 // Unlinks OS (the last entry) from output_section_list and puts it after
 // AFTER.
 void move_output_statement(output_section_statement *os, output_section_statement *after) {
+  statement_state &statements = the_link().statements;
   if (after == nullptr || after == os || after->next_output == os) return;
   output_section_statement *prev = os->prev_output;
   if (prev != nullptr) prev->next_output = os->next_output;
   if (os->next_output != nullptr) os->next_output->prev_output = prev;
-  if (output_section_list.tail == &os->next_output)
-    output_section_list.tail = prev != nullptr ? &prev->next_output : &output_section_list.head;
+  if (statements.output_section_list.tail == &os->next_output)
+    statements.output_section_list.tail =
+        prev != nullptr ? &prev->next_output : &statements.output_section_list.head;
   os->next_output = after->next_output;
   os->prev_output = after;
   if (after->next_output != nullptr) after->next_output->prev_output = os;
   after->next_output = os;
-  if (output_section_list.tail == &after->next_output) output_section_list.tail = &os->next_output;
+  if (statements.output_section_list.tail == &after->next_output)
+    statements.output_section_list.tail = &os->next_output;
 }
 
 void place_orphan_sections(vof_section *s, input_statement *input);
@@ -109,7 +112,7 @@ vof_section *previous_output_section(output_section_statement *statement) {
 link_statement **orphan_insert_point(output_section_statement *after) {
   link_statement **where = &after->next;
   link_statement **assign = nullptr;
-  bool ignore_first = after == absolute_output_section;
+  bool ignore_first = after == the_link().statements.absolute_output_section;
   for (link_statement *s = after->next; s != nullptr; where = &s->next, s = s->next) {
     switch (s->kind) {
       case statement_kind::assignment: {
@@ -148,7 +151,7 @@ link_statement **orphan_insert_point(output_section_statement *after) {
 output_section_statement *find_output_section_by_flags(const vof_section *section, uint32_t flags,
                                                        output_section_statement **exact,
                                                        section_match_fn match) {
-  output_section_statement *first = absolute_output_section->next_output;
+  output_section_statement *first = the_link().statements.absolute_output_section->next_output;
   vof *input = section->owner;
   auto flags_of = [](const output_section_statement *os) {
     return os->section != nullptr ? os->section->flags : os->script_flags;
@@ -228,10 +231,14 @@ output_section_statement *insert_orphan_section(vof_section *section, const char
                                                 int constraint, output_section_statement *after,
                                                 orphan_place *place, expression_tree *address,
                                                 statement_list *children) {
+  link_run &link = the_link();
+  evaluator_state &expressions = link.expressions;
+  statement_state &statements = link.statements;
   statement_list local;
   if (after != nullptr) push_stat_ptr(&local);
-  if (vof_link_relocatable(&link_info) || !loaded_or_allocated(section)) address = new_int_node(0);
-  output_section_statement **list_end = output_section_list.tail;
+  if (vof_link_relocatable(&link.link_info) || !loaded_or_allocated(section))
+    address = new_int_node(0);
+  output_section_statement **list_end = statements.output_section_list.tail;
   output_section_statement *os = lang_begin_output_section(
       name, address, section_type_normal, nullptr, nullptr, nullptr, constraint, 0);
 
@@ -239,7 +246,7 @@ output_section_statement *insert_orphan_section(vof_section *section, const char
   std::string symbol_prefix;
   char leading = output_file()->vector->leading_char;
   if (leading != 0) symbol_prefix += leading;
-  if (config.build_constructors && *list_end == os && is_c_identifier(name)) {
+  if (link.config.build_constructors && *list_end == os && is_c_identifier(name)) {
     std::string symbol = symbol_prefix + "__start_" + name;
     start = new_provide_node(statement_strdup(symbol), new_named_node(tok::NAME, "."), false);
     add_assignment_statement(start);
@@ -259,13 +266,13 @@ output_section_statement *insert_orphan_section(vof_section *section, const char
     add_assignment_statement(stop);
     // Defined now, so that references seen before dynamic sections are
     // sized find them.
-    int saved_phase = expression_state.phase;
-    expression_state.phase = phase_allocating;
+    int saved_phase = expressions.expression_state.phase;
+    expressions.expression_state.phase = phase_allocating;
     uint64_t dot = os->section != nullptr ? os->section->vma : 0;
     fold_tree(start, os->section, &dot);
     dot += section->size;
     fold_tree(stop, os->section, &dot);
-    expression_state.phase = saved_phase;
+    expressions.expression_state.phase = saved_phase;
   }
 
   if (after == nullptr) return os;
@@ -274,7 +281,7 @@ output_section_statement *insert_orphan_section(vof_section *section, const char
   if (s == nullptr) return os;
   vof *out = output_file();
   vof_section **slot = place->section_slot;
-  if (slot == nullptr && after != absolute_output_section) {
+  if (slot == nullptr && after != statements.absolute_output_section) {
     vof_section *anchor =
         after->section != nullptr ? after->section : previous_output_section(after);
     if (anchor != nullptr && anchor != s) slot = &anchor->next;
@@ -297,7 +304,8 @@ output_section_statement *insert_orphan_section(vof_section *section, const char
       place->list_after = after;
     }
     *local.tail = *where;
-    if (current_statement_list->tail == where) current_statement_list->tail = local.tail;
+    if (statements.current_statement_list->tail == where)
+      statements.current_statement_list->tail = local.tail;
     *where = local.head;
     place->statement_slot = local.tail;
     move_output_statement(os, place->list_after);
@@ -307,7 +315,8 @@ output_section_statement *insert_orphan_section(vof_section *section, const char
 }
 
 void place_orphans() {
-  for (input_statement *f = loaded_file_chain.head; f != nullptr; f = f->next_loaded) {
+  for (input_statement *f = the_link().statements.loaded_file_chain.head; f != nullptr;
+       f = f->next_loaded) {
     if (f->the_file == nullptr) continue;
     for (vof_section *s = f->the_file->first_section; s != nullptr; s = s->next)
       if (s->output_section == nullptr) place_orphan_sections(s, f);
@@ -317,8 +326,10 @@ void place_orphans() {
 namespace {
 
 void place_orphan_sections(vof_section *s, input_statement *input) {
+  link_run &link = the_link();
+  orphan_state &orphans = link.orphans;
   if (input->has(input_flag_just_syms)) {
-    input->the_file->vector->op_link_just_symbols(s, &link_info);
+    input->the_file->vector->op_link_just_symbols(s, &link.link_info);
     return;
   }
   if ((s->flags & EXCLUDE) != 0) {
@@ -326,29 +337,30 @@ void place_orphan_sections(vof_section *s, input_statement *input) {
     return;
   }
   if (std::strcmp(s->name, "COMMON") == 0) {
-    if (vof_link_relocatable(&link_info) && !config.force_common_definition) return;
-    if (default_common_output == nullptr)
-      default_common_output = output_section_get(".bss", 0, true);
-    attach_input_section(&default_common_output->children, s, nullptr, default_common_output);
+    if (vof_link_relocatable(&link.link_info) && !link.config.force_common_definition) return;
+    if (orphans.default_common_output == nullptr)
+      orphans.default_common_output = output_section_get(".bss", 0, true);
+    attach_input_section(&orphans.default_common_output->children, s, nullptr,
+                         orphans.default_common_output);
     return;
   }
-  if (config.orphan_handling == orphan_handling_discard) {
+  if (link.config.orphan_handling == orphan_handling_discard) {
     output_section_statement *os = output_section_get("/DISCARD/", 0, true);
     give_zero_address(os, s);
     attach_input_section(&os->children, s, nullptr, os);
     return;
   }
-  if (config.orphan_handling == orphan_handling_error)
+  if (link.config.orphan_handling == orphan_handling_error)
     ld_report("%X%P: error: unplaced orphan section `%A' from `%B'.\n", s, s->owner);
   int constraint =
-      config.unique_orphan_sections || is_unique_section(s, nullptr) ? int{tok::SPECIAL} : 0;
+      link.config.unique_orphan_sections || is_unique_section(s, nullptr) ? int{tok::SPECIAL} : 0;
   output_section_statement *os = emulation_orphan_placement(s, s->name, constraint);
   if (os == nullptr) {
     os = output_section_get(s->name, constraint, true);
     give_zero_address(os, s);
     attach_input_section(&os->children, s, nullptr, os);
   }
-  if (config.orphan_handling == orphan_handling_warn)
+  if (link.config.orphan_handling == orphan_handling_warn)
     ld_report("%P: warning: orphan section `%A' from `%B' being placed in section `%s'.\n", s,
               s->owner, os->name);
 }
@@ -358,12 +370,13 @@ void place_orphan_sections(vof_section *s, input_statement *input) {
 // ------------------------------------------------------------------ INSERT
 
 void apply_insert_statements() {
+  statement_state &statements = the_link().statements;
   for (;;) {
     output_section_statement *first_in_run = nullptr;
     output_section_statement *last_in_run = nullptr;
-    link_statement **before_insert = &absolute_output_section->next;
+    link_statement **before_insert = &statements.absolute_output_section->next;
     bool restarted = false;
-    for (link_statement *s = absolute_output_section->next; s != nullptr;
+    for (link_statement *s = statements.absolute_output_section->next; s != nullptr;
          before_insert = &s->next, s = s->next) {
       if (s->kind == statement_kind::output_section) {
         auto *os = static_cast<output_section_statement *>(s);
@@ -390,13 +403,13 @@ void apply_insert_statements() {
         if (next != nullptr)
           next->prev_output = prev;
         else
-          output_section_list.tail =
-              prev != nullptr ? &prev->next_output : &output_section_list.head;
+          statements.output_section_list.tail =
+              prev != nullptr ? &prev->next_output : &statements.output_section_list.head;
         last_in_run->next_output = where->next_output;
         if (where->next_output != nullptr)
           where->next_output->prev_output = last_in_run;
         else
-          output_section_list.tail = &last_in_run->next_output;
+          statements.output_section_list.tail = &last_in_run->next_output;
         where->next_output = first_in_run;
         first_in_run->prev_output = where;
         for (output_section_statement *os = first_in_run;; os = os->next_output) {
@@ -436,22 +449,23 @@ void apply_insert_statements() {
         first_in_run = last_in_run = nullptr;
       }
       // Everything from after *ABS* up to the INSERT moves to WHERE's place.
-      link_statement *moved_first = absolute_output_section->next;
+      link_statement *moved_first = statements.absolute_output_section->next;
       link_statement *after_insert = insert->next;
       if (moved_first != s) {
         link_statement *moved_last = moved_first;
         while (moved_last->next != s) moved_last = moved_last->next;
-        absolute_output_section->next = after_insert;
-        if (statement_list_main.tail == &insert->next)
-          statement_list_main.tail = &absolute_output_section->next;
+        statements.absolute_output_section->next = after_insert;
+        if (statements.statement_list_main.tail == &insert->next)
+          statements.statement_list_main.tail = &statements.absolute_output_section->next;
         link_statement **point = orphan_insert_point(where);
         moved_last->next = *point;
-        if (statement_list_main.tail == point) statement_list_main.tail = &moved_last->next;
+        if (statements.statement_list_main.tail == point)
+          statements.statement_list_main.tail = &moved_last->next;
         *point = moved_first;
       } else {
-        absolute_output_section->next = after_insert;
-        if (statement_list_main.tail == &insert->next)
-          statement_list_main.tail = &absolute_output_section->next;
+        statements.absolute_output_section->next = after_insert;
+        if (statements.statement_list_main.tail == &insert->next)
+          statements.statement_list_main.tail = &statements.absolute_output_section->next;
       }
       (void)before_insert;
       restarted = true;
@@ -470,14 +484,15 @@ void apply_insert_statements() {
 // ------------------------------------------------------ empty output sections
 
 void strip_empty_output_sections() {
-  if (expression_state.phase != phase_mark) {
-    expression_state.phase = phase_mark;
-    expression_state.data_segment.phase = segment_none;
+  evaluator_state &expressions = the_link().expressions;
+  if (expressions.expression_state.phase != phase_mark) {
+    expressions.expression_state.phase = phase_mark;
+    expressions.expression_state.data_segment.phase = segment_none;
     size_sections_pass(nullptr, false);
     reset_regions_and_sizes();
   }
   vof *out = output_file();
-  for (output_section_statement *os = output_section_list.head; os != nullptr;
+  for (output_section_statement *os = the_link().statements.output_section_list.head; os != nullptr;
        os = os->next_output) {
     if (os->constraint < 0 || os->section == nullptr) continue;
     vof_section *s = os->section;
@@ -488,7 +503,7 @@ void strip_empty_output_sections() {
     for (auto *in = static_cast<vof_section *>(s->map_head); in != nullptr && !needed;
          in = static_cast<vof_section *>(in->map_head))
       if ((in->flags & EXCLUDE) == 0 &&
-          ((in->flags & CREATED_BY_LINKER) != 0 || link_info.keep_relocs))
+          ((in->flags & CREATED_BY_LINKER) != 0 || the_link().link_info.keep_relocs))
         needed = true;
     if (needed) continue;
     if (!os->dot_relative) os->ignored = true;
@@ -497,5 +512,3 @@ void strip_empty_output_sections() {
     --out->section_count;
   }
 }
-
-void orphans_reset() { default_common_output = nullptr; }

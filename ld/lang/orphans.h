@@ -26,7 +26,10 @@ struct orphan_place {
 using section_match_fn = bool (*)(vof *output, vof_section *candidate, vof *input,
                                   vof_section *input_section);
 
-extern output_section_statement *default_common_output;
+// Orphan placement's state in a link.
+struct orphan_state {
+  output_section_statement *default_common_output = nullptr;
+};
 
 void place_orphans();
 output_section_statement *find_output_section_by_flags(const vof_section *section, uint32_t flags,
@@ -41,5 +44,3 @@ link_statement **orphan_insert_point(output_section_statement *after);
 vof_section *previous_output_section(output_section_statement *statement);
 void apply_insert_statements();
 void strip_empty_output_sections();
-
-void orphans_reset();

@@ -12,6 +12,7 @@
 
 #include "ld/lang/mapping.h"
 #include "ld/ld.h"
+#include "ld/link_run.h"
 #include "ld/messages.h"
 #include "ld/script/tokens.h"
 #include "libmoru/exit_cleanup.h"
@@ -26,13 +27,13 @@
 namespace {
 
 vof_link_order *new_order(vof_section *output) {
-  return vof_new_link_order(link_info.output_file, output);
+  return vof_new_link_order(the_link().link_info.output_file, output);
 }
 
 // Data orders need their bytes for the whole link.
 uint8_t *order_bytes(size_t size) {
-  auto *bytes =
-      static_cast<uint8_t *>(vof_arena_zalloc(link_info.output_file, size != 0 ? size : 1));
+  auto *bytes = static_cast<uint8_t *>(
+      vof_arena_zalloc(the_link().link_info.output_file, size != 0 ? size : 1));
   if (bytes == nullptr) ld_report("%P%F: vof_new_link_order failed\n");
   return bytes;
 }
@@ -43,15 +44,16 @@ bool takes_link_orders(const vof_section *output) {
 }
 
 void check_output_owner(const vof_section *output) {
-  if (output->owner != link_info.output_file)
+  if (output->owner != the_link().link_info.output_file)
     ld_internal_error(__FILE__, __LINE__, "build_link_order");
 }
 
 // Whether values of unknown byte order go out little-endian.
 bool unknown_order_little_endian() {
-  if (command_line.endian == endian_big) return false;
-  if (command_line.endian == endian_little) return true;
-  for (input_statement *f = loaded_file_chain.head; f != nullptr; f = f->next_loaded)
+  if (the_link().command_line.endian == endian_big) return false;
+  if (the_link().command_line.endian == endian_little) return true;
+  for (input_statement *f = the_link().statements.loaded_file_chain.head; f != nullptr;
+       f = f->next_loaded)
     if (f->the_file != nullptr) return vof_little_endian(f->the_file);
   return false;
 }
@@ -78,7 +80,7 @@ void data_order(data_statement *d) {
   order->u.data.contents = order_bytes(8);
   order->u.data.size = width;
   store_value(order->u.data.contents, d->value, width,
-              link_info.output_file->vector->data_byte_order);
+              the_link().link_info.output_file->vector->data_byte_order);
 }
 
 void reloc_order(reloc_statement *r) {
@@ -90,7 +92,7 @@ void reloc_order(reloc_statement *r) {
   order->offset = r->output_offset;
   order->size = r->howto != nullptr ? vof_get_reloc_size(r->howto) : 0;
   auto *record = static_cast<vof_link_order_reloc *>(
-      vof_arena_zalloc(link_info.output_file, sizeof(vof_link_order_reloc)));
+      vof_arena_zalloc(the_link().link_info.output_file, sizeof(vof_link_order_reloc)));
   if (record == nullptr) ld_report("%P%F: vof_new_link_order failed\n");
   record->code = static_cast<vof_reloc_code>(r->reloc);
   record->addend = r->addend_value;
@@ -100,7 +102,7 @@ void reloc_order(reloc_statement *r) {
   } else {
     order->kind = link_order_section_reloc;
     vof_section *target = r->section;
-    if (target->owner == link_info.output_file) {
+    if (target->owner == the_link().link_info.output_file) {
       record->target.section = target;
     } else {
       record->target.section = target->output_section;
@@ -197,7 +199,8 @@ vof_section *clone_split_section(vof *output, vof_section *section, const char *
   const char *unique = made != nullptr ? statement_strdup(made.get()) : nullptr;
   vof_section *copy = unique != nullptr ? vof_new_section_always(output, unique) : nullptr;
   vof_link_hash_entry *h =
-      copy != nullptr ? vof_link_hash_lookup(link_info.hash, unique, true, false, false) : nullptr;
+      copy != nullptr ? vof_link_hash_lookup(the_link().link_info.hash, unique, true, false, false)
+                      : nullptr;
   if (h == nullptr) ld_report("%F%P: clone section failed: %E\n");
   h->type = link_hash_defined;
   h->u.def.value = 0;
@@ -217,11 +220,12 @@ vof_section *clone_split_section(vof *output, vof_section *section, const char *
 }
 
 void split_output_sections() {
-  vof *output = link_info.output_file;
+  link_run &link = the_link();
+  vof *output = link.link_info.output_file;
   std::vector<vof_section *> present;
   for (vof_section *s = output->first_section; s != nullptr; s = s->next) present.push_back(s);
-  bool relocatable = vof_link_relocatable(&link_info);
-  bool strip_lines = link_info.strip == strip_all || link_info.strip == strip_debugger;
+  bool relocatable = vof_link_relocatable(&link.link_info);
+  bool strip_lines = link.link_info.strip == strip_all || link.link_info.strip == strip_debugger;
   for (vof_section *visited : present) {
     int counter = 0;
     vof_section *cursor = visited;
@@ -239,9 +243,9 @@ void split_output_sections() {
                  relocatable) {
         own_relocs = 1;
       }
-      bool too_big = relocs + own_relocs >= config.split_by_reloc ||
-                     lines + own_lines >= config.split_by_reloc ||
-                     size + own_size >= config.split_by_file;
+      bool too_big = relocs + own_relocs >= link.config.split_by_reloc ||
+                     lines + own_lines >= link.config.split_by_reloc ||
+                     size + own_size >= link.config.split_by_file;
       if (previous != nullptr && too_big && !unsplittable_section_name(cursor->name)) {
         vof_section *fresh = clone_split_section(output, cursor, visited->name, &counter);
         previous->next = nullptr;
@@ -279,13 +283,15 @@ void split_output_sections() {
 }
 
 void write_output_file() {
+  link_run &link = the_link();
   vof_set_error(vof_error_none);
   clear_output_section_maps();
   for_each_statement(build_link_order, nullptr);
-  if (config.split_by_reloc != ~0u || config.split_by_file != ~uint64_t{0}) split_output_sections();
-  if (!vof_run_final_link(link_info.output_file, &link_info)) {
+  if (link.config.split_by_reloc != ~0u || link.config.split_by_file != ~uint64_t{0})
+    split_output_sections();
+  if (!vof_run_final_link(link.link_info.output_file, &link.link_info)) {
     if (vof_last_error() != vof_error_none) ld_report("%F%P: final link failed: %E\n");
-    config.make_executable = false;
+    link.config.make_executable = false;
     // The cause is already reported; nothing more may be written.
     exit_with_cleanup(1);
   }

@@ -11,36 +11,21 @@
 
 #include "ld/lang/mapping.h"
 #include "ld/ld.h"
+#include "ld/link_run.h"
 #include "ld/messages.h"
 #include "ld/script/expressions.h"
 #include "ld/script/tokens.h"
 #include "vof/file.h"
 #include "vof/section.h"
 
-record_chain<memory_region> memory_region_list;
-record_chain<program_header_spec> program_header_list;
-nocrossref_list *nocrossref_lists = nullptr;
-output_section_statement *current_output_section = nullptr;
-
 namespace {
 
 constexpr const char *default_region_name = "*default*";
 
-struct overlay_state {
-  expression_tree *address = nullptr;
-  expression_tree *subalign = nullptr;
-  expression_tree *maximum = nullptr;
-  std::vector<output_section_statement *> members;  // in script order
-};
-overlay_state overlay;
-
-bool pt_load_without_headers_seen = false;
-bool pt_load_order_reported = false;
-
 const expression_tree *no_position() { return nullptr; }
 
 memory_region *find_region(const char *name) {
-  for (memory_region *r = memory_region_list.head; r != nullptr; r = r->next)
+  for (memory_region *r = the_link().regions.memory_region_list.head; r != nullptr; r = r->next)
     for (name_node *n = &r->names; n != nullptr; n = n->next)
       if (std::strcmp(n->name, name) == 0) return r;
   return nullptr;
@@ -73,8 +58,8 @@ memory_region *memory_region_get(const char *name, bool declaring) {
     ld_report("%P:%S: warning: memory region `%s' not declared\n", no_position(), name);
   auto *r = statement_alloc<memory_region>();
   r->names.name = statement_strdup(name);
-  *memory_region_list.tail = r;
-  memory_region_list.tail = &r->next;
+  *the_link().regions.memory_region_list.tail = r;
+  the_link().regions.memory_region_list.tail = &r->next;
   return r;
 }
 
@@ -83,7 +68,7 @@ void memory_region_add_alias(const char *alias, const char *region_name) {
       std::strcmp(alias, default_region_name) == 0)
     ld_report("%F%P:%S: error: alias for default memory region\n", no_position());
   memory_region *target = nullptr;
-  for (memory_region *r = memory_region_list.head; r != nullptr; r = r->next)
+  for (memory_region *r = the_link().regions.memory_region_list.head; r != nullptr; r = r->next)
     for (name_node *n = &r->names; n != nullptr; n = n->next) {
       if (target == nullptr && std::strcmp(n->name, region_name) == 0) target = r;
       if (std::strcmp(n->name, alias) == 0)
@@ -153,7 +138,7 @@ output_section_statement *lang_begin_output_section(const char *name, expression
                                                     expression_tree *subalign, expression_tree *at,
                                                     int constraint, int align_with_input) {
   output_section_statement *os = output_section_get(name, constraint, true);
-  current_output_section = os;
+  the_link().regions.current_output_section = os;
   if (os->address == nullptr) os->address = address;
   os->section_type = section_type;
   os->script_flags = section_type == section_type_noload ? uint32_t{NEVER_LOAD} : uint32_t{0};
@@ -170,7 +155,7 @@ output_section_statement *lang_begin_output_section(const char *name, expression
 
 void lang_end_output_section(fill_pattern *fill, const char *region_name, phdr_ref *phdrs,
                              const char *load_region_name) {
-  output_section_statement *os = current_output_section;
+  output_section_statement *os = the_link().regions.current_output_section;
   if (os == nullptr) ld_internal_error(__FILE__, __LINE__, "lang_end_output_section");
   resolve_section_regions(&os->region, &os->load_region, region_name, load_region_name,
                           os->load_address != nullptr, os->address != nullptr);
@@ -184,25 +169,30 @@ void lang_end_output_section(fill_pattern *fill, const char *region_name, phdr_r
 }
 
 void begin_overlay(expression_tree *address, expression_tree *subalign) {
-  if (overlay.address != nullptr || overlay.subalign != nullptr || overlay.maximum != nullptr)
+  region_state &regions = the_link().regions;
+  if (regions.overlay.address != nullptr || regions.overlay.subalign != nullptr ||
+      regions.overlay.maximum != nullptr)
     ld_internal_error(__FILE__, __LINE__, "begin_overlay");
-  overlay.address = address;
-  overlay.subalign = subalign;
+  regions.overlay.address = address;
+  regions.overlay.subalign = subalign;
 }
 
 void begin_overlay_section(const char *name) {
-  output_section_statement *os = lang_begin_output_section(
-      name, overlay.address, section_type_overlay, nullptr, overlay.subalign, nullptr, 0, 0);
+  region_state &regions = the_link().regions;
+  output_section_statement *os =
+      lang_begin_output_section(name, regions.overlay.address, section_type_overlay, nullptr,
+                                regions.overlay.subalign, nullptr, 0, 0);
   // Every member starts where the first one starts.
-  if (overlay.members.empty()) overlay.address = new_named_node(tok::ADDR, name);
-  overlay.members.push_back(os);
+  if (regions.overlay.members.empty()) regions.overlay.address = new_named_node(tok::ADDR, name);
+  regions.overlay.members.push_back(os);
   expression_tree *size = new_named_node(tok::SIZEOF, name);
-  overlay.maximum =
-      overlay.maximum == nullptr ? size : new_binary_node(tok::MAX_K, overlay.maximum, size);
+  regions.overlay.maximum = regions.overlay.maximum == nullptr
+                                ? size
+                                : new_binary_node(tok::MAX_K, regions.overlay.maximum, size);
 }
 
 void end_overlay_section(fill_pattern *fill, phdr_ref *phdrs) {
-  const char *name = current_output_section->name;
+  const char *name = the_link().regions.current_output_section->name;
   lang_end_output_section(fill, default_region_name, phdrs, nullptr);
   std::string clean;
   for (const char *p = name; *p != '\0'; ++p)
@@ -219,20 +209,21 @@ void end_overlay_section(fill_pattern *fill, phdr_ref *phdrs) {
 
 void end_overlay(expression_tree *at, bool nocrossrefs, fill_pattern *fill, const char *region_name,
                  phdr_ref *phdrs, const char *load_region_name) {
+  region_state &regions = the_link().regions;
   memory_region *region = nullptr;
   memory_region *load_region = nullptr;
   resolve_section_regions(&region, &load_region, region_name, load_region_name, at != nullptr,
                           false);
-  if (!overlay.members.empty()) {
-    output_section_statement *last = overlay.members.back();
+  if (!regions.overlay.members.empty()) {
+    output_section_statement *last = regions.overlay.members.back();
     last->dot_relative = true;
-    last->end_expression =
-        new_assignment_node(".", new_binary_node('+', overlay.address, overlay.maximum), false);
+    last->end_expression = new_assignment_node(
+        ".", new_binary_node('+', regions.overlay.address, regions.overlay.maximum), false);
   }
   name_node *names = nullptr;
   name_node **names_tail = &names;
-  for (size_t i = 0; i < overlay.members.size(); ++i) {
-    output_section_statement *os = overlay.members[i];
+  for (size_t i = 0; i < regions.overlay.members.size(); ++i) {
+    output_section_statement *os = regions.overlay.members[i];
     if (fill != nullptr && os->fill == nullptr) os->fill = fill;
     os->region = region;
     os->load_region = load_region;
@@ -249,19 +240,20 @@ void end_overlay(expression_tree *at, bool nocrossrefs, fill_pattern *fill, cons
     }
   }
   if (names != nullptr) add_nocrossref_list(names);
-  overlay = overlay_state{};
+  regions.overlay = overlay_state{};
 }
 
 void add_nocrossref_list(name_node *list) {
   auto *n = statement_alloc<nocrossref_list>();
   n->list = list;
-  n->next = nocrossref_lists;
-  nocrossref_lists = n;
-  link_info.notice_all = 1;
+  n->next = the_link().regions.nocrossref_lists;
+  the_link().regions.nocrossref_lists = n;
+  the_link().link_info.notice_all = 1;
 }
 
 void add_program_header(const char *name, expression_tree *type, bool filehdr, bool phdrs,
                         expression_tree *at, expression_tree *flags) {
+  region_state &regions = the_link().regions;
   auto *p = statement_alloc<program_header_spec>();
   p->name = statement_strdup(name);
   p->type = static_cast<uint32_t>(expression_int(type, 0, "program header type"));
@@ -271,26 +263,16 @@ void add_program_header(const char *name, expression_tree *type, bool filehdr, b
   p->flags = flags;
   if (p->type == 1) {
     if (!filehdr && !phdrs) {
-      pt_load_without_headers_seen = true;
-    } else if (pt_load_without_headers_seen && !pt_load_order_reported) {
-      pt_load_order_reported = true;
+      regions.pt_load_without_headers_seen = true;
+    } else if (regions.pt_load_without_headers_seen && !regions.pt_load_order_reported) {
+      regions.pt_load_order_reported = true;
       ld_report(
           "%X%P:%S: PHDRS and FILEHDR are not supported when prior PT_LOAD headers lack them\n",
           no_position());
     }
   }
-  *program_header_list.tail = p;
-  program_header_list.tail = &p->next;
-}
-
-void regions_reset() {
-  memory_region_list.clear();
-  program_header_list.clear();
-  nocrossref_lists = nullptr;
-  current_output_section = nullptr;
-  overlay = overlay_state{};
-  pt_load_without_headers_seen = false;
-  pt_load_order_reported = false;
+  *regions.program_header_list.tail = p;
+  regions.program_header_list.tail = &p->next;
 }
 
 // ------------------------------------------------- placement into regions
@@ -300,7 +282,7 @@ memory_region *default_region_for(uint32_t flags) {
   if ((flags & (ALLOC | READONLY | CODE)) == ALLOC) flags |= DATA;
   // A region with only negated attributes, such as ram (!rx), takes what
   // they do not exclude; requiring a shared bit would leave it nothing.
-  for (memory_region *r = memory_region_list.head; r != nullptr; r = r->next) {
+  for (memory_region *r = the_link().regions.memory_region_list.head; r != nullptr; r = r->next) {
     bool accepts = (r->flags & flags) != 0 || (r->flags == 0 && r->not_flags != 0);
     if (accepts && (r->not_flags & flags) == 0) return r;
   }
@@ -316,37 +298,39 @@ void check_region_fit(output_section_statement *statement, memory_region *region
   if (fits) return;
   if (address != nullptr) {
     ld_report("%X%P: address 0x%v of %B section `%s' is not within region `%s'\n", region->current,
-              link_info.output_file, statement->name, region->names.name);
+              the_link().link_info.output_file, statement->name, region->names.name);
   } else if (!region->had_full_message) {
     region->had_full_message = true;
-    ld_report("%X%P: %B section `%s' will not fit in region `%s'\n", link_info.output_file,
-              statement->name, region->names.name);
+    ld_report("%X%P: %B section `%s' will not fit in region `%s'\n",
+              the_link().link_info.output_file, statement->name, region->names.name);
   }
 }
 
 void evaluate_region_bounds() {
-  for (memory_region *r = memory_region_list.head; r != nullptr; r = r->next) {
+  link_run &link = the_link();
+  for (memory_region *r = link.regions.memory_region_list.head; r != nullptr; r = r->next) {
     if (r->origin_expression != nullptr) {
       fold_tree_no_dot(r->origin_expression);
-      if (!expression_state.result.valid)
+      if (!link.expressions.expression_state.result.valid)
         ld_report("%F%P: invalid origin for memory region %s\n", r->names.name);
-      r->origin = expression_state.result.value;
+      r->origin = link.expressions.expression_state.result.value;
       r->current = r->origin;
     }
     if (r->length_expression != nullptr) {
       fold_tree_no_dot(r->length_expression);
-      if (!expression_state.result.valid)
+      if (!link.expressions.expression_state.result.valid)
         ld_report("%F%P: invalid length for memory region %s\n", r->names.name);
-      r->length = expression_state.result.value;
+      r->length = link.expressions.expression_state.result.value;
     }
   }
 }
 
 void record_program_headers() {
-  for (program_header_spec *p = program_header_list.head; p != nullptr; p = p->next) {
+  link_run &link = the_link();
+  for (program_header_spec *p = link.regions.program_header_list.head; p != nullptr; p = p->next) {
     std::vector<vof_section *> sections;
     phdr_ref *last = nullptr;
-    for (output_section_statement *os = output_section_list.head; os != nullptr;
+    for (output_section_statement *os = link.statements.output_section_list.head; os != nullptr;
          os = os->next_output) {
       if (os->constraint < 0) continue;
       phdr_ref *refs = os->phdrs;
@@ -376,12 +360,12 @@ void record_program_headers() {
         flags_valid ? static_cast<uint32_t>(expression_int(p->flags, 0, "phdr flags")) : 0;
     bool at_valid = p->at != nullptr;
     uint64_t at = at_valid ? expression_vma(p->at, 0, "phdr load address") : 0;
-    if (!vof_record_phdr(link_info.output_file, p->type, flags_valid, flags, at_valid, at,
+    if (!vof_record_phdr(link.link_info.output_file, p->type, flags_valid, flags, at_valid, at,
                          p->filehdr, p->phdrs, static_cast<unsigned>(sections.size()),
                          sections.data()))
       ld_report("%F%P: vof_record_phdr failed: %E\n");
   }
-  for (output_section_statement *os = output_section_list.head; os != nullptr;
+  for (output_section_statement *os = link.statements.output_section_list.head; os != nullptr;
        os = os->next_output) {
     if (os->constraint < 0 || os->section == nullptr) continue;
     for (phdr_ref *r = os->phdrs; r != nullptr; r = r->next)
@@ -394,7 +378,8 @@ bool segment_assignment_override(vof_link_info *, vof *, vof_section *section,
                                  vof_section *previous, bool new_segment) {
   if (new_segment) return true;
   if (section == nullptr || previous == nullptr) return new_segment;
-  if (config.separate_code && ((section->flags ^ previous->flags) & CODE) != 0) return true;
+  if (the_link().config.separate_code && ((section->flags ^ previous->flags) & CODE) != 0)
+    return true;
   output_section_statement *a = output_section_get(section->name, 0, false);
   output_section_statement *b = output_section_get(previous->name, 0, false);
   if (a == nullptr || b == nullptr) return new_segment;
@@ -416,8 +401,8 @@ std::string size_scaled_text(uint64_t value) {
 
 void print_memory_usage() {
   std::string out = "Memory region         Used Size  Region Size  %age Used\n";
-  for (memory_region *r = memory_region_list.head; r != nullptr && r->next != nullptr;
-       r = r->next) {
+  for (memory_region *r = the_link().regions.memory_region_list.head;
+       r != nullptr && r->next != nullptr; r = r->next) {
     std::string name = r->names.name;
     if (name.size() < 16) out.append(16 - name.size(), ' ');
     out += name + ": ";

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "ld/lang/statements.h"
 
@@ -45,10 +46,24 @@ struct nocrossref_list {
   name_node *list = nullptr;
 };
 
-extern record_chain<memory_region> memory_region_list;
-extern record_chain<program_header_spec> program_header_list;
-extern nocrossref_list *nocrossref_lists;
-extern output_section_statement *current_output_section;
+// The OVERLAY being read.
+struct overlay_state {
+  expression_tree *address = nullptr;
+  expression_tree *subalign = nullptr;
+  expression_tree *maximum = nullptr;
+  std::vector<output_section_statement *> members;  // in script order
+};
+
+// The regions, program headers, overlays and NOCROSSREFS lists of a link.
+struct region_state {
+  record_chain<memory_region> memory_region_list;
+  record_chain<program_header_spec> program_header_list;
+  nocrossref_list *nocrossref_lists = nullptr;
+  output_section_statement *current_output_section = nullptr;
+  overlay_state overlay;
+  bool pt_load_without_headers_seen = false;
+  bool pt_load_order_reported = false;
+};
 
 memory_region *memory_region_get(const char *name, bool declaring);
 void memory_region_add_alias(const char *alias, const char *region_name);
@@ -73,9 +88,6 @@ void end_overlay(expression_tree *at, bool nocrossrefs, fill_pattern *fill, cons
 void add_nocrossref_list(name_node *list);
 void add_program_header(const char *name, expression_tree *type, bool filehdr, bool phdrs,
                         expression_tree *at, expression_tree *flags);
-
-// Forgets every region, program header, overlay and NOCROSSREFS list.
-void regions_reset();
 
 // Placement into regions (the sizing pass and the layout pass use them).
 memory_region *default_region_for(uint32_t flags);

@@ -11,6 +11,7 @@
 #include "ld/lang/mapping.h"
 #include "ld/lang/regions.h"
 #include "ld/ld.h"
+#include "ld/link_run.h"
 #include "ld/messages.h"
 #include "ld/script/expressions.h"
 #include "ld/script/tokens.h"
@@ -21,26 +22,10 @@
 #include "vof/section.h"
 #include "vof/target.h"
 
-unsigned octets_per_byte_shift = 0;
-unsigned layout_pass_counter = 0;
-link_statement *relro_start_statement = nullptr;
-link_statement *relro_end_statement = nullptr;
-uint64_t relro_area_start = 0;
-uint64_t relro_area_end = 0;
-
 namespace {
 
-// The output section that assignments at the top level belong to, and
-// whether the next one should be preferred (an assignment to dot between
-// sections).
-output_section_statement *current_assignment_output = nullptr;
-bool prefer_next_section = false;
-assignment_statement *current_assignment = nullptr;
-
-fill_pattern empty_fill;
-
-uint64_t to_address(uint64_t size) { return size >> octets_per_byte_shift; }
-uint64_t to_size(uint64_t address) { return address << octets_per_byte_shift; }
+uint64_t to_address(uint64_t size) { return size >> the_link().sizing.octets_per_byte_shift; }
+uint64_t to_size(uint64_t address) { return address << the_link().sizing.octets_per_byte_shift; }
 
 uint64_t align_power(uint64_t value, unsigned power) {
   if (power >= 64) return 0;
@@ -51,7 +36,7 @@ uint64_t align_power(uint64_t value, unsigned power) {
 // .tbss: thread-local without contents to load.
 bool is_tbss(const vof_section *s) { return (s->flags & (THREAD_LOCAL | LOAD)) == THREAD_LOCAL; }
 
-bool output_is_elf() { return vof_flavour_of(link_info.output_file) == FLAVOUR_ELF; }
+bool output_is_elf() { return vof_flavour_of(the_link().link_info.output_file) == FLAVOUR_ELF; }
 
 memory_region *default_memory_region() { return memory_region_get("*default*", false); }
 
@@ -75,7 +60,7 @@ padding_statement *insert_padding(link_statement *previous, link_statement **slo
     if (list->tail == slot) list->tail = &pad->next;
     *slot = pad;
     pad->output_section = output;
-    pad->fill = fill != nullptr ? fill : &empty_fill;
+    pad->fill = fill != nullptr ? fill : &the_link().sizing.empty_fill;
   }
   pad->output_offset = dot - output->vma;
   pad->size = size;
@@ -90,7 +75,7 @@ uint64_t place_input_section(link_statement *previous, link_statement **slot, st
   vof_section *o = i->output_section;
   if (relax_again != nullptr && (i->flags & EXCLUDE) == 0 && i->info_type != INFO_JUST_SYMS) {
     bool again = false;
-    if (!vof_relax_one_section(i->owner, i, &link_info, &again))
+    if (!vof_relax_one_section(i->owner, i, &the_link().link_info, &again))
       ld_report("%P%F: can't relax section: %E\n");
     if (again) *relax_again = true;
   }
@@ -117,30 +102,32 @@ uint64_t place_input_section(link_statement *previous, link_statement **slot, st
 }
 
 void report_missing_region(output_section_statement *os) {
-  if (config.section_check_mode > 0 ||
-      (config.section_check_mode < 0 && !vof_link_relocatable(&link_info)))
+  if (the_link().config.section_check_mode > 0 ||
+      (the_link().config.section_check_mode < 0 && !vof_link_relocatable(&the_link().link_info)))
     ld_report("%P%F: error: no memory region specified for loadable section `%s'\n", os->name);
   else
     ld_report("%P: warning: no memory region specified for loadable section `%s'\n", os->name);
 }
 
 bool script_declared_regions() {
-  memory_region *first = memory_region_list.head;
+  memory_region *first = the_link().regions.memory_region_list.head;
   if (first == nullptr) return false;
   return std::strcmp(first->names.name, "*default*") != 0 || first->next != nullptr;
 }
 
 uint64_t size_output_section(output_section_statement *os, uint64_t dot, bool *relax_again,
                              bool check_regions) {
+  link_run &link = the_link();
+  evaluator_state &expressions = link.expressions;
   if (os->constraint == -1) return dot;
   if (os->address != nullptr) {
     os->processed_vma = false;
     uint64_t here = dot;
     fold_tree(os->address, vof_abs_section_ptr, &here);
-    const expression_result &r = expression_state.result;
+    const expression_result &r = expressions.expression_state.result;
     if (r.valid)
       dot = r.value + (r.section != nullptr ? r.section->vma : 0);
-    else if (expression_state.phase != phase_mark)
+    else if (expressions.expression_state.phase != phase_mark)
       ld_report("%F%S: non constant or forward reference address expression for section %s\n",
                 os->address, os->name);
   }
@@ -158,8 +145,8 @@ uint64_t size_output_section(output_section_statement *os, uint64_t dot, bool *r
       if (os->region == nullptr || ((s->flags & (ALLOC | LOAD)) != 0 && os->region == fallback))
         os->region = default_region_for(s->flags);
       bool allocated = (s->flags & ALLOC) != 0 && !is_tbss(s);
-      if (!os->ignored && allocated && !vof_link_relocatable(&link_info) && check_regions &&
-          expression_state.phase != phase_mark &&
+      if (!os->ignored && allocated && !vof_link_relocatable(&link.link_info) && check_regions &&
+          expressions.expression_state.phase != phase_mark &&
           std::strcmp(os->region->names.name, "*default*") == 0 && script_declared_regions())
         report_missing_region(os);
       newdot = os->region->current;
@@ -170,8 +157,8 @@ uint64_t size_output_section(output_section_statement *os, uint64_t dot, bool *r
     if (alignment > 0) {
       uint64_t before = newdot;
       newdot = align_power(newdot, static_cast<unsigned>(alignment));
-      if (newdot != before && expression_state.phase != phase_mark &&
-          (config.warn_section_align || os->address != nullptr))
+      if (newdot != before && expressions.expression_state.phase != phase_mark &&
+          (link.config.warn_section_align || os->address != nullptr))
         ld_report("%P: warning: changing start of section %s by %lu bytes\n", os->name,
                   static_cast<unsigned long>(newdot - before));
       alignment_delta = newdot - before;
@@ -222,9 +209,9 @@ uint64_t size_output_section(output_section_statement *os, uint64_t dot, bool *r
   os->processed_lma = true;
   if (s == vof_abs_section_ptr || os->ignored) return dot;
 
-  uint64_t delta = !is_tbss(s) || vof_link_relocatable(&link_info) ? to_address(s->size) : 0;
+  uint64_t delta = !is_tbss(s) || vof_link_relocatable(&link.link_info) ? to_address(s->size) : 0;
   if (!is_tbss(s) && (s->flags & ALLOC) != 0 && os->load_region == nullptr &&
-      !vof_link_relocatable(&link_info) &&
+      !vof_link_relocatable(&link.link_info) &&
       (s->size != 0 || (r->last_output_section == nullptr && s->vma != s->lma) ||
        (r->last_output_section != nullptr && r->last_output_section->section != nullptr &&
         dot >= r->last_output_section->section->vma)))
@@ -248,16 +235,17 @@ uint64_t size_output_section(output_section_statement *os, uint64_t dot, bool *r
 // a script that says either twice is refused at the second (EXPRESSION, the
 // statement's, places the message).
 void note_relro_marker(link_statement *s, const expression_tree *expression) {
-  int &marker = expression_state.data_segment.relro;
+  sizing_state &sizing = the_link().sizing;
+  int &marker = the_link().expressions.expression_state.data_segment.relro;
   if (marker == 1) {
-    if (relro_start_statement == nullptr)
-      relro_start_statement = s;
-    else if (relro_start_statement != s)
+    if (sizing.relro_start_statement == nullptr)
+      sizing.relro_start_statement = s;
+    else if (sizing.relro_start_statement != s)
       ld_report("%F%S: DATA_SEGMENT_ALIGN used more than once\n", expression);
   } else if (marker == 2) {
-    if (relro_end_statement == nullptr)
-      relro_end_statement = s;
-    else if (relro_end_statement != s)
+    if (sizing.relro_end_statement == nullptr)
+      sizing.relro_end_statement = s;
+    else if (sizing.relro_end_statement != s)
       ld_report("%F%S: DATA_SEGMENT_RELRO_END used more than once\n", expression);
   }
   marker = 0;
@@ -271,21 +259,23 @@ bool is_assignment_to_symbol(const expression_tree *e) {
 }  // namespace
 
 void compute_octets_per_byte() {
-  unsigned opb = vof_octets_per_byte(link_info.output_file);
+  sizing_state &sizing = the_link().sizing;
+  unsigned opb = vof_octets_per_byte(the_link().link_info.output_file);
   if (opb == 0 || (opb & (opb - 1)) != 0)
     ld_internal_error(__FILE__, __LINE__, "compute_octets_per_byte");
-  octets_per_byte_shift = 0;
-  while ((1u << octets_per_byte_shift) < opb) ++octets_per_byte_shift;
+  sizing.octets_per_byte_shift = 0;
+  while ((1u << sizing.octets_per_byte_shift) < opb) ++sizing.octets_per_byte_shift;
 }
 
 void advance_layout_pass() {
-  ++layout_pass_counter;
-  definedness_iteration = (layout_pass_counter & 1) != 0;
+  ++the_link().sizing.layout_pass_counter;
+  the_link().expressions.definedness_iteration = (the_link().sizing.layout_pass_counter & 1) != 0;
 }
 
 uint64_t lang_size_sections_1(statement_list *list, output_section_statement *os,
                               fill_pattern *fill, uint64_t dot, bool *relax_again,
                               bool check_regions) {
+  link_run &link = the_link();
   link_statement *previous = nullptr;
   for (link_statement **slot = &list->head; *slot != nullptr;
        previous = *slot, slot = &(*slot)->next) {
@@ -296,7 +286,8 @@ uint64_t lang_size_sections_1(statement_list *list, output_section_statement *os
                                   check_regions);
         break;
       case statement_kind::constructors:
-        dot = lang_size_sections_1(&constructor_list, os, fill, dot, relax_again, check_regions);
+        dot = lang_size_sections_1(&link.statements.constructor_list, os, fill, dot, relax_again,
+                                   check_regions);
         break;
       case statement_kind::wild:
         dot = lang_size_sections_1(&static_cast<wild_statement *>(s)->children, os, fill, dot,
@@ -307,7 +298,7 @@ uint64_t lang_size_sections_1(statement_list *list, output_section_statement *os
                                    relax_again, check_regions);
         break;
       case statement_kind::object_symbols:
-        link_info.object_symbols_section = os->section;
+        link.link_info.object_symbols_section = os->section;
         break;
       case statement_kind::fill: {
         auto *f = static_cast<fill_statement *>(s);
@@ -324,7 +315,7 @@ uint64_t lang_size_sections_1(statement_list *list, output_section_statement *os
         uint64_t here = dot;
         fold_tree(d->expression, vof_abs_section_ptr, &here);
         uint64_t size = data_statement_size(d->type, "data_size");
-        uint64_t octets = uint64_t{1} << octets_per_byte_shift;
+        uint64_t octets = uint64_t{1} << link.sizing.octets_per_byte_shift;
         if (size < octets) size = octets;
         dot += to_address(size);
         o->size = to_size(dot - o->vma);
@@ -351,12 +342,12 @@ uint64_t lang_size_sections_1(statement_list *list, output_section_statement *os
       case statement_kind::assignment: {
         auto *a = static_cast<assignment_statement *>(s);
         uint64_t newdot = dot;
-        expression_state.data_segment.relro = 0;
+        link.expressions.expression_state.data_segment.relro = 0;
         fold_tree(a->expression, os->section, &newdot);
         note_relro_marker(s, a->expression);
         if (is_assignment_to_symbol(a->expression)) os->dot_relative = true;
         if (os->ignored) break;
-        if (os == absolute_output_section) {
+        if (os == link.statements.absolute_output_section) {
           default_memory_region()->current = newdot;
         } else if (newdot != dot && os->section != nullptr) {
           // The padding goes right after the assignment (it may use dot)
@@ -389,36 +380,39 @@ uint64_t lang_size_sections_1(statement_list *list, output_section_statement *os
 
 void size_sections_pass(bool *relax_again, bool check_regions) {
   advance_layout_pass();
-  (void)lang_size_sections_1(&statement_list_main, absolute_output_section, nullptr, 0, relax_again,
+  (void)lang_size_sections_1(&the_link().statements.statement_list_main,
+                             the_link().statements.absolute_output_section, nullptr, 0, relax_again,
                              check_regions);
 }
 
 void reset_regions_and_sizes() {
-  for (memory_region *r = memory_region_list.head; r != nullptr; r = r->next) {
+  for (memory_region *r = the_link().regions.memory_region_list.head; r != nullptr; r = r->next) {
     r->current = r->origin;
     r->last_output_section = nullptr;
   }
-  for (output_section_statement *os = output_section_list.head; os != nullptr;
+  for (output_section_statement *os = the_link().statements.output_section_list.head; os != nullptr;
        os = os->next_output) {
     os->processed_vma = false;
     os->processed_lma = false;
   }
-  for (vof_section *s = link_info.output_file->first_section; s != nullptr; s = s->next) {
+  for (vof_section *s = the_link().link_info.output_file->first_section; s != nullptr;
+       s = s->next) {
     s->raw_size = s->size;
     s->size = 0;
   }
 }
 
 void size_sections(bool *relax_again, bool check_regions) {
-  data_segment_state &ds = expression_state.data_segment;
-  expression_state.phase = phase_allocating;
+  link_run &link = the_link();
+  data_segment_state &ds = link.expressions.expression_state.data_segment;
+  link.expressions.expression_state.phase = phase_allocating;
   ds.phase = segment_none;
   size_sections_pass(relax_again, check_regions);
   uint64_t page = ds.pagesize != 0 ? ds.pagesize : 1;
-  if (ds.phase == segment_end_seen && link_extra.relro && ds.relro_end != 0) {
+  if (ds.phase == segment_end_seen && link.link_extra.relro && ds.relro_end != 0) {
     uint64_t rounded_end = (ds.relro_end + page - 1) & ~(page - 1);
     uint64_t desired_end = rounded_end - ds.relro_offset;
-    for (vof_section *s = link_info.output_file->last_section; s != nullptr; s = s->prev) {
+    for (vof_section *s = link.link_info.output_file->last_section; s != nullptr; s = s->prev) {
       if ((s->flags & ALLOC) == 0) continue;
       if (s->vma < ds.base || s->vma >= ds.relro_end - ds.relro_offset) continue;
       uint64_t size = is_tbss(s) ? 0 : to_address(s->size);
@@ -437,8 +431,8 @@ void size_sections(bool *relax_again, bool check_regions) {
       reset_regions_and_sizes();
       size_sections_pass(relax_again, check_regions);
     }
-    relro_area_start = ds.base;
-    relro_area_end = ds.relro_end;
+    link.sizing.relro_area_start = ds.base;
+    link.sizing.relro_area_end = ds.relro_end;
   } else if (ds.phase == segment_end_seen) {
     uint64_t first = (0 - ds.base) & (page - 1);
     uint64_t last = ds.end & (page - 1);
@@ -456,8 +450,8 @@ void size_sections(bool *relax_again, bool check_regions) {
 }
 
 void relax_sections(bool need_layout) {
-  if (static_cast<unsigned>(link_extra.relax_state) <= 1) {
-    for (int pass = 0; pass < link_extra.relax_pass; ++pass) {
+  if (static_cast<unsigned>(the_link().link_extra.relax_state) <= 1) {
+    for (int pass = 0; pass < the_link().link_extra.relax_pass; ++pass) {
       bool again = true;
       while (again) {
         run_assignments(phase_assigning);
@@ -479,6 +473,9 @@ void relax_sections(bool need_layout) {
 
 uint64_t lang_do_assignments_1(statement_list *list, output_section_statement *os,
                                fill_pattern *fill, uint64_t dot, bool *found_end) {
+  link_run &link = the_link();
+  evaluator_state &expressions = link.expressions;
+  sizing_state &sizing = link.sizing;
   for (link_statement *s = list->head; s != nullptr; s = s->next) {
     switch (s->kind) {
       case statement_kind::output_section: {
@@ -486,18 +483,18 @@ uint64_t lang_do_assignments_1(statement_list *list, output_section_statement *o
         o->after_end = *found_end;
         if (o->section == nullptr || o->ignored) break;
         if ((o->section->flags & ALLOC) != 0) {
-          current_assignment_output = o;
-          prefer_next_section = false;
+          sizing.current_assignment_output = o;
+          sizing.prefer_next_section = false;
         }
         (void)lang_do_assignments_1(&o->children, o, o->fill, o->section->vma, found_end);
         dot = o->section->vma;
-        if (!is_tbss(o->section) || vof_link_relocatable(&link_info))
+        if (!is_tbss(o->section) || vof_link_relocatable(&link.link_info))
           dot += to_address(o->section->size);
         if (o->end_expression != nullptr) fold_tree(o->end_expression, vof_abs_section_ptr, &dot);
         break;
       }
       case statement_kind::constructors:
-        dot = lang_do_assignments_1(&constructor_list, os, fill, dot, found_end);
+        dot = lang_do_assignments_1(&link.statements.constructor_list, os, fill, dot, found_end);
         break;
       case statement_kind::wild:
         dot = lang_do_assignments_1(&static_cast<wild_statement *>(s)->children, os, fill, dot,
@@ -509,11 +506,12 @@ uint64_t lang_do_assignments_1(statement_list *list, output_section_statement *o
         break;
       case statement_kind::assignment: {
         auto *a = static_cast<assignment_statement *>(s);
-        current_assignment = a;
+        sizing.current_assignment = a;
         expression_tree *e = a->expression;
         if (e != nullptr && e->kind != node_class::assert_node && e->name != nullptr) {
           const char *p = e->name;
-          if (os == absolute_output_section && std::strcmp(p, ".") == 0) prefer_next_section = true;
+          if (os == link.statements.absolute_output_section && std::strcmp(p, ".") == 0)
+            sizing.prefer_next_section = true;
           while (*p == '_') ++p;
           if (std::strcmp(p, "end") == 0) *found_end = true;
         }
@@ -535,13 +533,13 @@ uint64_t lang_do_assignments_1(statement_list *list, output_section_statement *o
         auto *d = static_cast<data_statement *>(s);
         uint64_t here = dot;
         fold_tree(d->expression, vof_abs_section_ptr, &here);
-        const expression_result &r = expression_state.result;
+        const expression_result &r = expressions.expression_state.result;
         if (r.valid)
           d->value = r.value + (r.section != nullptr ? r.section->vma : 0);
-        else if (expression_state.phase == phase_final)
+        else if (expressions.expression_state.phase == phase_final)
           ld_report("%F%P: invalid data statement\n");
         uint64_t size = data_statement_size(d->type, "data_size");
-        uint64_t octets = uint64_t{1} << octets_per_byte_shift;
+        uint64_t octets = uint64_t{1} << sizing.octets_per_byte_shift;
         dot += to_address(size < octets ? octets : size);
         break;
       }
@@ -549,9 +547,9 @@ uint64_t lang_do_assignments_1(statement_list *list, output_section_statement *o
         auto *r = static_cast<reloc_statement *>(s);
         uint64_t here = dot;
         fold_tree(r->addend_expression, vof_abs_section_ptr, &here);
-        if (expression_state.result.valid)
-          r->addend_value = expression_state.result.value;
-        else if (expression_state.phase == phase_final)
+        if (expressions.expression_state.result.valid)
+          r->addend_value = expressions.expression_state.result.value;
+        else if (expressions.expression_state.phase == phase_final)
           ld_report("%F%P: invalid reloc statement\n");
         dot += to_address(r->howto != nullptr ? vof_get_reloc_size(r->howto) : 0);
         break;
@@ -569,13 +567,14 @@ uint64_t lang_do_assignments_1(statement_list *list, output_section_statement *o
 }
 
 void run_assignments(int phase) {
-  current_assignment_output = nullptr;
-  prefer_next_section = false;
-  expression_state.phase = phase;
+  link_run &link = the_link();
+  link.sizing.current_assignment_output = nullptr;
+  link.sizing.prefer_next_section = false;
+  link.expressions.expression_state.phase = phase;
   advance_layout_pass();
   bool found_end = false;
-  (void)lang_do_assignments_1(&statement_list_main, absolute_output_section, nullptr, 0,
-                              &found_end);
+  (void)lang_do_assignments_1(&link.statements.statement_list_main,
+                              link.statements.absolute_output_section, nullptr, 0, &found_end);
 }
 
 namespace {
@@ -588,7 +587,7 @@ bool gone(const vof_section *s) { return (s->flags & EXCLUDE) != 0; }
 
 // The output section statement after the current assignment at its level.
 output_section_statement *next_output_statement() {
-  for (link_statement *s = current_assignment; s != nullptr; s = s->next)
+  for (link_statement *s = the_link().sizing.current_assignment; s != nullptr; s = s->next)
     if (s->kind == statement_kind::output_section)
       return static_cast<output_section_statement *>(s);
   return nullptr;
@@ -597,18 +596,19 @@ output_section_statement *next_output_statement() {
 }  // namespace
 
 vof_section *section_for_assignment() {
-  vof *out = link_info.output_file;
-  if (current_assignment_output == nullptr || prefer_next_section) {
+  sizing_state &sizing = the_link().sizing;
+  vof *out = the_link().link_info.output_file;
+  if (sizing.current_assignment_output == nullptr || sizing.prefer_next_section) {
     output_section_statement *os = next_output_statement();
     while (os != nullptr && !os->after_end && (os->section == nullptr || gone(os->section)))
       os = os->next_output;
-    if (current_assignment_output == nullptr || os == nullptr || !os->after_end) {
+    if (sizing.current_assignment_output == nullptr || os == nullptr || !os->after_end) {
       vof_section *s = os != nullptr ? os->section : out->last_section;
       while (s != nullptr && !usable_for_symbol(s)) s = s->prev;
       return s != nullptr ? s : vof_abs_section_ptr;
     }
   }
-  vof_section *s = current_assignment_output->section;
+  vof_section *s = sizing.current_assignment_output->section;
   while (s != nullptr && (gone(s) || !usable_for_symbol(s))) s = s->prev;
   if (s == nullptr) s = out->first_section;
   while (s != nullptr && !usable_for_symbol(s)) s = s->next;
@@ -626,14 +626,14 @@ void note_relro_input(wild_statement *, section_pattern *, vof_section *section,
                       section_flag_info *, input_statement *, void *data) {
   auto *search = static_cast<relro_search *>(data);
   vof_section *o = section->output_section;
-  if (o == nullptr || o->owner != link_info.output_file) return;
+  if (o == nullptr || o->owner != the_link().link_info.output_file) return;
   if ((o->flags & EXCLUDE) != 0 || (o->flags & ALLOC) == 0 || is_tbss(o)) return;
   if (section->size != 0) search->found = true;
 }
 
 void search_relro(link_statement *s, relro_search *search) {
   for (; s != nullptr && !search->found && !search->done; s = s->next) {
-    if (s == relro_end_statement) {
+    if (s == the_link().sizing.relro_end_statement) {
       search->done = true;
       return;
     }
@@ -648,7 +648,7 @@ void search_relro(link_statement *s, relro_search *search) {
         search_relro(static_cast<group_statement *>(s)->children.head, search);
         break;
       case statement_kind::constructors:
-        search_relro(constructor_list.head, search);
+        search_relro(the_link().statements.constructor_list.head, search);
         break;
       default:
         break;
@@ -662,16 +662,4 @@ bool find_relro_inputs(link_statement *first) {
   relro_search search;
   search_relro(first, &search);
   return search.found;
-}
-
-void sizing_reset() {
-  octets_per_byte_shift = 0;
-  layout_pass_counter = 0;
-  relro_start_statement = nullptr;
-  relro_end_statement = nullptr;
-  relro_area_start = 0;
-  relro_area_end = 0;
-  current_assignment_output = nullptr;
-  prefer_next_section = false;
-  current_assignment = nullptr;
 }

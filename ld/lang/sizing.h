@@ -8,16 +8,27 @@
 
 #include "ld/lang/statements.h"
 
-// log2 of the output's octets per byte (0 for SPARC).
-extern unsigned octets_per_byte_shift;
-// Counts sizing and assignment passes; the evaluator reads its low bit.
-extern unsigned layout_pass_counter;
-// Where DATA_SEGMENT_ALIGN and DATA_SEGMENT_RELRO_END were met.
-extern link_statement *relro_start_statement;
-extern link_statement *relro_end_statement;
-// The relro area of the output (start, end) once sized.
-extern uint64_t relro_area_start;
-extern uint64_t relro_area_end;
+// The sizing and assignment passes' state in a link.
+struct sizing_state {
+  // log2 of the output's octets per byte (0 for SPARC).
+  unsigned octets_per_byte_shift = 0;
+  // Counts sizing and assignment passes; the evaluator reads its low bit.
+  unsigned layout_pass_counter = 0;
+  // Where DATA_SEGMENT_ALIGN and DATA_SEGMENT_RELRO_END were met.
+  link_statement *relro_start_statement = nullptr;
+  link_statement *relro_end_statement = nullptr;
+  // The relro area of the output (start, end) once sized.
+  uint64_t relro_area_start = 0;
+  uint64_t relro_area_end = 0;
+  // The output section that assignments at the top level belong to, and
+  // whether the next one should be preferred (an assignment to dot between
+  // sections).
+  output_section_statement *current_assignment_output = nullptr;
+  bool prefer_next_section = false;
+  assignment_statement *current_assignment = nullptr;
+  // The fill of padding that has none of its own.
+  fill_pattern empty_fill;
+};
 
 void compute_octets_per_byte();
 void advance_layout_pass();
@@ -37,5 +48,3 @@ void run_assignments(int phase);
 vof_section *section_for_assignment();
 // Whether an input section with contents lies in the relro area.
 bool find_relro_inputs(link_statement *first);
-
-void sizing_reset();

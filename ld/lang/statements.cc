@@ -15,6 +15,7 @@
 #include "ld/lang/regions.h"
 #include "ld/lang/symbols.h"
 #include "ld/lang/versions.h"
+#include "ld/link_run.h"
 #include "ld/messages.h"
 #include "ld/script/expressions.h"
 #include "ld/script/grammar.h"
@@ -30,31 +31,7 @@
 #include "vof/section.h"
 #include "vof/target.h"
 
-statement_arena_t statement_arena;
-statement_list statement_list_main;
-statement_list *current_statement_list = &statement_list_main;
-record_chain<input_statement> input_statement_chain;
-record_chain<input_statement> loaded_file_chain;
-record_chain<output_section_statement> output_section_list;
-input_statement *startup_input = nullptr;
-output_section_statement *absolute_output_section = nullptr;
-const char *current_input_target = nullptr;
-name_node *export_excluded_libraries = nullptr;
-bool output_filename_from_command_line = false;
-const char *output_target = nullptr;
-int float_flag = 0;
-
-namespace {
-
-constexpr int stat_stack_size = 10;
-statement_list *stat_stack[stat_stack_size];
-int stat_stack_count = 0;
-
-// The script_depth of the input statements made now: one more than that of
-// the script being read as an input, 0 outside such scripts.
-uint8_t new_input_script_depth = 0;
-
-}  // namespace
+statement_arena_t &link_statement_arena() { return the_link().statements.statement_arena; }
 
 const char *statement_arena_t::copy(std::string_view text) {
   auto *copy = make<std::string>(text);
@@ -82,20 +59,23 @@ void statement_list_append(statement_list *list, link_statement *statement) {
 }
 
 void push_stat_ptr(statement_list *list) {
-  if (stat_stack_count >= stat_stack_size) ld_internal_error(__FILE__, __LINE__, "push_stat_ptr");
-  stat_stack[stat_stack_count++] = current_statement_list;
-  current_statement_list = list;
+  statement_state &statements = the_link().statements;
+  if (statements.stat_stack_count >= statement_state::stat_stack_size)
+    ld_internal_error(__FILE__, __LINE__, "push_stat_ptr");
+  statements.stat_stack[statements.stat_stack_count++] = statements.current_statement_list;
+  statements.current_statement_list = list;
 }
 
 void pop_stat_ptr() {
-  if (stat_stack_count <= 0) ld_internal_error(__FILE__, __LINE__, "pop_stat_ptr");
-  current_statement_list = stat_stack[--stat_stack_count];
+  statement_state &statements = the_link().statements;
+  if (statements.stat_stack_count <= 0) ld_internal_error(__FILE__, __LINE__, "pop_stat_ptr");
+  statements.current_statement_list = statements.stat_stack[--statements.stat_stack_count];
 }
 
 namespace {
 template <class T>
 T *append_new(T *statement) {
-  statement_list_append(current_statement_list, statement);
+  statement_list_append(the_link().statements.current_statement_list, statement);
   return statement;
 }
 }  // namespace
@@ -151,7 +131,7 @@ target_statement *add_target_statement(const char *name) {
 
 output_statement *add_output_file_statement() {
   auto *s = statement_alloc<output_statement>();
-  s->name = statement_strdup(output_filename);
+  s->name = statement_strdup(the_link().output_filename);
   return append_new(s);
 }
 
@@ -168,35 +148,36 @@ insert_statement *add_insert_statement(const char *where, bool is_before) {
   s->where = statement_strdup(where);
   s->is_before = is_before;
   // The default script is still to be read after the one that said INSERT.
-  saved_script_handle = previous_script_handle;
+  the_link().saved_script_handle = the_link().previous_script_handle;
   return append_new(s);
 }
 
 void set_output_filename(const char *name, bool from_script) {
-  if (from_script && output_filename_from_command_line) return;
-  if (!from_script) output_filename_from_command_line = true;
-  output_filename = name;
+  if (from_script && the_link().statements.output_filename_from_command_line) return;
+  if (!from_script) the_link().statements.output_filename_from_command_line = true;
+  the_link().output_filename = name;
 }
 
 void set_output_format(const char *name, const char *big_endian, const char *little_endian,
                        bool from_script) {
-  if (from_script && output_target != nullptr) return;
+  if (from_script && the_link().statements.output_target != nullptr) return;
   const char *chosen = name;
-  if (command_line.endian == endian_big && big_endian != nullptr)
+  if (the_link().command_line.endian == endian_big && big_endian != nullptr)
     chosen = big_endian;
-  else if (command_line.endian == endian_little && little_endian != nullptr)
+  else if (the_link().command_line.endian == endian_little && little_endian != nullptr)
     chosen = little_endian;
-  output_target = chosen != nullptr ? statement_strdup(chosen) : nullptr;
+  the_link().statements.output_target = chosen != nullptr ? statement_strdup(chosen) : nullptr;
 }
 
 void set_startup_file(const char *name) {
-  if (startup_input->filename != nullptr) ld_report("%P%F: multiple STARTUP files\n");
-  startup_input->filename = statement_strdup(name);
-  startup_input->local_name = startup_input->filename;
-  startup_input->flags |= input_flag_real;
+  statement_state &statements = the_link().statements;
+  if (statements.startup_input->filename != nullptr) ld_report("%P%F: multiple STARTUP files\n");
+  statements.startup_input->filename = statement_strdup(name);
+  statements.startup_input->local_name = statements.startup_input->filename;
+  statements.startup_input->flags |= input_flag_real;
 }
 
-void set_float_flag(bool value) { float_flag = value ? 1 : 2; }
+void set_float_flag(bool value) { the_link().statements.float_flag = value ? 1 : 2; }
 
 void accept_map_letters(const char *letters) {
   // The letters of an old map option are read and have no effect.
@@ -214,21 +195,22 @@ void enable_script_features(const char *text) {
     std::string word(rest.substr(0, end));
     rest.remove_prefix(end == std::string_view::npos ? rest.size() : end);
     if (strcasecmp(word.c_str(), "SANE_EXPR") == 0)
-      expression_state.sane_expressions = true;
+      the_link().expressions.expression_state.sane_expressions = true;
     else
       ld_report("%X%P: unknown feature `%s'\n", word.c_str());
   }
 }
 
 input_statement *make_input_statement(const char *name, int kind, const char *target, bool append) {
-  has_input_file = true;
+  statement_state &statements = the_link().statements;
+  the_link().has_input_file = true;
   auto *p = statement_alloc<input_statement>();
-  if (append) statement_list_append(current_statement_list, p);
+  if (append) statement_list_append(statements.current_statement_list, p);
   p->target = target != nullptr ? statement_strdup(target) : nullptr;
   constexpr uint16_t copied = input_flag_sysrooted | input_flag_dynamic | input_flag_add_needed |
                               input_flag_as_needed | input_flag_whole_archive;
-  p->flags = current_input_flags.bits & copied;
-  p->script_depth = new_input_script_depth;
+  p->flags = the_link().current_input_flags.bits & copied;
+  p->script_depth = statements.new_input_script_depth;
   const char *copy = name != nullptr ? statement_strdup(name) : nullptr;
   switch (kind) {
     case input_kind_library:
@@ -263,19 +245,20 @@ input_statement *make_input_statement(const char *name, int kind, const char *ta
     default:
       ld_internal_error(__FILE__, __LINE__, "make_input_statement");
   }
-  *input_statement_chain.tail = p;
-  input_statement_chain.tail = &p->next_input;
+  *statements.input_statement_chain.tail = p;
+  statements.input_statement_chain.tail = &p->next_input;
   return p;
 }
 
 input_statement *lang_new_input(const char *name, int kind, const char *target) {
   if (name != nullptr && name[0] == '=') {
-    std::string path = sysroot + (name + 1);
-    uint16_t saved = current_input_flags.bits;
-    current_input_flags.bits &= static_cast<uint16_t>(~input_flag_sysrooted);
+    std::string path = the_link().sysroot + (name + 1);
+    uint16_t saved = the_link().current_input_flags.bits;
+    the_link().current_input_flags.bits &= static_cast<uint16_t>(~input_flag_sysrooted);
     input_statement *p = make_input_statement(path.c_str(), kind, target, true);
-    current_input_flags.bits = static_cast<uint16_t>(
-        (current_input_flags.bits & ~input_flag_sysrooted) | (saved & input_flag_sysrooted));
+    the_link().current_input_flags.bits =
+        static_cast<uint16_t>((the_link().current_input_flags.bits & ~input_flag_sysrooted) |
+                              (saved & input_flag_sysrooted));
     return p;
   }
   return make_input_statement(name, kind, target, true);
@@ -327,15 +310,13 @@ void walk_list(link_statement *s, void (*function)(link_statement *, void *), vo
 }
 
 void walk_constructors(void (*function)(link_statement *, void *), void *data) {
-  walk_list(constructor_list.head, function, data);
+  walk_list(the_link().statements.constructor_list.head, function, data);
 }
 
 }  // namespace
 
-statement_list constructor_list;
-
 void for_each_statement(void (*function)(link_statement *, void *), void *data) {
-  walk_list(statement_list_main.head, function, data);
+  walk_list(the_link().statements.statement_list_main.head, function, data);
 }
 
 void for_each_statement_in(statement_list *list, void (*function)(link_statement *, void *),
@@ -344,26 +325,25 @@ void for_each_statement_in(statement_list *list, void (*function)(link_statement
 }
 
 void for_each_input_file(void (*function)(input_statement *, void *), void *data) {
-  for (input_statement *f = input_statement_chain.head; f != nullptr; f = f->next_input)
+  for (input_statement *f = the_link().statements.input_statement_chain.head; f != nullptr;
+       f = f->next_input)
     function(f, data);
 }
 
 void for_each_loaded_file(void (*function)(input_statement *, void *), void *data) {
-  for (input_statement *f = loaded_file_chain.head; f != nullptr; f = f->next_loaded)
+  for (input_statement *f = the_link().statements.loaded_file_chain.head; f != nullptr;
+       f = f->next_loaded)
     function(f, data);
 }
 
 // ------------------------------------------------------------ input files
 
-// The last file of link_info.input_files: every file there but the last
-// points on to the next, so registering a file neither searches nor walks
-// the list.
-static vof *last_input_file = nullptr;
-
 void register_loaded_file(input_statement *entry) {
-  *loaded_file_chain.tail = entry;
-  loaded_file_chain.tail = &entry->next_loaded;
+  *the_link().statements.loaded_file_chain.tail = entry;
+  the_link().statements.loaded_file_chain.tail = &entry->next_loaded;
   vof *file = entry->the_file;
+  vof_link_info &link_info = the_link().link_info;
+  vof *&last_input_file = the_link().statements.last_input_file;
   if (link_info.input_files == nullptr) {
     last_input_file = nullptr;
   } else if (last_input_file == nullptr) {
@@ -379,12 +359,12 @@ void register_loaded_file(input_statement *entry) {
     link_info.input_files = file;
   last_input_file = file;
   file->client_data = entry;
-  vof_assign_gp_size(file, command_line.gpsize);
+  vof_assign_gp_size(file, the_link().command_line.gpsize);
   for (vof_section *section = file->first_section; section != nullptr; section = section->next) {
     if (entry->has(input_flag_just_syms)) {
-      file->vector->op_link_just_symbols(section, &link_info);
+      file->vector->op_link_just_symbols(section, &the_link().link_info);
     } else if ((file->flags & DYNAMIC) == 0) {
-      (void)vof_section_already_linked(file, section, &link_info);
+      (void)vof_section_already_linked(file, section, &the_link().link_info);
     }
   }
 }
@@ -414,7 +394,7 @@ std::vector<const char *> names_in_order(name_node *list) {
 
 bool load_archive(input_statement *entry) {
   vof *archive = entry->the_file;
-  for (const char *name : names_in_order(export_excluded_libraries)) {
+  for (const char *name : names_in_order(the_link().statements.export_excluded_libraries)) {
     if (excluded_library(name, archive->file_name)) {
       archive->exports_hidden = 1;
       break;
@@ -427,9 +407,10 @@ bool load_archive(input_statement *entry) {
     if (!vof_test_format(member, vof_object))
       ld_report("%F%B: member %B in archive is not an object\n", archive, member);
     vof *substitute = member;
-    if (!link_info.callbacks->on_archive_member(&link_info, member, "--whole-archive", &substitute))
+    if (!the_link().link_info.callbacks->on_archive_member(&the_link().link_info, member,
+                                                           "--whole-archive", &substitute))
       ld_internal_error(__FILE__, __LINE__, "load_symbols");
-    if (!vof_add_symbols_to_link(substitute, &link_info)) {
+    if (!vof_add_symbols_to_link(substitute, &the_link().link_info)) {
       ld_report("%F%B: error adding symbols: %E\n", substitute);
       loaded = false;
     }
@@ -441,6 +422,7 @@ bool load_archive(input_statement *entry) {
 }  // namespace
 
 bool load_symbols(input_statement *entry, statement_list *place) {
+  statement_state &statements = the_link().statements;
   if (entry->has(input_flag_loaded)) return true;
   open_input_file(entry);
   if (entry->has(input_flag_missing) || entry->the_file == nullptr) return true;
@@ -468,23 +450,23 @@ bool load_symbols(input_statement *entry, statement_list *place) {
     if (entry->script_depth >= max_script_levels)
       ld_report("%P%F: %s: linker scripts nested too deeply through INPUT or GROUP\n",
                 entry->filename);
-    input_flags_record saved = current_input_flags;
-    uint8_t saved_depth = new_input_script_depth;
-    new_input_script_depth = static_cast<uint8_t>(entry->script_depth + 1);
+    input_flags_record saved = the_link().current_input_flags;
+    uint8_t saved_depth = statements.new_input_script_depth;
+    statements.new_input_script_depth = static_cast<uint8_t>(entry->script_depth + 1);
     open_command_script(entry->filename);
     push_stat_ptr(place);
     constexpr uint16_t inherited = input_flag_dynamic | input_flag_add_needed |
                                    input_flag_as_needed | input_flag_whole_archive;
-    current_input_flags.bits =
-        static_cast<uint16_t>((current_input_flags.bits & ~inherited) | (entry->flags & inherited));
-    assumed_script = true;
-    script_input_kind = script_input_script;
+    the_link().current_input_flags.bits = static_cast<uint16_t>(
+        (the_link().current_input_flags.bits & ~inherited) | (entry->flags & inherited));
+    the_link().lexer.assumed_script = true;
+    the_link().lexer.script_input_kind = script_input_script;
     parse_script();
-    assumed_script = false;
-    new_input_script_depth = saved_depth;
-    uint16_t missing = current_input_flags.bits & input_flag_missing;
-    current_input_flags = saved;
-    current_input_flags.bits |= missing;
+    the_link().lexer.assumed_script = false;
+    statements.new_input_script_depth = saved_depth;
+    uint16_t missing = the_link().current_input_flags.bits & input_flag_missing;
+    the_link().current_input_flags = saved;
+    the_link().current_input_flags.bits |= missing;
     pop_stat_ptr();
     entry->flags |= input_flag_loaded;
     return true;
@@ -492,11 +474,11 @@ bool load_symbols(input_statement *entry, statement_list *place) {
   if (emulation_known_input(entry)) return true;
   if (vof_format_of(file) == vof_object) {
     if (!entry->has(input_flag_reload)) register_loaded_file(entry);
-    if (trace_files || verbose) ld_info("%I\n", entry);
+    if (the_link().trace_files || the_link().verbose) ld_info("%I\n", entry);
   } else if (vof_format_of(file) == vof_archive) {
     if (load_archive(entry)) return entry->has(input_flag_loaded);
   }
-  if (vof_add_symbols_to_link(file, &link_info))
+  if (vof_add_symbols_to_link(file, &the_link().link_info))
     entry->flags |= input_flag_loaded;
   else
     ld_report("%F%B: error adding symbols: %E\n", file);
@@ -521,9 +503,11 @@ unsigned data_statement_size(int keyword, const char *where) {
 
 void close_unused_archives() {
   std::unordered_set<const vof *> used;
-  for (vof *f = link_info.input_files; f != nullptr; f = static_cast<vof *>(f->link_slot))
+  for (vof *f = the_link().link_info.input_files; f != nullptr;
+       f = static_cast<vof *>(f->link_slot))
     for (vof *a = f->containing_archive; a != nullptr; a = a->containing_archive) used.insert(a);
-  for (input_statement *s = input_statement_chain.head; s != nullptr; s = s->next_input) {
+  for (input_statement *s = the_link().statements.input_statement_chain.head; s != nullptr;
+       s = s->next_input) {
     vof *file = s->the_file;
     if (file == nullptr || vof_format_of(file) != vof_archive || used.count(file) != 0) continue;
     vof_file_ptr(std::exchange(s->the_file, nullptr)).reset();
@@ -532,14 +516,15 @@ void close_unused_archives() {
 
 input_statement *find_or_load_input(const char *name) {
   input_statement *found = nullptr;
-  for (input_statement *s = input_statement_chain.head; s != nullptr; s = s->next_input) {
+  for (input_statement *s = the_link().statements.input_statement_chain.head; s != nullptr;
+       s = s->next_input) {
     if (s->local_name != nullptr && std::strcmp(s->local_name, name) == 0) {
       found = s;
       break;
     }
   }
   if (found == nullptr)
-    found = make_input_statement(name, input_kind_search_file, default_target, false);
+    found = make_input_statement(name, input_kind_search_file, the_link().default_target, false);
   if (found->has(input_flag_loaded) || !found->has(input_flag_real)) return found;
   return load_symbols(found, nullptr) ? found : nullptr;
 }
@@ -552,11 +537,12 @@ void open_one(link_statement *s, int mode);
 
 void open_list(link_statement *s, int mode) {
   for (; s != nullptr; s = s->next) open_one(s, mode);
-  if ((current_input_flags.bits & input_flag_missing) != 0) ld_report("%F");
+  if ((the_link().current_input_flags.bits & input_flag_missing) != 0) ld_report("%F");
 }
 
 void open_input_statement(input_statement *entry, int mode) {
-  current_input_target = entry->target;
+  statement_state &statements = the_link().statements;
+  statements.current_input_target = entry->target;
   // A group pass or a rescan searches a loaded archive again.  (No plug-in
   // insertion point can be pending: plug-ins add no files here yet.)
   if (mode != open_normal && entry->has(input_flag_loaded) && entry->the_file != nullptr &&
@@ -564,26 +550,27 @@ void open_input_statement(input_statement *entry, int mode) {
     entry->flags &= static_cast<uint16_t>(~input_flag_loaded);
     entry->flags |= input_flag_reload;
   }
-  output_section_statement **outputs_tail = output_section_list.tail;
+  output_section_statement **outputs_tail = statements.output_section_list.tail;
   statement_list local;
-  if (!load_symbols(entry, &local)) config.make_executable = false;
+  if (!load_symbols(entry, &local)) the_link().config.make_executable = false;
   if (local.head == nullptr) return;
-  if (output_section_list.tail != outputs_tail) {
+  if (statements.output_section_list.tail != outputs_tail) {
     ld_report("%P: warning: %s contains output sections; did you forget -T?\n", entry->filename);
-    *current_statement_list->tail = local.head;
-    current_statement_list->tail = local.tail;
+    *statements.current_statement_list->tail = local.head;
+    statements.current_statement_list->tail = local.tail;
   } else {
     // Spliced in right after this statement, so the walk visits it next.
     *local.tail = entry->next;
     entry->next = local.head;
-    if (current_statement_list->tail == &entry->next) current_statement_list->tail = local.tail;
+    if (statements.current_statement_list->tail == &entry->next)
+      statements.current_statement_list->tail = local.tail;
   }
 }
 
 void open_one(link_statement *s, int mode) {
   switch (s->kind) {
     case statement_kind::constructors:
-      open_list(constructor_list.head, mode);
+      open_list(the_link().statements.constructor_list.head, mode);
       break;
     case statement_kind::output_section:
       open_list(static_cast<output_section_statement *>(s)->children.head, mode);
@@ -599,17 +586,19 @@ void open_one(link_statement *s, int mode) {
     case statement_kind::group: {
       auto *g = static_cast<group_statement *>(s);
       for (;;) {
-        vof_link_hash_entry *undefined =
-            link_info.hash != nullptr ? link_info.hash->undefined_tail : nullptr;
+        vof_link_hash_entry *undefined = the_link().link_info.hash != nullptr
+                                             ? the_link().link_info.hash->undefined_tail
+                                             : nullptr;
         open_list(g->children.head, mode | open_force);
-        vof_link_hash_entry *after =
-            link_info.hash != nullptr ? link_info.hash->undefined_tail : nullptr;
+        vof_link_hash_entry *after = the_link().link_info.hash != nullptr
+                                         ? the_link().link_info.hash->undefined_tail
+                                         : nullptr;
         if (after == undefined) break;
       }
       break;
     }
     case statement_kind::target:
-      current_input_target = static_cast<target_statement *>(s)->target;
+      the_link().statements.current_input_target = static_cast<target_statement *>(s)->target;
       break;
     case statement_kind::input: {
       auto *entry = static_cast<input_statement *>(s);
@@ -637,39 +626,18 @@ void add_export_excluded_libraries(const char *list) {
     std::string_view piece = rest.substr(0, end);
     auto *node = statement_alloc<name_node>();
     node->name = statement_strdup(piece);
-    node->next = export_excluded_libraries;
-    export_excluded_libraries = node;
+    node->next = the_link().statements.export_excluded_libraries;
+    the_link().statements.export_excluded_libraries = node;
     if (end == std::string_view::npos) break;
     rest.remove_prefix(end + 1);
   }
 }
 
 void layout_init() {
-  statement_arena.clear();
-  statement_list_init(&statement_list_main);
-  statement_list_init(&constructor_list);
-  current_statement_list = &statement_list_main;
-  stat_stack_count = 0;
-  new_input_script_depth = 0;
-  output_section_table_reset();
-  input_statement_chain.clear();
-  loaded_file_chain.clear();
-  last_input_file = nullptr;
-  output_section_list.clear();
-  export_excluded_libraries = nullptr;
-  current_input_target = nullptr;
-  output_target = nullptr;
-  output_filename_from_command_line = false;
-  float_flag = 0;
-  as_needed_notes.clear();
-  regions_reset();
-  versions_reset();
-  symbols_reset();
-  mri_reset();
-  grammar_reset();
-  startup_input = make_input_statement(nullptr, input_kind_marker, nullptr, true);
-  absolute_output_section = output_section_get("*ABS*", 0, true);
-  absolute_output_section->section = vof_abs_section_ptr;
+  statement_state &statements = the_link().statements;
+  statements.startup_input = make_input_statement(nullptr, input_kind_marker, nullptr, true);
+  statements.absolute_output_section = output_section_get("*ABS*", 0, true);
+  statements.absolute_output_section->section = vof_abs_section_ptr;
 }
 
-void layout_finish() { output_section_table_reset(); }
+void layout_finish() { the_link().mapping.output_section_table.clear(); }

@@ -208,8 +208,8 @@ struct marker_statement : link_statement {
   explicit marker_statement(statement_kind k) : link_statement(k) {}
 };
 
-// Every record of the link lives here until layout_finish (or the next
-// layout_init) and is never freed singly.
+// Every record of a link lives here as long as the link does and is never
+// freed singly.
 class statement_arena_t {
  public:
   template <class T, class... Args>
@@ -235,13 +235,16 @@ class statement_arena_t {
   };
   std::vector<std::unique_ptr<base>> objects_;
 };
-extern statement_arena_t statement_arena;
+// The arena of the link in progress.
+statement_arena_t &link_statement_arena();
 
 template <class T, class... Args>
 T *statement_alloc(Args &&...args) {
-  return statement_arena.make<T>(std::forward<Args>(args)...);
+  return link_statement_arena().make<T>(std::forward<Args>(args)...);
 }
-inline const char *statement_strdup(std::string_view text) { return statement_arena.copy(text); }
+inline const char *statement_strdup(std::string_view text) {
+  return link_statement_arena().copy(text);
+}
 
 // Typed chains of input and output section statements.
 template <class T>
@@ -254,25 +257,42 @@ struct record_chain {
   }
 };
 
-extern statement_list statement_list_main;
-extern statement_list *current_statement_list;
-extern record_chain<input_statement> input_statement_chain;         // through next_input
-extern record_chain<input_statement> loaded_file_chain;             // through next_loaded
-extern record_chain<output_section_statement> output_section_list;  // through next_output
-extern input_statement *startup_input;
-extern output_section_statement *absolute_output_section;
-extern const char *current_input_target;
-extern name_node *export_excluded_libraries;
-// The global constructor list that a CONSTRUCTORS statement stands for.
-extern statement_list constructor_list;
+// The statement list of a link, its chains and the records every stage
+// finds through them.
+struct statement_state {
+  statement_arena_t statement_arena;
+  statement_list statement_list_main;
+  statement_list *current_statement_list = &statement_list_main;
+  record_chain<input_statement> input_statement_chain;  // through next_input
+  record_chain<input_statement> loaded_file_chain;      // through next_loaded
+  // The last file of link_info.input_files: every file there but the last
+  // points on to the next, so registering a file neither searches nor walks
+  // the list.
+  vof *last_input_file = nullptr;
+  record_chain<output_section_statement> output_section_list;  // through next_output
+  input_statement *startup_input = nullptr;
+  output_section_statement *absolute_output_section = nullptr;
+  const char *current_input_target = nullptr;
+  name_node *export_excluded_libraries = nullptr;
+  // The global constructor list that a CONSTRUCTORS statement stands for.
+  statement_list constructor_list;
 
-// Whether -o named the output (a script's OUTPUT is then ignored); the name
-// itself is the driver's output_filename.
-extern bool output_filename_from_command_line;
-extern const char *output_target;  // explicit output format, or null
+  // Whether -o named the output (a script's OUTPUT is then ignored); the
+  // name itself is the driver's output_filename.
+  bool output_filename_from_command_line = false;
+  const char *output_target = nullptr;  // explicit output format, or null
 
-// FLOAT / NOFLOAT as seen last (0 none, 1 FLOAT, 2 NOFLOAT).
-extern int float_flag;
+  // FLOAT / NOFLOAT as seen last (0 none, 1 FLOAT, 2 NOFLOAT).
+  int float_flag = 0;
+
+  // The lists that push_stat_ptr saved.
+  static constexpr int stat_stack_size = 10;
+  statement_list *stat_stack[stat_stack_size] = {};
+  int stat_stack_count = 0;
+  // The script_depth of the input statements made now: one more than that
+  // of the script being read as an input, 0 outside such scripts.
+  uint8_t new_input_script_depth = 0;
+};
 
 void push_stat_ptr(statement_list *list);
 void pop_stat_ptr();
@@ -323,5 +343,8 @@ enum open_mode : int { open_normal = 0, open_force = 1, open_rescan = 2 };
 void open_statement_inputs(link_statement *first, int mode);
 void add_export_excluded_libraries(const char *list);
 
+// The first records of a new link's list: the STARTUP marker and the
+// *ABS* output section statement.
 void layout_init();
+// Empties the output section table once the link is written.
 void layout_finish();

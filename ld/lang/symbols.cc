@@ -3,35 +3,26 @@
 #include "ld/lang/symbols.h"
 
 #include "ld/lang/layout.h"
-
-const char *entry_symbol = nullptr;
-bool entry_from_command_line = false;
-name_node *undefined_symbol_list = nullptr;
-bool undefined_from_command_line = false;
+#include "ld/link_run.h"
 
 void set_entry_symbol(const char *name, bool from_command_line) {
+  symbol_state &symbols = the_link().symbols;
   // A script's ENTRY does not override -e.
-  if (!from_command_line && entry_from_command_line) return;
-  entry_symbol = statement_strdup(name);
-  entry_from_command_line = from_command_line;
+  if (!from_command_line && symbols.entry_from_command_line) return;
+  symbols.entry_symbol = statement_strdup(name);
+  symbols.entry_from_command_line = from_command_line;
 }
 
 void add_undefined_symbol(const char *name, bool from_command_line) {
-  if (from_command_line) undefined_from_command_line = true;
+  symbol_state &symbols = the_link().symbols;
+  if (from_command_line) symbols.undefined_from_command_line = true;
   auto *n = statement_alloc<name_node>();
   n->name = statement_strdup(name);
-  n->next = undefined_symbol_list;
-  undefined_symbol_list = n;
+  n->next = symbols.undefined_symbol_list;
+  symbols.undefined_symbol_list = n;
   // Names that arrive once the output is open (EXTERN in a script read as
   // an input file, the emulation's hooks) would miss the layout pass's
   // entry of the list: enter them now.
-  if (link_info.output_file != nullptr && link_info.hash != nullptr)
+  if (the_link().link_info.output_file != nullptr && the_link().link_info.hash != nullptr)
     enter_undefined_symbol(n->name);
-}
-
-void symbols_reset() {
-  entry_symbol = nullptr;
-  entry_from_command_line = false;
-  undefined_symbol_list = nullptr;
-  undefined_from_command_line = false;
 }

@@ -4,12 +4,13 @@
 
 #include "ld/lang/statements.h"
 
-extern const char *entry_symbol;
-extern bool entry_from_command_line;
-extern name_node *undefined_symbol_list;  // newest first
-extern bool undefined_from_command_line;
+// The entry and undefined symbols of a link.
+struct symbol_state {
+  const char *entry_symbol = nullptr;
+  bool entry_from_command_line = false;
+  name_node *undefined_symbol_list = nullptr;  // newest first
+  bool undefined_from_command_line = false;
+};
 
 void set_entry_symbol(const char *name, bool from_command_line);
 void add_undefined_symbol(const char *name, bool from_command_line);
-
-void symbols_reset();

@@ -14,17 +14,12 @@
 #include "ld/emul/emulation.h"
 #include "ld/lang/mapping.h"
 #include "ld/lang/statements.h"
+#include "ld/link_run.h"
 #include "ld/messages.h"
 #include "libmoru/demangle.h"
 #include "vof/vof.h"
 
-vof_version_node *version_list = nullptr;
-vof_version_pattern *dynamic_list = nullptr;
-
 namespace {
-
-unsigned named_version_count = 0;
-vof_version_node *dynamic_list_node = nullptr;
 
 unsigned pattern_language(const vof_version_pattern *p) {
   return static_cast<const script_version_pattern *>(p)->language;
@@ -75,12 +70,13 @@ std::string symbol_form(const char *name, unsigned language) {
                 : language == version_lang_java ? DEMANGLE_PARAMS | DEMANGLE_JAVA
                                                 : DEMANGLE_NO_OPTIONS;
   if (language == version_lang_c) {
-    char leading =
-        link_info.output_file != nullptr ? link_info.output_file->vector->leading_char : 0;
+    char leading = the_link().link_info.output_file != nullptr
+                       ? the_link().link_info.output_file->vector->leading_char
+                       : 0;
     if (leading != '\0' && name[0] == leading) ++name;
     return name;
   }
-  vof_heap_text plain(vof_demangle_symbol(link_info.output_file, name, options));
+  vof_heap_text plain(vof_demangle_symbol(the_link().link_info.output_file, name, options));
   if (plain == nullptr) return name;
   return plain.get();
 }
@@ -233,33 +229,35 @@ vof_version_node *new_version_node(vof_version_pattern *globals, vof_version_pat
 
 void register_version_node(const char *name, vof_version_node *node,
                            vof_version_dependency *dependencies) {
+  version_state &versions = the_link().versions;
   if (name == nullptr) name = "";
-  if (version_list != nullptr && (name[0] == '\0' || version_list->name[0] == '\0')) {
+  if (versions.version_list != nullptr &&
+      (name[0] == '\0' || versions.version_list->name[0] == '\0')) {
     ld_report("%X%P: anonymous version tag cannot be combined with other version tags\n");
     return;
   }
-  for (vof_version_node *t = version_list; t != nullptr; t = t->next)
+  for (vof_version_node *t = versions.version_list; t != nullptr; t = t->next)
     if (std::strcmp(t->name, name) == 0) ld_report("%X%P: duplicate version tag `%s'\n", name);
   finalize_version_patterns(&node->global);
   finalize_version_patterns(&node->local);
-  for (vof_version_node *t = version_list; t != nullptr; t = t->next) {
+  for (vof_version_node *t = versions.version_list; t != nullptr; t = t->next) {
     check_duplicates(node->global, t->local);
     check_duplicates(node->local, t->global);
   }
   node->version_deps = dependencies;
   node->name = statement_strdup(name);
-  node->version_number = name[0] != '\0' ? ++named_version_count : 0;
-  vof_version_node **slot = &version_list;
+  node->version_number = name[0] != '\0' ? ++versions.named_version_count : 0;
+  vof_version_node **slot = &versions.version_list;
   while (*slot != nullptr) slot = &(*slot)->next;
   *slot = node;
-  link_info.version_script = version_list;
+  the_link().link_info.version_script = versions.version_list;
 }
 
 vof_version_dependency *add_version_dependency(vof_version_dependency *list, const char *name) {
   auto *d = statement_alloc<vof_version_dependency>();
   *d = vof_version_dependency{};
   d->next = list;
-  for (vof_version_node *t = version_list; t != nullptr; t = t->next)
+  for (vof_version_node *t = the_link().versions.version_list; t != nullptr; t = t->next)
     if (std::strcmp(t->name, name) == 0) {
       d->node = t;
       return d;
@@ -269,14 +267,16 @@ vof_version_dependency *add_version_dependency(vof_version_dependency *list, con
 }
 
 void append_dynamic_list(vof_version_pattern *patterns) {
+  version_state &versions = the_link().versions;
   if (patterns == nullptr) return;
   vof_version_pattern *last = patterns;
   while (last->next != nullptr) last = last->next;
-  last->next = dynamic_list;
-  dynamic_list = patterns;
-  if (dynamic_list_node == nullptr) dynamic_list_node = new_version_node(nullptr, nullptr);
-  dynamic_list_node->global.list = dynamic_list;
-  link_info.dynamic_list = dynamic_list_node;
+  last->next = versions.dynamic_list;
+  versions.dynamic_list = patterns;
+  if (versions.dynamic_list_node == nullptr)
+    versions.dynamic_list_node = new_version_node(nullptr, nullptr);
+  versions.dynamic_list_node->global.list = versions.dynamic_list;
+  the_link().link_info.dynamic_list = versions.dynamic_list_node;
 }
 
 void dynamic_list_add_typeinfo() {
@@ -290,12 +290,14 @@ void dynamic_list_add_new_delete() {
 }
 
 void finalize_dynamic_list() {
-  if (dynamic_list_node != nullptr) finalize_version_patterns(&dynamic_list_node->global);
+  if (the_link().versions.dynamic_list_node != nullptr)
+    finalize_version_patterns(&the_link().versions.dynamic_list_node->global);
 }
 
 void add_version_exports(const char *version_name) {
   vof_version_pattern *globals = nullptr;
-  for (input_statement *f = loaded_file_chain.head; f != nullptr; f = f->next_loaded) {
+  for (input_statement *f = the_link().statements.loaded_file_chain.head; f != nullptr;
+       f = f->next_loaded) {
     if (f->the_file == nullptr) continue;
     vof_section *s = vof_section_by_name(f->the_file, ".exports");
     if (s == nullptr) continue;
@@ -308,7 +310,7 @@ void add_version_exports(const char *version_name) {
       ld_report("%X%P: unable to read .exports section contents\n");
       continue;
     }
-    uint8_t *contents = statement_arena.bytes(static_cast<size_t>(s->size) + 1);
+    uint8_t *contents = link_statement_arena().bytes(static_cast<size_t>(s->size) + 1);
     if (s->size != 0) std::memcpy(contents, read, static_cast<size_t>(s->size));
     contents[s->size] = 0;
     // The patterns point into the kept contents; a last string without its
@@ -323,11 +325,4 @@ void add_version_exports(const char *version_name) {
   }
   vof_version_pattern *locals = new_version_pattern(nullptr, "*", nullptr, false);
   register_version_node(version_name, new_version_node(globals, locals), nullptr);
-}
-
-void versions_reset() {
-  version_list = nullptr;
-  dynamic_list = nullptr;
-  dynamic_list_node = nullptr;
-  named_version_count = 0;
 }

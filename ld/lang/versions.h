@@ -33,8 +33,11 @@ void finalize_dynamic_list();
 // --version-exports-section: a version from the inputs' .exports sections.
 void add_version_exports(const char *version_name);
 
-// The registered versions (registration order) and the dynamic list.
-extern vof_version_node *version_list;
-extern vof_version_pattern *dynamic_list;
-
-void versions_reset();
+// The version records of a link.
+struct version_state {
+  // The registered versions (registration order) and the dynamic list.
+  vof_version_node *version_list = nullptr;
+  vof_version_pattern *dynamic_list = nullptr;
+  unsigned named_version_count = 0;
+  vof_version_node *dynamic_list_node = nullptr;
+};

@@ -15,6 +15,7 @@
 #include "ld/lang/regions.h"
 #include "ld/lang/statements.h"
 #include "ld/ld.h"
+#include "ld/link_run.h"
 #include "ld/messages.h"
 #include "ld/options.h"
 #include "ld/script/grammar.h"
@@ -25,28 +26,24 @@
 #include "vof/link.h"
 #include "vof/section.h"
 
-evaluation_state expression_state;
-bool definedness_iteration = false;
-expression_layout_hooks expression_hooks;
-
 namespace {
-
-evaluation_state &E = expression_state;
-
-// The definedness table: by name; node addresses stay put as it grows.
-std::unique_ptr<std::unordered_map<std::string, definedness_entry>> definedness_table;
 
 vof_section *abs_section() { return vof_abs_section_ptr; }
 
-void clear_result() { E.result = expression_result{}; }
+void clear_result() {
+  evaluation_state &E = the_link().expressions.expression_state;
+  E.result = expression_result{};
+}
 
 void new_number(uint64_t value) {
+  evaluation_state &E = the_link().expressions.expression_state;
   E.result = expression_result{};
   E.result.value = value;
   E.result.valid = true;
 }
 
 void new_rel(uint64_t value, vof_section *section) {
+  evaluation_state &E = the_link().expressions.expression_state;
   E.result = expression_result{};
   E.result.value = value;
   E.result.section = section;
@@ -56,12 +53,14 @@ void new_rel(uint64_t value, vof_section *section) {
 void new_abs(uint64_t value) { new_rel(value, abs_section()); }
 
 void new_rel_from_abs(uint64_t value) {
+  evaluation_state &E = the_link().expressions.expression_state;
   vof_section *section = E.current_section != nullptr ? E.current_section : abs_section();
   E.relative_from_absolute = true;
   new_rel(value - section->vma, section);
 }
 
 void make_abs() {
+  evaluation_state &E = the_link().expressions.expression_state;
   if (E.result.section != nullptr) E.result.value += E.result.section->vma;
   E.result.section = abs_section();
 }
@@ -72,8 +71,8 @@ uint64_t align_n(uint64_t value, uint64_t align) {
 }
 
 vof_link_hash_entry *lookup_symbol(const char *name, bool create) {
-  if (link_info.hash == nullptr) return nullptr;
-  return vof_link_hash_lookup(link_info.hash, name, create, create, true);
+  if (the_link().link_info.hash == nullptr) return nullptr;
+  return vof_link_hash_lookup(the_link().link_info.hash, name, create, create, true);
 }
 
 void fold_binary(expression_tree *tree);
@@ -92,7 +91,7 @@ expression_tree *make_node(node_class kind, int code) {
   node->kind = kind;
   node->code = code;
   node->file = lex_current_file_name();
-  node->line = script_line_number;
+  node->line = the_link().lexer.script_line_number;
   return node;
 }
 
@@ -100,6 +99,7 @@ expression_tree *make_node(node_class kind, int code) {
 // a value node.  A chain such as y + y + ... + y stays one level deeper per
 // operator, so its depth is bounded before anything recurses over it.
 expression_tree *fold_or_keep(const expression_tree &node) {
+  evaluation_state &E = the_link().expressions.expression_state;
   expression_tree copy = node;
   copy.depth = 1;
   for (const expression_tree *child : {node.left, node.right, node.third})
@@ -171,7 +171,7 @@ expression_tree *new_named_node(int code, const char *name) {
   node.kind = node_class::name;
   node.code = code;
   node.file = lex_current_file_name();
-  node.line = script_line_number;
+  node.line = the_link().lexer.script_line_number;
   node.name = name != nullptr ? statement_strdup(name) : nullptr;
   return fold_or_keep(node);
 }
@@ -183,7 +183,7 @@ expression_tree *assignment_like(node_class kind, const char *destination, expre
   node->kind = kind;
   node->code = '=';
   node->file = source != nullptr ? source->file : lex_current_file_name();
-  node->line = source != nullptr ? source->line : script_line_number;
+  node->line = source != nullptr ? source->line : the_link().lexer.script_line_number;
   node->name = statement_strdup(destination);
   node->left = source;
   node->hidden = hidden;
@@ -220,6 +220,7 @@ expression_tree *new_assert_node(expression_tree *child, const char *message) {
 // ----------------------------------------------------------- evaluation
 
 void fold_node(expression_tree *tree) {
+  evaluation_state &E = the_link().expressions.expression_state;
   if (tree == nullptr) {
     clear_result();
     return;
@@ -276,12 +277,13 @@ int64_t signed_divide(int64_t a, int64_t b, bool remainder) {
 }
 
 void fold_segment_start(expression_tree *tree) {
+  link_run &link = the_link();
   const char *name = tree->right != nullptr ? tree->right->name : nullptr;
-  for (segment_start_entry *seg = segment_starts; seg != nullptr && name != nullptr;
+  for (segment_start_entry *seg = link.options.segment_starts; seg != nullptr && name != nullptr;
        seg = seg->next) {
     if (seg->name != name) continue;
-    if (!seg->used && config.magic_demand_paged && config.maxpagesize != 0 &&
-        seg->value % config.maxpagesize != 0)
+    if (!seg->used && link.config.magic_demand_paged && link.config.maxpagesize != 0 &&
+        seg->value % link.config.maxpagesize != 0)
       ld_report("%P: warning: address of `%s' isn't multiple of maximum page size\n", name);
     seg->used = true;
     new_rel_from_abs(seg->value);
@@ -291,6 +293,7 @@ void fold_segment_start(expression_tree *tree) {
 }
 
 void fold_binary(expression_tree *tree) {
+  evaluation_state &E = the_link().expressions.expression_state;
   fold_node(tree->left);
   if (!E.result.valid) {
     fold_node(tree->right);
@@ -455,6 +458,7 @@ void fold_binary(expression_tree *tree) {
 }
 
 void fold_unary(expression_tree *tree) {
+  evaluation_state &E = the_link().expressions.expression_state;
   fold_node(tree->left);
   if (!E.result.valid) return;
   switch (tree->code) {
@@ -515,6 +519,7 @@ void fold_unary(expression_tree *tree) {
 // The output section statement a SIZEOF, ADDR... names; fatal in the final
 // phase when there is none.
 output_section_statement *section_operand(expression_tree *tree) {
+  evaluation_state &E = the_link().expressions.expression_state;
   output_section_statement *os = output_section_get(tree->name, 0, false);
   if (os == nullptr && E.phase == phase_final)
     ld_report("%F%S: undefined section `%s' referenced in expression\n", tree, tree->name);
@@ -522,6 +527,9 @@ output_section_statement *section_operand(expression_tree *tree) {
 }
 
 void fold_symbol_name(expression_tree *tree) {
+  link_run &link = the_link();
+  evaluator_state &expressions = link.expressions;
+  evaluation_state &E = expressions.expression_state;
   const char *name = tree->name;
   if (E.assign_name != nullptr && std::strcmp(E.assign_name, name) == 0) {
     // Self-assignment only works for absolute symbols a script defined in
@@ -530,21 +538,21 @@ void fold_symbol_name(expression_tree *tree) {
     definedness_entry *def = definedness_lookup(name, false);
     if (!(h != nullptr && (h->type == link_hash_defined || h->type == link_hash_defweak) &&
           h->u.def.section == abs_section() && def != nullptr &&
-          def->iteration == definedness_iteration))
+          def->iteration == expressions.definedness_iteration))
       E.assign_name = nullptr;
   }
   if (std::strcmp(name, ".") == 0) {
     new_rel_from_abs(E.dot);
     return;
   }
-  if (link_info.hash == nullptr) {
+  if (link.link_info.hash == nullptr) {
     // Nothing is linked yet: no symbol can be defined.
     if (E.phase == phase_final || (E.phase != phase_mark && E.assigning_to_dot))
       ld_report("%F%S: undefined symbol `%s' referenced in expression\n", tree, name);
     return;
   }
-  vof_link_hash_entry *h =
-      vof_link_hash_lookup_wrapped(link_info.output_file, &link_info, name, true, true, true);
+  vof_link_hash_entry *h = vof_link_hash_lookup_wrapped(link.link_info.output_file, &link.link_info,
+                                                        name, true, true, true);
   if (h == nullptr) ld_report("%P%F: vof_link_hash_lookup failed: %E\n");
   if (h->type == link_hash_defined || h->type == link_hash_defweak) {
     vof_section *section = h->u.def.section;
@@ -565,12 +573,14 @@ void fold_symbol_name(expression_tree *tree) {
   } else if (h->type == link_hash_new) {
     h->type = link_hash_undefined;
     h->u.undef.file = nullptr;
-    if (h->next == nullptr && link_info.hash->undefined_tail != h)
-      vof_link_append_undefined(link_info.hash, h);
+    if (h->next == nullptr && link.link_info.hash->undefined_tail != h)
+      vof_link_append_undefined(link.link_info.hash, h);
   }
 }
 
 void fold_name(expression_tree *tree) {
+  link_run &link = the_link();
+  evaluation_state &E = link.expressions.expression_state;
   clear_result();
   if (E.phase == phase_first && tree->code != tok::CONSTANT) return;
   switch (tree->code) {
@@ -579,21 +589,23 @@ void fold_name(expression_tree *tree) {
       break;
     case tok::SIZEOF_HEADERS: {
       uint64_t size = 0;
-      if (E.phase != phase_mark && link_info.output_file != nullptr)
-        size = static_cast<uint64_t>(vof_sizeof_headers(link_info.output_file, &link_info));
+      if (E.phase != phase_mark && link.link_info.output_file != nullptr)
+        size =
+            static_cast<uint64_t>(vof_sizeof_headers(link.link_info.output_file, &link.link_info));
       new_number(size);
       break;
     }
     case tok::DEFINED: {
       vof_link_hash_entry *h = nullptr;
-      if (link_info.hash != nullptr)
-        h = vof_link_hash_lookup_wrapped(link_info.output_file, &link_info, tree->name, false,
-                                         false, true);
+      if (link.link_info.hash != nullptr)
+        h = vof_link_hash_lookup_wrapped(link.link_info.output_file, &link.link_info, tree->name,
+                                         false, false, true);
       definedness_entry *def = definedness_lookup(tree->name, false);
       new_number(h != nullptr &&
                  (h->type == link_hash_defined || h->type == link_hash_defweak ||
                   h->type == link_hash_common) &&
-                 (def == nullptr || def->by_object || def->iteration == definedness_iteration));
+                 (def == nullptr || def->by_object ||
+                  def->iteration == link.expressions.definedness_iteration));
       break;
     }
     case tok::SIZEOF:
@@ -602,8 +614,9 @@ void fold_name(expression_tree *tree) {
       if (os == nullptr || os->section == nullptr) {
         new_number(0);
       } else if (tree->code == tok::SIZEOF) {
-        unsigned opb =
-            link_info.output_file != nullptr ? vof_octets_per_byte(link_info.output_file) : 1;
+        unsigned opb = link.link_info.output_file != nullptr
+                           ? vof_octets_per_byte(link.link_info.output_file)
+                           : 1;
         new_number(os->section->size / (opb != 0 ? opb : 1));
       } else {
         new_number(os->section->alignment_power < 64 ? uint64_t{1} << os->section->alignment_power
@@ -640,9 +653,9 @@ void fold_name(expression_tree *tree) {
     }
     case tok::CONSTANT:
       if (std::strcmp(tree->name, "MAXPAGESIZE") == 0)
-        new_number(config.maxpagesize);
+        new_number(link.config.maxpagesize);
       else if (std::strcmp(tree->name, "COMMONPAGESIZE") == 0)
-        new_number(config.commonpagesize);
+        new_number(link.config.commonpagesize);
       else
         ld_report("%F%S: unknown constant `%s' referenced in expression\n", tree, tree->name);
       break;
@@ -664,7 +677,9 @@ bool is_dot(const expression_tree *tree) {
 bool is_script_symbol_value(const expression_tree *tree, uint64_t value) {
   if (tree == nullptr || tree->kind != node_class::name || tree->code != tok::NAME) return false;
   definedness_entry *def = definedness_lookup(tree->name, false);
-  if (def == nullptr || !def->by_script || def->iteration != definedness_iteration) return false;
+  if (def == nullptr || !def->by_script ||
+      def->iteration != the_link().expressions.definedness_iteration)
+    return false;
   vof_link_hash_entry *h = lookup_symbol(tree->name, false);
   return h != nullptr && h->type == link_hash_defined && h->u.def.section == abs_section() &&
          h->u.def.value == value;
@@ -685,6 +700,7 @@ bool is_align_conditional(const expression_tree *tree) {
 }
 
 void fold_dot_assignment(expression_tree *tree) {
+  evaluation_state &E = the_link().expressions.expression_state;
   if (tree->kind != node_class::assignment)
     ld_report("%F%S can not PROVIDE assignment to location counter\n", tree);
   if (E.phase == phase_first) {
@@ -723,19 +739,23 @@ void fold_dot_assignment(expression_tree *tree) {
 }
 
 void copy_type_from(vof_link_hash_entry *h, const expression_tree *source) {
+  evaluator_state &expressions = the_link().expressions;
+  evaluation_state &E = expressions.expression_state;
   if (source == nullptr) return;
   if (source->kind == node_class::name && source->code == tok::NAME) {
-    expression_hooks.copy_source_symbol_type(h, source->name);
+    expressions.expression_hooks.copy_source_symbol_type(h, source->name);
   } else if (source->kind == node_class::trinary) {
     fold_node(source->left);
     if (!E.result.valid) return;
     const expression_tree *chosen = E.result.value != 0 ? source->right : source->third;
     if (chosen != nullptr && chosen->kind == node_class::name && chosen->code == tok::NAME)
-      expression_hooks.copy_source_symbol_type(h, chosen->name);
+      expressions.expression_hooks.copy_source_symbol_type(h, chosen->name);
   }
 }
 
 void fold_assignment(expression_tree *tree) {
+  evaluator_state &expressions = the_link().expressions;
+  evaluation_state &E = expressions.expression_state;
   const char *name = tree->name;
   if (std::strcmp(name, ".") == 0) {
     fold_dot_assignment(tree);
@@ -754,7 +774,7 @@ void fold_assignment(expression_tree *tree) {
   fold_node(tree->left);
   bool define = (E.result.valid && (E.phase == phase_final || E.assign_name != nullptr)) ||
                 (E.phase <= phase_mark && tree->kind == node_class::assignment && tree->defsym);
-  if (!define || link_info.hash == nullptr) {
+  if (!define || the_link().link_info.hash == nullptr) {
     if (E.phase == phase_final) {
       vof_link_hash_entry *entry = lookup_symbol(name, false);
       if (entry != nullptr && entry->type == link_hash_new) entry->type = link_hash_undefined;
@@ -763,7 +783,7 @@ void fold_assignment(expression_tree *tree) {
     return;
   }
   if (h == nullptr) {
-    h = vof_link_hash_lookup(link_info.hash, name, true, false, true);
+    h = vof_link_hash_lookup(the_link().link_info.hash, name, true, false, true);
     if (h == nullptr) ld_report("%P%F:%s: hash creation failed\n", name);
   }
   if (E.result.section == nullptr) E.result.section = E.current_section;
@@ -772,10 +792,10 @@ void fold_assignment(expression_tree *tree) {
       (h->type == link_hash_defined || h->type == link_hash_defweak || h->type == link_hash_common))
     def->by_object = true;
   def->by_script = true;
-  def->iteration = definedness_iteration;
+  def->iteration = expressions.definedness_iteration;
   def->final_section = abs_section();
   if (E.phase == phase_final && E.relative_from_absolute && E.result.section == abs_section())
-    def->final_section = expression_hooks.section_for_assignment();
+    def->final_section = expressions.expression_hooks.section_for_assignment();
   h->type = link_hash_defined;
   h->linker_defined = 0;
   h->u.def.value = E.result.value;
@@ -790,9 +810,10 @@ void fold_assignment(expression_tree *tree) {
 vof_section *default_section_for_assignment() { return vof_abs_section_ptr; }
 
 void default_copy_source_symbol_type(vof_link_hash_entry *assigned, const char *source) {
-  if (link_info.hash == nullptr || link_info.output_file == nullptr) return;
-  vof_link_hash_entry *h = vof_link_hash_lookup(link_info.hash, source, false, false, true);
-  if (h != nullptr) vof_copy_link_symbol_type(link_info.output_file, assigned, h);
+  link_run &link = the_link();
+  if (link.link_info.hash == nullptr || link.link_info.output_file == nullptr) return;
+  vof_link_hash_entry *h = vof_link_hash_lookup(link.link_info.hash, source, false, false, true);
+  if (h != nullptr) vof_copy_link_symbol_type(link.link_info.output_file, assigned, h);
 }
 
 }  // namespace
@@ -802,6 +823,7 @@ expression_layout_hooks::expression_layout_hooks()
       copy_source_symbol_type(default_copy_source_symbol_type) {}
 
 void fold_tree(expression_tree *tree, vof_section *current_section, uint64_t *dot) {
+  evaluation_state &E = the_link().expressions.expression_state;
   E.relative_from_absolute = false;
   E.dot = dot != nullptr ? *dot : 0;
   E.dot_pointer = dot;
@@ -810,6 +832,7 @@ void fold_tree(expression_tree *tree, vof_section *current_section, uint64_t *do
 }
 
 void fold_tree_no_dot(expression_tree *tree) {
+  evaluation_state &E = the_link().expressions.expression_state;
   E.dot = 0;
   E.dot_pointer = nullptr;
   E.current_section = vof_abs_section_ptr;
@@ -817,6 +840,7 @@ void fold_tree_no_dot(expression_tree *tree) {
 }
 
 uint64_t expression_vma(expression_tree *tree, uint64_t default_value, const char *description) {
+  evaluation_state &E = the_link().expressions.expression_state;
   if (tree == nullptr) return default_value;
   fold_tree_no_dot(tree);
   if (E.result.valid) return E.result.value;
@@ -832,6 +856,7 @@ int expression_int(expression_tree *tree, int default_value, const char *descrip
 
 uint64_t expression_abs_int(expression_tree *tree, uint64_t default_value,
                             const char *description) {
+  evaluation_state &E = the_link().expressions.expression_state;
   if (tree == nullptr) return default_value;
   fold_tree_no_dot(tree);
   if (E.result.valid) {
@@ -846,6 +871,7 @@ uint64_t expression_abs_int(expression_tree *tree, uint64_t default_value,
 
 fill_pattern *expression_fill(expression_tree *tree, fill_pattern *default_fill,
                               const char *description) {
+  evaluation_state &E = the_link().expressions.expression_state;
   if (tree == nullptr) return default_fill;
   fold_tree_no_dot(tree);
   if (!E.result.valid) {
@@ -864,7 +890,7 @@ fill_pattern *expression_fill(expression_tree *tree, fill_pattern *default_fill,
   size_t n = digits != nullptr ? std::strlen(digits) : 0;
   if (n > 0) {
     size_t size = (n + 1) / 2;
-    uint8_t *bytes = statement_arena.bytes(size);
+    uint8_t *bytes = link_statement_arena().bytes(size);
     size_t d = 0;
     for (size_t i = 0; i < size; ++i) {
       if (i == 0 && n % 2 == 1) {
@@ -877,7 +903,7 @@ fill_pattern *expression_fill(expression_tree *tree, fill_pattern *default_fill,
     fill->size = size;
     fill->data = bytes;
   } else {
-    uint8_t *bytes = statement_arena.bytes(4);
+    uint8_t *bytes = link_statement_arena().bytes(4);
     uint32_t v = static_cast<uint32_t>(E.result.value);
     bytes[0] = static_cast<uint8_t>(v >> 24);
     bytes[1] = static_cast<uint8_t>(v >> 16);
@@ -890,14 +916,16 @@ fill_pattern *expression_fill(expression_tree *tree, fill_pattern *default_fill,
 }
 
 definedness_entry *definedness_lookup(const char *name, bool create) {
-  if (definedness_table == nullptr) {
+  evaluator_state &expressions = the_link().expressions;
+  if (expressions.definedness_table == nullptr) {
     if (!create) return nullptr;
-    definedness_table = std::make_unique<std::unordered_map<std::string, definedness_entry>>(13);
+    expressions.definedness_table =
+        std::make_unique<std::unordered_map<std::string, definedness_entry>>(13);
   }
-  auto it = definedness_table->find(name);
-  if (it != definedness_table->end()) return &it->second;
+  auto it = expressions.definedness_table->find(name);
+  if (it != expressions.definedness_table->end()) return &it->second;
   if (!create) return nullptr;
-  auto [slot, inserted] = definedness_table->try_emplace(name);
+  auto [slot, inserted] = expressions.definedness_table->try_emplace(name);
   (void)inserted;
   slot->second.name = slot->first.c_str();
   return &slot->second;
@@ -1100,27 +1128,20 @@ std::string expression_text(expression_tree *tree) {
 }
 
 void print_expression(expression_tree *tree) {
-  FILE *stream = config.map_file != nullptr ? config.map_file : stderr;
+  FILE *stream = the_link().config.map_file != nullptr ? the_link().config.map_file : stderr;
   std::string text = expression_text(tree);
   std::fwrite(text.data(), 1, text.size(), stream);
 }
 
 void print_expression_token(int code, bool spaced) {
-  FILE *stream = config.map_file != nullptr ? config.map_file : stderr;
+  FILE *stream = the_link().config.map_file != nullptr ? the_link().config.map_file : stderr;
   std::string text = token_string(code, spaced);
   std::fwrite(text.data(), 1, text.size(), stream);
 }
 
-void expression_init() {
-  definedness_table = std::make_unique<std::unordered_map<std::string, definedness_entry>>(13);
-  expression_state = evaluation_state{};
-  expression_state.current_section = vof_abs_section_ptr;
-  definedness_iteration = false;
-}
-
 void expression_finish_symbols() {
-  if (definedness_table == nullptr) return;
-  for (auto &[name, def] : *definedness_table) {
+  if (the_link().expressions.definedness_table == nullptr) return;
+  for (auto &[name, def] : *the_link().expressions.definedness_table) {
     // A symbol a script defined relative to a section but that ended up
     // absolute becomes relative to its final section.
     if (def.final_section == nullptr || def.final_section == vof_abs_section_ptr) continue;
@@ -1133,4 +1154,4 @@ void expression_finish_symbols() {
   }
 }
 
-void expression_finish() { definedness_table.reset(); }
+void expression_finish() { the_link().expressions.definedness_table.reset(); }

@@ -5,8 +5,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <unordered_map>
 
+#include "vof/section.h"
 #include "vof/types.h"
 
 struct fill_pattern;
@@ -88,7 +91,7 @@ struct evaluation_state {
   int phase = phase_first;
   uint64_t dot = 0;
   uint64_t *dot_pointer = nullptr;
-  vof_section *current_section = nullptr;
+  vof_section *current_section = vof_abs_section_ptr;
   expression_result result;
   bool relative_from_absolute = false;
   bool assigning_to_dot = false;
@@ -96,8 +99,6 @@ struct evaluation_state {
   data_segment_state data_segment;
   bool sane_expressions = false;  // LD_FEATURE(SANE_EXPR)
 };
-
-extern evaluation_state expression_state;
 
 // Which symbols a script defined, and in which pass.
 struct definedness_entry {
@@ -108,8 +109,6 @@ struct definedness_entry {
   bool iteration = false;
 };
 definedness_entry *definedness_lookup(const char *name, bool create);
-// The low bit of the current layout pass number; the sizing pass sets it.
-extern bool definedness_iteration;
 
 // Support the sizing pass supplies: the section a script symbol defined
 // from `.` or ORIGIN ends up relative to, and the copy of a source symbol's
@@ -120,7 +119,17 @@ struct expression_layout_hooks {
   vof_section *(*section_for_assignment)();
   void (*copy_source_symbol_type)(vof_link_hash_entry *assigned, const char *source);
 };
-extern expression_layout_hooks expression_hooks;
+
+// The expression evaluator's state in a link.
+struct evaluator_state {
+  evaluation_state expression_state;
+  // The low bit of the current layout pass number; the sizing pass sets it.
+  bool definedness_iteration = false;
+  expression_layout_hooks expression_hooks;
+  // The definedness table: by name; node addresses stay put as it grows.
+  std::unique_ptr<std::unordered_map<std::string, definedness_entry>> definedness_table =
+      std::make_unique<std::unordered_map<std::string, definedness_entry>>(13);
+};
 
 expression_tree *new_int_node(uint64_t value);
 expression_tree *new_bigint_node(uint64_t value, const char *digits);
@@ -152,6 +161,5 @@ std::string expression_text(expression_tree *tree);
 void print_expression_token(int code, bool spaced);
 const char *expression_token_text(int code);
 
-void expression_init();
 void expression_finish_symbols();
 void expression_finish();

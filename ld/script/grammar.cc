@@ -17,6 +17,7 @@
 #include "ld/lang/symbols.h"
 #include "ld/lang/versions.h"
 #include "ld/ld.h"
+#include "ld/link_run.h"
 #include "ld/messages.h"
 #include "ld/script/expressions.h"
 #include "ld/script/lexer.h"
@@ -25,31 +26,23 @@
 #include "ld/search.h"
 #include "libmoru/exit_cleanup.h"
 
-bool sort_constructors = false;
-
 namespace {
 
-// Parser globals.
-memory_region *current_memory_region = nullptr;
-int pending_section_type = section_type_normal;
-bool keep_pending = false;
-const char *version_language = nullptr;
-
-constexpr int error_context_size = 20;
-const char *error_contexts[error_context_size];
-int error_context_count = 0;
+constexpr int error_context_size = grammar_state::error_context_size;
 
 // Stack entries in use, as a table-driven parser would count them; past
 // the limit the parse stops with "memory exhausted".
 constexpr size_t max_stack_entries = 10000;
 
 void push_error_context(const char *name) {
-  if (error_context_count < error_context_size) error_contexts[error_context_count] = name;
-  ++error_context_count;
+  grammar_state &grammar = the_link().grammar;
+  if (grammar.error_context_count < error_context_size)
+    grammar.error_contexts[grammar.error_context_count] = name;
+  ++grammar.error_context_count;
 }
 
 void pop_error_context() {
-  if (error_context_count > 0) --error_context_count;
+  if (the_link().grammar.error_context_count > 0) --the_link().grammar.error_context_count;
 }
 
 const expression_tree *no_position() { return nullptr; }
@@ -147,7 +140,7 @@ class parser {
   }
   void read_into(int slot) {
     look_[slot].code = yylex();
-    look_[slot].value = yylval;
+    look_[slot].value = the_link().lexer.yylval;
     have_ = slot + 1;
   }
   token take() {
@@ -668,11 +661,11 @@ bool parser::ifile_p1() {
     }
     case tok::FORCE_COMMON_ALLOCATION:
       take();
-      config.force_common_definition = true;
+      the_link().config.force_common_definition = true;
       return true;
     case tok::INHIBIT_COMMON_ALLOCATION:
       take();
-      config.inhibit_common_definition = true;
+      the_link().config.inhibit_common_definition = true;
       return true;
     case tok::INPUT:
       take();
@@ -829,6 +822,7 @@ void parser::input_list() {
 }
 
 void parser::input_list1() {
+  link_run &link = the_link();
   depth_guard guard(*this);
   bool need = true;
   for (;;) {
@@ -842,12 +836,12 @@ void parser::input_list1() {
     } else if (t == tok::AS_NEEDED) {
       take();
       expect('(');
-      uint16_t saved = current_input_flags.bits & input_flag_as_needed;
-      current_input_flags.bits |= input_flag_as_needed;
+      uint16_t saved = link.current_input_flags.bits & input_flag_as_needed;
+      link.current_input_flags.bits |= input_flag_as_needed;
       input_list1();
       expect(')');
-      current_input_flags.bits =
-          static_cast<uint16_t>((current_input_flags.bits & ~input_flag_as_needed) | saved);
+      link.current_input_flags.bits =
+          static_cast<uint16_t>((link.current_input_flags.bits & ~input_flag_as_needed) | saved);
     } else if (need) {
       error();
     } else {
@@ -897,12 +891,13 @@ void parser::memory_spec_list_opt() {
 }
 
 void parser::memory_spec() {
+  grammar_state &grammar = the_link().grammar;
   if (accept(tok::INCLUDE)) {
     include_file(&parser::memory_spec_list_opt);
     return;
   }
   const char *name = expect_name();
-  current_memory_region = memory_region_get(name, true);
+  grammar.current_memory_region = memory_region_get(name, true);
   if (accept('(')) {
     bool any = false;
     for (;;) {
@@ -911,7 +906,7 @@ void parser::memory_spec() {
         if (negated || !any) error();
         break;
       }
-      memory_region_set_attributes(current_memory_region, expect_name(), negated);
+      memory_region_set_attributes(grammar.current_memory_region, expect_name(), negated);
       any = true;
     }
     expect(')');
@@ -920,12 +915,12 @@ void parser::memory_spec() {
   expect(tok::ORIGIN);
   expect('=');
   expression_tree *origin = mustbe_exp();
-  current_memory_region->origin_expression = origin;
-  current_memory_region->current = current_memory_region->origin;
+  grammar.current_memory_region->origin_expression = origin;
+  grammar.current_memory_region->current = grammar.current_memory_region->origin;
   accept(',');
   expect(tok::LENGTH);
   expect('=');
-  current_memory_region->length_expression = mustbe_exp();
+  grammar.current_memory_region->length_expression = mustbe_exp();
 }
 
 // ---------------------------------------------------------------- SECTIONS
@@ -965,25 +960,26 @@ void parser::sec_or_group_p1() {
 }
 
 void parser::atype() {
+  grammar_state &grammar = the_link().grammar;
   if (peek() != '(') {
-    pending_section_type = section_type_normal;
+    grammar.pending_section_type = section_type_normal;
     return;
   }
   take();
   switch (peek()) {
     case ')':
-      pending_section_type = section_type_normal;
+      grammar.pending_section_type = section_type_normal;
       break;
     case tok::NOLOAD:
       take();
-      pending_section_type = section_type_noload;
+      grammar.pending_section_type = section_type_noload;
       break;
     case tok::DSECT:
     case tok::COPY:
     case tok::INFO:
     case tok::OVERLAY:
       take();
-      pending_section_type = section_type_noalloc;
+      grammar.pending_section_type = section_type_noalloc;
       break;
     default:
       error();
@@ -992,6 +988,7 @@ void parser::atype() {
 }
 
 expression_tree *parser::opt_exp_with_type() {
+  grammar_state &grammar = the_link().grammar;
   expression_tree *address = nullptr;
   int t = peek();
   if (t == tok::BIND) {
@@ -1011,12 +1008,12 @@ expression_tree *parser::opt_exp_with_type() {
     switch (peek()) {
       case ')':
         take();
-        pending_section_type = section_type_normal;
+        grammar.pending_section_type = section_type_normal;
         break;
       case tok::NOLOAD:
         take();
         expect(')');
-        pending_section_type = section_type_noload;
+        grammar.pending_section_type = section_type_noload;
         break;
       case tok::DSECT:
       case tok::COPY:
@@ -1024,7 +1021,7 @@ expression_tree *parser::opt_exp_with_type() {
       case tok::OVERLAY:
         take();
         expect(')');
-        pending_section_type = section_type_noalloc;
+        grammar.pending_section_type = section_type_noalloc;
         break;
       default:
         address = exp(1);
@@ -1032,7 +1029,7 @@ expression_tree *parser::opt_exp_with_type() {
         break;
     }
   } else if (t == ':') {
-    pending_section_type = section_type_normal;
+    grammar.pending_section_type = section_type_normal;
   } else {
     address = exp();
     atype();
@@ -1093,8 +1090,8 @@ void parser::output_section(const char *name) {
     constraint = t;
   }
   expect('{');
-  lang_begin_output_section(name, address, pending_section_type, align, subalign, at, constraint,
-                            align_with_input);
+  lang_begin_output_section(name, address, the_link().grammar.pending_section_type, align, subalign,
+                            at, constraint, align_with_input);
   statement_list_opt();
   expect('}');
   lex_pop_mode();
@@ -1167,6 +1164,7 @@ void parser::statement_list_opt() {
 }
 
 bool parser::statement() {
+  grammar_state &grammar = the_link().grammar;
   int t = peek();
   switch (t) {
     case ';':
@@ -1238,10 +1236,10 @@ bool parser::statement() {
     case tok::KEEP:
       take();
       expect('(');
-      keep_pending = true;
+      grammar.keep_pending = true;
       input_section_spec_no_keep();
       expect(')');
-      keep_pending = false;
+      grammar.keep_pending = false;
       return true;
     case tok::SORT_BY_NAME:
       // SORT_BY_NAME(CONSTRUCTORS), or a sorted file pattern.
@@ -1249,7 +1247,7 @@ bool parser::statement() {
       expect('(');
       if (accept(tok::CONSTRUCTORS)) {
         expect(')');
-        sort_constructors = true;
+        grammar.sort_constructors = true;
         add_marker_statement(statement_kind::constructors);
         return true;
       }
@@ -1258,7 +1256,7 @@ bool parser::statement() {
         expect('(');
         section_pattern *patterns = file_name_list(')');
         expect(')');
-        lang_new_wild(&spec, patterns, keep_pending);
+        lang_new_wild(&spec, patterns, grammar.keep_pending);
       }
       return true;
     case '*':
@@ -1282,7 +1280,7 @@ void parser::input_section_with_spec(wildcard_spec spec) {
   expect('(');
   section_pattern *patterns = file_name_list(')');
   expect(')');
-  lang_new_wild(&spec, patterns, keep_pending);
+  lang_new_wild(&spec, patterns, the_link().grammar.keep_pending);
 }
 
 void parser::input_section_after_name(const char *name, section_flag_info *flags) {
@@ -1292,7 +1290,7 @@ void parser::input_section_after_name(const char *name, section_flag_info *flags
   if (peek() == '(') {
     input_section_with_spec(spec);
   } else {
-    lang_new_wild(&spec, nullptr, keep_pending);
+    lang_new_wild(&spec, nullptr, the_link().grammar.keep_pending);
   }
 }
 
@@ -1309,9 +1307,9 @@ void parser::input_section_spec_no_keep() {
     if (flags != nullptr) {
       wildcard_spec spec;
       spec.section_flags = flags;
-      lang_new_wild(&spec, patterns, keep_pending);
+      lang_new_wild(&spec, patterns, the_link().grammar.keep_pending);
     } else {
-      lang_new_wild(nullptr, patterns, keep_pending);
+      lang_new_wild(nullptr, patterns, the_link().grammar.keep_pending);
     }
   } else if (starts_wildcard_spec(t)) {
     wildcard_spec spec = wildcard_spec_rule();
@@ -1623,22 +1621,23 @@ vof_version_pattern *parser::vers_defns_semi() {
 }
 
 vof_version_pattern *parser::vers_defn(vof_version_pattern *list) {
+  grammar_state &grammar = the_link().grammar;
   int t = peek();
   switch (t) {
     case tok::VERS_IDENTIFIER:
-      return new_version_pattern(list, take().value.name.c_str(), version_language, false);
+      return new_version_pattern(list, take().value.name.c_str(), grammar.version_language, false);
     case tok::NAME:
-      return new_version_pattern(list, take().value.name.c_str(), version_language, true);
+      return new_version_pattern(list, take().value.name.c_str(), grammar.version_language, true);
     case tok::GLOBAL:
       take();
-      return new_version_pattern(list, "global", version_language, false);
+      return new_version_pattern(list, "global", grammar.version_language, false);
     case tok::LOCAL:
       take();
-      return new_version_pattern(list, "local", version_language, false);
+      return new_version_pattern(list, "local", grammar.version_language, false);
     case tok::EXTERN:
       if (peek2() == tok::NAME) return vers_extern_block(list);
       take();
-      return new_version_pattern(list, "extern", version_language, false);
+      return new_version_pattern(list, "extern", grammar.version_language, false);
     default:
       error();
   }
@@ -1647,12 +1646,13 @@ vof_version_pattern *parser::vers_defn(vof_version_pattern *list) {
 // EXTERN NAME '{' vers_defns opt_semicolon '}': the inner patterns in front
 // of the outer list.
 vof_version_pattern *parser::vers_extern_block(vof_version_pattern *outer) {
+  grammar_state &grammar = the_link().grammar;
   depth_guard guard(*this);
   take();
   std::string language = take().value.name;
   expect('{');
-  const char *saved = version_language;
-  version_language = statement_strdup(language);
+  const char *saved = grammar.version_language;
+  grammar.version_language = statement_strdup(language);
   vof_version_pattern *inner = vers_defn(nullptr);
   vof_version_pattern *last = inner;
   for (;;) {
@@ -1663,7 +1663,7 @@ vof_version_pattern *parser::vers_extern_block(vof_version_pattern *outer) {
     inner = vers_defn(inner);
   }
   expect('}');
-  version_language = saved;
+  grammar.version_language = saved;
   if (outer != nullptr) {
     last->next = outer;
   }
@@ -1706,7 +1706,7 @@ void parser::mri_command() {
       return;
     case tok::LIST:
       take();
-      config.map_filename = "-";
+      the_link().config.map_filename = "-";
       return;
     case tok::ORDER:
       take();
@@ -1822,11 +1822,13 @@ void parser::mri_command() {
 }  // namespace
 
 void report_script_syntax_error(const char *text) {
-  if (assumed_script)
+  grammar_state &grammar = the_link().grammar;
+  if (the_link().lexer.assumed_script)
     ld_report("%P:%s: file format not recognized; treating as linker script\n",
               lex_current_file_name());
-  if (error_context_count >= 1 && error_context_count < error_context_size)
-    ld_report("%P%F:%S: %s in %s\n", no_position(), text, error_contexts[error_context_count - 1]);
+  if (grammar.error_context_count >= 1 && grammar.error_context_count < error_context_size)
+    ld_report("%P%F:%S: %s in %s\n", no_position(), text,
+              grammar.error_contexts[grammar.error_context_count - 1]);
   else
     ld_report("%P%F:%S: %s\n", no_position(), text);
   exit_with_cleanup(1);
@@ -1841,19 +1843,10 @@ int parse_script() {
 void parse_script_text(const std::string &text, const char *pseudo_file_name, int input_kind,
                        unsigned first_line) {
   lex_push_string(text, pseudo_file_name, first_line);
-  script_input_kind = input_kind;
+  the_link().lexer.script_input_kind = input_kind;
   parse_script();
 }
 
 void parse_defsym(const std::string &text, unsigned count) {
   parse_script_text(text, "--defsym", script_input_defsym, count);
-}
-
-void grammar_reset() {
-  current_memory_region = nullptr;
-  pending_section_type = section_type_normal;
-  keep_pending = false;
-  version_language = nullptr;
-  error_context_count = 0;
-  sort_constructors = false;
 }

@@ -13,8 +13,20 @@ int parse_script();
 // the innermost error context, and stops the link.
 [[noreturn]] void report_script_syntax_error(const char *text);
 
-// SORT_BY_NAME(CONSTRUCTORS): the constructor sets are sorted by name.
-extern bool sort_constructors;
+struct memory_region;
+
+// The parser's state in a link.
+struct grammar_state {
+  // SORT_BY_NAME(CONSTRUCTORS): the constructor sets are sorted by name.
+  bool sort_constructors = false;
+  memory_region *current_memory_region = nullptr;
+  int pending_section_type = 0;  // section_type_normal, or another output_section_type
+  bool keep_pending = false;
+  const char *version_language = nullptr;
+  static constexpr int error_context_size = 20;
+  const char *error_contexts[error_context_size] = {};
+  int error_context_count = 0;
+};
 
 // Convenience entry points for the driver, option parser and tests: push the
 // text as an input of the given kind and parse it.
@@ -22,7 +34,3 @@ void parse_script_text(const std::string &text, const char *pseudo_file_name, in
                        unsigned first_line = 1);
 // --defsym NAME=EXPR: COUNT is the running number of --defsym options.
 void parse_defsym(const std::string &text, unsigned count);
-
-// Returns the parser's own state (error contexts, pending section type, keep
-// flag, version language, overlay of a half-parsed section) to the start.
-void grammar_reset();

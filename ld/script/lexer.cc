@@ -13,47 +13,20 @@
 #include <vector>
 
 #include "ld/ld.h"
+#include "ld/link_run.h"
 #include "ld/messages.h"
 #include "ld/script/expressions.h"
 #include "ld/script/grammar.h"
 #include "vof/errors.h"
 
-token_value yylval;
-int script_input_kind = script_input_none;
-unsigned script_line_number = 1;
-bool assumed_script = false;
-
 namespace {
 
-constexpr int mode_stack_size = 20;
+constexpr int mode_stack_size = lexer_state::mode_stack_size;
 constexpr size_t max_script_size = size_t{64} << 20;
 
-// One level of the input stack: the input itself (text and position) and
-// what to give back to the input below it when this one ends.
-struct input_level {
-  std::string text;
-  size_t position = 0;
-  const char *name = nullptr;
-  unsigned saved_line = 1;
-  bool saved_sysrooted = false;
-};
-
-struct lexer_state {
-  lexer_mode mode = lexer_mode::initial;
-  std::array<lexer_mode, mode_stack_size> modes{};
-  int mode_count = 0;
-  int vers_depth = 0;  // brace depth in version-node mode
-  std::vector<input_level> inputs;
-  const char *outer_name = nullptr;  // the name level 0 held last
-  // Every name ever pushed, so that expression nodes may keep the pointer.
-  std::deque<std::string> names;
-};
-
-lexer_state lexer;
-
 const char *intern_name(const char *name) {
-  lexer.names.emplace_back(name != nullptr ? name : "");
-  return lexer.names.back().c_str();
+  the_link().lexer.names.emplace_back(name != nullptr ? name : "");
+  return the_link().lexer.names.back().c_str();
 }
 
 bool is_alpha(int c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
@@ -390,7 +363,7 @@ const char *invalid_suffix(lexer_mode mode) {
 }
 
 void report_invalid_character(int c, lexer_mode mode) {
-  if (assumed_script) {
+  if (the_link().lexer.assumed_script) {
     vof_set_error(vof_error_file_not_recognized);
     ld_report("%F%s: file not recognized: %E\n", lex_current_file_name());
   }
@@ -404,6 +377,7 @@ void report_invalid_character(int c, lexer_mode mode) {
 }
 
 void push_mode(lexer_mode mode) {
+  lexer_state &lexer = the_link().lexer;
   if (lexer.mode_count >= mode_stack_size) {
     // Balanced grammar use stays far below the limit; anything deeper is a
     // script the grammar cannot accept anyway.
@@ -413,13 +387,15 @@ void push_mode(lexer_mode mode) {
   lexer.mode = mode;
 }
 
-input_level *current_input() { return lexer.inputs.empty() ? nullptr : &lexer.inputs.back(); }
+input_level *current_input() {
+  return the_link().lexer.inputs.empty() ? nullptr : &the_link().lexer.inputs.back();
+}
 
 void set_sysrooted(bool on) {
   if (on)
-    current_input_flags.bits |= input_flag_sysrooted;
+    the_link().current_input_flags.bits |= input_flag_sysrooted;
   else
-    current_input_flags.bits &= static_cast<uint16_t>(~input_flag_sysrooted);
+    the_link().current_input_flags.bits &= static_cast<uint16_t>(~input_flag_sysrooted);
 }
 
 // Skips to the end of a block comment whose "/*" is already read.
@@ -428,7 +404,7 @@ void skip_block_comment(input_level *in) {
   size_t p = in->position;
   while (p < t.size()) {
     if (t[p] == '\n') {
-      ++script_line_number;
+      ++the_link().lexer.script_line_number;
     } else if (t[p] == '*' && p + 1 < t.size() && t[p + 1] == '/') {
       in->position = p + 2;
       return;
@@ -442,18 +418,19 @@ void skip_block_comment(input_level *in) {
 void echo(int c) { std::fputc(c, stdout); }
 
 int return_name(int token, std::string_view text) {
-  yylval.token = token;
-  yylval.name.assign(text.data(), text.size());
+  the_link().lexer.yylval.token = token;
+  the_link().lexer.yylval.name.assign(text.data(), text.size());
   return token;
 }
 
 int return_token(int token) {
-  yylval.token = token;
+  the_link().lexer.yylval.token = token;
   return token;
 }
 
 // The three version modes.
 int scan_version(input_level *in, char c) {
+  lexer_state &lexer = the_link().lexer;
   std::string_view rest(in->text.data() + in->position, in->text.size() - in->position);
   lexer_mode mode = lexer.mode;
   if (c == '{') {
@@ -507,7 +484,7 @@ int scan_version(input_level *in, char c) {
       size_t close = rest.find('"', 1);
       if (close != std::string_view::npos) {
         for (size_t i = 1; i < close; ++i)
-          if (rest[i] == '\n') ++script_line_number;
+          if (rest[i] == '\n') ++lexer.script_line_number;
         in->position += close + 1;
         return return_name(tok::NAME, rest.substr(1, close - 1));
       }
@@ -520,6 +497,7 @@ int scan_version(input_level *in, char c) {
 
 // Script, input-list, expression, both, defsym and MRI modes.
 int scan_general(input_level *in, char c) {
+  lexer_state &lexer = the_link().lexer;
   std::string_view rest(in->text.data() + in->position, in->text.size() - in->position);
   lexer_mode mode = lexer.mode;
   const bool numbers = mode != lexer_mode::input_list;
@@ -655,16 +633,16 @@ int scan_general(input_level *in, char c) {
   }
   in->position += best_length;
   if (best_token == tok::INT) {
-    yylval.token = tok::INT;
-    yylval.integer = number.value;
-    yylval.has_digits = number.has_digits;
-    yylval.digits = number.digits;
+    lexer.yylval.token = tok::INT;
+    lexer.yylval.integer = number.value;
+    lexer.yylval.has_digits = number.has_digits;
+    lexer.yylval.digits = number.digits;
     return tok::INT;
   }
   if (best_token == tok::NAME && quoted) {
     std::string_view text = rest.substr(1, best_length - 2);
     for (char ch : text)
-      if (ch == '\n') ++script_line_number;
+      if (ch == '\n') ++lexer.script_line_number;
     return return_name(tok::NAME, text);
   }
   if (best_token == tok::LNAME && lname)
@@ -677,9 +655,10 @@ int scan_general(input_level *in, char c) {
 }  // namespace
 
 int yylex() {
-  if (script_input_kind != script_input_none) {
-    int kind = script_input_kind;
-    script_input_kind = script_input_none;
+  lexer_state &lexer = the_link().lexer;
+  if (lexer.script_input_kind != script_input_none) {
+    int kind = lexer.script_input_kind;
+    lexer.script_input_kind = script_input_none;
     switch (kind) {
       case script_input_script:
         return return_token(tok::INPUT_SCRIPT);
@@ -705,7 +684,7 @@ int yylex() {
         lexer.inputs.shrink_to_fit();
         return return_token(tok::END_OF_INPUT);
       }
-      script_line_number = ended.saved_line;
+      lexer.script_line_number = ended.saved_line;
       set_sysrooted(ended.saved_sysrooted);
       return return_token(tok::END);
     }
@@ -718,7 +697,7 @@ int yylex() {
     }
     if (c == '\n') {
       ++in->position;
-      ++script_line_number;
+      ++lexer.script_line_number;
       if (mode == lexer_mode::mri) return return_token(tok::NEWLINE);
       if (mode == lexer_mode::defsym) echo('\n');
       continue;
@@ -743,7 +722,7 @@ int yylex() {
       } else if (mode == lexer_mode::mri) {
         // The newline goes with the comment: counted, not returned.
         in->position = eol + 1;
-        ++script_line_number;
+        ++lexer.script_line_number;
       } else {
         in->position = eol;
       }
@@ -769,27 +748,30 @@ void lex_enter_version_start() { push_mode(lexer_mode::version_start); }
 void lex_enter_version_script() { push_mode(lexer_mode::version_script); }
 
 void lex_pop_mode() {
+  lexer_state &lexer = the_link().lexer;
   if (lexer.mode_count > 0) lexer.mode = lexer.modes[static_cast<size_t>(--lexer.mode_count)];
 }
 
-lexer_mode lex_current_mode() { return lexer.mode; }
+lexer_mode lex_current_mode() { return the_link().lexer.mode; }
 
 namespace {
 void push_input(std::string text, const char *name, unsigned line, bool sysrooted) {
+  lexer_state &lexer = the_link().lexer;
   input_level level;
   level.text = std::move(text);
   level.name = intern_name(name);
-  level.saved_line = script_line_number;
-  level.saved_sysrooted = (current_input_flags.bits & input_flag_sysrooted) != 0;
+  level.saved_line = lexer.script_line_number;
+  level.saved_sysrooted = (the_link().current_input_flags.bits & input_flag_sysrooted) != 0;
   if (lexer.inputs.empty()) lexer.outer_name = level.name;
   lexer.inputs.push_back(std::move(level));
-  script_line_number = line;
+  lexer.script_line_number = line;
   set_sysrooted(sysrooted);
 }
 }  // namespace
 
 void lex_push_script_file(FILE *stream, const char *file_name, bool sysrooted) {
-  if (lexer.inputs.size() >= max_script_levels) ld_report("%F:includes nested too deeply\n");
+  if (the_link().lexer.inputs.size() >= max_script_levels)
+    ld_report("%F:includes nested too deeply\n");
   std::string text;
   char block[8192];
   for (;;) {
@@ -805,28 +787,17 @@ void lex_push_script_file(FILE *stream, const char *file_name, bool sysrooted) {
 }
 
 void lex_push_string(const std::string &text, const char *pseudo_file_name, unsigned first_line) {
-  if (lexer.inputs.size() >= max_script_levels) ld_report("%F: macros nested too deeply\n");
+  if (the_link().lexer.inputs.size() >= max_script_levels)
+    ld_report("%F: macros nested too deeply\n");
   push_input(text, pseudo_file_name, first_line,
-             (current_input_flags.bits & input_flag_sysrooted) != 0);
+             (the_link().current_input_flags.bits & input_flag_sysrooted) != 0);
 }
 
 const char *lex_current_file_name() {
+  lexer_state &lexer = the_link().lexer;
   if (!lexer.inputs.empty()) return lexer.inputs.back().name;
   return lexer.outer_name;
 }
 
-void lex_reset() {
-  lexer.mode = lexer_mode::initial;
-  lexer.mode_count = 0;
-  lexer.vers_depth = 0;
-  lexer.inputs.clear();
-  lexer.outer_name = nullptr;
-  lexer.names.clear();
-  script_line_number = 1;
-  script_input_kind = script_input_none;
-  assumed_script = false;
-  yylval = token_value{};
-}
-
-int lex_mode_depth() { return lexer.mode_count; }
-int lex_input_depth() { return static_cast<int>(lexer.inputs.size()); }
+int lex_mode_depth() { return the_link().lexer.mode_count; }
+int lex_input_depth() { return static_cast<int>(the_link().lexer.inputs.size()); }

@@ -4,9 +4,12 @@
 // number every script message prints.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <cstdio>
+#include <deque>
 #include <string>
+#include <vector>
 
 #include "ld/script/tokens.h"
 
@@ -44,10 +47,33 @@ struct token_value {
   std::string digits;
 };
 
-extern token_value yylval;
-extern int script_input_kind;
-extern unsigned script_line_number;
-extern bool assumed_script;
+// One level of the input stack: the input itself (text and position) and
+// what to give back to the input below it when this one ends.
+struct input_level {
+  std::string text;
+  size_t position = 0;
+  const char *name = nullptr;
+  unsigned saved_line = 1;
+  bool saved_sysrooted = false;
+};
+
+// The lexer's state in a link: no input, the initial mode, line 1.  The
+// input stack and the mode stack survive between parses.
+struct lexer_state {
+  token_value yylval;
+  int script_input_kind = script_input_none;
+  unsigned script_line_number = 1;
+  bool assumed_script = false;
+  lexer_mode mode = lexer_mode::initial;
+  static constexpr int mode_stack_size = 20;
+  std::array<lexer_mode, mode_stack_size> modes{};
+  int mode_count = 0;
+  int vers_depth = 0;  // brace depth in version-node mode
+  std::vector<input_level> inputs;
+  const char *outer_name = nullptr;  // the name level 0 held last
+  // Every name ever pushed, so that expression nodes may keep the pointer.
+  std::deque<std::string> names;
+};
 
 int yylex();
 
@@ -72,11 +98,6 @@ void lex_push_script_file(FILE *stream, const char *file_name, bool sysrooted);
 // Pushes a text; it is copied, so the caller may free it.
 void lex_push_string(const std::string &text, const char *pseudo_file_name, unsigned first_line);
 const char *lex_current_file_name();
-
-// Forgets every input and saved mode and returns to the start state (line
-// 1, no input, no mode); for the unit tests and the fuzz target, which run
-// many parses in one process, some of them abandoned by a fatal error.
-void lex_reset();
 
 // Depth of the saved-mode and input stacks (for tests).
 int lex_mode_depth();

@@ -10,19 +10,11 @@
 #include "ld/lang/mapping.h"
 #include "ld/lang/regions.h"
 #include "ld/lang/statements.h"
+#include "ld/link_run.h"
 #include "ld/messages.h"
 #include "ld/script/tokens.h"
 
 namespace {
-
-mri_section_entry *address_list = nullptr;
-mri_section_entry *only_load_list = nullptr;
-mri_section_entry *order_list = nullptr;
-mri_section_entry *alias_list = nullptr;
-mri_section_entry *alignment_list = nullptr;
-mri_section_entry *subalignment_list = nullptr;
-expression_tree *base = nullptr;
-bool built = false;
 
 mri_section_entry *find(mri_section_entry *list, const char *name) {
   for (; list != nullptr; list = list->next)
@@ -48,12 +40,12 @@ mri_section_entry *mri_section_slot(const char *name, mri_section_entry **list) 
 }
 
 void mri_set_section_address(const char *name, expression_tree *address) {
-  mri_section_slot(name, &address_list)->vma = address;
+  mri_section_slot(name, &the_link().mri.address_list)->vma = address;
 }
 
-void mri_add_only_load(const char *name) { mri_section_slot(name, &only_load_list); }
+void mri_add_only_load(const char *name) { mri_section_slot(name, &the_link().mri.only_load_list); }
 
-void mri_add_order(const char *name) { mri_section_slot(name, &order_list); }
+void mri_add_order(const char *name) { mri_section_slot(name, &the_link().mri.order_list); }
 
 void mri_add_alias(const char *wanted, const char *existing, int number) {
   std::string name;
@@ -64,21 +56,21 @@ void mri_add_alias(const char *wanted, const char *existing, int number) {
     std::snprintf(buffer, sizeof buffer, "%d", number);
     name = buffer;
   }
-  mri_section_slot(name.c_str(), &alias_list)->alias = statement_strdup(wanted);
+  mri_section_slot(name.c_str(), &the_link().mri.alias_list)->alias = statement_strdup(wanted);
 }
 
 void mri_set_alignment(const char *name, expression_tree *alignment) {
-  mri_section_slot(name, &alignment_list)->align = alignment;
+  mri_section_slot(name, &the_link().mri.alignment_list)->align = alignment;
 }
 
 void mri_set_subalignment(const char *name, expression_tree *alignment) {
-  mri_section_slot(name, &subalignment_list)->subalign = alignment;
+  mri_section_slot(name, &the_link().mri.subalignment_list)->subalign = alignment;
 }
 
-void mri_set_base(expression_tree *expression) { base = expression; }
+void mri_set_base(expression_tree *expression) { the_link().mri.base = expression; }
 
 void mri_load_file(const char *name) {
-  base = nullptr;
+  the_link().mri.base = nullptr;
   lang_new_input(name, input_kind_file, nullptr);
 }
 
@@ -102,52 +94,46 @@ void mri_define_public(const char *name, expression_tree *value) {
 void mri_ignore_truncate(int number) { (void)number; }
 
 void mri_build_statements() {
-  if (built) return;
-  if (address_list != nullptr) {
-    if (order_list == nullptr) order_list = address_list;
-    for (mri_section_entry *a = address_list; a != nullptr; a = a->next) {
-      if (mri_section_entry *o = find(order_list, a->name))
+  mri_state &mri = the_link().mri;
+  if (mri.built) return;
+  if (mri.address_list != nullptr) {
+    if (mri.order_list == nullptr) mri.order_list = mri.address_list;
+    for (mri_section_entry *a = mri.address_list; a != nullptr; a = a->next) {
+      if (mri_section_entry *o = find(mri.order_list, a->name))
         o->vma = a->vma;
       else
-        mri_section_slot(a->name, &order_list)->vma = a->vma;
+        mri_section_slot(a->name, &mri.order_list)->vma = a->vma;
     }
   }
-  if (only_load_list != nullptr) {
-    if (order_list == nullptr) order_list = only_load_list;
-    for (mri_section_entry *o = order_list; o != nullptr; o = o->next)
-      if (find(only_load_list, o->name) != nullptr) o->ok_to_load = true;
+  if (mri.only_load_list != nullptr) {
+    if (mri.order_list == nullptr) mri.order_list = mri.only_load_list;
+    for (mri_section_entry *o = mri.order_list; o != nullptr; o = o->next)
+      if (find(mri.only_load_list, o->name) != nullptr) o->ok_to_load = true;
   } else {
-    for (mri_section_entry *o = order_list; o != nullptr; o = o->next) o->ok_to_load = true;
-    if (order_list == nullptr) {
-      built = true;
+    for (mri_section_entry *o = mri.order_list; o != nullptr; o = o->next) o->ok_to_load = true;
+    if (mri.order_list == nullptr) {
+      mri.built = true;
       return;
     }
   }
-  for (mri_section_entry *o = order_list; o != nullptr; o = o->next) {
-    mri_section_entry *align = find(alignment_list, o->name);
-    mri_section_entry *subalign = find(subalignment_list, o->name);
-    if (base == nullptr) base = o->vma != nullptr ? o->vma : new_named_node(tok::NAME, ".");
-    lang_begin_output_section(o->name, base,
+  for (mri_section_entry *o = mri.order_list; o != nullptr; o = o->next) {
+    mri_section_entry *align = find(mri.alignment_list, o->name);
+    mri_section_entry *subalign = find(mri.subalignment_list, o->name);
+    if (mri.base == nullptr) mri.base = o->vma != nullptr ? o->vma : new_named_node(tok::NAME, ".");
+    lang_begin_output_section(o->name, mri.base,
                               o->ok_to_load ? section_type_normal : section_type_noload,
                               align != nullptr ? align->align : nullptr,
                               subalign != nullptr ? subalign->subalign : nullptr, nullptr, 0, 0);
-    base = nullptr;
+    mri.base = nullptr;
     auto add_wild = [](const char *name) {
       auto *pattern = statement_alloc<section_pattern>();
       pattern->spec.name = name;
       lang_new_wild(nullptr, pattern, false);
     };
     add_wild(o->name);
-    for (mri_section_entry *a = alias_list; a != nullptr; a = a->next)
+    for (mri_section_entry *a = mri.alias_list; a != nullptr; a = a->next)
       if (a->alias != nullptr && std::strcmp(a->alias, o->name) == 0) add_wild(a->name);
     lang_end_output_section(nullptr, "*default*", nullptr, nullptr);
   }
-  built = true;
-}
-
-void mri_reset() {
-  address_list = only_load_list = order_list = alias_list = nullptr;
-  alignment_list = subalignment_list = nullptr;
-  base = nullptr;
-  built = false;
+  mri.built = true;
 }

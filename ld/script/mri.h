@@ -30,4 +30,14 @@ void mri_define_public(const char *name, expression_tree *value);
 void mri_ignore_truncate(int number);
 void mri_build_statements();
 
-void mri_reset();
+// The MRI commands' state in a link.
+struct mri_state {
+  mri_section_entry *address_list = nullptr;
+  mri_section_entry *only_load_list = nullptr;
+  mri_section_entry *order_list = nullptr;
+  mri_section_entry *alias_list = nullptr;
+  mri_section_entry *alignment_list = nullptr;
+  mri_section_entry *subalignment_list = nullptr;
+  expression_tree *base = nullptr;
+  bool built = false;
+};

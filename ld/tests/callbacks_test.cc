@@ -13,6 +13,7 @@
 
 #include "ld/lang/statements.h"
 #include "ld/ld.h"
+#include "ld/link_run.h"
 #include "ld/messages.h"
 #include "tests/support/elf_builder.h"
 #include "tests/support/vof_memory.h"
@@ -23,10 +24,7 @@ namespace {
 class CallbacksTest : public testing::Test {
  protected:
   void SetUp() override {
-    set_link_defaults();
     program_name = "ld";
-    reset_callback_state();
-    reset_function_memo();
     layout_init();
     file_ = testsupport::open_bytes(testsupport::make_call_object().as_string(), nullptr, "main.o");
     ASSERT_NE(file_, nullptr);
@@ -37,10 +35,7 @@ class CallbacksTest : public testing::Test {
     ASSERT_NE(data_, nullptr);
   }
 
-  void TearDown() override {
-    (void)vof_close_without_writing(file_);
-    layout_finish();
-  }
+  void TearDown() override { (void)vof_close_without_writing(file_); }
 
   static std::string repeat(const std::string &line, int times) {
     std::string all;
@@ -67,19 +62,21 @@ class CallbacksTest : public testing::Test {
 // follow line (%D) never has one.
 TEST_F(CallbacksTest, SevenReferencesGiveFiveReportsAndOneFollowLine) {
   testing::internal::CaptureStderr();
-  for (int i = 0; i < 7; ++i) report_undefined_symbol(&link_info, "foo", file_, text_, 0, true);
+  for (int i = 0; i < 7; ++i)
+    report_undefined_symbol(&the_link().link_info, "foo", file_, text_, 0, true);
   EXPECT_EQ(
       testing::internal::GetCapturedStderr(),
       repeat("main.o: In function `_start':\n(.text+0x0): undefined reference to `foo'\n", 5) +
           "main.o:(.text+0x0): more undefined references to `foo' follow\n");
-  EXPECT_FALSE(config.make_executable);
+  EXPECT_FALSE(the_link().config.make_executable);
 }
 
 TEST_F(CallbacksTest, AnotherSymbolRestartsTheCount) {
   testing::internal::CaptureStderr();
-  for (int i = 0; i < 5; ++i) report_undefined_symbol(&link_info, "foo", file_, nullptr, 0, true);
-  report_undefined_symbol(&link_info, "bar", file_, nullptr, 0, false);
-  report_undefined_symbol(&link_info, "foo", file_, nullptr, 0, true);
+  for (int i = 0; i < 5; ++i)
+    report_undefined_symbol(&the_link().link_info, "foo", file_, nullptr, 0, true);
+  report_undefined_symbol(&the_link().link_info, "bar", file_, nullptr, 0, false);
+  report_undefined_symbol(&the_link().link_info, "foo", file_, nullptr, 0, true);
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
             repeat("main.o: undefined reference to `foo'\n", 5) +
                 "main.o: warning: undefined reference to `bar'\n"
@@ -87,33 +84,33 @@ TEST_F(CallbacksTest, AnotherSymbolRestartsTheCount) {
 }
 
 TEST_F(CallbacksTest, WarnOnceAndIgnoredNamesAreQuiet) {
-  config.warn_once = true;
-  add_ignored_undefined_symbol(&link_info, "quiet");
+  the_link().config.warn_once = true;
+  add_ignored_undefined_symbol(&the_link().link_info, "quiet");
   testing::internal::CaptureStderr();
-  report_undefined_symbol(&link_info, "once", file_, nullptr, 0, true);
-  report_undefined_symbol(&link_info, "once", file_, nullptr, 0, true);
-  report_undefined_symbol(&link_info, "quiet", file_, nullptr, 0, true);
+  report_undefined_symbol(&the_link().link_info, "once", file_, nullptr, 0, true);
+  report_undefined_symbol(&the_link().link_info, "once", file_, nullptr, 0, true);
+  report_undefined_symbol(&the_link().link_info, "quiet", file_, nullptr, 0, true);
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "main.o: undefined reference to `once'\n");
 }
 
 TEST_F(CallbacksTest, TenOverflowsInFullThenOneOmissionLine) {
   testing::internal::CaptureStderr();
   for (int i = 0; i < 12; ++i)
-    reloc_overflow(&link_info, nullptr, "sym", "R_SPARC_13", 4, file_, text_, 8);
+    reloc_overflow(&the_link().link_info, nullptr, "sym", "R_SPARC_13", 4, file_, text_, 8);
   std::string place = "main.o: In function `foo':\n(.text+0x8):";
   std::string full = place + " relocation truncated to fit: R_SPARC_13 against `sym'+4\n";
   EXPECT_EQ(
       testing::internal::GetCapturedStderr(),
       repeat(full, 10) + place + " additional relocation overflows omitted from the output\n");
-  EXPECT_FALSE(config.make_executable);
+  EXPECT_FALSE(the_link().config.make_executable);
 }
 
 TEST_F(CallbacksTest, VerboseReportsEveryOverflow) {
-  reloc_overflow_budget = -2;
+  the_link().callbacks.reloc_overflow_budget = -2;
   testing::internal::CaptureStderr();
   vof_link_hash_entry entry = defined_entry("target", data_, 0);
   for (int i = 0; i < 12; ++i)
-    reloc_overflow(&link_info, &entry, "target", "R_SPARC_WDISP22", 0, file_, text_, 0);
+    reloc_overflow(&the_link().link_info, &entry, "target", "R_SPARC_WDISP22", 0, file_, text_, 0);
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
             repeat("main.o: In function `_start':\n(.text+0x0): relocation truncated to fit: "
                    "R_SPARC_WDISP22 against symbol `target' defined in .data section in main.o\n",
@@ -122,30 +119,30 @@ TEST_F(CallbacksTest, VerboseReportsEveryOverflow) {
 
 TEST_F(CallbacksTest, MultipleDefinitionNamesBothPlaces) {
   vof_link_hash_entry entry = defined_entry("x", data_, 0);
-  link_extra.relax_state = 0;
+  the_link().link_extra.relax_state = 0;
   testing::internal::CaptureStderr();
-  multiple_definition(&link_info, &entry, file_, text_, 4);
+  multiple_definition(&the_link().link_info, &entry, file_, text_, 4);
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
             "main.o: In function `_start':\n(.text+0x4): multiple definition of `x'\n"
             "main.o:(.data+0x0): first defined here\n"
             "ld: Disabling relaxation: it will not work with multiple definitions\n");
-  EXPECT_EQ(link_extra.relax_state, 2);
-  EXPECT_FALSE(config.make_executable);
+  EXPECT_EQ(the_link().link_extra.relax_state, 2);
+  EXPECT_FALSE(the_link().config.make_executable);
 }
 
 TEST_F(CallbacksTest, MultipleDefinitionsThatDoNotCount) {
   testing::internal::CaptureStderr();
   vof_link_hash_entry absolute = defined_entry("a", vof_abs_section_ptr, 5);
-  multiple_definition(&link_info, &absolute, file_, vof_abs_section_ptr, 5);
+  multiple_definition(&the_link().link_info, &absolute, file_, vof_abs_section_ptr, 5);
   vof_link_hash_entry discarded = defined_entry("d", data_, 0);
   vof_section *saved = text_->output_section;
   text_->output_section = vof_abs_section_ptr;
-  multiple_definition(&link_info, &discarded, file_, text_, 0);
+  multiple_definition(&the_link().link_info, &discarded, file_, text_, 0);
   text_->output_section = saved;
-  link_extra.allow_multiple_definition = true;
-  multiple_definition(&link_info, &discarded, file_, text_, 0);
+  the_link().link_extra.allow_multiple_definition = true;
+  multiple_definition(&the_link().link_info, &discarded, file_, text_, 0);
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-  EXPECT_TRUE(config.make_executable);
+  EXPECT_TRUE(the_link().config.make_executable);
 }
 
 TEST_F(CallbacksTest, CommonWarningsOnlyWithWarnCommon) {
@@ -156,11 +153,11 @@ TEST_F(CallbacksTest, CommonWarningsOnlyWithWarnCommon) {
   entry.u.common.info = &info;
   entry.u.common.size = 8;
   testing::internal::CaptureStderr();
-  report_multiple_common(&link_info, &entry, file_, link_hash_defined, 0);
-  config.warn_common = true;
-  report_multiple_common(&link_info, &entry, file_, link_hash_defined, 0);
-  report_multiple_common(&link_info, &entry, file_, link_hash_common, 16);
-  report_multiple_common(&link_info, &entry, file_, link_hash_common, 8);
+  report_multiple_common(&the_link().link_info, &entry, file_, link_hash_defined, 0);
+  the_link().config.warn_common = true;
+  report_multiple_common(&the_link().link_info, &entry, file_, link_hash_defined, 0);
+  report_multiple_common(&the_link().link_info, &entry, file_, link_hash_common, 16);
+  report_multiple_common(&the_link().link_info, &entry, file_, link_hash_common, 8);
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
             "main.o: warning: definition of `c' overriding common\n"
             "main.o: warning: common is here\n"
@@ -175,9 +172,10 @@ TEST_F(CallbacksTest, TracedSymbolsPrintReferencesAndDefinitions) {
   vof_link_hash_entry entry = defined_entry("foo", text_, 0);
   vof_link_hash_entry other = defined_entry("bar", text_, 0);
   testing::internal::CaptureStdout();
-  EXPECT_TRUE(notice_symbol(&link_info, &entry, nullptr, file_, vof_und_section_ptr, 0, 0));
-  EXPECT_TRUE(notice_symbol(&link_info, &entry, nullptr, file_, text_, 4, 0));
-  EXPECT_TRUE(notice_symbol(&link_info, &other, nullptr, file_, text_, 4, 0));
+  EXPECT_TRUE(
+      notice_symbol(&the_link().link_info, &entry, nullptr, file_, vof_und_section_ptr, 0, 0));
+  EXPECT_TRUE(notice_symbol(&the_link().link_info, &entry, nullptr, file_, text_, 4, 0));
+  EXPECT_TRUE(notice_symbol(&the_link().link_info, &other, nullptr, file_, text_, 4, 0));
   EXPECT_EQ(testing::internal::GetCapturedStdout(),
             "main.o: reference to foo\nmain.o: definition of foo\n");
 }
@@ -190,19 +188,19 @@ TEST_F(CallbacksTest, RetainedSymbolsOverrideStripping) {
   std::ofstream(name) << "alpha  beta\n\tgamma_with_a_name_longer_than_the_first_buffer_of_"
                          "one_hundred_bytes_so_that_the_word_reader_has_to_grow_it_more_than_"
                          "once_to_hold_it\n";
-  link_info.strip = strip_all;
+  the_link().link_info.strip = strip_all;
   testing::internal::CaptureStderr();
   read_retain_symbols_file(name);
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
             "ld: `-retain-symbols-file' overrides `-s' and `-S'\n");
-  EXPECT_EQ(link_info.strip, strip_some);
-  ASSERT_NE(link_info.keep_hash, nullptr);
-  EXPECT_EQ(link_info.keep_hash->entry_count, 3u);
-  EXPECT_NE(vof_hash_lookup(link_info.keep_hash, "beta", false, false), nullptr);
+  EXPECT_EQ(the_link().link_info.strip, strip_some);
+  ASSERT_NE(the_link().link_info.keep_hash, nullptr);
+  EXPECT_EQ(the_link().link_info.keep_hash->entry_count, 3u);
+  EXPECT_NE(vof_hash_lookup(the_link().link_info.keep_hash, "beta", false, false), nullptr);
   testing::internal::CaptureStderr();
   read_retain_symbols_file(name);
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "ld: error: duplicate retain-symbols-file\n");
-  EXPECT_FALSE(config.make_executable);
+  EXPECT_FALSE(the_link().config.make_executable);
   std::remove(name);
 }
 
@@ -211,18 +209,19 @@ TEST_F(CallbacksTest, MissingRetainFileFailsTheLink) {
   read_retain_symbols_file("/nonexistent/keep.txt");
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
             "ld: /nonexistent/keep.txt: No such file or directory\n");
-  EXPECT_FALSE(config.make_executable);
-  EXPECT_EQ(link_info.strip, strip_none);
+  EXPECT_FALSE(the_link().config.make_executable);
+  EXPECT_EQ(the_link().link_info.strip, strip_none);
 }
 
 TEST_F(CallbacksTest, WarningsFindTheirPlace) {
   testing::internal::CaptureStderr();
-  report_link_warning(&link_info, "using multiple gp values", nullptr, file_, nullptr, 0);
-  report_link_warning(&link_info, "careful", nullptr, nullptr, nullptr, 0);
-  report_link_warning(&link_info, "careful", nullptr, file_, text_, 4);
-  report_link_warning(&link_info, "careful", nullptr, file_, nullptr, 0);
+  report_link_warning(&the_link().link_info, "using multiple gp values", nullptr, file_, nullptr,
+                      0);
+  report_link_warning(&the_link().link_info, "careful", nullptr, nullptr, nullptr, 0);
+  report_link_warning(&the_link().link_info, "careful", nullptr, file_, text_, 4);
+  report_link_warning(&the_link().link_info, "careful", nullptr, file_, nullptr, 0);
   // foo is named by relocations of main.o: the first one gives the place.
-  report_link_warning(&link_info, "foo is old", "foo", file_, nullptr, 0);
+  report_link_warning(&the_link().link_info, "foo is old", "foo", file_, nullptr, 0);
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
             "ld: warning: careful\n"
             "main.o: In function `_start':\n(.text+0x4): warning: careful\n"
@@ -234,10 +233,11 @@ TEST_F(CallbacksTest, WarningsFindTheirPlace) {
 // column 30, with the file and symbol that pulled it in.
 TEST_F(CallbacksTest, ArchiveMembersAreListedInTheMap) {
   ASSERT_TRUE(vof_already_linked_table_setup());
-  link_info.output_file = file_;
-  link_info.hash = vof_generic_link_hash_table_create(file_);
-  ASSERT_NE(link_info.hash, nullptr);
-  vof_link_hash_entry *wanted = vof_link_hash_lookup(link_info.hash, "sym", true, true, false);
+  the_link().link_info.output_file = file_;
+  the_link().link_info.hash = vof_generic_link_hash_table_create(file_);
+  ASSERT_NE(the_link().link_info.hash, nullptr);
+  vof_link_hash_entry *wanted =
+      vof_link_hash_lookup(the_link().link_info.hash, "sym", true, true, false);
   wanted->type = link_hash_undefined;
   wanted->u.undef.file = file_;
   vof archive{};
@@ -252,14 +252,14 @@ TEST_F(CallbacksTest, ArchiveMembersAreListedInTheMap) {
 
   char *buffer = nullptr;
   size_t size = 0;
-  config.map_file = open_memstream(&buffer, &size);
+  the_link().config.map_file = open_memstream(&buffer, &size);
   vof *substitute = member;
-  EXPECT_TRUE(include_archive_member(&link_info, member, "sym", &substitute));
+  EXPECT_TRUE(include_archive_member(&the_link().link_info, member, "sym", &substitute));
   EXPECT_EQ(substitute, member);
   substitute = long_member;
-  EXPECT_TRUE(include_archive_member(&link_info, long_member, "other", &substitute));
-  std::fclose(config.map_file);
-  config.map_file = nullptr;
+  EXPECT_TRUE(include_archive_member(&the_link().link_info, long_member, "other", &substitute));
+  std::fclose(the_link().config.map_file);
+  the_link().config.map_file = nullptr;
   std::string map(buffer, size);
   std::free(buffer);
   EXPECT_EQ(map,
@@ -267,13 +267,13 @@ TEST_F(CallbacksTest, ArchiveMembersAreListedInTheMap) {
             "lib.a(m.o)                    main.o (sym)\n"
             "lib.a(a_member_with_a_long_name.o)\n"
             "                              ld generated (other)\n");
-  ASSERT_NE(loaded_file_chain.head, nullptr);
-  EXPECT_EQ(loaded_file_chain.head->the_file, member);
+  ASSERT_NE(the_link().statements.loaded_file_chain.head, nullptr);
+  EXPECT_EQ(the_link().statements.loaded_file_chain.head->the_file, member);
 
-  link_info.output_file = nullptr;
-  link_info.input_files = nullptr;
-  link_info.hash->free_function(file_);
-  link_info.hash = nullptr;
+  the_link().link_info.output_file = nullptr;
+  the_link().link_info.input_files = nullptr;
+  the_link().link_info.hash->free_function(file_);
+  the_link().link_info.hash = nullptr;
   vof_already_linked_table_release();
   member->containing_archive = nullptr;
   long_member->containing_archive = nullptr;

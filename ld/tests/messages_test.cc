@@ -12,6 +12,7 @@
 #include "ld/emul/emulation.h"
 #include "ld/lang/statements.h"
 #include "ld/ld.h"
+#include "ld/link_run.h"
 #include "ld/script/expressions.h"
 #include "tests/support/param_name.h"
 #include "vof/vof.h"
@@ -21,11 +22,8 @@ namespace {
 class MessagesTest : public testing::Test {
  protected:
   void SetUp() override {
-    set_link_defaults();
     program_name = "ld";
-    demangling = true;
-    reset_function_memo();
-    as_needed_notes.clear();
+    the_link().demangling = true;
   }
 
   // What ld_fprint writes for FORMAT and the arguments.
@@ -89,7 +87,7 @@ TEST_F(MessagesTest, FileNamesMembersAndTheLinkerItself) {
 
 TEST_F(MessagesTest, SymbolNamesFollowTheDemanglingFlag) {
   EXPECT_EQ(format("%T", "_Z3fooi"), "foo(int)");
-  demangling = false;
+  the_link().demangling = false;
   EXPECT_EQ(format("%T", "_Z3fooi"), "_Z3fooi");
   EXPECT_EQ(format("%T", ""), "no symbol");
   EXPECT_EQ(format("%T", static_cast<const char *>(nullptr)), "no symbol");
@@ -115,21 +113,21 @@ TEST_F(MessagesTest, ScriptPositionOfAnExpressionNode) {
 }
 
 TEST_F(MessagesTest, MarkFailedLetsTheLinkGoOn) {
-  ASSERT_TRUE(config.make_executable);
+  ASSERT_TRUE(the_link().config.make_executable);
   EXPECT_EQ(format("%X%P: error\n"), "ld: error\n");
-  EXPECT_FALSE(config.make_executable);
+  EXPECT_FALSE(the_link().config.make_executable);
 }
 
 TEST_F(MessagesTest, FatalWarningsFailOnlyReports) {
-  config.fatal_warnings = true;
+  the_link().config.fatal_warnings = true;
   testing::internal::CaptureStdout();
   ld_info("%P: information\n");
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "ld: information\n");
-  EXPECT_TRUE(config.make_executable);
+  EXPECT_TRUE(the_link().config.make_executable);
   testing::internal::CaptureStderr();
   ld_report("%P: warning: careful\n");
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "ld: warning: careful\n");
-  EXPECT_FALSE(config.make_executable);
+  EXPECT_FALSE(the_link().config.make_executable);
 }
 
 TEST_F(MessagesTest, FatalIsPrintedInFullBeforeTheExit) {
@@ -145,14 +143,14 @@ TEST_F(MessagesTest, InternalErrorsStopTheLink) {
 }
 
 TEST_F(MessagesTest, MapInfoWithoutMapFileIsSilentAndQueuesAsNeededNotes) {
-  config.map_file = nullptr;
+  the_link().config.map_file = nullptr;
   testing::internal::CaptureStdout();
   ld_map_info("%P: nothing\n");
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
   ld_map_info("%!", "libm.so", static_cast<vof *>(nullptr), "sin");
-  ASSERT_EQ(as_needed_notes.size(), 1u);
-  EXPECT_EQ(as_needed_notes[0].library, "libm.so");
-  EXPECT_EQ(as_needed_notes[0].symbol, "sin");
+  ASSERT_EQ(the_link().messages.as_needed_notes.size(), 1u);
+  EXPECT_EQ(the_link().messages.as_needed_notes[0].library, "libm.so");
+  EXPECT_EQ(the_link().messages.as_needed_notes[0].symbol, "sin");
 }
 
 TEST_F(MessagesTest, VersionBannerLevels) {

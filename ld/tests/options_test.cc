@@ -8,12 +8,14 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "ld/emul/emulation.h"
 #include "ld/lang/statements.h"
 #include "ld/ld.h"
+#include "ld/link_run.h"
 #include "ld/search.h"
 #include "ld/script/expressions.h"
 
@@ -21,11 +23,11 @@ namespace {
 
 class OptionsTest : public testing::Test {
  protected:
+  // Also called inside a test to start a link over.
   void SetUp() override {
-    set_link_defaults();
+    link_.reset();
+    link_.emplace();
     program_name = "ld";
-    reset_option_state();
-    reset_search_state();
     layout_init();
     select_emulation("elf32_sparc");
     emulation_init_defaults();
@@ -43,31 +45,34 @@ class OptionsTest : public testing::Test {
 
   static std::vector<input_statement *> inputs() {
     std::vector<input_statement *> all;
-    for (input_statement *i = input_statement_chain.head; i != nullptr; i = i->next_input)
+    for (input_statement *i = the_link().statements.input_statement_chain.head; i != nullptr;
+         i = i->next_input)
       if (i->filename != nullptr) all.push_back(i);
     return all;
   }
 
   static unsigned address_statements() {
     unsigned count = 0;
-    for (link_statement *s = statement_list_main.head; s != nullptr; s = s->next)
+    for (link_statement *s = the_link().statements.statement_list_main.head; s != nullptr;
+         s = s->next)
       if (s->kind == statement_kind::address) ++count;
     return count;
   }
 
+  std::optional<link_run> link_;
   std::vector<std::string> storage_;
 };
 
 TEST_F(OptionsTest, SmallDataSizeOrShared) {
   parse({"-G", "8", "x.o"});
-  EXPECT_EQ(command_line.gpsize, 8u);
-  EXPECT_EQ(link_info.output_kind, output_executable);
+  EXPECT_EQ(the_link().command_line.gpsize, 8u);
+  EXPECT_EQ(the_link().link_info.output_kind, output_executable);
   SetUp();
   parse({"-G", "x.o"});
-  EXPECT_EQ(link_info.output_kind, output_shared);
+  EXPECT_EQ(the_link().link_info.output_kind, output_shared);
   SetUp();
   parse({"x.o", "-G"});
-  EXPECT_EQ(link_info.output_kind, output_shared);
+  EXPECT_EQ(the_link().link_info.output_kind, output_shared);
 }
 
 TEST_F(OptionsTest, LibraryWordsAreNeverLongOptions) {
@@ -84,21 +89,21 @@ TEST_F(OptionsTest, LibraryWordsAreNeverLongOptions) {
 
 TEST_F(OptionsTest, OneDashWordsOfTwoDashOptions) {
   parse({"-omagic", "x.o"});
-  EXPECT_EQ(output_filename, "magic");
-  EXPECT_TRUE(config.text_read_only);
+  EXPECT_EQ(the_link().output_filename, "magic");
+  EXPECT_TRUE(the_link().config.text_read_only);
   SetUp();
   parse({"-output", "x.o"});
-  EXPECT_EQ(output_filename, "utput");
+  EXPECT_EQ(the_link().output_filename, "utput");
   SetUp();
   parse({"--omagic", "x.o"});
-  EXPECT_FALSE(config.text_read_only);
-  EXPECT_FALSE(config.magic_demand_paged);
+  EXPECT_FALSE(the_link().config.text_read_only);
+  EXPECT_FALSE(the_link().config.magic_demand_paged);
 }
 
 TEST_F(OptionsTest, RpathKeepsEachDirectoryOnceButRpathLinkDoesNot) {
   parse({"-rpath", "/a", "-rpath", "/b", "-rpath", "/a", "-rpath-link", "/c", "-rpath-link", "/c"});
-  EXPECT_EQ(command_line.rpath, "/a:/b");
-  EXPECT_EQ(command_line.rpath_link, "/c:/c");
+  EXPECT_EQ(the_link().command_line.rpath, "/a:/b");
+  EXPECT_EQ(the_link().command_line.rpath_link, "/c:/c");
 }
 
 TEST_F(OptionsTest, JustSymbolsOrRpath) {
@@ -110,7 +115,7 @@ TEST_F(OptionsTest, JustSymbolsOrRpath) {
   ASSERT_NE(f, nullptr);
   std::fclose(f);
   parse({"-R", dir, "-R", dir + "/nosuch", "-R", file});
-  EXPECT_EQ(command_line.rpath, dir + ":" + dir + "/nosuch");
+  EXPECT_EQ(the_link().command_line.rpath, dir + ":" + dir + "/nosuch");
   std::vector<input_statement *> all = inputs();
   ASSERT_EQ(all.size(), 1u);
   EXPECT_TRUE(all[0]->has(input_flag_just_syms));
@@ -119,7 +124,7 @@ TEST_F(OptionsTest, JustSymbolsOrRpath) {
 }
 
 TEST_F(OptionsTest, PushedStateComesBack) {
-  ASSERT_NE(current_input_flags.bits & input_flag_dynamic, 0);
+  ASSERT_NE(the_link().current_input_flags.bits & input_flag_dynamic, 0);
   parse({"--push-state", "-Bstatic", "--whole-archive", "a.o", "--pop-state", "b.o"});
   std::vector<input_statement *> all = inputs();
   ASSERT_EQ(all.size(), 2u);
@@ -127,7 +132,7 @@ TEST_F(OptionsTest, PushedStateComesBack) {
   EXPECT_TRUE(all[0]->has(input_flag_whole_archive));
   EXPECT_TRUE(all[1]->has(input_flag_dynamic));
   EXPECT_FALSE(all[1]->has(input_flag_whole_archive));
-  EXPECT_EQ(current_input_flags.pushed, nullptr);
+  EXPECT_EQ(the_link().current_input_flags.pushed, nullptr);
 }
 
 TEST_F(OptionsTest, PopWithoutPushStops) {
@@ -146,85 +151,85 @@ TEST_F(OptionsTest, RelocatableAndSharedExcludeEachOther) {
 
 TEST_F(OptionsTest, RelocatableStripAllMeansStripDebugAndDiscardLocals) {
   parse({"-r", "-s", "x.o"});
-  EXPECT_EQ(link_info.output_kind, output_relocatable);
-  EXPECT_EQ(link_info.strip, strip_debugger);
-  EXPECT_EQ(link_info.discard, discard_all);
-  EXPECT_EQ(config.section_check_mode, 0);
-  EXPECT_FALSE(config.build_constructors);
+  EXPECT_EQ(the_link().link_info.output_kind, output_relocatable);
+  EXPECT_EQ(the_link().link_info.strip, strip_debugger);
+  EXPECT_EQ(the_link().link_info.discard, discard_all);
+  EXPECT_EQ(the_link().config.section_check_mode, 0);
+  EXPECT_FALSE(the_link().config.build_constructors);
   SetUp();
   parse({"-Ur", "-s", "-X", "x.o"});
-  EXPECT_TRUE(config.build_constructors);
-  EXPECT_EQ(link_info.discard, discard_l);
+  EXPECT_TRUE(the_link().config.build_constructors);
+  EXPECT_EQ(the_link().link_info.discard, discard_l);
 }
 
 TEST_F(OptionsTest, SortCommonDefaultsToDescending) {
   parse({"--sort-common"});
-  EXPECT_EQ(config.sort_common, sort_common_descending);
+  EXPECT_EQ(the_link().config.sort_common, sort_common_descending);
   parse({"--sort-common=ascending"});
-  EXPECT_EQ(config.sort_common, sort_common_ascending);
+  EXPECT_EQ(the_link().config.sort_common, sort_common_ascending);
 }
 
 TEST_F(OptionsTest, UnresolvedSymbolHandling) {
   parse({"--warn-unresolved-symbols", "--unresolved-symbols=report-all"});
-  EXPECT_EQ(link_info.unresolved_in_objects, unresolved_warn);
-  EXPECT_EQ(link_info.unresolved_in_libraries, unresolved_warn);
+  EXPECT_EQ(the_link().link_info.unresolved_in_objects, unresolved_warn);
+  EXPECT_EQ(the_link().link_info.unresolved_in_libraries, unresolved_warn);
   SetUp();
   parse({"--unresolved-symbols=ignore-in-shared-libs"});
-  EXPECT_EQ(link_info.unresolved_in_objects, unresolved_error);
-  EXPECT_EQ(link_info.unresolved_in_libraries, unresolved_ignore);
+  EXPECT_EQ(the_link().link_info.unresolved_in_objects, unresolved_error);
+  EXPECT_EQ(the_link().link_info.unresolved_in_libraries, unresolved_ignore);
   SetUp();
   parse({"-shared"});
-  EXPECT_EQ(link_info.unresolved_in_objects, unresolved_ignore);
+  EXPECT_EQ(the_link().link_info.unresolved_in_objects, unresolved_ignore);
   SetUp();
   parse({"x.o"});
-  EXPECT_EQ(link_info.unresolved_in_objects, unresolved_error);
-  EXPECT_EQ(link_info.unresolved_in_libraries, unresolved_error);
+  EXPECT_EQ(the_link().link_info.unresolved_in_objects, unresolved_error);
+  EXPECT_EQ(the_link().link_info.unresolved_in_libraries, unresolved_error);
 }
 
 TEST_F(OptionsTest, SegmentStartGivenTwiceUpdatesOneEntry) {
   parse({"-Tdata", "1000", "-Tdata", "0x2000", "-Ttext-segment", "40000000"});
   EXPECT_EQ(address_statements(), 2u);
-  ASSERT_NE(segment_starts, nullptr);
-  EXPECT_EQ(segment_starts->name, "text-segment");
-  EXPECT_EQ(segment_starts->value, 0x40000000u);
-  ASSERT_NE(segment_starts->next, nullptr);
-  EXPECT_EQ(segment_starts->next->name, "data");
-  EXPECT_EQ(segment_starts->next->value, 0x2000u);
+  ASSERT_NE(the_link().options.segment_starts, nullptr);
+  EXPECT_EQ(the_link().options.segment_starts->name, "text-segment");
+  EXPECT_EQ(the_link().options.segment_starts->value, 0x40000000u);
+  ASSERT_NE(the_link().options.segment_starts->next, nullptr);
+  EXPECT_EQ(the_link().options.segment_starts->next->name, "data");
+  EXPECT_EQ(the_link().options.segment_starts->next->value, 0x2000u);
 }
 
 TEST_F(OptionsTest, HashSizeZeroFailsTheLinkButParsingGoesOn) {
   testing::internal::CaptureStderr();
   parse({"--hash-size", "0", "-t"});
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "ld: --hash-size needs a numeric argument\n");
-  EXPECT_FALSE(config.make_executable);
-  EXPECT_TRUE(trace_files);
+  EXPECT_FALSE(the_link().config.make_executable);
+  EXPECT_TRUE(the_link().trace_files);
   SetUp();
   parse({"--reduce-memory-overheads"});
-  EXPECT_EQ(config.hash_table_size, 1021u);
+  EXPECT_EQ(the_link().config.hash_table_size, 1021u);
 }
 
 TEST_F(OptionsTest, LibraryDirectoriesFromEveryPlace) {
-  sysroot = "/sr";
+  the_link().sysroot = "/sr";
   parse({"-lfoo", "-L/x", "-L=/usr/lib", "-Y", "P,/y1:/y2"});
-  sysroot.clear();
-  ASSERT_EQ(search_dirs.size(), 4u);
-  EXPECT_EQ(search_dirs[0].name, "/x");
-  EXPECT_EQ(search_dirs[1].name, "/sr/usr/lib");
-  EXPECT_EQ(search_dirs[2].name, "/y1");
-  EXPECT_EQ(search_dirs[3].name, "/y2");
-  EXPECT_TRUE(search_dirs[3].from_command_line);
+  the_link().sysroot.clear();
+  ASSERT_EQ(the_link().search.search_dirs.size(), 4u);
+  EXPECT_EQ(the_link().search.search_dirs[0].name, "/x");
+  EXPECT_EQ(the_link().search.search_dirs[1].name, "/sr/usr/lib");
+  EXPECT_EQ(the_link().search.search_dirs[2].name, "/y1");
+  EXPECT_EQ(the_link().search.search_dirs[3].name, "/y2");
+  EXPECT_TRUE(the_link().search.search_dirs[3].from_command_line);
 }
 
 TEST_F(OptionsTest, SymbolicModesNeedASharedLibrary) {
   parse({"-Bsymbolic", "x.o"});
-  EXPECT_EQ(link_info.bind_symbolic, 0u);
+  EXPECT_EQ(the_link().link_info.bind_symbolic, 0u);
   SetUp();
   parse({"-Bsymbolic", "-shared", "x.o"});
-  EXPECT_EQ(link_info.bind_symbolic, 1u);
+  EXPECT_EQ(the_link().link_info.bind_symbolic, 1u);
   SetUp();
   parse({"-Bsymbolic-functions", "-shared"});
-  EXPECT_EQ(link_info.export_data, 1u);
-  EXPECT_EQ(link_info.has_dynamic_list, 1u);
+  EXPECT_EQ(the_link().link_info.export_data, 1u);
+  EXPECT_EQ(the_link().link_info.has_dynamic_list, 1u);
 }
 
 TEST_F(OptionsTest, EmptySonameKeepsThePreviousOneOrIsDropped) {
@@ -232,18 +237,19 @@ TEST_F(OptionsTest, EmptySonameKeepsThePreviousOneOrIsDropped) {
   parse({"-h", "libx.so.1", "-soname", ""});
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
             "ld: SONAME must not be empty string; keeping previous one\n");
-  EXPECT_STREQ(command_line.soname, "libx.so.1");
+  EXPECT_STREQ(the_link().command_line.soname, "libx.so.1");
   SetUp();
   testing::internal::CaptureStderr();
   parse({"-soname", ""});
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
             "ld: SONAME must not be empty string; ignored\n");
-  EXPECT_EQ(command_line.soname, nullptr);
+  EXPECT_EQ(the_link().command_line.soname, nullptr);
 }
 
 TEST_F(OptionsTest, GroupsLeftOpenAreClosed) {
   parse({"-(", "a.o", "--start-group", "b.o"});
-  EXPECT_EQ(current_statement_list, &statement_list_main);
+  EXPECT_EQ(the_link().statements.current_statement_list,
+            &the_link().statements.statement_list_main);
 }
 
 TEST_F(OptionsTest, MissingArgumentOnlyForTheOptionsOwnDashes) {

@@ -8,10 +8,7 @@
 
 namespace {
 
-class plugins : public ldtest::script_test {
- protected:
-  void TearDown() override { plugin_reset(); }
-};
+class plugins : public ldtest::script_test {};
 
 TEST_F(plugins, OptionBeforeAnyPluginIsRefused) {
   EXPECT_EQ(add_plugin_option("x"), -1);

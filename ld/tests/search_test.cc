@@ -13,6 +13,7 @@
 #include "ld/emul/emulation.h"
 #include "ld/lang/statements.h"
 #include "ld/ld.h"
+#include "ld/link_run.h"
 #include "ld/script/expressions.h"
 #include "ld/script/grammar.h"
 #include "ld/script/lexer.h"
@@ -24,17 +25,12 @@ namespace {
 class SearchTest : public testing::Test {
  protected:
   void SetUp() override {
-    set_link_defaults();
     program_name = "ld";
-    reset_search_state();
-    lex_reset();
-    grammar_reset();
     layout_init();
-    expression_init();
     select_emulation("elf32_sparc");
     emulation_init_defaults();
     add_search_arch("");
-    default_target = "elf32-sparc";
+    the_link().default_target = "elf32-sparc";
     char dir[] = "/tmp/ld-search-XXXXXX";
     ASSERT_NE(mkdtemp(dir), nullptr);
     root_ = dir;
@@ -43,8 +39,6 @@ class SearchTest : public testing::Test {
   void TearDown() override {
     for (vof *file : opened_)
       if (file != nullptr) (void)vof_close_without_writing(file);
-    link_info.output_file = nullptr;
-    layout_finish();
     std::string command = "rm -rf " + root_;
     ASSERT_EQ(std::system(command.c_str()), 0);
   }
@@ -66,7 +60,7 @@ class SearchTest : public testing::Test {
     ASSERT_NE(file, nullptr);
     ASSERT_TRUE(vof_test_format(file, vof_object));
     opened_.push_back(file);
-    link_info.output_file = file;
+    the_link().link_info.output_file = file;
   }
 
   input_statement *library(const char *name) {
@@ -100,7 +94,7 @@ TEST_F(SearchTest, IncompatibleLibraryIsSkippedForTheNextDirectory) {
 
 TEST_F(SearchTest, SkippingIsSilentWithoutSearchMismatchWarnings) {
   sparc_output();
-  command_line.warn_search_mismatch = false;
+  the_link().command_line.warn_search_mismatch = false;
   write("a/libc.a", testsupport::make_call_object(false, 3).as_string());
   add_library_search_dir((root_ + "/a").c_str(), true);
   input_statement *input = library("c");
@@ -108,7 +102,7 @@ TEST_F(SearchTest, SkippingIsSilentWithoutSearchMismatchWarnings) {
   open_input_file(input);
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "ld: cannot find -lc\n");
   EXPECT_TRUE(input->has(input_flag_missing));
-  EXPECT_NE(current_input_flags.bits & input_flag_missing, 0);
+  EXPECT_NE(the_link().current_input_flags.bits & input_flag_missing, 0);
 }
 
 TEST_F(SearchTest, TextFileNamingAnotherFormatIsSkipped) {
@@ -128,7 +122,7 @@ TEST_F(SearchTest, TextFileNamingAnotherFormatIsSkipped) {
 }
 
 TEST_F(SearchTest, VerboseListsEveryAttemptSharedLibraryFirst) {
-  verbose = true;
+  the_link().verbose = true;
   add_library_search_dir(root_.c_str(), true);
   input_statement *input = library("zz");
   testing::internal::CaptureStdout();
@@ -153,29 +147,29 @@ TEST_F(SearchTest, AbsoluteNameIsTriedOnlyAsItStands) {
 
 TEST_F(SearchTest, SysrootedScriptNamesAreLookedUpInsideTheSysroot) {
   std::string object = write("sr/lib/crt0.o", testsupport::make_call_object().as_string());
-  sysroot = root_ + "/sr";
+  the_link().sysroot = root_ + "/sr";
   input_statement *input =
       make_input_statement("/lib/crt0.o", input_kind_search_file, nullptr, false);
   input->flags |= input_flag_sysrooted;
   ASSERT_TRUE(search_input_file("", input, "lib", ".a"));
   keep(input);
-  sysroot.clear();
+  the_link().sysroot.clear();
   EXPECT_EQ(std::string(input->filename), object);
 }
 
 TEST_F(SearchTest, NostdlibKeepsOnlyCommandLineDirectories) {
-  config.only_cmd_line_lib_dirs = true;
+  the_link().config.only_cmd_line_lib_dirs = true;
   add_library_search_dir("/from/script", false);
   add_library_search_dir("/from/command/line", true);
-  ASSERT_EQ(search_dirs.size(), 1u);
-  EXPECT_EQ(search_dirs[0].name, "/from/command/line");
+  ASSERT_EQ(the_link().search.search_dirs.size(), 1u);
+  EXPECT_EQ(the_link().search.search_dirs[0].name, "/from/command/line");
 }
 
 TEST_F(SearchTest, ArchitectureNamesAreLowerCased) {
   add_search_arch("SPARC");
-  ASSERT_EQ(search_arch_names.size(), 2u);
-  EXPECT_EQ(search_arch_names[1], "sparc");
-  EXPECT_EQ(output_machine_name, "SPARC");
+  ASSERT_EQ(the_link().search.search_arch_names.size(), 2u);
+  EXPECT_EQ(the_link().search.search_arch_names[1], "sparc");
+  EXPECT_EQ(the_link().search.output_machine_name, "SPARC");
 }
 
 TEST_F(SearchTest, UnknownMachineWithoutDefaultStops) {
@@ -187,11 +181,10 @@ TEST_F(SearchTest, ScriptsAreFoundInTheSearchDirectories) {
   write("scripts/memory.ld", "MEMORY { ram : ORIGIN = 0, LENGTH = 4K }\n");
   add_library_search_dir((root_ + "/scripts").c_str(), true);
   open_command_script("memory.ld");
-  ASSERT_NE(saved_script_handle, nullptr);
+  ASSERT_NE(the_link().saved_script_handle, nullptr);
   EXPECT_EQ(std::string(lex_current_file_name()), root_ + "/scripts/memory.ld");
-  lex_reset();
-  std::fclose(saved_script_handle);
-  saved_script_handle = nullptr;
+  std::fclose(the_link().saved_script_handle);
+  the_link().saved_script_handle = nullptr;
 }
 
 }  // namespace

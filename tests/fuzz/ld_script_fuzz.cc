@@ -9,6 +9,7 @@
 
 #include "ld/lang/statements.h"
 #include "ld/ld.h"
+#include "ld/link_run.h"
 #include "ld/script/expressions.h"
 #include "ld/script/grammar.h"
 #include "ld/script/lexer.h"
@@ -22,18 +23,13 @@ namespace {
 struct fatal_exit {};
 void throw_fatal() { throw fatal_exit{}; }
 
-void reset() {
+// The statement list with its first records and the target's page sizes,
+// as the driver starts a link.
+void start_link() {
   program_name = "ld";
-  lex_reset();
   layout_init();
-  expression_init();
-  reset_search_state();
-  has_input_file = false;
-  output_filename = "a.out";
-  current_input_flags = input_flags_record{0, nullptr};
-  config.make_executable = true;
-  config.maxpagesize = 0x10000;
-  config.commonpagesize = 0x1000;
+  the_link().config.maxpagesize = 0x10000;
+  the_link().config.commonpagesize = 0x1000;
 }
 
 // Evaluates the statements of LIST in SECTION (the absolute section at the
@@ -72,7 +68,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   // INCLUDE opens files by name; keep the target off the file system.
   if (text.find("INCLUDE") != std::string::npos) return 0;
   const int kind = data[0] % 5 + 1;
-  reset();
+  link_run link;  // each input in a fresh link
+  start_link();
   vof_section section{};
   section.name = ".fuzz";
   section.vma = 0x1000;
@@ -84,9 +81,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     else
       parse_script_text(text, "fuzz.ld", kind);
     for (int phase : {phase_first, phase_mark, phase_allocating}) {
-      expression_state.phase = phase;
-      expression_state.data_segment = data_segment_state{};  // as each sizing pass does
-      evaluate(statement_list_main.head, vof_abs_section_ptr, &section);
+      the_link().expressions.expression_state.phase = phase;
+      the_link().expressions.expression_state.data_segment =
+          data_segment_state{};  // as each sizing pass does
+      evaluate(the_link().statements.statement_list_main.head, vof_abs_section_ptr, &section);
     }
   } catch (const fatal_exit &) {
   }

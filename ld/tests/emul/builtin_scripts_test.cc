@@ -10,6 +10,7 @@
 #include "ld/emul/emulation.h"
 #include "ld/lang/statements.h"
 #include "ld/ld.h"
+#include "ld/link_run.h"
 #include "ld/script/expressions.h"
 #include "ld/script/grammar.h"
 #include "ld/script/lexer.h"
@@ -118,12 +119,8 @@ INSTANTIATE_TEST_SUITE_P(
 class BuiltinScriptParse : public testing::TestWithParam<unsigned> {};
 
 TEST_P(BuiltinScriptParse, IsAccepted) {
-  set_link_defaults();
   program_name = "ld";
-  lex_reset();
-  grammar_reset();
   layout_init();
-  expression_init();
   select_emulation("elf32_sparc");
   testing::internal::CaptureStdout();
   testing::internal::CaptureStderr();
@@ -131,8 +128,7 @@ TEST_P(BuiltinScriptParse, IsAccepted) {
                     "built in linker script", script_input_script);
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
-  EXPECT_TRUE(config.make_executable);
-  layout_finish();
+  EXPECT_TRUE(the_link().config.make_executable);
 }
 
 // Case names, in builtin_script order.

@@ -9,6 +9,7 @@
 
 #include "ld/lang/statements.h"
 #include "ld/ld.h"
+#include "ld/link_run.h"
 #include "ld/script/expressions.h"
 #include "ld/script/grammar.h"
 #include "ld/script/lexer.h"
@@ -32,14 +33,13 @@ class ScriptChoice : public testing::TestWithParam<choice_case> {};
 
 TEST_P(ScriptChoice, PicksTheFirstMatchingVariant) {
   const choice_case &c = GetParam();
-  set_link_defaults();
-  link_info.output_kind = c.kind;
-  link_info.combine_relocs = c.combreloc;
-  link_extra.relro = c.relro;
-  link_info.dynamic_flags = c.now ? uint64_t{DF_BIND_NOW} : 0;
-  config.build_constructors = c.constructors;
-  config.text_read_only = c.text_read_only;
-  config.magic_demand_paged = c.demand_paged;
+  the_link().link_info.output_kind = c.kind;
+  the_link().link_info.combine_relocs = c.combreloc;
+  the_link().link_extra.relro = c.relro;
+  the_link().link_info.dynamic_flags = c.now ? uint64_t{DF_BIND_NOW} : 0;
+  the_link().config.build_constructors = c.constructors;
+  the_link().config.text_read_only = c.text_read_only;
+  the_link().config.magic_demand_paged = c.demand_paged;
   EXPECT_EQ(choose_builtin_script(), c.expected);
   bool is_file = true;
   EXPECT_EQ(std::string(sparc_script_text(&is_file)), builtin_script_text(c.expected));
@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Emulation, SelectionSkipsTheGldPrefix) {
   select_emulation("gldelf32_sparc");
-  EXPECT_STREQ(current_emulation->name, "elf32_sparc");
+  EXPECT_STREQ(the_link().emulation.current_emulation->name, "elf32_sparc");
 }
 
 TEST(Emulation, UnknownNameStopsWithTheSupportedList) {
@@ -114,23 +114,17 @@ TEST(Emulation, EmptySlotsTakeTheirDefaults) {
 }
 
 TEST(Emulation, PieSetsItsDynamicFlagAfterParsing) {
-  set_link_defaults();
-  link_info.output_kind = output_pie;
+  the_link().link_info.output_kind = output_pie;
   sparc_scripts_parsed();
-  EXPECT_NE(link_info.dynamic_flags_1 & DF_1_PIE, 0u);
+  EXPECT_NE(the_link().link_info.dynamic_flags_1 & DF_1_PIE, 0u);
 }
 
 TEST(Emulation, HllAndSyslibAreIgnoredWithTheScriptPosition) {
-  set_link_defaults();
-  lex_reset();
-  grammar_reset();
   layout_init();
-  expression_init();
   select_emulation("elf32_sparc");
   testing::internal::CaptureStdout();
   parse_script_text("HLL(foo)\nSYSLIB(bar)\n", "s.ld", script_input_script);
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "s.ld:1 HLL ignored\ns.ld:2 SYSLIB ignored\n");
-  layout_finish();
 }
 
 }  // namespace

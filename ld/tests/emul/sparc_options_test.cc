@@ -8,6 +8,7 @@
 
 #include "ld/emul/emulation.h"
 #include "ld/ld.h"
+#include "ld/link_run.h"
 #include "tests/support/param_name.h"
 
 namespace {
@@ -40,7 +41,6 @@ struct z_case {
 class ZKeywords : public testing::TestWithParam<z_case> {};
 
 TEST_P(ZKeywords, Apply) {
-  set_link_defaults();
   std::string words = GetParam().keywords;
   for (size_t start = 0; start < words.size();) {
     size_t end = words.find(' ', start);
@@ -54,42 +54,49 @@ TEST_P(ZKeywords, Apply) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ZKeywords,
     testing::Values(
-        z_case{"max-page-size=0x10000", [] { return config.maxpagesize == 65536; }},
-        z_case{"max-page-size=0", [] { return config.maxpagesize == 0; }},
-        z_case{"common-page-size=4096", [] { return config.commonpagesize == 4096; }},
-        z_case{"stack-size=0", [] { return link_info.stack_size == -1; }},
-        z_case{"stack-size=8192", [] { return link_info.stack_size == 8192; }},
+        z_case{"max-page-size=0x10000", [] { return the_link().config.maxpagesize == 65536; }},
+        z_case{"max-page-size=0", [] { return the_link().config.maxpagesize == 0; }},
+        z_case{"common-page-size=4096", [] { return the_link().config.commonpagesize == 4096; }},
+        z_case{"stack-size=0", [] { return the_link().link_info.stack_size == -1; }},
+        z_case{"stack-size=8192", [] { return the_link().link_info.stack_size == 8192; }},
         z_case{"now lazy",
-               [] { return link_info.dynamic_flags == 0 && link_info.dynamic_flags_1 == 0; }},
+               [] {
+                 return the_link().link_info.dynamic_flags == 0 &&
+                        the_link().link_info.dynamic_flags_1 == 0;
+               }},
         z_case{"now origin",
                [] {
-                 return link_info.dynamic_flags == (DF_BIND_NOW | DF_ORIGIN) &&
-                        link_info.dynamic_flags_1 == (DF_1_NOW | DF_1_ORIGIN);
+                 return the_link().link_info.dynamic_flags == (DF_BIND_NOW | DF_ORIGIN) &&
+                        the_link().link_info.dynamic_flags_1 == (DF_1_NOW | DF_1_ORIGIN);
                }},
         z_case{"nodelete nodlopen nodump",
                [] {
-                 return link_info.dynamic_flags_1 == (DF_1_NODELETE | DF_1_NOOPEN | DF_1_NODUMP);
+                 return the_link().link_info.dynamic_flags_1 ==
+                        (DF_1_NODELETE | DF_1_NOOPEN | DF_1_NODUMP);
                }},
         z_case{"execstack noexecstack",
-               [] { return link_info.stack_noexec == 1 && link_info.stack_exec == 0; }},
-        z_case{"nocombreloc", [] { return link_info.combine_relocs == 0; }},
-        z_case{"relro norelro relro", [] { return link_extra.relro; }},
-        z_case{"defs", [] { return link_info.unresolved_in_objects == unresolved_error; }},
-        z_case{"muldefs", [] { return link_extra.allow_multiple_definition; }},
-        z_case{"text notext", [] { return link_info.text_relocs_fatal == 0; }}),
+               [] {
+                 return the_link().link_info.stack_noexec == 1 &&
+                        the_link().link_info.stack_exec == 0;
+               }},
+        z_case{"nocombreloc", [] { return the_link().link_info.combine_relocs == 0; }},
+        z_case{"relro norelro relro", [] { return the_link().link_extra.relro; }},
+        z_case{"defs",
+               [] { return the_link().link_info.unresolved_in_objects == unresolved_error; }},
+        z_case{"muldefs", [] { return the_link().link_extra.allow_multiple_definition; }},
+        z_case{"text notext", [] { return the_link().link_info.text_relocs_fatal == 0; }}),
     [](const testing::TestParamInfo<z_case> &p) {
       return testsupport::param_name(p.param.keywords);
     });
 
 TEST(SparcOptions, UnknownKeywordOnlyWarns) {
-  set_link_defaults();
   program_name = "ld";
-  uint32_t flags_1 = static_cast<uint32_t>(link_info.dynamic_flags_1);
+  uint32_t flags_1 = static_cast<uint32_t>(the_link().link_info.dynamic_flags_1);
   testing::internal::CaptureStderr();
   handle_z("stacksize=4096");
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "ld: warning: -z stacksize=4096 ignored.\n");
-  EXPECT_EQ(link_info.dynamic_flags_1, flags_1);
-  EXPECT_EQ(link_info.stack_size, 0);
+  EXPECT_EQ(the_link().link_info.dynamic_flags_1, flags_1);
+  EXPECT_EQ(the_link().link_info.stack_size, 0);
 }
 
 struct fatal_case {
@@ -104,7 +111,6 @@ class SparcOptionErrors : public testing::TestWithParam<fatal_case> {};
 
 TEST_P(SparcOptionErrors, StopTheLink) {
   const fatal_case &c = GetParam();
-  set_link_defaults();
   program_name = "ld";
   optarg = const_cast<char *>(c.argument);
   int code = c.code_letter != 0 ? c.code_letter : long_code(c.long_name);
@@ -126,35 +132,32 @@ INSTANTIATE_TEST_SUITE_P(
     testsupport::param_names(&fatal_case::name));
 
 TEST(SparcOptions, LongOptions) {
-  set_link_defaults();
   handle_long("build-id", "md5");
   handle_long("build-id", "none");
-  EXPECT_EQ(build_id_style, "");
+  EXPECT_EQ(the_link().emulation.build_id_style, "");
   handle_long("build-id", nullptr);
-  EXPECT_EQ(build_id_style, "sha1");
+  EXPECT_EQ(the_link().emulation.build_id_style, "sha1");
   handle_long("hash-style", "both");
-  EXPECT_TRUE(link_info.make_sysv_hash && link_info.make_gnu_hash);
+  EXPECT_TRUE(the_link().link_info.make_sysv_hash && the_link().link_info.make_gnu_hash);
   handle_long("hash-style", "gnu");
-  EXPECT_TRUE(!link_info.make_sysv_hash && link_info.make_gnu_hash);
+  EXPECT_TRUE(!the_link().link_info.make_sysv_hash && the_link().link_info.make_gnu_hash);
   handle_long("compress-debug-sections", "ZLIB");
-  EXPECT_EQ(link_extra.compress_debug, 5);
+  EXPECT_EQ(the_link().link_extra.compress_debug, 5);
   handle_long("compress-debug-sections", "zlib-gnu");
-  EXPECT_EQ(link_extra.compress_debug, 3);
+  EXPECT_EQ(the_link().link_extra.compress_debug, 3);
   handle_long("Bgroup", nullptr);
-  EXPECT_NE(link_info.dynamic_flags_1 & DF_1_GROUP, 0u);
-  EXPECT_EQ(link_info.unresolved_in_libraries, unresolved_error);
+  EXPECT_NE(the_link().link_info.dynamic_flags_1 & DF_1_GROUP, 0u);
+  EXPECT_EQ(the_link().link_info.unresolved_in_libraries, unresolved_error);
   handle_long("eh-frame-hdr", nullptr);
-  EXPECT_EQ(link_info.unwind_index_kind, 1u);
+  EXPECT_EQ(the_link().link_info.unwind_index_kind, 1u);
   EXPECT_FALSE(sparc_handle_extra_option('q'));
 }
 
 TEST(SparcOptions, AuditListsKeepEachNameOnce) {
-  set_link_defaults();
-  audit_list.clear();
   handle_long("audit", "a.so");
   handle_long("audit", "b.so");
   handle_long("audit", "a.so");
-  EXPECT_EQ(audit_list, "a.so:b.so");
+  EXPECT_EQ(the_link().emulation.audit_list, "a.so:b.so");
   std::string list = "liba.so:libab.so";
   append_to_path_list(list, "liba");
   EXPECT_EQ(list, "liba.so:libab.so:liba");

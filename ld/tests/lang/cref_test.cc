@@ -8,6 +8,7 @@
 #include <string>
 
 #include "ld/lang/cref.h"
+#include "ld/link_run.h"
 #include "ld/script/grammar.h"
 #include "ld/tests/lang/layout_test_support.h"
 #include "tests/support/param_name.h"
@@ -44,23 +45,17 @@ class constructor_sets : public ldtest::layout_test {
  protected:
   void SetUp() override {
     layout_test::SetUp();
-    cref_reset();
-    sort_constructors = false;
     input = add_input("ctors.o", {{".text", ALLOC | LOAD | CODE | HAS_CONTENTS, 64, 2}});
     text = section_of(input, ".text");
-    set = vof_link_hash_lookup(link_info.hash, "__CTOR_LIST__", true, true, false);
+    set = vof_link_hash_lookup(the_link().link_info.hash, "__CTOR_LIST__", true, true, false);
     ASSERT_NE(set, nullptr);
-  }
-  void TearDown() override {
-    cref_reset();
-    sort_constructors = false;
-    layout_test::TearDown();
   }
 
   // The statements the sets became, one per line.
   static std::string table() {
     std::string out;
-    for (link_statement *s = constructor_list.head; s != nullptr; s = s->next) {
+    for (link_statement *s = the_link().statements.constructor_list.head; s != nullptr;
+         s = s->next) {
       if (s->kind == statement_kind::assignment)
         out += expression_text(static_cast<assignment_statement *>(s)->expression);
       else if (s->kind == statement_kind::data)
@@ -95,12 +90,12 @@ TEST_F(constructor_sets, ThreeElementsMakeCountEntriesAndEnd) {
 TEST_F(constructor_sets, SortPutsTheHighestPriorityFirst) {
   add_set_element(set, VOF_RELOC_32, "_GLOBAL_.I.00100", text, 0);
   add_set_element(set, VOF_RELOC_32, "_GLOBAL_.I.65535", text, 4);
-  sort_constructors = true;
+  the_link().grammar.sort_constructors = true;
   ::testing::internal::CaptureStdout();
   FILE *map = std::tmpfile();
-  config.map_file = map;
+  the_link().config.map_file = map;
   build_constructor_sets();
-  config.map_file = nullptr;
+  the_link().config.map_file = nullptr;
   ::testing::internal::GetCapturedStdout();
   std::rewind(map);
   char buffer[512] = {};
@@ -118,14 +113,14 @@ TEST_F(constructor_sets, SetDefinedByAnObjectMakesNoTable) {
   set->u.def.section = text;
   set->u.def.value = 0;
   build_constructor_sets();
-  EXPECT_EQ(constructor_list.head, nullptr);
+  EXPECT_EQ(the_link().statements.constructor_list.head, nullptr);
 }
 
 TEST_F(constructor_sets, DifferentRelocsFailTheLink) {
   add_set_element(set, VOF_RELOC_32, "a", text, 0);
   auto r = ldtest::run_capturing([&] { add_set_element(set, VOF_RELOC_16, "b", text, 0); });
   EXPECT_EQ(r.err, "ld: Different relocs used in set __CTOR_LIST__\n");
-  EXPECT_FALSE(config.make_executable);
+  EXPECT_FALSE(the_link().config.make_executable);
 }
 
 // SPARC ELF has no constructor relocation: the set is reported and skipped.
@@ -136,8 +131,8 @@ TEST_F(constructor_sets, UnsupportedRelocationSkipsTheSet) {
       r.err.find("ld: elf32-sparc does not support reloc VOF_RELOC_CTOR for set __CTOR_LIST__\n"),
       std::string::npos)
       << r.err;
-  EXPECT_EQ(constructor_list.head, nullptr);
-  EXPECT_FALSE(config.make_executable);
+  EXPECT_EQ(the_link().statements.constructor_list.head, nullptr);
+  EXPECT_FALSE(the_link().config.make_executable);
 }
 
 TEST_F(constructor_sets, BuiltOnlyOnce) {
@@ -150,14 +145,6 @@ TEST_F(constructor_sets, BuiltOnlyOnce) {
 
 class cross_references : public ldtest::layout_test {
  protected:
-  void SetUp() override {
-    layout_test::SetUp();
-    cref_reset();
-  }
-  void TearDown() override {
-    cref_reset();
-    layout_test::TearDown();
-  }
   static std::string listing() {
     FILE *f = std::tmpfile();
     print_cross_references(f);

@@ -16,6 +16,7 @@
 #include "ld/lang/mapping.h"
 #include "ld/lang/orphans.h"
 #include "ld/lang/sizing.h"
+#include "ld/link_run.h"
 #include "ld/tests/script/script_test_support.h"
 #include "vof/arch.h"
 #include "vof/dispatch.h"
@@ -34,27 +35,22 @@ struct section_spec {
 class layout_test : public ::testing::Test {
  protected:
   void SetUp() override {
-    reset_linker_state();
     (void)vof_library_init();
-    set_link_defaults();
-    link_info.output_kind = output_executable;
-    layout_init();
-    expression_init();
+    start_link();
     directory_ = testing::TempDir() + "ldlayoutXXXXXX";
     ASSERT_NE(mkdtemp(directory_.data()), nullptr);
     output_ = open_writable("out");
     ASSERT_NE(output_, nullptr);
     ASSERT_TRUE(vof_set_arch_mach(output_, vof_arch_sparc, 0));
-    link_info.output_file = output_;
-    link_info.hash = vof_create_link_hash_table(output_);
-    ASSERT_NE(link_info.hash, nullptr);
+    the_link().link_info.output_file = output_;
+    the_link().link_info.hash = vof_create_link_hash_table(output_);
+    ASSERT_NE(the_link().link_info.hash, nullptr);
   }
 
   void TearDown() override {
-    if (output_ != nullptr && output_->link_slot != nullptr) link_info.hash->free_function(output_);
+    if (output_ != nullptr && output_->link_slot != nullptr)
+      the_link().link_info.hash->free_function(output_);
     for (vof *f : files_) (void)vof_close_without_writing(f);
-    link_info.output_file = nullptr;
-    link_info.hash = nullptr;
     std::string command = "rm -rf '" + directory_ + "'";
     (void)std::system(command.c_str());
   }
@@ -82,10 +78,10 @@ class layout_test : public ::testing::Test {
     input->the_file = f;
     input->flags = input_flag_real | input_flag_loaded;
     f->client_data = input;
-    *input_statement_chain.tail = input;
-    input_statement_chain.tail = &input->next_input;
-    *loaded_file_chain.tail = input;
-    loaded_file_chain.tail = &input->next_loaded;
+    *the_link().statements.input_statement_chain.tail = input;
+    the_link().statements.input_statement_chain.tail = &input->next_input;
+    *the_link().statements.loaded_file_chain.tail = input;
+    the_link().statements.loaded_file_chain.tail = &input->next_loaded;
     return input;
   }
 
@@ -117,12 +113,14 @@ class layout_test : public ::testing::Test {
     ASSERT_FALSE(r.fatal) << r.err;
   }
 
-  void map() { map_inputs_to_outputs(statement_list_main.head, nullptr, nullptr); }
+  void map() {
+    map_inputs_to_outputs(the_link().statements.statement_list_main.head, nullptr, nullptr);
+  }
 
   // One allocation pass, as the layout pass runs it.
   void size() {
     compute_octets_per_byte();
-    expression_state.phase = phase_allocating;
+    the_link().expressions.expression_state.phase = phase_allocating;
     reset_regions_and_sizes();
     size_sections_pass(nullptr, true);
   }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "ld/lang/map_file.h"
+#include "ld/link_run.h"
 #include "ld/tests/lang/layout_test_support.h"
 
 namespace {
@@ -16,17 +17,15 @@ class map_lines : public ldtest::layout_test {
  protected:
   void SetUp() override {
     layout_test::SetUp();
-    map_file_reset();
-    config.map_file = open_memstream(&buffer_, &size_);
+    the_link().config.map_file = open_memstream(&buffer_, &size_);
   }
   void TearDown() override {
-    std::fclose(config.map_file);
-    config.map_file = nullptr;
+    std::fclose(the_link().config.map_file);
     std::free(buffer_);
     layout_test::TearDown();
   }
   std::string text() {
-    std::fflush(config.map_file);
+    std::fflush(the_link().config.map_file);
     return std::string(buffer_, size_);
   }
 
@@ -87,8 +86,10 @@ TEST_F(map_lines, UnusedProvideAndSelfReference) {
   parse("foo = 8; foo = foo + 4; PROVIDE(bar = 1);");
   run_assignments(phase_final);
   advance_layout_pass();  // as the map walk does: a new pass
-  for (link_statement *s = statement_list_main.head; s != nullptr; s = s->next)
-    if (s->kind == statement_kind::assignment) map_print_statement(s, absolute_output_section);
+  for (link_statement *s = the_link().statements.statement_list_main.head; s != nullptr;
+       s = s->next)
+    if (s->kind == statement_kind::assignment)
+      map_print_statement(s, the_link().statements.absolute_output_section);
   std::string t = text();
   std::string blank(16, ' ');
   EXPECT_NE(t.find(blank + "[0x000000000000000c]" + blank + "foo = (foo + 0x4)\n"),

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "ld/link_run.h"
 #include "ld/tests/lang/layout_test_support.h"
 #include "tests/support/param_name.h"
 
@@ -142,7 +143,8 @@ TEST_F(layout_test, OnlyIfReadOnlyGivesWayToOnlyIfReadWrite) {
   output_section_statement *rw = output_section_get(".data", tok::ONLY_IF_RW, false);
   ASSERT_NE(rw, nullptr);
   EXPECT_EQ(ro, nullptr);  // dropped: its constraint is now -1
-  EXPECT_EQ(section_of(loaded_file_chain.head, ".data")->output_section, rw->section);
+  EXPECT_EQ(section_of(the_link().statements.loaded_file_chain.head, ".data")->output_section,
+            rw->section);
   EXPECT_EQ((rw->section->flags & READONLY), 0u);
 }
 
@@ -158,8 +160,11 @@ TEST_F(layout_test, AttachingJoinsFlagsAndKeepsTheLargestAlignment) {
   add_input("a.o", {{".rodata", rodata | MERGE, 8, 2}});
   add_input("b.o", {{".rodata", rodata | MERGE, 8, 3}});
   add_input("c.o", {{".rodata", data, 4, 1}});
-  vof_section_by_name(loaded_file_chain.head->the_file, ".rodata")->entry_size = 1;
-  vof_section_by_name(loaded_file_chain.head->next_loaded->the_file, ".rodata")->entry_size = 4;
+  vof_section_by_name(the_link().statements.loaded_file_chain.head->the_file, ".rodata")
+      ->entry_size = 1;
+  vof_section_by_name(the_link().statements.loaded_file_chain.head->next_loaded->the_file,
+                      ".rodata")
+      ->entry_size = 4;
   parse("SECTIONS { .rodata : { *(.rodata) } }");
   map();
   vof_section *out = output_section_get(".rodata", 0, false)->section;
@@ -183,8 +188,8 @@ TEST_F(layout_test, NoLoadSectionLosesContentsInElf) {
 TEST_F(layout_test, FirstCommonPatternIsTheHomeOfCommons) {
   parse("SECTIONS { .sbss : { *(.sbss) } .bss : { *(.bss) *(COMMON) } .x : { *(COMMON) } }");
   map();
-  ASSERT_NE(default_common_output, nullptr);
-  EXPECT_STREQ(default_common_output->name, ".bss");
+  ASSERT_NE(the_link().orphans.default_common_output, nullptr);
+  EXPECT_STREQ(the_link().orphans.default_common_output->name, ".bss");
 }
 
 struct sort_option_case {
@@ -199,9 +204,9 @@ class SortSectionOption : public layout_test,
 
 TEST_P(SortSectionOption, ChangesOnlyWhatItMay) {
   parse(GetParam().script);
-  config.sort_section = GetParam().option;
-  apply_sort_section_option(statement_list_main.head);
-  output_section_statement *os = absolute_output_section->next_output;
+  the_link().config.sort_section = GetParam().option;
+  apply_sort_section_option(the_link().statements.statement_list_main.head);
+  output_section_statement *os = the_link().statements.absolute_output_section->next_output;
   ASSERT_NE(os, nullptr);
   auto *w = static_cast<wild_statement *>(os->children.head);
   EXPECT_EQ(w->section_list->spec.sorted, GetParam().expected);

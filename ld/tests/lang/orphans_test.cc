@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "ld/link_run.h"
 #include "ld/tests/lang/layout_test_support.h"
 
 namespace {
@@ -18,7 +19,8 @@ constexpr uint32_t rodata = ALLOC | LOAD | HAS_CONTENTS | READONLY | DATA;
 // top-level assignment.
 std::string top_level() {
   std::string out;
-  for (link_statement *s = absolute_output_section->next; s != nullptr; s = s->next) {
+  for (link_statement *s = the_link().statements.absolute_output_section->next; s != nullptr;
+       s = s->next) {
     if (s->kind == statement_kind::output_section)
       out += std::string(static_cast<output_section_statement *>(s)->name) + "\n";
     else if (s->kind == statement_kind::assignment)
@@ -64,7 +66,8 @@ TEST_F(orphans, ThreadLocalDataStopsBeforeTbss) {
                     {".tdata.x", data | THREAD_LOCAL, 4, 2}});
   parse("SECTIONS { .data : { *(.data) } .tbss : { *(.tbss) } }");
   map();
-  vof_section *tdata = vof_section_by_name(loaded_file_chain.head->the_file, ".tdata.x");
+  vof_section *tdata =
+      vof_section_by_name(the_link().statements.loaded_file_chain.head->the_file, ".tdata.x");
   output_section_statement *found =
       find_output_section_by_flags(tdata, tdata->flags, nullptr, nullptr);
   ASSERT_NE(found, nullptr);
@@ -85,7 +88,7 @@ TEST_F(orphans, AllocatedOnlyGoesAfterBssAndUnallocatedAfterComment) {
 TEST_F(orphans, DiscardHandlingDropsOrphans) {
   input_statement *a = add_input("a.o", {{".text", text, 4, 2}, {".comment", HAS_CONTENTS, 4, 0}});
   parse("SECTIONS { .text : { *(.text) } }");
-  config.orphan_handling = orphan_handling_discard;
+  the_link().config.orphan_handling = orphan_handling_discard;
   place();
   EXPECT_EQ(vof_section_by_name(a->the_file, ".comment")->output_section, vof_abs_section_ptr);
   EXPECT_EQ(output_sections(), ".text");
@@ -94,14 +97,15 @@ TEST_F(orphans, DiscardHandlingDropsOrphans) {
 TEST_F(orphans, ErrorHandlingNamesEveryOrphanAndFailsTheLink) {
   add_input("a.o", {{".one", data, 4, 2}, {".two", data, 4, 2}});
   parse("SECTIONS { .data : { *(.data) } }");
-  config.orphan_handling = orphan_handling_error;
+  the_link().config.orphan_handling = orphan_handling_error;
   ldtest::run_result r = ldtest::run_capturing([&] { place(); });
   EXPECT_FALSE(r.fatal);
-  EXPECT_EQ(r.err, "ld: error: unplaced orphan section `.one' from `" +
-                       std::string(vof_file_name(loaded_file_chain.head->the_file)) +
-                       "'.\nld: error: unplaced orphan section `.two' from `" +
-                       vof_file_name(loaded_file_chain.head->the_file) + "'.\n");
-  EXPECT_FALSE(config.make_executable);
+  EXPECT_EQ(r.err,
+            "ld: error: unplaced orphan section `.one' from `" +
+                std::string(vof_file_name(the_link().statements.loaded_file_chain.head->the_file)) +
+                "'.\nld: error: unplaced orphan section `.two' from `" +
+                vof_file_name(the_link().statements.loaded_file_chain.head->the_file) + "'.\n");
+  EXPECT_FALSE(the_link().config.make_executable);
   EXPECT_EQ(output_sections(), ".one .two");
 }
 

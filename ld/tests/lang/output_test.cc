@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ld/lang/output.h"
+#include "ld/link_run.h"
 #include "ld/tests/lang/layout_test_support.h"
 
 namespace {
@@ -136,7 +137,8 @@ TEST_F(layout_test, SplitSectionNamesCountFromTheBaseName) {
   EXPECT_STREQ(second->name, ".text.2");
   EXPECT_EQ(first->flags, text->flags);
   EXPECT_EQ(first->output_section, first);
-  vof_link_hash_entry *h = vof_link_hash_lookup(link_info.hash, ".text.1", false, false, false);
+  vof_link_hash_entry *h =
+      vof_link_hash_lookup(the_link().link_info.hash, ".text.1", false, false, false);
   ASSERT_NE(h, nullptr);
   EXPECT_EQ(h->u.def.section, first);
 }

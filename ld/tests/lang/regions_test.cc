@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ld/lang/regions.h"
+#include "ld/link_run.h"
 #include "ld/tests/script/script_test_support.h"
 #include "tests/support/param_name.h"
 #include "vof/section.h"
@@ -112,7 +113,7 @@ TEST_F(regions, SectionEndingAtTheRegionEndFits) {
   rom->current = rom->origin + rom->length;
   auto r = run_capturing([&] { check_region_fit(&os, rom, nullptr, 0); });
   EXPECT_EQ(r.err, "");
-  EXPECT_TRUE(config.make_executable);
+  EXPECT_TRUE(the_link().config.make_executable);
 }
 
 TEST_F(regions, WillNotFitIsReportedOncePerRegion) {
@@ -127,7 +128,7 @@ TEST_F(regions, WillNotFitIsReportedOncePerRegion) {
     check_region_fit(&rodata, rom, nullptr, 0);
   });
   EXPECT_EQ(r.err, "ld: ld generated section `.text' will not fit in region `rom'\n");
-  EXPECT_FALSE(config.make_executable);
+  EXPECT_FALSE(the_link().config.make_executable);
 }
 
 TEST_F(regions, AddressOutsideRegionNamesTheAddress) {
@@ -149,13 +150,13 @@ TEST_F(regions, SectionsOfDifferentRegionsGetTheirOwnSegment) {
   text.name = ".text";
   rodata.name = ".rodata";
   data.name = ".data";
-  EXPECT_FALSE(segment_assignment_override(&link_info, nullptr, &rodata, &text, false));
-  EXPECT_TRUE(segment_assignment_override(&link_info, nullptr, &data, &rodata, false));
-  EXPECT_TRUE(segment_assignment_override(&link_info, nullptr, &rodata, &text, true));
+  EXPECT_FALSE(segment_assignment_override(&the_link().link_info, nullptr, &rodata, &text, false));
+  EXPECT_TRUE(segment_assignment_override(&the_link().link_info, nullptr, &data, &rodata, false));
+  EXPECT_TRUE(segment_assignment_override(&the_link().link_info, nullptr, &rodata, &text, true));
   vof_section orphan{};
   orphan.name = ".orphan";
-  EXPECT_FALSE(segment_assignment_override(&link_info, nullptr, &orphan, &text, false));
-  EXPECT_FALSE(segment_assignment_override(&link_info, nullptr, nullptr, &text, false));
+  EXPECT_FALSE(segment_assignment_override(&the_link().link_info, nullptr, &orphan, &text, false));
+  EXPECT_FALSE(segment_assignment_override(&the_link().link_info, nullptr, nullptr, &text, false));
 }
 
 TEST_F(regions, SeparateCodeSplitsCodeFromData) {
@@ -163,9 +164,8 @@ TEST_F(regions, SeparateCodeSplitsCodeFromData) {
   text.name = ".text";
   text.flags = CODE;
   rodata.name = ".rodata";
-  config.separate_code = true;
-  EXPECT_TRUE(segment_assignment_override(&link_info, nullptr, &rodata, &text, false));
-  config.separate_code = false;
+  the_link().config.separate_code = true;
+  EXPECT_TRUE(segment_assignment_override(&the_link().link_info, nullptr, &rodata, &text, false));
 }
 
 }  // namespace

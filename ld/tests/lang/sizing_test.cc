@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "ld/link_run.h"
 #include "ld/tests/lang/layout_test_support.h"
 
 namespace {
@@ -71,7 +72,7 @@ class SectionAlignment : public layout_test, public ::testing::WithParamInterfac
 TEST_P(SectionAlignment, MovesTheStartAndWarnsWhenAsked) {
   add_input("a.o", {{".data", data, 4, 2}});
   parse("SECTIONS { . = 0x1004; .data : ALIGN(16) { *(.data) } }");
-  config.warn_section_align = GetParam().warn_section_align;
+  the_link().config.warn_section_align = GetParam().warn_section_align;
   map();
   ldtest::run_result r = ldtest::run_capturing([&] { size(); });
   EXPECT_EQ(out(".data")->vma, 0x1010u);
@@ -106,7 +107,7 @@ class ThreadLocalBss : public layout_test, public ::testing::WithParamInterface<
 TEST_P(ThreadLocalBss, TakesRoomOnlyInRelocatableLinks) {
   add_input("a.o", {{".tbss", ALLOC | THREAD_LOCAL, 16, 2}, {".after", data, 4, 2}});
   parse("SECTIONS { . = 0x3000; .tbss : { *(.tbss) } .after : { *(.after) } }");
-  link_info.output_kind = GetParam().kind;
+  the_link().link_info.output_kind = GetParam().kind;
   map();
   size();
   EXPECT_EQ(out(".after")->vma, GetParam().after);
@@ -134,7 +135,7 @@ TEST_P(MissingRegion, IsAnErrorOnlyWithSectionChecks) {
   parse(
       "MEMORY { ROM : ORIGIN = 0, LENGTH = 64K RAM : ORIGIN = 0x40000000, LENGTH = 16K }"
       " SECTIONS { .text : { *(.text) } }");
-  config.section_check_mode = GetParam().check_mode;
+  the_link().config.section_check_mode = GetParam().check_mode;
   map();
   ldtest::run_result r = ldtest::run_capturing([&] { size(); });
   EXPECT_EQ(r.fatal, GetParam().fatal);
@@ -177,7 +178,7 @@ TEST_F(layout_test, RegionOverflowIsReportedOnce) {
   EXPECT_FALSE(r.fatal);
   EXPECT_NE(r.err.find("section `.a' will not fit in region `small'"), std::string::npos) << r.err;
   EXPECT_EQ(r.err.find("`.b'"), std::string::npos) << r.err;
-  EXPECT_FALSE(config.make_executable);
+  EXPECT_FALSE(the_link().config.make_executable);
 }
 
 TEST_F(layout_test, AssignmentsSeeFinalAddresses) {
@@ -188,9 +189,10 @@ TEST_F(layout_test, AssignmentsSeeFinalAddresses) {
   map();
   size();
   run_assignments(phase_final);
-  vof_link_hash_entry *end = vof_link_hash_lookup(link_info.hash, "end_text", false, false, true);
+  vof_link_hash_entry *end =
+      vof_link_hash_lookup(the_link().link_info.hash, "end_text", false, false, true);
   vof_link_hash_entry *size_entry =
-      vof_link_hash_lookup(link_info.hash, "text_size", false, false, true);
+      vof_link_hash_lookup(the_link().link_info.hash, "text_size", false, false, true);
   ASSERT_NE(end, nullptr);
   ASSERT_NE(size_entry, nullptr);
   EXPECT_EQ(end->u.def.value + end->u.def.section->vma, 0x400cu);

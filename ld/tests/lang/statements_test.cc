@@ -10,6 +10,7 @@
 #include "ld/lang/mapping.h"
 #include "ld/lang/statements.h"
 #include "ld/tests/lang/layout_test_support.h"
+#include "ld/link_run.h"
 #include "ld/tests/script/script_test_support.h"
 #include "tests/support/param_name.h"
 
@@ -20,12 +21,14 @@ using ldtest::run_capturing;
 class statement_list_test : public ldtest::script_test {};
 
 TEST_F(statement_list_test, init_makes_startup_then_absolute_section) {
-  ASSERT_NE(statement_list_main.head, nullptr);
-  EXPECT_EQ(statement_list_main.head, startup_input);
-  EXPECT_EQ(startup_input->filename, nullptr);
-  EXPECT_EQ(statement_list_main.head->next, absolute_output_section);
-  EXPECT_STREQ(absolute_output_section->name, "*ABS*");
-  EXPECT_EQ(output_section_list.head, absolute_output_section);
+  ASSERT_NE(the_link().statements.statement_list_main.head, nullptr);
+  EXPECT_EQ(the_link().statements.statement_list_main.head, the_link().statements.startup_input);
+  EXPECT_EQ(the_link().statements.startup_input->filename, nullptr);
+  EXPECT_EQ(the_link().statements.statement_list_main.head->next,
+            the_link().statements.absolute_output_section);
+  EXPECT_STREQ(the_link().statements.absolute_output_section->name, "*ABS*");
+  EXPECT_EQ(the_link().statements.output_section_list.head,
+            the_link().statements.absolute_output_section);
 }
 
 struct input_case {
@@ -42,13 +45,13 @@ class input_statements : public ldtest::script_test,
 
 TEST_P(input_statements, names_and_flags) {
   const input_case &c = GetParam();
-  current_input_flags.bits = input_flag_whole_archive | input_flag_reload;
+  the_link().current_input_flags.bits = input_flag_whole_archive | input_flag_reload;
   input_statement *s = make_input_statement(c.arg, c.kind, nullptr, true);
   EXPECT_STREQ(s->filename, c.filename);
   EXPECT_STREQ(s->local_name, c.local_name);
   EXPECT_EQ(s->flags, c.flags | input_flag_whole_archive);  // reload is not copied
-  EXPECT_TRUE(has_input_file);
-  EXPECT_EQ(*input_statement_chain.tail, nullptr);
+  EXPECT_TRUE(the_link().has_input_file);
+  EXPECT_EQ(*the_link().statements.input_statement_chain.tail, nullptr);
   EXPECT_EQ(s->next_input, nullptr);
 }
 
@@ -69,20 +72,21 @@ INSTANTIATE_TEST_SUITE_P(statements, input_statements, ::testing::ValuesIn(input
                          testsupport::param_names(&input_case::name));
 
 TEST_F(statement_list_test, sysroot_prefix_replaces_equals_and_is_not_sysrooted) {
-  sysroot = "/sr";
-  current_input_flags.bits = input_flag_sysrooted;
+  the_link().sysroot = "/sr";
+  the_link().current_input_flags.bits = input_flag_sysrooted;
   input_statement *s = lang_new_input("=/lib/crt0.o", input_kind_search_file, nullptr);
-  sysroot.clear();
+  the_link().sysroot.clear();
   EXPECT_STREQ(s->filename, "/sr/lib/crt0.o");
   EXPECT_FALSE(s->has(input_flag_sysrooted));
-  EXPECT_EQ(current_input_flags.bits, input_flag_sysrooted);
+  EXPECT_EQ(the_link().current_input_flags.bits, input_flag_sysrooted);
 }
 
 TEST_F(statement_list_test, inputs_chain_in_creation_order) {
   lang_new_input("a.o", input_kind_search_file, nullptr);
   make_input_statement("b.o", input_kind_search_file, nullptr, false);
   std::string names;
-  for (input_statement *s = input_statement_chain.head; s != nullptr; s = s->next_input)
+  for (input_statement *s = the_link().statements.input_statement_chain.head; s != nullptr;
+       s = s->next_input)
     names += std::string(s->filename != nullptr ? s->filename : "-") + " ";
   EXPECT_EQ(names, "- a.o b.o ");  // startup_input first; b.o not in the main list
   EXPECT_EQ(ldtest::dump_script_statements(), "input a.o\n");
@@ -108,25 +112,24 @@ TEST_F(statement_list_test, list_stack_holds_ten) {
 }
 
 TEST_F(statement_list_test, output_format_follows_endianness) {
-  command_line.endian = endian_big;
+  the_link().command_line.endian = endian_big;
   set_output_format("elf32-sparc", "elf32-big", "elf32-little", true);
-  command_line.endian = endian_unset;
-  EXPECT_STREQ(output_target, "elf32-big");
+  EXPECT_STREQ(the_link().statements.output_target, "elf32-big");
   set_output_format("other", nullptr, nullptr, true);  // a script does not override
-  EXPECT_STREQ(output_target, "elf32-big");
+  EXPECT_STREQ(the_link().statements.output_target, "elf32-big");
 }
 
 TEST_F(statement_list_test, script_features) {
   auto r = run_capturing([] { enable_script_features("SANE_EXPR, bogus"); });
-  EXPECT_TRUE(expression_state.sane_expressions);
+  EXPECT_TRUE(the_link().expressions.expression_state.sane_expressions);
   EXPECT_EQ(r.err, "ld: unknown feature `bogus'\n");
-  EXPECT_FALSE(config.make_executable);
+  EXPECT_FALSE(the_link().config.make_executable);
 }
 
 TEST_F(statement_list_test, export_excluded_libraries_split_at_commas_and_colons) {
   add_export_excluded_libraries("libfoo.a:libbar,ALL");
   std::string names;
-  for (name_node *n = export_excluded_libraries; n != nullptr; n = n->next)
+  for (name_node *n = the_link().statements.export_excluded_libraries; n != nullptr; n = n->next)
     names += std::string(n->name) + " ";
   EXPECT_EQ(names, "ALL libbar libfoo.a ");
 }
@@ -157,7 +160,8 @@ TEST_P(wild_scanners, chosen_by_pattern_shape) {
   auto r = ldtest::parse_script_string(std::string("SECTIONS { .o : { *(") + GetParam().patterns +
                                        ") } }");
   ASSERT_FALSE(r.fatal) << r.err;
-  auto *os = static_cast<output_section_statement *>(statement_list_main.head->next->next);
+  auto *os = static_cast<output_section_statement *>(
+      the_link().statements.statement_list_main.head->next->next);
   auto *w = static_cast<wild_statement *>(os->children.head);
   EXPECT_STREQ(wild_scanner_name(w), GetParam().scanner);
 }
@@ -191,11 +195,11 @@ TEST_F(statement_list_test, output_sections_by_name_and_constraint) {
 }
 
 TEST_F(statement_list_test, wild_file_name_counts_as_input) {
-  has_input_file = false;
+  the_link().has_input_file = false;
   ASSERT_FALSE(ldtest::parse_script_string("SECTIONS { .o : { *(.a) x*.o(.b) } }").fatal);
-  EXPECT_FALSE(has_input_file);
+  EXPECT_FALSE(the_link().has_input_file);
   ASSERT_FALSE(ldtest::parse_script_string("SECTIONS { .p : { foo.o(.c) } }").fatal);
-  EXPECT_TRUE(has_input_file);
+  EXPECT_TRUE(the_link().has_input_file);
 }
 
 }  // namespace
@@ -221,7 +225,8 @@ TEST_F(statement_list_test, text_inputs_are_read_as_scripts) {
   lang_new_input(with_sections.c_str(), input_kind_file, nullptr);
   lang_new_input(plain.c_str(), input_kind_file, nullptr);
   lang_new_input(nullptr, input_kind_placeholder, nullptr);
-  auto r = run_capturing([] { open_statement_inputs(statement_list_main.head, open_normal); });
+  auto r = run_capturing(
+      [] { open_statement_inputs(the_link().statements.statement_list_main.head, open_normal); });
   std::remove(with_sections.c_str());
   std::remove(plain.c_str());
   ASSERT_FALSE(r.fatal) << r.err;
@@ -235,7 +240,8 @@ TEST_F(statement_list_test, text_inputs_are_read_as_scripts) {
 TEST_F(statement_list_test, unknown_binary_input_is_not_recognized) {
   std::string bad = write_temp("\x01\x02junk");
   lang_new_input(bad.c_str(), input_kind_file, nullptr);
-  auto r = run_capturing([] { open_statement_inputs(statement_list_main.head, open_normal); });
+  auto r = run_capturing(
+      [] { open_statement_inputs(the_link().statements.statement_list_main.head, open_normal); });
   std::remove(bad.c_str());
   EXPECT_TRUE(r.fatal);
   EXPECT_EQ(r.err, bad + ": file not recognized: file format not recognized\n");
@@ -244,7 +250,8 @@ TEST_F(statement_list_test, unknown_binary_input_is_not_recognized) {
 TEST_F(statement_list_test, text_input_with_syntax_error_says_it_was_treated_as_script) {
   std::string bad = write_temp("this is not a script\n");
   lang_new_input(bad.c_str(), input_kind_file, nullptr);
-  auto r = run_capturing([] { open_statement_inputs(statement_list_main.head, open_normal); });
+  auto r = run_capturing(
+      [] { open_statement_inputs(the_link().statements.statement_list_main.head, open_normal); });
   std::remove(bad.c_str());
   EXPECT_TRUE(r.fatal);
   EXPECT_EQ(r.err, "ld:" + bad + ": file format not recognized; treating as linker script\n" +
@@ -262,12 +269,13 @@ class loaded_files_test : public ldtest::layout_test {
   }
   static std::vector<vof *> input_files() {
     std::vector<vof *> out;
-    for (vof *f = link_info.input_files; f != nullptr; f = static_cast<vof *>(f->link_slot))
+    for (vof *f = the_link().link_info.input_files; f != nullptr;
+         f = static_cast<vof *>(f->link_slot))
       out.push_back(f);
     return out;
   }
   void TearDown() override {
-    link_info.input_files = nullptr;
+    the_link().link_info.input_files = nullptr;
     ldtest::layout_test::TearDown();
   }
 };
@@ -276,7 +284,7 @@ class loaded_files_test : public ldtest::layout_test {
 // a file loaded twice, the last or an earlier one, is an internal error;
 // a list emptied by its owner starts again from its head.
 TEST_F(loaded_files_test, files_are_listed_in_loading_order) {
-  link_info.input_files = nullptr;
+  the_link().link_info.input_files = nullptr;
   std::vector<input_statement *> entries;
   std::vector<vof *> files;
   for (int i = 0; i < 50; ++i) {
@@ -293,7 +301,7 @@ TEST_F(loaded_files_test, files_are_listed_in_loading_order) {
     // The failed attempt left the list as it was.
     EXPECT_EQ(input_files(), files);
   }
-  link_info.input_files = nullptr;
+  the_link().link_info.input_files = nullptr;
   input_statement *fresh = entry_for("fresh.o");
   register_loaded_file(fresh);
   EXPECT_EQ(input_files(), std::vector<vof *>{fresh->the_file});

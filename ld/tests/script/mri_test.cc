@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ld/lang/symbols.h"
+#include "ld/link_run.h"
 #include "ld/script/mri.h"
 #include "ld/tests/script/script_test_support.h"
 #include "tests/support/param_name.h"
@@ -62,7 +63,7 @@ class mri_script : public ldtest::script_test {};
 
 TEST_F(mri_script, format_names) {
   ASSERT_FALSE(parse_mri("FORMAT S\n").fatal);
-  EXPECT_STREQ(output_target, "srec");
+  EXPECT_STREQ(the_link().statements.output_target, "srec");
   auto r = parse_mri("FORMAT elf\n");
   EXPECT_TRUE(r.fatal);
   EXPECT_EQ(r.err, "ld: unknown format type elf\n");
@@ -81,12 +82,11 @@ TEST_F(mri_script, hash_comment_joins_the_next_line) {
 }
 
 TEST_F(mri_script, list_start_and_name) {
-  config.map_filename = nullptr;
   auto r = parse_mri("LIST everything\nSTART main\nNAME prog\n");
   ASSERT_FALSE(r.fatal) << r.err;
-  EXPECT_STREQ(config.map_filename, "-");
-  EXPECT_STREQ(entry_symbol, "main");
-  EXPECT_EQ(output_filename, "prog");
+  EXPECT_STREQ(the_link().config.map_filename, "-");
+  EXPECT_STREQ(the_link().symbols.entry_symbol, "main");
+  EXPECT_EQ(the_link().output_filename, "prog");
 }
 
 TEST_F(mri_script, statements_are_built_once) {

@@ -7,12 +7,14 @@
 
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "ld/lang/mapping.h"
 #include "ld/lang/regions.h"
 #include "ld/lang/statements.h"
 #include "ld/ld.h"
+#include "ld/link_run.h"
 #include "ld/script/expressions.h"
 #include "ld/script/grammar.h"
 #include "ld/script/lexer.h"
@@ -166,20 +168,12 @@ inline void dump_list(std::string &out, link_statement *s, int indent) {
 }
 }  // namespace detail
 
-inline void reset_linker_state() {
-  program_name = "ld";
-  lex_reset();
+// Starts the link a test runs in as the driver starts one: the statement
+// list with its first records, and the page sizes of the SPARC ELF target.
+inline void start_link() {
   layout_init();
-  expression_init();
-  has_input_file = false;
-  output_filename = "a.out";
-  current_input_flags = input_flags_record{0, nullptr};
-  config.make_executable = true;
-  config.map_filename = nullptr;
-  config.force_common_definition = false;
-  config.inhibit_common_definition = false;
-  config.maxpagesize = 0x10000;
-  config.commonpagesize = 0x1000;
+  the_link().config.maxpagesize = 0x10000;
+  the_link().config.commonpagesize = 0x1000;
 }
 
 inline run_result run_capturing(const std::function<void()> &fn) {
@@ -200,7 +194,8 @@ inline run_result parse_script_string(const std::string &text, const char *name 
   return run_capturing([&] { parse_script_text(text, name, script_input_script); });
 }
 
-inline std::string dump_statements(statement_list *list = &statement_list_main) {
+inline std::string dump_statements(
+    statement_list *list = &the_link().statements.statement_list_main) {
   std::string out;
   detail::dump_list(out, list->head, 0);
   return out;
@@ -209,14 +204,24 @@ inline std::string dump_statements(statement_list *list = &statement_list_main) 
 inline std::string dump_script_statements() {
   // Skip startup_input and *ABS*.
   std::string out;
-  link_statement *first = statement_list_main.head;
+  link_statement *first = the_link().statements.statement_list_main.head;
   if (first != nullptr && first->next != nullptr) detail::dump_list(out, first->next->next, 0);
   return out;
 }
 
 class script_test : public ::testing::Test {
  protected:
-  void SetUp() override { reset_linker_state(); }
+  void SetUp() override { start_link(); }
+
+  // Goes on in a fresh link of the test's own.
+  void start_over() {
+    own_link_.reset();
+    own_link_.emplace();
+    start_link();
+  }
+
+ private:
+  std::optional<link_run> own_link_;
 };
 
 }  // namespace ldtest
