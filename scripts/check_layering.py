@@ -49,6 +49,7 @@ PUBLIC_HEADERS = {
         'vof/archive.h',  # walking archive members and the symbol index
         'vof/plugin.h',  # choosing the plug-in of the plug-in target
         'vof/support/bytes.h',  # the bounded reader, for the tools' own parsers
+        'vof/elf_constants.h',  # ELF numbers by their names
     ),
 }
 

@@ -13,7 +13,7 @@ const char *udec(uint64_t v) { return dwarf_value_text('u', v, 0); }
 const char *sdec(int64_t v) { return dwarf_value_text('d', static_cast<uint64_t>(v), 0); }
 
 // Prints one operation; false when the decoding must stop here.
-bool show_operation(dwarf_reader &r, unsigned op, unsigned pointer_size, unsigned offset_size,
+bool show_operation(vof_cursor &r, unsigned op, unsigned pointer_size, unsigned offset_size,
                     int version, uint64_t unit_offset, const dwarf_loaded_section *sec,
                     int *frame_base, unsigned depth) {
   if (op >= 0x30 && op <= 0x4f) {
@@ -25,7 +25,7 @@ bool show_operation(dwarf_reader &r, unsigned op, unsigned pointer_size, unsigne
     return true;
   }
   if (op >= 0x70 && op <= 0x8f) {
-    int64_t offset = r.sleb();
+    int64_t offset = r.sleb_field();
     std::printf("DW_OP_breg%d (%s): %s", op - 0x70, dwarf_register_name(op - 0x70, true),
                 sdec(offset));
     return true;
@@ -65,16 +65,16 @@ bool show_operation(dwarf_reader &r, unsigned op, unsigned pointer_size, unsigne
       return true;
     }
     case 0x10:
-      std::printf("DW_OP_constu: %s", udec(r.uleb()));
+      std::printf("DW_OP_constu: %s", udec(r.uleb_field()));
       return true;
     case 0x11:
-      std::printf("DW_OP_consts: %s", sdec(r.sleb()));
+      std::printf("DW_OP_consts: %s", sdec(r.sleb_field()));
       return true;
     case 0x15:
       std::printf("DW_OP_pick: %" PRId64, static_cast<int64_t>(r.field(1)));
       return true;
     case 0x23:
-      std::printf("DW_OP_plus_uconst: %s", udec(r.uleb()));
+      std::printf("DW_OP_plus_uconst: %s", udec(r.uleb_field()));
       return true;
     case 0x28:
       std::printf("DW_OP_bra: %" PRId64, r.sfield(2));
@@ -83,23 +83,23 @@ bool show_operation(dwarf_reader &r, unsigned op, unsigned pointer_size, unsigne
       std::printf("DW_OP_skip: %" PRId64, r.sfield(2));
       return true;
     case 0x90: {
-      uint64_t reg = r.uleb();
+      uint64_t reg = r.uleb_field();
       std::printf("DW_OP_regx: %s (%s)", udec(reg), dwarf_register_name(reg, true));
       return true;
     }
     case 0x91:
       *frame_base = 1;
-      std::printf("DW_OP_fbreg: %s", sdec(r.sleb()));
+      std::printf("DW_OP_fbreg: %s", sdec(r.sleb_field()));
       return true;
     case 0x92: {
-      uint64_t reg = r.uleb();
-      int64_t offset = r.sleb();
+      uint64_t reg = r.uleb_field();
+      int64_t offset = r.sleb_field();
       std::printf("DW_OP_bregx: %s (%s) %s", udec(reg), dwarf_register_name(reg, true),
                   sdec(offset));
       return true;
     }
     case 0x93:
-      std::printf("DW_OP_piece: %s", udec(r.uleb()));
+      std::printf("DW_OP_piece: %s", udec(r.uleb_field()));
       return true;
     case 0x94:
       std::printf("DW_OP_deref_size: %" PRId64, static_cast<int64_t>(r.field(1)));
@@ -122,22 +122,22 @@ bool show_operation(dwarf_reader &r, unsigned op, unsigned pointer_size, unsigne
                   hex(r.field(version == 2 ? pointer_size : offset_size)));
       return true;
     case 0x9d: {
-      uint64_t size = r.uleb();
-      uint64_t offset = r.uleb();
+      uint64_t size = r.uleb_field();
+      uint64_t offset = r.uleb_field();
       std::printf("DW_OP_bit_piece: size: %s offset: %s ", udec(size), udec(offset));
       return true;
     }
     case 0x9e: {
-      uint64_t length = r.uleb();
+      uint64_t length = r.uleb_field();
       std::printf("DW_OP_implicit_value");
-      r.pos = show_block_bytes(r, r.pos, length);
+      r.set_pos(show_block_bytes(r, r.pos(), length));
       return true;
     }
     case 0xe0:
       std::printf("DW_OP_GNU_push_tls_address or DW_OP_HP_unknown");
       return true;
     case 0xf1: {
-      unsigned encoding = r.more() ? r.byte() : 0;
+      unsigned encoding = r.more() ? r.field_u8() : 0;
       uint64_t addr = read_encoded_value(r, encoding, sec);
       std::printf("DW_OP_GNU_encoded_addr: fmt:%02x addr:", encoding);
       print_dwarf_value(addr, pointer_size);
@@ -149,46 +149,46 @@ bool show_operation(dwarf_reader &r, unsigned op, unsigned pointer_size, unsigne
         return false;
       }
       uint64_t ref = r.field(version == 2 ? pointer_size : offset_size);
-      int64_t offset = r.sleb();
+      int64_t offset = r.sleb_field();
       std::printf("DW_OP_GNU_implicit_pointer: <0x%s> %s", hex(ref), sdec(offset));
       return true;
     }
     case 0xf3: {
-      uint64_t length = r.uleb();
+      uint64_t length = r.uleb_field();
       if (length > r.left()) length = r.left();
       std::printf("DW_OP_GNU_entry_value: (");
       // Nesting is bounded by the bytes: each level takes at least two.
-      if (depth < 64 && show_location_expression(r, r.pos, pointer_size, offset_size, version,
+      if (depth < 64 && show_location_expression(r, r.pos(), pointer_size, offset_size, version,
                                                  length, unit_offset, sec))
         *frame_base = 1;
       std::printf(")");
-      r.advance(length);
+      r.step(length);
       return true;
     }
     case 0xf4: {
-      uint64_t type = r.uleb();
+      uint64_t type = r.uleb_field();
       uint64_t length = r.field(1);
       std::printf("DW_OP_GNU_const_type: <0x%s> ", hex(unit_offset + type));
-      r.pos = show_block_bytes(r, r.pos, length);
+      r.set_pos(show_block_bytes(r, r.pos(), length));
       return true;
     }
     case 0xf5: {
-      uint64_t reg = r.uleb();
-      uint64_t type = r.uleb();
+      uint64_t reg = r.uleb_field();
+      uint64_t type = r.uleb_field();
       std::printf("DW_OP_GNU_regval_type: %s (%s)", udec(reg), dwarf_register_name(reg, true));
       std::printf(" <0x%s>", hex(unit_offset + type));
       return true;
     }
     case 0xf6: {
       int64_t size = static_cast<int64_t>(r.field(1));
-      uint64_t type = r.uleb();
+      uint64_t type = r.uleb_field();
       std::printf("DW_OP_GNU_deref_type: %" PRId64, size);
       std::printf(" <0x%s>", hex(unit_offset + type));
       return true;
     }
     case 0xf7:
     case 0xf9: {
-      uint64_t type = r.uleb();
+      uint64_t type = r.uleb_field();
       std::printf("%s <0x%s>", op == 0xf7 ? "DW_OP_GNU_convert" : "DW_OP_GNU_reinterpret",
                   hex(type ? unit_offset + type : 0));
       return true;
@@ -197,10 +197,10 @@ bool show_operation(dwarf_reader &r, unsigned op, unsigned pointer_size, unsigne
       std::printf("DW_OP_GNU_parameter_ref: <0x%s>", hex(unit_offset + r.field(4)));
       return true;
     case 0xfb:
-      std::printf("DW_OP_GNU_addr_index <0x%s>", hex(r.uleb()));
+      std::printf("DW_OP_GNU_addr_index <0x%s>", hex(r.uleb_field()));
       return true;
     case 0xfc:
-      std::printf("DW_OP_GNU_const_index <0x%s>", hex(r.uleb()));
+      std::printf("DW_OP_GNU_const_index <0x%s>", hex(r.uleb_field()));
       return true;
     default:
       break;
@@ -220,17 +220,17 @@ bool show_operation(dwarf_reader &r, unsigned op, unsigned pointer_size, unsigne
 
 }  // namespace
 
-int show_location_expression(const dwarf_reader &whole, size_t start, unsigned pointer_size,
+int show_location_expression(const vof_cursor &whole, size_t start, unsigned pointer_size,
                              unsigned offset_size, int version, uint64_t length,
                              uint64_t unit_offset, const dwarf_loaded_section *sec) {
   static unsigned depth;
   int frame_base = 0;
-  size_t end =
-      start >= whole.size || length > whole.size - start ? whole.size : start + size_t(length);
-  dwarf_reader r = whole.at(start, end);
+  size_t end = start >= whole.whole() || length > whole.whole() - start ? whole.whole()
+                                                                        : start + size_t(length);
+  vof_cursor r = whole.at(start, end);
   ++depth;
   while (r.more()) {
-    unsigned op = r.byte();
+    unsigned op = r.field_u8();
     if (!show_operation(r, op, pointer_size, offset_size, version, unit_offset, sec, &frame_base,
                         depth))
       break;

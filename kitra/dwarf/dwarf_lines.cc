@@ -59,9 +59,9 @@ bool is_fragment(const dwarf_loaded_section *sec) {
 }
 
 // Returns the position of the opcode-length table, or SIZE_MAX.
-size_t read_line_program_header(const dwarf_loaded_section *sec, dwarf_reader &r,
+size_t read_line_program_header(const dwarf_loaded_section *sec, vof_cursor &r,
                                 line_program_header &h, size_t *unit_end) {
-  size_t start = r.pos;
+  size_t start = r.pos();
   unsigned offset_size = 4, initial = 4;
   h.unit_length = r.field(4);
   if (h.unit_length == 0xffffffff) {
@@ -69,9 +69,9 @@ size_t read_line_program_header(const dwarf_loaded_section *sec, dwarf_reader &r
     offset_size = 8;
     initial = 12;
   }
-  uint64_t room = r.size - start;
+  uint64_t room = r.whole() - start;
   if (h.unit_length > room || initial > room - h.unit_length) {
-    if (dwarf_has_reloc_at(sec, r.pos - offset_size) && room >= initial) {
+    if (dwarf_has_reloc_at(sec, r.pos() - offset_size) && room >= initial) {
       h.unit_length = room - initial;
     } else {
       warn("The length field (0x%" PRIx64
@@ -101,12 +101,12 @@ size_t read_line_program_header(const dwarf_loaded_section *sec, dwarf_reader &r
   h.line_range = static_cast<unsigned>(r.field(1));
   h.opcode_base = static_cast<unsigned>(r.field(1));
   *unit_end = start + initial + size_t(h.unit_length);
-  if (r.pos > r.end) {
+  if (r.pos() > r.size()) {
     warn("Line length %s extends beyond end of section\n", u(h.unit_length));
-    *unit_end = r.end;
+    *unit_end = r.size();
     return SIZE_MAX;
   }
-  return r.pos;
+  return r.pos();
 }
 
 // Address step shared by special opcodes, advance-pc and const-add-pc.
@@ -122,28 +122,28 @@ uint64_t step_address(const line_program_header &h, uint64_t step) {
   return step;
 }
 
-void show_unknown_standard(dwarf_reader &r, unsigned op, size_t table, bool fragment, bool print) {
+void show_unknown_standard(vof_cursor &r, unsigned op, size_t table, bool fragment, bool print) {
   if (print) std::printf("  Unknown opcode %d with operands: ", op);
   if (!fragment && table != SIZE_MAX) {
-    unsigned k = static_cast<unsigned>(r.at(table + op - 1, r.size).peek(1));
+    unsigned k = static_cast<unsigned>(r.at(table + op - 1, r.whole()).peek_field(1));
     for (unsigned i = 0; i < k; ++i) {
-      uint64_t v = r.uleb();
+      uint64_t v = r.uleb_field();
       if (print) std::printf("0x%s%s", x(v), i + 1 < k ? ", " : "");
     }
   }
   if (print) std::printf("\n");
 }
 
-void raw_extended(dwarf_reader &r, const line_program_header &h) {
+void raw_extended(vof_cursor &r, const line_program_header &h) {
   unsigned b;
-  uint64_t len = r.uleb(&b);
-  size_t after_len = r.pos;
-  if (len == 0 || after_len >= r.size || len > r.size - after_len) {
+  uint64_t len = r.uleb_field(&b);
+  size_t after_len = r.pos();
+  if (len == 0 || after_len >= r.whole() || len > r.whole() - after_len) {
     warn("Badly formed extended line op encountered!\n");
     return;
   }
-  dwarf_reader op = r.at(after_len, after_len + size_t(len));
-  unsigned sub = op.byte();
+  vof_cursor op = r.at(after_len, after_len + size_t(len));
+  unsigned sub = op.field_u8();
   std::printf("  Extended opcode %d: ", sub);
   switch (sub) {
     case 1:
@@ -164,20 +164,20 @@ void raw_extended(dwarf_reader &r, const line_program_header &h) {
     case 3: {
       std::printf("define new File Table entry\n");
       std::printf("  Entry\tDir\tTime\tSize\tName\n");
-      dwarf_reader f = r.at(op.pos, r.size);
-      std::string_view name = f.skip_string();
-      uint64_t dir = f.uleb(), time = f.uleb(), size = f.uleb();
+      vof_cursor f = r.at(op.pos(), r.whole());
+      std::string_view name = f.skip_string_field();
+      uint64_t dir = f.uleb_field(), time = f.uleb_field(), size = f.uleb_field();
       std::printf("   %d\t", ++state.last_file_entry);
       std::printf("%s\t", u(dir));
       std::printf("%s\t", u(time));
       std::printf("%s\t", u(size));
       std::printf("%.*s\n\n", static_cast<int>(name.size()), name.data());
-      if (f.pos != after_len + len || f.pos >= r.size)
+      if (f.pos() != after_len + len || f.pos() >= r.whole())
         warn("DW_LNE_define_file: Bad opcode length\n");
       break;
     }
     case 4:
-      std::printf("set Discriminator to %s\n", u(op.uleb()));
+      std::printf("set Discriminator to %s\n", u(op.uleb_field()));
       break;
     case 0x11:
     case 0x12:
@@ -205,13 +205,13 @@ void raw_extended(dwarf_reader &r, const line_program_header &h) {
     case 0x80:
       std::printf("DW_LNE_HP_source_file_correlation\n");
       while (op.more()) {
-        uint64_t code = op.uleb();
+        uint64_t code = op.uleb_field();
         if (code == 1) {
           std::printf("    DW_LNE_HP_SFC_formfeed\n");
         } else if (code == 2) {
-          std::printf("    DW_LNE_HP_SFC_set_listing_line (%s)\n", u(op.uleb()));
+          std::printf("    DW_LNE_HP_SFC_set_listing_line (%s)\n", u(op.uleb_field()));
         } else if (code == 3) {
-          uint64_t a = op.uleb(), b2 = op.uleb(), c = op.uleb();
+          uint64_t a = op.uleb_field(), b2 = op.uleb_field(), c = op.uleb_field();
           std::printf("    DW_LNE_HP_SFC_associate (%s,%s,%s)\n", u(a), u(b2), u(c));
         } else {
           std::printf("    UNKNOWN DW_LNE_HP_SFC opcode (%u)\n", static_cast<unsigned>(code));
@@ -225,7 +225,7 @@ void raw_extended(dwarf_reader &r, const line_program_header &h) {
       std::snprintf(buf, sizeof buf, "length %d [", static_cast<int>(len - 1));
       line += buf;
       while (op.more()) {
-        std::snprintf(buf, sizeof buf, " %02x", op.byte());
+        std::snprintf(buf, sizeof buf, " %02x", op.field_u8());
         line += buf;
       }
       line += "]\n";
@@ -233,18 +233,18 @@ void raw_extended(dwarf_reader &r, const line_program_header &h) {
       break;
     }
   }
-  r.pos = after_len + size_t(len);
+  r.set_pos(after_len + size_t(len));
 }
 
-void raw_opcodes(dwarf_reader &r, const line_program_header &h, size_t table, bool fragment) {
+void raw_opcodes(vof_cursor &r, const line_program_header &h, size_t table, bool fragment) {
   if (!r.more()) {
     std::printf(" No Line Number Statements.\n");
     return;
   }
   std::printf(" Line Number Statements:\n");
   while (r.more()) {
-    std::printf("  [0x%08zx]", r.pos);
-    unsigned op = r.byte();
+    std::printf("  [0x%08zx]", r.pos());
+    unsigned op = r.field_u8();
     if (op >= h.opcode_base) {
       unsigned adjusted = op - h.opcode_base;
       uint64_t step = adjusted / h.line_range;
@@ -265,7 +265,7 @@ void raw_opcodes(dwarf_reader &r, const line_program_header &h, size_t table, bo
         std::printf("  Copy\n");
         break;
       case 2: {
-        uint64_t n = r.uleb();
+        uint64_t n = r.uleb_field();
         uint64_t advance = step_address(h, n);
         if (h.max_ops_per_insn > 1)
           std::printf("  Advance PC by %s to 0x%s[%d]\n", u(advance), x(state.address),
@@ -275,20 +275,20 @@ void raw_opcodes(dwarf_reader &r, const line_program_header &h, size_t table, bo
         break;
       }
       case 3: {
-        int64_t n = r.sleb();
+        int64_t n = r.sleb_field();
         add_line(static_cast<int32_t>(n));
         std::printf("  Advance Line by %s to %d\n", d(n), state.line);
         break;
       }
       case 4: {
-        uint64_t n = r.uleb();
+        uint64_t n = r.uleb_field();
         state.file = static_cast<uint32_t>(n);
         std::printf("  Set File Name to entry %s in the File Name Table\n",
                     d(static_cast<int64_t>(n)));
         break;
       }
       case 5: {
-        uint64_t n = r.uleb();
+        uint64_t n = r.uleb_field();
         state.column = static_cast<uint32_t>(n);
         std::printf("  Set column to %s\n", u(n));
         break;
@@ -321,7 +321,7 @@ void raw_opcodes(dwarf_reader &r, const line_program_header &h, size_t table, bo
         std::printf("  Set epilogue_begin to true\n");
         break;
       case 12:
-        std::printf("  Set ISA to %s\n", u(r.uleb()));
+        std::printf("  Set ISA to %s\n", u(r.uleb_field()));
         break;
       default:
         show_unknown_standard(r, op, table, fragment, true);
@@ -333,7 +333,7 @@ void raw_opcodes(dwarf_reader &r, const line_program_header &h, size_t table, bo
 
 // Returns 0 when a header could not be read.
 int raw_form(dwarf_loaded_section *sec) {
-  dwarf_reader whole(*sec);
+  vof_cursor whole = dwarf_cursor(*sec);
   bool fragment = is_fragment(sec);
   while (whole.more()) {
     line_program_header h;
@@ -346,13 +346,13 @@ int raw_form(dwarf_loaded_section *sec) {
         return 0;
       }
       reset_line_state(h.default_is_stmt);
-      unit_end = whole.size;
-      dwarf_reader ops = whole.at(whole.pos, unit_end);
+      unit_end = whole.whole();
+      vof_cursor ops = whole.at(whole.pos(), unit_end);
       raw_opcodes(ops, h, table, true);
-      whole.pos = unit_end;
+      whole.set_pos(unit_end);
       continue;
     }
-    size_t unit_offset = whole.pos;
+    size_t unit_offset = whole.pos();
     table = read_line_program_header(sec, whole, h, &unit_end);
     if (table == SIZE_MAX) return 0;
     std::printf("  Offset:                      0x%zx\n", unit_offset);
@@ -371,50 +371,50 @@ int raw_form(dwarf_loaded_section *sec) {
       h.line_range = 1;
     }
     reset_line_state(h.default_is_stmt);
-    if (h.opcode_base >= whole.size - table) {
+    if (h.opcode_base >= whole.whole() - table) {
       warn("Line Base extends beyond end of section\n");
       return 0;
     }
     std::printf("\n Opcodes:\n");
     for (unsigned i = 1; i < h.opcode_base; ++i)
       std::printf("  Opcode %d has %d args\n", i,
-                  static_cast<int>(whole.at(table + i - 1, whole.size).peek(1)));
-    dwarf_reader t = whole.at(table + h.opcode_base - (h.opcode_base ? 1 : 0), whole.size);
-    if (t.peek(1) == 0) {
+                  static_cast<int>(whole.at(table + i - 1, whole.whole()).peek_field(1)));
+    vof_cursor t = whole.at(table + h.opcode_base - (h.opcode_base ? 1 : 0), whole.whole());
+    if (t.peek_field(1) == 0) {
       std::printf("\n The Directory Table is empty.\n");
     } else {
-      std::printf("\n The Directory Table (offset 0x%zx):\n", t.pos);
+      std::printf("\n The Directory Table (offset 0x%zx):\n", t.pos());
       int n = 0;
-      while (t.more() && t.peek(1) != 0) {
-        std::string_view name = t.skip_string();
+      while (t.more() && t.peek_field(1) != 0) {
+        std::string_view name = t.skip_string_field();
         std::printf("  %d\t%.*s\n", ++n, static_cast<int>(name.size()), name.data());
       }
-      if (t.pos + 1 >= t.size) return 1;
+      if (t.pos() + 1 >= t.whole()) return 1;
     }
-    t.advance(1);
-    if (t.peek(1) == 0) {
+    t.step(1);
+    if (t.peek_field(1) == 0) {
       std::printf("\n The File Name Table is empty.\n");
     } else {
-      std::printf("\n The File Name Table (offset 0x%zx):\n", t.pos);
+      std::printf("\n The File Name Table (offset 0x%zx):\n", t.pos());
       std::printf("  Entry\tDir\tTime\tSize\tName\n");
-      while (t.more() && t.peek(1) != 0) {
-        std::string_view name = t.skip_string();
-        uint64_t dir = t.uleb(), time = t.uleb(), size = t.uleb();
+      while (t.more() && t.peek_field(1) != 0) {
+        std::string_view name = t.skip_string_field();
+        uint64_t dir = t.uleb_field(), time = t.uleb_field(), size = t.uleb_field();
         std::printf("  %d\t%s\t%s\t%s\t%.*s\n", ++state.last_file_entry, u(dir), u(time), u(size),
                     static_cast<int>(name.size()), name.data());
-        if (t.pos >= t.size) {
+        if (t.pos() >= t.whole()) {
           warn("Corrupt file name table entry\n");
           break;
         }
       }
     }
-    t.advance(1);
+    t.step(1);
     std::printf("\n");
     saved_raw_header = h;
-    if (t.pos > unit_end) t.pos = unit_end;
-    dwarf_reader ops = whole.at(t.pos, unit_end);
+    if (t.pos() > unit_end) t.set_pos(unit_end);
+    vof_cursor ops = whole.at(t.pos(), unit_end);
     raw_opcodes(ops, h, table, false);
-    whole.pos = unit_end;
+    whole.set_pos(unit_end);
   }
   return 1;
 }
@@ -439,10 +439,10 @@ void print_row(const std::vector<line_file_entry> &files, const line_program_hea
   std::printf("\n");
 }
 
-void decoded_opcodes(dwarf_reader &r, const line_program_header &h, size_t table, bool fragment,
+void decoded_opcodes(vof_cursor &r, const line_program_header &h, size_t table, bool fragment,
                      std::vector<std::string_view> &dirs, std::vector<line_file_entry> &files) {
   while (r.more()) {
-    unsigned op = r.byte();
+    unsigned op = r.field_u8();
     if (op >= h.opcode_base) {
       unsigned adjusted = op - h.opcode_base;
       step_address(h, adjusted / h.line_range);
@@ -454,15 +454,15 @@ void decoded_opcodes(dwarf_reader &r, const line_program_header &h, size_t table
     switch (op) {
       case 0: {
         unsigned b;
-        uint64_t len = r.uleb(&b);
+        uint64_t len = r.uleb_field(&b);
         if (len == 0) {
           warn("Badly formed extended line op encountered!\n");
           break;
         }
-        size_t after = r.pos;
-        dwarf_reader e =
-            r.at(after, len > r.end - std::min(after, r.end) ? r.end : after + size_t(len));
-        unsigned sub = e.byte();
+        size_t after = r.pos();
+        vof_cursor e = r.at(
+            after, len > r.size() - std::min(after, r.size()) ? r.size() : after + size_t(len));
+        unsigned sub = e.field_u8();
         if (sub == 1) {
           reset_line_state(h.default_is_stmt);
         } else if (sub == 2) {
@@ -470,15 +470,15 @@ void decoded_opcodes(dwarf_reader &r, const line_program_header &h, size_t table
           state.address = size >= 1 && size <= 8 ? e.field(static_cast<unsigned>(size)) : 0;
           state.op_index = 0;
         } else if (sub == 3) {
-          dwarf_reader f = r.at(e.pos, r.end);
-          std::string_view name = f.skip_string();
-          uint64_t dir = f.uleb();
+          vof_cursor f = r.at(e.pos(), r.size());
+          std::string_view name = f.skip_string_field();
+          uint64_t dir = f.uleb_field();
           files.push_back({name, dir});
           ++state.last_file_entry;
         } else if (sub != 4 && sub != 0x16) {
           std::printf("UNKNOWN (%u): length %d\n", sub, static_cast<int>(len));
         }
-        r.advance(len);
+        r.step(len);
         break;
       }
       case 1:
@@ -486,13 +486,13 @@ void decoded_opcodes(dwarf_reader &r, const line_program_header &h, size_t table
         std::printf("\n");
         break;
       case 2:
-        step_address(h, r.uleb());
+        step_address(h, r.uleb_field());
         break;
       case 3:
-        add_line(static_cast<int32_t>(r.sleb()));
+        add_line(static_cast<int32_t>(r.sleb_field()));
         break;
       case 4: {
-        uint64_t n = r.uleb();
+        uint64_t n = r.uleb_field();
         state.file = static_cast<uint32_t>(n);
         if (files.empty()) {
           std::printf("\n [Use file table entry %d]\n", static_cast<int>(n - 1));
@@ -514,7 +514,7 @@ void decoded_opcodes(dwarf_reader &r, const line_program_header &h, size_t table
         break;
       }
       case 5:
-        state.column = static_cast<uint32_t>(r.uleb());
+        state.column = static_cast<uint32_t>(r.uleb_field());
         break;
       case 6:
         state.is_stmt = !state.is_stmt;
@@ -533,7 +533,7 @@ void decoded_opcodes(dwarf_reader &r, const line_program_header &h, size_t table
       case 11:
         break;
       case 12:
-        std::printf("  Set ISA to %" PRIu64 "\n", r.uleb());
+        std::printf("  Set ISA to %" PRIu64 "\n", r.uleb_field());
         break;
       default:
         show_unknown_standard(r, op, table, fragment, true);
@@ -543,7 +543,7 @@ void decoded_opcodes(dwarf_reader &r, const line_program_header &h, size_t table
 }
 
 int decoded_form(dwarf_loaded_section *sec) {
-  dwarf_reader whole(*sec);
+  vof_cursor whole = dwarf_cursor(*sec);
   bool fragment = is_fragment(sec);
   while (whole.more()) {
     line_program_header h;
@@ -557,7 +557,7 @@ int decoded_form(dwarf_loaded_section *sec) {
         return 0;
       }
       reset_line_state(h.default_is_stmt);
-      dwarf_reader ops = whole.at(whole.pos, whole.size);
+      vof_cursor ops = whole.at(whole.pos(), whole.whole());
       if (!ops.more()) {
         std::printf("\n");
         return 1;
@@ -573,17 +573,17 @@ int decoded_form(dwarf_loaded_section *sec) {
       h.line_range = 1;
     }
     reset_line_state(h.default_is_stmt);
-    dwarf_reader t = whole.at(table + (h.opcode_base ? h.opcode_base - 1 : 0), whole.size);
-    while (t.more() && t.peek(1) != 0) dirs.push_back(t.skip_string());
-    t.advance(1);
-    while (t.more() && t.peek(1) != 0) {
-      std::string_view name = t.skip_string();
-      uint64_t dir = t.uleb();
-      t.uleb();
-      t.uleb();
+    vof_cursor t = whole.at(table + (h.opcode_base ? h.opcode_base - 1 : 0), whole.whole());
+    while (t.more() && t.peek_field(1) != 0) dirs.push_back(t.skip_string_field());
+    t.step(1);
+    while (t.more() && t.peek_field(1) != 0) {
+      std::string_view name = t.skip_string_field();
+      uint64_t dir = t.uleb_field();
+      t.uleb_field();
+      t.uleb_field();
       files.push_back({name, dir});
     }
-    t.advance(1);
+    t.step(1);
     if (!files.empty()) {
       const line_file_entry &f = files[0];
       if (dirs.empty()) {
@@ -602,11 +602,11 @@ int decoded_form(dwarf_loaded_section *sec) {
       std::printf("File name                            Line number    Starting address\n");
     }
     saved_decoded_header = h;
-    if (t.pos > unit_end) t.pos = unit_end;
-    dwarf_reader ops = whole.at(t.pos, unit_end);
+    if (t.pos() > unit_end) t.set_pos(unit_end);
+    vof_cursor ops = whole.at(t.pos(), unit_end);
     decoded_opcodes(ops, h, table, false, dirs, files);
     std::printf("\n");
-    whole.pos = unit_end;
+    whole.set_pos(unit_end);
   }
   return 1;
 }

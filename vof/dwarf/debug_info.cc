@@ -11,9 +11,7 @@
 
 #include "vof/debug.h"
 #include "vof/dwarf/dwarf2.h"
-#include "vof/dwarf/dwarf_constants.h"
-
-using namespace dwarf;
+#include "libmoru/dwarf_constants.h"
 
 const dwarf_debug_section_name dwarf_debug_section_names[24] = {
     {".debug_abbrev", ".zdebug_abbrev"},

@@ -7,9 +7,7 @@
 #include <cstring>
 
 #include "vof/dwarf/dwarf2.h"
-#include "vof/dwarf/dwarf_constants.h"
-
-using namespace dwarf;
+#include "libmoru/dwarf_constants.h"
 
 namespace {
 

@@ -239,7 +239,7 @@ bool parse_cie(parser &p, vof_cursor &c, uint64_t start, vof_eh_entry *entry, vo
   cie->data_align = c.sleb();
   cie->ra_column = cie->version == 1 ? c.u8() : c.uleb();
   if (c.failed()) return false;
-  cie->personality_encoding = cie->lsda_encoding = cie->fde_encoding = EH_PE_omit;
+  cie->personality_encoding = cie->lsda_encoding = cie->fde_encoding = DW_EH_PE_omit;
   std::string_view letters = eh ? augmentation.substr(2) : augmentation;
   if (!letters.empty() && letters[0] != 'z') return false;
   size_t size_field_width = 0;
@@ -263,7 +263,7 @@ bool parse_cie(parser &p, vof_cursor &c, uint64_t start, vof_eh_entry *entry, vo
           cie->personality_encoding = c.u8();
           unsigned width = encoding_width(cie->personality_encoding, p.pointer_size);
           if (c.failed() || width == 0) return false;
-          if ((cie->personality_encoding & 0x70) == EH_PE_aligned) {
+          if ((cie->personality_encoding & 0x70) == DW_EH_PE_aligned) {
             uint64_t at = start + 4 + c.pos();
             if (!c.skip(size_t((width - at % width) % width))) return false;
             entry->personality_aligned = width == 8;
@@ -293,10 +293,10 @@ bool parse_cie(parser &p, vof_cursor &c, uint64_t start, vof_eh_entry *entry, vo
   entry->augmentation_string_length = uint8_t(augmentation.size());
   entry->augmentation_data_length = uint8_t(std::min<uint64_t>(cie->augmentation_size, 255));
   if (elf_output_pic(p.info) && !p.relocatable) {
-    if ((cie->fde_encoding & 0x70) == EH_PE_absptr) {
+    if ((cie->fde_encoding & 0x70) == DW_EH_PE_absptr) {
       entry->make_relative = true;
-    } else if (cie->fde_encoding == EH_PE_omit &&
-               (cie->personality_encoding & 0x70) != EH_PE_aligned && !eh &&
+    } else if (cie->fde_encoding == DW_EH_PE_omit &&
+               (cie->personality_encoding & 0x70) != DW_EH_PE_aligned && !eh &&
                (letters.empty() || (size_field_width == 1 && cie->augmentation_size + 2 < 0x80))) {
       // 'R' (and 'z' for an empty string) goes in front; the data length
       // must stay a one-byte LEB for the rewrite to grow it in place.
@@ -304,11 +304,11 @@ bool parse_cie(parser &p, vof_cursor &c, uint64_t start, vof_eh_entry *entry, vo
       entry->add_fde_encoding = true;
       entry->make_relative = true;
     }
-    if ((cie->lsda_encoding & 0x70) == EH_PE_absptr) cie->can_make_lsda_relative = true;
+    if ((cie->lsda_encoding & 0x70) == DW_EH_PE_absptr) cie->can_make_lsda_relative = true;
   }
   if (!p.relocatable)
-    entry->per_encoding_relative = (cie->personality_encoding & 0x70) == EH_PE_pcrel;
-  if (cie->fde_encoding == EH_PE_omit) cie->fde_encoding = EH_PE_absptr;
+    entry->per_encoding_relative = (cie->personality_encoding & 0x70) == DW_EH_PE_pcrel;
+  if (cie->fde_encoding == DW_EH_PE_omit) cie->fde_encoding = DW_EH_PE_absptr;
   size_t instructions = c.pos();
   size_t last_end = 0;
   if (!skip_instructions(p, c, 0, false, &last_end)) return false;
@@ -369,7 +369,7 @@ bool parse_fde(parser &p, vof_cursor &c, uint64_t start, vof_eh_entry *entry, vo
     uint64_t length = c.uleb();
     size_t data = c.pos();
     if (c.failed() || length > c.remaining()) return false;
-    if (cie->lsda_encoding != EH_PE_omit) {
+    if (cie->lsda_encoding != DW_EH_PE_omit) {
       lsda_at = start + 4 + data;
       if (cie->can_make_lsda_relative && reloc_at(p, lsda_at)) cie_entry->make_lsda_relative = true;
       entry->lsda_offset = uint8_t(std::min<uint64_t>(lsda_at - location_at, 255));
@@ -378,7 +378,7 @@ bool parse_fde(parser &p, vof_cursor &c, uint64_t start, vof_eh_entry *entry, vo
   }
   if (!relocs_only_at(p, start, start + 4 + c.size(), {location_at, lsda_at})) return false;
   size_t last_end = 0;
-  bool pcrel = (cie->fde_encoding & 0x70) == EH_PE_pcrel;
+  bool pcrel = (cie->fde_encoding & 0x70) == DW_EH_PE_pcrel;
   if (!skip_instructions(p, c, width, true, &last_end)) return false;
   entry->size = uint32_t(4 + last_end);
   if ((pcrel || entry->make_relative) && !p.set_locs.empty()) {
@@ -607,7 +607,7 @@ vof_eh_entry *merge_cie(vof_link_info *info, vof_elf_eh_frame_info *hdr, vof_eh_
   // A personality routine of this output needs no run-time relocation
   // once its pointer is pc-relative.
   if (cie->has_personality && binds_locally && elf_output_pic(info) &&
-      (cie->personality_encoding & 0x70) == EH_PE_absptr) {
+      (cie->personality_encoding & 0x70) == DW_EH_PE_absptr) {
     cie_entry->make_per_encoding_relative = true;
     cie_entry->per_encoding_relative = true;
   }
@@ -702,7 +702,7 @@ bool _vof_elf_discard_section_eh_frame(vof *file, vof_link_info *info, vof_secti
     if (!keep) continue;
     uint8_t application = e->fde_encoding & 0x70;
     if (pic && hdr &&
-        ((application == EH_PE_absptr && !e->make_relative) || application == EH_PE_aligned))
+        ((application == DW_EH_PE_absptr && !e->make_relative) || application == DW_EH_PE_aligned))
       warn_encoding(info, hdr, file, section);
     e->removed = false;
     if (hdr) ++hdr->fde_count;
@@ -835,14 +835,14 @@ void collect_table_row(vof *output, vof_link_info *info, vof_elf_eh_frame_info *
   uint8_t application = encoding & 0x70;
   vof_vma field = output_address(section) + e.new_offset + 8;
   vof_vma location;
-  if (application == EH_PE_pcrel)
+  if (application == DW_EH_PE_pcrel)
     location = field + uint64_t(read_signed(output, record + 8, width));
-  else if (application == EH_PE_absptr)
-    location = (encoding & EH_PE_signed) ? uint64_t(read_signed(output, record + 8, width))
-                                         : read_value(output, record + 8, width);
+  else if (application == DW_EH_PE_absptr)
+    location = (encoding & DW_EH_PE_signed) ? uint64_t(read_signed(output, record + 8, width))
+                                            : read_value(output, record + 8, width);
   else {
     // Data- and text-relative starts are not resolvable here: no table.
-    if (application == EH_PE_datarel)
+    if (application == DW_EH_PE_datarel)
       _vof_report_error("DW_EH_PE_datarel unspecified for this architecture");
     hdr->table = false;
     return;
@@ -859,7 +859,7 @@ void collect_table_row(vof *output, vof_link_info *info, vof_elf_eh_frame_info *
 // gets the signed width of the pointer.
 uint8_t make_pc_relative(uint8_t encoding, unsigned pointer_size) {
   if ((encoding & 0x7f) == 0) encoding = pointer_size == 2 ? 0x0a : pointer_size == 4 ? 0x0b : 0x0c;
-  return uint8_t(encoding | EH_PE_pcrel);
+  return uint8_t(encoding | DW_EH_PE_pcrel);
 }
 
 // Rewrites a CIE in place for position-independent output: 'z' and 'R'
@@ -906,7 +906,7 @@ bool rewrite_cie(const vof *output, const vof_eh_entry &e, vof_vma section_addre
   else if (e.add_augmentation_size)
     out.push_back(uint8_t(kinds - 1));
   if (e.add_fde_encoding) {
-    out.push_back(make_pc_relative(EH_PE_absptr, pointer_size));
+    out.push_back(make_pc_relative(DW_EH_PE_absptr, pointer_size));
     action &= ~1u;
   }
   size_t d = out.size();
@@ -937,7 +937,7 @@ bool rewrite_cie(const vof *output, const vof_eh_entry &e, vof_vma section_addre
         uint8_t encoding = out[d++];
         unsigned width = encoding_width(encoding, pointer_size);
         if (width == 0) return false;
-        if ((encoding & 0x70) == EH_PE_aligned)
+        if ((encoding & 0x70) == DW_EH_PE_aligned)
           d = size_t(((e.new_offset + d + width - 1) & ~uint64_t(width - 1)) - e.new_offset);
         if (d + width > out.size()) return false;
         if (action & 4) {
@@ -1041,14 +1041,14 @@ bool _vof_elf_edit_section_eh_frame(vof *output, vof_link_info *info, vof_sectio
       uint64_t v = read_value(output, record + at, field_width);
       if (v != 0) write_value(output, record + at, field_width, v - (record_address + at));
     };
-    bool pcrel = (e.fde_encoding & 0x70) == EH_PE_pcrel;
+    bool pcrel = (e.fde_encoding & 0x70) == DW_EH_PE_pcrel;
     if (pcrel)
       move_pcrel(output, record + 8, width, delta);
     else if (e.make_relative)
       make_relative(8, width);
     unsigned lsda_width = encoding_width(e.lsda_encoding, pointer_size);
     bool has_lsda = e.lsda_offset && lsda_width && 8u + e.lsda_offset + lsda_width <= e.size;
-    if (has_lsda && (e.lsda_encoding & 0x70) == EH_PE_pcrel)
+    if (has_lsda && (e.lsda_encoding & 0x70) == DW_EH_PE_pcrel)
       move_pcrel(output, record + 8 + e.lsda_offset, lsda_width, delta);
     else if (has_lsda && cie->make_lsda_relative)
       make_relative(8u + e.lsda_offset, lsda_width);
