@@ -50,6 +50,7 @@ PUBLIC_HEADERS = {
         'vof/plugin.h',  # choosing the plug-in of the plug-in target
         'vof/support/bytes.h',  # the bounded reader, for the tools' own parsers
         'vof/elf_constants.h',  # ELF numbers by their names
+        'vof/dwarf/line_machine.h',  # the line-number program walk
     ),
 }
 
