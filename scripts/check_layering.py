@@ -51,6 +51,7 @@ PUBLIC_HEADERS = {
         'vof/support/bytes.h',  # the bounded reader, for the tools' own parsers
         'vof/elf_constants.h',  # ELF numbers by their names
         'vof/dwarf/line_machine.h',  # the line-number program walk
+        'vof/dwarf/units.h',  # unit headers and attribute forms
     ),
 }
 

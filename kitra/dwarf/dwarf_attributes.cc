@@ -9,6 +9,7 @@
 #include "kitra/dwarf/dwarf_units.h"
 #include "kitra/dwarf/elf_support.h"
 #include "libmoru/dwarf_constants.h"
+#include "vof/dwarf/units.h"
 
 namespace {
 
@@ -350,32 +351,23 @@ size_t show_attribute_value(uint64_t attribute, uint64_t form, vof_cursor r, uin
   uint64_t uvalue = 0;
   switch (form) {
     case DW_FORM_addr:
-      uvalue = r.field(pointer_size);
-      break;
     case DW_FORM_ref_addr:
-      uvalue = r.field(version == 2 ? pointer_size : offset_size);
-      break;
     case DW_FORM_strp:
     case DW_FORM_sec_offset:
     case DW_FORM_GNU_ref_alt:
     case DW_FORM_GNU_strp_alt:
-      uvalue = r.field(offset_size);
-      break;
-    case DW_FORM_flag_present:
-      uvalue = 1;
-      break;
     case DW_FORM_data1:
     case DW_FORM_flag:
     case DW_FORM_ref1:
-      uvalue = r.field(1);
-      break;
     case DW_FORM_data2:
     case DW_FORM_ref2:
-      uvalue = r.field(2);
-      break;
     case DW_FORM_data4:
     case DW_FORM_ref4:
-      uvalue = r.field(4);
+      uvalue = r.field(
+          dwarf_form_value_size(form, pointer_size, offset_size, static_cast<unsigned>(version)));
+      break;
+    case DW_FORM_flag_present:
+      uvalue = 1;
       break;
     case DW_FORM_sdata:
       uvalue = static_cast<uint64_t>(r.sleb_field());
@@ -450,10 +442,8 @@ size_t show_attribute_value(uint64_t attribute, uint64_t form, vof_cursor r, uin
     case DW_FORM_block1:
     case DW_FORM_block2:
     case DW_FORM_block4: {
-      block_length = form == DW_FORM_block1   ? r.field(1)
-                     : form == DW_FORM_block2 ? r.field(2)
-                     : form == DW_FORM_block4 ? r.field(4)
-                                              : r.uleb_field();
+      unsigned length_size = dwarf_block_length_size(form);
+      block_length = length_size != 0 ? r.field(length_size) : r.uleb_field();
       block = r.pos();
       if (block >= r.size()) {
         warn("Block ends prematurely\n");

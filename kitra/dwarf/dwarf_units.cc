@@ -11,6 +11,7 @@
 #include "kitra/dwarf/elf_support.h"
 #include "libmoru/dwarf_constants.h"
 #include "libmoru/dwarf_names.h"
+#include "vof/dwarf/units.h"
 
 std::vector<abbreviation_record> abbreviation_list;
 std::vector<unit_summary> unit_summaries;
@@ -22,28 +23,20 @@ namespace {
 
 unsigned bogus_marker_warnings;
 
-struct unit_header {
-  uint64_t length = 0;
-  unsigned offset_size = 4;
-  unsigned initial_length_size = 4;
-  int version = 0;
-  uint64_t abbrev_offset = 0;
-  unsigned pointer_size = 0;
+// A unit header as the dump shows it: the shared fields, and the signature
+// and type offset of a type unit.
+struct unit_header : dwarf_unit_header {
   uint64_t signature_high = 0, signature_low = 0;
   uint64_t type_offset = 0;
 };
 
+// Every unit is read in the layout of versions 2 to 4; other versions are
+// refused after their header is shown.
 unit_header read_unit_header(vof_cursor &r, bool type_units) {
   unit_header h;
-  h.length = r.field(4);
-  if (h.length == 0xffffffff) {
-    h.length = r.field(8);
-    h.offset_size = 8;
-    h.initial_length_size = 12;
-  }
-  h.version = static_cast<int>(r.field(2));
-  h.abbrev_offset = r.field(h.offset_size);
-  h.pointer_size = static_cast<unsigned>(r.field(1));
+  dwarf_read_initial_length(r, h);
+  h.version = static_cast<unsigned>(r.field(2));
+  dwarf_read_unit_header_fields(r, h, false);
   if (type_units) {
     r.field64(&h.signature_high, &h.signature_low);
     h.type_offset = r.field(h.offset_size);
@@ -90,7 +83,7 @@ void print_unit_header(const unit_header &h, uint64_t unit_offset, bool type_uni
               h.offset_size == 8 ? "64-bit" : "32-bit");
   std::printf("   Version:       %d\n", h.version);
   std::printf("   Abbrev Offset: 0x%s\n", dwarf_value_text('x', h.abbrev_offset, 0));
-  std::printf("   Pointer Size:  %d\n", h.pointer_size);
+  std::printf("   Pointer Size:  %d\n", h.address_size);
   if (type_units) {
     char buf[64];
     std::printf("   Signature:     0x%s\n",
@@ -181,7 +174,7 @@ int walk_dies(const die_walk &w, vof_cursor r) {
       bool quiet = w.quiet_base || !shown;
       if (!quiet) std::printf("   %-18s:", attribute_name_text(attr.attribute));
       size_t next = show_attribute_value(
-          attr.attribute, attr.form, r.at(r.pos(), r.whole()), w.unit_offset, w.h->pointer_size,
+          attr.attribute, attr.form, r.at(r.pos(), r.whole()), w.unit_offset, w.h->address_size,
           w.h->offset_size, w.h->version, w.type_units ? nullptr : target, quiet, w.sec, w.set);
       if (!quiet) std::printf("\n");
       r.set_pos(next);
@@ -322,15 +315,15 @@ int walk_debug_info_units(dwarf_loaded_section *sec, void *file, dwarf_section_i
     const package_unit_set *set = find_package_set(unit_offset, type_units);
     uint64_t abbrev_base = set ? set->offsets[pkg_abbrev] : 0;
     uint64_t abbrev_size = set ? set->sizes[pkg_abbrev] : abbrevs.size;
-    if (h.pointer_size < 2 || h.pointer_size > 8) {
-      warn("Invalid pointer size (%d) in compunit header, using %d instead\n", h.pointer_size,
+    if (h.address_size < 2 || h.address_size > 8) {
+      warn("Invalid pointer size (%d) in compunit header, using %d instead\n", h.address_size,
            h.offset_size);
-      h.pointer_size = h.offset_size;
+      h.address_size = h.offset_size;
     }
     if (summarise && unit_number < unit_summaries.size()) {
       unit_summary &s = unit_summaries[unit_number];
       s = unit_summary{};
-      s.pointer_size = h.pointer_size;
+      s.pointer_size = h.address_size;
       s.offset_size = h.offset_size;
       s.version = h.version;
       s.unit_offset = unit_offset;
