@@ -16,6 +16,7 @@
 #include "assembler/symbols.h"
 #include "assembler/write.h"
 #include "assembler/reset.h"
+#include "vof/dwarf/cfi.h"
 
 namespace {
 
@@ -645,26 +646,16 @@ void cfi_add_def_cfa(unsigned reg, int64_t offset) {
 }
 
 unsigned encoded_value_size(unsigned encoding) {
-  switch (encoding & 0x07) {
-    case 0:
-      return address_size;
-    case 2:
-      return 2;
-    case 3:
-      return 4;
-    case 4:
-      return 8;
-    default:
-      as_assertion_failed(__FILE__, __LINE__, __func__);
-  }
+  unsigned size = dwarf_eh_pe_size(encoding, address_size);
+  if (size == 0) as_assertion_failed(__FILE__, __LINE__, __func__);
+  return size;
 }
 
 bool cfi_encoding_supported(unsigned encoding) {
   if (encoding > 0xff) return false;
   unsigned application = encoding & 0x70;
   if (application != 0 && application != DW_EH_PE_pcrel) return false;
-  unsigned format = encoding & 0x07;
-  return format == 0 || format == 2 || format == 3 || format == 4;
+  return dwarf_eh_pe_size(encoding, address_size) != 0;
 }
 
 void output_cfi_insn(const cfi_instruction &insn) {

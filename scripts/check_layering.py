@@ -52,6 +52,7 @@ PUBLIC_HEADERS = {
         'vof/elf_constants.h',  # ELF numbers by their names
         'vof/dwarf/line_machine.h',  # the line-number program walk
         'vof/dwarf/units.h',  # unit headers and attribute forms
+        'vof/dwarf/cfi.h',  # call-frame records, instructions and rules
     ),
 }
 

@@ -9,6 +9,7 @@
 
 #include "kitra/dwarf/dwarf_units.h"
 #include "kitra/dwarf/elf_support.h"
+#include "vof/dwarf/cfi.h"
 #include "vof/support/bytes.h"
 
 int dwarf_show_debug_info, dwarf_show_debug_abbrevs, dwarf_show_debug_pubnames,
@@ -240,17 +241,10 @@ uint64_t dwarf_read_leb128(const uint8_t *base, size_t pos, size_t end, unsigned
   return r.value;
 }
 
+// Formats without a fixed size of their own take the address size.
 unsigned encoded_value_size(unsigned encoding) {
-  switch (encoding & 7) {
-    case 2:
-      return 2;
-    case 3:
-      return 4;
-    case 4:
-      return 8;
-    default:
-      return eh_address_size;
-  }
+  unsigned size = dwarf_eh_pe_size(encoding, eh_address_size);
+  return size != 0 ? size : eh_address_size;
 }
 
 uint64_t read_encoded_value(vof_cursor &r, unsigned encoding, const dwarf_loaded_section *sec) {

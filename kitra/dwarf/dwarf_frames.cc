@@ -9,6 +9,9 @@
 
 #include "kitra/dwarf/dwarf_units.h"
 #include "kitra/dwarf/elf_support.h"
+#include "libmoru/dwarf_constants.h"
+#include "libmoru/dwarf_names.h"
+#include "vof/dwarf/cfi.h"
 
 namespace {
 
@@ -200,91 +203,71 @@ void print_frame_row(const frame_record &f, bool &heading, unsigned &widest) {
 
 bool names_register(unsigned op) {
   switch (op) {
-    case 0x05:
-    case 0x14:
-    case 0x06:
-    case 0x07:
-    case 0x08:
-    case 0x09:
-    case 0x10:
-    case 0x16:
-    case 0x11:
-    case 0x15:
-    case 0x2f:
+    case DW_CFA_offset_extended:
+    case DW_CFA_val_offset:
+    case DW_CFA_restore_extended:
+    case DW_CFA_undefined:
+    case DW_CFA_same_value:
+    case DW_CFA_register:
+    case DW_CFA_expression:
+    case DW_CFA_val_expression:
+    case DW_CFA_offset_extended_sf:
+    case DW_CFA_val_offset_sf:
+    case DW_CFA_GNU_negative_offset_extended:
       return true;
     default:
       return false;
   }
 }
 
-// Sizes the columns before the rules are shown.
+// Sizes the columns before the rules are shown: every register an
+// instruction names gets one, operands are stepped over by their shapes.
 void first_pass(vof_cursor r, frame_record &fc, unsigned encoded_size) {
   while (r.more()) {
     unsigned op = r.field_u8();
-    uint64_t reg = 0;
-    bool named = false;
-    if ((op & 0xc0) == 0x80) {
-      reg = op & 0x3f;
-      r.uleb_field();
-      named = true;
-    } else if ((op & 0xc0) == 0xc0) {
-      reg = op & 0x3f;
-      named = true;
-    } else if ((op & 0xc0) == 0x40) {
-      continue;
-    } else {
-      switch (op) {
-        case 0x01:
-          r.step(encoded_size);
+    if ((op & DW_CFA_high_mask) == DW_CFA_advance_loc) continue;
+    bool packed = (op & DW_CFA_high_mask) != 0;
+    bool named = packed || names_register(op);
+    uint64_t reg = packed ? op & DW_CFA_low_operand_mask : 0;
+    dwarf_cfa_shape shape = dwarf_cfa_shape_of(static_cast<uint8_t>(op));
+    const dwarf_cfa_operand operands[2] = {shape.first, shape.second};
+    for (unsigned i = 0; i < 2; ++i) {
+      switch (operands[i]) {
+        case dwarf_cfa_operand::none:
           break;
-        case 0x02:
+        case dwarf_cfa_operand::uleb:
+        case dwarf_cfa_operand::sleb: {
+          uint64_t v = r.uleb_field();
+          if (i == 0 && named && !packed) reg = v;
+          break;
+        }
+        case dwarf_cfa_operand::u8:
           r.step(1);
           break;
-        case 0x03:
+        case dwarf_cfa_operand::u16:
           r.step(2);
           break;
-        case 0x04:
+        case dwarf_cfa_operand::u32:
           r.step(4);
           break;
-        case 0x1d:
+        case dwarf_cfa_operand::u64:
           r.step(8);
           break;
-        case 0x0c:
-        case 0x12:
-          r.uleb_field();
-          r.uleb_field();
+        case dwarf_cfa_operand::address:
+          r.step(encoded_size);
           break;
-        case 0x0e:
-        case 0x13:
-        case 0x2e:
-        case 0x0d:
-          r.uleb_field();
-          break;
-        case 0x0f: {
+        case dwarf_cfa_operand::block: {
           uint64_t len = r.uleb_field();
           if (len > r.left()) {
-            warn("Corrupt CFA_def expression value: %" PRIu64 "\n", len);
+            if (op == DW_CFA_def_cfa_expression)
+              warn("Corrupt CFA_def expression value: %" PRIu64 "\n", len);
+            else
+              warn("Corrupt CFA expression value: %" PRIu64 "\n", len);
             return;
           }
           r.step(len);
           break;
         }
-        default:
-          if (names_register(op)) {
-            reg = r.uleb_field();
-            named = true;
-            if (op == 0x10 || op == 0x16) {
-              uint64_t len = r.uleb_field();
-              if (len > r.left()) {
-                warn("Corrupt CFA expression value: %" PRIu64 "\n", len);
-                return;
-              }
-              r.step(len);
-            } else if (op != 0x06 && op != 0x07 && op != 0x08) {
-              r.uleb_field();
-            }
-          }
-          break;
       }
     }
     if (named && ensure_frame_columns(fc, reg) >= 0) fc.rules[size_t(reg)] = rule_undefined;
@@ -312,7 +295,7 @@ void second_pass(frame_context &cx, vof_cursor r, frame_record &fc, const frame_
   };
   while (r.more()) {
     unsigned op = r.field_u8();
-    if ((op & 0xc0) == 0x40) {
+    if ((op & DW_CFA_high_mask) == DW_CFA_advance_loc) {
       uint64_t delta = (op & 0x3f) * uint64_t{fc.code_alignment};
       if (cx.interp) print_frame_row(fc, heading, *cx.max_columns);
       fc.location += delta;
@@ -321,7 +304,7 @@ void second_pass(frame_context &cx, vof_cursor r, frame_record &fc, const frame_
                     hexa(fc.location, asz));
       continue;
     }
-    if ((op & 0xc0) == 0x80) {
+    if ((op & DW_CFA_high_mask) == DW_CFA_offset) {
       unsigned reg = op & 0x3f;
       int64_t off = times(r.uleb_field(), fc.data_alignment);
       bool ok = reg_ok(reg);
@@ -331,7 +314,7 @@ void second_pass(frame_context &cx, vof_cursor r, frame_record &fc, const frame_
       if (ok) set_rule(reg, rule_offset, off);
       continue;
     }
-    if ((op & 0xc0) == 0xc0) {
+    if ((op & DW_CFA_high_mask) == DW_CFA_restore) {
       unsigned reg = op & 0x3f;
       bool ok = reg_ok(reg) && reg < cie.count();
       if (!ok || raw)
@@ -344,10 +327,10 @@ void second_pass(frame_context &cx, vof_cursor r, frame_record &fc, const frame_
       continue;
     }
     switch (op) {
-      case 0x00:
+      case DW_CFA_nop:
         if (raw) std::printf("  DW_CFA_nop\n");
         break;
-      case 0x01: {
+      case DW_CFA_set_loc: {
         vof_cursor e = r;
         uint64_t v = read_encoded_value(e, fc.pointer_encoding, cx.sec);
         r.set_pos(e.pos());
@@ -356,65 +339,66 @@ void second_pass(frame_context &cx, vof_cursor r, frame_record &fc, const frame_
         if (raw) std::printf("  DW_CFA_set_loc: %s\n", hexa(v, asz));
         break;
       }
-      case 0x02:
-      case 0x03:
-      case 0x04:
-      case 0x1d: {
-        unsigned n = op == 0x02 ? 1 : op == 0x03 ? 2 : op == 0x04 ? 4 : 8;
-        uint64_t v = (op == 0x02 ? r.at(r.pos(), r.whole()) : r).peek_field(n);
+      case DW_CFA_advance_loc1:
+      case DW_CFA_advance_loc2:
+      case DW_CFA_advance_loc4:
+      case DW_CFA_MIPS_advance_loc8: {
+        unsigned n = op == DW_CFA_advance_loc1   ? 1
+                     : op == DW_CFA_advance_loc2 ? 2
+                     : op == DW_CFA_advance_loc4 ? 4
+                                                 : 8;
+        uint64_t v = (op == DW_CFA_advance_loc1 ? r.at(r.pos(), r.whole()) : r).peek_field(n);
         r.step(n);
         uint64_t delta = v * fc.code_alignment;
         if (cx.interp) print_frame_row(fc, heading, *cx.max_columns);
         fc.location += delta;
-        const char *name = op == 0x02   ? "DW_CFA_advance_loc1"
-                           : op == 0x03 ? "DW_CFA_advance_loc2"
-                           : op == 0x04 ? "DW_CFA_advance_loc4"
-                                        : "DW_CFA_MIPS_advance_loc8";
+        const char *name = dwarf_cfa_name(op);
         if (raw)
           std::printf("  %s: %ld to %s\n", name, static_cast<long>(delta), hexa(fc.location, asz));
         break;
       }
-      case 0x05:
-      case 0x14:
-      case 0x11:
-      case 0x15:
-      case 0x2f: {
+      case DW_CFA_offset_extended:
+      case DW_CFA_val_offset:
+      case DW_CFA_offset_extended_sf:
+      case DW_CFA_val_offset_sf:
+      case DW_CFA_GNU_negative_offset_extended: {
         uint64_t reg = r.uleb_field();
-        bool sf = op == 0x11 || op == 0x15;
+        bool sf = op == DW_CFA_offset_extended_sf || op == DW_CFA_val_offset_sf;
         int64_t n = sf ? r.sleb_field() : static_cast<int64_t>(r.uleb_field());
-        int64_t off = times(op == 0x2f ? 0 - static_cast<uint64_t>(n) : static_cast<uint64_t>(n),
+        int64_t off = times(op == DW_CFA_GNU_negative_offset_extended ? 0 - static_cast<uint64_t>(n)
+                                                                      : static_cast<uint64_t>(n),
                             fc.data_alignment);
-        bool ok = (sf || op == 0x2f) ? ensure_frame_columns(fc, reg) >= 0 : reg_ok(reg);
-        const char *name = op == 0x05   ? "DW_CFA_offset_extended"
-                           : op == 0x14 ? "DW_CFA_val_offset"
-                           : op == 0x11 ? "DW_CFA_offset_extended_sf"
-                           : op == 0x15 ? "DW_CFA_val_offset_sf"
-                                        : "DW_CFA_GNU_negative_offset_extended";
+        bool ok = (sf || op == DW_CFA_GNU_negative_offset_extended)
+                      ? ensure_frame_columns(fc, reg) >= 0
+                      : reg_ok(reg);
+        const char *name = dwarf_cfa_name(op);
         if (!ok || raw)
           std::printf("  %s: %s%s at cfa%+ld\n", name, prefix(ok), dwarf_register_name(reg, false),
                       static_cast<long>(off));
-        if (ok) set_rule(reg, (op == 0x14 || op == 0x15) ? rule_val_offset : rule_offset, off);
+        if (ok)
+          set_rule(reg,
+                   (op == DW_CFA_val_offset || op == DW_CFA_val_offset_sf) ? rule_val_offset
+                                                                           : rule_offset,
+                   off);
         break;
       }
-      case 0x06:
-      case 0x07:
-      case 0x08: {
+      case DW_CFA_restore_extended:
+      case DW_CFA_undefined:
+      case DW_CFA_same_value: {
         uint64_t reg = r.uleb_field();
-        bool ok = reg_ok(reg) && (op != 0x06 || reg < cie.count());
-        const char *name = op == 0x06   ? "DW_CFA_restore_extended"
-                           : op == 0x07 ? "DW_CFA_undefined"
-                                        : "DW_CFA_same_value";
+        bool ok = reg_ok(reg) && (op != DW_CFA_restore_extended || reg < cie.count());
+        const char *name = dwarf_cfa_name(op);
         if (!ok || raw)
           std::printf("  %s: %s%s\n", name, prefix(ok), dwarf_register_name(reg, false));
         if (ok) {
-          if (op == 0x06)
+          if (op == DW_CFA_restore_extended)
             set_rule(reg, cie.rules[size_t(reg)], cie.values[size_t(reg)]);
           else
-            set_rule(reg, op == 0x07 ? rule_undefined : rule_same, 0);
+            set_rule(reg, op == DW_CFA_undefined ? rule_undefined : rule_same, 0);
         }
         break;
       }
-      case 0x09: {
+      case DW_CFA_register: {
         uint64_t reg = r.uleb_field();
         uint64_t reg2 = r.uleb_field();
         bool ok = reg_ok(reg);
@@ -425,13 +409,13 @@ void second_pass(frame_context &cx, vof_cursor r, frame_record &fc, const frame_
         if (ok) set_rule(reg, rule_register, static_cast<int64_t>(reg2));
         break;
       }
-      case 0x0a:
+      case DW_CFA_remember_state:
         if (raw) std::printf("  DW_CFA_remember_state\n");
         // Each push is paid for by a byte of the entry, so the stack is bounded.
         cx.remembered->push_back({fc.cfa_register, fc.cfa_offset, fc.return_column,
                                   fc.cfa_is_expression, fc.rules, fc.values});
         break;
-      case 0x0b:
+      case DW_CFA_restore_state:
         if (raw) std::printf("  DW_CFA_restore_state\n");
         if (cx.remembered->empty()) {
           if (cx.interp) std::printf("Mismatched DW_CFA_restore_state\n");
@@ -446,38 +430,37 @@ void second_pass(frame_context &cx, vof_cursor r, frame_record &fc, const frame_
           cx.remembered->pop_back();
         }
         break;
-      case 0x0c:
-      case 0x12: {
+      case DW_CFA_def_cfa:
+      case DW_CFA_def_cfa_sf: {
         uint64_t reg = r.uleb_field();
-        int64_t n = op == 0x0c ? static_cast<int64_t>(r.uleb_field())
-                               : times(static_cast<uint64_t>(r.sleb_field()), fc.data_alignment);
+        int64_t n = op == DW_CFA_def_cfa
+                        ? static_cast<int64_t>(r.uleb_field())
+                        : times(static_cast<uint64_t>(r.sleb_field()), fc.data_alignment);
         fc.cfa_register = static_cast<int>(reg);
         fc.cfa_offset = n;
         fc.cfa_is_expression = false;
         if (raw)
-          std::printf("  %s: %s ofs %d\n", op == 0x0c ? "DW_CFA_def_cfa" : "DW_CFA_def_cfa_sf",
-                      dwarf_register_name(reg, false), static_cast<int>(n));
+          std::printf("  %s: %s ofs %d\n", dwarf_cfa_name(op), dwarf_register_name(reg, false),
+                      static_cast<int>(n));
         break;
       }
-      case 0x0d: {
+      case DW_CFA_def_cfa_register: {
         uint64_t reg = r.uleb_field();
         fc.cfa_register = static_cast<int>(reg);
         fc.cfa_is_expression = false;
         if (raw) std::printf("  DW_CFA_def_cfa_register: %s\n", dwarf_register_name(reg, false));
         break;
       }
-      case 0x0e:
-      case 0x13: {
-        int64_t n = op == 0x0e ? static_cast<int64_t>(r.uleb_field())
-                               : times(static_cast<uint64_t>(r.sleb_field()), fc.data_alignment);
+      case DW_CFA_def_cfa_offset:
+      case DW_CFA_def_cfa_offset_sf: {
+        int64_t n = op == DW_CFA_def_cfa_offset
+                        ? static_cast<int64_t>(r.uleb_field())
+                        : times(static_cast<uint64_t>(r.sleb_field()), fc.data_alignment);
         fc.cfa_offset = n;
-        if (raw)
-          std::printf("  %s: %d\n",
-                      op == 0x0e ? "DW_CFA_def_cfa_offset" : "DW_CFA_def_cfa_offset_sf",
-                      static_cast<int>(n));
+        if (raw) std::printf("  %s: %d\n", dwarf_cfa_name(op), static_cast<int>(n));
         break;
       }
-      case 0x0f: {
+      case DW_CFA_def_cfa_expression: {
         uint64_t len = r.uleb_field();
         if (!r.more() || len > r.left()) {
           std::printf("  DW_CFA_def_cfa_expression: <corrupt len %" PRIu64 ">\n", len);
@@ -492,11 +475,11 @@ void second_pass(frame_context &cx, vof_cursor r, frame_record &fc, const frame_
         r.step(len);
         break;
       }
-      case 0x10:
-      case 0x16: {
+      case DW_CFA_expression:
+      case DW_CFA_val_expression: {
         uint64_t reg = r.uleb_field();
         uint64_t len = r.uleb_field();
-        const char *name = op == 0x10 ? "DW_CFA_expression" : "DW_CFA_val_expression";
+        const char *name = dwarf_cfa_name(op);
         if (!r.more() || len > r.left()) {
           std::printf("  %s: <corrupt len %" PRIu64 ">\n", name, len);
           break;
@@ -507,14 +490,14 @@ void second_pass(frame_context &cx, vof_cursor r, frame_record &fc, const frame_
           show_location_expression(cx.whole, r.pos(), eh_address_size, 0, -1, len, 0, cx.sec);
           std::printf(")\n");
         }
-        if (ok) set_rule(reg, op == 0x10 ? rule_expression : rule_val_expression, 0);
+        if (ok) set_rule(reg, op == DW_CFA_expression ? rule_expression : rule_val_expression, 0);
         r.step(len);
         break;
       }
-      case 0x2d:
+      case DW_CFA_GNU_window_save:
         if (raw) std::printf("  DW_CFA_GNU_window_save\n");
         break;
-      case 0x2e: {
+      case DW_CFA_GNU_args_size: {
         uint64_t n = r.uleb_field();
         if (raw) std::printf("  DW_CFA_GNU_args_size: %ld\n", static_cast<long>(n));
         break;

@@ -14,6 +14,7 @@
 
 #include "libmoru/hashtab.h"
 #include "vof/byteorder.h"
+#include "vof/dwarf/cfi.h"
 #include "vof/elf/link/link_internal.h"
 #include "vof/support/bytes.h"
 
@@ -21,20 +22,11 @@ namespace {
 
 constexpr uint32_t ALL_ONES32 = 0xffffffffu;
 
+// 0 for the encodings the editor cannot move: LEB128 formats and the
+// function- and alignment-relative applications of bit 0x60.
 unsigned encoding_width(uint8_t encoding, unsigned pointer_size) {
   if ((encoding & 0x60) == 0x60) return 0;
-  switch (encoding & 7) {
-    case 0:
-      return pointer_size;
-    case 2:
-      return 2;
-    case 3:
-      return 4;
-    case 4:
-      return 8;
-    default:
-      return 0;
-  }
+  return dwarf_eh_pe_size(encoding, pointer_size);
 }
 
 unsigned address_size(const vof *file) {
@@ -88,65 +80,10 @@ void write_value(const vof *file, uint8_t *p, unsigned width, uint64_t value) {
 // set-location instruction.
 bool skip_cfa_op(vof_cursor &c, unsigned pointer_width, int64_t *set_loc_at) {
   *set_loc_at = -1;
-  uint8_t op = c.u8();
-  if (c.failed()) return false;
-  switch (op & 0xc0) {
-    case 0x40:  // advance_loc
-    case 0xc0:  // restore
-      return true;
-    case 0x80:  // offset
-      c.uleb();
-      return c.ok();
-    default:
-      break;
-  }
-  switch (op) {
-    case 0x00:  // nop
-    case 0x0a:  // remember_state
-    case 0x0b:  // restore_state
-    case 0x2d:  // GNU_window_save
-      return true;
-    case 0x01:  // set_loc
-      if (pointer_width == 0) return false;
-      *set_loc_at = int64_t(c.pos());
-      return c.skip(pointer_width);
-    case 0x02:
-      return c.skip(1);  // advance_loc1
-    case 0x03:
-      return c.skip(2);  // advance_loc2
-    case 0x04:
-      return c.skip(4);  // advance_loc4
-    case 0x1d:
-      return c.skip(8);  // MIPS_advance_loc8
-    case 0x06:           // restore_extended
-    case 0x07:           // undefined
-    case 0x08:           // same_value
-    case 0x0d:           // def_cfa_register
-    case 0x0e:           // def_cfa_offset
-    case 0x13:           // def_cfa_offset_sf
-    case 0x2e:           // GNU_args_size
-      c.uleb();
-      return c.ok();
-    case 0x05:  // offset_extended
-    case 0x09:  // register
-    case 0x0c:  // def_cfa
-    case 0x11:  // offset_extended_sf
-    case 0x12:  // def_cfa_sf
-    case 0x14:  // val_offset
-    case 0x15:  // val_offset_sf
-    case 0x2f:  // GNU_negative_offset_extended
-      c.uleb();
-      c.uleb();
-      return c.ok();
-    case 0x0f:  // def_cfa_expression
-      return c.skip(c.uleb());
-    case 0x10:  // expression
-    case 0x16:  // val_expression
-      c.uleb();
-      return c.skip(c.uleb());
-    default:
-      return false;
-  }
+  dwarf_cfa_insn insn;
+  if (!dwarf_decode_cfa_insn(c, pointer_width, &insn)) return false;
+  if (insn.opcode == DW_CFA_set_loc) *set_loc_at = int64_t(insn.set_loc_at);
+  return true;
 }
 
 struct reloc_place {
@@ -226,19 +163,21 @@ bool skip_instructions(parser &p, vof_cursor &c, unsigned set_loc_width, bool al
 // One CIE; the cursor covers the record after its length field.
 bool parse_cie(parser &p, vof_cursor &c, uint64_t start, vof_eh_entry *entry, vof_eh_cie *cie) {
   entry->is_cie = true;
-  cie->version = c.u8();
-  if (c.failed() || (cie->version != 1 && cie->version != 3 && cie->version != 4)) return false;
-  std::string_view augmentation = c.cstr();
-  if (c.failed() || augmentation.size() > 19) return false;
+  dwarf_cie_fields fields;
+  if (!dwarf_read_cie_fields(c, p.pointer_size, &fields)) return false;
+  cie->version = uint8_t(fields.version);
+  if (cie->version != 1 && cie->version != 3 && cie->version != 4) return false;
+  std::string_view augmentation = fields.augmentation;
+  if (augmentation.size() > 19) return false;
   std::memcpy(cie->augmentation, augmentation.data(), augmentation.size());
   cie->augmentation[augmentation.size()] = 0;
   bool eh = augmentation.starts_with("eh");
-  if (eh) c.skip(p.pointer_size);
-  if (cie->version == 4 && (c.u8() != p.pointer_size || c.u8() != 0)) return false;
-  cie->code_align = c.uleb();
-  cie->data_align = c.sleb();
-  cie->ra_column = cie->version == 1 ? c.u8() : c.uleb();
-  if (c.failed()) return false;
+  if (cie->version == 4 &&
+      (fields.address_size != p.pointer_size || fields.segment_selector_size != 0))
+    return false;
+  cie->code_align = fields.code_align;
+  cie->data_align = fields.data_align;
+  cie->ra_column = fields.ra_column;
   cie->personality_encoding = cie->lsda_encoding = cie->fde_encoding = DW_EH_PE_omit;
   std::string_view letters = eh ? augmentation.substr(2) : augmentation;
   if (!letters.empty() && letters[0] != 'z') return false;
