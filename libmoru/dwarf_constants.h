@@ -762,3 +762,5 @@ inline constexpr uint32_t DW_EH_PE_format_mask = 0x0f;
 inline constexpr uint32_t DW_EH_PE_application_mask = 0x70;
 inline constexpr uint32_t DW_CFA_low_operand_mask = 0x3f;
 inline constexpr uint32_t DW_CFA_high_mask = 0xc0;
+inline constexpr uint32_t DW_OP_lo_user = 0xe0;
+inline constexpr uint32_t DW_OP_hi_user = 0xff;

@@ -53,6 +53,7 @@ PUBLIC_HEADERS = {
         'vof/dwarf/line_machine.h',  # the line-number program walk
         'vof/dwarf/units.h',  # unit headers and attribute forms
         'vof/dwarf/cfi.h',  # call-frame records, instructions and rules
+        'vof/dwarf/expression.h',  # DW_OP operand shapes and decoding
     ),
 }
 
