@@ -1,4 +1,4 @@
-// ELF numbers as the ELF specification and the processor supplements spell
+// ELF numbers as the ELF standard and the processor supplements spell
 // them: file types, machines, section types and flags, segment types, symbol
 // bindings and types, dynamic tags and note types.  Public, so that the tools
 // name what they decode instead of repeating bare numbers; vof's own ELF
