@@ -51,7 +51,8 @@ PUBLIC_HEADERS = {
         'vof/support/bytes.h',  # the bounded reader, for the tools' own parsers
         'vof/elf_constants.h',  # ELF numbers by their names
         'vof/dwarf/line_machine.h',  # the line-number program walk
-        'vof/dwarf/units.h',  # unit headers and attribute forms
+        'vof/dwarf/reading.h',  # lenient and strict reading of DWARF numbers
+        'vof/dwarf/units.h',  # unit headers, abbreviations and attribute forms
         'vof/dwarf/cfi.h',  # call-frame records, instructions and rules
         'vof/dwarf/expression.h',  # DW_OP operand shapes and decoding
     ),

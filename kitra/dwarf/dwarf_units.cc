@@ -211,18 +211,15 @@ size_t read_abbreviation_table(const vof_cursor &whole, size_t start, size_t end
     abbreviation_list.push_back({number, tag, children, {}});
     abbreviation_record &rec = abbreviation_list.back();
     for (;;) {
-      uint64_t attribute = r.uleb_field();
+      // The dump reads no implicit constants (its units are of versions 2
+      // to 4); a table cut off inside a specification is not terminated.
+      dwarf_attr_spec spec = dwarf_read_attr_spec(r, dwarf_reading::lenient, false);
       if (!r.more()) {
         error(".debug_abbrev section not zero terminated\n");
         return SIZE_MAX;
       }
-      uint64_t form = r.uleb_field();
-      if (!r.more()) {
-        error(".debug_abbrev section not zero terminated\n");
-        return SIZE_MAX;
-      }
-      rec.attributes.push_back({attribute, form});
-      if (attribute == 0) break;
+      rec.attributes.push_back({spec.attribute, spec.form});
+      if (spec.attribute == 0) break;
     }
   }
   return SIZE_MAX;

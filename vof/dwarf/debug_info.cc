@@ -139,9 +139,10 @@ dwarf_abbrev_table *read_abbrev_table(dwarf_debug_state *state, dwarf_file_recor
     abbrev.has_children = in.at_end() ? false : in.u8() != 0;
     for (;;) {
       dwarf_attr_form attr_form;
-      uint64_t name = dwarf_read_uleb(in);
-      uint64_t form = dwarf_read_uleb(in);
-      attr_form.implicit_const = form == DW_FORM_implicit_const ? dwarf_read_sleb(in) : -1;
+      dwarf_attr_spec spec = dwarf_read_attr_spec(in, dwarf_reading::strict, true);
+      uint64_t name = spec.attribute;
+      uint64_t form = spec.form;
+      attr_form.implicit_const = form == DW_FORM_implicit_const ? spec.implicit_const : -1;
       if (name == 0) break;
       attr_form.name = uint32_t(name);
       attr_form.form = uint32_t(form);

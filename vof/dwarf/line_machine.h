@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "libmoru/dwarf_constants.h"
+#include "vof/dwarf/reading.h"
 #include "vof/support/bytes.h"
 
 // The header fields that drive the machine.
@@ -144,12 +145,9 @@ class dwarf_line_visitor {
   virtual bool zero_line_range() { return false; }
 };
 
-// How operands are read.  Lenient: as the dumps read (short fields near the
-// end, LEB128 of at most ten bytes, the position moving on regardless).
-// Strict: a number cut off by the end reads as 0 and the walk goes to the
-// end; a fixed_advance_pc with no room for its operand does the same
-// without moving the address.
-enum class dwarf_line_operands { lenient, strict };
+// How operands are read (vof/dwarf/reading.h); a strict walk also leaves a
+// fixed_advance_pc without room for its operand undone.
+using dwarf_line_operands = dwarf_reading;
 
 struct dwarf_line_walk {
   dwarf_line_operands operands = dwarf_line_operands::lenient;
@@ -183,55 +181,10 @@ inline void dwarf_read_line_header_fields(vof_cursor &r, dwarf_line_header &h) {
   h.opcode_base = r.field_u8();
 }
 
-namespace dwarf_line_detail {
-
-// Operands in the walk's reading mode.
-class operand_reader {
- public:
-  operand_reader(vof_cursor &r, dwarf_line_operands mode)
-      : r_(r), strict_(mode == dwarf_line_operands::strict) {}
-  uint64_t uleb() {
-    if (!strict_) return r_.uleb_field();
-    uint64_t v = r_.uleb();
-    return r_.failed() ? to_end() : v;
-  }
-  int64_t sleb() {
-    if (!strict_) return r_.sleb_field();
-    int64_t v = r_.sleb();
-    return r_.failed() ? static_cast<int64_t>(to_end()) : v;
-  }
-  // The operand of fixed_advance_pc; false when a strict walk found no room.
-  bool u16(uint64_t *value) {
-    if (!strict_) {
-      *value = r_.field(2);
-      return true;
-    }
-    if (!r_.has(2)) {
-      to_end();
-      return false;
-    }
-    *value = r_.u16();
-    return true;
-  }
-
- private:
-  // Clears the failed read and stands at the end, so that the walk stops.
-  uint64_t to_end() {
-    vof_cursor c(r_.view(), r_.big_endian());
-    static_cast<void>(c.seek(c.size()));
-    r_ = c;
-    return 0;
-  }
-  vof_cursor &r_;
-  bool strict_;
-};
-
-}  // namespace dwarf_line_detail
-
 inline bool dwarf_walk_line_program(vof_cursor &r, dwarf_line_machine &m, dwarf_line_visitor &v,
                                     const dwarf_line_walk &how) {
   const dwarf_line_header &h = m.header();
-  dwarf_line_detail::operand_reader in(r, how.operands);
+  dwarf_numbers in(r, how.operands);
   while (r.more() && r.ok()) {
     v.op_start(r.pos());
     unsigned op = r.field_u8();
@@ -308,7 +261,7 @@ inline bool dwarf_walk_line_program(vof_cursor &r, dwarf_line_machine &m, dwarf_
       }
       case DW_LNS_fixed_advance_pc: {
         uint64_t n;
-        if (in.u16(&n)) {
+        if (in.fixed(2, &n)) {
           m.fixed_advance_pc(n);
           v.fixed_advance_pc(n);
         }

@@ -1,13 +1,15 @@
-// DWARF unit headers and attribute forms for every reader of .debug_info:
-// the header fields after the version in each version's order, and how
-// each form lays out its value (fixed sizes, LEB128, strings, blocks), so
-// that the library's reader and the tools' dumps agree on every size.
+// DWARF unit headers, abbreviations and attribute forms for every reader of
+// .debug_info: the header fields after the version in each version's order,
+// the attribute specifications of an abbreviation, and how each form lays
+// out its value (fixed sizes, LEB128, strings, blocks), so that the
+// library's reader and the tools' dumps agree on every size.
 // Header-only, like the cursor, for the tools that do without the library.
 #pragma once
 
 #include <cstdint>
 
 #include "libmoru/dwarf_constants.h"
+#include "vof/dwarf/reading.h"
 #include "vof/support/bytes.h"
 
 // The fields of a unit header.
@@ -54,6 +56,27 @@ inline void dwarf_read_unit_header_fields(vof_cursor &r, dwarf_unit_header &h,
 // The same in the layout of the header's own version.
 inline void dwarf_read_unit_header_fields(vof_cursor &r, dwarf_unit_header &h) {
   dwarf_read_unit_header_fields(r, h, h.version >= 5);
+}
+
+// One attribute specification of an abbreviation: the attribute, the form
+// and, for DW_FORM_implicit_const, the constant that follows the form.  A
+// declaration's list ends with the specification (0, 0).
+struct dwarf_attr_spec {
+  uint64_t attribute = 0;
+  uint64_t form = 0;
+  int64_t implicit_const = 0;
+};
+
+// Reads one specification; the constant of DW_FORM_implicit_const only when
+// `implicit_consts` (DWARF 5 readers).
+inline dwarf_attr_spec dwarf_read_attr_spec(vof_cursor &r, dwarf_reading mode,
+                                            bool implicit_consts) {
+  dwarf_numbers in(r, mode);
+  dwarf_attr_spec spec;
+  spec.attribute = in.uleb();
+  spec.form = in.uleb();
+  if (implicit_consts && spec.form == DW_FORM_implicit_const) spec.implicit_const = in.sleb();
+  return spec;
 }
 
 // How a form lays out its value.

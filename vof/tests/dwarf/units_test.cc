@@ -146,4 +146,80 @@ TEST(FormShapes, BlockLengthFields) {
   EXPECT_EQ(dwarf_block_length_size(DW_FORM_exprloc), 0u);
 }
 
+struct spec_case {
+  std::string name;
+  bytes in;
+  dwarf_reading mode;
+  bool implicit_consts;
+  uint64_t attribute, form;
+  int64_t implicit_const;
+  size_t end;
+};
+
+class AttrSpec : public testing::TestWithParam<spec_case> {};
+
+TEST_P(AttrSpec, ReadsEachMode) {
+  const spec_case &c = GetParam();
+  vof_cursor r(c.in.data(), c.in.size(), true);
+  dwarf_attr_spec spec = dwarf_read_attr_spec(r, c.mode, c.implicit_consts);
+  EXPECT_EQ(spec.attribute, c.attribute);
+  EXPECT_EQ(spec.form, c.form);
+  EXPECT_EQ(spec.implicit_const, c.implicit_const);
+  EXPECT_EQ(r.pos(), c.end);
+  EXPECT_TRUE(r.ok()) << "a cut-off specification leaves no failed cursor";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AttrSpec,
+    testing::Values(spec_case{"plain",
+                              {DW_AT_name, DW_FORM_strp},
+                              dwarf_reading::strict,
+                              true,
+                              DW_AT_name,
+                              DW_FORM_strp,
+                              0,
+                              2},
+                    spec_case{"two-byte attribute",
+                              {0x87, 0x40, DW_FORM_data1},
+                              dwarf_reading::lenient,
+                              false,
+                              0x2007,
+                              DW_FORM_data1,
+                              0,
+                              3},
+                    spec_case{"implicit constant",
+                              {DW_AT_decl_file, DW_FORM_implicit_const, 0x7f},
+                              dwarf_reading::strict,
+                              true,
+                              DW_AT_decl_file,
+                              DW_FORM_implicit_const,
+                              -1,
+                              3},
+                    spec_case{"implicit constant not read before version 5",
+                              {DW_AT_decl_file, DW_FORM_implicit_const, 0x7f},
+                              dwarf_reading::lenient,
+                              false,
+                              DW_AT_decl_file,
+                              DW_FORM_implicit_const,
+                              0,
+                              2},
+                    spec_case{"end of list", {0, 0}, dwarf_reading::strict, true, 0, 0, 0, 2},
+                    spec_case{"cut off, strict",
+                              {DW_AT_name, 0x80},
+                              dwarf_reading::strict,
+                              true,
+                              DW_AT_name,
+                              0,
+                              0,
+                              2},
+                    spec_case{"cut off, lenient",
+                              {DW_AT_name, 0x81},
+                              dwarf_reading::lenient,
+                              true,
+                              DW_AT_name,
+                              1,
+                              0,
+                              2}),
+    testsupport::param_names(&spec_case::name));
+
 }  // namespace
