@@ -16,46 +16,21 @@
 #include "assembler/symbols.h"
 #include "assembler/write.h"
 #include "assembler/reset.h"
+#include "vof/dwarf/cfi.h"
 
 namespace {
 
 constexpr unsigned address_size = 4;
 
-enum : uint8_t {
-  dw_cfa_advance_loc = 0x40,
-  dw_cfa_offset = 0x80,
-  dw_cfa_restore = 0xc0,
-  dw_cfa_advance_loc1 = 0x02,
-  dw_cfa_advance_loc2 = 0x03,
-  dw_cfa_advance_loc4 = 0x04,
-  dw_cfa_offset_extended = 0x05,
-  dw_cfa_restore_extended = 0x06,
-  dw_cfa_undefined = 0x07,
-  dw_cfa_same_value = 0x08,
-  dw_cfa_register = 0x09,
-  dw_cfa_remember_state = 0x0a,
-  dw_cfa_restore_state = 0x0b,
-  dw_cfa_def_cfa = 0x0c,
-  dw_cfa_def_cfa_register = 0x0d,
-  dw_cfa_def_cfa_offset = 0x0e,
-  dw_cfa_offset_extended_sf = 0x11,
-  dw_cfa_def_cfa_sf = 0x12,
-  dw_cfa_def_cfa_offset_sf = 0x13,
-  dw_cfa_val_expression = 0x16,
-  dw_cfa_gnu_window_save = 0x2d,
-  dw_op_addr = 0x03,
-  dw_op_gnu_encoded_addr = 0xf1,
-  dw_eh_pe_pcrel = 0x10,
-  fde_encoding = 0x1b,  // pc-relative, signed 4 bytes
-};
+constexpr uint8_t fde_encoding = DW_EH_PE_pcrel | DW_EH_PE_sdata4;
 
 struct fde_record {
   asm_symbol *start = nullptr;
   asm_symbol *end = nullptr;  // none until .cfi_endproc
   std::vector<cfi_instruction> insns;
-  unsigned per_encoding = dw_eh_pe_omit;
+  unsigned per_encoding = DW_EH_PE_omit;
   expression_value personality;
-  unsigned lsda_encoding = dw_eh_pe_omit;
+  unsigned lsda_encoding = DW_EH_PE_omit;
   expression_value lsda;
   unsigned return_column = sparc_cfi_default_return_column;
   bool signal_frame = false;
@@ -73,7 +48,7 @@ struct cie_record {
   asm_symbol *start = nullptr;
   unsigned return_column = 0;
   bool signal_frame = false;
-  unsigned per_encoding = dw_eh_pe_omit, lsda_encoding = dw_eh_pe_omit;
+  unsigned per_encoding = DW_EH_PE_omit, lsda_encoding = DW_EH_PE_omit;
   expression_value personality;
   const fde_record *owner = nullptr;  // the CIE carries owner->insns[0, stop)
   size_t stop = 0;
@@ -370,8 +345,8 @@ void dot_cfi_personality_or_lsda(int lsda) {
   if (p == nullptr) return;
   int64_t encoding = parse_constant();
   unsigned &slot = lsda ? p->fde->lsda_encoding : p->fde->per_encoding;
-  if (encoding == dw_eh_pe_omit) {
-    slot = dw_eh_pe_omit;
+  if (encoding == DW_EH_PE_omit) {
+    slot = DW_EH_PE_omit;
     demand_empty_rest_of_line();
     return;
   }
@@ -391,13 +366,13 @@ void dot_cfi_personality_or_lsda(int lsda) {
   expr(0, &e);
   unsigned chosen = unsigned(encoding);
   if (e.op == expr_op::constant) {
-    if ((chosen & 0x70) == dw_eh_pe_pcrel) chosen = dw_eh_pe_omit;
+    if ((chosen & 0x70) == DW_EH_PE_pcrel) chosen = DW_EH_PE_omit;
   } else if (e.op != expr_op::symbol) {
-    chosen = dw_eh_pe_omit;
+    chosen = DW_EH_PE_omit;
   }
   slot = chosen;
   (lsda ? p->fde->lsda : p->fde->personality) = e;
-  if (chosen == dw_eh_pe_omit) {
+  if (chosen == DW_EH_PE_omit) {
     as_error("wrong second argument to %s", directive);
     ignore_rest_of_line();
     return;
@@ -414,20 +389,20 @@ void dot_cfi_val_encoded_addr(int) {
   insn.reg = parse_register();
   parse_separator();
   int64_t encoding = parse_constant();
-  unsigned chosen = encoding >= 0 && encoding <= 0xff && encoding != dw_eh_pe_omit &&
+  unsigned chosen = encoding >= 0 && encoding <= 0xff && encoding != DW_EH_PE_omit &&
                             cfi_encoding_supported(unsigned(encoding))
                         ? unsigned(encoding)
-                        : dw_eh_pe_omit;
+                        : DW_EH_PE_omit;
   parse_separator();
   expr(0, &insn.value);
   if (insn.value.op == expr_op::constant) {
-    if ((chosen & 0x70) == dw_eh_pe_pcrel) chosen = dw_eh_pe_omit;
+    if ((chosen & 0x70) == DW_EH_PE_pcrel) chosen = DW_EH_PE_omit;
   } else if (insn.value.op != expr_op::symbol) {
-    chosen = dw_eh_pe_omit;
+    chosen = DW_EH_PE_omit;
   }
   insn.encoding = chosen;
   add_instruction(insn);
-  if (chosen == dw_eh_pe_omit) {
+  if (chosen == DW_EH_PE_omit) {
     as_error("wrong third argument to .cfi_val_encoded_addr");
     ignore_rest_of_line();
     return;
@@ -511,10 +486,10 @@ unsigned alignment_power(unsigned bytes) {
 }
 
 void emit_encoded(const expression_value &e, unsigned encoding, bool with_encoding) {
-  if (encoding == dw_eh_pe_omit) return;
+  if (encoding == DW_EH_PE_omit) return;
   if (with_encoding) out_byte(encoding);
   unsigned size = encoded_value_size(encoding);
-  if ((encoding & 0x70) == dw_eh_pe_pcrel)
+  if ((encoding & 0x70) == DW_EH_PE_pcrel)
     sparc_cfi_pcrel_value(e, size);
   else
     emit_expr(e, size, 0);
@@ -530,8 +505,8 @@ void output_cie(cie_record &cie, bool eh_frame, unsigned align_bytes) {
   out_byte(1);
   if (eh_frame) {
     out_byte('z');
-    if (cie.per_encoding != dw_eh_pe_omit) out_byte('P');
-    if (cie.lsda_encoding != dw_eh_pe_omit) out_byte('L');
+    if (cie.per_encoding != DW_EH_PE_omit) out_byte('P');
+    if (cie.lsda_encoding != DW_EH_PE_omit) out_byte('L');
     out_byte('R');
   }
   if (cie.signal_frame) out_byte('S');
@@ -540,12 +515,12 @@ void output_cie(cie_record &cie, bool eh_frame, unsigned align_bytes) {
   out_leb(sparc_cfi_data_alignment, true);
   out_byte(cie.return_column);
   if (eh_frame) {
-    int64_t augmentation_size = 1 + (cie.lsda_encoding != dw_eh_pe_omit ? 1 : 0);
-    if (cie.per_encoding != dw_eh_pe_omit)
+    int64_t augmentation_size = 1 + (cie.lsda_encoding != DW_EH_PE_omit ? 1 : 0);
+    if (cie.per_encoding != DW_EH_PE_omit)
       augmentation_size += 1 + encoded_value_size(cie.per_encoding);
     out_leb(augmentation_size, false);
     emit_encoded(cie.personality, cie.per_encoding, true);
-    if (cie.lsda_encoding != dw_eh_pe_omit) out_byte(cie.lsda_encoding);
+    if (cie.lsda_encoding != DW_EH_PE_omit) out_byte(cie.lsda_encoding);
     out_byte(fde_encoding);
   }
   for (size_t i = 0; i < cie.stop; ++i) output_cfi_insn(cie.owner->insns[i]);
@@ -563,7 +538,7 @@ cie_record &select_cie_for_fde(const fde_record &fde, bool eh_frame, size_t *fir
     if (cie.return_column != fde.return_column || cie.signal_frame != fde.signal_frame ||
         cie.per_encoding != fde.per_encoding || cie.lsda_encoding != fde.lsda_encoding)
       continue;
-    if (cie.per_encoding != dw_eh_pe_omit && !same_personality(cie.personality, fde.personality))
+    if (cie.per_encoding != DW_EH_PE_omit && !same_personality(cie.personality, fde.personality))
       continue;
     size_t i = 0;
     bool match = true;
@@ -606,7 +581,7 @@ void output_fde(const fde_record &fde, const cie_record &cie, bool eh_frame, siz
     emit_expr(difference(after_size, cie.start), 4, 0);
     sparc_cfi_pcrel_value(symbol_value(fde.start), 4);
     emit_expr(difference(fde.end, fde.start), 4, 0);
-    if (fde.lsda_encoding == dw_eh_pe_omit) {
+    if (fde.lsda_encoding == DW_EH_PE_omit) {
       out_leb(0, false);
     } else {
       out_leb(encoded_value_size(fde.lsda_encoding), false);
@@ -671,26 +646,16 @@ void cfi_add_def_cfa(unsigned reg, int64_t offset) {
 }
 
 unsigned encoded_value_size(unsigned encoding) {
-  switch (encoding & 0x07) {
-    case 0:
-      return address_size;
-    case 2:
-      return 2;
-    case 3:
-      return 4;
-    case 4:
-      return 8;
-    default:
-      as_assertion_failed(__FILE__, __LINE__, __func__);
-  }
+  unsigned size = dwarf_eh_pe_size(encoding, address_size);
+  if (size == 0) as_assertion_failed(__FILE__, __LINE__, __func__);
+  return size;
 }
 
 bool cfi_encoding_supported(unsigned encoding) {
   if (encoding > 0xff) return false;
   unsigned application = encoding & 0x70;
-  if (application != 0 && application != dw_eh_pe_pcrel) return false;
-  unsigned format = encoding & 0x07;
-  return format == 0 || format == 2 || format == 3 || format == 4;
+  if (application != 0 && application != DW_EH_PE_pcrel) return false;
+  return dwarf_eh_pe_size(encoding, address_size) != 0;
 }
 
 void output_cfi_insn(const cfi_instruction &insn) {
@@ -699,107 +664,107 @@ void output_cfi_insn(const cfi_instruction &insn) {
       if (insn.from->at_frag == insn.to->at_frag) {
         uint64_t delta = uint64_t(insn.to->value - insn.from->value) / sparc_cfi_code_alignment;
         if (delta <= 0x3f) {
-          out_byte(dw_cfa_advance_loc | unsigned(delta));
+          out_byte(DW_CFA_advance_loc | unsigned(delta));
         } else if (delta <= 0xff) {
-          out_byte(dw_cfa_advance_loc1);
+          out_byte(DW_CFA_advance_loc1);
           out_byte(unsigned(delta));
         } else if (delta <= 0xffff) {
-          out_byte(dw_cfa_advance_loc2);
+          out_byte(DW_CFA_advance_loc2);
           out_number(delta, 2);
         } else {
-          out_byte(dw_cfa_advance_loc4);
+          out_byte(DW_CFA_advance_loc4);
           out_number(delta, 4);
         }
       } else {
-        out_byte(dw_cfa_advance_loc4);
+        out_byte(DW_CFA_advance_loc4);
         frame_advance_frag(make_expr_symbol(difference(insn.to, insn.from)),
                            sparc_cfi_code_alignment, frag_now(), int64_t(frag_now_fix()) - 1);
       }
       break;
     case cfi_kind::def_cfa:
       if (insn.offset < 0) {
-        out_byte(dw_cfa_def_cfa_sf);
+        out_byte(DW_CFA_def_cfa_sf);
         out_leb(insn.reg, false);
         out_leb(insn.offset / sparc_cfi_data_alignment, true);
       } else {
-        out_byte(dw_cfa_def_cfa);
+        out_byte(DW_CFA_def_cfa);
         out_leb(insn.reg, false);
         out_leb(insn.offset, false);
       }
       break;
     case cfi_kind::def_cfa_register:
-      out_byte(dw_cfa_def_cfa_register);
+      out_byte(DW_CFA_def_cfa_register);
       out_leb(insn.reg, false);
       break;
     case cfi_kind::def_cfa_offset:
       if (insn.offset < 0) {
-        out_byte(dw_cfa_def_cfa_offset_sf);
+        out_byte(DW_CFA_def_cfa_offset_sf);
         out_leb(insn.offset / sparc_cfi_data_alignment, true);
       } else {
-        out_byte(dw_cfa_def_cfa_offset);
+        out_byte(DW_CFA_def_cfa_offset);
         out_leb(insn.offset, false);
       }
       break;
     case cfi_kind::restore:
       if (insn.reg <= 0x3f) {
-        out_byte(dw_cfa_restore | insn.reg);
+        out_byte(DW_CFA_restore | insn.reg);
       } else {
-        out_byte(dw_cfa_restore_extended);
+        out_byte(DW_CFA_restore_extended);
         out_leb(insn.reg, false);
       }
       break;
     case cfi_kind::undefined:
-      out_byte(dw_cfa_undefined);
+      out_byte(DW_CFA_undefined);
       out_leb(insn.reg, false);
       break;
     case cfi_kind::same_value:
-      out_byte(dw_cfa_same_value);
+      out_byte(DW_CFA_same_value);
       out_leb(insn.reg, false);
       break;
     case cfi_kind::offset: {
       int64_t factored = insn.offset / sparc_cfi_data_alignment;
       if (factored < 0) {
-        out_byte(dw_cfa_offset_extended_sf);
+        out_byte(DW_CFA_offset_extended_sf);
         out_leb(insn.reg, false);
         out_leb(factored, true);
       } else if (insn.reg > 0x3f) {
-        out_byte(dw_cfa_offset_extended);
+        out_byte(DW_CFA_offset_extended);
         out_leb(insn.reg, false);
         out_leb(factored, false);
       } else {
-        out_byte(dw_cfa_offset | insn.reg);
+        out_byte(DW_CFA_offset | insn.reg);
         out_leb(factored, false);
       }
       break;
     }
     case cfi_kind::register_:
-      out_byte(dw_cfa_register);
+      out_byte(DW_CFA_register);
       out_leb(insn.reg, false);
       out_leb(insn.reg2, false);
       break;
     case cfi_kind::remember_state:
-      out_byte(dw_cfa_remember_state);
+      out_byte(DW_CFA_remember_state);
       break;
     case cfi_kind::restore_state:
-      out_byte(dw_cfa_restore_state);
+      out_byte(DW_CFA_restore_state);
       break;
     case cfi_kind::window_save:
-      out_byte(dw_cfa_gnu_window_save);
+      out_byte(DW_CFA_GNU_window_save);
       break;
     case cfi_kind::escape:
       for (const auto &[value, kind] : insn.escapes) emit_expr(value, 1, kind);
       break;
     case cfi_kind::val_encoded_addr: {
-      if (insn.encoding == dw_eh_pe_omit) break;
+      if (insn.encoding == DW_EH_PE_omit) break;
       unsigned size = encoded_value_size(insn.encoding);
-      out_byte(dw_cfa_val_expression);
+      out_byte(DW_CFA_val_expression);
       out_leb(insn.reg, false);
       if (insn.encoding == 0) {
         out_leb(1 + size, false);
-        out_byte(dw_op_addr);
+        out_byte(DW_OP_addr);
       } else {
         out_leb(2 + size, false);
-        out_byte(dw_op_gnu_encoded_addr);
+        out_byte(DW_OP_GNU_encoded_addr);
         out_byte(insn.encoding);
       }
       emit_encoded(insn.value, insn.encoding, false);
@@ -844,7 +809,7 @@ void cfi_write_frames() {
     for (const auto &fde : fdes) {
       if ((fde->sections & cfi_emit_debug_frame) == 0) continue;
       close_open_fde(*fde);
-      fde->per_encoding = fde->lsda_encoding = dw_eh_pe_omit;
+      fde->per_encoding = fde->lsda_encoding = DW_EH_PE_omit;
       size_t first = 0;
       const cie_record &cie = select_cie_for_fde(*fde, false, &first, address_size);
       output_fde(*fde, cie, false, first, address_size);

@@ -10,6 +10,7 @@
 
 #include "assembler/as.h"
 #include "assembler/read.h"
+#include "libmoru/dwarf_constants.h"
 
 enum class cfi_kind : uint8_t {
   advance_loc,
@@ -46,7 +47,6 @@ struct cfi_instruction {
 };
 
 constexpr unsigned cfi_emit_eh_frame = 1, cfi_emit_debug_frame = 2;
-constexpr unsigned dw_eh_pe_omit = 0xff;
 
 extern const pseudo_op_entry cfi_pseudo_table[];
 

@@ -23,6 +23,7 @@
 #include "assembler/symbols.h"
 #include "assembler/write.h"
 #include "assembler/reset.h"
+#include "libmoru/dwarf_constants.h"
 
 namespace {
 
@@ -34,21 +35,22 @@ constexpr int opcode_base = 13;
 constexpr int64_t max_special_addr_delta = (255 - opcode_base) / line_range;  // 17
 constexpr unsigned address_size = 4;
 
+// The opcodes this writer emits, by the shared DWARF constants.
 enum : uint8_t {
-  dw_lns_copy = 1,
-  dw_lns_advance_pc = 2,
-  dw_lns_advance_line = 3,
-  dw_lns_set_file = 4,
-  dw_lns_set_column = 5,
-  dw_lns_negate_stmt = 6,
-  dw_lns_set_basic_block = 7,
-  dw_lns_const_add_pc = 8,
-  dw_lns_set_prologue_end = 10,
-  dw_lns_set_epilogue_begin = 11,
-  dw_lns_set_isa = 12,
-  dw_lne_end_sequence = 1,
-  dw_lne_set_address = 2,
-  dw_lne_set_discriminator = 4,
+  dw_lns_copy = DW_LNS_copy,
+  dw_lns_advance_pc = DW_LNS_advance_pc,
+  dw_lns_advance_line = DW_LNS_advance_line,
+  dw_lns_set_file = DW_LNS_set_file,
+  dw_lns_set_column = DW_LNS_set_column,
+  dw_lns_negate_stmt = DW_LNS_negate_stmt,
+  dw_lns_set_basic_block = DW_LNS_set_basic_block,
+  dw_lns_const_add_pc = DW_LNS_const_add_pc,
+  dw_lns_set_prologue_end = DW_LNS_set_prologue_end,
+  dw_lns_set_epilogue_begin = DW_LNS_set_epilogue_begin,
+  dw_lns_set_isa = DW_LNS_set_isa,
+  dw_lne_end_sequence = DW_LNE_end_sequence,
+  dw_lne_set_address = DW_LNE_set_address,
+  dw_lne_set_discriminator = DW_LNE_set_discriminator,
 };
 
 struct file_entry {
@@ -415,16 +417,26 @@ void out_other_sections(const std::vector<code_range> &ranges, section_info *lin
 
   subseg_set(abbrev, 0);
   asm_symbol *abbrev_start = symbol_temp_new_now();
-  const uint8_t header[] = {1, 0x11, 0, 0x10, 0x06};
+  const uint8_t header[] = {1, DW_TAG_compile_unit, DW_CHILDREN_no, DW_AT_stmt_list, DW_FORM_data4};
   std::memcpy(frag_more(sizeof header), header, sizeof header);
   if (ranges.size() == 1) {
-    const uint8_t pcs[] = {0x11, 0x01, 0x12, 0x01};
+    const uint8_t pcs[] = {DW_AT_low_pc, DW_FORM_addr, DW_AT_high_pc, DW_FORM_addr};
     std::memcpy(frag_more(sizeof pcs), pcs, sizeof pcs);
   } else {
-    const uint8_t r[] = {0x55, 0x06};
+    const uint8_t r[] = {DW_AT_ranges, DW_FORM_data4};
     std::memcpy(frag_more(sizeof r), r, sizeof r);
   }
-  const uint8_t tail[] = {0x03, 0x08, 0x1b, 0x08, 0x25, 0x08, 0x13, 0x05, 0, 0, 0};
+  const uint8_t tail[] = {DW_AT_name,
+                          DW_FORM_string,
+                          DW_AT_comp_dir,
+                          DW_FORM_string,
+                          DW_AT_producer,
+                          DW_FORM_string,
+                          DW_AT_language,
+                          DW_FORM_data2,
+                          0,
+                          0,
+                          0};
   std::memcpy(frag_more(sizeof tail), tail, sizeof tail);
 
   subseg_set(info, 0);

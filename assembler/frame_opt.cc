@@ -12,11 +12,9 @@
 #include "assembler/messages.h"
 #include "assembler/symbols.h"
 #include "assembler/reset.h"
+#include "libmoru/dwarf_constants.h"
 
 namespace {
-
-constexpr uint8_t dw_cfa_advance_loc = 0x40, dw_cfa_advance_loc1 = 0x02, dw_cfa_advance_loc2 = 0x03,
-                  dw_cfa_advance_loc4 = 0x04;
 
 enum class watch_state : uint8_t {
   idle,
@@ -128,14 +126,14 @@ bool rewrite_advance(frame_watcher *w, const expression_value &e, int *size) {
     // A negative step is left as written.
     if (e.add_number < 0) return false;
     if (e.add_number < 0x40) {
-      opcode = uint8_t(dw_cfa_advance_loc | e.add_number);
+      opcode = uint8_t(DW_CFA_advance_loc | e.add_number);
       return true;
     }
     if (e.add_number < 0x100) {
-      opcode = dw_cfa_advance_loc1;
+      opcode = DW_CFA_advance_loc1;
       *size = 1;
     } else if (e.add_number < 0x10000) {
-      opcode = dw_cfa_advance_loc2;
+      opcode = DW_CFA_advance_loc2;
       *size = 2;
     }
     return false;
@@ -265,7 +263,7 @@ bool eh_frame_watch_data(const expression_value &e, int *size) {
       }
       break;
     case watch_state::wait_loc4:
-      if (*size == 1 && e.op == expr_op::constant && e.add_number == dw_cfa_advance_loc4) {
+      if (*size == 1 && e.op == expr_op::constant && e.add_number == DW_CFA_advance_loc4) {
         w->state = watch_state::saw_loc4;
         w->loc4_frag = frag_now();
         w->loc4_offset = int64_t(frag_now_fix());
@@ -309,15 +307,15 @@ void eh_frame_convert_frag(frag *f) {
   switch (size) {
     case 0:
       as_assert(units >= 0 && units < 0x40);
-      opcode = uint8_t(dw_cfa_advance_loc | units);
+      opcode = uint8_t(DW_CFA_advance_loc | units);
       break;
     case 1:
       as_assert(units >= 0 && units < 0x100);
-      opcode = dw_cfa_advance_loc1;
+      opcode = DW_CFA_advance_loc1;
       break;
     case 2:
       as_assert(units >= 0 && units < 0x10000);
-      opcode = dw_cfa_advance_loc2;
+      opcode = DW_CFA_advance_loc2;
       break;
     default:
       break;

@@ -50,6 +50,12 @@ PUBLIC_HEADERS = {
         'vof/archive.h',  # walking archive members and the symbol index
         'vof/plugin.h',  # choosing the plug-in of the plug-in target
         'vof/support/bytes.h',  # the bounded reader, for the tools' own parsers
+        'vof/elf_constants.h',  # ELF numbers by their names
+        'vof/dwarf/line_machine.h',  # the line-number program walk
+        'vof/dwarf/reading.h',  # lenient and strict reading of DWARF numbers
+        'vof/dwarf/units.h',  # unit headers, abbreviations and attribute forms
+        'vof/dwarf/cfi.h',  # call-frame records, instructions and rules
+        'vof/dwarf/expression.h',  # DW_OP operand shapes and decoding
     ),
 }
 

@@ -8,76 +8,10 @@
 
 #include "kitra/dwarf/dwarf_units.h"
 #include "kitra/dwarf/elf_support.h"
+#include "libmoru/dwarf_constants.h"
+#include "vof/dwarf/units.h"
 
 namespace {
-
-enum : uint64_t {
-  DW_FORM_addr = 0x01,
-  DW_FORM_block2 = 0x03,
-  DW_FORM_block4 = 0x04,
-  DW_FORM_data2 = 0x05,
-  DW_FORM_data4 = 0x06,
-  DW_FORM_data8 = 0x07,
-  DW_FORM_string = 0x08,
-  DW_FORM_block = 0x09,
-  DW_FORM_block1 = 0x0a,
-  DW_FORM_data1 = 0x0b,
-  DW_FORM_flag = 0x0c,
-  DW_FORM_sdata = 0x0d,
-  DW_FORM_strp = 0x0e,
-  DW_FORM_udata = 0x0f,
-  DW_FORM_ref_addr = 0x10,
-  DW_FORM_ref1 = 0x11,
-  DW_FORM_ref2 = 0x12,
-  DW_FORM_ref4 = 0x13,
-  DW_FORM_ref8 = 0x14,
-  DW_FORM_ref_udata = 0x15,
-  DW_FORM_indirect = 0x16,
-  DW_FORM_sec_offset = 0x17,
-  DW_FORM_exprloc = 0x18,
-  DW_FORM_flag_present = 0x19,
-  DW_FORM_ref_sig8 = 0x20,
-  DW_FORM_GNU_addr_index = 0x1f01,
-  DW_FORM_GNU_str_index = 0x1f02,
-  DW_FORM_GNU_ref_alt = 0x1f20,
-  DW_FORM_GNU_strp_alt = 0x1f21,
-};
-
-enum : uint64_t {
-  DW_AT_location = 0x02,
-  DW_AT_ordering = 0x09,
-  DW_AT_low_pc = 0x11,
-  DW_AT_language = 0x13,
-  DW_AT_visibility = 0x17,
-  DW_AT_import = 0x18,
-  DW_AT_string_length = 0x19,
-  DW_AT_inline = 0x20,
-  DW_AT_lower_bound = 0x22,
-  DW_AT_return_addr = 0x2a,
-  DW_AT_upper_bound = 0x2f,
-  DW_AT_accessibility = 0x32,
-  DW_AT_calling_convention = 0x36,
-  DW_AT_data_member_location = 0x38,
-  DW_AT_encoding = 0x3e,
-  DW_AT_frame_base = 0x40,
-  DW_AT_identifier_case = 0x42,
-  DW_AT_segment = 0x46,
-  DW_AT_static_link = 0x48,
-  DW_AT_use_location = 0x4a,
-  DW_AT_virtuality = 0x4c,
-  DW_AT_vtable_elem_location = 0x4d,
-  DW_AT_allocated = 0x4e,
-  DW_AT_associated = 0x4f,
-  DW_AT_data_location = 0x50,
-  DW_AT_byte_stride = 0x51,
-  DW_AT_ranges = 0x55,
-  DW_AT_GNU_call_site_value = 0x2111,
-  DW_AT_GNU_call_site_data_value = 0x2112,
-  DW_AT_GNU_call_site_target = 0x2113,
-  DW_AT_GNU_call_site_target_clobbered = 0x2114,
-  DW_AT_GNU_ranges_base = 0x2132,
-  DW_AT_GNU_addr_base = 0x2133,
-};
 
 bool is_location_attribute(uint64_t a) {
   switch (a) {
@@ -107,9 +41,9 @@ bool list_form(uint64_t form, int version) {
 
 // The text at `offset` of a loaded string section, never past its end.
 std::string string_at(const dwarf_loaded_section &s, uint64_t offset) {
-  dwarf_reader r(s);
-  r.pos = size_t(offset);
-  return std::string(r.string_here());
+  vof_cursor r = dwarf_cursor(s);
+  r.set_pos(size_t(offset));
+  return std::string(r.string_field());
 }
 
 std::string indexed_string(uint64_t index, unsigned offset_size, const dwarf_loaded_section *sec,
@@ -128,8 +62,8 @@ std::string indexed_string(uint64_t index, unsigned offset_size, const dwarf_loa
     return "<index offset is too big>";
   }
   if (!strings.loaded()) return dwo ? "<no .debug_str.dwo section>" : "<no .debug_str section>";
-  dwarf_reader r(table);
-  r.pos = size_t(entry);
+  vof_cursor r = dwarf_cursor(table);
+  r.set_pos(size_t(entry));
   uint64_t offset = r.field(offset_size) - strings.address;
   if (offset >= strings.size) {
     warn("DW_FORM_GNU_str_index indirect offset too big: %s\n", dwarf_value_text('x', offset, 0));
@@ -147,8 +81,8 @@ std::string indexed_address(uint64_t index, unsigned pointer_size) {
     warn("Offset into section %s too big: %s\n", addr.name, dwarf_value_text('x', offset, 0));
     return "<offset too big>";
   }
-  dwarf_reader r(addr);
-  r.pos = size_t(offset);
+  vof_cursor r = dwarf_cursor(addr);
+  r.set_pos(size_t(offset));
   return dwarf_value_text('x', r.field(pointer_size), 0);
 }
 
@@ -238,7 +172,7 @@ const char *pick(uint64_t v, std::initializer_list<const char *> names, uint64_t
 }
 
 void decode_attribute(uint64_t attribute, uint64_t form, uint64_t uvalue, bool have_block,
-                      const dwarf_reader &r, size_t block, uint64_t block_length,
+                      const vof_cursor &r, size_t block, uint64_t block_length,
                       uint64_t unit_offset, unsigned pointer_size, unsigned offset_size,
                       int version, const dwarf_loaded_section *sec, size_t attr_offset) {
   bool expression = false;
@@ -316,7 +250,7 @@ void decode_attribute(uint64_t attribute, uint64_t form, uint64_t uvalue, bool h
             dwarf_value_text('x', target, 0), attr_offset);
         return;
       }
-      uint64_t number = dwarf_read_leb128(r.base, size_t(target), r.size, nullptr, false);
+      uint64_t number = dwarf_read_leb128(r.data(), size_t(target), r.whole(), nullptr, false);
       std::printf("\t[Abbrev Number: %" PRId64, static_cast<int64_t>(number));
       if (form != DW_FORM_ref_addr) {
         const abbreviation_record *a = find_abbreviation(number);
@@ -382,10 +316,10 @@ std::string indirect_string(uint64_t offset) {
   return string_at(str, offset);
 }
 
-size_t show_block_bytes(const dwarf_reader &r, size_t start, uint64_t length) {
+size_t show_block_bytes(const vof_cursor &r, size_t start, uint64_t length) {
   std::printf(" %s byte block: ", dwarf_value_text('u', length, 0));
-  if (start >= r.end) return r.end;
-  dwarf_reader b = r.at(start, r.end);
+  if (start >= r.size()) return r.size();
+  vof_cursor b = r.at(start, r.size());
   std::string line;
   char buf[24];
   for (uint64_t i = 0; i < length && b.more(); ++i) {
@@ -393,65 +327,56 @@ size_t show_block_bytes(const dwarf_reader &r, size_t start, uint64_t length) {
     line += buf;
   }
   std::fputs(line.c_str(), stdout);
-  return b.pos;
+  return b.pos();
 }
 
-size_t show_attribute_value(uint64_t attribute, uint64_t form, dwarf_reader r, uint64_t unit_offset,
+size_t show_attribute_value(uint64_t attribute, uint64_t form, vof_cursor r, uint64_t unit_offset,
                             unsigned pointer_size, unsigned offset_size, int version,
                             unit_summary *target, bool quiet, const dwarf_loaded_section *sec,
                             const package_unit_set *set) {
-  const size_t attr_offset = r.pos;
+  const size_t attr_offset = r.pos();
   // Each DW_FORM_indirect nests one level; a chain of them ends at the data.
   while (form == DW_FORM_indirect) {
     if (!r.more()) {
       warn("Corrupt attribute\n");
       return attr_offset;
     }
-    form = r.uleb();
+    form = r.uleb_field();
     if (!quiet) std::printf(" %s", form_name_text(form));
   }
-  if (r.pos > r.end || (r.pos == r.end && form != DW_FORM_flag_present)) {
+  if (r.pos() > r.size() || (r.pos() == r.size() && form != DW_FORM_flag_present)) {
     warn("Corrupt attribute\n");
     return attr_offset;
   }
   uint64_t uvalue = 0;
   switch (form) {
     case DW_FORM_addr:
-      uvalue = r.field(pointer_size);
-      break;
     case DW_FORM_ref_addr:
-      uvalue = r.field(version == 2 ? pointer_size : offset_size);
-      break;
     case DW_FORM_strp:
     case DW_FORM_sec_offset:
     case DW_FORM_GNU_ref_alt:
     case DW_FORM_GNU_strp_alt:
-      uvalue = r.field(offset_size);
+    case DW_FORM_data1:
+    case DW_FORM_flag:
+    case DW_FORM_ref1:
+    case DW_FORM_data2:
+    case DW_FORM_ref2:
+    case DW_FORM_data4:
+    case DW_FORM_ref4:
+      uvalue = r.field(
+          dwarf_form_value_size(form, pointer_size, offset_size, static_cast<unsigned>(version)));
       break;
     case DW_FORM_flag_present:
       uvalue = 1;
       break;
-    case DW_FORM_data1:
-    case DW_FORM_flag:
-    case DW_FORM_ref1:
-      uvalue = r.field(1);
-      break;
-    case DW_FORM_data2:
-    case DW_FORM_ref2:
-      uvalue = r.field(2);
-      break;
-    case DW_FORM_data4:
-    case DW_FORM_ref4:
-      uvalue = r.field(4);
-      break;
     case DW_FORM_sdata:
-      uvalue = static_cast<uint64_t>(r.sleb());
+      uvalue = static_cast<uint64_t>(r.sleb_field());
       break;
     case DW_FORM_udata:
     case DW_FORM_ref_udata:
     case DW_FORM_GNU_str_index:
     case DW_FORM_GNU_addr_index:
-      uvalue = r.uleb();
+      uvalue = r.uleb_field();
       break;
     default:
       break;
@@ -488,7 +413,7 @@ size_t show_attribute_value(uint64_t attribute, uint64_t form, dwarf_reader r, u
       break;
     case DW_FORM_data8:
     case DW_FORM_ref8: {
-      uint64_t whole = r.peek(8);
+      uint64_t whole = r.peek_field(8);
       uint64_t high, low;
       r.field64(&high, &low);
       if (!quiet) {
@@ -507,9 +432,9 @@ size_t show_attribute_value(uint64_t attribute, uint64_t form, dwarf_reader r, u
       break;
     }
     case DW_FORM_string: {
-      std::string_view s = r.string_here();
+      std::string_view s = r.string_field();
       if (!quiet) std::printf(" %.*s", static_cast<int>(s.size()), s.data());
-      r.advance(s.size() + 1);
+      r.step(s.size() + 1);
       break;
     }
     case DW_FORM_block:
@@ -517,22 +442,20 @@ size_t show_attribute_value(uint64_t attribute, uint64_t form, dwarf_reader r, u
     case DW_FORM_block1:
     case DW_FORM_block2:
     case DW_FORM_block4: {
-      block_length = form == DW_FORM_block1   ? r.field(1)
-                     : form == DW_FORM_block2 ? r.field(2)
-                     : form == DW_FORM_block4 ? r.field(4)
-                                              : r.uleb();
-      block = r.pos;
-      if (block >= r.end) {
+      unsigned length_size = dwarf_block_length_size(form);
+      block_length = length_size != 0 ? r.field(length_size) : r.uleb_field();
+      block = r.pos();
+      if (block >= r.size()) {
         warn("Block ends prematurely\n");
         block_length = 0;
-        block = r.end;
-      } else if (block_length > r.end - block) {
+        block = r.size();
+      } else if (block_length > r.size() - block) {
         warn("Corrupt attribute block length: %" PRIx64 "\n", block_length);
-        block_length = r.end - block;
+        block_length = r.size() - block;
       }
       have_block = true;
       uvalue = block_length;
-      r.pos = quiet ? block + size_t(block_length) : show_block_bytes(r, block, block_length);
+      r.set_pos(quiet ? block + size_t(block_length) : show_block_bytes(r, block, block_length));
       break;
     }
     case DW_FORM_strp:
@@ -568,12 +491,12 @@ size_t show_attribute_value(uint64_t attribute, uint64_t form, dwarf_reader r, u
       return attr_offset;
   }
   static_cast<void>(hex);
-  if (r.pos > r.end) r.pos = r.end;
+  if (r.pos() > r.size()) r.set_pos(r.size());
   if (target != nullptr && unit_summary_count == 0 &&
       (quiet || dwarf_show_debug_loc || dwarf_show_debug_ranges))
     record(target, attribute, form, uvalue, version, set);
-  if (quiet || attribute == 0) return r.pos;
+  if (quiet || attribute == 0) return r.pos();
   decode_attribute(attribute, form, uvalue, have_block, r, block, block_length, unit_offset,
                    pointer_size, offset_size, version, sec, attr_offset);
-  return r.pos;
+  return r.pos();
 }

@@ -9,6 +9,7 @@
 
 #include "kitra/dwarf/dwarf_units.h"
 #include "kitra/dwarf/elf_support.h"
+#include "vof/dwarf/cfi.h"
 #include "vof/support/bytes.h"
 
 int dwarf_show_debug_info, dwarf_show_debug_abbrevs, dwarf_show_debug_pubnames,
@@ -223,130 +224,48 @@ bool any_dwarf_display_enabled() {
 
 // Readers.
 
-uint64_t dwarf_reader::peek(unsigned n) const {
-  if (n == 0 || n > 8 || pos >= end) return 0;
-  size_t take = end - pos < n ? end - pos : n;
-  vof_cursor c(base, end, true);
-  if (!c.seek(pos)) return 0;
-  auto field = c.bytes(take);
-  return c.ok() ? byte_reader(field) : 0;
+vof_cursor dwarf_cursor(const uint8_t *bytes, size_t size) {
+  return vof_cursor(bytes, size, byte_reader == get_bytes_big_endian);
 }
 
-int64_t dwarf_reader::sfield(unsigned n) {
-  if (n == 0 || n > 8 || pos >= end) {
-    advance(n);
-    return 0;
-  }
-  size_t take = end - pos < n ? end - pos : n;
-  vof_cursor c(base, end, true);
-  int64_t v = 0;
-  if (c.seek(pos)) {
-    auto field = c.bytes(take);
-    if (c.ok()) v = get_bytes_signed(field);
-  }
-  advance(n);
-  return v;
+vof_cursor dwarf_cursor(const dwarf_loaded_section &sec) {
+  return dwarf_cursor(sec.start, sec.start ? size_t(sec.size) : 0);
 }
 
 uint64_t dwarf_read_leb128(const uint8_t *base, size_t pos, size_t end, unsigned *count,
                            bool is_signed) {
-  uint64_t result = 0;
-  unsigned shift = 0, n = 0;
-  uint8_t byte = 0;
-  if (pos < end) {
-    vof_cursor c(base, end, true);
-    if (c.seek(pos)) {
-      while (!c.at_end()) {
-        byte = c.u8();
-        ++n;
-        if (shift < 64) result |= static_cast<uint64_t>(byte & 0x7f) << shift;
-        shift += 7;
-        if ((byte & 0x80) == 0 || shift >= 70) break;
-      }
-    }
-    if (is_signed && shift < 64 && (byte & 0x40)) result |= ~uint64_t{0} << shift;
-  }
-  if (count != nullptr) *count = n;
-  return result;
+  vof_cursor c = dwarf_cursor(base, end);
+  c.set_pos(pos);
+  vof_leb128 r = c.leb_field(is_signed);
+  if (count != nullptr) *count = r.length;
+  return r.value;
 }
 
-uint64_t dwarf_reader::uleb(unsigned *count) {
-  unsigned n;
-  uint64_t v = dwarf_read_leb128(base, pos, end, &n, false);
-  advance(n);
-  if (count != nullptr) *count = n;
-  return v;
-}
-
-int64_t dwarf_reader::sleb(unsigned *count) {
-  unsigned n;
-  uint64_t v = dwarf_read_leb128(base, pos, end, &n, true);
-  advance(n);
-  if (count != nullptr) *count = n;
-  return static_cast<int64_t>(v);
-}
-
-std::string_view dwarf_reader::string_here() const {
-  if (pos >= end) return {};
-  vof_cursor c(base, end, true);
-  if (!c.seek(pos)) return {};
-  auto rest = c.rest();
-  const void *nul = std::memchr(rest.data(), 0, rest.size());
-  size_t len = nul ? static_cast<const uint8_t *>(nul) - rest.data() : rest.size();
-  return {reinterpret_cast<const char *>(rest.data()), len};
-}
-
-std::string_view dwarf_reader::skip_string() {
-  std::string_view s = string_here();
-  advance(s.size() + 1);
-  if (pos > end) pos = end;
-  return s;
-}
-
-void dwarf_reader::field64(uint64_t *high, uint64_t *low) {
-  *high = *low = 0;
-  if (left() >= 8) {
-    vof_cursor c(base, end, true);
-    if (c.seek(pos)) {
-      auto f = c.bytes(8);
-      if (c.ok()) get_bytes_64(f, high, low);
-    }
-  }
-  advance(8);
-}
-
+// Formats without a fixed size of their own take the address size.
 unsigned encoded_value_size(unsigned encoding) {
-  switch (encoding & 7) {
-    case 2:
-      return 2;
-    case 3:
-      return 4;
-    case 4:
-      return 8;
-    default:
-      return eh_address_size;
-  }
+  unsigned size = dwarf_eh_pe_size(encoding, eh_address_size);
+  return size != 0 ? size : eh_address_size;
 }
 
-uint64_t read_encoded_value(dwarf_reader &r, unsigned encoding, const dwarf_loaded_section *sec) {
+uint64_t read_encoded_value(vof_cursor &r, unsigned encoding, const dwarf_loaded_section *sec) {
   unsigned size = encoded_value_size(encoding);
   // A value that ends exactly at the end of its data is still whole.
-  if (r.pos >= r.end || size > r.end - r.pos) {
+  if (r.pos() >= r.size() || size > r.size() - r.pos()) {
     warn("Encoded value extends past end of section\n");
-    r.pos = r.end;
+    r.set_pos(r.size());
     return 0;
   }
   if (size > 8) {
     warn("Encoded size of %d is too large to read\n", size);
-    r.pos = r.end;
+    r.set_pos(r.size());
     return 0;
   }
   if (size == 0) {
     warn("Encoded size of 0 is too small to read\n");
-    r.pos = r.end;
+    r.set_pos(r.size());
     return 0;
   }
-  size_t at = r.pos;
+  size_t at = r.pos();
   uint64_t v = (encoding & 0x08) ? static_cast<uint64_t>(r.sfield(size)) : r.field(size);
   if ((encoding & 0x70) == 0x10 && sec != nullptr) v += sec->address + at;
   return v;

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "kitra/dwarf/dwarf_host.h"
+#include "vof/support/bytes.h"
 
 using dwarf_display_fn = int (*)(dwarf_loaded_section *section, void *file);
 
@@ -54,49 +55,14 @@ void clear_dwarf_register_names();
 const char *dwarf_register_name(unsigned long reg, bool bare);
 extern unsigned dwarf_register_count;
 
-// A position inside one loaded section.  Reads never touch a byte at or past
-// `end` (itself never past the section): fixed-size fields near the end are
-// read short, past it as 0, and still advance by their full width, so that a
-// loop's `pos < end` test ends it.  LEB128 stops at the end.
-struct dwarf_reader {
-  const uint8_t *base = nullptr;  // the section's first byte
-  size_t size = 0;                // the section's size
-  size_t pos = 0;
-  size_t end = 0;
-
-  dwarf_reader() = default;
-  dwarf_reader(const uint8_t *b, size_t s) : base(b), size(s), pos(0), end(s) {}
-  explicit dwarf_reader(const dwarf_loaded_section &sec)
-      : dwarf_reader(sec.start, sec.start ? size_t(sec.size) : 0) {}
-  dwarf_reader at(size_t p, size_t e) const {
-    dwarf_reader r = *this;
-    r.pos = p;
-    r.end = e < size ? e : size;
-    return r;
-  }
-  bool more() const { return pos < end; }
-  size_t left() const { return pos < end ? end - pos : 0; }
-  void advance(uint64_t n) { pos = n > SIZE_MAX - pos ? SIZE_MAX : pos + size_t(n); }
-
-  // `bounded_field_read` at `pos` without moving, and its advancing form.
-  uint64_t peek(unsigned n) const;
-  uint64_t field(unsigned n) {
-    uint64_t v = peek(n);
-    advance(n);
-    return v;
-  }
-  int64_t sfield(unsigned n);  // `bounded_signed_read`
-  uint8_t byte() { return static_cast<uint8_t>(field(1)); }
-  // `dwarf_read_leb128`, advancing by the bytes read.
-  uint64_t uleb(unsigned *count = nullptr);
-  int64_t sleb(unsigned *count = nullptr);
-  // The text from `pos` up to its NUL or the end (the NUL is not included)
-  // and whether a NUL ended it; `skip_string` also steps past the NUL.
-  std::string_view string_here() const;
-  std::string_view skip_string();
-  // Both halves of an 8-byte field (0 and 0 when fewer than 8 bytes remain).
-  void field64(uint64_t *high, uint64_t *low);
-};
+// A cursor over one loaded section (or the bytes given) in the file's byte
+// order.  The displays read through its lenient methods (`field`, `sfield`,
+// `uleb_field`, `string_field`, ...): fixed-size fields near the end are read
+// short, past it as 0, and still advance by their full width, so that a
+// loop's `more()` test ends it; LEB128 stops at the end.  Positions are
+// section offsets; `at` narrows or widens within the section.
+vof_cursor dwarf_cursor(const dwarf_loaded_section &sec);
+vof_cursor dwarf_cursor(const uint8_t *bytes, size_t size);
 
 // `dwarf_read_leb128` over [pos, end) of a section.
 uint64_t dwarf_read_leb128(const uint8_t *base, size_t pos, size_t end, unsigned *count,
@@ -104,7 +70,7 @@ uint64_t dwarf_read_leb128(const uint8_t *base, size_t pos, size_t end, unsigned
 unsigned encoded_value_size(unsigned encoding);
 // `read_encoded_value`: pc-relative values add the section's address plus
 // the value's offset.  A value ending exactly at `end` is read.
-uint64_t read_encoded_value(dwarf_reader &r, unsigned encoding, const dwarf_loaded_section *sec);
+uint64_t read_encoded_value(vof_cursor &r, unsigned encoding, const dwarf_loaded_section *sec);
 
 // Formatters.  `dwarf_value_text` uses 16 rotating buffers.
 const char *dwarf_value_text(char letter, uint64_t value, unsigned bytes);

@@ -9,6 +9,9 @@
 
 #include "kitra/dwarf/dwarf_units.h"
 #include "kitra/dwarf/elf_support.h"
+#include "libmoru/dwarf_constants.h"
+#include "libmoru/dwarf_names.h"
+#include "vof/dwarf/cfi.h"
 
 namespace {
 
@@ -70,24 +73,24 @@ int64_t times(uint64_t n, int64_t factor) {
 const char *hexa(uint64_t v, unsigned bytes) { return dwarf_value_text('x', v, bytes); }
 
 // Reads a CIE body; null after a warning.
-std::unique_ptr<frame_record> read_cie_header(dwarf_reader &r) {
+std::unique_ptr<frame_record> read_cie_header(vof_cursor &r) {
   auto cie = std::make_unique<frame_record>();
-  cie->version = r.byte();
-  std::string_view aug = r.string_here();
-  if (r.pos + aug.size() >= r.end) {
+  cie->version = r.field_u8();
+  std::string_view aug = r.string_field();
+  if (r.pos() + aug.size() >= r.size()) {
     warn("No terminator for augmentation name\n");
     return nullptr;
   }
   cie->augmentation = aug;
-  r.advance(aug.size() + 1);
-  if (aug == "eh") r.advance(eh_address_size);
+  r.step(aug.size() + 1);
+  if (aug == "eh") r.step(eh_address_size);
   if (cie->version >= 4) {
-    cie->address_size = r.byte();
+    cie->address_size = r.field_u8();
     if (cie->address_size == 0 || cie->address_size > 8) {
       warn("Invalid pointer size (%d) in CIE data\n", cie->address_size);
       return nullptr;
     }
-    cie->segment_size = r.byte();
+    cie->segment_size = r.field_u8();
     if (cie->segment_size > 8 || cie->segment_size + cie->address_size > 8) {
       warn("Invalid segment size (%d) in CIE data\n", cie->segment_size);
       return nullptr;
@@ -97,34 +100,34 @@ std::unique_ptr<frame_record> read_cie_header(dwarf_reader &r) {
     cie->address_size = eh_address_size;
     cie->segment_size = 0;
   }
-  cie->code_alignment = static_cast<uint32_t>(r.uleb());
-  cie->data_alignment = static_cast<int32_t>(r.sleb());
-  cie->return_column = static_cast<unsigned>(cie->version == 1 ? r.byte() : r.uleb());
+  cie->code_alignment = static_cast<uint32_t>(r.uleb_field());
+  cie->data_alignment = static_cast<int32_t>(r.sleb_field());
+  cie->return_column = static_cast<unsigned>(cie->version == 1 ? r.field_u8() : r.uleb_field());
   if (!aug.empty() && aug[0] == 'z') {
-    uint64_t len = r.uleb();
-    if (r.pos > r.end || len > r.end - r.pos) {
+    uint64_t len = r.uleb_field();
+    if (r.pos() > r.size() || len > r.size() - r.pos()) {
       warn("Augmentation data too long: 0x%" PRIx64 "\n", len);
       return nullptr;
     }
-    dwarf_reader data = r.at(r.pos, r.pos + size_t(len));
+    vof_cursor data = r.at(r.pos(), r.pos() + size_t(len));
     for (size_t i = 0; i < len; ++i)
-      cie->aug_data.push_back(static_cast<uint8_t>(r.at(r.pos + i, r.end).peek(1)));
+      cie->aug_data.push_back(static_cast<uint8_t>(r.at(r.pos() + i, r.size()).peek_field(1)));
     for (size_t i = 1; i < aug.size() && data.more(); ++i) {
       char c = aug[i];
       if (c == 'L') {
-        data.advance(1);
+        data.step(1);
       } else if (c == 'P') {
-        unsigned enc = data.byte();
-        data.advance(encoded_value_size(enc));
+        unsigned enc = data.field_u8();
+        data.step(encoded_value_size(enc));
       } else if (c == 'R') {
-        cie->pointer_encoding = data.byte();
+        cie->pointer_encoding = data.field_u8();
       } else if (c != 'S') {
         break;
       }
     }
-    r.advance(len);
+    r.step(len);
   }
-  cie->instructions = r.pos;
+  cie->instructions = r.pos();
   return cie;
 }
 
@@ -200,91 +203,71 @@ void print_frame_row(const frame_record &f, bool &heading, unsigned &widest) {
 
 bool names_register(unsigned op) {
   switch (op) {
-    case 0x05:
-    case 0x14:
-    case 0x06:
-    case 0x07:
-    case 0x08:
-    case 0x09:
-    case 0x10:
-    case 0x16:
-    case 0x11:
-    case 0x15:
-    case 0x2f:
+    case DW_CFA_offset_extended:
+    case DW_CFA_val_offset:
+    case DW_CFA_restore_extended:
+    case DW_CFA_undefined:
+    case DW_CFA_same_value:
+    case DW_CFA_register:
+    case DW_CFA_expression:
+    case DW_CFA_val_expression:
+    case DW_CFA_offset_extended_sf:
+    case DW_CFA_val_offset_sf:
+    case DW_CFA_GNU_negative_offset_extended:
       return true;
     default:
       return false;
   }
 }
 
-// Sizes the columns before the rules are shown.
-void first_pass(dwarf_reader r, frame_record &fc, unsigned encoded_size) {
+// Sizes the columns before the rules are shown: every register an
+// instruction names gets one, operands are stepped over by their shapes.
+void first_pass(vof_cursor r, frame_record &fc, unsigned encoded_size) {
   while (r.more()) {
-    unsigned op = r.byte();
-    uint64_t reg = 0;
-    bool named = false;
-    if ((op & 0xc0) == 0x80) {
-      reg = op & 0x3f;
-      r.uleb();
-      named = true;
-    } else if ((op & 0xc0) == 0xc0) {
-      reg = op & 0x3f;
-      named = true;
-    } else if ((op & 0xc0) == 0x40) {
-      continue;
-    } else {
-      switch (op) {
-        case 0x01:
-          r.advance(encoded_size);
+    unsigned op = r.field_u8();
+    if ((op & DW_CFA_high_mask) == DW_CFA_advance_loc) continue;
+    bool packed = (op & DW_CFA_high_mask) != 0;
+    bool named = packed || names_register(op);
+    uint64_t reg = packed ? op & DW_CFA_low_operand_mask : 0;
+    dwarf_cfa_shape shape = dwarf_cfa_shape_of(static_cast<uint8_t>(op));
+    const dwarf_cfa_operand operands[2] = {shape.first, shape.second};
+    for (unsigned i = 0; i < 2; ++i) {
+      switch (operands[i]) {
+        case dwarf_cfa_operand::none:
           break;
-        case 0x02:
-          r.advance(1);
-          break;
-        case 0x03:
-          r.advance(2);
-          break;
-        case 0x04:
-          r.advance(4);
-          break;
-        case 0x1d:
-          r.advance(8);
-          break;
-        case 0x0c:
-        case 0x12:
-          r.uleb();
-          r.uleb();
-          break;
-        case 0x0e:
-        case 0x13:
-        case 0x2e:
-        case 0x0d:
-          r.uleb();
-          break;
-        case 0x0f: {
-          uint64_t len = r.uleb();
-          if (len > r.left()) {
-            warn("Corrupt CFA_def expression value: %" PRIu64 "\n", len);
-            return;
-          }
-          r.advance(len);
+        case dwarf_cfa_operand::uleb:
+        case dwarf_cfa_operand::sleb: {
+          uint64_t v = r.uleb_field();
+          if (i == 0 && named && !packed) reg = v;
           break;
         }
-        default:
-          if (names_register(op)) {
-            reg = r.uleb();
-            named = true;
-            if (op == 0x10 || op == 0x16) {
-              uint64_t len = r.uleb();
-              if (len > r.left()) {
-                warn("Corrupt CFA expression value: %" PRIu64 "\n", len);
-                return;
-              }
-              r.advance(len);
-            } else if (op != 0x06 && op != 0x07 && op != 0x08) {
-              r.uleb();
-            }
-          }
+        case dwarf_cfa_operand::u8:
+          r.step(1);
           break;
+        case dwarf_cfa_operand::u16:
+          r.step(2);
+          break;
+        case dwarf_cfa_operand::u32:
+          r.step(4);
+          break;
+        case dwarf_cfa_operand::u64:
+          r.step(8);
+          break;
+        case dwarf_cfa_operand::address:
+          r.step(encoded_size);
+          break;
+        case dwarf_cfa_operand::block: {
+          uint64_t len = r.uleb_field();
+          if (len > r.left()) {
+            if (op == DW_CFA_def_cfa_expression)
+              warn("Corrupt CFA_def expression value: %" PRIu64 "\n", len);
+            else
+              warn("Corrupt CFA expression value: %" PRIu64 "\n", len);
+            return;
+          }
+          r.step(len);
+          break;
+        }
       }
     }
     if (named && ensure_frame_columns(fc, reg) >= 0) fc.rules[size_t(reg)] = rule_undefined;
@@ -293,14 +276,14 @@ void first_pass(dwarf_reader r, frame_record &fc, unsigned encoded_size) {
 
 struct frame_context {
   const dwarf_loaded_section *sec;
-  dwarf_reader whole;
+  vof_cursor whole;
   bool interp;
   unsigned encoded_size;
   unsigned *max_columns;
   std::vector<saved_row> *remembered;
 };
 
-void second_pass(frame_context &cx, dwarf_reader r, frame_record &fc, const frame_record &cie) {
+void second_pass(frame_context &cx, vof_cursor r, frame_record &fc, const frame_record &cie) {
   bool heading = true;
   bool raw = !cx.interp;
   unsigned asz = fc.address_size ? fc.address_size : eh_address_size;
@@ -311,8 +294,8 @@ void second_pass(frame_context &cx, dwarf_reader r, frame_record &fc, const fram
     fc.values[size_t(reg)] = static_cast<int32_t>(value);
   };
   while (r.more()) {
-    unsigned op = r.byte();
-    if ((op & 0xc0) == 0x40) {
+    unsigned op = r.field_u8();
+    if ((op & DW_CFA_high_mask) == DW_CFA_advance_loc) {
       uint64_t delta = (op & 0x3f) * uint64_t{fc.code_alignment};
       if (cx.interp) print_frame_row(fc, heading, *cx.max_columns);
       fc.location += delta;
@@ -321,9 +304,9 @@ void second_pass(frame_context &cx, dwarf_reader r, frame_record &fc, const fram
                     hexa(fc.location, asz));
       continue;
     }
-    if ((op & 0xc0) == 0x80) {
+    if ((op & DW_CFA_high_mask) == DW_CFA_offset) {
       unsigned reg = op & 0x3f;
-      int64_t off = times(r.uleb(), fc.data_alignment);
+      int64_t off = times(r.uleb_field(), fc.data_alignment);
       bool ok = reg_ok(reg);
       if (!ok || raw)
         std::printf("  DW_CFA_offset: %s%s at cfa%+ld\n", prefix(ok),
@@ -331,7 +314,7 @@ void second_pass(frame_context &cx, dwarf_reader r, frame_record &fc, const fram
       if (ok) set_rule(reg, rule_offset, off);
       continue;
     }
-    if ((op & 0xc0) == 0xc0) {
+    if ((op & DW_CFA_high_mask) == DW_CFA_restore) {
       unsigned reg = op & 0x3f;
       bool ok = reg_ok(reg) && reg < cie.count();
       if (!ok || raw)
@@ -344,79 +327,80 @@ void second_pass(frame_context &cx, dwarf_reader r, frame_record &fc, const fram
       continue;
     }
     switch (op) {
-      case 0x00:
+      case DW_CFA_nop:
         if (raw) std::printf("  DW_CFA_nop\n");
         break;
-      case 0x01: {
-        dwarf_reader e = r;
+      case DW_CFA_set_loc: {
+        vof_cursor e = r;
         uint64_t v = read_encoded_value(e, fc.pointer_encoding, cx.sec);
-        r.pos = e.pos;
+        r.set_pos(e.pos());
         if (cx.interp) print_frame_row(fc, heading, *cx.max_columns);
         fc.location = v;
         if (raw) std::printf("  DW_CFA_set_loc: %s\n", hexa(v, asz));
         break;
       }
-      case 0x02:
-      case 0x03:
-      case 0x04:
-      case 0x1d: {
-        unsigned n = op == 0x02 ? 1 : op == 0x03 ? 2 : op == 0x04 ? 4 : 8;
-        uint64_t v = (op == 0x02 ? r.at(r.pos, r.size) : r).peek(n);
-        r.advance(n);
+      case DW_CFA_advance_loc1:
+      case DW_CFA_advance_loc2:
+      case DW_CFA_advance_loc4:
+      case DW_CFA_MIPS_advance_loc8: {
+        unsigned n = op == DW_CFA_advance_loc1   ? 1
+                     : op == DW_CFA_advance_loc2 ? 2
+                     : op == DW_CFA_advance_loc4 ? 4
+                                                 : 8;
+        uint64_t v = (op == DW_CFA_advance_loc1 ? r.at(r.pos(), r.whole()) : r).peek_field(n);
+        r.step(n);
         uint64_t delta = v * fc.code_alignment;
         if (cx.interp) print_frame_row(fc, heading, *cx.max_columns);
         fc.location += delta;
-        const char *name = op == 0x02   ? "DW_CFA_advance_loc1"
-                           : op == 0x03 ? "DW_CFA_advance_loc2"
-                           : op == 0x04 ? "DW_CFA_advance_loc4"
-                                        : "DW_CFA_MIPS_advance_loc8";
+        const char *name = dwarf_cfa_name(op);
         if (raw)
           std::printf("  %s: %ld to %s\n", name, static_cast<long>(delta), hexa(fc.location, asz));
         break;
       }
-      case 0x05:
-      case 0x14:
-      case 0x11:
-      case 0x15:
-      case 0x2f: {
-        uint64_t reg = r.uleb();
-        bool sf = op == 0x11 || op == 0x15;
-        int64_t n = sf ? r.sleb() : static_cast<int64_t>(r.uleb());
-        int64_t off = times(op == 0x2f ? 0 - static_cast<uint64_t>(n) : static_cast<uint64_t>(n),
+      case DW_CFA_offset_extended:
+      case DW_CFA_val_offset:
+      case DW_CFA_offset_extended_sf:
+      case DW_CFA_val_offset_sf:
+      case DW_CFA_GNU_negative_offset_extended: {
+        uint64_t reg = r.uleb_field();
+        bool sf = op == DW_CFA_offset_extended_sf || op == DW_CFA_val_offset_sf;
+        int64_t n = sf ? r.sleb_field() : static_cast<int64_t>(r.uleb_field());
+        int64_t off = times(op == DW_CFA_GNU_negative_offset_extended ? 0 - static_cast<uint64_t>(n)
+                                                                      : static_cast<uint64_t>(n),
                             fc.data_alignment);
-        bool ok = (sf || op == 0x2f) ? ensure_frame_columns(fc, reg) >= 0 : reg_ok(reg);
-        const char *name = op == 0x05   ? "DW_CFA_offset_extended"
-                           : op == 0x14 ? "DW_CFA_val_offset"
-                           : op == 0x11 ? "DW_CFA_offset_extended_sf"
-                           : op == 0x15 ? "DW_CFA_val_offset_sf"
-                                        : "DW_CFA_GNU_negative_offset_extended";
+        bool ok = (sf || op == DW_CFA_GNU_negative_offset_extended)
+                      ? ensure_frame_columns(fc, reg) >= 0
+                      : reg_ok(reg);
+        const char *name = dwarf_cfa_name(op);
         if (!ok || raw)
           std::printf("  %s: %s%s at cfa%+ld\n", name, prefix(ok), dwarf_register_name(reg, false),
                       static_cast<long>(off));
-        if (ok) set_rule(reg, (op == 0x14 || op == 0x15) ? rule_val_offset : rule_offset, off);
+        if (ok)
+          set_rule(reg,
+                   (op == DW_CFA_val_offset || op == DW_CFA_val_offset_sf) ? rule_val_offset
+                                                                           : rule_offset,
+                   off);
         break;
       }
-      case 0x06:
-      case 0x07:
-      case 0x08: {
-        uint64_t reg = r.uleb();
-        bool ok = reg_ok(reg) && (op != 0x06 || reg < cie.count());
-        const char *name = op == 0x06   ? "DW_CFA_restore_extended"
-                           : op == 0x07 ? "DW_CFA_undefined"
-                                        : "DW_CFA_same_value";
+      case DW_CFA_restore_extended:
+      case DW_CFA_undefined:
+      case DW_CFA_same_value: {
+        uint64_t reg = r.uleb_field();
+        bool ok = reg_ok(reg) && (op != DW_CFA_restore_extended || reg < cie.count());
+        const char *name = dwarf_cfa_name(op);
         if (!ok || raw)
           std::printf("  %s: %s%s\n", name, prefix(ok), dwarf_register_name(reg, false));
         if (ok) {
-          if (op == 0x06)
+          if (op == DW_CFA_restore_extended)
             set_rule(reg, cie.rules[size_t(reg)], cie.values[size_t(reg)]);
           else
-            set_rule(reg, op == 0x07 ? rule_undefined : rule_same, 0);
+            set_rule(reg, op == DW_CFA_undefined ? rule_undefined : rule_same, 0);
         }
         break;
       }
-      case 0x09: {
-        uint64_t reg = r.uleb();
-        uint64_t reg2 = r.uleb();
+      case DW_CFA_register: {
+        uint64_t reg = r.uleb_field();
+        uint64_t reg2 = r.uleb_field();
         bool ok = reg_ok(reg);
         if (!ok || raw) {
           std::printf("  DW_CFA_register: %s%s in ", prefix(ok), dwarf_register_name(reg, false));
@@ -425,13 +409,13 @@ void second_pass(frame_context &cx, dwarf_reader r, frame_record &fc, const fram
         if (ok) set_rule(reg, rule_register, static_cast<int64_t>(reg2));
         break;
       }
-      case 0x0a:
+      case DW_CFA_remember_state:
         if (raw) std::printf("  DW_CFA_remember_state\n");
         // Each push is paid for by a byte of the entry, so the stack is bounded.
         cx.remembered->push_back({fc.cfa_register, fc.cfa_offset, fc.return_column,
                                   fc.cfa_is_expression, fc.rules, fc.values});
         break;
-      case 0x0b:
+      case DW_CFA_restore_state:
         if (raw) std::printf("  DW_CFA_restore_state\n");
         if (cx.remembered->empty()) {
           if (cx.interp) std::printf("Mismatched DW_CFA_restore_state\n");
@@ -446,57 +430,56 @@ void second_pass(frame_context &cx, dwarf_reader r, frame_record &fc, const fram
           cx.remembered->pop_back();
         }
         break;
-      case 0x0c:
-      case 0x12: {
-        uint64_t reg = r.uleb();
-        int64_t n = op == 0x0c ? static_cast<int64_t>(r.uleb())
-                               : times(static_cast<uint64_t>(r.sleb()), fc.data_alignment);
+      case DW_CFA_def_cfa:
+      case DW_CFA_def_cfa_sf: {
+        uint64_t reg = r.uleb_field();
+        int64_t n = op == DW_CFA_def_cfa
+                        ? static_cast<int64_t>(r.uleb_field())
+                        : times(static_cast<uint64_t>(r.sleb_field()), fc.data_alignment);
         fc.cfa_register = static_cast<int>(reg);
         fc.cfa_offset = n;
         fc.cfa_is_expression = false;
         if (raw)
-          std::printf("  %s: %s ofs %d\n", op == 0x0c ? "DW_CFA_def_cfa" : "DW_CFA_def_cfa_sf",
-                      dwarf_register_name(reg, false), static_cast<int>(n));
+          std::printf("  %s: %s ofs %d\n", dwarf_cfa_name(op), dwarf_register_name(reg, false),
+                      static_cast<int>(n));
         break;
       }
-      case 0x0d: {
-        uint64_t reg = r.uleb();
+      case DW_CFA_def_cfa_register: {
+        uint64_t reg = r.uleb_field();
         fc.cfa_register = static_cast<int>(reg);
         fc.cfa_is_expression = false;
         if (raw) std::printf("  DW_CFA_def_cfa_register: %s\n", dwarf_register_name(reg, false));
         break;
       }
-      case 0x0e:
-      case 0x13: {
-        int64_t n = op == 0x0e ? static_cast<int64_t>(r.uleb())
-                               : times(static_cast<uint64_t>(r.sleb()), fc.data_alignment);
+      case DW_CFA_def_cfa_offset:
+      case DW_CFA_def_cfa_offset_sf: {
+        int64_t n = op == DW_CFA_def_cfa_offset
+                        ? static_cast<int64_t>(r.uleb_field())
+                        : times(static_cast<uint64_t>(r.sleb_field()), fc.data_alignment);
         fc.cfa_offset = n;
-        if (raw)
-          std::printf("  %s: %d\n",
-                      op == 0x0e ? "DW_CFA_def_cfa_offset" : "DW_CFA_def_cfa_offset_sf",
-                      static_cast<int>(n));
+        if (raw) std::printf("  %s: %d\n", dwarf_cfa_name(op), static_cast<int>(n));
         break;
       }
-      case 0x0f: {
-        uint64_t len = r.uleb();
+      case DW_CFA_def_cfa_expression: {
+        uint64_t len = r.uleb_field();
         if (!r.more() || len > r.left()) {
           std::printf("  DW_CFA_def_cfa_expression: <corrupt len %" PRIu64 ">\n", len);
           break;
         }
         if (raw) {
           std::printf("  DW_CFA_def_cfa_expression (");
-          show_location_expression(cx.whole, r.pos, eh_address_size, 0, -1, len, 0, cx.sec);
+          show_location_expression(cx.whole, r.pos(), eh_address_size, 0, -1, len, 0, cx.sec);
           std::printf(")\n");
         }
         fc.cfa_is_expression = true;
-        r.advance(len);
+        r.step(len);
         break;
       }
-      case 0x10:
-      case 0x16: {
-        uint64_t reg = r.uleb();
-        uint64_t len = r.uleb();
-        const char *name = op == 0x10 ? "DW_CFA_expression" : "DW_CFA_val_expression";
+      case DW_CFA_expression:
+      case DW_CFA_val_expression: {
+        uint64_t reg = r.uleb_field();
+        uint64_t len = r.uleb_field();
+        const char *name = dwarf_cfa_name(op);
         if (!r.more() || len > r.left()) {
           std::printf("  %s: <corrupt len %" PRIu64 ">\n", name, len);
           break;
@@ -504,18 +487,18 @@ void second_pass(frame_context &cx, dwarf_reader r, frame_record &fc, const fram
         bool ok = reg_ok(reg);
         if (!ok || raw) {
           std::printf("  %s: %s%s (", name, prefix(ok), dwarf_register_name(reg, false));
-          show_location_expression(cx.whole, r.pos, eh_address_size, 0, -1, len, 0, cx.sec);
+          show_location_expression(cx.whole, r.pos(), eh_address_size, 0, -1, len, 0, cx.sec);
           std::printf(")\n");
         }
-        if (ok) set_rule(reg, op == 0x10 ? rule_expression : rule_val_expression, 0);
-        r.advance(len);
+        if (ok) set_rule(reg, op == DW_CFA_expression ? rule_expression : rule_val_expression, 0);
+        r.step(len);
         break;
       }
-      case 0x2d:
+      case DW_CFA_GNU_window_save:
         if (raw) std::printf("  DW_CFA_GNU_window_save\n");
         break;
-      case 0x2e: {
-        uint64_t n = r.uleb();
+      case DW_CFA_GNU_args_size: {
+        uint64_t n = r.uleb_field();
         if (raw) std::printf("  DW_CFA_GNU_args_size: %ld\n", static_cast<long>(n));
         break;
       }
@@ -524,7 +507,7 @@ void second_pass(frame_context &cx, dwarf_reader r, frame_record &fc, const fram
           std::printf("  DW_CFA_??? (User defined call frame op: %#x)\n", op);
         else
           warn("Unsupported or unknown Dwarf Call Frame Instruction number: %#x\n", op);
-        r.pos = r.end;
+        r.set_pos(r.size());
         break;
     }
   }
@@ -548,18 +531,18 @@ int show_frame_section(dwarf_loaded_section *sec, void *) {
   const bool is_eh = sec->name != nullptr && std::strcmp(sec->name, ".eh_frame") == 0;
   const unsigned saved_size = eh_address_size;
   std::printf("Contents of the %s section:\n", sec->name);
-  dwarf_reader whole(*sec);
+  vof_cursor whole = dwarf_cursor(*sec);
   std::vector<std::unique_ptr<frame_record>> cies, forward_cies;
   std::vector<saved_row> remembered;
   unsigned max_columns = 0;
   frame_context cx{sec, whole, dwarf_show_frames_interpreted != 0, 0, &max_columns, &remembered};
-  dwarf_reader r = whole;
+  vof_cursor r = whole;
   while (r.more()) {
-    size_t start = r.pos;
+    size_t start = r.pos();
     uint64_t length = r.field(4);
     if (length == 0) {
       std::printf("\n%08zx ZERO terminator\n\n", start);
-      while (r.more() && r.peek(1) == 0) r.advance(1);
+      while (r.more() && r.peek_field(1) == 0) r.step(1);
       continue;
     }
     unsigned offset_size = 4, initial = 4;
@@ -569,18 +552,18 @@ int show_frame_section(dwarf_loaded_section *sec, void *) {
       initial = 12;
     }
     size_t entry_end;
-    uint64_t room = r.size - start;
-    if (length > room || initial > room - length || r.pos > r.size) {
+    uint64_t room = r.whole() - start;
+    if (length > room || initial > room - length || r.pos() > r.whole()) {
       warn("Invalid length 0x%s in FDE at %#08zx\n", hexa(length, offset_size), start);
-      entry_end = r.size;
+      entry_end = r.whole();
     } else {
       entry_end = start + initial + size_t(length);
     }
-    size_t id_pos = r.pos;
+    size_t id_pos = r.pos();
     uint64_t id = r.field(offset_size);
     uint64_t cie_mark = offset_size == 8 ? ~uint64_t{0} : 0xffffffff;
     bool is_cie = is_eh ? id == 0 : id == cie_mark;
-    dwarf_reader body = r.at(r.pos, entry_end);
+    vof_cursor body = r.at(r.pos(), entry_end);
     if (is_cie) {
       if (!body.more()) break;
       auto cie = read_cie_header(body);
@@ -612,7 +595,7 @@ int show_frame_section(dwarf_loaded_section *sec, void *) {
         if (!c.aug_data.empty()) print_aug_data(c.aug_data);
         std::printf("\n");
       }
-      dwarf_reader ins = whole.at(body.pos, entry_end);
+      vof_cursor ins = whole.at(body.pos(), entry_end);
       // The initial instructions shape the CIE that its FDEs copy.
       first_pass(ins, c, cx.encoded_size);
       frame_record initial_rules = c;
@@ -620,7 +603,7 @@ int show_frame_section(dwarf_loaded_section *sec, void *) {
       cies.push_back(std::move(cie));
     } else {
       uint64_t cie_pos = is_eh ? uint64_t(id_pos + offset_size) - 4 -
-                                     uint64_t(r.at(id_pos, r.size).sfield(offset_size))
+                                     uint64_t(r.at(id_pos, r.whole()).sfield(offset_size))
                                : id;
       const frame_record *cie = nullptr;
       if (cie_pos <= start) {
@@ -629,8 +612,8 @@ int show_frame_section(dwarf_loaded_section *sec, void *) {
       } else {
         for (const auto &c : forward_cies)
           if (c->entry_start == cie_pos) cie = c.get();
-        if (cie == nullptr && cie_pos < r.size) {
-          dwarf_reader f = whole.at(size_t(cie_pos), r.size);
+        if (cie == nullptr && cie_pos < r.whole()) {
+          vof_cursor f = whole.at(size_t(cie_pos), r.whole());
           uint64_t flen = f.field(4);
           unsigned fsize = 4;
           if (flen == 0xffffffff) {
@@ -640,9 +623,10 @@ int show_frame_section(dwarf_loaded_section *sec, void *) {
           uint64_t fid = f.field(fsize);
           bool f_is_cie = is_eh ? fid == 0 : fid == (fsize == 8 ? ~uint64_t{0} : 0xffffffff);
           if (flen != 0 && f_is_cie) {
-            size_t fend =
-                flen > f.size - std::min(f.pos, f.size) ? f.size : f.pos - fsize + size_t(flen);
-            dwarf_reader fb = whole.at(f.pos, fend);
+            size_t fend = flen > f.whole() - std::min(f.pos(), f.whole())
+                              ? f.whole()
+                              : f.pos() - fsize + size_t(flen);
+            vof_cursor fb = whole.at(f.pos(), fend);
             auto fc = read_cie_header(fb);
             if (!fc) {
               warn("Failed to read CIE information\n");
@@ -694,20 +678,22 @@ int show_frame_section(dwarf_loaded_section *sec, void *) {
         }
         selector = body.field(fde.segment_size);
       }
-      dwarf_reader enc = whole.at(body.pos, r.size);
+      vof_cursor enc = whole.at(body.pos(), r.whole());
       fde.location = read_encoded_value(enc, fde.pointer_encoding, sec);
-      body.pos = enc.pos;
+      body.set_pos(enc.pos());
       fde.address_range = body.field(cx.encoded_size);
       std::vector<uint8_t> aug;
       if (!cie->augmentation.empty() && cie->augmentation[0] == 'z') {
-        uint64_t len = body.uleb();
-        if (body.pos >= r.size || len >= r.size - body.pos || static_cast<int64_t>(len) < 0) {
+        uint64_t len = body.uleb_field();
+        if (body.pos() >= r.whole() || len >= r.whole() - body.pos() ||
+            static_cast<int64_t>(len) < 0) {
           warn("Corrupt augmentation data length: %" PRIx64 "\n", len);
-          body.pos = r.size;
+          body.set_pos(r.whole());
         } else {
           for (uint64_t i = 0; i < len; ++i)
-            aug.push_back(static_cast<uint8_t>(whole.at(body.pos + size_t(i), r.size).peek(1)));
-          body.advance(len);
+            aug.push_back(
+                static_cast<uint8_t>(whole.at(body.pos() + size_t(i), r.whole()).peek_field(1)));
+          body.step(len);
         }
       }
       unsigned asz = fde.address_size;
@@ -719,13 +705,13 @@ int show_frame_section(dwarf_loaded_section *sec, void *) {
         print_aug_data(aug);
         std::printf("\n");
       }
-      size_t ins_start = body.pos < entry_end ? body.pos : entry_end;
-      dwarf_reader ins = whole.at(ins_start, entry_end);
+      size_t ins_start = body.pos() < entry_end ? body.pos() : entry_end;
+      vof_cursor ins = whole.at(ins_start, entry_end);
       first_pass(ins, fde, cx.encoded_size);
       second_pass(cx, ins, fde, *cie);
     }
     eh_address_size = saved_size;
-    r.pos = entry_end;
+    r.set_pos(entry_end);
   }
   std::printf("\n");
   return 1;

@@ -8,46 +8,14 @@
 
 #include "kitra/dwarf/dwarf_units.h"
 #include "kitra/dwarf/elf_support.h"
+#include "libmoru/dwarf_constants.h"
+#include "vof/dwarf/line_machine.h"
 
 namespace {
 
-struct line_program_header {
-  uint64_t unit_length = 0;
-  unsigned version = 0;
-  uint64_t header_length = 0;
-  unsigned min_insn_length = 0;
-  unsigned max_ops_per_insn = 0;
-  unsigned default_is_stmt = 0;
-  int line_base = 0;
-  unsigned line_range = 0;
-  unsigned opcode_base = 0;
-};
-
-struct line_state {
-  uint64_t address = 0;
-  unsigned op_index = 0;
-  uint32_t file = 1;
-  int32_t line = 1;
-  uint32_t column = 0;
-  int is_stmt = 0;
-  int basic_block = 0;
-  int end_sequence = 0;
-  int last_file_entry = 0;
-};
+using line_program_header = dwarf_line_header;
 
 line_program_header saved_raw_header, saved_decoded_header;
-line_state state;
-
-// Line advances come from the file and wrap rather than overflow.
-void add_line(int64_t delta) {
-  state.line =
-      static_cast<int32_t>(static_cast<uint32_t>(state.line) + static_cast<uint32_t>(delta));
-}
-
-void reset_line_state(unsigned is_stmt) {
-  state = line_state{};
-  state.is_stmt = static_cast<int>(is_stmt);
-}
 
 const char *u(uint64_t v) { return dwarf_value_text('u', v, 0); }
 const char *x(uint64_t v) { return dwarf_value_text('x', v, 0); }
@@ -59,9 +27,9 @@ bool is_fragment(const dwarf_loaded_section *sec) {
 }
 
 // Returns the position of the opcode-length table, or SIZE_MAX.
-size_t read_line_program_header(const dwarf_loaded_section *sec, dwarf_reader &r,
+size_t read_line_program_header(const dwarf_loaded_section *sec, vof_cursor &r,
                                 line_program_header &h, size_t *unit_end) {
-  size_t start = r.pos;
+  size_t start = r.pos();
   unsigned offset_size = 4, initial = 4;
   h.unit_length = r.field(4);
   if (h.unit_length == 0xffffffff) {
@@ -69,9 +37,9 @@ size_t read_line_program_header(const dwarf_loaded_section *sec, dwarf_reader &r
     offset_size = 8;
     initial = 12;
   }
-  uint64_t room = r.size - start;
+  uint64_t room = r.whole() - start;
   if (h.unit_length > room || initial > room - h.unit_length) {
-    if (dwarf_has_reloc_at(sec, r.pos - offset_size) && room >= initial) {
+    if (dwarf_has_reloc_at(sec, r.pos() - offset_size) && room >= initial) {
       h.unit_length = room - initial;
     } else {
       warn("The length field (0x%" PRIx64
@@ -80,115 +48,97 @@ size_t read_line_program_header(const dwarf_loaded_section *sec, dwarf_reader &r
       return SIZE_MAX;
     }
   }
+  h.offset_size = offset_size;
   h.version = static_cast<unsigned>(r.field(2));
   if (h.version < 2 || h.version > 4) {
     warn("Only DWARF version 2, 3 and 4 line info is currently supported.\n");
     return SIZE_MAX;
   }
-  h.header_length = r.field(offset_size);
-  h.min_insn_length = static_cast<unsigned>(r.field(1));
-  if (h.version >= 4) {
-    h.max_ops_per_insn = static_cast<unsigned>(r.field(1));
-    if (h.max_ops_per_insn == 0) {
-      warn("Invalid maximum operations per insn.\n");
-      return SIZE_MAX;
-    }
-  } else {
-    h.max_ops_per_insn = 1;
-  }
-  h.default_is_stmt = static_cast<unsigned>(r.field(1));
-  h.line_base = static_cast<int>(r.sfield(1));
-  h.line_range = static_cast<unsigned>(r.field(1));
-  h.opcode_base = static_cast<unsigned>(r.field(1));
-  *unit_end = start + initial + size_t(h.unit_length);
-  if (r.pos > r.end) {
-    warn("Line length %s extends beyond end of section\n", u(h.unit_length));
-    *unit_end = r.end;
+  dwarf_read_line_header_fields(r, h);
+  if (h.max_ops_per_insn == 0) {
+    warn("Invalid maximum operations per insn.\n");
     return SIZE_MAX;
   }
-  return r.pos;
-}
-
-// Address step shared by special opcodes, advance-pc and const-add-pc.
-// Returns the advance shown in the raw form.
-uint64_t step_address(const line_program_header &h, uint64_t step) {
-  if (h.max_ops_per_insn <= 1) {
-    state.address += step * h.min_insn_length;
-    return step * h.min_insn_length;
+  *unit_end = start + initial + size_t(h.unit_length);
+  if (r.pos() > r.size()) {
+    warn("Line length %s extends beyond end of section\n", u(h.unit_length));
+    *unit_end = r.size();
+    return SIZE_MAX;
   }
-  uint64_t ops = state.op_index + step;
-  state.address += (ops / h.max_ops_per_insn) * h.min_insn_length;
-  state.op_index = static_cast<unsigned>(ops % h.max_ops_per_insn);
-  return step;
+  return r.pos();
 }
 
-void show_unknown_standard(dwarf_reader &r, unsigned op, size_t table, bool fragment, bool print) {
+// The advance the raw form shows for a number of operations: bytes with
+// one operation per instruction, operations otherwise.
+uint64_t shown_advance(const line_program_header &h, uint64_t operations) {
+  return h.max_ops_per_insn <= 1 ? operations * h.min_insn_length : operations;
+}
+
+void show_unknown_standard(vof_cursor &r, unsigned op, size_t table, bool fragment, bool print) {
   if (print) std::printf("  Unknown opcode %d with operands: ", op);
   if (!fragment && table != SIZE_MAX) {
-    unsigned k = static_cast<unsigned>(r.at(table + op - 1, r.size).peek(1));
+    unsigned k = static_cast<unsigned>(r.at(table + op - 1, r.whole()).peek_field(1));
     for (unsigned i = 0; i < k; ++i) {
-      uint64_t v = r.uleb();
+      uint64_t v = r.uleb_field();
       if (print) std::printf("0x%s%s", x(v), i + 1 < k ? ", " : "");
     }
   }
   if (print) std::printf("\n");
 }
 
-void raw_extended(dwarf_reader &r, const line_program_header &h) {
-  unsigned b;
-  uint64_t len = r.uleb(&b);
-  size_t after_len = r.pos;
-  if (len == 0 || after_len >= r.size || len > r.size - after_len) {
+void raw_extended(vof_cursor &r, uint64_t len, dwarf_line_machine &m, int &last_file_entry) {
+  size_t after_len = r.pos();
+  if (len == 0 || after_len >= r.whole() || len > r.whole() - after_len) {
     warn("Badly formed extended line op encountered!\n");
     return;
   }
-  dwarf_reader op = r.at(after_len, after_len + size_t(len));
-  unsigned sub = op.byte();
+  vof_cursor op = r.at(after_len, after_len + size_t(len));
+  unsigned sub = op.field_u8();
   std::printf("  Extended opcode %d: ", sub);
   switch (sub) {
-    case 1:
+    case DW_LNE_end_sequence:
       std::printf("End of Sequence\n\n");
-      reset_line_state(h.default_is_stmt);
+      m.reset();
+      last_file_entry = 0;
       break;
-    case 2: {
+    case DW_LNE_set_address: {
       uint64_t size = len - 1, v = 0;
       if (size > 8)
         warn("Length (%d) of DW_LNE_set_address op is too long\n", static_cast<int>(size));
       else if (size > 0)
         v = op.field(static_cast<unsigned>(size));
       std::printf("set Address to 0x%s\n", x(v));
-      state.address = v;
-      state.op_index = 0;
+      m.set_address(v);
       break;
     }
-    case 3: {
+    case DW_LNE_define_file: {
       std::printf("define new File Table entry\n");
       std::printf("  Entry\tDir\tTime\tSize\tName\n");
-      dwarf_reader f = r.at(op.pos, r.size);
-      std::string_view name = f.skip_string();
-      uint64_t dir = f.uleb(), time = f.uleb(), size = f.uleb();
-      std::printf("   %d\t", ++state.last_file_entry);
+      vof_cursor f = r.at(op.pos(), r.whole());
+      std::string_view name = f.skip_string_field();
+      uint64_t dir = f.uleb_field(), time = f.uleb_field(), size = f.uleb_field();
+      std::printf("   %d\t", ++last_file_entry);
       std::printf("%s\t", u(dir));
       std::printf("%s\t", u(time));
       std::printf("%s\t", u(size));
       std::printf("%.*s\n\n", static_cast<int>(name.size()), name.data());
-      if (f.pos != after_len + len || f.pos >= r.size)
+      if (f.pos() != after_len + len || f.pos() >= r.whole())
         warn("DW_LNE_define_file: Bad opcode length\n");
       break;
     }
-    case 4:
-      std::printf("set Discriminator to %s\n", u(op.uleb()));
+    case DW_LNE_set_discriminator:
+      std::printf("set Discriminator to %s\n", u(op.uleb_field()));
       break;
-    case 0x11:
-    case 0x12:
-    case 0x13:
-    case 0x14:
-    case 0x15:
-    case 0x16:
-    case 0x17:
-    case 0x18:
-    case 0x19:
-    case 0x20: {
+    case DW_LNE_HP_negate_is_UV_update:
+    case DW_LNE_HP_push_context:
+    case DW_LNE_HP_pop_context:
+    case DW_LNE_HP_set_file_line_column:
+    case DW_LNE_HP_set_routine_name:
+    case DW_LNE_HP_set_sequence:
+    case DW_LNE_HP_negate_post_semantics:
+    case DW_LNE_HP_negate_function_exit:
+    case DW_LNE_HP_negate_front_end_logical:
+    case DW_LNE_HP_define_proc: {
       static const char *const names[] = {"DW_LNE_HP_negate_is_UV_update",
                                           "DW_LNE_HP_push_context",
                                           "DW_LNE_HP_pop_context",
@@ -199,19 +149,20 @@ void raw_extended(dwarf_reader &r, const line_program_header &h) {
                                           "DW_LNE_HP_negate_function_exit",
                                           "DW_LNE_HP_negate_front_end_logical",
                                           "DW_LNE_HP_define_proc"};
-      std::printf("%s\n", names[sub == 0x20 ? 9 : sub - 0x11]);
+      std::printf("%s\n",
+                  names[sub == DW_LNE_HP_define_proc ? 9 : sub - DW_LNE_HP_negate_is_UV_update]);
       break;
     }
-    case 0x80:
+    case DW_LNE_HP_source_file_correlation:
       std::printf("DW_LNE_HP_source_file_correlation\n");
       while (op.more()) {
-        uint64_t code = op.uleb();
+        uint64_t code = op.uleb_field();
         if (code == 1) {
           std::printf("    DW_LNE_HP_SFC_formfeed\n");
         } else if (code == 2) {
-          std::printf("    DW_LNE_HP_SFC_set_listing_line (%s)\n", u(op.uleb()));
+          std::printf("    DW_LNE_HP_SFC_set_listing_line (%s)\n", u(op.uleb_field()));
         } else if (code == 3) {
-          uint64_t a = op.uleb(), b2 = op.uleb(), c = op.uleb();
+          uint64_t a = op.uleb_field(), b2 = op.uleb_field(), c = op.uleb_field();
           std::printf("    DW_LNE_HP_SFC_associate (%s,%s,%s)\n", u(a), u(b2), u(c));
         } else {
           std::printf("    UNKNOWN DW_LNE_HP_SFC opcode (%u)\n", static_cast<unsigned>(code));
@@ -225,7 +176,7 @@ void raw_extended(dwarf_reader &r, const line_program_header &h) {
       std::snprintf(buf, sizeof buf, "length %d [", static_cast<int>(len - 1));
       line += buf;
       while (op.more()) {
-        std::snprintf(buf, sizeof buf, " %02x", op.byte());
+        std::snprintf(buf, sizeof buf, " %02x", op.field_u8());
         line += buf;
       }
       line += "]\n";
@@ -233,107 +184,87 @@ void raw_extended(dwarf_reader &r, const line_program_header &h) {
       break;
     }
   }
-  r.pos = after_len + size_t(len);
+  r.set_pos(after_len + size_t(len));
 }
 
-void raw_opcodes(dwarf_reader &r, const line_program_header &h, size_t table, bool fragment) {
+// The raw form: one line per opcode, with the registers it changed.
+class raw_printer : public dwarf_line_visitor {
+ public:
+  raw_printer(dwarf_line_machine &m, size_t table, bool fragment, int &last_file_entry)
+      : m_(m),
+        h_(m.header()),
+        table_(table),
+        fragment_(fragment),
+        last_file_entry_(last_file_entry) {}
+
+  void op_start(size_t at) override { std::printf("  [0x%08zx]", at); }
+  void special(const dwarf_line_machine::special_step &s) override {
+    std::printf("  Special opcode %d: advance Address by %s to 0x%s", s.adjusted,
+                u(shown_advance(h_, s.operations)), x(m_.regs.address));
+    if (h_.max_ops_per_insn > 1) std::printf("[%d]", m_.regs.op_index);
+    std::printf(" and Line by %s to %d\n", d(s.line_advance), line());
+  }
+  void copy() override { std::printf("  Copy\n"); }
+  void advance_pc(uint64_t n) override {
+    uint64_t advance = shown_advance(h_, n);
+    if (h_.max_ops_per_insn > 1)
+      std::printf("  Advance PC by %s to 0x%s[%d]\n", u(advance), x(m_.regs.address),
+                  m_.regs.op_index);
+    else
+      std::printf("  Advance PC by %s to 0x%s\n", u(advance), x(m_.regs.address));
+  }
+  void advance_line(int64_t n) override {
+    std::printf("  Advance Line by %s to %d\n", d(n), line());
+  }
+  void set_file(uint64_t n) override {
+    std::printf("  Set File Name to entry %s in the File Name Table\n", d(static_cast<int64_t>(n)));
+  }
+  void set_column(uint64_t n) override { std::printf("  Set column to %s\n", u(n)); }
+  void negate_stmt() override { std::printf("  Set is_stmt to %s\n", d(m_.regs.is_stmt)); }
+  void set_basic_block() override { std::printf("  Set basic block\n"); }
+  void const_add_pc(uint64_t n) override {
+    std::printf("  Advance PC by constant %s to 0x%s\n", u(shown_advance(h_, n)),
+                x(m_.regs.address));
+  }
+  void fixed_advance_pc(uint64_t n) override {
+    std::printf("  Advance PC by fixed size amount %s to 0x%s\n", u(n), x(m_.regs.address));
+  }
+  void set_prologue_end() override { std::printf("  Set prologue_end to true\n"); }
+  void set_epilogue_begin() override { std::printf("  Set epilogue_begin to true\n"); }
+  void set_isa(uint64_t n) override { std::printf("  Set ISA to %s\n", u(n)); }
+  void unknown_standard(unsigned op, vof_cursor &r) override {
+    show_unknown_standard(r, op, table_, fragment_, true);
+  }
+  bool extended(uint64_t length, unsigned, vof_cursor &r) override {
+    raw_extended(r, length, m_, last_file_entry_);
+    return true;
+  }
+
+ private:
+  int line() const { return static_cast<int32_t>(m_.regs.line); }
+  dwarf_line_machine &m_;
+  const line_program_header &h_;
+  size_t table_;
+  bool fragment_;
+  int &last_file_entry_;
+};
+
+void raw_opcodes(vof_cursor &r, const line_program_header &h, size_t table, bool fragment,
+                 int &last_file_entry) {
   if (!r.more()) {
     std::printf(" No Line Number Statements.\n");
     return;
   }
   std::printf(" Line Number Statements:\n");
-  while (r.more()) {
-    std::printf("  [0x%08zx]", r.pos);
-    unsigned op = r.byte();
-    if (op >= h.opcode_base) {
-      unsigned adjusted = op - h.opcode_base;
-      uint64_t step = adjusted / h.line_range;
-      uint64_t advance = step_address(h, step);
-      int line_advance = static_cast<int>(adjusted % h.line_range) + h.line_base;
-      add_line(line_advance);
-      std::printf("  Special opcode %d: advance Address by %s to 0x%s", adjusted, u(advance),
-                  x(state.address));
-      if (h.max_ops_per_insn > 1) std::printf("[%d]", state.op_index);
-      std::printf(" and Line by %s to %d\n", d(line_advance), state.line);
-      continue;
-    }
-    switch (op) {
-      case 0:
-        raw_extended(r, h);
-        break;
-      case 1:
-        std::printf("  Copy\n");
-        break;
-      case 2: {
-        uint64_t n = r.uleb();
-        uint64_t advance = step_address(h, n);
-        if (h.max_ops_per_insn > 1)
-          std::printf("  Advance PC by %s to 0x%s[%d]\n", u(advance), x(state.address),
-                      state.op_index);
-        else
-          std::printf("  Advance PC by %s to 0x%s\n", u(advance), x(state.address));
-        break;
-      }
-      case 3: {
-        int64_t n = r.sleb();
-        add_line(static_cast<int32_t>(n));
-        std::printf("  Advance Line by %s to %d\n", d(n), state.line);
-        break;
-      }
-      case 4: {
-        uint64_t n = r.uleb();
-        state.file = static_cast<uint32_t>(n);
-        std::printf("  Set File Name to entry %s in the File Name Table\n",
-                    d(static_cast<int64_t>(n)));
-        break;
-      }
-      case 5: {
-        uint64_t n = r.uleb();
-        state.column = static_cast<uint32_t>(n);
-        std::printf("  Set column to %s\n", u(n));
-        break;
-      }
-      case 6:
-        state.is_stmt = !state.is_stmt;
-        std::printf("  Set is_stmt to %s\n", d(state.is_stmt));
-        break;
-      case 7:
-        state.basic_block = 1;
-        std::printf("  Set basic block\n");
-        break;
-      case 8: {
-        uint64_t step = (255 - h.opcode_base) / h.line_range;
-        uint64_t advance = step_address(h, step);
-        std::printf("  Advance PC by constant %s to 0x%s\n", u(advance), x(state.address));
-        break;
-      }
-      case 9: {
-        uint64_t n = r.field(2);
-        state.address += n;
-        state.op_index = 0;
-        std::printf("  Advance PC by fixed size amount %s to 0x%s\n", u(n), x(state.address));
-        break;
-      }
-      case 10:
-        std::printf("  Set prologue_end to true\n");
-        break;
-      case 11:
-        std::printf("  Set epilogue_begin to true\n");
-        break;
-      case 12:
-        std::printf("  Set ISA to %s\n", u(r.uleb()));
-        break;
-      default:
-        show_unknown_standard(r, op, table, fragment, true);
-        break;
-    }
-  }
+  dwarf_line_machine m(h);
+  raw_printer printer(m, table, fragment, last_file_entry);
+  static_cast<void>(dwarf_walk_line_program(r, m, printer, dwarf_line_walk{}));
   std::printf("\n");
 }
 
 // Returns 0 when a header could not be read.
 int raw_form(dwarf_loaded_section *sec) {
-  dwarf_reader whole(*sec);
+  vof_cursor whole = dwarf_cursor(*sec);
   bool fragment = is_fragment(sec);
   while (whole.more()) {
     line_program_header h;
@@ -345,14 +276,14 @@ int raw_form(dwarf_loaded_section *sec) {
         warn("Partial .debug_line. section encountered without a prior full .debug_line section\n");
         return 0;
       }
-      reset_line_state(h.default_is_stmt);
-      unit_end = whole.size;
-      dwarf_reader ops = whole.at(whole.pos, unit_end);
-      raw_opcodes(ops, h, table, true);
-      whole.pos = unit_end;
+      int last_file_entry = 0;
+      unit_end = whole.whole();
+      vof_cursor ops = whole.at(whole.pos(), unit_end);
+      raw_opcodes(ops, h, table, true, last_file_entry);
+      whole.set_pos(unit_end);
       continue;
     }
-    size_t unit_offset = whole.pos;
+    size_t unit_offset = whole.pos();
     table = read_line_program_header(sec, whole, h, &unit_end);
     if (table == SIZE_MAX) return 0;
     std::printf("  Offset:                      0x%zx\n", unit_offset);
@@ -370,51 +301,51 @@ int raw_form(dwarf_loaded_section *sec) {
       warn("Line range of 0 is invalid, using 1 instead\n");
       h.line_range = 1;
     }
-    reset_line_state(h.default_is_stmt);
-    if (h.opcode_base >= whole.size - table) {
+    int last_file_entry = 0;
+    if (h.opcode_base >= whole.whole() - table) {
       warn("Line Base extends beyond end of section\n");
       return 0;
     }
     std::printf("\n Opcodes:\n");
     for (unsigned i = 1; i < h.opcode_base; ++i)
       std::printf("  Opcode %d has %d args\n", i,
-                  static_cast<int>(whole.at(table + i - 1, whole.size).peek(1)));
-    dwarf_reader t = whole.at(table + h.opcode_base - (h.opcode_base ? 1 : 0), whole.size);
-    if (t.peek(1) == 0) {
+                  static_cast<int>(whole.at(table + i - 1, whole.whole()).peek_field(1)));
+    vof_cursor t = whole.at(table + h.opcode_base - (h.opcode_base ? 1 : 0), whole.whole());
+    if (t.peek_field(1) == 0) {
       std::printf("\n The Directory Table is empty.\n");
     } else {
-      std::printf("\n The Directory Table (offset 0x%zx):\n", t.pos);
+      std::printf("\n The Directory Table (offset 0x%zx):\n", t.pos());
       int n = 0;
-      while (t.more() && t.peek(1) != 0) {
-        std::string_view name = t.skip_string();
+      while (t.more() && t.peek_field(1) != 0) {
+        std::string_view name = t.skip_string_field();
         std::printf("  %d\t%.*s\n", ++n, static_cast<int>(name.size()), name.data());
       }
-      if (t.pos + 1 >= t.size) return 1;
+      if (t.pos() + 1 >= t.whole()) return 1;
     }
-    t.advance(1);
-    if (t.peek(1) == 0) {
+    t.step(1);
+    if (t.peek_field(1) == 0) {
       std::printf("\n The File Name Table is empty.\n");
     } else {
-      std::printf("\n The File Name Table (offset 0x%zx):\n", t.pos);
+      std::printf("\n The File Name Table (offset 0x%zx):\n", t.pos());
       std::printf("  Entry\tDir\tTime\tSize\tName\n");
-      while (t.more() && t.peek(1) != 0) {
-        std::string_view name = t.skip_string();
-        uint64_t dir = t.uleb(), time = t.uleb(), size = t.uleb();
-        std::printf("  %d\t%s\t%s\t%s\t%.*s\n", ++state.last_file_entry, u(dir), u(time), u(size),
+      while (t.more() && t.peek_field(1) != 0) {
+        std::string_view name = t.skip_string_field();
+        uint64_t dir = t.uleb_field(), time = t.uleb_field(), size = t.uleb_field();
+        std::printf("  %d\t%s\t%s\t%s\t%.*s\n", ++last_file_entry, u(dir), u(time), u(size),
                     static_cast<int>(name.size()), name.data());
-        if (t.pos >= t.size) {
+        if (t.pos() >= t.whole()) {
           warn("Corrupt file name table entry\n");
           break;
         }
       }
     }
-    t.advance(1);
+    t.step(1);
     std::printf("\n");
     saved_raw_header = h;
-    if (t.pos > unit_end) t.pos = unit_end;
-    dwarf_reader ops = whole.at(t.pos, unit_end);
-    raw_opcodes(ops, h, table, false);
-    whole.pos = unit_end;
+    if (t.pos() > unit_end) t.set_pos(unit_end);
+    vof_cursor ops = whole.at(t.pos(), unit_end);
+    raw_opcodes(ops, h, table, false, last_file_entry);
+    whole.set_pos(unit_end);
   }
   return 1;
 }
@@ -424,126 +355,106 @@ struct line_file_entry {
   uint64_t directory;
 };
 
-void print_row(const std::vector<line_file_entry> &files, const line_program_header &h) {
+void print_row(const std::vector<line_file_entry> &files, const dwarf_line_machine &m) {
+  const dwarf_line_registers &state = m.regs;
+  // The file register is kept to 32 bits, as the table's entry numbers are.
+  uint32_t file = static_cast<uint32_t>(state.file);
+  int line = static_cast<int32_t>(state.line);
   std::string name = "<unknown>";
   if (!files.empty())
-    name = state.file >= 1 && state.file <= files.size() ? std::string(files[state.file - 1].name)
-                                                         : std::string("<unknown>");
+    name = file >= 1 && file <= files.size() ? std::string(files[file - 1].name)
+                                             : std::string("<unknown>");
   bool wide_long = dwarf_wide_output && name.size() > 35;
   if (!dwarf_wide_output && name.size() > 35) name = name.substr(name.size() - 35);
   if (wide_long)
-    std::printf("%s  %11d  %#18" PRIx64, name.c_str(), state.line, state.address);
+    std::printf("%s  %11d  %#18" PRIx64, name.c_str(), line, state.address);
   else
-    std::printf("%-35s  %11d  %#18" PRIx64, name.c_str(), state.line, state.address);
-  if (h.max_ops_per_insn > 1) std::printf("[%d]", state.op_index);
+    std::printf("%-35s  %11d  %#18" PRIx64, name.c_str(), line, state.address);
+  if (m.header().max_ops_per_insn > 1) std::printf("[%d]", state.op_index);
   std::printf("\n");
 }
 
-void decoded_opcodes(dwarf_reader &r, const line_program_header &h, size_t table, bool fragment,
-                     std::vector<std::string_view> &dirs, std::vector<line_file_entry> &files) {
-  while (r.more()) {
-    unsigned op = r.byte();
-    if (op >= h.opcode_base) {
-      unsigned adjusted = op - h.opcode_base;
-      step_address(h, adjusted / h.line_range);
-      add_line(static_cast<int>(adjusted % h.line_range) + h.line_base);
-      print_row(files, h);
-      if (adjusted == 1) std::printf("\n");
-      continue;
-    }
-    switch (op) {
-      case 0: {
-        unsigned b;
-        uint64_t len = r.uleb(&b);
-        if (len == 0) {
-          warn("Badly formed extended line op encountered!\n");
-          break;
-        }
-        size_t after = r.pos;
-        dwarf_reader e =
-            r.at(after, len > r.end - std::min(after, r.end) ? r.end : after + size_t(len));
-        unsigned sub = e.byte();
-        if (sub == 1) {
-          reset_line_state(h.default_is_stmt);
-        } else if (sub == 2) {
-          uint64_t size = len - 1;
-          state.address = size >= 1 && size <= 8 ? e.field(static_cast<unsigned>(size)) : 0;
-          state.op_index = 0;
-        } else if (sub == 3) {
-          dwarf_reader f = r.at(e.pos, r.end);
-          std::string_view name = f.skip_string();
-          uint64_t dir = f.uleb();
-          files.push_back({name, dir});
-          ++state.last_file_entry;
-        } else if (sub != 4 && sub != 0x16) {
-          std::printf("UNKNOWN (%u): length %d\n", sub, static_cast<int>(len));
-        }
-        r.advance(len);
-        break;
-      }
-      case 1:
-        print_row(files, h);
-        std::printf("\n");
-        break;
-      case 2:
-        step_address(h, r.uleb());
-        break;
-      case 3:
-        add_line(static_cast<int32_t>(r.sleb()));
-        break;
-      case 4: {
-        uint64_t n = r.uleb();
-        state.file = static_cast<uint32_t>(n);
-        if (files.empty()) {
-          std::printf("\n [Use file table entry %d]\n", static_cast<int>(n - 1));
-        } else if (n >= 1 && n <= files.size()) {
-          const line_file_entry &f = files[n - 1];
-          if (f.directory == 0)
-            std::printf("\n./%.*s:[++]\n", static_cast<int>(f.name.size()), f.name.data());
-          else if (dirs.empty())
-            std::printf("\n [Use directory table entry %d]\n", static_cast<int>(f.directory - 1));
-          else if (f.directory <= dirs.size())
-            std::printf("\n%.*s/%.*s:\n", static_cast<int>(dirs[f.directory - 1].size()),
-                        dirs[f.directory - 1].data(), static_cast<int>(f.name.size()),
-                        f.name.data());
-          else
-            std::printf("\n [Use directory table entry %d]\n", static_cast<int>(f.directory - 1));
-        } else {
-          std::printf("\n [Use file table entry %d]\n", static_cast<int>(n - 1));
-        }
-        break;
-      }
-      case 5:
-        state.column = static_cast<uint32_t>(r.uleb());
-        break;
-      case 6:
-        state.is_stmt = !state.is_stmt;
-        break;
-      case 7:
-        state.basic_block = 1;
-        break;
-      case 8:
-        step_address(h, (255 - h.opcode_base) / h.line_range);
-        break;
-      case 9:
-        state.address += r.field(2);
-        state.op_index = 0;
-        break;
-      case 10:
-      case 11:
-        break;
-      case 12:
-        std::printf("  Set ISA to %" PRIu64 "\n", r.uleb());
-        break;
-      default:
-        show_unknown_standard(r, op, table, fragment, true);
-        break;
+// The decoded form: a row per special opcode and copy, the file heading when
+// the file changes.
+class row_printer : public dwarf_line_visitor {
+ public:
+  row_printer(dwarf_line_machine &m, size_t table, bool fragment,
+              std::vector<std::string_view> &dirs, std::vector<line_file_entry> &files)
+      : m_(m), table_(table), fragment_(fragment), dirs_(dirs), files_(files) {}
+
+  void special(const dwarf_line_machine::special_step &s) override {
+    print_row(files_, m_);
+    if (s.adjusted == 1) std::printf("\n");
+  }
+  void copy() override {
+    print_row(files_, m_);
+    std::printf("\n");
+  }
+  void set_file(uint64_t n) override {
+    if (files_.empty()) {
+      std::printf("\n [Use file table entry %d]\n", static_cast<int>(n - 1));
+    } else if (n >= 1 && n <= files_.size()) {
+      const line_file_entry &f = files_[n - 1];
+      if (f.directory == 0)
+        std::printf("\n./%.*s:[++]\n", static_cast<int>(f.name.size()), f.name.data());
+      else if (dirs_.empty())
+        std::printf("\n [Use directory table entry %d]\n", static_cast<int>(f.directory - 1));
+      else if (f.directory <= dirs_.size())
+        std::printf("\n%.*s/%.*s:\n", static_cast<int>(dirs_[f.directory - 1].size()),
+                    dirs_[f.directory - 1].data(), static_cast<int>(f.name.size()), f.name.data());
+      else
+        std::printf("\n [Use directory table entry %d]\n", static_cast<int>(f.directory - 1));
+    } else {
+      std::printf("\n [Use file table entry %d]\n", static_cast<int>(n - 1));
     }
   }
+  void set_isa(uint64_t n) override { std::printf("  Set ISA to %" PRIu64 "\n", n); }
+  void unknown_standard(unsigned op, vof_cursor &r) override {
+    show_unknown_standard(r, op, table_, fragment_, true);
+  }
+  bool extended(uint64_t len, unsigned, vof_cursor &r) override {
+    if (len == 0) {
+      warn("Badly formed extended line op encountered!\n");
+      return true;
+    }
+    size_t after = r.pos();
+    vof_cursor e =
+        r.at(after, len > r.size() - std::min(after, r.size()) ? r.size() : after + size_t(len));
+    unsigned sub = e.field_u8();
+    if (sub == DW_LNE_end_sequence) {
+      m_.reset();
+    } else if (sub == DW_LNE_set_address) {
+      uint64_t size = len - 1;
+      m_.set_address(size >= 1 && size <= 8 ? e.field(static_cast<unsigned>(size)) : 0);
+    } else if (sub == DW_LNE_define_file) {
+      vof_cursor f = r.at(e.pos(), r.size());
+      std::string_view name = f.skip_string_field();
+      uint64_t dir = f.uleb_field();
+      files_.push_back({name, dir});
+    } else if (sub != DW_LNE_set_discriminator && sub != DW_LNE_HP_set_sequence) {
+      std::printf("UNKNOWN (%u): length %d\n", sub, static_cast<int>(len));
+    }
+    r.step(len);
+    return true;
+  }
+
+ private:
+  dwarf_line_machine &m_;
+  size_t table_;
+  bool fragment_;
+  std::vector<std::string_view> &dirs_;
+  std::vector<line_file_entry> &files_;
+};
+
+void decoded_opcodes(vof_cursor &r, const line_program_header &h, size_t table, bool fragment,
+                     std::vector<std::string_view> &dirs, std::vector<line_file_entry> &files) {
+  dwarf_line_machine m(h);
+  row_printer printer(m, table, fragment, dirs, files);
+  static_cast<void>(dwarf_walk_line_program(r, m, printer, dwarf_line_walk{}));
 }
 
 int decoded_form(dwarf_loaded_section *sec) {
-  dwarf_reader whole(*sec);
+  vof_cursor whole = dwarf_cursor(*sec);
   bool fragment = is_fragment(sec);
   while (whole.more()) {
     line_program_header h;
@@ -556,8 +467,7 @@ int decoded_form(dwarf_loaded_section *sec) {
         warn("Partial .debug_line. section encountered without a prior full .debug_line section\n");
         return 0;
       }
-      reset_line_state(h.default_is_stmt);
-      dwarf_reader ops = whole.at(whole.pos, whole.size);
+      vof_cursor ops = whole.at(whole.pos(), whole.whole());
       if (!ops.more()) {
         std::printf("\n");
         return 1;
@@ -572,18 +482,17 @@ int decoded_form(dwarf_loaded_section *sec) {
       warn("Line range of 0 is invalid, using 1 instead\n");
       h.line_range = 1;
     }
-    reset_line_state(h.default_is_stmt);
-    dwarf_reader t = whole.at(table + (h.opcode_base ? h.opcode_base - 1 : 0), whole.size);
-    while (t.more() && t.peek(1) != 0) dirs.push_back(t.skip_string());
-    t.advance(1);
-    while (t.more() && t.peek(1) != 0) {
-      std::string_view name = t.skip_string();
-      uint64_t dir = t.uleb();
-      t.uleb();
-      t.uleb();
+    vof_cursor t = whole.at(table + (h.opcode_base ? h.opcode_base - 1 : 0), whole.whole());
+    while (t.more() && t.peek_field(1) != 0) dirs.push_back(t.skip_string_field());
+    t.step(1);
+    while (t.more() && t.peek_field(1) != 0) {
+      std::string_view name = t.skip_string_field();
+      uint64_t dir = t.uleb_field();
+      t.uleb_field();
+      t.uleb_field();
       files.push_back({name, dir});
     }
-    t.advance(1);
+    t.step(1);
     if (!files.empty()) {
       const line_file_entry &f = files[0];
       if (dirs.empty()) {
@@ -602,11 +511,11 @@ int decoded_form(dwarf_loaded_section *sec) {
       std::printf("File name                            Line number    Starting address\n");
     }
     saved_decoded_header = h;
-    if (t.pos > unit_end) t.pos = unit_end;
-    dwarf_reader ops = whole.at(t.pos, unit_end);
+    if (t.pos() > unit_end) t.set_pos(unit_end);
+    vof_cursor ops = whole.at(t.pos(), unit_end);
     decoded_opcodes(ops, h, table, false, dirs, files);
     std::printf("\n");
-    whole.pos = unit_end;
+    whole.set_pos(unit_end);
   }
   return 1;
 }

@@ -33,7 +33,7 @@ bool open_list_display(dwarf_loaded_section *sec, void *file) {
 
 // The 2-byte expression length and the expression; false when either passes
 // the section end.  On success `pos` is just past the expression.
-bool print_list_expression(dwarf_reader &r, const unit_summary &u, int frame_base_flag,
+bool print_list_expression(vof_cursor &r, const unit_summary &u, int frame_base_flag,
                            uint64_t list_offset, const dwarf_loaded_section *sec) {
   if (r.left() < 2) {
     warn("Location list starting at offset 0x%" PRIx64 " is not terminated.\n", list_offset);
@@ -45,16 +45,16 @@ bool print_list_expression(dwarf_reader &r, const unit_summary &u, int frame_bas
     return false;
   }
   std::printf("(");
-  int uses_frame = show_location_expression(r, r.pos, u.pointer_size, u.offset_size, u.version,
+  int uses_frame = show_location_expression(r, r.pos(), u.pointer_size, u.offset_size, u.version,
                                             length, u.unit_offset, sec);
   std::printf(")");
   if (uses_frame && !frame_base_flag) std::printf(" [without DW_AT_frame_base]");
-  r.advance(length);
+  r.step(length);
   return true;
 }
 
 // One list of .debug_loc; returns where it stopped.
-size_t show_plain_list(const dwarf_reader &whole, uint32_t unit, uint64_t list_offset,
+size_t show_plain_list(const vof_cursor &whole, uint32_t unit, uint64_t list_offset,
                        int frame_base_flag, const dwarf_loaded_section *sec) {
   if (unit >= unit_summary_count) {
     warn("No debug information available for loc lists of entry: %u\n", unit);
@@ -67,13 +67,13 @@ size_t show_plain_list(const dwarf_reader &whole, uint32_t unit, uint64_t list_o
   }
   unsigned ps = u.pointer_size;
   uint64_t base = u.base_address;
-  dwarf_reader r = whole.at(size_t(list_offset), whole.size);
+  vof_cursor r = whole.at(size_t(list_offset), whole.whole());
   for (;;) {
     if (r.left() < 2 * ps) {
       warn("Location list starting at offset 0x%" PRIx64 " is not terminated.\n", list_offset);
       break;
     }
-    size_t at = r.pos;
+    size_t at = r.pos();
     std::printf("    %8.8zx ", at);
     uint64_t begin = r.field(ps);
     uint64_t end = r.field(ps);
@@ -98,11 +98,11 @@ size_t show_plain_list(const dwarf_reader &whole, uint32_t unit, uint64_t list_o
       std::printf(" (start > end)");
     std::printf("\n");
   }
-  return r.pos;
+  return r.pos();
 }
 
 // One list of .debug_loc.dwo; returns where it stopped.
-size_t show_split_list(const dwarf_reader &whole, uint32_t unit, uint64_t list_offset,
+size_t show_split_list(const vof_cursor &whole, uint32_t unit, uint64_t list_offset,
                        int frame_base_flag, const dwarf_loaded_section *sec) {
   if (unit >= unit_summary_count) {
     warn("No debug information for loc lists of entry: %u\n", unit);
@@ -113,28 +113,28 @@ size_t show_split_list(const dwarf_reader &whole, uint32_t unit, uint64_t list_o
     warn("Invalid pointer size (%d) in debug info for entry %d\n", u.pointer_size, unit);
     return size_t(list_offset);
   }
-  dwarf_reader r = whole.at(size_t(list_offset), whole.size);
+  vof_cursor r = whole.at(size_t(list_offset), whole.whole());
   for (;;) {
-    std::printf("    %8.8zx ", r.pos);
+    std::printf("    %8.8zx ", r.pos());
     if (!r.more()) {
       warn("Location list starting at offset 0x%" PRIx64 " is not terminated.\n", list_offset);
       break;
     }
-    unsigned kind = r.byte();
+    unsigned kind = r.field_u8();
     if (kind == 0) {
       std::printf("<End of list>\n");
       break;
     }
     if (kind == 1) {
-      print_bracketed_index(r.uleb());
+      print_bracketed_index(r.uleb_field());
       std::printf("         (base address selection entry)\n");
       continue;
     }
     if (kind == 2) {
-      print_bracketed_index(r.uleb());
-      print_bracketed_index(r.uleb());
+      print_bracketed_index(r.uleb_field());
+      print_bracketed_index(r.uleb_field());
     } else if (kind == 3) {
-      print_bracketed_index(r.uleb());
+      print_bracketed_index(r.uleb_field());
       std::printf("%08" PRIx64 " ", r.field(4));
     } else if (kind == 4) {
       uint64_t a = r.field(4);
@@ -147,7 +147,7 @@ size_t show_split_list(const dwarf_reader &whole, uint32_t unit, uint64_t list_o
     if (!print_list_expression(r, u, frame_base_flag, list_offset, sec)) break;
     std::printf("\n");
   }
-  return r.pos;
+  return r.pos();
 }
 
 }  // namespace
@@ -184,7 +184,7 @@ int show_location_list_section(dwarf_loaded_section *sec, void *file) {
         " Warning: This section has relocations - addresses seen here may not be accurate.\n\n");
   std::printf("    Offset   Begin            End              Expression\n");
 
-  dwarf_reader whole(*sec);
+  vof_cursor whole = dwarf_cursor(*sec);
   std::vector<size_t> order;
   order.reserve(largest);
   size_t position = 0;
@@ -212,7 +212,7 @@ int show_location_list_section(dwarf_loaded_section *sec, void *file) {
       }
       first_list = false;
       position = size_t(start);
-      if (start >= whole.size) {
+      if (start >= whole.whole()) {
         warn("Offset 0x%" PRIx64 " is bigger than .debug_loc section size.\n", start);
         continue;
       }
@@ -221,9 +221,9 @@ int show_location_list_section(dwarf_loaded_section *sec, void *file) {
                        : show_plain_list(whole, i, start, flag, sec);
     }
   }
-  if (position < whole.size)
+  if (position < whole.whole())
     warn("There are %ld unused bytes at the end of section %s\n",
-         static_cast<long>(whole.size - position), sec->name);
+         static_cast<long>(whole.whole() - position), sec->name);
   std::printf("\n");
   return 1;
 }
@@ -250,7 +250,7 @@ int show_range_list_section(dwarf_loaded_section *sec, void *file) {
   std::printf("Contents of the %s section:\n\n", sec->name);
   std::printf("    Offset   Begin    End\n");
 
-  dwarf_reader whole(*sec);
+  vof_cursor whole = dwarf_cursor(*sec);
   size_t previous_end = 0;
   uint64_t previous_start = 0;
   for (size_t n = 0; n < entries.size(); ++n) {
@@ -272,7 +272,8 @@ int show_range_list_section(dwarf_loaded_section *sec, void *file) {
     }
     previous_start = e.offset;
     uint64_t base = e.unit->base_address;
-    dwarf_reader r = whole.at(e.offset < whole.size ? size_t(e.offset) : whole.size, whole.size);
+    vof_cursor r =
+        whole.at(e.offset < whole.whole() ? size_t(e.offset) : whole.whole(), whole.whole());
     while (r.more()) {
       uint64_t begin = r.field(ps);
       if (!r.more()) break;
@@ -297,7 +298,7 @@ int show_range_list_section(dwarf_loaded_section *sec, void *file) {
         std::printf("(start > end)");
       std::printf("\n");
     }
-    previous_end = r.pos > whole.size ? whole.size : r.pos;
+    previous_end = r.pos() > whole.whole() ? whole.whole() : r.pos();
   }
   std::printf("\n");
   return 1;
@@ -320,7 +321,7 @@ int show_address_table_section(dwarf_loaded_section *sec, void *file) {
   std::sort(order.begin(), order.end(), [](const unit_summary *a, const unit_summary *b) {
     return a->address_base < b->address_base;
   });
-  dwarf_reader whole(*sec);
+  vof_cursor whole = dwarf_cursor(*sec);
   for (size_t n = 0; n < order.size(); ++n) {
     const unit_summary &u = *order[n];
     uint64_t stop = n + 1 < order.size() ? order[n + 1]->address_base : sec->size;
@@ -328,8 +329,8 @@ int show_address_table_section(dwarf_loaded_section *sec, void *file) {
     std::printf("\tIndex\tAddress\n");
     // A pointer size of 0 would never step forward.
     unsigned ps = u.pointer_size ? u.pointer_size : 4;
-    dwarf_reader r = whole.at(size_t(u.address_base), whole.size);
-    for (int index = 0; r.pos < stop && r.more(); ++index) {
+    vof_cursor r = whole.at(size_t(u.address_base), whole.whole());
+    for (int index = 0; r.pos() < stop && r.more(); ++index) {
       std::printf("\t%d:\t", index);
       print_dwarf_value(r.field(ps), ps);
       std::printf("\n");

@@ -20,7 +20,7 @@ void check_unit_offset(uint64_t offset, const char *section_name) {
 }
 
 // Initial length: the length and the offset and initial-length sizes.
-uint64_t read_initial_length(dwarf_reader &r, unsigned *offset_size, unsigned *length_size) {
+uint64_t read_initial_length(vof_cursor &r, unsigned *offset_size, unsigned *length_size) {
   uint64_t length = r.field(4);
   *offset_size = 4;
   *length_size = 4;
@@ -40,11 +40,11 @@ const char *const symbol_kind_names[8] = {"no info", "type",    "variable", "fun
 int show_public_names_section(dwarf_loaded_section *sec, void *file, bool kind_byte) {
   ensure_unit_summaries(file);
   std::printf("Contents of the %s section:\n\n", sec->name);
-  dwarf_reader whole(*sec);
-  size_t end = whole.size;
+  vof_cursor whole = dwarf_cursor(*sec);
+  size_t end = whole.whole();
   size_t start = 0;
   while (start < end) {
-    dwarf_reader r = whole.at(start, end);
+    vof_cursor r = whole.at(start, end);
     unsigned offset_size, length_size;
     uint64_t length = read_initial_length(r, &offset_size, &length_size);
     int version = static_cast<int>(r.field(2));
@@ -72,23 +72,23 @@ int show_public_names_section(dwarf_loaded_section *sec, void *file, bool kind_b
     }
     std::printf("\n%s\n", kind_byte ? "    Offset  Kind          Name" : "    Offset\tName");
     // The entries are bounded by the section, not by the set's length.
-    while (r.pos < end) {
+    while (r.pos() < end) {
       uint64_t die = r.field(offset_size);
-      if (r.pos >= end || die == 0) break;
-      size_t limit = end - r.pos - 1;
+      if (r.pos() >= end || die == 0) break;
+      size_t limit = end - r.pos() - 1;
       if (kind_byte) {
-        unsigned kind = r.byte();
+        unsigned kind = r.field_u8();
         limit = limit > 0 ? limit - 1 : 0;
-        std::string_view name = r.string_here();
+        std::string_view name = r.string_field();
         if (name.size() > limit) name = name.substr(0, limit);
         std::printf("    %-6" PRIx64 "  %s,%-10s  %.*s\n", die, (kind & 0x80) ? "s" : "g",
                     symbol_kind_names[(kind >> 4) & 7], static_cast<int>(name.size()), name.data());
-        r.advance(name.size() + 1);
+        r.step(name.size() + 1);
       } else {
-        std::string_view name = r.string_here();
+        std::string_view name = r.string_field();
         if (name.size() > limit) name = name.substr(0, limit);
         std::printf("    %-6" PRIx64 "\t%.*s\n", die, static_cast<int>(name.size()), name.data());
-        r.advance(name.size() + 1);
+        r.step(name.size() + 1);
       }
     }
     start = next;
@@ -100,18 +100,18 @@ int show_public_names_section(dwarf_loaded_section *sec, void *file, bool kind_b
 int show_address_ranges_section(dwarf_loaded_section *sec, void *file) {
   std::printf("Contents of the %s section:\n\n", sec->name);
   ensure_unit_summaries(file);
-  dwarf_reader whole(*sec);
-  size_t end = whole.size;
+  vof_cursor whole = dwarf_cursor(*sec);
+  size_t end = whole.whole();
   size_t start = 0;
   while (start < end) {
-    dwarf_reader r = whole.at(start, end);
+    vof_cursor r = whole.at(start, end);
     unsigned offset_size, length_size;
     uint64_t length = read_initial_length(r, &offset_size, &length_size);
     int version = static_cast<int>(r.field(2));
     uint64_t unit_offset = r.field(offset_size);
     check_unit_offset(unit_offset, sec->name);
-    unsigned pointer_size = r.byte();
-    unsigned segment_size = r.byte();
+    unsigned pointer_size = r.field_u8();
+    unsigned segment_size = r.field_u8();
     unsigned address_size = (pointer_size + segment_size) & 0xff;
     if (version != 2 && version != 3) {
       warn("Only DWARF 2 and 3 aranges are currently supported.\n");
@@ -132,7 +132,7 @@ int show_address_ranges_section(dwarf_loaded_section *sec, void *file) {
     }
     std::printf("\n%s\n",
                 address_size > 4 ? "    Address            Length" : "    Address    Length");
-    size_t header = r.pos - start;
+    size_t header = r.pos() - start;
     size_t step = 2 * address_size;
     size_t padded = (header + step - 1) / step * step;
     uint64_t set_end = start + length + length_size;
@@ -140,8 +140,8 @@ int show_address_ranges_section(dwarf_loaded_section *sec, void *file) {
       error("Excessive header length: %" PRIx64 "\n", length);
       break;
     }
-    r.pos = start + padded;
-    while (r.pos < set_end && set_end - r.pos >= step) {
+    r.set_pos(start + padded);
+    while (r.pos() < set_end && set_end - r.pos() >= step) {
       uint64_t address = r.field(address_size);
       uint64_t size = r.field(address_size);
       std::printf("    ");

@@ -18,9 +18,9 @@ struct file_name_result {
 
 // Steps over a table of names ended by an empty one; false when the
 // section ends first.
-bool skip_name_table(dwarf_reader &r) {
+bool skip_name_table(vof_cursor &r) {
   while (r.more()) {
-    std::string_view name = r.skip_string();
+    std::string_view name = r.skip_string_field();
     if (name.empty()) return true;
   }
   return false;
@@ -30,7 +30,7 @@ file_name_result line_table_file_name(uint64_t line_offset, uint64_t file_number
   file_name_result result;
   const dwarf_loaded_section &line = dwarf_section(dwarf_line);
   if (!line.loaded() || line_offset >= line.size || file_number == 0) return result;
-  dwarf_reader r = dwarf_reader(line).at(size_t(line_offset), size_t(line.size));
+  vof_cursor r = dwarf_cursor(line).at(size_t(line_offset), size_t(line.size));
   uint64_t length = r.field(4);
   unsigned offset_size = 4, length_size = 4;
   if (length == 0xffffffff) {
@@ -41,33 +41,33 @@ file_name_result line_table_file_name(uint64_t line_offset, uint64_t file_number
   if (length > line.size || length + length_size > line.size) return result;
   uint64_t version = r.field(2);
   if (version < 2 || version > 4) return result;
-  r.advance(offset_size);          // header length
-  r.advance(1);                    // minimum instruction length
-  if (version == 4) r.advance(1);  // maximum operations
-  r.advance(3);                    // default is_stmt, line base, line range
-  unsigned opcode_base = r.byte();
+  r.step(offset_size);          // header length
+  r.step(1);                    // minimum instruction length
+  if (version == 4) r.step(1);  // maximum operations
+  r.step(3);                    // default is_stmt, line base, line range
+  unsigned opcode_base = r.field_u8();
   if (opcode_base == 0) return result;
-  r.advance(opcode_base - 1);
-  size_t directories = r.pos;
+  r.step(opcode_base - 1);
+  size_t directories = r.pos();
   if (!skip_name_table(r)) return result;
   for (; file_number > 1; --file_number) {
-    if (!r.more() || r.string_here().empty()) return result;
-    r.skip_string();
-    r.uleb();
-    r.uleb();
-    r.uleb();
+    if (!r.more() || r.string_field().empty()) return result;
+    r.skip_string_field();
+    r.uleb_field();
+    r.uleb_field();
+    r.uleb_field();
   }
-  if (!r.more() || r.string_here().empty()) return result;
-  result.name = std::string(r.skip_string());
-  uint64_t directory = r.uleb();
+  if (!r.more() || r.string_field().empty()) return result;
+  result.name = std::string(r.skip_string_field());
+  uint64_t directory = r.uleb_field();
   if (directory != 0) {
-    dwarf_reader d = r.at(directories, r.end);
+    vof_cursor d = r.at(directories, r.size());
     for (; directory > 1; --directory) {
-      if (!d.more() || d.string_here().empty()) return result;
-      d.skip_string();
+      if (!d.more() || d.string_field().empty()) return result;
+      d.skip_string_field();
     }
-    if (!d.more() || d.string_here().empty()) return result;
-    result.directory = std::string(d.string_here());
+    if (!d.more() || d.string_field().empty()) return result;
+    result.directory = std::string(d.string_field());
   }
   result.found = true;
   return result;
@@ -81,15 +81,15 @@ int as_int(uint64_t v) { return static_cast<int>(v); }
 
 int show_macinfo_section(dwarf_loaded_section *sec, void *) {
   std::printf("Contents of the %s section:\n\n", sec->name);
-  dwarf_reader r(*sec);
+  vof_cursor r = dwarf_cursor(*sec);
   while (r.more()) {
-    unsigned op = r.byte();
+    unsigned op = r.field_u8();
     switch (op) {
       case 1:
       case 2:
       case 0xff: {
-        uint64_t number = r.uleb();
-        std::string text(r.skip_string());
+        uint64_t number = r.uleb_field();
+        std::string text(r.skip_string_field());
         if (op == 1)
           std::printf(" DW_MACINFO_define - lineno : %d macro : %s\n", as_int(number),
                       text.c_str());
@@ -101,8 +101,8 @@ int show_macinfo_section(dwarf_loaded_section *sec, void *) {
         break;
       }
       case 3: {
-        uint64_t line = r.uleb();
-        uint64_t file = r.uleb();
+        uint64_t line = r.uleb_field();
+        uint64_t file = r.uleb_field();
         std::printf(" DW_MACINFO_start_file - lineno: %d filenum: %d\n", as_int(line),
                     as_int(file));
         break;
@@ -121,15 +121,15 @@ int show_macro_section(dwarf_loaded_section *sec, void *file) {
   dwarf_fetch(dwarf_str, file);
   dwarf_fetch(dwarf_line, file);
   std::printf("Contents of the %s section:\n\n", sec->name);
-  dwarf_reader r(*sec);
+  vof_cursor r = dwarf_cursor(*sec);
   while (r.more()) {
-    size_t unit_offset = r.pos;
+    size_t unit_offset = r.pos();
     uint64_t version = r.field(2);
     if (version != 4) {
       error("Only TOLK extension to DWARF 4 of %s is currently supported.\n", sec->name);
       return 0;
     }
-    unsigned flags = r.byte();
+    unsigned flags = r.field_u8();
     unsigned offset_size = (flags & 1) ? 8 : 4;
     std::printf("  Offset:                      0x%lx\n", static_cast<unsigned long>(unit_offset));
     std::printf("  Version:                     %d\n", 4);
@@ -143,20 +143,20 @@ int show_macro_section(dwarf_loaded_section *sec, void *file) {
     // Position of each vendor opcode's argument count; empty without a table.
     std::vector<size_t> operand_table;
     if (flags & 4) {
-      unsigned count = r.byte();
+      unsigned count = r.field_u8();
       operand_table.assign(256, SIZE_MAX);
       if (count != 0) std::printf("  Extension opcode arguments:\n");
       for (unsigned i = 0; i < count; ++i) {
-        unsigned op = r.byte();
-        operand_table[op] = r.pos;
-        uint64_t args = r.uleb();
+        unsigned op = r.field_u8();
+        operand_table[op] = r.pos();
+        uint64_t args = r.uleb_field();
         if (args == 0) {
           std::printf("    DW_MACRO_GNU_%02x has no arguments\n", op);
           continue;
         }
         std::printf("    DW_MACRO_GNU_%02x arguments: ", op);
         for (uint64_t a = 0; a < args; ++a) {
-          unsigned form = r.byte();
+          unsigned form = r.field_u8();
           if (!operand_form_allowed(form)) {
             error("Invalid extension opcode form %s\n", form_name_text(form));
             return 0;
@@ -171,7 +171,7 @@ int show_macro_section(dwarf_loaded_section *sec, void *file) {
         error(".debug_macro section not zero terminated\n");
         return 0;
       }
-      unsigned op = r.byte();
+      unsigned op = r.field_u8();
       if (op == 0) {
         std::printf("\n");
         break;
@@ -179,16 +179,16 @@ int show_macro_section(dwarf_loaded_section *sec, void *file) {
       switch (op) {
         case 1:
         case 2: {
-          uint64_t line = r.uleb();
-          std::string text(r.skip_string());
+          uint64_t line = r.uleb_field();
+          std::string text(r.skip_string_field());
           std::printf(op == 1 ? " DW_MACRO_GNU_define - lineno : %d macro : %s\n"
                               : " DW_MACRO_GNU_undef - lineno : %d macro : %s\n",
                       as_int(line), text.c_str());
           break;
         }
         case 3: {
-          uint64_t line = r.uleb();
-          uint64_t file_number = r.uleb();
+          uint64_t line = r.uleb_field();
+          uint64_t file_number = r.uleb_field();
           file_name_result name;
           if (!(flags & 2))
             error("DW_MACRO_GNU_start_file used, but no .debug_line offset provided.\n");
@@ -208,7 +208,7 @@ int show_macro_section(dwarf_loaded_section *sec, void *file) {
           break;
         case 5:
         case 6: {
-          uint64_t line = r.uleb();
+          uint64_t line = r.uleb_field();
           uint64_t offset = r.field(offset_size);
           std::printf(op == 5 ? " DW_MACRO_GNU_define_indirect - lineno : %d macro : %s\n"
                               : " DW_MACRO_GNU_undef_indirect - lineno : %d macro : %s\n",
@@ -221,7 +221,7 @@ int show_macro_section(dwarf_loaded_section *sec, void *file) {
           break;
         case 8:
         case 9: {
-          uint64_t line = r.uleb();
+          uint64_t line = r.uleb_field();
           uint64_t offset = r.field(offset_size);
           std::printf(op == 8
                           ? " DW_MACRO_GNU_define_indirect_alt - lineno : %d macro offset : 0x%lx\n"
@@ -238,18 +238,18 @@ int show_macro_section(dwarf_loaded_section *sec, void *file) {
             error(" Unknown macro opcode %02x seen\n", op);
             return 0;
           }
-          dwarf_reader desc = r.at(operand_table[op], r.end);
-          uint64_t args = desc.uleb();
+          vof_cursor desc = r.at(operand_table[op], r.size());
+          uint64_t args = desc.uleb_field();
           if (args == 0) {
             std::printf(" DW_MACRO_GNU_%02x\n", op);
             break;
           }
           std::printf(" DW_MACRO_GNU_%02x -", op);
           for (uint64_t a = 0; a < args && desc.more(); ++a) {
-            unsigned form = desc.byte();
+            unsigned form = desc.field_u8();
             if (a > 0) std::printf(",");
-            r.pos = show_attribute_value(0, form, r, 0, 0, offset_size, 4, nullptr, false, nullptr,
-                                         nullptr);
+            r.set_pos(show_attribute_value(0, form, r, 0, 0, offset_size, 4, nullptr, false,
+                                           nullptr, nullptr));
           }
           std::printf("\n");
           break;

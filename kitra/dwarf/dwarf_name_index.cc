@@ -106,8 +106,8 @@ int show_zek_index_section(dwarf_loaded_section *sec, void *) {
       warn("Corrupt name offset of 0x%x found for symbol table slot %d\n", name_offset,
            static_cast<int>(i));
     } else {
-      dwarf_reader r = dwarf_reader(*sec).at(size_t(name_at), size_t(size));
-      std::string_view name = r.string_here();
+      vof_cursor r = dwarf_cursor(*sec).at(size_t(name_at), size_t(size));
+      std::string_view name = r.string_field();
       std::printf("[%3u] %.*s:", i, static_cast<int>(name.size()), name.data());
     }
     uint64_t vector_at = uint64_t(constant_pool) + vector_offset;

@@ -18,8 +18,8 @@ std::vector<package_unit_set> tu_sets;
 size_t pool_capacity;
 bool indexes_read;
 
-uint32_t field32(const dwarf_reader &whole, size_t pos) {
-  return static_cast<uint32_t>(whole.at(pos, whole.size).peek(4));
+uint32_t field32(const vof_cursor &whole, size_t pos) {
+  return static_cast<uint32_t>(whole.at(pos, whole.whole()).peek_field(4));
 }
 
 void append_to_pool(uint32_t value) {
@@ -30,7 +30,7 @@ void append_to_pool(uint32_t value) {
   package_section_pool.push_back(value);
 }
 
-void print_column_heading(const dwarf_reader &whole, size_t columns_at, uint32_t columns,
+void print_column_heading(const vof_cursor &whole, size_t columns_at, uint32_t columns,
                           bool type_index) {
   std::printf("  slot  %-16s  ", type_index ? "signature" : "dwo_id");
   for (uint32_t c = 0; c < columns; ++c)
@@ -40,13 +40,13 @@ void print_column_heading(const dwarf_reader &whole, size_t columns_at, uint32_t
 
 // One pass over the slots for the offset table (sizes false) or the size
 // table; 0 after a rejected row.
-int read_rows(const dwarf_reader &whole, dwarf_loaded_section *sec, bool display, bool sizes,
+int read_rows(const vof_cursor &whole, dwarf_loaded_section *sec, bool display, bool sizes,
               uint32_t slots, uint32_t used, uint32_t columns, size_t hash_at, size_t index_at,
               size_t columns_at, size_t table_at, std::vector<package_unit_set> *sets) {
   for (uint32_t i = 0; i < slots; ++i) {
     size_t sig_at = hash_at + 8 * size_t(i);
     uint64_t high = 0, low = 0;
-    if (sig_at + 8 <= whole.size) get_bytes_64(sec->bytes().subspan(sig_at, 8), &high, &low);
+    if (sig_at + 8 <= whole.whole()) get_bytes_64(sec->bytes().subspan(sig_at, 8), &high, &low);
     uint32_t row = field32(whole, index_at + 4 * size_t(i));
     if (row == 0) continue;
     if (!sizes) {
@@ -54,11 +54,11 @@ int read_rows(const dwarf_reader &whole, dwarf_loaded_section *sec, bool display
         warn("Row index (%u) is larger than number of used entries (%u)\n", row, used);
         return 0;
       }
-      if (!display && sig_at + 8 <= whole.size)
+      if (!display && sig_at + 8 <= whole.whole())
         std::memcpy((*sets)[row - 1].signature, sec->start + sig_at, 8);
     }
     uint64_t row_at = table_at + uint64_t(row - 1) * columns * 4;
-    if (!sizes && row_at >= whole.size) {
+    if (!sizes && row_at >= whole.whole()) {
       warn("Row index (%u) * num columns (%u) > space remaining in section\n", row, columns);
       return 0;
     }
@@ -67,7 +67,7 @@ int read_rows(const dwarf_reader &whole, dwarf_loaded_section *sec, bool display
       std::printf("  [%3d] 0x%s", static_cast<int>(i), dwarf_value64_text(high, low, buffer));
     }
     for (uint32_t c = 0; c < columns; ++c) {
-      uint32_t value = row_at + 4 * uint64_t(c) < whole.size
+      uint32_t value = row_at + 4 * uint64_t(c) < whole.whole()
                            ? field32(whole, size_t(row_at) + 4 * size_t(c))
                            : 0;
       if (display) {
@@ -112,7 +112,7 @@ int read_package_index(dwarf_loaded_section *sec, bool display) {
     warn("Section %s is too small to contain a CU/TU header\n", sec->name);
     return 0;
   }
-  dwarf_reader whole(*sec);
+  vof_cursor whole = dwarf_cursor(*sec);
   uint32_t version = field32(whole, 0);
   uint32_t columns = version >= 2 ? field32(whole, 4) : 0;
   uint32_t used = field32(whole, 8);
@@ -132,17 +132,17 @@ int read_package_index(dwarf_loaded_section *sec, bool display) {
     std::printf("  Number of used entries:  %d\n", static_cast<int>(used));
     std::printf("  Number of slots:         %d\n\n", static_cast<int>(slots));
   }
-  if (pool_at > whole.size) {
+  if (pool_at > whole.whole()) {
     warn("Section %s too small for %d hash table entries\n", sec->name, static_cast<int>(slots));
     return 0;
   }
 
   if (version == 1) {
-    if (!display) pool_capacity = package_section_pool.size() + (whole.size - pool_at) / 4;
+    if (!display) pool_capacity = package_section_pool.size() + (whole.whole() - pool_at) / 4;
     for (uint32_t i = 0; i < slots; ++i) {
       size_t sig_at = hash_at + 8 * size_t(i);
       uint64_t high = 0, low = 0;
-      if (sig_at + 8 <= whole.size) get_bytes_64(sec->bytes().subspan(sig_at, 8), &high, &low);
+      if (sig_at + 8 <= whole.whole()) get_bytes_64(sec->bytes().subspan(sig_at, 8), &high, &low);
       if (high == 0 && low == 0) continue;
       uint32_t value = field32(whole, index_at + 4 * size_t(i));
       uint64_t list_at = pool_at + 4 * uint64_t(value);
@@ -152,7 +152,7 @@ int read_package_index(dwarf_loaded_section *sec, bool display) {
                     dwarf_value64_text(high, low, buffer));
       }
       for (;; list_at += 4) {
-        if (list_at >= whole.size) {
+        if (list_at >= whole.whole()) {
           warn("Section %s too small for shndx pool\n", sec->name);
           return 0;
         }
@@ -177,7 +177,7 @@ int read_package_index(dwarf_loaded_section *sec, bool display) {
     }
     uint64_t table_bytes = uint64_t(used) * columns * 4;
     uint64_t sizes_at = offsets_at + table_bytes;
-    if (table_bytes > 0xffffffff || sizes_at + table_bytes > whole.size) {
+    if (table_bytes > 0xffffffff || sizes_at + table_bytes > whole.whole()) {
       warn("Section %s too small for offset and size tables\n", sec->name);
       return 0;
     }

@@ -9,7 +9,9 @@
 #include <cstring>
 
 #include "kitra/dwarf/elf_support.h"
+#include "libmoru/dwarf_constants.h"
 #include "libmoru/dwarf_names.h"
+#include "vof/dwarf/units.h"
 
 std::vector<abbreviation_record> abbreviation_list;
 std::vector<unit_summary> unit_summaries;
@@ -21,30 +23,20 @@ namespace {
 
 unsigned bogus_marker_warnings;
 
-constexpr uint64_t DW_TAG_compile_unit = 0x11, DW_TAG_subprogram = 0x2e, DW_TAG_entry_point = 0x03;
-
-struct unit_header {
-  uint64_t length = 0;
-  unsigned offset_size = 4;
-  unsigned initial_length_size = 4;
-  int version = 0;
-  uint64_t abbrev_offset = 0;
-  unsigned pointer_size = 0;
+// A unit header as the dump shows it: the shared fields, and the signature
+// and type offset of a type unit.
+struct unit_header : dwarf_unit_header {
   uint64_t signature_high = 0, signature_low = 0;
   uint64_t type_offset = 0;
 };
 
-unit_header read_unit_header(dwarf_reader &r, bool type_units) {
+// Every unit is read in the layout of versions 2 to 4; other versions are
+// refused after their header is shown.
+unit_header read_unit_header(vof_cursor &r, bool type_units) {
   unit_header h;
-  h.length = r.field(4);
-  if (h.length == 0xffffffff) {
-    h.length = r.field(8);
-    h.offset_size = 8;
-    h.initial_length_size = 12;
-  }
-  h.version = static_cast<int>(r.field(2));
-  h.abbrev_offset = r.field(h.offset_size);
-  h.pointer_size = static_cast<unsigned>(r.field(1));
+  dwarf_read_initial_length(r, h);
+  h.version = static_cast<unsigned>(r.field(2));
+  dwarf_read_unit_header_fields(r, h, false);
   if (type_units) {
     r.field64(&h.signature_high, &h.signature_low);
     h.type_offset = r.field(h.offset_size);
@@ -54,10 +46,10 @@ unit_header read_unit_header(dwarf_reader &r, bool type_units) {
 
 // The number of units, or SIZE_MAX after a warning about a bad length.
 size_t count_units(const dwarf_loaded_section *sec) {
-  dwarf_reader r(*sec);
+  vof_cursor r = dwarf_cursor(*sec);
   size_t units = 0;
   while (r.more()) {
-    size_t start = r.pos;
+    size_t start = r.pos();
     uint64_t length = r.field(4);
     uint64_t shown = length;
     if (length == 0xffffffff) {
@@ -68,8 +60,8 @@ size_t count_units(const dwarf_loaded_section *sec) {
            sec->name);
       return SIZE_MAX;
     }
-    r.advance(length);
-    if (static_cast<int64_t>(length) <= 0 || r.pos < start) {
+    r.step(length);
+    if (static_cast<int64_t>(length) <= 0 || r.pos() < start) {
       warn("Corrupt unit length (0x%s) found in section %s\n", dwarf_value_text('x', shown, 0),
            sec->name);
       return SIZE_MAX;
@@ -91,7 +83,7 @@ void print_unit_header(const unit_header &h, uint64_t unit_offset, bool type_uni
               h.offset_size == 8 ? "64-bit" : "32-bit");
   std::printf("   Version:       %d\n", h.version);
   std::printf("   Abbrev Offset: 0x%s\n", dwarf_value_text('x', h.abbrev_offset, 0));
-  std::printf("   Pointer Size:  %d\n", h.pointer_size);
+  std::printf("   Pointer Size:  %d\n", h.address_size);
   if (type_units) {
     char buf[64];
     std::printf("   Signature:     0x%s\n",
@@ -110,9 +102,9 @@ void print_unit_header(const unit_header &h, uint64_t unit_offset, bool type_uni
   }
 }
 
-bool only_zeros_to(const dwarf_reader &r, size_t from, size_t to) {
+bool only_zeros_to(const vof_cursor &r, size_t from, size_t to) {
   for (size_t p = from; p < to; ++p)
-    if (r.at(p, to).peek(1) != 0) return false;
+    if (r.at(p, to).peek_field(1) != 0) return false;
   return true;
 }
 
@@ -129,14 +121,14 @@ struct die_walk {
 
 // Returns 1 to go on with the next unit, 0 to abandon the section and 2 to
 // end the walk at once (the --dwarf-start subtree is over).
-int walk_dies(const die_walk &w, dwarf_reader r) {
+int walk_dies(const die_walk &w, vof_cursor r) {
   int level = 0, last_level = 0, saved_level = -1;
-  bool at_section_end = r.end == r.size;
+  bool at_section_end = r.size() == r.whole();
   while (r.more()) {
-    size_t die_offset = r.pos;
-    uint64_t number = r.uleb();
+    size_t die_offset = r.pos();
+    uint64_t number = r.uleb_field();
     if (number == 0) {
-      if (level == 0 && at_section_end && only_zeros_to(r, r.pos, r.end)) return 1;
+      if (level == 0 && at_section_end && only_zeros_to(r, r.pos(), r.size())) return 1;
       if (w.printing && die_offset >= dwarf_start_entry &&
           (dwarf_depth_limit == -1 || level < dwarf_depth_limit))
         std::printf(" <%d><%zx>: Abbrev Number: 0\n", level, die_offset);
@@ -178,14 +170,14 @@ int walk_dies(const die_walk &w, dwarf_reader r) {
         w.unit_number < unit_summaries.size() ? &unit_summaries[w.unit_number] : nullptr;
     for (const abbreviation_attribute &attr : abbrev->attributes) {
       if (attr.attribute == 0) break;
-      if (shown) std::printf("    <%zx>", r.pos);
+      if (shown) std::printf("    <%zx>", r.pos());
       bool quiet = w.quiet_base || !shown;
       if (!quiet) std::printf("   %-18s:", attribute_name_text(attr.attribute));
       size_t next = show_attribute_value(
-          attr.attribute, attr.form, r.at(r.pos, r.size), w.unit_offset, w.h->pointer_size,
+          attr.attribute, attr.form, r.at(r.pos(), r.whole()), w.unit_offset, w.h->address_size,
           w.h->offset_size, w.h->version, w.type_units ? nullptr : target, quiet, w.sec, w.set);
       if (!quiet) std::printf("\n");
-      r.pos = next;
+      r.set_pos(next);
     }
     if (abbrev->has_children) ++level;
   }
@@ -202,35 +194,32 @@ const abbreviation_record *find_abbreviation(uint64_t number) {
   return nullptr;
 }
 
-size_t read_abbreviation_table(const dwarf_reader &whole, size_t start, size_t end) {
+size_t read_abbreviation_table(const vof_cursor &whole, size_t start, size_t end) {
   if (!abbreviation_list.empty()) return SIZE_MAX;
-  dwarf_reader r = whole.at(start, end);
+  vof_cursor r = whole.at(start, end);
   if (!r.more()) {
     error(".debug_abbrev section not zero terminated\n");
     return SIZE_MAX;
   }
   while (r.more()) {
-    uint64_t number = r.uleb();
+    uint64_t number = r.uleb_field();
     if (!r.more()) return SIZE_MAX;
-    if (number == 0) return r.pos;
-    uint64_t tag = r.uleb();
+    if (number == 0) return r.pos();
+    uint64_t tag = r.uleb_field();
     if (!r.more()) return SIZE_MAX;
-    int children = r.byte();
+    int children = r.field_u8();
     abbreviation_list.push_back({number, tag, children, {}});
     abbreviation_record &rec = abbreviation_list.back();
     for (;;) {
-      uint64_t attribute = r.uleb();
+      // The dump reads no implicit constants (its units are of versions 2
+      // to 4); a table cut off inside a specification is not terminated.
+      dwarf_attr_spec spec = dwarf_read_attr_spec(r, dwarf_reading::lenient, false);
       if (!r.more()) {
         error(".debug_abbrev section not zero terminated\n");
         return SIZE_MAX;
       }
-      uint64_t form = r.uleb();
-      if (!r.more()) {
-        error(".debug_abbrev section not zero terminated\n");
-        return SIZE_MAX;
-      }
-      rec.attributes.push_back({attribute, form});
-      if (attribute == 0) break;
+      rec.attributes.push_back({spec.attribute, spec.form});
+      if (spec.attribute == 0) break;
     }
   }
   return SIZE_MAX;
@@ -266,12 +255,12 @@ const char *form_name_text(uint64_t form) {
 
 int show_abbreviation_section(dwarf_loaded_section *sec, void *) {
   std::printf("Contents of the %s section:\n\n", sec->name);
-  dwarf_reader r(*sec);
+  vof_cursor r = dwarf_cursor(*sec);
   size_t pos = 0;
-  while (pos != SIZE_MAX && pos < r.size) {
+  while (pos != SIZE_MAX && pos < r.whole()) {
     clear_abbreviation_list();
     size_t table_start = pos;
-    pos = read_abbreviation_table(r, pos, r.size);
+    pos = read_abbreviation_table(r, pos, r.whole());
     if (abbreviation_list.empty()) continue;
     std::printf("  Number TAG (0x%zx)\n", table_start);
     for (const abbreviation_record &a : abbreviation_list) {
@@ -312,32 +301,32 @@ int walk_debug_info_units(dwarf_loaded_section *sec, void *file, dwarf_section_i
     warn("Unable to locate %s section!\n", abbrevs.plain_name);
     return 0;
   }
-  dwarf_reader abbrev_reader(abbrevs);
+  vof_cursor abbrev_reader = dwarf_cursor(abbrevs);
 
-  dwarf_reader r(*sec);
+  vof_cursor r = dwarf_cursor(*sec);
   size_t unit_number = 0;
   for (; r.more(); ++unit_number) {
-    size_t unit_offset = r.pos;
+    size_t unit_offset = r.pos();
     unit_header h = read_unit_header(r, type_units);
-    size_t die_start = r.pos;
+    size_t die_start = r.pos();
     const package_unit_set *set = find_package_set(unit_offset, type_units);
     uint64_t abbrev_base = set ? set->offsets[pkg_abbrev] : 0;
     uint64_t abbrev_size = set ? set->sizes[pkg_abbrev] : abbrevs.size;
-    if (h.pointer_size < 2 || h.pointer_size > 8) {
-      warn("Invalid pointer size (%d) in compunit header, using %d instead\n", h.pointer_size,
+    if (h.address_size < 2 || h.address_size > 8) {
+      warn("Invalid pointer size (%d) in compunit header, using %d instead\n", h.address_size,
            h.offset_size);
-      h.pointer_size = h.offset_size;
+      h.address_size = h.offset_size;
     }
     if (summarise && unit_number < unit_summaries.size()) {
       unit_summary &s = unit_summaries[unit_number];
       s = unit_summary{};
-      s.pointer_size = h.pointer_size;
+      s.pointer_size = h.address_size;
       s.offset_size = h.offset_size;
       s.version = h.version;
       s.unit_offset = unit_offset;
     }
     if (printing && dwarf_start_entry == 0) print_unit_header(h, unit_offset, type_units, set);
-    uint64_t room = r.size - unit_offset;
+    uint64_t room = r.whole() - unit_offset;
     if (h.length > room || h.initial_length_size > room - h.length) {
       warn(
           "Debug info is corrupted, length of CU at %s extends beyond end of section (length = "
@@ -346,7 +335,7 @@ int walk_debug_info_units(dwarf_loaded_section *sec, void *file, dwarf_section_i
       break;
     }
     size_t unit_end = unit_offset + h.initial_length_size + size_t(h.length);
-    r.pos = unit_end;
+    r.set_pos(unit_end);
     if (h.version < 2 || h.version > 4) {
       warn("CU at offset %s contains corrupt or unsupported version number: %d.\n",
            dwarf_value_text('x', unit_offset, 0), h.version);

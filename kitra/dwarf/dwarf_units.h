@@ -25,7 +25,7 @@ extern std::vector<abbreviation_record> abbreviation_list;
 void clear_abbreviation_list();
 // Reads one table of [start, end) of `r`'s section; returns the position
 // after its terminating 0, or SIZE_MAX at the end or after an error.
-size_t read_abbreviation_table(const dwarf_reader &r, size_t start, size_t end);
+size_t read_abbreviation_table(const vof_cursor &r, size_t start, size_t end);
 const abbreviation_record *find_abbreviation(uint64_t number);
 
 struct unit_summary {
@@ -84,18 +84,18 @@ void reset_package_indexes();
 extern std::vector<uint32_t> package_section_pool;
 
 // The value of one attribute; returns the position after it.
-size_t show_attribute_value(uint64_t attribute, uint64_t form, dwarf_reader r, uint64_t unit_offset,
+size_t show_attribute_value(uint64_t attribute, uint64_t form, vof_cursor r, uint64_t unit_offset,
                             unsigned pointer_size, unsigned offset_size, int version,
                             unit_summary *target, bool quiet, const dwarf_loaded_section *sec,
                             const package_unit_set *set);
 // " N byte block: " and the bytes; returns the position after them.
-size_t show_block_bytes(const dwarf_reader &r, size_t start, uint64_t length);
+size_t show_block_bytes(const vof_cursor &r, size_t start, uint64_t length);
 const char *report_string_offset_too_big(uint64_t offset);
 // The NUL-terminated text at `offset` of `.debug_str`, or the placeholder.
 std::string indirect_string(uint64_t offset);
 
 // Prints a DW_OP program; true when it uses the frame base.
-int show_location_expression(const dwarf_reader &r, size_t start, unsigned pointer_size,
+int show_location_expression(const vof_cursor &r, size_t start, unsigned pointer_size,
                              unsigned offset_size, int version, uint64_t length,
                              uint64_t unit_offset, const dwarf_loaded_section *sec);
 

@@ -9,17 +9,7 @@
 
 #include "quarn/quarn.h"
 
-uint64_t attribute_uleb(vof_cursor &c) {
-  uint64_t value = 0;
-  unsigned shift = 0;
-  while (!c.at_end()) {
-    uint8_t byte = c.u8();
-    if (shift < 64) value |= uint64_t{byte & 0x7fu} << shift;
-    shift += 7;
-    if (!(byte & 0x80)) break;
-  }
-  return value;
-}
+uint64_t attribute_uleb(vof_cursor &c) { return c.leb128(false).value; }
 
 namespace {
 // A NUL-terminated value shown in the width of the bytes left but one; the

@@ -7,13 +7,15 @@
 #include <iterator>
 
 #include "quarn/quarn.h"
+#include "vof/elf_constants.h"
 
 namespace {
+bool is_x86_64(unsigned m) { return m == EM_X86_64 || m == EM_L1OM || m == EM_K1OM; }
 bool is_sparc_or_x86(unsigned m) {
-  return m == 2 || m == 18 || m == 43 || m == 11 || m == 3 || m == 6 || m == 62 || m == 180 ||
-         m == 181;
+  return m == EM_SPARC || m == EM_SPARC32PLUS || m == EM_SPARCV9 || m == EM_OLD_SPARCV9 ||
+         m == EM_386 || m == EM_IAMCU || is_x86_64(m);
 }
-bool is_x86_64(unsigned m) { return m == 62 || m == 180 || m == 181; }
+bool is_v850(unsigned m) { return m == EM_V800 || m == EM_V850 || m == EM_CYGNUS_V850; }
 }  // namespace
 
 int read_section_headers(bool probe) {
@@ -104,96 +106,97 @@ const char *section_type_name(uint32_t type) {
   static char buf[32];
   unsigned m = fs.file_header.e_machine;
   switch (type) {
-    case 0:
+    case SHT_NULL:
       return "NULL";
-    case 1:
+    case SHT_PROGBITS:
       return "PROGBITS";
-    case 2:
+    case SHT_SYMTAB:
       return "SYMTAB";
-    case 3:
+    case SHT_STRTAB:
       return "STRTAB";
-    case 4:
+    case SHT_RELA:
       return "RELA";
-    case 5:
+    case SHT_HASH:
       return "HASH";
-    case 6:
+    case SHT_DYNAMIC:
       return "DYNAMIC";
-    case 7:
+    case SHT_NOTE:
       return "NOTE";
-    case 8:
+    case SHT_NOBITS:
       return "NOBITS";
-    case 9:
+    case SHT_REL:
       return "REL";
-    case 10:
+    case SHT_SHLIB:
       return "SHLIB";
-    case 11:
+    case SHT_DYNSYM:
       return "DYNSYM";
-    case 14:
+    case SHT_INIT_ARRAY:
       return "INIT_ARRAY";
-    case 15:
+    case SHT_FINI_ARRAY:
       return "FINI_ARRAY";
-    case 16:
+    case SHT_PREINIT_ARRAY:
       return "PREINIT_ARRAY";
-    case 17:
+    case SHT_GROUP:
       return "GROUP";
-    case 18:
+    case SHT_SYMTAB_SHNDX:
       return "SYMTAB SECTION INDICIES";
-    case 0x6ffffff0:
-    case 0x6fffffff:
+    case DT_VERSYM:  // the dynamic tags of the same tables name them too
+    case SHT_GNU_versym:
       return "VERSYM";
-    case 0x6ffffff6:
+    case SHT_GNU_HASH:
       return "GNU_HASH";
-    case 0x6ffffff7:
+    case SHT_GNU_LIBLIST:
       return "GNU_LIBLIST";
-    case 0x6ffffffc:
-    case 0x6ffffffd:
+    case DT_VERDEF:
+    case SHT_GNU_verdef:
       return "VERDEF";
-    case 0x6ffffffe:
+    case SHT_GNU_verneed:
       return "VERNEED";
-    case 0x7ffffffd:
+    case DT_AUXILIARY:
       return "AUXILIARY";
-    case 0x7fffffff:
+    case DT_FILTER:
       return "FILTER";
   }
-  if (type >= 0x70000000 && type <= 0x7fffffff) {
-    if (m == 40) {
+  if (type >= SHT_LOPROC && type <= SHT_HIPROC) {
+    if (m == EM_ARM) {
       static constexpr const char *k_arm[] = {
           nullptr,          "ARM_EXIDX",        "ARM_PREEMPTMAP",
           "ARM_ATTRIBUTES", "ARM_DEBUGOVERLAY", "ARM_OVERLAYSECTION"};
-      if (type - 0x70000000 < 6 && k_arm[type - 0x70000000]) return k_arm[type - 0x70000000];
+      if (type - SHT_LOPROC < 6 && k_arm[type - SHT_LOPROC]) return k_arm[type - SHT_LOPROC];
     }
-    if (m == 15) {
+    if (m == EM_PARISC) {
       switch (type) {
-        case 0x70000000:
+        case SHT_PARISC_EXT:
           return "PARISC_EXT";
-        case 0x70000001:
+        case SHT_PARISC_UNWIND:
           return "PARISC_UNWIND";
-        case 0x70000002:
+        case SHT_PARISC_DOC:
           return "PARISC_DOC";
-        case 0x70000003:
+        case SHT_PARISC_ANNOT:
           return "PARISC_ANNOT";
-        case 0x70000004:
+        case SHT_PARISC_DLKM:
           return "PARISC_DLKM";
-        case 0x70000008:
+        case SHT_PARISC_SYMEXTN:
           return "PARISC_SYMEXTN";
-        case 0x70000009:
+        case SHT_PARISC_STUBS:
           return "PARISC_STUBS";
       }
     }
-    if (m == 50) {
-      if (type == 0x70000000) return "IA_64_EXT";
-      if (type == 0x70000001) return "IA_64_UNWIND";
-      if (type == 0x79000000) return "IA_64_PRIORITY_INIT";
-      if (type >= 0x78000000 && type <= 0x78ffffff) return osabi_name((type >> 16) & 0xff);
+    if (m == EM_IA_64) {
+      if (type == SHT_IA_64_EXT) return "IA_64_EXT";
+      if (type == SHT_IA_64_UNWIND) return "IA_64_UNWIND";
+      if (type == SHT_IA_64_PRIORITY_INIT) return "IA_64_PRIORITY_INIT";
+      if (type >= SHT_IA_64_LOPSREG && type <= SHT_IA_64_HIPSREG)
+        return osabi_name((type >> 16) & 0xff);
     }
-    if (is_x86_64(m) && type == 0x70000001) return "X86_64_UNWIND";
-    if (m == 105) {
-      if (type == 0x70000003) return "MSP430_ATTRIBUTES";
-      if (type == 0x7f000005) return "MSP430_SEC_FLAGS";
-      if (type == 0x7f000006) return "MSP430_SYM_ALIASES";
+    if (is_x86_64(m) && type == SHT_X86_64_UNWIND) return "X86_64_UNWIND";
+    if (m == EM_MSP430) {
+      if (type == SHT_MSP430_ATTRIBUTES) return "MSP430_ATTRIBUTES";
+      if (type == SHT_MSP430_SEC_FLAGS) return "MSP430_SEC_FLAGS";
+      if (type == SHT_MSP430_SYM_ALIASES) return "MSP430_SYM_ALIASES";
     }
-    if (m == 183 && type == 0x70000003) return "AARCH64_ATTRIBUTES";
-    if (m == 8 || m == 10) {
+    if (m == EM_AARCH64 && type == SHT_AARCH64_ATTRIBUTES) return "AARCH64_ATTRIBUTES";
+    if (m == EM_MIPS || m == EM_MIPS_RS3_LE) {
       static constexpr const char *k_mips_low[] = {
           "MIPS_LIBLIST", "MIPS_MSYM",    "MIPS_CONFLICT", "MIPS_GPTAB",   "MIPS_UCODE",
           "MIPS_DEBUG",   "MIPS_REGINFO", "MIPS_PACKAGE",  "MIPS_PACKSYM", "MIPS_RELD",
@@ -206,52 +209,52 @@ const char *section_type_name(uint32_t type) {
           "MIPS_SYMBOL_LIB", "MIPS_EVENTS",        "MIPS_TRANSLATE", "MIPS_PIXIE",
           "MIPS_XLATE",      "MIPS_XLATE_DEBUG",   "MIPS_WHIRL",     "MIPS_EH_REGION",
           "MIPS_XLATE_OLD",  "MIPS_PDR_EXCEPTION", "MIPS_ABIFLAGS"};
-      uint32_t k = type - 0x70000000;
+      uint32_t k = type - SHT_LOPROC;
       if (k < std::size(k_mips_low) && k_mips_low[k]) return k_mips_low[k];
       if (k >= 0x10 && k - 0x10 < std::size(k_mips_high)) return k_mips_high[k - 0x10];
     }
-    if (m == 36 || m == 87 || m == 0x9080) {
-      if (type == 0x70000000) return "V850 Small Common";
-      if (type == 0x70000001) return "V850 Tiny Common";
-      if (type == 0x70000002) return "V850 Zero Common";
+    if (is_v850(m)) {
+      if (type == SHT_V850_SCOMMON) return "V850 Small Common";
+      if (type == SHT_V850_TCOMMON) return "V850 Tiny Common";
+      if (type == SHT_V850_ZCOMMON) return "V850 Zero Common";
     }
-    if (m == 140) {
+    if (m == EM_TI_C6000) {
       switch (type) {
-        case 0x70000001:
+        case SHT_C6000_UNWIND:
           return "C6000_UNWIND";
-        case 0x70000002:
+        case SHT_C6000_PREEMPTMAP:
           return "C6000_PREEMPTMAP";
-        case 0x70000003:
+        case SHT_C6000_ATTRIBUTES:
           return "C6000_ATTRIBUTES";
-        case 0x7f000000:
+        case SHT_TI_ICODE:
           return "TI_ICODE";
-        case 0x7f000001:
+        case SHT_TI_XREF:
           return "TI_XREF";
-        case 0x7f000002:
+        case SHT_TI_HANDLER:
           return "TI_HANDLER";
-        case 0x7f000003:
+        case SHT_TI_INITINFO:
           return "TI_INITINFO";
-        case 0x7f000004:
+        case SHT_TI_PHATTRS:
           return "TI_PHATTRS";
       }
     }
-    snprintf(buf, sizeof buf, "LOPROC+%x", type - 0x70000000);
+    snprintf(buf, sizeof buf, "LOPROC+%x", type - SHT_LOPROC);
     return buf;
   }
-  if (type >= 0x60000000 && type <= 0x6fffffff) {
+  if (type >= SHT_LOOS && type <= SHT_HIOS) {
     static constexpr const char *k_vms[] = {
         "VMS_TRACE",    "VMS_TIE_SIGNATURES", "VMS_DEBUG", "VMS_DEBUG_STR",
         "VMS_LINKAGES", "VMS_SYMBOL_VECTOR",  "VMS_FIXUP"};
-    if (m == 50 && type - 0x60000000 < std::size(k_vms)) return k_vms[type - 0x60000000];
-    snprintf(buf, sizeof buf, "LOOS+%x", type - 0x60000000);
+    if (m == EM_IA_64 && type - SHT_LOOS < std::size(k_vms)) return k_vms[type - SHT_LOOS];
+    snprintf(buf, sizeof buf, "LOOS+%x", type - SHT_LOOS);
     return buf;
   }
-  if (type >= 0x80000000) {
-    if (m == 36 || m == 87 || m == 0x9080) {
-      if (type == 0x80000000) return "RENESAS IOP";
-      if (type == 0xa0000000) return "RENESAS INFO";
+  if (type >= SHT_LOUSER) {
+    if (is_v850(m)) {
+      if (type == SHT_RENESAS_IOP) return "RENESAS IOP";
+      if (type == SHT_RENESAS_INFO) return "RENESAS INFO";
     }
-    snprintf(buf, sizeof buf, "LOUSER+%x", type - 0x80000000);
+    snprintf(buf, sizeof buf, "LOUSER+%x", type - SHT_LOUSER);
     return buf;
   }
   snprintf(buf, sizeof buf, "%08x: <unknown>", type);
@@ -267,49 +270,49 @@ std::string section_flags_text(uint64_t flags, bool details) {
       uint64_t bit = f & -f;
       f &= ~bit;
       switch (bit) {
-        case 0x1:
+        case SHF_WRITE:
           s += 'W';
           break;
-        case 0x2:
+        case SHF_ALLOC:
           s += 'A';
           break;
-        case 0x4:
+        case SHF_EXECINSTR:
           s += 'X';
           break;
-        case 0x10:
+        case SHF_MERGE:
           s += 'M';
           break;
-        case 0x20:
+        case SHF_STRINGS:
           s += 'S';
           break;
-        case 0x40:
+        case SHF_INFO_LINK:
           s += 'I';
           break;
-        case 0x80:
+        case SHF_LINK_ORDER:
           s += 'L';
           break;
-        case 0x100:
+        case SHF_OS_NONCONFORMING:
           s += 'O';
           break;
-        case 0x200:
+        case SHF_GROUP:
           s += 'G';
           break;
-        case 0x400:
+        case SHF_TLS:
           s += 'T';
           break;
-        case 0x800:
+        case SHF_COMPRESSED:
           s += 'C';
           break;
-        case 0x80000000:
+        case SHF_EXCLUDE:
           s += 'E';
           break;
         default:
-          if (is_x86_64(m) && bit == 0x10000000) {
+          if (is_x86_64(m) && bit == SHF_X86_64_LARGE) {
             s += 'l';
-          } else if (bit & 0x0ff00000) {
+          } else if (bit & SHF_MASKOS) {
             s += 'o';
-            f &= ~uint64_t{0x0ff00000};
-          } else if (bit & 0xf0000000) {
+            f &= ~SHF_MASKOS;
+          } else if (bit & SHF_MASKPROC) {
             s += 'p';
             f = 0;
           } else {
@@ -330,53 +333,53 @@ std::string section_flags_text(uint64_t flags, bool details) {
     f &= ~bit;
     const char *name = nullptr;
     switch (bit) {
-      case 0x1:
+      case SHF_WRITE:
         name = "WRITE";
         break;
-      case 0x2:
+      case SHF_ALLOC:
         name = "ALLOC";
         break;
-      case 0x4:
+      case SHF_EXECINSTR:
         name = "EXEC";
         break;
-      case 0x10:
+      case SHF_MERGE:
         name = "MERGE";
         break;
-      case 0x20:
+      case SHF_STRINGS:
         name = "STRINGS";
         break;
-      case 0x40:
+      case SHF_INFO_LINK:
         name = "INFO LINK";
         break;
-      case 0x80:
+      case SHF_LINK_ORDER:
         name = "LINK ORDER";
         break;
-      case 0x100:
+      case SHF_OS_NONCONFORMING:
         name = "OS NONCONF";
         break;
-      case 0x200:
+      case SHF_GROUP:
         name = "GROUP";
         break;
-      case 0x400:
+      case SHF_TLS:
         name = "TLS";
         break;
-      case 0x800:
+      case SHF_COMPRESSED:
         name = "COMPRESSED";
         break;
-      case 0x80000000:
+      case SHF_EXCLUDE:
         name = "EXCLUDE";
         break;
-      case 0x40000000:
+      case SHF_ORDERED:
         if (is_sparc_or_x86(m)) name = "ORDERED";
         break;
-      case 0x10000000:
-        if (m == 50) name = "SHORT";
+      case SHF_IA_64_SHORT:
+        if (m == EM_IA_64) name = "SHORT";
         break;
-      case 0x20000000:
-        if (m == 50) name = "NORECOV";
+      case SHF_IA_64_NORECOV:
+        if (m == EM_IA_64) name = "NORECOV";
         break;
     }
-    if (m == 50 && fs.file_header.e_ident[7] == 13 && bit >= (uint64_t{1} << 32) &&
+    if (m == EM_IA_64 && fs.file_header.e_ident[7] == 13 && bit >= (uint64_t{1} << 32) &&
         bit <= (uint64_t{1} << 37)) {
       static constexpr const char *k_vms[] = {"VMS_GLOBAL", "VMS_OVERLAID",    "VMS_SHARED",
                                               "VMS_VECTOR", "VMS_ALLOC_64BIT", "VMS_PROTECTED"};
@@ -386,9 +389,9 @@ std::string section_flags_text(uint64_t flags, bool details) {
       if (!first) s += ", ";
       s += name;
       first = false;
-    } else if (bit & 0x0ff00000) {
+    } else if (bit & SHF_MASKOS) {
       os |= bit;
-    } else if (bit & 0xf0000000) {
+    } else if (bit & SHF_MASKPROC) {
       proc |= bit;
     } else {
       unknown |= bit;
@@ -452,7 +455,7 @@ int display_section_headers() {
     section_header &s = fs.section_headers[i];
     std::string_view name = section_name(&s);
     switch (s.sh_type) {
-      case 11:
+      case SHT_DYNSYM:
         if (!fs.dynamic_symbols.empty()) {
           quarn_error("File contains multiple dynamic symbol tables\n");
           break;
@@ -460,7 +463,7 @@ int display_section_headers() {
         check_entsize(i, s, c32 ? 16 : 24);
         read_symbols(s, fs.dynamic_symbols);
         break;
-      case 3:
+      case SHT_STRTAB:
         if (name == ".dynstr") {
           if (!fs.dynamic_strings.empty()) {
             quarn_error("File contains multiple dynamic string tables\n");
@@ -476,19 +479,19 @@ int display_section_headers() {
           plan_debug_dump(i, name);
         }
         break;
-      case 18:
+      case SHT_SYMTAB_SHNDX:
         fs.symtab_index_sections.insert(fs.symtab_index_sections.begin(), s);
         break;
-      case 2:
+      case SHT_SYMTAB:
         check_entsize(i, s, c32 ? 16 : 24);
         break;
-      case 17:
+      case SHT_GROUP:
         check_entsize(i, s, 4);
         break;
-      case 9:
+      case SHT_REL:
         check_entsize(i, s, c32 ? 8 : 16);
         break;
-      case 4:
+      case SHT_RELA:
         check_entsize(i, s, c32 ? 12 : 24);
         break;
       default:
@@ -579,7 +582,7 @@ int display_section_headers() {
     if (details) {
       outf("       %s\n", section_flags_text(s.sh_flags, true).c_str());
       std::span<const uint8_t> raw;
-      if ((s.sh_flags & 0x800) &&
+      if ((s.sh_flags & SHF_COMPRESSED) &&
           read_file_data(s.sh_offset, 1, fs.is_32bit ? 12 : 24, "compression header", raw)) {
         vof_cursor c = cursor_of(raw);
         uint32_t type = c.u32();
@@ -588,7 +591,7 @@ int display_section_headers() {
           size = c.u32(), align = c.u32();
         else
           c.skip(4), size = c.u64(), align = c.u64();
-        if (type == 1)
+        if (type == ELFCOMPRESS_ZLIB)
           outf("       ZLIB, ");
         else
           outf("       [<unknown>: 0x%x], ", type);
@@ -624,7 +627,7 @@ int display_section_groups() {
   }
   std::vector<int64_t> group_of(fs.section_headers.size(), -1);
   size_t groups = 0;
-  for (const section_header &s : fs.section_headers) groups += s.sh_type == 17;
+  for (const section_header &s : fs.section_headers) groups += s.sh_type == SHT_GROUP;
   if (groups == 0) {
     if (opts.show_section_groups) outf("\nThere are no section groups in this file.\n");
     return 1;
@@ -655,7 +658,7 @@ int display_section_groups() {
     }
     const symbol_record &sym = symbols[g.sh_info];
     std::string signature;
-    if ((sym.st_info & 0xf) == 3) {
+    if ((sym.st_info & 0xf) == STT_SECTION) {
       if (sym.st_shndx == 0 || sym.st_shndx >= e.e_shnum) {
         quarn_error("Bad sh_info in group section `%s'\n", name.c_str());
         continue;
@@ -692,7 +695,7 @@ int display_section_groups() {
     count = count ? count - 1 : 0;
     if (opts.show_section_groups) {
       char fbuf[32];
-      const char *ftext = flags == 0 ? "" : flags == 1 ? "COMDAT " : nullptr;
+      const char *ftext = flags == 0 ? "" : flags == GRP_COMDAT ? "COMDAT " : nullptr;
       if (!ftext) snprintf(fbuf, sizeof fbuf, "[<unknown>: 0x%x] ", flags), ftext = fbuf;
       outf("\n%sgroup section [%5u] `%s' [%s] contains %u sections:\n", ftext,
            static_cast<unsigned>(i), name.c_str(), signature.c_str(), static_cast<unsigned>(count));

@@ -289,17 +289,20 @@ struct bytecode_stream {
 
 // Reads an unwind ULEB128 of up to 9 bytes; false when it has no last byte.
 bool read_short_uleb(bytecode_stream &s, uint64_t &value, bool &complete) {
-  value = 0;
-  complete = false;
-  for (unsigned i = 0; i < 9; ++i) {
+  vof_leb128_decoder d(false);
+  bool more = true;
+  for (unsigned i = 0; i < 9 && more; ++i) {
     unsigned b;
-    if (!s.next(b, false)) return false;
-    value |= uint64_t{b & 0x7fu} << (7 * i);
-    if (!(b & 0x80)) {
-      complete = true;
-      return true;
+    if (!s.next(b, false)) {
+      value = d.result().value;
+      complete = false;
+      return false;
     }
+    more = !d.add(static_cast<uint8_t>(b));
   }
+  vof_leb128 r = d.result();
+  value = r.value;
+  complete = r.complete;
   return true;
 }
 

@@ -22,15 +22,9 @@ struct operand_reader {
     return c.u8();
   }
   uint64_t leb() {
-    uint64_t value = 0;
-    unsigned shift = 0;
-    for (;;) {
-      if (c.at_end()) return cut = true, value;
-      uint8_t b = c.u8();
-      if (shift < 64) value |= uint64_t{b & 0x7fu} << shift;
-      shift += 7;
-      if (!(b & 0x80)) return value;
-    }
+    vof_leb128 r = c.leb128(false);
+    if (!r.complete) cut = true;
+    return r.value;
   }
 };
 

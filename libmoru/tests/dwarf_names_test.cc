@@ -3,6 +3,8 @@
 // own order, which the binary search relies on.
 #include "libmoru/dwarf_names.h"
 
+#include "libmoru/dwarf_constants.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -164,6 +166,61 @@ TEST(DwarfNames, StandardRangesHaveNoGaps) {
       EXPECT_EQ(r.function(v) == nullptr, hole) << std::hex << "value 0x" << v;
     }
   }
+}
+
+// Each constant, written once in its list, is found again by its value under
+// its own name: no two names of a kind share a value.
+TEST(DwarfNames, EveryConstantNamesItself) {
+  struct listed {
+    name_function function;
+    unsigned int value;
+    const char *name;
+  };
+  std::vector<listed> all;
+#define LISTED(fn) [&](const char *name, unsigned int value) { all.push_back({fn, value, name}); }
+  auto tag = LISTED(dwarf_tag_name);
+  auto form = LISTED(dwarf_form_name);
+  auto attr = LISTED(dwarf_attr_name);
+  auto op = LISTED(dwarf_op_name);
+  auto ate = LISTED(dwarf_ate_name);
+  auto cfa = LISTED(dwarf_cfa_name);
+  auto idx = LISTED(dwarf_idx_name);
+#undef LISTED
+#define TAG(n, v) tag(#n, n);
+#define FORM(n, v) form(#n, n);
+#define ATTR(n, v) attr(#n, n);
+#define OP(n, v) op(#n, n);
+#define ATE(n, v) ate(#n, n);
+#define CFA(n, v) cfa(#n, n);
+#define IDX(n, v) idx(#n, n);
+  DWARF_TAG_LIST(TAG)
+  DWARF_FORM_LIST(FORM)
+  DWARF_AT_LIST(ATTR)
+  DWARF_OP_LIST(OP)
+  DWARF_ATE_LIST(ATE)
+  DWARF_CFA_LIST(CFA)
+  DWARF_IDX_LIST(IDX)
+#undef TAG
+#undef FORM
+#undef ATTR
+#undef OP
+#undef ATE
+#undef CFA
+#undef IDX
+  EXPECT_GT(all.size(), 600u);
+  for (const listed &l : all) {
+    const char *found = l.function(l.value);
+    ASSERT_NE(found, nullptr) << l.name;
+    EXPECT_STREQ(found, l.name);
+  }
+  // A few values as the standard gives them.
+  EXPECT_EQ(DW_TAG_subprogram, 0x2eu);
+  EXPECT_EQ(DW_FORM_line_strp, 0x1fu);
+  EXPECT_EQ(DW_AT_MIPS_linkage_name, 0x2007u);
+  EXPECT_EQ(DW_OP_GNU_encoded_addr, 0xf1u);
+  EXPECT_EQ(DW_CFA_GNU_window_save, 0x2du);
+  EXPECT_EQ(DW_LNE_set_discriminator, 4u);
+  EXPECT_EQ(DW_EH_PE_pcrel | DW_EH_PE_sdata4, 0x1bu);
 }
 
 }  // namespace

@@ -11,9 +11,8 @@
 
 #include "vof/debug.h"
 #include "vof/dwarf/dwarf2.h"
-#include "vof/dwarf/dwarf_constants.h"
-
-using namespace dwarf;
+#include "libmoru/dwarf_constants.h"
+#include "vof/dwarf/units.h"
 
 const dwarf_debug_section_name dwarf_debug_section_names[24] = {
     {".debug_abbrev", ".zdebug_abbrev"},
@@ -140,9 +139,10 @@ dwarf_abbrev_table *read_abbrev_table(dwarf_debug_state *state, dwarf_file_recor
     abbrev.has_children = in.at_end() ? false : in.u8() != 0;
     for (;;) {
       dwarf_attr_form attr_form;
-      uint64_t name = dwarf_read_uleb(in);
-      uint64_t form = dwarf_read_uleb(in);
-      attr_form.implicit_const = form == DW_FORM_implicit_const ? dwarf_read_sleb(in) : -1;
+      dwarf_attr_spec spec = dwarf_read_attr_spec(in, dwarf_reading::strict, true);
+      uint64_t name = spec.attribute;
+      uint64_t form = spec.form;
+      attr_form.implicit_const = form == DW_FORM_implicit_const ? spec.implicit_const : -1;
       if (name == 0) break;
       attr_form.name = uint32_t(name);
       attr_form.form = uint32_t(form);
@@ -391,6 +391,9 @@ bool dwarf_decode_attribute(dwarf_attribute *attr, uint32_t form, int64_t implic
   attr->block = nullptr;
   attr->block_size = 0;
   dwarf_debug_state *state = unit->state;
+  auto value_size = [unit](uint32_t f) {
+    return dwarf_form_value_size(f, unit->address_size, unit->offset_size, unit->version);
+  };
   for (;;) {
     if (in.at_end() && form != DW_FORM_flag_present) {
       dwarf_error("DWARF error: info pointer extends beyond end of attributes");
@@ -402,22 +405,29 @@ bool dwarf_decode_attribute(dwarf_attribute *attr, uint32_t form, int64_t implic
       case DW_FORM_addr:
         attr->u = read_address(unit, in);
         return true;
+      // The plain values, whose size the form and the unit decide.
+      case DW_FORM_data1:
+      case DW_FORM_data2:
+      case DW_FORM_data4:
+      case DW_FORM_data8:
+      case DW_FORM_ref1:
+      case DW_FORM_ref2:
+      case DW_FORM_ref4:
+      case DW_FORM_ref8:
+      case DW_FORM_ref_sig8:
+      case DW_FORM_flag:
       case DW_FORM_ref_addr:
-        attr->u = read_fixed(in, unit->version == 2 ? unit->address_size : unit->offset_size);
-        return true;
-      case DW_FORM_GNU_ref_alt:
       case DW_FORM_sec_offset:
-        attr->u = read_fixed(in, unit->offset_size);
+      case DW_FORM_GNU_ref_alt:
+        attr->u = read_fixed(in, value_size(form));
         return true;
       case DW_FORM_block1:
       case DW_FORM_block2:
       case DW_FORM_block4:
       case DW_FORM_block:
       case DW_FORM_exprloc: {
-        uint64_t size = form == DW_FORM_block1   ? read_fixed(in, 1)
-                        : form == DW_FORM_block2 ? read_fixed(in, 2)
-                        : form == DW_FORM_block4 ? read_fixed(in, 4)
-                                                 : dwarf_read_uleb(in);
+        unsigned length_size = dwarf_block_length_size(form);
+        uint64_t size = length_size != 0 ? read_fixed(in, length_size) : dwarf_read_uleb(in);
         if (size > in.remaining()) {
           dwarf_cursor_to_end(in);
           return true;
@@ -426,24 +436,6 @@ bool dwarf_decode_attribute(dwarf_attribute *attr, uint32_t form, int64_t implic
         attr->block = in.bytes(size_t(size)).data();
         return true;
       }
-      case DW_FORM_data1:
-      case DW_FORM_flag:
-      case DW_FORM_ref1:
-        attr->u = read_fixed(in, 1);
-        return true;
-      case DW_FORM_data2:
-      case DW_FORM_ref2:
-        attr->u = read_fixed(in, 2);
-        return true;
-      case DW_FORM_data4:
-      case DW_FORM_ref4:
-        attr->u = read_fixed(in, 4);
-        return true;
-      case DW_FORM_data8:
-      case DW_FORM_ref8:
-      case DW_FORM_ref_sig8:
-        attr->u = read_fixed(in, 8);
-        return true;
       case DW_FORM_sdata:
         attr->s = dwarf_read_sleb(in);
         attr->u = uint64_t(attr->s);
@@ -464,7 +456,7 @@ bool dwarf_decode_attribute(dwarf_attribute *attr, uint32_t form, int64_t implic
       case DW_FORM_strp:
       case DW_FORM_line_strp:
       case DW_FORM_GNU_strp_alt: {
-        uint64_t offset = read_fixed(in, unit->offset_size);
+        uint64_t offset = read_fixed(in, value_size(form));
         dwarf_file_record *record = unit->record;
         unsigned row = form == DW_FORM_strp ? dwarf_row_str : dwarf_row_line_str;
         dwarf_buffer *buffer = form == DW_FORM_strp ? &record->str : &record->line_str;
@@ -595,19 +587,14 @@ dwarf_unit *dwarf_next_unit(dwarf_debug_state *state, dwarf_file_record *record)
           unsigned(version));
     return nullptr;
   }
-  unsigned unit_type = 1;
-  unsigned address_size;
-  uint64_t abbrev_offset;
-  if (version == 5) {
-    unit_type = unit_in.u8();
-    address_size = unit_in.u8();
-    abbrev_offset = unit_in.uval(offset_size);
-  } else {
-    abbrev_offset = unit_in.uval(offset_size);
-    address_size = unit_in.u8();
-  }
-  if (unit_type == 2) static_cast<void>(unit_in.skip(8 + offset_size));
-  if (unit_in.failed()) return nullptr;
+  dwarf_unit_header h;
+  h.version = version;
+  h.offset_size = offset_size;
+  dwarf_read_unit_header_fields(unit_in, h);
+  if (h.unit_type == DW_UT_type) unit_in.step(8 + offset_size);
+  if (unit_in.pos() > unit_in.size()) return nullptr;
+  const unsigned address_size = h.address_size;
+  const uint64_t abbrev_offset = h.abbrev_offset;
   if (address_size > 8) {
     dwarf_error(
         "DWARF error: found address size '%u', this reader can not handle sizes greater "

@@ -57,22 +57,20 @@ inline void dwarf_cursor_to_end(vof_cursor &in) {
   in = c;
 }
 
-inline uint64_t dwarf_read_uleb(vof_cursor &in) {
-  uint64_t value = in.uleb();
-  if (in.failed()) {
+// A LEB128 number; one cut off by the end reads as 0 and leaves the cursor
+// at the end.
+inline uint64_t dwarf_read_leb(vof_cursor &in, bool is_signed) {
+  vof_leb128 number = in.leb128(is_signed);
+  if (!number.complete) {
     dwarf_cursor_to_end(in);
     return 0;
   }
-  return value;
+  return number.value;
 }
 
+inline uint64_t dwarf_read_uleb(vof_cursor &in) { return dwarf_read_leb(in, false); }
 inline int64_t dwarf_read_sleb(vof_cursor &in) {
-  int64_t value = in.sleb();
-  if (in.failed()) {
-    dwarf_cursor_to_end(in);
-    return 0;
-  }
-  return value;
+  return static_cast<int64_t>(dwarf_read_leb(in, true));
 }
 
 // ---------------------------------------------------------------------------

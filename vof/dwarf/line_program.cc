@@ -7,9 +7,8 @@
 #include <cstring>
 
 #include "vof/dwarf/dwarf2.h"
-#include "vof/dwarf/dwarf_constants.h"
-
-using namespace dwarf;
+#include "vof/dwarf/line_machine.h"
+#include "libmoru/dwarf_constants.h"
 
 namespace {
 
@@ -99,152 +98,92 @@ bool read_entry_table(dwarf_unit *unit, vof_cursor &in, dwarf_line_table *table,
   return true;
 }
 
-// The header fields the program needs.
-struct line_header {
-  uint16_t version = 0;
-  uint8_t min_insn_length = 0;
-  uint8_t max_ops = 1;
-  int8_t line_base = 0;
-  uint8_t line_range = 0;
-  uint8_t opcode_base = 0;
-  std::vector<uint8_t> opcode_lengths;
-};
+// Builds the table from the shared walk: rows on special opcodes, copies
+// and sequence ends, file names resolved when a file is set.
+class table_builder : public dwarf_line_visitor {
+ public:
+  table_builder(dwarf_unit *unit, dwarf_line_machine &m, const std::vector<uint8_t> &lengths,
+                dwarf_line_table *table)
+      : unit_(unit), m_(m), lengths_(lengths), table_(table) {}
 
-// The state machine's registers for one sequence.
-struct line_state {
-  vof_vma address = 0;
-  uint32_t op_index = 0;
-  const char *file_name = nullptr;
-  uint32_t line = 1;
-  uint32_t column = 0;
-  uint32_t discriminator = 0;
-  vof_vma low = ~vof_vma{0};
-  vof_vma high = 0;
-
-  void advance(const line_header &h, uint64_t operations) {
-    if (h.max_ops == 1) {
-      address += operations * h.min_insn_length;
-    } else {
-      uint64_t total = op_index + operations;
-      address += (total / h.max_ops) * h.min_insn_length;
-      op_index = uint32_t(total % h.max_ops);
+  void op_start(size_t) override {
+    if (!in_sequence_) start_sequence();
+  }
+  void special(const dwarf_line_machine::special_step &) override { emit_row(false); }
+  void copy() override { emit_row(false); }
+  void set_file(uint64_t n) override { file_name_ = table_->file_name(n); }
+  void unknown_standard(unsigned op, vof_cursor &in) override {
+    for (unsigned i = 0; i < lengths_[op]; ++i) static_cast<void>(dwarf_read_uleb(in));
+  }
+  bool zero_line_range() override {
+    dwarf_error("DWARF error: line info has a line range of 0");
+    return false;
+  }
+  bool extended(uint64_t length, unsigned, vof_cursor &in) override {
+    if (in.at_end()) {
+      dwarf_error("DWARF error: mangled line number section");
+      return false;
     }
-  }
-  void note_address() {
-    low = std::min(low, address);
-    high = std::max(high, address);
-  }
-};
-
-void emit_row(dwarf_line_table *table, line_state &s, bool end) {
-  table->add_row(
-      {s.address, s.file_name, s.line, s.column, s.discriminator, 0, uint8_t(s.op_index), end});
-  s.discriminator = 0;
-  s.note_address();
-}
-
-bool run_program(dwarf_unit *unit, vof_cursor &in, const line_header &h, dwarf_line_table *table) {
-  while (!in.at_end()) {
-    line_state s;
-    if (table->file_count() != 0) s.file_name = table->file_name(1);
-    bool end = false;
-    while (!end && !in.at_end()) {
-      uint8_t op = in.u8();
-      if (op >= h.opcode_base) {
-        if (h.line_range == 0) {
-          dwarf_error("DWARF error: line info has a line range of 0");
-          return false;
-        }
-        unsigned adjusted = unsigned(op - h.opcode_base);
-        s.advance(h, adjusted / h.line_range);
-        s.line += uint32_t(int32_t(h.line_base) + int32_t(adjusted % h.line_range));
-        emit_row(table, s, false);
-        continue;
+    switch (in.u8()) {
+      case DW_LNE_end_sequence:
+        emit_row(true);
+        if (!address_range_add(unit_, &unit_->ranges, low_, high_)) return false;
+        m_.reset();
+        in_sequence_ = false;
+        break;
+      case DW_LNE_set_address:
+        m_.set_address(read_address(unit_, in));
+        break;
+      case DW_LNE_define_file: {
+        bool ok = false;
+        dwarf_line_file file{read_string(in, &ok), 0, 0, 0};
+        file.directory = dwarf_read_uleb(in);
+        file.time = dwarf_read_uleb(in);
+        file.size = dwarf_read_uleb(in);
+        table_->add_file(file);
+        break;
       }
-      switch (op) {
-        case DW_LNS_extended_op: {
-          uint64_t length = dwarf_read_uleb(in);
-          if (in.at_end()) {
-            dwarf_error("DWARF error: mangled line number section");
-            return false;
-          }
-          uint8_t sub = in.u8();
-          switch (sub) {
-            case DW_LNE_end_sequence:
-              emit_row(table, s, true);
-              if (!address_range_add(unit, &unit->ranges, s.low, s.high)) return false;
-              end = true;
-              break;
-            case DW_LNE_set_address:
-              s.address = read_address(unit, in);
-              s.op_index = 0;
-              break;
-            case DW_LNE_define_file: {
-              bool ok = false;
-              dwarf_line_file file{read_string(in, &ok), 0, 0, 0};
-              file.directory = dwarf_read_uleb(in);
-              file.time = dwarf_read_uleb(in);
-              file.size = dwarf_read_uleb(in);
-              table->add_file(file);
-              break;
-            }
-            case DW_LNE_set_discriminator:
-              s.discriminator = uint32_t(dwarf_read_uleb(in));
-              break;
-            case DW_LNE_HP_source_file_correlation:
-              if (length == 0 || length - 1 > in.remaining())
-                dwarf_cursor_to_end(in);
-              else
-                static_cast<void>(in.skip(size_t(length - 1)));
-              break;
-            default:
-              dwarf_error("DWARF error: mangled line number section");
-              return false;
-          }
-          break;
-        }
-        case DW_LNS_copy:
-          emit_row(table, s, false);
-          break;
-        case DW_LNS_advance_pc:
-          s.advance(h, dwarf_read_uleb(in));
-          break;
-        case DW_LNS_advance_line:
-          s.line += uint32_t(dwarf_read_sleb(in));
-          break;
-        case DW_LNS_set_file:
-          s.file_name = table->file_name(dwarf_read_uleb(in));
-          break;
-        case DW_LNS_set_column:
-          s.column = uint32_t(dwarf_read_uleb(in));
-          break;
-        case DW_LNS_negate_stmt:
-        case DW_LNS_set_basic_block:
-          break;
-        case DW_LNS_const_add_pc:
-          if (h.line_range == 0) {
-            dwarf_error("DWARF error: line info has a line range of 0");
-            return false;
-          }
-          s.advance(h, (255u - h.opcode_base) / h.line_range);
-          break;
-        case DW_LNS_fixed_advance_pc:
-          if (in.has(2)) {
-            s.address += in.u16();
-            s.op_index = 0;
-          } else {
-            dwarf_cursor_to_end(in);
-          }
-          break;
-        default:
-          for (unsigned i = 0; i < h.opcode_lengths[op]; ++i)
-            static_cast<void>(dwarf_read_uleb(in));
-          break;
-      }
+      case DW_LNE_set_discriminator:
+        m_.regs.discriminator = uint32_t(dwarf_read_uleb(in));
+        break;
+      case DW_LNE_HP_source_file_correlation:
+        if (length == 0 || length - 1 > in.remaining())
+          dwarf_cursor_to_end(in);
+        else
+          static_cast<void>(in.skip(size_t(length - 1)));
+        break;
+      default:
+        dwarf_error("DWARF error: mangled line number section");
+        return false;
     }
+    return true;
   }
-  return true;
-}
+
+ private:
+  void start_sequence() {
+    in_sequence_ = true;
+    file_name_ = table_->file_count() != 0 ? table_->file_name(1) : nullptr;
+    low_ = ~vof_vma{0};
+    high_ = 0;
+  }
+  void emit_row(bool end) {
+    const dwarf_line_registers &r = m_.regs;
+    table_->add_row({r.address, file_name_, r.line, uint32_t(r.column), uint32_t(r.discriminator),
+                     0, uint8_t(r.op_index), end});
+    m_.row_done();
+    low_ = std::min(low_, vof_vma(r.address));
+    high_ = std::max(high_, vof_vma(r.address));
+  }
+
+  dwarf_unit *unit_;
+  dwarf_line_machine &m_;
+  const std::vector<uint8_t> &lengths_;
+  dwarf_line_table *table_;
+  bool in_sequence_ = false;
+  const char *file_name_ = nullptr;
+  vof_vma low_ = ~vof_vma{0};
+  vof_vma high_ = 0;
+};
 
 }  // namespace
 
@@ -430,7 +369,8 @@ dwarf_line_table *dwarf_decode_line_program(dwarf_unit *unit) {
   vof_cursor prog(record->line.bytes(), in.pos() + size_t(length), unit->big_endian);
   static_cast<void>(prog.seek(in.pos()));
 
-  line_header h;
+  dwarf_line_header h;
+  h.offset_size = offset_size;
   h.version = prog.has(2) ? prog.u16() : 0;
   if (h.version < 2 || h.version > 5) {
     dwarf_error("DWARF error: unhandled .debug_line version %d", int(h.version));
@@ -441,32 +381,23 @@ dwarf_line_table *dwarf_decode_line_program(dwarf_unit *unit) {
     dwarf_error("DWARF error: ran out of room reading prologue");
     return nullptr;
   }
-  if (h.version >= 5) {
-    static_cast<void>(prog.u8());
-    unsigned segment_size = prog.u8();
-    if (segment_size != 0) {
-      dwarf_error("DWARF error: line info unsupported segment selector size %u", segment_size);
-      return nullptr;
-    }
+  dwarf_read_line_header_fields(prog, h);
+  if (h.segment_selector_size != 0) {
+    dwarf_error("DWARF error: line info unsupported segment selector size %u",
+                h.segment_selector_size);
+    return nullptr;
   }
-  static_cast<void>(prog.uval(offset_size));
-  h.min_insn_length = prog.u8();
-  h.max_ops = h.version >= 4 ? prog.u8() : 1;
-  if (h.max_ops == 0) {
+  if (h.max_ops_per_insn == 0) {
     dwarf_error("DWARF error: invalid maximum operations per instruction");
     return nullptr;
   }
-  static_cast<void>(prog.u8());
-  h.line_base = prog.s8();
-  h.line_range = prog.u8();
-  h.opcode_base = prog.u8();
   if (h.opcode_base > 0 && prog.pos() + h.opcode_base - 1 >= prog.size()) {
     dwarf_error("DWARF error: ran out of room reading opcodes");
     return nullptr;
   }
-  h.opcode_lengths.assign(std::max<size_t>(h.opcode_base, 1), 0);
-  h.opcode_lengths[0] = 1;
-  for (unsigned i = 1; i < h.opcode_base; ++i) h.opcode_lengths[i] = prog.has(1) ? prog.u8() : 0;
+  std::vector<uint8_t> opcode_lengths(std::max<size_t>(h.opcode_base, 1), 0);
+  opcode_lengths[0] = 1;
+  for (unsigned i = 1; i < h.opcode_base; ++i) opcode_lengths[i] = prog.has(1) ? prog.u8() : 0;
 
   auto table = std::make_unique<dwarf_line_table>(h.version, unit->comp_dir);
   if (h.version >= 5) {
@@ -489,7 +420,12 @@ dwarf_line_table *dwarf_decode_line_program(dwarf_unit *unit) {
       table->add_file(file);
     }
   }
-  if (!run_program(unit, prog, h, table.get())) return nullptr;
+  dwarf_line_machine machine(h);
+  table_builder builder(unit, machine, opcode_lengths, table.get());
+  dwarf_line_walk how;
+  how.operands = dwarf_line_operands::strict;
+  how.last_standard_opcode = DW_LNS_fixed_advance_pc;
+  if (!dwarf_walk_line_program(prog, machine, builder, how)) return nullptr;
   table->sort_sequences();
   dwarf_line_table *result = table.get();
   record->line_tables.push_back(std::move(table));

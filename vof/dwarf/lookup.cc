@@ -7,10 +7,8 @@
 #include <cstring>
 
 #include "vof/dwarf/dwarf2.h"
-#include "vof/dwarf/dwarf_constants.h"
+#include "libmoru/dwarf_constants.h"
 #include "vof/elf/elf_vof.h"
-
-using namespace dwarf;
 
 namespace {
 

@@ -512,7 +512,7 @@ bool from_other(vof *file, unsigned index, elf_section_header *hdr, const char *
   if (backend->section_from_header != nullptr &&
       backend->section_from_header(file, hdr, name, int(index)))
     return true;
-  if (hdr->sh_type >= SHT_LOPROC && (hdr->sh_flags & SHF_ALLOC) == 0)
+  if (hdr->sh_type >= SHT_LOUSER && (hdr->sh_flags & SHF_ALLOC) == 0)
     return _vof_elf_make_section_from_header(file, hdr, name, int(index));
   if (hdr->sh_type >= SHT_LOOS && hdr->sh_type <= SHT_HIOS &&
       (hdr->sh_flags & SHF_OS_NONCONFORMING) == 0)

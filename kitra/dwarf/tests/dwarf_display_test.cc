@@ -93,12 +93,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(EncodedValue, ValueEndingAtTheEndIsRead) {
   dwarf_set_big_endian(true);
   const uint8_t bytes[] = {0, 0, 0, 0, 0x12, 0x34, 0x56, 0x78};
-  dwarf_reader r(bytes, sizeof bytes);
-  r.pos = 4;
+  vof_cursor r = dwarf_cursor(bytes, sizeof bytes);
+  r.set_pos(4);
   testing::internal::CaptureStderr();
   EXPECT_EQ(read_encoded_value(r, 0x03, nullptr), 0x12345678u);
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-  EXPECT_EQ(r.pos, 8u);
+  EXPECT_EQ(r.pos(), 8u);
 }
 
 TEST(EncodedValue, PcRelativeAddsSectionAddressAndOffset) {
@@ -109,29 +109,29 @@ TEST(EncodedValue, PcRelativeAddsSectionAddressAndOffset) {
   sec.start = bytes.data();
   sec.size = bytes.size();
   sec.address = 0x1000;
-  dwarf_reader r(sec);
-  r.pos = 0x20;
+  vof_cursor r = dwarf_cursor(sec);
+  r.set_pos(0x20);
   EXPECT_EQ(read_encoded_value(r, 0x1b, &sec), 0x1030u);
 }
 
 TEST(EncodedValue, PastTheEndWarnsAndYieldsZero) {
   const uint8_t bytes[] = {1, 2, 3};
-  dwarf_reader r(bytes, sizeof bytes);
+  vof_cursor r = dwarf_cursor(bytes, sizeof bytes);
   testing::internal::CaptureStderr();
   EXPECT_EQ(read_encoded_value(r, 0x03, nullptr), 0u);
   EXPECT_NE(
       testing::internal::GetCapturedStderr().find("Encoded value extends past end of section"),
       std::string::npos);
-  EXPECT_EQ(r.pos, 3u);
+  EXPECT_EQ(r.pos(), 3u);
 }
 
 TEST(BoundedRead, ShortFieldNearTheEndAndZeroBeyond) {
   dwarf_set_big_endian(true);
   const uint8_t bytes[] = {0xaa, 0xbb, 0xcc};
-  dwarf_reader r(bytes, sizeof bytes);
-  r.pos = 1;
+  vof_cursor r = dwarf_cursor(bytes, sizeof bytes);
+  r.set_pos(1);
   EXPECT_EQ(r.field(4), 0xbbccu);
-  EXPECT_EQ(r.pos, 5u);
+  EXPECT_EQ(r.pos(), 5u);
   EXPECT_EQ(r.field(4), 0u);
   EXPECT_FALSE(r.more());
 }

@@ -14,6 +14,7 @@
 
 #include "libmoru/hashtab.h"
 #include "vof/byteorder.h"
+#include "vof/dwarf/cfi.h"
 #include "vof/elf/link/link_internal.h"
 #include "vof/support/bytes.h"
 
@@ -21,20 +22,11 @@ namespace {
 
 constexpr uint32_t ALL_ONES32 = 0xffffffffu;
 
+// 0 for the encodings the editor cannot move: LEB128 formats and the
+// function- and alignment-relative applications of bit 0x60.
 unsigned encoding_width(uint8_t encoding, unsigned pointer_size) {
   if ((encoding & 0x60) == 0x60) return 0;
-  switch (encoding & 7) {
-    case 0:
-      return pointer_size;
-    case 2:
-      return 2;
-    case 3:
-      return 4;
-    case 4:
-      return 8;
-    default:
-      return 0;
-  }
+  return dwarf_eh_pe_size(encoding, pointer_size);
 }
 
 unsigned address_size(const vof *file) {
@@ -88,65 +80,10 @@ void write_value(const vof *file, uint8_t *p, unsigned width, uint64_t value) {
 // set-location instruction.
 bool skip_cfa_op(vof_cursor &c, unsigned pointer_width, int64_t *set_loc_at) {
   *set_loc_at = -1;
-  uint8_t op = c.u8();
-  if (c.failed()) return false;
-  switch (op & 0xc0) {
-    case 0x40:  // advance_loc
-    case 0xc0:  // restore
-      return true;
-    case 0x80:  // offset
-      c.uleb();
-      return c.ok();
-    default:
-      break;
-  }
-  switch (op) {
-    case 0x00:  // nop
-    case 0x0a:  // remember_state
-    case 0x0b:  // restore_state
-    case 0x2d:  // GNU_window_save
-      return true;
-    case 0x01:  // set_loc
-      if (pointer_width == 0) return false;
-      *set_loc_at = int64_t(c.pos());
-      return c.skip(pointer_width);
-    case 0x02:
-      return c.skip(1);  // advance_loc1
-    case 0x03:
-      return c.skip(2);  // advance_loc2
-    case 0x04:
-      return c.skip(4);  // advance_loc4
-    case 0x1d:
-      return c.skip(8);  // MIPS_advance_loc8
-    case 0x06:           // restore_extended
-    case 0x07:           // undefined
-    case 0x08:           // same_value
-    case 0x0d:           // def_cfa_register
-    case 0x0e:           // def_cfa_offset
-    case 0x13:           // def_cfa_offset_sf
-    case 0x2e:           // GNU_args_size
-      c.uleb();
-      return c.ok();
-    case 0x05:  // offset_extended
-    case 0x09:  // register
-    case 0x0c:  // def_cfa
-    case 0x11:  // offset_extended_sf
-    case 0x12:  // def_cfa_sf
-    case 0x14:  // val_offset
-    case 0x15:  // val_offset_sf
-    case 0x2f:  // GNU_negative_offset_extended
-      c.uleb();
-      c.uleb();
-      return c.ok();
-    case 0x0f:  // def_cfa_expression
-      return c.skip(c.uleb());
-    case 0x10:  // expression
-    case 0x16:  // val_expression
-      c.uleb();
-      return c.skip(c.uleb());
-    default:
-      return false;
-  }
+  dwarf_cfa_insn insn;
+  if (!dwarf_decode_cfa_insn(c, pointer_width, &insn)) return false;
+  if (insn.opcode == DW_CFA_set_loc) *set_loc_at = int64_t(insn.set_loc_at);
+  return true;
 }
 
 struct reloc_place {
@@ -226,20 +163,22 @@ bool skip_instructions(parser &p, vof_cursor &c, unsigned set_loc_width, bool al
 // One CIE; the cursor covers the record after its length field.
 bool parse_cie(parser &p, vof_cursor &c, uint64_t start, vof_eh_entry *entry, vof_eh_cie *cie) {
   entry->is_cie = true;
-  cie->version = c.u8();
-  if (c.failed() || (cie->version != 1 && cie->version != 3 && cie->version != 4)) return false;
-  std::string_view augmentation = c.cstr();
-  if (c.failed() || augmentation.size() > 19) return false;
+  dwarf_cie_fields fields;
+  if (!dwarf_read_cie_fields(c, p.pointer_size, &fields)) return false;
+  cie->version = uint8_t(fields.version);
+  if (cie->version != 1 && cie->version != 3 && cie->version != 4) return false;
+  std::string_view augmentation = fields.augmentation;
+  if (augmentation.size() > 19) return false;
   std::memcpy(cie->augmentation, augmentation.data(), augmentation.size());
   cie->augmentation[augmentation.size()] = 0;
   bool eh = augmentation.starts_with("eh");
-  if (eh) c.skip(p.pointer_size);
-  if (cie->version == 4 && (c.u8() != p.pointer_size || c.u8() != 0)) return false;
-  cie->code_align = c.uleb();
-  cie->data_align = c.sleb();
-  cie->ra_column = cie->version == 1 ? c.u8() : c.uleb();
-  if (c.failed()) return false;
-  cie->personality_encoding = cie->lsda_encoding = cie->fde_encoding = EH_PE_omit;
+  if (cie->version == 4 &&
+      (fields.address_size != p.pointer_size || fields.segment_selector_size != 0))
+    return false;
+  cie->code_align = fields.code_align;
+  cie->data_align = fields.data_align;
+  cie->ra_column = fields.ra_column;
+  cie->personality_encoding = cie->lsda_encoding = cie->fde_encoding = DW_EH_PE_omit;
   std::string_view letters = eh ? augmentation.substr(2) : augmentation;
   if (!letters.empty() && letters[0] != 'z') return false;
   size_t size_field_width = 0;
@@ -263,7 +202,7 @@ bool parse_cie(parser &p, vof_cursor &c, uint64_t start, vof_eh_entry *entry, vo
           cie->personality_encoding = c.u8();
           unsigned width = encoding_width(cie->personality_encoding, p.pointer_size);
           if (c.failed() || width == 0) return false;
-          if ((cie->personality_encoding & 0x70) == EH_PE_aligned) {
+          if ((cie->personality_encoding & 0x70) == DW_EH_PE_aligned) {
             uint64_t at = start + 4 + c.pos();
             if (!c.skip(size_t((width - at % width) % width))) return false;
             entry->personality_aligned = width == 8;
@@ -293,10 +232,10 @@ bool parse_cie(parser &p, vof_cursor &c, uint64_t start, vof_eh_entry *entry, vo
   entry->augmentation_string_length = uint8_t(augmentation.size());
   entry->augmentation_data_length = uint8_t(std::min<uint64_t>(cie->augmentation_size, 255));
   if (elf_output_pic(p.info) && !p.relocatable) {
-    if ((cie->fde_encoding & 0x70) == EH_PE_absptr) {
+    if ((cie->fde_encoding & 0x70) == DW_EH_PE_absptr) {
       entry->make_relative = true;
-    } else if (cie->fde_encoding == EH_PE_omit &&
-               (cie->personality_encoding & 0x70) != EH_PE_aligned && !eh &&
+    } else if (cie->fde_encoding == DW_EH_PE_omit &&
+               (cie->personality_encoding & 0x70) != DW_EH_PE_aligned && !eh &&
                (letters.empty() || (size_field_width == 1 && cie->augmentation_size + 2 < 0x80))) {
       // 'R' (and 'z' for an empty string) goes in front; the data length
       // must stay a one-byte LEB for the rewrite to grow it in place.
@@ -304,11 +243,11 @@ bool parse_cie(parser &p, vof_cursor &c, uint64_t start, vof_eh_entry *entry, vo
       entry->add_fde_encoding = true;
       entry->make_relative = true;
     }
-    if ((cie->lsda_encoding & 0x70) == EH_PE_absptr) cie->can_make_lsda_relative = true;
+    if ((cie->lsda_encoding & 0x70) == DW_EH_PE_absptr) cie->can_make_lsda_relative = true;
   }
   if (!p.relocatable)
-    entry->per_encoding_relative = (cie->personality_encoding & 0x70) == EH_PE_pcrel;
-  if (cie->fde_encoding == EH_PE_omit) cie->fde_encoding = EH_PE_absptr;
+    entry->per_encoding_relative = (cie->personality_encoding & 0x70) == DW_EH_PE_pcrel;
+  if (cie->fde_encoding == DW_EH_PE_omit) cie->fde_encoding = DW_EH_PE_absptr;
   size_t instructions = c.pos();
   size_t last_end = 0;
   if (!skip_instructions(p, c, 0, false, &last_end)) return false;
@@ -369,7 +308,7 @@ bool parse_fde(parser &p, vof_cursor &c, uint64_t start, vof_eh_entry *entry, vo
     uint64_t length = c.uleb();
     size_t data = c.pos();
     if (c.failed() || length > c.remaining()) return false;
-    if (cie->lsda_encoding != EH_PE_omit) {
+    if (cie->lsda_encoding != DW_EH_PE_omit) {
       lsda_at = start + 4 + data;
       if (cie->can_make_lsda_relative && reloc_at(p, lsda_at)) cie_entry->make_lsda_relative = true;
       entry->lsda_offset = uint8_t(std::min<uint64_t>(lsda_at - location_at, 255));
@@ -378,7 +317,7 @@ bool parse_fde(parser &p, vof_cursor &c, uint64_t start, vof_eh_entry *entry, vo
   }
   if (!relocs_only_at(p, start, start + 4 + c.size(), {location_at, lsda_at})) return false;
   size_t last_end = 0;
-  bool pcrel = (cie->fde_encoding & 0x70) == EH_PE_pcrel;
+  bool pcrel = (cie->fde_encoding & 0x70) == DW_EH_PE_pcrel;
   if (!skip_instructions(p, c, width, true, &last_end)) return false;
   entry->size = uint32_t(4 + last_end);
   if ((pcrel || entry->make_relative) && !p.set_locs.empty()) {
@@ -607,7 +546,7 @@ vof_eh_entry *merge_cie(vof_link_info *info, vof_elf_eh_frame_info *hdr, vof_eh_
   // A personality routine of this output needs no run-time relocation
   // once its pointer is pc-relative.
   if (cie->has_personality && binds_locally && elf_output_pic(info) &&
-      (cie->personality_encoding & 0x70) == EH_PE_absptr) {
+      (cie->personality_encoding & 0x70) == DW_EH_PE_absptr) {
     cie_entry->make_per_encoding_relative = true;
     cie_entry->per_encoding_relative = true;
   }
@@ -702,7 +641,7 @@ bool _vof_elf_discard_section_eh_frame(vof *file, vof_link_info *info, vof_secti
     if (!keep) continue;
     uint8_t application = e->fde_encoding & 0x70;
     if (pic && hdr &&
-        ((application == EH_PE_absptr && !e->make_relative) || application == EH_PE_aligned))
+        ((application == DW_EH_PE_absptr && !e->make_relative) || application == DW_EH_PE_aligned))
       warn_encoding(info, hdr, file, section);
     e->removed = false;
     if (hdr) ++hdr->fde_count;
@@ -835,14 +774,14 @@ void collect_table_row(vof *output, vof_link_info *info, vof_elf_eh_frame_info *
   uint8_t application = encoding & 0x70;
   vof_vma field = output_address(section) + e.new_offset + 8;
   vof_vma location;
-  if (application == EH_PE_pcrel)
+  if (application == DW_EH_PE_pcrel)
     location = field + uint64_t(read_signed(output, record + 8, width));
-  else if (application == EH_PE_absptr)
-    location = (encoding & EH_PE_signed) ? uint64_t(read_signed(output, record + 8, width))
-                                         : read_value(output, record + 8, width);
+  else if (application == DW_EH_PE_absptr)
+    location = (encoding & DW_EH_PE_signed) ? uint64_t(read_signed(output, record + 8, width))
+                                            : read_value(output, record + 8, width);
   else {
     // Data- and text-relative starts are not resolvable here: no table.
-    if (application == EH_PE_datarel)
+    if (application == DW_EH_PE_datarel)
       _vof_report_error("DW_EH_PE_datarel unspecified for this architecture");
     hdr->table = false;
     return;
@@ -859,7 +798,7 @@ void collect_table_row(vof *output, vof_link_info *info, vof_elf_eh_frame_info *
 // gets the signed width of the pointer.
 uint8_t make_pc_relative(uint8_t encoding, unsigned pointer_size) {
   if ((encoding & 0x7f) == 0) encoding = pointer_size == 2 ? 0x0a : pointer_size == 4 ? 0x0b : 0x0c;
-  return uint8_t(encoding | EH_PE_pcrel);
+  return uint8_t(encoding | DW_EH_PE_pcrel);
 }
 
 // Rewrites a CIE in place for position-independent output: 'z' and 'R'
@@ -906,7 +845,7 @@ bool rewrite_cie(const vof *output, const vof_eh_entry &e, vof_vma section_addre
   else if (e.add_augmentation_size)
     out.push_back(uint8_t(kinds - 1));
   if (e.add_fde_encoding) {
-    out.push_back(make_pc_relative(EH_PE_absptr, pointer_size));
+    out.push_back(make_pc_relative(DW_EH_PE_absptr, pointer_size));
     action &= ~1u;
   }
   size_t d = out.size();
@@ -937,7 +876,7 @@ bool rewrite_cie(const vof *output, const vof_eh_entry &e, vof_vma section_addre
         uint8_t encoding = out[d++];
         unsigned width = encoding_width(encoding, pointer_size);
         if (width == 0) return false;
-        if ((encoding & 0x70) == EH_PE_aligned)
+        if ((encoding & 0x70) == DW_EH_PE_aligned)
           d = size_t(((e.new_offset + d + width - 1) & ~uint64_t(width - 1)) - e.new_offset);
         if (d + width > out.size()) return false;
         if (action & 4) {
@@ -1041,14 +980,14 @@ bool _vof_elf_edit_section_eh_frame(vof *output, vof_link_info *info, vof_sectio
       uint64_t v = read_value(output, record + at, field_width);
       if (v != 0) write_value(output, record + at, field_width, v - (record_address + at));
     };
-    bool pcrel = (e.fde_encoding & 0x70) == EH_PE_pcrel;
+    bool pcrel = (e.fde_encoding & 0x70) == DW_EH_PE_pcrel;
     if (pcrel)
       move_pcrel(output, record + 8, width, delta);
     else if (e.make_relative)
       make_relative(8, width);
     unsigned lsda_width = encoding_width(e.lsda_encoding, pointer_size);
     bool has_lsda = e.lsda_offset && lsda_width && 8u + e.lsda_offset + lsda_width <= e.size;
-    if (has_lsda && (e.lsda_encoding & 0x70) == EH_PE_pcrel)
+    if (has_lsda && (e.lsda_encoding & 0x70) == DW_EH_PE_pcrel)
       move_pcrel(output, record + 8 + e.lsda_offset, lsda_width, delta);
     else if (has_lsda && cie->make_lsda_relative)
       make_relative(8u + e.lsda_offset, lsda_width);

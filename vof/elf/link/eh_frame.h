@@ -8,19 +8,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "libmoru/dwarf_constants.h"
 #include "vof/elf/link/elf_link.h"
-
-// Pointer encodings (DW_EH_PE_*).
-inline constexpr uint8_t EH_PE_absptr = 0x00;
-inline constexpr uint8_t EH_PE_udata2 = 0x02;
-inline constexpr uint8_t EH_PE_udata4 = 0x03;
-inline constexpr uint8_t EH_PE_udata8 = 0x04;
-inline constexpr uint8_t EH_PE_signed = 0x08;
-inline constexpr uint8_t EH_PE_pcrel = 0x10;
-inline constexpr uint8_t EH_PE_textrel = 0x20;
-inline constexpr uint8_t EH_PE_datarel = 0x30;
-inline constexpr uint8_t EH_PE_aligned = 0x50;
-inline constexpr uint8_t EH_PE_omit = 0xff;
 
 inline constexpr unsigned EH_CIE_MAX_INSTRUCTIONS = 50;
 

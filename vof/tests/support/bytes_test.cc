@@ -171,6 +171,203 @@ INSTANTIATE_TEST_SUITE_P(
         leb_case{"s truncated", {0xff}, true, 0, 0}),
     testsupport::param_names(&leb_case::name));
 
+// The one decoder, as every LEB128 reader sees it: value, bytes read, whether
+// a last byte was found, and whether set bits fell past the 64th.
+struct decode_case {
+  std::string name;
+  bytes in;
+  bool is_signed;
+  size_t max_length;
+  uint64_t value;
+  unsigned length;
+  bool complete;
+  bool overflow;
+};
+
+class LebDecoder : public testing::TestWithParam<decode_case> {};
+
+TEST_P(LebDecoder, ReportsValueLengthAndEnd) {
+  const decode_case &c = GetParam();
+  vof_leb128 r = vof_decode_leb128(c.in, c.is_signed, c.max_length);
+  EXPECT_EQ(r.value, c.value);
+  EXPECT_EQ(r.length, c.length);
+  EXPECT_EQ(r.complete, c.complete);
+  EXPECT_EQ(r.overflow, c.overflow);
+  // Byte by byte, the same answer.
+  vof_leb128_decoder d(c.is_signed);
+  for (size_t i = 0; i < c.in.size() && i < c.max_length; ++i)
+    if (d.add(c.in[i])) break;
+  vof_leb128 again = d.result();
+  EXPECT_EQ(again.value, r.value);
+  EXPECT_EQ(again.length, r.length);
+}
+
+constexpr size_t all = SIZE_MAX;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LebDecoder,
+    testing::Values(
+        decode_case{"empty", {}, false, all, 0, 0, false, false},
+        decode_case{"one byte", {0x7f}, false, all, 127, 1, true, false},
+        decode_case{"two bytes", {0x80, 0x01}, false, all, 128, 2, true, false},
+        decode_case{"stops at last byte", {0x01, 0x80}, false, all, 1, 1, true, false},
+        decode_case{"truncated keeps bits read", {0x81, 0x81}, false, all, 0x81, 2, false, false},
+        decode_case{"truncated signed extends", {0xff}, true, all, ~uint64_t{0}, 1, false, false},
+        decode_case{"overlong zero", {0x80, 0x80, 0x80, 0x80, 0x00}, false, all, 0, 5, true, false},
+        decode_case{"max unsigned",
+                    {0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0x01},
+                    false,
+                    all,
+                    ~uint64_t{0},
+                    10,
+                    true,
+                    false},
+        decode_case{"unsigned 2^64 overflows",
+                    {0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x02},
+                    false,
+                    all,
+                    0,
+                    10,
+                    true,
+                    true},
+        decode_case{"eleventh byte overflows",
+                    {0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x01},
+                    false,
+                    all,
+                    0,
+                    11,
+                    true,
+                    true},
+        decode_case{"signed min",
+                    {0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x7f},
+                    true,
+                    all,
+                    uint64_t{1} << 63,
+                    10,
+                    true,
+                    false},
+        decode_case{"signed minus one, ten bytes",
+                    {0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0x7f},
+                    true,
+                    all,
+                    ~uint64_t{0},
+                    10,
+                    true,
+                    false},
+        decode_case{"signed past 64 bits",
+                    {0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x3f},
+                    true,
+                    all,
+                    uint64_t{1} << 63,
+                    10,
+                    true,
+                    true},
+        decode_case{"length limit stops",
+                    {0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80},
+                    false,
+                    10,
+                    0,
+                    10,
+                    false,
+                    false}),
+    testsupport::param_names(&decode_case::name));
+
+TEST(Cursor, TruncatedLebLeavesTheStrictCursorAndMovesTheLeb128Read) {
+  bytes data{0x05, 0x80, 0x80};
+  vof_cursor strict = over(data);
+  EXPECT_EQ(strict.uleb(), 5u);
+  EXPECT_EQ(strict.uleb(), 0u);
+  EXPECT_TRUE(strict.failed());
+  EXPECT_EQ(strict.pos(), 1u);
+  vof_cursor told = over(data);
+  told.skip(1);
+  vof_leb128 r = told.leb128(false);
+  EXPECT_FALSE(r.complete);
+  EXPECT_EQ(r.length, 2u);
+  EXPECT_TRUE(told.ok()) << "the caller reports the cut-off number itself";
+  EXPECT_TRUE(told.at_end());
+}
+
+// The dumps' lenient mode: a field near the end is read short, past it as 0,
+// and the position still moves by the field's width.
+struct lenient_case {
+  std::string name;
+  size_t start;
+  unsigned width;
+  bool big;
+  uint64_t value;
+  int64_t signed_value;
+};
+
+class CursorLenient : public testing::TestWithParam<lenient_case> {};
+
+TEST_P(CursorLenient, ShortFieldsNearTheEnd) {
+  const lenient_case &c = GetParam();
+  bytes data{0x01, 0x02, 0x03, 0xf4, 0x85};
+  vof_cursor cur = over(data, c.big);
+  cur.set_pos(c.start);
+  EXPECT_EQ(cur.peek_field(c.width), c.value);
+  EXPECT_EQ(cur.field(c.width), c.value);
+  EXPECT_EQ(cur.pos(), c.start + c.width);
+  cur.set_pos(c.start);
+  EXPECT_EQ(cur.sfield(c.width), c.signed_value);
+  EXPECT_EQ(cur.more(), c.start + c.width < data.size());
+  EXPECT_TRUE(cur.ok()) << "lenient reads never fail the cursor";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CursorLenient,
+    testing::Values(lenient_case{"whole big", 0, 2, true, 0x0102, 0x0102},
+                    lenient_case{"whole little", 0, 2, false, 0x0201, 0x0201},
+                    lenient_case{"short big", 3, 4, true, 0xf485, int16_t(0xf485)},
+                    lenient_case{"short little", 3, 4, false, 0x85f4, int16_t(0x85f4)},
+                    lenient_case{"at end", 5, 4, true, 0, 0},
+                    lenient_case{"past end", 9, 2, true, 0, 0},
+                    lenient_case{"five bytes not extended", 0, 8, true, 0x010203f485,
+                                 0x010203f485}),
+    testsupport::param_names(&lenient_case::name));
+
+TEST(Cursor, LenientLebStringsAndNarrowing) {
+  bytes data{0x41, 0x42, 0x00, 0x80, 0x80, 0x80, 0x80, 0x80,
+             0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x01, 0x43};
+  vof_cursor whole = over(data);
+  vof_cursor r = whole.at(0, 3);
+  EXPECT_EQ(r.size(), 3u);
+  EXPECT_EQ(r.whole(), data.size());
+  EXPECT_EQ(r.skip_string_field(), "AB");
+  EXPECT_EQ(r.pos(), 3u);
+  EXPECT_FALSE(r.more());
+  // Widened again to the whole view, positions stay offsets into it.
+  vof_cursor w = r.at(r.pos(), 100);
+  EXPECT_EQ(w.size(), data.size());
+  unsigned count = 0;
+  EXPECT_EQ(w.uleb_field(&count), 0u);
+  EXPECT_EQ(count, 10u) << "a lenient LEB128 stops after ten bytes";
+  EXPECT_EQ(w.pos(), 13u);
+  // A string without its NUL runs to the end, and skipping it stops there.
+  vof_cursor tail = whole.at(15, 16);
+  EXPECT_EQ(tail.skip_string_field(), "C");
+  EXPECT_EQ(tail.pos(), 16u);
+  // Past the end: every read is 0 or empty, and stepping saturates.
+  tail.step(UINT64_MAX);
+  EXPECT_EQ(tail.pos(), SIZE_MAX);
+  EXPECT_EQ(tail.field(4), 0u);
+  EXPECT_EQ(tail.string_field(), "");
+  EXPECT_EQ(tail.uleb_field(), 0u);
+  EXPECT_EQ(tail.remaining(), 0u);
+  EXPECT_TRUE(tail.rest().empty());
+  EXPECT_FALSE(tail.has(0)) << "strict reads past the end still refuse";
+  uint64_t high = 1, low = 1;
+  bytes eight_bytes{1, 2, 3, 4, 5, 6, 7, 8};
+  vof_cursor eight = over(eight_bytes, false);
+  eight.field64(&high, &low);
+  EXPECT_EQ(high, 0x08070605u);
+  EXPECT_EQ(low, 0x04030201u);
+  eight.field64(&high, &low);
+  EXPECT_EQ(high, 0u);
+  EXPECT_EQ(eight.pos(), 16u);
+}
+
 TEST(Cursor, StringsNeedTheirTerminator) {
   bytes data{'a', 'b', 0, 0, 'x', 'y'};
   vof_cursor c = over(data);

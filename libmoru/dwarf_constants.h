@@ -1,0 +1,766 @@
+// The DWARF numbers every component uses, spelled as the DWARF standard
+// spells them.  Each kind is one X-macro list, written once: the constants
+// below and the name tables of dwarf_names.cc are both expanded from it.
+#pragma once
+
+#include <cstdint>
+
+// Kinds with symbolic names in dumps (sorted by value; the name tables rely
+// on the order).
+#define DWARF_TAG_LIST(X)                       \
+  X(DW_TAG_padding, 0x00)                       \
+  X(DW_TAG_array_type, 0x01)                    \
+  X(DW_TAG_class_type, 0x02)                    \
+  X(DW_TAG_entry_point, 0x03)                   \
+  X(DW_TAG_enumeration_type, 0x04)              \
+  X(DW_TAG_formal_parameter, 0x05)              \
+  X(DW_TAG_imported_declaration, 0x08)          \
+  X(DW_TAG_label, 0x0a)                         \
+  X(DW_TAG_lexical_block, 0x0b)                 \
+  X(DW_TAG_member, 0x0d)                        \
+  X(DW_TAG_pointer_type, 0x0f)                  \
+  X(DW_TAG_reference_type, 0x10)                \
+  X(DW_TAG_compile_unit, 0x11)                  \
+  X(DW_TAG_string_type, 0x12)                   \
+  X(DW_TAG_structure_type, 0x13)                \
+  X(DW_TAG_subroutine_type, 0x15)               \
+  X(DW_TAG_typedef, 0x16)                       \
+  X(DW_TAG_union_type, 0x17)                    \
+  X(DW_TAG_unspecified_parameters, 0x18)        \
+  X(DW_TAG_variant, 0x19)                       \
+  X(DW_TAG_common_block, 0x1a)                  \
+  X(DW_TAG_common_inclusion, 0x1b)              \
+  X(DW_TAG_inheritance, 0x1c)                   \
+  X(DW_TAG_inlined_subroutine, 0x1d)            \
+  X(DW_TAG_module, 0x1e)                        \
+  X(DW_TAG_ptr_to_member_type, 0x1f)            \
+  X(DW_TAG_set_type, 0x20)                      \
+  X(DW_TAG_subrange_type, 0x21)                 \
+  X(DW_TAG_with_stmt, 0x22)                     \
+  X(DW_TAG_access_declaration, 0x23)            \
+  X(DW_TAG_base_type, 0x24)                     \
+  X(DW_TAG_catch_block, 0x25)                   \
+  X(DW_TAG_const_type, 0x26)                    \
+  X(DW_TAG_constant, 0x27)                      \
+  X(DW_TAG_enumerator, 0x28)                    \
+  X(DW_TAG_file_type, 0x29)                     \
+  X(DW_TAG_friend, 0x2a)                        \
+  X(DW_TAG_namelist, 0x2b)                      \
+  X(DW_TAG_namelist_item, 0x2c)                 \
+  X(DW_TAG_packed_type, 0x2d)                   \
+  X(DW_TAG_subprogram, 0x2e)                    \
+  X(DW_TAG_template_type_parameter, 0x2f)       \
+  X(DW_TAG_template_value_parameter, 0x30)      \
+  X(DW_TAG_thrown_type, 0x31)                   \
+  X(DW_TAG_try_block, 0x32)                     \
+  X(DW_TAG_variant_part, 0x33)                  \
+  X(DW_TAG_variable, 0x34)                      \
+  X(DW_TAG_volatile_type, 0x35)                 \
+  X(DW_TAG_dwarf_procedure, 0x36)               \
+  X(DW_TAG_restrict_type, 0x37)                 \
+  X(DW_TAG_interface_type, 0x38)                \
+  X(DW_TAG_namespace, 0x39)                     \
+  X(DW_TAG_imported_module, 0x3a)               \
+  X(DW_TAG_unspecified_type, 0x3b)              \
+  X(DW_TAG_partial_unit, 0x3c)                  \
+  X(DW_TAG_imported_unit, 0x3d)                 \
+  X(DW_TAG_condition, 0x3f)                     \
+  X(DW_TAG_shared_type, 0x40)                   \
+  X(DW_TAG_type_unit, 0x41)                     \
+  X(DW_TAG_rvalue_reference_type, 0x42)         \
+  X(DW_TAG_template_alias, 0x43)                \
+  X(DW_TAG_coarray_type, 0x44)                  \
+  X(DW_TAG_generic_subrange, 0x45)              \
+  X(DW_TAG_dynamic_type, 0x46)                  \
+  X(DW_TAG_atomic_type, 0x47)                   \
+  X(DW_TAG_call_site, 0x48)                     \
+  X(DW_TAG_call_site_parameter, 0x49)           \
+  X(DW_TAG_skeleton_unit, 0x4a)                 \
+  X(DW_TAG_immutable_type, 0x4b)                \
+  X(DW_TAG_MIPS_loop, 0x4081)                   \
+  X(DW_TAG_HP_array_descriptor, 0x4090)         \
+  X(DW_TAG_HP_Bliss_field, 0x4091)              \
+  X(DW_TAG_HP_Bliss_field_set, 0x4092)          \
+  X(DW_TAG_format_label, 0x4101)                \
+  X(DW_TAG_function_template, 0x4102)           \
+  X(DW_TAG_class_template, 0x4103)              \
+  X(DW_TAG_GNU_BINCL, 0x4104)                   \
+  X(DW_TAG_GNU_EINCL, 0x4105)                   \
+  X(DW_TAG_GNU_template_template_param, 0x4106) \
+  X(DW_TAG_GNU_template_parameter_pack, 0x4107) \
+  X(DW_TAG_GNU_formal_parameter_pack, 0x4108)   \
+  X(DW_TAG_GNU_call_site, 0x4109)               \
+  X(DW_TAG_GNU_call_site_parameter, 0x410a)     \
+  X(DW_TAG_upc_shared_type, 0x8765)             \
+  X(DW_TAG_upc_strict_type, 0x8766)             \
+  X(DW_TAG_upc_relaxed_type, 0x8767)            \
+  X(DW_TAG_PGI_kanji_type, 0xa000)              \
+  X(DW_TAG_PGI_interface_block, 0xa020)
+
+#define DWARF_FORM_LIST(X)          \
+  X(DW_FORM_addr, 0x01)             \
+  X(DW_FORM_block2, 0x03)           \
+  X(DW_FORM_block4, 0x04)           \
+  X(DW_FORM_data2, 0x05)            \
+  X(DW_FORM_data4, 0x06)            \
+  X(DW_FORM_data8, 0x07)            \
+  X(DW_FORM_string, 0x08)           \
+  X(DW_FORM_block, 0x09)            \
+  X(DW_FORM_block1, 0x0a)           \
+  X(DW_FORM_data1, 0x0b)            \
+  X(DW_FORM_flag, 0x0c)             \
+  X(DW_FORM_sdata, 0x0d)            \
+  X(DW_FORM_strp, 0x0e)             \
+  X(DW_FORM_udata, 0x0f)            \
+  X(DW_FORM_ref_addr, 0x10)         \
+  X(DW_FORM_ref1, 0x11)             \
+  X(DW_FORM_ref2, 0x12)             \
+  X(DW_FORM_ref4, 0x13)             \
+  X(DW_FORM_ref8, 0x14)             \
+  X(DW_FORM_ref_udata, 0x15)        \
+  X(DW_FORM_indirect, 0x16)         \
+  X(DW_FORM_sec_offset, 0x17)       \
+  X(DW_FORM_exprloc, 0x18)          \
+  X(DW_FORM_flag_present, 0x19)     \
+  X(DW_FORM_strx, 0x1a)             \
+  X(DW_FORM_addrx, 0x1b)            \
+  X(DW_FORM_ref_sup4, 0x1c)         \
+  X(DW_FORM_strp_sup, 0x1d)         \
+  X(DW_FORM_data16, 0x1e)           \
+  X(DW_FORM_line_strp, 0x1f)        \
+  X(DW_FORM_ref_sig8, 0x20)         \
+  X(DW_FORM_implicit_const, 0x21)   \
+  X(DW_FORM_loclistx, 0x22)         \
+  X(DW_FORM_rnglistx, 0x23)         \
+  X(DW_FORM_ref_sup8, 0x24)         \
+  X(DW_FORM_strx1, 0x25)            \
+  X(DW_FORM_strx2, 0x26)            \
+  X(DW_FORM_strx3, 0x27)            \
+  X(DW_FORM_strx4, 0x28)            \
+  X(DW_FORM_addrx1, 0x29)           \
+  X(DW_FORM_addrx2, 0x2a)           \
+  X(DW_FORM_addrx3, 0x2b)           \
+  X(DW_FORM_addrx4, 0x2c)           \
+  X(DW_FORM_GNU_addr_index, 0x1f01) \
+  X(DW_FORM_GNU_str_index, 0x1f02)  \
+  X(DW_FORM_GNU_ref_alt, 0x1f20)    \
+  X(DW_FORM_GNU_strp_alt, 0x1f21)
+
+#define DWARF_AT_LIST(X)                          \
+  X(DW_AT_sibling, 0x01)                          \
+  X(DW_AT_location, 0x02)                         \
+  X(DW_AT_name, 0x03)                             \
+  X(DW_AT_ordering, 0x09)                         \
+  X(DW_AT_subscr_data, 0x0a)                      \
+  X(DW_AT_byte_size, 0x0b)                        \
+  X(DW_AT_bit_offset, 0x0c)                       \
+  X(DW_AT_bit_size, 0x0d)                         \
+  X(DW_AT_element_list, 0x0f)                     \
+  X(DW_AT_stmt_list, 0x10)                        \
+  X(DW_AT_low_pc, 0x11)                           \
+  X(DW_AT_high_pc, 0x12)                          \
+  X(DW_AT_language, 0x13)                         \
+  X(DW_AT_member, 0x14)                           \
+  X(DW_AT_discr, 0x15)                            \
+  X(DW_AT_discr_value, 0x16)                      \
+  X(DW_AT_visibility, 0x17)                       \
+  X(DW_AT_import, 0x18)                           \
+  X(DW_AT_string_length, 0x19)                    \
+  X(DW_AT_common_reference, 0x1a)                 \
+  X(DW_AT_comp_dir, 0x1b)                         \
+  X(DW_AT_const_value, 0x1c)                      \
+  X(DW_AT_containing_type, 0x1d)                  \
+  X(DW_AT_default_value, 0x1e)                    \
+  X(DW_AT_inline, 0x20)                           \
+  X(DW_AT_is_optional, 0x21)                      \
+  X(DW_AT_lower_bound, 0x22)                      \
+  X(DW_AT_producer, 0x25)                         \
+  X(DW_AT_prototyped, 0x27)                       \
+  X(DW_AT_return_addr, 0x2a)                      \
+  X(DW_AT_start_scope, 0x2c)                      \
+  X(DW_AT_bit_stride, 0x2e)                       \
+  X(DW_AT_upper_bound, 0x2f)                      \
+  X(DW_AT_abstract_origin, 0x31)                  \
+  X(DW_AT_accessibility, 0x32)                    \
+  X(DW_AT_address_class, 0x33)                    \
+  X(DW_AT_artificial, 0x34)                       \
+  X(DW_AT_base_types, 0x35)                       \
+  X(DW_AT_calling_convention, 0x36)               \
+  X(DW_AT_count, 0x37)                            \
+  X(DW_AT_data_member_location, 0x38)             \
+  X(DW_AT_decl_column, 0x39)                      \
+  X(DW_AT_decl_file, 0x3a)                        \
+  X(DW_AT_decl_line, 0x3b)                        \
+  X(DW_AT_declaration, 0x3c)                      \
+  X(DW_AT_discr_list, 0x3d)                       \
+  X(DW_AT_encoding, 0x3e)                         \
+  X(DW_AT_external, 0x3f)                         \
+  X(DW_AT_frame_base, 0x40)                       \
+  X(DW_AT_friend, 0x41)                           \
+  X(DW_AT_identifier_case, 0x42)                  \
+  X(DW_AT_macro_info, 0x43)                       \
+  X(DW_AT_namelist_item, 0x44)                    \
+  X(DW_AT_priority, 0x45)                         \
+  X(DW_AT_segment, 0x46)                          \
+  X(DW_AT_specification, 0x47)                    \
+  X(DW_AT_static_link, 0x48)                      \
+  X(DW_AT_type, 0x49)                             \
+  X(DW_AT_use_location, 0x4a)                     \
+  X(DW_AT_variable_parameter, 0x4b)               \
+  X(DW_AT_virtuality, 0x4c)                       \
+  X(DW_AT_vtable_elem_location, 0x4d)             \
+  X(DW_AT_allocated, 0x4e)                        \
+  X(DW_AT_associated, 0x4f)                       \
+  X(DW_AT_data_location, 0x50)                    \
+  X(DW_AT_byte_stride, 0x51)                      \
+  X(DW_AT_entry_pc, 0x52)                         \
+  X(DW_AT_use_UTF8, 0x53)                         \
+  X(DW_AT_extension, 0x54)                        \
+  X(DW_AT_ranges, 0x55)                           \
+  X(DW_AT_trampoline, 0x56)                       \
+  X(DW_AT_call_column, 0x57)                      \
+  X(DW_AT_call_file, 0x58)                        \
+  X(DW_AT_call_line, 0x59)                        \
+  X(DW_AT_description, 0x5a)                      \
+  X(DW_AT_binary_scale, 0x5b)                     \
+  X(DW_AT_decimal_scale, 0x5c)                    \
+  X(DW_AT_small, 0x5d)                            \
+  X(DW_AT_decimal_sign, 0x5e)                     \
+  X(DW_AT_digit_count, 0x5f)                      \
+  X(DW_AT_picture_string, 0x60)                   \
+  X(DW_AT_mutable, 0x61)                          \
+  X(DW_AT_threads_scaled, 0x62)                   \
+  X(DW_AT_explicit, 0x63)                         \
+  X(DW_AT_object_pointer, 0x64)                   \
+  X(DW_AT_endianity, 0x65)                        \
+  X(DW_AT_elemental, 0x66)                        \
+  X(DW_AT_pure, 0x67)                             \
+  X(DW_AT_recursive, 0x68)                        \
+  X(DW_AT_signature, 0x69)                        \
+  X(DW_AT_main_subprogram, 0x6a)                  \
+  X(DW_AT_data_bit_offset, 0x6b)                  \
+  X(DW_AT_const_expr, 0x6c)                       \
+  X(DW_AT_enum_class, 0x6d)                       \
+  X(DW_AT_linkage_name, 0x6e)                     \
+  X(DW_AT_string_length_bit_size, 0x6f)           \
+  X(DW_AT_string_length_byte_size, 0x70)          \
+  X(DW_AT_rank, 0x71)                             \
+  X(DW_AT_str_offsets_base, 0x72)                 \
+  X(DW_AT_addr_base, 0x73)                        \
+  X(DW_AT_rnglists_base, 0x74)                    \
+  X(DW_AT_dwo_name, 0x76)                         \
+  X(DW_AT_reference, 0x77)                        \
+  X(DW_AT_rvalue_reference, 0x78)                 \
+  X(DW_AT_macros, 0x79)                           \
+  X(DW_AT_call_all_calls, 0x7a)                   \
+  X(DW_AT_call_all_source_calls, 0x7b)            \
+  X(DW_AT_call_all_tail_calls, 0x7c)              \
+  X(DW_AT_call_return_pc, 0x7d)                   \
+  X(DW_AT_call_value, 0x7e)                       \
+  X(DW_AT_call_origin, 0x7f)                      \
+  X(DW_AT_call_parameter, 0x80)                   \
+  X(DW_AT_call_pc, 0x81)                          \
+  X(DW_AT_call_tail_call, 0x82)                   \
+  X(DW_AT_call_target, 0x83)                      \
+  X(DW_AT_call_target_clobbered, 0x84)            \
+  X(DW_AT_call_data_location, 0x85)               \
+  X(DW_AT_call_data_value, 0x86)                  \
+  X(DW_AT_noreturn, 0x87)                         \
+  X(DW_AT_alignment, 0x88)                        \
+  X(DW_AT_export_symbols, 0x89)                   \
+  X(DW_AT_deleted, 0x8a)                          \
+  X(DW_AT_defaulted, 0x8b)                        \
+  X(DW_AT_loclists_base, 0x8c)                    \
+  X(DW_AT_HP_block_index, 0x2000)                 \
+  X(DW_AT_MIPS_fde, 0x2001)                       \
+  X(DW_AT_MIPS_loop_begin, 0x2002)                \
+  X(DW_AT_MIPS_tail_loop_begin, 0x2003)           \
+  X(DW_AT_MIPS_epilog_begin, 0x2004)              \
+  X(DW_AT_MIPS_loop_unroll_factor, 0x2005)        \
+  X(DW_AT_MIPS_software_pipeline_depth, 0x2006)   \
+  X(DW_AT_MIPS_linkage_name, 0x2007)              \
+  X(DW_AT_MIPS_stride, 0x2008)                    \
+  X(DW_AT_MIPS_abstract_name, 0x2009)             \
+  X(DW_AT_MIPS_clone_origin, 0x200a)              \
+  X(DW_AT_MIPS_has_inlines, 0x200b)               \
+  X(DW_AT_HP_actuals_stmt_list, 0x2010)           \
+  X(DW_AT_HP_proc_per_section, 0x2011)            \
+  X(DW_AT_HP_raw_data_ptr, 0x2012)                \
+  X(DW_AT_HP_pass_by_reference, 0x2013)           \
+  X(DW_AT_HP_opt_level, 0x2014)                   \
+  X(DW_AT_HP_prof_version_id, 0x2015)             \
+  X(DW_AT_HP_opt_flags, 0x2016)                   \
+  X(DW_AT_HP_cold_region_low_pc, 0x2017)          \
+  X(DW_AT_HP_cold_region_high_pc, 0x2018)         \
+  X(DW_AT_HP_all_variables_modifiable, 0x2019)    \
+  X(DW_AT_HP_linkage_name, 0x201a)                \
+  X(DW_AT_HP_prof_flags, 0x201b)                  \
+  X(DW_AT_HP_unit_name, 0x201f)                   \
+  X(DW_AT_HP_unit_size, 0x2020)                   \
+  X(DW_AT_HP_widened_byte_size, 0x2021)           \
+  X(DW_AT_HP_definition_points, 0x2022)           \
+  X(DW_AT_HP_default_location, 0x2023)            \
+  X(DW_AT_HP_is_result_param, 0x2029)             \
+  X(DW_AT_sf_names, 0x2101)                       \
+  X(DW_AT_src_info, 0x2102)                       \
+  X(DW_AT_mac_info, 0x2103)                       \
+  X(DW_AT_src_coords, 0x2104)                     \
+  X(DW_AT_body_begin, 0x2105)                     \
+  X(DW_AT_body_end, 0x2106)                       \
+  X(DW_AT_GNU_vector, 0x2107)                     \
+  X(DW_AT_GNU_guarded_by, 0x2108)                 \
+  X(DW_AT_GNU_pt_guarded_by, 0x2109)              \
+  X(DW_AT_GNU_guarded, 0x210a)                    \
+  X(DW_AT_GNU_pt_guarded, 0x210b)                 \
+  X(DW_AT_GNU_locks_excluded, 0x210c)             \
+  X(DW_AT_GNU_exclusive_locks_required, 0x210d)   \
+  X(DW_AT_GNU_shared_locks_required, 0x210e)      \
+  X(DW_AT_GNU_odr_signature, 0x210f)              \
+  X(DW_AT_GNU_template_name, 0x2110)              \
+  X(DW_AT_GNU_call_site_value, 0x2111)            \
+  X(DW_AT_GNU_call_site_data_value, 0x2112)       \
+  X(DW_AT_GNU_call_site_target, 0x2113)           \
+  X(DW_AT_GNU_call_site_target_clobbered, 0x2114) \
+  X(DW_AT_GNU_tail_call, 0x2115)                  \
+  X(DW_AT_GNU_all_tail_call_sites, 0x2116)        \
+  X(DW_AT_GNU_all_call_sites, 0x2117)             \
+  X(DW_AT_GNU_all_source_call_sites, 0x2118)      \
+  X(DW_AT_GNU_macros, 0x2119)                     \
+  X(DW_AT_GNU_deleted, 0x211a)                    \
+  X(DW_AT_GNU_dwo_name, 0x2130)                   \
+  X(DW_AT_GNU_dwo_id, 0x2131)                     \
+  X(DW_AT_GNU_ranges_base, 0x2132)                \
+  X(DW_AT_GNU_addr_base, 0x2133)                  \
+  X(DW_AT_GNU_pubnames, 0x2134)                   \
+  X(DW_AT_GNU_pubtypes, 0x2135)                   \
+  X(DW_AT_GNU_discriminator, 0x2136)              \
+  X(DW_AT_GNU_locviews, 0x2137)                   \
+  X(DW_AT_GNU_entry_view, 0x2138)                 \
+  X(DW_AT_VMS_rtnbeg_pd_address, 0x2201)          \
+  X(DW_AT_use_VAZA_descriptive_type, 0x2301)      \
+  X(DW_AT_VAZA_descriptive_type, 0x2302)          \
+  X(DW_AT_GNU_numerator, 0x2303)                  \
+  X(DW_AT_GNU_denominator, 0x2304)                \
+  X(DW_AT_GNU_bias, 0x2305)                       \
+  X(DW_AT_upc_threads_scaled, 0x3210)             \
+  X(DW_AT_PGI_lbase, 0x3a00)                      \
+  X(DW_AT_PGI_soffset, 0x3a01)                    \
+  X(DW_AT_PGI_lstride, 0x3a02)                    \
+  X(DW_AT_APPLE_optimized, 0x3fe1)                \
+  X(DW_AT_APPLE_flags, 0x3fe2)                    \
+  X(DW_AT_APPLE_isa, 0x3fe3)                      \
+  X(DW_AT_APPLE_block, 0x3fe4)                    \
+  X(DW_AT_APPLE_major_runtime_vers, 0x3fe5)       \
+  X(DW_AT_APPLE_runtime_class, 0x3fe6)            \
+  X(DW_AT_APPLE_omit_frame_ptr, 0x3fe7)           \
+  X(DW_AT_APPLE_property_name, 0x3fe8)            \
+  X(DW_AT_APPLE_property_getter, 0x3fe9)          \
+  X(DW_AT_APPLE_property_setter, 0x3fea)          \
+  X(DW_AT_APPLE_property_attribute, 0x3feb)       \
+  X(DW_AT_APPLE_objc_complete_type, 0x3fec)       \
+  X(DW_AT_APPLE_property, 0x3fed)
+
+#define DWARF_OP_LIST(X)              \
+  X(DW_OP_addr, 0x03)                 \
+  X(DW_OP_deref, 0x06)                \
+  X(DW_OP_const1u, 0x08)              \
+  X(DW_OP_const1s, 0x09)              \
+  X(DW_OP_const2u, 0x0a)              \
+  X(DW_OP_const2s, 0x0b)              \
+  X(DW_OP_const4u, 0x0c)              \
+  X(DW_OP_const4s, 0x0d)              \
+  X(DW_OP_const8u, 0x0e)              \
+  X(DW_OP_const8s, 0x0f)              \
+  X(DW_OP_constu, 0x10)               \
+  X(DW_OP_consts, 0x11)               \
+  X(DW_OP_dup, 0x12)                  \
+  X(DW_OP_drop, 0x13)                 \
+  X(DW_OP_over, 0x14)                 \
+  X(DW_OP_pick, 0x15)                 \
+  X(DW_OP_swap, 0x16)                 \
+  X(DW_OP_rot, 0x17)                  \
+  X(DW_OP_xderef, 0x18)               \
+  X(DW_OP_abs, 0x19)                  \
+  X(DW_OP_and, 0x1a)                  \
+  X(DW_OP_div, 0x1b)                  \
+  X(DW_OP_minus, 0x1c)                \
+  X(DW_OP_mod, 0x1d)                  \
+  X(DW_OP_mul, 0x1e)                  \
+  X(DW_OP_neg, 0x1f)                  \
+  X(DW_OP_not, 0x20)                  \
+  X(DW_OP_or, 0x21)                   \
+  X(DW_OP_plus, 0x22)                 \
+  X(DW_OP_plus_uconst, 0x23)          \
+  X(DW_OP_shl, 0x24)                  \
+  X(DW_OP_shr, 0x25)                  \
+  X(DW_OP_shra, 0x26)                 \
+  X(DW_OP_xor, 0x27)                  \
+  X(DW_OP_bra, 0x28)                  \
+  X(DW_OP_eq, 0x29)                   \
+  X(DW_OP_ge, 0x2a)                   \
+  X(DW_OP_gt, 0x2b)                   \
+  X(DW_OP_le, 0x2c)                   \
+  X(DW_OP_lt, 0x2d)                   \
+  X(DW_OP_ne, 0x2e)                   \
+  X(DW_OP_skip, 0x2f)                 \
+  X(DW_OP_lit0, 0x30)                 \
+  X(DW_OP_lit1, 0x31)                 \
+  X(DW_OP_lit2, 0x32)                 \
+  X(DW_OP_lit3, 0x33)                 \
+  X(DW_OP_lit4, 0x34)                 \
+  X(DW_OP_lit5, 0x35)                 \
+  X(DW_OP_lit6, 0x36)                 \
+  X(DW_OP_lit7, 0x37)                 \
+  X(DW_OP_lit8, 0x38)                 \
+  X(DW_OP_lit9, 0x39)                 \
+  X(DW_OP_lit10, 0x3a)                \
+  X(DW_OP_lit11, 0x3b)                \
+  X(DW_OP_lit12, 0x3c)                \
+  X(DW_OP_lit13, 0x3d)                \
+  X(DW_OP_lit14, 0x3e)                \
+  X(DW_OP_lit15, 0x3f)                \
+  X(DW_OP_lit16, 0x40)                \
+  X(DW_OP_lit17, 0x41)                \
+  X(DW_OP_lit18, 0x42)                \
+  X(DW_OP_lit19, 0x43)                \
+  X(DW_OP_lit20, 0x44)                \
+  X(DW_OP_lit21, 0x45)                \
+  X(DW_OP_lit22, 0x46)                \
+  X(DW_OP_lit23, 0x47)                \
+  X(DW_OP_lit24, 0x48)                \
+  X(DW_OP_lit25, 0x49)                \
+  X(DW_OP_lit26, 0x4a)                \
+  X(DW_OP_lit27, 0x4b)                \
+  X(DW_OP_lit28, 0x4c)                \
+  X(DW_OP_lit29, 0x4d)                \
+  X(DW_OP_lit30, 0x4e)                \
+  X(DW_OP_lit31, 0x4f)                \
+  X(DW_OP_reg0, 0x50)                 \
+  X(DW_OP_reg1, 0x51)                 \
+  X(DW_OP_reg2, 0x52)                 \
+  X(DW_OP_reg3, 0x53)                 \
+  X(DW_OP_reg4, 0x54)                 \
+  X(DW_OP_reg5, 0x55)                 \
+  X(DW_OP_reg6, 0x56)                 \
+  X(DW_OP_reg7, 0x57)                 \
+  X(DW_OP_reg8, 0x58)                 \
+  X(DW_OP_reg9, 0x59)                 \
+  X(DW_OP_reg10, 0x5a)                \
+  X(DW_OP_reg11, 0x5b)                \
+  X(DW_OP_reg12, 0x5c)                \
+  X(DW_OP_reg13, 0x5d)                \
+  X(DW_OP_reg14, 0x5e)                \
+  X(DW_OP_reg15, 0x5f)                \
+  X(DW_OP_reg16, 0x60)                \
+  X(DW_OP_reg17, 0x61)                \
+  X(DW_OP_reg18, 0x62)                \
+  X(DW_OP_reg19, 0x63)                \
+  X(DW_OP_reg20, 0x64)                \
+  X(DW_OP_reg21, 0x65)                \
+  X(DW_OP_reg22, 0x66)                \
+  X(DW_OP_reg23, 0x67)                \
+  X(DW_OP_reg24, 0x68)                \
+  X(DW_OP_reg25, 0x69)                \
+  X(DW_OP_reg26, 0x6a)                \
+  X(DW_OP_reg27, 0x6b)                \
+  X(DW_OP_reg28, 0x6c)                \
+  X(DW_OP_reg29, 0x6d)                \
+  X(DW_OP_reg30, 0x6e)                \
+  X(DW_OP_reg31, 0x6f)                \
+  X(DW_OP_breg0, 0x70)                \
+  X(DW_OP_breg1, 0x71)                \
+  X(DW_OP_breg2, 0x72)                \
+  X(DW_OP_breg3, 0x73)                \
+  X(DW_OP_breg4, 0x74)                \
+  X(DW_OP_breg5, 0x75)                \
+  X(DW_OP_breg6, 0x76)                \
+  X(DW_OP_breg7, 0x77)                \
+  X(DW_OP_breg8, 0x78)                \
+  X(DW_OP_breg9, 0x79)                \
+  X(DW_OP_breg10, 0x7a)               \
+  X(DW_OP_breg11, 0x7b)               \
+  X(DW_OP_breg12, 0x7c)               \
+  X(DW_OP_breg13, 0x7d)               \
+  X(DW_OP_breg14, 0x7e)               \
+  X(DW_OP_breg15, 0x7f)               \
+  X(DW_OP_breg16, 0x80)               \
+  X(DW_OP_breg17, 0x81)               \
+  X(DW_OP_breg18, 0x82)               \
+  X(DW_OP_breg19, 0x83)               \
+  X(DW_OP_breg20, 0x84)               \
+  X(DW_OP_breg21, 0x85)               \
+  X(DW_OP_breg22, 0x86)               \
+  X(DW_OP_breg23, 0x87)               \
+  X(DW_OP_breg24, 0x88)               \
+  X(DW_OP_breg25, 0x89)               \
+  X(DW_OP_breg26, 0x8a)               \
+  X(DW_OP_breg27, 0x8b)               \
+  X(DW_OP_breg28, 0x8c)               \
+  X(DW_OP_breg29, 0x8d)               \
+  X(DW_OP_breg30, 0x8e)               \
+  X(DW_OP_breg31, 0x8f)               \
+  X(DW_OP_regx, 0x90)                 \
+  X(DW_OP_fbreg, 0x91)                \
+  X(DW_OP_bregx, 0x92)                \
+  X(DW_OP_piece, 0x93)                \
+  X(DW_OP_deref_size, 0x94)           \
+  X(DW_OP_xderef_size, 0x95)          \
+  X(DW_OP_nop, 0x96)                  \
+  X(DW_OP_push_object_address, 0x97)  \
+  X(DW_OP_call2, 0x98)                \
+  X(DW_OP_call4, 0x99)                \
+  X(DW_OP_call_ref, 0x9a)             \
+  X(DW_OP_form_tls_address, 0x9b)     \
+  X(DW_OP_call_frame_cfa, 0x9c)       \
+  X(DW_OP_bit_piece, 0x9d)            \
+  X(DW_OP_implicit_value, 0x9e)       \
+  X(DW_OP_stack_value, 0x9f)          \
+  X(DW_OP_implicit_pointer, 0xa0)     \
+  X(DW_OP_addrx, 0xa1)                \
+  X(DW_OP_constx, 0xa2)               \
+  X(DW_OP_entry_value, 0xa3)          \
+  X(DW_OP_const_type, 0xa4)           \
+  X(DW_OP_regval_type, 0xa5)          \
+  X(DW_OP_deref_type, 0xa6)           \
+  X(DW_OP_xderef_type, 0xa7)          \
+  X(DW_OP_convert, 0xa8)              \
+  X(DW_OP_reinterpret, 0xa9)          \
+  X(DW_OP_GNU_push_tls_address, 0xe0) \
+  X(DW_OP_HP_is_value, 0xe1)          \
+  X(DW_OP_HP_fltconst4, 0xe2)         \
+  X(DW_OP_HP_fltconst8, 0xe3)         \
+  X(DW_OP_HP_mod_range, 0xe4)         \
+  X(DW_OP_HP_unmod_range, 0xe5)       \
+  X(DW_OP_HP_tls, 0xe6)               \
+  X(DW_OP_AARCH64_operation, 0xea)    \
+  X(DW_OP_GNU_uninit, 0xf0)           \
+  X(DW_OP_GNU_encoded_addr, 0xf1)     \
+  X(DW_OP_GNU_implicit_pointer, 0xf2) \
+  X(DW_OP_GNU_entry_value, 0xf3)      \
+  X(DW_OP_GNU_const_type, 0xf4)       \
+  X(DW_OP_GNU_regval_type, 0xf5)      \
+  X(DW_OP_GNU_deref_type, 0xf6)       \
+  X(DW_OP_GNU_convert, 0xf7)          \
+  X(DW_OP_PGI_omp_thread_num, 0xf8)   \
+  X(DW_OP_GNU_reinterpret, 0xf9)      \
+  X(DW_OP_GNU_parameter_ref, 0xfa)    \
+  X(DW_OP_GNU_addr_index, 0xfb)       \
+  X(DW_OP_GNU_const_index, 0xfc)      \
+  X(DW_OP_GNU_variable_value, 0xfd)
+
+#define DWARF_ATE_LIST(X)               \
+  X(DW_ATE_void, 0x00)                  \
+  X(DW_ATE_address, 0x01)               \
+  X(DW_ATE_boolean, 0x02)               \
+  X(DW_ATE_complex_float, 0x03)         \
+  X(DW_ATE_float, 0x04)                 \
+  X(DW_ATE_signed, 0x05)                \
+  X(DW_ATE_signed_char, 0x06)           \
+  X(DW_ATE_unsigned, 0x07)              \
+  X(DW_ATE_unsigned_char, 0x08)         \
+  X(DW_ATE_imaginary_float, 0x09)       \
+  X(DW_ATE_packed_decimal, 0x0a)        \
+  X(DW_ATE_numeric_string, 0x0b)        \
+  X(DW_ATE_edited, 0x0c)                \
+  X(DW_ATE_signed_fixed, 0x0d)          \
+  X(DW_ATE_unsigned_fixed, 0x0e)        \
+  X(DW_ATE_decimal_float, 0x0f)         \
+  X(DW_ATE_UTF, 0x10)                   \
+  X(DW_ATE_UCS, 0x11)                   \
+  X(DW_ATE_ASCII, 0x12)                 \
+  X(DW_ATE_HP_float80, 0x80)            \
+  X(DW_ATE_HP_complex_float80, 0x81)    \
+  X(DW_ATE_HP_float128, 0x82)           \
+  X(DW_ATE_HP_complex_float128, 0x83)   \
+  X(DW_ATE_HP_floathpintel, 0x84)       \
+  X(DW_ATE_HP_imaginary_float80, 0x85)  \
+  X(DW_ATE_HP_imaginary_float128, 0x86) \
+  X(DW_ATE_HP_VAX_float, 0x88)          \
+  X(DW_ATE_HP_VAX_float_d, 0x89)        \
+  X(DW_ATE_HP_packed_decimal, 0x8a)     \
+  X(DW_ATE_HP_zoned_decimal, 0x8b)      \
+  X(DW_ATE_HP_edited, 0x8c)             \
+  X(DW_ATE_HP_signed_fixed, 0x8d)       \
+  X(DW_ATE_HP_unsigned_fixed, 0x8e)     \
+  X(DW_ATE_HP_VAX_complex_float, 0x8f)  \
+  X(DW_ATE_HP_VAX_complex_float_d, 0x90)
+
+#define DWARF_CFA_LIST(X)                      \
+  X(DW_CFA_nop, 0x00)                          \
+  X(DW_CFA_set_loc, 0x01)                      \
+  X(DW_CFA_advance_loc1, 0x02)                 \
+  X(DW_CFA_advance_loc2, 0x03)                 \
+  X(DW_CFA_advance_loc4, 0x04)                 \
+  X(DW_CFA_offset_extended, 0x05)              \
+  X(DW_CFA_restore_extended, 0x06)             \
+  X(DW_CFA_undefined, 0x07)                    \
+  X(DW_CFA_same_value, 0x08)                   \
+  X(DW_CFA_register, 0x09)                     \
+  X(DW_CFA_remember_state, 0x0a)               \
+  X(DW_CFA_restore_state, 0x0b)                \
+  X(DW_CFA_def_cfa, 0x0c)                      \
+  X(DW_CFA_def_cfa_register, 0x0d)             \
+  X(DW_CFA_def_cfa_offset, 0x0e)               \
+  X(DW_CFA_def_cfa_expression, 0x0f)           \
+  X(DW_CFA_expression, 0x10)                   \
+  X(DW_CFA_offset_extended_sf, 0x11)           \
+  X(DW_CFA_def_cfa_sf, 0x12)                   \
+  X(DW_CFA_def_cfa_offset_sf, 0x13)            \
+  X(DW_CFA_val_offset, 0x14)                   \
+  X(DW_CFA_val_offset_sf, 0x15)                \
+  X(DW_CFA_val_expression, 0x16)               \
+  X(DW_CFA_lo_user, 0x1c)                      \
+  X(DW_CFA_MIPS_advance_loc8, 0x1d)            \
+  X(DW_CFA_GNU_window_save, 0x2d)              \
+  X(DW_CFA_GNU_args_size, 0x2e)                \
+  X(DW_CFA_GNU_negative_offset_extended, 0x2f) \
+  X(DW_CFA_hi_user, 0x3f)                      \
+  X(DW_CFA_advance_loc, 0x40)                  \
+  X(DW_CFA_offset, 0x80)                       \
+  X(DW_CFA_restore, 0xc0)
+
+#define DWARF_IDX_LIST(X)        \
+  X(DW_IDX_compile_unit, 0x01)   \
+  X(DW_IDX_type_unit, 0x02)      \
+  X(DW_IDX_die_offset, 0x03)     \
+  X(DW_IDX_parent, 0x04)         \
+  X(DW_IDX_type_hash, 0x05)      \
+  X(DW_IDX_GNU_internal, 0x2000) \
+  X(DW_IDX_GNU_external, 0x2001) \
+  X(DW_IDX_hi_user, 0x3fff)
+
+// Kinds without a name table.
+#define DWARF_LNS_LIST(X)            \
+  X(DW_LNS_copy, 0x01)               \
+  X(DW_LNS_advance_pc, 0x02)         \
+  X(DW_LNS_advance_line, 0x03)       \
+  X(DW_LNS_set_file, 0x04)           \
+  X(DW_LNS_set_column, 0x05)         \
+  X(DW_LNS_negate_stmt, 0x06)        \
+  X(DW_LNS_set_basic_block, 0x07)    \
+  X(DW_LNS_const_add_pc, 0x08)       \
+  X(DW_LNS_fixed_advance_pc, 0x09)   \
+  X(DW_LNS_set_prologue_end, 0x0a)   \
+  X(DW_LNS_set_epilogue_begin, 0x0b) \
+  X(DW_LNS_set_isa, 0x0c)
+
+#define DWARF_LNE_LIST(X)                     \
+  X(DW_LNE_end_sequence, 0x01)                \
+  X(DW_LNE_set_address, 0x02)                 \
+  X(DW_LNE_define_file, 0x03)                 \
+  X(DW_LNE_set_discriminator, 0x04)           \
+  X(DW_LNE_HP_negate_is_UV_update, 0x11)      \
+  X(DW_LNE_HP_push_context, 0x12)             \
+  X(DW_LNE_HP_pop_context, 0x13)              \
+  X(DW_LNE_HP_set_file_line_column, 0x14)     \
+  X(DW_LNE_HP_set_routine_name, 0x15)         \
+  X(DW_LNE_HP_set_sequence, 0x16)             \
+  X(DW_LNE_HP_negate_post_semantics, 0x17)    \
+  X(DW_LNE_HP_negate_function_exit, 0x18)     \
+  X(DW_LNE_HP_negate_front_end_logical, 0x19) \
+  X(DW_LNE_HP_define_proc, 0x20)              \
+  X(DW_LNE_HP_source_file_correlation, 0x80)
+
+#define DWARF_LNCT_LIST(X)        \
+  X(DW_LNCT_path, 0x1)            \
+  X(DW_LNCT_directory_index, 0x2) \
+  X(DW_LNCT_timestamp, 0x3)       \
+  X(DW_LNCT_size, 0x4)            \
+  X(DW_LNCT_MD5, 0x5)
+
+#define DWARF_LANG_LIST(X)        \
+  X(DW_LANG_C89, 0x01)            \
+  X(DW_LANG_C, 0x02)              \
+  X(DW_LANG_Ada83, 0x03)          \
+  X(DW_LANG_C_plus_plus, 0x04)    \
+  X(DW_LANG_Cobol74, 0x05)        \
+  X(DW_LANG_Cobol85, 0x06)        \
+  X(DW_LANG_Fortran77, 0x07)      \
+  X(DW_LANG_Fortran90, 0x08)      \
+  X(DW_LANG_Pascal83, 0x09)       \
+  X(DW_LANG_Modula2, 0x0a)        \
+  X(DW_LANG_Java, 0x0b)           \
+  X(DW_LANG_C99, 0x0c)            \
+  X(DW_LANG_Ada95, 0x0d)          \
+  X(DW_LANG_Fortran95, 0x0e)      \
+  X(DW_LANG_PLI, 0x0f)            \
+  X(DW_LANG_ObjC, 0x10)           \
+  X(DW_LANG_ObjC_plus_plus, 0x11) \
+  X(DW_LANG_UPC, 0x12)            \
+  X(DW_LANG_D, 0x13)              \
+  X(DW_LANG_Python, 0x14)         \
+  X(DW_LANG_OpenCL, 0x15)         \
+  X(DW_LANG_Go, 0x16)             \
+  X(DW_LANG_Modula3, 0x17)        \
+  X(DW_LANG_Haskell, 0x18)        \
+  X(DW_LANG_C_plus_plus_03, 0x19) \
+  X(DW_LANG_C_plus_plus_11, 0x1a) \
+  X(DW_LANG_OCaml, 0x1b)          \
+  X(DW_LANG_Rust, 0x1c)           \
+  X(DW_LANG_C11, 0x1d)            \
+  X(DW_LANG_Swift, 0x1e)          \
+  X(DW_LANG_Julia, 0x1f)          \
+  X(DW_LANG_Dylan, 0x20)          \
+  X(DW_LANG_C_plus_plus_14, 0x21) \
+  X(DW_LANG_Fortran03, 0x22)      \
+  X(DW_LANG_Fortran08, 0x23)      \
+  X(DW_LANG_RenderScript, 0x24)   \
+  X(DW_LANG_BLISS, 0x25)          \
+  X(DW_LANG_Mips_Assembler, 0x8001)
+
+#define DWARF_UT_LIST(X)       \
+  X(DW_UT_compile, 0x01)       \
+  X(DW_UT_type, 0x02)          \
+  X(DW_UT_partial, 0x03)       \
+  X(DW_UT_skeleton, 0x04)      \
+  X(DW_UT_split_compile, 0x05) \
+  X(DW_UT_split_type, 0x06)
+
+#define DWARF_CHILDREN_LIST(X) \
+  X(DW_CHILDREN_no, 0x00)      \
+  X(DW_CHILDREN_yes, 0x01)
+
+#define DWARF_EH_PE_LIST(X)  \
+  X(DW_EH_PE_absptr, 0x00)   \
+  X(DW_EH_PE_uleb128, 0x01)  \
+  X(DW_EH_PE_udata2, 0x02)   \
+  X(DW_EH_PE_udata4, 0x03)   \
+  X(DW_EH_PE_udata8, 0x04)   \
+  X(DW_EH_PE_signed, 0x08)   \
+  X(DW_EH_PE_sleb128, 0x09)  \
+  X(DW_EH_PE_sdata2, 0x0a)   \
+  X(DW_EH_PE_sdata4, 0x0b)   \
+  X(DW_EH_PE_sdata8, 0x0c)   \
+  X(DW_EH_PE_pcrel, 0x10)    \
+  X(DW_EH_PE_textrel, 0x20)  \
+  X(DW_EH_PE_datarel, 0x30)  \
+  X(DW_EH_PE_funcrel, 0x40)  \
+  X(DW_EH_PE_aligned, 0x50)  \
+  X(DW_EH_PE_indirect, 0x80) \
+  X(DW_EH_PE_omit, 0xff)
+
+#define DWARF_CONSTANT_(name, value) inline constexpr uint32_t name = value;
+DWARF_TAG_LIST(DWARF_CONSTANT_)
+DWARF_FORM_LIST(DWARF_CONSTANT_)
+DWARF_AT_LIST(DWARF_CONSTANT_)
+DWARF_OP_LIST(DWARF_CONSTANT_)
+DWARF_ATE_LIST(DWARF_CONSTANT_)
+DWARF_CFA_LIST(DWARF_CONSTANT_)
+DWARF_IDX_LIST(DWARF_CONSTANT_)
+DWARF_LNS_LIST(DWARF_CONSTANT_)
+DWARF_LNE_LIST(DWARF_CONSTANT_)
+DWARF_LNCT_LIST(DWARF_CONSTANT_)
+DWARF_LANG_LIST(DWARF_CONSTANT_)
+DWARF_UT_LIST(DWARF_CONSTANT_)
+DWARF_CHILDREN_LIST(DWARF_CONSTANT_)
+DWARF_EH_PE_LIST(DWARF_CONSTANT_)
+#undef DWARF_CONSTANT_
+
+// Aliases and values outside the lists.
+inline constexpr uint32_t DW_LNS_extended_op = 0x00;
+inline constexpr uint32_t DW_EH_PE_format_mask = 0x0f;
+inline constexpr uint32_t DW_EH_PE_application_mask = 0x70;
+inline constexpr uint32_t DW_CFA_low_operand_mask = 0x3f;
+inline constexpr uint32_t DW_CFA_high_mask = 0xc0;
+inline constexpr uint32_t DW_OP_lo_user = 0xe0;
+inline constexpr uint32_t DW_OP_hi_user = 0xff;
