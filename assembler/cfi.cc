@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 
+#include "assembler/assembly.h"
 #include "assembler/config/sparc.h"
 #include "assembler/config/sparc_cfi.h"
 #include "assembler/expr.h"
@@ -821,8 +822,8 @@ void cfi_write_frames() {
     any_debug |= (fde->sections & cfi_emit_debug_frame) != 0;
   }
   if (any_eh) {
-    bool saved = settings.traditional_format;
-    settings.traditional_format = true;
+    bool saved = as_run().settings.traditional_format;
+    as_run().settings.traditional_format = true;
     section_info *s = make_section(".eh_frame", ALLOC | LOAD | READONLY | DATA);
     subseg_set(s, 0);
     raise_section_alignment(s, 2);
@@ -834,7 +835,7 @@ void cfi_write_frames() {
       const cie_record &cie = select_cie_for_fde(*fde, true, &first, 4);
       output_fde(*fde, cie, true, first, 4);
     }
-    settings.traditional_format = saved;
+    as_run().settings.traditional_format = saved;
   }
   if (any_debug) {
     section_info *s = make_section(".debug_frame", READONLY | DEBUGGING);

@@ -9,6 +9,7 @@
 #include <limits>
 #include <memory>
 
+#include "assembler/assembly.h"
 #include "assembler/config/sparc.h"
 #include "assembler/depend.h"
 #include "assembler/expr.h"
@@ -1000,8 +1001,8 @@ void s_include_binary(int) {
   }
   std::string path = name;
   FILE *file = std::fopen(name.c_str(), "rb");
-  for (size_t i = 0; file == nullptr && i < settings.include_path.size(); ++i) {
-    path = settings.include_path[i] + "/" + name;
+  for (size_t i = 0; file == nullptr && i < as_run().settings.include_path.size(); ++i) {
+    path = as_run().settings.include_path[i] + "/" + name;
     file = std::fopen(path.c_str(), "rb");
   }
   if (file == nullptr) {

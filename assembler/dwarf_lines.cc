@@ -12,6 +12,7 @@
 #include <toolchain_config.h>
 #include <vector>
 
+#include "assembler/assembly.h"
 #include "assembler/config/sparc.h"
 #include "assembler/config/elf_directives.h"
 #include "assembler/depend.h"
@@ -88,7 +89,7 @@ bool unaligned_reported = false;
 std::string last_logical_file;
 
 std::vector<std::pair<std::string, std::string>> &prefix_mappings() {
-  return settings.prefix_mappings;
+  return as_run().settings.prefix_mappings;
 }
 
 size_t uleb_size(uint64_t v) {
@@ -159,7 +160,7 @@ void append_entry(const line_entry &entry) {
 
 void record_entry(int64_t offset, const line_location &loc) {
   if (loc.file == 0 || loc.line == 0) return;
-  if (settings.debug_format == as_settings::debug_kind::dwarf2) {
+  if (as_run().settings.debug_format == as_settings::debug_kind::dwarf2) {
     if (loc.file == last_generated_file && loc.line == last_generated_line) return;
     last_generated_file = loc.file;
     last_generated_line = loc.line;
@@ -545,7 +546,7 @@ void s_dwarf_file(int) {
     return;
   }
   demand_empty_rest_of_line();
-  settings.debug_format = as_settings::debug_kind::none;
+  as_run().settings.debug_format = as_settings::debug_kind::none;
   if (number > max_file_number) {
     as_error("file number %ld is too large (limit %ld)", long(number), long(max_file_number));
     return;
@@ -632,7 +633,7 @@ void s_dwarf_loc(int) {
   }
   demand_empty_rest_of_line();
   loc_pending = true;
-  settings.debug_format = as_settings::debug_kind::none;
+  as_run().settings.debug_format = as_settings::debug_kind::none;
 }
 
 void s_loc_mark_labels(int) {
@@ -647,7 +648,7 @@ void s_loc_mark_labels(int) {
 }
 
 void line_note_instruction(unsigned size) {
-  bool generated = settings.debug_format == as_settings::debug_kind::dwarf2;
+  bool generated = as_run().settings.debug_format == as_settings::debug_kind::dwarf2;
   if (!loc_pending && !generated) return;
   line_location loc = current;
   if (generated) {
@@ -664,7 +665,8 @@ void line_note_instruction(unsigned size) {
 void line_note_label(asm_symbol *label) {
   if (!loc_mark_labels || label->section != now_section || now_section == absolute_section) return;
   if ((now_section->flags & CODE) == 0) return;
-  if (files_in_use == 0 && settings.debug_format != as_settings::debug_kind::dwarf2) return;
+  if (files_in_use == 0 && as_run().settings.debug_format != as_settings::debug_kind::dwarf2)
+    return;
   line_location loc = current;
   loc.flags |= line_flag_basic_block;
   if (loc.file != 0 && loc.line != 0) append_entry(line_entry{label, loc});
@@ -737,7 +739,7 @@ void dwarf2_finish() {
 
   section_info *line_sec = debug_section(".debug_line");
   asm_symbol *start, *end;
-  if (settings.dwarf_sections) {
+  if (as_run().settings.dwarf_sections) {
     start = symbol_find_or_make(".Ldebug_line_start");
     symbol_set_at_now(start);
     start->is_label = true;
@@ -768,7 +770,7 @@ void dwarf2_finish() {
       as_warning("dwarf line number information for %s ignored", s->name.c_str());
       continue;
     }
-    if (settings.dwarf_sections && s->name != ".text")
+    if (as_run().settings.dwarf_sections && s->name != ".text")
       subseg_set(make_section(".debug_line" + s->name, READONLY | DEBUGGING), 0);
     else
       subseg_set(line_sec, 0);
@@ -780,7 +782,7 @@ void dwarf2_finish() {
     ranges.push_back(section_code_range(s));
   }
   line_sections.clear();
-  if (settings.dwarf_sections)
+  if (as_run().settings.dwarf_sections)
     subseg_set(make_section(".debug_line_end", READONLY | DEBUGGING), 0);
   else
     subseg_set(line_sec, 0);

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "assembler/assembly.h"
 #include "assembler/config/sparc.h"
 #include "assembler/dwarf_lines.h"
 #include "assembler/frags.h"
@@ -199,7 +200,7 @@ void frame_advance_frag(asm_symbol *distance, unsigned code_alignment, frag *opc
 }
 
 bool eh_frame_watch_data(const expression_value &e, int *size) {
-  if (settings.traditional_format || now_section == nullptr) return false;
+  if (as_run().settings.traditional_format || now_section == nullptr) return false;
   const std::string &name = now_section->name;
   frame_watcher *w;
   bool debug_frame = false;

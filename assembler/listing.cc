@@ -18,6 +18,7 @@
 #include <toolchain_config.h>
 
 #include "assembler/as.h"
+#include "assembler/assembly.h"
 #include "assembler/expr.h"
 #include "assembler/frags.h"
 #include "assembler/input.h"
@@ -491,7 +492,7 @@ void print_general_information(const std::vector<std::string> &arguments) {
     }
   }
   text += "\n input file    \t: " + header_file_name;
-  text += "\n output file   \t: " + settings.output_file_name;
+  text += "\n output file   \t: " + as_run().settings.output_file_name;
   text += std::string("\n target        \t: ") + TOOLCHAIN_TARGET_NAME;
   char stamp[64] = "";
   std::time_t now = std::time(nullptr);

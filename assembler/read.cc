@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cstring>
 
+#include "assembler/assembly.h"
 #include "assembler/cfi.h"
 #include "assembler/config/sparc.h"
 #include "assembler/conditional.h"
@@ -144,7 +145,7 @@ void statement(std::string name) {
   }
   // An instruction: the whole statement goes to the target, its mnemonic
   // folded to lower case («NOP» is «nop»).
-  if (settings.debug_format == as_settings::debug_kind::stabs) stabs_emit_line();
+  if (as_run().settings.debug_format == as_settings::debug_kind::stabs) stabs_emit_line();
   char *end = find_end_of_statement(line_cursor);
   if (expand_macro_statement(name, end)) return;
   for (char &c : name) c = char(std::tolower((unsigned char)c));
@@ -414,7 +415,8 @@ void assemble_source_file(const std::string &name) {
   if (top_level) listing_set_file(state.file);
   state.physical_line = 0;
   listing_add_line(nullptr);
-  if (top_level && settings.debug_format == as_settings::debug_kind::stabs) stabs_emit_main_file();
+  if (top_level && as_run().settings.debug_format == as_settings::debug_kind::stabs)
+    stabs_emit_main_file();
   end_seen = false;
   parse_text();
   listing_add_line(nullptr);
@@ -439,7 +441,7 @@ void s_include_source(int) {
   std::string path = name;
   // An absolute name is not searched for: "dir" + "/" + "/x.s" would name
   // dir/x.s instead.
-  for (const std::string &dir : settings.include_path) {
+  for (const std::string &dir : as_run().settings.include_path) {
     if (!name.empty() && name[0] == '/') break;
     std::string candidate = dir + "/" + name;
     if (FILE *f = std::fopen(candidate.c_str(), "rb")) {

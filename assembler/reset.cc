@@ -2,6 +2,7 @@
 // state; the output file must have been closed (or never opened) before.
 #include "assembler/reset.h"
 
+#include "assembler/assembly.h"
 #include "assembler/cfi.h"
 #include "assembler/conditional.h"
 #include "assembler/config/sparc.h"
@@ -23,7 +24,7 @@ bool no_macro_expression(const std::string &, size_t *, int64_t *) { return fals
 }  // namespace
 
 bool assembler_begin(const std::string &object_name) {
-  settings.output_file_name = object_name;
+  as_run().settings.output_file_name = object_name;
   init_symbol_tables();
   subsegs_init();
   init_statement_reader();
@@ -64,7 +65,7 @@ void assembler_finish(bool write) {
 }
 
 void assembler_reset() {
-  messages_reset_state();
+  new_assembly();
   reader_reset_state();
   conditional_reset_state();
   macros_reset_state();

@@ -27,7 +27,6 @@ void frame_opt_reset_state();
 void inputs_reset_state();
 void listing_reset_state();
 void macros_reset_state();
-void messages_reset_state();
 void reader_reset_state();
 void sparc_reset_state();
 void stabs_reset_state();

@@ -11,6 +11,7 @@
 #include <map>
 #include <set>
 
+#include "assembler/assembly.h"
 #include "assembler/dwarf_lines.h"
 #include "assembler/expr.h"
 #include "assembler/frags.h"
@@ -210,7 +211,7 @@ void s_stab_in_section(int kind) {
 }
 
 void stabs_emit_main_file() {
-  if (settings.stabs_extensions) {
+  if (as_run().settings.stabs_extensions) {
     char buffer[4096];
     const char *cwd = getcwd(buffer, sizeof buffer);
     if (cwd != nullptr) emit_file_record(stab_main_file, map_debug_file_name(cwd) + "/");
@@ -253,7 +254,7 @@ void s_function_marker(int is_end) {
       if (*line_cursor == ' ') ++line_cursor;
       label = read_name();
     }
-    if (settings.debug_format == as_settings::debug_kind::stabs) {
+    if (as_run().settings.debug_format == as_settings::debug_kind::stabs) {
       if (!void_type_emitted) {
         void_type_emitted = true;
         expression_value zero;
@@ -273,7 +274,7 @@ void s_function_marker(int is_end) {
       ignore_rest_of_line();
       return;
     }
-    if (settings.debug_format == as_settings::debug_kind::stabs) {
+    if (as_run().settings.debug_format == as_settings::debug_kind::stabs) {
       asm_symbol *end = define_label(new_label("endfunc", &endfunc_label_counter));
       expression_value value = difference(end, symbol_find_or_make(function_label));
       write_stab(std::string(), stab_function, 0, 0, &value, ".stab", ".stabstr");

@@ -2,6 +2,7 @@
 // switches (.text, .data), plus the standard directive table.
 #include <strings.h>
 
+#include "assembler/assembly.h"
 #include "assembler/conditional.h"
 #include "assembler/config/sparc.h"
 #include "assembler/dwarf_lines.h"
@@ -187,7 +188,7 @@ void s_data_section(int) {
   int sub = subsection_operand();
   demand_empty_rest_of_line();
   remember_previous_section();
-  if (settings.data_in_text)
+  if (as_run().settings.data_in_text)
     subseg_set(find_section(".text"), sub + 1000);
   else
     subseg_set(find_section(".data"), sub);

@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "assembler/assembly.h"
 #include "assembler/dwarf_lines.h"
 #include "assembler/expr.h"
 #include "assembler/frags.h"
@@ -433,10 +434,10 @@ bool symbol_is_local(const asm_symbol *s) {
   if (s->global || s->weak) return false;
   if (s->compact) return true;
   // --strip-local-absolute: absolute values that nothing exports stay out.
-  if (settings.strip_local_absolute && s->section == absolute_section && s->elf_type != 4)
+  if (as_run().settings.strip_local_absolute && s->section == absolute_section && s->elf_type != 4)
     return true;
   if (s->name.find_first_of("\001\002") != std::string::npos) return true;
-  if (settings.keep_locals) return false;
+  if (as_run().settings.keep_locals) return false;
   return s->name.size() >= 2 && s->name[0] == '.' && s->name[1] == 'L';
 }
 

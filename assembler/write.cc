@@ -7,6 +7,7 @@
 #include <memory>
 #include <unordered_map>
 
+#include "assembler/assembly.h"
 #include "assembler/config/elf_directives.h"
 #include "assembler/config/sparc.h"
 #include "assembler/dwarf_lines.h"
@@ -530,7 +531,7 @@ void write_contents(section_info *s) {
   if ((s->vsec->flags & GROUP) != 0 && s->vsec->contents != nullptr) {
     if (!vof_set_section_contents(output_file, s->vsec, s->vsec->contents, 0, s->size))
       as_fatal_error("can't write %ld bytes to section %s of %s because: '%s'", long(s->size),
-                     s->name.c_str(), settings.output_file_name.c_str(),
+                     s->name.c_str(), as_run().settings.output_file_name.c_str(),
                      vof_error_text(vof_last_error()));
     return;
   }
@@ -544,7 +545,7 @@ void write_contents(section_info *s) {
   if (bytes.empty()) return;
   if (!vof_set_section_contents(output_file, s->vsec, bytes.data(), 0, bytes.size()))
     as_fatal_error("can't write %ld bytes to section %s of %s because: '%s'", long(bytes.size()),
-                   s->name.c_str(), settings.output_file_name.c_str(),
+                   s->name.c_str(), as_run().settings.output_file_name.c_str(),
                    vof_error_text(vof_last_error()));
 }
 

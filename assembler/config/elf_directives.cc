@@ -12,6 +12,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "assembler/assembly.h"
 #include "assembler/config/sparc.h"
 #include "assembler/dwarf_lines.h"
 #include "assembler/expr.h"
@@ -112,7 +113,7 @@ std::string read_section_name() {
   } else {
     while (*line_cursor != 0 && std::strchr("\n\t,; ", *line_cursor) == nullptr)
       name.push_back(*line_cursor++);
-    if (settings.sectname_subst && now_section != nullptr) {
+    if (as_run().settings.sectname_subst && now_section != nullptr) {
       for (size_t at = name.find("%S"); at != std::string::npos;
            at = name.find("%S", at + now_section->name.size()))
         name.replace(at, 2, now_section->name);
@@ -863,7 +864,7 @@ void elf_finish_symbols() {
         s->size_expr.op = expr_op::constant;
         s->size_expr.add_number = size.value;
       } else {
-        if (settings.size_check_warning)
+        if (as_run().settings.size_check_warning)
           as_warning(".size expression for %s does not evaluate to a constant", s->name.c_str());
         else
           as_error(".size expression for %s does not evaluate to a constant", s->name.c_str());

@@ -129,11 +129,7 @@ const hex_float_case hex_float_cases[] = {
     {"unknown_type", 'q', "00", -1, {}},
 };
 
-// The bad literals count a message: leave the counts as they were found.
-class HexFloat : public testing::TestWithParam<hex_float_case> {
- protected:
-  void TearDown() override { messages_reset_state(); }
-};
+class HexFloat : public testing::TestWithParam<hex_float_case> {};
 
 TEST_P(HexFloat, Bytes) {
   const hex_float_case &c = GetParam();
