@@ -7,6 +7,7 @@
 #include <string>
 
 #include "assembler/as.h"
+#include "assembler/frags.h"
 #include "assembler/messages.h"
 
 // A module whose state is made of records private to its file keeps it
@@ -24,6 +25,7 @@ owned_state<T> make_state();
 struct assembly {
   as_settings settings;
   messages_state messages;
+  frags_state frags;
 };
 
 // The run being assembled (null until the first is made).

@@ -88,7 +88,7 @@ bool sections_seen = false;
 unsigned sections_cumulative = 0;
 
 procedure_state *current_procedure() {
-  auto it = open_procedures.find({now_section, now_subsection});
+  auto it = open_procedures.find({as_run().frags.now_section, as_run().frags.now_subsection});
   return it == open_procedures.end() ? nullptr : &it->second;
 }
 
@@ -116,8 +116,9 @@ expression_value difference(asm_symbol *to, asm_symbol *from) {
 }
 
 bool at_current_location(const asm_symbol *s) {
-  if (s->section != now_section) return false;
-  if (now_section == absolute_section) return s->value == absolute_offset;
+  if (s->section != as_run().frags.now_section) return false;
+  if (as_run().frags.now_section == as_run().frags.absolute_section)
+    return s->value == as_run().frags.absolute_offset;
   return frag_offset_is_now(s->at_frag, s->value);
 }
 
@@ -326,7 +327,7 @@ void dot_cfi_startproc(int) {
   }
   auto fde = std::make_unique<fde_record>();
   fde->start = symbol_temp_new_now();
-  procedure_state &p = open_procedures[{now_section, now_subsection}];
+  procedure_state &p = open_procedures[{as_run().frags.now_section, as_run().frags.now_subsection}];
   p = procedure_state{};
   p.fde = fde.get();
   p.last_address = fde->start;
@@ -354,7 +355,7 @@ void dot_cfi_endproc(int) {
     return;
   }
   p->fde->end = symbol_temp_new_now();
-  open_procedures.erase({now_section, now_subsection});
+  open_procedures.erase({as_run().frags.now_section, as_run().frags.now_subsection});
   demand_empty_rest_of_line();
 }
 

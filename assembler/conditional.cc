@@ -8,6 +8,7 @@
 #include <cstring>
 #include <vector>
 
+#include "assembler/assembly.h"
 #include "assembler/expr.h"
 #include "assembler/frags.h"
 #include "assembler/listing.h"
@@ -144,7 +145,8 @@ void s_if_defined(int negate) {
   }
   std::string name = read_name();
   const asm_symbol *s = symbol_find(name);
-  bool defined = s != nullptr && s->section != undefined_section && s->section != register_section;
+  bool defined = s != nullptr && s->section != as_run().frags.undefined_section &&
+                 s->section != as_run().frags.register_section;
   open_conditional(bool(negate) == defined);
   demand_empty_rest_of_line();
 }

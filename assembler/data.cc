@@ -35,10 +35,10 @@ constexpr size_t max_bignum_digits = 20;
 using bignum = std::vector<uint16_t>;  // least significant digit first
 
 bool in_absolute(unsigned n, const expression_value &e) {
-  if (now_section != absolute_section) return false;
+  if (as_run().frags.now_section != as_run().frags.absolute_section) return false;
   if (e.op != expr_op::constant || e.add_number != 0)
     as_error("attempt to store value in absolute section");
-  absolute_offset += n;
+  as_run().frags.absolute_offset += n;
   return true;
 }
 
@@ -53,7 +53,7 @@ struct dwarf1_detector {
   void see(unsigned n, const expression_value &e) {
     bool constant = e.op == expr_op::constant;
     int64_t v = e.add_number;
-    const std::string &name = now_section->name;
+    const std::string &name = as_run().frags.now_section->name;
     name_follows = false;
     if (name == ".line" && constant) {
       if (n == 4 && v >= 0) {
@@ -242,9 +242,9 @@ int read_data_operand(unsigned size, expression_value *e, bignum *big) {
 }
 
 void emit_big(const bignum &b, unsigned n) {
-  if (now_section == absolute_section) {
+  if (as_run().frags.now_section == as_run().frags.absolute_section) {
     as_error("attempt to store value in absolute section");
-    absolute_offset += n;
+    as_run().frags.absolute_offset += n;
     return;
   }
   emit_bignum_bytes(b, n, frag_more(n));
@@ -254,7 +254,7 @@ void emit_big(const bignum &b, unsigned n) {
 
 void emit_expr(const expression_value &given, unsigned n, int reloc_kind) {
   expression_value e = given;
-  if (now_section != absolute_section) detector.see(n, e);
+  if (as_run().frags.now_section != as_run().frags.absolute_section) detector.see(n, e);
   // Frame data may shrink or absorb the value (DW_CFA_advance_loc4).
   int watched = int(n);
   if (eh_frame_watch_data(e, &watched)) return;
@@ -415,7 +415,7 @@ void stringer_append_char(int c, unsigned bits) {
 void s_stringer(int code) {
   unsigned bits = unsigned(code) & ~7u;
   bool append_nul = (code & 1) != 0;
-  if (now_section == absolute_section) {
+  if (as_run().frags.now_section == as_run().frags.absolute_section) {
     as_error("strings must be placed into a section");
     ignore_rest_of_line();
     return;
@@ -427,7 +427,7 @@ void s_stringer(int code) {
       continue;
     }
     if (c == '"') {
-      bool file_name = detector.name_follows && now_section->name == ".debug";
+      bool file_name = detector.name_follows && as_run().frags.now_section->name == ".debug";
       ++line_cursor;
       std::string text;
       for (int ch; (ch = next_string_char()) != 256;) {
@@ -533,8 +533,8 @@ int read_float_operand(int type, uint8_t *bytes) {
 
 void append_bytes(const uint8_t *bytes, int64_t n, int64_t count) {
   if (count <= 0 || n <= 0) return;
-  if (now_section == absolute_section) {
-    absolute_offset += n * count;
+  if (as_run().frags.now_section == as_run().frags.absolute_section) {
+    as_run().frags.absolute_offset += n * count;
     return;
   }
   if (count == 1) {
@@ -672,11 +672,11 @@ void s_leb128_data(int is_signed) {
     else if (e.op == expr_op::big)
       n = write_big_leb128(buf, big.data(), big.size(), is_signed != 0);
     if (n != 0 || e.op == expr_op::big) {
-      if (now_section == absolute_section)
-        absolute_offset += int64_t(n);
+      if (as_run().frags.now_section == as_run().frags.absolute_section)
+        as_run().frags.absolute_offset += int64_t(n);
       else
         std::memcpy(frag_more(n), buf, n);
-    } else if (now_section != absolute_section) {
+    } else if (as_run().frags.now_section != as_run().frags.absolute_section) {
       asm_symbol *s =
           e.op == expr_op::symbol && e.add_number == 0 ? e.add_symbol : make_expr_symbol(e);
       frag *f = frag_var(frag_state::leb128, 1, {}, s);
@@ -695,17 +695,17 @@ section_info *read_segmented_expression(expression_value *e) {
     as_error("expected address expression");
     *e = expression_value{};
     e->op = expr_op::constant;
-    return absolute_section;
+    return as_run().frags.absolute_section;
   }
   section_info *section = operand_section(*e);
-  if (section == undefined_section) {
+  if (section == as_run().frags.undefined_section) {
     if (e->op == expr_op::symbol && !e->add_symbol->name.empty())
       as_warning("symbol \"%s\" undefined; zero assumed", e->add_symbol->name.c_str());
     else
       as_warning("some symbol undefined; zero assumed");
     *e = expression_value{};
     e->op = expr_op::constant;
-    return absolute_section;
+    return as_run().frags.absolute_section;
   }
   return section;
 }
@@ -761,9 +761,9 @@ void s_fill_pattern(int) {
   // Zeros, then the value in the first four bytes at most.
   std::vector<uint8_t> element(size_t(size), 0);
   number_to_chars_bigendian(element.data(), uint64_t(value), unsigned(size < 4 ? size : 4));
-  if (now_section == absolute_section) {
+  if (as_run().frags.now_section == as_run().frags.absolute_section) {
     if (constant)
-      absolute_offset += repeat.add_number * size;
+      as_run().frags.absolute_offset += repeat.add_number * size;
     else
       as_error("space allocation too complex in absolute section");
     return;
@@ -809,7 +809,8 @@ void s_reserve_space(int unit) {
       as_error("too many fixups (limit %lld)", (long long)max_fixups());
       return;
     }
-    if (value.op == expr_op::constant && count.add_number > 1 && now_section != absolute_section) {
+    if (value.op == expr_op::constant && count.add_number > 1 &&
+        as_run().frags.now_section != as_run().frags.absolute_section) {
       // One element is made (and checked) as any value is; the rest are
       // copies of its bytes, so a large count costs no time per element.
       // An element that drew a message is made again each time, so that
@@ -844,13 +845,13 @@ void s_reserve_space(int unit) {
       return;
     }
     int64_t bytes = count.add_number * scale;
-    if (now_section == absolute_section)
-      absolute_offset += bytes;
+    if (as_run().frags.now_section == as_run().frags.absolute_section)
+      as_run().frags.absolute_offset += bytes;
     else
       frag_var(frag_state::fill, bytes, {fill}, nullptr);
     return;
   }
-  if (now_section == absolute_section) {
+  if (as_run().frags.now_section == as_run().frags.absolute_section) {
     as_error("space allocation too complex in absolute section");
     section_info *text = find_section(".text");
     if (text == nullptr) return;
@@ -861,7 +862,7 @@ void s_reserve_space(int unit) {
 
 void align_current_section(unsigned power, const uint8_t *fill, unsigned fill_length,
                            int64_t max_skip) {
-  if (now_section == absolute_section) {
+  if (as_run().frags.now_section == as_run().frags.absolute_section) {
     for (unsigned i = 0; fill != nullptr && i < fill_length; ++i)
       if (fill[i] != 0) {
         as_warning("ignoring fill value in absolute section");
@@ -869,12 +870,13 @@ void align_current_section(unsigned power, const uint8_t *fill, unsigned fill_le
       }
     if (power == 0) return;
     int64_t a = int64_t(1) << power;
-    int64_t aligned = (absolute_offset + a - 1) & -a;
-    if (max_skip == 0 || aligned - absolute_offset <= max_skip) absolute_offset = aligned;
+    int64_t aligned = (as_run().frags.absolute_offset + a - 1) & -a;
+    if (max_skip == 0 || aligned - as_run().frags.absolute_offset <= max_skip)
+      as_run().frags.absolute_offset = aligned;
     return;
   }
   if (power > 0) {
-    bool code = (now_section->flags & CODE) != 0 && fill == nullptr;
+    bool code = (as_run().frags.now_section->flags & CODE) != 0 && fill == nullptr;
     std::vector<uint8_t> pattern;
     if (fill != nullptr)
       pattern.assign(fill, fill + fill_length);
@@ -882,7 +884,7 @@ void align_current_section(unsigned power, const uint8_t *fill, unsigned fill_le
       pattern.push_back(0);
     frag_var(code ? frag_state::align_code : frag_state::align, power, pattern, nullptr, max_skip);
   }
-  raise_section_alignment(now_section, power);
+  raise_section_alignment(as_run().frags.now_section, power);
 }
 
 namespace {
@@ -953,17 +955,18 @@ void set_origin_from_text() {
     fill = read_absolute_expression();
     have_fill = true;
   }
-  if (section != now_section && section != absolute_section && section != expression_section) {
+  if (section != as_run().frags.now_section && section != as_run().frags.absolute_section &&
+      section != as_run().frags.expression_section) {
     as_error("invalid segment \"%s\"", section->name.c_str());
     return;
   }
-  if (now_section == absolute_section) {
+  if (as_run().frags.now_section == as_run().frags.absolute_section) {
     if (have_fill) as_warning("ignoring fill value in absolute section");
     if (e.op == expr_op::constant) {
-      absolute_offset = e.add_number;
+      as_run().frags.absolute_offset = e.add_number;
     } else {
       as_error("only constant offsets supported in absolute section");
-      absolute_offset = 0;
+      as_run().frags.absolute_offset = 0;
     }
     return;
   }
@@ -1032,8 +1035,8 @@ void s_include_binary(int) {
     as_error("could not skip to %ld in file `%s'", long(skip), path.c_str());
     return;
   }
-  if (now_section == absolute_section) {
-    absolute_offset += count;
+  if (as_run().frags.now_section == as_run().frags.absolute_section) {
+    as_run().frags.absolute_offset += count;
     return;
   }
   uint8_t *p = frag_more(size_t(count));

@@ -150,12 +150,12 @@ bool section_is_empty(section_info *s) {
 void append_entry(const line_entry &entry) {
   line_section *ls = nullptr;
   for (line_section &candidate : line_sections)
-    if (candidate.section == now_section) ls = &candidate;
+    if (candidate.section == as_run().frags.now_section) ls = &candidate;
   if (ls == nullptr) {
-    line_sections.push_back(line_section{now_section, {}});
+    line_sections.push_back(line_section{as_run().frags.now_section, {}});
     ls = &line_sections.back();
   }
-  ls->subsections[now_subsection].push_back(entry);
+  ls->subsections[as_run().frags.now_subsection].push_back(entry);
 }
 
 void record_entry(int64_t offset, const line_location &loc) {
@@ -168,7 +168,7 @@ void record_entry(int64_t offset, const line_location &loc) {
   line_entry entry;
   entry.loc = loc;
   frag *f = frag_now();
-  if (f != nullptr) entry.label = temp_symbol_at(now_section, f, offset);
+  if (f != nullptr) entry.label = temp_symbol_at(as_run().frags.now_section, f, offset);
   append_entry(entry);
 }
 
@@ -663,8 +663,10 @@ void line_note_instruction(unsigned size) {
 }
 
 void line_note_label(asm_symbol *label) {
-  if (!loc_mark_labels || label->section != now_section || now_section == absolute_section) return;
-  if ((now_section->flags & CODE) == 0) return;
+  if (!loc_mark_labels || label->section != as_run().frags.now_section ||
+      as_run().frags.now_section == as_run().frags.absolute_section)
+    return;
+  if ((as_run().frags.now_section->flags & CODE) == 0) return;
   if (files_in_use == 0 && as_run().settings.debug_format != as_settings::debug_kind::dwarf2)
     return;
   line_location loc = current;
@@ -689,7 +691,7 @@ void emit_inc_line_addr(int64_t line_delta, int64_t addr_delta, uint8_t *out, si
 }
 
 int64_t frag_distance_value(asm_symbol *s) {
-  if (s->section == expression_section && s->expr.op == expr_op::subtract &&
+  if (s->section == as_run().frags.expression_section && s->expr.op == expr_op::subtract &&
       s->expr.add_symbol != nullptr && s->expr.right_symbol != nullptr) {
     int64_t to = resolve_symbol_value(s->expr.add_symbol).value;
     int64_t from = resolve_symbol_value(s->expr.right_symbol).value;
@@ -765,8 +767,8 @@ void dwarf2_finish() {
   std::vector<code_range> ranges;
   for (line_section &ls : line_sections) {
     section_info *s = ls.section;
-    if (s == absolute_section || s == undefined_section || s == expression_section ||
-        s == register_section) {
+    if (s == as_run().frags.absolute_section || s == as_run().frags.undefined_section ||
+        s == as_run().frags.expression_section || s == as_run().frags.register_section) {
       as_warning("dwarf line number information for %s ignored", s->name.c_str());
       continue;
     }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "assembler/assembly.h"
 #include "assembler/frags.h"
 #include "assembler/messages.h"
 
@@ -297,9 +298,9 @@ void operand(expression_value *r, expr_mode mode) {
     if (mode == defer_mode) {
       r->op = expr_op::symbol;
       r->add_symbol = location_symbol();
-    } else if (now_section == absolute_section) {
+    } else if (as_run().frags.now_section == as_run().frags.absolute_section) {
       r->op = expr_op::constant;
-      r->add_number = absolute_offset;
+      r->add_number = as_run().frags.absolute_offset;
     } else {
       r->op = expr_op::symbol;
       r->add_symbol = symbol_temp_new_now();
@@ -340,7 +341,7 @@ void operand(expression_value *r, expr_mode mode) {
       // Frozen here: the equate over the values its symbols have now.
       s = clone_forward_reference(s, false);
       resolved_value now = resolve_symbol_value(s);
-      if (now.ok && now.section == absolute_section && now.base == nullptr) {
+      if (now.ok && now.section == as_run().frags.absolute_section && now.base == nullptr) {
         r->op = expr_op::constant;
         r->add_number = now.value;
         if (*line_cursor == ' ') ++line_cursor;
@@ -350,14 +351,15 @@ void operand(expression_value *r, expr_mode mode) {
     if (mode == defer_mode) {
       r->op = expr_op::symbol;
       r->add_symbol = s;
-    } else if (s->section == absolute_section && !symbol_needs_reloc(s) && s->at_frag == nullptr) {
+    } else if (s->section == as_run().frags.absolute_section && !symbol_needs_reloc(s) &&
+               s->at_frag == nullptr) {
       r->op = expr_op::constant;
       r->add_number = s->value;
-    } else if (s->section == expression_section && !symbol_needs_reloc(s) &&
+    } else if (s->section == as_run().frags.expression_section && !symbol_needs_reloc(s) &&
                s->expr.op == expr_op::constant) {
       r->op = expr_op::constant;
       r->add_number = s->expr.add_number;
-    } else if (s->section == register_section) {
+    } else if (s->section == as_run().frags.register_section) {
       r->op = expr_op::register_;
       r->add_number = s->value;
     } else {
@@ -439,13 +441,13 @@ int64_t apply(expr_op op, int64_t l, int64_t r) {
 section_info *operand_section(const expression_value &e) {
   switch (e.op) {
     case expr_op::constant:
-      return absolute_section;
+      return as_run().frags.absolute_section;
     case expr_op::register_:
-      return register_section;
+      return as_run().frags.register_section;
     case expr_op::symbol:
-      return e.add_symbol->is_common ? undefined_section : e.add_symbol->section;
+      return e.add_symbol->is_common ? as_run().frags.undefined_section : e.add_symbol->section;
     default:
-      return expression_section;
+      return as_run().frags.expression_section;
   }
 }
 
@@ -536,15 +538,15 @@ resolved_value resolve_expression(const expression_value &e) {
   resolved_value r;
   switch (e.op) {
     case expr_op::constant:
-      r.section = absolute_section;
+      r.section = as_run().frags.absolute_section;
       r.value = e.add_number;
       return r;
     case expr_op::absent:
     case expr_op::illegal:
-      r.section = absolute_section;
+      r.section = as_run().frags.absolute_section;
       return r;
     case expr_op::register_:
-      r.section = register_section;
+      r.section = as_run().frags.register_section;
       r.value = e.add_number;
       return r;
     case expr_op::symbol: {
@@ -556,36 +558,36 @@ resolved_value resolve_expression(const expression_value &e) {
       break;
   }
   resolved_value left = e.add_symbol ? resolve_symbol_value(e.add_symbol) : resolved_value{};
-  if (!e.add_symbol) left.section = absolute_section;
+  if (!e.add_symbol) left.section = as_run().frags.absolute_section;
   if (e.op == expr_op::uminus || e.op == expr_op::bit_not || e.op == expr_op::logical_not) {
-    if (left.section != absolute_section) {
+    if (left.section != as_run().frags.absolute_section) {
       r.ok = false;
-      r.section = expression_section;
+      r.section = as_run().frags.expression_section;
       if (left.ok && e.op != expr_op::logical_not) {
         r.invalid_op = e.op;
         r.invalid_left = left.section;
       }
       return r;
     }
-    r.section = absolute_section;
+    r.section = as_run().frags.absolute_section;
     r.value = e.op == expr_op::uminus    ? -left.value
               : e.op == expr_op::bit_not ? ~left.value
                                          : left.value == 0;
     return r;
   }
   resolved_value right = e.right_symbol ? resolve_symbol_value(e.right_symbol) : resolved_value{};
-  if (!e.right_symbol) right.section = absolute_section;
-  if (e.op == expr_op::add && right.section == absolute_section) {
+  if (!e.right_symbol) right.section = as_run().frags.absolute_section;
+  if (e.op == expr_op::add && right.section == as_run().frags.absolute_section) {
     r = left;
     r.value += right.value + e.add_number;
     return r;
   }
-  if (e.op == expr_op::add && left.section == absolute_section) {
+  if (e.op == expr_op::add && left.section == as_run().frags.absolute_section) {
     r = right;
     r.value += left.value + e.add_number;
     return r;
   }
-  if (e.op == expr_op::subtract && right.section == absolute_section) {
+  if (e.op == expr_op::subtract && right.section == as_run().frags.absolute_section) {
     r = left;
     r.value -= right.value;
     r.value += e.add_number;
@@ -593,12 +595,13 @@ resolved_value resolve_expression(const expression_value &e) {
   }
   if (e.op == expr_op::subtract && left.section == right.section && left.base == right.base &&
       (symbols_final || symbols_relaxing)) {
-    r.section = absolute_section;
+    r.section = as_run().frags.absolute_section;
     r.value = left.value - right.value + e.add_number;
     return r;
   }
-  if (left.section == absolute_section && right.section == absolute_section) {
-    r.section = absolute_section;
+  if (left.section == as_run().frags.absolute_section &&
+      right.section == as_run().frags.absolute_section) {
+    r.section = as_run().frags.absolute_section;
     int64_t rv = right.value;
     if ((e.op == expr_op::divide || e.op == expr_op::modulus) && rv == 0) {
       rv = 1;
@@ -608,9 +611,9 @@ resolved_value resolve_expression(const expression_value &e) {
     return r;
   }
   r.ok = false;
-  r.section = expression_section;
-  if (left.ok && right.ok && left.section != expression_section &&
-      right.section != expression_section) {
+  r.section = as_run().frags.expression_section;
+  if (left.ok && right.ok && left.section != as_run().frags.expression_section &&
+      right.section != as_run().frags.expression_section) {
     r.invalid_op = e.op;
     r.invalid_left = left.section;
     r.invalid_right = right.section;

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "assembler/assembly.h"
 #include "assembler/frags.h"
 #include "assembler/messages.h"
 #include "assembler/symbols.h"
@@ -82,7 +83,8 @@ fixup *fix_new_symbol(frag *f, int64_t where, unsigned size, asm_symbol *s, int6
   // A frag's fixed part past 2 GiB is far past what a section may hold.
   if (where < INT32_MIN || where > INT32_MAX)
     as_fatal_error("section %s would be more than the limit of %llu bytes",
-                   now_section->name.c_str(), (unsigned long long)max_section_contents);
+                   as_run().frags.now_section->name.c_str(),
+                   (unsigned long long)max_section_contents);
   fixup *fx = records.make();
   if (fx == nullptr) as_fatal_error("too many fixups (limit %lld)", (long long)max_fixups());
   fx->where_frag = f;
@@ -95,7 +97,7 @@ fixup *fix_new_symbol(frag *f, int64_t where, unsigned size, asm_symbol *s, int6
   source_location here = current_source_location();
   fx->file = file_number(here.file);
   fx->line = here.line;
-  now_section->subsections[now_subsection].fixups.push_back(fx);
+  as_run().frags.now_section->subsections[as_run().frags.now_subsection].fixups.push_back(fx);
   return fx;
 }
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "assembler/assembly.h"
 #include "assembler/conditional.h"
 #include "assembler/expr.h"
 #include "assembler/frags.h"
@@ -615,7 +616,7 @@ void s_define_macro(int) {
   }
   if (label != nullptr) {
     // The label named the macro; it marks no location.
-    label->section = absolute_section;
+    label->section = as_run().frags.absolute_section;
     label->at_frag = nullptr;
     label->value = 0;
     label->is_label = false;

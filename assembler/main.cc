@@ -241,9 +241,9 @@ void print_statistics() {
 // so that its target is checked against every file the run read.
 void close_output_at_exit() {
   as_settings &settings = as_run().settings;
-  if (output_file == nullptr) return;
-  vof *file = output_file;
-  output_file = nullptr;
+  if (as_run().frags.output_file == nullptr) return;
+  vof *file = as_run().frags.output_file;
+  as_run().frags.output_file = nullptr;
   const char *name = settings.output_file_name.c_str();
   if (!settings.keep_output) {
     vof_close_without_writing(file);
@@ -517,20 +517,21 @@ void open_output_object() {
   if (!begin_output(name, &path))
     as_fatal_error("can't create %s: %s", name.c_str(), std::strerror(errno));
   if (path == name) {
-    output_file = vof_openw(name.c_str(), md_target_format());
+    as_run().frags.output_file = vof_openw(name.c_str(), md_target_format());
   } else {
     // Written through the temporary's descriptor under the target's name,
     // which is what the library's messages then show.
     int fd = open(path.c_str(), O_WRONLY | O_CLOEXEC);
     if (fd < 0) as_fatal_error("can't create %s: %s", name.c_str(), std::strerror(errno));
-    output_file = vof_open_mode(name.c_str(), md_target_format(), "w", fd);
+    as_run().frags.output_file = vof_open_mode(name.c_str(), md_target_format(), "w", fd);
   }
-  if (output_file == nullptr || !vof_assign_format(output_file, vof_object))
+  if (as_run().frags.output_file == nullptr ||
+      !vof_assign_format(as_run().frags.output_file, vof_object))
     as_fatal_error("can't create %s: %s", settings.output_file_name.c_str(),
                    vof_error_text(vof_last_error()));
-  if (!vof_set_arch_mach(output_file, vof_arch_sparc, vof_mach_sparc))
+  if (!vof_set_arch_mach(as_run().frags.output_file, vof_arch_sparc, vof_mach_sparc))
     as_fatal_error("can't set the output machine");
-  if (!vof_assign_file_flags(output_file, HAS_RELOC | HAS_SYMS))
+  if (!vof_assign_file_flags(as_run().frags.output_file, HAS_RELOC | HAS_SYMS))
     as_fatal_error("can't set the output flags");
 }
 
@@ -552,7 +553,7 @@ void define_defsyms() {
   as_settings &settings = as_run().settings;
   for (const auto &[name, value] : settings.defsym_list) {
     asm_symbol *s = symbol_find_or_make(name);
-    s->section = absolute_section;
+    s->section = as_run().frags.absolute_section;
     s->value = int64_t(std::strtoull(value.c_str(), nullptr, 0));
     s->volatile_ = true;
   }
@@ -587,7 +588,7 @@ int main(int argc, char **argv) {
   line_tables_init();
 
   asm_symbol *version = symbol_find_or_make(".fennaversion.");
-  version->section = absolute_section;
+  version->section = as_run().frags.absolute_section;
   version->value = assembler_version_number;
   version->compact = true;
   define_defsyms();

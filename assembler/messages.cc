@@ -15,7 +15,7 @@
 
 namespace {
 
-messages_state &state() { return as_run().messages; }
+messages_state &run_state() { return as_run().messages; }
 
 std::string format_message(const char *format, va_list args) {
   char buffer[2000];
@@ -24,27 +24,27 @@ std::string format_message(const char *format, va_list args) {
 }
 
 void print_header(const char *file) {
-  if (state().header_printed) return;
-  state().header_printed = true;
-  if (file == nullptr && state().location.known) file = state().location.file.c_str();
+  if (run_state().header_printed) return;
+  run_state().header_printed = true;
+  if (file == nullptr && run_state().location.known) file = run_state().location.file.c_str();
   if (file != nullptr) std::fprintf(stderr, "%s: ", file);
   std::fputs("Assembler messages:\n", stderr);
 }
 
 void print_location() {
   print_header(nullptr);
-  if (!state().location.known) return;
-  if (state().location.line != 0)
-    std::fprintf(stderr, "%s:%u: ", state().location.file.c_str(), state().location.line);
+  if (!run_state().location.known) return;
+  if (run_state().location.line != 0)
+    std::fprintf(stderr, "%s:%u: ", run_state().location.file.c_str(), run_state().location.line);
   else
-    std::fprintf(stderr, "%s: ", state().location.file.c_str());
+    std::fprintf(stderr, "%s: ", run_state().location.file.c_str());
 }
 
 void issue(const char *kind, const char *file, unsigned line, const std::string &text) {
   std::string where_file;
-  if (file == nullptr && state().location.known) {
-    where_file = state().location.file;
-    line = state().location.line;
+  if (file == nullptr && run_state().location.known) {
+    where_file = run_state().location.file;
+    line = run_state().location.line;
     file = where_file.c_str();
   }
   print_header(file);
@@ -71,13 +71,13 @@ void remove_output() {
 
 }  // namespace
 
-source_location current_source_location() { return state().location; }
+source_location current_source_location() { return run_state().location; }
 void set_source_location(const std::string &file, unsigned line) {
-  state().location.file = file;
-  state().location.line = line;
-  state().location.known = true;
+  run_state().location.file = file;
+  run_state().location.line = line;
+  run_state().location.known = true;
 }
-void clear_source_location() { state().location.known = false; }
+void clear_source_location() { run_state().location.known = false; }
 
 void as_warning(const char *format, ...) {
   if (as_run().settings.warnings_suppressed) return;
@@ -85,7 +85,7 @@ void as_warning(const char *format, ...) {
   va_start(args, format);
   std::string text = format_message(format, args);
   va_end(args);
-  ++state().warnings_reported;
+  ++run_state().warnings_reported;
   issue("Warning: ", nullptr, 0, text);
 }
 
@@ -95,7 +95,7 @@ void as_warning_at(const char *file, unsigned line, const char *format, ...) {
   va_start(args, format);
   std::string text = format_message(format, args);
   va_end(args);
-  ++state().warnings_reported;
+  ++run_state().warnings_reported;
   issue("Warning: ", file, line, text);
 }
 
@@ -104,7 +104,7 @@ void as_error(const char *format, ...) {
   va_start(args, format);
   std::string text = format_message(format, args);
   va_end(args);
-  ++state().errors_reported;
+  ++run_state().errors_reported;
   issue("Error: ", nullptr, 0, text);
 }
 
@@ -113,7 +113,7 @@ void as_error_at(const char *file, unsigned line, const char *format, ...) {
   va_start(args, format);
   std::string text = format_message(format, args);
   va_end(args);
-  ++state().errors_reported;
+  ++run_state().errors_reported;
   issue("Error: ", file, line, text);
 }
 
@@ -149,8 +149,8 @@ void as_assertion_failed(const char *file, int line, const char *function) {
   exit_with_cleanup(1);
 }
 
-int as_warning_count() { return state().warnings_reported; }
-int as_error_count() { return state().errors_reported; }
+int as_warning_count() { return run_state().warnings_reported; }
+int as_error_count() { return run_state().errors_reported; }
 
 void as_value_out_of_range(const char *prefix, int64_t value, int64_t minimum, int64_t maximum,
                            const char *file, unsigned line, bool is_error) {
@@ -180,9 +180,9 @@ void print_version_line() {
   // Assembler and library versions follow the package release.
   std::fprintf(stderr, "TOLK assembler version %s (%s) using VOF version %s\n", "1.0",
                TOOLCHAIN_TARGET_NAME, "1.0");
-  state().version_printed = true;
+  run_state().version_printed = true;
 }
 
 void print_version_line_once() {
-  if (!state().version_printed) print_version_line();
+  if (!run_state().version_printed) print_version_line();
 }

@@ -29,11 +29,11 @@ bool assembler_begin(const std::string &object_name) {
   subsegs_init();
   init_statement_reader();
   start_macro_processor(false, no_macro_expression);
-  output_file = vof_openw(object_name.c_str(), md_target_format());
-  if (output_file == nullptr) return false;
-  if (!vof_assign_format(output_file, vof_object) ||
-      !vof_set_arch_mach(output_file, vof_arch_sparc, vof_mach_sparc) ||
-      !vof_assign_file_flags(output_file, HAS_RELOC | HAS_SYMS))
+  as_run().frags.output_file = vof_openw(object_name.c_str(), md_target_format());
+  if (as_run().frags.output_file == nullptr) return false;
+  if (!vof_assign_format(as_run().frags.output_file, vof_object) ||
+      !vof_set_arch_mach(as_run().frags.output_file, vof_arch_sparc, vof_mach_sparc) ||
+      !vof_assign_file_flags(as_run().frags.output_file, HAS_RELOC | HAS_SYMS))
     return false;
   line_tables_init();
   section_info *text = make_section(".text", ALLOC | LOAD | RELOC | READONLY | CODE);
@@ -46,7 +46,7 @@ bool assembler_begin(const std::string &object_name) {
 }
 
 void assembler_finish(bool write) {
-  if (output_file != nullptr && write) {
+  if (as_run().frags.output_file != nullptr && write) {
     check_open_conditionals(-1);
     clear_source_location();
     md_finish_target();
@@ -55,8 +55,8 @@ void assembler_finish(bool write) {
     stabs_finish();
     if (input_started) finish_object_file(false);
   }
-  vof *file = output_file;
-  output_file = nullptr;
+  vof *file = as_run().frags.output_file;
+  as_run().frags.output_file = nullptr;
   if (file == nullptr) return;
   if (write && as_error_count() == 0)
     (void)vof_close_file(file);
@@ -82,7 +82,6 @@ void assembler_reset() {
   sparc_reset_state();
   writer_reset_state();
   symbols_reset_state();
-  frags_reset_state();
   line_cursor = nullptr;
   input_started = false;
 }

@@ -22,7 +22,6 @@ void conditional_reset_state();
 void depend_reset_state();
 void dwarf_lines_reset_state();
 void elf_directives_reset_state();
-void frags_reset_state();
 void frame_opt_reset_state();
 void inputs_reset_state();
 void listing_reset_state();

@@ -90,8 +90,8 @@ void write_stab(const std::string &string, int64_t type, int64_t other, int64_t 
                 const std::string &strings) {
   if (type == stab_source_line) listing_set_source_line(unsigned(desc));
   if (type == stab_main_file || type == stab_included_file) listing_set_source_file(string);
-  section_info *saved_section = now_section;
-  int saved_subsection = now_subsection;
+  section_info *saved_section = as_run().frags.now_section;
+  int saved_subsection = as_run().frags.now_subsection;
   select_table(table, strings);
   unsigned offset = add_stab_string(string, strings);
   uint8_t *p = frag_more(8);
@@ -173,8 +173,8 @@ void emit_file_record(int type, const std::string &file) {
 }  // namespace
 
 unsigned add_stab_string(const std::string &string, const std::string &string_section) {
-  section_info *saved_section = now_section;
-  int saved_subsection = now_subsection;
+  section_info *saved_section = as_run().frags.now_section;
+  int saved_subsection = as_run().frags.now_subsection;
   auto [it, fresh] = string_sizes.try_emplace(string_section, 0);
   section_info *s = make_section(string_section, READONLY | DEBUGGING);
   subseg_set(s, 0);

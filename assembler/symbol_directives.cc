@@ -23,7 +23,7 @@ void assign_symbol(const std::string &name, int mode) {
   // Only a symbol made by «=» or .set (or a register name) may take a new
   // value; a label or an .equiv keeps its own and the new value is lost.
   bool defined = symbol_defined(s) || s->weakrefr;
-  if (defined && !(mode == 0 && s->volatile_) && s->section != register_section) {
+  if (defined && !(mode == 0 && s->volatile_) && s->section != as_run().frags.register_section) {
     as_error("symbol `%s' is already defined", name.c_str());
     expr(0, &e);
     return;
@@ -33,28 +33,29 @@ void assign_symbol(const std::string &name, int mode) {
   expr(0, &e, forward ? defer_mode : normal_mode);
   // A new value is a new symbol: what was assembled before keeps the old
   // one.  The expression was read first, so «x = x + 1» sees the old x.
-  if (defined && s->volatile_ && s->section != register_section) s = symbol_clone(s, true);
+  if (defined && s->volatile_ && s->section != as_run().frags.register_section)
+    s = symbol_clone(s, true);
   s->weakrefr = false;
   s->forward_ref = forward;
   s->at_frag = nullptr;
   s->is_label = false;
   if (mode == 0) s->volatile_ = true;
   if (e.op == expr_op::constant) {
-    s->section = absolute_section;
+    s->section = as_run().frags.absolute_section;
     s->value = e.add_number;
     s->expr = expression_value{};
   } else if (!forward && e.op == expr_op::symbol && e.add_symbol->is_label &&
-             e.add_symbol->section != undefined_section) {
+             e.add_symbol->section != as_run().frags.undefined_section) {
     s->section = e.add_symbol->section;
     s->at_frag = e.add_symbol->at_frag;
     s->value = e.add_symbol->value + e.add_number;
     s->is_label = true;
     copy_symbol_attributes(s, e.add_symbol);
   } else if (e.op == expr_op::register_) {
-    s->section = register_section;
+    s->section = as_run().frags.register_section;
     s->value = e.add_number;
   } else {
-    s->section = expression_section;
+    s->section = as_run().frags.expression_section;
     s->expr = e;
     if (e.op == expr_op::symbol) copy_symbol_attributes(s, e.add_symbol);
   }
@@ -137,7 +138,7 @@ void s_weakref(int) {
     target->weakrefd = true;
     target->weak = true;
   }
-  alias->section = undefined_section;
+  alias->section = as_run().frags.undefined_section;
   alias->is_common = false;
   alias->is_label = false;
   alias->at_frag = nullptr;
@@ -236,11 +237,11 @@ int64_t parse_common_alignment(bool byte_form) {
 }
 
 void allocate_in_bss(asm_symbol *symbol, int64_t size, int64_t power) {
-  section_info *old = now_section;
-  int old_subsection = now_subsection;
+  section_info *old = as_run().frags.now_section;
+  int old_subsection = as_run().frags.now_subsection;
   subseg_set(find_section(".bss"), 1);
   if (power > 0) align_current_section(unsigned(power), nullptr, 0, 0);
-  symbol->section = undefined_section;
+  symbol->section = as_run().frags.undefined_section;
   symbol->is_common = false;
   define_label(symbol->name);
   // A reservation, not bytes: .bss stores no contents, and a large block
@@ -302,7 +303,7 @@ asm_symbol *parse_common(int argument, common_tail_parser extra) {
     // A volatile symbol starts over as a new, undefined one; what was
     // assembled before keeps the old.
     symbol = symbol_clone(symbol, true);
-    symbol->section = undefined_section;
+    symbol->section = as_run().frags.undefined_section;
     symbol->at_frag = nullptr;
     symbol->value = 0;
     symbol->expr = expression_value{};
@@ -342,12 +343,13 @@ void s_local_symbol(int) {
     return;
   }
   asm_symbol *s = symbol_find_or_make(name);
-  if (s->section != undefined_section || s->is_common) {
+  if (s->section != as_run().frags.undefined_section || s->is_common) {
     as_error("symbol `%s' is already defined", name.c_str());
     ignore_rest_of_line();
     return;
   }
-  s->section = e.op == expr_op::constant ? absolute_section : register_section;
+  s->section =
+      e.op == expr_op::constant ? as_run().frags.absolute_section : as_run().frags.register_section;
   s->value = e.add_number;
   demand_empty_rest_of_line();
 }
@@ -369,11 +371,13 @@ void s_link_once(int) {
     else
       as_warning("unrecognized .linkonce type `%s'", type.c_str());
   }
-  if (now_section != nullptr && now_section->vsec != nullptr) {
-    uint32_t flags = (now_section->vsec->flags & ~uint32_t(LINK_DUPLICATES)) | LINK_ONCE | rule;
-    if (!vof_set_section_flags(now_section->vsec, flags))
+  if (as_run().frags.now_section != nullptr && as_run().frags.now_section->vsec != nullptr) {
+    uint32_t flags =
+        (as_run().frags.now_section->vsec->flags & ~uint32_t(LINK_DUPLICATES)) | LINK_ONCE | rule;
+    if (!vof_set_section_flags(as_run().frags.now_section->vsec, flags))
       as_error("vof_set_section_flags: %s", vof_error_text(vof_last_error()));
-    now_section->flags = (now_section->flags & ~uint32_t(LINK_DUPLICATES)) | LINK_ONCE | rule;
+    as_run().frags.now_section->flags =
+        (as_run().frags.now_section->flags & ~uint32_t(LINK_DUPLICATES)) | LINK_ONCE | rule;
   }
   demand_empty_rest_of_line();
 }
@@ -385,7 +389,7 @@ void make_common(asm_symbol *symbol, int64_t size, int64_t alignment) {
   symbol->value = size;
   symbol->common_align = uint64_t(alignment);
   symbol->global = true;
-  symbol->section = undefined_section;
+  symbol->section = as_run().frags.undefined_section;
 }
 
 const pseudo_op_entry standard_pseudo_table[] = {

@@ -138,7 +138,7 @@ asm_symbol *new_symbol(const std::string &name, bool in_table) {
   storage.push_back(std::make_unique<asm_symbol>());
   asm_symbol *s = storage.back().get();
   s->name = name;
-  s->section = undefined_section;
+  s->section = as_run().frags.undefined_section;
   if (in_table) {
     if (!table) table = hash_make();
     if (hash_change(table.get(), name, s) == nullptr) {
@@ -205,7 +205,7 @@ asm_symbol *symbol_clone(asm_symbol *s, bool replace) {
 asm_symbol *location_symbol() {
   if (location == nullptr) {
     location = new_symbol(".", false);
-    location->section = absolute_section;
+    location->section = as_run().frags.absolute_section;
     location->forward_ref = true;
   }
   return location;
@@ -218,7 +218,8 @@ asm_symbol *clone_forward_walk(asm_symbol *s, bool is_forward, int depth) {
   asm_symbol *left = s->expr.add_symbol, *right = s->expr.right_symbol;
   bool changed = false;
   // A deeper tree is left as it stands rather than walked without bound.
-  if ((s->section == expression_section || s->forward_ref) && !s->resolving && depth < 200) {
+  if ((s->section == as_run().frags.expression_section || s->forward_ref) && !s->resolving &&
+      depth < 200) {
     s->resolving = true;
     for (asm_symbol **operand : {&left, &right}) {
       asm_symbol *o = *operand;
@@ -257,7 +258,7 @@ asm_symbol *symbol_find_or_make(const std::string &name) {
 
 asm_symbol *make_expr_symbol(const expression_value &e) {
   asm_symbol *s = new_symbol(".Lexpr" + std::to_string(temp_counter++), false);
-  s->section = expression_section;
+  s->section = as_run().frags.expression_section;
   s->expr = e;
   source_location here = current_source_location();
   std::string file = here.known ? here.file : std::string();
@@ -275,10 +276,10 @@ bool expression_symbol_origin(const asm_symbol *s, std::string *file, unsigned *
 }
 
 void symbol_set_at_now(asm_symbol *s) {
-  s->section = now_section;
-  if (now_section == absolute_section) {
+  s->section = as_run().frags.now_section;
+  if (as_run().frags.now_section == as_run().frags.absolute_section) {
     s->at_frag = nullptr;
-    s->value = absolute_offset;
+    s->value = as_run().frags.absolute_offset;
   } else {
     s->at_frag = frag_now();
     s->value = int64_t(frag_now_fix());
@@ -304,7 +305,7 @@ asm_symbol *define_label(const std::string &name) {
     // Earlier uses keep the value set before; the label is a new symbol.
     s = symbol_clone(s, true);
     s->volatile_ = false;
-    s->section = undefined_section;
+    s->section = as_run().frags.undefined_section;
     s->at_frag = nullptr;
     s->value = 0;
     s->is_label = false;
@@ -313,9 +314,9 @@ asm_symbol *define_label(const std::string &name) {
   if (s->is_common && s->value != 0) {
     // A label for a common symbol in .data turns it into initialised data;
     // in .bss it only makes a larger common; elsewhere it is a redefinition.
-    if (now_section->name == ".data") {
+    if (as_run().frags.now_section->name == ".data") {
       s->is_common = false;
-    } else if (now_section->name == ".bss") {
+    } else if (as_run().frags.now_section->name == ".bss") {
       int64_t here = int64_t(frag_now_fix());
       if (here > s->value) s->value = here;
       return s;
@@ -327,9 +328,9 @@ asm_symbol *define_label(const std::string &name) {
   }
   if (symbol_defined(s) && !s->volatile_) {
     // A second definition at exactly the same place is no redefinition.
-    bool here = s->is_label && s->section == now_section &&
-                (now_section == absolute_section
-                     ? s->at_frag == nullptr && s->value == absolute_offset
+    bool here = s->is_label && s->section == as_run().frags.now_section &&
+                (as_run().frags.now_section == as_run().frags.absolute_section
+                     ? s->at_frag == nullptr && s->value == as_run().frags.absolute_offset
                      : s->at_frag == frag_now() && s->value == int64_t(frag_now_fix()));
     if (!here) as_error("symbol `%s' is already defined", name.c_str());
     return s;
@@ -427,14 +428,15 @@ void copy_symbol_attributes(asm_symbol *to, const asm_symbol *from) {
 }
 
 bool symbol_defined(const asm_symbol *s) {
-  return s->section != undefined_section && !s->is_common;
+  return s->section != as_run().frags.undefined_section && !s->is_common;
 }
 
 bool symbol_is_local(const asm_symbol *s) {
   if (s->global || s->weak) return false;
   if (s->compact) return true;
   // --strip-local-absolute: absolute values that nothing exports stay out.
-  if (as_run().settings.strip_local_absolute && s->section == absolute_section && s->elf_type != 4)
+  if (as_run().settings.strip_local_absolute && s->section == as_run().frags.absolute_section &&
+      s->elf_type != 4)
     return true;
   if (s->name.find_first_of("\001\002") != std::string::npos) return true;
   if (as_run().settings.keep_locals) return false;
@@ -456,14 +458,14 @@ void symbol_make_thread_local(asm_symbol *s) {
 // Indirect functions keep their symbol even when local: the linker must see
 // the IFUNC binding, not a section offset.
 bool symbol_needs_reloc(const asm_symbol *s, bool strict) {
-  return s->section == undefined_section || s->is_common || (strict && (s->weak || s->global)) ||
-         (s->elf_flags & SYM_INDIRECT_FUNCTION) != 0;
+  return s->section == as_run().frags.undefined_section || s->is_common ||
+         (strict && (s->weak || s->global)) || (s->elf_flags & SYM_INDIRECT_FUNCTION) != 0;
 }
 
 resolved_value resolve_symbol_value(asm_symbol *s) {
   resolved_value r;
   if (s->is_common) {
-    r.section = undefined_section;
+    r.section = as_run().frags.undefined_section;
     r.base = s;
     return r;
   }
@@ -473,9 +475,9 @@ resolved_value resolve_symbol_value(asm_symbol *s) {
     r.value += s->expr.add_number;
     return r;
   }
-  if (s->section != expression_section) {
+  if (s->section != as_run().frags.expression_section) {
     r.section = s->section;
-    if (s->section == undefined_section) {
+    if (s->section == as_run().frags.undefined_section) {
       r.base = s;
       return r;
     }
@@ -488,11 +490,11 @@ resolved_value resolve_symbol_value(asm_symbol *s) {
   // symbol then stands for 0 so that the rest of the loop resolves quietly.
   // `resolved` marks exactly that state: other symbols resolve on demand.
   if (s->resolved) {
-    r.section = absolute_section;
+    r.section = as_run().frags.absolute_section;
     return r;
   }
   if (s->resolving) {
-    r.section = absolute_section;
+    r.section = as_run().frags.absolute_section;
     if (!symbols_final) {
       r.ok = false;
       return r;
@@ -504,7 +506,7 @@ resolved_value resolve_symbol_value(asm_symbol *s) {
   if (resolution_depth >= max_resolution_depth) {
     // Unwound to the outermost symbol, which the message then names.
     resolution_too_deep = true;
-    r.section = absolute_section;
+    r.section = as_run().frags.absolute_section;
     r.ok = false;
     return r;
   }
@@ -516,7 +518,7 @@ resolved_value resolve_symbol_value(asm_symbol *s) {
   if (resolution_too_deep && resolution_depth == 0) {
     resolution_too_deep = false;
     r = resolved_value{};
-    r.section = absolute_section;
+    r.section = as_run().frags.absolute_section;
     if (!symbols_final) {
       r.ok = false;
       return r;
@@ -535,7 +537,7 @@ resolved_value resolve_symbol_value(asm_symbol *s) {
       // Reported; the symbol stands for 0 from now on.
       s->resolved = true;
       r = resolved_value{};
-      r.section = absolute_section;
+      r.section = as_run().frags.absolute_section;
     }
     r.divided_by_zero = false;
   }
