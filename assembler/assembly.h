@@ -9,6 +9,7 @@
 #include "assembler/as.h"
 #include "assembler/frags.h"
 #include "assembler/messages.h"
+#include "assembler/symbols.h"
 
 // A module whose state is made of records private to its file keeps it
 // behind an owned pointer, made and destroyed in that file
@@ -26,6 +27,7 @@ struct assembly {
   as_settings settings;
   messages_state messages;
   frags_state frags;
+  symbols_state symbols;
 };
 
 // The run being assembled (null until the first is made).

@@ -594,7 +594,7 @@ resolved_value resolve_expression(const expression_value &e) {
     return r;
   }
   if (e.op == expr_op::subtract && left.section == right.section && left.base == right.base &&
-      (symbols_final || symbols_relaxing)) {
+      (as_run().symbols.symbols_final || as_run().symbols.symbols_relaxing)) {
     r.section = as_run().frags.absolute_section;
     r.value = left.value - right.value + e.add_number;
     return r;

@@ -81,7 +81,6 @@ void assembler_reset() {
   elf_directives_reset_state();
   sparc_reset_state();
   writer_reset_state();
-  symbols_reset_state();
   line_cursor = nullptr;
   input_started = false;
 }

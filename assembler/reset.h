@@ -29,5 +29,4 @@ void macros_reset_state();
 void reader_reset_state();
 void sparc_reset_state();
 void stabs_reset_state();
-void symbols_reset_state();
 void writer_reset_state();

@@ -611,15 +611,15 @@ void finish_object_file(bool write_despite_errors) {
     }
     join_chains(s);
   }
-  symbols_relaxing = true;
+  as_run().symbols.symbols_relaxing = true;
   section_info *unsettled = relax_all();
-  symbols_relaxing = false;
+  as_run().symbols.symbols_relaxing = false;
   if (unsettled != nullptr)
     as_fatal_error(
         "Infinite loop encountered whilst attempting to compute the addresses of "
         "symbols in section %s",
         unsettled->name.c_str());
-  symbols_final = true;
+  as_run().symbols.symbols_final = true;
   for (section_info *s : sections) {
     convert_to_fill(s);
     check_section_size(s);
