@@ -7,8 +7,11 @@
 #include <string>
 
 #include "assembler/as.h"
+#include "assembler/expr.h"
 #include "assembler/frags.h"
+#include "assembler/input.h"
 #include "assembler/messages.h"
+#include "assembler/read.h"
 #include "assembler/symbols.h"
 
 // A module whose state is made of records private to its file keeps it
@@ -28,6 +31,9 @@ struct assembly {
   messages_state messages;
   frags_state frags;
   symbols_state symbols;
+  statement_reader_state reader;
+  expressions_state expressions;
+  input_state input;
 };
 
 // The run being assembled (null until the first is made).

@@ -171,6 +171,7 @@ void add_def_cfa_offset(int64_t offset) {
 }
 
 unsigned parse_register() {
+  char *&line_cursor = as_run().reader.line_cursor;
   skip_space();
   int reg = -1;
   char *start = line_cursor;
@@ -193,6 +194,7 @@ unsigned parse_register() {
 }
 
 void parse_separator() {
+  char *&line_cursor = as_run().reader.line_cursor;
   skip_space();
   if (*line_cursor == ',')
     ++line_cursor;
@@ -213,6 +215,7 @@ procedure_state *require_procedure() {
 }
 
 void dot_cfi(int argument) {
+  char *&line_cursor = as_run().reader.line_cursor;
   procedure_state *p = require_procedure();
   if (p == nullptr) return;
   advance_to_here(p);
@@ -295,6 +298,7 @@ void dot_cfi(int argument) {
 }
 
 void dot_cfi_sections(int) {
+  char *&line_cursor = as_run().reader.line_cursor;
   unsigned sections = 0;
   skip_space();
   for (;;) {
@@ -320,6 +324,7 @@ void dot_cfi_sections(int) {
 }
 
 void dot_cfi_startproc(int) {
+  char *&line_cursor = as_run().reader.line_cursor;
   if (current_procedure() != nullptr) {
     as_error("previous CFI entry not closed (missing .cfi_endproc)");
     ignore_rest_of_line();
@@ -367,6 +372,7 @@ void dot_cfi_unsupported(int which) {
 
 // .cfi_personality (0) and .cfi_lsda (1).
 void dot_cfi_personality_or_lsda(int lsda) {
+  char *&line_cursor = as_run().reader.line_cursor;
   const char *directive = lsda ? ".cfi_lsda" : ".cfi_personality";
   procedure_state *p = require_procedure();
   if (p == nullptr) return;
@@ -438,6 +444,7 @@ void dot_cfi_val_encoded_addr(int) {
 }
 
 void dot_cfi_escape(int) {
+  char *&line_cursor = as_run().reader.line_cursor;
   procedure_state *p = require_procedure();
   if (p == nullptr) return;
   advance_to_here(p);

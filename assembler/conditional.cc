@@ -56,6 +56,7 @@ void tell_listing(const conditional_level &frame) {
 }
 
 void skip_blank() {
+  char *&line_cursor = as_run().reader.line_cursor;
   if (*line_cursor == ' ') ++line_cursor;
 }
 
@@ -137,6 +138,7 @@ void s_if(int comparison) {
 }
 
 void s_if_defined(int negate) {
+  char *&line_cursor = as_run().reader.line_cursor;
   skip_blank();
   if (!is_name_begin(*line_cursor) && *line_cursor != '"') {
     as_error("invalid identifier for \".ifdef\"");
@@ -153,12 +155,13 @@ void s_if_defined(int negate) {
 
 void s_if_blank(int test_blank) {
   skip_blank();
-  bool blank = is_end_of_statement(*line_cursor);
+  bool blank = is_end_of_statement(*as_run().reader.line_cursor);
   open_conditional(bool(test_blank) != blank);
   ignore_rest_of_line();
 }
 
 std::string read_comparison_text(char terminator) {
+  char *&line_cursor = as_run().reader.line_cursor;
   skip_blank();
   std::string text;
   if (*line_cursor == '\'') {
@@ -184,6 +187,7 @@ std::string read_comparison_text(char terminator) {
 }
 
 void s_if_text_equal(int negate) {
+  char *&line_cursor = as_run().reader.line_cursor;
   std::string first = read_comparison_text(',');
   if (*line_cursor == ',')
     ++line_cursor;
@@ -195,6 +199,7 @@ void s_if_text_equal(int negate) {
 }
 
 void s_if_strings_equal(int negate) {
+  char *&line_cursor = as_run().reader.line_cursor;
   std::string first, second;
   if (!read_c_string(&first)) return;
   skip_blank();

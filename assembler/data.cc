@@ -147,6 +147,7 @@ int digit_value(char c) {
 // A bignum goes to *OUT; an underscore literal that fits 64 bits becomes
 // the constant *SMALL (*OUT left empty).
 bool read_bignum_operand(bignum *out, int64_t *small) {
+  char *&line_cursor = as_run().reader.line_cursor;
   char *p = line_cursor;
   if (*p == ' ') ++p;
   std::string unary;
@@ -297,6 +298,7 @@ void emit_expr(const expression_value &given, unsigned n, int reloc_kind) {
 }
 
 void s_integer_data(int size) {
+  char *&line_cursor = as_run().reader.line_cursor;
   if (size == 0) size = 4;
   if (*line_cursor == ' ') ++line_cursor;
   if (is_end_of_statement(*line_cursor)) {
@@ -317,6 +319,7 @@ void s_integer_data(int size) {
 }
 
 void s_image_relative_data(int size) {
+  char *&line_cursor = as_run().reader.line_cursor;
   if (*line_cursor == ' ') ++line_cursor;
   if (is_end_of_statement(*line_cursor)) {
     demand_empty_rest_of_line();
@@ -338,6 +341,7 @@ void s_unaligned_data(int size) {
 }
 
 int next_string_char() {
+  char *&line_cursor = as_run().reader.line_cursor;
   char c = *line_cursor;
   if (c == '"') {
     ++line_cursor;
@@ -413,6 +417,7 @@ void stringer_append_char(int c, unsigned bits) {
 }
 
 void s_stringer(int code) {
+  char *&line_cursor = as_run().reader.line_cursor;
   unsigned bits = unsigned(code) & ~7u;
   bool append_nul = (code & 1) != 0;
   if (as_run().frags.now_section == as_run().frags.absolute_section) {
@@ -458,6 +463,7 @@ void s_stringer(int code) {
 }
 
 int hex_float_literal(int type, uint8_t *out) {
+  char *&line_cursor = as_run().reader.line_cursor;
   int length;
   switch (type) {
     case 'f':
@@ -521,6 +527,7 @@ int extended_float_literal(char **cursor, uint8_t *bytes) {
 // One floating operand: "0" and a letter are skipped, ":" gives the
 // bytes in hex, anything else is converted.  -1 after an error.
 int read_float_operand(int type, uint8_t *bytes) {
+  char *&line_cursor = as_run().reader.line_cursor;
   if (*line_cursor == ' ') ++line_cursor;
   if (line_cursor[0] == '0' && std::isalpha((unsigned char)line_cursor[1])) line_cursor += 2;
   if (*line_cursor == ':') {
@@ -547,6 +554,7 @@ void append_bytes(const uint8_t *bytes, int64_t n, int64_t count) {
 }  // namespace
 
 void s_float_data(int letter) {
+  char *&line_cursor = as_run().reader.line_cursor;
   if (*line_cursor == ' ') ++line_cursor;
   if (is_end_of_statement(*line_cursor)) {
     demand_empty_rest_of_line();
@@ -566,6 +574,7 @@ void s_float_data(int letter) {
 }
 
 void s_float_space(int letter) {
+  char *&line_cursor = as_run().reader.line_cursor;
   int64_t count = read_absolute_expression();
   if (*line_cursor == ' ') ++line_cursor;
   if (*line_cursor != ',') {
@@ -640,6 +649,7 @@ size_t write_big_leb128(uint8_t *out, const uint16_t *digits, size_t count, bool
 }
 
 void s_leb128_data(int is_signed) {
+  char *&line_cursor = as_run().reader.line_cursor;
   do {
     expression_value e;
     bignum big;
@@ -728,6 +738,7 @@ asm_symbol *scaled_symbol(const expression_value &e, int64_t unit) {
 }  // namespace
 
 void s_fill_pattern(int) {
+  char *&line_cursor = as_run().reader.line_cursor;
   expression_value repeat;
   read_segmented_expression(&repeat);
   int64_t size = 1, value = 0;
@@ -777,6 +788,7 @@ void s_fill_pattern(int) {
 }
 
 void s_reserve_space(int unit) {
+  char *&line_cursor = as_run().reader.line_cursor;
   expression_value count;
   expr(0, &count);
   expression_value value;
@@ -892,6 +904,7 @@ namespace {
 constexpr unsigned alignment_limit = 31;
 
 void s_align(int fill_code, bool byte_form) {
+  char *&line_cursor = as_run().reader.line_cursor;
   uint64_t alignment = 0;
   if (*line_cursor == ' ') ++line_cursor;
   if (is_end_of_statement(*line_cursor))
@@ -946,6 +959,7 @@ void s_set_origin(int) {
 }
 
 void set_origin_from_text() {
+  char *&line_cursor = as_run().reader.line_cursor;
   expression_value e;
   section_info *section = read_segmented_expression(&e);
   bool have_fill = false;
@@ -982,6 +996,7 @@ void set_origin_from_text() {
 }
 
 void s_include_binary(int) {
+  char *&line_cursor = as_run().reader.line_cursor;
   std::string name;
   if (!read_quoted_string(&name)) return;
   int64_t skip = 0, count = 0;
@@ -1063,6 +1078,7 @@ bool read_c_string(std::string *text) {
 }  // namespace
 
 void s_error_or_warning(int is_error) {
+  char *&line_cursor = as_run().reader.line_cursor;
   const char *directive = is_error ? ".error" : ".warning";
   std::string text = std::string(directive) + " directive invoked in source file";
   if (*line_cursor == ' ') ++line_cursor;

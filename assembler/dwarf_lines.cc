@@ -527,7 +527,7 @@ void s_logical_file(int appfile) {
 
 void s_dwarf_file(int) {
   skip_space();
-  if (*line_cursor == '"') {
+  if (*as_run().reader.line_cursor == '"') {
     s_logical_file(0);
     return;
   }
@@ -559,6 +559,7 @@ void s_dwarf_file(int) {
 }
 
 void s_dwarf_loc(int) {
+  char *&line_cursor = as_run().reader.line_cursor;
   if (loc_pending) line_note_instruction(0);
   int64_t file = read_absolute_expression();
   skip_space();

@@ -124,6 +124,7 @@ bool within_fixed_part(const section_info *section, uint64_t address) {
 }  // namespace
 
 void s_explicit_reloc(int) {
+  char *&line_cursor = as_run().reader.line_cursor;
   reloc_record r;
   expression_value offset;
   expr(0, &offset);

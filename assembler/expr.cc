@@ -11,8 +11,6 @@
 #include "assembler/frags.h"
 #include "assembler/messages.h"
 
-char *line_cursor = nullptr;
-
 bool is_name_begin(int c) {
   c &= 0xff;
   return c == '$' || c == '.' || c == '_' || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
@@ -22,6 +20,7 @@ bool is_name_char(int c) { return is_name_begin(c) || ((c & 0xff) >= '0' && (c &
 bool is_end_of_statement(int c) { return c == 0 || c == '\n' || c == ';'; }
 
 std::string read_name() {
+  char *&line_cursor = as_run().reader.line_cursor;
   std::string name;
   if (*line_cursor == '"') {
     ++line_cursor;
@@ -73,6 +72,7 @@ int rank_of(expr_op op) {
 
 // The operator at the cursor and its length, or illegal.
 expr_op peek_operator(int *length) {
+  char *&line_cursor = as_run().reader.line_cursor;
   // The second byte is read only behind a first one: the operand copies of
   // the encoder end at their terminator.
   char c = line_cursor[0], n = c != '\0' ? line_cursor[1] : '\0';
@@ -150,15 +150,13 @@ expr_op peek_operator(int *length) {
 // Operands nest through parentheses and unary operators by recursion; more
 // levels than this are refused rather than the stack overrun.
 constexpr int max_operand_nesting = 1000;
-int operand_depth = 0;  // operands being read, the innermost included
-// Set when the bound was hit, so that the enclosing levels add no messages
-// of their own (one "missing ')'" each); cleared with the outermost level.
-bool nesting_refused = false;
+
+expressions_state &run_state() { return as_run().expressions; }
 
 struct operand_level {
-  operand_level() { ++operand_depth; }
+  operand_level() { ++run_state().operand_depth; }
   ~operand_level() {
-    if (--operand_depth == 0) nesting_refused = false;
+    if (--run_state().operand_depth == 0) run_state().nesting_refused = false;
   }
   operand_level(const operand_level &) = delete;
   operand_level &operator=(const operand_level &) = delete;
@@ -174,6 +172,7 @@ asm_symbol *as_symbol(const expression_value &e) {
 // reader sees them, so here one is only an operand of an operator (which
 // warns and uses 0) or, alone, its low bits.
 void integer_constant(int radix, expression_value *r) {
+  char *&line_cursor = as_run().reader.line_cursor;
   uint64_t v = 0;
   bool wide = false;
   char *start = line_cursor;
@@ -227,6 +226,7 @@ void integer_constant(int radix, expression_value *r) {
 // «.startof.(NAME)» and «.sizeof.(NAME)»: the symbols ".startof.NAME" and
 // ".sizeof.NAME", which the linker defines.
 void start_or_size_of(const std::string &prefix, expression_value *r) {
+  char *&line_cursor = as_run().reader.line_cursor;
   r->op = expr_op::constant;
   r->add_number = 0;
   if (*line_cursor == ' ') ++line_cursor;
@@ -250,14 +250,16 @@ void start_or_size_of(const std::string &prefix, expression_value *r) {
 }
 
 void operand(expression_value *r, expr_mode mode) {
+  char *&line_cursor = as_run().reader.line_cursor;
   operand_level level;
   *r = expression_value{};
   r->is_unsigned = true;
   if (*line_cursor == ' ') ++line_cursor;
   char c = *line_cursor;
-  if (operand_depth - 1 > max_operand_nesting || nesting_refused) {
-    if (!nesting_refused) as_error("expression nested too deeply (limit %d)", max_operand_nesting);
-    nesting_refused = true;
+  if (run_state().operand_depth - 1 > max_operand_nesting || run_state().nesting_refused) {
+    if (!run_state().nesting_refused)
+      as_error("expression nested too deeply (limit %d)", max_operand_nesting);
+    run_state().nesting_refused = true;
     r->op = expr_op::constant;
     while (!is_end_of_statement(*line_cursor)) ++line_cursor;
     return;
@@ -289,7 +291,7 @@ void operand(expression_value *r, expr_mode mode) {
     if (*line_cursor == close) {
       ++line_cursor;
       if (*line_cursor == ' ') ++line_cursor;
-    } else if (!nesting_refused) {
+    } else if (!run_state().nesting_refused) {
       as_error("missing '%c'", close);
     }
     return;
@@ -456,7 +458,7 @@ void expr(int rank, expression_value *result, expr_mode mode) {
   int length;
   expr_op op = peek_operator(&length);
   while (op != expr_op::illegal && rank_of(op) > rank) {
-    line_cursor += length;
+    as_run().reader.line_cursor += length;
     expression_value right;
     expr(rank_of(op), &right, mode);
     if (right.op == expr_op::absent) {

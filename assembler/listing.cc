@@ -506,6 +506,7 @@ void print_general_information(const std::vector<std::string> &arguments) {
 
 // Reads the operand text of .title/.sbttl.
 bool read_title(std::string *text) {
+  char *&line_cursor = as_run().reader.line_cursor;
   if (*line_cursor == ' ') ++line_cursor;
   text->clear();
   if (*line_cursor == '"') {
@@ -571,6 +572,7 @@ bool listing_parse_options(const char *argument, char *bad) {
 }
 
 void listing_add_line(const char *text) {
+  char *&line_cursor = as_run().reader.line_cursor;
   if (!on() || as_run().frags.now_section == as_run().frags.absolute_section) return;
   source_location where = current_physical_location();
   bool no_debug = (listing.flags & listing_bit_no_debug) != 0;
@@ -669,6 +671,7 @@ void s_listing_list(int on_kind) {
 }
 
 void s_listing_page_size(int width_only) {
+  char *&line_cursor = as_run().reader.line_cursor;
   if (!width_only) {
     int64_t height = read_absolute_expression();
     if (height < 0 || height > 1000) {

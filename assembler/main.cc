@@ -538,6 +538,7 @@ void open_output_object() {
 // The alternate macro syntax's «%expr»: an absolute expression read from
 // the argument text.
 bool evaluate_macro_expression(const std::string &text, size_t *index, int64_t *value) {
+  char *&line_cursor = as_run().reader.line_cursor;
   std::string copy = text.substr(*index);
   char *saved = line_cursor;
   line_cursor = copy.data();
@@ -617,7 +618,7 @@ int main(int argc, char **argv) {
   stabs_finish();
 
   settings.keep_output = false;
-  if (input_started) {
+  if (as_run().input.input_started) {
     finish_object_file(settings.keep_output_on_errors);
     int warnings = as_warning_count(), errors = as_error_count();
     char warning_text[50], error_text[50];

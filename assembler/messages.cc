@@ -24,27 +24,30 @@ std::string format_message(const char *format, va_list args) {
 }
 
 void print_header(const char *file) {
+  source_location &location = run_state().location;
   if (run_state().header_printed) return;
   run_state().header_printed = true;
-  if (file == nullptr && run_state().location.known) file = run_state().location.file.c_str();
+  if (file == nullptr && location.known) file = location.file.c_str();
   if (file != nullptr) std::fprintf(stderr, "%s: ", file);
   std::fputs("Assembler messages:\n", stderr);
 }
 
 void print_location() {
+  source_location &location = run_state().location;
   print_header(nullptr);
-  if (!run_state().location.known) return;
-  if (run_state().location.line != 0)
-    std::fprintf(stderr, "%s:%u: ", run_state().location.file.c_str(), run_state().location.line);
+  if (!location.known) return;
+  if (location.line != 0)
+    std::fprintf(stderr, "%s:%u: ", location.file.c_str(), location.line);
   else
-    std::fprintf(stderr, "%s: ", run_state().location.file.c_str());
+    std::fprintf(stderr, "%s: ", location.file.c_str());
 }
 
 void issue(const char *kind, const char *file, unsigned line, const std::string &text) {
+  source_location &location = run_state().location;
   std::string where_file;
-  if (file == nullptr && run_state().location.known) {
-    where_file = run_state().location.file;
-    line = run_state().location.line;
+  if (file == nullptr && location.known) {
+    where_file = location.file;
+    line = location.line;
     file = where_file.c_str();
   }
   print_header(file);
@@ -73,9 +76,10 @@ void remove_output() {
 
 source_location current_source_location() { return run_state().location; }
 void set_source_location(const std::string &file, unsigned line) {
-  run_state().location.file = file;
-  run_state().location.line = line;
-  run_state().location.known = true;
+  source_location &location = run_state().location;
+  location.file = file;
+  location.line = line;
+  location.known = true;
 }
 void clear_source_location() { run_state().location.known = false; }
 

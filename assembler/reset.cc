@@ -53,7 +53,7 @@ void assembler_finish(bool write) {
     dwarf2_finish();
     cfi_write_frames();
     stabs_finish();
-    if (input_started) finish_object_file(false);
+    if (as_run().input.input_started) finish_object_file(false);
   }
   vof *file = as_run().frags.output_file;
   as_run().frags.output_file = nullptr;
@@ -66,12 +66,10 @@ void assembler_finish(bool write) {
 
 void assembler_reset() {
   new_assembly();
-  reader_reset_state();
   conditional_reset_state();
   macros_reset_state();
   listing_reset_state();
   depend_reset_state();
-  inputs_reset_state();
   stabs_reset_state();
   cfi_reset_state();
   data_reset_state();
@@ -81,6 +79,4 @@ void assembler_reset() {
   elf_directives_reset_state();
   sparc_reset_state();
   writer_reset_state();
-  line_cursor = nullptr;
-  input_started = false;
 }

@@ -73,6 +73,7 @@ stab_table &select_table(const std::string &name, const std::string &strings) {
 }
 
 bool want_comma(char kind) {
+  char *&line_cursor = as_run().reader.line_cursor;
   if (*line_cursor == ' ') ++line_cursor;
   if (*line_cursor == ',') {
     ++line_cursor;
@@ -197,6 +198,7 @@ unsigned add_stab_string(const std::string &string, const std::string &string_se
 void s_stab_entry(int kind) { emit_stab(char(kind), ".stab", ".stabstr"); }
 
 void s_stab_in_section(int kind) {
+  char *&line_cursor = as_run().reader.line_cursor;
   std::string table;
   if (!read_quoted_string(&table)) return;
   if (*line_cursor == ' ') ++line_cursor;
@@ -234,6 +236,7 @@ void stabs_emit_line() {
 }
 
 void s_function_marker(int is_end) {
+  char *&line_cursor = as_run().reader.line_cursor;
   if (!is_end) {
     if (function_open) {
       as_error(".endfunc missing for previous .func");

@@ -66,6 +66,7 @@ namespace {
 // A symbol name operand, with the blanks around it; an error and false (the
 // line discarded) when there is none.
 bool read_operand_name(std::string *name) {
+  char *&line_cursor = as_run().reader.line_cursor;
   if (*line_cursor == ' ') ++line_cursor;
   *name = read_name();
   if (name->empty()) {
@@ -79,6 +80,7 @@ bool read_operand_name(std::string *name) {
 
 // «name ,» at the start of a directive's operands.
 bool read_name_and_comma(std::string *name) {
+  char *&line_cursor = as_run().reader.line_cursor;
   if (!read_operand_name(name)) return false;
   if (*line_cursor != ',') {
     as_error("expected comma after \"%s\"", name->c_str());
@@ -102,6 +104,7 @@ void s_assign(int mode) {
 // target, which is then weak unless something names it directly; alias
 // itself is never written.
 void s_weakref(int) {
+  char *&line_cursor = as_run().reader.line_cursor;
   std::string alias_name, target_name;
   if (!read_operand_name(&alias_name)) return;
   asm_symbol *alias = symbol_find_or_make(alias_name);
@@ -152,6 +155,7 @@ void s_weakref(int) {
 }
 
 void s_global_symbols(int) {
+  char *&line_cursor = as_run().reader.line_cursor;
   do {
     if (*line_cursor == ' ') ++line_cursor;
     std::string name = read_name();
@@ -173,7 +177,7 @@ void s_global_symbols(int) {
 
 namespace {
 int subsection_operand() {
-  if (is_end_of_statement(*line_cursor)) return 0;
+  if (is_end_of_statement(*as_run().reader.line_cursor)) return 0;
   return int(read_absolute_expression());
 }
 }  // namespace
@@ -205,6 +209,7 @@ void s_bss_section(int) {
 // Common storage, the core of the .comm-style directives.
 
 int64_t parse_common_alignment(bool byte_form) {
+  char *&line_cursor = as_run().reader.line_cursor;
   if (*line_cursor == ' ') ++line_cursor;
   expression_value e;
   if (*line_cursor == ',') {
@@ -267,6 +272,7 @@ asm_symbol *allocate_local_common(int code, asm_symbol *symbol, int64_t size) {
 }
 
 asm_symbol *parse_common(int argument, common_tail_parser extra) {
+  char *&line_cursor = as_run().reader.line_cursor;
   if (*line_cursor == ' ') ++line_cursor;
   std::string name = read_name();
   if (name.empty()) {
@@ -356,6 +362,7 @@ void s_local_symbol(int) {
 
 // .linkonce [type]: the current section is kept once per link.
 void s_link_once(int) {
+  char *&line_cursor = as_run().reader.line_cursor;
   if (*line_cursor == ' ') ++line_cursor;
   uint32_t rule = LINK_ONCE_DISCARD;
   if (!is_end_of_statement(*line_cursor)) {

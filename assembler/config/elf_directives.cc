@@ -106,6 +106,7 @@ uint32_t library_flags(unsigned type, unsigned attributes, const std::string &na
 
 // A section name, or "" (error reported, line discarded) when none.
 std::string read_section_name() {
+  char *&line_cursor = as_run().reader.line_cursor;
   skip_space();
   std::string name;
   if (*line_cursor == '"') {
@@ -129,6 +130,7 @@ std::string read_section_name() {
 }
 
 std::string read_word() {
+  char *&line_cursor = as_run().reader.line_cursor;
   std::string w;
   while (is_name_char(*line_cursor)) w.push_back(*line_cursor++);
   return w;
@@ -155,6 +157,7 @@ unsigned special_attributes(const special_section &special, const std::string &n
 }
 
 void s_section(int push) {
+  char *&line_cursor = as_run().reader.line_cursor;
   std::string name = read_section_name();
   if (name.empty()) return;
   unsigned type = 0, attributes = 0;
@@ -369,6 +372,7 @@ void s_ident(int) {
 void put_word(uint32_t value) { number_to_chars_bigendian(frag_more(4), value, 4); }
 
 void s_version(int) {
+  char *&line_cursor = as_run().reader.line_cursor;
   skip_space();
   if (*line_cursor != '"') {
     as_error("expected quoted string");
@@ -400,6 +404,7 @@ void s_version(int) {
 }
 
 void s_object_attribute(int) {
+  char *&line_cursor = as_run().reader.line_cursor;
   constexpr int vendor = 1;
   skip_space();
   int64_t tag = -1;
@@ -465,7 +470,8 @@ void s_elf_text(int) { s_text_section(0); }
 void s_elf_data(int) { s_data_section(0); }
 
 void s_struct(int) {
-  int64_t offset = is_end_of_statement(*line_cursor) ? 0 : read_absolute_expression();
+  int64_t offset =
+      is_end_of_statement(*as_run().reader.line_cursor) ? 0 : read_absolute_expression();
   demand_empty_rest_of_line();
   remember_previous_section();
   as_run().frags.now_section = as_run().frags.absolute_section;
@@ -489,6 +495,7 @@ asm_symbol *read_symbol() {
 
 template <typename F>
 void symbol_list(F apply) {
+  char *&line_cursor = as_run().reader.line_cursor;
   for (;;) {
     asm_symbol *s = read_symbol();
     if (s == nullptr) return;
@@ -531,6 +538,7 @@ constexpr symbol_type_row symbol_types[] = {
 };
 
 void s_type(int) {
+  char *&line_cursor = as_run().reader.line_cursor;
   asm_symbol *s = read_symbol();
   if (s == nullptr) return;
   if (*line_cursor == ',') ++line_cursor;
@@ -579,6 +587,7 @@ void s_type(int) {
 }
 
 void s_size(int) {
+  char *&line_cursor = as_run().reader.line_cursor;
   asm_symbol *s = read_symbol();
   if (s == nullptr) return;
   if (*line_cursor != ',') {
@@ -600,6 +609,7 @@ void s_size(int) {
 }
 
 void s_symver(int) {
+  char *&line_cursor = as_run().reader.line_cursor;
   asm_symbol *s = read_symbol();
   if (s == nullptr) return;
   if (*line_cursor != ',') {
@@ -630,6 +640,7 @@ void s_symver(int) {
 // The ELF tail of .comm: a local symbol is allocated in .bss, anything
 // else becomes common; both are data objects.
 asm_symbol *elf_common_tail(int, asm_symbol *s, int64_t size) {
+  char *&line_cursor = as_run().reader.line_cursor;
   skip_space();
   if (*line_cursor != ',') {
     if (s->local_declared) {
@@ -687,12 +698,14 @@ void s_lcomm(int) {
 
 // An optional "#" and a name; "" when none.
 std::string read_vtable_name() {
+  char *&line_cursor = as_run().reader.line_cursor;
   skip_space();
   if (*line_cursor == '#') ++line_cursor;
   return read_name();
 }
 
 void s_vtable_inherit(int) {
+  char *&line_cursor = as_run().reader.line_cursor;
   std::string child_name = read_vtable_name();
   asm_symbol *child = child_name.empty() ? nullptr : symbol_find(child_name);
   bool placed = child != nullptr && child->at_frag != nullptr;
@@ -733,6 +746,7 @@ void s_vtable_inherit(int) {
 }
 
 void s_vtable_entry(int) {
+  char *&line_cursor = as_run().reader.line_cursor;
   std::string name = read_vtable_name();
   if (name.empty()) {
     as_error("Missing symbol name in directive");

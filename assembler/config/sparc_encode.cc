@@ -173,6 +173,7 @@ int64_t fold_percent(int reloc, int64_t v) {
 
 // Reads an expression from S (a private copy of the operand text).
 const char *parse_expression_at(const char *s, expression_value *e) {
+  char *&line_cursor = as_run().reader.line_cursor;
   std::string copy(s);
   char *saved = line_cursor;
   line_cursor = copy.data();

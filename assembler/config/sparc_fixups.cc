@@ -249,6 +249,7 @@ void sparc_number_to_chars(uint8_t *bytes, uint64_t value, unsigned n) {
 }
 
 int sparc_parse_cons_expression(expression_value *e, unsigned size) {
+  char *&line_cursor = as_run().reader.line_cursor;
   if (*line_cursor == ' ') ++line_cursor;
   char *start = line_cursor;
   const char *kind = nullptr;

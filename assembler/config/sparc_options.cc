@@ -100,8 +100,9 @@ void s_proc(int) { ignore_rest_of_line(); }
 void s_nword(int) { s_integer_data(arch_size == 32 ? 4 : 8); }
 
 void s_seg(int) {
+  char *&line_cursor = as_run().reader.line_cursor;
   if (*line_cursor == ' ') ++line_cursor;
-  auto starts = [](const char *w) { return std::strncmp(line_cursor, w, std::strlen(w)) == 0; };
+  auto starts = [&](const char *w) { return std::strncmp(line_cursor, w, std::strlen(w)) == 0; };
   if (starts("\"text\"")) {
     line_cursor += 6;
     if (*line_cursor == ' ') ++line_cursor;
@@ -149,6 +150,7 @@ void place_in_bss(asm_symbol *s, int64_t size, int64_t align, int sub) {
 }
 
 void s_common(int) {
+  char *&line_cursor = as_run().reader.line_cursor;
   if (*line_cursor == ' ') ++line_cursor;
   std::string name = read_name();
   if (*line_cursor == ' ') ++line_cursor;
@@ -229,6 +231,7 @@ void s_common(int) {
 }
 
 void s_reserve(int) {
+  char *&line_cursor = as_run().reader.line_cursor;
   if (*line_cursor == ' ') ++line_cursor;
   std::string name = read_name();
   if (*line_cursor == ' ') ++line_cursor;
@@ -286,6 +289,7 @@ void s_reserve(int) {
 }
 
 void s_register(int) {
+  char *&line_cursor = as_run().reader.line_cursor;
   if (*line_cursor == ' ') ++line_cursor;
   const char *syntax = "register syntax is .register %%g[2367],{#scratch|symbolname|#ignore}";
   bool ok = line_cursor[0] == '%' && line_cursor[1] == 'g' &&
