@@ -8,11 +8,13 @@
 
 #include "assembler/as.h"
 #include "assembler/expr.h"
+#include "assembler/fixups.h"
 #include "assembler/frags.h"
 #include "assembler/input.h"
 #include "assembler/messages.h"
 #include "assembler/read.h"
 #include "assembler/symbols.h"
+#include "assembler/write.h"
 
 // A module whose state is made of records private to its file keeps it
 // behind an owned pointer, made and destroyed in that file
@@ -34,6 +36,8 @@ struct assembly {
   statement_reader_state reader;
   expressions_state expressions;
   input_state input;
+  fixups_state fixups;
+  writer_state writer;
 };
 
 // The run being assembled (null until the first is made).

@@ -78,5 +78,4 @@ void assembler_reset() {
   dwarf_lines_reset_state();
   elf_directives_reset_state();
   sparc_reset_state();
-  writer_reset_state();
 }

@@ -27,4 +27,3 @@ void listing_reset_state();
 void macros_reset_state();
 void sparc_reset_state();
 void stabs_reset_state();
-void writer_reset_state();

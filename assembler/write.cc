@@ -19,15 +19,11 @@
 #include "assembler/messages.h"
 #include "assembler/read.h"
 #include "assembler/symbols.h"
-#include "assembler/reset.h"
 #include "vof/elf_info.h"
 
 namespace {
 
-std::vector<std::unique_ptr<vof_reloc_entry[]>> reloc_storage;
-std::vector<std::unique_ptr<vof_reloc_entry *[]>> reloc_vectors;
-std::vector<asymbol *> output_symbols;
-std::vector<asymbol *> symbol_table;  // the library keeps a pointer to it
+writer_state &run_state() { return as_run().writer; }
 
 size_t leb128_size(int64_t value, bool is_signed) {
   uint8_t buf[10];
@@ -112,11 +108,6 @@ uint64_t variable_size(frag *f, uint64_t end, int pass, bool *report) {
   return 0;
 }
 
-// Extra padding given to a data alignment that follows a LEB128 value
-// whose size bounces (a value near a 7-bit boundary whose own size moves
-// the labels it measures): one more alignment unit lets the layout settle.
-std::unordered_map<const frag *, uint64_t> alignment_extra;
-
 // Relaxation state of one LEB128 frag: its size in the previous pass and
 // whether it has grown, and then shrunk.
 struct leb_history {
@@ -153,15 +144,15 @@ section_info *relax_all() {
         } else if (f->state == frag_state::align) {
           auto it = paddings.find(f);
           if (after_bounce && it != paddings.end() && size < it->second &&
-              alignment_extra.find(f) == alignment_extra.end()) {
+              run_state().alignment_extra.find(f) == run_state().alignment_extra.end()) {
             uint64_t unit = uint64_t(1) << f->offset;
             size_t pattern = f->pattern.empty() ? 1 : f->pattern.size();
             if (unit % pattern != 0) pattern = 1;
-            alignment_extra[f] = unit - unit % pattern;
+            run_state().alignment_extra[f] = unit - unit % pattern;
           }
           paddings[f] = size;
-          auto extra = alignment_extra.find(f);
-          if (extra != alignment_extra.end()) size += extra->second;
+          auto extra = run_state().alignment_extra.find(f);
+          if (extra != run_state().alignment_extra.end()) size += extra->second;
         }
         at += size;
       }
@@ -481,7 +472,7 @@ void build_symbol_table() {
     if (s->visibility != 0 && !vof_elf_set_symbol_other(v, s->visibility))
       as_fatal_error("can't set the visibility of %s", s->name.c_str());
     s->vsym = v;
-    output_symbols.push_back(v);
+    run_state().output_symbols.push_back(v);
   }
 }
 
@@ -528,8 +519,8 @@ void emit_section_relocs(section_info *section) {
   if (count == 0) return;
   section->vsec->flags |= RELOC;
   vof_assign_relocs(as_run().frags.output_file, section->vsec, vector.get(), count);
-  reloc_storage.push_back(std::move(entries));
-  reloc_vectors.push_back(std::move(vector));
+  run_state().reloc_storage.push_back(std::move(entries));
+  run_state().reloc_vectors.push_back(std::move(vector));
 }
 
 void write_contents(section_info *s) {
@@ -645,23 +636,14 @@ void finish_object_file(bool write_despite_errors) {
   build_symbol_table();
   elf_set_group_signatures();
   if (as_error_count() != 0 && !write_despite_errors) return;
-  symbol_table = output_symbols;
-  symbol_table.push_back(nullptr);
-  if (!vof_assign_symbol_table(as_run().frags.output_file, symbol_table.data(),
-                               unsigned(output_symbols.size())))
+  run_state().symbol_table = run_state().output_symbols;
+  run_state().symbol_table.push_back(nullptr);
+  if (!vof_assign_symbol_table(as_run().frags.output_file, run_state().symbol_table.data(),
+                               unsigned(run_state().output_symbols.size())))
     as_fatal_error("can't set the symbol table: %s", vof_error_text(vof_last_error()));
   if (!vof_elf_add_header_flags(as_run().frags.output_file, sparc_elf_header_flags()))
     as_fatal_error("can't set the header flags");
   for (section_info *s : sections) emit_section_relocs(s);
   if (as_error_count() != 0 && !write_despite_errors) return;
   for (section_info *s : sections) write_contents(s);
-}
-
-void writer_reset_state() {
-  fixups_reset_state();
-  reloc_storage.clear();
-  reloc_vectors.clear();
-  output_symbols.clear();
-  symbol_table.clear();
-  alignment_extra.clear();
 }
