@@ -38,8 +38,10 @@ struct as_settings {
   // --compress-debug-sections[=...]; the writer compresses .debug_* with it.
   enum class compress_kind : uint8_t { none, zlib_gnu, zlib_gabi };
   compress_kind compress_debug_mode = compress_kind::none;
+  bool alternate_macros = false;  // --alternate
+  bool execstack = false, noexecstack = false;
+  bool print_statistics_at_exit = false;
 };
-extern as_settings settings;
 
 enum class expr_op : uint8_t {
   illegal,

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 
+#include "assembler/assembly.h"
 #include "assembler/config/sparc.h"
 #include "assembler/config/sparc_cfi.h"
 #include "assembler/expr.h"
@@ -62,7 +63,7 @@ bool sections_seen = false;
 unsigned sections_cumulative = 0;
 
 procedure_state *current_procedure() {
-  auto it = open_procedures.find({now_section, now_subsection});
+  auto it = open_procedures.find({as_run().frags.now_section, as_run().frags.now_subsection});
   return it == open_procedures.end() ? nullptr : &it->second;
 }
 
@@ -90,8 +91,9 @@ expression_value difference(asm_symbol *to, asm_symbol *from) {
 }
 
 bool at_current_location(const asm_symbol *s) {
-  if (s->section != now_section) return false;
-  if (now_section == absolute_section) return s->value == absolute_offset;
+  if (s->section != as_run().frags.now_section) return false;
+  if (as_run().frags.now_section == as_run().frags.absolute_section)
+    return s->value == as_run().frags.absolute_offset;
   return frag_offset_is_now(s->at_frag, s->value);
 }
 
@@ -144,6 +146,7 @@ void add_def_cfa_offset(int64_t offset) {
 }
 
 unsigned parse_register() {
+  char *&line_cursor = as_run().reader.line_cursor;
   skip_space();
   int reg = -1;
   char *start = line_cursor;
@@ -166,6 +169,7 @@ unsigned parse_register() {
 }
 
 void parse_separator() {
+  char *&line_cursor = as_run().reader.line_cursor;
   skip_space();
   if (*line_cursor == ',')
     ++line_cursor;
@@ -186,6 +190,7 @@ procedure_state *require_procedure() {
 }
 
 void dot_cfi(int argument) {
+  char *&line_cursor = as_run().reader.line_cursor;
   procedure_state *p = require_procedure();
   if (p == nullptr) return;
   advance_to_here(p);
@@ -268,6 +273,7 @@ void dot_cfi(int argument) {
 }
 
 void dot_cfi_sections(int) {
+  char *&line_cursor = as_run().reader.line_cursor;
   unsigned sections = 0;
   skip_space();
   for (;;) {
@@ -293,6 +299,7 @@ void dot_cfi_sections(int) {
 }
 
 void dot_cfi_startproc(int) {
+  char *&line_cursor = as_run().reader.line_cursor;
   if (current_procedure() != nullptr) {
     as_error("previous CFI entry not closed (missing .cfi_endproc)");
     ignore_rest_of_line();
@@ -300,7 +307,7 @@ void dot_cfi_startproc(int) {
   }
   auto fde = std::make_unique<fde_record>();
   fde->start = symbol_temp_new_now();
-  procedure_state &p = open_procedures[{now_section, now_subsection}];
+  procedure_state &p = open_procedures[{as_run().frags.now_section, as_run().frags.now_subsection}];
   p = procedure_state{};
   p.fde = fde.get();
   p.last_address = fde->start;
@@ -328,7 +335,7 @@ void dot_cfi_endproc(int) {
     return;
   }
   p->fde->end = symbol_temp_new_now();
-  open_procedures.erase({now_section, now_subsection});
+  open_procedures.erase({as_run().frags.now_section, as_run().frags.now_subsection});
   demand_empty_rest_of_line();
 }
 
@@ -340,6 +347,7 @@ void dot_cfi_unsupported(int which) {
 
 // .cfi_personality (0) and .cfi_lsda (1).
 void dot_cfi_personality_or_lsda(int lsda) {
+  char *&line_cursor = as_run().reader.line_cursor;
   const char *directive = lsda ? ".cfi_lsda" : ".cfi_personality";
   procedure_state *p = require_procedure();
   if (p == nullptr) return;
@@ -411,6 +419,7 @@ void dot_cfi_val_encoded_addr(int) {
 }
 
 void dot_cfi_escape(int) {
+  char *&line_cursor = as_run().reader.line_cursor;
   procedure_state *p = require_procedure();
   if (p == nullptr) return;
   advance_to_here(p);
@@ -786,8 +795,8 @@ void cfi_write_frames() {
     any_debug |= (fde->sections & cfi_emit_debug_frame) != 0;
   }
   if (any_eh) {
-    bool saved = settings.traditional_format;
-    settings.traditional_format = true;
+    bool saved = as_run().settings.traditional_format;
+    as_run().settings.traditional_format = true;
     section_info *s = make_section(".eh_frame", ALLOC | LOAD | READONLY | DATA);
     subseg_set(s, 0);
     raise_section_alignment(s, 2);
@@ -799,7 +808,7 @@ void cfi_write_frames() {
       const cie_record &cie = select_cie_for_fde(*fde, true, &first, 4);
       output_fde(*fde, cie, true, first, 4);
     }
-    settings.traditional_format = saved;
+    as_run().settings.traditional_format = saved;
   }
   if (any_debug) {
     section_info *s = make_section(".debug_frame", READONLY | DEBUGGING);

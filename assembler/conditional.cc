@@ -8,6 +8,7 @@
 #include <cstring>
 #include <vector>
 
+#include "assembler/assembly.h"
 #include "assembler/expr.h"
 #include "assembler/frags.h"
 #include "assembler/listing.h"
@@ -55,6 +56,7 @@ void tell_listing(const conditional_level &frame) {
 }
 
 void skip_blank() {
+  char *&line_cursor = as_run().reader.line_cursor;
   if (*line_cursor == ' ') ++line_cursor;
 }
 
@@ -136,6 +138,7 @@ void s_if(int comparison) {
 }
 
 void s_if_defined(int negate) {
+  char *&line_cursor = as_run().reader.line_cursor;
   skip_blank();
   if (!is_name_begin(*line_cursor) && *line_cursor != '"') {
     as_error("invalid identifier for \".ifdef\"");
@@ -144,19 +147,21 @@ void s_if_defined(int negate) {
   }
   std::string name = read_name();
   const asm_symbol *s = symbol_find(name);
-  bool defined = s != nullptr && s->section != undefined_section && s->section != register_section;
+  bool defined = s != nullptr && s->section != as_run().frags.undefined_section &&
+                 s->section != as_run().frags.register_section;
   open_conditional(bool(negate) == defined);
   demand_empty_rest_of_line();
 }
 
 void s_if_blank(int test_blank) {
   skip_blank();
-  bool blank = is_end_of_statement(*line_cursor);
+  bool blank = is_end_of_statement(*as_run().reader.line_cursor);
   open_conditional(bool(test_blank) != blank);
   ignore_rest_of_line();
 }
 
 std::string read_comparison_text(char terminator) {
+  char *&line_cursor = as_run().reader.line_cursor;
   skip_blank();
   std::string text;
   if (*line_cursor == '\'') {
@@ -182,6 +187,7 @@ std::string read_comparison_text(char terminator) {
 }
 
 void s_if_text_equal(int negate) {
+  char *&line_cursor = as_run().reader.line_cursor;
   std::string first = read_comparison_text(',');
   if (*line_cursor == ',')
     ++line_cursor;
@@ -193,6 +199,7 @@ void s_if_text_equal(int negate) {
 }
 
 void s_if_strings_equal(int negate) {
+  char *&line_cursor = as_run().reader.line_cursor;
   std::string first, second;
   if (!read_c_string(&first)) return;
   skip_blank();

@@ -9,6 +9,7 @@
 #include <limits>
 #include <memory>
 
+#include "assembler/assembly.h"
 #include "assembler/config/sparc.h"
 #include "assembler/depend.h"
 #include "assembler/expr.h"
@@ -34,10 +35,10 @@ constexpr size_t max_bignum_digits = 20;
 using bignum = std::vector<uint16_t>;  // least significant digit first
 
 bool in_absolute(unsigned n, const expression_value &e) {
-  if (now_section != absolute_section) return false;
+  if (as_run().frags.now_section != as_run().frags.absolute_section) return false;
   if (e.op != expr_op::constant || e.add_number != 0)
     as_error("attempt to store value in absolute section");
-  absolute_offset += n;
+  as_run().frags.absolute_offset += n;
   return true;
 }
 
@@ -52,7 +53,7 @@ struct dwarf1_detector {
   void see(unsigned n, const expression_value &e) {
     bool constant = e.op == expr_op::constant;
     int64_t v = e.add_number;
-    const std::string &name = now_section->name;
+    const std::string &name = as_run().frags.now_section->name;
     name_follows = false;
     if (name == ".line" && constant) {
       if (n == 4 && v >= 0) {
@@ -146,6 +147,7 @@ int digit_value(char c) {
 // A bignum goes to *OUT; an underscore literal that fits 64 bits becomes
 // the constant *SMALL (*OUT left empty).
 bool read_bignum_operand(bignum *out, int64_t *small) {
+  char *&line_cursor = as_run().reader.line_cursor;
   char *p = line_cursor;
   if (*p == ' ') ++p;
   std::string unary;
@@ -241,9 +243,9 @@ int read_data_operand(unsigned size, expression_value *e, bignum *big) {
 }
 
 void emit_big(const bignum &b, unsigned n) {
-  if (now_section == absolute_section) {
+  if (as_run().frags.now_section == as_run().frags.absolute_section) {
     as_error("attempt to store value in absolute section");
-    absolute_offset += n;
+    as_run().frags.absolute_offset += n;
     return;
   }
   emit_bignum_bytes(b, n, frag_more(n));
@@ -253,7 +255,7 @@ void emit_big(const bignum &b, unsigned n) {
 
 void emit_expr(const expression_value &given, unsigned n, int reloc_kind) {
   expression_value e = given;
-  if (now_section != absolute_section) detector.see(n, e);
+  if (as_run().frags.now_section != as_run().frags.absolute_section) detector.see(n, e);
   // Frame data may shrink or absorb the value (DW_CFA_advance_loc4).
   int watched = int(n);
   if (eh_frame_watch_data(e, &watched)) return;
@@ -296,6 +298,7 @@ void emit_expr(const expression_value &given, unsigned n, int reloc_kind) {
 }
 
 void s_integer_data(int size) {
+  char *&line_cursor = as_run().reader.line_cursor;
   if (size == 0) size = 4;
   if (*line_cursor == ' ') ++line_cursor;
   if (is_end_of_statement(*line_cursor)) {
@@ -316,6 +319,7 @@ void s_integer_data(int size) {
 }
 
 void s_image_relative_data(int size) {
+  char *&line_cursor = as_run().reader.line_cursor;
   if (*line_cursor == ' ') ++line_cursor;
   if (is_end_of_statement(*line_cursor)) {
     demand_empty_rest_of_line();
@@ -337,6 +341,7 @@ void s_unaligned_data(int size) {
 }
 
 int next_string_char() {
+  char *&line_cursor = as_run().reader.line_cursor;
   char c = *line_cursor;
   if (c == '"') {
     ++line_cursor;
@@ -412,9 +417,10 @@ void stringer_append_char(int c, unsigned bits) {
 }
 
 void s_stringer(int code) {
+  char *&line_cursor = as_run().reader.line_cursor;
   unsigned bits = unsigned(code) & ~7u;
   bool append_nul = (code & 1) != 0;
-  if (now_section == absolute_section) {
+  if (as_run().frags.now_section == as_run().frags.absolute_section) {
     as_error("strings must be placed into a section");
     ignore_rest_of_line();
     return;
@@ -426,7 +432,7 @@ void s_stringer(int code) {
       continue;
     }
     if (c == '"') {
-      bool file_name = detector.name_follows && now_section->name == ".debug";
+      bool file_name = detector.name_follows && as_run().frags.now_section->name == ".debug";
       ++line_cursor;
       std::string text;
       for (int ch; (ch = next_string_char()) != 256;) {
@@ -457,6 +463,7 @@ void s_stringer(int code) {
 }
 
 int hex_float_literal(int type, uint8_t *out) {
+  char *&line_cursor = as_run().reader.line_cursor;
   int length;
   switch (type) {
     case 'f':
@@ -520,6 +527,7 @@ int extended_float_literal(char **cursor, uint8_t *bytes) {
 // One floating operand: "0" and a letter are skipped, ":" gives the
 // bytes in hex, anything else is converted.  -1 after an error.
 int read_float_operand(int type, uint8_t *bytes) {
+  char *&line_cursor = as_run().reader.line_cursor;
   if (*line_cursor == ' ') ++line_cursor;
   if (line_cursor[0] == '0' && std::isalpha((unsigned char)line_cursor[1])) line_cursor += 2;
   if (*line_cursor == ':') {
@@ -532,8 +540,8 @@ int read_float_operand(int type, uint8_t *bytes) {
 
 void append_bytes(const uint8_t *bytes, int64_t n, int64_t count) {
   if (count <= 0 || n <= 0) return;
-  if (now_section == absolute_section) {
-    absolute_offset += n * count;
+  if (as_run().frags.now_section == as_run().frags.absolute_section) {
+    as_run().frags.absolute_offset += n * count;
     return;
   }
   if (count == 1) {
@@ -546,6 +554,7 @@ void append_bytes(const uint8_t *bytes, int64_t n, int64_t count) {
 }  // namespace
 
 void s_float_data(int letter) {
+  char *&line_cursor = as_run().reader.line_cursor;
   if (*line_cursor == ' ') ++line_cursor;
   if (is_end_of_statement(*line_cursor)) {
     demand_empty_rest_of_line();
@@ -565,6 +574,7 @@ void s_float_data(int letter) {
 }
 
 void s_float_space(int letter) {
+  char *&line_cursor = as_run().reader.line_cursor;
   int64_t count = read_absolute_expression();
   if (*line_cursor == ' ') ++line_cursor;
   if (*line_cursor != ',') {
@@ -639,6 +649,7 @@ size_t write_big_leb128(uint8_t *out, const uint16_t *digits, size_t count, bool
 }
 
 void s_leb128_data(int is_signed) {
+  char *&line_cursor = as_run().reader.line_cursor;
   do {
     expression_value e;
     bignum big;
@@ -671,11 +682,11 @@ void s_leb128_data(int is_signed) {
     else if (e.op == expr_op::big)
       n = write_big_leb128(buf, big.data(), big.size(), is_signed != 0);
     if (n != 0 || e.op == expr_op::big) {
-      if (now_section == absolute_section)
-        absolute_offset += int64_t(n);
+      if (as_run().frags.now_section == as_run().frags.absolute_section)
+        as_run().frags.absolute_offset += int64_t(n);
       else
         std::memcpy(frag_more(n), buf, n);
-    } else if (now_section != absolute_section) {
+    } else if (as_run().frags.now_section != as_run().frags.absolute_section) {
       asm_symbol *s =
           e.op == expr_op::symbol && e.add_number == 0 ? e.add_symbol : make_expr_symbol(e);
       frag *f = frag_var(frag_state::leb128, 1, {}, s);
@@ -694,17 +705,17 @@ section_info *read_segmented_expression(expression_value *e) {
     as_error("expected address expression");
     *e = expression_value{};
     e->op = expr_op::constant;
-    return absolute_section;
+    return as_run().frags.absolute_section;
   }
   section_info *section = operand_section(*e);
-  if (section == undefined_section) {
+  if (section == as_run().frags.undefined_section) {
     if (e->op == expr_op::symbol && !e->add_symbol->name.empty())
       as_warning("symbol \"%s\" undefined; zero assumed", e->add_symbol->name.c_str());
     else
       as_warning("some symbol undefined; zero assumed");
     *e = expression_value{};
     e->op = expr_op::constant;
-    return absolute_section;
+    return as_run().frags.absolute_section;
   }
   return section;
 }
@@ -727,6 +738,7 @@ asm_symbol *scaled_symbol(const expression_value &e, int64_t unit) {
 }  // namespace
 
 void s_fill_pattern(int) {
+  char *&line_cursor = as_run().reader.line_cursor;
   expression_value repeat;
   read_segmented_expression(&repeat);
   int64_t size = 1, value = 0;
@@ -760,9 +772,9 @@ void s_fill_pattern(int) {
   // Zeros, then the value in the first four bytes at most.
   std::vector<uint8_t> element(size_t(size), 0);
   number_to_chars_bigendian(element.data(), uint64_t(value), unsigned(size < 4 ? size : 4));
-  if (now_section == absolute_section) {
+  if (as_run().frags.now_section == as_run().frags.absolute_section) {
     if (constant)
-      absolute_offset += repeat.add_number * size;
+      as_run().frags.absolute_offset += repeat.add_number * size;
     else
       as_error("space allocation too complex in absolute section");
     return;
@@ -776,6 +788,7 @@ void s_fill_pattern(int) {
 }
 
 void s_reserve_space(int unit) {
+  char *&line_cursor = as_run().reader.line_cursor;
   expression_value count;
   expr(0, &count);
   expression_value value;
@@ -808,7 +821,8 @@ void s_reserve_space(int unit) {
       as_error("too many fixups (limit %lld)", (long long)max_fixups());
       return;
     }
-    if (value.op == expr_op::constant && count.add_number > 1 && now_section != absolute_section) {
+    if (value.op == expr_op::constant && count.add_number > 1 &&
+        as_run().frags.now_section != as_run().frags.absolute_section) {
       // One element is made (and checked) as any value is; the rest are
       // copies of its bytes, so a large count costs no time per element.
       // An element that drew a message is made again each time, so that
@@ -843,13 +857,13 @@ void s_reserve_space(int unit) {
       return;
     }
     int64_t bytes = count.add_number * scale;
-    if (now_section == absolute_section)
-      absolute_offset += bytes;
+    if (as_run().frags.now_section == as_run().frags.absolute_section)
+      as_run().frags.absolute_offset += bytes;
     else
       frag_var(frag_state::fill, bytes, {fill}, nullptr);
     return;
   }
-  if (now_section == absolute_section) {
+  if (as_run().frags.now_section == as_run().frags.absolute_section) {
     as_error("space allocation too complex in absolute section");
     section_info *text = find_section(".text");
     if (text == nullptr) return;
@@ -860,7 +874,7 @@ void s_reserve_space(int unit) {
 
 void align_current_section(unsigned power, const uint8_t *fill, unsigned fill_length,
                            int64_t max_skip) {
-  if (now_section == absolute_section) {
+  if (as_run().frags.now_section == as_run().frags.absolute_section) {
     for (unsigned i = 0; fill != nullptr && i < fill_length; ++i)
       if (fill[i] != 0) {
         as_warning("ignoring fill value in absolute section");
@@ -868,12 +882,13 @@ void align_current_section(unsigned power, const uint8_t *fill, unsigned fill_le
       }
     if (power == 0) return;
     int64_t a = int64_t(1) << power;
-    int64_t aligned = (absolute_offset + a - 1) & -a;
-    if (max_skip == 0 || aligned - absolute_offset <= max_skip) absolute_offset = aligned;
+    int64_t aligned = (as_run().frags.absolute_offset + a - 1) & -a;
+    if (max_skip == 0 || aligned - as_run().frags.absolute_offset <= max_skip)
+      as_run().frags.absolute_offset = aligned;
     return;
   }
   if (power > 0) {
-    bool code = (now_section->flags & CODE) != 0 && fill == nullptr;
+    bool code = (as_run().frags.now_section->flags & CODE) != 0 && fill == nullptr;
     std::vector<uint8_t> pattern;
     if (fill != nullptr)
       pattern.assign(fill, fill + fill_length);
@@ -881,7 +896,7 @@ void align_current_section(unsigned power, const uint8_t *fill, unsigned fill_le
       pattern.push_back(0);
     frag_var(code ? frag_state::align_code : frag_state::align, power, pattern, nullptr, max_skip);
   }
-  raise_section_alignment(now_section, power);
+  raise_section_alignment(as_run().frags.now_section, power);
 }
 
 namespace {
@@ -889,6 +904,7 @@ namespace {
 constexpr unsigned alignment_limit = 31;
 
 void s_align(int fill_code, bool byte_form) {
+  char *&line_cursor = as_run().reader.line_cursor;
   uint64_t alignment = 0;
   if (*line_cursor == ' ') ++line_cursor;
   if (is_end_of_statement(*line_cursor))
@@ -943,6 +959,7 @@ void s_set_origin(int) {
 }
 
 void set_origin_from_text() {
+  char *&line_cursor = as_run().reader.line_cursor;
   expression_value e;
   section_info *section = read_segmented_expression(&e);
   bool have_fill = false;
@@ -952,17 +969,18 @@ void set_origin_from_text() {
     fill = read_absolute_expression();
     have_fill = true;
   }
-  if (section != now_section && section != absolute_section && section != expression_section) {
+  if (section != as_run().frags.now_section && section != as_run().frags.absolute_section &&
+      section != as_run().frags.expression_section) {
     as_error("invalid segment \"%s\"", section->name.c_str());
     return;
   }
-  if (now_section == absolute_section) {
+  if (as_run().frags.now_section == as_run().frags.absolute_section) {
     if (have_fill) as_warning("ignoring fill value in absolute section");
     if (e.op == expr_op::constant) {
-      absolute_offset = e.add_number;
+      as_run().frags.absolute_offset = e.add_number;
     } else {
       as_error("only constant offsets supported in absolute section");
-      absolute_offset = 0;
+      as_run().frags.absolute_offset = 0;
     }
     return;
   }
@@ -978,6 +996,7 @@ void set_origin_from_text() {
 }
 
 void s_include_binary(int) {
+  char *&line_cursor = as_run().reader.line_cursor;
   std::string name;
   if (!read_quoted_string(&name)) return;
   int64_t skip = 0, count = 0;
@@ -1000,8 +1019,8 @@ void s_include_binary(int) {
   }
   std::string path = name;
   FILE *file = std::fopen(name.c_str(), "rb");
-  for (size_t i = 0; file == nullptr && i < settings.include_path.size(); ++i) {
-    path = settings.include_path[i] + "/" + name;
+  for (size_t i = 0; file == nullptr && i < as_run().settings.include_path.size(); ++i) {
+    path = as_run().settings.include_path[i] + "/" + name;
     file = std::fopen(path.c_str(), "rb");
   }
   if (file == nullptr) {
@@ -1031,8 +1050,8 @@ void s_include_binary(int) {
     as_error("could not skip to %ld in file `%s'", long(skip), path.c_str());
     return;
   }
-  if (now_section == absolute_section) {
-    absolute_offset += count;
+  if (as_run().frags.now_section == as_run().frags.absolute_section) {
+    as_run().frags.absolute_offset += count;
     return;
   }
   uint8_t *p = frag_more(size_t(count));
@@ -1059,6 +1078,7 @@ bool read_c_string(std::string *text) {
 }  // namespace
 
 void s_error_or_warning(int is_error) {
+  char *&line_cursor = as_run().reader.line_cursor;
   const char *directive = is_error ? ".error" : ".warning";
   std::string text = std::string(directive) + " directive invoked in source file";
   if (*line_cursor == ' ') ++line_cursor;

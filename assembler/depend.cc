@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "assembler/as.h"
+#include "assembler/assembly.h"
 #include "assembler/messages.h"
 #include "assembler/output_files.h"
 #include "assembler/reset.h"
@@ -82,7 +83,7 @@ void write_dependency_file() {
     return;
   }
   wrapped_writer out;
-  out.write(settings.output_file_name, ':');
+  out.write(as_run().settings.output_file_name, ':');
   for (auto it = dependency_list.rbegin(); it != dependency_list.rend(); ++it) out.write(*it, 0);
   out.text += '\n';
   bool failed = std::fwrite(out.text.data(), 1, out.text.size(), f) != out.text.size();

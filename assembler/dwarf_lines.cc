@@ -12,6 +12,7 @@
 #include <toolchain_config.h>
 #include <vector>
 
+#include "assembler/assembly.h"
 #include "assembler/config/sparc.h"
 #include "assembler/config/elf_directives.h"
 #include "assembler/depend.h"
@@ -90,7 +91,7 @@ bool unaligned_reported = false;
 std::string last_logical_file;
 
 std::vector<std::pair<std::string, std::string>> &prefix_mappings() {
-  return settings.prefix_mappings;
+  return as_run().settings.prefix_mappings;
 }
 
 size_t uleb_size(uint64_t v) {
@@ -151,17 +152,17 @@ bool section_is_empty(section_info *s) {
 void append_entry(const line_entry &entry) {
   line_section *ls = nullptr;
   for (line_section &candidate : line_sections)
-    if (candidate.section == now_section) ls = &candidate;
+    if (candidate.section == as_run().frags.now_section) ls = &candidate;
   if (ls == nullptr) {
-    line_sections.push_back(line_section{now_section, {}});
+    line_sections.push_back(line_section{as_run().frags.now_section, {}});
     ls = &line_sections.back();
   }
-  ls->subsections[now_subsection].push_back(entry);
+  ls->subsections[as_run().frags.now_subsection].push_back(entry);
 }
 
 void record_entry(int64_t offset, const line_location &loc) {
   if (loc.file == 0 || loc.line == 0) return;
-  if (settings.debug_format == as_settings::debug_kind::dwarf2) {
+  if (as_run().settings.debug_format == as_settings::debug_kind::dwarf2) {
     if (loc.file == last_generated_file && loc.line == last_generated_line) return;
     last_generated_file = loc.file;
     last_generated_line = loc.line;
@@ -169,7 +170,7 @@ void record_entry(int64_t offset, const line_location &loc) {
   line_entry entry;
   entry.loc = loc;
   frag *f = frag_now();
-  if (f != nullptr) entry.label = temp_symbol_at(now_section, f, offset);
+  if (f != nullptr) entry.label = temp_symbol_at(as_run().frags.now_section, f, offset);
   append_entry(entry);
 }
 
@@ -538,7 +539,7 @@ void s_logical_file(int appfile) {
 
 void s_dwarf_file(int) {
   skip_space();
-  if (*line_cursor == '"') {
+  if (*as_run().reader.line_cursor == '"') {
     s_logical_file(0);
     return;
   }
@@ -557,7 +558,7 @@ void s_dwarf_file(int) {
     return;
   }
   demand_empty_rest_of_line();
-  settings.debug_format = as_settings::debug_kind::none;
+  as_run().settings.debug_format = as_settings::debug_kind::none;
   if (number > max_file_number) {
     as_error("file number %ld is too large (limit %ld)", long(number), long(max_file_number));
     return;
@@ -570,6 +571,7 @@ void s_dwarf_file(int) {
 }
 
 void s_dwarf_loc(int) {
+  char *&line_cursor = as_run().reader.line_cursor;
   if (loc_pending) line_note_instruction(0);
   int64_t file = read_absolute_expression();
   skip_space();
@@ -644,7 +646,7 @@ void s_dwarf_loc(int) {
   }
   demand_empty_rest_of_line();
   loc_pending = true;
-  settings.debug_format = as_settings::debug_kind::none;
+  as_run().settings.debug_format = as_settings::debug_kind::none;
 }
 
 void s_loc_mark_labels(int) {
@@ -659,7 +661,7 @@ void s_loc_mark_labels(int) {
 }
 
 void line_note_instruction(unsigned size) {
-  bool generated = settings.debug_format == as_settings::debug_kind::dwarf2;
+  bool generated = as_run().settings.debug_format == as_settings::debug_kind::dwarf2;
   if (!loc_pending && !generated) return;
   line_location loc = current;
   if (generated) {
@@ -674,9 +676,12 @@ void line_note_instruction(unsigned size) {
 }
 
 void line_note_label(asm_symbol *label) {
-  if (!loc_mark_labels || label->section != now_section || now_section == absolute_section) return;
-  if ((now_section->flags & CODE) == 0) return;
-  if (files_in_use == 0 && settings.debug_format != as_settings::debug_kind::dwarf2) return;
+  if (!loc_mark_labels || label->section != as_run().frags.now_section ||
+      as_run().frags.now_section == as_run().frags.absolute_section)
+    return;
+  if ((as_run().frags.now_section->flags & CODE) == 0) return;
+  if (files_in_use == 0 && as_run().settings.debug_format != as_settings::debug_kind::dwarf2)
+    return;
   line_location loc = current;
   loc.flags |= line_flag_basic_block;
   if (loc.file != 0 && loc.line != 0) append_entry(line_entry{label, loc});
@@ -699,7 +704,7 @@ void emit_inc_line_addr(int64_t line_delta, int64_t addr_delta, uint8_t *out, si
 }
 
 int64_t frag_distance_value(asm_symbol *s) {
-  if (s->section == expression_section && s->expr.op == expr_op::subtract &&
+  if (s->section == as_run().frags.expression_section && s->expr.op == expr_op::subtract &&
       s->expr.add_symbol != nullptr && s->expr.right_symbol != nullptr) {
     int64_t to = resolve_symbol_value(s->expr.add_symbol).value;
     int64_t from = resolve_symbol_value(s->expr.right_symbol).value;
@@ -749,7 +754,7 @@ void dwarf2_finish() {
 
   section_info *line_sec = debug_section(".debug_line");
   asm_symbol *start, *end;
-  if (settings.dwarf_sections) {
+  if (as_run().settings.dwarf_sections) {
     start = symbol_find_or_make(".Ldebug_line_start");
     symbol_set_at_now(start);
     start->is_label = true;
@@ -775,12 +780,12 @@ void dwarf2_finish() {
   std::vector<code_range> ranges;
   for (line_section &ls : line_sections) {
     section_info *s = ls.section;
-    if (s == absolute_section || s == undefined_section || s == expression_section ||
-        s == register_section) {
+    if (s == as_run().frags.absolute_section || s == as_run().frags.undefined_section ||
+        s == as_run().frags.expression_section || s == as_run().frags.register_section) {
       as_warning("dwarf line number information for %s ignored", s->name.c_str());
       continue;
     }
-    if (settings.dwarf_sections && s->name != ".text")
+    if (as_run().settings.dwarf_sections && s->name != ".text")
       subseg_set(make_section(".debug_line" + s->name, READONLY | DEBUGGING), 0);
     else
       subseg_set(line_sec, 0);
@@ -792,7 +797,7 @@ void dwarf2_finish() {
     ranges.push_back(section_code_range(s));
   }
   line_sections.clear();
-  if (settings.dwarf_sections)
+  if (as_run().settings.dwarf_sections)
     subseg_set(make_section(".debug_line_end", READONLY | DEBUGGING), 0);
   else
     subseg_set(line_sec, 0);

@@ -5,8 +5,14 @@
 #include "assembler/as.h"
 #include "assembler/symbols.h"
 
-// The statement reader's cursor; expressions read from it.
-extern char *line_cursor;
+// Operand nesting of the expression reader.
+struct expressions_state {
+  int operand_depth = 0;  // operands being read, the innermost included
+  // Set when the bound was hit, so that the enclosing levels add no
+  // messages of their own (one "missing ')'" each); cleared with the
+  // outermost level.
+  bool nesting_refused = false;
+};
 
 // normal: symbols of known constant value fold as they are read; defer:
 // symbols stay symbols (the equate of .eqv and "==" is re-read at each

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "assembler/assembly.h"
 #include "assembler/frags.h"
 #include "assembler/messages.h"
 #include "assembler/symbols.h"
@@ -39,42 +40,30 @@ void fixup_store::clear() {
 
 namespace {
 
-fixup_store records;
-
-// Source file names by number, in the order first seen; a fixup names its
-// file by number.  Fixups come in runs from one file, so the last number
-// is tried first.
-std::deque<std::string> file_names;
-std::unordered_map<std::string_view, uint32_t> file_numbers;
-uint32_t last_file = 0;
+fixups_state &run_state() { return as_run().fixups; }
 
 uint32_t file_number(const std::string &name) {
-  if (last_file < file_names.size() && file_names[last_file] == name) return last_file;
-  auto it = file_numbers.find(name);
-  if (it != file_numbers.end()) {
-    last_file = it->second;
+  fixups_state &fixups = run_state();
+  if (fixups.last_file < fixups.file_names.size() && fixups.file_names[fixups.last_file] == name)
+    return fixups.last_file;
+  auto it = fixups.file_numbers.find(name);
+  if (it != fixups.file_numbers.end()) {
+    fixups.last_file = it->second;
   } else {
-    last_file = uint32_t(file_names.size());
-    file_names.push_back(name);
-    file_numbers.emplace(file_names.back(), last_file);
+    fixups.last_file = uint32_t(fixups.file_names.size());
+    fixups.file_names.push_back(name);
+    fixups.file_numbers.emplace(fixups.file_names.back(), fixups.last_file);
   }
-  return last_file;
+  return fixups.last_file;
 }
 
 }  // namespace
 
-int64_t fixups_made() { return records.count(); }
-int64_t fixups_left() { return records.left(); }
+int64_t fixups_made() { return run_state().records.count(); }
+int64_t fixups_left() { return run_state().records.left(); }
 int64_t max_fixups() { return fixup_store().left(); }
 
-const char *fixup_file(const fixup *fx) { return file_names[fx->file].c_str(); }
-
-void fixups_reset_state() {
-  records.clear();
-  file_names.clear();
-  file_numbers.clear();
-  last_file = 0;
-}
+const char *fixup_file(const fixup *fx) { return run_state().file_names[fx->file].c_str(); }
 
 fixup *fix_new_symbol(frag *f, int64_t where, unsigned size, asm_symbol *s, int64_t offset,
                       bool pcrel, int reloc_kind) {
@@ -82,8 +71,9 @@ fixup *fix_new_symbol(frag *f, int64_t where, unsigned size, asm_symbol *s, int6
   // A frag's fixed part past 2 GiB is far past what a section may hold.
   if (where < INT32_MIN || where > INT32_MAX)
     as_fatal_error("section %s would be more than the limit of %llu bytes",
-                   now_section->name.c_str(), (unsigned long long)max_section_contents);
-  fixup *fx = records.make();
+                   as_run().frags.now_section->name.c_str(),
+                   (unsigned long long)max_section_contents);
+  fixup *fx = run_state().records.make();
   if (fx == nullptr) as_fatal_error("too many fixups (limit %lld)", (long long)max_fixups());
   fx->where_frag = f;
   fx->where = int32_t(where);
@@ -95,7 +85,7 @@ fixup *fix_new_symbol(frag *f, int64_t where, unsigned size, asm_symbol *s, int6
   source_location here = current_source_location();
   fx->file = file_number(here.file);
   fx->line = here.line;
-  now_section->subsections[now_subsection].fixups.push_back(fx);
+  as_run().frags.now_section->subsections[as_run().frags.now_subsection].fixups.push_back(fx);
   return fx;
 }
 

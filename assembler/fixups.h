@@ -3,7 +3,12 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <deque>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "assembler/as.h"
@@ -34,6 +39,17 @@ class fixup_store {
   uint64_t max_bytes_;
 };
 
+// The fixups of an assembly.
+struct fixups_state {
+  fixup_store records;
+  // Source file names by number, in the order first seen; a fixup names
+  // its file by number.  Fixups come in runs from one file, so the last
+  // number is tried first.
+  std::deque<std::string> file_names;
+  std::unordered_map<std::string_view, uint32_t> file_numbers;
+  uint32_t last_file = 0;
+};
+
 int64_t fixups_made();
 int64_t fixups_left();
 // The bound in records, for messages.
@@ -45,6 +61,4 @@ fixup *fix_new_symbol(frag *f, int64_t where, unsigned size, asm_symbol *s, int6
                       bool pcrel, int reloc_kind);
 // The source file FX was made in, for its messages.
 const char *fixup_file(const fixup *fx);
-// Drops every record and file name (the writer's reset).
-void fixups_reset_state();
 void number_to_chars_bigendian(uint8_t *bytes, uint64_t value, unsigned n);

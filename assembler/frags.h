@@ -1,16 +1,47 @@
 // Sections, numbered subsections and the fragments assembled bytes go into.
 #pragma once
 
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
 #include "assembler/as.h"
 
-extern section_info *now_section;
-extern int now_subsection;
-extern section_info *absolute_section;
-extern section_info *undefined_section;
-extern section_info *register_section;
-extern section_info *expression_section;
-extern vof *output_file;
-extern int64_t absolute_offset;
+// A section is found by its name and its group (ELF groups hold sections
+// of the same name); the first one made with a key is the one found, as a
+// walk over the sections would find it.  Sources with tens of thousands of
+// sections switch between them on every function.  The keys view the
+// section's own name and group, which stay as made.
+struct section_key {
+  std::string_view name, group;
+  bool operator==(const section_key &) const = default;
+};
+struct section_key_hash {
+  size_t operator()(const section_key &k) const {
+    size_t h = std::hash<std::string_view>()(k.name);
+    return h ^ (std::hash<std::string_view>()(k.group) + 0x9e3779b97f4a7c15u + (h << 6) + (h >> 2));
+  }
+};
+
+// The sections of an assembly and the current location.
+struct frags_state {
+  section_info *now_section = nullptr;
+  int now_subsection = 0;
+  section_info *absolute_section = nullptr;
+  section_info *undefined_section = nullptr;
+  section_info *register_section = nullptr;
+  section_info *expression_section = nullptr;
+  vof *output_file = nullptr;
+  int64_t absolute_offset = 0;
+  std::vector<std::unique_ptr<section_info>> storage;
+  uint64_t next_fixed_run = 1;
+  std::vector<section_info *> sections;  // in the order they were made, for output
+  std::unordered_map<std::string_view, section_info *> by_name;
+  std::unordered_map<section_key, section_info *, section_key_hash> by_name_and_group;
+};
 
 void subsegs_init();
 std::vector<section_info *> &all_sections();

@@ -11,20 +11,11 @@
 #include <cstring>
 #include <vector>
 
+#include "assembler/assembly.h"
 #include "assembler/messages.h"
-#include "assembler/reset.h"
-
-bool input_started = false;
 
 namespace {
-
-struct input_identity {
-  dev_t device;
-  ino_t inode;
-  std::string name;
-};
-std::vector<input_identity> inputs;
-
+input_state &run_state() { return as_run().input; }
 }  // namespace
 
 std::string input_display_name(const std::string &name) {
@@ -34,13 +25,13 @@ std::string input_display_name(const std::string &name) {
 void note_input_file(int descriptor, const std::string &name) {
   struct stat status;
   if (fstat(descriptor, &status) != 0) return;
-  for (const input_identity &i : inputs)
+  for (const input_identity &i : run_state().inputs)
     if (i.device == status.st_dev && i.inode == status.st_ino) return;
-  inputs.push_back({status.st_dev, status.st_ino, input_display_name(name)});
+  run_state().inputs.push_back({status.st_dev, status.st_ino, input_display_name(name)});
 }
 
 const std::string *input_with_identity(const struct stat &status) {
-  for (const input_identity &i : inputs)
+  for (const input_identity &i : run_state().inputs)
     if (i.device == status.st_dev && i.inode == status.st_ino) return &i.name;
   return nullptr;
 }
@@ -87,5 +78,3 @@ bool read_source_file(const std::string &name, std::string *text, bool report) {
   }
   return true;
 }
-
-void inputs_reset_state() { inputs.clear(); }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 // The most bytes one source file may hold; a larger file, or a stream that
 // goes on past it, is refused.
@@ -27,8 +28,19 @@ inline constexpr int max_include_depth = 100;
 // The displayed name of an input ("" is standard input).
 std::string input_display_name(const std::string &name);
 
-// Whether any input file was started (the object is written only then).
-extern bool input_started;
+// The identity of a file the run read.
+struct input_identity {
+  dev_t device;
+  ino_t inode;
+  std::string name;
+};
+
+// The inputs of an assembly.
+struct input_state {
+  // Whether any input file was started (the object is written only then).
+  bool input_started = false;
+  std::vector<input_identity> inputs;
+};
 
 // Records the file open on DESCRIPTOR, read under NAME, as an input of the
 // run (sources, includes, .incbin data, listed high-level source).

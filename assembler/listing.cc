@@ -18,6 +18,7 @@
 #include <toolchain_config.h>
 
 #include "assembler/as.h"
+#include "assembler/assembly.h"
 #include "assembler/expr.h"
 #include "assembler/frags.h"
 #include "assembler/input.h"
@@ -115,7 +116,9 @@ bool debugging_section(const section_info *s) {
 
 // Ends the current frag so that what follows starts a frag of its own.
 void close_frag() {
-  if (now_section == nullptr || now_section == absolute_section) return;
+  if (as_run().frags.now_section == nullptr ||
+      as_run().frags.now_section == as_run().frags.absolute_section)
+    return;
   frag_var(frag_state::fill, 0, {}, nullptr);
 }
 
@@ -425,7 +428,7 @@ void list_symbol_table() {
   bool got_some = false;
   for (asm_symbol *s : symbol_chain()) {
     if (s->section == nullptr) continue;
-    bool normal = !s->section->pseudo || s->section == absolute_section;
+    bool normal = !s->section->pseudo || s->section == as_run().frags.absolute_section;
     if (!normal || s->is_section_symbol || s->name.empty() || symbol_is_local(s)) continue;
     if (!got_some) {
       std::fputs("DEFINED SYMBOLS\n", out);
@@ -457,7 +460,7 @@ void list_symbol_table() {
   emit_line(records.size(), "\n");
   got_some = false;
   for (asm_symbol *s : symbol_chain()) {
-    if (s->name.empty() || s->section != undefined_section || s->is_common) continue;
+    if (s->name.empty() || s->section != as_run().frags.undefined_section || s->is_common) continue;
     if (!got_some) {
       got_some = true;
       emit_line(records.size(), "UNDEFINED SYMBOLS\n");
@@ -491,7 +494,7 @@ void print_general_information(const std::vector<std::string> &arguments) {
     }
   }
   text += "\n input file    \t: " + header_file_name;
-  text += "\n output file   \t: " + settings.output_file_name;
+  text += "\n output file   \t: " + as_run().settings.output_file_name;
   text += std::string("\n target        \t: ") + TOOLCHAIN_TARGET_NAME;
   char stamp[64] = "";
   std::time_t now = std::time(nullptr);
@@ -503,6 +506,7 @@ void print_general_information(const std::vector<std::string> &arguments) {
 
 // Reads the operand text of .title/.sbttl.
 bool read_title(std::string *text) {
+  char *&line_cursor = as_run().reader.line_cursor;
   if (*line_cursor == ' ') ++line_cursor;
   text->clear();
   if (*line_cursor == '"') {
@@ -568,11 +572,12 @@ bool listing_parse_options(const char *argument, char *bad) {
 }
 
 void listing_add_line(const char *text) {
-  if (!on() || now_section == absolute_section) return;
+  char *&line_cursor = as_run().reader.line_cursor;
+  if (!on() || as_run().frags.now_section == as_run().frags.absolute_section) return;
   source_location where = current_physical_location();
   bool no_debug = (listing.flags & listing_bit_no_debug) != 0;
   if (no_debug && current_record() != nullptr && !current_record()->is_debug &&
-      debugging_section(now_section))
+      debugging_section(as_run().frags.now_section))
     current_record()->is_debug = true;
   std::string stdin_text;
   if (text == nullptr) {
@@ -594,10 +599,11 @@ void listing_add_line(const char *text) {
   last_line = where.line;
   close_frag();
   line_record r;
-  r.section = now_section;
-  r.subsection = now_subsection;
-  if (now_section != nullptr)
-    r.frag_index = now_section->subsections[now_subsection].frags.size() - 1;
+  r.section = as_run().frags.now_section;
+  r.subsection = as_run().frags.now_subsection;
+  if (as_run().frags.now_section != nullptr)
+    r.frag_index =
+        as_run().frags.now_section->subsections[as_run().frags.now_subsection].frags.size() - 1;
   r.line = where.line;
   r.file = file_named(where.file);
   if (text != nullptr) {
@@ -605,7 +611,7 @@ void listing_add_line(const char *text) {
     for (const char *p = text; *p != 0; ++p)
       if ((unsigned char)*p >= ' ' || *p == '\t') r.text.push_back(*p);
   }
-  r.is_debug = no_debug && debugging_section(now_section);
+  r.is_debug = no_debug && debugging_section(as_run().frags.now_section);
   records.push_back(std::move(r));
   listing_current_line = int(records.size() - 1);
   close_frag();
@@ -665,6 +671,7 @@ void s_listing_list(int on_kind) {
 }
 
 void s_listing_page_size(int width_only) {
+  char *&line_cursor = as_run().reader.line_cursor;
   if (!width_only) {
     int64_t height = read_absolute_expression();
     if (height < 0 || height > 1000) {

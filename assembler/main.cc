@@ -16,6 +16,7 @@
 
 #include <toolchain_config.h>
 
+#include "assembler/assembly.h"
 #include "assembler/cfi.h"
 #include "assembler/conditional.h"
 #include "assembler/config/sparc.h"
@@ -43,9 +44,6 @@ namespace {
 constexpr int assembler_version_number = 10000;  // major*10000 + minor*100 + patch
 
 const char *program_name = "as";
-bool print_statistics_at_exit = false;
-bool alternate_macros = false;
-bool execstack = false, noexecstack = false;
 long start_cpu_usec = 0;
 char *start_break = nullptr;  // the data segment's end at start
 
@@ -242,9 +240,10 @@ void print_statistics() {
 // The object is written last, after the listing and the dependency file,
 // so that its target is checked against every file the run read.
 void close_output_at_exit() {
-  if (output_file == nullptr) return;
-  vof *file = output_file;
-  output_file = nullptr;
+  as_settings &settings = as_run().settings;
+  if (as_run().frags.output_file == nullptr) return;
+  vof *file = as_run().frags.output_file;
+  as_run().frags.output_file = nullptr;
   const char *name = settings.output_file_name.c_str();
   if (!settings.keep_output) {
     vof_close_without_writing(file);
@@ -268,6 +267,7 @@ void print_version_text() {
 }
 
 void add_defsym(const char *argument) {
+  as_settings &settings = as_run().settings;
   const char *eq = std::strchr(argument, '=');
   if (eq == nullptr) as_fatal_error("bad defsym; format is --defsym name=value");
   settings.defsym_list.insert(settings.defsym_list.begin(),
@@ -283,6 +283,7 @@ int listing_width_argument(const char *text) {
 
 // Parses the command line; returns the input names ("" for standard input).
 std::vector<std::string> parse_arguments(int argc, char **argv) {
+  as_settings &settings = as_run().settings;
   std::string short_options = "-JLMRWZa::Dfg::I:o:vwXA:K:VQ:sq";
   std::vector<option> long_options(std::begin(driver_long_options), std::end(driver_long_options));
   for (const option *o = sparc_long_options; o->name != nullptr; ++o) long_options.push_back(*o);
@@ -346,7 +347,7 @@ std::vector<std::string> parse_arguments(int argc, char **argv) {
         md_print_target_usage(stdout);
         std::exit(0);
       case code_statistics:
-        print_statistics_at_exit = true;
+        settings.print_statistics_at_exit = true;
         break;
       case 'g':
       case code_gen_debug:
@@ -433,7 +434,7 @@ std::vector<std::string> parse_arguments(int argc, char **argv) {
         const char *word = argv[optind - 1];
         while (*word == '-') ++word;
         if (std::strcmp(word, "alternate") == 0) {
-          alternate_macros = true;
+          settings.alternate_macros = true;
           break;
         }
         char bad = 0;
@@ -448,12 +449,12 @@ std::vector<std::string> parse_arguments(int argc, char **argv) {
         settings.compress_debug_mode = as_settings::compress_kind::none;
         break;
       case code_execstack:
-        execstack = true;
-        noexecstack = false;
+        settings.execstack = true;
+        settings.noexecstack = false;
         break;
       case code_noexecstack:
-        noexecstack = true;
-        execstack = false;
+        settings.noexecstack = true;
+        settings.execstack = false;
         break;
       case code_listing_lhs_width:
         listing.hex_words_first = listing_width_argument(optarg);
@@ -498,6 +499,7 @@ std::vector<std::string> parse_arguments(int argc, char **argv) {
 // before anything is read; includes and the like are checked when each
 // output takes its target's place.
 void refuse_outputs_over_inputs(const std::vector<std::string> &files) {
+  as_settings &settings = as_run().settings;
   std::vector<std::string> outputs = {settings.output_file_name, dependency_file()};
   if (listing.flags != 0) outputs.push_back(listing.output_name);
   for (const std::string &output : outputs) {
@@ -507,6 +509,7 @@ void refuse_outputs_over_inputs(const std::vector<std::string> &files) {
 }
 
 void open_output_object() {
+  as_settings &settings = as_run().settings;
   if (settings.output_file_name == "-")
     as_fatal_error("can't open a vof on stdout %s", settings.output_file_name.c_str());
   const std::string &name = settings.output_file_name;
@@ -514,26 +517,28 @@ void open_output_object() {
   if (!begin_output(name, &path))
     as_fatal_error("can't create %s: %s", name.c_str(), std::strerror(errno));
   if (path == name) {
-    output_file = vof_openw(name.c_str(), md_target_format());
+    as_run().frags.output_file = vof_openw(name.c_str(), md_target_format());
   } else {
     // Written through the temporary's descriptor under the target's name,
     // which is what the library's messages then show.
     int fd = open(path.c_str(), O_WRONLY | O_CLOEXEC);
     if (fd < 0) as_fatal_error("can't create %s: %s", name.c_str(), std::strerror(errno));
-    output_file = vof_open_mode(name.c_str(), md_target_format(), "w", fd);
+    as_run().frags.output_file = vof_open_mode(name.c_str(), md_target_format(), "w", fd);
   }
-  if (output_file == nullptr || !vof_assign_format(output_file, vof_object))
+  if (as_run().frags.output_file == nullptr ||
+      !vof_assign_format(as_run().frags.output_file, vof_object))
     as_fatal_error("can't create %s: %s", settings.output_file_name.c_str(),
                    vof_error_text(vof_last_error()));
-  if (!vof_set_arch_mach(output_file, vof_arch_sparc, vof_mach_sparc))
+  if (!vof_set_arch_mach(as_run().frags.output_file, vof_arch_sparc, vof_mach_sparc))
     as_fatal_error("can't set the output machine");
-  if (!vof_assign_file_flags(output_file, HAS_RELOC | HAS_SYMS))
+  if (!vof_assign_file_flags(as_run().frags.output_file, HAS_RELOC | HAS_SYMS))
     as_fatal_error("can't set the output flags");
 }
 
 // The alternate macro syntax's «%expr»: an absolute expression read from
 // the argument text.
 bool evaluate_macro_expression(const std::string &text, size_t *index, int64_t *value) {
+  char *&line_cursor = as_run().reader.line_cursor;
   std::string copy = text.substr(*index);
   char *saved = line_cursor;
   line_cursor = copy.data();
@@ -546,9 +551,10 @@ bool evaluate_macro_expression(const std::string &text, size_t *index, int64_t *
 }
 
 void define_defsyms() {
+  as_settings &settings = as_run().settings;
   for (const auto &[name, value] : settings.defsym_list) {
     asm_symbol *s = symbol_find_or_make(name);
-    s->section = absolute_section;
+    s->section = as_run().frags.absolute_section;
     s->value = int64_t(std::strtoull(value.c_str(), nullptr, 0));
     s->volatile_ = true;
   }
@@ -560,6 +566,9 @@ void define_defsyms() {
 int main(int argc, char **argv) {
   start_cpu_usec = cpu_usec();
   start_break = static_cast<char *>(sbrk(0));
+  // The run lives until the exit handlers have closed its output.
+  new_assembly();
+  as_settings &settings = as_run().settings;
   std::setlocale(LC_MESSAGES, "");
   std::setlocale(LC_CTYPE, "");
   program_name = argv[0];
@@ -572,15 +581,15 @@ int main(int argc, char **argv) {
   init_symbol_tables();
   subsegs_init();
   init_statement_reader();
-  start_macro_processor(alternate_macros, evaluate_macro_expression);
+  start_macro_processor(settings.alternate_macros, evaluate_macro_expression);
   if (add_exit_handler(close_output_at_exit) != 0) as_fatal_error("out of memory");
-  if (print_statistics_at_exit && add_exit_handler(print_statistics) != 0)
+  if (settings.print_statistics_at_exit && add_exit_handler(print_statistics) != 0)
     as_fatal_error("out of memory");
   open_output_object();
   line_tables_init();
 
   asm_symbol *version = symbol_find_or_make(".fennaversion.");
-  version->section = absolute_section;
+  version->section = as_run().frags.absolute_section;
   version->value = assembler_version_number;
   version->compact = true;
   define_defsyms();
@@ -602,14 +611,14 @@ int main(int argc, char **argv) {
   set_source_location(input_display_name(files.empty() ? "" : files.back()), 0);
   check_open_conditionals(-1);
   md_finish_target();
-  if (execstack || noexecstack)
-    make_section(".note.GNU-stack", READONLY | (execstack ? uint32_t(CODE) : 0u));
+  if (settings.execstack || settings.noexecstack)
+    make_section(".note.GNU-stack", READONLY | (settings.execstack ? uint32_t(CODE) : 0u));
   dwarf2_finish();
   cfi_write_frames();
   stabs_finish();
 
   settings.keep_output = false;
-  if (input_started) {
+  if (as_run().input.input_started) {
     finish_object_file(settings.keep_output_on_errors);
     int warnings = as_warning_count(), errors = as_error_count();
     char warning_text[50], error_text[50];

@@ -7,21 +7,15 @@
 #include <cstdlib>
 
 #include "assembler/as.h"
+#include "assembler/assembly.h"
 #include "assembler/listing.h"
 #include "assembler/output_files.h"
-#include "assembler/reset.h"
 #include "libmoru/exit_cleanup.h"
 #include <toolchain_config.h>
 
-as_settings settings;
-
 namespace {
 
-bool version_printed = false;
-int warnings_reported = 0;
-int errors_reported = 0;
-bool header_printed = false;
-source_location location;
+messages_state &run_state() { return as_run().messages; }
 
 std::string format_message(const char *format, va_list args) {
   char buffer[2000];
@@ -30,14 +24,16 @@ std::string format_message(const char *format, va_list args) {
 }
 
 void print_header(const char *file) {
-  if (header_printed) return;
-  header_printed = true;
+  source_location &location = run_state().location;
+  if (run_state().header_printed) return;
+  run_state().header_printed = true;
   if (file == nullptr && location.known) file = location.file.c_str();
   if (file != nullptr) std::fprintf(stderr, "%s: ", file);
   std::fputs("Assembler messages:\n", stderr);
 }
 
 void print_location() {
+  source_location &location = run_state().location;
   print_header(nullptr);
   if (!location.known) return;
   if (location.line != 0)
@@ -47,6 +43,7 @@ void print_location() {
 }
 
 void issue(const char *kind, const char *file, unsigned line, const std::string &text) {
+  source_location &location = run_state().location;
   std::string where_file;
   if (file == nullptr && location.known) {
     where_file = location.file;
@@ -71,37 +68,38 @@ void issue(const char *kind, const char *file, unsigned line, const std::string 
 // The outputs are temporaries until the run succeeds: a fatal error drops
 // them and leaves the user's files as they were.
 void remove_output() {
-  settings.keep_output = false;
+  as_run().settings.keep_output = false;
   discard_outputs();
 }
 
 }  // namespace
 
-source_location current_source_location() { return location; }
+source_location current_source_location() { return run_state().location; }
 void set_source_location(const std::string &file, unsigned line) {
+  source_location &location = run_state().location;
   location.file = file;
   location.line = line;
   location.known = true;
 }
-void clear_source_location() { location.known = false; }
+void clear_source_location() { run_state().location.known = false; }
 
 void as_warning(const char *format, ...) {
-  if (settings.warnings_suppressed) return;
+  if (as_run().settings.warnings_suppressed) return;
   va_list args;
   va_start(args, format);
   std::string text = format_message(format, args);
   va_end(args);
-  ++warnings_reported;
+  ++run_state().warnings_reported;
   issue("Warning: ", nullptr, 0, text);
 }
 
 void as_warning_at(const char *file, unsigned line, const char *format, ...) {
-  if (settings.warnings_suppressed) return;
+  if (as_run().settings.warnings_suppressed) return;
   va_list args;
   va_start(args, format);
   std::string text = format_message(format, args);
   va_end(args);
-  ++warnings_reported;
+  ++run_state().warnings_reported;
   issue("Warning: ", file, line, text);
 }
 
@@ -110,7 +108,7 @@ void as_error(const char *format, ...) {
   va_start(args, format);
   std::string text = format_message(format, args);
   va_end(args);
-  ++errors_reported;
+  ++run_state().errors_reported;
   issue("Error: ", nullptr, 0, text);
 }
 
@@ -119,7 +117,7 @@ void as_error_at(const char *file, unsigned line, const char *format, ...) {
   va_start(args, format);
   std::string text = format_message(format, args);
   va_end(args);
-  ++errors_reported;
+  ++run_state().errors_reported;
   issue("Error: ", file, line, text);
 }
 
@@ -155,8 +153,8 @@ void as_assertion_failed(const char *file, int line, const char *function) {
   exit_with_cleanup(1);
 }
 
-int as_warning_count() { return warnings_reported; }
-int as_error_count() { return errors_reported; }
+int as_warning_count() { return run_state().warnings_reported; }
+int as_error_count() { return run_state().errors_reported; }
 
 void as_value_out_of_range(const char *prefix, int64_t value, int64_t minimum, int64_t maximum,
                            const char *file, unsigned line, bool is_error) {
@@ -186,17 +184,9 @@ void print_version_line() {
   // Assembler and library versions follow the package release.
   std::fprintf(stderr, "TOLK assembler version %s (%s) using VOF version %s\n", "1.0",
                TOOLCHAIN_TARGET_NAME, "1.0");
-  version_printed = true;
+  run_state().version_printed = true;
 }
 
 void print_version_line_once() {
-  if (!version_printed) print_version_line();
-}
-
-void messages_reset_state() {
-  settings = as_settings{};
-  version_printed = false;
-  warnings_reported = errors_reported = 0;
-  header_printed = false;
-  location = source_location{};
+  if (!run_state().version_printed) print_version_line();
 }

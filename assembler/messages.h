@@ -30,6 +30,15 @@ source_location current_source_location();
 void set_source_location(const std::string &file, unsigned line);
 void clear_source_location();
 
+// The messages' part of an assembly: the counts decide the exit status.
+struct messages_state {
+  bool version_printed = false;
+  int warnings_reported = 0;
+  int errors_reported = 0;
+  bool header_printed = false;
+  source_location location;
+};
+
 #define as_assert(cond) ((cond) ? (void)0 : as_assertion_failed(__FILE__, __LINE__, __func__))
 
 // The driver's version line (-v, -V), printed at most once.

@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cstring>
 
+#include "assembler/assembly.h"
 #include "assembler/cfi.h"
 #include "assembler/config/sparc.h"
 #include "assembler/conditional.h"
@@ -21,16 +22,8 @@
 #include "assembler/scrub.h"
 #include "assembler/stabs.h"
 #include "assembler/symbols.h"
-#include "assembler/reset.h"
 
-namespace {
-
-hash_table_ptr pseudo_op_hash;
-
-const pseudo_op_entry *find_pseudo_op(const std::string &key) {
-  return static_cast<const pseudo_op_entry *>(hash_get(pseudo_op_hash.get(), key));
-}
-
+// One input being read: a source file, or text pushed in front of it.
 struct reader_state {
   std::string text;
   std::string file;
@@ -45,31 +38,34 @@ struct reader_state {
   bool counts_lines = true;
   bool exit_requested = false;
 };
-reader_state *reader = nullptr;
-bool end_seen = false;
-// Pushed texts currently open; bounded by macro_nesting_limit.
-int pushed_depth = 0;
 
-// A newline takes effect when the next statement starts, so that messages
-// of a directive that has already read its line end still name its line.
-bool newline_pending = false;
+namespace {
+
+statement_reader_state &run_state() { return as_run().reader; }
+
+const pseudo_op_entry *find_pseudo_op(const std::string &key) {
+  return static_cast<const pseudo_op_entry *>(hash_get(run_state().pseudo_op_hash.get(), key));
+}
 
 void consume_terminator() {
+  reader_state *&reader = run_state().reader;
+  char *&line_cursor = run_state().line_cursor;
   char c = *line_cursor;
   if (c == 0) return;
   ++line_cursor;
   if (c != '\n') return;
-  statement_label = nullptr;
-  if (reader != nullptr && reader->counts_lines) newline_pending = true;
+  run_state().statement_label = nullptr;
+  if (reader != nullptr && reader->counts_lines) run_state().newline_pending = true;
 }
 
 void start_statement() {
+  reader_state *&reader = run_state().reader;
   // The first statement of a file starts its line 1 (line 0 is the
   // listing's mark for the file before any text).
   if (reader != nullptr && reader->physical_line == 0 && reader->counts_lines)
     reader->physical_line = 1;
-  if (!newline_pending || reader == nullptr) return;
-  newline_pending = false;
+  if (!run_state().newline_pending || reader == nullptr) return;
+  run_state().newline_pending = false;
   ++reader->line;
   ++reader->physical_line;
   set_source_location(reader->file, reader->line);
@@ -78,6 +74,8 @@ void start_statement() {
 // Each new line goes to the listing; inside an expansion, with the "m"
 // option, as its expanded text marked with one ">" per nesting level.
 void list_line() {
+  reader_state *&reader = run_state().reader;
+  char *&line_cursor = run_state().line_cursor;
   if (listing.flags == 0) return;
   if (reader != nullptr && !reader->counts_lines && (listing.flags & listing_bit_macros) != 0) {
     if (line_cursor != reader->text.data() && line_cursor[-1] != '\n') return;
@@ -96,7 +94,8 @@ void list_line() {
 // the directive a label; a floating directive followed by ":" and a hex
 // digit keeps its meaning.
 bool is_float_hex_operand(const std::string &name) {
-  if (name.size() < 2 || name[0] != '.' || !std::isxdigit((unsigned char)line_cursor[1]))
+  if (name.size() < 2 || name[0] != '.' ||
+      !std::isxdigit((unsigned char)run_state().line_cursor[1]))
     return false;
   std::string key = name.substr(1);
   for (char &c : key) c = char(std::tolower((unsigned char)c));
@@ -107,6 +106,7 @@ bool is_float_hex_operand(const std::string &name) {
 // A statement whose first word names a macro is replaced by the macro's
 // expansion, read before the statement's terminator at END.
 bool expand_macro_statement(const std::string &name, char *end) {
+  char *&line_cursor = run_state().line_cursor;
   if (!any_macro_defined() || find_macro(name) == nullptr) return false;
   std::string statement = name + std::string(line_cursor, end);
   std::string expansion, error;
@@ -120,10 +120,11 @@ bool expand_macro_statement(const std::string &name, char *end) {
 
 void add_table(const pseudo_op_entry *table) {
   for (const pseudo_op_entry *e = table; e->name != nullptr; ++e)
-    hash_add(pseudo_op_hash.get(), e->name, const_cast<pseudo_op_entry *>(e));
+    hash_add(run_state().pseudo_op_hash.get(), e->name, const_cast<pseudo_op_entry *>(e));
 }
 
 void statement(std::string name) {
+  char *&line_cursor = run_state().line_cursor;
   if (name[0] == '.') {
     std::string key = name.substr(1);
     for (char &c : key) c = char(std::tolower((unsigned char)c));
@@ -144,7 +145,7 @@ void statement(std::string name) {
   }
   // An instruction: the whole statement goes to the target, its mnemonic
   // folded to lower case («NOP» is «nop»).
-  if (settings.debug_format == as_settings::debug_kind::stabs) stabs_emit_line();
+  if (as_run().settings.debug_format == as_settings::debug_kind::stabs) stabs_emit_line();
   char *end = find_end_of_statement(line_cursor);
   if (expand_macro_statement(name, end)) return;
   for (char &c : name) c = char(std::tolower((unsigned char)c));
@@ -155,6 +156,8 @@ void statement(std::string name) {
 }
 
 void parse_text() {
+  char *&line_cursor = run_state().line_cursor;
+  const bool &end_seen = run_state().end_seen;
   while (*line_cursor != 0 && !end_seen) {
     start_statement();
     list_line();
@@ -168,7 +171,7 @@ void parse_text() {
     if (is_name_begin(c) || c == '"') {
       std::string name = read_name();
       if (*line_cursor == ':' && !is_float_hex_operand(name)) {
-        statement_label = define_label(name);
+        run_state().statement_label = define_label(name);
         ++line_cursor;
         if (*line_cursor == ' ') ++line_cursor;
         continue;
@@ -239,13 +242,15 @@ char *find_end_of_statement(char *p) {
   return p;
 }
 
-int input_nesting_depth() { return reader == nullptr ? 0 : reader->depth; }
+int input_nesting_depth() {
+  reader_state *&reader = run_state().reader;
+  return reader == nullptr ? 0 : reader->depth;
+}
 
-asm_symbol *statement_label = nullptr;
-
-int macro_nesting_level() { return pushed_depth; }
+int macro_nesting_level() { return run_state().pushed_depth; }
 
 source_location current_physical_location() {
+  reader_state *&reader = run_state().reader;
   source_location where;
   if (reader == nullptr) return current_source_location();
   where.file = reader->physical_file;
@@ -261,7 +266,9 @@ bool is_pseudo_op(const std::string &name) {
 }
 
 void push_input_text(const std::string &text, bool is_expansion, int64_t repeat) {
-  if (pushed_depth > macro_nesting_limit) as_fatal_error("macros nested too deeply");
+  reader_state *&reader = run_state().reader;
+  char *&line_cursor = run_state().line_cursor;
+  if (run_state().pushed_depth > macro_nesting_limit) as_fatal_error("macros nested too deeply");
   std::string scrubbed = scrub_text(text);
   if (scrubbed.empty() || repeat <= 0) return;
   reader_state state;
@@ -273,35 +280,37 @@ void push_input_text(const std::string &text, bool is_expansion, int64_t repeat)
   state.counts_lines = false;
   reader_state *outer = reader;
   char *outer_cursor = line_cursor;
-  bool outer_pending = newline_pending;
-  asm_symbol *outer_label = statement_label;
-  ++pushed_depth;
+  bool outer_pending = run_state().newline_pending;
+  asm_symbol *outer_label = run_state().statement_label;
+  ++run_state().pushed_depth;
   reader = &state;
-  newline_pending = false;
+  run_state().newline_pending = false;
   // Each copy is read from a fresh buffer: a million-fold .rept costs the
   // body once, not a million copies at a time.
-  for (int64_t i = 0; i < repeat && !state.exit_requested && !end_seen; ++i) {
+  for (int64_t i = 0; i < repeat && !state.exit_requested && !run_state().end_seen; ++i) {
     state.text = scrubbed;
     line_cursor = state.text.data();
     set_source_location(state.file, state.line);
     parse_text();
   }
   if (is_expansion) check_open_conditionals(state.depth);
-  --pushed_depth;
+  --run_state().pushed_depth;
   reader = outer;
   line_cursor = outer_cursor;
-  newline_pending = outer_pending;
-  statement_label = outer_label;
+  run_state().newline_pending = outer_pending;
+  run_state().statement_label = outer_label;
   if (reader != nullptr) set_source_location(reader->file, reader->line);
 }
 
 void exit_current_expansion() {
+  reader_state *&reader = run_state().reader;
   if (reader == nullptr || reader->counts_lines) return;
   reader->exit_requested = true;
-  line_cursor = reader->text.data() + reader->text.size();
+  run_state().line_cursor = reader->text.data() + reader->text.size();
 }
 
 char read_statement_line(std::string *out) {
+  char *&line_cursor = run_state().line_cursor;
   if (*line_cursor == 0) return 0;
   start_statement();
   char *end = find_end_of_statement(line_cursor);
@@ -318,21 +327,23 @@ char read_statement_line(std::string *out) {
 }
 
 void apply_linefile_operands(const std::string &operands) {
+  char *&line_cursor = run_state().line_cursor;
   std::string copy = operands;
   char *saved = line_cursor;
-  bool pending = newline_pending;
+  bool pending = run_state().newline_pending;
   line_cursor = copy.data();
   s_linefile(0);
   line_cursor = saved;
-  newline_pending = pending;
+  run_state().newline_pending = pending;
 }
 
 void print_reader_statistics(FILE *stream) {
-  if (pseudo_op_hash) hash_print_statistics(stream, "pseudo-op table", pseudo_op_hash.get());
+  if (run_state().pseudo_op_hash)
+    hash_print_statistics(stream, "pseudo-op table", run_state().pseudo_op_hash.get());
 }
 
 void init_statement_reader() {
-  pseudo_op_hash = hash_make();
+  run_state().pseudo_op_hash = hash_make();
   add_table(sparc_pseudo_table);
   add_table(elf_pseudo_table);
   add_table(standard_pseudo_table);
@@ -343,6 +354,7 @@ void init_statement_reader() {
 }
 
 void demand_empty_rest_of_line() {
+  char *&line_cursor = run_state().line_cursor;
   if (*line_cursor == ' ') ++line_cursor;
   if (is_end_of_statement(*line_cursor)) {
     consume_terminator();
@@ -357,6 +369,7 @@ void demand_empty_rest_of_line() {
 }
 
 void ignore_rest_of_line() {
+  char *&line_cursor = run_state().line_cursor;
   line_cursor = find_end_of_statement(line_cursor);
   consume_terminator();
 }
@@ -364,6 +377,7 @@ void ignore_rest_of_line() {
 void s_skip_statement(int) { ignore_rest_of_line(); }
 
 void skip_space() {
+  char *&line_cursor = run_state().line_cursor;
   if (*line_cursor == ' ') ++line_cursor;
 }
 
@@ -376,6 +390,7 @@ int64_t read_absolute_expression() {
 }
 
 bool read_quoted_string(std::string *out) {
+  char *&line_cursor = run_state().line_cursor;
   if (*line_cursor == ' ') ++line_cursor;
   if (*line_cursor != '"') {
     as_error("missing string");
@@ -390,6 +405,8 @@ bool read_quoted_string(std::string *out) {
 }
 
 void assemble_source_file(const std::string &name) {
+  reader_state *&reader = run_state().reader;
+  char *&line_cursor = run_state().line_cursor;
   reader_state state;
   state.file = input_display_name(name);
   state.depth = reader == nullptr ? 0 : reader->depth + 1;
@@ -398,13 +415,13 @@ void assemble_source_file(const std::string &name) {
   // A file that cannot be read is reported where it was asked for: the
   // .include statement, or after the previous command-line file.
   if (!read_source_file(name, &raw, true)) return;
-  input_started = true;
+  as_run().input.input_started = true;
   set_source_location(state.file, 0);
   state.text = scrub_text(raw);
   reader_state *outer = reader;
   char *outer_cursor = line_cursor;
-  bool outer_pending = newline_pending;
-  newline_pending = false;
+  bool outer_pending = run_state().newline_pending;
+  run_state().newline_pending = false;
   state.physical_file = state.file;
   bool top_level = outer == nullptr;
   reader = &state;
@@ -414,12 +431,13 @@ void assemble_source_file(const std::string &name) {
   if (top_level) listing_set_file(state.file);
   state.physical_line = 0;
   listing_add_line(nullptr);
-  if (top_level && settings.debug_format == as_settings::debug_kind::stabs) stabs_emit_main_file();
-  end_seen = false;
+  if (top_level && as_run().settings.debug_format == as_settings::debug_kind::stabs)
+    stabs_emit_main_file();
+  run_state().end_seen = false;
   parse_text();
   listing_add_line(nullptr);
-  end_seen = false;
-  newline_pending = outer_pending;
+  run_state().end_seen = false;
+  run_state().newline_pending = outer_pending;
   reader = outer;
   line_cursor = outer_cursor;
   if (reader != nullptr)
@@ -429,6 +447,7 @@ void assemble_source_file(const std::string &name) {
 }
 
 void s_include_source(int) {
+  reader_state *&reader = run_state().reader;
   std::string name;
   if (!read_quoted_string(&name)) return;
   demand_empty_rest_of_line();
@@ -439,7 +458,7 @@ void s_include_source(int) {
   std::string path = name;
   // An absolute name is not searched for: "dir" + "/" + "/x.s" would name
   // dir/x.s instead.
-  for (const std::string &dir : settings.include_path) {
+  for (const std::string &dir : as_run().settings.include_path) {
     if (!name.empty() && name[0] == '/') break;
     std::string candidate = dir + "/" + name;
     if (FILE *f = std::fopen(candidate.c_str(), "rb")) {
@@ -458,10 +477,12 @@ void s_include_source(int) {
 
 void s_end_of_source(int) {
   ignore_rest_of_line();
-  end_seen = true;
+  run_state().end_seen = true;
 }
 
 void s_linefile(int appline) {
+  reader_state *&reader = run_state().reader;
+  char *&line_cursor = run_state().line_cursor;
   if (*line_cursor == ' ') ++line_cursor;
   // .linefile wants a decimal line number; anything else (a "#" comment
   // line that starts with a digit) is skipped without effect.
@@ -513,16 +534,8 @@ void s_linefile(int appline) {
 }
 
 void set_logical_line(unsigned line) {
+  reader_state *&reader = run_state().reader;
   if (reader == nullptr) return;
   reader->line = line;
   set_source_location(reader->file, reader->line);
-}
-
-void reader_reset_state() {
-  pseudo_op_hash = nullptr;
-  reader = nullptr;
-  end_seen = false;
-  pushed_depth = 0;
-  newline_pending = false;
-  statement_label = nullptr;
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "assembler/as.h"
+#include "assembler/hash.h"
 #include "assembler/messages.h"
 
 using pseudo_op_handler = void (*)(int);
@@ -14,6 +15,25 @@ struct pseudo_op_entry {
   const char *name;
   pseudo_op_handler handler;
   int argument;
+};
+
+struct reader_state;  // one input being read (read.cc)
+
+// The statement reader's part of an assembly.
+struct statement_reader_state {
+  // The statement reader's cursor; expressions read from it.
+  char *line_cursor = nullptr;
+  hash_table_ptr pseudo_op_hash;
+  reader_state *reader = nullptr;  // the innermost input being read
+  bool end_seen = false;
+  // Pushed texts currently open; bounded by macro_nesting_limit.
+  int pushed_depth = 0;
+  // A newline takes effect when the next statement starts, so that
+  // messages of a directive that has already read its line end still name
+  // its line.
+  bool newline_pending = false;
+  // The symbol a label on the current line defined, if any.
+  asm_symbol *statement_label = nullptr;
 };
 
 void init_statement_reader();
@@ -43,8 +63,6 @@ char *find_end_of_statement(char *p);
 bool is_pseudo_op(const std::string &name);
 // The file being read and its line, not changed by .linefile.
 source_location current_physical_location();
-// The symbol a label on the current line defined, if any.
-extern asm_symbol *statement_label;
 void demand_empty_rest_of_line();
 void ignore_rest_of_line();
 // Steps over the one blank the scrubber may leave between tokens.

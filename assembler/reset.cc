@@ -2,6 +2,7 @@
 // state; the output file must have been closed (or never opened) before.
 #include "assembler/reset.h"
 
+#include "assembler/assembly.h"
 #include "assembler/cfi.h"
 #include "assembler/conditional.h"
 #include "assembler/config/sparc.h"
@@ -23,16 +24,16 @@ bool no_macro_expression(const std::string &, size_t *, int64_t *) { return fals
 }  // namespace
 
 bool assembler_begin(const std::string &object_name) {
-  settings.output_file_name = object_name;
+  as_run().settings.output_file_name = object_name;
   init_symbol_tables();
   subsegs_init();
   init_statement_reader();
   start_macro_processor(false, no_macro_expression);
-  output_file = vof_openw(object_name.c_str(), md_target_format());
-  if (output_file == nullptr) return false;
-  if (!vof_assign_format(output_file, vof_object) ||
-      !vof_set_arch_mach(output_file, vof_arch_sparc, vof_mach_sparc) ||
-      !vof_assign_file_flags(output_file, HAS_RELOC | HAS_SYMS))
+  as_run().frags.output_file = vof_openw(object_name.c_str(), md_target_format());
+  if (as_run().frags.output_file == nullptr) return false;
+  if (!vof_assign_format(as_run().frags.output_file, vof_object) ||
+      !vof_set_arch_mach(as_run().frags.output_file, vof_arch_sparc, vof_mach_sparc) ||
+      !vof_assign_file_flags(as_run().frags.output_file, HAS_RELOC | HAS_SYMS))
     return false;
   line_tables_init();
   section_info *text = make_section(".text", ALLOC | LOAD | RELOC | READONLY | CODE);
@@ -45,17 +46,17 @@ bool assembler_begin(const std::string &object_name) {
 }
 
 void assembler_finish(bool write) {
-  if (output_file != nullptr && write) {
+  if (as_run().frags.output_file != nullptr && write) {
     check_open_conditionals(-1);
     clear_source_location();
     md_finish_target();
     dwarf2_finish();
     cfi_write_frames();
     stabs_finish();
-    if (input_started) finish_object_file(false);
+    if (as_run().input.input_started) finish_object_file(false);
   }
-  vof *file = output_file;
-  output_file = nullptr;
+  vof *file = as_run().frags.output_file;
+  as_run().frags.output_file = nullptr;
   if (file == nullptr) return;
   if (write && as_error_count() == 0)
     (void)vof_close_file(file);
@@ -64,13 +65,11 @@ void assembler_finish(bool write) {
 }
 
 void assembler_reset() {
-  messages_reset_state();
-  reader_reset_state();
+  new_assembly();
   conditional_reset_state();
   macros_reset_state();
   listing_reset_state();
   depend_reset_state();
-  inputs_reset_state();
   stabs_reset_state();
   cfi_reset_state();
   data_reset_state();
@@ -79,9 +78,4 @@ void assembler_reset() {
   dwarf_lines_reset_state();
   elf_directives_reset_state();
   sparc_reset_state();
-  writer_reset_state();
-  symbols_reset_state();
-  frags_reset_state();
-  line_cursor = nullptr;
-  input_started = false;
 }

@@ -2,6 +2,7 @@
 // switches (.text, .data), plus the standard directive table.
 #include <strings.h>
 
+#include "assembler/assembly.h"
 #include "assembler/conditional.h"
 #include "assembler/config/sparc.h"
 #include "assembler/dwarf_lines.h"
@@ -22,7 +23,7 @@ void assign_symbol(const std::string &name, int mode) {
   // Only a symbol made by «=» or .set (or a register name) may take a new
   // value; a label or an .equiv keeps its own and the new value is lost.
   bool defined = symbol_defined(s) || s->weakrefr;
-  if (defined && !(mode == 0 && s->volatile_) && s->section != register_section) {
+  if (defined && !(mode == 0 && s->volatile_) && s->section != as_run().frags.register_section) {
     as_error("symbol `%s' is already defined", name.c_str());
     expr(0, &e);
     return;
@@ -32,28 +33,29 @@ void assign_symbol(const std::string &name, int mode) {
   expr(0, &e, forward ? defer_mode : normal_mode);
   // A new value is a new symbol: what was assembled before keeps the old
   // one.  The expression was read first, so «x = x + 1» sees the old x.
-  if (defined && s->volatile_ && s->section != register_section) s = symbol_clone(s, true);
+  if (defined && s->volatile_ && s->section != as_run().frags.register_section)
+    s = symbol_clone(s, true);
   s->weakrefr = false;
   s->forward_ref = forward;
   s->at_frag = nullptr;
   s->is_label = false;
   if (mode == 0) s->volatile_ = true;
   if (e.op == expr_op::constant) {
-    s->section = absolute_section;
+    s->section = as_run().frags.absolute_section;
     s->value = e.add_number;
     s->expr = expression_value{};
   } else if (!forward && e.op == expr_op::symbol && e.add_symbol->is_label &&
-             e.add_symbol->section != undefined_section) {
+             e.add_symbol->section != as_run().frags.undefined_section) {
     s->section = e.add_symbol->section;
     s->at_frag = e.add_symbol->at_frag;
     s->value = e.add_symbol->value + e.add_number;
     s->is_label = true;
     copy_symbol_attributes(s, e.add_symbol);
   } else if (e.op == expr_op::register_) {
-    s->section = register_section;
+    s->section = as_run().frags.register_section;
     s->value = e.add_number;
   } else {
-    s->section = expression_section;
+    s->section = as_run().frags.expression_section;
     s->expr = e;
     if (e.op == expr_op::symbol) copy_symbol_attributes(s, e.add_symbol);
   }
@@ -64,6 +66,7 @@ namespace {
 // A symbol name operand, with the blanks around it; an error and false (the
 // line discarded) when there is none.
 bool read_operand_name(std::string *name) {
+  char *&line_cursor = as_run().reader.line_cursor;
   if (*line_cursor == ' ') ++line_cursor;
   *name = read_name();
   if (name->empty()) {
@@ -77,6 +80,7 @@ bool read_operand_name(std::string *name) {
 
 // «name ,» at the start of a directive's operands.
 bool read_name_and_comma(std::string *name) {
+  char *&line_cursor = as_run().reader.line_cursor;
   if (!read_operand_name(name)) return false;
   if (*line_cursor != ',') {
     as_error("expected comma after \"%s\"", name->c_str());
@@ -100,6 +104,7 @@ void s_assign(int mode) {
 // target, which is then weak unless something names it directly; alias
 // itself is never written.
 void s_weakref(int) {
+  char *&line_cursor = as_run().reader.line_cursor;
   std::string alias_name, target_name;
   if (!read_operand_name(&alias_name)) return;
   asm_symbol *alias = symbol_find_or_make(alias_name);
@@ -136,7 +141,7 @@ void s_weakref(int) {
     target->weakrefd = true;
     target->weak = true;
   }
-  alias->section = undefined_section;
+  alias->section = as_run().frags.undefined_section;
   alias->is_common = false;
   alias->is_label = false;
   alias->at_frag = nullptr;
@@ -150,6 +155,7 @@ void s_weakref(int) {
 }
 
 void s_global_symbols(int) {
+  char *&line_cursor = as_run().reader.line_cursor;
   do {
     if (*line_cursor == ' ') ++line_cursor;
     std::string name = read_name();
@@ -171,7 +177,7 @@ void s_global_symbols(int) {
 
 namespace {
 int subsection_operand() {
-  if (is_end_of_statement(*line_cursor)) return 0;
+  if (is_end_of_statement(*as_run().reader.line_cursor)) return 0;
   return int(read_absolute_expression());
 }
 }  // namespace
@@ -187,7 +193,7 @@ void s_data_section(int) {
   int sub = subsection_operand();
   demand_empty_rest_of_line();
   remember_previous_section();
-  if (settings.data_in_text)
+  if (as_run().settings.data_in_text)
     subseg_set(find_section(".text"), sub + 1000);
   else
     subseg_set(find_section(".data"), sub);
@@ -203,6 +209,7 @@ void s_bss_section(int) {
 // Common storage, the core of the .comm-style directives.
 
 int64_t parse_common_alignment(bool byte_form) {
+  char *&line_cursor = as_run().reader.line_cursor;
   if (*line_cursor == ' ') ++line_cursor;
   expression_value e;
   if (*line_cursor == ',') {
@@ -235,11 +242,11 @@ int64_t parse_common_alignment(bool byte_form) {
 }
 
 void allocate_in_bss(asm_symbol *symbol, int64_t size, int64_t power) {
-  section_info *old = now_section;
-  int old_subsection = now_subsection;
+  section_info *old = as_run().frags.now_section;
+  int old_subsection = as_run().frags.now_subsection;
   subseg_set(find_section(".bss"), 1);
   if (power > 0) align_current_section(unsigned(power), nullptr, 0, 0);
-  symbol->section = undefined_section;
+  symbol->section = as_run().frags.undefined_section;
   symbol->is_common = false;
   define_label(symbol->name);
   // A reservation, not bytes: .bss stores no contents, and a large block
@@ -265,6 +272,7 @@ asm_symbol *allocate_local_common(int code, asm_symbol *symbol, int64_t size) {
 }
 
 asm_symbol *parse_common(int argument, common_tail_parser extra) {
+  char *&line_cursor = as_run().reader.line_cursor;
   if (*line_cursor == ' ') ++line_cursor;
   std::string name = read_name();
   if (name.empty()) {
@@ -301,7 +309,7 @@ asm_symbol *parse_common(int argument, common_tail_parser extra) {
     // A volatile symbol starts over as a new, undefined one; what was
     // assembled before keeps the old.
     symbol = symbol_clone(symbol, true);
-    symbol->section = undefined_section;
+    symbol->section = as_run().frags.undefined_section;
     symbol->at_frag = nullptr;
     symbol->value = 0;
     symbol->expr = expression_value{};
@@ -341,18 +349,20 @@ void s_local_symbol(int) {
     return;
   }
   asm_symbol *s = symbol_find_or_make(name);
-  if (s->section != undefined_section || s->is_common) {
+  if (s->section != as_run().frags.undefined_section || s->is_common) {
     as_error("symbol `%s' is already defined", name.c_str());
     ignore_rest_of_line();
     return;
   }
-  s->section = e.op == expr_op::constant ? absolute_section : register_section;
+  s->section =
+      e.op == expr_op::constant ? as_run().frags.absolute_section : as_run().frags.register_section;
   s->value = e.add_number;
   demand_empty_rest_of_line();
 }
 
 // .linkonce [type]: the current section is kept once per link.
 void s_link_once(int) {
+  char *&line_cursor = as_run().reader.line_cursor;
   if (*line_cursor == ' ') ++line_cursor;
   uint32_t rule = LINK_ONCE_DISCARD;
   if (!is_end_of_statement(*line_cursor)) {
@@ -368,11 +378,13 @@ void s_link_once(int) {
     else
       as_warning("unrecognized .linkonce type `%s'", type.c_str());
   }
-  if (now_section != nullptr && now_section->vsec != nullptr) {
-    uint32_t flags = (now_section->vsec->flags & ~uint32_t(LINK_DUPLICATES)) | LINK_ONCE | rule;
-    if (!vof_set_section_flags(now_section->vsec, flags))
+  if (as_run().frags.now_section != nullptr && as_run().frags.now_section->vsec != nullptr) {
+    uint32_t flags =
+        (as_run().frags.now_section->vsec->flags & ~uint32_t(LINK_DUPLICATES)) | LINK_ONCE | rule;
+    if (!vof_set_section_flags(as_run().frags.now_section->vsec, flags))
       as_error("vof_set_section_flags: %s", vof_error_text(vof_last_error()));
-    now_section->flags = (now_section->flags & ~uint32_t(LINK_DUPLICATES)) | LINK_ONCE | rule;
+    as_run().frags.now_section->flags =
+        (as_run().frags.now_section->flags & ~uint32_t(LINK_DUPLICATES)) | LINK_ONCE | rule;
   }
   demand_empty_rest_of_line();
 }
@@ -384,7 +396,7 @@ void make_common(asm_symbol *symbol, int64_t size, int64_t alignment) {
   symbol->value = size;
   symbol->common_align = uint64_t(alignment);
   symbol->global = true;
-  symbol->section = undefined_section;
+  symbol->section = as_run().frags.undefined_section;
 }
 
 const pseudo_op_entry standard_pseudo_table[] = {

@@ -11,46 +11,21 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "assembler/assembly.h"
 #include "assembler/dwarf_lines.h"
 #include "assembler/expr.h"
 #include "assembler/frags.h"
 #include "assembler/hash.h"
 #include "assembler/messages.h"
-#include "assembler/reset.h"
 #include "vof/symbol.h"
 
-bool symbols_final = false;
-bool symbols_relaxing = false;
-
 namespace {
-std::vector<std::unique_ptr<asm_symbol>> storage;
-std::vector<asm_symbol *> chain;
-// Names to symbols on the assembler's string hash; a later symbol of the
-// same name replaces the entry.  The table does not copy keys, and a
-// symbol's own name may still change (versioned names), so the keys are
-// kept here, never moved.
-hash_table_ptr table;
-std::deque<std::string> table_keys;
-std::map<long, long> fb_instances;  // label number -> instances defined
-// Dollar labels: instances defined, and which numbers were defined since
-// the last ordinary label.
-std::map<long, long> dollar_instances;
-std::map<long, bool> dollar_defined;
-long temp_counter = 0;
-asm_symbol *location = nullptr;
-// Where each expression symbol was made: an index into origin_files (the
-// file names, each kept once) and the line; an empty name when no line was
-// being read.
-std::vector<std::string> origin_files;
-std::unordered_map<const asm_symbol *, std::pair<uint32_t, unsigned>> expression_origins;
+
+symbols_state &run_state() { return as_run().symbols; }
+
 // Equates resolve through their operands by recursion; a chain or tree
 // deeper than this is refused rather than the stack overrun.
 constexpr int max_resolution_depth = 4000;
-int resolution_depth = 0;
-bool resolution_too_deep = false, resolution_depth_reported = false;
-// Symbols whose resolution error was reported (values are resolved on
-// demand, many times; the message is given once).
-std::unordered_set<const asm_symbol *> resolution_reported;
 
 const char *operator_text(expr_op op) {
   switch (op) {
@@ -107,7 +82,7 @@ const char *operator_text(expr_op op) {
 // division by zero, named at the line that made an expression symbol, or
 // by the name of the symbol being set.
 void report_resolution_error(const asm_symbol *s, const resolved_value &r) {
-  if (!resolution_reported.insert(s).second) return;
+  if (!run_state().resolution_reported.insert(s).second) return;
   std::string file;
   unsigned line = 0;
   bool anonymous = expression_symbol_origin(s, &file, &line);
@@ -134,31 +109,31 @@ void report_resolution_error(const asm_symbol *s, const resolved_value &r) {
 }
 
 asm_symbol *new_symbol(const std::string &name, bool in_table) {
-  storage.push_back(std::make_unique<asm_symbol>());
-  asm_symbol *s = storage.back().get();
+  run_state().storage.push_back(std::make_unique<asm_symbol>());
+  asm_symbol *s = run_state().storage.back().get();
   s->name = name;
-  s->section = undefined_section;
+  s->section = as_run().frags.undefined_section;
   if (in_table) {
-    if (!table) table = hash_make();
-    if (hash_change(table.get(), name, s) == nullptr) {
-      table_keys.push_back(name);
-      hash_put(table.get(), table_keys.back(), s);
+    if (!run_state().table) run_state().table = hash_make();
+    if (hash_change(run_state().table.get(), name, s) == nullptr) {
+      run_state().table_keys.push_back(name);
+      hash_put(run_state().table.get(), run_state().table_keys.back(), s);
     }
-    chain.push_back(s);
+    run_state().chain.push_back(s);
   }
   return s;
 }
 }  // namespace
 
 void init_symbol_tables() {
-  if (!table) table = hash_make();
+  if (!run_state().table) run_state().table = hash_make();
 }
 
-std::vector<asm_symbol *> &symbol_chain() { return chain; }
+std::vector<asm_symbol *> &symbol_chain() { return run_state().chain; }
 
 asm_symbol *symbol_find_no_ref(const std::string &name) {
-  if (!table) return nullptr;
-  return static_cast<asm_symbol *>(hash_get(table.get(), name));
+  if (!run_state().table) return nullptr;
+  return static_cast<asm_symbol *>(hash_get(run_state().table.get(), name));
 }
 
 asm_symbol *symbol_find(const std::string &name) {
@@ -181,19 +156,21 @@ void mark_symbol_used(asm_symbol *s) {
 }
 
 asm_symbol *symbol_clone(asm_symbol *s, bool replace) {
-  storage.push_back(std::make_unique<asm_symbol>(*s));
-  asm_symbol *c = storage.back().get();
+  run_state().storage.push_back(std::make_unique<asm_symbol>(*s));
+  asm_symbol *c = run_state().storage.back().get();
   c->is_section_symbol = false;
   c->vsym = nullptr;
   c->shadow = false;
-  auto origin = expression_origins.find(s);
-  if (origin != expression_origins.end()) expression_origins[c] = origin->second;
+  auto origin = run_state().expression_origins.find(s);
+  if (origin != run_state().expression_origins.end())
+    run_state().expression_origins[c] = origin->second;
   asm_symbol *shadow = c;
   if (replace) {
     // Redefinitions are mostly of recent symbols: search from the end.
-    auto it = std::find(chain.rbegin(), chain.rend(), s);
-    if (it != chain.rend()) *it = c;
-    if (table && symbol_find_no_ref(s->name) == s) hash_change(table.get(), s->name, c);
+    auto it = std::find(run_state().chain.rbegin(), run_state().chain.rend(), s);
+    if (it != run_state().chain.rend()) *it = c;
+    if (run_state().table && symbol_find_no_ref(s->name) == s)
+      hash_change(run_state().table.get(), s->name, c);
     shadow = s;
   }
   shadow->shadow = true;
@@ -202,22 +179,23 @@ asm_symbol *symbol_clone(asm_symbol *s, bool replace) {
 }
 
 asm_symbol *location_symbol() {
-  if (location == nullptr) {
-    location = new_symbol(".", false);
-    location->section = absolute_section;
-    location->forward_ref = true;
+  if (run_state().location == nullptr) {
+    run_state().location = new_symbol(".", false);
+    run_state().location->section = as_run().frags.absolute_section;
+    run_state().location->forward_ref = true;
   }
-  return location;
+  return run_state().location;
 }
 
 namespace {
 asm_symbol *clone_forward_walk(asm_symbol *s, bool is_forward, int depth) {
-  if (s == location) return symbol_temp_new_now();
+  if (s == run_state().location) return symbol_temp_new_now();
   if (s->forward_ref) is_forward = true;
   asm_symbol *left = s->expr.add_symbol, *right = s->expr.right_symbol;
   bool changed = false;
   // A deeper tree is left as it stands rather than walked without bound.
-  if ((s->section == expression_section || s->forward_ref) && !s->resolving && depth < 200) {
+  if ((s->section == as_run().frags.expression_section || s->forward_ref) && !s->resolving &&
+      depth < 200) {
     s->resolving = true;
     for (asm_symbol **operand : {&left, &right}) {
       asm_symbol *o = *operand;
@@ -255,29 +233,31 @@ asm_symbol *symbol_find_or_make(const std::string &name) {
 }
 
 asm_symbol *make_expr_symbol(const expression_value &e) {
-  asm_symbol *s = new_symbol(".Lexpr" + std::to_string(temp_counter++), false);
-  s->section = expression_section;
+  asm_symbol *s = new_symbol(".Lexpr" + std::to_string(run_state().temp_counter++), false);
+  s->section = as_run().frags.expression_section;
   s->expr = e;
   source_location here = current_source_location();
   std::string file = here.known ? here.file : std::string();
-  if (origin_files.empty() || origin_files.back() != file) origin_files.push_back(file);
-  expression_origins[s] = {uint32_t(origin_files.size() - 1), here.known ? here.line : 0};
+  if (run_state().origin_files.empty() || run_state().origin_files.back() != file)
+    run_state().origin_files.push_back(file);
+  run_state().expression_origins[s] = {uint32_t(run_state().origin_files.size() - 1),
+                                       here.known ? here.line : 0};
   return s;
 }
 
 bool expression_symbol_origin(const asm_symbol *s, std::string *file, unsigned *line) {
-  auto it = expression_origins.find(s);
-  if (it == expression_origins.end()) return false;
-  *file = origin_files[it->second.first];
+  auto it = run_state().expression_origins.find(s);
+  if (it == run_state().expression_origins.end()) return false;
+  *file = run_state().origin_files[it->second.first];
   *line = it->second.second;
   return true;
 }
 
 void symbol_set_at_now(asm_symbol *s) {
-  s->section = now_section;
-  if (now_section == absolute_section) {
+  s->section = as_run().frags.now_section;
+  if (as_run().frags.now_section == as_run().frags.absolute_section) {
     s->at_frag = nullptr;
-    s->value = absolute_offset;
+    s->value = as_run().frags.absolute_offset;
   } else {
     s->at_frag = frag_now();
     s->value = int64_t(frag_now_fix());
@@ -292,7 +272,7 @@ asm_symbol *symbol_temp_new_now() {
 }
 
 asm_symbol *define_label(const std::string &name) {
-  if (name.size() < 2 || name[0] != '.' || name[1] != 'L') dollar_defined.clear();
+  if (name.size() < 2 || name[0] != '.' || name[1] != 'L') run_state().dollar_defined.clear();
   asm_symbol *s = symbol_find_or_make(name);
   if (s->weakrefr) {
     // A label of the alias's name makes it an ordinary symbol.
@@ -303,7 +283,7 @@ asm_symbol *define_label(const std::string &name) {
     // Earlier uses keep the value set before; the label is a new symbol.
     s = symbol_clone(s, true);
     s->volatile_ = false;
-    s->section = undefined_section;
+    s->section = as_run().frags.undefined_section;
     s->at_frag = nullptr;
     s->value = 0;
     s->is_label = false;
@@ -312,9 +292,9 @@ asm_symbol *define_label(const std::string &name) {
   if (s->is_common && s->value != 0) {
     // A label for a common symbol in .data turns it into initialised data;
     // in .bss it only makes a larger common; elsewhere it is a redefinition.
-    if (now_section->name == ".data") {
+    if (as_run().frags.now_section->name == ".data") {
       s->is_common = false;
-    } else if (now_section->name == ".bss") {
+    } else if (as_run().frags.now_section->name == ".bss") {
       int64_t here = int64_t(frag_now_fix());
       if (here > s->value) s->value = here;
       return s;
@@ -326,9 +306,9 @@ asm_symbol *define_label(const std::string &name) {
   }
   if (symbol_defined(s) && !s->volatile_) {
     // A second definition at exactly the same place is no redefinition.
-    bool here = s->is_label && s->section == now_section &&
-                (now_section == absolute_section
-                     ? s->at_frag == nullptr && s->value == absolute_offset
+    bool here = s->is_label && s->section == as_run().frags.now_section &&
+                (as_run().frags.now_section == as_run().frags.absolute_section
+                     ? s->at_frag == nullptr && s->value == as_run().frags.absolute_offset
                      : s->at_frag == frag_now() && s->value == int64_t(frag_now_fix()));
     if (!here) as_error("symbol `%s' is already defined", name.c_str());
     return s;
@@ -356,7 +336,7 @@ asm_symbol *section_symbol(section_info *section) {
 // ".L", the label's digits (none for 0), byte 2, the instance's digits
 // (none for 0).
 std::string fb_label_name(long n, bool forward) {
-  long instance = fb_instances[n] + (forward ? 1 : 0);
+  long instance = run_state().fb_instances[n] + (forward ? 1 : 0);
   std::string name = ".L";
   if (n != 0) name += std::to_string(n);
   name += '\002';
@@ -365,13 +345,13 @@ std::string fb_label_name(long n, bool forward) {
 }
 
 void fb_label_define(long n) {
-  ++fb_instances[n];
+  ++run_state().fb_instances[n];
   define_label(fb_label_name(n, false));
 }
 
 // ".L", the label's digits (none for 0), byte 1, the instance's digits.
 std::string dollar_label_name(long n, bool next) {
-  long instance = dollar_instances[n] + (next ? 1 : 0);
+  long instance = run_state().dollar_instances[n] + (next ? 1 : 0);
   std::string name = ".L";
   if (n != 0) name += std::to_string(n);
   name += '\001';
@@ -380,13 +360,13 @@ std::string dollar_label_name(long n, bool next) {
 }
 
 bool dollar_label_defined(long n) {
-  auto it = dollar_defined.find(n);
-  return it != dollar_defined.end() && it->second;
+  auto it = run_state().dollar_defined.find(n);
+  return it != run_state().dollar_defined.end() && it->second;
 }
 
 void record_dollar_label(long n) {
-  ++dollar_instances[n];
-  dollar_defined[n] = true;
+  ++run_state().dollar_instances[n];
+  run_state().dollar_defined[n] = true;
 }
 
 // «.L1\0022» reads as «"1" (instance number 2 of a fb label)»; byte 1 in
@@ -426,17 +406,18 @@ void copy_symbol_attributes(asm_symbol *to, const asm_symbol *from) {
 }
 
 bool symbol_defined(const asm_symbol *s) {
-  return s->section != undefined_section && !s->is_common;
+  return s->section != as_run().frags.undefined_section && !s->is_common;
 }
 
 bool symbol_is_local(const asm_symbol *s) {
   if (s->global || s->weak) return false;
   if (s->compact) return true;
   // --strip-local-absolute: absolute values that nothing exports stay out.
-  if (settings.strip_local_absolute && s->section == absolute_section && s->elf_type != 4)
+  if (as_run().settings.strip_local_absolute && s->section == as_run().frags.absolute_section &&
+      s->elf_type != 4)
     return true;
   if (s->name.find_first_of("\001\002") != std::string::npos) return true;
-  if (settings.keep_locals) return false;
+  if (as_run().settings.keep_locals) return false;
   return s->name.size() >= 2 && s->name[0] == '.' && s->name[1] == 'L';
 }
 
@@ -455,14 +436,14 @@ void symbol_make_thread_local(asm_symbol *s) {
 // Indirect functions keep their symbol even when local: the linker must see
 // the IFUNC binding, not a section offset.
 bool symbol_needs_reloc(const asm_symbol *s, bool strict) {
-  return s->section == undefined_section || s->is_common || (strict && (s->weak || s->global)) ||
-         (s->elf_flags & SYM_INDIRECT_FUNCTION) != 0;
+  return s->section == as_run().frags.undefined_section || s->is_common ||
+         (strict && (s->weak || s->global)) || (s->elf_flags & SYM_INDIRECT_FUNCTION) != 0;
 }
 
 resolved_value resolve_symbol_value(asm_symbol *s) {
   resolved_value r;
   if (s->is_common) {
-    r.section = undefined_section;
+    r.section = as_run().frags.undefined_section;
     r.base = s;
     return r;
   }
@@ -472,27 +453,27 @@ resolved_value resolve_symbol_value(asm_symbol *s) {
     r.value += s->expr.add_number;
     return r;
   }
-  if (s->section != expression_section) {
+  if (s->section != as_run().frags.expression_section) {
     r.section = s->section;
-    if (s->section == undefined_section) {
+    if (s->section == as_run().frags.undefined_section) {
       r.base = s;
       return r;
     }
     r.value = s->value;
     if (s->at_frag != nullptr) r.value += int64_t(s->at_frag->address);
-    if (s->section->pseudo || !symbols_final) r.base = nullptr;
+    if (s->section->pseudo || !run_state().symbols_final) r.base = nullptr;
     return r;
   }
   // Once values are final a loop is reported once, where it is found; the
   // symbol then stands for 0 so that the rest of the loop resolves quietly.
   // `resolved` marks exactly that state: other symbols resolve on demand.
   if (s->resolved) {
-    r.section = absolute_section;
+    r.section = as_run().frags.absolute_section;
     return r;
   }
   if (s->resolving) {
-    r.section = absolute_section;
-    if (!symbols_final) {
+    r.section = as_run().frags.absolute_section;
+    if (!run_state().symbols_final) {
       r.ok = false;
       return r;
     }
@@ -500,68 +481,49 @@ resolved_value resolve_symbol_value(asm_symbol *s) {
     s->resolved = true;
     return r;
   }
-  if (resolution_depth >= max_resolution_depth) {
+  if (run_state().resolution_depth >= max_resolution_depth) {
     // Unwound to the outermost symbol, which the message then names.
-    resolution_too_deep = true;
-    r.section = absolute_section;
+    run_state().resolution_too_deep = true;
+    r.section = as_run().frags.absolute_section;
     r.ok = false;
     return r;
   }
   s->resolving = true;
-  ++resolution_depth;
+  ++run_state().resolution_depth;
   r = resolve_expression(s->expr);
-  --resolution_depth;
+  --run_state().resolution_depth;
   s->resolving = false;
-  if (resolution_too_deep && resolution_depth == 0) {
-    resolution_too_deep = false;
+  if (run_state().resolution_too_deep && run_state().resolution_depth == 0) {
+    run_state().resolution_too_deep = false;
     r = resolved_value{};
-    r.section = absolute_section;
-    if (!symbols_final) {
+    r.section = as_run().frags.absolute_section;
+    if (!run_state().symbols_final) {
       r.ok = false;
       return r;
     }
     // Said once; the symbol stands for 0 from now on.
-    if (!resolution_depth_reported)
+    if (!run_state().resolution_depth_reported)
       as_error("symbol definition nested too deeply at `%s' (limit %d)", s->name.c_str(),
                max_resolution_depth);
-    resolution_depth_reported = true;
+    run_state().resolution_depth_reported = true;
     s->resolved = true;
     return r;
   }
-  if (symbols_final && (r.invalid_op != expr_op::illegal || r.divided_by_zero)) {
+  if (run_state().symbols_final && (r.invalid_op != expr_op::illegal || r.divided_by_zero)) {
     report_resolution_error(s, r);
     if (r.invalid_op != expr_op::illegal) {
       // Reported; the symbol stands for 0 from now on.
       s->resolved = true;
       r = resolved_value{};
-      r.section = absolute_section;
+      r.section = as_run().frags.absolute_section;
     }
     r.divided_by_zero = false;
   }
   r.invalid_op = expr_op::illegal;
   // An equate that is another name for a symbol defined later takes that
   // symbol's type and size once they are known.
-  if (symbols_final && s->expr.op == expr_op::symbol && s->expr.add_number == 0 &&
+  if (run_state().symbols_final && s->expr.op == expr_op::symbol && s->expr.add_number == 0 &&
       s->expr.add_symbol != nullptr)
     copy_symbol_attributes(s, s->expr.add_symbol);
   return r;
-}
-
-void symbols_reset_state() {
-  symbols_final = false;
-  symbols_relaxing = false;
-  resolution_depth = 0;
-  resolution_too_deep = resolution_depth_reported = false;
-  table = nullptr;
-  table_keys.clear();
-  chain.clear();
-  storage.clear();
-  fb_instances.clear();
-  dollar_instances.clear();
-  dollar_defined.clear();
-  temp_counter = 0;
-  location = nullptr;
-  expression_origins.clear();
-  origin_files.clear();
-  resolution_reported.clear();
 }

@@ -2,10 +2,52 @@
 // symbols, and resolution of values once the frags have addresses.
 #pragma once
 
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <memory>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "assembler/as.h"
+#include "assembler/hash.h"
+
+// The symbols of an assembly.
+struct symbols_state {
+  // Whether values are final (addresses assigned), and whether frags have
+  // the provisional addresses of relaxation (label differences computed
+  // from them are what the sizes of the variable frags depend on).
+  bool symbols_final = false;
+  bool symbols_relaxing = false;
+  std::vector<std::unique_ptr<asm_symbol>> storage;
+  std::vector<asm_symbol *> chain;
+  // Names to symbols on the assembler's string hash; a later symbol of the
+  // same name replaces the entry.  The table does not copy keys, and a
+  // symbol's own name may still change (versioned names), so the keys are
+  // kept here, never moved.
+  std::deque<std::string> table_keys;
+  hash_table_ptr table;
+  std::map<long, long> fb_instances;  // label number -> instances defined
+  // Dollar labels: instances defined, and which numbers were defined since
+  // the last ordinary label.
+  std::map<long, long> dollar_instances;
+  std::map<long, bool> dollar_defined;
+  long temp_counter = 0;
+  asm_symbol *location = nullptr;
+  // Where each expression symbol was made: an index into origin_files (the
+  // file names, each kept once) and the line; an empty name when no line
+  // was being read.
+  std::vector<std::string> origin_files;
+  std::unordered_map<const asm_symbol *, std::pair<uint32_t, unsigned>> expression_origins;
+  int resolution_depth = 0;
+  bool resolution_too_deep = false, resolution_depth_reported = false;
+  // Symbols whose resolution error was reported (values are resolved on
+  // demand, many times; the message is given once).
+  std::unordered_set<const asm_symbol *> resolution_reported;
+};
 
 void init_symbol_tables();
 // A lookup made by a reference: the target of a .weakref named directly
@@ -44,12 +86,6 @@ asm_symbol *clone_forward_reference(asm_symbol *s, bool is_forward);
 asm_symbol *location_symbol();
 // Marks a referenced symbol, and the targets of a weak reference.
 void mark_symbol_used(asm_symbol *s);
-
-// Whether values are final (addresses assigned), and whether frags have
-// the provisional addresses of relaxation (label differences computed
-// from them are what the sizes of the variable frags depend on).
-extern bool symbols_final;
-extern bool symbols_relaxing;
 
 struct resolved_value {
   section_info *section = nullptr;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <unordered_map>
 
+#include "assembler/assembly.h"
 #include "assembler/config/elf_directives.h"
 #include "assembler/config/sparc.h"
 #include "assembler/dwarf_lines.h"
@@ -18,15 +19,11 @@
 #include "assembler/messages.h"
 #include "assembler/read.h"
 #include "assembler/symbols.h"
-#include "assembler/reset.h"
 #include "vof/elf_info.h"
 
 namespace {
 
-std::vector<std::unique_ptr<vof_reloc_entry[]>> reloc_storage;
-std::vector<std::unique_ptr<vof_reloc_entry *[]>> reloc_vectors;
-std::vector<asymbol *> output_symbols;
-std::vector<asymbol *> symbol_table;  // the library keeps a pointer to it
+writer_state &run_state() { return as_run().writer; }
 
 size_t leb128_size(int64_t value, bool is_signed) {
   uint8_t buf[10];
@@ -50,7 +47,7 @@ uint64_t alignment_padding(uint64_t at, const frag *f) {
 uint64_t space_size(frag *f, int pass, bool *report) {
   if (f->symbol == nullptr) return 0;
   resolved_value r = resolve_symbol_value(f->symbol);
-  if (!r.ok || r.section != absolute_section || r.base != nullptr) {
+  if (!r.ok || r.section != as_run().frags.absolute_section || r.base != nullptr) {
     if (report != nullptr)
       as_error_at(f->file.c_str(), f->line, ".space specifies non-absolute value");
     return 0;
@@ -111,11 +108,6 @@ uint64_t variable_size(frag *f, uint64_t end, int pass, bool *report) {
   return 0;
 }
 
-// Extra padding given to a data alignment that follows a LEB128 value
-// whose size bounces (a value near a 7-bit boundary whose own size moves
-// the labels it measures): one more alignment unit lets the layout settle.
-std::unordered_map<const frag *, uint64_t> alignment_extra;
-
 // Relaxation state of one LEB128 frag: its size in the previous pass and
 // whether it has grown, and then shrunk.
 struct leb_history {
@@ -152,15 +144,15 @@ section_info *relax_all() {
         } else if (f->state == frag_state::align) {
           auto it = paddings.find(f);
           if (after_bounce && it != paddings.end() && size < it->second &&
-              alignment_extra.find(f) == alignment_extra.end()) {
+              run_state().alignment_extra.find(f) == run_state().alignment_extra.end()) {
             uint64_t unit = uint64_t(1) << f->offset;
             size_t pattern = f->pattern.empty() ? 1 : f->pattern.size();
             if (unit % pattern != 0) pattern = 1;
-            alignment_extra[f] = unit - unit % pattern;
+            run_state().alignment_extra[f] = unit - unit % pattern;
           }
           paddings[f] = size;
-          auto extra = alignment_extra.find(f);
-          if (extra != alignment_extra.end()) size += extra->second;
+          auto extra = run_state().alignment_extra.find(f);
+          if (extra != run_state().alignment_extra.end()) size += extra->second;
         }
         at += size;
       }
@@ -263,15 +255,15 @@ void adjust_reloc_syms(section_info *section) {
       s = s->expr.add_symbol;
       fx->add_symbol = s;
     }
-    if (s->section == expression_section) {
+    if (s->section == as_run().frags.expression_section) {
       resolved_value r = resolve_symbol_value(s);
-      if (!r.ok || r.section == expression_section) continue;
-      if (r.section == undefined_section && r.base != nullptr) {
+      if (!r.ok || r.section == as_run().frags.expression_section) continue;
+      if (r.section == as_run().frags.undefined_section && r.base != nullptr) {
         fx->add_symbol = r.base;
         fx->offset += r.value;
         continue;
       }
-      if (r.section == absolute_section) {
+      if (r.section == as_run().frags.absolute_section) {
         fx->add_symbol = nullptr;
         fx->offset += r.value;
         continue;
@@ -293,7 +285,8 @@ void adjust_reloc_syms(section_info *section) {
           !symbol_is_local(s))
         continue;
     }
-    if (s->is_section_symbol || s->section == absolute_section || s->section == register_section)
+    if (s->is_section_symbol || s->section == as_run().frags.absolute_section ||
+        s->section == as_run().frags.register_section)
       continue;
     if (s->section->pseudo) continue;
     // A named label of another link-once section stays: the linker may
@@ -340,8 +333,9 @@ void fixup_segment(section_info *section) {
   for (fixup *fx : section->fixups) {
     int64_t add_number = fx->offset;
     if (fx->sub_symbol != nullptr) {
-      resolved_value a = fx->add_symbol != nullptr ? resolve_symbol_value(fx->add_symbol)
-                                                   : resolved_value{absolute_section, 0};
+      resolved_value a = fx->add_symbol != nullptr
+                             ? resolve_symbol_value(fx->add_symbol)
+                             : resolved_value{as_run().frags.absolute_section, 0};
       resolved_value b = resolve_symbol_value(fx->sub_symbol);
       bool add_plain = fx->add_symbol == nullptr || !symbol_needs_reloc(fx->add_symbol, false);
       int64_t gap = 0;
@@ -351,7 +345,8 @@ void fixup_segment(section_info *section) {
         add_number += gap + a.value - b.value;
         fx->offset = add_number;
         fx->add_symbol = fx->sub_symbol = nullptr;
-      } else if (b.section == absolute_section && !symbol_needs_reloc(fx->sub_symbol, false)) {
+      } else if (b.section == as_run().frags.absolute_section &&
+                 !symbol_needs_reloc(fx->sub_symbol, false)) {
         add_number -= b.value;
         fx->offset = add_number;
         fx->sub_symbol = nullptr;
@@ -372,7 +367,7 @@ void fixup_segment(section_info *section) {
         add_number -= sparc_pcrel_base(fx);
         fx->add_symbol = nullptr;
         fx->pcrel = false;
-      } else if (r.section == absolute_section && plain && r.base == nullptr) {
+      } else if (r.section == as_run().frags.absolute_section && plain && r.base == nullptr) {
         add_number += r.value;
         fx->offset = add_number;
         fx->add_symbol = nullptr;
@@ -380,11 +375,13 @@ void fixup_segment(section_info *section) {
     }
     if (fx->pcrel) {
       add_number -= sparc_pcrel_base(fx);
-      if (!fx->done && fx->add_symbol == nullptr) fx->add_symbol = section_symbol(absolute_section);
+      if (!fx->done && fx->add_symbol == nullptr)
+        fx->add_symbol = section_symbol(as_run().frags.absolute_section);
     }
     if (!fx->done) md_apply_fix(fx, add_number, section);
     if (!fx->done) {
-      if (fx->add_symbol == nullptr) fx->add_symbol = section_symbol(absolute_section);
+      if (fx->add_symbol == nullptr)
+        fx->add_symbol = section_symbol(as_run().frags.absolute_section);
       fx->add_symbol->used_in_reloc = true;
       if (fx->sub_symbol != nullptr) fx->sub_symbol->used_in_reloc = true;
     }
@@ -402,8 +399,8 @@ void fixup_segment(section_info *section) {
 }
 
 vof_section *library_section(section_info *s) {
-  if (s == absolute_section) return vof_abs_section_ptr;
-  if (s == undefined_section) return vof_und_section_ptr;
+  if (s == as_run().frags.absolute_section) return vof_abs_section_ptr;
+  if (s == as_run().frags.undefined_section) return vof_und_section_ptr;
   return s->vsec;
 }
 
@@ -416,15 +413,16 @@ void build_symbol_table() {
     }
     if (s->weakrefr) continue;
     resolved_value r = resolve_symbol_value(s);
-    if (s->section == register_section) continue;
-    if (s->section == expression_section) {
+    if (s->section == as_run().frags.register_section) continue;
+    if (s->section == as_run().frags.expression_section) {
       // An equate of a common symbol is only a second name for it, which
       // only a global symbol can be.
       if (r.ok && r.base != nullptr && r.base->is_common && !s->global)
         as_error("Local symbol `%s' can't be equated to common symbol `%s'", s->name.c_str(),
                  r.base->name.c_str());
-      if (r.section == undefined_section || r.section == expression_section || !r.ok) {
-        if (!r.ok || r.section == expression_section)
+      if (r.section == as_run().frags.undefined_section ||
+          r.section == as_run().frags.expression_section || !r.ok) {
+        if (!r.ok || r.section == as_run().frags.expression_section)
           as_error("can't resolve value for symbol `%s'", s->name.c_str());
         continue;
       }
@@ -432,10 +430,11 @@ void build_symbol_table() {
     bool external = s->global || s->weak || s->is_common;
     if (!external && !s->used_in_reloc && symbol_is_local(s)) continue;
     if (elf_symbol_left_out(s) && !s->used_in_reloc) continue;
-    if (!external && !s->used_in_reloc && s->section == undefined_section && !s->weak) {
+    if (!external && !s->used_in_reloc && s->section == as_run().frags.undefined_section &&
+        !s->weak) {
       // Referenced names that stay undefined are written as undefined.
     }
-    asymbol *v = vof_make_empty_symbol(output_file);
+    asymbol *v = vof_make_empty_symbol(as_run().frags.output_file);
     if (v == nullptr) as_fatal_error("can't make symbol %s", s->name.c_str());
     v->name = s->name.c_str();
     uint32_t flags = 0;
@@ -446,10 +445,10 @@ void build_symbol_table() {
       if (!vof_elf_set_common_alignment(v, vof_vma(s->common_align)))
         as_fatal_error("can't set the alignment of %s", s->name.c_str());
     } else {
-      section_info *sec = s->section == expression_section ? r.section : s->section;
+      section_info *sec = s->section == as_run().frags.expression_section ? r.section : s->section;
       v->section = library_section(sec);
-      v->value = sec == undefined_section ? 0 : vof_vma(r.value);
-      if (sec != undefined_section)
+      v->value = sec == as_run().frags.undefined_section ? 0 : vof_vma(r.value);
+      if (sec != as_run().frags.undefined_section)
         flags = s->weak ? SYM_WEAK : s->global ? SYM_GLOBAL : SYM_LOCAL;
       else if (s->weak)
         flags = SYM_WEAK;
@@ -465,7 +464,7 @@ void build_symbol_table() {
     v->flags = flags | s->elf_flags | SYM_KEEP;
     if (s->has_size) {
       resolved_value size = resolve_expression(s->size_expr);
-      if (size.section != absolute_section || !size.ok)
+      if (size.section != as_run().frags.absolute_section || !size.ok)
         as_error(".size expression for %s does not evaluate to a constant", s->name.c_str());
       else if (!vof_elf_set_symbol_size(v, vof_size_type(size.value)))
         as_fatal_error("can't set the size of %s", s->name.c_str());
@@ -473,7 +472,7 @@ void build_symbol_table() {
     if (s->visibility != 0 && !vof_elf_set_symbol_other(v, s->visibility))
       as_fatal_error("can't set the visibility of %s", s->name.c_str());
     s->vsym = v;
-    output_symbols.push_back(v);
+    run_state().output_symbols.push_back(v);
   }
 }
 
@@ -519,18 +518,19 @@ void emit_section_relocs(section_info *section) {
   vector[count] = nullptr;
   if (count == 0) return;
   section->vsec->flags |= RELOC;
-  vof_assign_relocs(output_file, section->vsec, vector.get(), count);
-  reloc_storage.push_back(std::move(entries));
-  reloc_vectors.push_back(std::move(vector));
+  vof_assign_relocs(as_run().frags.output_file, section->vsec, vector.get(), count);
+  run_state().reloc_storage.push_back(std::move(entries));
+  run_state().reloc_vectors.push_back(std::move(vector));
 }
 
 void write_contents(section_info *s) {
   if ((s->vsec->flags & HAS_CONTENTS) == 0) return;
   // A group's words are filled in by the library from its member list.
   if ((s->vsec->flags & GROUP) != 0 && s->vsec->contents != nullptr) {
-    if (!vof_set_section_contents(output_file, s->vsec, s->vsec->contents, 0, s->size))
+    if (!vof_set_section_contents(as_run().frags.output_file, s->vsec, s->vsec->contents, 0,
+                                  s->size))
       as_fatal_error("can't write %ld bytes to section %s of %s because: '%s'", long(s->size),
-                     s->name.c_str(), settings.output_file_name.c_str(),
+                     s->name.c_str(), as_run().settings.output_file_name.c_str(),
                      vof_error_text(vof_last_error()));
     return;
   }
@@ -542,21 +542,21 @@ void write_contents(section_info *s) {
       bytes.insert(bytes.end(), f->pattern.begin(), f->pattern.end());
   }
   if (bytes.empty()) return;
-  if (!vof_set_section_contents(output_file, s->vsec, bytes.data(), 0, bytes.size()))
+  if (!vof_set_section_contents(as_run().frags.output_file, s->vsec, bytes.data(), 0, bytes.size()))
     as_fatal_error("can't write %ld bytes to section %s of %s because: '%s'", long(bytes.size()),
-                   s->name.c_str(), settings.output_file_name.c_str(),
+                   s->name.c_str(), as_run().settings.output_file_name.c_str(),
                    vof_error_text(vof_last_error()));
 }
 
 void add_attribute_section() {
-  vof_size_type size = vof_elf_attributes_section_size(output_file);
+  vof_size_type size = vof_elf_attributes_section_size(as_run().frags.output_file);
   if (size == 0) return;
-  const char *name = vof_elf_attributes_section_name(output_file);
+  const char *name = vof_elf_attributes_section_name(as_run().frags.output_file);
   section_info *s = make_section(name, READONLY | DATA);
-  s->elf_type = vof_elf_attributes_section_type(output_file);
+  s->elf_type = vof_elf_attributes_section_type(as_run().frags.output_file);
   subseg_set(s, 0);
   uint8_t *p = frag_more(size_t(size));
-  vof_elf_set_obj_attr_contents(output_file, p, size);
+  vof_elf_set_obj_attr_contents(as_run().frags.output_file, p, size);
   join_chains(s);
   uint64_t at = 0;
   for (frag *f : s->chain) {
@@ -574,7 +574,8 @@ void add_attribute_section() {
 // symbol.
 void resolve_section_names() {
   for (asm_symbol *s : symbol_chain()) {
-    if (s->section != undefined_section || s->global || s->weak || s->is_common) continue;
+    if (s->section != as_run().frags.undefined_section || s->global || s->weak || s->is_common)
+      continue;
     section_info *section = find_section(s->name);
     if (section == nullptr || section->subsections.empty()) continue;
     s->section = section;
@@ -601,15 +602,15 @@ void finish_object_file(bool write_despite_errors) {
     }
     join_chains(s);
   }
-  symbols_relaxing = true;
+  as_run().symbols.symbols_relaxing = true;
   section_info *unsettled = relax_all();
-  symbols_relaxing = false;
+  as_run().symbols.symbols_relaxing = false;
   if (unsettled != nullptr)
     as_fatal_error(
         "Infinite loop encountered whilst attempting to compute the addresses of "
         "symbols in section %s",
         unsettled->name.c_str());
-  symbols_final = true;
+  as_run().symbols.symbols_final = true;
   for (section_info *s : sections) {
     convert_to_fill(s);
     check_section_size(s);
@@ -635,22 +636,14 @@ void finish_object_file(bool write_despite_errors) {
   build_symbol_table();
   elf_set_group_signatures();
   if (as_error_count() != 0 && !write_despite_errors) return;
-  symbol_table = output_symbols;
-  symbol_table.push_back(nullptr);
-  if (!vof_assign_symbol_table(output_file, symbol_table.data(), unsigned(output_symbols.size())))
+  run_state().symbol_table = run_state().output_symbols;
+  run_state().symbol_table.push_back(nullptr);
+  if (!vof_assign_symbol_table(as_run().frags.output_file, run_state().symbol_table.data(),
+                               unsigned(run_state().output_symbols.size())))
     as_fatal_error("can't set the symbol table: %s", vof_error_text(vof_last_error()));
-  if (!vof_elf_add_header_flags(output_file, sparc_elf_header_flags()))
+  if (!vof_elf_add_header_flags(as_run().frags.output_file, sparc_elf_header_flags()))
     as_fatal_error("can't set the header flags");
   for (section_info *s : sections) emit_section_relocs(s);
   if (as_error_count() != 0 && !write_despite_errors) return;
   for (section_info *s : sections) write_contents(s);
-}
-
-void writer_reset_state() {
-  fixups_reset_state();
-  reloc_storage.clear();
-  reloc_vectors.clear();
-  output_symbols.clear();
-  symbol_table.clear();
-  alignment_extra.clear();
 }

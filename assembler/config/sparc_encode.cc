@@ -6,6 +6,7 @@
 #include <cstring>
 #include <unordered_map>
 
+#include "assembler/assembly.h"
 #include "assembler/config/sparc.h"
 #include "assembler/config/sparc_internal.h"
 #include "assembler/dwarf_lines.h"
@@ -172,6 +173,7 @@ int64_t fold_percent(int reloc, int64_t v) {
 
 // Reads an expression from S (a private copy of the operand text).
 const char *parse_expression_at(const char *s, expression_value *e) {
+  char *&line_cursor = as_run().reader.line_cursor;
   std::string copy(s);
   char *saved = line_cursor;
   line_cursor = copy.data();
@@ -1007,7 +1009,7 @@ void sparc_output_insn(const sparc_opcode_entry *row, const pending_insn &insn) 
   uint8_t *p = frag_more(4);
   // Instructions must sit on word boundaries wherever the linker puts the
   // section, so a section holding one is at least word aligned.
-  raise_section_alignment(now_section, 2);
+  raise_section_alignment(as_run().frags.now_section, 2);
   frag *f = frag_now();
   int64_t where = int64_t(f->bytes.size()) - 4;
   number_to_chars_bigendian(p, insn.opcode, 4);

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "assembler/assembly.h"
 #include "assembler/config/sparc.h"
 #include "assembler/config/sparc_internal.h"
 #include "assembler/expr.h"
@@ -99,8 +100,9 @@ void s_proc(int) { ignore_rest_of_line(); }
 void s_nword(int) { s_integer_data(arch_size == 32 ? 4 : 8); }
 
 void s_seg(int) {
+  char *&line_cursor = as_run().reader.line_cursor;
   if (*line_cursor == ' ') ++line_cursor;
-  auto starts = [](const char *w) { return std::strncmp(line_cursor, w, std::strlen(w)) == 0; };
+  auto starts = [&](const char *w) { return std::strncmp(line_cursor, w, std::strlen(w)) == 0; };
   if (starts("\"text\"")) {
     line_cursor += 6;
     if (*line_cursor == ' ') ++line_cursor;
@@ -131,8 +133,8 @@ unsigned log2_of(int64_t v) {
 
 // Places S at a new block of SIZE bytes in .bss subsection SUB.
 void place_in_bss(asm_symbol *s, int64_t size, int64_t align, int sub) {
-  section_info *old = now_section;
-  int old_sub = now_subsection;
+  section_info *old = as_run().frags.now_section;
+  int old_sub = as_run().frags.now_subsection;
   section_info *bss = find_section(".bss");
   subseg_set(bss, sub);
   if (align > 0) align_current_section(log2_of(align), nullptr, 0, 0);
@@ -148,6 +150,7 @@ void place_in_bss(asm_symbol *s, int64_t size, int64_t align, int sub) {
 }
 
 void s_common(int) {
+  char *&line_cursor = as_run().reader.line_cursor;
   if (*line_cursor == ' ') ++line_cursor;
   std::string name = read_name();
   if (*line_cursor == ' ') ++line_cursor;
@@ -221,13 +224,14 @@ void s_common(int) {
     s->value = length;
     s->common_align = uint64_t(align);
     s->global = true;
-    s->section = undefined_section;
+    s->section = as_run().frags.undefined_section;
   }
   if (s->elf_type == 0) s->elf_type = 1;
   demand_empty_rest_of_line();
 }
 
 void s_reserve(int) {
+  char *&line_cursor = as_run().reader.line_cursor;
   if (*line_cursor == ' ') ++line_cursor;
   std::string name = read_name();
   if (*line_cursor == ' ') ++line_cursor;
@@ -285,6 +289,7 @@ void s_reserve(int) {
 }
 
 void s_register(int) {
+  char *&line_cursor = as_run().reader.line_cursor;
   if (*line_cursor == ' ') ++line_cursor;
   const char *syntax = "register syntax is .register %%g[2367],{#scratch|symbolname|#ignore}";
   bool ok = line_cursor[0] == '%' && line_cursor[1] == 'g' &&
@@ -522,13 +527,15 @@ void md_finish_target() {
     default:
       break;
   }
-  if (!vof_set_arch_mach(output_file, vof_arch_sparc, mach))
+  if (!vof_set_arch_mach(as_run().frags.output_file, vof_arch_sparc, mach))
     as_fatal_error("can't set the output machine");
   constexpr int vendor_gnu = 1;
   if (uint32_t(hwcaps_seen) != 0)
-    vof_elf_add_int_attribute(output_file, vendor_gnu, 4, unsigned(uint32_t(hwcaps_seen)));
+    vof_elf_add_int_attribute(as_run().frags.output_file, vendor_gnu, 4,
+                              unsigned(uint32_t(hwcaps_seen)));
   if ((hwcaps_seen >> 32) != 0)
-    vof_elf_add_int_attribute(output_file, vendor_gnu, 8, unsigned(hwcaps_seen >> 32));
+    vof_elf_add_int_attribute(as_run().frags.output_file, vendor_gnu, 8,
+                              unsigned(hwcaps_seen >> 32));
 }
 
 uint32_t sparc_elf_header_flags() {

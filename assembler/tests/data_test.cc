@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "assembler/assembly.h"
 #include "assembler/expr.h"
 #include "assembler/read.h"
 #include "assembler/reset.h"
@@ -98,6 +99,7 @@ const escape_case escape_cases[] = {
 class StringEscapes : public testing::TestWithParam<escape_case> {};
 
 TEST_P(StringEscapes, Decoded) {
+  char *&line_cursor = as_run().reader.line_cursor;
   const escape_case &c = GetParam();
   std::string text = c.text;
   line_cursor = text.data();
@@ -129,16 +131,12 @@ const hex_float_case hex_float_cases[] = {
     {"unknown_type", 'q', "00", -1, {}},
 };
 
-// The bad literals count a message: leave the counts as they were found.
-class HexFloat : public testing::TestWithParam<hex_float_case> {
- protected:
-  void TearDown() override { messages_reset_state(); }
-};
+class HexFloat : public testing::TestWithParam<hex_float_case> {};
 
 TEST_P(HexFloat, Bytes) {
   const hex_float_case &c = GetParam();
   std::string text = c.digits;
-  line_cursor = text.data();
+  as_run().reader.line_cursor = text.data();
   uint8_t out[16];
   int n = hex_float_literal(c.type, out);
   ASSERT_EQ(n, c.length);

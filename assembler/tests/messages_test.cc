@@ -7,8 +7,8 @@
 #include <string>
 
 #include "assembler/as.h"
+#include "assembler/assembly.h"
 #include "assembler/messages.h"
-#include "assembler/reset.h"
 
 namespace {
 
@@ -37,13 +37,11 @@ class ValueOutOfRange : public testing::TestWithParam<range_case> {};
 
 TEST_P(ValueOutOfRange, Text) {
   const range_case &c = GetParam();
-  messages_reset_state();
   testing::internal::CaptureStderr();
   as_value_out_of_range("reloc", c.value, c.minimum, c.maximum, "a.s", 7, c.is_error);
   EXPECT_EQ(testing::internal::GetCapturedStderr(), c.expected);
   EXPECT_EQ(as_error_count(), c.is_error ? 1 : 0);
   EXPECT_EQ(as_warning_count(), c.is_error ? 0 : 1);
-  messages_reset_state();
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, ValueOutOfRange, testing::ValuesIn(range_cases),
@@ -52,7 +50,6 @@ INSTANTIATE_TEST_SUITE_P(Texts, ValueOutOfRange, testing::ValuesIn(range_cases),
                          });
 
 TEST(Messages, HeaderOnceAndLineZeroForm) {
-  messages_reset_state();
   set_source_location("a.s", 12);
   testing::internal::CaptureStderr();
   as_warning("first");
@@ -62,12 +59,10 @@ TEST(Messages, HeaderOnceAndLineZeroForm) {
             "a.s: Assembler messages:\n"
             "a.s:12: Warning: first\n"
             "a.s: Error: second\n");
-  messages_reset_state();
 }
 
 TEST(Messages, SuppressedWarningsAreNotCounted) {
-  messages_reset_state();
-  settings.warnings_suppressed = true;
+  as_run().settings.warnings_suppressed = true;
   set_source_location("a.s", 3);
   testing::internal::CaptureStderr();
   as_warning("hidden");
@@ -76,18 +71,15 @@ TEST(Messages, SuppressedWarningsAreNotCounted) {
             "a.s: Assembler messages:\na.s:3: Error: shown\n");
   EXPECT_EQ(as_warning_count(), 0);
   EXPECT_EQ(as_error_count(), 1);
-  messages_reset_state();
 }
 
 TEST(Messages, LongTextIsCut) {
-  messages_reset_state();
   clear_source_location();
   std::string text(2500, 'x');
   testing::internal::CaptureStderr();
   as_error("%s", text.c_str());
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
             "Assembler messages:\nError: " + std::string(1999, 'x') + "\n");
-  messages_reset_state();
 }
 
 }  // namespace

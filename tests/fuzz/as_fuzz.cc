@@ -6,10 +6,12 @@
 #include <string>
 #include <string_view>
 
+#include "assembler/assembly.h"
 #include "assembler/scrub.h"
 #include "tests/fuzz/fuzz_target.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
+  new_assembly();  // the scrubber's warnings are counted in it
   std::string_view text(reinterpret_cast<const char *>(data), size);
   std::string once = scrub_text(text);
   (void)scrub_text(once);

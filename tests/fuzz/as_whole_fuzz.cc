@@ -14,6 +14,7 @@
 #include <string>
 
 #include "assembler/as.h"
+#include "assembler/assembly.h"
 #include "assembler/config/sparc.h"
 #include "assembler/frags.h"
 #include "assembler/read.h"
@@ -49,22 +50,22 @@ void apply_options(const uint8_t *data, size_t size) {
     std::string word = line.substr(at, stop - at);
     at = stop + 1;
     if (word == "-g" || word == "--gdwarf-2")
-      settings.debug_format = as_settings::debug_kind::dwarf2;
+      as_run().settings.debug_format = as_settings::debug_kind::dwarf2;
     else if (word == "--gstabs" || word == "--gstabs+") {
-      settings.debug_format = as_settings::debug_kind::stabs;
-      settings.stabs_extensions = word == "--gstabs+";
+      as_run().settings.debug_format = as_settings::debug_kind::stabs;
+      as_run().settings.stabs_extensions = word == "--gstabs+";
     } else if (word == "--gdwarf-sections")
-      settings.dwarf_sections = true;
+      as_run().settings.dwarf_sections = true;
     else if (word == "--traditional-format")
-      settings.traditional_format = true;
+      as_run().settings.traditional_format = true;
     else if (word == "--sectname-subst")
-      settings.sectname_subst = true;
+      as_run().settings.sectname_subst = true;
     else if (word == "--size-check=warning")
-      settings.size_check_warning = true;
+      as_run().settings.size_check_warning = true;
     else if (word == "-L")
-      settings.keep_locals = true;
+      as_run().settings.keep_locals = true;
     else if (word == "--fatal-warnings")
-      settings.fatal_warnings = true;
+      as_run().settings.fatal_warnings = true;
     else if (word == "--enforce-aligned-data")
       (void)md_handle_option(option_enforce_aligned_data, nullptr);
     else if (word == "--relax")
@@ -87,6 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   _xexit_cleanup = throw_fatal;
   bool finished = false;
   try {
+    new_assembly();
     apply_options(data, size);
     if (assembler_begin(object)) {
       assemble_source_file(source);

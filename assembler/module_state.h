@@ -1,0 +1,18 @@
+// Included by a module whose state is private to its file: the assembly's
+// owned pointer to that state is made and destroyed here, where the
+// records are complete.  The module instantiates both for its state type:
+//   template struct state_deleter<X_state>;
+//   template owned_state<X_state> make_state<X_state>();
+#pragma once
+
+#include "assembler/assembly.h"
+
+template <class T>
+void state_deleter<T>::operator()(T *state) const {
+  delete state;
+}
+
+template <class T>
+owned_state<T> make_state() {
+  return owned_state<T>(new T());
+}
