@@ -83,9 +83,8 @@ void set_sysroot(int argc, char **argv) {
     }
   }
   if (link.sysroot.empty()) return;
-  char *real = realpath_copy(link.sysroot.c_str());
-  link.canonical_sysroot = real != nullptr ? real : link.sysroot;
-  std::free(real);
+  vof_heap_text real(realpath_copy(link.sysroot.c_str()));
+  link.canonical_sysroot = real != nullptr ? real.get() : link.sysroot;
   link.canonical_sysroot_length = static_cast<int>(link.canonical_sysroot.size());
 }
 

@@ -62,11 +62,10 @@ void append_symbol(std::string &out, const char *name) {
     return;
   }
   if (the_link().demangling) {
-    char *plain = vof_demangle_symbol(the_link().link_info.output_file, name,
-                                      DEMANGLE_PARAMS | DEMANGLE_ANSI);
+    vof_heap_text plain(vof_demangle_symbol(the_link().link_info.output_file, name,
+                                            DEMANGLE_PARAMS | DEMANGLE_ANSI));
     if (plain != nullptr) {
-      out += plain;
-      std::free(plain);
+      out += plain.get();
       return;
     }
   }

@@ -32,11 +32,6 @@ namespace {
 constexpr const char *tool_lib_dir = TOOLCHAIN_INSTALL_PREFIX "/" TOOLCHAIN_TARGET_NAME "/lib";
 constexpr const char *tool_bin_dir = TOOLCHAIN_INSTALL_PREFIX "/" TOOLCHAIN_TARGET_NAME "/bin";
 
-struct free_deleter {
-  void operator()(char *p) const { std::free(p); }
-};
-using heap_text = std::unique_ptr<char, free_deleter>;
-
 bool is_absolute(const char *name) { return name[0] == '/'; }
 
 const std::string &find_script_dir() {
@@ -50,7 +45,7 @@ const std::string &find_script_dir() {
   const relocation_pair pairs[] = {
       {TOOLCHAIN_BINDIR, tool_lib_dir}, {tool_bin_dir, tool_lib_dir}, {".", "."}};
   for (const relocation_pair &pair : pairs) {
-    heap_text dir(relocate_install_prefix(program_name, pair.bin, pair.dir));
+    vof_heap_text dir(relocate_install_prefix(program_name, pair.bin, pair.dir));
     if (dir != nullptr && has_ldscripts_dir(dir.get())) {
       search.script_dir = dir.get();
       break;
@@ -197,14 +192,14 @@ std::vector<std::string> thin_member_files(const char *path) {
         std::memcmp(magic, "!<thin>\n", sizeof magic) != 0)
       return files;
   }
-  vof *archive = vof_open_for_reading(path, nullptr);
+  vof_file_ptr held(vof_open_for_reading(path, nullptr));
+  vof *archive = held.get();
   if (archive == nullptr) return files;
   if (vof_test_format(archive, vof_archive) && vof_is_thin_archive(archive)) {
     for (vof *member = vof_next_archive_member(archive, nullptr); member != nullptr;
          member = vof_next_archive_member(archive, member))
       files.emplace_back(file_holding(member));
   }
-  (void)vof_close_without_writing(archive);
   return files;
 }
 
@@ -480,7 +475,7 @@ FILE *open_script_candidate(const char *path, bool *inside_sysroot) {
     link.search.files_read.push_back({status.st_dev, status.st_ino, path});
   *inside_sysroot = false;
   if (stream != nullptr && link.canonical_sysroot_length > 0) {
-    heap_text real(realpath_copy(path));
+    vof_heap_text real(realpath_copy(path));
     size_t length = static_cast<size_t>(link.canonical_sysroot_length);
     if (real != nullptr && std::strlen(real.get()) > length && real.get()[length] == '/' &&
         file_name_compare_prefix(real.get(), link.canonical_sysroot.c_str(), length) == 0)
