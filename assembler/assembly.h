@@ -7,6 +7,7 @@
 #include <string>
 
 #include "assembler/as.h"
+#include "assembler/config/sparc.h"
 #include "assembler/expr.h"
 #include "assembler/fixups.h"
 #include "assembler/frags.h"
@@ -38,6 +39,7 @@ struct assembly {
   input_state input;
   fixups_state fixups;
   writer_state writer;
+  sparc_state sparc;
 };
 
 // The run being assembled (null until the first is made).

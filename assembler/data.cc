@@ -335,9 +335,9 @@ void s_image_relative_data(int size) {
 }
 
 void s_unaligned_data(int size) {
-  unaligned_data_mode = true;
+  as_run().sparc.unaligned_data_mode = true;
   s_integer_data(size);
-  unaligned_data_mode = false;
+  as_run().sparc.unaligned_data_mode = false;
 }
 
 int next_string_char() {

@@ -77,5 +77,4 @@ void assembler_reset() {
   frame_opt_reset_state();
   dwarf_lines_reset_state();
   elf_directives_reset_state();
-  sparc_reset_state();
 }

@@ -25,5 +25,4 @@ void elf_directives_reset_state();
 void frame_opt_reset_state();
 void listing_reset_state();
 void macros_reset_state();
-void sparc_reset_state();
 void stabs_reset_state();

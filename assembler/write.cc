@@ -276,7 +276,7 @@ void adjust_reloc_syms(section_info *section) {
     if (fx->reloc_kind == VOF_RELOC_VTABLE_INHERIT || fx->reloc_kind == VOF_RELOC_VTABLE_ENTRY)
       continue;
     // Position-independent code goes through the GOT and PLT by symbol.
-    if (sparc_pic) {
+    if (as_run().sparc.sparc_pic) {
       if (fx->reloc_kind == VOF_RELOC_HI22 || fx->reloc_kind == VOF_RELOC_LO10 ||
           fx->reloc_kind == VOF_RELOC_SPARC13)
         continue;

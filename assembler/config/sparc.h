@@ -4,17 +4,55 @@
 
 #include <getopt.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
+#include <unordered_map>
 
 #include "assembler/as.h"
+#include "opcodes/sparc_opcodes.h"
+
+// The instruction being encoded.
+struct pending_insn {
+  uint32_t opcode = 0;
+  expression_value exp;
+  bool pcrel = false;
+  int reloc = VOF_RELOC_NONE;
+  int synth = 0;  // 1 set/setuw, 2 setsw, 3 setx
+};
+
+// The SPARC target's part of an assembly.
+struct sparc_state {
+  // Architecture state read by the option and finish hooks.
+  int arch_ceiling = sparc_arch_sparclite;
+  int arch_current = sparc_arch_v6;
+  bool arch_requested = false;
+  // -bump: warn when an instruction raises the level above arch_warn_after.
+  bool bump_warnings = false;
+  int arch_warn_after = sparc_arch_v6;
+  uint64_t hwcaps_allowed = 0, hwcaps_seen = 0;
+  pending_insn the_insn;
+  std::unordered_map<std::string, int> mnemonic_hash;  // first row of each mnemonic
+  const sparc_opcode_entry *last_row = nullptr;
+  uint32_t last_word = 0;
+  bool last_valid = false;
+  std::string error_detail;
+  // Settings of the SPARC options.
+  bool unaligned_data_mode = false;
+  bool sparc_pic = false;
+  bool relax_calls = false;
+  int arch_size = 32;
+  bool aligned_data_check = false;
+  // The default architecture's kind, found once.
+  std::string default_kind;
+  bool default_done = false;
+};
 
 void md_init_target();
 void md_assemble(std::string text);
 void md_finish_target();
 bool md_handle_option(int code, const char *argument);
 
-extern bool unaligned_data_mode;
 void sparc_number_to_chars(uint8_t *bytes, uint64_t value, unsigned n);
 int sparc_parse_cons_expression(expression_value *e, unsigned size);
 void cons_fix_new_sparc(frag *f, int64_t where, unsigned size, const expression_value &e,
@@ -29,18 +67,6 @@ bool fixup_forces_reloc(const fixup *fx);
 void sparc_fill_alignment(frag *f, uint64_t gap);
 
 void remember_previous_section();
-
-// Architecture state read by the option and finish hooks.
-extern int arch_ceiling, arch_current;
-extern bool arch_requested;
-// -bump: warn when an instruction raises the level above arch_warn_after.
-extern bool bump_warnings;
-extern int arch_warn_after;
-extern uint64_t hwcaps_allowed, hwcaps_seen;
-
-// Settings of the SPARC options.
-extern bool sparc_pic, relax_calls, aligned_data_check;
-extern int arch_size;
 
 // Codes of the target's long options (after the driver's).
 enum sparc_option_code : int {

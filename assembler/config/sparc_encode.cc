@@ -15,24 +15,13 @@
 #include "assembler/frags.h"
 #include "assembler/messages.h"
 #include "assembler/symbols.h"
-#include "assembler/reset.h"
 #include "opcodes/sparc_opcodes.h"
 
-int arch_ceiling = sparc_arch_sparclite;
-int arch_current = sparc_arch_v6;
-bool arch_requested = false;
-bool bump_warnings = false;
-int arch_warn_after = sparc_arch_v6;
-uint64_t hwcaps_allowed = 0, hwcaps_seen = 0;
-pending_insn the_insn;
 namespace {
 
 constexpr int highest_level = sparc_arch_v9b;
-std::unordered_map<std::string, int> mnemonic_hash;  // first row of each mnemonic
-const sparc_opcode_entry *last_row = nullptr;
-uint32_t last_word = 0;
-bool last_valid = false;
-std::string error_detail;
+
+sparc_state &run_state() { return as_run().sparc; }
 
 bool levels_conflict(int a, int b) {
   int ma = sparc_opcode_archs[a].accepts, mb = sparc_opcode_archs[b].accepts;
@@ -187,6 +176,7 @@ enum class imm_result { ok, mismatch, fatal };
 
 // Step 4 of the matching: an immediate operand with its % operator.
 imm_result parse_immediate(const char **sp, int letter_reloc, bool pcrel, bool *v9_operand) {
+  pending_insn &the_insn = run_state().the_insn;
   const char *s = *sp;
   if (*s == ' ') ++s;
   the_insn.reloc = letter_reloc;
@@ -307,13 +297,13 @@ checks:
     if (the_insn.reloc == VOF_RELOC_32_PCREL_S2) {
       int64_t sv = int64_t(int32_t(uint32_t(v)));
       if (sv >= -0x4000 && sv <= 0x3fff) {
-        error_detail = ": PC-relative operand can't be a constant";
+        run_state().error_detail = ": PC-relative operand can't be a constant";
         return imm_result::mismatch;
       }
     }
     if (the_insn.reloc >= VOF_RELOC_SPARC_TLS_GD_HI22 &&
         the_insn.reloc <= VOF_RELOC_SPARC_TLS_TPOFF64) {
-      error_detail = ": TLS operand can't be a constant";
+      run_state().error_detail = ": TLS operand can't be a constant";
       return imm_result::mismatch;
     }
   }
@@ -323,6 +313,7 @@ checks:
 // Step 6: what follows the operands, at S, must be empty or one
 // ",%name(sym)" annotation of tls_call_operators.
 imm_result parse_tls_annotation(const char *s) {
+  pending_insn &the_insn = run_state().the_insn;
   if (*s == 0) return imm_result::ok;
   if (s[0] != ',' || s[1] != '%') return imm_result::mismatch;
   const tls_call_op *op = nullptr;
@@ -384,19 +375,19 @@ bool parse_fp_register(const char **sp, int kind, int *field, bool *v9_operand) 
   while (*s >= '0' && *s <= '9' && n < 1000) n = n * 10 + (*s++ - '0');
   if (kind == 2 && (n & 1)) return false;
   if (kind == 4 && (n & 3)) return false;
-  bool v9 = arch_ceiling >= sparc_arch_v9;
+  bool v9 = run_state().arch_ceiling >= sparc_arch_v9;
   if (n > 63) {
-    error_detail =
+    run_state().error_detail =
         v9 ? ": There are only 64 f registers; [0-63]" : ": There are only 32 f registers; [0-31]";
     return false;
   }
   if (n > 31) {
     if (!v9) {
-      error_detail = ": There are only 32 f registers; [0-31]";
+      run_state().error_detail = ": There are only 32 f registers; [0-31]";
       return false;
     }
     if (kind == 1) {
-      error_detail = ": There are only 32 single precision f registers; [0-31]";
+      run_state().error_detail = ": There are only 32 single precision f registers; [0-31]";
       return false;
     }
     *v9_operand = true;
@@ -473,6 +464,7 @@ bool parse_constant(const char **sp, int64_t *value) {
 // Tries one row; true when it matched, FATAL set when the statement ended.
 bool match_row(const sparc_opcode_entry &row, const char *args, bool *v9_operand, bool *fatal,
                const char **end) {
+  pending_insn &the_insn = run_state().the_insn;
   the_insn = pending_insn{};
   the_insn.opcode = uint32_t(row.match_bits);
   the_insn.reloc = VOF_RELOC_NONE;
@@ -545,7 +537,8 @@ bool match_row(const sparc_opcode_entry &row, const char *args, bool *v9_operand
         int field;
         if (!parse_fp_register(&s, 1, &field, v9_operand)) return false;
         if (uint32_t(field) != (the_insn.opcode & 0x1f)) {
-          error_detail = ": Instruction requires frs2 and frsd must be the same register";
+          run_state().error_detail =
+              ": Instruction requires frs2 and frsd must be the same register";
           return false;
         }
         the_insn.opcode |= uint32_t(field) << 25;
@@ -643,14 +636,15 @@ bool match_row(const sparc_opcode_entry &row, const char *args, bool *v9_operand
         if (std::strncmp(s, "%asr", 4) != 0) return false;
         s += 4;
         if (*s < '0' || *s > '9') {
-          error_detail = ": expecting %asrN";
+          run_state().error_detail = ": expecting %asrN";
           return false;
         }
         int n = 0;
         while (*s >= '0' && *s <= '9' && n < 1000) n = n * 10 + (*s++ - '0');
-        if (arch_current < sparc_arch_v9 ? n > 31 : (n < 16 || n > 31)) {
-          error_detail = arch_current < sparc_arch_v9 ? ": asr number must be between 0 and 31"
-                                                      : ": asr number must be between 16 and 31";
+        if (run_state().arch_current < sparc_arch_v9 ? n > 31 : (n < 16 || n > 31)) {
+          run_state().error_detail = run_state().arch_current < sparc_arch_v9
+                                         ? ": asr number must be between 0 and 31"
+                                         : ": asr number must be between 16 and 31";
           return false;
         }
         the_insn.opcode |= uint32_t(n) << (*p == 'M' ? 14 : 25);
@@ -663,18 +657,18 @@ bool match_row(const sparc_opcode_entry &row, const char *args, bool *v9_operand
           std::string name(s, q);
           const sparc_asi_entry *a = sparc_asi_by_name(name.c_str());
           if (a == nullptr) {
-            error_detail = ": invalid ASI name";
+            run_state().error_detail = ": invalid ASI name";
             return false;
           }
           v = a->value;
           s = q;
         } else {
           if (!parse_constant(&s, &v)) {
-            error_detail = ": invalid ASI expression";
+            run_state().error_detail = ": invalid ASI expression";
             return false;
           }
           if (v < 0 || v > 255) {
-            error_detail = ": invalid ASI number";
+            run_state().error_detail = ": invalid ASI number";
             return false;
           }
         }
@@ -683,11 +677,11 @@ bool match_row(const sparc_opcode_entry &row, const char *args, bool *v9_operand
       }
       case '3':
         if (!parse_constant(&s, &v)) {
-          error_detail = ": invalid siam mode expression";
+          run_state().error_detail = ": invalid siam mode expression";
           return false;
         }
         if (v < 0 || v > 7) {
-          error_detail = ": invalid siam mode number";
+          run_state().error_detail = ": invalid siam mode number";
           return false;
         }
         the_insn.opcode |= uint32_t(v);
@@ -706,7 +700,7 @@ bool match_row(const sparc_opcode_entry &row, const char *args, bool *v9_operand
       case '!':
       case '?': {
         if (!parse_named_reg(priv_regs, &s, &reg)) {
-          error_detail = ": unrecognizable privileged register";
+          run_state().error_detail = ": unrecognizable privileged register";
           return false;
         }
         the_insn.opcode |= uint32_t(reg) << (*p == '!' ? 25 : 14);
@@ -715,7 +709,7 @@ bool match_row(const sparc_opcode_entry &row, const char *args, bool *v9_operand
       case '%':
       case '$': {
         if (!parse_named_reg(hpriv_regs, &s, &reg)) {
-          error_detail = ": unrecognizable hyperprivileged register";
+          run_state().error_detail = ": unrecognizable hyperprivileged register";
           return false;
         }
         the_insn.opcode |= uint32_t(reg) << (*p == '%' ? 25 : 14);
@@ -724,15 +718,15 @@ bool match_row(const sparc_opcode_entry &row, const char *args, bool *v9_operand
       case '_':
       case '/': {
         if (!parse_named_reg(asr_regs, &s, &reg)) {
-          error_detail = ": unrecognizable v9a or v9b ancillary state register";
+          run_state().error_detail = ": unrecognizable v9a or v9b ancillary state register";
           return false;
         }
         if (*p == '/' && (reg == 20 || reg == 21)) {
-          error_detail = ": rd on write only ancillary state register";
+          run_state().error_detail = ": rd on write only ancillary state register";
           return false;
         }
         if (reg >= 24 && (row.arch_mask & (1 << sparc_arch_v9a)) != 0) {
-          error_detail = ": unrecognizable v9a ancillary state register";
+          run_state().error_detail = ": unrecognizable v9a ancillary state register";
           return false;
         }
         the_insn.opcode |= uint32_t(reg) << (*p == '_' ? 25 : 14);
@@ -745,15 +739,15 @@ bool match_row(const sparc_opcode_entry &row, const char *args, bool *v9_operand
           continue;
         }
         if (*s == '#') {
-          error_detail = ": invalid prefetch function name";
+          run_state().error_detail = ": invalid prefetch function name";
           return false;
         }
         if (!parse_constant(&s, &v)) {
-          error_detail = ": invalid prefetch function expression";
+          run_state().error_detail = ": invalid prefetch function expression";
           return false;
         }
         if (v < 0 || v > 31) {
-          error_detail = ": invalid prefetch function number";
+          run_state().error_detail = ": invalid prefetch function number";
           return false;
         }
         the_insn.opcode |= uint32_t(v) << 25;
@@ -765,7 +759,7 @@ bool match_row(const sparc_opcode_entry &row, const char *args, bool *v9_operand
           for (;;) {
             int bit;
             if (!parse_keyword(sparc_membar_by_name, &s, &bit)) {
-              error_detail = ": invalid membar mask name";
+              run_state().error_detail = ": invalid membar mask name";
               return false;
             }
             mask |= bit;
@@ -780,11 +774,11 @@ bool match_row(const sparc_opcode_entry &row, const char *args, bool *v9_operand
           continue;
         }
         if (!parse_constant(&s, &v)) {
-          error_detail = ": invalid membar mask expression";
+          run_state().error_detail = ": invalid membar mask expression";
           return false;
         }
         if (v < 0 || v > 127) {
-          error_detail = ": invalid membar mask number";
+          run_state().error_detail = ": invalid membar mask number";
           return false;
         }
         the_insn.opcode |= uint32_t(v);
@@ -803,11 +797,11 @@ bool match_row(const sparc_opcode_entry &row, const char *args, bool *v9_operand
           for (; *s >= '0' && *s <= '9' && n <= 0xff; ++s) n = n * 10 + (*s - '0');
         }
         if (n < 0) {
-          error_detail = ": expecting crypto immediate";
+          run_state().error_detail = ": expecting crypto immediate";
           return false;
         }
         if (n > 31) {
-          error_detail = ": crypto immediate must be between 0 and 31";
+          run_state().error_detail = ": crypto immediate must be between 0 and 31";
           return false;
         }
         the_insn.opcode |= uint32_t(n) << 9;
@@ -817,7 +811,7 @@ bool match_row(const sparc_opcode_entry &row, const char *args, bool *v9_operand
       case 'u': {
         int cpreg;
         if (!parse_keyword(sparc_sparclet_reg_by_name, &s, &cpreg)) {
-          error_detail = ": invalid cpreg name";
+          run_state().error_detail = ": invalid cpreg name";
           return false;
         }
         the_insn.opcode |= uint32_t(cpreg) << (*p == 'U' ? 14 : 25);
@@ -859,7 +853,7 @@ bool match_row(const sparc_opcode_entry &row, const char *args, bool *v9_operand
       case '=': {
         int reloc = VOF_RELOC_NONE;
         bool pcrel = false;
-        bool v9c = arch_ceiling >= sparc_arch_v9;
+        bool v9c = run_state().arch_ceiling >= sparc_arch_v9;
         switch (*p) {
           case 'i':
             reloc = VOF_RELOC_SPARC13;
@@ -913,7 +907,7 @@ bool match_row(const sparc_opcode_entry &row, const char *args, bool *v9_operand
         if (the_insn.reloc == VOF_RELOC_SPARC_5 && the_insn.exp.op == expr_op::constant) {
           int64_t c = the_insn.exp.add_number;
           if (c < -16 || c > 31) {
-            error_detail = ": Immediate value in cbcond is out of range.";
+            run_state().error_detail = ": Immediate value in cbcond is out of range.";
             return false;
           }
           the_insn.opcode |= uint32_t(c) & 0x1f;
@@ -955,7 +949,7 @@ const char *capability_name(uint64_t missing) {
 // Step 7: architecture levels and hardware capabilities.
 void check_architecture(const sparc_opcode_entry &row, bool v9_operand) {
   uint64_t caps = uint64_t(row.hw_caps) | (uint64_t(row.hw_caps2) << 32);
-  hwcaps_seen |= caps;
+  run_state().hwcaps_seen |= caps;
   int mask = row.arch_mask & ((1 << (highest_level + 1)) - 1);
   if (mask == 0) {
     // A row only of levels above the highest this assembler reaches (the
@@ -963,40 +957,41 @@ void check_architecture(const sparc_opcode_entry &row, bool v9_operand) {
     // operands.
     as_error("Architecture mismatch on \"%s\".", row.name);
     as_note(" (Requires %s; requested architecture is %s.)", level_names(row.arch_mask).c_str(),
-            sparc_opcode_archs[arch_ceiling].name);
+            sparc_opcode_archs[run_state().arch_ceiling].name);
     return;
   }
   if (v9_operand) {
     int v9bits = mask & ((1 << sparc_arch_v9) | (1 << sparc_arch_v9a) | (1 << sparc_arch_v9b));
     mask = v9bits != 0 ? v9bits : (1 << sparc_arch_v9);
   }
-  if (mask & sparc_opcode_archs[arch_current].accepts) {
+  if (mask & sparc_opcode_archs[run_state().arch_current].accepts) {
     // Without -A the level reached by an earlier bump also enables the
     // capabilities of every instruction valid at that level.
-    if (!arch_requested) hwcaps_allowed |= caps;
-  } else if ((mask & sparc_opcode_archs[arch_ceiling].accepts) == 0) {
+    if (!run_state().arch_requested) run_state().hwcaps_allowed |= caps;
+  } else if ((mask & sparc_opcode_archs[run_state().arch_ceiling].accepts) == 0) {
     as_error("Architecture mismatch on \"%s\".", row.name);
     as_note(" (Requires %s; requested architecture is %s.)", level_names(mask).c_str(),
-            sparc_opcode_archs[arch_ceiling].name);
+            sparc_opcode_archs[run_state().arch_ceiling].name);
     return;
   } else {
     int needed = -1;
-    int usable = mask & sparc_opcode_archs[arch_ceiling].accepts;
+    int usable = mask & sparc_opcode_archs[run_state().arch_ceiling].accepts;
     for (int i = 0; i <= highest_level; ++i)
       if (usable & (1 << i)) {
         needed = i;
         break;
       }
     as_assert(needed >= 0 && needed <= highest_level);
-    if (bump_warnings && needed > arch_warn_after) {
+    if (run_state().bump_warnings && needed > run_state().arch_warn_after) {
       as_warning("architecture bumped from \"%s\" to \"%s\" on \"%s\"",
-                 sparc_opcode_archs[arch_current].name, sparc_opcode_archs[needed].name, row.name);
-      arch_warn_after = needed;
+                 sparc_opcode_archs[run_state().arch_current].name, sparc_opcode_archs[needed].name,
+                 row.name);
+      run_state().arch_warn_after = needed;
     }
-    arch_current = needed;
-    hwcaps_allowed |= caps;
+    run_state().arch_current = needed;
+    run_state().hwcaps_allowed |= caps;
   }
-  uint64_t missing = caps & ~hwcaps_allowed;
+  uint64_t missing = caps & ~run_state().hwcaps_allowed;
   if (missing != 0)
     as_error("Hardware capability \"%s\" not enabled for \"%s\".", capability_name(missing),
              row.name);
@@ -1018,17 +1013,17 @@ void sparc_output_insn(const sparc_opcode_entry *row, const pending_insn &insn) 
     fx->no_overflow = true;
   }
   line_note_instruction(4);
-  last_row = row;
-  last_word = insn.opcode;
-  last_valid = true;
+  run_state().last_row = row;
+  run_state().last_word = insn.opcode;
+  run_state().last_valid = true;
 }
 
-void sparc_clear_last_instruction() { last_valid = false; }
+void sparc_clear_last_instruction() { run_state().last_valid = false; }
 
 void md_init_target() {
   for (int i = 0; i < sparc_num_opcodes; ++i) {
     const sparc_opcode_entry &row = sparc_opcodes[i];
-    mnemonic_hash.emplace(row.name, i);
+    run_state().mnemonic_hash.emplace(row.name, i);
     if ((row.match_bits & row.zero_bits) != 0)
       as_error("Internal error: losing opcode: `%s' \"%s\"\n", row.name, row.operands);
   }
@@ -1036,26 +1031,28 @@ void md_init_target() {
       {"ldn", "ld"},   {"ldna", "lda"}, {"stn", "st"},   {"stna", "sta"},   {"slln", "sll"},
       {"srln", "srl"}, {"sran", "sra"}, {"casn", "cas"}, {"casna", "casa"}, {"clrn", "clr"}};
   for (const auto &a : aliases) {
-    auto it = mnemonic_hash.find(a[1]);
-    if (it != mnemonic_hash.end()) mnemonic_hash.emplace(a[0], it->second);
+    auto it = run_state().mnemonic_hash.find(a[1]);
+    if (it != run_state().mnemonic_hash.end()) run_state().mnemonic_hash.emplace(a[0], it->second);
   }
   if (as_error_count() != 0) as_fatal_error("Broken assembler.  No assembly attempted.");
   // With -bump a requested level is where the warnings start, and the
   // ceiling rises as without -A.
-  if (bump_warnings && arch_requested) arch_warn_after = arch_ceiling;
-  if (bump_warnings || !arch_requested) {
-    int old = arch_ceiling;
+  if (run_state().bump_warnings && run_state().arch_requested)
+    run_state().arch_warn_after = run_state().arch_ceiling;
+  if (run_state().bump_warnings || !run_state().arch_requested) {
+    int old = run_state().arch_ceiling;
     int chosen = -1;
-    for (int l = highest_level; l > arch_warn_after; --l)
+    for (int l = highest_level; l > run_state().arch_warn_after; --l)
       if (!levels_conflict(l, old)) {
         chosen = l;
         break;
       }
-    arch_ceiling = chosen >= 0 ? chosen : arch_warn_after;
+    run_state().arch_ceiling = chosen >= 0 ? chosen : run_state().arch_warn_after;
   }
 }
 
 void md_assemble(std::string text) {
+  pending_insn &the_insn = run_state().the_insn;
   size_t i = 0;
   if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') {
     while (i < text.size() && ((text[i] >= 'a' && text[i] <= 'z') ||
@@ -1071,8 +1068,8 @@ void md_assemble(std::string text) {
   }
   if (i < text.size()) rest = text.substr(text[i] == ' ' ? i + 1 : i);
   args = rest.c_str();
-  auto it = mnemonic_hash.find(mnemonic);
-  if (mnemonic.empty() || it == mnemonic_hash.end()) {
+  auto it = run_state().mnemonic_hash.find(mnemonic);
+  if (mnemonic.empty() || it == run_state().mnemonic_hash.end()) {
     as_error("Unknown opcode: `%s'", text.c_str());
     return;
   }
@@ -1097,19 +1094,20 @@ void md_assemble(std::string text) {
     if (fatal) break;
   }
   if (!matched) {
-    if (!fatal) as_error("Illegal operands%s", error_detail.c_str());
+    if (!fatal) as_error("Illegal operands%s", run_state().error_detail.c_str());
     the_insn.opcode = 0;
   } else {
     check_architecture(*row, v9_operand);
   }
   // Delay-slot checks before emission.
   bool fp_branch = (row->flags & SPARC_FP_BRANCH) != 0;
-  if (last_valid && fp_branch) {
-    bool last_branch =
-        (last_row->flags & (SPARC_UNCOND_BRANCH | SPARC_COND_BRANCH | SPARC_FP_BRANCH)) != 0;
-    if ((last_row->flags & SPARC_DELAY_SLOT) && (!last_branch || !(last_word & (1u << 29))))
+  if (run_state().last_valid && fp_branch) {
+    bool last_branch = (run_state().last_row->flags &
+                        (SPARC_UNCOND_BRANCH | SPARC_COND_BRANCH | SPARC_FP_BRANCH)) != 0;
+    if ((run_state().last_row->flags & SPARC_DELAY_SLOT) &&
+        (!last_branch || !(run_state().last_word & (1u << 29))))
       as_warning("FP branch in delay slot");
-    if (arch_ceiling < sparc_arch_v9 && (last_row->flags & SPARC_FP_OP)) {
+    if (run_state().arch_ceiling < sparc_arch_v9 && (run_state().last_row->flags & SPARC_FP_OP)) {
       pending_insn nop;
       nop.opcode = 0x01000000;
       nop.reloc = VOF_RELOC_NONE;
@@ -1131,24 +1129,4 @@ void md_assemble(std::string text) {
       sparc_output_insn(row, the_insn);
       break;
   }
-}
-
-void sparc_reset_state() {
-  arch_ceiling = sparc_arch_sparclite;
-  arch_current = sparc_arch_v6;
-  arch_requested = false;
-  bump_warnings = false;
-  arch_warn_after = sparc_arch_v6;
-  hwcaps_allowed = hwcaps_seen = 0;
-  the_insn = pending_insn{};
-  mnemonic_hash.clear();
-  last_row = nullptr;
-  last_word = 0;
-  last_valid = false;
-  error_detail.clear();
-  unaligned_data_mode = false;
-  sparc_pic = false;
-  relax_calls = false;
-  arch_size = 32;
-  aligned_data_check = false;
 }

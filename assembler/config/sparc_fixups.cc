@@ -13,11 +13,9 @@
 #include "assembler/symbols.h"
 #include "opcodes/sparc_opcodes.h"
 
-bool unaligned_data_mode = false;
-bool sparc_pic = false;
-bool relax_calls = false;
-
 namespace {
+
+sparc_state &run_state() { return as_run().sparc; }
 
 enum cons_special : int { cons_none = 0, cons_disp = 1, cons_plt = 2, cons_tls_dtpoff = 3 };
 
@@ -52,7 +50,7 @@ void relax_call(fixup *fx, uint8_t *p, uint32_t w) {
   uint32_t top = (w >> 21) & 0x1ff;
   if (top != 0 && top != 0x1ff) return;
   uint32_t mid = (w >> 18) & 0xf;
-  uint32_t branch = ((mid == 0 || mid == 0xf) && arch_current >= sparc_arch_v9)
+  uint32_t branch = ((mid == 0 || mid == 0xf) && run_state().arch_current >= sparc_arch_v9)
                         ? 0x10680000 | (w & 0x7ffff)
                         : 0x10800000 | (w & 0x3fffff);
   number_to_chars_bigendian(p, branch, 4);
@@ -324,7 +322,7 @@ int sparc_parse_cons_expression(expression_value *e, unsigned size) {
 }
 
 void sparc_cons_align(unsigned size) {
-  if (!aligned_data_check || unaligned_data_mode || size == 1) return;
+  if (!run_state().aligned_data_check || run_state().unaligned_data_mode || size == 1) return;
   as_assert(size != 0 && (size & (size - 1)) == 0);
   unsigned power = 0;
   while ((1u << power) < size) ++power;
@@ -353,7 +351,8 @@ void cons_fix_new_sparc(frag *f, int64_t where, unsigned size, const expression_
     kind = size == 4 ? VOF_RELOC_SPARC_PLT32 : VOF_RELOC_SPARC_PLT64;
   } else if (special == cons_tls_dtpoff) {
     kind = size == 4 ? VOF_RELOC_SPARC_TLS_DTPOFF32 : VOF_RELOC_SPARC_TLS_DTPOFF64;
-  } else if ((unaligned_data_mode || as_run().frags.now_section->name == ".eh_frame") && size > 1) {
+  } else if ((run_state().unaligned_data_mode || as_run().frags.now_section->name == ".eh_frame") &&
+             size > 1) {
     kind = size == 2   ? VOF_RELOC_SPARC_UA16
            : size == 4 ? VOF_RELOC_SPARC_UA32
                        : VOF_RELOC_SPARC_UA64;
@@ -382,7 +381,8 @@ void md_apply_fix(fixup *fx, int64_t value, section_info *) {
                   unsigned(fx->reloc_kind));
     } else {
       number_to_chars_bigendian(p, read_word(p) | field, 4);
-      if (fx->reloc_kind == VOF_RELOC_32_PCREL_S2 && relax_calls) relax_call(fx, p, field);
+      if (fx->reloc_kind == VOF_RELOC_32_PCREL_S2 && run_state().relax_calls)
+        relax_call(fx, p, field);
     }
   }
   if (!fx->pcrel) fx->done = true;
@@ -390,7 +390,8 @@ void md_apply_fix(fixup *fx, int64_t value, section_info *) {
 
 int64_t sparc_pcrel_base(const fixup *fx) {
   int64_t at = int64_t(fix_address(fx));
-  if (sparc_pic && fx->add_symbol != nullptr && !fx->add_symbol->is_section_symbol) return at;
+  if (run_state().sparc_pic && fx->add_symbol != nullptr && !fx->add_symbol->is_section_symbol)
+    return at;
   return at + fx->size;
 }
 
@@ -405,15 +406,15 @@ int tc_gen_reloc(section_info *section, fixup *fx, vof_reloc_entry *out) {
   int kind = original;
   if (!exportable(kind)) as_assertion_failed(__FILE__, __LINE__, __func__);
   const char *name = fx->add_symbol != nullptr ? fx->add_symbol->name.c_str() : "";
-  if (sparc_pic && kind == VOF_RELOC_32_PCREL_S2 && fixup_forces_reloc(fx)) {
+  if (run_state().sparc_pic && kind == VOF_RELOC_32_PCREL_S2 && fixup_forces_reloc(fx)) {
     kind = VOF_RELOC_SPARC_WPLT30;
-  } else if (sparc_pic && kind == VOF_RELOC_HI22) {
+  } else if (run_state().sparc_pic && kind == VOF_RELOC_HI22) {
     kind = std::strcmp(name, "_GLOBAL_OFFSET_TABLE_") == 0 ? VOF_RELOC_SPARC_PC22
                                                            : VOF_RELOC_SPARC_GOT22;
-  } else if (sparc_pic && kind == VOF_RELOC_LO10) {
+  } else if (run_state().sparc_pic && kind == VOF_RELOC_LO10) {
     kind = std::strcmp(name, "_GLOBAL_OFFSET_TABLE_") == 0 ? VOF_RELOC_SPARC_PC10
                                                            : VOF_RELOC_SPARC_GOT10;
-  } else if (sparc_pic && kind == VOF_RELOC_SPARC13) {
+  } else if (run_state().sparc_pic && kind == VOF_RELOC_SPARC13) {
     kind = VOF_RELOC_SPARC_GOT13;
   } else if ((section->flags & DEBUGGING) != 0) {
     if (kind == VOF_RELOC_16)
@@ -463,7 +464,7 @@ void sparc_fill_alignment(frag *f, uint64_t gap) {
   uint64_t odd = gap % 4;
   f->bytes.insert(f->bytes.end(), size_t(odd), 0);
   uint64_t rest = gap - odd;
-  if (arch_ceiling >= sparc_arch_v9 && rest > 8) {
+  if (run_state().arch_ceiling >= sparc_arch_v9 && rest > 8) {
     uint8_t w[4];
     number_to_chars_bigendian(w, 0x30680000 | uint32_t(rest >> 2), 4);
     f->bytes.insert(f->bytes.end(), w, w + 4);

@@ -15,10 +15,9 @@
 #include "opcodes/sparc_opcodes.h"
 #include "vof/elf_info.h"
 
-int arch_size = 32;
-bool aligned_data_check = false;
-
 namespace {
+
+sparc_state &run_state() { return as_run().sparc; }
 
 struct arch_option {
   const char *name;
@@ -67,8 +66,6 @@ constexpr arch_option sparc_arch_options[] = {
 };
 
 constexpr const char *default_arch_name = "sparclite";
-std::string default_kind;
-bool default_done = false;
 
 const arch_option *find_arch(const char *name) {
   for (const arch_option &row : sparc_arch_options)
@@ -79,15 +76,16 @@ const arch_option *find_arch(const char *name) {
 void request_arch(const arch_option &row) {
   int level = sparc_opcode_arch_by_name(row.opcode_arch);
   if (level < 0) as_fatal_error("Bad opcode table, broken assembler.");
-  if (!arch_requested || level > arch_ceiling) arch_ceiling = level;
-  hwcaps_allowed |= uint64_t(row.caps) | (uint64_t(row.caps2) << 32);
-  arch_requested = true;
+  if (!run_state().arch_requested || level > run_state().arch_ceiling)
+    run_state().arch_ceiling = level;
+  run_state().hwcaps_allowed |= uint64_t(row.caps) | (uint64_t(row.caps2) << 32);
+  run_state().arch_requested = true;
 }
 
 void set_size(int bits) {
   // The object-file library carries only 32-bit SPARC ELF.
   if (bits != 32) as_fatal_error("No compiled in support for %d bit object file format", bits);
-  arch_size = bits;
+  run_state().arch_size = bits;
 }
 
 void s_empty(int) {
@@ -97,7 +95,7 @@ void s_empty(int) {
 
 void s_proc(int) { ignore_rest_of_line(); }
 
-void s_nword(int) { s_integer_data(arch_size == 32 ? 4 : 8); }
+void s_nword(int) { s_integer_data(run_state().arch_size == 32 ? 4 : 8); }
 
 void s_seg(int) {
   char *&line_cursor = as_run().reader.line_cursor;
@@ -345,19 +343,21 @@ extern const pseudo_op_entry sparc_pseudo_table[] = {
 };
 
 void sparc_init_default_arch() {
-  if (default_done) return;
-  default_done = true;
+  if (run_state().default_done) return;
+  run_state().default_done = true;
   const arch_option *row = find_arch(default_arch_name);
   if (row == nullptr || row->default_size == 0)
     as_fatal_error("Invalid default architecture, broken assembler.");
   int level = sparc_opcode_arch_by_name(row->opcode_arch);
   if (level < 0) as_fatal_error("Bad opcode table, broken assembler.");
-  arch_ceiling = level;
-  arch_size = row->default_size;
-  default_kind = row->kind;
+  run_state().arch_ceiling = level;
+  run_state().arch_size = row->default_size;
+  run_state().default_kind = row->kind;
 }
 
-const char *md_target_format() { return arch_size == 64 ? "elf64-sparc" : "elf32-sparc"; }
+const char *md_target_format() {
+  return run_state().arch_size == 64 ? "elf64-sparc" : "elf32-sparc";
+}
 
 bool md_handle_option(int code, const char *argument) {
   sparc_init_default_arch();
@@ -388,7 +388,7 @@ bool md_handle_option(int code, const char *argument) {
     }
     case 'K':
       if (argument != nullptr && std::strcmp(argument, "PIC") == 0)
-        sparc_pic = true;
+        run_state().sparc_pic = true;
       else
         as_warning("Unrecognized option following -K");
       return true;
@@ -401,8 +401,8 @@ bool md_handle_option(int code, const char *argument) {
     case option_sparc:
       return true;
     case option_bump:
-      bump_warnings = true;
-      arch_warn_after = sparc_arch_v6;
+      run_state().bump_warnings = true;
+      run_state().arch_warn_after = sparc_arch_v6;
       return true;
     case option_32:
       set_size(32);
@@ -419,7 +419,7 @@ bool md_handle_option(int code, const char *argument) {
     case option_eb:
       return true;
     case option_enforce_aligned_data:
-      aligned_data_check = true;
+      run_state().aligned_data_check = true;
       return true;
     case option_little_endian_data:
       as_fatal_error("This target does not support --little-endian-data");
@@ -427,10 +427,10 @@ bool md_handle_option(int code, const char *argument) {
     case option_undeclared_regs:
       return true;
     case option_relax:
-      relax_calls = true;
+      run_state().relax_calls = true;
       return true;
     case option_no_relax:
-      relax_calls = false;
+      run_state().relax_calls = false;
       return true;
     default:
       return false;
@@ -491,11 +491,11 @@ void md_print_target_usage(FILE *stream) {
       "aligned correctly\n-relax\t\t\trelax jumps and branches (default)\n-no-relax\t\tavoid "
       "changing any jumps and branches\n";
   out += "-32\t\t\tcreate 32 bit object file\n-64\t\t\tcreate 64 bit object file\n";
-  out += "\t\t\t[default is " + std::to_string(arch_size) + "]\n";
+  out += "\t\t\t[default is " + std::to_string(run_state().arch_size) + "]\n";
   out +=
       "-TSO\t\t\tuse Total Store Ordering\n-PSO\t\t\tuse Partial Store Ordering\n-RMO\t\t\tuse "
       "Relaxed Memory Ordering\n";
-  out += std::string("\t\t\t[default is ") + (arch_size == 64 ? "RMO" : "TSO") + "]\n";
+  out += std::string("\t\t\t[default is ") + (run_state().arch_size == 64 ? "RMO" : "TSO") + "]\n";
   out +=
       "-KPIC\t\t\tgenerate PIC\n-V\t\t\tprint assembler version number\n-undeclared-regs\tignore "
       "application global register usage without\n\t\t\tappropriate .register directive "
@@ -511,7 +511,7 @@ void md_print_target_usage(FILE *stream) {
 
 void md_finish_target() {
   unsigned long mach = vof_mach_sparc;
-  switch (arch_current) {
+  switch (run_state().arch_current) {
     case sparc_arch_sparclet:
       mach = vof_mach_sparc_sparclet;
       break;
@@ -530,18 +530,18 @@ void md_finish_target() {
   if (!vof_set_arch_mach(as_run().frags.output_file, vof_arch_sparc, mach))
     as_fatal_error("can't set the output machine");
   constexpr int vendor_gnu = 1;
-  if (uint32_t(hwcaps_seen) != 0)
+  if (uint32_t(run_state().hwcaps_seen) != 0)
     vof_elf_add_int_attribute(as_run().frags.output_file, vendor_gnu, 4,
-                              unsigned(uint32_t(hwcaps_seen)));
-  if ((hwcaps_seen >> 32) != 0)
+                              unsigned(uint32_t(run_state().hwcaps_seen)));
+  if ((run_state().hwcaps_seen >> 32) != 0)
     vof_elf_add_int_attribute(as_run().frags.output_file, vendor_gnu, 8,
-                              unsigned(hwcaps_seen >> 32));
+                              unsigned(run_state().hwcaps_seen >> 32));
 }
 
 uint32_t sparc_elf_header_flags() {
   uint32_t flags = 0;
-  if (arch_current >= sparc_arch_v9) flags |= 0x100;
-  if (arch_current == sparc_arch_v9a) flags |= 0x200;
-  if (arch_current == sparc_arch_v9b) flags |= 0xa00;
+  if (run_state().arch_current >= sparc_arch_v9) flags |= 0x100;
+  if (run_state().arch_current == sparc_arch_v9a) flags |= 0x200;
+  if (run_state().arch_current == sparc_arch_v9b) flags |= 0xa00;
   return flags;
 }

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "assembler/assembly.h"
 #include "assembler/cfi.h"
 #include "assembler/config/sparc.h"
 #include "assembler/config/sparc_cfi.h"
@@ -31,12 +32,10 @@ class RegisterToDwarf : public testing::TestWithParam<register_case> {};
 
 TEST_P(RegisterToDwarf, ByCeiling) {
   const register_case &c = GetParam();
-  int saved = arch_ceiling;
-  arch_ceiling = sparc_arch_v8;
+  as_run().sparc.arch_ceiling = sparc_arch_v8;
   EXPECT_EQ(sparc_register_to_dwarf(c.name), c.v8);
-  arch_ceiling = sparc_arch_v9;
+  as_run().sparc.arch_ceiling = sparc_arch_v9;
   EXPECT_EQ(sparc_register_to_dwarf(c.name), c.v9);
-  arch_ceiling = saved;
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, RegisterToDwarf, testing::ValuesIn(register_cases),
