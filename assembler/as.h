@@ -172,12 +172,22 @@ struct section_info {
   bool link_once = false;  // COMDAT group member
 };
 
+// A large source makes a million symbols: the members are ordered so that
+// the flags share one word.
 struct asm_symbol {
   std::string name;
   section_info *section = nullptr;  // undefined section when not defined
   frag *at_frag = nullptr;          // labels: value is relative to this frag
   int64_t value = 0;
+  asymbol *vsym = nullptr;
   expression_value expr;  // equated symbols (section is the expression section)
+  expression_value size_expr;
+  uint64_t common_align = 0;
+  // ELF side: symbol flags of the library ORed in by .type and .tls_common
+  // (SYM_FUNCTION, SYM_UNIQUE, ...), the STT_* type and the visibility.
+  uint32_t elf_flags = 0;
+  uint8_t elf_type = 0;
+  uint8_t visibility = 0;
   bool global = false, weak = false, local_declared = false;
   bool is_section_symbol = false, used_in_reloc = false, volatile_ = false;
   bool resolving = false, resolved = false, is_label = false, forward_ref = false;
@@ -189,16 +199,9 @@ struct asm_symbol {
   // Replaced by a clone (a redefinition): off the chain, kept only for the
   // references made before.
   bool shadow = false;
-  uint64_t common_align = 0;
-  unsigned elf_type = 0;  // STT_*
-  unsigned visibility = 0;
   bool has_size = false;
-  expression_value size_expr;
-  asymbol *vsym = nullptr;
-  // ELF side: symbol flags of the library ORed in by .type and .tls_common
-  // (SYM_FUNCTION, SYM_UNIQUE, ...), the .symver name (empty: none), and
-  // whether an expression named the symbol (unused weak names are pruned).
-  uint32_t elf_flags = 0;
-  std::string versioned_name;
+  // Whether an expression named the symbol (unused weak names are pruned).
   bool used = false;
+  // The .symver name (empty: none).
+  std::string versioned_name;
 };

@@ -32,6 +32,12 @@ fixup *fixup_store::make() {
   return &blocks_.back()[used_++];
 }
 
+void fixup_store::release() {
+  std::vector<std::unique_ptr<fixup[]>>().swap(blocks_);
+  used_ = capacity_ = 0;
+  max_bytes_ = uint64_t(count_) * sizeof(fixup);
+}
+
 void fixup_store::clear() {
   blocks_.clear();
   used_ = capacity_ = 0;

@@ -30,6 +30,9 @@ class fixup_store {
   // How many more records fit.
   int64_t left() const { return int64_t(max_bytes_ / sizeof(fixup)) - count_; }
   void clear();
+  // Frees the records once nothing reads them (the relocations are made);
+  // the count stays for --statistics, and no record is made after.
+  void release();
 
  private:
   std::vector<std::unique_ptr<fixup[]>> blocks_;

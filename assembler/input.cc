@@ -39,6 +39,21 @@ const std::string *input_with_identity(const struct stat &status) {
 bool read_stream_bounded(FILE *f, uint64_t limit, std::string *text, bool *too_large) {
   *too_large = false;
   text->clear();
+  // A regular file is read into a buffer of its size: growing one by
+  // doubling holds up to twice the text, and the old copy while moving it.
+  struct stat status;
+  if (fstat(fileno(f), &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0) {
+    off_t here = ftello(f);
+    uint64_t left = here < 0 || here >= status.st_size ? 0 : uint64_t(status.st_size - here);
+    if (left > limit) {
+      *too_large = true;
+      return false;
+    }
+    text->resize(left);
+    text->resize(std::fread(text->data(), 1, left, f));
+    if (std::ferror(f)) return false;
+  }
+  // The rest of a stream, or what a file gained since it was measured.
   char buffer[32768];
   size_t n;
   while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) {

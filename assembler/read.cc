@@ -418,6 +418,8 @@ void assemble_source_file(const std::string &name) {
   as_run().input.input_started = true;
   set_source_location(state.file, 0);
   state.text = scrub_text(raw);
+  // Only the scrubbed text is read from here on.
+  std::string().swap(raw);
   reader_state *outer = reader;
   char *outer_cursor = line_cursor;
   bool outer_pending = run_state().newline_pending;

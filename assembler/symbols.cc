@@ -108,16 +108,30 @@ void report_resolution_error(const asm_symbol *s, const resolved_value &r) {
     as_error("%s", text.c_str());
 }
 
+}  // namespace
+
+asm_symbol *symbol_pool::make() {
+  if (used_ == capacity_) {
+    // A short run takes little; a long one grows by blocks of 1,024.
+    capacity_ = capacity_ == 0 ? 16 : std::min<size_t>(capacity_ * 2, 1024);
+    blocks_.push_back(std::make_unique<asm_symbol[]>(capacity_));
+    used_ = 0;
+  }
+  return &blocks_.back()[used_++];
+}
+
+namespace {
 asm_symbol *new_symbol(const std::string &name, bool in_table) {
-  run_state().storage.push_back(std::make_unique<asm_symbol>());
-  asm_symbol *s = run_state().storage.back().get();
+  asm_symbol *s = run_state().storage.make();
   s->name = name;
   s->section = as_run().frags.undefined_section;
   if (in_table) {
     if (!run_state().table) run_state().table = hash_make();
-    if (hash_change(run_state().table.get(), name, s) == nullptr) {
-      run_state().table_keys.push_back(name);
-      hash_put(run_state().table.get(), run_state().table_keys.back(), s);
+    hash_table *table = run_state().table.get();
+    if (hash_change(table, name, s) == nullptr) {
+      auto *key =
+          static_cast<const char *>(obstack_copy(&table->storage, name.data(), name.size()));
+      hash_put(table, std::string_view(key, name.size()), s);
     }
     run_state().chain.push_back(s);
   }
@@ -156,8 +170,8 @@ void mark_symbol_used(asm_symbol *s) {
 }
 
 asm_symbol *symbol_clone(asm_symbol *s, bool replace) {
-  run_state().storage.push_back(std::make_unique<asm_symbol>(*s));
-  asm_symbol *c = run_state().storage.back().get();
+  asm_symbol *c = run_state().storage.make();
+  *c = *s;
   c->is_section_symbol = false;
   c->vsym = nullptr;
   c->shadow = false;

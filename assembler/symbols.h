@@ -15,6 +15,18 @@
 #include "assembler/as.h"
 #include "assembler/hash.h"
 
+// The symbols of one run, in blocks that never move: a symbol stays where
+// it was made, and a million of them cost no allocation each.
+class symbol_pool {
+ public:
+  asm_symbol *make();
+
+ private:
+  std::vector<std::unique_ptr<asm_symbol[]>> blocks_;
+  size_t used_ = 0;      // symbols taken from the last block
+  size_t capacity_ = 0;  // symbols in the last block
+};
+
 // The symbols of an assembly.
 struct symbols_state {
   // Whether values are final (addresses assigned), and whether frags have
@@ -22,13 +34,12 @@ struct symbols_state {
   // from them are what the sizes of the variable frags depend on).
   bool symbols_final = false;
   bool symbols_relaxing = false;
-  std::vector<std::unique_ptr<asm_symbol>> storage;
+  symbol_pool storage;
   std::vector<asm_symbol *> chain;
   // Names to symbols on the assembler's string hash; a later symbol of the
   // same name replaces the entry.  The table does not copy keys, and a
-  // symbol's own name may still change (versioned names), so the keys are
-  // kept here, never moved.
-  std::deque<std::string> table_keys;
+  // symbol's own name may still change (versioned names), so each key is
+  // copied onto the table's obstack beside its entry.
   hash_table_ptr table;
   std::map<long, long> fb_instances;  // label number -> instances defined
   // Dollar labels: instances defined, and which numbers were defined since

@@ -3,6 +3,10 @@
 // built and the sections' bytes handed to the object-file library.
 #include "assembler/write.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <cstring>
 #include <memory>
 #include <unordered_map>
@@ -534,18 +538,30 @@ void write_contents(section_info *s) {
                      vof_error_text(vof_last_error()));
     return;
   }
-  std::vector<uint8_t> bytes;
-  bytes.reserve(size_t(s->size));
+  // Written in pieces through a small buffer: a copy of the whole section
+  // beside its frags would hold the largest section twice.
+  std::vector<uint8_t> buffer;
+  buffer.reserve(65536);
+  uint64_t written = 0;
+  auto flush = [&] {
+    if (buffer.empty()) return;
+    if (!vof_set_section_contents(as_run().frags.output_file, s->vsec, buffer.data(),
+                                  file_ptr(written), buffer.size()))
+      as_fatal_error("can't write %ld bytes to section %s of %s because: '%s'", long(s->size),
+                     s->name.c_str(), as_run().settings.output_file_name.c_str(),
+                     vof_error_text(vof_last_error()));
+    written += buffer.size();
+    buffer.clear();
+  };
+  auto put = [&](const std::vector<uint8_t> &piece) {
+    if (buffer.size() + piece.size() > buffer.capacity()) flush();
+    buffer.insert(buffer.end(), piece.begin(), piece.end());
+  };
   for (frag *f : s->chain) {
-    bytes.insert(bytes.end(), f->bytes.begin(), f->bytes.end());
-    for (int64_t i = 0; i < f->offset; ++i)
-      bytes.insert(bytes.end(), f->pattern.begin(), f->pattern.end());
+    put(f->bytes);
+    for (int64_t i = 0; i < f->offset; ++i) put(f->pattern);
   }
-  if (bytes.empty()) return;
-  if (!vof_set_section_contents(as_run().frags.output_file, s->vsec, bytes.data(), 0, bytes.size()))
-    as_fatal_error("can't write %ld bytes to section %s of %s because: '%s'", long(bytes.size()),
-                   s->name.c_str(), as_run().settings.output_file_name.c_str(),
-                   vof_error_text(vof_last_error()));
+  flush();
 }
 
 void add_attribute_section() {
@@ -644,6 +660,15 @@ void finish_object_file(bool write_despite_errors) {
   if (!vof_elf_add_header_flags(as_run().frags.output_file, sparc_elf_header_flags()))
     as_fatal_error("can't set the header flags");
   for (section_info *s : sections) emit_section_relocs(s);
+  // The relocations hold all the writer needs of the fixups: their records,
+  // a large part of a big run, go before the contents are written.
+  for (section_info *s : sections) fixup_list().swap(s->fixups);
+  as_run().fixups.records.release();
+#ifdef __GLIBC__
+  // The blocks sit among the symbols' and frags', where freeing alone
+  // returns nothing to the system.
+  malloc_trim(0);
+#endif
   if (as_error_count() != 0 && !write_despite_errors) return;
   for (section_info *s : sections) write_contents(s);
 }
