@@ -100,7 +100,7 @@ enum class frag_state : uint8_t {
 
 // The listing's line record being assembled (-1: none); every frag
 // remembers the line it was made for.
-extern int listing_current_line;
+int listing_current_line();
 
 struct frag {
   std::vector<uint8_t> bytes;  // the fixed part
@@ -117,7 +117,7 @@ struct frag {
   uint64_t address = 0;
   std::string file;
   unsigned line = 0;
-  int list_line = listing_current_line;
+  int list_line = listing_current_line();
   // Frags of fixed size in a row share a run; the start of a frag from the
   // start of its run is known at once.
   uint64_t fixed_run = 0;

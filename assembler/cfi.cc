@@ -13,10 +13,10 @@
 #include "assembler/frags.h"
 #include "assembler/frame_opt.h"
 #include "assembler/messages.h"
+#include "assembler/module_state.h"
 #include "assembler/read.h"
 #include "assembler/symbols.h"
 #include "assembler/write.h"
-#include "assembler/reset.h"
 #include "vof/dwarf/cfi.h"
 
 namespace {
@@ -55,16 +55,25 @@ struct cie_record {
   size_t stop = 0;
 };
 
-std::vector<std::unique_ptr<fde_record>> fdes;
-std::map<std::pair<section_info *, int>, procedure_state> open_procedures;
-std::vector<cie_record> cies;
-unsigned sections_request = cfi_emit_eh_frame;
-bool sections_seen = false;
-unsigned sections_cumulative = 0;
+}  // namespace
+
+struct cfi_state {
+  std::vector<std::unique_ptr<fde_record>> fdes;
+  std::map<std::pair<section_info *, int>, procedure_state> open_procedures;
+  std::vector<cie_record> cies;
+  unsigned sections_request = cfi_emit_eh_frame;
+  bool sections_seen = false;
+  unsigned sections_cumulative = 0;
+};
+
+namespace {
+
+cfi_state &run_state() { return *as_run().cfi; }
 
 procedure_state *current_procedure() {
-  auto it = open_procedures.find({as_run().frags.now_section, as_run().frags.now_subsection});
-  return it == open_procedures.end() ? nullptr : &it->second;
+  auto it =
+      run_state().open_procedures.find({as_run().frags.now_section, as_run().frags.now_subsection});
+  return it == run_state().open_procedures.end() ? nullptr : &it->second;
 }
 
 void out_byte(unsigned v) { *frag_more(1) = uint8_t(v); }
@@ -292,9 +301,10 @@ void dot_cfi_sections(int) {
     ++line_cursor;
     skip_space();
   }
-  if (sections_seen && sections != sections_request) as_error("inconsistent uses of .cfi_sections");
-  sections_request = sections;
-  sections_seen = true;
+  if (run_state().sections_seen && sections != run_state().sections_request)
+    as_error("inconsistent uses of .cfi_sections");
+  run_state().sections_request = sections;
+  run_state().sections_seen = true;
   demand_empty_rest_of_line();
 }
 
@@ -307,7 +317,8 @@ void dot_cfi_startproc(int) {
   }
   auto fde = std::make_unique<fde_record>();
   fde->start = symbol_temp_new_now();
-  procedure_state &p = open_procedures[{as_run().frags.now_section, as_run().frags.now_subsection}];
+  procedure_state &p =
+      run_state().open_procedures[{as_run().frags.now_section, as_run().frags.now_subsection}];
   p = procedure_state{};
   p.fde = fde.get();
   p.last_address = fde->start;
@@ -320,9 +331,9 @@ void dot_cfi_startproc(int) {
     else
       line_cursor = start;
   }
-  sections_cumulative |= sections_request;
-  fde->sections = sections_cumulative;
-  fdes.push_back(std::move(fde));
+  run_state().sections_cumulative |= run_state().sections_request;
+  fde->sections = run_state().sections_cumulative;
+  run_state().fdes.push_back(std::move(fde));
   if (!simple) sparc_cfi_initial_instructions();
   demand_empty_rest_of_line();
 }
@@ -335,7 +346,7 @@ void dot_cfi_endproc(int) {
     return;
   }
   p->fde->end = symbol_temp_new_now();
-  open_procedures.erase({as_run().frags.now_section, as_run().frags.now_subsection});
+  run_state().open_procedures.erase({as_run().frags.now_section, as_run().frags.now_subsection});
   demand_empty_rest_of_line();
 }
 
@@ -542,7 +553,7 @@ void output_cie(cie_record &cie, bool eh_frame, unsigned align_bytes) {
 // the FDE's first instruction that the CIE does not carry.
 cie_record &select_cie_for_fde(const fde_record &fde, bool eh_frame, size_t *first,
                                unsigned align_bytes) {
-  for (auto it = cies.rbegin(); it != cies.rend(); ++it) {
+  for (auto it = run_state().cies.rbegin(); it != run_state().cies.rend(); ++it) {
     cie_record &cie = *it;
     if (cie.return_column != fde.return_column || cie.signal_frame != fde.signal_frame ||
         cie.per_encoding != fde.per_encoding || cie.lsda_encoding != fde.lsda_encoding)
@@ -575,9 +586,9 @@ cie_record &select_cie_for_fde(const fde_record &fde, bool eh_frame, size_t *fir
   while (stop < fde.insns.size() && !is_stop_kind(fde.insns[stop].kind)) ++stop;
   cie.stop = stop;
   *first = stop;
-  cies.push_back(cie);
-  output_cie(cies.back(), eh_frame, align_bytes);
-  return cies.back();
+  run_state().cies.push_back(cie);
+  output_cie(run_state().cies.back(), eh_frame, align_bytes);
+  return run_state().cies.back();
 }
 
 void output_fde(const fde_record &fde, const cie_record &cie, bool eh_frame, size_t first,
@@ -788,9 +799,9 @@ void output_cfi_insn(const cfi_instruction &insn) {
 }
 
 void cfi_write_frames() {
-  if (fdes.empty()) return;
+  if (run_state().fdes.empty()) return;
   bool any_eh = false, any_debug = false;
-  for (const auto &fde : fdes) {
+  for (const auto &fde : run_state().fdes) {
     any_eh |= (fde->sections & cfi_emit_eh_frame) != 0;
     any_debug |= (fde->sections & cfi_emit_debug_frame) != 0;
   }
@@ -800,8 +811,8 @@ void cfi_write_frames() {
     section_info *s = make_section(".eh_frame", ALLOC | LOAD | READONLY | DATA);
     subseg_set(s, 0);
     raise_section_alignment(s, 2);
-    cies.clear();
-    for (const auto &fde : fdes) {
+    run_state().cies.clear();
+    for (const auto &fde : run_state().fdes) {
       if ((fde->sections & cfi_emit_eh_frame) == 0) continue;
       close_open_fde(*fde);
       size_t first = 0;
@@ -814,8 +825,8 @@ void cfi_write_frames() {
     section_info *s = make_section(".debug_frame", READONLY | DEBUGGING);
     subseg_set(s, 0);
     raise_section_alignment(s, alignment_power(address_size));
-    cies.clear();
-    for (const auto &fde : fdes) {
+    run_state().cies.clear();
+    for (const auto &fde : run_state().fdes) {
       if ((fde->sections & cfi_emit_debug_frame) == 0) continue;
       close_open_fde(*fde);
       fde->per_encoding = fde->lsda_encoding = DW_EH_PE_omit;
@@ -826,11 +837,5 @@ void cfi_write_frames() {
   }
 }
 
-void cfi_reset_state() {
-  fdes.clear();
-  open_procedures.clear();
-  cies.clear();
-  sections_request = cfi_emit_eh_frame;
-  sections_seen = false;
-  sections_cumulative = 0;
-}
+template struct state_deleter<cfi_state>;
+template owned_state<cfi_state> make_state<cfi_state>();

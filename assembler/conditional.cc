@@ -13,9 +13,9 @@
 #include "assembler/frags.h"
 #include "assembler/listing.h"
 #include "assembler/messages.h"
+#include "assembler/module_state.h"
 #include "assembler/read.h"
 #include "assembler/symbols.h"
-#include "assembler/reset.h"
 
 namespace {
 
@@ -28,27 +28,37 @@ struct conditional_level {
   int opened_at_depth = 0;
 };
 
-// Frames innermost last; the vector keeps them in stack order.
-std::vector<conditional_level> conditionals;
-// Frames opened past the depth bound: counted, always skipping.
-int excess_conditionals = 0;
+}  // namespace
+
+struct conditional_state {
+  // Frames innermost last; the vector keeps them in stack order.
+  std::vector<conditional_level> conditionals;
+  // Frames opened past the depth bound: counted, always skipping.
+  int excess_conditionals = 0;
+};
+
+namespace {
+
+conditional_state &run_state() { return *as_run().conditionals; }
 
 conditional_level *current_conditional() {
-  return conditionals.empty() ? nullptr : &conditionals.back();
+  return run_state().conditionals.empty() ? nullptr : &run_state().conditionals.back();
 }
 
 bool outer_skipping() {
-  return excess_conditionals > 0 || (!conditionals.empty() && conditionals.back().skipping);
+  return run_state().excess_conditionals > 0 ||
+         (!run_state().conditionals.empty() && run_state().conditionals.back().skipping);
 }
 
 // With -ac the listing leaves out text skipped by a false branch; only the
 // innermost frame whose outer one is active decides.
 bool listing_omits_false_branches() {
-  return (listing.flags & listing_bit_no_false_conditionals) != 0;
+  return (as_run().listing.flags & listing_bit_no_false_conditionals) != 0;
 }
 
 bool outer_frame_active() {
-  return conditionals.size() < 2 || !conditionals[conditionals.size() - 2].skipping;
+  return run_state().conditionals.size() < 2 ||
+         !run_state().conditionals[run_state().conditionals.size() - 2].skipping;
 }
 
 void tell_listing(const conditional_level &frame) {
@@ -62,8 +72,9 @@ void skip_blank() {
 
 // Opens a frame; SKIP tells whether its first branch is false.
 void open_conditional(bool skip) {
-  if (excess_conditionals > 0 || conditionals.size() >= size_t(max_conditional_depth)) {
-    if (excess_conditionals++ == 0)
+  if (run_state().excess_conditionals > 0 ||
+      run_state().conditionals.size() >= size_t(max_conditional_depth)) {
+    if (run_state().excess_conditionals++ == 0)
       as_error("conditionals nested too deeply (limit %d)", max_conditional_depth);
     return;
   }
@@ -72,8 +83,9 @@ void open_conditional(bool skip) {
   frame.settled = outer_skipping();
   frame.skipping = frame.settled || skip;
   frame.opened_at_depth = input_nesting_depth();
-  conditionals.push_back(std::move(frame));
-  if (conditionals.back().skipping && listing_omits_false_branches() && outer_frame_active())
+  run_state().conditionals.push_back(std::move(frame));
+  if (run_state().conditionals.back().skipping && listing_omits_false_branches() &&
+      outer_frame_active())
     listing_list(2);
 }
 
@@ -216,7 +228,7 @@ void s_if_strings_equal(int negate) {
 
 void s_elseif(int comparison) {
   conditional_level *frame = current_conditional();
-  if (excess_conditionals > 0) {
+  if (run_state().excess_conditionals > 0) {
     ignore_rest_of_line();
     return;
   }
@@ -248,7 +260,7 @@ void s_elseif(int comparison) {
 
 void s_else_branch(int) {
   conditional_level *frame = current_conditional();
-  if (excess_conditionals > 0) {
+  if (run_state().excess_conditionals > 0) {
     ignore_rest_of_line();
     return;
   }
@@ -267,14 +279,15 @@ void s_else_branch(int) {
 }
 
 void s_end_conditional(int) {
-  if (excess_conditionals > 0)
-    --excess_conditionals;
-  else if (conditionals.empty())
+  if (run_state().excess_conditionals > 0)
+    --run_state().excess_conditionals;
+  else if (run_state().conditionals.empty())
     as_error("\".endif\" without \".if\"");
   else {
-    if (conditionals.back().skipping && listing_omits_false_branches() && outer_frame_active())
+    if (run_state().conditionals.back().skipping && listing_omits_false_branches() &&
+        outer_frame_active())
       listing_list(1);
-    conditionals.pop_back();
+    run_state().conditionals.pop_back();
   }
   demand_empty_rest_of_line();
 }
@@ -299,11 +312,10 @@ void check_open_conditionals(int level) {
 }
 
 void drop_conditionals(int level) {
-  while (!conditionals.empty() && conditionals.back().opened_at_depth >= level)
-    conditionals.pop_back();
+  while (!run_state().conditionals.empty() &&
+         run_state().conditionals.back().opened_at_depth >= level)
+    run_state().conditionals.pop_back();
 }
 
-void conditional_reset_state() {
-  conditionals.clear();
-  excess_conditionals = 0;
-}
+template struct state_deleter<conditional_state>;
+template owned_state<conditional_state> make_state<conditional_state>();

@@ -20,8 +20,8 @@
 #include "assembler/input.h"
 #include "assembler/listing.h"
 #include "assembler/messages.h"
+#include "assembler/module_state.h"
 #include "assembler/read.h"
-#include "assembler/reset.h"
 #include "assembler/symbols.h"
 #include "assembler/write.h"
 
@@ -80,10 +80,18 @@ struct dwarf1_detector {
     debug_step = 0;
   }
 };
-dwarf1_detector detector;
+}  // namespace
 
-// A string that reached a raw newline returns it once, then ends there.
-bool newline_returned = false;
+struct data_state {
+  dwarf1_detector detector;
+
+  // A string that reached a raw newline returns it once, then ends there.
+  bool newline_returned = false;
+};
+
+namespace {
+
+data_state &run_state() { return *as_run().data; }
 
 // Sign-extends (or zero-extends) a constant to the digits of a bignum.
 bignum constant_digits(int64_t value, bool sign_extend, size_t digits) {
@@ -255,7 +263,7 @@ void emit_big(const bignum &b, unsigned n) {
 
 void emit_expr(const expression_value &given, unsigned n, int reloc_kind) {
   expression_value e = given;
-  if (as_run().frags.now_section != as_run().frags.absolute_section) detector.see(n, e);
+  if (as_run().frags.now_section != as_run().frags.absolute_section) run_state().detector.see(n, e);
   // Frame data may shrink or absorb the value (DW_CFA_advance_loc4).
   int watched = int(n);
   if (eh_frame_watch_data(e, &watched)) return;
@@ -350,13 +358,13 @@ int next_string_char() {
   if (c == 0 || c == '\n') {
     // The statement reader counts lines itself, so the string ends at the
     // newline instead of running on into the next line.
-    if (newline_returned || c == 0) {
-      newline_returned = false;
+    if (run_state().newline_returned || c == 0) {
+      run_state().newline_returned = false;
       if (c == 0) as_warning("missing closing `%c'", '"');
       return 256;
     }
     as_warning("unterminated string; newline inserted");
-    newline_returned = true;
+    run_state().newline_returned = true;
     return '\n';
   }
   ++line_cursor;
@@ -391,7 +399,7 @@ int next_string_char() {
     }
     case '\n':
       as_warning("unterminated string; newline inserted");
-      newline_returned = true;
+      run_state().newline_returned = true;
       return '\n';
     case 0:
       return '\\';
@@ -432,7 +440,8 @@ void s_stringer(int code) {
       continue;
     }
     if (c == '"') {
-      bool file_name = detector.name_follows && as_run().frags.now_section->name == ".debug";
+      bool file_name =
+          run_state().detector.name_follows && as_run().frags.now_section->name == ".debug";
       ++line_cursor;
       std::string text;
       for (int ch; (ch = next_string_char()) != 256;) {
@@ -441,7 +450,7 @@ void s_stringer(int code) {
       }
       if (append_nul) stringer_append_char(0, bits);
       if (file_name) listing_set_source_file(text);
-      detector.name_follows = false;
+      run_state().detector.name_follows = false;
       continue;
     }
     if (c == '<') {
@@ -1120,7 +1129,5 @@ void s_print_text(int) {
 
 void s_abort_assembly(int) { as_fatal_error(".abort detected.  Abandoning ship."); }
 
-void data_reset_state() {
-  detector = dwarf1_detector{};
-  newline_returned = false;
-}
+template struct state_deleter<data_state>;
+template owned_state<data_state> make_state<data_state>();

@@ -9,14 +9,20 @@
 #include "assembler/as.h"
 #include "assembler/assembly.h"
 #include "assembler/messages.h"
+#include "assembler/module_state.h"
 #include "assembler/output_files.h"
-#include "assembler/reset.h"
+
+namespace {}  // namespace
+
+struct depend_state {
+  std::string dependency_file_name;
+  std::vector<std::string> dependency_list;  // oldest first; written backwards
+  std::unordered_set<std::string> listed;
+};
 
 namespace {
 
-std::string dependency_file_name;
-std::vector<std::string> dependency_list;  // oldest first; written backwards
-std::unordered_set<std::string> listed;
+depend_state &run_state() { return *as_run().depend; }
 
 struct wrapped_writer {
   std::string text;
@@ -65,39 +71,39 @@ std::string make_quoted_name(const std::string &name) {
   return out;
 }
 
-void set_dependency_file(const std::string &name) { dependency_file_name = name; }
-const std::string &dependency_file() { return dependency_file_name; }
+void set_dependency_file(const std::string &name) { run_state().dependency_file_name = name; }
+const std::string &dependency_file() { return run_state().dependency_file_name; }
 
 void add_dependency(const std::string &name) {
-  if (dependency_file_name.empty() || !listed.insert(name).second) return;
-  dependency_list.push_back(name);
+  if (run_state().dependency_file_name.empty() || !run_state().listed.insert(name).second) return;
+  run_state().dependency_list.push_back(name);
 }
 
 void write_dependency_file() {
-  if (dependency_file_name.empty()) return;
+  if (run_state().dependency_file_name.empty()) return;
   std::string path;
-  FILE *f = begin_output(dependency_file_name, &path) ? std::fopen(path.c_str(), "w") : nullptr;
+  FILE *f = begin_output(run_state().dependency_file_name, &path) ? std::fopen(path.c_str(), "w")
+                                                                  : nullptr;
   if (f == nullptr) {
-    discard_output(dependency_file_name);
-    as_warning("can't open `%s' for writing", dependency_file_name.c_str());
+    discard_output(run_state().dependency_file_name);
+    as_warning("can't open `%s' for writing", run_state().dependency_file_name.c_str());
     return;
   }
   wrapped_writer out;
   out.write(as_run().settings.output_file_name, ':');
-  for (auto it = dependency_list.rbegin(); it != dependency_list.rend(); ++it) out.write(*it, 0);
+  for (auto it = run_state().dependency_list.rbegin(); it != run_state().dependency_list.rend();
+       ++it)
+    out.write(*it, 0);
   out.text += '\n';
   bool failed = std::fwrite(out.text.data(), 1, out.text.size(), f) != out.text.size();
   if (std::fclose(f) != 0 || failed) {
-    discard_output(dependency_file_name);
-    as_warning("can't close `%s'", dependency_file_name.c_str());
+    discard_output(run_state().dependency_file_name);
+    as_warning("can't close `%s'", run_state().dependency_file_name.c_str());
     return;
   }
-  if (!finish_output(dependency_file_name))
-    as_warning("can't open `%s' for writing", dependency_file_name.c_str());
+  if (!finish_output(run_state().dependency_file_name))
+    as_warning("can't open `%s' for writing", run_state().dependency_file_name.c_str());
 }
 
-void depend_reset_state() {
-  dependency_file_name.clear();
-  dependency_list.clear();
-  listed.clear();
-}
+template struct state_deleter<depend_state>;
+template owned_state<depend_state> make_state<depend_state>();

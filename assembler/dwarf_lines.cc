@@ -20,10 +20,10 @@
 #include "assembler/frags.h"
 #include "assembler/listing.h"
 #include "assembler/messages.h"
+#include "assembler/module_state.h"
 #include "assembler/read.h"
 #include "assembler/symbols.h"
 #include "assembler/write.h"
-#include "assembler/reset.h"
 #include "libmoru/dwarf_constants.h"
 
 namespace {
@@ -70,25 +70,32 @@ struct line_section {
   std::map<int, std::vector<line_entry>> subsections;
 };
 
-std::vector<file_entry> files(1);         // index 0 unused
-std::vector<std::string> directories(1);  // index 0: no directory
-unsigned files_in_use = 0;
-unsigned last_file = 0;  // 0: none remembered
+}  // namespace
+
+struct dwarf_lines_state {
+  std::vector<file_entry> files = std::vector<file_entry>(1);          // index 0 unused
+  std::vector<std::string> directories = std::vector<std::string>(1);  // index 0: no directory
+  unsigned files_in_use = 0;
+  unsigned last_file = 0;  // 0: none remembered
+  line_location current{1, 1, 0, 0, line_flag_is_stmt, 0};
+  bool loc_pending = false;
+  bool loc_mark_labels = false;
+
+  std::vector<line_section> line_sections;
+  // The last row made under -g, to drop repeats of one source line.
+  unsigned last_generated_file = 0, last_generated_line = 0;
+
+  bool unaligned_reported = false;
+  // The name of the last .file/.appfile without a number.
+  std::string last_logical_file;
+};
+
+namespace {
+
+dwarf_lines_state &run_state() { return *as_run().dwarf_lines; }
 // The largest file number .file accepts: every number up to the largest
 // has an entry (the header lists them all), so the table stays small.
 constexpr int64_t max_file_number = (int64_t(1) << 20) - 1;
-
-line_location current{1, 1, 0, 0, line_flag_is_stmt, 0};
-bool loc_pending = false;
-bool loc_mark_labels = false;
-
-std::vector<line_section> line_sections;
-// The last row made under -g, to drop repeats of one source line.
-unsigned last_generated_file = 0, last_generated_line = 0;
-
-bool unaligned_reported = false;
-// The name of the last .file/.appfile without a number.
-std::string last_logical_file;
 
 std::vector<std::pair<std::string, std::string>> &prefix_mappings() {
   return as_run().settings.prefix_mappings;
@@ -151,11 +158,11 @@ bool section_is_empty(section_info *s) {
 
 void append_entry(const line_entry &entry) {
   line_section *ls = nullptr;
-  for (line_section &candidate : line_sections)
+  for (line_section &candidate : run_state().line_sections)
     if (candidate.section == as_run().frags.now_section) ls = &candidate;
   if (ls == nullptr) {
-    line_sections.push_back(line_section{as_run().frags.now_section, {}});
-    ls = &line_sections.back();
+    run_state().line_sections.push_back(line_section{as_run().frags.now_section, {}});
+    ls = &run_state().line_sections.back();
   }
   ls->subsections[as_run().frags.now_subsection].push_back(entry);
 }
@@ -163,9 +170,10 @@ void append_entry(const line_entry &entry) {
 void record_entry(int64_t offset, const line_location &loc) {
   if (loc.file == 0 || loc.line == 0) return;
   if (as_run().settings.debug_format == as_settings::debug_kind::dwarf2) {
-    if (loc.file == last_generated_file && loc.line == last_generated_line) return;
-    last_generated_file = loc.file;
-    last_generated_line = loc.line;
+    if (loc.file == run_state().last_generated_file && loc.line == run_state().last_generated_line)
+      return;
+    run_state().last_generated_file = loc.file;
+    run_state().last_generated_line = loc.line;
   }
   line_entry entry;
   entry.loc = loc;
@@ -175,9 +183,10 @@ void record_entry(int64_t offset, const line_location &loc) {
 }
 
 void clear_per_instruction_state() {
-  loc_pending = false;
-  current.flags &= ~(line_flag_basic_block | line_flag_prologue_end | line_flag_epilogue_begin);
-  current.discriminator = 0;
+  run_state().loc_pending = false;
+  run_state().current.flags &=
+      ~(line_flag_basic_block | line_flag_prologue_end | line_flag_epilogue_begin);
+  run_state().current.discriminator = 0;
 }
 
 // Size and bytes of one advance share one walk so that they cannot differ.
@@ -239,8 +248,8 @@ size_t encode_advance(int64_t line_delta, uint64_t scaled, uint8_t *out) {
 
 uint64_t scale_address_delta(int64_t addr_delta) {
   as_assert(addr_delta >= 0);
-  if (addr_delta % min_insn_length != 0 && !unaligned_reported) {
-    unaligned_reported = true;
+  if (addr_delta % min_insn_length != 0 && !run_state().unaligned_reported) {
+    run_state().unaligned_reported = true;
     as_error("unaligned opcodes detected in executable segment");
   }
   return uint64_t(addr_delta) / min_insn_length;
@@ -262,10 +271,11 @@ void relax_inc_line_addr(int64_t line_delta, asm_symbol *to, asm_symbol *from) {
 }
 
 void emit_file_and_directory_tables() {
-  for (size_t i = 1; i < directories.size(); ++i) out_bytes(map_debug_file_name(directories[i]));
+  for (size_t i = 1; i < run_state().directories.size(); ++i)
+    out_bytes(map_debug_file_name(run_state().directories[i]));
   out_byte(0);
-  for (unsigned i = 1; i < files_in_use; ++i) {
-    const file_entry &f = files[i];
+  for (unsigned i = 1; i < run_state().files_in_use; ++i) {
+    const file_entry &f = run_state().files[i];
     if (!f.assigned) {
       as_error("unassigned file number %ld", long(i));
       out_bytes("");
@@ -453,13 +463,13 @@ void out_other_sections(const std::vector<code_range> &ranges, section_info *lin
   } else {
     emit_expr(symbol_value(ranges_start), 4, 0);
   }
-  if (files_in_use < 2) as_assertion_failed(__FILE__, __LINE__, __func__);
+  if (run_state().files_in_use < 2) as_assertion_failed(__FILE__, __LINE__, __func__);
   // An unassigned file 1 has been reported with the file table; its name
   // is then empty here too.
   std::string name;
-  if (files[1].assigned && files[1].dir != 0)
-    name = map_debug_file_name(directories[files[1].dir]) + "/";
-  name += files[1].name;
+  if (run_state().files[1].assigned && run_state().files[1].dir != 0)
+    name = map_debug_file_name(run_state().directories[run_state().files[1].dir]) + "/";
+  name += run_state().files[1].name;
   out_bytes(name);
   out_bytes(map_debug_file_name(working_directory()));
   out_bytes("TOLK AS " + producer_version());
@@ -486,15 +496,15 @@ std::string map_debug_file_name(const std::string &name) {
 void line_tables_init() {}
 
 unsigned line_file_number(const std::string &name, unsigned number) {
-  if (number == 0 && last_file != 0) {
-    const file_entry &f = files[last_file];
+  if (number == 0 && run_state().last_file != 0) {
+    const file_entry &f = run_state().files[run_state().last_file];
     if (f.dir == 0) {
-      if (name == f.name) return last_file;
+      if (name == f.name) return run_state().last_file;
     } else {
-      const std::string &dir = directories[f.dir];
+      const std::string &dir = run_state().directories[f.dir];
       if (name.size() > dir.size() && name.compare(0, dir.size(), dir) == 0 &&
           name[dir.size()] == '/' && name.compare(dir.size() + 1, std::string::npos, f.name) == 0)
-        return last_file;
+        return run_state().last_file;
     }
   }
   std::string file = name, dir_text;
@@ -503,26 +513,27 @@ unsigned line_file_number(const std::string &name, unsigned number) {
   if (slash != std::string::npos && slash > 0) {
     dir_text = name.substr(0, slash);
     file = name.substr(slash + 1);
-    for (size_t i = 1; i < directories.size(); ++i)
-      if (directories[i] == dir_text) dir = unsigned(i);
+    for (size_t i = 1; i < run_state().directories.size(); ++i)
+      if (run_state().directories[i] == dir_text) dir = unsigned(i);
     if (dir == 0) {
-      directories.push_back(dir_text);
-      dir = unsigned(directories.size() - 1);
+      run_state().directories.push_back(dir_text);
+      dir = unsigned(run_state().directories.size() - 1);
     }
   }
   unsigned i = number;
   if (number == 0) {
-    for (unsigned k = 1; k < files_in_use; ++k)
-      if (files[k].assigned && files[k].dir == dir && files[k].name == file) {
-        last_file = k;
+    for (unsigned k = 1; k < run_state().files_in_use; ++k)
+      if (run_state().files[k].assigned && run_state().files[k].dir == dir &&
+          run_state().files[k].name == file) {
+        run_state().last_file = k;
         return k;
       }
-    i = files_in_use == 0 ? 1 : files_in_use;
+    i = run_state().files_in_use == 0 ? 1 : run_state().files_in_use;
   }
-  if (i >= files.size()) files.resize(size_t(i) + 32);
-  files[i] = file_entry{file, dir, true};
-  if (files_in_use <= i) files_in_use = i + 1;
-  last_file = i;
+  if (i >= run_state().files.size()) run_state().files.resize(size_t(i) + 32);
+  run_state().files[i] = file_entry{file, dir, true};
+  if (run_state().files_in_use <= i) run_state().files_in_use = i + 1;
+  run_state().last_file = i;
   return i;
 }
 
@@ -531,8 +542,10 @@ void s_logical_file(int appfile) {
   if (!read_quoted_string(&name)) return;
   demand_empty_rest_of_line();
   // .appfile repeating the current name changes nothing.
-  if (appfile != 0 && (name == last_logical_file || name == current_source_location().file)) return;
-  last_logical_file = name;
+  if (appfile != 0 &&
+      (name == run_state().last_logical_file || name == current_source_location().file))
+    return;
+  run_state().last_logical_file = name;
   add_dependency(name);
   elf_make_file_symbol(name, appfile != 0);
 }
@@ -563,7 +576,7 @@ void s_dwarf_file(int) {
     as_error("file number %ld is too large (limit %ld)", long(number), long(max_file_number));
     return;
   }
-  if (uint64_t(number) < files_in_use && files[size_t(number)].assigned) {
+  if (uint64_t(number) < run_state().files_in_use && run_state().files[size_t(number)].assigned) {
     as_error("file number %ld already allocated", long(number));
     return;
   }
@@ -572,7 +585,7 @@ void s_dwarf_file(int) {
 
 void s_dwarf_loc(int) {
   char *&line_cursor = as_run().reader.line_cursor;
-  if (loc_pending) line_note_instruction(0);
+  if (run_state().loc_pending) line_note_instruction(0);
   int64_t file = read_absolute_expression();
   skip_space();
   int64_t line = read_absolute_expression();
@@ -581,40 +594,40 @@ void s_dwarf_loc(int) {
     ignore_rest_of_line();
     return;
   }
-  if (uint64_t(file) >= files_in_use || !files[size_t(file)].assigned) {
+  if (uint64_t(file) >= run_state().files_in_use || !run_state().files[size_t(file)].assigned) {
     as_error("unassigned file number %ld", long(file));
     ignore_rest_of_line();
     return;
   }
-  current.file = unsigned(file);
-  current.line = unsigned(line);
-  current.discriminator = 0;
-  if (listing.flags != 0) {
+  run_state().current.file = unsigned(file);
+  run_state().current.line = unsigned(line);
+  run_state().current.discriminator = 0;
+  if (as_run().listing.flags != 0) {
     // -ah interleaves the source line the compiler names.
-    const file_entry &entry = files[size_t(file)];
+    const file_entry &entry = run_state().files[size_t(file)];
     listing_set_source_file(entry.dir == 0 ? entry.name
-                                           : directories[entry.dir] + "/" + entry.name);
-    listing_set_source_line(current.line);
+                                           : run_state().directories[entry.dir] + "/" + entry.name);
+    listing_set_source_line(run_state().current.line);
   }
   skip_space();
   if (*line_cursor >= '0' && *line_cursor <= '9')
-    current.column = unsigned(read_absolute_expression());
+    run_state().current.column = unsigned(read_absolute_expression());
   for (;;) {
     skip_space();
     if (is_end_of_statement(*line_cursor)) break;
     std::string word = read_name();
     if (word == "basic_block") {
-      current.flags |= line_flag_basic_block;
+      run_state().current.flags |= line_flag_basic_block;
     } else if (word == "prologue_end") {
-      current.flags |= line_flag_prologue_end;
+      run_state().current.flags |= line_flag_prologue_end;
     } else if (word == "epilogue_begin") {
-      current.flags |= line_flag_epilogue_begin;
+      run_state().current.flags |= line_flag_epilogue_begin;
     } else if (word == "is_stmt") {
       int64_t v = read_absolute_expression();
       if (v == 0) {
-        current.flags &= ~line_flag_is_stmt;
+        run_state().current.flags &= ~line_flag_is_stmt;
       } else if (v == 1) {
-        current.flags |= line_flag_is_stmt;
+        run_state().current.flags |= line_flag_is_stmt;
       } else {
         as_error("is_stmt value not 0 or 1");
         ignore_rest_of_line();
@@ -627,7 +640,7 @@ void s_dwarf_loc(int) {
         ignore_rest_of_line();
         return;
       }
-      current.isa = unsigned(v);
+      run_state().current.isa = unsigned(v);
     } else if (word == "discriminator") {
       int64_t v = read_absolute_expression();
       if (v < 0) {
@@ -635,7 +648,7 @@ void s_dwarf_loc(int) {
         ignore_rest_of_line();
         return;
       }
-      current.discriminator = unsigned(v);
+      run_state().current.discriminator = unsigned(v);
     } else {
       if (word.empty()) break;  // left for the end-of-line check
       as_error("unknown .loc sub-directive `%s'", word.c_str());
@@ -645,7 +658,7 @@ void s_dwarf_loc(int) {
     if (*line_cursor == '"') ++line_cursor;
   }
   demand_empty_rest_of_line();
-  loc_pending = true;
+  run_state().loc_pending = true;
   as_run().settings.debug_format = as_settings::debug_kind::none;
 }
 
@@ -656,14 +669,14 @@ void s_loc_mark_labels(int) {
     ignore_rest_of_line();
     return;
   }
-  loc_mark_labels = v == 1;
+  run_state().loc_mark_labels = v == 1;
   demand_empty_rest_of_line();
 }
 
 void line_note_instruction(unsigned size) {
   bool generated = as_run().settings.debug_format == as_settings::debug_kind::dwarf2;
-  if (!loc_pending && !generated) return;
-  line_location loc = current;
+  if (!run_state().loc_pending && !generated) return;
+  line_location loc = run_state().current;
   if (generated) {
     source_location here = current_source_location();
     loc.file = line_file_number(here.file, 0);
@@ -676,21 +689,22 @@ void line_note_instruction(unsigned size) {
 }
 
 void line_note_label(asm_symbol *label) {
-  if (!loc_mark_labels || label->section != as_run().frags.now_section ||
+  if (!run_state().loc_mark_labels || label->section != as_run().frags.now_section ||
       as_run().frags.now_section == as_run().frags.absolute_section)
     return;
   if ((as_run().frags.now_section->flags & CODE) == 0) return;
-  if (files_in_use == 0 && as_run().settings.debug_format != as_settings::debug_kind::dwarf2)
+  if (run_state().files_in_use == 0 &&
+      as_run().settings.debug_format != as_settings::debug_kind::dwarf2)
     return;
-  line_location loc = current;
+  line_location loc = run_state().current;
   loc.flags |= line_flag_basic_block;
   if (loc.file != 0 && loc.line != 0) append_entry(line_entry{label, loc});
   clear_per_instruction_state();
 }
 
-void line_current_location(line_location *out) { *out = current; }
-void line_set_isa(unsigned isa) { current.isa = isa; }
-void line_clear_pending() { loc_pending = false; }
+void line_current_location(line_location *out) { *out = run_state().current; }
+void line_set_isa(unsigned isa) { run_state().current.isa = isa; }
+void line_clear_pending() { run_state().loc_pending = false; }
 
 size_t line_advance_size(int64_t line_delta, int64_t addr_delta) {
   return encode_advance(line_delta, scale_address_delta(addr_delta), nullptr);
@@ -745,7 +759,7 @@ void dwarf2_finish() {
   section_info *info = find_section(".debug_info");
   bool emit_other = info == nullptr || section_is_empty(info);
   section_info *existing = find_section(".debug_line");
-  bool have_entries = !line_sections.empty();
+  bool have_entries = !run_state().line_sections.empty();
   if (existing != nullptr && !section_is_empty(existing)) {
     if (have_entries) as_fatal_error("duplicate .debug_line sections");
     return;
@@ -778,7 +792,7 @@ void dwarf2_finish() {
   symbol_set_at_now(header_end);
 
   std::vector<code_range> ranges;
-  for (line_section &ls : line_sections) {
+  for (line_section &ls : run_state().line_sections) {
     section_info *s = ls.section;
     if (s == as_run().frags.absolute_section || s == as_run().frags.undefined_section ||
         s == as_run().frags.expression_section || s == as_run().frags.register_section) {
@@ -796,7 +810,7 @@ void dwarf2_finish() {
     process_entries(s, joined);
     ranges.push_back(section_code_range(s));
   }
-  line_sections.clear();
+  run_state().line_sections.clear();
   if (as_run().settings.dwarf_sections)
     subseg_set(make_section(".debug_line_end", READONLY | DEBUGGING), 0);
   else
@@ -807,16 +821,5 @@ void dwarf2_finish() {
   if (emit_other && !ranges.empty()) out_other_sections(ranges, line_sec);
 }
 
-void dwarf_lines_reset_state() {
-  files.assign(1, file_entry{});
-  directories.assign(1, std::string());
-  files_in_use = 0;
-  last_file = 0;
-  current = line_location{1, 1, 0, 0, line_flag_is_stmt, 0};
-  loc_pending = false;
-  loc_mark_labels = false;
-  line_sections.clear();
-  last_generated_file = last_generated_line = 0;
-  unaligned_reported = false;
-  last_logical_file.clear();
-}
+template struct state_deleter<dwarf_lines_state>;
+template owned_state<dwarf_lines_state> make_state<dwarf_lines_state>();

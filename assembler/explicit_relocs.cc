@@ -12,6 +12,7 @@
 #include "assembler/fixups.h"
 #include "assembler/frags.h"
 #include "assembler/messages.h"
+#include "assembler/module_state.h"
 #include "assembler/read.h"
 #include "assembler/symbols.h"
 
@@ -30,7 +31,15 @@ struct reloc_record {
   vof_reloc_entry entry{};
 };
 
-std::vector<reloc_record> records;  // in directive order
+}  // namespace
+
+struct explicit_relocs_state {
+  std::vector<reloc_record> records;  // in directive order
+};
+
+namespace {
+
+explicit_relocs_state &run_state() { return *as_run().explicit_relocs; }
 
 // The generic codes a name beginning "VOF_RELOC_" may select.
 struct generic_code {
@@ -191,20 +200,20 @@ void s_explicit_reloc(int) {
   r.file = here.file;
   r.line = here.line;
   demand_empty_rest_of_line();
-  records.push_back(std::move(r));
+  run_state().records.push_back(std::move(r));
 }
 
 void resolve_explicit_relocs() {
   std::vector<reloc_record> settled;
-  for (reloc_record &r : records)
+  for (reloc_record &r : run_state().records)
     if (settle(r)) settled.push_back(std::move(r));
-  records = std::move(settled);
+  run_state().records = std::move(settled);
 }
 
 std::vector<vof_reloc_entry> take_explicit_relocs(section_info *section) {
   std::vector<vof_reloc_entry> out;
   auto mine = [section](const reloc_record &r) { return r.section == section; };
-  for (reloc_record &r : records) {
+  for (reloc_record &r : run_state().records) {
     if (!mine(r)) continue;
     if (!within_fixed_part(section, r.entry.address)) {
       as_error_at(r.file.c_str(), r.line, "reloc not within (fixed part of) section");
@@ -213,8 +222,11 @@ std::vector<vof_reloc_entry> take_explicit_relocs(section_info *section) {
     r.entry.symbol_ref = library_slot(r.target);
     out.push_back(r.entry);
   }
-  records.erase(std::remove_if(records.begin(), records.end(), mine), records.end());
+  run_state().records.erase(
+      std::remove_if(run_state().records.begin(), run_state().records.end(), mine),
+      run_state().records.end());
   return out;
 }
 
-void explicit_relocs_reset_state() { records.clear(); }
+template struct state_deleter<explicit_relocs_state>;
+template owned_state<explicit_relocs_state> make_state<explicit_relocs_state>();

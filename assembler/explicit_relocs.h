@@ -15,4 +15,3 @@ void resolve_explicit_relocs();
 // Removes the settled records of SECTION and returns their relocations in
 // the order the directives were read.
 std::vector<vof_reloc_entry> take_explicit_relocs(section_info *section);
-void explicit_relocs_reset_state();

@@ -11,8 +11,8 @@
 #include "assembler/dwarf_lines.h"
 #include "assembler/frags.h"
 #include "assembler/messages.h"
+#include "assembler/module_state.h"
 #include "assembler/symbols.h"
-#include "assembler/reset.h"
 #include "libmoru/dwarf_constants.h"
 
 namespace {
@@ -41,7 +41,15 @@ struct frame_watcher {
   unsigned aug_shift = 0;
 };
 
-frame_watcher eh_frame_watcher, debug_frame_watcher;
+}  // namespace
+
+struct frame_opt_state {
+  frame_watcher eh_frame_watcher, debug_frame_watcher;
+};
+
+namespace {
+
+frame_opt_state &run_state() { return *as_run().frame_opt; }
 
 // Walks the fixed bytes of a chain of frags as one stream.
 struct frag_walk {
@@ -203,9 +211,9 @@ bool eh_frame_watch_data(const expression_value &e, int *size) {
   frame_watcher *w;
   bool debug_frame = false;
   if (name.compare(0, 9, ".eh_frame") == 0 && (name.size() == 9 || name[9] != '_')) {
-    w = &eh_frame_watcher;
+    w = &run_state().eh_frame_watcher;
   } else if (name.compare(0, 12, ".debug_frame") == 0) {
-    w = &debug_frame_watcher;
+    w = &run_state().debug_frame_watcher;
     debug_frame = true;
   } else {
     return false;
@@ -331,7 +339,5 @@ void eh_frame_convert_frag(frag *f) {
   f->opcode_frag = nullptr;
 }
 
-void frame_opt_reset_state() {
-  eh_frame_watcher = frame_watcher{};
-  debug_frame_watcher = frame_watcher{};
-}
+template struct state_deleter<frame_opt_state>;
+template owned_state<frame_opt_state> make_state<frame_opt_state>();

@@ -23,13 +23,10 @@
 #include "assembler/frags.h"
 #include "assembler/input.h"
 #include "assembler/messages.h"
+#include "assembler/module_state.h"
 #include "assembler/output_files.h"
 #include "assembler/read.h"
 #include "assembler/symbols.h"
-#include "assembler/reset.h"
-
-listing_settings listing;
-int listing_current_line = -1;
 
 namespace {
 
@@ -60,31 +57,42 @@ struct line_record {
   bool is_debug = false;
 };
 
-std::vector<std::unique_ptr<file_record>> files;
-std::vector<line_record> records;
-std::string last_file;
-unsigned last_line = 0;
-bool any_line_added = false;
-std::string header_file_name;
-
-// Page state of the report.
-FILE *out = nullptr;
-int page_height = 60;
-int page_width = 200;
-int page = 0;
-int on_page = 0;
-bool eject = false;
-std::string title, subtitle;
-
 struct cached_line {
   file_record *file = nullptr;
   unsigned line = 0;
   std::string text;
 };
-cached_line line_cache[3];
-int next_cache_slot = 0;
 
-bool on() { return listing.flags != 0; }
+}  // namespace
+
+struct listing_state {
+  // The line record being assembled (-1: none).
+  int current_line = -1;
+  std::vector<std::unique_ptr<file_record>> files;
+  std::vector<line_record> records;
+  std::string last_file;
+  unsigned last_line = 0;
+  bool any_line_added = false;
+  std::string header_file_name;
+
+  // Page state of the report.
+  FILE *out = nullptr;
+  int page_height = 60;
+  int page_width = 200;
+  int page = 0;
+  int on_page = 0;
+  bool eject = false;
+  std::string title, subtitle;
+
+  cached_line line_cache[3];
+  int next_cache_slot = 0;
+};
+
+namespace {
+
+listing_state &run_state() { return *as_run().listing_run; }
+
+bool on() { return as_run().listing.flags != 0; }
 
 [[gnu::format(printf, 1, 2)]] std::string format(const char *f, ...) {
   va_list args, again;
@@ -100,14 +108,16 @@ bool on() { return listing.flags != 0; }
 }
 
 file_record *file_named(const std::string &name) {
-  for (const auto &f : files)
+  for (const auto &f : run_state().files)
     if (f->name == name) return f.get();
-  files.insert(files.begin(), std::make_unique<file_record>());
-  files.front()->name = name;
-  return files.front().get();
+  run_state().files.insert(run_state().files.begin(), std::make_unique<file_record>());
+  run_state().files.front()->name = name;
+  return run_state().files.front().get();
 }
 
-line_record *current_record() { return records.empty() ? nullptr : &records.back(); }
+line_record *current_record() {
+  return run_state().records.empty() ? nullptr : &run_state().records.back();
+}
 
 bool debugging_section(const section_info *s) {
   return s != nullptr &&
@@ -176,46 +186,49 @@ std::string read_source_line(file_record *f, int width) {
 }
 
 void page_header(size_t from) {
-  if (page_height == 0 || !(eject || on_page >= page_height)) return;
+  if (run_state().page_height == 0 ||
+      !(run_state().eject || run_state().on_page >= run_state().page_height))
+    return;
   bool had_title = false, had_subtitle = false;
-  for (size_t i = from, n = 0; i < records.size() && n < 10; ++i, ++n) {
-    if (records[i].directive == edict::sbttl && !had_subtitle) {
+  for (size_t i = from, n = 0; i < run_state().records.size() && n < 10; ++i, ++n) {
+    if (run_state().records[i].directive == edict::sbttl && !had_subtitle) {
       had_subtitle = true;
-      subtitle = records[i].title_text;
+      run_state().subtitle = run_state().records[i].title_text;
     }
-    if (records[i].directive == edict::title && !had_title) {
+    if (run_state().records[i].directive == edict::title && !had_title) {
       had_title = true;
-      title = records[i].title_text;
+      run_state().title = run_state().records[i].title_text;
     }
   }
-  ++page;
+  ++run_state().page;
   std::string text;
-  if (page > 1) text += '\f';
+  if (run_state().page > 1) text += '\f';
   char buffer[64];
-  std::snprintf(buffer, sizeof buffer, " \t\t\tpage %d\n", page);
-  text += "SPARC FENNA  " + header_file_name + buffer;
-  text += title + "\n" + subtitle + "\n";
-  std::fputs(text.c_str(), out);
-  on_page = 3;
-  eject = false;
+  std::snprintf(buffer, sizeof buffer, " \t\t\tpage %d\n", run_state().page);
+  text += "SPARC FENNA  " + run_state().header_file_name + buffer;
+  text += run_state().title + "\n" + run_state().subtitle + "\n";
+  std::fputs(text.c_str(), run_state().out);
+  run_state().on_page = 3;
+  run_state().eject = false;
 }
 
 // Every line of the report goes through here: it counts towards the page.
 void emit_line(size_t record, const std::string &text) {
-  std::fputs(text.c_str(), out);
-  ++on_page;
+  std::fputs(text.c_str(), run_state().out);
+  ++run_state().on_page;
   page_header(record);
 }
 
 size_t hex_buffer_size() {
-  return size_t(
-      9 * (listing.hex_words_first + listing.hex_words_next * listing.continuation_lines) + 20);
+  return size_t(9 * (as_run().listing.hex_words_first +
+                     as_run().listing.hex_words_next * as_run().listing.continuation_lines) +
+                20);
 }
 
 // The bytes of a line's frags as hex digits; *ADDRESS is that of the first
 // frag giving a byte, or false when none does.
 std::string collect_line_hex(size_t index, uint64_t *address, bool *has_address) {
-  const line_record &r = records[index];
+  const line_record &r = run_state().records[index];
   std::string hex;
   *has_address = false;
   if (r.section == nullptr) return hex;
@@ -249,14 +262,15 @@ void print_lines(size_t index, unsigned line_number, const std::string &text, bo
                  uint64_t address, const std::string &hex) {
   page_header(index);
   char buffer[64];
-  int first_columns = 9 * listing.hex_words_first;
+  int first_columns = 9 * as_run().listing.hex_words_first;
   if (!has_address) {
     std::snprintf(buffer, sizeof buffer, "% 4d     ", int(line_number));
-    std::fputs((buffer + std::string(size_t(first_columns), ' ')).c_str(), out);
+    std::fputs((buffer + std::string(size_t(first_columns), ' ')).c_str(), run_state().out);
     emit_line(index, "\t" + text + "\n");
     // A line that made no bytes still shows what went wrong on it.
-    for (const std::string &m : records[index].messages) emit_line(index, "****  " + m + "\n");
-    records[index].messages.clear();
+    for (const std::string &m : run_state().records[index].messages)
+      emit_line(index, "****  " + m + "\n");
+    run_state().records[index].messages.clear();
     return;
   }
   if (as_error_count() > 0)
@@ -277,12 +291,13 @@ void print_lines(size_t index, unsigned line_number, const std::string &text, bo
     }
   }
   if (columns < first_columns) head += std::string(size_t(first_columns - columns), ' ');
-  std::fputs(head.c_str(), out);
+  std::fputs(head.c_str(), run_state().out);
   emit_line(index, "\t" + text + "\n");
-  for (const std::string &m : records[index].messages) emit_line(index, "****  " + m + "\n");
-  records[index].messages.clear();
-  for (int lines = 0; lines < listing.continuation_lines && cur < hex.size(); ++lines) {
-    int limit = 9 * listing.hex_words_next - 1;
+  for (const std::string &m : run_state().records[index].messages)
+    emit_line(index, "****  " + m + "\n");
+  run_state().records[index].messages.clear();
+  for (int lines = 0; lines < as_run().listing.continuation_lines && cur < hex.size(); ++lines) {
+    int limit = 9 * as_run().listing.hex_words_next - 1;
     std::snprintf(buffer, sizeof buffer, "% 4d      ", int(line_number));
     std::string more = buffer;
     columns = 0;
@@ -296,7 +311,7 @@ void print_lines(size_t index, unsigned line_number, const std::string &text, bo
         octet = 0;
       }
     }
-    std::fputs(more.c_str(), out);
+    std::fputs(more.c_str(), run_state().out);
     emit_line(index, "\n");
   }
 }
@@ -315,7 +330,7 @@ bool is_debugging_directive(const line_record &r, const std::string &line) {
 // Line LINE of F again, for high-level source shown out of order: from
 // the cache of the last three, else found afresh in the text.
 std::string reread_line(file_record *f, unsigned line) {
-  for (const cached_line &c : line_cache)
+  for (const cached_line &c : run_state().line_cache)
     if (c.file == f && c.line == line) return c.text;
   const std::string &t = f->text;
   size_t p = 0;
@@ -329,8 +344,8 @@ std::string reread_line(file_record *f, unsigned line) {
   }
   size_t end = t.find('\n', p);
   std::string text = t.substr(p, end == std::string::npos ? std::string::npos : end - p);
-  cached_line &slot = line_cache[next_cache_slot];
-  next_cache_slot = (next_cache_slot + 1) % 3;
+  cached_line &slot = run_state().line_cache[run_state().next_cache_slot];
+  run_state().next_cache_slot = (run_state().next_cache_slot + 1) % 3;
   slot = {f, line, text};
   return text;
 }
@@ -345,20 +360,20 @@ void print_high_level_source(size_t index, file_record *f, unsigned line, int wi
   }
   while (f->lines_read < line && !f->finished) {
     std::string text = read_source_line(f, width);
-    cached_line &slot = line_cache[next_cache_slot];
-    next_cache_slot = (next_cache_slot + 1) % 3;
+    cached_line &slot = run_state().line_cache[run_state().next_cache_slot];
+    run_state().next_cache_slot = (run_state().next_cache_slot + 1) % 3;
     slot = {f, f->lines_read, text};
     emit_line(index, format("%4u:%-13s **** %s\n", f->lines_read, f->name.c_str(), text.c_str()));
   }
 }
 
 void listing_listing() {
-  int width = std::min(listing.source_width, page_width);
-  eject = true;
+  int width = std::min(as_run().listing.source_width, run_state().page_width);
+  run_state().eject = true;
   int show = 1;
   file_record *current_high_level = nullptr;
-  for (size_t i = 1; i < records.size(); ++i) {
-    line_record &r = records[i];
+  for (size_t i = 1; i < run_state().records.size(); ++i) {
+    line_record &r = run_state().records[i];
     long target = long(r.line);  // may drop below 0 for a line-0 record
     switch (r.directive) {
       case edict::list:
@@ -371,10 +386,10 @@ void listing_listing() {
         if (show == 0) --target;
         break;
       case edict::title:
-        title = r.title_text;
+        run_state().title = r.title_text;
         break;
       case edict::sbttl:
-        subtitle = r.title_text;
+        run_state().subtitle = r.title_text;
         break;
       case edict::eject:
       case edict::none:
@@ -390,9 +405,9 @@ void listing_listing() {
     if (show > 0) {
       if (r.source_file != nullptr) current_high_level = r.source_file;
       if (current_high_level != nullptr && r.source_line != 0 &&
-          (listing.flags & listing_bit_high_level) != 0)
+          (as_run().listing.flags & listing_bit_high_level) != 0)
         print_high_level_source(i, current_high_level, r.source_line, width);
-      bool no_debug = (listing.flags & listing_bit_no_debug) != 0;
+      bool no_debug = (as_run().listing.flags & listing_bit_no_debug) != 0;
       if (r.has_text) {
         if (!(no_debug && is_debugging_directive(r, r.text))) {
           uint64_t address = 0;
@@ -410,69 +425,69 @@ void listing_listing() {
           bool has_address = false;
           std::string hex;
           if (long(r.file->lines_read) >= target) hex = collect_line_hex(i, &address, &has_address);
-          bool skip = no_debug &&
-                      (is_debugging_directive(r, line) || (line.empty() && i + 1 < records.size() &&
-                                                           records[i + 1].is_debug && r.is_debug));
+          bool skip = no_debug && (is_debugging_directive(r, line) ||
+                                   (line.empty() && i + 1 < run_state().records.size() &&
+                                    run_state().records[i + 1].is_debug && r.is_debug));
           if (!skip) print_lines(i, r.file->lines_read, line, has_address, address, hex);
         }
       }
-      if (r.directive == edict::eject) eject = true;
+      if (r.directive == edict::eject) run_state().eject = true;
     }
     if (r.directive == edict::nolist_once && show == 1) --show;
   }
 }
 
 void list_symbol_table() {
-  eject = true;
-  page_header(records.size());
+  run_state().eject = true;
+  page_header(run_state().records.size());
   bool got_some = false;
   for (asm_symbol *s : symbol_chain()) {
     if (s->section == nullptr) continue;
     bool normal = !s->section->pseudo || s->section == as_run().frags.absolute_section;
     if (!normal || s->is_section_symbol || s->name.empty() || symbol_is_local(s)) continue;
     if (!got_some) {
-      std::fputs("DEFINED SYMBOLS\n", out);
-      ++on_page;
+      std::fputs("DEFINED SYMBOLS\n", run_state().out);
+      ++run_state().on_page;
       got_some = true;
     }
     resolved_value v = resolve_symbol_value(s);
     unsigned long long value = (unsigned long long)v.value;
     const frag *f = s->at_frag;
-    if (f != nullptr && f->list_line >= 0 && size_t(f->list_line) < records.size() &&
-        records[size_t(f->list_line)].file != nullptr) {
-      const line_record &r = records[size_t(f->list_line)];
+    if (f != nullptr && f->list_line >= 0 && size_t(f->list_line) < run_state().records.size() &&
+        run_state().records[size_t(f->list_line)].file != nullptr) {
+      const line_record &r = run_state().records[size_t(f->list_line)];
       std::fputs(format("%20s:%-5d  %s:%016llx %s\n", r.file->name.c_str(), int(r.line),
                         s->section->name.c_str(), value, s->name.c_str())
                      .c_str(),
-                 out);
+                 run_state().out);
     } else {
       std::fputs(
           format("%33s:%016llx %s\n", s->section->name.c_str(), value, s->name.c_str()).c_str(),
-          out);
+          run_state().out);
     }
-    ++on_page;
-    page_header(records.size());
+    ++run_state().on_page;
+    page_header(run_state().records.size());
   }
   if (!got_some) {
-    std::fputs("NO DEFINED SYMBOLS\n", out);
-    ++on_page;
+    std::fputs("NO DEFINED SYMBOLS\n", run_state().out);
+    ++run_state().on_page;
   }
-  emit_line(records.size(), "\n");
+  emit_line(run_state().records.size(), "\n");
   got_some = false;
   for (asm_symbol *s : symbol_chain()) {
     if (s->name.empty() || s->section != as_run().frags.undefined_section || s->is_common) continue;
     if (!got_some) {
       got_some = true;
-      emit_line(records.size(), "UNDEFINED SYMBOLS\n");
+      emit_line(run_state().records.size(), "UNDEFINED SYMBOLS\n");
     }
-    emit_line(records.size(), s->name + "\n");
+    emit_line(run_state().records.size(), s->name + "\n");
   }
-  if (!got_some) emit_line(records.size(), "NO UNDEFINED SYMBOLS\n");
+  if (!got_some) emit_line(run_state().records.size(), "NO UNDEFINED SYMBOLS\n");
 }
 
 void print_general_information(const std::vector<std::string> &arguments) {
-  eject = true;
-  page_header(records.size());
+  run_state().eject = true;
+  page_header(run_state().records.size());
   std::string text = std::string(" TOLK assembler version ") + "1.0" + " (" +
                      TOOLCHAIN_TARGET_NAME + ")\n\t using VOF version " + "1.0" + ".";
   text += "\n options passed\t: ";
@@ -485,7 +500,7 @@ void print_general_information(const std::vector<std::string> &arguments) {
       continue;
     }
     if (a == "-v") continue;
-    if (column + a.size() + 1 >= size_t(page_width)) {
+    if (column + a.size() + 1 >= size_t(run_state().page_width)) {
       text += "\n\t" + a + " ";
       column = 8 + a.size() + 1;
     } else {
@@ -493,7 +508,7 @@ void print_general_information(const std::vector<std::string> &arguments) {
       column += a.size() + 1;
     }
   }
-  text += "\n input file    \t: " + header_file_name;
+  text += "\n input file    \t: " + run_state().header_file_name;
   text += "\n output file   \t: " + as_run().settings.output_file_name;
   text += std::string("\n target        \t: ") + TOOLCHAIN_TARGET_NAME;
   char stamp[64] = "";
@@ -501,7 +516,7 @@ void print_general_information(const std::vector<std::string> &arguments) {
   if (const std::tm *t = std::localtime(&now))
     std::strftime(stamp, sizeof stamp, "%Y-%m-%dT%H:%M:%S.000%z", t);
   text += std::string("\n time stamp    \t: ") + stamp + "\n\n";
-  std::fputs(text.c_str(), out);
+  std::fputs(text.c_str(), run_state().out);
 }
 
 // Reads the operand text of .title/.sbttl.
@@ -557,7 +572,7 @@ bool listing_parse_options(const char *argument, char *bad) {
           flags |= listing_bit_general;
           break;
         case '=':
-          listing.output_name = p + 1;
+          as_run().listing.output_name = p + 1;
           p += std::strlen(p) - 1;
           break;
         default:
@@ -566,7 +581,7 @@ bool listing_parse_options(const char *argument, char *bad) {
       }
     }
   }
-  listing.flags |=
+  as_run().listing.flags |=
       flags == 0 ? (listing_bit_lines | listing_bit_high_level | listing_bit_symbols) : flags;
   return true;
 }
@@ -575,13 +590,15 @@ void listing_add_line(const char *text) {
   char *&line_cursor = as_run().reader.line_cursor;
   if (!on() || as_run().frags.now_section == as_run().frags.absolute_section) return;
   source_location where = current_physical_location();
-  bool no_debug = (listing.flags & listing_bit_no_debug) != 0;
+  bool no_debug = (as_run().listing.flags & listing_bit_no_debug) != 0;
   if (no_debug && current_record() != nullptr && !current_record()->is_debug &&
       debugging_section(as_run().frags.now_section))
     current_record()->is_debug = true;
   std::string stdin_text;
   if (text == nullptr) {
-    if (any_line_added && where.file == last_file && where.line == last_line) return;
+    if (run_state().any_line_added && where.file == run_state().last_file &&
+        where.line == run_state().last_line)
+      return;
     // Standard input cannot be read again: keep the statement's text.
     if (where.file == "{standard input}" && line_cursor != nullptr) {
       bool in_string = false;
@@ -594,9 +611,9 @@ void listing_add_line(const char *text) {
       text = stdin_text.c_str();
     }
   }
-  any_line_added = true;
-  last_file = where.file;
-  last_line = where.line;
+  run_state().any_line_added = true;
+  run_state().last_file = where.file;
+  run_state().last_line = where.line;
   close_frag();
   line_record r;
   r.section = as_run().frags.now_section;
@@ -612,8 +629,8 @@ void listing_add_line(const char *text) {
       if ((unsigned char)*p >= ' ' || *p == '\t') r.text.push_back(*p);
   }
   r.is_debug = no_debug && debugging_section(as_run().frags.now_section);
-  records.push_back(std::move(r));
-  listing_current_line = int(records.size() - 1);
+  run_state().records.push_back(std::move(r));
+  run_state().current_line = int(run_state().records.size() - 1);
   close_frag();
 }
 
@@ -639,7 +656,7 @@ void listing_set_source_file(const std::string &name) {
 }
 
 void listing_set_file(const std::string &name) {
-  if (on()) header_file_name = name;
+  if (on()) run_state().header_file_name = name;
 }
 
 void listing_list(int on_kind) {
@@ -678,7 +695,7 @@ void s_listing_page_size(int width_only) {
       as_warning("strange paper height, set to no form");
       height = 0;
     }
-    page_height = int(height);
+    run_state().page_height = int(height);
     if (*line_cursor == ' ') ++line_cursor;
     if (*line_cursor != ',') {
       demand_empty_rest_of_line();
@@ -687,12 +704,12 @@ void s_listing_page_size(int width_only) {
     ++line_cursor;
   }
   int64_t width = read_absolute_expression();
-  if (width > 0 && width < 100000) page_width = int(width);
+  if (width > 0 && width < 100000) run_state().page_width = int(width);
   demand_empty_rest_of_line();
 }
 
 void s_listing_no_paging(int) {
-  page_height = 0;
+  run_state().page_height = 0;
   demand_empty_rest_of_line();
 }
 
@@ -711,25 +728,25 @@ void s_listing_title(int is_subtitle) {
 
 void listing_output(const std::string &name, const std::vector<std::string> &arguments) {
   if (!on()) return;
-  out = stdout;
+  run_state().out = stdout;
   if (!name.empty()) {
     std::string path;
-    out = begin_output(name, &path) ? std::fopen(path.c_str(), "w") : nullptr;
-    if (out == nullptr) {
+    run_state().out = begin_output(name, &path) ? std::fopen(path.c_str(), "w") : nullptr;
+    if (run_state().out == nullptr) {
       int error = errno;
       discard_output(name);
       as_warning("can't open %s: %s", name.c_str(), std::strerror(error));
-      out = stdout;
+      run_state().out = stdout;
     }
   }
-  if ((listing.flags & listing_bit_no_forms) != 0) page_height = 0;
-  if ((listing.flags & listing_bit_general) != 0) print_general_information(arguments);
-  if ((listing.flags & listing_bit_lines) != 0) listing_listing();
-  if ((listing.flags & listing_bit_symbols) != 0) list_symbol_table();
-  if (out != stdout) {
+  if ((as_run().listing.flags & listing_bit_no_forms) != 0) run_state().page_height = 0;
+  if ((as_run().listing.flags & listing_bit_general) != 0) print_general_information(arguments);
+  if ((as_run().listing.flags & listing_bit_lines) != 0) listing_listing();
+  if ((as_run().listing.flags & listing_bit_symbols) != 0) list_symbol_table();
+  if (run_state().out != stdout) {
     // The report has read every source it shows: the target is checked
     // against them all as it takes its place.
-    if (std::fclose(out) != 0) {
+    if (std::fclose(run_state().out) != 0) {
       int error = errno;
       discard_output(name);
       as_warning("can't close %s: %s", name.c_str(), std::strerror(error));
@@ -739,7 +756,7 @@ void listing_output(const std::string &name, const std::vector<std::string> &arg
   } else {
     std::fflush(stdout);
   }
-  out = nullptr;
+  run_state().out = nullptr;
 }
 
 const pseudo_op_entry listing_pseudo_table[] = {
@@ -751,22 +768,7 @@ const pseudo_op_entry listing_pseudo_table[] = {
     {"sbttl", s_listing_title, 1},     {nullptr, nullptr, 0},
 };
 
-void listing_reset_state() {
-  listing = listing_settings{};
-  listing_current_line = -1;
-  files.clear();
-  records.clear();
-  last_file.clear();
-  last_line = 0;
-  any_line_added = false;
-  header_file_name.clear();
-  out = nullptr;
-  page_height = 60;
-  page_width = 200;
-  page = on_page = 0;
-  eject = false;
-  title.clear();
-  subtitle.clear();
-  for (cached_line &c : line_cache) c = cached_line{};
-  next_cache_slot = 0;
-}
+template struct state_deleter<listing_state>;
+template owned_state<listing_state> make_state<listing_state>();
+
+int listing_current_line() { return run_state().current_line; }

@@ -13,32 +13,38 @@
 #include "assembler/expr.h"
 #include "assembler/frags.h"
 #include "assembler/messages.h"
+#include "assembler/module_state.h"
 #include "assembler/read.h"
 #include "assembler/symbols.h"
-#include "assembler/reset.h"
+
+namespace {}  // namespace
+
+struct macros_state {
+  hash_table_ptr macro_table;
+  std::vector<std::unique_ptr<macro_definition>> definitions;
+  bool macros_defined = false;
+  bool alternate_syntax = false;
+  int expansion_count = 0;
+  int local_label_counter = 0;
+  macro_expression_reader evaluate_expression;
+  uint64_t repeat_expansion_total = 0;
+};
 
 namespace {
 
-hash_table_ptr macro_table;
-std::vector<std::unique_ptr<macro_definition>> definitions;
-bool macros_defined = false;
-bool alternate_syntax = false;
-int expansion_count = 0;
-int local_label_counter = 0;
-macro_expression_reader evaluate_expression;
+macros_state &run_state() { return *as_run().macros; }
 
 // Text produced by .rept, .irp and .irpc over the whole run, nested ones
 // included, is bounded like the largest .space: a huge count ends the run
 // with a message instead of exhausting time or memory.
 constexpr uint64_t max_repeat_expansion = uint64_t(1) << 30;
-uint64_t repeat_expansion_total = 0;
 
 void count_repeat_expansion(uint64_t count, uint64_t bytes) {
-  uint64_t left = max_repeat_expansion - repeat_expansion_total;
+  uint64_t left = max_repeat_expansion - run_state().repeat_expansion_total;
   if (bytes != 0 && count > left / bytes)
     as_fatal_error("repetition expands to more than %llu bytes",
                    (unsigned long long)max_repeat_expansion);
-  repeat_expansion_total += count * bytes;
+  run_state().repeat_expansion_total += count * bytes;
 }
 
 // Macro expansions over the whole run are bounded as well: a macro that
@@ -71,7 +77,7 @@ size_t get_token(size_t i, const std::string &s, std::string *out) {
     while (i < s.size() && is_name_char(s[i])) ++i;
     out->assign(s, start, i - start);
   }
-  if (alternate_syntax && i < s.size() && s[i] == '&') ++i;
+  if (run_state().alternate_syntax && i < s.size() && s[i] == '&') ++i;
   return i;
 }
 
@@ -91,7 +97,7 @@ bool word_matches(const std::string &s, size_t i, const char *word) {
 size_t read_delimited_argument(size_t i, const std::string &s, std::string *out) {
   while (i < s.size()) {
     char c = s[i];
-    if (c == '<' && alternate_syntax) {
+    if (c == '<' && run_state().alternate_syntax) {
       int nest = 0;
       ++i;
       while (i < s.size()) {
@@ -109,13 +115,13 @@ size_t read_delimited_argument(size_t i, const std::string &s, std::string *out)
         out->push_back(s[i++]);
       }
       if (i < s.size()) ++i;
-    } else if (c == '"' || (c == '\'' && alternate_syntax)) {
+    } else if (c == '"' || (c == '\'' && run_state().alternate_syntax)) {
       char quote = c;
       ++i;
       int backslashes = 0;
       while (i < s.size()) {
         char d = s[i];
-        if (alternate_syntax && d == '!' && i + 1 < s.size()) {
+        if (run_state().alternate_syntax && d == '!' && i + 1 < s.size()) {
           out->push_back(s[i + 1]);
           i += 2;
           continue;
@@ -149,20 +155,20 @@ size_t read_macro_argument(size_t i, const std::string &s, std::string *out) {
   char c = s[i];
   if (i + 2 < s.size() && std::strchr("BbDdHhQq", c) != nullptr && c != 0 && s[i + 1] == '\'') {
     while (i < s.size() && !std::strchr(" \t\"(),;", s[i]) &&
-           !(alternate_syntax && (s[i] == '<' || s[i] == '>')))
+           !(run_state().alternate_syntax && (s[i] == '<' || s[i] == '>')))
       out->push_back(s[i++]);
     return i;
   }
-  if (c == '%' && alternate_syntax) {
+  if (c == '%' && run_state().alternate_syntax) {
     ++i;
     int64_t value = 0;
-    if (!evaluate_expression || !evaluate_expression(s, &i, &value))
+    if (!run_state().evaluate_expression || !run_state().evaluate_expression(s, &i, &value))
       as_error("%% operator needs absolute expression");
     *out = std::to_string(value);
     return i;
   }
-  if (c == '"' || (alternate_syntax && (c == '<' || c == '\''))) {
-    if (alternate_syntax && c != '<') {
+  if (c == '"' || (run_state().alternate_syntax && (c == '<' || c == '\''))) {
+    if (run_state().alternate_syntax && c != '<') {
       out->push_back('"');
       i = read_delimited_argument(i, s, out);
       out->push_back('"');
@@ -174,7 +180,8 @@ size_t read_macro_argument(size_t i, const std::string &s, std::string *out) {
   int depth = 0;
   while (i < s.size()) {
     char d = s[i];
-    if (depth == 0 && (is_blank(d) || d == ',' || (alternate_syntax && d == '<'))) break;
+    if (depth == 0 && (is_blank(d) || d == ',' || (run_state().alternate_syntax && d == '<')))
+      break;
     if (d == '(' || d == '[') {
       ++depth;
     } else if ((d == ')' || d == ']') && depth > 0) {
@@ -273,16 +280,16 @@ size_t substitute_actual(size_t start, const std::string &in, hash_table *formal
 }  // namespace
 
 void start_macro_processor(bool alternate, macro_expression_reader evaluate) {
-  macro_table = hash_make();
-  macros_defined = false;
-  alternate_syntax = alternate;
-  evaluate_expression = std::move(evaluate);
+  run_state().macro_table = hash_make();
+  run_state().macros_defined = false;
+  run_state().alternate_syntax = alternate;
+  run_state().evaluate_expression = std::move(evaluate);
 }
 
-void set_alternate_macro_syntax(bool on) { alternate_syntax = on; }
-bool alternate_macro_syntax() { return alternate_syntax; }
-bool any_macro_defined() { return macros_defined; }
-int macro_expansion_count() { return expansion_count; }
+void set_alternate_macro_syntax(bool on) { run_state().alternate_syntax = on; }
+bool alternate_macro_syntax() { return run_state().alternate_syntax; }
+bool any_macro_defined() { return run_state().macros_defined; }
+int macro_expansion_count() { return run_state().expansion_count; }
 
 int collect_nested_body(const char *open, const char *close, std::string *out,
                         const macro_line_reader &reader) {
@@ -363,12 +370,12 @@ const char *create_macro(const std::string &text, const std::string *label,
   i = skip_blanks(i, text);
   if (error == nullptr && !m->name.empty() && i < text.size())
     error = "Bad parameter list for macro `%s'";
-  if (!m->name.empty() && hash_get(macro_table.get(), m->name) != nullptr)
+  if (!m->name.empty() && hash_get(run_state().macro_table.get(), m->name) != nullptr)
     error = "Macro `%s' was already defined";
   if (error != nullptr) return error;
-  hash_add(macro_table.get(), m->name, m.get());
-  definitions.push_back(std::move(m));
-  macros_defined = true;
+  hash_add(run_state().macro_table.get(), m->name, m.get());
+  run_state().definitions.push_back(std::move(m));
+  run_state().macros_defined = true;
   return nullptr;
 }
 
@@ -399,7 +406,7 @@ std::string expand_body_text(const std::string &body, std::string *out, hash_tab
           i = close + 1;
         }
       } else if (i < body.size() && body[i] == '@') {
-        *out += std::to_string(expansion_count);
+        *out += std::to_string(run_state().expansion_count);
         ++i;
       } else if (i < body.size() && body[i] == '&') {
         *out += "\\&";
@@ -407,7 +414,7 @@ std::string expand_body_text(const std::string &body, std::string *out, hash_tab
       } else {
         i = substitute_actual(i, body, formals, '\'', out, false);
       }
-    } else if (alternate_syntax && is_name_begin(c)) {
+    } else if (run_state().alternate_syntax && is_name_begin(c)) {
       if (definition != nullptr && !in_quote && i + 5 < body.size() &&
           strncasecmp(body.c_str() + i, "local", 5) == 0 && is_blank(body[i + 5])) {
         // LOCAL names: each becomes a label unique to this expansion.
@@ -420,7 +427,7 @@ std::string expand_body_text(const std::string &body, std::string *out, hash_tab
             continue;
           }
           char text[32];
-          std::snprintf(text, sizeof text, ".LL%04x", unsigned(++local_label_counter));
+          std::snprintf(text, sizeof text, ".LL%04x", unsigned(++run_state().local_label_counter));
           f->actual = text;
           f->index = -3;
           if (hash_add(formals, f->name, f.get()) != nullptr)
@@ -455,7 +462,8 @@ bool find_macro_invocation(std::string_view statement, std::string *out, std::st
   size_t i = 0;
   if (i >= s.size() || !is_name_begin(s[i])) return false;
   while (i < s.size() && is_name_char(s[i])) ++i;
-  auto *m = static_cast<macro_definition *>(hash_get(macro_table.get(), lower(s.substr(0, i))));
+  auto *m = static_cast<macro_definition *>(
+      hash_get(run_state().macro_table.get(), lower(s.substr(0, i))));
   if (m == nullptr) return false;
   size_t end = s.find_first_of("\n\r", i);
   std::string args = s.substr(i, end == std::string::npos ? std::string::npos : end - i);
@@ -467,11 +475,11 @@ bool find_macro_invocation(std::string_view statement, std::string *out, std::st
   while (idx < args.size()) {
     size_t scan = idx;
     while (scan < args.size() && !std::strchr(" \t\"(),;", args[scan]) &&
-           !(alternate_syntax && (args[scan] == '<' || args[scan] == '>')) &&
-           (alternate_syntax || args[scan] != '='))
+           !(run_state().alternate_syntax && (args[scan] == '<' || args[scan] == '>')) &&
+           (run_state().alternate_syntax || args[scan] != '='))
       ++scan;
     size_t before = idx;
-    if (!alternate_syntax && scan < args.size() && args[scan] == '=') {
+    if (!run_state().alternate_syntax && scan < args.size() && args[scan] == '=') {
       keyword_seen = true;
       std::string name;
       idx = get_token(idx, args, &name);
@@ -522,7 +530,7 @@ bool find_macro_invocation(std::string_view statement, std::string *out, std::st
                  m->name.c_str());
     *error = expand_body_text(m->body, out, m->formal_hash.get(), m);
   }
-  if (error->empty() && ++expansion_count > max_macro_expansions)
+  if (error->empty() && ++run_state().expansion_count > max_macro_expansions)
     as_fatal_error("too many macro expansions (limit %d)", max_macro_expansions);
   return true;
 }
@@ -561,7 +569,7 @@ std::string expand_iteration(bool per_character, const std::string &text, std::s
     std::string error = expand_body_text(body, out, formals.get(), nullptr);
     if (!error.empty()) return error;
     // Stop while the text is built, not after.
-    if (out->size() > max_repeat_expansion - repeat_expansion_total)
+    if (out->size() > max_repeat_expansion - run_state().repeat_expansion_total)
       count_repeat_expansion(1, out->size());
     if (!per_character)
       i = skip_comma(i, text);
@@ -573,16 +581,17 @@ std::string expand_iteration(bool per_character, const std::string &text, std::s
 }
 
 void remove_macro(std::string_view name) {
-  auto *m = static_cast<macro_definition *>(hash_delete(macro_table.get(), name, false));
+  auto *m =
+      static_cast<macro_definition *>(hash_delete(run_state().macro_table.get(), name, false));
   if (m == nullptr) return;
-  auto it = std::find_if(definitions.begin(), definitions.end(),
+  auto it = std::find_if(run_state().definitions.begin(), run_state().definitions.end(),
                          [m](const std::unique_ptr<macro_definition> &d) { return d.get() == m; });
-  if (it != definitions.end()) definitions.erase(it);
+  if (it != run_state().definitions.end()) run_state().definitions.erase(it);
 }
 
 const macro_definition *find_macro(std::string_view name) {
-  if (!macro_table) return nullptr;
-  return static_cast<macro_definition *>(hash_get(macro_table.get(), lower(name)));
+  if (!run_state().macro_table) return nullptr;
+  return static_cast<macro_definition *>(hash_get(run_state().macro_table.get(), lower(name)));
 }
 
 // ---------------------------------------------------------------------------
@@ -706,14 +715,5 @@ const pseudo_op_entry macro_pseudo_table[] = {
     {nullptr, nullptr, 0},
 };
 
-void macros_reset_state() {
-  // The table's keys live in the definitions: the table goes first.
-  macro_table = nullptr;
-  definitions.clear();
-  macros_defined = false;
-  alternate_syntax = false;
-  expansion_count = 0;
-  local_label_counter = 0;
-  evaluate_expression = nullptr;
-  repeat_expansion_total = 0;
-}
+template struct state_deleter<macros_state>;
+template owned_state<macros_state> make_state<macros_state>();

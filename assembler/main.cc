@@ -412,8 +412,8 @@ std::vector<std::string> parse_arguments(int argc, char **argv) {
         break;
       }
       case code_al:
-        listing.flags |= listing_bit_lines;
-        if (optarg != nullptr) listing.output_name = optarg;
+        as_run().listing.flags |= listing_bit_lines;
+        if (optarg != nullptr) as_run().listing.output_name = optarg;
         break;
       // Recorded only, or not yet consulted by anything.
       case 'R':
@@ -457,20 +457,20 @@ std::vector<std::string> parse_arguments(int argc, char **argv) {
         settings.execstack = false;
         break;
       case code_listing_lhs_width:
-        listing.hex_words_first = listing_width_argument(optarg);
-        if (listing.hex_words_next < listing.hex_words_first)
-          listing.hex_words_next = listing.hex_words_first;
+        as_run().listing.hex_words_first = listing_width_argument(optarg);
+        if (as_run().listing.hex_words_next < as_run().listing.hex_words_first)
+          as_run().listing.hex_words_next = as_run().listing.hex_words_first;
         break;
       case code_listing_lhs_width2: {
         int n = listing_width_argument(optarg);
-        if (n > listing.hex_words_first) listing.hex_words_next = n;
+        if (n > as_run().listing.hex_words_first) as_run().listing.hex_words_next = n;
         break;
       }
       case code_listing_rhs_width:
-        listing.source_width = listing_width_argument(optarg);
+        as_run().listing.source_width = listing_width_argument(optarg);
         break;
       case code_listing_cont_lines:
-        listing.continuation_lines = listing_width_argument(optarg);
+        as_run().listing.continuation_lines = listing_width_argument(optarg);
         break;
       case code_md:
         set_dependency_file(optarg);
@@ -501,7 +501,7 @@ std::vector<std::string> parse_arguments(int argc, char **argv) {
 void refuse_outputs_over_inputs(const std::vector<std::string> &files) {
   as_settings &settings = as_run().settings;
   std::vector<std::string> outputs = {settings.output_file_name, dependency_file()};
-  if (listing.flags != 0) outputs.push_back(listing.output_name);
+  if (as_run().listing.flags != 0) outputs.push_back(as_run().listing.output_name);
   for (const std::string &output : outputs) {
     if (output.empty()) continue;
     for (const std::string &name : files) refuse_output_over_input(output, name);
@@ -637,7 +637,7 @@ int main(int argc, char **argv) {
     }
   }
   std::fflush(stderr);
-  listing_output(listing.output_name, arguments_as_received);
+  listing_output(as_run().listing.output_name, arguments_as_received);
   if (as_error_count() > 0) exit_with_cleanup(1);
   write_dependency_file();
   exit_with_cleanup(0);

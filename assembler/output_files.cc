@@ -15,6 +15,7 @@
 
 #include "assembler/input.h"
 #include "assembler/messages.h"
+#include "assembler/module_state.h"
 
 namespace {
 
@@ -23,18 +24,26 @@ struct pending_output {
   std::string final;      // the file replaced (a symbolic link followed)
   std::string temporary;  // empty: written in place
 };
-std::vector<pending_output> pending;
+}  // namespace
+
+struct output_files_state {
+  std::vector<pending_output> pending;
+};
+
+namespace {
+
+output_files_state &run_state() { return *as_run().output_files; }
 
 pending_output *find_pending(const std::string &target) {
-  for (pending_output &p : pending)
+  for (pending_output &p : run_state().pending)
     if (p.target == target) return &p;
   return nullptr;
 }
 
 void forget(const std::string &target) {
-  for (size_t i = 0; i < pending.size(); ++i)
-    if (pending[i].target == target) {
-      pending.erase(pending.begin() + long(i));
+  for (size_t i = 0; i < run_state().pending.size(); ++i)
+    if (run_state().pending[i].target == target) {
+      run_state().pending.erase(run_state().pending.begin() + long(i));
       return;
     }
 }
@@ -53,7 +62,7 @@ bool begin_output(const std::string &target, std::string *path) {
   struct stat status;
   bool exists = stat(target.c_str(), &status) == 0;
   if (exists && !S_ISREG(status.st_mode)) {
-    pending.push_back(p);
+    run_state().pending.push_back(p);
     *path = target;
     return true;
   }
@@ -76,7 +85,7 @@ bool begin_output(const std::string &target, std::string *path) {
     return false;
   }
   p.temporary = name;
-  pending.push_back(p);
+  run_state().pending.push_back(p);
   *path = name;
   return true;
 }
@@ -108,9 +117,9 @@ void discard_output(const std::string &target) {
 }
 
 void discard_outputs() {
-  for (const pending_output &p : pending)
+  for (const pending_output &p : run_state().pending)
     if (!p.temporary.empty()) unlink(p.temporary.c_str());
-  pending.clear();
+  run_state().pending.clear();
 }
 
 void refuse_output_over_input(const std::string &target, const std::string &input) {
@@ -119,3 +128,6 @@ void refuse_output_over_input(const std::string &target, const std::string &inpu
   if (input.empty() || stat(input.c_str(), &in) != 0) return;
   if (in.st_dev == out.st_dev && in.st_ino == out.st_ino) refuse(input, target);
 }
+
+template struct state_deleter<output_files_state>;
+template owned_state<output_files_state> make_state<output_files_state>();

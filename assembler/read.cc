@@ -76,8 +76,9 @@ void start_statement() {
 void list_line() {
   reader_state *&reader = run_state().reader;
   char *&line_cursor = run_state().line_cursor;
-  if (listing.flags == 0) return;
-  if (reader != nullptr && !reader->counts_lines && (listing.flags & listing_bit_macros) != 0) {
+  if (as_run().listing.flags == 0) return;
+  if (reader != nullptr && !reader->counts_lines &&
+      (as_run().listing.flags & listing_bit_macros) != 0) {
     if (line_cursor != reader->text.data() && line_cursor[-1] != '\n') return;
     const char *end = std::strchr(line_cursor, '\n');
     std::string text(size_t(macro_nesting_level()), '>');

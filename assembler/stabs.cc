@@ -17,9 +17,9 @@
 #include "assembler/frags.h"
 #include "assembler/listing.h"
 #include "assembler/messages.h"
+#include "assembler/module_state.h"
 #include "assembler/read.h"
 #include "assembler/symbols.h"
-#include "assembler/reset.h"
 
 namespace {
 
@@ -36,24 +36,32 @@ struct stab_table {
   int64_t header_where = 0;
   std::string string_section;
 };
-std::map<std::string, stab_table> tables;  // by table section name
-std::map<std::string, uint64_t> string_sizes;
+}  // namespace
 
-std::string last_file_record;
-std::string last_line_file;
-unsigned last_line = 0;
-bool line_record_made = false;
-int file_label_counter = 0, line_label_counter = 0, endfunc_label_counter = 0;
-bool void_type_emitted = false;
-bool function_open = false;
-std::string function_name, function_label;
+struct stabs_state {
+  std::map<std::string, stab_table> tables;  // by table section name
+  std::map<std::string, uint64_t> string_sizes;
+
+  std::string last_file_record;
+  std::string last_line_file;
+  unsigned last_line = 0;
+  bool line_record_made = false;
+  int file_label_counter = 0, line_label_counter = 0, endfunc_label_counter = 0;
+  bool void_type_emitted = false;
+  bool function_open = false;
+  std::string function_name, function_label;
+};
+
+namespace {
+
+stabs_state &run_state() { return *as_run().stabs; }
 
 void put_number(uint8_t *p, uint64_t v, unsigned n) {
   for (unsigned i = 0; i < n; ++i) p[i] = uint8_t(v >> (8 * (n - 1 - i)));
 }
 
 stab_table &select_table(const std::string &name, const std::string &strings) {
-  stab_table &t = tables[name];
+  stab_table &t = run_state().tables[name];
   if (t.section == nullptr) {
     t.section = make_section(name, READONLY | RELOC | DEBUGGING);
     t.string_section = strings;
@@ -163,12 +171,12 @@ std::string new_label(const char *kind, int *counter) {
 // A source-file record, unless the file is the last one given a record
 // (main and included files share that memory).
 void emit_file_record(int type, const std::string &file) {
-  if (file == last_file_record) return;
-  asm_symbol *label = symbol_find_or_make(new_label("F", &file_label_counter));
+  if (file == run_state().last_file_record) return;
+  asm_symbol *label = symbol_find_or_make(new_label("F", &run_state().file_label_counter));
   expression_value value = symbol_value(label);
   write_stab(file, type, 0, 0, &value, ".stab", ".stabstr");
   define_label(label->name);
-  last_file_record = file;
+  run_state().last_file_record = file;
 }
 
 }  // namespace
@@ -176,7 +184,7 @@ void emit_file_record(int type, const std::string &file) {
 unsigned add_stab_string(const std::string &string, const std::string &string_section) {
   section_info *saved_section = as_run().frags.now_section;
   int saved_subsection = as_run().frags.now_subsection;
-  auto [it, fresh] = string_sizes.try_emplace(string_section, 0);
+  auto [it, fresh] = run_state().string_sizes.try_emplace(string_section, 0);
   section_info *s = make_section(string_section, READONLY | DEBUGGING);
   subseg_set(s, 0);
   if (fresh) {
@@ -223,14 +231,17 @@ void stabs_emit_main_file() {
 
 void stabs_emit_line() {
   source_location here = current_source_location();
-  if (line_record_made && here.file == last_line_file && here.line == last_line) return;
-  line_record_made = true;
-  last_line_file = here.file;
-  last_line = here.line;
+  if (run_state().line_record_made && here.file == run_state().last_line_file &&
+      here.line == run_state().last_line)
+    return;
+  run_state().line_record_made = true;
+  run_state().last_line_file = here.file;
+  run_state().last_line = here.line;
   emit_file_record(stab_included_file, here.file);
-  asm_symbol *label = symbol_find_or_make(new_label("L", &line_label_counter));
-  expression_value value =
-      function_open ? difference(label, symbol_find_or_make(function_label)) : symbol_value(label);
+  asm_symbol *label = symbol_find_or_make(new_label("L", &run_state().line_label_counter));
+  expression_value value = run_state().function_open
+                               ? difference(label, symbol_find_or_make(run_state().function_label))
+                               : symbol_value(label);
   write_stab(std::string(), stab_source_line, 0, here.line, &value, ".stab", ".stabstr");
   define_label(label->name);
 }
@@ -238,7 +249,7 @@ void stabs_emit_line() {
 void s_function_marker(int is_end) {
   char *&line_cursor = as_run().reader.line_cursor;
   if (!is_end) {
-    if (function_open) {
+    if (run_state().function_open) {
       as_error(".endfunc missing for previous .func");
       ignore_rest_of_line();
       return;
@@ -258,8 +269,8 @@ void s_function_marker(int is_end) {
       label = read_name();
     }
     if (as_run().settings.debug_format == as_settings::debug_kind::stabs) {
-      if (!void_type_emitted) {
-        void_type_emitted = true;
+      if (!run_state().void_type_emitted) {
+        run_state().void_type_emitted = true;
         expression_value zero;
         zero.op = expr_op::constant;
         write_stab("void:t1=1", stab_local_type, 0, 0, &zero, ".stab", ".stabstr");
@@ -268,29 +279,29 @@ void s_function_marker(int is_end) {
       expression_value value = symbol_value(symbol_find_or_make(label));
       write_stab(name + ":F1", stab_function, 0, line + 1, &value, ".stab", ".stabstr");
     }
-    function_open = true;
-    function_name = name;
-    function_label = label;
+    run_state().function_open = true;
+    run_state().function_name = name;
+    run_state().function_label = label;
   } else {
-    if (!function_open) {
+    if (!run_state().function_open) {
       as_error("missing .func");
       ignore_rest_of_line();
       return;
     }
     if (as_run().settings.debug_format == as_settings::debug_kind::stabs) {
-      asm_symbol *end = define_label(new_label("endfunc", &endfunc_label_counter));
-      expression_value value = difference(end, symbol_find_or_make(function_label));
+      asm_symbol *end = define_label(new_label("endfunc", &run_state().endfunc_label_counter));
+      expression_value value = difference(end, symbol_find_or_make(run_state().function_label));
       write_stab(std::string(), stab_function, 0, 0, &value, ".stab", ".stabstr");
     }
-    function_open = false;
+    run_state().function_open = false;
   }
   demand_empty_rest_of_line();
 }
 
 void stabs_finish() {
-  for (auto &[name, t] : tables) {
-    auto it = string_sizes.find(t.string_section);
-    uint64_t strings = it == string_sizes.end() ? 0 : it->second;
+  for (auto &[name, t] : run_state().tables) {
+    auto it = run_state().string_sizes.find(t.string_section);
+    uint64_t strings = it == run_state().string_sizes.end() ? 0 : it->second;
     uint64_t bytes = 0;
     for (auto &[number, chain] : t.section->subsections)
       for (const auto &f : chain.frags) bytes += f->bytes.size();
@@ -308,16 +319,5 @@ const pseudo_op_entry stabs_pseudo_table[] = {
     {nullptr, nullptr, 0},
 };
 
-void stabs_reset_state() {
-  tables.clear();
-  string_sizes.clear();
-  last_file_record.clear();
-  last_line_file.clear();
-  last_line = 0;
-  line_record_made = false;
-  file_label_counter = line_label_counter = endfunc_label_counter = 0;
-  void_type_emitted = false;
-  function_open = false;
-  function_name.clear();
-  function_label.clear();
-}
+template struct state_deleter<stabs_state>;
+template owned_state<stabs_state> make_state<stabs_state>();

@@ -19,9 +19,9 @@
 #include "assembler/fixups.h"
 #include "assembler/frags.h"
 #include "assembler/messages.h"
+#include "assembler/module_state.h"
 #include "assembler/read.h"
 #include "assembler/symbols.h"
-#include "assembler/reset.h"
 #include "vof/elf_info.h"
 
 namespace {
@@ -32,19 +32,28 @@ constexpr unsigned shf_write = 0x1, shf_alloc = 0x2, shf_execinstr = 0x4, shf_me
 constexpr unsigned sht_progbits = 1, sht_note = 7, sht_nobits = 8, sht_init_array = 14,
                    sht_fini_array = 15, sht_preinit_array = 16, sht_group = 17;
 
-section_info *previous_section = nullptr;
-int previous_subsection = 0;
-
 struct stack_entry {
   section_info *section, *previous;
   int subsection, previous_subsection;
 };
-std::vector<stack_entry> section_stack;  // newest last
-section_info *comment_section = nullptr;
-std::unordered_set<const asm_symbol *> left_out;
-// Contents of the .group sections; the library fills in the member indices.
-std::vector<std::unique_ptr<uint8_t[]>> group_contents;
-std::vector<std::pair<section_info *, asm_symbol *>> group_signatures;
+
+}  // namespace
+
+struct elf_directives_state {
+  section_info *previous_section = nullptr;
+  int previous_subsection = 0;
+
+  std::vector<stack_entry> section_stack;  // newest last
+  section_info *comment_section = nullptr;
+  std::unordered_set<const asm_symbol *> left_out;
+  // Contents of the .group sections; the library fills in the member indices.
+  std::vector<std::unique_ptr<uint8_t[]>> group_contents;
+  std::vector<std::pair<section_info *, asm_symbol *>> group_signatures;
+};
+
+namespace {
+
+elf_directives_state &run_state() { return *as_run().elf_directives; }
 
 // The type and attributes a well-known section name implies; a prefix entry
 // also covers names that continue with ".".
@@ -322,27 +331,27 @@ void s_section(int push) {
 
 void s_popsection(int) {
   demand_empty_rest_of_line();
-  if (section_stack.empty()) {
+  if (run_state().section_stack.empty()) {
     as_warning(".popsection without corresponding .pushsection; ignored");
     return;
   }
-  stack_entry e = section_stack.back();
-  section_stack.pop_back();
-  previous_section = e.previous;
-  previous_subsection = e.previous_subsection;
+  stack_entry e = run_state().section_stack.back();
+  run_state().section_stack.pop_back();
+  run_state().previous_section = e.previous;
+  run_state().previous_subsection = e.previous_subsection;
   subseg_set(e.section, e.subsection);
 }
 
 void s_previous(int) {
   demand_empty_rest_of_line();
-  if (previous_section == nullptr) {
+  if (run_state().previous_section == nullptr) {
     as_warning(".previous without corresponding .section; ignored");
     return;
   }
-  section_info *s = previous_section;
-  int sub = previous_subsection;
-  previous_section = as_run().frags.now_section;
-  previous_subsection = as_run().frags.now_subsection;
+  section_info *s = run_state().previous_section;
+  int sub = run_state().previous_subsection;
+  run_state().previous_section = as_run().frags.now_section;
+  run_state().previous_subsection = as_run().frags.now_subsection;
   subseg_set(s, sub);
 }
 
@@ -356,14 +365,15 @@ void s_subsection(int) {
 void s_ident(int) {
   section_info *old = as_run().frags.now_section;
   int old_sub = as_run().frags.now_subsection;
-  if (comment_section == nullptr) {
-    comment_section = make_section(".comment", READONLY | HAS_CONTENTS | MERGE | STRINGS);
-    comment_section->entsize = 1;
-    comment_section->elf_type = sht_progbits;
-    subseg_set(comment_section, 0);
+  if (run_state().comment_section == nullptr) {
+    run_state().comment_section =
+        make_section(".comment", READONLY | HAS_CONTENTS | MERGE | STRINGS);
+    run_state().comment_section->entsize = 1;
+    run_state().comment_section->elf_type = sht_progbits;
+    subseg_set(run_state().comment_section, 0);
     *frag_more(1) = 0;
   } else {
-    subseg_set(comment_section, 0);
+    subseg_set(run_state().comment_section, 0);
   }
   s_stringer(9);
   subseg_set(old, old_sub);
@@ -792,8 +802,9 @@ unsigned elf_section_type_by_name(const std::string &word, bool warn) {
 void elf_change_section(const std::string &name, unsigned type, unsigned attributes,
                         unsigned entity_size, const std::string &group, bool link_once, bool push) {
   if (push) {
-    section_stack.push_back({as_run().frags.now_section, previous_section,
-                             as_run().frags.now_subsection, previous_subsection});
+    run_state().section_stack.push_back({as_run().frags.now_section, run_state().previous_section,
+                                         as_run().frags.now_subsection,
+                                         run_state().previous_subsection});
   }
   remember_previous_section();
   section_info *existing = find_section_in_group(name, group);
@@ -890,12 +901,12 @@ void elf_finish_symbols() {
     if (!s->versioned_name.empty()) {
       std::string version = s->versioned_name;
       if (version.find('@') == std::string::npos) {
-        left_out.insert(s);
+        run_state().left_out.insert(s);
       } else if (!symbol_defined(s) && !s->is_common) {
         if (version.find("@@") != std::string::npos && version.find("@@@") == std::string::npos) {
           as_error("invalid attempt to declare external version name as default in symbol `%s'",
                    version.c_str());
-          left_out.insert(s);
+          run_state().left_out.insert(s);
         }
         s->name = version;
       } else if (size_t at = version.find("@@@"); at != std::string::npos) {
@@ -923,7 +934,9 @@ void elf_finish_symbols() {
   }
 }
 
-bool elf_symbol_left_out(const asm_symbol *symbol) { return left_out.count(symbol) != 0; }
+bool elf_symbol_left_out(const asm_symbol *symbol) {
+  return run_state().left_out.count(symbol) != 0;
+}
 
 void elf_build_groups() {
   struct group {
@@ -965,8 +978,8 @@ void elf_build_groups() {
         }
     }
     size_t size = 4 * words;
-    group_contents.push_back(std::make_unique<uint8_t[]>(size));
-    gs->vsec->contents = group_contents.back().get();
+    run_state().group_contents.push_back(std::make_unique<uint8_t[]>(size));
+    gs->vsec->contents = run_state().group_contents.back().get();
     gs->size = size;
     subseg_set(gs, 0);
     frag_more(size);
@@ -993,29 +1006,19 @@ void elf_build_groups() {
           symbol_chain().end())
         symbol_chain().push_back(signature);
     }
-    group_signatures.push_back({gs, signature});
+    run_state().group_signatures.push_back({gs, signature});
   }
 }
 
 void elf_set_group_signatures() {
-  for (auto &[section, symbol] : group_signatures)
+  for (auto &[section, symbol] : run_state().group_signatures)
     if (symbol->vsym != nullptr && !vof_elf_set_group_symbol(section->vsec, symbol->vsym))
       as_fatal_error("can't create group: %s", vof_error_text(vof_last_error()));
 }
 
 void remember_previous_section() {
-  previous_section = as_run().frags.now_section;
-  previous_subsection = as_run().frags.now_subsection;
-}
-
-void elf_directives_reset_state() {
-  previous_section = nullptr;
-  previous_subsection = 0;
-  section_stack.clear();
-  comment_section = nullptr;
-  left_out.clear();
-  group_contents.clear();
-  group_signatures.clear();
+  run_state().previous_section = as_run().frags.now_section;
+  run_state().previous_subsection = as_run().frags.now_subsection;
 }
 
 extern const pseudo_op_entry elf_pseudo_table[] = {
@@ -1057,3 +1060,6 @@ extern const pseudo_op_entry elf_pseudo_table[] = {
     {"tls_common", s_tls_common, 0},
     {nullptr, nullptr, 0},
 };
+
+template struct state_deleter<elf_directives_state>;
+template owned_state<elf_directives_state> make_state<elf_directives_state>();

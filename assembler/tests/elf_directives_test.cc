@@ -1,6 +1,6 @@
 // The ELF directives assembled in process: what each .section form gives
 // the section (type, attributes, entity size, group), what .type, the
-// visibility lists and .symver give a symbol, and that `assembler_reset`
+// visibility lists and .symver give a symbol, and that `new_assembly`
 // makes one run independent of the one before.
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -14,7 +14,6 @@
 #include "assembler/frags.h"
 #include "assembler/messages.h"
 #include "assembler/read.h"
-#include "assembler/reset.h"
 #include "assembler/symbols.h"
 #include "tests/support/param_name.h"
 
@@ -26,7 +25,7 @@ class ElfDirectives : public testing::Test {
  protected:
   void TearDown() override {
     assembler_finish(false);
-    assembler_reset();
+    new_assembly();
     std::remove(source_.c_str());
   }
 
@@ -197,7 +196,7 @@ TEST_F(ElfDirectives, ResetMakesRunsIndependent) {
     EXPECT_EQ(as_error_count(), 0) << "run " << run;
     EXPECT_EQ(as_warning_count(), 0) << "run " << run;
     assembler_finish(false);
-    assembler_reset();
+    new_assembly();
     EXPECT_EQ(symbol_find("x"), nullptr);
     EXPECT_TRUE(all_sections().empty());
   }

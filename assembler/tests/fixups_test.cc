@@ -14,7 +14,7 @@
 #include "assembler/frags.h"
 #include "assembler/messages.h"
 #include "assembler/read.h"
-#include "assembler/reset.h"
+#include "assembler/assembly.h"
 
 namespace {
 
@@ -64,7 +64,7 @@ class FixupFiles : public testing::Test {
   }
   void TearDown() override {
     assembler_finish(false);
-    assembler_reset();
+    new_assembly();
     std::filesystem::remove_all(dir_);
   }
 

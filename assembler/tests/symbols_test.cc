@@ -10,7 +10,7 @@
 
 #include "tests/support/scratch_dir.h"
 #include "assembler/read.h"
-#include "assembler/reset.h"
+#include "assembler/assembly.h"
 #include "assembler/symbols.h"
 #include "tests/support/param_name.h"
 
@@ -20,7 +20,7 @@ class SymbolState : public testing::Test {
  protected:
   void TearDown() override {
     assembler_finish(false);
-    assembler_reset();
+    new_assembly();
     std::remove(source_.c_str());
   }
 
@@ -114,7 +114,7 @@ TEST_F(SymbolState, OrdinaryLabelEndsTheDollarStretch) {
   assemble("1$:\tnop\n.Lx:\tnop\n");
   EXPECT_TRUE(dollar_label_defined(1));
   assembler_finish(false);
-  assembler_reset();
+  new_assembly();
   assemble("1$:\tnop\nx:\tnop\n");
   EXPECT_FALSE(dollar_label_defined(1));
 }

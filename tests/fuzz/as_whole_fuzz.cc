@@ -1,7 +1,7 @@
 // Fuzz target for the whole assembler: arbitrary source text goes through
 // the same start-up, statement reader, directives, encoder and object
 // writer as `as` runs them, into a temporary object that is then removed.
-// Every run ends with `assembler_reset`, so runs do not see each other; a
+// Every run ends with `new_assembly`, so runs do not see each other; a
 // fatal error ends the run (not the process) through the exit hook.
 // A first line "#as: OPTION..." gives command-line options, so that the
 // code behind them (debug formats, data alignment checks, PIC, relaxation,
@@ -18,7 +18,6 @@
 #include "assembler/config/sparc.h"
 #include "assembler/frags.h"
 #include "assembler/read.h"
-#include "assembler/reset.h"
 #include "libmoru/exit_cleanup.h"
 #include "tests/fuzz/fuzz_target.h"
 #include "vof/vof.h"
@@ -101,6 +100,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   if (!finished) assembler_finish(false);
   unlink(object.c_str());
   unlink(source.c_str());
-  assembler_reset();
+  new_assembly();
   return 0;
 }
