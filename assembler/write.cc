@@ -573,11 +573,15 @@ void add_attribute_section() {
   subseg_set(s, 0);
   uint8_t *p = frag_more(size_t(size));
   vof_elf_set_obj_attr_contents(as_run().frags.output_file, p, size);
+  // The source may have made the section and put bytes in it, joined
+  // already: the chain is made again, so that they come once, and the
+  // addresses count the fill they were given.
+  s->chain.clear();
   join_chains(s);
   uint64_t at = 0;
   for (frag *f : s->chain) {
     f->address = at;
-    at += f->bytes.size();
+    at += f->bytes.size() + uint64_t(f->offset) * f->pattern.size();
   }
   convert_to_fill(s);
   s->vsec->flags |= HAS_CONTENTS;
