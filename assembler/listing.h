@@ -19,6 +19,7 @@ enum : int {
   listing_bit_general = 128,               // g
 };
 
+// The -a options of a run (the assembly's `listing`).
 struct listing_settings {
   int flags = 0;            // nothing of the listing runs while 0
   std::string output_name;  // empty: standard output
@@ -27,7 +28,6 @@ struct listing_settings {
   int source_width = 100;
   int continuation_lines = 4;
 };
-extern listing_settings listing;
 
 // Parses the sub-options of -a (ARGUMENT may be null); false and *BAD set
 // for a letter that is no sub-option.
