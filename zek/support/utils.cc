@@ -396,3 +396,12 @@ bool strings_equal(const char *a, const char *b) { return std::strcmp(a, b) == 0
 bool strings_equal_for_hash(const void *a, const void *b) {
   return std::strcmp(static_cast<const char *>(a), static_cast<const char *>(b)) == 0;
 }
+
+void debug_log_vprintf(const char *fmt, va_list args) { vprintf_unpaged(zek_stdlog, fmt, args); }
+
+void debug_log_printf(const char *fmt, ...) {
+  va_list args;
+  va_start(args, fmt);
+  debug_log_vprintf(fmt, args);
+  va_end(args);
+}

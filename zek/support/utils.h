@@ -5,6 +5,7 @@
 
 #include <sys/types.h>
 
+#include <cstdarg>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -55,3 +56,7 @@ void obstack_hashtab_free(void *ob, void *block);
 bool is_prefix_of(const char *prefix, const char *text);
 bool strings_equal(const char *a, const char *b);
 bool strings_equal_for_hash(const void *a, const void *b);
+
+// Debug traces to the log stream, unpaged.
+void debug_log_printf(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
+void debug_log_vprintf(const char *fmt, va_list args) __attribute__((format(printf, 1, 0)));
