@@ -59,10 +59,12 @@ char *heap_printf(const char *fmt, ...) {
 int xsnprintf(char *buf, size_t size, const char *fmt, ...) {
   va_list args;
   va_start(args, fmt);
-  int ret = std::vsnprintf(buf, size, fmt, args);
+  int written = std::vsnprintf(buf, size, fmt, args);
   va_end(args);
-  zek_assert(ret >= 0 && static_cast<size_t>(ret) < size);
-  return ret;
+  zek_assert(written >= 0);
+  size_t ret = static_cast<size_t>(written);
+  zek_assert(ret < size);
+  return written;
 }
 
 void vprintf_append_to_string(std::string &out, const char *fmt, va_list args) {
