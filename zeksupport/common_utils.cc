@@ -192,12 +192,12 @@ uint64_t string_to_ulongest(const char *text, const char **end, int base) {
 }
 
 uint64_t align_up(uint64_t v, uint64_t n) {
-  zek_assert(n && (n & (n - 1)) == 0);
+  zek_assert_as(n && (n & (n - 1)) == 0, "n && (n & (n-1)) == 0");
   return (v + n - 1) & -n;
 }
 
 uint64_t align_down(uint64_t v, uint64_t n) {
-  zek_assert(n && (n & (n - 1)) == 0);
+  zek_assert_as(n && (n & (n - 1)) == 0, "n && (n & (n-1)) == 0");
   return v & -n;
 }
 

@@ -46,6 +46,13 @@ zek_problem_handlers set_zek_problem_handlers(const zek_problem_handlers &handle
           : raise_internal_error(zek_source_file, __LINE__, ZEK_ASSERTION_FORMAT, \
                                  __PRETTY_FUNCTION__, #expr))
 
+// The same, with the condition's text given where it is spelled apart
+// from the code (spacing the message keeps).
+#define zek_assert_as(expr, text)                                                 \
+  ((expr) ? static_cast<void>(0)                                                  \
+          : raise_internal_error(zek_source_file, __LINE__, ZEK_ASSERTION_FORMAT, \
+                                 __PRETTY_FUNCTION__, text))
+
 // An impossible state, reported as "failed internal consistency check".
 #define zek_assert_not_reached(msg) \
   raise_internal_error(zek_source_file, __LINE__, "%s: %s", __PRETTY_FUNCTION__, msg)

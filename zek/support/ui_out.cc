@@ -52,7 +52,7 @@ bool ui_out_table::query_field(int colno, int *width, ui_alignment *alignment,
                                const char **name) const {
   if (colno < 1 || colno > static_cast<int>(m_headers.size())) return false;
   const ui_out_hdr &hdr = *m_headers[static_cast<size_t>(colno - 1)];
-  zek_assert(colno == hdr.number());
+  zek_assert_as(colno == hdr.number(), "colno == hdr->number ()");
   *width = hdr.min_width();
   *alignment = hdr.alignment();
   *name = hdr.name().c_str();
@@ -109,8 +109,8 @@ void ui_out::open_level(ui_out_type type, const char *id) {
 }
 
 void ui_out::pop_level(ui_out_type type) {
-  zek_assert(m_levels.size() > 0);
-  zek_assert(current_level()->type() == type);
+  zek_assert_as(m_levels.size() > 0, "m_levels.size () > 0");
+  zek_assert_as(current_level()->type() == type, "current_level ()->type () == type");
   m_levels.pop_back();
 }
 
@@ -280,7 +280,8 @@ void ui_out::vmessage(const ui_file_style &in_style, const char *format, va_list
       case pointer_arg:
         switch (std::strchr(current_substring, 'p')[1]) {
           case 'F': {
-            zek_assert(!test_flags(disallow_ui_out_field));
+            zek_assert_as(!test_flags(disallow_ui_out_field),
+                          "!test_flags (disallow_ui_out_field)");
             auto *field = va_arg(args, ui_out_field_arg *);
             if (field->kind == ui_out_field_arg::SIGNED)
               signed_field(field->name, field->val_int);

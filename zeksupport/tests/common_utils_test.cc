@@ -96,7 +96,7 @@ TEST_F(ProblemTest, Alignment) {
   EXPECT_EQ(align_up(13, 8), 16u);
   EXPECT_EQ(align_down(13, 8), 8u);
   EXPECT_EQ(align_up(16, 8), 16u);
-  EXPECT_NE(raised([] { align_up(13, 6); }).find("n && (n & (n - 1)) == 0"), std::string::npos);
+  EXPECT_NE(raised([] { align_up(13, 6); }).find("n && (n & (n-1)) == 0"), std::string::npos);
   EXPECT_NE(raised([] { align_down(1, 0); }), "");
 }
 
