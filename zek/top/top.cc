@@ -16,9 +16,11 @@ bool server_command = false;
 ui_out *current_uiout = nullptr;
 
 char *zek_readline_wrapper(const char *prompt) {
+  // The prompt is the line editor's: it does not go through the pager.
   if (prompt && *prompt) {
-    puts_unpaged(prompt, zek_stdout);
     flush_stream(zek_stdout);
+    zek_stdout->write_string(prompt);
+    zek_stdout->flush_output();
   }
   char *line = nullptr;
   size_t capacity = 0;
