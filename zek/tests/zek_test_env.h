@@ -27,6 +27,8 @@ class UiTest : public ::testing::Test {
     console_->m_zek_stderr = &err_;
     console_->m_zek_stdlog = &log_;
     old_ui_ = set_current_ui(console_.get());
+    old_main_ = main_ui;
+    main_ui = console_.get();
     reset_pager_state();
     reset_warning_state();
     install_problem_handlers();
@@ -43,7 +45,7 @@ class UiTest : public ::testing::Test {
     reset_warning_state();
     set_zek_problem_handlers({});
     set_current_ui(old_ui_);
-    if (main_ui == console_.get()) main_ui = nullptr;
+    main_ui = old_main_;
     current_uiout = nullptr;
     batch_flag = false;
     confirm = true;
@@ -52,6 +54,7 @@ class UiTest : public ::testing::Test {
   string_file out_, err_, log_;
   std::unique_ptr<ui> console_;
   ui *old_ui_ = nullptr;
+  ui *old_main_ = nullptr;
 };
 
 }  // namespace zektest

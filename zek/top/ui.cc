@@ -21,7 +21,10 @@ ui::ui(FILE *in, FILE *out, FILE *err)
   m_zek_stdin = m_in.get();
 }
 
-bool ui::input_interactive_p() const { return instream && isatty(fileno(instream)); }
+bool ui::input_interactive_p() const {
+  if (interactive_mode >= 0) return interactive_mode == 1;
+  return instream && isatty(fileno(instream));
+}
 
 ui *set_current_ui(ui *u) {
   ui *old = current_ui;

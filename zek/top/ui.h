@@ -26,6 +26,8 @@ struct ui {
   ui_file *m_zek_stdlog;
   ui_file *m_zek_stdin;
 
+  // "set interactive-mode": -1 auto (a terminal is), 0 off, 1 on.
+  int interactive_mode = -1;
   // Whether the input is interactive (a terminal, or forced by the user).
   bool input_interactive_p() const;
 
