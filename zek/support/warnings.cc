@@ -14,6 +14,7 @@
 #include <cstring>
 
 #include "toolchain_config.h"
+#include "vof/errors.h"
 #include "zek/support/pager.h"
 #include "zek/support/ui_file.h"
 #include "zek/top/annotate.h"
@@ -302,6 +303,7 @@ std::string errno_message_text(const char *prefix) {
 
 void raise_errno_error_with_code(zek_error_code code, const char *prefix) {
   std::string text = errno_message_text(prefix);
+  vof_set_error(vof_error_none);
   errno = 0;
   raise_error_with_code(code, "%s.", text.c_str());
 }
@@ -319,3 +321,17 @@ void print_errno_message(const char *prefix, int errnum) {
 }
 
 void raise_error_from_stream(string_file &stream) { raise_error("%s", stream.c_str()); }
+
+std::string vof_error_message_text(int code, char **matching) {
+  std::string text = vof_error_text(static_cast<vof_error_code>(code));
+  if (code == vof_error_file_ambiguously_recognized && matching) {
+    text += ".\nMatching formats:";
+    for (char **p = matching; *p; ++p) {
+      text += ' ';
+      text += *p;
+    }
+    text += ".\nUse \"set tolktarget format-name\" to specify the format.";
+  }
+  std::free(matching);
+  return text;
+}

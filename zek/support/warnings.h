@@ -70,3 +70,6 @@ std::string errno_message_text(const char *prefix);
 void report_errno_warning(const char *prefix);
 void print_errno_message(const char *prefix, int errnum);
 [[noreturn]] void raise_error_from_stream(string_file &stream);
+// The object-file library's message for code; for an ambiguous format,
+// the matching format names too.  matching (a null-ended array) is freed.
+std::string vof_error_message_text(int code, char **matching);

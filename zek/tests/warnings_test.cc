@@ -8,6 +8,7 @@
 #include <string>
 
 #include "toolchain_config.h"
+#include "vof/errors.h"
 #include "zek/cli/cli_out.h"
 #include "zek/support/exceptions.h"
 #include "zek/support/warnings.h"
@@ -228,6 +229,40 @@ TEST_F(WarningTest, ProblemSettingsAreResettable) {
   EXPECT_EQ(internal_warning_problem().should_quit, internal_problem_ask);
   EXPECT_EQ(demangler_warning_problem().should_dump_core, internal_problem_no);
   EXPECT_FALSE(demangler_warning_problem().user_settable_should_dump_core);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(VofErrorMessage, AmbiguousListsFormats) {
+  char **names = static_cast<char **>(std::malloc(3 * sizeof(char *)));
+  names[0] = const_cast<char *>("elf32-sparc");
+  names[1] = const_cast<char *>("srec");
+  names[2] = nullptr;
+  std::string text = vof_error_message_text(vof_error_file_ambiguously_recognized, names);
+  EXPECT_EQ(text, std::string(vof_error_text(vof_error_file_ambiguously_recognized)) +
+                      ".\nMatching formats: elf32-sparc srec.\nUse \"set tolktarget "
+                      "format-name\" to specify the format.");
+  EXPECT_EQ(vof_error_message_text(vof_error_wrong_format, nullptr),
+            vof_error_text(vof_error_wrong_format));
+}
+
+// A problem raised while one is being reported aborts at once.
+TEST(InternalProblemDeathTest, RecursionAborts) {
+  EXPECT_DEATH(
+      {
+        ui console(stdin, stdout, stderr);
+        set_current_ui(&console);
+        install_problem_handlers();
+        internal_error_problem().should_quit = internal_problem_no;
+        internal_error_problem().should_dump_core = internal_problem_no;
+        // A setting outside the three texts is itself an internal error,
+        // raised while the first problem is being reported.
+        internal_error_problem().should_quit = "bogus";
+        raise_internal_error("zek/outer", 1, "first");
+      },
+      "Recursive internal problem.");
 }
 
 }  // namespace
