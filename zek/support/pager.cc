@@ -136,10 +136,11 @@ unsigned int pager_current_line() { return pager.pager_line; }
 
 void flush_pending_output(ui_file *stream) {
   if (current_ui && stream == zek_stdout && !pager.pending_output.empty()) {
-    // Emptied first: a write that throws must not write the text twice.
-    std::string text = std::move(pager.pending_output);
-    pager.pending_output.clear();
+    // Emptied only once written: a write that throws keeps the text for
+    // the next flush.
+    std::string text = pager.pending_output;
     stream->write_string(text.c_str());
+    pager.pending_output.erase(0, text.size());
   }
 }
 

@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "libmoru/alloc.h"
+#include "libmoru/argv.h"
 #include "libmoru/obstack.h"
 #include "zek/support/pager.h"
 #include "zek/support/ui_file.h"
@@ -405,3 +406,14 @@ void debug_log_printf(const char *fmt, ...) {
   debug_log_vprintf(fmt, args);
   va_end(args);
 }
+
+zek_argv::~zek_argv() { free_argument_vector(m_argv); }
+
+void zek_argv::reparse(const char *text) {
+  char **fresh = text ? build_argument_vector(text) : nullptr;
+  if (text && !fresh) report_out_of_memory(0);
+  free_argument_vector(m_argv);
+  m_argv = fresh;
+}
+
+int zek_argv::count() const { return m_argv ? countargv(m_argv) : 0; }

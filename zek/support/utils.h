@@ -60,3 +60,21 @@ bool strings_equal_for_hash(const void *a, const void *b);
 // Debug traces to the log stream, unpaged.
 void debug_log_printf(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
 void debug_log_vprintf(const char *fmt, va_list args) __attribute__((format(printf, 1, 0)));
+
+// An owned argument vector, re-split from text on demand.
+class zek_argv {
+ public:
+  zek_argv() = default;
+  explicit zek_argv(const char *text) { reparse(text); }
+  ~zek_argv();
+  zek_argv(const zek_argv &) = delete;
+  zek_argv &operator=(const zek_argv &) = delete;
+
+  // Splits text with shell-like quoting; the old vector is freed.
+  void reparse(const char *text);
+  char **get() const { return m_argv; }
+  int count() const;
+
+ private:
+  char **m_argv = nullptr;
+};

@@ -186,3 +186,17 @@ TEST(Strings, PrefixAndEqual) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ZekArgv, Reparse) {
+  zek_argv args("a 'b c' d");
+  ASSERT_EQ(args.count(), 3);
+  EXPECT_STREQ(args.get()[1], "b c");
+  args.reparse("x");
+  EXPECT_EQ(args.count(), 1);
+  args.reparse(nullptr);
+  EXPECT_EQ(args.get(), nullptr);
+}
+
+}  // namespace
