@@ -349,6 +349,10 @@ int regex_matcher::match(const char *text, size_t nmatch, regmatch_t *matches, i
   return regexec(&m_pattern, text, nmatch, matches, flags);
 }
 
+int regex_matcher::search(const char *text, int length, int start, int range, re_registers *regs) {
+  return re_search(&m_pattern, text, length, start, range, regs);
+}
+
 void add_final_cleanup(void (*function)(void *), void *arg) {
   cleanup *old_chain = final_cleanup_chain.head;
   if (!old_chain)

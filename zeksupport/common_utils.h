@@ -72,6 +72,9 @@ class regex_matcher {
   regex_matcher &operator=(const regex_matcher &) = delete;
 
   int match(const char *text, size_t nmatch, regmatch_t *matches, int flags) const;
+  // The C library's re_search over the compiled pattern: the position of
+  // the first match from start within range, -1 for none, -2 on error.
+  int search(const char *text, int length, int start, int range, re_registers *regs);
 
  private:
   regex_t m_pattern;

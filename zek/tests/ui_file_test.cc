@@ -2,6 +2,8 @@
 // ownership, flushing of standard output before errors.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -166,6 +168,23 @@ TEST_F(UiTest, StderrFileFlushesStdoutFirst) {
   std::fclose(second);
   std::fclose(shared);
   console_->m_zek_stdout = &out_;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(StdioFile, ReadWaitsThenReads) {
+  int p[2];
+  ASSERT_EQ(pipe(p), 0);
+  FILE *in = fdopen(p[0], "r");
+  ASSERT_NE(in, nullptr);
+  stdio_file f(in, true);
+  ASSERT_EQ(write(p[1], "xy", 2), 2);
+  char buf[8];
+  EXPECT_EQ(f.read(buf, sizeof buf), 2);
+  close(p[1]);
+  EXPECT_EQ(f.read(buf, sizeof buf), 0);  // end of file
 }
 
 }  // namespace

@@ -189,6 +189,9 @@ TEST_F(ProblemTest, RegexMatcher) {
   EXPECT_EQ(re.match("aab", 1, &m, 0), 0);
   EXPECT_EQ(m.rm_eo, 3);
   EXPECT_NE(re.match("b", 1, &m, 0), 0);
+  regex_matcher word("b+", REG_EXTENDED, "bad pattern");
+  EXPECT_EQ(word.search("aabbc", 5, 0, 5, nullptr), 2);
+  EXPECT_EQ(word.search("aaaa", 4, 0, 4, nullptr), -1);
   std::string message = raised([] { regex_matcher bad("(", REG_EXTENDED, "Invalid regexp"); });
   EXPECT_EQ(message.rfind("Invalid regexp: ", 0), 0u) << message;
 }
