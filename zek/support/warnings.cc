@@ -1,0 +1,337 @@
+// The debugger's voice when something goes wrong: warnings, questions
+// (answered automatically when nobody can answer), internal problems with
+// their quit and core-dump decisions, interrupts and errno errors.
+#include "zek/support/warnings.h"
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "toolchain_config.h"
+#include "vof/errors.h"
+#include "zek/support/pager.h"
+#include "zek/support/ui_file.h"
+#include "zek/top/annotate.h"
+#include "zek/top/top.h"
+#include "zek/top/ui.h"
+#include "zeksupport/common_utils.h"
+#include "zeksupport/host.h"
+
+namespace {
+
+constexpr char zek_source_file[] = "zek/utils";
+
+internal_problem internal_error_record = {"internal-error", true, internal_problem_ask, true,
+                                          internal_problem_ask};
+internal_problem internal_warning_record = {"internal-warning", true, internal_problem_ask, true,
+                                            internal_problem_ask};
+internal_problem demangler_warning_record = {"demangler-warning", true, internal_problem_ask, false,
+                                             internal_problem_no};
+
+// 0, or how deep the internal-problem handler has been re-entered.
+int internal_problem_depth = 0;
+
+void internal_error_handler(const char *file, int line, const char *fmt, va_list args) {
+  report_internal_problem(&internal_error_record, file, line, fmt, args);
+  raise_quit("Command aborted.");
+}
+
+void internal_warning_handler(const char *file, int line, const char *fmt, va_list args) {
+  report_internal_problem(&internal_warning_record, file, line, fmt, args);
+}
+
+void warning_handler(const char *fmt, va_list args) {
+  if (deprecated_warning_hook) {
+    deprecated_warning_hook(fmt, args);
+    return;
+  }
+  if (pager_is_ready()) mark_wrap_point("");
+  flush_stream(zek_stdout);
+  if (warning_pre_print) puts_unpaged(warning_pre_print, zek_stderr);
+  vprintf_unpaged(zek_stderr, fmt, args);
+  puts_unpaged("\n", zek_stderr);
+}
+
+void default_quit_handler_seam() {}
+
+// Question and decision: "ask" asks only when someone can answer.
+bool decide(const char *setting, bool can_ask, const char *question, const std::string &message) {
+  if (setting == internal_problem_ask)
+    return can_ask ? ask_yes_no(question, message.c_str()) : true;
+  if (setting == internal_problem_yes) return true;
+  if (setting == internal_problem_no) return false;
+  raise_internal_error(zek_source_file, __LINE__, "bad switch");
+}
+
+}  // namespace
+
+const char internal_problem_ask[] = "ask";
+const char internal_problem_yes[] = "yes";
+const char internal_problem_no[] = "no";
+
+internal_problem &internal_error_problem() { return internal_error_record; }
+internal_problem &internal_warning_problem() { return internal_warning_record; }
+internal_problem &demangler_warning_problem() { return demangler_warning_record; }
+
+const char *warning_pre_print = "\nwarning: ";
+warning_hook_fn deprecated_warning_hook = nullptr;
+query_hook_fn deprecated_query_hook = nullptr;
+bool sync_quit_force_run = false;
+quit_handler_fn quit_handler = default_quit_handler_seam;
+
+void install_problem_handlers() {
+  set_zek_problem_handlers({internal_error_handler, internal_warning_handler, warning_handler});
+}
+
+void reset_warning_state() {
+  internal_error_record.should_quit = internal_problem_ask;
+  internal_error_record.should_dump_core = internal_problem_ask;
+  internal_warning_record.should_quit = internal_problem_ask;
+  internal_warning_record.should_dump_core = internal_problem_ask;
+  demangler_warning_record.should_quit = internal_problem_ask;
+  demangler_warning_record.should_dump_core = internal_problem_no;
+  internal_problem_depth = 0;
+  warning_pre_print = "\nwarning: ";
+  deprecated_warning_hook = nullptr;
+  deprecated_query_hook = nullptr;
+  sync_quit_force_run = false;
+  quit_handler = default_quit_handler_seam;
+}
+
+int ask_with_default(const char *fmt, int defchar, va_list args) {
+  const char *y_text = "y", *n_text = "n";
+  int def_value = 1;
+  char def_answer = 'Y', not_def_answer = 'N';
+  if (defchar == 'y') {
+    y_text = "[y]";
+  } else if (defchar == 'n') {
+    n_text = "[n]";
+    def_value = 0;
+    def_answer = 'N';
+    not_def_answer = 'Y';
+  }
+  if (!confirm || server_command) return def_value;
+
+  if (current_ui->instream != current_ui->stdin_stream || !current_ui->input_interactive_p() ||
+      current_ui != main_ui) {
+    if (pager_is_ready()) mark_wrap_point("");
+    vprintf_paged(zek_stdout, fmt, args);
+    printf_paged(zek_stdout, "(%s or %s) [answered %c; input not from terminal]\n", y_text, n_text,
+                 def_answer);
+    return def_value;
+  }
+  if (deprecated_query_hook) return deprecated_query_hook(fmt, args);
+
+  std::string question = vprintf_to_string(fmt, args);
+  std::string prompt = printf_to_string(
+      "%s%s(%s or %s) %s", annotation_level > 1 ? "\n\032\032pre-query\n" : "", question.c_str(),
+      y_text, n_text, annotation_level > 1 ? "\n\032\032query\n" : "");
+  auto start = std::chrono::steady_clock::now();
+  int answer;
+  for (;;) {
+    flush_stream(zek_stdout);
+    char *line = zek_readline_wrapper(prompt.c_str());
+    if (!line) {
+      printf_paged(zek_stdout, "EOF [assumed %c]\n", def_answer);
+      answer = def_value;
+      break;
+    }
+    int c = static_cast<unsigned char>(line[0]);
+    std::free(line);
+    if (c >= 'a') c = std::toupper(c);
+    if (c == not_def_answer) {
+      answer = !def_value;
+      break;
+    }
+    if (c == def_answer || (c == 0 && defchar != 0)) {
+      answer = def_value;
+      break;
+    }
+    printf_paged(zek_stdout, "Please answer %s or %s.\n", y_text, n_text);
+  }
+  add_page_prompt_wait_time(std::chrono::steady_clock::now() - start);
+  if (annotation_level > 1) printf_paged(zek_stdout, "\n\032\032post-query\n");
+  return answer;
+}
+
+int ask_yes_no(const char *fmt, ...) {
+  va_list args;
+  va_start(args, fmt);
+  int r = ask_with_default(fmt, 0, args);
+  va_end(args);
+  return r;
+}
+
+int ask_default_no(const char *fmt, ...) {
+  va_list args;
+  va_start(args, fmt);
+  int r = ask_with_default(fmt, 'n', args);
+  va_end(args);
+  return r;
+}
+
+int ask_default_yes(const char *fmt, ...) {
+  va_list args;
+  va_start(args, fmt);
+  int r = ask_with_default(fmt, 'y', args);
+  va_end(args);
+  return r;
+}
+
+void abort_with_message_text(const char *text) {
+  if (current_ui)
+    puts_unpaged(text, zek_stderr);
+  else
+    std::fputs(text, stderr);
+  std::abort();
+}
+
+bool core_dump_allowed(int which) {
+  rlimit limit;
+  if (getrlimit(RLIMIT_CORE, &limit) != 0) return true;
+  return (which == 0 ? limit.rlim_cur : limit.rlim_max) != 0;
+}
+
+void dump_core_and_abort() {
+  rlimit limit = {RLIM_INFINITY, RLIM_INFINITY};
+  setrlimit(RLIMIT_CORE, &limit);
+  std::abort();
+}
+
+void report_core_dump_impossible(const char *message) {
+  printf_unpaged(zek_stderr,
+                 "%s\nUnable to dump core, use `ulimit -c unlimited' before executing ZEK next "
+                 "time.\n",
+                 message);
+}
+
+void report_internal_problem(internal_problem *problem, const char *file, int line, const char *fmt,
+                             va_list args) {
+  if (internal_problem_depth == 0) {
+    internal_problem_depth = 1;
+  } else if (internal_problem_depth == 1) {
+    internal_problem_depth = 2;
+    abort_with_message_text("Recursive internal problem.\n");
+  } else {
+    internal_problem_depth = 3;
+    static const char text[] = "Recursive internal problem.\n";
+    if (write(2, text, sizeof text - 1) != static_cast<ssize_t>(sizeof text - 1)) std::abort();
+    std::exit(1);
+  }
+  // The counter goes back to 0 however this ends (a quit from a question).
+  struct depth_reset {
+    ~depth_reset() { internal_problem_depth = 0; }
+  } reset;
+
+  std::string reason = vprintf_to_string(fmt, args);
+  std::string message = printf_to_string(
+      "%s:%d: %s: %s\nA problem internal to ZEK has been detected,\nfurther debugging may prove "
+      "unreliable.",
+      file, line, problem->name, reason.c_str());
+  if (!current_ui) {
+    std::fputs(message.c_str(), stderr);
+    abort_with_message_text("\n");
+  }
+  if (pager_is_ready() && pager_current_column() != 0) stdout_puts_paged("\n");
+  bool can_ask = confirm && pager_is_ready();
+  if (!(problem->should_quit == internal_problem_ask && can_ask))
+    printf_unpaged(zek_stderr, "%s\n", message.c_str());
+
+  bool quit = decide(problem->should_quit, can_ask, "%s\nQuit this debugging session? ", message);
+
+  puts_unpaged("\nThis is a bug, please report it.", zek_stderr);
+  printf_unpaged(zek_stderr, "  For instructions, see:\n%s.", TOOLCHAIN_BUG_URL);
+  puts_unpaged("\n\n", zek_stderr);
+
+  bool dump = false;
+  if (problem->should_dump_core == internal_problem_ask) {
+    if (!core_dump_allowed(1)) {
+      report_core_dump_impossible(message.c_str());
+    } else if (!pager_is_ready()) {
+      dump = true;
+    } else {
+      dump = ask_yes_no("%s\nCreate a core file of ZEK? ", message.c_str());
+    }
+  } else if (problem->should_dump_core == internal_problem_yes) {
+    dump = core_dump_allowed(1);
+    if (!dump) report_core_dump_impossible(message.c_str());
+  } else if (problem->should_dump_core != internal_problem_no) {
+    raise_internal_error(zek_source_file, __LINE__, "bad switch");
+  }
+
+  if (quit) {
+    if (dump) dump_core_and_abort();
+    std::exit(1);
+  }
+  if (dump && fork() == 0) dump_core_and_abort();
+}
+
+void report_demangler_warning_va(const char *file, int line, const char *fmt, va_list args) {
+  report_internal_problem(&demangler_warning_record, file, line, fmt, args);
+}
+
+void report_demangler_warning(const char *file, int line, const char *fmt, ...) {
+  va_list args;
+  va_start(args, fmt);
+  report_demangler_warning_va(file, line, fmt, args);
+  va_end(args);
+}
+
+void check_quit() {
+  if (sync_quit_force_run) quit_now();
+  quit_handler();
+}
+
+void quit_now() {
+  if (sync_quit_force_run) {
+    sync_quit_force_run = false;
+    quit_debugger(nullptr, 0);
+  }
+  // The dummy target never hands the terminal back, so no signal note.
+  raise_quit("Quit");
+}
+
+std::string errno_message_text(const char *prefix) {
+  return std::string(prefix) + ": " + safe_errno_text(errno);
+}
+
+void raise_errno_error_with_code(zek_error_code code, const char *prefix) {
+  std::string text = errno_message_text(prefix);
+  vof_set_error(vof_error_none);
+  errno = 0;
+  raise_error_with_code(code, "%s.", text.c_str());
+}
+
+void raise_errno_error(const char *prefix) { raise_errno_error_with_code(ERRCODE_GENERIC, prefix); }
+
+void report_errno_warning(const char *prefix) {
+  std::string text = errno_message_text(prefix);
+  report_warning("%s", text.c_str());
+}
+
+void print_errno_message(const char *prefix, int errnum) {
+  flush_stream(zek_stdout);
+  printf_unpaged(zek_stderr, "%s: %s.\n", prefix, safe_errno_text(errnum));
+}
+
+void raise_error_from_stream(string_file &stream) { raise_error("%s", stream.c_str()); }
+
+std::string vof_error_message_text(int code, char **matching) {
+  std::string text = vof_error_text(static_cast<vof_error_code>(code));
+  if (code == vof_error_file_ambiguously_recognized && matching) {
+    text += ".\nMatching formats:";
+    for (char **p = matching; *p; ++p) {
+      text += ' ';
+      text += *p;
+    }
+    text += ".\nUse \"set tolktarget format-name\" to specify the format.";
+  }
+  std::free(matching);
+  return text;
+}

@@ -1,0 +1,53 @@
+// The user interface record: the streams and input of one console.  The
+// support layer reaches the current one through current_ui; the command
+// interpreter fills the rest of the record in.
+#pragma once
+
+#include <cstdio>
+#include <memory>
+
+#include "zek/support/ui_file.h"
+
+struct ui {
+  // Over the C streams given: stdout, stderr (flushing stdout first), and
+  // the log stream on stderr's FILE.
+  ui(FILE *instream, FILE *outstream, FILE *errstream);
+  ui(const ui &) = delete;
+  ui &operator=(const ui &) = delete;
+
+  FILE *instream;
+  FILE *stdin_stream;
+  FILE *outstream;
+  FILE *errstream;
+
+  // The streams in use: replaced by redirections (logging, to_string).
+  ui_file *m_zek_stdout;
+  ui_file *m_zek_stderr;
+  ui_file *m_zek_stdlog;
+  ui_file *m_zek_stdin;
+
+  // "set interactive-mode": -1 auto (a terminal is), 0 off, 1 on.
+  int interactive_mode = -1;
+  // Whether the input is interactive (a terminal, or forced by the user).
+  bool input_interactive_p() const;
+
+ private:
+  std::unique_ptr<stdio_file> m_out;
+  std::unique_ptr<stderr_file> m_err;
+  std::unique_ptr<stderr_file> m_log;
+  std::unique_ptr<stdio_file> m_in;
+};
+
+// The UI commands run on, and the one over the process's standard streams.
+extern ui *current_ui;
+extern ui *main_ui;
+
+// The current UI's streams, looked up each time they are used.
+#define zek_stdout (current_ui->m_zek_stdout)
+#define zek_stderr (current_ui->m_zek_stderr)
+#define zek_stdlog (current_ui->m_zek_stdlog)
+#define zek_stdin (current_ui->m_zek_stdin)
+
+// Makes u the current (and, when there is none, the main) UI; returns the
+// previous current one.  Tests install a UI over their own streams with it.
+ui *set_current_ui(ui *u);

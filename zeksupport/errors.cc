@@ -1,0 +1,89 @@
+// Forwarding of errors, warnings and internal problems to the handlers the
+// debugger installs, with defaults for use before (or without) it.
+#include "zeksupport/errors.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "zeksupport/common_utils.h"
+
+namespace {
+
+[[noreturn]] void default_internal_error(const char *file, int line, const char *fmt,
+                                         va_list args) {
+  std::string reason = vprintf_to_string(fmt, args);
+  std::fprintf(stderr,
+               "%s:%d: internal-error: %s\nA problem internal to ZEK has been detected,\n"
+               "further debugging may prove unreliable.\n",
+               file, line, reason.c_str());
+  std::abort();
+}
+
+void default_internal_warning(const char *file, int line, const char *fmt, va_list args) {
+  std::string reason = vprintf_to_string(fmt, args);
+  std::fprintf(stderr, "%s:%d: internal-warning: %s\n", file, line, reason.c_str());
+}
+
+void default_warning(const char *fmt, va_list args) {
+  std::string text = vprintf_to_string(fmt, args);
+  std::fprintf(stderr, "warning: %s\n", text.c_str());
+}
+
+// The installed handlers, process-wide; reset by installing the defaults.
+zek_problem_handlers problem_handlers = {default_internal_error, default_internal_warning,
+                                         default_warning};
+
+}  // namespace
+
+zek_problem_handlers set_zek_problem_handlers(const zek_problem_handlers &handlers) {
+  zek_problem_handlers old = problem_handlers;
+  problem_handlers.internal_error =
+      handlers.internal_error ? handlers.internal_error : default_internal_error;
+  problem_handlers.internal_warning =
+      handlers.internal_warning ? handlers.internal_warning : default_internal_warning;
+  problem_handlers.warning = handlers.warning ? handlers.warning : default_warning;
+  return old;
+}
+
+void raise_error_va(const char *fmt, va_list args) {
+  raise_error_with_code_va(ERRCODE_GENERIC, fmt, args);
+}
+
+void raise_error(const char *fmt, ...) {
+  va_list args;
+  va_start(args, fmt);
+  raise_error_va(fmt, args);
+}
+
+void raise_internal_error_va(const char *file, int line, const char *fmt, va_list args) {
+  problem_handlers.internal_error(file, line, fmt, args);
+  // A handler that returns breaks its contract; end the command anyway.
+  raise_quit("Command aborted.");
+}
+
+void raise_internal_error(const char *file, int line, const char *fmt, ...) {
+  va_list args;
+  va_start(args, fmt);
+  raise_internal_error_va(file, line, fmt, args);
+}
+
+void report_warning_va(const char *fmt, va_list args) { problem_handlers.warning(fmt, args); }
+
+void report_warning(const char *fmt, ...) {
+  va_list args;
+  va_start(args, fmt);
+  report_warning_va(fmt, args);
+  va_end(args);
+}
+
+void report_internal_warning_va(const char *file, int line, const char *fmt, va_list args) {
+  problem_handlers.internal_warning(file, line, fmt, args);
+}
+
+void report_internal_warning(const char *file, int line, const char *fmt, ...) {
+  va_list args;
+  va_start(args, fmt);
+  report_internal_warning_va(file, line, fmt, args);
+  va_end(args);
+}
