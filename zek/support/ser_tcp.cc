@@ -187,6 +187,8 @@ int local_open_device(serial *record, const char *path) {
   if (std::strlen(path) > max_socket_path) {
     report_warning("The socket name is too long.  It may be no longer than %s bytes.",
                    unsigned_decimal_string(max_socket_path));
+    // The caller reports the failure from errno: never "Success".
+    errno = ENAMETOOLONG;
     return -1;
   }
   sockaddr_un address = {};

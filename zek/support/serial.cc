@@ -134,21 +134,31 @@ void log_serial_char(ui_file *stream, int kind, int value, int timeout) {
   stream->write_bytes(text.data(), static_cast<long>(text.size()));
 }
 
+struct record_freer {
+  void operator()(serial *record) const { free(record); }
+};
+
 serial *open_serial_common(const serial_backend_ops *ops, const char *name) {
-  serial *record = new_record(ops);
-  if (ops->open_device(record, name) != 0) {
+  // Owned here until linked: a back end may raise from its open.
+  std::unique_ptr<serial, record_freer> owned(new_record(ops));
+  if (ops->open_device(owned.get(), name) != 0) {
     int saved = errno;
-    free(record);
+    owned.reset();
     errno = saved;
     return nullptr;
   }
+  serial *record = owned.release();
   link_record(record);
   serial_record_state &s = serial_state();
   if (s.serial_log_file_set) {
     // A log already open is ended quietly and replaced.
     auto stream = std::make_unique<stdio_file>();
-    if (!stream->open_path(s.serial_log_file.c_str(), "w"))
+    if (!stream->open_path(s.serial_log_file.c_str(), "w")) {
+      int saved = errno;
+      close_serial(record);
+      errno = saved;
       raise_errno_error(s.serial_log_file.c_str());
+    }
     s.serial_log_stream = std::move(stream);
     s.serial_log_kind = 0;
   }
