@@ -338,8 +338,8 @@ int zek_wait_for_event(int block) {
       }
     }
     for (int i = 0; i < 3; ++i) n.ready_masks[i] = n.check_masks[i];
-    result = host_select(n.num_fds, &n.ready_masks[0], &n.ready_masks[1], &n.ready_masks[2],
-                         timeout);
+    result =
+        host_select(n.num_fds, &n.ready_masks[0], &n.ready_masks[1], &n.ready_masks[2], timeout);
     if (result < 0)
       for (fd_set &set : n.ready_masks) FD_ZERO(&set);
   }
@@ -401,8 +401,7 @@ int run_one_event() {
         handled = check_async_event_handlers();
         break;
       default:
-        raise_internal_error(zek_source_file, __LINE__, "unexpected event_source_head %d",
-                             source);
+        raise_internal_error(zek_source_file, __LINE__, "unexpected event_source_head %d", source);
     }
     if (handled) return 1;
   }

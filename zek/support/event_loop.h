@@ -21,8 +21,7 @@ struct async_event_handler;
 // Descriptors.  With select in use a descriptor past FD_SETSIZE cannot be
 // watched: registering one raises "select: Invalid argument.".
 void register_file_handler(int fd, file_handler_func callback, void *client_data);
-void create_or_update_file_handler(int fd, int mask, file_handler_func callback,
-                                   void *client_data);
+void create_or_update_file_handler(int fd, int mask, file_handler_func callback, void *client_data);
 void unregister_file_handler(int fd);
 
 // Async signal handlers; set_async_signal_handler_ready is signal-safe.

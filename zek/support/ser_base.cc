@@ -116,8 +116,11 @@ int ser_base_read_char(serial *record, int timeout) {
   } else {
     result = ser_base_fill_and_read(record, timeout);
     if (result == SERIAL_RESULT_EOF || result == SERIAL_RESULT_ERROR) record->bufcnt = result;
+    // The side descriptor is read once per refill, not once per byte: a
+    // system call per byte would cut a piped connection's speed a
+    // thousandfold, and the wait above serves it at least once a second.
+    if (record->error_fd != -1) ser_base_read_error_fd(record, 1);
   }
-  if (record->error_fd != -1) ser_base_read_error_fd(record, 1);
   reschedule_serial(record);
   return result;
 }

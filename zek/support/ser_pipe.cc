@@ -43,9 +43,7 @@ int pipe_open_device(serial *record, const char *command) {
     return -1;
   }
   std::vector<int> to_close = collect_descriptors_to_close();
-  std::erase_if(to_close, [&](int fd) {
-    return fd <= 2 || fd == data[1] || fd == err[1];
-  });
+  std::erase_if(to_close, [&](int fd) { return fd <= 2 || fd == data[1] || fd == err[1]; });
   const char *argv[] = {"sh", "-c", command, nullptr};
 
   pid_t pid = fork();
@@ -155,9 +153,14 @@ void event_close_device(serial *record) {
 }
 
 constexpr serial_backend_ops event_ops = {
-    "event", event_open_device, event_close_device, nullptr, nullptr, nullptr, nullptr, nullptr,
-    nullptr, nullptr,           nullptr,            nullptr, nullptr, nullptr, nullptr, nullptr,
-    nullptr, nullptr,           nullptr,            nullptr, nullptr, nullptr,
+    "event", event_open_device, event_close_device,
+    nullptr, nullptr,           nullptr,
+    nullptr, nullptr,           nullptr,
+    nullptr, nullptr,           nullptr,
+    nullptr, nullptr,           nullptr,
+    nullptr, nullptr,           nullptr,
+    nullptr, nullptr,           nullptr,
+    nullptr,
 };
 
 }  // namespace

@@ -41,9 +41,9 @@ struct connection_prefix {
 };
 
 constexpr connection_prefix connection_prefixes[] = {
-    {"udp:", AF_UNSPEC, SOCK_DGRAM},  {"tcp:", AF_UNSPEC, SOCK_STREAM},
-    {"udp4:", AF_INET, SOCK_DGRAM},   {"tcp4:", AF_INET, SOCK_STREAM},
-    {"udp6:", AF_INET6, SOCK_DGRAM},  {"tcp6:", AF_INET6, SOCK_STREAM},
+    {"udp:", AF_UNSPEC, SOCK_DGRAM}, {"tcp:", AF_UNSPEC, SOCK_STREAM},
+    {"udp4:", AF_INET, SOCK_DGRAM},  {"tcp4:", AF_INET, SOCK_STREAM},
+    {"udp6:", AF_INET6, SOCK_DGRAM}, {"tcp6:", AF_INET6, SOCK_STREAM},
 };
 
 struct address_list_releaser {
@@ -215,33 +215,32 @@ int local_write_raw(serial *record, const void *bytes, size_t count) {
   return static_cast<int>(send(record->fd, bytes, count, 0));
 }
 
-#define SER_BASE_MIDDLE                                                                       \
-  nullptr, ser_base_read_char, ser_base_write_bytes, ser_base_discard_output,                 \
-      ser_base_discard_input
+#define SER_BASE_MIDDLE \
+  nullptr, ser_base_read_char, ser_base_write_bytes, ser_base_discard_output, ser_base_discard_input
 
-#define SER_BASE_TTY                                                                          \
-  ser_base_enter_raw_mode, ser_base_get_tty_state, ser_base_duplicate_tty_state,              \
-      ser_base_set_tty_state, ser_base_describe_tty_state, ser_base_set_baud_rate,            \
-      ser_base_set_stop_bits, ser_base_set_parity, ser_base_wait_output_drained,              \
+#define SER_BASE_TTY                                                               \
+  ser_base_enter_raw_mode, ser_base_get_tty_state, ser_base_duplicate_tty_state,   \
+      ser_base_set_tty_state, ser_base_describe_tty_state, ser_base_set_baud_rate, \
+      ser_base_set_stop_bits, ser_base_set_parity, ser_base_wait_output_drained,   \
       ser_base_set_async
 
 constexpr serial_backend_ops tcp_ops = {
-    "tcp",         tcp_open_device, tcp_close_device, SER_BASE_MIDDLE, tcp_send_break_signal,
-    SER_BASE_TTY,  tcp_read_raw,    tcp_write_raw,    nullptr,
+    "tcp",        tcp_open_device, tcp_close_device, SER_BASE_MIDDLE, tcp_send_break_signal,
+    SER_BASE_TTY, tcp_read_raw,    tcp_write_raw,    nullptr,
 };
 
 constexpr serial_backend_ops local_ops = {
-    "local",       local_open_device, tcp_close_device, SER_BASE_MIDDLE, ser_base_send_break_signal,
-    SER_BASE_TTY,  local_read_raw,    local_write_raw,  nullptr,
+    "local",      local_open_device, tcp_close_device, SER_BASE_MIDDLE, ser_base_send_break_signal,
+    SER_BASE_TTY, local_read_raw,    local_write_raw,  nullptr,
 };
 
 }  // namespace
 
 connection_spec split_host_and_port(const char *text, addrinfo *hints) {
   std::string spec = text;
-  bool ipv6 = hints->ai_family == AF_INET6 ||
-              (hints->ai_family != AF_INET &&
-               (spec.starts_with('[') || spec.find(':') != spec.rfind(':')));
+  bool ipv6 =
+      hints->ai_family == AF_INET6 ||
+      (hints->ai_family != AF_INET && (spec.starts_with('[') || spec.find(':') != spec.rfind(':')));
   bool no_port = false;
   if (ipv6) {
     if (spec.starts_with('[')) {

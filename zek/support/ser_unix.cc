@@ -26,10 +26,10 @@ struct baud_entry {
 };
 
 constexpr baud_entry baud_table[] = {
-    {50, B50},         {75, B75},         {110, B110},       {134, B134},     {150, B150},
-    {200, B200},       {300, B300},       {600, B600},       {1200, B1200},   {1800, B1800},
-    {2400, B2400},     {4800, B4800},     {9600, B9600},     {19200, B19200}, {38400, B38400},
-    {57600, B57600},   {115200, B115200}, {230400, B230400}, {460800, B460800}, {-1, 0},
+    {50, B50},       {75, B75},         {110, B110},       {134, B134},       {150, B150},
+    {200, B200},     {300, B300},       {600, B600},       {1200, B1200},     {1800, B1800},
+    {2400, B2400},   {4800, B4800},     {9600, B9600},     {19200, B19200},   {38400, B38400},
+    {57600, B57600}, {115200, B115200}, {230400, B230400}, {460800, B460800}, {-1, 0},
 };
 
 // "remoteflow": takes effect at the next raw-mode switch.
@@ -131,8 +131,8 @@ int hardwire_set_baud_rate(serial *record, int rate) {
       if (above->rate == -1)
         report_warning("Invalid baud rate %d.  Maximum value is %d.", rate, above[-1].rate);
       else
-        report_warning("Invalid baud rate %d.  Closest values are %d and %d.", rate,
-                       above[-1].rate, above->rate);
+        report_warning("Invalid baud rate %d.  Closest values are %d and %d.", rate, above[-1].rate,
+                       above->rate);
     }
     errno = EINVAL;
     return -1;

@@ -164,7 +164,8 @@ void start_element(zek_xml_parser *parser, const char *name, const char **attrs)
       continue;
     }
     zek_xml_debug(parser, "Parsing attribute %s=\"%s\"", a->name, value);
-    void *converted = a->handler ? a->handler(parser, a, value) : copy_counted_string(value, std::strlen(value));
+    void *converted =
+        a->handler ? a->handler(parser, a, value) : copy_counted_string(value, std::strlen(value));
     values.push_back({a->name, std::unique_ptr<void, xml_value_deleter>(converted)});
   }
   if (xml_debug_flag())
@@ -173,8 +174,7 @@ void start_element(zek_xml_parser *parser, const char *name, const char **attrs)
       while (a && a->name && std::strcmp(a->name, p[0]) != 0) ++a;
       if (!a || !a->name) zek_xml_debug(parser, "Ignoring unknown attribute %s", p[0]);
     }
-  if (element->start_handler)
-    element->start_handler(parser, element, parser->m_user_data, values);
+  if (element->start_handler) element->start_handler(parser, element, parser->m_user_data, values);
   // The handler may not keep references into the scope stack.
   scopes.back().elements = element->children;
   scopes.back().element = element;
@@ -248,16 +248,14 @@ int XMLCALL on_external_entity(XML_Parser expat, const XML_Char *context, const 
   XML_SetDoctypeDeclHandler(entity, nullptr, nullptr);
   XML_SetXmlDeclHandler(entity, nullptr);
   XML_SetDefaultHandler(entity, nullptr);
-  enum XML_Status status =
-      XML_Parse(entity, text, static_cast<int>(std::strlen(text)), XML_TRUE);
+  enum XML_Status status = XML_Parse(entity, text, static_cast<int>(std::strlen(text)), XML_TRUE);
   XML_ParserFree(entity);
   return status;
 }
 
 }  // namespace
 
-zek_xml_parser::zek_xml_parser(const char *name, const zek_xml_element *elements,
-                               void *user_data)
+zek_xml_parser::zek_xml_parser(const char *name, const zek_xml_element *elements, void *user_data)
     : m_name(name), m_user_data(user_data), m_scopes(new std::vector<zek_xml_scope_level>) {
   XML_Parser expat = XML_ParserCreateNS(nullptr, '!');
   if (!expat) report_out_of_memory(0);
@@ -328,8 +326,7 @@ long xml_builtin_xfer_partial(const char *filename, unsigned char *readbuf,
   return static_cast<long>(count);
 }
 
-std::optional<std::vector<char>> read_xml_file_contents(const char *filename,
-                                                        const char *dirname) {
+std::optional<std::vector<char>> read_xml_file_contents(const char *filename, const char *dirname) {
   std::string path = dirname && *dirname ? std::string(dirname) + "/" + filename : filename;
   FILE *file = fopen_close_on_exec(path.c_str(), "rb");
   if (!file) return std::nullopt;
@@ -407,9 +404,8 @@ constexpr zek_xml_attribute xinclude_attributes[] = {
 };
 
 constexpr zek_xml_element xinclude_elements[] = {
-    {xinclude_include, xinclude_attributes, nullptr,
-     xml_element_optional | xml_element_repeatable, xinclude_start_include,
-     xinclude_end_include},
+    {xinclude_include, xinclude_attributes, nullptr, xml_element_optional | xml_element_repeatable,
+     xinclude_start_include, xinclude_end_include},
     {nullptr, nullptr, nullptr, 0, nullptr, nullptr},
 };
 

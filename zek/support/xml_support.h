@@ -35,8 +35,8 @@ using xml_attribute_handler = void *(*)(zek_xml_parser *, const zek_xml_attribut
                                         const char *value);
 using xml_element_start_handler = void (*)(zek_xml_parser *, const zek_xml_element *,
                                            void *user_data, std::vector<zek_xml_value> &);
-using xml_element_end_handler = void (*)(zek_xml_parser *, const zek_xml_element *,
-                                         void *user_data, const char *body);
+using xml_element_end_handler = void (*)(zek_xml_parser *, const zek_xml_element *, void *user_data,
+                                         const char *body);
 
 struct zek_xml_attribute {
   const char *name;
@@ -93,8 +93,7 @@ int parse_xml_document(const char *name, const char *dtd_name, const zek_xml_ele
     ZEK_PRINTF(2, 3);
 void zek_xml_debug(zek_xml_parser *parser, const char *fmt, ...) ZEK_PRINTF(2, 3);
 
-const zek_xml_value *find_xml_attribute(const std::vector<zek_xml_value> &values,
-                                        const char *name);
+const zek_xml_value *find_xml_attribute(const std::vector<zek_xml_value> &values, const char *name);
 void *parse_xml_ulongest_attribute(zek_xml_parser *, const zek_xml_attribute *, const char *);
 void *parse_xml_enum_attribute(zek_xml_parser *, const zek_xml_attribute *, const char *);
 uint64_t parse_xml_ulongest(zek_xml_parser *parser, const char *text);
@@ -102,8 +101,7 @@ uint64_t parse_xml_ulongest(zek_xml_parser *parser, const char *text);
 const char *fetch_builtin_xml(const char *name);
 long xml_builtin_xfer_partial(const char *filename, unsigned char *readbuf,
                               const unsigned char *writebuf, uint64_t offset, uint64_t len);
-std::optional<std::vector<char>> read_xml_file_contents(const char *filename,
-                                                        const char *dirname);
+std::optional<std::vector<char>> read_xml_file_contents(const char *filename, const char *dirname);
 bool process_xincludes(std::string &result, const char *name, const char *text,
                        xml_fetch_another fetcher, void *fetcher_baton, int depth);
 

@@ -42,8 +42,9 @@ void syscall_start_syscall(zek_xml_parser *parser, const zek_xml_element *, void
     else if (std::strcmp(v.name, "groups") == 0)
       groups = static_cast<const char *>(v.value.get());
   }
-  if (!name) zek_xml_raise_error(parser, "Required attribute \"%s\" of <%s> not specified",
-                                 "name", "syscall");
+  if (!name)
+    zek_xml_raise_error(parser, "Required attribute \"%s\" of <%s> not specified", "name",
+                        "syscall");
   if (number > INT_MAX)
     zek_xml_raise_error(parser, "Can't convert %s=\"%llu\" to an integer", "number",
                         static_cast<unsigned long long>(number));

@@ -83,8 +83,8 @@ struct XmlCase {
 const XmlCase xml_cases[] = {
     {"unknown_root", "<other><item id='1'/></other>", 0, "", ""},
     {"unknown_inside", "<doc><zz><item id='5'/></zz></doc>", 0, "", ""},
-    {"items", "<doc><item id='1'>a</item><item id='2'/></doc>", 0, "item(1) item[a] item(2) item[] ",
-     ""},
+    {"items", "<doc><item id='1'>a</item><item id='2'/></doc>", 0,
+     "item(1) item[a] item(2) item[] ", ""},
     {"twice", "<doc>\n<once/>\n<once/></doc>", -1, "once[] ",
      "while parsing test (at line 3): Element <once> only expected once"},
     {"trimmed_body", "<doc><once>  \n x \n </once></doc>", 0, "once[x] ", ""},
@@ -106,8 +106,7 @@ const XmlCase xml_cases[] = {
      "while parsing test (at line 1): Can't convert \"x\" to an integer"},
     {"not_well_formed", "<doc>\n<item id='1'></doc>", -1, "item(1) ",
      "while parsing test (at line 2): mismatched tag"},
-    {"extra_attribute_ignored", "<doc><item id='3' colour='red'/></doc>", 0, "item(3) item[] ",
-     ""},
+    {"extra_attribute_ignored", "<doc><item id='3' colour='red'/></doc>", 0, "item(3) item[] ", ""},
 };
 
 class XmlParseTest : public zektest::UiTest, public ::testing::WithParamInterface<XmlCase> {};
@@ -150,7 +149,8 @@ TEST_F(XmlTest, DebugMessagesNameDocumentAndLine) {
 // own inclusion of the XInclude DTD.
 void reg_start(zek_xml_parser *, const zek_xml_element *, void *,
                std::vector<zek_xml_value> &values) {
-  trace() += std::string(static_cast<const char *>(find_xml_attribute(values, "type")->value.get()));
+  trace() +=
+      std::string(static_cast<const char *>(find_xml_attribute(values, "type")->value.get()));
   trace() += "/";
   trace() += static_cast<const char *>(find_xml_attribute(values, "save-restore")->value.get());
 }
@@ -256,8 +256,8 @@ TEST_F(XmlTest, SelfIncludeStopsAtTheDepthLimit) {
       {"self.xml", "<t " XI "><xi:include href='self.xml'/></t>"},
   };
   std::string out;
-  EXPECT_FALSE(process_xincludes(out, "self.xml", docs["self.xml"].c_str(), fetch_from_map, &docs,
-                                 0));
+  EXPECT_FALSE(
+      process_xincludes(out, "self.xml", docs["self.xml"].c_str(), fetch_from_map, &docs, 0));
   const std::string &text = err_.string();
   auto count = [&](const std::string &what) {
     size_t n = 0;

@@ -86,8 +86,8 @@ class SyscallTest : public zektest::UiTest {
 
 TEST_F(SyscallTest, NoFileWarnsOncePerDataDirectory) {
   EXPECT_EQ(name_of(1), "(null)");
-  EXPECT_EQ(err_.string(), std::string("\nwarning: There is no XML file to open.\n") +
-                               no_syscall_names);
+  EXPECT_EQ(err_.string(),
+            std::string("\nwarning: There is no XML file to open.\n") + no_syscall_names);
   err_.clear();
   EXPECT_EQ(name_of(1), "(null)");
   EXPECT_EQ(joined(get_syscall_names(arch())), "");
@@ -145,12 +145,12 @@ const BadFileCase bad_files[] = {
      "<syscall> not specified\n\nwarning: Could not load XML syscalls info; ignoring\n"},
     {"no_syscalls", "<syscalls_info/>", ""},
     {"wrong_root", "<calls><syscall name='a' number='1'/></calls>", ""},
-    {"empty_file", "", "\nwarning: while parsing syscalls info (at line 1): no element found\n"
-                       "\nwarning: Could not load XML syscalls info; ignoring\n"},
+    {"empty_file", "",
+     "\nwarning: while parsing syscalls info (at line 1): no element found\n"
+     "\nwarning: Could not load XML syscalls info; ignoring\n"},
 };
 
-class SyscallBadFileTest : public SyscallTest,
-                           public ::testing::WithParamInterface<BadFileCase> {};
+class SyscallBadFileTest : public SyscallTest, public ::testing::WithParamInterface<BadFileCase> {};
 
 TEST_P(SyscallBadFileTest, WarnsAndFindsNothing) {
   const BadFileCase &c = GetParam();

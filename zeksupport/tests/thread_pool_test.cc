@@ -69,9 +69,7 @@ TEST_F(ThreadPoolTest, ShrinkingKeepsQueuedTasksFirst) {
   gate.lock();
   std::string order;
   std::mutex order_mutex;
-  auto blocker = pool_->submit_task([&] {
-    std::lock_guard<std::mutex> hold(gate);
-  });
+  auto blocker = pool_->submit_task([&] { std::lock_guard<std::mutex> hold(gate); });
   std::vector<std::future<void>> futures;
   for (char c : std::string("abc"))
     futures.push_back(pool_->submit_task([&, c] {

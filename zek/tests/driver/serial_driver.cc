@@ -62,7 +62,8 @@ std::string listen_unix(const std::string &dir, size_t length, int *listener) {
   sockaddr_un a = {};
   a.sun_family = AF_UNIX;
   std::strncpy(a.sun_path, name.c_str(), sizeof a.sun_path - 1);
-  if (name.size() < sizeof a.sun_path && bind(*listener, reinterpret_cast<sockaddr *>(&a), sizeof a) == 0)
+  if (name.size() < sizeof a.sun_path &&
+      bind(*listener, reinterpret_cast<sockaddr *>(&a), sizeof a) == 0)
     listen(*listener, 1);
   if (chdir(cwd) != 0) return path;
   return path;
@@ -135,8 +136,7 @@ int run(int argc, char **argv) {
     return 1;
   }
   std::printf("opened\n");
-  for (int rate : bauds)
-    std::printf("baud %d: %d\n", rate, serial_set_baud_rate(record, rate));
+  for (int rate : bauds) std::printf("baud %d: %d\n", rate, serial_set_baud_rate(record, rate));
   if (write_text) {
     serial_write_bytes(record, write_text, std::strlen(write_text));
     for (size_t n = 0; n < std::strlen(write_text); ++n) print_read(serial_read_char(record, 5));
