@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -99,6 +101,23 @@ TEST_F(EventLoopTest, AsyncSignalHandlerRunsFirst) {
   EXPECT_FALSE(async_signal_handler_is_ready(h));
   delete_async_signal_handler(&h);
   EXPECT_EQ(h, nullptr);
+}
+
+// Marking a signal handler ready from elsewhere wakes a blocked wait.
+TEST_F(EventLoopTest, ReadySignalHandlerWakesABlockedWait) {
+  init_async_signal_handlers();
+  async_signal_handler *h = new_async_signal_handler(note, const_cast<char *>("s"));
+  std::thread other([h] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    set_async_signal_handler_ready(h);
+  });
+  ASSERT_EQ(run_one_event(), 1);
+  other.join();
+  if (trace().empty()) {
+    ASSERT_EQ(run_one_event(), 1);
+  }
+  EXPECT_EQ(trace(), "s");
+  delete_async_signal_handler(&h);
 }
 
 TEST_F(EventLoopTest, ReadyAsyncEventHandlersRunOnePerIterationOldestFirst) {

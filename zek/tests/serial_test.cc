@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <netdb.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <stdlib.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -222,6 +223,72 @@ TEST_F(SerialTest, PipeChildKeepsOnlyItsStandardDescriptors) {
   close_serial(r);
   close(extra);
   EXPECT_EQ(text, "0 1 2 3 ");
+}
+
+int refused_port() {
+  int s = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in a = {};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  bind(s, reinterpret_cast<sockaddr *>(&a), sizeof a);
+  socklen_t length = sizeof a;
+  getsockname(s, reinterpret_cast<sockaddr *>(&a), &length);
+  close(s);
+  return ntohs(a.sin_port);
+}
+
+// With auto-retry on, a refused port is tried again until the time-out.
+// Every wait of the open counts, the connect's own included: on loopback
+// the refusal is seen at once, so with a 1 s time-out the open spends two
+// sleeps of 0.2 s and one of 1 s.
+TEST_F(SerialTest, RefusedConnectionRetriesUntilTheTimeOut) {
+  set_tcp_connect_timeout(1);
+  std::string name = "127.0.0.1:" + std::to_string(refused_port());
+  auto start = std::chrono::steady_clock::now();
+  errno = 0;
+  EXPECT_EQ(open_serial(name.c_str()), nullptr);
+  EXPECT_EQ(errno, ETIMEDOUT);
+  auto spent = std::chrono::steady_clock::now() - start;
+  EXPECT_GE(spent, std::chrono::milliseconds(1300));
+  EXPECT_LT(spent, std::chrono::milliseconds(5000));
+}
+
+TEST_F(SerialTest, UserInterfaceHookStopsTheRetries) {
+  deprecated_ui_loop_hook = [](int) { return 1; };
+  std::string name = "127.0.0.1:" + std::to_string(refused_port());
+  errno = 0;
+  EXPECT_EQ(open_serial(name.c_str()), nullptr);
+  deprecated_ui_loop_hook = nullptr;
+  EXPECT_EQ(errno, EINTR);
+}
+
+TEST_F(SerialTest, ConnectsOverTcpWithoutDelay) {
+  int listener = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in a = {};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr *>(&a), sizeof a), 0);
+  socklen_t length = sizeof a;
+  getsockname(listener, reinterpret_cast<sockaddr *>(&a), &length);
+  listen(listener, 1);
+  std::string name = "tcp4::" + std::to_string(ntohs(a.sin_port));
+  serial *r = open_serial(name.c_str());
+  ASSERT_NE(r, nullptr);
+  EXPECT_STREQ(r->ops->name, "tcp");
+  int peer = accept(listener, nullptr, nullptr);
+  int nodelay = 0;
+  socklen_t size = sizeof nodelay;
+  getsockopt(r->fd, IPPROTO_TCP, TCP_NODELAY, &nodelay, &size);
+  EXPECT_NE(nodelay, 0);
+  EXPECT_EQ(serial_send_break_signal(r), 0);
+  unsigned char got[2] = {};
+  EXPECT_EQ(read(peer, got, 2), 2);
+  EXPECT_EQ(got[0], 0xff);
+  EXPECT_EQ(got[1], 0xf3);
+  close(peer);
+  EXPECT_EQ(serial_read_char(r, 5), SERIAL_RESULT_EOF);
+  close_serial(r);
+  close(listener);
 }
 
 TEST_F(SerialTest, SerialEventSetTwiceClearedOnce) {
