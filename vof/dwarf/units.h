@@ -25,17 +25,31 @@ struct dwarf_unit_header {
   unsigned address_size = 0;
 };
 
-// The initial length: 0xffffffff announces a 64-bit unit whose length
-// follows in 8 bytes.  Lenient reads.
-inline void dwarf_read_initial_length(vof_cursor &r, dwarf_unit_header &h) {
-  h.length = r.field(4);
-  h.offset_size = 4;
-  h.initial_length_size = 4;
-  if (h.length == 0xffffffff) {
-    h.length = r.field(8);
-    h.offset_size = 8;
-    h.initial_length_size = 12;
+// An initial length: 0xffffffff announces 64-bit DWARF, whose length
+// follows in 8 bytes and whose offsets are 8 bytes wide.
+struct dwarf_initial_length {
+  uint64_t length = 0;
+  unsigned offset_size = 4;
+  unsigned size = 4;  // of the field itself
+};
+
+// Lenient reads.
+inline dwarf_initial_length dwarf_read_initial_length(vof_cursor &r) {
+  dwarf_initial_length l;
+  l.length = r.field(4);
+  if (l.length == 0xffffffff) {
+    l.length = r.field(8);
+    l.offset_size = 8;
+    l.size = 12;
   }
+  return l;
+}
+
+inline void dwarf_read_initial_length(vof_cursor &r, dwarf_unit_header &h) {
+  dwarf_initial_length l = dwarf_read_initial_length(r);
+  h.length = l.length;
+  h.offset_size = l.offset_size;
+  h.initial_length_size = l.size;
 }
 
 // The fields after the version, in the layout of version 5 (unit type,
