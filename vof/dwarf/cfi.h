@@ -13,6 +13,7 @@
 
 #include "libmoru/dwarf_constants.h"
 #include "vof/dwarf/reading.h"
+#include "vof/dwarf/units.h"
 #include "vof/support/bytes.h"
 
 // The size of a value in a pointer encoding: the address size for
@@ -531,13 +532,11 @@ struct dwarf_cfi_section {
   dwarf_cfi_entry_head read_head(vof_cursor &r) const {
     dwarf_cfi_entry_head h;
     h.start = r.pos();
-    h.length = r.field(4);
-    h.terminator = h.length == 0;
+    dwarf_initial_length l = dwarf_read_initial_length(r);
+    h.length = l.length;
+    h.offset_size = l.offset_size;
+    h.terminator = l.size == 4 && l.length == 0;
     if (h.terminator) return h;
-    if (h.length == 0xffffffff) {
-      h.length = r.field(8);
-      h.offset_size = 8;
-    }
     h.id_at = r.pos();
     h.id = r.field(h.offset_size);
     uint64_t cie_mark = h.offset_size == 8 ? ~uint64_t{0} : 0xffffffff;
