@@ -1,9 +1,11 @@
 // Call-frame information of .debug_frame and .eh_frame: the raw listing of
 // CIEs, FDEs and their instructions, or the interpreted register-rule table.
+#include <algorithm>
 #include <cinttypes>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -26,7 +28,6 @@ struct frame_record {
   uint64_t address_range = 0;
   dwarf_cfa_row row;
   frame_record() { row.rules.resize(1); }
-  unsigned count() const { return static_cast<unsigned>(row.rules.size()); }
 };
 
 // The record the display keeps of a CIE, with the row its FDEs start from.
@@ -412,21 +413,14 @@ void print_aug_data(std::span<const uint8_t> data) {
   std::fputs(line.c_str(), stdout);
 }
 
-}  // namespace
-
-namespace {
-
-// Reads the CIE of the entry whose head is `h` into a record; null after a
-// warning.  Its columns cover the widest row shown so far and its return
-// column.
+// Reads a CIE's body into a record; null after a warning, or when its
+// columns, which cover the widest row shown so far and its return column,
+// cannot be had.
 std::unique_ptr<frame_record> read_cie(const frame_context &cx, vof_cursor &body) {
   auto cie = std::make_unique<frame_record>();
   if (!read_cie_header(body, cie.get())) return nullptr;
   unsigned want = *cx.max_columns ? *cx.max_columns - 1 : 0;
-  if (ensure_frame_columns(cie->row, std::max(want, cie->return_column)) < 0) {
-    cie->row.rules.clear();
-    return std::unique_ptr<frame_record>();
-  }
+  if (ensure_frame_columns(cie->row, std::max(want, cie->return_column)) < 0) return nullptr;
   return cie;
 }
 
@@ -439,8 +433,8 @@ dwarf_cie_record keep(const frame_record &f, size_t offset) {
   return c;
 }
 
-// The CIE an FDE at `start` points to past itself, read ahead of its place.
-// False when the walk must stop (after a warning).
+// The CIE at `cie_pos` that an FDE points to past itself, read ahead of its
+// place.  False when the walk must stop (after a warning).
 bool read_forward_cie(frame_context &cx, vof_cursor &r, uint64_t cie_pos) {
   vof_cursor f = cx.whole.at(size_t(cie_pos), r.whole());
   dwarf_cfi_entry_head h = cx.section->read_head(f);
