@@ -32,11 +32,10 @@ enum input_flag : uint16_t {
   input_flag_claim_archive = 1u << 14,
 };
 
-// The flags that every following input statement copies; --push-state saves
-// a copy and links it from here, --pop-state restores it.
+// The flags that every following input statement copies (--push-state
+// saves them on the link's stack, --pop-state takes them back).
 struct input_flags_record {
   uint16_t bits = 0;
-  input_flags_record *pushed = nullptr;
 };
 
 // Link settings that belong with vof_link_info but that the object-file

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "ld/callbacks.h"
 #include "ld/emul/emulation.h"
@@ -46,6 +47,7 @@ struct link_run {
   linker_config config;
   command_line_settings command_line;
   input_flags_record current_input_flags;
+  std::vector<input_flags_record> pushed_input_flags;  // --push-state, the latest last
 
   // The driver's state.
   bool demangling = std::getenv("COLLECT_NO_DEMANGLE") == nullptr;

@@ -916,18 +916,17 @@ bool apply_symbol_option(int code) {
     case code_require_defined:
       add_required_symbol(optarg);
       break;
-    case code_push_state: {
-      auto *saved = static_cast<input_flags_record *>(
-          memdup_zeroed(&the_link().current_input_flags, sizeof the_link().current_input_flags,
-                        sizeof the_link().current_input_flags));
-      the_link().current_input_flags.pushed = saved;
+    case code_push_state:
+      the_link().pushed_input_flags.push_back(the_link().current_input_flags);
       break;
-    }
     case code_pop_state: {
-      input_flags_record *saved = the_link().current_input_flags.pushed;
-      if (saved == nullptr) ld_report("%P%F: no state pushed before popping\n");
-      the_link().current_input_flags = *saved;
-      std::free(saved);
+      std::vector<input_flags_record> &pushed = the_link().pushed_input_flags;
+      if (pushed.empty()) {
+        ld_report("%P%F: no state pushed before popping\n");
+        break;
+      }
+      the_link().current_input_flags = pushed.back();
+      pushed.pop_back();
       break;
     }
     case 'G': {

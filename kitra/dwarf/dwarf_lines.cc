@@ -8,6 +8,7 @@
 
 #include "kitra/dwarf/dwarf_units.h"
 #include "kitra/dwarf/elf_support.h"
+#include "vof/dwarf/units.h"
 #include "libmoru/dwarf_constants.h"
 #include "vof/dwarf/line_machine.h"
 
@@ -30,13 +31,9 @@ bool is_fragment(const dwarf_loaded_section *sec) {
 size_t read_line_program_header(const dwarf_loaded_section *sec, vof_cursor &r,
                                 line_program_header &h, size_t *unit_end) {
   size_t start = r.pos();
-  unsigned offset_size = 4, initial = 4;
-  h.unit_length = r.field(4);
-  if (h.unit_length == 0xffffffff) {
-    h.unit_length = r.field(8);
-    offset_size = 8;
-    initial = 12;
-  }
+  dwarf_initial_length l = dwarf_read_initial_length(r);
+  unsigned offset_size = l.offset_size, initial = l.size;
+  h.unit_length = l.length;
   uint64_t room = r.whole() - start;
   if (h.unit_length > room || initial > room - h.unit_length) {
     if (dwarf_has_reloc_at(sec, r.pos() - offset_size) && room >= initial) {
@@ -262,6 +259,15 @@ void raw_opcodes(vof_cursor &r, const line_program_header &h, size_t table, bool
   std::printf("\n");
 }
 
+// A fragment of a line section goes on with the header of the last whole
+// section shown; false (after a warning) when there was none.
+bool fragment_header(const line_program_header &saved, line_program_header &h) {
+  h = saved;
+  if (h.line_range != 0) return true;
+  warn("Partial .debug_line. section encountered without a prior full .debug_line section\n");
+  return false;
+}
+
 // Returns 0 when a header could not be read.
 int raw_form(dwarf_loaded_section *sec) {
   vof_cursor whole = dwarf_cursor(*sec);
@@ -271,11 +277,7 @@ int raw_form(dwarf_loaded_section *sec) {
     size_t unit_end;
     size_t table = SIZE_MAX;
     if (fragment) {
-      h = saved_raw_header;
-      if (h.line_range == 0) {
-        warn("Partial .debug_line. section encountered without a prior full .debug_line section\n");
-        return 0;
-      }
+      if (!fragment_header(saved_raw_header, h)) return 0;
       int last_file_entry = 0;
       unit_end = whole.whole();
       vof_cursor ops = whole.at(whole.pos(), unit_end);
@@ -462,11 +464,7 @@ int decoded_form(dwarf_loaded_section *sec) {
     std::vector<std::string_view> dirs;
     std::vector<line_file_entry> files;
     if (fragment) {
-      h = saved_decoded_header;
-      if (h.line_range == 0) {
-        warn("Partial .debug_line. section encountered without a prior full .debug_line section\n");
-        return 0;
-      }
+      if (!fragment_header(saved_decoded_header, h)) return 0;
       vof_cursor ops = whole.at(whole.pos(), whole.whole());
       if (!ops.more()) {
         std::printf("\n");

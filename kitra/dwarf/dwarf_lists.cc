@@ -53,6 +53,28 @@ bool print_list_expression(vof_cursor &r, const unit_summary &u, int frame_base_
   return true;
 }
 
+// A begin/end pair of a version 2 to 4 list, shown: the end of the list
+// (`ends`), a new base address (all ones, then the base), or an entry's
+// bounds with the base added.
+enum class list_pair { end, base, bounds };
+
+list_pair show_list_pair(uint64_t begin, uint64_t end, unsigned ps, bool ends, uint64_t &base) {
+  if (ends) {
+    std::printf("<End of list>\n");
+    return list_pair::end;
+  }
+  if (all_ones_address(begin, ps) && !all_ones_address(end, ps)) {
+    print_dwarf_value(begin, ps);
+    print_dwarf_value(end, ps);
+    std::printf("(base address)\n");
+    base = end;
+    return list_pair::base;
+  }
+  print_dwarf_value(begin + base, ps);
+  print_dwarf_value(end + base, ps);
+  return list_pair::bounds;
+}
+
 // One list of .debug_loc; returns where it stopped.
 size_t show_plain_list(const vof_cursor &whole, uint32_t unit, uint64_t list_offset,
                        int frame_base_flag, const dwarf_loaded_section *sec) {
@@ -77,20 +99,11 @@ size_t show_plain_list(const vof_cursor &whole, uint32_t unit, uint64_t list_off
     std::printf("    %8.8zx ", at);
     uint64_t begin = r.field(ps);
     uint64_t end = r.field(ps);
-    if (begin == 0 && end == 0 && !dwarf_has_reloc_at(sec, at) &&
-        !dwarf_has_reloc_at(sec, at + ps)) {
-      std::printf("<End of list>\n");
-      break;
-    }
-    if (all_ones_address(begin, ps) && !all_ones_address(end, ps)) {
-      print_dwarf_value(begin, ps);
-      print_dwarf_value(end, ps);
-      std::printf("(base address)\n");
-      base = end;
-      continue;
-    }
-    print_dwarf_value(begin + base, ps);
-    print_dwarf_value(end + base, ps);
+    bool ends =
+        begin == 0 && end == 0 && !dwarf_has_reloc_at(sec, at) && !dwarf_has_reloc_at(sec, at + ps);
+    list_pair pair = show_list_pair(begin, end, ps, ends, base);
+    if (pair == list_pair::end) break;
+    if (pair == list_pair::base) continue;
     if (!print_list_expression(r, u, frame_base_flag, list_offset, sec)) break;
     if (begin == end)
       std::printf(" (start == end)");
@@ -279,19 +292,9 @@ int show_range_list_section(dwarf_loaded_section *sec, void *file) {
       if (!r.more()) break;
       uint64_t end = static_cast<uint64_t>(r.sfield(ps));
       std::printf("    %8.8" PRIx64 " ", e.offset);
-      if (begin == 0 && end == 0) {
-        std::printf("<End of list>\n");
-        break;
-      }
-      if (all_ones_address(begin, ps) && !all_ones_address(end, ps)) {
-        print_dwarf_value(begin, ps);
-        print_dwarf_value(end, ps);
-        std::printf("(base address)\n");
-        base = end;
-        continue;
-      }
-      print_dwarf_value(begin + base, ps);
-      print_dwarf_value(end + base, ps);
+      list_pair pair = show_list_pair(begin, end, ps, begin == 0 && end == 0, base);
+      if (pair == list_pair::end) break;
+      if (pair == list_pair::base) continue;
       if (begin == end)
         std::printf("(start == end)");
       else if (begin > end)

@@ -7,6 +7,7 @@
 
 #include "kitra/dwarf/dwarf_units.h"
 #include "kitra/dwarf/elf_support.h"
+#include "vof/dwarf/units.h"
 
 namespace {
 
@@ -31,13 +32,9 @@ file_name_result line_table_file_name(uint64_t line_offset, uint64_t file_number
   const dwarf_loaded_section &line = dwarf_section(dwarf_line);
   if (!line.loaded() || line_offset >= line.size || file_number == 0) return result;
   vof_cursor r = dwarf_cursor(line).at(size_t(line_offset), size_t(line.size));
-  uint64_t length = r.field(4);
-  unsigned offset_size = 4, length_size = 4;
-  if (length == 0xffffffff) {
-    length = r.field(8);
-    offset_size = 8;
-    length_size = 12;
-  }
+  dwarf_initial_length l = dwarf_read_initial_length(r);
+  uint64_t length = l.length;
+  unsigned offset_size = l.offset_size, length_size = l.size;
   if (length > line.size || length + length_size > line.size) return result;
   uint64_t version = r.field(2);
   if (version < 2 || version > 4) return result;

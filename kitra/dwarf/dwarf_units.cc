@@ -201,28 +201,26 @@ size_t read_abbreviation_table(const vof_cursor &whole, size_t start, size_t end
     error(".debug_abbrev section not zero terminated\n");
     return SIZE_MAX;
   }
-  while (r.more()) {
-    uint64_t number = r.uleb_field();
-    if (!r.more()) return SIZE_MAX;
-    if (number == 0) return r.pos();
-    uint64_t tag = r.uleb_field();
-    if (!r.more()) return SIZE_MAX;
-    int children = r.field_u8();
-    abbreviation_list.push_back({number, tag, children, {}});
-    abbreviation_record &rec = abbreviation_list.back();
-    for (;;) {
-      // The dump reads no implicit constants (its units are of versions 2
-      // to 4); a table cut off inside a specification is not terminated.
-      dwarf_attr_spec spec = dwarf_read_attr_spec(r, dwarf_reading::lenient, false);
-      if (!r.more()) {
-        error(".debug_abbrev section not zero terminated\n");
-        return SIZE_MAX;
-      }
-      rec.attributes.push_back({spec.attribute, spec.form});
-      if (spec.attribute == 0) break;
-    }
+  dwarf_abbrev_end stop = dwarf_read_abbrev_table(
+      r, dwarf_reading::lenient, false, [](uint64_t) { return false; },
+      [](dwarf_abbrev_decl &&d) {
+        abbreviation_record rec{d.number, d.tag, d.children, {}};
+        // The dump reads no implicit constants (its units are of versions 2
+        // to 4).
+        for (const dwarf_attr_spec &spec : d.specs)
+          rec.attributes.push_back({spec.attribute, spec.form});
+        abbreviation_list.push_back(std::move(rec));
+      });
+  switch (stop) {
+    case dwarf_abbrev_end::terminator:
+      return r.pos();
+    case dwarf_abbrev_end::cut_off_specs:
+      // A table cut off inside a specification is not terminated.
+      error(".debug_abbrev section not zero terminated\n");
+      return SIZE_MAX;
+    default:
+      return SIZE_MAX;
   }
-  return SIZE_MAX;
 }
 
 const char *tag_name_text(uint64_t tag) {

@@ -3,6 +3,7 @@
 // flagged, sized and placed, their contents (reversed or interleaved),
 // sections added, updated or dumped, the debug link and gap filling.
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "kitra/common/file_replace.h"
 #include "kitra/common/tool_report.h"
 #include "kitra/trasp/trasp.h"
 #include "vof/elf_info.h"
@@ -234,6 +236,44 @@ bool order_sections_by_lma(const vof_section *a, const vof_section *b) {
   return a->size < b->size;
 }
 
+// Writes one dump through a temporary beside FILE, renamed over it once
+// whole: a failed write leaves what FILE held.  False after a short write
+// or a failed replacement (reported).
+static bool write_dump_file(const char *file, const std::vector<uint8_t> &bytes) {
+  vof_heap_text temporary(make_temp_output_file(file));
+  if (temporary == nullptr) {
+    vof_set_error(vof_error_system_call);
+    vof_error_message(file, nullptr, nullptr, "could not open section dump file");
+    exit_status = 1;
+    return true;
+  }
+  remember_unfinished_output(temporary.get());
+  std::unique_ptr<FILE, int (*)(FILE *)> f(std::fopen(temporary.get(), "wb"), std::fclose);
+  bool written =
+      f != nullptr && std::fwrite(bytes.data(), 1, bytes.size(), f.get()) == bytes.size();
+  written = f != nullptr && std::fclose(f.release()) == 0 && written;
+  if (!written) {
+    tool_error("error writing section contents to %s (error: %s)", file, std::strerror(errno));
+    unlink(temporary.get());
+    forget_unfinished_output(temporary.get());
+    return false;
+  }
+  // A new file gets the rights a plain create would give it, not the
+  // temporary's private ones.
+  struct stat existing;
+  if (lstat(file, &existing) != 0) {
+    mode_t mask = umask(0);
+    umask(mask);
+    chmod(temporary.get(), 0666 & ~mask);
+  }
+  forget_unfinished_output(temporary.get());
+  if (replace_output_file(temporary.get(), file, false) != 0) {
+    exit_status = 1;
+    return false;
+  }
+  return true;
+}
+
 // Writes each dump request's section into its file.  A short write fails
 // the copy; the other problems let it go on but make the run fail, since a
 // file asked for was not written.
@@ -257,27 +297,13 @@ bool dump_sections(vof *input) {
       exit_status = 1;
       continue;
     }
-    std::unique_ptr<FILE, int (*)(FILE *)> f(std::fopen(request.file_name.c_str(), "wb"),
-                                             std::fclose);
-    if (!f) {
-      vof_set_error(vof_error_system_call);
-      vof_error_message(request.file_name.c_str(), nullptr, nullptr,
-                        "could not open section dump file");
-      exit_status = 1;
-      continue;
-    }
     std::vector<uint8_t> bytes(s->size);
     if (!vof_get_section_contents(input, s, bytes.data(), 0, s->size)) {
       vof_error_message(nullptr, input, s, "could not retrieve section contents");
       exit_status = 1;
       continue;
     }
-    if (std::fwrite(bytes.data(), 1, bytes.size(), f.get()) != bytes.size() ||
-        std::fflush(f.get()) != 0) {
-      tool_error("error writing section contents to %s (error: %s)", request.file_name.c_str(),
-                 std::strerror(errno));
-      ok = false;
-    }
+    if (!write_dump_file(request.file_name.c_str(), bytes)) ok = false;
     request.section = s;
   }
   return ok;

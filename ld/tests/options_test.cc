@@ -132,7 +132,7 @@ TEST_F(OptionsTest, PushedStateComesBack) {
   EXPECT_TRUE(all[0]->has(input_flag_whole_archive));
   EXPECT_TRUE(all[1]->has(input_flag_dynamic));
   EXPECT_FALSE(all[1]->has(input_flag_whole_archive));
-  EXPECT_EQ(the_link().current_input_flags.pushed, nullptr);
+  EXPECT_TRUE(the_link().pushed_input_flags.empty());
 }
 
 TEST_F(OptionsTest, PopWithoutPushStops) {

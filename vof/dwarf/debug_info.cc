@@ -130,30 +130,25 @@ dwarf_abbrev_table *read_abbrev_table(dwarf_debug_state *state, dwarf_file_recor
   static_cast<void>(in.seek(size_t(std::min<uint64_t>(offset, record->abbrev.size))));
   size_t start = in.pos();
   auto table = std::make_unique<dwarf_abbrev_table>();
-  while (!in.at_end()) {
-    uint64_t number = dwarf_read_uleb(in);
-    if (number == 0 || table->contains(number)) break;
-    dwarf_abbrev abbrev;
-    abbrev.number = number;
-    abbrev.tag = dwarf_read_uleb(in);
-    abbrev.has_children = in.at_end() ? false : in.u8() != 0;
-    for (;;) {
-      dwarf_attr_form attr_form;
-      dwarf_attr_spec spec = dwarf_read_attr_spec(in, dwarf_reading::strict, true);
-      uint64_t name = spec.attribute;
-      uint64_t form = spec.form;
-      attr_form.implicit_const = form == DW_FORM_implicit_const ? spec.implicit_const : -1;
-      if (name == 0) break;
-      attr_form.name = uint32_t(name);
-      attr_form.form = uint32_t(form);
-      // Names and forms past 32 bits are no DWARF's: the form is reported
-      // as unhandled when an entry uses it.
-      if (name > UINT32_MAX) attr_form.name = UINT32_MAX;
-      if (form > UINT32_MAX) attr_form.form = UINT32_MAX;
-      abbrev.attributes.push_back(attr_form);
-    }
-    table->add(std::move(abbrev));
-  }
+  static_cast<void>(dwarf_read_abbrev_table(
+      in, dwarf_reading::strict, true, [&](uint64_t number) { return table->contains(number); },
+      [&](dwarf_abbrev_decl &&d) {
+        dwarf_abbrev abbrev;
+        abbrev.number = d.number;
+        abbrev.tag = d.tag;
+        abbrev.has_children = d.children != 0;
+        for (const dwarf_attr_spec &spec : d.specs) {
+          if (spec.attribute == 0) break;
+          dwarf_attr_form attr_form;
+          attr_form.implicit_const = spec.form == DW_FORM_implicit_const ? spec.implicit_const : -1;
+          // Names and forms past 32 bits are no DWARF's: the form is
+          // reported as unhandled when an entry uses it.
+          attr_form.name = uint32_t(std::min<uint64_t>(spec.attribute, UINT32_MAX));
+          attr_form.form = uint32_t(std::min<uint64_t>(spec.form, UINT32_MAX));
+          abbrev.attributes.push_back(attr_form);
+        }
+        table->add(std::move(abbrev));
+      }));
   if (!dwarf_within_budget(&record->abbrev_bytes_read, in.pos() - start, record->abbrev.size)) {
     dwarf_error("DWARF error: abbreviation tables are read over and over");
     return nullptr;

@@ -7,6 +7,8 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "libmoru/dwarf_constants.h"
 #include "vof/dwarf/reading.h"
@@ -23,17 +25,31 @@ struct dwarf_unit_header {
   unsigned address_size = 0;
 };
 
-// The initial length: 0xffffffff announces a 64-bit unit whose length
-// follows in 8 bytes.  Lenient reads.
-inline void dwarf_read_initial_length(vof_cursor &r, dwarf_unit_header &h) {
-  h.length = r.field(4);
-  h.offset_size = 4;
-  h.initial_length_size = 4;
-  if (h.length == 0xffffffff) {
-    h.length = r.field(8);
-    h.offset_size = 8;
-    h.initial_length_size = 12;
+// An initial length: 0xffffffff announces 64-bit DWARF, whose length
+// follows in 8 bytes and whose offsets are 8 bytes wide.
+struct dwarf_initial_length {
+  uint64_t length = 0;
+  unsigned offset_size = 4;
+  unsigned size = 4;  // of the field itself
+};
+
+// Lenient reads.
+inline dwarf_initial_length dwarf_read_initial_length(vof_cursor &r) {
+  dwarf_initial_length l;
+  l.length = r.field(4);
+  if (l.length == 0xffffffff) {
+    l.length = r.field(8);
+    l.offset_size = 8;
+    l.size = 12;
   }
+  return l;
+}
+
+inline void dwarf_read_initial_length(vof_cursor &r, dwarf_unit_header &h) {
+  dwarf_initial_length l = dwarf_read_initial_length(r);
+  h.length = l.length;
+  h.offset_size = l.offset_size;
+  h.initial_length_size = l.size;
 }
 
 // The fields after the version, in the layout of version 5 (unit type,
@@ -77,6 +93,60 @@ inline dwarf_attr_spec dwarf_read_attr_spec(vof_cursor &r, dwarf_reading mode,
   spec.form = in.uleb();
   if (implicit_consts && spec.form == DW_FORM_implicit_const) spec.implicit_const = in.sleb();
   return spec;
+}
+
+// One abbreviation declaration: its number, tag, children byte and
+// attribute specifications, the terminating one (attribute 0) included
+// when it was read.
+struct dwarf_abbrev_decl {
+  uint64_t number = 0;
+  uint64_t tag = 0;
+  uint8_t children = 0;
+  std::vector<dwarf_attr_spec> specs;
+};
+
+// Where the reading of a table stopped.
+enum class dwarf_abbrev_end : uint8_t {
+  terminator,     // a number 0; the cursor stands after it
+  data_end,       // the data ended between declarations
+  known_number,   // a number the caller has already, before its tag
+  cut_off_head,   // lenient reading: the data ended within a number or a tag
+  cut_off_specs,  // lenient reading: the data ended within the specifications
+};
+
+// The one reader of an abbreviation table: declarations from the cursor up
+// to a number 0, each passed to `take` (by rvalue).  `known(number)` stops
+// the reading before a declaration the caller holds already.  Strict
+// reading takes a cut-off field as 0 and stands at the end; lenient reading
+// (the dumps') stops where the data ends inside a declaration, passing on
+// the declaration with the specifications read whole when that happens
+// among them.
+template <class Known, class Take>
+dwarf_abbrev_end dwarf_read_abbrev_table(vof_cursor &r, dwarf_reading mode, bool implicit_consts,
+                                         Known &&known, Take &&take) {
+  const bool strict = mode == dwarf_reading::strict;
+  dwarf_numbers in(r, mode);
+  while (!r.at_end()) {
+    dwarf_abbrev_decl d;
+    d.number = in.uleb();
+    if (!strict && r.at_end()) return dwarf_abbrev_end::cut_off_head;
+    if (d.number == 0) return dwarf_abbrev_end::terminator;
+    if (known(d.number)) return dwarf_abbrev_end::known_number;
+    d.tag = in.uleb();
+    if (!strict && r.at_end()) return dwarf_abbrev_end::cut_off_head;
+    d.children = strict ? (r.at_end() ? 0 : r.u8()) : r.field_u8();
+    for (;;) {
+      dwarf_attr_spec spec = dwarf_read_attr_spec(r, mode, implicit_consts);
+      if (!strict && r.at_end()) {
+        take(std::move(d));
+        return dwarf_abbrev_end::cut_off_specs;
+      }
+      d.specs.push_back(spec);
+      if (spec.attribute == 0) break;
+    }
+    take(std::move(d));
+  }
+  return dwarf_abbrev_end::data_end;
 }
 
 // How a form lays out its value.

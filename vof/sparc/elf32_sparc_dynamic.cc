@@ -369,8 +369,14 @@ bool later_gd_reloc(const scan &s, uint64_t from) {
       if (!shared) return true;
       vof_elf_link_hash_entry *target =
           vof_elf_link_hash_lookup(&s.table->elf, "__tls_get_addr", false, false, true);
-      VOF_ASSERT(target != nullptr);
-      if (target) count_plt_call(sparc_entry(target));
+      // The call goes through __tls_get_addr's PLT entry: without the
+      // symbol there is nothing to call.
+      if (target == nullptr) {
+        _vof_report_error("%pB: TLS call relocation without a `__tls_get_addr' symbol", s.file);
+        vof_set_error(vof_error_bad_value);
+        return false;
+      }
+      count_plt_call(sparc_entry(target));
       return true;
     }
     case R_SPARC_PC10:
@@ -807,9 +813,9 @@ vof_section *_vof_sparc_elf_gc_mark_hook(vof_section *section, vof_link_info *in
   if (h && (type == R_SPARC_GNU_VTINHERIT || type == R_SPARC_GNU_VTENTRY)) return nullptr;
   if (!elf_output_executable(info) &&
       (type == R_SPARC_TLS_GD_CALL || type == R_SPARC_TLS_LDM_CALL)) {
+    // No symbol: the relocation scan has refused the file already.
     vof_elf_link_hash_entry *target =
         vof_elf_link_hash_lookup(elf_hash_table(info), "__tls_get_addr", false, false, true);
-    VOF_ASSERT(target != nullptr);
     if (target) {
       target->gc_marked = 1;
       if (target->weak_alias)

@@ -815,18 +815,13 @@ bool rewrite_cie(const vof *output, const vof_eh_entry &e, vof_vma section_addre
   uint32_t kinds = uint32_t(e.add_augmentation_size) + uint32_t(e.add_fde_encoding);
   vof_cursor c(record, e.size, big_endian(output));
   c.skip(8);
-  uint8_t version = c.u8();
-  size_t augmentation_at = c.pos();
-  std::string_view augmentation = c.cstr();
+  size_t augmentation_at = c.pos() + 1;
+  // Every fixed field up to the augmentation data, a version 4 CIE's
+  // address and segment selector sizes among them, is copied as it stands.
+  dwarf_cie_fields fields;
+  if (!dwarf_read_cie_fields(c, pointer_size, &fields)) return false;
+  std::string_view augmentation = fields.augmentation;
   std::string_view prefix = augmentation.starts_with("eh") ? augmentation.substr(0, 2) : "";
-  if (!prefix.empty()) c.skip(pointer_size);
-  c.uleb();
-  c.sleb();
-  if (version == 1)
-    c.u8();
-  else
-    c.uleb();
-  if (c.failed()) return false;
   std::string_view own = augmentation.substr(prefix.size());
   bool z = !own.empty() && own[0] == 'z';
   std::string_view letters = z ? own.substr(1) : own;

@@ -161,6 +161,17 @@ bool _vof_elf_link_output_local_symbols(vof_elf_final_link_state *state, vof *in
       section = vof_abs_section_ptr;
     } else if (sym.st_shndx == SHN_COMMON) {
       section = vof_com_section_ptr;
+    } else if (sym.st_shndx < SHN_LORESERVE && sym.st_shndx >= t->section_count) {
+      // As add_symbols refuses a global one: no such section in the file.
+      const char *name = vof_elf_symbol_name(input, &t->symtab_header, &sym, nullptr);
+      if (name != nullptr && *name != 0)
+        _vof_report_error("%pB: symbol `%s' has a section index %u out of range", input, name,
+                          unsigned(sym.st_shndx));
+      else
+        _vof_report_error("%pB: symbol %lu has a section index %u out of range", input,
+                          (unsigned long)i, unsigned(sym.st_shndx));
+      vof_set_error(vof_error_bad_value);
+      return false;
     } else {
       section = vof_elf_section_of_index(input, sym.st_shndx);
       if (section == nullptr) {

@@ -267,4 +267,155 @@ TEST(CfaMachine, RowsFromInstructions) {
   EXPECT_FALSE(fresh.apply(bad)) << "nothing remembered to restore";
 }
 
+// Lenient decoding, as the dumps walk damaged entries: how each refusal
+// leaves the cursor, so that the walk goes on or stops where it should.
+struct lenient_case {
+  std::string name;
+  bytes in;
+  dwarf_cfa_status status;
+  uint64_t first;
+  uint64_t block_length;
+  size_t end;
+};
+
+class LenientCfa : public testing::TestWithParam<lenient_case> {};
+
+TEST_P(LenientCfa, StatusAndPosition) {
+  const lenient_case &c = GetParam();
+  vof_cursor r(c.in.data(), c.in.size(), true);
+  dwarf_cfa_insn insn;
+  EXPECT_EQ(dwarf_decode_cfa(r, 0, dwarf_reading::lenient, &insn), c.status);
+  EXPECT_EQ(insn.operand[0], c.first);
+  EXPECT_EQ(insn.block_length, c.block_length);
+  EXPECT_EQ(r.pos(), c.end);
+  EXPECT_TRUE(r.ok());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LenientCfa,
+    testing::Values(
+        lenient_case{"unknown opcode", {0x1c, 0x05}, dwarf_cfa_status::unknown_opcode, 0, 0, 1},
+        lenient_case{
+            "set_loc left to the caller", {0x01, 0, 0}, dwarf_cfa_status::no_address, 0, 0, 1},
+        lenient_case{
+            "block too long", {0x10, 0x03, 0x09, 0x96}, dwarf_cfa_status::bad_block, 3, 9, 3},
+        lenient_case{"cut-off field read short", {0x03, 0x01}, dwarf_cfa_status::ok, 1, 0, 3},
+        lenient_case{"cut-off LEB128 taken as it is", {0x0e, 0x85}, dwarf_cfa_status::ok, 5, 0, 2},
+        lenient_case{"empty block at the end", {0x0f, 0x00}, dwarf_cfa_status::ok, 0, 0, 2}),
+    testsupport::param_names(&lenient_case::name));
+
+struct cie_status_case {
+  std::string name;
+  bytes in;
+  dwarf_cie_status status;
+};
+
+class LenientCie : public testing::TestWithParam<cie_status_case> {};
+
+TEST_P(LenientCie, RefusesBadSizes) {
+  const cie_status_case &c = GetParam();
+  vof_cursor r(c.in.data(), c.in.size(), true);
+  dwarf_cie_fields f;
+  EXPECT_EQ(dwarf_read_cie(r, 4, dwarf_reading::lenient, &f), c.status);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LenientCie,
+    testing::Values(
+        cie_status_case{"cut-off fields read as 0", {3, 0, 1}, dwarf_cie_status::ok},
+        cie_status_case{"no terminator", {1, 'z', 'R'}, dwarf_cie_status::no_terminator},
+        cie_status_case{
+            "address size 0", {4, 0, 0, 0, 1, 0x7c, 15}, dwarf_cie_status::bad_address_size},
+        cie_status_case{
+            "address size 9", {4, 0, 9, 0, 1, 0x7c, 15}, dwarf_cie_status::bad_address_size},
+        cie_status_case{"sizes past 8 together",
+                        {4, 0, 4, 5, 1, 0x7c, 15},
+                        dwarf_cie_status::bad_segment_size}),
+    testsupport::param_names(&cie_status_case::name));
+
+TEST(CieAugmentation, EncodingsFromTheLetters) {
+  // "zPLR": personality udata2 (two bytes), LSDA pcrel|sdata4, FDE sdata4.
+  const bytes in{1, 'z',  'P',  'L',  'R',  0,    1,    0x7c, 15,
+                 6, 0x02, 0xab, 0xcd, 0x1b, 0x0b, 0x1b, 0x0c};
+  vof_cursor r(in.data(), in.size(), true);
+  dwarf_cie_fields f;
+  ASSERT_EQ(dwarf_read_cie(r, 4, dwarf_reading::lenient, &f), dwarf_cie_status::ok);
+  uint64_t length = 0;
+  ASSERT_TRUE(dwarf_read_cie_augmentation(r, 4, &length, &f));
+  EXPECT_EQ(length, 6u);
+  EXPECT_EQ(f.personality_encoding, 0x02u);
+  EXPECT_EQ(f.lsda_encoding, 0x1bu);
+  EXPECT_EQ(f.fde_encoding, 0x0bu);
+  EXPECT_EQ(f.augmentation_data.size(), 6u);
+  EXPECT_EQ(r.pos(), in.size() - 1) << "the instructions follow the data";
+
+  const bytes longer{1, 'z', 'R', 0, 1, 0x7c, 15, 9, 0x1b};
+  vof_cursor l(longer.data(), longer.size(), true);
+  ASSERT_EQ(dwarf_read_cie(l, 4, dwarf_reading::lenient, &f), dwarf_cie_status::ok);
+  EXPECT_FALSE(dwarf_read_cie_augmentation(l, 4, &length, &f));
+  EXPECT_EQ(length, 9u);
+}
+
+// Entry heads of both sections, a CIE met later found by an FDE pointing
+// forward, and a stack lent by the section outliving one machine.
+TEST(CfiSection, HeadsLookupAndLentStack) {
+  const bytes debug{0xff, 0xff, 0xff, 0xff, 0,    0,    0,    0,    0, 0, 0, 0x10,  // 64-bit length
+                    0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff,                 // CIE id
+                    0,    0,    0,    0};                                           // terminator
+  dwarf_cfi_section plain(false);
+  vof_cursor r(debug.data(), debug.size(), true);
+  dwarf_cfi_entry_head h = plain.read_head(r);
+  EXPECT_FALSE(h.terminator);
+  EXPECT_EQ(h.offset_size, 8u);
+  EXPECT_EQ(h.length, 0x10u);
+  EXPECT_EQ(h.id_at, 12u);
+  EXPECT_TRUE(h.is_cie);
+  r.set_pos(20);
+  EXPECT_TRUE(plain.read_head(r).terminator);
+
+  const bytes eh{0, 0, 0, 8, 0, 0, 0, 0};
+  dwarf_cfi_section section(true);
+  vof_cursor e(eh.data(), eh.size(), true);
+  EXPECT_TRUE(section.read_head(e).is_cie);
+  dwarf_cie_record later;
+  later.offset = 0x40;
+  section.forward_cies.push_back(later);
+  EXPECT_EQ(section.find(0x40, 0x10), &section.forward_cies[0]);
+  EXPECT_EQ(section.find(0x40, 0x50), nullptr) << "once passed, a CIE is among those met";
+
+  const bytes remember{0x0a}, restore{0x0b};
+  dwarf_cfa_insn insn;
+  {
+    dwarf_cfa_machine m(1, -4, 63, &section.remembered);
+    vof_cursor c(remember.data(), remember.size(), true);
+    ASSERT_TRUE(dwarf_decode_cfa_insn(c, 4, &insn));
+    m.row.cfa_offset = 96;
+    ASSERT_TRUE(m.apply(insn));
+  }
+  dwarf_cfa_machine next(1, -4, 63, &section.remembered);
+  EXPECT_TRUE(next.remembered());
+  vof_cursor c(restore.data(), restore.size(), true);
+  ASSERT_TRUE(dwarf_decode_cfa_insn(c, 4, &insn));
+  ASSERT_TRUE(next.apply(insn));
+  EXPECT_EQ(next.row.cfa_offset, 96);
+  EXPECT_FALSE(next.remembered());
+}
+
+// Factored offsets wrap rather than overflow; an empty CFA expression is
+// still an expression.
+TEST(CfaMachine, WrapsAndEmptyExpression) {
+  const bytes code{0x05, 0x03, 0xff, 0xff, 0xff, 0xff, 0xff,
+                   0xff, 0xff, 0xff, 0xff, 0x01, 0x0f, 0x00};
+  dwarf_cfa_machine m(1, -8, 63);
+  vof_cursor r(code.data(), code.size(), true);
+  dwarf_cfa_insn insn;
+  while (!r.at_end()) {
+    ASSERT_TRUE(dwarf_decode_cfa_insn(r, 4, &insn));
+    ASSERT_TRUE(m.apply(insn));
+  }
+  EXPECT_EQ(m.row.rules[3].value, int64_t(~uint64_t{0} * uint64_t(int64_t{-8})));
+  EXPECT_TRUE(m.row.cfa_is_expression);
+  EXPECT_TRUE(m.row.cfa_expression.empty());
+}
+
 }  // namespace

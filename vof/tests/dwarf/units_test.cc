@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -221,5 +222,90 @@ INSTANTIATE_TEST_SUITE_P(
                               0,
                               2}),
     testsupport::param_names(&spec_case::name));
+
+// Abbreviation tables through the one reader: what each reading mode
+// makes of a table that ends, is cut off, or repeats a number.
+struct abbrev_case {
+  std::string name;
+  std::vector<uint8_t> in;
+  dwarf_reading mode;
+  dwarf_abbrev_end end;
+  std::string decls;  // "number:tag:children:attribute/form[=const],..." per declaration
+  size_t pos;
+};
+
+class AbbrevTable : public testing::TestWithParam<abbrev_case> {};
+
+TEST_P(AbbrevTable, DeclarationsAndEnd) {
+  const abbrev_case &c = GetParam();
+  vof_cursor r(c.in.data(), c.in.size(), true);
+  std::vector<uint64_t> seen;
+  std::string decls;
+  dwarf_abbrev_end end = dwarf_read_abbrev_table(
+      r, c.mode, true,
+      [&](uint64_t n) { return std::find(seen.begin(), seen.end(), n) != seen.end(); },
+      [&](dwarf_abbrev_decl &&d) {
+        seen.push_back(d.number);
+        decls += std::to_string(d.number) + ":" + std::to_string(d.tag) + ":" +
+                 std::to_string(d.children);
+        for (const dwarf_attr_spec &s : d.specs) {
+          decls += " " + std::to_string(s.attribute) + "/" + std::to_string(s.form);
+          if (s.form == DW_FORM_implicit_const) decls += "=" + std::to_string(s.implicit_const);
+        }
+        decls += ";";
+      });
+  EXPECT_EQ(end, c.end);
+  EXPECT_EQ(decls, c.decls);
+  EXPECT_EQ(r.pos(), c.pos);
+}
+
+const auto strict = dwarf_reading::strict;
+const auto lenient = dwarf_reading::lenient;
+
+INSTANTIATE_TEST_SUITE_P(Cases, AbbrevTable,
+                         testing::Values(abbrev_case{"terminated",
+                                                     {1, 0x11, 1, 0x03, 0x08, 0, 0, 2, 0x2e, 0, 0,
+                                                      0, 0, 0x55},
+                                                     strict,
+                                                     dwarf_abbrev_end::terminator,
+                                                     "1:17:1 3/8 0/0;2:46:0 0/0;",
+                                                     13},
+                                         abbrev_case{"implicit constant",
+                                                     {1, 0x34, 0, 0x3b, 0x21, 0x7f, 0, 0, 0},
+                                                     strict,
+                                                     dwarf_abbrev_end::terminator,
+                                                     "1:52:0 59/33=-1 0/0;",
+                                                     9},
+                                         abbrev_case{"repeated number",
+                                                     {1, 0x11, 0, 0, 0, 1, 0x2e, 0, 0, 0},
+                                                     strict,
+                                                     dwarf_abbrev_end::known_number,
+                                                     "1:17:0 0/0;",
+                                                     6},
+                                         abbrev_case{"strict cut-off reads zeros",
+                                                     {1, 0x11, 1, 0x03},
+                                                     strict,
+                                                     dwarf_abbrev_end::data_end,
+                                                     "1:17:1 3/0 0/0;",
+                                                     4},
+                                         abbrev_case{"lenient cut-off in specs",
+                                                     {1, 0x11, 1, 0x03, 0x08, 0},
+                                                     lenient,
+                                                     dwarf_abbrev_end::cut_off_specs,
+                                                     "1:17:1 3/8;",
+                                                     6},
+                                         abbrev_case{"lenient cut-off in the head",
+                                                     {1, 0x11},
+                                                     lenient,
+                                                     dwarf_abbrev_end::cut_off_head,
+                                                     "",
+                                                     2},
+                                         abbrev_case{"lenient terminator as the last byte",
+                                                     {1, 0x11, 0, 0, 0, 0},
+                                                     lenient,
+                                                     dwarf_abbrev_end::cut_off_head,
+                                                     "1:17:0 0/0;",
+                                                     6}),
+                         testsupport::param_names(&abbrev_case::name));
 
 }  // namespace
