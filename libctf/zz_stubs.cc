@@ -1,3 +1,2 @@
 #include "libctf/ctf_impl.h"
-void ctf_free_dynamic(ctf_file *) {}
 void ctf_free_link_state(ctf_file *) {}
