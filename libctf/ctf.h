@@ -311,10 +311,12 @@ int ctf_arc_write(const char *path, ctf_file **files, size_t count, const char *
                   size_t threshold);
 int ctf_arc_write_to_descriptor(int fd, ctf_file **files, size_t count, const char **names,
                                 size_t threshold);
+// An archive file, mapped and checked whole (every entry, name and member
+// inside the mapping); released with ctf_arc_close.
 ctf_archive *ctf_arc_open(const char *path, int *errp);
-// A buffer holding an archive, checked whole; `ctf_arc_check_buffer` only
-// tests the magic word.
-const ctf_archive *ctf_arc_check_buffer(const void *buf, size_t size, int *errp);
+void ctf_arc_close(ctf_archive *arc);
+// The buffer when it starts with the archive magic, else null with 1000.
+const void *ctf_arc_check_buffer(const void *buf, size_t size, int *errp);
 ctf_file *ctf_arc_open_member(const ctf_archive *arc, const ctf_section_ref *symsect,
                               const ctf_section_ref *strsect, const char *name, int *errp);
 ctf_file *ctf_arc_open_by_name(ctf_archive_handle *arc, const char *name, int *errp);

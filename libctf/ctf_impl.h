@@ -268,6 +268,12 @@ ctf_dtdef *ctf_dtd_lookup(const ctf_file *fp, uint32_t type);
 ctf_dvdef *ctf_dvd_lookup(const ctf_file *fp, const char *name);
 uint32_t ctf_read32(const ctf_file *fp, size_t off);
 
+// System wrappers.
+#include <sys/types.h>
+ssize_t ctf_read_at(int fd, void *buf, size_t size, off_t offset);
+void *ctf_map_region(size_t length, off_t offset, int fd);
+void ctf_unmap_region(void *addr, size_t length);
+
 // Opener with every option, and the base setter shared with serialisation.
 ctf_file *ctf_bufopen_with_symbols(const ctf_section_ref *ctfsect, const ctf_section_ref *symsect,
                                    const ctf_section_ref *strsect, ctf_anyhash *syn_strtab,
