@@ -92,8 +92,11 @@ ctf_dtdef *define_common(ctf_file *fp, uint32_t root, const char *name, uint32_t
     ctf_record_error(fp, EAGAIN);
     return nullptr;
   }
-  if (!dtd->name.empty() &&
-      ctf_namehash_put(hash_for_kind(fp, hash_kind), dtd->name.c_str(), dtd->id) != 0) {
+  // A type hidden from file scope does not displace a visible namesake (a
+  // bit-field's int keeps the name of its base type).
+  ctf_namehash *hash = hash_for_kind(fp, hash_kind);
+  if (!dtd->name.empty() && (root || ctf_namehash_find_type(hash, fp, dtd->name.c_str()) == 0) &&
+      ctf_namehash_put(hash, dtd->name.c_str(), dtd->id) != 0) {
     ctf_anyhash_remove(fp->dthash, id_key(dtd->id));
     ctf_atom_remove_ref(fp, name, &dtd->name_ref);
     delete dtd;

@@ -63,7 +63,7 @@ BASIC = [
     ('restrict', '', 1, 3),                              # 20 char *restrict
     ('struct', 'big', 1, (16384, [('x', 1, 0), ('y', 1, 100000)])),  # 21
     ('const', '', 1, 10),                                # 22 const struct foo
-    ('integer', 'int', 0, (4, 1, 0, 3)),                 # 23 bit-field int, not root
+    ('integer', 'int', 0, (1, 1, 0, 3)),                 # 23 bit-field int, not root
     ('volatile', '', 1, 2),                              # 24
     ('array', '', 1, (1, 1, 5)),                         # 25 int [5]
 ]
@@ -133,7 +133,7 @@ def encode_types(types, version, strs, e):
             for ename, value in f:
                 vdata += w('Ii', strs.add(ename), value)
         elif kind_name == 'slice':
-            size = 4
+            size = (f[2] + 7) // 8  # whole bytes, a power of two for these fixtures
             vdata = w('IHH', *f)
         info = info_word(version, kind, root, vlen)
         field = ref if ref is not None else size
