@@ -160,14 +160,16 @@ void bench_link(int units, int shared) {
   for (int u = 0; u < units; ++u)
     ctf_link_add_input(out, ctf_open_memory(inputs[u].data(), inputs[u].size(), &err),
                        ("unit" + std::to_string(u) + ".o").c_str());
-  if (ctf_link_inputs(out, 0) != 0) std::printf("link failed: %s\n", ctf_error_text(ctf_last_error(out)));
+  if (ctf_link_inputs(out, 0) != 0)
+    std::printf("link failed: %s\n", ctf_error_text(ctf_last_error(out)));
   size_t size = 0;
   unsigned char *mem = ctf_link_output(out, &size, 4096);
   double t = now() - t0;
   struct rusage ru;
   getrusage(RUSAGE_SELF, &ru);
-  std::printf("link %d units x %d shared + 20 own types: %.3f s, output %zu bytes, peak RSS %ld MB\n",
-              units, shared * 2 + 1, t, size, ru.ru_maxrss / 1024);
+  std::printf(
+      "link %d units x %d shared + 20 own types: %.3f s, output %zu bytes, peak RSS %ld MB\n",
+      units, shared * 2 + 1, t, size, ru.ru_maxrss / 1024);
   std::free(mem);
   ctf_file_close(out);
 }

@@ -225,6 +225,42 @@ TEST(CtfLink, ArchiveWithoutMainMember) {
   EXPECT_EQ(archive_names(h.get()), (std::vector<std::string>{".ctf", "arc.o"}));
 }
 
+// Strings the final string table will hold are written as references into
+// it, and read back through it.
+TEST(CtfLink, ExternalStrings) {
+  ctf_ptr out = with_struct("int");
+  struct strings {
+    int next = 0;
+  } st;
+  ASSERT_EQ(ctf_link_take_strtab(
+                out.get(),
+                [](uint32_t *offset, void *arg) -> const char * {
+                  auto *s = static_cast<strings *>(arg);
+                  if (s->next++ > 0) return nullptr;
+                  *offset = 5;
+                  return "s";
+                },
+                &st),
+            0);
+  size_t size;
+  unsigned char *mem = ctf_link_output(out.get(), &size, size_t(-1));
+  ASSERT_TRUE(mem);
+  std::vector<uint8_t> bytes(mem, mem + size);
+  std::free(mem);
+  EXPECT_EQ(ctf_find_by_name(out.get(), "struct s"), 2);
+  int err;
+  ctf_ptr plain = open_bytes(bytes, &err);
+  ASSERT_TRUE(plain);
+  EXPECT_EQ(aname(plain.get(), 2), "struct (?)");
+  static const char elf_strings[] = "\0abcds\0";
+  ctf_section_ref strsect{".strtab", elf_strings, sizeof elf_strings, 1};
+  ctf_section_ref ctfsect{".ctf", bytes.data(), bytes.size(), 1};
+  ctf_ptr with(ctf_bufopen(&ctfsect, nullptr, &strsect, &err));
+  ASSERT_TRUE(with) << err;
+  EXPECT_EQ(aname(with.get(), 2), "struct s");
+  EXPECT_EQ(ctf_find_by_name(with.get(), "struct s"), 2);
+}
+
 TEST(CtfLink, ShareDuplicatedNotYet) {
   ctf_ptr a = with_struct("int");
   std::vector<uint8_t> ka;
