@@ -701,6 +701,13 @@ int ctf_serialize(ctf_file *fp) {
   nfp->lookups[2] = {"enum", 4, nfp->enums};
   nfp->lookups[3] = {"", 0, nfp->names};
   std::swap(*fp, *nfp);
+  // The section names point into the records' own strings, which moved.
+  ctf_file *both[] = {fp, nfp};
+  for (ctf_file *f : both) {
+    f->ctfsect.name = f->sect_names[0].c_str();
+    f->symsect.name = f->sect_names[1].c_str();
+    f->strsect.name = f->sect_names[2].c_str();
+  }
   nfp->refcnt = 1;
   ctf_file_close(nfp);
   return 0;

@@ -177,6 +177,7 @@ TEST(CtfCreate, CompressedMemoryImageReopensTheSame) {
   ASSERT_GE(keep.size(), 4u);
   EXPECT_EQ(keep[3] & 1, 1);
   EXPECT_EQ(describe(r.get()), want);
+  EXPECT_STREQ(ctf_data_section_of(fp.get()).name, ".ctf");
   EXPECT_NE(want.find("union u size=32 align=8 p:char *@0 arr:char *[4]@0"), std::string::npos)
       << want;
 }
@@ -213,6 +214,25 @@ TEST(CtfCreate, WritersAgree) {
   ASSERT_TRUE(ra && rb);
   EXPECT_EQ(describe(ra.get()), describe(rb.get()));
   EXPECT_EQ(ctf_find_by_name(rb.get(), "myint"), 2);
+}
+
+// The member count lives in the 24 bits of the info word: an enum whose
+// count has reached 16777214 (set here directly rather than by adding that
+// many) takes one more enumerator, the 16777215th, and refuses the next.
+TEST(CtfCreate, EnumeratorLimit) {
+  ctf_ptr fp = new_writable();
+  ctf_type_id e = ctf_define_enum(fp.get(), 1, "big");
+  ctf_dtdef *dtd = ctf_dtd_lookup(fp.get(), uint32_t(e));
+  ASSERT_TRUE(dtd);
+  dtd->info = ctf_type_info(CTF_K_ENUM, 1, CTF_MAX_VLEN - 1);
+  EXPECT_EQ(ctf_define_enumerator(fp.get(), e, "last", 1), 0);
+  EXPECT_EQ(ctf_info_vlen(dtd->info), CTF_MAX_VLEN);
+  EXPECT_EQ(ctf_define_enumerator(fp.get(), e, "one_too_many", 2), -1);
+  EXPECT_EQ(ctf_last_error(fp.get()), ECTF_DTFULL);
+  ctf_type_id s = ctf_define_struct(fp.get(), 1, "wide");
+  ctf_dtd_lookup(fp.get(), uint32_t(s))->info = ctf_type_info(CTF_K_STRUCT, 1, CTF_MAX_VLEN);
+  EXPECT_EQ(ctf_add_member(fp.get(), s, "m", e), -1);
+  EXPECT_EQ(ctf_last_error(fp.get()), ECTF_DTFULL);
 }
 
 TEST(CtfAtoms, InternRollBackAndWrite) {
