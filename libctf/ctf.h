@@ -323,6 +323,11 @@ ctf_file *ctf_arc_open_by_name(ctf_archive_handle *arc, const char *name, int *e
 int ctf_archive_each(ctf_archive_handle *arc, ctf_archive_member_fn fn, void *arg);
 int ctf_archive_each_raw(ctf_archive_handle *arc, ctf_archive_raw_member_fn fn, void *arg);
 void ctf_arc_release(ctf_archive_handle *arc);
+// A handle over an archive (is_archive) or a single container, taking it
+// over; the two sections are copied and passed to the members opened.
+ctf_archive_handle *ctf_new_archive_handle(bool is_archive, ctf_archive *arc, ctf_file *fp,
+                                           const ctf_section_ref *symsect,
+                                           const ctf_section_ref *strsect, int *errp);
 // Opens an archive or a container held in memory (which must outlive the
 // handle); the handle's own opener for callers with bytes and no file.
 ctf_archive_handle *ctf_open_memory(const void *buf, size_t size, int *errp);

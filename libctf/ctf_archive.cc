@@ -457,6 +457,12 @@ void ctf_arc_release(ctf_archive_handle *h) {
   delete h;
 }
 
+ctf_archive_handle *ctf_new_archive_handle(bool is_archive, ctf_archive *arc, ctf_file *fp,
+                                           const ctf_section_ref *symsect,
+                                           const ctf_section_ref *strsect, int *errp) {
+  return new_archive_handle(is_archive, arc, fp, symsect, strsect, errp);
+}
+
 bool ctf_archive_is_archive(const ctf_archive_handle *h) { return h->is_archive; }
 size_t ctf_archive_count(const ctf_archive_handle *h) {
   return h->is_archive ? size_t(h->arc->count) : 1;

@@ -268,6 +268,22 @@ ctf_dtdef *ctf_dtd_lookup(const ctf_file *fp, uint32_t type);
 ctf_dvdef *ctf_dvd_lookup(const ctf_file *fp, const char *name);
 uint32_t ctf_read32(const ctf_file *fp, size_t off);
 
+// ELF symbols in their two layouts, and the widening of the first.
+struct ctf_elf32_sym {
+  uint32_t st_name, st_value, st_size;
+  uint8_t st_info, st_other;
+  uint16_t st_shndx;
+};
+struct ctf_elf64_sym {
+  uint32_t st_name;
+  uint8_t st_info, st_other;
+  uint16_t st_shndx;
+  uint64_t st_value, st_size;
+};
+ctf_elf64_sym *ctf_symbol_to_elf64(const ctf_elf32_sym *src, ctf_elf64_sym *dst);
+// Reallocates a block unless string references into it are outstanding.
+void *ctf_resize_block(ctf_file *fp, void *block, size_t size);
+
 // System wrappers.
 #include <sys/types.h>
 ssize_t ctf_read_at(int fd, void *buf, size_t size, off_t offset);

@@ -198,6 +198,25 @@ char *ctf_text_append_quiet(char *text, const char *addition) {
   return r ? r : text;
 }
 
+ctf_elf64_sym *ctf_symbol_to_elf64(const ctf_elf32_sym *src, ctf_elf64_sym *dst) {
+  dst->st_name = src->st_name;
+  dst->st_value = src->st_value;
+  dst->st_size = src->st_size;
+  dst->st_info = src->st_info;
+  dst->st_other = src->st_other;
+  dst->st_shndx = src->st_shndx;
+  return dst;
+}
+
+void *ctf_resize_block(ctf_file *fp, void *block, size_t size) {
+  if (fp->str_num_refs > 0) {
+    ctf_debug_printf("%p: attempt to realloc() string table with %lu active refs\n",
+                     static_cast<void *>(fp), static_cast<unsigned long>(fp->str_num_refs));
+    return nullptr;
+  }
+  return std::realloc(block, size);
+}
+
 int64_t ctf_vbytes(uint32_t kind, uint64_t size, uint32_t vlen) {
   switch (kind) {
     case CTF_K_INTEGER:

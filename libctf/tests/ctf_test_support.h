@@ -19,13 +19,14 @@
 namespace ctftest {
 
 inline const std::string &fixture_dir() {
-  static testsupport::scratch_dir *dir = [] {
-    auto *d = new testsupport::scratch_dir("ctf-fixtures");
-    std::string cmd = std::string(CTF_TEST_PYTHON) + " " + CTF_TEST_WRITER + " " + d->path();
-    if (std::system(cmd.c_str()) != 0) std::abort();
-    return d;
+  // Made on first use and removed when the program ends.
+  static testsupport::scratch_dir dir("ctf-fixtures");
+  static bool written = [] {
+    std::string cmd = std::string(CTF_TEST_PYTHON) + " " + CTF_TEST_WRITER + " " + dir.path();
+    return std::system(cmd.c_str()) == 0;
   }();
-  return dir->path();
+  if (!written) std::abort();
+  return dir.path();
 }
 
 inline std::vector<uint8_t> fixture(const std::string &name) {
