@@ -264,6 +264,21 @@ def hostile():
     s = container(types=[('struct', 's', 1, (4, [('m', 0, 0)]))], variables=[])
     out['members_past_end'] = s.replace(struct.pack('<I', 6 << 26 | 1 << 25 | 1),
                                         struct.pack('<I', 6 << 26 | 1 << 25 | 1000), 1)
+    # An argument list and an enumerator list that run past the section.
+    f = container(types=[('function', '', 1, (0, [0, 0]))], variables=[])
+    out['args_past_end'] = f.replace(struct.pack('<I', 5 << 26 | 1 << 25 | 2),
+                                     struct.pack('<I', 5 << 26 | 1 << 25 | 0xffffff), 1)
+    en = container(types=[('enum', 'e', 1, [('A', 1)])], variables=[])
+    out['enums_past_end'] = en.replace(struct.pack('<I', 8 << 26 | 1 << 25 | 1),
+                                       struct.pack('<I', 8 << 26 | 1 << 25 | 3), 1)
+    # Opens: a name outside the string table and references to no type.
+    out['string_ref_outside'] = container(
+        types=[('struct', 's', 1, (4, [('m', 1, 0)])), ('integer', 'int', 1, (4, 1, 0, 32))],
+        variables=[]).replace(struct.pack('<I', 1), struct.pack('<I', 0x7ff00000), 1)
+    out['dangling_refs'] = container(types=[('pointer', '', 1, 77), ('typedef', 't', 1, 0x1234),
+                                            ('array', '', 1, (99, 98, 4)),
+                                            ('struct', 's', 1, (4, [('m', 555, 0)]))],
+                                     variables=[('v', 4000)])
     # A typedef cycle the format cannot express: a -> b -> c -> a.
     out['typedef_cycle'] = container(types=[('typedef', 'a', 1, 2), ('typedef', 'b', 1, 3),
                                             ('typedef', 'c', 1, 1), ('pointer', '', 1, 4)],

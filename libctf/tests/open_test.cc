@@ -34,6 +34,10 @@ const open_case open_cases[] = {
     {"inflate_ratio", "bad-inflate_ratio.ctf", false, ECTF_CORRUPT},
     {"bad_kind", "bad-bad_kind.ctf", false, ECTF_CORRUPT},
     {"members_past_end", "bad-members_past_end.ctf", false, ECTF_CORRUPT},
+    {"args_past_end", "bad-args_past_end.ctf", false, ECTF_CORRUPT},
+    {"enums_past_end", "bad-enums_past_end.ctf", false, ECTF_CORRUPT},
+    {"string_ref_outside", "bad-string_ref_outside.ctf", false, 0},
+    {"dangling_refs", "bad-dangling_refs.ctf", false, 0},
     {"v2_plain", "v2-le-raw.ctf", false, 0},
     {"v3_symbols", "v3-sym.ctf", true, 0},
     {"v4_symbols", "v4-sym.ctf", true, 0},
@@ -176,9 +180,10 @@ TEST(CtfOpen, SymbolErrors) {
 // Every prefix of every fixture: an error or a container, never a read
 // outside the bytes (the sanitizers watch), and every query on what opens.
 TEST(CtfOpen, EveryTruncation) {
-  const char *names[] = {"v1-le-raw.ctf", "v2-le-z.ctf",          "v3-le-raw.ctf", "v4-le-raw.ctf",
-                         "v4-be-raw.ctf", "v4-be-z.ctf",          "v4-sym.ctf",    "child.ctf",
-                         "odd.ctf",       "bad-typedef_cycle.ctf"};
+  const char *names[] = {
+      "v1-le-raw.ctf", "v2-le-z.ctf",           "v3-le-raw.ctf",        "v4-le-raw.ctf",
+      "v4-be-raw.ctf", "v4-be-z.ctf",           "v4-sym.ctf",           "child.ctf",
+      "odd.ctf",       "bad-typedef_cycle.ctf", "bad-dangling_refs.ctf"};
   for (const char *name : names) {
     std::vector<uint8_t> whole = fixture(name);
     for (size_t len = 0; len < whole.size(); ++len) {
@@ -205,6 +210,32 @@ TEST(CtfOpen, HostileTypesAnswerWithErrors) {
   EXPECT_EQ(ctf_type_aname(fp.get(), 4), nullptr);
   EXPECT_EQ(ctf_type_byte_size(fp.get(), 1), -1);
   (void)describe(fp.get());
+}
+
+// Fields that pass the opener's checks and point nowhere: a name outside
+// the string table reads as no name, a type id past the last as an error.
+TEST(CtfOpen, ReferencesToNothing) {
+  int err;
+  std::vector<uint8_t> names = fixture("bad-string_ref_outside.ctf");
+  ctf_ptr fp = open_bytes(names, &err);
+  ASSERT_TRUE(fp) << err;
+  EXPECT_EQ(aname(fp.get(), 1), "struct (?)");
+  EXPECT_EQ(ctf_type_plain_name(fp.get(), 1), nullptr);
+  EXPECT_EQ(ctf_find_by_name(fp.get(), "int"), 2);
+  std::vector<uint8_t> refs = fixture("bad-dangling_refs.ctf");
+  ctf_ptr dp = open_bytes(refs, &err);
+  ASSERT_TRUE(dp) << err;
+  EXPECT_EQ(aname(dp.get(), 2), "t");  // a named typedef prints its own name
+  EXPECT_EQ(ctf_type_resolved(dp.get(), 2), -1);
+  const ctf_type_id ids[] = {1, 3};
+  for (ctf_type_id t : ids) {
+    EXPECT_EQ(ctf_type_aname(dp.get(), t), nullptr) << t;
+    EXPECT_EQ(ctf_last_error(dp.get()), ECTF_BADID) << t;
+  }
+  EXPECT_EQ(ctf_type_byte_size(dp.get(), 3), -1);
+  EXPECT_EQ(ctf_type_alignment(dp.get(), 4), -1);
+  EXPECT_EQ(ctf_find_variable(dp.get(), "v"), 4000);
+  (void)describe(dp.get());
 }
 
 TEST(CtfOpen, ParentImport) {
