@@ -323,7 +323,8 @@ ctf_type_id lookup_by_name(ctf_file *fp, const char *name) {
     for (const ctf_lookup_row &row : fp->lookups) {
       if (!row.prefix) continue;
       size_t wlen = size_t(q - p);
-      if (row.len != 0 && !(wlen >= row.len && std::strncmp(p, row.prefix, row.len) == 0)) continue;
+      // A tag row takes only its own word: "structure" is a name.
+      if (row.len != 0 && !(wlen == row.len && std::strncmp(p, row.prefix, row.len) == 0)) continue;
       const char *s = p + row.len;
       while (s < end && std::isspace(static_cast<unsigned char>(*s))) ++s;
       const char *e = s;

@@ -67,6 +67,19 @@ TEST(CtfCreate, StructLayout) {
     EXPECT_EQ(ctf_type_byte_size(fp.get(), add_int(fp.get(), "n", r.bits)), r.size) << r.bits;
 }
 
+// Names that begin with a tag word are names, not tags.
+TEST(CtfCreate, NamesBeginningWithTagWords) {
+  ctf_ptr fp = new_writable();
+  ctf_type_id i = add_int(fp.get(), "int", 32);
+  ctf_type_id u = ctf_define_typedef(fp.get(), 1, "union_t", i);
+  ctf_type_id e = ctf_define_typedef(fp.get(), 1, "enumeration", i);
+  ctf_type_id s = ctf_define_struct(fp.get(), 1, "structure");
+  EXPECT_EQ(ctf_find_by_name(fp.get(), "union_t"), u);
+  EXPECT_EQ(ctf_find_by_name(fp.get(), "enumeration"), e);
+  EXPECT_EQ(ctf_find_by_name(fp.get(), "struct structure"), s);
+  EXPECT_EQ(ctf_find_by_name(fp.get(), "structure"), -1);
+}
+
 TEST(CtfCreate, ForwardBecomesStruct) {
   ctf_ptr fp = new_writable();
   ctf_type_id f = ctf_define_forward(fp.get(), 1, "s", CTF_K_STRUCT);
