@@ -1,6 +1,7 @@
 // Type properties: resolving, kinds, references, sizes, alignments,
 // encodings, array, member, enumerator and function information, ordering
 // and compatibility, and the C declaration printer.
+#include <climits>
 #include <cstdarg>
 #include <cstdlib>
 
@@ -15,6 +16,13 @@ struct model_sizes {
 model_sizes model_of(const ctf_file *fp) {
   if (fp->model == CTF_MODEL_ILP32) return {4, 1, 2, 4, 4};
   return {8, 1, 2, 4, 8};
+}
+
+// A recorded size as the interface's signed result; one beyond it cannot
+// describe real data.
+long size_result(ctf_file *fp, uint64_t size) {
+  if (size > uint64_t(LONG_MAX)) return ctf_record_error(fp, ECTF_CORRUPT);
+  return long(size);
 }
 
 bool is_qualifier_kind(uint32_t kind) {
@@ -140,15 +148,18 @@ long byte_size(ctf_file *fp, ctf_type_id type, int depth) {
     case CTF_K_ENUM:
       return model_of(fp).intsz;
     case CTF_K_ARRAY: {
-      if (v.size > 0) return long(v.size);
+      if (v.size > 0) return size_result(fp, v.size);
       uint32_t contents, index, count;
       v.array(&contents, &index, &count);
       long esize = byte_size(fp, contents, depth + 1);
       if (esize < 0) return -1;
-      return esize * long(count);
+      long total;
+      if (__builtin_mul_overflow(esize, long(count), &total))
+        return ctf_record_error(fp, ECTF_CORRUPT);
+      return total;
     }
     default:
-      return long(v.size);
+      return size_result(fp, v.size);
   }
 }
 
@@ -187,7 +198,7 @@ long alignment(ctf_file *fp, ctf_type_id type, int depth) {
     case CTF_K_ENUM:
       return model_of(fp).intsz;
     default:
-      return long(v.size);
+      return size_result(fp, v.size);
   }
 }
 

@@ -279,6 +279,11 @@ def hostile():
                                             ('array', '', 1, (99, 98, 4)),
                                             ('struct', 's', 1, (4, [('m', 555, 0)]))],
                                      variables=[('v', 4000)])
+    # Sizes past what a signed size can say, directly or multiplied out.
+    out['huge_sizes'] = container(types=[('integer', 'huge', 1, (1 << 62, 1, 0, 32)),
+                                         ('array', '', 1, (1, 1, 10)),
+                                         ('struct', 'vast', 1, ((1 << 63) + 5, []))],
+                                  variables=[])
     # A typedef cycle the format cannot express: a -> b -> c -> a.
     out['typedef_cycle'] = container(types=[('typedef', 'a', 1, 2), ('typedef', 'b', 1, 3),
                                             ('typedef', 'c', 1, 1), ('pointer', '', 1, 4)],

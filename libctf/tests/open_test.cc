@@ -238,6 +238,18 @@ TEST(CtfOpen, ReferencesToNothing) {
   (void)describe(dp.get());
 }
 
+TEST(CtfOpen, SizesBeyondTheInterface) {
+  int err;
+  std::vector<uint8_t> bytes = fixture("bad-huge_sizes.ctf");
+  ctf_ptr fp = open_bytes(bytes, &err);
+  ASSERT_TRUE(fp) << err;
+  EXPECT_EQ(ctf_type_byte_size(fp.get(), 1), long(1) << 62);
+  for (ctf_type_id t : {2, 3}) {
+    EXPECT_EQ(ctf_type_byte_size(fp.get(), t), -1) << t;
+    EXPECT_EQ(ctf_last_error(fp.get()), ECTF_CORRUPT) << t;
+  }
+}
+
 TEST(CtfOpen, ParentImport) {
   int err;
   std::vector<uint8_t> pb = fixture("v4-le-raw.ctf"), cb = fixture("child.ctf");
