@@ -527,6 +527,9 @@ const vof_elf_special_section *_vof_elf_find_special_section(const char *name,
 bool _vof_elf_make_section_from_segment(vof *file, elf_program_header *header, int index,
                                         const char *kind);
 unsigned char *vof_elf_load_string_section(vof *file, unsigned index);
+// The contents of string section INDEX, read and cached on first use (the
+// CTF opener's string table); null when there is none or it cannot be read.
+unsigned char *vof_elf_string_section_contents(vof *file, unsigned index);
 const char *vof_elf_string_from_section(vof *file, unsigned index, unsigned offset);
 elf_section_header *_vof_elf_single_reloc_header(vof_section *section);
 uint32_t vof_elf_section_type_for_flags(uint32_t flags);

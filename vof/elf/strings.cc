@@ -29,6 +29,10 @@ unsigned char *vof_elf_load_string_section(vof *file, unsigned index) {
   return contents;
 }
 
+unsigned char *vof_elf_string_section_contents(vof *file, unsigned index) {
+  return vof_elf_load_string_section(file, index);
+}
+
 const char *vof_elf_string_from_section(vof *file, unsigned index, unsigned strindex) {
   if (strindex == 0) return "";
   vof_elf_file_data *t = elf_data_of(file);
