@@ -606,7 +606,11 @@ fresh_line:
     }
     if (buffer == nullptr || !_cpp_fetch_line(pfile)) {
       result->kind = CPP_EOF;
-      result->location = pfile->line_table ? pfile->line_table->highest_line : 0;
+      // The end of a directive belongs to the directive's line, not to the
+      // line the lexer has moved on to.
+      result->location = pfile->state.in_directive ? pfile->directive_line
+                         : pfile->line_table       ? pfile->line_table->highest_line
+                                                   : 0;
       if (!pfile->state.in_directive)
         result->flags = LEX_LINE_START;
       else

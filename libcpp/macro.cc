@@ -12,7 +12,7 @@ namespace {
 
 // Pre-expanded argument lexemes alive at once beyond this mean an
 // exponentially growing expansion: it is stopped with an error.
-constexpr size_t max_expanded_argument = size_t(1) << 22;
+constexpr size_t max_expanded_argument = size_t(1) << 20;
 
 const char *name_of(const cpp_ident *node) { return reinterpret_cast<const char *>(node->spelling); }
 

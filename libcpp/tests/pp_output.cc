@@ -39,7 +39,7 @@ void maybe_print_line(pp_output *o, source_loc location) {
   }
   if (line == 0)
     return;
-  if (o->options.line_markers && line >= o->src_line && line < o->src_line + 8) {
+  if (o->options.line_markers && line >= o->src_line && uint64_t(line) < uint64_t(o->src_line) + 8) {
     while (line > o->src_line) {
       if (!o->discarding)
         putc('\n', o->out);

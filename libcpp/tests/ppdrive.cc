@@ -115,6 +115,7 @@ int main(int argc, char **argv) {
   settings->discard_comments = !keep_comments;
   settings->deps_style = deps_style;
   pp_output output(pfile, stdout, options);
+  output.discarding = deps_style != 0;
   pp_output_install(&output);
   cpp_apply_settings(pfile);
 

@@ -222,9 +222,11 @@ char *diagnostic_build_prefix(diag_context *context, const diag_info *info) {
   if (strcmp(parts.file, "<built-in>") == 0)
     return diag_make_message("%s%s:%s %s%s%s", "", parts.file, "", "", text, "");
   if (context->show_column)
-    return diag_make_message("%s%s:%d:%d:%s %s%s%s", "", parts.file, parts.line, parts.column, "",
-                             "", text, "");
-  return diag_make_message("%s%s:%d:%s %s%s%s", "", parts.file, parts.line, "", "", text, "");
+    return diag_make_message("%s%s:%u:%d:%s %s%s%s", "", parts.file, unsigned(parts.line),
+                             parts.column, "", "", text, "");
+  // Lines are unsigned: #line may name lines past INT_MAX.
+  return diag_make_message("%s%s:%u:%s %s%s%s", "", parts.file, unsigned(parts.line), "", "",
+                           text, "");
 }
 
 void diag_default_starter(diag_context *context, diag_info *info) {
