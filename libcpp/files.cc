@@ -297,6 +297,9 @@ bool _cpp_stack_file(cpp_preprocessor *pfile, cpp_include_file *file, bool impor
   cpp_input_buffer *buffer =
       cpp_push_input(pfile, file->contents.get() + start, file->size - start,
                      s.preprocessed && !s.directives_only);
+  // The buffer owns the text: a file stacked again while it is still being
+  // read (an include of itself) is read afresh.
+  buffer->to_free = std::move(file->contents);
   buffer->file = file;
   buffer->sysp = sysp;
   buffer->main_file = file == pfile->main_file;
@@ -334,7 +337,6 @@ void _cpp_pop_file_buffer(cpp_preprocessor *pfile, cpp_include_file *file) {
   if (pfile->mi_valid && file->guard == nullptr)
     file->guard = pfile->mi_cmacro;
   pfile->mi_valid = false;
-  file->contents.reset();
 }
 
 void _cpp_fake_include(cpp_preprocessor *pfile, const char *name) {

@@ -221,6 +221,9 @@ struct cpp_preprocessor {
   // Total lexemes pre-expanded for macro arguments, to bound exponential
   // expansions.
   size_t expanded_argument_lexemes = 0;
+  // Lexemes macro expansions may still push; unlimited unless a client (a
+  // fuzz target) bounds the work one input may cause.
+  size_t expansion_budget = SIZE_MAX;
   void *client_data = nullptr;
 };
 

@@ -750,6 +750,17 @@ int enter_macro_context(cpp_preprocessor *pfile, cpp_ident *node, const cpp_lexe
     return result;
   }
   cpp_macro_def *macro = node->value.macro;
+  if (pfile->expansion_budget != SIZE_MAX) {
+    size_t cost = size_t(macro->count) + 1;
+    if (pfile->expansion_budget < cost) {
+      cpp_report(pfile, LEVEL_ERROR, "macro expansion limit reached");
+      pfile->expansion_budget = SIZE_MAX;
+      pfile->expanded_argument_lexemes = SIZE_MAX;
+      pfile->about_to_expand = saved_about;
+      return 0;
+    }
+    pfile->expansion_budget -= cost;
+  }
   if (macro->fun_like) {
     std::vector<macro_arg> args;
     if (!funlike_invocation(pfile, node, &args)) {

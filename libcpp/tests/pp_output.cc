@@ -153,6 +153,8 @@ void pp_output_scan(pp_output *o) {
   for (;;) {
     source_loc location;
     const cpp_lexeme *lexeme = cpp_next_token_located(o->pfile, &location);
+    if (o->options.max_lexemes && ++o->lexemes > o->options.max_lexemes)
+      break;
     if (lexeme->kind == CPP_PADDING) {
       o->avoid_paste = true;
       if (o->source == nullptr ||
@@ -161,8 +163,6 @@ void pp_output_scan(pp_output *o) {
       continue;
     }
     if (lexeme->kind == CPP_EOF)
-      break;
-    if (o->options.max_lexemes && ++o->lexemes > o->options.max_lexemes)
       break;
     bool blank = false;
     if (o->avoid_paste) {
