@@ -59,15 +59,14 @@ void on_line_change(cpp_preprocessor *pfile, const cpp_lexeme *lexeme, int parsi
   o->prev = nullptr;
   o->source = nullptr;
   o->avoid_paste = false;
-  // Indent to the lexeme's column; its own blank flag adds one more.
+  // Indent to the lexeme's column (its own blank flag adds one more), once
+  // the line turns out to print something: a line that only ran a pragma
+  // leaves nothing.
+  o->pending_indent = 0;
   const line_map *map = line_maps_lookup(cpp_line_table(pfile), lexeme->location);
-  if (map && !map_is_macro(map)) {
-    location_parts parts = line_maps_expand(cpp_line_table(pfile), map, lexeme->location);
-    if (!o->discarding)
-      for (int spaces = parts.column - 2; spaces > 0; spaces--)
-        putc(' ', o->out);
-  }
-  o->printed = true;
+  if (map && !map_is_macro(map))
+    o->pending_indent =
+        line_maps_expand(cpp_line_table(pfile), map, lexeme->location).column - 2;
 }
 
 void on_file_change(cpp_preprocessor *pfile, const line_map *map) {
@@ -93,6 +92,7 @@ void on_unknown_pragma(cpp_preprocessor *pfile, source_loc location) {
     }
     return;
   }
+  o->pending_indent = 0;
   fputs("#pragma ", o->out);
   cpp_print_rest_of_line(pfile, o->out);
   o->src_line++;
@@ -131,6 +131,8 @@ bool on_diagnostic(cpp_preprocessor *pfile, int level, int reason, source_loc lo
     kind = DIAG_FATAL;
     break;
   }
+  if (global_diag_context.printer == nullptr)
+    init_diagnostic_context(&global_diag_context, 0);
   diag_info info;
   diag_set_info(&info, format, args, location, kind);
   info.override_column = column;
@@ -178,6 +180,8 @@ void pp_output_scan(pp_output *o) {
     o->source = nullptr;
     o->prev = lexeme;
     if (!o->discarding) {
+      for (; o->pending_indent > 0; o->pending_indent--)
+        putc(' ', o->out);
       if (blank)
         putc(' ', o->out);
       cpp_print_lexeme(lexeme, o->out);

@@ -24,10 +24,12 @@ struct pp_output {
   const cpp_lexeme *source = nullptr;
   bool avoid_paste = false;
   bool printed = false;
+  int pending_indent = 0;  // blanks owed before the line's first lexeme
   bool discarding = false;
   unsigned src_line = 1;
   unsigned long lexemes = 0;
   unsigned long diagnostics = 0;
+  void *client = nullptr;  // what a front end of its own keeps here
 };
 
 void pp_output_install(pp_output *output);
