@@ -55,7 +55,6 @@ vof_section *first_elf_input_with_sections() {
 
 }  // namespace
 
-
 int build_id_hex_digit(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;

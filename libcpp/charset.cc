@@ -10,17 +10,17 @@ namespace {
 
 unsigned unit_width(const cpp_preprocessor *pfile, cpp_lexeme_kind kind) {
   switch (kind) {
-  case CPP_WCHAR:
-  case CPP_WSTRING:
-    return unsigned(pfile->settings.wchar_precision);
-  case CPP_CHAR16:
-  case CPP_STRING16:
-    return 16;
-  case CPP_CHAR32:
-  case CPP_STRING32:
-    return 32;
-  default:
-    return unsigned(pfile->settings.char_precision);
+    case CPP_WCHAR:
+    case CPP_WSTRING:
+      return unsigned(pfile->settings.wchar_precision);
+    case CPP_CHAR16:
+    case CPP_STRING16:
+      return 16;
+    case CPP_CHAR32:
+    case CPP_STRING32:
+      return 32;
+    default:
+      return unsigned(pfile->settings.char_precision);
   }
 }
 
@@ -69,8 +69,7 @@ uint32_t decode_source_char(const unsigned char **p, const unsigned char *limit)
     return c;
   }
   int length = 0;
-  while (length < 6 && (c & (0x80 >> length)))
-    length++;
+  while (length < 6 && (c & (0x80 >> length))) length++;
   if (length < 2 || *p + length > limit) {
     (*p)++;
     return c;
@@ -100,16 +99,12 @@ void convert_literal(cpp_preprocessor *pfile, const cpp_counted_text &literal, u
                      bool translate, std::string *out) {
   const unsigned char *p = literal.text;
   const unsigned char *limit = literal.text + literal.length;
-  while (p < limit && *p != '"' && *p != '\'')
-    p++;
-  if (p >= limit)
-    return;
+  while (p < limit && *p != '"' && *p != '\'') p++;
+  if (p >= limit) return;
   unsigned char quote = *p++;
   const unsigned char *end = limit;
-  while (end > p && end[-1] != quote)
-    end--;
-  if (end > p)
-    end--;
+  while (end > p && end[-1] != quote) end--;
+  if (end > p) end--;
   uint32_t mask = width >= 32 ? 0xFFFFFFFFu : (1u << width) - 1;
   while (p < end) {
     if (*p != '\\') {
@@ -121,106 +116,110 @@ void convert_literal(cpp_preprocessor *pfile, const cpp_counted_text &literal, u
       continue;
     }
     p++;
-    if (p >= end)
-      break;
+    if (p >= end) break;
     unsigned char c = *p++;
     uint32_t value;
     bool numeric = false;
     switch (c) {
-    case '\\': case '\'': case '"': case '?':
-      value = c;
-      break;
-    case '(': case '{': case '[': case '%':
-      if (pfile->settings.pedantic)
-        cpp_report_pedantic(pfile, WARN_NONE, "unknown escape sequence: '\\%c'", int(c));
-      value = c;
-      break;
-    case 'a':
-      value = 7;
-      break;
-    case 'b':
-      value = 8;
-      break;
-    case 'f':
-      value = 12;
-      break;
-    case 'n':
-      value = 10;
-      break;
-    case 'r':
-      value = 13;
-      break;
-    case 't':
-      value = 9;
-      break;
-    case 'v':
-      value = 11;
-      break;
-    case 'e':
-    case 'E':
-      if (pfile->settings.pedantic)
-        cpp_report_pedantic(pfile, WARN_NONE, "non-ISO-standard escape sequence, '\\%c'", int(c));
-      value = 27;
-      break;
-    case 'x': {
-      if (p >= end || !hex(*p)) {
-        cpp_report(pfile, LEVEL_ERROR, "\\x used with no following hex digits");
-        continue;
-      }
-      bool overflow = false;
-      value = 0;
-      while (p < end && hex(*p)) {
-        if (value >> 28)
-          overflow = true;
-        value = (value << 4) | hex_value(*p++);
-      }
-      if (overflow || (value & ~mask)) {
-        cpp_report_pedantic(pfile, WARN_NONE, "hex escape sequence out of range");
-        value &= mask;
-      }
-      numeric = true;
-      break;
-    }
-    case 'u':
-    case 'U': {
-      unsigned digits = c == 'u' ? 4 : 8;
-      value = 0;
-      unsigned n = 0;
-      while (n < digits && p < end && hex(*p)) {
-        value = (value << 4) | hex_value(*p++);
-        n++;
-      }
-      if (n < digits) {
-        cpp_report(pfile, LEVEL_ERROR, "incomplete universal character name");
-        continue;
-      }
-      if (translate)
-        put_char(pfile, out, value, width);
-      else
-        put_utf8(out, value);
-      continue;
-    }
-    default:
-      if (c >= '0' && c <= '7') {
-        value = unsigned(c - '0');
-        for (int k = 0; k < 2 && p < end && *p >= '0' && *p <= '7'; k++)
-          value = value * 8 + unsigned(*p++ - '0');
-        if (value & ~mask) {
-          cpp_report_pedantic(pfile, WARN_NONE, "octal escape sequence out of range");
+      case '\\':
+      case '\'':
+      case '"':
+      case '?':
+        value = c;
+        break;
+      case '(':
+      case '{':
+      case '[':
+      case '%':
+        if (pfile->settings.pedantic)
+          cpp_report_pedantic(pfile, WARN_NONE, "unknown escape sequence: '\\%c'", int(c));
+        value = c;
+        break;
+      case 'a':
+        value = 7;
+        break;
+      case 'b':
+        value = 8;
+        break;
+      case 'f':
+        value = 12;
+        break;
+      case 'n':
+        value = 10;
+        break;
+      case 'r':
+        value = 13;
+        break;
+      case 't':
+        value = 9;
+        break;
+      case 'v':
+        value = 11;
+        break;
+      case 'e':
+      case 'E':
+        if (pfile->settings.pedantic)
+          cpp_report_pedantic(pfile, WARN_NONE, "non-ISO-standard escape sequence, '\\%c'", int(c));
+        value = 27;
+        break;
+      case 'x': {
+        if (p >= end || !hex(*p)) {
+          cpp_report(pfile, LEVEL_ERROR, "\\x used with no following hex digits");
+          continue;
+        }
+        bool overflow = false;
+        value = 0;
+        while (p < end && hex(*p)) {
+          if (value >> 28) overflow = true;
+          value = (value << 4) | hex_value(*p++);
+        }
+        if (overflow || (value & ~mask)) {
+          cpp_report_pedantic(pfile, WARN_NONE, "hex escape sequence out of range");
           value &= mask;
         }
         numeric = true;
         break;
       }
-      if (c >= 0x20 && c < 0x7F)
-        cpp_report_pedantic(pfile, WARN_NONE, "unknown escape sequence: '\\%c'", int(c));
-      else {
-        char text[8];
-        snprintf(text, sizeof text, "%03o", unsigned(c));
-        cpp_report_pedantic(pfile, WARN_NONE, "unknown escape sequence: '\\%s'", text);
+      case 'u':
+      case 'U': {
+        unsigned digits = c == 'u' ? 4 : 8;
+        value = 0;
+        unsigned n = 0;
+        while (n < digits && p < end && hex(*p)) {
+          value = (value << 4) | hex_value(*p++);
+          n++;
+        }
+        if (n < digits) {
+          cpp_report(pfile, LEVEL_ERROR, "incomplete universal character name");
+          continue;
+        }
+        if (translate)
+          put_char(pfile, out, value, width);
+        else
+          put_utf8(out, value);
+        continue;
       }
-      value = c;
-      break;
+      default:
+        if (c >= '0' && c <= '7') {
+          value = unsigned(c - '0');
+          for (int k = 0; k < 2 && p < end && *p >= '0' && *p <= '7'; k++)
+            value = value * 8 + unsigned(*p++ - '0');
+          if (value & ~mask) {
+            cpp_report_pedantic(pfile, WARN_NONE, "octal escape sequence out of range");
+            value &= mask;
+          }
+          numeric = true;
+          break;
+        }
+        if (c >= 0x20 && c < 0x7F)
+          cpp_report_pedantic(pfile, WARN_NONE, "unknown escape sequence: '\\%c'", int(c));
+        else {
+          char text[8];
+          snprintf(text, sizeof text, "%03o", unsigned(c));
+          cpp_report_pedantic(pfile, WARN_NONE, "unknown escape sequence: '\\%s'", text);
+        }
+        value = c;
+        break;
     }
     if (numeric && translate)
       put_unit(pfile, out, value, width);
@@ -237,8 +236,7 @@ bool cpp_translate_strings(cpp_preprocessor *pfile, const cpp_counted_text *from
                            cpp_counted_text *to, cpp_lexeme_kind kind) {
   unsigned width = unit_width(pfile, kind);
   std::string out;
-  for (size_t i = 0; i < count; i++)
-    convert_literal(pfile, from[i], width, true, &out);
+  for (size_t i = 0; i < count; i++) convert_literal(pfile, from[i], width, true, &out);
   put_unit(pfile, &out, 0, width);
   unsigned char *text = _cpp_unaligned_bytes(pfile, out.size() + 1);
   memcpy(text, out.data(), out.size());
@@ -249,10 +247,9 @@ bool cpp_translate_strings(cpp_preprocessor *pfile, const cpp_counted_text *from
 }
 
 bool _cpp_interpret_string_notranslate(cpp_preprocessor *pfile, const cpp_counted_text *from,
-                                        size_t count, cpp_counted_text *to) {
+                                       size_t count, cpp_counted_text *to) {
   std::string out;
-  for (size_t i = 0; i < count; i++)
-    convert_literal(pfile, from[i], 8, false, &out);
+  for (size_t i = 0; i < count; i++) convert_literal(pfile, from[i], 8, false, &out);
   out += '\0';
   unsigned char *text = _cpp_unaligned_bytes(pfile, out.size() + 1);
   memcpy(text, out.data(), out.size());
@@ -266,8 +263,7 @@ uint32_t cpp_char_constant_value(cpp_preprocessor *pfile, const cpp_lexeme *lexe
                                  unsigned *chars_seen, int *unsignedp) {
   const cpp_counted_text &literal = lexeme->val.text;
   size_t prefix = 0;
-  while (prefix < literal.length && literal.text[prefix] != '\'')
-    prefix++;
+  while (prefix < literal.length && literal.text[prefix] != '\'') prefix++;
   *chars_seen = 0;
   *unsignedp = 0;
   if (literal.length <= prefix + 2) {

@@ -20,26 +20,91 @@ struct cpp_input_buffer;
 
 // Lexeme kinds: the operators first (spelled by a fixed text), then names,
 // literals and the kinds with no spelling.
-#define CPP_LEXEME_KINDS                                                                           \
-  OP(EQ, "=") OP(NOT, "!") OP(GREATER, ">") OP(LESS, "<") OP(PLUS, "+") OP(MINUS, "-")             \
-  OP(MULT, "*") OP(DIV, "/") OP(MOD, "%") OP(AND, "&") OP(OR, "|") OP(XOR, "^") OP(RSHIFT, ">>")   \
-  OP(LSHIFT, "<<") OP(COMPL, "~") OP(AND_AND, "&&") OP(OR_OR, "||") OP(QUERY, "?")                 \
-  OP(COLON, ":") OP(COMMA, ",") OP(OPEN_PAREN, "(") OP(CLOSE_PAREN, ")") TK(EOF, NONE)             \
-  OP(EQ_EQ, "==") OP(NOT_EQ, "!=") OP(GREATER_EQ, ">=") OP(LESS_EQ, "<=") OP(PLUS_EQ, "+=")        \
-  OP(MINUS_EQ, "-=") OP(MULT_EQ, "*=") OP(DIV_EQ, "/=") OP(MOD_EQ, "%=") OP(AND_EQ, "&=")          \
-  OP(OR_EQ, "|=") OP(XOR_EQ, "^=") OP(RSHIFT_EQ, ">>=") OP(LSHIFT_EQ, "<<=") OP(HASH, "#")         \
-  OP(PASTE, "##") OP(OPEN_SQUARE, "[") OP(CLOSE_SQUARE, "]") OP(OPEN_BRACE, "{")                   \
-  OP(CLOSE_BRACE, "}") OP(SEMICOLON, ";") OP(ELLIPSIS, "...") OP(PLUS_PLUS, "++")                  \
-  OP(MINUS_MINUS, "--") OP(DEREF, "->") OP(DOT, ".") OP(SCOPE, "::") OP(DEREF_STAR, "->*")         \
-  OP(DOT_STAR, ".*") OP(ATSIGN, "@") TK(NAME, IDENT) TK(AT_NAME, IDENT) TK(NUMBER, LITERAL)        \
-  TK(CHAR, LITERAL) TK(WCHAR, LITERAL) TK(CHAR16, LITERAL) TK(CHAR32, LITERAL) TK(OTHER, LITERAL)  \
-  TK(STRING, LITERAL) TK(WSTRING, LITERAL) TK(STRING16, LITERAL) TK(STRING32, LITERAL)             \
-  TK(UTF8STRING, LITERAL) TK(OBJC_STRING, LITERAL) TK(HEADER_NAME, LITERAL)                        \
-  TK(CHAR_USERDEF, LITERAL) TK(WCHAR_USERDEF, LITERAL) TK(CHAR16_USERDEF, LITERAL)                 \
-  TK(CHAR32_USERDEF, LITERAL) TK(STRING_USERDEF, LITERAL) TK(WSTRING_USERDEF, LITERAL)             \
-  TK(STRING16_USERDEF, LITERAL) TK(STRING32_USERDEF, LITERAL) TK(UTF8STRING_USERDEF, LITERAL)      \
-  TK(COMMENT, LITERAL) TK(MACRO_ARG, NONE) TK(PRAGMA, NONE) TK(PRAGMA_EOL, NONE)                   \
+// clang-format off
+#define CPP_LEXEME_KINDS \
+  OP(EQ, "=") \
+  OP(NOT, "!") \
+  OP(GREATER, ">") \
+  OP(LESS, "<") \
+  OP(PLUS, "+") \
+  OP(MINUS, "-") \
+  OP(MULT, "*") \
+  OP(DIV, "/") \
+  OP(MOD, "%") \
+  OP(AND, "&") \
+  OP(OR, "|") \
+  OP(XOR, "^") \
+  OP(RSHIFT, ">>") \
+  OP(LSHIFT, "<<") \
+  OP(COMPL, "~") \
+  OP(AND_AND, "&&") \
+  OP(OR_OR, "||") \
+  OP(QUERY, "?") \
+  OP(COLON, ":") \
+  OP(COMMA, ",") \
+  OP(OPEN_PAREN, "(") \
+  OP(CLOSE_PAREN, ")") \
+  TK(EOF, NONE) \
+  OP(EQ_EQ, "==") \
+  OP(NOT_EQ, "!=") \
+  OP(GREATER_EQ, ">=") \
+  OP(LESS_EQ, "<=") \
+  OP(PLUS_EQ, "+=") \
+  OP(MINUS_EQ, "-=") \
+  OP(MULT_EQ, "*=") \
+  OP(DIV_EQ, "/=") \
+  OP(MOD_EQ, "%=") \
+  OP(AND_EQ, "&=") \
+  OP(OR_EQ, "|=") \
+  OP(XOR_EQ, "^=") \
+  OP(RSHIFT_EQ, ">>=") \
+  OP(LSHIFT_EQ, "<<=") \
+  OP(HASH, "#") \
+  OP(PASTE, "##") \
+  OP(OPEN_SQUARE, "[") \
+  OP(CLOSE_SQUARE, "]") \
+  OP(OPEN_BRACE, "{") \
+  OP(CLOSE_BRACE, "}") \
+  OP(SEMICOLON, ";") \
+  OP(ELLIPSIS, "...") \
+  OP(PLUS_PLUS, "++") \
+  OP(MINUS_MINUS, "--") \
+  OP(DEREF, "->") \
+  OP(DOT, ".") \
+  OP(SCOPE, "::") \
+  OP(DEREF_STAR, "->*") \
+  OP(DOT_STAR, ".*") \
+  OP(ATSIGN, "@") \
+  TK(NAME, IDENT) \
+  TK(AT_NAME, IDENT) \
+  TK(NUMBER, LITERAL) \
+  TK(CHAR, LITERAL) \
+  TK(WCHAR, LITERAL) \
+  TK(CHAR16, LITERAL) \
+  TK(CHAR32, LITERAL) \
+  TK(OTHER, LITERAL) \
+  TK(STRING, LITERAL) \
+  TK(WSTRING, LITERAL) \
+  TK(STRING16, LITERAL) \
+  TK(STRING32, LITERAL) \
+  TK(UTF8STRING, LITERAL) \
+  TK(OBJC_STRING, LITERAL) \
+  TK(HEADER_NAME, LITERAL) \
+  TK(CHAR_USERDEF, LITERAL) \
+  TK(WCHAR_USERDEF, LITERAL) \
+  TK(CHAR16_USERDEF, LITERAL) \
+  TK(CHAR32_USERDEF, LITERAL) \
+  TK(STRING_USERDEF, LITERAL) \
+  TK(WSTRING_USERDEF, LITERAL) \
+  TK(STRING16_USERDEF, LITERAL) \
+  TK(STRING32_USERDEF, LITERAL) \
+  TK(UTF8STRING_USERDEF, LITERAL) \
+  TK(COMMENT, LITERAL) \
+  TK(MACRO_ARG, NONE) \
+  TK(PRAGMA, NONE) \
+  TK(PRAGMA_EOL, NONE) \
   TK(PADDING, NONE)
+// clang-format on
 
 #define OP(e, s) CPP_##e,
 #define TK(e, s) CPP_##e,
@@ -275,8 +340,8 @@ struct cpp_hooks {
   void (*line_change)(cpp_preprocessor *, const cpp_lexeme *, int parsing_args);
   void (*file_change)(cpp_preprocessor *, const line_map *);
   void (*dir_change)(cpp_preprocessor *, const char *);
-  void (*include)(cpp_preprocessor *, source_loc, const unsigned char *directive,
-                  const char *name, int angle, const cpp_lexeme **comments);
+  void (*include)(cpp_preprocessor *, source_loc, const unsigned char *directive, const char *name,
+                  int angle, const cpp_lexeme **comments);
   void (*define)(cpp_preprocessor *, source_loc, cpp_ident *);
   void (*undef)(cpp_preprocessor *, source_loc, cpp_ident *);
   void (*ident)(cpp_preprocessor *, source_loc, const cpp_counted_text *);
@@ -304,8 +369,8 @@ void cpp_set_hooks(cpp_preprocessor *pfile, const cpp_hooks *hooks);
 void cpp_apply_settings(cpp_preprocessor *pfile);
 void cpp_register_builtin_macros(cpp_preprocessor *pfile);
 void cpp_define_standard_macros(cpp_preprocessor *pfile, int hosted);
-void cpp_set_search_chains(cpp_preprocessor *pfile, cpp_search_dir *quote,
-                           cpp_search_dir *bracket, int quote_ignores_source_dir);
+void cpp_set_search_chains(cpp_preprocessor *pfile, cpp_search_dir *quote, cpp_search_dir *bracket,
+                           int quote_ignores_source_dir);
 const char *cpp_open_main_file(cpp_preprocessor *pfile, const char *name);
 void cpp_finish_run(cpp_preprocessor *pfile, FILE *deps_stream);
 void cpp_delete_preprocessor(cpp_preprocessor *pfile);
@@ -386,8 +451,7 @@ enum : unsigned {
 };
 unsigned cpp_classify_numeral(cpp_preprocessor *pfile, const cpp_lexeme *lexeme,
                               const char **suffix, source_loc location);
-cpp_int_value cpp_numeral_value(cpp_preprocessor *pfile, const cpp_lexeme *lexeme,
-                                unsigned type);
+cpp_int_value cpp_numeral_value(cpp_preprocessor *pfile, const cpp_lexeme *lexeme, unsigned type);
 unsigned cpp_int_suffix_class(cpp_preprocessor *pfile, const unsigned char *s, size_t len);
 unsigned cpp_float_suffix_class(cpp_preprocessor *pfile, const unsigned char *s, size_t len);
 cpp_int_value cpp_sign_extend_value(cpp_int_value value, size_t precision);

@@ -21,8 +21,7 @@ std::string quote_for_make(const std::string &text) {
     if (c == ' ' || c == '\t') {
       // Backslashes right before the blank are doubled, then one more.
       size_t backslashes = 0;
-      while (backslashes < out.size() && out[out.size() - 1 - backslashes] == '\\')
-        backslashes++;
+      while (backslashes < out.size() && out[out.size() - 1 - backslashes] == '\\') backslashes++;
       out.append(backslashes, '\\');
       out += '\\';
     } else if (c == '#') {
@@ -46,8 +45,7 @@ std::string strip_search_dir(const cpp_dep_list *list, const std::string &text) 
   }
   while (result.size() > 2 && result[0] == '.' && result[1] == '/') {
     size_t i = 2;
-    while (i < result.size() && result[i] == '/')
-      i++;
+    while (i < result.size() && result[i] == '/') i++;
     result.erase(0, i);
   }
   return result;
@@ -65,19 +63,16 @@ void deps_push_target(cpp_dep_list *list, const char *text, bool quote) {
 }
 
 void deps_default_target(cpp_dep_list *list, const char *source) {
-  if (!list->targets.empty())
-    return;
+  if (!list->targets.empty()) return;
   if (*source == '\0') {
     deps_push_target(list, "-", true);
     return;
   }
   std::string name = source;
   size_t slash = name.rfind('/');
-  if (slash != std::string::npos)
-    name = name.substr(slash + 1);
+  if (slash != std::string::npos) name = name.substr(slash + 1);
   size_t dot = name.rfind('.');
-  if (dot != std::string::npos)
-    name.erase(dot);
+  if (dot != std::string::npos) name.erase(dot);
   name += ".o";
   deps_push_target(list, name.c_str(), true);
 }
@@ -91,16 +86,15 @@ void deps_set_search_dirs(cpp_dep_list *list, const char *text) {
   size_t start = 0;
   for (;;) {
     size_t colon = all.find(':', start);
-    list->search_dirs.push_back(all.substr(start, colon == std::string::npos ? colon : colon - start));
-    if (colon == std::string::npos)
-      break;
+    list->search_dirs.push_back(
+        all.substr(start, colon == std::string::npos ? colon : colon - start));
+    if (colon == std::string::npos) break;
     start = colon + 1;
   }
 }
 
 void deps_print_rule(const cpp_dep_list *list, FILE *stream, unsigned limit) {
-  if (limit >= 1 && limit <= 33)
-    limit = 34;
+  if (limit >= 1 && limit <= 33) limit = 34;
   std::string out;
   size_t column = 0;
   for (size_t i = 0; i < list->targets.size(); i++) {
@@ -143,8 +137,7 @@ void deps_print_phony(const cpp_dep_list *list, FILE *stream) {
 
 int deps_store(const cpp_dep_list *list, FILE *stream) {
   uint32_t count = uint32_t(list->prerequisites.size());
-  if (fwrite(&count, sizeof count, 1, stream) != 1)
-    return -1;
+  if (fwrite(&count, sizeof count, 1, stream) != 1) return -1;
   for (const std::string &p : list->prerequisites) {
     uint64_t length = p.size();
     if (fwrite(&length, sizeof length, 1, stream) != 1 ||
@@ -156,18 +149,14 @@ int deps_store(const cpp_dep_list *list, FILE *stream) {
 
 int deps_load(cpp_dep_list *list, FILE *stream, const char *own_name) {
   uint32_t count;
-  if (fread(&count, sizeof count, 1, stream) != 1)
-    return -1;
+  if (fread(&count, sizeof count, 1, stream) != 1) return -1;
   std::string buffer;
   for (uint32_t i = 0; i < count; i++) {
     uint64_t length;
-    if (fread(&length, sizeof length, 1, stream) != 1 || length > (uint64_t(1) << 31))
-      return -1;
+    if (fread(&length, sizeof length, 1, stream) != 1 || length > (uint64_t(1) << 31)) return -1;
     buffer.resize(size_t(length));
-    if (length && fread(buffer.data(), 1, size_t(length), stream) != length)
-      return -1;
-    if (own_name && buffer != own_name)
-      deps_push_prerequisite(list, buffer.c_str());
+    if (length && fread(buffer.data(), 1, size_t(length), stream) != length) return -1;
+    if (own_name && buffer != own_name) deps_push_prerequisite(list, buffer.c_str());
   }
   return 0;
 }

@@ -47,7 +47,8 @@ void do_assert(cpp_preprocessor *);
 void do_unassert(cpp_preprocessor *);
 void do_linemarker(cpp_preprocessor *);
 
-#define D(handler, name, origin, flags) {handler, name, sizeof name - 1, origin, flags}
+#define D(handler, name, origin, flags) \
+  { handler, name, sizeof name - 1, origin, flags }
 constexpr cpp_directive_entry directive_table[DIR_COUNT] = {
     D(do_define, "define", ORIGIN_TRADITIONAL, DIR_PREPROCESSED_OK),
     D(do_include, "include", ORIGIN_TRADITIONAL, DIR_INCLUDES | DIR_EXPANDS),
@@ -73,7 +74,9 @@ constexpr cpp_directive_entry linemarker_entry =
     D(do_linemarker, "#", ORIGIN_TRADITIONAL, DIR_PREPROCESSED_OK);
 #undef D
 
-const char *name_of(const cpp_ident *node) { return reinterpret_cast<const char *>(node->spelling); }
+const char *name_of(const cpp_ident *node) {
+  return reinterpret_cast<const char *>(node->spelling);
+}
 
 void start_directive(cpp_preprocessor *pfile) {
   pfile->state.in_directive = true;
@@ -99,8 +102,7 @@ void end_directive(cpp_preprocessor *pfile, bool skip_line) {
   pfile->directive = nullptr;
 }
 
-void directive_diagnostics(cpp_preprocessor *pfile, const cpp_directive_entry *dir,
-                           bool indented) {
+void directive_diagnostics(cpp_preprocessor *pfile, const cpp_directive_entry *dir, bool indented) {
   const cpp_settings &s = pfile->settings;
   if (!pfile->state.skipping) {
     if (dir->origin == ORIGIN_EXTENSION && !(dir == &directive_table[DIR_IMPORT] && s.objc) &&
@@ -125,8 +127,7 @@ void directive_diagnostics(cpp_preprocessor *pfile, const cpp_directive_entry *d
 
 const cpp_lexeme *next_non_padding(cpp_preprocessor *pfile) {
   const cpp_lexeme *lexeme;
-  do
-    lexeme = cpp_next_token(pfile);
+  do lexeme = cpp_next_token(pfile);
   while (lexeme->kind == CPP_PADDING);
   return lexeme;
 }
@@ -143,7 +144,8 @@ cpp_ident *lex_macro_name(cpp_preprocessor *pfile, bool is_def_or_undef) {
     else if (!(node->flags & ID_POISONED))
       return node;
   } else if (lexeme->flags & LEX_OPERATOR_WORD) {
-    cpp_report(pfile, LEVEL_ERROR, "\"%s\" cannot be used as a macro name as it is an operator in C++",
+    cpp_report(pfile, LEVEL_ERROR,
+               "\"%s\" cannot be used as a macro name as it is an operator in C++",
                name_of(lexeme->val.node));
   } else if (lexeme->kind == CPP_EOF) {
     cpp_report(pfile, LEVEL_ERROR, "no macro name given in #%s directive",
@@ -156,21 +158,18 @@ cpp_ident *lex_macro_name(cpp_preprocessor *pfile, bool is_def_or_undef) {
 
 void mark_used(cpp_preprocessor *pfile, cpp_ident *node) {
   bool is_macro = node->kind == IDK_MACRO;
-  if (is_macro && !(node->flags & ID_BUILTIN) && node->value.macro)
-    node->value.macro->used = true;
+  if (is_macro && !(node->flags & ID_BUILTIN) && node->value.macro) node->value.macro->used = true;
   if (!(node->flags & ID_USED)) {
     node->flags |= ID_USED;
     if (is_macro) {
       if ((node->flags & ID_BUILTIN) && pfile->hooks.user_builtin_macro)
         pfile->hooks.user_builtin_macro(pfile, node);
-      if (pfile->hooks.used_define)
-        pfile->hooks.used_define(pfile, pfile->directive_line, node);
+      if (pfile->hooks.used_define) pfile->hooks.used_define(pfile, pfile->directive_line, node);
     } else if (pfile->hooks.used_undef) {
       pfile->hooks.used_undef(pfile, pfile->directive_line, node);
     }
   }
-  if (pfile->hooks.used)
-    pfile->hooks.used(pfile, pfile->directive_line, node);
+  if (pfile->hooks.used) pfile->hooks.used(pfile, pfile->directive_line, node);
 }
 
 // Conditionals.
@@ -216,8 +215,7 @@ void do_ifndef(cpp_preprocessor *pfile) {
 
 void do_if(cpp_preprocessor *pfile) {
   bool skip = true;
-  if (!pfile->state.skipping)
-    skip = !_cpp_eval_condition(pfile, true);
+  if (!pfile->state.skipping) skip = !_cpp_eval_condition(pfile, true);
   push_conditional(pfile, skip, DIR_IF, pfile->mi_ind_cmacro);
 }
 
@@ -235,8 +233,7 @@ void do_else(cpp_preprocessor *pfile) {
   pfile->state.skipping = frame->skip_else;
   frame->skip_else = true;
   frame->guard = nullptr;
-  if (!frame->was_skipping && pfile->settings.warn_endif_labels)
-    _cpp_check_line_end(pfile, false);
+  if (!frame->was_skipping && pfile->settings.warn_endif_labels) _cpp_check_line_end(pfile, false);
 }
 
 void do_elif(cpp_preprocessor *pfile) {
@@ -269,8 +266,7 @@ void do_endif(cpp_preprocessor *pfile) {
     cpp_report(pfile, LEVEL_ERROR, "#endif without #if");
     return;
   }
-  if (!frame->was_skipping && pfile->settings.warn_endif_labels)
-    _cpp_check_line_end(pfile, false);
+  if (!frame->was_skipping && pfile->settings.warn_endif_labels) _cpp_check_line_end(pfile, false);
   if (frame->next == nullptr && frame->guard) {
     pfile->mi_valid = true;
     pfile->mi_cmacro = frame->guard;
@@ -283,12 +279,9 @@ void do_endif(cpp_preprocessor *pfile) {
 // Definitions.
 void do_define(cpp_preprocessor *pfile) {
   cpp_ident *node = lex_macro_name(pfile, true);
-  if (node == nullptr)
-    return;
-  if (!pfile->settings.discard_comments_in_macros)
-    pfile->state.save_comments = true;
-  if (pfile->hooks.before_define)
-    pfile->hooks.before_define(pfile);
+  if (node == nullptr) return;
+  if (!pfile->settings.discard_comments_in_macros) pfile->state.save_comments = true;
+  if (pfile->hooks.before_define) pfile->hooks.before_define(pfile);
   if (_cpp_make_definition(pfile, node) && pfile->hooks.define)
     pfile->hooks.define(pfile, pfile->directive_line, node);
   node->flags &= ~ID_USED;
@@ -297,15 +290,12 @@ void do_define(cpp_preprocessor *pfile) {
 void do_undef(cpp_preprocessor *pfile) {
   cpp_ident *node = lex_macro_name(pfile, true);
   if (node) {
-    if (pfile->hooks.before_define)
-      pfile->hooks.before_define(pfile);
-    if (pfile->hooks.undef)
-      pfile->hooks.undef(pfile, pfile->directive_line, node);
+    if (pfile->hooks.before_define) pfile->hooks.before_define(pfile);
+    if (pfile->hooks.undef) pfile->hooks.undef(pfile, pfile->directive_line, node);
     if (node->kind == IDK_MACRO) {
       if (node->flags & ID_WARN_CHANGE)
         cpp_report(pfile, LEVEL_WARNING, "undefining \"%s\"", name_of(node));
-      if (pfile->settings.warn_unused_macros)
-        _cpp_check_unused_macro(pfile, node, nullptr);
+      if (pfile->settings.warn_unused_macros) _cpp_check_unused_macro(pfile, node, nullptr);
       _cpp_remove_definition(node);
     }
   }
@@ -314,17 +304,14 @@ void do_undef(cpp_preprocessor *pfile) {
 
 // Includes.
 void do_include_common(cpp_preprocessor *pfile, include_kind kind) {
-  if (!pfile->settings.discard_comments)
-    pfile->state.save_comments = true;
+  if (!pfile->settings.discard_comments) pfile->state.save_comments = true;
   int angle = 0;
   std::string storage;
   source_loc location = 0;
   const char *name = _cpp_parse_include_name(pfile, &angle, &storage, &location);
-  if (name == nullptr)
-    return;
+  if (name == nullptr) return;
   if (*name == '\0') {
-    cpp_report_at(pfile, LEVEL_ERROR, location, 0, "empty filename in #%s",
-                  pfile->directive->name);
+    cpp_report_at(pfile, LEVEL_ERROR, location, 0, "empty filename in #%s", pfile->directive->name);
     return;
   }
   if (pfile->line_table && pfile->line_table->depth >= 200) {
@@ -384,8 +371,7 @@ bool read_line_number(cpp_preprocessor *pfile, const cpp_lexeme *lexeme, unsigne
 
 bool string_to_filename(cpp_preprocessor *pfile, const cpp_lexeme *lexeme, std::string *out) {
   cpp_counted_text text;
-  if (!_cpp_interpret_string_notranslate(pfile, &lexeme->val.text, 1, &text))
-    return false;
+  if (!_cpp_interpret_string_notranslate(pfile, &lexeme->val.text, 1, &text)) return false;
   out->assign(reinterpret_cast<const char *>(text.text), text.length ? text.length - 1 : 0);
   return true;
 }
@@ -403,8 +389,7 @@ void do_line(cpp_preprocessor *pfile) {
   const cpp_lexeme *lexeme = next_non_padding(pfile);
   unsigned line;
   bool wrapped;
-  if (!read_line_number(pfile, lexeme, &line, &wrapped, "#line"))
-    return;
+  if (!read_line_number(pfile, lexeme, &line, &wrapped, "#line")) return;
   unsigned cap = pfile->settings.c99 ? 2147483647u : 32767u;
   if (pfile->settings.pedantic && (line == 0 || line > cap || wrapped))
     cpp_report_pedantic(pfile, WARN_NONE, "line number out of range");
@@ -413,8 +398,7 @@ void do_line(cpp_preprocessor *pfile) {
   lexeme = next_non_padding(pfile);
   if (lexeme->kind == CPP_STRING) {
     std::string name;
-    if (string_to_filename(pfile, lexeme, &name))
-      new_file = intern_file_name(pfile, name);
+    if (string_to_filename(pfile, lexeme, &name)) new_file = intern_file_name(pfile, name);
     _cpp_check_line_end(pfile, true);
   } else if (lexeme->kind != CPP_EOF) {
     cpp_report(pfile, LEVEL_ERROR, "\"%s\" is not a valid filename",
@@ -449,8 +433,7 @@ void do_linemarker(cpp_preprocessor *pfile) {
   unsigned line;
   bool wrapped;
   if (lexeme->kind != CPP_NUMBER || !read_line_number(pfile, lexeme, &line, &wrapped, "#")) {
-    if (lexeme->kind == CPP_NUMBER || lexeme->kind == CPP_EOF)
-      return;
+    if (lexeme->kind == CPP_NUMBER || lexeme->kind == CPP_EOF) return;
     cpp_report(pfile, LEVEL_ERROR, "\"%s\" after # is not a positive integer",
                reinterpret_cast<const char *>(cpp_lexeme_text(pfile, lexeme)));
     return;
@@ -458,8 +441,7 @@ void do_linemarker(cpp_preprocessor *pfile) {
   lexeme = next_non_padding(pfile);
   if (lexeme->kind == CPP_STRING) {
     std::string name;
-    if (string_to_filename(pfile, lexeme, &name))
-      new_file = intern_file_name(pfile, name);
+    if (string_to_filename(pfile, lexeme, &name)) new_file = intern_file_name(pfile, name);
     sysp = 0;
     unsigned flag = read_flag(pfile, 0);
     if (flag == 1) {
@@ -473,8 +455,7 @@ void do_linemarker(cpp_preprocessor *pfile) {
     if (flag == 3) {
       sysp = 1;
       flag = read_flag(pfile, flag);
-      if (flag == 4)
-        sysp = 2;
+      if (flag == 4) sysp = 2;
     }
     pfile->buffer->sysp = uint8_t(sysp);
     _cpp_check_line_end(pfile, false);
@@ -503,7 +484,9 @@ void report_directive_line(cpp_preprocessor *pfile, int level, int reason, bool 
     cpp_report_at(pfile, level, location, 0, "%s", text);
 }
 
-void do_error(cpp_preprocessor *pfile) { report_directive_line(pfile, LEVEL_ERROR, WARN_NONE, true); }
+void do_error(cpp_preprocessor *pfile) {
+  report_directive_line(pfile, LEVEL_ERROR, WARN_NONE, true);
+}
 
 void do_warning(cpp_preprocessor *pfile) {
   report_directive_line(pfile, LEVEL_SYSTEM_WARNING, WARN_DIRECTIVE, true);
@@ -529,8 +512,7 @@ void do_unassert(cpp_preprocessor *pfile) {
 // Pragmas.
 cpp_pragma_entry *lookup_pragma(cpp_pragma_entry *chain, const cpp_ident *name) {
   for (; chain; chain = chain->next)
-    if (chain->name == name)
-      return chain;
+    if (chain->name == name) return chain;
   return nullptr;
 }
 
@@ -548,8 +530,8 @@ cpp_pragma_entry *add_pragma_entry(cpp_preprocessor *pfile, const char *space, c
       entry->next = *chain;
       *chain = entry;
     } else if (!entry->is_namespace) {
-      cpp_report(pfile, LEVEL_INTERNAL, "registering \"%s\" as both a pragma and a pragma namespace",
-                 name_of(node));
+      cpp_report(pfile, LEVEL_INTERNAL,
+                 "registering \"%s\" as both a pragma and a pragma namespace", name_of(node));
       return nullptr;
     }
     chain = &entry->space;
@@ -558,8 +540,8 @@ cpp_pragma_entry *add_pragma_entry(cpp_preprocessor *pfile, const char *space, c
   cpp_pragma_entry *entry = lookup_pragma(*chain, node);
   if (entry) {
     if (entry->is_namespace)
-      cpp_report(pfile, LEVEL_INTERNAL, "registering \"%s\" as both a pragma and a pragma namespace",
-                 name_of(node));
+      cpp_report(pfile, LEVEL_INTERNAL,
+                 "registering \"%s\" as both a pragma and a pragma namespace", name_of(node));
     else if (space)
       cpp_report(pfile, LEVEL_INTERNAL, "#pragma %s %s is already registered", space, name);
     else
@@ -578,8 +560,7 @@ cpp_pragma_entry *add_pragma_entry(cpp_preprocessor *pfile, const char *space, c
 void register_pragma(cpp_preprocessor *pfile, const char *space, const char *name,
                      void (*handler)(cpp_preprocessor *), bool internal) {
   cpp_pragma_entry *entry = add_pragma_entry(pfile, space, name, internal);
-  if (entry)
-    entry->handler = handler;
+  if (entry) entry->handler = handler;
 }
 
 bool in_main_file(cpp_preprocessor *pfile) {
@@ -587,26 +568,22 @@ bool in_main_file(cpp_preprocessor *pfile) {
 }
 
 void pragma_once(cpp_preprocessor *pfile) {
-  if (in_main_file(pfile))
-    cpp_report(pfile, LEVEL_WARNING, "#pragma once in main file");
+  if (in_main_file(pfile)) cpp_report(pfile, LEVEL_WARNING, "#pragma once in main file");
   _cpp_check_line_end(pfile, false);
-  if (pfile->buffer->file)
-    _cpp_mark_once_only(pfile, pfile->buffer->file);
+  if (pfile->buffer->file) _cpp_mark_once_only(pfile, pfile->buffer->file);
 }
 
 void pragma_poison(cpp_preprocessor *pfile) {
   pfile->state.poisoned_ok = true;
   for (;;) {
     const cpp_lexeme *lexeme = _cpp_next_lexeme(pfile);
-    if (lexeme->kind == CPP_EOF)
-      break;
+    if (lexeme->kind == CPP_EOF) break;
     if (lexeme->kind != CPP_NAME) {
       cpp_report(pfile, LEVEL_ERROR, "invalid #pragma OCRA poison directive");
       break;
     }
     cpp_ident *node = lexeme->val.node;
-    if (node->flags & ID_POISONED)
-      continue;
+    if (node->flags & ID_POISONED) continue;
     if (node->kind == IDK_MACRO)
       cpp_report(pfile, LEVEL_WARNING, "poisoning existing macro \"%s\"", name_of(node));
     _cpp_remove_definition(node);
@@ -629,8 +606,7 @@ void pragma_diagnostic(cpp_preprocessor *pfile, bool error) {
   const cpp_lexeme *lexeme = _cpp_next_lexeme(pfile);
   cpp_counted_text text{};
   if (lexeme->kind != CPP_STRING ||
-      !_cpp_interpret_string_notranslate(pfile, &lexeme->val.text, 1, &text) ||
-      text.length <= 1) {
+      !_cpp_interpret_string_notranslate(pfile, &lexeme->val.text, 1, &text) || text.length <= 1) {
     cpp_report(pfile, LEVEL_ERROR, "invalid \"#pragma OCRA %s\" directive",
                error ? "error" : "warning");
     return;
@@ -647,8 +623,7 @@ void pragma_dependency(cpp_preprocessor *pfile) {
   std::string storage;
   source_loc location;
   const char *name = _cpp_parse_include_name(pfile, &angle, &storage, &location);
-  if (name == nullptr)
-    return;
+  if (name == nullptr) return;
   if (!_cpp_has_header(pfile, name, angle, IK_INCLUDE))
     cpp_report(pfile, LEVEL_WARNING, "cannot find source file %s", name);
 }
@@ -680,8 +655,7 @@ bool pragma_macro_name(cpp_preprocessor *pfile, const char *which, std::string *
   }
   name->clear();
   for (size_t i = 1; i + 1 < length; i++) {
-    if (text[i] == '\\' && (text[i + 1] == '\\' || text[i + 1] == '"'))
-      i++;
+    if (text[i] == '\\' && (text[i + 1] == '\\' || text[i + 1] == '"')) i++;
     *name += char(text[i]);
   }
   _cpp_check_line_end(pfile, false);
@@ -691,8 +665,7 @@ bool pragma_macro_name(cpp_preprocessor *pfile, const char *which, std::string *
 
 void pragma_push_macro(cpp_preprocessor *pfile) {
   std::string name;
-  if (!pragma_macro_name(pfile, "push_macro", &name))
-    return;
+  if (!pragma_macro_name(pfile, "push_macro", &name)) return;
   pfile->pushed_storage.emplace_back(new cpp_pushed_macro());
   cpp_pushed_macro *entry = pfile->pushed_storage.back().get();
   entry->name = name;
@@ -701,8 +674,7 @@ void pragma_push_macro(cpp_preprocessor *pfile) {
   cpp_ident *node = _cpp_intern_identifier(pfile, name.c_str());
   if (node->kind != IDK_MACRO || (node->flags & ID_BUILTIN)) {
     entry->is_undef = node->kind != IDK_MACRO;
-    if (node->kind == IDK_MACRO)
-      entry->is_undef = true;
+    if (node->kind == IDK_MACRO) entry->is_undef = true;
     return;
   }
   entry->is_undef = false;
@@ -715,37 +687,28 @@ void pragma_push_macro(cpp_preprocessor *pfile) {
 
 void pragma_pop_macro(cpp_preprocessor *pfile) {
   std::string name;
-  if (!pragma_macro_name(pfile, "pop_macro", &name))
-    return;
+  if (!pragma_macro_name(pfile, "pop_macro", &name)) return;
   cpp_pushed_macro **link = &pfile->pushed_macros;
-  while (*link && (*link)->name != name)
-    link = &(*link)->next;
-  if (*link == nullptr)
-    return;
+  while (*link && (*link)->name != name) link = &(*link)->next;
+  if (*link == nullptr) return;
   cpp_pushed_macro *entry = *link;
   *link = entry->next;
   cpp_ident *node = ident_table_lookup(
       pfile->table, reinterpret_cast<const unsigned char *>(name.c_str()), name.size(), false);
-  if (node == nullptr)
-    return;
-  if (pfile->hooks.before_define)
-    pfile->hooks.before_define(pfile);
+  if (node == nullptr) return;
+  if (pfile->hooks.before_define) pfile->hooks.before_define(pfile);
   if (node->kind == IDK_MACRO) {
-    if (pfile->hooks.undef)
-      pfile->hooks.undef(pfile, pfile->directive_line, node);
-    if (pfile->settings.warn_unused_macros)
-      _cpp_check_unused_macro(pfile, node, nullptr);
+    if (pfile->hooks.undef) pfile->hooks.undef(pfile, pfile->directive_line, node);
+    if (pfile->settings.warn_unused_macros) _cpp_check_unused_macro(pfile, node, nullptr);
   }
   _cpp_remove_definition(node);
   node->flags &= ~(ID_POISONED | ID_BUILTIN | ID_IN_EXPANSION | ID_USED);
-  if (entry->is_undef)
-    return;
+  if (entry->is_undef) return;
   // The saved text is "NAME[(params)] expansion\n"; the definition starts
   // after the name.
   const std::string &text = entry->definition;
   size_t after_name = text.find_first_of("( \n");
-  if (after_name == std::string::npos)
-    return;
+  if (after_name == std::string::npos) return;
   cpp_input_buffer *buffer =
       cpp_push_input(pfile, reinterpret_cast<const unsigned char *>(text.c_str() + after_name),
                      text.size() - after_name, true);
@@ -757,8 +720,7 @@ void pragma_pop_macro(cpp_preprocessor *pfile) {
     node->value.macro->syshdr = entry->syshdr;
     node->value.macro->used = entry->used;
   }
-  if (pfile->buffer == buffer)
-    _cpp_pop_input(pfile);
+  if (pfile->buffer == buffer) _cpp_pop_input(pfile);
 }
 
 void do_pragma(cpp_preprocessor *pfile) {
@@ -776,11 +738,9 @@ void do_pragma(cpp_preprocessor *pfile) {
     }
   }
   if (entry && entry->handler) {
-    if (pfile->hooks.line_change)
-      pfile->hooks.line_change(pfile, first, 0);
+    if (pfile->hooks.line_change) pfile->hooks.line_change(pfile, first, 0);
     unsigned saved = pfile->state.prevent_expansion;
-    if (entry->allow_expansion)
-      pfile->state.prevent_expansion--;
+    if (entry->allow_expansion) pfile->state.prevent_expansion--;
     entry->handler(pfile);
     pfile->state.prevent_expansion = saved;
   } else if (pfile->hooks.unknown_pragma) {
@@ -808,8 +768,9 @@ void do_pragma(cpp_preprocessor *pfile) {
 }  // namespace
 
 const char *const cpp_directive_names[] = {
-    "define", "include", "endif", "ifdef", "if", "else", "ifndef", "undef", "line", "elif",
-    "error", "pragma", "warning", "include_next", "ident", "import", "assert", "unassert", "sccs",
+    "define", "include", "endif",  "ifdef",    "if",     "else",    "ifndef",
+    "undef",  "line",    "elif",   "error",    "pragma", "warning", "include_next",
+    "ident",  "import",  "assert", "unassert", "sccs",
 };
 
 void _cpp_init_directive_names(cpp_preprocessor *pfile) {
@@ -848,8 +809,7 @@ int _cpp_process_directive(cpp_preprocessor *pfile, bool indented) {
   unsigned char was_parsing_args = pfile->state.parsing_args;
   bool was_discarding_output = pfile->state.discarding_output;
   int skip = 1;
-  if (was_discarding_output)
-    pfile->state.prevent_expansion = 0;
+  if (was_discarding_output) pfile->state.prevent_expansion = 0;
   if (was_parsing_args) {
     if (pfile->settings.pedantic)
       cpp_report_pedantic(pfile, WARN_NONE,
@@ -862,26 +822,22 @@ int _cpp_process_directive(cpp_preprocessor *pfile, bool indented) {
   const cpp_directive_entry *dir = nullptr;
   const cpp_settings &s = pfile->settings;
   if (dname->kind == CPP_NAME) {
-    if (dname->val.node->is_directive)
-      dir = &directive_table[dname->val.node->directive_index];
+    if (dname->val.node->is_directive) dir = &directive_table[dname->val.node->directive_index];
   } else if (dname->kind == CPP_NUMBER && s.language != LANG_ASM) {
     dir = &linemarker_entry;
     if (s.pedantic && !s.preprocessed && !pfile->state.skipping)
       cpp_report_pedantic(pfile, WARN_NONE, "style of line directive is a OCRA extension");
   }
   if (dir) {
-    if (!(dir->flags & DIR_OPENS_CONDITIONAL))
-      pfile->mi_valid = false;
+    if (!(dir->flags & DIR_OPENS_CONDITIONAL)) pfile->mi_valid = false;
     if (s.preprocessed && !s.directives_only && (indented || !(dir->flags & DIR_PREPROCESSED_OK))) {
       skip = 0;
       dir = nullptr;
     } else {
       pfile->state.angled_headers = (dir->flags & DIR_INCLUDES) != 0;
       pfile->state.directive_wants_padding = (dir->flags & DIR_INCLUDES) != 0;
-      if (!s.preprocessed)
-        directive_diagnostics(pfile, dir, indented);
-      if (pfile->state.skipping && !(dir->flags & DIR_CONDITIONAL))
-        dir = nullptr;
+      if (!s.preprocessed) directive_diagnostics(pfile, dir, indented);
+      if (pfile->state.skipping && !(dir->flags & DIR_CONDITIONAL)) dir = nullptr;
     }
   } else if (dname->kind == CPP_EOF) {
     // The null directive.
@@ -901,14 +857,12 @@ int _cpp_process_directive(cpp_preprocessor *pfile, bool indented) {
     pfile->state.parsing_args = 2;
     pfile->state.prevent_expansion = 1;
   }
-  if (was_discarding_output)
-    pfile->state.prevent_expansion = 1;
+  if (was_discarding_output) pfile->state.prevent_expansion = 1;
   return skip;
 }
 
 void _cpp_check_line_end(cpp_preprocessor *pfile, bool expand) {
-  if (pfile->eol_seen)
-    return;
+  if (pfile->eol_seen) return;
   const cpp_lexeme *lexeme = expand ? next_non_padding(pfile) : _cpp_next_lexeme(pfile);
   if (lexeme->kind != CPP_EOF)
     cpp_report_pedantic(pfile, WARN_NONE, "extra tokens at end of #%s directive",
@@ -916,8 +870,7 @@ void _cpp_check_line_end(cpp_preprocessor *pfile, bool expand) {
 }
 
 void _cpp_skip_rest_of_line(cpp_preprocessor *pfile) {
-  while (pfile->context->prev)
-    _cpp_pop_context(pfile);
+  while (pfile->context->prev) _cpp_pop_context(pfile);
   if (!pfile->eol_seen)
     while (_cpp_next_lexeme(pfile)->kind != CPP_EOF) {
     }
@@ -937,28 +890,24 @@ const char *_cpp_parse_include_name(cpp_preprocessor *pfile, int *angle, std::st
     storage->clear();
     for (;;) {
       const cpp_lexeme *lexeme = cpp_next_token(pfile);
-      if (lexeme->kind == CPP_GREATER)
-        break;
+      if (lexeme->kind == CPP_GREATER) break;
       if (lexeme->kind == CPP_EOF) {
         cpp_report(pfile, LEVEL_ERROR, "missing terminating > character");
         break;
       }
-      if (lexeme->kind == CPP_PADDING)
-        continue;
-      if (!storage->empty() && (lexeme->flags & LEX_AFTER_SPACE))
-        *storage += ' ';
+      if (lexeme->kind == CPP_PADDING) continue;
+      if (!storage->empty() && (lexeme->flags & LEX_AFTER_SPACE)) *storage += ' ';
       *storage += reinterpret_cast<const char *>(cpp_lexeme_text(pfile, lexeme));
     }
     *angle = 1;
   } else {
-    const char *dir = pfile->directive == &directive_table[DIR_PRAGMA]
-                          ? "pragma dependency"
-                          : pfile->directive ? pfile->directive->name : "include";
+    const char *dir = pfile->directive == &directive_table[DIR_PRAGMA] ? "pragma dependency"
+                      : pfile->directive                               ? pfile->directive->name
+                                                                       : "include";
     cpp_report(pfile, LEVEL_ERROR, "#%s expects \"FILENAME\" or <FILENAME>", dir);
     return nullptr;
   }
-  if (pfile->directive == &directive_table[DIR_PRAGMA])
-    return storage->c_str();
+  if (pfile->directive == &directive_table[DIR_PRAGMA]) return storage->c_str();
   _cpp_check_line_end(pfile, true);
   return storage->c_str();
 }
@@ -977,8 +926,7 @@ cpp_input_buffer *cpp_push_input(cpp_preprocessor *pfile, const unsigned char *t
 
 void _cpp_pop_input(cpp_preprocessor *pfile) {
   cpp_input_buffer *buffer = pfile->buffer;
-  if (buffer == nullptr)
-    return;
+  if (buffer == nullptr) return;
   while (buffer->if_stack) {
     cpp_cond_frame *frame = buffer->if_stack;
     cpp_report_at(pfile, LEVEL_ERROR, frame->location, 0, "unterminated #%s",
@@ -1001,15 +949,12 @@ void _cpp_note_file_change(cpp_preprocessor *pfile, lc_reason reason, const char
   const line_map *map = nullptr;
   if (pfile->line_table) {
     map = line_maps_add(pfile->line_table, reason, sysp, name, line);
-    if (map != nullptr)
-      line_maps_start_line(pfile->line_table, map->first_line, 127);
+    if (map != nullptr) line_maps_start_line(pfile->line_table, map->first_line, 127);
   }
-  if (pfile->hooks.file_change)
-    pfile->hooks.file_change(pfile, map);
+  if (pfile->hooks.file_change) pfile->hooks.file_change(pfile, map);
 }
 
-void _cpp_run_directive_text(cpp_preprocessor *pfile, int index, const char *text,
-                             size_t length) {
+void _cpp_run_directive_text(cpp_preprocessor *pfile, int index, const char *text, size_t length) {
   std::unique_ptr<unsigned char[]> copy(new unsigned char[length + 2]);
   memcpy(copy.get(), text, length);
   copy[length] = '\n';
@@ -1025,8 +970,7 @@ void _cpp_run_directive_text(cpp_preprocessor *pfile, int index, const char *tex
   directive_table[index].handler(pfile);
   end_directive(pfile, true);
   pfile->context = saved_context;
-  if (pfile->buffer == buffer)
-    _cpp_pop_input(pfile);
+  if (pfile->buffer == buffer) _cpp_pop_input(pfile);
 }
 
 void _cpp_define_plain(cpp_preprocessor *pfile, const char *text) {
@@ -1106,12 +1050,10 @@ int _cpp_pragma_operator(cpp_preprocessor *pfile) {
   const unsigned char *text = string->val.text.text;
   size_t length = string->val.text.length;
   size_t open = 0;
-  while (open < length && text[open] != '"')
-    open++;
+  while (open < length && text[open] != '"') open++;
   std::string line;
   for (size_t i = open + 1; i + 1 < length; i++) {
-    if (text[i] == '\\' && (text[i + 1] == '\\' || text[i + 1] == '"'))
-      i++;
+    if (text[i] == '\\' && (text[i + 1] == '\\' || text[i + 1] == '"')) i++;
     line += char(text[i]);
   }
   size_t n = line.size();
@@ -1129,8 +1071,7 @@ int _cpp_pragma_operator(cpp_preprocessor *pfile) {
   pfile->context = &fresh;
   cpp_input_buffer *buffer = cpp_push_input(pfile, copy, n, true);
   buffer->return_at_eof = true;
-  if (buffer->prev)
-    buffer->file = nullptr;
+  if (buffer->prev) buffer->file = nullptr;
   const cpp_directive_entry *saved_directive = pfile->directive;
   start_directive(pfile);
   _cpp_clean_next_line(pfile);
@@ -1138,10 +1079,8 @@ int _cpp_pragma_operator(cpp_preprocessor *pfile) {
   do_pragma(pfile);
   end_directive(pfile, true);
   pfile->directive = saved_directive;
-  while (pfile->context != &fresh && pfile->context->prev)
-    _cpp_pop_context(pfile);
-  if (pfile->buffer == buffer)
-    _cpp_pop_input(pfile);
+  while (pfile->context != &fresh && pfile->context->prev) _cpp_pop_context(pfile);
+  if (pfile->buffer == buffer) _cpp_pop_input(pfile);
   pfile->context = saved_context;
   pfile->cur_token = saved_token;
   pfile->cur_run = saved_run;

@@ -34,10 +34,9 @@ std::string dir_name_of(const std::string &path) {
 
 cpp_search_dir *search_start(cpp_preprocessor *pfile, const char *name, int angle,
                              include_kind kind) {
-  if (name[0] == '/')
-    return &pfile->no_search_path;
-  cpp_include_file *file = pfile->buffer && pfile->buffer->file ? pfile->buffer->file
-                                                                 : pfile->main_file;
+  if (name[0] == '/') return &pfile->no_search_path;
+  cpp_include_file *file =
+      pfile->buffer && pfile->buffer->file ? pfile->buffer->file : pfile->main_file;
   cpp_search_dir *dir = nullptr;
   if (kind == IK_INCLUDE_NEXT && file && file->dir && file->dir != &pfile->no_search_path)
     dir = file->dir->next;
@@ -85,8 +84,7 @@ bool open_path(cpp_include_file *file, const std::string &path, int *fd) {
 }
 
 void report_missing(cpp_preprocessor *pfile, cpp_include_file *file, int angle) {
-  if (pfile->in_has_include)
-    return;
+  if (pfile->in_has_include) return;
   const cpp_settings &s = pfile->settings;
   bool system = angle || (pfile->buffer && pfile->buffer->sysp);
   bool deps_for_this = s.deps_style > (system ? 1 : 0);
@@ -117,8 +115,7 @@ bool read_contents(cpp_preprocessor *pfile, cpp_include_file *file, int fd) {
   size_t total = 0;
   for (;;) {
     if (total == capacity) {
-      if (regular)
-        break;
+      if (regular) break;
       size_t bigger = capacity * 2;
       std::unique_ptr<unsigned char[]> grown(new unsigned char[bigger + 16]);
       memcpy(grown.get(), data.get(), total);
@@ -127,20 +124,17 @@ bool read_contents(cpp_preprocessor *pfile, cpp_include_file *file, int fd) {
     }
     ssize_t n = read(fd, data.get() + total, capacity - total);
     if (n < 0) {
-      if (errno == EINTR)
-        continue;
+      if (errno == EINTR) continue;
       cpp_report(pfile, LEVEL_ERROR, "%s: %s", file->path.c_str(), strerror(errno));
       return false;
     }
-    if (n == 0)
-      break;
+    if (n == 0) break;
     total += size_t(n);
   }
   if (regular && total < capacity)
     cpp_report(pfile, LEVEL_WARNING, "%s is shorter than expected", file->path.c_str());
   size_t start = 0;
-  if (total >= 3 && data[0] == 0xEF && data[1] == 0xBB && data[2] == 0xBF)
-    start = 3;
+  if (total >= 3 && data[0] == 0xEF && data[1] == 0xBB && data[2] == 0xBF) start = 3;
   // The lexer relies on a newline at the limit.
   memset(data.get() + total, 0, 16);
   data[total] = '\n';
@@ -162,16 +156,14 @@ bool find_in_dir(cpp_preprocessor *pfile, cpp_include_file *file, cpp_search_dir
     free(made);
   } else {
     path = dir->name ? dir->name : "";
-    if (!path.empty() && path.back() != '/')
-      path += '/';
+    if (!path.empty() && path.back() != '/') path += '/';
     path += file->name;
   }
   if (pfile->nonexistent.count(path)) {
     file->err_no = ENOENT;
     return false;
   }
-  if (open_path(file, path, fd))
-    return true;
+  if (open_path(file, path, fd)) return true;
   if (file->err_no == ENOENT) {
     pfile->nonexistent[path] = true;
     return false;
@@ -184,18 +176,16 @@ bool find_in_dir(cpp_preprocessor *pfile, cpp_include_file *file, cpp_search_dir
 
 }  // namespace
 
-void cpp_set_search_chains(cpp_preprocessor *pfile, cpp_search_dir *quote,
-                           cpp_search_dir *bracket, int quote_ignores_source_dir) {
+void cpp_set_search_chains(cpp_preprocessor *pfile, cpp_search_dir *quote, cpp_search_dir *bracket,
+                           int quote_ignores_source_dir) {
   pfile->quote_include = quote;
   pfile->bracket_include = quote;
   for (cpp_search_dir *d = quote; d; d = d->next) {
     d->remap_table = nullptr;
     d->len = d->name ? unsigned(strlen(d->name)) : 0;
-    if (d == bracket)
-      pfile->bracket_include = bracket;
+    if (d == bracket) pfile->bracket_include = bracket;
   }
-  if (quote == nullptr)
-    pfile->bracket_include = bracket;
+  if (quote == nullptr) pfile->bracket_include = bracket;
   pfile->quote_ignores_source_dir = quote_ignores_source_dir != 0;
 }
 
@@ -207,8 +197,7 @@ cpp_include_file *_cpp_find_file(cpp_preprocessor *pfile, const char *name, cpp_
   }
   std::vector<cpp_file_cache_entry> &entries = pfile->file_cache[name];
   for (const cpp_file_cache_entry &entry : entries)
-    if (entry.start_dir == start)
-      return entry.file;
+    if (entry.start_dir == start) return entry.file;
   std::unique_ptr<cpp_include_file> owned(new cpp_include_file());
   cpp_include_file *file = owned.get();
   file->name = name;
@@ -229,28 +218,21 @@ cpp_include_file *_cpp_find_file(cpp_preprocessor *pfile, const char *name, cpp_
       found = true;
       break;
     }
-    if (file->err_no != ENOENT)
-      break;
+    if (file->err_no != ENOENT) break;
     dir = dir->next;
-    if (dir == nullptr)
-      break;
+    if (dir == nullptr) break;
     file->dir = dir;
   }
   if (found) {
     file->dir = dir;
     bool ok = read_contents(pfile, file, fd);
-    if (fd > 0)
-      close(fd);
-    if (!ok)
-      file->dont_read = true;
+    if (fd > 0) close(fd);
+    if (!ok) file->dont_read = true;
   } else {
-    if (file->err_no == 0)
-      file->err_no = ENOENT;
+    if (file->err_no == 0) file->err_no = ENOENT;
     file->path = name;
-    if (implicit)
-      return nullptr;
-    if (file->err_no == ENOENT)
-      report_missing(pfile, file, angle);
+    if (implicit) return nullptr;
+    if (file->err_no == ENOENT) report_missing(pfile, file, angle);
   }
   pfile->all_files.push_back(std::move(owned));
   entries.push_back({start, pfile->line_table ? pfile->line_table->highest_location : 0, file});
@@ -258,45 +240,36 @@ cpp_include_file *_cpp_find_file(cpp_preprocessor *pfile, const char *name, cpp_
 }
 
 bool _cpp_stack_file(cpp_preprocessor *pfile, cpp_include_file *file, bool import) {
-  if (file->once_only)
-    return false;
+  if (file->once_only) return false;
   if (import) {
     _cpp_mark_once_only(pfile, file);
-    if (file->stack_count)
-      return false;
+    if (file->stack_count) return false;
   }
-  if (file->guard && file->guard->kind == IDK_MACRO)
-    return false;
-  if (file->err_no != 0 || file->dont_read)
-    return false;
+  if (file->guard && file->guard->kind == IDK_MACRO) return false;
+  if (file->err_no != 0 || file->dont_read) return false;
   if (!file->contents) {
     // Popped before: read it again.
     int fd;
     std::string path = file->path;
-    if (!open_path(file, path, &fd))
-      return false;
+    if (!open_path(file, path, &fd)) return false;
     bool ok = read_contents(pfile, file, fd);
-    if (fd > 0)
-      close(fd);
+    if (fd > 0) close(fd);
     if (!ok) {
       file->dont_read = true;
       return false;
     }
   }
   uint8_t sysp = 0;
-  if (pfile->buffer)
-    sysp = pfile->buffer->sysp;
-  if (file->dir && file->dir->sysp > sysp)
-    sysp = file->dir->sysp;
+  if (pfile->buffer) sysp = pfile->buffer->sysp;
+  if (file->dir && file->dir->sysp > sysp) sysp = file->dir->sysp;
   const cpp_settings &s = pfile->settings;
   if (file->stack_count == 0 && s.deps_style > (sysp != 0 ? 1 : 0) &&
       !(file->main_file && s.deps_ignore_main_file))
     deps_push_prerequisite(cpp_dependencies_of(pfile), file->path.c_str());
   file->stack_count++;
   size_t start = file->content_start;
-  cpp_input_buffer *buffer =
-      cpp_push_input(pfile, file->contents.get() + start, file->size - start,
-                     s.preprocessed && !s.directives_only);
+  cpp_input_buffer *buffer = cpp_push_input(pfile, file->contents.get() + start, file->size - start,
+                                            s.preprocessed && !s.directives_only);
   // The buffer owns the text: a file stacked again while it is still being
   // read (an include of itself) is read afresh.
   buffer->to_free = std::move(file->contents);
@@ -312,11 +285,9 @@ bool _cpp_stack_file(cpp_preprocessor *pfile, cpp_include_file *file, bool impor
 
 bool _cpp_stack_include(cpp_preprocessor *pfile, const char *name, int angle, include_kind kind) {
   cpp_search_dir *dir = search_start(pfile, name, angle, kind);
-  if (dir == nullptr)
-    return false;
+  if (dir == nullptr) return false;
   cpp_include_file *file = _cpp_find_file(pfile, name, dir, false, angle, kind == IK_DEFAULT);
-  if (file == nullptr)
-    return false;
+  if (file == nullptr) return false;
   bool decremented = false;
   if (file->err_no == 0 && kind != IK_CMDLINE && kind != IK_DEFAULT && pfile->line_table &&
       pfile->line_table->highest_location > 1) {
@@ -324,8 +295,7 @@ bool _cpp_stack_include(cpp_preprocessor *pfile, const char *name, int angle, in
     decremented = true;
   }
   bool stacked = _cpp_stack_file(pfile, file, kind == IK_IMPORT);
-  if (!stacked && decremented)
-    pfile->line_table->highest_location++;
+  if (!stacked && decremented) pfile->line_table->highest_location++;
   return stacked;
 }
 
@@ -334,8 +304,7 @@ bool cpp_push_include(cpp_preprocessor *pfile, const char *name) {
 }
 
 void _cpp_pop_file_buffer(cpp_preprocessor *pfile, cpp_include_file *file) {
-  if (pfile->mi_valid && file->guard == nullptr)
-    file->guard = pfile->mi_cmacro;
+  if (pfile->mi_valid && file->guard == nullptr) file->guard = pfile->mi_cmacro;
   pfile->mi_valid = false;
 }
 
@@ -350,18 +319,17 @@ void _cpp_mark_once_only(cpp_preprocessor *pfile, cpp_include_file *file) {
 
 void cpp_make_system_header(cpp_preprocessor *pfile, int system, int c_header) {
   int flags = system ? (c_header ? 2 : 1) : 0;
-  if (pfile->buffer == nullptr)
-    return;
+  if (pfile->buffer == nullptr) return;
   pfile->buffer->sysp = uint8_t(flags);
   const line_map *map = pfile->line_table ? line_maps_last_ordinary(pfile->line_table) : nullptr;
-  unsigned line = map ? location_source_line(pfile->line_table, pfile->line_table->highest_line) : 1;
+  unsigned line =
+      map ? location_source_line(pfile->line_table, pfile->line_table->highest_line) : 1;
   _cpp_note_file_change(pfile, LC_RENAME, map ? map->file : "", line, unsigned(flags));
 }
 
 bool _cpp_has_header(cpp_preprocessor *pfile, const char *name, int angle, include_kind kind) {
   cpp_search_dir *start = search_start(pfile, name, angle, kind);
-  if (start == nullptr)
-    return false;
+  if (start == nullptr) return false;
   pfile->in_has_include++;
   cpp_include_file *file = _cpp_find_file(pfile, name, start, false, angle, false);
   pfile->in_has_include--;
@@ -373,12 +341,10 @@ void _cpp_report_missing_guards(cpp_preprocessor *pfile) {
   for (const auto &file : pfile->all_files)
     if (file->stack_count == 1 && file->guard == nullptr && !file->once_only && !file->main_file)
       paths.push_back(file->path);
-  if (paths.empty())
-    return;
+  if (paths.empty()) return;
   std::sort(paths.begin(), paths.end());
   fputs("Multiple include guards may be useful for:\n", stderr);
-  for (const std::string &path : paths)
-    fprintf(stderr, "%s\n", path.c_str());
+  for (const std::string &path : paths) fprintf(stderr, "%s\n", path.c_str());
 }
 
 void _cpp_free_file_tables(cpp_preprocessor *pfile) {

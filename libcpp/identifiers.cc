@@ -42,12 +42,10 @@ void grow_table(cpp_ident_table *table) {
   table->slots.assign(size, nullptr);
   size_t mask = size - 1;
   for (cpp_ident *node : old) {
-    if (node == nullptr)
-      continue;
+    if (node == nullptr) continue;
     size_t index = node->hash & mask;
     size_t step = ((node->hash * 17) & mask) | 1;
-    while (table->slots[index] != nullptr)
-      index = (index + step) & mask;
+    while (table->slots[index] != nullptr) index = (index + step) & mask;
     table->slots[index] = node;
   }
 }
@@ -65,8 +63,7 @@ void ident_table_delete(cpp_ident_table *table) { delete table; }
 cpp_ident *ident_table_lookup(cpp_ident_table *table, const unsigned char *spelling, size_t length,
                               bool insert) {
   uint32_t r = 0;
-  for (size_t i = 0; i < length; i++)
-    r = ident_hash_step(r, spelling[i]);
+  for (size_t i = 0; i < length; i++) r = ident_hash_step(r, spelling[i]);
   return ident_table_lookup_hashed(table, spelling, length, ident_hash_finish(r, length), insert);
 }
 
@@ -78,45 +75,39 @@ cpp_ident *ident_table_lookup_hashed(cpp_ident_table *table, const unsigned char
   size_t step = ((hash * 17) & mask) | 1;
   for (;;) {
     cpp_ident *node = table->slots[index];
-    if (node == nullptr)
-      break;
+    if (node == nullptr) break;
     if (node->hash == hash && node->length == length &&
         memcmp(node->spelling, spelling, length) == 0)
       return node;
     table->collisions++;
     index = (index + step) & mask;
   }
-  if (!insert)
-    return nullptr;
+  if (!insert) return nullptr;
   cpp_ident *node = new_node(table);
   node->spelling = copy_spelling(table, spelling, length);
   node->length = uint32_t(length);
   node->hash = hash;
   table->slots[index] = node;
   // Grow at three quarters full.
-  if (++table->entries * 4 >= table->slots.size() * 3)
-    grow_table(table);
+  if (++table->entries * 4 >= table->slots.size() * 3) grow_table(table);
   return node;
 }
 
 void ident_table_each(cpp_ident_table *table, int (*fn)(cpp_preprocessor *, cpp_ident *, void *),
                       void *data) {
   for (cpp_ident *node : table->slots)
-    if (node != nullptr && fn(table->pfile, node, data) == 0)
-      return;
+    if (node != nullptr && fn(table->pfile, node, data) == 0) return;
 }
 
 void ident_table_dump_statistics(cpp_ident_table *table) {
   unsigned long live = 0, total = 0, longest = 0;
   double squares = 0;
   for (cpp_ident *node : table->slots) {
-    if (node == nullptr)
-      continue;
+    if (node == nullptr) continue;
     live++;
     total += node->length;
     squares += double(node->length) * node->length;
-    if (node->length > longest)
-      longest = node->length;
+    if (node->length > longest) longest = node->length;
   }
   auto scale = [](unsigned long x) {
     return x < 10 * 1024 ? x : x < 10 * 1024 * 1024 ? x / 1024 : x / (1024 * 1024);

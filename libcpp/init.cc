@@ -60,10 +60,9 @@ struct operator_word {
 };
 
 constexpr operator_word operator_words[] = {
-    {"and", CPP_AND_AND}, {"and_eq", CPP_AND_EQ}, {"bitand", CPP_AND},
-    {"bitor", CPP_OR},    {"compl", CPP_COMPL},   {"not", CPP_NOT},
-    {"not_eq", CPP_NOT_EQ}, {"or", CPP_OR_OR},    {"or_eq", CPP_OR_EQ},
-    {"xor", CPP_XOR},     {"xor_eq", CPP_XOR_EQ},
+    {"and", CPP_AND_AND}, {"and_eq", CPP_AND_EQ}, {"bitand", CPP_AND},    {"bitor", CPP_OR},
+    {"compl", CPP_COMPL}, {"not", CPP_NOT},       {"not_eq", CPP_NOT_EQ}, {"or", CPP_OR_OR},
+    {"or_eq", CPP_OR_EQ}, {"xor", CPP_XOR},       {"xor_eq", CPP_XOR_EQ},
 };
 
 constexpr size_t scratch_block_size = 64 * 1024;
@@ -72,8 +71,7 @@ constexpr size_t temp_block_lexemes = 256;
 }  // namespace
 
 void cpp_select_language(cpp_preprocessor *pfile, cpp_language language) {
-  if (unsigned(language) >= LANG_COUNT)
-    language = LANG_EXT_C89;
+  if (unsigned(language) >= LANG_COUNT) language = LANG_EXT_C89;
   const language_row &row = language_table[language];
   cpp_settings &s = pfile->settings;
   s.language = language;
@@ -148,25 +146,20 @@ void cpp_set_client_data(cpp_preprocessor *pfile, void *data) { pfile->client_da
 
 void cpp_apply_settings(cpp_preprocessor *pfile) {
   cpp_settings &s = pfile->settings;
-  if (s.cplusplus)
-    s.warn_traditional = 0;
+  if (s.cplusplus) s.warn_traditional = 0;
   if (s.preprocessed) {
-    if (!s.directives_only)
-      pfile->state.prevent_expansion = 1;
+    if (!s.directives_only) pfile->state.prevent_expansion = 1;
     s.traditional = 0;
   }
-  if (s.warn_trigraphs == 2)
-    s.warn_trigraphs = !s.trigraphs;
+  if (s.warn_trigraphs == 2) s.warn_trigraphs = !s.trigraphs;
   if (s.traditional) {
     s.cplusplus_comments = 0;
     s.trigraphs = 0;
     s.warn_trigraphs = 0;
   }
   unsigned flags = 0;
-  if (s.cplusplus && s.operator_names)
-    flags |= ID_OPERATOR;
-  if (s.warn_cxx_operator_names)
-    flags |= ID_CHECK_ON_LEX | ID_WARN_OPERATOR;
+  if (s.cplusplus && s.operator_names) flags |= ID_OPERATOR;
+  if (s.warn_cxx_operator_names) flags |= ID_CHECK_ON_LEX | ID_WARN_OPERATOR;
   if (flags) {
     for (const operator_word &w : operator_words) {
       cpp_ident *node = _cpp_intern_identifier(pfile, w.word);
@@ -179,8 +172,7 @@ void cpp_apply_settings(cpp_preprocessor *pfile) {
 
 const char *cpp_operator_keyword(cpp_lexeme_kind kind) {
   for (const operator_word &w : operator_words)
-    if (w.kind == kind)
-      return w.word;
+    if (w.kind == kind) return w.word;
   return nullptr;
 }
 
@@ -228,8 +220,7 @@ void cpp_define_standard_macros(cpp_preprocessor *pfile, int hosted) {
     _cpp_define_plain(pfile, "__STDC_UTF_32__ 1");
   }
   _cpp_define_plain(pfile, hosted ? "__STDC_HOSTED__ 1" : "__STDC_HOSTED__ 0");
-  if (s.objc)
-    _cpp_define_plain(pfile, "__OBJC__ 1");
+  if (s.objc) _cpp_define_plain(pfile, "__OBJC__ 1");
 }
 
 const char *cpp_open_main_file(cpp_preprocessor *pfile, const char *name) {
@@ -237,13 +228,10 @@ const char *cpp_open_main_file(cpp_preprocessor *pfile, const char *name) {
     cpp_dep_list *deps = cpp_dependencies_of(pfile);
     deps_default_target(deps, name);
   }
-  cpp_include_file *file =
-      _cpp_find_file(pfile, name, &pfile->no_search_path, false, 0, false);
-  if (file == nullptr || file->err_no != 0)
-    return nullptr;
+  cpp_include_file *file = _cpp_find_file(pfile, name, &pfile->no_search_path, false, 0, false);
+  if (file == nullptr || file->err_no != 0) return nullptr;
   pfile->main_file = file;
-  if (!_cpp_stack_file(pfile, file, false))
-    return nullptr;
+  if (!_cpp_stack_file(pfile, file, false)) return nullptr;
   if (pfile->settings.preprocessed) {
     // A leading line marker names the original source file.
     const line_map *map = line_maps_last_ordinary(pfile->line_table);
@@ -255,22 +243,17 @@ const char *cpp_open_main_file(cpp_preprocessor *pfile, const char *name) {
 void cpp_finish_run(cpp_preprocessor *pfile, FILE *deps_stream) {
   if (pfile->settings.warn_unused_macros)
     ident_table_each(pfile->table, _cpp_check_unused_macro, nullptr);
-  while (pfile->buffer)
-    _cpp_pop_input(pfile);
+  while (pfile->buffer) _cpp_pop_input(pfile);
   if (pfile->settings.deps_style != 0 && deps_stream != nullptr && pfile->deps != nullptr) {
     deps_print_rule(pfile->deps, deps_stream, 72);
-    if (pfile->settings.deps_phony_targets)
-      deps_print_phony(pfile->deps, deps_stream);
+    if (pfile->settings.deps_phony_targets) deps_print_phony(pfile->deps, deps_stream);
   }
-  if (pfile->settings.print_include_names)
-    _cpp_report_missing_guards(pfile);
+  if (pfile->settings.print_include_names) _cpp_report_missing_guards(pfile);
 }
 
 void cpp_delete_preprocessor(cpp_preprocessor *pfile) {
-  if (pfile == nullptr)
-    return;
-  while (pfile->context != &pfile->base_context)
-    _cpp_pop_context(pfile);
+  if (pfile == nullptr) return;
+  while (pfile->context != &pfile->base_context) _cpp_pop_context(pfile);
   while (pfile->buffer) {
     cpp_input_buffer *buffer = pfile->buffer;
     pfile->buffer = buffer->prev;
@@ -281,10 +264,8 @@ void cpp_delete_preprocessor(cpp_preprocessor *pfile) {
     }
     delete buffer;
   }
-  if (pfile->deps)
-    deps_delete(pfile->deps);
-  if (pfile->owns_table)
-    ident_table_delete(pfile->table);
+  if (pfile->deps) deps_delete(pfile->deps);
+  if (pfile->owns_table) ident_table_delete(pfile->table);
   _cpp_free_file_tables(pfile);
   _cpp_free_lexeme_runs(pfile);
   cpp_expansion_context *context = pfile->base_context.next;
@@ -303,8 +284,7 @@ void cpp_pin_lexeme_location(cpp_preprocessor *pfile, source_loc *location) {
 void cpp_unpin_lexeme_location(cpp_preprocessor *pfile) { pfile->forced_location = nullptr; }
 
 cpp_dep_list *cpp_dependencies_of(cpp_preprocessor *pfile) {
-  if (pfile->deps == nullptr)
-    pfile->deps = deps_new();
+  if (pfile->deps == nullptr) pfile->deps = deps_new();
   return pfile->deps;
 }
 
@@ -348,8 +328,7 @@ cpp_lexeme *_cpp_scratch_lexeme(cpp_preprocessor *pfile) {
 
 void _cpp_reset_scratch_lexemes(cpp_preprocessor *pfile) {
   // Keep one block; drop the rest so that a long expansion does not pin memory.
-  if (pfile->temp_blocks.size() > 4)
-    pfile->temp_blocks.resize(4);
+  if (pfile->temp_blocks.size() > 4) pfile->temp_blocks.resize(4);
   pfile->temp_block = 0;
   pfile->temp_used = 0;
 }
@@ -358,10 +337,8 @@ source_loc _cpp_current_location(cpp_preprocessor *pfile) {
   if (pfile->settings.traditional)
     return pfile->state.in_directive ? pfile->directive_line
                                      : (pfile->line_table ? pfile->line_table->highest_line : 0);
-  if (pfile->cur_token != pfile->cur_run->base)
-    return pfile->cur_token[-1].location;
-  if (pfile->cur_run->prev != nullptr)
-    return pfile->cur_run->prev->limit[-1].location;
+  if (pfile->cur_token != pfile->cur_run->base) return pfile->cur_token[-1].location;
+  if (pfile->cur_run->prev != nullptr) return pfile->cur_run->prev->limit[-1].location;
   return 0;
 }
 
@@ -377,7 +354,8 @@ bool _cpp_report_va(cpp_preprocessor *pfile, int level, int reason, source_loc l
 bool cpp_report(cpp_preprocessor *pfile, int level, const char *format, ...) {
   va_list ap;
   va_start(ap, format);
-  bool shown = _cpp_report_va(pfile, level, WARN_NONE, _cpp_current_location(pfile), 0, format, &ap);
+  bool shown =
+      _cpp_report_va(pfile, level, WARN_NONE, _cpp_current_location(pfile), 0, format, &ap);
   va_end(ap);
   return shown;
 }
@@ -403,8 +381,8 @@ bool cpp_report_pedantic(cpp_preprocessor *pfile, int reason, const char *format
 bool cpp_report_system_warning(cpp_preprocessor *pfile, int reason, const char *format, ...) {
   va_list ap;
   va_start(ap, format);
-  bool shown = _cpp_report_va(pfile, LEVEL_SYSTEM_WARNING, reason, _cpp_current_location(pfile),
-                              0, format, &ap);
+  bool shown = _cpp_report_va(pfile, LEVEL_SYSTEM_WARNING, reason, _cpp_current_location(pfile), 0,
+                              format, &ap);
   va_end(ap);
   return shown;
 }
@@ -446,7 +424,6 @@ bool cpp_report_system_warning_at(cpp_preprocessor *pfile, int reason, source_lo
 }
 
 bool cpp_report_errno(cpp_preprocessor *pfile, int level, const char *text) {
-  if (text == nullptr || *text == '\0')
-    text = "stdout";
+  if (text == nullptr || *text == '\0') text = "stdout";
   return cpp_report(pfile, level, "%s: %s", text, errno_text(errno));
 }

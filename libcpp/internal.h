@@ -141,7 +141,6 @@ struct cpp_pragma_entry {
   cpp_pragma_entry *space;
 };
 
-
 struct cpp_file_cache_entry;
 
 struct cpp_preprocessor {
@@ -207,8 +206,7 @@ struct cpp_preprocessor {
   cpp_settings settings{};
 
   cpp_ident *spec_defined = nullptr, *spec_true = nullptr, *spec_false = nullptr;
-  cpp_ident *spec_va_args = nullptr, *spec_has_include = nullptr,
-            *spec_has_include_next = nullptr;
+  cpp_ident *spec_va_args = nullptr, *spec_has_include = nullptr, *spec_has_include_next = nullptr;
 
   const unsigned char *date = nullptr;
   const unsigned char *time = nullptr;
@@ -356,4 +354,4 @@ const char *_cpp_main_file_name(cpp_preprocessor *pfile);
 
 // Character constants and strings (charset.cc).
 bool _cpp_interpret_string_notranslate(cpp_preprocessor *pfile, const cpp_counted_text *from,
-                                        size_t count, cpp_counted_text *to);
+                                       size_t count, cpp_counted_text *to);

@@ -9,34 +9,33 @@ namespace {
 
 constexpr unsigned char make_trigraph(unsigned char c) {
   switch (c) {
-  case '=':
-    return '#';
-  case '(':
-    return '[';
-  case '/':
-    return '\\';
-  case ')':
-    return ']';
-  case '\'':
-    return '^';
-  case '<':
-    return '{';
-  case '!':
-    return '|';
-  case '>':
-    return '}';
-  case '-':
-    return '~';
-  default:
-    return 0;
+    case '=':
+      return '#';
+    case '(':
+      return '[';
+    case '/':
+      return '\\';
+    case ')':
+      return ']';
+    case '\'':
+      return '^';
+    case '<':
+      return '{';
+    case '!':
+      return '|';
+    case '>':
+      return '}';
+    case '-':
+      return '~';
+    default:
+      return 0;
   }
 }
 
 struct trigraph_table {
   unsigned char map[256];
   constexpr trigraph_table() : map() {
-    for (unsigned c = 0; c < 256; c++)
-      map[c] = make_trigraph(static_cast<unsigned char>(c));
+    for (unsigned c = 0; c < 256; c++) map[c] = make_trigraph(static_cast<unsigned char>(c));
   }
 };
 
@@ -92,11 +91,9 @@ void _cpp_free_lexeme_runs(cpp_preprocessor *pfile) {
 
 void _cpp_increment_line(cpp_preprocessor *pfile, unsigned hint) {
   line_maps *set = pfile->line_table;
-  if (set == nullptr || set->ordinary.empty())
-    return;
+  if (set == nullptr || set->ordinary.empty()) return;
   const line_map *map = &set->ordinary.back();
-  if (set->highest_line < map->start)
-    return;
+  if (set->highest_line < map->start) return;
   unsigned line = map->first_line + ((set->highest_line - map->start) >> map->column_bits);
   line_maps_start_line(set, line + 1, hint);
 }
@@ -111,11 +108,9 @@ void _cpp_clean_next_line(cpp_preprocessor *pfile) {
   buffer->cur = buffer->line_base = s;
 
   if (buffer->from_stage3) {
-    while (*s != '\n' && *s != '\r')
-      s++;
+    while (*s != '\n' && *s != '\r') s++;
     unsigned char *end = s;
-    if (*s == '\r' && s < limit && s[1] == '\n')
-      s++;
+    if (*s == '\r' && s < limit && s[1] == '\n') s++;
     *end = '\n';
     add_line_mark(buffer, end + 1, '\n');
     buffer->next_line = s + 1;
@@ -128,19 +123,15 @@ void _cpp_clean_next_line(cpp_preprocessor *pfile) {
     unsigned char c = *s++;
     if (c == '\n' || c == '\r') {
       unsigned char *terminator = s - 1;
-      if (c == '\r' && terminator < limit && *s == '\n')
-        s++;
-      if (terminator >= limit)
-        break;
+      if (c == '\r' && terminator < limit && *s == '\n') s++;
+      if (terminator >= limit) break;
       // Step back over blanks to a backslash that joins the next line.
       unsigned char *p = d;
-      while (p > logical_start && is_blank(p[-1]))
-        p--;
+      while (p > logical_start && is_blank(p[-1])) p--;
       if (p > logical_start && p[-1] == '\\') {
         add_line_mark(buffer, p - 1, p == d ? '\\' : ' ');
         d = p - 1;
-        if (s > limit)
-          break;
+        if (s > limit) break;
         continue;
       }
       break;
@@ -163,11 +154,9 @@ void _cpp_clean_next_line(cpp_preprocessor *pfile) {
 void _cpp_apply_line_marks(cpp_preprocessor *pfile, bool in_comment) {
   cpp_input_buffer *buffer = pfile->buffer;
   for (;;) {
-    if (buffer->cur_mark >= buffer->marks.size())
-      return;
+    if (buffer->cur_mark >= buffer->marks.size()) return;
     const cpp_line_mark &mark = buffer->marks[buffer->cur_mark];
-    if (mark.pos > buffer->cur)
-      return;
+    if (mark.pos > buffer->cur) return;
     buffer->cur_mark++;
     unsigned column = unsigned(mark.pos - buffer->line_base + 1);
     if (mark.kind == '\\' || mark.kind == ' ') {
@@ -196,29 +185,23 @@ void _cpp_apply_line_marks(cpp_preprocessor *pfile, bool in_comment) {
 }
 
 bool _cpp_fetch_line(cpp_preprocessor *pfile) {
-  if (pfile->state.in_directive)
-    return false;
+  if (pfile->state.in_directive) return false;
   for (;;) {
     cpp_input_buffer *buffer = pfile->buffer;
-    if (buffer == nullptr)
-      return false;
-    if (!buffer->need_line)
-      return true;
+    if (buffer == nullptr) return false;
+    if (!buffer->need_line) return true;
     if (buffer->next_line < buffer->limit) {
       _cpp_clean_next_line(pfile);
       return true;
     }
-    if (pfile->state.parsing_args)
-      return false;
+    if (pfile->state.parsing_args) return false;
     if (buffer->text != buffer->limit && buffer->next_line > buffer->limit && !buffer->from_stage3)
       buffer->next_line = buffer->limit;
     // The last buffer stays until the run is finished.
-    if (buffer->prev == nullptr && !buffer->return_at_eof)
-      return false;
+    if (buffer->prev == nullptr && !buffer->return_at_eof) return false;
     bool return_at_eof = buffer->return_at_eof;
     _cpp_pop_input(pfile);
-    if (pfile->buffer == nullptr || return_at_eof)
-      return false;
+    if (pfile->buffer == nullptr || return_at_eof) return false;
   }
 }
 
@@ -226,13 +209,11 @@ bool _cpp_pass_block_comment(cpp_preprocessor *pfile) {
   cpp_input_buffer *buffer = pfile->buffer;
   const unsigned char *cur = buffer->cur;  // at the '*'
   cur++;
-  if (*cur == '/')
-    cur++;
+  if (*cur == '/') cur++;
   for (;;) {
     unsigned char c = *cur++;
     if (c == '/') {
-      if (cur[-2] == '*')
-        break;
+      if (cur[-2] == '*') break;
       if (pfile->settings.warn_comments && cur[0] == '*' && cur[1] != '/') {
         buffer->cur = cur;
         cpp_report_warning_at(pfile, WARN_COMMENTS, pfile->line_table->highest_line,
@@ -241,12 +222,10 @@ bool _cpp_pass_block_comment(cpp_preprocessor *pfile) {
     } else if (c == '\n') {
       buffer->cur = cur - 1;
       _cpp_apply_line_marks(pfile, true);
-      if (buffer->next_line >= buffer->limit)
-        return true;
+      if (buffer->next_line >= buffer->limit) return true;
       _cpp_clean_next_line(pfile);
       const unsigned char *end = buffer->cur;
-      while (*end != '\n')
-        end++;
+      while (*end != '\n') end++;
       _cpp_increment_line(pfile, unsigned(end - buffer->line_base));
       cur = buffer->cur;
     }
@@ -262,8 +241,7 @@ namespace {
 bool pass_line_comment(cpp_preprocessor *pfile) {
   cpp_input_buffer *buffer = pfile->buffer;
   source_loc before = pfile->line_table ? pfile->line_table->highest_line : 0;
-  while (*buffer->cur != '\n')
-    buffer->cur++;
+  while (*buffer->cur != '\n') buffer->cur++;
   _cpp_apply_line_marks(pfile, true);
   return pfile->line_table && pfile->line_table->highest_line != before;
 }
@@ -283,14 +261,12 @@ void skip_blanks(cpp_preprocessor *pfile) {
       break;
     cur++;
   }
-  if (saw_nul)
-    cpp_report(pfile, LEVEL_WARNING, "null character(s) ignored");
+  if (saw_nul) cpp_report(pfile, LEVEL_WARNING, "null character(s) ignored");
   buffer->cur = cur;
 }
 
 bool dollar_ok(cpp_preprocessor *pfile) {
-  if (!pfile->settings.dollars_in_identifiers)
-    return false;
+  if (!pfile->settings.dollars_in_identifiers) return false;
   if (pfile->settings.warn_dollars && !pfile->state.skipping) {
     pfile->settings.warn_dollars = 0;
     cpp_report_pedantic(pfile, WARN_NONE, "'$' in identifier or number");
@@ -302,11 +278,9 @@ cpp_ident *lex_name(cpp_preprocessor *pfile, const unsigned char *base) {
   cpp_input_buffer *buffer = pfile->buffer;
   const unsigned char *cur = buffer->cur;
   uint32_t hash = ident_hash_step(0, *base);
-  while (is_idnum(*cur))
-    hash = ident_hash_step(hash, *cur++);
+  while (is_idnum(*cur)) hash = ident_hash_step(hash, *cur++);
   if (*cur == '$' || *base == '$') {
-    while (is_idnum(*cur) || (*cur == '$' && dollar_ok(pfile)))
-      cur++;
+    while (is_idnum(*cur) || (*cur == '$' && dollar_ok(pfile))) cur++;
     buffer->cur = cur;
     cpp_ident *node = ident_table_lookup(pfile->table, base, size_t(cur - base), true);
     return node;
@@ -363,7 +337,10 @@ void lex_quoted(cpp_preprocessor *pfile, cpp_lexeme *result, const unsigned char
            : *base == 'u' ? (base[1] == '8' ? CPP_UTF8STRING : CPP_STRING16)
                           : CPP_STRING;
   else if (terminator == '\'')
-    kind = *base == 'L' ? CPP_WCHAR : *base == 'U' ? CPP_CHAR32 : *base == 'u' ? CPP_CHAR16 : CPP_CHAR;
+    kind = *base == 'L'   ? CPP_WCHAR
+           : *base == 'U' ? CPP_CHAR32
+           : *base == 'u' ? CPP_CHAR16
+                          : CPP_CHAR;
   else {
     kind = CPP_HEADER_NAME;
     terminator = '>';
@@ -384,8 +361,7 @@ void lex_quoted(cpp_preprocessor *pfile, cpp_lexeme *result, const unsigned char
       }
       kind = CPP_OTHER;
       if (pfile->settings.language != LANG_ASM)
-        cpp_report_pedantic(pfile, WARN_NONE, "missing terminating %c character",
-                            int(terminator));
+        cpp_report_pedantic(pfile, WARN_NONE, "missing terminating %c character", int(terminator));
       break;
     } else if (c == '\0') {
       saw_nul = true;
@@ -396,8 +372,7 @@ void lex_quoted(cpp_preprocessor *pfile, cpp_lexeme *result, const unsigned char
   if (kind != CPP_OTHER && kind != CPP_HEADER_NAME && pfile->settings.user_literals &&
       is_letter(*cur)) {
     const unsigned char *suffix = cur;
-    while (is_idnum(*cur))
-      cur++;
+    while (is_idnum(*cur)) cur++;
     cpp_ident *node = ident_table_lookup(pfile->table, suffix, size_t(cur - suffix), false);
     if (node != nullptr && node->kind == IDK_MACRO) {
       if (pfile->settings.warn_literal_suffix && !pfile->state.skipping)
@@ -427,8 +402,7 @@ void save_comment(cpp_preprocessor *pfile, cpp_lexeme *result, const unsigned ch
     memcpy(text + 1, from, length - 1);
     text[1] = '*';
     for (size_t i = 2; i < length; i++)
-      if (text[i] == '/' && (text[i - 1] == '*' || text[i + 1] == '*'))
-        text[i] = '|';
+      if (text[i] == '/' && (text[i - 1] == '*' || text[i + 1] == '*')) text[i] = '|';
     text[length] = '*';
     text[length + 1] = '/';
     text[length + 2] = '\0';
@@ -456,136 +430,137 @@ bool lex_operator(cpp_preprocessor *pfile, cpp_lexeme *result, unsigned char c) 
     buffer->cur = cur + n;
   };
   switch (c) {
-  case '<':
-    if (*cur == '=')
-      take(CPP_LESS_EQ, 1);
-    else if (*cur == '<')
-      cur[1] == '=' ? take(CPP_LSHIFT_EQ, 2) : take(CPP_LSHIFT, 1);
-    else if (s.digraphs && *cur == ':') {
-      if (s.cplusplus && s.language != LANG_EXT_CXX98 && s.language != LANG_STD_CXX98 &&
-          cur[1] == ':' && cur[2] != ':' && cur[2] != '>')
-        take(CPP_LESS, 0);
-      else {
-        take(CPP_OPEN_SQUARE, 1);
+    case '<':
+      if (*cur == '=')
+        take(CPP_LESS_EQ, 1);
+      else if (*cur == '<')
+        cur[1] == '=' ? take(CPP_LSHIFT_EQ, 2) : take(CPP_LSHIFT, 1);
+      else if (s.digraphs && *cur == ':') {
+        if (s.cplusplus && s.language != LANG_EXT_CXX98 && s.language != LANG_STD_CXX98 &&
+            cur[1] == ':' && cur[2] != ':' && cur[2] != '>')
+          take(CPP_LESS, 0);
+        else {
+          take(CPP_OPEN_SQUARE, 1);
+          result->flags |= LEX_DIGRAPH;
+        }
+      } else if (s.digraphs && *cur == '%') {
+        take(CPP_OPEN_BRACE, 1);
         result->flags |= LEX_DIGRAPH;
-      }
-    } else if (s.digraphs && *cur == '%') {
-      take(CPP_OPEN_BRACE, 1);
-      result->flags |= LEX_DIGRAPH;
-    } else
-      take(CPP_LESS, 0);
-    return true;
-  case '>':
-    if (*cur == '=')
-      take(CPP_GREATER_EQ, 1);
-    else if (*cur == '>')
-      cur[1] == '=' ? take(CPP_RSHIFT_EQ, 2) : take(CPP_RSHIFT, 1);
-    else
-      take(CPP_GREATER, 0);
-    return true;
-  case '%':
-    if (*cur == '=')
-      take(CPP_MOD_EQ, 1);
-    else if (s.digraphs && *cur == ':') {
-      if (cur[1] == '%' && cur[2] == ':') {
-        take(CPP_PASTE, 3);
+      } else
+        take(CPP_LESS, 0);
+      return true;
+    case '>':
+      if (*cur == '=')
+        take(CPP_GREATER_EQ, 1);
+      else if (*cur == '>')
+        cur[1] == '=' ? take(CPP_RSHIFT_EQ, 2) : take(CPP_RSHIFT, 1);
+      else
+        take(CPP_GREATER, 0);
+      return true;
+    case '%':
+      if (*cur == '=')
+        take(CPP_MOD_EQ, 1);
+      else if (s.digraphs && *cur == ':') {
+        if (cur[1] == '%' && cur[2] == ':') {
+          take(CPP_PASTE, 3);
+          result->val.paste_pos = 0;
+        } else
+          take(CPP_HASH, 1);
+        result->flags |= LEX_DIGRAPH;
+      } else if (s.digraphs && *cur == '>') {
+        take(CPP_CLOSE_BRACE, 1);
+        result->flags |= LEX_DIGRAPH;
+      } else
+        take(CPP_MOD, 0);
+      return true;
+    case '.':
+      if (*cur == '.' && cur[1] == '.')
+        take(CPP_ELLIPSIS, 2);
+      else if (*cur == '*' && s.cplusplus)
+        take(CPP_DOT_STAR, 1);
+      else
+        take(CPP_DOT, 0);
+      return true;
+    case '+':
+      *cur == '+' ? take(CPP_PLUS_PLUS, 1) : *cur == '=' ? take(CPP_PLUS_EQ, 1) : take(CPP_PLUS, 0);
+      return true;
+    case '-':
+      if (*cur == '>')
+        (s.cplusplus && cur[1] == '*') ? take(CPP_DEREF_STAR, 2) : take(CPP_DEREF, 1);
+      else
+        *cur == '-'   ? take(CPP_MINUS_MINUS, 1)
+        : *cur == '=' ? take(CPP_MINUS_EQ, 1)
+                      : take(CPP_MINUS, 0);
+      return true;
+    case '&':
+      *cur == '&' ? take(CPP_AND_AND, 1) : *cur == '=' ? take(CPP_AND_EQ, 1) : take(CPP_AND, 0);
+      return true;
+    case '|':
+      *cur == '|' ? take(CPP_OR_OR, 1) : *cur == '=' ? take(CPP_OR_EQ, 1) : take(CPP_OR, 0);
+      return true;
+    case ':':
+      if (*cur == ':' && s.cplusplus)
+        take(CPP_SCOPE, 1);
+      else if (*cur == '>' && s.digraphs) {
+        take(CPP_CLOSE_SQUARE, 1);
+        result->flags |= LEX_DIGRAPH;
+      } else
+        take(CPP_COLON, 0);
+      return true;
+    case '*':
+      *cur == '=' ? take(CPP_MULT_EQ, 1) : take(CPP_MULT, 0);
+      return true;
+    case '=':
+      *cur == '=' ? take(CPP_EQ_EQ, 1) : take(CPP_EQ, 0);
+      return true;
+    case '!':
+      *cur == '=' ? take(CPP_NOT_EQ, 1) : take(CPP_NOT, 0);
+      return true;
+    case '^':
+      *cur == '=' ? take(CPP_XOR_EQ, 1) : take(CPP_XOR, 0);
+      return true;
+    case '#':
+      if (*cur == '#') {
+        take(CPP_PASTE, 1);
         result->val.paste_pos = 0;
       } else
-        take(CPP_HASH, 1);
-      result->flags |= LEX_DIGRAPH;
-    } else if (s.digraphs && *cur == '>') {
-      take(CPP_CLOSE_BRACE, 1);
-      result->flags |= LEX_DIGRAPH;
-    } else
-      take(CPP_MOD, 0);
-    return true;
-  case '.':
-    if (*cur == '.' && cur[1] == '.')
-      take(CPP_ELLIPSIS, 2);
-    else if (*cur == '*' && s.cplusplus)
-      take(CPP_DOT_STAR, 1);
-    else
-      take(CPP_DOT, 0);
-    return true;
-  case '+':
-    *cur == '+' ? take(CPP_PLUS_PLUS, 1) : *cur == '=' ? take(CPP_PLUS_EQ, 1) : take(CPP_PLUS, 0);
-    return true;
-  case '-':
-    if (*cur == '>')
-      (s.cplusplus && cur[1] == '*') ? take(CPP_DEREF_STAR, 2) : take(CPP_DEREF, 1);
-    else
-      *cur == '-' ? take(CPP_MINUS_MINUS, 1)
-                  : *cur == '=' ? take(CPP_MINUS_EQ, 1) : take(CPP_MINUS, 0);
-    return true;
-  case '&':
-    *cur == '&' ? take(CPP_AND_AND, 1) : *cur == '=' ? take(CPP_AND_EQ, 1) : take(CPP_AND, 0);
-    return true;
-  case '|':
-    *cur == '|' ? take(CPP_OR_OR, 1) : *cur == '=' ? take(CPP_OR_EQ, 1) : take(CPP_OR, 0);
-    return true;
-  case ':':
-    if (*cur == ':' && s.cplusplus)
-      take(CPP_SCOPE, 1);
-    else if (*cur == '>' && s.digraphs) {
-      take(CPP_CLOSE_SQUARE, 1);
-      result->flags |= LEX_DIGRAPH;
-    } else
-      take(CPP_COLON, 0);
-    return true;
-  case '*':
-    *cur == '=' ? take(CPP_MULT_EQ, 1) : take(CPP_MULT, 0);
-    return true;
-  case '=':
-    *cur == '=' ? take(CPP_EQ_EQ, 1) : take(CPP_EQ, 0);
-    return true;
-  case '!':
-    *cur == '=' ? take(CPP_NOT_EQ, 1) : take(CPP_NOT, 0);
-    return true;
-  case '^':
-    *cur == '=' ? take(CPP_XOR_EQ, 1) : take(CPP_XOR, 0);
-    return true;
-  case '#':
-    if (*cur == '#') {
-      take(CPP_PASTE, 1);
-      result->val.paste_pos = 0;
-    } else
-      take(CPP_HASH, 0);
-    return true;
-  case '?':
-    take(CPP_QUERY, 0);
-    return true;
-  case '~':
-    take(CPP_COMPL, 0);
-    return true;
-  case ',':
-    take(CPP_COMMA, 0);
-    return true;
-  case '(':
-    take(CPP_OPEN_PAREN, 0);
-    return true;
-  case ')':
-    take(CPP_CLOSE_PAREN, 0);
-    return true;
-  case '[':
-    take(CPP_OPEN_SQUARE, 0);
-    return true;
-  case ']':
-    take(CPP_CLOSE_SQUARE, 0);
-    return true;
-  case '{':
-    take(CPP_OPEN_BRACE, 0);
-    return true;
-  case '}':
-    take(CPP_CLOSE_BRACE, 0);
-    return true;
-  case ';':
-    take(CPP_SEMICOLON, 0);
-    return true;
-  case '@':
-    take(CPP_ATSIGN, 0);
-    return true;
-  default:
-    return false;
+        take(CPP_HASH, 0);
+      return true;
+    case '?':
+      take(CPP_QUERY, 0);
+      return true;
+    case '~':
+      take(CPP_COMPL, 0);
+      return true;
+    case ',':
+      take(CPP_COMMA, 0);
+      return true;
+    case '(':
+      take(CPP_OPEN_PAREN, 0);
+      return true;
+    case ')':
+      take(CPP_CLOSE_PAREN, 0);
+      return true;
+    case '[':
+      take(CPP_OPEN_SQUARE, 0);
+      return true;
+    case ']':
+      take(CPP_CLOSE_SQUARE, 0);
+      return true;
+    case '{':
+      take(CPP_OPEN_BRACE, 0);
+      return true;
+    case '}':
+      take(CPP_CLOSE_BRACE, 0);
+      return true;
+    case ';':
+      take(CPP_SEMICOLON, 0);
+      return true;
+    case '@':
+      take(CPP_ATSIGN, 0);
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -624,8 +599,7 @@ fresh_line:
       _cpp_reset_scratch_lexemes(pfile);
     }
     result->flags = LEX_LINE_START;
-    if (pfile->state.parsing_args == 2)
-      result->flags |= LEX_AFTER_SPACE;
+    if (pfile->state.parsing_args == 2) result->flags |= LEX_AFTER_SPACE;
   }
   buffer = pfile->buffer;
 update_location:
@@ -642,132 +616,128 @@ update_location:
   const unsigned char *base = buffer->cur;
   unsigned char c = *buffer->cur++;
   switch (c) {
-  case ' ':
-  case '\t':
-  case '\f':
-  case '\v':
-  case '\0':
-    result->flags |= LEX_AFTER_SPACE;
-    skip_blanks(pfile);
-    goto update_location;
-
-  case '\n':
-    if (buffer->cur < buffer->limit)
-      _cpp_increment_line(pfile, 0);
-    buffer->need_line = true;
-    goto fresh_line;
-
-  case '0':
-  case '1':
-  case '2':
-  case '3':
-  case '4':
-  case '5':
-  case '6':
-  case '7':
-  case '8':
-  case '9':
-    lex_pp_number(pfile, result, base);
-    break;
-
-  case 'L':
-  case 'u':
-  case 'U':
-  case 'R': {
-    const cpp_settings &s = pfile->settings;
-    const unsigned char *p = buffer->cur;
-    bool literal = false;
-    if (c == 'L' && (*p == '"' || *p == '\'')) {
-      literal = true;
-    } else if ((c == 'u' || c == 'U') && s.utf_literals) {
-      if (*p == '"' || *p == '\'')
-        literal = true;
-      else if (c == 'u' && p[0] == '8' && p[1] == '"') {
-        p++;
-        literal = true;
-      }
-    }
-    if (literal) {
-      buffer->cur = p + 1;
-      lex_quoted(pfile, result, base);
-      break;
-    }
-    result->kind = CPP_NAME;
-    result->val.node = lex_name(pfile, base);
-    break;
-  }
-
-  case '"':
-  case '\'':
-    lex_quoted(pfile, result, base);
-    break;
-
-  case '/':
-    if (*buffer->cur == '*') {
-      if (_cpp_pass_block_comment(pfile))
-        cpp_report(pfile, LEVEL_ERROR, "unterminated comment");
-    } else if (*buffer->cur == '/' &&
-               (pfile->settings.cplusplus_comments || (buffer->sysp != 0))) {
-      if (pfile->settings.language == LANG_EXT_C89 && pfile->settings.pedantic &&
-          !buffer->warned_cplusplus_comments) {
-        cpp_report_pedantic(pfile, WARN_NONE, "C++ style comments are not allowed in ISO C90");
-        cpp_report_pedantic(pfile, WARN_NONE, "(this will be reported only once per input file)");
-        buffer->warned_cplusplus_comments = true;
-      }
-      if (pass_line_comment(pfile) && pfile->settings.warn_comments)
-        cpp_report_warning(pfile, WARN_COMMENTS, "multi-line comment");
-    } else if (*buffer->cur == '=') {
-      buffer->cur++;
-      result->kind = CPP_DIV_EQ;
-      break;
-    } else {
-      result->kind = CPP_DIV;
-      break;
-    }
-    if (!pfile->state.save_comments) {
+    case ' ':
+    case '\t':
+    case '\f':
+    case '\v':
+    case '\0':
       result->flags |= LEX_AFTER_SPACE;
+      skip_blanks(pfile);
       goto update_location;
-    }
-    save_comment(pfile, result, base + 1, base[1] == '/');
-    break;
 
-  case '<':
-    if (pfile->state.angled_headers) {
-      lex_quoted(pfile, result, base);
-      if (result->kind != CPP_LESS)
-        break;
-      buffer->cur = base + 1;
-    }
-    lex_operator(pfile, result, c);
-    break;
+    case '\n':
+      if (buffer->cur < buffer->limit) _cpp_increment_line(pfile, 0);
+      buffer->need_line = true;
+      goto fresh_line;
 
-  case '$':
-    if (dollar_ok(pfile)) {
-      result->kind = CPP_NAME;
-      result->val.node = lex_name(pfile, base);
-      break;
-    }
-    _cpp_make_literal(pfile, result, base, 1, CPP_OTHER);
-    break;
-
-  default:
-    if (is_letter(c)) {
-      result->kind = CPP_NAME;
-      result->val.node = lex_name(pfile, base);
-      if (result->val.node->flags & ID_OPERATOR) {
-        result->flags |= LEX_OPERATOR_WORD;
-        result->kind = cpp_lexeme_kind(result->val.node->directive_index);
-      }
-      break;
-    }
-    if (c == '.' && is_digit(*buffer->cur)) {
+    case '0':
+    case '1':
+    case '2':
+    case '3':
+    case '4':
+    case '5':
+    case '6':
+    case '7':
+    case '8':
+    case '9':
       lex_pp_number(pfile, result, base);
       break;
-    }
-    if (lex_operator(pfile, result, c))
+
+    case 'L':
+    case 'u':
+    case 'U':
+    case 'R': {
+      const cpp_settings &s = pfile->settings;
+      const unsigned char *p = buffer->cur;
+      bool literal = false;
+      if (c == 'L' && (*p == '"' || *p == '\'')) {
+        literal = true;
+      } else if ((c == 'u' || c == 'U') && s.utf_literals) {
+        if (*p == '"' || *p == '\'')
+          literal = true;
+        else if (c == 'u' && p[0] == '8' && p[1] == '"') {
+          p++;
+          literal = true;
+        }
+      }
+      if (literal) {
+        buffer->cur = p + 1;
+        lex_quoted(pfile, result, base);
+        break;
+      }
+      result->kind = CPP_NAME;
+      result->val.node = lex_name(pfile, base);
       break;
-    _cpp_make_literal(pfile, result, base, 1, CPP_OTHER);
-    break;
+    }
+
+    case '"':
+    case '\'':
+      lex_quoted(pfile, result, base);
+      break;
+
+    case '/':
+      if (*buffer->cur == '*') {
+        if (_cpp_pass_block_comment(pfile)) cpp_report(pfile, LEVEL_ERROR, "unterminated comment");
+      } else if (*buffer->cur == '/' &&
+                 (pfile->settings.cplusplus_comments || (buffer->sysp != 0))) {
+        if (pfile->settings.language == LANG_EXT_C89 && pfile->settings.pedantic &&
+            !buffer->warned_cplusplus_comments) {
+          cpp_report_pedantic(pfile, WARN_NONE, "C++ style comments are not allowed in ISO C90");
+          cpp_report_pedantic(pfile, WARN_NONE, "(this will be reported only once per input file)");
+          buffer->warned_cplusplus_comments = true;
+        }
+        if (pass_line_comment(pfile) && pfile->settings.warn_comments)
+          cpp_report_warning(pfile, WARN_COMMENTS, "multi-line comment");
+      } else if (*buffer->cur == '=') {
+        buffer->cur++;
+        result->kind = CPP_DIV_EQ;
+        break;
+      } else {
+        result->kind = CPP_DIV;
+        break;
+      }
+      if (!pfile->state.save_comments) {
+        result->flags |= LEX_AFTER_SPACE;
+        goto update_location;
+      }
+      save_comment(pfile, result, base + 1, base[1] == '/');
+      break;
+
+    case '<':
+      if (pfile->state.angled_headers) {
+        lex_quoted(pfile, result, base);
+        if (result->kind != CPP_LESS) break;
+        buffer->cur = base + 1;
+      }
+      lex_operator(pfile, result, c);
+      break;
+
+    case '$':
+      if (dollar_ok(pfile)) {
+        result->kind = CPP_NAME;
+        result->val.node = lex_name(pfile, base);
+        break;
+      }
+      _cpp_make_literal(pfile, result, base, 1, CPP_OTHER);
+      break;
+
+    default:
+      if (is_letter(c)) {
+        result->kind = CPP_NAME;
+        result->val.node = lex_name(pfile, base);
+        if (result->val.node->flags & ID_OPERATOR) {
+          result->flags |= LEX_OPERATOR_WORD;
+          result->kind = cpp_lexeme_kind(result->val.node->directive_index);
+        }
+        break;
+      }
+      if (c == '.' && is_digit(*buffer->cur)) {
+        lex_pp_number(pfile, result, base);
+        break;
+      }
+      if (lex_operator(pfile, result, c)) break;
+      _cpp_make_literal(pfile, result, base, 1, CPP_OTHER);
+      break;
   }
   return result;
 }
@@ -794,8 +764,7 @@ const cpp_lexeme *_cpp_next_lexeme(cpp_preprocessor *pfile) {
     if (result->flags & LEX_LINE_START) {
       if (result->kind == CPP_HASH && pfile->state.parsing_args != 1) {
         if (_cpp_process_directive(pfile, (result->flags & LEX_AFTER_SPACE) != 0)) {
-          if (pfile->directive_result.kind == CPP_PADDING)
-            continue;
+          if (pfile->directive_result.kind == CPP_PADDING) continue;
           result = &pfile->directive_result;
         }
       } else if (pfile->state.in_deferred_pragma) {
@@ -804,11 +773,9 @@ const cpp_lexeme *_cpp_next_lexeme(cpp_preprocessor *pfile) {
       if (pfile->hooks.line_change && !pfile->state.skipping)
         pfile->hooks.line_change(pfile, result, pfile->state.parsing_args);
     }
-    if (pfile->state.in_directive || pfile->state.in_deferred_pragma)
-      break;
+    if (pfile->state.in_directive || pfile->state.in_deferred_pragma) break;
     pfile->mi_valid = false;
-    if (!pfile->state.skipping || result->kind == CPP_EOF)
-      break;
+    if (!pfile->state.skipping || result->kind == CPP_EOF) break;
   }
   return result;
 }
@@ -828,8 +795,7 @@ const cpp_lexeme *cpp_look_ahead(cpp_preprocessor *pfile, unsigned n) {
   do {
     peek = _cpp_next_lexeme(pfile);
     read++;
-    if (peek->kind == CPP_EOF)
-      break;
+    if (peek->kind == CPP_EOF) break;
   } while (n--);
   _cpp_back_up(pfile, read);
   pfile->keep_tokens--;
@@ -837,48 +803,44 @@ const cpp_lexeme *cpp_look_ahead(cpp_preprocessor *pfile, unsigned n) {
 }
 
 bool _cpp_lexeme_equal(const cpp_lexeme *a, const cpp_lexeme *b) {
-  if (a->kind != b->kind || a->flags != b->flags)
-    return false;
+  if (a->kind != b->kind || a->flags != b->flags) return false;
   switch (cpp_lexeme_value_field(a)) {
-  case CPP_FIELD_NODE:
-    return a->val.node == b->val.node;
-  case CPP_FIELD_TEXT:
-    return a->val.text.length == b->val.text.length &&
-           memcmp(a->val.text.text, b->val.text.text, a->val.text.length) == 0;
-  case CPP_FIELD_ARG_NO:
-    return a->val.arg_no == b->val.arg_no;
-  case CPP_FIELD_PASTE_POS:
-    return a->val.paste_pos == b->val.paste_pos;
-  default:
-    return true;
+    case CPP_FIELD_NODE:
+      return a->val.node == b->val.node;
+    case CPP_FIELD_TEXT:
+      return a->val.text.length == b->val.text.length &&
+             memcmp(a->val.text.text, b->val.text.text, a->val.text.length) == 0;
+    case CPP_FIELD_ARG_NO:
+      return a->val.arg_no == b->val.arg_no;
+    case CPP_FIELD_PASTE_POS:
+      return a->val.paste_pos == b->val.paste_pos;
+    default:
+      return true;
   }
 }
 
 bool cpp_lexeme_is_name(const cpp_lexeme *lexeme, const char *text) {
-  if (lexeme->kind != CPP_NAME)
-    return false;
+  if (lexeme->kind != CPP_NAME) return false;
   size_t n = strlen(text);
   return lexeme->val.node->length == n && memcmp(lexeme->val.node->spelling, text, n) == 0;
 }
 
 cpp_value_field cpp_lexeme_value_field(const cpp_lexeme *lexeme) {
-  if (lexeme->flags & LEX_OPERATOR_WORD)
-    return CPP_FIELD_NODE;
+  if (lexeme->flags & LEX_OPERATOR_WORD) return CPP_FIELD_NODE;
   switch (lexeme->kind) {
-  case CPP_NAME:
-  case CPP_AT_NAME:
-    return CPP_FIELD_NODE;
-  case CPP_PADDING:
-    return CPP_FIELD_SOURCE;
-  case CPP_MACRO_ARG:
-    return CPP_FIELD_ARG_NO;
-  case CPP_PASTE:
-    return CPP_FIELD_PASTE_POS;
-  case CPP_PRAGMA:
-    return CPP_FIELD_PRAGMA;
-  default:
-    if (lexeme->kind >= CPP_NUMBER && lexeme->kind <= CPP_COMMENT)
-      return CPP_FIELD_TEXT;
-    return CPP_FIELD_NONE;
+    case CPP_NAME:
+    case CPP_AT_NAME:
+      return CPP_FIELD_NODE;
+    case CPP_PADDING:
+      return CPP_FIELD_SOURCE;
+    case CPP_MACRO_ARG:
+      return CPP_FIELD_ARG_NO;
+    case CPP_PASTE:
+      return CPP_FIELD_PASTE_POS;
+    case CPP_PRAGMA:
+      return CPP_FIELD_PRAGMA;
+    default:
+      if (lexeme->kind >= CPP_NUMBER && lexeme->kind <= CPP_COMMENT) return CPP_FIELD_TEXT;
+      return CPP_FIELD_NONE;
   }
 }

@@ -14,7 +14,9 @@ namespace {
 // exponentially growing expansion: it is stopped with an error.
 constexpr size_t max_expanded_argument = size_t(1) << 20;
 
-const char *name_of(const cpp_ident *node) { return reinterpret_cast<const char *>(node->spelling); }
+const char *name_of(const cpp_ident *node) {
+  return reinterpret_cast<const char *>(node->spelling);
+}
 
 struct macro_arg {
   std::vector<const cpp_lexeme *> raw;
@@ -55,24 +57,19 @@ bool in_macro_expansion(const cpp_preprocessor *pfile) { return pfile->context->
 // --------------------------------------------------------------- definitions
 
 bool warn_of_redefinition(cpp_preprocessor *pfile, cpp_ident *node, const cpp_macro_def *def) {
-  if (node->flags & ID_WARN_CHANGE)
-    return true;
+  if (node->flags & ID_WARN_CHANGE) return true;
   if (node->flags & ID_BUILTIN)
     return pfile->hooks.user_builtin_macro && pfile->hooks.user_builtin_macro(pfile, node);
-  if (node->flags & ID_CONDITIONAL)
-    return false;
+  if (node->flags & ID_CONDITIONAL) return false;
   const cpp_macro_def *old = node->value.macro;
   if (old->paramc != def->paramc || old->fun_like != def->fun_like ||
       old->variadic != def->variadic)
     return true;
   for (size_t i = 0; i < old->params.size(); i++)
-    if (old->params[i] != def->params[i])
-      return true;
-  if (old->count != def->count)
-    return true;
+    if (old->params[i] != def->params[i]) return true;
+  if (old->count != def->count) return true;
   for (uint32_t i = 0; i < old->count; i++)
-    if (!_cpp_lexeme_equal(&old->expansion[i], &def->expansion[i]))
-      return true;
+    if (!_cpp_lexeme_equal(&old->expansion[i], &def->expansion[i])) return true;
   return false;
 }
 
@@ -95,56 +92,52 @@ bool parse_params(cpp_preprocessor *pfile, cpp_macro_def *def,
   for (;;) {
     const cpp_lexeme *lexeme = _cpp_next_lexeme(pfile);
     switch (lexeme->kind) {
-    case CPP_NAME:
-      if (prev_ident) {
-        cpp_report(pfile, LEVEL_ERROR, "macro parameters must be comma-separated");
-        return false;
-      }
-      prev_ident = true;
-      if (add_parameter(pfile, def, lexeme->val.node, saved))
-        return false;
-      continue;
-    case CPP_CLOSE_PAREN:
-      if (prev_ident || def->params.empty())
-        return true;
-      cpp_report(pfile, LEVEL_ERROR, "parameter name missing");
-      return false;
-    case CPP_COMMA:
-      if (!prev_ident) {
+      case CPP_NAME:
+        if (prev_ident) {
+          cpp_report(pfile, LEVEL_ERROR, "macro parameters must be comma-separated");
+          return false;
+        }
+        prev_ident = true;
+        if (add_parameter(pfile, def, lexeme->val.node, saved)) return false;
+        continue;
+      case CPP_CLOSE_PAREN:
+        if (prev_ident || def->params.empty()) return true;
         cpp_report(pfile, LEVEL_ERROR, "parameter name missing");
         return false;
-      }
-      prev_ident = false;
-      continue;
-    case CPP_ELLIPSIS:
-      def->variadic = true;
-      if (!prev_ident) {
-        add_parameter(pfile, def, pfile->spec_va_args, saved);
-        pfile->state.va_args_ok = true;
-        if (pfile->settings.pedantic && pfile->settings.warn_variadic_macros &&
-            !pfile->settings.c99)
-          cpp_report_pedantic(pfile, WARN_VARIADIC_MACROS,
-                              "anonymous variadic macros were introduced in C99");
-      } else if (pfile->settings.pedantic && pfile->settings.warn_variadic_macros) {
-        cpp_report_pedantic(pfile, WARN_VARIADIC_MACROS,
-                            "ISO C does not permit named variadic macros");
-      }
-      lexeme = _cpp_next_lexeme(pfile);
-      if (lexeme->kind == CPP_CLOSE_PAREN)
-        return true;
-      cpp_report(pfile, LEVEL_ERROR, "missing ')' in macro parameter list");
-      return false;
-    case CPP_EOF:
-      cpp_report(pfile, LEVEL_ERROR, "missing ')' in macro parameter list");
-      return false;
-    case CPP_COMMENT:
-      if (!pfile->settings.discard_comments_in_macros)
+      case CPP_COMMA:
+        if (!prev_ident) {
+          cpp_report(pfile, LEVEL_ERROR, "parameter name missing");
+          return false;
+        }
+        prev_ident = false;
         continue;
-      [[fallthrough]];
-    default:
-      cpp_report(pfile, LEVEL_ERROR, "\"%s\" may not appear in macro parameter list",
-                 reinterpret_cast<const char *>(cpp_lexeme_text(pfile, lexeme)));
-      return false;
+      case CPP_ELLIPSIS:
+        def->variadic = true;
+        if (!prev_ident) {
+          add_parameter(pfile, def, pfile->spec_va_args, saved);
+          pfile->state.va_args_ok = true;
+          if (pfile->settings.pedantic && pfile->settings.warn_variadic_macros &&
+              !pfile->settings.c99)
+            cpp_report_pedantic(pfile, WARN_VARIADIC_MACROS,
+                                "anonymous variadic macros were introduced in C99");
+        } else if (pfile->settings.pedantic && pfile->settings.warn_variadic_macros) {
+          cpp_report_pedantic(pfile, WARN_VARIADIC_MACROS,
+                              "ISO C does not permit named variadic macros");
+        }
+        lexeme = _cpp_next_lexeme(pfile);
+        if (lexeme->kind == CPP_CLOSE_PAREN) return true;
+        cpp_report(pfile, LEVEL_ERROR, "missing ')' in macro parameter list");
+        return false;
+      case CPP_EOF:
+        cpp_report(pfile, LEVEL_ERROR, "missing ')' in macro parameter list");
+        return false;
+      case CPP_COMMENT:
+        if (!pfile->settings.discard_comments_in_macros) continue;
+        [[fallthrough]];
+      default:
+        cpp_report(pfile, LEVEL_ERROR, "\"%s\" may not appear in macro parameter list",
+                   reinterpret_cast<const char *>(cpp_lexeme_text(pfile, lexeme)));
+        return false;
     }
   }
 }
@@ -157,8 +150,7 @@ bool read_expansion(cpp_preprocessor *pfile, cpp_macro_def *def, const cpp_lexem
   bool asm_lang = pfile->settings.language == LANG_ASM;
   bool last_is_hash = false;  // out.back() is a '#' still waiting for its parameter
   for (;;) {
-    if (lexeme == nullptr)
-      lexeme = _cpp_next_lexeme(pfile);
+    if (lexeme == nullptr) lexeme = _cpp_next_lexeme(pfile);
     cpp_lexeme copy = *lexeme;
     lexeme = nullptr;
     if (copy.kind == CPP_NAME && (copy.val.node->flags & ID_PARAMETER)) {
@@ -169,10 +161,8 @@ bool read_expansion(cpp_preprocessor *pfile, cpp_macro_def *def, const cpp_lexem
       last_is_hash = false;
       if (copy.kind == CPP_MACRO_ARG) {
         cpp_lexeme &hash = out.back();
-        if (copy.flags & LEX_AFTER_SPACE)
-          copy.flags |= LEX_ARG_AFTER_SPACE;
-        if (hash.flags & LEX_DIGRAPH)
-          copy.flags |= LEX_ARG_DIGRAPH;
+        if (copy.flags & LEX_AFTER_SPACE) copy.flags |= LEX_ARG_AFTER_SPACE;
+        if (hash.flags & LEX_DIGRAPH) copy.flags |= LEX_ARG_DIGRAPH;
         copy.flags &= ~LEX_AFTER_SPACE;
         copy.flags |= LEX_STRINGIFY | (hash.flags & LEX_AFTER_SPACE);
         hash = copy;
@@ -183,8 +173,7 @@ bool read_expansion(cpp_preprocessor *pfile, cpp_macro_def *def, const cpp_lexem
         return false;
       }
     }
-    if (copy.kind == CPP_EOF)
-      break;
+    if (copy.kind == CPP_EOF) break;
     if (copy.kind == CPP_PASTE) {
       if (out.empty()) {
         cpp_report(pfile, LEVEL_ERROR, "'##' cannot appear at either end of a macro expansion");
@@ -198,15 +187,12 @@ bool read_expansion(cpp_preprocessor *pfile, cpp_macro_def *def, const cpp_lexem
       // A second ## right after another pastes nothing more.
       if (!(out.back().flags & LEX_PASTE_NEXT)) {
         out.back().flags |= LEX_PASTE_NEXT;
-        if (copy.flags & LEX_DIGRAPH)
-          out.back().flags |= LEX_ARG_DIGRAPH;
-        if (copy.flags & LEX_AFTER_SPACE)
-          out.back().flags |= LEX_ARG_AFTER_SPACE;
+        if (copy.flags & LEX_DIGRAPH) out.back().flags |= LEX_ARG_DIGRAPH;
+        if (copy.flags & LEX_AFTER_SPACE) out.back().flags |= LEX_ARG_AFTER_SPACE;
       }
       continue;
     }
-    if (copy.kind == CPP_HASH && def->fun_like)
-      last_is_hash = true;
+    if (copy.kind == CPP_HASH && def->fun_like) last_is_hash = true;
     out.push_back(copy);
   }
   return true;
@@ -249,20 +235,18 @@ bool _cpp_make_definition(cpp_preprocessor *pfile, cpp_ident *node) {
     it->first->flags &= ~ID_PARAMETER;
     it->first->value.arg_index = it->second;
   }
-  if (!ok)
-    return false;
+  if (!ok) return false;
   def->count = uint32_t(def->expansion.size());
-  if (!def->expansion.empty())
-    def->expansion[0].flags &= ~LEX_AFTER_SPACE;
+  if (!def->expansion.empty()) def->expansion[0].flags &= ~LEX_AFTER_SPACE;
 
   if (node->kind == IDK_MACRO) {
     if (pfile->settings.warn_unused_macros && !(node->flags & ID_BUILTIN))
       _cpp_check_unused_macro(pfile, node, nullptr);
     if (warn_of_redefinition(pfile, node, def.get())) {
       bool builtin = (node->flags & ID_BUILTIN) != 0;
-      bool shown = cpp_report_pedantic_at(pfile, builtin ? WARN_BUILTIN_REDEFINED : WARN_NONE,
-                                          pfile->directive_line, 0, "\"%s\" redefined",
-                                          name_of(node));
+      bool shown =
+          cpp_report_pedantic_at(pfile, builtin ? WARN_BUILTIN_REDEFINED : WARN_NONE,
+                                 pfile->directive_line, 0, "\"%s\" redefined", name_of(node));
       if (shown && !builtin)
         cpp_report_at(pfile, LEVEL_NOTE, node->value.macro->line, 0,
                       "this is the location of the previous definition");
@@ -290,9 +274,8 @@ void _cpp_remove_definition(cpp_ident *node) {
 int _cpp_check_unused_macro(cpp_preprocessor *pfile, cpp_ident *node, void *) {
   if (node->kind == IDK_MACRO && !(node->flags & ID_BUILTIN) && node->value.macro &&
       !node->value.macro->used) {
-    const line_map *map = pfile->line_table
-                              ? line_maps_lookup(pfile->line_table, node->value.macro->line)
-                              : nullptr;
+    const line_map *map =
+        pfile->line_table ? line_maps_lookup(pfile->line_table, node->value.macro->line) : nullptr;
     if (map == nullptr || map->included_from < 0)
       cpp_report_warning_at(pfile, WARN_UNUSED_MACROS, node->value.macro->line, 0,
                             "macro \"%s\" is not used", name_of(node));
@@ -314,30 +297,24 @@ const unsigned char *cpp_macro_definition(cpp_preprocessor *pfile, cpp_ident *no
   if (def->fun_like) {
     text += '(';
     for (size_t i = 0; i < def->params.size(); i++) {
-      if (i)
-        text += ',';
-      if (def->params[i] != pfile->spec_va_args)
-        text += name_of(def->params[i]);
+      if (i) text += ',';
+      if (def->params[i] != pfile->spec_va_args) text += name_of(def->params[i]);
     }
-    if (def->variadic)
-      text += "...";
+    if (def->variadic) text += "...";
     text += ')';
   }
   text += ' ';
   for (uint32_t i = 0; i < def->count; i++) {
     const cpp_lexeme &lexeme = def->expansion[i];
-    if (lexeme.flags & LEX_AFTER_SPACE)
-      text += ' ';
-    if (lexeme.flags & LEX_STRINGIFY)
-      text += '#';
+    if (lexeme.flags & LEX_AFTER_SPACE) text += ' ';
+    if (lexeme.flags & LEX_STRINGIFY) text += '#';
     if (lexeme.kind == CPP_MACRO_ARG) {
       const cpp_ident *param = def->params[lexeme.val.arg_no - 1];
       text += name_of(param);
     } else {
       text += reinterpret_cast<const char *>(cpp_lexeme_text(pfile, &lexeme));
     }
-    if (lexeme.flags & LEX_PASTE_NEXT)
-      text += " ##";
+    if (lexeme.flags & LEX_PASTE_NEXT) text += " ##";
   }
   unsigned char *out = _cpp_unaligned_bytes(pfile, text.size() + 1);
   memcpy(out, text.c_str(), text.size() + 1);
@@ -358,8 +335,7 @@ void _cpp_push_token_list(cpp_preprocessor *pfile, cpp_ident *macro, const cpp_l
 
 void _cpp_pop_context(cpp_preprocessor *pfile) {
   cpp_expansion_context *context = pfile->context;
-  if (context->prev == nullptr)
-    return;
+  if (context->prev == nullptr) return;
   if (context->macro != nullptr && context->prev->macro != context->macro)
     context->macro->flags &= ~ID_IN_EXPANSION;
   pfile->context = context->prev;
@@ -386,8 +362,7 @@ void _cpp_back_up(cpp_preprocessor *pfile, unsigned count) {
 
 bool _cpp_arguments_fit(cpp_preprocessor *pfile, cpp_macro_def *macro, cpp_ident *node,
                         unsigned argc) {
-  if (argc == macro->paramc)
-    return true;
+  if (argc == macro->paramc) return true;
   if (argc < macro->paramc) {
     if (argc + 1 == macro->paramc && macro->variadic) {
       if (pfile->settings.pedantic && !macro->syshdr)
@@ -417,42 +392,34 @@ bool collect_args(cpp_preprocessor *pfile, cpp_ident *node, std::vector<macro_ar
     unsigned depth = 0;
     argc++;
     macro_arg &arg = (*args)[argc <= slots ? argc - 1 : slots - 1];
-    if (argc > slots)
-      arg.raw.clear();
+    if (argc > slots) arg.raw.clear();
     for (;;) {
       lexeme = next_token(pfile, nullptr);
       if (lexeme->kind == CPP_PADDING) {
-        if (arg.raw.empty())
-          continue;
+        if (arg.raw.empty()) continue;
       } else if (lexeme->kind == CPP_OPEN_PAREN) {
         depth++;
       } else if (lexeme->kind == CPP_CLOSE_PAREN) {
-        if (depth-- == 0)
-          break;
+        if (depth-- == 0) break;
       } else if (lexeme->kind == CPP_COMMA) {
-        if (depth == 0 && !(macro->variadic && argc == macro->paramc))
-          break;
+        if (depth == 0 && !(macro->variadic && argc == macro->paramc)) break;
       } else if (lexeme->kind == CPP_EOF ||
                  (lexeme->kind == CPP_HASH && (lexeme->flags & LEX_LINE_START))) {
         break;
       }
       arg.raw.push_back(lexeme);
     }
-    while (!arg.raw.empty() && arg.raw.back()->kind == CPP_PADDING)
-      arg.raw.pop_back();
+    while (!arg.raw.empty() && arg.raw.back()->kind == CPP_PADDING) arg.raw.pop_back();
   } while (lexeme->kind != CPP_CLOSE_PAREN && lexeme->kind != CPP_EOF);
 
   if (lexeme->kind == CPP_EOF) {
-    if (pfile->context->prev || pfile->state.in_directive)
-      _cpp_back_up(pfile, 1);
+    if (pfile->context->prev || pfile->state.in_directive) _cpp_back_up(pfile, 1);
     cpp_report(pfile, LEVEL_ERROR, "unterminated argument list invoking macro \"%s\"",
                name_of(node));
     return false;
   }
-  if (argc == 1 && macro->paramc == 0 && (*args)[0].raw.empty())
-    argc = 0;
-  if (!_cpp_arguments_fit(pfile, macro, node, argc))
-    return false;
+  if (argc == 1 && macro->paramc == 0 && (*args)[0].raw.empty()) argc = 0;
+  if (!_cpp_arguments_fit(pfile, macro, node, argc)) return false;
   if (macro->variadic &&
       (argc < macro->paramc || (argc == 1 && (*args)[0].raw.empty() && !pfile->settings.std)))
     (*args)[macro->paramc - 1].absent = true;
@@ -479,8 +446,7 @@ bool funlike_invocation(cpp_preprocessor *pfile, cpp_ident *node, std::vector<ma
   } else {
     if (lexeme->kind != CPP_EOF || lexeme == &pfile->eof) {
       _cpp_back_up(pfile, 1);
-      if (padding)
-        _cpp_push_token_list(pfile, nullptr, padding, 1);
+      if (padding) _cpp_push_token_list(pfile, nullptr, padding, 1);
     }
   }
   pfile->state.parsing_args = 0;
@@ -491,8 +457,7 @@ bool funlike_invocation(cpp_preprocessor *pfile, cpp_ident *node, std::vector<ma
 
 void expand_arg(cpp_preprocessor *pfile, macro_arg *arg) {
   arg->expanded_done = true;
-  if (arg->raw.empty())
-    return;
+  if (arg->raw.empty()) return;
   uint8_t saved_warn = pfile->settings.warn_traditional;
   pfile->settings.warn_traditional = 0;
   std::vector<const cpp_lexeme *> list = arg->raw;
@@ -501,8 +466,7 @@ void expand_arg(cpp_preprocessor *pfile, macro_arg *arg) {
   push_pointer_list(pfile, nullptr, std::move(list));
   for (;;) {
     const cpp_lexeme *lexeme = next_token(pfile, nullptr);
-    if (lexeme->kind == CPP_EOF)
-      break;
+    if (lexeme->kind == CPP_EOF) break;
     if (arg->expanded.size() >= max_expanded_argument) {
       if (pfile->expanded_argument_lexemes != SIZE_MAX) {
         cpp_report(pfile, LEVEL_ERROR, "macro argument expansion is too large");
@@ -513,8 +477,7 @@ void expand_arg(cpp_preprocessor *pfile, macro_arg *arg) {
     arg->expanded.push_back(lexeme);
   }
   // The argument's own context is exhausted; pop it and any leftovers.
-  while (pfile->context != below && pfile->context->prev)
-    _cpp_pop_context(pfile);
+  while (pfile->context != below && pfile->context->prev) _cpp_pop_context(pfile);
   pfile->settings.warn_traditional = saved_warn;
 }
 
@@ -535,10 +498,8 @@ const cpp_lexeme *stringify_arg(cpp_preprocessor *pfile, const macro_arg *arg) {
                   lexeme->kind == CPP_STRING16 || lexeme->kind == CPP_CHAR16 ||
                   lexeme->kind == CPP_UTF8STRING;
     if (text.size() > 1) {
-      if (source == nullptr)
-        source = lexeme;
-      if (source->flags & LEX_AFTER_SPACE)
-        text += ' ';
+      if (source == nullptr) source = lexeme;
+      if (source->flags & LEX_AFTER_SPACE) text += ' ';
     }
     source = nullptr;
     std::string spelled(cpp_lexeme_spelling_bound(lexeme) + 1, '\0');
@@ -546,8 +507,7 @@ const cpp_lexeme *stringify_arg(cpp_preprocessor *pfile, const macro_arg *arg) {
     unsigned char *e = cpp_write_spelling(pfile, lexeme, b, true);
     if (escape) {
       for (unsigned char *p = b; p < e; p++) {
-        if (*p == '\\' || *p == '"')
-          text += '\\';
+        if (*p == '\\' || *p == '"') text += '\\';
         text += char(*p);
       }
     } else {
@@ -578,10 +538,8 @@ bool paste_pair(cpp_preprocessor *pfile, const cpp_lexeme **plhs, const cpp_lexe
   unsigned char *text = _cpp_unaligned_bytes(pfile, length + 1);
   unsigned char *end = cpp_write_spelling(pfile, lhs, text, true);
   unsigned char *lhs_end = end;
-  if (lhs->kind == CPP_DIV && rhs->kind != CPP_EQ)
-    *end++ = ' ';
-  if (rhs->kind != CPP_PADDING)
-    end = cpp_write_spelling(pfile, rhs, end, true);
+  if (lhs->kind == CPP_DIV && rhs->kind != CPP_EQ) *end++ = ' ';
+  if (rhs->kind != CPP_PADDING) end = cpp_write_spelling(pfile, rhs, end, true);
   *end = '\n';
   cpp_input_buffer *buffer = cpp_push_input(pfile, text, size_t(end - text), true);
   buffer->return_at_eof = true;
@@ -598,8 +556,7 @@ bool paste_pair(cpp_preprocessor *pfile, const cpp_lexeme **plhs, const cpp_lexe
   pfile->eol_seen = saved_eol;
   pfile->forced_location = saved_pin;
   bool complete = pfile->buffer == buffer && buffer->cur == buffer->limit;
-  if (pfile->buffer == buffer)
-    _cpp_pop_input(pfile);
+  if (pfile->buffer == buffer) _cpp_pop_input(pfile);
   if (!complete) {
     cpp_lexeme *copy = _cpp_scratch_lexeme(pfile);
     *copy = *lhs;
@@ -614,7 +571,7 @@ bool paste_pair(cpp_preprocessor *pfile, const cpp_lexeme **plhs, const cpp_lexe
     return false;
   }
   result->flags = uint16_t((result->flags & ~(LEX_PASTE_NEXT | LEX_LINE_START)) |
-                          (lhs->flags & LEX_AFTER_SPACE));
+                           (lhs->flags & LEX_AFTER_SPACE));
   *plhs = result;
   return true;
 }
@@ -626,20 +583,17 @@ void paste_all(cpp_preprocessor *pfile, const cpp_lexeme *lhs) {
   for (;;) {
     bool exhausted = context->kind == CONTEXT_DIRECT ? context->first_direct == context->last_direct
                                                      : context->first_ptr == context->last_ptr;
-    if (exhausted)
-      break;
+    if (exhausted) break;
     rhs = context->kind == CONTEXT_DIRECT ? context->first_direct++ : *context->first_ptr++;
     if (rhs->kind == CPP_PADDING) {
-      if (rhs->val.source == nullptr)
-        continue;
+      if (rhs->val.source == nullptr) continue;
       break;
     }
     if (!paste_pair(pfile, &lhs, rhs, location)) {
       _cpp_back_up(pfile, 1);
       break;
     }
-    if (!(rhs->flags & LEX_PASTE_NEXT))
-      break;
+    if (!(rhs->flags & LEX_PASTE_NEXT)) break;
   }
   _cpp_push_token_list(pfile, nullptr, lhs, 1);
 }
@@ -650,12 +604,10 @@ void replace_args(cpp_preprocessor *pfile, cpp_ident *node, cpp_macro_def *macro
   uint32_t count = macro->count;
   for (uint32_t i = 0; i < count; i++) {
     const cpp_lexeme *src = &tokens[i];
-    if (src->kind != CPP_MACRO_ARG)
-      continue;
+    if (src->kind != CPP_MACRO_ARG) continue;
     macro_arg &arg = args[src->val.arg_no - 1];
     if (src->flags & LEX_STRINGIFY) {
-      if (!arg.stringified)
-        arg.stringified = stringify_arg(pfile, &arg);
+      if (!arg.stringified) arg.stringified = stringify_arg(pfile, &arg);
     } else if ((src->flags & LEX_PASTE_NEXT) || (i > 0 && (src[-1].flags & LEX_PASTE_NEXT))) {
     } else if (!arg.expanded_done) {
       expand_arg(pfile, &arg);
@@ -703,8 +655,7 @@ void replace_args(cpp_preprocessor *pfile, cpp_ident *node, cpp_macro_def *macro
       out.push_back(padding_lexeme(pfile, src));
     if (n) {
       out.insert(out.end(), from, from + n);
-      if (src->flags & LEX_PASTE_NEXT)
-        paste_flag = long(out.size() - 1);
+      if (src->flags & LEX_PASTE_NEXT) paste_flag = long(out.size() - 1);
     } else if (pfile->settings.pedantic && !pfile->settings.c99 && !macro->syshdr &&
                !(pfile->buffer && pfile->buffer->sysp)) {
       cpp_report_pedantic(pfile, WARN_NONE,
@@ -765,28 +716,25 @@ int enter_macro_context(cpp_preprocessor *pfile, cpp_ident *node, const cpp_lexe
     std::vector<macro_arg> args;
     if (!funlike_invocation(pfile, node, &args)) {
       if (pfile->settings.warn_traditional && !macro->syshdr)
-        cpp_report_warning(pfile, WARN_TRADITIONAL,
-                           "function-like macro \"%s\" must be used with arguments in traditional C",
-                           name_of(node));
+        cpp_report_warning(
+            pfile, WARN_TRADITIONAL,
+            "function-like macro \"%s\" must be used with arguments in traditional C",
+            name_of(node));
       pfile->about_to_expand = saved_about;
       return 0;
     }
-    if (macro->paramc > 0)
-      replace_args(pfile, node, macro, args);
+    if (macro->paramc > 0) replace_args(pfile, node, macro, args);
   }
   node->flags |= ID_IN_EXPANSION;
   if (!(node->flags & ID_USED)) {
     node->flags |= ID_USED;
-    if (pfile->hooks.used_define)
-      pfile->hooks.used_define(pfile, pfile->directive_line, node);
+    if (pfile->hooks.used_define) pfile->hooks.used_define(pfile, pfile->directive_line, node);
   }
-  if (pfile->hooks.used)
-    pfile->hooks.used(pfile, location, node);
+  if (pfile->hooks.used) pfile->hooks.used(pfile, location, node);
   macro->used = true;
   if (macro->paramc == 0) {
     _cpp_push_token_list(pfile, node, macro->expansion.data(), macro->count);
-    if (pfile->line_table)
-      pfile->line_table->num_macro_tokens += macro->count;
+    if (pfile->line_table) pfile->line_table->num_macro_tokens += macro->count;
   }
   (void)name;
   pfile->about_to_expand = saved_about;
@@ -807,28 +755,22 @@ const cpp_lexeme *next_token(cpp_preprocessor *pfile, source_loc *location) {
         result = context->kind == CONTEXT_DIRECT ? context->first_direct++ : *context->first_ptr++;
         if (result->flags & LEX_PASTE_NEXT) {
           paste_all(pfile, result);
-          if (pfile->state.in_directive)
-            continue;
+          if (pfile->state.in_directive) continue;
           result = padding_lexeme(pfile, result);
           break;
         }
       } else {
-        if (context->macro && pfile->line_table)
-          pfile->line_table->num_expanded_macros++;
+        if (context->macro && pfile->line_table) pfile->line_table->num_expanded_macros++;
         _cpp_pop_context(pfile);
-        if (pfile->state.in_directive || pfile->state.in_deferred_pragma)
-          continue;
+        if (pfile->state.in_directive || pfile->state.in_deferred_pragma) continue;
         result = &pfile->avoid_paste;
         break;
       }
     }
-    if (pfile->state.in_directive && result->kind == CPP_COMMENT)
-      continue;
-    if (result->kind != CPP_NAME)
-      break;
+    if (pfile->state.in_directive && result->kind == CPP_COMMENT) continue;
+    if (result->kind != CPP_NAME) break;
     cpp_ident *node = result->val.node;
-    if (node->kind != IDK_MACRO || (result->flags & LEX_NO_EXPAND))
-      break;
+    if (node->kind != IDK_MACRO || (result->flags & LEX_NO_EXPAND)) break;
     if (node->flags & ID_IN_EXPANSION) {
       cpp_lexeme *copy = _cpp_scratch_lexeme(pfile);
       *copy = *result;
@@ -838,20 +780,16 @@ const cpp_lexeme *next_token(cpp_preprocessor *pfile, source_loc *location) {
     }
     if (!in_macro_expansion(pfile) && !pfile->about_to_expand)
       pfile->invocation_location = result->location;
-    if (pfile->state.prevent_expansion || pfile->expanded_argument_lexemes == SIZE_MAX)
-      break;
+    if (pfile->state.prevent_expansion || pfile->expanded_argument_lexemes == SIZE_MAX) break;
     if (node->flags & ID_CONDITIONAL) {
-      if (pfile->hooks.macro_to_expand == nullptr)
-        break;
+      if (pfile->hooks.macro_to_expand == nullptr) break;
       cpp_ident *other = pfile->hooks.macro_to_expand(pfile, result);
-      if (other == nullptr)
-        break;
+      if (other == nullptr) break;
       node = other;
     }
     int ret = enter_macro_context(pfile, node, result, result->location);
     if (ret) {
-      if (pfile->state.in_directive || ret == 2)
-        continue;
+      if (pfile->state.in_directive || ret == 2) continue;
       result = padding_lexeme(pfile, result);
       break;
     }
@@ -907,8 +845,7 @@ void set_date_time(cpp_preprocessor *pfile) {
 
 int expand_builtin(cpp_preprocessor *pfile, cpp_ident *node, source_loc location) {
   if (node->value.builtin == BUILTIN_PRAGMA) {
-    if (pfile->state.in_directive)
-      return 0;
+    if (pfile->state.in_directive) return 0;
     return _cpp_pragma_operator(pfile);
   }
   const unsigned char *text = _cpp_builtin_text(pfile, node);
@@ -945,85 +882,82 @@ int expand_builtin(cpp_preprocessor *pfile, cpp_ident *node, source_loc location
 
 const unsigned char *_cpp_builtin_text(cpp_preprocessor *pfile, cpp_ident *node) {
   switch (node->value.builtin) {
-  case BUILTIN_LINE: {
-    source_loc location = pfile->settings.traditional && pfile->line_table
-                              ? pfile->line_table->highest_line
-                              : _cpp_current_location(pfile);
-    return number_text(pfile, location_source_line(pfile->line_table, location));
-  }
-  case BUILTIN_FILE:
-  case BUILTIN_BASE_FILE: {
-    const char *name = nullptr;
-    if (node->value.builtin == BUILTIN_FILE)
-      name = pfile->line_table ? location_source_file(pfile->line_table,
-                                                      pfile->line_table->highest_line)
-                               : nullptr;
-    else
-      name = _cpp_main_file_name(pfile);
-    return quoted_name(pfile, name ? name : "");
-  }
-  case BUILTIN_INCLUDE_LEVEL:
-    return number_text(pfile, pfile->line_table && pfile->line_table->depth > 0
-                                  ? pfile->line_table->depth - 1
-                                  : 0);
-  case BUILTIN_DATE:
-  case BUILTIN_TIME:
-    if (pfile->settings.warn_date_time)
-      cpp_report_warning(pfile, WARN_DATE_TIME, "macro \"%s\" might prevent reproducible builds",
-                         name_of(node));
-    if (pfile->date == nullptr)
-      set_date_time(pfile);
-    return node->value.builtin == BUILTIN_DATE ? pfile->date : pfile->time;
-  case BUILTIN_TIMESTAMP: {
-    if (pfile->settings.warn_date_time)
-      cpp_report_warning(pfile, WARN_DATE_TIME, "macro \"%s\" might prevent reproducible builds",
-                         name_of(node));
-    cpp_input_buffer *buffer = pfile->buffer;
-    if (buffer == nullptr || buffer->file == nullptr)
-      return reinterpret_cast<const unsigned char *>("1");
-    if (buffer->timestamp == nullptr) {
-      cpp_include_file *file = buffer->file;
-      time_t mtime = time_t(file->mtime);
-      struct tm parts;
-      char text[64];
-      if (!file->have_stat || localtime_r(&mtime, &parts) == nullptr ||
-          asctime_r(&parts, text) == nullptr) {
-        cpp_report(pfile, LEVEL_WARNING, "%s: %s", "could not determine file timestamp",
-                   strerror(errno));
-        buffer->timestamp =
-            reinterpret_cast<const unsigned char *>("\"??? ??? ?? ??:??:?? ????\"");
-      } else {
-        size_t n = strlen(text);
-        if (n && text[n - 1] == '\n')
-          n--;
-        unsigned char *out = _cpp_unaligned_bytes(pfile, n + 3);
-        out[0] = '"';
-        memcpy(out + 1, text, n);
-        out[n + 1] = '"';
-        out[n + 2] = '\0';
-        buffer->timestamp = out;
-      }
+    case BUILTIN_LINE: {
+      source_loc location = pfile->settings.traditional && pfile->line_table
+                                ? pfile->line_table->highest_line
+                                : _cpp_current_location(pfile);
+      return number_text(pfile, location_source_line(pfile->line_table, location));
     }
-    return buffer->timestamp;
-  }
-  case BUILTIN_COUNTER:
-    if (pfile->settings.directives_only && pfile->state.in_directive)
-      cpp_report(pfile, LEVEL_ERROR,
-                 "__COUNTER__ expanded inside directive with -fdirectives-only");
-    return number_text(pfile, pfile->counter++);
-  case BUILTIN_STDC:
-    return reinterpret_cast<const unsigned char *>(pfile->buffer && pfile->buffer->sysp ? "0"
-                                                                                        : "1");
-  default:
-    cpp_report(pfile, LEVEL_INTERNAL, "invalid built-in macro \"%s\"", name_of(node));
-    return reinterpret_cast<const unsigned char *>("1");
+    case BUILTIN_FILE:
+    case BUILTIN_BASE_FILE: {
+      const char *name = nullptr;
+      if (node->value.builtin == BUILTIN_FILE)
+        name = pfile->line_table
+                   ? location_source_file(pfile->line_table, pfile->line_table->highest_line)
+                   : nullptr;
+      else
+        name = _cpp_main_file_name(pfile);
+      return quoted_name(pfile, name ? name : "");
+    }
+    case BUILTIN_INCLUDE_LEVEL:
+      return number_text(pfile, pfile->line_table && pfile->line_table->depth > 0
+                                    ? pfile->line_table->depth - 1
+                                    : 0);
+    case BUILTIN_DATE:
+    case BUILTIN_TIME:
+      if (pfile->settings.warn_date_time)
+        cpp_report_warning(pfile, WARN_DATE_TIME, "macro \"%s\" might prevent reproducible builds",
+                           name_of(node));
+      if (pfile->date == nullptr) set_date_time(pfile);
+      return node->value.builtin == BUILTIN_DATE ? pfile->date : pfile->time;
+    case BUILTIN_TIMESTAMP: {
+      if (pfile->settings.warn_date_time)
+        cpp_report_warning(pfile, WARN_DATE_TIME, "macro \"%s\" might prevent reproducible builds",
+                           name_of(node));
+      cpp_input_buffer *buffer = pfile->buffer;
+      if (buffer == nullptr || buffer->file == nullptr)
+        return reinterpret_cast<const unsigned char *>("1");
+      if (buffer->timestamp == nullptr) {
+        cpp_include_file *file = buffer->file;
+        time_t mtime = time_t(file->mtime);
+        struct tm parts;
+        char text[64];
+        if (!file->have_stat || localtime_r(&mtime, &parts) == nullptr ||
+            asctime_r(&parts, text) == nullptr) {
+          cpp_report(pfile, LEVEL_WARNING, "%s: %s", "could not determine file timestamp",
+                     strerror(errno));
+          buffer->timestamp =
+              reinterpret_cast<const unsigned char *>("\"??? ??? ?? ??:??:?? ????\"");
+        } else {
+          size_t n = strlen(text);
+          if (n && text[n - 1] == '\n') n--;
+          unsigned char *out = _cpp_unaligned_bytes(pfile, n + 3);
+          out[0] = '"';
+          memcpy(out + 1, text, n);
+          out[n + 1] = '"';
+          out[n + 2] = '\0';
+          buffer->timestamp = out;
+        }
+      }
+      return buffer->timestamp;
+    }
+    case BUILTIN_COUNTER:
+      if (pfile->settings.directives_only && pfile->state.in_directive)
+        cpp_report(pfile, LEVEL_ERROR,
+                   "__COUNTER__ expanded inside directive with -fdirectives-only");
+      return number_text(pfile, pfile->counter++);
+    case BUILTIN_STDC:
+      return reinterpret_cast<const unsigned char *>(pfile->buffer && pfile->buffer->sysp ? "0"
+                                                                                          : "1");
+    default:
+      cpp_report(pfile, LEVEL_INTERNAL, "invalid built-in macro \"%s\"", name_of(node));
+      return reinterpret_cast<const unsigned char *>("1");
   }
 }
 
 unsigned char *cpp_quote_string(unsigned char *dest, const unsigned char *src, size_t length) {
   for (size_t i = 0; i < length; i++) {
-    if (src[i] == '\\' || src[i] == '"')
-      *dest++ = '\\';
+    if (src[i] == '\\' || src[i] == '"') *dest++ = '\\';
     *dest++ = src[i];
   }
   return dest;

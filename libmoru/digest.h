@@ -29,4 +29,3 @@ void sha1_finish_digest(digest_state *state, uint8_t result[20]);
 void sha1_read_digest(const digest_state *state, uint8_t result[20]);
 void sha1_digest_buffer(const void *data, size_t length, uint8_t result[20]);
 int sha1_digest_stream(FILE *stream, uint8_t result[20]);
-

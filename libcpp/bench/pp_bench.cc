@@ -32,11 +32,12 @@ void write_file(const std::string &path, const std::string &text) {
 // Returns the number of lines of the main file.
 unsigned long generate(const std::string &dir, size_t megabytes) {
   for (int h = 0; h < 16; h++) {
-    std::string text = "#ifndef GEN_H" + std::to_string(h) + "\n#define GEN_H" +
-                       std::to_string(h) + "\n";
+    std::string text =
+        "#ifndef GEN_H" + std::to_string(h) + "\n#define GEN_H" + std::to_string(h) + "\n";
     for (int m = 0; m < 200; m++) {
       std::string name = "H" + std::to_string(h) + "_M" + std::to_string(m);
-      text += "#define " + name + "(a, b) ((a) * " + std::to_string(m) + " + (b) - " + name.substr(0, 2) + "_K)\n";
+      text += "#define " + name + "(a, b) ((a) * " + std::to_string(m) + " + (b) - " +
+              name.substr(0, 2) + "_K)\n";
     }
     text += "#define H" + std::to_string(h).substr(0, 1) + "_K 7\n";
     text += "struct gen_s" + std::to_string(h) + " { int a; long b; char c[16]; };\n#endif\n";
@@ -49,24 +50,38 @@ unsigned long generate(const std::string &dir, size_t megabytes) {
     text += "#include \"gen" + std::to_string(h) + ".h\"\n";
     lines++;
   }
-  text += "#define MAX(a, b) ((a) > (b) ? (a) : (b))\n#define STR(x) #x\n#define CAT(a, b) a##b\n"
-          "#define LEVEL 3\n";
+  text +=
+      "#define MAX(a, b) ((a) > (b) ? (a) : (b))\n#define STR(x) #x\n#define CAT(a, b) a##b\n"
+      "#define LEVEL 3\n";
   lines += 4;
   for (unsigned long f = 0; text.size() < (megabytes << 20); f++) {
     std::string n = std::to_string(f);
     int h = int(f % 16);
-    std::string block =
-        "/* function " + n + ": a comment that the lexer skips */\n"
-        "static int CAT(fn_, " + n + ")(int x, int y)\n{\n"
-        "  int r = MAX(x, y) + H" + std::to_string(h) + "_M" + std::to_string(f % 200) + "(x, y);\n"
-        "#if LEVEL > 2 && defined(GEN_H" + std::to_string(h) + ")\n"
-        "  r += sizeof(struct gen_s" + std::to_string(h) + ");\n"
-        "#else\n"
-        "  r -= 1;\n"
-        "#endif\n"
-        "#include \"gen" + std::to_string(h) + ".h\"\n"
-        "  const char *s = STR(fn_" + n + ") \"text\\n\"; // a line comment\n"
-        "  return r + s[0] + 0x" + std::to_string(f % 1000) + "UL;\n}\n\n";
+    std::string block = "/* function " + n +
+                        ": a comment that the lexer skips */\n"
+                        "static int CAT(fn_, " +
+                        n +
+                        ")(int x, int y)\n{\n"
+                        "  int r = MAX(x, y) + H" +
+                        std::to_string(h) + "_M" + std::to_string(f % 200) +
+                        "(x, y);\n"
+                        "#if LEVEL > 2 && defined(GEN_H" +
+                        std::to_string(h) +
+                        ")\n"
+                        "  r += sizeof(struct gen_s" +
+                        std::to_string(h) +
+                        ");\n"
+                        "#else\n"
+                        "  r -= 1;\n"
+                        "#endif\n"
+                        "#include \"gen" +
+                        std::to_string(h) +
+                        ".h\"\n"
+                        "  const char *s = STR(fn_" +
+                        n +
+                        ") \"text\\n\"; // a line comment\n"
+                        "  return r + s[0] + 0x" +
+                        std::to_string(f % 1000) + "UL;\n}\n\n";
     text += block;
     lines += 14;
   }
@@ -102,14 +117,12 @@ int main(int argc, char **argv) {
   cpp_apply_settings(pfile);
   cpp_define_standard_macros(pfile, 1);
   std::string main_file = dir + "/gen.c";
-  if (cpp_open_main_file(pfile, main_file.c_str()) == nullptr)
-    return 1;
+  if (cpp_open_main_file(pfile, main_file.c_str()) == nullptr) return 1;
   pp_output_scan(&output);
   pp_output_finish(&output);
   cpp_finish_run(pfile, nullptr);
   cpp_delete_preprocessor(pfile);
-  double seconds =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   printf("%lu lines (%zu MB) in %.3f s: %.0f lines/s, peak %ld KB\n", lines, megabytes, seconds,
          lines / seconds, peak_kilobytes());
   return 0;

@@ -17,12 +17,10 @@ void print_marker(pp_output *o, unsigned line, const char *file, const char *fla
     o->printed = false;
   }
   o->src_line = line;
-  if (!o->options.line_markers || o->discarding)
-    return;
+  if (!o->options.line_markers || o->discarding) return;
   fprintf(o->out, "# %u \"", line);
   for (const char *p = file; *p; p++) {
-    if (*p == '\\' || *p == '"')
-      putc('\\', o->out);
+    if (*p == '\\' || *p == '"') putc('\\', o->out);
     putc(*p, o->out);
   }
   fprintf(o->out, "\"%s\n", flags);
@@ -32,17 +30,15 @@ void maybe_print_line(pp_output *o, source_loc location) {
   line_maps *table = cpp_line_table(o->pfile);
   unsigned line = location_source_line(table, location);
   if (o->printed) {
-    if (!o->discarding)
-      putc('\n', o->out);
+    if (!o->discarding) putc('\n', o->out);
     o->src_line++;
     o->printed = false;
   }
-  if (line == 0)
-    return;
-  if (o->options.line_markers && line >= o->src_line && uint64_t(line) < uint64_t(o->src_line) + 8) {
+  if (line == 0) return;
+  if (o->options.line_markers && line >= o->src_line &&
+      uint64_t(line) < uint64_t(o->src_line) + 8) {
     while (line > o->src_line) {
-      if (!o->discarding)
-        putc('\n', o->out);
+      if (!o->discarding) putc('\n', o->out);
       o->src_line++;
     }
   } else {
@@ -53,8 +49,7 @@ void maybe_print_line(pp_output *o, source_loc location) {
 
 void on_line_change(cpp_preprocessor *pfile, const cpp_lexeme *lexeme, int parsing_args) {
   pp_output *o = output_of(pfile);
-  if (lexeme->kind == CPP_EOF || parsing_args)
-    return;
+  if (lexeme->kind == CPP_EOF || parsing_args) return;
   maybe_print_line(o, lexeme->location);
   o->prev = nullptr;
   o->source = nullptr;
@@ -65,14 +60,12 @@ void on_line_change(cpp_preprocessor *pfile, const cpp_lexeme *lexeme, int parsi
   o->pending_indent = 0;
   const line_map *map = line_maps_lookup(cpp_line_table(pfile), lexeme->location);
   if (map && !map_is_macro(map))
-    o->pending_indent =
-        line_maps_expand(cpp_line_table(pfile), map, lexeme->location).column - 2;
+    o->pending_indent = line_maps_expand(cpp_line_table(pfile), map, lexeme->location).column - 2;
 }
 
 void on_file_change(cpp_preprocessor *pfile, const line_map *map) {
   pp_output *o = output_of(pfile);
-  if (map == nullptr)
-    return;
+  if (map == nullptr) return;
   const char *flags = "";
   if (map->reason == LC_ENTER && map->included_from >= 0)
     flags = map->sysp ? " 1 3" : " 1";
@@ -104,35 +97,33 @@ bool on_diagnostic(cpp_preprocessor *pfile, int level, int reason, source_loc lo
                    unsigned column, const char *format, va_list *args) {
   pp_output *o = output_of(pfile);
   o->diagnostics++;
-  if (o->options.quiet_diagnostics)
-    return true;
+  if (o->options.quiet_diagnostics) return true;
   if (o->printed) {
     fflush(o->out);
   }
   diag_kind kind;
   switch (level) {
-  case LEVEL_WARNING:
-  case LEVEL_SYSTEM_WARNING:
-    kind = DIAG_WARNING;
-    break;
-  case LEVEL_PEDANTIC:
-    kind = DIAG_PEDWARN;
-    break;
-  case LEVEL_ERROR:
-    kind = DIAG_ERROR;
-    break;
-  case LEVEL_INTERNAL:
-    kind = DIAG_ICE;
-    break;
-  case LEVEL_NOTE:
-    kind = DIAG_NOTE;
-    break;
-  default:
-    kind = DIAG_FATAL;
-    break;
+    case LEVEL_WARNING:
+    case LEVEL_SYSTEM_WARNING:
+      kind = DIAG_WARNING;
+      break;
+    case LEVEL_PEDANTIC:
+      kind = DIAG_PEDWARN;
+      break;
+    case LEVEL_ERROR:
+      kind = DIAG_ERROR;
+      break;
+    case LEVEL_INTERNAL:
+      kind = DIAG_ICE;
+      break;
+    case LEVEL_NOTE:
+      kind = DIAG_NOTE;
+      break;
+    default:
+      kind = DIAG_FATAL;
+      break;
   }
-  if (global_diag_context.printer == nullptr)
-    init_diagnostic_context(&global_diag_context, 0);
+  if (global_diag_context.printer == nullptr) init_diagnostic_context(&global_diag_context, 0);
   diag_info info;
   diag_set_info(&info, format, args, location, kind);
   info.override_column = column;
@@ -155,8 +146,7 @@ void pp_output_scan(pp_output *o) {
   for (;;) {
     source_loc location;
     const cpp_lexeme *lexeme = cpp_next_token_located(o->pfile, &location);
-    if (o->options.max_lexemes && ++o->lexemes > o->options.max_lexemes)
-      break;
+    if (o->options.max_lexemes && ++o->lexemes > o->options.max_lexemes) break;
     if (lexeme->kind == CPP_PADDING) {
       o->avoid_paste = true;
       if (o->source == nullptr ||
@@ -164,12 +154,10 @@ void pp_output_scan(pp_output *o) {
         o->source = lexeme->val.source;
       continue;
     }
-    if (lexeme->kind == CPP_EOF)
-      break;
+    if (lexeme->kind == CPP_EOF) break;
     bool blank = false;
     if (o->avoid_paste) {
-      if (o->source == nullptr)
-        o->source = lexeme;
+      if (o->source == nullptr) o->source = lexeme;
       blank = (o->source->flags & LEX_AFTER_SPACE) ||
               (o->prev && cpp_needs_separator(o->pfile, o->prev, lexeme)) ||
               (o->prev == nullptr && lexeme->kind == CPP_HASH);
@@ -180,10 +168,8 @@ void pp_output_scan(pp_output *o) {
     o->source = nullptr;
     o->prev = lexeme;
     if (!o->discarding) {
-      for (; o->pending_indent > 0; o->pending_indent--)
-        putc(' ', o->out);
-      if (blank)
-        putc(' ', o->out);
+      for (; o->pending_indent > 0; o->pending_indent--) putc(' ', o->out);
+      if (blank) putc(' ', o->out);
       cpp_print_lexeme(lexeme, o->out);
     }
     o->printed = true;
@@ -196,7 +182,6 @@ void pp_output_discard(pp_output *o) {
 }
 
 void pp_output_finish(pp_output *o) {
-  if (o->printed && !o->discarding)
-    putc('\n', o->out);
+  if (o->printed && !o->discarding) putc('\n', o->out);
   o->printed = false;
 }

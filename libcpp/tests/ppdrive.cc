@@ -23,15 +23,16 @@ struct language_name {
 };
 
 constexpr language_name languages[] = {
-    {"gnu89", LANG_EXT_C89}, {"gnu99", LANG_EXT_C99},   {"gnu11", LANG_EXT_C11},
-    {"c89", LANG_STD_C89},   {"c99", LANG_STD_C99},     {"c11", LANG_STD_C11},
-    {"c++98", LANG_STD_CXX98}, {"gnu++98", LANG_EXT_CXX98}, {"c++11", LANG_STD_CXX11},
+    {"gnu89", LANG_EXT_C89},     {"gnu99", LANG_EXT_C99},     {"gnu11", LANG_EXT_C11},
+    {"c89", LANG_STD_C89},       {"c99", LANG_STD_C99},       {"c11", LANG_STD_C11},
+    {"c++98", LANG_STD_CXX98},   {"gnu++98", LANG_EXT_CXX98}, {"c++11", LANG_STD_CXX11},
     {"gnu++11", LANG_EXT_CXX11}, {"assembler", LANG_ASM},
 };
 
 [[noreturn]] void usage() {
-  fprintf(stderr, "usage: ppdrive [-P] [-C] [-M|-MM] [-pedantic] [-std=NAME] [-Dname[=value]] "
-                  "[-Uname] [-Idir] FILE\n");
+  fprintf(stderr,
+          "usage: ppdrive [-P] [-C] [-M|-MM] [-pedantic] [-std=NAME] [-Dname[=value]] "
+          "[-Uname] [-Idir] FILE\n");
   exit(2);
 }
 
@@ -52,10 +53,8 @@ int main(int argc, char **argv) {
   for (int i = 1; i < argc; i++) {
     std::string arg = argv[i];
     auto operand = [&](size_t skip) -> std::string {
-      if (arg.size() > skip)
-        return arg.substr(skip);
-      if (i + 1 >= argc)
-        usage();
+      if (arg.size() > skip) return arg.substr(skip);
+      if (i + 1 >= argc) usage();
       return argv[++i];
     };
     if (arg == "-P")
@@ -83,8 +82,7 @@ int main(int argc, char **argv) {
           language = l.language;
           known = true;
         }
-      if (!known)
-        usage();
+      if (!known) usage();
     } else if (arg.compare(0, 2, "-D") == 0)
       definitions.push_back({'D', operand(2)});
     else if (arg.compare(0, 2, "-U") == 0)
@@ -98,8 +96,7 @@ int main(int argc, char **argv) {
     else
       usage();
   }
-  if (file == nullptr)
-    usage();
+  if (file == nullptr) usage();
 
   line_maps table;
   line_maps_init(&table);
@@ -107,8 +104,7 @@ int main(int argc, char **argv) {
   cpp_preprocessor *pfile = cpp_new_preprocessor(language, nullptr, &table);
   cpp_settings *settings = cpp_settings_of(pfile);
   settings->pedantic = pedantic;
-  if (trigraphs)
-    settings->trigraphs = 1;
+  if (trigraphs) settings->trigraphs = 1;
   settings->warn_undef = warn_undef;
   settings->warn_comments = warn_comments;
   settings->warn_unused_macros = warn_unused;
@@ -123,11 +119,9 @@ int main(int argc, char **argv) {
   for (const std::string &dir : include_dirs) {
     dirs.emplace_back(new cpp_search_dir());
     dirs.back()->name = const_cast<char *>(dir.c_str());
-    if (dirs.size() > 1)
-      dirs[dirs.size() - 2]->next = dirs.back().get();
+    if (dirs.size() > 1) dirs[dirs.size() - 2]->next = dirs.back().get();
   }
-  if (!dirs.empty())
-    cpp_set_search_chains(pfile, dirs.front().get(), dirs.front().get(), 0);
+  if (!dirs.empty()) cpp_set_search_chains(pfile, dirs.front().get(), dirs.front().get(), 0);
 
   cpp_define_standard_macros(pfile, 1);
   for (const auto &d : definitions) {

@@ -37,16 +37,14 @@ char *vformat_message(const char *format, va_list ap) {
   va_copy(copy, ap);
   int n = vsnprintf(nullptr, 0, format, copy);
   va_end(copy);
-  if (n < 0)
-    n = 0;
+  if (n < 0) n = 0;
   char *out = static_cast<char *>(checked_malloc(size_t(n) + 1));
   vsnprintf(out, size_t(n) + 1, format, ap);
   return out;
 }
 
 bool warnings_reported_at(diag_context *context, source_loc location) {
-  if (context->inhibit_warnings)
-    return false;
+  if (context->inhibit_warnings) return false;
   if (!context->warn_system_headers && context->line_table != nullptr &&
       location_in_system_header(context->line_table, location))
     return false;
@@ -54,8 +52,7 @@ bool warnings_reported_at(diag_context *context, source_loc location) {
 }
 
 [[noreturn]] void diag_reentered(diag_context *context) {
-  if (context->lock <= 2)
-    pp_newline_flush(context->printer.get());
+  if (context->lock <= 2) pp_newline_flush(context->printer.get());
   print_notice(stderr, "Internal compiler error: Error reporting routines re-entered.\n");
   diagnostic_action_after_output(context, DIAG_ICE);
   abort();
@@ -67,32 +64,30 @@ diag_kind classified_kind(diag_context *context, const diag_info *info, diag_kin
   size_t i = context->history.size();
   while (i > 0) {
     const classification_change &change = context->history[i - 1];
-    bool counts = context->line_table == nullptr
-                      ? change.location <= info->location
-                      : line_maps_compare(context->line_table, change.location, info->location) >= 0;
+    bool counts =
+        context->line_table == nullptr
+            ? change.location <= info->location
+            : line_maps_compare(context->line_table, change.location, info->location) >= 0;
     if (counts) {
       if (change.kind == DIAG_POP) {
         i = size_t(change.option) <= i - 1 ? size_t(change.option) : i - 1;
         continue;
       }
       if (change.option == 0 || change.option == info->option_index) {
-        if (change.kind != DIAG_UNSPECIFIED)
-          found = diag_kind(change.kind);
+        if (change.kind != DIAG_UNSPECIFIED) found = diag_kind(change.kind);
         break;
       }
     }
     i--;
   }
-  if (found != DIAG_UNSPECIFIED)
-    return found;
+  if (found != DIAG_UNSPECIFIED) return found;
   if (info->option_index > 0 && info->option_index < context->option_count &&
       context->classify[size_t(info->option_index)] != DIAG_UNSPECIFIED)
     return context->classify[size_t(info->option_index)];
   return kind;
 }
 
-bool report_va(diag_kind kind, source_loc location, int option, const char *format,
-               va_list *args) {
+bool report_va(diag_kind kind, source_loc location, int option, const char *format, va_list *args) {
   diag_info info;
   diag_set_info(&info, format, args, location, kind);
   if (kind == DIAG_PERMERROR)
@@ -142,23 +137,20 @@ bool diag_report(diag_context *context, diag_info *info) {
     info->kind = context->pedantic_errors ? DIAG_ERROR : DIAG_WARNING;
     initial = info->kind;
   }
-  if (info->kind == DIAG_NOTE && context->inhibit_notes)
-    return false;
+  if (info->kind == DIAG_NOTE && context->inhibit_notes) return false;
   if (context->lock > 0) {
     if (info->kind == DIAG_ICE && context->lock == 1)
       pp_newline_flush(context->printer.get());
     else
       diag_reentered(context);
   }
-  if (context->warning_as_error_requested && info->kind == DIAG_WARNING)
-    info->kind = DIAG_ERROR;
+  if (context->warning_as_error_requested && info->kind == DIAG_WARNING) info->kind = DIAG_ERROR;
   if (info->option_index != 0 && info->option_index != context->permissive_option) {
     if (context->option_enabled != nullptr &&
         context->option_enabled(info->option_index, context->option_state) == 0)
       return false;
     info->kind = classified_kind(context, info, info->kind);
-    if (info->kind == DIAG_IGNORED)
-      return false;
+    if (info->kind == DIAG_IGNORED) return false;
   }
   context->lock++;
   if (info->kind == DIAG_ICE) {
@@ -211,12 +203,10 @@ bool diag_errors_seen() {
 }
 
 char *diagnostic_build_prefix(diag_context *context, const diag_info *info) {
-  if (info->kind >= DIAG_KIND_COUNT)
-    internal_abort(__FILE__, __LINE__, "diagnostic_build_prefix");
+  if (info->kind >= DIAG_KIND_COUNT) internal_abort(__FILE__, __LINE__, "diagnostic_build_prefix");
   const char *text = kind_text[info->kind];
   location_parts parts = expand_to_spelling_point(info->location);
-  if (info->override_column)
-    parts.column = int(info->override_column);
+  if (info->override_column) parts.column = int(info->override_column);
   if (parts.file == nullptr)
     return diag_make_message("%s%s:%s %s%s%s", "", context->program_name, "", "", text, "");
   if (strcmp(parts.file, "<built-in>") == 0)
@@ -225,8 +215,8 @@ char *diagnostic_build_prefix(diag_context *context, const diag_info *info) {
     return diag_make_message("%s%s:%u:%d:%s %s%s%s", "", parts.file, unsigned(parts.line),
                              parts.column, "", "", text, "");
   // Lines are unsigned: #line may name lines past INT_MAX.
-  return diag_make_message("%s%s:%u:%s %s%s%s", "", parts.file, unsigned(parts.line), "", "",
-                           text, "");
+  return diag_make_message("%s%s:%u:%s %s%s%s", "", parts.file, unsigned(parts.line), "", "", text,
+                           "");
 }
 
 void diag_default_starter(diag_context *context, diag_info *info) {
@@ -242,17 +232,14 @@ void diag_report_include_chain(diag_context *context, source_loc location) {
     pp_put_newline(pp);
     pp->need_newline = false;
   }
-  if (location < RESERVED_LOCATION_COUNT || context->line_table == nullptr)
-    return;
+  if (location < RESERVED_LOCATION_COUNT || context->line_table == nullptr) return;
   line_maps *set = context->line_table;
   const line_map *map;
   line_maps_resolve(set, location, RESOLVE_DEFINITION, &map);
-  if (map == nullptr || map_is_macro(map) || map == context->last_module)
-    return;
+  if (map == nullptr || map_is_macro(map) || map == context->last_module) return;
   context->last_module = map;
   const line_map *includer = line_maps_includer(set, map);
-  if (includer == nullptr)
-    return;
+  if (includer == nullptr) return;
   bool first = true;
   for (; includer != nullptr; includer = line_maps_includer(set, includer)) {
     source_loc highest = ordinary_map_highest_location(set, includer);
@@ -262,12 +249,10 @@ void diag_report_include_chain(diag_context *context, source_loc location) {
         pp_verbatim_printf(pp, "In file included from %r%s:%d:%d%R", "locus", parts.file,
                            parts.line, 0);
       else
-        pp_verbatim_printf(pp, "In file included from %r%s:%d%R", "locus", parts.file,
-                           parts.line);
+        pp_verbatim_printf(pp, "In file included from %r%s:%d%R", "locus", parts.file, parts.line);
       first = false;
     } else {
-      pp_verbatim_printf(pp, ",\n                 from %r%s:%d%R", "locus", parts.file,
-                         parts.line);
+      pp_verbatim_printf(pp, ",\n                 from %r%s:%d%R", "locus", parts.file, parts.line);
     }
   }
   pp_verbatim_printf(pp, ":");
@@ -282,8 +267,7 @@ void diag_show_caret(diag_context *context, source_loc location) {
   location_parts parts = expand_to_spelling_point(location);
   int length;
   const char *line = source_line_for_location(parts.file, parts.line, &length);
-  if (line == nullptr)
-    return;
+  if (line == nullptr) return;
   int max = context->caret_max_width;
   int column = parts.column;
   int right_margin = max - (length - column < 10 ? length - column : 10);
@@ -302,8 +286,7 @@ void diag_show_caret(diag_context *context, source_loc location) {
   pp_put_string(pp, shown.c_str());
   pp_put_newline(pp);
   std::string caret = " ";
-  if (column > 1)
-    caret.append(size_t(column - 1), ' ');
+  if (column > 1) caret.append(size_t(column - 1), ' ');
   caret += '^';
   pp_put_string(pp, caret.c_str());
   pp->prefix = saved_prefix;
@@ -325,48 +308,46 @@ void diag_set_caret_width(diag_context *context, int value) {
 
 void diagnostic_action_after_output(diag_context *context, diag_kind kind) {
   switch (kind) {
-  case DIAG_WARNING:
-  case DIAG_ANACHRONISM:
-  case DIAG_NOTE:
-  case DIAG_DEBUG:
-    return;
-  case DIAG_ERROR:
-  case DIAG_SORRY:
-    if (context->abort_on_error)
-      abort();
-    if (context->fatal_errors) {
-      print_notice(stderr, "compilation terminated due to -Wfatal-errors.\n");
+    case DIAG_WARNING:
+    case DIAG_ANACHRONISM:
+    case DIAG_NOTE:
+    case DIAG_DEBUG:
+      return;
+    case DIAG_ERROR:
+    case DIAG_SORRY:
+      if (context->abort_on_error) abort();
+      if (context->fatal_errors) {
+        print_notice(stderr, "compilation terminated due to -Wfatal-errors.\n");
+        diag_finish(context);
+        exit(1);
+      }
+      if (context->max_errors != 0 &&
+          unsigned(context->counters[DIAG_ERROR] + context->counters[DIAG_SORRY]) >=
+              context->max_errors) {
+        print_notice(stderr, "compilation terminated due to -fmax-errors=%u.\n",
+                     context->max_errors);
+        diag_finish(context);
+        exit(1);
+      }
+      return;
+    case DIAG_FATAL:
+      if (context->abort_on_error) abort();
       diag_finish(context);
+      print_notice(stderr, "compilation terminated.\n");
       exit(1);
+    case DIAG_ICE: {
+      int frames = context->backtrace ? context->backtrace(context) : 0;
+      if (context->abort_on_error) abort();
+      print_notice(stderr,
+                   "Please submit a full bug report,\nwith preprocessed source if "
+                   "appropriate.\n");
+      if (frames > 0)
+        print_notice(stderr, "Please include the complete backtrace with any bug report.\n");
+      print_notice(stderr, "See %s for instructions.\n", context->bug_report_url);
+      exit(4);
     }
-    if (context->max_errors != 0 &&
-        unsigned(context->counters[DIAG_ERROR] + context->counters[DIAG_SORRY]) >=
-            context->max_errors) {
-      print_notice(stderr, "compilation terminated due to -fmax-errors=%u.\n",
-                   context->max_errors);
-      diag_finish(context);
-      exit(1);
-    }
-    return;
-  case DIAG_FATAL:
-    if (context->abort_on_error)
-      abort();
-    diag_finish(context);
-    print_notice(stderr, "compilation terminated.\n");
-    exit(1);
-  case DIAG_ICE: {
-    int frames = context->backtrace ? context->backtrace(context) : 0;
-    if (context->abort_on_error)
-      abort();
-    print_notice(stderr, "Please submit a full bug report,\nwith preprocessed source if "
-                         "appropriate.\n");
-    if (frames > 0)
-      print_notice(stderr, "Please include the complete backtrace with any bug report.\n");
-    print_notice(stderr, "See %s for instructions.\n", context->bug_report_url);
-    exit(4);
-  }
-  default:
-    internal_abort(__FILE__, __LINE__, "diagnostic_action_after_output");
+    default:
+      internal_abort(__FILE__, __LINE__, "diagnostic_action_after_output");
   }
 }
 
@@ -417,15 +398,11 @@ void diag_pop_classification(diag_context *context, source_loc location) {
 
 const char *diag_trim_path(const char *path) {
   const char *own = __FILE__;
-  while (strncmp(path, "../", 3) == 0)
-    path += 3;
-  while (strncmp(own, "../", 3) == 0)
-    own += 3;
+  while (strncmp(path, "../", 3) == 0) path += 3;
+  while (strncmp(own, "../", 3) == 0) own += 3;
   size_t common = 0;
-  while (path[common] && path[common] == own[common])
-    common++;
-  while (common > 0 && path[common - 1] != '/')
-    common--;
+  while (path[common] && path[common] == own[common]) common++;
+  while (common > 0 && path[common - 1] != '/') common--;
   return path + common;
 }
 
@@ -495,8 +472,8 @@ bool diag_note(source_loc location, const char *format, ...) {
   return shown;
 }
 
-bool diag_note_n(source_loc location, unsigned long count, const char *singular,
-                 const char *plural, ...) {
+bool diag_note_n(source_loc location, unsigned long count, const char *singular, const char *plural,
+                 ...) {
   va_list ap;
   va_start(ap, plural);
   std::string format = vformat_plural(count, singular, plural);
@@ -543,8 +520,7 @@ void internal_error(const char *format, ...) {
 }
 
 void internal_abort(const char *file, int line, const char *function) {
-  if (global_diag_context.printer == nullptr)
-    init_diagnostic_context(&global_diag_context, 0);
+  if (global_diag_context.printer == nullptr) init_diagnostic_context(&global_diag_context, 0);
   internal_error("in %s, at %s:%d", function, diag_trim_path(file), line);
 }
 
@@ -581,8 +557,7 @@ char *diag_file_name_prefix(diag_context *, const char *file) {
 }
 
 void diag_append_note(diag_context *context, source_loc location, const char *format, ...) {
-  if (context->inhibit_notes)
-    return;
+  if (context->inhibit_notes) return;
   va_list ap;
   va_start(ap, format);
   diag_info info;

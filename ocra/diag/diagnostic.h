@@ -144,8 +144,8 @@ bool diag_warning_at(source_loc location, int option, const char *format, ...) D
 bool diag_pedwarn(source_loc location, int option, const char *format, ...) DIAG_PRINTF(3, 4);
 bool diag_permerror(source_loc location, const char *format, ...) DIAG_PRINTF(2, 3);
 bool diag_note(source_loc location, const char *format, ...) DIAG_PRINTF(2, 3);
-bool diag_note_n(source_loc location, unsigned long count, const char *singular,
-                 const char *plural, ...);
+bool diag_note_n(source_loc location, unsigned long count, const char *singular, const char *plural,
+                 ...);
 bool diag_sorry(const char *format, ...) DIAG_PRINTF(1, 2);
 bool diag_emit(diag_kind kind, source_loc location, int option, const char *format, ...)
     DIAG_PRINTF(4, 5);

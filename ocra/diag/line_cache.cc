@@ -17,13 +17,11 @@ location_parts expand(source_loc location, location_resolution_kind kind) {
     parts.file = "<built-in>";
     return parts;
   }
-  if (set == nullptr || location < RESERVED_LOCATION_COUNT)
-    return parts;
+  if (set == nullptr || location < RESERVED_LOCATION_COUNT) return parts;
   void *data = adhoc_data_of(set, location);
   location = adhoc_locus_of(set, location);
   const line_map *map;
-  if (kind == RESOLVE_SPELLING)
-    location = line_maps_first_non_reserved(set, location, &map);
+  if (kind == RESOLVE_SPELLING) location = line_maps_first_non_reserved(set, location, &map);
   location = line_maps_resolve(set, location, kind, &map);
   if (location == BUILTINS_LOCATION) {
     parts.file = "<built-in>";
@@ -37,17 +35,14 @@ location_parts expand(source_loc location, location_resolution_kind kind) {
 // Reads the whole file once; lines are found lazily.
 bool load_file(file_cache_entry *entry, const char *path) {
   FILE *f = fopen(path, "rb");
-  if (f == nullptr)
-    return false;
+  if (f == nullptr) return false;
   entry->data.clear();
   char block[65536];
   size_t n;
-  while ((n = fread(block, 1, sizeof block, f)) > 0)
-    entry->data.append(block, n);
+  while ((n = fread(block, 1, sizeof block, f)) > 0) entry->data.append(block, n);
   bool failed = ferror(f) != 0;
   fclose(f);
-  if (failed)
-    return false;
+  if (failed) return false;
   entry->path = path;
   entry->line_starts.assign(1, 0);
   entry->complete = false;
@@ -72,18 +67,14 @@ source_loc location_if_in_system_header(source_loc location) {
 }
 
 const char *source_line_for_location(const char *file, int line, int *length) {
-  if (file == nullptr || line <= 0)
-    return nullptr;
+  if (file == nullptr || line <= 0) return nullptr;
   std::vector<file_cache_entry> &cache = global_diag_context.file_cache;
-  if (cache.empty())
-    cache.resize(file_cache_size);
+  if (cache.empty()) cache.resize(file_cache_size);
   file_cache_entry *entry = nullptr;
   unsigned highest = 0;
   for (file_cache_entry &e : cache) {
-    if (e.use_count > highest)
-      highest = e.use_count;
-    if (e.path != nullptr && file_name_compare(e.path, file) == 0)
-      entry = &e;
+    if (e.use_count > highest) highest = e.use_count;
+    if (e.path != nullptr && file_name_compare(e.path, file) == 0) entry = &e;
   }
   if (entry != nullptr) {
     entry->use_count += 2;
@@ -94,8 +85,7 @@ const char *source_line_for_location(const char *file, int line, int *length) {
         entry = &e;
         break;
       }
-      if (entry == nullptr || e.use_count < entry->use_count)
-        entry = &e;
+      if (entry == nullptr || e.use_count < entry->use_count) entry = &e;
     }
     *entry = file_cache_entry();
     if (!load_file(entry, file)) {
@@ -111,20 +101,16 @@ const char *source_line_for_location(const char *file, int line, int *length) {
     size_t newline = data.find('\n', from);
     if (newline == std::string::npos) {
       entry->complete = true;
-      if (from < data.size())
-        starts.push_back(data.size() + 1);
+      if (from < data.size()) starts.push_back(data.size() + 1);
       break;
     }
     starts.push_back(newline + 1);
-    if (newline + 1 >= data.size())
-      entry->complete = true;
+    if (newline + 1 >= data.size()) entry->complete = true;
   }
-  if (size_t(line) >= starts.size())
-    return nullptr;
+  if (size_t(line) >= starts.size()) return nullptr;
   size_t begin = starts[size_t(line) - 1];
   size_t end = starts[size_t(line)] - 1;
-  if (end > data.size())
-    end = data.size();
+  if (end > data.size()) end = data.size();
   global_diag_context.line_buffer.assign(data, begin, end - begin);
   *length = int(end - begin);
   return global_diag_context.line_buffer.data();
@@ -144,8 +130,7 @@ char unit(long value) { return value < 10240 ? ' ' : value < 10 * (1L << 20) ? '
 
 void dump_line_table_stats() {
   line_maps *set = global_diag_context.line_table;
-  if (set == nullptr)
-    return;
+  if (set == nullptr) return;
   line_map_statistics s;
   line_maps_statistics(set, &s);
   fprintf(stderr, "Number of expanded macros:                     %5ld\n", s.num_expanded_macros);
@@ -163,7 +148,8 @@ void dump_line_table_stats() {
   line("Number of macro maps used:           ", s.num_macro_maps_used);
   line("Macro maps used size:                ", s.macro_maps_used_size);
   line("Macro maps locations size:           ", s.macro_maps_locations_size);
-  line("Macro maps size:                     ", s.macro_maps_used_size + s.macro_maps_locations_size);
+  line("Macro maps size:                     ",
+       s.macro_maps_used_size + s.macro_maps_locations_size);
   line("Duplicated maps locations size:      ", s.duplicated_macro_maps_locations_size);
   line("Total allocated maps size:           ",
        s.ordinary_maps_allocated_size + s.macro_maps_allocated_size + s.macro_maps_locations_size);

@@ -42,10 +42,8 @@ void append_text(pretty_printer *pp, const char *start, size_t length) {
 void maybe_wrap_text(pretty_printer *pp, const char *start, const char *end) {
   while (start != end) {
     const char *p = start;
-    while (p != end && *p != ' ' && *p != '\t' && *p != '\n')
-      p++;
-    if (p - start >= pp_remaining_width(pp))
-      pp_put_newline(pp);
+    while (p != end && *p != ' ' && *p != '\t' && *p != '\n') p++;
+    if (p - start >= pp_remaining_width(pp)) pp_put_newline(pp);
     pp_append_range(pp, start, p);
     start = p;
     if (start != end && (*start == ' ' || *start == '\t')) {
@@ -85,42 +83,40 @@ void split_format(pretty_printer *pp, const format_text *text, std::vector<std::
     }
     p++;
     switch (*p) {
-    case '\0':
-      pp_abort();
-    case '%':
-      literal += '%';
-      p++;
-      continue;
-    case '<':
-      literal += quote_open_text;
-      p++;
-      continue;
-    case '>':
-      literal += quote_close_text;
-      p++;
-      continue;
-    case '\'':
-      literal += quote_close_text;
-      p++;
-      continue;
-    case 'R':
-      p++;
-      continue;
-    case 'm':
-      literal += errno_text(text->err_no);
-      p++;
-      continue;
-    default:
-      break;
+      case '\0':
+        pp_abort();
+      case '%':
+        literal += '%';
+        p++;
+        continue;
+      case '<':
+        literal += quote_open_text;
+        p++;
+        continue;
+      case '>':
+        literal += quote_close_text;
+        p++;
+        continue;
+      case '\'':
+        literal += quote_close_text;
+        p++;
+        continue;
+      case 'R':
+        p++;
+        continue;
+      case 'm':
+        literal += errno_text(text->err_no);
+        p++;
+        continue;
+      default:
+        break;
     }
     finish_literal();
-    if (chunks->size() >= 60)
-      pp_abort();
+    if (chunks->size() >= 60) pp_abort();
     int index;
     if (*p >= '0' && *p <= '9') {
       unsigned long n = strtoul(p, const_cast<char **>(&p), 10);
-      if (*p != '$' || n == 0 || n > max_arguments)
-        pp_abort();
+      if (*p != '$' || n == 0 || n > max_arguments) pp_abort();
       p++;
       index = int(n - 1);
       numbered = true;
@@ -128,13 +124,10 @@ void split_format(pretty_printer *pp, const format_text *text, std::vector<std::
       index = next_index++;
       unnumbered = true;
     }
-    if (numbered && unnumbered)
-      pp_abort();
-    if (index >= max_arguments || slots[index].chunk >= 0)
-      pp_abort();
+    if (numbered && unnumbered) pp_abort();
+    if (index >= max_arguments || slots[index].chunk >= 0) pp_abort();
     std::string spec;
-    while (*p && strchr("qwl+#", *p))
-      spec += *p++;
+    while (*p && strchr("qwl+#", *p)) spec += *p++;
     int chunk = int(chunks->size());
     if (*p == '.') {
       p++;
@@ -143,36 +136,30 @@ void split_format(pretty_printer *pp, const format_text *text, std::vector<std::
         int precision_index = index;
         if (numbered) {
           unsigned long n = strtoul(p, const_cast<char **>(&p), 10);
-          if (*p != '$' || n == 0 || int(n - 1) != index + 1)
-            pp_abort();
+          if (*p != '$' || n == 0 || int(n - 1) != index + 1) pp_abort();
           p++;
           index = int(n - 1);
         } else {
           index = next_index++;
         }
-        if (index >= max_arguments || slots[index].chunk >= 0 || *p != 's')
-          pp_abort();
+        if (index >= max_arguments || slots[index].chunk >= 0 || *p != 's') pp_abort();
         slots[precision_index].chunk = chunk;
         slots[precision_index].precision = true;
         spec += ".*s";
       } else {
         std::string digits;
-        while (*p >= '0' && *p <= '9')
-          digits += *p++;
-        if (*p != 's' || digits.empty())
-          pp_abort();
+        while (*p >= '0' && *p <= '9') digits += *p++;
+        if (*p != 's' || digits.empty()) pp_abort();
         spec += "." + digits + "s";
       }
       p++;
     } else {
-      if (*p == '\0')
-        pp_abort();
+      if (*p == '\0') pp_abort();
       spec += *p++;
     }
     slots[index].chunk = chunk;
     slots[index].spec = spec;
-    if (index + 1 > *slot_count)
-      *slot_count = index + 1;
+    if (index + 1 > *slot_count) *slot_count = index + 1;
     chunks->push_back(std::string());
   }
   finish_literal();
@@ -197,113 +184,105 @@ void render_argument(pretty_printer *pp, format_text *text, const std::string &s
   size_t i = 0;
   for (; i < spec.size() && strchr("qwl+#", spec[i]); i++) {
     switch (spec[i]) {
-    case 'q':
-      if (quote)
-        pp_abort();
-      quote = true;
-      break;
-    case '+':
-      if (plus)
-        pp_abort();
-      plus = true;
-      break;
-    case '#':
-      if (hash)
-        pp_abort();
-      hash = true;
-      break;
-    case 'w':
-      if (wide || longs)
-        pp_abort();
-      wide = true;
-      break;
-    case 'l':
-      if (wide || longs == 2)
-        pp_abort();
-      longs++;
-      break;
+      case 'q':
+        if (quote) pp_abort();
+        quote = true;
+        break;
+      case '+':
+        if (plus) pp_abort();
+        plus = true;
+        break;
+      case '#':
+        if (hash) pp_abort();
+        hash = true;
+        break;
+      case 'w':
+        if (wide || longs) pp_abort();
+        wide = true;
+        break;
+      case 'l':
+        if (wide || longs == 2) pp_abort();
+        longs++;
+        break;
     }
   }
   const char *conversion = spec.c_str() + i;
   va_list &ap = *text->args;
-  if (quote)
-    *out += quote_open_text;
+  if (quote) *out += quote_open_text;
   switch (*conversion) {
-  case 'c': {
-    int c = va_arg(ap, int);
-    *out += char(c);
-    break;
-  }
-  case 'd':
-  case 'i':
-    if (longs == 2)
-      render_number(out, "%lld", va_arg(ap, long long));
-    else if (longs || wide)
-      render_number(out, "%ld", va_arg(ap, long));
-    else
-      render_number(out, "%d", va_arg(ap, int));
-    break;
-  case 'u':
-    if (longs == 2)
-      render_number(out, "%llu", va_arg(ap, unsigned long long));
-    else if (longs || wide)
-      render_number(out, "%lu", va_arg(ap, unsigned long));
-    else
-      render_number(out, "%u", va_arg(ap, unsigned));
-    break;
-  case 'o':
-    if (longs == 2)
-      render_number(out, "%llo", va_arg(ap, unsigned long long));
-    else if (longs || wide)
-      render_number(out, "%lo", va_arg(ap, unsigned long));
-    else
-      render_number(out, "%o", va_arg(ap, unsigned));
-    break;
-  case 'x':
-    if (longs == 2)
-      render_number(out, "%llx", va_arg(ap, unsigned long long));
-    else if (wide)
-      render_number(out, "%#lx", va_arg(ap, unsigned long));
-    else if (longs)
-      render_number(out, "%lx", va_arg(ap, unsigned long));
-    else
-      render_number(out, "%x", va_arg(ap, unsigned));
-    break;
-  case 'p':
-    render_number(out, "%p", va_arg(ap, void *));
-    break;
-  case 's': {
-    const char *s = va_arg(ap, const char *);
-    *out += s ? s : "(null)";
-    break;
-  }
-  case 'r':
-    (void)va_arg(ap, const char *);  // colours are never shown
-    break;
-  case '.': {
-    const char *s;
-    size_t n;
-    if (conversion[1] == '*') {
-      s = va_arg(ap, const char *);
-      n = *pending_precision < 0 ? 0 : size_t(*pending_precision);
-    } else {
-      n = size_t(strtoul(conversion + 1, nullptr, 10));
-      s = va_arg(ap, const char *);
+    case 'c': {
+      int c = va_arg(ap, int);
+      *out += char(c);
+      break;
     }
-    if (s)
-      out->append(s, n);
-    break;
+    case 'd':
+    case 'i':
+      if (longs == 2)
+        render_number(out, "%lld", va_arg(ap, long long));
+      else if (longs || wide)
+        render_number(out, "%ld", va_arg(ap, long));
+      else
+        render_number(out, "%d", va_arg(ap, int));
+      break;
+    case 'u':
+      if (longs == 2)
+        render_number(out, "%llu", va_arg(ap, unsigned long long));
+      else if (longs || wide)
+        render_number(out, "%lu", va_arg(ap, unsigned long));
+      else
+        render_number(out, "%u", va_arg(ap, unsigned));
+      break;
+    case 'o':
+      if (longs == 2)
+        render_number(out, "%llo", va_arg(ap, unsigned long long));
+      else if (longs || wide)
+        render_number(out, "%lo", va_arg(ap, unsigned long));
+      else
+        render_number(out, "%o", va_arg(ap, unsigned));
+      break;
+    case 'x':
+      if (longs == 2)
+        render_number(out, "%llx", va_arg(ap, unsigned long long));
+      else if (wide)
+        render_number(out, "%#lx", va_arg(ap, unsigned long));
+      else if (longs)
+        render_number(out, "%lx", va_arg(ap, unsigned long));
+      else
+        render_number(out, "%x", va_arg(ap, unsigned));
+      break;
+    case 'p':
+      render_number(out, "%p", va_arg(ap, void *));
+      break;
+    case 's': {
+      const char *s = va_arg(ap, const char *);
+      *out += s ? s : "(null)";
+      break;
+    }
+    case 'r':
+      (void)va_arg(ap, const char *);  // colours are never shown
+      break;
+    case '.': {
+      const char *s;
+      size_t n;
+      if (conversion[1] == '*') {
+        s = va_arg(ap, const char *);
+        n = *pending_precision < 0 ? 0 : size_t(*pending_precision);
+      } else {
+        n = size_t(strtoul(conversion + 1, nullptr, 10));
+        s = va_arg(ap, const char *);
+      }
+      if (s) out->append(s, n);
+      break;
+    }
+    default: {
+      std::string rendered;
+      if (pp->format_decoder == nullptr || !pp->format_decoder(pp, text, spec.c_str(), &rendered))
+        pp_abort();
+      *out += rendered;
+      break;
+    }
   }
-  default: {
-    std::string rendered;
-    if (pp->format_decoder == nullptr || !pp->format_decoder(pp, text, spec.c_str(), &rendered))
-      pp_abort();
-    *out += rendered;
-    break;
-  }
-  }
-  if (quote)
-    *out += quote_close_text;
+  if (quote) *out += quote_close_text;
 }
 
 }  // namespace
@@ -320,8 +299,7 @@ pretty_printer::pretty_printer(const char *initial_prefix, int cutoff) {
 pretty_printer::~pretty_printer() { free(prefix); }
 
 void pp_set_line_prefix(pretty_printer *pp, const char *text) {
-  if (pp->prefix != text)
-    free(pp->prefix);
+  if (pp->prefix != text) free(pp->prefix);
   pp->prefix = const_cast<char *>(text);
   set_real_maximum_length(pp);
   pp->emitted_prefix = false;
@@ -348,23 +326,22 @@ int pp_remaining_width(const pretty_printer *pp) {
 }
 
 void pp_emit_prefix(pretty_printer *pp) {
-  if (pp->prefix == nullptr)
-    return;
+  if (pp->prefix == nullptr) return;
   switch (pp->wrapping.rule) {
-  case PREFIX_NEVER:
-    break;
-  case PREFIX_ONCE:
-    if (pp->emitted_prefix) {
-      pp_indent_spaces(pp);
+    case PREFIX_NEVER:
       break;
-    }
-    pp->indent_skip += 3;
-    [[fallthrough]];
-  case PREFIX_EVERY_LINE:
-    append_text(pp, pp->prefix, strlen(pp->prefix));
-    pp->buffer.line_length += int(strlen(pp->prefix));
-    pp->emitted_prefix = true;
-    break;
+    case PREFIX_ONCE:
+      if (pp->emitted_prefix) {
+        pp_indent_spaces(pp);
+        break;
+      }
+      pp->indent_skip += 3;
+      [[fallthrough]];
+    case PREFIX_EVERY_LINE:
+      append_text(pp, pp->prefix, strlen(pp->prefix));
+      pp->buffer.line_length += int(strlen(pp->prefix));
+      pp->emitted_prefix = true;
+      break;
   }
 }
 
@@ -372,16 +349,14 @@ void pp_append_range(pretty_printer *pp, const char *start, const char *end) {
   if (pp->buffer.line_length == 0) {
     pp_emit_prefix(pp);
     if (wrapping_on(pp))
-      while (start != end && *start == ' ')
-        start++;
+      while (start != end && *start == ' ') start++;
   }
   append_text(pp, start, size_t(end - start));
   pp->buffer.line_length += int(end - start);
 }
 
 void pp_put_string(pretty_printer *pp, const char *text) {
-  if (text == nullptr)
-    return;
+  if (text == nullptr) return;
   const char *end = text + strlen(text);
   if (wrapping_on(pp))
     maybe_wrap_text(pp, text, end);
@@ -392,12 +367,10 @@ void pp_put_string(pretty_printer *pp, const char *text) {
 void pp_put_char(pretty_printer *pp, int c) {
   if (wrapping_on(pp) && pp_remaining_width(pp) <= 0) {
     pp_put_newline(pp);
-    if (c == ' ' || c == '\t' || c == '\n')
-      return;
+    if (c == ' ' || c == '\t' || c == '\n') return;
   }
   char ch = char(c);
-  if (pp->buffer.line_length == 0)
-    pp_emit_prefix(pp);
+  if (pp->buffer.line_length == 0) pp_emit_prefix(pp);
   append_text(pp, &ch, 1);
   pp->buffer.line_length++;
 }
@@ -448,8 +421,7 @@ void pp_clear_area(pretty_printer *pp) {
 
 void pp_write_to_stream(pretty_printer *pp) {
   const std::string &s = *pp->buffer.current;
-  if (!s.empty())
-    fwrite(s.data(), 1, s.size(), pp->buffer.stream);
+  if (!s.empty()) fwrite(s.data(), 1, s.size(), pp->buffer.stream);
   pp_clear_area(pp);
 }
 
@@ -470,23 +442,22 @@ void pp_write_dot_label(pretty_printer *pp, bool for_record) {
   std::string escaped;
   for (char c : *pp->buffer.current) {
     switch (c) {
-    case '\n':
-      escaped += "\\l\\\n";
-      continue;
-    case ' ':
-    case '"':
-    case '<':
-    case '>':
-    case '{':
-    case '}':
-      escaped += '\\';
-      break;
-    case '|':
-      if (for_record)
+      case '\n':
+        escaped += "\\l\\\n";
+        continue;
+      case ' ':
+      case '"':
+      case '<':
+      case '>':
+      case '{':
+      case '}':
         escaped += '\\';
-      break;
-    default:
-      break;
+        break;
+      case '|':
+        if (for_record) escaped += '\\';
+        break;
+      default:
+        break;
     }
     escaped += c;
   }
@@ -503,8 +474,7 @@ void pp_format(pretty_printer *pp, format_text *text) {
   pp_wrapping_mode saved = pp->wrapping;
   int pending_precision = -1;
   for (int index = 0; index < slot_count; index++) {
-    if (slots[index].chunk < 0)
-      pp_abort();
+    if (slots[index].chunk < 0) pp_abort();
     if (slots[index].precision) {
       pending_precision = va_arg(*text->args, int);
       continue;
@@ -519,12 +489,10 @@ void pp_format(pretty_printer *pp, format_text *text) {
 }
 
 void pp_output_formatted_text(pretty_printer *pp) {
-  if (pp->buffer.current != &pp->buffer.formatted || pp->buffer.chunk_stack.empty())
-    pp_abort();
+  if (pp->buffer.current != &pp->buffer.formatted || pp->buffer.chunk_stack.empty()) pp_abort();
   std::vector<std::string> chunks = std::move(pp->buffer.chunk_stack.back());
   pp->buffer.chunk_stack.pop_back();
-  for (const std::string &chunk : chunks)
-    pp_put_string(pp, chunk.c_str());
+  for (const std::string &chunk : chunks) pp_put_string(pp, chunk.c_str());
 }
 
 void pp_format_unwrapped(pretty_printer *pp, format_text *text) {
@@ -563,27 +531,22 @@ void pp_printf_text(pretty_printer *pp, const char *format, ...) {
 
 int decode_utf8(const unsigned char *bytes, size_t available, uint32_t *code_point) {
   *code_point = 0xFFFFFFFFu;
-  if (available == 0)
-    return 0;
+  if (available == 0) return 0;
   unsigned char c = bytes[0];
   if (c < 0x80) {
     *code_point = c;
     return 1;
   }
   int length = 0;
-  while (length < 8 && (c & (0x80 >> length)))
-    length++;
-  if (length < 2 || length > 6 || size_t(length) > available)
-    return 0;
+  while (length < 8 && (c & (0x80 >> length))) length++;
+  if (length < 2 || length > 6 || size_t(length) > available) return 0;
   uint32_t value = c & ((1u << (7 - length)) - 1);
   for (int i = 1; i < length; i++) {
-    if ((bytes[i] & 0xC0) != 0x80)
-      return 0;
+    if ((bytes[i] & 0xC0) != 0x80) return 0;
     value = (value << 6) | (bytes[i] & 0x3F);
   }
   static constexpr uint32_t shortest[7] = {0, 0, 0x7F, 0x7FF, 0xFFFF, 0x1FFFFF, 0x3FFFFFF};
-  if (value <= shortest[length] || (value >= 0xD800 && value <= 0xDFFF))
-    return 0;
+  if (value <= shortest[length] || (value >= 0xD800 && value <= 0xDFFF)) return 0;
   *code_point = value;
   return length;
 }
@@ -599,8 +562,7 @@ char *identifier_for_output(const char *text) {
       control = true;
       break;
     }
-    if (n > 1)
-      ascii = false;
+    if (n > 1) ascii = false;
     i += size_t(n);
   }
   if (control) {
@@ -615,8 +577,7 @@ char *identifier_for_output(const char *text) {
     *q = '\0';
     return out;
   }
-  if (ascii || locale_is_utf8)
-    return const_cast<char *>(text);
+  if (ascii || locale_is_utf8) return const_cast<char *>(text);
   char *out = static_cast<char *>(checked_malloc(10 * length + 1));
   char *q = out;
   for (size_t i = 0; i < length;) {

@@ -29,9 +29,9 @@ struct pp_wrapping_mode {
 };
 
 struct output_buffer {
-  std::string formatted;               // text of the message being built
+  std::string formatted;                              // text of the message being built
   std::vector<std::vector<std::string>> chunk_stack;  // one array per nested pp_format
-  std::string *current = nullptr;      // where text goes
+  std::string *current = nullptr;                     // where text goes
   FILE *stream = stderr;
   int line_length = 0;
 };
@@ -43,7 +43,7 @@ typedef bool (*pp_format_decoder)(pretty_printer *pp, format_text *text, const c
                                   std::string *out);
 
 class pretty_printer {
-public:
+ public:
   pretty_printer(const char *prefix, int cutoff);
   virtual ~pretty_printer();
   pretty_printer(const pretty_printer &) = delete;

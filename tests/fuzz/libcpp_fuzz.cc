@@ -19,8 +19,7 @@ int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   static FILE *sink = fopen("/dev/null", "w");
   std::string path = dir.file("f.c");
   FILE *f = fopen(path.c_str(), "wb");
-  if (f == nullptr || sink == nullptr)
-    return 0;
+  if (f == nullptr || sink == nullptr) return 0;
   fwrite(data, 1, size, f);
   fclose(f);
 
