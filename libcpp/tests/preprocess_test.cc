@@ -507,7 +507,7 @@ TEST_P(numeral_test, classifies) {
 
 INSTANTIATE_TEST_SUITE_P(cases, numeral_test, testing::ValuesIn(numeral_cases),
                          [](const testing::TestParamInfo<numeral_case> &param) {
-                           return testsupport::param_name(param.param.text);
+                           return "number_" + testsupport::param_name(param.param.text);
                          });
 
 }  // namespace
