@@ -133,16 +133,20 @@ void split_format(pretty_printer *pp, const format_text *text, std::vector<std::
       p++;
       if (*p == '*') {
         p++;
-        int precision_index = index;
+        int precision_index;
         if (numbered) {
+          // %M$.*N$s: the precision is argument M - 1.
           unsigned long n = strtoul(p, const_cast<char **>(&p), 10);
-          if (*p != '$' || n == 0 || int(n - 1) != index + 1) pp_abort();
+          if (*p != '$' || n == 0 || int(n) != index) pp_abort();
           p++;
-          index = int(n - 1);
+          precision_index = int(n - 1);
         } else {
+          precision_index = index;
           index = next_index++;
         }
-        if (index >= max_arguments || slots[index].chunk >= 0 || *p != 's') pp_abort();
+        if (index >= max_arguments || precision_index < 0 || slots[precision_index].chunk >= 0 ||
+            *p != 's')
+          pp_abort();
         slots[precision_index].chunk = chunk;
         slots[precision_index].precision = true;
         spec += ".*s";
