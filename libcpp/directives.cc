@@ -501,12 +501,103 @@ void do_ident(cpp_preprocessor *pfile) {
   _cpp_check_line_end(pfile, false);
 }
 
+// Assertions.  A predicate pred lives in the identifier #pred, apart from
+// macros; its answers are lexeme lists compared lexeme by lexeme.
+bool parse_answer(cpp_preprocessor *pfile, int type, source_loc pred_loc,
+                  std::unique_ptr<cpp_answer> *answer) {
+  const cpp_lexeme *paren = next_non_padding(pfile);
+  if (paren->kind != CPP_OPEN_PAREN) {
+    if (type == DIR_IF) {
+      _cpp_back_up(pfile, 1);
+      return true;
+    }
+    if (type == DIR_UNASSERT && paren->kind == CPP_EOF) return true;
+    cpp_report_at(pfile, LEVEL_ERROR, pred_loc, 0, "missing '(' after predicate");
+    return false;
+  }
+  std::unique_ptr<cpp_answer> result(new cpp_answer());
+  for (;;) {
+    const cpp_lexeme *lexeme = next_non_padding(pfile);
+    if (lexeme->kind == CPP_CLOSE_PAREN) break;
+    if (lexeme->kind == CPP_EOF) {
+      cpp_report(pfile, LEVEL_ERROR, "missing ')' to complete answer");
+      return false;
+    }
+    result->tokens.push_back(*lexeme);
+  }
+  if (result->tokens.empty()) {
+    cpp_report_at(pfile, LEVEL_ERROR, pred_loc, 0, "predicate's answer is empty");
+    return false;
+  }
+  result->tokens[0].flags &= ~LEX_AFTER_SPACE;
+  *answer = std::move(result);
+  return true;
+}
+
+cpp_ident *parse_assertion(cpp_preprocessor *pfile, int type, std::unique_ptr<cpp_answer> *answer) {
+  cpp_ident *result = nullptr;
+  pfile->state.prevent_expansion++;
+  const cpp_lexeme *predicate = next_non_padding(pfile);
+  if (predicate->kind == CPP_EOF) {
+    cpp_report(pfile, LEVEL_ERROR, "assertion without predicate");
+  } else if (predicate->kind != CPP_NAME) {
+    cpp_report_at(pfile, LEVEL_ERROR, predicate->location, 0, "predicate must be an identifier");
+  } else {
+    cpp_ident *name = predicate->val.node;
+    source_loc location = predicate->location;
+    if (parse_answer(pfile, type, location, answer)) {
+      std::string hashed = std::string("#") + name_of(name);
+      result = _cpp_intern_identifier(pfile, hashed.c_str());
+    }
+  }
+  pfile->state.prevent_expansion--;
+  return result;
+}
+
+bool same_answer(const cpp_answer *a, const cpp_answer *b) {
+  if (a->tokens.size() != b->tokens.size()) return false;
+  for (size_t i = 0; i < a->tokens.size(); i++)
+    if (!_cpp_lexeme_equal(&a->tokens[i], &b->tokens[i])) return false;
+  return true;
+}
+
+cpp_answer **find_answer(cpp_ident *node, const cpp_answer *candidate) {
+  cpp_answer **link = &node->value.answers;
+  while (*link && !same_answer(*link, candidate)) link = &(*link)->next;
+  return link;
+}
+
 void do_assert(cpp_preprocessor *pfile) {
-  cpp_report(pfile, LEVEL_ERROR, "#%s is not supported", pfile->directive->name);
+  std::unique_ptr<cpp_answer> answer;
+  cpp_ident *node = parse_assertion(pfile, DIR_ASSERT, &answer);
+  if (node == nullptr || answer == nullptr) return;
+  if (node->kind == IDK_ASSERTION && *find_answer(node, answer.get())) {
+    cpp_report(pfile, LEVEL_WARNING, "\"%s\" re-asserted", name_of(node) + 1);
+    return;
+  }
+  if (node->kind != IDK_ASSERTION) {
+    node->kind = IDK_ASSERTION;
+    node->value.answers = nullptr;
+  }
+  answer->next = node->value.answers;
+  node->value.answers = answer.get();
+  pfile->answers.push_back(std::move(answer));
+  _cpp_check_line_end(pfile, false);
 }
 
 void do_unassert(cpp_preprocessor *pfile) {
-  cpp_report(pfile, LEVEL_ERROR, "#%s is not supported", pfile->directive->name);
+  std::unique_ptr<cpp_answer> answer;
+  cpp_ident *node = parse_assertion(pfile, DIR_UNASSERT, &answer);
+  if (node == nullptr || node->kind != IDK_ASSERTION) return;
+  if (answer) {
+    cpp_answer **link = find_answer(node, answer.get());
+    if (*link) *link = (*link)->next;
+    if (node->value.answers == nullptr) node->kind = IDK_PLAIN;
+    _cpp_check_line_end(pfile, false);
+  } else {
+    node->kind = IDK_PLAIN;
+    node->value.answers = nullptr;
+  }
 }
 
 // Pragmas.
@@ -1002,12 +1093,25 @@ void cpp_undefine_text(cpp_preprocessor *pfile, const char *name) {
   _cpp_run_directive_text(pfile, DIR_UNDEF, name, strlen(name));
 }
 
+// PRED=ANSWER is written PRED(ANSWER).
+static std::string assertion_text(const char *text) {
+  std::string line = text;
+  size_t equals = line.find('=');
+  if (equals != std::string::npos) {
+    line[equals] = '(';
+    line += ')';
+  }
+  return line;
+}
+
 void cpp_assert_text(cpp_preprocessor *pfile, const char *text) {
-  _cpp_run_directive_text(pfile, DIR_ASSERT, text, strlen(text));
+  std::string line = assertion_text(text);
+  _cpp_run_directive_text(pfile, DIR_ASSERT, line.c_str(), line.size());
 }
 
 void cpp_unassert_text(cpp_preprocessor *pfile, const char *text) {
-  _cpp_run_directive_text(pfile, DIR_UNASSERT, text, strlen(text));
+  std::string line = assertion_text(text);
+  _cpp_run_directive_text(pfile, DIR_UNASSERT, line.c_str(), line.size());
 }
 
 void cpp_undefine_all(cpp_preprocessor *pfile) {
@@ -1022,9 +1126,12 @@ void cpp_undefine_all(cpp_preprocessor *pfile) {
 }
 
 int _cpp_test_assertion(cpp_preprocessor *pfile, unsigned *value) {
+  std::unique_ptr<cpp_answer> answer;
+  cpp_ident *node = parse_assertion(pfile, DIR_IF, &answer);
   *value = 0;
-  cpp_report(pfile, LEVEL_ERROR, "assertions are not supported");
-  return 1;
+  if (node)
+    *value = node->kind == IDK_ASSERTION && (answer == nullptr || *find_answer(node, answer.get()));
+  return node == nullptr;
 }
 
 int _cpp_pragma_operator(cpp_preprocessor *pfile) {

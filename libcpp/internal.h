@@ -123,6 +123,12 @@ struct cpp_lexer_state {
   bool pragma_allow_expansion = false;
 };
 
+// One answer of an assertion predicate (#assert pred(answer)).
+struct cpp_answer {
+  cpp_answer *next = nullptr;
+  std::vector<cpp_lexeme> tokens;
+};
+
 struct cpp_pushed_macro {
   cpp_pushed_macro *next;
   std::string name;
@@ -214,6 +220,7 @@ struct cpp_preprocessor {
 
   cpp_pushed_macro *pushed_macros = nullptr;
   std::vector<std::unique_ptr<cpp_pushed_macro>> pushed_storage;
+  std::vector<std::unique_ptr<cpp_answer>> answers;
   source_loc *forced_location = nullptr;
   bool eol_seen = false;
   // Total lexemes pre-expanded for macro arguments, to bound exponential

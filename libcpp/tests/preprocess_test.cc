@@ -322,6 +322,28 @@ const text_case text_cases[] = {
     {"cxx_scope_digraph", "a<::b\n", "a<::b\n", "", language(LANG_STD_CXX11)},
     {"assembler_hash_lines", "# comment line\nmov %g1, %g2\n", "# comment line\nmov %g1, %g2\n", "",
      language(LANG_ASM)},
+    {"assertions",
+     "#assert machine(sparc)\n#if #machine(sparc) && #machine && !#machine(x86)\nyes\n#endif\n"
+     "#unassert machine\n#if #machine\n#else\ngone\n#endif\n#assert m(a)\n#assert m( a)\n",
+     "yes\ngone\n",
+     "1: warning: #assert is a deprecated OCRA extension\n"
+     "2: warning: assertions are a deprecated extension\n"
+     "2: warning: assertions are a deprecated extension\n"
+     "2: warning: assertions are a deprecated extension\n"
+     "5: warning: #unassert is a deprecated OCRA extension\n"
+     "6: warning: assertions are a deprecated extension\n"
+     "10: warning: #assert is a deprecated OCRA extension\n"
+     "11: warning: #assert is a deprecated OCRA extension\n"
+     "11: warning: \"m\" re-asserted\n",
+     {}},
+    {"assertion_syntax",
+     "#assert 1\n#assert p\n#assert q()\n",
+     "",
+     "1: warning: #assert is a deprecated OCRA extension\n1: error: predicate must be an "
+     "identifier\n2: warning: #assert is a deprecated OCRA extension\n2: error: missing '(' "
+     "after predicate\n3: warning: #assert is a deprecated OCRA extension\n3: error: "
+     "predicate's answer is empty\n",
+     {}},
     {"stdc_version", "__STDC__ __STDC_VERSION__ __STDC_HOSTED__\n", "1 201112L 1\n", "", {}},
     {"assembler_predefine", "__ASSEMBLER__\n", "1\n", "", language(LANG_ASM)},
     {"line_builtin_in_arguments", "#define f(x) x\nf(__LINE__\n)\n", "3\n", "", {}},
