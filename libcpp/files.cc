@@ -247,6 +247,13 @@ bool _cpp_stack_file(cpp_preprocessor *pfile, cpp_include_file *file, bool impor
   }
   if (file->guard && file->guard->kind == IDK_MACRO) return false;
   if (file->err_no != 0 || file->dont_read) return false;
+  if (pfile->include_budget != SIZE_MAX) {
+    if (pfile->include_budget == 0) {
+      cpp_report(pfile, LEVEL_ERROR, "#include limit reached");
+      return false;
+    }
+    pfile->include_budget--;
+  }
   if (!file->contents) {
     // Popped before: read it again.
     int fd;

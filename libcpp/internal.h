@@ -229,6 +229,9 @@ struct cpp_preprocessor {
   // Lexemes macro expansions may still push; unlimited unless a client (a
   // fuzz target) bounds the work one input may cause.
   size_t expansion_budget = SIZE_MAX;
+  // Files that may still be stacked: a file including itself twice makes
+  // a tree of 2^200 inclusions within the nesting limit.
+  size_t include_budget = SIZE_MAX;
   void *client_data = nullptr;
 };
 

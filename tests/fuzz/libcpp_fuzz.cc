@@ -2,7 +2,7 @@
 // (written to a scratch folder as f.c, so that it can include itself); it
 // is preprocessed with line markers and a make rule written to /dev/null.
 // Diagnostics are only counted.  The work one input may cause is bounded
-// (lexemes read, lexemes macros push), so an exponential expansion ends with
+// (lexemes read, lexemes macros push, files stacked), so an exponential expansion ends with
 // an error instead of a hang; a crash, a hang or a runaway allocation is a
 // finding.
 #include <cstdint>
@@ -27,6 +27,7 @@ int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   line_maps_init(&table);
   cpp_preprocessor *pfile = cpp_new_preprocessor(LANG_EXT_C11, nullptr, &table);
   pfile->expansion_budget = 1 << 20;
+  pfile->include_budget = 1000;
   cpp_settings *settings = cpp_settings_of(pfile);
   settings->deps_style = 2;
   settings->warn_comments = 1;
