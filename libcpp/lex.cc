@@ -2,6 +2,7 @@
 // place (backslash-newlines joined, trigraphs replaced, each change leaving
 // a line mark), then cut into lexemes that live in reusable lexeme runs.
 #include <cstring>
+#include <string>
 
 #include "libcpp/internal.h"
 
@@ -390,6 +391,94 @@ void lex_quoted(cpp_preprocessor *pfile, cpp_lexeme *result, const unsigned char
   _cpp_make_literal(pfile, result, base, size_t(cur - base), kind);
 }
 
+// A raw string: quote is just after the opening '"'.  Line cleaning is undone
+// inside it (backslash-newlines and trigraphs come back as written) and it
+// may go on over several lines.
+void lex_raw_string(cpp_preprocessor *pfile, cpp_lexeme *result, const unsigned char *base,
+                    const unsigned char *quote, cpp_lexeme_kind kind) {
+  cpp_input_buffer *buffer = pfile->buffer;
+  const unsigned char *p = quote;
+  auto delimiter_char = [](unsigned char d) {
+    return d >= '!' && d <= '~' && !strchr("$()@\\`", d);
+  };
+  while (p - quote < 16 && delimiter_char(*p)) p++;
+  if (p - quote == 16 && delimiter_char(*p)) p++;
+  if (*p != '(' || p - quote > 16) {
+    unsigned column = unsigned(p - buffer->line_base + 1);
+    source_loc where = result->location;
+    if (p - quote > 16)
+      cpp_report_at(pfile, LEVEL_ERROR, where, column,
+                    "raw string delimiter longer than 16 characters");
+    else if (*p == '\n')
+      cpp_report_at(pfile, LEVEL_ERROR, where, column, "invalid new-line in raw string delimiter");
+    else
+      cpp_report_at(pfile, LEVEL_ERROR, where, column,
+                    "invalid character '%c' in raw string delimiter", int(*p));
+    // The prefix up to the quote is a lexeme of its own; lexing goes on at
+    // the quote.
+    buffer->cur = quote - 1;
+    _cpp_make_literal(pfile, result, base, size_t(quote - 1 - base), CPP_OTHER);
+    return;
+  }
+  std::string delimiter(reinterpret_cast<const char *>(quote), size_t(p - quote));
+  std::string closing = ")" + delimiter + "\"";
+  std::string text(reinterpret_cast<const char *>(base), size_t(p + 1 - base));
+  p++;
+  for (;;) {
+    // Undo the cleaning marks at this position.
+    bool skip_byte = false;
+    while (buffer->cur_mark < buffer->marks.size() && buffer->marks[buffer->cur_mark].pos <= p) {
+      cpp_line_mark &mark = buffer->marks[buffer->cur_mark];
+      if (mark.kind == '\n') break;
+      buffer->cur_mark++;
+      if (mark.kind == '\\' || mark.kind == ' ') {
+        text += '\\';
+        if (mark.kind == ' ') text += ' ';
+        text += '\n';
+        buffer->line_base = mark.pos;
+        _cpp_increment_line(pfile, 0);
+      } else if (mark.kind != 0 && pfile->settings.trigraphs) {
+        text += "??";
+        text += char(mark.kind);
+        skip_byte = true;
+      }
+      mark.kind = 0;
+    }
+    unsigned char c = *p;
+    if (skip_byte) {
+      p++;
+    } else if (c == '\n') {
+      if (pfile->state.in_directive || buffer->next_line >= buffer->limit) {
+        cpp_report(pfile, LEVEL_ERROR, "unterminated raw string");
+        buffer->cur = p;
+        _cpp_make_literal(pfile, result, reinterpret_cast<const unsigned char *>(text.data()),
+                          text.size(), CPP_OTHER);
+        return;
+      }
+      text += '\n';
+      buffer->cur = p;
+      _cpp_increment_line(pfile, 0);
+      _cpp_clean_next_line(pfile);
+      p = buffer->cur;
+      continue;
+    } else {
+      text += char(c);
+      p++;
+    }
+    if (c == '"' && text.size() >= closing.size() &&
+        text.compare(text.size() - closing.size(), closing.size(), closing) == 0)
+      break;
+  }
+  buffer->cur = p;
+  if (pfile->settings.user_literals && is_letter(*p)) {
+    while (is_idnum(*p)) text += char(*p++);
+    buffer->cur = p;
+    kind = cpp_lexeme_kind(kind - CPP_STRING + CPP_STRING_USERDEF);
+  }
+  _cpp_make_literal(pfile, result, reinterpret_cast<const unsigned char *>(text.data()),
+                    text.size(), kind);
+}
+
 void save_comment(cpp_preprocessor *pfile, cpp_lexeme *result, const unsigned char *from,
                   bool line_comment) {
   // from points at the character after the opening '/'.
@@ -664,6 +753,23 @@ update_location:
         buffer->cur = p + 1;
         lex_quoted(pfile, result, base);
         break;
+      }
+      if (s.raw_literals) {
+        // R", LR", uR", UR" and u8R" open raw strings.
+        const unsigned char *r = buffer->cur - 1;
+        if (c != 'R') {
+          r = buffer->cur;
+          if (c == 'u' && *r == '8') r++;
+          if (c != 'L' && !s.utf_literals) r = nullptr;
+        }
+        if (r && *r == 'R' && r[1] == '"') {
+          cpp_lexeme_kind kind = c == 'L'   ? CPP_WSTRING
+                                 : c == 'U' ? CPP_STRING32
+                                 : c == 'u' ? (base[1] == '8' ? CPP_UTF8STRING : CPP_STRING16)
+                                            : CPP_STRING;
+          lex_raw_string(pfile, result, base, r + 2, kind);
+          break;
+        }
       }
       result->kind = CPP_NAME;
       result->val.node = lex_name(pfile, base);

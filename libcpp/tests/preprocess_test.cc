@@ -344,6 +344,16 @@ const text_case text_cases[] = {
      "after predicate\n3: warning: #assert is a deprecated OCRA extension\n3: error: "
      "predicate's answer is empty\n",
      {}},
+    {"raw_strings",
+     "a R\"x(in \\\n\"q\" )\" )x\" b\nc u8R\"(two\nlines)\" d\n"
+     "LR\"12345678901234567(x)12345678901234567\"\nR\"a b(x)a b\"\nR\"(never\n",
+     "a R\"x(in \\\n\"q\" )\" )x\" b\nc u8R\"(two\nlines)\" d\n"
+     "LR\"12345678901234567(x)12345678901234567\"\nR\"a b(x)a b\"\nR\"(never\n",
+     "5: error: raw string delimiter longer than 16 characters\n"
+     "6: error: invalid character ' ' in raw string delimiter\n"
+     "7: error: unterminated raw string\n",
+     {}},
+    {"raw_string_keeps_trigraphs", "R\"(a?\?=b)\"\n", "R\"(a?\?=b)\"\n", "", trigraphs()},
     {"stdc_version", "__STDC__ __STDC_VERSION__ __STDC_HOSTED__\n", "1 201112L 1\n", "", {}},
     {"assembler_predefine", "__ASSEMBLER__\n", "1\n", "", language(LANG_ASM)},
     {"line_builtin_in_arguments", "#define f(x) x\nf(__LINE__\n)\n", "3\n", "", {}},
