@@ -355,6 +355,17 @@ const text_case text_cases[] = {
      {}},
     {"raw_string_keeps_trigraphs", "R\"(a?\?=b)\"\n", "R\"(a?\?=b)\"\n", "", trigraphs()},
     {"stdc_version", "__STDC__ __STDC_VERSION__ __STDC_HOSTED__\n", "1 201112L 1\n", "", {}},
+    {"c94_version", "__STDC_VERSION__\n", "199409L\n", "", language(LANG_STD_C94)},
+    {"c89_has_no_version", "__STDC_VERSION__\n", "__STDC_VERSION__\n", "", language(LANG_STD_C89)},
+    {"line_zero_only_pedantic", "#line 0\n#line 0\n", "", "", {}},
+    {"line_zero_pedantic", "#line 0\n", "", "1: pedantic: line number out of range\n", pedantic()},
+    {"stdc_macros_warn_on_redefinition",
+     "#define __STDC_X 1\n#define __STDC_X 1\n"
+     "#define __STDC_LIMIT_MACROS\n#define __STDC_LIMIT_MACROS\n",
+     "",
+     "2: pedantic: \"__STDC_X\" redefined\n1: note: this is the location of the previous "
+     "definition\n",
+     {}},
     {"assembler_predefine", "__ASSEMBLER__\n", "1\n", "", language(LANG_ASM)},
     {"line_builtin_in_arguments", "#define f(x) x\nf(__LINE__\n)\n", "3\n", "", {}},
     {"include_guard_redefinition",
@@ -377,6 +388,33 @@ INSTANTIATE_TEST_SUITE_P(cases, text_test, testing::ValuesIn(text_cases),
                          [](const testing::TestParamInfo<text_case> &param) {
                            return std::string(param.param.name);
                          });
+
+TEST(macros, rendered_definitions) {
+  testsupport::scratch_dir dir("libcpp");
+  std::string path = dir.file("d.c");
+  FILE *f = fopen(path.c_str(), "w");
+  fputs("#define h(...) __VA_ARGS__\n#define k(a, ...) #a ## x\n#define e\n", f);
+  fclose(f);
+  line_maps table;
+  line_maps_init(&table);
+  cpp_preprocessor *pfile = cpp_new_preprocessor(LANG_EXT_C11, nullptr, &table);
+  pp_output_options po;
+  pp_output output(pfile, stdout, po);
+  output.discarding = true;
+  pp_output_install(&output);
+  cpp_apply_settings(pfile);
+  ASSERT_NE(cpp_open_main_file(pfile, path.c_str()), nullptr);
+  pp_output_scan(&output);
+  auto rendered = [&](const char *name) {
+    return std::string(reinterpret_cast<const char *>(
+        cpp_macro_definition(pfile, _cpp_intern_identifier(pfile, name))));
+  };
+  EXPECT_EQ(rendered("h"), "h(...) __VA_ARGS__");
+  EXPECT_EQ(rendered("k"), "k(a,...) #a ## x");
+  EXPECT_EQ(rendered("e"), "e ");
+  cpp_finish_run(pfile, nullptr);
+  cpp_delete_preprocessor(pfile);
+}
 
 TEST(identifiers, hash_of_one_letter) {
   cpp_ident_table *table = ident_table_create(4);
