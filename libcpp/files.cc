@@ -1,0 +1,368 @@
+// Include files: choosing where a search starts, looking a name up through
+// the directory chains with a cache per name and start directory, reading
+// files, stacking them as buffers with their include-guard and once-only
+// state, and the dependency list entries they make.
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "libcpp/internal.h"
+
+namespace {
+
+cpp_search_dir *directory_for(cpp_preprocessor *pfile, const std::string &name, uint8_t sysp) {
+  std::unique_ptr<cpp_search_dir> &slot = pfile->dir_cache[name];
+  if (!slot) {
+    slot.reset(new cpp_search_dir());
+    unsigned char *bytes = _cpp_unaligned_bytes(pfile, name.size() + 1);
+    memcpy(bytes, name.c_str(), name.size() + 1);
+    slot->name = reinterpret_cast<char *>(bytes);
+    slot->len = unsigned(name.size());
+    slot->sysp = sysp;
+    slot->next = pfile->quote_include;
+  }
+  return slot.get();
+}
+
+std::string dir_name_of(const std::string &path) {
+  size_t slash = path.rfind('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+cpp_search_dir *search_start(cpp_preprocessor *pfile, const char *name, int angle,
+                             include_kind kind) {
+  if (name[0] == '/') return &pfile->no_search_path;
+  cpp_include_file *file =
+      pfile->buffer && pfile->buffer->file ? pfile->buffer->file : pfile->main_file;
+  cpp_search_dir *dir = nullptr;
+  if (kind == IK_INCLUDE_NEXT && file && file->dir && file->dir != &pfile->no_search_path)
+    dir = file->dir->next;
+  else if (angle)
+    dir = pfile->bracket_include;
+  else if (kind == IK_CMDLINE)
+    return directory_for(pfile, "./", 0);
+  else if (pfile->quote_ignores_source_dir)
+    dir = pfile->quote_include;
+  else
+    return directory_for(pfile, file ? dir_name_of(file->path) : std::string(),
+                         pfile->buffer ? pfile->buffer->sysp : 0);
+  if (dir == nullptr)
+    cpp_report(pfile, LEVEL_ERROR, "no include path in which to search for %s", name);
+  return dir;
+}
+
+bool open_path(cpp_include_file *file, const std::string &path, int *fd) {
+  if (path.empty()) {
+    *fd = 0;
+    file->path = path;
+    file->err_no = 0;
+    return true;
+  }
+  int d = open(path.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
+  if (d < 0) {
+    file->err_no = errno == ENOTDIR ? ENOENT : errno;
+    return false;
+  }
+  struct stat st;
+  if (fstat(d, &st) == 0 && S_ISDIR(st.st_mode)) {
+    close(d);
+    file->err_no = ENOENT;
+    return false;
+  }
+  if (fstat(d, &st) == 0) {
+    file->have_stat = true;
+    file->mtime = int64_t(st.st_mtime);
+    file->st_size = int64_t(st.st_size);
+  }
+  file->path = path;
+  file->err_no = 0;
+  *fd = d;
+  return true;
+}
+
+void report_missing(cpp_preprocessor *pfile, cpp_include_file *file, int angle) {
+  if (pfile->in_has_include) return;
+  const cpp_settings &s = pfile->settings;
+  bool system = angle || (pfile->buffer && pfile->buffer->sysp);
+  bool deps_for_this = s.deps_style > (system ? 1 : 0);
+  const char *text = strerror(file->err_no);
+  if (s.deps_missing_files && deps_for_this && file->err_no == ENOENT) {
+    deps_push_prerequisite(cpp_dependencies_of(pfile), file->name.c_str());
+    if (s.deps_need_preprocessor_output)
+      cpp_report(pfile, LEVEL_FATAL, "%s: %s", file->path.c_str(), text);
+    return;
+  }
+  int level = (s.deps_style == 0 || deps_for_this || s.deps_need_preprocessor_output)
+                  ? LEVEL_FATAL
+                  : LEVEL_WARNING;
+  cpp_report(pfile, level, "%s: %s", file->path.c_str(), text);
+}
+
+// Reads the whole file into a buffer with 16 spare bytes after a final
+// newline.
+bool read_contents(cpp_preprocessor *pfile, cpp_include_file *file, int fd) {
+  struct stat st;
+  bool regular = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  if (fstat(fd, &st) == 0 && S_ISBLK(st.st_mode)) {
+    cpp_report(pfile, LEVEL_ERROR, "%s is a block device", file->path.c_str());
+    return false;
+  }
+  size_t capacity = regular ? size_t(st.st_size) : 8192;
+  std::unique_ptr<unsigned char[]> data(new unsigned char[capacity + 16]);
+  size_t total = 0;
+  for (;;) {
+    if (total == capacity) {
+      if (regular) break;
+      size_t bigger = capacity * 2;
+      std::unique_ptr<unsigned char[]> grown(new unsigned char[bigger + 16]);
+      memcpy(grown.get(), data.get(), total);
+      data = std::move(grown);
+      capacity = bigger;
+    }
+    ssize_t n = read(fd, data.get() + total, capacity - total);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      cpp_report(pfile, LEVEL_ERROR, "%s: %s", file->path.c_str(), strerror(errno));
+      return false;
+    }
+    if (n == 0) break;
+    total += size_t(n);
+  }
+  if (regular && total < capacity)
+    cpp_report(pfile, LEVEL_WARNING, "%s is shorter than expected", file->path.c_str());
+  size_t start = 0;
+  if (total >= 3 && data[0] == 0xEF && data[1] == 0xBB && data[2] == 0xBF) start = 3;
+  // The lexer relies on a newline at the limit.
+  memset(data.get() + total, 0, 16);
+  data[total] = '\n';
+  file->contents = std::move(data);
+  file->size = total;
+  file->content_start = start;
+  return true;
+}
+
+bool find_in_dir(cpp_preprocessor *pfile, cpp_include_file *file, cpp_search_dir *dir, int *fd) {
+  std::string path;
+  if (dir->construct) {
+    char *made = dir->construct(file->name.c_str(), dir);
+    if (made == nullptr) {
+      file->err_no = ENOENT;
+      return false;
+    }
+    path = made;
+    free(made);
+  } else {
+    path = dir->name ? dir->name : "";
+    if (!path.empty() && path.back() != '/') path += '/';
+    path += file->name;
+  }
+  if (pfile->nonexistent.count(path)) {
+    file->err_no = ENOENT;
+    return false;
+  }
+  if (open_path(file, path, fd)) return true;
+  if (file->err_no == ENOENT) {
+    pfile->nonexistent[path] = true;
+    return false;
+  }
+  // Found but unreadable: reported, and the search ends here.
+  file->path = path;
+  report_missing(pfile, file, 0);
+  return false;
+}
+
+}  // namespace
+
+void cpp_set_search_chains(cpp_preprocessor *pfile, cpp_search_dir *quote, cpp_search_dir *bracket,
+                           int quote_ignores_source_dir) {
+  pfile->quote_include = quote;
+  pfile->bracket_include = quote;
+  for (cpp_search_dir *d = quote; d; d = d->next) {
+    d->remap_table = nullptr;
+    d->len = d->name ? unsigned(strlen(d->name)) : 0;
+    if (d == bracket) pfile->bracket_include = bracket;
+  }
+  if (quote == nullptr) pfile->bracket_include = bracket;
+  pfile->quote_ignores_source_dir = quote_ignores_source_dir != 0;
+}
+
+cpp_include_file *_cpp_find_file(cpp_preprocessor *pfile, const char *name, cpp_search_dir *start,
+                                 bool fake, int angle, bool implicit) {
+  if (start == nullptr) {
+    cpp_report(pfile, LEVEL_INTERNAL, "NULL directory in find_file");
+    return nullptr;
+  }
+  std::vector<cpp_file_cache_entry> &entries = pfile->file_cache[name];
+  for (const cpp_file_cache_entry &entry : entries)
+    if (entry.start_dir == start) return entry.file;
+  std::unique_ptr<cpp_include_file> owned(new cpp_include_file());
+  cpp_include_file *file = owned.get();
+  file->name = name;
+  file->path = name;
+  file->dir = start;
+  file->main_file = pfile->buffer == nullptr;
+  file->implicit = implicit;
+  if (fake) {
+    pfile->all_files.push_back(std::move(owned));
+    entries.push_back({start, pfile->line_table ? pfile->line_table->highest_location : 0, file});
+    return file;
+  }
+  int fd = -1;
+  cpp_search_dir *dir = start;
+  bool found = false;
+  for (;;) {
+    if (find_in_dir(pfile, file, dir, &fd)) {
+      found = true;
+      break;
+    }
+    if (file->err_no != ENOENT) break;
+    dir = dir->next;
+    if (dir == nullptr) break;
+    file->dir = dir;
+  }
+  if (found) {
+    file->dir = dir;
+    bool ok = read_contents(pfile, file, fd);
+    if (fd > 0) close(fd);
+    if (!ok) file->dont_read = true;
+  } else {
+    if (file->err_no == 0) file->err_no = ENOENT;
+    file->path = name;
+    if (implicit) return nullptr;
+    if (file->err_no == ENOENT) report_missing(pfile, file, angle);
+  }
+  pfile->all_files.push_back(std::move(owned));
+  entries.push_back({start, pfile->line_table ? pfile->line_table->highest_location : 0, file});
+  return file;
+}
+
+bool _cpp_stack_file(cpp_preprocessor *pfile, cpp_include_file *file, bool import) {
+  if (file->once_only) return false;
+  if (import) {
+    _cpp_mark_once_only(pfile, file);
+    if (file->stack_count) return false;
+  }
+  if (file->guard && file->guard->kind == IDK_MACRO) return false;
+  if (file->err_no != 0 || file->dont_read) return false;
+  if (pfile->include_budget != SIZE_MAX) {
+    if (pfile->include_budget == 0) {
+      cpp_report(pfile, LEVEL_ERROR, "#include limit reached");
+      return false;
+    }
+    pfile->include_budget--;
+  }
+  if (!file->contents) {
+    // Popped before: read it again.
+    int fd;
+    std::string path = file->path;
+    if (!open_path(file, path, &fd)) return false;
+    bool ok = read_contents(pfile, file, fd);
+    if (fd > 0) close(fd);
+    if (!ok) {
+      file->dont_read = true;
+      return false;
+    }
+  }
+  uint8_t sysp = 0;
+  if (pfile->buffer) sysp = pfile->buffer->sysp;
+  if (file->dir && file->dir->sysp > sysp) sysp = file->dir->sysp;
+  const cpp_settings &s = pfile->settings;
+  if (file->stack_count == 0 && s.deps_style > (sysp != 0 ? 1 : 0) &&
+      !(file->main_file && s.deps_ignore_main_file))
+    deps_push_prerequisite(cpp_dependencies_of(pfile), file->path.c_str());
+  file->stack_count++;
+  size_t start = file->content_start;
+  cpp_input_buffer *buffer = cpp_push_input(pfile, file->contents.get() + start, file->size - start,
+                                            s.preprocessed && !s.directives_only);
+  // The buffer owns the text: a file stacked again while it is still being
+  // read (an include of itself) is read afresh.
+  buffer->to_free = std::move(file->contents);
+  buffer->file = file;
+  buffer->sysp = sysp;
+  buffer->main_file = file == pfile->main_file;
+  buffer->dir = file->dir;
+  pfile->mi_valid = true;
+  pfile->mi_cmacro = nullptr;
+  _cpp_note_file_change(pfile, LC_ENTER, file->path.c_str(), 1, sysp);
+  return true;
+}
+
+bool _cpp_stack_include(cpp_preprocessor *pfile, const char *name, int angle, include_kind kind) {
+  cpp_search_dir *dir = search_start(pfile, name, angle, kind);
+  if (dir == nullptr) return false;
+  cpp_include_file *file = _cpp_find_file(pfile, name, dir, false, angle, kind == IK_DEFAULT);
+  if (file == nullptr) return false;
+  bool decremented = false;
+  if (file->err_no == 0 && kind != IK_CMDLINE && kind != IK_DEFAULT && pfile->line_table &&
+      pfile->line_table->highest_location > 1) {
+    pfile->line_table->highest_location--;
+    decremented = true;
+  }
+  bool stacked = _cpp_stack_file(pfile, file, kind == IK_IMPORT);
+  if (!stacked && decremented) pfile->line_table->highest_location++;
+  return stacked;
+}
+
+bool cpp_push_include(cpp_preprocessor *pfile, const char *name) {
+  return _cpp_stack_include(pfile, name, 0, IK_CMDLINE);
+}
+
+void _cpp_pop_file_buffer(cpp_preprocessor *pfile, cpp_include_file *file) {
+  if (pfile->mi_valid && file->guard == nullptr) file->guard = pfile->mi_cmacro;
+  pfile->mi_valid = false;
+}
+
+void _cpp_fake_include(cpp_preprocessor *pfile, const char *name) {
+  _cpp_find_file(pfile, name, &pfile->no_search_path, true, 0, false);
+}
+
+void _cpp_mark_once_only(cpp_preprocessor *pfile, cpp_include_file *file) {
+  pfile->seen_once_only = true;
+  file->once_only = true;
+}
+
+void cpp_make_system_header(cpp_preprocessor *pfile, int system, int c_header) {
+  int flags = system ? (c_header ? 2 : 1) : 0;
+  if (pfile->buffer == nullptr) return;
+  pfile->buffer->sysp = uint8_t(flags);
+  const line_map *map = pfile->line_table ? line_maps_last_ordinary(pfile->line_table) : nullptr;
+  unsigned line =
+      map ? location_source_line(pfile->line_table, pfile->line_table->highest_line) : 1;
+  _cpp_note_file_change(pfile, LC_RENAME, map ? map->file : "", line, unsigned(flags));
+}
+
+bool _cpp_has_header(cpp_preprocessor *pfile, const char *name, int angle, include_kind kind) {
+  cpp_search_dir *start = search_start(pfile, name, angle, kind);
+  if (start == nullptr) return false;
+  pfile->in_has_include++;
+  cpp_include_file *file = _cpp_find_file(pfile, name, start, false, angle, false);
+  pfile->in_has_include--;
+  return file != nullptr && file->err_no != ENOENT;
+}
+
+void _cpp_report_missing_guards(cpp_preprocessor *pfile) {
+  std::vector<std::string> paths;
+  for (const auto &file : pfile->all_files)
+    if (file->stack_count == 1 && file->guard == nullptr && !file->once_only && !file->main_file)
+      paths.push_back(file->path);
+  if (paths.empty()) return;
+  std::sort(paths.begin(), paths.end());
+  fputs("Multiple include guards may be useful for:\n", stderr);
+  for (const std::string &path : paths) fprintf(stderr, "%s\n", path.c_str());
+}
+
+void _cpp_free_file_tables(cpp_preprocessor *pfile) {
+  pfile->file_cache.clear();
+  pfile->dir_cache.clear();
+  pfile->nonexistent.clear();
+  pfile->all_files.clear();
+}
+
+const char *cpp_file_path(const cpp_include_file *file) { return file->path.c_str(); }
+
+const char *_cpp_main_file_name(cpp_preprocessor *pfile) {
+  return pfile->main_file ? pfile->main_file->path.c_str() : nullptr;
+}

@@ -1,0 +1,367 @@
+// What the units of the preprocessor library share: the preprocessor
+// object, input buffers, expansion contexts, macro definitions and the
+// internal operations each unit offers the others.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "libcpp/cpplib.h"
+
+// Identifier table.
+struct cpp_ident_table {
+  std::vector<cpp_ident *> slots;
+  uint32_t entries = 0;
+  cpp_preprocessor *pfile = nullptr;
+  uint32_t searches = 0;
+  uint32_t collisions = 0;
+  // Storage: spellings and nodes, never moved.
+  std::vector<std::unique_ptr<unsigned char[]>> spelling_blocks;
+  size_t spelling_room = 0;
+  unsigned char *spelling_next = nullptr;
+  std::vector<std::unique_ptr<cpp_ident[]>> node_blocks;
+  size_t node_room = 0;
+};
+
+cpp_ident_table *ident_table_create(unsigned order);
+void ident_table_delete(cpp_ident_table *table);
+cpp_ident *ident_table_lookup(cpp_ident_table *table, const unsigned char *spelling, size_t length,
+                              bool insert);
+cpp_ident *ident_table_lookup_hashed(cpp_ident_table *table, const unsigned char *spelling,
+                                     size_t length, uint32_t hash, bool insert);
+void ident_table_each(cpp_ident_table *table, int (*fn)(cpp_preprocessor *, cpp_ident *, void *),
+                      void *data);
+void ident_table_dump_statistics(cpp_ident_table *table);
+
+constexpr uint32_t ident_hash_step(uint32_t r, unsigned char c) { return r * 67 + c - 113; }
+constexpr uint32_t ident_hash_finish(uint32_t r, size_t length) { return r + uint32_t(length); }
+
+struct cpp_line_mark {
+  const unsigned char *pos;
+  unsigned kind;
+};
+
+struct cpp_cond_frame {
+  cpp_cond_frame *next;
+  source_loc location;
+  cpp_ident *guard;
+  bool skip_else;
+  bool was_skipping;
+  int kind;
+};
+
+struct cpp_input_buffer {
+  const unsigned char *cur = nullptr;
+  const unsigned char *line_base = nullptr;
+  const unsigned char *next_line = nullptr;
+  const unsigned char *text = nullptr;
+  const unsigned char *limit = nullptr;
+  std::unique_ptr<unsigned char[]> to_free;
+  std::vector<cpp_line_mark> marks;
+  unsigned cur_mark = 0;
+  cpp_input_buffer *prev = nullptr;
+  cpp_include_file *file = nullptr;
+  const unsigned char *timestamp = nullptr;
+  cpp_cond_frame *if_stack = nullptr;
+  bool need_line = false;
+  bool warned_cplusplus_comments = false;
+  bool from_stage3 = false;
+  bool return_at_eof = false;
+  bool main_file = false;
+  uint8_t sysp = 0;
+  cpp_search_dir *dir = nullptr;
+};
+
+enum cpp_context_kind { CONTEXT_INDIRECT = 0, CONTEXT_DIRECT = 1 };
+
+struct cpp_expansion_context {
+  cpp_expansion_context *next = nullptr;
+  cpp_expansion_context *prev = nullptr;
+  cpp_context_kind kind = CONTEXT_DIRECT;
+  const cpp_lexeme *first_direct = nullptr, *last_direct = nullptr;
+  const cpp_lexeme **first_ptr = nullptr, **last_ptr = nullptr;
+  cpp_ident *macro = nullptr;
+  std::vector<const cpp_lexeme *> owned;  // the pointers of an indirect context
+};
+
+struct cpp_macro_def {
+  std::vector<cpp_ident *> params;
+  std::vector<cpp_lexeme> expansion;
+  source_loc line = 0;
+  uint32_t count = 0;
+  uint16_t paramc = 0;
+  bool fun_like = false;
+  bool variadic = false;
+  bool syshdr = false;
+  bool used = false;
+};
+
+struct cpp_lexeme_run {
+  cpp_lexeme_run *next = nullptr, *prev = nullptr;
+  cpp_lexeme *base = nullptr, *limit = nullptr;
+  std::unique_ptr<cpp_lexeme[]> storage;
+};
+
+struct cpp_directive_entry;
+
+struct cpp_lexer_state {
+  bool in_directive = false;
+  bool directive_wants_padding = false;
+  bool skipping = false;
+  bool angled_headers = false;
+  bool in_expression = false;
+  bool save_comments = false;
+  bool va_args_ok = false;
+  bool poisoned_ok = false;
+  unsigned prevent_expansion = 0;
+  unsigned char parsing_args = 0;
+  bool discarding_output = false;
+  unsigned skip_eval = 0;
+  bool in_deferred_pragma = false;
+  bool pragma_allow_expansion = false;
+};
+
+// One answer of an assertion predicate (#assert pred(answer)).
+struct cpp_answer {
+  cpp_answer *next = nullptr;
+  std::vector<cpp_lexeme> tokens;
+};
+
+struct cpp_pushed_macro {
+  cpp_pushed_macro *next;
+  std::string name;
+  std::string definition;
+  source_loc line;
+  bool syshdr, used, is_undef;
+};
+
+struct cpp_pragma_entry {
+  cpp_pragma_entry *next;
+  cpp_ident *name;
+  bool is_namespace;
+  bool internal;
+  bool allow_expansion;
+  void (*handler)(cpp_preprocessor *);
+  cpp_pragma_entry *space;
+};
+
+struct cpp_file_cache_entry;
+
+struct cpp_preprocessor {
+  cpp_input_buffer *buffer = nullptr;
+  cpp_lexer_state state;
+  line_maps *line_table = nullptr;
+  source_loc directive_line = 0;
+
+  cpp_expansion_context base_context;
+  cpp_expansion_context *context = nullptr;
+
+  const cpp_directive_entry *directive = nullptr;
+  cpp_lexeme directive_result{};
+
+  // Include files.
+  cpp_search_dir no_search_path{};
+  cpp_include_file *main_file = nullptr;
+  std::vector<std::unique_ptr<cpp_include_file>> all_files;
+  std::unordered_map<std::string, std::vector<cpp_file_cache_entry>> file_cache;
+  std::unordered_map<std::string, std::unique_ptr<cpp_search_dir>> dir_cache;
+  std::unordered_map<std::string, bool> nonexistent;
+  cpp_search_dir *quote_include = nullptr;
+  cpp_search_dir *bracket_include = nullptr;
+  bool quote_ignores_source_dir = false;
+  bool seen_once_only = false;
+  unsigned in_has_include = 0;
+  // Include-guard detection: the file so far is one conditional.
+  bool mi_valid = false;
+  cpp_ident *mi_cmacro = nullptr;
+  cpp_ident *mi_ind_cmacro = nullptr;
+  bool mi_if_not_defined = false;
+
+  // Lexeme supply.
+  cpp_lexeme *cur_token = nullptr;
+  cpp_lexeme_run base_run;
+  cpp_lexeme_run *cur_run = nullptr;
+  unsigned lookaheads = 0;
+  int keep_tokens = 0;
+  // Temporary lexemes of the expander: reset with the base run.
+  std::vector<std::unique_ptr<cpp_lexeme[]>> temp_blocks;
+  size_t temp_block = 0, temp_used = 0;
+
+  cpp_lexeme avoid_paste{};
+  cpp_lexeme eof{};
+  source_loc invocation_location = 0;
+  bool about_to_expand = false;
+
+  cpp_dep_list *deps = nullptr;
+
+  // Literal texts and other byte storage that lives as long as the run.
+  std::vector<std::unique_ptr<unsigned char[]>> scratch_blocks;
+  unsigned char *scratch_next = nullptr;
+  size_t scratch_room = 0;
+  std::vector<std::unique_ptr<cpp_macro_def>> macros;
+  std::vector<std::unique_ptr<cpp_input_buffer>> buffer_pool;
+  std::vector<std::unique_ptr<cpp_cond_frame>> frame_pool;
+
+  std::vector<std::unique_ptr<cpp_pragma_entry>> pragma_storage;
+  cpp_pragma_entry *pragmas = nullptr;
+  cpp_hooks hooks{};
+  cpp_ident_table *table = nullptr;
+  bool owns_table = false;
+  cpp_settings settings{};
+
+  cpp_ident *spec_defined = nullptr, *spec_true = nullptr, *spec_false = nullptr;
+  cpp_ident *spec_va_args = nullptr, *spec_has_include = nullptr, *spec_has_include_next = nullptr;
+
+  const unsigned char *date = nullptr;
+  const unsigned char *time = nullptr;
+  uint32_t counter = 0;
+
+  cpp_pushed_macro *pushed_macros = nullptr;
+  std::vector<std::unique_ptr<cpp_pushed_macro>> pushed_storage;
+  std::vector<std::unique_ptr<cpp_answer>> answers;
+  source_loc *forced_location = nullptr;
+  bool eol_seen = false;
+  // Total lexemes pre-expanded for macro arguments, to bound exponential
+  // expansions.
+  size_t expanded_argument_lexemes = 0;
+  // Lexemes macro expansions may still push; unlimited unless a client (a
+  // fuzz target) bounds the work one input may cause.
+  size_t expansion_budget = SIZE_MAX;
+  // Files that may still be stacked: a file including itself twice makes
+  // a tree of 2^200 inclusions within the nesting limit.
+  size_t include_budget = SIZE_MAX;
+  void *client_data = nullptr;
+};
+
+// Storage (init.cc).
+unsigned char *_cpp_unaligned_bytes(cpp_preprocessor *pfile, size_t length);
+void _cpp_make_literal(cpp_preprocessor *pfile, cpp_lexeme *lexeme, const unsigned char *spelling,
+                       size_t length, cpp_lexeme_kind kind);
+cpp_lexeme *_cpp_scratch_lexeme(cpp_preprocessor *pfile);
+void _cpp_reset_scratch_lexemes(cpp_preprocessor *pfile);
+bool _cpp_report_va(cpp_preprocessor *pfile, int level, int reason, source_loc location,
+                    unsigned column, const char *format, va_list *args);
+source_loc _cpp_current_location(cpp_preprocessor *pfile);
+
+// Identifiers (identifiers.cc).
+void _cpp_setup_identifier_table(cpp_preprocessor *pfile, cpp_ident_table *table);
+cpp_ident *_cpp_intern_identifier(cpp_preprocessor *pfile, const char *spelling);
+cpp_ident *cpp_lookup_ident(cpp_preprocessor *pfile, const unsigned char *s, size_t len);
+
+// Buffers and lexer (lex.cc).
+void _cpp_clean_next_line(cpp_preprocessor *pfile);
+bool _cpp_fetch_line(cpp_preprocessor *pfile);
+void _cpp_apply_line_marks(cpp_preprocessor *pfile, bool in_comment);
+bool _cpp_pass_block_comment(cpp_preprocessor *pfile);
+void _cpp_increment_line(cpp_preprocessor *pfile, unsigned hint);
+cpp_lexeme *_cpp_lex_from_buffer(cpp_preprocessor *pfile);
+void _cpp_lex_into(cpp_preprocessor *pfile, cpp_lexeme *result);
+const cpp_lexeme *_cpp_next_lexeme(cpp_preprocessor *pfile);
+void _cpp_init_lexeme_run(cpp_lexeme_run *run, unsigned count);
+cpp_lexeme_run *next_lexeme_run(cpp_lexeme_run *run);
+void _cpp_free_lexeme_runs(cpp_preprocessor *pfile);
+bool _cpp_lexeme_equal(const cpp_lexeme *a, const cpp_lexeme *b);
+
+// Directives (directives.cc).
+cpp_input_buffer *cpp_push_input(cpp_preprocessor *pfile, const unsigned char *text, size_t length,
+                                 bool from_stage3);
+void _cpp_pop_input(cpp_preprocessor *pfile);
+int _cpp_process_directive(cpp_preprocessor *pfile, bool indented);
+void _cpp_run_directive_text(cpp_preprocessor *pfile, int index, const char *text, size_t length);
+void _cpp_define_plain(cpp_preprocessor *pfile, const char *text);
+void _cpp_note_file_change(cpp_preprocessor *pfile, lc_reason reason, const char *name,
+                           unsigned line, unsigned sysp);
+void _cpp_check_line_end(cpp_preprocessor *pfile, bool expand);
+void _cpp_skip_rest_of_line(cpp_preprocessor *pfile);
+void _cpp_init_directive_names(cpp_preprocessor *pfile);
+void _cpp_register_builtin_pragmas(cpp_preprocessor *pfile);
+int _cpp_pragma_operator(cpp_preprocessor *pfile);
+int _cpp_test_assertion(cpp_preprocessor *pfile, unsigned *value);
+const char *_cpp_parse_include_name(cpp_preprocessor *pfile, int *angle, std::string *storage,
+                                    source_loc *location);
+extern const char *const cpp_directive_names[];
+enum {
+  DIR_DEFINE = 0,
+  DIR_INCLUDE,
+  DIR_ENDIF,
+  DIR_IFDEF,
+  DIR_IF,
+  DIR_ELSE,
+  DIR_IFNDEF,
+  DIR_UNDEF,
+  DIR_LINE,
+  DIR_ELIF,
+  DIR_ERROR,
+  DIR_PRAGMA,
+  DIR_WARNING,
+  DIR_INCLUDE_NEXT,
+  DIR_IDENT,
+  DIR_IMPORT,
+  DIR_ASSERT,
+  DIR_UNASSERT,
+  DIR_SCCS,
+  DIR_COUNT
+};
+
+// Macros (macro.cc).
+bool _cpp_make_definition(cpp_preprocessor *pfile, cpp_ident *node);
+void _cpp_remove_definition(cpp_ident *node);
+int _cpp_check_unused_macro(cpp_preprocessor *pfile, cpp_ident *node, void *);
+void _cpp_back_up(cpp_preprocessor *pfile, unsigned count);
+void _cpp_push_token_list(cpp_preprocessor *pfile, cpp_ident *macro, const cpp_lexeme *first,
+                          unsigned count);
+void _cpp_pop_context(cpp_preprocessor *pfile);
+const unsigned char *_cpp_builtin_text(cpp_preprocessor *pfile, cpp_ident *node);
+bool _cpp_arguments_fit(cpp_preprocessor *pfile, cpp_macro_def *macro, cpp_ident *node,
+                        unsigned argc);
+cpp_lexeme *cpp_quote_text(cpp_lexeme *, const unsigned char *, size_t);
+unsigned char *cpp_quote_string(unsigned char *dest, const unsigned char *src, size_t length);
+
+// Expressions (expr.cc).
+bool _cpp_eval_condition(cpp_preprocessor *pfile, bool is_if);
+
+// Files (files.cc).
+struct cpp_include_file {
+  std::string name;
+  std::string path;
+  std::string dir_name;
+  std::unique_ptr<unsigned char[]> contents;
+  size_t size = 0;
+  size_t content_start = 0;  // past a byte-order mark
+  cpp_ident *guard = nullptr;
+  cpp_search_dir *dir = nullptr;
+  int64_t mtime = 0;
+  int64_t st_size = 0;
+  bool have_stat = false;
+  int err_no = 0;
+  unsigned stack_count = 0;
+  bool once_only = false;
+  bool dont_read = false;
+  bool main_file = false;
+  bool implicit = false;
+};
+struct cpp_file_cache_entry {
+  cpp_search_dir *start_dir;
+  source_loc location;
+  cpp_include_file *file;
+};
+enum include_kind { IK_INCLUDE = 0, IK_INCLUDE_NEXT, IK_IMPORT, IK_CMDLINE, IK_DEFAULT };
+bool _cpp_stack_include(cpp_preprocessor *pfile, const char *name, int angle, include_kind kind);
+cpp_include_file *_cpp_find_file(cpp_preprocessor *pfile, const char *name, cpp_search_dir *start,
+                                 bool fake, int angle, bool implicit);
+bool _cpp_stack_file(cpp_preprocessor *pfile, cpp_include_file *file, bool import);
+void _cpp_pop_file_buffer(cpp_preprocessor *pfile, cpp_include_file *file);
+void _cpp_fake_include(cpp_preprocessor *pfile, const char *name);
+void _cpp_mark_once_only(cpp_preprocessor *pfile, cpp_include_file *file);
+void cpp_make_system_header(cpp_preprocessor *pfile, int system, int c_header);
+bool _cpp_has_header(cpp_preprocessor *pfile, const char *name, int angle, include_kind kind);
+void _cpp_report_missing_guards(cpp_preprocessor *pfile);
+void _cpp_free_file_tables(cpp_preprocessor *pfile);
+const char *cpp_file_path(const cpp_include_file *file);
+const char *_cpp_main_file_name(cpp_preprocessor *pfile);
+
+// Character constants and strings (charset.cc).
+bool _cpp_interpret_string_notranslate(cpp_preprocessor *pfile, const cpp_counted_text *from,
+                                       size_t count, cpp_counted_text *to);

@@ -1,0 +1,2 @@
+#include "deps-a.h"
+#include "sub/deps-b.h"

@@ -1,0 +1,3 @@
+first
+#include "inc-a.h"
+last

@@ -1,0 +1,2 @@
+x
+#include "self.c"

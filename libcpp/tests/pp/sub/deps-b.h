@@ -1,0 +1,1 @@
+#include "deps-c.h"

@@ -1,0 +1,38 @@
+// The preprocessed-output writer the test front end, the benchmark and the
+// fuzz target share: lexemes printed with the blanks that keep them apart,
+// line markers (or none), and diagnostics routed to the driver's context
+// or only counted.
+#pragma once
+
+#include <cstdio>
+
+#include "libcpp/cpplib.h"
+
+struct pp_output_options {
+  bool line_markers = true;
+  bool quiet_diagnostics = false;  // count them instead of printing
+  unsigned long max_lexemes = 0;   // stop after this many (0: no limit)
+};
+
+struct pp_output {
+  pp_output(cpp_preprocessor *p, FILE *s, const pp_output_options &o)
+      : pfile(p), out(s), options(o) {}
+  cpp_preprocessor *pfile;
+  FILE *out;
+  pp_output_options options;
+  const cpp_lexeme *prev = nullptr;
+  const cpp_lexeme *source = nullptr;
+  bool avoid_paste = false;
+  bool printed = false;
+  int pending_indent = 0;  // blanks owed before the line's first lexeme
+  bool discarding = false;
+  unsigned src_line = 1;
+  unsigned long lexemes = 0;
+  unsigned long diagnostics = 0;
+  void *client = nullptr;  // what a front end of its own keeps here
+};
+
+void pp_output_install(pp_output *output);
+void pp_output_scan(pp_output *output);
+void pp_output_discard(pp_output *output);
+void pp_output_finish(pp_output *output);

@@ -1,0 +1,583 @@
+// The preprocessor over small texts: each case is an input file, the
+// expected output (without line markers) and the expected diagnostics as
+// "LINE: level: message" lines.  Also the identifier hash, the separator
+// rule, number classification and the make rule writer.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "libcpp/internal.h"
+#include "libcpp/tests/pp_output.h"
+#include "tests/support/param_name.h"
+#include "tests/support/scratch_dir.h"
+
+namespace {
+
+struct run_result {
+  std::string output;
+  std::string diagnostics;
+};
+
+const char *level_name(int level) {
+  static constexpr const char *names[] = {"warning",  "warning", "pedantic", "error",
+                                          "internal", "note",    "fatal"};
+  return level >= 0 && level <= 6 ? names[level] : "?";
+}
+
+bool capture(cpp_preprocessor *pfile, int level, int, source_loc location, unsigned,
+             const char *format, va_list *args) {
+  auto *out = static_cast<pp_output *>(cpp_client_data(pfile));
+  char message[512];
+  va_list copy;
+  va_copy(copy, *args);
+  vsnprintf(message, sizeof message, format, copy);
+  va_end(copy);
+  unsigned line = location_source_line(cpp_line_table(pfile), location);
+  char entry[600];
+  snprintf(entry, sizeof entry, "%u: %s: %s\n", line, level_name(level), message);
+  *static_cast<std::string *>(out->client) += entry;
+  return true;
+}
+
+struct options {
+  cpp_language language = LANG_EXT_C11;
+  bool pedantic = false;
+  bool trigraphs = false;
+  bool sign_change = false;
+};
+
+run_result preprocess(const std::string &text, const options &o = options()) {
+  testsupport::scratch_dir dir("libcpp");
+  std::string path = dir.file("t.c");
+  FILE *f = fopen(path.c_str(), "wb");
+  fwrite(text.data(), 1, text.size(), f);
+  fclose(f);
+  run_result result;
+  char *buffer = nullptr;
+  size_t size = 0;
+  FILE *out = open_memstream(&buffer, &size);
+  line_maps table;
+  line_maps_init(&table);
+  cpp_preprocessor *pfile = cpp_new_preprocessor(o.language, nullptr, &table);
+  cpp_settings *s = cpp_settings_of(pfile);
+  s->pedantic = o.pedantic;
+  s->warn_num_sign_change = o.sign_change;
+  if (o.trigraphs) s->trigraphs = 1;
+  pp_output_options po;
+  po.line_markers = false;
+  pp_output output(pfile, out, po);
+  pp_output_install(&output);
+  output.client = &result.diagnostics;
+  cpp_hooks_of(pfile)->diagnostic = capture;
+  cpp_apply_settings(pfile);
+  cpp_define_standard_macros(pfile, 1);
+  if (cpp_open_main_file(pfile, path.c_str())) {
+    pp_output_scan(&output);
+    pp_output_finish(&output);
+  }
+  cpp_finish_run(pfile, nullptr);
+  cpp_delete_preprocessor(pfile);
+  fclose(out);
+  result.output.assign(buffer, size);
+  free(buffer);
+  return result;
+}
+
+struct text_case {
+  const char *name;
+  const char *input;
+  const char *output;
+  const char *diagnostics;
+  options opts;
+};
+
+options pedantic() {
+  options o;
+  o.pedantic = true;
+  return o;
+}
+
+options language(cpp_language l) {
+  options o;
+  o.language = l;
+  return o;
+}
+
+options trigraphs() {
+  options o;
+  o.trigraphs = true;
+  return o;
+}
+
+options sign_change() {
+  options o;
+  o.sign_change = true;
+  return o;
+}
+
+const text_case text_cases[] = {
+    {"elif_evaluated_after_taken_group",
+     "#if 1\na\n#elif 1/0\nb\n#endif\n",
+     "a\n",
+     "3: error: division by zero in #if\n",
+     {}},
+    {"and_short_circuit", "#if 0 && (1/0)\nx\n#endif\ny\n", "y\n", "", {}},
+    {"colon_without_query",
+     "#if (2 || 3) : 4\n#endif\n",
+     "",
+     "1: error:  ':' without preceding '?'\n",
+     {}},
+    {"query_without_colon", "#if 1 ? 2\n#endif\n", "", "1: error: '?' without following ':'\n", {}},
+    {"if_without_expression", "#if\n#endif\n", "", "1: error: #if with no expression\n", {}},
+    {"empty_parentheses",
+     "#if ()\n#endif\n",
+     "",
+     "1: error: missing expression between '(' and ')'\n",
+     {}},
+    {"signed_overflow",
+     "#if 0x7fffffffffffffff + 1\n#endif\n",
+     "",
+     "1: pedantic: integer overflow in preprocessor expression\n",
+     {}},
+    {"shift_past_precision",
+     "#if 1 << 64\n#else\nzero\n#endif\n#if 1u << 64\n#else\nuz\n#endif\n",
+     "zero\nuz\n",
+     "1: pedantic: integer overflow in preprocessor expression\n",
+     {}},
+    {"min_divided_by_minus_one",
+     "#if (-0x7fffffffffffffff - 1) / -1\n#endif\n",
+     "",
+     "1: pedantic: integer overflow in preprocessor expression\n",
+     {}},
+    {"sign_change", "#if -1 > 0u\nyes\n#endif\n", "yes\n",
+     "1: warning: the left operand of \">\" changes sign when promoted\n", sign_change()},
+    {"true_in_cxx", "#if true\ncxx\n#endif\n", "cxx\n", "", language(LANG_STD_CXX11)},
+    {"true_in_c", "#if true\n#else\nc\n#endif\n", "c\n", "", {}},
+    {"missing_binary_operator",
+     "#if 1 2\n#endif\n",
+     "",
+     "1: error: missing binary operator before token \"2\"\n",
+     {}},
+    {"string_in_if",
+     "#if \"a\"\n#endif\n",
+     "",
+     "1: error: token \"\"a\"\" is not valid in preprocessor expressions\n",
+     {}},
+    {"defined_forms",
+     "#define A\n#if defined A && defined(A) && !defined B\nok\n#endif\n",
+     "ok\n",
+     "",
+     {}},
+    {"char_constant", "#if 'a' == 97 && '\\377' < 0\nok\n#endif\n", "ok\n", "", {}},
+    {"octal_digit",
+     "#if 09\n#endif\n",
+     "",
+     "1: error: invalid digit \"9\" in octal constant\n",
+     {}},
+    {"floating_in_if",
+     "#if 1.0\n#endif\n",
+     "",
+     "1: error: floating constant in preprocessor expression\n",
+     {}},
+    {"hash_not_followed_by_parameter",
+     "#define f(x) #y\n",
+     "",
+     "1: error: '#' is not followed by a macro parameter\n",
+     {}},
+    {"duplicate_parameter",
+     "#define g(x, x) x\n",
+     "",
+     "1: error: duplicate macro parameter \"x\"\n",
+     {}},
+    {"paste_at_start",
+     "#define m ## x\n",
+     "",
+     "1: error: '##' cannot appear at either end of a macro expansion\n",
+     {}},
+    {"paste_at_end",
+     "#define m x ##\n",
+     "",
+     "1: error: '##' cannot appear at either end of a macro expansion\n",
+     {}},
+    {"redefinition",
+     "#define A 1\n#define A 2\nA\n",
+     "2\n",
+     "2: pedantic: \"A\" redefined\n1: note: this is the location of the previous definition\n",
+     {}},
+    {"same_redefinition_silent", "#define A 1 +  2\n#define A 1 + 2\nA\n", "1 + 2\n", "", {}},
+    {"too_many_arguments",
+     "#define f(a, b) a b\nf(1, 2, 3)\n",
+     "f\n",
+     "2: error: macro \"f\" passed 3 arguments, but takes just 2\n",
+     {}},
+    {"too_few_arguments",
+     "#define f(a, b) a b\nf(1)\n",
+     "f\n",
+     "2: error: macro \"f\" requires 2 arguments, but only 1 given\n",
+     {}},
+    {"unterminated_arguments",
+     "#define f(a) a\nf(1, \n",
+     "f\n",
+     "2: error: unterminated argument list invoking macro \"f\"\n",
+     {}},
+    {"invocation_over_lines", "#define f(x) [x]\nf\n(1)\n", "[1]\n", "", {}},
+    {"name_without_arguments_keeps_blank", "#define f(x) x\nf + 1\n", "f + 1\n", "", {}},
+    {"nested_expansion", "#define f(x) (x)\n#define g f(f(1))\ng\n", "((1))\n", "", {}},
+    {"stringify_spacing", "#define s(x) #x\ns(  a   +  b  )\n", "\"a + b\"\n", "", {}},
+    {"paste_forms_identifier", "#define c(a, b) a ## b\nc(x, 1) c(,y) c(x,)\n", "x1 y x\n", "", {}},
+    {"variadic_named", "#define v(a...) [a]\nv(1, 2)\n", "[1, 2]\n", "", {}},
+    {"variadic_anonymous_in_c89_pedantic", "#define v(...) __VA_ARGS__\nv(1)\n", "1\n",
+     "1: pedantic: anonymous variadic macros were introduced in C99\n",
+     [] {
+       options o = pedantic();
+       o.language = LANG_STD_C89;
+       return o;
+     }()},
+    {"directive_in_arguments", "#define f(x) x\nf(1\n#define Y 2\nY)\n", "1 2\n", "", {}},
+    {"else_without_if", "#else\n", "", "1: error: #else without #if\n", {}},
+    {"endif_without_if", "#endif\n", "", "1: error: #endif without #if\n", {}},
+    {"unterminated_if", "#if 1\nx\n", "x\n", "1: error: unterminated #if\n", {}},
+    {"unknown_directive",
+     "#frobnicate\n",
+     "",
+     "1: error: invalid preprocessing directive #frobnicate\n",
+     {}},
+    {"unknown_directive_skipped", "#if 0\n#frobnicate\n#endif\n", "", "", {}},
+    {"error_directive", "#error stop  here\n", "", "1: error: #error stop here\n", {}},
+    {"warning_directive", "#warning careful\n", "", "1: warning: #warning careful\n", {}},
+    {"line_directive", "#line 10 \"x.c\"\n__LINE__ __FILE__\n", "10 \"x.c\"\n", "", {}},
+    {"line_not_a_number",
+     "#line x\n",
+     "",
+     "1: error: \"x\" after #line is not a positive integer\n",
+     {}},
+    {"marker_flags_must_increase",
+     "# 5 \"y.c\" 2 1\n",
+     "",
+     "1: error: invalid flag \"1\" in line directive\n",
+     {}},
+    {"include_next_in_main",
+     "#include_next \"nothere.h\"\n",
+     "",
+     "1: warning: #include_next in primary source file\n1: fatal: nothere.h: No such file or "
+     "directory\n",
+     {}},
+    {"empty_include_name", "#include \"\"\n", "", "1: error: empty filename in #include\n", {}},
+    {"include_without_name",
+     "#include x\n",
+     "",
+     "1: error: #include expects \"FILENAME\" or <FILENAME>\n",
+     {}},
+    {"pragma_once_in_main", "#pragma once\n", "", "1: warning: #pragma once in main file\n", {}},
+    {"push_pop_macro",
+     "#define X 1\n#pragma push_macro(\"X\")\n#undef X\n#define X 2\nX\n"
+     "#pragma pop_macro(\"X\")\nX\n",
+     "2\n1\n",
+     "",
+     {}},
+    {"push_pop_undefined",
+     "#pragma push_macro(\"Y\")\n#define Y 1\n#pragma pop_macro(\"Y\")\nY\n",
+     "Y\n",
+     "",
+     {}},
+    {"poison",
+     "#pragma OCRA poison bad\nbad\n",
+     "bad\n",
+     "2: error: attempt to use poisoned \"bad\"\n",
+     {}},
+    {"pragma_operator_bad_operand",
+     "_Pragma(x)\n",
+     "_Pragma)\n",
+     "1: error: _Pragma takes a parenthesized string literal\n",
+     {}},
+    {"unknown_pragma_printed", "#pragma weak sym\na\n", "#pragma weak sym\na\n", "", {}},
+    {"pragma_operator_printed", "a _Pragma(\"weak s\") b\n", "a\n#pragma weak s\n b\n", "", {}},
+    {"digraphs", "%:define X <:1:>\n#define S(x) %:x\nX S(<%)\n", "<:1:> \"<%\"\n", "", {}},
+    {"trigraphs_enabled", "?\?=define X 1\nX\n", "1\n", "", trigraphs()},
+    {"trigraph_ignored_warning",
+     "a ?\?( b\n",
+     "a ?\?( b\n",
+     "1: warning: trigraph ?\?( ignored, use -trigraphs to enable\n",
+     {}},
+    {"backslash_space_newline",
+     "a \\  \nb\n",
+     "a b\n",
+     "1: warning: backslash and newline separated by space\n",
+     {}},
+    {"backslash_newline_joins", "#define X 1 \\\n + 2\nX\n", "1 + 2\n", "", {}},
+    {"cr_lf_lines", "a\r\nb\rc\n", "a\nb\nc\n", "", {}},
+    {"file_without_final_newline", "a\nb", "a\nb\n", "", {}},
+    {"line_comment_in_c89_pedantic", "a // x\n// y\n", "a\n",
+     "1: pedantic: C++ style comments are not allowed in ISO C90\n1: pedantic: (this will be "
+     "reported only once per input file)\n",
+     [] {
+       options o = pedantic();
+       o.language = LANG_EXT_C89;
+       return o;
+     }()},
+    {"dollar_pedantic", "a$b\n", "a$b\n", "1: pedantic: '$' in identifier or number\n", pedantic()},
+    {"numbers", "1e+5 0x1p-3 1.2.3 .5e-\n", "1e+5 0x1p-3 1.2.3 .5e-\n", "", {}},
+    {"cxx_scope_digraph", "a<::b\n", "a<::b\n", "", language(LANG_STD_CXX11)},
+    {"assembler_hash_lines", "# comment line\nmov %g1, %g2\n", "# comment line\nmov %g1, %g2\n", "",
+     language(LANG_ASM)},
+    {"assertions",
+     "#assert machine(sparc)\n#if #machine(sparc) && #machine && !#machine(x86)\nyes\n#endif\n"
+     "#unassert machine\n#if #machine\n#else\ngone\n#endif\n#assert m(a)\n#assert m( a)\n",
+     "yes\ngone\n",
+     "1: warning: #assert is a deprecated OCRA extension\n"
+     "2: warning: assertions are a deprecated extension\n"
+     "2: warning: assertions are a deprecated extension\n"
+     "2: warning: assertions are a deprecated extension\n"
+     "5: warning: #unassert is a deprecated OCRA extension\n"
+     "6: warning: assertions are a deprecated extension\n"
+     "10: warning: #assert is a deprecated OCRA extension\n"
+     "11: warning: #assert is a deprecated OCRA extension\n"
+     "11: warning: \"m\" re-asserted\n",
+     {}},
+    {"assertion_syntax",
+     "#assert 1\n#assert p\n#assert q()\n",
+     "",
+     "1: warning: #assert is a deprecated OCRA extension\n1: error: predicate must be an "
+     "identifier\n2: warning: #assert is a deprecated OCRA extension\n2: error: missing '(' "
+     "after predicate\n3: warning: #assert is a deprecated OCRA extension\n3: error: "
+     "predicate's answer is empty\n",
+     {}},
+    {"raw_strings",
+     "a R\"x(in \\\n\"q\" )\" )x\" b\nc u8R\"(two\nlines)\" d\n"
+     "LR\"12345678901234567(x)12345678901234567\"\nR\"a b(x)a b\"\nR\"(never\n",
+     "a R\"x(in \\\n\"q\" )\" )x\" b\nc u8R\"(two\nlines)\" d\n"
+     "LR\"12345678901234567(x)12345678901234567\"\nR\"a b(x)a b\"\nR\"(never\n",
+     "5: error: raw string delimiter longer than 16 characters\n"
+     "6: error: invalid character ' ' in raw string delimiter\n"
+     "7: error: unterminated raw string\n",
+     {}},
+    {"raw_string_keeps_trigraphs", "R\"(a?\?=b)\"\n", "R\"(a?\?=b)\"\n", "", trigraphs()},
+    {"stdc_version", "__STDC__ __STDC_VERSION__ __STDC_HOSTED__\n", "1 201112L 1\n", "", {}},
+    {"c94_version", "__STDC_VERSION__\n", "199409L\n", "", language(LANG_STD_C94)},
+    {"c89_has_no_version", "__STDC_VERSION__\n", "__STDC_VERSION__\n", "", language(LANG_STD_C89)},
+    {"line_zero_only_pedantic", "#line 0\n#line 0\n", "", "", {}},
+    {"line_zero_pedantic", "#line 0\n", "", "1: pedantic: line number out of range\n", pedantic()},
+    {"stdc_macros_warn_on_redefinition",
+     "#define __STDC_X 1\n#define __STDC_X 1\n"
+     "#define __STDC_LIMIT_MACROS\n#define __STDC_LIMIT_MACROS\n",
+     "",
+     "2: pedantic: \"__STDC_X\" redefined\n1: note: this is the location of the previous "
+     "definition\n",
+     {}},
+    {"assembler_predefine", "__ASSEMBLER__\n", "1\n", "", language(LANG_ASM)},
+    {"line_builtin_in_arguments", "#define f(x) x\nf(__LINE__\n)\n", "3\n", "", {}},
+    {"include_guard_redefinition",
+     "#undef __LINE__\n",
+     "",
+     "1: warning: undefining \"__LINE__\"\n",
+     {}},
+};
+
+class text_test : public testing::TestWithParam<text_case> {};
+
+TEST_P(text_test, preprocesses) {
+  const text_case &c = GetParam();
+  run_result r = preprocess(c.input, c.opts);
+  EXPECT_EQ(r.output, c.output);
+  EXPECT_EQ(r.diagnostics, c.diagnostics);
+}
+
+INSTANTIATE_TEST_SUITE_P(cases, text_test, testing::ValuesIn(text_cases),
+                         [](const testing::TestParamInfo<text_case> &param) {
+                           return std::string(param.param.name);
+                         });
+
+TEST(macros, rendered_definitions) {
+  testsupport::scratch_dir dir("libcpp");
+  std::string path = dir.file("d.c");
+  FILE *f = fopen(path.c_str(), "w");
+  fputs("#define h(...) __VA_ARGS__\n#define k(a, ...) #a ## x\n#define e\n", f);
+  fclose(f);
+  line_maps table;
+  line_maps_init(&table);
+  cpp_preprocessor *pfile = cpp_new_preprocessor(LANG_EXT_C11, nullptr, &table);
+  pp_output_options po;
+  pp_output output(pfile, stdout, po);
+  output.discarding = true;
+  pp_output_install(&output);
+  cpp_apply_settings(pfile);
+  ASSERT_NE(cpp_open_main_file(pfile, path.c_str()), nullptr);
+  pp_output_scan(&output);
+  auto rendered = [&](const char *name) {
+    return std::string(reinterpret_cast<const char *>(
+        cpp_macro_definition(pfile, _cpp_intern_identifier(pfile, name))));
+  };
+  EXPECT_EQ(rendered("h"), "h(...) __VA_ARGS__");
+  EXPECT_EQ(rendered("k"), "k(a,...) #a ## x");
+  EXPECT_EQ(rendered("e"), "e ");
+  cpp_finish_run(pfile, nullptr);
+  cpp_delete_preprocessor(pfile);
+}
+
+TEST(identifiers, hash_of_one_letter) {
+  cpp_ident_table *table = ident_table_create(4);
+  cpp_ident *node =
+      ident_table_lookup(table, reinterpret_cast<const unsigned char *>("a"), 1, true);
+  EXPECT_EQ(node->hash, 0xFFFFFFF1u);
+  EXPECT_EQ(ident_table_lookup(table, reinterpret_cast<const unsigned char *>("b"), 1, false),
+            nullptr);
+  EXPECT_EQ(table->entries, 1u);
+  ident_table_delete(table);
+}
+
+TEST(identifiers, table_grows_and_keeps_nodes) {
+  cpp_ident_table *table = ident_table_create(3);
+  std::vector<cpp_ident *> nodes;
+  for (int i = 0; i < 1000; i++) {
+    std::string name = "id" + std::to_string(i);
+    nodes.push_back(ident_table_lookup(table, reinterpret_cast<const unsigned char *>(name.c_str()),
+                                       name.size(), true));
+  }
+  for (int i = 0; i < 1000; i++) {
+    std::string name = "id" + std::to_string(i);
+    EXPECT_EQ(ident_table_lookup(table, reinterpret_cast<const unsigned char *>(name.c_str()),
+                                 name.size(), false),
+              nodes[size_t(i)]);
+  }
+  ident_table_delete(table);
+}
+
+struct separator_case {
+  const char *name;
+  const char *text;  // two lexemes separated by a blank
+  bool needed;
+};
+
+const separator_case separator_cases[] = {
+    {"plus_plus_eq", "+ +=", true},   {"plus_minus", "+ -", false},  {"mod_colon", "% :", true},
+    {"mod_mod", "% %", false},        {"name_number", "a 12", true}, {"name_float", "a 1.5", false},
+    {"number_name", "1 x", true},     {"dot_number", ". 5", true},   {"minus_greater", "- >", true},
+    {"div_star", "/ *", true},        {"less_eq", "< =", true},      {"hash_hash", "# #", true},
+    {"name_string", "a \"s\"", true}, {"paren_paren", "( (", false},
+};
+
+class separator_test : public testing::TestWithParam<separator_case> {};
+
+TEST_P(separator_test, decides) {
+  const separator_case &c = GetParam();
+  testsupport::scratch_dir dir("libcpp");
+  std::string path = dir.file("s.c");
+  FILE *f = fopen(path.c_str(), "w");
+  fputs("; ", f);  // keeps a leading '#' off the start of the line
+  fputs(c.text, f);
+  fclose(f);
+  line_maps table;
+  line_maps_init(&table);
+  cpp_preprocessor *pfile = cpp_new_preprocessor(LANG_EXT_C11, nullptr, &table);
+  pp_output_options po;
+  pp_output output(pfile, stdout, po);
+  output.discarding = true;
+  pp_output_install(&output);
+  std::string diagnostics;
+  output.client = &diagnostics;
+  cpp_hooks_of(pfile)->diagnostic = capture;
+  cpp_apply_settings(pfile);
+  ASSERT_NE(cpp_open_main_file(pfile, path.c_str()), nullptr);
+  cpp_next_token(pfile);
+  cpp_lexeme first = *cpp_next_token(pfile);
+  cpp_lexeme second = *cpp_next_token(pfile);
+  EXPECT_EQ(cpp_needs_separator(pfile, &first, &second), c.needed);
+  cpp_finish_run(pfile, nullptr);
+  EXPECT_EQ(diagnostics, "");
+  cpp_delete_preprocessor(pfile);
+}
+
+INSTANTIATE_TEST_SUITE_P(cases, separator_test, testing::ValuesIn(separator_cases),
+                         [](const testing::TestParamInfo<separator_case> &param) {
+                           return std::string(param.param.name);
+                         });
+
+TEST(dependencies, default_targets) {
+  cpp_dep_list *list = deps_new();
+  deps_default_target(list, "src/foo.c");
+  char *text = nullptr;
+  size_t size = 0;
+  FILE *f = open_memstream(&text, &size);
+  deps_print_rule(list, f, 72);
+  fclose(f);
+  EXPECT_STREQ(text, "foo.o:\n");
+  free(text);
+  deps_delete(list);
+  list = deps_new();
+  deps_default_target(list, "bar");
+  deps_push_prerequisite(list, "a b");
+  deps_push_prerequisite(list, "c\\ d");
+  deps_push_prerequisite(list, "e#f$g");
+  f = open_memstream(&text, &size);
+  deps_print_rule(list, f, 0);
+  deps_print_phony(list, f);
+  fclose(f);
+  EXPECT_STREQ(text, "bar.o: a\\ b c\\\\\\ d e\\#f$$g\n\nc\\\\\\ d:\n\ne\\#f$$g:\n");
+  free(text);
+  deps_delete(list);
+}
+
+TEST(dependencies, wraps_at_the_limit_and_strips_search_dirs) {
+  cpp_dep_list *list = deps_new();
+  deps_set_search_dirs(list, "/usr/inc");
+  deps_push_target(list, "out.o", true);
+  deps_push_prerequisite(list, "/usr/inc/x.h");
+  deps_push_prerequisite(list, "/usr/inc/../y.h");
+  deps_push_prerequisite(list, "./z.h");
+  deps_push_prerequisite(list, "a-rather-long-header-name-number-one.h");
+  deps_push_prerequisite(list, "a-rather-long-header-name-number-two.h");
+  char *text = nullptr;
+  size_t size = 0;
+  FILE *f = open_memstream(&text, &size);
+  deps_print_rule(list, f, 72);
+  fclose(f);
+  EXPECT_STREQ(text,
+               "out.o: x.h /usr/inc/../y.h z.h a-rather-long-header-name-number-one.h \\\n"
+               " a-rather-long-header-name-number-two.h\n");
+  free(text);
+  deps_delete(list);
+}
+
+struct numeral_case {
+  const char *text;
+  unsigned category;  // CPP_N_CATEGORY bits expected
+  const char *diagnostic;
+};
+
+const numeral_case numeral_cases[] = {
+    {"0x1p3", CPP_N_FLOATING, ""},
+    {"0x1.0", CPP_N_INVALID, "hexadecimal floating constants require an exponent"},
+    {"0x.p1", CPP_N_INVALID, "no digits in hexadecimal floating constant"},
+    {"09", CPP_N_INVALID, "invalid digit \"9\" in octal constant"},
+    {"09.5", CPP_N_FLOATING, ""},
+    {"0b102", CPP_N_INVALID, "invalid digit \"2\" in binary constant"},
+    {"0b1.0", CPP_N_INVALID, "invalid prefix \"0b\" for floating constant"},
+    {"1LL", CPP_N_INTEGER, ""},
+    {"1lL", CPP_N_INVALID, "invalid suffix \"lL\" on integer constant"},
+    {"1LUL", CPP_N_INVALID, "invalid suffix \"LUL\" on integer constant"},
+    {"1uLL", CPP_N_INTEGER, ""},
+    {"1.0dd", CPP_N_FLOATING, ""},
+    {"1.0dD", CPP_N_INVALID, "invalid suffix \"dD\" on floating constant"},
+    {"1e", CPP_N_INVALID, "exponent has no digits"},
+};
+
+class numeral_test : public testing::TestWithParam<numeral_case> {};
+
+TEST_P(numeral_test, classifies) {
+  const numeral_case &c = GetParam();
+  std::string input = std::string("#if ") + c.text + "\n#endif\n";
+  run_result r = preprocess(input);
+  std::string expected = *c.diagnostic ? std::string("1: error: ") + c.diagnostic + "\n" : "";
+  if (*c.diagnostic == 0 && c.category == CPP_N_FLOATING)
+    expected = "1: error: floating constant in preprocessor expression\n";
+  EXPECT_EQ(r.diagnostics, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(cases, numeral_test, testing::ValuesIn(numeral_cases),
+                         [](const testing::TestParamInfo<numeral_case> &param) {
+                           return "number_" + testsupport::param_name(param.param.text);
+                         });
+
+}  // namespace

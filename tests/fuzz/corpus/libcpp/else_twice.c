@@ -1,0 +1,7 @@
+#if 0
+a
+#else
+b
+#else
+c
+#endif

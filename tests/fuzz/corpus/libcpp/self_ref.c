@@ -1,0 +1,4 @@
+#define m m
+m
+#define g g + 1
+g

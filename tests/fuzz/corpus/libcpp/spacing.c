@@ -1,0 +1,4 @@
+#define p +
+p+= p-
+#define q -
+-q
