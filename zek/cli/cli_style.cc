@@ -12,3 +12,8 @@ const ui_file_style &highlight_style() {
   static const ui_file_style style(ui_file_style::RED, ui_file_style::NONE);
   return style;
 }
+
+const ui_file_style &title_style() {
+  static const ui_file_style style(ui_file_style::NONE, ui_file_style::NONE, ui_file_style::BOLD);
+  return style;
+}

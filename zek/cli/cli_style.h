@@ -10,3 +10,5 @@ extern bool cli_styling;
 // The styles of addresses and of highlighted matches.
 const ui_file_style &address_style();
 const ui_file_style &highlight_style();
+// The style of command names in help and apropos.
+const ui_file_style &title_style();

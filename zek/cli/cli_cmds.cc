@@ -1,0 +1,31 @@
+// The basic commands and the heads of the shared command lists.
+#include "zek/cli/cli_cmds.h"
+
+cmd_list cmdlist;
+cmd_list infolist;
+cmd_list setlist;
+cmd_list unsetlist;
+cmd_list showlist;
+cmd_list enablelist;
+cmd_list disablelist;
+cmd_list deletelist;
+cmd_list detachlist;
+cmd_list killlist;
+cmd_list setdebuglist;
+cmd_list showdebuglist;
+cmd_list setprintlist;
+cmd_list showprintlist;
+cmd_list setchecklist;
+cmd_list showchecklist;
+cmd_list maintenancelist;
+cmd_list maintenanceinfolist;
+cmd_list maintenanceprintlist;
+cmd_list maintenancechecklist;
+cmd_list maintenance_flush_list;
+cmd_list maintenance_set_cmdlist;
+cmd_list maintenance_show_cmdlist;
+cmd_list setlogginglist;
+cmd_list showlogginglist;
+cmd_list stylelist;
+cmd_list setstylelist;
+cmd_list showstylelist;
