@@ -31,3 +31,16 @@ extern cmd_list showlogginglist;
 extern cmd_list stylelist;
 extern cmd_list setstylelist;
 extern cmd_list showstylelist;
+
+// The working directory the debugger keeps.
+extern char *current_directory;
+// "set script-extension".
+extern const char *script_ext_mode;
+
+void _initialize_cli_cmds();
+bool is_complete_listing_command(const cmd_list_element *c);
+char *argv_to_string(char **argv, int n);
+void source_script_file(const char *file, int from_tty);
+void with_command_1(const char *set_cmd_prefix, cmd_list *setlist_arg, const char *args,
+                    int from_tty);
+void run_shell_command_line(const char *arg);

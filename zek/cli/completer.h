@@ -33,3 +33,20 @@ void symbol_completer(cmd_list_element *c, completion_tracker &tracker, const ch
 // File names in the file system.
 void filename_completer(cmd_list_element *c, completion_tracker &tracker, const char *text,
                         const char *word);
+
+// "set max-completions": -1 unlimited.
+extern int max_completions;
+
+struct completion_result {
+  std::vector<std::string> matches;
+  // Offset in the line of the word the matches replace.
+  size_t word_start = 0;
+  char quote_char = 0;
+  bool truncated = false;
+};
+
+// Completes a whole command line: command words through the tables, then
+// the command's own completer on its arguments.  Matches are sorted.
+completion_result complete_command_line(const char *line);
+
+void _initialize_completer();

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
+#include <cstdio>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -285,4 +286,28 @@ int64_t parse_and_eval_integer(const char *text, bool *is_void) {
   int64_t v = e.run();
   *is_void = e.lone_void;
   return v;
+}
+
+#include "zek/cli/cli_cmds.h"
+#include "zek/cli/cli_decode.h"
+
+static void set_command(const char *exp, int) {
+  if (!exp || !*exp) {
+    raise_error("Argument required (expression to compute).");
+  }
+  parse_and_eval_long(exp);
+}
+
+void _initialize_values() {
+  add_prefix_command("set", class_data, set_command,
+                     "Evaluate expression EXP and assign result to variable VAR.\nUsage: set VAR = "
+                     "EXP\nThis uses assignment syntax appropriate for the current language\n(VAR "
+                     "= EXP or VAR := EXP for example).\nVAR may be a debugger \"convenience\" "
+                     "variable (names starting\nwith $), a register (a few standard names "
+                     "starting with $), or an actual\nvariable in the program being debugged.  "
+                     "EXP is any valid expression.\nUse \"set variable\" for variables with "
+                     "names identical to set subcommands.\n\nWith a subcommand, this command "
+                     "modifies parts of the zek environment.\nYou can see these environment "
+                     "settings with the \"show\" command.",
+                     &setlist, "set ", 1, &cmdlist);
 }

@@ -27,3 +27,7 @@ void clear_all_internalvars();
 int64_t parse_and_eval_long(const char *text);
 // The same, but a lone void variable gives is_void and 0 (for "if" tests).
 int64_t parse_and_eval_integer(const char *text, bool *is_void);
+
+// Registers the "set" prefix: with an expression it assigns
+// ("set $x = 3"), its subcommands are the settings.
+void _initialize_values();

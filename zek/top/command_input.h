@@ -1,0 +1,19 @@
+// Command input: reading complete command lines (joined at trailing
+// backslashes, with the server prefix and repetition by an empty line),
+// running command files line by line, and the command history list.
+#pragma once
+
+#include <cstdio>
+
+// The next complete line, or null at end of input.  The text stays valid
+// until the next call.
+const char *read_command_line(const char *prompt, const char *annotation_suffix);
+// Runs every line of the stream through the command handler.
+void run_command_file_lines(FILE *stream);
+// Runs one complete line: comment lines are skipped.
+void command_handler(const char *line);
+// Adds a line to the history list.
+void add_line_to_history(const char *line);
+// Saves the lines added since start-up when "set history save" is on and
+// some UI is interactive.
+void save_command_history_on_exit();
