@@ -212,7 +212,9 @@ static void info_command(const char *, int) {
   print_help_list(&infolist, "info ", class_none, zek_stdout);
 }
 
-static void show_command(const char *, int from_tty) { show_settings_list(&showlist, from_tty, ""); }
+static void show_command(const char *, int from_tty) {
+  show_settings_list(&showlist, from_tty, "");
+}
 static void info_set_command(const char *, int from_tty) {
   show_settings_list(&showlist, from_tty, "");
 }
@@ -222,10 +224,13 @@ static void set_debug(const char *, int) {
   print_help_list(&setdebuglist, "set debug ", class_none, zek_stdout);
 }
 
-static void show_debug(const char *, int from_tty) { show_settings_list(&showdebuglist, from_tty, ""); }
+static void show_debug(const char *, int from_tty) {
+  show_settings_list(&showdebuglist, from_tty, "");
+}
 
 static void set_history(const char *, int) {
-  printf_unpaged(zek_stdout, "\"set history\" must be followed by the name of a history subcommand.\n");
+  printf_unpaged(zek_stdout,
+                 "\"set history\" must be followed by the name of a history subcommand.\n");
   print_help_list(&sethistlist, "set history ", class_none, zek_stdout);
 }
 
@@ -435,7 +440,8 @@ static void alias_command(const char *args, int) {
   if (!args) alias_usage_error();
   const char *equals = std::strchr(args, '=');
   if (!equals) alias_usage_error();
-  std::vector<std::string> alias_words = split_words(std::string(args, static_cast<size_t>(equals - args)));
+  std::vector<std::string> alias_words =
+      split_words(std::string(args, static_cast<size_t>(equals - args)));
   std::vector<std::string> command_words = split_words(equals + 1);
   bool abbrev = false;
   size_t first = 0;
@@ -462,7 +468,8 @@ static void alias_command(const char *args, int) {
   }
   std::string command = join_words(command_words, command_words.size());
   std::string alias = join_words(alias_words, alias_words.size());
-  if (!valid_command_p(command.c_str())) raise_error("Invalid command to alias to: %s", command.c_str());
+  if (!valid_command_p(command.c_str()))
+    raise_error("Invalid command to alias to: %s", command.c_str());
   if (valid_command_p(alias.c_str())) raise_error("Alias already exists: %s", alias.c_str());
 
   if (alias_words.size() == 1) {
@@ -540,7 +547,8 @@ static void show_user(const char *args, int) {
     return;
   }
   for (cmd_list_element *c = cmdlist.first; c; c = c->next)
-    if (is_user_defined_command(c) || c->prefixlist) show_user_definition(c, "", c->name, zek_stdout);
+    if (is_user_defined_command(c) || c->prefixlist)
+      show_user_definition(c, "", c->name, zek_stdout);
 }
 
 // ---------------------------------------------------------------------------
@@ -598,14 +606,14 @@ static char *source_help_text() {
 }
 
 void _initialize_cli_cmds() {
-  add_command_without_handler("internals", class_internals, "Maintenance commands.\nSome zek "
+  add_command_without_handler("internals", class_internals,
+                              "Maintenance commands.\nSome zek "
                               "commands are provided just for use by zek maintainers.\nThese "
                               "commands are subject to frequent change, and may not be as\n"
                               "well documented as user commands.",
                               &cmdlist);
   add_command_without_handler("obscure", class_obscure, "Obscure features.", &cmdlist);
-  add_command_without_handler("aliases", class_aliases,
-                              "User-defined aliases of other commands.", &cmdlist);
+  add_command_without_handler("aliases", class_aliases, "Aliases of other commands.", &cmdlist);
   add_command_without_handler("user-defined", class_user_defined,
                               "User-defined commands.\nThe commands in this class are those "
                               "defined by the user.\nUse the \"define\" command to define a "
@@ -664,8 +672,8 @@ void _initialize_cli_cmds() {
   add_alias_cmd("h", help_cmd, class_support, 1, &cmdlist);
 
   add_setshow_boolean_setting("verbose", class_support, &info_verbose, "Set verbosity.",
-                              "Show verbosity.", nullptr, set_verbose, show_info_verbose,
-                              &setlist, &showlist);
+                              "Show verbosity.", nullptr, set_verbose, show_info_verbose, &setlist,
+                              &showlist);
 
   add_prefix_command("history", class_support, set_history,
                      "Generic command for setting command history parameters.", &sethistlist,
@@ -679,18 +687,18 @@ void _initialize_cli_cmds() {
                               "Without an argument, history expansion is enabled.", nullptr,
                               show_history_expansion, &sethistlist, &showhistlist);
 
-  cmd_list_element *info_cmd = add_prefix_command(
-      "info", class_status, info_command,
-      "Generic command for showing things about the program being debugged.", &infolist,
-      "info ", 0, &cmdlist);
+  cmd_list_element *info_cmd =
+      add_prefix_command("info", class_status, info_command,
+                         "Generic command for showing things about the program being debugged.",
+                         &infolist, "info ", 0, &cmdlist);
   add_alias_cmd("i", info_cmd, class_status, 1, &cmdlist);
   add_alias_cmd("inf", info_cmd, class_status, 1, &cmdlist);
 
   add_command("complete", class_obscure, complete_command,
               "List the completions for the rest of the line as a command.", &cmdlist);
   add_prefix_command("show", class_status, show_command,
-                     "Generic command for showing things about the debugger.", &showlist,
-                     "show ", 0, &cmdlist);
+                     "Generic command for showing things about the debugger.", &showlist, "show ",
+                     0, &cmdlist);
   add_command("set", class_status, info_set_command, "Show all ZEK settings.", &infolist);
 
   cmd_list_element *with_cmd = add_command(
@@ -752,8 +760,7 @@ void _initialize_cli_cmds() {
 
   set_command_completer(
       add_command("make", class_support, make_command,
-                  "Run the ``make'' program using the rest of the line as arguments.",
-                  &cmdlist),
+                  "Run the ``make'' program using the rest of the line as arguments.", &cmdlist),
       filename_completer);
   add_command("user", class_none, show_user,
               "Show definitions of non-python/scheme user defined commands.\nArgument is the "

@@ -105,7 +105,9 @@ user_args::user_args(const char *command_line) {
 
 // The text after "$arg" names an argument when it starts with a digit or
 // is "c".
-bool locate_arg(const char *p) { return p[0] == 'c' || std::isdigit(static_cast<unsigned char>(p[0])); }
+bool locate_arg(const char *p) {
+  return p[0] == 'c' || std::isdigit(static_cast<unsigned char>(p[0]));
+}
 
 std::string user_args::insert_args(const char *line) const {
   std::string out;
@@ -127,7 +129,8 @@ std::string user_args::insert_args(const char *line) const {
         // Too large to be an argument number: drop "$arg", keep the digits.
         continue;
       }
-      if (n >= m_args.size()) raise_error("Missing argument %ld in user function.", static_cast<long>(n));
+      if (n >= m_args.size())
+        raise_error("Missing argument %ld in user function.", static_cast<long>(n));
       out.append(m_command_line, m_args[n].first, m_args[n].second);
       p = end;
     }
@@ -209,12 +212,11 @@ bool recurse_read_control_structure(const line_reader_func &reader, command_line
     const char *line = reader();
     std::string copy = line ? line : "";
     command_line *next = nullptr;
-    misc_command_type val =
-        process_next_line(line ? copy.c_str() : nullptr, &next,
-                          current_cmd->control_type != python_control &&
-                              current_cmd->control_type != compile_control &&
-                              current_cmd->control_type != guile_control,
-                          validator);
+    misc_command_type val = process_next_line(line ? copy.c_str() : nullptr, &next,
+                                              current_cmd->control_type != python_control &&
+                                                  current_cmd->control_type != compile_control &&
+                                                  current_cmd->control_type != guile_control,
+                                              validator);
     if (val == end_command) return true;
     if (val == nop_command) continue;
     if (val == else_command) {
@@ -291,8 +293,9 @@ void do_define_command(const char *comname, int from_tty, const counted_command_
     if (c->cmd_class == class_user_defined || c->cmd_class == class_aliases) {
       if (c->prefixlist) {
         q = c->user_commands
-                ? ask_yes_no("Keeping subcommands of prefix command \"%s\".\nRedefine command \"%s\"? ",
-                             c->name, c->name)
+                ? ask_yes_no(
+                      "Keeping subcommands of prefix command \"%s\".\nRedefine command \"%s\"? ",
+                      c->name, c->name)
                 : 1;
       } else {
         q = ask_yes_no("Redefine command \"%s\"? ", c->name);
@@ -332,14 +335,16 @@ void do_define_command(const char *comname, int from_tty, const counted_command_
   }
 
   const char *doc = nullptr;
-  if (c && c->cmd_class == class_user_defined) doc = owned_copy(c->doc ? c->doc : "");
-  else doc = owned_copy("User-defined.");
+  if (c && c->cmd_class == class_user_defined)
+    doc = owned_copy(c->doc ? c->doc : "");
+  else
+    doc = owned_copy("User-defined.");
   cmd_list *old_prefixlist = c ? c->prefixlist : nullptr;
   const char *old_prefix_text = c ? c->prefix_text : nullptr;
   std::string old_prefix_copy = old_prefix_text ? old_prefix_text : "";
 
-  cmd_list_element *newc = add_command(owned_copy(name), class_user_defined,
-                                       user_defined_command_handler, doc, list);
+  cmd_list_element *newc =
+      add_command(owned_copy(name), class_user_defined, user_defined_command_handler, doc, list);
   newc->name_owned = 1;
   newc->doc_owned = 1;
   newc->user_commands = cmds;
@@ -360,7 +365,9 @@ void do_define_command(const char *comname, int from_tty, const counted_command_
   }
 }
 
-void define_command(const char *comname, int from_tty) { do_define_command(comname, from_tty, nullptr); }
+void define_command(const char *comname, int from_tty) {
+  do_define_command(comname, from_tty, nullptr);
+}
 
 void define_prefix_command(const char *comname, int) {
   std::string name;
@@ -414,7 +421,9 @@ void while_or_if_command(const char *arg, int, command_control_type type) {
   run_control_command_untraced(raw);
 }
 
-void while_command(const char *arg, int from_tty) { while_or_if_command(arg, from_tty, while_control); }
+void while_command(const char *arg, int from_tty) {
+  while_or_if_command(arg, from_tty, while_control);
+}
 void if_command(const char *arg, int from_tty) { while_or_if_command(arg, from_tty, if_control); }
 
 bool eval_condition(const char *text) {
@@ -485,7 +494,8 @@ counted_command_line read_command_lines_with(const line_reader_func &reader, int
     const char *line = reader();
     std::string copy = line ? line : "";
     command_line *next = nullptr;
-    misc_command_type val = process_next_line(line ? copy.c_str() : nullptr, &next, parse, validator);
+    misc_command_type val =
+        process_next_line(line ? copy.c_str() : nullptr, &next, parse, validator);
     if (val == nop_command) continue;
     if (val == end_command) break;
     if (val == else_command) {

@@ -274,7 +274,12 @@ unsigned int parse_unsigned_setting_value(var_types kind, const char **arg, bool
 int parse_unlimited_int_setting_value(const char **arg, bool expression) {
   if (!*arg || !**arg) error_argument_required("integer to set it to, or \"unlimited\".");
   if (match_unlimited_keyword(arg, expression)) return -1;
+  // The plain reader takes no sign: a leading '-' is read here, so that
+  // "-1" means unlimited as in an expression.
+  bool negative = !expression && **arg == '-';
+  if (negative) ++*arg;
   int64_t v = read_integer(arg, expression);
+  if (negative) v = -v;
   if (v > INT32_MAX) raise_error("integer %s out of range", std::to_string(v).c_str());
   if (v < -1) raise_error("only -1 is allowed to set as unlimited");
   return static_cast<int>(v);

@@ -155,7 +155,16 @@ void execute_command(const char *line, int from_tty) {
   if (trace_commands_enabled()) print_command_trace("%s", p);
 
   const char *cursor = p;
-  cmd_list_element *c = lookup_command(&cursor, &cmdlist, "", 0, 1);
+  cmd_list_element *c = lookup_command(&cursor, &cmdlist, "", -1, 1);
+  if (!c) {
+    // Not a command: a help class named in full is a help topic.
+    cursor = p;
+    c = lookup_command(&cursor, &cmdlist, "", 1, 0);
+    if (!c || c == CMD_LIST_AMBIGUOUS || command_has_dispatcher(c)) {
+      cursor = p;
+      c = lookup_command(&cursor, &cmdlist, "", 0, 1);
+    }
+  }
 
   top_state &s = state();
   struct restore_repeat {

@@ -20,6 +20,7 @@
 #include "zek/cli/cli_script.h"
 #include "zek/cli/cli_style.h"
 #include "zek/cli/completer.h"
+#include "zek/cli/maint.h"
 #include "zek/support/exceptions.h"
 #include "zek/support/pager.h"
 #include "zek/support/warnings.h"
@@ -152,9 +153,8 @@ void print_usage(ui_file *stream) {
   if (!home_init.empty() && stat(home_init.c_str(), &st) == 0)
     text += "   * user-specific init file: " + home_init + "\n";
   struct stat lst;
-  if (stat(".zekinit", &lst) == 0 &&
-      (home_init.empty() || stat(home_init.c_str(), &st) != 0 || st.st_ino != lst.st_ino ||
-       st.st_dev != lst.st_dev))
+  if (stat(".zekinit", &lst) == 0 && (home_init.empty() || stat(home_init.c_str(), &st) != 0 ||
+                                      st.st_ino != lst.st_ino || st.st_dev != lst.st_dev))
     text += "   * local init file (see also 'set auto-load local-zekinit'): ./.zekinit\n";
   text +=
       "\nFor more information, type \"help\" from within ZEK, or consult the\n"
@@ -177,11 +177,42 @@ int catch_command_errors(F &&action) {
 
 void parse_options(int argc, char **argv, startup_options &opts) {
   enum {
-    OPT_TUI = 1000, OPT_NOWINDOWS, OPT_WINDOWS, OPT_INTERP, OPT_DBX, OPT_READNOW, OPT_READNEVER,
-    OPT_QUIET, OPT_NH, OPT_NX, OPT_BATCH, OPT_BATCH_SILENT, OPT_FULLNAME, OPT_ANNOTATE, OPT_HELP,
-    OPT_VERSION, OPT_CONFIGURATION, OPT_SE, OPT_SYMBOLS, OPT_EXEC, OPT_CORE, OPT_PID,
-    OPT_COMMAND, OPT_EVAL, OPT_INIT_COMMAND, OPT_INIT_EVAL, OPT_DIRECTORY, OPT_DATADIR, OPT_CD,
-    OPT_TTY, OPT_BAUD, OPT_TIMEOUT, OPT_STATISTICS, OPT_WRITE, OPT_ARGS, OPT_RETURN_CHILD
+    OPT_TUI = 1000,
+    OPT_NOWINDOWS,
+    OPT_WINDOWS,
+    OPT_INTERP,
+    OPT_DBX,
+    OPT_READNOW,
+    OPT_READNEVER,
+    OPT_QUIET,
+    OPT_NH,
+    OPT_NX,
+    OPT_BATCH,
+    OPT_BATCH_SILENT,
+    OPT_FULLNAME,
+    OPT_ANNOTATE,
+    OPT_HELP,
+    OPT_VERSION,
+    OPT_CONFIGURATION,
+    OPT_SE,
+    OPT_SYMBOLS,
+    OPT_EXEC,
+    OPT_CORE,
+    OPT_PID,
+    OPT_COMMAND,
+    OPT_EVAL,
+    OPT_INIT_COMMAND,
+    OPT_INIT_EVAL,
+    OPT_DIRECTORY,
+    OPT_DATADIR,
+    OPT_CD,
+    OPT_TTY,
+    OPT_BAUD,
+    OPT_TIMEOUT,
+    OPT_STATISTICS,
+    OPT_WRITE,
+    OPT_ARGS,
+    OPT_RETURN_CHILD
   };
   static const struct option long_options[] = {
       {"tui", no_argument, nullptr, OPT_TUI},
@@ -249,11 +280,19 @@ void parse_options(int argc, char **argv, startup_options &opts) {
     int c = getopt_long_only(argc, argv, "", long_options, &option_index);
     if (c == EOF) break;
     switch (c) {
-      case OPT_TUI: opts.interpreter = "tui"; break;
-      case OPT_NOWINDOWS: opts.interpreter = "console"; break;
-      case OPT_WINDOWS: break;
-      case OPT_INTERP: opts.interpreter = optarg; break;
-      case OPT_DBX: break;
+      case OPT_TUI:
+        opts.interpreter = "tui";
+        break;
+      case OPT_NOWINDOWS:
+        opts.interpreter = "console";
+        break;
+      case OPT_WINDOWS:
+        break;
+      case OPT_INTERP:
+        opts.interpreter = optarg;
+        break;
+      case OPT_DBX:
+        break;
       case OPT_READNOW:
         if (opts.readnever)
           raise_error("%s: '--readnow' and '--readnever' cannot be specified simultaneously", prog);
@@ -264,10 +303,18 @@ void parse_options(int argc, char **argv, startup_options &opts) {
           raise_error("%s: '--readnow' and '--readnever' cannot be specified simultaneously", prog);
         opts.readnever = true;
         break;
-      case OPT_QUIET: opts.quiet = true; break;
-      case OPT_NH: opts.inhibit_home = true; break;
-      case OPT_NX: opts.inhibit_all = true; break;
-      case OPT_BATCH: batch_flag = true; break;
+      case OPT_QUIET:
+        opts.quiet = true;
+        break;
+      case OPT_NH:
+        opts.inhibit_home = true;
+        break;
+      case OPT_NX:
+        opts.inhibit_all = true;
+        break;
+      case OPT_BATCH:
+        batch_flag = true;
+        break;
       case OPT_BATCH_SILENT: {
         batch_flag = true;
         opts.batch_silent = true;
@@ -275,26 +322,60 @@ void parse_options(int argc, char **argv, startup_options &opts) {
         current_ui->m_zek_stdout = &discard;
         break;
       }
-      case OPT_FULLNAME: annotation_level = 1; break;
-      case OPT_ANNOTATE: annotation_level = std::atoi(optarg); break;
-      case OPT_HELP: opts.help = true; break;
-      case OPT_VERSION: opts.version = true; break;
-      case OPT_CONFIGURATION: opts.configuration = true; break;
-      case OPT_SE: opts.symarg = opts.execarg = optarg; break;
-      case OPT_SYMBOLS: opts.symarg = optarg; break;
-      case OPT_EXEC: opts.execarg = optarg; break;
-      case OPT_CORE: opts.corearg = optarg; break;
-      case OPT_PID: opts.pidarg = optarg; break;
-      case OPT_COMMAND: opts.cmdargs.push_back({CMDARG_FILE, optarg}); break;
-      case OPT_EVAL: opts.cmdargs.push_back({CMDARG_COMMAND, optarg}); break;
-      case OPT_INIT_COMMAND: opts.cmdargs.push_back({CMDARG_INIT_FILE, optarg}); break;
-      case OPT_INIT_EVAL: opts.cmdargs.push_back({CMDARG_INIT_COMMAND, optarg}); break;
-      case OPT_DIRECTORY: opts.dirs.emplace_back(optarg); break;
+      case OPT_FULLNAME:
+        annotation_level = 1;
+        break;
+      case OPT_ANNOTATE:
+        annotation_level = std::atoi(optarg);
+        break;
+      case OPT_HELP:
+        opts.help = true;
+        break;
+      case OPT_VERSION:
+        opts.version = true;
+        break;
+      case OPT_CONFIGURATION:
+        opts.configuration = true;
+        break;
+      case OPT_SE:
+        opts.symarg = opts.execarg = optarg;
+        break;
+      case OPT_SYMBOLS:
+        opts.symarg = optarg;
+        break;
+      case OPT_EXEC:
+        opts.execarg = optarg;
+        break;
+      case OPT_CORE:
+        opts.corearg = optarg;
+        break;
+      case OPT_PID:
+        opts.pidarg = optarg;
+        break;
+      case OPT_COMMAND:
+        opts.cmdargs.push_back({CMDARG_FILE, optarg});
+        break;
+      case OPT_EVAL:
+        opts.cmdargs.push_back({CMDARG_COMMAND, optarg});
+        break;
+      case OPT_INIT_COMMAND:
+        opts.cmdargs.push_back({CMDARG_INIT_FILE, optarg});
+        break;
+      case OPT_INIT_EVAL:
+        opts.cmdargs.push_back({CMDARG_INIT_COMMAND, optarg});
+        break;
+      case OPT_DIRECTORY:
+        opts.dirs.emplace_back(optarg);
+        break;
       case OPT_DATADIR:
         if (!*optarg) raise_error("%s: empty path for `--data-directory'", prog);
         break;
-      case OPT_CD: opts.cdarg = optarg; break;
-      case OPT_TTY: opts.ttyarg = optarg; break;
+      case OPT_CD:
+        opts.cdarg = optarg;
+        break;
+      case OPT_TTY:
+        opts.ttyarg = optarg;
+        break;
       case OPT_BAUD:
       case OPT_TIMEOUT: {
         char *end = nullptr;
@@ -308,10 +389,17 @@ void parse_options(int argc, char **argv, startup_options &opts) {
         }
         break;
       }
-      case OPT_STATISTICS: break;
-      case OPT_WRITE: opts.write_files = true; break;
-      case OPT_ARGS: opts.args_given = true; break;
-      case OPT_RETURN_CHILD: opts.return_child_result = true; break;
+      case OPT_STATISTICS:
+        break;
+      case OPT_WRITE:
+        opts.write_files = true;
+        break;
+      case OPT_ARGS:
+        opts.args_given = true;
+        break;
+      case OPT_RETURN_CHILD:
+        opts.return_child_result = true;
+        break;
       default:
         raise_error("Use `%s --help' for a complete list of options.", prog);
     }
@@ -327,6 +415,9 @@ void debugger_init() {
   _initialize_top();
   _initialize_cli_script();
   _initialize_completer();
+  _initialize_maint_cmds();
+  _initialize_maint_test_options();
+  _initialize_maint_test_settings();
 }
 
 void debugger_startup(int argc, char **argv) {
@@ -435,9 +526,8 @@ void debugger_startup(int argc, char **argv) {
   // Loading files waits for the object-file and target layers: nothing to
   // load here yet, so named files report that there is no such support.
   if (!opts.execarg.empty())
-    result = catch_command_errors([&] {
-      raise_error("%s: No such file or directory.", opts.execarg.c_str());
-    });
+    result = catch_command_errors(
+        [&] { raise_error("%s: No such file or directory.", opts.execarg.c_str()); });
   warning_pre_print = "warning: ";
   // The per-directory init file is not trusted: the auto-load safe path
   // denies it until the extension-language layer exists.
