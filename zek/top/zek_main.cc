@@ -418,6 +418,7 @@ void debugger_init() {
   _initialize_maint_cmds();
   _initialize_maint_test_options();
   _initialize_maint_test_settings();
+  _initialize_cli_style();
 }
 
 void debugger_startup(int argc, char **argv) {
