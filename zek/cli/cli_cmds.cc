@@ -31,6 +31,7 @@ cmd_list setstylelist;
 cmd_list showstylelist;
 
 #include <fcntl.h>
+#include <readline/tilde.h>
 #include <regex.h>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -78,6 +79,14 @@ cmd_list stoplist;
 cmd_list sethistlist;
 cmd_list showhistlist;
 cmd_list unsethistlist;
+
+// The line editor's tilde expansion; a name it cannot expand stays as is.
+static std::string tilde_expanded_name(const char *name) {
+  char *expanded = tilde_expand(name);
+  std::string result = expanded ? expanded : name;
+  std::free(expanded);
+  return result;
+}
 
 static const char *skip_white(const char *p) {
   while (*p == ' ' || *p == '\t' || *p == '\n') ++p;
@@ -135,7 +144,7 @@ static void normalize_directory(std::string &dir) {
 
 static void cd_command(const char *dir, int from_tty) {
   dont_repeat_command();
-  std::string expanded = zek_tilde_expand(dir ? dir : "~");
+  std::string expanded = tilde_expanded_name(dir ? dir : "~");
   if (chdir(expanded.c_str()) < 0) raise_errno_error(expanded.c_str());
   if (expanded.size() > 1 && expanded.back() == '/') expanded.pop_back();
   std::string result;
@@ -496,7 +505,7 @@ static void alias_command(const char *args, int) {
 // source.
 
 void source_script_file(const char *file, int from_tty) {
-  std::string expanded = zek_tilde_expand(file);
+  std::string expanded = tilde_expanded_name(file);
   FILE *stream = std::fopen(expanded.c_str(), "re");
   if (!stream) {
     if (from_tty) raise_errno_error(file);

@@ -67,12 +67,13 @@ void start_logging(const char *args, int from_tty) {
   auto log = std::make_unique<no_terminal_escape_file>();
   if (!log->open_path(s.file_name, s.overwrite ? "w" : "a")) raise_errno_error("set logging");
   if (from_tty) {
-    printf_unpaged(zek_stdout, s.redirect ? "Redirecting output to %s.\n" : "Copying output to %s.\n",
-                   s.file_name);
     printf_unpaged(zek_stdout,
-                   s.debug_redirect ? "Redirecting debug output to %s.\n"
-                                    : "Copying debug output to %s.\n",
+                   s.redirect ? "Redirecting output to %s.\n" : "Copying output to %s.\n",
                    s.file_name);
+    printf_unpaged(
+        zek_stdout,
+        s.debug_redirect ? "Redirecting debug output to %s.\n" : "Copying debug output to %s.\n",
+        s.file_name);
   }
   s.active = s.file_name;
   s.log = std::move(log);
@@ -88,7 +89,8 @@ void start_logging(const char *args, int from_tty) {
   u->m_zek_stdout = s.out.get();
   u->m_zek_stderr = s.err.get();
   u->m_zek_stdlog = s.dlog.get();
-  if (current_uiout && !current_uiout->is_mi_like_p()) current_uiout->redirect_output(u->m_zek_stdout);
+  if (current_uiout && !current_uiout->is_mi_like_p())
+    current_uiout->redirect_output(u->m_zek_stdout);
 }
 
 void stop_logging(const char *, int from_tty) {
@@ -121,7 +123,8 @@ void set_logging_command(const char *, int) {
 
 void show_logging_command(const char *, int) {
   logging_state &s = state();
-  if (!s.active.empty()) printf_unpaged(zek_stdout, "Currently logging to \"%s\".\n", s.active.c_str());
+  if (!s.active.empty())
+    printf_unpaged(zek_stdout, "Currently logging to \"%s\".\n", s.active.c_str());
   if (s.active.empty() || s.active != s.file_name)
     printf_unpaged(zek_stdout, "Future logs will be written to %s.\n", s.file_name);
   puts_unpaged(s.overwrite ? "Logs will overwrite the log file.\n"
@@ -180,14 +183,13 @@ void _initialize_cli_logging() {
                               "file.\nIf redirect is on, output will go only to the log file.",
                               warn_logging_active, show_redirect, &set_logging_cmdlist,
                               &show_logging_cmdlist);
-  add_setshow_boolean_setting("debugredirect", class_support, &s.debug_redirect,
-                              "Set the logging debug output mode.",
-                              "Show the logging debug output mode.",
-                              "If debug redirect is off, debug will go to both the screen and the "
-                              "log file.\nIf debug redirect is on, debug will go only to the log "
-                              "file.",
-                              warn_logging_active, show_redirect, &set_logging_cmdlist,
-                              &show_logging_cmdlist);
+  add_setshow_boolean_setting(
+      "debugredirect", class_support, &s.debug_redirect, "Set the logging debug output mode.",
+      "Show the logging debug output mode.",
+      "If debug redirect is off, debug will go to both the screen and the "
+      "log file.\nIf debug redirect is on, debug will go only to the log "
+      "file.",
+      warn_logging_active, show_redirect, &set_logging_cmdlist, &show_logging_cmdlist);
   add_setshow_filename_setting("file", class_support, &s.file_name, "Set the current logfile.",
                                "Show the current logfile.",
                                "The logfile is used when directing ZEK's output.", nullptr,

@@ -19,6 +19,7 @@
 #include "zek/cli/cli_out.h"
 #include "zek/cli/cli_script.h"
 #include "zek/cli/cli_style.h"
+#include "zek/cli/cli_dump.h"
 #include "zek/cli/cli_logging.h"
 #include "zek/cli/completer.h"
 #include "zek/cli/maint.h"
@@ -419,6 +420,7 @@ void debugger_init() {
   _initialize_maint_cmds();
   _initialize_maint_test_options();
   _initialize_maint_test_settings();
+  _initialize_cli_dump();
   _initialize_cli_logging();
   _initialize_cli_style();
 }
