@@ -44,3 +44,7 @@ void source_script_file(const char *file, int from_tty);
 void with_command_1(const char *set_cmd_prefix, cmd_list *setlist_arg, const char *args,
                     int from_tty);
 void run_shell_command_line(const char *arg);
+extern cmd_list stoplist;
+extern cmd_list sethistlist;
+extern cmd_list showhistlist;
+extern cmd_list unsethistlist;

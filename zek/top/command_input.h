@@ -17,3 +17,10 @@ void add_line_to_history(const char *line);
 // Saves the lines added since start-up when "set history save" is on and
 // some UI is interactive.
 void save_command_history_on_exit();
+// Chooses the history size and file and reads the file (end of start-up).
+void init_command_history();
+void set_readline_history_size(int history_size);
+// The history settings and "show commands"; the line editor's completion.
+void _initialize_command_input();
+// SIGTERM quits through the quit path at the next safe point.
+void install_termination_handler();

@@ -414,6 +414,8 @@ void debugger_init() {
   init_screen_size();
   _initialize_values();
   _initialize_cli_cmds();
+  _initialize_command_input();
+  _initialize_utils();
   _initialize_top();
   _initialize_cli_script();
   _initialize_completer();
@@ -429,6 +431,7 @@ void debugger_startup(int argc, char **argv) {
   std::setlocale(LC_MESSAGES, "");
   std::setlocale(LC_CTYPE, "");
   remember_open_descriptors();
+  install_termination_handler();
   static ui main_console(stdin, stdout, stderr);
   set_current_ui(&main_console);
   main_ui = &main_console;
@@ -544,6 +547,8 @@ void debugger_startup(int argc, char **argv) {
       result = catch_command_errors([&] { execute_command(a.text.c_str(), from_tty); });
   }
 
+  catch_command_errors([] { init_command_history(); });
+
   if (batch_flag) {
     int status = result == 0 ? 1 : 0;
     quit_force(&status, 0);
@@ -552,6 +557,8 @@ void debugger_startup(int argc, char **argv) {
 
 void command_loop() {
   for (;;) {
+    // Each command starts a fresh page.
+    reset_page_counters();
     const char *line = read_command_line(get_prompt_text(), "prompt");
     if (!line) {
       // End of input: the quit path, as if "quit" were typed.
