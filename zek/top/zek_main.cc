@@ -409,7 +409,9 @@ void parse_options(int argc, char **argv, startup_options &opts) {
   }
 }
 
-void debugger_init() {
+}  // namespace
+
+void zek_initialize_modules() {
   init_user_call_depth_default();
   init_screen_size();
   _initialize_values();
@@ -426,6 +428,8 @@ void debugger_init() {
   _initialize_cli_logging();
   _initialize_cli_style();
 }
+
+namespace {
 
 void debugger_startup(int argc, char **argv) {
   std::setlocale(LC_MESSAGES, "");
@@ -458,7 +462,7 @@ void debugger_startup(int argc, char **argv) {
     cli_styling = false;
   }
 
-  debugger_init();
+  zek_initialize_modules();
   if (batch_flag) set_screen_dimensions(UNLIMITED_SIZE, UNLIMITED_SIZE);
 
   // Positional arguments.
