@@ -55,8 +55,8 @@ struct fuzz_debugger {
     batch_flag = true;
     zek_initialize_modules();
     set_screen_dimensions(UNLIMITED_SIZE, UNLIMITED_SIZE);
-    for (const char *name : {"shell", "pipe", "make", "cd", "source", "dump", "append",
-                             "restore", "quit", "define-prefix"})
+    for (const char *name : {"shell", "pipe", "make", "cd", "source", "dump", "append", "restore",
+                             "quit", "define-prefix"})
       disable(name, &cmdlist);
     disable("on", &set_logging_cmdlist);
     quit_handler = budget_quit_handler;

@@ -31,7 +31,8 @@ int main() {
     names.reserve(n);
     for (size_t i = n; i-- > 0;) names.push_back("cmd" + std::to_string(i * 7919 % n));
     std::clock_t t0 = std::clock();
-    for (const std::string &name : names) add_command(name.c_str(), class_support, handler, "C.", &list);
+    for (const std::string &name : names)
+      add_command(name.c_str(), class_support, handler, "C.", &list);
     double insert_ns = nanoseconds_since(t0, n);
     t0 = std::clock();
     for (const std::string &name : names) {
