@@ -341,7 +341,6 @@ void do_define_command(const char *comname, int from_tty, const counted_command_
     doc = owned_copy("User-defined.");
   cmd_list *old_prefixlist = c ? c->prefixlist : nullptr;
   const char *old_prefix_text = c ? c->prefix_text : nullptr;
-  std::string old_prefix_copy = old_prefix_text ? old_prefix_text : "";
 
   cmd_list_element *newc =
       add_command(owned_copy(name), class_user_defined, user_defined_command_handler, doc, list);
@@ -350,7 +349,9 @@ void do_define_command(const char *comname, int from_tty, const counted_command_
   newc->user_commands = cmds;
   if (old_prefixlist) {
     newc->prefixlist = old_prefixlist;
-    newc->prefix_text = old_prefix_text ? owned_copy(old_prefix_copy) : nullptr;
+    // The prefix text outlives the replaced element (elements never own
+    // it), so the new one takes the same text.
+    newc->prefix_text = old_prefix_text;
     newc->allow_unknown = newc->user_commands != nullptr;
   }
 
