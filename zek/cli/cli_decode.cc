@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "libmoru/strutil.h"
 #include "zek/cli/cli_style.h"
@@ -34,6 +35,17 @@ static void free_element(cmd_list_element *c) {
   if (c->name_owned) std::free(const_cast<char *>(c->name));
   if (c->replacement_owned) std::free(const_cast<char *>(c->replacement));
   delete c;
+}
+
+// A replaced element may still be running (a hook or a user command can
+// redefine the command that called it), so it is kept, emptied of hooks,
+// aliases and body, until the process ends instead of being freed.
+static void retire_element(cmd_list_element *c) {
+  static std::vector<std::unique_ptr<cmd_list_element, void (*)(cmd_list_element *)>> retired;
+  c->pre_hook = c->post_hook = c->pre_hook_of = c->post_hook_of = nullptr;
+  c->aliases = nullptr;
+  c->user_commands.reset();
+  retired.emplace_back(c, free_element);
 }
 
 static void remove_from_alias_chain(cmd_list_element *alias) {
@@ -87,7 +99,7 @@ static cmd_list_element *insert_command(const char *name, int theclass, const ch
     if (c->pre_hook_of) c->pre_hook_of->pre_hook = c;
     if (c->post_hook) c->post_hook->post_hook_of = c;
     if (c->post_hook_of) c->post_hook_of->post_hook = c;
-    free_element(old);
+    retire_element(old);
   }
 
   auto [it, inserted] = list->index.emplace(std::string_view(c->name), c);
@@ -236,7 +248,7 @@ cmd_list_element *add_alias_cmd(const char *name, cmd_list_element *target, int 
       zek_assert_as(!old->aliases && !old->pre_hook && !old->pre_hook_of && !old->post_hook &&
                         !old->post_hook_of,
                     "!aliases && !prehook && !prehookee && !posthook && ! posthookee");
-      free_element(old);
+      retire_element(old);
     }
     return nullptr;
   }
