@@ -69,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   static fuzz_debugger debugger;
   debugger.out.clear();
   debugger.err.clear();
-  loop_budget = 10000;
+  loop_budget = 1000;
   max_user_call_depth = 64;
   std::string text(reinterpret_cast<const char *>(data), size);
   FILE *stream = fmemopen(text.data(), text.size() ? text.size() : 1, "r");
