@@ -11,7 +11,9 @@
 #include <cstring>
 #include <string>
 
+#include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_out.h"
+#include "zek/cli/cli_setshow.h"
 #include "zek/cli/cli_style.h"
 #include "zek/support/ui_file.h"
 #include "zek/support/ui_out.h"
@@ -511,7 +513,54 @@ batch_mode_scope::~batch_mode_scope() {
   width_setting_changed();
 }
 
+static void set_width_command(const char *, int, cmd_list_element *) { width_setting_changed(); }
+static void set_height_command(const char *, int, cmd_list_element *) { height_setting_changed(); }
+
+static void show_chars_per_line(ui_file *file, int, cmd_list_element *, const char *value) {
+  printf_paged(file, "Number of characters zek thinks are in a line is %s.\n", value);
+}
+
+static void show_lines_per_page(ui_file *file, int, cmd_list_element *, const char *value) {
+  printf_paged(file, "Number of lines zek thinks are in a page is %s.\n", value);
+}
+
+static void show_pagination_enabled(ui_file *file, int, cmd_list_element *, const char *value) {
+  printf_paged(file, "State of pagination is %s.\n", value);
+}
+
+static void show_debug_timestamp(ui_file *file, int, cmd_list_element *, const char *value) {
+  printf_paged(file, "Timestamping debugging messages is %s.\n", value);
+}
+
 void _initialize_utils() {
-  // The width, height, pagination, sevenbit-strings and debug timestamp
-  // settings are registered here once the settings tables exist.
+  // The seven-bit strings setting waits for the "set print" prefix, and
+  // the internal-problem settings for their own registration.
+  add_setshow_uinteger_setting(
+      "width", class_support, &chars_per_line,
+      "Set number of characters where ZEK should wrap lines of its output.",
+      "Show number of characters where ZEK should wrap lines of its output.",
+      "This affects where ZEK wraps its output to fit the screen width.\nSetting this to "
+      "\"unlimited\" or zero prevents ZEK from wrapping its output.",
+      set_width_command, show_chars_per_line, &setlist, &showlist);
+  add_setshow_uinteger_setting(
+      "height", class_support, &lines_per_page,
+      "Set number of lines in a page for ZEK output pagination.",
+      "Show number of lines in a page for ZEK output pagination.",
+      "This affects the number of lines after which ZEK will pause\nits output and ask you "
+      "whether to continue.\nSetting this to \"unlimited\" or zero causes ZEK never pause "
+      "during output.",
+      set_height_command, show_lines_per_page, &setlist, &showlist);
+  add_setshow_boolean_setting(
+      "pagination", class_support, &pagination_enabled, "Set state of ZEK output pagination.",
+      "Show state of ZEK output pagination.",
+      "When pagination is ON, ZEK pauses at end of each screenful of\nits output and asks you "
+      "whether to continue.\nTurning pagination off is an alternative to \"set height "
+      "unlimited\".",
+      nullptr, show_pagination_enabled, &setlist, &showlist);
+  add_setshow_boolean_setting("timestamp", class_internals, &debug_timestamps_enabled,
+                              "Set timestamping of debugging messages.",
+                              "Show timestamping of debugging messages.",
+                              "When set, debugging messages will be marked with seconds and "
+                              "microseconds.",
+                              nullptr, show_debug_timestamp, &setdebuglist, &showdebuglist);
 }

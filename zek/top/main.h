@@ -2,3 +2,7 @@
 #pragma once
 
 int zek_main(int argc, char **argv);
+// Every module's initialiser in their fixed order: commands, settings and
+// their lists.  Start-up runs it once; tools that drive commands without
+// the command line (fuzzing) call it themselves.
+void zek_initialize_modules();

@@ -1,19 +1,78 @@
-// The top level's settings, and line input over the current UI's stream
-// until the line editor takes it over.
+// The top level: command execution with repetition and hooks, output
+// capture, the repeat state, the top-level settings, line input over the
+// current UI's stream, the quit path and the debugger's self-description.
 #include "zek/top/top.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
+#include "libmoru/strutil.h"
+#include "toolchain_config.h"
+#include "zek/cli/cli_cmds.h"
+#include "zek/cli/cli_decode.h"
+#include "zek/cli/cli_script.h"
+#include "zek/cli/cli_setshow.h"
+#include "zek/support/exceptions.h"
 #include "zek/support/pager.h"
+#include "zek/support/ui_out.h"
+#include "zek/support/warnings.h"
+#include "zek/top/annotate.h"
+#include "zek/top/command_input.h"
 #include "zek/top/ui.h"
+#include "zek/value/value.h"
 #include "zeksupport/common_utils.h"
+#include "zeksupport/errors.h"
+
+static const char zek_source_file[] = "zek/top";
 
 bool batch_flag = false;
 bool confirm = true;
 bool server_command = false;
 ui_out *current_uiout = nullptr;
+bool info_verbose = false;
+bool history_expansion_p = false;
+int remote_debug = 0;
+int remote_timeout = 2;
+bool exec_done_display_p = false;
+std::string source_file_name;
+int source_line_number = 0;
+
+namespace {
+
+// The repeat state and the prompt: one record, reset in one place.
+struct top_state {
+  std::string saved_command_line;
+  std::string previous_saved_command_line;
+  const char *repeat_arguments = nullptr;
+  const char *previous_repeat_arguments = nullptr;
+  int dont_repeat_suppressed = 0;
+  char *prompt = nullptr;
+  auto_boolean interactive_mode = AUTO_BOOLEAN_AUTO;
+};
+
+top_state &state() {
+  static top_state s;
+  return s;
+}
+
+const char *skip_blanks(const char *p) {
+  while (*p == ' ' || *p == '\t') ++p;
+  return p;
+}
+
+}  // namespace
+
+void reset_top_state() {
+  top_state &s = state();
+  s.saved_command_line.clear();
+  s.previous_saved_command_line.clear();
+  s.repeat_arguments = nullptr;
+  s.previous_repeat_arguments = nullptr;
+  s.dont_repeat_suppressed = 0;
+  source_file_name.clear();
+  source_line_number = 0;
+}
 
 char *zek_readline_wrapper(const char *prompt) {
   // The prompt is the line editor's: it does not go through the pager.
@@ -33,14 +92,335 @@ char *zek_readline_wrapper(const char *prompt) {
   return line;
 }
 
-void dont_repeat_command() {}
+// ---------------------------------------------------------------------------
+// Repetition.
 
-void quit_debugger(const char *exp, int) {
-  int status = exp ? std::atoi(exp) : 0;
-  run_final_cleanups();
+void dont_repeat_command() {
+  top_state &s = state();
+  if (s.dont_repeat_suppressed || server_command) return;
+  // Lines from a command file never reach the saved line.
+  if (current_ui && current_ui->instream != current_ui->stdin_stream) return;
+  s.saved_command_line.clear();
+  s.repeat_arguments = nullptr;
+}
+
+scoped_suppress_dont_repeat::scoped_suppress_dont_repeat()
+    : m_saved(state().dont_repeat_suppressed) {
+  state().dont_repeat_suppressed = 1;
+}
+
+scoped_suppress_dont_repeat::~scoped_suppress_dont_repeat() {
+  state().dont_repeat_suppressed = m_saved;
+}
+
+void set_command_repeat_arguments(const char *args) { state().repeat_arguments = args; }
+
+const char *remembered_command_line() { return state().saved_command_line.c_str(); }
+
+void remember_command_line(const char *line) {
+  top_state &s = state();
+  s.previous_saved_command_line = std::move(s.saved_command_line);
+  s.previous_repeat_arguments = s.repeat_arguments;
+  s.saved_command_line = line;
+  s.repeat_arguments = nullptr;
+}
+
+const char *repeat_previous_command() {
+  dont_repeat_command();
+  top_state &s = state();
+  std::swap(s.saved_command_line, s.previous_saved_command_line);
+  std::swap(s.repeat_arguments, s.previous_repeat_arguments);
+  const char *line = skip_blanks(s.saved_command_line.c_str());
+  if (!*line) raise_error("No previous command to relaunch");
+  return line;
+}
+
+void clear_saved_command_line(const char *, int) { state().saved_command_line.clear(); }
+
+const char *get_prompt_text() { return state().prompt ? state().prompt : ""; }
+
+void set_prompt_text(const char *text) {
+  std::free(state().prompt);
+  state().prompt = checked_strdup(text);
+}
+
+// ---------------------------------------------------------------------------
+// Executing a command line.
+
+void execute_command(const char *line, int from_tty) {
+  if (!line) return;
+  const char *p = skip_blanks(line);
+  if (!*p) return;
+
+  if (trace_commands_enabled()) print_command_trace("%s", p);
+
+  const char *cursor = p;
+  cmd_list_element *c = lookup_command(&cursor, &cmdlist, "", -1, 1);
+  if (!c) {
+    // Not a command: a help class named in full is a help topic.
+    cursor = p;
+    c = lookup_command(&cursor, &cmdlist, "", 1, 0);
+    if (!c || c == CMD_LIST_AMBIGUOUS || command_has_dispatcher(c)) {
+      cursor = p;
+      c = lookup_command(&cursor, &cmdlist, "", 0, 1);
+    }
+  }
+
+  top_state &s = state();
+  struct restore_repeat {
+    const char *saved;
+    ~restore_repeat() { state().repeat_arguments = saved; }
+  } repeat_guard{s.repeat_arguments};
+  s.repeat_arguments = nullptr;
+  const char *args_pointer = cursor;
+
+  const char *arg = *cursor ? cursor : nullptr;
+  std::string trimmed;
+  if (arg && c->type != set_cmd && !is_complete_listing_command(c)) {
+    const char *end = arg + std::strlen(arg);
+    while (end > arg && (end[-1] == ' ' || end[-1] == '\t')) --end;
+    if (*end) {
+      trimmed.assign(arg, static_cast<size_t>(end - arg));
+      arg = trimmed.c_str();
+    }
+  }
+
+  execute_cmd_pre_hook(c);
+
+  if (c->deprecated || c->warn_on_use) {
+    if (c->warn_on_use) deprecated_command_warning(line);
+  }
+
+  if (c->cmd_class == class_user_defined && c->user_commands) {
+    invoke_user_defined_command(c, arg);
+  } else if (c->cmd_class == class_user_defined && c->prefixlist && !c->allow_unknown) {
+    std::string prefix(c->prefix_text ? c->prefix_text : "");
+    if (!prefix.empty()) prefix.pop_back();
+    printf_unpaged(zek_stdout, "\"%s\" must be followed by the name of a subcommand.\n",
+                   prefix.c_str());
+    print_help_list(c->prefixlist, c->prefix_text, class_none, zek_stdout);
+  } else if (c->type == set_cmd) {
+    do_set_command(arg, from_tty, c);
+  } else if (c->type == show_cmd) {
+    do_show_command(arg, from_tty, c);
+  } else if (!command_has_dispatcher(c)) {
+    raise_error("That is not a command, just a help topic.");
+  } else {
+    run_command_element(c, arg, from_tty);
+  }
+
+  execute_cmd_post_hook(c);
+
+  if (s.repeat_arguments && line == s.saved_command_line.c_str()) {
+    size_t args_offset = static_cast<size_t>(args_pointer - line);
+    zek_assert_as(std::strlen(args_pointer) >= std::strlen(s.repeat_arguments),
+                  "strlen (args_pointer) >= strlen (repeat_arguments)");
+    s.saved_command_line.replace(args_offset, std::string::npos, s.repeat_arguments);
+  }
+}
+
+void execute_command_into_file(ui_file *file, const char *line, int from_tty) {
+  batch_mode_scope batch;
+  ui *u = current_ui;
+  ui_out *uiout = current_uiout;
+  ui_file *saved_out = u->m_zek_stdout;
+  ui_file *saved_err = u->m_zek_stderr;
+  ui_file *saved_log = u->m_zek_stdlog;
+  struct restore_streams {
+    ui *u;
+    ui_out *uiout;
+    ui_file *out, *err, *log;
+    ~restore_streams() {
+      u->m_zek_stdout = out;
+      u->m_zek_stderr = err;
+      u->m_zek_stdlog = log;
+      if (uiout) uiout->redirect_output(nullptr);
+    }
+  } guard{u, uiout, saved_out, saved_err, saved_log};
+  if (uiout) uiout->redirect_output(file);
+  u->m_zek_stdout = file;
+  u->m_zek_stderr = file;
+  u->m_zek_stdlog = file;
+  execute_command(line, from_tty);
+}
+
+std::string execute_command_capture_string(const char *line, int from_tty, bool term_out) {
+  string_file capture(term_out);
+  execute_command_into_file(&capture, line, from_tty);
+  return capture.release();
+}
+
+// ---------------------------------------------------------------------------
+// Top-level settings.
+
+static void show_prompt(ui_file *file, int, cmd_list_element *, const char *value) {
+  printf_paged(file, "Zek's prompt is \"%s\".\n", value);
+}
+
+static void show_confirm(ui_file *file, int, cmd_list_element *, const char *value) {
+  printf_paged(file, "Whether to confirm potentially dangerous operations is %s.\n", value);
+}
+
+static void show_annotation_level(ui_file *file, int, cmd_list_element *, const char *value) {
+  printf_paged(file, "Annotation_level is %s.\n", value);
+}
+
+static void show_exec_done_display(ui_file *file, int, cmd_list_element *, const char *value) {
+  printf_paged(file, "Notification of completion for asynchronous execution commands is %s.\n",
+               value);
+}
+
+static void set_interactive_mode(const char *, int, cmd_list_element *) {
+  auto_boolean m = state().interactive_mode;
+  for (ui *u = main_ui; u; u = nullptr)
+    u->interactive_mode = m == AUTO_BOOLEAN_AUTO ? -1 : (m == AUTO_BOOLEAN_TRUE ? 1 : 0);
+}
+
+static void show_interactive_mode(ui_file *file, int, cmd_list_element *, const char *value) {
+  if (state().interactive_mode == AUTO_BOOLEAN_AUTO) {
+    bool on = !batch_flag && current_ui && current_ui->input_interactive_p();
+    printf_paged(file, "Debugger's interactive mode is %s (currently %s).\n", value,
+                 on ? "on" : "off");
+  } else {
+    printf_paged(file, "Debugger's interactive mode is %s.\n", value);
+  }
+}
+
+void _initialize_top() {
+  set_prompt_text("(zek) ");
+  add_setshow_string_setting("prompt", class_support, &state().prompt, "Set zek's prompt.",
+                             "Show zek's prompt.", nullptr, nullptr, show_prompt, &setlist,
+                             &showlist);
+  add_command("dont-repeat", class_support, clear_saved_command_line,
+              "Don't repeat this command.\nPrimarily used inside of user-defined commands that "
+              "should not be repeated when\nhitting return.",
+              &cmdlist);
+  add_setshow_boolean_setting("confirm", class_support, &confirm,
+                              "Set whether to confirm potentially dangerous operations.",
+                              "Show whether to confirm potentially dangerous operations.", nullptr,
+                              nullptr, show_confirm, &setlist, &showlist);
+  add_setshow_zinteger_setting(
+      "annotate", class_obscure, &annotation_level, "Set annotation_level.",
+      "Show annotation_level.",
+      "0 == normal;     1 == fullname (for use when running under emacs)\n2 == output annotated "
+      "suitably for use by programs that control ZEK.",
+      nullptr, show_annotation_level, &setlist, &showlist);
+  add_setshow_boolean_setting(
+      "exec-done-display", class_support, &exec_done_display_p,
+      "Set notification of completion for asynchronous execution commands.",
+      "Show notification of completion for asynchronous execution commands.",
+      "Use \"on\" to enable the notification, and \"off\" to disable it.", nullptr,
+      show_exec_done_display, &setlist, &showlist);
+  add_setshow_auto_boolean_setting(
+      "interactive-mode", class_support, &state().interactive_mode,
+      "Set whether ZEK's standard input is a terminal.",
+      "Show whether ZEK's standard input is a terminal.",
+      "If on, ZEK assumes that standard input is a terminal.  In practice, it\nmeans that ZEK "
+      "should wait for the user to answer queries associated to\ncommands entered at the "
+      "command prompt.  If off, ZEK assumes that standard\ninput is not a terminal, and uses "
+      "the default answer to all queries.\nIf auto (the default), determine which mode to use "
+      "based on the standard\ninput settings.",
+      set_interactive_mode, show_interactive_mode, &setlist, &showlist);
+}
+
+// ---------------------------------------------------------------------------
+// Quitting and the debugger's self-description.
+
+bool quit_confirmation_text() {
+  // One inferior and no process until the targets arrive: nothing is live.
+  return true;
+}
+
+[[noreturn]] void quit_force(int *exit_arg, int) {
+  int status = exit_arg ? *exit_arg : 0;
+  try {
+    save_command_history_on_exit();
+  } catch (const zek_exception &ex) {
+    report_exception(zek_stderr, ex);
+  }
+  try {
+    run_final_cleanups();
+  } catch (const zek_exception &ex) {
+    report_exception(zek_stderr, ex);
+  }
   if (current_ui) {
     flush_stream(zek_stdout);
+    zek_stdout->flush_output();
     zek_stderr->flush_output();
   }
+  std::fflush(nullptr);
   std::exit(status);
+}
+
+void quit_debugger(const char *exp, int from_tty) {
+  if (!exp) quit_force(nullptr, from_tty);
+  int status = static_cast<int>(parse_and_eval_long(exp));
+  quit_force(&status, from_tty);
+}
+
+const char *zek_version_string() {
+  // The release text reads "(TOLK) VERSION": the version is its last word.
+  static const char *const release = TOOLCHAIN_RELEASE_TEXT;
+  const char *space = std::strrchr(release, ' ');
+  return space ? space + 1 : release;
+}
+
+void print_version_banner(ui_file *stream, bool interactive) {
+  std::string first = std::string("TOLK zek (ZEK) ") + zek_version_string() + "\n";
+  if (interactive) {
+    ui_file_style style(ui_file_style::MAGENTA, ui_file_style::NONE, ui_file_style::BOLD);
+    puts_styled_paged(first.c_str(), style, stream);
+  } else {
+    puts_paged(first.c_str(), stream);
+  }
+  puts_paged(
+      "Copyright (C) 2026 The TOLK project.\n"
+      "License: free software; you are free to change and redistribute it.\n"
+      "There is NO WARRANTY, to the extent permitted by law.",
+      stream);
+  if (!interactive) return;
+  puts_paged("\nType \"show copying\" and \"show warranty\" for details.\n", stream);
+  puts_paged("This ZEK was configured as \"", stream);
+  printf_paged(stream, "--host=%s --target=%s", "x86_64-pc-linux-gnu", TOOLCHAIN_TARGET_NAME);
+  puts_paged("\".\n", stream);
+  puts_paged("Type \"show configuration\" for configuration details.\n", stream);
+  puts_paged("For bug reporting instructions, please see:\n", stream);
+  printf_paged(stream, "%s.\n", TOOLCHAIN_BUG_URL);
+  puts_paged("Find the ZEK manual online at:\n    <https://tolk.invalid/zek/>.", stream);
+  puts_paged("\n\n", stream);
+  puts_paged("For help, type \"help\".\n", stream);
+  puts_paged("Type \"apropos word\" to search for commands related to \"word\".", stream);
+}
+
+void print_configuration(ui_file *stream) {
+  printf_paged(stream, "This ZEK was configured as follows:\n   configure --host=%s --target=%s\n",
+               "x86_64-pc-linux-gnu", TOOLCHAIN_TARGET_NAME);
+  printf_paged(stream,
+               "             --with-auto-load-dir=%s\n"
+               "             --with-auto-load-safe-path=%s\n",
+               "$debugdir:$datadir/auto-load", "$debugdir:$datadir/auto-load");
+  puts_paged("             --with-expat\n", stream);
+  printf_paged(stream, "             --with-zek-datadir=%s%s\n",
+               "/opt/orv-sparc/ocra-rtems/share/zek", " (relocatable)");
+  printf_paged(stream, "             --with-jit-reader-dir=%s%s\n",
+               "/opt/orv-sparc/ocra-rtems/lib/zek", " (relocatable)");
+  puts_paged(
+      "             --without-libunwind-ia64\n"
+      "             --without-lzma\n"
+      "             --without-babeltrace\n"
+      "             --without-intel-pt\n"
+      "             --without-mpfr\n"
+      "             --without-xxhash\n",
+      stream);
+  printf_paged(stream, "             --with-python=%s%s\n", "/usr", "");
+  puts_paged(
+      "             --without-guile\n"
+      "             --disable-source-highlight\n",
+      stream);
+  printf_paged(stream, "             --with-separate-debug-dir=%s%s\n",
+               "/opt/orv-sparc/ocra-rtems/lib/debug", " (relocatable)");
+  puts_paged(
+      "\n(\"Relocatable\" means the directory can be moved with the ZEK installation\n"
+      "tree, and ZEK will still find it.)\n",
+      stream);
 }

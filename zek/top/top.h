@@ -1,9 +1,13 @@
-// The top level's process-wide settings and services the support layer
-// relies on: batch mode, confirmation, the current output builder, reading
-// one line of input and the repeat flag.  The command interpreter owns them.
+// The top level: executing one command line with its repetition rules,
+// hooks and output capture, the repeat state, the prompt and the top-level
+// settings; reading one line of input; the quit path.
 #pragma once
 
+#include <string>
+
 class ui_out;
+class ui_file;
+struct cmd_list_element;
 
 // -batch was given: no pager, no questions, unlimited screen.
 extern bool batch_flag;
@@ -13,14 +17,61 @@ extern bool confirm;
 extern bool server_command;
 // The output builder commands write their results to.
 extern ui_out *current_uiout;
+// "set verbose".
+extern bool info_verbose;
+// "set history expansion".
+extern bool history_expansion_p;
+// "set debug remote" and "set remotetimeout".
+extern int remote_debug;
+extern int remote_timeout;
+// "set exec-done-display".
+extern bool exec_done_display_p;
+// The command file being read and the line in it ("" when none).
+extern std::string source_file_name;
+extern int source_line_number;
 
 // Reads one line from the current UI's input after printing the prompt to
 // its standard output; a heap string without the newline (free it), or null
 // at end of input.
 char *zek_readline_wrapper(const char *prompt);
-// The command now running is not repeated by an empty line.
+
+void execute_command(const char *line, int from_tty);
+void execute_command_into_file(ui_file *file, const char *line, int from_tty);
+std::string execute_command_capture_string(const char *line, int from_tty, bool term_out);
+
+// Repetition of the last line by an empty line.
 void dont_repeat_command();
+class scoped_suppress_dont_repeat {
+ public:
+  scoped_suppress_dont_repeat();
+  ~scoped_suppress_dont_repeat();
+  scoped_suppress_dont_repeat(const scoped_suppress_dont_repeat &) = delete;
+  scoped_suppress_dont_repeat &operator=(const scoped_suppress_dont_repeat &) = delete;
+
+ private:
+  int m_saved;
+};
+void set_command_repeat_arguments(const char *args);
+const char *remembered_command_line();
+void remember_command_line(const char *line);
+const char *repeat_previous_command();
+void clear_saved_command_line(const char *args, int from_tty);
+
+const char *get_prompt_text();
+void set_prompt_text(const char *text);
+
+// Registers the top-level commands and settings.
+void _initialize_top();
+// Puts the repeat state back to its start (tests).
+void reset_top_state();
 
 // Leaves the debugger: final cleanups, then exit with the expression's
 // value (0 without one).
 [[noreturn]] void quit_debugger(const char *exp, int from_tty);
+// The same with the status already worked out (null: the default one).
+[[noreturn]] void quit_force(int *exit_arg, int from_tty);
+bool quit_confirmation_text();
+void print_version_banner(ui_file *stream, bool interactive);
+void print_configuration(ui_file *stream);
+// The version string of this build.
+const char *zek_version_string();

@@ -1,21 +1,600 @@
-// Start-up: the main UI over the standard streams, the support layer's
-// handlers, then the command line.  Commands arrive with the interpreter.
+// Start-up of the debugger: the main UI, the command line (56 options),
+// module initialisation, init files, the start-up commands in their fixed
+// order, then the command loop; batch mode quits after start-up.
+#include <getopt.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <clocale>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
 
+#include "libmoru/strutil.h"
+#include "toolchain_config.h"
+#include "zek/cli/cli_cmds.h"
+#include "zek/cli/cli_out.h"
+#include "zek/cli/cli_script.h"
+#include "zek/cli/cli_style.h"
+#include "zek/cli/cli_dump.h"
+#include "zek/cli/cli_logging.h"
+#include "zek/cli/completer.h"
+#include "zek/cli/maint.h"
+#include "zek/support/exceptions.h"
 #include "zek/support/pager.h"
 #include "zek/support/warnings.h"
+#include "zek/top/annotate.h"
+#include "zek/top/command_input.h"
+#include "zek/top/interps.h"
 #include "zek/top/main.h"
+#include "zek/top/top.h"
 #include "zek/top/ui.h"
 #include "zeksupport/common_exceptions.h"
+#include "zeksupport/common_utils.h"
+#include "zeksupport/errors.h"
+#include "zeksupport/host.h"
+#include "zek/value/value.h"
 
-int zek_main(int, char **) {
-  std::setlocale(LC_ALL, "");
-  install_allocation_failure_hook();
-  install_problem_handlers();
+namespace {
+
+enum cmdarg_kind { CMDARG_FILE, CMDARG_COMMAND, CMDARG_INIT_FILE, CMDARG_INIT_COMMAND };
+
+struct cmdarg {
+  cmdarg_kind kind;
+  std::string text;
+};
+
+// What start-up learns from the command line.
+struct startup_options {
+  std::string interpreter = "console";
+  bool quiet = false;
+  bool help = false;
+  bool version = false;
+  bool configuration = false;
+  bool args_given = false;
+  bool inhibit_home = false;
+  bool inhibit_all = false;
+  bool batch_silent = false;
+  bool return_child_result = false;
+  bool readnow = false;
+  bool readnever = false;
+  bool write_files = false;
+  std::string symarg, execarg, corearg, pidarg, cdarg, ttyarg;
+  std::vector<std::string> dirs;
+  std::vector<cmdarg> cmdargs;
+};
+
+std::string &program_name() {
+  static std::string name;
+  return name;
+}
+
+void print_usage(ui_file *stream) {
+  static const struct {
+    const char *heading;
+    std::vector<std::pair<const char *, std::vector<const char *>>> rows;
+  } sections[] = {
+      {"Selection of debuggee and its files:",
+       {{"--args", {"Arguments after executable-file are passed to inferior"}},
+        {"--core=COREFILE", {"Analyze the core dump COREFILE."}},
+        {"--exec=EXECFILE", {"Use EXECFILE as the executable."}},
+        {"--pid=PID", {"Attach to running process PID."}},
+        {"--directory=DIR", {"Search for source files in DIR."}},
+        {"--se=FILE", {"Use FILE as symbol file and executable file."}},
+        {"--symbols=SYMFILE", {"Read symbols from SYMFILE."}},
+        {"--readnow", {"Fully read symbol files on first access."}},
+        {"--readnever", {"Do not read symbol files."}},
+        {"--write", {"Set writing into executable and core files."}}}},
+      {"Initial commands and command files:",
+       {{"--command=FILE, -x", {"Execute ZEK commands from FILE."}},
+        {"--init-command=FILE, -ix", {"Like -x but execute commands before loading inferior."}},
+        {"--eval-command=COMMAND, -ex",
+         {"Execute a single ZEK command.", "May be used multiple times and in conjunction",
+          "with --command."}},
+        {"--init-eval-command=COMMAND, -iex", {"Like -ex but before loading inferior."}},
+        {"--nh", {"Do not read ~/.zekinit."}},
+        {"--nx", {"Do not read any .zekinit files in any directory."}}}},
+      {"Output and user interface control:",
+       {{"--fullname", {"Output information used by emacs-ZEK interface."}},
+        {"--interpreter=INTERP", {"Select a specific interpreter / user interface"}},
+        {"--tty=TTY", {"Use TTY for input/output by the program being debugged."}},
+        {"-w", {"Use the GUI interface."}},
+        {"--nw", {"Do not use the GUI interface."}},
+        {"--tui", {"Use a terminal user interface."}},
+        {"--dbx", {"DBX compatibility mode."}},
+        {"-q, --quiet, --silent", {"Do not print version number on startup."}}}},
+      {"Operating modes:",
+       {{"--batch", {"Exit after processing options."}},
+        {"--batch-silent", {"Like --batch, but suppress all zek stdout output."}},
+        {"--return-child-result", {"ZEK exit code will be the child's exit code."}},
+        {"--configuration", {"Print details about ZEK configuration and then exit."}},
+        {"--help", {"Print this message and then exit."}},
+        {"--version", {"Print version information and then exit."}}}},
+      {"Remote debugging options:",
+       {{"-b BAUDRATE", {"Set serial port baud rate used for remote debugging."}},
+        {"-l TIMEOUT", {"Set timeout in seconds for remote debugging."}}}},
+      {"Other options:",
+       {{"--cd=DIR", {"Change current directory to DIR."}},
+        {"--data-directory=DIR, -D", {"Set ZEK's data-directory to DIR."}}}},
+  };
+  std::string text =
+      "This is the TOLK debugger.  Usage:\n\n"
+      "    zek [options] [executable-file [core-file or process-id]]\n"
+      "    zek [options] --args executable-file [inferior-arguments ...]\n\n";
+  const size_t nsections = sizeof sections / sizeof sections[0];
+  for (size_t s = 0; s < nsections; ++s) {
+    text += sections[s].heading;
+    text += "\n\n";
+    for (const auto &row : sections[s].rows) {
+      std::string option = row.first;
+      text += "  " + option;
+      size_t line = 0;
+      if (option.size() <= 18) {
+        text += std::string(19 - option.size(), ' ');
+        text += row.second[0];
+        text += '\n';
+        line = 1;
+      } else {
+        text += '\n';
+      }
+      for (; line < row.second.size(); ++line) {
+        text += std::string(21, ' ');
+        text += row.second[line];
+        text += '\n';
+      }
+    }
+    if (s + 1 < nsections) text += '\n';
+  }
+  text += "\nAt startup, ZEK reads the following init files and executes their commands:\n";
+  const char *home = std::getenv("HOME");
+  struct stat st;
+  std::string home_init = home ? std::string(home) + "/.zekinit" : "";
+  if (!home_init.empty() && stat(home_init.c_str(), &st) == 0)
+    text += "   * user-specific init file: " + home_init + "\n";
+  struct stat lst;
+  if (stat(".zekinit", &lst) == 0 && (home_init.empty() || stat(home_init.c_str(), &st) != 0 ||
+                                      st.st_ino != lst.st_ino || st.st_dev != lst.st_dev))
+    text += "   * local init file (see also 'set auto-load local-zekinit'): ./.zekinit\n";
+  text +=
+      "\nFor more information, type \"help\" from within ZEK, or consult the\n"
+      "ZEK manual (available as on-line info or a printed manual).\n";
+  text += std::string("Report bugs to \"") + TOOLCHAIN_BUG_URL + "\".\n";
+  puts_unpaged(text.c_str(), stream);
+}
+
+// Runs one start-up action; prints its error and gives 0 when it failed.
+template <typename F>
+int catch_command_errors(F &&action) {
+  try {
+    action();
+  } catch (const zek_exception &ex) {
+    report_exception(zek_stderr, ex);
+    return 0;
+  }
+  return 1;
+}
+
+void parse_options(int argc, char **argv, startup_options &opts) {
+  enum {
+    OPT_TUI = 1000,
+    OPT_NOWINDOWS,
+    OPT_WINDOWS,
+    OPT_INTERP,
+    OPT_DBX,
+    OPT_READNOW,
+    OPT_READNEVER,
+    OPT_QUIET,
+    OPT_NH,
+    OPT_NX,
+    OPT_BATCH,
+    OPT_BATCH_SILENT,
+    OPT_FULLNAME,
+    OPT_ANNOTATE,
+    OPT_HELP,
+    OPT_VERSION,
+    OPT_CONFIGURATION,
+    OPT_SE,
+    OPT_SYMBOLS,
+    OPT_EXEC,
+    OPT_CORE,
+    OPT_PID,
+    OPT_COMMAND,
+    OPT_EVAL,
+    OPT_INIT_COMMAND,
+    OPT_INIT_EVAL,
+    OPT_DIRECTORY,
+    OPT_DATADIR,
+    OPT_CD,
+    OPT_TTY,
+    OPT_BAUD,
+    OPT_TIMEOUT,
+    OPT_STATISTICS,
+    OPT_WRITE,
+    OPT_ARGS,
+    OPT_RETURN_CHILD
+  };
+  static const struct option long_options[] = {
+      {"tui", no_argument, nullptr, OPT_TUI},
+      {"dbx", no_argument, nullptr, OPT_DBX},
+      {"readnow", no_argument, nullptr, OPT_READNOW},
+      {"readnever", no_argument, nullptr, OPT_READNEVER},
+      {"r", no_argument, nullptr, OPT_READNOW},
+      {"quiet", no_argument, nullptr, OPT_QUIET},
+      {"q", no_argument, nullptr, OPT_QUIET},
+      {"silent", no_argument, nullptr, OPT_QUIET},
+      {"nh", no_argument, nullptr, OPT_NH},
+      {"nx", no_argument, nullptr, OPT_NX},
+      {"n", no_argument, nullptr, OPT_NX},
+      {"batch-silent", no_argument, nullptr, OPT_BATCH_SILENT},
+      {"batch", no_argument, nullptr, OPT_BATCH},
+      {"fullname", no_argument, nullptr, OPT_FULLNAME},
+      {"f", no_argument, nullptr, OPT_FULLNAME},
+      {"annotate", required_argument, nullptr, OPT_ANNOTATE},
+      {"help", no_argument, nullptr, OPT_HELP},
+      {"se", required_argument, nullptr, OPT_SE},
+      {"symbols", required_argument, nullptr, OPT_SYMBOLS},
+      {"s", required_argument, nullptr, OPT_SYMBOLS},
+      {"exec", required_argument, nullptr, OPT_EXEC},
+      {"e", required_argument, nullptr, OPT_EXEC},
+      {"core", required_argument, nullptr, OPT_CORE},
+      {"c", required_argument, nullptr, OPT_CORE},
+      {"pid", required_argument, nullptr, OPT_PID},
+      {"p", required_argument, nullptr, OPT_PID},
+      {"command", required_argument, nullptr, OPT_COMMAND},
+      {"eval-command", required_argument, nullptr, OPT_EVAL},
+      {"version", no_argument, nullptr, OPT_VERSION},
+      {"configuration", no_argument, nullptr, OPT_CONFIGURATION},
+      {"x", required_argument, nullptr, OPT_COMMAND},
+      {"ex", required_argument, nullptr, OPT_EVAL},
+      {"init-command", required_argument, nullptr, OPT_INIT_COMMAND},
+      {"init-eval-command", required_argument, nullptr, OPT_INIT_EVAL},
+      {"ix", required_argument, nullptr, OPT_INIT_COMMAND},
+      {"iex", required_argument, nullptr, OPT_INIT_EVAL},
+      {"ui", required_argument, nullptr, OPT_INTERP},
+      {"interpreter", required_argument, nullptr, OPT_INTERP},
+      {"i", required_argument, nullptr, OPT_INTERP},
+      {"directory", required_argument, nullptr, OPT_DIRECTORY},
+      {"d", required_argument, nullptr, OPT_DIRECTORY},
+      {"data-directory", required_argument, nullptr, OPT_DATADIR},
+      {"D", required_argument, nullptr, OPT_DATADIR},
+      {"cd", required_argument, nullptr, OPT_CD},
+      {"tty", required_argument, nullptr, OPT_TTY},
+      {"baud", required_argument, nullptr, OPT_BAUD},
+      {"b", required_argument, nullptr, OPT_BAUD},
+      {"nw", no_argument, nullptr, OPT_NOWINDOWS},
+      {"nowindows", no_argument, nullptr, OPT_NOWINDOWS},
+      {"w", no_argument, nullptr, OPT_WINDOWS},
+      {"windows", no_argument, nullptr, OPT_WINDOWS},
+      {"statistics", no_argument, nullptr, OPT_STATISTICS},
+      {"write", no_argument, nullptr, OPT_WRITE},
+      {"args", no_argument, nullptr, OPT_ARGS},
+      {"l", required_argument, nullptr, OPT_TIMEOUT},
+      {"return-child-result", no_argument, nullptr, OPT_RETURN_CHILD},
+      {nullptr, 0, nullptr, 0},
+  };
+  const char *prog = program_name().c_str();
+  optind = 1;
+  for (;;) {
+    int option_index = 0;
+    int c = getopt_long_only(argc, argv, "", long_options, &option_index);
+    if (c == EOF) break;
+    switch (c) {
+      case OPT_TUI:
+        opts.interpreter = "tui";
+        break;
+      case OPT_NOWINDOWS:
+        opts.interpreter = "console";
+        break;
+      case OPT_WINDOWS:
+        break;
+      case OPT_INTERP:
+        opts.interpreter = optarg;
+        break;
+      case OPT_DBX:
+        break;
+      case OPT_READNOW:
+        if (opts.readnever)
+          raise_error("%s: '--readnow' and '--readnever' cannot be specified simultaneously", prog);
+        opts.readnow = true;
+        break;
+      case OPT_READNEVER:
+        if (opts.readnow)
+          raise_error("%s: '--readnow' and '--readnever' cannot be specified simultaneously", prog);
+        opts.readnever = true;
+        break;
+      case OPT_QUIET:
+        opts.quiet = true;
+        break;
+      case OPT_NH:
+        opts.inhibit_home = true;
+        break;
+      case OPT_NX:
+        opts.inhibit_all = true;
+        break;
+      case OPT_BATCH:
+        batch_flag = true;
+        break;
+      case OPT_BATCH_SILENT: {
+        batch_flag = true;
+        opts.batch_silent = true;
+        static null_file discard;
+        current_ui->m_zek_stdout = &discard;
+        break;
+      }
+      case OPT_FULLNAME:
+        annotation_level = 1;
+        break;
+      case OPT_ANNOTATE:
+        annotation_level = std::atoi(optarg);
+        break;
+      case OPT_HELP:
+        opts.help = true;
+        break;
+      case OPT_VERSION:
+        opts.version = true;
+        break;
+      case OPT_CONFIGURATION:
+        opts.configuration = true;
+        break;
+      case OPT_SE:
+        opts.symarg = opts.execarg = optarg;
+        break;
+      case OPT_SYMBOLS:
+        opts.symarg = optarg;
+        break;
+      case OPT_EXEC:
+        opts.execarg = optarg;
+        break;
+      case OPT_CORE:
+        opts.corearg = optarg;
+        break;
+      case OPT_PID:
+        opts.pidarg = optarg;
+        break;
+      case OPT_COMMAND:
+        opts.cmdargs.push_back({CMDARG_FILE, optarg});
+        break;
+      case OPT_EVAL:
+        opts.cmdargs.push_back({CMDARG_COMMAND, optarg});
+        break;
+      case OPT_INIT_COMMAND:
+        opts.cmdargs.push_back({CMDARG_INIT_FILE, optarg});
+        break;
+      case OPT_INIT_EVAL:
+        opts.cmdargs.push_back({CMDARG_INIT_COMMAND, optarg});
+        break;
+      case OPT_DIRECTORY:
+        opts.dirs.emplace_back(optarg);
+        break;
+      case OPT_DATADIR:
+        if (!*optarg) raise_error("%s: empty path for `--data-directory'", prog);
+        break;
+      case OPT_CD:
+        opts.cdarg = optarg;
+        break;
+      case OPT_TTY:
+        opts.ttyarg = optarg;
+        break;
+      case OPT_BAUD:
+      case OPT_TIMEOUT: {
+        char *end = nullptr;
+        long value = std::strtol(optarg, &end, 0);
+        if (value == 0 && end == optarg) {
+          report_warning(c == OPT_BAUD ? "could not set baud rate to `%s'."
+                                       : "could not set timeout limit to `%s'.",
+                         optarg);
+        } else if (c == OPT_TIMEOUT) {
+          remote_timeout = static_cast<int>(value);
+        }
+        break;
+      }
+      case OPT_STATISTICS:
+        break;
+      case OPT_WRITE:
+        opts.write_files = true;
+        break;
+      case OPT_ARGS:
+        opts.args_given = true;
+        break;
+      case OPT_RETURN_CHILD:
+        opts.return_child_result = true;
+        break;
+      default:
+        raise_error("Use `%s --help' for a complete list of options.", prog);
+    }
+    if (opts.args_given) break;
+  }
+}
+
+}  // namespace
+
+void zek_initialize_modules() {
+  init_user_call_depth_default();
+  init_screen_size();
+  _initialize_values();
+  _initialize_cli_cmds();
+  _initialize_command_input();
+  _initialize_utils();
+  _initialize_top();
+  _initialize_cli_script();
+  _initialize_completer();
+  _initialize_maint_cmds();
+  _initialize_maint_test_options();
+  _initialize_maint_test_settings();
+  _initialize_cli_dump();
+  _initialize_cli_logging();
+  _initialize_cli_style();
+}
+
+namespace {
+
+void debugger_startup(int argc, char **argv) {
+  std::setlocale(LC_MESSAGES, "");
+  std::setlocale(LC_CTYPE, "");
+  remember_open_descriptors();
+  install_termination_handler();
   static ui main_console(stdin, stdout, stderr);
   set_current_ui(&main_console);
-  init_screen_size();
-  flush_stream(main_console.m_zek_stdout);
+  main_ui = &main_console;
+  static cli_ui_out console_builder(main_console.m_zek_stdout);
+  current_uiout = &console_builder;
+
+  program_name() = argv[0] ? argv[0] : "zek";
+  static std::string warning_prefix;
+  warning_prefix = program_name() + ": warning: ";
+  warning_pre_print = warning_prefix.c_str();
+
+  char cwd[4096];
+  if (getcwd(cwd, sizeof cwd))
+    current_directory = checked_strdup(cwd);
+  else
+    report_warning("error finding working directory: %s", std::strerror(errno));
+
+  startup_options opts;
+  parse_options(argc, argv, opts);
+  // The builder writes where the UI's standard output now goes.
+  console_builder.redirect_output(main_console.m_zek_stdout);
+  if (batch_flag) {
+    opts.quiet = true;
+    cli_styling = false;
+  }
+
+  zek_initialize_modules();
+  if (batch_flag) set_screen_dimensions(UNLIMITED_SIZE, UNLIMITED_SIZE);
+
+  // Positional arguments.
+  const char *prog = program_name().c_str();
+  std::string pid_or_core;
+  if (opts.args_given) {
+    if (optind >= argc) raise_error("%s: `--args' specified but no program specified", prog);
+    opts.symarg = opts.execarg = argv[optind];
+    optind = argc;
+  } else if (optind < argc) {
+    opts.symarg = argv[optind++];
+    opts.execarg = opts.symarg;
+    if (opts.corearg.empty() && opts.pidarg.empty() && optind < argc) pid_or_core = argv[optind++];
+    if (optind < argc) {
+      printf_unpaged(zek_stderr, "Excess command line arguments ignored. (%s%s)\n", argv[optind],
+                     optind + 1 < argc ? " ..." : "");
+    }
+  }
+
+  if (opts.version) {
+    print_version_banner(zek_stdout, false);
+    mark_wrap_point("");
+    stdout_puts_paged("\n");
+    quit_force(nullptr, 0);
+  }
+  if (opts.help) {
+    print_usage(zek_stdout);
+    stdout_puts_unpaged("\n");
+    quit_force(nullptr, 0);
+  }
+  if (opts.configuration) {
+    print_configuration(zek_stdout);
+    mark_wrap_point("");
+    stdout_puts_paged("\n");
+    quit_force(nullptr, 0);
+  }
+
+  set_top_level_interpreter(opts.interpreter.c_str());
+  if (!opts.quiet) {
+    print_version_banner(zek_stdout, true);
+    if (!opts.symarg.empty()) stdout_puts_paged("..");
+    mark_wrap_point("");
+    stdout_puts_paged("\n");
+    flush_stream(zek_stdout);
+  }
+  warning_pre_print = "\nwarning: ";
+
+  int result = 1;
+  const int from_tty = !batch_flag;
+  const char *home = std::getenv("HOME");
+  std::string home_init;
+  struct stat home_st;
+  if (home) {
+    home_init = std::string(home) + "/.zekinit";
+    if (stat(home_init.c_str(), &home_st) != 0) home_init.clear();
+  }
+  if (!home_init.empty() && !opts.inhibit_all && !opts.inhibit_home)
+    result = catch_command_errors([&] { source_script_file(home_init.c_str(), 0); });
+
+  for (const cmdarg &a : opts.cmdargs) {
+    if (a.kind == CMDARG_INIT_FILE)
+      result = catch_command_errors([&] { source_script_file(a.text.c_str(), from_tty); });
+    else if (a.kind == CMDARG_INIT_COMMAND)
+      result = catch_command_errors([&] { execute_command(a.text.c_str(), from_tty); });
+  }
+  if (!opts.cdarg.empty())
+    result = catch_command_errors([&] {
+      std::string line = "cd " + opts.cdarg;
+      execute_command(line.c_str(), 0);
+    });
+  if (!opts.corearg.empty() && !opts.pidarg.empty())
+    raise_error("Can't attach to process and specify a core file at the same time.");
+  // Loading files waits for the object-file and target layers: nothing to
+  // load here yet, so named files report that there is no such support.
+  if (!opts.execarg.empty())
+    result = catch_command_errors(
+        [&] { raise_error("%s: No such file or directory.", opts.execarg.c_str()); });
+  warning_pre_print = "warning: ";
+  // The per-directory init file is not trusted: the auto-load safe path
+  // denies it until the extension-language layer exists.
+
+  for (const cmdarg &a : opts.cmdargs) {
+    if (a.kind == CMDARG_FILE)
+      result = catch_command_errors([&] { source_script_file(a.text.c_str(), from_tty); });
+    else if (a.kind == CMDARG_COMMAND)
+      result = catch_command_errors([&] { execute_command(a.text.c_str(), from_tty); });
+  }
+
+  catch_command_errors([] { init_command_history(); });
+
+  if (batch_flag) {
+    int status = result == 0 ? 1 : 0;
+    quit_force(&status, 0);
+  }
+}
+
+void command_loop() {
+  for (;;) {
+    // Each command starts a fresh page.
+    reset_page_counters();
+    const char *line = read_command_line(get_prompt_text(), "prompt");
+    if (!line) {
+      // End of input: the quit path, as if "quit" were typed.
+      if (current_ui->input_interactive_p()) stdout_puts_unpaged("quit\n");
+      quit_force(nullptr, 1);
+    }
+    // An empty line repeats the last one.
+    if (line[std::strspn(line, " \t")] != '\0') remember_command_line(line);
+    try {
+      reset_command_trace_depth();
+      command_handler(remembered_command_line());
+    } catch (const zek_exception &ex) {
+      report_exception(zek_stderr, ex);
+    }
+  }
+}
+
+}  // namespace
+
+int zek_main(int argc, char **argv) {
+  install_allocation_failure_hook();
+  install_problem_handlers();
+  try {
+    debugger_startup(argc, argv);
+  } catch (const zek_exception &ex) {
+    report_exception(current_ui ? zek_stderr : nullptr, ex);
+    if (current_ui) {
+      flush_stream(zek_stdout);
+      zek_stderr->flush_output();
+    }
+    return 1;
+  }
+  command_loop();
   return 0;
 }

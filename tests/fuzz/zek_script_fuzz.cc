@@ -1,0 +1,83 @@
+// Fuzz entry point for the debugger's command language: the input runs as a
+// command file in batch mode, output into memory.  Commands that reach
+// outside the process (shell, pipe, make, cd, source, dump, append,
+// restore, logging, quit) are replaced by ones that do nothing, and every
+// loop iteration draws on a budget so that "while 1" ends in a quit.
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "tests/fuzz/fuzz_target.h"
+#include "zek/cli/cli_cmds.h"
+#include "zek/cli/cli_decode.h"
+#include "zek/cli/cli_out.h"
+#include "zek/cli/cli_script.h"
+#include "zek/support/pager.h"
+#include "zek/support/ui_file.h"
+#include "zek/support/warnings.h"
+#include "zek/top/command_input.h"
+#include "zek/top/main.h"
+#include "zek/top/top.h"
+#include "zek/top/ui.h"
+#include "zeksupport/common_exceptions.h"
+
+extern cmd_list set_logging_cmdlist;
+
+namespace {
+
+int loop_budget = 0;
+
+void budget_quit_handler() {
+  if (--loop_budget < 0) raise_quit("Quit");
+}
+
+void disable(const char *name, cmd_list *list) {
+  add_command(name, class_support, no_op_command_handler, "Disabled while fuzzing.", list);
+}
+
+struct fuzz_debugger {
+  string_file out, err;
+  ui console{stdin, stdout, stderr};
+  cli_ui_out builder{&out};
+
+  fuzz_debugger() {
+    install_problem_handlers();
+    internal_error_problem().should_quit = internal_problem_no;
+    internal_error_problem().should_dump_core = internal_problem_no;
+    internal_warning_problem().should_quit = internal_problem_no;
+    internal_warning_problem().should_dump_core = internal_problem_no;
+    console.m_zek_stdout = &out;
+    console.m_zek_stderr = &err;
+    console.m_zek_stdlog = &err;
+    set_current_ui(&console);
+    main_ui = &console;
+    current_uiout = &builder;
+    batch_flag = true;
+    zek_initialize_modules();
+    set_screen_dimensions(UNLIMITED_SIZE, UNLIMITED_SIZE);
+    for (const char *name : {"shell", "pipe", "make", "cd", "source", "dump", "append", "restore",
+                             "quit", "define-prefix"})
+      disable(name, &cmdlist);
+    disable("on", &set_logging_cmdlist);
+    quit_handler = budget_quit_handler;
+  }
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
+  static fuzz_debugger debugger;
+  debugger.out.clear();
+  debugger.err.clear();
+  loop_budget = 1000;
+  max_user_call_depth = 64;
+  std::string text(reinterpret_cast<const char *>(data), size);
+  FILE *stream = fmemopen(text.data(), text.size() ? text.size() : 1, "r");
+  if (!stream) return 0;
+  try {
+    run_script_file(stream, "fuzz");
+  } catch (const zek_exception &) {
+  }
+  std::fclose(stream);
+  return 0;
+}

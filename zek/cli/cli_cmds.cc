@@ -1,0 +1,815 @@
+// The basic commands and the heads of the shared command lists.
+#include "zek/cli/cli_cmds.h"
+
+cmd_list cmdlist;
+cmd_list infolist;
+cmd_list setlist;
+cmd_list unsetlist;
+cmd_list showlist;
+cmd_list enablelist;
+cmd_list disablelist;
+cmd_list deletelist;
+cmd_list detachlist;
+cmd_list killlist;
+cmd_list setdebuglist;
+cmd_list showdebuglist;
+cmd_list setprintlist;
+cmd_list showprintlist;
+cmd_list setchecklist;
+cmd_list showchecklist;
+cmd_list maintenancelist;
+cmd_list maintenanceinfolist;
+cmd_list maintenanceprintlist;
+cmd_list maintenancechecklist;
+cmd_list maintenance_flush_list;
+cmd_list maintenance_set_cmdlist;
+cmd_list maintenance_show_cmdlist;
+cmd_list setlogginglist;
+cmd_list showlogginglist;
+cmd_list stylelist;
+cmd_list setstylelist;
+cmd_list showstylelist;
+
+#include <fcntl.h>
+#include <readline/tilde.h>
+#include <regex.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "libmoru/argv.h"
+#include "libmoru/strutil.h"
+#include "zek/cli/cli_script.h"
+#include "zek/cli/cli_setshow.h"
+#include "zek/cli/cli_style.h"
+#include "zek/cli/cli_utils.h"
+#include "zek/cli/completer.h"
+#include "zek/support/pager.h"
+#include "zek/support/ui_file.h"
+#include "zek/support/utils.h"
+#include "zek/support/warnings.h"
+#include "zek/top/top.h"
+#include "zek/top/ui.h"
+#include "zek/value/value.h"
+#include "zeksupport/common_utils.h"
+#include "zeksupport/errors.h"
+#include "zeksupport/host.h"
+
+extern char **environ;
+
+static const char zek_source_file[] = "zek/cli/cli-cmds";
+
+char *current_directory = nullptr;
+static const char script_ext_off[] = "off";
+static const char script_ext_soft[] = "soft";
+static const char script_ext_strict[] = "strict";
+static const char *const script_ext_enums[] = {script_ext_off, script_ext_soft, script_ext_strict,
+                                               nullptr};
+const char *script_ext_mode = script_ext_soft;
+
+cmd_list stoplist;
+cmd_list sethistlist;
+cmd_list showhistlist;
+cmd_list unsethistlist;
+
+// The line editor's tilde expansion; a name it cannot expand stays as is.
+static std::string tilde_expanded_name(const char *name) {
+  char *expanded = tilde_expand(name);
+  std::string result = expanded ? expanded : name;
+  std::free(expanded);
+  return result;
+}
+
+static const char *skip_white(const char *p) {
+  while (*p == ' ' || *p == '\t' || *p == '\n') ++p;
+  return p;
+}
+
+// ---------------------------------------------------------------------------
+// Working directory.
+
+static void pwd_command(const char *args, int) {
+  if (args) raise_error("The \"pwd\" command does not take an argument: %s", args);
+  char buf[PATH_MAX];
+  if (!getcwd(buf, sizeof buf))
+    raise_error("Error finding name of working directory: %s", std::strerror(errno));
+  const char *cur = current_directory ? current_directory : "";
+  if (std::strcmp(buf, cur) != 0)
+    printf_unpaged(zek_stdout, "Working directory %s\n (canonically %s).\n", cur, buf);
+  else
+    printf_unpaged(zek_stdout, "Working directory %s.\n", cur);
+}
+
+// Removes "." and ".." components in place (leading "/.." stay).
+static void normalize_directory(std::string &dir) {
+  std::string out;
+  bool found_real_path = false;
+  size_t i = 0;
+  out.reserve(dir.size());
+  while (i < dir.size()) {
+    if (dir[i] == '/' && i + 1 < dir.size() && dir[i + 1] == '.' &&
+        (i + 2 == dir.size() || dir[i + 2] == '/')) {
+      i += 2;
+      continue;
+    }
+    if (dir[i] == '/' && i + 2 < dir.size() && dir[i + 1] == '.' && dir[i + 2] == '.' &&
+        (i + 3 == dir.size() || dir[i + 3] == '/')) {
+      if (found_real_path) {
+        size_t slash = out.rfind('/');
+        if (slash != std::string::npos) {
+          out.erase(slash);
+          i += 3;
+          if (out.empty() && i == dir.size()) out = "/";
+          continue;
+        }
+      }
+      out.append(dir, i, 3);
+      i += 3;
+      continue;
+    }
+    if (dir[i] != '/') found_real_path = true;
+    out += dir[i++];
+  }
+  if (out.empty()) out = "/";
+  dir = out;
+}
+
+static void cd_command(const char *dir, int from_tty) {
+  dont_repeat_command();
+  std::string expanded = tilde_expanded_name(dir ? dir : "~");
+  if (chdir(expanded.c_str()) < 0) raise_errno_error(expanded.c_str());
+  if (expanded.size() > 1 && expanded.back() == '/') expanded.pop_back();
+  std::string result;
+  if (!expanded.empty() && expanded[0] == '/') {
+    result = expanded;
+  } else {
+    result = current_directory ? current_directory : "";
+    if (result.empty() || result.back() != '/') result += '/';
+    result += expanded;
+  }
+  normalize_directory(result);
+  std::free(current_directory);
+  current_directory = checked_strdup(result.c_str());
+  if (from_tty) pwd_command(nullptr, 1);
+}
+
+// ---------------------------------------------------------------------------
+// echo, help, apropos, complete.
+
+static void echo_command(const char *text, int) {
+  if (text) {
+    const char *p = text;
+    while (*p) {
+      int c = static_cast<unsigned char>(*p++);
+      if (c == '\\') {
+        if (*p == '\0') return;
+        c = parse_c_escape(&p);
+        if (c >= 0) stdout_printf_paged("%c", c);
+      } else {
+        stdout_printf_paged("%c", c);
+      }
+    }
+  }
+  reset_output_style(zek_stdout);
+  mark_wrap_point("");
+  flush_stream(zek_stdout);
+}
+
+static void help_command(const char *command, int) { print_help_for_text(command, zek_stdout); }
+
+static void apropos_command(const char *arg, int) {
+  bool verbose = arg && consume_argument_keyword(&arg, "-v", 2);
+  if (!arg || !*arg) raise_error("REGEXP string is empty");
+  regex_matcher pattern(arg, REG_ICASE, "Error in regular expression");
+  apropos_in_list(zek_stdout, &cmdlist, verbose, pattern, "");
+}
+
+static void complete_command(const char *arg, int) {
+  dont_repeat_command();
+  if (!arg) arg = "";
+  completion_result result = complete_command_line(arg);
+  if (result.matches.empty()) return;
+  std::string prefix(arg, static_cast<size_t>(result.word_start));
+  for (const std::string &m : result.matches) {
+    printf_unpaged(zek_stdout, "%s%s", prefix.c_str(), m.c_str());
+    if (result.quote_char && result.matches.size() > 1)
+      printf_unpaged(zek_stdout, "%c", result.quote_char);
+    printf_unpaged(zek_stdout, "\n");
+  }
+  if (result.truncated)
+    printf_unpaged(zek_stdout, "%s%s %s\n", prefix.c_str(), arg + result.word_start,
+                   "*** List may be truncated, max-completions reached. ***");
+}
+
+bool is_complete_listing_command(const cmd_list_element *c) {
+  return command_has_handler(c, complete_command);
+}
+
+// ---------------------------------------------------------------------------
+// Prefixes without subcommand.
+
+static void info_command(const char *, int) {
+  printf_unpaged(zek_stdout, "\"info\" must be followed by the name of an info command.\n");
+  print_help_list(&infolist, "info ", class_none, zek_stdout);
+}
+
+static void show_command(const char *, int from_tty) {
+  show_settings_list(&showlist, from_tty, "");
+}
+static void info_set_command(const char *, int from_tty) {
+  show_settings_list(&showlist, from_tty, "");
+}
+
+static void set_debug(const char *, int) {
+  printf_unpaged(zek_stdout, "\"set debug\" must be followed by the name of a debug subcommand.\n");
+  print_help_list(&setdebuglist, "set debug ", class_none, zek_stdout);
+}
+
+static void show_debug(const char *, int from_tty) {
+  show_settings_list(&showdebuglist, from_tty, "");
+}
+
+static void set_history(const char *, int) {
+  printf_unpaged(zek_stdout,
+                 "\"set history\" must be followed by the name of a history subcommand.\n");
+  print_help_list(&sethistlist, "set history ", class_none, zek_stdout);
+}
+
+static void show_history(const char *, int from_tty) {
+  show_settings_list(&showhistlist, from_tty, "history ");
+}
+
+// ---------------------------------------------------------------------------
+// quit, version, configuration.
+
+static void quit_command(const char *args, int from_tty) {
+  int exit_code = 0;
+  if (args) exit_code = static_cast<int>(parse_and_eval_long(args));
+  if (!quit_confirmation_text()) raise_error("Not confirmed.");
+  quit_force(args ? &exit_code : nullptr, from_tty);
+}
+
+static void show_version(const char *, int) {
+  print_version_banner(zek_stdout, true);
+  stdout_puts_paged("\n");
+}
+
+static void show_configuration(const char *, int) { print_configuration(zek_stdout); }
+
+// ---------------------------------------------------------------------------
+// with.
+
+void with_command_1(const char *set_cmd_prefix, cmd_list *setlist_arg, const char *args,
+                    int from_tty) {
+  if (!args) raise_error("Missing arguments.");
+  const char *delim = std::strstr(args, "--");
+  const char *nested_cmd = nullptr;
+  if (delim == args) raise_error("Missing setting before '--' delimiter");
+  if (!delim || !*skip_white(delim + 2)) nested_cmd = repeat_previous_command();
+
+  const char *p = args;
+  cmd_list_element *set_cmd = lookup_command(&p, setlist_arg, set_cmd_prefix, 0, 1);
+  if (!set_cmd->var) raise_error("Cannot use this setting with the \"with\" command");
+
+  std::string temp_value = delim ? std::string(p, static_cast<size_t>(delim - p)) : p;
+  std::string nested = nested_cmd ? std::string(nested_cmd) : std::string(skip_white(delim + 2));
+
+  std::string org_value = get_setshow_command_value_string(set_cmd);
+  // Strings are shown with escapes; set them back through the same parser.
+  do_set_command(temp_value.c_str(), from_tty, set_cmd);
+  try {
+    execute_command(nested.c_str(), from_tty);
+  } catch (const zek_exception &ex) {
+    try {
+      do_set_command(org_value.c_str(), from_tty, set_cmd);
+    } catch (const zek_exception &ex2) {
+      report_warning("Couldn't restore setting: %s", ex2.what());
+    }
+    throw;
+  }
+  do_set_command(org_value.c_str(), from_tty, set_cmd);
+}
+
+static void with_command(const char *args, int from_tty) {
+  with_command_1("set ", &setlist, args, from_tty);
+}
+
+// ---------------------------------------------------------------------------
+// shell, make, pipe.
+
+// Records a child's wait status in $_shell_exitcode / $_shell_exitsignal.
+static void exit_status_set_internal_vars(int status) {
+  internalvar *var_code = lookup_internalvar("_shell_exitcode");
+  internalvar *var_signal = lookup_internalvar("_shell_exitsignal");
+  clear_internalvar(var_code);
+  clear_internalvar(var_signal);
+  if (WIFEXITED(status))
+    set_internalvar_integer(var_code, WEXITSTATUS(status));
+  else if (WIFSIGNALED(status))
+    set_internalvar_integer(var_signal, WTERMSIG(status));
+  else
+    report_warning("unexpected shell command exit status %d", status);
+}
+
+// The shell runs through posix_spawn: the descriptors to close are
+// collected here, so the child does nothing but close them and exec.
+void run_shell_command_line(const char *arg) {
+  const char *shell = std::getenv("SHELL");
+  if (!shell || !*shell) shell = "/bin/sh";
+  const char *base = std::strrchr(shell, '/');
+  base = base ? base + 1 : shell;
+
+  std::vector<int> to_close = collect_descriptors_to_close();
+  posix_spawn_file_actions_t actions;
+  if (posix_spawn_file_actions_init(&actions) != 0) raise_error("Fork failed");
+  for (int fd : to_close) posix_spawn_file_actions_addclose(&actions, fd);
+
+  std::string arg0(base);
+  std::string command = arg ? arg : "";
+  char *argv[4] = {arg0.data(), nullptr, nullptr, nullptr};
+  char dash_c[] = "-c";
+  if (arg) {
+    argv[1] = dash_c;
+    argv[2] = command.data();
+  }
+  flush_stream(zek_stdout);
+  zek_stdout->flush_output();
+  zek_stderr->flush_output();
+  pid_t pid = 0;
+  int rc = posix_spawn(&pid, shell, &actions, nullptr, argv, environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (rc != 0) {
+    if (rc == EAGAIN || rc == ENOMEM) raise_error("Fork failed");
+    printf_unpaged(zek_stderr, "Cannot execute %s: %s\n", shell, std::strerror(rc));
+    exit_status_set_internal_vars(127 << 8);
+    return;
+  }
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0) {
+    if (errno != EINTR) {
+      status = 0;
+      break;
+    }
+  }
+  exit_status_set_internal_vars(status);
+}
+
+static void shell_command(const char *arg, int) { run_shell_command_line(arg); }
+
+static void make_command(const char *arg, int) {
+  std::string cmd = arg ? std::string("make ") + arg : std::string("make");
+  run_shell_command_line(cmd.c_str());
+}
+
+static void pipe_command(const char *arg, int from_tty) {
+  std::string delimiter;
+  const char *p = arg ? skip_white(arg) : nullptr;
+  // The one option, "-d DELIM"; anything else is the command.
+  if (p && std::strncmp(p, "-d", 2) == 0 && (p[2] == ' ' || p[2] == '\t')) {
+    const char *q = skip_white(p + 2);
+    const char *end = q;
+    while (*end && *end != ' ' && *end != '\t') ++end;
+    delimiter.assign(q, static_cast<size_t>(end - q));
+    p = skip_white(end);
+  }
+  if (!p || !*p) raise_error("Missing COMMAND");
+  if (delimiter.empty()) delimiter = "|";
+  const char *found = std::strstr(p, delimiter.c_str());
+  if (!found) raise_error("Missing delimiter before SHELL_COMMAND");
+  std::string zek_cmd(p, static_cast<size_t>(found - p));
+  const char *shell_command = skip_white(found + delimiter.size());
+  if (zek_cmd.find_first_not_of(" \t") == std::string::npos) zek_cmd = repeat_previous_command();
+  if (!*shell_command) raise_error("Missing SHELL_COMMAND");
+
+  flush_stream(zek_stdout);
+  zek_stdout->flush_output();
+  FILE *to_shell = popen(shell_command, "w");
+  if (!to_shell) raise_error("Error launching \"%s\"", shell_command);
+  {
+    stdio_file pipe_file(to_shell);
+    try {
+      execute_command_into_file(&pipe_file, zek_cmd.c_str(), from_tty);
+    } catch (...) {
+      pipe_file.flush_output();
+      pclose(to_shell);
+      throw;
+    }
+    pipe_file.flush_output();
+  }
+  int status = pclose(to_shell);
+  if (status < 0)
+    raise_error("shell command \"%s\" failed: %s", shell_command, std::strerror(errno));
+  exit_status_set_internal_vars(status);
+}
+
+// ---------------------------------------------------------------------------
+// alias.
+
+static void alias_usage_error() { raise_error("Usage: alias [-a] [--] ALIAS = COMMAND"); }
+
+static std::vector<std::string> split_words(const std::string &text) {
+  std::vector<std::string> words;
+  size_t i = 0;
+  while (i < text.size()) {
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+    if (i == text.size()) break;
+    size_t start = i;
+    while (i < text.size() && text[i] != ' ' && text[i] != '\t') ++i;
+    words.push_back(text.substr(start, i - start));
+  }
+  return words;
+}
+
+static std::string join_words(const std::vector<std::string> &words, size_t n) {
+  std::string out;
+  for (size_t i = 0; i < n; ++i) {
+    if (i) out += ' ';
+    out += words[i];
+  }
+  return out;
+}
+
+// Whether text names exactly one command, with nothing left over.
+static bool valid_command_p(const char *command) {
+  const char *p = command;
+  cmd_list_element *c = lookup_command_1(&p, &cmdlist, nullptr, 1);
+  if (!c || c == CMD_LIST_AMBIGUOUS) return false;
+  return *skip_white(p) == '\0';
+}
+
+static void alias_command(const char *args, int) {
+  if (!args) alias_usage_error();
+  const char *equals = std::strchr(args, '=');
+  if (!equals) alias_usage_error();
+  std::vector<std::string> alias_words =
+      split_words(std::string(args, static_cast<size_t>(equals - args)));
+  std::vector<std::string> command_words = split_words(equals + 1);
+  bool abbrev = false;
+  size_t first = 0;
+  while (first < alias_words.size()) {
+    if (alias_words[first] == "-a") {
+      abbrev = true;
+      ++first;
+    } else if (alias_words[first] == "--") {
+      ++first;
+      break;
+    } else {
+      break;
+    }
+  }
+  alias_words.erase(alias_words.begin(), alias_words.begin() + static_cast<long>(first));
+  if (alias_words.empty() || command_words.empty() || alias_words[0].empty() ||
+      command_words[0].empty())
+    alias_usage_error();
+  for (size_t i = 0; i < alias_words.size(); ++i) {
+    if (!valid_user_defined_command_name(alias_words[i].c_str())) {
+      if (i == 0) raise_error("Invalid command name: %s", alias_words[i].c_str());
+      raise_error("Invalid command element name: %s", alias_words[i].c_str());
+    }
+  }
+  std::string command = join_words(command_words, command_words.size());
+  std::string alias = join_words(alias_words, alias_words.size());
+  if (!valid_command_p(command.c_str()))
+    raise_error("Invalid command to alias to: %s", command.c_str());
+  if (valid_command_p(alias.c_str())) raise_error("Alias already exists: %s", alias.c_str());
+
+  if (alias_words.size() == 1) {
+    add_alias_of(checked_strdup(alias.c_str()), command.c_str(), class_aliases, abbrev, &cmdlist)
+        ->name_owned = 1;
+    return;
+  }
+  if (alias_words.size() != command_words.size())
+    raise_error("Mismatched command length between ALIAS and COMMAND.");
+  std::string alias_prefix = join_words(alias_words, alias_words.size() - 1);
+  std::string command_prefix = join_words(command_words, command_words.size() - 1);
+  const char *ap = alias_prefix.c_str();
+  const char *cp = command_prefix.c_str();
+  cmd_list_element *c_alias = lookup_command(&ap, &cmdlist, "", 1, 1);
+  cmd_list_element *c_command = lookup_command(&cp, &cmdlist, "", 1, 1);
+  if (!c_alias || c_alias != c_command || !c_command->prefixlist)
+    raise_error("ALIAS and COMMAND prefixes do not match.");
+  add_alias_of(checked_strdup(alias_words.back().c_str()), command_words.back().c_str(),
+               class_aliases, abbrev, c_command->prefixlist)
+      ->name_owned = 1;
+}
+
+// ---------------------------------------------------------------------------
+// source.
+
+void source_script_file(const char *file, int from_tty) {
+  std::string expanded = tilde_expanded_name(file);
+  FILE *stream = std::fopen(expanded.c_str(), "re");
+  if (!stream) {
+    if (from_tty) raise_errno_error(file);
+    report_errno_warning(file);
+    return;
+  }
+  struct closer {
+    FILE *f;
+    ~closer() { std::fclose(f); }
+  } guard{stream};
+  run_script_file(stream, file);
+}
+
+static void source_command(const char *args, int from_tty) {
+  int saved_verbose = source_verbose;
+  struct restore {
+    int saved;
+    ~restore() { source_verbose = saved; }
+  } guard{saved_verbose};
+  const char *file = args;
+  if (file) {
+    for (;;) {
+      file = skip_white(file);
+      if (file[0] == '-' && file[1] == 'v' && (file[2] == ' ' || file[2] == '\t')) {
+        source_verbose = 1;
+        file += 3;
+      } else if (file[0] == '-' && file[1] == 's' && (file[2] == ' ' || file[2] == '\t')) {
+        file += 3;
+      } else {
+        break;
+      }
+    }
+    file = skip_white(file);
+  }
+  if (!file || !*file) raise_error("source command requires file name of file to source.");
+  source_script_file(file, from_tty);
+}
+
+// ---------------------------------------------------------------------------
+// show user.
+
+static void show_user(const char *args, int) {
+  if (args) {
+    const char *comname = args;
+    cmd_list_element *c = lookup_command(&comname, &cmdlist, "", 0, 1);
+    if (!is_user_defined_command(c)) raise_error("Not a user command.");
+    show_user_definition(c, "", args, zek_stdout);
+    return;
+  }
+  for (cmd_list_element *c = cmdlist.first; c; c = c->next)
+    if (is_user_defined_command(c) || c->prefixlist)
+      show_user_definition(c, "", c->name, zek_stdout);
+}
+
+// ---------------------------------------------------------------------------
+// Settings' show printers.
+
+static void show_info_verbose(ui_file *file, int, cmd_list_element *, const char *value) {
+  if (info_verbose)
+    printf_paged(file, "Verbose printing of informational messages is %s.\n", value);
+  else
+    printf_paged(file, "Verbosity is %s.\n", value);
+}
+
+static void show_history_expansion(ui_file *file, int, cmd_list_element *, const char *value) {
+  printf_paged(file, "History expansion on command input is %s.\n", value);
+}
+
+static void show_remote_debug(ui_file *file, int, cmd_list_element *, const char *value) {
+  printf_paged(file, "Debugging of remote protocol is %s.\n", value);
+}
+
+static void show_remote_timeout(ui_file *file, int, cmd_list_element *, const char *value) {
+  printf_paged(file, "Timeout limit to wait for target to respond is %s.\n", value);
+}
+
+static void show_max_user_call_depth(ui_file *file, int, cmd_list_element *, const char *value) {
+  printf_paged(file, "The max call depth for user-defined commands is %s.\n", value);
+}
+
+static void show_script_ext_mode(ui_file *file, int, cmd_list_element *, const char *value) {
+  printf_paged(file, "Script filename extension recognition is \"%s\".\n", value);
+}
+
+static void set_verbose(const char *, int, cmd_list_element *c) {
+  const char *p = "verbose";
+  cmd_list_element *showcmd = lookup_command_1(&p, &showlist, nullptr, 1);
+  zek_assert_as(showcmd != nullptr && showcmd != CMD_LIST_AMBIGUOUS,
+                "showcmd != NULL && showcmd != CMD_LIST_AMBIGUOUS");
+  for (cmd_list_element *e : {c, showcmd}) {
+    if (e->doc_owned) std::free(const_cast<char *>(e->doc));
+    e->doc_owned = 0;
+  }
+  c->doc = info_verbose ? "Set verbose printing of informational messages." : "Set verbosity.";
+  showcmd->doc =
+      info_verbose ? "Show verbose printing of informational messages." : "Show verbosity.";
+}
+
+static char *source_help_text() {
+  std::string text =
+      "Read commands from a file named FILE.\n\nUsage: source [-s] [-v] FILE\n-s: search for "
+      "the script in the source search path,\n    even if FILE contains directories.\n-v: each "
+      "command in FILE is echoed as it is executed.\n\nNote that the file \"";
+  text += ".zekinit";
+  text += "\" is read automatically in this way\nwhen ZEK is started.";
+  return checked_strdup(text.c_str());
+}
+
+void _initialize_cli_cmds() {
+  add_command_without_handler("internals", class_internals,
+                              "Maintenance commands.\nSome zek "
+                              "commands are provided just for use by zek maintainers.\nThese "
+                              "commands are subject to frequent change, and may not be as\n"
+                              "well documented as user commands.",
+                              &cmdlist);
+  add_command_without_handler("obscure", class_obscure, "Obscure features.", &cmdlist);
+  add_command_without_handler("aliases", class_aliases, "Aliases of other commands.", &cmdlist);
+  add_command_without_handler("user-defined", class_user_defined,
+                              "User-defined commands.\nThe commands in this class are those "
+                              "defined by the user.\nUse the \"define\" command to define a "
+                              "command.",
+                              &cmdlist);
+  add_command_without_handler("support", class_support, "Support facilities.", &cmdlist);
+  add_command_without_handler("status", class_status, "Status inquiries.", &cmdlist);
+  add_command_without_handler("files", class_files, "Specifying and examining files.", &cmdlist);
+  add_command_without_handler("breakpoints", class_breakpoints,
+                              "Making program stop at certain points.", &cmdlist);
+  add_command_without_handler("data", class_data, "Examining data.", &cmdlist);
+  add_command_without_handler("stack", class_stack,
+                              "Examining the stack.\nThe stack is made up of stack frames.",
+                              &cmdlist);
+  add_command_without_handler("running", class_running, "Running the program.", &cmdlist);
+
+  add_command("pwd", class_files, pwd_command,
+              "Print working directory.\nUsage: pwd\nThis is used for your program as well.",
+              &cmdlist);
+  set_command_completer(
+      add_command("cd", class_files, cd_command,
+                  "Set working directory to DIR for debugger.\nThe debugger's current working "
+                  "directory specifies where scripts and other files\nthat can be loaded by "
+                  "ZEK are located.\nIn order to change the inferior's current working "
+                  "directory, the recommended\nway is to use the \"set cwd\" command.",
+                  &cmdlist),
+      filename_completer);
+  add_command("echo", class_support, echo_command,
+              "Print a constant string.  Give string as argument.\nC escape sequences may be "
+              "used in the argument.\nNo newline is added at the end of the argument;\nuse "
+              "\"\\n\" if you want a newline to be printed.\nSince leading and trailing "
+              "whitespace are ignored in command arguments,\nif you want to print some you "
+              "must use \"\\\" before leading whitespace\nto be printed or after trailing "
+              "whitespace.",
+              &cmdlist);
+  add_setshow_enum_setting(
+      "script-extension", class_support, script_ext_enums, &script_ext_mode,
+      "Set mode for script filename extension recognition.",
+      "Show mode for script filename extension recognition.",
+      "off  == no filename extension recognition (all sourced files are ZEK scripts)\nsoft == "
+      "evaluate script according to filename extension, fallback to ZEK script\nstrict == "
+      "evaluate script according to filename extension, error if not supported",
+      nullptr, show_script_ext_mode, &setlist, &showlist);
+
+  cmd_list_element *quit_cmd =
+      add_command("quit", class_support, quit_command,
+                  "Exit zek.\nUsage: quit [EXPR]\nThe optional expression EXPR, if present, is "
+                  "evaluated and the result\nused as zek's exit code.  The default is zero.",
+                  &cmdlist);
+  cmd_list_element *help_cmd =
+      add_command("help", class_support, help_command,
+                  "Print list of commands.\nUsage: help [COMMAND]\nWith a command name as "
+                  "argument, print documentation on that command.",
+                  &cmdlist);
+  add_alias_cmd("q", quit_cmd, class_support, 1, &cmdlist);
+  add_alias_cmd("h", help_cmd, class_support, 1, &cmdlist);
+
+  add_setshow_boolean_setting("verbose", class_support, &info_verbose, "Set verbosity.",
+                              "Show verbosity.", nullptr, set_verbose, show_info_verbose, &setlist,
+                              &showlist);
+
+  add_prefix_command("history", class_support, set_history,
+                     "Generic command for setting command history parameters.", &sethistlist,
+                     "set history ", 0, &setlist);
+  add_prefix_command("history", class_support, show_history,
+                     "Generic command for showing command history parameters.", &showhistlist,
+                     "show history ", 0, &showlist);
+  add_setshow_boolean_setting("expansion", class_none, &history_expansion_p,
+                              "Set history expansion on command input.",
+                              "Show history expansion on command input.",
+                              "Without an argument, history expansion is enabled.", nullptr,
+                              show_history_expansion, &sethistlist, &showhistlist);
+
+  cmd_list_element *info_cmd =
+      add_prefix_command("info", class_status, info_command,
+                         "Generic command for showing things about the program being debugged.",
+                         &infolist, "info ", 0, &cmdlist);
+  add_alias_cmd("i", info_cmd, class_status, 1, &cmdlist);
+  add_alias_cmd("inf", info_cmd, class_status, 1, &cmdlist);
+
+  add_command("complete", class_obscure, complete_command,
+              "List the completions for the rest of the line as a command.", &cmdlist);
+  add_prefix_command("show", class_status, show_command,
+                     "Generic command for showing things about the debugger.", &showlist, "show ",
+                     0, &cmdlist);
+  add_command("set", class_status, info_set_command, "Show all ZEK settings.", &infolist);
+
+  cmd_list_element *with_cmd = add_command(
+      "with", class_data, with_command,
+      "Temporarily set SETTING to VALUE, run COMMAND, and restore SETTING.\nUsage: with "
+      "SETTING [VALUE] [-- COMMAND]\nUsage: w SETTING [VALUE] [-- COMMAND]\nWith no COMMAND, "
+      "repeats the last executed command.\n\nSETTING is any setting you can change with the "
+      "\"set\" subcommands.\nE.g.:\n  with language pascal -- print obj\n  with print "
+      "elements unlimited -- print obj\n\nYou can change multiple settings using nested with, "
+      "and use\nabbreviations for commands and/or values.  E.g.:\n  w la p -- w p el u -- p "
+      "obj",
+      &cmdlist);
+  add_alias_cmd("w", with_cmd, class_data, 1, &cmdlist);
+
+  add_command("version", class_show_only, show_version, "Show what version of ZEK this is.",
+              &showlist);
+  add_command("configuration", class_show_only, show_configuration,
+              "Show how ZEK was configured at build time.", &showlist);
+
+  add_setshow_zinteger_setting("remote", class_none, &remote_debug,
+                               "Set debugging of remote protocol.",
+                               "Show debugging of remote protocol.",
+                               "When enabled, each packet sent or received with the remote "
+                               "target\nis displayed.",
+                               nullptr, show_remote_debug, &setdebuglist, &showdebuglist);
+  add_setshow_zuinteger_unlimited_setting(
+      "remotetimeout", class_none, &remote_timeout,
+      "Set timeout limit to wait for target to respond.",
+      "Show timeout limit to wait for target to respond.",
+      "This value is used to set the time limit for zek to wait for a response\nfrom the "
+      "target.",
+      nullptr, show_remote_timeout, &setlist, &showlist);
+  add_prefix_command("debug", class_none, set_debug,
+                     "Generic command for setting zek debugging flags.", &setdebuglist,
+                     "set debug ", 0, &setlist);
+  add_prefix_command("debug", class_none, show_debug,
+                     "Generic command for showing zek debugging flags.", &showdebuglist,
+                     "show debug ", 0, &showlist);
+
+  cmd_list_element *shell_cmd = add_command(
+      "shell", class_support, shell_command,
+      "Execute the rest of the line as a shell command.\nWith no arguments, run an inferior "
+      "shell.",
+      &cmdlist);
+  set_command_completer(shell_cmd, filename_completer);
+  add_alias_cmd("!", shell_cmd, class_support, 0, &cmdlist);
+
+  cmd_list_element *pipe_cmd = add_command(
+      "pipe", class_support, pipe_command,
+      "Send the output of a zek command to a shell command.\nUsage: | [COMMAND] | "
+      "SHELL_COMMAND\nUsage: | -d DELIM COMMAND DELIM SHELL_COMMAND\nUsage: pipe [COMMAND] | "
+      "SHELL_COMMAND\nUsage: pipe -d DELIM COMMAND DELIM SHELL_COMMAND\n\nExecutes COMMAND "
+      "and sends its output to SHELL_COMMAND.\n\nThe -d option indicates to use the string "
+      "DELIM to separate COMMAND\nfrom SHELL_COMMAND, in alternative to |.  This is useful in\n"
+      "case COMMAND contains a | character.\n\nWith no COMMAND, repeat the last executed "
+      "command\nand send its output to SHELL_COMMAND.",
+      &cmdlist);
+  add_alias_cmd("|", pipe_cmd, class_support, 0, &cmdlist);
+
+  set_command_completer(
+      add_command("make", class_support, make_command,
+                  "Run the ``make'' program using the rest of the line as arguments.", &cmdlist),
+      filename_completer);
+  add_command("user", class_none, show_user,
+              "Show definitions of non-python/scheme user defined commands.\nArgument is the "
+              "name of the user defined command.\nWith no argument, show definitions of all "
+              "user defined commands.",
+              &showlist);
+  add_command("apropos", class_support, apropos_command,
+              "Search for commands matching a REGEXP.\nUsage: apropos [-v] REGEXP\nFlag -v "
+              "indicates to produce a verbose output, showing full documentation\nof the "
+              "matching commands.",
+              &cmdlist);
+  add_setshow_uinteger_setting(
+      "max-user-call-depth", class_none, &max_user_call_depth,
+      "Set the max call depth for non-python/scheme user-defined commands.",
+      "Show the max call depth for non-python/scheme user-defined commands.", nullptr, nullptr,
+      show_max_user_call_depth, &setlist, &showlist);
+  add_setshow_boolean_setting("trace-commands", class_none, &trace_commands,
+                              "Set tracing of ZEK CLI commands.",
+                              "Show state of ZEK CLI command tracing.",
+                              "When 'on', each command is displayed as it is executed.", nullptr,
+                              nullptr, &setlist, &showlist);
+  add_command("alias", class_support, alias_command,
+              "Define a new command that is an alias of an existing command.\nUsage: alias "
+              "[-a] [--] ALIAS = COMMAND",
+              &cmdlist);
+  cmd_list_element *source_cmd =
+      add_command("source", class_support, source_command, source_help_text(), &cmdlist);
+  source_cmd->doc_owned = 1;
+  set_command_completer(source_cmd, filename_completer);
+}
+
+char *argv_to_string(char **argv, int n) {
+  zek_assert_as(argv != nullptr, "argv != NULL");
+  int count = 0;
+  while (argv[count]) ++count;
+  zek_assert_as(n >= 0 && n <= count, "n >= 0 && n <= countargv (argv)");
+  std::string out;
+  for (int i = 0; i < n; ++i) {
+    if (i) out += ' ';
+    out += argv[i];
+  }
+  return checked_strdup(out.c_str());
+}

@@ -1,0 +1,328 @@
+// The dump, append and restore commands.  Files are written to a temporary
+// beside the target and renamed on success, so a failed dump leaves the
+// user's file as it was; appending copies the old contents first.
+#include "zek/cli/cli_dump.h"
+
+#include <fcntl.h>
+#include <readline/tilde.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cinttypes>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "vof/file.h"
+#include "vof/section.h"
+#include "vof/errors.h"
+#include "zek/cli/cli_cmds.h"
+#include "zek/cli/completer.h"
+#include "zek/support/pager.h"
+#include "zek/support/warnings.h"
+#include "zek/top/ui.h"
+#include "zek/value/value.h"
+#include "zeksupport/errors.h"
+#include "zeksupport/host.h"
+
+cmd_list dump_cmdlist;
+cmd_list append_cmdlist;
+cmd_list srec_cmdlist;
+cmd_list ihex_cmdlist;
+cmd_list verilog_cmdlist;
+cmd_list tekhex_cmdlist;
+cmd_list binary_dump_cmdlist;
+cmd_list binary_append_cmdlist;
+
+namespace {
+
+const char *skip_blanks(const char *p) {
+  while (*p == ' ' || *p == '\t') ++p;
+  return p;
+}
+
+std::string scan_filename(const char **cmd) {
+  if (!*cmd) raise_error("Missing filename.");
+  const char *p = skip_blanks(*cmd);
+  const char *end = p;
+  while (*end && *end != ' ' && *end != '\t') ++end;
+  std::string name(p, static_cast<size_t>(end - p));
+  *cmd = skip_blanks(end);
+  char *expanded = tilde_expand(name.c_str());
+  std::string result = expanded ? expanded : name;
+  std::free(expanded);
+  return result;
+}
+
+std::string scan_expression_word(const char **cmd) {
+  const char *p = *cmd;
+  const char *end = p;
+  while (*end && *end != ' ' && *end != '\t') ++end;
+  std::string word(p, static_cast<size_t>(end - p));
+  *cmd = skip_blanks(end);
+  return word;
+}
+
+// A temporary beside the target, removed unless committed.
+class pending_file {
+ public:
+  explicit pending_file(const std::string &target) : m_target(target) {
+    std::string dir = target.substr(0, target.rfind('/') + 1);
+    m_temp = dir + ".zek-dump-XXXXXX";
+    int fd = mkstemp(m_temp.data());
+    if (fd < 0) raise_errno_error(target.c_str());
+    mark_close_on_exec(fd);
+    ::close(fd);
+  }
+  ~pending_file() {
+    if (!m_committed) ::unlink(m_temp.c_str());
+  }
+  pending_file(const pending_file &) = delete;
+  pending_file &operator=(const pending_file &) = delete;
+
+  const char *path() const { return m_temp.c_str(); }
+  void commit() {
+    if (std::rename(m_temp.c_str(), m_target.c_str()) != 0) raise_errno_error(m_target.c_str());
+    m_committed = true;
+  }
+
+ private:
+  std::string m_target;
+  std::string m_temp;
+  bool m_committed = false;
+};
+
+void write_raw_dump_file(const std::string &filename, const char *mode, const void *buf,
+                         size_t len) {
+  std::vector<char> old;
+  if (mode[0] == 'a') {
+    if (FILE *in = std::fopen(filename.c_str(), "rbe")) {
+      char chunk[8192];
+      size_t n;
+      while ((n = std::fread(chunk, 1, sizeof chunk, in)) > 0)
+        old.insert(old.end(), chunk, chunk + n);
+      bool bad = std::ferror(in) != 0;
+      std::fclose(in);
+      if (bad) raise_errno_error(filename.c_str());
+    }
+  }
+  pending_file pending(filename);
+  FILE *out = std::fopen(pending.path(), "wbe");
+  if (!out) raise_errno_error(filename.c_str());
+  bool ok = (old.empty() || std::fwrite(old.data(), old.size(), 1, out) == 1) &&
+            (len == 0 || std::fwrite(buf, len, 1, out) == 1);
+  int saved = errno;
+  if (std::fclose(out) != 0) ok = false;
+  if (!ok) {
+    errno = saved ? saved : EIO;
+    raise_errno_error(filename.c_str());
+  }
+  pending.commit();
+}
+
+void vof_openw_or_error(const std::string &filename, const char *mode, const char *target,
+                        uint64_t vaddr, const void *buf, size_t len) {
+  if (mode[0] != 'w') {
+    if (mode[0] == 'a') raise_error("vof_openw does not work with append.");
+    raise_error("vof_openw_or_error: unknown mode %s.", mode);
+  }
+  pending_file pending(filename);
+  vof *obfd = vof_openw(pending.path(), target);
+  if (!obfd)
+    raise_error("Failed to open %s: %s.", filename.c_str(), vof_error_text(vof_last_error()));
+  if (!vof_assign_format(obfd, vof_object)) {
+    std::string text = vof_error_text(vof_last_error());
+    (void)vof_close_file(obfd);
+    raise_error("vof_openw_or_error: %s.", text.c_str());
+  }
+  vof_section *osection =
+      vof_new_section_always_with_flags(obfd, ".newsec", HAS_CONTENTS | ALLOC | LOAD);
+  bool ok = osection && vof_set_section_size(osection, len);
+  if (osection) {
+    osection->vma = osection->lma = vaddr;
+    osection->vma_set_by_user = 1;
+    osection->alignment_power = 0;
+  }
+  if (ok && !vof_set_section_contents(obfd, osection, buf, 0, len)) ok = false;
+  std::string error = ok ? "" : vof_error_text(vof_last_error());
+  bool closed = vof_close_file(obfd);
+  // A file the library could not complete is a failed dump, not a warning.
+  if (!ok || !closed) {
+    if (error.empty()) error = vof_error_text(vof_last_error());
+    raise_error("writing dump file '%s' (%s)", filename.c_str(), error.c_str());
+  }
+  pending.commit();
+}
+
+void write_memory_dump(const char *cmd, const char *mode, const char *file_format) {
+  std::string filename = scan_filename(&cmd);
+  if (!*cmd) raise_error("Missing start address.");
+  std::string lo_exp = scan_expression_word(&cmd);
+  if (!*cmd) raise_error("Missing stop address.");
+  std::string hi_exp = cmd;
+  uint64_t lo = static_cast<uint64_t>(parse_and_eval_long(lo_exp.c_str()));
+  uint64_t hi = static_cast<uint64_t>(parse_and_eval_long(hi_exp.c_str()));
+  if (hi <= lo) raise_error("Invalid memory address range (start >= end).");
+  (void)mode;
+  (void)file_format;
+  // Only the dummy target exists: no memory can be read.
+  raise_error_with_code(ERRCODE_MEMORY, "Cannot access memory at address 0x%" PRIx64, lo);
+}
+
+// The bytes of an integer value as the target holds it: SPARC is big-endian;
+// an int when the value fits, else a long long.
+std::vector<unsigned char> integer_value_bytes(int64_t v) {
+  size_t size = (v >= INT32_MIN && v <= INT32_MAX) ? 4 : 8;
+  std::vector<unsigned char> bytes(size);
+  for (size_t i = 0; i < size; ++i)
+    bytes[size - 1 - i] = static_cast<unsigned char>(static_cast<uint64_t>(v) >> (8 * i));
+  return bytes;
+}
+
+void write_value_dump(const char *cmd, const char *mode, const char *file_format) {
+  std::string filename = scan_filename(&cmd);
+  if (!*cmd) raise_error("No value to %s.", mode[0] == 'a' ? "append" : "dump");
+  int64_t v = parse_and_eval_long(cmd);
+  std::vector<unsigned char> bytes = integer_value_bytes(v);
+  if (std::strcmp(file_format, "binary") == 0) {
+    write_raw_dump_file(filename, mode, bytes.data(), bytes.size());
+  } else {
+    report_warning("value is not an lval: address assumed to be zero");
+    vof_openw_or_error(filename, mode, file_format, 0, bytes.data(), bytes.size());
+  }
+}
+
+struct dump_context {
+  void (*func)(const char *args, const char *mode, const char *format);
+  const char *mode;
+  const char *format;
+};
+
+void call_dump_func(cmd_list_element *c, const char *args, int) {
+  auto *d = static_cast<dump_context *>(get_command_context(c));
+  d->func(args, d->mode, d->format);
+}
+
+void add_dump_command(const char *name, const char *format,
+                      void (*func)(const char *, const char *, const char *), const char *doc,
+                      const char *mode, cmd_list *list) {
+  cmd_list_element *c = add_command(name, class_none, nullptr, doc, list);
+  set_command_completer(c, filename_completer);
+  // The contexts live as long as the commands: for the run.
+  set_command_context(c, new dump_context{func, mode, format});
+  c->dispatcher = call_dump_func;
+}
+
+void dump_command(const char *, int) {
+  printf_unpaged(zek_stdout, "\"dump\" must be followed by a subcommand.\n\n");
+  help_command_list(&dump_cmdlist, class_none, "dump ", 0, zek_stdout);
+}
+
+void append_command(const char *, int) {
+  printf_unpaged(zek_stdout, "\"append\" must be followed by a subcommand.\n\n");
+  help_command_list(&append_cmdlist, class_none, "append ", 0, zek_stdout);
+}
+
+#define ZEK_FORMAT_PREFIX(fn, text, list, prefix)                                   \
+  void fn(const char *, int) {                                                      \
+    printf_unpaged(zek_stdout, "\"" text "\" must be followed by a subcommand.\n"); \
+    help_command_list(&list, class_none, prefix, 0, zek_stdout);                    \
+  }
+ZEK_FORMAT_PREFIX(srec_prefix, "dump srec", srec_cmdlist, "dump srec ")
+ZEK_FORMAT_PREFIX(ihex_prefix, "dump ihex", ihex_cmdlist, "dump ihex ")
+ZEK_FORMAT_PREFIX(verilog_prefix, "dump verilog", verilog_cmdlist, "dump verilog ")
+ZEK_FORMAT_PREFIX(tekhex_prefix, "dump tekhex", tekhex_cmdlist, "dump tekhex ")
+ZEK_FORMAT_PREFIX(binary_dump_prefix, "dump binary", binary_dump_cmdlist, "dump binary ")
+ZEK_FORMAT_PREFIX(binary_append_prefix, "append binary", binary_append_cmdlist, "append binary ")
+#undef ZEK_FORMAT_PREFIX
+
+void restore_command(const char *, int) {
+  // Only the dummy target exists: there is never a live process.
+  raise_error("You can't do that without a process to debug.");
+}
+
+}  // namespace
+
+void _initialize_cli_dump() {
+  add_prefix_command("dump", class_data, dump_command, "Dump target code/data to a local file.",
+                     &dump_cmdlist, "dump ", 0, &cmdlist);
+  add_prefix_command("append", class_data, append_command,
+                     "Append target code/data to a local file.", &append_cmdlist, "append ", 0,
+                     &cmdlist);
+  add_dump_command("memory", "binary", write_memory_dump,
+                   "Write contents of memory to a raw binary file.\nArguments are FILE START "
+                   "STOP.  Writes the contents of memory within the\nrange [START .. STOP) to "
+                   "the specified FILE in raw target ordered bytes.",
+                   "wb", &dump_cmdlist);
+  add_dump_command("memory", "binary", write_memory_dump,
+                   "Append contents of memory to a raw binary file.\nArguments are FILE START "
+                   "STOP.  Writes the contents of memory within the\nrange [START .. STOP) to "
+                   "the specified FILE in raw target ordered bytes.",
+                   "ab", &append_cmdlist);
+  add_dump_command("value", "binary", write_value_dump,
+                   "Write the value of an expression to a raw binary file.\nArguments are FILE "
+                   "EXPRESSION.  Writes the value of EXPRESSION to\nthe specified FILE in raw "
+                   "target ordered bytes.",
+                   "wb", &dump_cmdlist);
+  add_dump_command("value", "binary", write_value_dump,
+                   "Append the value of an expression to a raw binary file.\nArguments are FILE "
+                   "EXPRESSION.  Writes the value of EXPRESSION to\nthe specified FILE in raw "
+                   "target ordered bytes.",
+                   "ab", &append_cmdlist);
+
+  struct format_entry {
+    const char *name;
+    const char *format;
+    const char *prefix_doc;
+    const char *memory_doc;
+    const char *value_doc;
+    cmd_simple_func handler;
+    cmd_list *list;
+    const char *prefix_text;
+    cmd_list *parent;
+    const char *mode;
+  };
+  static const format_entry formats[] = {
+      {"srec", "srec", "Write target code/data to an srec file.",
+       "Write contents of memory to an srec file.",
+       "Write the value of an expression to an srec file.", srec_prefix, &srec_cmdlist,
+       "dump srec ", &dump_cmdlist, "wb"},
+      {"ihex", "ihex", "Write target code/data to an intel hex file.",
+       "Write contents of memory to an ihex file.",
+       "Write the value of an expression to an ihex file.", ihex_prefix, &ihex_cmdlist,
+       "dump ihex ", &dump_cmdlist, "wb"},
+      {"verilog", "verilog", "Write target code/data to a verilog hex file.",
+       "Write contents of memory to a verilog hex file.",
+       "Write the value of an expression to a verilog hex file.", verilog_prefix, &verilog_cmdlist,
+       "dump verilog ", &dump_cmdlist, "wb"},
+      {"tekhex", "tekhex", "Write target code/data to a tekhex file.",
+       "Write contents of memory to a tekhex file.",
+       "Write the value of an expression to a tekhex file.", tekhex_prefix, &tekhex_cmdlist,
+       "dump tekhex ", &dump_cmdlist, "wb"},
+      {"binary", "binary", "Write target code/data to a raw binary file.",
+       "Write contents of memory to a raw binary file.",
+       "Write the value of an expression to a raw binary file.", binary_dump_prefix,
+       &binary_dump_cmdlist, "dump binary ", &dump_cmdlist, "wb"},
+      {"binary", "binary", "Append target code/data to a raw binary file.",
+       "Append contents of memory to a raw binary file.",
+       "Append the value of an expression to a raw binary file.", binary_append_prefix,
+       &binary_append_cmdlist, "append binary ", &append_cmdlist, "ab"},
+  };
+  for (const format_entry &f : formats) {
+    add_prefix_command(f.name, class_none, f.handler, f.prefix_doc, f.list, f.prefix_text, 0,
+                       f.parent);
+    add_dump_command("memory", f.format, write_memory_dump, f.memory_doc, f.mode, f.list);
+    add_dump_command("value", f.format, write_value_dump, f.value_doc, f.mode, f.list);
+  }
+  set_command_completer(
+      add_command("restore", class_data, restore_command,
+                  "Restore the contents of FILE to target memory.\nArguments are FILE OFFSET "
+                  "START END where all except FILE are optional.\nOFFSET will be added to the "
+                  "base address of the file (default zero).\nIf START and END are given, only "
+                  "the file contents within that range\n(file relative) will be restored to "
+                  "target memory.",
+                  &cmdlist),
+      filename_completer);
+}

@@ -1,0 +1,201 @@
+// Logging: the settings, starting and stopping, and the rerouting of the
+// current UI's streams to the log file (alone, or beside the terminal).
+#include "zek/cli/cli_logging.h"
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "libmoru/strutil.h"
+#include "zek/cli/cli_cmds.h"
+#include "zek/cli/cli_setshow.h"
+#include "zek/cli/cli_style.h"
+#include "zek/support/pager.h"
+#include "zek/support/ui_file.h"
+#include "zek/support/ui_out.h"
+#include "zek/support/warnings.h"
+#include "zek/top/top.h"
+#include "zek/top/ui.h"
+
+namespace {
+
+// Forwards to the shared log file without owning it, so that each rerouted
+// stream may hold its own.
+class log_forwarder : public ui_file {
+ public:
+  explicit log_forwarder(ui_file *target) : m_target(target) {}
+  void write_bytes(const char *buf, long length) override { m_target->write_bytes(buf, length); }
+  void write_string(const char *text) override { m_target->write_string(text); }
+  void flush_output() override { m_target->flush_output(); }
+
+ private:
+  ui_file *m_target;
+};
+
+struct logging_state {
+  char *file_name = nullptr;
+  bool overwrite = false;
+  bool redirect = false;
+  bool debug_redirect = false;
+  std::string active;  // empty: logging is off
+  std::unique_ptr<no_terminal_escape_file> log;
+  std::unique_ptr<ui_file> out, err, dlog;
+  ui *logged_ui = nullptr;
+  ui_file *saved_out = nullptr, *saved_err = nullptr, *saved_log = nullptr;
+};
+
+logging_state &state() {
+  static logging_state s;
+  return s;
+}
+
+ui_file_up rerouted(ui_file *terminal, ui_file *log, bool only_log) {
+  if (only_log) return std::make_unique<log_forwarder>(log);
+  return std::make_unique<tee_file>(terminal, std::make_unique<log_forwarder>(log));
+}
+
+void start_logging(const char *args, int from_tty) {
+  logging_state &s = state();
+  if (args && *args) {
+    std::free(s.file_name);
+    s.file_name = checked_strdup(args);
+  }
+  if (!s.active.empty()) {
+    printf_unpaged(zek_stdout, "Already logging to %s.\n", s.active.c_str());
+    return;
+  }
+  auto log = std::make_unique<no_terminal_escape_file>();
+  if (!log->open_path(s.file_name, s.overwrite ? "w" : "a")) raise_errno_error("set logging");
+  if (from_tty) {
+    printf_unpaged(zek_stdout,
+                   s.redirect ? "Redirecting output to %s.\n" : "Copying output to %s.\n",
+                   s.file_name);
+    printf_unpaged(
+        zek_stdout,
+        s.debug_redirect ? "Redirecting debug output to %s.\n" : "Copying debug output to %s.\n",
+        s.file_name);
+  }
+  s.active = s.file_name;
+  s.log = std::move(log);
+  ui *u = current_ui;
+  s.logged_ui = u;
+  s.saved_out = u->m_zek_stdout;
+  s.saved_err = u->m_zek_stderr;
+  s.saved_log = u->m_zek_stdlog;
+  flush_stream(u->m_zek_stdout);
+  s.out = rerouted(s.saved_out, s.log.get(), s.redirect);
+  s.err = rerouted(s.saved_err, s.log.get(), s.redirect);
+  s.dlog = rerouted(s.saved_log, s.log.get(), s.debug_redirect);
+  u->m_zek_stdout = s.out.get();
+  u->m_zek_stderr = s.err.get();
+  u->m_zek_stdlog = s.dlog.get();
+  if (current_uiout && !current_uiout->is_mi_like_p())
+    current_uiout->redirect_output(u->m_zek_stdout);
+}
+
+void stop_logging(const char *, int from_tty) {
+  logging_state &s = state();
+  if (s.active.empty()) return;
+  ui *u = s.logged_ui;
+  flush_stream(u->m_zek_stdout);
+  u->m_zek_stdout = s.saved_out;
+  u->m_zek_stderr = s.saved_err;
+  u->m_zek_stdlog = s.saved_log;
+  if (current_uiout && !current_uiout->is_mi_like_p()) current_uiout->redirect_output(nullptr);
+  s.out.reset();
+  s.err.reset();
+  s.dlog.reset();
+  s.log->flush_output();
+  s.log.reset();
+  if (from_tty) printf_unpaged(zek_stdout, "Done logging to %s.\n", s.active.c_str());
+  s.active.clear();
+}
+
+void set_logging_command(const char *, int) {
+  printf_unpaged(zek_stdout,
+                 "\"set logging\" lets you log output to a file.\n"
+                 "Usage: set logging on [FILENAME]\n"
+                 "       set logging off\n"
+                 "       set logging file FILENAME\n"
+                 "       set logging overwrite [on|off]\n"
+                 "       set logging redirect [on|off]\n");
+}
+
+void show_logging_command(const char *, int) {
+  logging_state &s = state();
+  if (!s.active.empty())
+    printf_unpaged(zek_stdout, "Currently logging to \"%s\".\n", s.active.c_str());
+  if (s.active.empty() || s.active != s.file_name)
+    printf_unpaged(zek_stdout, "Future logs will be written to %s.\n", s.file_name);
+  puts_unpaged(s.overwrite ? "Logs will overwrite the log file.\n"
+                           : "Logs will be appended to the log file.\n",
+               zek_stdout);
+  puts_unpaged(s.redirect ? "Output will be sent only to the log file.\n"
+                          : "Output will be logged and displayed.\n",
+               zek_stdout);
+  puts_unpaged(s.debug_redirect ? "Debug output will be sent only to the log file.\n"
+                                : "Debug output will be logged and displayed.\n",
+               zek_stdout);
+}
+
+void warn_logging_active(const char *, int, cmd_list_element *) {
+  logging_state &s = state();
+  if (!s.active.empty())
+    report_warning(
+        "Currently logging to %s.  Turn the logging off and on to make the new setting "
+        "effective.",
+        s.active.c_str());
+}
+
+void show_overwrite(ui_file *file, int, cmd_list_element *, const char *value) {
+  printf_paged(file, "Whether logging overwrites or appends to the log file is %s.\n", value);
+}
+
+void show_redirect(ui_file *file, int, cmd_list_element *, const char *value) {
+  printf_paged(file, "The logging output mode is %s.\n", value);
+}
+
+void show_logging_filename(ui_file *file, int, cmd_list_element *, const char *value) {
+  puts_paged("The current logfile is \"", file);
+  puts_styled_paged(value, file_name_style().style(), file);
+  puts_paged("\".\n", file);
+}
+
+}  // namespace
+
+cmd_list set_logging_cmdlist;
+cmd_list show_logging_cmdlist;
+
+void _initialize_cli_logging() {
+  add_prefix_command("logging", class_support, set_logging_command, "Set logging options.",
+                     &set_logging_cmdlist, "set logging ", 0, &setlist);
+  add_prefix_command("logging", class_support, show_logging_command, "Show logging options.",
+                     &show_logging_cmdlist, "show logging ", 0, &showlist);
+  logging_state &s = state();
+  add_setshow_boolean_setting("overwrite", class_support, &s.overwrite,
+                              "Set whether logging overwrites or appends to the log file.",
+                              "Show whether logging overwrites or appends to the log file.",
+                              "If set, logging overrides the log file.", warn_logging_active,
+                              show_overwrite, &set_logging_cmdlist, &show_logging_cmdlist);
+  add_setshow_boolean_setting("redirect", class_support, &s.redirect,
+                              "Set the logging output mode.", "Show the logging output mode.",
+                              "If redirect is off, output will go to both the screen and the log "
+                              "file.\nIf redirect is on, output will go only to the log file.",
+                              warn_logging_active, show_redirect, &set_logging_cmdlist,
+                              &show_logging_cmdlist);
+  add_setshow_boolean_setting(
+      "debugredirect", class_support, &s.debug_redirect, "Set the logging debug output mode.",
+      "Show the logging debug output mode.",
+      "If debug redirect is off, debug will go to both the screen and the "
+      "log file.\nIf debug redirect is on, debug will go only to the log "
+      "file.",
+      warn_logging_active, show_redirect, &set_logging_cmdlist, &show_logging_cmdlist);
+  add_setshow_filename_setting("file", class_support, &s.file_name, "Set the current logfile.",
+                               "Show the current logfile.",
+                               "The logfile is used when directing ZEK's output.", nullptr,
+                               show_logging_filename, &set_logging_cmdlist, &show_logging_cmdlist);
+  add_command("on", class_support, start_logging, "Enable logging.", &set_logging_cmdlist);
+  add_command("off", class_support, stop_logging, "Disable logging.", &set_logging_cmdlist);
+  std::free(s.file_name);
+  s.file_name = checked_strdup("zek.txt");
+}

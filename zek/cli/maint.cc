@@ -1,0 +1,324 @@
+// The maintenance prefixes, "maintenance with", and the test commands that
+// exercise the option framework and every kind of setting.
+#include "zek/cli/maint.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "libmoru/strutil.h"
+#include "zek/cli/cli_cmds.h"
+#include "zek/cli/cli_option.h"
+#include "zek/cli/cli_setshow.h"
+#include "zek/cli/completer.h"
+#include "zek/support/pager.h"
+#include "zek/top/top.h"
+#include "zek/top/ui.h"
+
+cmd_list maintenance_test_options_list;
+cmd_list maintenance_set_test_settings_list;
+cmd_list maintenance_show_test_settings_list;
+
+namespace {
+
+void maintenance_command(const char *, int) {
+  printf_unpaged(zek_stdout,
+                 "\"maintenance\" must be followed by the name of a maintenance command.\n");
+  print_help_list(&maintenancelist, "maintenance ", class_none, zek_stdout);
+}
+
+void maintenance_info_command(const char *, int) {
+  printf_unpaged(zek_stdout,
+                 "\"maintenance info\" must be followed by the name of an info command.\n");
+  print_help_list(&maintenanceinfolist, "maintenance info ", class_none, zek_stdout);
+}
+
+void maintenance_print_command(const char *, int) {
+  printf_unpaged(zek_stdout,
+                 "\"maintenance print\" must be followed by the name of a print command.\n");
+  print_help_list(&maintenanceprintlist, "maintenance print ", class_none, zek_stdout);
+}
+
+void maintenance_set_cmd(const char *, int) {
+  printf_unpaged(zek_stdout,
+                 "\"maintenance set\" must be followed by the name of a set command.\n");
+  print_help_list(&maintenance_set_cmdlist, "maintenance set ", class_none, zek_stdout);
+}
+
+void maintenance_show_cmd(const char *, int from_tty) {
+  show_settings_list(&maintenance_show_cmdlist, from_tty, "");
+}
+
+void maintenance_with_cmd(const char *args, int from_tty) {
+  with_command_1("maintenance set ", &maintenance_set_cmdlist, args, from_tty);
+}
+
+// ---------------------------------------------------------------------------
+// maintenance test-options.
+
+const char *const test_options_enum_values[] = {"xxx", "yyy", "zzz", nullptr};
+
+struct test_option_values {
+  bool flag = false;
+  bool xx1 = false;
+  bool xx2 = false;
+  bool boolean = false;
+  const char *enumeration = test_options_enum_values[0];
+  unsigned int uinteger = 0;
+  int zuinteger_unlimited = 0;
+  char *string = nullptr;
+
+  test_option_values() = default;
+  ~test_option_values() { std::free(string); }
+  test_option_values(const test_option_values &) = delete;
+  test_option_values &operator=(const test_option_values &) = delete;
+};
+
+template <auto Member>
+void *member_address(void *ctx) {
+  return &(static_cast<test_option_values *>(ctx)->*Member);
+}
+
+const zek::option::option_def test_options[] = {
+    {"flag", var_boolean, member_address<&test_option_values::flag>, nullptr, false, nullptr,
+     "A flag option.", nullptr, nullptr},
+    {"xx1", var_boolean, member_address<&test_option_values::xx1>, nullptr, false, nullptr,
+     "A flag option.", nullptr, nullptr},
+    {"xx2", var_boolean, member_address<&test_option_values::xx2>, nullptr, false, nullptr,
+     "A flag option.", nullptr, nullptr},
+    {"bool", var_boolean, member_address<&test_option_values::boolean>, nullptr, true, nullptr,
+     "A boolean option.", nullptr, nullptr},
+    {"enum", var_enum, member_address<&test_option_values::enumeration>, test_options_enum_values,
+     true, nullptr, "An enum option.", nullptr, nullptr},
+    {"uinteger", var_uinteger, member_address<&test_option_values::uinteger>, nullptr, true,
+     nullptr, "A uinteger option.", nullptr, "A help doc that spawns\nmultiple lines."},
+    {"zuinteger-unlimited", var_zuinteger_unlimited,
+     member_address<&test_option_values::zuinteger_unlimited>, nullptr, true, nullptr,
+     "A zuinteger-unlimited option.", nullptr, nullptr},
+    {"string", var_string, member_address<&test_option_values::string>, nullptr, true, nullptr,
+     "A string option.", nullptr, nullptr},
+};
+
+std::vector<zek::option::option_def_group> test_group(test_option_values *ctx) {
+  return {{test_options, sizeof test_options / sizeof test_options[0], ctx}};
+}
+
+std::string &completion_result_text() {
+  static std::string text;
+  return text;
+}
+
+std::string options_line(const test_option_values &v, const char *rest) {
+  std::string uint_text = v.uinteger == UINT32_MAX ? "unlimited" : std::to_string(v.uinteger);
+  std::string zu_text =
+      v.zuinteger_unlimited == -1 ? "unlimited" : std::to_string(v.zuinteger_unlimited);
+  std::string out = "-flag " + std::to_string(v.flag) + " -xx1 " + std::to_string(v.xx1) +
+                    " -xx2 " + std::to_string(v.xx2) + " -bool " + std::to_string(v.boolean) +
+                    " -enum " + v.enumeration + " -uint " + uint_text + " -zuint-unl " + zu_text +
+                    " -string '" + (v.string ? v.string : "") + "' -- " + rest + "\n";
+  return out;
+}
+
+void run_test_options(const char *args, zek::option::process_options_mode mode) {
+  test_option_values opts;
+  zek::option::process_command_options(&args, mode, test_group(&opts));
+  const char *rest = args ? args : "";
+  while (*rest == ' ' || *rest == '\t') ++rest;
+  puts_unpaged(options_line(opts, rest).c_str(), zek_stdout);
+}
+
+void complete_test_options(completion_tracker &tracker, const char *text,
+                           zek::option::process_options_mode mode) {
+  test_option_values opts;
+  const char *p = text;
+  try {
+    bool res = zek::option::complete_command_options(tracker, &p, mode, test_group(&opts));
+    completion_result_text() = res ? "1 " + options_line(opts, p) : std::string("0 ") + p + "\n";
+  } catch (...) {
+    completion_result_text() = "1 " + options_line(opts, text);
+    throw;
+  }
+}
+
+void require_delimiter_cmd(const char *args, int) {
+  run_test_options(args, zek::option::PROCESS_OPTIONS_REQUIRE_DELIMITER);
+}
+void unknown_is_error_cmd(const char *args, int) {
+  run_test_options(args, zek::option::PROCESS_OPTIONS_UNKNOWN_IS_ERROR);
+}
+void unknown_is_operand_cmd(const char *args, int) {
+  run_test_options(args, zek::option::PROCESS_OPTIONS_UNKNOWN_IS_OPERAND);
+}
+void require_delimiter_completer(cmd_list_element *, completion_tracker &t, const char *text,
+                                 const char *) {
+  complete_test_options(t, text, zek::option::PROCESS_OPTIONS_REQUIRE_DELIMITER);
+}
+void unknown_is_error_completer(cmd_list_element *, completion_tracker &t, const char *text,
+                                const char *) {
+  complete_test_options(t, text, zek::option::PROCESS_OPTIONS_UNKNOWN_IS_ERROR);
+}
+void unknown_is_operand_completer(cmd_list_element *, completion_tracker &t, const char *text,
+                                  const char *) {
+  complete_test_options(t, text, zek::option::PROCESS_OPTIONS_UNKNOWN_IS_OPERAND);
+}
+
+void test_options_prefix_cmd(const char *, int) {
+  printf_unpaged(zek_stdout,
+                 "\"maintenance test-options\" must be followed by the name of a subcommand.\n");
+  print_help_list(&maintenance_test_options_list, "maintenance test-options ", class_none,
+                  zek_stdout);
+}
+
+void show_completion_result(const char *, int) {
+  stdout_puts_paged(completion_result_text().c_str());
+}
+
+// ---------------------------------------------------------------------------
+// maintenance set/show test-settings.
+
+struct test_settings {
+  bool boolean = false;
+  auto_boolean auto_bool = AUTO_BOOLEAN_AUTO;
+  unsigned int uinteger = 0;
+  int integer = 0;
+  char *string = nullptr;
+  char *string_noescape = nullptr;
+  char *optional_filename = nullptr;
+  char *filename = nullptr;
+  int zinteger = 0;
+  unsigned int zuinteger = 0;
+  int zuinteger_unlimited = 0;
+  const char *enumeration = test_options_enum_values[0];
+};
+
+test_settings &settings() {
+  static test_settings s;
+  return s;
+}
+
+void show_test_setting(ui_file *file, int, cmd_list_element *, const char *value) {
+  printf_paged(file, "%s\n", value);
+}
+
+void set_test_settings_cmd(const char *, int) {
+  printf_unpaged(zek_stdout,
+                 "\"maintenance set test-settings\" must be followed by the name of a set "
+                 "command.\n");
+  print_help_list(&maintenance_set_test_settings_list, "maintenance set test-settings ", class_none,
+                  zek_stdout);
+}
+
+void show_test_settings_cmd(const char *, int from_tty) {
+  show_settings_list(&maintenance_show_test_settings_list, from_tty, "");
+}
+
+}  // namespace
+
+void _initialize_maint_cmds() {
+  cmd_list_element *maint = add_prefix_command(
+      "maintenance", class_internals, maintenance_command,
+      "Commands for use by ZEK maintainers.\nIncludes commands to dump specific internal ZEK "
+      "structures in\na human readable form, to cause ZEK to deliberately dump core, etc.",
+      &maintenancelist, "maintenance ", 0, &cmdlist);
+  add_alias_cmd("mt", maint, class_internals, 1, &cmdlist);
+  cmd_list_element *info =
+      add_prefix_command("info", class_internals, maintenance_info_command,
+                         "Commands for showing internal info about the program being debugged.",
+                         &maintenanceinfolist, "maintenance info ", 0, &maintenancelist);
+  add_alias_cmd("i", info, class_internals, 1, &maintenancelist);
+  add_prefix_command("print", class_internals, maintenance_print_command,
+                     "Maintenance command for printing ZEK internal state.", &maintenanceprintlist,
+                     "maintenance print ", 0, &maintenancelist);
+  add_prefix_command("set", class_internals, maintenance_set_cmd,
+                     "Set ZEK internal variables used by the ZEK maintainer.\nConfigure "
+                     "variables internal to ZEK that aid in ZEK's maintenance",
+                     &maintenance_set_cmdlist, "maintenance set ", 0, &maintenancelist);
+  add_prefix_command("show", class_internals, maintenance_show_cmd,
+                     "Show ZEK internal variables used by the ZEK maintainer.\nConfigure "
+                     "variables internal to ZEK that aid in ZEK's maintenance",
+                     &maintenance_show_cmdlist, "maintenance show ", 0, &maintenancelist);
+  add_command("with", class_internals, maintenance_with_cmd,
+              "Like \"with\", but works with \"maintenance set\" variables.\nUsage: maintenance "
+              "with SETTING [VALUE] [-- COMMAND]\nWith no COMMAND, repeats the last executed "
+              "command.\nSETTING is any setting you can change with the \"maintenance set\"\n"
+              "subcommands.",
+              &maintenancelist);
+}
+
+void _initialize_maint_test_options() {
+  add_prefix_command("test-options", class_none, test_options_prefix_cmd,
+                     "Generic command for testing the options infrastructure.",
+                     &maintenance_test_options_list, "maintenance test-options ", 0,
+                     &maintenancelist);
+  static const std::string require_help = zek::option::expand_options_help(
+      "Command used for testing options processing.\nUsage: maint test-options "
+      "require-delimiter [[OPTION]... --] [OPERAND]...\n\nOptions:\n%OPTIONS%\n\nIf you specify "
+      "any command option, you must use a double dash (\"--\")\nto mark the end of option "
+      "processing.",
+      test_group(nullptr));
+  static const std::string error_help = zek::option::expand_options_help(
+      "Command used for testing options processing.\nUsage: maint test-options "
+      "unknown-is-error [OPTION]... [OPERAND]...\n\nOptions:\n%OPTIONS%",
+      test_group(nullptr));
+  static const std::string operand_help = zek::option::expand_options_help(
+      "Command used for testing options processing.\nUsage: maint test-options "
+      "unknown-is-operand [OPTION]... [OPERAND]...\n\nOptions:\n%OPTIONS%",
+      test_group(nullptr));
+  set_command_completer(add_command("require-delimiter", class_internals, require_delimiter_cmd,
+                                    require_help.c_str(), &maintenance_test_options_list),
+                        require_delimiter_completer);
+  set_command_completer(add_command("unknown-is-error", class_internals, unknown_is_error_cmd,
+                                    error_help.c_str(), &maintenance_test_options_list),
+                        unknown_is_error_completer);
+  set_command_completer(add_command("unknown-is-operand", class_internals, unknown_is_operand_cmd,
+                                    operand_help.c_str(), &maintenance_test_options_list),
+                        unknown_is_operand_completer);
+  add_command("test-options-completion-result", class_internals, show_completion_result,
+              "Show maintenance test-options completion result.\nShows the results of "
+              "completing\n\"maint test-options require-delimiter\",\n\"maint test-options "
+              "unknown-is-error\", or\n\"maint test-options unknown-is-operand\".",
+              &maintenance_show_cmdlist);
+}
+
+void _initialize_maint_test_settings() {
+  test_settings &s = settings();
+  s.filename = checked_strdup("/foo/bar");
+  add_prefix_command("test-settings", class_internals, set_test_settings_cmd,
+                     "Set ZEK internal variables used for set/show command infrastructure "
+                     "testing.",
+                     &maintenance_set_test_settings_list, "maintenance set test-settings ", 0,
+                     &maintenance_set_cmdlist);
+  add_prefix_command("test-settings", class_internals, show_test_settings_cmd,
+                     "Show ZEK internal variables used for set/show command infrastructure "
+                     "testing.",
+                     &maintenance_show_test_settings_list, "maintenance show test-settings ", 0,
+                     &maintenance_show_cmdlist);
+  static const char doc[] = "command used for internal testing.";
+  cmd_list *set = &maintenance_set_test_settings_list;
+  cmd_list *show = &maintenance_show_test_settings_list;
+  add_setshow_boolean_setting("boolean", class_internals, &s.boolean, doc, doc, nullptr, nullptr,
+                              show_test_setting, set, show);
+  add_setshow_auto_boolean_setting("auto-boolean", class_internals, &s.auto_bool, doc, doc, nullptr,
+                                   nullptr, show_test_setting, set, show);
+  add_setshow_uinteger_setting("uinteger", class_internals, &s.uinteger, doc, doc, nullptr, nullptr,
+                               show_test_setting, set, show);
+  add_setshow_integer_setting("integer", class_internals, &s.integer, doc, doc, nullptr, nullptr,
+                              show_test_setting, set, show);
+  add_setshow_string_setting("string", class_internals, &s.string, doc, doc, nullptr, nullptr,
+                             show_test_setting, set, show);
+  add_setshow_string_noescape_setting("string-noescape", class_internals, &s.string_noescape, doc,
+                                      doc, nullptr, nullptr, show_test_setting, set, show);
+  add_setshow_optional_filename_setting("optional-filename", class_internals, &s.optional_filename,
+                                        doc, doc, nullptr, nullptr, show_test_setting, set, show);
+  add_setshow_filename_setting("filename", class_internals, &s.filename, doc, doc, nullptr, nullptr,
+                               show_test_setting, set, show);
+  add_setshow_zinteger_setting("zinteger", class_internals, &s.zinteger, doc, doc, nullptr, nullptr,
+                               show_test_setting, set, show);
+  add_setshow_zuinteger_setting("zuinteger", class_internals, &s.zuinteger, doc, doc, nullptr,
+                                nullptr, show_test_setting, set, show);
+  add_setshow_zuinteger_unlimited_setting("zuinteger-unlimited", class_internals,
+                                          &s.zuinteger_unlimited, doc, doc, nullptr, nullptr,
+                                          show_test_setting, set, show);
+  add_setshow_enum_setting("enum", class_internals, test_options_enum_values, &s.enumeration, doc,
+                           doc, nullptr, nullptr, show_test_setting, set, show);
+}

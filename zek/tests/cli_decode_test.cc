@@ -1,0 +1,267 @@
+// Command tables: registration, decoding by unique prefix, the error texts,
+// replacement, deprecation, help and completion over lists.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "zek/cli/cli_cmds.h"
+#include "zek/cli/cli_decode.h"
+#include "zek/cli/completer.h"
+#include "zek/tests/zek_test_env.h"
+#include "zeksupport/common_exceptions.h"
+
+namespace {
+
+int runs_a = 0;
+int runs_b = 0;
+void handler_a(const char *, int) { ++runs_a; }
+void handler_b(const char *, int) { ++runs_b; }
+
+class CommandTableTest : public zektest::UiTest {
+ protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    cli_styling = false;
+    init_screen_size();
+    set_screen_dimensions(UNLIMITED_SIZE, UNLIMITED_SIZE);
+    runs_a = runs_b = 0;
+    add_command_without_handler("support", class_support, "Support facilities.", &cmdlist);
+    add_command_without_handler("running", class_running, "Running the program.", &cmdlist);
+    add_prefix_command("set", class_support, handler_a, "Evaluate expression and set.", &setlist,
+                       "set ", 0, &cmdlist);
+    add_prefix_command("show", class_support, handler_a, "Generic command for showing things.",
+                       &showlist, "show ", 0, &cmdlist);
+    add_command("step", class_running, handler_b, "Step program.", &cmdlist);
+  }
+  void TearDown() override {
+    clear_command_list(&cmdlist);
+    clear_command_list(&setlist);
+    clear_command_list(&showlist);
+    UiTest::TearDown();
+  }
+  // The message of the error lookup_command raises, or "" when none.
+  std::string lookup_error(const char *text, cmd_list *list = &cmdlist, const char *type = "") {
+    try {
+      const char *p = text;
+      lookup_command(&p, list, type, 0, 0);
+    } catch (const zek_exception &ex) {
+      return ex.what();
+    }
+    return "";
+  }
+  cmd_list_element *lookup(const char *text) {
+    const char *p = text;
+    return lookup_command(&p, &cmdlist, "", 0, 0);
+  }
+};
+
+TEST_F(CommandTableTest, ListIsSortedByName) {
+  std::vector<std::string> names;
+  for (cmd_list_element *c = cmdlist.first; c; c = c->next) names.push_back(c->name);
+  EXPECT_EQ(names, (std::vector<std::string>{"running", "set", "show", "step", "support"}));
+}
+
+TEST_F(CommandTableTest, AmbiguousWordListsCandidatesInOrder) {
+  EXPECT_EQ(lookup_error("s"), "Ambiguous command \"s\": set, show, step, support.");
+  EXPECT_EQ(lookup_error("s x y"), "Ambiguous command \"s x y\": set, show, step, support.");
+  add_alias_cmd("s", lookup("step"), class_running, 1, &cmdlist);
+  EXPECT_EQ(lookup("s")->name, std::string("step"));
+}
+
+TEST_F(CommandTableTest, ExactNameWinsOverLongerNames) {
+  add_command("stepi", class_running, handler_a, "Step one instruction.", &cmdlist);
+  EXPECT_EQ(lookup("step")->name, std::string("step"));
+  EXPECT_EQ(lookup("stepi")->name, std::string("stepi"));
+  EXPECT_EQ(lookup_error("stepix"), "Undefined command: \"stepix\".  Try \"help\".");
+}
+
+TEST_F(CommandTableTest, UndefinedMessages) {
+  EXPECT_EQ(lookup_error("frob"), "Undefined command: \"frob\".  Try \"help\".");
+  EXPECT_EQ(lookup_error("set frob"), "Undefined set command: \"frob\".  Try \"help set\".");
+  EXPECT_EQ(lookup_error("show frob x"), "Undefined show command: \"frob x\".  Try \"help show\".");
+  try {
+    lookup("frob");
+    FAIL();
+  } catch (const zek_exception &ex) {
+    EXPECT_EQ(ex.error, ERRCODE_UNDEFINED_COMMAND);
+  }
+  const char *p = nullptr;
+  EXPECT_THROW(lookup_command(&p, &cmdlist, "", 0, 0), zek_exception);
+}
+
+TEST_F(CommandTableTest, AmbiguityMessageStaysShort) {
+  static const char *const names[] = {"zzalpha-one-long-name", "zzbravo-two-long-name",
+                                      "zzcharlie-three-long",  "zzdelta-four-long-nm",
+                                      "zzecho-five-long-name", "zzfoxtrot-six-long"};
+  for (const char *n : names) add_command(n, class_support, handler_a, "X.", &cmdlist);
+  std::string msg = lookup_error("zz");
+  std::string prefix = "Ambiguous command \"zz\": ";
+  ASSERT_EQ(msg.compare(0, prefix.size(), prefix), 0) << msg;
+  std::string list = msg.substr(prefix.size(), msg.size() - prefix.size() - 1);
+  EXPECT_LT(list.size(), 100u);
+  EXPECT_EQ(list.substr(list.size() - 2), "..");
+  EXPECT_EQ(list,
+            "zzalpha-one-long-name, zzbravo-two-long-name, zzcharlie-three-long, "
+            "zzdelta-four-long-nm..");
+}
+
+TEST_F(CommandTableTest, SpecialCharactersAreOneWord) {
+  add_command("!", class_support, handler_a, "Run a shell.", &cmdlist);
+  add_command("|", class_support, handler_b, "Pipe.", &cmdlist);
+  const char *p = "!ls -l";
+  EXPECT_EQ(lookup_command(&p, &cmdlist, "", 0, 0)->name, std::string("!"));
+  EXPECT_STREQ(p, "ls -l");
+  p = "|cat";
+  EXPECT_EQ(lookup_command(&p, &cmdlist, "", 0, 0)->name, std::string("|"));
+  EXPECT_STREQ(p, "cat");
+}
+
+TEST_F(CommandTableTest, SetCommandNeedsSpaceBeforeArgument) {
+  static bool var = false;
+  add_setshow_command_pair("var", class_support, var_boolean, &var, "Set var.", "Show var.",
+                           nullptr, nullptr, nullptr, &setlist, &showlist, nullptr, nullptr);
+  EXPECT_EQ(lookup_error("set var=1"), "Argument must be preceded by space.");
+  const char *p = "set var";
+  cmd_list_element *c = lookup_command(&p, &cmdlist, "", 0, 0);
+  EXPECT_EQ(get_command_type(c), set_cmd);
+  EXPECT_STREQ(p, "");
+  EXPECT_EQ(c->prefix, lookup("set"));
+}
+
+TEST_F(CommandTableTest, ReplacementKeepsAliasesAndHooks) {
+  cmd_list_element *orig = add_command("frob", class_support, handler_a, "Frob.", &cmdlist);
+  add_alias_cmd("fr", orig, class_support, 0, &cmdlist);
+  cmd_list_element *hook = add_command("hook-frob", class_user_defined, handler_b, "H.", &cmdlist);
+  orig->pre_hook = hook;
+  hook->pre_hook_of = orig;
+  cmd_list_element *repl = add_command("frob", class_support, handler_b, "New frob.", &cmdlist);
+  EXPECT_EQ(repl->pre_hook, hook);
+  EXPECT_EQ(hook->pre_hook_of, repl);
+  cmd_list_element *alias = lookup("fr");
+  EXPECT_EQ(alias, repl);  // decoding follows the alias to its target
+  run_command_element(alias, nullptr, 0);
+  EXPECT_EQ(runs_b, 1);
+  EXPECT_EQ(runs_a, 0);
+}
+
+TEST_F(CommandTableTest, DeprecatedAliasWarnsOnce) {
+  cmd_list_element *alias = add_alias_cmd("stp", lookup("step"), class_running, 0, &cmdlist);
+  deprecate_command(alias, "step");
+  lookup("stp");
+  EXPECT_EQ(out_.string(),
+            "Warning: 'stp', an alias for the command 'step' is deprecated.\nUse 'step'.\n\n");
+  out_.clear();
+  lookup("stp");
+  EXPECT_EQ(out_.string(), "");
+}
+
+TEST_F(CommandTableTest, DeprecatedCommandNamesPrefix) {
+  static bool var = false;
+  cmd_list_element *set = nullptr;
+  add_setshow_command_pair("oldvar", class_support, var_boolean, &var, "Set var.", "Show var.",
+                           nullptr, nullptr, nullptr, &setlist, &showlist, &set, nullptr);
+  deprecate_command(set, nullptr);
+  deprecated_command_warning("set oldvar on");
+  EXPECT_EQ(out_.string(),
+            "Warning: command 'set oldvar' is deprecated.\nNo alternative known.\n\n");
+}
+
+TEST_F(CommandTableTest, CompletionPrefersCurrentCommands) {
+  deprecate_command(add_command("stepold", class_running, handler_a, "Old.", &cmdlist), nullptr);
+  add_command("stepnew", class_running, handler_a, "New.", &cmdlist);
+  completion_tracker tracker;
+  complete_on_command_list(&cmdlist, tracker, "stepn", "stepn", 1);
+  EXPECT_EQ(tracker.matches(), (std::vector<std::string>{"stepnew"}));
+  tracker.clear();
+  complete_on_command_list(&cmdlist, tracker, "stepo", "stepo", 1);
+  EXPECT_EQ(tracker.matches(), (std::vector<std::string>{"stepold"}));
+  tracker.clear();
+  complete_on_command_list(&cmdlist, tracker, "step", "step", 1);
+  EXPECT_EQ(tracker.matches(), (std::vector<std::string>{"step", "stepnew"}));
+  tracker.clear();
+  // Help classes are left out when asked; prefixes stay.
+  complete_on_command_list(&cmdlist, tracker, "s", "s", 1);
+  EXPECT_EQ(tracker.matches(), (std::vector<std::string>{"set", "show", "step", "stepnew"}));
+}
+
+TEST_F(CommandTableTest, HelpListsClassesOnly) {
+  print_help_for_text(nullptr, &out_);
+  EXPECT_EQ(out_.string(),
+            "List of classes of commands:\n\n"
+            "running -- Running the program.\n"
+            "support -- Support facilities.\n\n"
+            "Type \"help\" followed by a class name for a list of commands in that class.\n"
+            "Type \"help all\" for the list of all commands.\n"
+            "Type \"help\" followed by command name for full documentation.\n"
+            "Type \"apropos word\" to search for commands related to \"word\".\n"
+            "Type \"apropos -v word\" for full documentation of commands related to \"word\".\n"
+            "Command name abbreviations are allowed if unambiguous.\n");
+}
+
+TEST_F(CommandTableTest, HelpForPrefixNamesSubcommands) {
+  static bool var = false;
+  add_setshow_command_pair("var", class_support, var_boolean, &var, "Set var.", "Show var.",
+                           nullptr, nullptr, nullptr, &setlist, &showlist, nullptr, nullptr);
+  print_help_for_text("set", &out_);
+  EXPECT_EQ(out_.string(),
+            "Evaluate expression and set.\n\n"
+            "List of set subcommands:\n\n"
+            "set var -- Set var.\n\n"
+            "Type \"help set\" followed by set subcommand name for full documentation.\n"
+            "Type \"apropos word\" to search for commands related to \"word\".\n"
+            "Type \"apropos -v word\" for full documentation of commands related to \"word\".\n"
+            "Command name abbreviations are allowed if unambiguous.\n");
+}
+
+TEST_F(CommandTableTest, HelpAllListsClassesThenUnclassified) {
+  add_command("zap", class_none, handler_a, "Zap it.", &cmdlist);
+  print_help_for_text("all", &out_);
+  EXPECT_EQ(out_.string(),
+            "\nCommand class: running\n\n"
+            "step -- Step program.\n"
+            "\nCommand class: support\n\n"
+            "set -- Evaluate expression and set.\n"
+            "show -- Generic command for showing things.\n"
+            "\nUnclassified commands\n\n"
+            "zap -- Zap it.\n");
+}
+
+TEST_F(CommandTableTest, RunningWithoutDispatcherFails) {
+  const char *p = "support";
+  cmd_list_element *c = lookup_command(&p, &cmdlist, "", 0, 0);
+  EXPECT_THROW(run_command_element(c, nullptr, 0), zek_exception);
+  int flag = 0;
+  static int *seen_flag;
+  static int seen;
+  seen_flag = &flag;
+  cmd_list_element *n = add_command_suppressing_notification(
+      "quiet", class_support, [](const char *, int) { seen = *seen_flag; }, "Q.", &cmdlist, &flag);
+  run_command_element(n, nullptr, 0);
+  EXPECT_EQ(seen, 1);
+  EXPECT_EQ(flag, 0);
+}
+
+TEST_F(CommandTableTest, UserDefinedNames) {
+  EXPECT_TRUE(valid_user_defined_command_name("my-cmd_1.x"));
+  EXPECT_FALSE(valid_user_defined_command_name(""));
+  EXPECT_FALSE(valid_user_defined_command_name("a$b"));
+  EXPECT_EQ(command_name_length("a$b+c d"), 5);
+  EXPECT_EQ(command_name_length_with_special("!x"), 1);
+}
+
+// Many commands: registration and decoding stay fast (an ordered index,
+// not a list walk per insertion).
+TEST_F(CommandTableTest, ManyCommandsDecodeQuickly) {
+  std::vector<std::string> names;
+  for (int i = 60000; i-- > 0;) names.push_back("cmd" + std::to_string(i));
+  for (const std::string &n : names)
+    add_command(n.c_str(), class_support, handler_a, "C.", &cmdlist);
+  for (const std::string &n : names) {
+    const char *p = n.c_str();
+    ASSERT_EQ(lookup_command(&p, &cmdlist, "", 0, 0)->name, n);
+  }
+  clear_command_list(&cmdlist);
+}
+
+}  // namespace

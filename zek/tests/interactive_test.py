@@ -1,0 +1,132 @@
+#!/usr/bin/env python3
+"""The debugger at a terminal: prompt and end of input, init files, TAB
+completion, the page prompt, the history file and SIGTERM.  Each case runs
+with a clean HOME in its own temporary folder."""
+import os
+import signal
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "tests", "support"))
+from pty_driver import PtySession  # noqa: E402
+
+ZEK = sys.argv[1]
+PROMPT = b"(zek) "
+failures = []
+
+
+def session(home, cwd=None, args=("-q",), extra_env=None):
+    env = {"HOME": home, "TERM": "dumb", "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
+           "LC_ALL": "C"}
+    env.update(extra_env or {})
+    return PtySession([ZEK, *args], env, cwd or home)
+
+
+def check(name, condition, detail=b""):
+    if not condition:
+        failures.append(name)
+        sys.stdout.write(f"FAIL {name}\n{detail[-400:]!r}\n")
+    else:
+        sys.stdout.write(f"ok {name}\n")
+
+
+def case_prompt_and_end_of_input(tmp):
+    s = session(tmp, args=("-q", "-nx"))
+    check("prompt", s.read_until(PROMPT), s.output)
+    s.send("\x04")
+    status = s.wait()
+    check("eof-prints-quit", s.output.endswith(b"quit\r\n") and status == 0, s.output)
+
+
+def case_init_files(tmp):
+    home = os.path.join(tmp, "home")
+    work = os.path.join(tmp, "work")
+    os.makedirs(home)
+    os.makedirs(work)
+    with open(os.path.join(home, ".zekinit"), "w") as f:
+        f.write("echo init\\n\n")
+    with open(os.path.join(work, ".zekinit"), "w") as f:
+        f.write("echo local\\n\n")
+    s = session(home, cwd=work)
+    check("home-init-before-prompt", s.read_until(PROMPT) and b"init\r\n(zek) " in s.output,
+          s.output)
+    check("local-init-not-run", b"local" not in s.output, s.output)
+    s.send("\x04")
+    s.wait()
+
+
+def case_tab_completion(tmp):
+    s = session(tmp, args=("-q", "-nx"))
+    s.read_until(PROMPT)
+    s.send("set confi\toff\n")
+    s.read_until(PROMPT)
+    s.send("show confirm\n")
+    check("tab-completes", s.read_until(b"is off.") and b"set confirm off" in s.output, s.output)
+    s.send("\x04")
+    s.wait()
+
+
+def case_page_prompt(tmp):
+    s = session(tmp, args=("-q", "-nx"))
+    s.read_until(PROMPT)
+    s.send("set height 5\n")
+    s.read_until(PROMPT)
+    s.send("help all\n")
+    page = b"--Type <RET> for more, q to quit, c to continue without paging--"
+    got = s.read_until(page)
+    check("page-prompt", got, s.output)
+    if got:
+        before = s.output[s.output.rfind(b"help all\r\n") + 10:s.output.rfind(page)]
+        check("page-after-four-lines", before.count(b"\n") == 4, before)
+        s.send("c\n")
+        check("page-continue", s.read_until(b"Command class: user-defined") and
+              s.read_until(PROMPT), s.output)
+        s.send("help all\n")
+        s.read_until(page)
+        s.send("q\n")
+        check("page-quit", s.read_until(b"Quit") and s.read_until(PROMPT), s.output)
+    s.send("\x04")
+    s.wait()
+
+
+def case_history_appends_own_lines(tmp):
+    hist = os.path.join(tmp, "hist")
+    with open(hist, "w") as f:
+        f.write("old line\n")
+    env = {"ZEKHISTFILE": hist}
+    for line in ("echo one\\n", "echo two\\n"):
+        s = session(tmp, args=("-q", "-nx"), extra_env=env)
+        s.read_until(PROMPT)
+        s.send("set history save on\n")
+        s.read_until(PROMPT)
+        s.send(line + "\n")
+        s.read_until(PROMPT)
+        s.send("\x04")
+        s.wait()
+    with open(hist) as f:
+        lines = f.read().splitlines()
+    check("history-appends", lines == ["old line", "set history save on", "echo one\\n",
+                                       "set history save on", "echo two\\n"],
+          repr(lines).encode())
+
+
+def case_sigterm(tmp):
+    s = session(tmp, args=("-q", "-nx"))
+    s.read_until(PROMPT)
+    s.signal(signal.SIGTERM)
+    status = s.wait()
+    check("sigterm-quits", status == 0, s.output)
+
+
+for case in (case_prompt_and_end_of_input, case_init_files, case_tab_completion,
+             case_page_prompt, case_history_appends_own_lines, case_sigterm):
+    with tempfile.TemporaryDirectory() as tmp:
+        try:
+            case(tmp)
+        except Exception as e:  # noqa: BLE001 - report and go on
+            failures.append(case.__name__)
+            sys.stdout.write(f"FAIL {case.__name__}: {e}\n")
+
+passed = 0
+sys.stdout.write(f"{'failed: ' + ', '.join(failures) if failures else 'all passed'}\n")
+sys.exit(1 if failures else 0)
