@@ -42,6 +42,8 @@ struct vof_build_id {
   uint8_t data[1];
 };
 
+struct vof_read_window;
+
 struct vof {
   char *file_name;
   const vof_format_vector *vector;
@@ -95,6 +97,7 @@ struct vof {
   void *client_data;
   chunk_arena *arena;
   const vof_build_id *build_id;
+  vof_read_window *read_window;  // bytes read ahead of a file open for reading
 };
 
 inline const char *vof_file_name(const vof *file) { return file->file_name; }
