@@ -760,10 +760,8 @@ bool _vof_sparc_elf_check_relocs(vof *file, vof_link_info *info, vof_section *se
          symbol_count(file),
          elf_data_of(file)->symtab_header.sh_info};
   if (s.first_external > s.symbols) s.first_external = s.symbols;
-  for (uint64_t i = 0; i < count; ++i) {
-    elf_prefetch_reloc_target(file, relocs, count, i, s.first_external, s.symbols);
+  for (uint64_t i = 0; i < count; ++i)
     if (!scan_one(s, i)) return false;
-  }
   return true;
 }
 

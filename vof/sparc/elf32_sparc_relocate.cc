@@ -1107,8 +1107,6 @@ int _vof_sparc_elf_relocate_section(vof *output, vof_link_info *info, vof *input
   p.removed = &removed;
   p.skip_next = &skip_next;
   for (uint32_t i = 0; i < section->reloc_count;) {
-    elf_prefetch_reloc_target(p.input, relocs, section->reloc_count, i, p.first_external,
-                              p.symbol_count);
     removed = skip_next = false;
     if (!relocate_one(p, &relocs[i])) return 0;
     if (!removed) ++i;

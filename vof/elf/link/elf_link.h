@@ -93,20 +93,6 @@ inline const char *elf_entry_name(const vof_elf_link_hash_entry *entry) {
 // entry reached).
 vof_elf_link_hash_entry *elf_follow_links(vof_elf_link_hash_entry *entry);
 
-// A loop over relocations waits on memory for each global target's hash
-// entry in turn (they lie anywhere in a table larger than the caches): it
-// fetches the entry of the relocation some places ahead.  `symbols` is the
-// input's symbol count, which bounds the index read.
-inline void elf_prefetch_reloc_target(vof *input, const elf_reloc_record *relocs, uint64_t count,
-                                      uint64_t i, uint64_t first_external, uint64_t symbols) {
-  constexpr uint64_t ahead = 24;
-  if (i + ahead >= count) return;
-  vof_elf_link_hash_entry *const *hashes = elf_data_of(input)->symbol_hashes;
-  uint64_t r_sym = vof_elf32_r_symbol(relocs[i + ahead].r_info);
-  if (!hashes || r_sym < first_external || r_sym >= symbols) return;
-  if (vof_elf_link_hash_entry *h = hashes[r_sym - first_external]) __builtin_prefetch(h);
-}
-
 // ---------------------------------------------------------------------------
 // The table and its lists
 // ---------------------------------------------------------------------------

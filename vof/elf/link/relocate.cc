@@ -347,9 +347,7 @@ vof_vma section_symbol_index(vof_elf_final_link_state *state, vof_section *osec)
   uint64_t total = rel_count + entries_of(id->rela.hdr);
   vof_vma base_address = o->output_offset + (c.relocatable ? 0 : osec->vma);
   vof_vma last_offset = base_address;
-  uint64_t symbols = elf_data_of(c.input)->symtab_header.sh_size / elf::SYM_SIZE;
   for (uint64_t i = 0; i < total; ++i) {
-    elf_prefetch_reloc_target(c.input, relocs, total, i, c.first_external, symbols);
     bool in_rela = i >= rel_count;
     vof_elf_reloc_data &data = in_rela ? od->rela : od->rel;
     uint64_t slot = data.count + (in_rela ? i - rel_count : i);
@@ -424,9 +422,7 @@ void handle_discarded_targets(vof_elf_final_link_state *state, vof *input, vof_s
   if (o->info_type == INFO_STABS || o->info_type == INFO_EH_FRAME ||
       o->info_type == INFO_EH_FRAME_ENTRY || action == 0)
     return;
-  uint64_t symbols = t->symtab_header.sh_size / elf::SYM_SIZE;
   for (uint32_t i = 0; i < o->reloc_count; ++i) {
-    elf_prefetch_reloc_target(input, relocs, o->reloc_count, i, first_external, symbols);
     uint64_t r_sym = vof_elf32_r_symbol(relocs[i].r_info);
     if (r_sym == 0) continue;
     vof_section *sec = nullptr;
@@ -497,9 +493,7 @@ void handle_discarded_targets(vof_elf_final_link_state *state, vof *input, vof_s
                                              uint64_t local_count, uint64_t first_external) {
   vof_elf_file_data *t = elf_data_of(input);
   vof_vma base = o->output_offset + (o->output_section != nullptr ? o->output_section->vma : 0);
-  uint64_t symbols = t->symtab_header.sh_size / elf::SYM_SIZE;
   for (uint32_t i = 0; i < o->reloc_count; ++i) {
-    elf_prefetch_reloc_target(input, relocs, o->reloc_count, i, first_external, symbols);
     uint64_t r_sym = vof_elf32_r_symbol(relocs[i].r_info);
     if (r_sym == 0) continue;
     bool global =
