@@ -73,7 +73,8 @@ struct vof {
   unsigned plugin_state : 2;
   unsigned lto_output_file : 1;
   unsigned lto_slim : 1;
-  unsigned size_known : 1;  // known_size holds the stream's size
+  unsigned size_known : 1;         // known_size holds the stream's size
+  unsigned stream_unseekable : 1;  // a pipe: read through its stream in order
   vof *plugin_dummy;
   uint64_t origin;
   uint64_t archive_entry_origin;

@@ -36,8 +36,11 @@ uintptr_t cached_page_mask = 0;
 constexpr int64_t max_chunk = 0x800000;
 
 // Read-only files never move their stream: `file->position` is where the
-// next read starts, and a seek only changes it.
-bool positioned(const vof *file) { return file->direction == read_direction; }
+// next read starts, and a seek only changes it.  A descriptor that cannot
+// seek (a pipe) is found at its first read and read through its stream.
+bool positioned(const vof *file) {
+  return file->direction == read_direction && !file->stream_unseekable;
+}
 
 // Remembers where the stream of `file` stands before it is closed; a
 // positioned file keeps its own position.
@@ -129,7 +132,9 @@ int64_t pread_full(int descriptor, uint8_t *out, int64_t need, int64_t count, ui
 }
 
 // Reads at `file->position` without moving the stream; -2 for a descriptor
-// that cannot seek (a pipe), which reads through the stream as before.
+// that cannot seek (a pipe) still at its start, which reads through the
+// stream from then on.  A pipe asked to read elsewhere fails as a seek
+// on it would.
 int64_t positioned_read(vof *file, FILE *stream, void *buffer, int64_t count) {
   auto *out = static_cast<uint8_t *>(buffer);
   uint64_t position = file->position;
@@ -156,7 +161,12 @@ int64_t positioned_read(vof *file, FILE *stream, void *buffer, int64_t count) {
       memcpy(out, window->bytes(), static_cast<size_t>(n));
     }
   }
-  if (n < 0 && errno == ESPIPE) return -2;
+  if (n < 0 && errno == ESPIPE) {
+    file->stream_unseekable = 1;
+    if (position == 0) return -2;
+    vof_set_error(vof_error_system_call);
+    return -1;
+  }
   if (n < count) {
     vof_set_error(n < 0 ? vof_error_system_call : vof_error_file_truncated);
     if (n < 0) n = 0;

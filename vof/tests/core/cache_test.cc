@@ -4,6 +4,7 @@
 #include <cstring>
 #include <memory>
 #include <sys/resource.h>
+#include <unistd.h>
 #include <vector>
 
 #include "vof/tests/core_fixtures.h"
@@ -213,6 +214,22 @@ TEST(PositionedRead, SeekBeforeTheStartFails) {
   char c;
   ASSERT_EQ(vof_read_bytes(&c, 1, file), 1);
   EXPECT_EQ(c, 'c');
+  EXPECT_TRUE(vof_close_without_writing(file));
+}
+
+TEST(PositionedRead, PipeIsReadInOrderAndRefusesSeeks) {
+  int ends[2];
+  ASSERT_EQ(pipe(ends), 0);
+  ASSERT_EQ(write(ends[1], "0123456789", 10), 10);
+  close(ends[1]);
+  vof *file = vof_fdopenr("pipe", "binary", ends[0]);
+  ASSERT_NE(file, nullptr);
+  char buffer[4];
+  ASSERT_EQ(vof_read_bytes(buffer, 4, file), 4);
+  EXPECT_EQ(std::string(buffer, 4), "0123");
+  ASSERT_EQ(vof_read_bytes(buffer, 2, file), 2);
+  EXPECT_EQ(std::string(buffer, 2), "45");
+  EXPECT_NE(vof_set_file_position(file, 1, SEEK_SET), 0);
   EXPECT_TRUE(vof_close_without_writing(file));
 }
 
