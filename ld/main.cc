@@ -1,5 +1,44 @@
 // The linker program: everything happens in the driver (driver.cc), so the
 // unit tests and the fuzz target reach the same code through the library.
+// The program itself only sets up the heap for a link's way of using it.
+#include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+
 #include "ld/ld.h"
 
-int main(int argc, char **argv) { run_linker(argc, argv); }
+namespace {
+
+// A link keeps tens of megabytes of small records (hash entries, symbols,
+// relocations) that it reaches in no order: with 4 KiB pages that is a
+// page fault per page and a TLB miss at nearly every lookup.  The heap is
+// grown in one large step up front and marked for large pages, where the
+// system gives them on request; elsewhere (another allocator, no brk heap,
+// no large pages) nothing changes.
+void prefer_large_pages() {
+  constexpr size_t step = size_t{64} << 20;
+  constexpr uintptr_t large_page = uintptr_t{2} << 20;
+  if (mallopt(M_TOP_PAD, static_cast<int>(step)) == 0) return;
+  mallopt(M_MMAP_THRESHOLD, 32 << 20);
+  void *before = sbrk(0);
+  // Touched so that the allocation is not optimised away.
+  auto *probe = static_cast<volatile char *>(malloc(size_t{1} << 20));
+  if (probe) probe[0] = 0;
+  void *after = sbrk(0);
+  free(const_cast<char *>(probe));
+  if (before == reinterpret_cast<void *>(-1) || after == reinterpret_cast<void *>(-1)) return;
+  uintptr_t start = (reinterpret_cast<uintptr_t>(before) + large_page - 1) & ~(large_page - 1);
+  uintptr_t end = reinterpret_cast<uintptr_t>(after) & ~(large_page - 1);
+  if (end > start)
+    static_cast<void>(madvise(reinterpret_cast<void *>(start), end - start, MADV_HUGEPAGE));
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+  prefer_large_pages();
+  run_linker(argc, argv);
+}

@@ -363,6 +363,8 @@ bool try_open_input_file(const char *path, input_statement *input) {
       ld_report("%F%P: invalid VOF target `%s'\n", input->target);
     return false;
   }
+  // Held until the input takes it: a file skipped below is closed on the way out.
+  vof_file_ptr owned(file);
   file->flags |= DECOMPRESS;
   file->linker_input = 1;
   bool searching = input->has(input_flag_search_dirs);
@@ -378,7 +380,6 @@ bool try_open_input_file(const char *path, input_statement *input) {
             if (the_link().command_line.warn_search_mismatch)
               ld_report("%P: skipping incompatible %s when searching for %s\n", path,
                         input->local_name);
-            (void)vof_close_without_writing(file);
             return false;
           }
         }
@@ -389,7 +390,6 @@ bool try_open_input_file(const char *path, input_statement *input) {
           if (the_link().command_line.warn_search_mismatch)
             ld_report("%P: skipping incompatible %s when searching for %s\n", path,
                       input->local_name);
-          (void)vof_close_without_writing(file);
           return false;
         }
       }
@@ -397,7 +397,7 @@ bool try_open_input_file(const char *path, input_statement *input) {
   }
   note_file_read(path);
   for (const std::string &member : thin_member_files(path)) check_file_read(member.c_str());
-  input->the_file = file;
+  input->the_file = owned.release();
   return true;
 }
 

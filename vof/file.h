@@ -42,6 +42,8 @@ struct vof_build_id {
   uint8_t data[1];
 };
 
+struct vof_read_window;
+
 struct vof {
   char *file_name;
   const vof_format_vector *vector;
@@ -71,7 +73,8 @@ struct vof {
   unsigned plugin_state : 2;
   unsigned lto_output_file : 1;
   unsigned lto_slim : 1;
-  unsigned size_known : 1;  // known_size holds the stream's size
+  unsigned size_known : 1;         // known_size holds the stream's size
+  unsigned stream_unseekable : 1;  // a pipe: read through its stream in order
   vof *plugin_dummy;
   uint64_t origin;
   uint64_t archive_entry_origin;
@@ -95,6 +98,7 @@ struct vof {
   void *client_data;
   chunk_arena *arena;
   const vof_build_id *build_id;
+  vof_read_window *read_window;  // bytes read ahead of a file open for reading
 };
 
 inline const char *vof_file_name(const vof *file) { return file->file_name; }

@@ -43,3 +43,27 @@ void vof_hash_choose_default_size(size_t request);
 // The hash of a key as the tables compute it (exposed for callers that
 // insert with a precomputed hash).
 uint64_t vof_hash_string(const char *key);
+
+// Lookups of many keys one after another each wait on memory for the
+// bucket, then the entry, then its key.  A caller that knows the keys to
+// come fetches these ahead, a step at a time (hints only: nothing changes).
+inline vof_hash_entry *const *vof_hash_bucket_of(const vof_hash_table *table, uint64_t hash) {
+  return table->bucket_count ? &table->buckets[hash % table->bucket_count] : nullptr;
+}
+inline void vof_hash_prefetch_bucket(const vof_hash_table *table, uint64_t hash) {
+  if (auto *bucket = vof_hash_bucket_of(table, hash)) __builtin_prefetch(bucket);
+}
+inline void vof_hash_prefetch_entry(const vof_hash_table *table, uint64_t hash) {
+  auto *bucket = vof_hash_bucket_of(table, hash);
+  if (bucket && *bucket) __builtin_prefetch(*bucket);
+}
+// The key of the first entry with this hash, or the next entry of a chain.
+inline void vof_hash_prefetch_key(const vof_hash_table *table, uint64_t hash) {
+  auto *bucket = vof_hash_bucket_of(table, hash);
+  if (!bucket || !*bucket) return;
+  const vof_hash_entry *e = *bucket;
+  if (e->hash == hash)
+    __builtin_prefetch(e->string);
+  else if (e->next)
+    __builtin_prefetch(e->next);
+}

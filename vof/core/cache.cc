@@ -1,6 +1,8 @@
 // The descriptor cache: a bounded ring of open stdio streams, most recently
 // used first.  Cache-managed files lose their stream when the limit is hit
 // and are reopened by name, at their saved position, on the next access.
+// A file open only for reading is read with positioned reads at the
+// position the library keeps, so that a seek costs no system call.
 #include <cerrno>
 #include <climits>
 #include <cstring>
@@ -13,6 +15,17 @@
 #include "libmoru/strutil.h"
 #include "vof/core/libvof.h"
 
+// Bytes of a positioned file read ahead of the reader: most objects are
+// read whole by the first read, so that the many small reads of headers,
+// symbols and relocations that follow cost no system call.  Only the first
+// three files of the ring keep their windows (an input, the output and one
+// more may take turns), so that a link of many files holds few of them.
+struct vof_read_window {
+  uint64_t start;
+  uint64_t length;
+  uint8_t *bytes() { return reinterpret_cast<uint8_t *>(this + 1); }
+};
+
 namespace {
 
 vof *cache_head = nullptr;
@@ -21,6 +34,29 @@ int cached_open_limit = 0;
 uintptr_t cached_page_mask = 0;
 
 constexpr int64_t max_chunk = 0x800000;
+
+// Read-only files never move their stream: `file->position` is where the
+// next read starts, and a seek only changes it.  A descriptor that cannot
+// seek (a pipe) is found at its first read and read through its stream.
+bool positioned(const vof *file) {
+  return file->direction == read_direction && !file->stream_unseekable;
+}
+
+// Remembers where the stream of `file` stands before it is closed; a
+// positioned file keeps its own position.
+void save_position(vof *file, FILE *stream) {
+  if (positioned(file)) return;
+  long position = ftell(stream);
+  if (position >= 0) file->position = static_cast<uint64_t>(position);
+}
+
+constexpr size_t window_size = 0x10000;
+constexpr int windowed_files = 3;
+
+void drop_window(vof *file) {
+  free(file->read_window);
+  file->read_window = nullptr;
+}
 
 void ring_insert(vof *file) {
   if (!cache_head) {
@@ -33,6 +69,12 @@ void ring_insert(vof *file) {
     cache_head->cache_prev = file;
   }
   cache_head = file;
+  vof *beyond = file;
+  for (int i = 0; i < windowed_files; ++i) {
+    beyond = beyond->cache_next;
+    if (beyond == file) return;
+  }
+  if (beyond->read_window) drop_window(beyond);
 }
 
 void ring_unlink(vof *file) {
@@ -58,10 +100,10 @@ bool close_one() {
     file = file->cache_prev;
   }
   FILE *stream = static_cast<FILE *>(file->stream);
-  long position = ftell(stream);
-  if (position >= 0) file->position = static_cast<uint64_t>(position);
+  save_position(file, stream);
   bool ok = fclose(stream) == 0;
   if (!ok) vof_set_error(vof_error_system_call);
+  drop_window(file);
   ring_unlink(file);
   file->stream = nullptr;
   --cache_open_count;
@@ -73,9 +115,72 @@ FILE *lookup(vof *file, int flags) {
   return vof_cache_lookup_worker(file, flags);
 }
 
+// Reads at least `need` and up to `count` bytes at `offset`, fewer only at
+// the end of the file: the count read, or -1 with errno set.
+int64_t pread_full(int descriptor, uint8_t *out, int64_t need, int64_t count, uint64_t offset) {
+  int64_t total = 0;
+  while (total < need) {
+    size_t chunk = static_cast<size_t>(count - total < max_chunk ? count - total : max_chunk);
+    ssize_t n = pread(descriptor, out + total, chunk,
+                      static_cast<off_t>(offset + static_cast<uint64_t>(total)));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return total ? total : -1;
+    if (n == 0) break;
+    total += n;
+  }
+  return total;
+}
+
+// Reads at `file->position` without moving the stream; -2 for a descriptor
+// that cannot seek (a pipe) still at its start, which reads through the
+// stream from then on.  A pipe asked to read elsewhere fails as a seek
+// on it would.
+int64_t positioned_read(vof *file, FILE *stream, void *buffer, int64_t count) {
+  auto *out = static_cast<uint8_t *>(buffer);
+  uint64_t position = file->position;
+  vof_read_window *window = file->read_window;
+  if (window && position >= window->start && position - window->start <= window->length &&
+      static_cast<uint64_t>(count) <= window->length - (position - window->start)) {
+    if (count)
+      memcpy(out, window->bytes() + (position - window->start), static_cast<size_t>(count));
+    return count;
+  }
+  int descriptor = fileno(stream);
+  int64_t n;
+  if (static_cast<uint64_t>(count) >= window_size ||
+      (!window && !(window = file->read_window = static_cast<vof_read_window *>(
+                        malloc(sizeof(vof_read_window) + window_size))))) {
+    n = pread_full(descriptor, out, count, count, position);
+  } else {
+    window->length = 0;
+    n = pread_full(descriptor, window->bytes(), count, window_size, position);
+    if (n > 0) {
+      window->start = position;
+      window->length = static_cast<uint64_t>(n);
+      if (n > count) n = count;
+      memcpy(out, window->bytes(), static_cast<size_t>(n));
+    }
+  }
+  if (n < 0 && errno == ESPIPE) {
+    file->stream_unseekable = 1;
+    if (position == 0) return -2;
+    vof_set_error(vof_error_system_call);
+    return -1;
+  }
+  if (n < count) {
+    vof_set_error(n < 0 ? vof_error_system_call : vof_error_file_truncated);
+    if (n < 0) n = 0;
+  }
+  return n;
+}
+
 int64_t cache_read(vof *file, void *buffer, int64_t count) {
   FILE *stream = lookup(file, 0);
   if (!stream) return -1;
+  if (positioned(file)) {
+    int64_t n = positioned_read(file, stream, buffer, count);
+    if (n != -2) return n;
+  }
   int64_t total = 0;
   auto *out = static_cast<uint8_t *>(buffer);
   while (total < count) {
@@ -102,12 +207,34 @@ int64_t cache_write(vof *file, const void *buffer, int64_t count) {
 }
 
 int64_t cache_tell(vof *file) {
+  if (positioned(file)) return static_cast<int64_t>(file->position);
   FILE *stream = lookup(file, LOOKUP_NO_REOPEN);
   if (!stream) return static_cast<int64_t>(file->position);
   return ftello(stream);
 }
 
+// The target of a seek of a positioned file, or -1 (errno set) for one
+// before the start.  The caller stores it once the seek succeeds.
+int positioned_seek(vof *file, file_ptr offset, int whence) {
+  int64_t base = 0;
+  if (whence == SEEK_CUR) {
+    base = static_cast<int64_t>(file->position);
+  } else if (whence == SEEK_END) {
+    FILE *stream = lookup(file, LOOKUP_NO_SEEK_ERROR);
+    struct stat st;
+    if (!stream || fstat(fileno(stream), &st) != 0) return -1;
+    base = st.st_size;
+  }
+  int64_t target;
+  if (__builtin_add_overflow(base, offset, &target) || target < 0) {
+    errno = EINVAL;
+    return -1;
+  }
+  return 0;
+}
+
 int cache_seek(vof *file, file_ptr offset, int whence) {
+  if (positioned(file)) return positioned_seek(file, offset, whence);
   FILE *stream = lookup(file, whence == SEEK_CUR ? 0 : LOOKUP_NO_SEEK);
   if (!stream) return -1;
   return fseeko(stream, offset, whence);
@@ -116,6 +243,7 @@ int cache_seek(vof *file, file_ptr offset, int whence) {
 int cache_close(vof *file) {
   if (!file->stream) return 0;
   int result = fclose(static_cast<FILE *>(file->stream));
+  drop_window(file);
   ring_unlink(file);
   file->stream = nullptr;
   --cache_open_count;
@@ -255,10 +383,10 @@ FILE *vof_cache_lookup_worker(vof *file, int flags) {
 bool vof_cache_release(vof *file) {
   if (file->io_ops != &_vof_cache_iovec || !file->stream) return true;
   FILE *stream = static_cast<FILE *>(file->stream);
-  long position = ftell(stream);
-  if (position >= 0) file->position = static_cast<uint64_t>(position);
+  save_position(file, stream);
   bool ok = fclose(stream) == 0;
   if (!ok) vof_set_error(vof_error_system_call);
+  drop_window(file);
   ring_unlink(file);
   file->stream = nullptr;
   --cache_open_count;
@@ -271,7 +399,10 @@ bool vof_cache_release_all() {
     vof *file = cache_head;
     ok &= vof_cache_release(file);
     // A file that cannot be released would loop forever: drop it from the ring.
-    if (cache_head == file) ring_unlink(file);
+    if (cache_head == file) {
+      drop_window(file);
+      ring_unlink(file);
+    }
   }
   return ok;
 }

@@ -83,6 +83,7 @@ void _vof_delete_file_object(vof *file) {
     vof_hash_table_release(&file->section_table);
     chunk_arena_free(file->arena);
   }
+  free(file->read_window);
   free(file->file_name);
   free(file->member_record);
   free(file);

@@ -328,6 +328,59 @@ bool sections_alignments_sane(vof *file) {
   return true;
 }
 
+// Symbols are entered one after another, each a lookup that waits on
+// memory three times (bucket, entry, name) in a table larger than the
+// caches.  The names of the symbols a few places ahead are hashed and
+// their lookups' memory fetched in stages, so that the waits overlap.
+class lookup_prefetcher {
+ public:
+  lookup_prefetcher(vof *file, const elf_section_header *symtab, vof_hash_table *table,
+                    const elf_symbol_record *symbols, uint64_t count)
+      : file_(file), symtab_(symtab), table_(table), symbols_(symbols), count_(count) {}
+
+  // Called before symbol i is entered.
+  void before(uint64_t i) {
+    if (!table_) return;
+    if (i == 0)
+      for (uint64_t j = 0; j < bucket_ahead && j < count_; ++j) start(j);
+    if (i + bucket_ahead < count_) start(i + bucket_ahead);
+    if (i + entry_ahead < count_)
+      vof_hash_prefetch_entry(table_, hashes_[(i + entry_ahead) % ring]);
+    if (i + key_ahead < count_) vof_hash_prefetch_key(table_, hashes_[(i + key_ahead) % ring]);
+  }
+
+ private:
+  static constexpr uint64_t bucket_ahead = 12, entry_ahead = 6, key_ahead = 3, ring = 16;
+
+  // The name of a symbol when its string table is in memory and the name
+  // is inside it; the lookup itself reports any fault.
+  const char *loaded_name(uint64_t st_name) const {
+    const vof_elf_file_data *t = elf_data_of(file_);
+    unsigned index = symtab_->sh_link;
+    if (!t->section_headers || index >= t->section_count) return nullptr;
+    const elf_section_header *hdr = t->section_headers[index];
+    if (!hdr || !hdr->contents || st_name >= hdr->sh_size) return nullptr;
+    return reinterpret_cast<const char *>(hdr->contents) + st_name;
+  }
+
+  void start(uint64_t j) {
+    const elf_symbol_record &symbol = symbols_[j];
+    const char *name = elf_st_bind(symbol.st_info) == STB_LOCAL || symbol.st_name == 0
+                           ? nullptr
+                           : loaded_name(symbol.st_name);
+    uint64_t hash = name ? vof_hash_string(name) : 0;
+    hashes_[j % ring] = hash;
+    if (name) vof_hash_prefetch_bucket(table_, hash);
+  }
+
+  vof *file_;
+  const elf_section_header *symtab_;
+  vof_hash_table *table_;
+  const elf_symbol_record *symbols_;
+  uint64_t count_;
+  uint64_t hashes_[ring] = {};
+};
+
 struct object_adder {
   vof *file = nullptr;
   vof_link_info *info = nullptr;
@@ -921,8 +974,15 @@ bool add_object_symbols(vof *file, vof_link_info *info) {
   if (!vof_link_relocatable(info) && file->lto_slim)
     _vof_report_error("%pB: plugin needed to handle lto object", file);
 
-  for (uint64_t i = 0; i < external; ++i)
+  // A wrapped or versioned name is looked up under another name: no
+  // fetching ahead for those links.
+  lookup_prefetcher ahead(file, a.symtab,
+                          a.table && !info->wrap_hash && !a.dynamic ? &info->hash->table : nullptr,
+                          symbols.get(), external);
+  for (uint64_t i = 0; i < external; ++i) {
+    ahead.before(i);
     if (!a.add_symbol(i, symbols.get()[i])) return false;
+  }
   symbols.reset();
   if (!mark_relocation_references(a, external)) return false;
 

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <memory>
 #include <sys/resource.h>
+#include <unistd.h>
 #include <vector>
 
 #include "vof/tests/core_fixtures.h"
@@ -118,6 +119,117 @@ TEST(Cache, ShortReadIsFileTruncated) {
   vof_set_error(vof_error_none);
   EXPECT_EQ(vof_read_bytes(buffer, 10, file), 3);
   EXPECT_EQ(vof_last_error(), vof_error_file_truncated);
+  EXPECT_TRUE(vof_close_without_writing(file));
+}
+
+// Input files are read at the library's own position through a window read
+// ahead: each read of a sequence must give the file's bytes, whether it is
+// inside the window, crosses its end, is larger than it, or runs off the end.
+std::string patterned(size_t size) {
+  std::string bytes(size, '\0');
+  for (size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>((i * 7 + i / 251) & 0xff);
+  return bytes;
+}
+
+struct positioned_read_case {
+  int64_t offset;
+  int64_t count;
+  int64_t expected;  // bytes read; fewer than asked means a truncated file
+};
+
+constexpr size_t patterned_size = 200000;
+
+constexpr positioned_read_case read_sequence[] = {
+    {0, 16, 16},          // fills the window
+    {40, 100, 100},       // inside it
+    {65530, 20, 20},      // crosses its end
+    {10, 70000, 70000},   // larger than a window
+    {150000, 1, 1},       // far on
+    {149999, 3, 3},       // back by one
+    {0, 4, 4},            // back to the start
+    {199990, 20, 10},     // off the end
+    {0, 200000, 200000},  // the whole file
+    {199999, 1, 1},       // the last byte
+};
+
+void expect_reads_match(vof *file, const std::string &bytes) {
+  for (const positioned_read_case &c : read_sequence) {
+    SCOPED_TRACE(c.offset);
+    std::vector<char> buffer(static_cast<size_t>(c.count));
+    ASSERT_EQ(vof_set_file_position(file, c.offset, SEEK_SET), 0);
+    vof_set_error(vof_error_none);
+    ASSERT_EQ(vof_read_bytes(buffer.data(), c.count, file), c.expected);
+    EXPECT_EQ(vof_last_error(), c.expected < c.count ? vof_error_file_truncated : vof_error_none);
+    EXPECT_EQ(std::string(buffer.data(), static_cast<size_t>(c.expected)),
+              bytes.substr(static_cast<size_t>(c.offset), static_cast<size_t>(c.expected)));
+    EXPECT_EQ(vof_file_position(file), c.offset + c.expected);
+  }
+}
+
+TEST(PositionedRead, SequenceGivesTheFileBytes) {
+  std::string bytes = patterned(patterned_size);
+  temp_file f(bytes);
+  vof *file = vof_open_for_reading(f.path(), "binary");
+  ASSERT_NE(file, nullptr);
+  expect_reads_match(file, bytes);
+  EXPECT_TRUE(vof_close_without_writing(file));
+}
+
+TEST(PositionedRead, InterleavedFilesKeepTheirPlace) {
+  // Four files read in turn: each loses its window to the others and must
+  // read the same bytes again; a relative seek starts where the last read ended.
+  std::vector<std::string> contents;
+  std::vector<std::unique_ptr<temp_file>> files;
+  std::vector<vof *> opened;
+  for (int i = 0; i < 4; ++i) {
+    contents.push_back(patterned(patterned_size).substr(static_cast<size_t>(i) * 1000));
+    files.push_back(std::make_unique<temp_file>(contents.back()));
+    opened.push_back(vof_open_for_reading(files.back()->path(), "binary"));
+    ASSERT_NE(opened.back(), nullptr);
+  }
+  for (int round = 0; round < 3; ++round)
+    for (int i = 0; i < 4; ++i) {
+      char buffer[8];
+      int64_t at = 1000 * round + 3 * i;
+      ASSERT_EQ(vof_set_file_position(opened[i], at, SEEK_SET), 0);
+      ASSERT_EQ(vof_read_bytes(buffer, 4, opened[i]), 4);
+      ASSERT_EQ(vof_set_file_position(opened[i], 2, SEEK_CUR), 0);
+      ASSERT_EQ(vof_read_bytes(buffer + 4, 4, opened[i]), 4);
+      EXPECT_EQ(std::string(buffer, 4), contents[i].substr(static_cast<size_t>(at), 4));
+      EXPECT_EQ(std::string(buffer + 4, 4), contents[i].substr(static_cast<size_t>(at) + 6, 4));
+    }
+  for (vof *file : opened) EXPECT_TRUE(vof_close_without_writing(file));
+}
+
+TEST(PositionedRead, SeekBeforeTheStartFails) {
+  temp_file f("abcdef");
+  vof *file = vof_open_for_reading(f.path(), "binary");
+  ASSERT_NE(file, nullptr);
+  ASSERT_EQ(vof_set_file_position(file, 2, SEEK_SET), 0);
+  vof_set_error(vof_error_none);
+  EXPECT_NE(vof_set_file_position(file, -3, SEEK_CUR), 0);
+  EXPECT_EQ(vof_last_error(), vof_error_file_truncated);
+  EXPECT_NE(vof_set_file_position(file, -1, SEEK_SET), 0);
+  EXPECT_EQ(vof_file_position(file), 2);
+  char c;
+  ASSERT_EQ(vof_read_bytes(&c, 1, file), 1);
+  EXPECT_EQ(c, 'c');
+  EXPECT_TRUE(vof_close_without_writing(file));
+}
+
+TEST(PositionedRead, PipeIsReadInOrderAndRefusesSeeks) {
+  int ends[2];
+  ASSERT_EQ(pipe(ends), 0);
+  ASSERT_EQ(write(ends[1], "0123456789", 10), 10);
+  close(ends[1]);
+  vof *file = vof_fdopenr("pipe", "binary", ends[0]);
+  ASSERT_NE(file, nullptr);
+  char buffer[4];
+  ASSERT_EQ(vof_read_bytes(buffer, 4, file), 4);
+  EXPECT_EQ(std::string(buffer, 4), "0123");
+  ASSERT_EQ(vof_read_bytes(buffer, 2, file), 2);
+  EXPECT_EQ(std::string(buffer, 2), "45");
+  EXPECT_NE(vof_set_file_position(file, 1, SEEK_SET), 0);
   EXPECT_TRUE(vof_close_without_writing(file));
 }
 
