@@ -443,10 +443,8 @@ void write_profile_summary(sampo_run &run, const char *name) {
   else
     write_bsd(run, w, &clipped);
   if (clipped != 0)
-    warn(
-        "%s: warning: %u histogram bins held more than 65535 samples and were written as "
-        "65535\n",
-        program_name, clipped);
+    warn("%s: warning: %u histogram bin sums exceed 65535 and were written as 65535\n",
+         program_name, clipped);
   // Written beside the summary and renamed, so a failed write leaves no
   // partial file and an older summary untouched.
   std::unique_ptr<char, void (*)(void *)> temp(make_temp_output_file(name), std::free);

@@ -129,7 +129,7 @@ def fixtures(nm, program):
     write("half1.gmon", Tagged().hist(text, text + 512, 100, samples, nbins=64).bytes())
     write("half2.gmon", arcs_only.bytes())
 
-    cyc = Tagged().hist(text, text + 512, 100, {19: 6, 27: 2}, nbins=64)
+    cyc = Tagged().hist(text, text + 512, 100, {26: 6, 37: 2}, nbins=64)
     for a, b, n in [("main", "ping", 1), ("ping", "pong", 3), ("pong", "ping", 2)]:
         cyc.arc(call(a), s[b], n)
     write("cycle.gmon", cyc.bytes())
