@@ -324,6 +324,13 @@ std::vector<profile_symbol *> cg_assemble(sampo_run &run) {
     s.cycle_head = &s;
     s.cycle_next = nullptr;
   }
+  // Calls found in the code; the last symbol's scan ends with its range.
+  if (run.static_call_graph)
+    for (size_t i = 0; i < run.symtab.len() && run.static_call_graph; ++i) {
+      profile_symbol &s = run.symtab.base[i];
+      address high = i + 1 < run.symtab.len() ? run.symtab.base[i + 1].addr : s.end_addr + 1;
+      find_calls_in_range(run, &s, s.addr, high);
+    }
   numbering numbers{run, {}, 0};
   for (profile_symbol &s : run.symtab.base)
     if (s.top_order == 0) numbers.dfn(&s);

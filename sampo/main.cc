@@ -368,11 +368,10 @@ int main(int argc, char **argv) {
     if (!graph_printed) print_call_graph(run, order);
     print_call_graph_index(run);
   }
-  if (run.output_style &
-      (STYLE_EXEC_COUNTS | STYLE_ANNOTATED_SOURCE | STYLE_FUNCTION_ORDER | STYLE_FILE_ORDER)) {
-    // These reports are not built yet: say so rather than print nothing.
-    fatal("%s: this report is not supported\n", program_name);
-  }
+  if (run.output_style & STYLE_EXEC_COUNTS) print_block_counts(run);
+  if (run.output_style & STYLE_ANNOTATED_SOURCE) write_annotated_sources(run);
+  if (run.output_style & STYLE_FUNCTION_ORDER) print_function_ordering(run);
+  if (run.output_style & STYLE_FILE_ORDER) print_file_ordering(run);
   std::fflush(stdout);
   return 0;
 }

@@ -49,9 +49,9 @@ void report_buffer::add(const char *format, ...) {
   if (text_.size() > 65536) flush();
 }
 
-void report_buffer::flush() {
+void report_buffer::write_to(FILE *stream) {
   if (text_.empty()) return;
-  std::fwrite(text_.data(), 1, text_.size(), stdout);
+  std::fwrite(text_.data(), 1, text_.size(), stream);
   text_.clear();
 }
 

@@ -67,15 +67,15 @@ enum debug_bits : int {
 
 inline constexpr int kBlockSlots = 10;
 
+struct profile_symbol;
+
 struct source_file {
   std::string name;
   unsigned long ncalls = 0;
   int num_lines = 0;
-  std::vector<void *> line;
+  std::vector<profile_symbol *> line;
   source_file *next = nullptr;
 };
-
-struct profile_symbol;
 
 struct profile_arc {
   profile_symbol *parent = nullptr;
@@ -230,12 +230,20 @@ struct sampo_run {
   bool bb_warning_given = false;
 
   // Call graph.
+  void find_calls_in_range(sampo_run &run, profile_symbol *parent, address low, address high);
   std::deque<profile_arc> arc_store;
   std::vector<profile_arc *> arcs;
   std::vector<profile_symbol> cycle_headers;
   int num_cycles = 0;
   double print_time = 0;
   double total_time = 0;
+
+  // Annotation: the count carried from line to line, the file's counters,
+  // and the private records of lines holding several symbols.
+  unsigned long last_count = 0;
+  long executable_lines = 0;
+  long executed_lines = 0;
+  std::deque<profile_symbol> line_copies;
 
   bool debugging(int bits) const { return (debug_level & bits) != 0; }
   const char *keep_name(std::string copy) {
@@ -254,7 +262,8 @@ class report_buffer {
   void add(const char *format, ...) __attribute__((format(printf, 2, 3)));
   void add_text(const char *text) { text_ += text; }
   size_t size() const { return text_.size(); }
-  void flush();
+  void flush() { write_to(stdout); }
+  void write_to(FILE *stream);
   ~report_buffer() { flush(); }
 
  private:
@@ -297,11 +306,18 @@ void clip_to_histogram(const sampo_run &run, address *low, address *high);
 void print_flat_profile(sampo_run &run);
 
 // Call graph.
+void find_calls_in_range(sampo_run &run, profile_symbol *parent, address low, address high);
 void cg_tally(sampo_run &run, address from_pc, address self_pc, unsigned long count);
 profile_arc *arc_lookup(sampo_run &run, profile_symbol *parent, profile_symbol *child);
 void arc_add(sampo_run &run, profile_symbol *parent, profile_symbol *child, unsigned long count);
 std::vector<profile_symbol *> cg_assemble(sampo_run &run);
 void print_call_graph(sampo_run &run, std::vector<profile_symbol *> &order);
 void print_call_graph_index(sampo_run &run);
+
+// Execution counts, annotated sources and the suggested orders.
+void print_block_counts(sampo_run &run);
+void write_annotated_sources(sampo_run &run);
+void print_function_ordering(sampo_run &run);
+void print_file_ordering(sampo_run &run);
 
 }  // namespace sampo

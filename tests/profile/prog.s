@@ -5,7 +5,7 @@
 	.type	g,@function
 g:
 .Lfunc_begin0:
-	.file	1 "/work/wt-profile/tests/profile/prog.c"
+	.file	1 "./prog.c"
 	.loc	1 5 0
 	.cfi_sections .debug_frame
 	.cfi_startproc
@@ -655,7 +655,7 @@ twice:
 .Linfo_string1:
 	.asciz	"prog.c"
 .Linfo_string2:
-	.asciz	"/work/wt-profile/tests/profile"
+	.asciz	"."
 .Linfo_string3:
 	.asciz	"g"
 .Linfo_string4:
