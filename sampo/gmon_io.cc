@@ -278,7 +278,10 @@ void read_bsd(sampo_run &run, vof_cursor &in, const char *name, int *hist_record
 }  // namespace
 
 void gmon_out_read(sampo_run &run, const char *name) {
-  std::vector<uint8_t> bytes = read_whole_file(name);
+  gmon_bytes_read(run, name, read_whole_file(name));
+}
+
+void gmon_bytes_read(sampo_run &run, const char *name, const std::vector<uint8_t> &bytes) {
   if (bytes.size() < kTaggedHeader) fatal("%s: file too short to be a gmon file\n", name);
   vof_cursor in(bytes.data(), bytes.size(), vof_big_endian(run.exe));
   bool tagged = std::memcmp(bytes.data(), "gmon", 4) == 0;

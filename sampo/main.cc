@@ -302,8 +302,9 @@ constexpr const char *kDefaultExcluded[] = {"_sampo_mcount",     "mcount",    "_
 
 }  // namespace
 
-int main(int argc, char **argv) {
-  start_tool(&argc, &argv);
+namespace {
+
+int run_sampo(int argc, char **argv) {
   sampo_run run;
   run.whoami = program_name;
   decode_options(run, argc, argv);
@@ -374,4 +375,16 @@ int main(int argc, char **argv) {
   if (run.output_style & STYLE_FILE_ORDER) print_file_ordering(run);
   std::fflush(stdout);
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+  start_tool(&argc, &argv);
+  try {
+    return run_sampo(argc, argv);
+  } catch (const run_failed &failure) {
+    std::fflush(stdout);
+    return failure.status;
+  }
 }

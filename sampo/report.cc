@@ -19,7 +19,7 @@ void fatal(const char *format, ...) {
   va_start(args, format);
   std::vfprintf(stderr, format, args);
   va_end(args);
-  std::exit(1);
+  throw run_failed{1};
 }
 
 void warn(const char *format, ...) {

@@ -245,6 +245,14 @@ struct sampo_run {
   long executed_lines = 0;
   std::deque<profile_symbol> line_copies;
 
+  sampo_run() = default;
+  sampo_run(const sampo_run &) = delete;
+  sampo_run &operator=(const sampo_run &) = delete;
+  ~sampo_run() {
+    synthetic.reset();
+    if (exe != nullptr) (void)vof_close_file(exe);
+  }
+
   bool debugging(int bits) const { return (debug_level & bits) != 0; }
   const char *keep_name(std::string copy) {
     names.push_back(std::move(copy));
@@ -252,7 +260,12 @@ struct sampo_run {
   }
 };
 
-// Messages: each names the program first and ends the run with status 1.
+// Messages: fatal names the program first and ends the run with status 1,
+// by throwing run_failed, which main turns into the exit status (and a
+// fuzz target into the next input).
+struct run_failed {
+  int status;
+};
 [[noreturn]] void fatal(const char *format, ...) __attribute__((format(printf, 1, 2)));
 void warn(const char *format, ...) __attribute__((format(printf, 1, 2)));
 
@@ -279,6 +292,8 @@ long profiling_clock_rate();
 
 // Executable symbols.
 void open_profiled_executable(sampo_run &run);
+// The checks and tables of an executable already open in run.exe.
+void use_profiled_executable(sampo_run &run);
 void load_text_section(sampo_run &run);
 void core_create_function_syms(sampo_run &run);
 void core_create_line_syms(sampo_run &run);
@@ -297,6 +312,8 @@ bool spec_selected(sampo_run &run, int incl, int excl, profile_symbol *symbol);
 
 // Profile data files.
 void gmon_out_read(sampo_run &run, const char *name);
+// The same over the bytes of one profile file.
+void gmon_bytes_read(sampo_run &run, const char *name, const std::vector<uint8_t> &bytes);
 void write_profile_summary(sampo_run &run, const char *name);
 
 // Histogram and flat profile.

@@ -147,6 +147,11 @@ void open_profiled_executable(sampo_run &run) {
   const char *name = run.executable_name.c_str();
   run.exe = vof_open_for_reading(name, nullptr);
   if (run.exe == nullptr) fatal("%s: %s\n", name, std::strerror(errno ? errno : ENOENT));
+  use_profiled_executable(run);
+}
+
+void use_profiled_executable(sampo_run &run) {
+  const char *name = run.executable_name.c_str();
   if (!vof_test_format(run.exe, vof_object))
     fatal("%s: %s: not in executable format\n", program_name, name);
   run.text = vof_section_by_name(run.exe, ".text");
