@@ -20,6 +20,11 @@ import sys
 LIBRARIES = ('libmoru', 'vof', 'opcodes', 'libctf', 'zeksupport', 'libcpp', 'libbacktrace')
 PROGRAMS = ('kitra', 'assembler', 'ld', 'zek', 'sampo', 'ocra')
 
+# Folders inside a program's folder that are libraries of their own: the
+# driver's diagnostics, pretty printer and line maps, which the preprocessor
+# library and the coverage reporter link too.
+SHARED_PROGRAM_LIBRARIES = ('ocra/diag',)
+
 # Rule 1: these folders of vof ...
 VOF_GENERIC = ('vof/core', 'vof/support', 'vof/link', 'vof/formats', 'vof/archive')
 # ... include nothing from these.
@@ -91,7 +96,8 @@ def rule_broken(source, header):
     if source_component in PROGRAMS and header_component in PUBLIC_HEADERS:
         if header not in PUBLIC_HEADERS[header_component]:
             return 'a program includes only the public headers of %s' % header_component
-    if source_component in LIBRARIES and header_component in PROGRAMS:
+    if (source_component in LIBRARIES and header_component in PROGRAMS
+            and not under(header, SHARED_PROGRAM_LIBRARIES)):
         return 'a library includes no program header'
     return None
 
