@@ -151,52 +151,13 @@ void form_file_names(tallo_run &run, const char *operand) {
   run.counts_name = base + ".tlct";
 }
 
-// Lines each source reaches through the function's blocks.
-void note_lines(tallo_run &run, cov_function *fn) {
-  unsigned current = fn->src;
-  unsigned max_line = fn->line;
-  auto raise = [&](unsigned src, unsigned line) {
-    if (run.sources[src].num_lines < line + 1) run.sources[src].num_lines = line + 1;
-  };
-  for (cov_block &b : fn->blocks) {
-    for (size_t i = 0; i < b.encoding.size(); ++i) {
-      if (b.encoding[i] == 0 && i + 1 < b.encoding.size()) {
-        unsigned next = b.encoding[++i];
-        if (next != current) {
-          raise(current, max_line);
-          current = next;
-          max_line = 0;
-        }
-      } else if (b.encoding[i] > max_line) {
-        max_line = b.encoding[i];
-      }
-    }
-  }
-  raise(current, max_line);
-}
-
 void process_file(tallo_run &run, const char *operand) {
   form_file_names(run, operand);
   run.no_data_file = false;
   std::vector<cov_function *> fns = read_notes_file(run);
   if (fns.empty()) return;
   load_coverage_counts(run, fns);
-  for (cov_function *fn : fns) {
-    if (!fn->has_counts) {
-      if (!run.no_data_file) continue;
-      fn->counts.assign(fn->num_counts, 0);
-      fn->has_counts = true;
-    }
-    cov_source &src = run.sources[fn->src];
-    cov_function **place = &src.functions;
-    while (*place != nullptr && (*place)->line > fn->line) place = &(*place)->line_next;
-    fn->line_next = *place;
-    *place = fn;
-    note_lines(run, fn);
-    solve_flow_graph(run, fn);
-    if (fn->has_catch) mark_exception_blocks(fn);
-    run.functions.push_back(fn);
-  }
+  process_functions(run, fns);
 }
 
 }  // namespace

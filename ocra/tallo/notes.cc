@@ -26,6 +26,10 @@ uint32_t swap32(uint32_t v) {
 // that never lets go makes the file count as not openable.
 constexpr int kLockWaitMillis = 5000;
 
+// Line numbers size the per-line tables and the reports: a larger one is
+// taken for a corrupted file rather than a reason to allocate gigabytes.
+constexpr unsigned kMaxLine = 1u << 24;
+
 bool lock_for_reading(int fd) {
   struct flock lock {};
   lock.l_type = F_RDLCK;
@@ -71,6 +75,18 @@ bool word_reader::open(const char *name) {
   error_ = 0;
   swap_ = false;
   open_ = true;
+  return true;
+}
+
+bool word_reader::open_bytes(const std::vector<uint8_t> &bytes) {
+  if (open_) internal_abort(__FILE__, __LINE__, "tallo_open");
+  data_ = bytes;
+  total_ = data_.size() / 4;
+  pos_ = 0;
+  error_ = 0;
+  swap_ = false;
+  open_ = true;
+  mtime_ = 0;
   return true;
 }
 
@@ -202,6 +218,7 @@ bool read_lines(tallo_run &run, cov_function *fn, unsigned *current_src) {
   for (;;) {
     if (r.error() != 0) return false;
     unsigned line = r.word();
+    if (line > kMaxLine) return false;
     if (line != 0) {
       if (!started) {
         enc.push_back(0);
@@ -229,7 +246,7 @@ std::vector<cov_function *> read_notes_file(tallo_run &run) {
   std::vector<cov_function *> list;
   word_reader &r = run.reader;
   const char *name = run.notes_name.c_str();
-  if (!r.open(name)) {
+  if (!(run.notes_bytes != nullptr ? r.open_bytes(*run.notes_bytes) : r.open(name))) {
     print_notice(stderr, "%s:cannot open notes file\n", name);
     return list;
   }
@@ -262,6 +279,10 @@ std::vector<cov_function *> read_notes_file(tallo_run &run) {
       std::string fname = r.string().value_or("");
       std::string source = r.string().value_or("");
       fn->line = r.word();
+      if (fn->line > kMaxLine) {
+        ok = false;
+        fn->line = 0;
+      }
       fn->name = fname;
       fn->demangled = fname;
       if (run.demangled_names) {
@@ -319,7 +340,7 @@ std::vector<cov_function *> read_notes_file(tallo_run &run) {
 void load_coverage_counts(tallo_run &run, std::vector<cov_function *> &functions) {
   word_reader &r = run.reader;
   const char *name = run.counts_name.c_str();
-  if (!r.open(name)) {
+  if (!(run.counts_bytes != nullptr ? r.open_bytes(*run.counts_bytes) : r.open(name))) {
     print_notice(stderr, "%s:cannot open data file, assuming not executed\n", name);
     run.no_data_file = true;
     return;

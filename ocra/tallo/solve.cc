@@ -247,14 +247,19 @@ namespace {
 
 // Adds to the line the loops that lie within it: each elementary cycle
 // among the line's blocks runs as often as its least-run arc.
+// The search is bounded: a hostile graph with many blocks on one line could
+// otherwise make the number of paths explode.
+constexpr long kCycleSearchSteps = 1000000;
+
 int64_t line_cycles(cov_block *first_block, long tag) {
   int64_t extra = 0;
+  long steps = 0;
   for (cov_block *start = first_block; start != nullptr; start = start->line_next) {
     if (start->line_tag != tag) continue;
     std::vector<cov_arc *> path;
     std::vector<cov_arc *> cursor{start->succ};
     std::vector<cov_block *> on_path{start};
-    while (!cursor.empty()) {
+    while (!cursor.empty() && ++steps < kCycleSearchSteps) {
       cov_arc *&a = cursor.back();
       while (a != nullptr && (a->used || a->dst->line_tag != tag ||
                               (a->dst != start &&

@@ -108,6 +108,7 @@ struct name_map_entry {
 class word_reader {
  public:
   [[nodiscard]] bool open(const char *name);
+  [[nodiscard]] bool open_bytes(const std::vector<uint8_t> &bytes);
   bool is_open() const { return open_; }
   uint32_t word();
   uint64_t counter();
@@ -156,6 +157,8 @@ struct tallo_run {
   unsigned object_runs = 0, program_count = 0;
   int total_lines = 0, total_executed = 0;
   word_reader reader;
+  const std::vector<uint8_t> *notes_bytes = nullptr;
+  const std::vector<uint8_t> *counts_bytes = nullptr;
 };
 
 // Sources and names.
@@ -164,7 +167,9 @@ std::string canonicalize_path(const std::string &path);
 std::string make_output_name(const tallo_run &run, const char *input, const std::string &display);
 std::string display_name(const tallo_run &run, const cov_source &src);
 
-// Notes and counts.
+// Notes and counts.  The bytes of a file may be given instead of its name
+// (fuzzing).
+void process_functions(tallo_run &run, std::vector<cov_function *> &functions);
 std::vector<cov_function *> read_notes_file(tallo_run &run);
 void load_coverage_counts(tallo_run &run, std::vector<cov_function *> &functions);
 

@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
 """Runs a command, then shows the files it was to write.
 
-Usage: show_files.py FILE... -- PROGRAM ARGS...
+Usage: show_files.py [--lock FILE] FILE... -- PROGRAM ARGS...
 Prints the command's status, standard output and standard error, then each
 named file's text (or that it is missing), and any other file left behind.
+With --lock, FILE is held under an exclusive lock while the command runs.
 """
+import fcntl
 import os
 import subprocess
 import sys
@@ -13,6 +15,11 @@ import sys
 def main():
     split = sys.argv.index("--")
     files, command = sys.argv[1:split], sys.argv[split + 1:]
+    held = None
+    if files[:1] == ["--lock"]:
+        held = open(files[1], "r+b")
+        fcntl.lockf(held, fcntl.LOCK_EX)
+        files = files[2:]
     before = set(os.listdir("."))
     r = subprocess.run(command, capture_output=True, text=True)
     sys.stdout.write(f"status {r.returncode}\n{r.stdout}")

@@ -277,6 +277,18 @@ def more_coverage_fixtures():
     write("newer.c", COV_SOURCE.encode())
     later = os.stat("newer.tlnt").st_mtime + 100
     os.utime("newer.c", (later, later))
+    # A loop within one line: entered once, its back arc run 9 times.
+    inloop = [{"ident": 1, "name": "spin", "source": "inloop.c", "line": 1, "blocks": 4,
+               "arcs": {0: [(2, 0)], 2: [(3, 0), (1, ON_TREE)], 3: [(2, ON_TREE)]},
+               "lines": {2: [1], 3: [1]}}]
+    write("inloop.c", b"while (n--) work();\n")
+    write("inloop.tlnt", notes(inloop))
+    write("inloop.tlct", counts([(1, [1, 9])]))
+    # A report whose name is taken by a folder: writing it fails.
+    write("blocked.c", COV_SOURCE.encode())
+    write("blocked.tlnt", notes([dict(f, source="blocked.c") for f in COV_FUNCTIONS]))
+    write("blocked.tlct", counts(COV_COUNTS))
+    os.makedirs("blocked.c.tallo", exist_ok=True)
     # An old report of a source that no longer has lines.
     write("stamp.c.tallo", b"old report\n")
 
