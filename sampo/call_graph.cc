@@ -67,16 +67,43 @@ struct dfn_frame {
   profile_arc *next_arc;
 };
 
+// Depth-first numbering with cycle discovery.  Each symbol's place on the
+// visit path, each cycle head's chain tail and the groups of path entries
+// already merged into one cycle are kept on the side, so that a back arc
+// costs no walk down the path or along a chain.
 struct numbering {
   sampo_run &run;
   std::vector<dfn_frame> stack;  // the visit path; depth d is stack[d - 1]
   int counter = 0;
+  std::vector<size_t> depth_of;        // per symbol: its depth on the path, 0 when off it
+  std::vector<profile_symbol *> tail;  // per cycle head: the last member of its chain
+  std::vector<size_t> group;           // per depth: a lower depth of the same merged group
+
+  explicit numbering(sampo_run &r)
+      : run(r), depth_of(r.symtab.len(), 0), tail(r.symtab.len(), nullptr), group(1, 0) {}
+
+  size_t index(const profile_symbol *s) const { return size_t(s - run.symtab.begin()); }
+
+  size_t group_root(size_t d) {
+    size_t root = d;
+    while (group[root] != root) root = group[root];
+    while (group[d] != root) {
+      size_t next = group[d];
+      group[d] = root;
+      d = next;
+    }
+    return root;
+  }
 
   void pre_visit(profile_symbol *sym) {
     stack.push_back({sym, sym->children});
+    size_t depth = stack.size();
+    depth_of[index(sym)] = depth;
+    if (group.size() <= depth) group.resize(depth + 1);
+    group[depth] = depth;
     sym->top_order = -1;
     if (run.debugging(DFNDEBUG)) {
-      std::printf("[pre_visit]\t\t%d:", int(stack.size()));
+      std::printf("[pre_visit]\t\t%d:", int(depth));
       std::printf("%s\n", sym->name);
     }
   }
@@ -91,37 +118,52 @@ struct numbering {
           std::printf("[post_visit]\t\tmember %s -> cg.top_order = %d\n", m->name, counter);
       }
     }
+    depth_of[index(sym)] = 0;
     stack.pop_back();
   }
 
+  profile_symbol *chain_tail(profile_symbol *head) {
+    profile_symbol *&t = tail[index(head)];
+    if (t == nullptr) t = head;
+    return t;
+  }
+
   void find_cycle(profile_symbol *child) {
-    long top = long(stack.size());
-    long found = 0;
-    for (long d = top; d > 0; --d) {
-      profile_symbol *head = stack[size_t(d - 1)].sym;
-      if (child == head || (child->cycle_head != child && child->cycle_head == head)) {
-        found = d;
-        break;
-      }
-    }
-    if (found <= 0) fatal("[find_cycle] couldn't find head of cycle\n");
+    size_t top = stack.size();
+    // The topmost entry that is the child, or the head of the child's cycle.
+    size_t found = depth_of[index(child)];
+    if (child->cycle_head != child) found = std::max(found, depth_of[index(child->cycle_head)]);
+    if (found == 0) fatal("[find_cycle] couldn't find head of cycle\n");
     if (found == top) return;
-    profile_symbol *head = stack[size_t(found - 1)].sym;
-    profile_symbol *tail = head;
-    while (tail->cycle_next != nullptr) tail = tail->cycle_next;
+    profile_symbol *head = stack[found - 1].sym;
     if (head->cycle_head != head) head = head->cycle_head;
-    for (long d = found + 1; d <= top; ++d) {
-      profile_symbol *member = stack[size_t(d - 1)].sym;
+    size_t floor = group_root(found);
+    // The groups above the found entry, glommed from the lowest up.
+    std::vector<size_t> roots;
+    for (size_t d = top; d > found;) {
+      size_t root = group_root(d);
+      if (root <= floor) break;  // already merged with the found entry
+      roots.push_back(root);
+      d = root - 1;
+    }
+    for (auto it = roots.rbegin(); it != roots.rend(); ++it) {
+      profile_symbol *member = stack[*it - 1].sym;
       if (member->cycle_head == member) {
-        tail->cycle_next = member;
+        profile_symbol *t = chain_tail(head);
+        t->cycle_next = member;
         member->cycle_head = head;
-        for (tail = member; tail->cycle_next != nullptr; tail = tail->cycle_next)
-          tail->cycle_next->cycle_head = head;
+        profile_symbol *last = member;
+        for (profile_symbol *m = member->cycle_next; m != nullptr; m = m->cycle_next) {
+          m->cycle_head = head;
+          last = m;
+        }
+        tail[index(head)] = last;
         if (run.debugging(DFNDEBUG))
           std::printf("[find_cycle] glomming %s onto %s\n", member->name, head->name);
       } else if (member->cycle_head != head) {
         fatal("[find_cycle] glommed, but not to head\n");
       }
+      group[*it] = floor;
     }
   }
 
@@ -331,7 +373,7 @@ std::vector<profile_symbol *> cg_assemble(sampo_run &run) {
       address high = i + 1 < run.symtab.len() ? run.symtab.base[i + 1].addr : s.end_addr + 1;
       find_calls_in_range(run, &s, s.addr, high);
     }
-  numbering numbers{run, {}, 0};
+  numbering numbers(run);
   for (profile_symbol &s : run.symtab.base)
     if (s.top_order == 0) numbers.dfn(&s);
   cycle_link(run);

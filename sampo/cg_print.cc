@@ -35,28 +35,32 @@ int cmp_arc(sampo_run &run, const profile_arc *left, const profile_arc *right) {
   return left->count < right->count ? -1 : left->count > right->count ? 1 : 0;
 }
 
-void sort_parents(sampo_run &run, profile_symbol *child) {
-  profile_arc *sorted = nullptr;
-  for (profile_arc *a = child->parents, *next; a != nullptr; a = next) {
-    next = a->next_parent;
-    profile_arc **place = &sorted;
-    while (*place != nullptr && cmp_arc(run, a, *place) > 0) place = &(*place)->next_parent;
-    a->next_parent = *place;
-    *place = a;
+// Inserting each arc before the first one it is not greater than (parents)
+// or not less than (children) leaves equal arcs in reverse order: the same
+// as a stable sort of the reversed list, done here in n log n.
+template <profile_arc *profile_arc::*Next>
+profile_arc *sorted_arcs(sampo_run &run, profile_arc *list, bool ascending) {
+  std::vector<profile_arc *> arcs;
+  for (profile_arc *a = list; a != nullptr; a = a->*Next) arcs.push_back(a);
+  std::reverse(arcs.begin(), arcs.end());
+  std::stable_sort(arcs.begin(), arcs.end(), [&](const profile_arc *l, const profile_arc *r) {
+    int c = cmp_arc(run, l, r);
+    return ascending ? c < 0 : c > 0;
+  });
+  profile_arc *head = nullptr;
+  for (auto it = arcs.rbegin(); it != arcs.rend(); ++it) {
+    (*it)->*Next = head;
+    head = *it;
   }
-  child->parents = sorted;
+  return head;
+}
+
+void sort_parents(sampo_run &run, profile_symbol *child) {
+  child->parents = sorted_arcs<&profile_arc::next_parent>(run, child->parents, true);
 }
 
 void sort_children(sampo_run &run, profile_symbol *parent) {
-  profile_arc *sorted = nullptr;
-  for (profile_arc *a = parent->children, *next; a != nullptr; a = next) {
-    next = a->next_child;
-    profile_arc **place = &sorted;
-    while (*place != nullptr && cmp_arc(run, a, *place) < 0) place = &(*place)->next_child;
-    a->next_child = *place;
-    *place = a;
-  }
-  parent->children = sorted;
+  parent->children = sorted_arcs<&profile_arc::next_child>(run, parent->children, false);
 }
 
 // Formats that differ between the layouts only in the descendants column.
@@ -142,19 +146,20 @@ void print_cycle(sampo_run &run, report_buffer &out, const layout &l, profile_sy
     out.add(" %7.7s", "");
   out.add(" <cycle %d as a whole> [%d]\n", cyc->cycle_num, cyc->index);
 
-  // Members by descending time, then calls; equal members keep their order.
+  // Members by descending time, then calls; equal members keep their order
+  // (the stable sort is what inserting each before the first it beats gives).
   auto greater = [](const profile_symbol *a, const profile_symbol *b) {
     double at = a->prop_self + a->prop_child, bt = b->prop_self + b->prop_child;
     if (at != bt) return at > bt;
     return a->ncalls + a->self_calls > b->ncalls + b->self_calls;
   };
+  std::vector<profile_symbol *> members;
+  for (profile_symbol *m = cyc->cycle_next; m != nullptr; m = m->cycle_next) members.push_back(m);
+  std::stable_sort(members.begin(), members.end(), greater);
   profile_symbol *sorted = nullptr;
-  for (profile_symbol *m = cyc->cycle_next, *next; m != nullptr; m = next) {
-    next = m->cycle_next;
-    profile_symbol **place = &sorted;
-    while (*place != nullptr && !greater(m, *place)) place = &(*place)->cycle_next;
-    m->cycle_next = *place;
-    *place = m;
+  for (auto it = members.rbegin(); it != members.rend(); ++it) {
+    (*it)->cycle_next = sorted;
+    sorted = *it;
   }
   cyc->cycle_next = sorted;
   for (profile_symbol *m = cyc->cycle_next; m != nullptr; m = m->cycle_next) {
