@@ -68,8 +68,8 @@ void analyse(sampo::sampo_run &run, const std::vector<uint8_t> &bytes, bool twic
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   static const std::string exe = executable();
-  static bool quiet =
-      (std::freopen("/dev/null", "w", stdout), std::freopen("/dev/null", "w", stderr), true);
+  // Reports go nowhere; messages stay on standard error with the fuzzer's.
+  static bool quiet = (std::freopen("/dev/null", "w", stdout), true);
   (void)quiet;
   if (size == 0) return 0;
   sampo::sampo_run run;

@@ -9,8 +9,8 @@
 #include "tests/fuzz/fuzz_target.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
-  static bool quiet =
-      (std::freopen("/dev/null", "w", stdout), std::freopen("/dev/null", "w", stderr), true);
+  // Reports go nowhere; messages stay on standard error with the fuzzer's.
+  static bool quiet = (std::freopen("/dev/null", "w", stdout), true);
   (void)quiet;
   if (size < 3) return 0;
   tallo::tallo_run run;
