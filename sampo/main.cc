@@ -338,6 +338,16 @@ int run_sampo(int argc, char **argv) {
     fatal("%s: sorry, file format `prof' is not yet supported\n", program_name);
   gmon_out_read(run, run.profile_name.c_str());
   while (optind < argc) gmon_out_read(run, argv[optind++]);
+  // Tagged files take the rate from a histogram record: without one, times
+  // (all zero) would be divided by a rate of 0.  The host's rate, as for BSD
+  // files, or ticks.
+  if (run.clock_rate == 0) {
+    run.clock_rate = profiling_clock_rate();
+    if (run.clock_rate == 0) {
+      run.clock_rate = 1;
+      warn("time is in ticks, not seconds\n");
+    }
+  }
 
   if (run.output_style == 0) {
     if (run.data_present & (HIST_PRESENT | CG_PRESENT)) {
