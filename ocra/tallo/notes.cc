@@ -28,7 +28,7 @@ constexpr int kLockWaitMillis = 5000;
 
 // Line numbers size the per-line tables and the reports: a larger one is
 // taken for a corrupted file rather than a reason to allocate gigabytes.
-constexpr unsigned kMaxLine = 1u << 24;
+constexpr unsigned kMaxLine = 1u << 20;
 
 bool lock_for_reading(int fd) {
   struct flock lock {};

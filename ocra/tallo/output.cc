@@ -264,8 +264,17 @@ void count_branch_in_summary(cov_summary *summary, const cov_arc *arc) {
 }
 
 void produce_results(tallo_run &run, const char *input) {
-  for (cov_source &src : run.sources)
+  // Line tables together stay within a budget (8 million lines): sources
+  // past it, which no real program reaches, are reported without lines.
+  size_t budget = size_t(1) << 23;
+  for (cov_source &src : run.sources) {
+    if (src.num_lines > budget) {
+      print_notice(stderr, "%s:too many lines\n", src.name.c_str());
+      src.num_lines = 0;
+    }
+    budget -= src.num_lines;
     if (src.num_lines > 0) src.lines.assign(src.num_lines, cov_line{});
+  }
   for (cov_function *fn : run.functions) {
     cov_summary summary;
     summary.name = run.demangled_names ? fn->demangled : fn->name;
