@@ -417,7 +417,8 @@ void load_coverage_counts(tallo_run &run, std::vector<cov_function *> &functions
         fn->counts.assign(fn->num_counts, 0);
         fn->has_counts = true;
       }
-      for (unsigned i = 0; i < fn->num_counts; ++i) fn->counts[i] += int64_t(r.counter());
+      for (unsigned i = 0; i < fn->num_counts; ++i)
+        fn->counts[i] = count_add(fn->counts[i], int64_t(r.counter()));
     }
     r.sync(base, length);
     if (r.error() != 0) {

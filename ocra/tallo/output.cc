@@ -69,7 +69,7 @@ bool print_branch_line(tallo_run &run, std::string &out, int index, const cov_ar
   if (a->is_call_non_return) {
     if (a->src->count != 0)
       out += fmt("call   %2d returned %s\n", index,
-                 format_count_percent(a->src->count - a->count, a->src->count, decimals));
+                 format_count_percent(count_sub(a->src->count, a->count), a->src->count, decimals));
     else
       out += fmt("call   %2d never executed\n", index);
   } else if (!a->is_unconditional) {
@@ -128,7 +128,7 @@ std::string report_text(tallo_run &run, const cov_source &src) {
         int64_t returns = fn->blocks.size() > 1 ? fn->blocks[1].count : 0;
         if (fn->blocks.size() > 1)
           for (const cov_arc *a = fn->blocks[1].pred; a != nullptr; a = a->pred_next)
-            if (a->fake) returns -= a->count;
+            if (a->fake) returns = count_sub(returns, a->count);
         int64_t calls = fn->blocks.empty() ? 0 : fn->blocks[0].count;
         out += fmt("function %s", (run.demangled_names ? fn->demangled : fn->name).c_str());
         out += fmt(" called %s", format_count_percent(calls, 0, -1));
@@ -241,7 +241,11 @@ const char *format_count_percent(int64_t top, int64_t bottom, int decimals) {
   float ratio = bottom != 0 ? float(top) / float(bottom) : 0.0f;
   unsigned limit = 100;
   for (int i = 0; i < decimals; ++i) limit *= 10;
-  unsigned value = unsigned(ratio * float(limit) + 0.5f);
+  float scaled = ratio * float(limit) + 0.5f;
+  // Counts of a corrupt file can be negative or past the bottom.
+  if (!(scaled >= 0.0f)) scaled = 0.0f;
+  if (scaled > float(limit)) scaled = float(limit);
+  unsigned value = unsigned(scaled);
   if (value == 0 && top != 0) value = 1;
   if (value >= limit && top != bottom) value = limit - 1;
   char digits[16];

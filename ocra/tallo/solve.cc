@@ -103,9 +103,11 @@ void solve_flow_graph(tallo_run &run, cov_function *fn) {
       b->on_invalid_chain = false;
       int64_t total = 0;
       if (b->num_succ == 0) {
-        for (cov_arc *a = b->succ; a != nullptr; a = a->succ_next) total += a->count;
+        for (cov_arc *a = b->succ; a != nullptr; a = a->succ_next)
+          total = count_add(total, a->count);
       } else if (b->num_pred == 0) {
-        for (cov_arc *a = b->pred; a != nullptr; a = a->pred_next) total += a->count;
+        for (cov_arc *a = b->pred; a != nullptr; a = a->pred_next)
+          total = count_add(total, a->count);
       } else {
         continue;
       }
@@ -124,7 +126,7 @@ void solve_flow_graph(tallo_run &run, cov_function *fn) {
         cov_arc *unknown = nullptr;
         for (cov_arc *a = b->succ; a != nullptr; a = a->succ_next) {
           if (a->count_valid)
-            total -= a->count;
+            total = count_sub(total, a->count);
           else
             unknown = a;
         }
@@ -150,7 +152,7 @@ void solve_flow_graph(tallo_run &run, cov_function *fn) {
         cov_arc *unknown = nullptr;
         for (cov_arc *a = b->pred; a != nullptr; a = a->pred_next) {
           if (a->count_valid)
-            total -= a->count;
+            total = count_sub(total, a->count);
           else
             unknown = a;
         }
@@ -217,7 +219,7 @@ void add_line_counts(tallo_run &run, cov_summary *summary, cov_function *fn) {
       }
       line->exists = true;
       if (!b.exceptional) line->unexceptional = true;
-      line->count += b.count;
+      line->count = count_add(line->count, b.count);
     }
     b.encoding.clear();
     b.encoding.shrink_to_fit();
@@ -279,8 +281,8 @@ int64_t line_cycles(cov_block *first_block, long tag) {
         for (size_t k = 1; k < path.size(); ++k)
           if (path[k]->cs_count < path[smallest]->cs_count) smallest = k;
         int64_t amount = path[smallest]->cs_count;
-        extra += amount;
-        for (cov_arc *p : path) p->cs_count -= amount;
+        extra = count_add(extra, amount);
+        for (cov_arc *p : path) p->cs_count = count_sub(p->cs_count, amount);
         path[smallest]->used = true;
         // Unwind to the source of the spent arc.
         path.resize(smallest);
@@ -331,12 +333,12 @@ void accumulate_line_counts(tallo_run &run, cov_source &src) {
       int64_t count = 0;
       for (cov_block *b = line.blocks; b != nullptr; b = b->line_next) {
         for (cov_arc *a = b->pred; a != nullptr; a = a->pred_next) {
-          if (a->src->line_tag != tag) count += a->count;
+          if (a->src->line_tag != tag) count = count_add(count, a->count);
           if (run.branch_probabilities) count_branch_in_summary(&src.coverage, a);
         }
         for (cov_arc *a = b->succ; a != nullptr; a = a->succ_next) a->cs_count = a->count;
       }
-      count += line_cycles(line.blocks, tag);
+      count = count_add(count, line_cycles(line.blocks, tag));
       line.count = count;
     }
     if (line.exists) {

@@ -29,6 +29,10 @@ inline constexpr uint32_t ARC_ON_TREE = 0x1;
 inline constexpr uint32_t ARC_FAKE = 0x2;
 inline constexpr uint32_t ARC_FALLTHROUGH = 0x4;
 
+// Counts come from files: sums wrap around instead of overflowing.
+inline int64_t count_add(int64_t a, int64_t b) { return int64_t(uint64_t(a) + uint64_t(b)); }
+inline int64_t count_sub(int64_t a, int64_t b) { return int64_t(uint64_t(a) - uint64_t(b)); }
+
 struct cov_block;
 
 struct cov_arc {
