@@ -301,6 +301,13 @@ trap_table:
 ! to shut down; real hardware enters error mode.  Either way nothing runs on,
 ! and the loop catches anything that returns.
 _exit:
+	.weak	__profile_write		! from mcount.s, linked by -pg programs
+	set	__profile_write, %o1
+	tst	%o1
+	be	.Lexit
+	 nop
+	call	%o1
+	 nop
 .Lexit:
 	rd	%psr, %o1
 	andn	%o1, 0x20, %o1

@@ -1,0 +1,412 @@
+// Arcs between symbols from the profile's call records, the depth-first
+// numbering that finds cycles of mutually calling functions, and the
+// propagation of each function's time to its callers along the arcs.
+#include <algorithm>
+#include <cstring>
+
+#include "kitra/common/tool_base.h"
+#include "sampo/sampo.h"
+
+namespace sampo {
+
+profile_arc *arc_lookup(sampo_run &run, profile_symbol *parent, profile_symbol *child) {
+  if (parent == nullptr || child == nullptr) {
+    std::printf("[arc_lookup] parent == 0 || child == 0\n");
+    return nullptr;
+  }
+  for (profile_arc *a = parent->children; a != nullptr; a = a->next_child) {
+    if (run.debugging(LOOKUPDEBUG))
+      std::printf("[arc_lookup]\t parent %s child %s\n", a->parent->name, a->child->name);
+    if (child->addr >= a->child->addr && child->end_addr <= a->child->end_addr) return a;
+  }
+  return nullptr;
+}
+
+void arc_add(sampo_run &run, profile_symbol *parent, profile_symbol *child, unsigned long count) {
+  if (run.debugging(TALLYDEBUG))
+    std::printf("[arc_add] %lu arcs from %s to %s\n", count, parent->name, child->name);
+  if (profile_arc *a = arc_lookup(run, parent, child)) {
+    a->count += count;
+    return;
+  }
+  run.arc_store.emplace_back();
+  profile_arc *a = &run.arc_store.back();
+  a->parent = parent;
+  a->child = child;
+  a->count = count;
+  if (parent != child) run.arcs.push_back(a);
+  a->next_child = parent->children;
+  parent->children = a;
+  a->next_parent = child->parents;
+  child->parents = a;
+}
+
+void cg_tally(sampo_run &run, address from_pc, address self_pc, unsigned long count) {
+  profile_symbol *parent = sym_lookup(run, run.symtab, from_pc);
+  profile_symbol *child = sym_lookup(run, run.symtab, self_pc);
+  if (parent == nullptr || child == nullptr) return;
+  // A line symbol's call lands on its function's entry, which precedes it.
+  while (!child->is_func) {
+    if (child == run.symtab.begin()) return;
+    --child;
+  }
+  bool keep = run.syms[INCL_ARCS].len() != 0 ? spec_arc_listed(run, INCL_ARCS, from_pc, child)
+                                             : !spec_arc_listed(run, EXCL_ARCS, from_pc, child);
+  if (!keep) return;
+  child->ncalls += count;
+  if (run.debugging(TALLYDEBUG))
+    std::printf("[cg_tally] arc from %s to %s traversed %lu times\n", parent->name, child->name,
+                count);
+  arc_add(run, parent, child, count);
+}
+
+namespace {
+
+struct dfn_frame {
+  profile_symbol *sym;
+  profile_arc *next_arc;
+};
+
+// Depth-first numbering with cycle discovery.  Each symbol's place on the
+// visit path, each cycle head's chain tail and the groups of path entries
+// already merged into one cycle are kept on the side, so that a back arc
+// costs no walk down the path or along a chain.
+struct numbering {
+  sampo_run &run;
+  std::vector<dfn_frame> stack;  // the visit path; depth d is stack[d - 1]
+  int counter = 0;
+  std::vector<size_t> depth_of;        // per symbol: its depth on the path, 0 when off it
+  std::vector<profile_symbol *> tail;  // per cycle head: the last member of its chain
+  std::vector<size_t> group;           // per depth: a lower depth of the same merged group
+
+  explicit numbering(sampo_run &r)
+      : run(r), depth_of(r.symtab.len(), 0), tail(r.symtab.len(), nullptr), group(1, 0) {}
+
+  size_t index(const profile_symbol *s) const { return size_t(s - run.symtab.begin()); }
+
+  size_t group_root(size_t d) {
+    size_t root = d;
+    while (group[root] != root) root = group[root];
+    while (group[d] != root) {
+      size_t next = group[d];
+      group[d] = root;
+      d = next;
+    }
+    return root;
+  }
+
+  void pre_visit(profile_symbol *sym) {
+    stack.push_back({sym, sym->children});
+    size_t depth = stack.size();
+    depth_of[index(sym)] = depth;
+    if (group.size() <= depth) group.resize(depth + 1);
+    group[depth] = depth;
+    sym->top_order = -1;
+    if (run.debugging(DFNDEBUG)) {
+      std::printf("[pre_visit]\t\t%d:", int(depth));
+      std::printf("%s\n", sym->name);
+    }
+  }
+
+  void post_visit() {
+    profile_symbol *sym = stack.back().sym;
+    if (sym->cycle_head == sym) {
+      ++counter;
+      for (profile_symbol *m = sym; m != nullptr; m = m->cycle_next) {
+        m->top_order = counter;
+        if (run.debugging(DFNDEBUG))
+          std::printf("[post_visit]\t\tmember %s -> cg.top_order = %d\n", m->name, counter);
+      }
+    }
+    depth_of[index(sym)] = 0;
+    stack.pop_back();
+  }
+
+  profile_symbol *chain_tail(profile_symbol *head) {
+    profile_symbol *&t = tail[index(head)];
+    if (t == nullptr) t = head;
+    return t;
+  }
+
+  void find_cycle(profile_symbol *child) {
+    size_t top = stack.size();
+    // The topmost entry that is the child, or the head of the child's cycle.
+    size_t found = depth_of[index(child)];
+    if (child->cycle_head != child) found = std::max(found, depth_of[index(child->cycle_head)]);
+    if (found == 0) fatal("[find_cycle] couldn't find head of cycle\n");
+    if (found == top) return;
+    profile_symbol *head = stack[found - 1].sym;
+    if (head->cycle_head != head) head = head->cycle_head;
+    size_t floor = group_root(found);
+    // The groups above the found entry, glommed from the lowest up.
+    std::vector<size_t> roots;
+    for (size_t d = top; d > found;) {
+      size_t root = group_root(d);
+      if (root <= floor) break;  // already merged with the found entry
+      roots.push_back(root);
+      d = root - 1;
+    }
+    for (auto it = roots.rbegin(); it != roots.rend(); ++it) {
+      profile_symbol *member = stack[*it - 1].sym;
+      if (member->cycle_head == member) {
+        profile_symbol *t = chain_tail(head);
+        t->cycle_next = member;
+        member->cycle_head = head;
+        profile_symbol *last = member;
+        for (profile_symbol *m = member->cycle_next; m != nullptr; m = m->cycle_next) {
+          m->cycle_head = head;
+          last = m;
+        }
+        tail[index(head)] = last;
+        if (run.debugging(DFNDEBUG))
+          std::printf("[find_cycle] glomming %s onto %s\n", member->name, head->name);
+      } else if (member->cycle_head != head) {
+        fatal("[find_cycle] glommed, but not to head\n");
+      }
+      group[*it] = floor;
+    }
+  }
+
+  // Iterative, so a long chain of calls cannot exhaust the stack.
+  void dfn(profile_symbol *root) {
+    if (root->top_order != 0) return;
+    pre_visit(root);
+    while (!stack.empty()) {
+      dfn_frame &f = stack.back();
+      if (f.next_arc == nullptr) {
+        post_visit();
+        continue;
+      }
+      profile_symbol *child = f.next_arc->child;
+      f.next_arc = f.next_arc->next_child;
+      if (run.debugging(DFNDEBUG)) std::printf("[dfn] dfn( %s)\n", child->name);
+      if (child->top_order == -1)
+        find_cycle(child);
+      else if (child->top_order == 0)
+        pre_visit(child);
+    }
+  }
+};
+
+void cycle_link(sampo_run &run) {
+  int count = 0;
+  for (profile_symbol &s : run.symtab.base)
+    if (s.cycle_head == &s && s.cycle_next != nullptr) ++count;
+  run.num_cycles = count;
+  run.cycle_headers.assign(size_t(count) + 1, profile_symbol{});
+  int n = 0;
+  for (profile_symbol &s : run.symtab.base) {
+    if (!(s.cycle_head == &s && s.cycle_next != nullptr)) continue;
+    ++n;
+    profile_symbol *cyc = &run.cycle_headers[size_t(n)];
+    cyc->print_flag = 1;
+    cyc->cycle_num = n;
+    cyc->cycle_head = cyc;
+    cyc->cycle_next = &s;
+    if (run.debugging(CYCLEDEBUG))
+      std::printf("[cycle_link] %s is the head of cycle %d\n", s.name, n);
+    for (profile_symbol *m = &s; m != nullptr; m = m->cycle_next) {
+      m->cycle_num = n;
+      m->cycle_head = cyc;
+    }
+    for (profile_symbol *m = &s; m != nullptr; m = m->cycle_next) {
+      for (profile_arc *a = m->parents; a != nullptr; a = a->next_parent) {
+        if (a->parent == m) continue;
+        if (a->parent->cycle_num == n)
+          cyc->self_calls += a->count;
+        else
+          cyc->ncalls += a->count;
+      }
+    }
+  }
+}
+
+void inherit_flags(sampo_run &run, profile_symbol *child) {
+  profile_symbol *head = child->cycle_head;
+  if (head == child) {
+    child->print_flag = 0;
+    child->prop_fract = 0;
+    for (profile_arc *a = child->parents; a != nullptr; a = a->next_parent) {
+      if (a->parent == child) continue;
+      child->print_flag |= a->parent->print_flag;
+      if (child->ncalls != 0)
+        child->prop_fract += a->parent->prop_fract * double(a->count) / double(child->ncalls);
+    }
+  } else {
+    head->print_flag = 0;
+    head->prop_fract = 0;
+    for (profile_symbol *m = head->cycle_next; m != nullptr; m = m->cycle_next) {
+      for (profile_arc *a = m->parents; a != nullptr; a = a->next_parent) {
+        if (a->parent->cycle_head == head) continue;
+        head->print_flag |= a->parent->print_flag;
+        if (head->ncalls != 0)
+          head->prop_fract += a->parent->prop_fract * double(a->count) / double(head->ncalls);
+      }
+    }
+    for (profile_symbol *m = head->cycle_next; m != nullptr; m = m->cycle_next) {
+      m->print_flag = head->print_flag;
+      m->prop_fract = head->prop_fract;
+    }
+  }
+  (void)run;
+}
+
+bool in_table(sampo_run &run, int table, profile_symbol *s) {
+  return sym_lookup(run, run.syms[table], s->addr) != nullptr;
+}
+
+void propagate_flags(sampo_run &run, const std::vector<profile_symbol *> &top_sorted) {
+  profile_symbol *old_head = nullptr;
+  for (size_t i = top_sorted.size(); i-- > 0;) {
+    profile_symbol *child = top_sorted[i];
+    if (child->cycle_head != old_head) {
+      old_head = child->cycle_head;
+      inherit_flags(run, child);
+    }
+    if (run.debugging(PROPDEBUG))
+      std::printf("[prop_flags] %sinherits print-flag %d and prop-fract %f\n", child->name,
+                  child->print_flag, child->prop_fract);
+    if (!child->print_flag) {
+      if (run.syms[INCL_GRAPH].len() != 0 ? in_table(run, INCL_GRAPH, child)
+                                          : !in_table(run, EXCL_GRAPH, child))
+        child->print_flag = 1;
+    } else if (!in_table(run, INCL_GRAPH, child) && in_table(run, EXCL_GRAPH, child)) {
+      child->print_flag = 0;
+    }
+    if (child->prop_fract == 0.0) {
+      if (run.syms[INCL_TIME].len() != 0 ? in_table(run, INCL_TIME, child)
+                                         : !in_table(run, EXCL_TIME, child))
+        child->prop_fract = 1.0;
+    } else if (!in_table(run, INCL_TIME, child) && in_table(run, EXCL_TIME, child)) {
+      child->prop_fract = 0.0;
+    }
+    child->prop_self = child->time * child->prop_fract;
+    run.print_time += child->prop_self;
+    if (run.debugging(PROPDEBUG)) {
+      std::printf(" ends up with printflag %d and prop-fract %f\n", child->print_flag,
+                  child->prop_fract);
+      std::printf("[prop_flags] time %f propself %f print_time %f\n", child->time, child->prop_self,
+                  run.print_time);
+    }
+  }
+}
+
+void propagate_time(sampo_run &run, profile_symbol *parent) {
+  if (parent->prop_fract == 0.0) return;
+  for (profile_arc *a = parent->children; a != nullptr; a = a->next_child) {
+    profile_symbol *child = a->child;
+    if (a->count == 0 || child == parent || child->prop_fract == 0.0) continue;
+    profile_symbol *target;
+    if (child->cycle_head != child) {
+      if (parent->cycle_num == child->cycle_num) continue;
+      if (parent->top_order <= child->top_order)
+        std::fprintf(stderr, "[propagate] toporder botches\n");
+      target = child->cycle_head;
+    } else {
+      if (parent->top_order <= child->top_order) {
+        std::fprintf(stderr, "[propagate] toporder botches\n");
+        continue;
+      }
+      target = child;
+    }
+    if (target->ncalls == 0) continue;
+    double f = double(a->count) / double(target->ncalls);
+    a->time = target->time * f;
+    a->child_time = target->child_time * f;
+    double share = a->time + a->child_time;
+    parent->child_time += share;
+    double prop_share = parent->prop_fract * share;
+    parent->prop_child += prop_share;
+    if (parent->cycle_head != parent) {
+      parent->cycle_head->child_time += share;
+      parent->cycle_head->prop_child += prop_share;
+    }
+    a->time *= parent->prop_fract;
+    a->child_time *= parent->prop_fract;
+    if (run.debugging(PROPDEBUG)) {
+      std::printf("[prop_time] child \t%s with %f %f %lu/%lu\n", child->name, child->time,
+                  child->child_time, a->count, child->ncalls);
+      std::printf("[prop_time] parent\t%s\n[prop_time] share %f\n", parent->name, share);
+    }
+  }
+}
+
+// Order of the call graph: more propagated time first.
+bool total_before(const profile_symbol *l, const profile_symbol *r) {
+  double lt = l->prop_self + l->prop_child, rt = r->prop_self + r->prop_child;
+  if (lt != rt) return lt > rt;
+  bool lc = l->name == nullptr && l->cycle_num != 0, rc = r->name == nullptr && r->cycle_num != 0;
+  if (lc != rc) return lc;
+  if ((l->name == nullptr) != (r->name == nullptr)) return l->name == nullptr;
+  if (l->name == nullptr) return false;
+  bool lu = l->name[0] == '_', ru = r->name[0] == '_';
+  if (lu != ru) return !lu;
+  if (l->ncalls != r->ncalls) return l->ncalls > r->ncalls;
+  return std::strcmp(l->name, r->name) < 0;
+}
+
+}  // namespace
+
+std::vector<profile_symbol *> cg_assemble(sampo_run &run) {
+  for (profile_symbol &s : run.symtab.base) {
+    s.child_time = 0;
+    profile_arc *self = nullptr;
+    for (profile_arc *a = s.children; a != nullptr; a = a->next_child)
+      if (a->child == &s) self = a;
+    if (self != nullptr) {
+      s.ncalls -= self->count;
+      s.self_calls = self->count;
+    } else {
+      s.self_calls = 0;
+    }
+    s.prop_fract = s.prop_self = s.prop_child = 0;
+    s.print_flag = 0;
+    s.top_order = 0;
+    s.cycle_num = 0;
+    s.cycle_head = &s;
+    s.cycle_next = nullptr;
+  }
+  // Calls found in the code; the last symbol's scan ends with its range.
+  if (run.static_call_graph)
+    for (size_t i = 0; i < run.symtab.len() && run.static_call_graph; ++i) {
+      profile_symbol &s = run.symtab.base[i];
+      address high = i + 1 < run.symtab.len() ? run.symtab.base[i + 1].addr : s.end_addr + 1;
+      find_calls_in_range(run, &s, s.addr, high);
+    }
+  numbering numbers(run);
+  for (profile_symbol &s : run.symtab.base)
+    if (s.top_order == 0) numbers.dfn(&s);
+  cycle_link(run);
+  std::vector<profile_symbol *> top_sorted;
+  top_sorted.reserve(run.symtab.len());
+  for (profile_symbol &s : run.symtab.base) top_sorted.push_back(&s);
+  std::stable_sort(
+      top_sorted.begin(), top_sorted.end(),
+      [](const profile_symbol *l, const profile_symbol *r) { return l->top_order < r->top_order; });
+  if (run.debugging(DFNDEBUG)) {
+    std::printf("[cg_assemble] topological sort listing\n");
+    for (profile_symbol *s : top_sorted) {
+      std::printf("[cg_assemble] ");
+      std::printf("%d:", s->top_order);
+      std::printf("%s\n", s->name);
+    }
+  }
+  propagate_flags(run, top_sorted);
+  for (int n = 1; n <= run.num_cycles; ++n) {
+    profile_symbol *cyc = &run.cycle_headers[size_t(n)];
+    for (profile_symbol *m = cyc->cycle_next; m != nullptr; m = m->cycle_next)
+      if (m->prop_fract != 0.0) cyc->time += m->time;
+    cyc->prop_self = cyc->prop_fract * cyc->time;
+  }
+  for (profile_symbol *s : top_sorted) propagate_time(run, s);
+
+  std::vector<profile_symbol *> order;
+  order.reserve(run.symtab.len() + size_t(run.num_cycles));
+  for (profile_symbol &s : run.symtab.base) order.push_back(&s);
+  for (int n = 1; n <= run.num_cycles; ++n) order.push_back(&run.cycle_headers[size_t(n)]);
+  std::stable_sort(order.begin(), order.end(), total_before);
+  for (size_t i = 0; i < order.size(); ++i) order[i]->index = int(i) + 1;
+  return order;
+}
+
+}  // namespace sampo

@@ -1,0 +1,377 @@
+// The call-graph report: each printed function with its callers above and
+// its callees below, cycles as wholes with their members, then the index of
+// every function and cycle by name.
+#include <algorithm>
+#include <cstring>
+
+#include "kitra/common/tool_base.h"
+#include "sampo/sampo.h"
+
+namespace sampo {
+
+namespace {
+
+bool arc_in_cycle(const profile_arc *a) {
+  return a->parent->cycle_num != 0 && a->child->cycle_num != 0 &&
+         a->parent->cycle_num == a->child->cycle_num;
+}
+
+int cmp_arc(sampo_run &run, const profile_arc *left, const profile_arc *right) {
+  double lt = left->time + left->child_time, rt = right->time + right->child_time;
+  if (run.debugging(TIMEDEBUG)) {
+    std::printf("[cmp_arc] %s calls %s %f + %f %lu/%lu\n", left->parent->name, left->child->name,
+                left->time, left->child_time, left->count, left->child->ncalls);
+    std::printf("[cmp_arc] %s calls %s %f + %f %lu/%lu\n", right->parent->name, right->child->name,
+                right->time, right->child_time, right->count, right->child->ncalls);
+    std::printf("\n");
+  }
+  if (left->parent == left->child) return -1;
+  if (right->parent == right->child) return 1;
+  bool li = arc_in_cycle(left), ri = arc_in_cycle(right);
+  if (li && ri) return left->count < right->count ? -1 : left->count > right->count ? 1 : 0;
+  if (li) return -1;
+  if (ri) return 1;
+  if (lt != rt) return lt < rt ? -1 : 1;
+  return left->count < right->count ? -1 : left->count > right->count ? 1 : 0;
+}
+
+// Inserting each arc before the first one it is not greater than (parents)
+// or not less than (children) leaves equal arcs in reverse order: the same
+// as a stable sort of the reversed list, done here in n log n.
+template <profile_arc *profile_arc::*Next>
+profile_arc *sorted_arcs(sampo_run &run, profile_arc *list, bool ascending) {
+  std::vector<profile_arc *> arcs;
+  for (profile_arc *a = list; a != nullptr; a = a->*Next) arcs.push_back(a);
+  std::reverse(arcs.begin(), arcs.end());
+  std::stable_sort(arcs.begin(), arcs.end(), [&](const profile_arc *l, const profile_arc *r) {
+    int c = cmp_arc(run, l, r);
+    return ascending ? c < 0 : c > 0;
+  });
+  profile_arc *head = nullptr;
+  for (auto it = arcs.rbegin(); it != arcs.rend(); ++it) {
+    (*it)->*Next = head;
+    head = *it;
+  }
+  return head;
+}
+
+void sort_parents(sampo_run &run, profile_symbol *child) {
+  child->parents = sorted_arcs<&profile_arc::next_parent>(run, child->parents, true);
+}
+
+void sort_children(sampo_run &run, profile_symbol *parent) {
+  parent->children = sorted_arcs<&profile_arc::next_child>(run, parent->children, false);
+}
+
+// Formats that differ between the layouts only in the descendants column.
+struct layout {
+  const char *spontaneous, *count_only, *timed, *primary, *member;
+};
+
+constexpr layout kNormal = {"%6.6s %5.5s %7.7s %7.7s %7.7s %7.7s     <spontaneous>\n",
+                            "%6.6s %5.5s %7.7s %7.7s %7lu %7.7s     ",
+                            "%6.6s %5.5s %7.2f %7.2f %7lu/%-7lu     ", "%-6.6s %5.1f %7.2f %7.2f",
+                            "%6.6s %5.5s %7.2f %7.2f %7lu"};
+constexpr layout kBsd = {"%6.6s %5.5s %7.7s %11.11s %7.7s %7.7s     <spontaneous>\n",
+                         "%6.6s %5.5s %7.7s %11.11s %7lu %7.7s     ",
+                         "%6.6s %5.5s %7.2f %11.2f %7lu/%-7lu     ", "%-6.6s %5.1f %7.2f %11.2f",
+                         "%6.6s %5.5s %7.2f %11.2f %7lu"};
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+
+void print_parents(sampo_run &run, report_buffer &out, const layout &l, profile_symbol *child) {
+  profile_symbol *head = child->cycle_head != nullptr ? child->cycle_head : child;
+  if (child->parents == nullptr) {
+    out.add(l.spontaneous, "", "", "", "", "", "");
+    return;
+  }
+  sort_parents(run, child);
+  double rate = double(run.clock_rate);
+  for (profile_arc *a = child->parents; a != nullptr; a = a->next_parent) {
+    profile_symbol *parent = a->parent;
+    if (child == parent || (child->cycle_num != 0 && parent->cycle_num == child->cycle_num))
+      out.add(l.count_only, "", "", "", "", a->count, "");
+    else
+      out.add(l.timed, "", "", a->time / rate, a->child_time / rate, a->count, head->ncalls);
+    print_symbol_name_and_index(run, out, parent);
+    out.add_text("\n");
+  }
+}
+
+void print_children(sampo_run &run, report_buffer &out, const layout &l, profile_symbol *parent) {
+  sort_children(run, parent);
+  double rate = double(run.clock_rate);
+  for (profile_arc *a = parent->children; a != nullptr; a = a->next_child) {
+    profile_symbol *child = a->child;
+    if (child == parent || (child->cycle_num != 0 && child->cycle_num == parent->cycle_num))
+      out.add(l.count_only, "", "", "", "", a->count, "");
+    else
+      out.add(l.timed, "", "", a->time / rate, a->child_time / rate, a->count,
+              child->cycle_head->ncalls);
+    print_symbol_name_and_index(run, out, child);
+    out.add_text("\n");
+  }
+}
+
+void print_line(sampo_run &run, report_buffer &out, const layout &l, profile_symbol *s) {
+  char index[32];
+  std::snprintf(index, sizeof index, "[%d]", s->index);
+  double rate = double(run.clock_rate);
+  out.add(l.primary, index, 100.0 * (s->prop_self + s->prop_child) / run.print_time,
+          s->prop_self / rate, s->prop_child / rate);
+  if (s->ncalls + s->self_calls != 0) {
+    out.add(" %7lu", s->ncalls);
+    if (s->self_calls != 0)
+      out.add("+%-7lu ", s->self_calls);
+    else
+      out.add(" %7.7s ", "");
+  } else {
+    out.add(" %7.7s %7.7s ", "", "");
+  }
+  print_symbol_name_and_index(run, out, s);
+  out.add_text("\n");
+}
+
+void print_cycle(sampo_run &run, report_buffer &out, const layout &l, profile_symbol *cyc) {
+  char index[32];
+  std::snprintf(index, sizeof index, "[%d]", cyc->index);
+  double rate = double(run.clock_rate);
+  out.add((std::string(l.primary) + " %7lu").c_str(), index,
+          100.0 * (cyc->prop_self + cyc->prop_child) / run.print_time, cyc->prop_self / rate,
+          cyc->prop_child / rate, cyc->ncalls);
+  if (cyc->self_calls != 0)
+    out.add("+%-7lu", cyc->self_calls);
+  else
+    out.add(" %7.7s", "");
+  out.add(" <cycle %d as a whole> [%d]\n", cyc->cycle_num, cyc->index);
+
+  // Members by descending time, then calls; equal members keep their order
+  // (the stable sort is what inserting each before the first it beats gives).
+  auto greater = [](const profile_symbol *a, const profile_symbol *b) {
+    double at = a->prop_self + a->prop_child, bt = b->prop_self + b->prop_child;
+    if (at != bt) return at > bt;
+    return a->ncalls + a->self_calls > b->ncalls + b->self_calls;
+  };
+  std::vector<profile_symbol *> members;
+  for (profile_symbol *m = cyc->cycle_next; m != nullptr; m = m->cycle_next) members.push_back(m);
+  std::stable_sort(members.begin(), members.end(), greater);
+  profile_symbol *sorted = nullptr;
+  for (auto it = members.rbegin(); it != members.rend(); ++it) {
+    (*it)->cycle_next = sorted;
+    sorted = *it;
+  }
+  cyc->cycle_next = sorted;
+  for (profile_symbol *m = cyc->cycle_next; m != nullptr; m = m->cycle_next) {
+    out.add(l.member, "", "", m->prop_self / rate, m->prop_child / rate, m->ncalls);
+    if (m->self_calls != 0)
+      out.add("+%-7lu", m->self_calls);
+    else
+      out.add(" %7.7s", "");
+    out.add_text("     ");
+    print_symbol_name_and_index(run, out, m);
+    out.add_text("\n");
+  }
+}
+
+#pragma GCC diagnostic pop
+
+void print_bsd_explanation(report_buffer &out) {
+  out.add_text(
+      "\n\n\ncall graph profile:\n"
+      "          The sum of self and descendents is the major sort\n"
+      "          for this listing.\n"
+      "\n"
+      "function entries:\n"
+      "\n"
+      "index     the entry's number, so that names elsewhere can refer to it.\n"
+      "%time     the share of the total time spent in this function and its\n"
+      "          descendents.\n"
+      "self      the time spent in this function itself.\n"
+      "descendents\n"
+      "          the time this function's callees spent on its behalf.\n"
+      "called    how often the function was called, and after a `+' how often\n"
+      "          it called itself.\n"
+      "self      how often the function called itself.\n"
+      "name      the function's name.\n"
+      "index     the entry's number again.\n"
+      "\n"
+      "parent listings:\n"
+      "\n"
+      "self*     the share of this function's own time charged to this caller.\n"
+      "descendents*\n"
+      "          the share of its descendents' time charged to this caller.\n"
+      "called**  the calls this caller made to the function, out of all the\n"
+      "          function's calls not from itself.\n"
+      "total*    those calls from every caller together.\n"
+      "parents   the caller's name and entry number.\n"
+      "\n"
+      "children listings:\n"
+      "\n"
+      "self*     the share of the callee's own time charged to this function.\n"
+      "descendents*\n"
+      "          the share of the callee's descendents' time charged here.\n"
+      "called**  the calls from this function to the callee, out of all the\n"
+      "          callee's calls not from itself.\n"
+      "total*    the callee's calls from every caller together.\n"
+      "children  the callee's name and entry number.\n"
+      "\n"
+      "* fields are left out for calls between members of one cycle.\n"
+      "** a count of 0 marks a call found in the code that was never made.\n"
+      "\n"
+      "cycle listings:\n"
+      "          a cycle is listed as a whole, with the time of all its members\n"
+      "          and its calls from outside, followed by each member.\n"
+      "\f\n");
+}
+
+void print_explanation(report_buffer &out) {
+  out.add_text(
+      "\n"
+      " This table describes the call tree of the program, and was sorted by\n"
+      " the total time spent in each function and its children.\n"
+      "\n"
+      " Each entry is a group of lines, between lines of dashes.  The line\n"
+      " with the index number at its left is the function's own (primary)\n"
+      " line; the lines above it are its callers, the lines below its callees.\n"
+      "\n"
+      " On the primary line:\n"
+      "     index\tthe entry's number; names elsewhere carry it in brackets.\n"
+      "     % time\tthe share of the total time spent in the function and\n"
+      "\t\tits children.\n"
+      "     self\ttime spent in the function itself.\n"
+      "     children\ttime its children spent on its behalf.\n"
+      "     called\thow often it was called; after a `+', how often it\n"
+      "\t\tcalled itself.\n"
+      "     name\tthe function's name, with its entry number.\n"
+      "\n"
+      " On a caller's line:\n"
+      "     self\tthe share of the function's own time charged to the caller.\n"
+      "     children\tthe share of its children's time charged to the caller.\n"
+      "     called\tthe caller's calls, then a `/' and all the function's\n"
+      "\t\tcalls not from itself.\n"
+      "     name\tthe caller's name and entry number.\n"
+      " A function with no recorded caller shows <spontaneous> instead.\n"
+      "\n"
+      " On a callee's line:\n"
+      "     self\tthe share of the callee's own time charged to the function.\n"
+      "     children\tthe share of the callee's children's time charged here.\n"
+      "     called\tthe function's calls to the callee, then a `/' and all the\n"
+      "\t\tcallee's calls not from itself.\n"
+      "     name\tthe callee's name and entry number.\n"
+      "\n"
+      " Functions that call one another form a cycle: the cycle has an entry\n"
+      " of its own (<cycle N as a whole>) listing its members, and calls\n"
+      " between members show counts only.\n"
+      "\f\n");
+}
+
+}  // namespace
+
+void print_call_graph(sampo_run &run, std::vector<profile_symbol *> &order) {
+  report_buffer out;
+  const layout &l = run.bsd_style_output ? kBsd : kNormal;
+  if (run.print_descriptions && run.bsd_style_output) print_bsd_explanation(out);
+  start_report(run, out);
+  if (!run.bsd_style_output)
+    out.add_text(run.print_descriptions ? "\t\t     Call graph (explanation follows)\n\n"
+                                        : "\t\t\tCall graph\n\n");
+  out.add("\ngranularity: each sample hit covers %ld byte(s)", long(run.hist_scale) * 2);
+  if (run.print_time > 0) {
+    out.add(" for %.2f%% of %.2f seconds\n\n", 100.0 / run.print_time,
+            run.print_time / double(run.clock_rate));
+  } else {
+    out.add_text(" no time propagated\n\n");
+    run.print_time = 1;
+  }
+  if (run.bsd_style_output) {
+    out.add("%6.6s %5.5s %7.7s %11.11s %7.7s/%-7.7s     %-8.8s\n", "", "", "", "", "called",
+            "total", "parents");
+    out.add("%-6.6s %5.5s %7.7s %11.11s %7.7s+%-7.7s %-8.8s\t%5.5s\n", "index", "%time", "self",
+            "descendants", "called", "self", "name", "index");
+    out.add("%6.6s %5.5s %7.7s %11.11s %7.7s/%-7.7s     %-8.8s\n", "", "", "", "", "called",
+            "total", "children");
+    out.add_text("\n");
+  } else {
+    out.add_text("index % time    self  children    called     name\n");
+  }
+  for (profile_symbol *s : order) {
+    if (run.ignore_zeros && s->ncalls == 0 && s->self_calls == 0 && s->prop_self == 0 &&
+        s->prop_child == 0)
+      continue;
+    if (!s->print_flag || (run.line_granularity && !s->is_func)) continue;
+    if (s->name == nullptr && s->cycle_num != 0) {
+      print_cycle(run, out, l, s);
+    } else {
+      print_parents(run, out, l, s);
+      print_line(run, out, l, s);
+      print_children(run, out, l, s);
+    }
+    if (run.bsd_style_output) out.add_text("\n");
+    out.add_text("-----------------------------------------------\n");
+    if (run.bsd_style_output) out.add_text("\n");
+  }
+  if (run.print_descriptions && !run.bsd_style_output) print_explanation(out);
+  order.clear();
+  order.shrink_to_fit();
+}
+
+void print_call_graph_index(sampo_run &run) {
+  report_buffer out;
+  std::vector<profile_symbol *> list;
+  for (profile_symbol &s : run.symtab.base) {
+    if (run.ignore_zeros && s.ncalls == 0 && s.time == 0) continue;
+    list.push_back(&s);
+  }
+  std::stable_sort(list.begin(), list.end(), [](const profile_symbol *a, const profile_symbol *b) {
+    return std::strcmp(a->name, b->name) < 0;
+  });
+  for (int n = 1; n <= run.num_cycles; ++n) list.push_back(&run.cycle_headers[size_t(n)]);
+  out.add_text("\f\nIndex by function name\n\n");
+  size_t count = list.size();
+  size_t rows = (count + 2) / 3;
+  int width = (run.output_width - 1) / 3;
+  for (size_t r = 0; r < rows; ++r) {
+    int col = 0, start = 0;
+    for (size_t j = r; j < count; j += rows) {
+      profile_symbol *s = list[j];
+      char tag[32];
+      std::snprintf(tag, sizeof tag, s->print_flag ? "[%d]" : "(%d)", s->index);
+      bool cycle = s->name == nullptr && s->cycle_num != 0;
+      if (run.bsd_style_output) {
+        if (cycle) {
+          char name[32];
+          std::snprintf(name, sizeof name, "<cycle %d>", s->cycle_num);
+          out.add("%6.6s %-19.19s", tag, name);
+        } else {
+          out.add("%6.6s %-19.19s", tag, s->name);
+        }
+      } else {
+        col += int(std::strlen(tag));
+        for (; col < start + 5; ++col) out.add_text(" ");
+        out.add(" %s ", tag);
+        if (cycle) {
+          char name[32];
+          int n = std::snprintf(name, sizeof name, "<cycle %d>", s->cycle_num);
+          out.add_text(name);
+          col += n;
+        } else {
+          col += print_symbol_name(run, out, s);
+          if (!run.line_granularity && s->is_static && s->file != nullptr) {
+            const char *file = s->file->name.c_str();
+            if (!run.print_path) {
+              const char *slash = std::strrchr(file, '/');
+              if (slash != nullptr) file = slash + 1;
+            }
+            out.add(" (%s)", file);
+            col += int(std::strlen(file)) + 3;
+          }
+        }
+      }
+      start += width;
+    }
+    out.add_text("\n");
+  }
+}
+
+}  // namespace sampo

@@ -1,0 +1,340 @@
+// The profile analyser's shared records: the run's settings, the symbol
+// table every report reads, the histogram and the arcs.  One sampo_run is
+// made by main and handed to every step, so no step keeps state of its own.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "vof/vof.h"
+
+namespace sampo {
+
+using address = uint64_t;
+
+enum style_bits : unsigned {
+  STYLE_FLAT_PROFILE = 0x01,
+  STYLE_CALL_GRAPH = 0x02,
+  STYLE_SUMMARY_FILE = 0x04,
+  STYLE_EXEC_COUNTS = 0x08,
+  STYLE_ANNOTATED_SOURCE = 0x10,
+  STYLE_GMON_INFO = 0x20,
+  STYLE_FUNCTION_ORDER = 0x40,
+  STYLE_FILE_ORDER = 0x80,
+};
+
+enum file_format_kind { FF_AUTO = 0, FF_MAGIC = 1, FF_BSD = 2, FF_BSD44 = 3, FF_PROF = 4 };
+
+enum present_bits : unsigned { HIST_PRESENT = 0x1, CG_PRESENT = 0x2, BB_PRESENT = 0x4 };
+
+// Specification tables, in the order their options number them.
+enum spec_table {
+  INCL_GRAPH,
+  EXCL_GRAPH,
+  INCL_ARCS,
+  EXCL_ARCS,
+  INCL_FLAT,
+  EXCL_FLAT,
+  INCL_TIME,
+  EXCL_TIME,
+  INCL_ANNO,
+  EXCL_ANNO,
+  INCL_EXEC,
+  EXCL_EXEC,
+  NUM_TABLES
+};
+
+// Debug trace bits.
+enum debug_bits : int {
+  ANYDEBUG = 0x1,
+  DFNDEBUG = 0x2,
+  CYCLEDEBUG = 0x4,
+  TALLYDEBUG = 0x10,
+  TIMEDEBUG = 0x20,
+  SAMPLEDEBUG = 0x40,
+  AOUTDEBUG = 0x80,
+  CALLDEBUG = 0x100,
+  LOOKUPDEBUG = 0x200,
+  PROPDEBUG = 0x400,
+  BBDEBUG = 0x800,
+  IDDEBUG = 0x1000,
+  SRCDEBUG = 0x2000,
+};
+
+inline constexpr int kBlockSlots = 10;
+
+struct profile_symbol;
+
+struct source_file {
+  std::string name;
+  unsigned long ncalls = 0;
+  int num_lines = 0;
+  std::vector<profile_symbol *> line;
+  source_file *next = nullptr;
+};
+
+struct profile_arc {
+  profile_symbol *parent = nullptr;
+  profile_symbol *child = nullptr;
+  unsigned long count = 0;
+  double time = 0;
+  double child_time = 0;
+  profile_arc *next_parent = nullptr;
+  profile_arc *next_child = nullptr;
+  int has_been_placed = 0;
+};
+
+struct profile_symbol {
+  address addr = 0;
+  address end_addr = 0;
+  const char *name = nullptr;
+  source_file *file = nullptr;
+  int line = 0;
+  unsigned is_func : 1 = 0;
+  unsigned is_static : 1 = 0;
+  unsigned is_bb_head : 1 = 0;
+  unsigned mapped : 1 = 0;
+  unsigned has_been_placed : 1 = 0;
+  unsigned long ncalls = 0;
+  int nuses = 0;
+  address bb_addr[kBlockSlots] = {};
+  unsigned long bb_calls[kBlockSlots] = {};
+  profile_symbol *next = nullptr;
+  profile_symbol *prev = nullptr;
+  double time = 0;
+  address scaled_addr = 0;
+  unsigned long self_calls = 0;
+  double child_time = 0;
+  int index = 0;
+  int top_order = 0;
+  int print_flag = 0;
+  double prop_fract = 0;
+  double prop_self = 0;
+  double prop_child = 0;
+  int cycle_num = 0;
+  profile_symbol *cycle_head = nullptr;
+  profile_symbol *cycle_next = nullptr;
+  profile_arc *parents = nullptr;
+  profile_arc *children = nullptr;
+};
+
+void symbol_clear(profile_symbol *symbol);
+
+// An address-sorted table; the records never move once finalised, since
+// arcs point at them.
+struct symbol_table {
+  std::vector<profile_symbol> base;
+  size_t len() const { return base.size(); }
+  profile_symbol *begin() { return base.data(); }
+  profile_symbol *end() { return base.data() + base.size(); }
+};
+
+struct histogram {
+  address lowpc = 0;
+  address highpc = 0;
+  unsigned num_bins = 0;
+  std::vector<int32_t> sample;
+};
+
+struct function_map_entry {
+  std::string function_name;
+  std::string file_name;
+  bool is_first = false;
+};
+
+struct spec_match {
+  profile_symbol sym;  // pattern: file, line, name
+  profile_symbol *prev_match = nullptr;
+  profile_symbol *first_match = nullptr;
+  long prev_index = -1;
+};
+
+struct symbol_spec {
+  std::string text;
+  int which_table = 0;
+  bool has_right = false;
+  spec_match left, right;
+};
+
+// An arc named by a "from/to" specification, as the two address ranges.
+struct spec_arc {
+  int table;
+  address from_lo, from_hi, to_lo, to_hi;
+};
+
+struct sampo_run {
+  // Settings from the command line.
+  std::string whoami;
+  std::string executable_name = "a.out";
+  std::string profile_name = "gmon.out";
+  unsigned output_style = 0;
+  unsigned user_specified = 0;
+  int file_format = FF_AUTO;
+  bool line_granularity = false;
+  bool ignore_static_functions = false;
+  bool ignore_non_functions = false;
+  bool static_call_graph = false;
+  bool bsd_style_output = false;
+  bool print_descriptions = true;
+  bool ignore_zeros = true;
+  bool demangle = true;
+  bool inline_file_names = false;
+  bool print_path = false;
+  bool annotate_all_lines = false;
+  bool annotation_files = false;
+  int block_table_length = 10;
+  unsigned long block_min_count = 1;
+  int output_width = 80;
+  int debug_level = 0;
+  std::string function_mapping_file;
+  std::string external_symbol_table;
+  bool first_output = true;
+  long clock_rate = 0;
+  std::vector<std::string> source_search_list;
+
+  // The executable.
+  vof *exe = nullptr;
+  vof_section *text = nullptr;
+  std::vector<asymbol *> core_syms;
+  std::unique_ptr<asymbol, void (*)(void *)> synthetic{nullptr, nullptr};
+  std::vector<uint8_t> text_bytes;
+  bool have_text_bytes = false;
+  int min_insn_size = 1;
+  int offset_to_code = 0;
+  std::vector<function_map_entry> function_map;
+
+  // Symbols and source files.
+  symbol_table symtab;
+  std::deque<std::string> names;  // owned copies of names the records point at
+  std::deque<source_file> files_store;
+  source_file *first_src_file = nullptr;
+  source_file non_existent_file;
+
+  // Specifications.
+  std::deque<symbol_spec> specs;  // front is the newest
+  symbol_table syms[NUM_TABLES];
+  symbol_table right_ids;
+  std::vector<spec_arc> spec_arcs;
+
+  // Profile data.
+  std::vector<histogram> histograms;
+  double hist_scale = 0;
+  char hist_dimension[16] = "seconds";
+  char hist_dimension_abbrev = 's';
+  int profile_version = 0;
+  unsigned data_present = 0;
+  bool bb_warning_given = false;
+
+  // Call graph.
+  void find_calls_in_range(sampo_run &run, profile_symbol *parent, address low, address high);
+  std::deque<profile_arc> arc_store;
+  std::vector<profile_arc *> arcs;
+  std::vector<profile_symbol> cycle_headers;
+  int num_cycles = 0;
+  double print_time = 0;
+  double total_time = 0;
+
+  // Annotation: the count carried from line to line, the file's counters,
+  // and the private records of lines holding several symbols.
+  unsigned long last_count = 0;
+  long executable_lines = 0;
+  long executed_lines = 0;
+  std::deque<profile_symbol> line_copies;
+
+  sampo_run() = default;
+  sampo_run(const sampo_run &) = delete;
+  sampo_run &operator=(const sampo_run &) = delete;
+  ~sampo_run() {
+    synthetic.reset();
+    if (exe != nullptr) (void)vof_close_file(exe);
+  }
+
+  bool debugging(int bits) const { return (debug_level & bits) != 0; }
+  const char *keep_name(std::string copy) {
+    names.push_back(std::move(copy));
+    return names.back().c_str();
+  }
+};
+
+// Messages: fatal names the program first and ends the run with status 1,
+// by throwing run_failed, which main turns into the exit status (and a
+// fuzz target into the next input).
+struct run_failed {
+  int status;
+};
+[[noreturn]] void fatal(const char *format, ...) __attribute__((format(printf, 1, 2)));
+void warn(const char *format, ...) __attribute__((format(printf, 1, 2)));
+
+// Report text gathered per report and written in one go.
+class report_buffer {
+ public:
+  void add(const char *format, ...) __attribute__((format(printf, 2, 3)));
+  void add_text(const char *text) { text_ += text; }
+  size_t size() const { return text_.size(); }
+  void flush() { write_to(stdout); }
+  void write_to(FILE *stream);
+  ~report_buffer() { flush(); }
+
+ private:
+  std::string text_;
+};
+
+// Names as every report prints them; the number of characters printed.
+int print_symbol_name(sampo_run &run, report_buffer &out, const profile_symbol *symbol);
+void print_symbol_name_and_index(sampo_run &run, report_buffer &out, const profile_symbol *symbol);
+// The form-feed line that separates the reports.
+void start_report(sampo_run &run, report_buffer &out);
+long profiling_clock_rate();
+
+// Executable symbols.
+void open_profiled_executable(sampo_run &run);
+// The checks and tables of an executable already open in run.exe.
+void use_profiled_executable(sampo_run &run);
+void load_text_section(sampo_run &run);
+void core_create_function_syms(sampo_run &run);
+void core_create_line_syms(sampo_run &run);
+void read_symbol_table_file(sampo_run &run, const char *name);
+void symtab_finalize(sampo_run &run, symbol_table &table);
+profile_symbol *sym_lookup(sampo_run &run, symbol_table &table, address addr);
+source_file *find_source_file(sampo_run &run, const char *path);
+source_file *find_source_file_by_name(sampo_run &run, const char *name);
+
+// Specifications.
+void add_symbol_spec(sampo_run &run, const char *text, int table);
+void sym_id_parse(sampo_run &run);
+bool spec_arc_listed(sampo_run &run, int table, address from, const profile_symbol *callee);
+// In INCL, or INCL empty and not in EXCL.
+bool spec_selected(sampo_run &run, int incl, int excl, profile_symbol *symbol);
+
+// Profile data files.
+void gmon_out_read(sampo_run &run, const char *name);
+// The same over the bytes of one profile file.
+void gmon_bytes_read(sampo_run &run, const char *name, const std::vector<uint8_t> &bytes);
+void write_profile_summary(sampo_run &run, const char *name);
+
+// Histogram and flat profile.
+void assign_samples(sampo_run &run);
+bool histogram_covers_address(const sampo_run &run, address addr);
+void clip_to_histogram(const sampo_run &run, address *low, address *high);
+void print_flat_profile(sampo_run &run);
+
+// Call graph.
+void find_calls_in_range(sampo_run &run, profile_symbol *parent, address low, address high);
+void cg_tally(sampo_run &run, address from_pc, address self_pc, unsigned long count);
+profile_arc *arc_lookup(sampo_run &run, profile_symbol *parent, profile_symbol *child);
+void arc_add(sampo_run &run, profile_symbol *parent, profile_symbol *child, unsigned long count);
+std::vector<profile_symbol *> cg_assemble(sampo_run &run);
+void print_call_graph(sampo_run &run, std::vector<profile_symbol *> &order);
+void print_call_graph_index(sampo_run &run);
+
+// Execution counts, annotated sources and the suggested orders.
+void print_block_counts(sampo_run &run);
+void write_annotated_sources(sampo_run &run);
+void print_function_ordering(sampo_run &run);
+void print_file_ordering(sampo_run &run);
+
+}  // namespace sampo

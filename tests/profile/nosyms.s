@@ -1,0 +1,4 @@
+# An executable whose text has no function symbols.
+	.section .text
+	nop
+	nop
