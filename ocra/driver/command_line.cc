@@ -307,6 +307,8 @@ void process_command(std::vector<decoded_option> &decoded) {
                          : relocate_install_prefix(path, bin, prefix);
     std::string out = r ? r : "";
     free(r);
+    // A program found nowhere gives no place to relocate from.
+    if (!out.empty() && out[0] != '/') out.clear();
     return out;
   };
   d.progdir_prefix = standard_libexec_prefix();

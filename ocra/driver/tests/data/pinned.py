@@ -1,0 +1,39 @@
+#!/usr/bin/env python3
+"""Runs a built driver program with a pinned environment.
+
+PATH names nothing, so no host program can ever be started; temporary
+files go to a folder of the case, whose random names are shown as
+"TMP/cc" plus their suffix, and any file left there afterwards fails the
+case.  Usage: pinned.py BIN_DIR PROGRAM [ARGS...] (run in the case's folder).
+"""
+import os
+import re
+import subprocess
+import sys
+
+
+def main():
+    bin_dir, prog, args = sys.argv[1], sys.argv[2], sys.argv[3:]
+    tmp = os.path.join(os.getcwd(), "tmp")
+    os.makedirs(tmp, exist_ok=True)
+    env = {"PATH": "/nonexistent", "TMPDIR": tmp, "LC_ALL": "C", "COLUMNS": "80"}
+    for name in ("ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS", "KESSA_STANDIN_SIGNAL"):
+        if name in os.environ:
+            env[name] = os.environ[name]
+    for pair in os.environ.get("PINNED_EXTRA_ENV", "").split():
+        key, _, value = pair.partition("=")
+        env[key] = value
+    r = subprocess.run([prog] + args, executable=os.path.join(bin_dir, prog), env=env,
+                       capture_output=True, timeout=120)
+    names = re.compile(re.escape(tmp).encode() + rb"/cc[A-Za-z0-9]{6}")
+    sys.stdout.buffer.write(names.sub(b"TMP/cc", r.stdout))
+    sys.stderr.buffer.write(names.sub(b"TMP/cc", r.stderr))
+    left = sorted(os.listdir(tmp))
+    if left:
+        sys.stderr.write("temporary files left: " + " ".join(left) + "\n")
+        return 99
+    return r.returncode
+
+
+if __name__ == "__main__":
+    sys.exit(main())
