@@ -61,13 +61,13 @@ void reject_or_keep_option(const decoded_option *decoded, unsigned) {
               &decoded->canonical_option[1], false, true);
 }
 
-bool common_handle_option(options_record *, options_record *, const decoded_option *, unsigned,
-                          int, source_loc, const option_handlers *, diag_context *) {
+bool common_handle_option(options_record *, options_record *, const decoded_option *, unsigned, int,
+                          source_loc, const option_handlers *, diag_context *) {
   return true;
 }
 
-bool target_handle_option(options_record *, options_record *, const decoded_option *, unsigned,
-                          int, source_loc, const option_handlers *, diag_context *) {
+bool target_handle_option(options_record *, options_record *, const decoded_option *, unsigned, int,
+                          source_loc, const option_handlers *, diag_context *) {
   return true;
 }
 
@@ -102,7 +102,9 @@ bool driver_handle_option(options_record *opts, options_record *, const decoded_
     case OPT__help:
     case OPT__target_help:
     case OPT__version: {
-      const char *word = opt == OPT__help ? "--help" : opt == OPT__version ? "--version" : "--target-help";
+      const char *word = opt == OPT__help      ? "--help"
+                         : opt == OPT__version ? "--version"
+                                               : "--target-help";
       if (opt == OPT__help) d.print_help_list = true;
       if (opt == OPT__version) d.print_version = true;
       if (opt == OPT__target_help) d.print_subprocess_help = 1;
@@ -321,9 +323,9 @@ void process_command(std::vector<decoded_option> &decoded) {
     if (!progdir.empty()) d.progdir_prefix = progdir;
     if (!d.install_prefix.empty()) xputenv("OCRA_EXEC_PREFIX=" + d.install_prefix);
   } else {
-    std::string progdir = relocate((d.install_prefix + "ocra").c_str(),
-                                   standard_exec_prefix().c_str(),
-                                   standard_libexec_prefix().c_str());
+    std::string progdir =
+        relocate((d.install_prefix + "ocra").c_str(), standard_exec_prefix().c_str(),
+                 standard_libexec_prefix().c_str());
     if (!progdir.empty()) d.progdir_prefix = progdir;
   }
 
@@ -332,7 +334,8 @@ void process_command(std::vector<decoded_option> &decoded) {
   if (!d.install_prefix.empty()) {
     std::string root = d.install_prefix;
     const std::string tail = "/lib/ocra/";
-    if (root.size() >= tail.size() && root.compare(root.size() - tail.size(), tail.size(), tail) == 0)
+    if (root.size() >= tail.size() &&
+        root.compare(root.size() - tail.size(), tail.size(), tail) == 0)
       root.resize(root.size() - tail.size());
     set_std_prefix(root.c_str(), root.size());
     add_prefix(&d.exec_prefixes, d.progdir_prefix.c_str(), "OCRA", 1, 0, false);

@@ -57,9 +57,11 @@ constexpr const char *usage_lines[] = {
     "  -print-libocra-file-name  Display the name of the compiler's companion library\n",
     "  -print-file-name=<lib>   Display the full path to library <lib>\n",
     "  -print-prog-name=<prog>  Display the full path to compiler component <prog>\n",
-    "  -print-multiarch         Display the target's normalized TOLK triplet, used as\n                           a component in the library path\n",
+    "  -print-multiarch         Display the target's normalized TOLK triplet, used as\n            "
+    "               a component in the library path\n",
     "  -print-multi-directory   Display the root directory for versions of libocra\n",
-    "  -print-multi-lib         Display the mapping between command line options and\n                           multiple library search directories\n",
+    "  -print-multi-lib         Display the mapping between command line options and\n             "
+    "              multiple library search directories\n",
     "  -print-multi-os-directory Display the relative path to OS libraries\n",
     "  -print-sysroot           Display the target libraries directory\n",
     "  -print-sysroot-headers-suffix Display the sysroot suffix used to find headers\n",
@@ -71,12 +73,14 @@ constexpr const char *usage_lines[] = {
     "  -Xlinker <arg>           Pass <arg> on to the linker\n",
     "  -save-temps              Do not delete intermediate files\n",
     "  -save-temps=<arg>        Do not delete intermediate files\n",
-    "  -no-canonical-prefixes   Do not canonicalize paths when building relative\n                           prefixes to other ocra components\n",
+    "  -no-canonical-prefixes   Do not canonicalize paths when building relative\n                 "
+    "          prefixes to other ocra components\n",
     "  -pipe                    Use pipes rather than intermediate files\n",
     "  -time                    Time the execution of each subprocess\n",
     "  -specs=<file>            Override built-in specs with the contents of <file>\n",
     "  -std=<standard>          Assume that the input sources are for <standard>\n",
-    "  --sysroot=<directory>    Use <directory> as the root directory for headers\n                           and libraries\n",
+    "  --sysroot=<directory>    Use <directory> as the root directory for headers\n                "
+    "           and libraries\n",
     "  -B <directory>           Add <directory> to the compiler's search paths\n",
     "  -v                       Display the programs invoked by the compiler\n",
     "  -###                     Like -v but options quoted and commands not executed\n",
@@ -86,7 +90,10 @@ constexpr const char *usage_lines[] = {
     "  -o <file>                Place the output into <file>\n",
     "  -pie                     Create a position independent executable\n",
     "  -shared                  Create a shared library\n",
-    "  -x <language>            Specify the language of the following input files\n                           Permissible languages include: c c++ assembler none\n                           'none' means revert to the default behavior of\n                           guessing the language based on the file's extension\n",
+    "  -x <language>            Specify the language of the following input files\n                "
+    "           Permissible languages include: c c++ assembler none\n                           "
+    "'none' means revert to the default behavior of\n                           guessing the "
+    "language based on the file's extension\n",
 };
 
 void display_help() {
@@ -98,11 +105,12 @@ void display_help() {
     else if (!d.verbose)
       out += "  (Use '-v --help' to display command line options of sub-processes)\n";
   }
-  out += "\nOptions starting with -g, -f, -m, -O, -W, or --param are automatically\n passed on "
-         "to the various sub-processes invoked by " +
-         std::string(d.progname) +
-         ".  In order to pass\n other options on to these processes the -W<letter> options "
-         "must be used.\n";
+  out +=
+      "\nOptions starting with -g, -f, -m, -O, -W, or --param are automatically\n passed on "
+      "to the various sub-processes invoked by " +
+      std::string(d.progname) +
+      ".  In order to pass\n other options on to these processes the -W<letter> options "
+      "must be used.\n";
   fputs(out.c_str(), stdout);
 }
 
@@ -240,14 +248,14 @@ int driver_main(int argc, char **argv) {
     init_spec();
   }
   set_runtime_specs();
-  std::string standard_specs =
-      standard_exec_prefix() + short_machine_suffix() + "specs";
+  std::string standard_specs = standard_exec_prefix() + short_machine_suffix() + "specs";
   if (access(standard_specs.c_str(), R_OK) == 0) read_specs(standard_specs.c_str(), true, false);
 
   for (const auto &od : option_default_specs) do_option_spec(od[0], od[1]);
   for (const char *s : self_specs) do_self_spec(s);
 
-  expand_suffix_spec("sysroot_suffix_spec", "spec failure: more than one arg to SYSROOT_SUFFIX_SPEC",
+  expand_suffix_spec("sysroot_suffix_spec",
+                     "spec failure: more than one arg to SYSROOT_SUFFIX_SPEC",
                      &d.target_sysroot_suffix);
   if (d.sysroot_set) {
     std::string link = std::string("%(sysroot_spec) ") + spec_value("link");
@@ -340,8 +348,7 @@ int driver_main(int argc, char **argv) {
   int n_valid = 0;
   for (size_t i = 0; i < d.infiles.size(); i++) {
     input_record &in = d.infiles[i];
-    const compiler_entry *c =
-        lookup_compiler(in.name.c_str(), in.name.size(), in.language);
+    const compiler_entry *c = lookup_compiler(in.name.c_str(), in.name.size(), in.language);
     if (c && !c->combinable) d.combine_inputs = false;
     if (c) {
       n_valid++;
@@ -367,8 +374,8 @@ int driver_main(int argc, char **argv) {
     set_input(d.infiles[i].name.c_str());
     if (d.infiles[i].compiled) continue;
     d.outfiles[i] = d.infiles[i].name;
-    const compiler_entry *c = lookup_compiler(d.infiles[i].name.c_str(),
-                                              d.infiles[i].name.size(), d.infiles[i].language);
+    const compiler_entry *c =
+        lookup_compiler(d.infiles[i].name.c_str(), d.infiles[i].name.size(), d.infiles[i].language);
     d.input_file_compiler = c;
     bool failed = false;
     if (c) {
@@ -424,7 +431,9 @@ int driver_main(int argc, char **argv) {
     }
     std::string link = d.link_command_spec;
     int value = do_spec(link.c_str());
-    if (value < 0) global_diag_context.counters[DIAG_ERROR] = std::max(global_diag_context.counters[DIAG_ERROR], 1);
+    if (value < 0)
+      global_diag_context.counters[DIAG_ERROR] =
+          std::max(global_diag_context.counters[DIAG_ERROR], 1);
     linker_was_run = before != d.execution_count;
   }
   if (!linker_was_run && !diag_errors_seen()) {

@@ -239,7 +239,8 @@ std::string find_a_file(const search_path *path, const char *name, int mode, boo
 std::string find_file(const char *name);
 std::string build_search_list(const search_path *path, const char *prefix, bool check_dir,
                               bool do_multi);
-void for_each_path(const search_path *path, bool do_multi, const std::function<bool(const std::string &)> &fn);
+void for_each_path(const search_path *path, bool do_multi,
+                   const std::function<bool(const std::string &)> &fn);
 std::string update_path(const char *path, const char *key);
 void set_std_prefix(const char *prefix, size_t length);
 void xputenv(const std::string &setting);

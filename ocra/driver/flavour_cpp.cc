@@ -29,8 +29,7 @@ void lang_specific_driver(std::vector<decoded_option> &decoded, int *) {
         break;
       case OPT_S:
       case OPT_c:
-        fatal_error("%qs is not a valid option to the preprocessor",
-                    o.orig_option_with_args_text);
+        fatal_error("%qs is not a valid option to the preprocessor", o.orig_option_with_args_text);
       case OPT_x:
         quiet_fixups = true;
         break;
@@ -46,7 +45,7 @@ void lang_specific_driver(std::vector<decoded_option> &decoded, int *) {
         } else {
           read_stdin = false;
           if (!quiet_fixups) {
-            static constexpr const char *known[] = {".c",   ".C", ".S",  ".m",  ".cc",
+            static constexpr const char *known[] = {".c",   ".C",   ".S",  ".m",   ".cc",
                                                     ".cxx", ".cpp", ".cp", ".c++", ".sx"};
             bool ok = false;
             for (const char *k : known) ok |= ends_with(o.arg, k);

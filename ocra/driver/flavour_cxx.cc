@@ -11,7 +11,7 @@ namespace {
 enum : int { WRAP = 2, MATHLIB = 4, WITHLIBC = 16, SKIPOPT = 32, EMPTY_NAME = 8 };
 
 bool header_name(const char *n) {
-  static constexpr const char *suffixes[] = {".H", ".h", ".hpp", ".hp", ".hxx",
+  static constexpr const char *suffixes[] = {".H",   ".h",   ".hpp", ".hp", ".hxx",
                                              ".h++", ".HPP", ".tcc", ".hh"};
   size_t len = strlen(n);
   for (const char *s : suffixes) {
@@ -62,8 +62,7 @@ void lang_specific_driver(std::vector<decoded_option> &decoded, int *added_libra
       case OPT_x:
         if (library == 0 &&
             (strcmp(o.arg, "c++") == 0 || strcmp(o.arg, "c++-cpp-output") == 0 ||
-             strcmp(o.arg, "objective-c++") == 0 ||
-             strcmp(o.arg, "objective-c++-cpp-output") == 0))
+             strcmp(o.arg, "objective-c++") == 0 || strcmp(o.arg, "objective-c++-cpp-output") == 0))
           library = 1;
         saw_speclang = true;
         break;
@@ -119,7 +118,9 @@ void lang_specific_driver(std::vector<decoded_option> &decoded, int *added_libra
     if (args[i] & WRAP) {
       const char *arg = decoded[i].arg;
       char last = arg[strlen(arg) - 1];
-      out.push_back(make(OPT_x, last == 'c' ? "c++" : last == 'i' ? "c++-cpp-output" : "c++-header"));
+      out.push_back(make(OPT_x, last == 'c'   ? "c++"
+                                : last == 'i' ? "c++-cpp-output"
+                                              : "c++-header"));
       out.push_back(decoded[i]);
       out.push_back(make(OPT_x, "none"));
       continue;

@@ -20,7 +20,7 @@ constexpr const char *multilib_select_lines[] = {
 };
 
 constexpr const char *multilib_match_lines[] = {
-    "mno-fpu msoft-float;", "msoft-float msoft-float;", "mcpu=v8 mcpu=v8;",
+    "mno-fpu msoft-float;",   "msoft-float msoft-float;",   "mcpu=v8 mcpu=v8;",
     "mcpu=leon3 mcpu=leon3;", "mcpu=leon3v7 mcpu=leon3v7;", "muser-mode muser-mode;",
 };
 
@@ -192,7 +192,8 @@ void set_multilib_dir() {
     if (ok_no_defaults && dir.find(':') != std::string::npos) {
       size_t c1 = dir.find(':');
       size_t c2 = dir.find(':', c1 + 1);
-      std::string os = dir.substr(c1 + 1, c2 == std::string::npos ? std::string::npos : c2 - c1 - 1);
+      std::string os =
+          dir.substr(c1 + 1, c2 == std::string::npos ? std::string::npos : c2 - c1 - 1);
       d.multilib_os_dir = os.empty() ? "." : os;
       if (c2 != std::string::npos) d.multiarch_dir = dir.substr(c2 + 1);
       break;

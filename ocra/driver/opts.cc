@@ -22,22 +22,14 @@ struct prefix_mapping {
 };
 
 constexpr prefix_mapping prefix_mappings[] = {
-    {"-Wno-", nullptr, "-W", false, true},
-    {"-fno-", nullptr, "-f", false, true},
-    {"-mno-", nullptr, "-m", false, true},
-    {"--debug=", nullptr, "-g", false, false},
-    {"--machine-", nullptr, "-m", true, false},
-    {"--machine-no-", nullptr, "-m", false, true},
-    {"--machine=", nullptr, "-m", false, false},
-    {"--machine=no-", nullptr, "-m", false, true},
-    {"--machine", "", "-m", false, false},
-    {"--machine", "no-", "-m", false, true},
-    {"--optimize=", nullptr, "-O", false, false},
-    {"--std=", nullptr, "-std=", false, false},
-    {"--std", "", "-std=", false, false},
-    {"--warn-", nullptr, "-W", true, false},
-    {"--warn-no-", nullptr, "-W", false, true},
-    {"--", nullptr, "-f", true, false},
+    {"-Wno-", nullptr, "-W", false, true},        {"-fno-", nullptr, "-f", false, true},
+    {"-mno-", nullptr, "-m", false, true},        {"--debug=", nullptr, "-g", false, false},
+    {"--machine-", nullptr, "-m", true, false},   {"--machine-no-", nullptr, "-m", false, true},
+    {"--machine=", nullptr, "-m", false, false},  {"--machine=no-", nullptr, "-m", false, true},
+    {"--machine", "", "-m", false, false},        {"--machine", "no-", "-m", false, true},
+    {"--optimize=", nullptr, "-O", false, false}, {"--std=", nullptr, "-std=", false, false},
+    {"--std", "", "-std=", false, false},         {"--warn-", nullptr, "-W", true, false},
+    {"--warn-no-", nullptr, "-W", false, true},   {"--", nullptr, "-f", true, false},
     {"--no-", nullptr, "-f", false, true},
 };
 
@@ -58,7 +50,9 @@ bool takes_separate(const option_row &row, unsigned lang_mask) {
 
 }  // namespace
 
-const char *options_store(std::string text) { return store().emplace_back(std::move(text)).c_str(); }
+const char *options_store(std::string text) {
+  return store().emplace_back(std::move(text)).c_str();
+}
 
 size_t lookup_option(const char *text, unsigned lang_mask) {
   size_t low = 0, high = OPTION_COUNT;
@@ -169,8 +163,7 @@ static const char *join_source(const char *const *argv, size_t count) {
   return options_store(std::move(text));
 }
 
-size_t decode_cmdline_option(const char *const *argv, unsigned lang_mask,
-                             decoded_option *decoded) {
+size_t decode_cmdline_option(const char *const *argv, unsigned lang_mask, decoded_option *decoded) {
   *decoded = decoded_option();
   int value = 1;
   int errors = 0;
@@ -251,7 +244,8 @@ size_t decode_cmdline_option(const char *const *argv, unsigned lang_mask,
       errors |= OPT_ERR_MISSING_ARG;
     }
   }
-  if ((row->flags & (CL_JOINED | CL_SEPARATE)) && !arg) errors |= OPT_ERR_MISSING_ARG;
+  // The driver does not take the separate word of some rows at all.
+  if (((row->flags & CL_JOINED) || separate) && !arg) errors |= OPT_ERR_MISSING_ARG;
 
   if (row->alias_target != OPTION_COUNT &&
       (!(row->attributes & ATTR_ALIAS_NEEDS_SEPARATE) || arg_from_separate)) {
@@ -265,7 +259,8 @@ size_t decode_cmdline_option(const char *const *argv, unsigned lang_mask,
     }
     size_t target = row->alias_target;
     const option_row &trow = option_table[target];
-    if (trow.alias_target != OPTION_COUNT) internal_abort(__FILE__, __LINE__, "decode_cmdline_option");
+    if (trow.alias_target != OPTION_COUNT)
+      internal_abort(__FILE__, __LINE__, "decode_cmdline_option");
     if (row->negative_alias_argument) {
       arg = value ? row->alias_argument : row->negative_alias_argument;
       value = 1;
@@ -384,14 +379,14 @@ void generate_option(size_t opt_index, const char *arg, int value, unsigned lang
   if (decoded->canonical_option_num_elements == 1)
     decoded->orig_option_with_args_text = decoded->canonical_option[0];
   else if (decoded->canonical_option_num_elements == 2)
-    decoded->orig_option_with_args_text = options_store(
-        std::string(decoded->canonical_option[0]) + " " + decoded->canonical_option[1]);
+    decoded->orig_option_with_args_text = options_store(std::string(decoded->canonical_option[0]) +
+                                                        " " + decoded->canonical_option[1]);
   else
     internal_abort(__FILE__, __LINE__, "generate_option");
 }
 
-void store_option_value(options_record *opts, options_record *opts_set, size_t opt_index,
-                        int value, const char *arg, int kind, source_loc loc, diag_context *dc) {
+void store_option_value(options_record *opts, options_record *opts_set, size_t opt_index, int value,
+                        const char *arg, int kind, source_loc loc, diag_context *dc) {
   const option_row &row = option_table[opt_index];
   if (row.variable_location == 0xFFFF) return;
   if (kind != DIAG_UNSPECIFIED && dc)
@@ -447,17 +442,16 @@ void store_option_value(options_record *opts, options_record *opts_set, size_t o
   }
 }
 
-bool dispatch_option(options_record *opts, options_record *opts_set,
-                     const decoded_option *decoded, unsigned lang_mask, int kind, source_loc loc,
-                     const option_handlers *handlers, bool generated, diag_context *dc) {
+bool dispatch_option(options_record *opts, options_record *opts_set, const decoded_option *decoded,
+                     unsigned lang_mask, int kind, source_loc loc, const option_handlers *handlers,
+                     bool generated, diag_context *dc) {
   const option_row &row = option_table[decoded->opt_index];
   if (row.variable_location != 0xFFFF)
     store_option_value(opts, generated ? nullptr : opts_set, decoded->opt_index, decoded->value,
                        decoded->arg, kind, loc, dc);
   for (size_t i = 0; i < handlers->num_handlers; i++) {
     if (!(handlers->handlers[i].mask & row.flags)) continue;
-    if (!handlers->handlers[i].handler(opts, opts_set, decoded, lang_mask, kind, loc, handlers,
-                                       dc))
+    if (!handlers->handlers[i].handler(opts, opts_set, decoded, lang_mask, kind, loc, handlers, dc))
       return false;
   }
   return true;
@@ -513,6 +507,5 @@ void read_cmdline_option(options_record *opts, options_record *opts_set,
   if (decoded->errors) internal_abort(__FILE__, __LINE__, "read_cmdline_option");
   if (!dispatch_option(opts, opts_set, decoded, lang_mask, DIAG_UNSPECIFIED, loc, handlers, false,
                        dc))
-    diag_error_at(loc, "unrecognized command line option %qs",
-                  decoded->orig_option_with_args_text);
+    diag_error_at(loc, "unrecognized command line option %qs", decoded->orig_option_with_args_text);
 }

@@ -155,11 +155,11 @@ void generate_canonical_option(size_t opt_index, const char *arg, int value,
 void read_cmdline_option(options_record *opts, options_record *opts_set,
                          const decoded_option *decoded, source_loc loc, unsigned lang_mask,
                          const option_handlers *handlers, diag_context *dc);
-bool dispatch_option(options_record *opts, options_record *opts_set,
-                     const decoded_option *decoded, unsigned lang_mask, int kind, source_loc loc,
-                     const option_handlers *handlers, bool generated, diag_context *dc);
-void store_option_value(options_record *opts, options_record *opts_set, size_t opt_index,
-                        int value, const char *arg, int kind, source_loc loc, diag_context *dc);
+bool dispatch_option(options_record *opts, options_record *opts_set, const decoded_option *decoded,
+                     unsigned lang_mask, int kind, source_loc loc, const option_handlers *handlers,
+                     bool generated, diag_context *dc);
+void store_option_value(options_record *opts, options_record *opts_set, size_t opt_index, int value,
+                        const char *arg, int kind, source_loc loc, diag_context *dc);
 int parse_unsigned_argument(const char *text);
 bool enum_value_of_name(const option_enum_value *values, const char *text, int *value,
                         unsigned lang_mask);

@@ -380,8 +380,7 @@ int execute() {
       double st = static_cast<double>(times[c].system_seconds) +
                   static_cast<double>(times[c].system_microseconds) / 1.0e6;
       if (ut + st != 0) {
-        if (d.report_times)
-          print_notice(stderr, "# %s %.2f %.2f\n", as_written[c].c_str(), ut, st);
+        if (d.report_times) print_notice(stderr, "# %s %.2f %.2f\n", as_written[c].c_str(), ut, st);
         if (d.report_times_to_file) {
           std::string line = std::to_string(ut) + " " + std::to_string(st);
           char buf[64];

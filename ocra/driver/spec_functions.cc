@@ -249,7 +249,8 @@ const char *eval_spec_function(const char *func, const char *args, const char *s
   d.argbuf.clear();
   d.word.clear();
   d.arg_going = false;
-  if (do_spec_2(args, soft_matched_part) < 0) fatal_error("error in args to spec function %qs", func);
+  if (do_spec_2(args, soft_matched_part) < 0)
+    fatal_error("error in args to spec function %qs", func);
   std::vector<std::string> words = d.argbuf;
   const char *result = row->func(words);
   d.argbuf = std::move(saved_argbuf);

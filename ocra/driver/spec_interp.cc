@@ -97,8 +97,8 @@ bool check_live_switch(size_t n, int prefix_length) {
     case 'g':
       if (name.compare(1, 3, "no-") == 0) {
         for (size_t i = n + 1; i < d.switches.size(); i++)
-          if (d.switches[i].text[0] == name[0] && d.switches[i].text.compare(1, std::string::npos,
-                                                                               name, 4) == 0) {
+          if (d.switches[i].text[0] == name[0] &&
+              d.switches[i].text.compare(1, std::string::npos, name, 4) == 0) {
             if (d.switches[n].known) d.switches[n].validated = true;
             d.switches[n].live_cond = SW_FALSE;
             return false;
@@ -185,8 +185,8 @@ bool input_spec_matches(const char *atom, const char *end_atom) {
 
 const char *handle_spec_function(const char *p, bool *retval_nonnull,
                                  const char *soft_matched_part);
-const char *process_brace_body(const char *p, const char *atom, const char *end_atom,
-                               bool starred, bool matched);
+const char *process_brace_body(const char *p, const char *atom, const char *end_atom, bool starred,
+                               bool matched);
 
 const char *handle_braces(const char *p) {
   const char *orig = p;
@@ -197,9 +197,7 @@ const char *handle_braces(const char *p) {
   auto skip_white = [&]() {
     while (*p == ' ' || *p == '\t') p++;
   };
-  auto invalid = [&]() {
-    fatal_error("braced spec %qs is invalid at %qc", orig, *p);
-  };
+  auto invalid = [&]() { fatal_error("braced spec %qs is invalid at %qc", orig, *p); };
   do {
     if (a_must_be_last) invalid();
     bool a_matched = false, a_is_suffix = false, a_is_spectype = false, a_is_starred = false,
@@ -213,8 +211,10 @@ const char *handle_braces(const char *p) {
       p = handle_spec_function(p + 2, &a_matched, nullptr);
       if (!p) return nullptr;
     } else {
-      if (*p == '.') p++, a_is_suffix = true;
-      else if (*p == ',') p++, a_is_spectype = true;
+      if (*p == '.')
+        p++, a_is_suffix = true;
+      else if (*p == ',')
+        p++, a_is_spectype = true;
       atom = p;
       while (atom_char(*p)) p++;
       if (p == atom && *p == '*') invalid();
@@ -283,8 +283,8 @@ const char *handle_braces(const char *p) {
   return p;
 }
 
-const char *process_brace_body(const char *p, const char *atom, const char *end_atom,
-                               bool starred, bool matched) {
+const char *process_brace_body(const char *p, const char *atom, const char *end_atom, bool starred,
+                               bool matched) {
   driver_state &d = driver();
   const char *body = p;
   unsigned nesting = 1;
@@ -341,7 +341,8 @@ const char *handle_spec_function(const char *p, bool *retval_nonnull,
   const char *args_start = ++endp;
   int depth = 0;
   for (; *endp; endp++) {
-    if (*endp == '(') depth++;
+    if (*endp == '(')
+      depth++;
     else if (*endp == ')') {
       if (depth == 0) break;
       depth--;
@@ -732,20 +733,38 @@ int do_spec_1(const char *spec, int inswitch, const char *soft_matched_part) {
           case 'S': {
             std::string text;
             switch (k) {
-              case '1': text = spec_value("kessa"); break;
-              case '2': text = spec_value("kessaplus"); break;
-              case 'a': text = spec_value("asm"); break;
-              case 'A': text = spec_value("asm_final"); break;
+              case '1':
+                text = spec_value("kessa");
+                break;
+              case '2':
+                text = spec_value("kessaplus");
+                break;
+              case 'a':
+                text = spec_value("asm");
+                break;
+              case 'A':
+                text = spec_value("asm_final");
+                break;
               case 'C':
                 text = d.input_file_compiler && d.input_file_compiler->cpp_spec
                            ? d.input_file_compiler->cpp_spec
                            : spec_value("cpp");
                 break;
-              case 'E': text = spec_value("endfile"); break;
-              case 'G': text = spec_value("libocra"); break;
-              case 'l': text = spec_value("link"); break;
-              case 'L': text = spec_value("lib"); break;
-              default: text = spec_value("startfile"); break;
+              case 'E':
+                text = spec_value("endfile");
+                break;
+              case 'G':
+                text = spec_value("libocra");
+                break;
+              case 'l':
+                text = spec_value("link");
+                break;
+              case 'L':
+                text = spec_value("lib");
+                break;
+              default:
+                text = spec_value("startfile");
+                break;
             }
             int value = do_spec_1(text.c_str(), 0, nullptr);
             if (value != 0) return value;
@@ -771,8 +790,7 @@ int do_spec_1(const char *spec, int inswitch, const char *soft_matched_part) {
             p = handle_braces(p + 1);
             if (!p) return -1;
             end_going_arg();
-            if (d.argbuf.size() != before)
-              record_temp_file(d.argbuf.back().c_str(), false, true);
+            if (d.argbuf.size() != before) record_temp_file(d.argbuf.back().c_str(), false, true);
             break;
           }
           case ':':
@@ -903,7 +921,8 @@ void do_option_spec(const char *name, const char *spec) {
   if (strcmp(name, "cpu") != 0) return;
   std::string text = spec;
   const std::string key = "%(VALUE)";
-  for (size_t pos; (pos = text.find(key)) != std::string::npos;) text.replace(pos, key.size(), "v7");
+  for (size_t pos; (pos = text.find(key)) != std::string::npos;)
+    text.replace(pos, key.size(), "v7");
   do_self_spec(text.c_str());
 }
 

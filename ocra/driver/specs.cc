@@ -213,21 +213,24 @@ void read_specs(const char *filename, bool main_p, bool user_p) {
           malformed("specs %%rename syntax malformed after %ld characters", p + q);
         while (q < line.size() && line[q] != ' ' && line[q] != '\t') q++;
         std::string old_name = line.substr(old_start, q - old_start);
-        if (q >= line.size()) malformed("specs %%rename syntax malformed after %ld characters", p + q);
+        if (q >= line.size())
+          malformed("specs %%rename syntax malformed after %ld characters", p + q);
         while (q < line.size() && (line[q] == ' ' || line[q] == '\t')) q++;
         size_t new_start = q;
         if (q >= line.size() || !name_start(line[q]))
           malformed("specs %%rename syntax malformed after %ld characters", p + q);
         while (q < line.size() && line[q] != ' ' && line[q] != '\t') q++;
         std::string new_name = line.substr(new_start, q - new_start);
-        if (q != line.size()) malformed("specs %%rename syntax malformed after %ld characters", p + q);
+        if (q != line.size())
+          malformed("specs %%rename syntax malformed after %ld characters", p + q);
         named_spec *old_spec = find_spec_mutable(old_name.c_str());
         if (!old_spec) fatal_error("specs %s spec was not found to be renamed", old_name.c_str());
         if (old_name != new_name) {
           if (find_spec(new_name.c_str()))
             fatal_error("%s: attempt to rename spec %qs to already defined spec %qs", filename,
                         old_name.c_str(), new_name.c_str());
-          if (d.verbose) print_notice(stderr, "rename spec %s to %s\n", old_name.c_str(), new_name.c_str());
+          if (d.verbose)
+            print_notice(stderr, "rename spec %s to %s\n", old_name.c_str(), new_name.c_str());
           std::string value = old_spec->value;
           define_spec(new_name.c_str(), value.c_str(), user_p);
           find_spec_mutable(old_name.c_str())->value.clear();
@@ -247,7 +250,8 @@ void read_specs(const char *filename, bool main_p, bool user_p) {
     p = skip_whitespace(t, q + 1);
     if (t.size() - p < 2) malformed("specs file malformed after %ld characters", p);
     size_t end = p;
-    while (end < t.size() && !(t[end] == '\n' && (end + 1 == t.size() || t[end + 1] == '\n'))) end++;
+    while (end < t.size() && !(t[end] == '\n' && (end + 1 == t.size() || t[end + 1] == '\n')))
+      end++;
     std::string value;
     for (size_t i = p; i < end; i++) {
       if (t[i] == '\\' && i + 1 < end && t[i + 1] == '\n') {
