@@ -99,13 +99,10 @@ std::string update_path(const char *path, const char *key) {
     size_t start = result.rfind('/', pos - 1);
     start = start == std::string::npos ? 0 : start + 1;
     std::string dir = result.substr(0, pos);
-    if (access(dir.c_str(), X_OK) == 0) {
-      pos += 3;
-      continue;
-    }
+    if (access(dir.c_str(), X_OK) == 0) break;
     if (result[start] == '.' || result[start] == '/') break;
     result.erase(start, pos + 4 - start);
-    pos = start > 0 ? start : 1;
+    pos = start > 1 ? start - 1 : 1;
   }
   return result;
 }
