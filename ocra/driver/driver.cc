@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <memory>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -223,7 +224,12 @@ int driver_main(int argc, char **argv) {
 
   char **old_argv = argv;
   expand_response_files(&argc, &argv);
-  if (argv != old_argv) d.response_file_seen = true;
+  if (argv != old_argv) {
+    d.response_file_seen = true;
+    // The expanded words live as long as the run; freed at exit.
+    static std::unique_ptr<char *, void (*)(char **)> expanded(nullptr, free_argument_vector);
+    expanded.reset(argv);
+  }
 
   std::vector<decoded_option> decoded =
       decode_command_line(argc, const_cast<const char *const *>(argv), CL_DRIVER);

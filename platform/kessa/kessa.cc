@@ -92,7 +92,12 @@ invocation parse(int argc, char **argv) {
     } else if (a == "--version") {
       inv.version = true;
     } else if (starts_with(a, "-m")) {
-      inv.clang_args.push_back(map_cpu(a));
+      // Options of the run-time variant only (user mode) mean nothing to
+      // the code generator.
+      if (a == "-mno-fpu")
+        inv.clang_args.push_back("-msoft-float");
+      else if (a != "-muser-mode")
+        inv.clang_args.push_back(map_cpu(a));
     } else if (starts_with(a, "-g") || starts_with(a, "-O") || starts_with(a, "-W") ||
                starts_with(a, "-f") || starts_with(a, "-std=")) {
       inv.clang_args.push_back(a);

@@ -13,6 +13,8 @@ FILES = {
     "rename.specs": "%rename lib old_lib\n\n*lib:\n-lfirst %(old_lib)\n\n",
     "bad.specs": "%frobnicate\n",
     "prog.f": "      end\n",
+    "greet.c": "int puts(const char *);\nint main(void) { puts(\"hello from ocra\"); return 0; }\n",
+    "greet.resp": "-mcpu=leon3 -qrtems -g greet.c -o greet\n",
 }
 
 # Each writes a line naming itself and its arguments, then the -o file.
