@@ -13,6 +13,10 @@ FILES = {
     "rename.specs": "%rename lib old_lib\n\n*lib:\n-lfirst %(old_lib)\n\n",
     "bad.specs": "%frobnicate\n",
     "prog.f": "      end\n",
+    "stringify.c": "#define S(a) #a\nS( x  \"a\\n\" )\n",
+    "counter.c": "__COUNTER__ __COUNTER__ __COUNTER__\n",
+    "defs.c": "X Y\n",
+    "divzero.c": "#if 1/0\nyes\n#endif\n",
     "greet.c": "int puts(const char *);\nint main(void) { puts(\"hello from ocra\"); return 0; }\n",
     "greet.resp": "-mcpu=leon3 -qrtems -g greet.c -o greet\n",
 }

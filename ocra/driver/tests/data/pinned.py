@@ -5,6 +5,8 @@ PATH names nothing, so no host program can ever be started; temporary
 files go to a folder of the case, whose random names are shown as
 "TMP/cc" plus their suffix, and any file left there afterwards fails the
 case.  Usage: pinned.py BIN_DIR PROGRAM [ARGS...] (run in the case's folder).
+A PROGRAM written "+NAME" runs by its full path, so that the driver finds
+its own tool directories (the stand-in compiler proper among them).
 """
 import os
 import re
@@ -14,6 +16,8 @@ import sys
 
 def main():
     bin_dir, prog, args = sys.argv[1], sys.argv[2], sys.argv[3:]
+    full = prog.startswith("+")
+    prog = prog.lstrip("+")
     tmp = os.path.join(os.getcwd(), "tmp")
     os.makedirs(tmp, exist_ok=True)
     env = {"PATH": "/nonexistent", "TMPDIR": tmp, "LC_ALL": "C", "COLUMNS": "80"}
@@ -23,7 +27,8 @@ def main():
     for pair in os.environ.get("PINNED_EXTRA_ENV", "").split():
         key, _, value = pair.partition("=")
         env[key] = value
-    r = subprocess.run([prog] + args, executable=os.path.join(bin_dir, prog), env=env,
+    argv0 = os.path.join(bin_dir, prog) if full else prog
+    r = subprocess.run([argv0] + args, executable=os.path.join(bin_dir, prog), env=env,
                        capture_output=True, timeout=120)
     names = re.compile(re.escape(tmp).encode() + rb"/cc[A-Za-z0-9]{6}")
     sys.stdout.buffer.write(names.sub(b"TMP/cc", r.stdout))
