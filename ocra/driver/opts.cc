@@ -259,7 +259,9 @@ size_t decode_cmdline_option(const char *const *argv, unsigned lang_mask, decode
     }
     size_t target = row->alias_target;
     const option_row &trow = option_table[target];
-    if (trow.alias_target != OPTION_COUNT)
+    // "--dump" stands for "-d", itself an alias only for a separate word:
+    // the chain stops at "-d" rather than failing on the user's input.
+    if (trow.alias_target != OPTION_COUNT && !(trow.attributes & ATTR_ALIAS_NEEDS_SEPARATE))
       internal_abort(__FILE__, __LINE__, "decode_cmdline_option");
     if (row->negative_alias_argument) {
       arg = value ? row->alias_argument : row->negative_alias_argument;

@@ -220,6 +220,7 @@ const decode_case decode_cases[] = {
      1,
      OPT_ERR_WRONG_LANG,
      2},
+    {"dump_stops_at_d", {"--dump", "x"}, CL_DRIVER, "-d", 0, "x", 1, OPT_ERR_WRONG_LANG, 2},
     {"d_joined_stays", {"-dx"}, CL_DRIVER, "-d", 0, "x", 1, OPT_ERR_WRONG_LANG, 1},
     {"output_alias", {"--output", "a.out"}, CL_DRIVER, "-o", 0, "a.out", 1, 0, 2},
     {"wl_keeps_commas", {"-Wl,-Map,x"}, CL_DRIVER, "-Wl,", 0, "-Map,x", 1, 0, 1},
