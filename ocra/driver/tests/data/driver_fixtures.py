@@ -43,6 +43,7 @@ FOLDERS = {
     "okbin": {"kessa": OK_TOOL, "kessaplus": OK_TOOL, "as": OK_TOOL, "ld": OK_TOOL},
     "failbin": {"kessa": "#!/bin/sh\nexit 1\n", "as": OK_TOOL},
     "sigbin": {"kessa": "#!/bin/sh\nkill -SEGV $$\n", "as": OK_TOOL},
+    "envbin": {"kessa": "#!/bin/sh\necho \"$COLLECT_OCRA_OPTIONS\"\nexit 1\n"},
     "slowbin": {"kessa": "#!/bin/sh\nwhile :; do :; done\n", "as": OK_TOOL},
 }
 
