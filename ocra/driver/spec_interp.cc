@@ -838,8 +838,13 @@ int do_spec_1(const char *spec, int inswitch, const char *soft_matched_part) {
             if (*p) p++;
             const named_spec *s = find_spec(name.c_str());
             if (s) {
+              // A spec that names itself, directly or not, would never end.
+              static int depth = 0;
+              if (depth >= 200) fatal_error("spec %qs expands into itself", name.c_str());
               std::string text = s->value;
+              depth++;
               int value = do_spec_1(text.c_str(), 0, nullptr);
+              depth--;
               if (value != 0) return value;
             }
             break;

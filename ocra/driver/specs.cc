@@ -173,6 +173,14 @@ bool name_start(char c) { return sch_isalpha(c); }
 
 void read_specs(const char *filename, bool main_p, bool user_p) {
   driver_state &d = driver();
+  // Files that include each other would never end.
+  static int depth = 0;
+  if (depth >= 200) fatal_error("specs file %s included too deeply", filename);
+  struct depth_guard {
+    int &n;
+    explicit depth_guard(int &v) : n(v) { n++; }
+    ~depth_guard() { n--; }
+  } guard(depth);
   std::string t = load_specs(filename);
   size_t p = 0;
   for (;;) {

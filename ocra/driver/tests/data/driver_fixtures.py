@@ -18,6 +18,8 @@ FILES = {
     "no_colon.specs": "noColonHere\n",
     "suffix.specs": ".zz:\n@c\n\n",
     "prog.zz": "int z;\n",
+    "self.specs": "*lib:\n%(lib)\n\n",
+    "loop.specs": "%include <loop.specs>\n",
     "joined.specs": "*lib:\n-lone \\\n-ltwo # cut here\n\n",
     "stringify.c": "#define S(a) #a\nS( x  \"a\\n\" )\n",
     "counter.c": "__COUNTER__ __COUNTER__ __COUNTER__\n",
