@@ -4,7 +4,8 @@
 PATH names nothing, so no host program can ever be started; temporary
 files go to a folder of the case, whose random names are shown as
 "TMP/cc" plus their suffix, and any file left there afterwards fails the
-case.  Usage: pinned.py BIN_DIR PROGRAM [ARGS...] (run in the case's folder).
+case.  Usage: pinned.py BIN_DIR [NAME=VALUE...] PROGRAM [ARGS...] (run in the case's folder).
+NAME=VALUE words before PROGRAM add to the environment.
 A PROGRAM written "+NAME" runs by its full path, so that the driver finds
 its own tool directories (the stand-in compiler proper among them).
 """
@@ -15,7 +16,12 @@ import sys
 
 
 def main():
-    bin_dir, prog, args = sys.argv[1], sys.argv[2], sys.argv[3:]
+    bin_dir, rest = sys.argv[1], sys.argv[2:]
+    settings = {}
+    while rest and "=" in rest[0] and not rest[0].startswith(("+", "-")):
+        key, _, value = rest.pop(0).partition("=")
+        settings[key] = value
+    prog, args = rest[0], rest[1:]
     full = prog.startswith("+")
     prog = prog.lstrip("+")
     tmp = os.path.join(os.getcwd(), "tmp")
@@ -24,9 +30,7 @@ def main():
     for name in ("ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS", "KESSA_STANDIN_SIGNAL"):
         if name in os.environ:
             env[name] = os.environ[name]
-    for pair in os.environ.get("PINNED_EXTRA_ENV", "").split():
-        key, _, value = pair.partition("=")
-        env[key] = value
+    env.update(settings)
     argv0 = os.path.join(bin_dir, prog) if full else prog
     r = subprocess.run([argv0] + args, executable=os.path.join(bin_dir, prog), env=env,
                        capture_output=True, timeout=120)
