@@ -192,18 +192,23 @@ int compile(const invocation &inv) {
   }
   std::vector<std::string> args = {
       clang,          "--target=sparc-unknown-elf", "-fintegrated-as", "-nostdinc", "-S",
-      "-fno-addrsig", "-fno-dwarf-directory-asm",   "-gdwarf-4"};
+      "-fno-addrsig", "-fno-dwarf-directory-asm"};
   if (inv.preprocessed)
     args.insert(args.end(), {"-x", inv.prog == "kessaplus" ? "c++-cpp-output" : "cpp-output"});
   else if (inv.prog == "kessaplus")
     args.insert(args.end(), {"-x", "c++"});
   for (const auto &d : inv.definitions) args.push_back(std::string("-") + d.first + d.second);
   for (const std::string &dir : inv.include_dirs) args.push_back("-I" + dir);
+  // Any debug option asks for DWARF 4, the version the readers know.
+  bool debug = false;
   for (const std::string &a : inv.clang_args) {
-    // Only the debug level the readers know; clang picks the rest.
-    if (starts_with(a, "-g") && a != "-g0") continue;
+    if (starts_with(a, "-g")) {
+      debug = a != "-g0";
+      continue;
+    }
     args.push_back(a);
   }
+  if (debug) args.push_back("-gdwarf-4");
   args.push_back(inv.input.empty() ? "-" : inv.input);
   args.push_back("-o");
   args.push_back(inv.output.empty() ? "-" : inv.output);
