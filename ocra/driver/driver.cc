@@ -1,0 +1,458 @@
+// The driver's run order: start-up, command line, specs, self specs,
+// multilib, the informational options, one compilation per input through
+// its language's spec, the link step, cleanup and the exit status.
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <memory>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include "libmoru/alloc.h"
+#include "libmoru/argv.h"
+#include "ocra/driver/driver.h"
+#include "toolchain_config.h"
+
+driver_state &driver() {
+  static driver_state state;
+  return state;
+}
+
+const char *version_string() { return "1.0.0"; }
+const char *package_string() { return "(OCRA) "; }
+std::string standard_prefix() { return TOOLCHAIN_INSTALL_PREFIX; }
+std::string standard_exec_prefix() { return standard_prefix() + "/lib/ocra/"; }
+std::string standard_libexec_prefix() { return standard_prefix() + "/libexec/ocra/"; }
+std::string standard_bindir_prefix() { return standard_prefix() + "/bin/"; }
+
+namespace {
+
+constexpr const char *self_specs[] = {
+    "%{fdump-final-insns:-fdump-final-insns=.} %<fdump-final-insns",
+    "",
+    "",
+    "%{fopenmp|ftree-parallelize-loops=*: -pthread}",
+    "%{ftolk-tm: -pthread}",
+    "%{fcilkplus: -pthread}",
+};
+
+constexpr const char *option_default_specs[][2] = {
+    {"cpu", "%{!mcpu=*:-mcpu=%(VALUE)}"},
+    {"tune", "%{!mtune=*:-mtune=%(VALUE)}"},
+    {"float", "%{!msoft-float:%{!mhard-float:%{!mfpu:%{!mno-fpu:-m%(VALUE)-float}}}}"},
+};
+
+constexpr const char *usage_lines[] = {
+    "Options:\n",
+    "  -pass-exit-codes         Exit with highest error code from a phase\n",
+    "  --help                   Display this information\n",
+    "  --target-help            Display target specific command line options\n",
+    "  --help={common|optimizers|params|target|warnings|[^]{joined|separate|undocumented}}[,...]\n",
+    "                           Display specific types of command line options\n",
+    nullptr,  // the "(Use '-v --help' ...)" line, only without -v
+    "  --version                Display compiler version information\n",
+    "  -dumpspecs               Display all of the built in spec strings\n",
+    "  -dumpversion             Display the version of the compiler\n",
+    "  -dumpmachine             Display the compiler's target processor\n",
+    "  -print-search-dirs       Display the directories in the compiler's search path\n",
+    "  -print-libocra-file-name  Display the name of the compiler's companion library\n",
+    "  -print-file-name=<lib>   Display the full path to library <lib>\n",
+    "  -print-prog-name=<prog>  Display the full path to compiler component <prog>\n",
+    "  -print-multiarch         Display the target's normalized TOLK triplet, used as\n            "
+    "               a component in the library path\n",
+    "  -print-multi-directory   Display the root directory for versions of libocra\n",
+    "  -print-multi-lib         Display the mapping between command line options and\n             "
+    "              multiple library search directories\n",
+    "  -print-multi-os-directory Display the relative path to OS libraries\n",
+    "  -print-sysroot           Display the target libraries directory\n",
+    "  -print-sysroot-headers-suffix Display the sysroot suffix used to find headers\n",
+    "  -Wa,<options>            Pass comma-separated <options> on to the assembler\n",
+    "  -Wp,<options>            Pass comma-separated <options> on to the preprocessor\n",
+    "  -Wl,<options>            Pass comma-separated <options> on to the linker\n",
+    "  -Xassembler <arg>        Pass <arg> on to the assembler\n",
+    "  -Xpreprocessor <arg>     Pass <arg> on to the preprocessor\n",
+    "  -Xlinker <arg>           Pass <arg> on to the linker\n",
+    "  -save-temps              Do not delete intermediate files\n",
+    "  -save-temps=<arg>        Do not delete intermediate files\n",
+    "  -no-canonical-prefixes   Do not canonicalize paths when building relative\n                 "
+    "          prefixes to other ocra components\n",
+    "  -pipe                    Use pipes rather than intermediate files\n",
+    "  -time                    Time the execution of each subprocess\n",
+    "  -specs=<file>            Override built-in specs with the contents of <file>\n",
+    "  -std=<standard>          Assume that the input sources are for <standard>\n",
+    "  --sysroot=<directory>    Use <directory> as the root directory for headers\n                "
+    "           and libraries\n",
+    "  -B <directory>           Add <directory> to the compiler's search paths\n",
+    "  -v                       Display the programs invoked by the compiler\n",
+    "  -###                     Like -v but options quoted and commands not executed\n",
+    "  -E                       Preprocess only; do not compile, assemble or link\n",
+    "  -S                       Compile only; do not assemble or link\n",
+    "  -c                       Compile and assemble, but do not link\n",
+    "  -o <file>                Place the output into <file>\n",
+    "  -pie                     Create a position independent executable\n",
+    "  -shared                  Create a shared library\n",
+    "  -x <language>            Specify the language of the following input files\n                "
+    "           Permissible languages include: c c++ assembler none\n                           "
+    "'none' means revert to the default behavior of\n                           guessing the "
+    "language based on the file's extension\n",
+};
+
+void display_help() {
+  driver_state &d = driver();
+  std::string out = "Usage: " + std::string(d.progname) + " [options] file...\n";
+  for (const char *line : usage_lines) {
+    if (line)
+      out += line;
+    else if (!d.verbose)
+      out += "  (Use '-v --help' to display command line options of sub-processes)\n";
+  }
+  out +=
+      "\nOptions starting with -g, -f, -m, -O, -W, or --param are automatically\n passed on "
+      "to the various sub-processes invoked by " +
+      std::string(d.progname) +
+      ".  In order to pass\n other options on to these processes the -W<letter> options "
+      "must be used.\n";
+  fputs(out.c_str(), stdout);
+}
+
+void set_runtime_specs() {
+  driver_state &d = driver();
+  init_spec();
+  auto set = [&](const char *name, const std::string &value) {
+    for (named_spec &s : d.specs)
+      if (s.name == name) {
+        s.value = value;
+        return;
+      }
+  };
+  set("version", d.compiler_version);
+  set("multilib", multilib_select_text());
+  set("multilib_matches", multilib_matches_text());
+  set("multilib_defaults", "");
+  set("multilib_exclusions", "");
+  set("multilib_reuse", "");
+}
+
+bool is_link_word(const input_record &in) { return in.language && strcmp(in.language, "*") == 0; }
+
+int exit_status() {
+  driver_state &d = driver();
+  if (d.signal_count) return 2;
+  if (diag_errors_seen())
+    return d.options.ints[OPTF_pass_exit_codes] ? std::max(d.greatest_status, 1) : 1;
+  return 0;
+}
+
+// Answers the informational options; true when one was given.
+bool answer_print_options() {
+  driver_state &d = driver();
+  const options_record &o = d.options;
+  if (o.ints[OPTF_print_search_dirs]) {
+    if (!d.install_prefix.empty())
+      printf("install: %s%s\n", d.install_prefix.c_str(), "");
+    else
+      printf("install: %s%s\n", standard_exec_prefix().c_str(), machine_suffix().c_str());
+    printf("programs: %s\n", build_search_list(&d.exec_prefixes, "", false, false).c_str());
+    printf("libraries: %s\n", build_search_list(&d.startfile_prefixes, "", false, true).c_str());
+    return true;
+  }
+  if (o.strings[OPTF_print_file_name]) {
+    printf("%s\n", find_file(o.strings[OPTF_print_file_name]).c_str());
+    return true;
+  }
+  if (o.strings[OPTF_print_prog_name]) {
+    std::string name = o.strings[OPTF_print_prog_name];
+    if (d.use_ld && name == "ld") name += d.use_ld;
+    std::string found = find_a_file(&d.exec_prefixes, name.c_str(), X_OK, false);
+    printf("%s\n", found.empty() ? name.c_str() : found.c_str());
+    return true;
+  }
+  if (o.ints[OPTF_print_multi_lib]) {
+    print_multilib_info();
+    return true;
+  }
+  if (o.ints[OPTF_print_multi_directory]) {
+    printf("%s\n", d.multilib_dir.empty() ? "." : d.multilib_dir.c_str());
+    return true;
+  }
+  if (o.ints[OPTF_print_multiarch]) {
+    printf("%s\n", d.multiarch_dir.c_str());
+    return true;
+  }
+  if (o.ints[OPTF_print_sysroot]) {
+    if (d.sysroot_set) printf("%s%s\n", d.sysroot.c_str(), d.target_sysroot_suffix.c_str());
+    return true;
+  }
+  if (o.ints[OPTF_print_multi_os_directory]) {
+    printf("%s\n", d.multilib_os_dir.empty() ? "." : d.multilib_os_dir.c_str());
+    return true;
+  }
+  if (o.ints[OPTF_print_sysroot_headers_suffix]) {
+    if (*spec_value("sysroot_hdrs_suffix_spec")) {
+      printf("%s\n", d.target_sysroot_hdrs_suffix.c_str());
+      return true;
+    }
+    fatal_error("not configured with sysroot headers suffix");
+  }
+  return false;
+}
+
+// One word of a spec expansion that must give at most one word.
+void expand_suffix_spec(const char *name, const char *message, std::string *out) {
+  driver_state &d = driver();
+  const char *spec = spec_value(name);
+  if (!*spec || d.options.ints[OPTF_no_sysroot_suffix]) return;
+  std::string text = spec;
+  if (do_spec_2(text.c_str(), nullptr) == 0) {
+    if (d.argbuf.size() > 1)
+      diag_error("%s", message);
+    else if (d.argbuf.size() == 1)
+      *out = d.argbuf[0];
+  }
+}
+
+}  // namespace
+
+int driver_main(int argc, char **argv) {
+  driver_state &d = driver();
+  const char *slash = strrchr(argv[0], '/');
+  d.progname = slash ? slash + 1 : argv[0];
+  d.argv0 = argv[0];
+  global_diag_context.program_name = d.progname;
+  global_diag_context.bug_report_url = TOOLCHAIN_BUG_URL;
+  init_diagnostic_context(&global_diag_context, 0);
+
+  char **old_argv = argv;
+  expand_response_files(&argc, &argv);
+  if (argv != old_argv) {
+    d.response_file_seen = true;
+    // The expanded words live as long as the run; freed at exit.
+    static std::unique_ptr<char *, void (*)(char **)> expanded(nullptr, free_argument_vector);
+    expanded.reset(argv);
+  }
+
+  std::vector<decoded_option> decoded =
+      decode_command_line(argc, const_cast<const char *const *>(argv), CL_DRIVER);
+
+  if (atexit(delete_temp_files) != 0) fatal_error("atexit failed");
+  install_fatal_signal_handlers();
+  struct rlimit rlim;
+  if (getrlimit(RLIMIT_STACK, &rlim) == 0 && rlim.rlim_cur != RLIM_INFINITY &&
+      rlim.rlim_cur < 64u * 1024 * 1024) {
+    rlim.rlim_cur = std::min<rlim_t>(64u * 1024 * 1024, rlim.rlim_max);
+    setrlimit(RLIMIT_STACK, &rlim);
+  }
+
+  process_command(decoded);
+  copy_builtin_compilers();
+
+  // The specs.
+  std::string specs_file = find_a_file(&d.startfile_prefixes, "specs", R_OK, true);
+  if (!specs_file.empty() && specs_file != "specs") {
+    read_specs(specs_file.c_str(), true, false);
+  } else {
+    init_spec();
+  }
+  set_runtime_specs();
+  std::string standard_specs = standard_exec_prefix() + short_machine_suffix() + "specs";
+  if (access(standard_specs.c_str(), R_OK) == 0) read_specs(standard_specs.c_str(), true, false);
+
+  for (const auto &od : option_default_specs) do_option_spec(od[0], od[1]);
+  for (const char *s : self_specs) do_self_spec(s);
+
+  expand_suffix_spec("sysroot_suffix_spec",
+                     "spec failure: more than one arg to SYSROOT_SUFFIX_SPEC",
+                     &d.target_sysroot_suffix);
+  if (d.sysroot_set) {
+    std::string link = std::string("%(sysroot_spec) ") + spec_value("link");
+    define_spec("link", link.c_str(), false);
+  }
+  expand_suffix_spec("sysroot_hdrs_suffix_spec",
+                     "spec failure: more than one arg to SYSROOT_HEADERS_SUFFIX_SPEC",
+                     &d.target_sysroot_hdrs_suffix);
+  const char *sfp = spec_value("startfile_prefix_spec");
+  if (*sfp && do_spec_2(sfp, nullptr) == 0) {
+    std::vector<std::string> words = d.argbuf;
+    for (const std::string &w : words)
+      add_sysrooted_prefix(&d.startfile_prefixes, w.c_str(), "BINUTILS", 1, 0, false);
+  } else if (d.sysroot_set) {
+    add_sysrooted_prefix(&d.startfile_prefixes, "/lib/", "SYSTEM_PREFIX", 1, 0, true);
+    add_sysrooted_prefix(&d.startfile_prefixes, "/usr/lib/", "SYSTEM_PREFIX", 1, 0, true);
+  }
+  for (const std::string &f : d.user_specs_files) {
+    std::string found = find_a_file(&d.startfile_prefixes, f.c_str(), R_OK, true);
+    read_specs(found.empty() ? f.c_str() : found.c_str(), false, true);
+  }
+  {
+    std::vector<std::string> selfs;
+    for (const named_spec &s : d.specs)
+      if (s.name == "self_spec") selfs.push_back(s.value);
+    for (const std::string &s : selfs) do_self_spec(s.c_str());
+  }
+  if (!d.install_prefix.empty()) d.install_prefix += machine_suffix();
+  validate_all_switches();
+  set_multilib_dir();
+  xputenv(std::string("COLLECT_OCRA=") + d.argv0);
+
+  if (!d.have_c) {
+    std::string lto = find_a_file(&d.exec_prefixes, "quillet", X_OK, false);
+    if (!lto.empty()) {
+      std::string escaped;
+      for (char c : lto) {
+        if (c == ' ' || c == '\t') escaped += '\\';
+        escaped += c;
+      }
+      define_spec("quillet", escaped.c_str(), false);
+      xputenv("COLLECT_QUILLET=" + escaped);
+    }
+  }
+  for (const saved_switch &sw : d.switches)
+    if (!sw.validated) diag_error("unrecognized command line option %<-%s%>", sw.text.c_str());
+
+  if (answer_print_options()) return 0;
+
+  if (d.print_help_list) {
+    display_help();
+    if (!d.verbose) {
+      printf("\nFor bug reporting instructions, please see:\n");
+      printf("%s.\n", TOOLCHAIN_BUG_URL);
+      return 0;
+    }
+    printf("\n");
+    fflush(stdout);
+  }
+  if (d.print_version) {
+    printf("%s %s%s\n", d.progname, package_string(), version_string());
+    printf("Copyright (C) the OCRA developers.\n");
+    printf("This is free software; see the source for copying conditions.\n\n");
+    if (!d.verbose) return 0;
+    printf("\n");
+    fflush(stdout);
+  }
+  if (d.verbose) {
+    print_notice(stderr, "Target: %s\n", spec_machine);
+    print_notice(stderr, "Configured with: %s\n", "cmake (toolchain build)");
+    print_notice(stderr, "Thread model: %s\n", "rtems");
+    std::string vspec = spec_value("version");
+    if (vspec == d.compiler_version)
+      print_notice(stderr, "ocra version %s %s\n", version_string(), package_string());
+    else
+      print_notice(stderr, "ocra driver version %s %sexecuting ocra version %s\n", version_string(),
+                   package_string(), vspec.c_str());
+    if (d.infiles.empty()) return 0;
+  }
+
+  if (static_cast<int>(d.infiles.size()) == d.added_libraries) fatal_error("no input files");
+  if (diag_errors_seen()) return exit_status();
+
+  d.outfiles.assign(d.infiles.size() + lang_specific_extra_outfiles, std::string());
+  d.explicit_link_files.assign(d.infiles.size(), false);
+  for (size_t i = 0; i < d.infiles.size(); i++) d.outfiles[i] = d.infiles[i].name;
+  d.combine_inputs = d.have_o || d.have_fwpa;
+
+  // First pass: each input's compiler row.
+  int n_valid = 0;
+  for (size_t i = 0; i < d.infiles.size(); i++) {
+    input_record &in = d.infiles[i];
+    const compiler_entry *c = lookup_compiler(in.name.c_str(), in.name.size(), in.language);
+    if (c && !c->combinable) d.combine_inputs = false;
+    if (c) {
+      n_valid++;
+      if (d.input_file_compiler && d.input_file_compiler != c && in.language &&
+          strcmp(in.language, "*") != 0) {
+        in.incompiler = c;
+      } else {
+        d.input_file_compiler = c;
+        in.incompiler = c;
+      }
+    } else {
+      d.explicit_link_files[i] = !(in.language && !is_link_word(in));
+      in.incompiler = nullptr;
+    }
+    in.compiled = false;
+    in.preprocessed = false;
+  }
+  if (!d.combine_inputs && d.have_c && d.have_o && n_valid > 1)
+    fatal_error("cannot specify -o with -c, -S or -E with multiple files");
+
+  for (size_t i = 0; i < d.infiles.size(); i++) {
+    d.input_file_number = static_cast<int>(i);
+    set_input(d.infiles[i].name.c_str());
+    if (d.infiles[i].compiled) continue;
+    d.outfiles[i] = d.infiles[i].name;
+    const compiler_entry *c =
+        lookup_compiler(d.infiles[i].name.c_str(), d.infiles[i].name.size(), d.infiles[i].language);
+    d.input_file_compiler = c;
+    bool failed = false;
+    if (c) {
+      if (c->spec[0] == '#') {
+        diag_error("%s: %s compiler not installed on this system", d.infiles[i].name.c_str(),
+                   c->spec + 1);
+        failed = true;
+      } else {
+        int value = do_spec(c->spec);
+        d.infiles[i].compiled = true;
+        if (value < 0) failed = true;
+      }
+    } else {
+      d.explicit_link_files[i] = true;
+    }
+    if (failed) {
+      delete_failure_queue();
+      global_diag_context.counters[DIAG_ERROR]++;
+    }
+    clear_failure_queue();
+  }
+
+  // %b in the link spec names the first compiled input.
+  for (size_t i = 0; i < d.infiles.size(); i++)
+    if (d.infiles[i].incompiler || (d.infiles[i].language && !is_link_word(d.infiles[i]))) {
+      set_input(d.infiles[i].name.c_str());
+      break;
+    }
+  if (!diag_errors_seen()) {
+    d.input_file_number = static_cast<int>(d.infiles.size());
+    if (lang_specific_pre_link()) global_diag_context.counters[DIAG_ERROR]++;
+  }
+  int num_linker_inputs = 0;
+  for (size_t i = 0; i < d.infiles.size(); i++)
+    if (d.explicit_link_files[i] || !d.outfiles[i].empty()) num_linker_inputs++;
+
+  bool linker_was_run = false;
+  if (num_linker_inputs > 0 && !diag_errors_seen() && d.print_subprocess_help < 2) {
+    int before = d.execution_count;
+    if (!d.have_c) {
+      if (find_a_file(&d.exec_prefixes, "varnix", X_OK, false).empty())
+        define_spec("linker", "ld", false);
+      define_spec("lto_ocra", d.argv0, false);
+    }
+    std::string cpath = build_search_list(&d.exec_prefixes, "COMPILER_PATH", true, false);
+    xputenv(cpath);
+    std::string lpath = build_search_list(&d.startfile_prefixes, "LIBRARY_PATH", true, true);
+    xputenv(lpath);
+    if (d.print_subprocess_help == 1) {
+      printf("\nLinker options\n==============\n\n");
+      printf("Use \"-Wl,OPTION\" to pass \"OPTION\" to the linker.\n\n");
+      fflush(stdout);
+    }
+    std::string link = d.link_command_spec;
+    int value = do_spec(link.c_str());
+    if (value < 0)
+      global_diag_context.counters[DIAG_ERROR] =
+          std::max(global_diag_context.counters[DIAG_ERROR], 1);
+    linker_was_run = before != d.execution_count;
+  }
+  if (!linker_was_run && !diag_errors_seen()) {
+    for (size_t i = 0; i < d.infiles.size(); i++)
+      if (d.explicit_link_files[i] && !is_link_word(d.infiles[i]))
+        diag_warning(0, "%s: linker input file unused because linking not done",
+                     d.outfiles[i].c_str());
+  }
+  if (diag_errors_seen()) delete_failure_queue();
+  delete_temp_files();
+  if (d.print_help_list) {
+    printf("\nFor bug reporting instructions, please see:\n");
+    printf("%s\n", TOOLCHAIN_BUG_URL);
+  }
+  return exit_status();
+}

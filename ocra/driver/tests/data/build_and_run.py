@@ -1,0 +1,53 @@
+#!/usr/bin/env python3
+"""Builds a program with the built driver and runs it on qemu's LEON3 board.
+
+  build_and_run.py BIN_DIR PROGRAM OUTPUT [DRIVER OPTIONS...]
+
+The driver runs by its full path (so it finds its own tool directories)
+with PATH naming nothing; the stand-in compiler proper is told where clang
+is.  Prints the driver's messages, then the names of the files the run
+left in the folder that end in .i, .s or .o, then what the program wrote on
+the board's serial line.
+"""
+import os
+import shutil
+import subprocess
+import sys
+
+
+def main():
+    bin_dir, prog, output, options = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4:]
+    tmp = os.path.join(os.getcwd(), "tmp")
+    os.makedirs(tmp, exist_ok=True)
+    clang = shutil.which("clang")
+    qemu = shutil.which("qemu-system-sparc")
+    if not clang or not qemu:
+        print("clang or qemu-system-sparc missing")
+        return 1
+    env = {"PATH": "/nonexistent", "TMPDIR": tmp, "LC_ALL": "C", "KESSA_CLANG": clang}
+    for name in ("ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"):
+        if name in os.environ:
+            env[name] = os.environ[name]
+    before = set(os.listdir("."))
+    r = subprocess.run([os.path.join(bin_dir, prog)] + options, env=env, capture_output=True,
+                       timeout=120)
+    sys.stdout.buffer.write(r.stdout + r.stderr)
+    if r.returncode != 0:
+        print(f"driver exit status {r.returncode}")
+        return 1
+    left = sorted(os.listdir(tmp))
+    if left:
+        print("temporary files left: " + " ".join(left))
+        return 1
+    made = sorted(f for f in set(os.listdir(".")) - before if f.endswith((".i", ".s", ".o")))
+    for f in made:
+        print(f"made {f}")
+    run = subprocess.run([qemu, "-M", "leon3_generic", "-display", "none", "-monitor", "none",
+                          "-serial", "stdio", "-kernel", output],
+                         capture_output=True, timeout=30)
+    sys.stdout.buffer.write(run.stdout)
+    return run.returncode
+
+
+if __name__ == "__main__":
+    sys.exit(main())
