@@ -310,26 +310,32 @@ decimal_number power_integral(const decimal_number &x, std::int64_t n, decimal_c
 }
 
 // x^y for non-integral y and finite positive x, through host extended
-// precision.
+// precision on logarithms: x = m * 10^k with m in [1, 10) gives
+// log10(x^y) = y * (log10(m) + k), split into a digit part and an exponent
+// so that no intermediate leaves the host's range.
 decimal_number power_by_host(const decimal_number &x, const decimal_number &y,
                              decimal_context &context) {
-  std::string xt = decimal_to_text(x);
-  std::string yt = decimal_to_text(y);
-  long double r = std::pow(std::strtold(xt.c_str(), nullptr), std::strtold(yt.c_str(), nullptr));
-  if (std::isinf(r)) {
+  std::string mantissa = x.coefficient.substr(0, 1) + "." + x.coefficient.substr(1) + "0";
+  long double m = std::strtold(mantissa.c_str(), nullptr);
+  long double k = static_cast<long double>(adjusted(exact_of(x)));
+  long double power = std::strtold(decimal_to_text(y).c_str(), nullptr);
+  long double log = power * (std::log10(m) + k);
+  if (log > static_cast<long double>(context.emax) + 2) {
     context.status |= decimal_overflow | decimal_inexact | decimal_rounded;
     return infinity(false);
   }
+  std::int64_t etiny = static_cast<std::int64_t>(context.emin) - (context.digits - 1);
+  if (log < static_cast<long double>(etiny) - 2)
+    return detail::finish(false, "1", etiny - 10, true, context);
+  long double whole = std::floor(log);
   char text[64];
-  std::snprintf(text, sizeof text, "%.17Le", r);
-  decimal_context wide = context;
-  wide.digits = 18;
-  wide.emax = 999999;
-  wide.emin = -999999;
-  wide.status = 0;
-  decimal_number approx = decimal_from_text(text, wide);
+  std::snprintf(text, sizeof text, "%.17Le", std::pow(10.0L, log - whole));
+  decimal_context wide{18, 999999, -999999, false, 0};
+  decimal_number digits = decimal_from_text(text, wide);
   // Always inexact: the last digits are host arithmetic.
-  return detail::finish(false, approx.coefficient, approx.exponent, true, context);
+  return detail::finish(
+      false, digits.coefficient,
+      static_cast<std::int64_t>(digits.exponent) + static_cast<std::int64_t>(whole), true, context);
 }
 
 }  // namespace

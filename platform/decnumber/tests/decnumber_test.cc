@@ -270,7 +270,12 @@ const arith_case arith_cases[] = {
     {d64, op::pow, "-2", "0.5", "NaN", decimal_invalid_operation},
     {d64, op::pow, "2", "0.5", "1.414213562373095", inexact},
     {d64, op::pow, "2", "1E+10", "NaN", decimal_invalid_operation},  // exponent over nine digits
-    {d32, op::pow, "7", "20", "7.979227E+16", inexact},              // 79792266297612001
+    {d64, op::pow, "100", "1.5", "1000.000000000000", inexact},
+    {d64, op::pow, "1E+300", "1.3", "Infinity", decimal_overflow | inexact},
+    {d128, op::pow, "1E-6000", "0.5", "1.000000000000000000000000000000000E-3000", inexact},
+    {d64, op::pow, "0.5", "2000.5", "0E-398",
+     decimal_underflow | decimal_subnormal | decimal_clamped | inexact},
+    {d32, op::pow, "7", "20", "7.979227E+16", inexact},  // 79792266297612001
 };
 
 decimal_number apply(op o, const decimal_number &x, const decimal_number &y, decimal_context &c) {
