@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -127,6 +128,49 @@ TEST(Encoding, NonCanonicalPatternsDecode) {
   EXPECT_EQ(decimal_to_text(decimal_decode(d32, infinity.data())), "Infinity");
 }
 
+TEST(Encoding, ExactlyTwentyFourDecletsAreRedundant) {
+  // Re-encoding a decoded declet changes it only for the 24 redundant
+  // spellings of 8xx/9xx digits: bits pq1 1u1 11y with pq not 00.
+  int redundant = 0;
+  for (unsigned declet = 0; declet < 1024; ++declet) {
+    unsigned char image[4] = {static_cast<unsigned char>(declet & 0xff),
+                              static_cast<unsigned char>(declet >> 8), 0x50, 0x22};
+    decimal_context c = decimal_context_for(d32);
+    unsigned char again[4];
+    decimal_encode(d32, decimal_decode(d32, image), c, again);
+    bool expected = (declet & 0x6e) == 0x6e && (declet & 0x300) != 0;
+    EXPECT_EQ(std::memcmp(image, again, 4) != 0, expected) << declet;
+    redundant += expected;
+  }
+  EXPECT_EQ(redundant, 24);
+}
+
+// Any image decodes; its text reads back to the same number.
+TEST(Encoding, ArbitraryImagesReadBackThroughText) {
+  std::uint64_t state = 0x9e3779b97f4a7c15u;
+  auto next = [&state] {
+    state ^= state << 13;
+    state ^= state >> 7;
+    state ^= state << 17;
+    return state;
+  };
+  for (decimal_format f : {d32, d64, d128}) {
+    std::size_t length = decimal_format_length(f);
+    for (int i = 0; i < 3000; ++i) {
+      unsigned char image[16];
+      for (std::size_t b = 0; b < length; ++b) image[b] = static_cast<unsigned char>(next());
+      std::string text = decimal_to_text(decimal_decode(f, image));
+      decimal_context c = decimal_context_for(f);
+      decimal_number n = decimal_from_text(text, c);
+      EXPECT_EQ(c.status & decimal_invalid_conditions, 0u) << text;
+      unsigned char again[16];
+      decimal_encode(f, n, c, again);
+      EXPECT_EQ(decimal_to_text(decimal_decode(f, again)), text);
+      EXPECT_EQ(c.status & ~decimal_clamped, 0u) << text;
+    }
+  }
+}
+
 TEST(Encoding, RoundsToTheFormat) {
   // Eight digits stored in decimal32: rounded half to even, then clamped.
   decimal_context c = decimal_context_for(d64);
@@ -236,6 +280,15 @@ const arith_case arith_cases[] = {
     {d64, op::sub, "Infinity", "Infinity", "NaN", decimal_invalid_operation},
     {d64, op::add, "sNaN7", "1", "NaN7", decimal_invalid_operation},
     {d64, op::add, "1", "NaN3", "NaN3", 0},
+    {d32, op::add, "9999999", "1", "1.000000E+7", decimal_rounded},
+    {d32, op::add, "1234567", "0.5", "1234568", inexact},  // tie, odd goes up
+    {d32, op::sub, "1E-95", "9E-96", "1E-96", decimal_subnormal},
+    {d128, op::add, "9999999999999999999999999999999999", "0.5",
+     "1.000000000000000000000000000000000E+34", inexact},
+    {d128, op::add, "1234567890123456789012345678901234", "0.5",
+     "1234567890123456789012345678901234", inexact},
+    {d128, op::mul, "1234567890123456789012345678901234", "1234567890123456789012345678901234",
+     "1.524157875323883675049535156256667E+66", inexact},  // 1524...6666|7923...
     {d32, op::mul, "1234567", "3", "3703701", 0},
     {d32, op::mul, "9999999", "9999999", "9.999998E+13", inexact},
     {d32, op::mul, "-2.5", "4", "-10.0", 0},
