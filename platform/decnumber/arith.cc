@@ -5,9 +5,6 @@
 #include "platform/decnumber/internal.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <optional>
 #include <vector>
 
@@ -309,33 +306,138 @@ decimal_number power_integral(const decimal_number &x, std::int64_t n, decimal_c
   return detail::finish(negative, result.coefficient, result.exponent, sticky, context);
 }
 
-// x^y for non-integral y and finite positive x, through host extended
-// precision on logarithms: x = m * 10^k with m in [1, 10) gives
-// log10(x^y) = y * (log10(m) + k), split into a digit part and an exponent
-// so that no intermediate leaves the host's range.
-decimal_number power_by_host(const decimal_number &x, const decimal_number &y,
-                             decimal_context &context) {
-  std::string mantissa = x.coefficient.substr(0, 1) + "." + x.coefficient.substr(1) + "0";
-  long double m = std::strtold(mantissa.c_str(), nullptr);
-  long double k = static_cast<long double>(adjusted(exact_of(x)));
-  long double power = std::strtold(decimal_to_text(y).c_str(), nullptr);
-  long double log = power * (std::log10(m) + k);
-  if (log > static_cast<long double>(context.emax) + 2) {
-    context.status |= decimal_overflow | decimal_inexact | decimal_rounded;
-    return infinity(false);
+// ---- fixed-point numbers for logarithms and exponentials --------------
+
+// A signed value scaled by 10^w, for one working width w.
+struct fixed {
+  bool negative = false;
+  std::string magnitude = "0";
+};
+
+fixed fixed_add(const fixed &a, const fixed &b) {
+  fixed r;
+  if (a.negative == b.negative) {
+    r.magnitude = add_magnitude(a.magnitude, b.magnitude);
+    r.negative = a.negative;
+  } else if (compare_magnitude(a.magnitude, b.magnitude) >= 0) {
+    r.magnitude = subtract_magnitude(a.magnitude, b.magnitude);
+    r.negative = a.negative;
+  } else {
+    r.magnitude = subtract_magnitude(b.magnitude, a.magnitude);
+    r.negative = b.negative;
   }
-  std::int64_t etiny = static_cast<std::int64_t>(context.emin) - (context.digits - 1);
-  if (log < static_cast<long double>(etiny) - 2)
-    return detail::finish(false, "1", etiny - 10, true, context);
-  long double whole = std::floor(log);
-  char text[64];
-  std::snprintf(text, sizeof text, "%.17Le", std::pow(10.0L, log - whole));
-  decimal_context wide{18, 999999, -999999, false, 0};
-  decimal_number digits = decimal_from_text(text, wide);
-  // Always inexact: the last digits are host arithmetic.
-  return detail::finish(
-      false, digits.coefficient,
-      static_cast<std::int64_t>(digits.exponent) + static_cast<std::int64_t>(whole), true, context);
+  if (r.magnitude == "0") r.negative = false;
+  return r;
+}
+
+// The product truncated to the width.
+fixed fixed_multiply(const fixed &a, const fixed &b, std::int64_t w) {
+  std::string product = multiply_magnitude(a.magnitude, b.magnitude);
+  fixed r;
+  r.magnitude =
+      static_cast<std::int64_t>(product.size()) <= w ? "0" : product.substr(0, product.size() - w);
+  r.negative = r.magnitude != "0" && a.negative != b.negative;
+  return r;
+}
+
+fixed fixed_divide(const fixed &a, const fixed &b, std::int64_t w) {
+  bool unused = false;
+  fixed r;
+  r.magnitude = divide_magnitude(a.magnitude + std::string(static_cast<std::size_t>(w), '0'),
+                                 b.magnitude, unused);
+  r.negative = r.magnitude != "0" && a.negative != b.negative;
+  return r;
+}
+
+fixed fixed_divide_small(const fixed &a, std::uint64_t n) {
+  bool unused = false;
+  fixed r;
+  r.magnitude = divide_magnitude(a.magnitude, std::to_string(n), unused);
+  r.negative = r.magnitude != "0" && a.negative;
+  return r;
+}
+
+// coefficient * 10^exponent at width w (digits below 10^-w dropped).
+fixed fixed_of(const std::string &coefficient, std::int64_t exponent, bool negative,
+               std::int64_t w) {
+  fixed r;
+  std::int64_t shift = exponent + w;
+  if (shift >= 0)
+    r.magnitude = coefficient + std::string(static_cast<std::size_t>(shift), '0');
+  else if (-shift < static_cast<std::int64_t>(coefficient.size()))
+    r.magnitude = coefficient.substr(0, coefficient.size() - static_cast<std::size_t>(-shift));
+  strip_leading_zeros(r.magnitude);
+  r.negative = negative && r.magnitude != "0";
+  return r;
+}
+
+// ln z for z in [1, 2]: 2 * atanh((z - 1) / (z + 1)), whose argument is at
+// most 1/3, so each term gains about a digit.
+fixed log_near_one(const fixed &z, std::int64_t w) {
+  fixed one = fixed_of("1", 0, false, w);
+  fixed s = fixed_divide(fixed_add(z, fixed{true, one.magnitude}), fixed_add(z, one), w);
+  fixed s2 = fixed_multiply(s, s, w);
+  fixed sum = s;
+  fixed power = s;
+  for (std::uint64_t k = 3; power.magnitude != "0"; k += 2) {
+    power = fixed_multiply(power, s2, w);
+    sum = fixed_add(sum, fixed_divide_small(power, k));
+  }
+  return fixed_add(sum, sum);
+}
+
+// x^y for non-integral y and finite positive x: exp(y * ln x) in fixed
+// point, wide enough that the rounding at the end is the only one that
+// matters.  x = m * 10^k with m in [1, 10) gives ln x = ln m + k ln 10.
+decimal_number power_by_logarithm(const decimal_number &x, const decimal_number &y,
+                                  decimal_context &context) {
+  if (x.coefficient == "1" && x.exponent == 0) return detail::finish(false, "1", 0, false, context);
+  // |ln x| is at least about 10^-(digits of x) for x other than 1.
+  const std::int64_t w = context.digits + 45 + static_cast<std::int64_t>(x.coefficient.size());
+  const std::int64_t k = adjusted(exact_of(x));
+  fixed ln2 = log_near_one(fixed_of("2", 0, false, w), w);
+  fixed ln10 = fixed_add(fixed_add(fixed_add(ln2, ln2), ln2),
+                         log_near_one(fixed_of("125", -2, false, w), w));
+  fixed m = fixed_of(x.coefficient, 1 - static_cast<std::int64_t>(x.coefficient.size()), false, w);
+  fixed two = fixed_of("2", 0, false, w);
+  fixed ln_x = fixed_of("0", 0, false, w);
+  while (compare_magnitude(m.magnitude, two.magnitude) > 0) {
+    m = fixed_divide_small(m, 2);
+    ln_x = fixed_add(ln_x, ln2);
+  }
+  ln_x = fixed_add(ln_x, log_near_one(m, w));
+  fixed k_ln10{k < 0, multiply_magnitude(ln10.magnitude, std::to_string(k < 0 ? -k : k))};
+  if (k_ln10.magnitude == "0") k_ln10.negative = false;
+  ln_x = fixed_add(ln_x, k_ln10);
+  if (ln_x.magnitude == "0") return detail::finish(false, "1", 0, true, context);
+  // |y ln x| of a million or more is far outside every format's range.
+  const std::int64_t magnitude_of_log = static_cast<std::int64_t>(ln_x.magnitude.size()) - w;
+  if (adjusted(exact_of(y)) + magnitude_of_log > 6) {
+    if (y.negative == ln_x.negative) return detail::finish(false, "1", 4000000000, false, context);
+    return detail::finish(false, "1", -4000000000, true, context);
+  }
+  fixed t = fixed_multiply(fixed_of(y.coefficient, y.exponent, y.negative, w), ln_x, w);
+  // t = decade * ln 10 + r with r in [0, ln 10): x^y = e^r * 10^decade.
+  fixed quotient = fixed_divide(t, ln10, w);
+  std::int64_t whole = 0;
+  if (static_cast<std::int64_t>(quotient.magnitude.size()) > w)
+    whole = std::stoll(quotient.magnitude.substr(0, quotient.magnitude.size() - w));
+  bool fraction = quotient.magnitude.find_first_not_of(
+                      '0', quotient.magnitude.size() > static_cast<std::size_t>(w)
+                               ? quotient.magnitude.size() - w
+                               : 0) != std::string::npos;
+  std::int64_t decade = quotient.negative ? -whole - (fraction ? 1 : 0) : whole;
+  fixed r = fixed_add(
+      t, fixed{decade > 0,
+               multiply_magnitude(ln10.magnitude, std::to_string(decade < 0 ? -decade : decade))});
+  if (r.negative) r = fixed_of("0", 0, false, w);
+  fixed sum = fixed_of("1", 0, false, w);
+  fixed term = sum;
+  for (std::uint64_t n = 1; term.magnitude != "0"; ++n) {
+    term = fixed_divide_small(fixed_multiply(term, r, w), n);
+    sum = fixed_add(sum, term);
+  }
+  return detail::finish(false, sum.magnitude, decade - w, true, context);
 }
 
 }  // namespace
@@ -606,7 +708,7 @@ decimal_number decimal_power(const decimal_number &x, const decimal_number &y,
   if (x.is_zero()) {
     return y.negative ? infinity(false) : detail::finish(false, "0", 0, false, context);
   }
-  return power_by_host(x, y, context);
+  return power_by_logarithm(x, y, context);
 }
 
 decimal_number decimal_compare(const decimal_number &x, const decimal_number &y,

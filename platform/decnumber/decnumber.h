@@ -117,8 +117,10 @@ decimal_number decimal_multiply(const decimal_number &x, const decimal_number &y
 decimal_number decimal_divide(const decimal_number &x, const decimal_number &y,
                               decimal_context &context);
 // x raised to y.  Integral y (up to nine digits) is computed by repeated
-// squaring with extra digits and rounded once at the end; other y use the
-// host's extended precision (about 18 significant digits, flagged inexact).
+// squaring with twelve guard digits and rounded once at the end; other y
+// (x positive) as exp(y ln x) in fixed point with over forty guard digits,
+// always inexact.  Integral y of ten or more digits, non-integral y with a
+// negative x, and 0^0 are invalid operations.
 decimal_number decimal_power(const decimal_number &x, const decimal_number &y,
                              decimal_context &context);
 // -1, 0 or 1 as a number, or a quiet NaN when either operand is a NaN

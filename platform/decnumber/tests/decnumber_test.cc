@@ -328,6 +328,16 @@ const arith_case arith_cases[] = {
     {d128, op::pow, "1E-6000", "0.5", "1.000000000000000000000000000000000E-3000", inexact},
     {d64, op::pow, "0.5", "2000.5", "0E-398",
      decimal_underflow | decimal_subnormal | decimal_clamped | inexact},
+    // Square roots to 34 digits (digits from integer square roots of 2, 10 and 1/2 scaled by
+    // 10^100).
+    {d128, op::pow, "2", "0.5", "1.414213562373095048801688724209698", inexact},
+    {d128, op::pow, "10", "0.5", "3.162277660168379331998893544432719", inexact},
+    {d128, op::pow, "2", "-0.5", "0.7071067811865475244008443621048490", inexact},
+    {d128, op::pow, "0.01", "1.5", "0.001000000000000000000000000000000000", inexact},
+    {d64, op::pow, "10", "1234567.5", "Infinity", decimal_overflow | inexact},
+    {d64, op::pow, "10", "-1234567.5", "0E-398",
+     decimal_underflow | decimal_subnormal | decimal_clamped | inexact},
+    {d64, op::pow, "1", "0.5", "1", 0},
     {d32, op::pow, "7", "20", "7.979227E+16", inexact},  // 79792266297612001
 };
 
