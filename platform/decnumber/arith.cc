@@ -5,6 +5,7 @@
 #include "platform/decnumber/internal.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <optional>
 #include <vector>
 
@@ -57,25 +58,65 @@ std::string subtract_magnitude(const std::string &a, const std::string &b) {
   return diff;
 }
 
-std::string multiply_magnitude(const std::string &a, const std::string &b) {
-  std::vector<std::uint32_t> acc(a.size() + b.size(), 0);
-  for (std::size_t i = 0; i < a.size(); ++i)
-    for (std::size_t j = 0; j < b.size(); ++j)
-      acc[i + j + 1] += static_cast<std::uint32_t>((a[i] - '0') * (b[j] - '0'));
-  std::string product(acc.size(), '0');
-  std::uint32_t carry = 0;
-  for (std::size_t k = acc.size(); k-- > 0;) {
-    std::uint32_t d = acc[k] + carry;
-    product[k] = static_cast<char>('0' + d % 10);
-    carry = d / 10;
+// Digit strings as base-10^9 limbs, least significant first, for products.
+std::vector<std::uint32_t> limbs_of(const std::string &digits) {
+  std::vector<std::uint32_t> limbs;
+  for (std::size_t end = digits.size(); end > 0;) {
+    std::size_t begin = end >= 9 ? end - 9 : 0;
+    std::uint32_t limb = 0;
+    for (std::size_t i = begin; i < end; ++i)
+      limb = limb * 10 + static_cast<std::uint32_t>(digits[i] - '0');
+    limbs.push_back(limb);
+    end = begin;
   }
-  strip_leading_zeros(product);
-  return product;
+  return limbs;
+}
+
+std::string multiply_magnitude(const std::string &a, const std::string &b) {
+  constexpr std::uint64_t base = 1000000000;
+  std::vector<std::uint32_t> x = limbs_of(a);
+  std::vector<std::uint32_t> y = limbs_of(b);
+  std::vector<std::uint32_t> product(x.size() + y.size(), 0);
+  for (std::size_t i = 0; i < x.size(); ++i) {
+    std::uint64_t carry = 0;
+    for (std::size_t j = 0; j < y.size(); ++j) {
+      std::uint64_t cell = product[i + j] + static_cast<std::uint64_t>(x[i]) * y[j] + carry;
+      product[i + j] = static_cast<std::uint32_t>(cell % base);
+      carry = cell / base;
+    }
+    for (std::size_t k = i + y.size(); carry != 0; ++k) {
+      std::uint64_t cell = product[k] + carry;
+      product[k] = static_cast<std::uint32_t>(cell % base);
+      carry = cell / base;
+    }
+  }
+  std::string text;
+  text.reserve(product.size() * 9);
+  char limb[10];
+  for (std::size_t k = product.size(); k-- > 0;) {
+    std::snprintf(limb, sizeof limb, "%09u", static_cast<unsigned>(product[k]));
+    text += limb;
+  }
+  strip_leading_zeros(text);
+  return text;
 }
 
 // Quotient of a / b (b nonzero); `remainder_nonzero` tells whether it was exact.
 std::string divide_magnitude(const std::string &a, const std::string &b, bool &remainder_nonzero) {
   std::string quotient;
+  if (b.size() <= 17) {
+    // Short divisors: plain long division in machine words.
+    const std::uint64_t divisor = std::stoull(b);
+    std::uint64_t rest = 0;
+    for (char digit : a) {
+      rest = rest * 10 + static_cast<std::uint64_t>(digit - '0');
+      quotient.push_back(static_cast<char>('0' + rest / divisor));
+      rest %= divisor;
+    }
+    strip_leading_zeros(quotient);
+    remainder_nonzero = rest != 0;
+    return quotient;
+  }
   std::string rest = "0";
   for (char digit : a) {
     if (rest == "0")
