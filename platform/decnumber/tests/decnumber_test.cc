@@ -406,7 +406,11 @@ TEST_P(Compare, OrdersOrGivesNaN) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Compare, ::testing::ValuesIn(compare_cases),
-                         [](const auto &case_info) { return std::to_string(case_info.index); });
+                         [](const auto &case_info) {
+                           return std::to_string(case_info.index) + "_" +
+                                  testsupport::param_name(std::string(case_info.param.x) + " vs " +
+                                                          case_info.param.y);
+                         });
 
 TEST(Integers, ConvertExactly) {
   EXPECT_EQ(decimal_to_text(decimal_from_int32(INT32_MIN)), "-2147483648");
