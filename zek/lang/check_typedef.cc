@@ -2,8 +2,9 @@
 // same qualifiers, and completing forward references in place.  Debug
 // information is untrusted: a typedef chain or target chain that comes back
 // to itself ends with a complaint and the error type, never a loop.
+#include <array>
+#include <memory>
 #include <unordered_set>
-#include <vector>
 
 #include "zek/arch/arch.h"
 #include "zek/lang/builtin_types.h"
@@ -34,25 +35,28 @@ type *circular(type *t) {
   return error_type_for(t);
 }
 
-// Remembers the typedefs stepped through; a short chain stays in a vector.
+// Remembers the typedefs stepped through: a short chain stays in a fixed
+// array, a long one moves to a hash set, so no call allocates on the way.
 class visited_types {
  public:
   bool insert(const type_main_record *m) {
-    if (set_.empty()) {
-      for (const type_main_record *seen : small_)
-        if (seen == m) return false;
-      if (small_.size() < 16) {
-        small_.push_back(m);
+    if (!set_) {
+      for (size_t i = 0; i < count_; ++i)
+        if (small_[i] == m) return false;
+      if (count_ < small_.size()) {
+        small_[count_++] = m;
         return true;
       }
-      set_.insert(small_.begin(), small_.end());
+      set_ = std::make_unique<std::unordered_set<const type_main_record *>>(small_.begin(),
+                                                                            small_.end());
     }
-    return set_.insert(m).second;
+    return set_->insert(m).second;
   }
 
  private:
-  std::vector<const type_main_record *> small_;
-  std::unordered_set<const type_main_record *> set_;
+  std::array<const type_main_record *, 16> small_{};
+  size_t count_ = 0;
+  std::unique_ptr<std::unordered_set<const type_main_record *>> set_;
 };
 
 // The complete type of a stub found by name: the stub object itself becomes
@@ -138,7 +142,13 @@ type *check_typedef_at(type *t, int depth) {
 }
 }  // namespace
 
-type *check_typedef(type *t) { return check_typedef_at(t, 0); }
+type *check_typedef(type *t) {
+  // Already complete: the type itself, with no lookup and no walk.
+  if (TYPE_CODE(t) != TYPE_CODE_TYPEDEF && !TYPE_STUB(t) && !TYPE_TARGET_STUB(t) &&
+      !type_is_opaque(t))
+    return t;
+  return check_typedef_at(t, 0);
+}
 
 void replace_type(type *ntype, type *t) {
   zek_assert_as(TYPE_OBJFILE(ntype) == TYPE_OBJFILE(t),
