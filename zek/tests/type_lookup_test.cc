@@ -107,6 +107,21 @@ TEST_F(LookupTest, TypedefChainComingBackToItselfGivesTheErrorType) {
   EXPECT_EQ(complaint_count(), before + 2);
 }
 
+TEST_F(LookupTest, LongTypedefChainsResolveAndLongLoopsEnd) {
+  // Past the short-chain array: 1000 typedefs down to unsigned char.
+  type *t = bt_->bt_unsigned_char;
+  for (int i = 0; i < 1000; ++i) t = typedef_of("step", t);
+  EXPECT_EQ(check_typedef(t), bt_->bt_unsigned_char);
+  EXPECT_EQ(TYPE_LENGTH(t), 1u);
+  // A loop of 40 typedefs is still found.
+  type *first = typedef_of("first", nullptr);
+  type *last = first;
+  for (int i = 0; i < 39; ++i) last = typedef_of("link", last);
+  TYPE_TARGET_TYPE(first) = last;
+  EXPECT_EQ(TYPE_CODE(check_typedef(last)), TYPE_CODE_ERROR);
+  EXPECT_EQ(complaint_count(), 1u);
+}
+
 TEST_F(LookupTest, TargetStubLoopThroughATypedefEnds) {
   // A range whose index is a typedef of the range itself.
   type *td = typedef_of("loop", nullptr);
