@@ -1,0 +1,57 @@
+// What the type system needs of the symbol tables, in the least form: an
+// object-file owner record (its obstack, its architecture, its type count
+// and data slots), the symbol-reading flag, name lookups and the
+// symbol-reading complaint.  Until symbols load, every lookup finds nothing;
+// the symbol tables replace these bodies and keep the names.
+#pragma once
+
+#include <string>
+
+#include "libmoru/obstack.h"
+#include "zek/support/registry.h"
+#include "zeksupport/attributes.h"
+
+class zekarch;
+struct type;
+struct block;
+
+struct objfile {
+  explicit objfile(zekarch *arch, std::string name = "");
+  ~objfile();
+  objfile(const objfile &) = delete;
+  objfile &operator=(const objfile &) = delete;
+
+  zekarch *arch;
+  std::string name;
+  obstack objfile_obstack;
+  unsigned n_types = 0;  // "Number of \"types\" defined"
+  registry_fields data;
+};
+
+inline zekarch *objfile_architecture(objfile *of) { return of->arch; }
+inline const char *objfile_name(objfile *of) { return of->name.c_str(); }
+
+enum lookup_domain { VAR_DOMAIN = 1, STRUCT_DOMAIN = 2 };
+
+// Lookups the type layer makes.  A hook that is null finds nothing.
+struct type_lookup_hooks {
+  // The type of a symbol of this name in the domain, and whether the symbol
+  // is a typedef (address class typedef); null when there is none.
+  type *(*lookup_symbol_type)(const char *name, const block *scope, lookup_domain domain,
+                              bool *is_typedef) = nullptr;
+  // The complete struct, union or enum type of an opaque type's name.
+  type *(*find_transparent_type)(const char *name) = nullptr;
+};
+type_lookup_hooks set_type_lookup_hooks(const type_lookup_hooks &hooks);
+const type_lookup_hooks &current_type_lookup_hooks();
+
+// Nonzero while a symbol table is being read.
+int &currently_reading_symtab();
+
+// Complaints are printed only while `stop_whining` is above 0; each one is
+// also counted, so that a caller can see that it was made.
+int &stop_whining();
+unsigned complaint_count();
+void report_symbol_reading_complaint(const char *fmt, ...) ZEK_PRINTF(1, 2);
+// Puts the flag, the switch, the hooks and the count back as at start.
+void reset_type_seams();

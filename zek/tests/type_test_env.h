@@ -1,0 +1,95 @@
+// An architecture, an object file and the UI for the type layer's tests,
+// with helpers that catch user errors and internal errors by their text.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "zek/arch/arch.h"
+#include "zek/lang/builtin_types.h"
+#include "zek/lang/type_seams.h"
+#include "zek/lang/types.h"
+#include "zek/tests/zek_test_env.h"
+#include "zeksupport/common_exceptions.h"
+
+namespace zektest {
+
+class TypeTest : public UiTest {
+ protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    reset_type_seams();
+    arch_ = zekarch_create_sparc32();
+    of_ = std::make_unique<objfile>(arch_.get(), "prog");
+    bt_ = arch_builtin_types(arch_.get());
+  }
+  void TearDown() override {
+    of_.reset();
+    arch_.reset();
+    reset_type_seams();
+    opaque_type_resolution() = true;
+    UiTest::TearDown();
+  }
+
+  // The message of the user error the call raises, or "" when none.
+  static std::string error_of(const std::function<void()> &call) {
+    try {
+      call();
+    } catch (const zek_exception &ex) {
+      EXPECT_EQ(ex.reason, RETURN_ERROR) << ex.what();
+      return ex.what();
+    }
+    return "";
+  }
+
+  // Whether the call fails the assertion whose condition text is given.
+  bool asserts(const std::function<void()> &call, const std::string &condition) {
+    err_.clear();
+    try {
+      call();
+    } catch (const zek_exception &ex) {
+      return ex.reason == RETURN_QUIT &&
+             err_.string().find("Assertion `" + condition + "' failed.") != std::string::npos;
+    }
+    return false;
+  }
+
+  // An object-file struct with the given fields (name, type, bit position).
+  type *objfile_struct(const char *name, std::initializer_list<type_field> fields,
+                       int code = TYPE_CODE_STRUCT) {
+    type *t = alloc_type(of_.get());
+    type_set_code(t, code);
+    TYPE_NAME(t) = name;
+    TYPE_NFIELDS(t) = static_cast<short>(fields.size());
+    TYPE_FIELDS(t) =
+        static_cast<type_field *>(type_obstack_zalloc(t, sizeof(type_field) * fields.size()));
+    int i = 0;
+    for (const type_field &f : fields) TYPE_FIELD(t, i++) = f;
+    return t;
+  }
+
+  static type_field field(const char *name, type *t, int64_t bitpos = 0) {
+    type_field f{};
+    f.name = name;
+    f.field_type = t;
+    f.loc.bitpos = bitpos;
+    return f;
+  }
+
+  type *typedef_of(const char *name, type *target) {
+    type *t = alloc_type(of_.get());
+    type_set_code(t, TYPE_CODE_TYPEDEF);
+    TYPE_NAME(t) = name;
+    TYPE_TARGET_TYPE(t) = target;
+    return t;
+  }
+
+  std::unique_ptr<zekarch> arch_;
+  std::unique_ptr<objfile> of_;
+  const builtin_types *bt_ = nullptr;
+};
+
+}  // namespace zektest
