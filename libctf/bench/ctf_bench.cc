@@ -191,14 +191,17 @@ void bench_enumerators(int count) {
       break;
     }
   double t = now() - t0;
+  struct rusage ru;
+  getrusage(RUSAGE_SELF, &ru);
+  long built_rss = ru.ru_maxrss / 1024;
   double t1 = now();
   if (ctf_update(fp) != 0) std::printf("update failed: %s\n", ctf_error_text(ctf_last_error(fp)));
   double tu = now() - t1;
-  struct rusage ru;
   getrusage(RUSAGE_SELF, &ru);
   std::printf(
-      "enum of %d enumerators: %.3f s, %.0f enumerators/s; serialised in %.3f s; peak RSS %ld MB\n",
-      count, t, count / t, tu, ru.ru_maxrss / 1024);
+      "enum of %d enumerators: %.3f s, %.0f enumerators/s, peak RSS %ld MB; serialised in %.3f "
+      "s, peak RSS then %ld MB\n",
+      count, t, count / t, built_rss, tu, ru.ru_maxrss / 1024);
   ctf_file_close(fp);
 }
 
