@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <functional>
 #include <new>
+#include <string_view>
 
 #include "libctf/ctf_impl.h"
 
@@ -353,6 +355,64 @@ ctf_type_id ctf_define_forward(ctf_file *fp, uint32_t root, const char *name, ui
   return dtd->id;
 }
 
+namespace {
+
+// Up to this many members a scan is cheaper than keeping an index.
+constexpr size_t MEMBER_SCAN_LIMIT = 16;
+
+size_t name_hash(std::string_view name) { return std::hash<std::string_view>{}(name); }
+
+bool scan_for_member(const ctf_dtdef *dtd, std::string_view name) {
+  for (const ctf_dmdef &m : dtd->members)
+    if (m.named && m.name == name) return true;
+  return false;
+}
+
+void place_member(ctf_member_names *ix, const std::vector<ctf_dmdef> &members, uint32_t i) {
+  size_t mask = ix->slots.size() - 1;
+  size_t at = name_hash(members[i].name) & mask;
+  while (ix->slots[at] != 0) at = (at + 1) & mask;
+  ix->slots[at] = i + 1;
+  ix->entries++;
+}
+
+// Brings the index up to date with the members appended since it last
+// looked, doubling its slots so that at most half are used.
+void catch_up(ctf_member_names *ix, const std::vector<ctf_dmdef> &members) {
+  if (ix->seen > members.size()) *ix = ctf_member_names{};  // the members were replaced
+  size_t wanted = ix->entries + (members.size() - ix->seen);
+  if (ix->slots.empty() || wanted * 2 > ix->slots.size()) {
+    std::vector<uint32_t> bigger(std::bit_ceil(std::max<size_t>(64, wanted * 2)), 0);
+    ix->slots.swap(bigger);
+    ix->entries = 0;
+    for (uint32_t slot : bigger)
+      if (slot != 0) place_member(ix, members, slot - 1);
+  }
+  for (; ix->seen < members.size(); ++ix->seen)
+    if (members[ix->seen].named) place_member(ix, members, uint32_t(ix->seen));
+}
+
+}  // namespace
+
+bool ctf_has_member_named(ctf_dtdef *dtd, const char *name) {
+  std::string_view key(name);
+  if (!dtd->member_names && dtd->members.size() <= MEMBER_SCAN_LIMIT)
+    return scan_for_member(dtd, key);
+  try {
+    if (!dtd->member_names) dtd->member_names = std::make_unique<ctf_member_names>();
+    ctf_member_names *ix = dtd->member_names.get();
+    catch_up(ix, dtd->members);
+    size_t mask = ix->slots.size() - 1;
+    for (size_t at = name_hash(key) & mask; ix->slots[at] != 0; at = (at + 1) & mask)
+      if (dtd->members[ix->slots[at] - 1].name == key) return true;
+    return false;
+  } catch (const std::bad_alloc &) {
+    // Without room for the index the scan still gives the answer.
+    dtd->member_names.reset();
+    return scan_for_member(dtd, key);
+  }
+}
+
 int ctf_define_enumerator(ctf_file *fp, ctf_type_id enid, const char *name, int value) {
   if (!name) return ctf_record_error(fp, EINVAL);
   if (!(fp->flags & LCTF_RDWR)) return ctf_record_error(fp, ECTF_RDONLY);
@@ -361,8 +421,7 @@ int ctf_define_enumerator(ctf_file *fp, ctf_type_id enid, const char *name, int 
   if (ctf_info_kind(dtd->info) != CTF_K_ENUM) return ctf_record_error(fp, ECTF_NOTENUM);
   uint32_t vlen = ctf_info_vlen(dtd->info);
   if (vlen >= CTF_MAX_VLEN) return ctf_record_error(fp, ECTF_DTFULL);
-  for (const ctf_dmdef &m : dtd->members)
-    if (m.name == name) return ctf_record_error(fp, ECTF_DUPLICATE);
+  if (ctf_has_member_named(dtd, name)) return ctf_record_error(fp, ECTF_DUPLICATE);
   ctf_dmdef m;
   m.name = name;
   m.named = true;
@@ -381,9 +440,7 @@ int ctf_define_member_at(ctf_file *fp, ctf_type_id souid, const char *name, ctf_
   uint32_t kind = ctf_info_kind(dtd->info), vlen = ctf_info_vlen(dtd->info);
   if (kind != CTF_K_STRUCT && kind != CTF_K_UNION) return ctf_record_error(fp, ECTF_NOTSOU);
   if (vlen >= CTF_MAX_VLEN) return ctf_record_error(fp, ECTF_DTFULL);
-  if (name && *name)
-    for (const ctf_dmdef &m : dtd->members)
-      if (m.named && m.name == name) return ctf_record_error(fp, ECTF_DUPLICATE);
+  if (name && *name && ctf_has_member_named(dtd, name)) return ctf_record_error(fp, ECTF_DUPLICATE);
   long msize = ctf_type_byte_size(fp, type), malign = ctf_type_alignment(fp, type);
   if (msize < 0 || malign < 0) return -1;
   ctf_dmdef m;

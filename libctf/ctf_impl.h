@@ -130,6 +130,16 @@ struct ctf_dmdef {
   int value = 0;
 };
 
+// The named members of one definition by name, for the duplicate check of
+// large structs and enums: open addressing over member index + 1 (0 marks a
+// free slot).  Members are only ever appended, so the index catches up with
+// the ones added since it last looked.
+struct ctf_member_names {
+  std::vector<uint32_t> slots;
+  size_t entries = 0;  // named members in the slots
+  size_t seen = 0;     // members[0, seen) are indexed
+};
+
 struct ctf_dtdef {
   ctf_dlist link;  // first: the list of definitions in creation order
   uint32_t id = 0;
@@ -144,7 +154,11 @@ struct ctf_dtdef {
   uint16_t slice_offset = 0, slice_bits = 0;
   std::vector<uint32_t> args;
   std::vector<ctf_dmdef> members;
+  std::unique_ptr<ctf_member_names> member_names;  // built on first need
 };
+
+// Whether a named member (or enumerator) of this name exists already.
+bool ctf_has_member_named(ctf_dtdef *dtd, const char *name);
 
 struct ctf_dvdef {
   ctf_dlist link;

@@ -180,243 +180,297 @@ bool enum_members_match(ctf_file *dst, ctf_type_id cand, ctf_file *src, ctf_type
   return true;
 }
 
+// One type being copied: the source as the queries see it, and the
+// destination namesake it may be merged with.
+struct copy_job {
+  copy_job(ctf_file *d, ctf_file *s, ctf_type_id type, ctf_file *t, int level)
+      : dst(d), src(s), src_type(type), tracker(t), depth(level) {}
+  ctf_file *dst, *src;
+  ctf_type_id src_type;
+  ctf_file *tracker;
+  int depth;
+  ctf_tview sv;
+  const char *name = "";
+  uint32_t kind = 0, root = 0;
+  ctf_type_id cand = 0;
+  int cand_kind = -1;
+  ctf_encoding_info enc;
+
+  ctf_type_id ref(ctf_type_id type) const { return copy_ref(dst, src, type, tracker, depth); }
+};
+
+// An earlier copy of this very type that still fits it, or 0.
+ctf_type_id earlier_copy(const copy_job &j) {
+  ctf_file *where = j.dst;
+  ctf_type_id mapped = ctf_type_mapped(j.src, j.src_type, &where);
+  if (!mapped) return 0;
+  if (ctf_anyhash_has(j.tracker->add_processing, int_key(uint64_t(j.src_type)))) return mapped;
+  ctf_file *mf = where;
+  ctf_tview mv;
+  if (ctf_lookup(&mf, mapped, &mv) && mv.kind == j.kind &&
+      (!is_sue(int(j.kind)) || mv.member_count() == j.sv.member_count()))
+    return mapped;
+  return 0;
+}
+
+// Sets the candidate from a root-visible namesake in the destination.
+// Returns 0 to go on, otherwise the copy's outcome: the existing type a
+// forward maps to, or a failure when the kinds clash.
+ctf_type_id find_namesake(copy_job &j) {
+  if (!j.root || !*j.name) return 0;
+  uint32_t hash_kind = j.kind == CTF_K_FORWARD ? j.sv.ref : j.kind;
+  ctf_type_id existing = ctf_namehash_find_type(dst_hash(j.dst, hash_kind), j.dst, j.name);
+  if (!existing) return 0;
+  int ek = ctf_type_kind_of_unsliced(j.dst, existing);
+  if (ek == int(j.kind) || (ek == CTF_K_FORWARD && is_sue(int(j.kind)))) {
+    j.cand = existing;
+    j.cand_kind = ek;
+    return 0;
+  }
+  if (j.kind == CTF_K_FORWARD && is_sue(ek)) {
+    ctf_note_type_mapping(j.src, j.src_type, j.dst, existing);
+    return existing;
+  }
+  ctf_debug_printf("Conflict for type %s: kinds differ, new: %i; old (ID %lx): %i\n", j.name,
+                   int(j.kind), static_cast<unsigned long>(existing), ek);
+  return copy_fail(j.dst, ECTF_CONFLICT);
+}
+
+// Integers, floats and slices: fetches the source encoding and compares it
+// with an integer or float candidate.  Returns 0 to go on (dropping a hidden
+// candidate that differs), otherwise the candidate or a conflict.
+ctf_type_id match_encoding(copy_job &j) {
+  if (ctf_type_encoding(j.src, j.src_type, &j.enc) < 0)
+    return copy_fail(j.dst, ctf_last_error(j.src));
+  if (!j.cand || j.kind == CTF_K_SLICE) return 0;
+  ctf_encoding_info ce;
+  if (ctf_type_encoding(j.dst, j.cand, &ce) != 0) return 0;
+  bool same = ce.format == j.enc.format && ce.bits == j.enc.bits;
+  ctf_file *cf = j.dst;
+  ctf_tview cv;
+  bool cand_root = ctf_lookup(&cf, j.cand, &cv) && cv.root;
+  if (!same && cand_root) return copy_fail(j.dst, ECTF_CONFLICT);
+  if (same) {
+    ctf_note_type_mapping(j.src, j.src_type, j.dst, j.cand);
+    return j.cand;
+  }
+  j.cand = 0;
+  return 0;
+}
+
+ctf_type_id copy_qualifier_or_pointer(const copy_job &j) {
+  ctf_type_id ref = j.ref(j.sv.ref);
+  if (ref == CTF_BAD_ID) return CTF_BAD_ID;
+  switch (j.kind) {
+    case CTF_K_POINTER:
+      return ctf_define_pointer(j.dst, j.root, ref);
+    case CTF_K_VOLATILE:
+      return ctf_define_volatile(j.dst, j.root, ref);
+    case CTF_K_CONST:
+      return ctf_define_const(j.dst, j.root, ref);
+    default:
+      return ctf_define_restrict(j.dst, j.root, ref);
+  }
+}
+
+ctf_type_id copy_array(const copy_job &j) {
+  uint32_t contents, index, count;
+  j.sv.array(&contents, &index, &count);
+  ctf_array_info_rec a;
+  a.contents = j.ref(contents);
+  a.index = j.ref(index);
+  a.count = count;
+  if (a.contents == CTF_BAD_ID || a.index == CTF_BAD_ID) return CTF_BAD_ID;
+  if (!j.cand) return ctf_define_array(j.dst, j.root, &a);
+  ctf_array_info_rec ca;
+  if (ctf_array_info(j.dst, j.cand, &ca) == 0 &&
+      (ca.contents != a.contents || ca.index != a.index || ca.count != a.count)) {
+    ctf_debug_printf(
+        "Conflict for type %s against ID %lx: array info differs, old %lx/%lx/%x; new: "
+        "%lx/%lx/%x\n",
+        j.name, static_cast<unsigned long>(j.cand), static_cast<unsigned long>(a.contents),
+        static_cast<unsigned long>(a.index), a.count, static_cast<unsigned long>(ca.contents),
+        static_cast<unsigned long>(ca.index), ca.count);
+    return copy_fail(j.dst, ECTF_CONFLICT);
+  }
+  return j.cand;
+}
+
+ctf_type_id copy_function(const copy_job &j) {
+  ctf_function_info fi;
+  fi.return_type = j.ref(j.sv.ref);
+  if (fi.return_type == CTF_BAD_ID) return CTF_BAD_ID;
+  // The arguments come too: a copy without them would lose them.
+  std::vector<ctf_type_id> args;
+  for (uint32_t i = 0; i < j.sv.vlen; ++i) {
+    ctf_type_id a = j.ref(j.sv.arg(i));
+    if (a == CTF_BAD_ID) return CTF_BAD_ID;
+    args.push_back(a);
+  }
+  fi.flags = 0;
+  if (!args.empty() && args.back() == 0) {
+    fi.flags = CTF_FUNCTION_VARIADIC;
+    args.pop_back();
+  }
+  fi.argc = uint32_t(args.size());
+  return ctf_define_function(j.dst, j.root, &fi, args.data());
+}
+
+// A struct or union namesake that is complete must have the source's size
+// and every source member at the same offset.
+bool sou_matches_namesake(const copy_job &j) {
+  long csize = ctf_type_byte_size(j.dst, j.cand);
+  if (csize < 0 || uint64_t(csize) != j.sv.size) {
+    ctf_debug_printf("Conflict for type %s against ID %lx: union size differs, old %li, new %li\n",
+                     j.name, static_cast<unsigned long>(j.cand), long(j.sv.size), csize);
+    return false;
+  }
+  return sou_members_match(j.dst, j.cand, j.src, j.sv, j.name);
+}
+
+// Defines the struct or union with the source's members as they stand (their
+// types still source ids), size and count; the mapping is recorded first so
+// that members pointing back at it find it.
+ctf_type_id define_sou_like_source(const copy_job &j) {
+  ctf_type_id id = j.kind == CTF_K_STRUCT
+                       ? ctf_define_struct_sized(j.dst, j.root, j.name, j.sv.size)
+                       : ctf_define_union_sized(j.dst, j.root, j.name, j.sv.size);
+  if (id == CTF_BAD_ID) return CTF_BAD_ID;
+  ctf_note_type_mapping(j.src, j.src_type, j.dst, id);
+  ctf_dtdef *dtd = ctf_dtd_lookup(j.dst, uint32_t(id));
+  dtd->members.clear();
+  dtd->member_names.reset();
+  for (uint32_t i = 0; i < j.sv.member_count(); ++i) {
+    const char *mname;
+    uint32_t mtype;
+    uint64_t off;
+    j.sv.member(i, &mname, &mtype, &off);
+    ctf_dmdef m;
+    m.name = mname;
+    m.named = *mname != '\0';
+    m.type = mtype;
+    m.offset = off;
+    dtd->members.push_back(std::move(m));
+  }
+  dtd->size = j.sv.size;
+  dtd->size_or_type = j.sv.size >= CTF_LSIZE_SENT ? CTF_LSIZE_SENT : uint32_t(j.sv.size);
+  dtd->info = ctf_type_info(j.kind, j.root, j.sv.member_count());
+  j.dst->flags |= LCTF_DIRTY;
+  return id;
+}
+
+ctf_type_id copy_struct_or_union(const copy_job &j) {
+  if (j.cand && j.cand_kind != CTF_K_FORWARD)
+    return sou_matches_namesake(j) ? j.cand : copy_fail(j.dst, ECTF_CONFLICT);
+  ctf_type_id id = define_sou_like_source(j);
+  if (id == CTF_BAD_ID) return CTF_BAD_ID;
+  size_t n = ctf_dtd_lookup(j.dst, uint32_t(id))->members.size();
+  for (size_t i = 0; i < n; ++i) {
+    // The definition may have been looked up again while copying.
+    ctf_type_id mt = j.ref(ctf_dtd_lookup(j.dst, uint32_t(id))->members[i].type);
+    if (mt == CTF_BAD_ID) {
+      if (ctf_last_error(j.dst) != ECTF_NONREPRESENTABLE) return CTF_BAD_ID;
+      mt = 0;
+    }
+    ctf_dtd_lookup(j.dst, uint32_t(id))->members[i].type = uint32_t(mt);
+  }
+  return id;
+}
+
+ctf_type_id copy_enum(const copy_job &j) {
+  if (j.cand && j.cand_kind != CTF_K_FORWARD)
+    return enum_members_match(j.dst, j.cand, j.src, j.src_type, j.name)
+               ? j.cand
+               : copy_fail(j.dst, ECTF_CONFLICT);
+  ctf_type_id id = ctf_define_enum(j.dst, j.root, j.name);
+  if (id == CTF_BAD_ID) return CTF_BAD_ID;
+  struct ctx {
+    ctf_file *dst;
+    ctf_type_id id;
+    bool ok;
+  } c{j.dst, id, true};
+  ctf_enum_iter(
+      j.src, j.src_type,
+      [](const char *ename, int value, void *arg) {
+        auto *cc = static_cast<ctx *>(arg);
+        if (ctf_define_enumerator(cc->dst, cc->id, ename, value) < 0) {
+          cc->ok = false;
+          return 1;
+        }
+        return 0;
+      },
+      &c);
+  return c.ok ? id : CTF_BAD_ID;
+}
+
+ctf_type_id copy_typedef(const copy_job &j) {
+  ctf_type_id ref = j.ref(j.sv.ref);
+  if (ref == CTF_BAD_ID) return CTF_BAD_ID;
+  return j.cand ? j.cand : ctf_define_typedef(j.dst, j.root, j.name, ref);
+}
+
+ctf_type_id copy_slice(const copy_job &j) {
+  uint32_t sliced;
+  uint16_t o, b;
+  j.sv.slice(&sliced, &o, &b);
+  ctf_type_id ref = j.ref(sliced);
+  if (ref == CTF_BAD_ID) return CTF_BAD_ID;
+  return ctf_define_slice(j.dst, j.root, ref, &j.enc);
+}
+
+// Adds the source type to the destination (or merges it with the candidate).
+ctf_type_id copy_by_kind(const copy_job &j) {
+  switch (j.kind) {
+    case CTF_K_INTEGER:
+      return ctf_define_integer(j.dst, j.root, j.name, &j.enc);
+    case CTF_K_FLOAT:
+      return ctf_define_float(j.dst, j.root, j.name, &j.enc);
+    case CTF_K_POINTER:
+    case CTF_K_VOLATILE:
+    case CTF_K_CONST:
+    case CTF_K_RESTRICT:
+      return copy_qualifier_or_pointer(j);
+    case CTF_K_ARRAY:
+      return copy_array(j);
+    case CTF_K_FORWARD:
+      return j.cand ? j.cand : ctf_define_forward(j.dst, j.root, j.name, j.sv.ref);
+    case CTF_K_FUNCTION:
+      return copy_function(j);
+    case CTF_K_STRUCT:
+    case CTF_K_UNION:
+      return copy_struct_or_union(j);
+    case CTF_K_ENUM:
+      return copy_enum(j);
+    case CTF_K_TYPEDEF:
+      return copy_typedef(j);
+    case CTF_K_SLICE:
+      return copy_slice(j);
+    default:
+      return copy_fail(j.dst, ECTF_CORRUPT);
+  }
+}
+
 ctf_type_id copy_internal(ctf_file *dst, ctf_file *src, ctf_type_id src_type, ctf_file *tracker,
                           int depth) {
   if (!(dst->flags & LCTF_RDWR)) return copy_fail(dst, ECTF_RDONLY);
   if (depth > CTF_MAX_DEPTH) return copy_fail(dst, ECTF_CORRUPT);
+  copy_job j(dst, src, src_type, tracker, depth);
   ctf_file *sf = src;
-  ctf_tview sv;
-  if (!ctf_lookup(&sf, src_type, &sv)) return copy_fail(dst, ctf_last_error(src));
+  if (!ctf_lookup(&sf, src_type, &j.sv)) return copy_fail(dst, ctf_last_error(src));
   if (ctf_type_resolved(src, src_type) == CTF_BAD_ID) return copy_fail(dst, ctf_last_error(src));
-  const char *name = sv.name_str();
-  if (!name) name = "";
-  const uint32_t kind = sv.kind, root = sv.root;
+  if (const char *n = j.sv.name_str()) j.name = n;
+  j.kind = j.sv.kind;
+  j.root = j.sv.root;
 
-  // An earlier copy of this very type.
-  ctf_file *where = dst;
-  ctf_type_id mapped = ctf_type_mapped(src, src_type, &where);
-  if (mapped) {
-    if (ctf_anyhash_has(tracker->add_processing, int_key(uint64_t(src_type)))) return mapped;
-    ctf_file *mf = where;
-    ctf_tview mv;
-    if (ctf_lookup(&mf, mapped, &mv) && mv.kind == kind &&
-        (!is_sue(int(kind)) || mv.member_count() == sv.member_count()))
-      return mapped;
-  }
-
-  // A namesake in the destination.
-  ctf_type_id cand = 0;
-  int cand_kind = -1;
-  if (root && *name) {
-    uint32_t hash_kind = kind == CTF_K_FORWARD ? sv.ref : kind;
-    ctf_type_id existing = ctf_namehash_find_type(dst_hash(dst, hash_kind), dst, name);
-    if (existing) {
-      int ek = ctf_type_kind_of_unsliced(dst, existing);
-      if (ek == int(kind)) {
-        cand = existing;
-        cand_kind = ek;
-      } else if (kind == CTF_K_FORWARD && is_sue(ek)) {
-        ctf_note_type_mapping(src, src_type, dst, existing);
-        return existing;
-      } else if (ek == CTF_K_FORWARD && is_sue(int(kind))) {
-        cand = existing;
-        cand_kind = ek;
-      } else {
-        ctf_debug_printf("Conflict for type %s: kinds differ, new: %i; old (ID %lx): %i\n", name,
-                         int(kind), static_cast<unsigned long>(existing), ek);
-        return copy_fail(dst, ECTF_CONFLICT);
-      }
-    }
-  }
-
-  ctf_encoding_info enc;
-  if (kind == CTF_K_INTEGER || kind == CTF_K_FLOAT || kind == CTF_K_SLICE) {
-    if (ctf_type_encoding(src, src_type, &enc) < 0) return copy_fail(dst, ctf_last_error(src));
-    if (cand && kind != CTF_K_SLICE) {
-      ctf_encoding_info ce;
-      if (ctf_type_encoding(dst, cand, &ce) == 0) {
-        bool same = ce.format == enc.format && ce.bits == enc.bits;
-        ctf_file *cf = dst;
-        ctf_tview cv;
-        bool cand_root = ctf_lookup(&cf, cand, &cv) && cv.root;
-        if (!same && cand_root) return copy_fail(dst, ECTF_CONFLICT);
-        if (same) {
-          ctf_note_type_mapping(src, src_type, dst, cand);
-          return cand;
-        }
-        cand = 0;
-      }
-    }
-  }
+  if (ctf_type_id earlier = earlier_copy(j)) return earlier;
+  if (ctf_type_id outcome = find_namesake(j)) return outcome;
+  if (j.kind == CTF_K_INTEGER || j.kind == CTF_K_FLOAT || j.kind == CTF_K_SLICE)
+    if (ctf_type_id outcome = match_encoding(j)) return outcome;
 
   if (!tracker->add_processing) return copy_fail(dst, ENOMEM);
   if (ctf_anyhash_insert(tracker->add_processing, int_key(uint64_t(src_type)), int_key(1)) != 0)
     return copy_fail(dst, ENOMEM);
-
-  ctf_type_id result = CTF_BAD_ID;
-  switch (kind) {
-    case CTF_K_INTEGER:
-      result = ctf_define_integer(dst, root, name, &enc);
-      break;
-    case CTF_K_FLOAT:
-      result = ctf_define_float(dst, root, name, &enc);
-      break;
-    case CTF_K_POINTER:
-    case CTF_K_VOLATILE:
-    case CTF_K_CONST:
-    case CTF_K_RESTRICT: {
-      ctf_type_id ref = copy_ref(dst, src, sv.ref, tracker, depth);
-      if (ref == CTF_BAD_ID) return CTF_BAD_ID;
-      result = kind == CTF_K_POINTER    ? ctf_define_pointer(dst, root, ref)
-               : kind == CTF_K_VOLATILE ? ctf_define_volatile(dst, root, ref)
-               : kind == CTF_K_CONST    ? ctf_define_const(dst, root, ref)
-                                        : ctf_define_restrict(dst, root, ref);
-      break;
-    }
-    case CTF_K_ARRAY: {
-      uint32_t contents, index, count;
-      sv.array(&contents, &index, &count);
-      ctf_array_info_rec a;
-      a.contents = copy_ref(dst, src, contents, tracker, depth);
-      a.index = copy_ref(dst, src, index, tracker, depth);
-      a.count = count;
-      if (a.contents == CTF_BAD_ID || a.index == CTF_BAD_ID) return CTF_BAD_ID;
-      if (cand) {
-        ctf_array_info_rec ca;
-        if (ctf_array_info(dst, cand, &ca) == 0 &&
-            (ca.contents != a.contents || ca.index != a.index || ca.count != a.count)) {
-          ctf_debug_printf(
-              "Conflict for type %s against ID %lx: array info differs, old %lx/%lx/%x; new: "
-              "%lx/%lx/%x\n",
-              name, static_cast<unsigned long>(cand), static_cast<unsigned long>(a.contents),
-              static_cast<unsigned long>(a.index), a.count, static_cast<unsigned long>(ca.contents),
-              static_cast<unsigned long>(ca.index), ca.count);
-          return copy_fail(dst, ECTF_CONFLICT);
-        }
-        result = cand;
-        break;
-      }
-      result = ctf_define_array(dst, root, &a);
-      break;
-    }
-    case CTF_K_FORWARD:
-      result = cand ? cand : ctf_define_forward(dst, root, name, sv.ref);
-      break;
-    case CTF_K_FUNCTION: {
-      ctf_function_info fi;
-      fi.return_type = copy_ref(dst, src, sv.ref, tracker, depth);
-      if (fi.return_type == CTF_BAD_ID) return CTF_BAD_ID;
-      // The arguments come too: a copy without them would lose them.
-      std::vector<ctf_type_id> args;
-      for (uint32_t i = 0; i < sv.vlen; ++i) {
-        ctf_type_id a = copy_ref(dst, src, sv.arg(i), tracker, depth);
-        if (a == CTF_BAD_ID) return CTF_BAD_ID;
-        args.push_back(a);
-      }
-      fi.flags = 0;
-      if (!args.empty() && args.back() == 0) {
-        fi.flags = CTF_FUNCTION_VARIADIC;
-        args.pop_back();
-      }
-      fi.argc = uint32_t(args.size());
-      result = ctf_define_function(dst, root, &fi, args.data());
-      break;
-    }
-    case CTF_K_STRUCT:
-    case CTF_K_UNION: {
-      if (cand && cand_kind != CTF_K_FORWARD) {
-        long csize = ctf_type_byte_size(dst, cand);
-        if (csize < 0 || uint64_t(csize) != sv.size) {
-          ctf_debug_printf(
-              "Conflict for type %s against ID %lx: union size differs, old %li, new %li\n", name,
-              static_cast<unsigned long>(cand), long(sv.size), csize);
-          return copy_fail(dst, ECTF_CONFLICT);
-        }
-        if (!sou_members_match(dst, cand, src, sv, name)) return copy_fail(dst, ECTF_CONFLICT);
-        result = cand;
-        break;
-      }
-      ctf_type_id id = kind == CTF_K_STRUCT ? ctf_define_struct_sized(dst, root, name, sv.size)
-                                            : ctf_define_union_sized(dst, root, name, sv.size);
-      if (id == CTF_BAD_ID) return CTF_BAD_ID;
-      ctf_note_type_mapping(src, src_type, dst, id);
-      ctf_dtdef *dtd = ctf_dtd_lookup(dst, uint32_t(id));
-      dtd->members.clear();
-      for (uint32_t i = 0; i < sv.member_count(); ++i) {
-        const char *mname;
-        uint32_t mtype;
-        uint64_t off;
-        sv.member(i, &mname, &mtype, &off);
-        ctf_dmdef m;
-        m.name = mname;
-        m.named = *mname != '\0';
-        m.type = mtype;
-        m.offset = off;
-        dtd->members.push_back(std::move(m));
-      }
-      dtd->size = sv.size;
-      dtd->size_or_type = sv.size >= CTF_LSIZE_SENT ? CTF_LSIZE_SENT : uint32_t(sv.size);
-      dtd->info = ctf_type_info(kind, root, sv.member_count());
-      dst->flags |= LCTF_DIRTY;
-      for (size_t i = 0; i < dtd->members.size(); ++i) {
-        ctf_type_id mt = copy_ref(dst, src, dtd->members[i].type, tracker, depth);
-        if (mt == CTF_BAD_ID) {
-          if (ctf_last_error(dst) != ECTF_NONREPRESENTABLE) return CTF_BAD_ID;
-          mt = 0;
-        }
-        // The definition may have been looked up again while copying.
-        ctf_dtd_lookup(dst, uint32_t(id))->members[i].type = uint32_t(mt);
-      }
-      result = id;
-      break;
-    }
-    case CTF_K_ENUM: {
-      if (cand && cand_kind != CTF_K_FORWARD) {
-        if (!enum_members_match(dst, cand, src, src_type, name))
-          return copy_fail(dst, ECTF_CONFLICT);
-        result = cand;
-        break;
-      }
-      ctf_type_id id = ctf_define_enum(dst, root, name);
-      if (id == CTF_BAD_ID) return CTF_BAD_ID;
-      struct ctx {
-        ctf_file *dst;
-        ctf_type_id id;
-        bool ok;
-      } c{dst, id, true};
-      ctf_enum_iter(
-          src, src_type,
-          [](const char *ename, int value, void *arg) {
-            auto *cc = static_cast<ctx *>(arg);
-            if (ctf_define_enumerator(cc->dst, cc->id, ename, value) < 0) {
-              cc->ok = false;
-              return 1;
-            }
-            return 0;
-          },
-          &c);
-      if (!c.ok) return CTF_BAD_ID;
-      result = id;
-      break;
-    }
-    case CTF_K_TYPEDEF: {
-      ctf_type_id ref = copy_ref(dst, src, sv.ref, tracker, depth);
-      if (ref == CTF_BAD_ID) return CTF_BAD_ID;
-      result = cand ? cand : ctf_define_typedef(dst, root, name, ref);
-      break;
-    }
-    case CTF_K_SLICE: {
-      uint32_t sliced;
-      uint16_t o, b;
-      sv.slice(&sliced, &o, &b);
-      ctf_type_id ref = copy_ref(dst, src, sliced, tracker, depth);
-      if (ref == CTF_BAD_ID) return CTF_BAD_ID;
-      result = ctf_define_slice(dst, root, ref, &enc);
-      break;
-    }
-    default:
-      return copy_fail(dst, ECTF_CORRUPT);
-  }
+  ctf_type_id result = copy_by_kind(j);
   if (result == CTF_BAD_ID) return CTF_BAD_ID;
   ctf_note_type_mapping(src, src_type, dst, result);
   return result;

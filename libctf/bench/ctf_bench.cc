@@ -1,6 +1,7 @@
 // CTF speed figures for libctf/BENCH.md: opening and indexing a container
 // of 100 000 types in the native and the foreign byte order, name lookups
-// per second, and linking 200 per-unit containers that share most types.
+// per second, linking 100 to 400 per-unit containers that share most types,
+// and building a 1 000 000-enumerator enum one enumerator at a time.
 // A timing program, not a test: run build/release/bench-bin/ctf_bench.
 #include <sys/resource.h>
 
@@ -174,9 +175,44 @@ void bench_link(int units, int shared) {
   ctf_file_close(out);
 }
 
+// Each enumerator is checked against every name before it: hashed, the whole
+// enum costs linear time.  The enum is written out once at the end.
+void bench_enumerators(int count) {
+  int err;
+  ctf_file *fp = ctf_new_writable(&err);
+  ctf_type_id e = ctf_define_enum(fp, 1, "huge");
+  std::vector<std::string> names;
+  names.reserve(size_t(count));
+  for (int i = 0; i < count; ++i) names.push_back("enumerator_" + std::to_string(i));
+  double t0 = now();
+  for (int i = 0; i < count; ++i)
+    if (ctf_define_enumerator(fp, e, names[size_t(i)].c_str(), i) != 0) {
+      std::printf("enumerator %d failed: %s\n", i, ctf_error_text(ctf_last_error(fp)));
+      break;
+    }
+  double t = now() - t0;
+  struct rusage ru;
+  getrusage(RUSAGE_SELF, &ru);
+  long built_rss = ru.ru_maxrss / 1024;
+  double t1 = now();
+  if (ctf_update(fp) != 0) std::printf("update failed: %s\n", ctf_error_text(ctf_last_error(fp)));
+  double tu = now() - t1;
+  getrusage(RUSAGE_SELF, &ru);
+  std::printf(
+      "enum of %d enumerators: %.3f s, %.0f enumerators/s, peak RSS %ld MB; serialised in %.3f "
+      "s, peak RSS then %ld MB\n",
+      count, t, count / t, built_rss, tu, ru.ru_maxrss / 1024);
+  ctf_file_close(fp);
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char **argv) {
+  // "enum N" runs only the enumerator figure, for N enumerators.
+  if (argc == 3 && std::strcmp(argv[1], "enum") == 0) {
+    bench_enumerators(std::atoi(argv[2]));
+    return 0;
+  }
   const uint32_t n = 100000;
   std::vector<uint8_t> native = make_container(n, false), foreign = make_container(n, true);
   bench_open("native", native, n);
@@ -186,5 +222,6 @@ int main() {
   bench_link(100, 250);
   bench_link(200, 250);
   bench_link(400, 250);
+  bench_enumerators(1000000);
   return 0;
 }

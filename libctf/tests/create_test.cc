@@ -6,6 +6,8 @@
 #include <unistd.h>
 #include <zlib.h>
 
+#include <string>
+
 #include "libctf/ctf_impl.h"
 #include "libctf/tests/ctf_test_support.h"
 
@@ -246,6 +248,46 @@ TEST(CtfCreate, EnumeratorLimit) {
   ctf_dtd_lookup(fp.get(), uint32_t(s))->info = ctf_type_info(CTF_K_STRUCT, 1, CTF_MAX_VLEN);
   EXPECT_EQ(ctf_add_member(fp.get(), s, "m", e), -1);
   EXPECT_EQ(ctf_last_error(fp.get()), ECTF_DTFULL);
+}
+
+// Duplicate names are found in large definitions too (past the few members
+// that are scanned), including ones added before a serialisation and after
+// the index was first built; unnamed members never clash.
+TEST(CtfCreate, DuplicateNamesInLargeDefinitions) {
+  ctf_ptr fp = new_writable();
+  ctf_file *f = fp.get();
+  ctf_encoding_info ie{1, 0, 32};
+  ctf_type_id i = ctf_define_integer(f, 1, "int", &ie);
+  ctf_type_id e = ctf_define_enum(f, 1, "many");
+  ctf_type_id s = ctf_define_struct(f, 1, "wide");
+  ctf_type_id u = ctf_define_union(f, 1, "overlay");
+  const int n = 3000;
+  for (int k = 0; k < n; ++k) {
+    std::string name = "m" + std::to_string(k);
+    ASSERT_EQ(ctf_define_enumerator(f, e, name.c_str(), k), 0) << name;
+    ASSERT_EQ(ctf_add_member(f, s, name.c_str(), i), 0) << name;
+    ASSERT_EQ(ctf_add_member(f, u, name.c_str(), i), 0) << name;
+    ASSERT_EQ(ctf_add_member(f, s, "", i), 0);
+    if (k == n / 2) {
+      ASSERT_EQ(ctf_update(f), 0);
+    }
+  }
+  for (const char *dup : {"m0", "m15", "m16", "m17", "m1500", "m1501", "m2999"}) {
+    EXPECT_EQ(ctf_define_enumerator(f, e, dup, -1), -1) << dup;
+    EXPECT_EQ(ctf_last_error(f), ECTF_DUPLICATE) << dup;
+    EXPECT_EQ(ctf_add_member(f, s, dup, i), -1) << dup;
+    EXPECT_EQ(ctf_last_error(f), ECTF_DUPLICATE) << dup;
+    EXPECT_EQ(ctf_add_member(f, u, dup, i), -1) << dup;
+    EXPECT_EQ(ctf_last_error(f), ECTF_DUPLICATE) << dup;
+  }
+  EXPECT_EQ(ctf_define_enumerator(f, e, "m3000", 3000), 0);
+  EXPECT_EQ(ctf_define_enumerator(f, e, "m3000", 3001), -1);
+  EXPECT_EQ(ctf_add_member(f, s, "", i), 0);
+  EXPECT_EQ(ctf_dtd_lookup(f, uint32_t(s))->members.size(), size_t(2 * n + 1));
+  EXPECT_EQ(ctf_dtd_lookup(f, uint32_t(e))->members.size(), size_t(n + 1));
+  // The names of one definition say nothing about another's.
+  ctf_type_id e2 = ctf_define_enum(f, 1, "other");
+  EXPECT_EQ(ctf_define_enumerator(f, e2, "m0", 0), 0);
 }
 
 TEST(CtfAtoms, InternRollBackAndWrite) {
