@@ -23,6 +23,11 @@
 #include "zek/cli/cli_logging.h"
 #include "zek/cli/completer.h"
 #include "zek/cli/maint.h"
+#include "zek/cli/support_settings.h"
+#include "zek/support/event_loop.h"
+#include "zek/support/run_on_main_thread.h"
+#include "zek/support/serial.h"
+#include "zek/support/xml_support.h"
 #include "zek/support/exceptions.h"
 #include "zek/support/pager.h"
 #include "zek/support/warnings.h"
@@ -36,6 +41,7 @@
 #include "zeksupport/common_utils.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/host.h"
+#include "zeksupport/thread_pool.h"
 #include "zek/value/value.h"
 
 namespace {
@@ -414,6 +420,10 @@ void parse_options(int argc, char **argv, startup_options &opts) {
 void zek_initialize_modules() {
   init_user_call_depth_default();
   init_screen_size();
+  // The serial back ends and their settings come first, as the remote
+  // client's connection names depend on them.
+  _initialize_serial();
+  init_tcp_commands();
   _initialize_values();
   _initialize_cli_cmds();
   _initialize_command_input();
@@ -424,9 +434,16 @@ void zek_initialize_modules() {
   _initialize_maint_cmds();
   _initialize_maint_test_options();
   _initialize_maint_test_settings();
+  _initialize_thread_pool();
+  init_worker_thread_commands();
+  init_main_thread_queue();
+  init_serial_commands();
+  _initialize_xml_support();
+  init_xml_commands();
   _initialize_cli_dump();
   _initialize_cli_logging();
   _initialize_cli_style();
+  init_async_signal_handlers();
 }
 
 namespace {
