@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """The debugger at a terminal: prompt and end of input, init files, TAB
-completion, the page prompt, the history file and SIGTERM.  Each case runs
+completion, the page prompt, the history file, Ctrl-C at the prompt and
+SIGTERM, SIGQUIT and SIGHUP.  Each case runs
 with a clean HOME in its own temporary folder."""
 import os
 import signal
@@ -118,8 +119,41 @@ def case_sigterm(tmp):
     check("sigterm-quits", status == 0, s.output)
 
 
+def case_interrupt_at_prompt(tmp):
+    s = session(tmp, args=("-q", "-nx"))
+    s.read_until(PROMPT)
+    mark = len(s.output)
+    s.send("\x03")
+    check("ctrl-c-empty-line", s.read_until(b"Quit") and s.read_until(PROMPT),
+          s.output[mark:])
+    # The text typed before Ctrl-C is dropped, not joined to the next line.
+    s.send("echo abc")
+    s.read_until(b"abc")
+    s.send("\x03")
+    s.read_until(b"Quit")
+    s.read_until(PROMPT)
+    mark = len(s.output)
+    s.send("echo def\\n\n")
+    got = s.read_until(b"def\r\n") and s.read_until(PROMPT)
+    check("ctrl-c-drops-typed-text", got and b"abcdef" not in s.output[mark:], s.output[mark:])
+    s.send("\x04")
+    check("ctrl-c-then-eof", s.wait() == 0, s.output)
+
+
+def case_quit_and_hangup_signals(tmp):
+    s = session(tmp, args=("-q", "-nx"))
+    s.read_until(PROMPT)
+    s.signal(signal.SIGQUIT)
+    s.send("echo alive\\n\n")
+    check("sigquit-survives", s.read_until(b"alive\r\n"), s.output)
+    s.read_until(PROMPT)
+    s.signal(signal.SIGHUP)
+    check("sighup-quits", s.wait() == 0, s.output)
+
+
 for case in (case_prompt_and_end_of_input, case_init_files, case_tab_completion,
-             case_page_prompt, case_history_appends_own_lines, case_sigterm):
+             case_page_prompt, case_history_appends_own_lines, case_sigterm,
+             case_interrupt_at_prompt, case_quit_and_hangup_signals):
     with tempfile.TemporaryDirectory() as tmp:
         try:
             case(tmp)

@@ -33,6 +33,7 @@
 #include "zek/support/warnings.h"
 #include "zek/top/annotate.h"
 #include "zek/top/command_input.h"
+#include "zek/top/event_top.h"
 #include "zek/top/interps.h"
 #include "zek/top/main.h"
 #include "zek/top/top.h"
@@ -443,7 +444,6 @@ void zek_initialize_modules() {
   _initialize_cli_dump();
   _initialize_cli_logging();
   _initialize_cli_style();
-  init_async_signal_handlers();
 }
 
 namespace {
@@ -480,6 +480,7 @@ void debugger_startup(int argc, char **argv) {
   }
 
   zek_initialize_modules();
+  install_signal_handlers();
   if (batch_flag) set_screen_dimensions(UNLIMITED_SIZE, UNLIMITED_SIZE);
 
   // Positional arguments.
@@ -576,27 +577,6 @@ void debugger_startup(int argc, char **argv) {
   }
 }
 
-void command_loop() {
-  for (;;) {
-    // Each command starts a fresh page.
-    reset_page_counters();
-    const char *line = read_command_line(get_prompt_text(), "prompt");
-    if (!line) {
-      // End of input: the quit path, as if "quit" were typed.
-      if (current_ui->input_interactive_p()) stdout_puts_unpaged("quit\n");
-      quit_force(nullptr, 1);
-    }
-    // An empty line repeats the last one.
-    if (line[std::strspn(line, " \t")] != '\0') remember_command_line(line);
-    try {
-      reset_command_trace_depth();
-      command_handler(remembered_command_line());
-    } catch (const zek_exception &ex) {
-      report_exception(zek_stderr, ex);
-    }
-  }
-}
-
 }  // namespace
 
 int zek_main(int argc, char **argv) {
@@ -612,6 +592,5 @@ int zek_main(int argc, char **argv) {
     }
     return 1;
   }
-  command_loop();
-  return 0;
+  run_console_event_loop();
 }
