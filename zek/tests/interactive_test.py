@@ -4,6 +4,7 @@ completion, the page prompt, the history file, Ctrl-C at the prompt and
 SIGTERM, SIGQUIT and SIGHUP.  Each case runs
 with a clean HOME in its own temporary folder."""
 import os
+import re
 import signal
 import sys
 import tempfile
@@ -151,9 +152,30 @@ def case_quit_and_hangup_signals(tmp):
     check("sighup-quits", s.wait() == 0, s.output)
 
 
+def case_per_command_statistics(tmp):
+    s = session(tmp, args=("-q", "-nx"))
+    s.read_until(PROMPT)
+    s.send("maint set per-command on\n")
+    s.read_until(PROMPT)
+    mark = len(s.output)
+    s.send("echo hi\\n\n")
+    s.read_until(b"#blocks")
+    s.read_until(PROMPT)
+    stamp = rb"\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3} - "
+    pattern = (rb"echo hi\\n\r\n" + stamp + rb"command started\r\nhi\r\n" + stamp +
+               rb"command finished\r\nCommand execution time: \d+\.\d{6} \(cpu\), "
+               rb"\d+\.\d{6} \(wall\)\r\nSpace used: -?\d+ \(\+?-?\d+ for this command\)\r\n"
+               rb"#symtabs: 0 \(\+0\), #compunits: 0 \(\+0\), #blocks: 0 \(\+0\)\r\n")
+    check("per-command-statistics", re.match(pattern, s.output[mark:]) is not None,
+          s.output[mark:])
+    s.send("\x04")
+    s.wait()
+
+
 for case in (case_prompt_and_end_of_input, case_init_files, case_tab_completion,
              case_page_prompt, case_history_appends_own_lines, case_sigterm,
-             case_interrupt_at_prompt, case_quit_and_hangup_signals):
+             case_interrupt_at_prompt, case_quit_and_hangup_signals,
+             case_per_command_statistics):
     with tempfile.TemporaryDirectory() as tmp:
         try:
             case(tmp)

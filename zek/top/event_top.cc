@@ -16,6 +16,7 @@
 #include <string>
 
 #include "zek/cli/cli_script.h"
+#include "zek/cli/maint_stats.h"
 #include "zek/support/event_loop.h"
 #include "zek/support/exceptions.h"
 #include "zek/support/observable.h"
@@ -148,6 +149,7 @@ void console_input_ready(int error, void *) {
 
 void run_input_command(const char *line) {
   reset_page_counters();
+  scoped_command_stats stats(true);
   reset_command_trace_depth();
   command_handler(line);
 }

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "zek/cli/cli_logging.h"
 #include "zek/cli/completer.h"
 #include "zek/cli/maint.h"
+#include "zek/cli/maint_stats.h"
 #include "zek/cli/support_settings.h"
 #include "zek/support/event_loop.h"
 #include "zek/support/run_on_main_thread.h"
@@ -399,6 +401,8 @@ void parse_options(int argc, char **argv, startup_options &opts) {
         break;
       }
       case OPT_STATISTICS:
+        set_stats_time_flag(1);
+        set_stats_space_flag(1);
         break;
       case OPT_WRITE:
         opts.write_files = true;
@@ -433,6 +437,7 @@ void zek_initialize_modules() {
   _initialize_cli_script();
   _initialize_completer();
   _initialize_maint_cmds();
+  _initialize_maint_stats();
   _initialize_maint_test_options();
   _initialize_maint_test_settings();
   _initialize_thread_pool();
@@ -458,6 +463,7 @@ void debugger_startup(int argc, char **argv) {
   main_ui = &main_console;
   static cli_ui_out console_builder(main_console.m_zek_stdout);
   current_uiout = &console_builder;
+  std::optional<scoped_command_stats> startup_stats(std::in_place, false);
 
   program_name() = argv[0] ? argv[0] : "zek";
   static std::string warning_prefix;
@@ -571,6 +577,7 @@ void debugger_startup(int argc, char **argv) {
 
   catch_command_errors([] { init_command_history(); });
 
+  startup_stats.reset();
   if (batch_flag) {
     int status = result == 0 ? 1 : 0;
     quit_force(&status, 0);
@@ -580,6 +587,7 @@ void debugger_startup(int argc, char **argv) {
 }  // namespace
 
 int zek_main(int argc, char **argv) {
+  record_process_break_at_start();
   install_allocation_failure_hook();
   install_problem_handlers();
   try {
