@@ -438,6 +438,7 @@ void zek_initialize_modules() {
   _initialize_completer();
   _initialize_maint_cmds();
   _initialize_maint_stats();
+  _initialize_interps();
   _initialize_maint_test_options();
   _initialize_maint_test_settings();
   _initialize_thread_pool();
@@ -447,6 +448,7 @@ void zek_initialize_modules() {
   _initialize_xml_support();
   init_xml_commands();
   _initialize_cli_dump();
+  _initialize_cli_interp();
   _initialize_cli_logging();
   _initialize_cli_style();
 }
