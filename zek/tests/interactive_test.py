@@ -172,10 +172,25 @@ def case_per_command_statistics(tmp):
     s.wait()
 
 
+def case_annotated_prompt(tmp):
+    s = session(tmp, args=("-q", "-nx"))
+    s.read_until(PROMPT)
+    s.send("set annotate 2\n")
+    s.read_until(b"\x1a\x1aprompt\r\n")
+    s.send("frob\n")
+    s.read_until(b"\x1a\x1aprompt\r\n")
+    prompt = b"\r\n\x1a\x1apre-prompt\r\n(zek) \r\n\x1a\x1aprompt\r\n"
+    check("annotated-prompt", s.output.count(prompt) == 2, s.output)
+    check("annotated-error", b"\x1a\x1aerror-begin\r\nUndefined command: \"frob\".  Try "
+          b"\"help\".\r\n\r\n\x1a\x1aerror\r\n" in s.output, s.output)
+    s.send("\x04")
+    s.wait()
+
+
 for case in (case_prompt_and_end_of_input, case_init_files, case_tab_completion,
              case_page_prompt, case_history_appends_own_lines, case_sigterm,
              case_interrupt_at_prompt, case_quit_and_hangup_signals,
-             case_per_command_statistics):
+             case_per_command_statistics, case_annotated_prompt):
     with tempfile.TemporaryDirectory() as tmp:
         try:
             case(tmp)

@@ -320,6 +320,7 @@ bool zek_rl_callback_handler_installed() { return state().callback_handler_insta
 
 void display_zek_prompt(const char *prompt) {
   event_top_state &s = state();
+  reset_annotation_state();
   reset_command_trace_depth();
   std::string text;
   if (!prompt) {
@@ -356,6 +357,15 @@ void reenable_console_input() {
   }
   s.prompt = prompt_state::needed;
 }
+
+void reset_event_top_state() {
+  event_top_state &s = state();
+  s.prompt = prompt_state::needed;
+  s.continuation.clear();
+  quit_flag() = 0;
+}
+
+bool console_prompt_blocked() { return state().prompt == prompt_state::blocked; }
 
 void disable_console_input() {
   event_top_state &s = state();

@@ -28,3 +28,7 @@ bool zek_rl_callback_handler_installed();
 void display_zek_prompt(const char *prompt);
 void reenable_console_input();
 void disable_console_input();
+// Whether a synchronous command holds the console (no prompt until it ends).
+bool console_prompt_blocked();
+// Back to the start-up state, without touching the event loop (tests).
+void reset_event_top_state();
