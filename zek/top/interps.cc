@@ -46,14 +46,14 @@ interpreter_state &ui_interp_info(const ui *u) { return record().per_ui[u]; }
 // own console builder over the UI's standard output.
 class cli_interp final : public interp {
  public:
-  explicit cli_interp(const char *name)
-      : interp(name), m_builder(std::make_unique<cli_ui_out>(zek_stdout)) {}
+  explicit cli_interp(const char *name) : interp(name), m_builder(new_cli_ui_out(zek_stdout)) {}
 
-  void activate() override { m_builder->redirect_output(zek_stdout); }
+  void activate() override { cli_ui_out_set_stream(m_builder.get(), zek_stdout); }
   void deactivate() override {}
 
   zek_exception run_command(const char *command) override {
     ui_out *saved = current_uiout;
+    ui_file *saved_stream = cli_ui_out_set_stream(m_builder.get(), zek_stdout);
     current_uiout = m_builder.get();
     zek_exception result;
     try {
@@ -62,6 +62,7 @@ class cli_interp final : public interp {
       report_exception(zek_stderr, ex);
       result = ex;
     }
+    cli_ui_out_set_stream(m_builder.get(), saved_stream);
     current_uiout = saved;
     return result;
   }
