@@ -10,8 +10,28 @@
 #include "zek/support/ui_file.h"
 #include "zek/support/utils.h"
 #include "zeksupport/common_utils.h"
+#include "zeksupport/errors.h"
 
-cli_ui_out::cli_ui_out(ui_file *stream, int flags) : ui_out(flags) { m_streams.push_back(stream); }
+static const char zek_source_file[] = "zek/cli-out";
+
+cli_ui_out::cli_ui_out(ui_file *stream, int flags) : ui_out(flags) {
+  zek_assert_as(stream != nullptr, "stream != NULL");
+  m_streams.push_back(stream);
+}
+
+ui_file *cli_ui_out::set_stream(ui_file *stream) {
+  ui_file *old = m_streams.back();
+  m_streams.back() = stream;
+  return old;
+}
+
+cli_ui_out *new_cli_ui_out(ui_file *stream) {
+  return new cli_ui_out(stream, ui_out::source_list_output);
+}
+
+ui_file *cli_ui_out_set_stream(cli_ui_out *builder, ui_file *stream) {
+  return builder->set_stream(stream);
+}
 
 bool cli_ui_out::supports_style_escapes() const {
   return current_stream()->supports_style_escapes();

@@ -12,6 +12,8 @@ class cli_ui_out : public ui_out {
 
   bool supports_style_escapes() const override;
   ui_file *current_stream() const { return m_streams.back(); }
+  // Replaces the top stream; returns the one it replaced.
+  ui_file *set_stream(ui_file *stream);
 
  protected:
   void do_table_begin(int nbrofcols, int nr_rows, const char *tblid) override;
@@ -46,3 +48,7 @@ class cli_ui_out : public ui_out {
   std::vector<ui_file *> m_streams;
   bool m_suppress_output = false;
 };
+
+// The builder a console interpreter owns: source listings allowed.
+cli_ui_out *new_cli_ui_out(ui_file *stream);
+ui_file *cli_ui_out_set_stream(cli_ui_out *builder, ui_file *stream);

@@ -2,6 +2,9 @@
 // exercise the option framework and every kind of setting.
 #include "zek/cli/maint.h"
 
+#include <signal.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -12,7 +15,9 @@
 #include "zek/cli/cli_setshow.h"
 #include "zek/cli/completer.h"
 #include "zek/support/pager.h"
+#include "zek/support/warnings.h"
 #include "zek/top/top.h"
+#include "zeksupport/errors.h"
 #include "zek/top/ui.h"
 
 cmd_list maintenance_test_options_list;
@@ -20,6 +25,8 @@ cmd_list maintenance_set_test_settings_list;
 cmd_list maintenance_show_test_settings_list;
 
 namespace {
+
+const char maint_source_file[] = "zek/maint";
 
 void maintenance_command(const char *, int) {
   printf_unpaged(zek_stdout,
@@ -47,6 +54,87 @@ void maintenance_set_cmd(const char *, int) {
 
 void maintenance_show_cmd(const char *, int from_tty) {
   show_settings_list(&maintenance_show_cmdlist, from_tty, "");
+}
+
+void maintenance_check_command(const char *, int) {
+  printf_unpaged(zek_stdout,
+                 "\"maintenance check\" must be followed by the name of a check command.\n");
+  print_help_list(&maintenancechecklist, "maintenance check ", class_none, zek_stdout);
+}
+
+void maintenance_dump_me(const char *, int) {
+  if (ask_yes_no("Should ZEK dump core? ")) {
+    signal(SIGQUIT, SIG_DFL);
+    kill(getpid(), SIGQUIT);
+  }
+}
+
+void maintenance_internal_error(const char *args, int) {
+  raise_internal_error(maint_source_file, __LINE__, "%s", args ? args : "");
+}
+
+void maintenance_internal_warning(const char *args, int) {
+  report_internal_warning(maint_source_file, __LINE__, "%s", args ? args : "");
+}
+
+void maintenance_demangler_warning(const char *args, int) {
+  report_demangler_warning(maint_source_file, __LINE__, "%s", args ? args : "");
+}
+
+void maintenance_demangle(const char *, int) {
+  printf_unpaged(zek_stdout, "This command has been moved to \"demangle\".\n");
+}
+
+void maintenance_selftest(const char *, int) {
+  printf_unpaged(zek_stdout, "Selftests have been disabled for this build.\n");
+}
+
+// Sets or clears both deprecation bits of a command, or of the alias named.
+void deprecate_or_undeprecate(const char *text, bool deprecate) {
+  if (!text) return;
+  cmd_list_element *alias = nullptr, *prefix_cmd = nullptr, *cmd = nullptr;
+  if (!lookup_command_composition(text, &alias, &prefix_cmd, &cmd)) {
+    printf_unpaged(zek_stdout, "Can't find command '%s' to deprecate.\n", text);
+    return;
+  }
+  const char *replacement = nullptr;
+  if (deprecate) {
+    const char *first = std::strchr(text, '"');
+    const char *last = first ? std::strrchr(text, '"') : nullptr;
+    if (first && last && last > first)
+      replacement = checked_strdup(std::string(first + 1, last).c_str());
+  }
+  cmd_list_element *target = alias ? alias : cmd;
+  if (target->replacement_owned) std::free(const_cast<char *>(target->replacement));
+  target->deprecated = deprecate;
+  target->warn_on_use = deprecate;
+  target->replacement = replacement;
+  target->replacement_owned = 1;
+}
+
+void maintenance_deprecate(const char *args, int) {
+  if (!args || !*args)
+    printf_unpaged(zek_stdout,
+                   "\"maintenance deprecate\" takes an argument,\nthe command you want to "
+                   "deprecate, and optionally the replacement command\nenclosed in quotes.\n");
+  deprecate_or_undeprecate(args, true);
+}
+
+void maintenance_undeprecate(const char *args, int) {
+  if (!args || !*args)
+    printf_unpaged(zek_stdout,
+                   "\"maintenance undeprecate\" takes an argument, \nthe command you want to "
+                   "undeprecate.\n");
+  deprecate_or_undeprecate(args, false);
+}
+
+bool &profiling_requested() {
+  static bool requested = false;
+  return requested;
+}
+
+void show_maintenance_profile(ui_file *file, int, cmd_list_element *, const char *value) {
+  printf_paged(file, "Internal profiling is %s.\n", value);
 }
 
 void maintenance_with_cmd(const char *args, int from_tty) {
@@ -243,6 +331,33 @@ void _initialize_maint_cmds() {
               "command.\nSETTING is any setting you can change with the \"maintenance set\"\n"
               "subcommands.",
               &maintenancelist);
+  add_command("dump-me", class_internals, maintenance_dump_me,
+              "Get fatal error; make debugger dump its core.", &maintenancelist);
+  add_command("internal-error", class_internals, maintenance_internal_error,
+              "Give ZEK an internal error.", &maintenancelist);
+  add_command("internal-warning", class_internals, maintenance_internal_warning,
+              "Give ZEK an internal warning.", &maintenancelist);
+  add_command("demangler-warning", class_internals, maintenance_demangler_warning,
+              "Give ZEK a demangler warning.", &maintenancelist);
+  deprecate_command(add_command("demangle", class_internals, maintenance_demangle,
+                                "This command has been moved to \"demangle\".", &maintenancelist),
+                    "demangle");
+  add_prefix_command("check", class_internals, maintenance_check_command,
+                     "Commands for checking internal zek state.", &maintenancechecklist,
+                     "maintenance check ", 0, &maintenancelist);
+  add_command("deprecate", class_internals, maintenance_deprecate,
+              "Deprecate a command (for testing purposes).", &maintenancelist);
+  add_command("undeprecate", class_internals, maintenance_undeprecate,
+              "Undeprecate a command (for testing purposes).", &maintenancelist);
+  add_command("selftest", class_internals, maintenance_selftest, "Run zek's unit tests.",
+              &maintenancelist);
+  add_command("selftests", class_internals, maintenance_selftest, "List the registered selftests.",
+              &maintenanceinfolist);
+  // The C library's profiler is not built in: the switch records its state.
+  add_setshow_boolean_setting("profile", class_internals, &profiling_requested(),
+                              "Set internal profiling.", "Show internal profiling.", nullptr,
+                              nullptr, show_maintenance_profile, &maintenance_set_cmdlist,
+                              &maintenance_show_cmdlist);
 }
 
 void _initialize_maint_test_options() {

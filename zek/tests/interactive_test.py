@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """The debugger at a terminal: prompt and end of input, init files, TAB
-completion, the page prompt, the history file and SIGTERM.  Each case runs
+completion, the page prompt, the history file, Ctrl-C at the prompt and
+SIGTERM, SIGQUIT and SIGHUP.  Each case runs
 with a clean HOME in its own temporary folder."""
 import os
+import re
 import signal
 import sys
 import tempfile
@@ -118,8 +120,77 @@ def case_sigterm(tmp):
     check("sigterm-quits", status == 0, s.output)
 
 
+def case_interrupt_at_prompt(tmp):
+    s = session(tmp, args=("-q", "-nx"))
+    s.read_until(PROMPT)
+    mark = len(s.output)
+    s.send("\x03")
+    check("ctrl-c-empty-line", s.read_until(b"Quit") and s.read_until(PROMPT),
+          s.output[mark:])
+    # The text typed before Ctrl-C is dropped, not joined to the next line.
+    s.send("echo abc")
+    s.read_until(b"abc")
+    s.send("\x03")
+    s.read_until(b"Quit")
+    s.read_until(PROMPT)
+    mark = len(s.output)
+    s.send("echo def\\n\n")
+    got = s.read_until(b"def\r\n") and s.read_until(PROMPT)
+    check("ctrl-c-drops-typed-text", got and b"abcdef" not in s.output[mark:], s.output[mark:])
+    s.send("\x04")
+    check("ctrl-c-then-eof", s.wait() == 0, s.output)
+
+
+def case_quit_and_hangup_signals(tmp):
+    s = session(tmp, args=("-q", "-nx"))
+    s.read_until(PROMPT)
+    s.signal(signal.SIGQUIT)
+    s.send("echo alive\\n\n")
+    check("sigquit-survives", s.read_until(b"alive\r\n"), s.output)
+    s.read_until(PROMPT)
+    s.signal(signal.SIGHUP)
+    check("sighup-quits", s.wait() == 0, s.output)
+
+
+def case_per_command_statistics(tmp):
+    s = session(tmp, args=("-q", "-nx"))
+    s.read_until(PROMPT)
+    s.send("maint set per-command on\n")
+    s.read_until(PROMPT)
+    mark = len(s.output)
+    s.send("echo hi\\n\n")
+    s.read_until(b"#blocks")
+    s.read_until(PROMPT)
+    stamp = rb"\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3} - "
+    pattern = (rb"echo hi\\n\r\n" + stamp + rb"command started\r\nhi\r\n" + stamp +
+               rb"command finished\r\nCommand execution time: \d+\.\d{6} \(cpu\), "
+               rb"\d+\.\d{6} \(wall\)\r\nSpace used: -?\d+ \(\+?-?\d+ for this command\)\r\n"
+               rb"#symtabs: 0 \(\+0\), #compunits: 0 \(\+0\), #blocks: 0 \(\+0\)\r\n")
+    check("per-command-statistics", re.match(pattern, s.output[mark:]) is not None,
+          s.output[mark:])
+    s.send("\x04")
+    s.wait()
+
+
+def case_annotated_prompt(tmp):
+    s = session(tmp, args=("-q", "-nx"))
+    s.read_until(PROMPT)
+    s.send("set annotate 2\n")
+    s.read_until(b"\x1a\x1aprompt\r\n")
+    s.send("frob\n")
+    s.read_until(b"\x1a\x1aprompt\r\n")
+    prompt = b"\r\n\x1a\x1apre-prompt\r\n(zek) \r\n\x1a\x1aprompt\r\n"
+    check("annotated-prompt", s.output.count(prompt) == 2, s.output)
+    check("annotated-error", b"\x1a\x1aerror-begin\r\nUndefined command: \"frob\".  Try "
+          b"\"help\".\r\n\r\n\x1a\x1aerror\r\n" in s.output, s.output)
+    s.send("\x04")
+    s.wait()
+
+
 for case in (case_prompt_and_end_of_input, case_init_files, case_tab_completion,
-             case_page_prompt, case_history_appends_own_lines, case_sigterm):
+             case_page_prompt, case_history_appends_own_lines, case_sigterm,
+             case_interrupt_at_prompt, case_quit_and_hangup_signals,
+             case_per_command_statistics, case_annotated_prompt):
     with tempfile.TemporaryDirectory() as tmp:
         try:
             case(tmp)

@@ -256,6 +256,8 @@ void save_command_history_on_exit() {
                    std::strerror(errno));
 }
 
+void note_termination_request() { termination_requested = 1; }
+
 void install_termination_handler() {
   struct sigaction sa;
   std::memset(&sa, 0, sizeof sa);

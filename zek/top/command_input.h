@@ -24,3 +24,5 @@ void set_readline_history_size(int history_size);
 void _initialize_command_input();
 // SIGTERM quits through the quit path at the next safe point.
 void install_termination_handler();
+// Async-signal-safe: asks for that quit (the SIGTERM handler).
+void note_termination_request();

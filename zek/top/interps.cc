@@ -1,22 +1,221 @@
-// The interpreter registry: names and the top-level choice.
+// The interpreter registry, the per-UI bookkeeping, switching interpreters,
+// "interpreter-exec", and the console interpreter.
 #include "zek/top/interps.h"
 
 #include <cstring>
+#include <map>
+#include <utility>
+#include <vector>
 
+#include "zek/cli/cli_cmds.h"
+#include "zek/cli/cli_out.h"
+#include "zek/cli/cli_utils.h"
+#include "zek/cli/completer.h"
+#include "zek/support/exceptions.h"
+#include "zek/support/utils.h"
+#include "zek/top/top.h"
+#include "zek/top/ui.h"
 #include "zeksupport/errors.h"
 
+static const char zek_source_file[] = "zek/interps";
+
 namespace {
-std::string &top_level_name() {
-  static std::string name;
-  return name;
+
+struct interpreter_state {
+  // Newest first; the instances live as long as the process.
+  interp *interpreters = nullptr;
+  interp *current_interpreter = nullptr;
+  interp *top_level_interpreter = nullptr;
+  interp *command_interpreter = nullptr;
+};
+
+struct interps_record {
+  std::vector<std::pair<std::string, interp_factory_func>> factories;
+  std::map<const ui *, interpreter_state> per_ui;
+  std::vector<std::unique_ptr<interp>> owned;
+};
+
+interps_record &record() {
+  static interps_record r;
+  return r;
 }
+
+interpreter_state &ui_interp_info(const ui *u) { return record().per_ui[u]; }
+
+// The console: commands run through the command tables, output through its
+// own console builder over the UI's standard output.
+class cli_interp final : public interp {
+ public:
+  explicit cli_interp(const char *name) : interp(name), m_builder(new_cli_ui_out(zek_stdout)) {}
+
+  void activate() override { cli_ui_out_set_stream(m_builder.get(), zek_stdout); }
+  void deactivate() override {}
+
+  zek_exception run_command(const char *command) override {
+    ui_out *saved = current_uiout;
+    ui_file *saved_stream = cli_ui_out_set_stream(m_builder.get(), zek_stdout);
+    current_uiout = m_builder.get();
+    zek_exception result;
+    try {
+      execute_command(command, 1);
+    } catch (const zek_exception &ex) {
+      report_exception(zek_stderr, ex);
+      result = ex;
+    }
+    cli_ui_out_set_stream(m_builder.get(), saved_stream);
+    current_uiout = saved;
+    return result;
+  }
+
+  ui_out *output_builder() override { return m_builder.get(); }
+  bool allows_line_editing() override { return true; }
+
+ private:
+  std::unique_ptr<cli_ui_out> m_builder;
+};
+
+interp *make_console_interp(const char *name) { return new cli_interp(name); }
+
+void interpreter_exec_command(const char *args, int) {
+  if (!args) error_argument_required("interpreter-exec command");
+  zek_argv words(args);
+  int count = words.count();
+  if (count < 2) raise_error("Usage: interpreter-exec INTERPRETER COMMAND...");
+  char **argv = words.get();
+  interp *target = find_interpreter(current_ui, argv[0]);
+  if (!target) raise_error("Could not find interpreter \"%s\".", argv[0]);
+  interp *previous = ui_current_interpreter();
+  interp_set(target, false);
+  for (int i = 1; i < count; ++i) {
+    zek_exception e = interp_exec_as_current(target, argv[i]);
+    if (e.reason < 0) {
+      if (previous) interp_set(previous, false);
+      raise_error("error in command: \"%s\".", argv[i]);
+    }
+  }
+  if (previous) interp_set(previous, false);
+}
+
+void complete_interpreter_name(cmd_list_element *, completion_tracker &tracker, const char *text,
+                               const char *word) {
+  size_t len = std::strlen(text);
+  for (const auto &f : record().factories)
+    if (f.first.compare(0, len, text) == 0)
+      tracker.add_completion(make_completion_match_str(f.first.c_str(), text, word));
+}
+
 }  // namespace
 
-bool interpreter_registered(const char *name) { return std::strcmp(name, "console") == 0; }
-
-void set_top_level_interpreter(const char *name) {
-  if (!interpreter_registered(name)) raise_error("Interpreter `%s' unrecognized", name);
-  top_level_name() = name;
+void register_interpreter_factory(const char *name, interp_factory_func factory) {
+  for (const auto &f : record().factories)
+    if (f.first == name)
+      raise_internal_error(zek_source_file, __LINE__,
+                           "interpreter factory already registered: \"%s\"\n", name);
+  record().factories.emplace_back(name, factory);
 }
 
-const char *top_level_interpreter_name() { return top_level_name().c_str(); }
+interp *interp_lookup_existing(ui *u, const char *name) {
+  for (interp *i = ui_interp_info(u).interpreters; i; i = i->next)
+    if (std::strcmp(i->name(), name) == 0) return i;
+  return nullptr;
+}
+
+void interp_add(ui *u, interp *i) {
+  zek_assert_as(interp_lookup_existing(u, i->name()) == nullptr,
+                "interp_lookup_existing (ui, interp->name ()) == NULL");
+  interpreter_state &s = ui_interp_info(u);
+  i->next = s.interpreters;
+  s.interpreters = i;
+}
+
+interp *find_interpreter(ui *u, const char *name) {
+  if (!name || !*name) return nullptr;
+  if (interp *i = interp_lookup_existing(u, name)) return i;
+  for (const auto &f : record().factories) {
+    if (f.first != name) continue;
+    interp *made = f.second(name);
+    record().owned.emplace_back(made);
+    interp_add(u, made);
+    return made;
+  }
+  return nullptr;
+}
+
+void interp_set(interp *i, bool top_level) {
+  interpreter_state &s = ui_interp_info(current_ui);
+  if (top_level) {
+    zek_assert_as(!s.current_interpreter, "!top_level || !ui_interp->current_interpreter");
+    zek_assert_as(!s.top_level_interpreter, "!top_level || !ui_interp->top_level_interpreter");
+  } else if (s.current_interpreter) {
+    if (current_uiout) current_uiout->flush_output();
+    s.current_interpreter->deactivate();
+  }
+  s.current_interpreter = i;
+  if (top_level) s.top_level_interpreter = i;
+  if (!i->initialized) {
+    i->init(top_level);
+    i->initialized = true;
+  }
+  current_uiout = i->output_builder();
+  i->activate();
+}
+
+void install_top_level_interpreter(const char *name) {
+  interp *i = find_interpreter(current_ui, name);
+  if (!i) raise_error("Interpreter `%s' unrecognized", name);
+  interp_set(i, true);
+}
+
+interp *ui_current_interpreter() { return ui_interp_info(current_ui).current_interpreter; }
+interp *ui_top_level_interpreter() { return ui_interp_info(current_ui).top_level_interpreter; }
+
+interp *interp_for_current_command() {
+  interpreter_state &s = ui_interp_info(current_ui);
+  return s.command_interpreter ? s.command_interpreter : s.current_interpreter;
+}
+
+bool current_interp_named(const char *name) {
+  interp *i = ui_current_interpreter();
+  return i && std::strcmp(i->name(), name) == 0;
+}
+
+zek_exception interp_exec_as_current(interp *i, const char *command) {
+  interpreter_state &s = ui_interp_info(current_ui);
+  interp *saved = s.command_interpreter;
+  s.command_interpreter = i;
+  struct restore {
+    interpreter_state &s;
+    interp *saved;
+    ~restore() { s.command_interpreter = saved; }
+  } guard{s, saved};
+  return i->run_command(command);
+}
+
+bool interp_allows_line_editing(interp *i) { return i && i->allows_line_editing(); }
+
+bool interpreter_registered(const char *name) {
+  for (const auto &f : record().factories)
+    if (f.first == name) return true;
+  return false;
+}
+
+void set_top_level_interpreter(const char *name) { install_top_level_interpreter(name); }
+
+const char *top_level_interpreter_name() {
+  interp *i = ui_top_level_interpreter();
+  return i ? i->name() : "";
+}
+
+void _initialize_interps() {
+  cmd_list_element *c = add_command(
+      "interpreter-exec", class_support, interpreter_exec_command,
+      "Execute a command in an interpreter.\nUsage: interpreter-exec INTERPRETER COMMAND...\n"
+      "The first argument is the name of the interpreter to use.\nThe following arguments are "
+      "the commands to execute.\nA command can have arguments, separated by spaces.\nThese "
+      "spaces must be escaped using \\ or the command\nand its arguments must be enclosed in "
+      "double quotes.",
+      &cmdlist);
+  set_command_completer(c, complete_interpreter_name);
+}
+
+void _initialize_cli_interp() { register_interpreter_factory("console", make_console_interp); }

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,11 +24,18 @@
 #include "zek/cli/cli_logging.h"
 #include "zek/cli/completer.h"
 #include "zek/cli/maint.h"
+#include "zek/cli/maint_stats.h"
+#include "zek/cli/support_settings.h"
+#include "zek/support/event_loop.h"
+#include "zek/support/run_on_main_thread.h"
+#include "zek/support/serial.h"
+#include "zek/support/xml_support.h"
 #include "zek/support/exceptions.h"
 #include "zek/support/pager.h"
 #include "zek/support/warnings.h"
 #include "zek/top/annotate.h"
 #include "zek/top/command_input.h"
+#include "zek/top/event_top.h"
 #include "zek/top/interps.h"
 #include "zek/top/main.h"
 #include "zek/top/top.h"
@@ -36,6 +44,7 @@
 #include "zeksupport/common_utils.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/host.h"
+#include "zeksupport/thread_pool.h"
 #include "zek/value/value.h"
 
 namespace {
@@ -392,6 +401,8 @@ void parse_options(int argc, char **argv, startup_options &opts) {
         break;
       }
       case OPT_STATISTICS:
+        set_stats_time_flag(1);
+        set_stats_space_flag(1);
         break;
       case OPT_WRITE:
         opts.write_files = true;
@@ -414,6 +425,10 @@ void parse_options(int argc, char **argv, startup_options &opts) {
 void zek_initialize_modules() {
   init_user_call_depth_default();
   init_screen_size();
+  // The serial back ends and their settings come first, as the remote
+  // client's connection names depend on them.
+  _initialize_serial();
+  init_tcp_commands();
   _initialize_values();
   _initialize_cli_cmds();
   _initialize_command_input();
@@ -422,9 +437,18 @@ void zek_initialize_modules() {
   _initialize_cli_script();
   _initialize_completer();
   _initialize_maint_cmds();
+  _initialize_maint_stats();
+  _initialize_interps();
   _initialize_maint_test_options();
   _initialize_maint_test_settings();
+  _initialize_thread_pool();
+  init_worker_thread_commands();
+  init_main_thread_queue();
+  init_serial_commands();
+  _initialize_xml_support();
+  init_xml_commands();
   _initialize_cli_dump();
+  _initialize_cli_interp();
   _initialize_cli_logging();
   _initialize_cli_style();
 }
@@ -441,6 +465,7 @@ void debugger_startup(int argc, char **argv) {
   main_ui = &main_console;
   static cli_ui_out console_builder(main_console.m_zek_stdout);
   current_uiout = &console_builder;
+  std::optional<scoped_command_stats> startup_stats(std::in_place, false);
 
   program_name() = argv[0] ? argv[0] : "zek";
   static std::string warning_prefix;
@@ -463,6 +488,7 @@ void debugger_startup(int argc, char **argv) {
   }
 
   zek_initialize_modules();
+  install_signal_handlers();
   if (batch_flag) set_screen_dimensions(UNLIMITED_SIZE, UNLIMITED_SIZE);
 
   // Positional arguments.
@@ -553,36 +579,17 @@ void debugger_startup(int argc, char **argv) {
 
   catch_command_errors([] { init_command_history(); });
 
+  startup_stats.reset();
   if (batch_flag) {
     int status = result == 0 ? 1 : 0;
     quit_force(&status, 0);
   }
 }
 
-void command_loop() {
-  for (;;) {
-    // Each command starts a fresh page.
-    reset_page_counters();
-    const char *line = read_command_line(get_prompt_text(), "prompt");
-    if (!line) {
-      // End of input: the quit path, as if "quit" were typed.
-      if (current_ui->input_interactive_p()) stdout_puts_unpaged("quit\n");
-      quit_force(nullptr, 1);
-    }
-    // An empty line repeats the last one.
-    if (line[std::strspn(line, " \t")] != '\0') remember_command_line(line);
-    try {
-      reset_command_trace_depth();
-      command_handler(remembered_command_line());
-    } catch (const zek_exception &ex) {
-      report_exception(zek_stderr, ex);
-    }
-  }
-}
-
 }  // namespace
 
 int zek_main(int argc, char **argv) {
+  record_process_break_at_start();
   install_allocation_failure_hook();
   install_problem_handlers();
   try {
@@ -595,6 +602,5 @@ int zek_main(int argc, char **argv) {
     }
     return 1;
   }
-  command_loop();
-  return 0;
+  run_console_event_loop();
 }

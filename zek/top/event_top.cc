@@ -1,0 +1,407 @@
+// Terminal input on the event loop.  The console's descriptor is watched by
+// the loop; when readable, one character goes to the line editor (callback
+// mode) or one line is read plainly.  Commands run with the editor's handler
+// removed, so the terminal is in its normal mode while they run and no error
+// ever unwinds through the editor's code.
+#include "zek/top/event_top.h"
+
+#include <readline/readline.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <string>
+
+#include "zek/cli/cli_script.h"
+#include "zek/cli/maint_stats.h"
+#include "zek/support/event_loop.h"
+#include "zek/support/exceptions.h"
+#include "zek/support/observable.h"
+#include "zek/support/pager.h"
+#include "zek/support/serial.h"
+#include "zek/support/warnings.h"
+#include "zek/top/annotate.h"
+#include "zek/top/command_input.h"
+#include "zek/top/top.h"
+#include "zek/top/ui.h"
+#include "zeksupport/common_exceptions.h"
+#include "zeksupport/errors.h"
+
+static const char zek_source_file[] = "zek/event-top";
+
+namespace {
+
+enum class prompt_state { needed, prompted, blocked };
+
+struct event_top_state {
+  bool callback_handler_installed = false;
+  bool uses_line_editor = false;
+  bool input_registered = false;
+  prompt_state prompt = prompt_state::needed;
+  // Backslash-continued pieces of the line being typed.
+  std::string continuation;
+  // An error raised by a command run from the editor's line handler, thrown
+  // again once the editor has returned.
+  std::exception_ptr saved_exception;
+  bool plain_reader_unbuffered = false;
+  bool sighup_was_ignored = false;
+  serial *interrupt_wakeup_event = nullptr;
+  async_signal_handler *sigint_token = nullptr;
+  async_signal_handler *sigterm_token = nullptr;
+  async_signal_handler *sigquit_token = nullptr;
+  async_signal_handler *sighup_token = nullptr;
+  async_signal_handler *sigwinch_token = nullptr;
+};
+
+event_top_state &state() {
+  static event_top_state s;
+  return s;
+}
+
+// Written from signal context: a plain flag of the signal-safe type.
+volatile sig_atomic_t &quit_flag() {
+  static volatile sig_atomic_t flag = 0;
+  return flag;
+}
+
+void console_line_handler(char *line);
+
+// ---------------------------------------------------------------------------
+// Input readers.
+
+void editor_line_callback(char *line) {
+  event_top_state &s = state();
+  s.saved_exception = nullptr;
+  // The command runs with the terminal in its normal mode; the next prompt
+  // installs the handler again.
+  zek_rl_callback_handler_remove();
+  try {
+    console_line_handler(line);
+  } catch (...) {
+    s.saved_exception = std::current_exception();
+  }
+}
+
+void read_char_with_editor() {
+  event_top_state &s = state();
+  s.saved_exception = nullptr;
+  rl_callback_read_char();
+  if (after_char_processing_hook) after_char_processing_hook();
+  if (s.saved_exception) {
+    std::exception_ptr e = s.saved_exception;
+    s.saved_exception = nullptr;
+    std::rethrow_exception(e);
+  }
+}
+
+void read_line_without_editor() {
+  event_top_state &s = state();
+  FILE *in = current_ui->instream ? current_ui->instream : stdin;
+  // Unbuffered, so that what follows the line stays in the descriptor and
+  // the loop sees it.
+  if (!s.plain_reader_unbuffered && !isatty(fileno(in))) {
+    std::setvbuf(in, nullptr, _IONBF, 0);
+    s.plain_reader_unbuffered = true;
+  }
+  std::string text;
+  bool got_any = false;
+  for (;;) {
+    int c = std::fgetc(in);
+    if (c == EOF) {
+      if (!got_any) {
+        console_line_handler(nullptr);
+        return;
+      }
+      break;
+    }
+    got_any = true;
+    if (c == '\n') {
+      if (!text.empty() && text.back() == '\r') text.pop_back();
+      break;
+    }
+    text += static_cast<char>(c);
+  }
+  char *line = static_cast<char *>(std::malloc(text.size() + 1));
+  if (!line) raise_error("virtual memory exhausted.");
+  std::memcpy(line, text.c_str(), text.size() + 1);
+  console_line_handler(line);
+}
+
+void console_input_ready(int error, void *) {
+  event_top_state &s = state();
+  set_current_ui(main_ui);
+  if (error) {
+    unregister_file_handler(fileno(current_ui->instream));
+    s.input_registered = false;
+    printf_unpaged(zek_stdout, "error detected on stdin\n");
+    quit_force(nullptr, 0);
+  }
+  // A Ctrl-C typed just before more input is acted on first.
+  check_quit();
+  if (s.uses_line_editor)
+    read_char_with_editor();
+  else
+    read_line_without_editor();
+}
+
+void run_input_command(const char *line) {
+  reset_page_counters();
+  scoped_command_stats stats(true);
+  reset_command_trace_depth();
+  command_handler(line);
+}
+
+// One line from either reader: joined at trailing backslashes, recorded in
+// the history, remembered for repetition by an empty line, and run.
+void console_line_handler(char *raw) {
+  event_top_state &s = state();
+  if (!raw) {
+    // End of input quits, as if "quit" were typed.
+    s.continuation.clear();
+    if (current_ui->input_interactive_p()) stdout_puts_unpaged("quit\n");
+    quit_force(nullptr, 1);
+  }
+  std::string piece(raw);
+  std::free(raw);
+  if (!piece.empty() && piece.back() == '\\') {
+    piece.pop_back();
+    s.continuation += piece;
+    display_zek_prompt("");
+    return;
+  }
+  std::string full = s.continuation + piece;
+  s.continuation.clear();
+  const char *text = full.c_str();
+  if (full.compare(0, 7, "server ") == 0) {
+    server_command = true;
+    text += 7;
+  } else {
+    server_command = false;
+    if (!full.empty() && current_ui->input_interactive_p()) add_line_to_history(full.c_str());
+  }
+  if (text[std::strspn(text, " \t")] != '\0') remember_command_line(text);
+  s.prompt = prompt_state::needed;
+  run_input_command(remembered_command_line());
+  if (s.prompt != prompt_state::prompted) display_zek_prompt(nullptr);
+}
+
+// After an error that reached the loop: the line typed so far is dropped and
+// the primary prompt comes back.
+void recover_console_after_error() {
+  event_top_state &s = state();
+  s.continuation.clear();
+  s.prompt = prompt_state::needed;
+  display_zek_prompt(nullptr);
+}
+
+// ---------------------------------------------------------------------------
+// Signals.
+
+void on_sigint(int) {
+  set_quit_flag();
+  set_async_signal_handler_ready(state().sigint_token);
+}
+
+void on_sigterm(int) {
+  note_termination_request();
+  set_quit_flag();
+  set_async_signal_handler_ready(state().sigterm_token);
+}
+
+void on_sigquit(int) { set_async_signal_handler_ready(state().sigquit_token); }
+void on_sighup(int) { set_async_signal_handler_ready(state().sighup_token); }
+void on_sigwinch(int) { set_async_signal_handler_ready(state().sigwinch_token); }
+
+void async_handle_sigint(void *) { check_quit(); }
+
+void async_handle_sigterm(void *) {
+  // Leave the editor first, so that the terminal is given back as it was.
+  if (state().callback_handler_installed) zek_rl_callback_handler_remove();
+  quit_flag() = 0;
+  quit_force(nullptr, 0);
+}
+
+void async_do_nothing(void *) {}
+
+void handle_hangup(void *) {
+  if (state().callback_handler_installed) zek_rl_callback_handler_remove();
+  // Nothing is live without targets, so quitting cannot fail here.
+  quit_force(nullptr, 0);
+}
+
+void handle_window_change(void *) {
+  // The line editor does not follow the terminal itself; the screen size is
+  // read again from the terminal.
+  init_screen_size();
+}
+
+void install_handler(int sig, void (*handler)(int)) {
+  struct sigaction sa;
+  std::memset(&sa, 0, sizeof sa);
+  sa.sa_handler = handler;
+  sigemptyset(&sa.sa_mask);
+  sa.sa_flags = SA_RESTART;
+  sigaction(sig, &sa, nullptr);
+}
+
+}  // namespace
+
+void set_quit_flag() {
+  quit_flag() = 1;
+  mark_async_signal_pending();
+}
+
+bool check_quit_flag() {
+  if (!quit_flag()) return false;
+  quit_flag() = 0;
+  clear_async_signal_pending();
+  return true;
+}
+
+void default_interrupt_action() {
+  // The debugger owns the terminal: there is no inferior to pass it to.
+  if (check_quit_flag()) quit_now();
+}
+
+void mark_async_signal_pending() {
+  if (serial *event = state().interrupt_wakeup_event) set_serial_event(event);
+}
+
+void clear_async_signal_pending() {
+  if (serial *event = state().interrupt_wakeup_event) clear_serial_event(event);
+}
+
+void install_signal_handlers() {
+  event_top_state &s = state();
+  init_async_signal_handlers();
+  s.interrupt_wakeup_event = new_serial_event();
+  quit_handler = default_interrupt_action;
+
+  s.sigint_token = new_async_signal_handler(async_handle_sigint, nullptr);
+  install_handler(SIGINT, on_sigint);
+  s.sigterm_token = new_async_signal_handler(async_handle_sigterm, nullptr);
+  install_handler(SIGTERM, on_sigterm);
+  signal(SIGTRAP, SIG_DFL);
+  s.sigquit_token = new_async_signal_handler(async_do_nothing, nullptr);
+  install_handler(SIGQUIT, on_sigquit);
+  struct sigaction old;
+  sigaction(SIGHUP, nullptr, &old);
+  s.sighup_was_ignored = old.sa_handler == SIG_IGN;
+  s.sighup_token =
+      new_async_signal_handler(s.sighup_was_ignored ? async_do_nothing : handle_hangup, nullptr);
+  install_handler(SIGHUP, on_sighup);
+  s.sigwinch_token = new_async_signal_handler(handle_window_change, nullptr);
+  install_handler(SIGWINCH, on_sigwinch);
+}
+
+void zek_rl_callback_handler_install(const char *prompt) {
+  event_top_state &s = state();
+  zek_assert_as(current_ui == main_ui, "current_ui == main_ui");
+  zek_assert_as(!s.callback_handler_installed, "!callback_handler_installed");
+  rl_callback_handler_install(prompt, editor_line_callback);
+  s.callback_handler_installed = true;
+}
+
+void zek_rl_callback_handler_remove() {
+  zek_assert_as(current_ui == main_ui, "current_ui == main_ui");
+  rl_callback_handler_remove();
+  state().callback_handler_installed = false;
+}
+
+void zek_rl_callback_handler_reinstall() {
+  zek_assert_as(current_ui == main_ui, "current_ui == main_ui");
+  if (!state().callback_handler_installed) zek_rl_callback_handler_install(nullptr);
+}
+
+bool zek_rl_callback_handler_installed() { return state().callback_handler_installed; }
+
+void display_zek_prompt(const char *prompt) {
+  event_top_state &s = state();
+  reset_annotation_state();
+  reset_command_trace_depth();
+  std::string text;
+  if (!prompt) {
+    if (s.prompt == prompt_state::prompted)
+      raise_internal_error(zek_source_file, __LINE__, "double prompt");
+    if (s.prompt == prompt_state::blocked) {
+      if (s.uses_line_editor && s.callback_handler_installed) zek_rl_callback_handler_remove();
+      return;
+    }
+    text = get_prompt_text();
+    if (annotation_level >= 2) text = "\n\032\032pre-prompt\n" + text + "\n\032\032prompt\n";
+    s.prompt = prompt_state::prompted;
+  } else {
+    text = prompt;
+  }
+  if (s.uses_line_editor) {
+    if (s.callback_handler_installed) zek_rl_callback_handler_remove();
+    flush_stream(zek_stdout);
+    zek_stdout->flush_output();
+    zek_rl_callback_handler_install(text.c_str());
+  } else {
+    stdout_puts_unpaged(text.c_str());
+    flush_stream(zek_stdout);
+    zek_stdout->flush_output();
+  }
+}
+
+void reenable_console_input() {
+  event_top_state &s = state();
+  if (s.prompt != prompt_state::blocked) return;
+  if (!s.input_registered) {
+    register_file_handler(fileno(main_ui->instream), console_input_ready, nullptr);
+    s.input_registered = true;
+  }
+  s.prompt = prompt_state::needed;
+}
+
+void reset_event_top_state() {
+  event_top_state &s = state();
+  s.prompt = prompt_state::needed;
+  s.continuation.clear();
+  quit_flag() = 0;
+}
+
+bool console_prompt_blocked() { return state().prompt == prompt_state::blocked; }
+
+void disable_console_input() {
+  event_top_state &s = state();
+  s.prompt = prompt_state::blocked;
+  if (s.input_registered) {
+    unregister_file_handler(fileno(main_ui->instream));
+    s.input_registered = false;
+  }
+}
+
+void run_console_event_loop() {
+  event_top_state &s = state();
+  set_current_ui(main_ui);
+  FILE *in = main_ui->instream ? main_ui->instream : stdin;
+  s.uses_line_editor = !batch_flag && main_ui->input_interactive_p() && isatty(fileno(in));
+  if (s.uses_line_editor) rl_instream = in;
+  register_file_handler(fileno(in), console_input_ready, nullptr);
+  s.input_registered = true;
+  s.prompt = prompt_state::needed;
+  display_zek_prompt(nullptr);
+  for (;;) {
+    try {
+      if (run_one_event() < 0) break;
+    } catch (const zek_exception &ex) {
+      // Ctrl-C at the prompt: the typed text stays on its line, the message
+      // and the new prompt go below it.
+      if (s.callback_handler_installed) {
+        zek_rl_callback_handler_remove();
+        stdout_puts_unpaged("\n");
+        flush_stream(zek_stdout);
+      }
+      report_exception(zek_stderr, ex);
+      zek::observers::command_error.notify();
+      recover_console_after_error();
+    }
+  }
+  // No descriptor is left to watch: as at end of input.
+  quit_force(nullptr, 0);
+}

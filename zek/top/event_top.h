@@ -1,0 +1,34 @@
+// Terminal input on the event loop: the console's descriptor handler, the
+// line editor in callback mode, the prompt, and signals whose work is done
+// on the main thread from the loop.
+#pragma once
+
+// Signals: handlers that only set flags and mark asynchronous handlers;
+// called once at start-up after the modules are initialised.
+void install_signal_handlers();
+// Registers the main UI's input with the event loop, shows the first prompt
+// and runs the loop until the debugger quits.
+[[noreturn]] void run_console_event_loop();
+
+// A quit request (Ctrl-C): the flag is set from signal context and consumed
+// by the default interrupt action, which raises "Quit".
+void set_quit_flag();
+bool check_quit_flag();
+void default_interrupt_action();
+void mark_async_signal_pending();
+void clear_async_signal_pending();
+
+// The line editor's line handler, installed while a prompt waits.
+void zek_rl_callback_handler_install(const char *prompt);
+void zek_rl_callback_handler_remove();
+void zek_rl_callback_handler_reinstall();
+bool zek_rl_callback_handler_installed();
+
+// Shows the primary prompt (null) or a secondary one as given.
+void display_zek_prompt(const char *prompt);
+void reenable_console_input();
+void disable_console_input();
+// Whether a synchronous command holds the console (no prompt until it ends).
+bool console_prompt_blocked();
+// Back to the start-up state, without touching the event loop (tests).
+void reset_event_top_state();
