@@ -428,6 +428,18 @@ static void start_write_behind(vof *file, FILE *stream) {
 int _vof_cache_open_count() { return cache_open_count; }
 
 FILE *_vof_fopen_cloexec(const char *name, const char *mode) {
+#ifdef __GLIBC__
+  // The C library opens with O_CLOEXEC when asked by an "e" in the mode,
+  // which saves two calls on every open of a link's many inputs.
+  char with_cloexec[8];
+  size_t length = strlen(mode);
+  if (length + 2 <= sizeof with_cloexec) {
+    memcpy(with_cloexec, mode, length);
+    with_cloexec[length] = 'e';
+    with_cloexec[length + 1] = '\0';
+    return fopen(name, with_cloexec);
+  }
+#endif
   FILE *stream = fopen(name, mode);
   if (stream) {
     int fd = fileno(stream);
