@@ -157,13 +157,19 @@ bool regular_file_status(const char *path, struct stat *status) {
   std::abort();  // %F does not return
 }
 
+// Stops the link when PATH, a regular file of STATUS, is one of the files
+// it writes.
+void refuse_if_written(const char *path, const struct stat &status) {
+  for (const written_target &target : the_link().search.written_targets)
+    if (status.st_dev == target.identity.device && status.st_ino == target.identity.inode)
+      refuse_written_as_input(path, target.role, target.identity.path.c_str());
+}
+
 // Stops the link when PATH is one of the files it writes.
 void refuse_if_written(const char *path) {
   struct stat status;
   if (the_link().search.written_targets.empty() || !regular_file_status(path, &status)) return;
-  for (const written_target &target : the_link().search.written_targets)
-    if (status.st_dev == target.identity.device && status.st_ino == target.identity.inode)
-      refuse_written_as_input(path, target.role, target.identity.path.c_str());
+  refuse_if_written(path, status);
 }
 
 void note_file_read(const char *path) {
@@ -183,15 +189,8 @@ const char *file_holding(const vof *member) {
 
 // The files the members of the thin archive at PATH are read from; nothing
 // for any other file.
-std::vector<std::string> thin_member_files(const char *path) {
+std::vector<std::string> thin_archive_members(const char *path) {
   std::vector<std::string> files;
-  {
-    std::unique_ptr<FILE, int (*)(FILE *)> stream(std::fopen(path, "rb"), std::fclose);
-    char magic[8] = {};
-    if (stream == nullptr || std::fread(magic, 1, sizeof magic, stream.get()) != sizeof magic ||
-        std::memcmp(magic, "!<thin>\n", sizeof magic) != 0)
-      return files;
-  }
   vof_file_ptr held(vof_open_for_reading(path, nullptr));
   vof *archive = held.get();
   if (archive == nullptr) return files;
@@ -203,6 +202,31 @@ std::vector<std::string> thin_member_files(const char *path) {
   return files;
 }
 
+std::vector<std::string> thin_member_files(const char *path) {
+  std::unique_ptr<FILE, int (*)(FILE *)> stream(std::fopen(path, "rb"), std::fclose);
+  char magic[8] = {};
+  if (stream == nullptr || std::fread(magic, 1, sizeof magic, stream.get()) != sizeof magic ||
+      std::memcmp(magic, "!<thin>\n", sizeof magic) != 0)
+    return {};
+  stream.reset();
+  return thin_archive_members(path);
+}
+
+// Whether the open FILE starts with a thin archive's magic, read through
+// the library (whose first read of an input brings in its start) rather
+// than by opening the file again; its position and the last error stay.
+bool starts_as_thin_archive(vof *file) {
+  vof_error_code saved_error = vof_last_error();
+  int64_t position = vof_file_position(file);
+  char magic[8] = {};
+  bool thin = vof_set_file_position(file, 0, SEEK_SET) == 0 &&
+              vof_read_bytes(magic, sizeof magic, file) == sizeof magic &&
+              std::memcmp(magic, "!<thin>\n", sizeof magic) == 0;
+  static_cast<void>(vof_set_file_position(file, position, SEEK_SET));
+  vof_set_error(saved_error);
+  return thin;
+}
+
 // What a search is asked for: an input statement's name and flags, or a
 // name in INPUT or GROUP of a script read during the link.
 struct search_request {
@@ -211,13 +235,13 @@ struct search_request {
 };
 
 // The path a search for REQUEST takes: its first candidate that exists, in
-// the order of open_input_file.  A candidate the search then skips as
-// incompatible leaves the next one to the check at opening.
-bool first_search_candidate(const search_request &request, std::string *found) {
+// the order of open_input_file, with its status.  A candidate the search
+// then skips as incompatible leaves the next one to the check at opening.
+bool first_search_candidate(const search_request &request, std::string *found,
+                            struct stat *status) {
   link_run &link = the_link();
   auto exists = [&](const std::string &path) {
-    struct stat status;
-    if (!regular_file_status(path.c_str(), &status)) return false;
+    if (!regular_file_status(path.c_str(), status)) return false;
     *found = path;
     return true;
   };
@@ -244,26 +268,33 @@ bool first_search_candidate(const search_request &request, std::string *found) {
   return false;
 }
 
-// Whether PATH holds text the linker would read as a script (objects and
-// archives hold bytes no script has, or start with an archive's magic).
-bool holds_script_text(const char *path) {
+enum class input_text { other, thin_archive, script };
+
+// Whether PATH is a thin archive, holds text the linker would read as a
+// script (objects and archives hold bytes no script has, or start with an
+// archive's magic), or neither; one open and, for an object, one read.
+input_text probe_input_text(const char *path) {
   constexpr long largest_script = 1L << 20;
   std::unique_ptr<FILE, int (*)(FILE *)> stream(std::fopen(path, "rb"), std::fclose);
-  if (stream == nullptr) return false;
+  if (stream == nullptr) return input_text::other;
   std::string text;
   char buffer[4096];
   size_t got;
   // An object or archive member shows a control byte within its first
   // bytes: the rest of such a file is not read.
   while ((got = std::fread(buffer, 1, sizeof buffer, stream.get())) != 0) {
+    if (text.empty() && got >= 8 && std::memcmp(buffer, "!<thin>\n", 8) == 0)
+      return input_text::thin_archive;
     for (size_t i = 0; i < got; ++i) {
       unsigned char c = static_cast<unsigned char>(buffer[i]);
-      if (c < 0x20 && c != '\t' && c != '\n' && c != '\r' && c != '\f' && c != '\v') return false;
+      if (c < 0x20 && c != '\t' && c != '\n' && c != '\r' && c != '\f' && c != '\v')
+        return input_text::other;
     }
     text.append(buffer, got);
-    if (static_cast<long>(text.size()) > largest_script) return false;
+    if (static_cast<long>(text.size()) > largest_script) return input_text::other;
   }
-  return !text.empty() && !text.starts_with("!<arch>") && !text.starts_with("!<thin>");
+  bool script = !text.empty() && !text.starts_with("!<arch>") && !text.starts_with("!<thin>");
+  return script ? input_text::script : input_text::other;
 }
 
 // The names in INPUT and GROUP of the script at PATH, read by the lexer as
@@ -351,7 +382,11 @@ void set_output_arch(const char *name, const vof_arch_info *default_arch) {
 }
 
 bool try_open_input_file(const char *path, input_statement *input) {
-  refuse_if_written(path);
+  // One status of PATH serves the check against the outputs and the record
+  // of the files read.
+  struct stat status;
+  bool regular = regular_file_status(path, &status);
+  if (regular) refuse_if_written(path, status);
   vof *file = vof_open_for_reading(path, input->target);
   int open_errno = errno;
   if (the_link().verbose)
@@ -395,8 +430,9 @@ bool try_open_input_file(const char *path, input_statement *input) {
       }
     }
   }
-  note_file_read(path);
-  for (const std::string &member : thin_member_files(path)) check_file_read(member.c_str());
+  if (regular) the_link().search.files_read.push_back({status.st_dev, status.st_ino, path});
+  if (starts_as_thin_archive(file))
+    for (const std::string &member : thin_archive_members(path)) check_file_read(member.c_str());
   input->the_file = owned.release();
   return true;
 }
@@ -519,16 +555,18 @@ void refuse_inputs_as_written(const char *name, const char *role) {
     search_request request = pending.back();
     pending.pop_back();
     std::string path;
-    if (!first_search_candidate(request, &path)) continue;
-    refuse_if_same(path.c_str());
     struct stat status;
-    if (!regular_file_status(path.c_str(), &status)) continue;
+    if (!first_search_candidate(request, &path, &status)) continue;
+    if (status.st_dev == written.st_dev && status.st_ino == written.st_ino)
+      refuse_written_as_input(path.c_str(), role, name);
     std::pair<dev_t, ino_t> identity{status.st_dev, status.st_ino};
     if (std::find(files_seen.begin(), files_seen.end(), identity) != files_seen.end()) continue;
     files_seen.push_back(identity);
-    for (const std::string &member : thin_member_files(path.c_str()))
-      refuse_if_same(member.c_str());
-    if (!holds_script_text(path.c_str())) continue;
+    input_text kind = probe_input_text(path.c_str());
+    if (kind == input_text::thin_archive)
+      for (const std::string &member : thin_member_files(path.c_str()))
+        refuse_if_same(member.c_str());
+    if (kind != input_text::script) continue;
     constexpr uint16_t inherited = input_flag_dynamic | input_flag_sysrooted;
     for (auto &[script_name, flags] : script_input_names(path.c_str(), request.flags & inherited)) {
       script_names.push_back(std::make_unique<std::string>(script_name));

@@ -43,6 +43,7 @@ struct vof_build_id {
 };
 
 struct vof_read_window;
+struct vof_write_behind;
 
 struct vof {
   char *file_name;
@@ -98,7 +99,8 @@ struct vof {
   void *client_data;
   chunk_arena *arena;
   const vof_build_id *build_id;
-  vof_read_window *read_window;  // bytes read ahead of a file open for reading
+  vof_read_window *read_window;    // bytes read ahead of a file open for reading
+  vof_write_behind *write_behind;  // bytes not yet written to a regular output file
 };
 
 inline const char *vof_file_name(const vof *file) { return file->file_name; }

@@ -2,7 +2,9 @@
 // used first.  Cache-managed files lose their stream when the limit is hit
 // and are reopened by name, at their saved position, on the next access.
 // A file open only for reading is read with positioned reads at the
-// position the library keeps, so that a seek costs no system call.
+// position the library keeps, so that a seek costs no system call; a
+// regular file created for writing is written the same way, through a
+// write-behind buffer, so that a seek between output sections costs none.
 #include <cerrno>
 #include <climits>
 #include <cstring>
@@ -26,6 +28,30 @@ struct vof_read_window {
   uint8_t *bytes() { return reinterpret_cast<uint8_t *>(this + 1); }
 };
 
+// Bytes written to a regular output file and not yet passed to the system,
+// as a few runs, each `length` bytes to go at `start`: a linker writes each
+// input's piece of every output section in turn, so each output section
+// being filled keeps a run of its own.  A write that continues or overwrites
+// a run joins it; runs never overlap (a write over another run writes that
+// one out first), so their order of writing does not matter.  A read, a
+// stat, a map, a flush or closing the stream writes them all out first.
+struct vof_write_run {
+  uint64_t start;
+  uint64_t length;
+  uint64_t last_use;
+};
+
+constexpr int write_runs = 16;
+constexpr size_t write_run_size = 0x10000;
+
+struct vof_write_behind {
+  vof_write_run runs[write_runs];
+  uint64_t clock;
+  uint8_t *bytes(int run) {
+    return reinterpret_cast<uint8_t *>(this + 1) + static_cast<size_t>(run) * write_run_size;
+  }
+};
+
 namespace {
 
 vof *cache_head = nullptr;
@@ -39,7 +65,45 @@ constexpr int64_t max_chunk = 0x800000;
 // next read starts, and a seek only changes it.  A descriptor that cannot
 // seek (a pipe) is found at its first read and read through its stream.
 bool positioned(const vof *file) {
-  return file->direction == read_direction && !file->stream_unseekable;
+  return (file->direction == read_direction && !file->stream_unseekable) || file->write_behind;
+}
+
+// Writes `count` bytes at `offset`: false, with errno set, if not all went.
+bool pwrite_full(int descriptor, const uint8_t *bytes, uint64_t count, uint64_t offset) {
+  while (count) {
+    size_t chunk =
+        static_cast<size_t>(count < static_cast<uint64_t>(max_chunk) ? count : max_chunk);
+    ssize_t n = pwrite(descriptor, bytes, chunk, static_cast<off_t>(offset));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      if (n == 0) errno = ENOSPC;
+      return false;
+    }
+    bytes += n;
+    offset += static_cast<uint64_t>(n);
+    count -= static_cast<uint64_t>(n);
+  }
+  return true;
+}
+
+// Writes out run `run` of `file`, whose stream is open; a failure is
+// recorded and the run dropped, as a failed stdio flush drops its buffer.
+bool flush_run(vof *file, FILE *stream, int run) {
+  vof_write_behind *pending = file->write_behind;
+  vof_write_run &r = pending->runs[run];
+  if (!r.length) return true;
+  uint64_t length = r.length;
+  r.length = 0;
+  if (pwrite_full(fileno(stream), pending->bytes(run), length, r.start)) return true;
+  vof_set_error(vof_error_system_call);
+  return false;
+}
+
+bool write_behind_flush(vof *file, FILE *stream) {
+  if (!file->write_behind) return true;
+  bool ok = true;
+  for (int run = 0; run < write_runs; ++run) ok &= flush_run(file, stream, run);
+  return ok;
 }
 
 // Remembers where the stream of `file` stands before it is closed; a
@@ -101,7 +165,8 @@ bool close_one() {
   }
   FILE *stream = static_cast<FILE *>(file->stream);
   save_position(file, stream);
-  bool ok = fclose(stream) == 0;
+  bool ok = write_behind_flush(file, stream);
+  ok &= fclose(stream) == 0;
   if (!ok) vof_set_error(vof_error_system_call);
   drop_window(file);
   ring_unlink(file);
@@ -177,6 +242,7 @@ int64_t positioned_read(vof *file, FILE *stream, void *buffer, int64_t count) {
 int64_t cache_read(vof *file, void *buffer, int64_t count) {
   FILE *stream = lookup(file, 0);
   if (!stream) return -1;
+  if (!write_behind_flush(file, stream)) return -1;
   if (positioned(file)) {
     int64_t n = positioned_read(file, stream, buffer, count);
     if (n != -2) return n;
@@ -195,9 +261,60 @@ int64_t cache_read(vof *file, void *buffer, int64_t count) {
   return total;
 }
 
+// Writes out every run but `keep` that overlaps `size` bytes at `position`.
+bool flush_overlapping(vof *file, FILE *stream, int keep, uint64_t position, uint64_t size) {
+  bool ok = true;
+  for (int run = 0; run < write_runs; ++run) {
+    const vof_write_run &r = file->write_behind->runs[run];
+    if (run != keep && r.length && r.start < position + size && position < r.start + r.length)
+      ok &= flush_run(file, stream, run);
+  }
+  return ok;
+}
+
+int64_t write_behind(vof *file, FILE *stream, const void *buffer, int64_t count) {
+  vof_write_behind *pending = file->write_behind;
+  uint64_t position = file->position;
+  uint64_t size = static_cast<uint64_t>(count);
+  if (file->read_window) drop_window(file);
+  if (size >= write_run_size) {
+    if (!flush_overlapping(file, stream, -1, position, size)) return -1;
+    if (pwrite_full(fileno(stream), static_cast<const uint8_t *>(buffer), size, position))
+      return count;
+    vof_set_error(vof_error_system_call);
+    return -1;
+  }
+  // The run this write continues or overwrites, else the one used longest ago.
+  int chosen = -1;
+  int oldest = 0;
+  for (int run = 0; run < write_runs; ++run) {
+    const vof_write_run &r = pending->runs[run];
+    if (r.length && position >= r.start && position - r.start <= r.length) {
+      chosen = run;
+      break;
+    }
+    if (r.last_use < pending->runs[oldest].last_use) oldest = run;
+  }
+  if (chosen >= 0 && size > write_run_size - (position - pending->runs[chosen].start)) {
+    if (!flush_run(file, stream, chosen)) return -1;
+  } else if (chosen < 0) {
+    chosen = oldest;
+    if (!flush_run(file, stream, chosen)) return -1;
+  }
+  if (!flush_overlapping(file, stream, chosen, position, size)) return -1;
+  vof_write_run &r = pending->runs[chosen];
+  if (!r.length) r.start = position;
+  uint64_t at = position - r.start;
+  if (size) memcpy(pending->bytes(chosen) + at, buffer, static_cast<size_t>(size));
+  if (at + size > r.length) r.length = at + size;
+  r.last_use = ++pending->clock;
+  return count;
+}
+
 int64_t cache_write(vof *file, const void *buffer, int64_t count) {
   FILE *stream = lookup(file, 0);
   if (!stream) return 0;
+  if (file->write_behind) return write_behind(file, stream, buffer, count);
   size_t n = fwrite(buffer, 1, static_cast<size_t>(count), stream);
   if (n < static_cast<size_t>(count) && ferror(stream)) {
     vof_set_error(vof_error_system_call);
@@ -222,7 +339,7 @@ int positioned_seek(vof *file, file_ptr offset, int whence) {
   } else if (whence == SEEK_END) {
     FILE *stream = lookup(file, LOOKUP_NO_SEEK_ERROR);
     struct stat st;
-    if (!stream || fstat(fileno(stream), &st) != 0) return -1;
+    if (!stream || !write_behind_flush(file, stream) || fstat(fileno(stream), &st) != 0) return -1;
     base = st.st_size;
   }
   int64_t target;
@@ -242,7 +359,9 @@ int cache_seek(vof *file, file_ptr offset, int whence) {
 
 int cache_close(vof *file) {
   if (!file->stream) return 0;
+  bool flushed = write_behind_flush(file, static_cast<FILE *>(file->stream));
   int result = fclose(static_cast<FILE *>(file->stream));
+  if (!flushed) result = EOF;
   drop_window(file);
   ring_unlink(file);
   file->stream = nullptr;
@@ -253,6 +372,7 @@ int cache_close(vof *file) {
 int cache_flush(vof *file) {
   FILE *stream = lookup(file, LOOKUP_NO_REOPEN);
   if (!stream) return 0;
+  if (!write_behind_flush(file, stream)) return EOF;
   int result = fflush(stream);
   if (result < 0) vof_set_error(vof_error_system_call);
   return result;
@@ -261,6 +381,7 @@ int cache_flush(vof *file) {
 int cache_stat(vof *file, struct stat *status) {
   FILE *stream = lookup(file, LOOKUP_NO_SEEK_ERROR);
   if (!stream) return -1;
+  if (!write_behind_flush(file, stream)) return -1;
   int result = fstat(fileno(stream), status);
   if (result < 0) vof_set_error(vof_error_system_call);
   return result;
@@ -271,7 +392,7 @@ void *cache_map(vof *file, void *address_hint, vof_size_type length, int protect
   void *failed = reinterpret_cast<void *>(-1);
   if (file->flags & IN_MEMORY) VOF_ABORT("cache_bmmap");
   FILE *stream = lookup(file, LOOKUP_NO_SEEK_ERROR);
-  if (!stream) return failed;
+  if (!stream || !write_behind_flush(file, stream)) return failed;
   if (cached_page_mask == 0) cached_page_mask = static_cast<uintptr_t>(getpagesize()) - 1;
   file_ptr page_start = offset & ~static_cast<file_ptr>(cached_page_mask);
   vof_size_type distance = static_cast<vof_size_type>(offset - page_start);
@@ -291,9 +412,34 @@ void *cache_map(vof *file, void *address_hint, vof_size_type length, int protect
 const vof_io_ops _vof_cache_iovec = {cache_read,  cache_write, cache_tell, cache_seek,
                                      cache_close, cache_flush, cache_stat, cache_map};
 
+// A new regular output file is written through a write-behind buffer; a
+// device or a pipe keeps its stream, which writes in order.
+static void start_write_behind(vof *file, FILE *stream) {
+  if (file->write_behind || file->direction != write_direction) return;
+  struct stat st;
+  if (fstat(fileno(stream), &st) != 0 || !S_ISREG(st.st_mode)) return;
+  auto *pending = static_cast<vof_write_behind *>(
+      malloc(sizeof(vof_write_behind) + write_runs * write_run_size));
+  if (!pending) return;
+  memset(pending, 0, sizeof(vof_write_behind));
+  file->write_behind = pending;
+}
+
 int _vof_cache_open_count() { return cache_open_count; }
 
 FILE *_vof_fopen_cloexec(const char *name, const char *mode) {
+#ifdef __GLIBC__
+  // The C library opens with O_CLOEXEC when asked by an "e" in the mode,
+  // which saves two calls on every open of a link's many inputs.
+  char with_cloexec[8];
+  size_t length = strlen(mode);
+  if (length + 2 <= sizeof with_cloexec) {
+    memcpy(with_cloexec, mode, length);
+    with_cloexec[length] = 'e';
+    with_cloexec[length + 1] = '\0';
+    return fopen(name, with_cloexec);
+  }
+#endif
   FILE *stream = fopen(name, mode);
   if (stream) {
     int fd = fileno(stream);
@@ -353,6 +499,7 @@ FILE *vof_cache_open_file(vof *file) {
   }
   file->stream = stream;
   if (!vof_cache_add(file)) return nullptr;
+  start_write_behind(file, stream);
   return stream;
 }
 
@@ -384,7 +531,8 @@ bool vof_cache_release(vof *file) {
   if (file->io_ops != &_vof_cache_iovec || !file->stream) return true;
   FILE *stream = static_cast<FILE *>(file->stream);
   save_position(file, stream);
-  bool ok = fclose(stream) == 0;
+  bool ok = write_behind_flush(file, stream);
+  ok &= fclose(stream) == 0;
   if (!ok) vof_set_error(vof_error_system_call);
   drop_window(file);
   ring_unlink(file);

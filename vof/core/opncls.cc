@@ -84,6 +84,7 @@ void _vof_delete_file_object(vof *file) {
     chunk_arena_free(file->arena);
   }
   free(file->read_window);
+  free(file->write_behind);
   free(file->file_name);
   free(file->member_record);
   free(file);

@@ -1,9 +1,12 @@
 // Positioned I/O and the descriptor cache: archive members clamped to their
 // extent, the bounded set of open streams with reopening at the saved
 // position, in-memory and caller-callback streams.
+#include <algorithm>
+#include <csignal>
 #include <cstring>
 #include <memory>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -215,6 +218,85 @@ TEST(PositionedRead, SeekBeforeTheStartFails) {
   ASSERT_EQ(vof_read_bytes(&c, 1, file), 1);
   EXPECT_EQ(c, 'c');
   EXPECT_TRUE(vof_close_without_writing(file));
+}
+
+// An output file is written through write-behind runs: writes scattered
+// over more places than there are runs, continuing, overwriting and
+// bridging runs, larger than a run, past the end (a hole), with reads,
+// a size query and the stream's release between them, must leave the same
+// bytes as writing each in place.
+TEST(WriteBehind, ScatteredWritesGiveTheSameBytes) {
+  temp_file f;
+  vof *file = vof_openw(f.path(), "binary");
+  ASSERT_NE(file, nullptr);
+  std::string model;
+  uint32_t seed = 12345;
+  auto next = [&seed](uint32_t bound) {
+    seed = seed * 1103515245 + 12345;
+    return (seed >> 8) % bound;
+  };
+  for (int i = 0; i < 3000; ++i) {
+    SCOPED_TRACE(i);
+    uint64_t at;
+    uint32_t pick = next(10);
+    if (pick < 6)
+      at = next(40) * 20000 + next(64) * 8;  // one of many places
+    else if (pick < 9)
+      at = model.empty() ? 0 : next(static_cast<uint32_t>(model.size()));
+    else
+      at = model.size() + next(3000);  // past the end
+    size_t size = next(20) == 0 ? 70000 + next(5000) : 1 + next(300);
+    std::string bytes(size, '\0');
+    for (char &c : bytes) c = static_cast<char>(next(256));
+    ASSERT_EQ(vof_set_file_position(file, static_cast<file_ptr>(at), SEEK_SET), 0);
+    ASSERT_EQ(vof_write_bytes(bytes.data(), static_cast<int64_t>(size), file),
+              static_cast<int64_t>(size));
+    if (model.size() < at + size) model.resize(at + size, '\0');
+    model.replace(at, size, bytes);
+    EXPECT_EQ(vof_file_position(file), static_cast<int64_t>(at + size));
+    if (i % 500 == 250) {
+      uint64_t from = next(static_cast<uint32_t>(model.size()));
+      size_t count = std::min<size_t>(5000, model.size() - from);
+      std::vector<char> back(count);
+      ASSERT_EQ(vof_set_file_position(file, static_cast<file_ptr>(from), SEEK_SET), 0);
+      ASSERT_EQ(vof_read_bytes(back.data(), static_cast<int64_t>(count), file),
+                static_cast<int64_t>(count));
+      EXPECT_EQ(std::string(back.data(), count), model.substr(from, count));
+      struct stat status;
+      ASSERT_EQ(vof_stat(file, &status), 0);
+      EXPECT_EQ(static_cast<uint64_t>(status.st_size), model.size());
+    }
+    if (i % 700 == 350) {
+      ASSERT_TRUE(vof_cache_release_all());
+    }
+  }
+  ASSERT_TRUE(vof_assign_format(file, vof_object));
+  EXPECT_TRUE(vof_close_file(file));
+  EXPECT_EQ(f.read_all(), model);
+}
+
+// Bytes held back and refused by the system when they are written out are
+// a failed close, as a failed write is.
+TEST(WriteBehind, RefusedWriteFailsTheClose) {
+  temp_file f;
+  struct rlimit saved;
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  auto *old_handler = signal(SIGXFSZ, SIG_IGN);
+  vof *file = vof_openw(f.path(), "binary");
+  ASSERT_NE(file, nullptr);
+  struct rlimit small = saved;
+  small.rlim_cur = 4096;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  std::string bytes(100, 'x');
+  for (int i = 0; i < 80; ++i)
+    ASSERT_EQ(vof_write_bytes(bytes.data(), static_cast<int64_t>(bytes.size()), file), 100);
+  ASSERT_TRUE(vof_assign_format(file, vof_object));
+  vof_set_error(vof_error_none);
+  bool closed = vof_close_file(file);
+  setrlimit(RLIMIT_FSIZE, &saved);
+  signal(SIGXFSZ, old_handler);
+  EXPECT_FALSE(closed);
+  EXPECT_EQ(vof_last_error(), vof_error_system_call);
 }
 
 TEST(PositionedRead, PipeIsReadInOrderAndRefusesSeeks) {
