@@ -417,6 +417,14 @@ bool cpp_needs_separator(cpp_preprocessor *pfile, const cpp_lexeme *first,
                          const cpp_lexeme *second);
 const unsigned char *cpp_macro_definition(cpp_preprocessor *pfile, cpp_ident *node);
 
+// Traditional mode: produces the next output line outside skipped groups;
+// false at the end of input.  The line (without its newline) and the
+// location of its first source line are then read with
+// cpp_traditional_line.
+bool _cpp_read_logical_line(cpp_preprocessor *pfile);
+const unsigned char *cpp_traditional_line(cpp_preprocessor *pfile, size_t *length,
+                                          source_loc *first_line);
+
 // Numbers and character constants.
 struct cpp_int_value {
   uint64_t high;

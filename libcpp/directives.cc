@@ -939,10 +939,17 @@ int _cpp_process_directive(cpp_preprocessor *pfile, bool indented) {
                reinterpret_cast<const char *>(cpp_lexeme_text(pfile, dname)));
   }
   pfile->directive = dir;
+  // Traditional operands are expanded as text first, then lexed from an
+  // overlay of the buffer; #define reads its text itself.
+  bool overlaid = dir && s.traditional && dir->handler != do_define;
+  if (overlaid)
+    _cpp_prepare_directive_traditional(pfile, (dir->flags & DIR_EXPANDS) != 0,
+                                       dir->handler == do_if || dir->handler == do_elif);
   if (dir)
     dir->handler(pfile);
   else if (skip == 0)
     _cpp_back_up(pfile, 1);
+  if (overlaid) _cpp_remove_overlay(pfile);
   end_directive(pfile, skip != 0);
   if (was_parsing_args && !pfile->state.in_deferred_pragma) {
     pfile->state.parsing_args = 2;
