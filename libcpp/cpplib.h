@@ -384,6 +384,14 @@ void cpp_set_client_data(cpp_preprocessor *pfile, void *data);
 // Pragmas run by the client's own handler.
 void cpp_add_pragma(cpp_preprocessor *pfile, const char *space, const char *name,
                     void (*handler)(cpp_preprocessor *), bool allow_expansion);
+// Pragmas handed to the client as a PRAGMA lexeme carrying IDENT, then the
+// rest of the line and a PRAGMA_EOL.
+void cpp_add_deferred_pragma(cpp_preprocessor *pfile, const char *space, const char *name,
+                             unsigned ident, bool allow_expansion, bool allow_name_expansion);
+// Every registered pragma name, saved while the identifier table is
+// replaced, then looked up again in the new table.
+char **_cpp_save_pragma_names(cpp_preprocessor *pfile);
+void _cpp_restore_pragma_names(cpp_preprocessor *pfile, char **saved);
 
 // Command-line style definitions.
 void cpp_define_text(cpp_preprocessor *pfile, const char *text);

@@ -149,7 +149,9 @@ struct cpp_pragma_entry {
   cpp_ident *name;
   bool is_namespace;
   bool internal;
-  bool allow_expansion;
+  bool allow_expansion;  // for a namespace: expansion of the pragma's name
+  bool deferred = false;
+  unsigned ident = 0;
   void (*handler)(cpp_preprocessor *);
   cpp_pragma_entry *space;
 };

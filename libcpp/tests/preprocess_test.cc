@@ -632,3 +632,39 @@ INSTANTIATE_TEST_SUITE_P(cases, numeral_test, testing::ValuesIn(numeral_cases),
                          });
 
 }  // namespace
+
+// Deferred pragmas reach the client as PRAGMA, the rest of the line and
+// PRAGMA_EOL; expansion inside follows the registration.  Saving and
+// restoring the names keeps them recognised.
+TEST(pragmas, deferred_lexemes_and_saved_names) {
+  testsupport::scratch_dir dir("libcpp");
+  std::string path = dir.file("p.c");
+  FILE *f = fopen(path.c_str(), "w");
+  fputs("#define N 4\n#pragma omp for N\n#pragma plain N\n#pragma omp x\nN\n", f);
+  fclose(f);
+  line_maps table;
+  line_maps_init(&table);
+  cpp_preprocessor *pfile = cpp_new_preprocessor(LANG_EXT_C11, nullptr, &table);
+  cpp_apply_settings(pfile);
+  cpp_add_deferred_pragma(pfile, "omp", "for", 7, true, false);
+  cpp_add_deferred_pragma(pfile, nullptr, "plain", 9, false, false);
+  char **saved = _cpp_save_pragma_names(pfile);
+  _cpp_restore_pragma_names(pfile, saved);
+  ASSERT_NE(cpp_open_main_file(pfile, path.c_str()), nullptr);
+  std::string seen;
+  for (;;) {
+    const cpp_lexeme *lexeme = cpp_next_token(pfile);
+    if (lexeme->kind == CPP_EOF) break;
+    if (lexeme->kind == CPP_PADDING) continue;
+    if (lexeme->kind == CPP_PRAGMA)
+      seen += "<P" + std::to_string(lexeme->val.pragma) + ">";
+    else if (lexeme->kind == CPP_PRAGMA_EOL)
+      seen += "<E>";
+    else
+      seen += std::string(reinterpret_cast<const char *>(cpp_lexeme_text(pfile, lexeme))) + " ";
+  }
+  // The unknown "omp x" is dropped (no hook); the last N still expands.
+  EXPECT_EQ(seen, "<P7>4 <E><P9>N <E>4 ");
+  cpp_finish_run(pfile, nullptr);
+  cpp_delete_preprocessor(pfile);
+}
