@@ -1268,11 +1268,36 @@ int _cpp_pragma_operator(cpp_preprocessor *pfile) {
   do_pragma(pfile);
   end_directive(pfile, true);
   pfile->directive = saved_directive;
+  // A deferred pragma goes back to the client as its lexemes, up to its
+  // PRAGMA_EOL, none of them expanded again.
+  std::vector<const cpp_lexeme *> collected;
+  if (pfile->directive_result.kind == CPP_PRAGMA) {
+    const cpp_lexeme *lexeme = &pfile->directive_result;
+    for (;;) {
+      cpp_lexeme *kept = _cpp_scratch_lexeme(pfile);
+      *kept = *lexeme;
+      kept->flags |= LEX_NO_EXPAND;
+      collected.push_back(kept);
+      if (lexeme->kind == CPP_PRAGMA_EOL || lexeme->kind == CPP_EOF) break;
+      lexeme = cpp_next_token(pfile);
+    }
+    pfile->directive_result.kind = CPP_PADDING;
+  }
   while (pfile->context != &fresh && pfile->context->prev) _cpp_pop_context(pfile);
   if (pfile->buffer == buffer) _cpp_pop_input(pfile);
   pfile->context = saved_context;
   pfile->cur_token = saved_token;
   pfile->cur_run = saved_run;
   pfile->lookaheads = saved_lookaheads;
+  if (!collected.empty()) {
+    cpp_expansion_context *context = new cpp_expansion_context();
+    context->kind = CONTEXT_INDIRECT;
+    context->owned = std::move(collected);
+    context->first_ptr = context->owned.data();
+    context->last_ptr = context->owned.data() + context->owned.size();
+    context->prev = pfile->context;
+    pfile->context->next = context;
+    pfile->context = context;
+  }
   return 1;
 }

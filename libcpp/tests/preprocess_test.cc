@@ -640,12 +640,16 @@ TEST(pragmas, deferred_lexemes_and_saved_names) {
   testsupport::scratch_dir dir("libcpp");
   std::string path = dir.file("p.c");
   FILE *f = fopen(path.c_str(), "w");
-  fputs("#define N 4\n#pragma omp for N\n#pragma plain N\n#pragma omp x\nN\n", f);
+  fputs(
+      "#define N 4\n#pragma omp for N\n#pragma plain N\n#pragma omp x\nN\n"
+      "a _Pragma(\"plain N\") b\n",
+      f);
   fclose(f);
   line_maps table;
   line_maps_init(&table);
   cpp_preprocessor *pfile = cpp_new_preprocessor(LANG_EXT_C11, nullptr, &table);
   cpp_apply_settings(pfile);
+  cpp_define_standard_macros(pfile, 1);
   cpp_add_deferred_pragma(pfile, "omp", "for", 7, true, false);
   cpp_add_deferred_pragma(pfile, nullptr, "plain", 9, false, false);
   char **saved = _cpp_save_pragma_names(pfile);
@@ -664,7 +668,7 @@ TEST(pragmas, deferred_lexemes_and_saved_names) {
       seen += std::string(reinterpret_cast<const char *>(cpp_lexeme_text(pfile, lexeme))) + " ";
   }
   // The unknown "omp x" is dropped (no hook); the last N still expands.
-  EXPECT_EQ(seen, "<P7>4 <E><P9>N <E>4 ");
+  EXPECT_EQ(seen, "<P7>4 <E><P9>N <E>4 a <P9>N <E>b ");
   cpp_finish_run(pfile, nullptr);
   cpp_delete_preprocessor(pfile);
 }
