@@ -43,6 +43,10 @@ struct invocation {
   std::vector<size_t> args;
 };
 
+// Text one logical line may push through macro substitution: a macro
+// that invokes itself twice doubles the text at each of its 20 levels.
+constexpr size_t max_line_expansion = size_t(1) << 20;
+
 const char *name_of(const cpp_ident *node) {
   return reinterpret_cast<const char *>(node->spelling);
 }
@@ -138,7 +142,7 @@ unsigned char *copy_argument(unsigned char *dest, const unsigned char *src, size
   return dest;
 }
 
-void push_substitution(cpp_preprocessor *pfile, cpp_ident *node, const invocation &inv) {
+size_t push_substitution(cpp_preprocessor *pfile, cpp_ident *node, const invocation &inv) {
   cpp_macro_def *def = node->value.macro;
   const std::string &out = pfile->trad_out;
   size_t room = def->text.size() + 1;
@@ -161,9 +165,10 @@ void push_substitution(cpp_preprocessor *pfile, cpp_ident *node, const invocatio
   *d = '\n';
   const unsigned char *text = buf.get();
   push_text(pfile, node, text, std::move(buf));
+  return room;
 }
 
-void push_replacement(cpp_preprocessor *pfile, cpp_ident *node) {
+size_t push_replacement(cpp_preprocessor *pfile, cpp_ident *node) {
   if (node->flags & ID_BUILTIN) {
     const unsigned char *text = _cpp_builtin_text(pfile, node);
     size_t length = text ? strlen(reinterpret_cast<const char *>(text)) : 0;
@@ -172,11 +177,30 @@ void push_replacement(cpp_preprocessor *pfile, cpp_ident *node) {
     buf[length] = '\n';
     const unsigned char *start = buf.get();
     push_text(pfile, node, start, std::move(buf));
-    return;
+    return length + 1;
   }
   cpp_macro_def *def = node->value.macro;
   def->used = true;
   push_text(pfile, node, def->text.data(), nullptr);
+  return def->text.size();
+}
+
+// Counts substituted text against the line's bound (and a client's
+// budget); false once either is spent, after one error.
+bool within_bounds(cpp_preprocessor *pfile, size_t *pushed, size_t more) {
+  if (*pushed == SIZE_MAX) return false;
+  *pushed += more;
+  bool over = *pushed > max_line_expansion;
+  if (pfile->expansion_budget != SIZE_MAX) {
+    if (pfile->expansion_budget < more)
+      over = true;
+    else
+      pfile->expansion_budget -= more;
+  }
+  if (!over) return true;
+  cpp_report(pfile, LEVEL_ERROR, "macro expansion is too large");
+  *pushed = SIZE_MAX;
+  return false;
 }
 
 // Copies (or drops) a block comment starting at the '/' before CUR.
@@ -234,6 +258,7 @@ bool _cpp_scan_logical_line(cpp_preprocessor *pfile, cpp_macro_def *macro) {
   scan_state state = LS_NONE;
   invocation inv;
   bool result = true;
+  size_t pushed = 0;  // substituted text, SIZE_MAX once over the bound
 
   cpp_expansion_context *context = pfile->context;
   bool base = context->prev == nullptr;
@@ -354,8 +379,9 @@ bool _cpp_scan_logical_line(cpp_preprocessor *pfile, cpp_macro_def *macro) {
                 buffer->cur = cur;
               else
                 context->text_cur = cur;
-              push_substitution(pfile, inv.node, inv);
+              size_t more = push_substitution(pfile, inv.node, inv);
               out.resize(inv.offset);
+              within_bounds(pfile, &pushed, more);
               context = pfile->context;
               base = false;
               cur = context->text_cur;
@@ -433,7 +459,7 @@ bool _cpp_scan_logical_line(cpp_preprocessor *pfile, cpp_macro_def *macro) {
           cpp_ident *node = ident_table_lookup(pfile->table, name, length, false);
           if (node == nullptr) break;
           if (node->kind == IDK_MACRO && (state == LS_NONE || state == LS_AFTER_FUNLIKE) &&
-              !pfile->state.prevent_expansion) {
+              !pfile->state.prevent_expansion && pushed != SIZE_MAX) {
             if (!pfile->state.in_directive) pfile->mi_valid = false;
             if (!(node->flags & ID_BUILTIN) && node->value.macro->fun_like) {
               inv.node = node;
@@ -449,7 +475,7 @@ bool _cpp_scan_logical_line(cpp_preprocessor *pfile, cpp_macro_def *macro) {
                 buffer->cur = cur;
               else
                 context->text_cur = cur;
-              push_replacement(pfile, node);
+              within_bounds(pfile, &pushed, push_replacement(pfile, node));
               context = pfile->context;
               base = false;
               cur = context->text_cur;

@@ -672,3 +672,13 @@ TEST(pragmas, deferred_lexemes_and_saved_names) {
   cpp_finish_run(pfile, nullptr);
   cpp_delete_preprocessor(pfile);
 }
+
+// A traditional macro that invokes itself twice doubles its text at every
+// level: the line's expansion is bounded and reported once.
+TEST(traditional, doubling_recursion_is_bounded) {
+  options o;
+  o.traditional = true;
+  run_result r = preprocess("#define f(x) f(x)f(x)\nf(1)\n", o);
+  EXPECT_NE(r.diagnostics.find("2: error: macro expansion is too large\n"), std::string::npos);
+  EXPECT_LT(r.output.size(), size_t(4) << 20);
+}
