@@ -384,6 +384,14 @@ void cpp_set_client_data(cpp_preprocessor *pfile, void *data);
 // Pragmas run by the client's own handler.
 void cpp_add_pragma(cpp_preprocessor *pfile, const char *space, const char *name,
                     void (*handler)(cpp_preprocessor *), bool allow_expansion);
+// Pragmas handed to the client as a PRAGMA lexeme carrying IDENT, then the
+// rest of the line and a PRAGMA_EOL.
+void cpp_add_deferred_pragma(cpp_preprocessor *pfile, const char *space, const char *name,
+                             unsigned ident, bool allow_expansion, bool allow_name_expansion);
+// Every registered pragma name, saved while the identifier table is
+// replaced, then looked up again in the new table.
+char **_cpp_save_pragma_names(cpp_preprocessor *pfile);
+void _cpp_restore_pragma_names(cpp_preprocessor *pfile, char **saved);
 
 // Command-line style definitions.
 void cpp_define_text(cpp_preprocessor *pfile, const char *text);
@@ -416,6 +424,14 @@ unsigned char *cpp_line_to_text(cpp_preprocessor *pfile, const unsigned char *di
 bool cpp_needs_separator(cpp_preprocessor *pfile, const cpp_lexeme *first,
                          const cpp_lexeme *second);
 const unsigned char *cpp_macro_definition(cpp_preprocessor *pfile, cpp_ident *node);
+
+// Traditional mode: produces the next output line outside skipped groups;
+// false at the end of input.  The line (without its newline) and the
+// location of its first source line are then read with
+// cpp_traditional_line.
+bool _cpp_read_logical_line(cpp_preprocessor *pfile);
+const unsigned char *cpp_traditional_line(cpp_preprocessor *pfile, size_t *length,
+                                          source_loc *first_line);
 
 // Numbers and character constants.
 struct cpp_int_value {

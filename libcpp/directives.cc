@@ -608,8 +608,13 @@ cpp_pragma_entry *lookup_pragma(cpp_pragma_entry *chain, const cpp_ident *name) 
 }
 
 cpp_pragma_entry *add_pragma_entry(cpp_preprocessor *pfile, const char *space, const char *name,
-                                   bool internal) {
+                                   bool internal, bool allow_name_expansion = false) {
   cpp_pragma_entry **chain = &pfile->pragmas;
+  if (space == nullptr && allow_name_expansion) {
+    cpp_report(pfile, LEVEL_INTERNAL,
+               "registering pragma \"%s\" with name expansion and no namespace", name);
+    return nullptr;
+  }
   if (space) {
     cpp_ident *node = _cpp_intern_identifier(pfile, space);
     cpp_pragma_entry *entry = lookup_pragma(*chain, node);
@@ -618,11 +623,17 @@ cpp_pragma_entry *add_pragma_entry(cpp_preprocessor *pfile, const char *space, c
       entry = pfile->pragma_storage.back().get();
       entry->name = node;
       entry->is_namespace = true;
+      entry->allow_expansion = allow_name_expansion;
       entry->next = *chain;
       *chain = entry;
     } else if (!entry->is_namespace) {
       cpp_report(pfile, LEVEL_INTERNAL,
                  "registering \"%s\" as both a pragma and a pragma namespace", name_of(node));
+      return nullptr;
+    } else if (entry->allow_expansion != allow_name_expansion) {
+      cpp_report(pfile, LEVEL_INTERNAL,
+                 "registering pragmas in namespace \"%s\" with mismatched name expansion",
+                 name_of(node));
       return nullptr;
     }
     chain = &entry->space;
@@ -823,12 +834,25 @@ void do_pragma(cpp_preprocessor *pfile) {
   if (first->kind == CPP_NAME) {
     entry = lookup_pragma(pfile->pragmas, first->val.node);
     if (entry && entry->is_namespace) {
+      if (entry->allow_expansion) pfile->state.prevent_expansion--;
       second = cpp_next_token(pfile);
+      if (entry->allow_expansion) pfile->state.prevent_expansion++;
       count = 2;
       entry = second->kind == CPP_NAME ? lookup_pragma(entry->space, second->val.node) : nullptr;
     }
   }
-  if (entry && entry->handler) {
+  if (entry && entry->deferred) {
+    // The client gets the pragma as lexemes; the lexer ends it with a
+    // PRAGMA_EOL and lifts the prevention then.
+    cpp_lexeme &result = pfile->directive_result;
+    result.kind = CPP_PRAGMA;
+    result.location = first->location;
+    result.flags = first->flags;
+    result.val.pragma = entry->ident;
+    pfile->state.in_deferred_pragma = true;
+    pfile->state.pragma_allow_expansion = entry->allow_expansion;
+    if (!entry->allow_expansion) return;
+  } else if (entry && entry->handler) {
     if (pfile->hooks.line_change) pfile->hooks.line_change(pfile, first, 0);
     unsigned saved = pfile->state.prevent_expansion;
     if (entry->allow_expansion) pfile->state.prevent_expansion--;
@@ -896,6 +920,57 @@ void cpp_add_pragma(cpp_preprocessor *pfile, const char *space, const char *name
   }
 }
 
+void cpp_add_deferred_pragma(cpp_preprocessor *pfile, const char *space, const char *name,
+                             unsigned ident, bool allow_expansion, bool allow_name_expansion) {
+  cpp_pragma_entry *entry = add_pragma_entry(pfile, space, name, false, allow_name_expansion);
+  if (entry) {
+    entry->deferred = true;
+    entry->allow_expansion = allow_expansion;
+    entry->ident = ident;
+  }
+}
+
+namespace {
+
+// Walk order: each chain from its first entry, a namespace's own chain
+// before the namespace's name.
+template <typename Fn>
+void each_pragma(cpp_pragma_entry *chain, Fn &fn) {
+  for (; chain; chain = chain->next) {
+    if (chain->is_namespace) each_pragma(chain->space, fn);
+    fn(chain);
+  }
+}
+
+}  // namespace
+
+char **_cpp_save_pragma_names(cpp_preprocessor *pfile) {
+  size_t count = 0;
+  auto counter = [&](cpp_pragma_entry *) { count++; };
+  each_pragma(pfile->pragmas, counter);
+  char **saved = new char *[count + 1];
+  size_t i = 0;
+  auto saver = [&](cpp_pragma_entry *entry) {
+    saved[i] = new char[entry->name->length + 1];
+    memcpy(saved[i], entry->name->spelling, entry->name->length + 1);
+    i++;
+  };
+  each_pragma(pfile->pragmas, saver);
+  saved[count] = nullptr;
+  return saved;
+}
+
+void _cpp_restore_pragma_names(cpp_preprocessor *pfile, char **saved) {
+  size_t i = 0;
+  auto restorer = [&](cpp_pragma_entry *entry) {
+    entry->name = _cpp_intern_identifier(pfile, saved[i]);
+    delete[] saved[i];
+    i++;
+  };
+  each_pragma(pfile->pragmas, restorer);
+  delete[] saved;
+}
+
 int _cpp_process_directive(cpp_preprocessor *pfile, bool indented) {
   unsigned char was_parsing_args = pfile->state.parsing_args;
   bool was_discarding_output = pfile->state.discarding_output;
@@ -939,10 +1014,17 @@ int _cpp_process_directive(cpp_preprocessor *pfile, bool indented) {
                reinterpret_cast<const char *>(cpp_lexeme_text(pfile, dname)));
   }
   pfile->directive = dir;
+  // Traditional operands are expanded as text first, then lexed from an
+  // overlay of the buffer; #define reads its text itself.
+  bool overlaid = dir && s.traditional && dir->handler != do_define;
+  if (overlaid)
+    _cpp_prepare_directive_traditional(pfile, (dir->flags & DIR_EXPANDS) != 0,
+                                       dir->handler == do_if || dir->handler == do_elif);
   if (dir)
     dir->handler(pfile);
   else if (skip == 0)
     _cpp_back_up(pfile, 1);
+  if (overlaid) _cpp_remove_overlay(pfile);
   end_directive(pfile, skip != 0);
   if (was_parsing_args && !pfile->state.in_deferred_pragma) {
     pfile->state.parsing_args = 2;
@@ -1186,11 +1268,36 @@ int _cpp_pragma_operator(cpp_preprocessor *pfile) {
   do_pragma(pfile);
   end_directive(pfile, true);
   pfile->directive = saved_directive;
+  // A deferred pragma goes back to the client as its lexemes, up to its
+  // PRAGMA_EOL, none of them expanded again.
+  std::vector<const cpp_lexeme *> collected;
+  if (pfile->directive_result.kind == CPP_PRAGMA) {
+    const cpp_lexeme *lexeme = &pfile->directive_result;
+    for (;;) {
+      cpp_lexeme *kept = _cpp_scratch_lexeme(pfile);
+      *kept = *lexeme;
+      kept->flags |= LEX_NO_EXPAND;
+      collected.push_back(kept);
+      if (lexeme->kind == CPP_PRAGMA_EOL || lexeme->kind == CPP_EOF) break;
+      lexeme = cpp_next_token(pfile);
+    }
+    pfile->directive_result.kind = CPP_PADDING;
+  }
   while (pfile->context != &fresh && pfile->context->prev) _cpp_pop_context(pfile);
   if (pfile->buffer == buffer) _cpp_pop_input(pfile);
   pfile->context = saved_context;
   pfile->cur_token = saved_token;
   pfile->cur_run = saved_run;
   pfile->lookaheads = saved_lookaheads;
+  if (!collected.empty()) {
+    cpp_expansion_context *context = new cpp_expansion_context();
+    context->kind = CONTEXT_INDIRECT;
+    context->owned = std::move(collected);
+    context->first_ptr = context->owned.data();
+    context->last_ptr = context->owned.data() + context->owned.size();
+    context->prev = pfile->context;
+    pfile->context->next = context;
+    pfile->context = context;
+  }
   return 1;
 }

@@ -84,6 +84,9 @@ struct cpp_expansion_context {
   const cpp_lexeme **first_ptr = nullptr, **last_ptr = nullptr;
   cpp_ident *macro = nullptr;
   std::vector<const cpp_lexeme *> owned;  // the pointers of an indirect context
+  // Traditional mode: the text still to scan, and the text the context owns.
+  const unsigned char *text_cur = nullptr;
+  std::unique_ptr<unsigned char[]> text_owned;
 };
 
 struct cpp_macro_def {
@@ -96,6 +99,10 @@ struct cpp_macro_def {
   bool variadic = false;
   bool syshdr = false;
   bool used = false;
+  // Traditional mode: the replacement is text; with parameters it is a
+  // sequence of 8-aligned blocks (length, parameter index, text).
+  bool traditional = false;
+  std::vector<unsigned char> text;
 };
 
 struct cpp_lexeme_run {
@@ -142,7 +149,9 @@ struct cpp_pragma_entry {
   cpp_ident *name;
   bool is_namespace;
   bool internal;
-  bool allow_expansion;
+  bool allow_expansion;  // for a namespace: expansion of the pragma's name
+  bool deferred = false;
+  unsigned ident = 0;
   void (*handler)(cpp_preprocessor *);
   cpp_pragma_entry *space;
 };
@@ -233,6 +242,13 @@ struct cpp_preprocessor {
   // a tree of 2^200 inclusions within the nesting limit.
   size_t include_budget = SIZE_MAX;
   void *client_data = nullptr;
+
+  // Traditional mode: the output line and the buffer overlay.
+  std::string trad_out;
+  source_loc trad_first_line = 0;
+  cpp_input_buffer *overlaid_buffer = nullptr;
+  const unsigned char *saved_cur = nullptr, *saved_limit = nullptr, *saved_line_base = nullptr;
+  unsigned saved_mark = 0;
 };
 
 // Storage (init.cc).
@@ -318,6 +334,20 @@ bool _cpp_arguments_fit(cpp_preprocessor *pfile, cpp_macro_def *macro, cpp_ident
                         unsigned argc);
 cpp_lexeme *cpp_quote_text(cpp_lexeme *, const unsigned char *, size_t);
 unsigned char *cpp_quote_string(unsigned char *dest, const unsigned char *src, size_t length);
+
+bool _cpp_add_parameter(cpp_preprocessor *pfile, cpp_macro_def *def, cpp_ident *node,
+                        std::vector<std::pair<cpp_ident *, uintptr_t>> *saved);
+
+// Traditional mode (traditional.cc).
+bool _cpp_scan_logical_line(cpp_preprocessor *pfile, cpp_macro_def *macro);
+bool _cpp_make_traditional_definition(cpp_preprocessor *pfile, cpp_macro_def *def,
+                                      std::vector<std::pair<cpp_ident *, uintptr_t>> *saved);
+bool _cpp_traditional_expansions_differ(const cpp_macro_def *old_def, const cpp_macro_def *new_def);
+size_t _cpp_traditional_text_length(const cpp_macro_def *def);
+unsigned char *_cpp_copy_traditional_text(const cpp_macro_def *def, unsigned char *dest);
+void _cpp_overlay_buffer(cpp_preprocessor *pfile, const unsigned char *text, size_t length);
+void _cpp_remove_overlay(cpp_preprocessor *pfile);
+void _cpp_prepare_directive_traditional(cpp_preprocessor *pfile, bool expands, bool is_if);
 
 // Expressions (expr.cc).
 bool _cpp_eval_condition(cpp_preprocessor *pfile, bool is_if);

@@ -62,6 +62,14 @@ bool warn_of_redefinition(cpp_preprocessor *pfile, cpp_ident *node, const cpp_ma
     return pfile->hooks.user_builtin_macro && pfile->hooks.user_builtin_macro(pfile, node);
   if (node->flags & ID_CONDITIONAL) return false;
   const cpp_macro_def *old = node->value.macro;
+  if (old->traditional || def->traditional) {
+    if (old->traditional != def->traditional || old->paramc != def->paramc ||
+        old->fun_like != def->fun_like)
+      return true;
+    for (size_t i = 0; i < old->params.size(); i++)
+      if (old->params[i] != def->params[i]) return true;
+    return _cpp_traditional_expansions_differ(old, def);
+  }
   if (old->paramc != def->paramc || old->fun_like != def->fun_like ||
       old->variadic != def->variadic)
     return true;
@@ -73,8 +81,10 @@ bool warn_of_redefinition(cpp_preprocessor *pfile, cpp_ident *node, const cpp_ma
   return false;
 }
 
-bool add_parameter(cpp_preprocessor *pfile, cpp_macro_def *def, cpp_ident *node,
-                   std::vector<std::pair<cpp_ident *, uintptr_t>> *saved) {
+}  // namespace
+
+bool _cpp_add_parameter(cpp_preprocessor *pfile, cpp_macro_def *def, cpp_ident *node,
+                        std::vector<std::pair<cpp_ident *, uintptr_t>> *saved) {
   if (node->flags & ID_PARAMETER) {
     cpp_report(pfile, LEVEL_ERROR, "duplicate macro parameter \"%s\"", name_of(node));
     return true;
@@ -85,6 +95,8 @@ bool add_parameter(cpp_preprocessor *pfile, cpp_macro_def *def, cpp_ident *node,
   node->value.arg_index = def->params.size();
   return false;
 }
+
+namespace {
 
 bool parse_params(cpp_preprocessor *pfile, cpp_macro_def *def,
                   std::vector<std::pair<cpp_ident *, uintptr_t>> *saved) {
@@ -98,7 +110,7 @@ bool parse_params(cpp_preprocessor *pfile, cpp_macro_def *def,
           return false;
         }
         prev_ident = true;
-        if (add_parameter(pfile, def, lexeme->val.node, saved)) return false;
+        if (_cpp_add_parameter(pfile, def, lexeme->val.node, saved)) return false;
         continue;
       case CPP_CLOSE_PAREN:
         if (prev_ident || def->params.empty()) return true;
@@ -114,7 +126,7 @@ bool parse_params(cpp_preprocessor *pfile, cpp_macro_def *def,
       case CPP_ELLIPSIS:
         def->variadic = true;
         if (!prev_ident) {
-          add_parameter(pfile, def, pfile->spec_va_args, saved);
+          _cpp_add_parameter(pfile, def, pfile->spec_va_args, saved);
           pfile->state.va_args_ok = true;
           if (pfile->settings.pedantic && pfile->settings.warn_variadic_macros &&
               !pfile->settings.c99)
@@ -207,8 +219,11 @@ bool _cpp_make_definition(cpp_preprocessor *pfile, cpp_ident *node) {
   def->syshdr = pfile->buffer && pfile->buffer->sysp != 0;
   std::vector<std::pair<cpp_ident *, uintptr_t>> saved;
   bool ok = true;
-  const cpp_lexeme *first = _cpp_next_lexeme(pfile);
-  if (first->kind == CPP_OPEN_PAREN && !(first->flags & LEX_AFTER_SPACE)) {
+  const cpp_lexeme *first = nullptr;
+  if (pfile->settings.traditional) {
+    ok = _cpp_make_traditional_definition(pfile, def.get(), &saved);
+  } else if ((first = _cpp_next_lexeme(pfile))->kind == CPP_OPEN_PAREN &&
+             !(first->flags & LEX_AFTER_SPACE)) {
     def->fun_like = true;
     ok = parse_params(pfile, def.get(), &saved);
     first = nullptr;
@@ -226,7 +241,7 @@ bool _cpp_make_definition(cpp_preprocessor *pfile, cpp_ident *node) {
         cpp_report(pfile, LEVEL_WARNING, "missing whitespace after the macro name");
     }
   }
-  if (ok) {
+  if (ok && !def->traditional) {
     def->paramc = uint16_t(def->params.size());
     ok = read_expansion(pfile, def.get(), first);
   }
@@ -236,7 +251,7 @@ bool _cpp_make_definition(cpp_preprocessor *pfile, cpp_ident *node) {
     it->first->value.arg_index = it->second;
   }
   if (!ok) return false;
-  def->count = uint32_t(def->expansion.size());
+  if (!def->traditional) def->count = uint32_t(def->expansion.size());
   if (!def->expansion.empty()) def->expansion[0].flags &= ~LEX_AFTER_SPACE;
 
   if (node->kind == IDK_MACRO) {
@@ -304,7 +319,14 @@ const unsigned char *cpp_macro_definition(cpp_preprocessor *pfile, cpp_ident *no
     text += ')';
   }
   text += ' ';
-  for (uint32_t i = 0; i < def->count; i++) {
+  if (def->traditional) {
+    size_t at = text.size();
+    text.resize(at + _cpp_traditional_text_length(def));
+    unsigned char *end =
+        _cpp_copy_traditional_text(def, reinterpret_cast<unsigned char *>(&text[at]));
+    text.resize(size_t(end - reinterpret_cast<unsigned char *>(&text[0])));
+  }
+  for (uint32_t i = 0; !def->traditional && i < def->count; i++) {
     const cpp_lexeme &lexeme = def->expansion[i];
     if (lexeme.flags & LEX_AFTER_SPACE) text += ' ';
     if (lexeme.flags & LEX_STRINGIFY) text += '#';

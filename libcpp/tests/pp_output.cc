@@ -142,7 +142,27 @@ void pp_output_install(pp_output *output) {
   hooks->diagnostic = on_diagnostic;
 }
 
+namespace {
+
+// Traditional mode: the library hands over whole output lines.
+void scan_traditional(pp_output *o) {
+  while (_cpp_read_logical_line(o->pfile)) {
+    size_t length;
+    source_loc first;
+    const unsigned char *text = cpp_traditional_line(o->pfile, &length, &first);
+    maybe_print_line(o, first);
+    if (!o->discarding) fwrite(text, 1, length, o->out);
+    o->printed = true;
+  }
+}
+
+}  // namespace
+
 void pp_output_scan(pp_output *o) {
+  if (cpp_settings_of(o->pfile)->traditional) {
+    scan_traditional(o);
+    return;
+  }
   for (;;) {
     source_loc location;
     const cpp_lexeme *lexeme = cpp_next_token_located(o->pfile, &location);

@@ -2,7 +2,7 @@
 // the lexemes of a file as text with line markers (or without, -P), or the
 // make rule (-M), and reports through the driver's diagnostics.
 //   ppdrive [-P] [-C] [-M|-MM] [-pedantic] [-std=NAME] [-trigraphs]
-//           [-Wundef] [-Wcomment] [-Wunused-macros] [-Dname[=value]] [-Uname]
+//           [-traditional] [-Wundef] [-Wcomment] [-Wunused-macros] [-Dname[=value]] [-Uname]
 //           [-Idir] FILE
 #include <cstdio>
 #include <cstdlib>
@@ -45,7 +45,7 @@ int main(int argc, char **argv) {
   cpp_language language = LANG_EXT_C11;
   pp_output_options options;
   int deps_style = 0;
-  bool pedantic = false, trigraphs = false, keep_comments = false;
+  bool pedantic = false, trigraphs = false, keep_comments = false, traditional = false;
   bool warn_undef = false, warn_comments = false, warn_unused = false;
   std::vector<std::pair<char, std::string>> definitions;
   std::vector<std::string> include_dirs;
@@ -69,6 +69,8 @@ int main(int argc, char **argv) {
       pedantic = true;
     else if (arg == "-trigraphs")
       trigraphs = true;
+    else if (arg == "-traditional")
+      traditional = true;
     else if (arg == "-Wundef")
       warn_undef = true;
     else if (arg == "-Wcomment")
@@ -105,6 +107,7 @@ int main(int argc, char **argv) {
   cpp_settings *settings = cpp_settings_of(pfile);
   settings->pedantic = pedantic;
   if (trigraphs) settings->trigraphs = 1;
+  settings->traditional = traditional;
   settings->warn_undef = warn_undef;
   settings->warn_comments = warn_comments;
   settings->warn_unused_macros = warn_unused;

@@ -46,6 +46,8 @@ struct options {
   bool pedantic = false;
   bool trigraphs = false;
   bool sign_change = false;
+  bool traditional = false;
+  bool keep_comments = false;
 };
 
 run_result preprocess(const std::string &text, const options &o = options()) {
@@ -65,6 +67,8 @@ run_result preprocess(const std::string &text, const options &o = options()) {
   s->pedantic = o.pedantic;
   s->warn_num_sign_change = o.sign_change;
   if (o.trigraphs) s->trigraphs = 1;
+  s->traditional = o.traditional;
+  if (o.keep_comments) s->discard_comments = s->discard_comments_in_macros = 0;
   pp_output_options po;
   po.line_markers = false;
   pp_output output(pfile, out, po);
@@ -102,6 +106,13 @@ options pedantic() {
 options language(cpp_language l) {
   options o;
   o.language = l;
+  return o;
+}
+
+options traditional(bool keep_comments = false) {
+  options o;
+  o.traditional = true;
+  o.keep_comments = keep_comments;
   return o;
 }
 
@@ -368,6 +379,17 @@ const text_case text_cases[] = {
      {}},
     {"assembler_predefine", "__ASSEMBLER__\n", "1\n", "", language(LANG_ASM)},
     {"line_builtin_in_arguments", "#define f(x) x\nf(__LINE__\n)\n", "3\n", "", {}},
+    // Traditional mode: a name followed by a newline looks for its '(' on
+    // the next line, but not inside a directive.
+    {"traditional_paren_on_next_line", "#define f(x) x+1\n#if f\nno\n#else\nyes\n#endif\nf\n(2)\n",
+     "yes\n2+1\n", "", traditional()},
+    {"traditional_comments_dropped", "#define c [/* k */]\nc/* out */.\n", "[].\n", "",
+     traditional()},
+    {"traditional_comments_kept", "#define c [/* k */]\nc/* out */.\n#if 1/**/+1\nyes\n#endif\n",
+     "[/* k */]/* out */.\nyes\n", "", traditional(true)},
+    {"traditional_line_builtin", "#define L __LINE__\n\nL\n", "\n3\n", "", traditional()},
+    {"traditional_unterminated_comment", "a /* open\nb\n", "a /* open\nb*/\n",
+     "1: error: unterminated comment\n", traditional(true)},
     {"include_guard_redefinition",
      "#undef __LINE__\n",
      "",
@@ -412,6 +434,35 @@ TEST(macros, rendered_definitions) {
   EXPECT_EQ(rendered("h"), "h(...) __VA_ARGS__");
   EXPECT_EQ(rendered("k"), "k(a,...) #a ## x");
   EXPECT_EQ(rendered("e"), "e ");
+  cpp_finish_run(pfile, nullptr);
+  cpp_delete_preprocessor(pfile);
+}
+
+// Traditional definitions keep their text; parameters are put back.
+TEST(macros, rendered_traditional_definitions) {
+  testsupport::scratch_dir dir("libcpp");
+  std::string path = dir.file("d.c");
+  FILE *f = fopen(path.c_str(), "w");
+  fputs("#define t( a , b )  [a \"b\"]b  \n#define o  x  y \n#define n()\n", f);
+  fclose(f);
+  line_maps table;
+  line_maps_init(&table);
+  cpp_preprocessor *pfile = cpp_new_preprocessor(LANG_EXT_C11, nullptr, &table);
+  cpp_settings_of(pfile)->traditional = 1;
+  pp_output_options po;
+  pp_output output(pfile, stdout, po);
+  output.discarding = true;
+  pp_output_install(&output);
+  cpp_apply_settings(pfile);
+  ASSERT_NE(cpp_open_main_file(pfile, path.c_str()), nullptr);
+  pp_output_scan(&output);
+  auto rendered = [&](const char *name) {
+    return std::string(reinterpret_cast<const char *>(
+        cpp_macro_definition(pfile, _cpp_intern_identifier(pfile, name))));
+  };
+  EXPECT_EQ(rendered("t"), "t(a,b) [a \"b\"]b");
+  EXPECT_EQ(rendered("o"), "o x  y");
+  EXPECT_EQ(rendered("n"), "n() ");
   cpp_finish_run(pfile, nullptr);
   cpp_delete_preprocessor(pfile);
 }
@@ -581,3 +632,53 @@ INSTANTIATE_TEST_SUITE_P(cases, numeral_test, testing::ValuesIn(numeral_cases),
                          });
 
 }  // namespace
+
+// Deferred pragmas reach the client as PRAGMA, the rest of the line and
+// PRAGMA_EOL; expansion inside follows the registration.  Saving and
+// restoring the names keeps them recognised.
+TEST(pragmas, deferred_lexemes_and_saved_names) {
+  testsupport::scratch_dir dir("libcpp");
+  std::string path = dir.file("p.c");
+  FILE *f = fopen(path.c_str(), "w");
+  fputs(
+      "#define N 4\n#pragma omp for N\n#pragma plain N\n#pragma omp x\nN\n"
+      "a _Pragma(\"plain N\") b\n",
+      f);
+  fclose(f);
+  line_maps table;
+  line_maps_init(&table);
+  cpp_preprocessor *pfile = cpp_new_preprocessor(LANG_EXT_C11, nullptr, &table);
+  cpp_apply_settings(pfile);
+  cpp_define_standard_macros(pfile, 1);
+  cpp_add_deferred_pragma(pfile, "omp", "for", 7, true, false);
+  cpp_add_deferred_pragma(pfile, nullptr, "plain", 9, false, false);
+  char **saved = _cpp_save_pragma_names(pfile);
+  _cpp_restore_pragma_names(pfile, saved);
+  ASSERT_NE(cpp_open_main_file(pfile, path.c_str()), nullptr);
+  std::string seen;
+  for (;;) {
+    const cpp_lexeme *lexeme = cpp_next_token(pfile);
+    if (lexeme->kind == CPP_EOF) break;
+    if (lexeme->kind == CPP_PADDING) continue;
+    if (lexeme->kind == CPP_PRAGMA)
+      seen += "<P" + std::to_string(lexeme->val.pragma) + ">";
+    else if (lexeme->kind == CPP_PRAGMA_EOL)
+      seen += "<E>";
+    else
+      seen += std::string(reinterpret_cast<const char *>(cpp_lexeme_text(pfile, lexeme))) + " ";
+  }
+  // The unknown "omp x" is dropped (no hook); the last N still expands.
+  EXPECT_EQ(seen, "<P7>4 <E><P9>N <E>4 a <P9>N <E>b ");
+  cpp_finish_run(pfile, nullptr);
+  cpp_delete_preprocessor(pfile);
+}
+
+// A traditional macro that invokes itself twice doubles its text at every
+// level: the line's expansion is bounded and reported once.
+TEST(traditional, doubling_recursion_is_bounded) {
+  options o;
+  o.traditional = true;
+  run_result r = preprocess("#define f(x) f(x)f(x)\nf(1)\n", o);
+  EXPECT_NE(r.diagnostics.find("2: error: macro expansion is too large\n"), std::string::npos);
+  EXPECT_LT(r.output.size(), size_t(4) << 20);
+}

@@ -1,0 +1,1 @@
+in header NAME

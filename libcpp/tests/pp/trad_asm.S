@@ -1,0 +1,3 @@
+#foo /* c */ bar
+#define X 1 /* one */
+X
