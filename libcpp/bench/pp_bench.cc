@@ -13,7 +13,7 @@
 #include <string>
 
 #include "libcpp/cpplib.h"
-#include "libcpp/tests/pp_output.h"
+#include "libcpp/pp_output.h"
 #include "ocra/diag/diagnostic.h"
 #include "tests/support/scratch_dir.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "libcpp/internal.h"
-#include "libcpp/tests/pp_output.h"
+#include "libcpp/pp_output.h"
 #include "tests/support/param_name.h"
 #include "tests/support/scratch_dir.h"
 

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "libcpp/cpplib.h"
-#include "libcpp/tests/pp_output.h"
+#include "libcpp/pp_output.h"
 #include "ocra/diag/diagnostic.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "libcpp/internal.h"
-#include "libcpp/tests/pp_output.h"
+#include "libcpp/pp_output.h"
 #include "tests/fuzz/fuzz_target.h"
 #include "tests/support/scratch_dir.h"
 

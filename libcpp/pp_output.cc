@@ -1,7 +1,7 @@
 // The preprocessed-output writer: a blank goes between two lexemes when the
 // source had one or when they would lex as one otherwise; logical lines are
 // kept apart and indented to their first lexeme's column.
-#include "libcpp/tests/pp_output.h"
+#include "libcpp/pp_output.h"
 
 #include "ocra/diag/diagnostic.h"
 

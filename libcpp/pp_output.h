@@ -1,7 +1,7 @@
-// The preprocessed-output writer the test front end, the benchmark and the
-// fuzz target share: lexemes printed with the blanks that keep them apart,
-// line markers (or none), and diagnostics routed to the driver's context
-// or only counted.
+// The preprocessed-output writer of the stand-in compiler proper, the test
+// front end, the benchmark and the fuzz target: lexemes printed with the
+// blanks that keep them apart, line markers (or none), and diagnostics
+// routed to the driver's context or only counted.
 #pragma once
 
 #include <cstdio>
