@@ -12,7 +12,7 @@ import tempfile
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "tests", "support"))
 from pty_driver import PtySession  # noqa: E402
 
-ZEK = sys.argv[1]
+ZEK = os.path.abspath(sys.argv[1])  # the cases run in other folders
 PROMPT = b"(zek) "
 failures = []
 
