@@ -1,5 +1,5 @@
 // The profile analyser's command line and run sequence: options fill the
-// run's settings, then the executable, the specifications, the profile
+// run's settings, then the executable, the symbol patterns, the profile
 // files and the reports follow in a fixed order.
 #include <getopt.h>
 #include <cstdarg>

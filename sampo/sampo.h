@@ -31,7 +31,7 @@ enum file_format_kind { FF_AUTO = 0, FF_MAGIC = 1, FF_BSD = 2, FF_BSD44 = 3, FF_
 
 enum present_bits : unsigned { HIST_PRESENT = 0x1, CG_PRESENT = 0x2, BB_PRESENT = 0x4 };
 
-// Specification tables, in the order their options number them.
+// Symbol-pattern tables, in the order their options number them.
 enum spec_table {
   INCL_GRAPH,
   EXCL_GRAPH,
@@ -160,7 +160,7 @@ struct symbol_spec {
   spec_match left, right;
 };
 
-// An arc named by a "from/to" specification, as the two address ranges.
+// An arc named by a "from/to" pattern, as the two address ranges.
 struct spec_arc {
   int table;
   address from_lo, from_hi, to_lo, to_hi;
@@ -214,7 +214,7 @@ struct sampo_run {
   source_file *first_src_file = nullptr;
   source_file non_existent_file;
 
-  // Specifications.
+  // Symbol patterns of the report options.
   std::deque<symbol_spec> specs;  // front is the newest
   symbol_table syms[NUM_TABLES];
   symbol_table right_ids;
@@ -303,7 +303,7 @@ profile_symbol *sym_lookup(sampo_run &run, symbol_table &table, address addr);
 source_file *find_source_file(sampo_run &run, const char *path);
 source_file *find_source_file_by_name(sampo_run &run, const char *name);
 
-// Specifications.
+// Symbol patterns of the report options.
 void add_symbol_spec(sampo_run &run, const char *text, int table);
 void sym_id_parse(sampo_run &run);
 bool spec_arc_listed(sampo_run &run, int table, address from, const profile_symbol *callee);

@@ -1,4 +1,4 @@
-// Symbol specifications of the report options ("f", "file.c", "file.c:12",
+// Symbol patterns of the report options ("f", "file.c", "file.c:12",
 // "a/b"): parsed once the symbols exist and turned into address-sorted
 // tables of runs of matching symbols that the reports look addresses up in.
 #include <cctype>
@@ -88,7 +88,7 @@ void add_symbol_spec(sampo_run &run, const char *text, int table) {
 }
 
 void sym_id_parse(sampo_run &run) {
-  // The list's head is the newest specification; the walk is oldest first.
+  // The list's head is the newest pattern; the walk is oldest first.
   std::vector<symbol_spec *> order;
   for (auto it = run.specs.rbegin(); it != run.specs.rend(); ++it) order.push_back(&*it);
   for (symbol_spec *spec : order) {

@@ -214,8 +214,8 @@ size_t read_abbreviation_table(const vof_cursor &whole, size_t start, size_t end
   switch (stop) {
     case dwarf_abbrev_end::terminator:
       return r.pos();
-    case dwarf_abbrev_end::cut_off_specs:
-      // A table cut off inside a specification is not terminated.
+    case dwarf_abbrev_end::cut_off_pairs:
+      // A table cut off inside an attribute/form pair is not terminated.
       error(".debug_abbrev section not zero terminated\n");
       return SIZE_MAX;
     default:

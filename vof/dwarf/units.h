@@ -1,7 +1,7 @@
 // DWARF unit headers, abbreviations and attribute forms for every reader of
 // .debug_info: the header fields after the version in each version's order,
-// the attribute specifications of an abbreviation, and how each form lays
-// out its value (fixed sizes, LEB128, strings, blocks), so that the
+// the attribute/form pairs of an abbreviation, and how each form lays out
+// its value (fixed sizes, LEB128, strings, blocks), so that the
 // library's reader and the tools' dumps agree on every size.
 // Header-only, like the cursor, for the tools that do without the library.
 #pragma once
@@ -74,17 +74,17 @@ inline void dwarf_read_unit_header_fields(vof_cursor &r, dwarf_unit_header &h) {
   dwarf_read_unit_header_fields(r, h, h.version >= 5);
 }
 
-// One attribute specification of an abbreviation: the attribute, the form
+// One attribute/form pair of an abbreviation: the attribute, the form
 // and, for DW_FORM_implicit_const, the constant that follows the form.  A
-// declaration's list ends with the specification (0, 0).
+// declaration's list ends with the attribute/form pair (0, 0).
 struct dwarf_attr_spec {
   uint64_t attribute = 0;
   uint64_t form = 0;
   int64_t implicit_const = 0;
 };
 
-// Reads one specification; the constant of DW_FORM_implicit_const only when
-// `implicit_consts` (DWARF 5 readers).
+// Reads one attribute/form pair; the constant of DW_FORM_implicit_const
+// only when `implicit_consts` (DWARF 5 readers).
 inline dwarf_attr_spec dwarf_read_attr_spec(vof_cursor &r, dwarf_reading mode,
                                             bool implicit_consts) {
   dwarf_numbers in(r, mode);
@@ -96,8 +96,8 @@ inline dwarf_attr_spec dwarf_read_attr_spec(vof_cursor &r, dwarf_reading mode,
 }
 
 // One abbreviation declaration: its number, tag, children byte and
-// attribute specifications, the terminating one (attribute 0) included
-// when it was read.
+// attribute/form pairs, the terminating one (attribute 0) included when it
+// was read.
 struct dwarf_abbrev_decl {
   uint64_t number = 0;
   uint64_t tag = 0;
@@ -111,7 +111,7 @@ enum class dwarf_abbrev_end : uint8_t {
   data_end,       // the data ended between declarations
   known_number,   // a number the caller has already, before its tag
   cut_off_head,   // lenient reading: the data ended within a number or a tag
-  cut_off_specs,  // lenient reading: the data ended within the specifications
+  cut_off_pairs,  // lenient reading: the data ended within the pairs
 };
 
 // The one reader of an abbreviation table: declarations from the cursor up
@@ -119,7 +119,7 @@ enum class dwarf_abbrev_end : uint8_t {
 // the reading before a declaration the caller holds already.  Strict
 // reading takes a cut-off field as 0 and stands at the end; lenient reading
 // (the dumps') stops where the data ends inside a declaration, passing on
-// the declaration with the specifications read whole when that happens
+// the declaration with the attribute/form pairs read whole when that happens
 // among them.
 template <class Known, class Take>
 dwarf_abbrev_end dwarf_read_abbrev_table(vof_cursor &r, dwarf_reading mode, bool implicit_consts,
@@ -139,7 +139,7 @@ dwarf_abbrev_end dwarf_read_abbrev_table(vof_cursor &r, dwarf_reading mode, bool
       dwarf_attr_spec spec = dwarf_read_attr_spec(r, mode, implicit_consts);
       if (!strict && r.at_end()) {
         take(std::move(d));
-        return dwarf_abbrev_end::cut_off_specs;
+        return dwarf_abbrev_end::cut_off_pairs;
       }
       d.specs.push_back(spec);
       if (spec.attribute == 0) break;

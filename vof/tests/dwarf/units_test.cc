@@ -167,7 +167,7 @@ TEST_P(AttrSpec, ReadsEachMode) {
   EXPECT_EQ(spec.form, c.form);
   EXPECT_EQ(spec.implicit_const, c.implicit_const);
   EXPECT_EQ(r.pos(), c.end);
-  EXPECT_TRUE(r.ok()) << "a cut-off specification leaves no failed cursor";
+  EXPECT_TRUE(r.ok()) << "a cut-off attribute/form pair leaves no failed cursor";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -291,7 +291,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, AbbrevTable,
                                          abbrev_case{"lenient cut-off in specs",
                                                      {1, 0x11, 1, 0x03, 0x08, 0},
                                                      lenient,
-                                                     dwarf_abbrev_end::cut_off_specs,
+                                                     dwarf_abbrev_end::cut_off_pairs,
                                                      "1:17:1 3/8;",
                                                      6},
                                          abbrev_case{"lenient cut-off in the head",

@@ -10,7 +10,7 @@
 #include "ocra/driver/driver.h"
 
 namespace {
-#include "ocra/driver/builtin_specs.inc"
+#include "ocra/driver/builtin_templates.inc"
 }  // namespace
 
 static void link_builtin_specs(bool with_target) {
