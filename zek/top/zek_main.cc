@@ -400,6 +400,8 @@ void parse_options(int argc, char **argv, startup_options &opts) {
                          optarg);
         } else if (c == OPT_TIMEOUT) {
           remote_timeout = static_cast<int>(value);
+        } else {
+          set_serial_baud_rate_setting(static_cast<int>(value));
         }
         break;
       }
