@@ -15,7 +15,9 @@
 #include "zek/cli/cli_cmds.h"
 #include "zek/symtab/source.h"
 #include "zek/tests/zek_test_env.h"
+#include "zek/top/main.h"
 #include "zek/top/top.h"
+#include "zek/value/value.h"
 
 namespace {
 
@@ -58,6 +60,24 @@ TEST(ModuleInitialisers, FixedOrder) {
     EXPECT_EQ(list[i].init != nullptr, built.count(i + 1) == 1) << "position " << i + 1;
     EXPECT_TRUE(names.insert(list[i].module).second) << list[i].module;
   }
+}
+
+TEST(VersionVariables, FromVersionText) {
+  const struct {
+    const char *version;
+    int64_t major, minor;
+  } cases[] = {
+      {"1.0", 1, 0}, {"2.3.1", 2, 4}, {"2.3.0", 2, 3}, {"7", 7, 0}, {"", 0, 0}, {"12.5.2", 12, 6},
+  };
+  for (const auto &c : cases) {
+    set_version_convenience_variables(c.version);
+    int64_t major = -1, minor = -1;
+    EXPECT_TRUE(get_internalvar_integer(lookup_internalvar("_zek_major"), &major));
+    EXPECT_TRUE(get_internalvar_integer(lookup_internalvar("_zek_minor"), &minor));
+    EXPECT_EQ(major, c.major) << c.version;
+    EXPECT_EQ(minor, c.minor) << c.version;
+  }
+  clear_all_internalvars();
 }
 
 struct prepend_case {

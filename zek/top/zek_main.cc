@@ -427,6 +427,13 @@ void parse_options(int argc, char **argv, startup_options &opts) {
 
 }  // namespace
 
+void set_version_convenience_variables(const char *version) {
+  int major = 0, minor = 0, patch = 0;
+  std::sscanf(version, "%d.%d.%d", &major, &minor, &patch);
+  set_internalvar_integer(lookup_internalvar("_zek_major"), major);
+  set_internalvar_integer(lookup_internalvar("_zek_minor"), patch > 0 ? minor + 1 : minor);
+}
+
 void zek_initialize_modules() {
   init_user_call_depth_default();
   init_screen_size();
@@ -434,6 +441,7 @@ void zek_initialize_modules() {
   // The top level's own commands and settings come after every module's.
   _initialize_top();
   _initialize_command_input();
+  set_version_convenience_variables(zek_version_string());
 }
 
 namespace {
