@@ -364,6 +364,8 @@ void init_xml_support_module() {
   init_xml_commands();
 }
 
+// A null slot is a module not built yet: the subsystem that brings it fills
+// the slot where it stands.
 constexpr module_initialiser initialiser_list[] = {
     {"zek/sparc-tdep", nullptr},
     {"zek/ravenscar-thread", nullptr},
