@@ -5,6 +5,7 @@
 // position the library keeps, so that a seek costs no system call; a
 // regular file created for writing is written the same way, through a
 // write-behind buffer, so that a seek between output sections costs none.
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstring>
@@ -22,6 +23,9 @@
 // symbols and relocations that follow cost no system call.  Only the first
 // three files of the ring keep their windows (an input, the output and one
 // more may take turns), so that a link of many files holds few of them.
+// A read that does not continue the last one (a later pass fetching one
+// string or one header of a file read before) fills only a page or so:
+// reading ahead to the end of the file there copied five times the input.
 struct vof_read_window {
   uint64_t start;
   uint64_t length;
@@ -115,6 +119,7 @@ void save_position(vof *file, FILE *stream) {
 }
 
 constexpr size_t window_size = 0x10000;
+constexpr size_t scattered_window_size = 0x1000;
 constexpr int windowed_files = 3;
 
 void drop_window(vof *file) {
@@ -208,6 +213,7 @@ int64_t positioned_read(vof *file, FILE *stream, void *buffer, int64_t count) {
       static_cast<uint64_t>(count) <= window->length - (position - window->start)) {
     if (count)
       memcpy(out, window->bytes() + (position - window->start), static_cast<size_t>(count));
+    file->read_next = position + static_cast<uint64_t>(count);
     return count;
   }
   int descriptor = fileno(stream);
@@ -218,7 +224,9 @@ int64_t positioned_read(vof *file, FILE *stream, void *buffer, int64_t count) {
     n = pread_full(descriptor, out, count, count, position);
   } else {
     window->length = 0;
-    n = pread_full(descriptor, window->bytes(), count, window_size, position);
+    int64_t ahead = position == file->read_next ? int64_t(window_size)
+                                                : std::max(count, int64_t(scattered_window_size));
+    n = pread_full(descriptor, window->bytes(), count, ahead, position);
     if (n > 0) {
       window->start = position;
       window->length = static_cast<uint64_t>(n);
@@ -236,6 +244,7 @@ int64_t positioned_read(vof *file, FILE *stream, void *buffer, int64_t count) {
     vof_set_error(n < 0 ? vof_error_system_call : vof_error_file_truncated);
     if (n < 0) n = 0;
   }
+  file->read_next = position + static_cast<uint64_t>(n);
   return n;
 }
 

@@ -143,16 +143,21 @@ struct positioned_read_case {
 constexpr size_t patterned_size = 200000;
 
 constexpr positioned_read_case read_sequence[] = {
-    {0, 16, 16},          // fills the window
-    {40, 100, 100},       // inside it
-    {65530, 20, 20},      // crosses its end
-    {10, 70000, 70000},   // larger than a window
-    {150000, 1, 1},       // far on
-    {149999, 3, 3},       // back by one
-    {0, 4, 4},            // back to the start
-    {199990, 20, 10},     // off the end
-    {0, 200000, 200000},  // the whole file
-    {199999, 1, 1},       // the last byte
+    {0, 16, 16},           // fills the window
+    {40, 100, 100},        // inside it
+    {65530, 20, 20},       // crosses its end
+    {10, 70000, 70000},    // larger than a window
+    {150000, 1, 1},        // far on
+    {149999, 3, 3},        // back by one
+    {0, 4, 4},             // back to the start
+    {100000, 8, 8},        // a scattered read: a page of window
+    {104090, 10, 10},      // crosses that page's end
+    {104100, 5000, 5000},  // continues the last read: a whole window again
+    {120000, 6000, 6000},  // scattered, larger than a page
+    {125990, 20, 20},      // crosses that window's end
+    {199990, 20, 10},      // off the end
+    {0, 200000, 200000},   // the whole file
+    {199999, 1, 1},        // the last byte
 };
 
 void expect_reads_match(vof *file, const std::string &bytes) {
