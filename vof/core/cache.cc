@@ -5,7 +5,6 @@
 // position the library keeps, so that a seek costs no system call; a
 // regular file created for writing is written the same way, through a
 // write-behind buffer, so that a seek between output sections costs none.
-#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstring>
@@ -218,14 +217,17 @@ int64_t positioned_read(vof *file, FILE *stream, void *buffer, int64_t count) {
   }
   int descriptor = fileno(stream);
   int64_t n;
+  bool continues = position == file->read_next;
+  // A read as large as the window, or a scattered one of a page or more,
+  // goes straight to the caller's buffer.
   if (static_cast<uint64_t>(count) >= window_size ||
+      (!continues && static_cast<uint64_t>(count) >= scattered_window_size) ||
       (!window && !(window = file->read_window = static_cast<vof_read_window *>(
                         malloc(sizeof(vof_read_window) + window_size))))) {
     n = pread_full(descriptor, out, count, count, position);
   } else {
     window->length = 0;
-    int64_t ahead = position == file->read_next ? int64_t(window_size)
-                                                : std::max(count, int64_t(scattered_window_size));
+    int64_t ahead = continues ? int64_t(window_size) : int64_t(scattered_window_size);
     n = pread_full(descriptor, window->bytes(), count, ahead, position);
     if (n > 0) {
       window->start = position;

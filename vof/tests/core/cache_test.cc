@@ -153,8 +153,8 @@ constexpr positioned_read_case read_sequence[] = {
     {100000, 8, 8},        // a scattered read: a page of window
     {104090, 10, 10},      // crosses that page's end
     {104100, 5000, 5000},  // continues the last read: a whole window again
-    {120000, 6000, 6000},  // scattered, larger than a page
-    {125990, 20, 20},      // crosses that window's end
+    {120000, 6000, 6000},  // scattered, a page or more: read straight
+    {125990, 20, 20},      // scattered, just short of where that ended
     {199990, 20, 10},      // off the end
     {0, 200000, 200000},   // the whole file
     {199999, 1, 1},        // the last byte
