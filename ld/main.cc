@@ -27,8 +27,10 @@ void prefer_large_pages() {
   // Touched so that the allocation is not optimised away.
   auto *probe = static_cast<volatile char *>(malloc(size_t{1} << 20));
   if (probe) probe[0] = 0;
-  void *after = sbrk(0);
   free(const_cast<char *>(probe));
+  // Taken once the probe is back: freeing it may have lowered the break,
+  // and advice over a range past the break fails.
+  void *after = sbrk(0);
   if (before == reinterpret_cast<void *>(-1) || after == reinterpret_cast<void *>(-1)) return;
   uintptr_t start = (reinterpret_cast<uintptr_t>(before) + large_page - 1) & ~(large_page - 1);
   uintptr_t end = reinterpret_cast<uintptr_t>(after) & ~(large_page - 1);

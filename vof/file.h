@@ -100,6 +100,7 @@ struct vof {
   chunk_arena *arena;
   const vof_build_id *build_id;
   vof_read_window *read_window;    // bytes read ahead of a file open for reading
+  uint64_t read_next;              // where the last positioned read ended
   vof_write_behind *write_behind;  // bytes not yet written to a regular output file
 };
 

@@ -22,6 +22,10 @@ struct vof_hash_table {
   uint32_t entry_count;
   uint32_t entry_size;
   unsigned frozen : 1;
+  // The hash of the key the next lookup is expected to be given, already
+  // computed by the caller (vof_hash_hint); the next lookup drops it.
+  const char *hinted_key;
+  uint64_t hinted_hash;
 };
 
 struct vof_string_table;
@@ -49,6 +53,13 @@ uint64_t vof_hash_string(const char *key);
 // come fetches these ahead, a step at a time (hints only: nothing changes).
 inline vof_hash_entry *const *vof_hash_bucket_of(const vof_hash_table *table, uint64_t hash) {
   return table->bucket_count ? &table->buckets[hash % table->bucket_count] : nullptr;
+}
+// The next lookup of `table`, if its key is this very string, may take
+// `hash` as the key's hash: a caller that hashed the key ahead to fetch its
+// bucket need not hash it twice.  The key's bytes must not change between.
+inline void vof_hash_hint(vof_hash_table *table, const char *key, uint64_t hash) {
+  table->hinted_key = key;
+  table->hinted_hash = hash;
 }
 inline void vof_hash_prefetch_bucket(const vof_hash_table *table, uint64_t hash) {
   if (auto *bucket = vof_hash_bucket_of(table, hash)) __builtin_prefetch(bucket);

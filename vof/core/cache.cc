@@ -22,10 +22,26 @@
 // symbols and relocations that follow cost no system call.  Only the first
 // three files of the ring keep their windows (an input, the output and one
 // more may take turns), so that a link of many files holds few of them.
+// A read that does not continue an earlier one (a later pass fetching one
+// string or one header of a file read before) fills a small window only:
+// reading ahead to the end of the file there copied five times the input.
+// A file keeps a few windows, since later passes read two or three places
+// in turn (a section's contents and its relocations, symbols and
+// relocations); a miss replaces the window it continues, else the one used
+// longest ago.
+constexpr int window_slots = 3;
+
 struct vof_read_window {
-  uint64_t start;
-  uint64_t length;
-  uint8_t *bytes() { return reinterpret_cast<uint8_t *>(this + 1); }
+  struct slot {
+    uint64_t start;
+    uint64_t length;
+    uint64_t last_use;
+  } slots[window_slots];
+  uint64_t clock;
+  uint8_t *bytes(int index) {
+    return reinterpret_cast<uint8_t *>(this + 1) + static_cast<size_t>(index) * window_bytes;
+  }
+  static constexpr size_t window_bytes = 0x10000;
 };
 
 // Bytes written to a regular output file and not yet passed to the system,
@@ -114,8 +130,19 @@ void save_position(vof *file, FILE *stream) {
   if (position >= 0) file->position = static_cast<uint64_t>(position);
 }
 
-constexpr size_t window_size = 0x10000;
+constexpr size_t window_size = vof_read_window::window_bytes;
+constexpr size_t scattered_window_size = 0x4000;
 constexpr int windowed_files = 3;
+
+// A file's windows, all empty; their bytes are not cleared.
+vof_read_window *new_window() {
+  auto *window =
+      static_cast<vof_read_window *>(malloc(sizeof(vof_read_window) + window_slots * window_size));
+  if (!window) return nullptr;
+  for (vof_read_window::slot &w : window->slots) w = {};
+  window->clock = 0;
+  return window;
+}
 
 void drop_window(vof *file) {
   free(file->read_window);
@@ -204,26 +231,48 @@ int64_t positioned_read(vof *file, FILE *stream, void *buffer, int64_t count) {
   auto *out = static_cast<uint8_t *>(buffer);
   uint64_t position = file->position;
   vof_read_window *window = file->read_window;
-  if (window && position >= window->start && position - window->start <= window->length &&
-      static_cast<uint64_t>(count) <= window->length - (position - window->start)) {
-    if (count)
-      memcpy(out, window->bytes() + (position - window->start), static_cast<size_t>(count));
-    return count;
+  int continued = -1;  // the window whose end this read starts at
+  if (window) {
+    for (int i = 0; i < window_slots; ++i) {
+      vof_read_window::slot &w = window->slots[i];
+      if (position >= w.start && position - w.start <= w.length &&
+          static_cast<uint64_t>(count) <= w.length - (position - w.start)) {
+        if (count) memcpy(out, window->bytes(i) + (position - w.start), static_cast<size_t>(count));
+        w.last_use = ++window->clock;
+        file->read_next = position + static_cast<uint64_t>(count);
+        return count;
+      }
+      if (w.length && position == w.start + w.length) continued = i;
+    }
   }
   int descriptor = fileno(stream);
   int64_t n;
+  bool continues = continued >= 0 || position == file->read_next;
+  // A read as large as a window, or a scattered one as large as a small
+  // window, goes straight to the caller's buffer.
   if (static_cast<uint64_t>(count) >= window_size ||
-      (!window && !(window = file->read_window = static_cast<vof_read_window *>(
-                        malloc(sizeof(vof_read_window) + window_size))))) {
+      (!continues && static_cast<uint64_t>(count) >= scattered_window_size) ||
+      (!window && !(window = file->read_window = new_window()))) {
     n = pread_full(descriptor, out, count, count, position);
   } else {
-    window->length = 0;
-    n = pread_full(descriptor, window->bytes(), count, window_size, position);
+    int slot = continued;
+    for (int i = 0; slot < 0 && i < window_slots; ++i)
+      if (window->slots[i].length == 0) slot = i;
+    if (slot < 0) {
+      slot = 0;
+      for (int i = 1; i < window_slots; ++i)
+        if (window->slots[i].last_use < window->slots[slot].last_use) slot = i;
+    }
+    vof_read_window::slot &w = window->slots[slot];
+    w.length = 0;
+    int64_t ahead = continues ? int64_t(window_size) : int64_t(scattered_window_size);
+    n = pread_full(descriptor, window->bytes(slot), count, ahead, position);
     if (n > 0) {
-      window->start = position;
-      window->length = static_cast<uint64_t>(n);
+      w.start = position;
+      w.length = static_cast<uint64_t>(n);
+      w.last_use = ++window->clock;
       if (n > count) n = count;
-      memcpy(out, window->bytes(), static_cast<size_t>(n));
+      memcpy(out, window->bytes(slot), static_cast<size_t>(n));
     }
   }
   if (n < 0 && errno == ESPIPE) {
@@ -236,6 +285,7 @@ int64_t positioned_read(vof *file, FILE *stream, void *buffer, int64_t count) {
     vof_set_error(n < 0 ? vof_error_system_call : vof_error_file_truncated);
     if (n < 0) n = 0;
   }
+  file->read_next = position + static_cast<uint64_t>(n);
   return n;
 }
 

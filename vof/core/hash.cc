@@ -102,6 +102,7 @@ bool vof_hash_table_init_sized(vof_hash_table *table, vof_hash_new_entry_fn new_
   table->entry_count = 0;
   table->entry_size = entry_size;
   table->frozen = 0;
+  table->hinted_key = nullptr;
   return true;
 }
 
@@ -120,14 +121,17 @@ vof_hash_entry *vof_hash_lookup(vof_hash_table *table, const char *key, bool cre
     VOF_FAIL();
     return nullptr;
   }
-  size_t length;
-  uint64_t hash = hash_key(key, &length);
+  size_t length = 0;
+  bool hinted = key == table->hinted_key;
+  table->hinted_key = nullptr;
+  uint64_t hash = hinted ? table->hinted_hash : hash_key(key, &length);
   if (table->bucket_count) {
     for (vof_hash_entry *e = table->buckets[hash % table->bucket_count]; e; e = e->next)
       if (e->hash == hash && strcmp(e->string, key) == 0) return e;
   }
   if (!create) return nullptr;
   if (copy) {
+    if (hinted) length = strlen(key);
     char *key_copy = static_cast<char *>(vof_hash_allocate(table, length + 1));
     if (!key_copy) return nullptr;
     memcpy(key_copy, key, length + 1);

@@ -347,6 +347,11 @@ class lookup_prefetcher {
     if (i + entry_ahead < count_)
       vof_hash_prefetch_entry(table_, hashes_[(i + entry_ahead) % ring]);
     if (i + key_ahead < count_) vof_hash_prefetch_key(table_, hashes_[(i + key_ahead) % ring]);
+    vof_hash_hint(table_, names_[i % ring], hashes_[i % ring]);
+  }
+  // No hint outlives the loop: the names' memory may go with their file.
+  ~lookup_prefetcher() {
+    if (table_) vof_hash_hint(table_, nullptr, 0);
   }
 
  private:
@@ -370,6 +375,7 @@ class lookup_prefetcher {
                            : loaded_name(symbol.st_name);
     uint64_t hash = name ? vof_hash_string(name) : 0;
     hashes_[j % ring] = hash;
+    names_[j % ring] = name;
     if (name) vof_hash_prefetch_bucket(table_, hash);
   }
 
@@ -379,6 +385,7 @@ class lookup_prefetcher {
   const elf_symbol_record *symbols_;
   uint64_t count_;
   uint64_t hashes_[ring] = {};
+  const char *names_[ring] = {};
 };
 
 struct object_adder {

@@ -41,33 +41,37 @@ bool elf_section_discarded(const vof_section *section) {
 
 namespace {
 
-bool append_relocs(vof *file, const vof_elf_reloc_data &data, bool rela,
-                   std::vector<elf_reloc_record> *out) {
+// One relocation table's bytes, its header checked first; `size` is the
+// size of its entries.
+bool read_reloc_table(vof *file, const vof_elf_reloc_data &data, bool rela, unsigned *size,
+                      std::vector<uint8_t> *raw) {
   const elf_section_header *h = data.hdr;
+  raw->clear();
   if (!h || h->sh_size == 0) return true;
   const vof_elf_size_info *si = elf_backend(file)->size_info;
-  unsigned size = rela ? si->sizeof_rela : si->sizeof_rel;
-  if (size == 0 || h->sh_size % size != 0 ||
+  *size = rela ? si->sizeof_rela : si->sizeof_rel;
+  if (*size == 0 || h->sh_size % *size != 0 ||
       !_vof_elf_size_fits_file(file, h->sh_offset, h->sh_size)) {
     _vof_report_error("%pB: relocation section of bad size %lu", file, (unsigned long)h->sh_size);
     vof_set_error(vof_error_bad_value);
     return false;
   }
-  std::vector<uint8_t> raw;
-  if (!_vof_read_range(file, file_ptr(h->sh_offset), h->sh_size, raw)) return false;
-  size_t count = raw.size() / size;
-  size_t base = out->size();
-  out->resize(base + count);
+  return _vof_read_range(file, file_ptr(h->sh_offset), h->sh_size, *raw);
+}
+
+// Decodes the records of one table into `out`, which has room for them.
+void decode_relocs(vof *file, const std::vector<uint8_t> &raw, unsigned size, bool rela,
+                   elf_reloc_record *out) {
+  const vof_elf_size_info *si = elf_backend(file)->size_info;
+  size_t count = size ? raw.size() / size : 0;
   for (size_t i = 0; i < count; ++i) {
-    elf_reloc_record &r = (*out)[base + i];
-    if (rela)
-      si->swap_reloca_in(file, raw.data() + i * size, &r);
-    else {
-      si->swap_reloc_in(file, raw.data() + i * size, &r);
-      r.r_addend = 0;
+    if (rela) {
+      si->swap_reloca_in(file, raw.data() + i * size, &out[i]);
+    } else {
+      si->swap_reloc_in(file, raw.data() + i * size, &out[i]);
+      out[i].r_addend = 0;
     }
   }
-  return true;
 }
 
 }  // namespace
@@ -83,24 +87,30 @@ bool _vof_elf_read_section_relocs(vof *file, vof_section *section, bool keep,
     *count = d->cached_reloc_count;
     return true;
   }
-  std::vector<elf_reloc_record> all;
-  if (!append_relocs(file, d->rel, false, &all) || !append_relocs(file, d->rela, true, &all))
+  // Both tables are read and checked before the records are made, which
+  // are then decoded straight into the block the caller gets.
+  std::vector<uint8_t> rel_raw, rela_raw;
+  unsigned rel_size = 0, rela_size = 0;
+  if (!read_reloc_table(file, d->rel, false, &rel_size, &rel_raw) ||
+      !read_reloc_table(file, d->rela, true, &rela_size, &rela_raw))
     return false;
-  if (all.empty()) return true;
+  size_t rel_count = rel_size ? rel_raw.size() / rel_size : 0;
+  size_t total = rel_count + (rela_size ? rela_raw.size() / rela_size : 0);
+  if (total == 0) return true;
   elf_reloc_record *block;
   if (keep)
     block = static_cast<elf_reloc_record *>(
-        vof_arena_alloc_array(file, all.size(), sizeof(elf_reloc_record)));
+        vof_arena_alloc_array(file, total, sizeof(elf_reloc_record)));
   else
-    block =
-        static_cast<elf_reloc_record *>(vof_allocate_array(all.size(), sizeof(elf_reloc_record)));
+    block = static_cast<elf_reloc_record *>(vof_allocate_array(total, sizeof(elf_reloc_record)));
   if (!block) return false;
-  memcpy(block, all.data(), all.size() * sizeof(elf_reloc_record));
+  decode_relocs(file, rel_raw, rel_size, false, block);
+  decode_relocs(file, rela_raw, rela_size, true, block + rel_count);
   *relocs = block;
-  *count = all.size();
+  *count = total;
   if (keep) {
     d->cached_relocs = block;
-    d->cached_reloc_count = all.size();
+    d->cached_reloc_count = total;
   }
   return true;
 }

@@ -73,13 +73,17 @@ bool section_removed_from_output(vof *output, const vof_section *osec) {
 
 int _vof_elf_link_output_symbol(vof_elf_final_link_state *state, const char *name,
                                 elf_symbol_record *symbol, vof_section *input_section,
-                                vof_elf_link_hash_entry *) {
+                                vof_elf_link_hash_entry *entry) {
   vof_elf_sym_strtab record{};
   record.symbol = *symbol;
   bool excluded = input_section != nullptr && (input_section->flags & EXCLUDE) != 0;
   if (name == nullptr || *name == '\0' || excluded) {
     record.symbol.st_name = ~uint64_t(0);
   } else {
+    // A global's name was hashed when it was entered, by the same function
+    // the string table uses: no need to hash it again.
+    if (entry != nullptr && name == elf_entry_name(entry))
+      vof_hash_hint(&state->symbol_names->table, name, entry->link_entry.root.hash);
     uint64_t slot = vof_elf_strtab_add(state->symbol_names, name, false);
     if (slot == ~uint64_t(0)) return 0;
     record.symbol.st_name = slot;

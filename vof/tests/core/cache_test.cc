@@ -143,16 +143,27 @@ struct positioned_read_case {
 constexpr size_t patterned_size = 200000;
 
 constexpr positioned_read_case read_sequence[] = {
-    {0, 16, 16},          // fills the window
-    {40, 100, 100},       // inside it
-    {65530, 20, 20},      // crosses its end
-    {10, 70000, 70000},   // larger than a window
-    {150000, 1, 1},       // far on
-    {149999, 3, 3},       // back by one
-    {0, 4, 4},            // back to the start
-    {199990, 20, 10},     // off the end
-    {0, 200000, 200000},  // the whole file
-    {199999, 1, 1},       // the last byte
+    {0, 16, 16},             // fills the window
+    {40, 100, 100},          // inside it
+    {65530, 20, 20},         // crosses its end
+    {10, 70000, 70000},      // larger than a window
+    {150000, 1, 1},          // far on
+    {149999, 3, 3},          // back by one
+    {0, 4, 4},               // back to the start
+    {100000, 8, 8},          // scattered: a small window
+    {116380, 10, 10},        // crosses that window's end
+    {116390, 5000, 5000},    // continues the last read: a whole window
+    {30000, 8, 8},           // a second place read in turn: another window
+    {121390, 100, 100},      // back in the whole window
+    {30008, 40, 40},         // and in the second
+    {160000, 20000, 20000},  // scattered and as large as a small window: read straight
+    {50000, 4, 4},           // a third window
+    {70000, 4, 4},           // a fourth place replaces the window used longest ago
+    {30010, 4, 4},           // the second place again
+    {50002, 4, 4},           // and the third
+    {199990, 20, 10},        // off the end
+    {0, 200000, 200000},     // the whole file
+    {199999, 1, 1},          // the last byte
 };
 
 void expect_reads_match(vof *file, const std::string &bytes) {

@@ -3,6 +3,7 @@
 // and writes.
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "tests/support/param_name.h"
@@ -230,6 +231,44 @@ TEST(HashTable, TraversalStopsWhenAsked) {
       &visits);
   EXPECT_EQ(visits, 2);
   EXPECT_FALSE(table.frozen);
+  vof_hash_table_release(&table);
+}
+
+// A caller that hashed a key ahead hands the hash to the next lookup of
+// that very string: the lookup must find (or make) the same entry as
+// without the hint, ignore a hint for another string, and use it once only.
+TEST(HashTable, HintedHashIsUsedOnceAndOnlyForItsKey) {
+  vof_hash_table table;
+  ASSERT_TRUE(vof_hash_table_init(&table, vof_hash_new_entry, sizeof(vof_hash_entry)));
+  const char *keys[] = {"buffer0_init", "parser3_read_entry", "x"};
+  for (const char *k : keys) ASSERT_NE(vof_hash_lookup(&table, k, true, false), nullptr);
+
+  // The right hash for the string looked up: its entry.
+  std::string probe = "parser3_read_entry";
+  vof_hash_hint(&table, probe.c_str(), vof_hash_string(probe.c_str()));
+  vof_hash_entry *found = vof_hash_lookup(&table, probe.c_str(), false, false);
+  ASSERT_NE(found, nullptr);
+  EXPECT_EQ(found->string, keys[1]);
+  EXPECT_EQ(table.hinted_key, nullptr);
+
+  // A hint for another string (even of the same text) is dropped unused.
+  std::string other = "buffer0_init";
+  vof_hash_hint(&table, probe.c_str(), 12345);
+  EXPECT_EQ(vof_hash_lookup(&table, other.c_str(), false, false)->string, keys[0]);
+  EXPECT_EQ(table.hinted_key, nullptr);
+  // ...so that a wrong hash left for `probe` no longer misleads its lookup.
+  EXPECT_EQ(vof_hash_lookup(&table, probe.c_str(), false, false), found);
+
+  // An entry made under a hint copies the whole key and keeps its true hash.
+  std::string fresh = "stream12_flush_state";
+  vof_hash_hint(&table, fresh.c_str(), vof_hash_string(fresh.c_str()));
+  vof_hash_entry *made = vof_hash_lookup(&table, fresh.c_str(), true, true);
+  ASSERT_NE(made, nullptr);
+  EXPECT_NE(made->string, fresh.c_str());
+  EXPECT_STREQ(made->string, "stream12_flush_state");
+  EXPECT_EQ(made->hash, vof_hash_string("stream12_flush_state"));
+  fresh.assign(fresh.size(), '?');
+  EXPECT_EQ(vof_hash_lookup(&table, "stream12_flush_state", false, false), made);
   vof_hash_table_release(&table);
 }
 
