@@ -8,7 +8,9 @@
 #include <cstring>
 #include <unistd.h>
 
+#include "libbacktrace/backtrace.h"
 #include "libmoru/alloc.h"
+#include "libmoru/demangle.h"
 #include "libmoru/strutil.h"
 
 diag_context global_diag_context;
@@ -98,6 +100,45 @@ bool report_va(diag_kind kind, source_loc location, int option, const char *form
 
 std::string vformat_plural(unsigned long count, const char *singular, const char *plural) {
   return choose_plural(singular, plural, count);
+}
+
+const char *base_name(const char *path) {
+  const char *slash = std::strrchr(path, '/');
+  return slash ? slash + 1 : path;
+}
+
+// Errors of the backtrace reader; a missing debug section says nothing.
+void diag_backtrace_error(void *, const char *msg, int errnum) {
+  if (errnum < 0) return;
+  fprintf(stderr, "%s%s%s\n", msg, errnum == 0 ? "" : ": ", errnum == 0 ? "" : strerror(errnum));
+}
+
+// One frame; the counter in `data` limits the report to 20 frames, and the
+// frames of this file (the reporting machinery) are left out.
+int diag_backtrace_frame(void *data, uintptr_t pc, const char *filename, int lineno,
+                         const char *function) {
+  int *count = static_cast<int *>(data);
+  if (!filename && !function) return 0;
+  if (*count == 0 && filename && std::strcmp(base_name(filename), base_name(__FILE__)) == 0)
+    return 0;
+  if (*count >= 20) return 1;
+  ++*count;
+  char *demangled = nullptr;
+  if (function) {
+    demangled = demangle_itanium_name(function, DEMANGLE_PARAMS | DEMANGLE_ANSI | DEMANGLE_VERBOSE);
+    if (demangled) function = demangled;
+    for (const char *top : {"main", "toplev_main", "execute_one_pass", "compile_file"}) {
+      size_t n = std::strlen(top);
+      if (std::strncmp(function, top, n) == 0 && (function[n] == '\0' || function[n] == '(')) {
+        free(demangled);
+        return 1;
+      }
+    }
+  }
+  fprintf(stderr, "0x%lx %s\n\t%s:%d\n", static_cast<unsigned long>(pc),
+          function ? function : "???", filename ? filename : "???", lineno);
+  free(demangled);
+  return 0;
 }
 
 }  // namespace
@@ -535,6 +576,13 @@ void diag_verbatim(const char *format, ...) {
   pp_format_unwrapped(pp, &text);
   pp_newline_flush(pp);
   va_end(ap);
+}
+
+int diag_print_backtrace(diag_context *) {
+  int count = 0;
+  bt_state *state = bt_create_state(nullptr, 0, diag_backtrace_error, nullptr);
+  if (state) bt_full(state, 2, diag_backtrace_frame, diag_backtrace_error, &count);
+  return count;
 }
 
 void print_notice(FILE *stream, const char *format, ...) {

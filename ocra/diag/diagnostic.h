@@ -63,6 +63,9 @@ typedef char *(*diag_option_name_fn)(diag_context *, int, diag_kind, diag_kind);
 // Walks the program's own stack for an internal error; returns the number of
 // frames printed.  Unset until the backtrace reader is linked in.
 typedef int (*diag_backtrace_fn)(diag_context *);
+// The walk programs install there: the program's own frames, with files and
+// lines, on standard error.
+int diag_print_backtrace(diag_context *context);
 
 struct diag_context {
   std::unique_ptr<pretty_printer> printer;
