@@ -111,8 +111,8 @@ bool elf_reader::read_symbols(vof_cursor shdrs, unsigned shnum, unsigned symtab,
     return false;
   }
   const char *strings = static_cast<const char *>(str_view.data);
-  vof_cursor syms(static_cast<const uint8_t *>(sym_view.data), size_t(sym_size), false);
-  syms.set_big_endian(false);
+  vof_cursor syms(static_cast<const uint8_t *>(sym_view.data), size_t(sym_size),
+                  shdrs.big_endian());
   size_t total = size_t(sym_size / 24), kept = 0;
   for (size_t i = 0; i < total; i++) {
     vof_cursor s = syms.window(i * 24, 24);

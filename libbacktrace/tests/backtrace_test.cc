@@ -577,6 +577,24 @@ TEST(Backtrace, MissingExecutable) {
   EXPECT_EQ(s.frames.size(), 1u) << joined(s.errors);
 }
 
+// A file that is not ELF fails the state for good: later lookups say so
+// without reading again.
+TEST(Backtrace, FailedStaysFailed) {
+  testsupport::scratch_dir dir("bt");
+  std::string path = dir.file("text");
+  {
+    std::ofstream out(path);
+    out << "this is not an executable file, only some text of some length\n";
+  }
+  seen s;
+  bt_state *state = bt_create_state(path.c_str(), 0, on_error, &s);
+  EXPECT_EQ(bt_pcinfo(state, 0x1000, on_frame, on_error, &s), 0);
+  EXPECT_EQ(bt_pcinfo(state, 0x1000, on_frame, on_error, &s), 0);
+  EXPECT_EQ(joined(s.errors),
+            "executable file is not ELF [0] | failed to read executable information [-1]");
+  EXPECT_TRUE(s.frames.empty());
+}
+
 // Copies of this program with one field damaged.
 
 std::vector<unsigned char> self_image() {

@@ -102,6 +102,11 @@ std::string vformat_plural(unsigned long count, const char *singular, const char
   return choose_plural(singular, plural, count);
 }
 
+[[noreturn]] void diag_exit(diag_context *context, int status) {
+  if (context->exit_hook) context->exit_hook(status);
+  exit(status);
+}
+
 const char *base_name(const char *path) {
   const char *slash = std::strrchr(path, '/');
   return slash ? slash + 1 : path;
@@ -200,7 +205,7 @@ bool diag_report(diag_context *context, diag_info *info) {
       location_parts parts = expand_to_expansion_point(info->location);
       print_notice(stderr, "%s:%d: confused by earlier errors, bailing out\n",
                    parts.file ? parts.file : context->program_name, parts.line);
-      exit(4);
+      diag_exit(context, 4);
     }
     if (context->internal_error_hook)
       context->internal_error_hook(context, info->message.format, info->message.args);
@@ -360,7 +365,7 @@ void diagnostic_action_after_output(diag_context *context, diag_kind kind) {
       if (context->fatal_errors) {
         print_notice(stderr, "compilation terminated due to -Wfatal-errors.\n");
         diag_finish(context);
-        exit(1);
+        diag_exit(context, 1);
       }
       if (context->max_errors != 0 &&
           unsigned(context->counters[DIAG_ERROR] + context->counters[DIAG_SORRY]) >=
@@ -368,14 +373,14 @@ void diagnostic_action_after_output(diag_context *context, diag_kind kind) {
         print_notice(stderr, "compilation terminated due to -fmax-errors=%u.\n",
                      context->max_errors);
         diag_finish(context);
-        exit(1);
+        diag_exit(context, 1);
       }
       return;
     case DIAG_FATAL:
       if (context->abort_on_error) abort();
       diag_finish(context);
       print_notice(stderr, "compilation terminated.\n");
-      exit(1);
+      diag_exit(context, 1);
     case DIAG_ICE: {
       int frames = context->backtrace ? context->backtrace(context) : 0;
       if (context->abort_on_error) abort();
@@ -385,7 +390,7 @@ void diagnostic_action_after_output(diag_context *context, diag_kind kind) {
       if (frames > 0)
         print_notice(stderr, "Please include the complete backtrace with any bug report.\n");
       print_notice(stderr, "See %s for instructions.\n", context->bug_report_url);
-      exit(4);
+      diag_exit(context, 4);
     }
     default:
       internal_abort(__FILE__, __LINE__, "diagnostic_action_after_output");

@@ -95,6 +95,9 @@ struct diag_context {
   void *option_state = nullptr;
   diag_option_name_fn option_name = nullptr;
   diag_backtrace_fn backtrace = nullptr;
+  // Called with the status before a fatal, limit or internal error ends the
+  // process; a harness that must outlive one (a fuzz target) throws from it.
+  void (*exit_hook)(int status) = nullptr;
   void *extension_data = nullptr;
   source_loc last_location = 0;
   const line_map *last_module = nullptr;
