@@ -35,7 +35,48 @@ void free_block(bt_state *state, void *addr, size_t size) {
   state->freelist = b;
 }
 
+// The state's record of its mappings lives in mappings of its own.
+void note_mapping(bt_state *state, uintptr_t addr, size_t len) {
+  if (!state || len == 0) return;
+  if (state->mapping_count == state->mapping_capacity) {
+    size_t capacity = state->mapping_capacity ? 2 * state->mapping_capacity : 256;
+    void *m = mmap(nullptr, capacity * sizeof(bt_mapping), PROT_READ | PROT_WRITE,
+                   MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (m == MAP_FAILED) return;  // untracked: only a whole release misses it
+    auto *grown = static_cast<bt_mapping *>(m);
+    if (state->mappings) {
+      std::memcpy(grown, state->mappings, state->mapping_count * sizeof(bt_mapping));
+      munmap(state->mappings, state->mapping_capacity * sizeof(bt_mapping));
+    }
+    state->mappings = grown;
+    state->mapping_capacity = capacity;
+  }
+  state->mappings[state->mapping_count++] = {addr, len};
+}
+
+// Takes an unmapped range out of the record, splitting the mapping it was
+// part of.
+void forget_mapping(bt_state *state, uintptr_t addr, size_t len) {
+  if (!state) return;
+  for (size_t i = 0; i < state->mapping_count; i++) {
+    bt_mapping r = state->mappings[i];
+    if (addr < r.addr || addr + len > r.addr + r.len) continue;
+    state->mappings[i] = state->mappings[--state->mapping_count];
+    note_mapping(state, r.addr, addr - r.addr);
+    note_mapping(state, addr + len, r.addr + r.len - (addr + len));
+    return;
+  }
+}
+
 }  // namespace
+
+void bt_release_state(bt_state *state) {
+  bt_mapping *mappings = state->mappings;
+  size_t count = state->mapping_count, capacity = state->mapping_capacity;
+  for (size_t i = 0; i < count; i++)
+    munmap(reinterpret_cast<void *>(mappings[i].addr), mappings[i].len);
+  if (mappings) munmap(mappings, capacity * sizeof(bt_mapping));
+}
 
 void *bt_alloc(bt_state *state, size_t size, bt_error_callback error_callback, void *data) {
   if (size == 0) size = 1;
@@ -63,6 +104,7 @@ void *bt_alloc(bt_state *state, size_t size, bt_error_callback error_callback, v
     error_callback(data, "mmap", errno);
     return nullptr;
   }
+  note_mapping(state, uintptr_t(page_mem), asksize);
   if (state && asksize > want) {
     if (take_lock(state)) {
       free_block(state, static_cast<char *>(page_mem) + want, asksize - want);
@@ -77,7 +119,10 @@ void bt_free(bt_state *state, void *addr, size_t size, bt_error_callback error_c
   if (!addr) return;
   size_t page = page_size();
   if (size >= 16 * 4096 && (uintptr_t(addr) & (page - 1)) == 0 && (size & (page - 1)) == 0) {
-    if (munmap(addr, size) == 0) return;
+    if (munmap(addr, size) == 0) {
+      forget_mapping(state, uintptr_t(addr), size);
+      return;
+    }
     error_callback(data, "munmap", errno);
   }
   if (state && take_lock(state)) {

@@ -1352,6 +1352,20 @@ bool add_function_range(const reader &r, bt_array<function_addrs> *vec, function
   return true;
 }
 
+// A constant attribute as an unsigned number; DWARF 5 writers give shared
+// values as implicit constants, which decode as signed.
+bool unsigned_value(const attr_val &val, uint64_t *out) {
+  if (val.encoding == ATTR_VAL_UINT) {
+    *out = val.uint;
+    return true;
+  }
+  if (val.encoding == ATTR_VAL_SINT && val.sint >= 0) {
+    *out = uint64_t(val.sint);
+    return true;
+  }
+  return false;
+}
+
 bool read_function_entries(const reader &r, dwarf_unit *u, const line_header *lh, dwarf_buf &buf,
                            bt_array<function_addrs> *vec, int depth) {
   if (depth > max_die_depth) {
@@ -1373,18 +1387,22 @@ bool read_function_entries(const reader &r, dwarf_unit *u, const line_header *lh
       if (!is_function) return true;
       update_pcrange(name, val, &p);
       switch (name) {
-        case DW_AT_call_file:
-          if (val.encoding == ATTR_VAL_UINT) {
-            if (val.uint >= lh->filenames.count()) {
+        case DW_AT_call_file: {
+          uint64_t file;
+          if (unsigned_value(val, &file)) {
+            if (file >= lh->filenames.count()) {
               buf.error("invalid file number in DW_AT_call_file attribute");
               return false;
             }
-            fn.caller_filename = lh->filenames.items()[val.uint];
+            fn.caller_filename = lh->filenames.items()[file];
           }
           return true;
-        case DW_AT_call_line:
-          if (val.encoding == ATTR_VAL_UINT) fn.caller_lineno = int(val.uint);
+        }
+        case DW_AT_call_line: {
+          uint64_t line;
+          if (unsigned_value(val, &line)) fn.caller_lineno = int(line);
           return true;
+        }
         case DW_AT_abstract_origin:
         case DW_AT_specification:
           if (val.encoding == ATTR_VAL_REF_UNIT && !have_linkage) {

@@ -21,6 +21,11 @@ struct bt_free_block {
   size_t size;
 };
 
+struct bt_mapping {
+  uintptr_t addr;
+  size_t len;
+};
+
 struct bt_state {
   const char *filename;
   int threaded;
@@ -32,7 +37,16 @@ struct bt_state {
   int fileline_initialization_failed;
   int lock_alloc;
   bt_free_block *freelist;
+  // Every page mapping made for the state's memory, so that a harness that
+  // makes many states (a fuzz target) can give one back whole.
+  bt_mapping *mappings;
+  size_t mapping_count;
+  size_t mapping_capacity;
 };
+
+// Unmaps all the memory of a state, the state included.  The library never
+// calls it (a state lives as long as the program); harnesses do.
+void bt_release_state(bt_state *state);
 
 void *bt_alloc(bt_state *state, size_t size, bt_error_callback error_callback, void *data);
 void bt_free(bt_state *state, void *mem, size_t size, bt_error_callback error_callback, void *data);

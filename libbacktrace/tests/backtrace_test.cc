@@ -158,7 +158,12 @@ struct unit_fixture {
     abbrev.uleb(0x58);
     abbrev.uleb(0x0b);  // call_file
     abbrev.uleb(0x59);
-    abbrev.uleb(0x0b);  // call_line
+    if (v5) {
+      abbrev.uleb(0x21);  // call_line: an implicit constant
+      abbrev.sleb(7);
+    } else {
+      abbrev.uleb(0x0b);
+    }
     abbrev.u16(0);
     abbrev.uleb(4);
     abbrev.uleb(0x2e);  // abstract subprogram
@@ -324,7 +329,7 @@ struct unit_fixture {
       info.u32(0x10);
     }
     call_file = info.u8(1);
-    info.u8(7);
+    if (!v5) info.u8(7);
     info.u8(0);  // end of main's children
     info.u8(0);  // end of the unit's children
     info.set32(len, uint32_t(info.size() - 4));
@@ -417,7 +422,7 @@ const damage_case damage_cases[] = {
      "/src/main.c:3 main",
      "abstract origin or specification out of range in .debug_info at 68 [0]"},
     {"rnglists_offset", 5, [](unit_fixture &f) { f.info.set32(f.origin + 4, 0x9999); },
-     "/src/main.c:3 ?", "function ranges offset out of range in .debug_info at 61 [0]"},
+     "/src/main.c:3 ?", "function ranges offset out of range in .debug_info at 60 [0]"},
 };
 
 class Damage : public ::testing::TestWithParam<damage_case> {};
@@ -690,13 +695,16 @@ TEST(Backtrace, Memory) {
   EXPECT_EQ(bt_alloc(state, 24, on_error, &s), small);
   void *big = bt_alloc(state, 65536, on_error, &s);
   ASSERT_NE(big, nullptr);
+  size_t mapped = state->mapping_count;
   bt_free(state, big, 65536, on_error, &s);
   for (bt_free_block *b = state->freelist; b; b = b->next) EXPECT_NE(static_cast<void *>(b), big);
+  EXPECT_EQ(state->mapping_count, mapped - 1);
   bt_array<uint64_t> v;
   for (uint64_t i = 0; i < 10000; i++) *v.push(state, on_error, &s) = i;
   ASSERT_EQ(v.count(), 10000u);
   EXPECT_EQ(v.items()[9999], 9999u);
   EXPECT_EQ(joined(s.errors), "");
+  bt_release_state(state);
 }
 
 TEST(Backtrace, Sort) {
