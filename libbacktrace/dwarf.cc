@@ -1005,6 +1005,12 @@ bool read_line_entries_v5(const reader &r, dwarf_unit *u, dwarf_buf &hdr, line_h
   }
   uint64_t count = hdr.uleb();
   if (!hdr.ok()) return false;
+  // Every entry takes at least a byte: a count beyond the bytes left (or
+  // entries with no fields) cannot be read.
+  if (count > 0 && (format_count == 0 || count > hdr.left())) {
+    hdr.error("DWARF underflow");
+    return false;
+  }
   for (uint64_t n = 0; n < count; n++) {
     const char *path = nullptr;
     uint64_t dir_index = 0;

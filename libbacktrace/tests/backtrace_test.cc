@@ -101,7 +101,7 @@ struct unit_fixture {
   bytes info, abbrev, line, str, line_str, str_offsets, addr, rnglists;
   // Offsets of fields the damage table changes.
   size_t info_version, info_abbrev_off, info_strp, info_stmt_list, comp_dir_form, call_file, origin,
-      line_version, file_dir, set_file_arg, unit_length;
+      line_version, file_dir, set_file_arg, unit_length, file_count = 0;
 
   explicit unit_fixture(int v) : version(v) {
     build_abbrev();
@@ -207,7 +207,7 @@ struct unit_fixture {
       line.uleb(0x1f);
       line.uleb(2);
       line.uleb(0x0b);  // directory index: data1
-      line.uleb(3);
+      file_count = line.uleb(3);
       line.u32(main_c);
       line.u8(0);
       line.u32(main_c);
@@ -412,6 +412,8 @@ const damage_case damage_cases[] = {
      "invalid directory index in line number program header in .debug_line at 53 [0]"},
     {"file_directory_5", 5, [](unit_fixture &f) { f.line[f.file_dir] = 5; }, "?:0 ?",
      "invalid directory index in line number program header in .debug_line at 63 [0]"},
+    {"file_count_5", 5, [](unit_fixture &f) { f.line[f.file_count] = 0x7f; }, "?:0 ?",
+     "DWARF underflow in .debug_line at 48 [0]"},
     {"set_file", 4, [](unit_fixture &f) { f.line[f.set_file_arg] = 9; }, "?:0 ?",
      "invalid file number in line number program in .debug_line at 70 [0]"},
     {"line_length", 4, [](unit_fixture &f) { f.line.set32(0, 0x7fff0000); }, "?:0 ?",
