@@ -8,7 +8,9 @@
 #include <cstring>
 #include <unistd.h>
 
+#include "libbacktrace/backtrace.h"
 #include "libmoru/alloc.h"
+#include "libmoru/demangle.h"
 #include "libmoru/strutil.h"
 
 diag_context global_diag_context;
@@ -100,6 +102,50 @@ std::string vformat_plural(unsigned long count, const char *singular, const char
   return choose_plural(singular, plural, count);
 }
 
+[[noreturn]] void diag_exit(diag_context *context, int status) {
+  if (context->exit_hook) context->exit_hook(status);
+  exit(status);
+}
+
+const char *base_name(const char *path) {
+  const char *slash = std::strrchr(path, '/');
+  return slash ? slash + 1 : path;
+}
+
+// Errors of the backtrace reader; a missing debug section says nothing.
+void diag_backtrace_error(void *, const char *msg, int errnum) {
+  if (errnum < 0) return;
+  fprintf(stderr, "%s%s%s\n", msg, errnum == 0 ? "" : ": ", errnum == 0 ? "" : strerror(errnum));
+}
+
+// One frame; the counter in `data` limits the report to 20 frames, and the
+// frames of this file (the reporting machinery) are left out.
+int diag_backtrace_frame(void *data, uintptr_t pc, const char *filename, int lineno,
+                         const char *function) {
+  int *count = static_cast<int *>(data);
+  if (!filename && !function) return 0;
+  if (*count == 0 && filename && std::strcmp(base_name(filename), base_name(__FILE__)) == 0)
+    return 0;
+  if (*count >= 20) return 1;
+  ++*count;
+  char *demangled = nullptr;
+  if (function) {
+    demangled = demangle_itanium_name(function, DEMANGLE_PARAMS | DEMANGLE_ANSI | DEMANGLE_VERBOSE);
+    if (demangled) function = demangled;
+    for (const char *top : {"main", "toplev_main", "execute_one_pass", "compile_file"}) {
+      size_t n = std::strlen(top);
+      if (std::strncmp(function, top, n) == 0 && (function[n] == '\0' || function[n] == '(')) {
+        free(demangled);
+        return 1;
+      }
+    }
+  }
+  fprintf(stderr, "0x%lx %s\n\t%s:%d\n", static_cast<unsigned long>(pc),
+          function ? function : "???", filename ? filename : "???", lineno);
+  free(demangled);
+  return 0;
+}
+
 }  // namespace
 
 void init_diagnostic_context(diag_context *context, int option_count) {
@@ -159,7 +205,7 @@ bool diag_report(diag_context *context, diag_info *info) {
       location_parts parts = expand_to_expansion_point(info->location);
       print_notice(stderr, "%s:%d: confused by earlier errors, bailing out\n",
                    parts.file ? parts.file : context->program_name, parts.line);
-      exit(4);
+      diag_exit(context, 4);
     }
     if (context->internal_error_hook)
       context->internal_error_hook(context, info->message.format, info->message.args);
@@ -319,7 +365,7 @@ void diagnostic_action_after_output(diag_context *context, diag_kind kind) {
       if (context->fatal_errors) {
         print_notice(stderr, "compilation terminated due to -Wfatal-errors.\n");
         diag_finish(context);
-        exit(1);
+        diag_exit(context, 1);
       }
       if (context->max_errors != 0 &&
           unsigned(context->counters[DIAG_ERROR] + context->counters[DIAG_SORRY]) >=
@@ -327,14 +373,14 @@ void diagnostic_action_after_output(diag_context *context, diag_kind kind) {
         print_notice(stderr, "compilation terminated due to -fmax-errors=%u.\n",
                      context->max_errors);
         diag_finish(context);
-        exit(1);
+        diag_exit(context, 1);
       }
       return;
     case DIAG_FATAL:
       if (context->abort_on_error) abort();
       diag_finish(context);
       print_notice(stderr, "compilation terminated.\n");
-      exit(1);
+      diag_exit(context, 1);
     case DIAG_ICE: {
       int frames = context->backtrace ? context->backtrace(context) : 0;
       if (context->abort_on_error) abort();
@@ -344,7 +390,7 @@ void diagnostic_action_after_output(diag_context *context, diag_kind kind) {
       if (frames > 0)
         print_notice(stderr, "Please include the complete backtrace with any bug report.\n");
       print_notice(stderr, "See %s for instructions.\n", context->bug_report_url);
-      exit(4);
+      diag_exit(context, 4);
     }
     default:
       internal_abort(__FILE__, __LINE__, "diagnostic_action_after_output");
@@ -535,6 +581,13 @@ void diag_verbatim(const char *format, ...) {
   pp_format_unwrapped(pp, &text);
   pp_newline_flush(pp);
   va_end(ap);
+}
+
+int diag_print_backtrace(diag_context *) {
+  int count = 0;
+  bt_state *state = bt_create_state(nullptr, 0, diag_backtrace_error, nullptr);
+  if (state) bt_full(state, 2, diag_backtrace_frame, diag_backtrace_error, &count);
+  return count;
 }
 
 void print_notice(FILE *stream, const char *format, ...) {

@@ -63,6 +63,9 @@ typedef char *(*diag_option_name_fn)(diag_context *, int, diag_kind, diag_kind);
 // Walks the program's own stack for an internal error; returns the number of
 // frames printed.  Unset until the backtrace reader is linked in.
 typedef int (*diag_backtrace_fn)(diag_context *);
+// The walk programs install there: the program's own frames, with files and
+// lines, on standard error.
+int diag_print_backtrace(diag_context *context);
 
 struct diag_context {
   std::unique_ptr<pretty_printer> printer;
@@ -92,6 +95,9 @@ struct diag_context {
   void *option_state = nullptr;
   diag_option_name_fn option_name = nullptr;
   diag_backtrace_fn backtrace = nullptr;
+  // Called with the status before a fatal, limit or internal error ends the
+  // process; a harness that must outlive one (a fuzz target) throws from it.
+  void (*exit_hook)(int status) = nullptr;
   void *extension_data = nullptr;
   source_loc last_location = 0;
   const line_map *last_module = nullptr;

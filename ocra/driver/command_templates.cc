@@ -1,10 +1,12 @@
 // The named specs and the compilers table: the built-in values for the
 // SPARC RTEMS target, their definition and lookup, and the reader of specs
 // files that can replace or extend them at run time.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 #include "libmoru/safe_ctype.h"
 #include "ocra/driver/driver.h"
@@ -118,20 +120,34 @@ namespace {
 std::string load_specs(const char *filename) {
   driver_state &d = driver();
   if (d.verbose) print_notice(stderr, "Reading specs from %s\n", filename);
-  std::ifstream in(filename, std::ios::binary);
-  if (!in) {
+  // The file's size, then that many bytes: a device that never ends (a
+  // hostile "%include </dev/zero>") reads as what its size says.
+  std::string raw;
+  int fd = open(filename, O_RDONLY | O_CLOEXEC);
+  struct stat st;
+  bool ok = fd >= 0 && fstat(fd, &st) == 0;
+  if (ok && st.st_size > 0) {
+    raw.resize(size_t(st.st_size));
+    size_t got = 0;
+    while (ok && got < raw.size()) {
+      ssize_t n = read(fd, raw.data() + got, raw.size() - got);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) {
+        ok = n == 0;
+        break;
+      }
+      got += size_t(n);
+    }
+    raw.resize(got);
+  }
+  if (!ok) {
     int e = errno;
+    if (fd >= 0) close(fd);
     delete_temp_files();
     errno = e;
     fatal_error("%s: %m", filename);
   }
-  std::ostringstream buf;
-  buf << in.rdbuf();
-  if (in.bad()) {
-    delete_temp_files();
-    fatal_error("%s: %m", filename);
-  }
-  std::string raw = buf.str();
+  close(fd);
   std::string out;
   out.reserve(raw.size());
   for (size_t i = 0; i < raw.size(); i++) {

@@ -221,6 +221,7 @@ int driver_main(int argc, char **argv) {
   global_diag_context.program_name = d.progname;
   global_diag_context.bug_report_url = TOOLCHAIN_BUG_URL;
   init_diagnostic_context(&global_diag_context, 0);
+  global_diag_context.backtrace = diag_print_backtrace;
 
   char **old_argv = argv;
   expand_response_files(&argc, &argv);

@@ -5,6 +5,7 @@
 
 #include "libmoru/safe_ctype.h"
 #include "ocra/driver/driver.h"
+#include "ocra/driver/regex.h"
 
 namespace {
 
@@ -57,19 +58,17 @@ const char *remove_outfile_spec_function(const std::vector<std::string> &args) {
 }
 
 // A version is numbers without leading zeros joined by single dots.
+// A version number: decimal fields without leading zeros, joined by points.
 bool valid_version(const std::string &v) {
-  size_t i = 0;
-  for (;;) {
-    if (i >= v.size() || !sch_isdigit(v[i])) return false;
-    if (v[i] == '0') {
-      i++;
-    } else {
-      while (i < v.size() && sch_isdigit(v[i])) i++;
-    }
-    if (i == v.size()) return true;
-    if (v[i] != '.') return false;
-    i++;
-  }
+  ocra_regex_t re;
+  int err = ocra_regcomp(&re, "^([1-9][0-9]*|0)(\\.([1-9][0-9]*|0))*$",
+                         OCRA_REG_EXTENDED | OCRA_REG_NOSUB);
+  if (err) internal_abort(__FILE__, __LINE__, "valid_version");
+  err = ocra_regexec(&re, v.c_str(), 0, nullptr, 0);
+  ocra_regfree(&re);
+  if (err != OCRA_REG_NOERROR && err != OCRA_REG_NOMATCH)
+    internal_abort(__FILE__, __LINE__, "valid_version");
+  return err == OCRA_REG_NOERROR;
 }
 
 int compare_version_strings(const std::string &a, const std::string &b) {

@@ -92,10 +92,44 @@ const spec_case spec_cases[] = {
      "-plugin-opt=-pass-through=-lm -plugin-opt=-pass-through=x.a"},
     {"version_compare_no_switch", {}, "%:version-compare(!< 1.2 mfoo= yes)", "yes"},
     {"version_compare_at_least", {"-mfoo=1.10"}, "%:version-compare(>= 1.9 mfoo= yes)", "yes"},
+    {"version_compare_numeric_fields", {"-mfoo=2.10.3"}, "%:version-compare(< 2.9 mfoo= yes)", ""},
+    {"version_compare_range", {"-mfoo=0.0.0"}, "%:version-compare(>< 0 1 mfoo= in)", "in"},
     {"escaped_percent", {}, "100%%", "100%"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Driver, Spec, ::testing::ValuesIn(spec_cases),
+                         [](const auto &tp) { return std::string(tp.param.label); });
+
+// A text the version pattern refuses ends the driver.
+struct bad_version {
+  const char *label;
+  const char *option;
+  const char *spec;
+  const char *shown;
+};
+
+const bad_version bad_versions[] = {
+    {"leading_zero", "-mfoo=01", "%:version-compare(>= 1 mfoo= yes)", "01"},
+    {"trailing_point", "-mfoo=1.", "%:version-compare(>= 1 mfoo= yes)", "1\\."},
+    {"zero_led_field", "-mfoo=1.2", "%:version-compare(>= 1.02 mfoo= yes)", "1\\.02"},
+    {"empty_field", "-mfoo=1..2", "%:version-compare(>= 1 mfoo= yes)", "1\\.\\.2"},
+};
+
+class BadVersion : public ::testing::TestWithParam<bad_version> {};
+
+TEST_P(BadVersion, IsFatal) {
+  const bad_version &c = GetParam();
+  EXPECT_EXIT(
+      {
+        load_switches({c.option});
+        global_diag_context.printer->buffer.stream = stderr;
+        built_words(c.spec);
+      },
+      testing::ExitedWithCode(1),
+      std::string("fatal error: invalid version number '") + c.shown + "'");
+}
+
+INSTANTIATE_TEST_SUITE_P(Driver, BadVersion, ::testing::ValuesIn(bad_versions),
                          [](const auto &tp) { return std::string(tp.param.label); });
 
 TEST(SpecFiles, DefineAppendsWithPlusBlank) {
