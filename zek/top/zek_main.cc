@@ -41,6 +41,7 @@
 #include "zek/top/top.h"
 #include "zek/top/ui.h"
 #include "zek/lang/charset.h"
+#include "zek/lang/cp_abi.h"
 #include "zek/value/valprint_options.h"
 #include "zeksupport/common_exceptions.h"
 #include "zeksupport/common_utils.h"
@@ -455,6 +456,7 @@ void zek_initialize_modules() {
   _initialize_cli_style();
   _initialize_valprint_options();
   _initialize_charset();
+  _initialize_cp_abi();
 }
 
 namespace {
