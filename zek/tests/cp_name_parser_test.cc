@@ -127,6 +127,19 @@ TEST(CpNameParser, DeepNestingExhaustsTheStack) {
   EXPECT_EQ(round_trip(fits), "f<1>");
 }
 
+TEST(CpNameParser, TraceWhenAsked) {
+  cpnameyydebug = 1;
+  ::testing::internal::CaptureStderr();
+  auto record = cp_parse_demangled_name("f(int)", nullptr);
+  std::string trace = ::testing::internal::GetCapturedStderr();
+  cpnameyydebug = 0;
+  ASSERT_TRUE(record);
+  EXPECT_EQ(trace.rfind("Entering state 0\nReading a token: ", 0), 0u);
+  EXPECT_NE(trace.find("Now at end of input.\n"), std::string::npos);
+  EXPECT_NE(trace.find("Reducing stack by rule "), std::string::npos);
+  EXPECT_NE(trace.find("Stack now 0"), std::string::npos);
+}
+
 TEST(CpNameParser, ManyComponentsSpanChunks) {
   std::string args;
   for (int i = 0; i < 300; ++i) args += (i ? ", a" : "a") + std::to_string(i);
