@@ -40,6 +40,7 @@ cmd_list showstylelist;
 
 #include <cerrno>
 #include <climits>
+#include <iterator>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -812,4 +813,88 @@ char *argv_to_string(char **argv, int n) {
     out += argv[i];
   }
   return checked_strdup(out.c_str());
+}
+
+// ---------------------------------------------------------------------------
+// Licence commands.  The text is the distribution's licence; the warranty
+// commands print its sections from the disclaimer of warranty on.
+
+namespace {
+
+constexpr const char *licence_lines[] = {
+    "                       THE TOLK PROJECT LICENCE",
+    "",
+    "        Terms and conditions for copying, changing and distributing",
+    "",
+    "  0. Definitions.  \"The Program\" is the TOLK toolchain, of which ZEK is",
+    "a part, in source or in object form.  \"You\" is each person or body that",
+    "receives a copy of the Program.",
+    "",
+    "  1. Copying.  You may make and hand on exact copies of the Program, in",
+    "any medium, provided that every copy carries the copyright notice and",
+    "this licence unchanged.",
+    "",
+    "  2. Changes.  You may change your copy of the Program, or any part of",
+    "it, and hand on the changed version under section 1, provided that each",
+    "changed file says plainly that you changed it, and when.",
+    "",
+    "  3. Object form.  You may hand on the Program in object or executable",
+    "form under sections 1 and 2, provided that the recipients can obtain the",
+    "source from which it was built on the same terms.",
+    "",
+    "  4. End of rights.  Copying, changing or handing on the Program other",
+    "than as this licence allows is void and ends your rights under it.",
+    "Those who received copies from you keep their rights as long as they",
+    "keep to these terms.",
+    "",
+    "  5. No further conditions.  Whoever receives the Program from you",
+    "receives this licence from its authors; you may not add conditions that",
+    "narrow the rights it gives.",
+    "",
+    "                            NO WARRANTY",
+    "",
+    "  6. Disclaimer of warranty.  As far as the law allows, the Program comes",
+    "as it is, with no warranty of any kind, stated or implied, including any",
+    "warranty that it can be sold or that it serves a particular purpose.",
+    "You bear the whole risk as to its quality and its behaviour; should it",
+    "prove faulty, you bear the cost of every service, repair or correction.",
+    "",
+    "  7. Limitation of liability.  Unless the law requires it or they agreed",
+    "to it in writing, neither the holders of the copyright nor anyone who",
+    "changes or hands on the Program as allowed above is liable to you for",
+    "any damage, general, special, incidental or consequential, that comes of",
+    "using the Program or of being unable to use it, even when told that such",
+    "damage could happen.",
+    "",
+    "  8. Reading sections 6 and 7.  Where local law does not let sections 6",
+    "and 7 take effect as written, they are to be read as the fullest waiver",
+    "of liability for the Program that local law allows.",
+    "",
+    "                    END OF TERMS AND CONDITIONS",
+};
+
+// The line where the warranty sections begin.
+constexpr size_t warranty_first_line = 29;
+
+void print_licence_lines(size_t first) {
+  for (size_t i = first; i < std::size(licence_lines); ++i) {
+    stdout_puts_paged(licence_lines[i]);
+    stdout_puts_paged("\n");
+  }
+}
+
+void show_copying_command(const char *, int) { print_licence_lines(0); }
+
+void show_warranty_command(const char *, int) { print_licence_lines(warranty_first_line); }
+
+}  // namespace
+
+void _initialize_copying() {
+  static_assert(warranty_first_line < std::size(licence_lines));
+  add_command("copying", class_show_only, show_copying_command,
+              "Conditions for redistributing copies of ZEK.", &showlist);
+  add_command("warranty", class_show_only, show_warranty_command,
+              "Various kinds of warranty you do not have.", &showlist);
+  add_info_command("copying", show_copying_command, "Conditions for redistributing copies of ZEK.");
+  add_info_command("warranty", show_warranty_command, "Various kinds of warranty you do not have.");
 }

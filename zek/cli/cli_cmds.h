@@ -38,6 +38,8 @@ extern char *current_directory;
 extern const char *script_ext_mode;
 
 void _initialize_cli_cmds();
+// "show copying", "show warranty" and their "info" twins.
+void _initialize_copying();
 bool is_complete_listing_command(const cmd_list_element *c);
 char *argv_to_string(char **argv, int n);
 void source_script_file(const char *file, int from_tty);

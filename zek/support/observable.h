@@ -3,10 +3,40 @@
 // notifies.  Tokens let a group of observers detach together.
 #pragma once
 
+#include <sys/types.h>
+
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "zeksupport/signals.h"
+
+// Target addresses and bytes, as every subsystem names them.
+using CORE_ADDR = std::uint64_t;
+using zek_byte = unsigned char;
+
+// Records of later subsystems that events carry by address.
+struct bpstat;
+struct breakpoint;
+struct frame_info;
+struct inferior;
+struct objfile;
+struct ptid_t;
+struct so_list;
+struct target_ops;
+struct thread_info;
+struct trace_state_variable;
+class zekarch;
+
+// What a selection change touched: a set of these bits.
+enum user_selected_what_flag : unsigned {
+  USER_SELECTED_INFERIOR = 2,
+  USER_SELECTED_THREAD = 4,
+  USER_SELECTED_FRAME = 8,
+};
+using user_selected_what = unsigned;
 
 namespace zek::observers {
 
@@ -52,13 +82,54 @@ class observable {
   const char *m_name;
 };
 
-// The observables whose arguments the command interpreter and the
-// architecture fix.  The others are declared by the subsystems that
-// notify them, with the same names.
+// The 43 observables, in creation order, with the arguments their
+// notifiers pass.  The records they carry belong to later subsystems and
+// are only named here.
+extern observable<bpstat *, int> normal_stop;
+extern observable<zek_signal> signal_received;
+extern observable<> end_stepping_range;
+extern observable<zek_signal> signal_exited;
+extern observable<int> exited;
+extern observable<> no_history;
+extern observable<> sync_execution_done;
 extern observable<> command_error;
+extern observable<target_ops *> target_changed;
+extern observable<> executable_changed;
+extern observable<target_ops *, int> inferior_created;
+extern observable<inferior *, int, const char *, const char *> record_changed;
+extern observable<so_list *> solib_loaded;
+extern observable<so_list *> solib_unloaded;
+extern observable<objfile *> new_objfile;
+extern observable<objfile *> free_objfile;
+extern observable<thread_info *> new_thread;
+extern observable<thread_info *, int> thread_exit;
+extern observable<const ptid_t &> thread_stop_requested;
+extern observable<const ptid_t &> target_resumed;
+extern observable<> about_to_proceed;
+extern observable<breakpoint *> breakpoint_created;
+extern observable<breakpoint *> breakpoint_deleted;
+extern observable<breakpoint *> breakpoint_modified;
+extern observable<int, int> traceframe_changed;
+extern observable<zekarch *> architecture_changed;
+extern observable<const ptid_t &, const ptid_t &> thread_ptid_changed;
+extern observable<inferior *> inferior_added;
+extern observable<inferior *> inferior_appeared;
+extern observable<inferior *> inferior_exit;
+extern observable<inferior *> inferior_removed;
+extern observable<inferior *, CORE_ADDR, ssize_t, const zek_byte *> memory_changed;
 extern observable<const char *> before_prompt;
 extern observable<> zek_datadir_changed;
 extern observable<const char *, const char *> command_param_changed;
+extern observable<const trace_state_variable *> tsv_created;
+extern observable<const trace_state_variable *> tsv_deleted;
+extern observable<const trace_state_variable *> tsv_modified;
+extern observable<const ptid_t &, CORE_ADDR> inferior_call_pre;
+extern observable<const ptid_t &, CORE_ADDR> inferior_call_post;
+extern observable<frame_info *, int> register_changed;
+extern observable<user_selected_what> user_selected_context_changed;
 extern observable<> source_styling_changed;
 
 }  // namespace zek::observers
+
+// The "debug observer" setting.
+void _initialize_observable();

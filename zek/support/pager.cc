@@ -18,6 +18,7 @@
 #include "zek/support/ui_file.h"
 #include "zek/support/ui_out.h"
 #include "zek/support/utils.h"
+#include "zek/support/warnings.h"
 #include "zek/top/annotate.h"
 #include "zek/top/top.h"
 #include "zek/top/ui.h"
@@ -528,13 +529,15 @@ static void show_pagination_enabled(ui_file *file, int, cmd_list_element *, cons
   printf_paged(file, "State of pagination is %s.\n", value);
 }
 
+static void show_sevenbit_strings(ui_file *file, int, cmd_list_element *, const char *value) {
+  printf_paged(file, "Printing of 8-bit characters in strings as \\nnn is %s.\n", value);
+}
+
 static void show_debug_timestamp(ui_file *file, int, cmd_list_element *, const char *value) {
   printf_paged(file, "Timestamping debugging messages is %s.\n", value);
 }
 
 void _initialize_utils() {
-  // The seven-bit strings setting waits for the "set print" prefix, and
-  // the internal-problem settings for their own registration.
   add_setshow_uinteger_setting(
       "width", class_support, &chars_per_line,
       "Set number of characters where ZEK should wrap lines of its output.",
@@ -557,10 +560,18 @@ void _initialize_utils() {
       "whether to continue.\nTurning pagination off is an alternative to \"set height "
       "unlimited\".",
       nullptr, show_pagination_enabled, &setlist, &showlist);
+  // On the "print" lists, which the value printers' prefix commands show.
+  add_setshow_boolean_setting("sevenbit-strings", class_support, &sevenbit_strings,
+                              "Set printing of 8-bit characters in strings as \\nnn.",
+                              "Show printing of 8-bit characters in strings as \\nnn.", nullptr,
+                              nullptr, show_sevenbit_strings, &setprintlist, &showprintlist);
   add_setshow_boolean_setting("timestamp", class_internals, &debug_timestamps_enabled,
                               "Set timestamping of debugging messages.",
                               "Show timestamping of debugging messages.",
                               "When set, debugging messages will be marked with seconds and "
                               "microseconds.",
                               nullptr, show_debug_timestamp, &setdebuglist, &showdebuglist);
+  add_internal_problem_commands(&internal_error_problem());
+  add_internal_problem_commands(&internal_warning_problem());
+  add_internal_problem_commands(&demangler_warning_problem());
 }

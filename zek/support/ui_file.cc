@@ -104,10 +104,19 @@ long stdio_file::read(char *buf, long length) {
   return ::read(m_fd, buf, static_cast<size_t>(length));
 }
 
-bool stdio_file::is_terminal() { return m_fd >= 0 && isatty(m_fd); }
+// Asked for every line the pager writes: the answer is kept until the
+// stream is pointed elsewhere.
+bool stdio_file::is_terminal() {
+  if (m_fd < 0) return false;
+  if (m_terminal_fd != m_fd) {
+    m_terminal = isatty(m_fd);
+    m_terminal_fd = m_fd;
+  }
+  return m_terminal;
+}
 
 bool stdio_file::supports_style_escapes() {
-  return current_ui && this == zek_stdout && is_terminal() && cli_styling && term_allows_styling();
+  return current_ui && this == zek_stdout && cli_styling && is_terminal() && term_allows_styling();
 }
 
 void stdio_file::flush_output() {
@@ -119,6 +128,7 @@ bool stdio_file::open_path(const char *name, const char *mode) {
   m_close_p = false;
   m_file = nullptr;
   m_fd = -1;
+  m_terminal_fd = -1;
   FILE *f = fopen_close_on_exec(name, mode);
   if (!f) return false;
   m_file = f;
@@ -130,6 +140,7 @@ bool stdio_file::open_path(const char *name, const char *mode) {
 void stdio_file::set_stream(FILE *file) {
   m_file = file;
   m_fd = file ? fileno(file) : -1;
+  m_terminal_fd = -1;
 }
 
 void stderr_file::write_bytes(const char *buf, long length) {

@@ -92,6 +92,8 @@ class stdio_file : public ui_file {
   FILE *m_file = nullptr;
   int m_fd = -1;
   bool m_close_p = false;
+  int m_terminal_fd = -1;  // the descriptor m_terminal was found for
+  bool m_terminal = false;
 };
 
 // Flushes the standard output before each message, so it comes out first.

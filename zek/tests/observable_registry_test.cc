@@ -2,6 +2,7 @@
 // (save before free, index checks, double free).
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <stdexcept>
 #include <string>
 
@@ -42,6 +43,122 @@ TEST_F(UiTest, ObservableDebugAndExceptions) {
   zek::observers::observable<> empty_slot("slot");
   empty_slot.add_observer(nullptr);
   EXPECT_THROW(empty_slot.notify(), std::bad_function_call);
+}
+
+// Every observable carries its own name: a mismatch would trace the wrong
+// event and let a listener attach to the wrong list by name.
+TEST_F(UiTest, ObservableNamesInCreationOrder) {
+  namespace o = zek::observers;
+  const char *const actual[] = {
+      o::normal_stop.name(),
+      o::signal_received.name(),
+      o::end_stepping_range.name(),
+      o::signal_exited.name(),
+      o::exited.name(),
+      o::no_history.name(),
+      o::sync_execution_done.name(),
+      o::command_error.name(),
+      o::target_changed.name(),
+      o::executable_changed.name(),
+      o::inferior_created.name(),
+      o::record_changed.name(),
+      o::solib_loaded.name(),
+      o::solib_unloaded.name(),
+      o::new_objfile.name(),
+      o::free_objfile.name(),
+      o::new_thread.name(),
+      o::thread_exit.name(),
+      o::thread_stop_requested.name(),
+      o::target_resumed.name(),
+      o::about_to_proceed.name(),
+      o::breakpoint_created.name(),
+      o::breakpoint_deleted.name(),
+      o::breakpoint_modified.name(),
+      o::traceframe_changed.name(),
+      o::architecture_changed.name(),
+      o::thread_ptid_changed.name(),
+      o::inferior_added.name(),
+      o::inferior_appeared.name(),
+      o::inferior_exit.name(),
+      o::inferior_removed.name(),
+      o::memory_changed.name(),
+      o::before_prompt.name(),
+      o::zek_datadir_changed.name(),
+      o::command_param_changed.name(),
+      o::tsv_created.name(),
+      o::tsv_deleted.name(),
+      o::tsv_modified.name(),
+      o::inferior_call_pre.name(),
+      o::inferior_call_post.name(),
+      o::register_changed.name(),
+      o::user_selected_context_changed.name(),
+      o::source_styling_changed.name(),
+  };
+  const char *const expected[] = {
+      "normal_stop",
+      "signal_received",
+      "end_stepping_range",
+      "signal_exited",
+      "exited",
+      "no_history",
+      "sync_execution_done",
+      "command_error",
+      "target_changed",
+      "executable_changed",
+      "inferior_created",
+      "record_changed",
+      "solib_loaded",
+      "solib_unloaded",
+      "new_objfile",
+      "free_objfile",
+      "new_thread",
+      "thread_exit",
+      "thread_stop_requested",
+      "target_resumed",
+      "about_to_proceed",
+      "breakpoint_created",
+      "breakpoint_deleted",
+      "breakpoint_modified",
+      "traceframe_changed",
+      "architecture_changed",
+      "thread_ptid_changed",
+      "inferior_added",
+      "inferior_appeared",
+      "inferior_exit",
+      "inferior_removed",
+      "memory_changed",
+      "before_prompt",
+      "zek_datadir_changed",
+      "command_param_changed",
+      "tsv_created",
+      "tsv_deleted",
+      "tsv_modified",
+      "inferior_call_pre",
+      "inferior_call_post",
+      "register_changed",
+      "user_selected_context_changed",
+      "source_styling_changed",
+  };
+  static_assert(std::size(actual) == 43 && std::size(expected) == 43);
+  for (size_t i = 0; i < std::size(expected); ++i) EXPECT_STREQ(actual[i], expected[i]) << i;
+}
+
+// The arguments reach the listener as the notifier passes them.
+TEST_F(UiTest, ObservableCarriesArguments) {
+  namespace o = zek::observers;
+  o::token t;
+  std::string seen;
+  const zek_byte data[2] = {1, 2};
+  o::memory_changed.add_observer(
+      [&](inferior *inf, CORE_ADDR addr, ssize_t len, const zek_byte *bytes) {
+        seen = std::to_string(inf == nullptr) + ":" + std::to_string(addr) + ":" +
+               std::to_string(len) + ":" + std::to_string(bytes[1]);
+      },
+      &t);
+  o::memory_changed.notify(nullptr, 0x40000000u, 2, data);
+  o::memory_changed.remove_observer(t);
+  EXPECT_EQ(seen, "1:1073741824:2:2");
+  EXPECT_EQ(o::memory_changed.size(), 0u);
 }
 
 std::string registry_log;

@@ -2,8 +2,10 @@
 // ownership, flushing of standard output before errors.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -185,6 +187,43 @@ TEST(StdioFile, ReadWaitsThenReads) {
   EXPECT_EQ(f.read(buf, sizeof buf), 2);
   close(p[1]);
   EXPECT_EQ(f.read(buf, sizeof buf), 0);  // end of file
+}
+
+}  // namespace
+
+namespace {
+
+// The stream keeps its "is this a terminal?" answer, but a stream pointed
+// at another file, even one on the same descriptor number, is asked again.
+TEST(StdioFile, TerminalAnswerFollowsTheStream) {
+  int master = posix_openpt(O_RDWR | O_NOCTTY);
+  ASSERT_GE(master, 0);
+  ASSERT_EQ(grantpt(master), 0);
+  ASSERT_EQ(unlockpt(master), 0);
+  testsupport::scratch_dir dir;
+  stdio_file f;
+  ASSERT_TRUE(f.open_path(dir.file("plain").c_str(), "w"));
+  int plain_fd = f.fd();
+  EXPECT_FALSE(f.is_terminal());
+  EXPECT_FALSE(f.is_terminal());
+  // Reopening closes the plain file first, so the terminal usually gets
+  // the same descriptor number.
+  ASSERT_TRUE(f.open_path(ptsname(master), "w"));
+  EXPECT_TRUE(f.is_terminal()) << "descriptor " << f.fd() << " after " << plain_fd;
+  FILE *tty = std::fopen(ptsname(master), "w");
+  FILE *plain = std::fopen(dir.file("plain").c_str(), "r");
+  ASSERT_NE(tty, nullptr);
+  ASSERT_NE(plain, nullptr);
+  stdio_file g;
+  g.set_stream(tty);
+  EXPECT_TRUE(g.is_terminal());
+  g.set_stream(plain);
+  EXPECT_FALSE(g.is_terminal());
+  g.set_stream(nullptr);
+  EXPECT_FALSE(g.is_terminal());
+  std::fclose(plain);
+  std::fclose(tty);
+  close(master);
 }
 
 }  // namespace

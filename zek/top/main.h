@@ -6,3 +6,6 @@ int zek_main(int argc, char **argv);
 // their lists.  Start-up runs it once; tools that drive commands without
 // the command line (fuzzing) call it themselves.
 void zek_initialize_modules();
+// "_zek_major" and "_zek_minor" from a "MAJOR.MINOR.PATCH" version (missing
+// parts 0); a patch above 0 counts as the next minor version.
+void set_version_convenience_variables(const char *version);

@@ -10,19 +10,39 @@
 #include "libmoru/strutil.h"
 #include "toolchain_config.h"
 #include "zek/cli/cli_cmds.h"
+#include "zek/cli/cli_dump.h"
+#include "zek/cli/cli_logging.h"
+#include "zek/cli/cli_style.h"
+#include "zek/cli/completer.h"
+#include "zek/cli/maint.h"
+#include "zek/cli/maint_stats.h"
+#include "zek/cli/support_settings.h"
 #include "zek/cli/cli_decode.h"
 #include "zek/cli/cli_script.h"
 #include "zek/cli/cli_setshow.h"
+#include "zek/infrun/infcmd.h"
+#include "zek/lang/charset.h"
+#include "zek/lang/cp_abi.h"
 #include "zek/support/exceptions.h"
+#include "zek/support/observable.h"
+#include "zek/support/run_on_main_thread.h"
+#include "zek/support/serial.h"
+#include "zek/support/ui_style.h"
+#include "zek/support/xml_support.h"
+#include "zek/symtab/source.h"
+#include "zek/target/exec.h"
 #include "zek/support/pager.h"
 #include "zek/support/ui_out.h"
 #include "zek/support/warnings.h"
 #include "zek/top/annotate.h"
 #include "zek/top/command_input.h"
+#include "zek/top/interps.h"
 #include "zek/top/ui.h"
+#include "zek/value/valprint_options.h"
 #include "zek/value/value.h"
 #include "zeksupport/common_utils.h"
 #include "zeksupport/errors.h"
+#include "zeksupport/thread_pool.h"
 
 static const char zek_source_file[] = "zek/top";
 
@@ -321,6 +341,200 @@ void _initialize_top() {
       "the default answer to all queries.\nIf auto (the default), determine which mode to use "
       "based on the standard\ninput settings.",
       set_interactive_mode, show_interactive_mode, &setlist, &showlist);
+}
+
+// ---------------------------------------------------------------------------
+// The module initialisers.  Their order fixes the order in which observers
+// of different modules are notified and the order of equal entries in the
+// registries that keep insertion order (serial back ends, interpreters).
+
+namespace {
+
+void init_tcp_serial_backend() {
+  init_tcp_backend();
+  init_tcp_commands();
+}
+
+void init_maint_module() {
+  _initialize_maint_cmds();
+  _initialize_maint_stats();
+  _initialize_thread_pool();
+  init_worker_thread_commands();
+}
+
+void init_xml_support_module() {
+  _initialize_xml_support();
+  init_xml_commands();
+}
+
+// A null slot is a module not built yet: the subsystem that brings it fills
+// the slot where it stands.
+constexpr module_initialiser initialiser_list[] = {
+    {"zek/sparc-tdep", nullptr},
+    {"zek/ravenscar-thread", nullptr},
+    {"zek/ser-unix", init_hardwire_backend},
+    {"pipe serial back end", init_pipe_backend},
+    {"TCP serial back end", init_tcp_serial_backend},
+    {"local-socket serial back end", init_local_backend},
+    {"machine-interface environment commands", nullptr},
+    {"zek/mi/mi-cmds", nullptr},
+    {"zek/mi/mi-interp", nullptr},
+    {"zek/mi/mi-main", nullptr},
+    {"text-interface core: enable, disable, key bindings", nullptr},
+    {"text-interface observer hooks", nullptr},
+    {"zek/tui/tui-interp", nullptr},
+    {"zek/tui/tui-layout", nullptr},
+    {"text-interface register window", nullptr},
+    {"text-interface status line", nullptr},
+    {"zek/tui/tui-win", nullptr},
+    {"Python core", nullptr},
+    {"Guile stub", nullptr},
+    {"zek/elfread", nullptr},
+    {"zek/stap-probe", nullptr},
+    {"zek/dtrace-probe", nullptr},
+    {"Ada expression parser", nullptr},
+    {"Rust expression parser", nullptr},
+    {"zek/ada-lang", nullptr},
+    {"zek/ada-tasks", nullptr},
+    {"in-process agent setting", nullptr},
+    {"annotations", nullptr},
+    {"zek/arch-utils", nullptr},
+    {"zek/auto-load", nullptr},
+    {"zek/auxv", nullptr},
+    {"zek/ax-zek", nullptr},
+    {"zek/break-catch-sig", nullptr},
+    {"system-call catchpoints", nullptr},
+    {"exception catchpoints", nullptr},
+    {"zek/breakpoint", nullptr},
+    {"zek/btrace", nullptr},
+    {"zek/charset", _initialize_charset},
+    {"zek/coff-pe-read", nullptr},
+    {"zek/coffread", nullptr},
+    {"symbol-reader complaints", nullptr},
+    {"zek/completer", _initialize_completer},
+    {"licence commands", _initialize_copying},
+    {"zek/corefile", nullptr},
+    {"zek/corelow", nullptr},
+    {"zek/cp-abi", _initialize_cp_abi},
+    {"zek/cp-namespace", nullptr},
+    {"zek/cp-support", nullptr},
+    {"zek/cp-valprint", nullptr},
+    {"zek/ctfread", nullptr},
+    {"D language", nullptr},
+    {"zek/dbxread", nullptr},
+    {"target memory cache", nullptr},
+    {"zek/disasm", nullptr},
+    {"disassembler self-tests, empty", nullptr},
+    {"zek/dummy-frame", nullptr},
+    {"zek/dwarf-index-cache", nullptr},
+    {"zek/dwarf-index-write", nullptr},
+    {"zek/dwarf2-frame", nullptr},
+    {"zek/dwarf2-frame-tailcall", nullptr},
+    {"zek/dwarf2expr", nullptr},
+    {"zek/dwarf2loc", nullptr},
+    {"zek/dwarf2read", nullptr},
+    {"zek/exec", _initialize_exec},
+    {"zek/extension", nullptr},
+    {"Fortran language", nullptr},
+    {"zek/f-valprint", nullptr},
+    {"target file-system kind setting", nullptr},
+    {"memory search command", nullptr},
+    {"zek/findvar", nullptr},
+    {"zek/frame", nullptr},
+    {"frame-base tables", nullptr},
+    {"zek/frame-unwind", nullptr},
+    {"zek/gcore", nullptr},
+    {"zek/zek-demangle", nullptr},
+    {"zek/zek_vof", nullptr},
+    {"zek/zekarch", nullptr},
+    {"architecture self-tests, empty", nullptr},
+    {"zek/zektypes", nullptr},
+    {"old C++ ABI", nullptr},
+    {"zek/tolk-v3-abi", nullptr},
+    {"zek/go-lang", nullptr},
+    {"zek/infcall", nullptr},
+    {"zek/infcmd", _initialize_infcmd},
+    {"zek/inflow", nullptr},
+    {"zek/infrun", nullptr},
+    {"zek/interps", _initialize_interps},
+    {"zek/jit", nullptr},
+    {"zek/language", nullptr},
+    {"Modula-2 language", nullptr},
+    {"macro commands", nullptr},
+    {"macro scopes", nullptr},
+    {"zek/maint", init_maint_module},
+    {"option test commands", _initialize_maint_test_options},
+    {"setting test commands", _initialize_maint_test_settings},
+    {"zek/mdebugread", nullptr},
+    {"memory regions", nullptr},
+    {"ECOFF symbol-file reader", nullptr},
+    {"zek/objc-lang", nullptr},
+    {"observer debugging setting", _initialize_observable},
+    {"zek/opencl-lang", nullptr},
+    {"zek/osabi", nullptr},
+    {"operating-system data", nullptr},
+    {"zek/p-valprint", nullptr},
+    {"zek/parse", nullptr},
+    {"zek/printcmd", nullptr},
+    {"zek/probe", nullptr},
+    {"producer-string parsing, empty", nullptr},
+    {"zek/psymtab", nullptr},
+    {"zek/record", nullptr},
+    {"zek/record-btrace", nullptr},
+    {"zek/record-full", nullptr},
+    {"zek/regcache", nullptr},
+    {"zek/regcache-dump", nullptr},
+    {"zek/reggroups", nullptr},
+    {"zek/remote", nullptr},
+    {"zek/remote-notif", nullptr},
+    {"reverse-execution commands", nullptr},
+    {"main-thread queue", init_main_thread_queue},
+    {"serial front end", init_serial_commands},
+    {"zek/skip", nullptr},
+    {"shared-library list", nullptr},
+    {"zek/solib-target", nullptr},
+    {"zek/source", _initialize_source},
+    {"zek/source-cache", nullptr},
+    {"zek/stabsread", nullptr},
+    {"zek/stack", nullptr},
+    {"standard user registers", nullptr},
+    {"zek/symfile", nullptr},
+    {"zek/symfile-debug", nullptr},
+    {"zek/symmisc", nullptr},
+    {"zek/symtab", nullptr},
+    {"target data-cache settings", nullptr},
+    {"zek/target-descriptions", nullptr},
+    {"zek/thread", nullptr},
+    {"zek/tracectf", nullptr},
+    {"trace-file base", nullptr},
+    {"zek/tracefile-tfile", nullptr},
+    {"zek/tracepoint", nullptr},
+    {"type-printing commands", nullptr},
+    {"zek/ui-style", _initialize_ui_style},
+    {"zek/user-regs", nullptr},
+    {"zek/utils", _initialize_utils},
+    {"zek/valops", nullptr},
+    {"zek/valprint", _initialize_valprint_options},
+    {"zek/value", _initialize_values},
+    {"zek/varobj", nullptr},
+    {"zek/xml-support", init_xml_support_module},
+    {"zek/cli/cli-cmds", _initialize_cli_cmds},
+    {"zek/cli/cli-dump", _initialize_cli_dump},
+    {"console interpreter", _initialize_cli_interp},
+    {"logging", _initialize_cli_logging},
+    {"zek/cli/cli-script", _initialize_cli_script},
+    {"zek/cli/cli-style", _initialize_cli_style},
+    {"zek/compile/compile", nullptr},
+    {"zek/compile/compile-cplus-types", nullptr},
+};
+
+}  // namespace
+
+std::span<const module_initialiser> module_initialisers() { return initialiser_list; }
+
+void initialize_all_units() {
+  for (const module_initialiser &m : initialiser_list)
+    if (m.init) m.init();
 }
 
 // ---------------------------------------------------------------------------

@@ -3,6 +3,8 @@
 // settings; reading one line of input; the quit path.
 #pragma once
 
+#include <span>
+
 #include <string>
 
 class ui_out;
@@ -62,6 +64,17 @@ void set_prompt_text(const char *text);
 
 // Registers the top-level commands and settings.
 void _initialize_top();
+
+// One module initialiser of the fixed list: the module's name and its
+// function, null while the module's subsystem is not built.
+struct module_initialiser {
+  const char *module;
+  void (*init)();
+};
+// The 156 initialisers in their fixed order.
+std::span<const module_initialiser> module_initialisers();
+// Runs every initialiser of the list once, in order.
+void initialize_all_units();
 // Puts the repeat state back to its start (tests).
 void reset_top_state();
 

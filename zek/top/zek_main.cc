@@ -26,6 +26,7 @@
 #include "zek/cli/maint.h"
 #include "zek/cli/maint_stats.h"
 #include "zek/cli/support_settings.h"
+#include "zek/infrun/infcmd.h"
 #include "zek/support/event_loop.h"
 #include "zek/support/run_on_main_thread.h"
 #include "zek/support/serial.h"
@@ -33,6 +34,8 @@
 #include "zek/support/exceptions.h"
 #include "zek/support/pager.h"
 #include "zek/support/warnings.h"
+#include "zek/symtab/source.h"
+#include "zek/target/exec.h"
 #include "zek/top/annotate.h"
 #include "zek/top/command_input.h"
 #include "zek/top/event_top.h"
@@ -40,8 +43,6 @@
 #include "zek/top/main.h"
 #include "zek/top/top.h"
 #include "zek/top/ui.h"
-#include "zek/lang/charset.h"
-#include "zek/lang/cp_abi.h"
 #include "zek/value/valprint_options.h"
 #include "zeksupport/common_exceptions.h"
 #include "zeksupport/common_utils.h"
@@ -400,6 +401,8 @@ void parse_options(int argc, char **argv, startup_options &opts) {
                          optarg);
         } else if (c == OPT_TIMEOUT) {
           remote_timeout = static_cast<int>(value);
+        } else {
+          set_serial_baud_rate_setting(static_cast<int>(value));
         }
         break;
       }
@@ -425,38 +428,21 @@ void parse_options(int argc, char **argv, startup_options &opts) {
 
 }  // namespace
 
+void set_version_convenience_variables(const char *version) {
+  int major = 0, minor = 0, patch = 0;
+  std::sscanf(version, "%d.%d.%d", &major, &minor, &patch);
+  set_internalvar_integer(lookup_internalvar("_zek_major"), major);
+  set_internalvar_integer(lookup_internalvar("_zek_minor"), patch > 0 ? minor + 1 : minor);
+}
+
 void zek_initialize_modules() {
   init_user_call_depth_default();
   init_screen_size();
-  // The serial back ends and their settings come first, as the remote
-  // client's connection names depend on them.
-  _initialize_serial();
-  init_tcp_commands();
-  _initialize_values();
-  _initialize_cli_cmds();
-  _initialize_command_input();
-  _initialize_utils();
+  initialize_all_units();
+  // The top level's own commands and settings come after every module's.
   _initialize_top();
-  _initialize_cli_script();
-  _initialize_completer();
-  _initialize_maint_cmds();
-  _initialize_maint_stats();
-  _initialize_interps();
-  _initialize_maint_test_options();
-  _initialize_maint_test_settings();
-  _initialize_thread_pool();
-  init_worker_thread_commands();
-  init_main_thread_queue();
-  init_serial_commands();
-  _initialize_xml_support();
-  init_xml_commands();
-  _initialize_cli_dump();
-  _initialize_cli_interp();
-  _initialize_cli_logging();
-  _initialize_cli_style();
-  _initialize_valprint_options();
-  _initialize_charset();
-  _initialize_cp_abi();
+  _initialize_command_input();
+  set_version_convenience_variables(zek_version_string());
 }
 
 namespace {
@@ -488,6 +474,7 @@ void debugger_startup(int argc, char **argv) {
   parse_options(argc, argv, opts);
   // The builder writes where the UI's standard output now goes.
   console_builder.redirect_output(main_console.m_zek_stdout);
+  write_files = opts.write_files;
   if (batch_flag) {
     opts.quiet = true;
     cli_styling = false;
@@ -565,6 +552,8 @@ void debugger_startup(int argc, char **argv) {
       std::string line = "cd " + opts.cdarg;
       execute_command(line.c_str(), 0);
     });
+  for (const std::string &dir : opts.dirs)
+    result = catch_command_errors([&] { add_source_directory_silently(dir.c_str(), 0); });
   if (!opts.corearg.empty() && !opts.pidarg.empty())
     raise_error("Can't attach to process and specify a core file at the same time.");
   // Loading files waits for the object-file and target layers: nothing to
@@ -572,6 +561,7 @@ void debugger_startup(int argc, char **argv) {
   if (!opts.execarg.empty())
     result = catch_command_errors(
         [&] { raise_error("%s: No such file or directory.", opts.execarg.c_str()); });
+  if (!opts.ttyarg.empty()) set_inferior_terminal(opts.ttyarg.c_str());
   warning_pre_print = "warning: ";
   // The per-directory init file is not trusted: the auto-load safe path
   // denies it until the extension-language layer exists.

@@ -1,0 +1,12 @@
+// The terminal the program being debugged will run on: the current
+// inferior's terminal name and the "inferior-tty" setting (alias "tty").
+// One inferior exists until the inferior list does.
+#pragma once
+
+// Stores a copy of NAME as the current inferior's terminal; null or empty
+// clears it.
+void set_inferior_terminal(const char *name);
+// The current inferior's terminal, or null when none is set.
+const char *get_inferior_terminal();
+
+void _initialize_infcmd();

@@ -1,0 +1,148 @@
+// Start-up pieces: the fixed list of module initialisers, and the source
+// path that -d and the "directories" setting change (normalising, making
+// absolute, moving a directory named again to the front).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "libmoru/strutil.h"
+#include "tests/support/param_name.h"
+#include "tests/support/scratch_dir.h"
+#include "zek/cli/cli_cmds.h"
+#include "zek/symtab/source.h"
+#include "zek/tests/zek_test_env.h"
+#include "zek/top/main.h"
+#include "zek/top/top.h"
+#include "zek/value/value.h"
+
+namespace {
+
+TEST(ModuleInitialisers, FixedOrder) {
+  auto list = module_initialisers();
+  ASSERT_EQ(list.size(), 156u);
+  // Positions counted from 1, as the list is numbered.
+  const struct {
+    size_t position;
+    const char *module;
+  } anchors[] = {
+      {1, "zek/sparc-tdep"},
+      {3, "zek/ser-unix"},
+      {20, "zek/elfread"},
+      {28, "annotations"},
+      {42, "zek/completer"},
+      {43, "licence commands"},
+      {64, "zek/exec"},
+      {84, "zek/infcmd"},
+      {87, "zek/interps"},
+      {93, "zek/maint"},
+      {100, "observer debugging setting"},
+      {120, "serial front end"},
+      {124, "zek/source"},
+      {143, "zek/utils"},
+      {148, "zek/xml-support"},
+      {149, "zek/cli/cli-cmds"},
+      {151, "console interpreter"},
+      {154, "zek/cli/cli-style"},
+      {156, "zek/compile/compile-cplus-types"},
+  };
+  for (const auto &a : anchors) EXPECT_STREQ(list[a.position - 1].module, a.module);
+
+  // The modules built so far, and only those, have an initialiser: a
+  // function in the wrong slot would run out of order.
+  const std::set<size_t> built = {3,   4,   5,   6,   38,  42,  43,  46,  64,  84,
+                                  87,  93,  94,  95,  100, 119, 120, 124, 141, 143,
+                                  145, 146, 148, 149, 150, 151, 152, 153, 154};
+  std::set<std::string> names;
+  for (size_t i = 0; i < list.size(); ++i) {
+    EXPECT_EQ(list[i].init != nullptr, built.count(i + 1) == 1) << "position " << i + 1;
+    EXPECT_TRUE(names.insert(list[i].module).second) << list[i].module;
+  }
+}
+
+TEST(VersionVariables, FromVersionText) {
+  const struct {
+    const char *version;
+    int64_t major, minor;
+  } cases[] = {
+      {"1.0", 1, 0}, {"2.3.1", 2, 4}, {"2.3.0", 2, 3}, {"7", 7, 0}, {"", 0, 0}, {"12.5.2", 12, 6},
+  };
+  for (const auto &c : cases) {
+    set_version_convenience_variables(c.version);
+    int64_t major = -1, minor = -1;
+    EXPECT_TRUE(get_internalvar_integer(lookup_internalvar("_zek_major"), &major));
+    EXPECT_TRUE(get_internalvar_integer(lookup_internalvar("_zek_minor"), &minor));
+    EXPECT_EQ(major, c.major) << c.version;
+    EXPECT_EQ(minor, c.minor) << c.version;
+  }
+  clear_all_internalvars();
+}
+
+struct prepend_case {
+  const char *name;
+  const char *text;
+  bool parse_separators;
+  const char *before;  // @ stands for the working directory
+  const char *after;
+  const char *warning;  // on the error stream, or null
+};
+
+std::string expand(const char *text, const std::string &w) {
+  std::string out;
+  for (const char *p = text; *p; ++p) {
+    if (*p == '@')
+      out += w;
+    else
+      out += *p;
+  }
+  return out;
+}
+
+class PrependDirectories : public zektest::UiTest,
+                           public ::testing::WithParamInterface<prepend_case> {};
+
+TEST_P(PrependDirectories, Path) {
+  const prepend_case &c = GetParam();
+  testsupport::scratch_dir dir("prepend");
+  const std::string w = dir.path();
+  dir.make_dir("a");
+  dir.make_dir("b");
+  dir.make_dir("ab");
+  dir.write("file", "x");
+  char *saved_cwd = current_directory;
+  current_directory = checked_strdup(w.c_str());
+  char *path = checked_strdup(expand(c.before, w).c_str());
+  prepend_directories(expand(c.text, w).c_str(), &path, c.parse_separators);
+  EXPECT_EQ(std::string(path), expand(c.after, w));
+  EXPECT_EQ(err_.string(), c.warning ? expand(c.warning, w) : "");
+  std::free(path);
+  std::free(current_directory);
+  current_directory = saved_cwd;
+}
+
+const prepend_case prepend_cases[] = {
+    {"list", "a:b a", true, "$cdir:$cwd", "@/a:@/b:$cdir:$cwd", nullptr},
+    {"dot", ".", false, "$cdir:$cwd", "@:$cdir:$cwd", nullptr},
+    {"trailing-dot", "a/.", false, "$cdir:$cwd", "@/a:$cdir:$cwd", nullptr},
+    {"root-dot", "/.", false, "$cdir:$cwd", "/:$cdir:$cwd", nullptr},
+    {"trailing-slashes", "a//", false, "$cdir:$cwd", "@/a:$cdir:$cwd", nullptr},
+    {"variable-moves", "$cwd", true, "$cdir:$cwd", "$cwd:$cdir", nullptr},
+    {"named-again-moves", "a", false, "x:@/a:y", "@/a:x:y", nullptr},
+    {"only-element", "a", false, "@/a", "@/a", nullptr},
+    {"empty-path", "a", false, "", "@/a", nullptr},
+    {"whole-elements-only", "@/ab", false, "@/a:@/abc", "@/ab:@/a:@/abc", nullptr},
+    {"no-split-without-parsing", "a:b", false, "$cdir", "@/a:b:$cdir",
+     "Warning: @/a:b: No such file or directory.\n"},
+    {"missing-warns", "missing", false, "$cdir", "@/missing:$cdir",
+     "Warning: @/missing: No such file or directory.\n"},
+    {"not-a-directory", "file", false, "$cdir", "@/file:$cdir",
+     "\nwarning: @/file is not a directory.\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, PrependDirectories, ::testing::ValuesIn(prepend_cases),
+                         testsupport::param_names(&prepend_case::name));
+
+}  // namespace
