@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "libmoru/alloc.h"
+#include "zek/lang/charset.h"
 
 registry_data_registry zekarch_data_registry;
 
@@ -52,4 +53,17 @@ void set_zekarch_data(zekarch *arch, registry_data *key, void *value) {
     arch->data.num_data = n;
   }
   registry_set_data(&arch->data, key, value);
+}
+
+const char *zekarch_auto_charset(zekarch *a) {
+  return a->auto_charset ? a->auto_charset(a) : default_auto_charset(a);
+}
+
+const char *zekarch_auto_wide_charset(zekarch *a) {
+  return a->auto_wide_charset ? a->auto_wide_charset(a) : default_auto_wide_charset(a);
+}
+
+zekarch *get_current_arch() {
+  static const std::unique_ptr<zekarch> sparc = zekarch_create_sparc32();
+  return sparc.get();
 }

@@ -48,6 +48,9 @@ class zekarch {
   bool (*address_class_name_to_type_flags)(zekarch *arch, const char *name,
                                            unsigned *flags) = nullptr;
   const char *(*address_class_type_flags_to_name)(zekarch *arch, unsigned flags) = nullptr;
+  // The character sets meant by "auto" (defaults in zek/lang/charset).
+  const char *(*auto_charset)(zekarch *arch) = nullptr;
+  const char *(*auto_wide_charset)(zekarch *arch) = nullptr;
 
   // Types and per-architecture data live here as long as the architecture.
   obstack storage;
@@ -100,3 +103,9 @@ inline bool zekarch_address_class_name_to_type_flags_p(zekarch *a) {
 inline bool zekarch_address_class_type_flags_to_name_p(zekarch *a) {
   return a->address_class_type_flags_to_name != nullptr;
 }
+const char *zekarch_auto_charset(zekarch *a);
+const char *zekarch_auto_wide_charset(zekarch *a);
+
+// The architecture commands use when no frame or program says otherwise:
+// until those layers exist, one SPARC record for the whole run.
+zekarch *get_current_arch();

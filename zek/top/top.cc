@@ -21,6 +21,8 @@
 #include "zek/cli/cli_script.h"
 #include "zek/cli/cli_setshow.h"
 #include "zek/infrun/infcmd.h"
+#include "zek/lang/charset.h"
+#include "zek/lang/cp_abi.h"
 #include "zek/support/exceptions.h"
 #include "zek/support/observable.h"
 #include "zek/support/run_on_main_thread.h"
@@ -405,7 +407,7 @@ constexpr module_initialiser initialiser_list[] = {
     {"exception catchpoints", nullptr},
     {"zek/breakpoint", nullptr},
     {"zek/btrace", nullptr},
-    {"zek/charset", nullptr},
+    {"zek/charset", _initialize_charset},
     {"zek/coff-pe-read", nullptr},
     {"zek/coffread", nullptr},
     {"symbol-reader complaints", nullptr},
@@ -413,7 +415,7 @@ constexpr module_initialiser initialiser_list[] = {
     {"licence commands", _initialize_copying},
     {"zek/corefile", nullptr},
     {"zek/corelow", nullptr},
-    {"zek/cp-abi", nullptr},
+    {"zek/cp-abi", _initialize_cp_abi},
     {"zek/cp-namespace", nullptr},
     {"zek/cp-support", nullptr},
     {"zek/cp-valprint", nullptr},
