@@ -4,6 +4,7 @@
 // of this record and its factory; the getters below keep their names.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "libmoru/floatformat.h"
@@ -11,6 +12,16 @@
 #include "zek/support/registry.h"
 
 struct type;
+struct value;
+struct regcache;
+
+// How a function returns a value of a type; 0 is in registers.
+enum return_value_kind {
+  RETURN_VALUE_REGISTER_CONVENTION = 0,
+  RETURN_VALUE_STRUCT_CONVENTION = 1,
+  RETURN_VALUE_ABI_RETURNS_ADDRESS = 2,
+  RETURN_VALUE_ABI_PRESERVES_ADDRESS = 3,
+};
 
 // Byte orders as the object-file library numbers them.
 enum zekarch_byte_order { ZEKARCH_BIG = 0, ZEKARCH_LITTLE = 1, ZEKARCH_UNKNOWN = 2 };
@@ -48,6 +59,13 @@ class zekarch {
   bool (*address_class_name_to_type_flags)(zekarch *arch, const char *name,
                                            unsigned *flags) = nullptr;
   const char *(*address_class_type_flags_to_name)(zekarch *arch, unsigned flags) = nullptr;
+  // Pointer conversions; null means an unsigned integer of the pointer's
+  // length in the type's byte order.
+  uint64_t (*pointer_to_address)(zekarch *arch, type *t, const uint8_t *buf) = nullptr;
+  void (*address_to_pointer)(zekarch *arch, type *t, uint8_t *buf, uint64_t addr) = nullptr;
+  uint64_t (*integer_to_address)(zekarch *arch, type *t, const uint8_t *buf) = nullptr;
+  return_value_kind (*return_value)(zekarch *arch, value *function, type *valtype, regcache *regs,
+                                    uint8_t *readbuf, const uint8_t *writebuf) = nullptr;
 
   // Types and per-architecture data live here as long as the architecture.
   obstack storage;
@@ -100,3 +118,4 @@ inline bool zekarch_address_class_name_to_type_flags_p(zekarch *a) {
 inline bool zekarch_address_class_type_flags_to_name_p(zekarch *a) {
   return a->address_class_type_flags_to_name != nullptr;
 }
+inline bool zekarch_integer_to_address_p(zekarch *a) { return a->integer_to_address != nullptr; }
