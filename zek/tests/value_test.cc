@@ -1,0 +1,630 @@
+// The value object: bit ranges, the size limit, counts and the chain,
+// copies, target integers and bit fields, fetching through a memory fake,
+// components, casts, assignment and arithmetic.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <map>
+
+#include "zek/lang/builtin_types.h"
+#include "zek/target/target.h"
+#include "zek/tests/type_test_env.h"
+#include "zek/value/exp_opcode.h"
+#include "zek/value/internalvar.h"
+#include "zek/value/value.h"
+#include "zek/value/value_arith.h"
+#include "zek/value/value_fetch.h"
+#include "zek/value/value_members.h"
+#include "zek/value/value_ops.h"
+#include "zek/value/value_scalar.h"
+
+namespace zektest {
+namespace {
+
+// Target memory: bytes at addresses; some addresses unavailable, others
+// missing (input/output errors).  Reads are served in pieces of at most
+// `chunk` bytes so that the partial-transfer loop is exercised.
+class memory_fake : public target_ops {
+ public:
+  target_xfer_status xfer_partial(target_object, const char *, uint8_t *readbuf,
+                                  const uint8_t *writebuf, uint64_t offset, uint64_t len,
+                                  uint64_t *xfered_len) override {
+    uint64_t n = 0;
+    auto kind = [this](uint64_t a) {
+      if (unavailable.count(a)) return 2;
+      return bytes.count(a) ? 1 : 0;
+    };
+    int first = kind(offset);
+    if (first == 0) return TARGET_XFER_E_IO;
+    while (n < len && n < chunk && kind(offset + n) == first) {
+      if (first == 1) {
+        if (readbuf) readbuf[n] = bytes[offset + n];
+        if (writebuf) bytes[offset + n] = writebuf[n];
+      } else if (readbuf) {
+        readbuf[n] = 0;
+      }
+      ++n;
+    }
+    *xfered_len = n;
+    return first == 1 ? TARGET_XFER_OK : TARGET_XFER_UNAVAILABLE;
+  }
+  void put(uint64_t addr, std::initializer_list<uint8_t> b) {
+    for (uint8_t x : b) bytes[addr++] = x;
+  }
+  std::map<uint64_t, uint8_t> bytes;
+  std::map<uint64_t, bool> unavailable;
+  uint64_t chunk = 3;
+};
+
+class ValueTest : public TypeTest {
+ protected:
+  void SetUp() override {
+    TypeTest::SetUp();
+    max_value_size() = 65536;
+  }
+  void TearDown() override {
+    clear_all_internalvars();
+    value_chain_release_all();
+    max_value_size() = 65536;
+    TypeTest::TearDown();
+  }
+  type *array_of(type *element, int64_t low, int64_t high) {
+    return array_type_for_range(element, low, high);
+  }
+  // An int-typed value of n.
+  value *num(LONGEST n, type *t = nullptr) { return value_from_integer(t ? t : bt_->bt_int, n); }
+  static std::vector<uint8_t> bytes_of(value *v) {
+    const zek_byte *b = value_get_contents(v);
+    return std::vector<uint8_t>(b, b + TYPE_LENGTH(check_typedef(value_type(v))));
+  }
+};
+
+// ---- bit ranges
+
+struct range_case {
+  const char *name;
+  std::vector<bit_range> start;
+  bit_range insert;
+  std::vector<bit_range> expect;
+};
+
+const range_case range_cases[] = {
+    {"touching_merge", {{0, 8}}, {8, 8}, {{0, 16}}},
+    {"inside_unchanged", {{0, 16}}, {4, 2}, {{0, 16}}},
+    {"swallows_several", {{10, 5}, {20, 5}, {200, 5}}, {0, 100}, {{0, 100}, {200, 5}}},
+    {"gap_kept", {{0, 4}}, {5, 1}, {{0, 4}, {5, 1}}},
+    {"before_touching", {{8, 8}}, {0, 8}, {{0, 16}}},
+    {"bridges_two", {{0, 4}, {8, 4}}, {4, 4}, {{0, 12}}},
+};
+
+class RangeInsert : public ::testing::TestWithParam<range_case> {};
+
+TEST_P(RangeInsert, Merges) {
+  std::vector<bit_range> v = GetParam().start;
+  range_vector_insert(v, GetParam().insert.offset, GetParam().insert.length);
+  EXPECT_EQ(v, GetParam().expect);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ranges, RangeInsert, ::testing::ValuesIn(range_cases),
+                         [](const auto &p) { return std::string(p.param.name); });
+
+TEST(RangeVector, OverlapsAndCopyShifted) {
+  std::vector<bit_range> v{{8, 8}, {32, 4}};
+  EXPECT_TRUE(range_vector_overlaps(v, 15, 1));
+  EXPECT_FALSE(range_vector_overlaps(v, 16, 16));
+  EXPECT_TRUE(range_vector_overlaps(v, 0, 33));
+  EXPECT_EQ(first_overlapping_range(v, 0, 20, 20), 1);
+  EXPECT_EQ(first_overlapping_range(v, 0, 40, 4), -1);
+  std::vector<bit_range> d;
+  range_vector_copy_shifted(d, 100, v, 12, 22);  // window [12, 34)
+  EXPECT_EQ(d, (std::vector<bit_range>{{100, 4}, {120, 2}}));
+}
+
+// ---- the size limit
+
+TEST_F(ValueTest, SizeLimitAllowsExactlyTheLimit) {
+  type *ok = array_of(bt_->bt_char, 0, 65535);
+  EXPECT_EQ(error_of([&] { new_value(ok); }), "");
+  type *big = array_of(bt_->bt_char, 0, 65536);
+  TYPE_NAME(big) = "big_t";
+  EXPECT_EQ(error_of([&] { new_value(big); }),
+            "value of type `big_t' requires 65537 bytes, which is more than max-value-size");
+  max_value_size() = -1;
+  EXPECT_EQ(error_of([&] { new_value(big); }), "");
+}
+
+TEST_F(ValueTest, SizeLimitPrintsSixtyFourBitLengthsWhole) {
+  // 2^32 + 5 bytes: a 32-bit print would show 5.
+  type *huge = array_of(bt_->bt_char, 0, (int64_t{1} << 32) + 4);
+  value *v = new_lazy_value(huge);
+  EXPECT_EQ(error_of([&] { allocate_value_contents_checked(v); }),
+            "value requires 4294967301 bytes, which is more than max-value-size");
+  EXPECT_EQ(v->contents, nullptr);
+}
+
+// ---- counts and the chain
+
+TEST_F(ValueTest, ReleaseToMarkFreesOnlyLaterValues) {
+  value *kept = num(1);
+  value *mark = value_chain_mark();
+  size_t before = value_chain_length();
+  num(2);
+  num(3);
+  EXPECT_EQ(value_chain_length(), before + 2);
+  value_chain_release_to_mark(mark);
+  EXPECT_EQ(value_chain_length(), before);
+  EXPECT_EQ(value_chain_mark(), kept);
+}
+
+TEST_F(ValueTest, MarkNoLongerInChainEmptiesIt) {
+  value *gone = num(1);
+  value_counted_ref held = value_detach_from_chain(gone);
+  num(2);
+  value_chain_release_to_mark(gone);
+  EXPECT_EQ(value_chain_length(), 0u);
+  // The detached value lives on with its holder's count.
+  EXPECT_EQ(held->reference_count, 1);
+  EXPECT_EQ(value_to_longest(held.get()), 1);
+}
+
+TEST_F(ValueTest, DetachedValueSurvivesAndTakeAfterMarkIsNewestFirst) {
+  value *mark = num(0);
+  value *a = num(1);
+  value *b = num(2);
+  value_counted_ref keep = value_detach_from_chain(a);
+  std::vector<value_counted_ref> taken = value_chain_take_after_mark(mark);
+  ASSERT_EQ(taken.size(), 1u);
+  EXPECT_EQ(taken[0].get(), b);
+  value_chain_release_all();
+  EXPECT_EQ(value_to_longest(keep.get()), 1);
+}
+
+TEST_F(ValueTest, ParentHeldByBitfield) {
+  value *whole = num(0x12345678);
+  value_counted_ref child = value_detach_from_chain(new_lazy_value(bt_->bt_int));
+  value_set_parent(child.get(), whole);
+  value_chain_release_all();
+  EXPECT_EQ(whole->reference_count, 1);  // the child's count only
+  child.reset();
+}
+
+// ---- copies and accessors
+
+TEST_F(ValueTest, DuplicateOfLazyStaysLazyAndKeepsMarks) {
+  value *lazy = new_lazy_value(bt_->bt_int);
+  lazy->lval = lval_memory;
+  lazy->location.address = 0x40;
+  value *copy = value_duplicate(lazy);
+  EXPECT_TRUE(value_lazy(copy));
+  EXPECT_EQ(copy->contents, nullptr);
+  EXPECT_EQ(value_address(copy), 0x40u);
+
+  value *fetched = num(7);
+  value_mark_bytes_unavailable(fetched, 1, 2);
+  value *copy2 = value_duplicate(fetched);
+  EXPECT_EQ(copy2->unavailable, (std::vector<bit_range>{{8, 16}}));
+}
+
+TEST_F(ValueTest, GrowingEnclosingTypeKeepsBytes) {
+  value *v = num(0x01020304);
+  value_set_enclosing_type(v, bt_->bt_long_long);
+  const zek_byte *b = value_get_all_raw_contents(v);
+  EXPECT_EQ(std::vector<uint8_t>(b, b + 8), (std::vector<uint8_t>{1, 2, 3, 4, 0, 0, 0, 0}));
+}
+
+TEST_F(ValueTest, WrongKindAccessorsAreInternalErrors) {
+  value *v = num(1);
+  EXPECT_TRUE(asserts([&] { value_computed_closure(v); }, "v->lval == lval_computed"));
+  EXPECT_TRUE(asserts([&] { deprecated_value_regnum_hack(v); }, "value->lval == lval_register"));
+  EXPECT_TRUE(asserts([&] { set_value_address(v, 1); }, "value->lval == lval_memory"));
+}
+
+// ---- target integers
+
+struct int_case {
+  const char *name;
+  std::vector<uint8_t> bytes;
+  int order;
+  LONGEST as_signed;
+  ULONGEST as_unsigned;
+};
+
+const int_case int_cases[] = {
+    {"be_minus_two", {0xff, 0xfe}, ZEKARCH_BIG, -2, 0xfffe},
+    {"le_minus_two", {0xfe, 0xff}, ZEKARCH_LITTLE, -2, 0xfffe},
+    {"be_three_bytes", {0x01, 0x02, 0x03}, ZEKARCH_BIG, 66051, 66051},
+    {"empty", {}, ZEKARCH_BIG, 0, 0},
+    {"be_eight", {0x80, 0, 0, 0, 0, 0, 0, 1}, ZEKARCH_BIG, INT64_MIN + 1, 0x8000000000000001u},
+};
+
+class TargetInteger : public ::testing::TestWithParam<int_case> {};
+
+TEST_P(TargetInteger, ReadsAndWritesBack) {
+  const int_case &c = GetParam();
+  EXPECT_EQ(bytes_to_signed_integer(c.bytes.data(), c.bytes.size(), c.order), c.as_signed);
+  EXPECT_EQ(bytes_to_unsigned_integer(c.bytes.data(), c.bytes.size(), c.order), c.as_unsigned);
+  std::vector<uint8_t> out(c.bytes.size());
+  signed_integer_to_bytes(out.data(), out.size(), c.order, c.as_signed);
+  EXPECT_EQ(out, c.bytes);
+  unsigned_integer_to_bytes(out.data(), out.size(), c.order, c.as_unsigned);
+  EXPECT_EQ(out, c.bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scalars, TargetInteger, ::testing::ValuesIn(int_cases),
+                         [](const auto &p) { return std::string(p.param.name); });
+
+TEST(TargetIntegerLimits, NineBytesRefused) {
+  uint8_t b[9] = {};
+  try {
+    bytes_to_signed_integer(b, 9, ZEKARCH_BIG);
+    FAIL();
+  } catch (const zek_exception &ex) {
+    EXPECT_STREQ(ex.what(), "That operation is not available on integers of more than 8 bytes.");
+  }
+  // Past eight bytes a store repeats the sign (signed) or zero (unsigned).
+  signed_integer_to_bytes(b, 9, ZEKARCH_BIG, -1);
+  EXPECT_EQ(b[0], 0xff);
+  unsigned_integer_to_bytes(b, 9, ZEKARCH_BIG, ~0ull);
+  EXPECT_EQ(b[0], 0);
+  EXPECT_EQ(b[1], 0xff);
+}
+
+struct resize_case {
+  const char *name;
+  size_t dest_size;
+  bool is_signed;
+  int order;
+  std::vector<uint8_t> expect;
+};
+
+const resize_case resize_cases[] = {
+    {"be_signed_wider", 4, true, ZEKARCH_BIG, {0xff, 0xff, 0x80, 0x01}},
+    {"be_unsigned_wider", 4, false, ZEKARCH_BIG, {0x00, 0x00, 0x80, 0x01}},
+    {"be_narrower", 1, true, ZEKARCH_BIG, {0x01}},
+    {"le_signed_wider", 4, true, ZEKARCH_LITTLE, {0x80, 0x01, 0x00, 0x00}},
+    {"le_narrower", 1, true, ZEKARCH_LITTLE, {0x80}},
+};
+
+class ResizeInteger : public ::testing::TestWithParam<resize_case> {};
+
+TEST_P(ResizeInteger, FillsHighBytes) {
+  const resize_case &c = GetParam();
+  const uint8_t source[2] = {0x80, 0x01};
+  std::vector<uint8_t> out(c.dest_size, 0xaa);
+  resize_integer_bytes(out.data(), out.size(), source, 2, c.is_signed, c.order);
+  EXPECT_EQ(out, c.expect);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scalars, ResizeInteger, ::testing::ValuesIn(resize_cases),
+                         [](const auto &p) { return std::string(p.param.name); });
+
+// ---- bit fields and scalars of types
+
+TEST_F(ValueTest, ExtractBitFieldSignedAndUnsigned) {
+  const uint8_t bytes[4] = {0x00, 0x07, 0x00, 0x00};  // bits 13..15 set (big-endian)
+  EXPECT_EQ(extract_bit_field(bt_->bt_int, bytes, 13, 3), -1);
+  EXPECT_EQ(extract_bit_field(bt_->bt_unsigned_int, bytes, 13, 3), 7);
+  EXPECT_EQ(extract_bit_field(bt_->bt_int, bytes, 0, 0), 0x00070000);
+}
+
+TEST_F(ValueTest, StoreBitFieldTruncatesWithWarning) {
+  uint8_t buf[2] = {0xff, 0xff};
+  store_bit_field(bt_->bt_int, buf, -1, 4, 4);
+  EXPECT_EQ(err_.string(), "");
+  EXPECT_EQ(buf[0], 0xff);
+  store_bit_field(bt_->bt_int, buf, 17, 4, 4);
+  EXPECT_NE(err_.string().find("Value does not fit in 4 bits."), std::string::npos);
+  // Big-endian: bits 4..7 from the top are the low nibble of byte 0.
+  EXPECT_EQ(buf[0], 0xf1);
+  EXPECT_EQ(buf[1], 0xff);
+}
+
+TEST_F(ValueTest, RangeBiasAppliesToSignedPackingOnly) {
+  type *range = make_constant_range_type(nullptr, bt_->bt_unsigned_char, 10, 20);
+  TYPE_RANGE_DATA(range)->bias = 10;
+  const uint8_t five = 5;
+  EXPECT_EQ(unpack_as_longest(range, &five), 15);
+  EXPECT_EQ(bytes_of(value_from_integer(range, 15)), (std::vector<uint8_t>{5}));
+  EXPECT_EQ(bytes_of(value_from_unsigned_integer(range, 15)), (std::vector<uint8_t>{15}));
+}
+
+TEST_F(ValueTest, ScalarErrorsName) {
+  type *s = objfile_struct("s", {field("a", bt_->bt_int, 0)});
+  TYPE_LENGTH(s) = 4;
+  const uint8_t b[4] = {};
+  EXPECT_EQ(error_of([&] { unpack_as_longest(s, b); }), "Value can't be converted to integer.");
+  uint8_t out[4];
+  EXPECT_EQ(error_of([&] { pack_as_longest(out, s, 1); }),
+            "Unexpected type (3) encountered for integer constant.");
+}
+
+TEST_F(ValueTest, PointersAreBigEndianAddresses) {
+  type *p = pointer_type_of(bt_->bt_int);
+  value *v = value_from_target_address(p, 0x4000a0b0);
+  EXPECT_EQ(bytes_of(v), (std::vector<uint8_t>{0x40, 0x00, 0xa0, 0xb0}));
+  EXPECT_EQ(value_to_address(v), 0x4000a0b0u);
+}
+
+// ---- fetching through target memory
+
+TEST_F(ValueTest, LazyMemoryValueReadsOnFirstUse) {
+  memory_fake mem;
+  mem.put(0x100, {0x00, 0x00, 0x01, 0x02, 0xff});
+  scoped_top_target top(&mem);
+  value *v = value_lazy_at(bt_->bt_int, 0x101);
+  EXPECT_TRUE(value_lazy(v));
+  EXPECT_EQ(value_to_longest(v), 0x000102ff);
+  EXPECT_FALSE(value_lazy(v));
+}
+
+TEST_F(ValueTest, UnreadableAndUnavailableMemory) {
+  memory_fake mem;
+  mem.put(0x200, {1, 2, 3, 4});
+  mem.unavailable[0x202] = true;
+  scoped_top_target top(&mem);
+  value *v = value_lazy_at(bt_->bt_int, 0x200);
+  EXPECT_EQ(error_of([&] { value_get_contents(v); }), "value is not available");
+  EXPECT_EQ(v->unavailable, (std::vector<bit_range>{{16, 8}}));
+  EXPECT_FALSE(value_bytes_available(v, 2, 1));
+  EXPECT_TRUE(value_bytes_available(v, 3, 1));
+
+  value *bad = value_lazy_at(bt_->bt_int, 0x9000);
+  EXPECT_EQ(error_of([&] { value_to_longest(bad); }), "Cannot access memory at address 0x9000");
+  EXPECT_TRUE(value_lazy(bad));
+  // Unreadable is not optimized out, and asking does not raise.
+  EXPECT_FALSE(value_is_optimized_out(bad));
+}
+
+TEST_F(ValueTest, OptimizedOutMessagesByKind) {
+  value *mem = new_optimized_out_value(bt_->bt_int);
+  EXPECT_EQ(error_of([&] { value_get_contents(mem); }), "value has been optimized out");
+  EXPECT_TRUE(value_fully_optimized_out(mem));
+  value *reg = new_value(bt_->bt_int);
+  reg->lval = lval_register;
+  value_mark_bytes_optimized_out(reg, 0, 4);
+  EXPECT_EQ(error_of([&] { value_get_contents(reg); }), "register has not been saved in frame");
+}
+
+// ---- components
+
+TEST_F(ValueTest, BitfieldPositionsFollowTheContainer) {
+  type_field f13 = field("a", bt_->bt_int, 13);
+  f13.bitsize = 3;
+  type_field f30 = field("b", bt_->bt_int, 30);
+  f30.bitsize = 3;
+  type *s = objfile_struct("bits", {f13, f30});
+  TYPE_LENGTH(s) = 8;
+  memory_fake mem;
+  mem.put(0x300, {0x00, 0x07, 0x00, 0x03, 0x80, 0, 0, 0});
+  scoped_top_target top(&mem);
+  value *whole = value_lazy_at(s, 0x300);
+  value *a = value_member_at(whole, 0);
+  value *b = value_member_at(whole, 1);
+  EXPECT_EQ(value_get_bitpos(a), 13);
+  EXPECT_EQ(value_offset(a), 0);
+  EXPECT_EQ(value_get_bitpos(b), 6);
+  EXPECT_EQ(value_offset(b), 3);
+  EXPECT_EQ(value_to_longest(a), -1);
+  EXPECT_EQ(value_to_longest(b), -1);  // bits 30..32: 1,1,1
+  EXPECT_EQ(value_address(b), 0x303u);
+}
+
+TEST_F(ValueTest, MemberOfLazyStructStaysLazy) {
+  type *s = objfile_struct("pair", {field("x", bt_->bt_int, 0), field("y", bt_->bt_short, 32)});
+  TYPE_LENGTH(s) = 8;
+  memory_fake mem;
+  mem.put(0x400, {0, 0, 0, 5, 0xff, 0xfe, 0, 0});
+  scoped_top_target top(&mem);
+  value *whole = value_lazy_at(s, 0x400);
+  value *y = value_member_at(whole, 1);
+  EXPECT_TRUE(value_lazy(y));
+  EXPECT_TRUE(value_lazy(whole));
+  EXPECT_EQ(value_address(y), 0x404u);
+  EXPECT_EQ(value_to_longest(y), -2);
+  value **obj = &whole;
+  EXPECT_EQ(value_to_longest(value_struct_member(obj, nullptr, "x", nullptr, "structure")), 5);
+  EXPECT_EQ(error_of([&] { value_struct_member(obj, nullptr, "z", nullptr, "structure"); }),
+            "There is no member named z.");
+  value *n = num(1);
+  EXPECT_EQ(error_of([&] { value_struct_member(&n, nullptr, "x", nullptr, "structure"); }),
+            "Attempt to extract a component of a value that is not a structure.");
+}
+
+struct bits_eq_case {
+  const char *name;
+  std::vector<bit_range> unavail1, unavail2;
+  bool equal;
+};
+
+const bits_eq_case bits_eq_cases[] = {
+    {"same_marks", {{8, 8}}, {{8, 8}}, true},
+    {"different_lengths", {{8, 8}}, {{8, 16}}, false},
+    {"one_sided", {{8, 8}}, {}, false},
+    {"none", {}, {}, true},
+};
+
+class ContentsEqual : public ValueTest, public ::testing::WithParamInterface<bits_eq_case> {};
+
+TEST_P(ContentsEqual, RespectsMarks) {
+  value *a = num(0x01020304);
+  value *b = num(0x01ff0304);  // differs only in the byte marked in "same_marks"
+  a->unavailable = GetParam().unavail1;
+  b->unavailable = GetParam().unavail2;
+  if (GetParam().unavail1.empty() && GetParam().unavail2.empty()) b = num(0x01020304);
+  EXPECT_EQ(value_byte_ranges_equal(a, 0, b, 0, 4), GetParam().equal);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fetch, ContentsEqual, ::testing::ValuesIn(bits_eq_cases),
+                         [](const auto &p) { return std::string(p.param.name); });
+
+// ---- operations
+
+TEST_F(ValueTest, RepeatAndSliceErrors) {
+  value *n = num(1);
+  EXPECT_EQ(error_of([&] { value_repeated_in_memory(n, 2); }),
+            "Only values in memory can be extended with '@'.");
+  memory_fake mem;
+  mem.put(0x500, {0, 0, 0, 1, 0, 0, 0, 2});
+  scoped_top_target top(&mem);
+  value *m = value_lazy_at(bt_->bt_int, 0x500);
+  EXPECT_EQ(error_of([&] { value_repeated_in_memory(m, 0); }), "Invalid number 0 of repetitions.");
+  value *arr = value_repeated_in_memory(m, 2);
+  EXPECT_EQ(value_to_longest(value_index_array(arr, 1)), 2);
+  EXPECT_EQ(error_of([&] { value_subrange(arr, 1, 2); }), "slice out of range");
+  EXPECT_EQ(value_to_longest(value_index_array(value_subrange(arr, 1, 1), 1)), 2);
+}
+
+TEST_F(ValueTest, CastsOfScalarsAndPointers) {
+  type *p = pointer_type_of(bt_->bt_int);
+  EXPECT_EQ(value_to_address(value_cast(p, num(0x1000))), 0x1000u);
+  EXPECT_EQ(err_.string(), "");
+  value_cast(p, num(int64_t{1} << 33, bt_->bt_long_long));
+  EXPECT_NE(err_.string().find("value truncated"), std::string::npos);
+  EXPECT_EQ(value_to_longest(value_cast(bt_->bt_char, num(0x141))), 0x41);
+  EXPECT_EQ(value_to_longest(value_cast(bt_->bt_bool, num(5))), 1);
+  type *mp = memberptr_type_of(bt_->bt_int, objfile_struct("k", {}));
+  EXPECT_EQ(value_to_longest(value_cast(mp, num(0))), -1);
+  type *s2 = objfile_struct(nullptr, {field("a", bt_->bt_short, 0)});
+  TYPE_LENGTH(s2) = 2;
+  EXPECT_EQ(error_of([&] { value_cast(s2, num(1)); }), "Invalid cast.");
+}
+
+TEST_F(ValueTest, AssignToSignedBitfieldReadsBackNegative) {
+  type_field f = field("f", bt_->bt_int, 4);
+  f.bitsize = 3;
+  type *s = objfile_struct("b", {f});
+  TYPE_LENGTH(s) = 4;
+  memory_fake mem;
+  mem.put(0x600, {0xff, 0xff, 0xff, 0xff});
+  scoped_top_target top(&mem);
+  value *field_value = value_member_at(value_lazy_at(s, 0x600), 0);
+  value *result = value_assign(field_value, num(7));
+  EXPECT_EQ(value_to_longest(result), -1);
+  value *again = value_member_at(value_lazy_at(s, 0x600), 0);
+  EXPECT_EQ(value_to_longest(again), -1);
+  EXPECT_EQ(mem.bytes[0x600], 0xff);
+  value_assign(value_member_at(value_lazy_at(s, 0x600), 0), num(0));
+  EXPECT_EQ(mem.bytes[0x600], 0xf1);  // bits 4..6 from the top cleared
+}
+
+TEST_F(ValueTest, AssignToConvenienceVariableAndNonLvalue) {
+  internalvar *var = lookup_internalvar("v");
+  value *target = internalvar_value(arch_.get(), var);
+  value_assign(target, num(42));
+  LONGEST n = 0;
+  ASSERT_TRUE(get_internalvar_integer(var, &n));
+  EXPECT_EQ(n, 42);
+  value_chain_release_all();  // the variable keeps its own copy
+  ASSERT_TRUE(get_internalvar_integer(var, &n));
+  EXPECT_EQ(n, 42);
+  EXPECT_EQ(error_of([&] { value_assign(num(1), num(2)); }),
+            "Left operand of assignment is not an lvalue.");
+}
+
+// ---- arithmetic
+
+struct arith_case {
+  const char *name;
+  exp_opcode op;
+  LONGEST a, b;
+  const char *error;  // null when the operation succeeds
+  LONGEST result;
+};
+
+const arith_case arith_cases[] = {
+    {"rem_negative", BINOP_REM, -7, 2, nullptr, -1},
+    {"mod_floored", BINOP_MOD, -7, 2, nullptr, 1},
+    {"mod_by_zero", BINOP_MOD, 7, 0, nullptr, 7},
+    {"div_by_zero", BINOP_DIV, 7, 0, "Division by zero", 0},
+    {"rem_by_zero", BINOP_REM, 7, 0, "Division by zero", 0},
+    {"div_truncates", BINOP_DIV, -7, 2, nullptr, -3},
+    {"exp", BINOP_EXP, 2, 10, nullptr, 1024},
+    {"exp_negative", BINOP_EXP, 2, -1, nullptr, 0},
+    {"zero_negative_power", BINOP_EXP, 0, -1, "Attempt to raise 0 to negative power.", 0},
+    {"wraps_int", BINOP_ADD, 0x7fffffff, 1, nullptr, INT32_MIN},
+    {"shift_modulo", BINOP_LSH, 1, 65, nullptr, 2},
+    {"arith_right", BINOP_RSH, -8, 1, nullptr, -4},
+    {"min", BINOP_MIN, 3, -4, nullptr, -4},
+    {"logical_or", BINOP_LOGICAL_OR, 0, 5, nullptr, 1},
+    {"less", BINOP_LESS, -1, 0, nullptr, 1},
+    {"invalid", BINOP_COMMA, 1, 1, "Invalid binary operation on numbers.", 0},
+};
+
+class IntegerArithmetic : public ValueTest, public ::testing::WithParamInterface<arith_case> {};
+
+TEST_P(IntegerArithmetic, ComputesInIntType) {
+  const arith_case &c = GetParam();
+  value *r = nullptr;
+  std::string error = error_of([&] { r = value_binary_op(num(c.a), num(c.b), c.op); });
+  if (c.error) {
+    EXPECT_EQ(error, c.error);
+  } else {
+    ASSERT_EQ(error, "");
+    EXPECT_EQ(value_type(r), bt_->bt_int);
+    EXPECT_EQ(value_to_longest(r), c.result);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Arith, IntegerArithmetic, ::testing::ValuesIn(arith_cases),
+                         [](const auto &p) { return std::string(p.param.name); });
+
+TEST_F(ValueTest, PromotionPicksTheResultType) {
+  value *r = value_binary_op(num(1, bt_->bt_unsigned_int), num(-2), BINOP_ADD);
+  EXPECT_EQ(value_type(r), bt_->bt_unsigned_int);
+  EXPECT_EQ(value_to_longest(r), 0xffffffff);
+  EXPECT_EQ(value_type(value_binary_op(num(1, bt_->bt_char), num(1, bt_->bt_long_long), BINOP_ADD)),
+            bt_->bt_long_long);
+  EXPECT_EQ(value_type(value_binary_op(num(1, bt_->bt_char), num(3, bt_->bt_long), BINOP_LSH)),
+            bt_->bt_char);
+  // Unsigned comparison: -1 as unsigned is large.
+  EXPECT_EQ(value_to_longest(value_binary_op(num(-1, bt_->bt_unsigned_int), num(1), BINOP_LESS)),
+            0);
+  EXPECT_EQ(error_of([&] { value_binary_op(num(1, bt_->bt_bool), num(1), BINOP_ADD); }),
+            "Invalid operation on booleans.");
+  EXPECT_EQ(value_to_longest(value_binary_op(num(1, bt_->bt_bool), num(1), BINOP_EQUAL)), 1);
+}
+
+TEST_F(ValueTest, UnaryOperatorsAndComparisons) {
+  EXPECT_EQ(value_to_longest(value_negate(num(5))), -5);
+  EXPECT_EQ(value_to_longest(value_bitwise_complement(num(0))), -1);
+  EXPECT_EQ(value_to_longest(value_unary_plus(num(3))), 3);
+  type *s = objfile_struct("s", {field("a", bt_->bt_int, 0)});
+  TYPE_LENGTH(s) = 4;
+  value *sv = value_zeroed(s, not_lval);
+  EXPECT_EQ(error_of([&] { value_negate(sv); }), "Argument to negate operation not a number.");
+  EXPECT_EQ(error_of([&] { value_bitwise_complement(sv); }),
+            "Argument to complement operation not an integer, boolean.");
+  EXPECT_EQ(error_of([&] { value_binary_op(sv, num(1), BINOP_ADD); }),
+            "Argument to arithmetic operation not a number or boolean.");
+  // Equal structs compare by their bytes.
+  EXPECT_TRUE(values_compare_equal(sv, value_zeroed(s, not_lval)));
+  EXPECT_TRUE(value_less_than(num(-3), num(2)));
+  EXPECT_TRUE(value_is_false(num(0)));
+  EXPECT_FALSE(value_is_false(num(2)));
+  EXPECT_EQ(error_of([&] { value_less_than(sv, sv); }),
+            "Invalid type combination in ordering comparison.");
+}
+
+TEST_F(ValueTest, VectorsWidenScalarsElementwise) {
+  type *vec = new_vector_type(bt_->bt_int, 4);
+  value *v = value_zeroed(vec, not_lval);
+  value *r = value_binary_op(v, num(1), BINOP_ADD);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(value_to_longest(value_index_array(r, i)), 1);
+  type *vshort = new_vector_type(bt_->bt_short, 4);
+  EXPECT_EQ(error_of([&] { value_binary_op(v, value_zeroed(vshort, not_lval), BINOP_ADD); }),
+            "Cannot perform operation on vectors with different types");
+}
+
+TEST_F(ValueTest, PointerArithmetic) {
+  type *p = pointer_type_of(bt_->bt_int);
+  value *ptr = value_from_target_address(p, 0x1000);
+  EXPECT_EQ(value_to_address(value_pointer_add(ptr, 3)), 0x100cu);
+  EXPECT_EQ(value_ptrdiff(value_from_target_address(p, 0x1010), ptr), 4);
+  type *po = pointer_type_of(objfile_struct("opaque", {}));
+  EXPECT_EQ(error_of([&] { value_pointer_add(value_from_target_address(po, 0), 1); }),
+            "Cannot perform pointer math on incomplete type \"opaque\", try casting to a known "
+            "type, or void *.");
+}
+
+}  // namespace
+}  // namespace zektest
