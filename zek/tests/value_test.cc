@@ -11,6 +11,7 @@
 #include "zek/tests/type_test_env.h"
 #include "zek/value/exp_opcode.h"
 #include "zek/value/internalvar.h"
+#include "zek/value/target_float.h"
 #include "zek/value/value.h"
 #include "zek/value/value_arith.h"
 #include "zek/value/value_fetch.h"
@@ -624,6 +625,31 @@ TEST_F(ValueTest, PointerArithmetic) {
   EXPECT_EQ(error_of([&] { value_pointer_add(value_from_target_address(po, 0), 1); }),
             "Cannot perform pointer math on incomplete type \"opaque\", try casting to a known "
             "type, or void *.");
+}
+
+TEST_F(ValueTest, FloatingOperandsPickTheFloatType) {
+  auto as_double = [](value *v) {
+    return target_float_as_host_double(value_get_contents(v), check_typedef(value_type(v)));
+  };
+  value *f = value_from_host_double(bt_->bt_float, 1.5);
+  value *d = value_from_host_double(bt_->bt_double, 3.0);
+  value *r = value_binary_op(num(2), f, BINOP_ADD);
+  EXPECT_EQ(value_type(r), bt_->bt_float);
+  EXPECT_EQ(as_double(r), 3.5);
+  r = value_binary_op(d, f, BINOP_MUL);
+  EXPECT_EQ(value_type(r), bt_->bt_double);
+  EXPECT_EQ(as_double(r), 4.5);
+  EXPECT_DOUBLE_EQ(as_double(value_binary_op(num(10), d, BINOP_DIV)), 10.0 / 3.0);
+  value *dec = value_zeroed(bt_->bt_decdouble, not_lval);
+  EXPECT_EQ(error_of([&] { value_binary_op(dec, d, BINOP_ADD); }),
+            "Mixing decimal floating types with other floating types is not allowed.");
+  EXPECT_TRUE(values_compare_equal(value_from_host_double(bt_->bt_double, 2.0), num(2)));
+  EXPECT_TRUE(value_less_than(num(1), f));
+  EXPECT_TRUE(value_is_false(value_from_host_double(bt_->bt_double, 0.0)));
+  EXPECT_EQ(
+      value_to_longest(value_cast(bt_->bt_int, value_from_host_double(bt_->bt_double, -2.75))), -2);
+  EXPECT_EQ(as_double(value_cast(bt_->bt_double, num(-3, bt_->bt_unsigned_char))), 253.0);
+  EXPECT_EQ(as_double(value_negate(f)), -1.5);
 }
 
 }  // namespace

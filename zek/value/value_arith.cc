@@ -8,7 +8,7 @@
 
 #include "zek/arch/arch.h"
 #include "zek/lang/types.h"
-#include "zek/value/float_bridge.h"
+#include "zek/value/target_float.h"
 #include "zek/value/value_fetch.h"
 #include "zek/value/value_ops.h"
 #include "zek/value/value_scalar.h"
@@ -79,15 +79,15 @@ static value *float_binop(value *arg1, value *arg2, exp_opcode op) {
     buf.assign(TYPE_LENGTH(other), 0);
     LONGEST n = value_to_longest(arg);
     if (TYPE_UNSIGNED(t))
-      value_float_set_ulongest(buf.data(), other, static_cast<ULONGEST>(n));
+      target_float_set_ulongest(buf.data(), other, static_cast<ULONGEST>(n));
     else
-      value_float_set_longest(buf.data(), other, n);
+      target_float_set_longest(buf.data(), other, n);
     return other;
   };
   type *xt = as_float(arg1, t1, f1, f1 ? t1 : t2, x);
   type *yt = as_float(arg2, t2, f2, f2 ? t2 : t1, y);
   value *v = new_value(result_type);
-  value_float_binop(op, x.data(), xt, y.data(), yt, value_get_raw_contents(v), result_type);
+  target_float_binop(op, x.data(), xt, y.data(), yt, value_get_raw_contents(v), result_type);
   return v;
 }
 
@@ -368,14 +368,14 @@ static int float_compare(value *arg1, value *arg2) {
     }
     LONGEST n = value_to_longest(arg);
     if (TYPE_UNSIGNED(t))
-      value_float_set_ulongest(buf.data(), ft, static_cast<ULONGEST>(n));
+      target_float_set_ulongest(buf.data(), ft, static_cast<ULONGEST>(n));
     else
-      value_float_set_longest(buf.data(), ft, n);
+      target_float_set_longest(buf.data(), ft, n);
     return ft;
   };
   type *xt = fill(arg1, t1, f1, x);
   type *yt = fill(arg2, t2, f2, y);
-  return value_float_compare(x.data(), xt, y.data(), yt);
+  return target_float_compare(x.data(), xt, y.data(), yt);
 }
 
 static bool is_float_or_integral(value *v, type *t) {
@@ -427,7 +427,7 @@ int value_less_than(value *arg1, value *arg2) {
 int value_is_false(value *arg) {
   arg = value_decay_array(arg);
   type *t = check_typedef(value_type(arg));
-  if (is_floating_type(t)) return value_float_is_zero(value_get_contents(arg), t);
+  if (is_floating_type(t)) return target_float_is_zero(value_get_contents(arg), t);
   const zek_byte *bytes = value_get_contents(arg);
   for (uint64_t i = 0; i < TYPE_LENGTH(t); ++i)
     if (bytes[i]) return 0;

@@ -9,7 +9,7 @@
 #include "zek/lang/builtin_types.h"
 #include "zek/lang/types.h"
 #include "zek/target/target.h"
-#include "zek/value/float_bridge.h"
+#include "zek/value/target_float.h"
 #include "zek/value/internalvar.h"
 #include "zek/value/value_arith.h"
 #include "zek/value/value_fetch.h"
@@ -375,13 +375,13 @@ value *value_cast(type *t, value *v) {
   if (is_floating_type(t) && scalar) {
     value *r = new_value(to_type);
     if (is_floating_type(source)) {
-      value_float_convert(value_get_contents(v), source, value_get_raw_contents(r), t);
+      target_float_convert_between(value_get_contents(v), source, value_get_raw_contents(r), t);
     } else {
       LONGEST n = value_to_longest(v);
       if (TYPE_UNSIGNED(source))
-        value_float_set_ulongest(value_get_raw_contents(r), t, static_cast<ULONGEST>(n));
+        target_float_set_ulongest(value_get_raw_contents(r), t, static_cast<ULONGEST>(n));
       else
-        value_float_set_longest(value_get_raw_contents(r), t, n);
+        target_float_set_longest(value_get_raw_contents(r), t, n);
     }
     return r;
   }

@@ -7,7 +7,7 @@
 
 #include "zek/arch/arch.h"
 #include "zek/lang/types.h"
-#include "zek/value/float_bridge.h"
+#include "zek/value/target_float.h"
 #include "zek/value/value_fetch.h"
 #include "zek/value/value_ops.h"
 #include "zeksupport/errors.h"
@@ -139,7 +139,7 @@ LONGEST unpack_as_longest(type *t, const zek_byte *bytes) {
                                static_cast<ULONGEST>(TYPE_RANGE_DATA(t)->bias));
     return r;
   }
-  if (code == TYPE_CODE_FLT || code == TYPE_CODE_DECFLOAT) return value_float_as_longest(bytes, t);
+  if (code == TYPE_CODE_FLT || code == TYPE_CODE_DECFLOAT) return target_float_as_longest(bytes, t);
   if (pointer_like(code)) return static_cast<LONGEST>(extract_typed_address(bytes, t));
   raise_error("Value can't be converted to integer.");
 }
@@ -159,7 +159,7 @@ void pack_as_longest(zek_byte *buf, type *t, LONGEST number) {
   } else if (pointer_like(code)) {
     store_typed_address(buf, t, static_cast<CORE_ADDR>(number));
   } else if (code == TYPE_CODE_FLT || code == TYPE_CODE_DECFLOAT) {
-    value_float_set_longest(buf, t, number);
+    target_float_set_longest(buf, t, number);
   } else {
     raise_error("Unexpected type (%d) encountered for integer constant.", code);
   }
@@ -173,7 +173,7 @@ void pack_as_unsigned_longest(zek_byte *buf, type *t, ULONGEST number) {
   } else if (pointer_like(code)) {
     store_typed_address(buf, t, number);
   } else if (code == TYPE_CODE_FLT || code == TYPE_CODE_DECFLOAT) {
-    value_float_set_ulongest(buf, t, number);
+    target_float_set_ulongest(buf, t, number);
   } else {
     raise_error("Unexpected type (%d) encountered for unsigned integer constant.", code);
   }
@@ -266,7 +266,7 @@ value *value_from_host_double(type *t, double d) {
   value *v = new_value(t);
   type *rt = check_typedef(t);
   zek_assert_as(TYPE_CODE(rt) == TYPE_CODE_FLT, "TYPE_CODE (type) == TYPE_CODE_FLT");
-  value_float_set_host_double(value_get_raw_contents(v), rt, d);
+  target_float_set_host_double(value_get_raw_contents(v), rt, d);
   return v;
 }
 
@@ -314,7 +314,7 @@ CORE_ADDR value_to_address(value *v) {
 bool value_is_float_checked(value *v) {
   type *t = check_typedef(value_type(v));
   if (!is_floating_type(t)) return false;
-  if (!value_float_is_valid(value_get_contents(v), t))
+  if (!target_float_is_valid(value_get_contents(v), t))
     raise_error("Invalid floating value found in program.");
   return true;
 }
