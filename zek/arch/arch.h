@@ -14,6 +14,8 @@
 struct type;
 struct value;
 struct regcache;
+struct frame_info;
+struct frame_id;
 
 // How a function returns a value of a type; 0 is in registers.
 enum return_value_kind {
@@ -64,6 +66,15 @@ class zekarch {
   uint64_t (*pointer_to_address)(zekarch *arch, type *t, const uint8_t *buf) = nullptr;
   void (*address_to_pointer)(zekarch *arch, type *t, uint8_t *buf, uint64_t addr) = nullptr;
   uint64_t (*integer_to_address)(zekarch *arch, type *t, const uint8_t *buf) = nullptr;
+  // Registers: raw then pseudo numbers; hooks null when there are none.
+  int num_regs = 0;
+  int num_pseudo_regs = 0;
+  type *(*register_type)(zekarch *arch, int regnum) = nullptr;
+  const char *(*register_name)(zekarch *arch, int regnum) = nullptr;
+  bool (*convert_register_p)(zekarch *arch, int regnum, type *t) = nullptr;
+  bool (*register_to_value)(frame_info *frame, int regnum, type *t, uint8_t *buf, int *optimizedp,
+                            int *unavailablep) = nullptr;
+  value *(*value_from_register)(zekarch *arch, type *t, int regnum, frame_id id) = nullptr;
   return_value_kind (*return_value)(zekarch *arch, value *function, type *valtype, regcache *regs,
                                     uint8_t *readbuf, const uint8_t *writebuf) = nullptr;
 
@@ -119,3 +130,9 @@ inline bool zekarch_address_class_type_flags_to_name_p(zekarch *a) {
   return a->address_class_type_flags_to_name != nullptr;
 }
 inline bool zekarch_integer_to_address_p(zekarch *a) { return a->integer_to_address != nullptr; }
+inline int zekarch_num_regs(zekarch *a) { return a->num_regs; }
+inline int zekarch_num_pseudo_regs(zekarch *a) { return a->num_pseudo_regs; }
+inline int zekarch_num_cooked_regs(zekarch *a) { return a->num_regs + a->num_pseudo_regs; }
+inline bool zekarch_convert_register_p(zekarch *a, int regnum, type *t) {
+  return a->convert_register_p && a->convert_register_p(a, regnum, t);
+}

@@ -52,3 +52,9 @@ zekarch *current_architecture() {
   static std::unique_ptr<zekarch> target_arch = zekarch_create_sparc32();
   return target_arch.get();
 }
+
+uint64_t get_frame_args_address(frame_info *) { return 0; }
+uint64_t get_frame_locals_address(frame_info *) { return 0; }
+const block *get_frame_block(frame_info *, uint64_t *) { return nullptr; }
+frame_info *block_innermost_frame(const block *) { return nullptr; }
+value *value_of_user_reg(int, frame_info *) { raise_error("No registers."); }

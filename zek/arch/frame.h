@@ -43,3 +43,13 @@ value *frame_unwind_register_value(frame_info *next_frame, int regnum);
 // The selected frame's architecture when there are frames, else the
 // target's (a big-endian 32-bit SPARC until one is chosen).
 zekarch *current_architecture();
+
+// Where a frame's arguments and locals start (0 when unknown), its
+// innermost block, and the innermost frame executing in a block.
+uint64_t get_frame_args_address(frame_info *frame);
+uint64_t get_frame_locals_address(frame_info *frame);
+struct block;
+const block *get_frame_block(frame_info *frame, uint64_t *addr_in_block);
+frame_info *block_innermost_frame(const block *b);
+// The value of a user register (numbers past the cooked registers).
+value *value_of_user_reg(int regnum, frame_info *frame);

@@ -13,6 +13,7 @@
 #include "zek/value/internalvar.h"
 #include "zek/value/target_float.h"
 #include "zek/value/value.h"
+#include "zek/value/value_access.h"
 #include "zek/value/value_arith.h"
 #include "zek/value/value_fetch.h"
 #include "zek/value/value_members.h"
@@ -650,6 +651,123 @@ TEST_F(ValueTest, FloatingOperandsPickTheFloatType) {
       value_to_longest(value_cast(bt_->bt_int, value_from_host_double(bt_->bt_double, -2.75))), -2);
   EXPECT_EQ(as_double(value_cast(bt_->bt_double, num(-3, bt_->bt_unsigned_char))), 253.0);
   EXPECT_EQ(as_double(value_negate(f)), -1.5);
+}
+
+// ---- variables and registers
+
+struct needs_case {
+  int aclass;
+  symbol_needs_kind needs;
+};
+
+const needs_case needs_cases[] = {
+    {LOC_UNDEF, NEEDS_NOTHING},      {LOC_CONST, NEEDS_NOTHING},
+    {LOC_STATIC, NEEDS_NOTHING},     {LOC_REGISTER, NEEDS_FRAME},
+    {LOC_ARG, NEEDS_FRAME},          {LOC_REF_ARG, NEEDS_FRAME},
+    {LOC_REGPARM_ADDR, NEEDS_FRAME}, {LOC_LOCAL, NEEDS_FRAME},
+    {LOC_TYPEDEF, NEEDS_NOTHING},    {LOC_LABEL, NEEDS_NOTHING},
+    {LOC_BLOCK, NEEDS_NOTHING},      {LOC_CONST_BYTES, NEEDS_NOTHING},
+    {LOC_UNRESOLVED, NEEDS_NOTHING}, {LOC_OPTIMIZED_OUT, NEEDS_NOTHING},
+    {LOC_COMMON_BLOCK, NEEDS_FRAME},
+};
+
+class SymbolNeeds : public ::testing::TestWithParam<needs_case> {};
+
+TEST_P(SymbolNeeds, ByAddressClass) {
+  symbol sym;
+  sym.aclass = GetParam().aclass;
+  EXPECT_EQ(symbol_read_needs(&sym), GetParam().needs);
+}
+
+INSTANTIATE_TEST_SUITE_P(Access, SymbolNeeds, ::testing::ValuesIn(needs_cases),
+                         [](const auto &p) { return "class" + std::to_string(p.param.aclass); });
+
+TEST_F(ValueTest, VariablesWithoutFramesByClass) {
+  symbol sym;
+  sym.source_name = "g";
+  sym.sym_type = bt_->bt_int;
+
+  sym.aclass = LOC_CONST;
+  sym.value.ivalue = -42;
+  value *c = read_var_value(&sym, nullptr, nullptr);
+  EXPECT_EQ(value_lval_const(c), not_lval);
+  EXPECT_EQ(value_to_longest(c), -42);
+
+  static const unsigned char raw[4] = {0, 0, 1, 0};
+  sym.aclass = LOC_CONST_BYTES;
+  sym.value.bytes = raw;
+  EXPECT_EQ(value_to_longest(read_var_value(&sym, nullptr, nullptr)), 256);
+
+  memory_fake mem;
+  mem.put(0x700, {0, 0, 0, 9});
+  scoped_top_target top(&mem);
+  sym.aclass = LOC_STATIC;
+  sym.value.address = 0x700;
+  value *st = read_var_value(&sym, nullptr, nullptr);
+  EXPECT_TRUE(value_lazy(st));
+  EXPECT_EQ(value_address(st), 0x700u);
+  EXPECT_EQ(value_to_longest(st), 9);
+
+  sym.aclass = LOC_OPTIMIZED_OUT;
+  EXPECT_EQ(error_of([&] { value_to_longest(read_var_value(&sym, nullptr, nullptr)); }),
+            "value has been optimized out");
+  sym.aclass = LOC_TYPEDEF;
+  EXPECT_EQ(error_of([&] { read_var_value(&sym, nullptr, nullptr); }),
+            "Cannot look up value of a typedef `g'.");
+  sym.aclass = LOC_UNDEF;
+  EXPECT_EQ(error_of([&] { read_var_value(&sym, nullptr, nullptr); }),
+            "Cannot look up value of a botched symbol `g'.");
+  sym.aclass = LOC_LOCAL;
+  EXPECT_TRUE(asserts([&] { read_var_value(&sym, nullptr, nullptr); }, "frame != NULL"));
+  sym.aclass = LOC_COMPUTED;
+  err_.clear();
+  try {
+    read_var_value(&sym, nullptr, nullptr);
+    ADD_FAILURE();
+  } catch (const zek_exception &ex) {
+    EXPECT_EQ(ex.reason, RETURN_QUIT);
+  }
+  EXPECT_NE(err_.string().find("LOC_COMPUTED variable missing a method"), std::string::npos);
+}
+
+TEST_F(ValueTest, FunctionValueAddressIsItsLocation) {
+  block body;
+  body.start = 0x40001000;
+  symbol fn;
+  fn.source_name = "main";
+  fn.sym_type = function_type_returning(bt_->bt_int);
+  fn.aclass = LOC_BLOCK;
+  fn.value.blk = &body;
+  value *f = read_var_value(&fn, nullptr, nullptr);
+  EXPECT_EQ(value_to_address(f), 0x40001000u);  // no memory is read
+  value *p = value_take_address(f);
+  EXPECT_EQ(value_to_address(p), 0x40001000u);
+}
+
+TEST_F(ValueTest, ComputedVariableNeedingRegisters) {
+  static const symbol_computed_ops ops = {
+      [](symbol *, frame_info *) -> value * { return nullptr; },
+      [](symbol *) { return NEEDS_REGISTERS; },
+  };
+  symbol sym;
+  sym.source_name = "r";
+  sym.sym_type = bt_->bt_int;
+  sym.aclass = LOC_COMPUTED;
+  sym.ops_computed = &ops;
+  EXPECT_EQ(error_of([&] { read_var_value(&sym, nullptr, nullptr); }),
+            "Cannot read `r' without registers");
+}
+
+TEST_F(ValueTest, ShortBigEndianValueSitsAtRegisterEnd) {
+  arch_->num_regs = 4;
+  arch_->register_type = [](zekarch *a, int) { return arch_builtin_types(a)->bt_int; };
+  value *v = default_register_value_of_type(arch_.get(), bt_->bt_short, 2, null_frame_id);
+  EXPECT_EQ(value_lval_const(v), lval_register);
+  EXPECT_EQ(deprecated_value_regnum_hack(v), 2);
+  EXPECT_EQ(value_offset(v), 2);
+  EXPECT_EQ(value_offset(
+                default_register_value_of_type(arch_.get(), bt_->bt_long_long, 2, null_frame_id)),
+            0);
 }
 
 }  // namespace
