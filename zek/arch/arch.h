@@ -74,6 +74,7 @@ class zekarch {
   bool (*convert_register_p)(zekarch *arch, int regnum, type *t) = nullptr;
   bool (*register_to_value)(frame_info *frame, int regnum, type *t, uint8_t *buf, int *optimizedp,
                             int *unavailablep) = nullptr;
+  void (*value_to_register)(frame_info *frame, int regnum, type *t, const uint8_t *buf) = nullptr;
   value *(*value_from_register)(zekarch *arch, type *t, int regnum, frame_id id) = nullptr;
   return_value_kind (*return_value)(zekarch *arch, value *function, type *valtype, regcache *regs,
                                     uint8_t *readbuf, const uint8_t *writebuf) = nullptr;

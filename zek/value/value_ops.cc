@@ -15,6 +15,7 @@
 #include "zek/value/value_fetch.h"
 #include "zek/value/value_members.h"
 #include "zek/value/value_scalar.h"
+#include "zeksupport/common_exceptions.h"
 #include "zeksupport/errors.h"
 
 static const char zek_source_file[] = "zek/value-ops";
@@ -485,7 +486,32 @@ value *value_assign(value *toval, value *fromval) {
       frame_info *frame = find_frame_by_id(toval->location.reg.next_frame_id);
       if (frame) frame = get_prev_frame(frame);
       if (!frame) raise_error("Value being assigned to is no longer active.");
-      raise_error("Left operand of assignment is not an lvalue.");
+      zekarch *arch = get_frame_arch(frame);
+      int regnum = toval->location.reg.regnum;
+      type *rt = check_typedef(t);
+      if (toval->bitsize) {
+        value *parent = value_parent(toval);
+        LONGEST offset = value_offset(parent) + toval->offset;
+        size_t changed_len = static_cast<size_t>((toval->bitpos + toval->bitsize + 7) / 8);
+        if (changed_len > 8)
+          raise_error("Can't handle bitfields which don't fit in a %d bit word.", 64);
+        zek_byte buffer[8];
+        int optimized = 0, unavailable = 0;
+        if (!get_frame_register_bytes(frame, regnum, static_cast<uint64_t>(offset), changed_len,
+                                      buffer, &optimized, &unavailable)) {
+          if (optimized) raise_optimized_out_error();
+          if (unavailable) raise_error_with_code(ERRCODE_UNAVAILABLE, "value is not available");
+        }
+        store_bit_field(t, buffer, value_to_longest(fromval), toval->bitpos,
+                        static_cast<int>(toval->bitsize));
+        put_frame_register_bytes(frame, regnum, static_cast<uint64_t>(offset), changed_len, buffer);
+      } else if (zekarch_convert_register_p(arch, regnum, rt) && arch->value_to_register) {
+        arch->value_to_register(frame, regnum, rt, value_get_contents(fromval));
+      } else {
+        put_frame_register_bytes(frame, regnum, static_cast<uint64_t>(value_offset(toval)),
+                                 TYPE_LENGTH(rt), value_get_contents(fromval));
+      }
+      break;
     }
     case lval_computed:
       if (toval->location.computed.funcs && toval->location.computed.funcs->write_contents) {
