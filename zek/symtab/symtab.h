@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "zek/lang/type_seams.h"
+
 struct type;
 struct value;
 struct frame_info;
@@ -83,3 +85,20 @@ inline type *symbol_type(const symbol *sym) { return sym->sym_type; }
 inline const block *block_superblock(const block *b) { return b->superblock; }
 inline symbol *block_function(const block *b) { return b->function; }
 inline bool block_is_global_or_static(const block *b) { return b->is_global || b->is_static; }
+
+// Lookups (domain as lookup_domain numbers it); each finds nothing until
+// symbol tables load.
+struct block_symbol {
+  symbol *sym = nullptr;
+  const block *blk = nullptr;
+};
+block_symbol lookup_symbol_in_scope(const char *name, const block *scope, int domain);
+struct minimal_symbol;
+struct bound_minimal_symbol {
+  minimal_symbol *minsym = nullptr;
+  objfile *of = nullptr;
+};
+bound_minimal_symbol lookup_minimal_symbol_by_name(const char *name);
+uint64_t get_msymbol_address(objfile *of, const minimal_symbol *msym);
+block_symbol cp_lookup_symbol_namespace(const char *scope, const char *name, const block *b,
+                                        int domain);

@@ -953,5 +953,141 @@ TEST_F(RegisterTest, AssignmentWritesTheFramesRegister) {
             "Value being assigned to is no longer active.");
 }
 
+// ---- class members
+
+class MemberTest : public ValueTest {
+ protected:
+  // A class with the given base classes (first) and members.
+  type *cxx_class(const char *name, std::initializer_list<type_field> fields, int nbases,
+                  uint64_t length) {
+    type *t = objfile_struct(name, fields);
+    TYPE_LENGTH(t) = length;
+    attach_cplus_specific_data(t);
+    TYPE_CPLUS_SPECIFIC(t)->n_baseclasses = static_cast<short>(nbases);
+    return t;
+  }
+  void add_methods(type *t, const char *name, int count) {
+    auto *list = static_cast<fn_fieldlist *>(type_obstack_zalloc(t, sizeof(fn_fieldlist)));
+    list->name = name;
+    list->length = count;
+    list->fn_fields = static_cast<fn_field *>(type_obstack_zalloc(t, sizeof(fn_field) * count));
+    for (int i = 0; i < count; ++i) {
+      list->fn_fields[i].physname = "_ZN1C1mEv";
+      list->fn_fields[i].fn_type = function_type_returning(bt_->bt_int);
+    }
+    TYPE_CPLUS_SPECIFIC(t)->fn_fieldlists = list;
+    TYPE_CPLUS_SPECIFIC(t)->nfn_fields = 1;
+  }
+  value *zero_of(type *t) { return value_zeroed(t, not_lval); }
+};
+
+TEST_F(MemberTest, AnonymousUnionMemberIsFoundByName) {
+  type *u = objfile_struct(nullptr, {field("i", bt_->bt_int, 0), field("c", bt_->bt_char, 0)},
+                           TYPE_CODE_UNION);
+  TYPE_LENGTH(u) = 4;
+  type *s = objfile_struct("s", {field("tag", bt_->bt_int, 0), field(nullptr, u, 32)});
+  TYPE_LENGTH(s) = 8;
+  value *v = value_from_bytes(s, std::vector<uint8_t>{0, 0, 0, 1, 0x7f, 0, 0, 2}.data());
+  EXPECT_EQ(value_to_longest(value_struct_member(&v, nullptr, "c", nullptr, "structure")), 0x7f);
+  EXPECT_EQ(value_to_longest(value_struct_member(&v, nullptr, "i", nullptr, "structure")),
+            0x7f000002);
+}
+
+TEST_F(MemberTest, BaseMemberKeepsTheWholeObject) {
+  type *base = cxx_class("B", {field("b", bt_->bt_int, 0)}, 0, 4);
+  type *derived = cxx_class("D", {field("B", base, 32), field("d", bt_->bt_int, 0)}, 1, 8);
+  value *v = value_from_bytes(derived, std::vector<uint8_t>{0, 0, 0, 1, 0, 0, 0, 2}.data());
+  value *b = value_member_at(v, 0);
+  EXPECT_EQ(value_get_enclosing_type(b), derived);
+  EXPECT_EQ(value_type(b), base);
+  EXPECT_EQ(value_get_embedded_offset(b), 4);
+  EXPECT_EQ(value_to_longest(value_struct_member(&v, nullptr, "b", nullptr, "structure")), 2);
+}
+
+TEST_F(MemberTest, BaseReachedTwiceIsAmbiguousOnlyAtDifferentOffsets) {
+  type *a = cxx_class("A", {field("x", bt_->bt_int, 0)}, 0, 4);
+  type *l = cxx_class("L", {field("A", a, 0)}, 1, 4);
+  type *r = cxx_class("R", {field("A", a, 0)}, 1, 4);
+  type *bottom = cxx_class("Bottom", {field("L", l, 0), field("R", r, 32)}, 2, 8);
+  value *v = zero_of(bottom);
+  EXPECT_EQ(error_of([&] { value_cast_structs(a, v); }),
+            "base class 'A' is ambiguous in type 'Bottom'");
+  // The same base at the same offset through two paths is one base.
+  type *r0 = cxx_class("R0", {field("A", a, 0)}, 1, 4);
+  type *both = cxx_class("Both", {field("L", l, 0), field("R0", r0, 0)}, 2, 4);
+  EXPECT_EQ(error_of([&] { value_cast_structs(a, zero_of(both)); }), "");
+}
+
+TEST_F(MemberTest, MethodsWithoutCodeOrArguments) {
+  type *c = cxx_class("C", {field("x", bt_->bt_int, 0)}, 0, 4);
+  add_methods(c, "m", 1);
+  value *v = zero_of(c);
+  EXPECT_EQ(error_of([&] { value_struct_member(&v, nullptr, "m", nullptr, "structure"); }),
+            "Cannot take address of method m.");
+  EXPECT_EQ(error_of([&] { value_struct_member(&v, nullptr, "q", nullptr, "structure"); }),
+            "There is no member or method named q.");
+  type *c2 = cxx_class("C2", {field("x", bt_->bt_int, 0)}, 0, 4);
+  add_methods(c2, "m", 2);
+  value *v2 = zero_of(c2);
+  EXPECT_EQ(error_of([&] { value_struct_member(&v2, nullptr, "m", nullptr, "structure"); }),
+            "cannot resolve overloaded method `m': no arguments supplied");
+  std::vector<value *> args{v2};
+  try {
+    value_struct_member(&v2, &args, "nosuch", nullptr, "structure");
+    ADD_FAILURE();
+  } catch (const zek_exception &ex) {
+    EXPECT_EQ(ex.error, ERRCODE_NOT_FOUND);
+    EXPECT_STREQ(ex.what(), "Structure has no component named nosuch.");
+  }
+}
+
+TEST_F(MemberTest, MemberPointersAndBitfields) {
+  type_field bf = field("bits", bt_->bt_int, 40);
+  bf.bitsize = 3;
+  type *c = cxx_class("K", {field("a", bt_->bt_int, 0), field("b", bt_->bt_short, 32), bf}, 0, 8);
+  value *mp = value_aggregate_elt(c, "b", nullptr, 1, NOSIDE_NORMAL);
+  EXPECT_EQ(TYPE_CODE(value_type(mp)), TYPE_CODE_MEMBERPTR);
+  EXPECT_EQ(value_to_longest(mp), 4);
+  EXPECT_EQ(error_of([&] { value_aggregate_elt(c, "bits", nullptr, 1, NOSIDE_NORMAL); }),
+            "pointers to bitfield members not allowed");
+  EXPECT_EQ(value_type(value_aggregate_elt(c, "a", nullptr, 0, NOSIDE_AVOID_SIDE_EFFECTS)),
+            bt_->bt_int);
+  EXPECT_EQ(error_of([&] { value_aggregate_elt(c, "a", nullptr, 0, NOSIDE_NORMAL); }),
+            "Cannot reference non-static field \"a\"");
+  value *obj = zero_of(c);
+  EXPECT_EQ(value_to_longest(value_struct_member_at_bitpos(&obj, 32, bt_->bt_short, "structure")),
+            0);
+  EXPECT_EQ(error_of([&] { value_struct_member_at_bitpos(&obj, 32, bt_->bt_int, "structure"); }),
+            "No field with matching bitpos and type.");
+}
+
+TEST_F(MemberTest, ScopedEnumConstantsByQualifiedName) {
+  type_field a = field("E::A", nullptr);
+  a.loc_kind = FIELD_LOC_KIND_ENUMVAL;
+  a.loc.enumval = 3;
+  type_field bb = field("E::BB", nullptr);
+  bb.loc_kind = FIELD_LOC_KIND_ENUMVAL;
+  bb.loc.enumval = 9;
+  type *e = objfile_struct("E", {a, bb}, TYPE_CODE_ENUM);
+  TYPE_LENGTH(e) = 4;
+  TYPE_DECLARED_CLASS(e) = 1;
+  EXPECT_EQ(value_to_longest(value_aggregate_elt(e, "A", nullptr, 0, NOSIDE_NORMAL)), 3);
+  EXPECT_EQ(value_to_longest(value_aggregate_elt(e, "BB", nullptr, 0, NOSIDE_NORMAL)), 9);
+  EXPECT_EQ(error_of([&] { value_aggregate_elt(e, "B", nullptr, 0, NOSIDE_NORMAL); }),
+            "no constant named \"B\" in enum \"E\"");
+  EXPECT_EQ(error_of([&] { value_aggregate_elt(e, "E::A", nullptr, 0, NOSIDE_NORMAL); }),
+            "no constant named \"E::A\" in enum \"E\"");
+}
+
+TEST_F(MemberTest, DestructorNamesIgnoreTemplateArguments) {
+  type *t = cxx_class("Tmpl<int>", {}, 0, 1);
+  EXPECT_TRUE(destructor_name_matches("~Tmpl", t));
+  EXPECT_FALSE(destructor_name_matches("Tmpl", t));
+  EXPECT_EQ(error_of([&] { destructor_name_matches("~Tmpl<int>", t); }),
+            "name of destructor must equal name of class");
+  EXPECT_EQ(error_of([&] { destructor_name_matches("~Other", t); }),
+            "name of destructor must equal name of class");
+}
+
 }  // namespace
 }  // namespace zektest

@@ -103,3 +103,7 @@ enum exp_opcode : unsigned char {
   OP_RUST_ARRAY = 97,
   OP_EXTENDED0 = 98,
 };
+
+// How an expression is evaluated: fully, skipped, or for its type only
+// (no side effects; values of the right type are made up).
+enum noside { NOSIDE_NORMAL = 0, NOSIDE_SKIP = 1, NOSIDE_AVOID_SIDE_EFFECTS = 2 };

@@ -11,6 +11,7 @@
 #include "zek/target/target.h"
 #include "zek/value/target_float.h"
 #include "zek/value/internalvar.h"
+#include "zek/value/value_access.h"
 #include "zek/value/value_arith.h"
 #include "zek/value/value_fetch.h"
 #include "zek/value/value_members.h"
@@ -74,11 +75,60 @@ value *value_repeated_in_memory(value *v, int count) {
 }
 
 value *allocate_inferior_memory(LONGEST) {
-  // Calling the program's malloc needs symbols and a live process.
+  objfile *objf = nullptr;
+  value *malloc_fn = inferior_function_by_name("malloc", &objf);
+  (void)malloc_fn;
+  // Calling a function in the program needs a live process.
+  if (!target_supplies_execution_current())
+    raise_error("No memory available to program now: you need to start the target first");
+  raise_error("You can't do that without a process to debug.");
+}
+
+value *variable_value_in_block(symbol *var, const block *b) {
+  frame_info *frame = nullptr;
+  if (symbol_needs_frame_to_read(var)) frame = get_selected_frame("No frame selected.");
+  return read_var_value(var, b, frame);
+}
+
+value *inferior_function_by_name(const char *name, objfile **objf) {
+  block_symbol sym = lookup_symbol_in_scope(name, nullptr, VAR_DOMAIN);
+  if (sym.sym) {
+    if (sym.sym->aclass != LOC_BLOCK)
+      raise_error("\"%s\" exists in this program but is not a function.", name);
+    if (objf) *objf = sym.sym->owner;
+    return variable_value_in_block(sym.sym, sym.blk);
+  }
+  bound_minimal_symbol msym = lookup_minimal_symbol_by_name(name);
+  if (msym.minsym) {
+    zekarch *arch = current_architecture();
+    const builtin_types *bt = arch_builtin_types(arch);
+    type *t = pointer_type_of(function_type_returning(pointer_type_of(bt->bt_char)));
+    if (objf) *objf = msym.of;
+    return value_from_target_address(t, get_msymbol_address(msym.of, msym.minsym));
+  }
   if (!target_supplies_execution_current())
     raise_error("evaluation of this expression requires the target program to be active");
   raise_error("evaluation of this expression requires the program to have a function \"%s\".",
-              "malloc");
+              name);
+}
+
+value *address_of_variable(symbol *var, const block *b) {
+  value *v = variable_value_in_block(var, b);
+  type *t = value_type(v);
+  if ((v->lval == lval_memory && v->lazy) || TYPE_CODE(check_typedef(t)) == TYPE_CODE_FUNC)
+    return value_from_target_address(pointer_type_of(t), value_address(v));
+  if (v->lval == lval_register) {
+    frame_info *frame = find_frame_by_id(v->location.reg.next_frame_id);
+    if (frame) frame = get_prev_frame(frame);
+    zek_assert_as(frame != nullptr, "frame");
+    zekarch *arch = get_frame_arch(frame);
+    const char *regname =
+        arch->register_name ? arch->register_name(arch, v->location.reg.regnum) : nullptr;
+    zek_assert_as(regname != nullptr && *regname, "regname != NULL && *regname != '\\0'");
+    raise_error("Address requested for identifier \"%s\" which is in register $%s",
+                symbol_source_name(var), regname);
+  }
+  raise_error("Can't take address of \"%s\" which isn't an lvalue.", symbol_source_name(var));
 }
 
 // ---- addresses

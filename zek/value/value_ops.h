@@ -3,6 +3,7 @@
 // strings and slices, casts and assignment.
 #pragma once
 
+#include "zek/symtab/symtab.h"
 #include "zek/value/value.h"
 
 // Values and memory.
@@ -13,6 +14,11 @@ void read_value_from_memory(value *v, LONGEST bit_offset, int stack, CORE_ADDR m
                             zek_byte *buffer, LONGEST length);
 value *value_repeated_in_memory(value *v, int count);
 value *allocate_inferior_memory(LONGEST length);
+value *variable_value_in_block(symbol *var, const block *b);
+value *inferior_function_by_name(const char *name, objfile **objf);
+
+// The address of a variable, as a pointer value.
+value *address_of_variable(symbol *var, const block *b);
 
 // Addresses and indirection.
 bool value_must_live_in_target(value *v);
