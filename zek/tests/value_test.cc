@@ -1089,5 +1089,40 @@ TEST_F(MemberTest, DestructorNamesIgnoreTemplateArguments) {
             "name of destructor must equal name of class");
 }
 
+TEST_F(MemberTest, UserDefinedOperatorsNeedAClassAndAMember) {
+  EXPECT_EQ(error_of([&] { value_x_binop(num(1), num(2), BINOP_ADD, OP_NULL, NOSIDE_NORMAL); }),
+            "Can't do that binary op on that type");
+  EXPECT_EQ(error_of([&] { value_x_unop(num(1), UNOP_NEG, NOSIDE_NORMAL); }),
+            "Can't do that unary op on that type");
+  type *c = cxx_class("C", {field("x", bt_->bt_int, 0)}, 0, 4);
+  memory_fake mem;
+  mem.put(0x900, {0, 0, 0, 1});
+  scoped_top_target top(&mem);
+  value *obj = value_lazy_at(c, 0x900);
+  try {
+    value_x_binop(obj, num(2), BINOP_ADD, OP_NULL, NOSIDE_NORMAL);
+    ADD_FAILURE();
+  } catch (const zek_exception &ex) {
+    EXPECT_EQ(ex.error, ERRCODE_NOT_FOUND);
+    EXPECT_STREQ(ex.what(), "member function operator+ not found");
+  }
+  EXPECT_EQ(error_of([&] { value_x_binop(obj, num(2), BINOP_COMMA, OP_NULL, NOSIDE_NORMAL); }),
+            "Invalid binary operation specified.");
+  EXPECT_EQ(
+      error_of([&] { value_x_binop(obj, num(2), BINOP_ASSIGN_MODIFY, BINOP_LSH, NOSIDE_NORMAL); }),
+      "Invalid binary operation specified.");
+  EXPECT_EQ(
+      error_of([&] { value_x_binop(obj, num(2), BINOP_ASSIGN_MODIFY, BINOP_ADD, NOSIDE_NORMAL); }),
+      "member function operator+= not found");
+  EXPECT_EQ(error_of([&] { value_x_unop(obj, UNOP_SIZEOF, NOSIDE_NORMAL); }),
+            "Invalid unary operation specified.");
+  EXPECT_EQ(error_of([&] { value_x_unop(obj, UNOP_POSTINCREMENT, NOSIDE_NORMAL); }),
+            "member function operator++ not found");
+  EXPECT_TRUE(binop_operands_are_user_defined(BINOP_ADD, obj, num(1)));
+  EXPECT_FALSE(binop_operands_are_user_defined(BINOP_ASSIGN, obj, num(1)));
+  EXPECT_FALSE(unop_operand_is_user_defined(UNOP_ADDR, obj));
+  EXPECT_TRUE(unop_operand_is_user_defined(UNOP_NEG, obj));
+}
+
 }  // namespace
 }  // namespace zektest

@@ -5,13 +5,18 @@
 
 #include <climits>
 #include <cstring>
+#include <string>
 
 #include "zek/arch/arch.h"
+#include "zek/infrun/infcall.h"
+#include "zek/lang/builtin_types.h"
 #include "zek/lang/types.h"
 #include "zek/value/target_float.h"
 #include "zek/value/value_fetch.h"
+#include "zek/value/value_members.h"
 #include "zek/value/value_ops.h"
 #include "zek/value/value_scalar.h"
+#include "zeksupport/common_exceptions.h"
 #include "zeksupport/errors.h"
 
 static const char zek_source_file[] = "zek/value-arith";
@@ -48,6 +53,164 @@ bool binop_operands_are_user_defined(exp_opcode op, value *arg1, value *arg2) {
 bool unop_operand_is_user_defined(exp_opcode op, value *arg) {
   if (op == UNOP_ADDR) return false;
   return struct_operand_type(value_type(arg));
+}
+
+static const char *binop_spelling(exp_opcode op, exp_opcode otherop) {
+  switch (op) {
+    case BINOP_ADD:
+      return "+";
+    case BINOP_SUB:
+      return "-";
+    case BINOP_MUL:
+      return "*";
+    case BINOP_DIV:
+      return "/";
+    case BINOP_REM:
+      return "%";
+    case BINOP_LSH:
+      return "<<";
+    case BINOP_RSH:
+      return ">>";
+    case BINOP_LOGICAL_AND:
+      return "&&";
+    case BINOP_LOGICAL_OR:
+      return "||";
+    case BINOP_BITWISE_AND:
+      return "&";
+    case BINOP_BITWISE_IOR:
+      return "|";
+    case BINOP_BITWISE_XOR:
+      return "^";
+    case BINOP_EQUAL:
+      return "==";
+    case BINOP_NOTEQUAL:
+      return "!=";
+    case BINOP_LESS:
+      return "<";
+    case BINOP_GTR:
+      return ">";
+    case BINOP_LEQ:
+      return "<=";
+    case BINOP_GEQ:
+      return ">=";
+    case BINOP_ASSIGN:
+      return "=";
+    case BINOP_SUBSCRIPT:
+      return "[]";
+    case BINOP_MIN:
+      return "<?";
+    case BINOP_MAX:
+      return ">?";
+    case BINOP_ASSIGN_MODIFY:
+      switch (otherop) {
+        case BINOP_ADD:
+          return "+=";
+        case BINOP_SUB:
+          return "-=";
+        case BINOP_MUL:
+          return "*=";
+        case BINOP_DIV:
+          return "/=";
+        case BINOP_REM:
+          return "%=";
+        case BINOP_BITWISE_AND:
+          return "&=";
+        case BINOP_BITWISE_IOR:
+          return "|=";
+        case BINOP_BITWISE_XOR:
+          return "^=";
+        default:
+          break;
+      }
+      break;
+    default:
+      break;
+  }
+  raise_error("Invalid binary operation specified.");
+}
+
+static const char *unop_spelling(exp_opcode op, bool *extra_zero) {
+  *extra_zero = false;
+  switch (op) {
+    case UNOP_NEG:
+      return "-";
+    case UNOP_LOGICAL_NOT:
+      return "!";
+    case UNOP_COMPLEMENT:
+      return "~";
+    case UNOP_IND:
+      return "*";
+    case UNOP_PREINCREMENT:
+      return "++";
+    case UNOP_POSTINCREMENT:
+      *extra_zero = true;
+      return "++";
+    case UNOP_PREDECREMENT:
+      return "--";
+    case UNOP_POSTDECREMENT:
+      *extra_zero = true;
+      return "--";
+    case UNOP_PLUS:
+      return "+";
+    case STRUCTOP_PTR:
+      return "->";
+    default:
+      raise_error("Invalid unary operation specified.");
+  }
+}
+
+// Finds "operator<spelling>" for the object and calls it with the
+// arguments (the object's address first).  Overload resolution among C++
+// free functions comes with the language table; until then the operator
+// is looked up as a member, as for languages other than C++.
+static value *call_user_operator(value *object, std::vector<value *> &args, const char *name,
+                                 noside mode) {
+  int static_memfunc = 0;
+  value *obj = object;
+  value *fn;
+  try {
+    fn = value_struct_member(&obj, &args, name, &static_memfunc, "structure");
+  } catch (const zek_exception_error &ex) {
+    if (ex.error != ERRCODE_NOT_FOUND) throw;
+    raise_error_with_code(ERRCODE_NOT_FOUND, "member function %s not found", name);
+  }
+  std::vector<value *> call_args(static_memfunc ? args.begin() + 1 : args.begin(), args.end());
+  type *fn_type = check_typedef(value_type(fn));
+  if (TYPE_CODE(fn_type) == TYPE_CODE_XMETHOD) {
+    zek_assert_as(static_memfunc == 0, "static_memfuncp == 0");
+    if (mode == NOSIDE_AVOID_SIDE_EFFECTS) {
+      type *rt = result_type_of_xmethod(fn, args);
+      if (!rt) raise_error("Xmethod is missing return type.");
+      return value_zeroed(rt, value_lval_const(object));
+    }
+    return call_xmethod(fn, args);
+  }
+  if (mode == NOSIDE_AVOID_SIDE_EFFECTS)
+    return value_zeroed(TYPE_TARGET_TYPE(fn_type), value_lval_const(object));
+  return call_function_in_inferior(fn, nullptr, call_args);
+}
+
+value *value_x_binop(value *arg1, value *arg2, exp_opcode op, exp_opcode otherop, noside mode) {
+  arg1 = value_strip_reference(arg1);
+  arg2 = value_strip_reference(arg2);
+  if (TYPE_CODE(check_typedef(value_type(arg1))) != TYPE_CODE_STRUCT)
+    raise_error("Can't do that binary op on that type");
+  std::vector<value *> args{value_take_address(arg1), arg2};
+  std::string name = std::string("operator") + binop_spelling(op, otherop);
+  return call_user_operator(arg1, args, name.c_str(), mode);
+}
+
+value *value_x_unop(value *arg1, exp_opcode op, noside mode) {
+  arg1 = value_strip_reference(arg1);
+  if (TYPE_CODE(check_typedef(value_type(arg1))) != TYPE_CODE_STRUCT)
+    raise_error("Can't do that unary op on that type");
+  bool extra_zero;
+  std::string name = std::string("operator") + unop_spelling(op, &extra_zero);
+  std::vector<value *> args{value_take_address(arg1)};
+  if (extra_zero)
+    args.push_back(
+        value_from_integer(arch_builtin_types(get_type_arch(value_type(arg1)))->bt_int, 0));
+  return call_user_operator(arg1, args, name.c_str(), mode);
 }
 
 // ---- scalar operations

@@ -11,6 +11,10 @@ bool binop_types_are_user_defined(exp_opcode op, type *type1, type *type2);
 bool binop_operands_are_user_defined(exp_opcode op, value *arg1, value *arg2);
 bool unop_operand_is_user_defined(exp_opcode op, value *arg);
 
+// Calls of user-defined operators on class operands.
+value *value_x_binop(value *arg1, value *arg2, exp_opcode op, exp_opcode otherop, noside mode);
+value *value_x_unop(value *arg1, exp_opcode op, noside mode);
+
 value *value_binary_op(value *arg1, value *arg2, exp_opcode op);
 value *value_vector_widen(value *scalar, type *vector_type);
 int values_compare_equal(value *arg1, value *arg2);
