@@ -953,6 +953,50 @@ TEST_F(RegisterTest, AssignmentWritesTheFramesRegister) {
             "Value being assigned to is no longer active.");
 }
 
+TEST_F(ValueTest, CastToArrayOfUnknownBound) {
+  type *ten = array_of(bt_->bt_char, 0, 9);
+  dynamic_prop low{}, high{};
+  low.kind = PROP_CONST;
+  high.kind = PROP_UNDEFINED;
+  type *range = create_range_type(nullptr, bt_->bt_int, &low, &high, 0);
+  type *open_array = make_array_type(nullptr, bt_->bt_int, range);
+  value *v = value_cast(open_array, value_zeroed(ten, not_lval));
+  EXPECT_NE(err_.string().find("array element type size does not divide object size in cast"),
+            std::string::npos);
+  int64_t lo, hi;
+  ASSERT_GE(array_type_bounds(check_typedef(value_type(v)), &lo, &hi), 0);
+  EXPECT_EQ(lo, 0);
+  EXPECT_EQ(hi, 1);
+}
+
+TEST_F(ValueTest, ReinterpretDynamicAndComplexCasts) {
+  type *p = pointer_type_of(bt_->bt_int);
+  EXPECT_EQ(value_to_address(value_cast_reinterpret(p, num(0x20))), 0x20u);
+  type *s = objfile_struct("S", {field("a", bt_->bt_int, 0)});
+  TYPE_LENGTH(s) = 4;
+  EXPECT_EQ(error_of([&] { value_cast_reinterpret(bt_->bt_int, value_zeroed(s, not_lval)); }),
+            "Invalid reinterpret_cast");
+  EXPECT_EQ(error_of([&] { value_cast_dynamic(bt_->bt_int, num(0)); }),
+            "Argument to dynamic_cast must be a pointer or reference type");
+  EXPECT_EQ(error_of([&] { value_cast_dynamic(p, num(0)); }),
+            "Argument to dynamic_cast must be pointer to class or `void *'");
+  type *ps = pointer_type_of(s);
+  value *null = value_cast_dynamic(ps, num(0));
+  EXPECT_EQ(value_type(null), ps);
+  EXPECT_EQ(value_to_address(null), 0u);
+  EXPECT_EQ(error_of([&] { value_cast_dynamic(ps, num(1)); }),
+            "Argument to dynamic_cast does not have pointer type");
+  EXPECT_EQ(error_of([&] { value_cast_dynamic(ps, value_from_target_address(p, 8)); }),
+            "Argument to dynamic_cast does not have pointer to class type");
+
+  value *c = value_cast(bt_->bt_double_complex, num(3));
+  const zek_byte *bytes = value_get_contents(c);
+  EXPECT_EQ(target_float_as_host_double(bytes, bt_->bt_double), 3.0);
+  EXPECT_EQ(target_float_as_host_double(bytes + 8, bt_->bt_double), 0.0);
+  EXPECT_EQ(error_of([&] { value_cast(bt_->bt_double_complex, value_zeroed(s, not_lval)); }),
+            "cannot cast non-number to complex");
+}
+
 // ---- class members
 
 class MemberTest : public ValueTest {

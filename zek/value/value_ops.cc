@@ -411,7 +411,19 @@ value *value_cast(type *t, value *v) {
   source = check_typedef(value_type(v));
   int code2 = TYPE_CODE(source);
 
-  if (code1 == TYPE_CODE_COMPLEX) raise_error("cannot cast non-number to complex");
+  if (code1 == TYPE_CODE_COMPLEX) {
+    type *component = TYPE_TARGET_TYPE(t);
+    if (code2 == TYPE_CODE_COMPLEX) {
+      type *source_component = TYPE_TARGET_TYPE(source);
+      uint64_t part = TYPE_LENGTH(check_typedef(source_component));
+      value *re = value_from_bytes(source_component, value_get_contents(v));
+      value *im = value_from_bytes(source_component, value_get_contents(v) + part);
+      return value_complex_literal(re, im, to_type);
+    }
+    if (code2 == TYPE_CODE_INT || code2 == TYPE_CODE_FLT)
+      return value_complex_literal(v, value_zeroed(component, not_lval), to_type);
+    raise_error("cannot cast non-number to complex");
+  }
 
   bool to_bool = code1 == TYPE_CODE_BOOL;
   if (code1 == TYPE_CODE_BOOL || code1 == TYPE_CODE_CHAR) code1 = TYPE_CODE_INT;
@@ -474,6 +486,110 @@ value *value_cast(type *t, value *v) {
   }
   if (v->lval == lval_memory) return value_lazy_at(to_type, value_address(v));
   raise_error("Invalid cast.");
+}
+
+value *value_complex_literal(value *real, value *imag, type *complex_type) {
+  type *component = TYPE_TARGET_TYPE(check_typedef(complex_type));
+  value *r = new_value(complex_type);
+  uint64_t part = TYPE_LENGTH(check_typedef(component));
+  real = value_cast(component, real);
+  imag = value_cast(component, imag);
+  std::memcpy(value_get_raw_contents(r), value_get_contents(real), part);
+  std::memcpy(value_get_raw_contents(r) + part, value_get_contents(imag), part);
+  return r;
+}
+
+value *value_cast_reinterpret(type *t, value *v) {
+  type *real_type = t;
+  v = value_decay_array(v);
+  type *target = check_typedef(t);
+  bool is_ref = is_reference_code(TYPE_CODE(target));
+  if (is_ref) {
+    v = value_take_address(v);
+    t = pointer_type_of(TYPE_TARGET_TYPE(target));
+    target = check_typedef(t);
+  }
+  type *arg_type = value_type(v);
+  int dest = TYPE_CODE(target);
+  int src = TYPE_CODE(check_typedef(arg_type));
+  bool ok = (dest == TYPE_CODE_PTR && src == TYPE_CODE_INT) ||
+            (dest == TYPE_CODE_INT && src == TYPE_CODE_PTR) ||
+            (dest == TYPE_CODE_METHODPTR && src == TYPE_CODE_INT) ||
+            (dest == TYPE_CODE_INT && src == TYPE_CODE_METHODPTR) ||
+            (dest == TYPE_CODE_MEMBERPTR && src == TYPE_CODE_INT) ||
+            (dest == TYPE_CODE_INT && src == TYPE_CODE_MEMBERPTR) ||
+            (dest == src &&
+             (dest == TYPE_CODE_PTR || dest == TYPE_CODE_METHODPTR || dest == TYPE_CODE_MEMBERPTR));
+  if (!ok) raise_error("Invalid reinterpret_cast");
+  value *result = value_cast(t, v);
+  if (is_ref)
+    result = value_cast(real_type,
+                        value_ref(value_dereference(result), TYPE_CODE(check_typedef(real_type))));
+  return result;
+}
+
+static bool class_types_same(type *a, type *b) {
+  a = check_typedef(a);
+  b = check_typedef(b);
+  if (a == b) return true;
+  return TYPE_NAME(a) && TYPE_NAME(b) && std::strcmp(TYPE_NAME(a), TYPE_NAME(b)) == 0;
+}
+
+// How many times base occurs among the bases of t (at most 2 counted).
+static int ancestor_count(type *base, type *t) {
+  t = check_typedef(t);
+  int n = 0;
+  int nbases = TYPE_SPECIFIC_FIELD(t) == TYPE_SPECIFIC_CPLUS_STUFF && TYPE_CPLUS_SPECIFIC(t)
+                   ? TYPE_N_BASECLASSES(t)
+                   : 0;
+  for (int i = 0; i < nbases && n < 2; ++i) {
+    type *b = TYPE_FIELD_TYPE(t, i);
+    n += class_types_same(base, b) ? 1 : ancestor_count(base, b);
+  }
+  return n;
+}
+
+value *value_cast_dynamic(type *t, value *arg) {
+  type *resolved = check_typedef(t);
+  int code = TYPE_CODE(resolved);
+  if (code != TYPE_CODE_PTR && !is_reference_code(code))
+    raise_error("Argument to dynamic_cast must be a pointer or reference type");
+  type *class_type = check_typedef(TYPE_TARGET_TYPE(resolved));
+  if (TYPE_CODE(class_type) != TYPE_CODE_VOID && TYPE_CODE(class_type) != TYPE_CODE_STRUCT)
+    raise_error("Argument to dynamic_cast must be pointer to class or `void *'");
+  value *original = arg;
+  type *arg_type = check_typedef(value_type(arg));
+  if (code == TYPE_CODE_PTR) {
+    if (TYPE_CODE(arg_type) == TYPE_CODE_PTR) {
+      if (TYPE_CODE(check_typedef(TYPE_TARGET_TYPE(arg_type))) != TYPE_CODE_STRUCT)
+        raise_error("Argument to dynamic_cast does not have pointer to class type");
+    } else if (!(TYPE_CODE(arg_type) == TYPE_CODE_INT && value_to_longest(arg) == 0)) {
+      raise_error("Argument to dynamic_cast does not have pointer type");
+    }
+    if (TYPE_CODE(arg_type) != TYPE_CODE_PTR) return value_zeroed(t, not_lval);
+    arg = value_dereference(arg);
+    arg_type = check_typedef(value_type(arg));
+  } else if (TYPE_CODE(arg_type) != TYPE_CODE_STRUCT) {
+    raise_error("Argument to dynamic_cast does not have class type");
+  }
+  if (TYPE_CODE(class_type) == TYPE_CODE_STRUCT) {
+    if (class_types_same(class_type, arg_type)) return value_cast(t, original);
+    int count = ancestor_count(class_type, arg_type);
+    if (count == 1) return value_cast(t, original);
+    if (count > 1) raise_error("Ambiguous dynamic_cast");
+  }
+  // Down and cross casts need the object's run-time type from the C++ ABI.
+  raise_error("Couldn't determine value's most derived type for dynamic_cast");
+}
+
+type *value_rtti_pointer_type(value *v, int *full, LONGEST *top, int *using_enc) {
+  (void)full;
+  (void)top;
+  (void)using_enc;
+  type *t = check_typedef(value_type(v));
+  if (TYPE_CODE(t) != TYPE_CODE_PTR && !is_reference_code(TYPE_CODE(t))) return nullptr;
+  // Run-time types are read by the C++ ABI; without one nothing is known.
+  return nullptr;
 }
 
 // ---- assignment

@@ -40,6 +40,10 @@ value *value_one(type *t);
 // Casts.
 value *value_cast(type *t, value *v);
 value *value_cast_pointers(type *pointer_type, value *v, int subclass_check);
+value *value_cast_reinterpret(type *t, value *v);
+value *value_cast_dynamic(type *t, value *v);
+type *value_rtti_pointer_type(value *v, int *full, LONGEST *top, int *using_enc);
+value *value_complex_literal(value *real, value *imag, type *complex_type);
 value *value_complete_object(value *v, type *rtti_type, int full, LONGEST top, int using_enclosing);
 
 // Assignment.
