@@ -302,34 +302,35 @@ value *value_chain_mark() {
   return chain.empty() ? nullptr : chain.back().get();
 }
 
+// The chain position just past the mark, or begin() when the mark is not
+// in the chain.  Each value is in the chain once, so searching from the
+// end finds the same entry; marks are usually near the end.
+static std::vector<value_counted_ref>::iterator after_mark(std::vector<value_counted_ref> &chain,
+                                                           const value *mark) {
+  if (mark)
+    for (auto it = chain.end(); it != chain.begin();) {
+      --it;
+      if (it->get() == mark) return it + 1;
+    }
+  return chain.begin();
+}
+
 void value_chain_release_to_mark(const value *mark) {
   auto &chain = all_values();
-  auto it = mark ? std::find_if(chain.begin(), chain.end(),
-                                [mark](const value_counted_ref &r) { return r.get() == mark; })
-                 : chain.end();
-  if (it == chain.end()) {
-    // Swap out first: freeing a value never re-enters a chain we are erasing.
-    std::vector<value_counted_ref> gone;
-    gone.swap(chain);
-    return;
-  }
-  std::vector<value_counted_ref> gone(std::make_move_iterator(it + 1),
+  auto from = after_mark(chain, mark);
+  // Move the entries out first: freeing a value never re-enters a chain
+  // that is being erased.
+  std::vector<value_counted_ref> gone(std::make_move_iterator(from),
                                       std::make_move_iterator(chain.end()));
-  chain.erase(it + 1, chain.end());
+  chain.erase(from, chain.end());
 }
 
 std::vector<value_counted_ref> value_chain_take_after_mark(const value *mark) {
   auto &chain = all_values();
-  auto it = mark ? std::find_if(chain.begin(), chain.end(),
-                                [mark](const value_counted_ref &r) { return r.get() == mark; })
-                 : chain.end();
-  std::vector<value_counted_ref> taken;
-  if (it == chain.end()) {
-    taken.swap(chain);
-  } else {
-    taken.assign(std::make_move_iterator(it + 1), std::make_move_iterator(chain.end()));
-    chain.erase(it + 1, chain.end());
-  }
+  auto from = after_mark(chain, mark);
+  std::vector<value_counted_ref> taken(std::make_move_iterator(from),
+                                       std::make_move_iterator(chain.end()));
+  chain.erase(from, chain.end());
   std::reverse(taken.begin(), taken.end());
   return taken;
 }
