@@ -10,6 +10,7 @@
 #include "zek/arch/frame.h"
 #include "zek/target/target.h"
 #include "zek/tests/type_test_env.h"
+#include "zek/value/eval_seam.h"
 #include "zek/value/exp_opcode.h"
 #include "zek/value/internalvar.h"
 #include "zek/value/target_float.h"
@@ -995,6 +996,66 @@ TEST_F(ValueTest, ReinterpretDynamicAndComplexCasts) {
   EXPECT_EQ(target_float_as_host_double(bytes + 8, bt_->bt_double), 0.0);
   EXPECT_EQ(error_of([&] { value_cast(bt_->bt_double_complex, value_zeroed(s, not_lval)); }),
             "cannot cast non-number to complex");
+}
+
+// ---- the command interpreter's evaluator over values
+
+struct eval_case {
+  const char *text;
+  LONGEST result;
+  const char *error;
+};
+
+const eval_case eval_cases[] = {
+    {"1 + 2 * 3", 7, nullptr},
+    {"7 - 2 - 1", 4, nullptr},
+    {"1 << 2 + 1", 8, nullptr},
+    {"2 < 3 == 1", 1, nullptr},
+    {"-7 % 2", -1, nullptr},
+    {"2147483647 + 1", INT32_MIN, nullptr},   // int arithmetic wraps
+    {"0xffffffff + 1", 0, nullptr},           // unsigned int
+    {"4294967296 + 1", 4294967297, nullptr},  // long long
+    {"-----3 + 5", 2, nullptr},
+    {"!0 + ~0", 0, nullptr},
+    {"7 / 0", 0, "Division by zero"},
+    {"7 % 0", 0, "Division by zero"},
+    {"(1", 0, "A syntax error in expression, near `'."},
+    {"1)", 0, "A syntax error in expression, near `)'."},
+    {"1 +", 0, "A syntax error in expression, near `'."},
+    {"12abc", 0, "Invalid number \"12a\"."},
+    {"99999999999999999999", 0, "Numeric constant too large."},
+    {"x + 1", 0, "No symbol table is loaded.  Use the \"file\" command."},
+    {"$nothing + 1", 0, "Attempt to take contents of a non-pointer value."},
+    {"3 = 4", 0, "Left operand of assignment is not an lvalue."},
+};
+
+class SeamEvaluator : public ValueTest, public ::testing::WithParamInterface<eval_case> {};
+
+TEST_P(SeamEvaluator, ComputesThroughValues) {
+  LONGEST r = 0;
+  std::string error = error_of([&] { r = parse_and_eval_long(GetParam().text); });
+  if (GetParam().error) {
+    EXPECT_EQ(error, GetParam().error);
+  } else {
+    EXPECT_EQ(error, "");
+    EXPECT_EQ(r, GetParam().result);
+  }
+  // Whatever happened, the evaluator's intermediate values are gone.
+  EXPECT_EQ(value_chain_length(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Eval, SeamEvaluator, ::testing::ValuesIn(eval_cases));
+
+TEST_F(ValueTest, SeamEvaluatorAssignsAndNestsWithoutRecursion) {
+  EXPECT_EQ(parse_and_eval_long("$a = $b = 4"), 4);
+  EXPECT_EQ(parse_and_eval_long("$a * $b"), 16);
+  bool is_void = false;
+  EXPECT_EQ(parse_and_eval_integer("$unset", &is_void), 0);
+  EXPECT_TRUE(is_void);
+  EXPECT_EQ(parse_and_eval_integer("$a", &is_void), 4);
+  EXPECT_FALSE(is_void);
+  std::string deep = std::string(1000000, '(') + "3" + std::string(1000000, ')');
+  EXPECT_EQ(parse_and_eval_long(deep.c_str()), 3);
 }
 
 // ---- class members
