@@ -36,7 +36,9 @@ target_xfer_status target_xfer_partial(target_ops *ops, target_object object, co
       ops->xfer_partial(object, annex, readbuf, writebuf, offset, len, xfered_len);
   // A target that claims success must have moved something, and no more
   // than asked.
-  if (status == TARGET_XFER_OK && (*xfered_len == 0 || *xfered_len > len)) return TARGET_XFER_E_IO;
+  if ((status == TARGET_XFER_OK || status == TARGET_XFER_UNAVAILABLE) &&
+      (*xfered_len == 0 || *xfered_len > len))
+    return TARGET_XFER_E_IO;
   return status;
 }
 

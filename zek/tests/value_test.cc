@@ -434,6 +434,28 @@ TEST_F(ValueTest, MemberOfLazyStructStaysLazy) {
             "Attempt to extract a component of a value that is not a structure.");
 }
 
+TEST_F(ValueTest, FieldsOutsideTheirObjectAreErrors) {
+  // Debug information that places members past the end of their struct.
+  type_field far = field("far", bt_->bt_int, 64);
+  type_field bits = field("bits", bt_->bt_int, 40);
+  bits.bitsize = 4;
+  type_field neg = field("neg", bt_->bt_short, -16);
+  type *s = objfile_struct("bad", {far, bits, neg});
+  TYPE_LENGTH(s) = 4;
+  value *whole = value_zeroed(s, not_lval);
+  EXPECT_EQ(error_of([&] { value_member_at(whole, 0); }),
+            "Component of a value lies outside the value (offset 8, length 4, size 4).");
+  EXPECT_EQ(error_of([&] { value_member_at(whole, 1); }),
+            "Bit field lies outside its value (bit 40, 4 bits, of 32).");
+  EXPECT_NE(error_of([&] { value_member_at(whole, 2); }), "");
+  memory_fake mem;
+  mem.put(0xa00, {1, 2, 3, 4});
+  scoped_top_target top(&mem);
+  value *lazy = value_lazy_at(s, 0xa00);
+  EXPECT_EQ(error_of([&] { value_to_longest(value_member_at(lazy, 1)); }),
+            "Bit field lies outside its value (bit 40, 4 bits, of 32).");
+}
+
 struct bits_eq_case {
   const char *name;
   std::vector<bit_range> unavail1, unavail2;

@@ -8,6 +8,7 @@
 #include "zek/arch/frame.h"
 #include "zek/lang/types.h"
 #include "zek/value/value_ops.h"
+#include "zek/value/valprint_options.h"
 #include "zek/value/value_scalar.h"
 #include "zeksupport/common_exceptions.h"
 #include "zeksupport/errors.h"
@@ -127,10 +128,24 @@ int value_is_optimized_out(value *v) {
 
 // ---- copying
 
+// Offsets and lengths of components come from debug information, which
+// may be wrong: a window outside its value's buffer is an error, not a
+// read or write past the buffer.
+static void check_window(const value *v, LONGEST offset, LONGEST length, LONGEST unit) {
+  LONGEST size = static_cast<LONGEST>(TYPE_LENGTH(v->enclosing_type));
+  if (offset < 0 || length < 0 || offset > size / unit || length > size / unit - offset)
+    raise_error(
+        "Component of a value lies outside the value (offset %lld, length %lld, size %lld).",
+        static_cast<long long>(offset * unit), static_cast<long long>(length * unit),
+        static_cast<long long>(size));
+}
+
 void value_contents_copy_raw(value *dst, LONGEST dst_offset, value *src, LONGEST src_offset,
                              LONGEST length) {
   zek_assert_as(!dst->lazy && !src->lazy, "!dst->lazy && !src->lazy");
   LONGEST unit = unit_size(src);
+  check_window(dst, dst_offset, length, unit);
+  check_window(src, src_offset, length, unit);
   zek_assert_as(value_bytes_available(dst, dst_offset, length),
                 "value_bytes_available (dst, dst_offset, length)");
   zek_assert_as(
@@ -269,6 +284,13 @@ void value_unpack_bitfield(value *dest, LONGEST bitpos, LONGEST bitsize,
                            const zek_byte *source_bytes, LONGEST embedded_offset,
                            const value *source) {
   type *field_type = value_type(dest);
+  LONGEST source_bits = static_cast<LONGEST>(TYPE_LENGTH(source->enclosing_type)) * TARGET_CHAR_BIT;
+  LONGEST first_bit = embedded_offset * TARGET_CHAR_BIT + bitpos;
+  if (embedded_offset < 0 || bitpos < 0 || bitsize <= 0 || first_bit > source_bits ||
+      bitsize > source_bits - first_bit)
+    raise_error("Bit field lies outside its value (bit %lld, %lld bits, of %lld).",
+                static_cast<long long>(first_bit), static_cast<long long>(bitsize),
+                static_cast<long long>(source_bits));
   if (source_bytes) {
     LONGEST num = extract_bit_field(field_type, source_bytes + embedded_offset, bitpos,
                                     static_cast<int>(bitsize));
@@ -474,4 +496,26 @@ value *value_decay_array(value *v) {
   if (TYPE_CODE(t) == TYPE_CODE_ARRAY && !TYPE_VECTOR(t)) return value_array_to_pointer(v);
   if (TYPE_CODE(t) == TYPE_CODE_FUNC) return value_function_to_pointer(v);
   return v;
+}
+
+type *value_display_type(value *v, bool resolve_simple_types, bool *used_real_type) {
+  if (used_real_type) *used_real_type = false;
+  if (!user_print_options.actual_objects) return value_type(v);
+  type *t = check_typedef(value_type(v));
+  int code = TYPE_CODE(t);
+  if ((code == TYPE_CODE_PTR || code == TYPE_CODE_REF || code == TYPE_CODE_RVALUE_REF) &&
+      TYPE_CODE(check_typedef(TYPE_TARGET_TYPE(t))) == TYPE_CODE_STRUCT &&
+      !value_is_optimized_out(v)) {
+    int full = 0, using_enc = 0;
+    LONGEST top = 0;
+    if (type *real = value_rtti_pointer_type(v, &full, &top, &using_enc)) {
+      if (used_real_type) *used_real_type = true;
+      return real;
+    }
+  }
+  if (resolve_simple_types) {
+    if (used_real_type) *used_real_type = true;
+    return value_get_enclosing_type(v);
+  }
+  return value_type(v);
 }

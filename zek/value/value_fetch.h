@@ -61,3 +61,6 @@ value *value_strip_reference(value *v);
 value *value_readjust_indirect_type(value *v, type *enclosing_type, type *original_type,
                                     value *original_value);
 value *value_decay_array(value *v);
+// The type to show a value as: its run-time type or enclosing type when
+// the user prints objects as they are.
+type *value_display_type(value *v, bool resolve_simple_types, bool *used_real_type);

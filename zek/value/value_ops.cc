@@ -8,6 +8,7 @@
 #include "zek/arch/frame.h"
 #include "zek/lang/builtin_types.h"
 #include "zek/lang/types.h"
+#include "zek/support/warnings.h"
 #include "zek/target/target.h"
 #include "zek/value/target_float.h"
 #include "zek/value/internalvar.h"
@@ -60,6 +61,7 @@ void read_value_from_memory(value *v, LONGEST bit_offset, int stack, CORE_ADDR m
     else if (status != TARGET_XFER_OK)
       raise_memory_error(status, at);
     done += static_cast<LONGEST>(xfered);
+    check_quit();
   }
 }
 
