@@ -1023,32 +1023,33 @@ TEST_F(ValueTest, ReinterpretDynamicAndComplexCasts) {
 // ---- the command interpreter's evaluator over values
 
 struct eval_case {
+  const char *name;
   const char *text;
   LONGEST result;
   const char *error;
 };
 
 const eval_case eval_cases[] = {
-    {"1 + 2 * 3", 7, nullptr},
-    {"7 - 2 - 1", 4, nullptr},
-    {"1 << 2 + 1", 8, nullptr},
-    {"2 < 3 == 1", 1, nullptr},
-    {"-7 % 2", -1, nullptr},
-    {"2147483647 + 1", INT32_MIN, nullptr},   // int arithmetic wraps
-    {"0xffffffff + 1", 0, nullptr},           // unsigned int
-    {"4294967296 + 1", 4294967297, nullptr},  // long long
-    {"-----3 + 5", 2, nullptr},
-    {"!0 + ~0", 0, nullptr},
-    {"7 / 0", 0, "Division by zero"},
-    {"7 % 0", 0, "Division by zero"},
-    {"(1", 0, "A syntax error in expression, near `'."},
-    {"1)", 0, "A syntax error in expression, near `)'."},
-    {"1 +", 0, "A syntax error in expression, near `'."},
-    {"12abc", 0, "Invalid number \"12a\"."},
-    {"99999999999999999999", 0, "Numeric constant too large."},
-    {"x + 1", 0, "No symbol table is loaded.  Use the \"file\" command."},
-    {"$nothing + 1", 0, "Attempt to take contents of a non-pointer value."},
-    {"3 = 4", 0, "Left operand of assignment is not an lvalue."},
+    {"precedence", "1 + 2 * 3", 7, nullptr},
+    {"left_assoc", "7 - 2 - 1", 4, nullptr},
+    {"shift_below_add", "1 << 2 + 1", 8, nullptr},
+    {"compare_chain", "2 < 3 == 1", 1, nullptr},
+    {"remainder", "-7 % 2", -1, nullptr},
+    {"int_wraps", "2147483647 + 1", INT32_MIN, nullptr},   // int arithmetic wraps
+    {"unsigned_hex", "0xffffffff + 1", 0, nullptr},        // unsigned int
+    {"long_long", "4294967296 + 1", 4294967297, nullptr},  // long long
+    {"unary_chain", "-----3 + 5", 2, nullptr},
+    {"not_and_complement", "!0 + ~0", 0, nullptr},
+    {"divide_by_zero", "7 / 0", 0, "Division by zero"},
+    {"remainder_by_zero", "7 % 0", 0, "Division by zero"},
+    {"open_paren", "(1", 0, "A syntax error in expression, near `'."},
+    {"close_paren", "1)", 0, "A syntax error in expression, near `)'."},
+    {"missing_operand", "1 +", 0, "A syntax error in expression, near `'."},
+    {"bad_number", "12abc", 0, "Invalid number \"12a\"."},
+    {"too_large", "99999999999999999999", 0, "Numeric constant too large."},
+    {"no_symbols", "x + 1", 0, "No symbol table is loaded.  Use the \"file\" command."},
+    {"void_variable", "$nothing + 1", 0, "Attempt to take contents of a non-pointer value."},
+    {"assign_to_constant", "3 = 4", 0, "Left operand of assignment is not an lvalue."},
 };
 
 class SeamEvaluator : public ValueTest, public ::testing::WithParamInterface<eval_case> {};
@@ -1066,7 +1067,8 @@ TEST_P(SeamEvaluator, ComputesThroughValues) {
   EXPECT_EQ(value_chain_length(), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Eval, SeamEvaluator, ::testing::ValuesIn(eval_cases));
+INSTANTIATE_TEST_SUITE_P(Eval, SeamEvaluator, ::testing::ValuesIn(eval_cases),
+                         [](const auto &p) { return std::string(p.param.name); });
 
 TEST_F(ValueTest, SeamEvaluatorAssignsAndNestsWithoutRecursion) {
   EXPECT_EQ(parse_and_eval_long("$a = $b = 4"), 4);

@@ -7,6 +7,7 @@
 #include "zek/arch/arch.h"
 #include "zek/arch/frame.h"
 #include "zek/lang/types.h"
+#include "zek/symtab/symtab.h"
 #include "zek/value/value_ops.h"
 #include "zek/value/valprint_options.h"
 #include "zek/value/value_scalar.h"
@@ -457,10 +458,14 @@ value *value_static_field(type *struct_type, int fieldno) {
   switch (f.loc_kind) {
     case FIELD_LOC_KIND_PHYSADDR:
       return value_lazy_at(f.field_type, f.loc.physaddr);
-    case FIELD_LOC_KIND_PHYSNAME:
-      // No symbol tables yet: a static member whose symbol is missing is
-      // optimized out.
-      return new_optimized_out_value(f.field_type);
+    case FIELD_LOC_KIND_PHYSNAME: {
+      block_symbol sym = lookup_symbol_in_scope(f.loc.physname, nullptr, VAR_DOMAIN);
+      if (sym.sym) return variable_value_in_block(sym.sym, sym.blk);
+      bound_minimal_symbol msym = lookup_minimal_symbol_by_name(f.loc.physname);
+      // A static member the program does not define is optimized out.
+      if (!msym.minsym) return new_optimized_out_value(f.field_type);
+      return value_lazy_at(f.field_type, get_msymbol_address(msym.of, msym.minsym));
+    }
     default:
       raise_internal_error(zek_source_file, __LINE__, "unexpected field location kind");
   }
