@@ -1020,6 +1020,89 @@ TEST_F(ValueTest, ReinterpretDynamicAndComplexCasts) {
             "cannot cast non-number to complex");
 }
 
+TEST_F(ValueTest, StructCastsByLength) {
+  type *a = objfile_struct("A", {field("x", bt_->bt_int, 0)});
+  TYPE_LENGTH(a) = 4;
+  type *b = objfile_struct("B", {field("y", bt_->bt_short, 0), field("z", bt_->bt_short, 16)});
+  TYPE_LENGTH(b) = 4;
+  type *wide = objfile_struct("W", {field("w", bt_->bt_long_long, 0)});
+  TYPE_LENGTH(wide) = 8;
+  value *av = value_from_bytes(a, std::vector<uint8_t>{0x00, 0x01, 0x00, 0x02}.data());
+  value *bv = value_cast(b, av);  // same length, unrelated: the bytes reinterpreted
+  EXPECT_EQ(value_to_longest(value_member_at(bv, 1)), 2);
+  memory_fake mem;
+  mem.put(0xb00, {0, 0, 0, 1, 0, 0, 0, 2});
+  scoped_top_target top(&mem);
+  value *wv = value_cast(wide, value_lazy_at(a, 0xb00));  // re-read at the address
+  EXPECT_EQ(value_to_longest(value_member_at(wv, 0)), 0x0000000100000002);
+  EXPECT_EQ(error_of([&] { value_cast(wide, av); }), "Invalid cast.");
+}
+
+TEST_F(ValueTest, AddressOfAReferenceIsTheObjectsAddress) {
+  memory_fake mem;
+  mem.put(0xc00, {0, 0, 0x0d, 0x00});  // the reference: holds 0xd00
+  mem.put(0xd00, {0, 0, 0, 42});
+  scoped_top_target top(&mem);
+  type *ref = lvalue_reference_type_of(bt_->bt_int);
+  value *r = value_lazy_at(ref, 0xc00);
+  value *p = value_take_address(r);
+  EXPECT_EQ(TYPE_CODE(value_type(p)), TYPE_CODE_PTR);
+  EXPECT_EQ(value_to_address(p), 0xd00u);
+  // The pointer keeps the reference's location: its address is where the
+  // reference is stored.
+  EXPECT_EQ(value_address(p), 0xc00u);
+  EXPECT_EQ(value_to_longest(value_dereference(p)), 42);
+  EXPECT_EQ(value_to_longest(r), 42);  // used as a number, a reference is its object
+}
+
+TEST_F(ValueTest, IndexPastTheEndReadsThroughPointerArithmetic) {
+  memory_fake mem;
+  for (int i = 0; i < 48; ++i) mem.bytes[0xe00 + i] = static_cast<uint8_t>(i);
+  scoped_top_target top(&mem);
+  value *arr = value_lazy_at(array_of(bt_->bt_int, 0, 9), 0xe00);
+  EXPECT_EQ(value_to_longest(value_index_array(arr, 10)), 0x28292a2b);
+  EXPECT_EQ(err_.string(), "");  // C indexes without a warning
+  EXPECT_EQ(value_address(value_index_array(arr, 3)), 0xe0cu);
+}
+
+TEST_F(ValueTest, StringsSetsAndPointerDifferences) {
+  type *str = string_type_for_range(bt_->bt_char, 0, 2);
+  value *abc = value_from_bytes(str, reinterpret_cast<const zek_byte *>("abc"));
+  value *ab = value_from_bytes(string_type_for_range(bt_->bt_char, 0, 1),
+                               reinterpret_cast<const zek_byte *>("ab"));
+  EXPECT_EQ(value_string_compare(ab, abc), -1);
+  EXPECT_EQ(value_string_compare(abc, abc), 0);
+  value *cat = value_concatenate(abc, value_from_integer(bt_->bt_true_char, 'd'));
+  EXPECT_EQ(TYPE_LENGTH(value_type(cat)), 4u);
+  EXPECT_EQ(std::memcmp(value_get_contents(cat), "abcd", 4), 0);
+  value *rep = value_concatenate(num(3), value_from_integer(bt_->bt_true_char, 'x'));
+  EXPECT_EQ(std::memcmp(value_get_contents(rep), "xxx", 3), 0);
+  EXPECT_EQ(error_of([&] { value_concatenate(num(1), num(2)); }),
+            "can't repeat values of that type");
+  EXPECT_EQ(error_of([&] { value_concatenate(abc, num(2)); }),
+            "Strings can only be concatenated with other strings.");
+
+  type *set = make_set_type(nullptr, make_constant_range_type(nullptr, bt_->bt_int, 0, 15));
+  value *sv = value_from_bytes(set, std::vector<uint8_t>{0x80, 0x01}.data());
+  EXPECT_EQ(value_set_contains(num(0), sv), 1);  // big-endian: bit 0 is the top bit
+  EXPECT_EQ(value_set_contains(num(15), sv), 1);
+  EXPECT_EQ(value_set_contains(num(1), sv), 0);
+  EXPECT_EQ(error_of([&] { value_set_contains(num(16), sv); }),
+            "First argument of 'IN' not in range");
+  EXPECT_EQ(error_of([&] { value_set_contains(num(1), num(1)); }),
+            "Second argument of 'IN' has wrong type");
+
+  type *ps = pointer_type_of(bt_->bt_short);
+  type *pi = pointer_type_of(bt_->bt_int);
+  EXPECT_EQ(
+      value_ptrdiff(value_from_target_address(ps, 0x108), value_from_target_address(ps, 0x100)), 4);
+  EXPECT_EQ(error_of([&] {
+              value_ptrdiff(value_from_target_address(ps, 8), value_from_target_address(pi, 0));
+            }),
+            "First argument of `-' is a pointer and second argument is neither\nan integer nor a "
+            "pointer of the same type.");
+}
+
 // ---- the command interpreter's evaluator over values
 
 struct eval_case {
