@@ -8,6 +8,10 @@
 
 #include "zek/lang/builtin_types.h"
 #include "zek/arch/frame.h"
+#include "zek/cli/cli_cmds.h"
+#include "zek/cli/cli_decode.h"
+#include "zek/cli/cli_out.h"
+#include "zek/support/pager.h"
 #include "zek/target/target.h"
 #include "zek/tests/type_test_env.h"
 #include "zek/value/eval_seam.h"
@@ -1163,6 +1167,63 @@ TEST_F(ValueTest, SeamEvaluatorAssignsAndNestsWithoutRecursion) {
   EXPECT_FALSE(is_void);
   std::string deep = std::string(1000000, '(') + "3" + std::string(1000000, ')');
   EXPECT_EQ(parse_and_eval_long(deep.c_str()), 3);
+}
+
+// ---- commands: the chain released at each command's end, the setting
+
+class ValueCommandTest : public ValueTest {
+ protected:
+  void SetUp() override {
+    ValueTest::SetUp();
+    cli_styling = false;
+    builder_ = std::make_unique<cli_ui_out>(&out_);
+    current_uiout = builder_.get();
+    add_prefix_command("show", class_support, no_op_command_handler, "Show.", &showlist, "show ", 0,
+                       &cmdlist);
+    _initialize_values();
+  }
+  void TearDown() override {
+    for (cmd_list *l : {&setlist, &showlist, &cmdlist}) clear_command_list(l);
+    current_uiout = nullptr;
+    ValueTest::TearDown();
+  }
+  std::string run(const char *line) {
+    out_.clear();
+    try {
+      execute_command(line, 1);
+    } catch (const zek_exception &ex) {
+      return std::string("error: ") + ex.what();
+    }
+    return out_.string();
+  }
+  std::unique_ptr<cli_ui_out> builder_;
+};
+
+TEST_F(ValueCommandTest, CommandsFreeTheirValues) {
+  value *before = num(5);
+  size_t kept = value_chain_length();
+  EXPECT_EQ(run("set $x = 1 + 2 * 3"), "");
+  EXPECT_EQ(run("set $x = 1 / 0"), "error: Division by zero");
+  EXPECT_EQ(value_chain_length(), kept);
+  EXPECT_EQ(value_chain_mark(), before);
+  LONGEST n = 0;
+  ASSERT_TRUE(get_internalvar_integer(lookup_internalvar("x"), &n));
+  EXPECT_EQ(n, 7);
+}
+
+TEST_F(ValueCommandTest, MaxValueSizeSetting) {
+  EXPECT_EQ(run("show max-value-size"), "Maximum value size is 65536 bytes.\n");
+  EXPECT_EQ(run("set max-value-size 15"),
+            "error: max-value-size set too low, increasing to 16 bytes");
+  EXPECT_EQ(max_value_size(), 16);
+  EXPECT_EQ(run("set max-value-size 16"), "");
+  EXPECT_EQ(run("set max-value-size unlimited"), "");
+  EXPECT_EQ(max_value_size(), -1);
+  EXPECT_EQ(run("show max-value-size"), "Maximum value size is unlimited.\n");
+  EXPECT_EQ(run("set max-value-size 100"), "");
+  type *big = array_of(bt_->bt_char, 0, 100);
+  EXPECT_EQ(error_of([&] { new_value(big); }),
+            "value requires 101 bytes, which is more than max-value-size");
 }
 
 // ---- class members
