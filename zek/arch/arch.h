@@ -4,6 +4,7 @@
 // of this record and its factory; the getters below keep their names.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "libmoru/floatformat.h"
@@ -11,6 +12,18 @@
 #include "zek/support/registry.h"
 
 struct type;
+struct value;
+struct regcache;
+struct frame_info;
+struct frame_id;
+
+// How a function returns a value of a type; 0 is in registers.
+enum return_value_kind {
+  RETURN_VALUE_REGISTER_CONVENTION = 0,
+  RETURN_VALUE_STRUCT_CONVENTION = 1,
+  RETURN_VALUE_ABI_RETURNS_ADDRESS = 2,
+  RETURN_VALUE_ABI_PRESERVES_ADDRESS = 3,
+};
 
 // Byte orders as the object-file library numbers them.
 enum zekarch_byte_order { ZEKARCH_BIG = 0, ZEKARCH_LITTLE = 1, ZEKARCH_UNKNOWN = 2 };
@@ -51,6 +64,23 @@ class zekarch {
   // The character sets meant by "auto" (defaults in zek/lang/charset).
   const char *(*auto_charset)(zekarch *arch) = nullptr;
   const char *(*auto_wide_charset)(zekarch *arch) = nullptr;
+  // Pointer conversions; null means an unsigned integer of the pointer's
+  // length in the type's byte order.
+  uint64_t (*pointer_to_address)(zekarch *arch, type *t, const uint8_t *buf) = nullptr;
+  void (*address_to_pointer)(zekarch *arch, type *t, uint8_t *buf, uint64_t addr) = nullptr;
+  uint64_t (*integer_to_address)(zekarch *arch, type *t, const uint8_t *buf) = nullptr;
+  // Registers: raw then pseudo numbers; hooks null when there are none.
+  int num_regs = 0;
+  int num_pseudo_regs = 0;
+  type *(*register_type)(zekarch *arch, int regnum) = nullptr;
+  const char *(*register_name)(zekarch *arch, int regnum) = nullptr;
+  bool (*convert_register_p)(zekarch *arch, int regnum, type *t) = nullptr;
+  bool (*register_to_value)(frame_info *frame, int regnum, type *t, uint8_t *buf, int *optimizedp,
+                            int *unavailablep) = nullptr;
+  void (*value_to_register)(frame_info *frame, int regnum, type *t, const uint8_t *buf) = nullptr;
+  value *(*value_from_register)(zekarch *arch, type *t, int regnum, frame_id id) = nullptr;
+  return_value_kind (*return_value)(zekarch *arch, value *function, type *valtype, regcache *regs,
+                                    uint8_t *readbuf, const uint8_t *writebuf) = nullptr;
 
   // Types and per-architecture data live here as long as the architecture.
   obstack storage;
@@ -109,3 +139,10 @@ const char *zekarch_auto_wide_charset(zekarch *a);
 // The architecture commands use when no frame or program says otherwise:
 // until those layers exist, one SPARC record for the whole run.
 zekarch *get_current_arch();
+inline bool zekarch_integer_to_address_p(zekarch *a) { return a->integer_to_address != nullptr; }
+inline int zekarch_num_regs(zekarch *a) { return a->num_regs; }
+inline int zekarch_num_pseudo_regs(zekarch *a) { return a->num_pseudo_regs; }
+inline int zekarch_num_cooked_regs(zekarch *a) { return a->num_regs + a->num_pseudo_regs; }
+inline bool zekarch_convert_register_p(zekarch *a, int regnum, type *t) {
+  return a->convert_register_p && a->convert_register_p(a, regnum, t);
+}

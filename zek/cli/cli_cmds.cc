@@ -59,7 +59,7 @@ cmd_list showstylelist;
 #include "zek/support/warnings.h"
 #include "zek/top/top.h"
 #include "zek/top/ui.h"
-#include "zek/value/value.h"
+#include "zek/value/eval_seam.h"
 #include "zeksupport/common_utils.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/host.h"

@@ -23,7 +23,7 @@
 #include "zek/support/pager.h"
 #include "zek/support/warnings.h"
 #include "zek/top/ui.h"
-#include "zek/value/value.h"
+#include "zek/value/eval_seam.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/host.h"
 

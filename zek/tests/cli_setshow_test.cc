@@ -13,7 +13,7 @@
 #include "zek/cli/cli_out.h"
 #include "zek/support/observable.h"
 #include "zek/tests/zek_test_env.h"
-#include "zek/value/value.h"
+#include "zek/value/eval_seam.h"
 #include "zeksupport/common_exceptions.h"
 
 namespace {

@@ -21,7 +21,7 @@
 #include "zek/support/warnings.h"
 #include "zek/top/top.h"
 #include "zek/top/ui.h"
-#include "zek/value/value.h"
+#include "zek/value/eval_seam.h"
 #include "zeksupport/errors.h"
 
 static const char zek_source_file[] = "zek/top";

@@ -39,6 +39,7 @@
 #include "zek/top/interps.h"
 #include "zek/top/ui.h"
 #include "zek/value/valprint_options.h"
+#include "zek/value/eval_seam.h"
 #include "zek/value/value.h"
 #include "zeksupport/common_utils.h"
 #include "zeksupport/errors.h"
@@ -185,6 +186,9 @@ void execute_command(const char *line, int from_tty) {
       c = lookup_command(&cursor, &cmdlist, "", 0, 1);
     }
   }
+
+  // Values the command makes are freed when it ends.
+  scoped_value_mark value_cleanup;
 
   top_state &s = state();
   struct restore_repeat {

@@ -49,7 +49,7 @@
 #include "zeksupport/errors.h"
 #include "zeksupport/host.h"
 #include "zeksupport/thread_pool.h"
-#include "zek/value/value.h"
+#include "zek/value/eval_seam.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "zek/support/pager.h"
 #include "zek/support/ui_file.h"
 #include "zek/top/ui.h"
-#include "zek/value/value.h"
+#include "zek/value/eval_seam.h"
 #include "zeksupport/errors.h"
 
 value_print_options user_print_options;

@@ -1,0 +1,18 @@
+// What values need of the extension languages: the method workers that an
+// extension language offers for a class ("xmethods").  No extension language
+// runs yet, so nothing makes a worker; the extension layer defines them.
+#pragma once
+
+#include <vector>
+
+struct type;
+struct value;
+
+class xmethod_worker {
+ public:
+  virtual ~xmethod_worker() = default;
+  // The result type of calling the method on the object with the arguments,
+  // or null when the method does not say.
+  virtual type *get_result_type(value *object, const std::vector<value *> &args) = 0;
+  virtual value *invoke(value *object, const std::vector<value *> &args) = 0;
+};

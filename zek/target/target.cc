@@ -1,0 +1,99 @@
+// The stand-in target stack: one target without memory, unless a scope
+// puts another on top.
+#include "zek/target/target.h"
+
+#include <cinttypes>
+
+#include "zeksupport/common_exceptions.h"
+#include "zeksupport/errors.h"
+
+namespace {
+
+target_ops *&top_slot() {
+  static target_ops none;
+  static target_ops *top = &none;
+  return top;
+}
+
+}  // namespace
+
+target_xfer_status target_ops::xfer_partial(target_object, const char *, uint8_t *, const uint8_t *,
+                                            uint64_t, uint64_t, uint64_t *) {
+  return TARGET_XFER_E_IO;
+}
+
+target_ops *top_of_target_stack() { return top_slot(); }
+
+scoped_top_target::scoped_top_target(target_ops *t) : m_saved(top_slot()) { top_slot() = t; }
+scoped_top_target::~scoped_top_target() { top_slot() = m_saved; }
+
+target_xfer_status target_xfer_partial(target_ops *ops, target_object object, const char *annex,
+                                       uint8_t *readbuf, const uint8_t *writebuf, uint64_t offset,
+                                       uint64_t len, uint64_t *xfered_len) {
+  *xfered_len = 0;
+  if (len == 0) return TARGET_XFER_EOF;
+  target_xfer_status status =
+      ops->xfer_partial(object, annex, readbuf, writebuf, offset, len, xfered_len);
+  // A target that claims success must have moved something, and no more
+  // than asked.
+  if ((status == TARGET_XFER_OK || status == TARGET_XFER_UNAVAILABLE) &&
+      (*xfered_len == 0 || *xfered_len > len))
+    return TARGET_XFER_E_IO;
+  return status;
+}
+
+bool target_supplies_registers() { return top_of_target_stack()->has_registers(); }
+bool target_supplies_execution_current() { return top_of_target_stack()->has_execution(); }
+
+static int transfer_all(uint64_t addr, uint8_t *rbuf, const uint8_t *wbuf, size_t len,
+                        uint64_t *failed_at, target_xfer_status *failed_status) {
+  uint64_t done = 0;
+  while (done < len) {
+    uint64_t got = 0;
+    target_xfer_status st = target_xfer_partial(
+        top_of_target_stack(), TARGET_OBJECT_MEMORY, nullptr, rbuf ? rbuf + done : nullptr,
+        wbuf ? wbuf + done : nullptr, addr + done, len - done, &got);
+    if (st != TARGET_XFER_OK) {
+      *failed_at = addr + done;
+      *failed_status = st == TARGET_XFER_EOF ? TARGET_XFER_E_IO : st;
+      return -1;
+    }
+    done += got;
+  }
+  return 0;
+}
+
+int target_read_memory_exact(uint64_t addr, uint8_t *buf, size_t len) {
+  uint64_t at;
+  target_xfer_status st;
+  return transfer_all(addr, buf, nullptr, len, &at, &st);
+}
+
+int target_write_memory_exact(uint64_t addr, const uint8_t *buf, size_t len) {
+  uint64_t at;
+  target_xfer_status st;
+  return transfer_all(addr, nullptr, buf, len, &at, &st);
+}
+
+void read_memory_or_error(uint64_t addr, uint8_t *buf, size_t len) {
+  uint64_t at;
+  target_xfer_status st;
+  if (transfer_all(addr, buf, nullptr, len, &at, &st) != 0) raise_memory_error(st, at);
+}
+
+void write_memory_or_error(uint64_t addr, const uint8_t *buf, size_t len) {
+  uint64_t at;
+  target_xfer_status st;
+  if (transfer_all(addr, nullptr, buf, len, &at, &st) != 0) raise_memory_error(st, at);
+}
+
+void write_memory_and_notify(uint64_t addr, const uint8_t *buf, size_t len) {
+  write_memory_or_error(addr, buf, len);
+}
+
+void raise_memory_error(target_xfer_status status, uint64_t addr) {
+  if (status == TARGET_XFER_UNAVAILABLE)
+    raise_error_with_code(ERRCODE_UNAVAILABLE, "Memory at address 0x%" PRIx64 " unavailable.",
+                          addr);
+  raise_error_with_code(ERRCODE_MEMORY, "Cannot access memory at address 0x%" PRIx64, addr);
+}

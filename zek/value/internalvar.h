@@ -1,0 +1,29 @@
+// Convenience variables ("$name"), holding a value or nothing.  The
+// history, convenience functions and the show commands come with their
+// own module; this is what commands and assignment use today.
+#pragma once
+
+#include <cstdint>
+
+#include "zek/value/value.h"
+
+struct internalvar;
+
+// The convenience variable of that name (without '$'), created void when
+// missing.
+internalvar *lookup_internalvar(const char *name);
+// The variable, or null when it does not exist.
+internalvar *lookup_only_internalvar(const char *name);
+void set_internalvar(internalvar *var, value *val);
+void set_internalvar_integer(internalvar *var, LONGEST n);
+void set_internalvar_component(internalvar *var, LONGEST offset, LONGEST bitpos, LONGEST bitsize,
+                               value *newval);
+void clear_internalvar(internalvar *var);
+// A copy of the variable's value that assignment reaches the variable
+// through; a void variable gives a value of type void.
+value *internalvar_value(zekarch *arch, internalvar *var);
+// True, with the number, when the variable holds an integer.
+bool get_internalvar_integer(internalvar *var, LONGEST *result);
+const char *internalvar_name(const internalvar *var);
+// Forgets every convenience variable (tests run several scenarios).
+void clear_all_internalvars();

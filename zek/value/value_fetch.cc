@@ -1,0 +1,526 @@
+// Lazy fetching and the contents accessors, the marks of unavailable and
+// optimized-out bits, and component values (members, bases, bitfields).
+#include "zek/value/value_fetch.h"
+
+#include <cstring>
+
+#include "zek/arch/arch.h"
+#include "zek/arch/frame.h"
+#include "zek/lang/types.h"
+#include "zek/symtab/symtab.h"
+#include "zek/value/value_ops.h"
+#include "zek/value/valprint_options.h"
+#include "zek/value/value_scalar.h"
+#include "zeksupport/common_exceptions.h"
+#include "zeksupport/errors.h"
+
+static const char zek_source_file[] = "zek/value-fetch";
+
+static LONGEST unit_size(const value *v) {
+  zekarch *arch = get_type_arch(v->type);
+  return arch ? zekarch_addressable_memory_unit_size(arch) : 1;
+}
+
+// ---- contents
+
+zek_byte *value_get_raw_contents(value *v) {
+  allocate_value_contents_checked(v);
+  return v->contents.get() + v->embedded_offset * unit_size(v);
+}
+
+zek_byte *value_get_all_raw_contents(value *v) {
+  allocate_value_contents_checked(v);
+  return v->contents.get();
+}
+
+zek_byte *value_get_writable_contents(value *v) {
+  if (v->lazy) value_fetch_lazy(v);
+  return value_get_raw_contents(v);
+}
+
+const zek_byte *value_get_printing_contents(value *v) {
+  if (v->lazy) value_fetch_lazy(v);
+  return value_get_all_raw_contents(v);
+}
+
+const zek_byte *value_contents_for_printing_const(const value *v) {
+  zek_assert_as(!v->lazy, "!value->lazy");
+  return v->contents.get();
+}
+
+void raise_optimized_out_error() {
+  raise_error_with_code(ERRCODE_OPTIMIZED_OUT, "value has been optimized out");
+}
+
+void value_require_not_optimized_out(const value *v) {
+  if (v->optimized_out.empty()) return;
+  if (v->lval == lval_register)
+    raise_error_with_code(ERRCODE_OPTIMIZED_OUT, "register has not been saved in frame");
+  raise_optimized_out_error();
+}
+
+static void require_available(value *v) {
+  if (v->lazy) value_fetch_lazy(v);
+  value_require_not_optimized_out(v);
+  if (!v->unavailable.empty()) raise_error_with_code(ERRCODE_UNAVAILABLE, "value is not available");
+}
+
+const zek_byte *value_get_contents(value *v) {
+  require_available(v);
+  return value_get_raw_contents(v);
+}
+
+const zek_byte *value_get_all_contents(value *v) {
+  require_available(v);
+  return value_get_all_raw_contents(v);
+}
+
+// ---- marks
+
+void value_mark_bits_unavailable(value *v, LONGEST offset, LONGEST length) {
+  range_vector_insert(v->unavailable, offset, length);
+}
+void value_mark_bytes_unavailable(value *v, LONGEST offset, LONGEST length) {
+  value_mark_bits_unavailable(v, offset * TARGET_CHAR_BIT, length * TARGET_CHAR_BIT);
+}
+void value_mark_bits_optimized_out(value *v, LONGEST offset, LONGEST length) {
+  range_vector_insert(v->optimized_out, offset, length);
+}
+void value_mark_bytes_optimized_out(value *v, LONGEST offset, LONGEST length) {
+  value_mark_bits_optimized_out(v, offset * TARGET_CHAR_BIT, length * TARGET_CHAR_BIT);
+}
+
+int value_bits_available(const value *v, LONGEST offset, LONGEST length) {
+  zek_assert_as(!v->lazy, "!value->lazy");
+  return !range_vector_overlaps(v->unavailable, offset, length);
+}
+int value_bytes_available(const value *v, LONGEST offset, LONGEST length) {
+  return value_bits_available(v, offset * TARGET_CHAR_BIT, length * TARGET_CHAR_BIT);
+}
+int value_bits_any_optimized_out(const value *v, LONGEST offset, LONGEST length) {
+  zek_assert_as(!v->lazy, "!value->lazy");
+  return range_vector_overlaps(v->optimized_out, offset, length);
+}
+
+int value_fully_available(value *v) {
+  if (v->lazy) value_fetch_lazy(v);
+  return v->unavailable.empty();
+}
+
+int range_vector_covers_value(value *v, const std::vector<bit_range> &ranges) {
+  if (v->lazy) value_fetch_lazy(v);
+  return ranges.size() == 1 && ranges[0].offset == 0 &&
+         ranges[0].length ==
+             TARGET_CHAR_BIT * static_cast<LONGEST>(TYPE_LENGTH(value_get_enclosing_type(v)));
+}
+int value_fully_unavailable(value *v) { return range_vector_covers_value(v, v->unavailable); }
+int value_fully_optimized_out(value *v) { return range_vector_covers_value(v, v->optimized_out); }
+
+int value_is_optimized_out(value *v) {
+  if (v->optimized_out.empty() && v->lazy) {
+    try {
+      value_fetch_lazy(v);
+    } catch (const zek_exception_error &) {
+      // Unreadable is not optimized out; the caller may try again later.
+    }
+  }
+  return !v->optimized_out.empty();
+}
+
+// ---- copying
+
+// Offsets and lengths of components come from debug information, which
+// may be wrong: a window outside its value's buffer is an error, not a
+// read or write past the buffer.
+static void check_window(const value *v, LONGEST offset, LONGEST length, LONGEST unit) {
+  LONGEST size = static_cast<LONGEST>(TYPE_LENGTH(v->enclosing_type));
+  if (offset < 0 || length < 0 || offset > size / unit || length > size / unit - offset)
+    raise_error(
+        "Component of a value lies outside the value (offset %lld, length %lld, size %lld).",
+        static_cast<long long>(offset * unit), static_cast<long long>(length * unit),
+        static_cast<long long>(size));
+}
+
+void value_contents_copy_raw(value *dst, LONGEST dst_offset, value *src, LONGEST src_offset,
+                             LONGEST length) {
+  zek_assert_as(!dst->lazy && !src->lazy, "!dst->lazy && !src->lazy");
+  LONGEST unit = unit_size(src);
+  check_window(dst, dst_offset, length, unit);
+  check_window(src, src_offset, length, unit);
+  zek_assert_as(value_bytes_available(dst, dst_offset, length),
+                "value_bytes_available (dst, dst_offset, length)");
+  zek_assert_as(
+      !value_bits_any_optimized_out(dst, TARGET_CHAR_BIT * dst_offset, TARGET_CHAR_BIT * length),
+      "!value_bits_any_optimized_out (dst, TARGET_CHAR_BIT * dst_offset, "
+      "TARGET_CHAR_BIT * length)");
+  std::memmove(value_get_all_raw_contents(dst) + dst_offset * unit,
+               value_get_all_raw_contents(src) + src_offset * unit,
+               static_cast<size_t>(length * unit));
+  LONGEST bits = TARGET_CHAR_BIT * unit;
+  range_vector_copy_shifted(dst->unavailable, dst_offset * bits, src->unavailable,
+                            src_offset * bits, length * bits);
+  range_vector_copy_shifted(dst->optimized_out, dst_offset * bits, src->optimized_out,
+                            src_offset * bits, length * bits);
+}
+
+void value_contents_copy_fetched(value *dst, LONGEST dst_offset, value *src, LONGEST src_offset,
+                                 LONGEST length) {
+  if (src->lazy) value_fetch_lazy(src);
+  value_contents_copy_raw(dst, dst_offset, src, src_offset, length);
+}
+
+// ---- comparison
+
+int memcmp_with_bit_offsets(const zek_byte *ptr1, size_t offset1_bits, const zek_byte *ptr2,
+                            size_t offset2_bits, size_t length_bits) {
+  zek_assert_as(offset1_bits % TARGET_CHAR_BIT == offset2_bits % TARGET_CHAR_BIT,
+                "offset1_bits % TARGET_CHAR_BIT == offset2_bits % TARGET_CHAR_BIT");
+  if (length_bits == 0) return 0;
+  if (offset1_bits % TARGET_CHAR_BIT != 0) {
+    size_t bits = TARGET_CHAR_BIT - offset1_bits % TARGET_CHAR_BIT;
+    if (bits > length_bits) bits = length_bits;
+    // Bits are counted from the most significant bit of each byte.
+    unsigned shift = static_cast<unsigned>(TARGET_CHAR_BIT - offset1_bits % TARGET_CHAR_BIT - bits);
+    unsigned mask = ((1u << bits) - 1) << shift;
+    zek_byte b1 = ptr1[offset1_bits / TARGET_CHAR_BIT] & mask;
+    zek_byte b2 = ptr2[offset2_bits / TARGET_CHAR_BIT] & mask;
+    if (b1 != b2) return b1 < b2 ? -1 : 1;
+    offset1_bits += bits;
+    offset2_bits += bits;
+    length_bits -= bits;
+  }
+  if (length_bits % TARGET_CHAR_BIT != 0) {
+    size_t bits = length_bits % TARGET_CHAR_BIT;
+    size_t o1 = offset1_bits + length_bits - bits;
+    size_t o2 = offset2_bits + length_bits - bits;
+    zek_assert_as(o1 % TARGET_CHAR_BIT == 0, "o1 % TARGET_CHAR_BIT == 0");
+    zek_assert_as(o2 % TARGET_CHAR_BIT == 0, "o2 % TARGET_CHAR_BIT == 0");
+    unsigned mask = ((1u << bits) - 1) << (TARGET_CHAR_BIT - bits);
+    zek_byte b1 = ptr1[o1 / TARGET_CHAR_BIT] & mask;
+    zek_byte b2 = ptr2[o2 / TARGET_CHAR_BIT] & mask;
+    if (b1 != b2) return b1 < b2 ? -1 : 1;
+    length_bits -= bits;
+  }
+  zek_assert_as(offset1_bits % TARGET_CHAR_BIT == 0, "offset1_bits % TARGET_CHAR_BIT == 0");
+  zek_assert_as(offset2_bits % TARGET_CHAR_BIT == 0, "offset2_bits % TARGET_CHAR_BIT == 0");
+  zek_assert_as(length_bits % TARGET_CHAR_BIT == 0, "length_bits % TARGET_CHAR_BIT == 0");
+  return std::memcmp(ptr1 + offset1_bits / TARGET_CHAR_BIT, ptr2 + offset2_bits / TARGET_CHAR_BIT,
+                     length_bits / TARGET_CHAR_BIT);
+}
+
+// Where the next mark of one kind cuts a window; false when the two values
+// disagree about it.
+static bool find_first_range_overlap_and_match(const std::vector<bit_range> &r1, int *idx1,
+                                               LONGEST off1, const std::vector<bit_range> &r2,
+                                               int *idx2, LONGEST off2, LONGEST length, LONGEST *l,
+                                               LONGEST *h) {
+  *idx1 = first_overlapping_range(r1, *idx1, off1, length);
+  *idx2 = first_overlapping_range(r2, *idx2, off2, length);
+  if (*idx1 == -1 && *idx2 == -1) {
+    *l = *h = length;
+    if (*idx1 == -1) *idx1 = 0;
+    if (*idx2 == -1) *idx2 = 0;
+    return true;
+  }
+  if (*idx1 == -1 || *idx2 == -1) return false;
+  const bit_range &a = r1[static_cast<size_t>(*idx1)];
+  const bit_range &b = r2[static_cast<size_t>(*idx2)];
+  LONGEST l1 = std::max(off1, a.offset) - off1;
+  LONGEST h1 = std::min(off1 + length, a.offset + a.length) - off1;
+  LONGEST l2 = std::max(off2, b.offset) - off2;
+  LONGEST h2 = std::min(off2 + length, b.offset + b.length) - off2;
+  if (l1 != l2 || h1 != h2) return false;
+  *l = l1;
+  *h = h1;
+  return true;
+}
+
+bool value_contents_bits_eq(const value *val1, LONGEST offset1, const value *val2, LONGEST offset2,
+                            LONGEST length) {
+  int unavail1 = 0, unavail2 = 0, optout1 = 0, optout2 = 0;
+  const zek_byte *c1 = val1->contents.get();
+  const zek_byte *c2 = val2->contents.get();
+  while (length > 0) {
+    LONGEST l_u, h_u, l_o, h_o;
+    if (!find_first_range_overlap_and_match(val1->unavailable, &unavail1, offset1,
+                                            val2->unavailable, &unavail2, offset2, length, &l_u,
+                                            &h_u))
+      return false;
+    if (!find_first_range_overlap_and_match(val1->optimized_out, &optout1, offset1,
+                                            val2->optimized_out, &optout2, offset2, length, &l_o,
+                                            &h_o))
+      return false;
+    LONGEST l = l_u, h = h_u;
+    if (l_o < l_u) {
+      l = l_o;
+      h = h_o;
+    }
+    if (l > 0 && memcmp_with_bit_offsets(c1, static_cast<size_t>(offset1), c2,
+                                         static_cast<size_t>(offset2), static_cast<size_t>(l)) != 0)
+      return false;
+    offset1 += h;
+    offset2 += h;
+    length -= h;
+  }
+  return true;
+}
+
+bool value_byte_ranges_equal(const value *val1, LONGEST offset1, const value *val2, LONGEST offset2,
+                             LONGEST length) {
+  zek_assert_as(!val1->lazy && !val2->lazy, "!val1->lazy && !val2->lazy");
+  // The limits are checked in bits against the lengths in bits.
+  LONGEST bits1 = static_cast<LONGEST>(TYPE_LENGTH(val1->enclosing_type)) * TARGET_CHAR_BIT;
+  LONGEST bits2 = static_cast<LONGEST>(TYPE_LENGTH(val2->enclosing_type)) * TARGET_CHAR_BIT;
+  zek_assert_as((offset1 + length) * TARGET_CHAR_BIT <= bits1,
+                "offset1 + length <= TYPE_LENGTH (val1->enclosing_type) * TARGET_CHAR_BIT");
+  zek_assert_as((offset2 + length) * TARGET_CHAR_BIT <= bits2,
+                "offset2 + length <= TYPE_LENGTH (val2->enclosing_type) * TARGET_CHAR_BIT");
+  return value_contents_bits_eq(val1, offset1 * TARGET_CHAR_BIT, val2, offset2 * TARGET_CHAR_BIT,
+                                length * TARGET_CHAR_BIT);
+}
+
+// ---- fetching
+
+void value_unpack_bitfield(value *dest, LONGEST bitpos, LONGEST bitsize,
+                           const zek_byte *source_bytes, LONGEST embedded_offset,
+                           const value *source) {
+  type *field_type = value_type(dest);
+  LONGEST source_bits = static_cast<LONGEST>(TYPE_LENGTH(source->enclosing_type)) * TARGET_CHAR_BIT;
+  LONGEST first_bit = embedded_offset * TARGET_CHAR_BIT + bitpos;
+  if (embedded_offset < 0 || bitpos < 0 || bitsize <= 0 || first_bit > source_bits ||
+      bitsize > source_bits - first_bit)
+    raise_error("Bit field lies outside its value (bit %lld, %lld bits, of %lld).",
+                static_cast<long long>(first_bit), static_cast<long long>(bitsize),
+                static_cast<long long>(source_bits));
+  if (source_bytes) {
+    LONGEST num = extract_bit_field(field_type, source_bytes + embedded_offset, bitpos,
+                                    static_cast<int>(bitsize));
+    type *rt = check_typedef(field_type);
+    signed_integer_to_bytes(value_get_raw_contents(dest), TYPE_LENGTH(rt), type_byte_order(rt),
+                            num);
+  }
+  LONGEST src_bit = embedded_offset * TARGET_CHAR_BIT + bitpos;
+  LONGEST dst_bit = type_byte_order(field_type) == ZEKARCH_BIG
+                        ? static_cast<LONGEST>(TYPE_LENGTH(check_typedef(field_type))) * 8 - bitsize
+                        : 0;
+  range_vector_copy_shifted(dest->unavailable, dst_bit, source->unavailable, src_bit, bitsize);
+  range_vector_copy_shifted(dest->optimized_out, dst_bit, source->optimized_out, src_bit, bitsize);
+}
+
+static void fetch_lazy_register(value *v) {
+  zek_assert_as(value_offset(v) == 0, "value_offset (val) == 0");
+  scoped_value_mark mark;
+  value *n = v;
+  while (n->lval == lval_register && n->lazy) {
+    frame_id next_id = n->location.reg.next_frame_id;
+    frame_info *next_frame = find_frame_by_id(next_id);
+    zek_assert_as(next_frame != nullptr, "next_frame != NULL");
+    int regnum = n->location.reg.regnum;
+    value *unwound = frame_unwind_register_value(next_frame, regnum);
+    if (unwound->lval == lval_register && unwound->lazy &&
+        frame_id_eq(unwound->location.reg.next_frame_id, next_id))
+      raise_internal_error(zek_source_file, __LINE__, "infinite loop while fetching a register");
+    n = unwound;
+  }
+  if (n->lazy) value_fetch_lazy(n);
+  v->lazy = 0;
+  value_contents_copy_fetched(v, v->embedded_offset, n, n->embedded_offset,
+                              static_cast<LONGEST>(type_length_in_units(check_typedef(v->type))));
+}
+
+void value_fetch_lazy(value *v) {
+  zek_assert_as(v->lazy, "value_lazy (val)");
+  allocate_value_contents_checked(v);
+  zek_assert_as(v->optimized_out.empty(), "val->optimized_out.empty ()");
+  zek_assert_as(v->unavailable.empty(), "val->unavailable.empty ()");
+  if (v->bitsize) {
+    value *parent = v->parent;
+    if (parent->lazy) value_fetch_lazy(parent);
+    value_unpack_bitfield(v, v->bitpos, v->bitsize, value_get_all_raw_contents(parent), v->offset,
+                          parent);
+  } else if (v->lval == lval_memory) {
+    type *t = check_typedef(value_get_enclosing_type(v));
+    if (TYPE_LENGTH(t))
+      read_value_from_memory(v, 0, value_is_stack(v), value_address(v),
+                             value_get_all_raw_contents(v),
+                             static_cast<LONGEST>(type_length_in_units(t)));
+  } else if (v->lval == lval_register) {
+    fetch_lazy_register(v);
+    return;
+  } else if (v->lval == lval_computed && v->location.computed.funcs &&
+             v->location.computed.funcs->read_contents) {
+    v->location.computed.funcs->read_contents(v);
+  } else {
+    raise_internal_error(zek_source_file, __LINE__, "Unexpected lazy value type.");
+  }
+  v->lazy = 0;
+}
+
+// ---- components
+
+void set_value_component_location(value *component, const value *whole) {
+  zek_assert_as(whole->lval != lval_xcallable, "whole->lval != lval_xcallable");
+  component->lval = whole->lval == lval_internalvar ? lval_internalvar_part : whole->lval;
+  component->location = whole->location;
+  if (whole->lval == lval_computed) {
+    const lval_funcs *funcs = whole->location.computed.funcs;
+    if (funcs && funcs->copy_closure_data)
+      component->location.computed.closure = funcs->copy_closure_data(whole);
+  }
+  if (const dynamic_prop *loc = find_dynamic_property(DYN_PROP_DATA_LOCATION, whole->type))
+    if (loc->kind == PROP_CONST)
+      set_value_address(component, static_cast<CORE_ADDR>(loc->data.const_val));
+}
+
+value *value_primitive_field(value *whole, LONGEST offset, int fieldno, type *arg_type) {
+  arg_type = check_typedef(arg_type);
+  type *field_type = TYPE_FIELD_TYPE(arg_type, fieldno);
+  check_typedef(field_type);
+  value *v;
+  if (TYPE_FIELD_BITSIZE(arg_type, fieldno)) {
+    LONGEST bitsize = TYPE_FIELD_BITSIZE(arg_type, fieldno);
+    LONGEST bitpos = TYPE_FIELD_BITPOS(arg_type, fieldno);
+    LONGEST container = 8 * static_cast<LONGEST>(TYPE_LENGTH(check_typedef(field_type)));
+    v = new_lazy_value(field_type);
+    v->bitsize = bitsize;
+    if (container > 0 && (bitpos % container) + bitsize <= container &&
+        TYPE_LENGTH(check_typedef(field_type)) <= sizeof(LONGEST))
+      v->bitpos = bitpos % container;
+    else
+      v->bitpos = bitpos % 8;
+    v->offset = whole->embedded_offset + offset + (bitpos - v->bitpos) / 8;
+    value_set_parent(v, whole);
+    if (!whole->lazy) value_fetch_lazy(v);
+  } else if (HAVE_CPLUS_STRUCT(arg_type) && fieldno < TYPE_N_BASECLASSES(arg_type)) {
+    if (whole->lval == lval_register && whole->lazy) value_fetch_lazy(whole);
+    // Virtual base offsets come from the C++ ABI layer; plain bases sit at
+    // their bit position.
+    LONGEST boffset = TYPE_FIELD_BITPOS(arg_type, fieldno) / 8;
+    v = whole->lazy ? new_lazy_value(value_get_enclosing_type(whole))
+                    : new_value(value_get_enclosing_type(whole));
+    if (!whole->lazy)
+      value_contents_copy_raw(
+          v, 0, whole, 0,
+          static_cast<LONGEST>(type_length_in_units(value_get_enclosing_type(whole))));
+    v->type = field_type;
+    v->offset = whole->offset;
+    v->embedded_offset = offset + whole->embedded_offset + boffset;
+  } else if (find_dynamic_property(DYN_PROP_DATA_LOCATION, field_type)) {
+    const dynamic_prop *loc = find_dynamic_property(DYN_PROP_DATA_LOCATION, field_type);
+    zek_assert_as(offset == 0, "0 == offset");
+    zek_assert_as(loc->kind == PROP_CONST, "PROP_CONST == TYPE_DATA_LOCATION_KIND (type)");
+    v = new_lazy_value(field_type);
+  } else {
+    offset += TYPE_FIELD_BITPOS(arg_type, fieldno) / (8 * unit_size(whole));
+    if (whole->lval == lval_register && whole->lazy) value_fetch_lazy(whole);
+    if (whole->lazy) {
+      v = new_lazy_value(field_type);
+    } else {
+      v = new_value(field_type);
+      value_contents_copy_raw(
+          v, v->embedded_offset, whole, whole->embedded_offset + offset,
+          static_cast<LONGEST>(type_length_in_units(check_typedef(field_type))));
+    }
+    v->offset = whole->offset + offset + whole->embedded_offset;
+  }
+  set_value_component_location(v, whole);
+  return v;
+}
+
+value *value_member_at(value *whole, int fieldno) {
+  return value_primitive_field(whole, 0, fieldno, value_type(whole));
+}
+
+value *value_component_at(value *whole, type *t, LONGEST offset) {
+  value *v;
+  if (whole->lval == lval_memory && whole->lazy) {
+    v = new_lazy_value(t);
+  } else {
+    v = new_value(t);
+    value_contents_copy_fetched(v, v->embedded_offset, whole, whole->embedded_offset + offset,
+                                static_cast<LONGEST>(type_length_in_units(check_typedef(t))));
+  }
+  v->offset = whole->offset + offset + whole->embedded_offset;
+  set_value_component_location(v, whole);
+  return v;
+}
+
+value *value_bitfield_field(type *struct_type, int fieldno, const zek_byte *bytes,
+                            LONGEST embedded_offset, const value *whole) {
+  value *v = new_value(TYPE_FIELD_TYPE(struct_type, fieldno));
+  value_unpack_bitfield(v, TYPE_FIELD_BITPOS(struct_type, fieldno),
+                        TYPE_FIELD_BITSIZE(struct_type, fieldno), bytes, embedded_offset, whole);
+  return v;
+}
+
+value *value_static_field(type *struct_type, int fieldno) {
+  const type_field &f = TYPE_FIELD(struct_type, fieldno);
+  switch (f.loc_kind) {
+    case FIELD_LOC_KIND_PHYSADDR:
+      return value_lazy_at(f.field_type, f.loc.physaddr);
+    case FIELD_LOC_KIND_PHYSNAME: {
+      block_symbol sym = lookup_symbol_in_scope(f.loc.physname, nullptr, VAR_DOMAIN);
+      if (sym.sym) return variable_value_in_block(sym.sym, sym.blk);
+      bound_minimal_symbol msym = lookup_minimal_symbol_by_name(f.loc.physname);
+      // A static member the program does not define is optimized out.
+      if (!msym.minsym) return new_optimized_out_value(f.field_type);
+      return value_lazy_at(f.field_type, get_msymbol_address(msym.of, msym.minsym));
+    }
+    default:
+      raise_internal_error(zek_source_file, __LINE__, "unexpected field location kind");
+  }
+}
+
+value *value_readjust_indirect_type(value *v, type *enclosing_type, type *original_type,
+                                    value *original_value) {
+  type *original_target = TYPE_TARGET_TYPE(check_typedef(original_type));
+  value_set_type(v, original_target);
+  value_set_enclosing_type(v, enclosing_type);
+  value_set_embedded_offset(v, value_get_pointed_to_offset(original_value));
+  return value_complete_object(v, nullptr, 0, 0, 0);
+}
+
+value *value_strip_reference(value *v) {
+  type *t = check_typedef(value_type(v));
+  if (v->lval == lval_computed &&
+      (TYPE_CODE(t) == TYPE_CODE_REF || TYPE_CODE(t) == TYPE_CODE_RVALUE_REF)) {
+    const lval_funcs *funcs = v->location.computed.funcs;
+    if (funcs && funcs->strip_reference) return funcs->strip_reference(v);
+  }
+  if (TYPE_CODE(t) != TYPE_CODE_REF && TYPE_CODE(t) != TYPE_CODE_RVALUE_REF) return v;
+  type *enclosing_target = TYPE_TARGET_TYPE(check_typedef(value_get_enclosing_type(v)));
+  CORE_ADDR addr = static_cast<CORE_ADDR>(unpack_as_longest(t, value_get_contents(v)));
+  value *target = value_lazy_at(enclosing_target, addr);
+  return value_readjust_indirect_type(target, enclosing_target, t, v);
+}
+
+value *value_decay_array(value *v) {
+  v = value_strip_reference(v);
+  type *t = check_typedef(value_type(v));
+  // C-style arrays until the language table says otherwise.
+  if (TYPE_CODE(t) == TYPE_CODE_ARRAY && !TYPE_VECTOR(t)) return value_array_to_pointer(v);
+  if (TYPE_CODE(t) == TYPE_CODE_FUNC) return value_function_to_pointer(v);
+  return v;
+}
+
+type *value_display_type(value *v, bool resolve_simple_types, bool *used_real_type) {
+  if (used_real_type) *used_real_type = false;
+  if (!user_print_options.actual_objects) return value_type(v);
+  type *t = check_typedef(value_type(v));
+  int code = TYPE_CODE(t);
+  if ((code == TYPE_CODE_PTR || code == TYPE_CODE_REF || code == TYPE_CODE_RVALUE_REF) &&
+      TYPE_CODE(check_typedef(TYPE_TARGET_TYPE(t))) == TYPE_CODE_STRUCT &&
+      !value_is_optimized_out(v)) {
+    int full = 0, using_enc = 0;
+    LONGEST top = 0;
+    if (type *real = value_rtti_pointer_type(v, &full, &top, &using_enc)) {
+      if (used_real_type) *used_real_type = true;
+      return real;
+    }
+  }
+  if (resolve_simple_types) {
+    if (used_real_type) *used_real_type = true;
+    return value_get_enclosing_type(v);
+  }
+  return value_type(v);
+}

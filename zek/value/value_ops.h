@@ -1,0 +1,50 @@
+// Value operations beyond arithmetic: values at target addresses and the
+// memory reader behind lazy values, address-of and dereference, arrays,
+// strings and slices, casts and assignment.
+#pragma once
+
+#include "zek/symtab/symtab.h"
+#include "zek/value/value.h"
+
+// Values and memory.
+value *value_from_memory_at(type *t, CORE_ADDR address, bool lazy);
+value *value_fetch_at(type *t, CORE_ADDR address);
+value *value_lazy_at(type *t, CORE_ADDR address);
+void read_value_from_memory(value *v, LONGEST bit_offset, int stack, CORE_ADDR memaddr,
+                            zek_byte *buffer, LONGEST length);
+value *value_repeated_in_memory(value *v, int count);
+value *allocate_inferior_memory(LONGEST length);
+value *variable_value_in_block(symbol *var, const block *b);
+value *inferior_function_by_name(const char *name, objfile **objf);
+
+// The address of a variable, as a pointer value.
+value *address_of_variable(symbol *var, const block *b);
+
+// Addresses and indirection.
+bool value_must_live_in_target(value *v);
+value *value_push_to_target(value *v);
+value *value_array_to_pointer(value *array);
+value *value_function_to_pointer(value *function);
+value *value_take_address(value *v);
+value *value_ref(value *v, int refcode);
+value *value_dereference(value *v);
+
+// Arrays and strings.
+value *value_array_from_elements(int low, int high, const std::vector<value *> &elements);
+value *value_from_char_array(const char *bytes, int length, type *char_type);
+value *value_string_from_bytes(const char *bytes, int length, type *char_type);
+value *value_subrange(value *array, int low, int length);
+value *value_zeroed(type *t, lval_type lv);
+value *value_one(type *t);
+
+// Casts.
+value *value_cast(type *t, value *v);
+value *value_cast_pointers(type *pointer_type, value *v, int subclass_check);
+value *value_cast_reinterpret(type *t, value *v);
+value *value_cast_dynamic(type *t, value *v);
+type *value_rtti_pointer_type(value *v, int *full, LONGEST *top, int *using_enc);
+value *value_complex_literal(value *real, value *imag, type *complex_type);
+value *value_complete_object(value *v, type *rtti_type, int full, LONGEST top, int using_enclosing);
+
+// Assignment.
+value *value_assign(value *toval, value *fromval);

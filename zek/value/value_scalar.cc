@@ -1,0 +1,320 @@
+// Target integers and addresses in byte images, bit fields, and values
+// made from numbers.  SPARC is big-endian; both orders are handled so that
+// types marked with the other order read right.
+#include "zek/value/value_scalar.h"
+
+#include <cstring>
+
+#include "zek/arch/arch.h"
+#include "zek/lang/types.h"
+#include "zek/value/target_float.h"
+#include "zek/value/value_fetch.h"
+#include "zek/value/value_ops.h"
+#include "zeksupport/errors.h"
+
+static const char zek_source_file[] = "zek/value-scalar";
+
+static constexpr size_t max_integer_bytes = sizeof(LONGEST);
+
+static void check_integer_length(size_t length) {
+  if (length > max_integer_bytes)
+    raise_error("That operation is not available on integers of more than %d bytes.",
+                static_cast<int>(max_integer_bytes));
+}
+
+// The byte at significance i (0 = most significant) of an image.
+static size_t byte_index(size_t i, size_t length, int byte_order) {
+  return byte_order == ZEKARCH_BIG ? i : length - 1 - i;
+}
+
+ULONGEST bytes_to_unsigned_integer(const zek_byte *bytes, size_t length, int byte_order) {
+  check_integer_length(length);
+  ULONGEST r = 0;
+  for (size_t i = 0; i < length; ++i) r = (r << 8) | bytes[byte_index(i, length, byte_order)];
+  return r;
+}
+
+LONGEST bytes_to_signed_integer(const zek_byte *bytes, size_t length, int byte_order) {
+  check_integer_length(length);
+  if (length == 0) return 0;
+  ULONGEST r = static_cast<ULONGEST>(
+      static_cast<LONGEST>(static_cast<signed char>(bytes[byte_index(0, length, byte_order)])));
+  for (size_t i = 1; i < length; ++i) r = (r << 8) | bytes[byte_index(i, length, byte_order)];
+  return static_cast<LONGEST>(r);
+}
+
+void signed_integer_to_bytes(zek_byte *buf, size_t length, int byte_order, LONGEST number) {
+  for (size_t i = 0; i < length; ++i) {
+    buf[byte_index(length - 1 - i, length, byte_order)] = static_cast<zek_byte>(number & 0xff);
+    number >>= 8;  // arithmetic: bytes past the eighth repeat the sign
+  }
+}
+
+void unsigned_integer_to_bytes(zek_byte *buf, size_t length, int byte_order, ULONGEST number) {
+  for (size_t i = 0; i < length; ++i) {
+    buf[byte_index(length - 1 - i, length, byte_order)] = static_cast<zek_byte>(number & 0xff);
+    number = i + 1 < max_integer_bytes ? number >> 8 : 0;
+  }
+}
+
+void resize_integer_bytes(zek_byte *dest, size_t dest_size, const zek_byte *source,
+                          size_t source_size, bool is_signed, int byte_order) {
+  const bool big = byte_order == ZEKARCH_BIG;
+  if (big && dest_size > source_size) {
+    std::memcpy(dest + (dest_size - source_size), source, source_size);
+  } else if (big) {
+    std::memcpy(dest, source + (source_size - dest_size), dest_size);
+  } else {
+    std::memcpy(dest, source, std::min(dest_size, source_size));
+  }
+  if (dest_size <= source_size) return;
+  zek_byte msb = source_size ? source[big ? 0 : source_size - 1] : 0;
+  zek_byte fill = is_signed && (msb & 0x80) ? 0xff : 0;
+  size_t extra = dest_size - source_size;
+  std::memset(big ? dest : dest + source_size, fill, extra);
+}
+
+// ---- addresses
+
+CORE_ADDR pointer_bytes_to_address_unsigned(zekarch *, type *t, const zek_byte *bytes) {
+  return bytes_to_unsigned_integer(bytes, TYPE_LENGTH(t), type_byte_order(t));
+}
+
+void address_to_pointer_bytes_unsigned(zekarch *, type *t, zek_byte *buf, CORE_ADDR address) {
+  unsigned_integer_to_bytes(buf, TYPE_LENGTH(t), type_byte_order(t), address);
+}
+
+static bool pointer_like(int code) {
+  return code == TYPE_CODE_PTR || code == TYPE_CODE_REF || code == TYPE_CODE_RVALUE_REF;
+}
+
+static bool integer_like(int code) {
+  switch (code) {
+    case TYPE_CODE_INT:
+    case TYPE_CODE_CHAR:
+    case TYPE_CODE_ENUM:
+    case TYPE_CODE_FLAGS:
+    case TYPE_CODE_BOOL:
+    case TYPE_CODE_RANGE:
+    case TYPE_CODE_MEMBERPTR:
+      return true;
+    default:
+      return false;
+  }
+}
+
+CORE_ADDR extract_typed_address(const zek_byte *bytes, type *t) {
+  if (!pointer_like(TYPE_CODE(t)))
+    raise_internal_error(zek_source_file, __LINE__,
+                         "extract_typed_address: type is not a pointer or reference");
+  zekarch *arch = get_type_arch(t);
+  if (arch->pointer_to_address) return arch->pointer_to_address(arch, t, bytes);
+  return pointer_bytes_to_address_unsigned(arch, t, bytes);
+}
+
+void store_typed_address(zek_byte *buf, type *t, CORE_ADDR address) {
+  if (!pointer_like(TYPE_CODE(t)))
+    raise_internal_error(zek_source_file, __LINE__,
+                         "store_typed_address: type is not a pointer or reference");
+  zekarch *arch = get_type_arch(t);
+  if (arch->address_to_pointer)
+    arch->address_to_pointer(arch, t, buf, address);
+  else
+    address_to_pointer_bytes_unsigned(arch, t, buf, address);
+}
+
+// ---- scalars
+
+LONGEST unpack_as_longest(type *t, const zek_byte *bytes) {
+  int code = TYPE_CODE(t);
+  if (code == TYPE_CODE_TYPEDEF) return unpack_as_longest(check_typedef(t), bytes);
+  if (integer_like(code)) {
+    size_t len = TYPE_LENGTH(t);
+    int order = type_byte_order(t);
+    LONGEST r = TYPE_UNSIGNED(t)
+                    ? static_cast<LONGEST>(bytes_to_unsigned_integer(bytes, len, order))
+                    : bytes_to_signed_integer(bytes, len, order);
+    if (code == TYPE_CODE_RANGE && TYPE_RANGE_DATA(t))
+      r = static_cast<LONGEST>(static_cast<ULONGEST>(r) +
+                               static_cast<ULONGEST>(TYPE_RANGE_DATA(t)->bias));
+    return r;
+  }
+  if (code == TYPE_CODE_FLT || code == TYPE_CODE_DECFLOAT) return target_float_as_longest(bytes, t);
+  if (pointer_like(code)) return static_cast<LONGEST>(extract_typed_address(bytes, t));
+  raise_error("Value can't be converted to integer.");
+}
+
+CORE_ADDR unpack_as_pointer(type *t, const zek_byte *bytes) {
+  return static_cast<CORE_ADDR>(unpack_as_longest(t, bytes));
+}
+
+void pack_as_longest(zek_byte *buf, type *t, LONGEST number) {
+  t = check_typedef(t);
+  int code = TYPE_CODE(t);
+  if (code == TYPE_CODE_RANGE && TYPE_RANGE_DATA(t))
+    number = static_cast<LONGEST>(static_cast<ULONGEST>(number) -
+                                  static_cast<ULONGEST>(TYPE_RANGE_DATA(t)->bias));
+  if (integer_like(code)) {
+    signed_integer_to_bytes(buf, TYPE_LENGTH(t), type_byte_order(t), number);
+  } else if (pointer_like(code)) {
+    store_typed_address(buf, t, static_cast<CORE_ADDR>(number));
+  } else if (code == TYPE_CODE_FLT || code == TYPE_CODE_DECFLOAT) {
+    target_float_set_longest(buf, t, number);
+  } else {
+    raise_error("Unexpected type (%d) encountered for integer constant.", code);
+  }
+}
+
+void pack_as_unsigned_longest(zek_byte *buf, type *t, ULONGEST number) {
+  t = check_typedef(t);
+  int code = TYPE_CODE(t);
+  if (integer_like(code)) {
+    unsigned_integer_to_bytes(buf, TYPE_LENGTH(t), type_byte_order(t), number);
+  } else if (pointer_like(code)) {
+    store_typed_address(buf, t, number);
+  } else if (code == TYPE_CODE_FLT || code == TYPE_CODE_DECFLOAT) {
+    target_float_set_ulongest(buf, t, number);
+  } else {
+    raise_error("Unexpected type (%d) encountered for unsigned integer constant.", code);
+  }
+}
+
+// ---- bit fields
+
+LONGEST extract_bit_field(type *field_type, const zek_byte *bytes, LONGEST bitpos, int bitsize) {
+  int order = type_byte_order(field_type);
+  type *ft = check_typedef(field_type);
+  size_t to_read;
+  if (bitsize == 0) {
+    bitsize = static_cast<int>(8 * TYPE_LENGTH(ft));
+    to_read = TYPE_LENGTH(ft);
+  } else {
+    to_read = static_cast<size_t>((bitsize + bitpos % 8 + 7) / 8);
+  }
+  ULONGEST word = bytes_to_unsigned_integer(bytes + bitpos / 8, to_read, order);
+  int shift = order == ZEKARCH_BIG ? static_cast<int>(to_read * 8 - bitpos % 8 - bitsize)
+                                   : static_cast<int>(bitpos % 8);
+  if (shift > 0 && shift < 64) word >>= shift;
+  if (bitsize < 64) {
+    word &= (ULONGEST{1} << bitsize) - 1;
+    if (!TYPE_UNSIGNED(ft) && (word & (ULONGEST{1} << (bitsize - 1))))
+      word |= ~ULONGEST{0} << bitsize;
+  }
+  return static_cast<LONGEST>(word);
+}
+
+LONGEST unpack_field_bits(type *struct_type, const zek_byte *bytes, int fieldno) {
+  return extract_bit_field(TYPE_FIELD_TYPE(struct_type, fieldno), bytes,
+                           TYPE_FIELD_BITPOS(struct_type, fieldno),
+                           static_cast<int>(TYPE_FIELD_BITSIZE(struct_type, fieldno)));
+}
+
+bool unpack_value_field_as_long(type *struct_type, const zek_byte *bytes, LONGEST embedded_offset,
+                                int fieldno, const value *val, LONGEST *result) {
+  zek_assert_as(val != nullptr, "val != NULL");
+  LONGEST bit_offset = embedded_offset * 8 + TYPE_FIELD_BITPOS(struct_type, fieldno);
+  LONGEST length = TYPE_FIELD_BITSIZE(struct_type, fieldno);
+  if (length == 0)
+    length =
+        8 * static_cast<LONGEST>(TYPE_LENGTH(check_typedef(TYPE_FIELD_TYPE(struct_type, fieldno))));
+  if (!value_bits_available(val, bit_offset, length) ||
+      value_bits_any_optimized_out(val, bit_offset, length))
+    return false;
+  *result = unpack_field_bits(struct_type, bytes + embedded_offset, fieldno);
+  return true;
+}
+
+void store_bit_field(type *t, zek_byte *buf, LONGEST number, LONGEST bitpos, int bitsize) {
+  ULONGEST mask = ~ULONGEST{0} >> (64 - bitsize);
+  ULONGEST n = static_cast<ULONGEST>(number);
+  buf += bitpos / 8;
+  bitpos %= 8;
+  if ((~n & ~mask) == 0) n &= mask;  // a negative number that fits
+  if (n & ~mask) {
+    report_warning("Value does not fit in %s bits.", std::to_string(bitsize).c_str());
+    n &= mask;
+  }
+  int order = type_byte_order(t);
+  size_t bytes = static_cast<size_t>((bitpos + bitsize + 7) / 8);
+  ULONGEST word = bytes_to_unsigned_integer(buf, bytes, order);
+  if (order == ZEKARCH_BIG) bitpos = static_cast<LONGEST>(bytes * 8) - bitpos - bitsize;
+  word = (word & ~(mask << bitpos)) | (n << bitpos);
+  unsigned_integer_to_bytes(buf, bytes, order, word);
+}
+
+// ---- values from numbers
+
+value *value_from_integer(type *t, LONGEST number) {
+  value *v = new_value(t);
+  pack_as_longest(value_get_raw_contents(v), t, number);
+  return v;
+}
+
+value *value_from_unsigned_integer(type *t, ULONGEST number) {
+  value *v = new_value(t);
+  pack_as_unsigned_longest(value_get_raw_contents(v), t, number);
+  return v;
+}
+
+value *value_from_target_address(type *pointer_type, CORE_ADDR address) {
+  value *v = new_value(pointer_type);
+  store_typed_address(value_get_raw_contents(v), check_typedef(pointer_type), address);
+  return v;
+}
+
+value *value_from_host_double(type *t, double d) {
+  value *v = new_value(t);
+  type *rt = check_typedef(t);
+  zek_assert_as(TYPE_CODE(rt) == TYPE_CODE_FLT, "TYPE_CODE (type) == TYPE_CODE_FLT");
+  target_float_set_host_double(value_get_raw_contents(v), rt, d);
+  return v;
+}
+
+value *value_from_bytes(type *t, const zek_byte *bytes) {
+  value *v = new_value(t);
+  std::memcpy(value_get_raw_contents(v), bytes, TYPE_LENGTH(check_typedef(t)));
+  return v;
+}
+
+value *value_from_bytes_at_address_unresolved(type *t, const zek_byte *bytes, CORE_ADDR address) {
+  value *v = bytes ? value_from_bytes(t, bytes) : new_lazy_value(t);
+  v->lval = lval_memory;
+  v->location.address = address;
+  return v;
+}
+
+value *value_from_bytes_at_address(type *t, const zek_byte *bytes, CORE_ADDR address) {
+  // Dynamic types are resolved by the dynamic-type layer; a constant data
+  // location is the one property that moves the object.
+  type *resolved = t;
+  if (const dynamic_prop *loc =
+          find_dynamic_property(DYN_PROP_DATA_LOCATION, check_typedef(resolved)))
+    if (loc->kind == PROP_CONST) address = static_cast<CORE_ADDR>(loc->data.const_val);
+  return value_from_bytes_at_address_unresolved(resolved, bytes, address);
+}
+
+// ---- values as numbers
+
+LONGEST value_to_longest(value *v) {
+  v = value_decay_array(v);
+  return unpack_as_longest(value_type(v), value_get_contents(v));
+}
+
+CORE_ADDR value_to_address(value *v) {
+  int code = TYPE_CODE(check_typedef(value_type(v)));
+  if (code == TYPE_CODE_FUNC || code == TYPE_CODE_METHOD) return value_address(v);
+  v = value_decay_array(v);
+  type *t = check_typedef(value_type(v));
+  zekarch *arch = get_type_arch(t);
+  if (!pointer_like(TYPE_CODE(t)) && zekarch_integer_to_address_p(arch))
+    return arch->integer_to_address(arch, t, value_get_contents(v));
+  return static_cast<CORE_ADDR>(unpack_as_longest(value_type(v), value_get_contents(v)));
+}
+
+bool value_is_float_checked(value *v) {
+  type *t = check_typedef(value_type(v));
+  if (!is_floating_type(t)) return false;
+  if (!target_float_is_valid(value_get_contents(v), t))
+    raise_error("Invalid floating value found in program.");
+  return true;
+}
