@@ -15,6 +15,9 @@
 #include <vector>
 
 #include "libmoru/strutil.h"
+#include "zek/lang/demangle.h"
+#include "zek/lang/language.h"
+#include "zek/value/parse.h"
 #include "toolchain_config.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_out.h"
@@ -451,6 +454,10 @@ void zek_initialize_modules() {
   _initialize_cli_interp();
   _initialize_cli_logging();
   _initialize_cli_style();
+  _initialize_language();
+  parse_settings_init();
+  _initialize_zek_demangle();
+  language_startup_select_c();
 }
 
 namespace {
