@@ -509,7 +509,7 @@ void set_case_command(const char *, int, cmd_list_element *) {
 
 void set_check_command(const char *, int) {
   puts_unpaged("\"set check\" must be followed by the name of a check subcommand.\n", zek_stdout);
-  print_help_list(&setchecklist, "set check ", all_classes, zek_stdout);
+  print_help_list(&setchecklist, "set check ", class_none, zek_stdout);
 }
 
 void show_check_command(const char *, int from_tty) {
