@@ -149,13 +149,13 @@ class c_parser {
   type *parse_keyword_type();
   void parse_qualifiers(bool allow_empty);
   bool at_qualifier() const;
-  std::unique_ptr<type_stack> *parse_abs_decl();
+  type_stack *parse_abs_decl();
   bool starts_abs_decl(int tok);
   void parse_ptr_operator();
-  std::unique_ptr<type_stack> *parse_direct_abs_decl();
+  type_stack *parse_direct_abs_decl();
   std::vector<type *> *parse_func_mod();
   std::vector<type *> *parse_parameter_typelist();
-  std::unique_ptr<type_stack> *detach();
+  type_stack *detach();
 
   // Names.
   std::string parse_oper_suffix();
@@ -222,9 +222,9 @@ type *c_parser::lookup_unsigned_named(const char *name) {
   return find_type_by_name(ps->language(), full.c_str(), nullptr, 0);
 }
 
-std::unique_ptr<type_stack> *c_parser::detach() {
+type_stack *c_parser::detach() {
   kept_stacks.push_back(current_stack.create());
-  return &kept_stacks.back();
+  return kept_stacks.back().get();
 }
 
 // start: exp1 | type_exp
@@ -740,8 +740,9 @@ void c_parser::emit_qualified_name(type *scope_type, const char *type_text, int 
   } else {
     name = parse_name_after_coloncolon();
     if (tok == COLONCOLON) {
-      raise_error("No type \"%s\" within class or namespace \"%s\".", name.c_str(),
-                  TYPE_NAME(t) ? TYPE_NAME(t) : std::string(type_text, type_len).c_str());
+      raise_error(
+          "No type \"%s\" within class or namespace \"%s\".", name.c_str(),
+          TYPE_NAME(scope_type) ? TYPE_NAME(scope_type) : std::string(type_text, type_len).c_str());
     }
   }
   emit_opcode(ps, OP_SCOPE);
@@ -1015,8 +1016,8 @@ type *c_parser::parse_type() {
   depth_guard guard(this);
   type *t = parse_typebase();
   if (starts_abs_decl(tok)) {
-    std::unique_ptr<type_stack> *decl = parse_abs_decl();
-    current_stack.push(decl->get());
+    type_stack *decl = parse_abs_decl();
+    current_stack.push(decl);
     current_stack.push(tp_type_stack);
     t = current_stack.follow_types(t);
   }
@@ -1193,16 +1194,16 @@ void c_parser::parse_ptr_operator() {
 }
 
 // abs_decl: ptr_operator_ts direct_abs_decl | ptr_operator_ts | direct_abs_decl
-std::unique_ptr<type_stack> *c_parser::parse_abs_decl() {
+type_stack *c_parser::parse_abs_decl() {
   depth_guard guard(this);
-  std::unique_ptr<type_stack> *ptrs = nullptr;
+  type_stack *ptrs = nullptr;
   if (tok == '*' || tok == '&' || tok == ANDAND) {
     while (tok == '*' || tok == '&' || tok == ANDAND) parse_ptr_operator();
     ptrs = detach();
   }
   if (tok == '(' || tok == '[' || tok == OBJC_LBRAC) {
-    std::unique_ptr<type_stack> *direct = parse_direct_abs_decl();
-    if (ptrs) (*direct)->append(ptrs->get());
+    type_stack *direct = parse_direct_abs_decl();
+    if (ptrs) direct->append(ptrs);
     return direct;
   }
   if (ptrs == nullptr) syntax_error();
@@ -1211,9 +1212,9 @@ std::unique_ptr<type_stack> *c_parser::parse_abs_decl() {
 
 // direct_abs_decl: '(' abs_decl ')' | [direct_abs_decl] array_mod |
 // [direct_abs_decl] func_mod
-std::unique_ptr<type_stack> *c_parser::parse_direct_abs_decl() {
+type_stack *c_parser::parse_direct_abs_decl() {
   depth_guard guard(this);
-  std::unique_ptr<type_stack> *result = nullptr;
+  type_stack *result = nullptr;
   if (tok == '(' && (starts_abs_decl(peek()) && peek() != '(')) {
     advance();
     result = parse_abs_decl();
@@ -1229,7 +1230,7 @@ std::unique_ptr<type_stack> *c_parser::parse_direct_abs_decl() {
       }
       expect(']');
       if (result) {
-        current_stack.push(result->get());
+        current_stack.push(result);
         current_stack.push(tp_type_stack);
       }
       current_stack.push(count);
@@ -1238,7 +1239,7 @@ std::unique_ptr<type_stack> *c_parser::parse_direct_abs_decl() {
     } else if (tok == '(') {
       std::vector<type *> *list = parse_func_mod();
       if (result) {
-        current_stack.push(result->get());
+        current_stack.push(result);
         current_stack.push(tp_type_stack);
       }
       current_stack.push(list);

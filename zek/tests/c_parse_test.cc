@@ -10,6 +10,7 @@
 #include "zek/lang/builtin_types.h"
 #include "zek/lang/c_lexer.h"
 #include "zek/lang/language.h"
+#include "zek/tests/type_test_env.h"
 #include "zek/tests/zek_test_env.h"
 #include "zek/value/expprint.h"
 #include "zek/value/parse.h"
@@ -383,6 +384,146 @@ TEST_F(ParseTest, ExpressionDebuggingDumpsBothForms) {
             std::string::npos)
       << dump;
   EXPECT_NE(dump.find(" (int), value 2 (0x2)\n"), std::string::npos) << dump;
+}
+
+}  // namespace
+
+namespace {
+
+// Types the symbol lookup hooks know: struct S (also as typedef T), union
+// U, enum E, and a typedef of int.
+class ParseWithTypes : public zektest::TypeTest {
+ protected:
+  void SetUp() override {
+    TypeTest::SetUp();
+    reset_language_state();
+    select_language(language_c);
+    s_ = objfile_struct("S", {field("a", bt_->bt_int, 0), field("b", bt_->bt_char, 32)});
+    TYPE_LENGTH(s_) = 8;
+    u_ = objfile_struct("U", {field("x", bt_->bt_int, 0)}, TYPE_CODE_UNION);
+    TYPE_LENGTH(u_) = 4;
+    t_ = typedef_of("T", s_);
+    myint_ = typedef_of("myint", bt_->bt_int);
+    current() = this;
+    type_lookup_hooks hooks;
+    hooks.lookup_symbol_type = [](const char *name, const block *, lookup_domain domain,
+                                  bool *is_typedef) -> type * {
+      ParseWithTypes *self = current();
+      std::string n = name;
+      *is_typedef = domain == VAR_DOMAIN;
+      if (domain == STRUCT_DOMAIN) {
+        if (n == "S") return self->s_;
+        if (n == "U") return self->u_;
+        return nullptr;
+      }
+      if (n == "T") return self->t_;
+      if (n == "myint") return self->myint_;
+      return nullptr;
+    };
+    set_type_lookup_hooks(hooks);
+  }
+  void TearDown() override {
+    current() = nullptr;
+    reset_language_state();
+    TypeTest::TearDown();
+  }
+
+  static ParseWithTypes *&current() {
+    static ParseWithTypes *self = nullptr;
+    return self;
+  }
+
+  static type *type_of(const char *text) {
+    expression_up exp = parse_whole_expression(text);
+    EXPECT_EQ(exp->elts[0].opcode, OP_TYPE) << text;
+    return exp->elts[1].type;
+  }
+
+  static std::string reprint(const char *text) {
+    try {
+      expression_up exp = parse_whole_expression(text);
+      string_file out;
+      print_expression(exp.get(), &out);
+      return out.string();
+    } catch (const zek_exception &ex) {
+      return std::string("error: ") + ex.what();
+    }
+  }
+
+  type *s_ = nullptr, *u_ = nullptr, *t_ = nullptr, *myint_ = nullptr;
+};
+
+TEST_F(ParseWithTypes, TagsTypedefsAndDeclarators) {
+  EXPECT_EQ(type_of("struct S"), s_);
+  EXPECT_EQ(type_of("union U"), u_);
+  EXPECT_EQ(type_of("T"), t_);
+  EXPECT_EQ(type_of("struct S *"), pointer_type_of(s_));
+  EXPECT_EQ(type_of("T * const"), make_cv_type(1, 0, pointer_type_of(t_)));
+  EXPECT_EQ(type_of("const T"), make_cv_type(1, 0, t_));
+  EXPECT_EQ(type_of("myint **"), pointer_type_of(pointer_type_of(myint_)));
+  const builtin_types *cbt = arch_builtin_types(current_architecture());
+  EXPECT_EQ(type_of("char ** const"),
+            make_cv_type(1, 0, pointer_type_of(pointer_type_of(cbt->bt_char))));
+  type *fp = type_of("int (*)(char, ...)");
+  ASSERT_EQ(TYPE_CODE(fp), TYPE_CODE_PTR);
+  type *fn = TYPE_TARGET_TYPE(fp);
+  ASSERT_EQ(TYPE_CODE(fn), TYPE_CODE_FUNC);
+  EXPECT_EQ(TYPE_TARGET_TYPE(fn), cbt->bt_int);
+  EXPECT_TRUE(TYPE_VARARGS(fn));
+  type *arr = type_of("struct S *[4]");
+  ASSERT_EQ(TYPE_CODE(arr), TYPE_CODE_ARRAY);
+  EXPECT_EQ(TYPE_LENGTH(arr), 16u);
+  type *noproto = type_of("int (void)");
+  ASSERT_EQ(TYPE_CODE(noproto), TYPE_CODE_FUNC);
+  EXPECT_TRUE(TYPE_PROTOTYPED(noproto));
+  EXPECT_EQ(TYPE_NFIELDS(noproto), 0);
+}
+
+TEST_F(ParseWithTypes, SizesAndCasts) {
+  EXPECT_EQ(reprint("sizeof (struct S)"), "8");
+  EXPECT_EQ(reprint("sizeof (T[3])"), "24");
+  EXPECT_EQ(reprint("sizeof (union U *)"), "4");
+  EXPECT_EQ(reprint("(struct S *) 0"), "(S *) 0");
+  EXPECT_EQ(reprint("(myint) $x"), "(myint) $x");
+  EXPECT_EQ(reprint("{T} 16"), "{T} 16");
+  EXPECT_EQ(reprint("struct Nope"), "error: No struct type named Nope.");
+  EXPECT_EQ(reprint("union S"), "error: This context has class, struct or enum S, not a union.");
+  EXPECT_EQ(reprint("enum Nope"), "error: No enum type named Nope.");
+}
+
+TEST_F(ParseWithTypes, QualifiedNamesNeedAnAggregate) {
+  select_language(language_cplus);
+  EXPECT_EQ(reprint("T::a"), "T::a");
+  EXPECT_EQ(reprint("myint::a"), "error: `int' is not defined as an aggregate type.");
+  EXPECT_EQ(reprint("T::b::c"), "error: No type \"b\" within class or namespace \"T\".");
+}
+
+TEST_F(ParseWithTypes, MethodSignaturesBecomeTypeInstances) {
+  expression_up exp = parse_whole_expression("$f(int, char) const");
+  ASSERT_EQ(exp->elts[0].opcode, TYPE_INSTANCE);
+  EXPECT_EQ(exp->elts[1].longconst, TYPE_INSTANCE_FLAG_CONST);
+  EXPECT_EQ(exp->elts[2].longconst, 2);
+  const builtin_types *cbt = arch_builtin_types(current_architecture());
+  EXPECT_EQ(exp->elts[3].type, cbt->bt_int);
+  EXPECT_EQ(exp->elts[4].type, cbt->bt_char);
+  EXPECT_EQ(exp->elts[5].longconst, 2);
+  EXPECT_EQ(exp->elts[6].opcode, TYPE_INSTANCE);
+  EXPECT_EQ(exp->elts[7].opcode, OP_INTERNALVAR);
+  string_file out;
+  print_expression(exp.get(), &out);
+  EXPECT_EQ(out.string(), "TypeInstance(int,char,$f,const)");
+}
+
+TEST_F(ParseWithTypes, CompletingATagRecordsItAndItsName) {
+  const char *text = "struct S";
+  // The lexer hands out COMPLETE only when a name ends the text while
+  // completing.
+  const char *cursor = text;
+  expression_completion_state state;
+  int subexp = -1;
+  expression_up exp = parse_expression_core(&cursor, 0, nullptr, 0, &subexp, nullptr, &state);
+  EXPECT_EQ(state.expout_tag_completion_type, TYPE_CODE_STRUCT);
+  EXPECT_EQ(state.expout_completion_name, "S");
 }
 
 }  // namespace
