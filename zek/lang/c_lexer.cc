@@ -13,6 +13,7 @@
 #include "zek/lang/c_lang.h"
 #include "zek/lang/language.h"
 #include "zek/lang/type_seams.h"
+#include "zek/value/valprint_options.h"
 #include "zeksupport/errors.h"
 
 const token_entry operator_tokens_3[4] = {
@@ -124,11 +125,6 @@ type *type_of_type_name(parser_state *ps, const char *name, const block *b) {
 
 }  // namespace
 
-unsigned &input_radix() {
-  static unsigned radix = 10;
-  return radix;
-}
-
 c_lexer::c_lexer(parser_state *state) : ps(state) {}
 
 const char *c_lexer::keep(std::string text) {
@@ -235,7 +231,7 @@ int c_lexer::c_parse_number(const char *p, int len, bool parsed_float, c_token_v
   }
 
   uint64_t n = 0, prevn = 0;
-  int base = static_cast<int>(input_radix());
+  int base = static_cast<int>(input_radix);
   if (p[0] == '0' && len > 1) {
     switch (p[1]) {
       case 'x':
@@ -431,7 +427,7 @@ retry:
     case '0' ... '9': {
       bool got_dot = false, got_e = false, toktype_float = false;
       const char *p = tokstart;
-      bool hex = input_radix() > 10;
+      bool hex = input_radix > 10;
       if (c == '0' && (p[1] == 'x' || p[1] == 'X')) {
         p += 2;
         hex = true;
@@ -582,7 +578,7 @@ int c_lexer::c_classify_name(c_token_value *lval, const block *b, bool, bool) {
     lval->tsym_type = t;
     return TYPENAME;
   }
-  unsigned radix = input_radix();
+  unsigned radix = input_radix;
   char first = copy.empty() ? '\0' : copy[0];
   if ((first >= 'a' && first < static_cast<char>('a' + radix - 10)) ||
       (first >= 'A' && first < static_cast<char>('A' + radix - 10))) {

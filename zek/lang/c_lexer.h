@@ -160,10 +160,6 @@ class c_lexer {
   std::deque<std::string> m_storage;
 };
 
-// The radix integer literals are read in (10 until "set input-radix"
-// exists).
-unsigned &input_radix();
-
 // Copies or converts one escape sequence; `*pos` is just after the
 // backslash.  Returns the number of characters the escape stands for.
 int c_scan_escape(const char **pos, std::string *output);

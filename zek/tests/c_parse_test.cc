@@ -14,6 +14,7 @@
 #include "zek/tests/zek_test_env.h"
 #include "zek/value/expprint.h"
 #include "zek/value/parse.h"
+#include "zek/value/valprint_options.h"
 #include "zek/value/value.h"
 #include "zeksupport/common_exceptions.h"
 
@@ -211,6 +212,9 @@ const literal_case literal_types[] = {
     {"1.5", "double"},
     {"1.5f", "float"},
     {"1.5L", "long double"},
+    {"1.5df", "_Decimal32"},
+    {"1.5dd", "_Decimal64"},
+    {"1.5dl", "_Decimal128"},
 };
 
 std::string literal_name(const ::testing::TestParamInfo<literal_case> &info) {
@@ -299,11 +303,11 @@ TEST_F(ParseTest, CxxOnlyTokensFollowTheLanguage) {
 }
 
 TEST_F(ParseTest, InputRadixSixteenReadsNamesAsNumbers) {
-  input_radix() = 16;
+  input_radix = 16;
   EXPECT_EQ(reprint("fe"), "254");
   EXPECT_EQ(reprint("1e5"), "485");
   EXPECT_EQ(reprint("1.5"), "1.5");
-  input_radix() = 10;
+  input_radix = 10;
   EXPECT_EQ(reprint("fe"), "error: No symbol table is loaded.  Use the \"file\" command.");
 }
 

@@ -1,8 +1,8 @@
 // Printing expressions back as text and dumping their elements: see
 // expprint.h.  Constants, types and strings are shown through the
 // language's printers when it has them; until the value and type printers
-// exist, integers print as numbers, floats in their shortest round-trip
-// form, types by their names and strings as C literals.
+// exist, integers print as numbers, floats in the target-float text form,
+// types by their names and strings as C literals.
 #include "zek/value/expprint.h"
 
 #include <cctype>
@@ -11,13 +11,13 @@
 #include <cstring>
 #include <string>
 
-#include "libmoru/floatformat.h"
 #include "zek/lang/c_lang.h"
 #include "zek/lang/language.h"
 #include "zek/lang/types.h"
 #include "zek/support/pager.h"
 #include "zek/support/ui_file.h"
 #include "zek/value/parse.h"
+#include "zek/value/target_float.h"
 #include "zek/value/value.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/print_utils.h"
@@ -72,15 +72,8 @@ std::string long_text(type *t, int64_t value) {
 }
 
 std::string float_text(type *t, const uint8_t *bytes) {
-  const floatformat *fmt = t ? floatformat_from_type(t) : nullptr;
-  if (fmt == nullptr) return "<invalid float value>";
-  double d = 0;
-  floatformat_decode_double(fmt, bytes, &d);
-  // Enough digits to tell every value of the format apart.
-  int digits = fmt->man_len <= 23 ? 9 : 17;
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.*g", digits, d);
-  return buf;
+  if (t == nullptr) return "<invalid float value>";
+  return target_float_to_string(bytes, t);
 }
 
 // A C literal of the bytes: quotes and backslashes escaped, other

@@ -4,11 +4,9 @@
 #include "zek/value/parse.h"
 
 #include <cctype>
-#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
-#include "libmoru/floatformat.h"
 #include "zek/arch/arch.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/cli/cli_cmds.h"
@@ -16,6 +14,7 @@
 #include "zek/lang/language.h"
 #include "zek/top/ui.h"
 #include "zek/value/expprint.h"
+#include "zek/value/target_float.h"
 #include "zek/value/value.h"
 #include "zeksupport/errors.h"
 
@@ -251,21 +250,8 @@ std::string token_to_string(parser_token token) { return std::string(token.ptr, 
 
 bool parse_float_literal(const char *text, int length, type *float_type, uint8_t out[16]) {
   std::memset(out, 0, 16);
-  std::string s(text, length);
-  type *t = check_typedef(float_type);
-  if (TYPE_CODE(t) != TYPE_CODE_FLT) {
-    // Decimal floating constants need the decimal conversions.
-    return false;
-  }
-  const floatformat *fmt = floatformat_from_type(t);
-  if (fmt == nullptr || TYPE_LENGTH(t) > 16) return false;
-  const char *begin = s.c_str();
-  char *end = nullptr;
-  errno = 0;
-  double d = std::strtod(begin, &end);
-  if (end == begin || *end != '\0') return false;
-  floatformat_encode_double(fmt, &d, out);
-  return true;
+  if (TYPE_LENGTH(float_type) > 16) return false;
+  return target_float_from_text(out, float_type, std::string(text, length));
 }
 
 const char *template_name_end(const char *p) {
