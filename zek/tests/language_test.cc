@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "zek/lang/demangle.h"
 #include "zek/lang/language.h"
 #include "zek/tests/type_test_env.h"
 
@@ -125,6 +126,17 @@ TEST_F(LanguageTest, PointerLikeTypesAndWordBreaks) {
   EXPECT_TRUE(type_is_pointer_like(rvalue_reference_type_of(bt_->bt_int)));
   EXPECT_FALSE(type_is_pointer_like(bt_->bt_int));
   EXPECT_STREQ(completion_word_breaks_default(), " \t\n!@#$%^&*()+=|~`}{[]\"';:?/>.<,-");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DemangleSettings, MarkerCharactersOfTheOldAbi) {
+  EXPECT_TRUE(is_cxx_marker_char('$'));
+  EXPECT_TRUE(is_cxx_marker_char('.'));
+  EXPECT_FALSE(is_cxx_marker_char('\0'));
+  EXPECT_FALSE(is_cxx_marker_char('_'));
 }
 
 }  // namespace
