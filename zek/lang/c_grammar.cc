@@ -100,6 +100,115 @@ binop_info binop_of(int tok) {
   }
 }
 
+// Names of the named tokens, from INT on, for the parser trace.
+const char *const token_names[] = {
+    "INT",
+    "FLOAT",
+    "STRING",
+    "NSSTRING",
+    "SELECTOR",
+    "CHAR",
+    "NAME",
+    "UNKNOWN_CPP_NAME",
+    "COMPLETE",
+    "TYPENAME",
+    "CLASSNAME",
+    "OBJC_LBRAC",
+    "NAME_OR_INT",
+    "OPERATOR",
+    "STRUCT",
+    "CLASS",
+    "UNION",
+    "ENUM",
+    "SIZEOF",
+    "ALIGNOF",
+    "UNSIGNED",
+    "COLONCOLON",
+    "TEMPLATE",
+    "ERROR",
+    "NEW",
+    "DELETE",
+    "REINTERPRET_CAST",
+    "DYNAMIC_CAST",
+    "STATIC_CAST",
+    "CONST_CAST",
+    "ENTRY",
+    "TYPEOF",
+    "DECLTYPE",
+    "TYPEID",
+    "SIGNED_KEYWORD",
+    "LONG",
+    "SHORT",
+    "INT_KEYWORD",
+    "CONST_KEYWORD",
+    "VOLATILE_KEYWORD",
+    "DOUBLE_KEYWORD",
+    "DOLLAR_VARIABLE",
+    "ASSIGN_MODIFY",
+    "TRUEKEYWORD",
+    "FALSEKEYWORD",
+    "ABOVE_COMMA",
+    "OROR",
+    "ANDAND",
+    "EQUAL",
+    "NOTEQUAL",
+    "LEQ",
+    "GEQ",
+    "LSH",
+    "RSH",
+    "UNARY",
+    "INCREMENT",
+    "DECREMENT",
+    "ARROW",
+    "ARROW_STAR",
+    "DOT_STAR",
+    "BLOCKNAME",
+    "FILENAME",
+    "DOTDOTDOT",
+};
+static_assert(sizeof(token_names) / sizeof(token_names[0]) == DOTDOTDOT - INT + 1);
+
+// The token and its value as the parser trace shows them.
+std::string token_trace_text(int tok, const c_token_value &v) {
+  std::string name;
+  if (tok >= INT && tok <= DOTDOTDOT)
+    name = token_names[tok - INT];
+  else
+    name = std::string("'") + static_cast<char>(tok) + "'";
+  std::string value;
+  switch (tok) {
+    case INT:
+      value = std::string("typed_val_int<") + (TYPE_NAME(v.int_type) ? TYPE_NAME(v.int_type) : "") +
+              ", " + std::to_string(v.int_val) + ">";
+      break;
+    case STRING:
+    case CHAR:
+      value =
+          "tsval<type=" + std::to_string(v.string_kind) + ", " + std::string(v.ptr, v.length) + ">";
+      break;
+    case NAME:
+    case UNKNOWN_CPP_NAME:
+    case BLOCKNAME:
+    case NAME_OR_INT:
+      value = "ssym<name=" + std::string(v.ptr, v.length) +
+              ", sym=(null), field_of_this=" + std::to_string(v.is_a_field_of_this ? 1 : 0) + ">";
+      break;
+    case TYPENAME:
+      value = std::string("tsym<type=") +
+              (v.tsym_type && TYPE_NAME(v.tsym_type) ? TYPE_NAME(v.tsym_type) : "<unnamed type>") +
+              ", name=" + std::string(v.ptr, v.length) + ">";
+      break;
+    case DOLLAR_VARIABLE:
+    case FLOAT:
+    case OPERATOR:
+      value = "sval<" + std::string(v.ptr ? v.ptr : "", v.ptr ? v.length : 0) + ">";
+      break;
+    default:
+      break;
+  }
+  return "token " + name + " (" + value + ")";
+}
+
 class c_parser {
  public:
   explicit c_parser(parser_state *state) : ps(state), lex(state) {}
@@ -186,9 +295,16 @@ void c_parser::advance() {
     tok = peek_tok;
     val = peek_val;
     have_peek = false;
+  } else {
+    tok = lex.c_yylex(&val);
+  }
+  if (!parser_debug()) return;
+  if (tok == 0) {
+    puts_unpaged("Now at end of input.\n", zek_stderr);
     return;
   }
-  tok = lex.c_yylex(&val);
+  std::string line = "Reading a token: Next token is " + token_trace_text(tok, val) + "\n";
+  puts_unpaged(line.c_str(), zek_stderr);
 }
 
 int c_parser::peek() {
@@ -229,6 +345,7 @@ type_stack *c_parser::detach() {
 
 // start: exp1 | type_exp
 void c_parser::parse_start() {
+  if (parser_debug()) puts_unpaged("Starting parse\n", zek_stderr);
   advance();
   if (starts_type_here()) {
     parse_type_exp();

@@ -531,3 +531,19 @@ TEST_F(ParseWithTypes, CompletingATagRecordsItAndItsName) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ParseTest, ParserTraceNamesEachToken) {
+  parser_debug() = true;
+  expression_up exp = parse_whole_expression("$x + 0x10");
+  parser_debug() = false;
+  EXPECT_EQ(err_.string(),
+            "Starting parse\n"
+            "Reading a token: Next token is token DOLLAR_VARIABLE (sval<$x>)\n"
+            "Reading a token: Next token is token '+' ()\n"
+            "Reading a token: Next token is token INT (typed_val_int<int, 16>)\n"
+            "Now at end of input.\n");
+}
+
+}  // namespace
