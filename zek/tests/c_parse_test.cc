@@ -547,3 +547,20 @@ TEST_F(ParseTest, ParserTraceNamesEachToken) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ParseTest, CompletionCutShortKeepsTheLastWholeExpression) {
+  // "1 + 2 *" fails after writing two constants; only the last is kept, so
+  // that every group of the array is whole.
+  const char *cursor = "1 + 2 *";
+  expression_completion_state state;
+  int subexp = -1;
+  expression_up exp = parse_expression_core(&cursor, 0, nullptr, 0, &subexp, nullptr, &state);
+  ASSERT_EQ(exp->nelts, 4);
+  EXPECT_EQ(exp->elts[0].opcode, OP_LONG);
+  EXPECT_EQ(exp->elts[2].longconst, 2);
+  EXPECT_EQ(subexp, -1);
+}
+
+}  // namespace

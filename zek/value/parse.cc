@@ -330,6 +330,27 @@ class scoped_language {
 
 }  // namespace
 
+namespace {
+
+// A completion parse cut short by an error may leave several pieces, or
+// operators short of operands: keep the last whole expression only, so
+// that every reader of the array finds whole groups.
+void keep_last_whole_expression(expression *exp, int *marked) {
+  int keep = 0;
+  try {
+    keep = subexpression_length(exp, exp->nelts);
+  } catch (const zek_exception_error &) {
+    keep = 0;
+  }
+  int drop = exp->nelts - keep;
+  if (drop == 0) return;
+  std::memmove(exp->elts, exp->elts + drop, sizeof(expression_element) * keep);
+  exp->nelts = keep;
+  *marked = *marked >= drop ? *marked - drop : -1;
+}
+
+}  // namespace
+
 expression_up parse_expression_core(const char **cursor, uint64_t pc, const block *b, int comma,
                                     int *out_subexp, innermost_block_recorder *tracker,
                                     expression_completion_state *completion) {
@@ -350,13 +371,17 @@ expression_up parse_expression_core(const char **cursor, uint64_t pc, const bloc
                   comma, *cursor, completion != nullptr, tracker ? tracker : &local_tracker);
 
   scoped_language switcher(lang->la_language);
+  bool cut_short = false;
   try {
     lang->la_parse_expression(&ps);
   } catch (const zek_exception_error &) {
     if (!ps.parse_completion || ps.used == 0) throw;
+    cut_short = true;
   }
 
   expression_up result = ps.release();
+  if (cut_short)
+    keep_last_whole_expression(result.get(), &ps.m_completion_state.expout_last_struct);
   if (expression_debug())
     dump_raw_expression(result.get(), zek_stdlog, "before conversion to prefix form");
 
