@@ -371,20 +371,24 @@ retry:
   *lval = c_token_value{};
   lval->start = tokstart;
 
-  for (const token_entry &t : operator_tokens_3) {
-    if (std::strncmp(tokstart, t.oper, 3) != 0) continue;
-    if ((t.flags & token_flag_cplus_only) && !cplus) break;
-    ps->lexptr += 3;
-    lval->opcode = t.opcode;
-    return t.token;
-  }
-  for (const token_entry &t : operator_tokens_2) {
-    if (std::strncmp(tokstart, t.oper, 2) != 0) continue;
-    if ((t.flags & token_flag_cplus_only) && !cplus) break;
-    ps->lexptr += 2;
-    lval->opcode = t.opcode;
-    if (t.token == ARROW) m_after_member_access = true;
-    return t.token;
+  // No operator starts with a letter, digit, blank or quote.
+  if (std::ispunct(static_cast<unsigned char>(tokstart[0])) && tokstart[0] != '_' &&
+      tokstart[0] != '$' && tokstart[0] != '"' && tokstart[0] != '\'') {
+    for (const token_entry &t : operator_tokens_3) {
+      if (tokstart[0] != t.oper[0] || std::strncmp(tokstart, t.oper, 3) != 0) continue;
+      if ((t.flags & token_flag_cplus_only) && !cplus) break;
+      ps->lexptr += 3;
+      lval->opcode = t.opcode;
+      return t.token;
+    }
+    for (const token_entry &t : operator_tokens_2) {
+      if (tokstart[0] != t.oper[0] || tokstart[1] != t.oper[1]) continue;
+      if ((t.flags & token_flag_cplus_only) && !cplus) break;
+      ps->lexptr += 2;
+      lval->opcode = t.opcode;
+      if (t.token == ARROW) m_after_member_access = true;
+      return t.token;
+    }
   }
 
   char c = *tokstart;
@@ -553,12 +557,12 @@ retry:
 
 int c_lexer::scan_name_tail(c_token_value *lval, const char *name, int namelen, bool quoted) {
   bool cplus = ps->language()->la_language == language_cplus;
-  std::string copy(name, namelen);
-  lval->ptr = keep(copy);
+  lval->ptr = keep(std::string(name, namelen));
   lval->length = namelen;
   (void)quoted;
   for (const token_entry &k : keyword_tokens) {
-    if (copy != k.oper) continue;
+    if (k.oper[0] != name[0] || std::strncmp(k.oper, name, namelen) != 0 || k.oper[namelen] != '\0')
+      continue;
     if ((k.flags & token_flag_cplus_only) && !cplus) break;
     // A shadowable keyword yields to a visible symbol of that name; there
     // are no symbols to find yet.

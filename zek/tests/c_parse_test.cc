@@ -564,3 +564,39 @@ TEST_F(ParseTest, CompletionCutShortKeepsTheLastWholeExpression) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ParseTest, LongLeftChainsConvertInLinearTimeAndAreBounded) {
+  // 9,999 additions nest 10,000 deep: accepted.  Converting it must not
+  // measure each operand again at every level.
+  std::string chain = "1";
+  for (int i = 0; i < 9999; ++i) chain += "+1";
+  expression_up exp = parse(chain.c_str());
+  EXPECT_EQ(exp->elts[0].opcode, BINOP_ADD);
+  EXPECT_EQ(exp->nelts, 9999 + 4 * 10000);
+  // Past that depth every recursive reader would be at risk.
+  chain += "+1";
+  EXPECT_EQ(reprint(chain.c_str()), "error: A memory exhausted in expression, near `'.");
+}
+
+TEST_F(ParseTest, DumpStepsOverGroupsItCannotShow) {
+  select_language(language_cplus);
+  expression_up exp = parse("frob(1, 2)");
+  // OP_FUNCALL [OP_ADL_FUNC block symbol "frob"] 1 2
+  ASSERT_EQ(exp->elts[0].opcode, OP_FUNCALL);
+  ASSERT_EQ(exp->elts[3].opcode, OP_ADL_FUNC);
+  string_file out;
+  dump_prefix_expression(exp.get(), &out);
+  std::string dump = out.string();
+  EXPECT_NE(dump.find("OP_ADL_FUNC           Unknown format"), std::string::npos) << dump;
+  EXPECT_NE(dump.find("OP_LONG               Type @"), std::string::npos) << dump;
+  EXPECT_EQ(dump.find("OP_NULL"), std::string::npos) << dump;
+  int oplen = 0, args = 0;
+  operator_length_at_start(exp.get(), 3, &oplen, &args);
+  EXPECT_EQ(oplen, 7);
+  EXPECT_EQ(args, 0);
+  EXPECT_EQ(subexpression_end_prefix(exp.get(), 0), exp->nelts);
+}
+
+}  // namespace

@@ -532,7 +532,7 @@ int dump_element_body_standard(expression *exp, ui_file *stream, int elt) {
   int opcode = exp->elts[elt++].opcode;
   if (opcode >= OP_RUST_ARRAY) {
     puts_paged("Unknown format", stream);
-    return elt;
+    return subexpression_end_prefix(exp, elt - 1);
   }
   switch (opcode) {
     case BINOP_ASSIGN_MODIFY:
@@ -556,8 +556,18 @@ int dump_element_body_standard(expression *exp, ui_file *stream, int elt) {
     case OP_NAME:
     case OP_OBJC_NSSTRING:
     case OP_ADL_FUNC:
+      // The group and its operands are stepped over whole, so that what
+      // follows is read from a group's start.
       puts_paged("Unknown format", stream);
-      return elt;
+      return subexpression_end_prefix(exp, elt - 1);
+    case BINOP_VAL:
+      dump_type_ref(exp->elts[elt].type, stream);
+      return dump_subexpression(exp, stream, elt + 2);
+    case UNOP_MAX:
+    case UNOP_MIN:
+      // A type and no operand.
+      dump_type_ref(exp->elts[elt].type, stream);
+      return elt + 2;
     default:
       break;
   }
@@ -580,8 +590,6 @@ int dump_element_body_standard(expression *exp, ui_file *stream, int elt) {
     case UNOP_ABS:
     case UNOP_FLOAT:
     case UNOP_HIGH:
-    case UNOP_MAX:
-    case UNOP_MIN:
     case UNOP_ODD:
     case UNOP_TRUNC:
       return dump_subexpression(exp, stream, elt);

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -174,6 +175,118 @@ void operator_length_standard(const expression *exp, int end, int *oplenp, int *
   *argsp = args;
 }
 
+void operator_length_at_start(const expression *exp, int pos, int *oplenp, int *argsp) {
+  if (pos < 0 || pos >= exp->nelts) raise_error("Invalid expression");
+  const expression_element *elts = exp->elts;
+  // The counts a group carries sit at fixed places after its opcode too.
+  auto count_at = [&](int offset) -> int64_t {
+    if (pos + offset >= exp->nelts) raise_error("Invalid expression");
+    return elts[pos + offset].longconst;
+  };
+  int oplen = 1, args = 0;
+  switch (elts[pos].opcode) {
+    case TYPE_INSTANCE:
+      oplen = 5 + static_cast<int>(count_at(2));
+      args = 1;
+      break;
+    case MULTI_SUBSCRIPT:
+    case OP_FUNCALL:
+    case OP_F77_UNDETERMINED_ARGLIST:
+      oplen = 3;
+      args = 1 + static_cast<int>(count_at(1));
+      break;
+    case OP_OBJC_MSGCALL:
+      oplen = 4;
+      args = 1 + static_cast<int>(count_at(2));
+      break;
+    case OP_ARRAY:
+      oplen = 4;
+      args = static_cast<int>(count_at(2) - count_at(1) + 1);
+      break;
+    case OP_REGISTER:
+    case OP_STRING:
+    case OP_M2_STRING:
+    case OP_OBJC_SELECTOR:
+    case OP_NAME:
+    case OP_OBJC_NSSTRING:
+    case STRUCTOP_STRUCT:
+    case STRUCTOP_PTR:
+    case OP_FUNC_STATIC_VAR: {
+      int64_t len = count_at(1);
+      if (len < 0 || len > 16 * static_cast<int64_t>(exp->nelts)) raise_error("Invalid expression");
+      oplen = 4 + bytes_to_exp_elem(static_cast<int>(len) + 1);
+      int op = elts[pos].opcode;
+      args = op == STRUCTOP_STRUCT || op == STRUCTOP_PTR || op == OP_FUNC_STATIC_VAR ? 1 : 0;
+      break;
+    }
+    case OP_SCOPE:
+    case OP_ADL_FUNC: {
+      bool scope = elts[pos].opcode == OP_SCOPE;
+      int64_t len = count_at(scope ? 2 : 3);
+      if (len < 0 || len > 16 * static_cast<int64_t>(exp->nelts)) raise_error("Invalid expression");
+      oplen = (scope ? 5 : 6) + bytes_to_exp_elem(static_cast<int>(len) + 1);
+      break;
+    }
+    default: {
+      // The other layouts have their counts at fixed places; measure the
+      // group by the rule for its end, read where its end would be.
+      static const struct {
+        exp_opcode op;
+        int oplen;
+      } fixed[] = {
+          {BINOP_ASSIGN_MODIFY, 3},
+          {BINOP_VAL, 3},
+          {UNOP_CAST, 3},
+          {UNOP_MEMVAL, 3},
+          {OP_LONG, 4},
+          {OP_FLOAT, 4},
+          {OP_VAR_VALUE, 4},
+          {OP_VAR_MSYM_VALUE, 4},
+          {OP_VAR_ENTRY_VALUE, 3},
+          {OP_LAST, 3},
+          {OP_INTERNALVAR, 3},
+          {OP_COMPLEX, 3},
+          {UNOP_MAX, 3},
+          {UNOP_MIN, 3},
+          {OP_BOOL, 3},
+          {OP_THIS, 2},
+          {OP_TYPE, 3},
+          {OP_RANGE, 3},
+      };
+      for (const auto &f : fixed)
+        if (f.op == elts[pos].opcode) oplen = f.oplen;
+      break;
+    }
+  }
+  if (oplen <= 0 || pos + oplen > exp->nelts) raise_error("Invalid expression");
+  if (args == 0 && oplen > 0) {
+    // The argument count of fixed and default layouts comes from the rule
+    // for the group's end.
+    int op = elts[pos].opcode;
+    if (op != TYPE_INSTANCE && op != MULTI_SUBSCRIPT && op != OP_FUNCALL &&
+        op != OP_F77_UNDETERMINED_ARGLIST && op != OP_OBJC_MSGCALL && op != OP_ARRAY) {
+      int len2;
+      operator_length_standard(exp, pos + oplen, &len2, &args);
+      if (len2 != oplen) raise_error("Invalid expression");
+    }
+  }
+  if (args < 0 || args > exp->nelts) raise_error("Invalid expression");
+  *oplenp = oplen;
+  *argsp = args;
+}
+
+int subexpression_end_prefix(const expression *exp, int pos) {
+  int pending = 1;
+  while (pending > 0) {
+    int oplen, args;
+    operator_length_at_start(exp, pos, &oplen, &args);
+    pos += oplen;
+    pending += args - 1;
+    if (pending > 0 && pos >= exp->nelts) raise_error("Invalid expression");
+  }
+  return pos;
+}
+
 void operator_length_dispatch(const expression *exp, int end, int *oplen, int *args) {
   exp->language->la_expression_ops->element_length(exp, end, oplen, args);
 }
@@ -208,12 +321,54 @@ struct prefix_task {
   int outbeg;  // where its prefix form starts
 };
 
+// One pass over the groups of a postfix array: for each group end, where
+// its whole sub-expression starts, and the depth of the deepest one.  The
+// groups are found walking back by their lengths, then combined in source
+// order with a stack of operand starts, so the cost is linear.
+struct subexp_map {
+  std::vector<int> start;  // indexed by group end; -1 where no group ends
+  int depth = 0;
+};
+
+subexp_map map_subexpressions(const expression *in) {
+  subexp_map map;
+  map.start.assign(static_cast<size_t>(in->nelts) + 1, -1);
+  struct group {
+    int end, oplen, args;
+  };
+  std::vector<group> groups;
+  for (int end = in->nelts; end > 0;) {
+    int oplen, args;
+    operator_length_dispatch(in, end, &oplen, &args);
+    check_group(in, end, oplen, args);
+    groups.push_back({end, oplen, args});
+    end -= oplen;
+  }
+  struct operand {
+    int start, depth;
+  };
+  std::vector<operand> stack;
+  for (auto g = groups.rbegin(); g != groups.rend(); ++g) {
+    if (stack.size() < static_cast<size_t>(g->args)) raise_error("Invalid expression");
+    operand whole{g->end - g->oplen, 1};
+    for (int i = 0; i < g->args; ++i) {
+      whole.start = stack.back().start;
+      whole.depth = std::max(whole.depth, stack.back().depth + 1);
+      stack.pop_back();
+    }
+    map.start[g->end] = whole.start;
+    map.depth = std::max(map.depth, whole.depth);
+    stack.push_back(whole);
+  }
+  return map;
+}
+
 // Converts the sub-expression ending at `inend` of `in` into prefix order at
 // `outbeg` of `out`.  An explicit work list stands in for recursion.
-int prefixify_subexp(const expression *in, expression *out, int inend0, int outbeg0,
-                     int last_struct) {
+int prefixify_subexp(const expression *in, expression *out, const subexp_map &map, int inend0,
+                     int outbeg0, int last_struct) {
   std::vector<prefix_task> work{{inend0, outbeg0}};
-  std::vector<int> arglens;
+  std::vector<prefix_task> children;
   // Once the marked group is copied, only its own operands are still
   // converted: the rest may be a partial expression.
   int result = -1;
@@ -230,41 +385,41 @@ int prefixify_subexp(const expression *in, expression *out, int inend0, int outb
       result = task.outbeg;
       stop_at = work.size();
     }
-    // The arguments lie before the group, last one nearest; measure them.
-    arglens.assign(args, 0);
+    // The arguments lie before the group, last one nearest.  Their prefix
+    // forms follow the group in source order; queue them last to first so
+    // that the first is converted next and a marked group inside an earlier
+    // argument is found before later ones are converted.
+    children.clear();
     int inend = opbeg;
-    for (int i = args - 1; i >= 0; --i) {
-      if (inend <= 0) raise_error("Invalid expression");
-      arglens[i] = subexpression_length(in, inend);
-      inend -= arglens[i];
-    }
-    // Their prefix forms follow the group in source order.  Queue them last
-    // to first so that the first is converted next; a marked group inside an
-    // earlier argument is then found before later ones are converted.
-    int outpos = task.outbeg + oplen;
-    std::vector<prefix_task> children;
-    children.reserve(args);
-    int inpos = inend;
     for (int i = 0; i < args; ++i) {
-      inpos += arglens[i];
-      children.push_back({inpos, outpos});
-      outpos += arglens[i];
+      int argstart = inend > 0 ? map.start[inend] : -1;
+      if (argstart < 0) raise_error("Invalid expression");
+      children.push_back({inend, argstart});  // outbeg holds the start for now
+      inend = argstart;
     }
-    for (int i = args - 1; i >= 0; --i) work.push_back(children[i]);
+    int outpos = task.outbeg + oplen;
+    for (int i = args - 1; i >= 0; --i) {
+      int len = children[i].inend - children[i].outbeg;
+      children[i].outbeg = outpos;
+      outpos += len;
+    }
+    for (prefix_task &child : children) work.push_back(child);
   }
   return result;
 }
 
 }  // namespace
 
-int prefixify_expression(expression *expr, int last_struct) {
+int prefixify_expression(expression *expr, int last_struct, int *depth) {
   zek_assert_as(expr->nelts > 0, "expr->nelts > 0");
   size_t bytes = sizeof(expression_element) * static_cast<size_t>(expr->nelts);
   expression *temp = allocate_expression(expr->language, expr->arch, expr->nelts);
   std::memcpy(temp->elts, expr->elts, bytes);
   int result = -1;
   try {
-    result = prefixify_subexp(temp, expr, expr->nelts, 0, last_struct);
+    subexp_map map = map_subexpressions(temp);
+    if (depth) *depth = map.depth;
+    result = prefixify_subexp(temp, expr, map, expr->nelts, 0, last_struct);
   } catch (...) {
     free_expression(temp);
     throw;

@@ -218,9 +218,18 @@ extern const exp_descriptor exp_descriptor_c;
 void operator_length_standard(const expression *exp, int end, int *oplen, int *args);
 void operator_length_dispatch(const expression *exp, int end, int *oplen, int *args);
 int subexpression_length(const expression *exp, int end);
+// The same measures read from a group's first element (prefix order), and
+// the index just past the whole sub-expression starting at `pos`.
+void operator_length_at_start(const expression *exp, int pos, int *oplen, int *args);
+int subexpression_end_prefix(const expression *exp, int pos);
 // Reorders the postfix array in place; returns the prefix index of the group
-// that started at postfix index `marked`, or -1.
-int prefixify_expression(expression *exp, int marked = -1);
+// that started at postfix index `marked`, or -1.  `depth`, when given,
+// receives the nesting depth of the operator tree.
+int prefixify_expression(expression *exp, int marked = -1, int *depth = nullptr);
+
+// The deepest operator tree an expression may hold: every reader walks it
+// recursively, so the parse bounds it.
+constexpr int max_expression_depth = 10000;
 
 int operator_check_standard(expression *exp, int pos, int (*callback)(objfile *of, void *data),
                             void *data);

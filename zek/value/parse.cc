@@ -386,8 +386,14 @@ expression_up parse_expression_core(const char **cursor, uint64_t pc, const bloc
     dump_raw_expression(result.get(), zek_stdlog, "before conversion to prefix form");
 
   int subexp = -1;
-  if (result->nelts > 0)
-    subexp = prefixify_expression(result.get(), ps.m_completion_state.expout_last_struct);
+  if (result->nelts > 0) {
+    int depth = 0;
+    subexp = prefixify_expression(result.get(), ps.m_completion_state.expout_last_struct, &depth);
+    // A long chain of left-associative operators nests without growing the
+    // parse stack; its tree is bounded here like any other nesting.
+    if (depth > max_expression_depth)
+      raise_error("A %s in expression, near `%s'.", "memory exhausted", ps.lexptr);
+  }
   if (out_subexp) *out_subexp = subexp;
 
   expression *raw = result.release();
