@@ -600,3 +600,16 @@ TEST_F(ParseTest, DumpStepsOverGroupsItCannotShow) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ParseWithTypes, ExpressionsKnowTheObjectFilesTheyName) {
+  objfile other(arch_.get(), "other");
+  expression_up cast = parse_whole_expression("(struct S *) 0");
+  EXPECT_TRUE(exp_uses_objfile(cast.get(), of_.get()));
+  EXPECT_FALSE(exp_uses_objfile(cast.get(), &other));
+  expression_up plain = parse_whole_expression("(char) 1 + 2");
+  EXPECT_FALSE(exp_uses_objfile(plain.get(), of_.get()));
+}
+
+}  // namespace
