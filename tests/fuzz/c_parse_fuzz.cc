@@ -13,6 +13,7 @@
 #include "zek/top/ui.h"
 #include "zek/value/expprint.h"
 #include "zek/value/parse.h"
+#include "zek/value/value.h"
 #include "zeksupport/common_exceptions.h"
 
 namespace {
@@ -57,6 +58,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     }
   } catch (const zek_exception_error &) {
   }
+  // "$name" makes a convenience variable; forget them between inputs.
+  clear_all_internalvars();
   ui_state->out.clear();
   ui_state->err.clear();
   return 0;
