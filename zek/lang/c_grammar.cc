@@ -16,6 +16,7 @@
 #include "zek/lang/type_seams.h"
 #include "zek/lang/type_stack.h"
 #include "zek/lang/types.h"
+#include "zek/support/deep_stack.h"
 #include "zek/support/pager.h"
 #include "zek/top/ui.h"
 #include "zek/value/parse.h"
@@ -244,7 +245,7 @@ class c_parser {
   void parse_member_access(exp_opcode op, bool arrow);
   void parse_variable_name();
   void parse_string_exp();
-  void parse_array_or_memval();
+  [[gnu::noinline]] void parse_array_or_memval();
   [[gnu::noinline]] void parse_cast_after_paren();
   void parse_named_cast();
   int parse_arglist(int close);
@@ -428,7 +429,10 @@ void c_parser::parse_exp(int min_prec) {
     int optok = tok;
     exp_opcode modify = val.opcode;
     advance();
+    // The right-grouping operators nest their right operand: it counts
+    // against the bound like any other nesting.
     if (optok == '?') {
+      depth_guard guard(this);
       parse_exp(P_ASSIGN);
       expect(':');
       parse_exp(P_COND);
@@ -436,6 +440,7 @@ void c_parser::parse_exp(int min_prec) {
       continue;
     }
     if (info.prec == P_ASSIGN) {
+      depth_guard guard(this);
       parse_exp(P_ASSIGN);
       if (optok == ASSIGN_MODIFY) {
         emit_opcode(ps, BINOP_ASSIGN_MODIFY);
@@ -498,6 +503,10 @@ void c_parser::parse_unary() {
       }
       parse_exp1();
       expect(')');
+      parse_postfix_ops();
+      return;
+    case '{':
+      parse_array_or_memval();
       parse_postfix_ops();
       return;
     default:
@@ -934,9 +943,6 @@ void c_parser::parse_primary() {
       emit_opcode(ps, OP_OBJC_SELECTOR);
       return;
     }
-    case '{':
-      parse_array_or_memval();
-      return;
     case TYPEID: {
       advance();
       expect('(');
@@ -1332,7 +1338,7 @@ type_stack *c_parser::parse_abs_decl() {
 type_stack *c_parser::parse_direct_abs_decl() {
   depth_guard guard(this);
   type_stack *result = nullptr;
-  if (tok == '(' && (starts_abs_decl(peek()) && peek() != '(')) {
+  if (tok == '(' && starts_abs_decl(peek())) {
     advance();
     result = parse_abs_decl();
     expect(')');
@@ -1413,10 +1419,17 @@ std::vector<type *> *c_parser::parse_parameter_typelist() {
   return list;
 }
 
-}  // namespace
-
-int c_parse(parser_state *ps) {
+int run_c_parse(parser_state *ps) {
   c_parser parser(ps);
   parser.parse_start();
   return 0;
+}
+
+}  // namespace
+
+int c_parse(parser_state *ps) {
+  // Nesting is bounded by the text's length.
+  int result = 0;
+  run_with_deep_stack(std::strlen(ps->lexptr), [&] { result = run_c_parse(ps); });
+  return result;
 }

@@ -27,6 +27,7 @@
 #include "zek/value/expprint.h"
 #include "zek/value/expression.h"
 #include "zek/value/parse.h"
+#include "zeksupport/common_utils.h"
 #include "zeksupport/errors.h"
 
 static const char zek_source_file[] = "zek/language";
@@ -570,20 +571,18 @@ bool type_is_pointer_like(type *t) {
 void report_range_error(const char *fmt, ...) {
   va_list args;
   va_start(args, fmt);
+  std::string text = vprintf_to_string(fmt, args);
+  va_end(args);
   switch (range_check()) {
     case range_check_off:
-      vprintf_paged(zek_stderr, fmt, args);
-      printf_paged(zek_stderr, "\n");
-      va_end(args);
+      printf_paged(zek_stderr, "%s\n", text.c_str());
       return;
     case range_check_warn:
-      report_warning_va(fmt, args);
-      va_end(args);
+      report_warning("%s", text.c_str());
       return;
     case range_check_on:
-      raise_error_va(fmt, args);
+      raise_error("%s", text.c_str());
     default:
-      va_end(args);
       raise_internal_error(zek_source_file, __LINE__, "bad switch");
   }
 }

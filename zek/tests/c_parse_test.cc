@@ -575,6 +575,9 @@ TEST_F(ParseTest, LongLeftChainsConvertInLinearTimeAndAreBounded) {
   expression_up exp = parse(chain.c_str());
   EXPECT_EQ(exp->elts[0].opcode, BINOP_ADD);
   EXPECT_EQ(exp->nelts, 9999 + 4 * 10000);
+  // Printing walks the same depth.
+  std::string printed = reprint(chain.c_str());
+  EXPECT_EQ(printed.size(), 4 * 9999 + 1u);
   // Past that depth every recursive reader would be at risk.
   chain += "+1";
   EXPECT_EQ(reprint(chain.c_str()), "error: A memory exhausted in expression, near `'.");
@@ -610,6 +613,54 @@ TEST_F(ParseWithTypes, ExpressionsKnowTheObjectFilesTheyName) {
   EXPECT_FALSE(exp_uses_objfile(cast.get(), &other));
   expression_up plain = parse_whole_expression("(char) 1 + 2");
   EXPECT_FALSE(exp_uses_objfile(plain.get(), of_.get()));
+}
+
+}  // namespace
+
+namespace {
+
+struct nesting_case {
+  const char *open;
+  const char *inner;
+  const char *close;
+};
+
+class DeepNesting : public ParseTest, public ::testing::WithParamInterface<nesting_case> {};
+
+// Every nesting form ends in "memory exhausted" far before the host stack
+// runs out, and a few thousand levels still parse.
+TEST_P(DeepNesting, IsBoundedByTheParseStack) {
+  auto nest = [&](int levels) {
+    std::string text;
+    for (int i = 0; i < levels; ++i) text += GetParam().open;
+    text += GetParam().inner;
+    for (int i = 0; i < levels; ++i) text += GetParam().close;
+    return text;
+  };
+  EXPECT_EQ(reprint(nest(100000).c_str()).substr(0, 41),
+            "error: A memory exhausted in expression, ");
+  EXPECT_NE(reprint(nest(3000).c_str()).substr(0, 6), "error:") << GetParam().open;
+}
+
+const nesting_case nesting_cases[] = {
+    {"(", "1", ")"},     {"$a[", "1", "]"},    {"$f(", "1", ")"},   {"{", "1", "}"},
+    {"-", "1", ""},      {"sizeof ", "1", ""}, {"$a = ", "1", ""},  {"1 ? 2 : ", "3", ""},
+    {"(char)", "1", ""}, {"*", "$p", ""},      {"{int} ", "1", ""}, {"$s.m + (", "1", ")"},
+};
+
+std::string nesting_name(const ::testing::TestParamInfo<nesting_case> &info) {
+  return "row" + std::to_string(info.index);
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, DeepNesting, ::testing::ValuesIn(nesting_cases), nesting_name);
+
+TEST_F(ParseTest, DeepDeclaratorsAreBoundedToo) {
+  std::string text = "sizeof (int ";
+  for (int i = 0; i < 100000; ++i) text += "(";
+  text += "*";
+  for (int i = 0; i < 100000; ++i) text += ")";
+  text += ")";
+  EXPECT_EQ(reprint(text.c_str()).substr(0, 41), "error: A memory exhausted in expression, ");
 }
 
 }  // namespace

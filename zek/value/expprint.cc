@@ -14,6 +14,7 @@
 #include "zek/lang/c_lang.h"
 #include "zek/lang/language.h"
 #include "zek/lang/types.h"
+#include "zek/support/deep_stack.h"
 #include "zek/support/pager.h"
 #include "zek/support/ui_file.h"
 #include "zek/value/parse.h"
@@ -132,8 +133,11 @@ void print_args(expression *exp, int *pos, ui_file *stream, int nargs) {
 }  // namespace
 
 void print_expression(expression *exp, ui_file *stream) {
-  int pc = 0;
-  print_subexpression(exp, &pc, stream, prec_none);
+  // The walk nests as deep as the expression; the element count bounds it.
+  run_with_deep_stack(static_cast<size_t>(exp->nelts), [&] {
+    int pc = 0;
+    print_subexpression(exp, &pc, stream, prec_none);
+  });
 }
 
 void print_subexpression(expression *exp, int *pos, ui_file *stream, int prec) {
@@ -506,7 +510,9 @@ void dump_prefix_expression(expression *exp, ui_file *stream) {
                exp->language->la_short_name, exp->nelts,
                static_cast<long>(sizeof(expression_element)));
   puts_paged("\n", stream);
-  for (int elt = 0; elt < exp->nelts;) elt = dump_subexpression(exp, stream, elt);
+  run_with_deep_stack(static_cast<size_t>(exp->nelts), [&] {
+    for (int elt = 0; elt < exp->nelts;) elt = dump_subexpression(exp, stream, elt);
+  });
   puts_paged("\n", stream);
 }
 
