@@ -38,6 +38,9 @@
 #include "zek/top/command_input.h"
 #include "zek/top/interps.h"
 #include "zek/top/ui.h"
+#include "zek/lang/demangle.h"
+#include "zek/lang/language.h"
+#include "zek/value/parse.h"
 #include "zek/value/valprint_options.h"
 #include "zek/value/eval_seam.h"
 #include "zek/value/value.h"
@@ -448,7 +451,7 @@ constexpr module_initialiser initialiser_list[] = {
     {"frame-base tables", nullptr},
     {"zek/frame-unwind", nullptr},
     {"zek/gcore", nullptr},
-    {"zek/zek-demangle", nullptr},
+    {"zek/zek-demangle", _initialize_zek_demangle},
     {"zek/zek_vof", nullptr},
     {"zek/zekarch", nullptr},
     {"architecture self-tests, empty", nullptr},
@@ -462,7 +465,7 @@ constexpr module_initialiser initialiser_list[] = {
     {"zek/infrun", nullptr},
     {"zek/interps", _initialize_interps},
     {"zek/jit", nullptr},
-    {"zek/language", nullptr},
+    {"zek/language", _initialize_language},
     {"Modula-2 language", nullptr},
     {"macro commands", nullptr},
     {"macro scopes", nullptr},
@@ -478,7 +481,7 @@ constexpr module_initialiser initialiser_list[] = {
     {"zek/osabi", nullptr},
     {"operating-system data", nullptr},
     {"zek/p-valprint", nullptr},
-    {"zek/parse", nullptr},
+    {"zek/parse", parse_settings_init},
     {"zek/printcmd", nullptr},
     {"zek/probe", nullptr},
     {"producer-string parsing, empty", nullptr},

@@ -15,6 +15,9 @@
 #include <vector>
 
 #include "libmoru/strutil.h"
+#include "zek/lang/demangle.h"
+#include "zek/lang/language.h"
+#include "zek/value/parse.h"
 #include "toolchain_config.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_out.h"
@@ -443,6 +446,7 @@ void zek_initialize_modules() {
   _initialize_top();
   _initialize_command_input();
   set_version_convenience_variables(zek_version_string());
+  language_startup_select_c();
 }
 
 namespace {

@@ -1,0 +1,24 @@
+// C-family language support shared by the language records: the kinds of
+// string and character literals, the operator print table and the parse
+// slot.
+#pragma once
+
+struct operator_print_entry;
+struct parser_state;
+
+// The kind a literal token carries; character literals add C_CHAR.
+enum c_string_kind : int {
+  C_STRING = 0,
+  C_WIDE_STRING = 1,
+  C_STRING_16 = 2,
+  C_STRING_32 = 3,
+  C_CHAR = 4,
+  C_WIDE_CHAR = 5,
+  C_CHAR_16 = 6,
+  C_CHAR_32 = 7,
+};
+
+extern const operator_print_entry c_op_print_tab[];
+
+// Parses the text of the parser state as a C-family expression (or type).
+int c_parse(parser_state *ps);

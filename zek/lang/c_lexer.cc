@@ -1,0 +1,705 @@
+// Scanning C-family expression text into tokens: see c_lexer.h.  Macro
+// expansion, symbol lookups, source files and Objective-C classes come
+// from the symbol tables; until those exist a name is found only among the
+// language's primitive types and the typedefs the type layer's lookup
+// hooks know.
+#include "zek/lang/c_lexer.h"
+
+#include <cctype>
+#include <cstring>
+
+#include "zek/arch/arch.h"
+#include "zek/lang/builtin_types.h"
+#include "zek/lang/c_lang.h"
+#include "zek/lang/language.h"
+#include "zek/lang/type_seams.h"
+#include "zek/value/valprint_options.h"
+#include "zeksupport/errors.h"
+
+const token_entry operator_tokens_3[4] = {
+    {">>=", ASSIGN_MODIFY, BINOP_RSH, 0},
+    {"<<=", ASSIGN_MODIFY, BINOP_LSH, 0},
+    {"->*", ARROW_STAR, BINOP_END, token_flag_cplus_only},
+    {"...", DOTDOTDOT, BINOP_END, 0},
+};
+
+const token_entry operator_tokens_2[21] = {
+    {"+=", ASSIGN_MODIFY, BINOP_ADD, 0},
+    {"-=", ASSIGN_MODIFY, BINOP_SUB, 0},
+    {"*=", ASSIGN_MODIFY, BINOP_MUL, 0},
+    {"/=", ASSIGN_MODIFY, BINOP_DIV, 0},
+    {"%=", ASSIGN_MODIFY, BINOP_REM, 0},
+    {"|=", ASSIGN_MODIFY, BINOP_BITWISE_IOR, 0},
+    {"&=", ASSIGN_MODIFY, BINOP_BITWISE_AND, 0},
+    {"^=", ASSIGN_MODIFY, BINOP_BITWISE_XOR, 0},
+    {"++", INCREMENT, BINOP_END, 0},
+    {"--", DECREMENT, BINOP_END, 0},
+    {"->", ARROW, BINOP_END, 0},
+    {"&&", ANDAND, BINOP_END, 0},
+    {"||", OROR, BINOP_END, 0},
+    {"::", COLONCOLON, BINOP_END, 0},
+    {"<<", LSH, BINOP_END, 0},
+    {">>", RSH, BINOP_END, 0},
+    {"==", EQUAL, BINOP_END, 0},
+    {"!=", NOTEQUAL, BINOP_END, 0},
+    {"<=", LEQ, BINOP_END, 0},
+    {">=", GEQ, BINOP_END, 0},
+    {".*", DOT_STAR, BINOP_END, token_flag_cplus_only},
+};
+
+const token_entry keyword_tokens[42] = {
+    {"unsigned", UNSIGNED, OP_NULL, 0},
+    {"template", TEMPLATE, OP_NULL, token_flag_cplus_only},
+    {"volatile", VOLATILE_KEYWORD, OP_NULL, 0},
+    {"struct", STRUCT, OP_NULL, 0},
+    {"signed", SIGNED_KEYWORD, OP_NULL, 0},
+    {"sizeof", SIZEOF, OP_NULL, 0},
+    {"_Alignof", ALIGNOF, OP_NULL, 0},
+    {"alignof", ALIGNOF, OP_NULL, token_flag_cplus_only},
+    {"double", DOUBLE_KEYWORD, OP_NULL, 0},
+    {"false", FALSEKEYWORD, OP_NULL, token_flag_cplus_only},
+    {"class", CLASS, OP_NULL, token_flag_cplus_only},
+    {"union", UNION, OP_NULL, 0},
+    {"short", SHORT, OP_NULL, 0},
+    {"const", CONST_KEYWORD, OP_NULL, 0},
+    {"enum", ENUM, OP_NULL, 0},
+    {"long", LONG, OP_NULL, 0},
+    {"true", TRUEKEYWORD, OP_NULL, token_flag_cplus_only},
+    {"int", INT_KEYWORD, OP_NULL, 0},
+    {"new", NEW, OP_NULL, token_flag_cplus_only},
+    {"delete", DELETE, OP_NULL, token_flag_cplus_only},
+    {"operator", OPERATOR, OP_NULL, token_flag_cplus_only},
+    {"and", ANDAND, BINOP_END, token_flag_cplus_only},
+    {"and_eq", ASSIGN_MODIFY, BINOP_BITWISE_AND, token_flag_cplus_only},
+    {"bitand", '&', OP_NULL, token_flag_cplus_only},
+    {"bitor", '|', OP_NULL, token_flag_cplus_only},
+    {"compl", '~', OP_NULL, token_flag_cplus_only},
+    {"not", '!', OP_NULL, token_flag_cplus_only},
+    {"not_eq", NOTEQUAL, BINOP_END, token_flag_cplus_only},
+    {"or", OROR, BINOP_END, token_flag_cplus_only},
+    {"or_eq", ASSIGN_MODIFY, BINOP_BITWISE_IOR, token_flag_cplus_only},
+    {"xor", '^', OP_NULL, token_flag_cplus_only},
+    {"xor_eq", ASSIGN_MODIFY, BINOP_BITWISE_XOR, token_flag_cplus_only},
+    {"const_cast", CONST_CAST, OP_NULL, token_flag_cplus_only},
+    {"dynamic_cast", DYNAMIC_CAST, OP_NULL, token_flag_cplus_only},
+    {"static_cast", STATIC_CAST, OP_NULL, token_flag_cplus_only},
+    {"reinterpret_cast", REINTERPRET_CAST, OP_NULL, token_flag_cplus_only},
+    {"__typeof__", TYPEOF, OP_TYPEOF, 0},
+    {"__typeof", TYPEOF, OP_TYPEOF, 0},
+    {"typeof", TYPEOF, OP_TYPEOF, token_flag_shadowable},
+    {"__decltype", DECLTYPE, OP_DECLTYPE, token_flag_cplus_only},
+    {"decltype", DECLTYPE, OP_DECLTYPE, token_flag_cplus_only | token_flag_shadowable},
+    {"typeid", TYPEID, OP_TYPEID, token_flag_cplus_only},
+};
+
+namespace {
+
+bool is_ident_char(char c) {
+  unsigned char u = static_cast<unsigned char>(c);
+  return c == '_' || c == '$' || std::isalnum(u) || u >= 0x80;
+}
+
+bool is_cast_operator(const char *token, int len) {
+  static const char *const casts[] = {"dynamic_cast", "static_cast", "reinterpret_cast",
+                                      "const_cast"};
+  for (const char *name : casts)
+    if (static_cast<size_t>(len) <= std::strlen(name) && std::strncmp(token, name, len) == 0)
+      return true;
+  return false;
+}
+
+bool is_hex_digit(char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; }
+
+// The type a name stands for when it names a type: a primitive type of the
+// language or a typedef the lookup hooks know.
+type *type_of_type_name(parser_state *ps, const char *name, const block *b) {
+  if (type *t = language_primitive_type_by_name(ps->language(), ps->arch(), name)) return t;
+  const type_lookup_hooks &hooks = current_type_lookup_hooks();
+  if (hooks.lookup_symbol_type) {
+    bool is_typedef = false;
+    type *t = hooks.lookup_symbol_type(name, b, VAR_DOMAIN, &is_typedef);
+    if (t && is_typedef) return t;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+c_lexer::c_lexer(parser_state *state) : ps(state) {}
+
+const char *c_lexer::keep(std::string text) {
+  m_storage.push_back(std::move(text));
+  return m_storage.back().c_str();
+}
+
+void c_lexer::c_report_syntax_error(const char *msg, const char *at) {
+  if (at) ps->lexptr = at;
+  raise_error("A %s in expression, near `%s'.", msg, ps->lexptr);
+}
+
+int c_scan_escape(const char **pos, std::string *output) {
+  const char *p = *pos;
+  char c = *p;
+  switch (c) {
+    case 'x': {
+      if (output) output->append("\\x");
+      ++p;
+      if (!is_hex_digit(*p)) raise_error("\\x escape without a following hex digit");
+      while (is_hex_digit(*p)) {
+        if (output) output->push_back(*p);
+        ++p;
+      }
+      break;
+    }
+    case '0' ... '7': {
+      if (output) output->push_back('\\');
+      for (int i = 0; i < 3 && *p >= '0' && *p <= '7'; ++i, ++p)
+        if (output) output->push_back(*p);
+      break;
+    }
+    case 'u':
+    case 'U': {
+      int len = c == 'u' ? 4 : 8;
+      if (output) {
+        output->push_back('\\');
+        output->push_back(c);
+      }
+      ++p;
+      if (!is_hex_digit(*p)) raise_error("\\%c escape without a following hex digit", c);
+      for (int i = 0; i < len && is_hex_digit(*p); ++i, ++p)
+        if (output) output->push_back(*p);
+      break;
+    }
+    case '\\':
+      if (output) output->append("\\\\");
+      ++p;
+      break;
+    case 'a':
+    case 'b':
+    case 'e':
+    case 'f':
+    case 'n':
+    case 'r':
+    case 't':
+    case 'v': {
+      static const char from[] = "abefnrtv";
+      static const char to[] = {7, 8, 27, 12, 10, 13, 9, 11};
+      if (output) output->push_back(to[std::strchr(from, c) - from]);
+      ++p;
+      break;
+    }
+    case '\n':
+      ++p;
+      *pos = p;
+      return 0;
+    case '\0':
+      // A backslash at the very end: nothing to copy, and the caller then
+      // finds the literal unterminated.
+      return 0;
+    default:
+      if (output) output->push_back(c);
+      ++p;
+      break;
+  }
+  *pos = p;
+  return 1;
+}
+
+int c_lexer::c_parse_number(const char *p, int len, bool parsed_float, c_token_value *out) {
+  const builtin_types *bt = arch_builtin_types(ps->arch());
+  if (parsed_float) {
+    type *t = bt->bt_double;
+    if (len >= 2 && p[len - 2] == 'd' && p[len - 1] == 'f') {
+      t = bt->bt_decfloat;
+      len -= 2;
+    } else if (len >= 2 && p[len - 2] == 'd' && p[len - 1] == 'd') {
+      t = bt->bt_decdouble;
+      len -= 2;
+    } else if (len >= 2 && p[len - 2] == 'd' && p[len - 1] == 'l') {
+      t = bt->bt_declong;
+      len -= 2;
+    } else if (len >= 1 && (p[len - 1] == 'f' || p[len - 1] == 'F')) {
+      t = bt->bt_float;
+      len -= 1;
+    } else if (len >= 1 && (p[len - 1] == 'l' || p[len - 1] == 'L')) {
+      t = bt->bt_long_double;
+      len -= 1;
+    }
+    out->float_type = t;
+    if (!parse_float_literal(p, len, t, out->float_bytes)) return ERROR;
+    return FLOAT;
+  }
+
+  uint64_t n = 0, prevn = 0;
+  int base = static_cast<int>(input_radix);
+  if (p[0] == '0' && len > 1) {
+    switch (p[1]) {
+      case 'x':
+      case 'X':
+        base = 16;
+        if (len >= 3) {
+          p += 2;
+          len -= 2;
+        }
+        break;
+      case 'b':
+      case 'B':
+        base = 2;
+        if (len >= 3) {
+          p += 2;
+          len -= 2;
+        }
+        break;
+      case 't':
+      case 'T':
+      case 'd':
+      case 'D':
+        base = 10;
+        if (len >= 3) {
+          p += 2;
+          len -= 2;
+        }
+        break;
+      default:
+        base = 8;
+        break;
+    }
+  }
+  int unsigned_p = 0, long_p = 0, found_suffix = 0, digit = 0;
+  while (len-- > 0) {
+    int c = std::tolower(static_cast<unsigned char>(*p++));
+    if (c >= '0' && c <= '9') {
+      if (found_suffix) return ERROR;
+      digit = c - '0';
+      n = n * base + digit;
+    } else if (base > 10 && c >= 'a' && c <= 'f') {
+      if (found_suffix) return ERROR;
+      digit = c - 'a' + 10;
+      n = n * base + digit;
+    } else if (c == 'l') {
+      ++long_p;
+      found_suffix = 1;
+    } else if (c == 'u') {
+      unsigned_p = 1;
+      found_suffix = 1;
+    } else {
+      return ERROR;
+    }
+    if (digit >= base) return ERROR;
+    if (c != 'l' && c != 'u' && n != 0 && prevn >= n) raise_error("Numeric constant too large.");
+    prevn = n;
+  }
+
+  zekarch *arch = ps->arch();
+  uint64_t un = n >> 2;
+  uint64_t high_bit;
+  type *signed_type, *unsigned_type;
+  if (long_p == 0 && (un >> (zekarch_int_bit(arch) - 2)) == 0) {
+    high_bit = uint64_t{1} << (zekarch_int_bit(arch) - 1);
+    signed_type = bt->bt_int;
+    unsigned_type = bt->bt_unsigned_int;
+  } else if (long_p <= 1 && (un >> (zekarch_long_bit(arch) - 2)) == 0) {
+    high_bit = uint64_t{1} << (zekarch_long_bit(arch) - 1);
+    signed_type = bt->bt_long;
+    unsigned_type = bt->bt_unsigned_long;
+  } else {
+    int shift = std::min(zekarch_long_long_bit(arch) - 1, 63);
+    high_bit = uint64_t{1} << shift;
+    signed_type = bt->bt_long_long;
+    unsigned_type = bt->bt_unsigned_long_long;
+  }
+  out->int_val = n;
+  out->int_type = (unsigned_p || (n & high_bit)) ? unsigned_type : signed_type;
+  return INT;
+}
+
+int c_lexer::scan_string_literal(c_token_value *lval, bool *host_char, const char *tokstart) {
+  const char *p = tokstart;
+  int kind = C_STRING;
+  if (*p == 'L') {
+    kind = C_WIDE_STRING;
+    ++p;
+  } else if (*p == 'u') {
+    kind = C_STRING_16;
+    ++p;
+  } else if (*p == 'U') {
+    kind = C_STRING_32;
+    ++p;
+  } else if (*p == '@') {
+    ++p;
+  }
+  char quote = *p++;
+  if (quote == '\'') kind |= C_CHAR;
+  std::string bytes;
+  int host_chars = 0;
+  while (*p) {
+    char c = *p;
+    if (c == '\\') {
+      ++p;
+      host_chars += c_scan_escape(&p, &bytes);
+    } else if (c == quote) {
+      break;
+    } else {
+      bytes.push_back(c);
+      ++p;
+      ++host_chars;
+    }
+  }
+  if (*p != quote) {
+    if (quote == '"') raise_error("Unterminated string in expression.");
+    raise_error("Unmatched single quote.");
+  }
+  ++p;
+  ps->lexptr = p;
+  lval->string_kind = kind;
+  lval->length = static_cast<int>(bytes.size());
+  lval->ptr = keep(std::move(bytes));
+  *host_char = true;
+  return host_chars;
+}
+
+int c_lexer::c_scan_token(c_token_value *lval, bool *is_quoted_name) {
+  m_last_was_structop = m_after_member_access;
+  m_after_member_access = false;
+  *is_quoted_name = false;
+  bool cplus = ps->language()->la_language == language_cplus;
+
+retry:
+  // Macro expansion needs the macro tables of the symbol layer.
+  const char *tokstart = ps->lexptr;
+  ps->prev_lexptr = tokstart;
+  *lval = c_token_value{};
+  lval->start = tokstart;
+
+  // No operator starts with a letter, digit, blank or quote.
+  if (std::ispunct(static_cast<unsigned char>(tokstart[0])) && tokstart[0] != '_' &&
+      tokstart[0] != '$' && tokstart[0] != '"' && tokstart[0] != '\'') {
+    for (const token_entry &t : operator_tokens_3) {
+      if (tokstart[0] != t.oper[0] || std::strncmp(tokstart, t.oper, 3) != 0) continue;
+      if ((t.flags & token_flag_cplus_only) && !cplus) break;
+      ps->lexptr += 3;
+      lval->opcode = t.opcode;
+      return t.token;
+    }
+    for (const token_entry &t : operator_tokens_2) {
+      if (tokstart[0] != t.oper[0] || tokstart[1] != t.oper[1]) continue;
+      if ((t.flags & token_flag_cplus_only) && !cplus) break;
+      ps->lexptr += 2;
+      lval->opcode = t.opcode;
+      if (t.token == ARROW) m_after_member_access = true;
+      return t.token;
+    }
+  }
+
+  char c = *tokstart;
+  switch (c) {
+    case '\0':
+      if (m_name_at_end_seen) {
+        m_name_at_end_seen = false;
+        return COMPLETE;
+      }
+      if (ps->parse_completion && m_last_was_structop) return COMPLETE;
+      return 0;
+    case ' ':
+    case '\t':
+    case '\n':
+      ps->lexptr++;
+      goto retry;
+    case '[':
+    case '(':
+      ++m_bracket_depth;
+      ps->lexptr++;
+      if (c == '[' && ps->language()->la_language == language_objc) return OBJC_LBRAC;
+      return c;
+    case ']':
+    case ')':
+      if (m_bracket_depth == 0) return 0;
+      --m_bracket_depth;
+      ps->lexptr++;
+      return c;
+    case ',':
+      if (ps->stop_at_comma && m_bracket_depth == 0) return 0;
+      ps->lexptr++;
+      return c;
+    case '.':
+      if (!(tokstart[1] >= '0' && tokstart[1] <= '9')) {
+        m_after_member_access = true;
+        ps->lexptr++;
+        return c;
+      }
+      [[fallthrough]];
+    case '0' ... '9': {
+      bool got_dot = false, got_e = false, toktype_float = false;
+      const char *p = tokstart;
+      bool hex = input_radix > 10;
+      if (c == '0' && (p[1] == 'x' || p[1] == 'X')) {
+        p += 2;
+        hex = true;
+      } else if (c == '0' && (p[1] == 't' || p[1] == 'T' || p[1] == 'd' || p[1] == 'D')) {
+        p += 2;
+        hex = false;
+      }
+      for (;; ++p) {
+        if (!hex && !got_e && (*p == 'e' || *p == 'E')) {
+          got_dot = got_e = true;
+        } else if (!got_dot && *p == '.') {
+          got_dot = true;
+        } else if (got_e && (p[-1] == 'e' || p[-1] == 'E') && (*p == '-' || *p == '+')) {
+          continue;
+        } else if (!std::isalnum(static_cast<unsigned char>(*p))) {
+          break;
+        }
+      }
+      toktype_float = got_dot || got_e;
+      int len = static_cast<int>(p - tokstart);
+      int toktype = c_parse_number(tokstart, len, toktype_float, lval);
+      if (toktype == ERROR)
+        raise_error("Invalid number \"%s\".", std::string(tokstart, len).c_str());
+      ps->lexptr = p;
+      return toktype;
+    }
+    case '@': {
+      const char *p = tokstart + 1;
+      if (ps->language()->la_language == language_objc) {
+        size_t len = std::strlen("selector");
+        if (std::strncmp(p, "selector", len) == 0 &&
+            (p[len] == '\0' || std::isspace(static_cast<unsigned char>(p[len])))) {
+          ps->lexptr = p + len;
+          return SELECTOR;
+        }
+        if (*p == '"') goto parse_string;
+      }
+      while (std::isspace(static_cast<unsigned char>(*p))) ++p;
+      size_t len = std::strlen("entry");
+      if (std::strncmp(p, "entry", len) == 0 && !is_ident_char(p[len])) {
+        ps->lexptr = p + len;
+        return ENTRY;
+      }
+      ps->lexptr++;
+      return c;
+    }
+    case 'L':
+    case 'u':
+    case 'U':
+      if (tokstart[1] != '"' && tokstart[1] != '\'') break;
+      [[fallthrough]];
+    case '\'':
+    case '"':
+    parse_string : {
+      bool host_char = false;
+      int host_len = scan_string_literal(lval, &host_char, tokstart);
+      bool is_char = (lval->string_kind & C_CHAR) != 0;
+      if (!is_char) return *tokstart == '@' ? NSSTRING : STRING;
+      if (host_len == 0) raise_error("Empty character constant.");
+      if (host_len > 2 && c == '\'') {
+        // A quoted name such as 'file.c'.
+        *is_quoted_name = true;
+        const char *name = tokstart + 1;
+        int namelen = static_cast<int>(ps->lexptr - tokstart) - 2;
+        return scan_name_tail(lval, name, namelen, true);
+      }
+      if (host_len > 1) raise_error("Invalid character constant.");
+      return CHAR;
+    }
+    case '+':
+    case '-':
+    case '*':
+    case '/':
+    case '%':
+    case '|':
+    case '&':
+    case '^':
+    case '~':
+    case '!':
+    case '<':
+    case '>':
+    case '?':
+    case ':':
+    case '=':
+    case '{':
+    case '}':
+      ps->lexptr++;
+      return c;
+    default:
+      break;
+  }
+
+  if (!(c == '_' || c == '$' || std::isalpha(static_cast<unsigned char>(c)) ||
+        static_cast<unsigned char>(c) >= 0x80))
+    raise_error("Invalid character '%c' in expression.", c);
+
+  int namelen = 0;
+  for (char ch = tokstart[0]; is_ident_char(ch) || ch == '<';) {
+    if (ch == '<') {
+      if (!is_cast_operator(tokstart, namelen)) {
+        if (const char *end = template_name_end(tokstart + namelen))
+          namelen = static_cast<int>(end - tokstart);
+      }
+      break;
+    }
+    ch = tokstart[++namelen];
+  }
+
+  // An expression ends before "if", and before "thread N" or "task N".
+  if (namelen == 2 && tokstart[0] == 'i' && tokstart[1] == 'f') return 0;
+  {
+    const char *p = tokstart + namelen;
+    if (((namelen <= 6 && std::strncmp(tokstart, "thread", namelen) == 0) ||
+         (namelen <= 4 && std::strncmp(tokstart, "task", namelen) == 0)) &&
+        (*p == ' ' || *p == '\t')) {
+      while (*p == ' ' || *p == '\t') ++p;
+      if (*p >= '0' && *p <= '9') return 0;
+    }
+  }
+  ps->lexptr += namelen;
+  return scan_name_tail(lval, tokstart, namelen, false);
+}
+
+int c_lexer::scan_name_tail(c_token_value *lval, const char *name, int namelen, bool quoted) {
+  bool cplus = ps->language()->la_language == language_cplus;
+  lval->ptr = keep(std::string(name, namelen));
+  lval->length = namelen;
+  (void)quoted;
+  for (const token_entry &k : keyword_tokens) {
+    if (k.oper[0] != name[0] || std::strncmp(k.oper, name, namelen) != 0 || k.oper[namelen] != '\0')
+      continue;
+    if ((k.flags & token_flag_cplus_only) && !cplus) break;
+    // A shadowable keyword yields to a visible symbol of that name; there
+    // are no symbols to find yet.
+    lval->opcode = k.opcode;
+    return k.token;
+  }
+  if (name[0] == '$') return DOLLAR_VARIABLE;
+  if (ps->parse_completion && *ps->lexptr == '\0') m_name_at_end_seen = true;
+  return NAME;
+}
+
+int c_lexer::c_classify_name(c_token_value *lval, const block *b, bool, bool) {
+  std::string copy(lval->ptr, lval->length);
+  lval->sym = nullptr;
+  lval->is_a_field_of_this = false;
+  if (type *t = type_of_type_name(ps, copy.c_str(), b)) {
+    lval->tsym_type = t;
+    return TYPENAME;
+  }
+  unsigned radix = input_radix;
+  char first = copy.empty() ? '\0' : copy[0];
+  if ((first >= 'a' && first < static_cast<char>('a' + radix - 10)) ||
+      (first >= 'A' && first < static_cast<char>('A' + radix - 10))) {
+    c_token_value newlval;
+    if (c_parse_number(copy.c_str(), static_cast<int>(copy.size()), false, &newlval) == INT) {
+      lval->int_val = newlval.int_val;
+      lval->int_type = newlval.int_type;
+      return NAME_OR_INT;
+    }
+  }
+  // No minimal symbol can be found either.
+  if (ps->language()->la_language == language_cplus) return UNKNOWN_CPP_NAME;
+  return NAME;
+}
+
+int c_lexer::classify_inner_name(c_token_value *lval, const block *b, type *context) {
+  if (context == nullptr) return c_classify_name(lval, b, false, false);
+  type *t = check_typedef(context);
+  int code = TYPE_CODE(t);
+  if (code != TYPE_CODE_STRUCT && code != TYPE_CODE_UNION && code != TYPE_CODE_NAMESPACE &&
+      !(code == TYPE_CODE_ENUM && TYPE_DECLARED_CLASS(t)))
+    return ERROR;
+  // Member and base-class lookups arrive with the C++ namespace search.
+  return ERROR;
+}
+
+int c_lexer::c_yylex(c_token_value *lval) {
+  if (m_replaying_queue && !m_queue.empty()) {
+    c_token_and_value current = m_queue.front();
+    m_queue.pop_front();
+    *lval = current.value;
+    return current.token;
+  }
+  m_replaying_queue = false;
+
+  bool is_quoted_name = false;
+  c_token_and_value current{};
+  current.token = c_scan_token(&current.value, &is_quoted_name);
+  if (current.token == NAME)
+    current.token =
+        c_classify_name(&current.value, ps->context_block, is_quoted_name, m_last_was_structop);
+  if (ps->language()->la_language != language_cplus ||
+      (current.token != TYPENAME && current.token != COLONCOLON && current.token != FILENAME)) {
+    *lval = current.value;
+    return current.token;
+  }
+
+  // Queue "::" and names alternately until the pattern breaks.
+  m_queue.push_back(current);
+  bool last_was_coloncolon = current.token == COLONCOLON;
+  for (;;) {
+    bool ignore = false;
+    c_token_and_value next{};
+    next.token = c_scan_token(&next.value, &ignore);
+    m_queue.push_back(next);
+    if (next.token == NAME && last_was_coloncolon) {
+      last_was_coloncolon = false;
+    } else if (next.token == COLONCOLON && !last_was_coloncolon) {
+      last_was_coloncolon = true;
+    } else {
+      break;
+    }
+  }
+
+  const block *search_block = nullptr;
+  type *context_type = nullptr;
+  std::string glued;
+  if (current.token == FILENAME) {
+    search_block = current.value.bval;
+  } else if (current.token == COLONCOLON) {
+    // Search everywhere.
+  } else if (current.token == TYPENAME) {
+    search_block = ps->context_block;
+    glued.assign(current.value.ptr, current.value.length);
+    context_type = current.value.tsym_type;
+  } else {
+    raise_internal_error("zek/c-exp", __LINE__, "%s: Assertion `%s' failed.", __func__,
+                         "current.token == TYPENAME");
+  }
+
+  size_t checkpoint = 0;
+  size_t next_to_examine = 1;
+  size_t last_to_examine = m_queue.size() - 1;
+  last_was_coloncolon = current.token == COLONCOLON;
+  while (next_to_examine <= last_to_examine) {
+    c_token_and_value next = m_queue[next_to_examine];
+    ++next_to_examine;
+    if (next.token == NAME && last_was_coloncolon) {
+      c_token_value inner = next.value;
+      int classification = classify_inner_name(&inner, search_block, context_type);
+      if (classification != TYPENAME && classification != NAME) break;
+      checkpoint = next_to_examine;
+      if (context_type != nullptr) glued += "::";
+      glued.append(next.value.ptr, next.value.length);
+      current.value = inner;
+      current.token = classification;
+      last_was_coloncolon = false;
+      if (classification == NAME) break;
+      context_type = inner.tsym_type;
+    } else if (next.token == COLONCOLON && !last_was_coloncolon) {
+      last_was_coloncolon = true;
+    } else {
+      break;
+    }
+  }
+
+  if (checkpoint > 0) {
+    current.value.ptr = keep(glued);
+    current.value.length = static_cast<int>(glued.size());
+    current.value.start = m_queue.front().value.start;
+    m_queue[0] = current;
+    m_queue.erase(m_queue.begin() + 1, m_queue.begin() + static_cast<std::ptrdiff_t>(checkpoint));
+  }
+
+  m_replaying_queue = true;
+  c_token_and_value first = m_queue.front();
+  m_queue.pop_front();
+  *lval = first.value;
+  return first.token;
+}

@@ -1,0 +1,11 @@
+// The demangling settings ("print demangle", "print asm-demangle",
+// "demangle-style") and the "demangle" command.
+#pragma once
+
+bool &demangle();
+bool &asm_demangle();
+const char *demangling_style_name();
+bool is_cxx_marker_char(int c);
+
+void demangle_command(const char *args, int from_tty);
+void _initialize_zek_demangle();

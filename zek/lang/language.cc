@@ -1,0 +1,797 @@
+// The fifteen language records, the current-language state with its three
+// settings, and the default operations shared by several records.  Slots
+// whose operation belongs to a subsystem not built yet stay null; the
+// dispatch helpers below treat a null slot as "none".
+#include "zek/lang/language.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "libmoru/alloc.h"
+#include "libmoru/obstack.h"
+#include "zek/arch/arch.h"
+#include "zek/cli/cli_cmds.h"
+#include "zek/cli/cli_decode.h"
+#include "zek/cli/cli_setshow.h"
+#include "zek/lang/builtin_types.h"
+#include "zek/lang/c_lang.h"
+#include "zek/lang/cp_support.h"
+#include "zek/lang/type_seams.h"
+#include "zek/lang/types.h"
+#include "zek/support/pager.h"
+#include "zek/support/ui_file.h"
+#include "zek/top/ui.h"
+#include "zek/value/expprint.h"
+#include "zek/value/expression.h"
+#include "zek/value/parse.h"
+#include "zeksupport/common_utils.h"
+#include "zeksupport/errors.h"
+
+static const char zek_source_file[] = "zek/language";
+
+const char lang_frame_mismatch_warn[] = "Warning: the current language does not match this frame.";
+
+namespace {
+
+[[noreturn]] void unk_lang_fail(const char *name) {
+  raise_error("internal error - unimplemented function %s called.", name);
+}
+void unk_lang_printchar(int, type *, ui_file *) { unk_lang_fail("unk_lang_printchar"); }
+void unk_lang_printstr(ui_file *, type *, const uint8_t *, unsigned, const char *, int,
+                       const value_print_options *) {
+  unk_lang_fail("unk_lang_printstr");
+}
+void unk_lang_emit_char(int, type *, ui_file *, int) { unk_lang_fail("unk_lang_emit_char"); }
+void unk_lang_print_type(type *, const char *, ui_file *, int, int, const type_print_options *) {
+  unk_lang_fail("unk_lang_print_type");
+}
+void default_typedef_print(type *, symbol *, ui_file *) { raise_error("Language not supported."); }
+void unk_lang_val_print(type *, int, uint64_t, ui_file *, int, value *,
+                        const value_print_options *) {
+  unk_lang_fail("unk_lang_val_print");
+}
+void unk_lang_value_print(value *, ui_file *, const value_print_options *) {
+  unk_lang_fail("unk_lang_value_print");
+}
+
+type *basic_transparent_type_lookup(const char *name) {
+  const type_lookup_hooks &hooks = current_type_lookup_hooks();
+  return hooks.find_transparent_type ? hooks.find_transparent_type(name) : nullptr;
+}
+
+const operator_print_entry empty_op_print_tab[] = {{nullptr, OP_NULL, prec_none, 0}};
+
+const char *const c_suffixes[] = {".c", nullptr};
+const char *const cplus_suffixes[] = {".C", ".cc", ".cp", ".cpp", ".cxx", ".c++", nullptr};
+const char *const asm_suffixes[] = {".s", ".sx", ".S", nullptr};
+const char *const objc_suffixes[] = {".m", nullptr};
+const char *const d_suffixes[] = {".d", nullptr};
+const char *const f_suffixes[] = {".f",   ".F",   ".for", ".FOR", ".ftn", ".FTN",
+                                  ".fpp", ".FPP", ".f90", ".F90", ".f95", ".F95",
+                                  ".f03", ".F03", ".f08", ".F08", nullptr};
+const char *const pascal_suffixes[] = {".pas", ".p", ".pp", nullptr};
+const char *const rust_suffixes[] = {".rs", nullptr};
+const char *const ada_suffixes[] = {".adb", ".ads", ".a", ".ada", ".dg", nullptr};
+
+}  // namespace
+
+// The data members of each record come from the language's definition; the
+// operations of the C family are those built so far (parsing, primitive
+// types, expression descriptors, demangling); the other languages' own
+// operations arrive with their subsystems.
+#define LANG_DATA(short_name, display, code, range, casemode, order, macros, suffixes) \
+  .la_short_name = short_name, .la_display_name = display, .la_language = code,        \
+  .la_range_checking = range, .la_case_mode = casemode, .la_array_order = order,       \
+  .la_macro_style = macros, .la_file_suffixes = suffixes
+
+const language_defn unknown_language_defn = {
+    LANG_DATA("unknown", "Unknown", language_unknown, range_check_off, case_sensitive_on,
+              array_row_major, macro_expansion_no, nullptr),
+    .la_expression_ops = &exp_descriptor_standard,
+    .la_parse_expression = unknown_language_parse,
+    .la_after_parse = no_post_parse,
+    .la_print_char_literal = unk_lang_printchar,
+    .la_print_string_literal = unk_lang_printstr,
+    .la_print_escaped_char = unk_lang_emit_char,
+    .la_print_type_decl = unk_lang_print_type,
+    .la_print_typedef_decl = default_typedef_print,
+    .la_print_value_contents = unk_lang_val_print,
+    .la_print_value_top = unk_lang_value_print,
+    .la_read_var_value = nullptr,
+    .la_skip_trampoline_code = unknown_language_skip_trampoline,
+    .la_this_name = "this",
+    .la_linkage_names_stored = true,
+    .la_nonlocal_symbol_lookup = nullptr,
+    .la_transparent_type_lookup = basic_transparent_type_lookup,
+    .la_demangle_name = unknown_language_demangle,
+    .la_sniff_mangled_name = nullptr,
+    .la_class_name_of_physname = unknown_language_class_name,
+    .la_operator_table = empty_op_print_tab,
+    .la_c_style_arrays = 1,
+    .la_string_lower_bound = 0,
+    .la_word_break_chars = completion_word_breaks_default,
+    .la_collect_completions = nullptr,
+    .la_setup_primitive_types = unknown_language_primitive_types,
+    .la_print_array_index_prefix = nullptr,
+    .la_pass_by_reference_test = default_pass_by_reference,
+    .la_watch_location_text = nullptr,
+    .la_symbol_name_matcher = nullptr,
+    .la_iterate_symbols = nullptr,
+    .la_name_hash = nullptr,
+    .la_varobj_language_ops = nullptr,
+    .la_compile_instance = nullptr,
+    .la_compile_program = nullptr,
+    .la_string_type_test = default_string_type_test,
+    .la_struct_too_deep_ellipsis = "{...}",
+};
+
+const language_defn auto_language_defn = {
+    LANG_DATA("auto", "Auto", language_auto, range_check_off, case_sensitive_on, array_row_major,
+              macro_expansion_no, nullptr),
+    .la_expression_ops = &exp_descriptor_standard,
+    .la_parse_expression = unknown_language_parse,
+    .la_after_parse = no_post_parse,
+    .la_print_char_literal = unk_lang_printchar,
+    .la_print_string_literal = unk_lang_printstr,
+    .la_print_escaped_char = unk_lang_emit_char,
+    .la_print_type_decl = unk_lang_print_type,
+    .la_print_typedef_decl = default_typedef_print,
+    .la_print_value_contents = unk_lang_val_print,
+    .la_print_value_top = unk_lang_value_print,
+    .la_read_var_value = nullptr,
+    .la_skip_trampoline_code = unknown_language_skip_trampoline,
+    .la_this_name = "this",
+    .la_linkage_names_stored = false,
+    .la_nonlocal_symbol_lookup = nullptr,
+    .la_transparent_type_lookup = basic_transparent_type_lookup,
+    .la_demangle_name = unknown_language_demangle,
+    .la_sniff_mangled_name = nullptr,
+    .la_class_name_of_physname = unknown_language_class_name,
+    .la_operator_table = empty_op_print_tab,
+    .la_c_style_arrays = 1,
+    .la_string_lower_bound = 0,
+    .la_word_break_chars = completion_word_breaks_default,
+    .la_collect_completions = nullptr,
+    .la_setup_primitive_types = unknown_language_primitive_types,
+    .la_print_array_index_prefix = nullptr,
+    .la_pass_by_reference_test = default_pass_by_reference,
+    .la_watch_location_text = nullptr,
+    .la_symbol_name_matcher = nullptr,
+    .la_iterate_symbols = nullptr,
+    .la_name_hash = nullptr,
+    .la_varobj_language_ops = nullptr,
+    .la_compile_instance = nullptr,
+    .la_compile_program = nullptr,
+    .la_string_type_test = default_string_type_test,
+    .la_struct_too_deep_ellipsis = "{...}",
+};
+
+// The C family: what differs between the records is given per record.
+#define C_FAMILY_OPS(descriptor, this_name, linkage, demangler, sniffer, class_name, setup,        \
+                     passbyref)                                                                    \
+  .la_expression_ops = descriptor, .la_parse_expression = c_parse,                                 \
+  .la_after_parse = no_post_parse, .la_print_char_literal = nullptr,                               \
+  .la_print_string_literal = nullptr, .la_print_escaped_char = nullptr,                            \
+  .la_print_type_decl = nullptr, .la_print_typedef_decl = nullptr,                                 \
+  .la_print_value_contents = nullptr, .la_print_value_top = nullptr, .la_read_var_value = nullptr, \
+  .la_skip_trampoline_code = nullptr, .la_this_name = this_name,                                   \
+  .la_linkage_names_stored = linkage, .la_nonlocal_symbol_lookup = nullptr,                        \
+  .la_transparent_type_lookup = basic_transparent_type_lookup, .la_demangle_name = demangler,      \
+  .la_sniff_mangled_name = sniffer, .la_class_name_of_physname = class_name,                       \
+  .la_operator_table = c_op_print_tab, .la_c_style_arrays = 1, .la_string_lower_bound = 0,         \
+  .la_word_break_chars = completion_word_breaks_default, .la_collect_completions = nullptr,        \
+  .la_setup_primitive_types = setup, .la_print_array_index_prefix = nullptr,                       \
+  .la_pass_by_reference_test = passbyref, .la_watch_location_text = nullptr,                       \
+  .la_symbol_name_matcher = nullptr, .la_iterate_symbols = nullptr, .la_name_hash = nullptr,       \
+  .la_varobj_language_ops = nullptr, .la_compile_instance = nullptr,                               \
+  .la_compile_program = nullptr, .la_string_type_test = nullptr,                                   \
+  .la_struct_too_deep_ellipsis = "{...}"
+
+const language_defn c_language_defn = {
+    LANG_DATA("c", "C", language_c, range_check_off, case_sensitive_on, array_row_major,
+              macro_expansion_c, c_suffixes),
+    C_FAMILY_OPS(&exp_descriptor_c, nullptr, true, nullptr, nullptr, nullptr,
+                 c_primitive_types_setup, default_pass_by_reference),
+};
+
+const language_defn cplus_language_defn = {
+    LANG_DATA("c++", "C++", language_cplus, range_check_off, case_sensitive_on, array_row_major,
+              macro_expansion_c, cplus_suffixes),
+    C_FAMILY_OPS(&exp_descriptor_c, "this", false, safe_demangle_name, cp_sniff_mangled_name,
+                 nullptr, cxx_primitive_types_setup, default_pass_by_reference),
+};
+
+const language_defn asm_language_defn = {
+    LANG_DATA("asm", "assembly", language_asm, range_check_off, case_sensitive_on, array_row_major,
+              macro_expansion_c, asm_suffixes),
+    C_FAMILY_OPS(&exp_descriptor_c, nullptr, true, nullptr, nullptr, nullptr,
+                 c_primitive_types_setup, default_pass_by_reference),
+};
+
+const language_defn minimal_language_defn = {
+    LANG_DATA("minimal", "Minimal", language_minimal, range_check_off, case_sensitive_on,
+              array_row_major, macro_expansion_c, nullptr),
+    C_FAMILY_OPS(&exp_descriptor_c, nullptr, true, nullptr, nullptr, nullptr,
+                 c_primitive_types_setup, default_pass_by_reference),
+};
+
+const language_defn objc_language_defn = {
+    LANG_DATA("objective-c", "Objective-C", language_objc, range_check_off, case_sensitive_on,
+              array_row_major, macro_expansion_c, objc_suffixes),
+    C_FAMILY_OPS(&exp_descriptor_standard, "self", false, nullptr, nullptr, nullptr,
+                 c_primitive_types_setup, default_pass_by_reference),
+};
+
+const language_defn opencl_language_defn = {
+    LANG_DATA("opencl", "OpenCL C", language_opencl, range_check_off, case_sensitive_on,
+              array_row_major, macro_expansion_c, nullptr),
+    C_FAMILY_OPS(&exp_descriptor_c, nullptr, false, nullptr, nullptr, nullptr, nullptr,
+                 default_pass_by_reference),
+};
+
+// Records of the languages whose parsers and printers live elsewhere: their
+// data members, the shared defaults, and "none" for their own operations.
+#define OTHER_LANG_OPS(descriptor, parser, this_name, linkage, c_arrays, lower_bound, ellipsis)    \
+  .la_expression_ops = descriptor, .la_parse_expression = parser, .la_after_parse = no_post_parse, \
+  .la_print_char_literal = nullptr, .la_print_string_literal = nullptr,                            \
+  .la_print_escaped_char = nullptr, .la_print_type_decl = nullptr,                                 \
+  .la_print_typedef_decl = nullptr, .la_print_value_contents = nullptr,                            \
+  .la_print_value_top = nullptr, .la_read_var_value = nullptr, .la_skip_trampoline_code = nullptr, \
+  .la_this_name = this_name, .la_linkage_names_stored = linkage,                                   \
+  .la_nonlocal_symbol_lookup = nullptr,                                                            \
+  .la_transparent_type_lookup = basic_transparent_type_lookup, .la_demangle_name = nullptr,        \
+  .la_sniff_mangled_name = nullptr, .la_class_name_of_physname = nullptr,                          \
+  .la_operator_table = empty_op_print_tab, .la_c_style_arrays = c_arrays,                          \
+  .la_string_lower_bound = lower_bound, .la_word_break_chars = completion_word_breaks_default,     \
+  .la_collect_completions = nullptr, .la_setup_primitive_types = nullptr,                          \
+  .la_print_array_index_prefix = nullptr, .la_pass_by_reference_test = default_pass_by_reference,  \
+  .la_watch_location_text = nullptr, .la_symbol_name_matcher = nullptr,                            \
+  .la_iterate_symbols = nullptr, .la_name_hash = nullptr, .la_varobj_language_ops = nullptr,       \
+  .la_compile_instance = nullptr, .la_compile_program = nullptr, .la_string_type_test = nullptr,   \
+  .la_struct_too_deep_ellipsis = ellipsis
+
+const language_defn d_language_defn = {
+    LANG_DATA("d", "D", language_d, range_check_off, case_sensitive_on, array_row_major,
+              macro_expansion_no, d_suffixes),
+    OTHER_LANG_OPS(&exp_descriptor_c, unknown_language_parse, "this", false, 1, 0, "{...}"),
+};
+
+const language_defn go_language_defn = {
+    LANG_DATA("go", "Go", language_go, range_check_off, case_sensitive_on, array_row_major,
+              macro_expansion_no, nullptr),
+    OTHER_LANG_OPS(&exp_descriptor_c, unknown_language_parse, nullptr, false, 1, 0, "{...}"),
+};
+
+const language_defn f_language_defn = {
+    LANG_DATA("fortran", "Fortran", language_fortran, range_check_on, case_sensitive_off,
+              array_column_major, macro_expansion_no, f_suffixes),
+    OTHER_LANG_OPS(&exp_descriptor_standard, unknown_language_parse, nullptr, false, 0, 1, "(...)"),
+};
+
+const language_defn m2_language_defn = {
+    LANG_DATA("modula-2", "Modula-2", language_m2, range_check_on, case_sensitive_on,
+              array_row_major, macro_expansion_no, nullptr),
+    OTHER_LANG_OPS(&exp_descriptor_standard, unknown_language_parse, nullptr, false, 0, 0, "{...}"),
+};
+
+const language_defn pascal_language_defn = {
+    LANG_DATA("pascal", "Pascal", language_pascal, range_check_on, case_sensitive_on,
+              array_row_major, macro_expansion_no, pascal_suffixes),
+    OTHER_LANG_OPS(&exp_descriptor_standard, unknown_language_parse, "this", false, 1, 0, "{...}"),
+};
+
+const language_defn rust_language_defn = {
+    LANG_DATA("rust", "Rust", language_rust, range_check_on, case_sensitive_on, array_row_major,
+              macro_expansion_no, rust_suffixes),
+    OTHER_LANG_OPS(&exp_descriptor_standard, unknown_language_parse, nullptr, false, 1, 0, "{...}"),
+};
+
+const language_defn ada_language_defn = {
+    LANG_DATA("ada", "Ada", language_ada, range_check_off, case_sensitive_on, array_row_major,
+              macro_expansion_no, ada_suffixes),
+    OTHER_LANG_OPS(&exp_descriptor_standard, unknown_language_parse, nullptr, true, 0, 1, "(...)"),
+};
+
+const language_defn *const language_table[nr_languages] = {
+    &unknown_language_defn, &auto_language_defn,    &c_language_defn,      &objc_language_defn,
+    &cplus_language_defn,   &d_language_defn,       &go_language_defn,     &f_language_defn,
+    &m2_language_defn,      &asm_language_defn,     &pascal_language_defn, &opencl_language_defn,
+    &rust_language_defn,    &minimal_language_defn, &ada_language_defn,
+};
+
+namespace {
+
+const char *const range_enums[] = {"on", "off", "warn", "auto", nullptr};
+const char *const case_enums[] = {"on", "off", "auto", nullptr};
+
+// The selection state and the texts the three settings edit.
+struct language_state {
+  const language_defn *current = &auto_language_defn;
+  const language_defn *expected = nullptr;
+  language_selection_mode lang_mode = language_mode_auto;
+  language_selection_mode range = language_mode_auto;
+  language_selection_mode casemode = language_mode_auto;
+  range_check_setting range_value = range_check_off;
+  case_sensitivity_setting case_value = case_sensitive_on;
+  const char *language_text = nullptr;
+  const char *range_text = range_enums[3];
+  const char *case_text = case_enums[2];
+  // "auto", "local", "unknown", the other twelve sorted, terminator.
+  const char *language_enums[nr_languages + 3] = {};
+  std::string language_doc;
+  registry_data *arch_key = nullptr;
+};
+
+language_state &state() {
+  static language_state s;
+  return s;
+}
+
+}  // namespace
+
+const language_defn *current_language() { return state().current; }
+const language_defn *expected_language() { return state().expected; }
+void set_expected_language(const language_defn *lang) { state().expected = lang; }
+language_selection_mode language_mode() { return state().lang_mode; }
+language_selection_mode range_mode() { return state().range; }
+language_selection_mode case_mode() { return state().casemode; }
+range_check_setting range_check() { return state().range_value; }
+case_sensitivity_setting case_sensitivity() { return state().case_value; }
+
+const language_defn *language_by_code(language code) {
+  zek_assert(code >= 0 && code < nr_languages);
+  return language_table[code];
+}
+
+const char *language_name_of(language code) { return language_by_code(code)->la_short_name; }
+
+language language_code_of_name(const char *name) {
+  for (const language_defn *lang : language_table)
+    if (std::strcmp(lang->la_short_name, name) == 0) return lang->la_language;
+  if (std::strcmp(name, "local") == 0) return language_auto;
+  return language_unknown;
+}
+
+language select_language(language code) {
+  language previous = state().current->la_language;
+  state().current = language_by_code(code);
+  sync_range_and_case();
+  return previous;
+}
+
+void sync_range_and_case() {
+  language_state &s = state();
+  if (s.range == language_mode_auto) s.range_value = s.current->la_range_checking;
+  if (s.casemode == language_mode_auto) s.case_value = s.current->la_case_mode;
+}
+
+namespace {
+
+// The language of the selected frame; unknown while there are no frames.
+language frame_language() { return language_unknown; }
+// Whether the program has frames to look at.
+bool have_frames() { return false; }
+// The language of the program's main function, else C.
+language initial_language() { return language_c; }
+
+void show_language_command(ui_file *file, int, cmd_list_element *, const char *) {
+  language_state &s = state();
+  if (s.lang_mode == language_mode_auto)
+    printf_paged(file, "The current source language is \"auto; currently %s\".\n",
+                 s.current->la_short_name);
+  else
+    printf_paged(file, "The current source language is \"%s\".\n", s.current->la_short_name);
+  if (have_frames()) {
+    language flang = frame_language();
+    if (flang != language_unknown && s.lang_mode == language_mode_manual &&
+        flang != s.current->la_language)
+      printf_paged(file, "%s\n", lang_frame_mismatch_warn);
+  }
+}
+
+void set_language_command(const char *, int, cmd_list_element *) {
+  language_state &s = state();
+  if (std::strcmp(s.language_text, "local") == 0) s.language_text = s.language_enums[0];
+  for (const language_defn *lang : language_table) {
+    if (std::strcmp(lang->la_short_name, s.language_text) != 0) continue;
+    if (lang == &auto_language_defn) {
+      s.lang_mode = language_mode_auto;
+      language flang = language_unknown;
+      try {
+        flang = frame_language();
+      } catch (const zek_exception_error &) {
+        flang = language_unknown;
+      }
+      select_language(flang != language_unknown ? flang : initial_language());
+    } else {
+      s.lang_mode = language_mode_manual;
+      s.current = lang;
+      sync_range_and_case();
+    }
+    s.expected = s.current;
+    return;
+  }
+  raise_internal_error(zek_source_file, __LINE__,
+                       "Couldn't find language `%s' in known languages list.", s.language_text);
+}
+
+void show_range_command(ui_file *file, int, cmd_list_element *, const char *) {
+  language_state &s = state();
+  if (s.range == language_mode_auto) {
+    const char *tmp;
+    switch (s.range_value) {
+      case range_check_on:
+        tmp = "on";
+        break;
+      case range_check_off:
+        tmp = "off";
+        break;
+      case range_check_warn:
+        tmp = "warn";
+        break;
+      default:
+        raise_internal_error(zek_source_file, __LINE__, "Unrecognized range check setting.");
+    }
+    printf_paged(file, "Range checking is \"auto; currently %s\".\n", tmp);
+  } else {
+    printf_paged(file, "Range checking is \"%s\".\n", s.range_text);
+  }
+  if (s.range_value != s.current->la_range_checking)
+    report_warning("the current range check setting does not match the language.\n");
+}
+
+void set_range_command(const char *, int, cmd_list_element *) {
+  language_state &s = state();
+  if (std::strcmp(s.range_text, "on") == 0) {
+    s.range_value = range_check_on;
+    s.range = language_mode_manual;
+  } else if (std::strcmp(s.range_text, "warn") == 0) {
+    s.range_value = range_check_warn;
+    s.range = language_mode_manual;
+  } else if (std::strcmp(s.range_text, "off") == 0) {
+    s.range_value = range_check_off;
+    s.range = language_mode_manual;
+  } else if (std::strcmp(s.range_text, "auto") == 0) {
+    s.range = language_mode_auto;
+    sync_range_and_case();
+    return;
+  } else {
+    raise_internal_error(zek_source_file, __LINE__, "Unrecognized range check setting: \"%s\"",
+                         s.range_text);
+  }
+  if (s.range_value != s.current->la_range_checking)
+    report_warning("the current range check setting does not match the language.\n");
+}
+
+void show_case_command(ui_file *file, int, cmd_list_element *, const char *) {
+  language_state &s = state();
+  if (s.casemode == language_mode_auto) {
+    const char *tmp;
+    switch (s.case_value) {
+      case case_sensitive_on:
+        tmp = "on";
+        break;
+      case case_sensitive_off:
+        tmp = "off";
+        break;
+      default:
+        raise_internal_error(zek_source_file, __LINE__, "Unrecognized case-sensitive setting.");
+    }
+    printf_paged(file, "Case sensitivity in name search is \"auto; currently %s\".\n", tmp);
+  } else {
+    printf_paged(file, "Case sensitivity in name search is \"%s\".\n", s.case_text);
+  }
+  if (s.case_value != s.current->la_case_mode)
+    report_warning("the current case sensitivity setting does not match the language.\n");
+}
+
+void set_case_command(const char *, int, cmd_list_element *) {
+  language_state &s = state();
+  if (std::strcmp(s.case_text, "on") == 0) {
+    s.case_value = case_sensitive_on;
+    s.casemode = language_mode_manual;
+  } else if (std::strcmp(s.case_text, "off") == 0) {
+    s.case_value = case_sensitive_off;
+    s.casemode = language_mode_manual;
+  } else if (std::strcmp(s.case_text, "auto") == 0) {
+    s.casemode = language_mode_auto;
+    sync_range_and_case();
+    return;
+  } else {
+    raise_internal_error(zek_source_file, __LINE__, "Unrecognized case-sensitive setting: \"%s\"",
+                         s.case_text);
+  }
+  if (s.case_value != s.current->la_case_mode)
+    report_warning("the current case sensitivity setting does not match the language.\n");
+}
+
+void set_check_command(const char *, int) {
+  puts_unpaged("\"set check\" must be followed by the name of a check subcommand.\n", zek_stdout);
+  print_help_list(&setchecklist, "set check ", class_none, zek_stdout);
+}
+
+void show_check_command(const char *, int from_tty) {
+  show_settings_list(&showchecklist, from_tty, "show check ");
+}
+
+}  // namespace
+
+void show_language_status(bool quiet) {
+  language_state &s = state();
+  if (quiet && s.expected == s.current) return;
+  s.expected = s.current;
+  printf_unpaged(zek_stdout, "Current language:  %s\n", s.language_text);
+  show_language_command(zek_stdout, 1, nullptr, nullptr);
+  if (!quiet) {
+    printf_unpaged(zek_stdout, "Range checking:    %s\n", s.range_text);
+    show_range_command(zek_stdout, 1, nullptr, nullptr);
+    printf_unpaged(zek_stdout, "Case sensitivity:  %s\n", s.case_text);
+    show_case_command(zek_stdout, 1, nullptr, nullptr);
+  }
+}
+
+uint64_t skip_language_trampolines(frame_info *frame, uint64_t pc) {
+  for (const language_defn *lang : language_table) {
+    if (lang->la_skip_trampoline_code == nullptr) continue;
+    if (uint64_t real = lang->la_skip_trampoline_code(frame, pc)) return real;
+  }
+  return 0;
+}
+
+char *language_demangle_name(const language_defn *lang, const char *mangled, int options) {
+  if (lang == nullptr || lang->la_demangle_name == nullptr) return nullptr;
+  return lang->la_demangle_name(mangled, options);
+}
+
+int language_sniff_from_mangled_name(const language_defn *lang, const char *mangled,
+                                     char **demangled) {
+  zek_assert_as(lang != nullptr, "lang != NULL");
+  if (lang->la_sniff_mangled_name == nullptr) {
+    *demangled = nullptr;
+    return 0;
+  }
+  return lang->la_sniff_mangled_name(mangled, demangled);
+}
+
+char *language_class_name_of_physname(const language_defn *lang, const char *physname) {
+  if (lang == nullptr || lang->la_class_name_of_physname == nullptr) return nullptr;
+  return lang->la_class_name_of_physname(physname);
+}
+
+int language_pass_by_reference(type *t) { return current_language()->la_pass_by_reference_test(t); }
+
+bool type_is_pointer_like(type *t) {
+  int code = TYPE_CODE(t);
+  return code == TYPE_CODE_PTR || code == TYPE_CODE_REF || code == TYPE_CODE_RVALUE_REF;
+}
+
+void report_range_error(const char *fmt, ...) {
+  va_list args;
+  va_start(args, fmt);
+  std::string text = vprintf_to_string(fmt, args);
+  va_end(args);
+  switch (range_check()) {
+    case range_check_off:
+      printf_paged(zek_stderr, "%s\n", text.c_str());
+      return;
+    case range_check_warn:
+      report_warning("%s", text.c_str());
+      return;
+    case range_check_on:
+      raise_error("%s", text.c_str());
+    default:
+      raise_internal_error(zek_source_file, __LINE__, "bad switch");
+  }
+}
+
+const language_arch_types *language_arch_info(const language_defn *lang, zekarch *arch) {
+  language_state &s = state();
+  if (s.arch_key == nullptr) s.arch_key = register_zekarch_data_post_init();
+  auto *block = static_cast<language_arch_types *>(zekarch_data(arch, s.arch_key));
+  if (block == nullptr) {
+    block = static_cast<language_arch_types *>(
+        obstack_alloc(zekarch_own_obstack(arch), sizeof(language_arch_types) * nr_languages));
+    std::memset(block, 0, sizeof(language_arch_types) * nr_languages);
+    set_zekarch_data(arch, s.arch_key, block);
+    for (const language_defn *l : language_table)
+      if (l->la_setup_primitive_types) l->la_setup_primitive_types(arch, &block[l->la_language]);
+  }
+  return &block[lang->la_language];
+}
+
+type *language_string_char_type_for(const language_defn *lang, zekarch *arch) {
+  return language_arch_info(lang, arch)->string_char_type;
+}
+
+type *language_boolean_type(const language_defn *lang, zekarch *arch) {
+  const language_arch_types *info = language_arch_info(lang, arch);
+  if (info->bool_type_name) {
+    const type_lookup_hooks &hooks = current_type_lookup_hooks();
+    bool is_typedef = false;
+    type *t = hooks.lookup_symbol_type
+                  ? hooks.lookup_symbol_type(info->bool_type_name, nullptr, VAR_DOMAIN, &is_typedef)
+                  : nullptr;
+    if (t && TYPE_CODE(t) == TYPE_CODE_BOOL) return t;
+  }
+  return info->bool_type_default;
+}
+
+type *language_primitive_type_by_name(const language_defn *lang, zekarch *arch, const char *name) {
+  const language_arch_types *info = language_arch_info(lang, arch);
+  if (info->primitive_types == nullptr) return nullptr;
+  for (type **p = info->primitive_types; *p; ++p)
+    if (TYPE_NAME(*p) && std::strcmp(TYPE_NAME(*p), name) == 0) return *p;
+  return nullptr;
+}
+
+int default_pass_by_reference(type *) { return 0; }
+
+const char *completion_word_breaks_default() { return " \t\n!@#$%^&*()+=|~`}{[]\"';:?/>.<,-"; }
+
+bool default_string_type_test(type *t) {
+  t = check_typedef(t);
+  while (TYPE_CODE(t) == TYPE_CODE_REF || TYPE_CODE(t) == TYPE_CODE_RVALUE_REF)
+    t = check_typedef(TYPE_TARGET_TYPE(t));
+  return TYPE_CODE(t) == TYPE_CODE_STRING;
+}
+
+int unknown_language_parse(parser_state *) { return 1; }
+uint64_t unknown_language_skip_trampoline(frame_info *, uint64_t) { return 0; }
+char *unknown_language_class_name(const char *) { return nullptr; }
+char *unknown_language_demangle(const char *mangled, int options) {
+  return safe_demangle_name(mangled, options);
+}
+
+namespace {
+type **primitive_vector(zekarch *arch, std::initializer_list<type *> types) {
+  auto *v = static_cast<type **>(
+      obstack_alloc(zekarch_own_obstack(arch), sizeof(type *) * (types.size() + 1)));
+  size_t i = 0;
+  for (type *t : types) v[i++] = t;
+  v[i] = nullptr;
+  return v;
+}
+}  // namespace
+
+void unknown_language_primitive_types(zekarch *arch, language_arch_types *entry) {
+  const builtin_types *bt = arch_builtin_types(arch);
+  entry->string_char_type = bt->bt_char;
+  entry->bool_type_default = bt->bt_int;
+  entry->primitive_types = primitive_vector(arch, {});
+}
+
+void c_primitive_types_setup(zekarch *arch, language_arch_types *entry) {
+  const builtin_types *bt = arch_builtin_types(arch);
+  entry->primitive_types = primitive_vector(arch, {bt->bt_int,
+                                                   bt->bt_long,
+                                                   bt->bt_short,
+                                                   bt->bt_char,
+                                                   bt->bt_float,
+                                                   bt->bt_double,
+                                                   bt->bt_void,
+                                                   bt->bt_long_long,
+                                                   bt->bt_signed_char,
+                                                   bt->bt_unsigned_char,
+                                                   bt->bt_unsigned_short,
+                                                   bt->bt_unsigned_int,
+                                                   bt->bt_unsigned_long,
+                                                   bt->bt_unsigned_long_long,
+                                                   bt->bt_long_double,
+                                                   bt->bt_complex,
+                                                   bt->bt_double_complex,
+                                                   bt->bt_decfloat,
+                                                   bt->bt_decdouble,
+                                                   bt->bt_declong});
+  entry->string_char_type = bt->bt_char;
+  entry->bool_type_name = nullptr;
+  entry->bool_type_default = bt->bt_int;
+}
+
+void cxx_primitive_types_setup(zekarch *arch, language_arch_types *entry) {
+  const builtin_types *bt = arch_builtin_types(arch);
+  entry->primitive_types = primitive_vector(arch, {bt->bt_int,
+                                                   bt->bt_long,
+                                                   bt->bt_short,
+                                                   bt->bt_char,
+                                                   bt->bt_float,
+                                                   bt->bt_double,
+                                                   bt->bt_void,
+                                                   bt->bt_long_long,
+                                                   bt->bt_signed_char,
+                                                   bt->bt_unsigned_char,
+                                                   bt->bt_unsigned_short,
+                                                   bt->bt_unsigned_int,
+                                                   bt->bt_unsigned_long,
+                                                   bt->bt_unsigned_long_long,
+                                                   bt->bt_long_double,
+                                                   bt->bt_complex,
+                                                   bt->bt_double_complex,
+                                                   bt->bt_bool,
+                                                   bt->bt_decfloat,
+                                                   bt->bt_decdouble,
+                                                   bt->bt_declong,
+                                                   bt->bt_char16,
+                                                   bt->bt_char32,
+                                                   bt->bt_wchar});
+  entry->string_char_type = bt->bt_char;
+  entry->bool_type_name = "bool";
+  entry->bool_type_default = bt->bt_bool;
+}
+
+void reset_language_state() {
+  language_state &s = state();
+  s.current = &auto_language_defn;
+  s.expected = nullptr;
+  s.lang_mode = s.range = s.casemode = language_mode_auto;
+  s.language_text = s.language_enums[0] ? s.language_enums[0] : "auto";
+  s.range_text = range_enums[3];
+  s.case_text = case_enums[2];
+  sync_range_and_case();
+}
+
+void _initialize_language() {
+  language_state &s = state();
+  cmd_list_element *set_check = add_prefix_command("check", class_none, set_check_command,
+                                                   "Set the status of the type/range checker.",
+                                                   &setchecklist, "set check ", 0, &setlist);
+  add_alias_cmd("c", set_check, class_none, 1, &setlist);
+  add_alias_cmd("ch", set_check, class_none, 1, &setlist);
+  cmd_list_element *show_check = add_prefix_command("check", class_none, show_check_command,
+                                                    "Show the status of the type/range checker.",
+                                                    &showchecklist, "show check ", 0, &showlist);
+  add_alias_cmd("c", show_check, class_none, 1, &showlist);
+  add_alias_cmd("ch", show_check, class_none, 1, &showlist);
+
+  add_setshow_enum_setting("range", class_support, range_enums, &s.range_text,
+                           "Set range checking (on/warn/off/auto).",
+                           "Show range checking (on/warn/off/auto).", nullptr, set_range_command,
+                           show_range_command, &setchecklist, &showchecklist);
+  add_setshow_enum_setting("case-sensitive", class_support, case_enums, &s.case_text,
+                           "Set case sensitivity in name search (on/off/auto).",
+                           "Show case sensitivity in name search (on/off/auto).",
+                           "For Fortran the default is off; for other languages the default is on.",
+                           set_case_command, show_case_command, &setlist, &showlist);
+
+  // "auto", "local", "unknown", then the other short names in byte order.
+  std::vector<const char *> names;
+  for (const language_defn *lang : language_table)
+    if (lang->la_language != language_unknown && lang->la_language != language_auto)
+      names.push_back(lang->la_short_name);
+  std::sort(names.begin(), names.end(),
+            [](const char *a, const char *b) { return std::strcmp(a, b) < 0; });
+  size_t n = 0;
+  s.language_enums[n++] = "auto";
+  s.language_enums[n++] = "local";
+  s.language_enums[n++] = "unknown";
+  for (const char *name : names) s.language_enums[n++] = name;
+  s.language_enums[n] = nullptr;
+
+  s.language_doc =
+      "Set the current source language.\nThe currently understood settings are:\n\n"
+      "local or auto    Automatic setting based on source file";
+  for (const language_defn *lang : language_table) {
+    if (lang->la_language == language_unknown || lang->la_language == language_auto) continue;
+    char line[128];
+    std::snprintf(line, sizeof line, "\n%-16s Use the %c%s language", lang->la_short_name,
+                  std::toupper(static_cast<unsigned char>(lang->la_short_name[0])),
+                  lang->la_short_name + 1);
+    s.language_doc += line;
+  }
+  add_setshow_enum_setting("language", class_support, s.language_enums, &s.language_text,
+                           s.language_doc.c_str(), "Show the current source language.", nullptr,
+                           set_language_command, show_language_command, &setlist, &showlist);
+
+  s.language_text = s.language_enums[0];
+  s.range_text = range_enums[3];
+  s.case_text = case_enums[2];
+  s.current = &auto_language_defn;
+  sync_range_and_case();
+}
+
+void language_startup_select_c() {
+  select_language(language_c);
+  state().expected = state().current;
+}

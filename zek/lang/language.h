@@ -1,0 +1,186 @@
+// The language table: one constant record per source language with its
+// defaults and the operations that parse, print and look up names for it,
+// the current language and the "language", "check range" and
+// "case-sensitive" settings that choose it.
+#pragma once
+
+#include <cstdarg>
+#include <cstdint>
+
+#include "zeksupport/attributes.h"
+
+class zekarch;
+class ui_file;
+class completion_tracker;
+struct type;
+struct symbol;
+struct block;
+struct block_symbol;
+struct value;
+struct value_print_options;
+struct type_print_options;
+struct frame_info;
+struct lookup_name_info;
+struct varobj_lang_ops;
+struct compile_instance;
+struct exp_descriptor;
+struct expression;
+struct parser_state;
+struct innermost_block_recorder;
+struct operator_print_entry;
+
+enum language : int {
+  language_unknown = 0,
+  language_auto,
+  language_c,
+  language_objc,
+  language_cplus,
+  language_d,
+  language_go,
+  language_fortran,
+  language_m2,
+  language_asm,
+  language_pascal,
+  language_opencl,
+  language_rust,
+  language_minimal,
+  language_ada,
+  nr_languages,
+};
+
+enum range_check_setting { range_check_off = 0, range_check_warn = 1, range_check_on = 2 };
+enum case_sensitivity_setting { case_sensitive_on = 0, case_sensitive_off = 1 };
+enum array_order_setting { array_row_major = 0, array_column_major = 1 };
+enum macro_style_setting { macro_expansion_no = 0, macro_expansion_c = 1 };
+enum language_selection_mode { language_mode_auto = 0, language_mode_manual = 1 };
+
+// Per language and architecture: the primitive types and what strings and
+// booleans are made of.
+struct language_arch_types {
+  type **primitive_types;  // null-terminated
+  symbol **primitive_type_symbols;
+  type *string_char_type;
+  const char *bool_type_name;
+  type *bool_type_default;
+};
+
+struct language_defn {
+  const char *la_short_name;
+  const char *la_display_name;
+  language la_language;
+  range_check_setting la_range_checking;
+  case_sensitivity_setting la_case_mode;
+  array_order_setting la_array_order;
+  macro_style_setting la_macro_style;
+  const char *const *la_file_suffixes;
+  const exp_descriptor *la_expression_ops;
+  int (*la_parse_expression)(parser_state *ps);
+  void (*la_after_parse)(expression **exp, int void_context, int completing,
+                         innermost_block_recorder *tracker);
+  void (*la_print_char_literal)(int c, type *t, ui_file *stream);
+  void (*la_print_string_literal)(ui_file *stream, type *elttype, const uint8_t *bytes,
+                                  unsigned length, const char *encoding, int force_ellipses,
+                                  const value_print_options *options);
+  void (*la_print_escaped_char)(int c, type *t, ui_file *stream, int quoter);
+  void (*la_print_type_decl)(type *t, const char *varstring, ui_file *stream, int show, int level,
+                             const type_print_options *flags);
+  void (*la_print_typedef_decl)(type *t, symbol *new_symbol, ui_file *stream);
+  void (*la_print_value_contents)(type *t, int embedded_offset, uint64_t address, ui_file *stream,
+                                  int recurse, value *val, const value_print_options *options);
+  void (*la_print_value_top)(value *val, ui_file *stream, const value_print_options *options);
+  value *(*la_read_var_value)(symbol *var, const block *var_block, frame_info *frame);
+  uint64_t (*la_skip_trampoline_code)(frame_info *frame, uint64_t pc);
+  const char *la_this_name;
+  bool la_linkage_names_stored;
+  block_symbol (*la_nonlocal_symbol_lookup)(const language_defn *lang, const char *name,
+                                            const block *scope, int domain);
+  type *(*la_transparent_type_lookup)(const char *name);
+  char *(*la_demangle_name)(const char *mangled, int options);
+  int (*la_sniff_mangled_name)(const char *mangled, char **demangled);
+  char *(*la_class_name_of_physname)(const char *physname);
+  const operator_print_entry *la_operator_table;
+  char la_c_style_arrays;
+  char la_string_lower_bound;
+  const char *(*la_word_break_chars)();
+  void (*la_collect_completions)(completion_tracker &tracker, int mode, int match_type,
+                                 const char *text, const char *word, int code);
+  void (*la_setup_primitive_types)(zekarch *arch, language_arch_types *entry);
+  void (*la_print_array_index_prefix)(value *index, ui_file *stream,
+                                      const value_print_options *options);
+  int (*la_pass_by_reference_test)(type *t);
+  char *(*la_watch_location_text)(type *t, uint64_t addr);
+  void *(*la_symbol_name_matcher)(const lookup_name_info &name);
+  void (*la_iterate_symbols)(const block *b, const lookup_name_info &name, int domain,
+                             bool (*callback)(symbol *sym, void *data), void *data);
+  unsigned (*la_name_hash)(const char *search_name);
+  const varobj_lang_ops *la_varobj_language_ops;
+  compile_instance *(*la_compile_instance)();
+  char *(*la_compile_program)(compile_instance *inst, const char *input, zekarch *arch,
+                              const block *expr_block, uint64_t expr_pc);
+  bool (*la_string_type_test)(type *t);
+  const char *la_struct_too_deep_ellipsis;
+};
+
+extern const language_defn unknown_language_defn, auto_language_defn, c_language_defn,
+    objc_language_defn, cplus_language_defn, d_language_defn, go_language_defn, f_language_defn,
+    m2_language_defn, asm_language_defn, pascal_language_defn, opencl_language_defn,
+    rust_language_defn, minimal_language_defn, ada_language_defn;
+
+// The fixed table, indexed by language code.
+extern const language_defn *const language_table[nr_languages];
+
+extern const char lang_frame_mismatch_warn[];
+
+// The current record and the selection state.
+const language_defn *current_language();
+const language_defn *expected_language();
+void set_expected_language(const language_defn *lang);
+language_selection_mode language_mode();
+language_selection_mode range_mode();
+language_selection_mode case_mode();
+range_check_setting range_check();
+case_sensitivity_setting case_sensitivity();
+
+// Table access.
+const language_defn *language_by_code(language code);
+const char *language_name_of(language code);
+language language_code_of_name(const char *name);
+// Makes the record of that code current; returns the previous code.
+language select_language(language code);
+void sync_range_and_case();
+void show_language_status(bool quiet);
+
+// Dispatch.
+uint64_t skip_language_trampolines(frame_info *frame, uint64_t pc);
+char *language_demangle_name(const language_defn *lang, const char *mangled, int options);
+int language_sniff_from_mangled_name(const language_defn *lang, const char *mangled,
+                                     char **demangled);
+char *language_class_name_of_physname(const language_defn *lang, const char *physname);
+int language_pass_by_reference(type *t);
+bool type_is_pointer_like(type *t);
+void report_range_error(const char *fmt, ...) ZEK_PRINTF(1, 2);
+
+// Per-architecture types.
+const language_arch_types *language_arch_info(const language_defn *lang, zekarch *arch);
+type *language_string_char_type_for(const language_defn *lang, zekarch *arch);
+type *language_boolean_type(const language_defn *lang, zekarch *arch);
+type *language_primitive_type_by_name(const language_defn *lang, zekarch *arch, const char *name);
+
+// Defaults behind the slots.
+int default_pass_by_reference(type *t);
+const char *completion_word_breaks_default();
+bool default_string_type_test(type *t);
+int unknown_language_parse(parser_state *ps);
+uint64_t unknown_language_skip_trampoline(frame_info *frame, uint64_t pc);
+char *unknown_language_class_name(const char *physname);
+char *unknown_language_demangle(const char *mangled, int options);
+void unknown_language_primitive_types(zekarch *arch, language_arch_types *entry);
+void c_primitive_types_setup(zekarch *arch, language_arch_types *entry);
+void cxx_primitive_types_setup(zekarch *arch, language_arch_types *entry);
+
+// Registers the settings; makes the auto record current.
+void _initialize_language();
+// Start-up: C current, still in automatic mode.
+void language_startup_select_c();
+// Puts the selection state back as after initialisation (tests).
+void reset_language_state();

@@ -1,0 +1,142 @@
+// The language table and the selection state: codes and names, range and
+// case modes following the current language, range errors by setting, the
+// per-architecture primitive types and the placeholder operations.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "zek/lang/demangle.h"
+#include "zek/lang/language.h"
+#include "zek/tests/type_test_env.h"
+
+namespace {
+
+class LanguageTest : public zektest::TypeTest {
+ protected:
+  void SetUp() override {
+    TypeTest::SetUp();
+    reset_language_state();
+  }
+  void TearDown() override {
+    reset_language_state();
+    TypeTest::TearDown();
+  }
+};
+
+TEST_F(LanguageTest, TableIsIndexedByCode) {
+  for (int code = 0; code < nr_languages; ++code)
+    EXPECT_EQ(language_table[code]->la_language, code) << language_table[code]->la_short_name;
+  EXPECT_STREQ(language_name_of(language_opencl), "opencl");
+  EXPECT_STREQ(language_by_code(language_asm)->la_display_name, "assembly");
+}
+
+TEST_F(LanguageTest, CodesOfNames) {
+  EXPECT_EQ(language_code_of_name("local"), language_auto);
+  EXPECT_EQ(language_code_of_name("pascal"), language_pascal);
+  EXPECT_EQ(language_code_of_name("Pascal"), language_unknown);
+  EXPECT_EQ(language_code_of_name("c++"), language_cplus);
+  EXPECT_EQ(language_code_of_name("unknown"), language_unknown);
+}
+
+TEST_F(LanguageTest, SelectionReturnsThePreviousCodeAndSyncsChecks) {
+  EXPECT_EQ(select_language(language_c), language_auto);
+  EXPECT_EQ(range_check(), range_check_off);
+  EXPECT_EQ(case_sensitivity(), case_sensitive_on);
+  EXPECT_EQ(select_language(language_fortran), language_c);
+  EXPECT_EQ(range_check(), range_check_on);
+  EXPECT_EQ(case_sensitivity(), case_sensitive_off);
+  EXPECT_EQ(current_language(), &f_language_defn);
+}
+
+TEST_F(LanguageTest, RangeErrorsFollowTheSetting) {
+  select_language(language_c);
+  report_range_error("index %d out of range", 7);
+  EXPECT_EQ(err_.string(), "index 7 out of range\n");
+  err_.clear();
+  select_language(language_m2);
+  EXPECT_EQ(error_of([] { report_range_error("index %d out of range", 8); }),
+            "index 8 out of range");
+}
+
+TEST_F(LanguageTest, PrimitiveTypesPerLanguage) {
+  zekarch *arch = arch_.get();
+  type *c_int = language_primitive_type_by_name(&c_language_defn, arch, "int");
+  EXPECT_EQ(c_int, bt_->bt_int);
+  EXPECT_EQ(language_primitive_type_by_name(&c_language_defn, arch, "bool"), nullptr);
+  EXPECT_EQ(language_primitive_type_by_name(&cplus_language_defn, arch, "bool"), bt_->bt_bool);
+  EXPECT_EQ(language_primitive_type_by_name(&cplus_language_defn, arch, "wchar_t"), bt_->bt_wchar);
+  EXPECT_EQ(language_primitive_type_by_name(&c_language_defn, arch, "_Decimal128"),
+            bt_->bt_declong);
+  EXPECT_EQ(language_primitive_type_by_name(&unknown_language_defn, arch, "int"), nullptr);
+  EXPECT_EQ(language_string_char_type_for(&c_language_defn, arch), bt_->bt_char);
+  EXPECT_EQ(language_boolean_type(&c_language_defn, arch), bt_->bt_int);
+  EXPECT_EQ(language_boolean_type(&unknown_language_defn, arch), bt_->bt_int);
+  // The same block is handed out each time.
+  EXPECT_EQ(language_arch_info(&c_language_defn, arch), language_arch_info(&c_language_defn, arch));
+}
+
+TEST_F(LanguageTest, NamedBooleanMustHaveBooleanCode) {
+  // A "bool" that is not of boolean code gives the language's default.
+  static type *fake_bool;
+  fake_bool = bt_->bt_int;
+  type_lookup_hooks hooks;
+  hooks.lookup_symbol_type = [](const char *name, const block *, lookup_domain,
+                                bool *is_typedef) -> type * {
+    *is_typedef = true;
+    return std::strcmp(name, "bool") == 0 ? fake_bool : nullptr;
+  };
+  set_type_lookup_hooks(hooks);
+  EXPECT_EQ(language_boolean_type(&cplus_language_defn, arch_.get()), bt_->bt_bool);
+  fake_bool = arch_type_boolean(arch_.get(), 8, 1, "bool");
+  EXPECT_EQ(language_boolean_type(&cplus_language_defn, arch_.get()), fake_bool);
+}
+
+TEST_F(LanguageTest, UnknownLanguageOperationsFailWithTheirNames) {
+  EXPECT_EQ(error_of([] { unknown_language_defn.la_print_value_top(nullptr, nullptr, nullptr); }),
+            "internal error - unimplemented function unk_lang_value_print called.");
+  EXPECT_EQ(error_of([] { auto_language_defn.la_print_char_literal('a', nullptr, nullptr); }),
+            "internal error - unimplemented function unk_lang_printchar called.");
+  EXPECT_EQ(
+      error_of([] { unknown_language_defn.la_print_typedef_decl(nullptr, nullptr, nullptr); }),
+      "Language not supported.");
+  EXPECT_EQ(unknown_language_defn.la_parse_expression(nullptr), 1);
+}
+
+TEST_F(LanguageTest, DemanglingThroughTheRecords) {
+  char *text = language_demangle_name(&cplus_language_defn, "_ZN3foo3barEi", 3);
+  ASSERT_NE(text, nullptr);
+  EXPECT_STREQ(text, "foo::bar(int)");
+  std::free(text);
+  EXPECT_EQ(language_demangle_name(&c_language_defn, "_ZN3foo3barEi", 3), nullptr);
+  EXPECT_EQ(language_demangle_name(nullptr, "_ZN3foo3barEi", 3), nullptr);
+  char *out = reinterpret_cast<char *>(1);
+  EXPECT_EQ(language_sniff_from_mangled_name(&c_language_defn, "_Z1fv", &out), 0);
+  EXPECT_EQ(out, nullptr);
+  EXPECT_EQ(language_sniff_from_mangled_name(&cplus_language_defn, "_Z1fv", &out), 1);
+  EXPECT_STREQ(out, "f()");
+  std::free(out);
+  EXPECT_TRUE(
+      asserts([] { language_sniff_from_mangled_name(nullptr, "x", nullptr); }, "lang != NULL"));
+}
+
+TEST_F(LanguageTest, PointerLikeTypesAndWordBreaks) {
+  EXPECT_TRUE(type_is_pointer_like(pointer_type_of(bt_->bt_int)));
+  EXPECT_TRUE(type_is_pointer_like(lvalue_reference_type_of(bt_->bt_int)));
+  EXPECT_TRUE(type_is_pointer_like(rvalue_reference_type_of(bt_->bt_int)));
+  EXPECT_FALSE(type_is_pointer_like(bt_->bt_int));
+  EXPECT_STREQ(completion_word_breaks_default(), " \t\n!@#$%^&*()+=|~`}{[]\"';:?/>.<,-");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DemangleSettings, MarkerCharactersOfTheOldAbi) {
+  EXPECT_TRUE(is_cxx_marker_char('$'));
+  EXPECT_TRUE(is_cxx_marker_char('.'));
+  EXPECT_FALSE(is_cxx_marker_char('\0'));
+  EXPECT_FALSE(is_cxx_marker_char('_'));
+}
+
+}  // namespace
