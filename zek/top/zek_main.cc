@@ -27,6 +27,7 @@
 #include "zek/cli/maint_stats.h"
 #include "zek/cli/support_settings.h"
 #include "zek/lang/type_compare.h"
+#include "zek/lang/typeprint.h"
 #include "zek/support/event_loop.h"
 #include "zek/support/run_on_main_thread.h"
 #include "zek/support/serial.h"
@@ -453,6 +454,7 @@ void zek_initialize_modules() {
   _initialize_cli_logging();
   _initialize_cli_style();
   init_type_settings();
+  _initialize_typeprint();
 }
 
 namespace {
