@@ -228,17 +228,17 @@ void varspec_suffix(type *t, ui_file *stream, int show, bool passed_a_ptr, bool 
 
 void type_print_core(type *t, const char *varstring, ui_file *stream, int show, int level,
                      language lang, const type_print_options *flags, print_offset_data *podata) {
-  if (show > 0) t = check_typedef(t);
+  if (show > 0 && t != nullptr) t = check_typedef(t);
   bool named_var = varstring != nullptr && *varstring != '\0';
-  const char *local_name = typedef_hash_find(flags, t);
-  int code = TYPE_CODE(t);
+  const char *local_name = t != nullptr ? typedef_hash_find(flags, t) : nullptr;
+  int code = t != nullptr ? TYPE_CODE(t) : TYPE_CODE_UNDEF;
   if (local_name != nullptr) {
     puts_paged(local_name, stream);
     if (named_var) puts_paged(" ", stream);
   } else {
     type_print_base_1(t, stream, show, level, lang, flags, podata);
     if (named_var ||
-        ((show > 0 || TYPE_NAME(t) == nullptr) &&
+        (t != nullptr && (show > 0 || TYPE_NAME(t) == nullptr) &&
          (code == TYPE_CODE_PTR || code == TYPE_CODE_FUNC || code == TYPE_CODE_METHOD ||
           (code == TYPE_CODE_ARRAY && !TYPE_VECTOR(t)) || code == TYPE_CODE_MEMBERPTR ||
           code == TYPE_CODE_METHODPTR || is_reference(t))))
