@@ -42,6 +42,7 @@
 #include "zek/top/main.h"
 #include "zek/top/top.h"
 #include "zek/top/ui.h"
+#include "zek/value/valprint_options.h"
 #include "zeksupport/common_exceptions.h"
 #include "zeksupport/common_utils.h"
 #include "zeksupport/errors.h"
@@ -453,6 +454,7 @@ void zek_initialize_modules() {
   _initialize_cli_interp();
   _initialize_cli_logging();
   _initialize_cli_style();
+  _initialize_valprint_options();
   init_type_settings();
   _initialize_typeprint();
 }
