@@ -26,6 +26,7 @@
 #include "zek/support/utils.h"
 #include "zek/top/ui.h"
 #include "zek/value/expression_seam.h"
+#include "zek/value/valprint_options.h"
 #include "zek/value/value_seam.h"
 #include "zeksupport/errors.h"
 
@@ -508,8 +509,7 @@ void whatis_exp(const char *exp, int show) {
 
   type *real_type = nullptr;
   bool full = false;
-  if (val != nullptr && ops.print_object != nullptr && ops.print_object() &&
-      ops.value_rtti_type != nullptr)
+  if (val != nullptr && user_print_options.actual_objects && ops.value_rtti_type != nullptr)
     real_type = ops.value_rtti_type(val, &full);
 
   if (flags.print_offsets) {

@@ -11,6 +11,7 @@
 #include "zek/lang/typeprint.h"
 #include "zek/tests/type_test_env.h"
 #include "zek/value/expression_seam.h"
+#include "zek/value/valprint_options.h"
 
 namespace {
 
@@ -19,6 +20,8 @@ namespace {
 struct fake_expression {
   type *result = nullptr;
   bool is_type = true;
+  type *real = nullptr;
+  bool full = true;
 };
 
 fake_expression &fake() {
@@ -33,9 +36,15 @@ class TypePrintTest : public zektest::TypeTest {
     init_screen_size();
     set_screen_dimensions(UNLIMITED_SIZE, UNLIMITED_SIZE);
     expression_seam_ops ops;
-    ops.type_of_expression = [](const char *, bool *is_type, value **) {
+    ops.type_of_expression = [](const char *, bool *is_type, value **val) {
       *is_type = fake().is_type;
+      // Any non-null value stands for the evaluated one.
+      if (!fake().is_type) *val = reinterpret_cast<value *>(&fake());
       return fake().result;
+    };
+    ops.value_rtti_type = [](value *, bool *full) {
+      *full = fake().full;
+      return fake().real;
     };
     old_ops_ = set_expression_seam_ops(ops);
     old_lang_ = current_language_print_ops();
@@ -43,6 +52,7 @@ class TypePrintTest : public zektest::TypeTest {
     saved_flags_ = default_ptype_flags();
   }
   void TearDown() override {
+    user_print_options.actual_objects = false;
     set_expression_seam_ops(old_ops_);
     set_language_print_ops(old_lang_);
     default_ptype_flags() = saved_flags_;
@@ -89,6 +99,23 @@ TEST_F(TypePrintTest, WhatisPeelsOneTypedefLevel) {
   EXPECT_EQ(run("v", -1, outer, false), "type = outer_t\n");
   EXPECT_EQ(run("outer_t", 1, outer), "type = int\n");
   EXPECT_EQ(run("v", 1, outer, false), "type = int\n");
+}
+
+TEST_F(TypePrintTest, RealTypeOfObjectsWhenPrintObjectIsOn) {
+  type *base = objfile_struct("Base", {field("x", bt_->bt_int)});
+  type *derived = objfile_struct("Derived", {field("y", bt_->bt_int)});
+  type *pbase = pointer_type_of(base);
+  fake().real = pointer_type_of(derived);
+  use_language(language_cplus);
+  EXPECT_EQ(run("p", -1, pbase, false), "type = Base *\n");
+  user_print_options.actual_objects = true;
+  EXPECT_EQ(run("p", -1, pbase, false), "type = /* real type = Derived * */\nBase *\n");
+  fake().full = false;
+  fake().real = pointer_type_of(derived);
+  EXPECT_EQ(run("p", -1, pbase, false),
+            "type = /* real type = Derived * (incomplete object) */\nBase *\n");
+  // A type operand has no object.
+  EXPECT_EQ(run("Base *", -1, pbase, true), "type = Base *\n");
 }
 
 TEST_F(TypePrintTest, OffsetsShowHolesAndTotals) {

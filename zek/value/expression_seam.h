@@ -19,7 +19,6 @@ struct expression_seam_ops {
   // reference to one) denotes, with whether it is complete; null when
   // unknown.  Asked only when "print object" is on.
   type *(*value_rtti_type)(value *val, bool *full) = nullptr;
-  bool (*print_object)() = nullptr;
 };
 
 expression_seam_ops set_expression_seam_ops(const expression_seam_ops &ops);
