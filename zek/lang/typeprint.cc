@@ -291,7 +291,7 @@ void print_type_scalar(type *t, int64_t val, ui_file *stream) {
     case TYPE_CODE_COMPLEX:
       raise_error("Invalid type code in symbol table.");
     default:
-      if (TYPE_CODE(t) > TYPE_CODE_TYPEDEF) raise_error("Invalid type code in symbol table.");
+      if (TYPE_CODE(t) > TYPE_CODE_NAMESPACE) raise_error("Invalid type code in symbol table.");
       raise_error("internal error: unhandled type in print_type_scalar");
   }
 }

@@ -226,6 +226,7 @@ TEST_F(TypePrintTest, ScalarsByCode) {
   EXPECT_EQ(scalar(bt_->bt_bool, 1), "TRUE");
   EXPECT_EQ(scalar(TYPE_INDEX_TYPE(array_type_for_range(bt_->bt_int, 0, 1)), 7), "7");
   EXPECT_EQ(error_of([&] { scalar(bt_->bt_complex, 0); }), "Invalid type code in symbol table.");
+  EXPECT_EQ(error_of([&] { scalar(bt_->bt_decfloat, 0); }), "Invalid type code in symbol table.");
   EXPECT_EQ(error_of([&] { scalar(bt_->bt_float, 0); }),
             "internal error: unhandled type in print_type_scalar");
   EXPECT_EQ(type_as_string(pointer_type_of(bt_->bt_char)), "char *");
