@@ -332,6 +332,50 @@ TEST_F(CTypePrintTest, ClassTypedefsNameTheirUses) {
   EXPECT_EQ(print(c, "", 1, language_cplus, &no_typedefs), "struct C {\n    count_t n;\n}");
 }
 
+// A template argument as the symbol tables would give it.
+struct fake_symbol {
+  const char *name;
+  type *t;
+  bool is_typedef;
+};
+
+const fake_symbol *sym(const symbol *s) { return reinterpret_cast<const fake_symbol *>(s); }
+
+TEST_F(CTypePrintTest, TemplateArgumentsNameTheirUses) {
+  type_lookup_hooks hooks;
+  hooks.symbol_linkage_name = [](const symbol *s) { return sym(s)->name; };
+  hooks.symbol_print_name = [](const symbol *s) { return sym(s)->name; };
+  hooks.symbol_type = [](const symbol *s) { return sym(s)->t; };
+  hooks.symbol_is_typedef = [](const symbol *s) { return sym(s)->is_typedef; };
+  set_type_lookup_hooks(hooks);
+  fake_symbol t_arg{"T", bt_->bt_int, true}, n_arg{"N", bt_->bt_int, false},
+      u_arg{"U", pointer_type_of(bt_->bt_char), true};
+  symbol *args[] = {reinterpret_cast<symbol *>(&t_arg), reinterpret_cast<symbol *>(&n_arg),
+                    reinterpret_cast<symbol *>(&u_arg)};
+  type *box =
+      objfile_struct("Box<int, 3, char*>", {field("v", bt_->bt_int), field("p", nullptr, 32)});
+  TYPE_FIELD(box, 1).field_type = pointer_type_of(bt_->bt_char);
+  attach_cplus_specific_data(box);
+  TYPE_CPLUS_SPECIFIC(box)->template_arguments = args;
+  TYPE_CPLUS_SPECIFIC(box)->n_template_arguments = 3;
+  EXPECT_EQ(print(box, "", 1, language_cplus),
+            "struct Box<int, 3, char*> [with T = int, U = char *] {\n"
+            "    T v;\n"
+            "    U p;\n"
+            "}");
+  EXPECT_EQ(print(box, "", 1, language_cplus, &type_print_raw_options),
+            "struct Box<int, 3, char*> {\n"
+            "    int v;\n"
+            "    char *p;\n"
+            "}");
+
+  // A typedef declaration names the new symbol when its type does not.
+  fake_symbol alias{"word_t", typedef_of("word_t", bt_->bt_unsigned_int), true};
+  string_file sf;
+  c_typedef_printer(alias.t, reinterpret_cast<symbol *>(&alias), &sf);
+  EXPECT_EQ(sf.string(), "typedef unsigned int word_t;");
+}
+
 TEST_F(CTypePrintTest, UnhandledCodesFailInDeclarators) {
   type *odd = alloc_type(of_.get());
   type_set_code(odd, TYPE_CODE_MODULE);
