@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "libmoru/hashtab.h"
+#include "zek/cli/cli_cmds.h"
+#include "zek/cli/cli_setshow.h"
 #include "zek/lang/cp_seams.h"
 #include "zek/lang/type_compare.h"
 #include "zek/tests/type_test_env.h"
@@ -183,6 +185,26 @@ TEST_F(RankTest, OverloadDebuggingTracesEachRankedPair) {
   overload_debug() = 1;
   rank_one_type(bt_->bt_double, bt_->bt_int, nullptr);
   EXPECT_EQ(err_.string(), "------ Arg is int [8], parm is double [9]\n");
+}
+
+TEST_F(RankTest, StrictCheckingSetting) {
+  static bool registered = false;
+  if (!registered) {
+    init_type_settings();
+    registered = true;
+  }
+  const char *line = "type";
+  cmd_list_element *set = lookup_command(&line, &setchecklist, "", 0, 1);
+  line = "type";
+  cmd_list_element *show = lookup_command(&line, &showchecklist, "", 0, 1);
+  ASSERT_NE(set, nullptr);
+  do_set_command("off", 0, set);
+  EXPECT_FALSE(strict_type_checking());
+  out_.clear();
+  do_show_command("", 0, show);
+  EXPECT_EQ(out_.string(), "Strict type checking is off.\n");
+  do_set_command("on", 0, set);
+  EXPECT_TRUE(strict_type_checking());
 }
 
 TEST(RankCompare, RanksAndBadness) {
