@@ -30,6 +30,10 @@
 #include "zek/value/value_seam.h"
 #include "zeksupport/errors.h"
 
+namespace {
+constexpr char zek_source_file[] = "zek/lang/typeprint";
+}  // namespace
+
 const type_print_options type_print_raw_options = {1, 1, 1, 0, 0, nullptr, nullptr, nullptr};
 
 type_print_options &default_ptype_flags() {
@@ -505,7 +509,7 @@ void whatis_exp(const char *exp, int show) {
   }
   if (t == nullptr && val != nullptr && current_value_seam_ops().value_type != nullptr)
     t = current_value_seam_ops().value_type(val);
-  if (t == nullptr) raise_error("The history is empty.");
+  zek_assert(t != nullptr);
 
   type *real_type = nullptr;
   bool full = false;
