@@ -318,23 +318,26 @@ zekarch *default_type_arch() {
   return arch.get();
 }
 
-std::vector<std::string> split_type_words(const char *text) {
-  std::vector<std::string> words;
+struct type_word {
+  std::string text;
+  size_t offset;  // in the command's text, for error messages
+};
+
+std::vector<type_word> split_type_words(const char *text) {
+  std::vector<type_word> words;
   const char *p = text;
   while (*p) {
+    size_t at = static_cast<size_t>(p - text);
     if (sch_isspace(uc(*p))) {
       ++p;
     } else if (*p == '*' || *p == '&') {
-      if (*p == '&' && p[1] == '&') {
-        words.emplace_back("&&");
-        p += 2;
-      } else {
-        words.emplace_back(1, *p++);
-      }
+      size_t len = *p == '&' && p[1] == '&' ? 2 : 1;
+      words.push_back({std::string(p, len), at});
+      p += len;
     } else if (sch_isidst(uc(*p))) {
       const char *start = p;
       while (sch_isidnum(uc(*p))) ++p;
-      words.emplace_back(start, p - start);
+      words.push_back({std::string(start, p - start), at});
     } else {
       raise_error("Invalid character '%c' in expression.", *p);
     }
@@ -342,16 +345,15 @@ std::vector<std::string> split_type_words(const char *text) {
   return words;
 }
 
-[[noreturn]] void syntax_error(const std::vector<std::string> &words, size_t at) {
-  std::string rest;
-  for (size_t i = at; i < words.size(); ++i) rest += (i > at ? " " : "") + words[i];
-  raise_error("A syntax error in expression, near `%s'.", rest.c_str());
+[[noreturn]] void syntax_error(const char *text, const std::vector<type_word> &words, size_t at) {
+  const char *near = at < words.size() ? text + words[at].offset : "";
+  raise_error("A syntax error in expression, near `%s'.", near);
 }
 
 // The built-in type the base words name, or null when they name none.
 type *builtin_of_words(const builtin_types &bt, int is_signed, int is_unsigned, int shorts,
                        int longs, int ints, int chars, const std::string &other) {
-  if (is_signed && is_unsigned) return nullptr;
+  if ((is_signed && is_unsigned) || shorts > 1 || ints > 1 || chars > 1) return nullptr;
   if (!other.empty()) {
     if (is_signed || is_unsigned || shorts || ints || chars) return nullptr;
     if (other == "double")
@@ -375,8 +377,8 @@ type *builtin_of_words(const builtin_types &bt, int is_signed, int is_unsigned, 
 }
 
 type *parse_type_name(const char *text) {
-  std::vector<std::string> w = split_type_words(text);
-  if (w.empty()) syntax_error(w, 0);
+  std::vector<type_word> w = split_type_words(text);
+  if (w.empty()) syntax_error(text, w, 0);
   const builtin_types &bt = *arch_builtin_types(default_type_arch());
   size_t i = 0;
   int cnst = 0, voltl = 0;
@@ -384,7 +386,7 @@ type *parse_type_name(const char *text) {
   std::string other;
   type *t = nullptr;
   for (; i < w.size(); ++i) {
-    const std::string &s = w[i];
+    const std::string &s = w[i].text;
     if (s == "const") {
       cnst = 1;
     } else if (s == "volatile") {
@@ -402,12 +404,12 @@ type *parse_type_name(const char *text) {
     } else if (s == "char") {
       ++chars, ++words;
     } else if (s == "float" || s == "double" || s == "void" || s == "_Bool" || s == "bool") {
-      if (!other.empty()) syntax_error(w, i);
+      if (!other.empty()) syntax_error(text, w, i);
       other = s, ++words;
     } else if ((s == "struct" || s == "class" || s == "union" || s == "enum") && t == nullptr &&
                words == 0) {
-      if (i + 1 >= w.size() || !sch_isidst(uc(w[i + 1][0]))) syntax_error(w, i);
-      const char *tag = w[i + 1].c_str();
+      if (i + 1 >= w.size() || !sch_isidst(uc(w[i + 1].text[0]))) syntax_error(text, w, i);
+      const char *tag = w[i + 1].text.c_str();
       t = s == "union"  ? find_union_type(tag, nullptr)
           : s == "enum" ? find_enum_type(tag, nullptr)
                         : find_struct_type(tag, nullptr);
@@ -420,14 +422,14 @@ type *parse_type_name(const char *text) {
     }
   }
   if (words > 0) {
-    if (t != nullptr) syntax_error(w, i);
+    if (t != nullptr) syntax_error(text, w, i);
     t = builtin_of_words(bt, is_signed, is_unsigned, shorts, longs, ints, chars, other);
-    if (t == nullptr) raise_error("A syntax error in expression, near `%s'.", text);
+    if (t == nullptr) syntax_error(text, w, 0);
   }
-  if (t == nullptr) syntax_error(w, i);
+  if (t == nullptr) syntax_error(text, w, i);
   if (cnst || voltl) t = make_cv_type(cnst, voltl, t);
   for (; i < w.size(); ++i) {
-    const std::string &s = w[i];
+    const std::string &s = w[i].text;
     if (s == "*")
       t = pointer_type_of(t);
     else if (s == "&")
@@ -439,7 +441,7 @@ type *parse_type_name(const char *text) {
     else if (s == "volatile")
       t = make_cv_type(TYPE_CONST(t), 1, t);
     else
-      syntax_error(w, i);
+      syntax_error(text, w, i);
   }
   return t;
 }
