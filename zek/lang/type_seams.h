@@ -14,6 +14,7 @@
 class zekarch;
 struct type;
 struct block;
+struct symbol;
 
 struct objfile {
   explicit objfile(zekarch *arch, std::string name = "");
@@ -41,6 +42,12 @@ struct type_lookup_hooks {
                               bool *is_typedef) = nullptr;
   // The complete struct, union or enum type of an opaque type's name.
   type *(*find_transparent_type)(const char *name) = nullptr;
+  // A symbol's names, type and whether it names a type (address class
+  // typedef), for template arguments and typedef declarations.
+  const char *(*symbol_linkage_name)(const symbol *sym) = nullptr;
+  const char *(*symbol_print_name)(const symbol *sym) = nullptr;
+  type *(*symbol_type)(const symbol *sym) = nullptr;
+  bool (*symbol_is_typedef)(const symbol *sym) = nullptr;
 };
 type_lookup_hooks set_type_lookup_hooks(const type_lookup_hooks &hooks);
 const type_lookup_hooks &current_type_lookup_hooks();

@@ -242,6 +242,12 @@ struct type {
   type_main_record *main_type;
 };
 
+// One bit of a C++ record's per-field bit vector; an absent vector is all
+// clear.
+inline bool type_field_bit_set(const unsigned char *bits, int n) {
+  return bits != nullptr && ((bits[n >> 3] >> (n & 7)) & 1) != 0;
+}
+
 // The shared, never-written default C++ record.
 extern const cplus_struct_info cplus_struct_default;
 extern const vaza_aux_record vaza_aux_default;
@@ -292,6 +298,22 @@ extern const vaza_aux_record vaza_aux_default;
 #define HAVE_CPLUS_STRUCT(t)                              \
   (TYPE_SPECIFIC_FIELD(t) == TYPE_SPECIFIC_CPLUS_STUFF && \
    TYPE_CPLUS_SPECIFIC(t) != &cplus_struct_default)
+
+#define TYPE_FIELD_ARTIFICIAL(t, n) (TYPE_FIELD(t, n).artificial)
+#define TYPE_FIELD_LOC_KIND(t, n) (TYPE_FIELD(t, n).loc_kind)
+#define TYPE_BASECLASS(t, n) TYPE_FIELD_TYPE(t, n)
+#define TYPE_FIELD_PRIVATE(t, n) \
+  (HAVE_CPLUS_STRUCT(t) && type_field_bit_set(TYPE_CPLUS_SPECIFIC(t)->private_field_bits, n))
+#define TYPE_FIELD_PROTECTED(t, n) \
+  (HAVE_CPLUS_STRUCT(t) && type_field_bit_set(TYPE_CPLUS_SPECIFIC(t)->protected_field_bits, n))
+#define TYPE_FIELD_VIRTUAL(t, n) \
+  (HAVE_CPLUS_STRUCT(t) && type_field_bit_set(TYPE_CPLUS_SPECIFIC(t)->virtual_field_bits, n))
+#define BASETYPE_VIA_VIRTUAL(t, n) TYPE_FIELD_VIRTUAL(t, n)
+#define BASETYPE_VIA_PUBLIC(t, n) (!TYPE_FIELD_PRIVATE(t, n) && !TYPE_FIELD_PROTECTED(t, n))
+// The number of base classes, 0 for a type without a C++ record.
+inline int type_n_baseclasses(const type *t) {
+  return TYPE_SPECIFIC_FIELD(t) == TYPE_SPECIFIC_CPLUS_STUFF ? TYPE_N_BASECLASSES(t) : 0;
+}
 
 // Allocation and ownership.
 type *alloc_type(objfile *of);

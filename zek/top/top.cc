@@ -40,6 +40,8 @@
 #include "zek/top/ui.h"
 #include "zek/lang/demangle.h"
 #include "zek/lang/language.h"
+#include "zek/lang/type_compare.h"
+#include "zek/lang/typeprint.h"
 #include "zek/value/parse.h"
 #include "zek/value/valprint_options.h"
 #include "zek/value/eval_seam.h"
@@ -455,7 +457,7 @@ constexpr module_initialiser initialiser_list[] = {
     {"zek/zek_vof", nullptr},
     {"zek/zekarch", nullptr},
     {"architecture self-tests, empty", nullptr},
-    {"zek/zektypes", nullptr},
+    {"zek/zektypes", init_type_settings},
     {"old C++ ABI", nullptr},
     {"zek/tolk-v3-abi", nullptr},
     {"zek/go-lang", nullptr},
@@ -516,7 +518,7 @@ constexpr module_initialiser initialiser_list[] = {
     {"trace-file base", nullptr},
     {"zek/tracefile-tfile", nullptr},
     {"zek/tracepoint", nullptr},
-    {"type-printing commands", nullptr},
+    {"type-printing commands", _initialize_typeprint},
     {"zek/ui-style", _initialize_ui_style},
     {"zek/user-regs", nullptr},
     {"zek/utils", _initialize_utils},

@@ -1,0 +1,20 @@
+// What dynamic-type resolution asks of the DWARF expression evaluator, in
+// the least form, until the evaluator answers it: the value of a dynamic
+// property for the object described by an address chain.  With no
+// evaluator installed only constant properties evaluate.
+#pragma once
+
+#include <cstdint>
+
+struct dynamic_prop;
+struct frame_info;
+struct property_addr_info;
+
+using dwarf2_evaluate_property_fn = bool (*)(const dynamic_prop *prop, frame_info *frame,
+                                             const property_addr_info *addr_stack, uint64_t *value);
+
+dwarf2_evaluate_property_fn set_dwarf2_evaluate_property(dwarf2_evaluate_property_fn fn);
+
+// True, with the value, when the property could be evaluated.
+bool dwarf2_evaluate_property(const dynamic_prop *prop, frame_info *frame,
+                              const property_addr_info *addr_stack, uint64_t *value);

@@ -1,0 +1,78 @@
+// "ptype" and "whatis", the options every type printer follows
+// (`type_print_options`), the typedef tables that let printers show
+// class-local and extension-chosen names, the offset and size columns of
+// "ptype/o", the "set print type" settings, and small printing helpers the
+// value printers share.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+struct type;
+struct symbol;
+class ui_file;
+class typedef_hash;
+
+// Extension-language type printers of one command: asked for the name of a
+// type that no typedef table names.  Null when no extension language runs.
+struct ext_lang_type_printers {
+  const char *(*apply)(ext_lang_type_printers *printers, type *t) = nullptr;
+};
+
+struct type_print_options {
+  unsigned raw : 1;
+  unsigned print_methods : 1;
+  unsigned print_typedefs : 1;
+  unsigned print_offsets : 1;
+  int print_nested_type_limit;
+  typedef_hash *local_typedefs;
+  typedef_hash *global_typedefs;
+  ext_lang_type_printers *global_printers;
+};
+
+extern const type_print_options type_print_raw_options;
+// The options the "set print type" settings change.
+type_print_options &default_ptype_flags();
+
+struct print_offset_data {
+  // Width of the offset column.
+  static constexpr int indentation = 23;
+
+  uint32_t offset_bitpos = 0;
+  uint32_t end_bitpos = 0;
+
+  void update(type *t, unsigned field_idx, ui_file *stream);
+  void finish(type *t, int level, ui_file *stream);
+  void maybe_print_hole(ui_file *stream, unsigned bitpos, const char *for_what);
+};
+
+void print_offset_hole(print_offset_data *data, ui_file *stream, unsigned bitpos,
+                       const char *for_what);
+void print_offset_update(print_offset_data *data, type *t, unsigned field_idx, ui_file *stream);
+void print_offset_finish(print_offset_data *data, type *t, int level, ui_file *stream);
+
+// Typedef tables.
+typedef_hash *typedef_hash_new();
+typedef_hash *typedef_hash_copy(const typedef_hash *table);
+void typedef_hash_free(typedef_hash *table);
+void typedef_hash_add_class(typedef_hash *table, type *t);
+void typedef_hash_add_template_parameters(typedef_hash *table, type *t);
+const char *typedef_hash_find(const type_print_options *flags, type *t);
+const char *typedef_hash_find_global(const type_print_options *flags, type *t);
+
+// Printing through the current language.
+void print_type_current_language(type *t, const char *varstring, ui_file *stream, int show);
+void print_type_current_language_with(type *t, const char *varstring, ui_file *stream, int show,
+                                      int level, const type_print_options *flags);
+void print_typedef_current_language(type *t, symbol *new_symbol, ui_file *stream);
+[[noreturn]] void default_typedef_print(type *t, symbol *new_symbol, ui_file *stream);
+std::string type_as_string(type *t);
+void print_type_scalar(type *t, int64_t val, ui_file *stream);
+void print_unknown_return_type(ui_file *stream);
+[[noreturn]] void error_unknown_type(const char *sym_print_name);
+
+// The body of "ptype" (show 1) and "whatis" (show -1).
+void whatis_exp(const char *exp, int show);
+
+// The commands and the "set print type" settings.
+void _initialize_typeprint();

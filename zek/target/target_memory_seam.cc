@@ -1,0 +1,24 @@
+// The target-memory seam of the type layer: see target_memory_seam.h.
+#include "zek/target/target_memory_seam.h"
+
+#include <cinttypes>
+
+#include "zeksupport/common_exceptions.h"
+
+namespace {
+read_memory_typed_address_fn &reader() {
+  static read_memory_typed_address_fn fn = nullptr;
+  return fn;
+}
+}  // namespace
+
+read_memory_typed_address_fn set_read_memory_typed_address(read_memory_typed_address_fn fn) {
+  read_memory_typed_address_fn old = reader();
+  reader() = fn;
+  return old;
+}
+
+uint64_t read_memory_typed_address(uint64_t addr, type *t) {
+  if (reader() != nullptr) return reader()(addr, t);
+  raise_error_with_code(ERRCODE_MEMORY, "Cannot access memory at address 0x%" PRIx64, addr);
+}

@@ -1,0 +1,14 @@
+// What the type layer asks of target memory, in the least form, until the
+// target stack answers it: an address of a pointer-like type read from the
+// target.  With no target installed the read fails as memory outside every
+// target does.
+#pragma once
+
+#include <cstdint>
+
+struct type;
+
+using read_memory_typed_address_fn = uint64_t (*)(uint64_t addr, type *t);
+
+read_memory_typed_address_fn set_read_memory_typed_address(read_memory_typed_address_fn fn);
+uint64_t read_memory_typed_address(uint64_t addr, type *t);

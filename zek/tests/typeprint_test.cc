@@ -1,0 +1,270 @@
+// "ptype" and "whatis" over an installed expression evaluator: flags and
+// their errors, typedef levels, the offset columns, typedef tables, scalar
+// printing and the "set print type" settings.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "zek/cli/cli_cmds.h"
+#include "zek/cli/cli_setshow.h"
+#include "zek/lang/language_seam.h"
+#include "zek/lang/typeprint.h"
+#include "zek/tests/type_test_env.h"
+#include "zek/value/expression_seam.h"
+#include "zek/value/valprint_options.h"
+
+namespace {
+
+// What the fake evaluator answers: this type, as a type operand or as the
+// type of a value.
+struct fake_expression {
+  type *result = nullptr;
+  bool is_type = true;
+  type *real = nullptr;
+  bool full = true;
+};
+
+fake_expression &fake() {
+  static fake_expression f;
+  return f;
+}
+
+class TypePrintTest : public zektest::TypeTest {
+ protected:
+  void SetUp() override {
+    TypeTest::SetUp();
+    init_screen_size();
+    set_screen_dimensions(UNLIMITED_SIZE, UNLIMITED_SIZE);
+    expression_seam_ops ops;
+    ops.type_of_expression = [](const char *, bool *is_type, value **val) {
+      *is_type = fake().is_type;
+      // Any non-null value stands for the evaluated one.
+      if (!fake().is_type) *val = reinterpret_cast<value *>(&fake());
+      return fake().result;
+    };
+    ops.value_rtti_type = [](value *, bool *full) {
+      *full = fake().full;
+      return fake().real;
+    };
+    old_ops_ = set_expression_seam_ops(ops);
+    old_lang_ = current_language_print_ops();
+    fake() = fake_expression{};
+    saved_flags_ = default_ptype_flags();
+  }
+  void TearDown() override {
+    user_print_options.actual_objects = false;
+    set_expression_seam_ops(old_ops_);
+    set_language_print_ops(old_lang_);
+    default_ptype_flags() = saved_flags_;
+    TypeTest::TearDown();
+  }
+
+  std::string run(const char *exp, int show, type *t, bool is_type = true) {
+    fake().result = t;
+    fake().is_type = is_type;
+    out_.clear();
+    whatis_exp(exp, show);
+    return out_.string();
+  }
+
+  void use_language(language lang) {
+    language_print_ops ops;
+    ops.la_language = lang;
+    set_language_print_ops(ops);
+  }
+
+  expression_seam_ops old_ops_;
+  language_print_ops old_lang_;
+  type_print_options saved_flags_{};
+};
+
+TEST_F(TypePrintTest, FlagErrors) {
+  struct row {
+    const char *exp;
+    const char *want;
+  } rows[] = {{"/x int", "unrecognized flag 'x'"},
+              {"/", "flag expected"},
+              {"/ int", "flag expected"},
+              {"/r", "expected space after format"},
+              {"/rT", "expected space after format"}};
+  for (const row &r : rows)
+    EXPECT_EQ(error_of([&] { run(r.exp, 1, bt_->bt_int); }), r.want) << r.exp;
+  EXPECT_EQ(run("/rmMtT  int", 1, bt_->bt_int), "type = int\n");
+}
+
+TEST_F(TypePrintTest, WhatisPeelsOneTypedefLevel) {
+  type *inner = typedef_of("inner_t", bt_->bt_int);
+  type *outer = typedef_of("outer_t", inner);
+  EXPECT_EQ(run("outer_t", -1, outer), "type = inner_t\n");
+  EXPECT_EQ(run("v", -1, outer, false), "type = outer_t\n");
+  EXPECT_EQ(run("outer_t", 1, outer), "type = int\n");
+  EXPECT_EQ(run("v", 1, outer, false), "type = int\n");
+}
+
+TEST_F(TypePrintTest, RealTypeOfObjectsWhenPrintObjectIsOn) {
+  type *base = objfile_struct("Base", {field("x", bt_->bt_int)});
+  type *derived = objfile_struct("Derived", {field("y", bt_->bt_int)});
+  type *pbase = pointer_type_of(base);
+  fake().real = pointer_type_of(derived);
+  use_language(language_cplus);
+  EXPECT_EQ(run("p", -1, pbase, false), "type = Base *\n");
+  user_print_options.actual_objects = true;
+  EXPECT_EQ(run("p", -1, pbase, false), "type = /* real type = Derived * */\nBase *\n");
+  fake().full = false;
+  fake().real = pointer_type_of(derived);
+  EXPECT_EQ(run("p", -1, pbase, false),
+            "type = /* real type = Derived * (incomplete object) */\nBase *\n");
+  // A type operand has no object.
+  EXPECT_EQ(run("Base *", -1, pbase, true), "type = Base *\n");
+}
+
+TEST_F(TypePrintTest, OffsetsShowHolesAndTotals) {
+  type *s = objfile_struct("s", {field("c", bt_->bt_char), field("i", bt_->bt_int, 32)});
+  TYPE_LENGTH(s) = 8;
+  EXPECT_EQ(run("/o struct s", 1, s),
+            "/* offset    |  size */  type = struct s {\n"
+            "/*    0      |     1 */    char c;\n"
+            "/* XXX  3-byte hole  */\n"
+            "/*    4      |     4 */    int i;\n"
+            "\n"
+            "                           /* total size (bytes):    8 */\n"
+            "                         }\n");
+  // whatis takes the flag but prints no offsets; other languages ignore it.
+  EXPECT_EQ(run("/o struct s", -1, s), "type = struct s\n");
+  use_language(language_fortran);
+  EXPECT_EQ(run("/o struct s", 1, s), "type = struct s {\n    char c;\n    int i;\n}\n");
+}
+
+TEST_F(TypePrintTest, OffsetsOfBitFieldsPaddingAndUnions) {
+  type_field b = field("b", bt_->bt_int, 5);
+  b.bitsize = 3;
+  type *s = objfile_struct("bits", {b, field("c", bt_->bt_char, 8)});
+  TYPE_LENGTH(s) = 4;
+  EXPECT_EQ(run("/o struct bits", 1, s),
+            "/* offset    |  size */  type = struct bits {\n"
+            "/*    0: 5   |     4 */    int b : 3;\n"
+            "/*    1      |     1 */    char c;\n"
+            "/* XXX  2-byte padding  */\n"
+            "\n"
+            "                           /* total size (bytes):    4 */\n"
+            "                         }\n");
+  type *u =
+      objfile_struct("u", {field("a", bt_->bt_int), field("d", bt_->bt_double)}, TYPE_CODE_UNION);
+  TYPE_LENGTH(u) = 8;
+  EXPECT_EQ(run("/o union u", 1, u),
+            "/* offset    |  size */  type = union u {\n"
+            "/*                 4 */    int a;\n"
+            "/*                 8 */    double d;\n"
+            "\n"
+            "                           /* total size (bytes):    8 */\n"
+            "                         }\n");
+}
+
+TEST_F(TypePrintTest, OffsetsExpandInnerStructs) {
+  type *in = objfile_struct("in", {field("x", bt_->bt_short), field("y", bt_->bt_char, 16)});
+  TYPE_LENGTH(in) = 4;
+  type *out = objfile_struct("out", {field("a", bt_->bt_int), field("n", in, 32)});
+  TYPE_LENGTH(out) = 8;
+  EXPECT_EQ(run("/o struct out", 1, out),
+            "/* offset    |  size */  type = struct out {\n"
+            "/*    0      |     4 */    int a;\n"
+            "/*    4      |     4 */    struct in {\n"
+            "/*    4      |     2 */        short x;\n"
+            "/*    6      |     1 */        char y;\n"
+            "/* XXX  1-byte padding  */\n"
+            "\n"
+            "                               /* total size (bytes):    4 */\n"
+            "                           } n;\n"
+            "\n"
+            "                           /* total size (bytes):    8 */\n"
+            "                         }\n");
+}
+
+TEST_F(TypePrintTest, GlobalTypedefNamesComeFromPrintersOnce) {
+  struct counting_printers : ext_lang_type_printers {
+    int calls = 0;
+  } printers;
+  printers.apply = [](ext_lang_type_printers *self, type *t) -> const char * {
+    ++static_cast<counting_printers *>(self)->calls;
+    return TYPE_CODE(t) == TYPE_CODE_INT ? "my_int" : nullptr;
+  };
+  typedef_hash *table = typedef_hash_new();
+  type_print_options flags = default_ptype_flags();
+  flags.global_typedefs = table;
+  flags.global_printers = &printers;
+  EXPECT_STREQ(typedef_hash_find(&flags, bt_->bt_int), "my_int");
+  EXPECT_STREQ(typedef_hash_find(&flags, bt_->bt_int), "my_int");
+  EXPECT_EQ(typedef_hash_find(&flags, bt_->bt_float), nullptr);
+  EXPECT_EQ(typedef_hash_find(&flags, bt_->bt_float), nullptr);
+  EXPECT_EQ(printers.calls, 2);
+  typedef_hash *copy = typedef_hash_copy(table);
+  type_print_options local = flags;
+  local.local_typedefs = copy;
+  local.global_typedefs = nullptr;
+  EXPECT_STREQ(typedef_hash_find(&local, bt_->bt_int), "my_int");
+  typedef_hash_free(copy);
+  typedef_hash_free(table);
+}
+
+TEST_F(TypePrintTest, ScalarsByCode) {
+  type *e = alloc_type(of_.get());
+  type_set_code(e, TYPE_CODE_ENUM);
+  TYPE_NFIELDS(e) = 1;
+  TYPE_FIELDS(e) = static_cast<type_field *>(type_obstack_zalloc(e, sizeof(type_field)));
+  TYPE_FIELD(e, 0).name = "RED";
+  TYPE_FIELD(e, 0).loc.enumval = 2;
+  auto scalar = [&](type *t, int64_t v) {
+    string_file sf;
+    print_type_scalar(t, v, &sf);
+    return sf.string();
+  };
+  EXPECT_EQ(scalar(e, 2), "RED");
+  EXPECT_EQ(scalar(e, 3), "3");
+  EXPECT_EQ(scalar(bt_->bt_int, -4), "-4");
+  EXPECT_EQ(scalar(bt_->bt_unsigned_int, -1), "18446744073709551615");
+  EXPECT_EQ(scalar(bt_->bt_true_char, 'a'), "'a'");
+  EXPECT_EQ(scalar(bt_->bt_bool, 1), "TRUE");
+  EXPECT_EQ(scalar(TYPE_INDEX_TYPE(array_type_for_range(bt_->bt_int, 0, 1)), 7), "7");
+  EXPECT_EQ(error_of([&] { scalar(bt_->bt_complex, 0); }), "Invalid type code in symbol table.");
+  EXPECT_EQ(error_of([&] { scalar(bt_->bt_decfloat, 0); }), "Invalid type code in symbol table.");
+  EXPECT_EQ(error_of([&] { scalar(bt_->bt_float, 0); }),
+            "internal error: unhandled type in print_type_scalar");
+  EXPECT_EQ(type_as_string(pointer_type_of(bt_->bt_char)), "char *");
+}
+
+TEST_F(TypePrintTest, PrintTypeSettings) {
+  static bool registered = false;
+  if (!registered) {
+    _initialize_typeprint();
+    registered = true;
+  }
+  auto setting = [](const char *text, cmd_list *list) {
+    const char *line = text;
+    return lookup_command(&line, list, "", 0, 1);
+  };
+  cmd_list_element *set_limit = setting("type nested-type-limit", &setprintlist);
+  cmd_list_element *show_limit = setting("type nested-type-limit", &showprintlist);
+  ASSERT_NE(set_limit, nullptr);
+  ASSERT_NE(show_limit, nullptr);
+  out_.clear();
+  do_show_command("", 0, show_limit);
+  EXPECT_EQ(out_.string(), "Will not print nested types defined in a class\n");
+  do_set_command("unlimited", 0, set_limit);
+  EXPECT_EQ(default_ptype_flags().print_nested_type_limit, -1);
+  out_.clear();
+  do_show_command("", 0, show_limit);
+  EXPECT_EQ(out_.string(), "Will print unlimited nested types defined in a class\n");
+  do_set_command("0", 0, set_limit);
+
+  do_set_command("off", 0, setting("type methods", &setprintlist));
+  EXPECT_EQ(default_ptype_flags().print_methods, 0u);
+  out_.clear();
+  do_show_command("", 0, setting("type methods", &showprintlist));
+  EXPECT_EQ(out_.string(), "Printing of methods defined in a class in off\n");
+  do_set_command("on", 0, setting("type methods", &setprintlist));
+  do_set_command("off", 0, setting("type typedefs", &setprintlist));
+  EXPECT_EQ(default_ptype_flags().print_typedefs, 0u);
+  do_set_command("on", 0, setting("type typedefs", &setprintlist));
+}
+
+}  // namespace
