@@ -62,8 +62,3 @@ const char *zekarch_auto_charset(zekarch *a) {
 const char *zekarch_auto_wide_charset(zekarch *a) {
   return a->auto_wide_charset ? a->auto_wide_charset(a) : default_auto_wide_charset(a);
 }
-
-zekarch *get_current_arch() {
-  static const std::unique_ptr<zekarch> sparc = zekarch_create_sparc32();
-  return sparc.get();
-}

@@ -136,9 +136,6 @@ inline bool zekarch_address_class_type_flags_to_name_p(zekarch *a) {
 const char *zekarch_auto_charset(zekarch *a);
 const char *zekarch_auto_wide_charset(zekarch *a);
 
-// The architecture commands use when no frame or program says otherwise:
-// until those layers exist, one SPARC record for the whole run.
-zekarch *get_current_arch();
 inline bool zekarch_integer_to_address_p(zekarch *a) { return a->integer_to_address != nullptr; }
 inline int zekarch_num_regs(zekarch *a) { return a->num_regs; }
 inline int zekarch_num_pseudo_regs(zekarch *a) { return a->num_pseudo_regs; }

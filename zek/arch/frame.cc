@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "zek/arch/arch.h"
+#include "zek/arch/arch_utils.h"
 #include "zeksupport/errors.h"
 
 static const char zek_source_file[] = "zek/frame";
@@ -111,8 +112,3 @@ frame_info *block_innermost_frame(const block *b) {
 }
 
 value *value_of_user_reg(int, frame_info *) { raise_error("No registers."); }
-
-zekarch *current_architecture() {
-  static std::unique_ptr<zekarch> target_arch = zekarch_create_sparc32();
-  return target_arch.get();
-}

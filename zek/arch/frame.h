@@ -57,10 +57,6 @@ frame_info *block_innermost_frame(const block *b);
 // The value of a user register (numbers past the cooked registers).
 value *value_of_user_reg(int regnum, frame_info *frame);
 
-// The selected frame's architecture when there are frames, else the
-// target's (a big-endian 32-bit SPARC until one is chosen).
-zekarch *current_architecture();
-
 // Stand-ins for the frame chain; a null hook behaves as "no frames".
 struct frame_seam_hooks {
   frame_info *(*find_frame_by_id)(frame_id id) = nullptr;

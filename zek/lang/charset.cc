@@ -13,6 +13,7 @@
 
 #include "libmoru/pex.h"
 #include "zek/arch/arch.h"
+#include "zek/arch/arch_utils.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_setshow.h"
 #include "zek/support/pager.h"
@@ -149,7 +150,7 @@ void show_target_line(ui_file *file) {
   charset_state &s = state();
   if (std::strcmp(s.target_setting, "auto") == 0)
     printf_paged(file, "The target character set is \"auto; currently %s\".\n",
-                 zekarch_auto_charset(get_current_arch()));
+                 zekarch_auto_charset(current_architecture()));
   else
     printf_paged(file, "The target character set is \"%s\".\n", s.target_setting);
 }
@@ -158,7 +159,7 @@ void show_wide_line(ui_file *file) {
   charset_state &s = state();
   if (std::strcmp(s.target_wide_setting, "auto") == 0)
     printf_paged(file, "The target wide character set is \"auto; currently %s\".\n",
-                 zekarch_auto_wide_charset(get_current_arch()));
+                 zekarch_auto_wide_charset(current_architecture()));
   else
     printf_paged(file, "The target wide character set is \"%s\".\n", s.target_wide_setting);
 }
@@ -180,10 +181,10 @@ void show_target_wide_charset(ui_file *file, int, cmd_list_element *, const char
 
 void set_charset_sfunc(const char *, int, cmd_list_element *) {
   state().target_setting = state().host_setting;
-  check_charset_pair(get_current_arch());
+  check_charset_pair(current_architecture());
 }
 void set_other_charset_sfunc(const char *, int, cmd_list_element *) {
-  check_charset_pair(get_current_arch());
+  check_charset_pair(current_architecture());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "zek/arch/arch_utils.h"
 #include "zek/lang/builtin_types.h"
 #include "zek/lang/c_lexer.h"
+#include "zek/value/internalvar.h"
 #include "zek/lang/language.h"
 #include "zek/tests/type_test_env.h"
 #include "zek/tests/zek_test_env.h"

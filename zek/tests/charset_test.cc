@@ -8,6 +8,7 @@
 #include <string>
 
 #include "zek/arch/arch.h"
+#include "zek/arch/arch_utils.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_out.h"
 #include "zek/tests/zek_test_env.h"
@@ -70,15 +71,15 @@ TEST_F(CharsetTest, SettingsAndAutoTexts) {
             "The target character set is \"auto; currently UTF-8\".\n"
             "The target wide character set is \"auto; currently UTF-32\".\n");
   EXPECT_EQ(run("set target-charset EBCDIC-US"), "");
-  EXPECT_STREQ(current_target_charset(get_current_arch()), "EBCDIC-US");
+  EXPECT_STREQ(current_target_charset(current_architecture()), "EBCDIC-US");
   EXPECT_EQ(run("show target-charset"), "The target character set is \"EBCDIC-US\".\n");
   // "charset" sets both.
   run("set charset ISO-8859-1");
   EXPECT_STREQ(current_host_charset(), "ISO-8859-1");
-  EXPECT_STREQ(current_target_charset(get_current_arch()), "ISO-8859-1");
+  EXPECT_STREQ(current_target_charset(current_architecture()), "ISO-8859-1");
   run("set target-charset auto");
   run("set host-charset auto");
-  EXPECT_STREQ(current_target_charset(get_current_arch()), "UTF-8");
+  EXPECT_STREQ(current_target_charset(current_architecture()), "UTF-8");
   EXPECT_EQ(run("set target-charset NO-SUCH-SET"), "error: Undefined item: \"NO-SUCH-SET\".");
   set_auto_host_charset_name("646");
   EXPECT_EQ(run("show host-charset"), "The host character set is \"auto; currently ASCII\".\n");
@@ -89,13 +90,13 @@ TEST_F(CharsetTest, SettingsAndAutoTexts) {
 TEST_F(CharsetTest, WideCharsetFollowsByteOrder) {
   std::unique_ptr<zekarch> little = zekarch_create_sparc32();
   little->byte_order = ZEKARCH_LITTLE;
-  EXPECT_STREQ(current_target_wide_charset(get_current_arch()), "UTF-32BE");
+  EXPECT_STREQ(current_target_wide_charset(current_architecture()), "UTF-32BE");
   EXPECT_STREQ(current_target_wide_charset(little.get()), "UTF-32LE");
   run("set target-wide-charset UCS-2");
-  EXPECT_STREQ(current_target_wide_charset(get_current_arch()), "UCS-2BE");
+  EXPECT_STREQ(current_target_wide_charset(current_architecture()), "UCS-2BE");
   // No variant: the setting as it is.
   run("set target-wide-charset ISO-8859-1");
-  EXPECT_STREQ(current_target_wide_charset(get_current_arch()), "ISO-8859-1");
+  EXPECT_STREQ(current_target_wide_charset(current_architecture()), "ISO-8859-1");
 }
 
 TEST_F(CharsetTest, NameListFallsBackToBuiltIn) {
@@ -166,7 +167,7 @@ TEST_F(CharsetTest, IteratorSteps) {
 TEST_F(CharsetTest, EbcdicTargetBytes) {
   run("set target-charset EBCDIC-US");
   const unsigned char ebcdic[] = {0xc8, 0x89};  // "Hi"
-  wchar_iterator it(ebcdic, 2, current_target_charset(get_current_arch()), 1);
+  wchar_iterator it(ebcdic, 2, current_target_charset(current_architecture()), 1);
   wchar_iterate_result result;
   zek_wchar_t *chars;
   const unsigned char *ptr;

@@ -17,6 +17,7 @@
 #include "zek/tests/zek_test_env.h"
 #include "zek/top/main.h"
 #include "zek/top/top.h"
+#include "zek/value/internalvar.h"
 #include "zek/value/value.h"
 
 namespace {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "zek/arch/arch_utils.h"
 #include "zek/arch/frame.h"
 #include "zek/lang/builtin_types.h"
 #include "zek/lang/types.h"

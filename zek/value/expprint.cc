@@ -19,6 +19,7 @@
 #include "zek/support/ui_file.h"
 #include "zek/value/parse.h"
 #include "zek/value/target_float.h"
+#include "zek/value/internalvar.h"
 #include "zek/value/value.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/print_utils.h"

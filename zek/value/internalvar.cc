@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "zek/arch/arch_utils.h"
 #include "zek/arch/frame.h"
 #include "zek/lang/builtin_types.h"
 #include "zek/lang/types.h"

@@ -15,6 +15,7 @@
 #include "zek/top/ui.h"
 #include "zek/value/expprint.h"
 #include "zek/value/target_float.h"
+#include "zek/value/internalvar.h"
 #include "zek/value/value.h"
 #include "zeksupport/errors.h"
 

@@ -7,6 +7,7 @@
 #include <cinttypes>
 #include <cstring>
 
+#include "zek/arch/arch_utils.h"
 #include "zek/arch/arch.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_decode.h"

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "zek/arch/arch.h"
+#include "zek/arch/arch_utils.h"
 #include "zek/arch/frame.h"
 #include "zek/lang/builtin_types.h"
 #include "zek/lang/types.h"
