@@ -37,9 +37,6 @@ struct input_state {
   int history_duplicate_lookback = 0;
   bool save_history_on_exit = false;
   int show_commands_position = 0;
-  // The matches of the completion the line editor asked for.
-  completion_result completions;
-  size_t completion_index = 0;
 };
 
 input_state &state() {
@@ -59,24 +56,6 @@ void check_termination() {
 int readline_signal_hook() {
   check_termination();
   return 0;
-}
-
-char *completion_generator(const char *, int state_index) {
-  input_state &s = state();
-  if (state_index == 0) s.completion_index = 0;
-  if (s.completion_index >= s.completions.matches.size()) return nullptr;
-  return checked_strdup(s.completions.matches[s.completion_index++].c_str());
-}
-
-char **attempt_completion(const char *text, int, int end) {
-  rl_attempted_completion_over = 1;
-  std::string line(rl_line_buffer, static_cast<size_t>(end));
-  try {
-    state().completions = complete_command_line(line.c_str());
-  } catch (const zek_exception &) {
-    return nullptr;
-  }
-  return rl_completion_matches(text, completion_generator);
 }
 
 // Whether lines come from the user at a terminal through the line editor.
@@ -265,8 +244,7 @@ void install_termination_handler() {
   sigemptyset(&sa.sa_mask);
   sigaction(SIGTERM, &sa, nullptr);
   rl_signal_event_hook = readline_signal_hook;
-  rl_attempted_completion_function = attempt_completion;
-  rl_completer_word_break_characters = const_cast<char *>(" \t");
+  install_completion_hooks();
   rl_readline_name = "zek";
 }
 

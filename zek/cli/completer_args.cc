@@ -1,0 +1,337 @@
+// The argument completers commands attach to their elements (file names,
+// command names, symbols, expressions, locations, signals, registers), their
+// word-break functions, and the small text functions other completers use.
+// Symbols, source files and registers come from the layers that own them;
+// until those exist their collectors find nothing.
+#include <readline/readline.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "zek/arch/reggroups_seam.h"
+#include "zek/cli/cli_decode.h"
+#include "zek/cli/completer.h"
+#include "zek/lang/word_breaks.h"
+#include "zek/symtab/completion_seam.h"
+#include "zeksupport/errors.h"
+#include "zeksupport/signals.h"
+
+static const char zek_source_file[] = "zek/completer";
+
+namespace {
+
+const char *const probe_options[] = {"-probe", "-probe-stap", "-probe-dtrace", nullptr};
+const char *const explicit_options[] = {"-source", "-function", "-qualified",
+                                        "-line",   "-label",    nullptr};
+const char *const linespec_keywords[] = {"if", "thread", "task", nullptr};
+
+void complete_on_texts_with_prefix(completion_tracker &tracker, const char *const *texts,
+                                   const char *text) {
+  size_t length = std::strlen(text);
+  for (int i = 0; texts[i]; ++i)
+    if (std::strncmp(texts[i], text, length) == 0) tracker.add_completion_text(texts[i]);
+}
+
+void complete_on_all(completion_tracker &tracker, const char *const *texts) {
+  for (int i = 0; texts[i]; ++i) tracker.add_completion_text(texts[i]);
+}
+
+// An address ("*EXPR") is an expression; a linespec goes to the location
+// parser, which has nothing to offer without symbols.
+void complete_address_or_linespec(completion_tracker &tracker, const char *text) {
+  if (*text == '*') {
+    tracker.advance_custom_word_point_by(1);
+    ++text;
+    const char *word = advance_to_expression_word(tracker, text);
+    complete_expression_or_symbols(tracker, text, word);
+    return;
+  }
+  const char *word = advance_to_expression_word(tracker, text);
+  collect_symbol_completion_matches(tracker, complete_symbol_mode_linespec,
+                                    symbol_name_match_type_expression, text, word);
+}
+
+bool has_file_name_break(const char *text) {
+  return std::strpbrk(text, zek_completer_file_name_break_characters) != nullptr;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// File and command names.
+
+void filename_completer(cmd_list_element *, completion_tracker &tracker, const char *text,
+                        const char *word) {
+  int subsequent = 0;
+  for (;;) {
+    char *p = rl_filename_completion_function(text, subsequent);
+    if (!p) break;
+    subsequent = 1;
+    std::string name(p);
+    std::free(p);
+    // Editor backup files.
+    if (!name.empty() && name.back() == '~') continue;
+    tracker.add_completion_text(completion_match_text(name.c_str(), text, word));
+  }
+}
+
+void filename_completer_brkchars(cmd_list_element *, completion_tracker &, const char *,
+                                 const char *) {
+  set_word_break_characters(zek_completer_file_name_break_characters);
+}
+
+void command_name_completer(cmd_list_element *, completion_tracker &tracker, const char *text,
+                            const char *word) {
+  complete_line_guarded(tracker, word, text, static_cast<int>(std::strlen(text)), handle_help);
+}
+
+void command_name_completer_brkchars(cmd_list_element *, completion_tracker &, const char *,
+                                     const char *) {
+  set_word_break_characters(zek_completer_command_word_break_characters);
+}
+
+// ---------------------------------------------------------------------------
+// Symbols and expressions.
+
+void default_symbol_completer(cmd_list_element *, completion_tracker &tracker, const char *text,
+                              const char *word) {
+  collect_symbol_completion_matches(tracker, complete_symbol_mode_expression,
+                                    symbol_name_match_type_expression, text, word);
+}
+
+void symbol_completer(cmd_list_element *c, completion_tracker &tracker, const char *text,
+                      const char *word) {
+  default_symbol_completer(c, tracker, text, word);
+}
+
+void default_completer_brkchars(cmd_list_element *, completion_tracker &, const char *,
+                                const char *) {
+  set_word_break_characters(current_language_word_break_characters());
+}
+
+void null_completer(cmd_list_element *, completion_tracker &, const char *, const char *) {}
+
+void expression_text_completer(cmd_list_element *, completion_tracker &tracker, const char *text,
+                               const char *word) {
+  complete_expression_or_symbols(tracker, text, word);
+}
+
+const char *advance_to_expression_word(completion_tracker &tracker, const char *text) {
+  return advance_word_point_to_word(tracker, current_language_word_break_characters(), text);
+}
+
+const char *advance_to_filename_word(completion_tracker &tracker, const char *text) {
+  return advance_word_point_to_word(tracker, zek_completer_file_name_break_characters, text);
+}
+
+std::vector<std::string> complete_source_file_names(const char *text) {
+  if (has_file_name_break(text)) return {};
+  return make_source_files_completion_list(text, text);
+}
+
+void complete_expression_or_symbols(completion_tracker &tracker, const char *text,
+                                    const char *word) {
+  // Field names need the expression parser's view of the text; without a
+  // program there is no value whose fields could be offered, so the text
+  // goes straight to the file and symbol collectors.
+  const char *breaks = current_language_word_break_characters();
+  const char *symbol_start = text;
+  const char *colon = nullptr;
+  char quote_found = 0;
+  for (const char *p = text; *p; ++p) {
+    if (*p == '\\' && p[1] == '\'') {
+      ++p;
+      continue;
+    }
+    if (*p == '\'' || *p == '"') {
+      char quote = *p;
+      quote_found = quote;
+      ++p;
+      while (*p && *p != quote) {
+        if (*p == '\\' && p[1] == quote) ++p;
+        ++p;
+      }
+      if (!*p) break;
+      continue;
+    }
+    if (*p == ':' && !colon) {
+      colon = p;
+      symbol_start = p + 1;
+    } else if (std::strchr(breaks, *p)) {
+      symbol_start = p + 1;
+    }
+  }
+  if (*text == '\'' || *text == '"') ++text;
+
+  if (colon) {
+    std::string file;
+    for (const char *p = text; p < colon; ++p) {
+      if (*p == ':' || (quote_found && *p == quote_found)) break;
+      file += *p;
+    }
+    collect_file_symbol_completion_matches(tracker, complete_symbol_mode_expression,
+                                           symbol_name_match_type_expression, symbol_start, word,
+                                           file.c_str());
+    return;
+  }
+
+  size_t before = tracker.size();
+  collect_symbol_completion_matches(tracker, complete_symbol_mode_expression,
+                                    symbol_name_match_type_expression, symbol_start, word);
+  bool symbols_found = tracker.size() != before;
+  std::vector<std::string> files;
+  if (!has_file_name_break(text)) files = make_source_files_completion_list(text, text);
+  if (!files.empty() && !symbols_found && word > text) {
+    size_t skip = static_cast<size_t>(word - text);
+    for (std::string &f : files) f.erase(0, std::min(skip, f.size()));
+  }
+  add_completion_list(tracker, std::move(files));
+  if (!tracker.have_completions())
+    collect_symbol_completion_matches(tracker, complete_symbol_mode_expression,
+                                      symbol_name_match_type_expression, text, word);
+}
+
+// ---------------------------------------------------------------------------
+// Locations.
+
+void location_spec_completer(cmd_list_element *, completion_tracker &tracker, const char *text,
+                             const char *) {
+  const char *original = text;
+  int found_probe = -1;
+  if (text[0] == '-' && text[1] == 'p')
+    found_probe = skip_completion_keyword(tracker, probe_options, &text);
+  int saved_point = tracker.custom_word_point();
+  const char *rest = text;
+
+  // Leading explicit options ("-function NAME ...") are read by the location
+  // parser, which completes their values from the symbol tables; without
+  // symbols, option names and keywords are what can be offered.
+  if (*rest == '-') {
+    const char *copy = rest;
+    int option = skip_completion_keyword(tracker, explicit_options, &copy);
+    if (option >= 0) {
+      // A whole option and a blank: its value (none to offer), then the
+      // options and keywords once a value was typed or none is expected.
+      const char *value = copy;
+      const char *end = value;
+      while (*end && *end != ' ' && *end != '\t') ++end;
+      if (option == 2 /* -qualified */ || (*end == ' ' || *end == '\t')) {
+        if (option != 2) {
+          tracker.advance_custom_word_point_by(static_cast<int>(end + 1 - value));
+        }
+        complete_on_all(tracker, explicit_options);
+        complete_on_all(tracker, linespec_keywords);
+      }
+      return;
+    }
+  } else if (*rest) {
+    complete_address_or_linespec(tracker, rest);
+  }
+
+  if ((*text == '-' || *text == '\0') &&
+      (!tracker.have_completions() || tracker.custom_word_point() == saved_point)) {
+    tracker.set_custom_word_point(saved_point);
+    if (found_probe >= 0) {
+      complete_on_texts_with_prefix(tracker, explicit_options, text);
+    } else {
+      complete_on_texts_with_prefix(tracker, probe_options, original);
+      complete_on_texts_with_prefix(tracker, explicit_options, original);
+    }
+  }
+}
+
+void location_spec_completer_brkchars(cmd_list_element *c, completion_tracker &tracker,
+                                      const char *text, const char *) {
+  tracker.set_use_custom_word_point(true);
+  location_spec_completer(c, tracker, text, nullptr);
+}
+
+// ---------------------------------------------------------------------------
+// Signals and registers.
+
+void signal_name_completer(cmd_list_element *, completion_tracker &tracker, const char *,
+                           const char *word) {
+  size_t length = std::strlen(word);
+  for (int sig = 1; sig <= 151; ++sig) {
+    const char *name = zek_signal_name(static_cast<zek_signal>(sig));
+    if (!name || std::strcmp(name, "?") == 0) continue;
+    if (strncasecmp(name, word, length) == 0) tracker.add_completion_text(name);
+  }
+}
+
+void reg_or_group_completer_1(completion_tracker &tracker, const char *, const char *word,
+                              unsigned targets) {
+  zek_assert_as((targets & (complete_register_names | complete_reggroup_names)) != 0,
+                "(targets & (complete_register_names | complete_reggroup_names)) != 0");
+  size_t length = std::strlen(word);
+  zekarch *arch = get_current_arch_for_completion();
+  if (targets & complete_register_names) {
+    for (int regnum = 0;; ++regnum) {
+      const char *name = user_reg_map_regnum_to_name(arch, regnum);
+      if (!name) break;
+      if (*name && std::strncmp(word, name, length) == 0) tracker.add_completion_text(name);
+    }
+  }
+  if (targets & complete_reggroup_names) {
+    for (const char *name : zekarch_reggroup_names(arch))
+      if (std::strncmp(word, name, length) == 0) tracker.add_completion_text(name);
+  }
+}
+
+void register_or_group_completer(cmd_list_element *, completion_tracker &tracker, const char *text,
+                                 const char *word) {
+  reg_or_group_completer_1(tracker, text, word, complete_register_names | complete_reggroup_names);
+}
+
+void register_group_completer(cmd_list_element *, completion_tracker &tracker, const char *text,
+                              const char *word) {
+  reg_or_group_completer_1(tracker, text, word, complete_reggroup_names);
+}
+
+// ---------------------------------------------------------------------------
+// Text functions.
+
+const char *skip_quoted_text(const char *text, const char *quote_characters,
+                             const char *break_characters) {
+  if (!quote_characters) quote_characters = completer_quote_characters();
+  if (!break_characters) break_characters = current_language_word_break_characters();
+  char quote = 0;
+  const char *p = text;
+  for (; *p; ++p) {
+    if (quote) {
+      if (*p == quote) {
+        ++p;
+        break;
+      }
+    } else if (std::strchr(quote_characters, *p)) {
+      quote = *p;
+    } else if (std::strchr(break_characters, *p)) {
+      break;
+    }
+  }
+  return p;
+}
+
+const char *skip_quoted_word(const char *text) { return skip_quoted_text(text, nullptr, nullptr); }
+
+int skip_completion_keyword(completion_tracker &tracker, const char *const *keywords,
+                            const char **text) {
+  const char *start = *text;
+  const char *end = start;
+  while (*end && *end != ' ' && *end != '\t') ++end;
+  if (*end == '\0') return -1;
+  size_t length = static_cast<size_t>(end - start);
+  int found = -1;
+  for (int i = 0; keywords[i]; ++i) {
+    if (std::strncmp(keywords[i], start, length) != 0) continue;
+    if (found != -1) return -1;
+    found = i;
+  }
+  if (found == -1) return -1;
+  const char *after = end + 1;
+  tracker.advance_custom_word_point_by(static_cast<int>(after - start));
+  *text = after;
+  return found;
+}
