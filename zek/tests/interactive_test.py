@@ -68,6 +68,22 @@ def case_tab_completion(tmp):
     s.wait()
 
 
+def case_tab_nested_and_listing(tmp):
+    s = session(tmp, args=("-q", "-nx"))
+    s.read_until(PROMPT)
+    # The word after "--" is completed as a command of its own.
+    s.send("with confirm off -- show confir\t\n")
+    check("tab-nested-command", s.read_until(b"is off.") and s.read_until(PROMPT), s.output)
+    # Two candidates: the second TAB lists them in columns, then the line
+    # comes back for more typing.
+    s.send("show ver\t\t")
+    check("tab-lists-candidates", s.read_until(b"verbose  version"), s.output)
+    s.send("sion\n")
+    check("tab-line-kept", s.read_until(b"TOLK zek") and s.read_until(PROMPT), s.output)
+    s.send("\x04")
+    s.wait()
+
+
 def case_page_prompt(tmp):
     s = session(tmp, args=("-q", "-nx"))
     s.read_until(PROMPT)
@@ -188,6 +204,7 @@ def case_annotated_prompt(tmp):
 
 
 for case in (case_prompt_and_end_of_input, case_init_files, case_tab_completion,
+             case_tab_nested_and_listing,
              case_page_prompt, case_history_appends_own_lines, case_sigterm,
              case_interrupt_at_prompt, case_quit_and_hangup_signals,
              case_per_command_statistics, case_annotated_prompt):
