@@ -84,6 +84,32 @@ def case_tab_nested_and_listing(tmp):
     s.wait()
 
 
+def case_history_expansion(tmp):
+    s = session(tmp, args=("-q", "-nx"))
+    s.read_until(PROMPT)
+    # Off by default: "!!" goes to the shell command as typed.
+    s.send("set history expansion on\n")
+    s.read_until(PROMPT)
+    s.send("echo first\\n\n")
+    s.read_until(PROMPT)
+    s.send("!!\n")
+    check("history-bang-bang", s.read_until(b"echo first\\n\r\nfirst\r\n") and
+          s.read_until(PROMPT), s.output)
+    s.send("!ec\n")
+    check("history-by-prefix", s.read_until(b"echo first\\n\r\nfirst\r\n") and
+          s.read_until(PROMPT), s.output)
+    s.send("!nosuchevent\n")
+    check("history-error-echoed", s.read_until(b"event not found") and s.read_until(PROMPT),
+          s.output)
+    s.send("set history expansion off\n")
+    s.read_until(PROMPT)
+    s.send("show history expansion\n")
+    check("history-expansion-off", s.read_until(b"History expansion on command input is off."),
+          s.output)
+    s.send("\x04")
+    s.wait()
+
+
 def case_page_prompt(tmp):
     s = session(tmp, args=("-q", "-nx"))
     s.read_until(PROMPT)
@@ -204,7 +230,7 @@ def case_annotated_prompt(tmp):
 
 
 for case in (case_prompt_and_end_of_input, case_init_files, case_tab_completion,
-             case_tab_nested_and_listing,
+             case_tab_nested_and_listing, case_history_expansion,
              case_page_prompt, case_history_appends_own_lines, case_sigterm,
              case_interrupt_at_prompt, case_quit_and_hangup_signals,
              case_per_command_statistics, case_annotated_prompt):

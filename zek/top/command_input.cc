@@ -125,9 +125,21 @@ const char *read_command_line(const char *prompt, const char *) {
     return s.assembly.c_str() + 7;
   }
   server_command = false;
+  if (from_tty && current_ui->input_interactive_p()) expand_history_in_line(s.assembly);
   if (!s.assembly.empty() && from_tty && current_ui->input_interactive_p() && !batch_flag)
     add_line_to_history(s.assembly.c_str());
   return s.assembly.c_str();
+}
+
+void expand_history_in_line(std::string &line) {
+  if (!history_expansion_p) return;
+  char *expansion = nullptr;
+  int expanded = history_expand(line.data(), &expansion);
+  if (expanded != 0 && expansion) {
+    stdout_printf_unpaged("%s\n", expansion);
+    if (expanded > 0) line = expansion;
+  }
+  std::free(expansion);
 }
 
 void command_handler(const char *line) {

@@ -180,7 +180,11 @@ void console_line_handler(char *raw) {
     text += 7;
   } else {
     server_command = false;
-    if (!full.empty() && current_ui->input_interactive_p()) add_line_to_history(full.c_str());
+    if (current_ui->input_interactive_p()) {
+      expand_history_in_line(full);
+      text = full.c_str();
+      if (!full.empty()) add_line_to_history(full.c_str());
+    }
   }
   if (text[std::strspn(text, " \t")] != '\0') remember_command_line(text);
   s.prompt = prompt_state::needed;
