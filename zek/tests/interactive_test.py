@@ -110,6 +110,29 @@ def case_history_expansion(tmp):
     s.wait()
 
 
+def case_editing_off_and_on(tmp):
+    s = session(tmp, args=("-q", "-nx"))
+    s.read_until(PROMPT)
+    s.send("show editing\n")
+    check("editing-on-at-terminal", s.read_until(b"typed is on.") and s.read_until(PROMPT),
+          s.output)
+    s.send("set editing off\n")
+    s.read_until(PROMPT)
+    s.send("show editing\n")
+    check("editing-off", s.read_until(b"typed is off.") and s.read_until(PROMPT), s.output)
+    # Lines are read plainly: the prompt comes back after each.
+    s.send("echo plain\\n\n")
+    check("plain-reader", s.read_until(b"plain\r\n(zek) "), s.output)
+    s.send("set editing on\n")
+    s.read_until(PROMPT)
+    s.send("set confi\toff\n")
+    s.read_until(PROMPT)
+    s.send("show confirm\n")
+    check("editing-back-on", s.read_until(b"is off."), s.output)
+    s.send("\x04")
+    s.wait()
+
+
 def case_page_prompt(tmp):
     s = session(tmp, args=("-q", "-nx"))
     s.read_until(PROMPT)
@@ -230,7 +253,7 @@ def case_annotated_prompt(tmp):
 
 
 for case in (case_prompt_and_end_of_input, case_init_files, case_tab_completion,
-             case_tab_nested_and_listing, case_history_expansion,
+             case_tab_nested_and_listing, case_history_expansion, case_editing_off_and_on,
              case_page_prompt, case_history_appends_own_lines, case_sigterm,
              case_interrupt_at_prompt, case_quit_and_hangup_signals,
              case_per_command_statistics, case_annotated_prompt):
