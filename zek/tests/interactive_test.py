@@ -133,6 +133,26 @@ def case_editing_off_and_on(tmp):
     s.wait()
 
 
+def case_operate_and_get_next(tmp):
+    s = session(tmp, args=("-q", "-nx"))
+    s.read_until(PROMPT)
+    for word in ("one", "two", "three"):
+        s.send("echo " + word + "\\n\n")
+        s.read_until(word.encode() + b"\r\n" + PROMPT)
+    # Two lines back, Control-O runs "echo two" and offers the line after it.
+    s.send("\x10\x10\x0f")
+    check("ctrl-o-runs-line", s.read_until(b"two\r\n"), s.output)
+    check("ctrl-o-offers-next", s.read_until(PROMPT + b"echo three\\n"), s.output)
+    s.send("\n")
+    s.read_until(b"three\r\n" + PROMPT)
+    # On the newest entry it offers that entry again.
+    s.send("\x10\x0f")
+    check("ctrl-o-last-again", s.read_until(b"three\r\n" + PROMPT + b"echo three\\n"),
+          s.output)
+    s.send("\x15\x04")
+    s.wait()
+
+
 def case_page_prompt(tmp):
     s = session(tmp, args=("-q", "-nx"))
     s.read_until(PROMPT)
@@ -254,6 +274,7 @@ def case_annotated_prompt(tmp):
 
 for case in (case_prompt_and_end_of_input, case_init_files, case_tab_completion,
              case_tab_nested_and_listing, case_history_expansion, case_editing_off_and_on,
+             case_operate_and_get_next,
              case_page_prompt, case_history_appends_own_lines, case_sigterm,
              case_interrupt_at_prompt, case_quit_and_hangup_signals,
              case_per_command_statistics, case_annotated_prompt):

@@ -17,6 +17,7 @@
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_setshow.h"
 #include "zek/cli/completer.h"
+#include "zek/support/event_loop.h"
 #include "zek/support/pager.h"
 #include "zek/support/warnings.h"
 #include "zek/top/top.h"
@@ -249,6 +250,33 @@ void save_command_history_on_exit() {
 
 void note_termination_request() { termination_requested = 1; }
 
+// Control-O: accept the line and start the next one with the history entry
+// after it.  The history position to come back to, -1 when none.
+static int &operate_saved_history() {
+  static int position = -1;
+  return position;
+}
+
+static void operate_and_get_next_hook() {
+  int delta = where_history() - operate_saved_history();
+  rl_get_previous_history(delta, 0);
+  operate_saved_history() = -1;
+  rl_redisplay();
+  after_char_processing_hook = nullptr;
+  rl_pre_input_hook = nullptr;
+}
+
+static int operate_and_get_next(int, int key) {
+  after_char_processing_hook = operate_and_get_next_hook;
+  int where = where_history();
+  if ((history_is_stifled() && history_length >= history_max_entries) ||
+      where >= history_length - 1)
+    operate_saved_history() = where;
+  else
+    operate_saved_history() = where + 1;
+  return rl_newline(1, key);
+}
+
 void install_termination_handler() {
   struct sigaction sa;
   std::memset(&sa, 0, sizeof sa);
@@ -258,6 +286,8 @@ void install_termination_handler() {
   rl_signal_event_hook = readline_signal_hook;
   install_completion_hooks();
   rl_readline_name = "zek";
+  rl_terminal_name = std::getenv("TERM");
+  rl_add_defun("operate-and-get-next", operate_and_get_next, 15);
 }
 
 static void show_command_history(const char *args, int from_tty) {
