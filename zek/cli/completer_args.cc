@@ -8,9 +8,11 @@
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "zek/arch/reggroups_seam.h"
+#include "zek/breakpoint/location_seam.h"
 #include "zek/cli/cli_decode.h"
 #include "zek/cli/completer.h"
 #include "zek/lang/word_breaks.h"
@@ -25,7 +27,6 @@ namespace {
 const char *const probe_options[] = {"-probe", "-probe-stap", "-probe-dtrace", nullptr};
 const char *const explicit_options[] = {"-source", "-function", "-qualified",
                                         "-line",   "-label",    nullptr};
-const char *const linespec_keywords[] = {"if", "thread", "task", nullptr};
 
 void complete_on_texts_with_prefix(completion_tracker &tracker, const char *const *texts,
                                    const char *text) {
@@ -39,8 +40,9 @@ void complete_on_all(completion_tracker &tracker, const char *const *texts) {
 }
 
 // An address ("*EXPR") is an expression; a linespec goes to the location
-// parser, which has nothing to offer without symbols.
-void complete_address_or_linespec(completion_tracker &tracker, const char *text) {
+// parser's completer.
+void complete_address_or_linespec(completion_tracker &tracker, const char *text,
+                                  symbol_name_match_type match_type) {
   if (*text == '*') {
     tracker.advance_custom_word_point_by(1);
     ++text;
@@ -48,9 +50,76 @@ void complete_address_or_linespec(completion_tracker &tracker, const char *text)
     complete_expression_or_symbols(tracker, text, word);
     return;
   }
-  const char *word = advance_to_expression_word(tracker, text);
-  collect_symbol_completion_matches(tracker, complete_symbol_mode_linespec,
-                                    symbol_name_match_type_expression, text, word);
+  complete_linespec(tracker, text, match_type);
+}
+
+void offer_options_and_keywords(completion_tracker &tracker) {
+  complete_on_all(tracker, explicit_options);
+  complete_on_all(tracker, linespec_keywords);
+}
+
+// The value of the last explicit option, or the option itself.
+void complete_explicit_option(completion_tracker &tracker, const explicit_location_spec &location,
+                              const char *text, const explicit_completion_info &info) {
+  if (*text != '-') return;
+  const char *value = text;
+  int option = skip_completion_keyword(tracker, explicit_options, &value);
+  if (option == -1) {
+    complete_on_texts_with_prefix(tracker, explicit_options, text);
+    return;
+  }
+  if (info.quoted_arg_start && info.quoted_arg_end) {
+    if (info.quoted_arg_end[1] == '\0') {
+      // The cursor is on the closing quote: the value is taken as typed.
+      tracker.add_completion_text(value);
+    } else if (info.quoted_arg_end[1] == ' ') {
+      tracker.advance_custom_word_point_by(static_cast<int>(std::strlen(value)));
+      complete_on_all(tracker, linespec_keywords);
+      complete_on_all(tracker, explicit_options);
+    }
+    return;
+  }
+  bool value_expected = true;
+  const char *source =
+      location.source_filename.empty() ? nullptr : location.source_filename.c_str();
+  switch (option) {
+    case 0:
+      add_completion_list(tracker, complete_source_file_names(location.source_filename.c_str()));
+      break;
+    case 1:
+      complete_linespec_function(tracker, location.function_name.c_str(),
+                                 location.func_name_match_type, source);
+      break;
+    case 2:
+      value_expected = false;
+      break;
+    case 3:
+      break;
+    case 4:
+      complete_linespec_label(tracker, source, location.function_name.c_str(),
+                              location.func_name_match_type, location.label_name.c_str());
+      break;
+    default:
+      zek_assert_not_reached("unhandled explicit_location_match_type");
+  }
+  if (!value_expected || tracker.matches_saved_word(value)) {
+    tracker.discard_completions();
+    tracker.advance_custom_word_point_by(static_cast<int>(std::strlen(value)));
+    offer_options_and_keywords(tracker);
+    return;
+  }
+  if (tracker.have_completions()) return;
+  size_t length = std::strlen(value);
+  if (length == 0) return;
+  if (value[length - 1] != ' ' && std::strchr(value, ' ')) {
+    const char *last = std::strrchr(value, ' ') + 1;
+    tracker.advance_custom_word_point_by(static_cast<int>(last - value));
+    complete_on_texts_with_prefix(tracker, linespec_keywords, last);
+  } else if (value[length - 1] == ' ') {
+    tracker.advance_custom_word_point_by(static_cast<int>(length));
+    complete_on_all(tracker, linespec_keywords);
+    complete_on_all(tracker, explicit_options);
+  }
 }
 
 bool has_file_name_break(const char *text) {
@@ -198,47 +267,45 @@ void complete_expression_or_symbols(completion_tracker &tracker, const char *tex
 
 void location_spec_completer(cmd_list_element *, completion_tracker &tracker, const char *text,
                              const char *) {
-  const char *original = text;
   int found_probe = -1;
   if (text[0] == '-' && text[1] == 'p')
     found_probe = skip_completion_keyword(tracker, probe_options, &text);
+  const char *option_text = text;
   int saved_point = tracker.custom_word_point();
-  const char *rest = text;
 
-  // Leading explicit options ("-function NAME ...") are read by the location
-  // parser, which completes their values from the symbol tables; without
-  // symbols, option names and keywords are what can be offered.
-  if (*rest == '-') {
-    const char *copy = rest;
-    int option = skip_completion_keyword(tracker, explicit_options, &copy);
-    if (option >= 0) {
-      // A whole option and a blank: its value (none to offer), then the
-      // options and keywords once a value was typed or none is expected.
-      const char *value = copy;
-      const char *end = value;
-      while (*end && *end != ' ' && *end != '\t') ++end;
-      if (option == 2 /* -qualified */ || (*end == ' ' || *end == '\t')) {
-        if (option != 2) {
-          tracker.advance_custom_word_point_by(static_cast<int>(end + 1 - value));
-        }
-        complete_on_all(tracker, explicit_options);
-        complete_on_all(tracker, linespec_keywords);
-      }
-      return;
-    }
-  } else if (*rest) {
-    complete_address_or_linespec(tracker, rest);
+  const char *copy = text;
+  explicit_completion_info info;
+  std::unique_ptr<explicit_location_spec> location =
+      parse_explicit_location_for_completion(&copy, &info);
+
+  if (info.quoted_arg_start && !info.quoted_arg_end) {
+    tracker.set_quote_char(*info.quoted_arg_start);
+    tracker.advance_custom_word_point_by(1);
   }
 
-  if ((*text == '-' || *text == '\0') &&
+  if (info.saw_explicit_location_option) {
+    if (*copy != '\0') {
+      tracker.advance_custom_word_point_by(static_cast<int>(copy - text));
+      text = copy;
+      if (skip_completion_keyword(tracker, linespec_keywords, &text) == -1) {
+        complete_on_texts_with_prefix(tracker, linespec_keywords, text);
+      } else {
+        const char *word = advance_to_expression_word(tracker, text);
+        complete_expression_or_symbols(tracker, text, word);
+      }
+    } else {
+      tracker.advance_custom_word_point_by(static_cast<int>(info.last_option - text));
+      complete_explicit_option(tracker, *location, info.last_option, info);
+    }
+  } else {
+    complete_address_or_linespec(tracker, text, symbol_name_match_wild);
+  }
+
+  if ((*option_text == '-' || *option_text == '\0') &&
       (!tracker.have_completions() || tracker.custom_word_point() == saved_point)) {
     tracker.set_custom_word_point(saved_point);
-    if (found_probe >= 0) {
-      complete_on_texts_with_prefix(tracker, explicit_options, text);
-    } else {
-      complete_on_texts_with_prefix(tracker, probe_options, original);
-      complete_on_texts_with_prefix(tracker, explicit_options, original);
-    }
+    if (found_probe < 0) complete_on_texts_with_prefix(tracker, probe_options, option_text);
+    complete_on_texts_with_prefix(tracker, explicit_options, option_text);
   }
 }
 

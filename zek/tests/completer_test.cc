@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <readline/readline.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <string>
@@ -272,6 +273,58 @@ const keyword_case keyword_cases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Completion, Keyword, ::testing::ValuesIn(keyword_cases),
                          testsupport::param_names(&keyword_case::name));
+
+// Locations: option names, values (none without symbols), keywords, probe
+// options; the word point the completer chose and its quote character.
+struct location_case {
+  const char *name;
+  const char *text;
+  std::vector<std::string> want;
+  int word_point;
+  int quote_char;
+};
+
+class LocationCompletion : public ::testing::TestWithParam<location_case> {};
+
+TEST_P(LocationCompletion, OffersAndWordPoint) {
+  const location_case &c = GetParam();
+  completion_tracker t;
+  location_spec_completer_brkchars(nullptr, t, c.text, nullptr);
+  EXPECT_TRUE(t.use_custom_word_point());
+  std::vector<std::string> got = t.matches();
+  std::sort(got.begin(), got.end());
+  EXPECT_EQ(got, c.want);
+  EXPECT_EQ(t.custom_word_point(), c.word_point);
+  EXPECT_EQ(t.quote_char(), c.quote_char);
+}
+
+const std::vector<std::string> options_and_keywords = {"-function", "-label", "-line", "-qualified",
+                                                       "-source",   "if",     "task",  "thread"};
+
+const location_case location_cases[] = {
+    {"option_prefix", "-fu", {"-function"}, 0, 0},
+    {"value_then_blank", "-function main ", options_and_keywords, 15, 0},
+    {"qualified_then_blank", "-qualified ", options_and_keywords, 11, 0},
+    {"probe_prefix", "-p", {"-probe", "-probe-dtrace", "-probe-stap"}, 0, 0},
+    {"after_probe_option",
+     "-probe-stap ",
+     {"-function", "-label", "-line", "-qualified", "-source"},
+     12,
+     0},
+    {"second_option", "-source f.c -li", {"-line"}, 12, 0},
+    {"keyword_after_value", "-function main th", {"thread"}, 15, 0},
+    // Nothing found: the word point goes back, the quote stays.
+    {"unclosed_quote", "-function 'ma", {}, 0, '\''},
+    {"empty",
+     "",
+     {"-function", "-label", "-line", "-probe", "-probe-dtrace", "-probe-stap", "-qualified",
+      "-source"},
+     0,
+     0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Completion, LocationCompletion, ::testing::ValuesIn(location_cases),
+                         testsupport::param_names(&location_case::name));
 
 TEST(SignalNames, CaseIgnoredOverWord) {
   completion_tracker t;
