@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_decode.h"
@@ -40,7 +41,7 @@ char *xstrdup_malloc(const char *text, size_t length) {
 struct completion_state {
   std::string saved_basic_quote_characters;
   const char *word_break_characters = nullptr;
-  completion_tracker *current = nullptr;
+  std::unique_ptr<completion_tracker> current;
   bool aborted = false;
   char single_break[2] = {0, 0};
 };
@@ -492,11 +493,7 @@ completion_result complete_command_line(const char *line, const char **word, int
 
 namespace {
 
-void replace_current_tracker() {
-  completion_state &s = state();
-  delete s.current;
-  s.current = new completion_tracker;
-}
+void replace_current_tracker() { state().current = std::make_unique<completion_tracker>(); }
 
 char *word_break_hook_for_readline() { return zek_completion_word_break_characters_throw(); }
 
