@@ -153,6 +153,27 @@ def case_operate_and_get_next(tmp):
     s.wait()
 
 
+def case_long_match_lists(tmp):
+    for name in ["f%03d" % i for i in range(150)] + ["ga", "gb", "gc", "gd"]:
+        open(os.path.join(tmp, name), "w").close()
+    s = session(tmp, args=("-q", "-nx"))
+    s.read_until(PROMPT)
+    s.send("source f\t\t")
+    check("list-question", s.read_until(b"Display all 150 possibilities? (y or n)"), s.output)
+    s.send("n")
+    check("list-declined", s.read_until(PROMPT + b"source f"), s.output)
+    s.send("\x15set max-completions 3\n")
+    s.read_until(PROMPT)
+    # Three of the four g names (in directory order), then the note.
+    s.send("source g\t\t")
+    check("list-truncated",
+          s.read_until(b"\r\n*** List may be truncated, max-completions reached. ***"), s.output)
+    listing = s.output[s.output.rfind(b"source g"):]
+    check("list-three-names", len(re.findall(rb"\bg[a-d]\b", listing)) == 3, listing)
+    s.send("\x15\x04")
+    s.wait()
+
+
 def case_page_prompt(tmp):
     s = session(tmp, args=("-q", "-nx"))
     s.read_until(PROMPT)
@@ -274,7 +295,7 @@ def case_annotated_prompt(tmp):
 
 for case in (case_prompt_and_end_of_input, case_init_files, case_tab_completion,
              case_tab_nested_and_listing, case_history_expansion, case_editing_off_and_on,
-             case_operate_and_get_next,
+             case_operate_and_get_next, case_long_match_lists,
              case_page_prompt, case_history_appends_own_lines, case_sigterm,
              case_interrupt_at_prompt, case_quit_and_hangup_signals,
              case_per_command_statistics, case_annotated_prompt):
