@@ -168,7 +168,7 @@ def case_long_match_lists(tmp):
     s.send("source g\t\t")
     check("list-truncated",
           s.read_until(b"\r\n*** List may be truncated, max-completions reached. ***"), s.output)
-    listing = s.output[s.output.rfind(b"source g"):]
+    listing = s.output[s.output.rfind(b"max-completions 3"):]
     check("list-three-names", len(re.findall(rb"\bg[a-d]\b", listing)) == 3, listing)
     s.send("\x15\x04")
     s.wait()
