@@ -252,6 +252,12 @@ const char *advance_to_filename_word(completion_tracker &tracker, const char *te
 void complete_expression_or_symbols(completion_tracker &tracker, const char *text,
                                     const char *word);
 std::vector<std::string> complete_source_file_names(const char *text);
+struct type;
+// The field and member-function names of a structure or union beginning
+// with the name prefix: base classes and anonymous unions searched too,
+// constructors left out.
+void add_struct_field_names(type *t, std::vector<std::string> &output, const char *fieldname,
+                            size_t namelen);
 const char *skip_quoted_text(const char *text, const char *quote_characters,
                              const char *break_characters);
 const char *skip_quoted_word(const char *text);

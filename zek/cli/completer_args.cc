@@ -15,8 +15,11 @@
 #include "zek/breakpoint/location_seam.h"
 #include "zek/cli/cli_decode.h"
 #include "zek/cli/completer.h"
+#include "zek/lang/types.h"
 #include "zek/lang/word_breaks.h"
 #include "zek/symtab/completion_seam.h"
+#include "zek/value/expression_completion_seam.h"
+#include "zeksupport/common_exceptions.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/signals.h"
 
@@ -200,11 +203,62 @@ std::vector<std::string> complete_source_file_names(const char *text) {
   return make_source_files_completion_list(text, text);
 }
 
+void add_struct_field_names(type *t, std::vector<std::string> &output, const char *fieldname,
+                            size_t namelen) {
+  t = check_typedef(t);
+  int baseclasses = HAVE_CPLUS_STRUCT(t) ? TYPE_N_BASECLASSES(t) : 0;
+  for (int i = 0; i < TYPE_NFIELDS(t); ++i) {
+    if (i < baseclasses) {
+      add_struct_field_names(TYPE_FIELD_TYPE(t, i), output, fieldname, namelen);
+      continue;
+    }
+    const char *name = TYPE_FIELD_NAME(t, i);
+    if (name && *name) {
+      if (std::strncmp(name, fieldname, namelen) == 0) output.emplace_back(name);
+    } else if (TYPE_CODE(check_typedef(TYPE_FIELD_TYPE(t, i))) == TYPE_CODE_UNION) {
+      // An anonymous union's members are members of the enclosing type.
+      add_struct_field_names(TYPE_FIELD_TYPE(t, i), output, fieldname, namelen);
+    }
+  }
+  if (!HAVE_CPLUS_STRUCT(t)) return;
+  const char *own_name = TYPE_NAME(t);
+  for (int j = TYPE_NFN_FIELDS(t) - 1; j >= 0; --j) {
+    const char *name = TYPE_CPLUS_SPECIFIC(t)->fn_fieldlists[j].name;
+    if (!name || std::strncmp(name, fieldname, namelen) != 0) continue;
+    // Constructors are named after the type.
+    if (own_name && std::strcmp(name, own_name) == 0) continue;
+    output.emplace_back(name);
+  }
+}
+
 void complete_expression_or_symbols(completion_tracker &tracker, const char *text,
                                     const char *word) {
-  // Field names need the expression parser's view of the text; without a
-  // program there is no value whose fields could be offered, so the text
-  // goes straight to the file and symbol collectors.
+  expression_completion_info info;
+  try {
+    info = parse_expression_for_completion(text);
+  } catch (const zek_exception &) {
+    return;
+  }
+  if (info.have_field_prefix) {
+    if (info.expr_type) {
+      type *t = check_typedef(info.expr_type);
+      while (TYPE_CODE(t) == TYPE_CODE_PTR || TYPE_CODE(t) == TYPE_CODE_REF ||
+             TYPE_CODE(t) == TYPE_CODE_RVALUE_REF)
+        t = check_typedef(TYPE_TARGET_TYPE(t));
+      if (TYPE_CODE(t) == TYPE_CODE_STRUCT || TYPE_CODE(t) == TYPE_CODE_UNION) {
+        std::vector<std::string> names;
+        add_struct_field_names(t, names, info.field_prefix.c_str(), info.field_prefix.size());
+        add_completion_list(tracker, std::move(names));
+        return;
+      }
+    } else if (info.tagged_type_code != -1) {
+      collect_symbol_completion_matches_type(tracker, info.field_prefix.c_str(),
+                                             info.field_prefix.c_str(), info.tagged_type_code);
+      return;
+    }
+  }
+
+  // Files and symbols.
   const char *breaks = current_language_word_break_characters();
   const char *symbol_start = text;
   const char *colon = nullptr;

@@ -24,3 +24,7 @@ inline void collect_file_symbol_completion_matches(completion_tracker &, complet
 inline std::vector<std::string> make_source_files_completion_list(const char *, const char *) {
   return {};
 }
+
+// Type names of one code (struct, union, enum) beginning with the text.
+inline void collect_symbol_completion_matches_type(completion_tracker &, const char *, const char *,
+                                                   int) {}

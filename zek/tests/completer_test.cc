@@ -14,6 +14,7 @@
 #include "zek/cli/completer.h"
 #include "zek/support/pager.h"
 #include "tests/support/param_name.h"
+#include "zek/tests/type_test_env.h"
 #include "zek/tests/zek_test_env.h"
 #include "zeksupport/common_exceptions.h"
 
@@ -325,6 +326,41 @@ const location_case location_cases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Completion, LocationCompletion, ::testing::ValuesIn(location_cases),
                          testsupport::param_names(&location_case::name));
+
+// Field names of a class with a base class, an anonymous union and member
+// functions (one of them the constructor), reached through a typedef.
+class FieldNames : public zektest::TypeTest {
+ protected:
+  type *derived() {
+    type *base = objfile_struct("Base", {field("b_one", bt_->bt_int)});
+    type *anon = objfile_struct(nullptr, {field("u_x", bt_->bt_int), field("u_y", bt_->bt_float)},
+                                TYPE_CODE_UNION);
+    type *t = objfile_struct("Derived", {field("Base", base), field("alpha", bt_->bt_int),
+                                         field(nullptr, anon), field("beta", bt_->bt_int)});
+    attach_cplus_specific_data(t);
+    TYPE_N_BASECLASSES(t) = 1;
+    auto *lists = static_cast<fn_fieldlist *>(type_obstack_zalloc(t, 3 * sizeof(fn_fieldlist)));
+    lists[0].name = "Derived";
+    lists[1].name = "amethod";
+    lists[2].name = "bmethod";
+    TYPE_CPLUS_SPECIFIC(t)->fn_fieldlists = lists;
+    TYPE_NFN_FIELDS(t) = 3;
+    return typedef_of("derived_t", t);
+  }
+};
+
+TEST_F(FieldNames, BasesUnionsAndMethodsWithoutConstructor) {
+  std::vector<std::string> names;
+  add_struct_field_names(derived(), names, "", 0);
+  EXPECT_EQ(names, (std::vector<std::string>{"b_one", "alpha", "u_x", "u_y", "beta", "bmethod",
+                                             "amethod"}));
+}
+
+TEST_F(FieldNames, PrefixFilters) {
+  std::vector<std::string> names;
+  add_struct_field_names(derived(), names, "b", 1);
+  EXPECT_EQ(names, (std::vector<std::string>{"b_one", "beta", "bmethod"}));
+}
 
 TEST(SignalNames, CaseIgnoredOverWord) {
   completion_tracker t;
