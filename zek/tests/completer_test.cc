@@ -605,6 +605,18 @@ TEST_F(DisplayTest, MorePromptStopsOnQ) {
   EXPECT_EQ(r.out, "\na1\na2\n--More--<beep><erase>");
 }
 
+TEST_F(DisplayTest, LongCommonPartShownAsEllipsis) {
+  rl_variable_bind("completion-prefix-display-length", "2");
+  recorded_display r = make_recorder(INT_MAX, 80, "");
+  r.d.context = &r;
+  char **m = make_matches({"abcdefX", "abcdef.y"}, "abcdef");
+  zek_display_match_list(m, 2, 8, &r.d);
+  rl_variable_bind("completion-prefix-display-length", "0");
+  // Column width 8 - (6 - 3) + 2 = 7; a dot after the shared part gets
+  // underscores.
+  EXPECT_EQ(r.out, "\n...X   ___.y\n");
+}
+
 TEST_F(DisplayTest, ControlCharactersShownWithCaret) {
   recorded_display r = make_recorder(INT_MAX, 80, "");
   r.d.context = &r;
