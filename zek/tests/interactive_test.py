@@ -174,6 +174,21 @@ def case_long_match_lists(tmp):
     s.wait()
 
 
+def case_interpreter_switch_keeps_input(tmp):
+    # interpreter-exec makes the console current again: it gives up the
+    # input and takes it back, with the line editor.
+    s = session(tmp, args=("-q", "-nx"))
+    s.read_until(PROMPT)
+    s.send('interpreter-exec console "echo a" "echo b"\n')
+    check("interp-exec-runs", s.read_until(b"ab" + PROMPT), s.output)
+    s.send("set confi\toff\n")
+    s.read_until(PROMPT)
+    s.send("show confirm\n")
+    check("interp-exec-input-back", s.read_until(b"is off."), s.output)
+    s.send("\x04")
+    check("interp-exec-quits", s.wait() == 0, s.output)
+
+
 def case_page_prompt(tmp):
     s = session(tmp, args=("-q", "-nx"))
     s.read_until(PROMPT)
@@ -296,6 +311,7 @@ def case_annotated_prompt(tmp):
 for case in (case_prompt_and_end_of_input, case_init_files, case_tab_completion,
              case_tab_nested_and_listing, case_history_expansion, case_editing_off_and_on,
              case_operate_and_get_next, case_long_match_lists,
+             case_interpreter_switch_keeps_input,
              case_page_prompt, case_history_appends_own_lines, case_sigterm,
              case_interrupt_at_prompt, case_quit_and_hangup_signals,
              case_per_command_statistics, case_annotated_prompt):
