@@ -1,7 +1,10 @@
 // Command decoding and list completion against the size of a command list:
 // registers N commands, decodes each name once and completes a two-letter
 // prefix, and prints nanoseconds per operation.  Linear growth of the total
-// (flat per-operation figures) shows that neither step is quadratic.
+// (flat per-operation figures) shows that neither step is quadratic.  The
+// last column completes a one-digit prefix as a whole command line (the
+// walk, the tracker with its hash set and common prefix, the sorted match
+// list) with the limit off, per candidate found.
 #include <ctime>
 #include <cstdio>
 #include <string>
@@ -23,8 +26,9 @@ double nanoseconds_since(std::clock_t start, size_t ops) {
 }  // namespace
 
 int main() {
-  std::printf("%10s %14s %14s %16s\n", "commands", "insert ns/op", "decode ns/op",
-              "complete ns/op");
+  max_completions = -1;
+  std::printf("%10s %14s %14s %16s %18s\n", "commands", "insert ns/op", "decode ns/op",
+              "complete ns/op", "line ns/candidate");
   for (size_t n : {1000u, 10000u, 100000u, 1000000u}) {
     cmd_list list;
     std::vector<std::string> names;
@@ -48,7 +52,23 @@ int main() {
       complete_on_command_list(&list, tracker, text.c_str(), text.c_str(), 1);
     }
     double complete_ns = nanoseconds_since(t0, rounds);
-    std::printf("%10zu %14.0f %14.0f %16.0f\n", n, insert_ns, decode_ns, complete_ns);
+
+    // The same names on the top-level list, completed as "cmd1".
+    for (const std::string &name : names)
+      add_command(name.c_str(), class_support, handler, "C.", &cmdlist);
+    t0 = std::clock();
+    size_t candidates = 0;
+    for (int r = 0; r < 5; ++r) {
+      const char *word = nullptr;
+      int quote = 0;
+      completion_result result = complete_command_line("cmd1", &word, &quote);
+      result.sort_match_list();
+      candidates += result.number_matches;
+    }
+    double line_ns = nanoseconds_since(t0, candidates);
+    clear_command_list(&cmdlist);
+    std::printf("%10zu %14.0f %14.0f %16.0f %18.0f\n", n, insert_ns, decode_ns, complete_ns,
+                line_ns);
     clear_command_list(&list);
   }
   return 0;

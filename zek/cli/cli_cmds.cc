@@ -53,6 +53,7 @@ cmd_list showstylelist;
 #include "zek/cli/cli_style.h"
 #include "zek/cli/cli_utils.h"
 #include "zek/cli/completer.h"
+#include "zek/support/ui_out.h"
 #include "zek/support/pager.h"
 #include "zek/support/ui_file.h"
 #include "zek/support/utils.h"
@@ -195,19 +196,30 @@ static void apropos_command(const char *arg, int) {
 
 static void complete_command(const char *arg, int) {
   dont_repeat_command();
-  if (!arg) arg = "";
-  completion_result result = complete_command_line(arg);
-  if (result.matches.empty()) return;
-  std::string prefix(arg, static_cast<size_t>(result.word_start));
-  for (const std::string &m : result.matches) {
-    printf_unpaged(zek_stdout, "%s%s", prefix.c_str(), m.c_str());
-    if (result.quote_char && result.matches.size() > 1)
-      printf_unpaged(zek_stdout, "%c", result.quote_char);
-    printf_unpaged(zek_stdout, "\n");
+  if (max_completions == 0) {
+    if (!current_uiout || !current_uiout->is_mi_like_p())
+      printf_unpaged(zek_stdout, "max-completions is zero, completion is disabled.\n");
+    return;
   }
-  if (result.truncated)
-    printf_unpaged(zek_stdout, "%s%s %s\n", prefix.c_str(), arg + result.word_start,
-                   "*** List may be truncated, max-completions reached. ***");
+  if (!arg) arg = "";
+  const char *word = nullptr;
+  int quote_char = 0;
+  completion_result result = complete_command_line(arg, &word, &quote_char);
+  if (result.number_matches == 0) return;
+  std::string prefix(arg, static_cast<size_t>(word - arg));
+  if (result.number_matches == 1) {
+    printf_unpaged(zek_stdout, "%s%s\n", prefix.c_str(), result.match_list[0]);
+  } else {
+    result.sort_match_list();
+    for (size_t i = 0; i < result.number_matches; ++i) {
+      printf_unpaged(zek_stdout, "%s%s", prefix.c_str(), result.match_list[i + 1]);
+      if (quote_char) printf_unpaged(zek_stdout, "%c", quote_char);
+      printf_unpaged(zek_stdout, "\n");
+    }
+  }
+  if (max_completions > 0 && result.number_matches == static_cast<size_t>(max_completions))
+    printf_unpaged(zek_stdout, "%s%s %s\n", prefix.c_str(), word,
+                   max_completions_reached_message());
 }
 
 bool is_complete_listing_command(const cmd_list_element *c) {
@@ -303,6 +315,28 @@ static void with_command(const char *args, int from_tty) {
   with_command_1("set ", &setlist, args, from_tty);
 }
 
+void with_command_completer_text(const char *set_cmd_prefix, completion_tracker &tracker,
+                                 const char *text) {
+  tracker.set_use_custom_word_point(true);
+  const char *delim = std::strstr(text, "--");
+  // Before the delimiter the words are those of a "set" command.
+  if (!delim || delim == text || (delim[-1] != ' ' && delim[-1] != '\t') ||
+      !(delim[2] == ' ' || delim[2] == '\t' || delim[2] == '\0')) {
+    std::string nested = std::string(set_cmd_prefix) + text;
+    tracker.advance_custom_word_point_by(-static_cast<int>(std::strlen(set_cmd_prefix)));
+    complete_nested_command_line(tracker, nested.c_str());
+    return;
+  }
+  const char *nested_cmd = skip_white(delim + 2);
+  tracker.advance_custom_word_point_by(static_cast<int>(nested_cmd - text));
+  complete_nested_command_line(tracker, nested_cmd);
+}
+
+static void with_command_completer(cmd_list_element *, completion_tracker &tracker,
+                                   const char *text, const char * /*word*/) {
+  with_command_completer_text("set ", tracker, text);
+}
+
 // ---------------------------------------------------------------------------
 // shell, make, pipe.
 
@@ -368,6 +402,37 @@ static void shell_command(const char *arg, int) { run_shell_command_line(arg); }
 static void make_command(const char *arg, int) {
   std::string cmd = arg ? std::string("make ") + arg : std::string("make");
   run_shell_command_line(cmd.c_str());
+}
+
+// The "-d DELIM" option, then the command before the delimiter as a nested
+// command line; nothing after the delimiter.
+static void pipe_command_completer(cmd_list_element *, completion_tracker &tracker,
+                                   const char *text, const char * /*word*/) {
+  tracker.set_use_custom_word_point(true);
+  const char *p = text;
+  std::string delimiter = "|";
+  if (*p == '-') {
+    const char *end = p;
+    while (*end && *end != ' ' && *end != '\t') ++end;
+    if (*end == '\0') {
+      if (std::strncmp("-d", p, static_cast<size_t>(end - p)) == 0)
+        tracker.add_completion_text("-d");
+      return;
+    }
+    if (end - p == 2 && p[1] == 'd') {
+      const char *value = skip_white(end);
+      const char *value_end = value;
+      while (*value_end && *value_end != ' ' && *value_end != '\t') ++value_end;
+      // Still inside the option's value.
+      if (*value_end == '\0') return;
+      delimiter.assign(value, static_cast<size_t>(value_end - value));
+      p = skip_white(value_end);
+    }
+  }
+  const char *delim = std::strstr(p, delimiter.c_str());
+  if (delim && delim != p) return;
+  tracker.advance_custom_word_point_by(static_cast<int>(p - text));
+  complete_nested_command_line(tracker, p);
 }
 
 static void pipe_command(const char *arg, int from_tty) {
@@ -679,6 +744,7 @@ void _initialize_cli_cmds() {
                   "argument, print documentation on that command.",
                   &cmdlist);
   add_alias_cmd("q", quit_cmd, class_support, 1, &cmdlist);
+  set_command_completer(help_cmd, command_name_completer);
   add_alias_cmd("h", help_cmd, class_support, 1, &cmdlist);
 
   add_setshow_boolean_setting("verbose", class_support, &info_verbose, "Set verbosity.",
@@ -721,6 +787,7 @@ void _initialize_cli_cmds() {
       "and use\nabbreviations for commands and/or values.  E.g.:\n  w la p -- w p el u -- p "
       "obj",
       &cmdlist);
+  set_command_completer_brkchars(with_cmd, with_command_completer);
   add_alias_cmd("w", with_cmd, class_data, 1, &cmdlist);
 
   add_command("version", class_show_only, show_version, "Show what version of ZEK this is.",
@@ -766,6 +833,7 @@ void _initialize_cli_cmds() {
       "case COMMAND contains a | character.\n\nWith no COMMAND, repeat the last executed "
       "command\nand send its output to SHELL_COMMAND.",
       &cmdlist);
+  set_command_completer_brkchars(pipe_cmd, pipe_command_completer);
   add_alias_cmd("|", pipe_cmd, class_support, 0, &cmdlist);
 
   set_command_completer(

@@ -438,8 +438,12 @@ static const char *skip_blanks(const char *p) {
   return p;
 }
 
-cmd_list_element *lookup_command_1(const char **text, cmd_list *list,
-                                   cmd_list_element **result_list, int ignore_help_classes) {
+// The result list is reported as the prefix command that owns the list the
+// last word was found in (null for the list the search started from).
+static cmd_list_element *lookup_command_in_level(const char **text, cmd_list *list,
+                                                 cmd_list_element *owner,
+                                                 cmd_list_element **result_list,
+                                                 int ignore_help_classes) {
   const char *line = *text;
   const char *p = skip_blanks(*text);
   int len = command_name_length_with_special(p);
@@ -461,9 +465,9 @@ cmd_list_element *lookup_command_1(const char **text, cmd_list *list,
 
   if (found->prefixlist) {
     cmd_list_element *c =
-        lookup_command_1(text, found->prefixlist, result_list, ignore_help_classes);
+        lookup_command_in_level(text, found->prefixlist, found, result_list, ignore_help_classes);
     if (!c) {
-      if (result_list) *result_list = found;
+      if (result_list) *result_list = owner;
       return found;
     }
     if (c == CMD_LIST_AMBIGUOUS) {
@@ -472,8 +476,13 @@ cmd_list_element *lookup_command_1(const char **text, cmd_list *list,
     }
     return c;
   }
-  if (result_list) *result_list = found;
+  if (result_list) *result_list = owner;
   return found;
+}
+
+cmd_list_element *lookup_command_1(const char **text, cmd_list *list,
+                                   cmd_list_element **result_list, int ignore_help_classes) {
+  return lookup_command_in_level(text, list, nullptr, result_list, ignore_help_classes);
 }
 
 void undefined_command_error(const char *cmdtype, const char *word) {

@@ -14,23 +14,11 @@
 #include "zek/support/ui_file.h"
 #include "zek/support/ui_out.h"
 #include "zek/support/warnings.h"
+#include "zek/top/interps.h"
 #include "zek/top/top.h"
 #include "zek/top/ui.h"
 
 namespace {
-
-// Forwards to the shared log file without owning it, so that each rerouted
-// stream may hold its own.
-class log_forwarder : public ui_file {
- public:
-  explicit log_forwarder(ui_file *target) : m_target(target) {}
-  void write_bytes(const char *buf, long length) override { m_target->write_bytes(buf, length); }
-  void write_string(const char *text) override { m_target->write_string(text); }
-  void flush_output() override { m_target->flush_output(); }
-
- private:
-  ui_file *m_target;
-};
 
 struct logging_state {
   char *file_name = nullptr;
@@ -38,20 +26,11 @@ struct logging_state {
   bool redirect = false;
   bool debug_redirect = false;
   std::string active;  // empty: logging is off
-  std::unique_ptr<no_terminal_escape_file> log;
-  std::unique_ptr<ui_file> out, err, dlog;
-  ui *logged_ui = nullptr;
-  ui_file *saved_out = nullptr, *saved_err = nullptr, *saved_log = nullptr;
 };
 
 logging_state &state() {
   static logging_state s;
   return s;
-}
-
-ui_file_up rerouted(ui_file *terminal, ui_file *log, bool only_log) {
-  if (only_log) return std::make_unique<log_forwarder>(log);
-  return std::make_unique<tee_file>(terminal, std::make_unique<log_forwarder>(log));
 }
 
 void start_logging(const char *args, int from_tty) {
@@ -76,37 +55,18 @@ void start_logging(const char *args, int from_tty) {
         s.file_name);
   }
   s.active = s.file_name;
-  s.log = std::move(log);
-  ui *u = current_ui;
-  s.logged_ui = u;
-  s.saved_out = u->m_zek_stdout;
-  s.saved_err = u->m_zek_stderr;
-  s.saved_log = u->m_zek_stdlog;
-  flush_stream(u->m_zek_stdout);
-  s.out = rerouted(s.saved_out, s.log.get(), s.redirect);
-  s.err = rerouted(s.saved_err, s.log.get(), s.redirect);
-  s.dlog = rerouted(s.saved_log, s.log.get(), s.debug_redirect);
-  u->m_zek_stdout = s.out.get();
-  u->m_zek_stderr = s.err.get();
-  u->m_zek_stdlog = s.dlog.get();
-  if (current_uiout && !current_uiout->is_mi_like_p())
-    current_uiout->redirect_output(u->m_zek_stdout);
+  flush_stream(zek_stdout);
+  // The interpreter reroutes the UI's streams and keeps the log file.
+  redirect_current_interp_logging(std::move(log), s.redirect, s.debug_redirect);
+  if (current_uiout && !current_uiout->is_mi_like_p()) current_uiout->redirect_output(zek_stdout);
 }
 
 void stop_logging(const char *, int from_tty) {
   logging_state &s = state();
   if (s.active.empty()) return;
-  ui *u = s.logged_ui;
-  flush_stream(u->m_zek_stdout);
-  u->m_zek_stdout = s.saved_out;
-  u->m_zek_stderr = s.saved_err;
-  u->m_zek_stdlog = s.saved_log;
+  flush_stream(zek_stdout);
+  redirect_current_interp_logging(nullptr, false, false);
   if (current_uiout && !current_uiout->is_mi_like_p()) current_uiout->redirect_output(nullptr);
-  s.out.reset();
-  s.err.reset();
-  s.dlog.reset();
-  s.log->flush_output();
-  s.log.reset();
   if (from_tty) printf_unpaged(zek_stdout, "Done logging to %s.\n", s.active.c_str());
   s.active.clear();
 }

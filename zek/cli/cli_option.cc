@@ -328,43 +328,56 @@ bool complete_command_options(completion_tracker &tracker, const char **args,
                               process_options_mode mode,
                               const std::vector<option_def_group> &groups) {
   const char *text = *args;
+  tracker.set_use_custom_word_point(true);
   const char *delimiter = find_options_delimiter(text);
   bool have_delimiter = delimiter != nullptr;
+  auto advance_to = [&](const char *p) {
+    tracker.advance_custom_word_point_by(static_cast<int>(p - text));
+  };
   if (text[0] == '-' && (!have_delimiter || *delimiter == '\0')) {
     for (;;) {
       *args = skip_white(*args);
       const char *word = *args;
       if (std::strcmp(*args, "-") == 0) {
         complete_on_all_options(tracker, groups);
-        return true;
-      }
-      if (std::strcmp(*args, "--") == 0) {
-        tracker.add_completion("--");
-        return true;
-      }
-      if (**args == '-') {
+      } else if (std::strcmp(*args, "--") == 0) {
+        tracker.add_completion_text("--");
+      } else if (**args == '-') {
         size_t before = tracker.size();
         std::optional<option_def_and_value> ov =
             parse_option(groups, mode, have_delimiter, args, &tracker, &word);
         bool offered = tracker.size() != before;
-        if (!ov && !offered) return mode == PROCESS_OPTIONS_REQUIRE_DELIMITER;
-        if (ov && ov->option->kind == var_boolean && !ov->value && !offered)
+        if (!ov && !offered) {
+          advance_to(*args);
           return mode == PROCESS_OPTIONS_REQUIRE_DELIMITER;
+        }
+        if (ov && ov->option->kind == var_boolean && !ov->value && !offered) {
+          advance_to(*args);
+          return mode == PROCESS_OPTIONS_REQUIRE_DELIMITER;
+        }
+        // The option's value is being typed: nothing else to complete.
         if (ov && !offered && **args == '\0' && *args > text &&
-            !is_white(static_cast<unsigned char>((*args)[-1])))
+            !is_white(static_cast<unsigned char>((*args)[-1]))) {
+          advance_to(*args);
           return true;
+        }
         if (ov && ov->ctx && ov->value) save_option_value_in_ctx(*ov);
       } else {
+        advance_to(word);
         if (mode == PROCESS_OPTIONS_REQUIRE_DELIMITER && !have_delimiter) {
-          if (!**args) complete_on_all_options(tracker, groups);
+          if (!*word) complete_on_all_options(tracker, groups);
           return true;
         }
         return false;
       }
-      if (tracker.size() > 0) return true;
+      if (tracker.have_completions()) {
+        advance_to(word);
+        return true;
+      }
     }
   }
   if (have_delimiter) {
+    advance_to(delimiter);
     *args = delimiter;
     return false;
   }

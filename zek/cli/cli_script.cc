@@ -2,6 +2,7 @@
 // command_line nodes and run from there; user commands hold their bodies by
 // shared ownership so that a command can be redefined while it runs.
 #include "zek/cli/cli_script.h"
+#include "zek/cli/completer.h"
 
 #include <cctype>
 #include <cerrno>
@@ -797,10 +798,12 @@ void run_script_file(FILE *stream, const char *file) {
 }
 
 void _initialize_cli_script() {
-  add_command("document", class_support, document_command,
-              "Document a user-defined command.\nGive command name as argument.  Give "
-              "documentation on following lines.\nEnd with a line of just \"end\".",
-              &cmdlist);
+  cmd_list_element *document_cmd =
+      add_command("document", class_support, document_command,
+                  "Document a user-defined command.\nGive command name as argument.  Give "
+                  "documentation on following lines.\nEnd with a line of just \"end\".",
+                  &cmdlist);
+  set_command_completer(document_cmd, command_name_completer);
   state().define_cmd = add_command(
       "define", class_support, define_command,
       "Define a new command name.  Command name is argument.\nDefinition appears on following "
@@ -809,11 +812,14 @@ void _initialize_cli_script() {
       "accept an unlimited number of arguments\naccessed via $arg0 .. $argN.  $argc tells how "
       "many arguments have\nbeen passed.",
       &cmdlist);
-  add_command("define-prefix", class_support, define_prefix_command,
-              "Define or mark a command as a user-defined prefix command.\nUser defined prefix "
-              "commands can be used as prefix commands for\nother user defined commands.\nIf the "
-              "command already exists, it is changed to a prefix command.",
-              &cmdlist);
+  set_command_completer(state().define_cmd, command_name_completer);
+  cmd_list_element *define_prefix_cmd = add_command(
+      "define-prefix", class_support, define_prefix_command,
+      "Define or mark a command as a user-defined prefix command.\nUser defined prefix "
+      "commands can be used as prefix commands for\nother user defined commands.\nIf the "
+      "command already exists, it is changed to a prefix command.",
+      &cmdlist);
+  set_command_completer(define_prefix_cmd, command_name_completer);
   state().while_cmd = add_command(
       "while", class_support, while_command,
       "Execute nested commands WHILE the conditional expression is non zero.\nThe conditional "

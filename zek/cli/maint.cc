@@ -141,6 +141,11 @@ void maintenance_with_cmd(const char *args, int from_tty) {
   with_command_1("maintenance set ", &maintenance_set_cmdlist, args, from_tty);
 }
 
+void maintenance_with_cmd_completer(cmd_list_element *, completion_tracker &tracker,
+                                    const char *text, const char *) {
+  with_command_completer_text("maintenance set ", tracker, text);
+}
+
 // ---------------------------------------------------------------------------
 // maintenance test-options.
 
@@ -325,12 +330,14 @@ void _initialize_maint_cmds() {
                      "Show ZEK internal variables used by the ZEK maintainer.\nConfigure "
                      "variables internal to ZEK that aid in ZEK's maintenance",
                      &maintenance_show_cmdlist, "maintenance show ", 0, &maintenancelist);
-  add_command("with", class_internals, maintenance_with_cmd,
-              "Like \"with\", but works with \"maintenance set\" variables.\nUsage: maintenance "
-              "with SETTING [VALUE] [-- COMMAND]\nWith no COMMAND, repeats the last executed "
-              "command.\nSETTING is any setting you can change with the \"maintenance set\"\n"
-              "subcommands.",
-              &maintenancelist);
+  cmd_list_element *with_cmd = add_command(
+      "with", class_internals, maintenance_with_cmd,
+      "Like \"with\", but works with \"maintenance set\" variables.\nUsage: maintenance "
+      "with SETTING [VALUE] [-- COMMAND]\nWith no COMMAND, repeats the last executed "
+      "command.\nSETTING is any setting you can change with the \"maintenance set\"\n"
+      "subcommands.",
+      &maintenancelist);
+  set_command_completer_brkchars(with_cmd, maintenance_with_cmd_completer);
   add_command("dump-me", class_internals, maintenance_dump_me,
               "Get fatal error; make debugger dump its core.", &maintenancelist);
   add_command("internal-error", class_internals, maintenance_internal_error,
@@ -379,15 +386,24 @@ void _initialize_maint_test_options() {
       "Command used for testing options processing.\nUsage: maint test-options "
       "unknown-is-operand [OPTION]... [OPERAND]...\n\nOptions:\n%OPTIONS%",
       test_group(nullptr));
-  set_command_completer(add_command("require-delimiter", class_internals, require_delimiter_cmd,
-                                    require_help.c_str(), &maintenance_test_options_list),
-                        require_delimiter_completer);
-  set_command_completer(add_command("unknown-is-error", class_internals, unknown_is_error_cmd,
-                                    error_help.c_str(), &maintenance_test_options_list),
-                        unknown_is_error_completer);
-  set_command_completer(add_command("unknown-is-operand", class_internals, unknown_is_operand_cmd,
-                                    operand_help.c_str(), &maintenance_test_options_list),
-                        unknown_is_operand_completer);
+  // The option completion chooses its own word point, so it runs when the
+  // word is being found.
+  struct {
+    const char *name;
+    cmd_simple_func handler;
+    const std::string *help;
+    completer_func completer;
+  } const subcommands[] = {
+      {"require-delimiter", require_delimiter_cmd, &require_help, require_delimiter_completer},
+      {"unknown-is-error", unknown_is_error_cmd, &error_help, unknown_is_error_completer},
+      {"unknown-is-operand", unknown_is_operand_cmd, &operand_help, unknown_is_operand_completer},
+  };
+  for (const auto &sub : subcommands) {
+    cmd_list_element *c = add_command(sub.name, class_internals, sub.handler, sub.help->c_str(),
+                                      &maintenance_test_options_list);
+    set_command_completer(c, sub.completer);
+    set_command_completer_brkchars(c, sub.completer);
+  }
   add_command("test-options-completion-result", class_internals, show_completion_result,
               "Show maintenance test-options completion result.\nShows the results of "
               "completing\n\"maint test-options require-delimiter\",\n\"maint test-options "

@@ -68,6 +68,127 @@ def case_tab_completion(tmp):
     s.wait()
 
 
+def case_tab_nested_and_listing(tmp):
+    s = session(tmp, args=("-q", "-nx"))
+    s.read_until(PROMPT)
+    # The word after "--" is completed as a command of its own.
+    s.send("with confirm off -- show confir\t\n")
+    check("tab-nested-command", s.read_until(b"is off.") and s.read_until(PROMPT), s.output)
+    # Two candidates: the second TAB lists them in columns, then the line
+    # comes back for more typing.
+    s.send("show ver\t\t")
+    check("tab-lists-candidates", s.read_until(b"verbose  version"), s.output)
+    s.send("sion\n")
+    check("tab-line-kept", s.read_until(b"TOLK zek") and s.read_until(PROMPT), s.output)
+    s.send("\x04")
+    s.wait()
+
+
+def case_history_expansion(tmp):
+    s = session(tmp, args=("-q", "-nx"))
+    s.read_until(PROMPT)
+    # Off by default: "!!" goes to the shell command as typed.
+    s.send("set history expansion on\n")
+    s.read_until(PROMPT)
+    s.send("echo first\\n\n")
+    s.read_until(PROMPT)
+    s.send("!!\n")
+    check("history-bang-bang", s.read_until(b"echo first\\n\r\nfirst\r\n") and
+          s.read_until(PROMPT), s.output)
+    s.send("!ec\n")
+    check("history-by-prefix", s.read_until(b"echo first\\n\r\nfirst\r\n") and
+          s.read_until(PROMPT), s.output)
+    s.send("!nosuchevent\n")
+    check("history-error-echoed", s.read_until(b"event not found") and s.read_until(PROMPT),
+          s.output)
+    s.send("set history expansion off\n")
+    s.read_until(PROMPT)
+    s.send("show history expansion\n")
+    check("history-expansion-off", s.read_until(b"History expansion on command input is off."),
+          s.output)
+    s.send("\x04")
+    s.wait()
+
+
+def case_editing_off_and_on(tmp):
+    s = session(tmp, args=("-q", "-nx"))
+    s.read_until(PROMPT)
+    s.send("show editing\n")
+    check("editing-on-at-terminal", s.read_until(b"typed is on.") and s.read_until(PROMPT),
+          s.output)
+    s.send("set editing off\n")
+    s.read_until(PROMPT)
+    s.send("show editing\n")
+    check("editing-off", s.read_until(b"typed is off.") and s.read_until(PROMPT), s.output)
+    # Lines are read plainly: the prompt comes back after each.
+    s.send("echo plain\\n\n")
+    check("plain-reader", s.read_until(b"plain\r\n(zek) "), s.output)
+    s.send("set editing on\n")
+    s.read_until(PROMPT)
+    s.send("set confi\toff\n")
+    s.read_until(PROMPT)
+    s.send("show confirm\n")
+    check("editing-back-on", s.read_until(b"is off."), s.output)
+    s.send("\x04")
+    s.wait()
+
+
+def case_operate_and_get_next(tmp):
+    s = session(tmp, args=("-q", "-nx"))
+    s.read_until(PROMPT)
+    for word in ("one", "two", "three"):
+        s.send("echo " + word + "\\n\n")
+        s.read_until(word.encode() + b"\r\n" + PROMPT)
+    # Two lines back, Control-O runs "echo two" and offers the line after it.
+    s.send("\x10\x10\x0f")
+    check("ctrl-o-runs-line", s.read_until(b"two\r\n"), s.output)
+    check("ctrl-o-offers-next", s.read_until(PROMPT + b"echo three\\n"), s.output)
+    s.send("\n")
+    s.read_until(b"three\r\n" + PROMPT)
+    # On the newest entry it offers that entry again.
+    s.send("\x10\x0f")
+    check("ctrl-o-last-again", s.read_until(b"three\r\n" + PROMPT + b"echo three\\n"),
+          s.output)
+    s.send("\x15\x04")
+    s.wait()
+
+
+def case_long_match_lists(tmp):
+    for name in ["f%03d" % i for i in range(150)] + ["ga", "gb", "gc", "gd"]:
+        open(os.path.join(tmp, name), "w").close()
+    s = session(tmp, args=("-q", "-nx"))
+    s.read_until(PROMPT)
+    s.send("source f\t\t")
+    check("list-question", s.read_until(b"Display all 150 possibilities? (y or n)"), s.output)
+    s.send("n")
+    check("list-declined", s.read_until(PROMPT + b"source f"), s.output)
+    s.send("\x15set max-completions 3\n")
+    s.read_until(PROMPT)
+    # Three of the four g names (in directory order), then the note.
+    s.send("source g\t\t")
+    check("list-truncated",
+          s.read_until(b"\r\n*** List may be truncated, max-completions reached. ***"), s.output)
+    listing = s.output[s.output.rfind(b"max-completions 3"):]
+    check("list-three-names", len(re.findall(rb"\bg[a-d]\b", listing)) == 3, listing)
+    s.send("\x15\x04")
+    s.wait()
+
+
+def case_interpreter_switch_keeps_input(tmp):
+    # interpreter-exec makes the console current again: it gives up the
+    # input and takes it back, with the line editor.
+    s = session(tmp, args=("-q", "-nx"))
+    s.read_until(PROMPT)
+    s.send('interpreter-exec console "echo a" "echo b"\n')
+    check("interp-exec-runs", s.read_until(b"ab" + PROMPT), s.output)
+    s.send("set confi\toff\n")
+    s.read_until(PROMPT)
+    s.send("show confirm\n")
+    check("interp-exec-input-back", s.read_until(b"is off."), s.output)
+    s.send("\x04")
+    check("interp-exec-quits", s.wait() == 0, s.output)
+
+
 def case_page_prompt(tmp):
     s = session(tmp, args=("-q", "-nx"))
     s.read_until(PROMPT)
@@ -188,6 +309,9 @@ def case_annotated_prompt(tmp):
 
 
 for case in (case_prompt_and_end_of_input, case_init_files, case_tab_completion,
+             case_tab_nested_and_listing, case_history_expansion, case_editing_off_and_on,
+             case_operate_and_get_next, case_long_match_lists,
+             case_interpreter_switch_keeps_input,
              case_page_prompt, case_history_appends_own_lines, case_sigterm,
              case_interrupt_at_prompt, case_quit_and_hangup_signals,
              case_per_command_statistics, case_annotated_prompt):

@@ -17,6 +17,7 @@
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_setshow.h"
 #include "zek/cli/completer.h"
+#include "zek/support/event_loop.h"
 #include "zek/support/pager.h"
 #include "zek/support/warnings.h"
 #include "zek/top/top.h"
@@ -37,9 +38,6 @@ struct input_state {
   int history_duplicate_lookback = 0;
   bool save_history_on_exit = false;
   int show_commands_position = 0;
-  // The matches of the completion the line editor asked for.
-  completion_result completions;
-  size_t completion_index = 0;
 };
 
 input_state &state() {
@@ -59,24 +57,6 @@ void check_termination() {
 int readline_signal_hook() {
   check_termination();
   return 0;
-}
-
-char *completion_generator(const char *, int state_index) {
-  input_state &s = state();
-  if (state_index == 0) s.completion_index = 0;
-  if (s.completion_index >= s.completions.matches.size()) return nullptr;
-  return checked_strdup(s.completions.matches[s.completion_index++].c_str());
-}
-
-char **attempt_completion(const char *text, int, int end) {
-  rl_attempted_completion_over = 1;
-  std::string line(rl_line_buffer, static_cast<size_t>(end));
-  try {
-    state().completions = complete_command_line(line.c_str());
-  } catch (const zek_exception &) {
-    return nullptr;
-  }
-  return rl_completion_matches(text, completion_generator);
 }
 
 // Whether lines come from the user at a terminal through the line editor.
@@ -146,9 +126,21 @@ const char *read_command_line(const char *prompt, const char *) {
     return s.assembly.c_str() + 7;
   }
   server_command = false;
+  if (from_tty && current_ui->input_interactive_p()) expand_history_in_line(s.assembly);
   if (!s.assembly.empty() && from_tty && current_ui->input_interactive_p() && !batch_flag)
     add_line_to_history(s.assembly.c_str());
   return s.assembly.c_str();
+}
+
+void expand_history_in_line(std::string &line) {
+  if (!history_expansion_p) return;
+  char *expansion = nullptr;
+  int expanded = history_expand(line.data(), &expansion);
+  if (expanded != 0 && expansion) {
+    stdout_printf_unpaged("%s\n", expansion);
+    if (expanded > 0) line = expansion;
+  }
+  std::free(expansion);
 }
 
 void command_handler(const char *line) {
@@ -258,6 +250,33 @@ void save_command_history_on_exit() {
 
 void note_termination_request() { termination_requested = 1; }
 
+// Control-O: accept the line and start the next one with the history entry
+// after it.  The history position to come back to, -1 when none.
+static int &operate_saved_history() {
+  static int position = -1;
+  return position;
+}
+
+static void operate_and_get_next_hook() {
+  int delta = where_history() - operate_saved_history();
+  rl_get_previous_history(delta, 0);
+  operate_saved_history() = -1;
+  rl_redisplay();
+  after_char_processing_hook = nullptr;
+  rl_pre_input_hook = nullptr;
+}
+
+static int operate_and_get_next(int, int key) {
+  after_char_processing_hook = operate_and_get_next_hook;
+  int where = where_history();
+  if ((history_is_stifled() && history_length >= history_max_entries) ||
+      where >= history_length - 1)
+    operate_saved_history() = where;
+  else
+    operate_saved_history() = where + 1;
+  return rl_newline(1, key);
+}
+
 void install_termination_handler() {
   struct sigaction sa;
   std::memset(&sa, 0, sizeof sa);
@@ -265,9 +284,10 @@ void install_termination_handler() {
   sigemptyset(&sa.sa_mask);
   sigaction(SIGTERM, &sa, nullptr);
   rl_signal_event_hook = readline_signal_hook;
-  rl_attempted_completion_function = attempt_completion;
-  rl_completer_word_break_characters = const_cast<char *>(" \t");
+  install_completion_hooks();
   rl_readline_name = "zek";
+  rl_terminal_name = std::getenv("TERM");
+  rl_add_defun("operate-and-get-next", operate_and_get_next, 15);
 }
 
 static void show_command_history(const char *args, int from_tty) {

@@ -12,6 +12,12 @@ const char *read_command_line(const char *prompt, const char *annotation_suffix)
 void run_command_file_lines(FILE *stream);
 // Runs one complete line: comment lines are skipped.
 void command_handler(const char *line);
+#include <string>
+
+// "set history expansion on": the line editor's history expansion of a
+// line typed at the terminal.  A change or an error is echoed; on an error
+// the line stays as typed.
+void expand_history_in_line(std::string &line);
 // Adds a line to the history list.
 void add_line_to_history(const char *line);
 // Saves the lines added since start-up when "set history save" is on and

@@ -25,6 +25,7 @@
 #include "zek/support/warnings.h"
 #include "zek/top/annotate.h"
 #include "zek/top/command_input.h"
+#include "zek/top/interps.h"
 #include "zek/top/top.h"
 #include "zek/top/ui.h"
 #include "zeksupport/common_exceptions.h"
@@ -40,6 +41,8 @@ struct event_top_state {
   bool callback_handler_installed = false;
   bool uses_line_editor = false;
   bool input_registered = false;
+  // The command loop runs: console input may be watched.
+  bool loop_started = false;
   prompt_state prompt = prompt_state::needed;
   // Backslash-continued pieces of the line being typed.
   std::string continuation;
@@ -180,7 +183,11 @@ void console_line_handler(char *raw) {
     text += 7;
   } else {
     server_command = false;
-    if (!full.empty() && current_ui->input_interactive_p()) add_line_to_history(full.c_str());
+    if (current_ui->input_interactive_p()) {
+      expand_history_in_line(full);
+      text = full.c_str();
+      if (!full.empty()) add_line_to_history(full.c_str());
+    }
   }
   if (text[std::strspn(text, " \t")] != '\0') remember_command_line(text);
   s.prompt = prompt_state::needed;
@@ -376,16 +383,65 @@ void disable_console_input() {
   }
 }
 
+namespace {
+
+FILE *console_input_stream() { return main_ui->instream ? main_ui->instream : stdin; }
+
+void register_console_input() {
+  event_top_state &s = state();
+  if (s.input_registered || !s.loop_started) return;
+  register_file_handler(fileno(console_input_stream()), console_input_ready, nullptr);
+  s.input_registered = true;
+}
+
+}  // namespace
+
+void setup_console_readline(bool editing) {
+  event_top_state &s = state();
+  if (current_ui != main_ui) return;
+  FILE *in = console_input_stream();
+  s.uses_line_editor =
+      editing && !batch_flag && main_ui->input_interactive_p() && isatty(fileno(in));
+  if (s.uses_line_editor) rl_instream = in;
+  register_console_input();
+}
+
+void disable_console_readline() {
+  event_top_state &s = state();
+  if (current_ui != main_ui) return;
+  if (s.uses_line_editor && s.callback_handler_installed) zek_rl_callback_handler_remove();
+  if (s.input_registered) {
+    unregister_file_handler(fileno(console_input_stream()));
+    s.input_registered = false;
+  }
+}
+
+void change_line_handler(bool editing) {
+  event_top_state &s = state();
+  if (current_ui != main_ui) return;
+  if (!interp_allows_line_editing(ui_top_level_interpreter()) ||
+      !interp_allows_line_editing(interp_for_current_command()))
+    return;
+  if (!editing && s.uses_line_editor && s.callback_handler_installed)
+    zek_rl_callback_handler_remove();
+  s.uses_line_editor = editing;
+  if (editing) rl_instream = console_input_stream();
+}
+
+bool current_ui_uses_line_editor() { return current_ui == main_ui && state().uses_line_editor; }
+
 void run_console_event_loop() {
   event_top_state &s = state();
   set_current_ui(main_ui);
-  FILE *in = main_ui->instream ? main_ui->instream : stdin;
-  s.uses_line_editor = !batch_flag && main_ui->input_interactive_p() && isatty(fileno(in));
-  if (s.uses_line_editor) rl_instream = in;
-  register_file_handler(fileno(in), console_input_ready, nullptr);
-  s.input_registered = true;
+  s.loop_started = true;
+  // The console interpreter chose the reader when it became current.
+  register_console_input();
   s.prompt = prompt_state::needed;
-  display_zek_prompt(nullptr);
+  interp *top = ui_top_level_interpreter();
+  if (top)
+    top->pre_command_loop();
+  else
+    display_zek_prompt(nullptr);
   for (;;) {
     try {
       if (run_one_event() < 0) break;

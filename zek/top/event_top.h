@@ -28,6 +28,16 @@ bool zek_rl_callback_handler_installed();
 void display_zek_prompt(const char *prompt);
 void reenable_console_input();
 void disable_console_input();
+// Prepares the current UI for input when a console interpreter becomes
+// current: the line editor when editing is allowed, the input is a terminal
+// and the UI is the main one; the input is watched once the command loop
+// runs.  The disabling half removes the editor's handler and the input.
+void setup_console_readline(bool editing);
+void disable_console_readline();
+// "set editing": switches the current UI between the line editor and plain
+// reading, when the interpreters allow editing.
+void change_line_handler(bool editing);
+bool current_ui_uses_line_editor();
 // Whether a synchronous command holds the console (no prompt until it ends).
 bool console_prompt_blocked();
 // Back to the start-up state, without touching the event loop (tests).

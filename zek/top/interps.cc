@@ -13,6 +13,7 @@
 #include "zek/cli/completer.h"
 #include "zek/support/exceptions.h"
 #include "zek/support/utils.h"
+#include "zek/top/event_top.h"
 #include "zek/top/top.h"
 #include "zek/top/ui.h"
 #include "zeksupport/errors.h"
@@ -42,14 +43,36 @@ interps_record &record() {
 
 interpreter_state &ui_interp_info(const ui *u) { return record().per_ui[u]; }
 
+// The streams saved while logging runs, and the one logging created or took
+// over (a tee owns the log file with it).  One set for the process.
+struct saved_logging_streams {
+  ui *logged_ui = nullptr;
+  ui_file *out = nullptr;
+  ui_file *err = nullptr;
+  ui_file *log = nullptr;
+  ui_file_up to_destroy;
+};
+
+saved_logging_streams &saved_streams() {
+  static saved_logging_streams s;
+  return s;
+}
+
 // The console: commands run through the command tables, output through its
 // own console builder over the UI's standard output.
-class cli_interp final : public interp {
+class cli_interp final : public cli_interp_base {
  public:
-  explicit cli_interp(const char *name) : interp(name), m_builder(new_cli_ui_out(zek_stdout)) {}
+  explicit cli_interp(const char *name)
+      : cli_interp_base(name), m_builder(new_cli_ui_out(zek_stdout)) {}
 
-  void activate() override { cli_ui_out_set_stream(m_builder.get(), zek_stdout); }
-  void deactivate() override {}
+  void activate() override {
+    ui_file *previous = cli_ui_out_set_stream(m_builder.get(), zek_stdout);
+    // The input set-up may replace standard output; the builder follows it
+    // unless it was writing somewhere else.
+    setup_console_readline(true);
+    cli_ui_out_set_stream(m_builder.get(), previous == zek_stdout ? zek_stdout : previous);
+  }
+  void deactivate() override { disable_console_readline(); }
 
   zek_exception run_command(const char *command) override {
     ui_out *saved = current_uiout;
@@ -68,7 +91,6 @@ class cli_interp final : public interp {
   }
 
   ui_out *output_builder() override { return m_builder.get(); }
-  bool allows_line_editing() override { return true; }
 
  private:
   std::unique_ptr<cli_ui_out> m_builder;
@@ -192,6 +214,52 @@ zek_exception interp_exec_as_current(interp *i, const char *command) {
 }
 
 bool interp_allows_line_editing(interp *i) { return i && i->allows_line_editing(); }
+
+void redirect_current_interp_logging(ui_file_up logfile, bool logging_redirect,
+                                     bool debug_redirect) {
+  interp *i = ui_current_interpreter();
+  zek_assert_as(i != nullptr, "interp != NULL");
+  // What the interpreter does not keep dies here.
+  i->redirect_logging(std::move(logfile), logging_redirect, debug_redirect);
+}
+
+void cli_interp_base::redirect_logging(ui_file_up logfile, bool logging_redirect,
+                                       bool debug_redirect) {
+  saved_logging_streams &saved = saved_streams();
+  if (logfile) {
+    zek_assert_as(!saved.to_destroy, "saved_filestack == NULL");
+    ui *u = current_ui;
+    saved.logged_ui = u;
+    saved.out = u->m_zek_stdout;
+    saved.err = u->m_zek_stderr;
+    saved.log = u->m_zek_stdlog;
+    if (logging_redirect && debug_redirect) {
+      ui_file *log = logfile.get();
+      saved.to_destroy = std::move(logfile);
+      u->m_zek_stdout = log;
+      u->m_zek_stderr = log;
+      u->m_zek_stdlog = log;
+    } else {
+      ui_file *log = logfile.get();
+      saved.to_destroy = std::make_unique<tee_file>(saved.out, std::move(logfile));
+      ui_file *tee = saved.to_destroy.get();
+      u->m_zek_stdout = logging_redirect ? log : tee;
+      u->m_zek_stderr = logging_redirect ? log : tee;
+      u->m_zek_stdlog = debug_redirect ? log : tee;
+    }
+    return;
+  }
+  if (!saved.logged_ui) return;
+  ui *u = saved.logged_ui;
+  u->m_zek_stdout = saved.out;
+  u->m_zek_stderr = saved.err;
+  u->m_zek_stdlog = saved.log;
+  if (saved.to_destroy) saved.to_destroy->flush_output();
+  saved.to_destroy.reset();
+  saved = saved_logging_streams{};
+}
+
+void cli_interp_base::pre_command_loop() { display_zek_prompt(nullptr); }
 
 bool interpreter_registered(const char *name) {
   for (const auto &f : record().factories)

@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "zek/support/ui_file.h"
+
 #include "zeksupport/common_exceptions.h"
 
 class ui_out;
@@ -27,6 +29,10 @@ class interp {
   // Runs one command; the error it raised, if any, is printed and returned.
   virtual zek_exception run_command(const char *command) = 0;
   virtual ui_out *output_builder() = 0;
+  // Starts logging to the stream (the interpreter takes it over) or, with
+  // null, stops it; the flags say whether output and debug output go only
+  // to the log.
+  virtual void redirect_logging(ui_file_up logfile, bool logging_redirect, bool debug_redirect) = 0;
   virtual void pre_command_loop() {}
   virtual bool allows_line_editing() { return false; }
 
@@ -53,6 +59,19 @@ interp *interp_for_current_command();
 bool current_interp_named(const char *name);
 zek_exception interp_exec_as_current(interp *i, const char *command);
 bool interp_allows_line_editing(interp *i);
+// Hands logging to the current interpreter (null stops it).
+void redirect_current_interp_logging(ui_file_up logfile, bool logging_redirect,
+                                     bool debug_redirect);
+
+// The base of the console interpreters: line editing allowed, logging by
+// rerouting the UI's streams, the prompt before the command loop.
+class cli_interp_base : public interp {
+ public:
+  using interp::interp;
+  void redirect_logging(ui_file_up logfile, bool logging_redirect, bool debug_redirect) override;
+  void pre_command_loop() override;
+  bool allows_line_editing() override { return true; }
+};
 
 // Older names used by start-up.
 void set_top_level_interpreter(const char *name);

@@ -10,41 +10,42 @@
 #include "libmoru/strutil.h"
 #include "toolchain_config.h"
 #include "zek/cli/cli_cmds.h"
+#include "zek/cli/cli_decode.h"
 #include "zek/cli/cli_dump.h"
 #include "zek/cli/cli_logging.h"
+#include "zek/cli/cli_script.h"
+#include "zek/cli/cli_setshow.h"
 #include "zek/cli/cli_style.h"
 #include "zek/cli/completer.h"
 #include "zek/cli/maint.h"
 #include "zek/cli/maint_stats.h"
 #include "zek/cli/support_settings.h"
-#include "zek/cli/cli_decode.h"
-#include "zek/cli/cli_script.h"
-#include "zek/cli/cli_setshow.h"
 #include "zek/infrun/infcmd.h"
 #include "zek/lang/charset.h"
 #include "zek/lang/cp_abi.h"
-#include "zek/support/exceptions.h"
-#include "zek/support/observable.h"
-#include "zek/support/run_on_main_thread.h"
-#include "zek/support/serial.h"
-#include "zek/support/ui_style.h"
-#include "zek/support/xml_support.h"
-#include "zek/symtab/source.h"
-#include "zek/target/exec.h"
-#include "zek/support/pager.h"
-#include "zek/support/ui_out.h"
-#include "zek/support/warnings.h"
-#include "zek/top/annotate.h"
-#include "zek/top/command_input.h"
-#include "zek/top/interps.h"
-#include "zek/top/ui.h"
 #include "zek/lang/demangle.h"
 #include "zek/lang/language.h"
 #include "zek/lang/type_compare.h"
 #include "zek/lang/typeprint.h"
+#include "zek/support/exceptions.h"
+#include "zek/support/observable.h"
+#include "zek/support/pager.h"
+#include "zek/support/run_on_main_thread.h"
+#include "zek/support/serial.h"
+#include "zek/support/ui_out.h"
+#include "zek/support/ui_style.h"
+#include "zek/support/warnings.h"
+#include "zek/support/xml_support.h"
+#include "zek/symtab/source.h"
+#include "zek/target/exec.h"
+#include "zek/top/annotate.h"
+#include "zek/top/command_input.h"
+#include "zek/top/event_top.h"
+#include "zek/top/interps.h"
+#include "zek/top/ui.h"
+#include "zek/value/eval_seam.h"
 #include "zek/value/parse.h"
 #include "zek/value/valprint_options.h"
-#include "zek/value/eval_seam.h"
 #include "zek/value/value.h"
 #include "zeksupport/common_utils.h"
 #include "zeksupport/errors.h"
@@ -75,6 +76,7 @@ struct top_state {
   int dont_repeat_suppressed = 0;
   char *prompt = nullptr;
   auto_boolean interactive_mode = AUTO_BOOLEAN_AUTO;
+  bool set_editing_cmd_var = false;
 };
 
 top_state &state() {
@@ -315,6 +317,18 @@ static void show_interactive_mode(ui_file *file, int, cmd_list_element *, const 
   }
 }
 
+// "set editing": the variable follows what the UI actually does, and show
+// reports the UI, not the variable.
+static void set_editing(const char *, int, cmd_list_element *) {
+  change_line_handler(state().set_editing_cmd_var);
+  state().set_editing_cmd_var = current_ui_uses_line_editor();
+}
+
+static void show_editing(ui_file *file, int, cmd_list_element *, const char *) {
+  printf_paged(file, "Editing of command lines as they are typed is %s.\n",
+               current_ui_uses_line_editor() ? "on" : "off");
+}
+
 void _initialize_top() {
   set_prompt_text("(zek) ");
   add_setshow_string_setting("prompt", class_support, &state().prompt, "Set zek's prompt.",
@@ -324,6 +338,14 @@ void _initialize_top() {
               "Don't repeat this command.\nPrimarily used inside of user-defined commands that "
               "should not be repeated when\nhitting return.",
               &cmdlist);
+  add_setshow_boolean_setting(
+      "editing", class_support, &state().set_editing_cmd_var,
+      "Set editing of command lines as they are typed.",
+      "Show editing of command lines as they are typed.",
+      "Use \"on\" to enable the editing, and \"off\" to disable it.\nWithout an argument, "
+      "command line editing is enabled.  To edit, use\nEMACS-like or VI-like commands like "
+      "control-P or ESC.",
+      set_editing, show_editing, &setlist, &showlist);
   add_setshow_boolean_setting("confirm", class_support, &confirm,
                               "Set whether to confirm potentially dangerous operations.",
                               "Show whether to confirm potentially dangerous operations.", nullptr,
