@@ -2,8 +2,8 @@
 // sensitivity of symbol matching ("set case-sensitive").
 #pragma once
 
-enum language {
-  language_unknown,
+enum language : int {
+  language_unknown = 0,
   language_auto,
   language_c,
   language_objc,
@@ -21,7 +21,8 @@ enum language {
   nr_languages,
 };
 
-enum case_sensitivity_mode { case_sensitive_on = 0, case_sensitive_off = 1 };
+enum case_sensitivity_setting { case_sensitive_on = 0, case_sensitive_off = 1 };
 
-// The current mode; the languages' settings change it.
-extern case_sensitivity_mode case_sensitivity;
+// The current mode; "set case-sensitive" and the current language's
+// default change it.
+extern case_sensitivity_setting case_sensitivity;

@@ -4,7 +4,7 @@
 #include <cctype>
 #include <cstring>
 
-case_sensitivity_mode case_sensitivity = case_sensitive_on;
+case_sensitivity_setting case_sensitivity = case_sensitive_on;
 
 namespace {
 

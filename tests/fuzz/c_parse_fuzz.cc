@@ -12,6 +12,7 @@
 #include "zek/support/ui_file.h"
 #include "zek/top/ui.h"
 #include "zek/value/expprint.h"
+#include "zek/value/internalvar.h"
 #include "zek/value/parse.h"
 #include "zek/value/value.h"
 #include "zeksupport/common_exceptions.h"

@@ -315,7 +315,6 @@ struct language_state {
   language_selection_mode range = language_mode_auto;
   language_selection_mode casemode = language_mode_auto;
   range_check_setting range_value = range_check_off;
-  case_sensitivity_setting case_value = case_sensitive_on;
   const char *language_text = nullptr;
   const char *range_text = range_enums[3];
   const char *case_text = case_enums[2];
@@ -339,7 +338,6 @@ language_selection_mode language_mode() { return state().lang_mode; }
 language_selection_mode range_mode() { return state().range; }
 language_selection_mode case_mode() { return state().casemode; }
 range_check_setting range_check() { return state().range_value; }
-case_sensitivity_setting case_sensitivity() { return state().case_value; }
 
 const language_defn *language_by_code(language code) {
   zek_assert(code >= 0 && code < nr_languages);
@@ -365,7 +363,7 @@ language select_language(language code) {
 void sync_range_and_case() {
   language_state &s = state();
   if (s.range == language_mode_auto) s.range_value = s.current->la_range_checking;
-  if (s.casemode == language_mode_auto) s.case_value = s.current->la_case_mode;
+  if (s.casemode == language_mode_auto) case_sensitivity = s.current->la_case_mode;
 }
 
 namespace {
@@ -470,7 +468,7 @@ void show_case_command(ui_file *file, int, cmd_list_element *, const char *) {
   language_state &s = state();
   if (s.casemode == language_mode_auto) {
     const char *tmp;
-    switch (s.case_value) {
+    switch (case_sensitivity) {
       case case_sensitive_on:
         tmp = "on";
         break;
@@ -484,17 +482,17 @@ void show_case_command(ui_file *file, int, cmd_list_element *, const char *) {
   } else {
     printf_paged(file, "Case sensitivity in name search is \"%s\".\n", s.case_text);
   }
-  if (s.case_value != s.current->la_case_mode)
+  if (case_sensitivity != s.current->la_case_mode)
     report_warning("the current case sensitivity setting does not match the language.\n");
 }
 
 void set_case_command(const char *, int, cmd_list_element *) {
   language_state &s = state();
   if (std::strcmp(s.case_text, "on") == 0) {
-    s.case_value = case_sensitive_on;
+    case_sensitivity = case_sensitive_on;
     s.casemode = language_mode_manual;
   } else if (std::strcmp(s.case_text, "off") == 0) {
-    s.case_value = case_sensitive_off;
+    case_sensitivity = case_sensitive_off;
     s.casemode = language_mode_manual;
   } else if (std::strcmp(s.case_text, "auto") == 0) {
     s.casemode = language_mode_auto;
@@ -504,7 +502,7 @@ void set_case_command(const char *, int, cmd_list_element *) {
     raise_internal_error(zek_source_file, __LINE__, "Unrecognized case-sensitive setting: \"%s\"",
                          s.case_text);
   }
-  if (s.case_value != s.current->la_case_mode)
+  if (case_sensitivity != s.current->la_case_mode)
     report_warning("the current case sensitivity setting does not match the language.\n");
 }
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "zeksupport/attributes.h"
+#include "zeksupport/language_code.h"
 
 class zekarch;
 class ui_file;
@@ -29,27 +30,8 @@ struct parser_state;
 struct innermost_block_recorder;
 struct operator_print_entry;
 
-enum language : int {
-  language_unknown = 0,
-  language_auto,
-  language_c,
-  language_objc,
-  language_cplus,
-  language_d,
-  language_go,
-  language_fortran,
-  language_m2,
-  language_asm,
-  language_pascal,
-  language_opencl,
-  language_rust,
-  language_minimal,
-  language_ada,
-  nr_languages,
-};
 
 enum range_check_setting { range_check_off = 0, range_check_warn = 1, range_check_on = 2 };
-enum case_sensitivity_setting { case_sensitive_on = 0, case_sensitive_off = 1 };
 enum array_order_setting { array_row_major = 0, array_column_major = 1 };
 enum macro_style_setting { macro_expansion_no = 0, macro_expansion_c = 1 };
 enum language_selection_mode { language_mode_auto = 0, language_mode_manual = 1 };
@@ -139,7 +121,6 @@ language_selection_mode language_mode();
 language_selection_mode range_mode();
 language_selection_mode case_mode();
 range_check_setting range_check();
-case_sensitivity_setting case_sensitivity();
 
 // Table access.
 const language_defn *language_by_code(language code);

@@ -4,29 +4,12 @@
 // serves, as for the C, C++, assembler and minimal languages.
 #pragma once
 
+#include "zeksupport/language_code.h"
+
 struct type;
 struct symbol;
 class ui_file;
 struct type_print_options;
-
-enum language : int {
-  language_unknown,
-  language_auto,
-  language_c,
-  language_objc,
-  language_cplus,
-  language_d,
-  language_go,
-  language_fortran,
-  language_m2,
-  language_asm,
-  language_pascal,
-  language_opencl,
-  language_rust,
-  language_minimal,
-  language_ada,
-  nr_languages
-};
 
 struct language_print_ops {
   language la_language = language_c;

@@ -42,10 +42,10 @@ TEST_F(LanguageTest, CodesOfNames) {
 TEST_F(LanguageTest, SelectionReturnsThePreviousCodeAndSyncsChecks) {
   EXPECT_EQ(select_language(language_c), language_auto);
   EXPECT_EQ(range_check(), range_check_off);
-  EXPECT_EQ(case_sensitivity(), case_sensitive_on);
+  EXPECT_EQ(case_sensitivity, case_sensitive_on);
   EXPECT_EQ(select_language(language_fortran), language_c);
   EXPECT_EQ(range_check(), range_check_on);
-  EXPECT_EQ(case_sensitivity(), case_sensitive_off);
+  EXPECT_EQ(case_sensitivity, case_sensitive_off);
   EXPECT_EQ(current_language(), &f_language_defn);
 }
 
