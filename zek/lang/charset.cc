@@ -122,6 +122,8 @@ const char *find_name(const std::string &name) {
   return nullptr;
 }
 
+}  // namespace
+
 const char *intermediate_encoding() {
   charset_state &s = state();
   if (!s.intermediate.empty()) return s.intermediate.c_str();
@@ -135,6 +137,8 @@ const char *intermediate_encoding() {
   }
   raise_error("Unable to find a vaild charset for string conversions");
 }
+
+namespace {
 
 // --- settings -----------------------------------------------------------------
 
