@@ -369,6 +369,8 @@ int wchar_iterator::next_chunk(wchar_iterate_result *out_result, zek_wchar_t **o
       continue;
     }
     if (error == EINVAL) {
+      // Characters converted before the incomplete tail come first.
+      if (produced > 0) break;
       *out_result = wchar_iterate_incomplete;
       *ptr = m_input;
       *len = m_bytes;
