@@ -16,9 +16,7 @@
 #include "zek/lang/language.h"
 #include "zek/lang/typeprint.h"
 #include "zek/lang/types.h"
-#include "zek/cli/cli_style.h"
 #include "zek/support/pager.h"
-#include "zek/support/utils.h"
 #include "zek/value/print_format_seam.h"
 #include "zek/value/valprint_string.h"
 #include "zek/value/value_fetch.h"
@@ -32,11 +30,6 @@ const generic_print_decorations c_decorations = {
 
 namespace {
 
-void print_bare_address(zekarch *arch, CORE_ADDR address, ui_file *stream) {
-  puts_styled_paged(target_address_string(arch ? zekarch_addr_bit(arch) : 64, address),
-                    address_style(), stream);
-}
-
 void c_print_unpacked_pointer(type *t, type *elttype, type *unresolved_elttype,
                               const zek_byte *contents, LONGEST offset, CORE_ADDR address,
                               ui_file *stream, int recurse, const value_print_options *options) {
@@ -49,7 +42,7 @@ void c_print_unpacked_pointer(type *t, type *elttype, type *unresolved_elttype,
   if (options->symbols) {
     want_space = print_address_maybe_demangled(options, arch, address, stream, demangle());
   } else if (options->addresses) {
-    print_bare_address(arch, address, stream);
+    print_styled_address(arch, address, stream);
     want_space = true;
   }
   if (c_textual_element_type(unresolved_elttype, options->format) && address != 0) {

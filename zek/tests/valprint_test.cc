@@ -332,6 +332,11 @@ const image_case image_cases[] = {
      'd',
      "340282366920938463463374607431768211455"},
     {"decimal_zero", {0, 0}, 1, 'D', "0"},
+    {"decimal_eight_byte_minimum", {0x80, 0, 0, 0, 0, 0, 0, 0}, 0, 'D', "-9223372036854775808"},
+    {"decimal_little_endian_signed", {0xfe, 0xff}, 1, 'D', "-2"},
+    {"decimal_nine_bytes_signed", {0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xfe}, 0, 'D',
+     "-2"},
+    {"decimal_nine_bytes_unsigned", {1, 0, 0, 0, 0, 0, 0, 0, 0}, 0, 'd', "18446744073709551616"},
 };
 
 class ImagePrint : public ValPrintTest, public ::testing::WithParamInterface<image_case> {};
@@ -692,6 +697,42 @@ TEST_F(CxxPrintTest, MemberPointers) {
   EXPECT_EQ(top(words(mp, {0})), "&A::a");
   EXPECT_EQ(top(words(mp, {-1})), "NULL");
   EXPECT_EQ(top(words(mp, {6})), "6");
+}
+
+type *&fake_runtime_class() {
+  static type *t = nullptr;
+  return t;
+}
+
+TEST_F(CxxPrintTest, ObjectsPrintAsTheirRunTimeClass) {
+  type *base = klass("Base", {field("x", bt_->bt_int)}, 4);
+  type *derived = klass("Derived", {field("", base), field("y", bt_->bt_int, 32)}, 8, 1);
+  abi_.runtime_type = [](value *, int *full, int64_t *top, int *using_enc) {
+    *full = 1;
+    *top = 0;
+    *using_enc = 0;
+    return fake_runtime_class();
+  };
+  abi_.print_method_pointer = [](const unsigned char *, type *, ui_file *stream) {
+    puts_paged("<method>", stream);
+  };
+  select_cp_abi("fake");
+  fake_runtime_class() = derived;
+  value_print_options o = opts();
+  EXPECT_EQ(top(words(base, {1}), o), "{x = 1}");
+  o.actual_objects = true;
+  EXPECT_EQ(top(words(base, {1}), o), "(Derived) {<Base> = {x = 1}, y = 0}");
+  // Without a run-time class, an enclosing type that differs is named with "?".
+  fake_runtime_class() = nullptr;
+  value *v = words(base, {1});
+  value_set_enclosing_type(v, derived);
+  EXPECT_EQ(top(v, o), "(Derived ?) {<Base> = {x = 1}, y = 0}");
+  // Pointers to methods are the ABI's to print.
+  type *mp = alloc_type(of_.get());
+  type_set_code(mp, TYPE_CODE_METHODPTR);
+  TYPE_LENGTH(mp) = 8;
+  type *holder = klass("H", {field("m", mp)}, 8);
+  EXPECT_EQ(top(words(holder, {0, 0})), "{m = <method>}");
 }
 
 TEST_F(CxxPrintTest, VirtualTableTypes) {

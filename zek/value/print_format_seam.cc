@@ -2,10 +2,8 @@
 #include "zek/value/print_format_seam.h"
 
 #include "zek/arch/arch.h"
-#include "zek/cli/cli_style.h"
 #include "zek/lang/types.h"
 #include "zek/support/pager.h"
-#include "zek/support/utils.h"
 #include "zek/value/valprint.h"
 #include "zeksupport/errors.h"
 
@@ -24,7 +22,6 @@ void print_scalar_formatted(const zek_byte *valaddr, type *t, const value_print_
 bool print_address_maybe_demangled(const value_print_options *options, zekarch *arch,
                                    CORE_ADDR address, ui_file *stream, bool) {
   if (!options->addresses) return false;
-  puts_styled_paged(target_address_string(arch ? zekarch_addr_bit(arch) : 64, address),
-                    address_style(), stream);
+  print_styled_address(arch, address, stream);
   return true;
 }

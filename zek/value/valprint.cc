@@ -85,25 +85,15 @@ bool string_type_of_language(const language_defn *language, type *t) {
   return language->la_string_type_test != nullptr && language->la_string_type_test(t);
 }
 
-void print_address_field(zekarch *arch, CORE_ADDR address, ui_file *stream) {
+
+}  // namespace
+
+void print_styled_address(zekarch *arch, CORE_ADDR address, ui_file *stream) {
   puts_styled_paged(target_address_string(arch ? zekarch_addr_bit(arch) : 64, address),
                     address_style(), stream);
 }
 
-}  // namespace
-
-bool scalar_type_for_print(type *t) {
-  switch (TYPE_CODE(strip_references(t))) {
-    case TYPE_CODE_ARRAY:
-    case TYPE_CODE_STRUCT:
-    case TYPE_CODE_UNION:
-    case TYPE_CODE_SET:
-    case TYPE_CODE_STRING:
-      return false;
-    default:
-      return true;
-  }
-}
+bool scalar_type_for_print(type *t) { return is_scalar_type(strip_references(t)); }
 
 // ---- markers
 
@@ -285,6 +275,14 @@ void formatted(type *t, LONGEST embedded_offset, value *val, const value_print_o
   val_print_scalar_formatted(t, embedded_offset, val, options, 0, stream);
 }
 
+// Formatted with the format, else the output format.
+void formatted_or_output(type *t, LONGEST embedded_offset, value *val,
+                         const value_print_options *options, ui_file *stream) {
+  value_print_options copy = *options;
+  if (!copy.format) copy.format = copy.output_format;
+  formatted(t, embedded_offset, val, &copy, stream);
+}
+
 void print_reference(type *t, LONGEST embedded_offset, ui_file *stream, int recurse, value *val,
                      const value_print_options *options) {
   type *real = check_typedef(t);
@@ -321,7 +319,7 @@ void print_reference(type *t, LONGEST embedded_offset, ui_file *stream, int recu
     }
     if (print_it) {
       puts_paged("@", stream);
-      print_address_field(get_type_arch(real), address, stream);
+      print_styled_address(get_type_arch(real), address, stream);
       if (options->deref_refs) puts_paged(": ", stream);
     }
   }
@@ -421,9 +419,7 @@ void generic_print_value(type *t, LONGEST embedded_offset, CORE_ADDR address, ui
       break;
     case TYPE_CODE_BOOL:
       if (options->format || options->output_format) {
-        value_print_options copy = *options;
-        if (!copy.format) copy.format = copy.output_format;
-        formatted(t, embedded_offset, val, &copy, stream);
+        formatted_or_output(t, embedded_offset, val, options, stream);
       } else {
         LONGEST v = unpack_as_longest(real, bytes);
         if (v == 0)
@@ -435,17 +431,12 @@ void generic_print_value(type *t, LONGEST embedded_offset, CORE_ADDR address, ui
       }
       break;
     case TYPE_CODE_RANGE:
-    case TYPE_CODE_INT: {
-      value_print_options copy = *options;
-      if (!copy.format) copy.format = copy.output_format;
-      formatted(t, embedded_offset, val, &copy, stream);
+    case TYPE_CODE_INT:
+      formatted_or_output(t, embedded_offset, val, options, stream);
       break;
-    }
     case TYPE_CODE_CHAR:
       if (options->format || options->output_format) {
-        value_print_options copy = *options;
-        if (!copy.format) copy.format = copy.output_format;
-        formatted(t, embedded_offset, val, &copy, stream);
+        formatted_or_output(t, embedded_offset, val, options, stream);
       } else {
         LONGEST v = unpack_as_longest(real, bytes);
         if (TYPE_UNSIGNED(real))
@@ -513,7 +504,7 @@ void print_unpacked_pointer(type *pointer_type, type *target_type, CORE_ADDR add
   if (options->symbols)
     print_address_maybe_demangled(options, arch, address, stream, demangle());
   else if (options->addresses)
-    print_address_field(arch, address, stream);
+    print_styled_address(arch, address, stream);
 }
 
 void print_function_pointer(const value_print_options *options, zekarch *arch, CORE_ADDR address,
@@ -522,7 +513,7 @@ void print_function_pointer(const value_print_options *options, zekarch *arch, C
   CORE_ADDR func = address;
   if (options->addresses && func != address) {
     puts_paged("@", stream);
-    print_address_field(arch, address, stream);
+    print_styled_address(arch, address, stream);
     puts_paged(": ", stream);
   }
   print_address_maybe_demangled(options, arch, func, stream, demangle());
@@ -585,8 +576,9 @@ void print_array_elements_of_type(type *t, LONGEST embedded_offset, CORE_ADDR ad
   // The end of the last run counted, so that elements inside a run too
   // short to compress are not compared again.
   ULONGEST run_end = 0;
+  const std::string indent(static_cast<size_t>(2 + 2 * recurse), ' ');
   ULONGEST i = first_index;
-  for (; i < count && things < options->max_elements; ) {
+  for (; i < count && things < options->max_elements;) {
     if (i != 0) {
       if (options->pretty_arrays) {
         puts_paged(",\n", stream);
@@ -595,7 +587,6 @@ void print_array_elements_of_type(type *t, LONGEST embedded_offset, CORE_ADDR ad
         puts_paged(", ", stream);
       }
     }
-    std::string indent(static_cast<size_t>(2 + 2 * recurse), ' ');
     mark_wrap_point(indent.c_str());
     print_array_index_if_enabled(index_type, low + static_cast<LONGEST>(i), stream, options);
 
@@ -774,6 +765,20 @@ void print_bytes_as_hex(ui_file *stream, const zek_byte *bytes, size_t length, i
 
 void print_bytes_as_decimal(ui_file *stream, const zek_byte *bytes, size_t length, int byte_order,
                             bool is_signed) {
+  if (length > 0 && length <= sizeof(ULONGEST)) {
+    // The common sizes fit a host integer.
+    ULONGEST u = 0;
+    for (size_t k = 0; k < length; ++k) u = (u << 8) | significant_byte(bytes, length, byte_order, k);
+    bool negative = is_signed && (u >> (8 * length - 1)) & 1;
+    if (negative && length < sizeof(ULONGEST)) u |= ~ULONGEST(0) << (8 * length);
+    char text[24];
+    if (negative)
+      std::snprintf(text, sizeof text, "-%llu", static_cast<unsigned long long>(-u));
+    else
+      std::snprintf(text, sizeof text, "%llu", static_cast<unsigned long long>(u));
+    puts_paged(text, stream);
+    return;
+  }
   std::vector<zek_byte> image(length);
   for (size_t k = 0; k < length; ++k) image[k] = significant_byte(bytes, length, byte_order, k);
   std::string text;

@@ -82,6 +82,8 @@ void print_bytes_as_hex(ui_file *stream, const zek_byte *bytes, size_t length, i
                         bool zero_pad);
 
 int narrow_longest_to_int(LONGEST val);
+// The address, cut to the architecture's address width, in the address style.
+void print_styled_address(zekarch *arch, CORE_ADDR address, ui_file *stream);
 
 // Markers, in the metadata style.
 void print_optimized_out_marker(const value *val, ui_file *stream);
