@@ -19,6 +19,7 @@
 #include "zek/tests/memory_fake.h"
 #include "zek/tests/type_test_env.h"
 #include "zek/top/annotate.h"
+#include "zek/value/internalvar.h"
 #include "zek/value/target_float.h"
 #include "zek/value/valprint.h"
 #include "zek/value/valprint_string.h"
@@ -43,6 +44,7 @@ class ValPrintTest : public TypeTest {
     mark_ = value_chain_mark();
   }
   void TearDown() override {
+    clear_all_internalvars();
     value_chain_release_to_mark(mark_);
     value_chain_release_all();
     reset_valprint_options();
@@ -185,6 +187,10 @@ TEST_F(ValPrintTest, WholeValueMarkers) {
   value_mark_bytes_unavailable(dark, 0, 4);
   EXPECT_EQ(top(dark), "<unavailable>");
   EXPECT_EQ(top(nullptr), "<address of value unknown>");
+  value *fn = new_value(bt_->bt_internal_fn);
+  value_lval_ref(fn) = lval_internalvar;
+  value_internalvar_slot(fn) = lookup_internalvar("_strlen");
+  EXPECT_EQ(top(fn), "<internal function _strlen>");
 
   // Summary mode shows aggregates as "..." even when they are missing.
   type *s = record("s", {field("a", bt_->bt_int)}, 4);

@@ -23,6 +23,7 @@
 #include "zek/support/utils.h"
 #include "zek/support/warnings.h"
 #include "zek/top/annotate.h"
+#include "zek/value/internalvar.h"
 #include "zek/value/print_format_seam.h"
 #include "zek/value/target_float.h"
 #include "zek/value/value_fetch.h"
@@ -130,7 +131,10 @@ bool check_value_printable(value *val, ui_file *stream, const value_print_option
     return false;
   }
   if (TYPE_CODE(value_type(val)) == TYPE_CODE_INTERNAL_FUNCTION) {
-    const char *name = TYPE_NAME(value_type(val));
+    // A convenience function lives in the variable of its name.
+    const char *name = value_lval_const(val) == lval_internalvar
+                           ? internalvar_name(value_internalvar_slot(val))
+                           : TYPE_NAME(value_type(val));
     printf_styled_paged(stream, metadata_style().style(), "<internal function %s>",
                         name ? name : "");
     return false;
