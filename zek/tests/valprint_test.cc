@@ -132,6 +132,9 @@ const array_case array_cases[] = {
      "{5 <repeats 4 times>, 1, 2...}"},
     {"no_limit_value_never_compresses", std::vector<int32_t>(12, 0), UINT_MAX, 200,
      "{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}"},
+    {"short_runs_below_threshold", {1, 1, 2, 2, 2}, 2, 200, "{1, 1, 2 <repeats 3 times>}"},
+    {"run_shorter_than_threshold_prints_singly", std::vector<int32_t>(12, 3), 50, 200,
+     "{3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3}"},
     {"negative_elements", {-1, -2147483647 - 1}, 10, 200, "{-1, -2147483648}"},
 };
 
@@ -199,6 +202,25 @@ TEST_F(ValPrintTest, WholeValueMarkers) {
   EXPECT_EQ(top(new_optimized_out_value(s), o), "...");
   EXPECT_EQ(top(words(s, {1}), o), "...");
   EXPECT_EQ(top(value_from_integer(bt_->bt_int, 4), o), "4");
+}
+
+// A computed location whose second word is a pointer that exists only in
+// the debugger.
+const lval_funcs synthetic_funcs = {
+    [](value *v) { std::memset(value_get_raw_contents(v), 0, 8); },
+    nullptr,
+    nullptr,
+    nullptr,
+    [](const value *, LONGEST offset, int) { return offset >= 32 ? 1 : 0; },
+    nullptr,
+    nullptr,
+};
+
+TEST_F(ValPrintTest, SyntheticPointersAreMarked) {
+  type *s = record("s", {field("n", bt_->bt_int), field("p", pointer_type_of(bt_->bt_int), 32)},
+                   8);
+  value *v = new_computed_value(s, &synthetic_funcs, nullptr);
+  EXPECT_EQ(top(v), "{n = 0, p = <synthetic pointer>}");
 }
 
 TEST_F(ValPrintTest, DepthLimitUsesTheLanguageEllipsis) {
