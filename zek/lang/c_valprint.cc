@@ -153,8 +153,7 @@ void c_print_value_contents(type *t, int embedded_offset, uint64_t address, ui_f
         const zek_byte *contents = value_get_printing_contents(val);
         LONGEST at = offset + TYPE_FIELD_BITPOS(t, 2) / 8;
         type *field = check_typedef(TYPE_FIELD_TYPE(t, 2));
-        if (at < 0 || static_cast<ULONGEST>(at) + TYPE_LENGTH(field) >
-                          TYPE_LENGTH(check_typedef(value_get_enclosing_type(val))))
+        if (!value_contents_hold(val, at, TYPE_LENGTH(field)))
           raise_error("value contents out of range");
         CORE_ADDR target = extract_typed_address(contents + at, field);
         print_function_pointer(options, get_type_arch(t), target, stream);

@@ -152,7 +152,9 @@ void print_data_member(type *t, int i, LONGEST offset, CORE_ADDR address, ui_fil
   } else if (i == vptr_fieldno && t == vptr_basetype) {
     LONGEST at = offset + f.loc.bitpos / 8;
     type *ptr_type = f.field_type;
-    if (check_printable_contents(stream, ptr_type, at, val)) {
+    if (!value_contents_hold(val, at, TYPE_LENGTH(check_typedef(ptr_type)))) {
+      metadata_text("<error reading variable>", stream);
+    } else if (check_printable_contents(stream, ptr_type, at, val)) {
       CORE_ADDR target = extract_typed_address(contents + at, check_typedef(ptr_type));
       print_function_pointer(options, get_type_arch(t), target, stream);
     }
@@ -270,16 +272,26 @@ void cp_print_value(type *t, type *real_type, LONGEST offset, CORE_ADDR address,
     } catch (const zek_exception_error &ex) {
       skip = ex.error == ERRCODE_UNAVAILABLE ? -1 : 1;
     }
+    if (skip == 0 && !is_virtual &&
+        !value_contents_hold(val, offset + boffset, TYPE_LENGTH(baseclass)))
+      skip = 1;  // a base placed outside the object by its debug information
     if (skip == 0 && is_virtual) {
       LONGEST base_length = static_cast<LONGEST>(TYPE_LENGTH(baseclass));
       if (boffset < -offset ||
-          boffset + offset + base_length > static_cast<LONGEST>(TYPE_LENGTH(real_type))) {
+          boffset + offset + base_length > static_cast<LONGEST>(TYPE_LENGTH(real_type)) ||
+          !value_contents_hold(val, offset + boffset, static_cast<ULONGEST>(base_length))) {
         // Outside the object: the virtual base pointer may have been
         // overwritten, so read the base where it claims to be.
-        std::unique_ptr<zek_byte[]> buf(new zek_byte[static_cast<size_t>(base_length) + 1]);
         CORE_ADDR base_address = address + static_cast<CORE_ADDR>(boffset);
-        if (target_read_memory_exact(base_address, buf.get(), static_cast<size_t>(base_length)) !=
-            0) {
+        std::unique_ptr<zek_byte[]> buf;
+        try {
+          check_value_size_limit(static_cast<ULONGEST>(base_length), baseclass);
+          buf.reset(new zek_byte[static_cast<size_t>(base_length) + 1]);
+        } catch (const zek_exception_error &) {
+          skip = 1;
+        }
+        if (skip != 0 || target_read_memory_exact(base_address, buf.get(),
+                                                  static_cast<size_t>(base_length)) != 0) {
           skip = 1;
         } else {
           base_val = value_from_bytes_at_address(baseclass, buf.get(), base_address);

@@ -660,6 +660,9 @@ TEST_F(CxxPrintTest, BasesAndNoDataFields) {
   o.pretty_structs = false;
   o.max_depth = 1;
   EXPECT_EQ(top(words(b, {1, 2}), o), "{<A> = {...}, b = 2}");
+  // A base that its debug information places outside the object.
+  type *far = klass("F", {field("", a, 8 * 64), field("b", bt_->bt_int, 32)}, 8, 1);
+  EXPECT_EQ(top(words(far, {1, 2})), "{<A> = <invalid address>, b = 2}");
   type *empty = klass("E", {}, 1);
   EXPECT_EQ(top(bytes(empty, {})), "{<No data fields>}");
 }

@@ -74,11 +74,7 @@ int unit_size_of(type *t) {
 // Member and element offsets come from debug information; an extent that
 // leaves the value's contents is refused before any byte is read.
 void require_extent_in_contents(type *t, LONGEST embedded_offset, const value *val) {
-  if (val == nullptr) return;
-  ULONGEST whole = TYPE_LENGTH(check_typedef(value_get_enclosing_type(val)));
-  ULONGEST length = TYPE_LENGTH(t);
-  if (embedded_offset < 0 || static_cast<ULONGEST>(embedded_offset) > whole ||
-      length > whole - static_cast<ULONGEST>(embedded_offset))
+  if (val != nullptr && !value_contents_hold(val, embedded_offset, TYPE_LENGTH(t)))
     raise_error("value contents out of range");
 }
 
@@ -88,6 +84,12 @@ bool string_type_of_language(const language_defn *language, type *t) {
 
 
 }  // namespace
+
+bool value_contents_hold(const value *val, LONGEST offset, ULONGEST length) {
+  ULONGEST whole = TYPE_LENGTH(check_typedef(value_get_enclosing_type(val)));
+  return offset >= 0 && static_cast<ULONGEST>(offset) <= whole &&
+         length <= whole - static_cast<ULONGEST>(offset);
+}
 
 void print_styled_address(zekarch *arch, CORE_ADDR address, ui_file *stream) {
   puts_styled_paged(target_address_string(arch ? zekarch_addr_bit(arch) : 64, address),
@@ -470,6 +472,8 @@ void generic_print_value(type *t, LONGEST embedded_offset, CORE_ADDR address, ui
     case TYPE_CODE_COMPLEX: {
       type *part = TYPE_TARGET_TYPE(real);
       LONGEST part_length = static_cast<LONGEST>(TYPE_LENGTH(check_typedef(part)));
+      if (!value_contents_hold(val, embedded_offset, 2 * static_cast<ULONGEST>(part_length)))
+        raise_error("value contents out of range");
       printf_paged(stream, "%s", decorations->complex_prefix);
       if (options->format)
         formatted(part, embedded_offset, val, options, stream);

@@ -82,6 +82,9 @@ void print_bytes_as_hex(ui_file *stream, const zek_byte *bytes, size_t length, i
                         bool zero_pad);
 
 int narrow_longest_to_int(LONGEST val);
+// Whether LENGTH bytes at OFFSET lie inside VAL's contents: offsets and
+// lengths from debug information are checked before bytes are read.
+bool value_contents_hold(const value *val, LONGEST offset, ULONGEST length);
 // The address, cut to the architecture's address width, in the address style.
 void print_styled_address(zekarch *arch, CORE_ADDR address, ui_file *stream);
 
