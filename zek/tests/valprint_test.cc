@@ -321,6 +321,13 @@ TEST_F(ValPrintTest, UnhandledCodesBecomeAnErrorMarkerInPlace) {
   EXPECT_EQ(top(words(hostile, {1})), "{far = <error reading variable>}");
 }
 
+TEST_F(ValPrintTest, LanguagesWithoutPrintersFail) {
+  select_language(language_fortran);
+  value_print_options o = opts();
+  value *one = value_from_integer(bt_->bt_int, 1);
+  EXPECT_EQ(error_of([&] { print_value_top_level(one, &out_, &o); }), "Language not supported.");
+}
+
 TEST_F(ValPrintTest, UnknownLanguageFailsWithItsText) {
   select_language(language_unknown);
   value_print_options o = opts();

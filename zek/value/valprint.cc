@@ -196,7 +196,7 @@ void print_value_top_level(value *val, ui_file *stream, const value_print_option
                                           current_language()))
       return;
   }
-  current_language()->la_print_value_top(val, stream, options);
+  language_print_slot(current_language()->la_print_value_top)(val, stream, options);
 }
 
 void value_print_common(value *val, ui_file *stream, int recurse,
@@ -239,7 +239,7 @@ void print_value_of_type(type *t, LONGEST embedded_offset, CORE_ADDR address, ui
       val_print_check_max_depth(stream, recurse, &local, language))
     return;
   try {
-    language->la_print_value_contents(t, static_cast<int>(embedded_offset), address, stream,
+    language_print_slot(language->la_print_value_contents)(t, static_cast<int>(embedded_offset), address, stream,
                                       recurse, val, &local);
   } catch (const zek_exception_error &) {
     metadata_text("<error reading variable>", stream);
@@ -450,7 +450,7 @@ void generic_print_value(type *t, LONGEST embedded_offset, CORE_ADDR address, ui
         else
           printf_paged(stream, "%d", static_cast<int>(v));
         puts_paged(" ", stream);
-        current_language()->la_print_char_literal(static_cast<int>(v), t, stream);
+        language_print_slot(current_language()->la_print_char_literal)(static_cast<int>(v), t, stream);
       }
       break;
     case TYPE_CODE_FLT:
@@ -543,7 +543,7 @@ void print_array_index_if_enabled(type *index_type, LONGEST index, ui_file *stre
 
 void print_array_index_default(value *index, ui_file *stream, const value_print_options *options) {
   puts_paged("[", stream);
-  current_language()->la_print_value_top(index, stream, options);
+  language_print_slot(current_language()->la_print_value_top)(index, stream, options);
   puts_paged("] = ", stream);
 }
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "zek/value/valprint_options.h"
+#include "zeksupport/errors.h"
 #include "zek/value/value.h"
 
 struct language_defn;
@@ -26,6 +27,14 @@ struct generic_print_decorations {
   const char *array_start;
   const char *array_end;
 };
+
+// A printing slot of a language record; the records of languages whose
+// printers are not built leave it empty.
+template <typename Slot>
+Slot language_print_slot(Slot slot) {
+  if (slot == nullptr) raise_error("Language not supported.");
+  return slot;
+}
 
 // False for arrays, structures, unions, sets and strings (through references).
 bool scalar_type_for_print(type *t);

@@ -15,6 +15,7 @@
 #include "zek/support/pager.h"
 #include "zek/support/warnings.h"
 #include "zek/target/target.h"
+#include "zek/value/valprint.h"
 #include "zek/value/value_scalar.h"
 #include "zeksupport/errors.h"
 
@@ -385,7 +386,7 @@ int print_inferior_string(type *elttype, const char *encoding, CORE_ADDR addr, i
     force_ellipsis = true;
   }
   if (err == 0 || elements > 0)
-    current_language()->la_print_string_literal(stream, elttype, buffer.get(),
+    language_print_slot(current_language()->la_print_string_literal)(stream, elttype, buffer.get(),
                                                 static_cast<unsigned>(elements), encoding,
                                                 force_ellipsis, options);
   if (err != 0) {
