@@ -489,6 +489,20 @@ TEST_F(ValPrintTest, CharacterKindsAndLiterals) {
   out_.clear();
   c_print_char_literal('"', bt_->bt_char, &out_);
   EXPECT_EQ(out_.string(), "'\"'");
+  out_.clear();
+  c_print_char_literal('\n', bt_->bt_char, &out_);
+  EXPECT_EQ(out_.string(), "'\\n'");
+  // Big-endian 16-bit units through UTF-16BE.
+  const uint8_t utf16[] = {0, 'h', 0, 'i', 0, 0};
+  value_print_options o = opts();
+  out_.clear();
+  c_print_string_literal(&out_, bt_->bt_char16, utf16, 3, nullptr, 0, &o);
+  EXPECT_EQ(out_.string(), "u\"hi\"");
+  // A code unit that is not text escapes as one number.
+  const uint8_t bad16[] = {0xd8, 0x00, 0, 'x'};
+  out_.clear();
+  c_print_string_literal(&out_, bt_->bt_char16, bad16, 2, nullptr, 0, &o);
+  EXPECT_EQ(out_.string(), "u\"\\xd800x\"");
   // A typedef that comes back to itself is not followed for ever.
   type *loop = typedef_of("loop", nullptr);
   TYPE_TARGET_TYPE(loop) = loop;
