@@ -75,8 +75,7 @@ int main(int argc, char **argv) {
   TYPE_NAME(pair) = "pair";
   TYPE_LENGTH(pair) = 8;
   TYPE_NFIELDS(pair) = 2;
-  TYPE_FIELDS(pair) =
-      static_cast<type_field *>(type_obstack_zalloc(pair, 2 * sizeof(type_field)));
+  TYPE_FIELDS(pair) = static_cast<type_field *>(type_obstack_zalloc(pair, 2 * sizeof(type_field)));
   TYPE_FIELD(pair, 0).name = "a";
   TYPE_FIELD(pair, 0).field_type = bt->bt_int;
   TYPE_FIELD(pair, 1).name = "b";

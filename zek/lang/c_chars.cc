@@ -102,8 +102,8 @@ void c_print_char_literal(int c, type *t, ui_file *stream) {
   puts_paged("'", stream);
 }
 
-void c_print_string_literal(ui_file *stream, type *elttype, const uint8_t *bytes,
-                            unsigned length, const char *encoding, int force_ellipses,
+void c_print_string_literal(ui_file *stream, type *elttype, const uint8_t *bytes, unsigned length,
+                            const char *encoding, int force_ellipses,
                             const value_print_options *options) {
   const char *type_encoding = nullptr;
   c_string_kind kind = c_char_kind_of(elttype, get_type_arch(elttype), &type_encoding);

@@ -100,9 +100,9 @@ void print_array(type *t, type *unresolved, LONGEST offset, CORE_ADDR address, u
         force_ellipses = true;
       len = n;
     }
-    language_print_slot(current_language()->la_print_string_literal)(stream, unresolved_elttype, bytes,
-                                                static_cast<unsigned>(len), nullptr,
-                                                force_ellipses, options);
+    language_print_slot(current_language()->la_print_string_literal)(
+        stream, unresolved_elttype, bytes, static_cast<unsigned>(len), nullptr, force_ellipses,
+        options);
     return;
   }
   puts_paged("{", stream);
@@ -133,8 +133,8 @@ void c_print_value_contents(type *t, int embedded_offset, uint64_t address, ui_f
       } else {
         type *unresolved_elttype = TYPE_TARGET_TYPE(t);
         CORE_ADDR target = unpack_as_pointer(t, contents + offset);
-        c_print_unpacked_pointer(t, check_typedef(unresolved_elttype), unresolved_elttype,
-                                 contents, offset, target, stream, recurse, options);
+        c_print_unpacked_pointer(t, check_typedef(unresolved_elttype), unresolved_elttype, contents,
+                                 offset, target, stream, recurse, options);
       }
       break;
     }
@@ -227,8 +227,10 @@ void c_print_value_top(value *val, ui_file *stream, const value_print_options *o
           pointer = value_from_target_address(
               real, value_to_address(pointer) - static_cast<CORE_ADDR>(top));
       }
-      if (is_ref) val = value_ref(value_dereference(pointer), refcode);
-      else val = pointer;
+      if (is_ref)
+        val = value_ref(value_dereference(pointer), refcode);
+      else
+        val = pointer;
       print_type_current_language(value_type(val), "", stream, -1);
       puts_paged(") ", stream);
     } else {

@@ -128,7 +128,10 @@ const array_case array_cases[] = {
      "{7 <repeats 10 times>}"},
     {"run_between_singles", {1, 2, 2, 2, 2, 3}, 3, 200, "{1, 2 <repeats 4 times>, 3}"},
     {"limit_stops_with_ellipsis", {1, 2, 3, 4, 5}, 10, 3, "{1, 2, 3...}"},
-    {"run_counts_as_threshold_things", {5, 5, 5, 5, 1, 2, 3}, 2, 4,
+    {"run_counts_as_threshold_things",
+     {5, 5, 5, 5, 1, 2, 3},
+     2,
+     4,
      "{5 <repeats 4 times>, 1, 2...}"},
     {"no_limit_value_never_compresses", std::vector<int32_t>(12, 0), UINT_MAX, 200,
      "{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}"},
@@ -217,8 +220,7 @@ const lval_funcs synthetic_funcs = {
 };
 
 TEST_F(ValPrintTest, SyntheticPointersAreMarked) {
-  type *s = record("s", {field("n", bt_->bt_int), field("p", pointer_type_of(bt_->bt_int), 32)},
-                   8);
+  type *s = record("s", {field("n", bt_->bt_int), field("p", pointer_type_of(bt_->bt_int), 32)}, 8);
   value *v = new_computed_value(s, &synthetic_funcs, nullptr);
   EXPECT_EQ(top(v), "{n = 0, p = <synthetic pointer>}");
 }
@@ -369,7 +371,10 @@ const image_case image_cases[] = {
     {"decimal_zero", {0, 0}, 1, 'D', "0"},
     {"decimal_eight_byte_minimum", {0x80, 0, 0, 0, 0, 0, 0, 0}, 0, 'D', "-9223372036854775808"},
     {"decimal_little_endian_signed", {0xfe, 0xff}, 1, 'D', "-2"},
-    {"decimal_nine_bytes_signed", {0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xfe}, 0, 'D',
+    {"decimal_nine_bytes_signed",
+     {0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xfe},
+     0,
+     'D',
      "-2"},
     {"decimal_nine_bytes_unsigned", {1, 0, 0, 0, 0, 0, 0, 0, 0}, 0, 'd', "18446744073709551616"},
 };
@@ -382,13 +387,27 @@ TEST_P(ImagePrint, Text) {
   const zek_byte *b = c.image.data();
   size_t n = c.image.size();
   switch (c.kind) {
-    case 'x': print_bytes_as_hex(&out_, b, n, c.order, false); break;
-    case 'X': print_bytes_as_hex(&out_, b, n, c.order, true); break;
-    case 'o': print_bytes_as_octal(&out_, b, n, c.order); break;
-    case 't': print_bytes_as_binary(&out_, b, n, c.order, false); break;
-    case 'T': print_bytes_as_binary(&out_, b, n, c.order, true); break;
-    case 'd': print_bytes_as_decimal(&out_, b, n, c.order, false); break;
-    case 'D': print_bytes_as_decimal(&out_, b, n, c.order, true); break;
+    case 'x':
+      print_bytes_as_hex(&out_, b, n, c.order, false);
+      break;
+    case 'X':
+      print_bytes_as_hex(&out_, b, n, c.order, true);
+      break;
+    case 'o':
+      print_bytes_as_octal(&out_, b, n, c.order);
+      break;
+    case 't':
+      print_bytes_as_binary(&out_, b, n, c.order, false);
+      break;
+    case 'T':
+      print_bytes_as_binary(&out_, b, n, c.order, true);
+      break;
+    case 'd':
+      print_bytes_as_decimal(&out_, b, n, c.order, false);
+      break;
+    case 'D':
+      print_bytes_as_decimal(&out_, b, n, c.order, true);
+      break;
   }
   EXPECT_EQ(out_.string(), c.expect);
 }
@@ -403,10 +422,14 @@ TEST_F(ValPrintTest, IntegerFormatsAndNarrowing) {
     LONGEST value;
     const char *expect;
   } cases[] = {
-      {'d', false, -5, "-5"},   {'u', false, -1, "18446744073709551615"},
-      {'x', true, 255, "0xff"}, {'x', false, 255, "ff"},
-      {'o', true, 8, "010"},    {'b', false, 5, "0x05"},
-      {'h', false, 5, "0x0005"}, {'w', false, 5, "0x00000005"},
+      {'d', false, -5, "-5"},
+      {'u', false, -1, "18446744073709551615"},
+      {'x', true, 255, "0xff"},
+      {'x', false, 255, "ff"},
+      {'o', true, 8, "010"},
+      {'b', false, 5, "0x05"},
+      {'h', false, 5, "0x0005"},
+      {'w', false, 5, "0x00000005"},
       {'g', false, 5, "0x0000000000000005"},
   };
   for (const auto &c : cases) {
@@ -436,7 +459,11 @@ const string_case string_cases[] = {
     {"run_inside_text", "ab" + std::string(15, 'x') + "cd", 200,
      "\"ab\", 'x' <repeats 15 times>, \"cd\""},
     {"quote_and_newline_escaped", "say \"hi\"\n", 200, "\"say \\\"hi\\\"\\n\""},
-    {"digit_after_escape_escaped", std::string("\001" "5", 2), 200, "\"\\001\\065\""},
+    {"digit_after_escape_escaped",
+     std::string("\001"
+                 "5",
+                 2),
+     200, "\"\\001\\065\""},
     {"embedded_nul", std::string("a\0b", 3), 200, "\"a\\000b\""},
     {"longer_than_limit", "abcdef", 4, "\"abcd\"..."},
     {"empty", "", 200, "\"\""},
@@ -554,8 +581,7 @@ TEST_F(ValPrintTest, CharacterPointersReadTheString) {
   scoped_top_target with(&mem);
   mem.put(0x1000, {'h', 'i', 0});
   mem.put(0x2000, {'a', 'b', 'c'});
-  EXPECT_EQ(top(value_from_target_address(pointer_type_of(bt_->bt_char), 0x1000)),
-            "0x1000 \"hi\"");
+  EXPECT_EQ(top(value_from_target_address(pointer_type_of(bt_->bt_char), 0x1000)), "0x1000 \"hi\"");
   EXPECT_EQ(top(value_from_target_address(pointer_type_of(bt_->bt_unsigned_char), 0x1000)),
             "(unsigned char *) 0x1000 \"hi\"");
   EXPECT_EQ(top(value_from_target_address(pointer_type_of(bt_->bt_char), 0)), "0x0");
@@ -590,8 +616,8 @@ TEST_F(ValPrintTest, InferiorStringsWithLengthsAndLimits) {
 TEST_F(ValPrintTest, StructsUnionsAndBitFields) {
   type *u = record("u", {field("i", bt_->bt_int), field("c", bt_->bt_char)}, 4, TYPE_CODE_UNION);
   type *s = record("s",
-                   {field("n", bt_->bt_int), field("u", u, 32), bits("lo", bt_->bt_unsigned_int, 64, 4),
-                    bits("hi", bt_->bt_int, 68, 4)},
+                   {field("n", bt_->bt_int), field("u", u, 32),
+                    bits("lo", bt_->bt_unsigned_int, 64, 4), bits("hi", bt_->bt_int, 68, 4)},
                    12);
   value *v = bytes(s, {0, 0, 0, 7, 0x41, 0, 0, 0, 0xf3});
   EXPECT_EQ(top(v), "{n = 7, u = {i = 1090519040, c = 65 'A'}, lo = 15, hi = 3}");
@@ -623,8 +649,8 @@ TEST_F(ValPrintTest, AnnotationsAroundElementsAndFields) {
 
 // A C++ ABI for the tests: a base's offset is its field's byte position;
 // a virtual base's is read from the object at that position.
-int fake_baseclass_offset(type *t, int index, const unsigned char *valaddr,
-                          int64_t embedded_offset, uint64_t, const value *) {
+int fake_baseclass_offset(type *t, int index, const unsigned char *valaddr, int64_t embedded_offset,
+                          uint64_t, const value *) {
   int64_t at = embedded_offset + TYPE_FIELD_BITPOS(t, index) / 8;
   if (BASETYPE_VIA_VIRTUAL(t, index))
     return static_cast<int>(bytes_to_signed_integer(valaddr + at, 4, 0));
@@ -742,8 +768,8 @@ TEST_F(CxxPrintTest, StaticMembers) {
 
 TEST_F(CxxPrintTest, MemberPointers) {
   type *a = klass("A", {field("a", bt_->bt_int)}, 4);
-  type *s = klass("S", {field("", a), field("x", bt_->bt_int, 32), field("y", bt_->bt_int, 64)},
-                  12, 1);
+  type *s =
+      klass("S", {field("", a), field("x", bt_->bt_int, 32), field("y", bt_->bt_int, 64)}, 12, 1);
   type *mp = memberptr_type_of(bt_->bt_int, s);
   EXPECT_EQ(top(words(mp, {4})), "&S::x");
   EXPECT_EQ(top(words(mp, {0})), "&A::a");

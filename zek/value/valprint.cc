@@ -82,7 +82,6 @@ bool string_type_of_language(const language_defn *language, type *t) {
   return language->la_string_type_test != nullptr && language->la_string_type_test(t);
 }
 
-
 }  // namespace
 
 bool value_contents_hold(const value *val, LONGEST offset, ULONGEST length) {
@@ -144,8 +143,7 @@ bool check_value_printable(value *val, ui_file *stream, const value_print_option
   return !print_not_present_marker(value_type(val), stream);
 }
 
-bool check_printable_contents(ui_file *stream, type *t, LONGEST embedded_offset,
-                              const value *val) {
+bool check_printable_contents(ui_file *stream, type *t, LONGEST embedded_offset, const value *val) {
   t = check_typedef(t);
   if (print_not_present_marker(t, stream)) return false;
   int code = TYPE_CODE(t);
@@ -162,8 +160,8 @@ bool check_printable_contents(ui_file *stream, type *t, LONGEST embedded_offset,
     if (is_ref && value_lval_const(val) == lval_computed) {
       const lval_funcs *funcs = value_computed_funcs(val);
       if (funcs != nullptr && funcs->follow_pointer != nullptr)
-        in_memory = value_lval_const(funcs->follow_pointer(const_cast<value *>(val))) ==
-                    lval_memory;
+        in_memory =
+            value_lval_const(funcs->follow_pointer(const_cast<value *>(val))) == lval_memory;
     }
     if (!in_memory) metadata_text("<synthetic pointer>", stream);
     return is_ref;
@@ -239,8 +237,8 @@ void print_value_of_type(type *t, LONGEST embedded_offset, CORE_ADDR address, ui
       val_print_check_max_depth(stream, recurse, &local, language))
     return;
   try {
-    language_print_slot(language->la_print_value_contents)(t, static_cast<int>(embedded_offset), address, stream,
-                                      recurse, val, &local);
+    language_print_slot(language->la_print_value_contents)(t, static_cast<int>(embedded_offset),
+                                                           address, stream, recurse, val, &local);
   } catch (const zek_exception_error &) {
     metadata_text("<error reading variable>", stream);
   }
@@ -295,8 +293,9 @@ void print_reference(type *t, LONGEST embedded_offset, ui_file *stream, int recu
   type *target = check_typedef(TYPE_TARGET_TYPE(real));
   bool defined = TYPE_CODE(target) != TYPE_CODE_UNDEF;
   const zek_byte *contents = value_get_printing_contents(val);
-  bool synthetic = value_is_synthetic_pointer(val, embedded_offset * TARGET_CHAR_BIT,
-                                              static_cast<int>(TYPE_LENGTH(real) * TARGET_CHAR_BIT));
+  bool synthetic =
+      value_is_synthetic_pointer(val, embedded_offset * TARGET_CHAR_BIT,
+                                 static_cast<int>(TYPE_LENGTH(real) * TARGET_CHAR_BIT));
   value *referenced = nullptr;
   if (((options->addresses && synthetic) || options->deref_refs) && defined) {
     const lval_funcs *funcs =
@@ -380,8 +379,8 @@ void generic_print_value(type *t, LONGEST embedded_offset, CORE_ADDR address, ui
           raise_error("Could not determine the array high bound");
         if (options->pretty_arrays) spaces_paged(2 + 2 * recurse, stream);
         puts_paged(decorations->array_start, stream);
-        print_array_elements_of_type(real, embedded_offset, address, stream, recurse, val,
-                                     options, 0);
+        print_array_elements_of_type(real, embedded_offset, address, stream, recurse, val, options,
+                                     0);
         puts_paged(decorations->array_end, stream);
       } else {
         print_unpacked_pointer(real, element, address + static_cast<CORE_ADDR>(embedded_offset),
@@ -406,8 +405,9 @@ void generic_print_value(type *t, LONGEST embedded_offset, CORE_ADDR address, ui
       if (options->format)
         formatted(t, embedded_offset, val, options, stream);
       else
-        print_flags(real, static_cast<LONGEST>(bytes_to_unsigned_integer(
-                              bytes, TYPE_LENGTH(real), type_byte_order(real))),
+        print_flags(real,
+                    static_cast<LONGEST>(
+                        bytes_to_unsigned_integer(bytes, TYPE_LENGTH(real), type_byte_order(real))),
                     stream);
       break;
     case TYPE_CODE_FUNC:
@@ -450,7 +450,8 @@ void generic_print_value(type *t, LONGEST embedded_offset, CORE_ADDR address, ui
         else
           printf_paged(stream, "%d", static_cast<int>(v));
         puts_paged(" ", stream);
-        language_print_slot(current_language()->la_print_char_literal)(static_cast<int>(v), t, stream);
+        language_print_slot(current_language()->la_print_char_literal)(static_cast<int>(v), t,
+                                                                       stream);
       }
       break;
     case TYPE_CODE_FLT:
@@ -549,8 +550,8 @@ void print_array_index_default(value *index, ui_file *stream, const value_print_
 
 void print_array_elements(value *val, ui_file *stream, int recurse,
                           const value_print_options *options, unsigned first_index) {
-  print_array_elements_of_type(value_type(val), value_get_embedded_offset(val),
-                               value_address(val), stream, recurse, val, options, first_index);
+  print_array_elements_of_type(value_type(val), value_get_embedded_offset(val), value_address(val),
+                               stream, recurse, val, options, first_index);
 }
 
 void print_array_elements_of_type(type *t, LONGEST embedded_offset, CORE_ADDR address,
@@ -567,8 +568,8 @@ void print_array_elements_of_type(type *t, LONGEST embedded_offset, CORE_ADDR ad
     return;
   }
   int64_t low_pos = low, high_pos = high;
-  type *positions = TYPE_CODE(index_type) == TYPE_CODE_RANGE ? TYPE_TARGET_TYPE(index_type)
-                                                             : index_type;
+  type *positions =
+      TYPE_CODE(index_type) == TYPE_CODE_RANGE ? TYPE_TARGET_TYPE(index_type) : index_type;
   if (positions == nullptr || !discrete_value_index(check_typedef(positions), low, &low_pos) ||
       !discrete_value_index(check_typedef(positions), high, &high_pos)) {
     report_warning("unable to get positions in array, use bounds instead");
@@ -776,7 +777,8 @@ void print_bytes_as_decimal(ui_file *stream, const zek_byte *bytes, size_t lengt
   if (length > 0 && length <= sizeof(ULONGEST)) {
     // The common sizes fit a host integer.
     ULONGEST u = 0;
-    for (size_t k = 0; k < length; ++k) u = (u << 8) | significant_byte(bytes, length, byte_order, k);
+    for (size_t k = 0; k < length; ++k)
+      u = (u << 8) | significant_byte(bytes, length, byte_order, k);
     bool negative = is_signed && (u >> (8 * length - 1)) & 1;
     if (negative && length < sizeof(ULONGEST)) u |= ~ULONGEST(0) << (8 * length);
     char text[24];

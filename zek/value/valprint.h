@@ -51,8 +51,7 @@ void print_value_of_type(type *t, LONGEST embedded_offset, CORE_ADDR address, ui
 
 // Checks; each prints the marker that replaces what it refuses.
 bool check_value_printable(value *val, ui_file *stream, const value_print_options *options);
-bool check_printable_contents(ui_file *stream, type *t, LONGEST embedded_offset,
-                              const value *val);
+bool check_printable_contents(ui_file *stream, type *t, LONGEST embedded_offset, const value *val);
 bool val_print_check_max_depth(ui_file *stream, int recurse, const value_print_options *options,
                                const language_defn *language);
 
