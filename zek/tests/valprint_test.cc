@@ -576,6 +576,21 @@ TEST_F(ValPrintTest, CharacterArraysAsStrings) {
   EXPECT_EQ(top(xs, o), "\"xxxxx\"...");
 }
 
+TEST_F(ValPrintTest, StringFormatAndArraysOfUnknownLength) {
+  value *ab = bytes(chars(3), {'a', 'b'});
+  value_print_options o = opts();
+  o.format = 's';
+  out_.clear();
+  val_print_scalar_formatted(chars(3), 0, ab, &o, 0, &out_);
+  // The zero at the end is the terminator.
+  EXPECT_EQ(out_.string(), "\"ab\"");
+  memory_fake mem;
+  scoped_top_target with(&mem);
+  mem.put(0x1000, {0});
+  // An array without a length prints as a pointer to its first element.
+  EXPECT_EQ(top(value_lazy_at(array_type_for_range(bt_->bt_int, 0, -1), 0x1000)), "0x1000");
+}
+
 TEST_F(ValPrintTest, CharacterPointersReadTheString) {
   memory_fake mem;
   scoped_top_target with(&mem);
