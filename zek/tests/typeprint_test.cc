@@ -67,9 +67,7 @@ class TypePrintTest : public zektest::TypeTest {
     return out_.string();
   }
 
-  void use_language(language lang) {
-    select_language(lang);
-  }
+  void use_language(language lang) { select_language(lang); }
 
   expression_seam_ops old_ops_;
   language old_lang_ = language_c;
