@@ -820,6 +820,14 @@ TEST_F(CxxPrintTest, ObjectsPrintAsTheirRunTimeClass) {
   value *v = words(base, {1});
   value_set_enclosing_type(v, derived);
   EXPECT_EQ(top(v, o), "(Derived ?) {<Base> = {x = 1}, y = 0}");
+  // Pointers and references to objects keep their static type when the
+  // ABI finds no run-time one.
+  memory_fake mem;
+  scoped_top_target with(&mem);
+  mem.put(0x1000, {0, 0, 0, 7});
+  EXPECT_EQ(top(value_from_target_address(pointer_type_of(base), 0x1000), o), "(Base *) 0x1000");
+  value *ref = bytes(lvalue_reference_type_of(base), {0, 0, 0x10, 0});
+  EXPECT_EQ(top(ref, o), "(Base &) @0x1000: {x = 7}");
   // Pointers to methods are the ABI's to print.
   type *mp = alloc_type(of_.get());
   type_set_code(mp, TYPE_CODE_METHODPTR);
