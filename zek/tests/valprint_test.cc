@@ -467,6 +467,7 @@ const string_case string_cases[] = {
     {"embedded_nul", std::string("a\0b", 3), 200, "\"a\\000b\""},
     {"longer_than_limit", "abcdef", 4, "\"abcd\"..."},
     {"empty", "", 200, "\"\""},
+    {"zero_limit_shows_only_the_ellipsis", "abc", 0, "..."},
     {"backslash", "a\\b", 200, "\"a\\\\b\""},
     {"high_byte_escaped_in_ascii", "\xe9", 200, "\"\\351\""},
 };

@@ -239,6 +239,9 @@ void print_string_generic(ui_file *stream, type *elttype, const zek_byte *bytes,
     if (r < 0) break;
     counted += static_cast<unsigned>(r);
   }
+  // A limit of zero counts nothing; the first step still says whether
+  // anything was left out.
+  if (list.empty()) list.push_back(next_step(&iter, "tmp.num_chars < MAX_WCHARS"));
   bool finished = list.back().result == wchar_iterate_eof;
   list.back().result = wchar_iterate_eof;
 
