@@ -219,6 +219,7 @@ void print_value_of_type(type *t, LONGEST embedded_offset, CORE_ADDR address, ui
     metadata_text("<incomplete type>", stream);
     return;
   }
+  if (val != nullptr && value_lazy(val)) value_fetch_lazy(val);
   try {
     require_extent_in_contents(real, embedded_offset, val);
   } catch (const zek_exception_error &) {
