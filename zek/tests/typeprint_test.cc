@@ -7,7 +7,7 @@
 
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_setshow.h"
-#include "zek/lang/language_seam.h"
+#include "zek/lang/language.h"
 #include "zek/lang/typeprint.h"
 #include "zek/tests/type_test_env.h"
 #include "zek/value/expression_seam.h"
@@ -47,14 +47,14 @@ class TypePrintTest : public zektest::TypeTest {
       return fake().real;
     };
     old_ops_ = set_expression_seam_ops(ops);
-    old_lang_ = current_language_print_ops();
+    old_lang_ = select_language(language_c);
     fake() = fake_expression{};
     saved_flags_ = default_ptype_flags();
   }
   void TearDown() override {
     user_print_options.actual_objects = false;
     set_expression_seam_ops(old_ops_);
-    set_language_print_ops(old_lang_);
+    select_language(old_lang_);
     default_ptype_flags() = saved_flags_;
     TypeTest::TearDown();
   }
@@ -67,14 +67,10 @@ class TypePrintTest : public zektest::TypeTest {
     return out_.string();
   }
 
-  void use_language(language lang) {
-    language_print_ops ops;
-    ops.la_language = lang;
-    set_language_print_ops(ops);
-  }
+  void use_language(language lang) { select_language(lang); }
 
   expression_seam_ops old_ops_;
-  language_print_ops old_lang_;
+  language old_lang_ = language_c;
   type_print_options saved_flags_{};
 };
 
@@ -131,7 +127,7 @@ TEST_F(TypePrintTest, OffsetsShowHolesAndTotals) {
             "                         }\n");
   // whatis takes the flag but prints no offsets; other languages ignore it.
   EXPECT_EQ(run("/o struct s", -1, s), "type = struct s\n");
-  use_language(language_fortran);
+  use_language(language_objc);
   EXPECT_EQ(run("/o struct s", 1, s), "type = struct s {\n    char c;\n    int i;\n}\n");
 }
 
