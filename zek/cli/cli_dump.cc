@@ -94,6 +94,8 @@ class pending_file {
   bool m_committed = false;
 };
 
+}  // namespace
+
 void write_raw_dump_file(const std::string &filename, const char *mode, const void *buf,
                          size_t len) {
   std::vector<char> old;
@@ -121,6 +123,8 @@ void write_raw_dump_file(const std::string &filename, const char *mode, const vo
   }
   pending.commit();
 }
+
+namespace {
 
 void vof_openw_or_error(const std::string &filename, const char *mode, const char *target,
                         uint64_t vaddr, const void *buf, size_t len) {
