@@ -200,13 +200,18 @@ int zekarch_update_p(zekarch_info info) {
 
 zekarch *target_zekarch() {
   registry_state &s = state();
-  // Before start-up picked one (unit tests, early callers): the default.
+  if (s.target_arch != nullptr) return s.target_arch;
+  // Before start-up picked one (early callers, and unit tests that run no
+  // module initialisers): the registry's default, or with no family
+  // registered a SPARC architecture of its own.
+  zekarch_info info;
+  info.byte_order = ZEKARCH_BIG;
+  s.target_arch = zekarch_find_by_info(info);
   if (s.target_arch == nullptr) {
-    zekarch_info info;
-    info.byte_order = ZEKARCH_BIG;
-    s.target_arch = zekarch_find_by_info(info);
-    s.startup_arch = s.target_arch;
+    static const std::unique_ptr<zekarch> standalone = zekarch_create_sparc32();
+    s.target_arch = standalone.get();
   }
+  s.startup_arch = s.target_arch;
   return s.target_arch;
 }
 
