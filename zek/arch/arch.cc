@@ -333,11 +333,7 @@ void maintenance_print_to(const char *args, const char *what,
   // The whole text first, so a failed write leaves the file as it was.
   string_file text;
   print(&text);
-  try {
-    write_raw_dump_file(args, "w", text.string().data(), text.string().size());
-  } catch (const zek_exception_error &) {
-    raise_errno_error(what);
-  }
+  write_raw_dump_file(args, "w", text.string().data(), text.string().size(), what);
 }
 
 namespace {

@@ -379,11 +379,11 @@ void initialize_current_architecture() {
   names[n + 1] = nullptr;
   s.architecture_enums = names;
   s.architecture_setting_text = "auto";
-  cmd_list_element *set = add_setshow_enum_setting(
+  add_setshow_enum_setting(
       "architecture", class_support, names, &s.architecture_setting_text,
       "Set architecture of target.", "Show architecture of target.", nullptr, set_architecture,
       show_architecture_setting, &setlist, &showlist);
-  add_alias_cmd("processor", set, class_support, 1, &setlist);
+  add_alias_of("processor", "architecture", class_support, 1, &setlist);
 }
 
 void _initialize_arch_utils() {
