@@ -196,7 +196,7 @@ TEST_F(SparcTest, StandardAndUserRegisterNumbers) {
 TEST_F(SparcTest, GroupsOfRegisters) {
   EXPECT_STREQ(reggroup_get_name(reggroup_next(arch(), nullptr)), "general");
   EXPECT_EQ(reggroup_prev(arch(), nullptr), restore_reggroup);
-  const reggroup *other = reggroup_new_heap("other", USER_REGGROUP);
+  const reggroup *other = reggroup_new_on_arch(arch(), "other", USER_REGGROUP);
   EXPECT_EQ(reggroup_next(arch(), other), nullptr);
   EXPECT_EQ(reggroup_by_name(arch(), "vector"), vector_reggroup);
   static const struct {
