@@ -5,6 +5,7 @@
 #include <cstring>
 #include <forward_list>
 #include <new>
+#include <type_traits>
 
 #include "zek/arch/arch_utils.h"
 #include "zek/arch/reggroups.h"
@@ -484,56 +485,57 @@ void collect_register_map(const regcache *regs, const regset *set, int regnum, v
 // ---------------------------------------------------------------------------
 // Integers and the pc.
 
-register_status regcache_raw_read_signed(readable_regcache *regs, int regnum, LONGEST *val) {
+namespace {
+
+// A register read raw or cooked as an integer; 0 unless valid.
+template <typename T>
+register_status read_register_integer(readable_regcache *regs, int regnum, T *val, bool raw) {
   zek_assert_as(regs != nullptr, "regcache != NULL");
   std::vector<zek_byte> buf(static_cast<size_t>(register_size(regs->arch(), regnum)));
-  register_status status = regs->raw_read(regnum, buf.data());
-  *val = status == REG_VALID ? bytes_to_signed_integer(buf.data(), buf.size(),
-                                                       zekarch_byte_order(regs->arch()))
-                             : 0;
+  register_status status = raw ? regs->raw_read(regnum, buf.data())
+                               : regs->cooked_read(regnum, buf.data());
+  int order = zekarch_byte_order(regs->arch());
+  if (status != REG_VALID)
+    *val = 0;
+  else if constexpr (std::is_signed_v<T>)
+    *val = bytes_to_signed_integer(buf.data(), buf.size(), order);
+  else
+    *val = bytes_to_unsigned_integer(buf.data(), buf.size(), order);
   return status;
+}
+
+template <typename T>
+T read_register_integer_or_error(readable_regcache *regs, int regnum) {
+  T v = 0;
+  if (read_register_integer(regs, regnum, &v, true) == REG_UNAVAILABLE)
+    raise_error_with_code(ERRCODE_UNAVAILABLE, "Register %d is not available", regnum);
+  return v;
+}
+
+}  // namespace
+
+register_status regcache_raw_read_signed(readable_regcache *regs, int regnum, LONGEST *val) {
+  return read_register_integer(regs, regnum, val, true);
 }
 
 register_status regcache_raw_read_unsigned(readable_regcache *regs, int regnum, ULONGEST *val) {
-  zek_assert_as(regs != nullptr, "regcache != NULL");
-  std::vector<zek_byte> buf(static_cast<size_t>(register_size(regs->arch(), regnum)));
-  register_status status = regs->raw_read(regnum, buf.data());
-  *val = status == REG_VALID ? bytes_to_unsigned_integer(buf.data(), buf.size(),
-                                                         zekarch_byte_order(regs->arch()))
-                             : 0;
-  return status;
+  return read_register_integer(regs, regnum, val, true);
 }
 
 LONGEST regcache_raw_signed_or_error(readable_regcache *regs, int regnum) {
-  LONGEST v = 0;
-  if (regcache_raw_read_signed(regs, regnum, &v) == REG_UNAVAILABLE)
-    raise_error_with_code(ERRCODE_UNAVAILABLE, "Register %d is not available", regnum);
-  return v;
+  return read_register_integer_or_error<LONGEST>(regs, regnum);
 }
 
 ULONGEST regcache_raw_unsigned_or_error(readable_regcache *regs, int regnum) {
-  ULONGEST v = 0;
-  if (regcache_raw_read_unsigned(regs, regnum, &v) == REG_UNAVAILABLE)
-    raise_error_with_code(ERRCODE_UNAVAILABLE, "Register %d is not available", regnum);
-  return v;
+  return read_register_integer_or_error<ULONGEST>(regs, regnum);
 }
 
 register_status regcache_cooked_read_signed(readable_regcache *regs, int regnum, LONGEST *val) {
-  std::vector<zek_byte> buf(static_cast<size_t>(register_size(regs->arch(), regnum)));
-  register_status status = regs->cooked_read(regnum, buf.data());
-  *val = status == REG_VALID ? bytes_to_signed_integer(buf.data(), buf.size(),
-                                                       zekarch_byte_order(regs->arch()))
-                             : 0;
-  return status;
+  return read_register_integer(regs, regnum, val, false);
 }
 
 register_status regcache_cooked_read_unsigned(readable_regcache *regs, int regnum, ULONGEST *val) {
-  std::vector<zek_byte> buf(static_cast<size_t>(register_size(regs->arch(), regnum)));
-  register_status status = regs->cooked_read(regnum, buf.data());
-  *val = status == REG_VALID ? bytes_to_unsigned_integer(buf.data(), buf.size(),
-                                                         zekarch_byte_order(regs->arch()))
-                             : 0;
-  return status;
+  return read_register_integer(regs, regnum, val, false);
 }
 
 namespace {

@@ -73,23 +73,21 @@ CORE_ADDR sparc_skip_stack_probe(CORE_ADDR start_pc) {
   bool probing_loop = false;
   unsigned long insn = sparc_read_instruction(pc);
   if (!is_sethi(insn, 1)) return start_pc;
-  pc += 4;
-  insn = sparc_read_instruction(pc);
-  if (is_sethi(insn, 4)) {
-    probing_loop = true;
+  // An optional sethi imm, %g4 may follow; it announces a probing loop.
+  auto next_skipping_sethi_g4 = [&] {
     pc += 4;
     insn = sparc_read_instruction(pc);
-  }
+    if (is_sethi(insn, 4)) {
+      probing_loop = true;
+      pc += 4;
+      insn = sparc_read_instruction(pc);
+    }
+  };
+  next_skipping_sethi_g4();
   if (!(x_op(insn) == 2 && x_op3(insn) == 4 && x_i(insn) == 0 && x_rd(insn) == 1 &&
         x_rs1(insn) == 14 && x_rs2(insn) == 1))
     return start_pc;
-  pc += 4;
-  insn = sparc_read_instruction(pc);
-  if (is_sethi(insn, 4)) {
-    probing_loop = true;
-    pc += 4;
-    insn = sparc_read_instruction(pc);
-  }
+  next_skipping_sethi_g4();
   if (is_clr(insn, 1, true)) return pc + 4;
   if (is_clr(insn, 1, false)) {
     pc += 4;

@@ -5,6 +5,7 @@
 #include "zek/arch/sparc_tdep.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "vof/arch.h"
@@ -403,53 +404,56 @@ ULONGEST sparc_fetch_wcookie(zekarch *arch) {
   return bytes_to_unsigned_integer(buf, got, zekarch_byte_order(arch));
 }
 
+namespace {
+
+// Where a register window lies: a 64-bit frame's (odd) stack pointer is
+// biased, a 32-bit one is truncated.
+struct window_place {
+  CORE_ADDR base;
+  size_t slot;
+};
+
+window_place window_at(CORE_ADDR sp) {
+  if ((sp & 1) != 0) return {sp + 2047, 8};
+  return {sp & 0xffffffffu, 4};
+}
+
+// Saved return addresses are XOR-ed with the window cookie.
+void apply_wcookie(zekarch *arch, zek_byte *buf, size_t len) {
+  int byte_order = zekarch_byte_order(arch);
+  ULONGEST v = bytes_to_unsigned_integer(buf, len, byte_order) ^ sparc_fetch_wcookie(arch);
+  unsigned_integer_to_bytes(buf, len, byte_order, v);
+}
+
+}  // namespace
+
 void sparc_supply_register_window(regcache *regs, CORE_ADDR sp, int regnum) {
   zekarch *arch = regs->arch();
-  int byte_order = zekarch_byte_order(arch);
-  bool wide = (sp & 1) != 0;
-  if (wide)
-    sp += 2047;
-  else
-    sp &= 0xffffffffu;
-  size_t size = wide ? 8 : 4;
+  window_place w = window_at(sp);
+  // A 32-bit window in 64-bit registers fills their low halves.
+  bool low_half = w.slot == 4 && zekarch_ptr_bit(arch) == 64;
   for (int i = SPARC_L0_REGNUM; i <= SPARC_I7_REGNUM; ++i) {
     if (regnum != i && regnum != -1) continue;
     zek_byte buf[8] = {};
-    CORE_ADDR at = sp + static_cast<CORE_ADDR>(i - SPARC_L0_REGNUM) * size;
-    // A 32-bit window in a 64-bit register: the low half.
-    zek_byte *dst = (!wide && zekarch_ptr_bit(arch) == 64) ? buf + 4 : buf;
-    read_memory_or_error(at, dst, size);
-    size_t reg_len = (!wide && zekarch_ptr_bit(arch) == 64) ? 8 : size;
-    if (i == SPARC_I7_REGNUM) {
-      ULONGEST cookie = sparc_fetch_wcookie(arch);
-      ULONGEST v = bytes_to_unsigned_integer(buf, reg_len, byte_order) ^ cookie;
-      unsigned_integer_to_bytes(buf, reg_len, byte_order, v);
-    }
+    read_memory_or_error(w.base + static_cast<CORE_ADDR>(i - SPARC_L0_REGNUM) * w.slot,
+                         low_half ? buf + 4 : buf, w.slot);
+    if (i == SPARC_I7_REGNUM) apply_wcookie(arch, buf, low_half ? 8 : w.slot);
     regs->supply_raw_register(i, buf);
   }
 }
 
 void sparc_collect_register_window(const regcache *regs, CORE_ADDR sp, int regnum) {
   zekarch *arch = regs->arch();
-  int byte_order = zekarch_byte_order(arch);
-  bool wide = (sp & 1) != 0;
-  if (wide)
-    sp += 2047;
-  else
-    sp &= 0xffffffffu;
-  size_t size = wide ? 8 : 4;
+  window_place w = window_at(sp);
   for (int i = SPARC_L0_REGNUM; i <= SPARC_I7_REGNUM; ++i) {
     if (regnum != -1 && regnum != SPARC_SP_REGNUM && regnum != i) continue;
     zek_byte buf[8] = {};
     regs->raw_collect(i, buf);
     size_t reg_len = static_cast<size_t>(register_size(arch, i));
-    if (i == SPARC_I7_REGNUM) {
-      ULONGEST cookie = sparc_fetch_wcookie(arch);
-      ULONGEST v = bytes_to_unsigned_integer(buf, reg_len, byte_order) ^ cookie;
-      unsigned_integer_to_bytes(buf, reg_len, byte_order, v);
-    }
-    const zek_byte *src = (!wide && reg_len == 8) ? buf + 4 : buf;
-    write_memory_or_error(sp + static_cast<CORE_ADDR>(i - SPARC_L0_REGNUM) * size, src, size);
+    if (i == SPARC_I7_REGNUM) apply_wcookie(arch, buf, reg_len);
+    const zek_byte *src = (w.slot == 4 && reg_len == 8) ? buf + 4 : buf;
+    write_memory_or_error(w.base + static_cast<CORE_ADDR>(i - SPARC_L0_REGNUM) * w.slot, src,
+                          w.slot);
   }
 }
 
@@ -457,19 +461,25 @@ namespace {
 
 bool wanted(int regnum, int r) { return regnum == -1 || regnum == r; }
 
+struct greg_place {
+  int reg, offset;
+};
+
+// The registers of a general block that stand alone at their offsets.
+std::array<greg_place, 4> single_gregs(const sparc_gregs_layout *layout) {
+  return {{{SPARC32_PSR_REGNUM, layout->r_psr_offset},
+           {SPARC32_PC_REGNUM, layout->r_pc_offset},
+           {SPARC32_NPC_REGNUM, layout->r_npc_offset},
+           {SPARC32_Y_REGNUM, layout->r_y_offset}}};
+}
+
 }  // namespace
 
 void sparc32_supply_gregs(const sparc_gregs_layout *layout, regcache *regs, int regnum,
                           const void *gregs) {
   const auto *block = static_cast<const zek_byte *>(gregs);
   static const zek_byte zero[4] = {};
-  struct {
-    int reg, offset;
-  } singles[] = {{SPARC32_PSR_REGNUM, layout->r_psr_offset},
-                 {SPARC32_PC_REGNUM, layout->r_pc_offset},
-                 {SPARC32_NPC_REGNUM, layout->r_npc_offset},
-                 {SPARC32_Y_REGNUM, layout->r_y_offset}};
-  for (const auto &s : singles)
+  for (const greg_place &s : single_gregs(layout))
     if (wanted(regnum, s.reg) && s.offset >= 0) regs->supply_raw_register(s.reg, block + s.offset);
   if (wanted(regnum, SPARC_G0_REGNUM)) regs->supply_raw_register(SPARC_G0_REGNUM, zero);
   if (regnum == -1 || (regnum >= SPARC_G1_REGNUM && regnum <= SPARC_O7_REGNUM)) {
@@ -493,13 +503,7 @@ void sparc32_supply_gregs(const sparc_gregs_layout *layout, regcache *regs, int 
 void sparc32_collect_gregs(const sparc_gregs_layout *layout, const regcache *regs, int regnum,
                            void *gregs) {
   auto *block = static_cast<zek_byte *>(gregs);
-  struct {
-    int reg, offset;
-  } singles[] = {{SPARC32_PSR_REGNUM, layout->r_psr_offset},
-                 {SPARC32_PC_REGNUM, layout->r_pc_offset},
-                 {SPARC32_NPC_REGNUM, layout->r_npc_offset},
-                 {SPARC32_Y_REGNUM, layout->r_y_offset}};
-  for (const auto &s : singles)
+  for (const greg_place &s : single_gregs(layout))
     if (wanted(regnum, s.reg) && s.offset >= 0) regs->raw_collect(s.reg, block + s.offset);
   if (regnum == -1 || (regnum >= SPARC_G1_REGNUM && regnum <= SPARC_O7_REGNUM)) {
     int offset = layout->r_g1_offset;

@@ -1,24 +1,12 @@
 // Speed of architecture lookups: a completed info record that finds the
 // architecture the SPARC family made before (the cached path every
 // re-selection takes), and a plain member getter.  Millions per second.
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
 #include "zek/arch/arch_utils.h"
 #include "zek/arch/sparc_tdep.h"
-
-namespace {
-
-template <typename F>
-double mcalls_per_second(long n, F &&f) {
-  auto start = std::chrono::steady_clock::now();
-  for (long i = 0; i < n; ++i) f();
-  std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-  return double(n) / took.count() / 1e6;
-}
-
-}  // namespace
+#include "zek/bench/bench_timing.h"
 
 int main(int argc, char **argv) {
   long n = argc > 1 ? std::atol(argv[1]) : 2000000;

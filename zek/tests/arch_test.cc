@@ -52,16 +52,6 @@ class ArchTest : public UiTest {
     set_zekarch_breakpoint_kind_from_pc(a, [](zekarch *, CORE_ADDR *) { return 4; });
     return a;
   }
-  // The text of the internal error the call raises, or "".
-  std::string internal_error_of(const std::function<void()> &call) {
-    err_.clear();
-    try {
-      call();
-    } catch (const zek_exception &ex) {
-      if (ex.reason == RETURN_QUIT) return err_.string();
-    }
-    return "";
-  }
   bool asserts(const std::function<void()> &call, const std::string &condition) {
     return internal_error_of(call).find("Assertion `" + condition + "' failed.") !=
            std::string::npos;

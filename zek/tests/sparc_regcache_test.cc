@@ -98,16 +98,6 @@ class SparcTest : public TypeTest {
     TypeTest::TearDown();
   }
   zekarch *arch() { return arch_.get(); }
-  // What an internal error the call raises reports, or "" when none.
-  std::string internal_error_of(const std::function<void()> &call) {
-    err_.clear();
-    try {
-      call();
-    } catch (const zek_exception &ex) {
-      if (ex.reason == RETURN_QUIT) return err_.string();
-    }
-    return "";
-  }
   ULONGEST reg(int regnum) {
     ULONGEST v = 0;
     regcache_cooked_read_unsigned(regs_.get(), regnum, &v);
