@@ -17,10 +17,12 @@
 #include "zek/arch/frame.h"
 #include "zek/arch/osabi.h"
 #include "zek/arch/regcache.h"
+#include "zek/arch/target_descriptions.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_setshow.h"
 #include "zek/support/observable.h"
 #include "zek/support/pager.h"
+#include "zek/support/warnings.h"
 #include "zek/top/ui.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/print_utils.h"
@@ -106,9 +108,34 @@ zekarch_list *zekarch_list_match_info(zekarch_list *arches, const zekarch_info *
   return nullptr;
 }
 
-// Target descriptions are not read yet, so a lookup record never carries
-// one and the choice between a selected and a reported processor does not
-// arise.
+namespace {
+
+// The processor when the user or the file selected one and a target
+// description reports another.
+const vof_arch_info *choose_architecture(const vof_arch_info *selected,
+                                         const vof_arch_info *reported, const target_desc *desc) {
+  if (reported == nullptr || reported == selected) return selected;
+  if (selected == nullptr) return reported;
+  const vof_arch_info *c1 = selected->compatible(selected, reported);
+  const vof_arch_info *c2 = reported->compatible(reported, selected);
+  if (c1 == nullptr && c2 == nullptr) {
+    if (tdesc_compatible_p(desc, selected)) return reported;
+    report_warning("Selected architecture %s is not compatible with reported target "
+                   "architecture %s",
+                   selected->printable_name, reported->printable_name);
+    return selected;
+  }
+  if (c1 == nullptr) return c2;
+  if (c2 == nullptr || c1 == c2) return c1;
+  if (c1->is_default) return c2;
+  if (c2->is_default) return c1;
+  report_warning("Selected architecture %s is ambiguous with reported target architecture %s",
+                 selected->printable_name, reported->printable_name);
+  return selected;
+}
+
+}  // namespace
+
 void zekarch_info_fill(zekarch_info *info) {
   registry_state &s = state();
   if (info->vof_arch_info == nullptr) info->vof_arch_info = s.chosen_architecture;
@@ -116,6 +143,10 @@ void zekarch_info_fill(zekarch_info *info) {
     vof_architecture a = vof_arch_of(info->avof);
     if (a != vof_arch_unknown && a != 1) info->vof_arch_info = vof_arch_info_of(info->avof);
   }
+  if (info->target_desc != nullptr)
+    info->vof_arch_info = choose_architecture(info->vof_arch_info,
+                                              tdesc_architecture(info->target_desc),
+                                              info->target_desc);
   if (info->vof_arch_info == nullptr) info->vof_arch_info = s.default_processor_record;
 
   if (info->byte_order == ZEKARCH_UNKNOWN) {
@@ -130,6 +161,8 @@ void zekarch_info_fill(zekarch_info *info) {
   s.fallback_byte_order = info->byte_order;
 
   if (info->osabi == ZEK_OSABI_UNKNOWN) info->osabi = zekarch_lookup_osabi(info->avof);
+  if (info->osabi == ZEK_OSABI_UNKNOWN && info->target_desc != nullptr)
+    info->osabi = static_cast<zek_osabi>(tdesc_osabi(info->target_desc));
   if (info->osabi == ZEK_OSABI_UNKNOWN) info->osabi = ZEK_OSABI_NONE;
 
   zek_assert_as(info->vof_arch_info != nullptr, "info->vof_arch_info != NULL");
@@ -256,8 +289,6 @@ const char **zekarch_architecture_names() {
   std::copy(names.begin(), names.end(), out);
   return out;
 }
-
-const target_desc *current_target_description() { return nullptr; }
 
 int user_byte_order() { return state().chosen_byte_order; }
 

@@ -13,6 +13,7 @@
 #include "zek/arch/osabi.h"
 #include "zek/arch/regcache.h"
 #include "zek/arch/sparc_prologue.h"
+#include "zek/arch/target_descriptions.h"
 #include "zek/lang/builtin_types.h"
 #include "zek/lang/types.h"
 #include "zek/target/target.h"
@@ -111,23 +112,26 @@ type *sparc32_register_type_of(zekarch *arch, int regnum) {
   return bt->bt_int32;
 }
 
-void check_double_regnum(int regnum) {
-  zek_assert_as(regnum >= SPARC32_D0_REGNUM && regnum <= SPARC32_D30_REGNUM,
+// The float pair of a double: d0 is the first number after the raw
+// registers (72 unless a description adds registers).
+int first_float_of_double(zekarch *arch, int regnum) {
+  int k = regnum - zekarch_num_regs(arch);
+  zek_assert_as(k >= 0 && k < sparc32_num_pseudo_regs,
                 "regnum >= SPARC32_D0_REGNUM && regnum <= SPARC32_D30_REGNUM");
+  return SPARC_F0_REGNUM + 2 * k;
 }
 
-register_status sparc32_pseudo_register_read(zekarch *, readable_regcache *regs, int regnum,
+register_status sparc32_pseudo_register_read(zekarch *arch, readable_regcache *regs, int regnum,
                                              zek_byte *buf) {
-  check_double_regnum(regnum);
-  int f = SPARC_F0_REGNUM + 2 * (regnum - SPARC32_D0_REGNUM);
+  int f = first_float_of_double(arch, regnum);
   register_status status = regs->raw_read(f, buf);
   if (status == REG_VALID) status = regs->raw_read(f + 1, buf + 4);
   return status;
 }
 
-void sparc32_pseudo_register_write(zekarch *, regcache *regs, int regnum, const zek_byte *buf) {
-  check_double_regnum(regnum);
-  int f = SPARC_F0_REGNUM + 2 * (regnum - SPARC32_D0_REGNUM);
+void sparc32_pseudo_register_write(zekarch *arch, regcache *regs, int regnum,
+                                   const zek_byte *buf) {
+  int f = first_float_of_double(arch, regnum);
   regs->raw_write(f, buf);
   regs->raw_write(f + 1, buf + 4);
 }
@@ -590,6 +594,43 @@ zekarch *sparc32_zekarch_init(zekarch_info info, zekarch_list *arches) {
   set_zekarch_software_single_step(arch, sparc_software_single_step);
   set_zekarch_write_pc(arch, sparc_set_pc_and_npc);
   zekarch_init_osabi(info, arch);
+
+  if (tdesc_has_registers(info.target_desc)) {
+    tdesc_arch_data *data = tdesc_data_alloc();
+    static const char *const cpu_names[] = {
+        "g0", "g1", "g2", "g3", "g4", "g5", "g6", "g7", "o0", "o1", "o2",
+        "o3", "o4", "o5", "sp", "o7", "l0", "l1", "l2", "l3", "l4", "l5",
+        "l6", "l7", "i0", "i1", "i2", "i3", "i4", "i5", "fp", "i7"};
+    struct {
+      const char *feature;
+      const char *const *names;
+      int count, base;
+    } parts[] = {{"org.tolk.zek.sparc.cpu", cpu_names, 32, 0},
+                 {"org.tolk.zek.sparc.fpu", tdep->fpu_register_names, tdep->fpu_register_count,
+                  SPARC_F0_REGNUM},
+                 {"org.tolk.zek.sparc.cp0", tdep->cp0_register_names, tdep->cp0_register_count,
+                  SPARC_F0_REGNUM + tdep->fpu_register_count}};
+    // Every feature is checked before deciding.
+    bool valid = true;
+    for (const auto &part : parts) {
+      const tdesc_feature *feature = tdesc_find_feature(info.target_desc, part.feature);
+      if (feature == nullptr) {
+        valid = false;
+        continue;
+      }
+      for (int i = 0; i < part.count; ++i)
+        valid &= tdesc_numbered_register(feature, data, part.base + i, part.names[i]);
+    }
+    if (!valid) {
+      tdesc_data_cleanup(data);
+      zekarch_free(arch);
+      return nullptr;
+    }
+    tdesc_use_registers(arch, info.target_desc, data);
+    // The doubles follow the description's registers.
+    set_tdesc_pseudo_register_name(arch, sparc32_pseudo_register_name);
+    set_tdesc_pseudo_register_type(arch, sparc32_register_type_of);
+  }
   return arch;
 }
 

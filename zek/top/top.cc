@@ -15,6 +15,7 @@
 #include "zek/arch/regcache.h"
 #include "zek/arch/reggroups.h"
 #include "zek/arch/sparc_tdep.h"
+#include "zek/arch/target_descriptions.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_decode.h"
 #include "zek/cli/cli_dump.h"
@@ -540,7 +541,7 @@ constexpr module_initialiser initialiser_list[] = {
     {"zek/symmisc", nullptr},
     {"zek/symtab", nullptr},
     {"target data-cache settings", nullptr},
-    {"zek/target-descriptions", nullptr},
+    {"zek/target-descriptions", _initialize_target_descriptions},
     {"zek/thread", nullptr},
     {"zek/tracectf", nullptr},
     {"trace-file base", nullptr},
