@@ -299,7 +299,14 @@ std::unordered_map<std::string, const target_desc *> &description_cache() {
 const target_desc *parse_description_xml(const char *document, xml_fetch_another fetcher,
                                          void *baton) {
   std::string expanded;
-  if (!process_xincludes(expanded, "target description", document, fetcher, baton, 0)) {
+  bool expanded_ok = false;
+  try {
+    expanded_ok = process_xincludes(expanded, "target description", document, fetcher, baton, 0);
+  } catch (const zek_exception_error &ex) {
+    // A refused include: the document is unusable, not the command.
+    report_warning("%s", ex.what());
+  }
+  if (!expanded_ok) {
     report_warning("Could not load XML target description; ignoring");
     return nullptr;
   }
