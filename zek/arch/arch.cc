@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <string>
 
 #include "libmoru/alloc.h"
@@ -42,13 +43,15 @@ struct data_key_init {
   bool init_p = true;
 };
 
-std::vector<data_key_init> &key_inits() {
-  static std::vector<data_key_init> inits;
+// A deque: an initialiser may register further keys while its own entry
+// is in use, and growing a deque at its end moves no element.
+std::deque<data_key_init> &key_inits() {
+  static std::deque<data_key_init> inits;
   return inits;
 }
 
 data_key_init *key_init_of(registry_data *key) {
-  std::vector<data_key_init> &inits = key_inits();
+  std::deque<data_key_init> &inits = key_inits();
   return key->index < inits.size() ? &inits[key->index] : nullptr;
 }
 

@@ -151,6 +151,13 @@ TEST_F(ArchTest, DataSlotsDuringConstruction) {
   recursive = register_zekarch_data_post_init(
       [](zekarch *x) -> void * { return zekarch_data(x, recursive); });
   EXPECT_TRUE(asserts([&] { zekarch_data(a, recursive); }, "data->init_p"));
+  // An initialiser that registers keys of its own (the type tables do).
+  static registry_data *growing = register_zekarch_data_post_init([](zekarch *) -> void * {
+    for (int i = 0; i < 64; ++i) register_zekarch_data_post_init();
+    return &zekarch_debug;
+  });
+  EXPECT_EQ(zekarch_data(a, growing), &zekarch_debug);
+  EXPECT_EQ(zekarch_data(a, growing), &zekarch_debug);
 }
 
 TEST_F(ArchTest, DumpStartsWithTheFileLineAndShowsPredicates) {
