@@ -153,7 +153,8 @@ TEST_F(ArchTest, DataSlotsDuringConstruction) {
   EXPECT_TRUE(asserts([&] { zekarch_data(a, recursive); }, "data->init_p"));
   // An initialiser that registers keys of its own (the type tables do).
   static registry_data *growing = register_zekarch_data_post_init([](zekarch *) -> void * {
-    for (int i = 0; i < 64; ++i) register_zekarch_data_post_init();
+    static registry_data *extra[64];  // keys live for the whole run
+    for (registry_data *&k : extra) k = register_zekarch_data_post_init();
     return &zekarch_debug;
   });
   EXPECT_EQ(zekarch_data(a, growing), &zekarch_debug);
