@@ -395,13 +395,21 @@ void target_clear_description() {
 
 namespace {
 
-char *tdesc_filename_setting = nullptr;
-cmd_list tdesc_set_list, tdesc_show_list, tdesc_unset_list;
+// The setting's text and the lists of the three tdesc prefixes.
+struct tdesc_commands {
+  char *filename_setting = nullptr;
+  cmd_list set_list, show_list, unset_list;
+};
+
+tdesc_commands &commands() {
+  static tdesc_commands c;
+  return c;
+}
 
 void set_tdesc_filename(const char *, int, cmd_list_element *) {
   tdesc_info &info = current_tdesc_info();
   std::free(info.filename);
-  info.filename = tdesc_filename_setting != nullptr ? strdup(tdesc_filename_setting) : nullptr;
+  info.filename = commands().filename_setting != nullptr ? strdup(commands().filename_setting) : nullptr;
   target_clear_description();
   target_find_description();
 }
@@ -423,15 +431,15 @@ void unset_tdesc_filename(const char *, int) {
 }
 
 void set_tdesc_prefix(const char *, int) {
-  print_help_list(&tdesc_set_list, "set tdesc ", all_classes, zek_stdout);
+  print_help_list(&commands().set_list, "set tdesc ", all_classes, zek_stdout);
 }
 
 void unset_tdesc_prefix(const char *, int) {
-  print_help_list(&tdesc_unset_list, "unset tdesc ", all_classes, zek_stdout);
+  print_help_list(&commands().unset_list, "unset tdesc ", all_classes, zek_stdout);
 }
 
 void show_tdesc_prefix(const char *, int from_tty) {
-  show_settings_list(&tdesc_show_list, from_tty, "");
+  show_settings_list(&commands().show_list, from_tty, "");
 }
 
 }  // namespace
@@ -439,23 +447,23 @@ void show_tdesc_prefix(const char *, int from_tty) {
 void _initialize_target_descriptions() {
   tdesc_data_key();
   add_prefix_command("tdesc", class_internals, set_tdesc_prefix,
-                     "Set target description specific variables.", &tdesc_set_list, "set tdesc ",
+                     "Set target description specific variables.", &commands().set_list, "set tdesc ",
                      0, &setlist);
   add_prefix_command("tdesc", class_internals, show_tdesc_prefix,
-                     "Show target description specific variables.", &tdesc_show_list,
+                     "Show target description specific variables.", &commands().show_list,
                      "show tdesc ", 0, &showlist);
   add_prefix_command("tdesc", class_internals, unset_tdesc_prefix,
-                     "Unset target description specific variables.", &tdesc_unset_list,
+                     "Unset target description specific variables.", &commands().unset_list,
                      "unset tdesc ", 0, &unsetlist);
   add_setshow_filename_setting(
-      "filename", class_obscure, &tdesc_filename_setting,
+      "filename", class_obscure, &commands().filename_setting,
       "Set the file to read for an XML target description.",
       "Show the file to read for an XML target description.",
       "When set, ZEK will read the target description from a local\n"
       "file instead of querying the remote target.",
-      set_tdesc_filename, show_tdesc_filename, &tdesc_set_list, &tdesc_show_list);
+      set_tdesc_filename, show_tdesc_filename, &commands().set_list, &commands().show_list);
   add_command("filename", class_obscure, unset_tdesc_filename,
               "Unset the file to read for an XML target description.\n"
               "When unset, ZEK will read the description from the target.",
-              &tdesc_unset_list);
+              &commands().unset_list);
 }
