@@ -14,15 +14,24 @@ namespace {
 
 const tdesc_type_builtin *predefined_types() {
   static const tdesc_type_builtin table[] = {
-      {"bool", TDESC_TYPE_BOOL},           {"int8", TDESC_TYPE_INT8},
-      {"int16", TDESC_TYPE_INT16},         {"int32", TDESC_TYPE_INT32},
-      {"int64", TDESC_TYPE_INT64},         {"int128", TDESC_TYPE_INT128},
-      {"uint8", TDESC_TYPE_UINT8},         {"uint16", TDESC_TYPE_UINT16},
-      {"uint32", TDESC_TYPE_UINT32},       {"uint64", TDESC_TYPE_UINT64},
-      {"uint128", TDESC_TYPE_UINT128},     {"code_ptr", TDESC_TYPE_CODE_PTR},
-      {"data_ptr", TDESC_TYPE_DATA_PTR},   {"ieee_half", TDESC_TYPE_IEEE_HALF},
-      {"ieee_single", TDESC_TYPE_IEEE_SINGLE}, {"ieee_double", TDESC_TYPE_IEEE_DOUBLE},
-      {"arm_fpa_ext", TDESC_TYPE_ARM_FPA_EXT}, {"i387_ext", TDESC_TYPE_I387_EXT},
+      {"bool", TDESC_TYPE_BOOL},
+      {"int8", TDESC_TYPE_INT8},
+      {"int16", TDESC_TYPE_INT16},
+      {"int32", TDESC_TYPE_INT32},
+      {"int64", TDESC_TYPE_INT64},
+      {"int128", TDESC_TYPE_INT128},
+      {"uint8", TDESC_TYPE_UINT8},
+      {"uint16", TDESC_TYPE_UINT16},
+      {"uint32", TDESC_TYPE_UINT32},
+      {"uint64", TDESC_TYPE_UINT64},
+      {"uint128", TDESC_TYPE_UINT128},
+      {"code_ptr", TDESC_TYPE_CODE_PTR},
+      {"data_ptr", TDESC_TYPE_DATA_PTR},
+      {"ieee_half", TDESC_TYPE_IEEE_HALF},
+      {"ieee_single", TDESC_TYPE_IEEE_SINGLE},
+      {"ieee_double", TDESC_TYPE_IEEE_DOUBLE},
+      {"arm_fpa_ext", TDESC_TYPE_ARM_FPA_EXT},
+      {"i387_ext", TDESC_TYPE_I387_EXT},
   };
   return table;
 }
@@ -78,12 +87,13 @@ tdesc_type *tdesc_named_type(const tdesc_feature *feature, const char *id) {
   for (const auto &t : feature->types)
     if (t->name == id) return t.get();
   for (int i = 0; i < num_predefined; ++i)
-    if (predefined_types()[i].name == id) return tdesc_predefined_type(static_cast<tdesc_type_kind>(i));
+    if (predefined_types()[i].name == id)
+      return tdesc_predefined_type(static_cast<tdesc_type_kind>(i));
   return nullptr;
 }
 
-tdesc_reg *tdesc_create_reg(tdesc_feature *feature, const char *name, long regnum,
-                            int save_restore, const char *group, int bitsize, const char *type) {
+tdesc_reg *tdesc_create_reg(tdesc_feature *feature, const char *name, long regnum, int save_restore,
+                            const char *group, int bitsize, const char *type) {
   auto reg = std::make_unique<tdesc_reg>();
   reg->name = name;
   reg->target_regnum = regnum;
@@ -96,8 +106,8 @@ tdesc_reg *tdesc_create_reg(tdesc_feature *feature, const char *name, long regnu
   return feature->registers.back().get();
 }
 
-tdesc_type *tdesc_create_vector(tdesc_feature *feature, const char *name,
-                                tdesc_type *element_type, int count) {
+tdesc_type *tdesc_create_vector(tdesc_feature *feature, const char *name, tdesc_type *element_type,
+                                int count) {
   return add_type(feature, std::make_unique<tdesc_type_vector>(name, element_type, count));
 }
 

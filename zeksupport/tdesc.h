@@ -138,10 +138,10 @@ struct print_xml_feature : tdesc_element_visitor {
   std::string *m_buffer;
 };
 
-tdesc_reg *tdesc_create_reg(tdesc_feature *feature, const char *name, long regnum,
-                            int save_restore, const char *group, int bitsize, const char *type);
-tdesc_type *tdesc_create_vector(tdesc_feature *feature, const char *name,
-                                tdesc_type *element_type, int count);
+tdesc_reg *tdesc_create_reg(tdesc_feature *feature, const char *name, long regnum, int save_restore,
+                            const char *group, int bitsize, const char *type);
+tdesc_type *tdesc_create_vector(tdesc_feature *feature, const char *name, tdesc_type *element_type,
+                                int count);
 tdesc_type_with_fields *tdesc_create_struct(tdesc_feature *feature, const char *name);
 tdesc_type_with_fields *tdesc_create_union(tdesc_feature *feature, const char *name);
 tdesc_type_with_fields *tdesc_create_flags(tdesc_feature *feature, const char *name, int size);

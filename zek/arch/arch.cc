@@ -255,9 +255,7 @@ namespace {
 
 std::string dump_text(int v) { return signed_decimal_string(v); }
 std::string dump_text(CORE_ADDR v) { return std::string("0x") + hex_digits_string(v, 8); }
-std::string dump_text(zekarch_float_formats f) {
-  return f == nullptr ? "(null)" : f[0]->label;
-}
+std::string dump_text(zekarch_float_formats f) { return f == nullptr ? "(null)" : f[0]->label; }
 std::string dump_text(const char *s) { return s == nullptr ? "(null)" : s; }
 std::string dump_text(char **s) { return s == nullptr || *s == nullptr ? "(null)" : *s; }
 std::string dump_text(const char *const *list) { return pstring_list(list); }
@@ -291,8 +289,7 @@ const dump_line member_lines[] = {
     {"byte_order_for_code", nullptr, [](zekarch *a) { return dump_text(a->byte_order_for_code); }},
     {"osabi", nullptr, [](zekarch *a) { return dump_text(static_cast<int>(a->osabi)); }},
     {"target_desc", nullptr, [](zekarch *a) { return dump_text(a->target_desc_of); }},
-    {"vof_arch_info", nullptr,
-     [](zekarch *a) { return std::string(zekarch_printable_name(a)); }},
+    {"vof_arch_info", nullptr, [](zekarch *a) { return std::string(zekarch_printable_name(a)); }},
 };
 #undef ZV
 #undef ZVC

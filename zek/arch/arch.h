@@ -68,8 +68,11 @@ enum return_value_kind {
 };
 
 // How an inferior call passes the address of a returned object.
-enum function_call_return_method { return_method_normal = 0, return_method_hidden_param,
-                                   return_method_struct };
+enum function_call_return_method {
+  return_method_normal = 0,
+  return_method_hidden_param,
+  return_method_struct
+};
 
 // Byte orders as the object-file library numbers them.
 enum zekarch_byte_order { ZEKARCH_BIG = 0, ZEKARCH_LITTLE = 1, ZEKARCH_UNKNOWN = 2 };
@@ -105,8 +108,8 @@ using zekarch_float_formats = const floatformat *const *;
 using iterate_over_regset_sections_cb = void(const char *sect_name, int supply_size,
                                              int collect_size, const regset *set,
                                              const char *human_name, void *cb_data);
-using find_memory_region_ftype = int (*)(CORE_ADDR vaddr, unsigned long size, int read,
-                                         int write, int exec, int modified, void *data);
+using find_memory_region_ftype = int (*)(CORE_ADDR vaddr, unsigned long size, int read, int write,
+                                         int exec, int modified, void *data);
 using iterate_over_objfiles_in_search_order_cb_ftype = int (*)(objfile *file, void *data);
 
 #define ZEK_UNPAREN(...) __VA_ARGS__
@@ -127,12 +130,12 @@ class zekarch {
   void *tdep = nullptr;
   void (*tdep_dump_hook)(zekarch *arch, ui_file *file) = nullptr;
   // The output of a maintenance print command: standard output, or the file
-// named by args (errors carry the command's name).
-void maintenance_print_to(const char *args, const char *what,
-                          const std::function<void(ui_file *)> &print);
-void _initialize_zekarch();
+  // named by args (errors carry the command's name).
+  void maintenance_print_to(const char *args, const char *what,
+                            const std::function<void(ui_file *)> &print);
+  void _initialize_zekarch();
 
-// The printable name of the processor record, kept for callers that
+  // The printable name of the processor record, kept for callers that
   // print it without the object-file library.
   const char *name = "sparc";
 
@@ -194,56 +197,55 @@ void deprecated_set_zekarch_data(zekarch *arch, registry_data *key, void *value)
 
 [[noreturn]] void zekarch_assertion_failed(const char *function, int line, const char *text);
 
-#define ZEKARCH_CHECK_ARCH(A) \
-  ((A) != nullptr ? static_cast<void>(0)   \
+#define ZEKARCH_CHECK_ARCH(A)            \
+  ((A) != nullptr ? static_cast<void>(0) \
                   : zekarch_assertion_failed(__PRETTY_FUNCTION__, __LINE__, "zekarch != NULL"))
-#define ZEKARCH_TRACE(N) \
-  (zekarch_debug >= 2 ? zekarch_trace_getter(#N) : static_cast<void>(0))
+#define ZEKARCH_TRACE(N) (zekarch_debug >= 2 ? zekarch_trace_getter(#N) : static_cast<void>(0))
 
 // Getters, setters and predicates of every member.
-#define ZV(T, N, I)                                   \
-  inline T zekarch_##N(zekarch *a) {                  \
-    ZEKARCH_CHECK_ARCH(a);                            \
-    ZEKARCH_TRACE(zekarch_##N);                       \
-    return a->N;                                      \
-  }                                                   \
+#define ZV(T, N, I)                  \
+  inline T zekarch_##N(zekarch *a) { \
+    ZEKARCH_CHECK_ARCH(a);           \
+    ZEKARCH_TRACE(zekarch_##N);      \
+    return a->N;                     \
+  }                                  \
   inline void set_zekarch_##N(zekarch *a, T v) { a->N = v; }
-#define ZVC(T, N, I, B)                                                                   \
-  inline T zekarch_##N(zekarch *a) {                                                      \
-    ZEKARCH_CHECK_ARCH(a);                                                                \
-    if (a->N == B)                                                                        \
-      zekarch_assertion_failed(__PRETTY_FUNCTION__, __LINE__, "zekarch->" #N " != " #B); \
-    ZEKARCH_TRACE(zekarch_##N);                                                           \
-    return a->N;                                                                          \
-  }                                                                                       \
-  inline void set_zekarch_##N(zekarch *a, T v) { a->N = v; }
-#define ZPV(T, N)                                                                        \
-  inline bool zekarch_##N##_p(zekarch *a) {                                              \
-    ZEKARCH_CHECK_ARCH(a);                                                               \
-    return a->N != 0;                                                                    \
-  }                                                                                      \
+#define ZVC(T, N, I, B)                                                                  \
   inline T zekarch_##N(zekarch *a) {                                                     \
     ZEKARCH_CHECK_ARCH(a);                                                               \
-    if (a->N == 0)                                                                       \
-      zekarch_assertion_failed(__PRETTY_FUNCTION__, __LINE__, "zekarch->" #N " != 0");   \
+    if (a->N == B)                                                                       \
+      zekarch_assertion_failed(__PRETTY_FUNCTION__, __LINE__, "zekarch->" #N " != " #B); \
     ZEKARCH_TRACE(zekarch_##N);                                                          \
     return a->N;                                                                         \
   }                                                                                      \
   inline void set_zekarch_##N(zekarch *a, T v) { a->N = v; }
-#define ZH(R, N, HP, GP, CA, I)                                                             \
-  inline R zekarch_##N(zekarch *a ZEK_UNPAREN GP) {                                         \
-    ZEKARCH_CHECK_ARCH(a);                                                                  \
-    if (a->N == nullptr)                                                                    \
-      zekarch_assertion_failed(__PRETTY_FUNCTION__, __LINE__, "zekarch->" #N " != NULL");   \
-    ZEKARCH_TRACE(zekarch_##N);                                                             \
-    return a->N CA;                                                                         \
-  }                                                                                         \
+#define ZPV(T, N)                                                                      \
+  inline bool zekarch_##N##_p(zekarch *a) {                                            \
+    ZEKARCH_CHECK_ARCH(a);                                                             \
+    return a->N != 0;                                                                  \
+  }                                                                                    \
+  inline T zekarch_##N(zekarch *a) {                                                   \
+    ZEKARCH_CHECK_ARCH(a);                                                             \
+    if (a->N == 0)                                                                     \
+      zekarch_assertion_failed(__PRETTY_FUNCTION__, __LINE__, "zekarch->" #N " != 0"); \
+    ZEKARCH_TRACE(zekarch_##N);                                                        \
+    return a->N;                                                                       \
+  }                                                                                    \
+  inline void set_zekarch_##N(zekarch *a, T v) { a->N = v; }
+#define ZH(R, N, HP, GP, CA, I)                                                           \
+  inline R zekarch_##N(zekarch *a ZEK_UNPAREN GP) {                                       \
+    ZEKARCH_CHECK_ARCH(a);                                                                \
+    if (a->N == nullptr)                                                                  \
+      zekarch_assertion_failed(__PRETTY_FUNCTION__, __LINE__, "zekarch->" #N " != NULL"); \
+    ZEKARCH_TRACE(zekarch_##N);                                                           \
+    return a->N CA;                                                                       \
+  }                                                                                       \
   inline void set_zekarch_##N(zekarch *a, R(*f) HP) { a->N = f; }
-#define ZPH(R, N, HP, GP, CA)                                                               \
-  inline bool zekarch_##N##_p(zekarch *a) {                                                 \
-    ZEKARCH_CHECK_ARCH(a);                                                                  \
-    return a->N != nullptr;                                                                 \
-  }                                                                                         \
+#define ZPH(R, N, HP, GP, CA)               \
+  inline bool zekarch_##N##_p(zekarch *a) { \
+    ZEKARCH_CHECK_ARCH(a);                  \
+    return a->N != nullptr;                 \
+  }                                         \
   ZH(R, N, HP, GP, CA, nullptr)
 #include "zek/arch/zekarch_members.def"
 #undef ZV

@@ -74,8 +74,7 @@ const char *byte_order_word(int order) {
 
 }  // namespace
 
-void register_zekarch_init(unsigned family, zekarch_init_ftype init,
-                           zekarch_dump_tdep_ftype dump) {
+void register_zekarch_init(unsigned family, zekarch_init_ftype init, zekarch_dump_tdep_ftype dump) {
   const vof_arch_info *record = vof_find_arch_info(static_cast<vof_architecture>(family), 0);
   if (record == nullptr)
     raise_internal_error(zek_source_file, __LINE__,
@@ -120,9 +119,10 @@ const vof_arch_info *choose_architecture(const vof_arch_info *selected,
   const vof_arch_info *c2 = reported->compatible(reported, selected);
   if (c1 == nullptr && c2 == nullptr) {
     if (tdesc_compatible_p(desc, selected)) return reported;
-    report_warning("Selected architecture %s is not compatible with reported target "
-                   "architecture %s",
-                   selected->printable_name, reported->printable_name);
+    report_warning(
+        "Selected architecture %s is not compatible with reported target "
+        "architecture %s",
+        selected->printable_name, reported->printable_name);
     return selected;
   }
   if (c1 == nullptr) return c2;
@@ -144,9 +144,8 @@ void zekarch_info_fill(zekarch_info *info) {
     if (a != vof_arch_unknown && a != 1) info->vof_arch_info = vof_arch_info_of(info->avof);
   }
   if (info->target_desc != nullptr)
-    info->vof_arch_info = choose_architecture(info->vof_arch_info,
-                                              tdesc_architecture(info->target_desc),
-                                              info->target_desc);
+    info->vof_arch_info = choose_architecture(
+        info->vof_arch_info, tdesc_architecture(info->target_desc), info->target_desc);
   if (info->vof_arch_info == nullptr) info->vof_arch_info = s.default_processor_record;
 
   if (info->byte_order == ZEKARCH_UNKNOWN) {
@@ -203,8 +202,8 @@ zekarch *zekarch_find_by_info(zekarch_info info) {
     entry->created = node;
     return arch;
   }
-  debug_line("zekarch_find_by_info: New architecture %s (%s) selected\n",
-             host_pointer_string(arch), zekarch_printable_name(arch));
+  debug_line("zekarch_find_by_info: New architecture %s (%s) selected\n", host_pointer_string(arch),
+             zekarch_printable_name(arch));
   entry->created = new zekarch_list{arch, entry->created};
   arch->tdep_dump_hook = entry->dump;
   verify_zekarch(arch);
@@ -410,10 +409,9 @@ void initialize_current_architecture() {
   names[n + 1] = nullptr;
   s.architecture_enums = names;
   s.architecture_setting_text = "auto";
-  add_setshow_enum_setting(
-      "architecture", class_support, names, &s.architecture_setting_text,
-      "Set architecture of target.", "Show architecture of target.", nullptr, set_architecture,
-      show_architecture_setting, &setlist, &showlist);
+  add_setshow_enum_setting("architecture", class_support, names, &s.architecture_setting_text,
+                           "Set architecture of target.", "Show architecture of target.", nullptr,
+                           set_architecture, show_architecture_setting, &setlist, &showlist);
   add_alias_of("processor", "architecture", class_support, 1, &setlist);
 }
 

@@ -27,8 +27,7 @@ struct zekarch_list {
 using zekarch_init_ftype = zekarch *(*)(zekarch_info info, zekarch_list *arches);
 using zekarch_dump_tdep_ftype = void (*)(zekarch *arch, ui_file *file);
 
-void register_zekarch_init(unsigned family, zekarch_init_ftype init,
-                           zekarch_dump_tdep_ftype dump);
+void register_zekarch_init(unsigned family, zekarch_init_ftype init, zekarch_dump_tdep_ftype dump);
 void register_zekarch_init_no_dump(unsigned family, zekarch_init_ftype init);
 
 void zekarch_info_init(zekarch_info *info);

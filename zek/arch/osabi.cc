@@ -83,12 +83,24 @@ void osabi_note_sniffer(vof *file, vof_section *sect, void *data) {
       c.seek(16);
       uint32_t tag = c.u32();
       switch (tag) {
-        case 0: scan->result = ZEK_OSABI_LINUX; break;
-        case 1: scan->result = ZEK_OSABI_HURD; break;
-        case 2: scan->result = ZEK_OSABI_SOLARIS; break;
-        case 3: scan->result = ZEK_OSABI_FREEBSD; break;
-        case 4: scan->result = ZEK_OSABI_NETBSD; break;
-        default: report_warning("GNU ABI tag value %u unrecognized.", tag); break;
+        case 0:
+          scan->result = ZEK_OSABI_LINUX;
+          break;
+        case 1:
+          scan->result = ZEK_OSABI_HURD;
+          break;
+        case 2:
+          scan->result = ZEK_OSABI_SOLARIS;
+          break;
+        case 3:
+          scan->result = ZEK_OSABI_FREEBSD;
+          break;
+        case 4:
+          scan->result = ZEK_OSABI_NETBSD;
+          break;
+        default:
+          report_warning("GNU ABI tag value %u unrecognized.", tag);
+          break;
       }
       return;
     }
@@ -133,12 +145,13 @@ void zekarch_register_osabi(unsigned arch, unsigned long machine, zek_osabi osab
                             void (*init)(zekarch_info, zekarch *)) {
   const vof_arch_info *info = vof_find_arch_info(static_cast<vof_architecture>(arch), machine);
   if (osabi == ZEK_OSABI_UNKNOWN)
-    raise_internal_error(zek_source_file, __LINE__,
-                         "zekarch_register_osabi: An attempt to register a handler for OS ABI "
-                         "\"%s\" for architecture %s was made.  The handler will not be "
-                         "registered",
-                         zek_osabi_name(osabi),
-                         vof_arch_mach_printable_name(static_cast<vof_architecture>(arch), machine));
+    raise_internal_error(
+        zek_source_file, __LINE__,
+        "zekarch_register_osabi: An attempt to register a handler for OS ABI "
+        "\"%s\" for architecture %s was made.  The handler will not be "
+        "registered",
+        zek_osabi_name(osabi),
+        vof_arch_mach_printable_name(static_cast<vof_architecture>(arch), machine));
   zek_assert_as(info != nullptr, "arch_info");
   osabi_state &s = state();
   for (const handler_entry &h : s.handlers)
@@ -216,8 +229,8 @@ void zekarch_init_osabi(zekarch_info info, zekarch *arch) {
       zek_osabi_name(info.osabi), info.vof_arch_info->printable_name);
 }
 
-int check_note(vof *file, vof_section *sect, unsigned char *note, unsigned *size,
-               const char *name, unsigned long descsz) {
+int check_note(vof *file, vof_section *sect, unsigned char *note, unsigned *size, const char *name,
+               unsigned long descsz) {
   if (*size != 0) {
     if (!vof_get_section_contents(file, sect, note, 0, *size)) return 0;
     // What the section holds past the bytes read counts as absent.

@@ -21,8 +21,8 @@ void zekarch_init_osabi(zekarch_info info, zekarch *arch);
 
 // Whether the section's first note is NAME with a descriptor of DESCSZ
 // bytes; the section is read into NOTE on first use (SIZE becomes 0).
-int check_note(vof *file, vof_section *sect, unsigned char *note, unsigned *size,
-               const char *name, unsigned long descsz);
+int check_note(vof *file, vof_section *sect, unsigned char *note, unsigned *size, const char *name,
+               unsigned long descsz);
 zek_osabi elf_osabi_sniffer(vof *file);
 
 // Back to automatic detection (tests).

@@ -53,7 +53,9 @@ void *init_regcache_descr(zekarch *arch) {
   return descr;
 }
 
-void free_regcache_descr(void *, void *value) { static_cast<regcache_descr *>(value)->~regcache_descr(); }
+void free_regcache_descr(void *, void *value) {
+  static_cast<regcache_descr *>(value)->~regcache_descr();
+}
 
 registry_data *regcache_descr_handle() {
   static registry_data *key = [] {
@@ -108,10 +110,10 @@ int register_size(zekarch *arch, int regnum) {
 reg_buffer::reg_buffer(zekarch *arch, bool has_pseudo) : m_has_pseudo(has_pseudo) {
   zek_assert_as(arch != nullptr, "arch != NULL");
   m_descr = regcache_descr_of(arch);
-  size_t bytes = static_cast<size_t>(has_pseudo ? m_descr->cooked_bytes_total
-                                                : m_descr->raw_bytes_total);
-  size_t count = static_cast<size_t>(has_pseudo ? m_descr->nr_cooked_registers
-                                                : zekarch_num_regs(arch));
+  size_t bytes =
+      static_cast<size_t>(has_pseudo ? m_descr->cooked_bytes_total : m_descr->raw_bytes_total);
+  size_t count =
+      static_cast<size_t>(has_pseudo ? m_descr->nr_cooked_registers : zekarch_num_regs(arch));
   m_contents.reset(new zek_byte[bytes]());
   m_status.reset(new register_status[count]());
 }
@@ -123,8 +125,7 @@ int reg_buffer::num_raw_registers() const { return zekarch_num_regs(arch()); }
 void reg_buffer::assert_regnum(int regnum) const {
   zek_assert_as(regnum >= 0, "regnum >= 0");
   if (m_has_pseudo)
-    zek_assert_as(regnum < m_descr->nr_cooked_registers,
-                  "regnum < m_descr->nr_cooked_registers");
+    zek_assert_as(regnum < m_descr->nr_cooked_registers, "regnum < m_descr->nr_cooked_registers");
   else
     zek_assert_as(regnum < num_raw_registers(), "regnum < zekarch_num_regs (arch ())");
 }
@@ -150,8 +151,7 @@ void reg_buffer::supply_raw_register(int regnum, const void *buf) {
   }
 }
 
-void reg_buffer::supply_raw_integer(int regnum, const zek_byte *bytes, int length,
-                                    bool is_signed) {
+void reg_buffer::supply_raw_integer(int regnum, const zek_byte *bytes, int length, bool is_signed) {
   assert_regnum(regnum);
   size_t size = static_cast<size_t>(m_descr->size_of[static_cast<size_t>(regnum)]);
   resize_integer_bytes(register_bytes_ptr(regnum), size, bytes, static_cast<size_t>(length),
@@ -231,7 +231,8 @@ void reg_buffer::save(const register_read_ftype &read) {
   zek_assert_as(m_has_pseudo, "m_has_pseudo");
   zekarch *a = arch();
   std::memset(m_contents.get(), 0, static_cast<size_t>(m_descr->cooked_bytes_total));
-  for (int i = 0; i < m_descr->nr_cooked_registers; ++i) m_status[static_cast<size_t>(i)] = REG_UNKNOWN;
+  for (int i = 0; i < m_descr->nr_cooked_registers; ++i)
+    m_status[static_cast<size_t>(i)] = REG_UNKNOWN;
   for (int regnum = 0; regnum < m_descr->nr_cooked_registers; ++regnum) {
     if (!zekarch_register_reggroup_p(a, regnum, save_reggroup)) continue;
     zek_byte *dst = register_bytes_ptr(regnum);
@@ -302,7 +303,8 @@ value *readable_regcache::cooked_read_value(int regnum) {
     result->lval = lval_register;
     result->location.reg.regnum = regnum;
     if (cooked_read(regnum, value_get_raw_contents(result)) == REG_UNAVAILABLE)
-      value_mark_bytes_unavailable(result, 0, static_cast<LONGEST>(TYPE_LENGTH(value_type(result))));
+      value_mark_bytes_unavailable(result, 0,
+                                   static_cast<LONGEST>(TYPE_LENGTH(value_type(result))));
     return result;
   }
   return zekarch_pseudo_register_read_value(a, this, regnum);
@@ -315,7 +317,8 @@ register_status readable_regcache::read_part(int regnum, int offset, int len, ze
   if (offset == 0 && len == 0) return REG_VALID;
   if (offset == 0 && len == size) return is_raw ? raw_read(regnum, out) : cooked_read(regnum, out);
   std::vector<zek_byte> whole(static_cast<size_t>(size));
-  register_status status = is_raw ? raw_read(regnum, whole.data()) : cooked_read(regnum, whole.data());
+  register_status status =
+      is_raw ? raw_read(regnum, whole.data()) : cooked_read(regnum, whole.data());
   if (status != REG_VALID) return status;
   std::memcpy(out, whole.data() + offset, static_cast<size_t>(len));
   return REG_VALID;
@@ -337,9 +340,8 @@ register_status readable_regcache::cooked_read_part(int regnum, int offset, int 
 // Snapshots and thread caches.
 
 readonly_detached_regcache::readonly_detached_regcache(regcache &src)
-    : readonly_detached_regcache(src.arch(), [&src](int regnum, zek_byte *buf) {
-        return src.cooked_read(regnum, buf);
-      }) {}
+    : readonly_detached_regcache(
+          src.arch(), [&src](int regnum, zek_byte *buf) { return src.cooked_read(regnum, buf); }) {}
 
 readonly_detached_regcache::readonly_detached_regcache(zekarch *arch,
                                                        const register_read_ftype &read)
@@ -492,8 +494,8 @@ template <typename T>
 register_status read_register_integer(readable_regcache *regs, int regnum, T *val, bool raw) {
   zek_assert_as(regs != nullptr, "regcache != NULL");
   std::vector<zek_byte> buf(static_cast<size_t>(register_size(regs->arch(), regnum)));
-  register_status status = raw ? regs->raw_read(regnum, buf.data())
-                               : regs->cooked_read(regnum, buf.data());
+  register_status status =
+      raw ? regs->raw_read(regnum, buf.data()) : regs->cooked_read(regnum, buf.data());
   int order = zekarch_byte_order(regs->arch());
   if (status != REG_VALID)
     *val = 0;
@@ -553,7 +555,8 @@ std::vector<zek_byte> integer_image(zekarch *arch, int regnum, ULONGEST val, boo
 }  // namespace
 
 void regcache_raw_write_signed(regcache *regs, int regnum, LONGEST val) {
-  regs->raw_write(regnum, integer_image(regs->arch(), regnum, static_cast<ULONGEST>(val), true).data());
+  regs->raw_write(regnum,
+                  integer_image(regs->arch(), regnum, static_cast<ULONGEST>(val), true).data());
 }
 
 void regcache_raw_write_unsigned(regcache *regs, int regnum, ULONGEST val) {
@@ -573,7 +576,8 @@ CORE_ADDR regcache_read_pc(readable_regcache *regs) {
   zekarch *arch = regs->arch();
   if (zekarch_read_pc_p(arch)) return zekarch_read_pc(arch, regs);
   int pc = zekarch_pc_regnum(arch);
-  if (pc < 0) raise_internal_error(zek_source_file, __LINE__, "regcache_read_pc: Unable to find PC");
+  if (pc < 0)
+    raise_internal_error(zek_source_file, __LINE__, "regcache_read_pc: Unable to find PC");
   ULONGEST raw = 0;
   if (regcache_cooked_read_unsigned(regs, pc, &raw) == REG_UNAVAILABLE)
     raise_error_with_code(ERRCODE_UNAVAILABLE, "PC register is not available");
@@ -624,7 +628,8 @@ regcache *current_thread_regcache() { return find_or_create_regcache(null_ptid);
 
 void invalidate_regcaches_of_ptid(const ptid_t &filter) {
   regcache_state &s = cache_state();
-  s.caches.remove_if([&](const std::unique_ptr<regcache> &r) { return r->raw_ptid().matches(filter); });
+  s.caches.remove_if(
+      [&](const std::unique_ptr<regcache> &r) { return r->raw_ptid().matches(filter); });
   if (s.have_memo && s.memo_ptid.matches(filter)) {
     s.have_memo = false;
     s.memo_arch = nullptr;

@@ -47,8 +47,10 @@ void register_dump::dump(ui_file *file) {
       out += printf_to_string(" %-10s", "Name");
     } else {
       const char *p = zekarch_register_name(m_zekarch, regnum);
-      if (p == nullptr) p = "";
-      else if (*p == '\0') p = "''";
+      if (p == nullptr)
+        p = "";
+      else if (*p == '\0')
+        p = "''";
       out += printf_to_string(" %-10s", p);
     }
     out += regnum < 0 ? printf_to_string(" %4s", "Nr") : printf_to_string(" %4d", regnum);
@@ -200,8 +202,13 @@ class register_dump_remote : public register_dump {
   }
 };
 
-enum regcache_dump_what { regcache_dump_none, regcache_dump_raw, regcache_dump_cooked,
-                          regcache_dump_groups, regcache_dump_remote };
+enum regcache_dump_what {
+  regcache_dump_none,
+  regcache_dump_raw,
+  regcache_dump_cooked,
+  regcache_dump_groups,
+  regcache_dump_remote
+};
 
 void regcache_print(const char *args, regcache_dump_what what) {
   maintenance_print_to(args, "maintenance print architecture", [what](ui_file *file) {
@@ -209,7 +216,9 @@ void regcache_print(const char *args, regcache_dump_what what) {
     regcache *regs = live ? current_thread_regcache() : nullptr;
     zekarch *arch = regs != nullptr ? regs->arch() : target_zekarch();
     switch (what) {
-      case regcache_dump_none: register_dump_none(arch).dump(file); break;
+      case regcache_dump_none:
+        register_dump_none(arch).dump(file);
+        break;
       case regcache_dump_raw:
       case regcache_dump_cooked: {
         bool cooked = what == regcache_dump_cooked;
@@ -219,8 +228,12 @@ void regcache_print(const char *args, regcache_dump_what what) {
           register_dump_reg_buffer(arch, cooked).dump(file);
         break;
       }
-      case regcache_dump_groups: register_dump_groups(arch).dump(file); break;
-      case regcache_dump_remote: register_dump_remote(arch).dump(file); break;
+      case regcache_dump_groups:
+        register_dump_groups(arch).dump(file);
+        break;
+      case regcache_dump_remote:
+        register_dump_remote(arch).dump(file);
+        break;
     }
   });
 }
@@ -228,28 +241,33 @@ void regcache_print(const char *args, regcache_dump_what what) {
 }  // namespace
 
 void _initialize_regcache_dump() {
-  add_command("registers", class_internals,
-              [](const char *args, int) { regcache_print(args, regcache_dump_none); },
-              "Print the internal register configuration.\nTakes an optional file parameter.",
-              &maintenanceprintlist);
-  add_command("raw-registers", class_internals,
-              [](const char *args, int) { regcache_print(args, regcache_dump_raw); },
-              "Print the internal register configuration including raw values.\n"
-              "Takes an optional file parameter.",
-              &maintenanceprintlist);
-  add_command("cooked-registers", class_internals,
-              [](const char *args, int) { regcache_print(args, regcache_dump_cooked); },
-              "Print the internal register configuration including cooked values.\n"
-              "Takes an optional file parameter.",
-              &maintenanceprintlist);
-  add_command("register-groups", class_internals,
-              [](const char *args, int) { regcache_print(args, regcache_dump_groups); },
-              "Print the internal register configuration including each register's group.\n"
-              "Takes an optional file parameter.",
-              &maintenanceprintlist);
-  add_command("remote-registers", class_internals,
-              [](const char *args, int) { regcache_print(args, regcache_dump_remote); },
-              "Print the internal register configuration including remote register number and "
-              "g/G packets offset.\nTakes an optional file parameter.",
-              &maintenanceprintlist);
+  add_command(
+      "registers", class_internals,
+      [](const char *args, int) { regcache_print(args, regcache_dump_none); },
+      "Print the internal register configuration.\nTakes an optional file parameter.",
+      &maintenanceprintlist);
+  add_command(
+      "raw-registers", class_internals,
+      [](const char *args, int) { regcache_print(args, regcache_dump_raw); },
+      "Print the internal register configuration including raw values.\n"
+      "Takes an optional file parameter.",
+      &maintenanceprintlist);
+  add_command(
+      "cooked-registers", class_internals,
+      [](const char *args, int) { regcache_print(args, regcache_dump_cooked); },
+      "Print the internal register configuration including cooked values.\n"
+      "Takes an optional file parameter.",
+      &maintenanceprintlist);
+  add_command(
+      "register-groups", class_internals,
+      [](const char *args, int) { regcache_print(args, regcache_dump_groups); },
+      "Print the internal register configuration including each register's group.\n"
+      "Takes an optional file parameter.",
+      &maintenanceprintlist);
+  add_command(
+      "remote-registers", class_internals,
+      [](const char *args, int) { regcache_print(args, regcache_dump_remote); },
+      "Print the internal register configuration including remote register number and "
+      "g/G packets offset.\nTakes an optional file parameter.",
+      &maintenanceprintlist);
 }

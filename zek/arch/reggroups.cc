@@ -90,8 +90,8 @@ user_regs &builtin_user_regs() {
   return list;
 }
 
-void append_user_reg(user_regs *regs, const char *name, user_reg_read_ftype read,
-                     const void *baton, user_reg *node) {
+void append_user_reg(user_regs *regs, const char *name, user_reg_read_ftype read, const void *baton,
+                     user_reg *node) {
   *node = {name, read, baton, nullptr};
   *regs->last = node;
   regs->last = &node->next;
@@ -209,8 +209,9 @@ void add_builtin_user_reg(const char *name, user_reg_read_ftype read, const void
 
 void add_arch_user_reg(zekarch *arch, const char *name, user_reg_read_ftype read,
                        const void *baton) {
-  append_user_reg(user_regs_of(arch), name, read, baton,
-                  static_cast<user_reg *>(obstack_alloc(zekarch_own_obstack(arch), sizeof(user_reg))));
+  append_user_reg(
+      user_regs_of(arch), name, read, baton,
+      static_cast<user_reg *>(obstack_alloc(zekarch_own_obstack(arch), sizeof(user_reg))));
 }
 
 int register_number_by_name(zekarch *arch, const char *name, int length) {
@@ -287,9 +288,14 @@ void maintenance_print_reggroups(const char *args, int) {
          g = reggroup_next(arch, g)) {
       const char *kind = nullptr;
       switch (g->kind) {
-        case USER_REGGROUP: kind = "user"; break;
-        case INTERNAL_REGGROUP: kind = "internal"; break;
-        default: zek_assert_not_reached("bad switch");
+        case USER_REGGROUP:
+          kind = "user";
+          break;
+        case INTERNAL_REGGROUP:
+          kind = "internal";
+          break;
+        default:
+          zek_assert_not_reached("bad switch");
       }
       printf_unpaged(file, " %-10s %-10s\n", g->name, kind);
     }

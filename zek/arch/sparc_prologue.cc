@@ -109,8 +109,8 @@ CORE_ADDR sparc_skip_stack_probe(CORE_ADDR start_pc) {
     ok = ok && x_op(seq[2]) == 0 && x_cond(seq[2]) == 1;
     ok = ok && is_add_g1_imm(seq[3]);
     ok = ok && x_op(seq[4]) == 0 && x_cond(seq[4]) == 8;
-    ok = ok && x_op(seq[5]) == 3 && x_op3(seq[5]) == 4 && x_rd(seq[5]) == 0 &&
-         x_rs1(seq[5]) == 1 && (x_i(seq[5]) == 0 || x_simm13(seq[5]) == 0);
+    ok = ok && x_op(seq[5]) == 3 && x_op3(seq[5]) == 4 && x_rd(seq[5]) == 0 && x_rs1(seq[5]) == 1 &&
+         (x_i(seq[5]) == 0 || x_simm13(seq[5]) == 0);
     if (!ok) return start_pc;
     pc += 24;
     insn = sparc_read_instruction(pc);

@@ -42,7 +42,7 @@ constexpr const char *sparc32_register_names[SPARC32_NUM_REGS] = {
 };
 
 constexpr const char *sparc32_pseudo_register_names[] = {
-    "d0", "d2", "d4", "d6", "d8", "d10", "d12", "d14",
+    "d0",  "d2",  "d4",  "d6",  "d8",  "d10", "d12", "d14",
     "d16", "d18", "d20", "d22", "d24", "d26", "d28", "d30",
 };
 constexpr int sparc32_num_pseudo_regs = 16;
@@ -72,8 +72,8 @@ type *sparc_fsr_type(zekarch *arch) {
     static constexpr struct {
       int bit;
       const char *name;
-    } flags[] = {{0, "NXA"},  {1, "DZA"},  {2, "UFA"},  {3, "OFA"},  {4, "NVA"},  {5, "NXC"},
-                 {6, "DZC"},  {7, "UFC"},  {8, "OFC"},  {9, "NVC"},  {22, "NS"},  {23, "NXM"},
+    } flags[] = {{0, "NXA"},  {1, "DZA"},  {2, "UFA"},  {3, "OFA"}, {4, "NVA"}, {5, "NXC"},
+                 {6, "DZC"},  {7, "UFC"},  {8, "OFC"},  {9, "NVC"}, {22, "NS"}, {23, "NXM"},
                  {24, "DZM"}, {25, "UFM"}, {26, "OFM"}, {27, "NVM"}};
     type *t = arch_flags_type(arch, "builtin_type_sparc_fsr", 32);
     for (const auto &f : flags) append_flags_type_flag(t, f.bit, f.name);
@@ -129,8 +129,7 @@ register_status sparc32_pseudo_register_read(zekarch *arch, readable_regcache *r
   return status;
 }
 
-void sparc32_pseudo_register_write(zekarch *arch, regcache *regs, int regnum,
-                                   const zek_byte *buf) {
+void sparc32_pseudo_register_write(zekarch *arch, regcache *regs, int regnum, const zek_byte *buf) {
   int f = first_float_of_double(arch, regnum);
   regs->raw_write(f, buf);
   regs->raw_write(f + 1, buf + 4);
@@ -224,9 +223,9 @@ bool sparc_arg_by_memory_p(const type *t) {
 // ---------------------------------------------------------------------------
 // Inferior calls.
 
-CORE_ADDR sparc32_reserve_call_dummy(zekarch *arch, CORE_ADDR sp, CORE_ADDR funcaddr, value **,
-                                     int, type *value_type, CORE_ADDR *real_pc,
-                                     CORE_ADDR *bp_addr, regcache *) {
+CORE_ADDR sparc32_reserve_call_dummy(zekarch *arch, CORE_ADDR sp, CORE_ADDR funcaddr, value **, int,
+                                     type *value_type, CORE_ADDR *real_pc, CORE_ADDR *bp_addr,
+                                     regcache *) {
   *bp_addr = sp - 4;
   *real_pc = funcaddr;
   if (returns_in_memory(arch, nullptr, value_type)) {
@@ -555,7 +554,8 @@ zekarch *sparc32_zekarch_init(zekarch_info info, zekarch_list *arches) {
   if (zekarch_list *match = zekarch_list_match_info(arches, &info)) return match->arch;
 
   zekarch *arch = zekarch_create(&info, nullptr);
-  auto *tdep = static_cast<sparc_tdep *>(obstack_alloc(zekarch_own_obstack(arch), sizeof(sparc_tdep)));
+  auto *tdep =
+      static_cast<sparc_tdep *>(obstack_alloc(zekarch_own_obstack(arch), sizeof(sparc_tdep)));
   *tdep = sparc_tdep{};
   arch->tdep = tdep;
   tdep->pc_regnum = SPARC32_PC_REGNUM;
@@ -597,10 +597,10 @@ zekarch *sparc32_zekarch_init(zekarch_info info, zekarch_list *arches) {
 
   if (tdesc_has_registers(info.target_desc)) {
     tdesc_arch_data *data = tdesc_data_alloc();
-    static const char *const cpu_names[] = {
-        "g0", "g1", "g2", "g3", "g4", "g5", "g6", "g7", "o0", "o1", "o2",
-        "o3", "o4", "o5", "sp", "o7", "l0", "l1", "l2", "l3", "l4", "l5",
-        "l6", "l7", "i0", "i1", "i2", "i3", "i4", "i5", "fp", "i7"};
+    static const char *const cpu_names[] = {"g0", "g1", "g2", "g3", "g4", "g5", "g6", "g7",
+                                            "o0", "o1", "o2", "o3", "o4", "o5", "sp", "o7",
+                                            "l0", "l1", "l2", "l3", "l4", "l5", "l6", "l7",
+                                            "i0", "i1", "i2", "i3", "i4", "i5", "fp", "i7"};
     struct {
       const char *feature;
       const char *const *names;
@@ -634,4 +634,6 @@ zekarch *sparc32_zekarch_init(zekarch_info info, zekarch_list *arches) {
   return arch;
 }
 
-void _initialize_sparc_tdep() { register_zekarch_init_no_dump(vof_arch_sparc, sparc32_zekarch_init); }
+void _initialize_sparc_tdep() {
+  register_zekarch_init_no_dump(vof_arch_sparc, sparc32_zekarch_init);
+}

@@ -80,9 +80,9 @@ bool sparc_structure_or_union_p(const type *t);
 bool sparc_structure_return_p(const type *t);
 bool sparc_arg_by_memory_p(const type *t);
 
-CORE_ADDR sparc32_reserve_call_dummy(zekarch *arch, CORE_ADDR sp, CORE_ADDR funcaddr,
-                                     value **args, int nargs, type *value_type,
-                                     CORE_ADDR *real_pc, CORE_ADDR *bp_addr, regcache *regs);
+CORE_ADDR sparc32_reserve_call_dummy(zekarch *arch, CORE_ADDR sp, CORE_ADDR funcaddr, value **args,
+                                     int nargs, type *value_type, CORE_ADDR *real_pc,
+                                     CORE_ADDR *bp_addr, regcache *regs);
 CORE_ADDR sparc32_push_call(zekarch *arch, value *function, regcache *regs, CORE_ADDR bp_addr,
                             int nargs, value **args, CORE_ADDR sp,
                             function_call_return_method method, CORE_ADDR struct_addr);

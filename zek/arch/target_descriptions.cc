@@ -203,19 +203,32 @@ type *float_type_named(zekarch *arch, const char *name, int bits, zekarch_float_
 type *make_zek_type(zekarch *arch, const tdesc_type *t) {
   const builtin_types *bt = arch_builtin_types(arch);
   switch (t->kind) {
-    case TDESC_TYPE_BOOL: return bt->bt_bool;
-    case TDESC_TYPE_INT8: return bt->bt_int8;
-    case TDESC_TYPE_INT16: return bt->bt_int16;
-    case TDESC_TYPE_INT32: return bt->bt_int32;
-    case TDESC_TYPE_INT64: return bt->bt_int64;
-    case TDESC_TYPE_INT128: return bt->bt_int128;
-    case TDESC_TYPE_UINT8: return bt->bt_uint8;
-    case TDESC_TYPE_UINT16: return bt->bt_uint16;
-    case TDESC_TYPE_UINT32: return bt->bt_uint32;
-    case TDESC_TYPE_UINT64: return bt->bt_uint64;
-    case TDESC_TYPE_UINT128: return bt->bt_uint128;
-    case TDESC_TYPE_CODE_PTR: return bt->bt_func_ptr;
-    case TDESC_TYPE_DATA_PTR: return bt->bt_data_ptr;
+    case TDESC_TYPE_BOOL:
+      return bt->bt_bool;
+    case TDESC_TYPE_INT8:
+      return bt->bt_int8;
+    case TDESC_TYPE_INT16:
+      return bt->bt_int16;
+    case TDESC_TYPE_INT32:
+      return bt->bt_int32;
+    case TDESC_TYPE_INT64:
+      return bt->bt_int64;
+    case TDESC_TYPE_INT128:
+      return bt->bt_int128;
+    case TDESC_TYPE_UINT8:
+      return bt->bt_uint8;
+    case TDESC_TYPE_UINT16:
+      return bt->bt_uint16;
+    case TDESC_TYPE_UINT32:
+      return bt->bt_uint32;
+    case TDESC_TYPE_UINT64:
+      return bt->bt_uint64;
+    case TDESC_TYPE_UINT128:
+      return bt->bt_uint128;
+    case TDESC_TYPE_CODE_PTR:
+      return bt->bt_func_ptr;
+    case TDESC_TYPE_DATA_PTR:
+      return bt->bt_data_ptr;
     case TDESC_TYPE_IEEE_HALF:
       return float_type_named(arch, "builtin_type_ieee_half", 16, floatformats_ieee_half);
     case TDESC_TYPE_IEEE_SINGLE:
@@ -234,8 +247,8 @@ type *make_zek_type(zekarch *arch, const tdesc_type *t) {
     }
     case TDESC_TYPE_FLAGS: {
       const auto *f = static_cast<const tdesc_type_with_fields *>(t);
-      type *flags = arch_flags_type(arch, zekarch_obstack_copy_string(arch, t->name.c_str()),
-                                    f->size * 8);
+      type *flags =
+          arch_flags_type(arch, zekarch_obstack_copy_string(arch, t->name.c_str()), f->size * 8);
       for (const tdesc_type_field &field : f->fields)
         append_flags_type_field(flags, field.start, field.end - field.start + 1,
                                 make_zek_type(arch, field.type),
@@ -276,8 +289,8 @@ type *tdesc_register_type(zekarch *arch, int regnum) {
     }
   } else {
     // "int", and any name the reader let through.
-    for (type *c : {bt->bt_long, bt->bt_char, bt->bt_short, bt->bt_int, bt->bt_long_long,
-                    bt->bt_data_ptr})
+    for (type *c :
+         {bt->bt_long, bt->bt_char, bt->bt_short, bt->bt_int, bt->bt_long_long, bt->bt_data_ptr})
       if (t == nullptr && static_cast<int>(TYPE_LENGTH(c)) * 8 == reg->bitsize) t = c;
     if (t == nullptr) {
       report_warning("Register \"%s\" has an unsupported size (%d bits)", reg->name.c_str(),
@@ -368,7 +381,8 @@ void target_find_description() {
   tdesc_info &info = current_tdesc_info();
   if (info.fetched) return;
   const target_desc *desc = nullptr;
-  if (info.filename != nullptr && *info.filename != '\0') desc = read_description_file(info.filename);
+  if (info.filename != nullptr && *info.filename != '\0')
+    desc = read_description_file(info.filename);
   if (desc != nullptr) {
     zekarch_info arch_info;
     arch_info.target_desc = desc;
@@ -409,7 +423,8 @@ tdesc_commands &commands() {
 void set_tdesc_filename(const char *, int, cmd_list_element *) {
   tdesc_info &info = current_tdesc_info();
   std::free(info.filename);
-  info.filename = commands().filename_setting != nullptr ? strdup(commands().filename_setting) : nullptr;
+  info.filename =
+      commands().filename_setting != nullptr ? strdup(commands().filename_setting) : nullptr;
   target_clear_description();
   target_find_description();
 }
@@ -447,21 +462,21 @@ void show_tdesc_prefix(const char *, int from_tty) {
 void _initialize_target_descriptions() {
   tdesc_data_key();
   add_prefix_command("tdesc", class_internals, set_tdesc_prefix,
-                     "Set target description specific variables.", &commands().set_list, "set tdesc ",
-                     0, &setlist);
+                     "Set target description specific variables.", &commands().set_list,
+                     "set tdesc ", 0, &setlist);
   add_prefix_command("tdesc", class_internals, show_tdesc_prefix,
                      "Show target description specific variables.", &commands().show_list,
                      "show tdesc ", 0, &showlist);
   add_prefix_command("tdesc", class_internals, unset_tdesc_prefix,
                      "Unset target description specific variables.", &commands().unset_list,
                      "unset tdesc ", 0, &unsetlist);
-  add_setshow_filename_setting(
-      "filename", class_obscure, &commands().filename_setting,
-      "Set the file to read for an XML target description.",
-      "Show the file to read for an XML target description.",
-      "When set, ZEK will read the target description from a local\n"
-      "file instead of querying the remote target.",
-      set_tdesc_filename, show_tdesc_filename, &commands().set_list, &commands().show_list);
+  add_setshow_filename_setting("filename", class_obscure, &commands().filename_setting,
+                               "Set the file to read for an XML target description.",
+                               "Show the file to read for an XML target description.",
+                               "When set, ZEK will read the target description from a local\n"
+                               "file instead of querying the remote target.",
+                               set_tdesc_filename, show_tdesc_filename, &commands().set_list,
+                               &commands().show_list);
   add_command("filename", class_obscure, unset_tdesc_filename,
               "Unset the file to read for an XML target description.\n"
               "When unset, ZEK will read the description from the target.",

@@ -54,8 +54,7 @@ void tdesc_end_arch(zek_xml_parser *parser, const zek_xml_element *, void *user_
   set_tdesc_architecture(state_of(user_data)->desc, arch);
 }
 
-void tdesc_end_osabi(zek_xml_parser *, const zek_xml_element *, void *user_data,
-                     const char *body) {
+void tdesc_end_osabi(zek_xml_parser *, const zek_xml_element *, void *user_data, const char *body) {
   zek_osabi osabi = osabi_from_name(body);
   if (osabi == ZEK_OSABI_UNKNOWN)
     report_warning("Target description specified unknown osabi \"%s\"", body);
@@ -314,8 +313,8 @@ const target_desc *parse_description_xml(const char *document, xml_fetch_another
   if (found != description_cache().end()) return found->second;
   description_parse_state state;
   state.desc = allocate_target_description();
-  if (parse_xml_document("target description", "zek-target.dtd", tdesc_elements,
-                         expanded.c_str(), &state) != 0) {
+  if (parse_xml_document("target description", "zek-target.dtd", tdesc_elements, expanded.c_str(),
+                         &state) != 0) {
     report_warning("Could not load XML target description; ignoring");
     return nullptr;
   }

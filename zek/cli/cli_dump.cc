@@ -98,8 +98,8 @@ class pending_file {
 
 }  // namespace
 
-void write_raw_dump_file(const std::string &filename, const char *mode, const void *buf,
-                         size_t len, const char *error_prefix) {
+void write_raw_dump_file(const std::string &filename, const char *mode, const void *buf, size_t len,
+                         const char *error_prefix) {
   const char *prefix = error_prefix ? error_prefix : filename.c_str();
   std::vector<char> old;
   if (mode[0] == 'a') {

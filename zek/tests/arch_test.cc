@@ -97,7 +97,8 @@ TEST_F(ArchTest, GettersRefuseInvalidMembers) {
          zekarch_sw_breakpoint_from_kind(x, 4, &n);
        }},
       {"zekarch->max_insn_length != 0", [](zekarch *x) { zekarch_max_insn_length(x); }},
-      {"zekarch->process_record != NULL", [](zekarch *x) { zekarch_process_record(x, nullptr, 0); }},
+      {"zekarch->process_record != NULL",
+       [](zekarch *x) { zekarch_process_record(x, nullptr, 0); }},
       {"zekarch->gcore_vof_target != 0", [](zekarch *x) { zekarch_gcore_vof_target(x); }},
       {"zekarch != NULL", [](zekarch *) { zekarch_short_bit(nullptr); }},
   };
@@ -125,20 +126,22 @@ TEST_F(ArchTest, VerificationListsEveryProblem) {
       one, [](zekarch *, CORE_ADDR, CORE_ADDR, regcache *) -> displaced_step_closure * {
         return nullptr;
       });
-  EXPECT_NE(internal_error_of([&] { verify_zekarch(one); })
-                .find("verify_zekarch: the following are invalid ...\n\tdisplaced_step_location"),
+  EXPECT_NE(internal_error_of([&] {
+              verify_zekarch(one);
+            }).find("verify_zekarch: the following are invalid ...\n\tdisplaced_step_location"),
             std::string::npos);
   zekarch *two = minimal();
   set_zekarch_register_name(two, nullptr);
   set_zekarch_inner_than(two, nullptr);
-  EXPECT_NE(internal_error_of([&] { verify_zekarch(two); })
-                .find("invalid ...\n\tregister_name\n\tinner_than"),
+  EXPECT_NE(internal_error_of([&] {
+              verify_zekarch(two);
+            }).find("invalid ...\n\tregister_name\n\tinner_than"),
             std::string::npos);
 }
 
 TEST_F(ArchTest, DataSlotsDuringConstruction) {
-  static registry_data *pre = register_zekarch_data_pre_init(
-      [](obstack *o) -> void * { return obstack_alloc(o, 1); });
+  static registry_data *pre =
+      register_zekarch_data_pre_init([](obstack *o) -> void * { return obstack_alloc(o, 1); });
   static registry_data *post =
       register_zekarch_data_post_init([](zekarch *) -> void * { return &zekarch_debug; });
   zekarch *a = minimal();
@@ -248,11 +251,13 @@ TEST_F(ArchTest, ChoicesSteerLookups) {
 }
 
 TEST_F(ArchTest, RegistrationFaults) {
-  EXPECT_NE(internal_error_of([] { register_zekarch_init_no_dump(99, sparc32_zekarch_init); })
-                .find("zekarch: Attempt to register unknown architecture (99)"),
+  EXPECT_NE(internal_error_of([] {
+              register_zekarch_init_no_dump(99, sparc32_zekarch_init);
+            }).find("zekarch: Attempt to register unknown architecture (99)"),
             std::string::npos);
-  EXPECT_NE(internal_error_of([] { register_zekarch_init_no_dump(5, sparc32_zekarch_init); })
-                .find("zekarch: Duplicate registration of architecture (sparc)"),
+  EXPECT_NE(internal_error_of([] {
+              register_zekarch_init_no_dump(5, sparc32_zekarch_init);
+            }).find("zekarch: Duplicate registration of architecture (sparc)"),
             std::string::npos);
 }
 

@@ -63,7 +63,8 @@ class sparc_target_fake : public target_ops {
     regs_[regnum] = {zek_byte(v >> 24), zek_byte(v >> 16), zek_byte(v >> 8), zek_byte(v)};
   }
   void put_word(CORE_ADDR addr, uint32_t v) {
-    for (int i = 0; i < 4; ++i) memory[addr + static_cast<CORE_ADDR>(i)] = zek_byte(v >> (24 - 8 * i));
+    for (int i = 0; i < 4; ++i)
+      memory[addr + static_cast<CORE_ADDR>(i)] = zek_byte(v >> (24 - 8 * i));
   }
   uint32_t word_at(CORE_ADDR addr) {
     uint32_t v = 0;
@@ -121,16 +122,16 @@ TEST_F(SparcTest, RegisterNumbersNamesAndSizes) {
     int size;
     int code;
   } rows[] = {
-      {0, "g0", 4, TYPE_CODE_INT},    {8, "o0", 4, TYPE_CODE_INT},
-      {14, "sp", 4, TYPE_CODE_PTR},   {15, "o7", 4, TYPE_CODE_INT},
-      {16, "l0", 4, TYPE_CODE_INT},   {30, "fp", 4, TYPE_CODE_PTR},
-      {31, "i7", 4, TYPE_CODE_INT},   {32, "f0", 4, TYPE_CODE_FLT},
-      {63, "f31", 4, TYPE_CODE_FLT},  {64, "y", 4, TYPE_CODE_INT},
+      {0, "g0", 4, TYPE_CODE_INT},     {8, "o0", 4, TYPE_CODE_INT},
+      {14, "sp", 4, TYPE_CODE_PTR},    {15, "o7", 4, TYPE_CODE_INT},
+      {16, "l0", 4, TYPE_CODE_INT},    {30, "fp", 4, TYPE_CODE_PTR},
+      {31, "i7", 4, TYPE_CODE_INT},    {32, "f0", 4, TYPE_CODE_FLT},
+      {63, "f31", 4, TYPE_CODE_FLT},   {64, "y", 4, TYPE_CODE_INT},
       {65, "psr", 4, TYPE_CODE_FLAGS}, {66, "wim", 4, TYPE_CODE_INT},
-      {67, "tbr", 4, TYPE_CODE_INT},  {68, "pc", 4, TYPE_CODE_PTR},
-      {69, "npc", 4, TYPE_CODE_PTR},  {70, "fsr", 4, TYPE_CODE_FLAGS},
-      {71, "csr", 4, TYPE_CODE_INT},  {72, "d0", 8, TYPE_CODE_FLT},
-      {73, "d2", 8, TYPE_CODE_FLT},   {87, "d30", 8, TYPE_CODE_FLT},
+      {67, "tbr", 4, TYPE_CODE_INT},   {68, "pc", 4, TYPE_CODE_PTR},
+      {69, "npc", 4, TYPE_CODE_PTR},   {70, "fsr", 4, TYPE_CODE_FLAGS},
+      {71, "csr", 4, TYPE_CODE_INT},   {72, "d0", 8, TYPE_CODE_FLT},
+      {73, "d2", 8, TYPE_CODE_FLT},    {87, "d30", 8, TYPE_CODE_FLT},
   };
   for (const auto &r : rows) {
     SCOPED_TRACE(r.name);
@@ -143,8 +144,9 @@ TEST_F(SparcTest, RegisterNumbersNamesAndSizes) {
   EXPECT_EQ(descr->raw_bytes_total, 288);
   EXPECT_EQ(descr->offset_of[72], 288);
   EXPECT_EQ(descr->cooked_bytes_total, 288 + 16 * 8);
-  EXPECT_NE(internal_error_of([&] { zekarch_register_name(arch(), 88); })
-                .find("sparc32_pseudo_register_name: bad register number 16"),
+  EXPECT_NE(internal_error_of([&] {
+              zekarch_register_name(arch(), 88);
+            }).find("sparc32_pseudo_register_name: bad register number 16"),
             std::string::npos);
 }
 
@@ -166,7 +168,8 @@ TEST_F(SparcTest, BreakpointIsTrapOneOfKindFour) {
   const zek_byte *bytes = zekarch_breakpoint_from_pc(arch(), &pc, &len);
   EXPECT_EQ(pc, 0x1000u);
   ASSERT_EQ(len, 4);
-  EXPECT_EQ(std::vector<zek_byte>(bytes, bytes + 4), (std::vector<zek_byte>{0x91, 0xd0, 0x20, 0x01}));
+  EXPECT_EQ(std::vector<zek_byte>(bytes, bytes + 4),
+            (std::vector<zek_byte>{0x91, 0xd0, 0x20, 0x01}));
   EXPECT_EQ(zekarch_breakpoint_kind_from_pc(arch(), &pc), 4);
 }
 
@@ -250,8 +253,8 @@ TEST_F(SparcTest, PartialAccess) {
   const zek_byte two[2] = {0xee, 0xff};
   regs_->raw_write_part(4, 2, 2, two);
   EXPECT_EQ(target_.reg_word(4), 0xa1b2eeffu);
-  EXPECT_TRUE(asserts([&] { regs_->raw_read_part(4, 3, 2, mid); },
-                      "len >= 0 && offset + len <= reg_size"));
+  EXPECT_TRUE(
+      asserts([&] { regs_->raw_read_part(4, 3, 2, mid); }, "len >= 0 && offset + len <= reg_size"));
 }
 
 TEST_F(SparcTest, DoubleUnavailableWhenFirstHalfIsWithoutReadingSecond) {
@@ -353,9 +356,9 @@ TEST_F(SparcTest, ArgumentWordsGoToOutRegistersAndMemory) {
   args.push_back(value_from_integer(bt_->bt_short, 0x1234));
   for (int i = 1; i < 5; ++i) args.push_back(value_from_integer(bt_->bt_int, i));
   args.push_back(value_from_integer(bt_->bt_long_long, 0x0102030405060708LL));
-  CORE_ADDR sp = sparc32_push_call(arch(), nullptr, regs_.get(), 0x7ff0,
-                                   static_cast<int>(args.size()), args.data(), 0x8000,
-                                   return_method_normal, 0);
+  CORE_ADDR sp =
+      sparc32_push_call(arch(), nullptr, regs_.get(), 0x7ff0, static_cast<int>(args.size()),
+                        args.data(), 0x8000, return_method_normal, 0);
   EXPECT_EQ(target_.reg_word(SPARC_O0_REGNUM), 0x00001234u);
   EXPECT_EQ(target_.reg_word(SPARC_O0_REGNUM + 4), 4u);
   EXPECT_EQ(target_.reg_word(SPARC_O0_REGNUM + 5), 0x01020304u);  // first word of the 8
@@ -364,9 +367,9 @@ TEST_F(SparcTest, ArgumentWordsGoToOutRegistersAndMemory) {
 }
 
 TEST_F(SparcTest, ResultsInRegistersOrMemory) {
-  EXPECT_EQ(sparc32_return_value(arch(), nullptr, bt_->bt_long_double, regs_.get(), nullptr,
-                                 nullptr),
-            RETURN_VALUE_ABI_PRESERVES_ADDRESS);
+  EXPECT_EQ(
+      sparc32_return_value(arch(), nullptr, bt_->bt_long_double, regs_.get(), nullptr, nullptr),
+      RETURN_VALUE_ABI_PRESERVES_ADDRESS);
   target_.set_reg(SPARC_F0_REGNUM, 0x3ff00000);
   target_.set_reg(SPARC_F1_REGNUM, 0x00000002);
   zek_byte d[8];
@@ -411,12 +414,9 @@ TEST_F(SparcTest, SoftwareSingleStepWithDelaySlots) {
     uint32_t insn;
     std::vector<CORE_ADDR> next;
   } rows[] = {
-      {"ba,a +0x40", 0x30800010, {0x1040}},
-      {"bn +0x40", 0x00800010, {0x1004, 0x1008}},
-      {"bne +0x40", 0x12800010, {0x1004}},
-      {"bne,a +0x40", 0x32800010, {0x1004, 0x1008}},
-      {"ba +0x40", 0x10800010, {0x1004, 0x1040}},
-      {"nop", 0x01000000, {0x1004}},
+      {"ba,a +0x40", 0x30800010, {0x1040}},       {"bn +0x40", 0x00800010, {0x1004, 0x1008}},
+      {"bne +0x40", 0x12800010, {0x1004}},        {"bne,a +0x40", 0x32800010, {0x1004, 0x1008}},
+      {"ba +0x40", 0x10800010, {0x1004, 0x1040}}, {"nop", 0x01000000, {0x1004}},
   };
   target_.set_reg(SPARC32_PC_REGNUM, 0x1000);
   target_.set_reg(SPARC32_NPC_REGNUM, 0x1004);

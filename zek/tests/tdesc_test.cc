@@ -44,14 +44,17 @@ TEST_F(TdescTest, BuildersAndResolution) {
   tdesc_type_with_fields *own = tdesc_create_struct(&feature, "int32");
   EXPECT_EQ(tdesc_named_type(&feature, "int32"), own);
   EXPECT_EQ(tdesc_named_type(&feature, "ieee_double")->kind, TDESC_TYPE_IEEE_DOUBLE);
-  EXPECT_NE(internal_error_of([&] { tdesc_create_flags(&feature, "zero", 0); })
-                .find("Assertion `size > 0' failed."),
+  EXPECT_NE(internal_error_of([&] {
+              tdesc_create_flags(&feature, "zero", 0);
+            }).find("Assertion `size > 0' failed."),
             std::string::npos);
-  EXPECT_NE(internal_error_of([&] { tdesc_add_enum_value(own, 1, "v"); })
-                .find("type->kind == TDESC_TYPE_ENUM"),
+  EXPECT_NE(internal_error_of([&] {
+              tdesc_add_enum_value(own, 1, "v");
+            }).find("type->kind == TDESC_TYPE_ENUM"),
             std::string::npos);
-  EXPECT_NE(internal_error_of([] { tdesc_predefined_type(TDESC_TYPE_VECTOR); })
-                .find("bad predefined tdesc type"),
+  EXPECT_NE(internal_error_of([] {
+              tdesc_predefined_type(TDESC_TYPE_VECTOR);
+            }).find("bad predefined tdesc type"),
             std::string::npos);
 }
 
@@ -78,8 +81,9 @@ TEST_F(TdescTest, WrittenFormReadsBackEqual) {
             0u);
   EXPECT_NE(xml.find("<architecture>sparc</architecture>\n<osabi>Newlib</osabi><feature"),
             std::string::npos);
-  EXPECT_NE(xml.find("<flags id=\"psr_t\" size=\"4\">\n  <field name=\"ET\" start=\"5\" end=\"5\"/>"),
-            std::string::npos);
+  EXPECT_NE(
+      xml.find("<flags id=\"psr_t\" size=\"4\">\n  <field name=\"ET\" start=\"5\" end=\"5\"/>"),
+      std::string::npos);
   EXPECT_NE(xml.find("<reg name=\"psr\" bitsize=\"32\" type=\"psr_t\" regnum=\"65\" "
                      "group=\"system\" save-restore=\"no\"/>\n"),
             std::string::npos);
@@ -92,9 +96,9 @@ TEST_F(TdescTest, WrittenFormReadsBackEqual) {
 }
 
 TEST_F(TdescTest, RegistersNumberOnFromTheLastRegnum) {
-  const target_desc *d = read(document(
-      "<reg name=\"a\" bitsize=\"32\" regnum=\"40\"/>\n<reg name=\"b\" bitsize=\"32\"/>\n"
-      "<reg name=\"c\" bitsize=\"64\" type=\"float\" save-restore=\"no\"/>\n"));
+  const target_desc *d = read(
+      document("<reg name=\"a\" bitsize=\"32\" regnum=\"40\"/>\n<reg name=\"b\" bitsize=\"32\"/>\n"
+               "<reg name=\"c\" bitsize=\"64\" type=\"float\" save-restore=\"no\"/>\n"));
   ASSERT_NE(d, nullptr) << err_.string();
   const auto &regs = d->features[0]->registers;
   ASSERT_EQ(regs.size(), 3u);
@@ -115,8 +119,9 @@ TEST_F(TdescTest, RefusedDocuments) {
       {"unsized bit-field",
        document("<struct id=\"s\"><field name=\"x\" start=\"0\" end=\"1\"/></struct>\n"),
        "Bitfields must live in explicitly sized types"},
-      {"wide bool", document("<flags id=\"f\" size=\"4\"><field name=\"b\" type=\"bool\" "
-                             "start=\"3\" end=\"4\"/></flags>\n"),
+      {"wide bool",
+       document("<flags id=\"f\" size=\"4\"><field name=\"b\" type=\"bool\" "
+                "start=\"3\" end=\"4\"/></flags>\n"),
        "Boolean fields must be one bit in size"},
       {"unknown reg type", document("<reg name=\"r\" bitsize=\"32\" type=\"nosuch\"/>\n"),
        "Register \"r\" has unknown type \"nosuch\""},
@@ -124,14 +129,17 @@ TEST_F(TdescTest, RefusedDocuments) {
        "Vector size 65537 is larger than maximum (65536)"},
       {"bad number", document("<reg name=\"r\" bitsize=\"lots\"/>\n"),
        "Can't convert bitsize=\"lots\" to an integer"},
-      {"past 64 bits", document("<flags id=\"f\" size=\"16\"><field name=\"x\" start=\"60\" "
-                                "end=\"70\"/></flags>\n"),
+      {"past 64 bits",
+       document("<flags id=\"f\" size=\"16\"><field name=\"x\" start=\"60\" "
+                "end=\"70\"/></flags>\n"),
        "Bitfield \"x\" goes past 64 bits (unsupported)"},
-      {"zero flags", document("<flags id=\"f\" size=\"0\"><field name=\"x\" start=\"0\" "
-                              "end=\"0\"/></flags>\n"),
+      {"zero flags",
+       document("<flags id=\"f\" size=\"0\"><field name=\"x\" start=\"0\" "
+                "end=\"0\"/></flags>\n"),
        "Flags \"f\" has no size"},
-      {"huge enum value", document("<enum id=\"e\" size=\"4\"><evalue name=\"v\" "
-                                   "value=\"4294967296\"/></enum>\n"),
+      {"huge enum value",
+       document("<enum id=\"e\" size=\"4\"><evalue name=\"v\" "
+                "value=\"4294967296\"/></enum>\n"),
        "Enum value 4294967296 is larger than maximum (2147483647)"},
       {"include", document("<xi:include href=\"/etc/passwd\"/>\n"),
        "xincludes are unsupported with this method"},
@@ -147,14 +155,16 @@ TEST_F(TdescTest, RefusedDocuments) {
 }
 
 TEST_F(TdescTest, AcceptedOddities) {
-  const target_desc *d = read(document(
-      "<flags id=\"f\" size=\"4\"><field name=\"one\" start=\"3\" end=\"3\"/></flags>\n",
-      "") + std::string());
+  const target_desc *d = read(
+      document("<flags id=\"f\" size=\"4\"><field name=\"one\" start=\"3\" end=\"3\"/></flags>\n",
+               "") +
+      std::string());
   ASSERT_NE(d, nullptr);
   const auto *flags = static_cast<const tdesc_type_with_fields *>(d->features[0]->types[0].get());
   EXPECT_EQ(flags->fields[0].type->kind, TDESC_TYPE_BOOL);
-  EXPECT_EQ(read(document("<reg name=\"r\" bitsize=\"8\"/>\n")), read(document(
-      "<reg name=\"r\" bitsize=\"8\"/>\n")));  // the same text, the same description
+  EXPECT_EQ(
+      read(document("<reg name=\"r\" bitsize=\"8\"/>\n")),
+      read(document("<reg name=\"r\" bitsize=\"8\"/>\n")));  // the same text, the same description
   std::string nonsense =
       "<?xml version=\"1.0\"?>\n<!DOCTYPE target SYSTEM \"zek-target.dtd\">\n<target>\n"
       "<osabi>nonsense</osabi>\n</target>\n";
