@@ -108,8 +108,8 @@ cpp_preprocessor *cpp_new_preprocessor(cpp_language language, cpp_ident_table *t
   s.warn_dollars = 1;
   s.warn_variadic_macros = 1;
   s.warn_builtin_macro_redefined = 1;
-  // Macro tokens take the location where the outermost expansion began.
-  s.track_macro_expansion = 0;
+  // Lexemes from macros carry virtual locations of macro maps.
+  s.track_macro_expansion = 2;
   s.warn_normalize = 1;
   s.warn_literal_suffix = 1;
   s.canonical_system_headers = 1;

@@ -74,7 +74,9 @@ struct cpp_input_buffer {
   cpp_search_dir *dir = nullptr;
 };
 
-enum cpp_context_kind { CONTEXT_INDIRECT = 0, CONTEXT_DIRECT = 1 };
+// Extended contexts are indirect ones whose every lexeme has a virtual
+// location of its own (macro-expansion tracking).
+enum cpp_context_kind { CONTEXT_INDIRECT = 0, CONTEXT_DIRECT = 1, CONTEXT_EXTENDED = 2 };
 
 struct cpp_expansion_context {
   cpp_expansion_context *next = nullptr;
@@ -84,6 +86,7 @@ struct cpp_expansion_context {
   const cpp_lexeme **first_ptr = nullptr, **last_ptr = nullptr;
   cpp_ident *macro = nullptr;
   std::vector<const cpp_lexeme *> owned;  // the pointers of an indirect context
+  std::vector<source_loc> locations;      // an extended context's, one per pointer
   // Traditional mode: the text still to scan, and the text the context owns.
   const unsigned char *text_cur = nullptr;
   std::unique_ptr<unsigned char[]> text_owned;

@@ -673,6 +673,110 @@ TEST(pragmas, deferred_lexemes_and_saved_names) {
   cpp_delete_preprocessor(pfile);
 }
 
+// A deferred pragma met while collecting a macro's arguments comes out
+// before the expansion, and the arguments go on after it.
+TEST(pragmas, deferred_pragma_inside_arguments) {
+  testsupport::scratch_dir dir("libcpp");
+  std::string path = dir.file("p.c");
+  FILE *f = fopen(path.c_str(), "w");
+  fputs("#define N 4\n#define F(x, y) [x y]\nF(a\n#pragma plain N\nN, c)\nF(d,\n#pragma plain\n)\n",
+        f);
+  fclose(f);
+  line_maps table;
+  line_maps_init(&table);
+  cpp_preprocessor *pfile = cpp_new_preprocessor(LANG_EXT_C11, nullptr, &table);
+  cpp_apply_settings(pfile);
+  cpp_add_deferred_pragma(pfile, nullptr, "plain", 9, false, false);
+  ASSERT_NE(cpp_open_main_file(pfile, path.c_str()), nullptr);
+  std::string seen;
+  for (;;) {
+    const cpp_lexeme *lexeme = cpp_next_token(pfile);
+    if (lexeme->kind == CPP_EOF) break;
+    if (lexeme->kind == CPP_PADDING) continue;
+    if (lexeme->kind == CPP_PRAGMA)
+      seen += "<P" + std::to_string(lexeme->val.pragma) + ">";
+    else if (lexeme->kind == CPP_PRAGMA_EOL)
+      seen += "<E>";
+    else
+      seen += std::string(reinterpret_cast<const char *>(cpp_lexeme_text(pfile, lexeme))) + " ";
+  }
+  // The pragma's N stays as written; the argument's N expands.
+  EXPECT_EQ(seen, "<P9>N <E>[ a 4 c ] <P9><E>[ d ] ");
+  cpp_finish_run(pfile, nullptr);
+  cpp_delete_preprocessor(pfile);
+}
+
+namespace {
+
+struct located_text {
+  std::string text;
+  unsigned spelled_line;    // where the lexeme was written
+  unsigned expansion_line;  // where the outermost expansion began
+  bool from_macro;
+};
+
+std::vector<located_text> located_lexemes(const char *text, uint8_t track) {
+  testsupport::scratch_dir dir("libcpp");
+  std::string path = dir.file("t.c");
+  FILE *f = fopen(path.c_str(), "w");
+  fputs(text, f);
+  fclose(f);
+  line_maps table;
+  line_maps_init(&table);
+  cpp_preprocessor *pfile = cpp_new_preprocessor(LANG_EXT_C11, nullptr, &table);
+  cpp_settings_of(pfile)->track_macro_expansion = track;
+  cpp_apply_settings(pfile);
+  std::vector<located_text> seen;
+  if (cpp_open_main_file(pfile, path.c_str())) {
+    for (;;) {
+      source_loc location = 0;
+      const cpp_lexeme *lexeme = cpp_next_token_located(pfile, &location);
+      if (lexeme->kind == CPP_EOF) break;
+      if (lexeme->kind == CPP_PADDING) continue;
+      const line_map *map = nullptr;
+      source_loc spelled = line_maps_resolve(&table, location, RESOLVE_SPELLING, &map);
+      located_text entry;
+      entry.text = reinterpret_cast<const char *>(cpp_lexeme_text(pfile, lexeme));
+      entry.spelled_line = map ? unsigned(line_maps_expand(&table, map, spelled).line) : 0;
+      entry.expansion_line = location_source_line(&table, location);
+      entry.from_macro = location_from_macro_expansion(&table, location);
+      seen.push_back(entry);
+    }
+  }
+  cpp_finish_run(pfile, nullptr);
+  cpp_delete_preprocessor(pfile);
+  return seen;
+}
+
+std::string describe(const std::vector<located_text> &seen) {
+  std::string out;
+  for (const located_text &l : seen)
+    out += l.text + "@" + std::to_string(l.spelled_line) + "/" +
+           std::to_string(l.expansion_line) + (l.from_macro ? "m " : " ");
+  return out;
+}
+
+}  // namespace
+
+// With tracking, a lexeme from a macro has a virtual location: spelled in
+// the definition (or, for an argument, at the invocation), expanding to
+// the invocation's line.  Without tracking only the invocation is known.
+TEST(macro_tracking, virtual_locations) {
+  const char *text =
+      "#define OBJ a b\n"
+      "#define F(x) (x + OBJ)\n"
+      "#define CAT(p, q) p ## q\n"
+      "F(c)\n"
+      "\n"
+      "CAT(d, e) z\n";
+  EXPECT_EQ(describe(located_lexemes(text, 2)),
+            "(@2/4m c@4/4m +@2/4m a@1/4m b@1/4m )@2/4m de@6/6m z@6/6 ");
+  EXPECT_EQ(describe(located_lexemes(text, 1)),
+            "(@2/4m c@4/4m +@2/4m a@1/4m b@1/4m )@2/4m de@6/6m z@6/6 ");
+  EXPECT_EQ(describe(located_lexemes(text, 0)),
+            "(@4/4 c@4/4 +@4/4 a@4/4 b@4/4 )@4/4 de@6/6 z@6/6 ");
+}
+
 // A traditional macro that invokes itself twice doubles its text at every
 // level: the line's expansion is bounded and reported once.
 TEST(traditional, doubling_recursion_is_bounded) {

@@ -27,8 +27,12 @@ struct invocation {
   bool preprocessed = false;
   bool help = false;
   bool version = false;
+  bool quiet = false;
   int deps_style = 0;
   std::string output;
+  // The stand-in's final-insns dump is the preprocessed text without line
+  // markers: it changes with the code compiled, not with -g.
+  std::string final_insns_dump;
   std::string input;
   std::vector<std::pair<char, std::string>> definitions;
   std::vector<std::string> include_dirs;
@@ -98,6 +102,11 @@ invocation parse(int argc, char **argv) {
         inv.clang_args.push_back("-msoft-float");
       else if (a != "-muser-mode")
         inv.clang_args.push_back(map_cpu(a));
+    } else if (starts_with(a, "-fdump-final-insns=")) {
+      inv.final_insns_dump = a.substr(strlen("-fdump-final-insns="));
+    } else if (starts_with(a, "-frandom-seed=") || a == "-fcompare-debug-second" ||
+               starts_with(a, "-fcompare-debug=")) {
+      // Only the compare-debug machinery of the driver needs these.
     } else if (starts_with(a, "-g") || starts_with(a, "-O") || starts_with(a, "-W") ||
                starts_with(a, "-f") || starts_with(a, "-std=")) {
       inv.clang_args.push_back(a);
@@ -132,6 +141,7 @@ int preprocess(const invocation &inv) {
   settings->deps_style = inv.deps_style;
   pp_output_options options;
   options.line_markers = inv.line_markers;
+  options.quiet_diagnostics = inv.quiet;
   pp_output output(pfile, out, options);
   output.discarding = inv.deps_style != 0;
   pp_output_install(&output);
@@ -202,6 +212,10 @@ int compile(const invocation &inv) {
   // Any debug option asks for DWARF 4, the version the readers know.
   bool debug = false;
   for (const std::string &a : inv.clang_args) {
+    if (a == "-gtoggle") {
+      debug = !debug;
+      continue;
+    }
     if (starts_with(a, "-g")) {
       debug = a != "-g0";
       continue;
@@ -247,5 +261,12 @@ int main(int argc, char **argv) {
     return 0;
   }
   if (inv.preprocess || inv.deps_style) return preprocess(inv);
+  if (!inv.final_insns_dump.empty()) {
+    invocation dump = inv;
+    dump.output = inv.final_insns_dump;
+    dump.line_markers = false;
+    dump.quiet = true;
+    if (preprocess(dump) != 0) return 1;
+  }
   return compile(inv);
 }
