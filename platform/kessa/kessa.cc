@@ -46,10 +46,16 @@ bool starts_with(const std::string &s, const char *p) { return s.compare(0, strl
   exit(1);
 }
 
-// -mcpu=leon3v7 names a SPARC V7 LEON for clang.
-std::string map_cpu(const std::string &arg) {
-  if (arg == "-mcpu=leon3v7") return "-mcpu=v7";
-  return arg;
+// clang knows no V7 CPU: V7 is the generic SPARC, or the LEON3, without the
+// multiply and divide instructions.
+std::vector<std::string> map_cpu(const std::string &arg) {
+  std::vector<std::string> soft = {"-Xclang", "-target-feature", "-Xclang", "+soft-mul-div"};
+  if (arg == "-mcpu=v7") return soft;
+  if (arg == "-mcpu=leon3v7") {
+    soft.insert(soft.begin(), "-mcpu=leon3");
+    return soft;
+  }
+  return {arg};
 }
 
 invocation parse(int argc, char **argv) {
@@ -101,7 +107,7 @@ invocation parse(int argc, char **argv) {
       if (a == "-mno-fpu")
         inv.clang_args.push_back("-msoft-float");
       else if (a != "-muser-mode")
-        inv.clang_args.push_back(map_cpu(a));
+        for (const std::string &w : map_cpu(a)) inv.clang_args.push_back(w);
     } else if (starts_with(a, "-fdump-final-insns=")) {
       inv.final_insns_dump = a.substr(strlen("-fdump-final-insns="));
     } else if (starts_with(a, "-frandom-seed=") || a == "-fcompare-debug-second" ||
