@@ -489,6 +489,10 @@ bool cpp_report_pedantic_at(cpp_preprocessor *pfile, int reason, source_loc loca
                             unsigned column, const char *format, ...);
 bool cpp_report_system_warning_at(cpp_preprocessor *pfile, int reason, source_loc location,
                                   unsigned column, const char *format, ...);
+// Opens the execution character-set converters from the settings
+// (cpp_apply_settings does it).
+void cpp_open_charsets(cpp_preprocessor *pfile);
+unsigned char cpp_basic_char_in_target(cpp_preprocessor *pfile, unsigned char c);
 bool cpp_report_errno(cpp_preprocessor *pfile, int level, const char *text);
 
 // Make dependencies.

@@ -134,10 +134,9 @@ bool read_contents(cpp_preprocessor *pfile, cpp_include_file *file, int fd) {
   if (regular && total < capacity)
     cpp_report(pfile, LEVEL_WARNING, "%s is shorter than expected", file->path.c_str());
   size_t start = 0;
-  if (total >= 3 && data[0] == 0xEF && data[1] == 0xBB && data[2] == 0xBF) start = 3;
-  // The lexer relies on a newline at the limit.
-  memset(data.get() + total, 0, 16);
-  data[total] = '\n';
+  const char *charset = pfile->settings.input_charset;
+  data = _cpp_recode_input(pfile, charset ? charset : _cpp_default_charset(), std::move(data), total,
+                           &start, &total);
   file->contents = std::move(data);
   file->size = total;
   file->content_start = start;

@@ -3,6 +3,7 @@
 // internal operations each unit offers the others.
 #pragma once
 
+#include <iconv.h>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -159,6 +160,20 @@ struct cpp_pragma_entry {
   cpp_pragma_entry *space;
 };
 
+struct cpp_conversion;
+typedef bool (*cpp_convert_function)(const cpp_conversion &conv, const unsigned char *in,
+                                     size_t length, std::string *out);
+
+// A converter: its function, the iconv descriptor (iconv conversions) or
+// the byte order (built-in UTF ones, 1 for big-endian), and the width in
+// bits of one output unit.
+struct cpp_conversion {
+  cpp_convert_function func = nullptr;
+  iconv_t cd = iconv_t(-1);
+  int big_endian = -1;
+  int width = -1;
+};
+
 struct cpp_file_cache_entry;
 
 struct cpp_preprocessor {
@@ -169,6 +184,10 @@ struct cpp_preprocessor {
 
   cpp_expansion_context base_context;
   cpp_expansion_context *context = nullptr;
+
+  // Execution character sets (conversion.cc).
+  cpp_conversion narrow_conversion, utf8_conversion, char16_conversion, char32_conversion,
+      wide_conversion;
 
   const cpp_directive_entry *directive = nullptr;
   cpp_lexeme directive_result{};
@@ -394,6 +413,33 @@ void _cpp_report_missing_guards(cpp_preprocessor *pfile);
 void _cpp_free_file_tables(cpp_preprocessor *pfile);
 const char *cpp_file_path(const cpp_include_file *file);
 const char *_cpp_main_file_name(cpp_preprocessor *pfile);
+
+// Character sets (conversion.cc).
+cpp_conversion open_conversion(cpp_preprocessor *pfile, const char *to, const char *from);
+void _cpp_close_charsets(cpp_preprocessor *pfile);
+const cpp_conversion &conversion_for_kind(const cpp_preprocessor *pfile, cpp_lexeme_kind kind);
+void put_numeric_escape(const cpp_preprocessor *pfile, uint32_t value, std::string *out,
+                        int width);
+const char *_cpp_default_charset();
+void _cpp_put_utf8(std::string *out, uint32_t c);
+// Converts a file's bytes (with 16 spare bytes after them) from the charset
+// to UTF-8; the text starts at *start (after a byte-order mark).
+std::unique_ptr<unsigned char[]> _cpp_recode_input(cpp_preprocessor *pfile, const char *charset,
+                                                   std::unique_ptr<unsigned char[]> buffer,
+                                                   size_t length, size_t *start,
+                                                   size_t *out_length);
+
+// Universal character names (ucn.cc).  Identifier position 0: a literal,
+// 1: an identifier's first character, 2: a later one.
+struct cpp_normalize_state {
+  uint32_t previous = 0;
+  uint8_t prev_class = 0;
+  uint8_t level = 0;  // 0 NFKC, 1 NFC, 2 identifier NFC, 3 none
+};
+uint32_t _cpp_valid_ucn(cpp_preprocessor *pfile, const unsigned char **pstr,
+                        const unsigned char *limit, int identifier_pos, cpp_normalize_state *nst);
+cpp_ident *_cpp_ucn_identifier(cpp_preprocessor *pfile, const unsigned char *spelling,
+                               size_t length);
 
 // Character constants and strings (charset.cc).
 bool _cpp_interpret_string_notranslate(cpp_preprocessor *pfile, const cpp_counted_text *from,

@@ -48,6 +48,7 @@ struct options {
   bool sign_change = false;
   bool traditional = false;
   bool keep_comments = false;
+  bool extended_identifiers = false;
 };
 
 run_result preprocess(const std::string &text, const options &o = options()) {
@@ -69,6 +70,7 @@ run_result preprocess(const std::string &text, const options &o = options()) {
   if (o.trigraphs) s->trigraphs = 1;
   s->traditional = o.traditional;
   if (o.keep_comments) s->discard_comments = s->discard_comments_in_macros = 0;
+  if (o.extended_identifiers) s->extended_identifiers = 1;
   pp_output_options po;
   po.line_markers = false;
   pp_output output(pfile, out, po);
@@ -106,6 +108,15 @@ options pedantic() {
 options language(cpp_language l) {
   options o;
   o.language = l;
+  return o;
+}
+
+// UCNs in identifiers (off unless the client turns them on).
+options ucn(cpp_language l, bool pedantic = false) {
+  options o;
+  o.pedantic = pedantic;
+  o.language = l;
+  o.extended_identifiers = true;
   return o;
 }
 
@@ -390,6 +401,35 @@ const text_case text_cases[] = {
     {"traditional_line_builtin", "#define L __LINE__\n\nL\n", "\n3\n", "", traditional()},
     {"traditional_unterminated_comment", "a /* open\nb\n", "a /* open\nb*/\n",
      "1: error: unterminated comment\n", traditional(true)},
+    // Universal character names in identifiers, checked against the
+    // standard's identifier characters and printed as \U and 8 digits.
+    {"ucn_c99_letter", "\\u00e9t\\u00E9 x\n", "\\U000000e9t\\U000000e9 x\n", "",
+     ucn(LANG_STD_C99, true)},
+    {"ucn_c99_refuses_c11_letter", "a\\u2C00\n", "a\\U00002c00\n",
+     "1: error: universal character \\u2C00 is not valid in an identifier\n",
+     ucn(LANG_STD_C99, true)},
+    {"ucn_c11_letter", "a\\u2C00\n", "a\\U00002c00\n", "", ucn(LANG_STD_C11, true)},
+    {"ucn_c99_digit_not_first", "\\u0660x x\\u0660\n", "\\U00000660x x\\U00000660\n",
+     "1: error: universal character \\u0660 is not valid at the start of an identifier\n",
+     ucn(LANG_STD_C99, true)},
+    {"ucn_c11_combining_mark_first", "\\u0301x\n", "\\U00000301x\n",
+     "1: error: universal character \\u0301 is not valid at the start of an identifier\n",
+     ucn(LANG_STD_C11)},
+    {"ucn_basic_letter_in_c", "\\u0041\n", "A\n",
+     "1: error: \\u0041 is not a valid universal character\n", ucn(LANG_STD_C11)},
+    {"ucn_basic_letter_in_cxx_literal", "#if '\\u0041' == 65\nyes\n#endif\n", "yes\n", "",
+     language(LANG_STD_CXX11)},
+    {"ucn_incomplete_in_literal", "#if '\\u12'\n#endif\n", "",
+     "1: error: incomplete universal character name \\u12\n", {}},
+    {"ucn_off_by_default", "a\\u00e9\n", "a\\u00e9\n", "", {}},
+    {"ucn_too_short_is_no_identifier", "a\\u12\n", "a\\u12\n", "", ucn(LANG_EXT_C11)},
+    {"ucn_dollar", "\\u0024x\n", "$x\n", "1: pedantic: '$' in identifier or number\n", ucn(LANG_EXT_C11)},
+    {"ucn_in_c90_warns", "#if '\\u00e9'\n#endif\n", "",
+     // U+00E9 is two bytes of UTF-8: a multi-character constant.
+     "1: warning: universal character names are only valid in C++ and C99\n"
+     "1: warning: multi-character character constant\n",
+     language(LANG_STD_C89)},
+    {"ucn_macro_name", "#define \\u00e9 1\n\\U000000E9\n", "1\n", "", ucn(LANG_EXT_C11)},
     {"include_guard_redefinition",
      "#undef __LINE__\n",
      "",

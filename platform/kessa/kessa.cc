@@ -33,6 +33,9 @@ struct invocation {
   // The stand-in's final-insns dump is the preprocessed text without line
   // markers: it changes with the code compiled, not with -g.
   std::string final_insns_dump;
+  // Character sets and identifiers for the preprocessor (also passed to clang).
+  std::string input_charset, exec_charset, wide_exec_charset;
+  bool extended_identifiers = false;
   std::string input;
   std::vector<std::pair<char, std::string>> definitions;
   std::vector<std::string> include_dirs;
@@ -108,6 +111,18 @@ invocation parse(int argc, char **argv) {
         inv.clang_args.push_back("-msoft-float");
       else if (a != "-muser-mode")
         for (const std::string &w : map_cpu(a)) inv.clang_args.push_back(w);
+    } else if (starts_with(a, "-finput-charset=") || starts_with(a, "-fexec-charset=") ||
+               starts_with(a, "-fwide-exec-charset=") || a == "-fextended-identifiers") {
+      std::string value = a.substr(a.find('=') + 1);
+      if (starts_with(a, "-finput-charset="))
+        inv.input_charset = value;
+      else if (starts_with(a, "-fexec-charset="))
+        inv.exec_charset = value;
+      else if (starts_with(a, "-fwide-exec-charset="))
+        inv.wide_exec_charset = value;
+      else
+        inv.extended_identifiers = true;
+      inv.clang_args.push_back(a);
     } else if (starts_with(a, "-fdump-final-insns=")) {
       inv.final_insns_dump = a.substr(strlen("-fdump-final-insns="));
     } else if (starts_with(a, "-frandom-seed=") || a == "-fcompare-debug-second" ||
@@ -144,6 +159,10 @@ int preprocess(const invocation &inv) {
   cpp_preprocessor *pfile = cpp_new_preprocessor(language, nullptr, &table);
   cpp_settings *settings = cpp_settings_of(pfile);
   settings->discard_comments = !inv.keep_comments;
+  if (!inv.input_charset.empty()) settings->input_charset = inv.input_charset.c_str();
+  if (!inv.exec_charset.empty()) settings->narrow_charset = inv.exec_charset.c_str();
+  if (!inv.wide_exec_charset.empty()) settings->wide_charset = inv.wide_exec_charset.c_str();
+  if (inv.extended_identifiers) settings->extended_identifiers = 1;
   settings->deps_style = inv.deps_style;
   pp_output_options options;
   options.line_markers = inv.line_markers;
