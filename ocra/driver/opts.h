@@ -143,6 +143,9 @@ struct option_handlers {
 
 // Texts made while decoding live as long as the program.
 const char *options_store(std::string text);
+// Drops every stored text, for a process that runs several command lines
+// (the fuzz targets); nothing decoded before may be used afterwards.
+void options_store_clear();
 
 size_t lookup_option(const char *text, unsigned lang_mask);
 size_t decode_cmdline_option(const char *const *argv, unsigned lang_mask, decoded_option *decoded);
