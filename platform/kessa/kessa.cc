@@ -36,6 +36,7 @@ struct invocation {
   // Character sets and identifiers for the preprocessor (also passed to clang).
   std::string input_charset, exec_charset, wide_exec_charset;
   bool extended_identifiers = false;
+  int track_macro_expansion = -1;  // -1: the library's default
   std::string input;
   std::vector<std::pair<char, std::string>> definitions;
   std::vector<std::string> include_dirs;
@@ -123,6 +124,10 @@ invocation parse(int argc, char **argv) {
       else
         inv.extended_identifiers = true;
       inv.clang_args.push_back(a);
+    } else if (starts_with(a, "-ftrack-macro-expansion")) {
+      // Preprocessing only: -ftrack-macro-expansion is level 2.
+      size_t eq = a.find('=');
+      inv.track_macro_expansion = eq == std::string::npos ? 2 : atoi(a.c_str() + eq + 1);
     } else if (starts_with(a, "-fdump-final-insns=")) {
       inv.final_insns_dump = a.substr(strlen("-fdump-final-insns="));
     } else if (starts_with(a, "-frandom-seed=") || a == "-fcompare-debug-second" ||
@@ -163,6 +168,8 @@ int preprocess(const invocation &inv) {
   if (!inv.exec_charset.empty()) settings->narrow_charset = inv.exec_charset.c_str();
   if (!inv.wide_exec_charset.empty()) settings->wide_charset = inv.wide_exec_charset.c_str();
   if (inv.extended_identifiers) settings->extended_identifiers = 1;
+  if (inv.track_macro_expansion >= 0)
+    settings->track_macro_expansion = uint8_t(inv.track_macro_expansion > 2 ? 2 : inv.track_macro_expansion);
   settings->deps_style = inv.deps_style;
   pp_output_options options;
   options.line_markers = inv.line_markers;
