@@ -402,6 +402,14 @@ void cpp_assert_text(cpp_preprocessor *pfile, const char *text);
 void cpp_unassert_text(cpp_preprocessor *pfile, const char *text);
 void cpp_undefine_all(cpp_preprocessor *pfile);
 bool cpp_push_include(cpp_preprocessor *pfile, const char *name);
+// An implicit pre-include: angle form, a missing file silently skipped.
+bool cpp_push_default_include(cpp_preprocessor *pfile, const char *name);
+void cpp_change_file(cpp_preprocessor *pfile, int reason, const char *name);
+// Whether a lookup of the name found a file (at or before the location).
+bool cpp_was_included(cpp_preprocessor *pfile, const char *name);
+bool cpp_was_included_before(cpp_preprocessor *pfile, const char *name, source_loc location);
+// Forgets every file and lookup.
+void cpp_clear_file_cache(cpp_preprocessor *pfile);
 cpp_dep_list *cpp_dependencies_of(cpp_preprocessor *pfile);
 
 // Lexemes.

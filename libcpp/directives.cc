@@ -726,8 +726,16 @@ void pragma_dependency(cpp_preprocessor *pfile) {
   source_loc location;
   const char *name = _cpp_parse_include_name(pfile, &angle, &storage, &location);
   if (name == nullptr) return;
-  if (!_cpp_has_header(pfile, name, angle, IK_INCLUDE))
+  int ordering = _cpp_compare_file_date(pfile, name, angle);
+  if (ordering < 0) {
     cpp_report(pfile, LEVEL_WARNING, "cannot find source file %s", name);
+  } else if (ordering > 0) {
+    cpp_report(pfile, LEVEL_WARNING, "current file is older than %s", name);
+    if (cpp_next_token(pfile)->kind != CPP_EOF) {
+      _cpp_back_up(pfile, 1);
+      report_directive_line(pfile, LEVEL_WARNING, WARN_NONE, false);
+    }
+  }
 }
 
 // The operand of push_macro and pop_macro: ( "name" ).

@@ -4,6 +4,9 @@
 // state, and the dependency list entries they make.
 #include <algorithm>
 #include <cerrno>
+#include <cctype>
+#include <climits>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -143,9 +146,58 @@ bool read_contents(cpp_preprocessor *pfile, cpp_include_file *file, int fd) {
   return true;
 }
 
+std::string joined(const char *dir, const std::string &name) {
+  std::string path = dir ? dir : "";
+  if (!path.empty() && path.back() != '/') path += '/';
+  return path + name;
+}
+
+// A directory's remap file: source and target names, one pair a line; a
+// relative target lies in the directory.
+const std::vector<std::pair<std::string, std::string>> &remap_table(cpp_preprocessor *pfile,
+                                                                    cpp_search_dir *dir) {
+  auto found = pfile->remap_tables.find(dir);
+  if (found != pfile->remap_tables.end()) return found->second;
+  std::vector<std::pair<std::string, std::string>> &table = pfile->remap_tables[dir];
+  FILE *f = fopen(joined(dir->name, "header.ocra").c_str(), "r");
+  if (f == nullptr) return table;
+  char *line = nullptr;
+  size_t capacity = 0;
+  while (getline(&line, &capacity, f) > 0) {
+    const char *p = line;
+    auto word = [&p]() {
+      while (*p == ' ' || *p == '\t' || *p == '\f' || *p == '\v' || *p == '\r') p++;
+      const char *start = p;
+      while (*p && !isspace(static_cast<unsigned char>(*p))) p++;
+      return std::string(start, p);
+    };
+    std::string from = word();
+    std::string to = word();
+    if (from.empty() || to.empty()) continue;
+    table.emplace_back(from, to[0] == '/' ? to : joined(dir->name, to));
+  }
+  free(line);
+  fclose(f);
+  return table;
+}
+
+// The path a directory's remap files give the name, or empty.
+std::string remap_name(cpp_preprocessor *pfile, cpp_search_dir *dir, std::string name) {
+  for (;;) {
+    for (const auto &entry : remap_table(pfile, dir))
+      if (entry.first == name) return entry.second;
+    size_t slash = name.find('/');
+    if (slash == std::string::npos || slash == 0) return std::string();
+    dir = directory_for(pfile, joined(dir->name, name.substr(0, slash)), dir->sysp);
+    name = name.substr(slash + 1);
+  }
+}
+
 bool find_in_dir(cpp_preprocessor *pfile, cpp_include_file *file, cpp_search_dir *dir, int *fd) {
   std::string path;
-  if (dir->construct) {
+  if (pfile->settings.remap) path = remap_name(pfile, dir, file->name);
+  if (!path.empty()) {
+  } else if (dir->construct) {
     char *made = dir->construct(file->name.c_str(), dir);
     if (made == nullptr) {
       file->err_no = ENOENT;
@@ -154,9 +206,11 @@ bool find_in_dir(cpp_preprocessor *pfile, cpp_include_file *file, cpp_search_dir
     path = made;
     free(made);
   } else {
-    path = dir->name ? dir->name : "";
-    if (!path.empty() && path.back() != '/') path += '/';
-    path += file->name;
+    path = joined(dir->name, file->name);
+  }
+  if (pfile->settings.canonical_system_headers && dir->sysp) {
+    char real[PATH_MAX];
+    if (realpath(path.c_str(), real) && strlen(real) < path.size()) path = real;
   }
   if (pfile->nonexistent.count(path)) {
     file->err_no = ENOENT;
@@ -184,6 +238,7 @@ void cpp_set_search_chains(cpp_preprocessor *pfile, cpp_search_dir *quote, cpp_s
     d->len = d->name ? unsigned(strlen(d->name)) : 0;
     if (d == bracket) pfile->bracket_include = bracket;
   }
+  pfile->remap_tables.clear();
   if (quote == nullptr) pfile->bracket_include = bracket;
   pfile->quote_ignores_source_dir = quote_ignores_source_dir != 0;
 }
@@ -309,6 +364,33 @@ bool cpp_push_include(cpp_preprocessor *pfile, const char *name) {
   return _cpp_stack_include(pfile, name, 0, IK_CMDLINE);
 }
 
+bool cpp_push_default_include(cpp_preprocessor *pfile, const char *name) {
+  return _cpp_stack_include(pfile, name, 1, IK_DEFAULT);
+}
+
+void cpp_change_file(cpp_preprocessor *pfile, int reason, const char *name) {
+  _cpp_note_file_change(pfile, lc_reason(reason), name, 1, 0);
+}
+
+bool cpp_was_included_before(cpp_preprocessor *pfile, const char *name, source_loc location) {
+  auto found = pfile->file_cache.find(name);
+  if (found == pfile->file_cache.end()) return false;
+  for (const cpp_file_cache_entry &entry : found->second)
+    if (entry.file && entry.file->err_no == 0 && entry.location <= location) return true;
+  return false;
+}
+
+bool cpp_was_included(cpp_preprocessor *pfile, const char *name) {
+  return cpp_was_included_before(pfile, name, MAX_SOURCE_LOCATION);
+}
+
+void cpp_clear_file_cache(cpp_preprocessor *pfile) {
+  // Stacked buffers point at their files: only forget what nothing uses.
+  if (pfile->buffer) return;
+  _cpp_free_file_tables(pfile);
+  pfile->main_file = nullptr;
+}
+
 void _cpp_pop_file_buffer(cpp_preprocessor *pfile, cpp_include_file *file) {
   if (pfile->mi_valid && file->guard == nullptr) file->guard = pfile->mi_cmacro;
   pfile->mi_valid = false;
@@ -342,6 +424,18 @@ bool _cpp_has_header(cpp_preprocessor *pfile, const char *name, int angle, inclu
   return file != nullptr && file->err_no != ENOENT;
 }
 
+int _cpp_compare_file_date(cpp_preprocessor *pfile, const char *name, int angle) {
+  cpp_search_dir *start = search_start(pfile, name, angle, IK_INCLUDE);
+  if (start == nullptr) return -1;
+  // A missing file is the caller's to report.
+  pfile->in_has_include++;
+  cpp_include_file *file = _cpp_find_file(pfile, name, start, false, angle, false);
+  pfile->in_has_include--;
+  if (file == nullptr || file->err_no != 0) return -1;
+  const cpp_include_file *current = pfile->buffer ? pfile->buffer->file : nullptr;
+  return current && file->mtime > current->mtime ? 1 : 0;
+}
+
 void _cpp_report_missing_guards(cpp_preprocessor *pfile) {
   std::vector<std::string> paths;
   for (const auto &file : pfile->all_files)
@@ -354,6 +448,7 @@ void _cpp_report_missing_guards(cpp_preprocessor *pfile) {
 }
 
 void _cpp_free_file_tables(cpp_preprocessor *pfile) {
+  pfile->remap_tables.clear();
   pfile->file_cache.clear();
   pfile->dir_cache.clear();
   pfile->nonexistent.clear();

@@ -199,6 +199,9 @@ struct cpp_preprocessor {
   std::unordered_map<std::string, std::vector<cpp_file_cache_entry>> file_cache;
   std::unordered_map<std::string, std::unique_ptr<cpp_search_dir>> dir_cache;
   std::unordered_map<std::string, bool> nonexistent;
+  // Remap tables ("header.ocra") of the directories read so far.
+  std::unordered_map<const cpp_search_dir *, std::vector<std::pair<std::string, std::string>>>
+      remap_tables;
   cpp_search_dir *quote_include = nullptr;
   cpp_search_dir *bracket_include = nullptr;
   bool quote_ignores_source_dir = false;
@@ -409,6 +412,7 @@ void _cpp_fake_include(cpp_preprocessor *pfile, const char *name);
 void _cpp_mark_once_only(cpp_preprocessor *pfile, cpp_include_file *file);
 void cpp_make_system_header(cpp_preprocessor *pfile, int system, int c_header);
 bool _cpp_has_header(cpp_preprocessor *pfile, const char *name, int angle, include_kind kind);
+int _cpp_compare_file_date(cpp_preprocessor *pfile, const char *name, int angle);
 void _cpp_report_missing_guards(cpp_preprocessor *pfile);
 void _cpp_free_file_tables(cpp_preprocessor *pfile);
 const char *cpp_file_path(const cpp_include_file *file);
