@@ -8,6 +8,7 @@
 
 #include "libcpp/internal.h"
 #include "libcpp/pp_output.h"
+#include "libcpp/tests/message_text.h"
 #include "tests/support/scratch_dir.h"
 
 namespace {
@@ -33,11 +34,7 @@ struct session {
 
   static bool capture(cpp_preprocessor *, int level, int, source_loc, unsigned,
                       const char *format, va_list *args) {
-    char message[512];
-    va_list copy;
-    va_copy(copy, *args);
-    vsnprintf(message, sizeof message, format, copy);
-    va_end(copy);
+    std::string message = message_text(format, args);
     *current_diagnostics +=
         std::string(level == LEVEL_INTERNAL ? "internal: " : level == LEVEL_ERROR ? "error: " : "") +
         message + "\n";

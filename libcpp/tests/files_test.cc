@@ -9,6 +9,7 @@
 
 #include "libcpp/internal.h"
 #include "libcpp/pp_output.h"
+#include "libcpp/tests/message_text.h"
 #include "tests/support/scratch_dir.h"
 
 namespace {
@@ -17,11 +18,7 @@ std::string *current_diagnostics = nullptr;
 
 bool capture(cpp_preprocessor *pfile, int level, int, source_loc location, unsigned,
              const char *format, va_list *args) {
-  char message[512];
-  va_list copy;
-  va_copy(copy, *args);
-  vsnprintf(message, sizeof message, format, copy);
-  va_end(copy);
+  std::string message = message_text(format, args);
   unsigned line = location_source_line(cpp_line_table(pfile), location);
   *current_diagnostics += std::to_string(line) + (level == LEVEL_WARNING ? ": warning: " : ": ") +
                           message + "\n";

@@ -10,6 +10,7 @@
 
 #include "libcpp/internal.h"
 #include "libcpp/pp_output.h"
+#include "libcpp/tests/message_text.h"
 #include "tests/support/param_name.h"
 #include "tests/support/scratch_dir.h"
 
@@ -29,14 +30,10 @@ const char *level_name(int level) {
 bool capture(cpp_preprocessor *pfile, int level, int, source_loc location, unsigned,
              const char *format, va_list *args) {
   auto *out = static_cast<pp_output *>(cpp_client_data(pfile));
-  char message[512];
-  va_list copy;
-  va_copy(copy, *args);
-  vsnprintf(message, sizeof message, format, copy);
-  va_end(copy);
+  std::string message = message_text(format, args);
   unsigned line = location_source_line(cpp_line_table(pfile), location);
   char entry[600];
-  snprintf(entry, sizeof entry, "%u: %s: %s\n", line, level_name(level), message);
+  snprintf(entry, sizeof entry, "%u: %s: %s\n", line, level_name(level), message.c_str());
   *static_cast<std::string *>(out->client) += entry;
   return true;
 }
@@ -673,6 +670,27 @@ INSTANTIATE_TEST_SUITE_P(cases, numeral_test, testing::ValuesIn(numeral_cases),
 
 }  // namespace
 
+namespace {
+
+// The expanded lexemes, pragmas shown as <P ident> ... <E>.
+std::string pragma_stream(cpp_preprocessor *pfile) {
+  std::string seen;
+  for (;;) {
+    const cpp_lexeme *lexeme = cpp_next_token(pfile);
+    if (lexeme->kind == CPP_EOF) break;
+    if (lexeme->kind == CPP_PADDING) continue;
+    if (lexeme->kind == CPP_PRAGMA)
+      seen += "<P" + std::to_string(lexeme->val.pragma) + ">";
+    else if (lexeme->kind == CPP_PRAGMA_EOL)
+      seen += "<E>";
+    else
+      seen += std::string(reinterpret_cast<const char *>(cpp_lexeme_text(pfile, lexeme))) + " ";
+  }
+  return seen;
+}
+
+}  // namespace
+
 // Deferred pragmas reach the client as PRAGMA, the rest of the line and
 // PRAGMA_EOL; expansion inside follows the registration.  Saving and
 // restoring the names keeps them recognised.
@@ -695,18 +713,7 @@ TEST(pragmas, deferred_lexemes_and_saved_names) {
   char **saved = _cpp_save_pragma_names(pfile);
   _cpp_restore_pragma_names(pfile, saved);
   ASSERT_NE(cpp_open_main_file(pfile, path.c_str()), nullptr);
-  std::string seen;
-  for (;;) {
-    const cpp_lexeme *lexeme = cpp_next_token(pfile);
-    if (lexeme->kind == CPP_EOF) break;
-    if (lexeme->kind == CPP_PADDING) continue;
-    if (lexeme->kind == CPP_PRAGMA)
-      seen += "<P" + std::to_string(lexeme->val.pragma) + ">";
-    else if (lexeme->kind == CPP_PRAGMA_EOL)
-      seen += "<E>";
-    else
-      seen += std::string(reinterpret_cast<const char *>(cpp_lexeme_text(pfile, lexeme))) + " ";
-  }
+  std::string seen = pragma_stream(pfile);
   // The unknown "omp x" is dropped (no hook); the last N still expands.
   EXPECT_EQ(seen, "<P7>4 <E><P9>N <E>4 a <P9>N <E>b ");
   cpp_finish_run(pfile, nullptr);
@@ -728,18 +735,7 @@ TEST(pragmas, deferred_pragma_inside_arguments) {
   cpp_apply_settings(pfile);
   cpp_add_deferred_pragma(pfile, nullptr, "plain", 9, false, false);
   ASSERT_NE(cpp_open_main_file(pfile, path.c_str()), nullptr);
-  std::string seen;
-  for (;;) {
-    const cpp_lexeme *lexeme = cpp_next_token(pfile);
-    if (lexeme->kind == CPP_EOF) break;
-    if (lexeme->kind == CPP_PADDING) continue;
-    if (lexeme->kind == CPP_PRAGMA)
-      seen += "<P" + std::to_string(lexeme->val.pragma) + ">";
-    else if (lexeme->kind == CPP_PRAGMA_EOL)
-      seen += "<E>";
-    else
-      seen += std::string(reinterpret_cast<const char *>(cpp_lexeme_text(pfile, lexeme))) + " ";
-  }
+  std::string seen = pragma_stream(pfile);
   // The pragma's N stays as written; the argument's N expands.
   EXPECT_EQ(seen, "<P9>N <E>[ a 4 c ] <P9><E>[ d ] ");
   cpp_finish_run(pfile, nullptr);
