@@ -124,6 +124,7 @@ struct options_record {
   int64_t ints[OPTF_COUNT] = {};
   const char *strings[OPTF_COUNT] = {};
   std::vector<deferred_option> deferred[OPTF_COUNT];
+  uint32_t sanitize = 0;  // the sanitizers -fsanitize= asked for (no row of its own)
 };
 
 struct option_handlers;

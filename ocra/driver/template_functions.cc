@@ -42,8 +42,15 @@ const char *if_exists_else_spec_function(const std::vector<std::string> &args) {
 
 const char *sanitize_spec_function(const std::vector<std::string> &args) {
   if (args.size() != 1) return nullptr;
-  // No sanitizer setting is recorded by this driver's options.
-  return nullptr;
+  uint32_t mask = driver().options.sanitize;
+  const std::string &kind = args[0];
+  bool asked = kind == "address"          ? (mask & 2) != 0
+               : kind == "kernel-address" ? (mask & 4) != 0
+               : kind == "thread"         ? (mask & 8) != 0
+               : kind == "undefined"      ? (mask & 0x3FE0) != 0
+               : kind == "leak"           ? (mask & (1 | 8 | 16)) == 16
+                                          : false;
+  return asked ? "" : nullptr;
 }
 
 const char *replace_outfile_spec_function(const std::vector<std::string> &args) {
