@@ -35,7 +35,7 @@ std::string dir_name_of(const std::string &path) {
   return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
-cpp_search_dir *search_start(cpp_preprocessor *pfile, const char *name, int angle,
+cpp_search_dir *_cpp_search_start(cpp_preprocessor *pfile, const char *name, int angle,
                              include_kind kind) {
   if (name[0] == '/') return &pfile->no_search_path;
   cpp_include_file *file =
@@ -57,7 +57,7 @@ cpp_search_dir *search_start(cpp_preprocessor *pfile, const char *name, int angl
   return dir;
 }
 
-bool open_path(cpp_include_file *file, const std::string &path, int *fd) {
+bool _cpp_open_path(cpp_include_file *file, const std::string &path, int *fd) {
   if (path.empty()) {
     *fd = 0;
     file->path = path;
@@ -106,7 +106,7 @@ void report_missing(cpp_preprocessor *pfile, cpp_include_file *file, int angle) 
 
 // Reads the whole file into a buffer with 16 spare bytes after a final
 // newline.
-bool read_contents(cpp_preprocessor *pfile, cpp_include_file *file, int fd) {
+bool _cpp_read_file_contents(cpp_preprocessor *pfile, cpp_include_file *file, int fd) {
   struct stat st;
   bool regular = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
   if (fstat(fd, &st) == 0 && S_ISBLK(st.st_mode)) {
@@ -182,7 +182,7 @@ const std::vector<std::pair<std::string, std::string>> &remap_table(cpp_preproce
 }
 
 // The path a directory's remap files give the name, or empty.
-std::string remap_name(cpp_preprocessor *pfile, cpp_search_dir *dir, std::string name) {
+std::string _cpp_remap_name(cpp_preprocessor *pfile, cpp_search_dir *dir, std::string name) {
   for (;;) {
     for (const auto &entry : remap_table(pfile, dir))
       if (entry.first == name) return entry.second;
@@ -195,7 +195,7 @@ std::string remap_name(cpp_preprocessor *pfile, cpp_search_dir *dir, std::string
 
 bool find_in_dir(cpp_preprocessor *pfile, cpp_include_file *file, cpp_search_dir *dir, int *fd) {
   std::string path;
-  if (pfile->settings.remap) path = remap_name(pfile, dir, file->name);
+  if (pfile->settings.remap) path = _cpp_remap_name(pfile, dir, file->name);
   if (!path.empty()) {
   } else if (dir->construct) {
     char *made = dir->construct(file->name.c_str(), dir);
@@ -216,7 +216,7 @@ bool find_in_dir(cpp_preprocessor *pfile, cpp_include_file *file, cpp_search_dir
     file->err_no = ENOENT;
     return false;
   }
-  if (open_path(file, path, fd)) return true;
+  if (_cpp_open_path(file, path, fd)) return true;
   if (file->err_no == ENOENT) {
     pfile->nonexistent[path] = true;
     return false;
@@ -279,7 +279,7 @@ cpp_include_file *_cpp_find_file(cpp_preprocessor *pfile, const char *name, cpp_
   }
   if (found) {
     file->dir = dir;
-    bool ok = read_contents(pfile, file, fd);
+    bool ok = _cpp_read_file_contents(pfile, file, fd);
     if (fd > 0) close(fd);
     if (!ok) file->dont_read = true;
   } else {
@@ -312,8 +312,8 @@ bool _cpp_stack_file(cpp_preprocessor *pfile, cpp_include_file *file, bool impor
     // Popped before: read it again.
     int fd;
     std::string path = file->path;
-    if (!open_path(file, path, &fd)) return false;
-    bool ok = read_contents(pfile, file, fd);
+    if (!_cpp_open_path(file, path, &fd)) return false;
+    bool ok = _cpp_read_file_contents(pfile, file, fd);
     if (fd > 0) close(fd);
     if (!ok) {
       file->dont_read = true;
@@ -345,7 +345,7 @@ bool _cpp_stack_file(cpp_preprocessor *pfile, cpp_include_file *file, bool impor
 }
 
 bool _cpp_stack_include(cpp_preprocessor *pfile, const char *name, int angle, include_kind kind) {
-  cpp_search_dir *dir = search_start(pfile, name, angle, kind);
+  cpp_search_dir *dir = _cpp_search_start(pfile, name, angle, kind);
   if (dir == nullptr) return false;
   cpp_include_file *file = _cpp_find_file(pfile, name, dir, false, angle, kind == IK_DEFAULT);
   if (file == nullptr) return false;
@@ -416,7 +416,7 @@ void cpp_make_system_header(cpp_preprocessor *pfile, int system, int c_header) {
 }
 
 bool _cpp_has_header(cpp_preprocessor *pfile, const char *name, int angle, include_kind kind) {
-  cpp_search_dir *start = search_start(pfile, name, angle, kind);
+  cpp_search_dir *start = _cpp_search_start(pfile, name, angle, kind);
   if (start == nullptr) return false;
   pfile->in_has_include++;
   cpp_include_file *file = _cpp_find_file(pfile, name, start, false, angle, false);
@@ -425,7 +425,7 @@ bool _cpp_has_header(cpp_preprocessor *pfile, const char *name, int angle, inclu
 }
 
 int _cpp_compare_file_date(cpp_preprocessor *pfile, const char *name, int angle) {
-  cpp_search_dir *start = search_start(pfile, name, angle, IK_INCLUDE);
+  cpp_search_dir *start = _cpp_search_start(pfile, name, angle, IK_INCLUDE);
   if (start == nullptr) return -1;
   // A missing file is the caller's to report.
   pfile->in_has_include++;
@@ -456,6 +456,16 @@ void _cpp_free_file_tables(cpp_preprocessor *pfile) {
 }
 
 const char *cpp_file_path(const cpp_include_file *file) { return file->path.c_str(); }
+const char *_cpp_file_name(const cpp_include_file *file) { return file->name.c_str(); }
+
+const char *cpp_file_dir(cpp_include_file *file) {
+  if (file->dir_name.empty()) file->dir_name = dir_name_of(file->path);
+  return file->dir_name.c_str();
+}
+
+cpp_input_buffer *cpp_current_buffer(cpp_preprocessor *pfile) { return pfile->buffer; }
+cpp_include_file *cpp_buffer_file(const cpp_input_buffer *buffer) { return buffer->file; }
+cpp_input_buffer *cpp_buffer_prev(const cpp_input_buffer *buffer) { return buffer->prev; }
 
 const char *_cpp_main_file_name(cpp_preprocessor *pfile) {
   return pfile->main_file ? pfile->main_file->path.c_str() : nullptr;

@@ -416,6 +416,12 @@ int _cpp_compare_file_date(cpp_preprocessor *pfile, const char *name, int angle)
 void _cpp_report_missing_guards(cpp_preprocessor *pfile);
 void _cpp_free_file_tables(cpp_preprocessor *pfile);
 const char *cpp_file_path(const cpp_include_file *file);
+const char *_cpp_file_name(const cpp_include_file *file);
+// The directory part of the file's path, up to its last "/".
+const char *cpp_file_dir(cpp_include_file *file);
+cpp_input_buffer *cpp_current_buffer(cpp_preprocessor *pfile);
+cpp_include_file *cpp_buffer_file(const cpp_input_buffer *buffer);
+cpp_input_buffer *cpp_buffer_prev(const cpp_input_buffer *buffer);
 const char *_cpp_main_file_name(cpp_preprocessor *pfile);
 
 // Character sets (conversion.cc).

@@ -18,7 +18,7 @@ const char *name_of(const cpp_ident *node) {
   return reinterpret_cast<const char *>(node->spelling);
 }
 
-struct macro_arg {
+struct cpp_macro_arg {
   std::vector<const cpp_lexeme *> raw;
   std::vector<const cpp_lexeme *> expanded;
   // With tracking: the (possibly virtual) location of each raw and expanded lexeme.
@@ -44,7 +44,7 @@ void push_context(cpp_preprocessor *pfile, cpp_expansion_context *context) {
   pfile->context = context;
 }
 
-void push_pointer_list(cpp_preprocessor *pfile, cpp_ident *macro,
+void _cpp_push_pointer_list(cpp_preprocessor *pfile, cpp_ident *macro,
                        std::vector<const cpp_lexeme *> &&list) {
   cpp_expansion_context *context = new cpp_expansion_context();
   context->kind = CONTEXT_INDIRECT;
@@ -55,7 +55,7 @@ void push_pointer_list(cpp_preprocessor *pfile, cpp_ident *macro,
   push_context(pfile, context);
 }
 
-void push_located_list(cpp_preprocessor *pfile, cpp_ident *macro,
+void _cpp_push_located_list(cpp_preprocessor *pfile, cpp_ident *macro,
                        std::vector<const cpp_lexeme *> &&list, std::vector<source_loc> &&locations) {
   cpp_expansion_context *context = new cpp_expansion_context();
   context->kind = CONTEXT_EXTENDED;
@@ -431,17 +431,17 @@ const cpp_lexeme *next_token(cpp_preprocessor *pfile, source_loc *location);
 
 // A deferred pragma inside the arguments (its lexemes up to PRAGMA_EOL)
 // is set aside in *pragmas, to come out before the expansion.
-bool collect_args(cpp_preprocessor *pfile, cpp_ident *node, std::vector<macro_arg> *args,
+bool _cpp_collect_arguments(cpp_preprocessor *pfile, cpp_ident *node, std::vector<cpp_macro_arg> *args,
                   std::vector<const cpp_lexeme *> *pragmas) {
   cpp_macro_def *macro = node->value.macro;
   unsigned slots = macro->paramc ? macro->paramc : 1;
-  args->assign(slots, macro_arg());
+  args->assign(slots, cpp_macro_arg());
   unsigned argc = 0;
   const cpp_lexeme *lexeme;
   do {
     unsigned depth = 0;
     argc++;
-    macro_arg &arg = (*args)[argc <= slots ? argc - 1 : slots - 1];
+    cpp_macro_arg &arg = (*args)[argc <= slots ? argc - 1 : slots - 1];
     if (argc > slots) {
       arg.raw.clear();
       arg.raw_locs.clear();
@@ -510,7 +510,7 @@ bool collect_args(cpp_preprocessor *pfile, cpp_ident *node, std::vector<macro_ar
 }
 
 // Looks for the '(' of a function-like macro's invocation.
-bool funlike_invocation(cpp_preprocessor *pfile, cpp_ident *node, std::vector<macro_arg> *args,
+bool funlike_invocation(cpp_preprocessor *pfile, cpp_ident *node, std::vector<cpp_macro_arg> *args,
                         std::vector<const cpp_lexeme *> *pragmas) {
   pfile->state.prevent_expansion++;
   pfile->keep_tokens++;
@@ -526,7 +526,7 @@ bool funlike_invocation(cpp_preprocessor *pfile, cpp_ident *node, std::vector<ma
   bool found = false;
   if (lexeme->kind == CPP_OPEN_PAREN) {
     pfile->state.parsing_args = 2;
-    found = collect_args(pfile, node, args, pragmas);
+    found = _cpp_collect_arguments(pfile, node, args, pragmas);
   } else {
     if (lexeme->kind != CPP_EOF || lexeme == &pfile->eof) {
       _cpp_back_up(pfile, 1);
@@ -539,7 +539,7 @@ bool funlike_invocation(cpp_preprocessor *pfile, cpp_ident *node, std::vector<ma
   return found;
 }
 
-void expand_arg(cpp_preprocessor *pfile, macro_arg *arg) {
+void _cpp_expand_argument(cpp_preprocessor *pfile, cpp_macro_arg *arg) {
   arg->expanded_done = true;
   if (arg->raw.empty()) return;
   uint8_t saved_warn = pfile->settings.warn_traditional;
@@ -551,9 +551,9 @@ void expand_arg(cpp_preprocessor *pfile, macro_arg *arg) {
   if (track) {
     std::vector<source_loc> locations = arg->raw_locs;
     locations.push_back(pfile->eof.location);
-    push_located_list(pfile, nullptr, std::move(list), std::move(locations));
+    _cpp_push_located_list(pfile, nullptr, std::move(list), std::move(locations));
   } else {
-    push_pointer_list(pfile, nullptr, std::move(list));
+    _cpp_push_pointer_list(pfile, nullptr, std::move(list));
   }
   for (;;) {
     source_loc location = 0;
@@ -574,7 +574,7 @@ void expand_arg(cpp_preprocessor *pfile, macro_arg *arg) {
   pfile->settings.warn_traditional = saved_warn;
 }
 
-const cpp_lexeme *stringify_arg(cpp_preprocessor *pfile, const macro_arg *arg) {
+const cpp_lexeme *_cpp_stringify_argument(cpp_preprocessor *pfile, const cpp_macro_arg *arg) {
   std::string text = "\"";
   const cpp_lexeme *source = nullptr;
   unsigned backslash_count = 0;
@@ -624,7 +624,7 @@ const cpp_lexeme *stringify_arg(cpp_preprocessor *pfile, const macro_arg *arg) {
 }
 
 // Pastes lhs and rhs; on failure *lhs becomes a copy without the paste flag.
-bool paste_pair(cpp_preprocessor *pfile, const cpp_lexeme **plhs, const cpp_lexeme *rhs,
+bool _cpp_paste_pair(cpp_preprocessor *pfile, const cpp_lexeme **plhs, const cpp_lexeme *rhs,
                 source_loc location) {
   const cpp_lexeme *lhs = *plhs;
   size_t length = cpp_lexeme_spelling_bound(lhs) + cpp_lexeme_spelling_bound(rhs) + 3;
@@ -669,7 +669,7 @@ bool paste_pair(cpp_preprocessor *pfile, const cpp_lexeme **plhs, const cpp_lexe
   return true;
 }
 
-void paste_all(cpp_preprocessor *pfile, const cpp_lexeme *lhs, source_loc lhs_location) {
+void _cpp_paste_all(cpp_preprocessor *pfile, const cpp_lexeme *lhs, source_loc lhs_location) {
   cpp_expansion_context *context = pfile->context;
   const cpp_lexeme *rhs = nullptr;
   bool extended = context->kind == CONTEXT_EXTENDED;
@@ -683,14 +683,14 @@ void paste_all(cpp_preprocessor *pfile, const cpp_lexeme *lhs, source_loc lhs_lo
       if (rhs->val.source == nullptr) continue;
       break;
     }
-    if (!paste_pair(pfile, &lhs, rhs, location)) {
+    if (!_cpp_paste_pair(pfile, &lhs, rhs, location)) {
       _cpp_back_up(pfile, 1);
       break;
     }
     if (!(rhs->flags & LEX_PASTE_NEXT)) break;
   }
   if (extended)
-    push_located_list(pfile, nullptr, {lhs}, {location});
+    _cpp_push_located_list(pfile, nullptr, {lhs}, {location});
   else
     _cpp_push_token_list(pfile, nullptr, lhs, 1);
 }
@@ -728,7 +728,7 @@ void push_expansion(cpp_preprocessor *pfile, cpp_ident *node, source_loc locatio
     map = line_maps_enter_macro(pfile->line_table, macro_name_of(node), location,
                                 full ? unsigned(out.lexemes.size()) : definition_count);
   if (map == nullptr) {
-    push_pointer_list(pfile, node, std::move(out.lexemes));
+    _cpp_push_pointer_list(pfile, node, std::move(out.lexemes));
     return;
   }
   std::vector<source_loc> locations(out.lexemes.size());
@@ -738,22 +738,22 @@ void push_expansion(cpp_preprocessor *pfile, cpp_ident *node, source_loc locatio
                        : macro_map_set_token(pfile->line_table, map,
                                              full ? unsigned(k) : out.origin[k], out.spelling[k],
                                              out.definition[k]);
-  push_located_list(pfile, node, std::move(out.lexemes), std::move(locations));
+  _cpp_push_located_list(pfile, node, std::move(out.lexemes), std::move(locations));
 }
 
-void replace_args(cpp_preprocessor *pfile, cpp_ident *node, cpp_macro_def *macro,
-                  std::vector<macro_arg> &args, source_loc location) {
+void _cpp_substitute_arguments(cpp_preprocessor *pfile, cpp_ident *node, cpp_macro_def *macro,
+                  std::vector<cpp_macro_arg> &args, source_loc location) {
   const cpp_lexeme *tokens = macro->expansion.data();
   uint32_t count = macro->count;
   for (uint32_t i = 0; i < count; i++) {
     const cpp_lexeme *src = &tokens[i];
     if (src->kind != CPP_MACRO_ARG) continue;
-    macro_arg &arg = args[src->val.arg_no - 1];
+    cpp_macro_arg &arg = args[src->val.arg_no - 1];
     if (src->flags & LEX_STRINGIFY) {
-      if (!arg.stringified) arg.stringified = stringify_arg(pfile, &arg);
+      if (!arg.stringified) arg.stringified = _cpp_stringify_argument(pfile, &arg);
     } else if ((src->flags & LEX_PASTE_NEXT) || (i > 0 && (src[-1].flags & LEX_PASTE_NEXT))) {
     } else if (!arg.expanded_done) {
-      expand_arg(pfile, &arg);
+      _cpp_expand_argument(pfile, &arg);
     }
   }
   located_output out;
@@ -765,7 +765,7 @@ void replace_args(cpp_preprocessor *pfile, cpp_ident *node, cpp_macro_def *macro
       out.add(src, src->location, src->location, i);
       continue;
     }
-    macro_arg &arg = args[src->val.arg_no - 1];
+    cpp_macro_arg &arg = args[src->val.arg_no - 1];
     const cpp_lexeme *const *from;
     const source_loc *from_locs = nullptr;
     size_t n;
@@ -832,11 +832,11 @@ void replace_args(cpp_preprocessor *pfile, cpp_ident *node, cpp_macro_def *macro
   push_expansion(pfile, node, location, std::move(out), count);
 }
 
-int expand_builtin(cpp_preprocessor *pfile, cpp_ident *node, source_loc location);
+int _cpp_expand_builtin(cpp_preprocessor *pfile, cpp_ident *node, source_loc location);
 
 // Expands node: 0 when it is returned as it stands, 1 when an expansion
 // was pushed.
-int enter_macro_context(cpp_preprocessor *pfile, cpp_ident *node, const cpp_lexeme *name,
+int _cpp_expand_macro(cpp_preprocessor *pfile, cpp_ident *node, const cpp_lexeme *name,
                         source_loc location) {
   pfile->state.angled_headers = false;
   pfile->mi_valid = false;
@@ -849,7 +849,7 @@ int enter_macro_context(cpp_preprocessor *pfile, cpp_ident *node, const cpp_lexe
           pfile->hooks.used_define)
         pfile->hooks.used_define(pfile, pfile->directive_line, node);
     }
-    int result = expand_builtin(pfile, node, location);
+    int result = _cpp_expand_builtin(pfile, node, location);
     pfile->about_to_expand = saved_about;
     return result;
   }
@@ -867,7 +867,7 @@ int enter_macro_context(cpp_preprocessor *pfile, cpp_ident *node, const cpp_lexe
   }
   std::vector<const cpp_lexeme *> pragmas;
   if (macro->fun_like) {
-    std::vector<macro_arg> args;
+    std::vector<cpp_macro_arg> args;
     if (!funlike_invocation(pfile, node, &args, &pragmas)) {
       if (pfile->settings.warn_traditional && !macro->syshdr)
         cpp_report_warning(
@@ -877,7 +877,7 @@ int enter_macro_context(cpp_preprocessor *pfile, cpp_ident *node, const cpp_lexe
       pfile->about_to_expand = saved_about;
       return 0;
     }
-    if (macro->paramc > 0) replace_args(pfile, node, macro, args, location);
+    if (macro->paramc > 0) _cpp_substitute_arguments(pfile, node, macro, args, location);
   }
   node->flags |= ID_IN_EXPANSION;
   if (!(node->flags & ID_USED)) {
@@ -905,7 +905,7 @@ int enter_macro_context(cpp_preprocessor *pfile, cpp_ident *node, const cpp_lexe
     // The pragma comes out first, then the expansion.
     if (!pfile->state.in_directive) _cpp_push_token_list(pfile, nullptr, padding_lexeme(pfile, name), 1);
     if (pfile->line_table) pfile->line_table->num_macro_tokens += long(pragmas.size());
-    push_pointer_list(pfile, nullptr, std::move(pragmas));
+    _cpp_push_pointer_list(pfile, nullptr, std::move(pragmas));
     pfile->about_to_expand = saved_about;
     return 2;
   }
@@ -934,7 +934,7 @@ const cpp_lexeme *next_token(cpp_preprocessor *pfile, source_loc *location) {
           virtual_location = result->location;
         }
         if (result->flags & LEX_PASTE_NEXT) {
-          paste_all(pfile, result, virtual_location);
+          _cpp_paste_all(pfile, result, virtual_location);
           if (pfile->state.in_directive) continue;
           result = padding_lexeme(pfile, result);
           break;
@@ -969,7 +969,7 @@ const cpp_lexeme *next_token(cpp_preprocessor *pfile, source_loc *location) {
       if (other == nullptr) break;
       node = other;
     }
-    int ret = enter_macro_context(pfile, node, result,
+    int ret = _cpp_expand_macro(pfile, node, result,
                                   tracking_macros(pfile) ? virtual_location : result->location);
     if (ret) {
       if (pfile->state.in_directive || ret == 2) continue;
@@ -1030,7 +1030,7 @@ void set_date_time(cpp_preprocessor *pfile) {
   pfile->time = clock;
 }
 
-int expand_builtin(cpp_preprocessor *pfile, cpp_ident *node, source_loc location) {
+int _cpp_expand_builtin(cpp_preprocessor *pfile, cpp_ident *node, source_loc location) {
   if (node->value.builtin == BUILTIN_PRAGMA) {
     if (pfile->state.in_directive) return 0;
     return _cpp_pragma_operator(pfile);

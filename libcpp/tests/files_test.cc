@@ -116,6 +116,44 @@ TEST(include_files, pragma_dependency_compares_dates) {
             "2: warning: cannot find source file nothere.h\n");
 }
 
+// While an included file is read, the buffer stack names it and its includer.
+TEST(include_files, buffer_accessors) {
+  testsupport::scratch_dir dir("libcpp-files");
+  dir.make_dir("sub");
+  write(dir.file("sub/inner.h"), "#pragma OCRA warning \"inside\"\n");
+  write(dir.file("m.c"), "#include \"sub/inner.h\"\n");
+  struct seen {
+    std::string file, name, dir, includer;
+  };
+  static seen at_warning;
+  at_warning = {};
+  {
+    line_maps table;
+    line_maps_init(&table);
+    cpp_preprocessor *pfile = cpp_new_preprocessor(LANG_EXT_C11, nullptr, &table);
+    cpp_hooks_of(pfile)->diagnostic = [](cpp_preprocessor *p, int, int, source_loc, unsigned,
+                                         const char *, va_list *) {
+      cpp_input_buffer *buffer = cpp_current_buffer(p);
+      cpp_include_file *file = cpp_buffer_file(buffer);
+      at_warning.file = cpp_file_path(file);
+      at_warning.name = _cpp_file_name(file);
+      at_warning.dir = cpp_file_dir(file);
+      at_warning.includer = cpp_file_path(cpp_buffer_file(cpp_buffer_prev(buffer)));
+      return true;
+    };
+    cpp_apply_settings(pfile);
+    ASSERT_NE(cpp_open_main_file(pfile, dir.file("m.c").c_str()), nullptr);
+    while (cpp_next_token(pfile)->kind != CPP_EOF) {
+    }
+    cpp_finish_run(pfile, nullptr);
+    cpp_delete_preprocessor(pfile);
+  }
+  EXPECT_EQ(at_warning.file, dir.path() + "/sub/inner.h");
+  EXPECT_EQ(at_warning.name, "sub/inner.h");
+  EXPECT_EQ(at_warning.dir, dir.path() + "/sub/");
+  EXPECT_EQ(at_warning.includer, dir.file("m.c"));
+}
+
 TEST(include_files, missing_default_include_is_silent) {
   testsupport::scratch_dir dir("libcpp-files");
   write(dir.file("m.c"), "x\n");
