@@ -314,8 +314,8 @@ void put_numeric_escape(const cpp_preprocessor *pfile, uint32_t value, std::stri
 
 unsigned char cpp_basic_char_in_target(cpp_preprocessor *pfile, unsigned char c) {
   if (c > 0x7E) {
-    cpp_report(pfile, LEVEL_INTERNAL,
-               "character 0x%lx is not in the basic source character set\n", (unsigned long)c);
+    cpp_report(pfile, LEVEL_INTERNAL, "character 0x%lx is not in the basic source character set\n",
+               (unsigned long)c);
     return 0;
   }
   std::string out;

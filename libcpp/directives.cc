@@ -1083,8 +1083,8 @@ const char *_cpp_parse_include_name(cpp_preprocessor *pfile, int *angle, std::st
     *angle = 1;
   } else {
     const char *dir = pfile->directive == &cpp_directive_table[DIR_PRAGMA] ? "pragma dependency"
-                      : pfile->directive                               ? pfile->directive->name
-                                                                       : "include";
+                      : pfile->directive                                   ? pfile->directive->name
+                                                                           : "include";
     cpp_report(pfile, LEVEL_ERROR, "#%s expects \"FILENAME\" or <FILENAME>", dir);
     return nullptr;
   }

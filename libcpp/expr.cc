@@ -281,7 +281,7 @@ void check_promotion(cpp_preprocessor *pfile, const op_entry *top) {
 // Applies operators while their priority is above the new operator's;
 // null after a syntax error.
 op_entry *_cpp_reduce(cpp_preprocessor *pfile, std::vector<op_entry> &stack, op_entry *top,
-                 unsigned op) {
+                      unsigned op) {
   if (top->op <= CPP_EQ || top->op > OP_UMINUS) {
     if (top->op != CPP_EOF) {
       cpp_report(pfile, LEVEL_INTERNAL, "impossible operator '%u'", top->op);

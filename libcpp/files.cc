@@ -36,7 +36,7 @@ std::string dir_name_of(const std::string &path) {
 }
 
 cpp_search_dir *_cpp_search_start(cpp_preprocessor *pfile, const char *name, int angle,
-                             include_kind kind) {
+                                  include_kind kind) {
   if (name[0] == '/') return &pfile->no_search_path;
   cpp_include_file *file =
       pfile->buffer && pfile->buffer->file ? pfile->buffer->file : pfile->main_file;
@@ -138,8 +138,8 @@ bool _cpp_read_file_contents(cpp_preprocessor *pfile, cpp_include_file *file, in
     cpp_report(pfile, LEVEL_WARNING, "%s is shorter than expected", file->path.c_str());
   size_t start = 0;
   const char *charset = pfile->settings.input_charset;
-  data = _cpp_recode_input(pfile, charset ? charset : _cpp_default_charset(), std::move(data), total,
-                           &start, &total);
+  data = _cpp_recode_input(pfile, charset ? charset : _cpp_default_charset(), std::move(data),
+                           total, &start, &total);
   file->contents = std::move(data);
   file->size = total;
   file->content_start = start;

@@ -428,8 +428,7 @@ const char *_cpp_main_file_name(cpp_preprocessor *pfile);
 cpp_conversion open_conversion(cpp_preprocessor *pfile, const char *to, const char *from);
 void _cpp_close_charsets(cpp_preprocessor *pfile);
 const cpp_conversion &conversion_for_kind(const cpp_preprocessor *pfile, cpp_lexeme_kind kind);
-void put_numeric_escape(const cpp_preprocessor *pfile, uint32_t value, std::string *out,
-                        int width);
+void put_numeric_escape(const cpp_preprocessor *pfile, uint32_t value, std::string *out, int width);
 const char *_cpp_default_charset();
 void _cpp_put_utf8(std::string *out, uint32_t c);
 // Converts a file's bytes (with 16 spare bytes after them) from the charset

@@ -869,7 +869,8 @@ update_location:
       bool starts = false;
       if (c == '$') {
         starts = pfile->settings.dollars_in_identifiers;
-      } else if (pfile->settings.extended_identifiers && (*buffer->cur == 'u' || *buffer->cur == 'U')) {
+      } else if (pfile->settings.extended_identifiers &&
+                 (*buffer->cur == 'u' || *buffer->cur == 'U')) {
         unsigned digits = *buffer->cur == 'u' ? 4 : 8, n = 0;
         while (n < digits && isxdigit(buffer->cur[1 + n])) n++;
         starts = n == digits;

@@ -45,7 +45,7 @@ void push_context(cpp_preprocessor *pfile, cpp_expansion_context *context) {
 }
 
 void _cpp_push_pointer_list(cpp_preprocessor *pfile, cpp_ident *macro,
-                       std::vector<const cpp_lexeme *> &&list) {
+                            std::vector<const cpp_lexeme *> &&list) {
   cpp_expansion_context *context = new cpp_expansion_context();
   context->kind = CONTEXT_INDIRECT;
   context->macro = macro;
@@ -56,7 +56,8 @@ void _cpp_push_pointer_list(cpp_preprocessor *pfile, cpp_ident *macro,
 }
 
 void _cpp_push_located_list(cpp_preprocessor *pfile, cpp_ident *macro,
-                       std::vector<const cpp_lexeme *> &&list, std::vector<source_loc> &&locations) {
+                            std::vector<const cpp_lexeme *> &&list,
+                            std::vector<source_loc> &&locations) {
   cpp_expansion_context *context = new cpp_expansion_context();
   context->kind = CONTEXT_EXTENDED;
   context->macro = macro;
@@ -71,8 +72,7 @@ bool in_macro_expansion(const cpp_preprocessor *pfile) { return pfile->context->
 
 // Virtual locations for expanded lexemes: on unless off or traditional.
 bool tracking_macros(const cpp_preprocessor *pfile) {
-  return pfile->settings.track_macro_expansion && pfile->line_table &&
-         !pfile->settings.traditional;
+  return pfile->settings.track_macro_expansion && pfile->line_table && !pfile->settings.traditional;
 }
 
 const char *const *macro_name_of(const cpp_ident *node) {
@@ -431,8 +431,9 @@ const cpp_lexeme *next_token(cpp_preprocessor *pfile, source_loc *location);
 
 // A deferred pragma inside the arguments (its lexemes up to PRAGMA_EOL)
 // is set aside in *pragmas, to come out before the expansion.
-bool _cpp_collect_arguments(cpp_preprocessor *pfile, cpp_ident *node, std::vector<cpp_macro_arg> *args,
-                  std::vector<const cpp_lexeme *> *pragmas) {
+bool _cpp_collect_arguments(cpp_preprocessor *pfile, cpp_ident *node,
+                            std::vector<cpp_macro_arg> *args,
+                            std::vector<const cpp_lexeme *> *pragmas) {
   cpp_macro_def *macro = node->value.macro;
   unsigned slots = macro->paramc ? macro->paramc : 1;
   args->assign(slots, cpp_macro_arg());
@@ -625,7 +626,7 @@ const cpp_lexeme *_cpp_stringify_argument(cpp_preprocessor *pfile, const cpp_mac
 
 // Pastes lhs and rhs; on failure *lhs becomes a copy without the paste flag.
 bool _cpp_paste_pair(cpp_preprocessor *pfile, const cpp_lexeme **plhs, const cpp_lexeme *rhs,
-                source_loc location) {
+                     source_loc location) {
   const cpp_lexeme *lhs = *plhs;
   size_t length = cpp_lexeme_spelling_bound(lhs) + cpp_lexeme_spelling_bound(rhs) + 3;
   unsigned char *text = _cpp_unaligned_bytes(pfile, length + 1);
@@ -733,16 +734,16 @@ void push_expansion(cpp_preprocessor *pfile, cpp_ident *node, source_loc locatio
   }
   std::vector<source_loc> locations(out.lexemes.size());
   for (size_t k = 0; k < locations.size(); k++)
-    locations[k] = out.origin[k] == UINT32_MAX
-                       ? out.spelling[k]
-                       : macro_map_set_token(pfile->line_table, map,
-                                             full ? unsigned(k) : out.origin[k], out.spelling[k],
-                                             out.definition[k]);
+    locations[k] =
+        out.origin[k] == UINT32_MAX
+            ? out.spelling[k]
+            : macro_map_set_token(pfile->line_table, map, full ? unsigned(k) : out.origin[k],
+                                  out.spelling[k], out.definition[k]);
   _cpp_push_located_list(pfile, node, std::move(out.lexemes), std::move(locations));
 }
 
 void _cpp_substitute_arguments(cpp_preprocessor *pfile, cpp_ident *node, cpp_macro_def *macro,
-                  std::vector<cpp_macro_arg> &args, source_loc location) {
+                               std::vector<cpp_macro_arg> &args, source_loc location) {
   const cpp_lexeme *tokens = macro->expansion.data();
   uint32_t count = macro->count;
   for (uint32_t i = 0; i < count; i++) {
@@ -837,7 +838,7 @@ int _cpp_expand_builtin(cpp_preprocessor *pfile, cpp_ident *node, source_loc loc
 // Expands node: 0 when it is returned as it stands, 1 when an expansion
 // was pushed.
 int _cpp_expand_macro(cpp_preprocessor *pfile, cpp_ident *node, const cpp_lexeme *name,
-                        source_loc location) {
+                      source_loc location) {
   pfile->state.angled_headers = false;
   pfile->mi_valid = false;
   bool saved_about = pfile->about_to_expand;
@@ -903,7 +904,8 @@ int _cpp_expand_macro(cpp_preprocessor *pfile, cpp_ident *node, const cpp_lexeme
   }
   if (!pragmas.empty()) {
     // The pragma comes out first, then the expansion.
-    if (!pfile->state.in_directive) _cpp_push_token_list(pfile, nullptr, padding_lexeme(pfile, name), 1);
+    if (!pfile->state.in_directive)
+      _cpp_push_token_list(pfile, nullptr, padding_lexeme(pfile, name), 1);
     if (pfile->line_table) pfile->line_table->num_macro_tokens += long(pragmas.size());
     _cpp_push_pointer_list(pfile, nullptr, std::move(pragmas));
     pfile->about_to_expand = saved_about;
@@ -930,7 +932,8 @@ const cpp_lexeme *next_token(cpp_preprocessor *pfile, source_loc *location) {
           virtual_location = context->locations[size_t(context->first_ptr - context->owned.data())];
           result = *context->first_ptr++;
         } else {
-          result = context->kind == CONTEXT_DIRECT ? context->first_direct++ : *context->first_ptr++;
+          result =
+              context->kind == CONTEXT_DIRECT ? context->first_direct++ : *context->first_ptr++;
           virtual_location = result->location;
         }
         if (result->flags & LEX_PASTE_NEXT) {
@@ -970,7 +973,7 @@ const cpp_lexeme *next_token(cpp_preprocessor *pfile, source_loc *location) {
       node = other;
     }
     int ret = _cpp_expand_macro(pfile, node, result,
-                                  tracking_macros(pfile) ? virtual_location : result->location);
+                                tracking_macros(pfile) ? virtual_location : result->location);
     if (ret) {
       if (pfile->state.in_directive || ret == 2) continue;
       result = padding_lexeme(pfile, result);

@@ -121,8 +121,8 @@ uint32_t _cpp_valid_ucn(cpp_preprocessor *pfile, const unsigned char **pstr,
   if (!s.cplusplus && !s.c99)
     cpp_report(pfile, LEVEL_WARNING, "universal character names are only valid in C++ and C99");
   else if (identifier_pos == 0 && s.warn_traditional)
-    cpp_report_warning(pfile, WARN_TRADITIONAL, "the meaning of '\\%c' is different in traditional C",
-                       int(str[-1]));
+    cpp_report_warning(pfile, WARN_TRADITIONAL,
+                       "the meaning of '\\%c' is different in traditional C", int(str[-1]));
   unsigned length;
   if (str[-1] == 'u') {
     length = 4;

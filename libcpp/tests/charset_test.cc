@@ -32,12 +32,13 @@ struct session {
     current_diagnostics = nullptr;
   }
 
-  static bool capture(cpp_preprocessor *, int level, int, source_loc, unsigned,
-                      const char *format, va_list *args) {
+  static bool capture(cpp_preprocessor *, int level, int, source_loc, unsigned, const char *format,
+                      va_list *args) {
     std::string message = message_text(format, args);
-    *current_diagnostics +=
-        std::string(level == LEVEL_INTERNAL ? "internal: " : level == LEVEL_ERROR ? "error: " : "") +
-        message + "\n";
+    *current_diagnostics += std::string(level == LEVEL_INTERNAL ? "internal: "
+                                        : level == LEVEL_ERROR  ? "error: "
+                                                                : "") +
+                            message + "\n";
     return true;
   }
 
@@ -100,8 +101,7 @@ TEST(charset, overlong_utf8_fails) {
   session s;
   cpp_apply_settings(s.pfile);
   s.translate("u\"\xc0\xaf\"", CPP_STRING16);
-  EXPECT_NE(s.diagnostics.find("error: converting to execution character set: "),
-            std::string::npos)
+  EXPECT_NE(s.diagnostics.find("error: converting to execution character set: "), std::string::npos)
       << s.diagnostics;
 }
 
@@ -127,8 +127,7 @@ TEST(charset, basic_character_in_target) {
   cpp_apply_settings(s.pfile);
   EXPECT_EQ(cpp_basic_char_in_target(s.pfile, 'a'), 'a');
   EXPECT_EQ(cpp_basic_char_in_target(s.pfile, 0x7F), 0);
-  EXPECT_EQ(s.diagnostics,
-            "internal: character 0x7f is not in the basic source character set\n\n");
+  EXPECT_EQ(s.diagnostics, "internal: character 0x7f is not in the basic source character set\n\n");
 }
 
 struct input_case {

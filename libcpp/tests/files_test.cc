@@ -20,8 +20,8 @@ bool capture(cpp_preprocessor *pfile, int level, int, source_loc location, unsig
              const char *format, va_list *args) {
   std::string message = message_text(format, args);
   unsigned line = location_source_line(cpp_line_table(pfile), location);
-  *current_diagnostics += std::to_string(line) + (level == LEVEL_WARNING ? ": warning: " : ": ") +
-                          message + "\n";
+  *current_diagnostics +=
+      std::to_string(line) + (level == LEVEL_WARNING ? ": warning: " : ": ") + message + "\n";
   return true;
 }
 

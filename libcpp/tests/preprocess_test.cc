@@ -416,11 +416,15 @@ const text_case text_cases[] = {
      "1: error: \\u0041 is not a valid universal character\n", ucn(LANG_STD_C11)},
     {"ucn_basic_letter_in_cxx_literal", "#if '\\u0041' == 65\nyes\n#endif\n", "yes\n", "",
      language(LANG_STD_CXX11)},
-    {"ucn_incomplete_in_literal", "#if '\\u12'\n#endif\n", "",
-     "1: error: incomplete universal character name \\u12\n", {}},
+    {"ucn_incomplete_in_literal",
+     "#if '\\u12'\n#endif\n",
+     "",
+     "1: error: incomplete universal character name \\u12\n",
+     {}},
     {"ucn_off_by_default", "a\\u00e9\n", "a\\u00e9\n", "", {}},
     {"ucn_too_short_is_no_identifier", "a\\u12\n", "a\\u12\n", "", ucn(LANG_EXT_C11)},
-    {"ucn_dollar", "\\u0024x\n", "$x\n", "1: pedantic: '$' in identifier or number\n", ucn(LANG_EXT_C11)},
+    {"ucn_dollar", "\\u0024x\n", "$x\n", "1: pedantic: '$' in identifier or number\n",
+     ucn(LANG_EXT_C11)},
     {"ucn_in_c90_warns", "#if '\\u00e9'\n#endif\n", "",
      // U+00E9 is two bytes of UTF-8: a multi-character constant.
      "1: warning: universal character names are only valid in C++ and C99\n"
@@ -787,8 +791,8 @@ std::vector<located_text> located_lexemes(const char *text, uint8_t track) {
 std::string describe(const std::vector<located_text> &seen) {
   std::string out;
   for (const located_text &l : seen)
-    out += l.text + "@" + std::to_string(l.spelled_line) + "/" +
-           std::to_string(l.expansion_line) + (l.from_macro ? "m " : " ");
+    out += l.text + "@" + std::to_string(l.spelled_line) + "/" + std::to_string(l.expansion_line) +
+           (l.from_macro ? "m " : " ");
   return out;
 }
 

@@ -67,11 +67,11 @@ struct sanitizer_name {
 };
 
 constexpr sanitizer_name sanitizer_names[] = {
-    {"address", 0x3},       {"kernel-address", 0x5},         {"thread", 0x8},
-    {"leak", 0x10},         {"shift", 0x20},                 {"integer-divide-by-zero", 0x40},
-    {"undefined", 0x3FE0},  {"unreachable", 0x80},           {"vla-bound", 0x100},
-    {"return", 0x400},      {"null", 0x200},                 {"signed-integer-overflow", 0x800},
-    {"bool", 0x1000},       {"enum", 0x2000},
+    {"address", 0x3},      {"kernel-address", 0x5}, {"thread", 0x8},
+    {"leak", 0x10},        {"shift", 0x20},         {"integer-divide-by-zero", 0x40},
+    {"undefined", 0x3FE0}, {"unreachable", 0x80},   {"vla-bound", 0x100},
+    {"return", 0x400},     {"null", 0x200},         {"signed-integer-overflow", 0x800},
+    {"bool", 0x1000},      {"enum", 0x2000},
 };
 
 // The comma-separated sanitizer names of -fsanitize= (value 1) or its
@@ -100,7 +100,8 @@ bool common_handle_option(options_record *opts, options_record *, const decoded_
                           unsigned, int, source_loc, const option_handlers *, diag_context *) {
   if (decoded->canonical_option_num_elements > 2)
     internal_abort(__FILE__, __LINE__, "common_handle_option");
-  if (decoded->opt_index == OPT_fsanitizeE) handle_sanitize(opts, decoded->arg, decoded->value != 0);
+  if (decoded->opt_index == OPT_fsanitizeE)
+    handle_sanitize(opts, decoded->arg, decoded->value != 0);
   return true;
 }
 

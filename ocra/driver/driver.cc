@@ -266,8 +266,14 @@ bool same_contents(int fd0, int fd1, size_t length) {
     } while (a == b && a != EOF);
   }
   bool same = f0 && f1 && a == b;
-  if (f0) fclose(f0); else close(fd0);
-  if (f1) fclose(f1); else close(fd1);
+  if (f0)
+    fclose(f0);
+  else
+    close(fd0);
+  if (f1)
+    fclose(f1);
+  else
+    close(fd1);
   return same;
 }
 

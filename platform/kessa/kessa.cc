@@ -169,7 +169,8 @@ int preprocess(const invocation &inv) {
   if (!inv.wide_exec_charset.empty()) settings->wide_charset = inv.wide_exec_charset.c_str();
   if (inv.extended_identifiers) settings->extended_identifiers = 1;
   if (inv.track_macro_expansion >= 0)
-    settings->track_macro_expansion = uint8_t(inv.track_macro_expansion > 2 ? 2 : inv.track_macro_expansion);
+    settings->track_macro_expansion =
+        uint8_t(inv.track_macro_expansion > 2 ? 2 : inv.track_macro_expansion);
   settings->deps_style = inv.deps_style;
   pp_output_options options;
   options.line_markers = inv.line_markers;
