@@ -50,9 +50,13 @@ def case_init_files(tmp):
     with open(os.path.join(work, ".zekinit"), "w") as f:
         f.write("echo local\\n\n")
     s = session(home, cwd=work)
-    check("home-init-before-prompt", s.read_until(PROMPT) and b"init\r\n(zek) " in s.output,
+    declined = (f'File "{os.path.realpath(work)}/.zekinit" auto-loading has been declined by '
+                "your `auto-load safe-path' set to \"$debugdir:$datadir/auto-load\".").encode()
+    check("home-init-before-prompt", s.read_until(PROMPT) and s.output.startswith(b"init\r\n"),
           s.output)
-    check("local-init-not-run", b"local" not in s.output, s.output)
+    check("local-init-declined", declined in s.output and b"\tadd-auto-load-safe-path " in s.output
+          and s.output.endswith(b"(zek) "), s.output)
+    check("local-init-not-run", b"local\r\n" not in s.output, s.output)
     s.send("\x04")
     s.wait()
 

@@ -31,6 +31,8 @@
 #include "zek/support/observable.h"
 #include "zek/support/pager.h"
 #include "zek/support/run_on_main_thread.h"
+#include "zek/support/observable.h"
+#include "zek/top/main.h"
 #include "zek/support/serial.h"
 #include "zek/support/ui_out.h"
 #include "zek/support/ui_style.h"
@@ -329,6 +331,18 @@ static void show_editing(ui_file *file, int, cmd_list_element *, const char *) {
                current_ui_uses_line_editor() ? "on" : "off");
 }
 
+// "set data-directory": the staged text becomes the data directory.
+char *data_directory_staging = nullptr;
+
+static void set_data_directory_command(const char *, int, cmd_list_element *) {
+  set_data_directory(data_directory_staging ? data_directory_staging : "");
+  zek::observers::zek_datadir_changed.notify();
+}
+
+static void show_data_directory(ui_file *file, int, cmd_list_element *, const char *) {
+  printf_paged(file, "ZEK's data directory is \"%s\".\n", zek_datadir.c_str());
+}
+
 void _initialize_top() {
   set_prompt_text("(zek) ");
   add_setshow_string_setting("prompt", class_support, &state().prompt, "Set zek's prompt.",
@@ -362,6 +376,11 @@ void _initialize_top() {
       "Show notification of completion for asynchronous execution commands.",
       "Use \"on\" to enable the notification, and \"off\" to disable it.", nullptr,
       show_exec_done_display, &setlist, &showlist);
+  add_setshow_filename_setting("data-directory", class_internals, &data_directory_staging,
+                               "Set ZEK's data directory.", "Show ZEK's data directory.",
+                               "When set, ZEK uses the specified path to search for data files.",
+                               set_data_directory_command, show_data_directory, &setlist,
+                               &showlist);
   add_setshow_auto_boolean_setting(
       "interactive-mode", class_support, &state().interactive_mode,
       "Set whether ZEK's standard input is a terminal.",
@@ -577,7 +596,7 @@ bool quit_confirmation_text() {
 }
 
 [[noreturn]] void quit_force(int *exit_arg, int) {
-  int status = exit_arg ? *exit_arg : 0;
+  int status = exit_arg ? *exit_arg : return_child_result ? return_child_result_value : 0;
   try {
     save_command_history_on_exit();
   } catch (const zek_exception &ex) {
