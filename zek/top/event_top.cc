@@ -8,12 +8,14 @@
 #include <readline/readline.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <string>
+#include <vector>
 
 #include "zek/cli/cli_script.h"
 #include "zek/cli/maint_stats.h"
@@ -279,6 +281,22 @@ void mark_async_signal_pending() {
 
 void clear_async_signal_pending() {
   if (serial *event = state().interrupt_wakeup_event) clear_serial_event(event);
+}
+
+int select_interruptible(pollfd *fds, size_t count, int timeout_ms) {
+  std::vector<pollfd> all(fds, fds + count);
+  serial *event = state().interrupt_wakeup_event;
+  if (event) all.push_back({event->fd, POLLIN, 0});
+  int n;
+  do {
+    n = poll(all.data(), all.size(), timeout_ms);
+  } while (n < 0 && errno == EINTR);
+  if (n == 1 && event && all.back().revents) {
+    errno = EINTR;
+    return -1;
+  }
+  for (size_t i = 0; i < count; ++i) fds[i].revents = all[i].revents;
+  return n;
 }
 
 void install_signal_handlers() {
