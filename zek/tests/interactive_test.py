@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The debugger at a terminal: prompt and end of input, init files, TAB
 completion, the page prompt, the history file, Ctrl-C at the prompt and
-SIGTERM, SIGQUIT and SIGHUP.  Each case runs
+SIGTERM, SIGQUIT, SIGFPE and SIGHUP.  Each case runs
 with a clean HOME in its own temporary folder."""
 import os
 import re
@@ -272,6 +272,11 @@ def case_quit_and_hangup_signals(tmp):
     s.signal(signal.SIGQUIT)
     s.send("echo alive\\n\n")
     check("sigquit-survives", s.read_until(b"alive\r\n"), s.output)
+    s.read_until(PROMPT)
+    s.signal(signal.SIGFPE)
+    check("sigfpe-is-an-error", s.read_until(b"Erroneous arithmetic operation.\r\n"), s.output)
+    s.send("echo still\\n\n")
+    check("sigfpe-survives", s.read_until(b"still\r\n"), s.output)
     s.read_until(PROMPT)
     s.signal(signal.SIGHUP)
     check("sighup-quits", s.wait() == 0, s.output)

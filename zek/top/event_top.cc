@@ -59,6 +59,7 @@ struct event_top_state {
   async_signal_handler *sigquit_token = nullptr;
   async_signal_handler *sighup_token = nullptr;
   async_signal_handler *sigwinch_token = nullptr;
+  async_signal_handler *sigfpe_token = nullptr;
 };
 
 event_top_state &state() {
@@ -224,6 +225,19 @@ void on_sigquit(int) { set_async_signal_handler_ready(state().sigquit_token); }
 void on_sighup(int) { set_async_signal_handler_ready(state().sighup_token); }
 void on_sigwinch(int) { set_async_signal_handler_ready(state().sigwinch_token); }
 
+// A SIGFPE sent to the debugger becomes an error at the loop.  One raised
+// by a faulting instruction would fault again on return and never reach the
+// loop: that one takes its default action instead of hanging.
+void on_sigfpe(int, siginfo_t *info, void *) {
+  if (info && info->si_code > 0) {
+    signal(SIGFPE, SIG_DFL);
+    return;
+  }
+  set_async_signal_handler_ready(state().sigfpe_token);
+}
+
+void handle_sigfpe(void *) { raise_error("Erroneous arithmetic operation."); }
+
 void async_handle_sigint(void *) { check_quit(); }
 
 void async_handle_sigterm(void *) {
@@ -320,6 +334,13 @@ void install_signal_handlers() {
   install_handler(SIGHUP, on_sighup);
   s.sigwinch_token = new_async_signal_handler(handle_window_change, nullptr);
   install_handler(SIGWINCH, on_sigwinch);
+  s.sigfpe_token = new_async_signal_handler(handle_sigfpe, nullptr);
+  struct sigaction fpe;
+  std::memset(&fpe, 0, sizeof fpe);
+  fpe.sa_sigaction = on_sigfpe;
+  sigemptyset(&fpe.sa_mask);
+  fpe.sa_flags = SA_RESTART | SA_SIGINFO;
+  sigaction(SIGFPE, &fpe, nullptr);
 }
 
 void zek_rl_callback_handler_install(const char *prompt) {
