@@ -42,6 +42,10 @@ void disable_console_input();
 // runs.  The disabling half removes the editor's handler and the input.
 void setup_console_readline(bool editing);
 void disable_console_readline();
+// Ends a UI made by new-ui whose input failed: its interpreters, the record
+// and its terminal's stream.
+struct ui;
+void destroy_secondary_ui(ui *u);
 // "set editing": switches the current UI between the line editor and plain
 // reading, when the interpreters allow editing.
 void change_line_handler(bool editing);
