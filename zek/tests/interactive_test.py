@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """The debugger at a terminal: prompt and end of input, init files, TAB
-completion, the page prompt, the history file, Ctrl-C at the prompt and
-SIGTERM, SIGQUIT, SIGFPE and SIGHUP, and a second UI made with new-ui.  Each case runs
-with a clean HOME in its own temporary folder."""
+completion, the page prompt, the history file, Ctrl-C at the prompt,
+SIGTERM, SIGQUIT, SIGFPE and SIGHUP, and a second UI made with new-ui.
+Each case runs with a clean HOME in its own temporary folder."""
 import os
 import re
 import signal
