@@ -18,7 +18,6 @@ bool auto_load_local_zekinit_loaded = false;
 namespace {
 
 constexpr char default_safe_path[] = "$debugdir:$datadir/auto-load";
-bool advice_printed = false;
 
 }  // namespace
 
@@ -27,6 +26,7 @@ int auto_load_safe_check(const char *file, const char *, ...) {
       "File \"%s\" auto-loading has been declined by your `auto-load safe-path' set "
       "to \"%s\".",
       file, default_safe_path);
+  static bool advice_printed = false;
   if (!advice_printed) {
     const char *home = std::getenv("HOME");
     std::string init = std::string(home ? home : "$HOME") + "/.zekinit";
