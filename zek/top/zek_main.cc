@@ -43,6 +43,8 @@
 #include "zek/python/auto_load.h"
 #include "zek/symtab/symtab.h"
 #include "libmoru/relocate.h"
+#include "vof/file.h"
+#include "vof/section.h"
 #include "zek/top/annotate.h"
 #include "zek/top/command_input.h"
 #include "zek/top/event_top.h"
@@ -550,6 +552,8 @@ void debugger_startup(int argc, char **argv) {
   main_ui = &main_console;
   static cli_ui_out console_builder(main_console.m_zek_stdout);
   current_uiout = &console_builder;
+  // The object-file library must lay out its records as this program does.
+  if (vof_library_init() != sizeof(vof_section)) raise_error("fatal error: libvof ABI mismatch");
   std::optional<scoped_command_stats> startup_stats(std::in_place, false);
 
   program_name() = argv[0] ? argv[0] : "zek";
