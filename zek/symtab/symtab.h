@@ -102,3 +102,8 @@ bound_minimal_symbol lookup_minimal_symbol_by_name(const char *name);
 uint64_t get_msymbol_address(objfile *of, const minimal_symbol *msym);
 block_symbol cp_lookup_symbol_namespace(const char *scope, const char *name, const block *b,
                                         int domain);
+
+// Reads FILE as the main symbol file (FLAGS 2: verbose).  A missing file is
+// the system's error for its name; no symbol reader exists yet for one that
+// is there.
+void load_main_symbol_file(const char *file, int flags);

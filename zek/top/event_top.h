@@ -3,6 +3,10 @@
 // on the main thread from the loop.
 #pragma once
 
+#include <poll.h>
+
+#include <cstddef>
+
 // Signals: handlers that only set flags and mark asynchronous handlers;
 // called once at start-up after the modules are initialised.
 void install_signal_handlers();
@@ -17,6 +21,10 @@ bool check_quit_flag();
 void default_interrupt_action();
 void mark_async_signal_pending();
 void clear_async_signal_pending();
+// poll over FDS that also wakes when the user interrupts: then -1 with
+// errno EINTR.  An interrupted poll is retried.  poll rather than select,
+// so that a descriptor past FD_SETSIZE can be waited on.
+int select_interruptible(pollfd *fds, size_t count, int timeout_ms);
 
 // The line editor's line handler, installed while a prompt waits.
 void zek_rl_callback_handler_install(const char *prompt);
@@ -34,6 +42,10 @@ void disable_console_input();
 // runs.  The disabling half removes the editor's handler and the input.
 void setup_console_readline(bool editing);
 void disable_console_readline();
+// Ends a UI made by new-ui whose input failed: its interpreters, the record
+// and its terminal's stream.
+struct ui;
+void destroy_secondary_ui(ui *u);
 // "set editing": switches the current UI between the line editor and plain
 // reading, when the interpreters allow editing.
 void change_line_handler(bool editing);

@@ -3,6 +3,9 @@
 // current UI's stream, the quit path and the debugger's self-description.
 #include "zek/top/top.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -40,6 +43,7 @@
 #include "zek/support/pager.h"
 #include "zek/support/run_on_main_thread.h"
 #include "zek/support/serial.h"
+#include "zek/support/utils.h"
 #include "zek/support/ui_out.h"
 #include "zek/support/ui_style.h"
 #include "zek/support/warnings.h"
@@ -50,6 +54,7 @@
 #include "zek/top/command_input.h"
 #include "zek/top/event_top.h"
 #include "zek/top/interps.h"
+#include "zek/top/main.h"
 #include "zek/top/ui.h"
 #include "zek/value/eval_seam.h"
 #include "zek/value/parse.h"
@@ -57,6 +62,7 @@
 #include "zek/value/value.h"
 #include "zeksupport/common_utils.h"
 #include "zeksupport/errors.h"
+#include "zeksupport/host.h"
 #include "zeksupport/thread_pool.h"
 
 static const char zek_source_file[] = "zek/top";
@@ -337,6 +343,49 @@ static void show_editing(ui_file *file, int, cmd_list_element *, const char *) {
                current_ui_uses_line_editor() ? "on" : "off");
 }
 
+// "new-ui INTERPRETER TTY": a further UI on a terminal, with its own
+// interpreter and prompt; the calling UI stays current.
+static void new_ui_console_command(const char *args, int) {
+  dont_repeat_command();
+  zek_argv words(args);
+  if (words.count() < 2) raise_error("Usage: new-ui INTERPRETER TTY");
+  const char *name = words.get()[0];
+  const char *tty = words.get()[1];
+  ui *caller = current_ui;
+  int fd = open_close_on_exec(tty, O_RDWR | O_NOCTTY);
+  if (fd < 0) raise_errno_error("opening terminal failed");
+  FILE *stream = fdopen(fd, "w+");
+  if (!stream) {
+    ::close(fd);
+    raise_errno_error("opening terminal failed");
+  }
+  ui *u = new ui(stream, stream, stream);
+  u->runs_async = true;
+  set_current_ui(u);
+  try {
+    install_top_level_interpreter(name);
+    ui_top_level_interpreter()->pre_command_loop();
+  } catch (const zek_exception &) {
+    set_current_ui(caller);
+    destroy_secondary_ui(u);
+    throw;
+  }
+  set_current_ui(caller);
+  printf_unpaged(zek_stdout, "New UI allocated\n");
+}
+
+// "set data-directory": the staged text becomes the data directory.
+char *data_directory_staging = nullptr;
+
+static void set_data_directory_command(const char *, int, cmd_list_element *) {
+  set_data_directory(data_directory_staging ? data_directory_staging : "");
+  zek::observers::zek_datadir_changed.notify();
+}
+
+static void show_data_directory(ui_file *file, int, cmd_list_element *, const char *) {
+  printf_paged(file, "ZEK's data directory is \"%s\".\n", zek_datadir.c_str());
+}
+
 void _initialize_top() {
   set_prompt_text("(zek) ");
   add_setshow_string_setting("prompt", class_support, &state().prompt, "Set zek's prompt.",
@@ -370,6 +419,11 @@ void _initialize_top() {
       "Show notification of completion for asynchronous execution commands.",
       "Use \"on\" to enable the notification, and \"off\" to disable it.", nullptr,
       show_exec_done_display, &setlist, &showlist);
+  add_setshow_filename_setting("data-directory", class_internals, &data_directory_staging,
+                               "Set ZEK's data directory.", "Show ZEK's data directory.",
+                               "When set, ZEK uses the specified path to search for data files.",
+                               set_data_directory_command, show_data_directory, &setlist,
+                               &showlist);
   add_setshow_auto_boolean_setting(
       "interactive-mode", class_support, &state().interactive_mode,
       "Set whether ZEK's standard input is a terminal.",
@@ -380,6 +434,12 @@ void _initialize_top() {
       "the default answer to all queries.\nIf auto (the default), determine which mode to use "
       "based on the standard\ninput settings.",
       set_interactive_mode, show_interactive_mode, &setlist, &showlist);
+  cmd_list_element *c = add_command(
+      "new-ui", class_support, new_ui_console_command,
+      "Create a new UI.\nUsage: new-ui INTERPRETER TTY\nThe first argument is the name of the "
+      "interpreter to run.\nThe second argument is the terminal the UI runs on.",
+      &cmdlist);
+  set_command_completer(c, complete_interpreter_name);
 }
 
 // ---------------------------------------------------------------------------
@@ -585,7 +645,7 @@ bool quit_confirmation_text() {
 }
 
 [[noreturn]] void quit_force(int *exit_arg, int) {
-  int status = exit_arg ? *exit_arg : 0;
+  int status = exit_arg ? *exit_arg : return_child_result ? return_child_result_value : 0;
   try {
     save_command_history_on_exit();
   } catch (const zek_exception &ex) {
