@@ -82,6 +82,15 @@ class zekarch {
   return_value_kind (*return_value)(zekarch *arch, value *function, type *valtype, regcache *regs,
                                     uint8_t *readbuf, const uint8_t *writebuf) = nullptr;
 
+  // C++ layout: pointers to methods keep the virtual bit in the adjustment
+  // word; virtual tables hold function descriptors.  Both false on SPARC.
+  bool vbit_in_delta = false;
+  bool vtable_function_descriptors = false;
+  // Where an architecture trampoline at pc leads (0: none), and the code
+  // address a function pointer designates; null hooks have no opinion.
+  uint64_t (*skip_trampoline_code)(frame_info *frame, uint64_t pc) = nullptr;
+  uint64_t (*convert_from_func_ptr_addr)(zekarch *arch, uint64_t addr) = nullptr;
+
   // Types and per-architecture data live here as long as the architecture.
   obstack storage;
   registry_fields data;
@@ -123,6 +132,16 @@ inline const floatformat *const *zekarch_float_format(zekarch *a) { return a->fl
 inline const floatformat *const *zekarch_double_format(zekarch *a) { return a->double_format; }
 inline const floatformat *const *zekarch_long_double_format(zekarch *a) {
   return a->long_double_format;
+}
+inline bool zekarch_vbit_in_delta(zekarch *a) { return a->vbit_in_delta; }
+inline bool zekarch_vtable_function_descriptors(zekarch *a) {
+  return a->vtable_function_descriptors;
+}
+inline uint64_t zekarch_skip_trampoline_code(zekarch *a, frame_info *frame, uint64_t pc) {
+  return a->skip_trampoline_code ? a->skip_trampoline_code(frame, pc) : 0;
+}
+inline uint64_t zekarch_convert_from_func_ptr_addr(zekarch *a, uint64_t addr) {
+  return a->convert_from_func_ptr_addr ? a->convert_from_func_ptr_addr(a, addr) : addr;
 }
 inline unsigned long zekarch_type_align(zekarch *a, type *t) {
   return a->type_align ? a->type_align(a, t) : 0;

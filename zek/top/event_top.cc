@@ -281,6 +281,24 @@ void clear_async_signal_pending() {
   if (serial *event = state().interrupt_wakeup_event) clear_serial_event(event);
 }
 
+thread_local void (*thread_local_segv_handler)(int) = nullptr;
+
+namespace {
+void on_sigsegv(int sig) {
+  install_segv_handler();
+  if (thread_local_segv_handler == nullptr) std::abort();
+  thread_local_segv_handler(sig);
+}
+}  // namespace
+
+void install_segv_handler() {
+  struct sigaction sa {};
+  sa.sa_handler = on_sigsegv;
+  sigemptyset(&sa.sa_mask);
+  sa.sa_flags = SA_ONSTACK;
+  sigaction(SIGSEGV, &sa, nullptr);
+}
+
 void install_signal_handlers() {
   event_top_state &s = state();
   init_async_signal_handlers();
@@ -302,6 +320,7 @@ void install_signal_handlers() {
   install_handler(SIGHUP, on_sighup);
   s.sigwinch_token = new_async_signal_handler(handle_window_change, nullptr);
   install_handler(SIGWINCH, on_sigwinch);
+  install_segv_handler();
 }
 
 void zek_rl_callback_handler_install(const char *prompt) {

@@ -23,9 +23,13 @@
 #include "zek/infrun/infcmd.h"
 #include "zek/lang/charset.h"
 #include "zek/lang/cp_abi.h"
+#include "zek/lang/cp_namespace.h"
+#include "zek/lang/cp_support.h"
 #include "zek/lang/demangle.h"
 #include "zek/lang/language.h"
 #include "zek/lang/type_compare.h"
+#include "zek/lang/tolk_v2_abi.h"
+#include "zek/lang/tolk_v3_abi.h"
 #include "zek/lang/typeprint.h"
 #include "zek/support/exceptions.h"
 #include "zek/support/observable.h"
@@ -447,8 +451,8 @@ constexpr module_initialiser initialiser_list[] = {
     {"zek/corefile", nullptr},
     {"zek/corelow", nullptr},
     {"zek/cp-abi", _initialize_cp_abi},
-    {"zek/cp-namespace", nullptr},
-    {"zek/cp-support", nullptr},
+    {"zek/cp-namespace", _initialize_cp_namespace},
+    {"zek/cp-support", _initialize_cp_support},
     {"zek/cp-valprint", nullptr},
     {"zek/ctfread", nullptr},
     {"D language", nullptr},
@@ -480,8 +484,8 @@ constexpr module_initialiser initialiser_list[] = {
     {"zek/zekarch", nullptr},
     {"architecture self-tests, empty", nullptr},
     {"zek/zektypes", init_type_settings},
-    {"old C++ ABI", nullptr},
-    {"zek/tolk-v3-abi", nullptr},
+    {"old C++ ABI", _initialize_tolk_v2_abi},
+    {"zek/tolk-v3-abi", _initialize_tolk_v3_abi},
     {"zek/go-lang", nullptr},
     {"zek/infcall", nullptr},
     {"zek/infcmd", _initialize_infcmd},
