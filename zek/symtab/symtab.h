@@ -93,6 +93,8 @@ struct block_symbol {
   const block *blk = nullptr;
 };
 block_symbol lookup_symbol_in_scope(const char *name, const block *scope, int domain);
+// The innermost block holding the pc, or null.
+const block *block_at_pc(uint64_t pc);
 struct minimal_symbol;
 struct bound_minimal_symbol {
   minimal_symbol *minsym = nullptr;
