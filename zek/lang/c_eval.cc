@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "libmoru/safe_ctype.h"
 #include "zek/arch/arch.h"
 #include "zek/lang/charset.h"
 #include "zek/lang/language.h"
@@ -63,7 +64,7 @@ c_string_kind c_char_kind_of(type *element_type, zekarch *arch, const char **cha
 namespace {
 
 bool is_octal(char c) { return c >= '0' && c <= '7'; }
-bool is_hex(char c) { return host_hex_value(c) >= 0; }
+bool is_hex(char c) { return sch_isxdigit(static_cast<unsigned char>(c)); }
 
 // Appends the text of one literal piece, escapes converted, to OUTPUT.
 void convert_piece(const char *text, int length, type *element_type, const char *dest_charset,

@@ -892,9 +892,36 @@ value *standard_element(type *expect_type, expression *exp, int *pos, noside mod
 
 }  // namespace
 
+namespace {
+
+// How deep the current thread is inside an evaluation walk.  The walk
+// recurses once per level of nesting, so the outermost call moves it to a
+// stack sized for the deepest tree the parser admits.
+thread_local int walk_nesting = 0;
+
+struct walk_scope {
+  walk_scope() { ++walk_nesting; }
+  ~walk_scope() { --walk_nesting; }
+  walk_scope(const walk_scope &) = delete;
+  walk_scope &operator=(const walk_scope &) = delete;
+};
+
+template <typename F>
+value *on_walk_stack(expression *exp, F &&step) {
+  if (walk_nesting > 0) return step();
+  value *result = nullptr;
+  run_with_deep_stack(static_cast<size_t>(exp->nelts), [&] {
+    walk_scope scope;
+    result = step();
+  });
+  return result;
+}
+
+}  // namespace
+
 value *evaluate_subexp_standard(type *expect_type, expression *exp, int *pos, noside mode) {
   if (*pos < 0 || *pos >= exp->nelts) raise_error("Invalid expression");
-  return standard_element(expect_type, exp, pos, mode);
+  return on_walk_stack(exp, [&] { return standard_element(expect_type, exp, pos, mode); });
 }
 
 namespace {
@@ -1249,22 +1276,19 @@ value *evaluate_subexpression(type *expect_type, expression *exp, int *pos, nosi
   // No program runs, so no call made inside a C++ expression leaves stack
   // temporaries to collect.
   const exp_descriptor *ops = exp->language->la_expression_ops;
-  if (ops && ops->evaluate_element) return ops->evaluate_element(expect_type, exp, pos, mode);
-  return evaluate_subexp_standard(expect_type, exp, pos, mode);
+  return on_walk_stack(exp, [&] {
+    if (ops && ops->evaluate_element) return ops->evaluate_element(expect_type, exp, pos, mode);
+    return evaluate_subexp_standard(expect_type, exp, pos, mode);
+  });
 }
 
 // ---- entry points
 
 namespace {
 
-// The walk recurses once per level of nesting; deep trees run on a stack
-// sized for the deepest one the parser admits.
 value *evaluate_from(expression *exp, int pos, noside mode) {
   if (exp->nelts <= 0) raise_error("Invalid expression");
-  value *result = nullptr;
-  run_with_deep_stack(static_cast<size_t>(exp->nelts),
-                      [&] { result = evaluate_subexpression(nullptr, exp, &pos, mode); });
-  return result;
+  return evaluate_subexpression(nullptr, exp, &pos, mode);
 }
 
 }  // namespace
@@ -1284,11 +1308,14 @@ value *parse_eval_expression(const char *text) {
   return evaluate_full_expression(exp.get());
 }
 
+// The number is all that is kept: the values go with it.
 CORE_ADDR parse_eval_to_address(const char *text) {
+  scoped_value_mark mark;
   return value_to_address(parse_eval_expression(text));
 }
 
 LONGEST parse_eval_to_long(const char *text) {
+  scoped_value_mark mark;
   return value_to_longest(parse_eval_expression(text));
 }
 
@@ -1300,7 +1327,10 @@ value *parse_eval_up_to_comma(const char **cursor) {
 type *parse_eval_to_type(const char *text, int length) {
   std::string wrapped = "(" + std::string(text, static_cast<size_t>(length)) + ")0";
   expression_up exp = parse_whole_expression(wrapped.c_str());
-  if (exp->nelts < 1 || exp->elts[0].opcode != UNOP_CAST) raise_error("Internal error in eval_type.");
+  // The C grammar writes a cast as UNOP_CAST_TYPE over an OP_TYPE group.
+  if (exp->nelts >= 4 && exp->elts[0].opcode == UNOP_CAST_TYPE && exp->elts[1].opcode == OP_TYPE)
+    return exp->elts[2].type;
+  if (exp->nelts < 2 || exp->elts[0].opcode != UNOP_CAST) raise_error("Internal error in eval_type.");
   return exp->elts[1].type;
 }
 

@@ -4,6 +4,7 @@
 // it, and handing the call to the program or to a convenience function;
 // also the stand-alone method type that TYPE_INSTANCE builds.
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -39,9 +40,10 @@ struct fake_method::storage {
 };
 
 fake_method::fake_method(unsigned instance_flags, int num_types, type **param_types)
-    : m_storage(new storage) {
-  type *t = &m_storage->the_type;
-  t->main_type = &m_storage->main;
+    : m_storage(nullptr) {
+  auto owned = std::make_unique<storage>();
+  type *t = &owned->the_type;
+  t->main_type = &owned->main;
   t->length = 1;
   t->instance_flags = instance_flags & 0x1ff;
   t->type_chain = t;
@@ -57,10 +59,11 @@ fake_method::fake_method(unsigned instance_flags, int num_types, type **param_ty
       TYPE_PROTOTYPED(t) = 1;
     }
   }
-  m_storage->fields.assign(static_cast<size_t>(num_types), type_field{});
-  for (int i = 0; i < num_types; ++i) m_storage->fields[i].field_type = param_types[i];
+  owned->fields.assign(static_cast<size_t>(num_types), type_field{});
+  for (int i = 0; i < num_types; ++i) owned->fields[i].field_type = param_types[i];
   TYPE_NFIELDS(t) = static_cast<short>(num_types);
-  TYPE_FIELDS(t) = m_storage->fields.empty() ? nullptr : m_storage->fields.data();
+  TYPE_FIELDS(t) = owned->fields.empty() ? nullptr : owned->fields.data();
+  m_storage = owned.release();
 }
 
 fake_method::~fake_method() { delete m_storage; }
