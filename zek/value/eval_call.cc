@@ -221,7 +221,9 @@ value *evaluate_funcall(type *expect_type, expression *exp, int *pos, noside mod
       zek_assert_as(TYPE_CODE(st) == TYPE_CODE_STRUCT || TYPE_CODE(st) == TYPE_CODE_UNION,
                     "TYPE_CODE (type) == TYPE_CODE_STRUCT || TYPE_CODE (type) == TYPE_CODE_UNION");
       method_name = name;
-      arg1 = value_zeroed(scope_type, lval_memory);
+      // Passed like the object of obj.f(): by address, so that the
+      // ranking meets `this' and only the static check decides.
+      arg1 = value_take_address(value_zeroed(scope_type, lval_memory));
       ++nargs;
       tem = 2;
     }
