@@ -708,10 +708,14 @@ unsigned cp_entire_prefix_len(const char *name) {
   return previous_len;
 }
 
-char *cp_unqualified_function_name(const char *name) {
+std::string cp_unqualified_function_name(const char *name) {
   std::unique_ptr<name_tree> info = parse_name(name);
-  if (!info) return nullptr;
-  return print_tree(unqualified_name_from_comp(info->tree), 10);
+  if (!info) return "";
+  char *text = print_tree(unqualified_name_from_comp(info->tree), 10);
+  if (text == nullptr) return "";
+  std::string result = text;
+  std::free(text);
+  return result;
 }
 
 char *cp_strip_parameter_list(const char *demangled_name) {
@@ -866,9 +870,9 @@ std::vector<symbol *> make_overload_list(const char *func_name, const char *the_
   return list;
 }
 
-void make_adl_overload_list(type **arg_types, int nargs, const char *func_name,
+void make_adl_overload_list(const std::vector<type *> &arg_types, const char *func_name,
                             std::vector<symbol *> *overload_list) {
-  for (int i = 0; i < nargs; ++i) add_adl_overload_list(func_name, arg_types[i], overload_list, 0);
+  for (type *t : arg_types) add_adl_overload_list(func_name, t, overload_list, 0);
 }
 
 // --- demangling -------------------------------------------------------------------------------

@@ -19,8 +19,10 @@ struct completion_match_result;
 // Name splitting.
 unsigned cp_first_component_length(const char *name);
 unsigned cp_entire_prefix_len(const char *name);
+// The function name without scope and parameters; empty when the name does
+// not parse.
+std::string cp_unqualified_function_name(const char *name);
 // Heap texts (free them), or null when the name does not parse.
-char *cp_unqualified_function_name(const char *name);
 char *cp_strip_parameter_list(const char *demangled_name);
 char *cp_strip_parameters_for_completion(const char *name, bool completion_mode);
 char *cxx_class_of_physname(const char *physname);
@@ -43,7 +45,7 @@ type *cp_rtti_class_type(const char *name, const block *scope);
 
 // Overload candidates.
 std::vector<symbol *> make_overload_list(const char *func_name, const char *the_namespace);
-void make_adl_overload_list(type **arg_types, int nargs, const char *func_name,
+void make_adl_overload_list(const std::vector<type *> &arg_types, const char *func_name,
                             std::vector<symbol *> *overload_list);
 
 // Demangling: a heap text or null.  Options are the demangler's bits.

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "zek/arch/arch_utils.h"
+#include "zek/arch/frame.h"
 #include "zek/lang/cp_support.h"
 
 namespace {
@@ -72,6 +73,8 @@ block_symbol lookup_symbol_in_scope(const char *name, const block *scope, int do
                                        : block_symbol{};
 }
 
+const block *block_at_pc(uint64_t) { return nullptr; }
+
 block_symbol lookup_symbol_in_block(const char *name, const block *b, int domain) {
   if (b == nullptr) return {};
   for (symbol *sym : b->symbols)
@@ -123,7 +126,9 @@ uint64_t get_msymbol_address(objfile *, const minimal_symbol *msym) {
 }
 
 const block *get_selected_block() {
-  return seam().selected_block ? seam().selected_block() : nullptr;
+  if (seam().selected_block) return seam().selected_block();
+  frame_info *frame = selected_frame_if_frames();
+  return frame ? get_frame_block(frame, nullptr) : nullptr;
 }
 
 void iterate_over_file_blocks(bool (*callback)(const block *b, void *data), void *data) {

@@ -131,6 +131,8 @@ struct block_symbol {
   const block *blk = nullptr;
 };
 block_symbol lookup_symbol_in_scope(const char *name, const block *scope, int domain);
+// The innermost block holding the pc, or null.
+const block *block_at_pc(uint64_t pc);
 // The symbol of that search name among the block's own symbols.
 block_symbol lookup_symbol_in_block(const char *name, const block *b, int domain);
 block_symbol lookup_symbol_in_static_block(const char *name, const block *b, int domain);

@@ -104,8 +104,10 @@ TEST_F(CpSupportTest, UnqualifiedAndStrippedNames) {
       {"f(int) const", "f"},             {"bad<", "(null)"},
       {"vtable for A", "(null)"},
   };
-  for (const text_case &c : unqualified)
-    EXPECT_EQ(take(cp_unqualified_function_name(c.input)), c.output) << c.input;
+  for (const text_case &c : unqualified) {
+    std::string name = cp_unqualified_function_name(c.input);
+    EXPECT_EQ(name.empty() ? "(null)" : name, c.output) << c.input;
+  }
 
   const text_case strip[] = {
       {"A::f(int) const", "A::f"},
@@ -300,8 +302,7 @@ TEST_F(CpSupportTest, OverloadCandidates) {
   attach_cplus_specific_data(derived);
   TYPE_CPLUS_SPECIFIC(derived)->n_baseclasses = 1;
   std::vector<symbol *> list;
-  type *args[] = {pointer_type_of(derived)};
-  make_adl_overload_list(args, 1, "foo", &list);
+  make_adl_overload_list({pointer_type_of(derived)}, "foo", &list);
   EXPECT_EQ(names(list), "adl::foo(S);");
 }
 
