@@ -15,7 +15,6 @@
 #include "zek/cli/cli_decode.h"
 #include "zek/lang/cp_abi.h"
 #include "zek/lang/language.h"
-#include "zek/lang/language_seam.h"
 #include "zek/lang/tolk_v2_abi.h"
 #include "zek/support/pager.h"
 #include "zek/tests/memory_fake.h"
@@ -383,11 +382,7 @@ TEST_F(TolkV3AbiTest, Typeid) {
   // Type names as C++ spells them.
   struct language_guard {
     language old = select_language(language_cplus);
-    language_print_ops old_print = set_language_print_ops({language_cplus});
-    ~language_guard() {
-      set_language_print_ops(old_print);
-      select_language(old);
-    }
+    ~language_guard() { select_language(old); }
   } cplus;
   value *ti = cxx_abi_typeid_value(value_lazy_at(b_, 0x1000));
   EXPECT_EQ(value_address(ti), 0x3000u);

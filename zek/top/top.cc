@@ -25,6 +25,7 @@
 #include "zek/lang/cp_abi.h"
 #include "zek/lang/cp_namespace.h"
 #include "zek/lang/cp_support.h"
+#include "zek/lang/cp_valprint.h"
 #include "zek/lang/demangle.h"
 #include "zek/lang/language.h"
 #include "zek/lang/type_compare.h"
@@ -455,7 +456,7 @@ constexpr module_initialiser initialiser_list[] = {
     {"zek/cp-abi", _initialize_cp_abi},
     {"zek/cp-namespace", _initialize_cp_namespace},
     {"zek/cp-support", _initialize_cp_support},
-    {"zek/cp-valprint", nullptr},
+    {"zek/cp-valprint", _initialize_cp_valprint},
     {"zek/ctfread", nullptr},
     {"D language", nullptr},
     {"zek/dbxread", nullptr},

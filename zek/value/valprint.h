@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "zek/value/valprint_options.h"
+#include "zeksupport/errors.h"
 #include "zek/value/value.h"
 
 struct language_defn;
@@ -27,10 +28,20 @@ struct generic_print_decorations {
   const char *array_end;
 };
 
+// A printing slot of a language record; the records of languages whose
+// printers are not built leave it empty.
+template <typename Slot>
+Slot language_print_slot(Slot slot) {
+  if (slot == nullptr) raise_error("Language not supported.");
+  return slot;
+}
+
 // False for arrays, structures, unions, sets and strings (through references).
 bool scalar_type_for_print(type *t);
 
-// Entries.
+// Entries.  Printers take (type, embedded offset, address, value): the
+// printed object lies EMBEDDED_OFFSET bytes into the value's contents,
+// which start at ADDRESS in the target (0 when the value is nowhere).
 void print_value_top_level(value *val, ui_file *stream, const value_print_options *options);
 void value_print_common(value *val, ui_file *stream, int recurse,
                         const value_print_options *options, const language_defn *language);
@@ -80,6 +91,11 @@ void print_bytes_as_hex(ui_file *stream, const zek_byte *bytes, size_t length, i
                         bool zero_pad);
 
 int narrow_longest_to_int(LONGEST val);
+// Whether LENGTH bytes at OFFSET lie inside VAL's contents: offsets and
+// lengths from debug information are checked before bytes are read.
+bool value_contents_hold(const value *val, LONGEST offset, ULONGEST length);
+// The address, cut to the architecture's address width, in the address style.
+void print_styled_address(zekarch *arch, CORE_ADDR address, ui_file *stream);
 
 // Markers, in the metadata style.
 void print_optimized_out_marker(const value *val, ui_file *stream);
