@@ -19,7 +19,12 @@
 
 static const char zek_source_file[] = "zek/c-lang";
 
-const char *charset_for_c_string_kind(c_string_kind kind, zekarch *arch) {
+namespace {
+
+// The character set of a literal's kind.  The C character printers keep
+// the same choice for types (charset_for_c_string_kind); this copy goes
+// when both live in one module.
+const char *literal_charset(c_string_kind kind, zekarch *arch) {
   switch (kind & ~C_CHAR) {
     case C_STRING:
       return current_target_charset(arch);
@@ -33,35 +38,6 @@ const char *charset_for_c_string_kind(c_string_kind kind, zekarch *arch) {
       raise_internal_error(zek_source_file, __LINE__, "unhandled c_string_type");
   }
 }
-
-c_string_kind c_char_kind_of(type *element_type, zekarch *arch, const char **charset) {
-  c_string_kind result = C_CHAR;
-  type *t = element_type;
-  // check_typedef keeps typedef chains finite; so does this walk.
-  for (int guard = 0; t && guard < 1000; ++guard) {
-    if (TYPE_CODE(t) == TYPE_CODE_CHAR || !TYPE_NAME(t)) break;
-    const char *name = TYPE_NAME(t);
-    if (!std::strcmp(name, "wchar_t")) {
-      result = C_WIDE_CHAR;
-      break;
-    }
-    if (!std::strcmp(name, "char16_t")) {
-      result = C_CHAR_16;
-      break;
-    }
-    if (!std::strcmp(name, "char32_t")) {
-      result = C_CHAR_32;
-      break;
-    }
-    if (TYPE_CODE(t) != TYPE_CODE_TYPEDEF) break;
-    check_typedef(t);
-    t = TYPE_TARGET_TYPE(t) ? TYPE_TARGET_TYPE(t) : check_typedef(t);
-  }
-  if (charset) *charset = charset_for_c_string_kind(result, arch);
-  return result;
-}
-
-namespace {
 
 bool is_octal(char c) { return c >= '0' && c <= '7'; }
 bool is_hex(char c) { return sch_isxdigit(static_cast<unsigned char>(c)); }
@@ -167,7 +143,7 @@ value *evaluate_string(type *expect_type, expression *exp, int *pos, noside mode
     }
   }
 
-  const char *dest_charset = charset_for_c_string_kind(kind, exp->arch);
+  const char *dest_charset = literal_charset(kind, exp->arch);
   std::string bytes;
   for (int at = pc + 3; at < payload_end;) {
     int piece_length = static_cast<int>(exp->elts[at].longconst);
