@@ -222,6 +222,15 @@ TEST_F(OverloadTest, CallsFromExpressions) {
   // Class::f needs an object unless f is static.
   EXPECT_EQ(error("C::f(1)", NOSIDE_NORMAL), "Call to overloaded function f requires `this' pointer");
   EXPECT_EQ(error("Z::z(1)", NOSIDE_NORMAL), "Cannot evaluate function -- may be inlined");
+  // User-defined operators: overload resolution over methods and free
+  // functions in C++, a member lookup elsewhere.
+  class_with_methods("O", "operator+", {{{bt_->bt_int}}});
+  EXPECT_EQ(error("({O} 0x100) + 1", NOSIDE_AVOID_SIDE_EFFECTS), "Could not find operator+.");
+  EXPECT_EQ(error("({C} 0x100) + 1", NOSIDE_NORMAL),
+            "No symbol \"operator+\" in current context.");
+  select_language(language_c);
+  EXPECT_EQ(error("({C} 0x100) + 1", NOSIDE_NORMAL), "member function operator+ not found");
+  select_language(language_cplus);
   // With resolution off the plain member lookup runs.
   overload_resolution() = false;
   EXPECT_NE(error("({C} 0x100).f(1)", NOSIDE_NORMAL), "");

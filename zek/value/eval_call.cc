@@ -208,7 +208,7 @@ value *evaluate_funcall(type *expect_type, expression *exp, int *pos, noside mod
     tem = 2;
   } else if (op == OP_SCOPE && overload_resolution() && in_cplus(exp)) {
     int len = static_cast<int>(exp->elts[callee_pos + 2].longconst);
-    scope_type = exp->elts[callee_pos + 1].type;
+    scope_type = expression_group_type(exp, callee_pos + 1);
     const char *name = group_text(exp, callee_pos + 2);
     *pos += text_group_length(len) + 1;
     type *st = check_typedef(scope_type);
