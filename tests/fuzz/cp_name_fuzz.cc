@@ -22,6 +22,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   (void)cxx_search_name_hash(name);
   (void)cp_canonical_name_string(name);
   std::free(cp_strip_parameter_list(name));
-  std::free(cp_unqualified_function_name(name));
+  (void)cp_unqualified_function_name(name);
   return 0;
 }

@@ -31,6 +31,7 @@
 #include "zek/support/ui_file.h"
 #include "zek/top/ui.h"
 #include "zek/value/expprint.h"
+#include "zek/value/varobj.h"
 #include "zek/value/expression.h"
 #include "zek/value/parse.h"
 #include "zek/value/valprint.h"
@@ -127,7 +128,7 @@ const language_defn unknown_language_defn = {
     .la_symbol_name_matcher = nullptr,
     .la_iterate_symbols = nullptr,
     .la_name_hash = nullptr,
-    .la_varobj_language_ops = nullptr,
+    .la_varobj_language_ops = &c_varobj_ops,
     .la_compile_instance = nullptr,
     .la_compile_program = nullptr,
     .la_string_type_test = default_string_type_test,
@@ -168,7 +169,7 @@ const language_defn auto_language_defn = {
     .la_symbol_name_matcher = nullptr,
     .la_iterate_symbols = nullptr,
     .la_name_hash = nullptr,
-    .la_varobj_language_ops = nullptr,
+    .la_varobj_language_ops = &c_varobj_ops,
     .la_compile_instance = nullptr,
     .la_compile_program = nullptr,
     .la_string_type_test = default_string_type_test,
@@ -179,10 +180,12 @@ const language_defn auto_language_defn = {
 #define C_FAMILY_OPS(descriptor, this_name, linkage, demangler, sniffer, class_name, setup,        \
                      passbyref, type_printer)                                                      \
   C_FAMILY_OPS_X(descriptor, this_name, linkage, demangler, sniffer, class_name, setup, passbyref, \
-                 type_printer, nullptr, basic_transparent_type_lookup, nullptr, nullptr, nullptr)
+                 type_printer, nullptr, basic_transparent_type_lookup, nullptr, nullptr, nullptr,  \
+                 &c_varobj_ops)
 // The C++ record adds its own lookups, matcher, hash and thunk skipping.
 #define C_FAMILY_OPS_X(descriptor, this_name, linkage, demangler, sniffer, class_name, setup,      \
-                       passbyref, type_printer, nonlocal, transparent, matcher, hash, trampoline)  \
+                       passbyref, type_printer, nonlocal, transparent, matcher, hash, trampoline,  \
+                       varobj_ops)                                                                 \
   .la_expression_ops = descriptor, .la_parse_expression = c_parse,                                 \
   .la_after_parse = no_post_parse, .la_print_char_literal = c_print_char_literal,                  \
   .la_print_string_literal = c_print_string_literal,                                               \
@@ -198,7 +201,7 @@ const language_defn auto_language_defn = {
   .la_setup_primitive_types = setup, .la_print_array_index_prefix = print_array_index_default,     \
   .la_pass_by_reference_test = passbyref, .la_watch_location_text = nullptr,                       \
   .la_symbol_name_matcher = matcher, .la_iterate_symbols = nullptr, .la_name_hash = hash,          \
-  .la_varobj_language_ops = nullptr, .la_compile_instance = nullptr,                               \
+  .la_varobj_language_ops = varobj_ops, .la_compile_instance = nullptr,                            \
   .la_compile_program = nullptr, .la_string_type_test = c_string_type_test,                        \
   .la_struct_too_deep_ellipsis = "{...}"
 
@@ -216,7 +219,8 @@ const language_defn cplus_language_defn = {
     C_FAMILY_OPS_X(&exp_descriptor_c, "this", false, safe_demangle_name, cp_sniff_mangled_name,
                    cxx_class_of_physname, cxx_primitive_types_setup, cxx_abi_pass_by_reference,
                    c_print_declaration, cp_lookup_symbol_nonlocal, cxx_find_transparent_type,
-                   cp_get_symbol_name_matcher, cxx_search_name_hash, cxx_abi_skip_trampoline),
+                   cp_get_symbol_name_matcher, cxx_search_name_hash, cxx_abi_skip_trampoline,
+                   &cplus_varobj_ops),
 };
 
 const language_defn asm_language_defn = {

@@ -53,6 +53,7 @@
 #include "zek/value/printcmd.h"
 #include "zek/value/parse.h"
 #include "zek/value/valprint_options.h"
+#include "zek/value/varobj.h"
 #include "zek/value/value.h"
 #include "zeksupport/common_utils.h"
 #include "zeksupport/errors.h"
@@ -554,7 +555,7 @@ constexpr module_initialiser initialiser_list[] = {
     {"zek/valops", nullptr},
     {"zek/valprint", _initialize_valprint_options},
     {"zek/value", _initialize_values},
-    {"zek/varobj", nullptr},
+    {"zek/varobj", _initialize_varobj},
     {"zek/xml-support", init_xml_support_module},
     {"zek/cli/cli-cmds", _initialize_cli_cmds},
     {"zek/cli/cli-dump", _initialize_cli_dump},
