@@ -430,9 +430,7 @@ void replace_typedefs(demangle_parse_record *record, demangle_component *node,
       demangle_component *arg = node->u.pair.left;
       while (arg && (arg->kind == DCK_CONST || arg->kind == DCK_VOLATILE)) arg = arg->u.pair.left;
       if (arg) node->u.pair.left = arg;
-      replace_typedefs(record, node->u.pair.left, ctx);
-      replace_typedefs(record, node->u.pair.right, ctx);
-      break;
+      [[fallthrough]];
     }
     case DCK_TYPED_NAME:
     case DCK_TEMPLATE:

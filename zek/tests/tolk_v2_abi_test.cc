@@ -8,9 +8,8 @@
 
 #include <string>
 
-#include "zek/cli/cli_cmds.h"
-#include "zek/cli/cli_decode.h"
 #include "zek/lang/cp_abi.h"
+#include "zek/tests/cp_abi_env.h"
 #include "zek/tests/memory_fake.h"
 #include "zek/tests/symtab_fake.h"
 #include "zek/tests/type_test_env.h"
@@ -26,12 +25,7 @@ class TolkV2AbiTest : public TypeTest {
  protected:
   void SetUp() override {
     TypeTest::SetUp();
-    reset_cp_abi_registry();
-    add_prefix_command("set", class_support, no_op_command_handler, "Set.", &setlist, "set ", 0,
-                       &cmdlist);
-    add_prefix_command("show", class_support, no_op_command_handler, "Show.", &showlist, "show ",
-                       0, &cmdlist);
-    _initialize_cp_abi();
+    install_cp_abi_dispatch();
     _initialize_tolk_v2_abi();
     ASSERT_EQ(select_cp_abi("tolk-v2"), 1);
     symbols_ = std::make_unique<symtab_fake>();
@@ -43,8 +37,7 @@ class TolkV2AbiTest : public TypeTest {
     top_.reset();
     symbols_.reset();
     value_chain_release_all();
-    for (cmd_list *l : {&setlist, &showlist, &cmdlist}) clear_command_list(l);
-    reset_cp_abi_registry();
+    remove_cp_abi_dispatch();
     TypeTest::TearDown();
   }
 

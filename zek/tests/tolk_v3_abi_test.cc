@@ -11,12 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "zek/cli/cli_cmds.h"
-#include "zek/cli/cli_decode.h"
 #include "zek/lang/cp_abi.h"
 #include "zek/lang/language.h"
 #include "zek/lang/tolk_v2_abi.h"
 #include "zek/support/pager.h"
+#include "zek/tests/cp_abi_env.h"
 #include "zek/tests/memory_fake.h"
 #include "zek/tests/symtab_fake.h"
 #include "zek/tests/type_test_env.h"
@@ -41,12 +40,7 @@ class TolkV3AbiTest : public TypeTest {
     TypeTest::SetUp();
     init_screen_size();
     set_screen_dimensions(UNLIMITED_SIZE, UNLIMITED_SIZE);
-    reset_cp_abi_registry();
-    add_prefix_command("set", class_support, no_op_command_handler, "Set.", &setlist, "set ", 0,
-                       &cmdlist);
-    add_prefix_command("show", class_support, no_op_command_handler, "Show.", &showlist, "show ",
-                       0, &cmdlist);
-    _initialize_cp_abi();
+    install_cp_abi_dispatch();
     _initialize_tolk_v2_abi();
     _initialize_tolk_v3_abi();
     symbols_ = std::make_unique<symtab_fake>();
@@ -58,8 +52,7 @@ class TolkV3AbiTest : public TypeTest {
     top_.reset();
     symbols_.reset();
     value_chain_release_all();
-    for (cmd_list *l : {&setlist, &showlist, &cmdlist}) clear_command_list(l);
-    reset_cp_abi_registry();
+    remove_cp_abi_dispatch();
     user_print_options.actual_objects = false;
     TypeTest::TearDown();
   }

@@ -131,8 +131,10 @@ bool install_new_value(varobj *var, value *val, bool initial) {
   bool changed = false;
   bool intentionally_not_fetched = false;
 
-  if (val && TYPE_CODE(check_typedef(value_type(val))) == TYPE_CODE_REF)
-    val = value_strip_reference(val);
+  if (val) {
+    int code = TYPE_CODE(check_typedef(value_type(val)));
+    if (code == TYPE_CODE_REF || code == TYPE_CODE_RVALUE_REF) val = value_strip_reference(val);
+  }
   if (var->type && TYPE_CODE(var->type) == TYPE_CODE_UNION) need_to_fetch = true;
 
   if (need_to_fetch && val && value_lazy(val)) {

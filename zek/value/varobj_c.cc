@@ -172,27 +172,34 @@ void c_describe_child(const varobj *parent, int index, child_description out) {
 
 std::string c_name_of_variable(const varobj *var) { return var->name; }
 
-std::string c_name_of_child(const varobj *parent, int index) {
+using describe_fn = void (*)(const varobj *parent, int index, child_description out);
+
+// The four child slots of a table, each a thin form of its describe.
+template <describe_fn describe>
+std::string name_of_child(const varobj *parent, int index) {
   std::string name;
-  c_describe_child(parent, index, {&name});
+  describe(parent, index, {&name});
   return name;
 }
 
-std::string c_path_expr_of_child(const varobj *child) {
+template <describe_fn describe>
+std::string path_expr_of_child(const varobj *child) {
   std::string path;
-  c_describe_child(child->parent, child->index, {nullptr, nullptr, nullptr, &path});
+  describe(child->parent, child->index, {nullptr, nullptr, nullptr, &path});
   return path;
 }
 
-value *c_value_of_child(const varobj *parent, int index) {
+template <describe_fn describe>
+value *value_of_child(const varobj *parent, int index) {
   value *v = nullptr;
-  c_describe_child(parent, index, {nullptr, &v});
+  describe(parent, index, {nullptr, &v});
   return v;
 }
 
-type *c_type_of_child(const varobj *parent, int index) {
+template <describe_fn describe>
+type *type_of_child(const varobj *parent, int index) {
   type *t = nullptr;
-  c_describe_child(parent, index, {nullptr, nullptr, &t});
+  describe(parent, index, {nullptr, nullptr, &t});
   return t;
 }
 
@@ -366,30 +373,6 @@ void cplus_describe_child(const varobj *parent, int index, child_description out
   if (out.name && access) *out.name = access;
 }
 
-std::string cplus_name_of_child(const varobj *parent, int index) {
-  std::string name;
-  cplus_describe_child(parent, index, {&name});
-  return name;
-}
-
-std::string cplus_path_expr_of_child(const varobj *child) {
-  std::string path;
-  cplus_describe_child(child->parent, child->index, {nullptr, nullptr, nullptr, &path});
-  return path;
-}
-
-value *cplus_value_of_child(const varobj *parent, int index) {
-  value *v = nullptr;
-  cplus_describe_child(parent, index, {nullptr, &v});
-  return v;
-}
-
-type *cplus_type_of_child(const varobj *parent, int index) {
-  type *t = nullptr;
-  cplus_describe_child(parent, index, {nullptr, nullptr, &t});
-  return t;
-}
-
 std::string cplus_value_of_variable(const varobj *var, varobj_display_formats format) {
   if (varobj_is_cplus_fake_child(var)) return "";
   return c_value_of_variable(var, format);
@@ -398,15 +381,27 @@ std::string cplus_value_of_variable(const varobj *var, varobj_display_formats fo
 }  // namespace
 
 const varobj_lang_ops c_varobj_ops = {
-    c_child_count,       c_name_of_variable, c_name_of_child,
-    c_path_expr_of_child, c_value_of_child,  c_type_of_child,
-    c_value_of_variable, default_value_is_changeable, nullptr,
+    c_child_count,
+    c_name_of_variable,
+    name_of_child<c_describe_child>,
+    path_expr_of_child<c_describe_child>,
+    value_of_child<c_describe_child>,
+    type_of_child<c_describe_child>,
+    c_value_of_variable,
+    default_value_is_changeable,
+    nullptr,
     c_is_path_expr_parent,
 };
 
 const varobj_lang_ops cplus_varobj_ops = {
-    cplus_child_count,       c_name_of_variable,    cplus_name_of_child,
-    cplus_path_expr_of_child, cplus_value_of_child, cplus_type_of_child,
-    cplus_value_of_variable, default_value_is_changeable, nullptr,
+    cplus_child_count,
+    c_name_of_variable,
+    name_of_child<cplus_describe_child>,
+    path_expr_of_child<cplus_describe_child>,
+    value_of_child<cplus_describe_child>,
+    type_of_child<cplus_describe_child>,
+    cplus_value_of_variable,
+    default_value_is_changeable,
+    nullptr,
     c_is_path_expr_parent,
 };
