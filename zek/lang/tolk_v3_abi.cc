@@ -18,6 +18,7 @@
 #include "zek/lang/c_typeprint.h"
 #include "zek/lang/cp_abi.h"
 #include "zek/lang/cp_support.h"
+#include "zek/lang/demangle.h"
 #include "zek/lang/type_compare.h"
 #include "zek/lang/typeprint.h"
 #include "zek/lang/types.h"
@@ -27,6 +28,7 @@
 #include "zek/top/ui.h"
 #include "zek/value/eval.h"
 #include "zek/value/parse.h"
+#include "zek/value/print_format_seam.h"
 #include "zek/value/valprint.h"
 #include "zek/value/valprint_options.h"
 #include "zek/value/value.h"
@@ -37,14 +39,6 @@
 #include "zeksupport/common_exceptions.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/print_utils.h"
-
-// The address printers of value printing, resolved once that layer is
-// linked in; until then addresses print as plain numbers.
-void print_function_pointer(const value_print_options *options, zekarch *arch, CORE_ADDR address,
-                            ui_file *stream) __attribute__((weak));
-bool print_address_maybe_demangled(const value_print_options *options, zekarch *arch,
-                                   CORE_ADDR address, ui_file *stream, int do_demangle)
-    __attribute__((weak));
 
 namespace {
 
@@ -337,10 +331,7 @@ void tolkv3_print_method_pointer(const unsigned char *contents, type *t, ui_file
     puts_paged(") ", stream);
     value_print_options opts;
     copy_user_print_options(&opts);
-    if (print_address_maybe_demangled)
-      print_address_maybe_demangled(&opts, arch, d.value, stream, user_print_options.symbols);
-    else
-      puts_paged(prefixed_hex_string(d.value), stream);
+    print_address_maybe_demangled(&opts, arch, d.value, stream, demangle());
   }
   if (d.adjustment != 0) {
     puts_paged(", this adjustment ", stream);
@@ -428,10 +419,7 @@ void print_one_vtable(zekarch *arch, value *v, int max_voffset) {
     stdout_printf_paged("[%d]: ", i);
     try {
       CORE_ADDR addr = value_to_address(vtable_function_entry(arch, vtable, i));
-      if (print_function_pointer)
-        print_function_pointer(&opts, arch, addr, zek_stdout);
-      else
-        stdout_puts_paged(prefixed_hex_string(addr));
+      print_function_pointer(&opts, arch, addr, zek_stdout);
     } catch (const zek_exception_error &ex) {
       printf_styled_paged(zek_stdout, metadata_style().style(), "<error: %s>", ex.what());
     }
