@@ -10,6 +10,7 @@
 
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_setshow.h"
+#include "zek/lang/builtin_types.h"
 #include "zek/lang/language.h"
 #include "zek/lang/typeprint.h"
 #include "zek/lang/types.h"
@@ -44,6 +45,7 @@ struct varobj_state {
   varobj_root_info *roots = nullptr;
   int counter = 0;
   unsigned debug = 0;
+  bool pretty_printing = false;
 };
 
 varobj_state &state() {
@@ -118,8 +120,102 @@ value_print_options varobj_print_options(varobj_display_formats format) {
   copy_user_print_options(&opts);
   opts.format = format_letters[format];
   opts.deref_refs = false;
-  opts.raw = true;  // pretty printing is enabled by the machine interface only
+  opts.raw = !state().pretty_printing;
   return opts;
+}
+
+// --- visualizers ---------------------------------------------------------------------
+
+const ext_varobj_ops &ext() { return current_ext_varobj_ops(); }
+
+void ext_incref(ext_object *o) {
+  if (o && ext().incref) ext().incref(o);
+}
+void ext_decref(ext_object *o) {
+  if (o && ext().decref) ext().decref(o);
+}
+
+// Takes over the references to CONSTRUCTOR and PRINTER.
+void set_visualizer_objects(varobj_visualizer_state &vis, ext_object *constructor,
+                            ext_object *printer) {
+  ext_decref(vis.constructor);
+  vis.constructor = constructor;
+  ext_decref(vis.pretty_printer);
+  vis.pretty_printer = printer;
+  vis.child_iter.reset();
+}
+
+void build_visualizer(varobj *var, ext_object *constructor) {
+  if (varobj_is_cplus_fake_child(var)) return;
+  ext_incref(constructor);
+  ext_object *printer = nullptr;
+  if (constructor != ext().none) {
+    printer = var->value ? ext().call_constructor(constructor, var->value.get()) : nullptr;
+    if (printer == nullptr) {
+      if (ext().print_error) ext().print_error();
+      ext_decref(constructor);
+      constructor = ext().none;
+      ext_incref(constructor);
+    } else if (printer == ext().none) {
+      ext_decref(printer);
+      printer = nullptr;
+    }
+  }
+  set_visualizer_objects(var->visualizer, constructor, printer);
+}
+
+void install_visualizer_for_value(varobj *var) {
+  if (!zek_python_initialized() || var->visualizer.constructor == ext().none || !var->value)
+    return;
+  if (var->visualizer.constructor) {
+    build_visualizer(var, var->visualizer.constructor);
+    return;
+  }
+  if (varobj_is_cplus_fake_child(var) || !state().pretty_printing) return;
+  ext_object *printer = ext().default_varobj_printer(var->value.get());
+  if (printer == nullptr) {
+    if (ext().print_error) ext().print_error();
+    raise_error("Cannot instantiate printer for default visualizer");
+  }
+  if (printer == ext().none) {
+    ext_decref(printer);
+    printer = nullptr;
+  }
+  set_visualizer_objects(var->visualizer, nullptr, printer);
+}
+
+std::string visualized_value_text(value *v, varobj_display_formats format, const varobj *var) {
+  ext_object *printer = var->visualizer.pretty_printer;
+  if (ext().has_method(printer, "children")) return "{...}";
+  value *shown = v;
+  if (ext().has_method(printer, "to_string")) {
+    std::string text;
+    bool has_text = false;
+    value *replacement = nullptr;
+    if (!ext().apply_varobj_printer(printer, &text, &has_text, &replacement)) {
+      if (ext().print_error) ext().print_error();
+    } else {
+      if (replacement) shown = replacement;
+      if (has_text) {
+        if (ext().printer_display_hint(printer) != "string") return text;
+        string_file stb;
+        value_print_options opts = varobj_print_options(format);
+        type *char_type = arch_builtin_types(get_type_arch(value_type(v)))->bt_char;
+        current_language()->la_print_string_literal(
+            &stb, char_type, reinterpret_cast<const uint8_t *>(text.data()),
+            static_cast<unsigned>(text.size()), nullptr, 0, &opts);
+        return stb.string();
+      }
+    }
+  }
+  string_file stb;
+  value_print_options opts = varobj_print_options(format);
+  try {
+    value_print_common(shown, &stb, 0, &opts, current_language());
+  } catch (const zek_exception_error &ex) {
+    stb.print_formatted("<error: %s>", ex.what());
+  }
+  return stb.string();
 }
 
 // Installs VAL as the node's value; whether that counts as a change.
@@ -174,6 +270,13 @@ bool install_new_value(varobj *var, value *val, bool initial) {
   var->value = val ? value_counted_ref::new_reference(val) : value_counted_ref();
   var->not_fetched = val && value_lazy(val) && intentionally_not_fetched;
   var->updated = false;
+
+  install_visualizer_for_value(var);
+  if (has_pretty_printer(var) && var->value) {
+    print_value = varobj_value_text(var->value.get(), var->format, var);
+    if (var->print_value.empty() != print_value.empty() || var->print_value != print_value)
+      changed = true;
+  }
   var->print_value = print_value;
   zek_assert_as(!var->value || value_type(var->value.get()) != nullptr, "value_type (val)");
   return changed;
@@ -213,6 +316,82 @@ varobj *create_varobj_child(varobj *parent, int index, const std::string &name, 
   child->type = val ? value_display_type(val, false, nullptr) : ops_of(child)->child_type(parent, index);
   install_new_value(child, val, true);
   return child;
+}
+
+void delete_children(varobj *var);
+bool refresh_varobj_type(varobj *var, value *new_value);
+
+// Puts ITEM at INDEX of VAR's children: a new child, or a new value for
+// the one there, reported into the lists that are given.
+void install_dynamic_child(varobj *var, std::vector<varobj *> *changed,
+                           std::vector<varobj *> *type_changed, std::vector<varobj *> *newobj,
+                           std::vector<varobj *> *unchanged, bool *cchanged, size_t index,
+                           varobj_child_item *item) {
+  if (var->children.size() <= index) {
+    varobj *child = create_varobj_child(var, static_cast<int>(index), item->name, item->value.get());
+    var->children.push_back(child);
+    if (newobj) {
+      newobj->push_back(child);
+      *cchanged = true;
+    }
+    return;
+  }
+  varobj *existing = var->children[index];
+  bool type_updated = refresh_varobj_type(existing, item->value.get());
+  if (type_updated && type_changed) type_changed->push_back(existing);
+  if (install_new_value(existing, item->value.get(), false)) {
+    if (!type_updated && changed) changed->push_back(existing);
+  } else if (!type_updated && unchanged) {
+    unchanged->push_back(existing);
+  }
+}
+
+bool update_dynamic_children(varobj *var, std::vector<varobj *> *changed,
+                             std::vector<varobj *> *type_changed, std::vector<varobj *> *newobj,
+                             std::vector<varobj *> *unchanged, bool *cchanged, bool update_children,
+                             int from, int to) {
+  varobj_visualizer_state &vis = var->visualizer;
+  *cchanged = false;
+  size_t i;
+  if (update_children || !vis.child_iter) {
+    zek_assert_as(vis.pretty_printer != nullptr, "var->dynamic->pretty_printer != NULL");
+    vis.child_iter = ext().child_iterator(var, vis.pretty_printer);
+    vis.saved_item.reset();
+    i = 0;
+    if (!vis.child_iter) return false;
+  } else {
+    i = var->children.size();
+  }
+  while (to < 0 || i < static_cast<size_t>(to) + 1) {
+    std::unique_ptr<varobj_child_item> item;
+    if (vis.saved_item) {
+      item = std::move(vis.saved_item);
+    } else if (vis.child_iter) {
+      item = vis.child_iter->next();
+    }
+    if (!item) {
+      vis.child_iter.reset();
+      break;
+    }
+    if (to >= 0 && i >= static_cast<size_t>(to)) {
+      vis.saved_item = std::move(item);
+      break;
+    }
+    bool report = from < 0 || i >= static_cast<size_t>(from);
+    install_dynamic_child(var, report ? changed : nullptr, report ? type_changed : nullptr,
+                          report ? newobj : nullptr, report ? unchanged : nullptr, cchanged, i,
+                          item.get());
+    ++i;
+  }
+  if (i < var->children.size()) {
+    *cchanged = true;
+    for (size_t j = i; j < var->children.size(); ++j)
+      if (var->children[j]) delete_varobj(var->children[j], false);
+    var->children.resize(i);
+  }
+  if (to >= 0 && var->children.size() < static_cast<size_t>(to)) *cchanged = true;
+  var->num_children = static_cast<int>(var->children.size());
+  return true;
 }
 
 void clamp_child_range(size_t size, int *from, int *to) {
@@ -293,6 +472,8 @@ value *value_of_root(varobj **var_handle, bool *type_changed) {
 varobj::varobj(varobj_root_info *r) : root(r) {}
 
 varobj::~varobj() {
+  if (visualizer.constructor || visualizer.pretty_printer)
+    set_visualizer_objects(visualizer, nullptr, nullptr);
   if (is_root(this)) delete root;
 }
 
@@ -457,11 +638,33 @@ type *varobj_value_type(const varobj *var) {
 }
 
 int varobj_child_count(varobj *var) {
-  if (var->num_children == -1) var->num_children = ops_of(var)->child_count(var);
+  if (var->num_children == -1) {
+    if (varobj_is_dynamic(var)) {
+      bool cchanged = false;
+      if (!update_dynamic_children(var, nullptr, nullptr, nullptr, nullptr, &cchanged, false, 0,
+                                   0))
+        var->num_children = ops_of(var)->child_count(var);
+    } else {
+      var->num_children = ops_of(var)->child_count(var);
+    }
+  }
   return var->num_children >= 0 ? var->num_children : 0;
 }
 
+bool varobj_has_more_children(varobj *var, int to) {
+  if (var->children.size() > static_cast<size_t>(to < 0 ? 0 : to) && to >= 0) return true;
+  return (to < 0 || var->children.size() == static_cast<size_t>(to)) &&
+         var->visualizer.saved_item != nullptr;
+}
+
 const std::vector<varobj *> &list_varobj_children(varobj *var, int *from, int *to) {
+  var->visualizer.children_requested = true;
+  if (varobj_is_dynamic(var)) {
+    bool cchanged = false;
+    update_dynamic_children(var, nullptr, nullptr, nullptr, nullptr, &cchanged, false, 0, *to);
+    clamp_child_range(var->children.size(), from, to);
+    return var->children;
+  }
   if (var->num_children == -1) var->num_children = ops_of(var)->child_count(var);
   if (var->num_children == -1) return var->children;
   if (var->children.size() < static_cast<size_t>(var->num_children))
@@ -536,6 +739,7 @@ varobj_display_formats set_varobj_display_format(varobj *var, varobj_display_for
 
 std::string varobj_formatted_value(const varobj *var, varobj_display_formats format) {
   if (!var->root->is_valid) return "";
+  if (has_pretty_printer(var)) return varobj_value_text(var->value.get(), var->format, var);
   return ops_of(var)->value_text(var, format);
 }
 
@@ -543,8 +747,9 @@ std::string varobj_current_value_text(const varobj *var) {
   return varobj_formatted_value(var, var->format);
 }
 
-std::string varobj_value_text(value *v, varobj_display_formats format, const varobj *) {
+std::string varobj_value_text(value *v, varobj_display_formats format, const varobj *var) {
   if (v == nullptr) return "";
+  if (var && has_pretty_printer(var)) return visualized_value_text(v, format, var);
   string_file stb;
   value_print_options opts = varobj_print_options(format);
   try {
@@ -638,6 +843,43 @@ std::vector<varobj_change> update_varobj(varobj **var_handle, bool is_explicit) 
         v->updated = false;
       }
     }
+    if (varobj_is_dynamic(v)) {
+      if (v->frozen) continue;
+      if (!v->visualizer.children_requested) {
+        if (v->children.empty() && !v->visualizer.saved_item) {
+          bool dummy = false;
+          update_dynamic_children(v, nullptr, nullptr, nullptr, nullptr, &dummy, false, 0, 0);
+          if (!v->children.empty() || v->visualizer.saved_item) r.changed = true;
+        }
+        if (r.changed) result.push_back(r);
+        continue;
+      }
+      std::vector<varobj *> changed, type_changed, newobj, unchanged;
+      bool cchanged = false;
+      if (update_dynamic_children(v, &changed, &type_changed, &newobj, &unchanged, &cchanged, true,
+                                  v->from, v->to)) {
+        if (cchanged || !newobj.empty()) {
+          r.children_changed = true;
+          r.new_children = newobj;
+        }
+        auto push = [&](const std::vector<varobj *> &list, bool is_changed, bool is_type) {
+          for (auto it = list.rbegin(); it != list.rend(); ++it) {
+            if (!is_changed && (*it)->frozen) continue;
+            varobj_change c;
+            c.var = *it;
+            c.changed = is_changed;
+            c.type_changed = is_type;
+            c.value_installed = true;
+            stack.push_back(c);
+          }
+        };
+        push(type_changed, true, true);
+        push(changed, true, false);
+        push(unchanged, false, false);
+        if (r.changed || r.children_changed) result.push_back(r);
+        continue;
+      }
+    }
     for (auto it = v->children.rbegin(); it != v->children.rend(); ++it) {
       varobj *child = *it;
       if (child == nullptr || child->frozen) continue;
@@ -650,6 +892,28 @@ std::vector<varobj_change> update_varobj(varobj **var_handle, bool is_explicit) 
   return result;
 }
 
+void enable_varobj_pretty_printing() { state().pretty_printing = true; }
+
+bool varobj_is_dynamic(const varobj *var) { return has_pretty_printer(var); }
+
+std::string varobj_display_hint(const varobj *var) {
+  if (!zek_python_initialized() || !has_pretty_printer(var)) return "";
+  return ext().printer_display_hint(var->visualizer.pretty_printer);
+}
+
+void set_varobj_visualizer(varobj *var, const char *visualizer) {
+  if (!zek_python_initialized()) return;
+  ext_object *constructor = ext().evaluate_in_main(visualizer);
+  if (constructor == nullptr) {
+    if (ext().print_error) ext().print_error();
+    raise_error("Could not evaluate visualizer expression: %s", visualizer);
+  }
+  build_visualizer(var, constructor);
+  ext_decref(constructor);
+  delete_children(var);
+  var->num_children = -1;
+}
+
 unsigned &varobjdebug() { return state().debug; }
 
 void reset_varobjs() {
@@ -657,6 +921,7 @@ void reset_varobjs() {
   // Named children of deleted roots went with them; anything left is a
   // temporary the caller owns.
   state().counter = 0;
+  state().pretty_printing = false;
 }
 
 void _initialize_varobj() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "zek/arch/frame.h"
+#include "zek/python/extension.h"
 #include "zek/value/expression.h"
 #include "zek/value/value.h"
 
@@ -43,10 +44,14 @@ struct varobj_lang_ops {
 extern const varobj_lang_ops c_varobj_ops;
 extern const varobj_lang_ops cplus_varobj_ops;
 
-// The extension-language visualizer of a node; empty while no extension
-// language runs, so no node is dynamic.
+// The extension-language visualizer of a node: a node is dynamic exactly
+// when it has a printer.  Without an extension language it stays empty.
 struct varobj_visualizer_state {
-  void *pretty_printer = nullptr;
+  bool children_requested = false;
+  ext_object *constructor = nullptr;  // null: the default printer is looked up
+  ext_object *pretty_printer = nullptr;
+  std::unique_ptr<ext_child_iterator> child_iter;
+  std::unique_ptr<varobj_child_item> saved_item;
 };
 
 struct varobj_root_info {
@@ -135,6 +140,13 @@ std::string varobj_formatted_value(const varobj *var, varobj_display_formats for
 std::string varobj_value_text(value *v, varobj_display_formats format, const varobj *var);
 bool varobj_set_value(varobj *var, const char *expression);
 std::vector<varobj_change> update_varobj(varobj **var_handle, bool is_explicit);
+
+// Dynamic objects.
+void enable_varobj_pretty_printing();
+void set_varobj_visualizer(varobj *var, const char *visualizer);
+bool varobj_is_dynamic(const varobj *var);
+std::string varobj_display_hint(const varobj *var);
+bool varobj_has_more_children(varobj *var, int to);
 
 // "set debug varobj".
 unsigned &varobjdebug();
