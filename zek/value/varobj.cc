@@ -184,6 +184,18 @@ void install_visualizer_for_value(varobj *var) {
   set_visualizer_objects(var->visualizer, nullptr, printer);
 }
 
+// The value printed as the current language prints it.
+std::string plain_value_text(value *v, varobj_display_formats format) {
+  string_file stb;
+  value_print_options opts = varobj_print_options(format);
+  try {
+    value_print_common(v, &stb, 0, &opts, current_language());
+  } catch (const zek_exception_error &ex) {
+    stb.print_formatted("<error: %s>", ex.what());
+  }
+  return stb.string();
+}
+
 std::string visualized_value_text(value *v, varobj_display_formats format, const varobj *var) {
   ext_object *printer = var->visualizer.pretty_printer;
   if (ext().has_method(printer, "children")) return "{...}";
@@ -208,14 +220,7 @@ std::string visualized_value_text(value *v, varobj_display_formats format, const
       }
     }
   }
-  string_file stb;
-  value_print_options opts = varobj_print_options(format);
-  try {
-    value_print_common(shown, &stb, 0, &opts, current_language());
-  } catch (const zek_exception_error &ex) {
-    stb.print_formatted("<error: %s>", ex.what());
-  }
-  return stb.string();
+  return plain_value_text(shown, format);
 }
 
 // Installs VAL as the node's value; whether that counts as a change.
@@ -750,14 +755,7 @@ std::string varobj_current_value_text(const varobj *var) {
 std::string varobj_value_text(value *v, varobj_display_formats format, const varobj *var) {
   if (v == nullptr) return "";
   if (var && has_pretty_printer(var)) return visualized_value_text(v, format, var);
-  string_file stb;
-  value_print_options opts = varobj_print_options(format);
-  try {
-    value_print_common(v, &stb, 0, &opts, current_language());
-  } catch (const zek_exception_error &ex) {
-    stb.print_formatted("<error: %s>", ex.what());
-  }
-  return stb.string();
+  return plain_value_text(v, format);
 }
 
 bool varobj_set_value(varobj *var, const char *expression) {
