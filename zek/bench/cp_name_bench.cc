@@ -22,15 +22,19 @@ double kcalls_per_second(long n, F &&f) {
 
 int main(int argc, char **argv) {
   long n = argc > 1 ? std::atol(argv[1]) : 200000;
-  const char *qualified = "ns::detail::C<int, char*>::method(long, std::pair<int, int> const&) const";
-  volatile unsigned sink = 0;
+  const char *qualified =
+      "ns::detail::C<int, char*>::method(long, std::pair<int, int> const&) const";
+  unsigned sink = 0;
   std::printf("hash of a qualified name:        %10.0f k/s\n",
               kcalls_per_second(n, [&] { sink += cxx_search_name_hash(qualified); }));
   std::printf("first component:                 %10.0f k/s\n",
               kcalls_per_second(n, [&] { sink += cp_first_component_length(qualified); }));
   std::printf("canonical plain identifier:      %10.0f k/s\n",
               kcalls_per_second(n, [&] { sink += cp_canonical_name_string("value_1").size(); }));
-  std::printf("canonical qualified function:    %10.0f k/s\n",
-              kcalls_per_second(n / 20, [&] { sink += cp_canonical_name_string(qualified).size(); }));
-  return sink == 12345 ? 1 : 0;
+  std::printf("canonical qualified function:    %10.0f k/s\n", kcalls_per_second(n / 20, [&] {
+                sink += cp_canonical_name_string(qualified).size();
+              }));
+  // The sum keeps every call; printing it keeps the sum.
+  std::printf("(%u)\n", sink);
+  return 0;
 }

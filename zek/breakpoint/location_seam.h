@@ -15,7 +15,6 @@ class completion_tracker;
 
 inline const char *const linespec_keywords[] = {"if", "thread", "task", nullptr};
 
-
 // What the explicit-option reader saw, for completion.
 struct explicit_completion_info {
   const char *last_option = nullptr;

@@ -48,9 +48,7 @@ void trace(const char *fmt, ...) {
 }
 
 block_symbol trace_result(const char *function, block_symbol result) {
-  if (symbol_lookup_debug())
-    trace("%s (...) = %s\n", function,
-          host_text(result.sym).c_str());
+  if (symbol_lookup_debug()) trace("%s (...) = %s\n", function, host_text(result.sym).c_str());
   return result;
 }
 
@@ -107,8 +105,8 @@ block_symbol nested_symbol_lookup_1(type *container_type, const char *nested_nam
     const char *base_name = TYPE_NAME(base);
     if (base_name == nullptr) continue;
     std::string whole = std::string(base_name) + "::" + nested_name;
-    sym = nested_symbol_lookup_1(base, nested_name, whole.c_str(), b, domain, true,
-                                 is_in_anonymous, depth + 1);
+    sym = nested_symbol_lookup_1(base, nested_name, whole.c_str(), b, domain, true, is_in_anonymous,
+                                 depth + 1);
     if (sym.sym) return sym;
   }
   return {};
@@ -189,8 +187,7 @@ block_symbol cp_symbol_via_using_directives(const char *scope, const char *name,
     if (u->searched || !directive_applies(u, scope, search_parents)) continue;
     searched_mark mark(u);
     block_symbol sym;
-    if (u->declaration &&
-        std::strcmp(name, u->alias ? u->alias : u->declaration) == 0)
+    if (u->declaration && std::strcmp(name, u->alias ? u->alias : u->declaration) == 0)
       sym = cp_symbol_in_namespace(u->source_namespace, u->declaration, b, domain);
     if (declaration_only || sym.sym || u->declaration) {
       if (sym.sym) return sym;
@@ -201,16 +198,16 @@ block_symbol cp_symbol_via_using_directives(const char *scope, const char *name,
       if (std::strcmp(name, u->alias) == 0)
         sym = cp_symbol_in_namespace(scope, u->source_namespace, b, domain);
     } else {
-      sym = cp_symbol_via_using_directives(u->source_namespace, name, b, domain, true, false,
-                                           false);
+      sym =
+          cp_symbol_via_using_directives(u->source_namespace, name, b, domain, true, false, false);
     }
     if (sym.sym) return sym;
   }
   return {};
 }
 
-block_symbol cp_symbol_via_all_using_directives(const char *scope, const char *name,
-                                                const block *b, int domain) {
+block_symbol cp_symbol_via_all_using_directives(const char *scope, const char *name, const block *b,
+                                                int domain) {
   for (; b; b = b->superblock) {
     block_symbol sym = cp_symbol_via_using_directives(scope, name, b, domain, false, false, true);
     if (sym.sym) return sym;
@@ -257,7 +254,8 @@ block_symbol cp_lookup_bare_symbol(const language_defn *lang, const char *name, 
   block_symbol sym = lookup_symbol_in_static_block(name, b, domain);
   if (sym.sym) return sym;
   if (lang != nullptr && domain == VAR_DOMAIN) {
-    if (symbol *prim = primitive_type_symbol(lang, block_architecture(b), name)) return {prim, nullptr};
+    if (symbol *prim = primitive_type_symbol(lang, block_architecture(b), name))
+      return {prim, nullptr};
   }
   sym = lookup_global_linkage_symbol(name, b, domain);
   if (sym.sym || lang == nullptr) return sym;
@@ -272,8 +270,8 @@ block_symbol cp_lookup_bare_symbol(const language_defn *lang, const char *name, 
   return {};
 }
 
-block_symbol cp_lookup_symbol_nonlocal(const language_defn *lang, const char *name,
-                                       const block *b, int domain) {
+block_symbol cp_lookup_symbol_nonlocal(const language_defn *lang, const char *name, const block *b,
+                                       int domain) {
   const char *scope = b ? block_namespace_scope(b) : "";
   if (symbol_lookup_debug())
     trace("cp_lookup_symbol_non_local (%s, %s (scope %s), %s)\n", name, block_text(b).c_str(),

@@ -8,8 +8,8 @@
 struct language_defn;
 struct type;
 
-block_symbol cp_lookup_symbol_nonlocal(const language_defn *lang, const char *name,
-                                       const block *b, int domain);
+block_symbol cp_lookup_symbol_nonlocal(const language_defn *lang, const char *name, const block *b,
+                                       int domain);
 block_symbol cp_lookup_symbol_namespace(const char *scope, const char *name, const block *b,
                                         int domain);
 block_symbol cp_lookup_symbol_imports_or_template(const char *scope, const char *name,

@@ -309,8 +309,8 @@ bool substitute_typedef_name(demangle_parse_record *record, demangle_component *
     return true;
   }
 
-  if (sym->aclass != LOC_TYPEDEF && !(symbol_type(sym) && TYPE_CODE(symbol_type(sym)) ==
-                                                             TYPE_CODE_NAMESPACE))
+  if (sym->aclass != LOC_TYPEDEF &&
+      !(symbol_type(sym) && TYPE_CODE(symbol_type(sym)) == TYPE_CODE_NAMESPACE))
     return false;
   type *otype = symbol_type(sym);
   if (otype == nullptr) return false;
@@ -476,8 +476,8 @@ bool cp_symbol_name_matches_1(const char *symbol_search_name, const char *lookup
                               size_t lookup_name_len, strncmp_iw_mode mode,
                               completion_match_result *comp_match_res) {
   const char *sname = symbol_search_name;
-  completion_match_for_lcd *match_for_lcd = comp_match_res ? &comp_match_res->match_for_lcd
-                                                           : nullptr;
+  completion_match_for_lcd *match_for_lcd =
+      comp_match_res ? &comp_match_res->match_for_lcd : nullptr;
   for (;;) {
     if (compare_names_with_mode(sname, lookup_name, lookup_name_len, mode, language_cplus,
                                 match_for_lcd) == 0) {
@@ -501,10 +501,10 @@ strncmp_iw_mode match_mode(const lookup_name_info &lookup_name) {
 bool cp_fq_symbol_name_matches(const char *symbol_search_name, const lookup_name_info &lookup_name,
                                completion_match_result *comp_match_res) {
   const std::string &name = lookup_name.cplus_form();
-  completion_match_for_lcd *match_for_lcd = comp_match_res ? &comp_match_res->match_for_lcd
-                                                           : nullptr;
-  if (compare_names_with_mode(symbol_search_name, name.c_str(), name.size(), match_mode(lookup_name),
-                              language_cplus, match_for_lcd) != 0)
+  completion_match_for_lcd *match_for_lcd =
+      comp_match_res ? &comp_match_res->match_for_lcd : nullptr;
+  if (compare_names_with_mode(symbol_search_name, name.c_str(), name.size(),
+                              match_mode(lookup_name), language_cplus, match_for_lcd) != 0)
     return false;
   if (comp_match_res) {
     comp_match_res->match.set_match(symbol_search_name);
@@ -545,8 +545,8 @@ void add_overload_list_block(const char *name, const block *b, std::vector<symbo
 
 void add_overload_list_namespace(const char *func_name, const char *the_namespace,
                                  std::vector<symbol *> *list) {
-  std::string name = the_namespace[0] ? std::string(the_namespace) + "::" + func_name
-                                      : std::string(func_name);
+  std::string name =
+      the_namespace[0] ? std::string(the_namespace) + "::" + func_name : std::string(func_name);
   const block *b = get_selected_block();
   if (b == nullptr) return;
   const block *static_block = block_static_scope(b);
@@ -592,8 +592,7 @@ void add_overload_list_qualified(const char *name, std::vector<symbol *> *list) 
   iterate_over_file_blocks(add_file_block, &walk);
 }
 
-void add_adl_overload_list(const char *func_name, type *t, std::vector<symbol *> *list,
-                           int depth) {
+void add_adl_overload_list(const char *func_name, type *t, std::vector<symbol *> *list, int depth) {
   if (t == nullptr || depth > max_component_depth) return;
   for (int steps = 0; steps < 10000; ++steps) {
     int code = TYPE_CODE(t);
@@ -721,7 +720,8 @@ char *cp_strip_parameter_list(const char *demangled_name) {
 }
 
 char *cp_strip_parameters_for_completion(const char *name, bool completion_mode) {
-  if (name[0] == '\0') return completion_mode ? checked_strdup("") : strip_parameters_1(name, false);
+  if (name[0] == '\0')
+    return completion_mode ? checked_strdup("") : strip_parameters_1(name, false);
   char *result = strip_parameters_1(name, false);
   if (result || !completion_mode) return result;
   std::string text = name;
@@ -826,7 +826,8 @@ unsigned cxx_search_name_hash(const char *search_name) {
     if (sch_isspace(*string)) continue;
     if (*string == '(') break;
     if (std::strncmp(string, "[abi:", 5) == 0 && string[5] != ':') break;
-    hash = hash * 67 + static_cast<uint32_t>(_sch_tolower[static_cast<unsigned char>(*string)]) - 113;
+    hash =
+        hash * 67 + static_cast<uint32_t>(_sch_tolower[static_cast<unsigned char>(*string)]) - 113;
   }
   return hash;
 }
@@ -862,8 +863,8 @@ std::vector<symbol *> make_overload_list(const char *func_name, const char *the_
   std::vector<symbol *> list;
   list.reserve(100);
   add_overload_list_using(func_name, the_namespace, &list);
-  std::string name = the_namespace[0] ? std::string(the_namespace) + "::" + func_name
-                                      : std::string(func_name);
+  std::string name =
+      the_namespace[0] ? std::string(the_namespace) + "::" + func_name : std::string(func_name);
   add_overload_list_qualified(name.c_str(), &list);
   return list;
 }
@@ -932,9 +933,9 @@ void reset_demangler_crash_state() {
 
 void _initialize_cp_support() {
   core_dump_flag.store(core_dump_allowed(0));
-  cmd_list_element *maint = add_prefix_command("cplus", class_internals, maint_cplus_command,
-                                               "C++ maintenance commands.", &maint_cplus_cmd_list(),
-                                               "maintenance cplus ", 0, &maintenancelist);
+  cmd_list_element *maint =
+      add_prefix_command("cplus", class_internals, maint_cplus_command, "C++ maintenance commands.",
+                         &maint_cplus_cmd_list(), "maintenance cplus ", 0, &maintenancelist);
   add_alias_cmd("cp", maint, class_internals, 1, &maintenancelist);
   add_command("first_component", class_internals, first_component_command,
               "Print the first class/namespace component of NAME.", &maint_cplus_cmd_list());

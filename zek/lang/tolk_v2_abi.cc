@@ -123,7 +123,8 @@ type *tolkv2_runtime_type(value *v, int *full, int64_t *top, int *using_enc) {
   if (vtable_symbol == nullptr || vtable_symbol->linkage_name == nullptr ||
       !is_vtable_name(vtable_symbol->linkage_name))
     return nullptr;
-  char *demangled = safe_demangle_name(vtable_symbol->linkage_name, DEMANGLE_PARAMS | DEMANGLE_ANSI);
+  char *demangled =
+      safe_demangle_name(vtable_symbol->linkage_name, DEMANGLE_PARAMS | DEMANGLE_ANSI);
   if (demangled == nullptr) return nullptr;
   if (char *blank = std::strchr(demangled, ' ')) *blank = '\0';
   type *rtti_type = cp_rtti_class_type(demangled, nullptr);
@@ -172,9 +173,9 @@ int tolkv2_baseclass_offset(type *t, int index, const unsigned char *valaddr,
     LONGEST start = embedded_offset + field_offset;
     // A field outside the value's bytes (hostile debug information) is as
     // unreadable as one that was never fetched.
-    bool inside = val != nullptr && valaddr != nullptr && start >= 0 &&
-                  start + field_length <=
-                      static_cast<LONGEST>(TYPE_LENGTH(value_get_enclosing_type(val)));
+    bool inside =
+        val != nullptr && valaddr != nullptr && start >= 0 &&
+        start + field_length <= static_cast<LONGEST>(TYPE_LENGTH(value_get_enclosing_type(val)));
     if (!inside || !value_bytes_available(val, start, field_length))
       raise_error_with_code(ERRCODE_UNAVAILABLE, "Virtual baseclass pointer is not available");
     CORE_ADDR addr = unpack_as_pointer(field_type, valaddr + start);

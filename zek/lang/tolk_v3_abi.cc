@@ -48,8 +48,12 @@ constexpr char zek_source_file[] = "zek/tolk-v3-abi";
 // information; the walks stop there.
 constexpr int max_class_depth = 200;
 
-enum vtable_field { vtable_field_vcall_and_vbase_offsets, vtable_field_offset_to_top,
-                    vtable_field_type_info, vtable_field_virtual_functions };
+enum vtable_field {
+  vtable_field_vcall_and_vbase_offsets,
+  vtable_field_offset_to_top,
+  vtable_field_type_info,
+  vtable_field_virtual_functions
+};
 
 registry_data *vtable_type_key = nullptr;
 registry_data *std_type_info_key = nullptr;
@@ -116,9 +120,8 @@ bool dynamic_class_1(type *t, int depth) {
   cplus_struct_info *info = TYPE_CPLUS_SPECIFIC(t);
   for (int i = 0; i < TYPE_N_BASECLASSES(t); ++i) {
     type *base = TYPE_BASECLASS(t, i);
-    if (BASETYPE_VIA_VIRTUAL(t, i) ||
-        (base && TYPE_CODE(check_typedef(base)) == TYPE_CODE_STRUCT &&
-         dynamic_class_1(base, depth + 1))) {
+    if (BASETYPE_VIA_VIRTUAL(t, i) || (base && TYPE_CODE(check_typedef(base)) == TYPE_CODE_STRUCT &&
+                                       dynamic_class_1(base, depth + 1))) {
       info->is_dynamic = 1;
       return true;
     }
@@ -145,15 +148,14 @@ value *get_vtable(zekarch *arch, type *container_type, CORE_ADDR container_addr)
   type *vtable_type = tolkv3_vtable_type(arch);
   value *vtable_pointer = value_lazy_at(pointer_type_of(vtable_type), container_addr);
   CORE_ADDR vtable_address = value_to_address(vtable_pointer);
-  return value_lazy_at(vtable_type, vtable_address -
-                                        static_cast<CORE_ADDR>(
-                                            tolkv3_vtable_address_point_offset(arch)));
+  return value_lazy_at(vtable_type, vtable_address - static_cast<CORE_ADDR>(
+                                                         tolkv3_vtable_address_point_offset(arch)));
 }
 
 CORE_ADDR vtable_field_address(zekarch *arch, value *vtable, vtable_field field, LONGEST index) {
   type *vtable_type = tolkv3_vtable_type(arch);
-  CORE_ADDR base = value_address(vtable) +
-                   static_cast<CORE_ADDR>(TYPE_FIELD_BITPOS(vtable_type, field) / 8);
+  CORE_ADDR base =
+      value_address(vtable) + static_cast<CORE_ADDR>(TYPE_FIELD_BITPOS(vtable_type, field) / 8);
   type *element = field == vtable_field_virtual_functions ? arch_builtin_types(arch)->bt_func_ptr
                                                           : ptrdiff_type_of(arch);
   return base + static_cast<CORE_ADDR>(index * static_cast<LONGEST>(TYPE_LENGTH(element)));
@@ -162,8 +164,8 @@ CORE_ADDR vtable_field_address(zekarch *arch, value *vtable, vtable_field field,
 // Entry INDEX of the table's virtual functions, as a function pointer.
 value *vtable_function_entry(zekarch *arch, value *vtable, LONGEST index) {
   type *fn_ptr = arch_builtin_types(arch)->bt_func_ptr;
-  value *entry =
-      value_lazy_at(fn_ptr, vtable_field_address(arch, vtable, vtable_field_virtual_functions, index));
+  value *entry = value_lazy_at(
+      fn_ptr, vtable_field_address(arch, vtable, vtable_field_virtual_functions, index));
   if (zekarch_vtable_function_descriptors(arch)) entry = value_take_address(entry);
   return entry;
 }
@@ -223,9 +225,8 @@ type *tolkv3_runtime_type(value *v, int *full_p, int64_t *top_p, int *using_enc_
   value *vtable = get_vtable(arch, values_type, value_to_address(value_take_address(v)));
   if (vtable == nullptr) return nullptr;
 
-  bound_minimal_symbol vtable_symbol =
-      minimal_symbol_at_pc(value_address(vtable) +
-                           static_cast<CORE_ADDR>(value_get_embedded_offset(vtable)));
+  bound_minimal_symbol vtable_symbol = minimal_symbol_at_pc(
+      value_address(vtable) + static_cast<CORE_ADDR>(value_get_embedded_offset(vtable)));
   if (vtable_symbol.minsym == nullptr) return nullptr;
   const char *name = msymbol_demangled_name(vtable_symbol.minsym);
   if (name == nullptr || std::strncmp(name, "vtable for ", 11) != 0) {
@@ -492,15 +493,14 @@ value *tolkv3_typeid_value(value *v) {
     value *vtable = get_vtable(arch, t, subobject_address(v));
     if (vtable == nullptr)
       raise_error("cannot find typeinfo for object of type '%s'", name.c_str());
-    value *typeinfo_pointer = value_lazy_at(
-        arch_builtin_types(arch)->bt_data_ptr,
-        vtable_field_address(arch, vtable, vtable_field_type_info, 0));
+    value *typeinfo_pointer =
+        value_lazy_at(arch_builtin_types(arch)->bt_data_ptr,
+                      vtable_field_address(arch, vtable, vtable_field_type_info, 0));
     return value_dereference(value_cast(pointer_type_of(typeinfo_type), typeinfo_pointer));
   }
   std::string sym_name = "typeinfo for " + name;
   bound_minimal_symbol msym = lookup_minimal_symbol(sym_name.c_str(), nullptr);
-  if (msym.minsym == nullptr)
-    raise_error("could not find typeinfo symbol for '%s'", name.c_str());
+  if (msym.minsym == nullptr) raise_error("could not find typeinfo symbol for '%s'", name.c_str());
   return value_lazy_at(typeinfo_type, get_msymbol_address(msym.of, msym.minsym));
 }
 
@@ -508,8 +508,7 @@ std::string tolkv3_type_name_from_type_info(value *type_info) {
   CORE_ADDR addr = value_to_address(value_take_address(type_info));
   bound_minimal_symbol sym = minimal_symbol_at_pc(addr);
   if (sym.minsym == nullptr)
-    raise_error("could not find minimal symbol for typeinfo address %s",
-                prefixed_hex_string(addr));
+    raise_error("could not find minimal symbol for typeinfo address %s", prefixed_hex_string(addr));
   const char *demangled = msymbol_demangled_name(sym.minsym);
   if (demangled == nullptr || std::strncmp(demangled, "typeinfo for ", 13) != 0)
     raise_error("typeinfo symbol '%s' has unexpected name",

@@ -30,8 +30,7 @@ class ui_file;
 // Offers a value to the extension languages' pretty-printers; true when
 // one printed it.  No extension language runs, so none does.
 inline bool apply_ext_lang_val_pretty_printer(type *, long, uint64_t, ui_file *, int, value *,
-                                              const value_print_options *,
-                                              const language_defn *) {
+                                              const value_print_options *, const language_defn *) {
   return false;
 }
 
@@ -75,8 +74,7 @@ struct ext_varobj_ops {
   // The "display_hint" text, empty when there is none.
   std::string (*printer_display_hint)(ext_object *printer) = nullptr;
   // An iterator over "children", or null when there are none.
-  std::unique_ptr<ext_child_iterator> (*child_iterator)(varobj *var,
-                                                        ext_object *printer) = nullptr;
+  std::unique_ptr<ext_child_iterator> (*child_iterator)(varobj *var, ext_object *printer) = nullptr;
   void (*incref)(ext_object *object) = nullptr;
   void (*decref)(ext_object *object) = nullptr;
   // Prints and clears the pending extension-language error.

@@ -88,9 +88,8 @@ block_symbol lookup_symbol_in_static_block(const char *name, const block *b, int
 }
 
 block_symbol lookup_global_linkage_symbol(const char *name, const block *b, int domain) {
-  return seam().lookup_global_linkage_symbol
-             ? seam().lookup_global_linkage_symbol(name, b, domain)
-             : block_symbol{};
+  return seam().lookup_global_linkage_symbol ? seam().lookup_global_linkage_symbol(name, b, domain)
+                                             : block_symbol{};
 }
 
 block_symbol lookup_static_linkage_symbol(const char *name, int domain) {

@@ -170,8 +170,8 @@ void iterate_over_file_blocks(bool (*callback)(const block *b, void *data), void
 
 // The fake symbol table's hooks; a null hook finds nothing.
 struct symtab_seam_ops {
-  block_symbol (*lookup_symbol_in_scope)(const char *name, const block *scope, int domain) =
-      nullptr;
+  block_symbol (*lookup_symbol_in_scope)(const char *name, const block *scope,
+                                         int domain) = nullptr;
   block_symbol (*lookup_global_linkage_symbol)(const char *name, const block *b,
                                                int domain) = nullptr;
   block_symbol (*lookup_static_linkage_symbol)(const char *name, int domain) = nullptr;

@@ -147,8 +147,8 @@ TEST_F(CpNamespaceTest, AnonymousNamespaceImportsOfNestedNames) {
 }
 
 TEST_F(CpNamespaceTest, FunctionLocalStatics) {
-  symbol *function = fake_->add(file_.global, "f()", function_type_returning(bt_->bt_int),
-                                  LOC_BLOCK);
+  symbol *function =
+      fake_->add(file_.global, "f()", function_type_returning(bt_->bt_int), LOC_BLOCK);
   block *body = fake_->new_block(file_.static_block, "", function);
   function->value.blk = body;
   symbol *sv = fake_->add(body, "sv", bt_->bt_int);
@@ -162,9 +162,9 @@ TEST_F(CpNamespaceTest, NestedNamesThroughBaseClasses) {
   type *derived = class_with_bases("D", {base});
   symbol *bk = fake_->add(file_.global, "B::k", bt_->bt_int);
   EXPECT_EQ(cp_lookup_nested_symbol(derived, "k", file_.static_block, VAR_DOMAIN).sym, bk);
-  EXPECT_EQ(cp_lookup_nested_symbol(typedef_of("DT", derived), "k", file_.static_block, VAR_DOMAIN)
-                .sym,
-            bk);
+  EXPECT_EQ(
+      cp_lookup_nested_symbol(typedef_of("DT", derived), "k", file_.static_block, VAR_DOMAIN).sym,
+      bk);
   EXPECT_EQ(cp_base_class_by_name(derived, "B"), base);
   EXPECT_EQ(cp_base_class_by_name(derived, "X"), nullptr);
   err_.clear();
@@ -181,8 +181,8 @@ TEST_F(CpNamespaceTest, NestedNamesThroughBaseClasses) {
 TEST_F(CpNamespaceTest, BareNamesPrimitivesAndThis) {
   type *c = class_with_bases("C", {});
   symbol *member = fake_->add(file_.global, "C::m", bt_->bt_int);
-  symbol *function = fake_->add(file_.global, "C::f()", function_type_returning(bt_->bt_int),
-                                  LOC_BLOCK);
+  symbol *function =
+      fake_->add(file_.global, "C::f()", function_type_returning(bt_->bt_int), LOC_BLOCK);
   block *body = fake_->new_block(file_.static_block, "", function);
   fake_->add(body, "this", pointer_type_of(c), LOC_ARG);
   EXPECT_EQ(nonlocal("m", body), member);
@@ -205,7 +205,7 @@ TEST_F(CpNamespaceTest, TemplateArgumentsOfTheFunctionAndItsClass) {
   TYPE_CPLUS_SPECIFIC(holder)->template_arguments = args;
   fake_->add(file_.global, "H<long>", holder, LOC_TYPEDEF, STRUCT_DOMAIN);
   symbol *function = fake_->add(file_.global, "H<long>::f<char>(char)",
-                                  function_type_returning(bt_->bt_int), LOC_BLOCK);
+                                function_type_returning(bt_->bt_int), LOC_BLOCK);
   function->template_arguments.push_back(t_arg);
   block *body = fake_->new_block(file_.static_block, "", function);
 

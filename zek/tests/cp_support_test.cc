@@ -92,16 +92,16 @@ TEST_F(CpSupportTest, EntirePrefixLength) {
   const struct {
     const char *name;
     unsigned length;
-  } cases[] = {{"A::B::c", 4}, {"A::B<C::D>::e", 10}, {"c", 0}, {"x::", 1},
-               {"ns::f(a::b)", 2}, {"A::operator->()::B", 15}};
+  } cases[] = {{"A::B::c", 4}, {"A::B<C::D>::e", 10}, {"c", 0},
+               {"x::", 1},     {"ns::f(a::b)", 2},    {"A::operator->()::B", 15}};
   for (const auto &c : cases) EXPECT_EQ(cp_entire_prefix_len(c.name), c.length) << c.name;
 }
 
 TEST_F(CpSupportTest, UnqualifiedAndStrippedNames) {
   const text_case unqualified[] = {
-      {"A::B<int>::f(int)", "f"},        {"A::g<int>(char)", "g<int>"},
-      {"ns::C::~C()", "~C"},             {"operator<<(A&, int)", "operator<<"},
-      {"f(int) const", "f"},             {"bad<", "(null)"},
+      {"A::B<int>::f(int)", "f"}, {"A::g<int>(char)", "g<int>"},
+      {"ns::C::~C()", "~C"},      {"operator<<(A&, int)", "operator<<"},
+      {"f(int) const", "f"},      {"bad<", "(null)"},
       {"vtable for A", "(null)"},
   };
   for (const text_case &c : unqualified) {
@@ -156,7 +156,8 @@ TEST_F(CpSupportTest, CanonicalSpelling) {
       {"long unsigned int", "unsigned long"},
       {"a b", ""},
   };
-  for (const text_case &c : cases) EXPECT_EQ(cp_canonical_name_string(c.input), c.output) << c.input;
+  for (const text_case &c : cases)
+    EXPECT_EQ(cp_canonical_name_string(c.input), c.output) << c.input;
   std::string a = cp_canonical_name_string("const char *");
   std::string b = cp_canonical_name_string("char const*");
   EXPECT_EQ(a.empty() ? "char const*" : a, b.empty() ? "char const*" : b);
@@ -195,9 +196,11 @@ TEST_F(CpSupportTest, TypedefSubstitution) {
   auto finder = [](type *t, void *data) -> const char * {
     return t == static_cast<const builtin_types *>(data)->bt_int ? "INT" : nullptr;
   };
-  EXPECT_EQ(cp_canonicalize_string_full("foo(value, char)", finder, const_cast<builtin_types *>(bt_)),
-            "foo(INT, char)");
-  EXPECT_EQ(cp_canonicalize_string_full("foo(myint)", finder, const_cast<builtin_types *>(bt_)), "");
+  EXPECT_EQ(
+      cp_canonicalize_string_full("foo(value, char)", finder, const_cast<builtin_types *>(bt_)),
+      "foo(INT, char)");
+  EXPECT_EQ(cp_canonicalize_string_full("foo(myint)", finder, const_cast<builtin_types *>(bt_)),
+            "");
 }
 
 TEST_F(CpSupportTest, Matchers) {
@@ -291,8 +294,7 @@ TEST_F(CpSupportTest, OverloadCandidates) {
     for (symbol *sym : list) s += std::string(symbol_source_name(sym)) + ";";
     return s;
   };
-  EXPECT_EQ(names(make_overload_list("foo", "")),
-            "ns::foo(long);foo(int);foo(char);foo(double);");
+  EXPECT_EQ(names(make_overload_list("foo", "")), "ns::foo(long);foo(int);foo(char);foo(double);");
   EXPECT_EQ(names(make_overload_list("notyped", "")), "");
 
   // Argument-dependent lookup reaches the namespace of a class argument

@@ -63,8 +63,8 @@ class symtab_fake {
     return b;
   }
 
-  symbol *add(block *b, const char *name, type *t, int aclass = LOC_STATIC,
-              int domain = VAR_DOMAIN, language lang = language_cplus) {
+  symbol *add(block *b, const char *name, type *t, int aclass = LOC_STATIC, int domain = VAR_DOMAIN,
+              language lang = language_cplus) {
     symbols_.push_back(std::make_unique<symbol>());
     symbol *sym = symbols_.back().get();
     sym->linkage_name = name;

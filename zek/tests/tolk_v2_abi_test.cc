@@ -68,11 +68,11 @@ TEST_F(TolkV2AbiTest, NamePredicates) {
     const char *name;
     int ctor, dtor, vtable;
   } cases[] = {
-      {"__3Foo", 1, 0, 0},      {"__Q2Foo3Bar", 1, 0, 0}, {"__tfoo", 1, 0, 0},
-      {"__", 1, 0, 0},          {"__ct__3Foo", 1, 0, 0},  {"__x", 0, 0, 0},
-      {"__dt__3Foo", 0, 2, 0},  {"_$_3Foo", 0, 2, 0},     {"_._3Foo", 0, 2, 0},
-      {"_vt$Foo", 0, 0, 1},     {"_VT.Foo", 0, 0, 1},     {"__vt_Foo", 0, 0, 1},
-      {"_vtx", 0, 0, 0},        {"_vt", 0, 0, 0},         {"f", 0, 0, 0},
+      {"__3Foo", 1, 0, 0},     {"__Q2Foo3Bar", 1, 0, 0}, {"__tfoo", 1, 0, 0},
+      {"__", 1, 0, 0},         {"__ct__3Foo", 1, 0, 0},  {"__x", 0, 0, 0},
+      {"__dt__3Foo", 0, 2, 0}, {"_$_3Foo", 0, 2, 0},     {"_._3Foo", 0, 2, 0},
+      {"_vt$Foo", 0, 0, 1},    {"_VT.Foo", 0, 0, 1},     {"__vt_Foo", 0, 0, 1},
+      {"_vtx", 0, 0, 0},       {"_vt", 0, 0, 0},         {"f", 0, 0, 0},
   };
   for (const auto &c : cases) {
     EXPECT_EQ(is_constructor_name(c.name), c.ctor) << c.name;
@@ -90,9 +90,10 @@ TEST_F(TolkV2AbiTest, NamePredicates) {
 TEST_F(TolkV2AbiTest, VirtualBasesThroughPointerFields) {
   // class V;  class W : virtual V { V *_vb$V; };  class X : W, virtual V.
   type *v = make_class("V", 4, {field("v", bt_->bt_int, 0)});
-  type *w = make_class("W", 8, {field("V", v, 0), field("_vb$V", pointer_type_of(v), 0),
-                                field("w", bt_->bt_int, 32)},
-                       1, {0});
+  type *w = make_class(
+      "W", 8,
+      {field("V", v, 0), field("_vb$V", pointer_type_of(v), 0), field("w", bt_->bt_int, 32)}, 1,
+      {0});
   const uint8_t object[12] = {0, 0, 0x10, 0x08, 0, 0, 0, 7, 0, 0, 0, 0};
   value *whole = value_from_bytes(w, object);
   const uint8_t *bytes = value_get_raw_contents(whole);
@@ -128,12 +129,12 @@ TEST_F(TolkV2AbiTest, VirtualBasesThroughPointerFields) {
 TEST_F(TolkV2AbiTest, VirtualCallsAndRunTimeTypes) {
   // struct A { int a; void *_vptr$A; virtual int f(); };  the table holds
   // {delta, index, pfn} entries; struct B : A.
-  type *entry = objfile_struct("vtbl_entry", {field("delta", bt_->bt_int, 0),
-                                              field("index", bt_->bt_int, 32),
-                                              field("pfn", bt_->bt_data_ptr, 64)});
+  type *entry =
+      objfile_struct("vtbl_entry", {field("delta", bt_->bt_int, 0), field("index", bt_->bt_int, 32),
+                                    field("pfn", bt_->bt_data_ptr, 64)});
   TYPE_LENGTH(entry) = 12;
-  type *a = make_class("A", 8, {field("a", bt_->bt_int, 0),
-                                field("_vptr$A", pointer_type_of(entry), 32)});
+  type *a = make_class("A", 8,
+                       {field("a", bt_->bt_int, 0), field("_vptr$A", pointer_type_of(entry), 32)});
   set_type_vptr_fieldno(a, 1);
   set_type_vptr_basetype(a, a);
   fn_fieldlist *lists = static_cast<fn_fieldlist *>(type_obstack_zalloc(a, sizeof(fn_fieldlist)));

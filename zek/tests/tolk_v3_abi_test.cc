@@ -72,8 +72,8 @@ class TolkV3AbiTest : public TypeTest {
     TYPE_NAME(t) = name;
     TYPE_LENGTH(t) = length;
     TYPE_NFIELDS(t) = static_cast<short>(fields.size());
-    TYPE_FIELDS(t) = static_cast<type_field *>(
-        type_obstack_zalloc(t, sizeof(type_field) * (fields.size() + 1)));
+    TYPE_FIELDS(t) =
+        static_cast<type_field *>(type_obstack_zalloc(t, sizeof(type_field) * (fields.size() + 1)));
     for (size_t i = 0; i < fields.size(); ++i) TYPE_FIELD(t, i) = fields[i];
     attach_cplus_specific_data(t);
     cplus_struct_info *info = TYPE_CPLUS_SPECIFIC(t);
@@ -103,8 +103,9 @@ class TolkV3AbiTest : public TypeTest {
   // struct A { virtual int f(); virtual int g(); int a; };
   // struct B : A { int f(); virtual int h(); int b; };  an object b at 0x1000.
   void single_inheritance() {
-    a_ = make_class("A", 8, {}, {field("_vptr.A", bt_->bt_data_ptr, 0), field("a", bt_->bt_int, 32)},
-                    {{"f", "_ZN1A1fEv", 2}, {"g", "_ZN1A1gEv", 3}});
+    a_ =
+        make_class("A", 8, {}, {field("_vptr.A", bt_->bt_data_ptr, 0), field("a", bt_->bt_int, 32)},
+                   {{"f", "_ZN1A1fEv", 2}, {"g", "_ZN1A1gEv", 3}});
     b_ = make_class("B", 12, {{a_, 0}}, {field("b", bt_->bt_int, 64)},
                     {{"f", "_ZN1B1fEv", 2}, {"h", "_ZN1B1hEv", 4}});
     mem_.put_words(0x1000, {0x2008, 11, 22});
@@ -232,8 +233,7 @@ TEST_F(TolkV3AbiTest, RunTimeTypeFromTheTableSymbol) {
 
   // A table pointer to nowhere: the read fails, and the dispatch gives none.
   mem_.put_words(0x1000, {0x9000});
-  EXPECT_EQ(value_runtime_class_type(value_lazy_at(a_, 0x1000), &full, &top, &using_enc),
-            nullptr);
+  EXPECT_EQ(value_runtime_class_type(value_lazy_at(a_, 0x1000), &full, &top, &using_enc), nullptr);
 }
 
 TEST_F(TolkV3AbiTest, VirtualMethodValue) {
@@ -255,9 +255,9 @@ TEST_F(TolkV3AbiTest, VirtualMethodValue) {
 TEST_F(TolkV3AbiTest, VirtualBaseOffsets) {
   // struct V { int v; };  struct W : virtual V { int w; };  V lies 8 bytes in.
   type *v = make_class("V", 4, {}, {field("v", bt_->bt_int, 0)});
-  type *w = make_class("W", 12, {{v, -12}}, {field("_vptr.W", bt_->bt_data_ptr, 0),
-                                              field("w", bt_->bt_int, 32)},
-                       {}, {0});
+  type *w =
+      make_class("W", 12, {{v, -12}},
+                 {field("_vptr.W", bt_->bt_data_ptr, 0), field("w", bt_->bt_int, 32)}, {}, {0});
   mem_.put_words(0x1000, {0x210c, 5, 6});
   mem_.put_words(0x2100, {8, 0, 0x3000});
   EXPECT_EQ(baseclass_offset(w, 0, nullptr, 0, 0x1000, nullptr), 8);
@@ -271,8 +271,9 @@ TEST_F(TolkV3AbiTest, VirtualBaseOffsets) {
             "Misaligned vbase offset.");
   // A huge offset reaches no memory: an error, no crash.
   TYPE_FIELD_BITPOS(w, 0) = -(int64_t{1} << 40);
-  EXPECT_NE(error_of([&] { baseclass_offset(w, 0, nullptr, 0, 0x1000, nullptr); }).find(
-                "Cannot access memory at address"),
+  EXPECT_NE(error_of([&] {
+              baseclass_offset(w, 0, nullptr, 0, 0x1000, nullptr);
+            }).find("Cannot access memory at address"),
             std::string::npos);
   // A non-virtual base is at its field position.
   type *x = make_class("X", 8, {{v, 4}}, {});
@@ -346,8 +347,8 @@ TEST_F(TolkV3AbiTest, InfoVtbl) {
 TEST_F(TolkV3AbiTest, InfoVtblOfMultipleBases) {
   single_inheritance();
   // struct M { virtual int m(); };  struct D : A, M { virtual int d(); };
-  type *m = make_class("M", 4, {}, {field("_vptr.M", bt_->bt_data_ptr, 0)},
-                       {{"m", "_ZN1M1mEv", 2}});
+  type *m =
+      make_class("M", 4, {}, {field("_vptr.M", bt_->bt_data_ptr, 0)}, {{"m", "_ZN1M1mEv", 2}});
   type *d = make_class("D", 12, {{a_, 0}, {m, 8}}, {}, {{"d", "_ZN1D1dEv", 4}});
   mem_.put_words(0x1100, {0x2208, 1, 0x221c});
   mem_.put_words(0x2200, {0, 0x3000, 0x4000, 0x4010, 0x4040, 0xfffffff8, 0x3000, 0x4050});
@@ -425,8 +426,7 @@ TEST_F(TolkV3AbiTest, PassedByReference) {
                           field("", lvalue_reference_type_of(copyable), 0)};
   type *ctor_type = function_type_returning(bt_->bt_int);
   TYPE_NFIELDS(ctor_type) = 2;
-  TYPE_FIELDS(ctor_type) =
-      static_cast<type_field *>(type_obstack_zalloc(ctor_type, sizeof params));
+  TYPE_FIELDS(ctor_type) = static_cast<type_field *>(type_obstack_zalloc(ctor_type, sizeof params));
   std::memcpy(TYPE_FIELDS(ctor_type), params, sizeof params);
   TYPE_CPLUS_SPECIFIC(copyable)->fn_fieldlists[0].fn_fields[0].fn_type = ctor_type;
   type *artificial = make_class("Ar", 4, {}, {}, {{"~Ar", "_ZN2ArD1Ev", 0}});

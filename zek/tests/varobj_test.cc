@@ -237,9 +237,9 @@ TEST_F(VarobjTest, CplusBasesAndAccessPseudoChildren) {
   select_language(language_cplus);
   type *base = objfile_struct("B", {field("b", bt_->bt_int, 0)});
   TYPE_LENGTH(base) = 4;
-  type *derived = objfile_struct("D", {field("B", base, 0), field("pub", bt_->bt_int, 32),
-                                       field("priv", bt_->bt_int, 64),
-                                       field("_vptr.D", bt_->bt_data_ptr, 96)});
+  type *derived =
+      objfile_struct("D", {field("B", base, 0), field("pub", bt_->bt_int, 32),
+                           field("priv", bt_->bt_int, 64), field("_vptr.D", bt_->bt_data_ptr, 96)});
   TYPE_LENGTH(derived) = 16;
   attach_cplus_specific_data(derived);
   TYPE_CPLUS_SPECIFIC(derived)->n_baseclasses = 1;

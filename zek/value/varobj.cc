@@ -26,8 +26,8 @@
 #include "zeksupport/common_exceptions.h"
 #include "zeksupport/errors.h"
 
-const char *const varobj_format_string[6] = {"natural", "binary",  "decimal",
-                                             "hexadecimal", "octal", "zero-hexadecimal"};
+const char *const varobj_format_string[6] = {"natural",     "binary", "decimal",
+                                             "hexadecimal", "octal",  "zero-hexadecimal"};
 
 namespace {
 
@@ -58,8 +58,9 @@ unsigned bucket_of(const std::string &name) {
   uint32_t i = 0;
   for (char ch : name) {
     ++i;
-    index = (index + i * static_cast<uint32_t>(static_cast<int32_t>(static_cast<signed char>(ch)))) %
-            VAROBJ_TABLE_SIZE;
+    index =
+        (index + i * static_cast<uint32_t>(static_cast<int32_t>(static_cast<signed char>(ch)))) %
+        VAROBJ_TABLE_SIZE;
   }
   return index;
 }
@@ -165,8 +166,7 @@ void build_visualizer(varobj *var, ext_object *constructor) {
 }
 
 void install_visualizer_for_value(varobj *var) {
-  if (!zek_python_initialized() || var->visualizer.constructor == ext().none || !var->value)
-    return;
+  if (!zek_python_initialized() || var->visualizer.constructor == ext().none || !var->value) return;
   if (var->visualizer.constructor) {
     build_visualizer(var, var->visualizer.constructor);
     return;
@@ -318,7 +318,8 @@ varobj *create_varobj_child(varobj *parent, int index, const std::string &name, 
     delete child;
     throw;
   }
-  child->type = val ? value_display_type(val, false, nullptr) : ops_of(child)->child_type(parent, index);
+  child->type =
+      val ? value_display_type(val, false, nullptr) : ops_of(child)->child_type(parent, index);
   install_new_value(child, val, true);
   return child;
 }
@@ -333,7 +334,8 @@ void install_dynamic_child(varobj *var, std::vector<varobj *> *changed,
                            std::vector<varobj *> *unchanged, bool *cchanged, size_t index,
                            varobj_child_item *item) {
   if (var->children.size() <= index) {
-    varobj *child = create_varobj_child(var, static_cast<int>(index), item->name, item->value.get());
+    varobj *child =
+        create_varobj_child(var, static_cast<int>(index), item->name, item->value.get());
     var->children.push_back(child);
     if (newobj) {
       newobj->push_back(child);
@@ -547,8 +549,8 @@ varobj *create_varobj(const char *obj_name, const char *expression, CORE_ADDR fr
       if (real_type_found) val = value_cast(var->type, val);
     }
     const language_defn *lang = root->exp->language;
-    root->lang_ops = lang && lang->la_varobj_language_ops ? lang->la_varobj_language_ops
-                                                          : &c_varobj_ops;
+    root->lang_ops =
+        lang && lang->la_varobj_language_ops ? lang->la_varobj_language_ops : &c_varobj_ops;
     install_new_value(var.get(), val, true);
     if (old_selected) make_frame_selected(old_selected);
   }
@@ -646,8 +648,7 @@ int varobj_child_count(varobj *var) {
   if (var->num_children == -1) {
     if (varobj_is_dynamic(var)) {
       bool cchanged = false;
-      if (!update_dynamic_children(var, nullptr, nullptr, nullptr, nullptr, &cchanged, false, 0,
-                                   0))
+      if (!update_dynamic_children(var, nullptr, nullptr, nullptr, nullptr, &cchanged, false, 0, 0))
         var->num_children = ops_of(var)->child_count(var);
     } else {
       var->num_children = ops_of(var)->child_count(var);
@@ -692,8 +693,7 @@ const std::string &varobj_get_path_expr(const varobj *var) {
 
 const varobj *path_expr_parent_of(const varobj *var) {
   const varobj *parent = var;
-  while (!is_root(parent) && !ops_of(parent)->is_path_expr_parent(parent))
-    parent = parent->parent;
+  while (!is_root(parent) && !ops_of(parent)->is_path_expr_parent(parent)) parent = parent->parent;
   if (has_pretty_printer(parent))
     raise_error("Invalid variable object (child of a dynamic varobj)");
   return parent;
@@ -735,8 +735,7 @@ bool default_value_is_changeable(const varobj *var) {
 // --- values ------------------------------------------------------------------------------
 
 varobj_display_formats set_varobj_display_format(varobj *var, varobj_display_formats format) {
-  var->format = format >= FORMAT_NATURAL && format <= FORMAT_ZHEXADECIMAL ? format
-                                                                         : FORMAT_NATURAL;
+  var->format = format >= FORMAT_NATURAL && format <= FORMAT_ZHEXADECIMAL ? format : FORMAT_NATURAL;
   if (varobj_value_is_changeable_p(var) && var->value && !value_lazy(var->value.get()))
     var->print_value = varobj_value_text(var->value.get(), var->format, var);
   return var->format;
@@ -826,8 +825,8 @@ std::vector<varobj_change> update_varobj(varobj **var_handle, bool is_explicit) 
     if (!r.value_installed) {
       value *new_value = ops_of(v)->child_value(v->parent, v->index);
       if (refresh_varobj_type(v, new_value)) r.type_changed = true;
-      type *new_type = new_value ? value_type(new_value)
-                                 : ops_of(v)->child_type(v->parent, v->index);
+      type *new_type =
+          new_value ? value_type(new_value) : ops_of(v)->child_type(v->parent, v->index);
       if (v->num_children >= 0 && ops_of(v)->value_has_mutated_test &&
           ops_of(v)->value_has_mutated_test(v, new_value, new_type)) {
         delete_children(v);
@@ -923,11 +922,11 @@ void reset_varobjs() {
 }
 
 void _initialize_varobj() {
-  add_setshow_zuinteger_setting("varobj", class_internals, &state().debug,
-                                "Set varobj debugging.", "Show varobj debugging.",
-                                "When non-zero, varobj debugging is enabled.", nullptr,
-                                [](ui_file *file, int, cmd_list_element *, const char *value) {
-                                  file->print_formatted("Varobj debugging is %s.\n", value);
-                                },
-                                &setdebuglist, &showdebuglist);
+  add_setshow_zuinteger_setting(
+      "varobj", class_internals, &state().debug, "Set varobj debugging.", "Show varobj debugging.",
+      "When non-zero, varobj debugging is enabled.", nullptr,
+      [](ui_file *file, int, cmd_list_element *, const char *value) {
+        file->print_formatted("Varobj debugging is %s.\n", value);
+      },
+      &setdebuglist, &showdebuglist);
 }
