@@ -14,8 +14,8 @@
 #include "zek/support/pager.h"
 #include "zek/tests/type_test_env.h"
 #include "zek/top/top.h"
-#include "zek/value/eval_seam.h"
 #include "zek/value/internalvar.h"
+#include "zek/value/printcmd.h"
 #include "zek/value/value.h"
 
 namespace {

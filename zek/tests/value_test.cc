@@ -7,6 +7,7 @@
 #include <map>
 
 #include "zek/lang/builtin_types.h"
+#include "zek/lang/language.h"
 #include "zek/arch/frame.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_decode.h"
@@ -15,7 +16,8 @@
 #include "zek/target/target.h"
 #include "zek/tests/memory_fake.h"
 #include "zek/tests/type_test_env.h"
-#include "zek/value/eval_seam.h"
+#include "zek/tests/memory_fake.h"
+#include "zek/value/printcmd.h"
 #include "zek/value/exp_opcode.h"
 #include "zek/value/internalvar.h"
 #include "zek/value/target_float.h"
@@ -35,11 +37,15 @@ class ValueTest : public TypeTest {
   void SetUp() override {
     TypeTest::SetUp();
     max_value_size() = 65536;
+    // Expressions are read as C, as at start-up.
+    reset_language_state();
+    select_language(language_c);
   }
   void TearDown() override {
     clear_all_internalvars();
     value_chain_release_all();
     max_value_size() = 65536;
+    reset_language_state();
     TypeTest::TearDown();
   }
   type *array_of(type *element, int64_t low, int64_t high) {
@@ -1073,68 +1079,6 @@ TEST_F(ValueTest, StringsSetsAndPointerDifferences) {
             }),
             "First argument of `-' is a pointer and second argument is neither\nan integer nor a "
             "pointer of the same type.");
-}
-
-// ---- the command interpreter's evaluator over values
-
-struct eval_case {
-  const char *name;
-  const char *text;
-  LONGEST result;
-  const char *error;
-};
-
-const eval_case eval_cases[] = {
-    {"precedence", "1 + 2 * 3", 7, nullptr},
-    {"left_assoc", "7 - 2 - 1", 4, nullptr},
-    {"shift_below_add", "1 << 2 + 1", 8, nullptr},
-    {"compare_chain", "2 < 3 == 1", 1, nullptr},
-    {"remainder", "-7 % 2", -1, nullptr},
-    {"int_wraps", "2147483647 + 1", INT32_MIN, nullptr},   // int arithmetic wraps
-    {"unsigned_hex", "0xffffffff + 1", 0, nullptr},        // unsigned int
-    {"long_long", "4294967296 + 1", 4294967297, nullptr},  // long long
-    {"unary_chain", "-----3 + 5", 2, nullptr},
-    {"not_and_complement", "!0 + ~0", 0, nullptr},
-    {"divide_by_zero", "7 / 0", 0, "Division by zero"},
-    {"remainder_by_zero", "7 % 0", 0, "Division by zero"},
-    {"open_paren", "(1", 0, "A syntax error in expression, near `'."},
-    {"close_paren", "1)", 0, "A syntax error in expression, near `)'."},
-    {"missing_operand", "1 +", 0, "A syntax error in expression, near `'."},
-    {"bad_number", "12abc", 0, "Invalid number \"12a\"."},
-    {"too_large", "99999999999999999999", 0, "Numeric constant too large."},
-    {"no_symbols", "x + 1", 0, "No symbol table is loaded.  Use the \"file\" command."},
-    {"void_variable", "$nothing + 1", 0, "Attempt to take contents of a non-pointer value."},
-    {"assign_to_constant", "3 = 4", 0, "Left operand of assignment is not an lvalue."},
-};
-
-class SeamEvaluator : public ValueTest, public ::testing::WithParamInterface<eval_case> {};
-
-TEST_P(SeamEvaluator, ComputesThroughValues) {
-  LONGEST r = 0;
-  std::string error = error_of([&] { r = parse_and_eval_long(GetParam().text); });
-  if (GetParam().error) {
-    EXPECT_EQ(error, GetParam().error);
-  } else {
-    EXPECT_EQ(error, "");
-    EXPECT_EQ(r, GetParam().result);
-  }
-  // Whatever happened, the evaluator's intermediate values are gone.
-  EXPECT_EQ(value_chain_length(), 0u);
-}
-
-INSTANTIATE_TEST_SUITE_P(Eval, SeamEvaluator, ::testing::ValuesIn(eval_cases),
-                         [](const auto &p) { return std::string(p.param.name); });
-
-TEST_F(ValueTest, SeamEvaluatorAssignsAndNestsWithoutRecursion) {
-  EXPECT_EQ(parse_and_eval_long("$a = $b = 4"), 4);
-  EXPECT_EQ(parse_and_eval_long("$a * $b"), 16);
-  bool is_void = false;
-  EXPECT_EQ(parse_and_eval_integer("$unset", &is_void), 0);
-  EXPECT_TRUE(is_void);
-  EXPECT_EQ(parse_and_eval_integer("$a", &is_void), 4);
-  EXPECT_FALSE(is_void);
-  std::string deep = std::string(1000000, '(') + "3" + std::string(1000000, ')');
-  EXPECT_EQ(parse_and_eval_long(deep.c_str()), 3);
 }
 
 // ---- commands: the chain released at each command's end, the setting

@@ -312,6 +312,24 @@ int select_interruptible(pollfd *fds, size_t count, int timeout_ms) {
   return n;
 }
 
+thread_local void (*thread_local_segv_handler)(int) = nullptr;
+
+namespace {
+void on_sigsegv(int sig) {
+  install_segv_handler();
+  if (thread_local_segv_handler == nullptr) std::abort();
+  thread_local_segv_handler(sig);
+}
+}  // namespace
+
+void install_segv_handler() {
+  struct sigaction sa {};
+  sa.sa_handler = on_sigsegv;
+  sigemptyset(&sa.sa_mask);
+  sa.sa_flags = SA_ONSTACK;
+  sigaction(SIGSEGV, &sa, nullptr);
+}
+
 void install_signal_handlers() {
   event_top_state &s = state();
   init_async_signal_handlers();
@@ -340,6 +358,7 @@ void install_signal_handlers() {
   sigemptyset(&fpe.sa_mask);
   fpe.sa_flags = SA_RESTART | SA_SIGINFO;
   sigaction(SIGFPE, &fpe, nullptr);
+  install_segv_handler();
 }
 
 void zek_rl_callback_handler_install(const char *prompt) {

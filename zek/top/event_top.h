@@ -10,6 +10,11 @@
 // Signals: handlers that only set flags and mark asynchronous handlers;
 // called once at start-up after the modules are initialised.
 void install_signal_handlers();
+// The SIGSEGV hook of the calling thread: set only while the demangler
+// runs under its crash guard.  Without it a SIGSEGV aborts the process.
+extern thread_local void (*thread_local_segv_handler)(int);
+// The process-wide SIGSEGV handler (on the alternate signal stack).
+void install_segv_handler();
 // Registers the main UI's input with the event loop, shows the first prompt
 // and runs the loop until the debugger quits.
 [[noreturn]] void run_console_event_loop();

@@ -33,10 +33,14 @@
 #include "zek/infrun/infcmd.h"
 #include "zek/lang/charset.h"
 #include "zek/lang/cp_abi.h"
+#include "zek/lang/cp_namespace.h"
+#include "zek/lang/cp_support.h"
 #include "zek/lang/cp_valprint.h"
 #include "zek/lang/demangle.h"
 #include "zek/lang/language.h"
 #include "zek/lang/type_compare.h"
+#include "zek/lang/tolk_v2_abi.h"
+#include "zek/lang/tolk_v3_abi.h"
 #include "zek/lang/typeprint.h"
 #include "zek/support/exceptions.h"
 #include "zek/support/observable.h"
@@ -56,9 +60,12 @@
 #include "zek/top/interps.h"
 #include "zek/top/main.h"
 #include "zek/top/ui.h"
-#include "zek/value/eval_seam.h"
+#include "zek/value/eval.h"
+#include "zek/value/internalvar.h"
+#include "zek/value/printcmd.h"
 #include "zek/value/parse.h"
 #include "zek/value/valprint_options.h"
+#include "zek/value/varobj.h"
 #include "zek/value/value.h"
 #include "zeksupport/common_utils.h"
 #include "zeksupport/errors.h"
@@ -515,8 +522,8 @@ constexpr module_initialiser initialiser_list[] = {
     {"zek/corefile", nullptr},
     {"zek/corelow", nullptr},
     {"zek/cp-abi", _initialize_cp_abi},
-    {"zek/cp-namespace", nullptr},
-    {"zek/cp-support", nullptr},
+    {"zek/cp-namespace", _initialize_cp_namespace},
+    {"zek/cp-support", _initialize_cp_support},
     {"zek/cp-valprint", _initialize_cp_valprint},
     {"zek/ctfread", nullptr},
     {"D language", nullptr},
@@ -548,8 +555,8 @@ constexpr module_initialiser initialiser_list[] = {
     {"zek/zekarch", _initialize_zekarch},
     {"architecture self-tests, empty", nullptr},
     {"zek/zektypes", init_type_settings},
-    {"old C++ ABI", nullptr},
-    {"zek/tolk-v3-abi", nullptr},
+    {"old C++ ABI", _initialize_tolk_v2_abi},
+    {"zek/tolk-v3-abi", _initialize_tolk_v3_abi},
     {"zek/go-lang", nullptr},
     {"zek/infcall", nullptr},
     {"zek/infcmd", _initialize_infcmd},
@@ -615,7 +622,7 @@ constexpr module_initialiser initialiser_list[] = {
     {"zek/valops", nullptr},
     {"zek/valprint", _initialize_valprint_options},
     {"zek/value", _initialize_values},
-    {"zek/varobj", nullptr},
+    {"zek/varobj", _initialize_varobj},
     {"zek/xml-support", init_xml_support_module},
     {"zek/cli/cli-cmds", _initialize_cli_cmds},
     {"zek/cli/cli-dump", _initialize_cli_dump},
@@ -667,7 +674,7 @@ bool quit_confirmation_text() {
 
 void quit_debugger(const char *exp, int from_tty) {
   if (!exp) quit_force(nullptr, from_tty);
-  int status = static_cast<int>(parse_and_eval_long(exp));
+  int status = static_cast<int>(parse_eval_to_long(exp));
   quit_force(&status, from_tty);
 }
 

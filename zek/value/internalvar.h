@@ -8,6 +8,7 @@
 #include "zek/value/value.h"
 
 struct internalvar;
+struct language_defn;
 
 // The convenience variable of that name (without '$'), created void when
 // missing.
@@ -27,3 +28,23 @@ bool get_internalvar_integer(internalvar *var, LONGEST *result);
 const char *internalvar_name(const internalvar *var);
 // Forgets every convenience variable (tests run several scenarios).
 void clear_all_internalvars();
+
+// Convenience functions ("$_name (args)"): the handler gets the cookie it
+// was registered with.  Evaluation calls a value of the internal-function
+// type through call_internal_function.
+using internal_function_handler = value *(*)(zekarch *arch, const language_defn *lang,
+                                             void *cookie, int argc, value **argv);
+value *call_internal_function(zekarch *arch, const language_defn *lang, value *func, int argc,
+                              value **argv);
+// Makes $NAME a convenience function.  Its help entry under the "function"
+// prefix comes with that prefix command.
+void register_internal_function(const char *name, const char *doc,
+                                internal_function_handler handler, void *cookie);
+// The name of the function a value of the internal-function type holds.
+const char *value_internal_function_name(value *val);
+
+// The value history: number N is the Nth value appended; 0 and below
+// count back from the newest ($, $$, $$N).
+int value_history_append(value *val);
+value *value_history_entry(int number);
+int value_history_length();
