@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "zek/lang/builtin_types.h"
 #include "zek/lang/language.h"
 #include "zek/lang/typeprint.h"
+#include "zek/symtab/symtab.h"
 #include "zek/tests/memory_fake.h"
 #include "zek/tests/type_test_env.h"
 #include "zek/value/eval.h"
@@ -553,6 +555,70 @@ TEST_F(EvalTest, NestingAsDeepAsTheParserAdmits) {
   sum += "1" + std::string(static_cast<size_t>(terms), ')');
   ASSERT_EQ(error_of([&] { exp = parse_whole_expression(sum.c_str()); }), "");
   EXPECT_EQ(value_to_longest(evaluate_full_expression(exp.get())), terms + 1);
+}
+
+}  // namespace
+}  // namespace zektest
+
+namespace zektest {
+namespace {
+
+// Symbols the symbol tables would supply, written into expressions by
+// hand: the group of the variable, then unary operators over it.
+class VariableTest : public EvalTest {
+ protected:
+  symbol *static_symbol(const char *name, type *t, uint64_t address, int aclass = LOC_STATIC) {
+    auto sym = std::make_unique<symbol>();
+    sym->linkage_name = name;
+    sym->sym_type = t;
+    sym->aclass = aclass;
+    sym->value.address = address;
+    symbols_.push_back(std::move(sym));
+    return symbols_.back().get();
+  }
+  expression_up over(symbol *sym, std::initializer_list<exp_opcode> unary_ops) {
+    expr_builder b(current_language(), current_architecture());
+    emit_opcode(&b, OP_VAR_VALUE);
+    emit_block(&b, nullptr);
+    emit_symbol(&b, sym);
+    emit_opcode(&b, OP_VAR_VALUE);
+    for (exp_opcode op : unary_ops) emit_opcode(&b, op);
+    expression_up exp = b.release();
+    prefixify_expression(exp.get());
+    return exp;
+  }
+  std::vector<std::unique_ptr<symbol>> symbols_;
+};
+
+TEST_F(VariableTest, VariablesByMode) {
+  memory_fake mem;
+  mem.put(0x400, {0, 0, 0, 42, 0, 0, 0, 43});
+  scoped_top_target top(&mem);
+  symbol *x = static_symbol("x", bt_->bt_int, 0x400);
+  EXPECT_EQ(value_to_longest(evaluate_full_expression(over(x, {}).get())), 42);
+  EXPECT_EQ(value_to_longest(evaluate_full_expression(over(x, {UNOP_SIZEOF}).get())), 4);
+  value *addr = evaluate_full_expression(over(x, {UNOP_ADDR}).get());
+  EXPECT_EQ(value_to_address(addr), 0x400u);
+  EXPECT_EQ(TYPE_CODE(value_type(evaluate_expression_type(over(x, {UNOP_ADDR}).get()))),
+            TYPE_CODE_PTR);
+  // An array variable decays to a pointer to its first element in sums.
+  symbol *arr = static_symbol("arr", array_type_for_range(bt_->bt_int, 0, 1), 0x400);
+  expression_up exp = over(arr, {});
+  int pos = 0;
+  value *decayed = evaluate_with_coercion(exp.get(), &pos, NOSIDE_NORMAL);
+  EXPECT_EQ(TYPE_CODE(value_type(decayed)), TYPE_CODE_PTR);
+  EXPECT_EQ(value_to_address(decayed), 0x400u);
+  EXPECT_EQ(value_to_longest(evaluate_full_expression(over(arr, {UNOP_SIZEOF}).get())), 8);
+  // A register variable has no address, even for a type question.
+  symbol *r = static_symbol("r", bt_->bt_int, 0, LOC_REGISTER);
+  EXPECT_EQ(error_of([&] { evaluate_expression_type(over(r, {UNOP_ADDR}).get()); }),
+            "Attempt to take address of register or constant.");
+  // Without debug information a variable must be cast.
+  type *error_type = alloc_type(of_.get());
+  type_set_code(error_type, TYPE_CODE_ERROR);
+  symbol *nodebug = static_symbol("nodebug_var", error_type, 0x400);
+  EXPECT_EQ(error_of([&] { evaluate_full_expression(over(nodebug, {}).get()); }),
+            "'nodebug_var' has unknown type; cast it to its declared type");
 }
 
 }  // namespace
