@@ -406,12 +406,20 @@ TEST_F(EvalTest, GroupsWithoutSyntax) {
   expression_up unknown = one({OP_NULL});
   EXPECT_EQ(error_of([&] { evaluate_full_expression(unknown.get()); }),
             "ZEK does not (yet) know how to evaluate that kind of expression");
-  expr_builder b(current_language(), current_architecture());
-  emit_opcode(&b, OP_REGISTER);
-  emit_string(&b, {"pc", 2});
-  emit_opcode(&b, OP_REGISTER);
-  expression_up reg = b.release();
-  EXPECT_EQ(error_of([&] { evaluate_full_expression(reg.get()); }), "Register $pc not available.");
+  auto register_group = [](const char *name) {
+    expr_builder b(current_language(), current_architecture());
+    emit_opcode(&b, OP_REGISTER);
+    emit_string(&b, {name, static_cast<int>(std::strlen(name))});
+    emit_opcode(&b, OP_REGISTER);
+    return b.release();
+  };
+  expression_up unknown_reg = register_group("nosuchreg");
+  EXPECT_EQ(error_of([&] { evaluate_full_expression(unknown_reg.get()); }),
+            "Register $nosuchreg not available.");
+  // A real register: its type needs no frame, its value does.
+  expression_up pc = register_group("pc");
+  EXPECT_EQ(error_of([&] { evaluate_expression_type(pc.get()); }), "");
+  EXPECT_EQ(error_of([&] { evaluate_full_expression(pc.get()); }), "No stack.");
 }
 
 // ---- watchpoint fetch
