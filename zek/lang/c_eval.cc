@@ -3,41 +3,29 @@
 // set of their kind; everything else goes to the standard evaluator.
 #include "zek/lang/c_eval.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstring>
 #include <string>
 
 #include "libmoru/safe_ctype.h"
 #include "zek/arch/arch.h"
+#include "zek/lang/c_chars.h"
 #include "zek/lang/charset.h"
 #include "zek/lang/language.h"
+#include "zek/lang/typeprint.h"
 #include "zek/lang/types.h"
+#include "zek/target/target.h"
 #include "zek/value/eval.h"
 #include "zek/value/value_fetch.h"
 #include "zek/value/value_ops.h"
+#include "zek/value/valprint_string.h"
 #include "zek/value/value_scalar.h"
 #include "zeksupport/errors.h"
 
 static const char zek_source_file[] = "zek/c-lang";
 
 namespace {
-
-// The character set of a literal's kind.  The C character printers keep
-// the same choice for types (charset_for_c_string_kind); this copy goes
-// when both live in one module.
-const char *literal_charset(c_string_kind kind, zekarch *arch) {
-  switch (kind & ~C_CHAR) {
-    case C_STRING:
-      return current_target_charset(arch);
-    case C_WIDE_STRING:
-      return current_target_wide_charset(arch);
-    case C_STRING_16:
-      return zekarch_byte_order_of(arch) == 1 ? "UTF-16LE" : "UTF-16BE";
-    case C_STRING_32:
-      return zekarch_byte_order_of(arch) == 1 ? "UTF-32LE" : "UTF-32BE";
-    default:
-      raise_internal_error(zek_source_file, __LINE__, "unhandled c_string_type");
-  }
-}
 
 bool is_octal(char c) { return c >= '0' && c <= '7'; }
 bool is_hex(char c) { return sch_isxdigit(static_cast<unsigned char>(c)); }
@@ -69,7 +57,8 @@ void convert_piece(const char *text, int length, type *element_type, const char 
         if (p >= end || !is_hex(*p)) raise_error("\\x used with no following hex digits.");
         while (p < end && is_hex(*p)) v = v * 16 + static_cast<uint64_t>(host_hex_value(*p++));
       } else {
-        for (int i = 0; i < 3 && p < end && is_octal(*p); ++i) v = v * 8 + static_cast<uint64_t>(*p++ - '0');
+        for (int i = 0; i < 3 && p < end && is_octal(*p); ++i)
+          v = v * 8 + static_cast<uint64_t>(*p++ - '0');
       }
       std::string packed(width, '\0');
       pack_as_unsigned_longest(reinterpret_cast<zek_byte *>(packed.data()), element_type, v);
@@ -81,9 +70,9 @@ void convert_piece(const char *text, int length, type *element_type, const char 
       uint32_t code = 0;
       for (int i = 0; i < max_digits && p < end && is_hex(*p); ++i)
         code = code * 16 + static_cast<uint32_t>(host_hex_value(*p++));
-      unsigned char be[4] = {static_cast<unsigned char>(code >> 24),
-                             static_cast<unsigned char>(code >> 16),
-                             static_cast<unsigned char>(code >> 8), static_cast<unsigned char>(code)};
+      unsigned char be[4] = {
+          static_cast<unsigned char>(code >> 24), static_cast<unsigned char>(code >> 16),
+          static_cast<unsigned char>(code >> 8), static_cast<unsigned char>(code)};
       convert_string_encoding("UTF-32BE", dest_charset, be, 4, 4, output, translit_none);
     } else {
       // Not an escape this layer converts: the backslash goes with the text.
@@ -143,7 +132,7 @@ value *evaluate_string(type *expect_type, expression *exp, int *pos, noside mode
     }
   }
 
-  const char *dest_charset = literal_charset(kind, exp->arch);
+  const char *dest_charset = charset_for_c_string_kind(kind, exp->arch);
   std::string bytes;
   for (int at = pc + 3; at < payload_end;) {
     int piece_length = static_cast<int>(exp->elts[at].longconst);
@@ -163,9 +152,9 @@ value *evaluate_string(type *expect_type, expression *exp, int *pos, noside mode
   if (kind & C_CHAR) {
     if (bytes.size() != width)
       raise_error("Could not convert character constant to target character set");
-    return value_from_integer(element_type,
-                              unpack_as_longest(element_type,
-                                                reinterpret_cast<const zek_byte *>(bytes.data())));
+    return value_from_integer(
+        element_type,
+        unpack_as_longest(element_type, reinterpret_cast<const zek_byte *>(bytes.data())));
   }
 
   bytes.append(width, '\0');
@@ -179,7 +168,8 @@ value *evaluate_string(type *expect_type, expression *exp, int *pos, noside mode
       high = static_cast<int64_t>(TYPE_LENGTH(et) / width) - 1;
     }
     uint64_t count = bytes.size() / width;
-    if (high < low || count > static_cast<uint64_t>(high - low + 1) || bytes.size() > TYPE_LENGTH(et))
+    if (high < low || count > static_cast<uint64_t>(high - low + 1) ||
+        bytes.size() > TYPE_LENGTH(et))
       raise_error("Too many array elements");
     value *result = value_zeroed(expect_type, not_lval);
     std::memcpy(value_get_writable_contents(result), bytes.data(), bytes.size());
@@ -193,4 +183,77 @@ value *evaluate_string(type *expect_type, expression *exp, int *pos, noside mode
 value *c_evaluate_element(type *expect_type, expression *exp, int *pos, noside mode) {
   if (exp->elts[*pos].opcode == OP_STRING) return evaluate_string(expect_type, exp, pos, mode);
   return evaluate_subexp_standard(expect_type, exp, pos, mode);
+}
+
+void c_read_string(value *val, std::unique_ptr<zek_byte[]> *buffer, int *length, type **char_type,
+                   const char **charset) {
+  type *t = check_typedef(value_type(val));
+  type *element = TYPE_CODE(t) == TYPE_CODE_ARRAY || TYPE_CODE(t) == TYPE_CODE_PTR
+                      ? TYPE_TARGET_TYPE(t)
+                      : nullptr;
+  if (!element || !c_textual_element_type(element, 0)) {
+    std::string name = type_as_string(value_type(val));
+    if (name.empty()) raise_error("Trying to read string with inappropriate type.");
+    raise_error("Trying to read string with inappropriate type `%s'.", name.c_str());
+  }
+  zekarch *arch = get_type_arch(t);
+  c_char_kind_of(element, arch, charset);
+  const int width = static_cast<int>(TYPE_LENGTH(check_typedef(element)));
+  if (width <= 0) raise_error("Trying to read string with inappropriate type.");
+  const bool is_array = TYPE_CODE(t) == TYPE_CODE_ARRAY;
+
+  // An array of known bounds limits the fetch.
+  unsigned fetchlimit = UINT_MAX;
+  int64_t low, high;
+  if (is_array && TYPE_NFIELDS(t) == 1 &&
+      discrete_type_bounds(TYPE_INDEX_TYPE(t), &low, &high) >= 0)
+    fetchlimit =
+        high < low ? 0 : static_cast<unsigned>(std::min<int64_t>(high - low + 1, UINT_MAX - 1));
+
+  const int wanted = *length;
+  const lval_type where = value_lval_const(val);
+  const bool not_in_target = where == not_lval || where == lval_internalvar;
+  if ((not_in_target || is_array) && fetchlimit != UINT_MAX &&
+      (wanted < 0 || static_cast<unsigned>(wanted) <= fetchlimit)) {
+    const zek_byte *contents = value_get_contents(val);
+    const int byte_order = type_byte_order(element);
+    unsigned count;
+    if (wanted >= 0) {
+      count = static_cast<unsigned>(wanted);
+    } else {
+      for (count = 0; count < fetchlimit; ++count)
+        if (bytes_to_unsigned_integer(contents + static_cast<size_t>(count) * width,
+                                      static_cast<size_t>(width), byte_order) == 0)
+          break;
+    }
+    size_t bytes = static_cast<size_t>(count) * static_cast<size_t>(width);
+    if (bytes > TYPE_LENGTH(t)) bytes = TYPE_LENGTH(t) / static_cast<size_t>(width) * width;
+    buffer->reset(new zek_byte[bytes + 1]());
+    std::memcpy(buffer->get(), contents, bytes);
+    *length = static_cast<int>(bytes / static_cast<size_t>(width));
+  } else {
+    CORE_ADDR addr;
+    if (is_array) {
+      if (where != lval_memory)
+        raise_error("Attempt to take address of value not located in memory.");
+      addr = value_address(val);
+    } else {
+      addr = value_to_address(val);
+    }
+    if (wanted > 0) fetchlimit = UINT_MAX;
+    int bytes_read = 0;
+    int err = read_string_from_memory(addr, wanted, width, fetchlimit, type_byte_order(element),
+                                      buffer, &bytes_read);
+    if (err != 0)
+      raise_memory_error(static_cast<target_xfer_status>(err),
+                         addr + static_cast<CORE_ADDR>(bytes_read));
+    *length = bytes_read / width;
+  }
+
+  // The terminator of a string read to its end is not part of it.
+  if (wanted == -1 && *length > 0 &&
+      bytes_to_unsigned_integer(buffer->get() + static_cast<size_t>(*length - 1) * width,
+                                static_cast<size_t>(width), type_byte_order(element)) == 0)
+    --*length;
+  *char_type = element;
 }

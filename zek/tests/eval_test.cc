@@ -1,17 +1,20 @@
-// Expression evaluation end to end: C text parsed and evaluated in each
-// mode over convenience variables and a memory fake, the operators and
-// their errors, literals, calls up to the program, the watchpoint fetch,
-// the promotion rules and nesting as deep as the parser admits.
+// Expression evaluation end to end: C text evaluated in each mode over
+// convenience variables and a memory fake: operators, errors, literals,
+// calls, the watchpoint fetch, promotion and the deepest nesting.
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "zek/arch/arch_utils.h"
 #include "zek/lang/builtin_types.h"
+#include "zek/lang/c_eval.h"
+#include "zek/lang/charset.h"
 #include "zek/lang/language.h"
 #include "zek/lang/typeprint.h"
+#include "zek/symtab/symtab.h"
 #include "zek/tests/memory_fake.h"
 #include "zek/tests/type_test_env.h"
 #include "zek/value/eval.h"
@@ -160,9 +163,11 @@ const error_case error_cases[] = {
     {"empty_history", "$", "The history is empty."},
     {"history_back", "$$3", "History does not go back to $$3."},
     {"this_in_c", "this", "No symbol table is loaded.  Use the \"file\" command."},
-    {"decimal_mixed", "1.5dd + 1.5", "Mixing decimal floating types with other floating types is not allowed."},
+    {"decimal_mixed", "1.5dd + 1.5",
+     "Mixing decimal floating types with other floating types is not allowed."},
     {"call_an_int", "$one(1)", "You can't do that without a process to debug."},
-    {"member_of_int", "$one.x", "Attempt to extract a component of a value that is not a structure."},
+    {"member_of_int", "$one.x",
+     "Attempt to extract a component of a value that is not a structure."},
 };
 
 class Errors : public EvalTest, public ::testing::WithParamInterface<error_case> {};
@@ -205,7 +210,7 @@ TEST_F(EvalTest, LogicalOperatorsAndConditionalsSkipTheUntakenSide) {
     LONGEST result;
     int calls;
   } rows[] = {
-      {"1 || $_count()", 1, 0}, {"0 && $_count()", 0, 0}, {"0 || $_count()", 1, 1},
+      {"1 || $_count()", 1, 0}, {"0 && $_count()", 0, 0},    {"0 || $_count()", 1, 1},
       {"1 && $_count()", 1, 1}, {"1 ? 5 : $_count()", 5, 0}, {"0 ? $_count() : 6", 6, 0},
       {"0 ? 1 / 0 : 7", 7, 0},  {"1 || 1 / 0", 1, 0},
   };
@@ -327,7 +332,8 @@ TEST_F(EvalTest, StringsFillExpectedArrays) {
 TEST_F(EvalTest, StructureLiteralsTakeTheExpectedFields) {
   type_field bits = field("flags", bt_->bt_unsigned_int, 36);
   bits.bitsize = 4;
-  type *s = objfile_struct("rec", {field("a", bt_->bt_short, 0), field("b", bt_->bt_char, 16), bits});
+  type *s =
+      objfile_struct("rec", {field("a", bt_->bt_short, 0), field("b", bt_->bt_char, 16), bits});
   TYPE_LENGTH(s) = 8;
   value *v = nullptr;
   {
@@ -340,6 +346,15 @@ TEST_F(EvalTest, StructureLiteralsTakeTheExpectedFields) {
   int pos = 0;
   EXPECT_EQ(error_of([&] { evaluate_subexpression(s, exp.get(), &pos, NOSIDE_NORMAL); }),
             "too many initializers");
+  // A field placed past the structure's end (hostile debug information)
+  // is refused rather than written.
+  type_field far = field("far", bt_->bt_int, 8 * 8);
+  type *bad = objfile_struct("bad", {field("a", bt_->bt_short, 0), far});
+  TYPE_LENGTH(bad) = 8;
+  expression_up two = parse_whole_expression("{1, 2}");
+  pos = 0;
+  EXPECT_EQ(error_of([&] { evaluate_subexpression(bad, two.get(), &pos, NOSIDE_NORMAL); }),
+            "Field far lies outside its structure.");
 }
 
 // ---- calls
@@ -391,12 +406,20 @@ TEST_F(EvalTest, GroupsWithoutSyntax) {
   expression_up unknown = one({OP_NULL});
   EXPECT_EQ(error_of([&] { evaluate_full_expression(unknown.get()); }),
             "ZEK does not (yet) know how to evaluate that kind of expression");
-  expr_builder b(current_language(), current_architecture());
-  emit_opcode(&b, OP_REGISTER);
-  emit_string(&b, {"pc", 2});
-  emit_opcode(&b, OP_REGISTER);
-  expression_up reg = b.release();
-  EXPECT_EQ(error_of([&] { evaluate_full_expression(reg.get()); }), "Register $pc not available.");
+  auto register_group = [](const char *name) {
+    expr_builder b(current_language(), current_architecture());
+    emit_opcode(&b, OP_REGISTER);
+    emit_string(&b, {name, static_cast<int>(std::strlen(name))});
+    emit_opcode(&b, OP_REGISTER);
+    return b.release();
+  };
+  expression_up unknown_reg = register_group("nosuchreg");
+  EXPECT_EQ(error_of([&] { evaluate_full_expression(unknown_reg.get()); }),
+            "Register $nosuchreg not available.");
+  // A real register: its type needs no frame, its value does.
+  expression_up pc = register_group("pc");
+  EXPECT_EQ(error_of([&] { evaluate_expression_type(pc.get()); }), "");
+  EXPECT_EQ(error_of([&] { evaluate_full_expression(pc.get()); }), "No stack.");
 }
 
 // ---- watchpoint fetch
@@ -424,8 +447,9 @@ TEST_F(EvalTest, FetchForWatchpointsKeepsUnreadableResults) {
   // Other errors propagate.
   expression_up div = parse_whole_expression("1 / 0");
   pos = 0;
-  EXPECT_EQ(error_of([&] { fetch_expression_value(div.get(), &pos, &val, &result, &chain, false); }),
-            "Division by zero");
+  EXPECT_EQ(
+      error_of([&] { fetch_expression_value(div.get(), &pos, &val, &result, &chain, false); }),
+      "Division by zero");
 }
 
 // ---- entry points
@@ -440,7 +464,8 @@ TEST_F(EvalTest, ParseAndEvaluateEntryPoints) {
   EXPECT_EQ(parse_eval_to_type("unsigned int junk", 12),
             arch_builtin_types(current_architecture())->bt_unsigned_int);
   EXPECT_EQ(TYPE_CODE(parse_eval_to_type("char *", 6)), TYPE_CODE_PTR);
-  EXPECT_EQ(error_of([&] { parse_eval_to_long("1 2"); }), "A syntax error in expression, near `2'.");
+  EXPECT_EQ(error_of([&] { parse_eval_to_long("1 2"); }),
+            "A syntax error in expression, near `2'.");
   // The numbers' intermediate values are released.
   size_t before = value_chain_length();
   parse_eval_to_long("1 + 2 + 3");
@@ -469,10 +494,10 @@ const promotion_case promotion_cases[] = {
      &builtin_types::bt_int},
     {"shorts_signed", language_c, &builtin_types::bt_unsigned_short, &builtin_types::bt_short,
      &builtin_types::bt_int},
-    {"equal_length_unsigned", language_c, &builtin_types::bt_unsigned_long,
-     &builtin_types::bt_int, &builtin_types::bt_unsigned_int},
-    {"longer_decides", language_c, &builtin_types::bt_unsigned_int,
-     &builtin_types::bt_long_long, &builtin_types::bt_long_long},
+    {"equal_length_unsigned", language_c, &builtin_types::bt_unsigned_long, &builtin_types::bt_int,
+     &builtin_types::bt_unsigned_int},
+    {"longer_decides", language_c, &builtin_types::bt_unsigned_int, &builtin_types::bt_long_long,
+     &builtin_types::bt_long_long},
     {"unsigned_long_long", language_cplus, &builtin_types::bt_unsigned_long_long,
      &builtin_types::bt_int, &builtin_types::bt_unsigned_long_long},
     {"c_float_unchanged", language_c, &builtin_types::bt_float, &builtin_types::bt_int, nullptr},
@@ -518,7 +543,8 @@ TEST_F(EvalTest, UnaryPromotionAndPointerArithmeticTypes) {
   promote_unary_operand(current_language(), arch, &l);
   EXPECT_EQ(value_type(l), bt->bt_long_long);
   EXPECT_TRUE(is_pointer_arithmetic_type(current_language(), pointer_type_of(bt->bt_int)));
-  EXPECT_TRUE(is_pointer_arithmetic_type(current_language(), array_type_for_range(bt->bt_int, 0, 1)));
+  EXPECT_TRUE(
+      is_pointer_arithmetic_type(current_language(), array_type_for_range(bt->bt_int, 0, 1)));
   EXPECT_FALSE(is_pointer_arithmetic_type(current_language(), new_vector_type(bt->bt_int, 4)));
   EXPECT_FALSE(is_pointer_arithmetic_type(language_by_code(language_fortran),
                                           array_type_for_range(bt->bt_int, 0, 1)));
@@ -553,6 +579,104 @@ TEST_F(EvalTest, NestingAsDeepAsTheParserAdmits) {
   sum += "1" + std::string(static_cast<size_t>(terms), ')');
   ASSERT_EQ(error_of([&] { exp = parse_whole_expression(sum.c_str()); }), "");
   EXPECT_EQ(value_to_longest(evaluate_full_expression(exp.get())), terms + 1);
+}
+
+}  // namespace
+}  // namespace zektest
+
+namespace zektest {
+namespace {
+
+// Symbols the symbol tables would supply, written into expressions by
+// hand: the group of the variable, then unary operators over it.
+class VariableTest : public EvalTest {
+ protected:
+  symbol *static_symbol(const char *name, type *t, uint64_t address, int aclass = LOC_STATIC) {
+    auto sym = std::make_unique<symbol>();
+    sym->linkage_name = name;
+    sym->sym_type = t;
+    sym->aclass = aclass;
+    sym->value.address = address;
+    symbols_.push_back(std::move(sym));
+    return symbols_.back().get();
+  }
+  expression_up over(symbol *sym, std::initializer_list<exp_opcode> unary_ops) {
+    expr_builder b(current_language(), current_architecture());
+    emit_opcode(&b, OP_VAR_VALUE);
+    emit_block(&b, nullptr);
+    emit_symbol(&b, sym);
+    emit_opcode(&b, OP_VAR_VALUE);
+    for (exp_opcode op : unary_ops) emit_opcode(&b, op);
+    expression_up exp = b.release();
+    prefixify_expression(exp.get());
+    return exp;
+  }
+  std::vector<std::unique_ptr<symbol>> symbols_;
+};
+
+TEST_F(VariableTest, VariablesByMode) {
+  memory_fake mem;
+  mem.put(0x400, {0, 0, 0, 42, 0, 0, 0, 43});
+  scoped_top_target top(&mem);
+  symbol *x = static_symbol("x", bt_->bt_int, 0x400);
+  EXPECT_EQ(value_to_longest(evaluate_full_expression(over(x, {}).get())), 42);
+  EXPECT_EQ(value_to_longest(evaluate_full_expression(over(x, {UNOP_SIZEOF}).get())), 4);
+  value *addr = evaluate_full_expression(over(x, {UNOP_ADDR}).get());
+  EXPECT_EQ(value_to_address(addr), 0x400u);
+  EXPECT_EQ(TYPE_CODE(value_type(evaluate_expression_type(over(x, {UNOP_ADDR}).get()))),
+            TYPE_CODE_PTR);
+  // An array variable decays to a pointer to its first element in sums.
+  symbol *arr = static_symbol("arr", array_type_for_range(bt_->bt_int, 0, 1), 0x400);
+  expression_up exp = over(arr, {});
+  int pos = 0;
+  value *decayed = evaluate_with_coercion(exp.get(), &pos, NOSIDE_NORMAL);
+  EXPECT_EQ(TYPE_CODE(value_type(decayed)), TYPE_CODE_PTR);
+  EXPECT_EQ(value_to_address(decayed), 0x400u);
+  EXPECT_EQ(value_to_longest(evaluate_full_expression(over(arr, {UNOP_SIZEOF}).get())), 8);
+  // A register variable has no address, even for a type question.
+  symbol *r = static_symbol("r", bt_->bt_int, 0, LOC_REGISTER);
+  EXPECT_EQ(error_of([&] { evaluate_expression_type(over(r, {UNOP_ADDR}).get()); }),
+            "Attempt to take address of register or constant.");
+  // Without debug information a variable must be cast.
+  type *error_type = alloc_type(of_.get());
+  type_set_code(error_type, TYPE_CODE_ERROR);
+  symbol *nodebug = static_symbol("nodebug_var", error_type, 0x400);
+  EXPECT_EQ(error_of([&] { evaluate_full_expression(over(nodebug, {}).get()); }),
+            "'nodebug_var' has unknown type; cast it to its declared type");
+}
+
+}  // namespace
+}  // namespace zektest
+
+namespace zektest {
+namespace {
+
+TEST_F(EvalTest, CStringsReadFromValuesAndMemory) {
+  memory_fake mem;
+  mem.put(0x500, {'h', 'i', 0, 'x'});
+  scoped_top_target top(&mem);
+  std::unique_ptr<zek_byte[]> buffer;
+  type *char_type = nullptr;
+  const char *charset = nullptr;
+  auto read = [&](value *v, int wanted) {
+    int length = wanted;
+    c_read_string(v, &buffer, &length, &char_type, &charset);
+    return std::string(reinterpret_cast<const char *>(buffer.get()), static_cast<size_t>(length));
+  };
+  // A literal lives in the debugger: its bytes up to the terminator.
+  EXPECT_EQ(read(eval("\"abc\""), -1), "abc");
+  EXPECT_EQ(read(eval("\"abc\""), 2), "ab");
+  EXPECT_EQ(TYPE_LENGTH(check_typedef(char_type)), 1u);
+  EXPECT_STREQ(charset, current_target_charset(current_architecture()));
+  // A pointer reads the target up to the terminator, or the count asked.
+  EXPECT_EQ(read(eval("(char *) 0x500"), -1), "hi");
+  EXPECT_EQ(read(eval("(char *) 0x500"), 4), std::string("hi\0x", 4));
+  EXPECT_EQ(error_of([&] { read(eval("(char *) 0x9990"), -1); }),
+            "Cannot access memory at address 0x9990");
+  EXPECT_EQ(error_of([&] { read(eval("1"), -1); }),
+            "Trying to read string with inappropriate type `int'.");
+  EXPECT_EQ(error_of([&] { read(eval("(int *) 0x500"), -1); }),
+            "Trying to read string with inappropriate type `int *'.");
 }
 
 }  // namespace

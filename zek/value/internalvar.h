@@ -32,8 +32,8 @@ void clear_all_internalvars();
 // Convenience functions ("$_name (args)"): the handler gets the cookie it
 // was registered with.  Evaluation calls a value of the internal-function
 // type through call_internal_function.
-using internal_function_handler = value *(*)(zekarch *arch, const language_defn *lang,
-                                             void *cookie, int argc, value **argv);
+using internal_function_handler = value *(*)(zekarch *arch, const language_defn *lang, void *cookie,
+                                             int argc, value **argv);
 value *call_internal_function(zekarch *arch, const language_defn *lang, value *func, int argc,
                               value **argv);
 // Makes $NAME a convenience function.  Its help entry under the "function"
