@@ -16,3 +16,10 @@ class xmethod_worker {
   virtual type *get_result_type(value *object, const std::vector<value *> &args) = 0;
   virtual value *invoke(value *object, const std::vector<value *> &args) = 0;
 };
+
+struct objfile;
+struct htab;
+// Lets each extension language give the values it holds copies of the
+// object file's types (from the table) before the file goes; with no
+// extension language running there is nothing to do.
+inline void keep_extension_values_past_objfile(objfile *, htab *) {}

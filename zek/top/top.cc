@@ -37,6 +37,7 @@
 #include "zek/support/warnings.h"
 #include "zek/support/xml_support.h"
 #include "zek/symtab/source.h"
+#include "zek/value/printcmd.h"
 #include "zek/target/exec.h"
 #include "zek/top/annotate.h"
 #include "zek/top/command_input.h"
@@ -506,7 +507,7 @@ constexpr module_initialiser initialiser_list[] = {
     {"operating-system data", nullptr},
     {"zek/p-valprint", nullptr},
     {"zek/parse", parse_settings_init},
-    {"zek/printcmd", nullptr},
+    {"zek/printcmd", _initialize_printcmd},
     {"zek/probe", nullptr},
     {"producer-string parsing, empty", nullptr},
     {"zek/psymtab", nullptr},

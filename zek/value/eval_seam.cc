@@ -293,6 +293,7 @@ static void set_command(const char *exp, int) {
 
 void _initialize_values() {
   _initialize_value_object();
+  init_values_module();
   add_prefix_command("set", class_data, set_command,
                      "Evaluate expression EXP and assign result to variable VAR.\nUsage: set VAR = "
                      "EXP\nThis uses assignment syntax appropriate for the current language\n(VAR "
