@@ -60,7 +60,8 @@ cmd_list showstylelist;
 #include "zek/support/warnings.h"
 #include "zek/top/top.h"
 #include "zek/top/ui.h"
-#include "zek/value/eval_seam.h"
+#include "zek/value/eval.h"
+#include "zek/value/internalvar.h"
 #include "zeksupport/common_utils.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/host.h"
@@ -265,7 +266,7 @@ static void show_history(const char *, int from_tty) {
 
 static void quit_command(const char *args, int from_tty) {
   int exit_code = 0;
-  if (args) exit_code = static_cast<int>(parse_and_eval_long(args));
+  if (args) exit_code = static_cast<int>(parse_eval_to_long(args));
   if (!quit_confirmation_text()) raise_error("Not confirmed.");
   quit_force(args ? &exit_code : nullptr, from_tty);
 }

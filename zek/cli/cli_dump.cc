@@ -23,7 +23,8 @@
 #include "zek/support/pager.h"
 #include "zek/support/warnings.h"
 #include "zek/top/ui.h"
-#include "zek/value/eval_seam.h"
+#include "zek/value/eval.h"
+#include "zek/value/internalvar.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/host.h"
 
@@ -162,8 +163,8 @@ void write_memory_dump(const char *cmd, const char *mode, const char *file_forma
   std::string lo_exp = scan_expression_word(&cmd);
   if (!*cmd) raise_error("Missing stop address.");
   std::string hi_exp = cmd;
-  uint64_t lo = static_cast<uint64_t>(parse_and_eval_long(lo_exp.c_str()));
-  uint64_t hi = static_cast<uint64_t>(parse_and_eval_long(hi_exp.c_str()));
+  uint64_t lo = static_cast<uint64_t>(parse_eval_to_long(lo_exp.c_str()));
+  uint64_t hi = static_cast<uint64_t>(parse_eval_to_long(hi_exp.c_str()));
   if (hi <= lo) raise_error("Invalid memory address range (start >= end).");
   (void)mode;
   (void)file_format;
@@ -184,7 +185,7 @@ std::vector<unsigned char> integer_value_bytes(int64_t v) {
 void write_value_dump(const char *cmd, const char *mode, const char *file_format) {
   std::string filename = scan_filename(&cmd);
   if (!*cmd) raise_error("No value to %s.", mode[0] == 'a' ? "append" : "dump");
-  int64_t v = parse_and_eval_long(cmd);
+  int64_t v = parse_eval_to_long(cmd);
   std::vector<unsigned char> bytes = integer_value_bytes(v);
   if (std::strcmp(file_format, "binary") == 0) {
     write_raw_dump_file(filename, mode, bytes.data(), bytes.size());

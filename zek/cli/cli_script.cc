@@ -24,7 +24,9 @@
 #include "zek/top/command_input.h"
 #include "zek/top/top.h"
 #include "zek/top/ui.h"
-#include "zek/value/eval_seam.h"
+#include "zek/value/eval.h"
+#include "zek/value/internalvar.h"
+#include "zek/value/value_arith.h"
 #include "zeksupport/errors.h"
 
 static const char zek_source_file[] = "zek/cli/cli-script";
@@ -429,9 +431,9 @@ void while_command(const char *arg, int from_tty) {
 void if_command(const char *arg, int from_tty) { while_or_if_command(arg, from_tty, if_control); }
 
 bool eval_condition(const char *text) {
-  bool is_void = false;
-  int64_t v = parse_and_eval_integer(expand_user_args(text).c_str(), &is_void);
-  return v != 0;
+  // The values the condition makes go as soon as its truth is known.
+  scoped_value_mark mark;
+  return !value_is_false(parse_eval_expression(expand_user_args(text).c_str()));
 }
 
 }  // namespace

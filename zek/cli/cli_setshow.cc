@@ -19,7 +19,8 @@
 #include "zek/support/utils.h"
 #include "zek/top/top.h"
 #include "zek/top/ui.h"
-#include "zek/value/eval_seam.h"
+#include "zek/value/eval.h"
+#include "zek/value/internalvar.h"
 #include "zeksupport/errors.h"
 
 static const char zek_source_file[] = "zek/cli/cli-setshow";
@@ -251,7 +252,7 @@ bool match_unlimited_keyword(const char **arg, bool expression) {
 // The 64-bit value of the text: an expression, or a literal or $variable.
 static int64_t read_integer(const char **arg, bool expression) {
   if (expression) {
-    int64_t v = parse_and_eval_long(*arg);
+    int64_t v = parse_eval_to_long(*arg);
     *arg += std::strlen(*arg);
     return v;
   }
@@ -363,7 +364,7 @@ static int parse_signed_setting(var_types kind, const char *arg) {
                                                 : "integer to set it to.");
   const char *p = arg;
   int64_t v =
-      (kind == var_integer && match_unlimited_keyword(&p, true)) ? 0 : parse_and_eval_long(arg);
+      (kind == var_integer && match_unlimited_keyword(&p, true)) ? 0 : parse_eval_to_long(arg);
   if (kind == var_integer && v == 0) return INT32_MAX;
   if (v < INT32_MIN || v > (kind == var_integer ? INT32_MAX - 1 : INT32_MAX))
     raise_error("integer %s out of range", std::to_string(v).c_str());

@@ -10,7 +10,7 @@
 
 #include "libmoru/strutil.h"
 #include "zek/support/pager.h"
-#include "zek/value/eval_seam.h"
+#include "zek/value/internalvar.h"
 #include "zeksupport/errors.h"
 
 static const char zek_source_file[] = "zek/cli/cli-utils";

@@ -25,9 +25,12 @@
 #include "zek/support/ui_file.h"
 #include "zek/support/utils.h"
 #include "zek/top/ui.h"
-#include "zek/value/expression_seam.h"
+#include "zek/lang/cp_abi.h"
+#include "zek/value/eval.h"
+#include "zek/value/internalvar.h"
+#include "zek/value/parse.h"
 #include "zek/value/valprint_options.h"
-#include "zek/value/value_seam.h"
+#include "zek/value/value_ops.h"
 #include "zeksupport/errors.h"
 
 namespace {
@@ -308,144 +311,7 @@ void error_unknown_type(const char *sym_print_name) {
   raise_error("'%s' has unknown type; cast it to its declared type", sym_print_name);
 }
 
-// The type-name path of "ptype" and "whatis", used until an expression
-// evaluator is installed: C base types, tags, typedef names, then "*",
-// "&" and qualifiers.
-
 namespace {
-zekarch *default_type_arch() {
-  static std::unique_ptr<zekarch> arch = zekarch_create_sparc32();
-  return arch.get();
-}
-
-struct type_word {
-  std::string text;
-  size_t offset;  // in the command's text, for error messages
-};
-
-std::vector<type_word> split_type_words(const char *text) {
-  std::vector<type_word> words;
-  const char *p = text;
-  while (*p) {
-    size_t at = static_cast<size_t>(p - text);
-    if (sch_isspace(uc(*p))) {
-      ++p;
-    } else if (*p == '*' || *p == '&') {
-      size_t len = *p == '&' && p[1] == '&' ? 2 : 1;
-      words.push_back({std::string(p, len), at});
-      p += len;
-    } else if (sch_isidst(uc(*p))) {
-      const char *start = p;
-      while (sch_isidnum(uc(*p))) ++p;
-      words.push_back({std::string(start, p - start), at});
-    } else {
-      raise_error("Invalid character '%c' in expression.", *p);
-    }
-  }
-  return words;
-}
-
-[[noreturn]] void syntax_error(const char *text, const std::vector<type_word> &words, size_t at) {
-  const char *near = at < words.size() ? text + words[at].offset : "";
-  raise_error("A syntax error in expression, near `%s'.", near);
-}
-
-// The built-in type the base words name, or null when they name none.
-type *builtin_of_words(const builtin_types &bt, int is_signed, int is_unsigned, int shorts,
-                       int longs, int ints, int chars, const std::string &other) {
-  if ((is_signed && is_unsigned) || shorts > 1 || ints > 1 || chars > 1) return nullptr;
-  if (!other.empty()) {
-    if (is_signed || is_unsigned || shorts || ints || chars) return nullptr;
-    if (other == "double")
-      return longs == 0 ? bt.bt_double : longs == 1 ? bt.bt_long_double : nullptr;
-    if (longs) return nullptr;
-    if (other == "float") return bt.bt_float;
-    if (other == "void") return bt.bt_void;
-    if (other == "_Bool" || other == "bool") return bt.bt_bool;
-    return nullptr;
-  }
-  if (chars) {
-    if (shorts || longs || ints) return nullptr;
-    return is_unsigned ? bt.bt_unsigned_char : is_signed ? bt.bt_signed_char : bt.bt_char;
-  }
-  if (shorts) return longs ? nullptr : is_unsigned ? bt.bt_unsigned_short : bt.bt_short;
-  if (longs == 1) return is_unsigned ? bt.bt_unsigned_long : bt.bt_long;
-  if (longs == 2) return is_unsigned ? bt.bt_unsigned_long_long : bt.bt_long_long;
-  if (longs > 2) return nullptr;
-  if (ints || is_signed || is_unsigned) return is_unsigned ? bt.bt_unsigned_int : bt.bt_int;
-  return nullptr;
-}
-
-type *parse_type_name(const char *text) {
-  std::vector<type_word> w = split_type_words(text);
-  if (w.empty()) syntax_error(text, w, 0);
-  const builtin_types &bt = *arch_builtin_types(default_type_arch());
-  size_t i = 0;
-  int cnst = 0, voltl = 0;
-  int is_signed = 0, is_unsigned = 0, shorts = 0, longs = 0, ints = 0, chars = 0, words = 0;
-  std::string other;
-  type *t = nullptr;
-  for (; i < w.size(); ++i) {
-    const std::string &s = w[i].text;
-    if (s == "const") {
-      cnst = 1;
-    } else if (s == "volatile") {
-      voltl = 1;
-    } else if (s == "signed") {
-      is_signed = 1, ++words;
-    } else if (s == "unsigned") {
-      is_unsigned = 1, ++words;
-    } else if (s == "short") {
-      ++shorts, ++words;
-    } else if (s == "long") {
-      ++longs, ++words;
-    } else if (s == "int") {
-      ++ints, ++words;
-    } else if (s == "char") {
-      ++chars, ++words;
-    } else if (s == "float" || s == "double" || s == "void" || s == "_Bool" || s == "bool") {
-      if (!other.empty()) syntax_error(text, w, i);
-      other = s, ++words;
-    } else if ((s == "struct" || s == "class" || s == "union" || s == "enum") && t == nullptr &&
-               words == 0) {
-      if (i + 1 >= w.size() || !sch_isidst(uc(w[i + 1].text[0]))) syntax_error(text, w, i);
-      const char *tag = w[i + 1].text.c_str();
-      t = s == "union"  ? find_union_type(tag, nullptr)
-          : s == "enum" ? find_enum_type(tag, nullptr)
-                        : find_struct_type(tag, nullptr);
-      ++i;
-    } else if (sch_isidst(uc(s[0])) && t == nullptr && words == 0) {
-      t = find_type_by_name(nullptr, s.c_str(), nullptr, 1);
-      if (t == nullptr) raise_error("No symbol \"%s\" in current context.", s.c_str());
-    } else {
-      break;
-    }
-  }
-  if (words > 0) {
-    if (t != nullptr) syntax_error(text, w, i);
-    t = builtin_of_words(bt, is_signed, is_unsigned, shorts, longs, ints, chars, other);
-    if (t == nullptr) syntax_error(text, w, 0);
-  }
-  if (t == nullptr) syntax_error(text, w, i);
-  if (cnst || voltl) t = make_cv_type(cnst, voltl, t);
-  for (; i < w.size(); ++i) {
-    const std::string &s = w[i].text;
-    if (s == "*")
-      t = pointer_type_of(t);
-    else if (s == "&")
-      t = lvalue_reference_type_of(t);
-    else if (s == "&&")
-      t = rvalue_reference_type_of(t);
-    else if (s == "const")
-      t = make_cv_type(1, TYPE_VOLATILE(t), t);
-    else if (s == "volatile")
-      t = make_cv_type(TYPE_CONST(t), 1, t);
-    else
-      syntax_error(text, w, i);
-  }
-  return t;
-}
-
 bool offsets_language(language lang) {
   return lang == language_c || lang == language_cplus || lang == language_rust;
 }
@@ -490,33 +356,37 @@ void whatis_exp(const char *exp, int show) {
     while (sch_isspace(uc(*exp))) ++exp;
   }
 
-  const expression_seam_ops &ops = current_expression_seam_ops();
   type *t = nullptr;
   value *val = nullptr;
   if (exp != nullptr && *exp != '\0') {
-    bool is_type = false;
-    if (ops.type_of_expression != nullptr) {
-      t = ops.type_of_expression(exp, &is_type, &val);
-    } else {
-      t = parse_type_name(exp);
-      is_type = true;
-    }
-    if (is_type && show == -1) {
+    expression_up expr = parse_whole_expression(exp);
+    if (show == -1 && expr->nelts > 0 && expr->elts[0].opcode == OP_TYPE) {
+      // A type named directly: whatis peels one typedef level.
+      t = expr->elts[1].type;
       check_typedef(t);
       if (TYPE_CODE(t) == TYPE_CODE_TYPEDEF) t = TYPE_TARGET_TYPE(t);
+    } else {
+      val = evaluate_expression_type(expr.get());
+      t = value_type(val);
     }
   } else {
-    val = ops.last_history_value ? ops.last_history_value() : nullptr;
-    if (val == nullptr) raise_error("The history is empty.");
+    val = value_history_entry(0);
+    t = value_type(val);
   }
-  if (t == nullptr && val != nullptr && current_value_seam_ops().value_type != nullptr)
-    t = current_value_seam_ops().value_type(val);
-  zek_assert(t != nullptr);
 
   type *real_type = nullptr;
-  bool full = false;
-  if (val != nullptr && user_print_options.actual_objects && ops.value_rtti_type != nullptr)
-    real_type = ops.value_rtti_type(val, &full);
+  int full = 0;
+  if (val != nullptr && user_print_options.actual_objects) {
+    int64_t top = 0;
+    int using_enc = 0;
+    type *resolved_type = check_typedef(t);
+    int code = TYPE_CODE(resolved_type);
+    if ((code == TYPE_CODE_PTR || code == TYPE_CODE_REF || code == TYPE_CODE_RVALUE_REF) &&
+        TYPE_CODE(check_typedef(TYPE_TARGET_TYPE(resolved_type))) == TYPE_CODE_STRUCT)
+      real_type = value_rtti_pointer_type(val, &full, &top, &using_enc);
+    else if (code == TYPE_CODE_STRUCT)
+      real_type = value_runtime_class_type(val, &full, &top, &using_enc);
+  }
 
   if (flags.print_offsets) {
     int code = TYPE_CODE(check_typedef(t));

@@ -9,7 +9,8 @@
 #include "zek/cli/cli_utils.h"
 #include "zek/cli/completer.h"
 #include "zek/tests/zek_test_env.h"
-#include "zek/value/eval_seam.h"
+#include "zek/value/eval.h"
+#include "zek/value/internalvar.h"
 #include "zeksupport/common_exceptions.h"
 
 namespace {

@@ -13,7 +13,9 @@
 #include "zek/cli/cli_out.h"
 #include "zek/support/observable.h"
 #include "zek/tests/zek_test_env.h"
-#include "zek/value/eval_seam.h"
+#include "zek/lang/language.h"
+#include "zek/value/eval.h"
+#include "zek/value/internalvar.h"
 #include "zeksupport/common_exceptions.h"
 
 namespace {
@@ -51,6 +53,9 @@ class SettingsTest : public zektest::UiTest {
     builder_ = std::make_unique<cli_ui_out>(&out_);
     current_uiout = builder_.get();
     handler_calls = 0;
+    // Settings that take numbers read them as expressions of the language.
+    reset_language_state();
+    select_language(language_c);
     v_ = Vars();
     v_.enumv = xyz_enums[0];
     add_prefix_command("set", class_support, nullptr, "Evaluate expression and set.", &setlist,
@@ -185,7 +190,9 @@ const SetCase set_cases[] = {
     {"int u", "", "unlimited"},
     {"int 0", "", "unlimited"},
     {"int", "Argument required (integer to set it to, or \"unlimited\".).", "10"},
-    {"zint -2147483648", "", "-2147483648"},
+    // C types 2147483648 as unsigned int, so its negation stays positive.
+    {"zint -2147483648", "integer 2147483648 out of range", "0"},
+    {"zint -2147483647 - 1", "", "-2147483648"},
     {"zint 2147483648", "integer 2147483648 out of range", "0"},
     {"zint", "Argument required (integer to set it to.).", "0"},
     {"zuint 4294967295", "", "4294967295"},
@@ -226,7 +233,7 @@ TEST_F(SettingsTest, ConvenienceVariableAsValue) {
   set_internalvar_integer(lookup_internalvar("n"), 42);
   EXPECT_EQ(set("zint $n * 2"), "");
   EXPECT_EQ(v_.zinteger, 84);
-  EXPECT_EQ(set("zint $void"), "Attempt to take contents of a non-pointer value.");
+  EXPECT_EQ(set("zint $void"), "Value can't be converted to integer.");
 }
 
 TEST_F(SettingsTest, UnchangedValueCallsHandlerWithoutNotice) {

@@ -1,8 +1,9 @@
-// "ptype" and "whatis" over an installed expression evaluator: flags and
+// "ptype" and "whatis" over the expression evaluator: flags and
 // their errors, typedef levels, the offset columns, typedef tables, scalar
 // printing and the "set print type" settings.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 #include "zek/cli/cli_cmds.h"
@@ -10,24 +11,36 @@
 #include "zek/lang/language_seam.h"
 #include "zek/lang/typeprint.h"
 #include "zek/tests/type_test_env.h"
-#include "zek/value/expression_seam.h"
+#include "zek/lang/cp_abi.h"
+#include "zek/lang/language.h"
+#include "zek/value/internalvar.h"
+#include "zek/value/value_ops.h"
 #include "zek/value/valprint_options.h"
 
 namespace {
 
-// What the fake evaluator answers: this type, as a type operand or as the
-// type of a value.
-struct fake_expression {
-  type *result = nullptr;
-  bool is_type = true;
-  type *real = nullptr;
-  bool full = true;
-};
-
-fake_expression &fake() {
-  static fake_expression f;
-  return f;
+// The names the test's "symbol tables" know: typedefs and tags.
+std::map<std::string, type *> &named_types() {
+  static std::map<std::string, type *> names;
+  return names;
 }
+
+// What the C++ ABI answers for an object's run-time type.
+type *&fake_runtime() {
+  static type *t = nullptr;
+  return t;
+}
+int &fake_runtime_full() {
+  static int full = 1;
+  return full;
+}
+
+type *fake_runtime_type(value *, int *full, int64_t *, int *) {
+  *full = fake_runtime_full();
+  return fake_runtime();
+}
+
+}  // namespace
 
 class TypePrintTest : public zektest::TypeTest {
  protected:
@@ -35,33 +48,41 @@ class TypePrintTest : public zektest::TypeTest {
     TypeTest::SetUp();
     init_screen_size();
     set_screen_dimensions(UNLIMITED_SIZE, UNLIMITED_SIZE);
-    expression_seam_ops ops;
-    ops.type_of_expression = [](const char *, bool *is_type, value **val) {
-      *is_type = fake().is_type;
-      // Any non-null value stands for the evaluated one.
-      if (!fake().is_type) *val = reinterpret_cast<value *>(&fake());
-      return fake().result;
+    reset_language_state();
+    select_language(language_c);
+    named_types().clear();
+    type_lookup_hooks hooks;
+    hooks.lookup_symbol_type = [](const char *name, const block *, lookup_domain domain,
+                                  bool *is_typedef) -> type * {
+      auto it = named_types().find((domain == STRUCT_DOMAIN ? "tag " : "") + std::string(name));
+      if (it == named_types().end()) return nullptr;
+      if (is_typedef) *is_typedef = domain != STRUCT_DOMAIN;
+      return it->second;
     };
-    ops.value_rtti_type = [](value *, bool *full) {
-      *full = fake().full;
-      return fake().real;
-    };
-    old_ops_ = set_expression_seam_ops(ops);
+    set_type_lookup_hooks(hooks);
     old_lang_ = current_language_print_ops();
-    fake() = fake_expression{};
     saved_flags_ = default_ptype_flags();
+    saved_abi_ = current_cp_abi;
   }
   void TearDown() override {
     user_print_options.actual_objects = false;
-    set_expression_seam_ops(old_ops_);
+    current_cp_abi = saved_abi_;
     set_language_print_ops(old_lang_);
     default_ptype_flags() = saved_flags_;
+    clear_all_internalvars();
+    value_chain_release_all();
+    reset_language_state();
     TypeTest::TearDown();
   }
 
-  std::string run(const char *exp, int show, type *t, bool is_type = true) {
-    fake().result = t;
-    fake().is_type = is_type;
+  // Names a type for the parser: "tag NAME" for struct, union and enum tags.
+  void name_type(const std::string &name, type *t) { named_types()[name] = t; }
+  // $NAME holds a value of the type.
+  void variable_of(const char *name, type *t) {
+    set_internalvar(lookup_internalvar(name), value_zeroed(t, not_lval));
+  }
+
+  std::string run(const char *exp, int show) {
     out_.clear();
     whatis_exp(exp, show);
     return out_.string();
@@ -73,9 +94,9 @@ class TypePrintTest : public zektest::TypeTest {
     set_language_print_ops(ops);
   }
 
-  expression_seam_ops old_ops_;
   language_print_ops old_lang_;
   type_print_options saved_flags_{};
+  cxx_abi_ops saved_abi_{};
 };
 
 TEST_F(TypePrintTest, FlagErrors) {
@@ -88,40 +109,50 @@ TEST_F(TypePrintTest, FlagErrors) {
               {"/r", "expected space after format"},
               {"/rT", "expected space after format"}};
   for (const row &r : rows)
-    EXPECT_EQ(error_of([&] { run(r.exp, 1, bt_->bt_int); }), r.want) << r.exp;
-  EXPECT_EQ(run("/rmMtT  int", 1, bt_->bt_int), "type = int\n");
+    EXPECT_EQ(error_of([&] { run(r.exp, 1); }), r.want) << r.exp;
+  EXPECT_EQ(run("/rmMtT  int", 1), "type = int\n");
 }
 
 TEST_F(TypePrintTest, WhatisPeelsOneTypedefLevel) {
   type *inner = typedef_of("inner_t", bt_->bt_int);
   type *outer = typedef_of("outer_t", inner);
-  EXPECT_EQ(run("outer_t", -1, outer), "type = inner_t\n");
-  EXPECT_EQ(run("v", -1, outer, false), "type = outer_t\n");
-  EXPECT_EQ(run("outer_t", 1, outer), "type = int\n");
-  EXPECT_EQ(run("v", 1, outer, false), "type = int\n");
+  name_type("outer_t", outer);
+  variable_of("v", outer);
+  EXPECT_EQ(run("outer_t", -1), "type = inner_t\n");
+  EXPECT_EQ(run("$v", -1), "type = outer_t\n");
+  EXPECT_EQ(run("outer_t", 1), "type = int\n");
+  EXPECT_EQ(run("$v", 1), "type = int\n");
+  // Without an expression: the newest history value.
+  EXPECT_EQ(error_of([&] { run("", 1); }), "The history is empty.");
+  value_history_append(value_zeroed(inner, not_lval));
+  EXPECT_EQ(run("", -1), "type = inner_t\n");
 }
 
 TEST_F(TypePrintTest, RealTypeOfObjectsWhenPrintObjectIsOn) {
   type *base = objfile_struct("Base", {field("x", bt_->bt_int)});
+  attach_cplus_specific_data(base);
+  TYPE_LENGTH(base) = 4;
   type *derived = objfile_struct("Derived", {field("y", bt_->bt_int)});
-  type *pbase = pointer_type_of(base);
-  fake().real = pointer_type_of(derived);
+  name_type("tag Base", base);
+  variable_of("obj", base);
+  current_cp_abi.runtime_type = fake_runtime_type;
+  fake_runtime() = derived;
+  fake_runtime_full() = 1;
   use_language(language_cplus);
-  EXPECT_EQ(run("p", -1, pbase, false), "type = Base *\n");
+  EXPECT_EQ(run("$obj", -1), "type = Base\n");
   user_print_options.actual_objects = true;
-  EXPECT_EQ(run("p", -1, pbase, false), "type = /* real type = Derived * */\nBase *\n");
-  fake().full = false;
-  fake().real = pointer_type_of(derived);
-  EXPECT_EQ(run("p", -1, pbase, false),
-            "type = /* real type = Derived * (incomplete object) */\nBase *\n");
+  EXPECT_EQ(run("$obj", -1), "type = /* real type = Derived */\nBase\n");
+  fake_runtime_full() = 0;
+  EXPECT_EQ(run("$obj", -1), "type = /* real type = Derived (incomplete object) */\nBase\n");
   // A type operand has no object.
-  EXPECT_EQ(run("Base *", -1, pbase, true), "type = Base *\n");
+  EXPECT_EQ(run("struct Base", -1), "type = Base\n");
 }
 
 TEST_F(TypePrintTest, OffsetsShowHolesAndTotals) {
   type *s = objfile_struct("s", {field("c", bt_->bt_char), field("i", bt_->bt_int, 32)});
   TYPE_LENGTH(s) = 8;
-  EXPECT_EQ(run("/o struct s", 1, s),
+  name_type("tag s", s);
+  EXPECT_EQ(run("/o struct s", 1),
             "/* offset    |  size */  type = struct s {\n"
             "/*    0      |     1 */    char c;\n"
             "/* XXX  3-byte hole  */\n"
@@ -130,9 +161,9 @@ TEST_F(TypePrintTest, OffsetsShowHolesAndTotals) {
             "                           /* total size (bytes):    8 */\n"
             "                         }\n");
   // whatis takes the flag but prints no offsets; other languages ignore it.
-  EXPECT_EQ(run("/o struct s", -1, s), "type = struct s\n");
+  EXPECT_EQ(run("/o struct s", -1), "type = struct s\n");
   use_language(language_fortran);
-  EXPECT_EQ(run("/o struct s", 1, s), "type = struct s {\n    char c;\n    int i;\n}\n");
+  EXPECT_EQ(run("/o struct s", 1), "type = struct s {\n    char c;\n    int i;\n}\n");
 }
 
 TEST_F(TypePrintTest, OffsetsOfBitFieldsPaddingAndUnions) {
@@ -140,7 +171,8 @@ TEST_F(TypePrintTest, OffsetsOfBitFieldsPaddingAndUnions) {
   b.bitsize = 3;
   type *s = objfile_struct("bits", {b, field("c", bt_->bt_char, 8)});
   TYPE_LENGTH(s) = 4;
-  EXPECT_EQ(run("/o struct bits", 1, s),
+  name_type("tag bits", s);
+  EXPECT_EQ(run("/o struct bits", 1),
             "/* offset    |  size */  type = struct bits {\n"
             "/*    0: 5   |     4 */    int b : 3;\n"
             "/*    1      |     1 */    char c;\n"
@@ -151,7 +183,8 @@ TEST_F(TypePrintTest, OffsetsOfBitFieldsPaddingAndUnions) {
   type *u =
       objfile_struct("u", {field("a", bt_->bt_int), field("d", bt_->bt_double)}, TYPE_CODE_UNION);
   TYPE_LENGTH(u) = 8;
-  EXPECT_EQ(run("/o union u", 1, u),
+  name_type("tag u", u);
+  EXPECT_EQ(run("/o union u", 1),
             "/* offset    |  size */  type = union u {\n"
             "/*                 4 */    int a;\n"
             "/*                 8 */    double d;\n"
@@ -165,7 +198,8 @@ TEST_F(TypePrintTest, OffsetsExpandInnerStructs) {
   TYPE_LENGTH(in) = 4;
   type *out = objfile_struct("out", {field("a", bt_->bt_int), field("n", in, 32)});
   TYPE_LENGTH(out) = 8;
-  EXPECT_EQ(run("/o struct out", 1, out),
+  name_type("tag out", out);
+  EXPECT_EQ(run("/o struct out", 1),
             "/* offset    |  size */  type = struct out {\n"
             "/*    0      |     4 */    int a;\n"
             "/*    4      |     4 */    struct in {\n"
@@ -266,5 +300,3 @@ TEST_F(TypePrintTest, PrintTypeSettings) {
   EXPECT_EQ(default_ptype_flags().print_typedefs, 0u);
   do_set_command("on", 0, setting("type typedefs", &setprintlist));
 }
-
-}  // namespace

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "zek/lang/language.h"
+
 #include <climits>
 #include <string>
 
@@ -27,6 +29,9 @@ class PrintOptionsTest : public zektest::UiTest {
     builder_ = std::make_unique<cli_ui_out>(&out_);
     current_uiout = builder_.get();
     reset_valprint_options();
+    // The radix settings read their numbers as C expressions.
+    reset_language_state();
+    select_language(language_c);
     add_prefix_command("set", class_support, no_op_command_handler, "Set.", &setlist, "set ", 0,
                        &cmdlist);
     add_prefix_command("show", class_support, no_op_command_handler, "Show.", &showlist, "show ", 0,

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "zek/lang/builtin_types.h"
+#include "zek/lang/language.h"
 #include "zek/arch/frame.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_decode.h"
@@ -14,7 +15,9 @@
 #include "zek/support/pager.h"
 #include "zek/target/target.h"
 #include "zek/tests/type_test_env.h"
-#include "zek/value/eval_seam.h"
+#include "zek/tests/memory_fake.h"
+#include "zek/value/internalvar.h"
+#include "zek/value/printcmd.h"
 #include "zek/value/exp_opcode.h"
 #include "zek/value/internalvar.h"
 #include "zek/value/target_float.h"
@@ -29,51 +32,20 @@
 namespace zektest {
 namespace {
 
-// Target memory: bytes at addresses; some addresses unavailable, others
-// missing (input/output errors).  Reads are served in pieces of at most
-// `chunk` bytes so that the partial-transfer loop is exercised.
-class memory_fake : public target_ops {
- public:
-  target_xfer_status xfer_partial(target_object, const char *, uint8_t *readbuf,
-                                  const uint8_t *writebuf, uint64_t offset, uint64_t len,
-                                  uint64_t *xfered_len) override {
-    uint64_t n = 0;
-    auto kind = [this](uint64_t a) {
-      if (unavailable.count(a)) return 2;
-      return bytes.count(a) ? 1 : 0;
-    };
-    int first = kind(offset);
-    if (first == 0) return TARGET_XFER_E_IO;
-    while (n < len && n < chunk && kind(offset + n) == first) {
-      if (first == 1) {
-        if (readbuf) readbuf[n] = bytes[offset + n];
-        if (writebuf) bytes[offset + n] = writebuf[n];
-      } else if (readbuf) {
-        readbuf[n] = 0;
-      }
-      ++n;
-    }
-    *xfered_len = n;
-    return first == 1 ? TARGET_XFER_OK : TARGET_XFER_UNAVAILABLE;
-  }
-  void put(uint64_t addr, std::initializer_list<uint8_t> b) {
-    for (uint8_t x : b) bytes[addr++] = x;
-  }
-  std::map<uint64_t, uint8_t> bytes;
-  std::map<uint64_t, bool> unavailable;
-  uint64_t chunk = 3;
-};
-
 class ValueTest : public TypeTest {
  protected:
   void SetUp() override {
     TypeTest::SetUp();
     max_value_size() = 65536;
+    // Expressions are read as C, as at start-up.
+    reset_language_state();
+    select_language(language_c);
   }
   void TearDown() override {
     clear_all_internalvars();
     value_chain_release_all();
     max_value_size() = 65536;
+    reset_language_state();
     TypeTest::TearDown();
   }
   type *array_of(type *element, int64_t low, int64_t high) {
@@ -1107,68 +1079,6 @@ TEST_F(ValueTest, StringsSetsAndPointerDifferences) {
             "pointer of the same type.");
 }
 
-// ---- the command interpreter's evaluator over values
-
-struct eval_case {
-  const char *name;
-  const char *text;
-  LONGEST result;
-  const char *error;
-};
-
-const eval_case eval_cases[] = {
-    {"precedence", "1 + 2 * 3", 7, nullptr},
-    {"left_assoc", "7 - 2 - 1", 4, nullptr},
-    {"shift_below_add", "1 << 2 + 1", 8, nullptr},
-    {"compare_chain", "2 < 3 == 1", 1, nullptr},
-    {"remainder", "-7 % 2", -1, nullptr},
-    {"int_wraps", "2147483647 + 1", INT32_MIN, nullptr},   // int arithmetic wraps
-    {"unsigned_hex", "0xffffffff + 1", 0, nullptr},        // unsigned int
-    {"long_long", "4294967296 + 1", 4294967297, nullptr},  // long long
-    {"unary_chain", "-----3 + 5", 2, nullptr},
-    {"not_and_complement", "!0 + ~0", 0, nullptr},
-    {"divide_by_zero", "7 / 0", 0, "Division by zero"},
-    {"remainder_by_zero", "7 % 0", 0, "Division by zero"},
-    {"open_paren", "(1", 0, "A syntax error in expression, near `'."},
-    {"close_paren", "1)", 0, "A syntax error in expression, near `)'."},
-    {"missing_operand", "1 +", 0, "A syntax error in expression, near `'."},
-    {"bad_number", "12abc", 0, "Invalid number \"12a\"."},
-    {"too_large", "99999999999999999999", 0, "Numeric constant too large."},
-    {"no_symbols", "x + 1", 0, "No symbol table is loaded.  Use the \"file\" command."},
-    {"void_variable", "$nothing + 1", 0, "Attempt to take contents of a non-pointer value."},
-    {"assign_to_constant", "3 = 4", 0, "Left operand of assignment is not an lvalue."},
-};
-
-class SeamEvaluator : public ValueTest, public ::testing::WithParamInterface<eval_case> {};
-
-TEST_P(SeamEvaluator, ComputesThroughValues) {
-  LONGEST r = 0;
-  std::string error = error_of([&] { r = parse_and_eval_long(GetParam().text); });
-  if (GetParam().error) {
-    EXPECT_EQ(error, GetParam().error);
-  } else {
-    EXPECT_EQ(error, "");
-    EXPECT_EQ(r, GetParam().result);
-  }
-  // Whatever happened, the evaluator's intermediate values are gone.
-  EXPECT_EQ(value_chain_length(), 0u);
-}
-
-INSTANTIATE_TEST_SUITE_P(Eval, SeamEvaluator, ::testing::ValuesIn(eval_cases),
-                         [](const auto &p) { return std::string(p.param.name); });
-
-TEST_F(ValueTest, SeamEvaluatorAssignsAndNestsWithoutRecursion) {
-  EXPECT_EQ(parse_and_eval_long("$a = $b = 4"), 4);
-  EXPECT_EQ(parse_and_eval_long("$a * $b"), 16);
-  bool is_void = false;
-  EXPECT_EQ(parse_and_eval_integer("$unset", &is_void), 0);
-  EXPECT_TRUE(is_void);
-  EXPECT_EQ(parse_and_eval_integer("$a", &is_void), 4);
-  EXPECT_FALSE(is_void);
-  std::string deep = std::string(1000000, '(') + "3" + std::string(1000000, ')');
-  EXPECT_EQ(parse_and_eval_long(deep.c_str()), 3);
-}
-
 // ---- commands: the chain released at each command's end, the setting
 
 class ValueCommandTest : public ValueTest {
@@ -1181,6 +1091,7 @@ class ValueCommandTest : public ValueTest {
     add_prefix_command("show", class_support, no_op_command_handler, "Show.", &showlist, "show ", 0,
                        &cmdlist);
     _initialize_values();
+    _initialize_printcmd();
   }
   void TearDown() override {
     for (cmd_list *l : {&setlist, &showlist, &cmdlist}) clear_command_list(l);

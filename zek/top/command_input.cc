@@ -22,7 +22,8 @@
 #include "zek/support/warnings.h"
 #include "zek/top/top.h"
 #include "zek/top/ui.h"
-#include "zek/value/eval_seam.h"
+#include "zek/value/eval.h"
+#include "zek/value/internalvar.h"
 #include "zeksupport/errors.h"
 
 static const char zek_source_file[] = "zek/top";
@@ -298,7 +299,7 @@ static void show_command_history(const char *args, int from_tty) {
       // Continue where the last listing stopped.
     } else {
       s.show_commands_position =
-          static_cast<int>(parse_and_eval_long(args)) - history_base - num_to_show / 2;
+          static_cast<int>(parse_eval_to_long(args)) - history_base - num_to_show / 2;
     }
   } else {
     s.show_commands_position = history_length - num_to_show;

@@ -37,14 +37,15 @@
 #include "zek/support/warnings.h"
 #include "zek/support/xml_support.h"
 #include "zek/symtab/source.h"
-#include "zek/value/printcmd.h"
 #include "zek/target/exec.h"
 #include "zek/top/annotate.h"
 #include "zek/top/command_input.h"
 #include "zek/top/event_top.h"
 #include "zek/top/interps.h"
 #include "zek/top/ui.h"
-#include "zek/value/eval_seam.h"
+#include "zek/value/eval.h"
+#include "zek/value/internalvar.h"
+#include "zek/value/printcmd.h"
 #include "zek/value/parse.h"
 #include "zek/value/valprint_options.h"
 #include "zek/value/value.h"
@@ -600,7 +601,7 @@ bool quit_confirmation_text() {
 
 void quit_debugger(const char *exp, int from_tty) {
   if (!exp) quit_force(nullptr, from_tty);
-  int status = static_cast<int>(parse_and_eval_long(exp));
+  int status = static_cast<int>(parse_eval_to_long(exp));
   quit_force(&status, from_tty);
 }
 

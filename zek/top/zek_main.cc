@@ -52,7 +52,7 @@
 #include "zeksupport/errors.h"
 #include "zeksupport/host.h"
 #include "zeksupport/thread_pool.h"
-#include "zek/value/eval_seam.h"
+#include "zek/value/internalvar.h"
 
 namespace {
 

@@ -11,9 +11,11 @@
 #include <vector>
 
 #include "libmoru/alloc.h"
+#include "zek/lang/c_eval.h"
 #include "zek/lang/language.h"
 #include "zek/lang/type_seams.h"
 #include "zek/lang/types.h"
+#include "zek/value/eval.h"
 #include "zek/value/expprint.h"
 #include "zeksupport/errors.h"
 
@@ -600,10 +602,10 @@ bool exp_uses_objfile(expression *exp, objfile *of) {
 
 const exp_descriptor exp_descriptor_standard = {
     print_element_standard, operator_length_standard,   operator_check_standard,
-    op_name_standard,       dump_element_body_standard, nullptr,
+    op_name_standard,       dump_element_body_standard, evaluate_subexp_standard,
 };
 
 const exp_descriptor exp_descriptor_c = {
     print_element_standard, operator_length_standard,   operator_check_standard,
-    op_name_standard,       dump_element_body_standard, nullptr,
+    op_name_standard,       dump_element_body_standard, c_evaluate_element,
 };

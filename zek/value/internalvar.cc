@@ -25,6 +25,7 @@
 #include "zek/top/ui.h"
 #include "zek/tracepoint/tracepoint_seam.h"
 #include "zek/value/eval.h"
+#include "zek/value/overload.h"
 #include "zek/value/parse.h"
 #include "zek/value/valprint.h"
 #include "zek/value/valprint_options.h"
@@ -288,6 +289,7 @@ void clear_all_internalvars() {
   std::erase_if(store, [](const std::unique_ptr<internalvar> &var) {
     return !(var->kind == IVAR_FUNCTION && var->canonical);
   });
+  clear_value_history();
 }
 
 // ---- convenience functions
@@ -532,4 +534,10 @@ void init_values_module() {
       "Extract the imaginary part of a complex number.\nUsage: $_cimag (expression)\nReturn the "
       "imaginary part of a complex number, the type depends on the\ntype of a complex number.",
       cimag_internal_fn, nullptr);
+}
+
+void _initialize_values() {
+  _initialize_value_object();
+  valops_settings_init();
+  init_values_module();
 }

@@ -55,8 +55,8 @@ bool get_internalvar_integer(internalvar *var, LONGEST *result);
 bool internalvar_compile_to_agent(internalvar *var, agent_expr *expr, axs_value *value);
 const char *internalvar_name(const internalvar *var);
 internalvar_kind internalvar_get_kind(const internalvar *var);
-// Forgets every convenience variable but the registered functions (tests
-// run several scenarios).
+// Forgets every convenience variable but the registered functions, and the
+// value history (tests run several scenarios).
 void clear_all_internalvars();
 
 // Convenience functions ("$_name (args)"): the handler gets the cookie it
@@ -92,3 +92,6 @@ void keep_values_past_objfile(objfile *of);
 // Registers "show convenience", "show values", "init-if-undefined", the
 // "function" prefix and the built-in convenience functions.
 void init_values_module();
+// The value module's start-up: the value object's and value operations'
+// settings, then the above.
+void _initialize_values();

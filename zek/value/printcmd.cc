@@ -400,7 +400,8 @@ void _initialize_printcmd() {
                                          "Usage: set variable VAR = EXP\n" + set_doc_body +
                                          "This may usually be abbreviated to simply \"set\".";
 
-  (void)set_doc;
+  add_prefix_command("set", class_data, set_command, set_doc.c_str(), &setlist, "set ", 1,
+                     &cmdlist);
   cmd_list_element *c =
       add_command("variable", class_data, set_command, set_var_doc.c_str(), &setlist);
   add_alias_cmd("var", c, class_data, 0, &setlist);

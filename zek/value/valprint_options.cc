@@ -11,7 +11,8 @@
 #include "zek/support/pager.h"
 #include "zek/support/ui_file.h"
 #include "zek/top/ui.h"
-#include "zek/value/eval_seam.h"
+#include "zek/value/eval.h"
+#include "zek/value/internalvar.h"
 #include "zeksupport/errors.h"
 
 value_print_options user_print_options;
@@ -168,7 +169,7 @@ void set_input_radix(const char *, int from_tty, cmd_list_element *) {
 
 void set_radix(const char *arg, int from_tty) {
   unsigned int radix = 10;
-  if (arg != nullptr && *arg != '\0') radix = static_cast<unsigned int>(parse_and_eval_long(arg));
+  if (arg != nullptr && *arg != '\0') radix = static_cast<unsigned int>(parse_eval_to_long(arg));
   set_output_radix_1(false, radix);
   set_input_radix_1(false, radix);
   if (from_tty)

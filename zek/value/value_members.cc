@@ -8,6 +8,7 @@
 #include <string>
 
 #include "zek/arch/frame.h"
+#include "zek/lang/language.h"
 #include "zek/lang/types.h"
 #include "zek/symtab/symtab.h"
 #include "zek/value/value_access.h"
@@ -481,4 +482,22 @@ bool destructor_name_matches(const char *name, type *class_type) {
   if (std::strlen(name + 1) != len || std::strncmp(cname, name + 1, len) != 0)
     raise_error("name of destructor must equal name of class");
   return true;
+}
+
+value *value_this_in_frame(const language_defn *lang) {
+  if (!lang->la_this_name) raise_error("no `this' in current language");
+  frame_info *frame = get_selected_frame("no frame selected");
+  const block *b = get_frame_block(frame, nullptr);
+  block_symbol found = lookup_symbol_in_scope(lang->la_this_name, b, VAR_DOMAIN);
+  if (!found.sym)
+    raise_error("current stack frame does not contain a variable named `%s'", lang->la_this_name);
+  return read_var_value(found.sym, found.blk, frame);
+}
+
+value *value_this_in_frame_quiet(const language_defn *lang) {
+  try {
+    return value_this_in_frame(lang);
+  } catch (const zek_exception_error &) {
+    return nullptr;
+  }
 }

@@ -10,6 +10,7 @@
 #include "zek/value/value.h"
 
 struct fn_fieldlist;
+struct language_defn;
 
 void search_struct_field_in(const char *name, value *object, LONGEST offset, type *class_type,
                             int looking_for_baseclass, value **result, LONGEST *last_boffset,
@@ -35,3 +36,8 @@ value *value_method_field(value **objp, fn_fieldlist *list, int index, type *cla
 value *value_cast_structs(type *t, value *v);
 value *enum_constant_from_type(type *enum_type, const char *name);
 bool destructor_name_matches(const char *name, type *class_type);
+
+// The language's `this' (or `self') in the selected frame; the quiet form
+// gives null instead of an error.
+value *value_this_in_frame(const language_defn *lang);
+value *value_this_in_frame_quiet(const language_defn *lang);

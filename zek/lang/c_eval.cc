@@ -1,0 +1,211 @@
+// The C family's element evaluator: string and character literals have
+// their escapes converted and their text put into the target character
+// set of their kind; everything else goes to the standard evaluator.
+#include "zek/lang/c_eval.h"
+
+#include <cstring>
+#include <string>
+
+#include "zek/arch/arch.h"
+#include "zek/lang/charset.h"
+#include "zek/lang/language.h"
+#include "zek/lang/types.h"
+#include "zek/value/eval.h"
+#include "zek/value/value_fetch.h"
+#include "zek/value/value_ops.h"
+#include "zek/value/value_scalar.h"
+#include "zeksupport/errors.h"
+
+static const char zek_source_file[] = "zek/c-lang";
+
+const char *charset_for_c_string_kind(c_string_kind kind, zekarch *arch) {
+  switch (kind & ~C_CHAR) {
+    case C_STRING:
+      return current_target_charset(arch);
+    case C_WIDE_STRING:
+      return current_target_wide_charset(arch);
+    case C_STRING_16:
+      return zekarch_byte_order_of(arch) == 1 ? "UTF-16LE" : "UTF-16BE";
+    case C_STRING_32:
+      return zekarch_byte_order_of(arch) == 1 ? "UTF-32LE" : "UTF-32BE";
+    default:
+      raise_internal_error(zek_source_file, __LINE__, "unhandled c_string_type");
+  }
+}
+
+c_string_kind c_char_kind_of(type *element_type, zekarch *arch, const char **charset) {
+  c_string_kind result = C_CHAR;
+  type *t = element_type;
+  // check_typedef keeps typedef chains finite; so does this walk.
+  for (int guard = 0; t && guard < 1000; ++guard) {
+    if (TYPE_CODE(t) == TYPE_CODE_CHAR || !TYPE_NAME(t)) break;
+    const char *name = TYPE_NAME(t);
+    if (!std::strcmp(name, "wchar_t")) {
+      result = C_WIDE_CHAR;
+      break;
+    }
+    if (!std::strcmp(name, "char16_t")) {
+      result = C_CHAR_16;
+      break;
+    }
+    if (!std::strcmp(name, "char32_t")) {
+      result = C_CHAR_32;
+      break;
+    }
+    if (TYPE_CODE(t) != TYPE_CODE_TYPEDEF) break;
+    check_typedef(t);
+    t = TYPE_TARGET_TYPE(t) ? TYPE_TARGET_TYPE(t) : check_typedef(t);
+  }
+  if (charset) *charset = charset_for_c_string_kind(result, arch);
+  return result;
+}
+
+namespace {
+
+bool is_octal(char c) { return c >= '0' && c <= '7'; }
+bool is_hex(char c) { return host_hex_value(c) >= 0; }
+
+// Appends the text of one literal piece, escapes converted, to OUTPUT.
+void convert_piece(const char *text, int length, type *element_type, const char *dest_charset,
+                   std::string *output) {
+  const char *host = current_host_charset();
+  const size_t width = TYPE_LENGTH(check_typedef(element_type));
+  const char *p = text;
+  const char *end = text + length;
+  while (p < end) {
+    const char *run = p;
+    while (p < end && *p != '\\') ++p;
+    if (p > run)
+      convert_string_encoding(host, dest_charset, reinterpret_cast<const unsigned char *>(run),
+                              static_cast<size_t>(p - run), 1, output, translit_none);
+    if (p >= end) break;
+    ++p;  // the backslash
+    if (p >= end) raise_error("Malformed escape sequence");
+    char c = *p;
+    if (c == '\\') {
+      output->push_back('\\');
+      ++p;
+    } else if (c == 'x' || is_octal(c)) {
+      uint64_t v = 0;
+      if (c == 'x') {
+        ++p;
+        if (p >= end || !is_hex(*p)) raise_error("\\x used with no following hex digits.");
+        while (p < end && is_hex(*p)) v = v * 16 + static_cast<uint64_t>(host_hex_value(*p++));
+      } else {
+        for (int i = 0; i < 3 && p < end && is_octal(*p); ++i) v = v * 8 + static_cast<uint64_t>(*p++ - '0');
+      }
+      std::string packed(width, '\0');
+      pack_as_unsigned_longest(reinterpret_cast<zek_byte *>(packed.data()), element_type, v);
+      output->append(packed);
+    } else if (c == 'u' || c == 'U') {
+      int max_digits = c == 'u' ? 4 : 8;
+      ++p;
+      if (p >= end || !is_hex(*p)) raise_error("\\u used with no following hex digits");
+      uint32_t code = 0;
+      for (int i = 0; i < max_digits && p < end && is_hex(*p); ++i)
+        code = code * 16 + static_cast<uint32_t>(host_hex_value(*p++));
+      unsigned char be[4] = {static_cast<unsigned char>(code >> 24),
+                             static_cast<unsigned char>(code >> 16),
+                             static_cast<unsigned char>(code >> 8), static_cast<unsigned char>(code)};
+      convert_string_encoding("UTF-32BE", dest_charset, be, 4, 4, output, translit_none);
+    } else {
+      // Not an escape this layer converts: the backslash goes with the text.
+      const char *rest = p - 1;
+      ++p;
+      convert_string_encoding(host, dest_charset, reinterpret_cast<const unsigned char *>(rest), 2,
+                              1, output, translit_none);
+    }
+  }
+}
+
+value *evaluate_string(type *expect_type, expression *exp, int *pos, noside mode) {
+  const int pc = *pos;
+  const int len = static_cast<int>(exp->elts[pc + 1].longconst);
+  const int payload = bytes_to_exp_elem(len + 1);
+  *pos += 4 + payload;
+  const int payload_end = pc + 2 + payload;
+  auto kind = static_cast<c_string_kind>(exp->elts[pc + 2].longconst);
+  const language_defn *lang = exp->language;
+
+  type *element_type;
+  switch (kind & ~C_CHAR) {
+    case C_STRING:
+      element_type = language_string_char_type_for(lang, exp->arch);
+      break;
+    case C_WIDE_STRING:
+      element_type = find_type_by_name(lang, "wchar_t", nullptr, 0);
+      break;
+    case C_STRING_16:
+      element_type = find_type_by_name(lang, "char16_t", nullptr, 0);
+      break;
+    case C_STRING_32:
+      element_type = find_type_by_name(lang, "char32_t", nullptr, 0);
+      break;
+    default:
+      raise_internal_error(zek_source_file, __LINE__, "unhandled c_string_type");
+  }
+  check_typedef(element_type);
+
+  bool fit_expected = false;
+  if (expect_type) {
+    type *et = check_typedef(expect_type);
+    if (TYPE_CODE(et) == TYPE_CODE_ARRAY && TYPE_TARGET_TYPE(et)) {
+      type *elt = check_typedef(TYPE_TARGET_TYPE(et));
+      if (TYPE_CODE(elt) == TYPE_CODE_INT || TYPE_CODE(elt) == TYPE_CODE_CHAR) {
+        element_type = elt;
+        fit_expected = true;
+      }
+    }
+  }
+
+  const char *dest_charset = charset_for_c_string_kind(kind, exp->arch);
+  std::string bytes;
+  for (int at = pc + 3; at < payload_end;) {
+    int piece_length = static_cast<int>(exp->elts[at].longconst);
+    int piece_elts = bytes_to_exp_elem(piece_length);
+    if (piece_length < 0 || at + 1 + piece_elts > payload_end) raise_error("Invalid expression");
+    convert_piece(exp->elts[at + 1].string, piece_length, element_type, dest_charset, &bytes);
+    at += 1 + piece_elts;
+  }
+
+  const uint64_t width = TYPE_LENGTH(element_type);
+  if (mode == NOSIDE_SKIP) {
+    if (expect_type) return value_zeroed(expect_type, not_lval);
+    if (kind & C_CHAR) return value_zeroed(element_type, not_lval);
+    return value_from_char_array("", 0, element_type);
+  }
+
+  if (kind & C_CHAR) {
+    if (bytes.size() != width)
+      raise_error("Could not convert character constant to target character set");
+    return value_from_integer(element_type,
+                              unpack_as_longest(element_type,
+                                                reinterpret_cast<const zek_byte *>(bytes.data())));
+  }
+
+  bytes.append(width, '\0');
+  if (width == 0 || bytes.size() % width != 0)
+    raise_error("Could not convert character constant to target character set");
+  if (fit_expected) {
+    type *et = check_typedef(expect_type);
+    int64_t low, high;
+    if (discrete_type_bounds(TYPE_INDEX_TYPE(et), &low, &high) < 0) {
+      low = 0;
+      high = static_cast<int64_t>(TYPE_LENGTH(et) / width) - 1;
+    }
+    uint64_t count = bytes.size() / width;
+    if (high < low || count > static_cast<uint64_t>(high - low + 1) || bytes.size() > TYPE_LENGTH(et))
+      raise_error("Too many array elements");
+    value *result = value_zeroed(expect_type, not_lval);
+    std::memcpy(value_get_writable_contents(result), bytes.data(), bytes.size());
+    return result;
+  }
+  return value_from_char_array(bytes.data(), static_cast<int>(bytes.size()), element_type);
+}
+
+}  // namespace
+
+value *c_evaluate_element(type *expect_type, expression *exp, int *pos, noside mode) {
+  if (exp->elts[*pos].opcode == OP_STRING) return evaluate_string(expect_type, exp, pos, mode);
+  return evaluate_subexp_standard(expect_type, exp, pos, mode);
+}
