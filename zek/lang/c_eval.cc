@@ -18,48 +18,6 @@
 
 static const char zek_source_file[] = "zek/c-lang";
 
-const char *charset_for_c_string_kind(c_string_kind kind, zekarch *arch) {
-  switch (kind & ~C_CHAR) {
-    case C_STRING:
-      return current_target_charset(arch);
-    case C_WIDE_STRING:
-      return current_target_wide_charset(arch);
-    case C_STRING_16:
-      return zekarch_byte_order_of(arch) == 1 ? "UTF-16LE" : "UTF-16BE";
-    case C_STRING_32:
-      return zekarch_byte_order_of(arch) == 1 ? "UTF-32LE" : "UTF-32BE";
-    default:
-      raise_internal_error(zek_source_file, __LINE__, "unhandled c_string_type");
-  }
-}
-
-c_string_kind c_char_kind_of(type *element_type, zekarch *arch, const char **charset) {
-  c_string_kind result = C_CHAR;
-  type *t = element_type;
-  // check_typedef keeps typedef chains finite; so does this walk.
-  for (int guard = 0; t && guard < 1000; ++guard) {
-    if (TYPE_CODE(t) == TYPE_CODE_CHAR || !TYPE_NAME(t)) break;
-    const char *name = TYPE_NAME(t);
-    if (!std::strcmp(name, "wchar_t")) {
-      result = C_WIDE_CHAR;
-      break;
-    }
-    if (!std::strcmp(name, "char16_t")) {
-      result = C_CHAR_16;
-      break;
-    }
-    if (!std::strcmp(name, "char32_t")) {
-      result = C_CHAR_32;
-      break;
-    }
-    if (TYPE_CODE(t) != TYPE_CODE_TYPEDEF) break;
-    check_typedef(t);
-    t = TYPE_TARGET_TYPE(t) ? TYPE_TARGET_TYPE(t) : check_typedef(t);
-  }
-  if (charset) *charset = charset_for_c_string_kind(result, arch);
-  return result;
-}
-
 namespace {
 
 bool is_octal(char c) { return c >= '0' && c <= '7'; }

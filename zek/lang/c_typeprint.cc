@@ -12,6 +12,7 @@
 #include "libmoru/safe_ctype.h"
 #include "zek/cli/cli_style.h"
 #include "zek/lang/cp_seams.h"
+#include "zek/lang/language.h"
 #include "zek/lang/type_seams.h"
 #include "zek/lang/typeprint.h"
 #include "zek/lang/types.h"
@@ -322,7 +323,7 @@ void print_template_args(const type_print_options *flags, type *t, ui_file *stre
     }
     print_offset_data podata;
     type_print_core(hooks.symbol_type(sym), "", stream, -1, 0,
-                    current_language_print_ops().la_language, flags, &podata);
+                    current_language()->la_language, flags, &podata);
   }
   if (!first) puts_paged("] ", stream);
 }
@@ -761,13 +762,13 @@ void c_print_declaration_in_language(type *t, const char *varstring, ui_file *st
 void c_print_declaration(type *t, const char *varstring, ui_file *stream, int show, int level,
                          const type_print_options *flags) {
   c_print_declaration_in_language(t, varstring, stream, show, level,
-                                  current_language_print_ops().la_language, flags);
+                                  current_language()->la_language, flags);
 }
 
 void c_print_base_type(type *t, ui_file *stream, int show, int level,
                        const type_print_options *flags) {
   print_offset_data podata;
-  type_print_base_1(t, stream, show, level, current_language_print_ops().la_language, flags,
+  type_print_base_1(t, stream, show, level, current_language()->la_language, flags,
                     &podata);
 }
 

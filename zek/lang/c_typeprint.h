@@ -4,7 +4,7 @@
 // template arguments), following the type print options.
 #pragma once
 
-#include "zek/lang/language_seam.h"
+#include "zeksupport/language_code.h"
 
 struct type;
 struct symbol;

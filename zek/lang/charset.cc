@@ -122,6 +122,8 @@ const char *find_name(const std::string &name) {
   return nullptr;
 }
 
+}  // namespace
+
 const char *intermediate_encoding() {
   charset_state &s = state();
   if (!s.intermediate.empty()) return s.intermediate.c_str();
@@ -135,6 +137,8 @@ const char *intermediate_encoding() {
   }
   raise_error("Unable to find a vaild charset for string conversions");
 }
+
+namespace {
 
 // --- settings -----------------------------------------------------------------
 
@@ -365,6 +369,8 @@ int wchar_iterator::next_chunk(wchar_iterate_result *out_result, zek_wchar_t **o
       continue;
     }
     if (error == EINVAL) {
+      // Characters converted before the incomplete tail come first.
+      if (produced > 0) break;
       *out_result = wchar_iterate_incomplete;
       *ptr = m_input;
       *len = m_bytes;

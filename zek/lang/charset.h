@@ -33,6 +33,8 @@ const char *current_host_charset();
 const char *current_target_charset(zekarch *arch);
 const char *current_target_wide_charset(zekarch *arch);
 void check_charset_pair(zekarch *arch);
+// The host wide-character encoding the iterator decodes into.
+const char *intermediate_encoding();
 
 // Appends BYTES (WIDTH bytes per character) converted FROM -> TO to OUTPUT.
 void convert_string_encoding(const char *from, const char *to, const unsigned char *bytes,

@@ -9,7 +9,7 @@
 #include "zek/arch/arch.h"
 #include "zek/cli/cli_style.h"
 #include "zek/dwarf/dwarf_property_seam.h"
-#include "zek/lang/language_seam.h"
+#include "zek/lang/language.h"
 #include "zek/lang/type_compare.h"
 #include "zek/lang/types.h"
 #include "zek/support/pager.h"
@@ -89,7 +89,7 @@ type *resolve_dynamic_struct(type *t, property_addr_info *addr_stack) {
     end += f.bitsize != 0 ? f.bitsize : TYPE_LENGTH(check_typedef(f.field_type)) * 8;
     bit_length = std::max(bit_length, end);
   }
-  if (current_language_print_ops().la_language != language_fortran)
+  if (current_language()->la_language != language_fortran)
     resolved->length = (bit_length + 7) / 8;
   TYPE_TARGET_TYPE(resolved) = nullptr;
   return resolved;

@@ -17,9 +17,13 @@
 #include "zek/cli/cli_decode.h"
 #include "zek/cli/cli_setshow.h"
 #include "zek/lang/builtin_types.h"
+#include "zek/lang/c_chars.h"
 #include "zek/lang/c_lang.h"
+#include "zek/lang/c_typeprint.h"
+#include "zek/lang/c_valprint.h"
 #include "zek/lang/cp_support.h"
 #include "zek/lang/type_seams.h"
+#include "zek/lang/typeprint.h"
 #include "zek/lang/types.h"
 #include "zek/support/pager.h"
 #include "zek/support/ui_file.h"
@@ -27,6 +31,7 @@
 #include "zek/value/expprint.h"
 #include "zek/value/expression.h"
 #include "zek/value/parse.h"
+#include "zek/value/valprint.h"
 #include "zeksupport/common_utils.h"
 #include "zeksupport/errors.h"
 
@@ -48,7 +53,6 @@ void unk_lang_emit_char(int, type *, ui_file *, int) { unk_lang_fail("unk_lang_e
 void unk_lang_print_type(type *, const char *, ui_file *, int, int, const type_print_options *) {
   unk_lang_fail("unk_lang_print_type");
 }
-void default_typedef_print(type *, symbol *, ui_file *) { raise_error("Language not supported."); }
 void unk_lang_val_print(type *, int, uint64_t, ui_file *, int, value *,
                         const value_print_options *) {
   unk_lang_fail("unk_lang_val_print");
@@ -115,7 +119,7 @@ const language_defn unknown_language_defn = {
     .la_word_break_chars = completion_word_breaks_default,
     .la_collect_completions = nullptr,
     .la_setup_primitive_types = unknown_language_primitive_types,
-    .la_print_array_index_prefix = nullptr,
+    .la_print_array_index_prefix = print_array_index_default,
     .la_pass_by_reference_test = default_pass_by_reference,
     .la_watch_location_text = nullptr,
     .la_symbol_name_matcher = nullptr,
@@ -156,7 +160,7 @@ const language_defn auto_language_defn = {
     .la_word_break_chars = completion_word_breaks_default,
     .la_collect_completions = nullptr,
     .la_setup_primitive_types = unknown_language_primitive_types,
-    .la_print_array_index_prefix = nullptr,
+    .la_print_array_index_prefix = print_array_index_default,
     .la_pass_by_reference_test = default_pass_by_reference,
     .la_watch_location_text = nullptr,
     .la_symbol_name_matcher = nullptr,
@@ -171,65 +175,71 @@ const language_defn auto_language_defn = {
 
 // The C family: what differs between the records is given per record.
 #define C_FAMILY_OPS(descriptor, this_name, linkage, demangler, sniffer, class_name, setup,        \
-                     passbyref)                                                                    \
+                     passbyref, type_printer)                                                      \
   .la_expression_ops = descriptor, .la_parse_expression = c_parse,                                 \
-  .la_after_parse = no_post_parse, .la_print_char_literal = nullptr,                               \
-  .la_print_string_literal = nullptr, .la_print_escaped_char = nullptr,                            \
-  .la_print_type_decl = nullptr, .la_print_typedef_decl = nullptr,                                 \
-  .la_print_value_contents = nullptr, .la_print_value_top = nullptr, .la_read_var_value = nullptr, \
+  .la_after_parse = no_post_parse, .la_print_char_literal = c_print_char_literal,                  \
+  .la_print_string_literal = c_print_string_literal,                                               \
+  .la_print_escaped_char = c_print_escaped_char, .la_print_type_decl = type_printer,               \
+  .la_print_typedef_decl = c_typedef_printer, .la_print_value_contents = c_print_value_contents,   \
+  .la_print_value_top = c_print_value_top, .la_read_var_value = nullptr,                           \
   .la_skip_trampoline_code = nullptr, .la_this_name = this_name,                                   \
   .la_linkage_names_stored = linkage, .la_nonlocal_symbol_lookup = nullptr,                        \
   .la_transparent_type_lookup = basic_transparent_type_lookup, .la_demangle_name = demangler,      \
   .la_sniff_mangled_name = sniffer, .la_class_name_of_physname = class_name,                       \
   .la_operator_table = c_op_print_tab, .la_c_style_arrays = 1, .la_string_lower_bound = 0,         \
   .la_word_break_chars = completion_word_breaks_default, .la_collect_completions = nullptr,        \
-  .la_setup_primitive_types = setup, .la_print_array_index_prefix = nullptr,                       \
+  .la_setup_primitive_types = setup, .la_print_array_index_prefix = print_array_index_default,     \
   .la_pass_by_reference_test = passbyref, .la_watch_location_text = nullptr,                       \
   .la_symbol_name_matcher = nullptr, .la_iterate_symbols = nullptr, .la_name_hash = nullptr,       \
   .la_varobj_language_ops = nullptr, .la_compile_instance = nullptr,                               \
-  .la_compile_program = nullptr, .la_string_type_test = nullptr,                                   \
+  .la_compile_program = nullptr, .la_string_type_test = c_string_type_test,                        \
   .la_struct_too_deep_ellipsis = "{...}"
 
 const language_defn c_language_defn = {
     LANG_DATA("c", "C", language_c, range_check_off, case_sensitive_on, array_row_major,
               macro_expansion_c, c_suffixes),
     C_FAMILY_OPS(&exp_descriptor_c, nullptr, true, nullptr, nullptr, nullptr,
-                 c_primitive_types_setup, default_pass_by_reference),
+                 c_primitive_types_setup, default_pass_by_reference,
+                 c_print_declaration),
 };
 
 const language_defn cplus_language_defn = {
     LANG_DATA("c++", "C++", language_cplus, range_check_off, case_sensitive_on, array_row_major,
               macro_expansion_c, cplus_suffixes),
     C_FAMILY_OPS(&exp_descriptor_c, "this", false, safe_demangle_name, cp_sniff_mangled_name,
-                 nullptr, cxx_primitive_types_setup, default_pass_by_reference),
+                 nullptr, cxx_primitive_types_setup, default_pass_by_reference,
+                 c_print_declaration),
 };
 
 const language_defn asm_language_defn = {
     LANG_DATA("asm", "assembly", language_asm, range_check_off, case_sensitive_on, array_row_major,
               macro_expansion_c, asm_suffixes),
     C_FAMILY_OPS(&exp_descriptor_c, nullptr, true, nullptr, nullptr, nullptr,
-                 c_primitive_types_setup, default_pass_by_reference),
+                 c_primitive_types_setup, default_pass_by_reference,
+                 c_print_declaration),
 };
 
 const language_defn minimal_language_defn = {
     LANG_DATA("minimal", "Minimal", language_minimal, range_check_off, case_sensitive_on,
               array_row_major, macro_expansion_c, nullptr),
     C_FAMILY_OPS(&exp_descriptor_c, nullptr, true, nullptr, nullptr, nullptr,
-                 c_primitive_types_setup, default_pass_by_reference),
+                 c_primitive_types_setup, default_pass_by_reference,
+                 c_print_declaration),
 };
 
 const language_defn objc_language_defn = {
     LANG_DATA("objective-c", "Objective-C", language_objc, range_check_off, case_sensitive_on,
               array_row_major, macro_expansion_c, objc_suffixes),
     C_FAMILY_OPS(&exp_descriptor_standard, "self", false, nullptr, nullptr, nullptr,
-                 c_primitive_types_setup, default_pass_by_reference),
+                 c_primitive_types_setup, default_pass_by_reference,
+                 c_print_declaration),
 };
 
 const language_defn opencl_language_defn = {
     LANG_DATA("opencl", "OpenCL C", language_opencl, range_check_off, case_sensitive_on,
               array_row_major, macro_expansion_c, nullptr),
     C_FAMILY_OPS(&exp_descriptor_c, nullptr, false, nullptr, nullptr, nullptr, nullptr,
-                 default_pass_by_reference),
+                 default_pass_by_reference, nullptr),
 };
 
 // Records of the languages whose parsers and printers live elsewhere: their

@@ -16,8 +16,7 @@
 #include "zek/cli/cli_style.h"
 #include "zek/cli/completer.h"
 #include "zek/lang/builtin_types.h"
-#include "zek/lang/c_typeprint.h"
-#include "zek/lang/language_seam.h"
+#include "zek/lang/language.h"
 #include "zek/lang/type_compare.h"
 #include "zek/lang/type_seams.h"
 #include "zek/lang/types.h"
@@ -221,11 +220,9 @@ void print_offset_finish(print_offset_data *data, type *t, int level, ui_file *s
 
 void print_type_current_language_with(type *t, const char *varstring, ui_file *stream, int show,
                                       int level, const type_print_options *flags) {
-  const language_print_ops &ops = current_language_print_ops();
-  if (ops.la_print_type_decl != nullptr)
-    ops.la_print_type_decl(t, varstring, stream, show, level, flags);
-  else
-    c_print_declaration(t, varstring, stream, show, level, flags);
+  const language_defn *lang = current_language();
+  if (lang->la_print_type_decl == nullptr) raise_error("Language not supported.");
+  lang->la_print_type_decl(t, varstring, stream, show, level, flags);
 }
 
 void print_type_current_language(type *t, const char *varstring, ui_file *stream, int show) {
@@ -233,11 +230,11 @@ void print_type_current_language(type *t, const char *varstring, ui_file *stream
 }
 
 void print_typedef_current_language(type *t, symbol *new_symbol, ui_file *stream) {
-  const language_print_ops &ops = current_language_print_ops();
-  if (ops.la_print_typedef_decl != nullptr)
-    ops.la_print_typedef_decl(t, new_symbol, stream);
+  const language_defn *lang = current_language();
+  if (lang->la_print_typedef_decl != nullptr)
+    lang->la_print_typedef_decl(t, new_symbol, stream);
   else
-    c_typedef_printer(t, new_symbol, stream);
+    default_typedef_print(t, new_symbol, stream);
 }
 
 void default_typedef_print(type *, symbol *, ui_file *) { raise_error("Language not supported."); }
@@ -256,9 +253,9 @@ namespace {
 int put_char_paged(int c, ui_file *stream) { return putc_paged(c, stream); }
 
 void print_char_literal(int c, type *t, ui_file *stream) {
-  const language_print_ops &ops = current_language_print_ops();
-  if (ops.la_print_char_literal != nullptr) {
-    ops.la_print_char_literal(c, t, stream);
+  const language_defn *lang = current_language();
+  if (lang->la_print_char_literal != nullptr) {
+    lang->la_print_char_literal(c, t, stream);
     return;
   }
   putc_paged('\'', stream);
@@ -342,7 +339,7 @@ void whatis_exp(const char *exp, int show) {
           flags.print_typedefs = 1;
           break;
         case 'o':
-          if (show > 0 && offsets_language(current_language_print_ops().la_language)) {
+          if (show > 0 && offsets_language(current_language()->la_language)) {
             flags.print_offsets = 1;
             flags.print_typedefs = 0;
             flags.print_methods = 0;

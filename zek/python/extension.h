@@ -3,6 +3,7 @@
 // runs yet, so nothing makes a worker; the extension layer defines them.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 struct type;
@@ -16,6 +17,18 @@ class xmethod_worker {
   virtual type *get_result_type(value *object, const std::vector<value *> &args) = 0;
   virtual value *invoke(value *object, const std::vector<value *> &args) = 0;
 };
+
+struct value_print_options;
+struct language_defn;
+class ui_file;
+
+// Offers a value to the extension languages' pretty-printers; true when
+// one printed it.  No extension language runs, so none does.
+inline bool apply_ext_lang_val_pretty_printer(type *, long, uint64_t, ui_file *, int, value *,
+                                              const value_print_options *,
+                                              const language_defn *) {
+  return false;
+}
 
 struct objfile;
 struct htab;

@@ -488,7 +488,7 @@ TEST_F(ParseWithTypes, SizesAndCasts) {
   EXPECT_EQ(reprint("sizeof (struct S)"), "8");
   EXPECT_EQ(reprint("sizeof (T[3])"), "24");
   EXPECT_EQ(reprint("sizeof (union U *)"), "4");
-  EXPECT_EQ(reprint("(struct S *) 0"), "(S *) 0");
+  EXPECT_EQ(reprint("(struct S *) 0"), "(struct S *) 0");
   EXPECT_EQ(reprint("(myint) $x"), "(myint) $x");
   EXPECT_EQ(reprint("{T} 16"), "{T} 16");
   EXPECT_EQ(reprint("struct Nope"), "error: No struct type named Nope.");

@@ -7,7 +7,7 @@
 
 #include "zek/dwarf/dwarf_property_seam.h"
 #include "zek/lang/dyntype.h"
-#include "zek/lang/language_seam.h"
+#include "zek/lang/language.h"
 #include "zek/target/target_memory_seam.h"
 #include "zek/tests/type_test_env.h"
 
@@ -46,14 +46,14 @@ class DynTypeTest : public zektest::TypeTest {
     TypeTest::SetUp();
     old_eval_ = set_dwarf2_evaluate_property(fake_evaluate);
     old_reader_ = set_read_memory_typed_address([](uint64_t addr, type *) { return addr + 0x100; });
-    old_lang_ = current_language_print_ops();
+    old_lang_ = select_language(language_c);
     int_ = init_type_integer(of_.get(), 32, 0, "int");
     char_ = init_type_integer(of_.get(), 8, 0, "char");
   }
   void TearDown() override {
     set_dwarf2_evaluate_property(old_eval_);
     set_read_memory_typed_address(old_reader_);
-    set_language_print_ops(old_lang_);
+    select_language(old_lang_);
     TypeTest::TearDown();
   }
 
@@ -78,7 +78,7 @@ class DynTypeTest : public zektest::TypeTest {
 
   dwarf2_evaluate_property_fn old_eval_;
   read_memory_typed_address_fn old_reader_;
-  language_print_ops old_lang_;
+  language old_lang_ = language_c;
   type *int_ = nullptr, *char_ = nullptr;
 };
 
@@ -223,9 +223,7 @@ TEST_F(DynTypeTest, StructsGrowToTheirResolvedFields) {
             0x108);
 
   // Fortran keeps the declared length.
-  language_print_ops fortran;
-  fortran.la_language = language_fortran;
-  set_language_print_ops(fortran);
+  select_language(language_fortran);
   EXPECT_EQ(TYPE_LENGTH(type_resolve_dynamic(s, nullptr, 0x100)), 4u);
 
   type *u = objfile_struct("u", {field("a", int_), field("v", vla)}, TYPE_CODE_UNION);

@@ -10,6 +10,7 @@
 
 #include "zek/arch/arch.h"
 #include "zek/lang/builtin_types.h"
+#include "zek/lang/language.h"
 #include "zek/lang/type_seams.h"
 #include "zek/lang/types.h"
 #include "zek/tests/zek_test_env.h"
@@ -22,6 +23,7 @@ class TypeTest : public UiTest {
   void SetUp() override {
     UiTest::SetUp();
     reset_type_seams();
+    old_language_ = select_language(language_c);
     arch_ = zekarch_create_sparc32();
     of_ = std::make_unique<objfile>(arch_.get(), "prog");
     bt_ = arch_builtin_types(arch_.get());
@@ -30,6 +32,7 @@ class TypeTest : public UiTest {
     of_.reset();
     arch_.reset();
     reset_type_seams();
+    select_language(old_language_);
     opaque_type_resolution() = true;
     UiTest::TearDown();
   }
@@ -87,6 +90,7 @@ class TypeTest : public UiTest {
     return t;
   }
 
+  language old_language_ = language_c;
   std::unique_ptr<zekarch> arch_;
   std::unique_ptr<objfile> of_;
   const builtin_types *bt_ = nullptr;

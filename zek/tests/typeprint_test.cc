@@ -8,7 +8,7 @@
 
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_setshow.h"
-#include "zek/lang/language_seam.h"
+#include "zek/lang/language.h"
 #include "zek/lang/typeprint.h"
 #include "zek/tests/type_test_env.h"
 #include "zek/lang/cp_abi.h"
@@ -60,14 +60,14 @@ class TypePrintTest : public zektest::TypeTest {
       return it->second;
     };
     set_type_lookup_hooks(hooks);
-    old_lang_ = current_language_print_ops();
+    old_lang_ = select_language(language_c);
     saved_flags_ = default_ptype_flags();
     saved_abi_ = current_cp_abi;
   }
   void TearDown() override {
     user_print_options.actual_objects = false;
     current_cp_abi = saved_abi_;
-    set_language_print_ops(old_lang_);
+    select_language(old_lang_);
     default_ptype_flags() = saved_flags_;
     clear_all_internalvars();
     value_chain_release_all();
@@ -89,12 +89,10 @@ class TypePrintTest : public zektest::TypeTest {
   }
 
   void use_language(language lang) {
-    language_print_ops ops;
-    ops.la_language = lang;
-    set_language_print_ops(ops);
+    select_language(lang);
   }
 
-  language_print_ops old_lang_;
+  language old_lang_ = language_c;
   type_print_options saved_flags_{};
   cxx_abi_ops saved_abi_{};
 };
@@ -162,7 +160,7 @@ TEST_F(TypePrintTest, OffsetsShowHolesAndTotals) {
             "                         }\n");
   // whatis takes the flag but prints no offsets; other languages ignore it.
   EXPECT_EQ(run("/o struct s", -1), "type = struct s\n");
-  use_language(language_fortran);
+  use_language(language_objc);
   EXPECT_EQ(run("/o struct s", 1), "type = struct s {\n    char c;\n    int i;\n}\n");
 }
 

@@ -14,6 +14,7 @@
 #include "zek/cli/cli_out.h"
 #include "zek/support/pager.h"
 #include "zek/target/target.h"
+#include "zek/tests/memory_fake.h"
 #include "zek/tests/type_test_env.h"
 #include "zek/tests/memory_fake.h"
 #include "zek/value/internalvar.h"

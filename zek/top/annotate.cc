@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "zek/lang/types.h"
 #include "zek/support/pager.h"
 #include "zek/top/event_top.h"
 #include "zek/top/ui.h"
@@ -63,6 +64,19 @@ void annotation_watchpoint(int number) { print_marker('a', "watchpoint %d", numb
 void annotation_exited(int status) { print_marker('a', "exited %d", status); }
 void annotation_field(int number) { print_marker('2', "field %d", number); }
 void annotation_elt_rep(unsigned repeats) { print_marker('2', "elt-rep %u", repeats); }
+
+const char *annotation_value_flags(type *t) {
+  t = check_typedef(t);
+  return TYPE_CODE(t) == TYPE_CODE_PTR &&
+                 TYPE_CODE(check_typedef(TYPE_TARGET_TYPE(t))) != TYPE_CODE_VOID
+             ? "*"
+             : "-";
+}
+
+void annotation_field_begin(type *t) { print_marker('2', "field-begin %s", annotation_value_flags(t)); }
+void annotation_array_section_begin(int first_index, type *element_type) {
+  print_marker('2', "array-section-begin %d %s", first_index, annotation_value_flags(element_type));
+}
 
 void annotation_frame_begin(int level, const char *address_text) {
   print_marker('a', "frame-begin %d %s", level, address_text);

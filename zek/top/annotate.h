@@ -4,6 +4,8 @@
 // marker's entry in the table says.
 #pragma once
 
+struct type;
+
 // "set annotate": 0 none, 1 minimal, 2 full (3 only the above-1 markers).
 extern int annotation_level;
 
@@ -71,6 +73,11 @@ void annotation_watchpoint(int number);
 void annotation_exited(int status);
 void annotation_field(int number);
 void annotation_elt_rep(unsigned repeats);
+// The value flags of a type that some markers end with: "*" for a pointer
+// to something that is not void, else "-".
+const char *annotation_value_flags(type *t);
+void annotation_field_begin(type *t);
+void annotation_array_section_begin(int first_index, type *element_type);
 void annotation_frame_begin(int level, const char *address_text);
 void annotation_thread_exited(int thread_number, int inferior_number);
 // Once between prompts while a command runs: at level 2 exactly.

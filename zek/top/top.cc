@@ -23,6 +23,7 @@
 #include "zek/infrun/infcmd.h"
 #include "zek/lang/charset.h"
 #include "zek/lang/cp_abi.h"
+#include "zek/lang/cp_valprint.h"
 #include "zek/lang/demangle.h"
 #include "zek/lang/language.h"
 #include "zek/lang/type_compare.h"
@@ -451,7 +452,7 @@ constexpr module_initialiser initialiser_list[] = {
     {"zek/cp-abi", _initialize_cp_abi},
     {"zek/cp-namespace", nullptr},
     {"zek/cp-support", nullptr},
-    {"zek/cp-valprint", nullptr},
+    {"zek/cp-valprint", _initialize_cp_valprint},
     {"zek/ctfread", nullptr},
     {"D language", nullptr},
     {"zek/dbxread", nullptr},

@@ -13,6 +13,7 @@
 
 #include "zek/lang/c_lang.h"
 #include "zek/lang/language.h"
+#include "zek/lang/typeprint.h"
 #include "zek/lang/types.h"
 #include "zek/support/deep_stack.h"
 #include "zek/support/pager.h"
@@ -58,7 +59,7 @@ std::string type_text(type *t) {
 void print_type_text(type *t, ui_file *stream) {
   const language_defn *lang = current_language();
   if (lang->la_print_type_decl) {
-    lang->la_print_type_decl(t, "", stream, 0, 0, nullptr);
+    lang->la_print_type_decl(t, "", stream, 0, 0, &default_ptype_flags());
     return;
   }
   puts_paged(type_text(t).c_str(), stream);

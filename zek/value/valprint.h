@@ -30,7 +30,9 @@ struct generic_print_decorations {
 // False for arrays, structures, unions, sets and strings (through references).
 bool scalar_type_for_print(type *t);
 
-// Entries.
+// Entries.  Printers take (type, embedded offset, address, value): the
+// printed object lies EMBEDDED_OFFSET bytes into the value's contents,
+// which start at ADDRESS in the target (0 when the value is nowhere).
 void print_value_top_level(value *val, ui_file *stream, const value_print_options *options);
 void value_print_common(value *val, ui_file *stream, int recurse,
                         const value_print_options *options, const language_defn *language);
