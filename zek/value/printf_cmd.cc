@@ -16,6 +16,7 @@
 #include "zek/cli/cli_script.h"
 #include "zek/cli/cli_utils.h"
 #include "zek/lang/builtin_types.h"
+#include "zek/lang/c_chars.h"
 #include "zek/lang/charset.h"
 #include "zek/lang/language.h"
 #include "zek/lang/types.h"
@@ -79,16 +80,13 @@ std::string host_format_literal(const char *piece) {
   return out;
 }
 
-bool is_char_type(type *t) {
-  t = check_typedef(t);
-  return TYPE_CODE(t) == TYPE_CODE_CHAR || (TYPE_CODE(t) == TYPE_CODE_INT && TYPE_LENGTH(t) == 1);
-}
-
-// A convenience variable holding a character array: its bytes.
-bool internalvar_string(value *v, std::string *out) {
-  if (value_lval_const(v) != lval_internalvar) return false;
+// A character array the debugger holds (a convenience variable, or a
+// literal that never went to the target): its bytes.
+bool held_string(value *v, std::string *out) {
+  lval_type where = value_lval_const(v);
+  if (where != lval_internalvar && where != not_lval) return false;
   type *t = check_typedef(value_type(v));
-  if (TYPE_CODE(t) != TYPE_CODE_ARRAY || !is_char_type(TYPE_TARGET_TYPE(t))) return false;
+  if (TYPE_CODE(t) != TYPE_CODE_ARRAY || !c_string_type_test(t)) return false;
   const zek_byte *bytes = value_get_contents(v);
   out->assign(reinterpret_cast<const char *>(bytes), TYPE_LENGTH(t));
   return true;
@@ -96,7 +94,7 @@ bool internalvar_string(value *v, std::string *out) {
 
 std::string read_c_string(value *v) {
   std::string s;
-  if (internalvar_string(v, &s)) return std::string(s.c_str());
+  if (held_string(v, &s)) return std::string(s.c_str());
   CORE_ADDR addr = value_to_address(v);
   if (addr == 0) return "";
   for (CORE_ADDR at = addr;; ++at) {
@@ -124,13 +122,19 @@ type *wchar_type(zekarch *arch) {
 std::string read_wide_string(zekarch *arch, value *v, bool *null) {
   type *wt = wchar_type(arch);
   int width = static_cast<int>(TYPE_LENGTH(check_typedef(wt)));
-  if (value_lval_const(v) == lval_internalvar) {
-    type *t = check_typedef(value_type(v));
-    if (TYPE_CODE(t) == TYPE_CODE_ARRAY) {
-      type *element = check_typedef(TYPE_TARGET_TYPE(t));
-      if (TYPE_CODE(element) == TYPE_CODE_CHAR || TYPE_CODE(element) == TYPE_CODE_INT)
-        return wide_to_host(arch, value_get_contents(v), TYPE_LENGTH(t), width);
-    }
+  zek_assert_as(width == 1 || width == 2 || width == 4, "width == 1 || width == 2 || width == 4");
+  lval_type where = value_lval_const(v);
+  type *t = check_typedef(value_type(v));
+  if ((where == lval_internalvar || where == not_lval) && TYPE_CODE(t) == TYPE_CODE_ARRAY &&
+      c_string_type_test(t)) {
+    // Up to the first zero unit.
+    const zek_byte *contents = value_get_contents(v);
+    size_t length = 0;
+    int order = type_byte_order(wt);
+    while (length + static_cast<size_t>(width) <= TYPE_LENGTH(t) &&
+           bytes_to_unsigned_integer(contents + length, static_cast<size_t>(width), order) != 0)
+      length += static_cast<size_t>(width);
+    return wide_to_host(arch, contents, length, width);
   }
   CORE_ADDR addr = value_to_address(v);
   *null = addr == 0;
@@ -217,7 +221,7 @@ std::string format_piece(zekarch *arch, const printf_piece &piece, value *v) {
       return format_pointer(piece.string, v);
     case string_arg: {
       std::string s;
-      if (!internalvar_string(v, &s) && value_to_address(v) == 0)
+      if (!held_string(v, &s) && value_to_address(v) == 0)
         return host_format(piece.string, "(null)");
       s = read_c_string(v);
       return host_format(piece.string, s.c_str());

@@ -23,6 +23,7 @@
 #include "zek/support/utils.h"
 #include "zek/support/warnings.h"
 #include "zek/top/annotate.h"
+#include "zek/value/internalvar.h"
 #include "zek/value/printcmd.h"
 #include "zek/value/symbolic_address.h"
 #include "zek/value/target_float.h"
@@ -141,9 +142,8 @@ bool check_value_printable(value *val, ui_file *stream, const value_print_option
     return false;
   }
   if (TYPE_CODE(value_type(val)) == TYPE_CODE_INTERNAL_FUNCTION) {
-    const char *name = TYPE_NAME(value_type(val));
     printf_styled_paged(stream, metadata_style().style(), "<internal function %s>",
-                        name ? name : "");
+                        value_internal_function_name(val));
     return false;
   }
   return !print_not_present_marker(value_type(val), stream);
