@@ -6,7 +6,11 @@
 #include <climits>
 #include <string>
 
+#include "zek/cli/cli_cmds.h"
+#include "zek/cli/cli_decode.h"
 #include "zek/lang/demangle.h"
+#include "zek/lang/language.h"
+#include "zek/top/top.h"
 #include "zek/symtab/symtab.h"
 #include "zek/tests/type_test_env.h"
 #include "zek/value/printcmd.h"
@@ -162,10 +166,79 @@ TEST_F(SymbolicAddressTest, WithTheAddress) {
   EXPECT_EQ(none.string(), "");
 }
 
+// Two object files, each with a .data section holding one symbol.
+objfile *fake_objfiles[2];
+obj_section data_a{nullptr, ".data", 0x3000, 0x3100, false, true};
+obj_section data_b{nullptr, ".data", 0x5000, 0x5100, false, true};
+minimal_symbol var_b{"var_b", nullptr, 0x5000, 4, true, mst_data, &data_b};
+int objfile_count = 1;
+
+bound_minimal_symbol sectioned_lookup(uint64_t pc, obj_section *section) {
+  if (section == &data_b && pc >= 0x5000) return {&var_b, fake_objfiles[1]};
+  return fake_lookup(pc, section);
+}
+
 TEST_F(SymbolicAddressTest, NoSymbolsNoForm) {
   set_symbol_address_hooks({});
   address_symbolic form;
   EXPECT_EQ(build_address_symbolic(arch_.get(), 0x1004, true, false, &form), 1);
+}
+
+class InfoSymbolTest : public TypeTest {
+ protected:
+  void SetUp() override {
+    TypeTest::SetUp();
+    cli_styling = false;
+    reset_language_state();
+    select_language(language_c);
+    add_prefix_command("info", class_status, no_op_command_handler, "Info.", &infolist, "info ", 0,
+                       &cmdlist);
+    _initialize_symbolic_address();
+    a_ = std::make_unique<objfile>(arch_.get(), "/prog/a.out");
+    b_ = std::make_unique<objfile>(arch_.get(), "/prog/libb.so");
+    fake_objfiles[0] = a_.get();
+    fake_objfiles[1] = b_.get();
+    data_a.of = a_.get();
+    data_b.of = b_.get();
+    symbol_address_hooks hooks;
+    hooks.minimal_symbol_at_pc_in_section = sectioned_lookup;
+    hooks.program_space_sections = [] { return std::vector<obj_section *>{&data_a, &data_b}; };
+    hooks.program_space_objfile_count = [] { return objfile_count; };
+    old_ = set_symbol_address_hooks(hooks);
+  }
+  void TearDown() override {
+    set_symbol_address_hooks(old_);
+    objfile_count = 1;
+    for (cmd_list *l : {&cmdlist, &infolist, &setprintlist, &showprintlist}) clear_command_list(l);
+    a_.reset();
+    b_.reset();
+    value_chain_release_all();
+    reset_language_state();
+    TypeTest::TearDown();
+  }
+  std::string run(const char *line) {
+    out_.clear();
+    try {
+      execute_command(line, 0);
+    } catch (const zek_exception &ex) {
+      return out_.string() + "error: " + ex.what();
+    }
+    return out_.string();
+  }
+  std::unique_ptr<objfile> a_, b_;
+  symbol_address_hooks old_;
+};
+
+TEST_F(InfoSymbolTest, OffsetsSectionsAndFiles) {
+  EXPECT_EQ(run("info symbol 0x5000"), "var_b in section .data\n");
+  EXPECT_EQ(run("info symbol 0x5008"), "var_b + 8 in section .data\n");
+  objfile_count = 2;
+  EXPECT_EQ(run("info symbol 0x5008"), "var_b + 8 in section .data of /prog/libb.so\n");
+  // Any minimal symbol at or before the address names it, even an empty one.
+  EXPECT_EQ(run("info symbol 0x3004"), "empty + 4 in section .data of /prog/a.out\n");
+  // Outside every section.
+  EXPECT_EQ(run("info symbol 0x9000"), "No symbol matches 0x9000.\n");
+  EXPECT_EQ(run("info symbol"), "error: Argument required (address).");
 }
 
 }  // namespace
