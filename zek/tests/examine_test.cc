@@ -14,6 +14,7 @@
 #include "zek/tests/memory_fake.h"
 #include "zek/tests/type_test_env.h"
 #include "zek/top/top.h"
+#include "zek/value/display.h"
 #include "zek/value/examine.h"
 #include "zek/value/internalvar.h"
 #include "zek/value/printcmd.h"
@@ -58,6 +59,7 @@ class ExamineTest : public TypeTest {
     top_.reset();
     set_symbol_address_hooks(old_hooks_);
     clear_examine_state();
+    reset_display_state();
     for (cmd_list *l : {&cmdlist, &setlist, &infolist}) clear_command_list(l);
     clear_all_internalvars();
     value_chain_release_all();
@@ -185,6 +187,51 @@ TEST_F(ExamineTest, DisplaysExamineMemory) {
   EXPECT_EQ(run("info display"),
             "Auto-display expressions now in effect:\nNum Enb Expression\n"
             "1:   y  /2xw 0x1000\n2:   y  /1xw 0x1004\n3:   y  /x 0x1004\n");
+}
+
+TEST_F(ExamineTest, EnableDisableAndDeleteDisplays) {
+  add_prefix_command("enable", class_breakpoints, no_op_command_handler, "Enable.", &enablelist,
+                     "enable ", 0, &cmdlist);
+  add_prefix_command("disable", class_breakpoints, no_op_command_handler, "Disable.", &disablelist,
+                     "disable ", 0, &cmdlist);
+  add_prefix_command("delete", class_breakpoints, no_op_command_handler, "Delete.", &deletelist,
+                     "delete ", 0, &cmdlist);
+  _initialize_printcmd();
+  run("display 1");
+  run("display 2");
+  run("display 3");
+  run("disable display");
+  EXPECT_EQ(run("info display"),
+            "Auto-display expressions now in effect:\nNum Enb Expression\n"
+            "1:   n  1\n2:   n  2\n3:   n  3\n");
+  EXPECT_EQ(run("display"), "");
+  run("enable display 2-3");
+  EXPECT_EQ(run("display"), "2: 2 = 2\n3: 3 = 3\n");
+  EXPECT_EQ(run("delete display 2 9"), "No display number 9.\n");
+  run("enable display");
+  EXPECT_EQ(run("display"), "1: 1 = 1\n3: 3 = 3\n");
+  for (cmd_list *l : {&enablelist, &disablelist, &deletelist}) clear_command_list(l);
+}
+
+TEST_F(ExamineTest, VariableAndValueLines) {
+  symbol sym;
+  sym.linkage_name = "count";
+  sym.sym_type = bt_->bt_int;
+  sym.aclass = LOC_CONST;
+  sym.value.ivalue = 5;
+  out_.clear();
+  print_variable_and_value(nullptr, &sym, nullptr, &out_, 1);
+  EXPECT_EQ(out_.string(), "  count = 5\n");
+  // An unreadable variable still gives its line.
+  symbol gone;
+  gone.linkage_name = "gone";
+  gone.sym_type = bt_->bt_int;
+  gone.aclass = LOC_STATIC;
+  gone.value.address = 0x9000;
+  out_.clear();
+  print_variable_and_value("shown", &gone, nullptr, &out_, 0);
+  EXPECT_EQ(out_.string(),
+            "shown = <error reading variable shown (Cannot access memory at address 0x9000)>\n");
 }
 
 }  // namespace

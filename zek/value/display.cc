@@ -245,6 +245,12 @@ void do_displays() {
 
 void clear_displays() { display_chain.clear(); }
 
+void reset_display_state() {
+  clear_displays();
+  display_number = 0;
+  current_display_number = -1;
+}
+
 void disable_current_display() {
   if (current_display_number == -1) return;
   if (display *d = find_display(current_display_number)) d->enabled = false;

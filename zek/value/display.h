@@ -11,5 +11,7 @@ void clear_displays();
 // Disables the display being shown (a stop on a signal during it).
 void disable_current_display();
 void clear_dangling_display_expressions(objfile *of);
+// No displays and numbering from 1 again (tests run several scenarios).
+void reset_display_state();
 
 void _initialize_display();
