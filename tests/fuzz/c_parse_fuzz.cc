@@ -1,8 +1,9 @@
-// Fuzz entry point for the C-family expression parser: the first byte
-// picks the language (C or C++) and whether the parse is for completion;
-// the rest is the expression text.  What parses is printed back and dumped
-// into memory.  Errors of the user's kind are expected; an internal error,
-// a crash or a sanitizer report is a finding.
+// Fuzz entry point for the C-family expression parser and evaluator: the
+// first byte picks the language (C or C++) and whether the parse is for
+// completion; the rest is the expression text.  What parses is printed
+// back, dumped into memory and evaluated for its type (no side effects).
+// Errors of the user's kind are expected; an internal error, a crash or a
+// sanitizer report is a finding.
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -11,6 +12,7 @@
 #include "zek/lang/language.h"
 #include "zek/support/ui_file.h"
 #include "zek/top/ui.h"
+#include "zek/value/eval.h"
 #include "zek/value/expprint.h"
 #include "zek/value/internalvar.h"
 #include "zek/value/parse.h"
@@ -56,6 +58,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
       } catch (const zek_exception_error &) {
       }
       dump_prefix_expression(exp.get(), &printed);
+      scoped_value_mark mark;
+      try {
+        evaluate_expression_type(exp.get());
+      } catch (const zek_exception_error &) {
+      }
     }
   } catch (const zek_exception_error &) {
   }

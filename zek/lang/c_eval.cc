@@ -6,7 +6,9 @@
 #include <cstring>
 #include <string>
 
+#include "libmoru/safe_ctype.h"
 #include "zek/arch/arch.h"
+#include "zek/lang/c_chars.h"
 #include "zek/lang/charset.h"
 #include "zek/lang/language.h"
 #include "zek/lang/types.h"
@@ -21,7 +23,7 @@ static const char zek_source_file[] = "zek/c-lang";
 namespace {
 
 bool is_octal(char c) { return c >= '0' && c <= '7'; }
-bool is_hex(char c) { return host_hex_value(c) >= 0; }
+bool is_hex(char c) { return sch_isxdigit(static_cast<unsigned char>(c)); }
 
 // Appends the text of one literal piece, escapes converted, to OUTPUT.
 void convert_piece(const char *text, int length, type *element_type, const char *dest_charset,
@@ -76,6 +78,14 @@ void convert_piece(const char *text, int length, type *element_type, const char 
   }
 }
 
+// A typedef of the name, else the language's primitive type of that name
+// (symbol lookup finds those as symbols once symbol tables exist).
+type *named_character_type(const language_defn *lang, zekarch *arch, const char *name) {
+  if (type *t = find_type_by_name(lang, name, nullptr, 1)) return t;
+  if (type *t = language_primitive_type_by_name(lang, arch, name)) return t;
+  raise_error("No type named %s.", name);
+}
+
 value *evaluate_string(type *expect_type, expression *exp, int *pos, noside mode) {
   const int pc = *pos;
   const int len = static_cast<int>(exp->elts[pc + 1].longconst);
@@ -91,13 +101,13 @@ value *evaluate_string(type *expect_type, expression *exp, int *pos, noside mode
       element_type = language_string_char_type_for(lang, exp->arch);
       break;
     case C_WIDE_STRING:
-      element_type = find_type_by_name(lang, "wchar_t", nullptr, 0);
+      element_type = named_character_type(lang, exp->arch, "wchar_t");
       break;
     case C_STRING_16:
-      element_type = find_type_by_name(lang, "char16_t", nullptr, 0);
+      element_type = named_character_type(lang, exp->arch, "char16_t");
       break;
     case C_STRING_32:
-      element_type = find_type_by_name(lang, "char32_t", nullptr, 0);
+      element_type = named_character_type(lang, exp->arch, "char32_t");
       break;
     default:
       raise_internal_error(zek_source_file, __LINE__, "unhandled c_string_type");

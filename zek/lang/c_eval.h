@@ -1,13 +1,9 @@
 // Evaluating C-family string and character literals into target bytes in
-// the right character set, and the character-set choice of a C character
-// type.
+// the character set of their kind.
 #pragma once
 
-#include "zek/lang/c_chars.h"
 #include "zek/lang/c_lang.h"
 #include "zek/value/expression.h"
-
-class zekarch;
 
 // The C family's evaluator: string and character literals here, every
 // other element through the standard evaluator.

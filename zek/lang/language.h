@@ -30,7 +30,6 @@ struct parser_state;
 struct innermost_block_recorder;
 struct operator_print_entry;
 
-
 enum range_check_setting { range_check_off = 0, range_check_warn = 1, range_check_on = 2 };
 enum array_order_setting { array_row_major = 0, array_column_major = 1 };
 enum macro_style_setting { macro_expansion_no = 0, macro_expansion_c = 1 };

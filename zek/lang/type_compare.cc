@@ -16,7 +16,9 @@
 #include "zek/lang/types.h"
 #include "zek/support/pager.h"
 #include "zek/top/ui.h"
-#include "zek/value/value_seam.h"
+#include "zek/value/value.h"
+#include "zek/value/value_fetch.h"
+#include "zek/value/value_scalar.h"
 #include "zeksupport/errors.h"
 
 namespace {
@@ -196,14 +198,9 @@ int count_base_subobjects(unique_ancestor_search &s, type *dclass, int64_t embed
 }  // namespace
 
 bool is_unique_ancestor(type *base, value *val) {
-  const value_seam_ops &ops = current_value_seam_ops();
-  zek_assert(ops.value_type != nullptr);
-  unique_ancestor_search s{
-      check_typedef(base),
-      ops.value_contents_for_printing ? ops.value_contents_for_printing(val) : nullptr,
-      ops.value_address ? ops.value_address(val) : 0, val};
-  int64_t embedded = ops.value_embedded_offset ? ops.value_embedded_offset(val) : 0;
-  return count_base_subobjects(s, ops.value_type(val), embedded) == 1;
+  unique_ancestor_search s{check_typedef(base), value_get_printing_contents(val),
+                           value_address(val), val};
+  return count_base_subobjects(s, value_type(val), value_get_embedded_offset(val)) == 1;
 }
 
 bool integer_types_same_name(const char *first, const char *second) {
@@ -243,15 +240,14 @@ int compare_badness(const badness_vector &a, const badness_vector &b) {
 }
 
 conversion_rank rank_one_type(type *parm, type *arg, value *val) {
-  const value_seam_ops &ops = current_value_seam_ops();
   // Element, set and pointed-to-function ranking loop here instead of
   // recursing.
   for (;;) {
     if (TYPE_CODE(parm) == TYPE_CODE_TYPEDEF) parm = check_typedef(parm);
     if (TYPE_CODE(arg) == TYPE_CODE_TYPEDEF) arg = check_typedef(arg);
 
-    if (is_reference_code(TYPE_CODE(parm)) && val != nullptr && ops.value_is_lvalue != nullptr) {
-      if (!ops.value_is_lvalue(val)) {
+    if (is_reference_code(TYPE_CODE(parm)) && val != nullptr) {
+      if (value_lval_const(val) == not_lval) {
         if (TYPE_CODE(parm) == TYPE_CODE_RVALUE_REF)
           return with_subrank(REFERENCE_CONVERSION_BADNESS, REFERENCE_CONVERSION_RVALUE);
         if (TYPE_CONST(TYPE_TARGET_TYPE(parm)))
@@ -302,9 +298,8 @@ conversion_rank rank_one_type(type *parm, type *arg, value *val) {
             val = nullptr;
             continue;
           case TYPE_CODE_INT:
-            if (val != nullptr && ops.value_type != nullptr &&
-                TYPE_CODE(check_typedef(ops.value_type(val))) == TYPE_CODE_INT) {
-              if (ops.value_as_long(val) == 0) return NULL_POINTER_CONVERSION_BADNESS;
+            if (val != nullptr && TYPE_CODE(check_typedef(value_type(val))) == TYPE_CODE_INT) {
+              if (value_to_longest(val) == 0) return NULL_POINTER_CONVERSION_BADNESS;
               if (!strict_type_checking()) return NS_INTEGER_POINTER_CONVERSION_BADNESS;
             }
             return INCOMPATIBLE_TYPE_BADNESS;
@@ -420,11 +415,9 @@ badness_vector rank_function(const std::vector<type *> &parms, const std::vector
   badness_vector bv;
   bv.reserve(args.size() + 1);
   bv.push_back(parms.size() != args.size() ? LENGTH_MISMATCH_BADNESS : EXACT_MATCH_BADNESS);
-  const value_seam_ops &ops = current_value_seam_ops();
   size_t common = std::min(parms.size(), args.size());
   for (size_t i = 0; i < common; ++i) {
-    zek_assert(ops.value_type != nullptr);
-    bv.push_back(rank_one_type(parms[i], ops.value_type(args[i]), args[i]));
+    bv.push_back(rank_one_type(parms[i], value_type(args[i]), args[i]));
   }
   for (size_t i = common; i < args.size(); ++i) bv.push_back(TOO_FEW_PARAMS_BADNESS);
   return bv;

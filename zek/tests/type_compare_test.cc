@@ -11,41 +11,31 @@
 #include "zek/lang/cp_seams.h"
 #include "zek/lang/type_compare.h"
 #include "zek/tests/type_test_env.h"
-#include "zek/value/value_seam.h"
+#include "zek/value/value.h"
+#include "zek/value/value_ops.h"
+#include "zek/value/value_scalar.h"
 
 namespace {
 
 using zektest::TypeTest;
 
 // A value as the ranking sees it: a type, lvalue-ness and an integer.
-struct fake_value {
-  type *t;
-  bool lvalue;
-  int64_t number;
-};
-
-value *as_value(fake_value *v) { return reinterpret_cast<value *>(v); }
-const fake_value *of_value(const value *v) { return reinterpret_cast<const fake_value *>(v); }
-
-value_seam_ops fake_value_ops() {
-  value_seam_ops ops;
-  ops.value_type = [](const value *v) { return of_value(v)->t; };
-  ops.value_is_lvalue = [](const value *v) { return of_value(v)->lvalue; };
-  ops.value_as_long = [](value *v) { return of_value(v)->number; };
-  return ops;
+value *number_value(type *t, bool lvalue, int64_t number) {
+  value *v = value_from_integer(t, number);
+  if (lvalue) value_lval_ref(v) = lval_memory;
+  return v;
 }
 
 class RankTest : public TypeTest {
  protected:
   void SetUp() override {
     TypeTest::SetUp();
-    old_ops_ = set_value_seam_ops(fake_value_ops());
     a_ = class_with_base("A", nullptr);
     b_ = class_with_base("B", a_);
     c_ = class_with_base("C", b_);
   }
   void TearDown() override {
-    set_value_seam_ops(old_ops_);
+    value_chain_release_all();
     strict_type_checking() = true;
     overload_debug() = 0;
     TypeTest::TearDown();
@@ -77,7 +67,6 @@ class RankTest : public TypeTest {
     return t;
   }
 
-  value_seam_ops old_ops_;
   type *a_ = nullptr, *b_ = nullptr, *c_ = nullptr;
 };
 
@@ -148,11 +137,11 @@ TEST_F(RankTest, OneTypeTable) {
 
 TEST_F(RankTest, IntegersForPointersDependOnTheValueAndStrictness) {
   type *pc = pointer_type_of(bt_->bt_char);
-  fake_value zero{bt_->bt_int, false, 0}, five{bt_->bt_int, false, 5};
-  EXPECT_TRUE(same_rank(rank_one_type(pc, bt_->bt_int, as_value(&zero)), {2, 0}));
-  EXPECT_TRUE(same_rank(rank_one_type(pc, bt_->bt_int, as_value(&five)), {100, 0}));
+  value *zero = number_value(bt_->bt_int, false, 0), *five = number_value(bt_->bt_int, false, 5);
+  EXPECT_TRUE(same_rank(rank_one_type(pc, bt_->bt_int, zero), {2, 0}));
+  EXPECT_TRUE(same_rank(rank_one_type(pc, bt_->bt_int, five), {100, 0}));
   strict_type_checking() = false;
-  EXPECT_TRUE(same_rank(rank_one_type(pc, bt_->bt_int, as_value(&five)), {3, 0}));
+  EXPECT_TRUE(same_rank(rank_one_type(pc, bt_->bt_int, five), {3, 0}));
 }
 
 TEST_F(RankTest, ReferenceParametersLookAtLvalues) {
@@ -160,24 +149,25 @@ TEST_F(RankTest, ReferenceParametersLookAtLvalues) {
   type *ref = lvalue_reference_type_of(bt_->bt_int);
   type *cref = lvalue_reference_type_of(ci);
   type *rref = rvalue_reference_type_of(bt_->bt_int);
-  fake_value rv{bt_->bt_int, false, 1}, lv{bt_->bt_int, true, 1};
-  EXPECT_TRUE(same_rank(rank_one_type(ref, bt_->bt_int, as_value(&rv)), {100, 0}));
-  EXPECT_TRUE(same_rank(rank_one_type(cref, bt_->bt_int, as_value(&rv)), {2, 2}));
-  EXPECT_TRUE(same_rank(rank_one_type(rref, bt_->bt_int, as_value(&rv)), {2, 1}));
-  EXPECT_TRUE(same_rank(rank_one_type(rref, bt_->bt_int, as_value(&lv)), {100, 0}));
-  EXPECT_TRUE(same_rank(rank_one_type(ref, bt_->bt_int, as_value(&lv)), {0, 1}));
+  value *rv = number_value(bt_->bt_int, false, 1), *lv = number_value(bt_->bt_int, true, 1);
+  EXPECT_TRUE(same_rank(rank_one_type(ref, bt_->bt_int, rv), {100, 0}));
+  EXPECT_TRUE(same_rank(rank_one_type(cref, bt_->bt_int, rv), {2, 2}));
+  EXPECT_TRUE(same_rank(rank_one_type(rref, bt_->bt_int, rv), {2, 1}));
+  EXPECT_TRUE(same_rank(rank_one_type(rref, bt_->bt_int, lv), {100, 0}));
+  EXPECT_TRUE(same_rank(rank_one_type(ref, bt_->bt_int, lv), {0, 1}));
 }
 
 TEST_F(RankTest, FunctionVectorsCountArguments) {
-  fake_value i1{bt_->bt_int, true, 1}, s1{bt_->bt_short, true, 1}, f1{bt_->bt_float, true, 1};
+  value *i1 = number_value(bt_->bt_int, true, 1), *s1 = number_value(bt_->bt_short, true, 1),
+        *f1 = number_value(bt_->bt_float, true, 1);
   badness_vector bv =
-      rank_function({bt_->bt_int, bt_->bt_int}, {as_value(&i1), as_value(&s1), as_value(&f1)});
+      rank_function({bt_->bt_int, bt_->bt_int}, {i1, s1, f1});
   ASSERT_EQ(bv.size(), 4u);
   EXPECT_TRUE(same_rank(bv[0], {100, 0}));
   EXPECT_TRUE(same_rank(bv[1], {0, 0}));
   EXPECT_TRUE(same_rank(bv[2], {1, 0}));
   EXPECT_TRUE(same_rank(bv[3], {100, 0}));
-  badness_vector exact = rank_function({bt_->bt_int}, {as_value(&i1)});
+  badness_vector exact = rank_function({bt_->bt_int}, {i1});
   EXPECT_TRUE(same_rank(exact[0], {0, 0}));
 }
 
@@ -265,10 +255,10 @@ TEST_F(RankTest, UniqueAncestorCountsSubobjectsByOffset) {
     return static_cast<int>(TYPE_FIELD_BITPOS(t, index) / 8);
   };
   cp_seam_ops old = set_cp_seam_ops(cp);
-  fake_value ev{e, true, 0}, cv{c_, true, 0};
-  EXPECT_FALSE(is_unique_ancestor(a_, as_value(&ev)));
-  EXPECT_TRUE(is_unique_ancestor(a_, as_value(&cv)));
-  EXPECT_TRUE(is_unique_ancestor(b_, as_value(&cv)));
+  value *ev = value_zeroed(e, lval_memory), *cv = value_zeroed(c_, lval_memory);
+  EXPECT_FALSE(is_unique_ancestor(a_, ev));
+  EXPECT_TRUE(is_unique_ancestor(a_, cv));
+  EXPECT_TRUE(is_unique_ancestor(b_, cv));
   set_cp_seam_ops(old);
 }
 

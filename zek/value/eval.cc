@@ -82,6 +82,12 @@ type *zekarch_register_type_of(zekarch *arch, int regnum) {
 
 }  // namespace
 
+type *expression_group_type(expression *exp, int index) {
+  type *t = index >= 0 && index < exp->nelts ? exp->elts[index].type : nullptr;
+  if (!t) raise_error("Invalid expression");
+  return t;
+}
+
 value *skipped_value(expression *exp) { return value_from_integer(types_of(exp)->bt_int, 1); }
 
 // ---- promotion
@@ -252,7 +258,7 @@ value *evaluate_for_address(expression *exp, int *pos, noside mode) {
       x = value_x_unop(x, UNOP_IND, mode);
       break;
     case UNOP_MEMVAL: {
-      type *t = exp->elts[pc + 1].type;
+      type *t = expression_group_type(exp, pc + 1);
       *pos += 3;
       return value_cast(pointer_type_of(t), evaluate_subexpression(nullptr, exp, pos, mode));
     }
@@ -284,7 +290,7 @@ value *evaluate_for_address(expression *exp, int *pos, noside mode) {
     case OP_SCOPE: {
       int len = static_cast<int>(long_at(exp, pc + 2));
       *pos += text_group_length(len) + 1;
-      value *v = value_aggregate_elt(exp->elts[pc + 1].type, exp->elts[pc + 3].string, nullptr, 1,
+      value *v = value_aggregate_elt(expression_group_type(exp, pc + 1), exp->elts[pc + 3].string, nullptr, 1,
                                      mode);
       if (!v) raise_error("There is no field named %s", exp->elts[pc + 3].string);
       return v;
@@ -472,7 +478,7 @@ value *evaluate_sizeof(expression *exp, int *pos, noside mode) {
     }
     case UNOP_MEMVAL:
       *pos += 3;
-      t = exp->elts[pc + 1].type;
+      t = expression_group_type(exp, pc + 1);
       evaluate_subexpression(nullptr, exp, pos, NOSIDE_SKIP);
       break;
     case UNOP_MEMVAL_TYPE:
@@ -892,9 +898,36 @@ value *standard_element(type *expect_type, expression *exp, int *pos, noside mod
 
 }  // namespace
 
+namespace {
+
+// How deep the current thread is inside an evaluation walk.  The walk
+// recurses once per level of nesting, so the outermost call moves it to a
+// stack sized for the deepest tree the parser admits.
+thread_local int walk_nesting = 0;
+
+struct walk_scope {
+  walk_scope() { ++walk_nesting; }
+  ~walk_scope() { --walk_nesting; }
+  walk_scope(const walk_scope &) = delete;
+  walk_scope &operator=(const walk_scope &) = delete;
+};
+
+template <typename F>
+value *on_walk_stack(expression *exp, F &&step) {
+  if (walk_nesting > 0) return step();
+  value *result = nullptr;
+  run_with_deep_stack(static_cast<size_t>(exp->nelts), [&] {
+    walk_scope scope;
+    result = step();
+  });
+  return result;
+}
+
+}  // namespace
+
 value *evaluate_subexp_standard(type *expect_type, expression *exp, int *pos, noside mode) {
   if (*pos < 0 || *pos >= exp->nelts) raise_error("Invalid expression");
-  return standard_element(expect_type, exp, pos, mode);
+  return on_walk_stack(exp, [&] { return standard_element(expect_type, exp, pos, mode); });
 }
 
 namespace {
@@ -906,10 +939,10 @@ value *standard_element(type *expect_type, expression *exp, int *pos, noside mod
   switch (op) {
     case OP_LONG:
       *pos += 4;
-      return value_from_integer(exp->elts[pc + 1].type, long_at(exp, pc + 2));
+      return value_from_integer(expression_group_type(exp, pc + 1), long_at(exp, pc + 2));
     case OP_FLOAT:
       *pos += 4;
-      return value_from_bytes(exp->elts[pc + 1].type, exp->elts[pc + 2].floatconst);
+      return value_from_bytes(expression_group_type(exp, pc + 1), exp->elts[pc + 2].floatconst);
     case OP_ADL_FUNC:
     case OP_VAR_VALUE: {
       symbol *sym;
@@ -918,7 +951,11 @@ value *standard_element(type *expect_type, expression *exp, int *pos, noside mod
         *pos += text_group_length(static_cast<int>(long_at(exp, pc + 3))) + 2;
         sym = exp->elts[pc + 2].symbol;
         blk = exp->elts[pc + 1].block;
-        zek_assert_as(sym != nullptr, "sym != NULL");
+        // Unresolved outside a call: only a completion parse cut short
+        // leaves one here.
+        if (!sym)
+          raise_error_with_code(ERRCODE_NOT_FOUND, "No symbol \"%s\" in current context.",
+                                exp->elts[pc + 4].string);
       } else {
         *pos += 4;
         sym = exp->elts[pc + 2].symbol;
@@ -1003,7 +1040,7 @@ value *standard_element(type *expect_type, expression *exp, int *pos, noside mod
     case OP_F77_UNDETERMINED_ARGLIST:
       return fortran_arglist(expect_type, exp, pos, mode, pc);
     case OP_COMPLEX: {
-      type *t = exp->elts[pc + 1].type;
+      type *t = expression_group_type(exp, pc + 1);
       *pos += 3;
       value *real = evaluate_subexpression(nullptr, exp, pos, mode);
       value *imag = evaluate_subexpression(nullptr, exp, pos, mode);
@@ -1020,7 +1057,9 @@ value *standard_element(type *expect_type, expression *exp, int *pos, noside mod
       unsigned flags = static_cast<unsigned>(long_at(exp, pc + 1));
       int n = static_cast<int>(long_at(exp, pc + 2));
       std::vector<type *> types(static_cast<size_t>(n));
-      for (int i = 0; i < n; ++i) types[i] = exp->elts[pc + 3 + i].type;
+      // Only the last may be null (a variable argument list).
+      for (int i = 0; i < n; ++i)
+        types[i] = i == n - 1 ? exp->elts[pc + 3 + i].type : expression_group_type(exp, pc + 3 + i);
       *pos += 5 + n;
       fake_method fake(flags, n, types.data());
       return evaluate_subexp_standard(fake.method_type(), exp, pos, mode);
@@ -1155,7 +1194,7 @@ value *standard_element(type *expect_type, expression *exp, int *pos, noside mod
       return value_from_integer(bt->bt_int, static_cast<LONGEST>(align));
     }
     case UNOP_CAST: {
-      type *t = exp->elts[pc + 1].type;
+      type *t = expression_group_type(exp, pc + 1);
       *pos += 3;
       return evaluate_for_cast(exp, pos, mode, t);
     }
@@ -1176,7 +1215,7 @@ value *standard_element(type *expect_type, expression *exp, int *pos, noside mod
     case UNOP_MEMVAL_TYPE: {
       type *t;
       if (op == UNOP_MEMVAL) {
-        t = exp->elts[pc + 1].type;
+        t = expression_group_type(exp, pc + 1);
         *pos += 3;
       } else {
         (*pos)++;
@@ -1200,7 +1239,7 @@ value *standard_element(type *expect_type, expression *exp, int *pos, noside mod
       int len = static_cast<int>(long_at(exp, pc + 2));
       *pos += text_group_length(len) + 1;
       if (mode == NOSIDE_SKIP) return skipped_value(exp);
-      value *v = value_aggregate_elt(exp->elts[pc + 1].type, exp->elts[pc + 3].string, expect_type,
+      value *v = value_aggregate_elt(expression_group_type(exp, pc + 1), exp->elts[pc + 3].string, expect_type,
                                      0, mode);
       if (!v) raise_error("There is no field named %s", exp->elts[pc + 3].string);
       return v;
@@ -1222,7 +1261,7 @@ value *standard_element(type *expect_type, expression *exp, int *pos, noside mod
     case OP_TYPE:
       *pos += 3;
       if (mode == NOSIDE_SKIP) return skipped_value(exp);
-      if (mode == NOSIDE_AVOID_SIDE_EFFECTS) return new_value(exp->elts[pc + 1].type);
+      if (mode == NOSIDE_AVOID_SIDE_EFFECTS) return new_value(expression_group_type(exp, pc + 1));
       raise_error("Attempt to use a type name as an expression");
     case OP_TYPEOF:
     case OP_DECLTYPE:
@@ -1249,22 +1288,19 @@ value *evaluate_subexpression(type *expect_type, expression *exp, int *pos, nosi
   // No program runs, so no call made inside a C++ expression leaves stack
   // temporaries to collect.
   const exp_descriptor *ops = exp->language->la_expression_ops;
-  if (ops && ops->evaluate_element) return ops->evaluate_element(expect_type, exp, pos, mode);
-  return evaluate_subexp_standard(expect_type, exp, pos, mode);
+  return on_walk_stack(exp, [&] {
+    if (ops && ops->evaluate_element) return ops->evaluate_element(expect_type, exp, pos, mode);
+    return evaluate_subexp_standard(expect_type, exp, pos, mode);
+  });
 }
 
 // ---- entry points
 
 namespace {
 
-// The walk recurses once per level of nesting; deep trees run on a stack
-// sized for the deepest one the parser admits.
 value *evaluate_from(expression *exp, int pos, noside mode) {
   if (exp->nelts <= 0) raise_error("Invalid expression");
-  value *result = nullptr;
-  run_with_deep_stack(static_cast<size_t>(exp->nelts),
-                      [&] { result = evaluate_subexpression(nullptr, exp, &pos, mode); });
-  return result;
+  return evaluate_subexpression(nullptr, exp, &pos, mode);
 }
 
 }  // namespace
@@ -1284,11 +1320,14 @@ value *parse_eval_expression(const char *text) {
   return evaluate_full_expression(exp.get());
 }
 
+// The number is all that is kept: the values go with it.
 CORE_ADDR parse_eval_to_address(const char *text) {
+  scoped_value_mark mark;
   return value_to_address(parse_eval_expression(text));
 }
 
 LONGEST parse_eval_to_long(const char *text) {
+  scoped_value_mark mark;
   return value_to_longest(parse_eval_expression(text));
 }
 
@@ -1300,7 +1339,10 @@ value *parse_eval_up_to_comma(const char **cursor) {
 type *parse_eval_to_type(const char *text, int length) {
   std::string wrapped = "(" + std::string(text, static_cast<size_t>(length)) + ")0";
   expression_up exp = parse_whole_expression(wrapped.c_str());
-  if (exp->nelts < 1 || exp->elts[0].opcode != UNOP_CAST) raise_error("Internal error in eval_type.");
+  // The C grammar writes a cast as UNOP_CAST_TYPE over an OP_TYPE group.
+  if (exp->nelts >= 4 && exp->elts[0].opcode == UNOP_CAST_TYPE && exp->elts[1].opcode == OP_TYPE)
+    return exp->elts[2].type;
+  if (exp->nelts < 2 || exp->elts[0].opcode != UNOP_CAST) raise_error("Internal error in eval_type.");
   return exp->elts[1].type;
 }
 

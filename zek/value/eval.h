@@ -58,6 +58,10 @@ value *evaluate_minsym_value(noside mode, objfile *of, minimal_symbol *msym);
 value *evaluate_array_section(value *array, expression *exp, int *pos, noside mode);
 int array_dimension_count(type *array_type);
 
+// The type element at the index; a group missing its type (a completion
+// parse cut short) is an invalid expression.
+type *expression_group_type(expression *exp, int index);
+
 // What a skipped sub-expression yields: an int holding 1.
 value *skipped_value(expression *exp);
 

@@ -4,6 +4,7 @@
 // it, and handing the call to the program or to a convenience function;
 // also the stand-alone method type that TYPE_INSTANCE builds.
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -39,9 +40,10 @@ struct fake_method::storage {
 };
 
 fake_method::fake_method(unsigned instance_flags, int num_types, type **param_types)
-    : m_storage(new storage) {
-  type *t = &m_storage->the_type;
-  t->main_type = &m_storage->main;
+    : m_storage(nullptr) {
+  auto owned = std::make_unique<storage>();
+  type *t = &owned->the_type;
+  t->main_type = &owned->main;
   t->length = 1;
   t->instance_flags = instance_flags & 0x1ff;
   t->type_chain = t;
@@ -57,10 +59,11 @@ fake_method::fake_method(unsigned instance_flags, int num_types, type **param_ty
       TYPE_PROTOTYPED(t) = 1;
     }
   }
-  m_storage->fields.assign(static_cast<size_t>(num_types), type_field{});
-  for (int i = 0; i < num_types; ++i) m_storage->fields[i].field_type = param_types[i];
+  owned->fields.assign(static_cast<size_t>(num_types), type_field{});
+  for (int i = 0; i < num_types; ++i) owned->fields[i].field_type = param_types[i];
   TYPE_NFIELDS(t) = static_cast<short>(num_types);
-  TYPE_FIELDS(t) = m_storage->fields.empty() ? nullptr : m_storage->fields.data();
+  TYPE_FIELDS(t) = owned->fields.empty() ? nullptr : owned->fields.data();
+  m_storage = owned.release();
 }
 
 fake_method::~fake_method() { delete m_storage; }
@@ -204,7 +207,7 @@ value *evaluate_funcall(type *expect_type, expression *exp, int *pos, noside mod
     tem = 2;
   } else if (op == OP_SCOPE && overload_resolution() && in_cplus(exp)) {
     int len = static_cast<int>(exp->elts[callee_pos + 2].longconst);
-    scope_type = exp->elts[callee_pos + 1].type;
+    scope_type = expression_group_type(exp, callee_pos + 1);
     const char *name = group_text(exp, callee_pos + 2);
     *pos += text_group_length(len) + 1;
     type *st = check_typedef(scope_type);
@@ -218,7 +221,9 @@ value *evaluate_funcall(type *expect_type, expression *exp, int *pos, noside mod
       zek_assert_as(TYPE_CODE(st) == TYPE_CODE_STRUCT || TYPE_CODE(st) == TYPE_CODE_UNION,
                     "TYPE_CODE (type) == TYPE_CODE_STRUCT || TYPE_CODE (type) == TYPE_CODE_UNION");
       method_name = name;
-      arg1 = value_zeroed(scope_type, lval_memory);
+      // Passed like the object of obj.f(): by address, so that the
+      // ranking meets `this' and only the static check decides.
+      arg1 = value_take_address(value_zeroed(scope_type, lval_memory));
       ++nargs;
       tem = 2;
     }

@@ -10,7 +10,9 @@
 #include "zek/arch/arch.h"
 #include "zek/infrun/infcall.h"
 #include "zek/lang/builtin_types.h"
+#include "zek/lang/language.h"
 #include "zek/lang/types.h"
+#include "zek/value/overload.h"
 #include "zek/value/target_float.h"
 #include "zek/value/value_fetch.h"
 #include "zek/value/value_members.h"
@@ -159,20 +161,38 @@ static const char *unop_spelling(exp_opcode op, bool *extra_zero) {
   }
 }
 
+value *find_cplus_operator(std::vector<value *> &args, const char *name, int *static_memfuncp,
+                           noside mode) {
+  value *method = nullptr;
+  symbol *function = nullptr;
+  find_overload_match(args, name, OLOAD_BOTH, &args[0], nullptr, &method, &function,
+                      static_memfuncp, false, mode);
+  if (method) return method;
+  if (function) {
+    // A free operator takes the object itself, not its address.
+    args[0] = value_dereference(args[0]);
+    return variable_value_in_block(function, nullptr);
+  }
+  raise_error("Could not find %s.", name);
+}
+
 // Finds "operator<spelling>" for the object and calls it with the
-// arguments (the object's address first).  Overload resolution among C++
-// free functions comes with the language table; until then the operator
-// is looked up as a member, as for languages other than C++.
+// arguments (the object's address first): in C++ by overload resolution
+// over methods and free functions, elsewhere as a member.
 static value *call_user_operator(value *object, std::vector<value *> &args, const char *name,
                                  noside mode) {
   int static_memfunc = 0;
-  value *obj = object;
   value *fn;
-  try {
-    fn = value_struct_member(&obj, &args, name, &static_memfunc, "structure");
-  } catch (const zek_exception_error &ex) {
-    if (ex.error != ERRCODE_NOT_FOUND) throw;
-    raise_error_with_code(ERRCODE_NOT_FOUND, "member function %s not found", name);
+  if (current_language()->la_language == language_cplus) {
+    fn = find_cplus_operator(args, name, &static_memfunc, mode);
+  } else {
+    value *obj = object;
+    try {
+      fn = value_struct_member(&obj, &args, name, &static_memfunc, "structure");
+    } catch (const zek_exception_error &ex) {
+      if (ex.error != ERRCODE_NOT_FOUND) throw;
+      raise_error_with_code(ERRCODE_NOT_FOUND, "member function %s not found", name);
+    }
   }
   std::vector<value *> call_args(static_memfunc ? args.begin() + 1 : args.begin(), args.end());
   type *fn_type = check_typedef(value_type(fn));

@@ -3,6 +3,8 @@
 // unary operators, concatenation and set membership.
 #pragma once
 
+#include <vector>
+
 #include "zek/value/exp_opcode.h"
 #include "zek/value/value.h"
 
@@ -14,6 +16,10 @@ bool unop_operand_is_user_defined(exp_opcode op, value *arg);
 // Calls of user-defined operators on class operands.
 value *value_x_binop(value *arg1, value *arg2, exp_opcode op, exp_opcode otherop, noside mode);
 value *value_x_unop(value *arg1, exp_opcode op, noside mode);
+// The C++ operator of that name for ARGS (the object's address first);
+// a free function gets the object itself in ARGS[0].
+value *find_cplus_operator(std::vector<value *> &args, const char *name, int *static_memfuncp,
+                           noside mode);
 
 value *value_binary_op(value *arg1, value *arg2, exp_opcode op);
 value *value_vector_widen(value *scalar, type *vector_type);
