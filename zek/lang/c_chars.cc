@@ -10,6 +10,7 @@
 #include "zek/lang/language.h"
 #include "zek/lang/types.h"
 #include "zek/support/pager.h"
+#include "zek/value/valprint.h"
 #include "zek/value/valprint_string.h"
 #include "zeksupport/errors.h"
 
@@ -97,12 +98,12 @@ void c_print_char_literal(int c, type *t, ui_file *stream) {
   c_string_kind kind = c_char_kind_of(t, get_type_arch(t), nullptr);
   puts_paged(literal_prefix(kind), stream);
   puts_paged("'", stream);
-  current_language()->la_print_escaped_char(c, t, stream, '\'');
+  language_print_slot(current_language()->la_print_escaped_char)(c, t, stream, '\'');
   puts_paged("'", stream);
 }
 
-void c_print_string_literal(ui_file *stream, type *elttype, const uint8_t *bytes,
-                            unsigned length, const char *encoding, int force_ellipses,
+void c_print_string_literal(ui_file *stream, type *elttype, const uint8_t *bytes, unsigned length,
+                            const char *encoding, int force_ellipses,
                             const value_print_options *options) {
   const char *type_encoding = nullptr;
   c_string_kind kind = c_char_kind_of(elttype, get_type_arch(elttype), &type_encoding);

@@ -20,8 +20,8 @@ const char *charset_for_c_string_kind(c_string_kind kind, zekarch *arch);
 void c_print_escaped_char(int c, type *t, ui_file *stream, int quoter);
 void c_print_char_literal(int c, type *t, ui_file *stream);
 // LENGTH in elements; UINT32_MAX means "up to the first zero element".
-void c_print_string_literal(ui_file *stream, type *elttype, const uint8_t *bytes,
-                            unsigned length, const char *encoding, int force_ellipses,
+void c_print_string_literal(ui_file *stream, type *elttype, const uint8_t *bytes, unsigned length,
+                            const char *encoding, int force_ellipses,
                             const value_print_options *options);
 
 // Whether elements of the type print as characters under FORMAT (0 or 's').

@@ -322,8 +322,8 @@ void print_template_args(const type_print_options *flags, type *t, ui_file *stre
       printf_paged(stream, "%s = ", name);
     }
     print_offset_data podata;
-    type_print_core(hooks.symbol_type(sym), "", stream, -1, 0,
-                    current_language()->la_language, flags, &podata);
+    type_print_core(hooks.symbol_type(sym), "", stream, -1, 0, current_language()->la_language,
+                    flags, &podata);
   }
   if (!first) puts_paged("] ", stream);
 }
@@ -768,8 +768,7 @@ void c_print_declaration(type *t, const char *varstring, ui_file *stream, int sh
 void c_print_base_type(type *t, ui_file *stream, int show, int level,
                        const type_print_options *flags) {
   print_offset_data podata;
-  type_print_base_1(t, stream, show, level, current_language()->la_language, flags,
-                    &podata);
+  type_print_base_1(t, stream, show, level, current_language()->la_language, flags, &podata);
 }
 
 void c_typedef_printer(type *t, symbol *new_symbol, ui_file *stream) {

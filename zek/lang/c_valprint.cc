@@ -16,7 +16,6 @@
 #include "zek/lang/language.h"
 #include "zek/lang/typeprint.h"
 #include "zek/lang/types.h"
-#include "zek/cli/cli_style.h"
 #include "zek/support/pager.h"
 #include "zek/support/utils.h"
 #include "zek/value/printcmd.h"
@@ -33,11 +32,6 @@ const generic_print_decorations c_decorations = {
 
 namespace {
 
-void print_bare_address(zekarch *arch, CORE_ADDR address, ui_file *stream) {
-  puts_styled_paged(target_address_string(arch ? zekarch_addr_bit(arch) : 64, address),
-                    address_style(), stream);
-}
-
 void c_print_unpacked_pointer(type *t, type *elttype, type *unresolved_elttype,
                               const zek_byte *contents, LONGEST offset, CORE_ADDR address,
                               ui_file *stream, int recurse, const value_print_options *options) {
@@ -50,7 +44,7 @@ void c_print_unpacked_pointer(type *t, type *elttype, type *unresolved_elttype,
   if (options->symbols) {
     want_space = print_address_maybe_demangled(options, arch, address, stream, demangle());
   } else if (options->addresses) {
-    print_bare_address(arch, address, stream);
+    print_styled_address(arch, address, stream);
     want_space = true;
   }
   if (c_textual_element_type(unresolved_elttype, options->format) && address != 0) {
@@ -108,9 +102,9 @@ void print_array(type *t, type *unresolved, LONGEST offset, CORE_ADDR address, u
         force_ellipses = true;
       len = n;
     }
-    current_language()->la_print_string_literal(stream, unresolved_elttype, bytes,
-                                                static_cast<unsigned>(len), nullptr,
-                                                force_ellipses, options);
+    language_print_slot(current_language()->la_print_string_literal)(
+        stream, unresolved_elttype, bytes, static_cast<unsigned>(len), nullptr, force_ellipses,
+        options);
     return;
   }
   puts_paged("{", stream);
@@ -141,8 +135,8 @@ void c_print_value_contents(type *t, int embedded_offset, uint64_t address, ui_f
       } else {
         type *unresolved_elttype = TYPE_TARGET_TYPE(t);
         CORE_ADDR target = unpack_as_pointer(t, contents + offset);
-        c_print_unpacked_pointer(t, check_typedef(unresolved_elttype), unresolved_elttype,
-                                 contents, offset, target, stream, recurse, options);
+        c_print_unpacked_pointer(t, check_typedef(unresolved_elttype), unresolved_elttype, contents,
+                                 offset, target, stream, recurse, options);
       }
       break;
     }
@@ -161,8 +155,7 @@ void c_print_value_contents(type *t, int embedded_offset, uint64_t address, ui_f
         const zek_byte *contents = value_get_printing_contents(val);
         LONGEST at = offset + TYPE_FIELD_BITPOS(t, 2) / 8;
         type *field = check_typedef(TYPE_FIELD_TYPE(t, 2));
-        if (at < 0 || static_cast<ULONGEST>(at) + TYPE_LENGTH(field) >
-                          TYPE_LENGTH(check_typedef(value_get_enclosing_type(val))))
+        if (!value_contents_hold(val, at, TYPE_LENGTH(field)))
           raise_error("value contents out of range");
         CORE_ADDR target = extract_typed_address(contents + at, field);
         print_function_pointer(options, get_type_arch(t), target, stream);
@@ -181,7 +174,7 @@ void c_print_value_contents(type *t, int embedded_offset, uint64_t address, ui_f
         if (c_textual_element_type(unresolved, options->format)) {
           const zek_byte *contents = value_get_printing_contents(val);
           puts_paged(" ", stream);
-          current_language()->la_print_char_literal(
+          language_print_slot(current_language()->la_print_char_literal)(
               static_cast<int>(unpack_as_longest(t, contents + offset)), unresolved, stream);
         }
       }
@@ -236,8 +229,10 @@ void c_print_value_top(value *val, ui_file *stream, const value_print_options *o
           pointer = value_from_target_address(
               real, value_to_address(pointer) - static_cast<CORE_ADDR>(top));
       }
-      if (is_ref) val = value_ref(value_dereference(pointer), refcode);
-      else val = pointer;
+      if (is_ref)
+        val = value_ref(value_dereference(pointer), refcode);
+      else
+        val = pointer;
       print_type_current_language(value_type(val), "", stream, -1);
       puts_paged(") ", stream);
     } else {

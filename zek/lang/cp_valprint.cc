@@ -61,8 +61,8 @@ bool field_ignored(type *t, int i) {
 
 void print_member_name(const char *name, ui_file *stream) {
   if (demangle()) {
-    char *demangled = language_demangle_name(current_language(), name,
-                                             DEMANGLE_PARAMS | DEMANGLE_ANSI);
+    char *demangled =
+        language_demangle_name(current_language(), name, DEMANGLE_PARAMS | DEMANGLE_ANSI);
     if (demangled != nullptr) {
       puts_paged(demangled, stream);
       std::free(demangled);
@@ -152,13 +152,15 @@ void print_data_member(type *t, int i, LONGEST offset, CORE_ADDR address, ui_fil
   } else if (i == vptr_fieldno && t == vptr_basetype) {
     LONGEST at = offset + f.loc.bitpos / 8;
     type *ptr_type = f.field_type;
-    if (check_printable_contents(stream, ptr_type, at, val)) {
+    if (!value_contents_hold(val, at, TYPE_LENGTH(check_typedef(ptr_type)))) {
+      metadata_text("<error reading variable>", stream);
+    } else if (check_printable_contents(stream, ptr_type, at, val)) {
       CORE_ADDR target = extract_typed_address(contents + at, check_typedef(ptr_type));
       print_function_pointer(options, get_type_arch(t), target, stream);
     }
   } else {
-    print_value_of_type(f.field_type, offset + f.loc.bitpos / 8, address, stream, recurse + 1,
-                        val, &opts, current_language());
+    print_value_of_type(f.field_type, offset + f.loc.bitpos / 8, address, stream, recurse + 1, val,
+                        &opts, current_language());
   }
   annotation_field_end();
 }
@@ -167,8 +169,8 @@ void print_data_member(type *t, int i, LONGEST offset, CORE_ADDR address, ui_fil
 
 void cp_print_class_contents(type *t, type *real_type, int64_t offset, uint64_t address,
                              ui_file *stream, int recurse, value *val,
-                             const value_print_options *options,
-                             std::vector<type *> *dont_print_vb, bool dont_print_statmem) {
+                             const value_print_options *options, std::vector<type *> *dont_print_vb,
+                             bool dont_print_statmem) {
   cp_valprint_state &s = state();
   t = check_typedef(t);
   if (recurse == 0) {
@@ -181,8 +183,7 @@ void cp_print_class_contents(type *t, type *real_type, int64_t offset, uint64_t 
   int len = TYPE_NFIELDS(t);
   int n_baseclasses = type_n_baseclasses(t);
   if (n_baseclasses > 0)
-    cp_print_value(t, real_type, offset, address, stream, recurse + 1, val, options,
-                   dont_print_vb);
+    cp_print_value(t, real_type, offset, address, stream, recurse + 1, val, options, dont_print_vb);
 
   if (len == n_baseclasses || len == 0) {
     metadata_text("<No data fields>", stream);
@@ -270,16 +271,26 @@ void cp_print_value(type *t, type *real_type, LONGEST offset, CORE_ADDR address,
     } catch (const zek_exception_error &ex) {
       skip = ex.error == ERRCODE_UNAVAILABLE ? -1 : 1;
     }
+    if (skip == 0 && !is_virtual &&
+        !value_contents_hold(val, offset + boffset, TYPE_LENGTH(baseclass)))
+      skip = 1;  // a base placed outside the object by its debug information
     if (skip == 0 && is_virtual) {
       LONGEST base_length = static_cast<LONGEST>(TYPE_LENGTH(baseclass));
       if (boffset < -offset ||
-          boffset + offset + base_length > static_cast<LONGEST>(TYPE_LENGTH(real_type))) {
+          boffset + offset + base_length > static_cast<LONGEST>(TYPE_LENGTH(real_type)) ||
+          !value_contents_hold(val, offset + boffset, static_cast<ULONGEST>(base_length))) {
         // Outside the object: the virtual base pointer may have been
         // overwritten, so read the base where it claims to be.
-        std::unique_ptr<zek_byte[]> buf(new zek_byte[static_cast<size_t>(base_length) + 1]);
         CORE_ADDR base_address = address + static_cast<CORE_ADDR>(boffset);
-        if (target_read_memory_exact(base_address, buf.get(), static_cast<size_t>(base_length)) !=
-            0) {
+        std::unique_ptr<zek_byte[]> buf;
+        try {
+          check_value_size_limit(static_cast<ULONGEST>(base_length), baseclass);
+          buf.reset(new zek_byte[static_cast<size_t>(base_length) + 1]);
+        } catch (const zek_exception_error &) {
+          skip = 1;
+        }
+        if (skip != 0 || target_read_memory_exact(base_address, buf.get(),
+                                                  static_cast<size_t>(base_length)) != 0) {
           skip = 1;
         } else {
           base_val = value_from_bytes_at_address(baseclass, buf.get(), base_address);
@@ -308,10 +319,9 @@ void cp_print_value(type *t, type *real_type, LONGEST offset, CORE_ADDR address,
                     "language->la_struct_too_deep_ellipsis != NULL");
       puts_paged(lang->la_struct_too_deep_ellipsis, stream);
     } else {
-      bool printed = !options->raw &&
-                     apply_ext_lang_val_pretty_printer(baseclass, thisoffset + boffset,
-                                                       value_address(base_val), stream, recurse,
-                                                       base_val, options, current_language());
+      bool printed = !options->raw && apply_ext_lang_val_pretty_printer(
+                                          baseclass, thisoffset + boffset, value_address(base_val),
+                                          stream, recurse, base_val, options, current_language());
       if (!printed)
         cp_print_class_contents(baseclass, thistype, thisoffset + boffset, thisaddress, stream,
                                 recurse, base_val, options, &seen, false);
@@ -355,8 +365,8 @@ void cp_print_class_contents_rtti(type *t, const unsigned char *contents, int64_
   LONGEST length = static_cast<LONGEST>(TYPE_LENGTH(check_typedef(t)));
   if (!value_bits_any_optimized_out(val, offset * TARGET_CHAR_BIT, length * TARGET_CHAR_BIT)) {
     scoped_value_mark mark;
-    value *object = value_from_bytes_at_address(t, contents + offset,
-                                                address + static_cast<CORE_ADDR>(offset));
+    value *object =
+        value_from_bytes_at_address(t, contents + offset, address + static_cast<CORE_ADDR>(offset));
     int full = 0, using_enc = 0;
     int64_t top = 0;
     type *runtime = value_runtime_class_type(object, &full, &top, &using_enc);

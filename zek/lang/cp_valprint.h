@@ -14,8 +14,8 @@ struct value_print_options;
 
 void cp_print_class_contents(type *t, type *real_type, int64_t offset, uint64_t address,
                              ui_file *stream, int recurse, value *val,
-                             const value_print_options *options,
-                             std::vector<type *> *dont_print_vb, bool dont_print_statmem);
+                             const value_print_options *options, std::vector<type *> *dont_print_vb,
+                             bool dont_print_statmem);
 void cp_print_class_contents_rtti(type *t, const unsigned char *contents, int64_t offset,
                                   uint64_t address, ui_file *stream, int recurse, value *val,
                                   const value_print_options *options,

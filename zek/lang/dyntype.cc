@@ -89,8 +89,7 @@ type *resolve_dynamic_struct(type *t, property_addr_info *addr_stack) {
     end += f.bitsize != 0 ? f.bitsize : TYPE_LENGTH(check_typedef(f.field_type)) * 8;
     bit_length = std::max(bit_length, end);
   }
-  if (current_language()->la_language != language_fortran)
-    resolved->length = (bit_length + 7) / 8;
+  if (current_language()->la_language != language_fortran) resolved->length = (bit_length + 7) / 8;
   TYPE_TARGET_TYPE(resolved) = nullptr;
   return resolved;
 }

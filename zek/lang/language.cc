@@ -174,33 +174,32 @@ const language_defn auto_language_defn = {
 };
 
 // The C family: what differs between the records is given per record.
-#define C_FAMILY_OPS(descriptor, this_name, linkage, demangler, sniffer, class_name, setup,        \
-                     passbyref, type_printer)                                                      \
-  .la_expression_ops = descriptor, .la_parse_expression = c_parse,                                 \
-  .la_after_parse = no_post_parse, .la_print_char_literal = c_print_char_literal,                  \
-  .la_print_string_literal = c_print_string_literal,                                               \
-  .la_print_escaped_char = c_print_escaped_char, .la_print_type_decl = type_printer,               \
-  .la_print_typedef_decl = c_typedef_printer, .la_print_value_contents = c_print_value_contents,   \
-  .la_print_value_top = c_print_value_top, .la_read_var_value = nullptr,                           \
-  .la_skip_trampoline_code = nullptr, .la_this_name = this_name,                                   \
-  .la_linkage_names_stored = linkage, .la_nonlocal_symbol_lookup = nullptr,                        \
-  .la_transparent_type_lookup = basic_transparent_type_lookup, .la_demangle_name = demangler,      \
-  .la_sniff_mangled_name = sniffer, .la_class_name_of_physname = class_name,                       \
-  .la_operator_table = c_op_print_tab, .la_c_style_arrays = 1, .la_string_lower_bound = 0,         \
-  .la_word_break_chars = completion_word_breaks_default, .la_collect_completions = nullptr,        \
-  .la_setup_primitive_types = setup, .la_print_array_index_prefix = print_array_index_default,     \
-  .la_pass_by_reference_test = passbyref, .la_watch_location_text = nullptr,                       \
-  .la_symbol_name_matcher = nullptr, .la_iterate_symbols = nullptr, .la_name_hash = nullptr,       \
-  .la_varobj_language_ops = nullptr, .la_compile_instance = nullptr,                               \
-  .la_compile_program = nullptr, .la_string_type_test = c_string_type_test,                        \
+#define C_FAMILY_OPS(descriptor, this_name, linkage, demangler, sniffer, class_name, setup,      \
+                     passbyref, type_printer)                                                    \
+  .la_expression_ops = descriptor, .la_parse_expression = c_parse,                               \
+  .la_after_parse = no_post_parse, .la_print_char_literal = c_print_char_literal,                \
+  .la_print_string_literal = c_print_string_literal,                                             \
+  .la_print_escaped_char = c_print_escaped_char, .la_print_type_decl = type_printer,             \
+  .la_print_typedef_decl = c_typedef_printer, .la_print_value_contents = c_print_value_contents, \
+  .la_print_value_top = c_print_value_top, .la_read_var_value = nullptr,                         \
+  .la_skip_trampoline_code = nullptr, .la_this_name = this_name,                                 \
+  .la_linkage_names_stored = linkage, .la_nonlocal_symbol_lookup = nullptr,                      \
+  .la_transparent_type_lookup = basic_transparent_type_lookup, .la_demangle_name = demangler,    \
+  .la_sniff_mangled_name = sniffer, .la_class_name_of_physname = class_name,                     \
+  .la_operator_table = c_op_print_tab, .la_c_style_arrays = 1, .la_string_lower_bound = 0,       \
+  .la_word_break_chars = completion_word_breaks_default, .la_collect_completions = nullptr,      \
+  .la_setup_primitive_types = setup, .la_print_array_index_prefix = print_array_index_default,   \
+  .la_pass_by_reference_test = passbyref, .la_watch_location_text = nullptr,                     \
+  .la_symbol_name_matcher = nullptr, .la_iterate_symbols = nullptr, .la_name_hash = nullptr,     \
+  .la_varobj_language_ops = nullptr, .la_compile_instance = nullptr,                             \
+  .la_compile_program = nullptr, .la_string_type_test = c_string_type_test,                      \
   .la_struct_too_deep_ellipsis = "{...}"
 
 const language_defn c_language_defn = {
     LANG_DATA("c", "C", language_c, range_check_off, case_sensitive_on, array_row_major,
               macro_expansion_c, c_suffixes),
     C_FAMILY_OPS(&exp_descriptor_c, nullptr, true, nullptr, nullptr, nullptr,
-                 c_primitive_types_setup, default_pass_by_reference,
-                 c_print_declaration),
+                 c_primitive_types_setup, default_pass_by_reference, c_print_declaration),
 };
 
 const language_defn cplus_language_defn = {
@@ -215,24 +214,21 @@ const language_defn asm_language_defn = {
     LANG_DATA("asm", "assembly", language_asm, range_check_off, case_sensitive_on, array_row_major,
               macro_expansion_c, asm_suffixes),
     C_FAMILY_OPS(&exp_descriptor_c, nullptr, true, nullptr, nullptr, nullptr,
-                 c_primitive_types_setup, default_pass_by_reference,
-                 c_print_declaration),
+                 c_primitive_types_setup, default_pass_by_reference, c_print_declaration),
 };
 
 const language_defn minimal_language_defn = {
     LANG_DATA("minimal", "Minimal", language_minimal, range_check_off, case_sensitive_on,
               array_row_major, macro_expansion_c, nullptr),
     C_FAMILY_OPS(&exp_descriptor_c, nullptr, true, nullptr, nullptr, nullptr,
-                 c_primitive_types_setup, default_pass_by_reference,
-                 c_print_declaration),
+                 c_primitive_types_setup, default_pass_by_reference, c_print_declaration),
 };
 
 const language_defn objc_language_defn = {
     LANG_DATA("objective-c", "Objective-C", language_objc, range_check_off, case_sensitive_on,
               array_row_major, macro_expansion_c, objc_suffixes),
     C_FAMILY_OPS(&exp_descriptor_standard, "self", false, nullptr, nullptr, nullptr,
-                 c_primitive_types_setup, default_pass_by_reference,
-                 c_print_declaration),
+                 c_primitive_types_setup, default_pass_by_reference, c_print_declaration),
 };
 
 const language_defn opencl_language_defn = {

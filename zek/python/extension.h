@@ -25,8 +25,7 @@ class ui_file;
 // Offers a value to the extension languages' pretty-printers; true when
 // one printed it.  No extension language runs, so none does.
 inline bool apply_ext_lang_val_pretty_printer(type *, long, uint64_t, ui_file *, int, value *,
-                                              const value_print_options *,
-                                              const language_defn *) {
+                                              const value_print_options *, const language_defn *) {
   return false;
 }
 

@@ -88,9 +88,7 @@ class TypePrintTest : public zektest::TypeTest {
     return out_.string();
   }
 
-  void use_language(language lang) {
-    select_language(lang);
-  }
+  void use_language(language lang) { select_language(lang); }
 
   language old_lang_ = language_c;
   type_print_options saved_flags_{};

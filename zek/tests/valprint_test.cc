@@ -19,6 +19,7 @@
 #include "zek/tests/memory_fake.h"
 #include "zek/tests/type_test_env.h"
 #include "zek/top/annotate.h"
+#include "zek/value/internalvar.h"
 #include "zek/value/target_float.h"
 #include "zek/value/valprint.h"
 #include "zek/value/valprint_string.h"
@@ -43,6 +44,7 @@ class ValPrintTest : public TypeTest {
     mark_ = value_chain_mark();
   }
   void TearDown() override {
+    clear_all_internalvars();
     value_chain_release_to_mark(mark_);
     value_chain_release_all();
     reset_valprint_options();
@@ -126,10 +128,16 @@ const array_case array_cases[] = {
      "{7 <repeats 10 times>}"},
     {"run_between_singles", {1, 2, 2, 2, 2, 3}, 3, 200, "{1, 2 <repeats 4 times>, 3}"},
     {"limit_stops_with_ellipsis", {1, 2, 3, 4, 5}, 10, 3, "{1, 2, 3...}"},
-    {"run_counts_as_threshold_things", {5, 5, 5, 5, 1, 2, 3}, 2, 4,
+    {"run_counts_as_threshold_things",
+     {5, 5, 5, 5, 1, 2, 3},
+     2,
+     4,
      "{5 <repeats 4 times>, 1, 2...}"},
     {"no_limit_value_never_compresses", std::vector<int32_t>(12, 0), UINT_MAX, 200,
      "{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}"},
+    {"short_runs_below_threshold", {1, 1, 2, 2, 2}, 2, 200, "{1, 1, 2 <repeats 3 times>}"},
+    {"run_shorter_than_threshold_prints_singly", std::vector<int32_t>(12, 3), 50, 200,
+     "{3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3}"},
     {"negative_elements", {-1, -2147483647 - 1}, 10, 200, "{-1, -2147483648}"},
 };
 
@@ -185,6 +193,12 @@ TEST_F(ValPrintTest, WholeValueMarkers) {
   value_mark_bytes_unavailable(dark, 0, 4);
   EXPECT_EQ(top(dark), "<unavailable>");
   EXPECT_EQ(top(nullptr), "<address of value unknown>");
+  register_internal_function(
+      "_strlen", "Length.",
+      [](zekarch *, const language_defn *, void *, int, value **) -> value * { return nullptr; },
+      nullptr);
+  value *fn = internalvar_value(arch_.get(), lookup_internalvar("_strlen"));
+  EXPECT_EQ(top(fn), "<internal function _strlen>");
 
   // Summary mode shows aggregates as "..." even when they are missing.
   type *s = record("s", {field("a", bt_->bt_int)}, 4);
@@ -193,6 +207,24 @@ TEST_F(ValPrintTest, WholeValueMarkers) {
   EXPECT_EQ(top(new_optimized_out_value(s), o), "...");
   EXPECT_EQ(top(words(s, {1}), o), "...");
   EXPECT_EQ(top(value_from_integer(bt_->bt_int, 4), o), "4");
+}
+
+// A computed location whose second word is a pointer that exists only in
+// the debugger.
+const lval_funcs synthetic_funcs = {
+    [](value *v) { std::memset(value_get_raw_contents(v), 0, 8); },
+    nullptr,
+    nullptr,
+    nullptr,
+    [](const value *, LONGEST offset, int) { return offset >= 32 ? 1 : 0; },
+    nullptr,
+    nullptr,
+};
+
+TEST_F(ValPrintTest, SyntheticPointersAreMarked) {
+  type *s = record("s", {field("n", bt_->bt_int), field("p", pointer_type_of(bt_->bt_int), 32)}, 8);
+  value *v = new_computed_value(s, &synthetic_funcs, nullptr);
+  EXPECT_EQ(top(v), "{n = 0, p = <synthetic pointer>}");
 }
 
 TEST_F(ValPrintTest, DepthLimitUsesTheLanguageEllipsis) {
@@ -293,6 +325,13 @@ TEST_F(ValPrintTest, UnhandledCodesBecomeAnErrorMarkerInPlace) {
   EXPECT_EQ(top(words(hostile, {1})), "{far = <error reading variable>}");
 }
 
+TEST_F(ValPrintTest, LanguagesWithoutPrintersFail) {
+  select_language(language_fortran);
+  value_print_options o = opts();
+  value *one = value_from_integer(bt_->bt_int, 1);
+  EXPECT_EQ(error_of([&] { print_value_top_level(one, &out_, &o); }), "Language not supported.");
+}
+
 TEST_F(ValPrintTest, UnknownLanguageFailsWithItsText) {
   select_language(language_unknown);
   value_print_options o = opts();
@@ -332,6 +371,14 @@ const image_case image_cases[] = {
      'd',
      "340282366920938463463374607431768211455"},
     {"decimal_zero", {0, 0}, 1, 'D', "0"},
+    {"decimal_eight_byte_minimum", {0x80, 0, 0, 0, 0, 0, 0, 0}, 0, 'D', "-9223372036854775808"},
+    {"decimal_little_endian_signed", {0xfe, 0xff}, 1, 'D', "-2"},
+    {"decimal_nine_bytes_signed",
+     {0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xfe},
+     0,
+     'D',
+     "-2"},
+    {"decimal_nine_bytes_unsigned", {1, 0, 0, 0, 0, 0, 0, 0, 0}, 0, 'd', "18446744073709551616"},
 };
 
 class ImagePrint : public ValPrintTest, public ::testing::WithParamInterface<image_case> {};
@@ -342,13 +389,27 @@ TEST_P(ImagePrint, Text) {
   const zek_byte *b = c.image.data();
   size_t n = c.image.size();
   switch (c.kind) {
-    case 'x': print_bytes_as_hex(&out_, b, n, c.order, false); break;
-    case 'X': print_bytes_as_hex(&out_, b, n, c.order, true); break;
-    case 'o': print_bytes_as_octal(&out_, b, n, c.order); break;
-    case 't': print_bytes_as_binary(&out_, b, n, c.order, false); break;
-    case 'T': print_bytes_as_binary(&out_, b, n, c.order, true); break;
-    case 'd': print_bytes_as_decimal(&out_, b, n, c.order, false); break;
-    case 'D': print_bytes_as_decimal(&out_, b, n, c.order, true); break;
+    case 'x':
+      print_bytes_as_hex(&out_, b, n, c.order, false);
+      break;
+    case 'X':
+      print_bytes_as_hex(&out_, b, n, c.order, true);
+      break;
+    case 'o':
+      print_bytes_as_octal(&out_, b, n, c.order);
+      break;
+    case 't':
+      print_bytes_as_binary(&out_, b, n, c.order, false);
+      break;
+    case 'T':
+      print_bytes_as_binary(&out_, b, n, c.order, true);
+      break;
+    case 'd':
+      print_bytes_as_decimal(&out_, b, n, c.order, false);
+      break;
+    case 'D':
+      print_bytes_as_decimal(&out_, b, n, c.order, true);
+      break;
   }
   EXPECT_EQ(out_.string(), c.expect);
 }
@@ -363,10 +424,14 @@ TEST_F(ValPrintTest, IntegerFormatsAndNarrowing) {
     LONGEST value;
     const char *expect;
   } cases[] = {
-      {'d', false, -5, "-5"},   {'u', false, -1, "18446744073709551615"},
-      {'x', true, 255, "0xff"}, {'x', false, 255, "ff"},
-      {'o', true, 8, "010"},    {'b', false, 5, "0x05"},
-      {'h', false, 5, "0x0005"}, {'w', false, 5, "0x00000005"},
+      {'d', false, -5, "-5"},
+      {'u', false, -1, "18446744073709551615"},
+      {'x', true, 255, "0xff"},
+      {'x', false, 255, "ff"},
+      {'o', true, 8, "010"},
+      {'b', false, 5, "0x05"},
+      {'h', false, 5, "0x0005"},
+      {'w', false, 5, "0x00000005"},
       {'g', false, 5, "0x0000000000000005"},
   };
   for (const auto &c : cases) {
@@ -396,10 +461,15 @@ const string_case string_cases[] = {
     {"run_inside_text", "ab" + std::string(15, 'x') + "cd", 200,
      "\"ab\", 'x' <repeats 15 times>, \"cd\""},
     {"quote_and_newline_escaped", "say \"hi\"\n", 200, "\"say \\\"hi\\\"\\n\""},
-    {"digit_after_escape_escaped", std::string("\001" "5", 2), 200, "\"\\001\\065\""},
+    {"digit_after_escape_escaped",
+     std::string("\001"
+                 "5",
+                 2),
+     200, "\"\\001\\065\""},
     {"embedded_nul", std::string("a\0b", 3), 200, "\"a\\000b\""},
     {"longer_than_limit", "abcdef", 4, "\"abcd\"..."},
     {"empty", "", 200, "\"\""},
+    {"zero_limit_shows_only_the_ellipsis", "abc", 0, "..."},
     {"backslash", "a\\b", 200, "\"a\\\\b\""},
     {"high_byte_escaped_in_ascii", "\xe9", 200, "\"\\351\""},
 };
@@ -449,6 +519,20 @@ TEST_F(ValPrintTest, CharacterKindsAndLiterals) {
   out_.clear();
   c_print_char_literal('"', bt_->bt_char, &out_);
   EXPECT_EQ(out_.string(), "'\"'");
+  out_.clear();
+  c_print_char_literal('\n', bt_->bt_char, &out_);
+  EXPECT_EQ(out_.string(), "'\\n'");
+  // Big-endian 16-bit units through UTF-16BE.
+  const uint8_t utf16[] = {0, 'h', 0, 'i', 0, 0};
+  value_print_options o = opts();
+  out_.clear();
+  c_print_string_literal(&out_, bt_->bt_char16, utf16, 3, nullptr, 0, &o);
+  EXPECT_EQ(out_.string(), "u\"hi\"");
+  // A code unit that is not text escapes as one number.
+  const uint8_t bad16[] = {0xd8, 0x00, 0, 'x'};
+  out_.clear();
+  c_print_string_literal(&out_, bt_->bt_char16, bad16, 2, nullptr, 0, &o);
+  EXPECT_EQ(out_.string(), "u\"\\xd800x\"");
   // A typedef that comes back to itself is not followed for ever.
   type *loop = typedef_of("loop", nullptr);
   TYPE_TARGET_TYPE(loop) = loop;
@@ -495,13 +579,27 @@ TEST_F(ValPrintTest, CharacterArraysAsStrings) {
   EXPECT_EQ(top(xs, o), "\"xxxxx\"...");
 }
 
+TEST_F(ValPrintTest, StringFormatAndArraysOfUnknownLength) {
+  value *ab = bytes(chars(3), {'a', 'b'});
+  value_print_options o = opts();
+  o.format = 's';
+  out_.clear();
+  val_print_scalar_formatted(chars(3), 0, ab, &o, 0, &out_);
+  // The zero at the end is the terminator.
+  EXPECT_EQ(out_.string(), "\"ab\"");
+  memory_fake mem;
+  scoped_top_target with(&mem);
+  mem.put(0x1000, {0});
+  // An array without a length prints as a pointer to its first element.
+  EXPECT_EQ(top(value_lazy_at(array_type_for_range(bt_->bt_int, 0, -1), 0x1000)), "0x1000");
+}
+
 TEST_F(ValPrintTest, CharacterPointersReadTheString) {
   memory_fake mem;
   scoped_top_target with(&mem);
   mem.put(0x1000, {'h', 'i', 0});
   mem.put(0x2000, {'a', 'b', 'c'});
-  EXPECT_EQ(top(value_from_target_address(pointer_type_of(bt_->bt_char), 0x1000)),
-            "0x1000 \"hi\"");
+  EXPECT_EQ(top(value_from_target_address(pointer_type_of(bt_->bt_char), 0x1000)), "0x1000 \"hi\"");
   EXPECT_EQ(top(value_from_target_address(pointer_type_of(bt_->bt_unsigned_char), 0x1000)),
             "(unsigned char *) 0x1000 \"hi\"");
   EXPECT_EQ(top(value_from_target_address(pointer_type_of(bt_->bt_char), 0)), "0x0");
@@ -536,8 +634,8 @@ TEST_F(ValPrintTest, InferiorStringsWithLengthsAndLimits) {
 TEST_F(ValPrintTest, StructsUnionsAndBitFields) {
   type *u = record("u", {field("i", bt_->bt_int), field("c", bt_->bt_char)}, 4, TYPE_CODE_UNION);
   type *s = record("s",
-                   {field("n", bt_->bt_int), field("u", u, 32), bits("lo", bt_->bt_unsigned_int, 64, 4),
-                    bits("hi", bt_->bt_int, 68, 4)},
+                   {field("n", bt_->bt_int), field("u", u, 32),
+                    bits("lo", bt_->bt_unsigned_int, 64, 4), bits("hi", bt_->bt_int, 68, 4)},
                    12);
   value *v = bytes(s, {0, 0, 0, 7, 0x41, 0, 0, 0, 0xf3});
   EXPECT_EQ(top(v), "{n = 7, u = {i = 1090519040, c = 65 'A'}, lo = 15, hi = 3}");
@@ -569,8 +667,8 @@ TEST_F(ValPrintTest, AnnotationsAroundElementsAndFields) {
 
 // A C++ ABI for the tests: a base's offset is its field's byte position;
 // a virtual base's is read from the object at that position.
-int fake_baseclass_offset(type *t, int index, const unsigned char *valaddr,
-                          int64_t embedded_offset, uint64_t, const value *) {
+int fake_baseclass_offset(type *t, int index, const unsigned char *valaddr, int64_t embedded_offset,
+                          uint64_t, const value *) {
   int64_t at = embedded_offset + TYPE_FIELD_BITPOS(t, index) / 8;
   if (BASETYPE_VIA_VIRTUAL(t, index))
     return static_cast<int>(bytes_to_signed_integer(valaddr + at, 4, 0));
@@ -627,6 +725,9 @@ TEST_F(CxxPrintTest, BasesAndNoDataFields) {
   o.pretty_structs = false;
   o.max_depth = 1;
   EXPECT_EQ(top(words(b, {1, 2}), o), "{<A> = {...}, b = 2}");
+  // A base that its debug information places outside the object.
+  type *far = klass("F", {field("", a, 8 * 64), field("b", bt_->bt_int, 32)}, 8, 1);
+  EXPECT_EQ(top(words(far, {1, 2})), "{<A> = <invalid address>, b = 2}");
   type *empty = klass("E", {}, 1);
   EXPECT_EQ(top(bytes(empty, {})), "{<No data fields>}");
 }
@@ -685,13 +786,57 @@ TEST_F(CxxPrintTest, StaticMembers) {
 
 TEST_F(CxxPrintTest, MemberPointers) {
   type *a = klass("A", {field("a", bt_->bt_int)}, 4);
-  type *s = klass("S", {field("", a), field("x", bt_->bt_int, 32), field("y", bt_->bt_int, 64)},
-                  12, 1);
+  type *s =
+      klass("S", {field("", a), field("x", bt_->bt_int, 32), field("y", bt_->bt_int, 64)}, 12, 1);
   type *mp = memberptr_type_of(bt_->bt_int, s);
   EXPECT_EQ(top(words(mp, {4})), "&S::x");
   EXPECT_EQ(top(words(mp, {0})), "&A::a");
   EXPECT_EQ(top(words(mp, {-1})), "NULL");
   EXPECT_EQ(top(words(mp, {6})), "6");
+}
+
+type *&fake_runtime_class() {
+  static type *t = nullptr;
+  return t;
+}
+
+TEST_F(CxxPrintTest, ObjectsPrintAsTheirRunTimeClass) {
+  type *base = klass("Base", {field("x", bt_->bt_int)}, 4);
+  type *derived = klass("Derived", {field("", base), field("y", bt_->bt_int, 32)}, 8, 1);
+  abi_.runtime_type = [](value *, int *full, int64_t *top, int *using_enc) {
+    *full = 1;
+    *top = 0;
+    *using_enc = 0;
+    return fake_runtime_class();
+  };
+  abi_.print_method_pointer = [](const unsigned char *, type *, ui_file *stream) {
+    puts_paged("<method>", stream);
+  };
+  select_cp_abi("fake");
+  fake_runtime_class() = derived;
+  value_print_options o = opts();
+  EXPECT_EQ(top(words(base, {1}), o), "{x = 1}");
+  o.actual_objects = true;
+  EXPECT_EQ(top(words(base, {1}), o), "(Derived) {<Base> = {x = 1}, y = 0}");
+  // Without a run-time class, an enclosing type that differs is named with "?".
+  fake_runtime_class() = nullptr;
+  value *v = words(base, {1});
+  value_set_enclosing_type(v, derived);
+  EXPECT_EQ(top(v, o), "(Derived ?) {<Base> = {x = 1}, y = 0}");
+  // Pointers and references to objects keep their static type when the
+  // ABI finds no run-time one.
+  memory_fake mem;
+  scoped_top_target with(&mem);
+  mem.put(0x1000, {0, 0, 0, 7});
+  EXPECT_EQ(top(value_from_target_address(pointer_type_of(base), 0x1000), o), "(Base *) 0x1000");
+  value *ref = bytes(lvalue_reference_type_of(base), {0, 0, 0x10, 0});
+  EXPECT_EQ(top(ref, o), "(Base &) @0x1000: {x = 7}");
+  // Pointers to methods are the ABI's to print.
+  type *mp = alloc_type(of_.get());
+  type_set_code(mp, TYPE_CODE_METHODPTR);
+  TYPE_LENGTH(mp) = 8;
+  type *holder = klass("H", {field("m", mp)}, 8);
+  EXPECT_EQ(top(words(holder, {0, 0})), "{m = <method>}");
 }
 
 TEST_F(CxxPrintTest, VirtualTableTypes) {

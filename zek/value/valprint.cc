@@ -75,11 +75,7 @@ int unit_size_of(type *t) {
 // Member and element offsets come from debug information; an extent that
 // leaves the value's contents is refused before any byte is read.
 void require_extent_in_contents(type *t, LONGEST embedded_offset, const value *val) {
-  if (val == nullptr) return;
-  ULONGEST whole = TYPE_LENGTH(check_typedef(value_get_enclosing_type(val)));
-  ULONGEST length = TYPE_LENGTH(t);
-  if (embedded_offset < 0 || static_cast<ULONGEST>(embedded_offset) > whole ||
-      length > whole - static_cast<ULONGEST>(embedded_offset))
+  if (val != nullptr && !value_contents_hold(val, embedded_offset, TYPE_LENGTH(t)))
     raise_error("value contents out of range");
 }
 
@@ -87,25 +83,20 @@ bool string_type_of_language(const language_defn *language, type *t) {
   return language->la_string_type_test != nullptr && language->la_string_type_test(t);
 }
 
-void print_address_field(zekarch *arch, CORE_ADDR address, ui_file *stream) {
+}  // namespace
+
+bool value_contents_hold(const value *val, LONGEST offset, ULONGEST length) {
+  ULONGEST whole = TYPE_LENGTH(check_typedef(value_get_enclosing_type(val)));
+  return offset >= 0 && static_cast<ULONGEST>(offset) <= whole &&
+         length <= whole - static_cast<ULONGEST>(offset);
+}
+
+void print_styled_address(zekarch *arch, CORE_ADDR address, ui_file *stream) {
   puts_styled_paged(target_address_string(arch ? zekarch_addr_bit(arch) : 64, address),
                     address_style(), stream);
 }
 
-}  // namespace
-
-bool scalar_type_for_print(type *t) {
-  switch (TYPE_CODE(strip_references(t))) {
-    case TYPE_CODE_ARRAY:
-    case TYPE_CODE_STRUCT:
-    case TYPE_CODE_UNION:
-    case TYPE_CODE_SET:
-    case TYPE_CODE_STRING:
-      return false;
-    default:
-      return true;
-  }
-}
+bool scalar_type_for_print(type *t) { return is_scalar_type(strip_references(t)); }
 
 // ---- markers
 
@@ -149,8 +140,7 @@ bool check_value_printable(value *val, ui_file *stream, const value_print_option
   return !print_not_present_marker(value_type(val), stream);
 }
 
-bool check_printable_contents(ui_file *stream, type *t, LONGEST embedded_offset,
-                              const value *val) {
+bool check_printable_contents(ui_file *stream, type *t, LONGEST embedded_offset, const value *val) {
   t = check_typedef(t);
   if (print_not_present_marker(t, stream)) return false;
   int code = TYPE_CODE(t);
@@ -167,8 +157,8 @@ bool check_printable_contents(ui_file *stream, type *t, LONGEST embedded_offset,
     if (is_ref && value_lval_const(val) == lval_computed) {
       const lval_funcs *funcs = value_computed_funcs(val);
       if (funcs != nullptr && funcs->follow_pointer != nullptr)
-        in_memory = value_lval_const(funcs->follow_pointer(const_cast<value *>(val))) ==
-                    lval_memory;
+        in_memory =
+            value_lval_const(funcs->follow_pointer(const_cast<value *>(val))) == lval_memory;
     }
     if (!in_memory) metadata_text("<synthetic pointer>", stream);
     return is_ref;
@@ -201,7 +191,7 @@ void print_value_top_level(value *val, ui_file *stream, const value_print_option
                                           current_language()))
       return;
   }
-  current_language()->la_print_value_top(val, stream, options);
+  language_print_slot(current_language()->la_print_value_top)(val, stream, options);
 }
 
 void value_print_common(value *val, ui_file *stream, int recurse,
@@ -226,6 +216,7 @@ void print_value_of_type(type *t, LONGEST embedded_offset, CORE_ADDR address, ui
     metadata_text("<incomplete type>", stream);
     return;
   }
+  if (val != nullptr && value_lazy(val)) value_fetch_lazy(val);
   try {
     require_extent_in_contents(real, embedded_offset, val);
   } catch (const zek_exception_error &) {
@@ -244,8 +235,8 @@ void print_value_of_type(type *t, LONGEST embedded_offset, CORE_ADDR address, ui
       val_print_check_max_depth(stream, recurse, &local, language))
     return;
   try {
-    language->la_print_value_contents(t, static_cast<int>(embedded_offset), address, stream,
-                                      recurse, val, &local);
+    language_print_slot(language->la_print_value_contents)(t, static_cast<int>(embedded_offset),
+                                                           address, stream, recurse, val, &local);
   } catch (const zek_exception_error &) {
     metadata_text("<error reading variable>", stream);
   }
@@ -286,14 +277,23 @@ void formatted(type *t, LONGEST embedded_offset, value *val, const value_print_o
   val_print_scalar_formatted(t, embedded_offset, val, options, 0, stream);
 }
 
+// Formatted with the format, else the output format.
+void formatted_or_output(type *t, LONGEST embedded_offset, value *val,
+                         const value_print_options *options, ui_file *stream) {
+  value_print_options copy = *options;
+  if (!copy.format) copy.format = copy.output_format;
+  formatted(t, embedded_offset, val, &copy, stream);
+}
+
 void print_reference(type *t, LONGEST embedded_offset, ui_file *stream, int recurse, value *val,
                      const value_print_options *options) {
   type *real = check_typedef(t);
   type *target = check_typedef(TYPE_TARGET_TYPE(real));
   bool defined = TYPE_CODE(target) != TYPE_CODE_UNDEF;
   const zek_byte *contents = value_get_printing_contents(val);
-  bool synthetic = value_is_synthetic_pointer(val, embedded_offset * TARGET_CHAR_BIT,
-                                              static_cast<int>(TYPE_LENGTH(real) * TARGET_CHAR_BIT));
+  bool synthetic =
+      value_is_synthetic_pointer(val, embedded_offset * TARGET_CHAR_BIT,
+                                 static_cast<int>(TYPE_LENGTH(real) * TARGET_CHAR_BIT));
   value *referenced = nullptr;
   if (((options->addresses && synthetic) || options->deref_refs) && defined) {
     const lval_funcs *funcs =
@@ -322,7 +322,7 @@ void print_reference(type *t, LONGEST embedded_offset, ui_file *stream, int recu
     }
     if (print_it) {
       puts_paged("@", stream);
-      print_address_field(get_type_arch(real), address, stream);
+      print_styled_address(get_type_arch(real), address, stream);
       if (options->deref_refs) puts_paged(": ", stream);
     }
   }
@@ -377,8 +377,8 @@ void generic_print_value(type *t, LONGEST embedded_offset, CORE_ADDR address, ui
           raise_error("Could not determine the array high bound");
         if (options->pretty_arrays) spaces_paged(2 + 2 * recurse, stream);
         puts_paged(decorations->array_start, stream);
-        print_array_elements_of_type(real, embedded_offset, address, stream, recurse, val,
-                                     options, 0);
+        print_array_elements_of_type(real, embedded_offset, address, stream, recurse, val, options,
+                                     0);
         puts_paged(decorations->array_end, stream);
       } else {
         print_unpacked_pointer(real, element, address + static_cast<CORE_ADDR>(embedded_offset),
@@ -403,8 +403,9 @@ void generic_print_value(type *t, LONGEST embedded_offset, CORE_ADDR address, ui
       if (options->format)
         formatted(t, embedded_offset, val, options, stream);
       else
-        print_flags(real, static_cast<LONGEST>(bytes_to_unsigned_integer(
-                              bytes, TYPE_LENGTH(real), type_byte_order(real))),
+        print_flags(real,
+                    static_cast<LONGEST>(
+                        bytes_to_unsigned_integer(bytes, TYPE_LENGTH(real), type_byte_order(real))),
                     stream);
       break;
     case TYPE_CODE_FUNC:
@@ -422,9 +423,7 @@ void generic_print_value(type *t, LONGEST embedded_offset, CORE_ADDR address, ui
       break;
     case TYPE_CODE_BOOL:
       if (options->format || options->output_format) {
-        value_print_options copy = *options;
-        if (!copy.format) copy.format = copy.output_format;
-        formatted(t, embedded_offset, val, &copy, stream);
+        formatted_or_output(t, embedded_offset, val, options, stream);
       } else {
         LONGEST v = unpack_as_longest(real, bytes);
         if (v == 0)
@@ -436,17 +435,12 @@ void generic_print_value(type *t, LONGEST embedded_offset, CORE_ADDR address, ui
       }
       break;
     case TYPE_CODE_RANGE:
-    case TYPE_CODE_INT: {
-      value_print_options copy = *options;
-      if (!copy.format) copy.format = copy.output_format;
-      formatted(t, embedded_offset, val, &copy, stream);
+    case TYPE_CODE_INT:
+      formatted_or_output(t, embedded_offset, val, options, stream);
       break;
-    }
     case TYPE_CODE_CHAR:
       if (options->format || options->output_format) {
-        value_print_options copy = *options;
-        if (!copy.format) copy.format = copy.output_format;
-        formatted(t, embedded_offset, val, &copy, stream);
+        formatted_or_output(t, embedded_offset, val, options, stream);
       } else {
         LONGEST v = unpack_as_longest(real, bytes);
         if (TYPE_UNSIGNED(real))
@@ -454,7 +448,8 @@ void generic_print_value(type *t, LONGEST embedded_offset, CORE_ADDR address, ui
         else
           printf_paged(stream, "%d", static_cast<int>(v));
         puts_paged(" ", stream);
-        current_language()->la_print_char_literal(static_cast<int>(v), t, stream);
+        language_print_slot(current_language()->la_print_char_literal)(static_cast<int>(v), t,
+                                                                       stream);
       }
       break;
     case TYPE_CODE_FLT:
@@ -476,6 +471,8 @@ void generic_print_value(type *t, LONGEST embedded_offset, CORE_ADDR address, ui
     case TYPE_CODE_COMPLEX: {
       type *part = TYPE_TARGET_TYPE(real);
       LONGEST part_length = static_cast<LONGEST>(TYPE_LENGTH(check_typedef(part)));
+      if (!value_contents_hold(val, embedded_offset, 2 * static_cast<ULONGEST>(part_length)))
+        raise_error("value contents out of range");
       printf_paged(stream, "%s", decorations->complex_prefix);
       if (options->format)
         formatted(part, embedded_offset, val, options, stream);
@@ -514,7 +511,7 @@ void print_unpacked_pointer(type *pointer_type, type *target_type, CORE_ADDR add
   if (options->symbols)
     print_address_maybe_demangled(options, arch, address, stream, demangle());
   else if (options->addresses)
-    print_address_field(arch, address, stream);
+    print_styled_address(arch, address, stream);
 }
 
 void print_function_pointer(const value_print_options *options, zekarch *arch, CORE_ADDR address,
@@ -523,7 +520,7 @@ void print_function_pointer(const value_print_options *options, zekarch *arch, C
   CORE_ADDR func = address;
   if (options->addresses && func != address) {
     puts_paged("@", stream);
-    print_address_field(arch, address, stream);
+    print_styled_address(arch, address, stream);
     puts_paged(": ", stream);
   }
   print_address_maybe_demangled(options, arch, func, stream, demangle());
@@ -545,14 +542,14 @@ void print_array_index_if_enabled(type *index_type, LONGEST index, ui_file *stre
 
 void print_array_index_default(value *index, ui_file *stream, const value_print_options *options) {
   puts_paged("[", stream);
-  current_language()->la_print_value_top(index, stream, options);
+  language_print_slot(current_language()->la_print_value_top)(index, stream, options);
   puts_paged("] = ", stream);
 }
 
 void print_array_elements(value *val, ui_file *stream, int recurse,
                           const value_print_options *options, unsigned first_index) {
-  print_array_elements_of_type(value_type(val), value_get_embedded_offset(val),
-                               value_address(val), stream, recurse, val, options, first_index);
+  print_array_elements_of_type(value_type(val), value_get_embedded_offset(val), value_address(val),
+                               stream, recurse, val, options, first_index);
 }
 
 void print_array_elements_of_type(type *t, LONGEST embedded_offset, CORE_ADDR address,
@@ -569,8 +566,8 @@ void print_array_elements_of_type(type *t, LONGEST embedded_offset, CORE_ADDR ad
     return;
   }
   int64_t low_pos = low, high_pos = high;
-  type *positions = TYPE_CODE(index_type) == TYPE_CODE_RANGE ? TYPE_TARGET_TYPE(index_type)
-                                                             : index_type;
+  type *positions =
+      TYPE_CODE(index_type) == TYPE_CODE_RANGE ? TYPE_TARGET_TYPE(index_type) : index_type;
   if (positions == nullptr || !discrete_value_index(check_typedef(positions), low, &low_pos) ||
       !discrete_value_index(check_typedef(positions), high, &high_pos)) {
     report_warning("unable to get positions in array, use bounds instead");
@@ -586,8 +583,9 @@ void print_array_elements_of_type(type *t, LONGEST embedded_offset, CORE_ADDR ad
   // The end of the last run counted, so that elements inside a run too
   // short to compress are not compared again.
   ULONGEST run_end = 0;
+  const std::string indent(static_cast<size_t>(2 + 2 * recurse), ' ');
   ULONGEST i = first_index;
-  for (; i < count && things < options->max_elements; ) {
+  for (; i < count && things < options->max_elements;) {
     if (i != 0) {
       if (options->pretty_arrays) {
         puts_paged(",\n", stream);
@@ -596,7 +594,6 @@ void print_array_elements_of_type(type *t, LONGEST embedded_offset, CORE_ADDR ad
         puts_paged(", ", stream);
       }
     }
-    std::string indent(static_cast<size_t>(2 + 2 * recurse), ' ');
     mark_wrap_point(indent.c_str());
     print_array_index_if_enabled(index_type, low + static_cast<LONGEST>(i), stream, options);
 
@@ -775,6 +772,21 @@ void print_bytes_as_hex(ui_file *stream, const zek_byte *bytes, size_t length, i
 
 void print_bytes_as_decimal(ui_file *stream, const zek_byte *bytes, size_t length, int byte_order,
                             bool is_signed) {
+  if (length > 0 && length <= sizeof(ULONGEST)) {
+    // The common sizes fit a host integer.
+    ULONGEST u = 0;
+    for (size_t k = 0; k < length; ++k)
+      u = (u << 8) | significant_byte(bytes, length, byte_order, k);
+    bool negative = is_signed && (u >> (8 * length - 1)) & 1;
+    if (negative && length < sizeof(ULONGEST)) u |= ~ULONGEST(0) << (8 * length);
+    char text[24];
+    if (negative)
+      std::snprintf(text, sizeof text, "-%llu", static_cast<unsigned long long>(-u));
+    else
+      std::snprintf(text, sizeof text, "%llu", static_cast<unsigned long long>(u));
+    puts_paged(text, stream);
+    return;
+  }
   std::vector<zek_byte> image(length);
   for (size_t k = 0; k < length; ++k) image[k] = significant_byte(bytes, length, byte_order, k);
   std::string text;

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "zek/value/valprint_options.h"
+#include "zeksupport/errors.h"
 #include "zek/value/value.h"
 
 struct language_defn;
@@ -27,6 +28,14 @@ struct generic_print_decorations {
   const char *array_end;
 };
 
+// A printing slot of a language record; the records of languages whose
+// printers are not built leave it empty.
+template <typename Slot>
+Slot language_print_slot(Slot slot) {
+  if (slot == nullptr) raise_error("Language not supported.");
+  return slot;
+}
+
 // False for arrays, structures, unions, sets and strings (through references).
 bool scalar_type_for_print(type *t);
 
@@ -42,8 +51,7 @@ void print_value_of_type(type *t, LONGEST embedded_offset, CORE_ADDR address, ui
 
 // Checks; each prints the marker that replaces what it refuses.
 bool check_value_printable(value *val, ui_file *stream, const value_print_options *options);
-bool check_printable_contents(ui_file *stream, type *t, LONGEST embedded_offset,
-                              const value *val);
+bool check_printable_contents(ui_file *stream, type *t, LONGEST embedded_offset, const value *val);
 bool val_print_check_max_depth(ui_file *stream, int recurse, const value_print_options *options,
                                const language_defn *language);
 
@@ -82,6 +90,11 @@ void print_bytes_as_hex(ui_file *stream, const zek_byte *bytes, size_t length, i
                         bool zero_pad);
 
 int narrow_longest_to_int(LONGEST val);
+// Whether LENGTH bytes at OFFSET lie inside VAL's contents: offsets and
+// lengths from debug information are checked before bytes are read.
+bool value_contents_hold(const value *val, LONGEST offset, ULONGEST length);
+// The address, cut to the architecture's address width, in the address style.
+void print_styled_address(zekarch *arch, CORE_ADDR address, ui_file *stream);
 
 // Markers, in the metadata style.
 void print_optimized_out_marker(const value *val, ui_file *stream);

@@ -15,6 +15,7 @@
 #include "zek/support/pager.h"
 #include "zek/support/warnings.h"
 #include "zek/target/target.h"
+#include "zek/value/valprint.h"
 #include "zek/value/value_scalar.h"
 #include "zeksupport/errors.h"
 
@@ -70,8 +71,7 @@ converted_character next_step(wchar_iterator *iter, const char *assertion) {
 bool same_step(const converted_character &a, const converted_character &b) {
   if (a.num_chars != b.num_chars || a.result != b.result) return false;
   if (a.num_chars > 0) return std::equal(a.chars, a.chars + a.num_chars, b.chars);
-  if (a.num_chars == 0)
-    return a.buflen == b.buflen && std::memcmp(a.buf, b.buf, a.buflen) == 0;
+  if (a.num_chars == 0) return a.buflen == b.buflen && std::memcmp(a.buf, b.buf, a.buflen) == 0;
   return true;
 }
 
@@ -97,8 +97,8 @@ void escape_step(const converted_character &c, int width, int byte_order, wide_t
                  int quoter, bool *need_escape) {
   if (c.result == wchar_iterate_ok) {
     for (int k = 0; k < c.num_chars; ++k)
-      print_wide_char_escaped(c.chars[k], c.buf, static_cast<int>(c.buflen), width, byte_order,
-                              out, quoter, need_escape);
+      print_wide_char_escaped(c.chars[k], c.buf, static_cast<int>(c.buflen), width, byte_order, out,
+                              quoter, need_escape);
   } else {
     print_wide_char_escaped(wide_char_end_marker, c.buf, static_cast<int>(c.buflen), width,
                             byte_order, out, quoter, need_escape);
@@ -129,14 +129,29 @@ void print_wide_char_escaped(zek_wchar_t w, const zek_byte *orig, int orig_len, 
   bool escape_digits = *need_escape;
   *need_escape = false;
   switch (w) {
-    case '\a': append_ascii(output, "\\a"); return;
-    case '\b': append_ascii(output, "\\b"); return;
-    case '\f': append_ascii(output, "\\f"); return;
-    case '\n': append_ascii(output, "\\n"); return;
-    case '\r': append_ascii(output, "\\r"); return;
-    case '\t': append_ascii(output, "\\t"); return;
-    case '\v': append_ascii(output, "\\v"); return;
-    default: break;
+    case '\a':
+      append_ascii(output, "\\a");
+      return;
+    case '\b':
+      append_ascii(output, "\\b");
+      return;
+    case '\f':
+      append_ascii(output, "\\f");
+      return;
+    case '\n':
+      append_ascii(output, "\\n");
+      return;
+    case '\r':
+      append_ascii(output, "\\r");
+      return;
+    case '\t':
+      append_ascii(output, "\\t");
+      return;
+    case '\v':
+      append_ascii(output, "\\v");
+      return;
+    default:
+      break;
   }
   bool digit = w >= '0' && w <= '9';
   if (wide_char_printable(w) && !(escape_digits && digit)) {
@@ -209,8 +224,7 @@ void print_string_generic(ui_file *stream, type *elttype, const zek_byte *bytes,
     }
     length = n + 1;
   }
-  if (c_style_terminator && !force_ellipses && length > 0 && element_is_zero(length - 1))
-    --length;
+  if (c_style_terminator && !force_ellipses && length > 0 && element_is_zero(length - 1)) --length;
   if (length <= 0) {
     puts_paged("\"\"", stream);
     return;
@@ -225,6 +239,9 @@ void print_string_generic(ui_file *stream, type *elttype, const zek_byte *bytes,
     if (r < 0) break;
     counted += static_cast<unsigned>(r);
   }
+  // A limit of zero counts nothing; the first step still says whether
+  // anything was left out.
+  if (list.empty()) list.push_back(next_step(&iter, "tmp.num_chars < MAX_WCHARS"));
   bool finished = list.back().result == wchar_iterate_eof;
   list.back().result = wchar_iterate_eof;
 
@@ -308,9 +325,8 @@ size_t read_memory_partially(CORE_ADDR memaddr, zek_byte *buf, size_t len, int *
   return n;
 }
 
-int read_string_from_memory(CORE_ADDR addr, int len, int width, unsigned fetchlimit,
-                            int byte_order, std::unique_ptr<zek_byte[]> *buffer,
-                            int *bytes_read) {
+int read_string_from_memory(CORE_ADDR addr, int len, int width, unsigned fetchlimit, int byte_order,
+                            std::unique_ptr<zek_byte[]> *buffer, int *bytes_read) {
   int err = 0;
   *bytes_read = 0;
   if (width <= 0) raise_error("Invalid character type.");
@@ -366,13 +382,11 @@ int print_inferior_string(type *elttype, const char *encoding, CORE_ADDR addr, i
                                   : std::min(static_cast<unsigned>(len), options->max_elements);
   std::unique_ptr<zek_byte[]> buffer;
   int bytes_read = 0;
-  int err = read_string_from_memory(addr, len, width, fetchlimit, byte_order, &buffer,
-                                    &bytes_read);
+  int err = read_string_from_memory(addr, len, width, fetchlimit, byte_order, &buffer, &bytes_read);
   int elements = bytes_read / width;
   bool found_zero =
-      elements > 0 &&
-      bytes_to_unsigned_integer(buffer.get() + (elements - 1) * width, static_cast<size_t>(width),
-                                byte_order) == 0;
+      elements > 0 && bytes_to_unsigned_integer(buffer.get() + (elements - 1) * width,
+                                                static_cast<size_t>(width), byte_order) == 0;
   bool force_ellipsis = false;
   if (len == -1 && !found_zero) {
     zek_byte peek[sizeof(ULONGEST)];
@@ -385,9 +399,9 @@ int print_inferior_string(type *elttype, const char *encoding, CORE_ADDR addr, i
     force_ellipsis = true;
   }
   if (err == 0 || elements > 0)
-    current_language()->la_print_string_literal(stream, elttype, buffer.get(),
-                                                static_cast<unsigned>(elements), encoding,
-                                                force_ellipsis, options);
+    language_print_slot(current_language()->la_print_string_literal)(
+        stream, elttype, buffer.get(), static_cast<unsigned>(elements), encoding, force_ellipsis,
+        options);
   if (err != 0) {
     char message[80];
     std::snprintf(message, sizeof message, "Cannot access memory at address 0x%llx",

@@ -36,9 +36,8 @@ void print_string_generic(ui_file *stream, type *elttype, const zek_byte *bytes,
 size_t read_memory_partially(CORE_ADDR memaddr, zek_byte *buf, size_t len, int *errptr);
 // LEN elements of WIDTH bytes, or up to a zero element when LEN is -1;
 // returns the last read error (0 when none).
-int read_string_from_memory(CORE_ADDR addr, int len, int width, unsigned fetchlimit,
-                            int byte_order, std::unique_ptr<zek_byte[]> *buffer,
-                            int *bytes_read);
+int read_string_from_memory(CORE_ADDR addr, int len, int width, unsigned fetchlimit, int byte_order,
+                            std::unique_ptr<zek_byte[]> *buffer, int *bytes_read);
 // The string printer of x/s, "/s" formats and character pointers; the
 // number of elements read.
 int print_inferior_string(type *elttype, const char *encoding, CORE_ADDR addr, int len,
