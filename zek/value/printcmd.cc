@@ -412,6 +412,7 @@ void _initialize_printcmd() {
                       "language.  The result is printed and saved in the value\nhistory, if it "
                       "is not void.");
   set_command_completer(c, print_command_completer);
+  set_command_completer_brkchars(c, print_command_completer);
 
   static const std::string print_doc = zek::option::expand_options_help(
       "Print value of expression EXP.\nUsage: print [[OPTION]... --] [/FMT] [EXP]\n\nOptions:\n"
@@ -434,6 +435,7 @@ void _initialize_printcmd() {
       {make_value_print_options_def_group(nullptr)});
   c = add_top_command("print", class_data, print_command, print_doc.c_str());
   set_command_completer(c, print_command_completer);
+  set_command_completer_brkchars(c, print_command_completer);
   add_top_alias("p", "print", class_data, 1);
   add_top_alias("inspect", "print", class_data, 1);
 
