@@ -52,7 +52,8 @@ void convert_piece(const char *text, int length, type *element_type, const char 
         if (p >= end || !is_hex(*p)) raise_error("\\x used with no following hex digits.");
         while (p < end && is_hex(*p)) v = v * 16 + static_cast<uint64_t>(host_hex_value(*p++));
       } else {
-        for (int i = 0; i < 3 && p < end && is_octal(*p); ++i) v = v * 8 + static_cast<uint64_t>(*p++ - '0');
+        for (int i = 0; i < 3 && p < end && is_octal(*p); ++i)
+          v = v * 8 + static_cast<uint64_t>(*p++ - '0');
       }
       std::string packed(width, '\0');
       pack_as_unsigned_longest(reinterpret_cast<zek_byte *>(packed.data()), element_type, v);
@@ -64,9 +65,9 @@ void convert_piece(const char *text, int length, type *element_type, const char 
       uint32_t code = 0;
       for (int i = 0; i < max_digits && p < end && is_hex(*p); ++i)
         code = code * 16 + static_cast<uint32_t>(host_hex_value(*p++));
-      unsigned char be[4] = {static_cast<unsigned char>(code >> 24),
-                             static_cast<unsigned char>(code >> 16),
-                             static_cast<unsigned char>(code >> 8), static_cast<unsigned char>(code)};
+      unsigned char be[4] = {
+          static_cast<unsigned char>(code >> 24), static_cast<unsigned char>(code >> 16),
+          static_cast<unsigned char>(code >> 8), static_cast<unsigned char>(code)};
       convert_string_encoding("UTF-32BE", dest_charset, be, 4, 4, output, translit_none);
     } else {
       // Not an escape this layer converts: the backslash goes with the text.
@@ -146,9 +147,9 @@ value *evaluate_string(type *expect_type, expression *exp, int *pos, noside mode
   if (kind & C_CHAR) {
     if (bytes.size() != width)
       raise_error("Could not convert character constant to target character set");
-    return value_from_integer(element_type,
-                              unpack_as_longest(element_type,
-                                                reinterpret_cast<const zek_byte *>(bytes.data())));
+    return value_from_integer(
+        element_type,
+        unpack_as_longest(element_type, reinterpret_cast<const zek_byte *>(bytes.data())));
   }
 
   bytes.append(width, '\0');
@@ -162,7 +163,8 @@ value *evaluate_string(type *expect_type, expression *exp, int *pos, noside mode
       high = static_cast<int64_t>(TYPE_LENGTH(et) / width) - 1;
     }
     uint64_t count = bytes.size() / width;
-    if (high < low || count > static_cast<uint64_t>(high - low + 1) || bytes.size() > TYPE_LENGTH(et))
+    if (high < low || count > static_cast<uint64_t>(high - low + 1) ||
+        bytes.size() > TYPE_LENGTH(et))
       raise_error("Too many array elements");
     value *result = value_zeroed(expect_type, not_lval);
     std::memcpy(value_get_writable_contents(result), bytes.data(), bytes.size());

@@ -162,9 +162,11 @@ const error_case error_cases[] = {
     {"empty_history", "$", "The history is empty."},
     {"history_back", "$$3", "History does not go back to $$3."},
     {"this_in_c", "this", "No symbol table is loaded.  Use the \"file\" command."},
-    {"decimal_mixed", "1.5dd + 1.5", "Mixing decimal floating types with other floating types is not allowed."},
+    {"decimal_mixed", "1.5dd + 1.5",
+     "Mixing decimal floating types with other floating types is not allowed."},
     {"call_an_int", "$one(1)", "You can't do that without a process to debug."},
-    {"member_of_int", "$one.x", "Attempt to extract a component of a value that is not a structure."},
+    {"member_of_int", "$one.x",
+     "Attempt to extract a component of a value that is not a structure."},
 };
 
 class Errors : public EvalTest, public ::testing::WithParamInterface<error_case> {};
@@ -207,7 +209,7 @@ TEST_F(EvalTest, LogicalOperatorsAndConditionalsSkipTheUntakenSide) {
     LONGEST result;
     int calls;
   } rows[] = {
-      {"1 || $_count()", 1, 0}, {"0 && $_count()", 0, 0}, {"0 || $_count()", 1, 1},
+      {"1 || $_count()", 1, 0}, {"0 && $_count()", 0, 0},    {"0 || $_count()", 1, 1},
       {"1 && $_count()", 1, 1}, {"1 ? 5 : $_count()", 5, 0}, {"0 ? $_count() : 6", 6, 0},
       {"0 ? 1 / 0 : 7", 7, 0},  {"1 || 1 / 0", 1, 0},
   };
@@ -329,7 +331,8 @@ TEST_F(EvalTest, StringsFillExpectedArrays) {
 TEST_F(EvalTest, StructureLiteralsTakeTheExpectedFields) {
   type_field bits = field("flags", bt_->bt_unsigned_int, 36);
   bits.bitsize = 4;
-  type *s = objfile_struct("rec", {field("a", bt_->bt_short, 0), field("b", bt_->bt_char, 16), bits});
+  type *s =
+      objfile_struct("rec", {field("a", bt_->bt_short, 0), field("b", bt_->bt_char, 16), bits});
   TYPE_LENGTH(s) = 8;
   value *v = nullptr;
   {
@@ -342,6 +345,15 @@ TEST_F(EvalTest, StructureLiteralsTakeTheExpectedFields) {
   int pos = 0;
   EXPECT_EQ(error_of([&] { evaluate_subexpression(s, exp.get(), &pos, NOSIDE_NORMAL); }),
             "too many initializers");
+  // A field placed past the structure's end (hostile debug information)
+  // is refused rather than written.
+  type_field far = field("far", bt_->bt_int, 8 * 8);
+  type *bad = objfile_struct("bad", {field("a", bt_->bt_short, 0), far});
+  TYPE_LENGTH(bad) = 8;
+  expression_up two = parse_whole_expression("{1, 2}");
+  pos = 0;
+  EXPECT_EQ(error_of([&] { evaluate_subexpression(bad, two.get(), &pos, NOSIDE_NORMAL); }),
+            "Field far lies outside its structure.");
 }
 
 // ---- calls
@@ -426,8 +438,9 @@ TEST_F(EvalTest, FetchForWatchpointsKeepsUnreadableResults) {
   // Other errors propagate.
   expression_up div = parse_whole_expression("1 / 0");
   pos = 0;
-  EXPECT_EQ(error_of([&] { fetch_expression_value(div.get(), &pos, &val, &result, &chain, false); }),
-            "Division by zero");
+  EXPECT_EQ(
+      error_of([&] { fetch_expression_value(div.get(), &pos, &val, &result, &chain, false); }),
+      "Division by zero");
 }
 
 // ---- entry points
@@ -442,7 +455,8 @@ TEST_F(EvalTest, ParseAndEvaluateEntryPoints) {
   EXPECT_EQ(parse_eval_to_type("unsigned int junk", 12),
             arch_builtin_types(current_architecture())->bt_unsigned_int);
   EXPECT_EQ(TYPE_CODE(parse_eval_to_type("char *", 6)), TYPE_CODE_PTR);
-  EXPECT_EQ(error_of([&] { parse_eval_to_long("1 2"); }), "A syntax error in expression, near `2'.");
+  EXPECT_EQ(error_of([&] { parse_eval_to_long("1 2"); }),
+            "A syntax error in expression, near `2'.");
   // The numbers' intermediate values are released.
   size_t before = value_chain_length();
   parse_eval_to_long("1 + 2 + 3");
@@ -471,10 +485,10 @@ const promotion_case promotion_cases[] = {
      &builtin_types::bt_int},
     {"shorts_signed", language_c, &builtin_types::bt_unsigned_short, &builtin_types::bt_short,
      &builtin_types::bt_int},
-    {"equal_length_unsigned", language_c, &builtin_types::bt_unsigned_long,
-     &builtin_types::bt_int, &builtin_types::bt_unsigned_int},
-    {"longer_decides", language_c, &builtin_types::bt_unsigned_int,
-     &builtin_types::bt_long_long, &builtin_types::bt_long_long},
+    {"equal_length_unsigned", language_c, &builtin_types::bt_unsigned_long, &builtin_types::bt_int,
+     &builtin_types::bt_unsigned_int},
+    {"longer_decides", language_c, &builtin_types::bt_unsigned_int, &builtin_types::bt_long_long,
+     &builtin_types::bt_long_long},
     {"unsigned_long_long", language_cplus, &builtin_types::bt_unsigned_long_long,
      &builtin_types::bt_int, &builtin_types::bt_unsigned_long_long},
     {"c_float_unchanged", language_c, &builtin_types::bt_float, &builtin_types::bt_int, nullptr},
@@ -520,7 +534,8 @@ TEST_F(EvalTest, UnaryPromotionAndPointerArithmeticTypes) {
   promote_unary_operand(current_language(), arch, &l);
   EXPECT_EQ(value_type(l), bt->bt_long_long);
   EXPECT_TRUE(is_pointer_arithmetic_type(current_language(), pointer_type_of(bt->bt_int)));
-  EXPECT_TRUE(is_pointer_arithmetic_type(current_language(), array_type_for_range(bt->bt_int, 0, 1)));
+  EXPECT_TRUE(
+      is_pointer_arithmetic_type(current_language(), array_type_for_range(bt->bt_int, 0, 1)));
   EXPECT_FALSE(is_pointer_arithmetic_type(current_language(), new_vector_type(bt->bt_int, 4)));
   EXPECT_FALSE(is_pointer_arithmetic_type(language_by_code(language_fortran),
                                           array_type_for_range(bt->bt_int, 0, 1)));

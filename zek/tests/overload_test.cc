@@ -75,7 +75,8 @@ class OverloadTest : public TypeTest {
     int i = 0;
     for (const method_spec &m : overloads) {
       size_t n = m.params.size() + (m.is_static ? 0 : 1);
-      auto *fields = static_cast<type_field *>(type_obstack_zalloc(c, sizeof(type_field) * (n ? n : 1)));
+      auto *fields =
+          static_cast<type_field *>(type_obstack_zalloc(c, sizeof(type_field) * (n ? n : 1)));
       size_t k = 0;
       if (!m.is_static) {
         fields[k] = field("this", pointer_type_of(c));
@@ -103,11 +104,12 @@ class OverloadTest : public TypeTest {
   }
   value *int_value(LONGEST n) { return value_from_integer(bt_->bt_int, n); }
 
-  int resolve(type *c, const char *name, const std::vector<value *> &args, int *is_static = nullptr) {
+  int resolve(type *c, const char *name, const std::vector<value *> &args,
+              int *is_static = nullptr) {
     value *obj = value_zeroed(c, lval_memory);
     value *method = nullptr;
-    return find_overload_match(args, name, OLOAD_METHOD, &obj, nullptr, &method, nullptr,
-                               is_static, false, NOSIDE_AVOID_SIDE_EFFECTS);
+    return find_overload_match(args, name, OLOAD_METHOD, &obj, nullptr, &method, nullptr, is_static,
+                               false, NOSIDE_AVOID_SIDE_EFFECTS);
   }
 };
 
@@ -190,8 +192,8 @@ TEST_F(OverloadTest, DebugTraceNamesEachCandidate) {
   overload_debug() = 1;
   err_.clear();
   badness_vector bv;
-  find_oload_champ(call_args(c, {int_value(1)}), 2, TYPE_CPLUS_SPECIFIC(c)->fn_fieldlists[0].fn_fields,
-                   nullptr, &bv);
+  find_oload_champ(call_args(c, {int_value(1)}), 2,
+                   TYPE_CPLUS_SPECIFIC(c)->fn_fieldlists[0].fn_fields, nullptr, &bv);
   std::string trace = err_.string();
   EXPECT_NE(trace.find("Overloaded method instance _ZN1C1fEv, # of parms 2\n"), std::string::npos);
   EXPECT_NE(trace.find("...Badness of length : {0, 0}\n"), std::string::npos);
@@ -220,14 +222,14 @@ TEST_F(OverloadTest, CallsFromExpressions) {
   EXPECT_EQ(error("({C} 0x100).f(1.5, 2)", NOSIDE_NORMAL),
             "Cannot resolve method C::f to any overloaded instance");
   // Class::f needs an object unless f is static.
-  EXPECT_EQ(error("C::f(1)", NOSIDE_NORMAL), "Call to overloaded function f requires `this' pointer");
+  EXPECT_EQ(error("C::f(1)", NOSIDE_NORMAL),
+            "Call to overloaded function f requires `this' pointer");
   EXPECT_EQ(error("Z::z(1)", NOSIDE_NORMAL), "Cannot evaluate function -- may be inlined");
   // User-defined operators: overload resolution over methods and free
   // functions in C++, a member lookup elsewhere.
   class_with_methods("O", "operator+", {{{bt_->bt_int}}});
   EXPECT_EQ(error("({O} 0x100) + 1", NOSIDE_AVOID_SIDE_EFFECTS), "Could not find operator+.");
-  EXPECT_EQ(error("({C} 0x100) + 1", NOSIDE_NORMAL),
-            "No symbol \"operator+\" in current context.");
+  EXPECT_EQ(error("({C} 0x100) + 1", NOSIDE_NORMAL), "No symbol \"operator+\" in current context.");
   select_language(language_c);
   EXPECT_EQ(error("({C} 0x100) + 1", NOSIDE_NORMAL), "member function operator+ not found");
   select_language(language_cplus);

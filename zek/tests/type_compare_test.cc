@@ -160,8 +160,7 @@ TEST_F(RankTest, ReferenceParametersLookAtLvalues) {
 TEST_F(RankTest, FunctionVectorsCountArguments) {
   value *i1 = number_value(bt_->bt_int, true, 1), *s1 = number_value(bt_->bt_short, true, 1),
         *f1 = number_value(bt_->bt_float, true, 1);
-  badness_vector bv =
-      rank_function({bt_->bt_int, bt_->bt_int}, {i1, s1, f1});
+  badness_vector bv = rank_function({bt_->bt_int, bt_->bt_int}, {i1, s1, f1});
   ASSERT_EQ(bv.size(), 4u);
   EXPECT_TRUE(same_rank(bv[0], {100, 0}));
   EXPECT_TRUE(same_rank(bv[1], {0, 0}));

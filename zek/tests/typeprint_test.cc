@@ -104,8 +104,7 @@ TEST_F(TypePrintTest, FlagErrors) {
               {"/ int", "flag expected"},
               {"/r", "expected space after format"},
               {"/rT", "expected space after format"}};
-  for (const row &r : rows)
-    EXPECT_EQ(error_of([&] { run(r.exp, 1); }), r.want) << r.exp;
+  for (const row &r : rows) EXPECT_EQ(error_of([&] { run(r.exp, 1); }), r.want) << r.exp;
   EXPECT_EQ(run("/rmMtT  int", 1), "type = int\n");
 }
 

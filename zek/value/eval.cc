@@ -59,7 +59,8 @@ const char *symbol_print_name(const symbol *sym) {
 }
 
 [[noreturn]] void subscript_error(type *t) {
-  if (TYPE_NAME(t) && *TYPE_NAME(t)) raise_error("cannot subscript something of type `%s'", TYPE_NAME(t));
+  if (TYPE_NAME(t) && *TYPE_NAME(t))
+    raise_error("cannot subscript something of type `%s'", TYPE_NAME(t));
   raise_error("cannot subscript requested type");
 }
 
@@ -96,11 +97,11 @@ void promote_unary_operand(const language_defn *, zekarch *arch, value **arg) {
   *arg = value_strip_reference(*arg);
   type *t = resolved(*arg);
   type *int_type = arch_builtin_types(arch)->bt_int;
-  if (is_integral_type(t) && TYPE_LENGTH(t) < TYPE_LENGTH(int_type)) *arg = value_cast(int_type, *arg);
+  if (is_integral_type(t) && TYPE_LENGTH(t) < TYPE_LENGTH(int_type))
+    *arg = value_cast(int_type, *arg);
 }
 
-void promote_binary_operands(const language_defn *lang, zekarch *arch, value **arg1,
-                             value **arg2) {
+void promote_binary_operands(const language_defn *lang, zekarch *arch, value **arg1, value **arg2) {
   *arg1 = value_strip_reference(*arg1);
   *arg2 = value_strip_reference(*arg2);
   type *t1 = resolved(*arg1);
@@ -113,8 +114,8 @@ void promote_binary_operands(const language_defn *lang, zekarch *arch, value **a
 
   const builtin_types *bt = arch_builtin_types(arch);
   const language l = lang->la_language;
-  const bool c_like = l == language_c || l == language_cplus || l == language_objc ||
-                      l == language_asm;
+  const bool c_like =
+      l == language_c || l == language_cplus || l == language_objc || l == language_asm;
   type *promoted = nullptr;
   if (TYPE_CODE(t1) == TYPE_CODE_FLT || TYPE_CODE(t2) == TYPE_CODE_FLT) {
     if (c_like || l == language_opencl) return;
@@ -290,8 +291,8 @@ value *evaluate_for_address(expression *exp, int *pos, noside mode) {
     case OP_SCOPE: {
       int len = static_cast<int>(long_at(exp, pc + 2));
       *pos += text_group_length(len) + 1;
-      value *v = value_aggregate_elt(expression_group_type(exp, pc + 1), exp->elts[pc + 3].string, nullptr, 1,
-                                     mode);
+      value *v = value_aggregate_elt(expression_group_type(exp, pc + 1), exp->elts[pc + 3].string,
+                                     nullptr, 1, mode);
       if (!v) raise_error("There is no field named %s", exp->elts[pc + 3].string);
       return v;
     }
@@ -373,15 +374,16 @@ value *evaluate_struct_literal(type *struct_type, expression *exp, int *pos, nos
     LONGEST bitpos = TYPE_FIELD_BITPOS(t, fieldno);
     LONGEST bitsize = TYPE_FIELD_BITSIZE(t, fieldno);
     LONGEST byte = bitpos / 8;
-    uint64_t length = TYPE_LENGTH(check_typedef(field_type));
-    if (byte < 0 || static_cast<uint64_t>(byte) > TYPE_LENGTH(t)) raise_error("too many initializers");
-    if (bitsize) {
+    uint64_t length = bitsize ? static_cast<uint64_t>((bitpos % 8 + bitsize + 7) / 8)
+                              : TYPE_LENGTH(check_typedef(field_type));
+    // Field places come from debug information: keep the writes inside.
+    if (bitpos < 0 || bitsize > 64 || static_cast<uint64_t>(byte) + length > TYPE_LENGTH(t))
+      raise_error("Field %s lies outside its structure.", name ? name : "");
+    if (bitsize)
       store_bit_field(field_type, contents + byte, value_to_longest(element), bitpos % 8,
                       static_cast<int>(bitsize));
-    } else {
-      if (byte + length > TYPE_LENGTH(t)) length = TYPE_LENGTH(t) - byte;
+    else
       std::memcpy(contents + byte, value_get_contents(element), length);
-    }
   }
   return result;
 }
@@ -425,7 +427,8 @@ value *evaluate_set_literal(type *set_type, expression *exp, int *pos, noside mo
   for (int i = 0; i < n; ++i) {
     value *element = evaluate_subexpression(element_type, exp, pos, mode);
     type *range_low_type = value_type(element);
-    if (TYPE_CODE(range_low_type) == TYPE_CODE_RANGE) range_low_type = TYPE_TARGET_TYPE(range_low_type);
+    if (TYPE_CODE(range_low_type) == TYPE_CODE_RANGE)
+      range_low_type = TYPE_TARGET_TYPE(range_low_type);
     if (TYPE_CODE(range_low_type) != TYPE_CODE(check_type) ||
         (TYPE_CODE(check_type) == TYPE_CODE_ENUM && range_low_type != check_type))
       raise_error("incompatible POWERSET tuple elements");
@@ -434,7 +437,7 @@ value *evaluate_set_literal(type *set_type, expression *exp, int *pos, noside mo
     uint64_t bit = static_cast<uint64_t>(v - low);
     if (bit / 8 >= TYPE_LENGTH(t)) raise_error("POWERSET tuple element out of range");
     int shift = zekarch_byte_order_of(get_type_arch(t)) == 0 ? 7 - static_cast<int>(bit % 8)
-                                                               : static_cast<int>(bit % 8);
+                                                             : static_cast<int>(bit % 8);
     contents[bit / 8] |= static_cast<zek_byte>(1u << shift);
   }
   return result;
@@ -447,8 +450,10 @@ value *evaluate_array(type *expect_type, expression *exp, int *pos, noside mode,
   int n = static_cast<int>(high - low + 1);
   if (expect_type && mode != NOSIDE_SKIP) {
     type *t = check_typedef(expect_type);
-    if (TYPE_CODE(t) == TYPE_CODE_STRUCT) return evaluate_struct_literal(expect_type, exp, pos, mode, n);
-    if (TYPE_CODE(t) == TYPE_CODE_ARRAY) return evaluate_array_literal(expect_type, exp, pos, mode, n);
+    if (TYPE_CODE(t) == TYPE_CODE_STRUCT)
+      return evaluate_struct_literal(expect_type, exp, pos, mode, n);
+    if (TYPE_CODE(t) == TYPE_CODE_ARRAY)
+      return evaluate_array_literal(expect_type, exp, pos, mode, n);
     if (TYPE_CODE(t) == TYPE_CODE_SET) return evaluate_set_literal(expect_type, exp, pos, mode, n);
   }
   std::vector<value *> elements(static_cast<size_t>(n > 0 ? n : 0));
@@ -515,8 +520,11 @@ value *evaluate_sizeof(expression *exp, int *pos, noside mode) {
         type *at = resolved(array);
         if (TYPE_CODE(at) == TYPE_CODE_ARRAY) {
           type *inner = check_typedef(TYPE_TARGET_TYPE(at));
-          if (TYPE_CODE(inner) == TYPE_CODE_ARRAY &&
-              TYPE_RANGE_DATA(TYPE_INDEX_TYPE(inner))->flag_bound_evaluated) {
+          type *inner_index = TYPE_CODE(inner) == TYPE_CODE_ARRAY && TYPE_NFIELDS(inner) > 0
+                                  ? TYPE_INDEX_TYPE(inner)
+                                  : nullptr;
+          if (inner_index && TYPE_CODE(inner_index) == TYPE_CODE_RANGE &&
+              TYPE_RANGE_DATA(inner_index)->flag_bound_evaluated) {
             value *whole = evaluate_subexpression(nullptr, exp, pos, NOSIDE_NORMAL);
             return value_from_integer(size_type,
                                       static_cast<LONGEST>(TYPE_LENGTH(resolved(whole))));
@@ -783,7 +791,8 @@ value *fortran_arglist(type *expect_type, expression *exp, int *pos, noside mode
         return callee;
       }
       constexpr int max_fortran_dims = 7;
-      if (nargs > max_fortran_dims) raise_error("Too many subscripts for F77 (%d Max)", max_fortran_dims);
+      if (nargs > max_fortran_dims)
+        raise_error("Too many subscripts for F77 (%d Max)", max_fortran_dims);
       if (nargs != array_dimension_count(t)) raise_error("Wrong number of subscripts");
       LONGEST subscripts[max_fortran_dims];
       for (int i = 0; i < nargs; ++i)
@@ -853,12 +862,13 @@ value *struct_member(expression *exp, int *pos, noside mode, int pc, bool throug
       if (target && TYPE_CODE(check_typedef(target)) == TYPE_CODE_STRUCT) {
         int full = 0, using_enc = 0;
         LONGEST top = 0;
-        if (type *real = value_rtti_pointer_type(a, &full, &top, &using_enc)) a = value_cast(real, a);
+        if (type *real = value_rtti_pointer_type(a, &full, &top, &using_enc))
+          a = value_cast(real, a);
       }
     }
   }
-  value *member =
-      value_struct_member(&a, nullptr, name, nullptr, through_pointer ? "structure pointer" : "structure");
+  value *member = value_struct_member(&a, nullptr, name, nullptr,
+                                      through_pointer ? "structure pointer" : "structure");
   if (mode == NOSIDE_AVOID_SIDE_EFFECTS)
     return value_zeroed(value_type(member), value_lval_const(member));
   return member;
@@ -903,18 +913,21 @@ namespace {
 // How deep the current thread is inside an evaluation walk.  The walk
 // recurses once per level of nesting, so the outermost call moves it to a
 // stack sized for the deepest tree the parser admits.
-thread_local int walk_nesting = 0;
+int &walk_nesting() {
+  thread_local int depth = 0;
+  return depth;
+}
 
 struct walk_scope {
-  walk_scope() { ++walk_nesting; }
-  ~walk_scope() { --walk_nesting; }
+  walk_scope() { ++walk_nesting(); }
+  ~walk_scope() { --walk_nesting(); }
   walk_scope(const walk_scope &) = delete;
   walk_scope &operator=(const walk_scope &) = delete;
 };
 
 template <typename F>
 value *on_walk_stack(expression *exp, F &&step) {
-  if (walk_nesting > 0) return step();
+  if (walk_nesting() > 0) return step();
   value *result = nullptr;
   run_with_deep_stack(static_cast<size_t>(exp->nelts), [&] {
     walk_scope scope;
@@ -961,7 +974,8 @@ value *standard_element(type *expect_type, expression *exp, int *pos, noside mod
         sym = exp->elts[pc + 2].symbol;
         blk = exp->elts[pc + 1].block;
       }
-      if (TYPE_CODE(symbol_type(sym)) == TYPE_CODE_ERROR) unknown_type_error(symbol_print_name(sym));
+      if (TYPE_CODE(symbol_type(sym)) == TYPE_CODE_ERROR)
+        unknown_type_error(symbol_print_name(sym));
       if (mode == NOSIDE_SKIP) return new_value(symbol_type(sym));
       return evaluate_variable_value(mode, blk, sym);
     }
@@ -1148,7 +1162,8 @@ value *standard_element(type *expect_type, expression *exp, int *pos, noside mod
         raise_error("Non-integral right operand for \"@\" operator.");
       LONGEST n = value_to_longest(b);
       if (n < INT32_MIN || n > INT32_MAX) raise_error("Value out of range.");
-      if (mode == NOSIDE_AVOID_SIDE_EFFECTS) return new_repeat_value(value_type(a), static_cast<int>(n));
+      if (mode == NOSIDE_AVOID_SIDE_EFFECTS)
+        return new_repeat_value(value_type(a), static_cast<int>(n));
       return value_repeated_in_memory(a, static_cast<int>(n));
     }
     case BINOP_COMMA:
@@ -1239,8 +1254,8 @@ value *standard_element(type *expect_type, expression *exp, int *pos, noside mod
       int len = static_cast<int>(long_at(exp, pc + 2));
       *pos += text_group_length(len) + 1;
       if (mode == NOSIDE_SKIP) return skipped_value(exp);
-      value *v = value_aggregate_elt(expression_group_type(exp, pc + 1), exp->elts[pc + 3].string, expect_type,
-                                     0, mode);
+      value *v = value_aggregate_elt(expression_group_type(exp, pc + 1), exp->elts[pc + 3].string,
+                                     expect_type, 0, mode);
       if (!v) raise_error("There is no field named %s", exp->elts[pc + 3].string);
       return v;
     }
@@ -1270,8 +1285,9 @@ value *standard_element(type *expect_type, expression *exp, int *pos, noside mod
     case OP_TYPEID: {
       (*pos)++;
       exp_opcode sub = exp->elts[*pos].opcode;
-      noside sub_mode =
-          sub == OP_TYPE || sub == OP_DECLTYPE || sub == OP_TYPEOF ? NOSIDE_AVOID_SIDE_EFFECTS : mode;
+      noside sub_mode = sub == OP_TYPE || sub == OP_DECLTYPE || sub == OP_TYPEOF
+                            ? NOSIDE_AVOID_SIDE_EFFECTS
+                            : mode;
       value *v = evaluate_subexpression(nullptr, exp, pos, sub_mode);
       if (mode != NOSIDE_NORMAL) return new_value(cxx_abi_typeid_type(exp->arch));
       return cxx_abi_typeid_value(v);
@@ -1342,7 +1358,8 @@ type *parse_eval_to_type(const char *text, int length) {
   // The C grammar writes a cast as UNOP_CAST_TYPE over an OP_TYPE group.
   if (exp->nelts >= 4 && exp->elts[0].opcode == UNOP_CAST_TYPE && exp->elts[1].opcode == OP_TYPE)
     return exp->elts[2].type;
-  if (exp->nelts < 2 || exp->elts[0].opcode != UNOP_CAST) raise_error("Internal error in eval_type.");
+  if (exp->nelts < 2 || exp->elts[0].opcode != UNOP_CAST)
+    raise_error("Internal error in eval_type.");
   return exp->elts[1].type;
 }
 

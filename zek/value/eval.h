@@ -45,8 +45,7 @@ const char *take_field_name_element(expression *exp, int *pos);
 
 // The operand promotions of unary and binary operators.
 void promote_unary_operand(const language_defn *lang, zekarch *arch, value **arg);
-void promote_binary_operands(const language_defn *lang, zekarch *arch, value **arg1,
-                             value **arg2);
+void promote_binary_operands(const language_defn *lang, zekarch *arch, value **arg1, value **arg2);
 bool is_pointer_arithmetic_type(const language_defn *lang, type *t);
 
 // Helpers of the standard evaluator that language evaluators share.

@@ -177,8 +177,8 @@ value *evaluate_funcall(type *expect_type, expression *exp, int *pos, noside mod
         type *self = internal_type_self_type(mt);
         arg1 = value_cast(pointer_type_of(self), arg1);
         LONGEST at = value_to_longest(arg1) + value_to_longest(member);
-        argvec[0] = value_dereference(
-            value_from_integer(pointer_type_of(TYPE_TARGET_TYPE(mt)), at));
+        argvec[0] =
+            value_dereference(value_from_integer(pointer_type_of(TYPE_TARGET_TYPE(mt)), at));
         tem = 1;
       } else {
         raise_error("Non-pointer-to-member value used in pointer-to-member construct");
@@ -214,8 +214,7 @@ value *evaluate_funcall(type *expect_type, expression *exp, int *pos, noside mod
     if (TYPE_CODE(st) == TYPE_CODE_NAMESPACE) {
       scope_is_namespace = true;
       function = cp_lookup_symbol_namespace(TYPE_NAME(st), name, selected_block(), VAR_DOMAIN).sym;
-      if (!function)
-        raise_error("No symbol \"%s\" in namespace \"%s\".", name, TYPE_NAME(st));
+      if (!function) raise_error("No symbol \"%s\" in namespace \"%s\".", name, TYPE_NAME(st));
       tem = 1;
     } else {
       zek_assert_as(TYPE_CODE(st) == TYPE_CODE_STRUCT || TYPE_CODE(st) == TYPE_CODE_UNION,
@@ -247,8 +246,7 @@ value *evaluate_funcall(type *expect_type, expression *exp, int *pos, noside mod
       if (TYPE_CODE(ft) == TYPE_CODE_PTR) ft = TYPE_TARGET_TYPE(ft);
       if (ft && TYPE_CODE(ft) == TYPE_CODE_FUNC) {
         for (; tem <= nargs && tem <= TYPE_NFIELDS(ft); ++tem)
-          argvec[tem] =
-              evaluate_subexpression(TYPE_FIELD_TYPE(ft, tem - 1), exp, pos, mode);
+          argvec[tem] = evaluate_subexpression(TYPE_FIELD_TYPE(ft, tem - 1), exp, pos, mode);
       }
     }
     tem = tem < 1 ? 1 : tem;
@@ -263,8 +261,8 @@ value *evaluate_funcall(type *expect_type, expression *exp, int *pos, noside mod
     int len = static_cast<int>(exp->elts[callee_pos + 3].longconst);
     std::string name(group_text(exp, callee_pos + 3), static_cast<size_t>(len));
     symbol *chosen = nullptr;
-    find_overload_match(arguments_of(argvec, nargs), name.c_str(), OLOAD_FUNCTION, nullptr,
-                        nullptr, nullptr, &chosen, nullptr, false, mode);
+    find_overload_match(arguments_of(argvec, nargs), name.c_str(), OLOAD_FUNCTION, nullptr, nullptr,
+                        nullptr, &chosen, nullptr, false, mode);
     // Later evaluations start from the chosen symbol.
     exp->elts[save_pos1 + 2].symbol = chosen;
     int p = save_pos1;

@@ -60,8 +60,7 @@ bool is_pointer_or_reference(type *t) {
 int find_oload_champ_namespace_loop(const std::vector<value *> &args, const char *func_name,
                                     const char *qualified_name, int namespace_len,
                                     std::vector<symbol *> *oload_syms,
-                                    badness_vector *oload_champ_bv, int *oload_champ,
-                                    bool no_adl) {
+                                    badness_vector *oload_champ_bv, int *oload_champ, bool no_adl) {
   int next_namespace_len = namespace_len;
   bool searched_deeper = false;
   if (next_namespace_len != 0) {
@@ -171,7 +170,8 @@ oload_classification classify_overload_match(const badness_vector &oload_champ_b
   oload_classification worst = MATCH_STANDARD;
   for (int ix = 1; ix <= nargs - static_offset && ix < static_cast<int>(oload_champ_bv.size());
        ++ix) {
-    if (compare_ranks(oload_champ_bv[ix], INCOMPATIBLE_TYPE_BADNESS) <= 0) return MATCH_INCOMPATIBLE;
+    if (compare_ranks(oload_champ_bv[ix], INCOMPATIBLE_TYPE_BADNESS) <= 0)
+      return MATCH_INCOMPATIBLE;
     if (compare_ranks(oload_champ_bv[ix], NS_POINTER_CONVERSION_BADNESS) <= 0)
       worst = MATCH_NON_STANDARD;
   }
@@ -199,9 +199,9 @@ void find_method_list(value **argp, const char *method, LONGEST offset, type *t,
   for (int i = type_n_baseclasses(t) - 1; i >= 0; --i) {
     LONGEST base_offset;
     if (BASETYPE_VIA_VIRTUAL(t, i)) {
-      base_offset = baseclass_offset(t, i, value_get_printing_contents(*argp),
-                                     value_get_embedded_offset(*argp) + offset,
-                                     value_address(*argp), *argp);
+      base_offset =
+          baseclass_offset(t, i, value_get_printing_contents(*argp),
+                           value_get_embedded_offset(*argp) + offset, value_address(*argp), *argp);
     } else {
       base_offset = TYPE_FIELD_BITPOS(t, i) / 8;
     }
@@ -218,8 +218,9 @@ void collect_method_list(value **argp, const char *method, LONGEST offset, type 
   type *t = check_typedef(value_type(*argp));
   // Through pointers and references to the object, at most as deep as the
   // type chain goes.
-  for (int guard = 0; guard < 1000 && (TYPE_CODE(t) == TYPE_CODE_PTR || TYPE_CODE(t) == TYPE_CODE_REF ||
-                                       TYPE_CODE(t) == TYPE_CODE_RVALUE_REF);
+  for (int guard = 0;
+       guard < 1000 && (TYPE_CODE(t) == TYPE_CODE_PTR || TYPE_CODE(t) == TYPE_CODE_REF ||
+                        TYPE_CODE(t) == TYPE_CODE_RVALUE_REF);
        ++guard) {
     *argp = value_strip_reference(value_dereference(*argp));
     if (TYPE_CODE(check_typedef(value_type(*argp))) != TYPE_CODE_FUNC)
