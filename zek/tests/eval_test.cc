@@ -1,7 +1,6 @@
-// Expression evaluation end to end: C text parsed and evaluated in each
-// mode over convenience variables and a memory fake, the operators and
-// their errors, literals, calls up to the program, the watchpoint fetch,
-// the promotion rules and nesting as deep as the parser admits.
+// Expression evaluation end to end: C text evaluated in each mode over
+// convenience variables and a memory fake: operators, errors, literals,
+// calls, the watchpoint fetch, promotion and the deepest nesting.
 #include <gtest/gtest.h>
 
 #include <cstring>

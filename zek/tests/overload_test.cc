@@ -1,7 +1,6 @@
-// Overload resolution over hand-built classes: the champion among a
-// method's overloads, classification into standard, non-standard and
-// incompatible matches with their messages, data members called like
-// methods, static methods, and C++ calls reaching it from expressions.
+// Overload resolution over hand-built classes: champions, standard,
+// non-standard and incompatible matches, data members called like
+// methods, static methods, and C++ calls and operators from expressions.
 #include <gtest/gtest.h>
 
 #include <map>

@@ -1,7 +1,6 @@
-// The standard expression evaluator: walks the prefix element array from a
-// position it moves past each sub-expression, in one of three modes, and
-// carries out the operators through the value layer; the operand
-// promotions and the parse-and-evaluate entry points live here too.
+// The standard evaluator: walks the prefix elements from a position it
+// moves past each sub-expression and carries out the operators through the
+// value layer; also the operand promotions and the entry points.
 #include "zek/value/eval.h"
 
 #include <cstring>

@@ -1,7 +1,6 @@
-// Expression evaluation: the walk over a parsed expression's prefix
-// elements in normal, skip and type-only modes, the operand promotion
-// rules, function-call evaluation, and the parse-and-evaluate entry points
-// the commands use.
+// Expression evaluation: the walk over a parsed expression in normal, skip
+// and type-only modes, the operand promotions, function calls, and the
+// parse-and-evaluate entry points the commands use.
 #pragma once
 
 #include <vector>

@@ -1,8 +1,6 @@
-// Function-call evaluation: working out the callee and the arguments of
-// a call group (plain, method, member-pointer, scoped and argument-
-// dependent calls), C++ overload resolution where the language asks for
-// it, and handing the call to the program or to a convenience function;
-// also the stand-alone method type that TYPE_INSTANCE builds.
+// Call groups: the callee and arguments of plain, method, member-pointer,
+// scoped and argument-dependent calls, handed to the program or to a
+// convenience function; and the method type TYPE_INSTANCE builds.
 #include <cstring>
 #include <memory>
 #include <string>

@@ -1,8 +1,6 @@
-// C++ overload resolution: candidates from a class and its bases or from
-// the enclosing namespaces of a function's name, ranked with the
-// conversion ranks, one champion per group, and the setting that turns it
-// off.  Extension-language methods join the candidates once an extension
-// language can supply them.
+// Overload resolution: candidates from a class and its bases or from the
+// namespaces of a function's name, one champion per group.  Extension-
+// language methods join once an extension language can supply them.
 #include "zek/value/overload.h"
 
 #include <string>

@@ -1,7 +1,6 @@
-// C++ overload resolution: gathering candidate methods of a class and its
-// bases and free functions through enclosing namespaces, ranking each
-// against the arguments, and choosing and classifying the champion; and
-// the "overload-resolution" setting.
+// C++ overload resolution: candidate methods and free functions ranked
+// against the arguments, the champion chosen and classified; and the
+// "overload-resolution" setting.
 #pragma once
 
 #include <vector>
