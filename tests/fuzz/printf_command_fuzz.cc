@@ -1,8 +1,6 @@
-// Fuzz entry point for the printf command's engine: the input is the whole
-// argument text (a quoted format and the argument expressions), evaluated
-// and printed into memory over a small target memory whose strings end.
-// Errors of the user's kind are expected; an internal error, a crash, a
-// hang or a sanitizer report is a finding.
+// Fuzz entry point for the printf command's engine: format and argument
+// expressions over a small memory; only internal errors, crashes, hangs
+// and sanitizer reports are findings.
 #include <cstdint>
 #include <cstdio>
 #include <string>

@@ -1,7 +1,5 @@
-// The examine command over the memory fake and a fake symbol table: lines
-// led by the address and its symbol, units per line by size, continuing
-// where the last examine stopped, walking backwards over words and
-// strings, and the "$_" / "$__" variables it leaves.
+// The examine command over the memory fake and fake symbols: address-led
+// lines, units, continuing, backwards, "$_"/"$__", and displays.
 #include <gtest/gtest.h>
 
 #include <string>

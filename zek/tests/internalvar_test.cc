@@ -1,7 +1,5 @@
-// Convenience variables, convenience functions and the value history:
-// kinds and their values, the canonical-function guard, history numbers
-// counted either way, history references in text, and copies that never
-// change what they were taken from.
+// Convenience variables and functions and the value history: kinds, the
+// canonical-function guard, history numbers and references, copies.
 #include <gtest/gtest.h>
 
 #include "zek/tests/type_test_env.h"

@@ -1,7 +1,5 @@
-// What convenience variables ask of the trace state variables: a variable
-// of the same name and its current value on the target.  Until tracepoints
-// exist there are no trace state variables; the tracepoint module replaces
-// the bodies and keeps the names.
+// What convenience variables ask of trace state variables; until
+// tracepoints exist there are none (the tracepoint module keeps the names).
 #pragma once
 
 #include <cstdint>

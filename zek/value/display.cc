@@ -1,7 +1,5 @@
-// The numbered list of auto-displays: each keeps its text and format and
-// is parsed again whenever its expression was dropped (another
-// architecture, an object file gone); a display that can no longer be
-// parsed is disabled.
+// The numbered list of auto-displays, parsed again whenever their
+// expression was dropped; one that no longer parses is disabled.
 #include "zek/value/display.h"
 
 #include <cstring>

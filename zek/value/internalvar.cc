@@ -1,7 +1,6 @@
-// Convenience variables, convenience functions and the value history.
-// Variables and history entries hold one counted value each, detached
-// from the all-values chain, so that they outlive the command that made
-// them; variable records are never freed while the program runs.
+// Convenience variables, convenience functions and the value history; each
+// held value is detached from the all-values chain so that it outlives the
+// command that made it.
 #include "zek/value/internalvar.h"
 
 #include <cctype>

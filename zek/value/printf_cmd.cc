@@ -1,8 +1,6 @@
-// printf and eval: the format is cut into pieces by the format parser,
-// every argument is evaluated first, then each piece is printed with the
-// host's printf semantics, strings read from target memory, wide
-// characters converted from the target's wide character set, pointers and
-// floating-point values formatted in the target's own formats.
+// printf and eval: the format's pieces, every argument evaluated first,
+// then each piece printed with the host's printf semantics, strings and
+// wide characters read and converted, floats in the target's formats.
 #include "zek/value/printf_cmd.h"
 
 #include <cctype>

@@ -1,7 +1,5 @@
-// The symbolic form of addresses from the function and minimal symbols
-// (overlays taken into account), the "info symbol" and "info address"
-// commands, and the settings "print max-symbolic-offset" and "print
-// symbol-filename".
+// The "<symbol+offset>" form of addresses from function and minimal
+// symbols, "info symbol", "info address" and their two print settings.
 #include "zek/value/symbolic_address.h"
 
 #include <climits>
