@@ -58,6 +58,8 @@ void vof_elf_set_obj_attr_contents(vof *file, uint8_t *buffer, vof_size_type siz
 // The OS ABI byte of the file's identification (0 until something sets it).
 [[nodiscard]] unsigned vof_elf_os_abi(const vof *file);
 [[nodiscard]] bool vof_elf_set_os_abi(vof *file, unsigned abi);
+// The 16 identification bytes of an ELF file's header; false when not ELF.
+[[nodiscard]] bool vof_elf_identification(const vof *file, unsigned char ident[16]);
 
 // What the copier asks of ELF sections it copies.  Each answers 0, null or
 // false for a section that is not ELF.

@@ -1,5 +1,7 @@
 // The public ELF queries of vof/elf_info.h, answered from the ELF layer's
 // own records so that programs need not include its headers.
+#include <cstring>
+
 #include "vof/elf_info.h"
 
 #include "vof/elf/elf_vof.h"
@@ -152,6 +154,12 @@ bool vof_elf_set_next_in_group(vof_section *section, vof_section *next) {
 unsigned vof_elf_os_abi(const vof *file) {
   if (file == nullptr || !vof_is_elf(file)) return 0;
   return elf_data_of(file)->header.e_ident[elf::EI_OSABI];
+}
+
+bool vof_elf_identification(const vof *file, unsigned char ident[16]) {
+  if (file == nullptr || !vof_is_elf(file)) return false;
+  std::memcpy(ident, elf_data_of(file)->header.e_ident, 16);
+  return true;
 }
 
 bool vof_elf_set_os_abi(vof *file, unsigned abi) {

@@ -1,31 +1,163 @@
-// The minimal architecture record: its storage and data slots.
+// The architecture record: creation with the member defaults, completion
+// and verification, the diagnostic dump, per-architecture data slots and
+// the architecture debug setting.
 #include "zek/arch/arch.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
+#include <string>
 
 #include "libmoru/alloc.h"
+#include "vof/arch.h"
+#include "zek/arch/arch_defaults.h"
+#include "zek/arch/arch_utils.h"
+#include "zek/arch/reggroups.h"
+#include "zek/arch/sparc_tdep.h"
+#include "zek/cli/cli_cmds.h"
+#include "zek/cli/cli_dump.h"
+#include "zek/cli/cli_setshow.h"
 #include "zek/lang/charset.h"
+#include "zek/support/pager.h"
+#include "zek/support/warnings.h"
+#include "zek/support/ui_file.h"
+#include "zek/top/ui.h"
+#include "zek/value/value_access.h"
+#include "zek/value/value_scalar.h"
+#include "zeksupport/common_utils.h"
+#include "zeksupport/errors.h"
+#include "zeksupport/print_utils.h"
+
+static const char zek_source_file[] = "zek/zekarch";
 
 registry_data_registry zekarch_data_registry;
+unsigned int zekarch_debug = 0;
+
+namespace {
+
+// How a key's slot fills itself on first use.
+struct data_key_init {
+  void *(*pre_init)(obstack *) = nullptr;
+  void *(*post_init)(zekarch *) = nullptr;
+  bool init_p = true;
+};
+
+// A deque: an initialiser may register further keys while its own entry
+// is in use, and growing a deque at its end moves no element.
+std::deque<data_key_init> &key_inits() {
+  static std::deque<data_key_init> inits;
+  return inits;
+}
+
+data_key_init *key_init_of(registry_data *key) {
+  std::deque<data_key_init> &inits = key_inits();
+  return key->index < inits.size() ? &inits[key->index] : nullptr;
+}
+
+void call_free(void (*func)(void *, void *), void *container, void *value) {
+  func(container, value);
+}
+
+void grow_data_slots(zekarch *arch, registry_data *key) {
+  if (key->index < arch->data.num_data) return;
+  unsigned n = zekarch_data_registry.num_registrations;
+  auto *slots = static_cast<void **>(checked_calloc(n, sizeof(void *)));
+  for (unsigned i = 0; i < arch->data.num_data; ++i) slots[i] = arch->data.data[i];
+  std::free(arch->data.data);
+  arch->data.data = slots;
+  arch->data.num_data = n;
+}
+
+}  // namespace
 
 zekarch::zekarch() {
   obstack_init(&storage);
   registry_alloc_data(&zekarch_data_registry, &data);
+#define ZV(T, N, I)
+#define ZVC(T, N, I, B)
+#define ZPV(T, N)
+#define ZH(R, N, HP, GP, CA, I) N = I;
+#define ZPH(R, N, HP, GP, CA)
+#include "zek/arch/zekarch_members.def"
+#undef ZV
+#undef ZVC
+#undef ZPV
+#undef ZH
+#undef ZPH
 }
-
-namespace {
-void call_free(void (*func)(void *, void *), void *container, void *value) {
-  func(container, value);
-}
-}  // namespace
 
 zekarch::~zekarch() {
   registry_container_free_data(&zekarch_data_registry, call_free, this, &data);
   obstack_free(&storage, nullptr);
 }
 
-std::unique_ptr<zekarch> zekarch_create_sparc32() { return std::make_unique<zekarch>(); }
+void zekarch_assertion_failed(const char *function, int line, const char *text) {
+  raise_internal_error(zek_source_file, line, ZEK_ASSERTION_FORMAT, function, text);
+}
+
+void zekarch_trace_getter(const char *name) {
+  if (current_ui != nullptr) printf_unpaged(zek_stdlog, "%s called\n", name);
+}
+
+zekarch *zekarch_create(const zekarch_info *info, void *tdep) {
+  auto *arch = new zekarch();
+  arch->tdep = tdep;
+  arch->arch_info = info->vof_arch_info;
+  arch->byte_order = info->byte_order;
+  arch->byte_order_for_code = info->byte_order_for_code;
+  arch->osabi = info->osabi;
+  arch->target_desc_of = info->target_desc;
+  if (info->vof_arch_info != nullptr) arch->name = info->vof_arch_info->printable_name;
+  return arch;
+}
+
+void zekarch_free(zekarch *arch) {
+  zek_assert_as(arch != nullptr, "arch != NULL");
+  zek_assert_as(!arch->initialized_p, "!arch->initialized_p");
+  delete arch;
+}
+
+void verify_zekarch(zekarch *arch) {
+  std::string problems;
+  if (arch->byte_order == ZEKARCH_UNKNOWN) problems += "\n\tbyte-order";
+  if (arch->arch_info == nullptr) problems += "\n\tvof_arch_info";
+  if (arch->half_format == nullptr) arch->half_format = floatformats_ieee_half;
+  if (arch->float_format == nullptr) arch->float_format = floatformats_ieee_single;
+  if (arch->double_format == nullptr) arch->double_format = floatformats_ieee_double;
+  if (arch->long_double_format == nullptr) arch->long_double_format = floatformats_ieee_double;
+  if (arch->wchar_signed == -1) arch->wchar_signed = 1;
+  if (arch->addr_bit == 0) arch->addr_bit = zekarch_ptr_bit(arch);
+  if (arch->dwarf2_addr_size == 0) arch->dwarf2_addr_size = zekarch_ptr_bit(arch) / 8;
+  if (arch->char_signed == -1) arch->char_signed = 1;
+  if (arch->num_regs == -1) problems += "\n\tnum_regs";
+  if (arch->register_name == nullptr) problems += "\n\tregister_name";
+  if (arch->skip_prologue == nullptr) problems += "\n\tskip_prologue";
+  if (arch->inner_than == nullptr) problems += "\n\tinner_than";
+  if (arch->breakpoint_kind_from_pc == nullptr) problems += "\n\tbreakpoint_kind_from_pc";
+  if ((arch->displaced_step_copy_insn == nullptr) != (arch->displaced_step_location == nullptr))
+    problems += "\n\tdisplaced_step_location";
+  if (!problems.empty())
+    raise_internal_error(zek_source_file, __LINE__,
+                         "verify_zekarch: the following are invalid ...%s", problems.c_str());
+}
+
+const char *zekarch_printable_name(zekarch *a) {
+  return a->arch_info != nullptr ? a->arch_info->printable_name : a->name;
+}
+
+std::unique_ptr<zekarch> zekarch_create_sparc32() {
+  zekarch_info info;
+  zekarch_info_init(&info);
+  info.vof_arch_info = &vof_sparc_arch;
+  info.byte_order = ZEKARCH_BIG;
+  info.byte_order_for_code = ZEKARCH_BIG;
+  info.osabi = ZEK_OSABI_NONE;
+  zekarch *arch = sparc32_zekarch_init(info, nullptr);
+  verify_zekarch(arch);
+  arch->initialized_p = 1;
+  return std::unique_ptr<zekarch>(arch);
+}
 
 obstack *zekarch_own_obstack(zekarch *arch) { return &arch->storage; }
 
@@ -33,32 +165,197 @@ char *zekarch_obstack_copy_string(zekarch *arch, const char *text) {
   return static_cast<char *>(obstack_copy0(&arch->storage, text, std::strlen(text)));
 }
 
+void *zekarch_tdep(zekarch *arch) {
+  ZEKARCH_TRACE(zekarch_tdep);
+  return arch->tdep;
+}
+
+// ---------------------------------------------------------------------------
+// Per-architecture data.
+
 registry_data *register_zekarch_data_post_init(void (*free)(void *, void *)) {
-  return registry_register_data(&zekarch_data_registry, nullptr, free);
+  registry_data *key = registry_register_data(&zekarch_data_registry, nullptr, free);
+  key_inits().resize(zekarch_data_registry.num_registrations);
+  return key;
+}
+
+registry_data *register_zekarch_data_post_init(void *(*post_init)(zekarch *arch)) {
+  registry_data *key = register_zekarch_data_post_init();
+  key_init_of(key)->post_init = post_init;
+  return key;
+}
+
+registry_data *register_zekarch_data_pre_init(void *(*pre_init)(obstack *storage)) {
+  registry_data *key = register_zekarch_data_post_init();
+  key_init_of(key)->pre_init = pre_init;
+  return key;
 }
 
 void *zekarch_data(zekarch *arch, registry_data *key) {
-  if (key->index >= arch->data.num_data) return nullptr;
-  return registry_data_get(&arch->data, key);
+  if (key->index < arch->data.num_data) {
+    if (void *v = registry_data_get(&arch->data, key)) return v;
+  }
+  data_key_init *init = key_init_of(key);
+  if (init == nullptr) return nullptr;
+  void *made = nullptr;
+  if (init->pre_init != nullptr) {
+    made = init->pre_init(&arch->storage);
+  } else if (arch->initialized_p && init->post_init != nullptr) {
+    zek_assert_as(init->init_p, "data->init_p");
+    init->init_p = false;
+    try {
+      made = init->post_init(arch);
+    } catch (...) {
+      init->init_p = true;
+      throw;
+    }
+    init->init_p = true;
+  } else {
+    return nullptr;
+  }
+  zek_assert_as(made != nullptr, "zekarch->data[data->index] != NULL");
+  set_zekarch_data(arch, key, made);
+  return made;
 }
 
 void set_zekarch_data(zekarch *arch, registry_data *key, void *value) {
-  // A key registered after the architecture was made gets its slot now.
-  if (key->index >= arch->data.num_data) {
-    unsigned n = zekarch_data_registry.num_registrations;
-    auto *slots = static_cast<void **>(checked_calloc(n, sizeof(void *)));
-    for (unsigned i = 0; i < arch->data.num_data; ++i) slots[i] = arch->data.data[i];
-    std::free(arch->data.data);
-    arch->data.data = slots;
-    arch->data.num_data = n;
-  }
+  // Keys are registered lazily by their owners: a key newer than the
+  // architecture gets its slot now.
+  grow_data_slots(arch, key);
   registry_set_data(&arch->data, key, value);
 }
 
-const char *zekarch_auto_charset(zekarch *a) {
-  return a->auto_charset ? a->auto_charset(a) : default_auto_charset(a);
+void deprecated_set_zekarch_data(zekarch *arch, registry_data *key, void *value) {
+  grow_data_slots(arch, key);
+  zek_assert_as(registry_data_get(&arch->data, key) == nullptr,
+                "zekarch->data[data->index] == NULL");
+  data_key_init *init = key_init_of(key);
+  zek_assert_as(init == nullptr || init->pre_init == nullptr, "data->pre_init == NULL");
+  registry_set_data(&arch->data, key, value);
 }
 
-const char *zekarch_auto_wide_charset(zekarch *a) {
-  return a->auto_wide_charset ? a->auto_wide_charset(a) : default_auto_wide_charset(a);
+// ---------------------------------------------------------------------------
+// The dump.
+
+const char *pstring_list(const char *const *list) {
+  static char ret[100];
+  if (list == nullptr) return "(null)";
+  ret[0] = '\0';
+  size_t used = 0;
+  for (const char *const *p = list; *p != nullptr && used < sizeof ret; ++p) {
+    int n = xsnprintf(ret + used, sizeof ret - used, "%s, ", *p);
+    if (n < 0) break;
+    used = std::min(sizeof ret - 1, used + static_cast<size_t>(n));
+  }
+  if (used >= 2 && ret[used - 2] == ',') ret[used - 2] = '\0';
+  return ret;
+}
+
+namespace {
+
+std::string dump_text(int v) { return signed_decimal_string(v); }
+std::string dump_text(CORE_ADDR v) { return std::string("0x") + hex_digits_string(v, 8); }
+std::string dump_text(zekarch_float_formats f) { return f == nullptr ? "(null)" : f[0]->label; }
+std::string dump_text(const char *s) { return s == nullptr ? "(null)" : s; }
+std::string dump_text(char **s) { return s == nullptr || *s == nullptr ? "(null)" : *s; }
+std::string dump_text(const char *const *list) { return pstring_list(list); }
+template <typename T>
+std::string dump_text(T *p) {
+  return host_pointer_string(p);
+}
+// Predicated values: the length in decimal, the target name as text.
+std::string dump_pvalue_text(ULONGEST v) { return unsigned_decimal_string(v); }
+std::string dump_pvalue_text(const char *s) { return dump_text(s); }
+
+template <typename F>
+std::string hook_text(F f) {
+  return std::string("<") + host_pointer_string(reinterpret_cast<const void *>(f)) + ">";
+}
+
+struct dump_line {
+  const char *name;
+  bool (*predicate)(zekarch *);
+  std::string (*text)(zekarch *);
+};
+
+#define ZV(T, N, I) {#N, nullptr, [](zekarch *a) { return dump_text(a->N); }},
+#define ZVC(T, N, I, B) ZV(T, N, I)
+#define ZPV(T, N) {#N, zekarch_##N##_p, [](zekarch *a) { return dump_pvalue_text(a->N); }},
+#define ZH(R, N, HP, GP, CA, I) {#N, nullptr, [](zekarch *a) { return hook_text(a->N); }},
+#define ZPH(R, N, HP, GP, CA) {#N, zekarch_##N##_p, [](zekarch *a) { return hook_text(a->N); }},
+const dump_line member_lines[] = {
+#include "zek/arch/zekarch_members.def"
+    {"byte_order", nullptr, [](zekarch *a) { return dump_text(a->byte_order); }},
+    {"byte_order_for_code", nullptr, [](zekarch *a) { return dump_text(a->byte_order_for_code); }},
+    {"osabi", nullptr, [](zekarch *a) { return dump_text(static_cast<int>(a->osabi)); }},
+    {"target_desc", nullptr, [](zekarch *a) { return dump_text(a->target_desc_of); }},
+    {"vof_arch_info", nullptr, [](zekarch *a) { return std::string(zekarch_printable_name(a)); }},
+};
+#undef ZV
+#undef ZVC
+#undef ZPV
+#undef ZH
+#undef ZPH
+
+std::vector<const dump_line *> sorted_member_lines() {
+  std::vector<const dump_line *> lines;
+  for (const dump_line &l : member_lines) lines.push_back(&l);
+  std::sort(lines.begin(), lines.end(), [](const dump_line *x, const dump_line *y) {
+    return std::strcmp(x->name, y->name) < 0;
+  });
+  return lines;
+}
+
+}  // namespace
+
+void zekarch_dump(zekarch *arch, ui_file *file) {
+  static const std::vector<const dump_line *> lines = sorted_member_lines();
+  std::string out = "zekarch_dump: ZEK_NM_FILE = <not-defined>\n";
+  for (const dump_line *l : lines) {
+    if (l->predicate != nullptr)
+      out += printf_to_string("zekarch_dump: zekarch_%s_p() = %d\n", l->name,
+                              l->predicate(arch) ? 1 : 0);
+    out += printf_to_string("zekarch_dump: %s = %s\n", l->name, l->text(arch).c_str());
+  }
+  puts_unpaged(out.c_str(), file);
+  if (arch->tdep_dump_hook != nullptr) arch->tdep_dump_hook(arch, file);
+}
+
+// ---------------------------------------------------------------------------
+// The debug setting and the dump command.
+
+void maintenance_print_to(const char *args, const char *what,
+                          const std::function<void(ui_file *)> &print) {
+  if (args == nullptr || *args == '\0') {
+    print(zek_stdout);
+    return;
+  }
+  // The whole text first, so a failed write leaves the file as it was.
+  string_file text;
+  print(&text);
+  write_raw_dump_file(args, "w", text.string().data(), text.string().size(), what);
+}
+
+namespace {
+
+void show_zekarch_debug(ui_file *file, int, cmd_list_element *, const char *value) {
+  printf_paged(file, "Architecture debugging is %s.\n", value);
+}
+
+void maintenance_print_architecture(const char *args, int) {
+  maintenance_print_to(args, "maintenance print architecture",
+                       [](ui_file *file) { zekarch_dump(current_architecture(), file); });
+}
+
+}  // namespace
+
+void _initialize_zekarch() {
+  add_setshow_zuinteger_setting("arch", class_internals, &zekarch_debug,
+                                "Set architecture debugging.", "Show architecture debugging.",
+                                "When non-zero, architecture debugging is enabled.", nullptr,
+                                show_zekarch_debug, &setdebuglist, &showdebuglist);
+  add_command("architecture", class_internals, maintenance_print_architecture,
+              "Print the internal architecture configuration.\n"
+              "Takes an optional file parameter.",
+              &maintenanceprintlist);
 }

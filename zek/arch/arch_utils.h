@@ -1,15 +1,63 @@
-// The architecture commands work in when no frame or program chooses one,
-// and register names by number (raw, pseudo and user registers).  Until
-// the architecture layer arrives: one SPARC record for the process and no
-// registers.
+// The architecture registry: processor families register an initialisation
+// function; a lookup completes an info record from the user's choices, the
+// object file and built-in defaults and finds or creates the architecture.
+// Also the target architecture, the start-up choice and the "architecture"
+// and "endian" settings.
 #pragma once
 
-class zekarch;
+#include "zek/arch/arch.h"
+
+// What a lookup knows of the target.
+struct zekarch_info {
+  const struct vof_arch_info *vof_arch_info = nullptr;
+  int byte_order = ZEKARCH_UNKNOWN;
+  int byte_order_for_code = ZEKARCH_UNKNOWN;
+  vof *avof = nullptr;
+  void *tdep_info = nullptr;
+  zek_osabi osabi = ZEK_OSABI_UNKNOWN;
+  const struct target_desc *target_desc = nullptr;
+};
+
+// Architectures a family's init function created, most recently used first.
+struct zekarch_list {
+  zekarch *arch;
+  zekarch_list *next;
+};
+
+using zekarch_init_ftype = zekarch *(*)(zekarch_info info, zekarch_list *arches);
+using zekarch_dump_tdep_ftype = void (*)(zekarch *arch, ui_file *file);
+
+void register_zekarch_init(unsigned family, zekarch_init_ftype init, zekarch_dump_tdep_ftype dump);
+void register_zekarch_init_no_dump(unsigned family, zekarch_init_ftype init);
+
+void zekarch_info_init(zekarch_info *info);
+void zekarch_info_fill(zekarch_info *info);
+zekarch_list *zekarch_list_match_info(zekarch_list *arches, const zekarch_info *info);
+zekarch *zekarch_find_by_info(zekarch_info info);
+int zekarch_update_p(zekarch_info info);
 
 // The current inferior's architecture.
 zekarch *target_zekarch();
+void set_target_zekarch(zekarch *arch);
 // The selected frame's architecture when there are frames, else the
 // target's.
 zekarch *current_architecture();
+zekarch *zekarch_for_object_file(vof *file);
+void set_architecture_from_file(vof *file);
+// Null-terminated, caller-owned (free) list of every processor name.
+const char **zekarch_architecture_names();
+void initialize_current_architecture();
+int user_byte_order();
+const char *user_architecture_name();
+
+// The target description the current target supplied; none is read yet.
+const target_desc *current_target_description();
+
 // The register number of the name (length < 0: the whole text), or -1.
 int register_number_by_name(zekarch *arch, const char *name, int length);
+
+// Puts the user's choices and the target architecture back to their
+// start-up state (tests).
+void reset_architecture_choices();
+
+void _initialize_arch_utils();

@@ -111,4 +111,4 @@ frame_info *block_innermost_frame(const block *b) {
   return hooks().block_innermost_frame ? hooks().block_innermost_frame(b) : nullptr;
 }
 
-value *value_of_user_reg(int, frame_info *) { raise_error("No registers."); }
+void reinit_frame_cache() {}

@@ -54,6 +54,8 @@ uint64_t get_frame_args_address(frame_info *frame);
 uint64_t get_frame_locals_address(frame_info *frame);
 const block *get_frame_block(frame_info *frame, uint64_t *addr_in_block);
 frame_info *block_innermost_frame(const block *b);
+// Throws the frame cache away (there are no frames to flush yet).
+void reinit_frame_cache();
 // The value of a user register (numbers past the cooked registers).
 value *value_of_user_reg(int regnum, frame_info *frame);
 

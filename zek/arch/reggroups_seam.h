@@ -1,14 +1,14 @@
-// What register completion asks of the architecture: register names by
-// number (raw, pseudo and user registers) and the register groups.  The
-// architecture record has no registers yet, so both lists are empty; the
-// architecture layer replaces these bodies.
+// What register completion asks of the architecture: the architecture to
+// complete for, register names by number (raw, pseudo and user registers,
+// null past the last) and the register group names.
 #pragma once
 
 #include <vector>
 
-class zekarch;
+#include "zek/arch/arch_utils.h"
+#include "zek/arch/reggroups.h"
 
-inline zekarch *get_current_arch_for_completion() { return nullptr; }
-// Null past the last register.
-inline const char *user_reg_map_regnum_to_name(zekarch *, int) { return nullptr; }
-inline std::vector<const char *> zekarch_reggroup_names(zekarch *) { return {}; }
+inline zekarch *get_current_arch_for_completion() { return current_architecture(); }
+inline const char *user_reg_map_regnum_to_name(zekarch *arch, int regnum) {
+  return register_name_by_number(arch, regnum);
+}

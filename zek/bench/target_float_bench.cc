@@ -2,27 +2,15 @@
 // copy), a SPARC big-endian double read field by field, SPARC double
 // addition, and printing a SPARC double as text.  Prints millions of calls
 // per second.
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 
 #include "zek/arch/arch.h"
+#include "zek/bench/bench_timing.h"
 #include "zek/lang/builtin_types.h"
 #include "zek/lang/type_seams.h"
 #include "zek/value/target_float.h"
-
-namespace {
-
-template <typename F>
-double mcalls_per_second(long n, F &&f) {
-  auto start = std::chrono::steady_clock::now();
-  for (long i = 0; i < n; ++i) f();
-  std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-  return double(n) / took.count() / 1e6;
-}
-
-}  // namespace
 
 int main(int argc, char **argv) {
   long n = argc > 1 ? std::atol(argv[1]) : 2000000;

@@ -3,26 +3,18 @@
 // and a derived-to-base pointer two levels up), and deep equality of two
 // separately built recursive list-node structs.  Prints thousands or
 // millions of calls per second.
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 
 #include "zek/arch/arch.h"
+#include "zek/bench/bench_timing.h"
 #include "zek/lang/builtin_types.h"
 #include "zek/lang/type_compare.h"
 #include "zek/lang/type_seams.h"
 #include "zek/lang/types.h"
 
 namespace {
-
-template <typename F>
-double mcalls_per_second(long n, F &&f) {
-  auto start = std::chrono::steady_clock::now();
-  for (long i = 0; i < n; ++i) f();
-  std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-  return double(n) / took.count() / 1e6;
-}
 
 type *new_struct(objfile *of, const char *name, int nfields) {
   type *t = alloc_type(of);

@@ -69,11 +69,12 @@ std::string scan_expression_word(const char **cmd) {
 // A temporary beside the target, removed unless committed.
 class pending_file {
  public:
-  explicit pending_file(const std::string &target) : m_target(target) {
+  explicit pending_file(const std::string &target, const char *error_prefix = nullptr)
+      : m_target(target), m_error_prefix(error_prefix ? error_prefix : m_target.c_str()) {
     std::string dir = target.substr(0, target.rfind('/') + 1);
     m_temp = dir + ".zek-dump-XXXXXX";
     int fd = mkstemp(m_temp.data());
-    if (fd < 0) raise_errno_error(target.c_str());
+    if (fd < 0) raise_errno_error(m_error_prefix);
     mark_close_on_exec(fd);
     ::close(fd);
   }
@@ -85,18 +86,22 @@ class pending_file {
 
   const char *path() const { return m_temp.c_str(); }
   void commit() {
-    if (std::rename(m_temp.c_str(), m_target.c_str()) != 0) raise_errno_error(m_target.c_str());
+    if (std::rename(m_temp.c_str(), m_target.c_str()) != 0) raise_errno_error(m_error_prefix);
     m_committed = true;
   }
 
  private:
   std::string m_target;
+  const char *m_error_prefix;
   std::string m_temp;
   bool m_committed = false;
 };
 
-void write_raw_dump_file(const std::string &filename, const char *mode, const void *buf,
-                         size_t len) {
+}  // namespace
+
+void write_raw_dump_file(const std::string &filename, const char *mode, const void *buf, size_t len,
+                         const char *error_prefix) {
+  const char *prefix = error_prefix ? error_prefix : filename.c_str();
   std::vector<char> old;
   if (mode[0] == 'a') {
     if (FILE *in = std::fopen(filename.c_str(), "rbe")) {
@@ -106,22 +111,24 @@ void write_raw_dump_file(const std::string &filename, const char *mode, const vo
         old.insert(old.end(), chunk, chunk + n);
       bool bad = std::ferror(in) != 0;
       std::fclose(in);
-      if (bad) raise_errno_error(filename.c_str());
+      if (bad) raise_errno_error(prefix);
     }
   }
-  pending_file pending(filename);
+  pending_file pending(filename, prefix);
   FILE *out = std::fopen(pending.path(), "wbe");
-  if (!out) raise_errno_error(filename.c_str());
+  if (!out) raise_errno_error(prefix);
   bool ok = (old.empty() || std::fwrite(old.data(), old.size(), 1, out) == 1) &&
             (len == 0 || std::fwrite(buf, len, 1, out) == 1);
   int saved = errno;
   if (std::fclose(out) != 0) ok = false;
   if (!ok) {
     errno = saved ? saved : EIO;
-    raise_errno_error(filename.c_str());
+    raise_errno_error(prefix);
   }
   pending.commit();
 }
+
+namespace {
 
 void vof_openw_or_error(const std::string &filename, const char *mode, const char *target,
                         uint64_t vaddr, const void *buf, size_t len) {

@@ -3,6 +3,8 @@
 // set of their kind; everything else goes to the standard evaluator.
 #include "zek/lang/c_eval.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstring>
 #include <string>
 
@@ -11,10 +13,13 @@
 #include "zek/lang/c_chars.h"
 #include "zek/lang/charset.h"
 #include "zek/lang/language.h"
+#include "zek/lang/typeprint.h"
 #include "zek/lang/types.h"
+#include "zek/target/target.h"
 #include "zek/value/eval.h"
 #include "zek/value/value_fetch.h"
 #include "zek/value/value_ops.h"
+#include "zek/value/valprint_string.h"
 #include "zek/value/value_scalar.h"
 #include "zeksupport/errors.h"
 
@@ -178,4 +183,77 @@ value *evaluate_string(type *expect_type, expression *exp, int *pos, noside mode
 value *c_evaluate_element(type *expect_type, expression *exp, int *pos, noside mode) {
   if (exp->elts[*pos].opcode == OP_STRING) return evaluate_string(expect_type, exp, pos, mode);
   return evaluate_subexp_standard(expect_type, exp, pos, mode);
+}
+
+void c_read_string(value *val, std::unique_ptr<zek_byte[]> *buffer, int *length, type **char_type,
+                   const char **charset) {
+  type *t = check_typedef(value_type(val));
+  type *element = TYPE_CODE(t) == TYPE_CODE_ARRAY || TYPE_CODE(t) == TYPE_CODE_PTR
+                      ? TYPE_TARGET_TYPE(t)
+                      : nullptr;
+  if (!element || !c_textual_element_type(element, 0)) {
+    std::string name = type_as_string(value_type(val));
+    if (name.empty()) raise_error("Trying to read string with inappropriate type.");
+    raise_error("Trying to read string with inappropriate type `%s'.", name.c_str());
+  }
+  zekarch *arch = get_type_arch(t);
+  c_char_kind_of(element, arch, charset);
+  const int width = static_cast<int>(TYPE_LENGTH(check_typedef(element)));
+  if (width <= 0) raise_error("Trying to read string with inappropriate type.");
+  const bool is_array = TYPE_CODE(t) == TYPE_CODE_ARRAY;
+
+  // An array of known bounds limits the fetch.
+  unsigned fetchlimit = UINT_MAX;
+  int64_t low, high;
+  if (is_array && TYPE_NFIELDS(t) == 1 &&
+      discrete_type_bounds(TYPE_INDEX_TYPE(t), &low, &high) >= 0)
+    fetchlimit =
+        high < low ? 0 : static_cast<unsigned>(std::min<int64_t>(high - low + 1, UINT_MAX - 1));
+
+  const int wanted = *length;
+  const lval_type where = value_lval_const(val);
+  const bool not_in_target = where == not_lval || where == lval_internalvar;
+  if ((not_in_target || is_array) && fetchlimit != UINT_MAX &&
+      (wanted < 0 || static_cast<unsigned>(wanted) <= fetchlimit)) {
+    const zek_byte *contents = value_get_contents(val);
+    const int byte_order = type_byte_order(element);
+    unsigned count;
+    if (wanted >= 0) {
+      count = static_cast<unsigned>(wanted);
+    } else {
+      for (count = 0; count < fetchlimit; ++count)
+        if (bytes_to_unsigned_integer(contents + static_cast<size_t>(count) * width,
+                                      static_cast<size_t>(width), byte_order) == 0)
+          break;
+    }
+    size_t bytes = static_cast<size_t>(count) * static_cast<size_t>(width);
+    if (bytes > TYPE_LENGTH(t)) bytes = TYPE_LENGTH(t) / static_cast<size_t>(width) * width;
+    buffer->reset(new zek_byte[bytes + 1]());
+    std::memcpy(buffer->get(), contents, bytes);
+    *length = static_cast<int>(bytes / static_cast<size_t>(width));
+  } else {
+    CORE_ADDR addr;
+    if (is_array) {
+      if (where != lval_memory)
+        raise_error("Attempt to take address of value not located in memory.");
+      addr = value_address(val);
+    } else {
+      addr = value_to_address(val);
+    }
+    if (wanted > 0) fetchlimit = UINT_MAX;
+    int bytes_read = 0;
+    int err = read_string_from_memory(addr, wanted, width, fetchlimit, type_byte_order(element),
+                                      buffer, &bytes_read);
+    if (err != 0)
+      raise_memory_error(static_cast<target_xfer_status>(err),
+                         addr + static_cast<CORE_ADDR>(bytes_read));
+    *length = bytes_read / width;
+  }
+
+  // The terminator of a string read to its end is not part of it.
+  if (wanted == -1 && *length > 0 &&
+      bytes_to_unsigned_integer(buffer->get() + static_cast<size_t>(*length - 1) * width,
+                                static_cast<size_t>(width), type_byte_order(element)) == 0)
+    --*length;
+  *char_type = element;
 }

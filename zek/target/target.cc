@@ -22,6 +22,14 @@ target_xfer_status target_ops::xfer_partial(target_object, const char *, uint8_t
   return TARGET_XFER_E_IO;
 }
 
+void target_ops::fetch_registers(regcache *, int) {}
+
+void target_ops::store_registers(regcache *, int) {
+  raise_error("You can't do that without a process to debug.");
+}
+
+void target_ops::prepare_to_store(regcache *) {}
+
 target_ops *top_of_target_stack() { return top_slot(); }
 
 scoped_top_target::scoped_top_target(target_ops *t) : m_saved(top_slot()) { top_slot() = t; }

@@ -8,7 +8,14 @@
 #include <cstddef>
 #include <cstdint>
 
-enum target_object { TARGET_OBJECT_MEMORY = 0, TARGET_OBJECT_STACK_MEMORY = 1 };
+class regcache;
+
+enum target_object {
+  TARGET_OBJECT_MEMORY = 0,
+  TARGET_OBJECT_STACK_MEMORY = 1,
+  // The register-window cookie XOR-ed into saved return addresses.
+  TARGET_OBJECT_WCOOKIE = 7,
+};
 
 enum target_xfer_status {
   TARGET_XFER_OK = 1,
@@ -26,6 +33,11 @@ class target_ops {
                                           const uint8_t *writebuf, uint64_t offset, uint64_t len,
                                           uint64_t *xfered_len);
   virtual bool has_registers() { return false; }
+  // Registers of a thread's cache (regnum -1: all).  Without a process a
+  // fetch supplies nothing and a store is refused.
+  virtual void fetch_registers(regcache *regs, int regnum);
+  virtual void store_registers(regcache *regs, int regnum);
+  virtual void prepare_to_store(regcache *regs);
   virtual bool has_execution() { return false; }
 };
 

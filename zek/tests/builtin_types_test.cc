@@ -64,7 +64,7 @@ constexpr builtin_row builtin_rows[] = {
     {&builtin_types::bt_uint128, TYPE_CODE_INT, 16, "uint128_t", true},
     {&builtin_types::bt_char16, TYPE_CODE_INT, 2, "char16_t", true},
     {&builtin_types::bt_char32, TYPE_CODE_INT, 4, "char32_t", true},
-    {&builtin_types::bt_wchar, TYPE_CODE_INT, 4, "wchar_t", false},
+    {&builtin_types::bt_wchar, TYPE_CODE_INT, 2, "wchar_t", false},
     {&builtin_types::bt_data_ptr, TYPE_CODE_PTR, 4, nullptr, true},
     {&builtin_types::bt_func_ptr, TYPE_CODE_PTR, 4, nullptr, true},
     {&builtin_types::bt_func_func, TYPE_CODE_FUNC, 1, nullptr, false},

@@ -368,10 +368,14 @@ TEST(SignalNames, CaseIgnoredOverWord) {
   EXPECT_EQ(t.matches(), (std::vector<std::string>{"SIGINT"}));
 }
 
-TEST(Registers, NoArchitectureNoCandidates) {
-  completion_tracker t;
-  register_or_group_completer(nullptr, t, "", "");
-  EXPECT_FALSE(t.have_completions());
+// The SPARC registers and the predefined groups, by prefix.
+TEST(Registers, SparcNamesAndGroups) {
+  completion_tracker regs;
+  register_or_group_completer(nullptr, regs, "f3", "f3");
+  EXPECT_EQ(regs.matches(), (std::vector<std::string>{"f3", "f30", "f31"}));
+  completion_tracker groups;
+  register_or_group_completer(nullptr, groups, "ge", "ge");
+  EXPECT_EQ(groups.matches(), (std::vector<std::string>{"general"}));
 }
 
 // ---------------------------------------------------------------------------

@@ -10,6 +10,8 @@
 
 #include "zek/arch/arch_utils.h"
 #include "zek/lang/builtin_types.h"
+#include "zek/lang/c_eval.h"
+#include "zek/lang/charset.h"
 #include "zek/lang/language.h"
 #include "zek/lang/typeprint.h"
 #include "zek/symtab/symtab.h"
@@ -404,12 +406,20 @@ TEST_F(EvalTest, GroupsWithoutSyntax) {
   expression_up unknown = one({OP_NULL});
   EXPECT_EQ(error_of([&] { evaluate_full_expression(unknown.get()); }),
             "ZEK does not (yet) know how to evaluate that kind of expression");
-  expr_builder b(current_language(), current_architecture());
-  emit_opcode(&b, OP_REGISTER);
-  emit_string(&b, {"pc", 2});
-  emit_opcode(&b, OP_REGISTER);
-  expression_up reg = b.release();
-  EXPECT_EQ(error_of([&] { evaluate_full_expression(reg.get()); }), "Register $pc not available.");
+  auto register_group = [](const char *name) {
+    expr_builder b(current_language(), current_architecture());
+    emit_opcode(&b, OP_REGISTER);
+    emit_string(&b, {name, static_cast<int>(std::strlen(name))});
+    emit_opcode(&b, OP_REGISTER);
+    return b.release();
+  };
+  expression_up unknown_reg = register_group("nosuchreg");
+  EXPECT_EQ(error_of([&] { evaluate_full_expression(unknown_reg.get()); }),
+            "Register $nosuchreg not available.");
+  // A real register: its type needs no frame, its value does.
+  expression_up pc = register_group("pc");
+  EXPECT_EQ(error_of([&] { evaluate_expression_type(pc.get()); }), "");
+  EXPECT_EQ(error_of([&] { evaluate_full_expression(pc.get()); }), "No stack.");
 }
 
 // ---- watchpoint fetch
@@ -633,6 +643,40 @@ TEST_F(VariableTest, VariablesByMode) {
   symbol *nodebug = static_symbol("nodebug_var", error_type, 0x400);
   EXPECT_EQ(error_of([&] { evaluate_full_expression(over(nodebug, {}).get()); }),
             "'nodebug_var' has unknown type; cast it to its declared type");
+}
+
+}  // namespace
+}  // namespace zektest
+
+namespace zektest {
+namespace {
+
+TEST_F(EvalTest, CStringsReadFromValuesAndMemory) {
+  memory_fake mem;
+  mem.put(0x500, {'h', 'i', 0, 'x'});
+  scoped_top_target top(&mem);
+  std::unique_ptr<zek_byte[]> buffer;
+  type *char_type = nullptr;
+  const char *charset = nullptr;
+  auto read = [&](value *v, int wanted) {
+    int length = wanted;
+    c_read_string(v, &buffer, &length, &char_type, &charset);
+    return std::string(reinterpret_cast<const char *>(buffer.get()), static_cast<size_t>(length));
+  };
+  // A literal lives in the debugger: its bytes up to the terminator.
+  EXPECT_EQ(read(eval("\"abc\""), -1), "abc");
+  EXPECT_EQ(read(eval("\"abc\""), 2), "ab");
+  EXPECT_EQ(TYPE_LENGTH(check_typedef(char_type)), 1u);
+  EXPECT_STREQ(charset, current_target_charset(current_architecture()));
+  // A pointer reads the target up to the terminator, or the count asked.
+  EXPECT_EQ(read(eval("(char *) 0x500"), -1), "hi");
+  EXPECT_EQ(read(eval("(char *) 0x500"), 4), std::string("hi\0x", 4));
+  EXPECT_EQ(error_of([&] { read(eval("(char *) 0x9990"), -1); }),
+            "Cannot access memory at address 0x9990");
+  EXPECT_EQ(error_of([&] { read(eval("1"), -1); }),
+            "Trying to read string with inappropriate type `int'.");
+  EXPECT_EQ(error_of([&] { read(eval("(int *) 0x500"), -1); }),
+            "Trying to read string with inappropriate type `int *'.");
 }
 
 }  // namespace

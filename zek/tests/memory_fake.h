@@ -1,6 +1,5 @@
-// Target memory for value and evaluation tests: a target whose bytes sit
-// at addresses, with unavailable and missing addresses, served in small
-// pieces.
+// A target whose memory is a map of bytes, with unavailable and missing
+// addresses, for the value layer's tests.
 #pragma once
 
 #include <cstdint>

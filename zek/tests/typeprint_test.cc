@@ -8,11 +8,10 @@
 
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_setshow.h"
+#include "zek/lang/cp_abi.h"
 #include "zek/lang/language.h"
 #include "zek/lang/typeprint.h"
 #include "zek/tests/type_test_env.h"
-#include "zek/lang/cp_abi.h"
-#include "zek/lang/language.h"
 #include "zek/value/internalvar.h"
 #include "zek/value/value_ops.h"
 #include "zek/value/valprint_options.h"

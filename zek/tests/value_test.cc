@@ -761,6 +761,7 @@ TEST_F(ValueTest, ComputedVariableNeedingRegisters) {
 
 TEST_F(ValueTest, ShortBigEndianValueSitsAtRegisterEnd) {
   arch_->num_regs = 4;
+  arch_->num_pseudo_regs = 0;
   arch_->register_type = [](zekarch *a, int) { return arch_builtin_types(a)->bt_int; };
   value *v = default_register_value_of_type(arch_.get(), bt_->bt_short, 2, null_frame_id);
   EXPECT_EQ(value_lval_const(v), lval_register);
@@ -843,6 +844,7 @@ class RegisterTest : public ValueTest {
   void SetUp() override {
     ValueTest::SetUp();
     arch_->num_regs = 8;
+    arch_->num_pseudo_regs = 0;
     arch_->register_type = [](zekarch *a, int) { return arch_builtin_types(a)->bt_int; };
     state_.sentinel = {{0, 0, 0, 1, 0}, -1, nullptr, &state_.f0, arch_.get(), nullptr, 0};
     state_.f0 = {

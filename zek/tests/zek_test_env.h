@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
 #include <string>
 
 #include "zek/cli/cli_style.h"
@@ -49,6 +50,17 @@ class UiTest : public ::testing::Test {
     current_uiout = nullptr;
     batch_flag = false;
     confirm = true;
+  }
+
+  // What the internal error the call raises reports, or "" when none.
+  std::string internal_error_of(const std::function<void()> &call) {
+    err_.clear();
+    try {
+      call();
+    } catch (const zek_exception &ex) {
+      if (ex.reason == RETURN_QUIT) return err_.string();
+    }
+    return "";
   }
 
   string_file out_, err_, log_;

@@ -9,6 +9,13 @@
 
 #include "libmoru/strutil.h"
 #include "toolchain_config.h"
+#include "zek/arch/arch.h"
+#include "zek/arch/arch_utils.h"
+#include "zek/arch/osabi.h"
+#include "zek/arch/regcache.h"
+#include "zek/arch/reggroups.h"
+#include "zek/arch/sparc_tdep.h"
+#include "zek/arch/target_descriptions.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_decode.h"
 #include "zek/cli/cli_dump.h"
@@ -404,7 +411,7 @@ void init_xml_support_module() {
 // A null slot is a module not built yet: the subsystem that brings it fills
 // the slot where it stands.
 constexpr module_initialiser initialiser_list[] = {
-    {"zek/sparc-tdep", nullptr},
+    {"zek/sparc-tdep", _initialize_sparc_tdep},
     {"zek/ravenscar-thread", nullptr},
     {"zek/ser-unix", init_hardwire_backend},
     {"pipe serial back end", init_pipe_backend},
@@ -432,7 +439,7 @@ constexpr module_initialiser initialiser_list[] = {
     {"zek/ada-tasks", nullptr},
     {"in-process agent setting", nullptr},
     {"annotations", nullptr},
-    {"zek/arch-utils", nullptr},
+    {"zek/arch-utils", _initialize_arch_utils},
     {"zek/auto-load", nullptr},
     {"zek/auxv", nullptr},
     {"zek/ax-zek", nullptr},
@@ -480,7 +487,7 @@ constexpr module_initialiser initialiser_list[] = {
     {"zek/gcore", nullptr},
     {"zek/zek-demangle", _initialize_zek_demangle},
     {"zek/zek_vof", nullptr},
-    {"zek/zekarch", nullptr},
+    {"zek/zekarch", _initialize_zekarch},
     {"architecture self-tests, empty", nullptr},
     {"zek/zektypes", init_type_settings},
     {"old C++ ABI", nullptr},
@@ -505,7 +512,7 @@ constexpr module_initialiser initialiser_list[] = {
     {"zek/objc-lang", nullptr},
     {"observer debugging setting", _initialize_observable},
     {"zek/opencl-lang", nullptr},
-    {"zek/osabi", nullptr},
+    {"zek/osabi", _initialize_osabi},
     {"operating-system data", nullptr},
     {"zek/p-valprint", nullptr},
     {"zek/parse", parse_settings_init},
@@ -516,9 +523,9 @@ constexpr module_initialiser initialiser_list[] = {
     {"zek/record", nullptr},
     {"zek/record-btrace", nullptr},
     {"zek/record-full", nullptr},
-    {"zek/regcache", nullptr},
-    {"zek/regcache-dump", nullptr},
-    {"zek/reggroups", nullptr},
+    {"zek/regcache", _initialize_regcache},
+    {"zek/regcache-dump", _initialize_regcache_dump},
+    {"zek/reggroups", _initialize_reggroups},
     {"zek/remote", nullptr},
     {"zek/remote-notif", nullptr},
     {"reverse-execution commands", nullptr},
@@ -531,13 +538,13 @@ constexpr module_initialiser initialiser_list[] = {
     {"zek/source-cache", nullptr},
     {"zek/stabsread", nullptr},
     {"zek/stack", nullptr},
-    {"standard user registers", nullptr},
+    {"standard user registers", _initialize_standard_user_regs},
     {"zek/symfile", nullptr},
     {"zek/symfile-debug", nullptr},
     {"zek/symmisc", nullptr},
     {"zek/symtab", nullptr},
     {"target data-cache settings", nullptr},
-    {"zek/target-descriptions", nullptr},
+    {"zek/target-descriptions", _initialize_target_descriptions},
     {"zek/thread", nullptr},
     {"zek/tracectf", nullptr},
     {"trace-file base", nullptr},
@@ -545,7 +552,7 @@ constexpr module_initialiser initialiser_list[] = {
     {"zek/tracepoint", nullptr},
     {"type-printing commands", _initialize_typeprint},
     {"zek/ui-style", _initialize_ui_style},
-    {"zek/user-regs", nullptr},
+    {"zek/user-regs", _initialize_user_regs},
     {"zek/utils", _initialize_utils},
     {"zek/valops", nullptr},
     {"zek/valprint", _initialize_valprint_options},

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "libmoru/strutil.h"
+#include "zek/arch/arch_utils.h"
 #include "zek/lang/demangle.h"
 #include "zek/lang/language.h"
 #include "zek/value/parse.h"
@@ -442,6 +443,7 @@ void zek_initialize_modules() {
   init_user_call_depth_default();
   init_screen_size();
   initialize_all_units();
+  initialize_current_architecture();
   // The top level's own commands and settings come after every module's.
   _initialize_top();
   _initialize_command_input();

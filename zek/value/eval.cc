@@ -9,6 +9,7 @@
 #include "zek/arch/arch.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/arch/frame.h"
+#include "zek/arch/regcache.h"
 #include "zek/lang/builtin_types.h"
 #include "zek/lang/cp_abi.h"
 #include "zek/lang/demangle.h"
@@ -70,10 +71,6 @@ bool is_integer_or_enum(type *t) {
 bool casts_are_conversions(const language_defn *lang) {
   return lang->la_language == language_c || lang->la_language == language_objc ||
          lang->la_language == language_cplus;
-}
-
-type *zekarch_register_type_of(zekarch *arch, int regnum) {
-  return arch->register_type ? arch->register_type(arch, regnum) : arch_builtin_types(arch)->bt_int;
 }
 
 // Without symbol tables there are no minimal symbols to give a type and an
@@ -834,7 +831,7 @@ value *register_value(expression *exp, noside mode, int pc) {
   int regno = register_number_by_name(arch, name, len);
   if (regno == -1) raise_error("Register $%s not available.", name);
   if (mode == NOSIDE_AVOID_SIDE_EFFECTS && regno < zekarch_num_cooked_regs(arch))
-    return value_zeroed(zekarch_register_type_of(arch, regno), not_lval);
+    return value_zeroed(register_type(arch, regno), not_lval);
   value *v = register_value_in_frame(regno, get_selected_frame(nullptr));
   if (!v) raise_error("Value of register %s not available.", name);
   return v;

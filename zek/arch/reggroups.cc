@@ -1,0 +1,333 @@
+// Register groups per architecture, user registers (built-in and per
+// architecture), the standard registers $pc, $sp, $fp and $ps, register
+// name lookups and the two maintenance prints of groups and user
+// registers.
+#include "zek/arch/reggroups.h"
+
+#include <cstring>
+#include <new>
+
+#include "zek/arch/arch_utils.h"
+#include "zek/arch/frame.h"
+#include "zek/arch/regcache.h"
+#include "zek/cli/cli_cmds.h"
+#include "zek/cli/cli_decode.h"
+#include "zek/lang/builtin_types.h"
+#include "zek/lang/types.h"
+#include "zek/support/pager.h"
+#include "zek/support/ui_file.h"
+#include "zek/top/ui.h"
+#include "zek/value/value_access.h"
+#include "zeksupport/errors.h"
+
+static const char zek_source_file[] = "zek/reggroups";
+
+namespace {
+
+constexpr reggroup general_group{"general", USER_REGGROUP};
+constexpr reggroup float_group{"float", USER_REGGROUP};
+constexpr reggroup system_group{"system", USER_REGGROUP};
+constexpr reggroup vector_group{"vector", USER_REGGROUP};
+constexpr reggroup all_group{"all", USER_REGGROUP};
+constexpr reggroup save_group{"save", INTERNAL_REGGROUP};
+constexpr reggroup restore_group{"restore", INTERNAL_REGGROUP};
+
+struct reggroup_el {
+  const reggroup *group;
+  reggroup_el *next;
+};
+
+struct reggroups {
+  reggroup_el *first = nullptr;
+  reggroup_el **last = &first;
+};
+
+reggroups &default_groups() {
+  static reggroups list = [] {
+    reggroups l;
+    static reggroup_el els[7];
+    const reggroup *groups[7] = {&general_group, &float_group, &system_group, &vector_group,
+                                 &all_group,     &save_group,  &restore_group};
+    for (int i = 0; i < 7; ++i) {
+      els[i] = {groups[i], nullptr};
+      *l.last = &els[i];
+      l.last = &els[i].next;
+    }
+    return l;
+  }();
+  return list;
+}
+
+void *make_reggroups(obstack *storage) {
+  return new (obstack_alloc(storage, sizeof(reggroups))) reggroups();
+}
+
+registry_data *reggroups_key() {
+  static registry_data *key = register_zekarch_data_pre_init(make_reggroups);
+  return key;
+}
+
+reggroups *groups_of(zekarch *arch) {
+  auto *groups = static_cast<reggroups *>(zekarch_data(arch, reggroups_key()));
+  zek_assert_as(groups != nullptr, "groups != NULL");
+  return groups->first != nullptr ? groups : &default_groups();
+}
+
+struct user_reg {
+  const char *name;
+  user_reg_read_ftype read;
+  const void *baton;
+  user_reg *next;
+};
+
+struct user_regs {
+  user_reg *first = nullptr;
+  user_reg **last = &first;
+};
+
+user_regs &builtin_user_regs() {
+  static user_regs list;
+  return list;
+}
+
+void append_user_reg(user_regs *regs, const char *name, user_reg_read_ftype read, const void *baton,
+                     user_reg *node) {
+  *node = {name, read, baton, nullptr};
+  *regs->last = node;
+  regs->last = &node->next;
+}
+
+void *make_user_regs(zekarch *arch) {
+  obstack *storage = zekarch_own_obstack(arch);
+  auto *regs = new (obstack_alloc(storage, sizeof(user_regs))) user_regs();
+  for (user_reg *r = builtin_user_regs().first; r != nullptr; r = r->next)
+    append_user_reg(regs, r->name, r->read, r->baton,
+                    static_cast<user_reg *>(obstack_alloc(storage, sizeof(user_reg))));
+  return regs;
+}
+
+registry_data *user_regs_key() {
+  static registry_data *key = register_zekarch_data_post_init(make_user_regs);
+  return key;
+}
+
+// During creation the post-initialised slot is still empty: make it now.
+user_regs *user_regs_of(zekarch *arch) {
+  auto *regs = static_cast<user_regs *>(zekarch_data(arch, user_regs_key()));
+  if (regs == nullptr) {
+    regs = static_cast<user_regs *>(make_user_regs(arch));
+    deprecated_set_zekarch_data(arch, user_regs_key(), regs);
+  }
+  return regs;
+}
+
+}  // namespace
+
+const reggroup *const general_reggroup = &general_group;
+const reggroup *const float_reggroup = &float_group;
+const reggroup *const system_reggroup = &system_group;
+const reggroup *const vector_reggroup = &vector_group;
+const reggroup *const all_reggroup = &all_group;
+const reggroup *const save_reggroup = &save_group;
+const reggroup *const restore_reggroup = &restore_group;
+
+const reggroup *reggroup_new_heap(const char *name, reggroup_kind kind) {
+  return new reggroup{name, kind};
+}
+
+const reggroup *reggroup_new_on_arch(zekarch *arch, const char *name, reggroup_kind kind) {
+  auto *group = static_cast<reggroup *>(obstack_alloc(zekarch_own_obstack(arch), sizeof(reggroup)));
+  group->name = zekarch_obstack_copy_string(arch, name);
+  group->kind = kind;
+  return group;
+}
+
+const char *reggroup_get_name(const reggroup *group) { return group->name; }
+reggroup_kind reggroup_kind_of(const reggroup *group) { return group->kind; }
+
+void add_group(zekarch *arch, const reggroup *group) {
+  zek_assert_as(group != nullptr, "group != NULL");
+  auto *groups = static_cast<reggroups *>(zekarch_data(arch, reggroups_key()));
+  auto *el =
+      static_cast<reggroup_el *>(obstack_alloc(zekarch_own_obstack(arch), sizeof(reggroup_el)));
+  *el = {group, nullptr};
+  *groups->last = el;
+  groups->last = &el->next;
+}
+
+const reggroup *reggroup_next(zekarch *arch, const reggroup *last) {
+  reggroup_el *el = groups_of(arch)->first;
+  if (last == nullptr) return el->group;
+  for (; el != nullptr; el = el->next)
+    if (el->group == last) return el->next != nullptr ? el->next->group : nullptr;
+  return nullptr;
+}
+
+const reggroup *reggroup_prev(zekarch *arch, const reggroup *curr) {
+  const reggroup *prev = nullptr;
+  for (reggroup_el *el = groups_of(arch)->first; el != nullptr; el = el->next) {
+    zek_assert_as(el->group != nullptr, "el->group != NULL");
+    if (el->group == curr) return prev;
+    prev = el->group;
+  }
+  return curr == nullptr ? prev : nullptr;
+}
+
+const reggroup *reggroup_by_name(zekarch *arch, const char *name) {
+  for (reggroup_el *el = groups_of(arch)->first; el != nullptr; el = el->next)
+    if (std::strcmp(name, el->group->name) == 0) return el->group;
+  return nullptr;
+}
+
+std::vector<const char *> zekarch_reggroup_names(zekarch *arch) {
+  std::vector<const char *> names;
+  for (reggroup_el *el = groups_of(arch)->first; el != nullptr; el = el->next)
+    names.push_back(el->group->name);
+  return names;
+}
+
+int default_register_group_membership(zekarch *arch, int regnum, const reggroup *group) {
+  const char *name = zekarch_register_name(arch, regnum);
+  if (name == nullptr || *name == '\0') return 0;
+  if (group == all_reggroup) return 1;
+  type *t = register_type(arch, regnum);
+  bool is_float = TYPE_CODE(t) == TYPE_CODE_FLT || TYPE_CODE(t) == TYPE_CODE_DECFLOAT;
+  bool is_vector = TYPE_VECTOR(t);
+  if (group == float_reggroup) return is_float;
+  if (group == vector_reggroup) return is_vector;
+  if (group == general_reggroup) return !is_float && !is_vector;
+  if (group == save_reggroup || group == restore_reggroup) return regnum < zekarch_num_regs(arch);
+  return 0;
+}
+
+// ---------------------------------------------------------------------------
+// User registers.
+
+void add_builtin_user_reg(const char *name, user_reg_read_ftype read, const void *baton) {
+  append_user_reg(&builtin_user_regs(), name, read, baton, new user_reg);
+}
+
+void add_arch_user_reg(zekarch *arch, const char *name, user_reg_read_ftype read,
+                       const void *baton) {
+  append_user_reg(
+      user_regs_of(arch), name, read, baton,
+      static_cast<user_reg *>(obstack_alloc(zekarch_own_obstack(arch), sizeof(user_reg))));
+}
+
+int register_number_by_name(zekarch *arch, const char *name, int length) {
+  size_t len = length < 0 ? std::strlen(name) : static_cast<size_t>(length);
+  int cooked = zekarch_num_cooked_regs(arch);
+  auto matches = [&](const char *candidate) {
+    return candidate != nullptr && std::strlen(candidate) == len &&
+           std::strncmp(candidate, name, len) == 0;
+  };
+  for (int i = 0; i < cooked; ++i)
+    if (matches(zekarch_register_name(arch, i))) return i;
+  int k = 0;
+  for (user_reg *r = user_regs_of(arch)->first; r != nullptr; r = r->next, ++k)
+    if (matches(r->name)) return cooked + k;
+  return -1;
+}
+
+const char *register_name_by_number(zekarch *arch, int regnum) {
+  if (regnum < 0) return nullptr;
+  int cooked = zekarch_num_cooked_regs(arch);
+  if (regnum < cooked) return zekarch_register_name(arch, regnum);
+  int k = regnum - cooked;
+  for (user_reg *r = user_regs_of(arch)->first; r != nullptr; r = r->next, --k)
+    if (k == 0) return r->name;
+  return nullptr;
+}
+
+value *value_of_user_reg(int regnum, frame_info *frame) {
+  zekarch *arch = get_frame_arch(frame);
+  int k = regnum - zekarch_num_cooked_regs(arch);
+  user_reg *r = user_regs_of(arch)->first;
+  for (; r != nullptr && k > 0; r = r->next) --k;
+  zek_assert_as(k == 0 && r != nullptr, "reg != NULL");
+  return r->read(frame, r->baton);
+}
+
+// ---------------------------------------------------------------------------
+// The standard registers.  Without a pc or frame-pointer register the
+// frame's pc and base are asked of the frame chain, which is not built:
+// those two fall back to its error.
+
+namespace {
+
+value *value_of_builtin_frame_pc_reg(frame_info *frame, const void *) {
+  zekarch *arch = get_frame_arch(frame);
+  if (zekarch_pc_regnum(arch) >= 0) return register_value_in_frame(zekarch_pc_regnum(arch), frame);
+  raise_error("No registers.");
+}
+
+value *value_of_builtin_frame_fp_reg(frame_info *frame, const void *) {
+  zekarch *arch = get_frame_arch(frame);
+  if (zekarch_deprecated_fp_regnum(arch) >= 0)
+    return register_value_in_frame(zekarch_deprecated_fp_regnum(arch), frame);
+  raise_error("No registers.");
+}
+
+value *value_of_builtin_frame_sp_reg(frame_info *frame, const void *) {
+  zekarch *arch = get_frame_arch(frame);
+  if (zekarch_sp_regnum(arch) >= 0) return register_value_in_frame(zekarch_sp_regnum(arch), frame);
+  raise_error("Standard register ``$sp'' is not available for this target");
+}
+
+value *value_of_builtin_frame_ps_reg(frame_info *frame, const void *) {
+  zekarch *arch = get_frame_arch(frame);
+  if (zekarch_ps_regnum(arch) >= 0) return register_value_in_frame(zekarch_ps_regnum(arch), frame);
+  raise_error("Standard register ``$ps'' is not available for this target");
+}
+
+void maintenance_print_reggroups(const char *args, int) {
+  maintenance_print_to(args, "maintenance print reggroups", [](ui_file *file) {
+    zekarch *arch = current_architecture();
+    printf_unpaged(file, " %-10s %-10s\n", "Group", "Type");
+    for (const reggroup *g = reggroup_next(arch, nullptr); g != nullptr;
+         g = reggroup_next(arch, g)) {
+      const char *kind = nullptr;
+      switch (g->kind) {
+        case USER_REGGROUP:
+          kind = "user";
+          break;
+        case INTERNAL_REGGROUP:
+          kind = "internal";
+          break;
+        default:
+          zek_assert_not_reached("bad switch");
+      }
+      printf_unpaged(file, " %-10s %-10s\n", g->name, kind);
+    }
+  });
+}
+
+void maintenance_print_user_registers(const char *, int) {
+  zekarch *arch = current_architecture();
+  printf_unpaged(zek_stdout, " %-11s %3s\n", "Name", "Nr");
+  int regnum = zekarch_num_cooked_regs(arch);
+  for (user_reg *r = user_regs_of(arch)->first; r != nullptr; r = r->next, ++regnum)
+    printf_unpaged(zek_stdout, " %-11s %3d\n", r->name, regnum);
+}
+
+}  // namespace
+
+void _initialize_reggroups() {
+  reggroups_key();
+  add_command("reggroups", class_internals, maintenance_print_reggroups,
+              "Print the internal register group names.\nTakes an optional file parameter.",
+              &maintenanceprintlist);
+}
+
+void _initialize_user_regs() {
+  user_regs_key();
+  add_command("user-registers", class_internals, maintenance_print_user_registers,
+              "List the names of the current user registers.", &maintenanceprintlist);
+}
+
+void _initialize_standard_user_regs() {
+  add_builtin_user_reg("fp", value_of_builtin_frame_fp_reg, nullptr);
+  add_builtin_user_reg("pc", value_of_builtin_frame_pc_reg, nullptr);
+  add_builtin_user_reg("sp", value_of_builtin_frame_sp_reg, nullptr);
+  add_builtin_user_reg("ps", value_of_builtin_frame_ps_reg, nullptr);
+}

@@ -1,0 +1,260 @@
+// SPARC prologue scans (stack probes, register stores before SAVE, SAVE or
+// a frameless stack adjustment), the end of a prologue and software
+// single-stepping over delay slots.
+#include "zek/arch/sparc_prologue.h"
+
+#include "zek/arch/regcache.h"
+#include "zek/arch/sparc_tdep.h"
+#include "zek/target/target.h"
+#include "zeksupport/common_exceptions.h"
+#include "zeksupport/errors.h"
+
+static const char zek_source_file[] = "zek/sparc-tdep";
+
+namespace {
+
+unsigned long field(unsigned long insn, int hi, int lo) {
+  return (insn >> lo) & ((1UL << (hi - lo + 1)) - 1);
+}
+
+long sign_extend(unsigned long v, int bits) {
+  unsigned long m = 1UL << (bits - 1);
+  return static_cast<long>((v ^ m) - m);
+}
+
+unsigned long x_op(unsigned long i) { return field(i, 31, 30); }
+unsigned long x_op2(unsigned long i) { return field(i, 24, 22); }
+unsigned long x_op3(unsigned long i) { return field(i, 24, 19); }
+unsigned long x_rd(unsigned long i) { return field(i, 29, 25); }
+unsigned long x_a(unsigned long i) { return field(i, 29, 29); }
+unsigned long x_cond(unsigned long i) { return field(i, 28, 25); }
+unsigned long x_rs1(unsigned long i) { return field(i, 18, 14); }
+unsigned long x_i(unsigned long i) { return field(i, 13, 13); }
+unsigned long x_rs2(unsigned long i) { return field(i, 4, 0); }
+long x_simm13(unsigned long i) { return sign_extend(field(i, 12, 0), 13); }
+long x_disp22(unsigned long i) { return sign_extend(field(i, 21, 0), 22); }
+long x_disp19(unsigned long i) { return sign_extend(field(i, 18, 0), 19); }
+long x_disp10(unsigned long i) {
+  return sign_extend((field(i, 20, 19) << 8) | field(i, 12, 5), 10);
+}
+
+bool is_sethi(unsigned long i, unsigned long rd) {
+  return x_op(i) == 0 && x_op2(i) == 4 && x_rd(i) == rd;
+}
+
+// clr [%rs1 - imm] or clr [%rs1] (st %g0).
+bool is_clr(unsigned long i, unsigned long rs1, bool with_imm) {
+  return x_op(i) == 3 && x_op3(i) == 4 && x_rd(i) == 0 && x_rs1(i) == rs1 &&
+         x_i(i) == (with_imm ? 1UL : 0UL);
+}
+
+bool is_add_g1_imm(unsigned long i) {
+  return x_op(i) == 2 && x_op3(i) == 0 && x_i(i) == 1 && x_rs1(i) == 1 && x_rd(i) == 1;
+}
+
+void record_save(sparc_frame_record *cache) {
+  cache->frameless = 0;
+  cache->frame_offset = 0;
+  cache->saved_mask = 0xffff;
+  cache->copied_mask = 0xff;
+}
+
+}  // namespace
+
+unsigned long sparc_read_instruction(CORE_ADDR pc) {
+  zek_byte buf[4];
+  if (target_read_memory_exact(pc, buf, 4) != 0) return 0;
+  return (static_cast<unsigned long>(buf[0]) << 24) | (static_cast<unsigned long>(buf[1]) << 16) |
+         (static_cast<unsigned long>(buf[2]) << 8) | buf[3];
+}
+
+CORE_ADDR sparc_skip_stack_probe(CORE_ADDR start_pc) {
+  CORE_ADDR pc = start_pc;
+  bool probing_loop = false;
+  unsigned long insn = sparc_read_instruction(pc);
+  if (!is_sethi(insn, 1)) return start_pc;
+  // An optional sethi imm, %g4 may follow; it announces a probing loop.
+  auto next_skipping_sethi_g4 = [&] {
+    pc += 4;
+    insn = sparc_read_instruction(pc);
+    if (is_sethi(insn, 4)) {
+      probing_loop = true;
+      pc += 4;
+      insn = sparc_read_instruction(pc);
+    }
+  };
+  next_skipping_sethi_g4();
+  if (!(x_op(insn) == 2 && x_op3(insn) == 4 && x_i(insn) == 0 && x_rd(insn) == 1 &&
+        x_rs1(insn) == 14 && x_rs2(insn) == 1))
+    return start_pc;
+  next_skipping_sethi_g4();
+  if (is_clr(insn, 1, true)) return pc + 4;
+  if (is_clr(insn, 1, false)) {
+    pc += 4;
+    for (;;) {
+      insn = sparc_read_instruction(pc);
+      if (!is_add_g1_imm(insn)) break;
+      if (!is_clr(sparc_read_instruction(pc + 4), 1, false)) return start_pc;
+      pc += 8;
+    }
+    return is_clr(insn, 1, true) ? pc + 4 : start_pc;
+  }
+  if (probing_loop) {
+    unsigned long seq[6];
+    for (int k = 0; k < 6; ++k) seq[k] = sparc_read_instruction(pc + 4 * static_cast<CORE_ADDR>(k));
+    bool ok = x_op(seq[0]) == 2 && x_op3(seq[0]) == 4 && x_i(seq[0]) == 0 && x_rd(seq[0]) == 4 &&
+              x_rs1(seq[0]) == 1 && x_rs2(seq[0]) == 4;
+    ok = ok && x_op(seq[1]) == 2 && x_op3(seq[1]) == 0x14 && x_i(seq[1]) == 0 &&
+         x_rd(seq[1]) == 0 && x_rs1(seq[1]) == 1 && x_rs2(seq[1]) == 4;
+    ok = ok && x_op(seq[2]) == 0 && x_cond(seq[2]) == 1;
+    ok = ok && is_add_g1_imm(seq[3]);
+    ok = ok && x_op(seq[4]) == 0 && x_cond(seq[4]) == 8;
+    ok = ok && x_op(seq[5]) == 3 && x_op3(seq[5]) == 4 && x_rd(seq[5]) == 0 && x_rs1(seq[5]) == 1 &&
+         (x_i(seq[5]) == 0 || x_simm13(seq[5]) == 0);
+    if (!ok) return start_pc;
+    pc += 24;
+    insn = sparc_read_instruction(pc);
+    return is_clr(insn, 4, true) ? pc + 4 : pc;
+  }
+  return start_pc;
+}
+
+CORE_ADDR sparc_scan_prologue(zekarch *arch, CORE_ADDR pc, CORE_ADDR current_pc,
+                              sparc_frame_record *cache) {
+  pc = sparc_skip_stack_probe(pc);
+  if (current_pc <= pc) return current_pc;
+  // The procedure linkage table lies in no section we can name yet; a
+  // non-zero entry size would need it (no OS ABI module sets one).
+  (void)arch;
+
+  unsigned long insn = sparc_read_instruction(pc);
+  while (x_op(insn) == 3 && (x_op3(insn) == 4 || x_op3(insn) == 7 || x_op3(insn) == 0xe) &&
+         x_rs1(insn) == 14) {
+    unsigned long rd = x_rd(insn);
+    if (rd >= 16 && rd <= 31) {
+      long want = x_op3(insn) == 0xe ? static_cast<long>(rd - 16) * 8 + 2047
+                                     : static_cast<long>(rd - 16) * 4;
+      if ((x_i(insn) == 1 && x_simm13(insn) == want) || (x_i(insn) == 0 && rd == 16)) {
+        cache->saved_mask |= static_cast<uint16_t>(1U << (rd - 16));
+        if (x_op3(insn) == 7) cache->saved_mask |= static_cast<uint16_t>(1U << (rd - 15));
+      }
+    }
+    pc += 4;
+    insn = sparc_read_instruction(pc);
+  }
+
+  unsigned long dest = ~0UL;
+  if (x_op(insn) == 0 && x_op2(insn) == 4) {
+    dest = x_rd(insn);
+    pc += 4;
+    insn = sparc_read_instruction(pc);
+  }
+  if (x_op(insn) == 2 && x_i(insn) == 1 && (x_rd(insn) == 1 || x_rd(insn) == dest)) {
+    pc += 4;
+    insn = sparc_read_instruction(pc);
+  }
+  if (x_op(insn) == 2 && x_op3(insn) == 0x3c) {
+    record_save(cache);
+    return pc + 4;
+  }
+  if (x_op(insn) == 2 && (x_op3(insn) == 0 || x_op3(insn) == 4) && x_rs1(insn) == 14 &&
+      x_rd(insn) == 14) {
+    if (x_i(insn) == 1) {
+      long imm = x_simm13(insn);
+      cache->frame_offset = static_cast<int>(x_op3(insn) == 4 ? imm : -imm);
+    }
+    pc += 4;
+    insn = sparc_read_instruction(pc);
+    if (x_op(insn) == 2 && (x_op3(insn) == 0 || x_op3(insn) == 4) && x_rs1(insn) == 14 &&
+        x_rd(insn) == 30) {
+      cache->frameless = 0;
+      cache->frame_offset = 0;
+      cache->copied_mask |= 1U << 6;
+      pc += 4;
+      insn = sparc_read_instruction(pc);
+    }
+    if (x_op(insn) == 2 && x_op3(insn) == 2 && x_i(insn) == 0 && x_rs1(insn) == 0 &&
+        x_rs2(insn) == 15 && x_rd(insn) == 31) {
+      cache->copied_mask |= 1U << 7;
+      pc += 4;
+    }
+    return pc;
+  }
+  return pc;
+}
+
+// Without symbols the line table cannot bound the prologue: the scan does.
+CORE_ADDR sparc32_prologue_end(zekarch *arch, CORE_ADDR start_pc) {
+  sparc_frame_record cache;
+  CORE_ADDR pc = sparc_scan_prologue(arch, start_pc, 0xffffffff, &cache);
+  for (;;) {
+    unsigned long insn = sparc_read_instruction(pc);
+    if (!(x_op(insn) == 3 && (x_op3(insn) & 0x3c) == 4 && x_i(insn) == 1 && x_rs1(insn) == 30))
+      break;
+    unsigned long rd = x_rd(insn);
+    long off = x_simm13(insn);
+    bool out_spill = rd >= 8 && rd <= 13 && (cache.copied_mask & (1U << (rd - 8))) == 0 &&
+                     off == 68 + static_cast<long>(rd - 8) * 4;
+    bool in_spill = rd >= 24 && rd <= 29 && (cache.copied_mask & (1U << (rd - 24))) != 0 &&
+                    off == 68 + static_cast<long>(rd - 24) * 4;
+    if (!out_spill && !in_spill) break;
+    pc += 4;
+  }
+  return pc;
+}
+
+std::vector<CORE_ADDR> sparc_software_single_step(regcache *regs) {
+  zekarch *arch = regs->arch();
+  auto *tdep = static_cast<sparc_tdep *>(zekarch_tdep(arch));
+  CORE_ADDR pc = regcache_raw_unsigned_or_error(regs, tdep->pc_regnum);
+  CORE_ADDR npc = regcache_raw_unsigned_or_error(regs, tdep->npc_regnum);
+  CORE_ADDR orig_npc = npc;
+  CORE_ADDR nnpc = 0;
+  unsigned long insn = sparc_read_instruction(pc);
+  bool branch = false;
+  long offset = 0;
+  if (x_op(insn) == 0 && x_op2(insn) == 3) {
+    if (field(insn, 28, 28) == 0) {
+      // Branch on register contents: always conditional.
+      if (x_a(insn)) nnpc = npc + 4;
+    } else {
+      nnpc = pc + static_cast<CORE_ADDR>(x_disp10(insn) * 4);
+    }
+  } else if (x_op(insn) == 0 && (x_op2(insn) == 6 || x_op2(insn) == 2)) {
+    branch = true;
+    offset = x_disp22(insn) * 4;
+  } else if (x_op(insn) == 0 && (x_op2(insn) == 5 || x_op2(insn) == 1)) {
+    branch = true;
+    offset = x_disp19(insn) * 4;
+  } else if (x_op(insn) == 2 && x_op3(insn) == 0x3a) {
+    nnpc = tdep->step_trap(nullptr, insn);
+  }
+  if (branch) {
+    if ((x_cond(insn) & 7) != 0) {
+      if (x_a(insn)) nnpc = npc + 4;
+    } else {
+      nnpc = x_cond(insn) == 0 ? npc + 4 : pc + static_cast<CORE_ADDR>(offset);
+      if (x_a(insn)) npc = 0;
+    }
+  }
+  zek_assert_as(npc != 0 || nnpc != 0 || orig_npc == 0, "npc != 0 || nnpc != 0 || orig_npc == 0");
+  zek_assert_as(nnpc != npc || orig_npc == 0, "nnpc != npc || orig_npc == 0");
+  std::vector<CORE_ADDR> next;
+  if (npc != 0) next.push_back(npc);
+  if (nnpc != 0) next.push_back(nnpc);
+  return next;
+}
+
+bool sparc_annulled_branch_p(CORE_ADDR pc) {
+  unsigned long insn = sparc_read_instruction(pc);
+  if (x_op(insn) != 0) return false;
+  unsigned long op2 = x_op2(insn);
+  if (op2 == 1 || op2 == 2 || op2 == 5 || op2 == 6 || (op2 == 3 && field(insn, 28, 28) == 0))
+    return x_a(insn) != 0;
+  return false;
+}
+
+bool sparc_after_return_insn_p(CORE_ADDR pc) {
+  unsigned long insn = sparc_read_instruction(pc - 4);
+  return x_op(insn) == 2 && x_op3(insn) == 0x39;
+}

@@ -1,0 +1,31 @@
+// SPARC prologue analysis and software single-stepping: the instruction
+// fields, the stack-probe and prologue scans, the end of a prologue, and
+// the breakpoints that step one instruction with delay slots and annulled
+// branches.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "zek/arch/arch.h"
+
+// What a prologue scan learnt of a frame.
+struct sparc_frame_record {
+  CORE_ADDR base = 0;
+  CORE_ADDR pc = 0;
+  int frameless = 1;
+  int frame_offset = 0;
+  uint16_t saved_mask = 0;
+  uint8_t copied_mask = 0;
+  int struct_return = 0;
+};
+
+// The instruction word at pc, most significant byte first; 0 when unreadable.
+unsigned long sparc_read_instruction(CORE_ADDR pc);
+CORE_ADDR sparc_skip_stack_probe(CORE_ADDR start_pc);
+CORE_ADDR sparc_scan_prologue(zekarch *arch, CORE_ADDR pc, CORE_ADDR current_pc,
+                              sparc_frame_record *cache);
+CORE_ADDR sparc32_prologue_end(zekarch *arch, CORE_ADDR start_pc);
+std::vector<CORE_ADDR> sparc_software_single_step(regcache *regs);
+bool sparc_annulled_branch_p(CORE_ADDR pc);
+bool sparc_after_return_insn_p(CORE_ADDR pc);

@@ -1,0 +1,5 @@
+! The program of every OS ABI fixture: one instruction at the entry.
+	.text
+	.global _start
+_start:
+	nop

@@ -1,0 +1,178 @@
+// The target-description model and its XML reader: builders and their
+// checks, the written form read back to an equal description, register
+// numbering, the document limits and refusals, and the cache.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "vof/arch.h"
+#include "zek/arch/osabi.h"
+#include "zek/arch/target_descriptions.h"
+#include "zek/tests/zek_test_env.h"
+
+using zektest::UiTest;
+
+namespace {
+
+class TdescTest : public UiTest {
+ protected:
+  // A document of one feature holding the given body.
+  static std::string document(const std::string &body, const std::string &target_attrs = "") {
+    return "<?xml version=\"1.0\"?>\n<!DOCTYPE target SYSTEM \"zek-target.dtd\">\n<target" +
+           target_attrs + ">\n<feature name=\"f\">\n" + body + "</feature>\n</target>\n";
+  }
+  const target_desc *read(const std::string &text) {
+    err_.clear();
+    return read_description_string(text.c_str());
+  }
+};
+
+TEST_F(TdescTest, BuildersAndResolution) {
+  tdesc_feature feature("f");
+  tdesc_reg *unknown = tdesc_create_reg(&feature, "a", 0, 1, nullptr, 32, nullptr);
+  EXPECT_EQ(unknown->type, "<unknown>");
+  EXPECT_EQ(unknown->tdesc_type_of, nullptr);
+  tdesc_reg *early = tdesc_create_reg(&feature, "b", 1, 1, nullptr, 32, "later");
+  tdesc_create_struct(&feature, "later");
+  EXPECT_EQ(early->tdesc_type_of, nullptr);  // resolved at creation only
+  tdesc_type_with_fields *wide = tdesc_create_flags(&feature, "wide", 8);
+  tdesc_add_bitfield(wide, "x", 0, 3);
+  EXPECT_EQ(wide->fields[0].type->name, "uint64");
+  tdesc_type_with_fields *narrow = tdesc_create_flags(&feature, "narrow", 4);
+  tdesc_add_bitfield(narrow, "y", 0, 3);
+  EXPECT_EQ(narrow->fields[0].type->name, "uint32");
+  tdesc_type_with_fields *own = tdesc_create_struct(&feature, "int32");
+  EXPECT_EQ(tdesc_named_type(&feature, "int32"), own);
+  EXPECT_EQ(tdesc_named_type(&feature, "ieee_double")->kind, TDESC_TYPE_IEEE_DOUBLE);
+  EXPECT_NE(internal_error_of([&] {
+              tdesc_create_flags(&feature, "zero", 0);
+            }).find("Assertion `size > 0' failed."),
+            std::string::npos);
+  EXPECT_NE(internal_error_of([&] {
+              tdesc_add_enum_value(own, 1, "v");
+            }).find("type->kind == TDESC_TYPE_ENUM"),
+            std::string::npos);
+  EXPECT_NE(internal_error_of([] {
+              tdesc_predefined_type(TDESC_TYPE_VECTOR);
+            }).find("bad predefined tdesc type"),
+            std::string::npos);
+}
+
+TEST_F(TdescTest, WrittenFormReadsBackEqual) {
+  target_desc *desc = allocate_target_description();
+  set_tdesc_architecture(desc, &vof_sparc_arch);
+  set_tdesc_osabi(desc, ZEK_OSABI_NEWLIB);
+  tdesc_feature *f = tdesc_create_feature(desc, "org.tolk.zek.sparc.cpu");
+  tdesc_type_with_fields *flags = tdesc_create_flags(f, "psr_t", 4);
+  tdesc_add_flag(flags, 5, "ET");
+  tdesc_add_bitfield(flags, "cwp", 0, 4);
+  tdesc_type_with_fields *st = tdesc_create_struct(f, "pair");
+  tdesc_add_field(st, "lo", tdesc_named_type(f, "uint32"));
+  tdesc_type_with_fields *un = tdesc_create_union(f, "either");
+  tdesc_add_field(un, "i", tdesc_named_type(f, "int32"));
+  tdesc_create_vector(f, "v4", tdesc_named_type(f, "uint8"), 4);
+  tdesc_type_with_fields *en = tdesc_create_enum(f, "mode", 4);
+  tdesc_add_enum_value(en, 3, "three");
+  tdesc_create_reg(f, "g0", 0, 1, nullptr, 32, "uint32");
+  tdesc_create_reg(f, "psr", 65, 0, "system", 32, "psr_t");
+  const char *text = tdesc_features_xml_text(desc);
+  std::string xml(text);
+  ASSERT_EQ(xml.rfind("@<?xml version=\"1.0\"?>\n<!DOCTYPE target SYSTEM \"zek-target.dtd\">\n", 0),
+            0u);
+  EXPECT_NE(xml.find("<architecture>sparc</architecture>\n<osabi>Newlib</osabi><feature"),
+            std::string::npos);
+  EXPECT_NE(
+      xml.find("<flags id=\"psr_t\" size=\"4\">\n  <field name=\"ET\" start=\"5\" end=\"5\"/>"),
+      std::string::npos);
+  EXPECT_NE(xml.find("<reg name=\"psr\" bitsize=\"32\" type=\"psr_t\" regnum=\"65\" "
+                     "group=\"system\" save-restore=\"no\"/>\n"),
+            std::string::npos);
+  EXPECT_NE(xml.find("<reg name=\"g0\" bitsize=\"32\" type=\"uint32\" regnum=\"0\"/>\n"),
+            std::string::npos);
+  EXPECT_EQ(tdesc_features_xml_text(desc), text);  // made once
+  const target_desc *again = read(xml.substr(1));
+  ASSERT_NE(again, nullptr) << err_.string();
+  EXPECT_TRUE(tdesc_equal(*desc, *again));
+}
+
+TEST_F(TdescTest, RegistersNumberOnFromTheLastRegnum) {
+  const target_desc *d = read(
+      document("<reg name=\"a\" bitsize=\"32\" regnum=\"40\"/>\n<reg name=\"b\" bitsize=\"32\"/>\n"
+               "<reg name=\"c\" bitsize=\"64\" type=\"float\" save-restore=\"no\"/>\n"));
+  ASSERT_NE(d, nullptr) << err_.string();
+  const auto &regs = d->features[0]->registers;
+  ASSERT_EQ(regs.size(), 3u);
+  EXPECT_EQ(regs[1]->target_regnum, 41);
+  EXPECT_EQ(regs[2]->target_regnum, 42);
+  EXPECT_EQ(regs[0]->type, "int");
+  EXPECT_EQ(regs[2]->save_restore, 0);
+}
+
+TEST_F(TdescTest, RefusedDocuments) {
+  static const struct {
+    const char *what;
+    std::string text;
+    const char *message;
+  } rows[] = {
+      {"version", document("", " version=\"2.0\""),
+       "Target description has unsupported version \"2.0\""},
+      {"unsized bit-field",
+       document("<struct id=\"s\"><field name=\"x\" start=\"0\" end=\"1\"/></struct>\n"),
+       "Bitfields must live in explicitly sized types"},
+      {"wide bool",
+       document("<flags id=\"f\" size=\"4\"><field name=\"b\" type=\"bool\" "
+                "start=\"3\" end=\"4\"/></flags>\n"),
+       "Boolean fields must be one bit in size"},
+      {"unknown reg type", document("<reg name=\"r\" bitsize=\"32\" type=\"nosuch\"/>\n"),
+       "Register \"r\" has unknown type \"nosuch\""},
+      {"big vector", document("<vector id=\"v\" type=\"uint8\" count=\"65537\"/>\n"),
+       "Vector size 65537 is larger than maximum (65536)"},
+      {"bad number", document("<reg name=\"r\" bitsize=\"lots\"/>\n"),
+       "Can't convert bitsize=\"lots\" to an integer"},
+      {"past 64 bits",
+       document("<flags id=\"f\" size=\"16\"><field name=\"x\" start=\"60\" "
+                "end=\"70\"/></flags>\n"),
+       "Bitfield \"x\" goes past 64 bits (unsupported)"},
+      {"zero flags",
+       document("<flags id=\"f\" size=\"0\"><field name=\"x\" start=\"0\" "
+                "end=\"0\"/></flags>\n"),
+       "Flags \"f\" has no size"},
+      {"huge enum value",
+       document("<enum id=\"e\" size=\"4\"><evalue name=\"v\" "
+                "value=\"4294967296\"/></enum>\n"),
+       "Enum value 4294967296 is larger than maximum (2147483647)"},
+      {"include", document("<xi:include href=\"/etc/passwd\"/>\n"),
+       "xincludes are unsupported with this method"},
+      {"not xml", "<target", ""},
+  };
+  for (const auto &r : rows) {
+    SCOPED_TRACE(r.what);
+    EXPECT_EQ(read(r.text), nullptr);
+    EXPECT_NE(err_.string().find(r.message), std::string::npos) << err_.string();
+    EXPECT_NE(err_.string().find("Could not load XML target description; ignoring"),
+              std::string::npos);
+  }
+}
+
+TEST_F(TdescTest, AcceptedOddities) {
+  const target_desc *d = read(
+      document("<flags id=\"f\" size=\"4\"><field name=\"one\" start=\"3\" end=\"3\"/></flags>\n",
+               "") +
+      std::string());
+  ASSERT_NE(d, nullptr);
+  const auto *flags = static_cast<const tdesc_type_with_fields *>(d->features[0]->types[0].get());
+  EXPECT_EQ(flags->fields[0].type->kind, TDESC_TYPE_BOOL);
+  EXPECT_EQ(
+      read(document("<reg name=\"r\" bitsize=\"8\"/>\n")),
+      read(document("<reg name=\"r\" bitsize=\"8\"/>\n")));  // the same text, the same description
+  std::string nonsense =
+      "<?xml version=\"1.0\"?>\n<!DOCTYPE target SYSTEM \"zek-target.dtd\">\n<target>\n"
+      "<osabi>nonsense</osabi>\n</target>\n";
+  const target_desc *o = read(nonsense);
+  ASSERT_NE(o, nullptr);
+  EXPECT_EQ(o->osabi, 0);
+  EXPECT_NE(err_.string().find("Target description specified unknown osabi \"nonsense\""),
+            std::string::npos);
+}
+
+}  // namespace
