@@ -8,82 +8,11 @@
 
 namespace {
 
-unsigned unit_width(const cpp_preprocessor *pfile, cpp_lexeme_kind kind) {
-  switch (kind) {
-    case CPP_WCHAR:
-    case CPP_WSTRING:
-      return unsigned(pfile->settings.wchar_precision);
-    case CPP_CHAR16:
-    case CPP_STRING16:
-      return 16;
-    case CPP_CHAR32:
-    case CPP_STRING32:
-      return 32;
-    default:
-      return unsigned(pfile->settings.char_precision);
-  }
-}
-
-void put_unit(const cpp_preprocessor *pfile, std::string *out, uint32_t value, unsigned width) {
-  unsigned bytes = width / 8 ? width / 8 : 1;
-  for (unsigned i = 0; i < bytes; i++) {
-    unsigned shift = pfile->settings.bytes_big_endian ? (bytes - 1 - i) * 8 : i * 8;
-    *out += char((value >> shift) & 0xFF);
-  }
-}
-
-void put_utf8(std::string *out, uint32_t c) {
-  if (c < 0x80) {
-    *out += char(c);
-  } else if (c < 0x800) {
-    *out += char(0xC0 | (c >> 6));
-    *out += char(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    *out += char(0xE0 | (c >> 12));
-    *out += char(0x80 | ((c >> 6) & 0x3F));
-    *out += char(0x80 | (c & 0x3F));
-  } else {
-    *out += char(0xF0 | ((c >> 18) & 0x07));
-    *out += char(0x80 | ((c >> 12) & 0x3F));
-    *out += char(0x80 | ((c >> 6) & 0x3F));
-    *out += char(0x80 | (c & 0x3F));
-  }
-}
-
-// One source character (UTF-8) into the execution set of the width.
-void put_char(const cpp_preprocessor *pfile, std::string *out, uint32_t c, unsigned width) {
-  if (width <= 8) {
-    put_utf8(out, c);
-  } else if (width == 16 && c > 0xFFFF) {
-    put_unit(pfile, out, 0xD800 + ((c - 0x10000) >> 10), 16);
-    put_unit(pfile, out, 0xDC00 + (c & 0x3FF), 16);
-  } else {
-    put_unit(pfile, out, c, width);
-  }
-}
-
-uint32_t decode_source_char(const unsigned char **p, const unsigned char *limit) {
-  unsigned char c = **p;
-  if (c < 0x80) {
-    (*p)++;
-    return c;
-  }
-  int length = 0;
-  while (length < 6 && (c & (0x80 >> length))) length++;
-  if (length < 2 || *p + length > limit) {
-    (*p)++;
-    return c;
-  }
-  uint32_t value = c & ((1u << (7 - length)) - 1);
-  for (int i = 1; i < length; i++) {
-    if (((*p)[i] & 0xC0) != 0x80) {
-      (*p)++;
-      return c;
-    }
-    value = (value << 6) | ((*p)[i] & 0x3F);
-  }
-  *p += length;
-  return value;
+// Appends UTF-8 text converted to the converter's set; a failure is
+// reported with the message and the text is dropped.
+void emit(cpp_preprocessor *pfile, const cpp_conversion &conv, const unsigned char *text,
+          size_t length, std::string *out, const char *message) {
+  if (!conv.func(conv, text, length, out)) cpp_report_errno(pfile, LEVEL_ERROR, message);
 }
 
 bool hex(unsigned char c) {
@@ -95,24 +24,36 @@ unsigned hex_value(unsigned char c) {
 }
 
 // Converts the contents of one literal (after its prefix and quote).
-void convert_literal(cpp_preprocessor *pfile, const cpp_counted_text &literal, unsigned width,
-                     bool translate, std::string *out) {
+void convert_literal(cpp_preprocessor *pfile, const cpp_counted_text &literal,
+                     const cpp_conversion &conv, std::string *out) {
   const unsigned char *p = literal.text;
   const unsigned char *limit = literal.text + literal.length;
   while (p < limit && *p != '"' && *p != '\'') p++;
   if (p >= limit) return;
+  bool raw = p > literal.text && p[-1] == 'R';
   unsigned char quote = *p++;
   const unsigned char *end = limit;
   while (end > p && end[-1] != quote) end--;
   if (end > p) end--;
+  if (raw) {
+    // Between "(" and the ")" before the closing delimiter; no escapes.
+    const unsigned char *open = p;
+    while (open < end && *open != '(') open++;
+    const unsigned char *close = end;
+    while (close > open && close[-1] != ')') close--;
+    if (open < end && close > open + 1)
+      emit(pfile, conv, open + 1, size_t(close - 1 - (open + 1)), out,
+           "converting to execution character set");
+    return;
+  }
+  unsigned width = unsigned(conv.width);
   uint32_t mask = width >= 32 ? 0xFFFFFFFFu : (1u << width) - 1;
+  cpp_normalize_state nst;
   while (p < end) {
     if (*p != '\\') {
-      uint32_t c = decode_source_char(&p, end);
-      if (translate)
-        put_char(pfile, out, c, width);
-      else
-        put_utf8(out, c);
+      const unsigned char *run = p;
+      while (p < end && *p != '\\') p++;
+      emit(pfile, conv, run, size_t(p - run), out, "converting to execution character set");
       continue;
     }
     p++;
@@ -182,21 +123,15 @@ void convert_literal(cpp_preprocessor *pfile, const cpp_counted_text &literal, u
       }
       case 'u':
       case 'U': {
-        unsigned digits = c == 'u' ? 4 : 8;
-        value = 0;
-        unsigned n = 0;
-        while (n < digits && p < end && hex(*p)) {
-          value = (value << 4) | hex_value(*p++);
-          n++;
-        }
-        if (n < digits) {
-          cpp_report(pfile, LEVEL_ERROR, "incomplete universal character name");
+        uint32_t ucn = _cpp_valid_ucn(pfile, &p, end, 0, &nst);
+        std::string utf8;
+        _cpp_put_utf8(&utf8, ucn);
+        if (utf8.size() > 6) {
+          cpp_report_errno(pfile, LEVEL_ERROR, "converting UCN to source character set");
           continue;
         }
-        if (translate)
-          put_char(pfile, out, value, width);
-        else
-          put_utf8(out, value);
+        emit(pfile, conv, reinterpret_cast<const unsigned char *>(utf8.data()), utf8.size(), out,
+             "converting UCN to execution character set");
         continue;
       }
       default:
@@ -221,12 +156,12 @@ void convert_literal(cpp_preprocessor *pfile, const cpp_counted_text &literal, u
         value = c;
         break;
     }
-    if (numeric && translate)
-      put_unit(pfile, out, value, width);
-    else if (translate)
-      put_char(pfile, out, value, width);
-    else
-      *out += char(value);
+    if (numeric) {
+      put_numeric_escape(pfile, value, out, conv.width);
+    } else {
+      unsigned char one = uint8_t(value);
+      emit(pfile, conv, &one, 1, out, "converting escape sequence to execution character set");
+    }
   }
 }
 
@@ -234,10 +169,10 @@ void convert_literal(cpp_preprocessor *pfile, const cpp_counted_text &literal, u
 
 bool cpp_translate_strings(cpp_preprocessor *pfile, const cpp_counted_text *from, size_t count,
                            cpp_counted_text *to, cpp_lexeme_kind kind) {
-  unsigned width = unit_width(pfile, kind);
+  const cpp_conversion &conv = conversion_for_kind(pfile, kind);
   std::string out;
-  for (size_t i = 0; i < count; i++) convert_literal(pfile, from[i], width, true, &out);
-  put_unit(pfile, &out, 0, width);
+  for (size_t i = 0; i < count; i++) convert_literal(pfile, from[i], conv, &out);
+  put_numeric_escape(pfile, 0, &out, conv.width);
   unsigned char *text = _cpp_unaligned_bytes(pfile, out.size() + 1);
   memcpy(text, out.data(), out.size());
   text[out.size()] = '\0';
@@ -248,9 +183,11 @@ bool cpp_translate_strings(cpp_preprocessor *pfile, const cpp_counted_text *from
 
 bool _cpp_interpret_string_notranslate(cpp_preprocessor *pfile, const cpp_counted_text *from,
                                        size_t count, cpp_counted_text *to) {
+  // The copy conversion in place of the narrow one.
+  const cpp_conversion &copy = pfile->utf8_conversion;
   std::string out;
-  for (size_t i = 0; i < count; i++) convert_literal(pfile, from[i], 8, false, &out);
-  out += '\0';
+  for (size_t i = 0; i < count; i++) convert_literal(pfile, from[i], copy, &out);
+  put_numeric_escape(pfile, 0, &out, copy.width);
   unsigned char *text = _cpp_unaligned_bytes(pfile, out.size() + 1);
   memcpy(text, out.data(), out.size());
   text[out.size()] = '\0';
@@ -273,9 +210,10 @@ uint32_t cpp_char_constant_value(cpp_preprocessor *pfile, const cpp_lexeme *lexe
   cpp_lexeme_kind kind = lexeme->kind;
   if (kind >= CPP_CHAR_USERDEF && kind <= CPP_CHAR32_USERDEF)
     kind = cpp_lexeme_kind(kind - CPP_CHAR_USERDEF + CPP_CHAR);
-  unsigned width = unit_width(pfile, kind);
+  const cpp_conversion &conv = conversion_for_kind(pfile, kind);
+  unsigned width = unsigned(conv.width);
   std::string out;
-  convert_literal(pfile, literal, width, true, &out);
+  convert_literal(pfile, literal, conv, &out);
   const cpp_settings &s = pfile->settings;
   uint32_t result = 0;
   if (kind == CPP_CHAR) {

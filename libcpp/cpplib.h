@@ -402,6 +402,14 @@ void cpp_assert_text(cpp_preprocessor *pfile, const char *text);
 void cpp_unassert_text(cpp_preprocessor *pfile, const char *text);
 void cpp_undefine_all(cpp_preprocessor *pfile);
 bool cpp_push_include(cpp_preprocessor *pfile, const char *name);
+// An implicit pre-include: angle form, a missing file silently skipped.
+bool cpp_push_default_include(cpp_preprocessor *pfile, const char *name);
+void cpp_change_file(cpp_preprocessor *pfile, int reason, const char *name);
+// Whether a lookup of the name found a file (at or before the location).
+bool cpp_was_included(cpp_preprocessor *pfile, const char *name);
+bool cpp_was_included_before(cpp_preprocessor *pfile, const char *name, source_loc location);
+// Forgets every file and lookup.
+void cpp_clear_file_cache(cpp_preprocessor *pfile);
 cpp_dep_list *cpp_dependencies_of(cpp_preprocessor *pfile);
 
 // Lexemes.
@@ -489,6 +497,10 @@ bool cpp_report_pedantic_at(cpp_preprocessor *pfile, int reason, source_loc loca
                             unsigned column, const char *format, ...);
 bool cpp_report_system_warning_at(cpp_preprocessor *pfile, int reason, source_loc location,
                                   unsigned column, const char *format, ...);
+// Opens the execution character-set converters from the settings
+// (cpp_apply_settings does it).
+void cpp_open_charsets(cpp_preprocessor *pfile);
+unsigned char cpp_basic_char_in_target(cpp_preprocessor *pfile, unsigned char c);
 bool cpp_report_errno(cpp_preprocessor *pfile, int level, const char *text);
 
 // Make dependencies.

@@ -27,51 +27,51 @@ enum : unsigned {
   DIR_DEPRECATED = 0x20,
 };
 
-void do_define(cpp_preprocessor *);
-void do_include(cpp_preprocessor *);
-void do_endif(cpp_preprocessor *);
-void do_ifdef(cpp_preprocessor *);
-void do_if(cpp_preprocessor *);
-void do_else(cpp_preprocessor *);
-void do_ifndef(cpp_preprocessor *);
-void do_undef(cpp_preprocessor *);
-void do_line(cpp_preprocessor *);
-void do_elif(cpp_preprocessor *);
-void do_error(cpp_preprocessor *);
-void do_pragma(cpp_preprocessor *);
-void do_warning(cpp_preprocessor *);
-void do_include_next(cpp_preprocessor *);
-void do_ident(cpp_preprocessor *);
-void do_import(cpp_preprocessor *);
-void do_assert(cpp_preprocessor *);
-void do_unassert(cpp_preprocessor *);
-void do_linemarker(cpp_preprocessor *);
+void _cpp_do_define(cpp_preprocessor *);
+void _cpp_do_include(cpp_preprocessor *);
+void _cpp_do_endif(cpp_preprocessor *);
+void _cpp_do_ifdef(cpp_preprocessor *);
+void _cpp_do_if(cpp_preprocessor *);
+void _cpp_do_else(cpp_preprocessor *);
+void _cpp_do_ifndef(cpp_preprocessor *);
+void _cpp_do_undef(cpp_preprocessor *);
+void _cpp_do_line(cpp_preprocessor *);
+void _cpp_do_elif(cpp_preprocessor *);
+void _cpp_do_error(cpp_preprocessor *);
+void _cpp_do_pragma(cpp_preprocessor *);
+void _cpp_do_warning(cpp_preprocessor *);
+void _cpp_do_include_next(cpp_preprocessor *);
+void _cpp_do_ident(cpp_preprocessor *);
+void _cpp_do_import(cpp_preprocessor *);
+void _cpp_do_assert(cpp_preprocessor *);
+void _cpp_do_unassert(cpp_preprocessor *);
+void _cpp_do_linemarker(cpp_preprocessor *);
 
 #define D(handler, name, origin, flags) \
   { handler, name, sizeof name - 1, origin, flags }
-constexpr cpp_directive_entry directive_table[DIR_COUNT] = {
-    D(do_define, "define", ORIGIN_TRADITIONAL, DIR_PREPROCESSED_OK),
-    D(do_include, "include", ORIGIN_TRADITIONAL, DIR_INCLUDES | DIR_EXPANDS),
-    D(do_endif, "endif", ORIGIN_TRADITIONAL, DIR_CONDITIONAL),
-    D(do_ifdef, "ifdef", ORIGIN_TRADITIONAL, DIR_CONDITIONAL | DIR_OPENS_CONDITIONAL),
-    D(do_if, "if", ORIGIN_TRADITIONAL, DIR_CONDITIONAL | DIR_OPENS_CONDITIONAL | DIR_EXPANDS),
-    D(do_else, "else", ORIGIN_TRADITIONAL, DIR_CONDITIONAL),
-    D(do_ifndef, "ifndef", ORIGIN_TRADITIONAL, DIR_CONDITIONAL | DIR_OPENS_CONDITIONAL),
-    D(do_undef, "undef", ORIGIN_TRADITIONAL, DIR_PREPROCESSED_OK),
-    D(do_line, "line", ORIGIN_TRADITIONAL, DIR_EXPANDS),
-    D(do_elif, "elif", ORIGIN_C89, DIR_CONDITIONAL | DIR_EXPANDS),
-    D(do_error, "error", ORIGIN_C89, 0),
-    D(do_pragma, "pragma", ORIGIN_C89, DIR_PREPROCESSED_OK),
-    D(do_warning, "warning", ORIGIN_EXTENSION, 0),
-    D(do_include_next, "include_next", ORIGIN_EXTENSION, DIR_INCLUDES | DIR_EXPANDS),
-    D(do_ident, "ident", ORIGIN_EXTENSION, DIR_PREPROCESSED_OK),
-    D(do_import, "import", ORIGIN_EXTENSION, DIR_INCLUDES | DIR_EXPANDS),
-    D(do_assert, "assert", ORIGIN_EXTENSION, DIR_DEPRECATED),
-    D(do_unassert, "unassert", ORIGIN_EXTENSION, DIR_DEPRECATED),
-    D(do_ident, "sccs", ORIGIN_EXTENSION, DIR_PREPROCESSED_OK),
+constexpr cpp_directive_entry cpp_directive_table[DIR_COUNT] = {
+    D(_cpp_do_define, "define", ORIGIN_TRADITIONAL, DIR_PREPROCESSED_OK),
+    D(_cpp_do_include, "include", ORIGIN_TRADITIONAL, DIR_INCLUDES | DIR_EXPANDS),
+    D(_cpp_do_endif, "endif", ORIGIN_TRADITIONAL, DIR_CONDITIONAL),
+    D(_cpp_do_ifdef, "ifdef", ORIGIN_TRADITIONAL, DIR_CONDITIONAL | DIR_OPENS_CONDITIONAL),
+    D(_cpp_do_if, "if", ORIGIN_TRADITIONAL, DIR_CONDITIONAL | DIR_OPENS_CONDITIONAL | DIR_EXPANDS),
+    D(_cpp_do_else, "else", ORIGIN_TRADITIONAL, DIR_CONDITIONAL),
+    D(_cpp_do_ifndef, "ifndef", ORIGIN_TRADITIONAL, DIR_CONDITIONAL | DIR_OPENS_CONDITIONAL),
+    D(_cpp_do_undef, "undef", ORIGIN_TRADITIONAL, DIR_PREPROCESSED_OK),
+    D(_cpp_do_line, "line", ORIGIN_TRADITIONAL, DIR_EXPANDS),
+    D(_cpp_do_elif, "elif", ORIGIN_C89, DIR_CONDITIONAL | DIR_EXPANDS),
+    D(_cpp_do_error, "error", ORIGIN_C89, 0),
+    D(_cpp_do_pragma, "pragma", ORIGIN_C89, DIR_PREPROCESSED_OK),
+    D(_cpp_do_warning, "warning", ORIGIN_EXTENSION, 0),
+    D(_cpp_do_include_next, "include_next", ORIGIN_EXTENSION, DIR_INCLUDES | DIR_EXPANDS),
+    D(_cpp_do_ident, "ident", ORIGIN_EXTENSION, DIR_PREPROCESSED_OK),
+    D(_cpp_do_import, "import", ORIGIN_EXTENSION, DIR_INCLUDES | DIR_EXPANDS),
+    D(_cpp_do_assert, "assert", ORIGIN_EXTENSION, DIR_DEPRECATED),
+    D(_cpp_do_unassert, "unassert", ORIGIN_EXTENSION, DIR_DEPRECATED),
+    D(_cpp_do_ident, "sccs", ORIGIN_EXTENSION, DIR_PREPROCESSED_OK),
 };
 constexpr cpp_directive_entry linemarker_entry =
-    D(do_linemarker, "#", ORIGIN_TRADITIONAL, DIR_PREPROCESSED_OK);
+    D(_cpp_do_linemarker, "#", ORIGIN_TRADITIONAL, DIR_PREPROCESSED_OK);
 #undef D
 
 const char *name_of(const cpp_ident *node) {
@@ -105,16 +105,16 @@ void end_directive(cpp_preprocessor *pfile, bool skip_line) {
 void directive_diagnostics(cpp_preprocessor *pfile, const cpp_directive_entry *dir, bool indented) {
   const cpp_settings &s = pfile->settings;
   if (!pfile->state.skipping) {
-    if (dir->origin == ORIGIN_EXTENSION && !(dir == &directive_table[DIR_IMPORT] && s.objc) &&
+    if (dir->origin == ORIGIN_EXTENSION && !(dir == &cpp_directive_table[DIR_IMPORT] && s.objc) &&
         s.pedantic)
       cpp_report_pedantic(pfile, WARN_NONE, "#%s is a OCRA extension", dir->name);
     else if (((dir->flags & DIR_DEPRECATED) != 0 ||
-              (dir == &directive_table[DIR_IMPORT] && !s.objc)) &&
+              (dir == &cpp_directive_table[DIR_IMPORT] && !s.objc)) &&
              s.warn_deprecated)
       cpp_report_warning(pfile, WARN_DEPRECATED, "#%s is a deprecated OCRA extension", dir->name);
   }
   if (s.warn_traditional) {
-    if (dir == &directive_table[DIR_ELIF])
+    if (dir == &cpp_directive_table[DIR_ELIF])
       cpp_report_warning(pfile, WARN_TRADITIONAL, "suggest not using #elif in traditional C");
     else if (indented && dir->origin == ORIGIN_TRADITIONAL)
       cpp_report_warning(pfile, WARN_TRADITIONAL, "traditional C ignores #%s with the # indented",
@@ -132,7 +132,7 @@ const cpp_lexeme *next_non_padding(cpp_preprocessor *pfile) {
   return lexeme;
 }
 
-cpp_ident *lex_macro_name(cpp_preprocessor *pfile, bool is_def_or_undef) {
+cpp_ident *_cpp_lex_macro_name(cpp_preprocessor *pfile, bool is_def_or_undef) {
   const cpp_lexeme *lexeme = _cpp_next_lexeme(pfile);
   if (lexeme->kind == CPP_NAME) {
     cpp_ident *node = lexeme->val.node;
@@ -186,10 +186,10 @@ void push_conditional(cpp_preprocessor *pfile, bool skip, int kind, cpp_ident *g
   buffer->if_stack = frame;
 }
 
-void do_ifdef(cpp_preprocessor *pfile) {
+void _cpp_do_ifdef(cpp_preprocessor *pfile) {
   bool skip = true;
   if (!pfile->state.skipping) {
-    cpp_ident *node = lex_macro_name(pfile, false);
+    cpp_ident *node = _cpp_lex_macro_name(pfile, false);
     if (node) {
       skip = !(node->kind == IDK_MACRO && !(node->flags & ID_CONDITIONAL));
       mark_used(pfile, node);
@@ -199,11 +199,11 @@ void do_ifdef(cpp_preprocessor *pfile) {
   push_conditional(pfile, skip, DIR_IFDEF, nullptr);
 }
 
-void do_ifndef(cpp_preprocessor *pfile) {
+void _cpp_do_ifndef(cpp_preprocessor *pfile) {
   bool skip = true;
   cpp_ident *node = nullptr;
   if (!pfile->state.skipping) {
-    node = lex_macro_name(pfile, false);
+    node = _cpp_lex_macro_name(pfile, false);
     if (node) {
       skip = node->kind == IDK_MACRO && !(node->flags & ID_CONDITIONAL);
       mark_used(pfile, node);
@@ -213,13 +213,13 @@ void do_ifndef(cpp_preprocessor *pfile) {
   push_conditional(pfile, skip, DIR_IFNDEF, node);
 }
 
-void do_if(cpp_preprocessor *pfile) {
+void _cpp_do_if(cpp_preprocessor *pfile) {
   bool skip = true;
   if (!pfile->state.skipping) skip = !_cpp_eval_condition(pfile, true);
   push_conditional(pfile, skip, DIR_IF, pfile->mi_ind_cmacro);
 }
 
-void do_else(cpp_preprocessor *pfile) {
+void _cpp_do_else(cpp_preprocessor *pfile) {
   cpp_cond_frame *frame = pfile->buffer->if_stack;
   if (frame == nullptr) {
     cpp_report(pfile, LEVEL_ERROR, "#else without #if");
@@ -236,7 +236,7 @@ void do_else(cpp_preprocessor *pfile) {
   if (!frame->was_skipping && pfile->settings.warn_endif_labels) _cpp_check_line_end(pfile, false);
 }
 
-void do_elif(cpp_preprocessor *pfile) {
+void _cpp_do_elif(cpp_preprocessor *pfile) {
   cpp_cond_frame *frame = pfile->buffer->if_stack;
   if (frame == nullptr) {
     cpp_report(pfile, LEVEL_ERROR, "#elif without #if");
@@ -260,7 +260,7 @@ void do_elif(cpp_preprocessor *pfile) {
   frame->guard = nullptr;
 }
 
-void do_endif(cpp_preprocessor *pfile) {
+void _cpp_do_endif(cpp_preprocessor *pfile) {
   cpp_cond_frame *frame = pfile->buffer->if_stack;
   if (frame == nullptr) {
     cpp_report(pfile, LEVEL_ERROR, "#endif without #if");
@@ -277,8 +277,8 @@ void do_endif(cpp_preprocessor *pfile) {
 }
 
 // Definitions.
-void do_define(cpp_preprocessor *pfile) {
-  cpp_ident *node = lex_macro_name(pfile, true);
+void _cpp_do_define(cpp_preprocessor *pfile) {
+  cpp_ident *node = _cpp_lex_macro_name(pfile, true);
   if (node == nullptr) return;
   if (!pfile->settings.discard_comments_in_macros) pfile->state.save_comments = true;
   if (pfile->hooks.before_define) pfile->hooks.before_define(pfile);
@@ -287,8 +287,8 @@ void do_define(cpp_preprocessor *pfile) {
   node->flags &= ~ID_USED;
 }
 
-void do_undef(cpp_preprocessor *pfile) {
-  cpp_ident *node = lex_macro_name(pfile, true);
+void _cpp_do_undef(cpp_preprocessor *pfile) {
+  cpp_ident *node = _cpp_lex_macro_name(pfile, true);
   if (node) {
     if (pfile->hooks.before_define) pfile->hooks.before_define(pfile);
     if (pfile->hooks.undef) pfile->hooks.undef(pfile, pfile->directive_line, node);
@@ -326,10 +326,10 @@ void do_include_common(cpp_preprocessor *pfile, include_kind kind) {
   _cpp_stack_include(pfile, name, angle, kind);
 }
 
-void do_include(cpp_preprocessor *pfile) { do_include_common(pfile, IK_INCLUDE); }
-void do_import(cpp_preprocessor *pfile) { do_include_common(pfile, IK_IMPORT); }
+void _cpp_do_include(cpp_preprocessor *pfile) { do_include_common(pfile, IK_INCLUDE); }
+void _cpp_do_import(cpp_preprocessor *pfile) { do_include_common(pfile, IK_IMPORT); }
 
-void do_include_next(cpp_preprocessor *pfile) {
+void _cpp_do_include_next(cpp_preprocessor *pfile) {
   include_kind kind = IK_INCLUDE_NEXT;
   if (pfile->buffer->prev == nullptr || pfile->buffer->main_file) {
     cpp_report(pfile, LEVEL_WARNING, "#include_next in primary source file");
@@ -382,7 +382,7 @@ const char *intern_file_name(cpp_preprocessor *pfile, const std::string &name) {
   return reinterpret_cast<const char *>(copy);
 }
 
-void do_line(cpp_preprocessor *pfile) {
+void _cpp_do_line(cpp_preprocessor *pfile) {
   const line_map *map = pfile->line_table ? line_maps_last_ordinary(pfile->line_table) : nullptr;
   unsigned sysp = map ? map->sysp : 0;
   const char *new_file = map ? map->file : "";
@@ -423,7 +423,7 @@ unsigned read_flag(cpp_preprocessor *pfile, unsigned last) {
   return 0;
 }
 
-void do_linemarker(cpp_preprocessor *pfile) {
+void _cpp_do_linemarker(cpp_preprocessor *pfile) {
   const line_map *map = pfile->line_table ? line_maps_last_ordinary(pfile->line_table) : nullptr;
   unsigned sysp = map ? map->sysp : 0;
   const char *new_file = map ? map->file : "";
@@ -484,15 +484,15 @@ void report_directive_line(cpp_preprocessor *pfile, int level, int reason, bool 
     cpp_report_at(pfile, level, location, 0, "%s", text);
 }
 
-void do_error(cpp_preprocessor *pfile) {
+void _cpp_do_error(cpp_preprocessor *pfile) {
   report_directive_line(pfile, LEVEL_ERROR, WARN_NONE, true);
 }
 
-void do_warning(cpp_preprocessor *pfile) {
+void _cpp_do_warning(cpp_preprocessor *pfile) {
   report_directive_line(pfile, LEVEL_SYSTEM_WARNING, WARN_DIRECTIVE, true);
 }
 
-void do_ident(cpp_preprocessor *pfile) {
+void _cpp_do_ident(cpp_preprocessor *pfile) {
   const cpp_lexeme *lexeme = next_non_padding(pfile);
   if (lexeme->kind != CPP_STRING)
     cpp_report(pfile, LEVEL_ERROR, "invalid #%s directive", pfile->directive->name);
@@ -567,7 +567,7 @@ cpp_answer **find_answer(cpp_ident *node, const cpp_answer *candidate) {
   return link;
 }
 
-void do_assert(cpp_preprocessor *pfile) {
+void _cpp_do_assert(cpp_preprocessor *pfile) {
   std::unique_ptr<cpp_answer> answer;
   cpp_ident *node = parse_assertion(pfile, DIR_ASSERT, &answer);
   if (node == nullptr || answer == nullptr) return;
@@ -585,7 +585,7 @@ void do_assert(cpp_preprocessor *pfile) {
   _cpp_check_line_end(pfile, false);
 }
 
-void do_unassert(cpp_preprocessor *pfile) {
+void _cpp_do_unassert(cpp_preprocessor *pfile) {
   std::unique_ptr<cpp_answer> answer;
   cpp_ident *node = parse_assertion(pfile, DIR_UNASSERT, &answer);
   if (node == nullptr || node->kind != IDK_ASSERTION) return;
@@ -669,13 +669,13 @@ bool in_main_file(cpp_preprocessor *pfile) {
   return pfile->buffer != nullptr && pfile->buffer->file == pfile->main_file;
 }
 
-void pragma_once(cpp_preprocessor *pfile) {
+void _cpp_pragma_once(cpp_preprocessor *pfile) {
   if (in_main_file(pfile)) cpp_report(pfile, LEVEL_WARNING, "#pragma once in main file");
   _cpp_check_line_end(pfile, false);
   if (pfile->buffer->file) _cpp_mark_once_only(pfile, pfile->buffer->file);
 }
 
-void pragma_poison(cpp_preprocessor *pfile) {
+void _cpp_pragma_poison(cpp_preprocessor *pfile) {
   pfile->state.poisoned_ok = true;
   for (;;) {
     const cpp_lexeme *lexeme = _cpp_next_lexeme(pfile);
@@ -694,7 +694,7 @@ void pragma_poison(cpp_preprocessor *pfile) {
   pfile->state.poisoned_ok = false;
 }
 
-void pragma_system_header(cpp_preprocessor *pfile) {
+void _cpp_pragma_system_header(cpp_preprocessor *pfile) {
   if (in_main_file(pfile)) {
     cpp_report(pfile, LEVEL_WARNING, "#pragma system_header ignored outside include file");
     return;
@@ -717,17 +717,25 @@ void pragma_diagnostic(cpp_preprocessor *pfile, bool error) {
              reinterpret_cast<const char *>(text.text));
 }
 
-void pragma_warning(cpp_preprocessor *pfile) { pragma_diagnostic(pfile, false); }
-void pragma_error(cpp_preprocessor *pfile) { pragma_diagnostic(pfile, true); }
+void _cpp_pragma_warning(cpp_preprocessor *pfile) { pragma_diagnostic(pfile, false); }
+void _cpp_pragma_error(cpp_preprocessor *pfile) { pragma_diagnostic(pfile, true); }
 
-void pragma_dependency(cpp_preprocessor *pfile) {
+void _cpp_pragma_dependency(cpp_preprocessor *pfile) {
   int angle = 0;
   std::string storage;
   source_loc location;
   const char *name = _cpp_parse_include_name(pfile, &angle, &storage, &location);
   if (name == nullptr) return;
-  if (!_cpp_has_header(pfile, name, angle, IK_INCLUDE))
+  int ordering = _cpp_compare_file_date(pfile, name, angle);
+  if (ordering < 0) {
     cpp_report(pfile, LEVEL_WARNING, "cannot find source file %s", name);
+  } else if (ordering > 0) {
+    cpp_report(pfile, LEVEL_WARNING, "current file is older than %s", name);
+    if (cpp_next_token(pfile)->kind != CPP_EOF) {
+      _cpp_back_up(pfile, 1);
+      report_directive_line(pfile, LEVEL_WARNING, WARN_NONE, false);
+    }
+  }
 }
 
 // The operand of push_macro and pop_macro: ( "name" ).
@@ -765,7 +773,7 @@ bool pragma_macro_name(cpp_preprocessor *pfile, const char *which, std::string *
   return true;
 }
 
-void pragma_push_macro(cpp_preprocessor *pfile) {
+void _cpp_pragma_push_macro(cpp_preprocessor *pfile) {
   std::string name;
   if (!pragma_macro_name(pfile, "push_macro", &name)) return;
   pfile->pushed_storage.emplace_back(new cpp_pushed_macro());
@@ -787,7 +795,7 @@ void pragma_push_macro(cpp_preprocessor *pfile) {
   entry->used = node->value.macro->used;
 }
 
-void pragma_pop_macro(cpp_preprocessor *pfile) {
+void _cpp_pragma_pop_macro(cpp_preprocessor *pfile) {
   std::string name;
   if (!pragma_macro_name(pfile, "pop_macro", &name)) return;
   cpp_pushed_macro **link = &pfile->pushed_macros;
@@ -825,7 +833,7 @@ void pragma_pop_macro(cpp_preprocessor *pfile) {
   if (pfile->buffer == buffer) _cpp_pop_input(pfile);
 }
 
-void do_pragma(cpp_preprocessor *pfile) {
+void _cpp_do_pragma(cpp_preprocessor *pfile) {
   pfile->state.prevent_expansion++;
   const cpp_lexeme *first = cpp_next_token(pfile);
   const cpp_lexeme *second = nullptr;
@@ -890,21 +898,21 @@ const char *const cpp_directive_names[] = {
 
 void _cpp_init_directive_names(cpp_preprocessor *pfile) {
   for (unsigned i = 0; i < DIR_COUNT; i++) {
-    cpp_ident *node = _cpp_intern_identifier(pfile, directive_table[i].name);
+    cpp_ident *node = _cpp_intern_identifier(pfile, cpp_directive_table[i].name);
     node->is_directive = 1;
     node->directive_index = i & 0x7F;
   }
 }
 
 void _cpp_register_builtin_pragmas(cpp_preprocessor *pfile) {
-  register_pragma(pfile, nullptr, "once", pragma_once, true);
-  register_pragma(pfile, nullptr, "push_macro", pragma_push_macro, true);
-  register_pragma(pfile, nullptr, "pop_macro", pragma_pop_macro, true);
-  register_pragma(pfile, "OCRA", "poison", pragma_poison, true);
-  register_pragma(pfile, "OCRA", "system_header", pragma_system_header, true);
-  register_pragma(pfile, "OCRA", "dependency", pragma_dependency, true);
-  register_pragma(pfile, "OCRA", "warning", pragma_warning, true);
-  register_pragma(pfile, "OCRA", "error", pragma_error, true);
+  register_pragma(pfile, nullptr, "once", _cpp_pragma_once, true);
+  register_pragma(pfile, nullptr, "push_macro", _cpp_pragma_push_macro, true);
+  register_pragma(pfile, nullptr, "pop_macro", _cpp_pragma_pop_macro, true);
+  register_pragma(pfile, "OCRA", "poison", _cpp_pragma_poison, true);
+  register_pragma(pfile, "OCRA", "system_header", _cpp_pragma_system_header, true);
+  register_pragma(pfile, "OCRA", "dependency", _cpp_pragma_dependency, true);
+  register_pragma(pfile, "OCRA", "warning", _cpp_pragma_warning, true);
+  register_pragma(pfile, "OCRA", "error", _cpp_pragma_error, true);
 }
 
 void cpp_add_pragma(cpp_preprocessor *pfile, const char *space, const char *name,
@@ -988,7 +996,7 @@ int _cpp_process_directive(cpp_preprocessor *pfile, bool indented) {
   const cpp_directive_entry *dir = nullptr;
   const cpp_settings &s = pfile->settings;
   if (dname->kind == CPP_NAME) {
-    if (dname->val.node->is_directive) dir = &directive_table[dname->val.node->directive_index];
+    if (dname->val.node->is_directive) dir = &cpp_directive_table[dname->val.node->directive_index];
   } else if (dname->kind == CPP_NUMBER && s.language != LANG_ASM) {
     dir = &linemarker_entry;
     if (s.pedantic && !s.preprocessed && !pfile->state.skipping)
@@ -1016,10 +1024,10 @@ int _cpp_process_directive(cpp_preprocessor *pfile, bool indented) {
   pfile->directive = dir;
   // Traditional operands are expanded as text first, then lexed from an
   // overlay of the buffer; #define reads its text itself.
-  bool overlaid = dir && s.traditional && dir->handler != do_define;
+  bool overlaid = dir && s.traditional && dir->handler != _cpp_do_define;
   if (overlaid)
     _cpp_prepare_directive_traditional(pfile, (dir->flags & DIR_EXPANDS) != 0,
-                                       dir->handler == do_if || dir->handler == do_elif);
+                                       dir->handler == _cpp_do_if || dir->handler == _cpp_do_elif);
   if (dir)
     dir->handler(pfile);
   else if (skip == 0)
@@ -1074,13 +1082,13 @@ const char *_cpp_parse_include_name(cpp_preprocessor *pfile, int *angle, std::st
     }
     *angle = 1;
   } else {
-    const char *dir = pfile->directive == &directive_table[DIR_PRAGMA] ? "pragma dependency"
-                      : pfile->directive                               ? pfile->directive->name
-                                                                       : "include";
+    const char *dir = pfile->directive == &cpp_directive_table[DIR_PRAGMA] ? "pragma dependency"
+                      : pfile->directive                                   ? pfile->directive->name
+                                                                           : "include";
     cpp_report(pfile, LEVEL_ERROR, "#%s expects \"FILENAME\" or <FILENAME>", dir);
     return nullptr;
   }
-  if (pfile->directive == &directive_table[DIR_PRAGMA]) return storage->c_str();
+  if (pfile->directive == &cpp_directive_table[DIR_PRAGMA]) return storage->c_str();
   _cpp_check_line_end(pfile, true);
   return storage->c_str();
 }
@@ -1103,7 +1111,7 @@ void _cpp_pop_input(cpp_preprocessor *pfile) {
   while (buffer->if_stack) {
     cpp_cond_frame *frame = buffer->if_stack;
     cpp_report_at(pfile, LEVEL_ERROR, frame->location, 0, "unterminated #%s",
-                  directive_table[frame->kind].name);
+                  cpp_directive_table[frame->kind].name);
     buffer->if_stack = frame->next;
     delete frame;
   }
@@ -1139,8 +1147,8 @@ void _cpp_run_directive_text(cpp_preprocessor *pfile, int index, const char *tex
   pfile->context = &pfile->base_context;
   start_directive(pfile);
   _cpp_clean_next_line(pfile);
-  pfile->directive = &directive_table[index];
-  directive_table[index].handler(pfile);
+  pfile->directive = &cpp_directive_table[index];
+  cpp_directive_table[index].handler(pfile);
   end_directive(pfile, true);
   pfile->context = saved_context;
   if (pfile->buffer == buffer) _cpp_pop_input(pfile);
@@ -1264,8 +1272,8 @@ int _cpp_pragma_operator(cpp_preprocessor *pfile) {
   const cpp_directive_entry *saved_directive = pfile->directive;
   start_directive(pfile);
   _cpp_clean_next_line(pfile);
-  pfile->directive = &directive_table[DIR_PRAGMA];
-  do_pragma(pfile);
+  pfile->directive = &cpp_directive_table[DIR_PRAGMA];
+  _cpp_do_pragma(pfile);
   end_directive(pfile, true);
   pfile->directive = saved_directive;
   // A deferred pragma goes back to the client as its lexemes, up to its

@@ -280,8 +280,8 @@ void check_promotion(cpp_preprocessor *pfile, const op_entry *top) {
 
 // Applies operators while their priority is above the new operator's;
 // null after a syntax error.
-op_entry *reduce(cpp_preprocessor *pfile, std::vector<op_entry> &stack, op_entry *top,
-                 unsigned op) {
+op_entry *_cpp_reduce(cpp_preprocessor *pfile, std::vector<op_entry> &stack, op_entry *top,
+                      unsigned op) {
   if (top->op <= CPP_EQ || top->op > OP_UMINUS) {
     if (top->op != CPP_EOF) {
       cpp_report(pfile, LEVEL_INTERNAL, "impossible operator '%u'", top->op);
@@ -495,7 +495,7 @@ num parse_defined(cpp_preprocessor *pfile) {
   return r;
 }
 
-num has_include(cpp_preprocessor *pfile, bool next) {
+num _cpp_has_include(cpp_preprocessor *pfile, bool next) {
   num r;
   pfile->in_has_include++;
   const cpp_lexeme *lexeme;
@@ -584,8 +584,8 @@ num eval_token(cpp_preprocessor *pfile, const cpp_lexeme *lexeme, source_loc loc
     case CPP_NAME: {
       cpp_ident *node = lexeme->val.node;
       if (node == pfile->spec_defined) return parse_defined(pfile);
-      if (node == pfile->spec_has_include) return has_include(pfile, false);
-      if (node == pfile->spec_has_include_next) return has_include(pfile, true);
+      if (node == pfile->spec_has_include) return _cpp_has_include(pfile, false);
+      if (node == pfile->spec_has_include_next) return _cpp_has_include(pfile, true);
       if (pfile->settings.cplusplus && (node == pfile->spec_true || node == pfile->spec_false)) {
         r.v = node == pfile->spec_true;
         return r;
@@ -710,7 +710,7 @@ bool _cpp_eval_condition(cpp_preprocessor *pfile, bool is_if) {
         return fail();
       }
     }
-    op_entry *reduced = reduce(pfile, stack, &stack[top], op.op);
+    op_entry *reduced = _cpp_reduce(pfile, stack, &stack[top], op.op);
     if (reduced == nullptr) return fail();
     top = size_t(reduced - &stack[0]);
     if (op.op == CPP_EOF) break;

@@ -4,6 +4,9 @@
 // state, and the dependency list entries they make.
 #include <algorithm>
 #include <cerrno>
+#include <cctype>
+#include <climits>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -32,8 +35,8 @@ std::string dir_name_of(const std::string &path) {
   return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
-cpp_search_dir *search_start(cpp_preprocessor *pfile, const char *name, int angle,
-                             include_kind kind) {
+cpp_search_dir *_cpp_search_start(cpp_preprocessor *pfile, const char *name, int angle,
+                                  include_kind kind) {
   if (name[0] == '/') return &pfile->no_search_path;
   cpp_include_file *file =
       pfile->buffer && pfile->buffer->file ? pfile->buffer->file : pfile->main_file;
@@ -54,7 +57,7 @@ cpp_search_dir *search_start(cpp_preprocessor *pfile, const char *name, int angl
   return dir;
 }
 
-bool open_path(cpp_include_file *file, const std::string &path, int *fd) {
+bool _cpp_open_path(cpp_include_file *file, const std::string &path, int *fd) {
   if (path.empty()) {
     *fd = 0;
     file->path = path;
@@ -103,7 +106,7 @@ void report_missing(cpp_preprocessor *pfile, cpp_include_file *file, int angle) 
 
 // Reads the whole file into a buffer with 16 spare bytes after a final
 // newline.
-bool read_contents(cpp_preprocessor *pfile, cpp_include_file *file, int fd) {
+bool _cpp_read_file_contents(cpp_preprocessor *pfile, cpp_include_file *file, int fd) {
   struct stat st;
   bool regular = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
   if (fstat(fd, &st) == 0 && S_ISBLK(st.st_mode)) {
@@ -134,19 +137,67 @@ bool read_contents(cpp_preprocessor *pfile, cpp_include_file *file, int fd) {
   if (regular && total < capacity)
     cpp_report(pfile, LEVEL_WARNING, "%s is shorter than expected", file->path.c_str());
   size_t start = 0;
-  if (total >= 3 && data[0] == 0xEF && data[1] == 0xBB && data[2] == 0xBF) start = 3;
-  // The lexer relies on a newline at the limit.
-  memset(data.get() + total, 0, 16);
-  data[total] = '\n';
+  const char *charset = pfile->settings.input_charset;
+  data = _cpp_recode_input(pfile, charset ? charset : _cpp_default_charset(), std::move(data),
+                           total, &start, &total);
   file->contents = std::move(data);
   file->size = total;
   file->content_start = start;
   return true;
 }
 
+std::string joined(const char *dir, const std::string &name) {
+  std::string path = dir ? dir : "";
+  if (!path.empty() && path.back() != '/') path += '/';
+  return path + name;
+}
+
+// A directory's remap file: source and target names, one pair a line; a
+// relative target lies in the directory.
+const std::vector<std::pair<std::string, std::string>> &remap_table(cpp_preprocessor *pfile,
+                                                                    cpp_search_dir *dir) {
+  auto found = pfile->remap_tables.find(dir);
+  if (found != pfile->remap_tables.end()) return found->second;
+  std::vector<std::pair<std::string, std::string>> &table = pfile->remap_tables[dir];
+  FILE *f = fopen(joined(dir->name, "header.ocra").c_str(), "r");
+  if (f == nullptr) return table;
+  char *line = nullptr;
+  size_t capacity = 0;
+  while (getline(&line, &capacity, f) > 0) {
+    const char *p = line;
+    auto word = [&p]() {
+      while (*p == ' ' || *p == '\t' || *p == '\f' || *p == '\v' || *p == '\r') p++;
+      const char *start = p;
+      while (*p && !isspace(static_cast<unsigned char>(*p))) p++;
+      return std::string(start, p);
+    };
+    std::string from = word();
+    std::string to = word();
+    if (from.empty() || to.empty()) continue;
+    table.emplace_back(from, to[0] == '/' ? to : joined(dir->name, to));
+  }
+  free(line);
+  fclose(f);
+  return table;
+}
+
+// The path a directory's remap files give the name, or empty.
+std::string _cpp_remap_name(cpp_preprocessor *pfile, cpp_search_dir *dir, std::string name) {
+  for (;;) {
+    for (const auto &entry : remap_table(pfile, dir))
+      if (entry.first == name) return entry.second;
+    size_t slash = name.find('/');
+    if (slash == std::string::npos || slash == 0) return std::string();
+    dir = directory_for(pfile, joined(dir->name, name.substr(0, slash)), dir->sysp);
+    name = name.substr(slash + 1);
+  }
+}
+
 bool find_in_dir(cpp_preprocessor *pfile, cpp_include_file *file, cpp_search_dir *dir, int *fd) {
   std::string path;
-  if (dir->construct) {
+  if (pfile->settings.remap) path = _cpp_remap_name(pfile, dir, file->name);
+  if (!path.empty()) {
+  } else if (dir->construct) {
     char *made = dir->construct(file->name.c_str(), dir);
     if (made == nullptr) {
       file->err_no = ENOENT;
@@ -155,15 +206,17 @@ bool find_in_dir(cpp_preprocessor *pfile, cpp_include_file *file, cpp_search_dir
     path = made;
     free(made);
   } else {
-    path = dir->name ? dir->name : "";
-    if (!path.empty() && path.back() != '/') path += '/';
-    path += file->name;
+    path = joined(dir->name, file->name);
+  }
+  if (pfile->settings.canonical_system_headers && dir->sysp) {
+    char real[PATH_MAX];
+    if (realpath(path.c_str(), real) && strlen(real) < path.size()) path = real;
   }
   if (pfile->nonexistent.count(path)) {
     file->err_no = ENOENT;
     return false;
   }
-  if (open_path(file, path, fd)) return true;
+  if (_cpp_open_path(file, path, fd)) return true;
   if (file->err_no == ENOENT) {
     pfile->nonexistent[path] = true;
     return false;
@@ -185,6 +238,7 @@ void cpp_set_search_chains(cpp_preprocessor *pfile, cpp_search_dir *quote, cpp_s
     d->len = d->name ? unsigned(strlen(d->name)) : 0;
     if (d == bracket) pfile->bracket_include = bracket;
   }
+  pfile->remap_tables.clear();
   if (quote == nullptr) pfile->bracket_include = bracket;
   pfile->quote_ignores_source_dir = quote_ignores_source_dir != 0;
 }
@@ -225,7 +279,7 @@ cpp_include_file *_cpp_find_file(cpp_preprocessor *pfile, const char *name, cpp_
   }
   if (found) {
     file->dir = dir;
-    bool ok = read_contents(pfile, file, fd);
+    bool ok = _cpp_read_file_contents(pfile, file, fd);
     if (fd > 0) close(fd);
     if (!ok) file->dont_read = true;
   } else {
@@ -258,8 +312,8 @@ bool _cpp_stack_file(cpp_preprocessor *pfile, cpp_include_file *file, bool impor
     // Popped before: read it again.
     int fd;
     std::string path = file->path;
-    if (!open_path(file, path, &fd)) return false;
-    bool ok = read_contents(pfile, file, fd);
+    if (!_cpp_open_path(file, path, &fd)) return false;
+    bool ok = _cpp_read_file_contents(pfile, file, fd);
     if (fd > 0) close(fd);
     if (!ok) {
       file->dont_read = true;
@@ -291,7 +345,7 @@ bool _cpp_stack_file(cpp_preprocessor *pfile, cpp_include_file *file, bool impor
 }
 
 bool _cpp_stack_include(cpp_preprocessor *pfile, const char *name, int angle, include_kind kind) {
-  cpp_search_dir *dir = search_start(pfile, name, angle, kind);
+  cpp_search_dir *dir = _cpp_search_start(pfile, name, angle, kind);
   if (dir == nullptr) return false;
   cpp_include_file *file = _cpp_find_file(pfile, name, dir, false, angle, kind == IK_DEFAULT);
   if (file == nullptr) return false;
@@ -308,6 +362,33 @@ bool _cpp_stack_include(cpp_preprocessor *pfile, const char *name, int angle, in
 
 bool cpp_push_include(cpp_preprocessor *pfile, const char *name) {
   return _cpp_stack_include(pfile, name, 0, IK_CMDLINE);
+}
+
+bool cpp_push_default_include(cpp_preprocessor *pfile, const char *name) {
+  return _cpp_stack_include(pfile, name, 1, IK_DEFAULT);
+}
+
+void cpp_change_file(cpp_preprocessor *pfile, int reason, const char *name) {
+  _cpp_note_file_change(pfile, lc_reason(reason), name, 1, 0);
+}
+
+bool cpp_was_included_before(cpp_preprocessor *pfile, const char *name, source_loc location) {
+  auto found = pfile->file_cache.find(name);
+  if (found == pfile->file_cache.end()) return false;
+  for (const cpp_file_cache_entry &entry : found->second)
+    if (entry.file && entry.file->err_no == 0 && entry.location <= location) return true;
+  return false;
+}
+
+bool cpp_was_included(cpp_preprocessor *pfile, const char *name) {
+  return cpp_was_included_before(pfile, name, MAX_SOURCE_LOCATION);
+}
+
+void cpp_clear_file_cache(cpp_preprocessor *pfile) {
+  // Stacked buffers point at their files: only forget what nothing uses.
+  if (pfile->buffer) return;
+  _cpp_free_file_tables(pfile);
+  pfile->main_file = nullptr;
 }
 
 void _cpp_pop_file_buffer(cpp_preprocessor *pfile, cpp_include_file *file) {
@@ -335,12 +416,24 @@ void cpp_make_system_header(cpp_preprocessor *pfile, int system, int c_header) {
 }
 
 bool _cpp_has_header(cpp_preprocessor *pfile, const char *name, int angle, include_kind kind) {
-  cpp_search_dir *start = search_start(pfile, name, angle, kind);
+  cpp_search_dir *start = _cpp_search_start(pfile, name, angle, kind);
   if (start == nullptr) return false;
   pfile->in_has_include++;
   cpp_include_file *file = _cpp_find_file(pfile, name, start, false, angle, false);
   pfile->in_has_include--;
   return file != nullptr && file->err_no != ENOENT;
+}
+
+int _cpp_compare_file_date(cpp_preprocessor *pfile, const char *name, int angle) {
+  cpp_search_dir *start = _cpp_search_start(pfile, name, angle, IK_INCLUDE);
+  if (start == nullptr) return -1;
+  // A missing file is the caller's to report.
+  pfile->in_has_include++;
+  cpp_include_file *file = _cpp_find_file(pfile, name, start, false, angle, false);
+  pfile->in_has_include--;
+  if (file == nullptr || file->err_no != 0) return -1;
+  const cpp_include_file *current = pfile->buffer ? pfile->buffer->file : nullptr;
+  return current && file->mtime > current->mtime ? 1 : 0;
 }
 
 void _cpp_report_missing_guards(cpp_preprocessor *pfile) {
@@ -355,6 +448,7 @@ void _cpp_report_missing_guards(cpp_preprocessor *pfile) {
 }
 
 void _cpp_free_file_tables(cpp_preprocessor *pfile) {
+  pfile->remap_tables.clear();
   pfile->file_cache.clear();
   pfile->dir_cache.clear();
   pfile->nonexistent.clear();
@@ -362,6 +456,16 @@ void _cpp_free_file_tables(cpp_preprocessor *pfile) {
 }
 
 const char *cpp_file_path(const cpp_include_file *file) { return file->path.c_str(); }
+const char *_cpp_file_name(const cpp_include_file *file) { return file->name.c_str(); }
+
+const char *cpp_file_dir(cpp_include_file *file) {
+  if (file->dir_name.empty()) file->dir_name = dir_name_of(file->path);
+  return file->dir_name.c_str();
+}
+
+cpp_input_buffer *cpp_current_buffer(cpp_preprocessor *pfile) { return pfile->buffer; }
+cpp_include_file *cpp_buffer_file(const cpp_input_buffer *buffer) { return buffer->file; }
+cpp_input_buffer *cpp_buffer_prev(const cpp_input_buffer *buffer) { return buffer->prev; }
 
 const char *_cpp_main_file_name(cpp_preprocessor *pfile) {
   return pfile->main_file ? pfile->main_file->path.c_str() : nullptr;

@@ -108,8 +108,8 @@ cpp_preprocessor *cpp_new_preprocessor(cpp_language language, cpp_ident_table *t
   s.warn_dollars = 1;
   s.warn_variadic_macros = 1;
   s.warn_builtin_macro_redefined = 1;
-  // Macro tokens take the location where the outermost expansion began.
-  s.track_macro_expansion = 0;
+  // Lexemes from macros carry virtual locations of macro maps.
+  s.track_macro_expansion = 2;
   s.warn_normalize = 1;
   s.warn_literal_suffix = 1;
   s.canonical_system_headers = 1;
@@ -134,6 +134,8 @@ cpp_preprocessor *cpp_new_preprocessor(cpp_language language, cpp_ident_table *t
   pfile->cur_token = pfile->base_run.base;
   pfile->context = &pfile->base_context;
   _cpp_setup_identifier_table(pfile, table);
+  // The default sets need no iconv; cpp_apply_settings opens them again.
+  cpp_open_charsets(pfile);
   return pfile;
 }
 
@@ -168,6 +170,7 @@ void cpp_apply_settings(cpp_preprocessor *pfile) {
       node->directive_index = w.kind;
     }
   }
+  cpp_open_charsets(pfile);
 }
 
 const char *cpp_operator_keyword(cpp_lexeme_kind kind) {
@@ -253,6 +256,7 @@ void cpp_finish_run(cpp_preprocessor *pfile, FILE *deps_stream) {
 
 void cpp_delete_preprocessor(cpp_preprocessor *pfile) {
   if (pfile == nullptr) return;
+  _cpp_close_charsets(pfile);
   while (pfile->context != &pfile->base_context) _cpp_pop_context(pfile);
   while (pfile->buffer) {
     cpp_input_buffer *buffer = pfile->buffer;

@@ -3,6 +3,7 @@
 // internal operations each unit offers the others.
 #pragma once
 
+#include <iconv.h>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -74,7 +75,9 @@ struct cpp_input_buffer {
   cpp_search_dir *dir = nullptr;
 };
 
-enum cpp_context_kind { CONTEXT_INDIRECT = 0, CONTEXT_DIRECT = 1 };
+// Extended contexts are indirect ones whose every lexeme has a virtual
+// location of its own (macro-expansion tracking).
+enum cpp_context_kind { CONTEXT_INDIRECT = 0, CONTEXT_DIRECT = 1, CONTEXT_EXTENDED = 2 };
 
 struct cpp_expansion_context {
   cpp_expansion_context *next = nullptr;
@@ -84,6 +87,7 @@ struct cpp_expansion_context {
   const cpp_lexeme **first_ptr = nullptr, **last_ptr = nullptr;
   cpp_ident *macro = nullptr;
   std::vector<const cpp_lexeme *> owned;  // the pointers of an indirect context
+  std::vector<source_loc> locations;      // an extended context's, one per pointer
   // Traditional mode: the text still to scan, and the text the context owns.
   const unsigned char *text_cur = nullptr;
   std::unique_ptr<unsigned char[]> text_owned;
@@ -156,6 +160,20 @@ struct cpp_pragma_entry {
   cpp_pragma_entry *space;
 };
 
+struct cpp_conversion;
+typedef bool (*cpp_convert_function)(const cpp_conversion &conv, const unsigned char *in,
+                                     size_t length, std::string *out);
+
+// A converter: its function, the iconv descriptor (iconv conversions) or
+// the byte order (built-in UTF ones, 1 for big-endian), and the width in
+// bits of one output unit.
+struct cpp_conversion {
+  cpp_convert_function func = nullptr;
+  iconv_t cd = iconv_t(-1);
+  int big_endian = -1;
+  int width = -1;
+};
+
 struct cpp_file_cache_entry;
 
 struct cpp_preprocessor {
@@ -167,6 +185,10 @@ struct cpp_preprocessor {
   cpp_expansion_context base_context;
   cpp_expansion_context *context = nullptr;
 
+  // Execution character sets (conversion.cc).
+  cpp_conversion narrow_conversion, utf8_conversion, char16_conversion, char32_conversion,
+      wide_conversion;
+
   const cpp_directive_entry *directive = nullptr;
   cpp_lexeme directive_result{};
 
@@ -177,6 +199,9 @@ struct cpp_preprocessor {
   std::unordered_map<std::string, std::vector<cpp_file_cache_entry>> file_cache;
   std::unordered_map<std::string, std::unique_ptr<cpp_search_dir>> dir_cache;
   std::unordered_map<std::string, bool> nonexistent;
+  // Remap tables ("header.ocra") of the directories read so far.
+  std::unordered_map<const cpp_search_dir *, std::vector<std::pair<std::string, std::string>>>
+      remap_tables;
   cpp_search_dir *quote_include = nullptr;
   cpp_search_dir *bracket_include = nullptr;
   bool quote_ignores_source_dir = false;
@@ -387,10 +412,43 @@ void _cpp_fake_include(cpp_preprocessor *pfile, const char *name);
 void _cpp_mark_once_only(cpp_preprocessor *pfile, cpp_include_file *file);
 void cpp_make_system_header(cpp_preprocessor *pfile, int system, int c_header);
 bool _cpp_has_header(cpp_preprocessor *pfile, const char *name, int angle, include_kind kind);
+int _cpp_compare_file_date(cpp_preprocessor *pfile, const char *name, int angle);
 void _cpp_report_missing_guards(cpp_preprocessor *pfile);
 void _cpp_free_file_tables(cpp_preprocessor *pfile);
 const char *cpp_file_path(const cpp_include_file *file);
+const char *_cpp_file_name(const cpp_include_file *file);
+// The directory part of the file's path, up to its last "/".
+const char *cpp_file_dir(cpp_include_file *file);
+cpp_input_buffer *cpp_current_buffer(cpp_preprocessor *pfile);
+cpp_include_file *cpp_buffer_file(const cpp_input_buffer *buffer);
+cpp_input_buffer *cpp_buffer_prev(const cpp_input_buffer *buffer);
 const char *_cpp_main_file_name(cpp_preprocessor *pfile);
+
+// Character sets (conversion.cc).
+cpp_conversion open_conversion(cpp_preprocessor *pfile, const char *to, const char *from);
+void _cpp_close_charsets(cpp_preprocessor *pfile);
+const cpp_conversion &conversion_for_kind(const cpp_preprocessor *pfile, cpp_lexeme_kind kind);
+void put_numeric_escape(const cpp_preprocessor *pfile, uint32_t value, std::string *out, int width);
+const char *_cpp_default_charset();
+void _cpp_put_utf8(std::string *out, uint32_t c);
+// Converts a file's bytes (with 16 spare bytes after them) from the charset
+// to UTF-8; the text starts at *start (after a byte-order mark).
+std::unique_ptr<unsigned char[]> _cpp_recode_input(cpp_preprocessor *pfile, const char *charset,
+                                                   std::unique_ptr<unsigned char[]> buffer,
+                                                   size_t length, size_t *start,
+                                                   size_t *out_length);
+
+// Universal character names (ucn.cc).  Identifier position 0: a literal,
+// 1: an identifier's first character, 2: a later one.
+struct cpp_normalize_state {
+  uint32_t previous = 0;
+  uint8_t prev_class = 0;
+  uint8_t level = 0;  // 0 NFKC, 1 NFC, 2 identifier NFC, 3 none
+};
+uint32_t _cpp_valid_ucn(cpp_preprocessor *pfile, const unsigned char **pstr,
+                        const unsigned char *limit, int identifier_pos, cpp_normalize_state *nst);
+cpp_ident *_cpp_ucn_identifier(cpp_preprocessor *pfile, const unsigned char *spelling,
+                               size_t length);
 
 // Character constants and strings (charset.cc).
 bool _cpp_interpret_string_notranslate(cpp_preprocessor *pfile, const cpp_counted_text *from,

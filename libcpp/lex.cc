@@ -1,6 +1,7 @@
 // Input buffers, line cleaning and the lexer: logical lines are cleaned in
 // place (backslash-newlines joined, trigraphs replaced, each change leaving
 // a line mark), then cut into lexemes that live in reusable lexeme runs.
+#include <cctype>
 #include <cstring>
 #include <string>
 
@@ -275,20 +276,61 @@ bool dollar_ok(cpp_preprocessor *pfile) {
   return true;
 }
 
+// Takes a "$" or a UCN that continues (or, when first, starts) an
+// identifier at the buffer's position; false, position kept, otherwise.
+bool continues_identifier(cpp_preprocessor *pfile, bool first, cpp_normalize_state *nst) {
+  cpp_input_buffer *buffer = pfile->buffer;
+  const unsigned char *cur = buffer->cur;
+  if (*cur == '$') {
+    if (!dollar_ok(pfile)) return false;
+    buffer->cur = cur + 1;
+    return true;
+  }
+  if (pfile->settings.extended_identifiers && cur[0] == '\\' && (cur[1] == 'u' || cur[1] == 'U')) {
+    const unsigned char *p = cur + 2;
+    if (_cpp_valid_ucn(pfile, &p, buffer->limit, first ? 1 : 2, nst)) {
+      buffer->cur = p;
+      return true;
+    }
+  }
+  return false;
+}
+
+// An identifier from base (its first byte already taken, unless it starts
+// with "$" or a UCN, which the slow path takes again).
 cpp_ident *lex_name(cpp_preprocessor *pfile, const unsigned char *base) {
   cpp_input_buffer *buffer = pfile->buffer;
   const unsigned char *cur = buffer->cur;
   uint32_t hash = ident_hash_step(0, *base);
   while (is_idnum(*cur)) hash = ident_hash_step(hash, *cur++);
-  if (*cur == '$' || *base == '$') {
-    while (is_idnum(*cur) || (*cur == '$' && dollar_ok(pfile))) cur++;
+  cpp_ident *node;
+  if (*cur == '$' || *base == '$' || *cur == '\\' || *base == '\\') {
+    cpp_normalize_state nst;
+    bool ucn = false;
+    buffer->cur = base;
+    bool first = true;
+    for (;;) {
+      if (is_idnum(*buffer->cur) && !(first && is_digit(*buffer->cur))) {
+        nst.previous = *buffer->cur++;
+        nst.prev_class = 0;
+      } else if (*buffer->cur == '\\' && continues_identifier(pfile, first, &nst)) {
+        ucn = true;
+      } else if (!(*buffer->cur == '$' && continues_identifier(pfile, first, &nst))) {
+        break;
+      }
+      first = false;
+    }
+    size_t length = size_t(buffer->cur - base);
+    node = ucn ? _cpp_ucn_identifier(pfile, base, length)
+               : ident_table_lookup(pfile->table, base, length, true);
+    if (nst.level > pfile->settings.warn_normalize && !pfile->state.skipping)
+      cpp_report_warning(pfile, WARN_NORMALIZE, "`%.*s' is not in NFC", int(length),
+                         reinterpret_cast<const char *>(base));
+  } else {
     buffer->cur = cur;
-    cpp_ident *node = ident_table_lookup(pfile->table, base, size_t(cur - base), true);
-    return node;
+    node = ident_table_lookup_hashed(pfile->table, base, size_t(cur - base),
+                                     ident_hash_finish(hash, size_t(cur - base)), true);
   }
-  buffer->cur = cur;
-  cpp_ident *node = ident_table_lookup_hashed(pfile->table, base, size_t(cur - base),
-                                              ident_hash_finish(hash, size_t(cur - base)), true);
   if ((node->flags & ID_CHECK_ON_LEX) && !pfile->state.skipping) {
     if ((node->flags & ID_POISONED) && !pfile->state.poisoned_ok)
       cpp_report(pfile, LEVEL_ERROR, "attempt to use poisoned \"%s\"",
@@ -317,8 +359,11 @@ void lex_pp_number(cpp_preprocessor *pfile, cpp_lexeme *result, const unsigned c
       cur++;
     } else if (c == '\'' && pfile->settings.digit_separators && is_idnum(cur[1])) {
       cur++;
-    } else if (c == '$' && dollar_ok(pfile)) {
-      cur++;
+    } else if (c == '$' || c == '\\') {
+      cpp_normalize_state nst;
+      buffer->cur = cur;
+      if (!continues_identifier(pfile, false, &nst)) break;
+      cur = buffer->cur;
     } else {
       break;
     }
@@ -819,13 +864,26 @@ update_location:
       break;
 
     case '$':
-      if (dollar_ok(pfile)) {
+    case '\\': {
+      // Peeked without side effects first: a lone "$" or "\\" is an OTHER.
+      bool starts = false;
+      if (c == '$') {
+        starts = pfile->settings.dollars_in_identifiers;
+      } else if (pfile->settings.extended_identifiers &&
+                 (*buffer->cur == 'u' || *buffer->cur == 'U')) {
+        unsigned digits = *buffer->cur == 'u' ? 4 : 8, n = 0;
+        while (n < digits && isxdigit(buffer->cur[1 + n])) n++;
+        starts = n == digits;
+      }
+      if (starts) {
         result->kind = CPP_NAME;
         result->val.node = lex_name(pfile, base);
-        break;
+        if (buffer->cur > base) break;
+        buffer->cur = base + 1;
       }
       _cpp_make_literal(pfile, result, base, 1, CPP_OTHER);
       break;
+    }
 
     default:
       if (is_letter(c)) {

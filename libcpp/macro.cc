@@ -18,9 +18,12 @@ const char *name_of(const cpp_ident *node) {
   return reinterpret_cast<const char *>(node->spelling);
 }
 
-struct macro_arg {
+struct cpp_macro_arg {
   std::vector<const cpp_lexeme *> raw;
   std::vector<const cpp_lexeme *> expanded;
+  // With tracking: the (possibly virtual) location of each raw and expanded lexeme.
+  std::vector<source_loc> raw_locs;
+  std::vector<source_loc> expanded_locs;
   bool expanded_done = false;
   const cpp_lexeme *stringified = nullptr;
   bool absent = false;
@@ -41,8 +44,8 @@ void push_context(cpp_preprocessor *pfile, cpp_expansion_context *context) {
   pfile->context = context;
 }
 
-void push_pointer_list(cpp_preprocessor *pfile, cpp_ident *macro,
-                       std::vector<const cpp_lexeme *> &&list) {
+void _cpp_push_pointer_list(cpp_preprocessor *pfile, cpp_ident *macro,
+                            std::vector<const cpp_lexeme *> &&list) {
   cpp_expansion_context *context = new cpp_expansion_context();
   context->kind = CONTEXT_INDIRECT;
   context->macro = macro;
@@ -52,7 +55,29 @@ void push_pointer_list(cpp_preprocessor *pfile, cpp_ident *macro,
   push_context(pfile, context);
 }
 
+void _cpp_push_located_list(cpp_preprocessor *pfile, cpp_ident *macro,
+                            std::vector<const cpp_lexeme *> &&list,
+                            std::vector<source_loc> &&locations) {
+  cpp_expansion_context *context = new cpp_expansion_context();
+  context->kind = CONTEXT_EXTENDED;
+  context->macro = macro;
+  context->owned = std::move(list);
+  context->locations = std::move(locations);
+  context->first_ptr = context->owned.data();
+  context->last_ptr = context->owned.data() + context->owned.size();
+  push_context(pfile, context);
+}
+
 bool in_macro_expansion(const cpp_preprocessor *pfile) { return pfile->context->prev != nullptr; }
+
+// Virtual locations for expanded lexemes: on unless off or traditional.
+bool tracking_macros(const cpp_preprocessor *pfile) {
+  return pfile->settings.track_macro_expansion && pfile->line_table && !pfile->settings.traditional;
+}
+
+const char *const *macro_name_of(const cpp_ident *node) {
+  return reinterpret_cast<const char *const *>(&node->spelling);
+}
 
 // --------------------------------------------------------------- definitions
 
@@ -404,19 +429,27 @@ namespace {
 
 const cpp_lexeme *next_token(cpp_preprocessor *pfile, source_loc *location);
 
-bool collect_args(cpp_preprocessor *pfile, cpp_ident *node, std::vector<macro_arg> *args) {
+// A deferred pragma inside the arguments (its lexemes up to PRAGMA_EOL)
+// is set aside in *pragmas, to come out before the expansion.
+bool _cpp_collect_arguments(cpp_preprocessor *pfile, cpp_ident *node,
+                            std::vector<cpp_macro_arg> *args,
+                            std::vector<const cpp_lexeme *> *pragmas) {
   cpp_macro_def *macro = node->value.macro;
   unsigned slots = macro->paramc ? macro->paramc : 1;
-  args->assign(slots, macro_arg());
+  args->assign(slots, cpp_macro_arg());
   unsigned argc = 0;
   const cpp_lexeme *lexeme;
   do {
     unsigned depth = 0;
     argc++;
-    macro_arg &arg = (*args)[argc <= slots ? argc - 1 : slots - 1];
-    if (argc > slots) arg.raw.clear();
+    cpp_macro_arg &arg = (*args)[argc <= slots ? argc - 1 : slots - 1];
+    if (argc > slots) {
+      arg.raw.clear();
+      arg.raw_locs.clear();
+    }
     for (;;) {
-      lexeme = next_token(pfile, nullptr);
+      source_loc location = 0;
+      lexeme = next_token(pfile, &location);
       if (lexeme->kind == CPP_PADDING) {
         if (arg.raw.empty()) continue;
       } else if (lexeme->kind == CPP_OPEN_PAREN) {
@@ -428,10 +461,39 @@ bool collect_args(cpp_preprocessor *pfile, cpp_ident *node, std::vector<macro_ar
       } else if (lexeme->kind == CPP_EOF ||
                  (lexeme->kind == CPP_HASH && (lexeme->flags & LEX_LINE_START))) {
         break;
+      } else if (lexeme->kind == CPP_PRAGMA) {
+        // The PRAGMA lexeme lives in the directive's result, which the next
+        // directive overwrites.
+        cpp_lexeme *copy = _cpp_scratch_lexeme(pfile);
+        *copy = *lexeme;
+        lexeme = copy;
+        // Replayed later with expansion allowed, the names of a pragma
+        // that does not expand keep that promise through the no-expand flag.
+        bool expands = pfile->state.pragma_allow_expansion;
+        for (;;) {
+          if (!expands && lexeme->kind == CPP_NAME) {
+            cpp_lexeme *name = _cpp_scratch_lexeme(pfile);
+            *name = *lexeme;
+            name->flags |= LEX_NO_EXPAND;
+            lexeme = name;
+          }
+          pragmas->push_back(lexeme);
+          if (lexeme->kind == CPP_PRAGMA_EOL) break;
+          lexeme = next_token(pfile, nullptr);
+          if (lexeme->kind == CPP_EOF) break;
+        }
+        pfile->state.parsing_args = 2;
+        pfile->state.prevent_expansion = 1;
+        if (lexeme->kind == CPP_EOF) break;
+        continue;
       }
       arg.raw.push_back(lexeme);
+      if (tracking_macros(pfile)) arg.raw_locs.push_back(location);
     }
-    while (!arg.raw.empty() && arg.raw.back()->kind == CPP_PADDING) arg.raw.pop_back();
+    while (!arg.raw.empty() && arg.raw.back()->kind == CPP_PADDING) {
+      arg.raw.pop_back();
+      if (!arg.raw_locs.empty()) arg.raw_locs.pop_back();
+    }
   } while (lexeme->kind != CPP_CLOSE_PAREN && lexeme->kind != CPP_EOF);
 
   if (lexeme->kind == CPP_EOF) {
@@ -449,7 +511,8 @@ bool collect_args(cpp_preprocessor *pfile, cpp_ident *node, std::vector<macro_ar
 }
 
 // Looks for the '(' of a function-like macro's invocation.
-bool funlike_invocation(cpp_preprocessor *pfile, cpp_ident *node, std::vector<macro_arg> *args) {
+bool funlike_invocation(cpp_preprocessor *pfile, cpp_ident *node, std::vector<cpp_macro_arg> *args,
+                        std::vector<const cpp_lexeme *> *pragmas) {
   pfile->state.prevent_expansion++;
   pfile->keep_tokens++;
   pfile->state.parsing_args = 1;
@@ -464,7 +527,7 @@ bool funlike_invocation(cpp_preprocessor *pfile, cpp_ident *node, std::vector<ma
   bool found = false;
   if (lexeme->kind == CPP_OPEN_PAREN) {
     pfile->state.parsing_args = 2;
-    found = collect_args(pfile, node, args);
+    found = _cpp_collect_arguments(pfile, node, args, pragmas);
   } else {
     if (lexeme->kind != CPP_EOF || lexeme == &pfile->eof) {
       _cpp_back_up(pfile, 1);
@@ -477,7 +540,7 @@ bool funlike_invocation(cpp_preprocessor *pfile, cpp_ident *node, std::vector<ma
   return found;
 }
 
-void expand_arg(cpp_preprocessor *pfile, macro_arg *arg) {
+void _cpp_expand_argument(cpp_preprocessor *pfile, cpp_macro_arg *arg) {
   arg->expanded_done = true;
   if (arg->raw.empty()) return;
   uint8_t saved_warn = pfile->settings.warn_traditional;
@@ -485,9 +548,17 @@ void expand_arg(cpp_preprocessor *pfile, macro_arg *arg) {
   std::vector<const cpp_lexeme *> list = arg->raw;
   list.push_back(&pfile->eof);
   cpp_expansion_context *below = pfile->context;
-  push_pointer_list(pfile, nullptr, std::move(list));
+  bool track = tracking_macros(pfile) && arg->raw_locs.size() == arg->raw.size();
+  if (track) {
+    std::vector<source_loc> locations = arg->raw_locs;
+    locations.push_back(pfile->eof.location);
+    _cpp_push_located_list(pfile, nullptr, std::move(list), std::move(locations));
+  } else {
+    _cpp_push_pointer_list(pfile, nullptr, std::move(list));
+  }
   for (;;) {
-    const cpp_lexeme *lexeme = next_token(pfile, nullptr);
+    source_loc location = 0;
+    const cpp_lexeme *lexeme = next_token(pfile, &location);
     if (lexeme->kind == CPP_EOF) break;
     if (arg->expanded.size() >= max_expanded_argument) {
       if (pfile->expanded_argument_lexemes != SIZE_MAX) {
@@ -497,13 +568,14 @@ void expand_arg(cpp_preprocessor *pfile, macro_arg *arg) {
       continue;
     }
     arg->expanded.push_back(lexeme);
+    if (track) arg->expanded_locs.push_back(location);
   }
   // The argument's own context is exhausted; pop it and any leftovers.
   while (pfile->context != below && pfile->context->prev) _cpp_pop_context(pfile);
   pfile->settings.warn_traditional = saved_warn;
 }
 
-const cpp_lexeme *stringify_arg(cpp_preprocessor *pfile, const macro_arg *arg) {
+const cpp_lexeme *_cpp_stringify_argument(cpp_preprocessor *pfile, const cpp_macro_arg *arg) {
   std::string text = "\"";
   const cpp_lexeme *source = nullptr;
   unsigned backslash_count = 0;
@@ -553,8 +625,8 @@ const cpp_lexeme *stringify_arg(cpp_preprocessor *pfile, const macro_arg *arg) {
 }
 
 // Pastes lhs and rhs; on failure *lhs becomes a copy without the paste flag.
-bool paste_pair(cpp_preprocessor *pfile, const cpp_lexeme **plhs, const cpp_lexeme *rhs,
-                source_loc location) {
+bool _cpp_paste_pair(cpp_preprocessor *pfile, const cpp_lexeme **plhs, const cpp_lexeme *rhs,
+                     source_loc location) {
   const cpp_lexeme *lhs = *plhs;
   size_t length = cpp_lexeme_spelling_bound(lhs) + cpp_lexeme_spelling_bound(rhs) + 3;
   unsigned char *text = _cpp_unaligned_bytes(pfile, length + 1);
@@ -598,10 +670,11 @@ bool paste_pair(cpp_preprocessor *pfile, const cpp_lexeme **plhs, const cpp_lexe
   return true;
 }
 
-void paste_all(cpp_preprocessor *pfile, const cpp_lexeme *lhs) {
+void _cpp_paste_all(cpp_preprocessor *pfile, const cpp_lexeme *lhs, source_loc lhs_location) {
   cpp_expansion_context *context = pfile->context;
   const cpp_lexeme *rhs = nullptr;
-  source_loc location = pfile->invocation_location;
+  bool extended = context->kind == CONTEXT_EXTENDED;
+  source_loc location = extended ? lhs_location : pfile->invocation_location;
   for (;;) {
     bool exhausted = context->kind == CONTEXT_DIRECT ? context->first_direct == context->last_direct
                                                      : context->first_ptr == context->last_ptr;
@@ -611,73 +684,132 @@ void paste_all(cpp_preprocessor *pfile, const cpp_lexeme *lhs) {
       if (rhs->val.source == nullptr) continue;
       break;
     }
-    if (!paste_pair(pfile, &lhs, rhs, location)) {
+    if (!_cpp_paste_pair(pfile, &lhs, rhs, location)) {
       _cpp_back_up(pfile, 1);
       break;
     }
     if (!(rhs->flags & LEX_PASTE_NEXT)) break;
   }
-  _cpp_push_token_list(pfile, nullptr, lhs, 1);
+  if (extended)
+    _cpp_push_located_list(pfile, nullptr, {lhs}, {location});
+  else
+    _cpp_push_token_list(pfile, nullptr, lhs, 1);
 }
 
-void replace_args(cpp_preprocessor *pfile, cpp_ident *node, cpp_macro_def *macro,
-                  std::vector<macro_arg> &args) {
+// The lexemes of an expansion with what their virtual locations are made of.
+struct located_output {
+  bool track;
+  std::vector<const cpp_lexeme *> lexemes;
+  std::vector<source_loc> spelling, definition;
+  std::vector<uint32_t> origin;  // index in the definition; UINT32_MAX: no map entry
+
+  void add(const cpp_lexeme *lexeme, source_loc spell, source_loc def, uint32_t from) {
+    lexemes.push_back(lexeme);
+    if (!track) return;
+    spelling.push_back(spell);
+    definition.push_back(def);
+    origin.push_back(from);
+  }
+  void pop() {
+    lexemes.pop_back();
+    if (!track) return;
+    spelling.pop_back();
+    definition.pop_back();
+    origin.pop_back();
+  }
+};
+
+// Pushes an expansion: with tracking, through a new macro map whose token i
+// is output lexeme i (level 2) or definition lexeme i (level 1).
+void push_expansion(cpp_preprocessor *pfile, cpp_ident *node, source_loc location,
+                    located_output &&out, uint32_t definition_count) {
+  const line_map *map = nullptr;
+  bool full = pfile->settings.track_macro_expansion >= 2;
+  if (out.track && !out.lexemes.empty())
+    map = line_maps_enter_macro(pfile->line_table, macro_name_of(node), location,
+                                full ? unsigned(out.lexemes.size()) : definition_count);
+  if (map == nullptr) {
+    _cpp_push_pointer_list(pfile, node, std::move(out.lexemes));
+    return;
+  }
+  std::vector<source_loc> locations(out.lexemes.size());
+  for (size_t k = 0; k < locations.size(); k++)
+    locations[k] =
+        out.origin[k] == UINT32_MAX
+            ? out.spelling[k]
+            : macro_map_set_token(pfile->line_table, map, full ? unsigned(k) : out.origin[k],
+                                  out.spelling[k], out.definition[k]);
+  _cpp_push_located_list(pfile, node, std::move(out.lexemes), std::move(locations));
+}
+
+void _cpp_substitute_arguments(cpp_preprocessor *pfile, cpp_ident *node, cpp_macro_def *macro,
+                               std::vector<cpp_macro_arg> &args, source_loc location) {
   const cpp_lexeme *tokens = macro->expansion.data();
   uint32_t count = macro->count;
   for (uint32_t i = 0; i < count; i++) {
     const cpp_lexeme *src = &tokens[i];
     if (src->kind != CPP_MACRO_ARG) continue;
-    macro_arg &arg = args[src->val.arg_no - 1];
+    cpp_macro_arg &arg = args[src->val.arg_no - 1];
     if (src->flags & LEX_STRINGIFY) {
-      if (!arg.stringified) arg.stringified = stringify_arg(pfile, &arg);
+      if (!arg.stringified) arg.stringified = _cpp_stringify_argument(pfile, &arg);
     } else if ((src->flags & LEX_PASTE_NEXT) || (i > 0 && (src[-1].flags & LEX_PASTE_NEXT))) {
     } else if (!arg.expanded_done) {
-      expand_arg(pfile, &arg);
+      _cpp_expand_argument(pfile, &arg);
     }
   }
-  std::vector<const cpp_lexeme *> out;
-  out.reserve(count);
+  located_output out;
+  out.track = tracking_macros(pfile);
+  out.lexemes.reserve(count);
   for (uint32_t i = 0; i < count; i++) {
     const cpp_lexeme *src = &tokens[i];
     if (src->kind != CPP_MACRO_ARG) {
-      out.push_back(src);
+      out.add(src, src->location, src->location, i);
       continue;
     }
-    macro_arg &arg = args[src->val.arg_no - 1];
+    cpp_macro_arg &arg = args[src->val.arg_no - 1];
     const cpp_lexeme *const *from;
+    const source_loc *from_locs = nullptr;
     size_t n;
     const cpp_lexeme *stringified = arg.stringified;
+    source_loc stringified_loc = stringified ? stringified->location : 0;
     long paste_flag = -1;  // index in out of a lexeme whose paste flag changes
+    bool raw = false;
     if (src->flags & LEX_STRINGIFY) {
       from = &stringified;
+      from_locs = &stringified_loc;
       n = 1;
     } else if (src->flags & LEX_PASTE_NEXT) {
-      from = arg.raw.data();
-      n = arg.raw.size();
+      raw = true;
     } else if (i > 0 && (src[-1].flags & LEX_PASTE_NEXT)) {
-      from = arg.raw.data();
-      n = arg.raw.size();
-      if (!out.empty()) {
-        const cpp_lexeme *last = out.back();
+      raw = true;
+      if (!out.lexemes.empty()) {
+        const cpp_lexeme *last = out.lexemes.back();
         if (last->kind == CPP_COMMA && macro->variadic && src->val.arg_no == macro->paramc) {
           if (arg.absent)
-            out.pop_back();
+            out.pop();
           else
-            paste_flag = long(out.size() - 1);
-        } else if (n == 0) {
-          paste_flag = long(out.size() - 1);
+            paste_flag = long(out.lexemes.size() - 1);
+        } else if (arg.raw.empty()) {
+          paste_flag = long(out.lexemes.size() - 1);
         }
       }
-    } else {
+    }
+    if (raw) {
+      from = arg.raw.data();
+      n = arg.raw.size();
+      if (arg.raw_locs.size() == n) from_locs = arg.raw_locs.data();
+    } else if (!(src->flags & LEX_STRINGIFY)) {
       from = arg.expanded.data();
       n = arg.expanded.size();
+      if (arg.expanded_locs.size() == n) from_locs = arg.expanded_locs.data();
     }
     if ((!pfile->state.in_directive || pfile->state.directive_wants_padding) && i > 0 &&
         !(src[-1].flags & LEX_PASTE_NEXT))
-      out.push_back(padding_lexeme(pfile, src));
+      out.add(padding_lexeme(pfile, src), src->location, src->location, i);
     if (n) {
-      out.insert(out.end(), from, from + n);
-      if (src->flags & LEX_PASTE_NEXT) paste_flag = long(out.size() - 1);
+      for (size_t k = 0; k < n; k++)
+        out.add(from[k], from_locs ? from_locs[k] : from[k]->location, src->location, i);
+      if (src->flags & LEX_PASTE_NEXT) paste_flag = long(out.lexemes.size() - 1);
     } else if (pfile->settings.pedantic && !pfile->settings.c99 && !macro->syshdr &&
                !(pfile->buffer && pfile->buffer->sysp)) {
       cpp_report_pedantic(pfile, WARN_NONE,
@@ -686,27 +818,27 @@ void replace_args(cpp_preprocessor *pfile, cpp_ident *node, cpp_macro_def *macro
                           name_of(node), int(src->val.arg_no));
     }
     if (!pfile->state.in_directive && !(src->flags & LEX_PASTE_NEXT))
-      out.push_back(&pfile->avoid_paste);
+      out.add(&pfile->avoid_paste, pfile->avoid_paste.location, 0, UINT32_MAX);
     if (paste_flag >= 0) {
       cpp_lexeme *copy = _cpp_scratch_lexeme(pfile);
-      *copy = *out[size_t(paste_flag)];
+      *copy = *out.lexemes[size_t(paste_flag)];
       if (src->flags & LEX_PASTE_NEXT)
         copy->flags |= LEX_PASTE_NEXT;
       else
         copy->flags &= ~LEX_PASTE_NEXT;
-      out[size_t(paste_flag)] = copy;
+      out.lexemes[size_t(paste_flag)] = copy;
     }
   }
-  pfile->line_table ? (void)(pfile->line_table->num_macro_tokens += long(out.size())) : (void)0;
-  push_pointer_list(pfile, node, std::move(out));
+  if (pfile->line_table) pfile->line_table->num_macro_tokens += long(out.lexemes.size());
+  push_expansion(pfile, node, location, std::move(out), count);
 }
 
-int expand_builtin(cpp_preprocessor *pfile, cpp_ident *node, source_loc location);
+int _cpp_expand_builtin(cpp_preprocessor *pfile, cpp_ident *node, source_loc location);
 
 // Expands node: 0 when it is returned as it stands, 1 when an expansion
 // was pushed.
-int enter_macro_context(cpp_preprocessor *pfile, cpp_ident *node, const cpp_lexeme *name,
-                        source_loc location) {
+int _cpp_expand_macro(cpp_preprocessor *pfile, cpp_ident *node, const cpp_lexeme *name,
+                      source_loc location) {
   pfile->state.angled_headers = false;
   pfile->mi_valid = false;
   bool saved_about = pfile->about_to_expand;
@@ -718,7 +850,7 @@ int enter_macro_context(cpp_preprocessor *pfile, cpp_ident *node, const cpp_lexe
           pfile->hooks.used_define)
         pfile->hooks.used_define(pfile, pfile->directive_line, node);
     }
-    int result = expand_builtin(pfile, node, location);
+    int result = _cpp_expand_builtin(pfile, node, location);
     pfile->about_to_expand = saved_about;
     return result;
   }
@@ -734,9 +866,10 @@ int enter_macro_context(cpp_preprocessor *pfile, cpp_ident *node, const cpp_lexe
     }
     pfile->expansion_budget -= cost;
   }
+  std::vector<const cpp_lexeme *> pragmas;
   if (macro->fun_like) {
-    std::vector<macro_arg> args;
-    if (!funlike_invocation(pfile, node, &args)) {
+    std::vector<cpp_macro_arg> args;
+    if (!funlike_invocation(pfile, node, &args, &pragmas)) {
       if (pfile->settings.warn_traditional && !macro->syshdr)
         cpp_report_warning(
             pfile, WARN_TRADITIONAL,
@@ -745,7 +878,7 @@ int enter_macro_context(cpp_preprocessor *pfile, cpp_ident *node, const cpp_lexe
       pfile->about_to_expand = saved_about;
       return 0;
     }
-    if (macro->paramc > 0) replace_args(pfile, node, macro, args);
+    if (macro->paramc > 0) _cpp_substitute_arguments(pfile, node, macro, args, location);
   }
   node->flags |= ID_IN_EXPANSION;
   if (!(node->flags & ID_USED)) {
@@ -755,10 +888,29 @@ int enter_macro_context(cpp_preprocessor *pfile, cpp_ident *node, const cpp_lexe
   if (pfile->hooks.used) pfile->hooks.used(pfile, location, node);
   macro->used = true;
   if (macro->paramc == 0) {
-    _cpp_push_token_list(pfile, node, macro->expansion.data(), macro->count);
+    if (tracking_macros(pfile) && macro->count) {
+      located_output out;
+      out.track = true;
+      out.lexemes.reserve(macro->count);
+      for (uint32_t i = 0; i < macro->count; i++) {
+        const cpp_lexeme *lexeme = &macro->expansion[i];
+        out.add(lexeme, lexeme->location, lexeme->location, i);
+      }
+      push_expansion(pfile, node, location, std::move(out), macro->count);
+    } else {
+      _cpp_push_token_list(pfile, node, macro->expansion.data(), macro->count);
+    }
     if (pfile->line_table) pfile->line_table->num_macro_tokens += macro->count;
   }
-  (void)name;
+  if (!pragmas.empty()) {
+    // The pragma comes out first, then the expansion.
+    if (!pfile->state.in_directive)
+      _cpp_push_token_list(pfile, nullptr, padding_lexeme(pfile, name), 1);
+    if (pfile->line_table) pfile->line_table->num_macro_tokens += long(pragmas.size());
+    _cpp_push_pointer_list(pfile, nullptr, std::move(pragmas));
+    pfile->about_to_expand = saved_about;
+    return 2;
+  }
   pfile->about_to_expand = saved_about;
   return 1;
 }
@@ -766,17 +918,26 @@ int enter_macro_context(cpp_preprocessor *pfile, cpp_ident *node, const cpp_lexe
 const cpp_lexeme *next_token(cpp_preprocessor *pfile, source_loc *location) {
   const cpp_lexeme *result;
   bool saved_about = pfile->about_to_expand;
+  source_loc virtual_location = 0;
   for (;;) {
     cpp_expansion_context *context = pfile->context;
     if (context->prev == nullptr) {
       result = _cpp_next_lexeme(pfile);
+      virtual_location = result->location;
     } else {
       bool more = context->kind == CONTEXT_DIRECT ? context->first_direct < context->last_direct
                                                   : context->first_ptr < context->last_ptr;
       if (more) {
-        result = context->kind == CONTEXT_DIRECT ? context->first_direct++ : *context->first_ptr++;
+        if (context->kind == CONTEXT_EXTENDED) {
+          virtual_location = context->locations[size_t(context->first_ptr - context->owned.data())];
+          result = *context->first_ptr++;
+        } else {
+          result =
+              context->kind == CONTEXT_DIRECT ? context->first_direct++ : *context->first_ptr++;
+          virtual_location = result->location;
+        }
         if (result->flags & LEX_PASTE_NEXT) {
-          paste_all(pfile, result);
+          _cpp_paste_all(pfile, result, virtual_location);
           if (pfile->state.in_directive) continue;
           result = padding_lexeme(pfile, result);
           break;
@@ -786,6 +947,7 @@ const cpp_lexeme *next_token(cpp_preprocessor *pfile, source_loc *location) {
         _cpp_pop_context(pfile);
         if (pfile->state.in_directive || pfile->state.in_deferred_pragma) continue;
         result = &pfile->avoid_paste;
+        virtual_location = result->location;
         break;
       }
     }
@@ -800,6 +962,7 @@ const cpp_lexeme *next_token(cpp_preprocessor *pfile, source_loc *location) {
       result = copy;
       break;
     }
+    // The outermost invocation's place is where the name was spelled.
     if (!in_macro_expansion(pfile) && !pfile->about_to_expand)
       pfile->invocation_location = result->location;
     if (pfile->state.prevent_expansion || pfile->expanded_argument_lexemes == SIZE_MAX) break;
@@ -809,7 +972,8 @@ const cpp_lexeme *next_token(cpp_preprocessor *pfile, source_loc *location) {
       if (other == nullptr) break;
       node = other;
     }
-    int ret = enter_macro_context(pfile, node, result, result->location);
+    int ret = _cpp_expand_macro(pfile, node, result,
+                                tracking_macros(pfile) ? virtual_location : result->location);
     if (ret) {
       if (pfile->state.in_directive || ret == 2) continue;
       result = padding_lexeme(pfile, result);
@@ -817,8 +981,12 @@ const cpp_lexeme *next_token(cpp_preprocessor *pfile, source_loc *location) {
     }
     break;
   }
-  if (location)
-    *location = in_macro_expansion(pfile) ? pfile->invocation_location : result->location;
+  if (location) {
+    if (tracking_macros(pfile))
+      *location = virtual_location;
+    else
+      *location = in_macro_expansion(pfile) ? pfile->invocation_location : result->location;
+  }
   pfile->about_to_expand = saved_about;
   return result;
 }
@@ -865,7 +1033,7 @@ void set_date_time(cpp_preprocessor *pfile) {
   pfile->time = clock;
 }
 
-int expand_builtin(cpp_preprocessor *pfile, cpp_ident *node, source_loc location) {
+int _cpp_expand_builtin(cpp_preprocessor *pfile, cpp_ident *node, source_loc location) {
   if (node->value.builtin == BUILTIN_PRAGMA) {
     if (pfile->state.in_directive) return 0;
     return _cpp_pragma_operator(pfile);

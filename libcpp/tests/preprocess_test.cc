@@ -10,6 +10,7 @@
 
 #include "libcpp/internal.h"
 #include "libcpp/pp_output.h"
+#include "libcpp/tests/message_text.h"
 #include "tests/support/param_name.h"
 #include "tests/support/scratch_dir.h"
 
@@ -29,14 +30,10 @@ const char *level_name(int level) {
 bool capture(cpp_preprocessor *pfile, int level, int, source_loc location, unsigned,
              const char *format, va_list *args) {
   auto *out = static_cast<pp_output *>(cpp_client_data(pfile));
-  char message[512];
-  va_list copy;
-  va_copy(copy, *args);
-  vsnprintf(message, sizeof message, format, copy);
-  va_end(copy);
+  std::string message = message_text(format, args);
   unsigned line = location_source_line(cpp_line_table(pfile), location);
   char entry[600];
-  snprintf(entry, sizeof entry, "%u: %s: %s\n", line, level_name(level), message);
+  snprintf(entry, sizeof entry, "%u: %s: %s\n", line, level_name(level), message.c_str());
   *static_cast<std::string *>(out->client) += entry;
   return true;
 }
@@ -48,6 +45,7 @@ struct options {
   bool sign_change = false;
   bool traditional = false;
   bool keep_comments = false;
+  bool extended_identifiers = false;
 };
 
 run_result preprocess(const std::string &text, const options &o = options()) {
@@ -69,6 +67,7 @@ run_result preprocess(const std::string &text, const options &o = options()) {
   if (o.trigraphs) s->trigraphs = 1;
   s->traditional = o.traditional;
   if (o.keep_comments) s->discard_comments = s->discard_comments_in_macros = 0;
+  if (o.extended_identifiers) s->extended_identifiers = 1;
   pp_output_options po;
   po.line_markers = false;
   pp_output output(pfile, out, po);
@@ -106,6 +105,15 @@ options pedantic() {
 options language(cpp_language l) {
   options o;
   o.language = l;
+  return o;
+}
+
+// UCNs in identifiers (off unless the client turns them on).
+options ucn(cpp_language l, bool pedantic = false) {
+  options o;
+  o.pedantic = pedantic;
+  o.language = l;
+  o.extended_identifiers = true;
   return o;
 }
 
@@ -390,6 +398,39 @@ const text_case text_cases[] = {
     {"traditional_line_builtin", "#define L __LINE__\n\nL\n", "\n3\n", "", traditional()},
     {"traditional_unterminated_comment", "a /* open\nb\n", "a /* open\nb*/\n",
      "1: error: unterminated comment\n", traditional(true)},
+    // Universal character names in identifiers, checked against the
+    // standard's identifier characters and printed as \U and 8 digits.
+    {"ucn_c99_letter", "\\u00e9t\\u00E9 x\n", "\\U000000e9t\\U000000e9 x\n", "",
+     ucn(LANG_STD_C99, true)},
+    {"ucn_c99_refuses_c11_letter", "a\\u2C00\n", "a\\U00002c00\n",
+     "1: error: universal character \\u2C00 is not valid in an identifier\n",
+     ucn(LANG_STD_C99, true)},
+    {"ucn_c11_letter", "a\\u2C00\n", "a\\U00002c00\n", "", ucn(LANG_STD_C11, true)},
+    {"ucn_c99_digit_not_first", "\\u0660x x\\u0660\n", "\\U00000660x x\\U00000660\n",
+     "1: error: universal character \\u0660 is not valid at the start of an identifier\n",
+     ucn(LANG_STD_C99, true)},
+    {"ucn_c11_combining_mark_first", "\\u0301x\n", "\\U00000301x\n",
+     "1: error: universal character \\u0301 is not valid at the start of an identifier\n",
+     ucn(LANG_STD_C11)},
+    {"ucn_basic_letter_in_c", "\\u0041\n", "A\n",
+     "1: error: \\u0041 is not a valid universal character\n", ucn(LANG_STD_C11)},
+    {"ucn_basic_letter_in_cxx_literal", "#if '\\u0041' == 65\nyes\n#endif\n", "yes\n", "",
+     language(LANG_STD_CXX11)},
+    {"ucn_incomplete_in_literal",
+     "#if '\\u12'\n#endif\n",
+     "",
+     "1: error: incomplete universal character name \\u12\n",
+     {}},
+    {"ucn_off_by_default", "a\\u00e9\n", "a\\u00e9\n", "", {}},
+    {"ucn_too_short_is_no_identifier", "a\\u12\n", "a\\u12\n", "", ucn(LANG_EXT_C11)},
+    {"ucn_dollar", "\\u0024x\n", "$x\n", "1: pedantic: '$' in identifier or number\n",
+     ucn(LANG_EXT_C11)},
+    {"ucn_in_c90_warns", "#if '\\u00e9'\n#endif\n", "",
+     // U+00E9 is two bytes of UTF-8: a multi-character constant.
+     "1: warning: universal character names are only valid in C++ and C99\n"
+     "1: warning: multi-character character constant\n",
+     language(LANG_STD_C89)},
+    {"ucn_macro_name", "#define \\u00e9 1\n\\U000000E9\n", "1\n", "", ucn(LANG_EXT_C11)},
     {"include_guard_redefinition",
      "#undef __LINE__\n",
      "",
@@ -633,6 +674,27 @@ INSTANTIATE_TEST_SUITE_P(cases, numeral_test, testing::ValuesIn(numeral_cases),
 
 }  // namespace
 
+namespace {
+
+// The expanded lexemes, pragmas shown as <P ident> ... <E>.
+std::string pragma_stream(cpp_preprocessor *pfile) {
+  std::string seen;
+  for (;;) {
+    const cpp_lexeme *lexeme = cpp_next_token(pfile);
+    if (lexeme->kind == CPP_EOF) break;
+    if (lexeme->kind == CPP_PADDING) continue;
+    if (lexeme->kind == CPP_PRAGMA)
+      seen += "<P" + std::to_string(lexeme->val.pragma) + ">";
+    else if (lexeme->kind == CPP_PRAGMA_EOL)
+      seen += "<E>";
+    else
+      seen += std::string(reinterpret_cast<const char *>(cpp_lexeme_text(pfile, lexeme))) + " ";
+  }
+  return seen;
+}
+
+}  // namespace
+
 // Deferred pragmas reach the client as PRAGMA, the rest of the line and
 // PRAGMA_EOL; expansion inside follows the registration.  Saving and
 // restoring the names keeps them recognised.
@@ -655,22 +717,104 @@ TEST(pragmas, deferred_lexemes_and_saved_names) {
   char **saved = _cpp_save_pragma_names(pfile);
   _cpp_restore_pragma_names(pfile, saved);
   ASSERT_NE(cpp_open_main_file(pfile, path.c_str()), nullptr);
-  std::string seen;
-  for (;;) {
-    const cpp_lexeme *lexeme = cpp_next_token(pfile);
-    if (lexeme->kind == CPP_EOF) break;
-    if (lexeme->kind == CPP_PADDING) continue;
-    if (lexeme->kind == CPP_PRAGMA)
-      seen += "<P" + std::to_string(lexeme->val.pragma) + ">";
-    else if (lexeme->kind == CPP_PRAGMA_EOL)
-      seen += "<E>";
-    else
-      seen += std::string(reinterpret_cast<const char *>(cpp_lexeme_text(pfile, lexeme))) + " ";
-  }
+  std::string seen = pragma_stream(pfile);
   // The unknown "omp x" is dropped (no hook); the last N still expands.
   EXPECT_EQ(seen, "<P7>4 <E><P9>N <E>4 a <P9>N <E>b ");
   cpp_finish_run(pfile, nullptr);
   cpp_delete_preprocessor(pfile);
+}
+
+// A deferred pragma met while collecting a macro's arguments comes out
+// before the expansion, and the arguments go on after it.
+TEST(pragmas, deferred_pragma_inside_arguments) {
+  testsupport::scratch_dir dir("libcpp");
+  std::string path = dir.file("p.c");
+  FILE *f = fopen(path.c_str(), "w");
+  fputs("#define N 4\n#define F(x, y) [x y]\nF(a\n#pragma plain N\nN, c)\nF(d,\n#pragma plain\n)\n",
+        f);
+  fclose(f);
+  line_maps table;
+  line_maps_init(&table);
+  cpp_preprocessor *pfile = cpp_new_preprocessor(LANG_EXT_C11, nullptr, &table);
+  cpp_apply_settings(pfile);
+  cpp_add_deferred_pragma(pfile, nullptr, "plain", 9, false, false);
+  ASSERT_NE(cpp_open_main_file(pfile, path.c_str()), nullptr);
+  std::string seen = pragma_stream(pfile);
+  // The pragma's N stays as written; the argument's N expands.
+  EXPECT_EQ(seen, "<P9>N <E>[ a 4 c ] <P9><E>[ d ] ");
+  cpp_finish_run(pfile, nullptr);
+  cpp_delete_preprocessor(pfile);
+}
+
+namespace {
+
+struct located_text {
+  std::string text;
+  unsigned spelled_line;    // where the lexeme was written
+  unsigned expansion_line;  // where the outermost expansion began
+  bool from_macro;
+};
+
+std::vector<located_text> located_lexemes(const char *text, uint8_t track) {
+  testsupport::scratch_dir dir("libcpp");
+  std::string path = dir.file("t.c");
+  FILE *f = fopen(path.c_str(), "w");
+  fputs(text, f);
+  fclose(f);
+  line_maps table;
+  line_maps_init(&table);
+  cpp_preprocessor *pfile = cpp_new_preprocessor(LANG_EXT_C11, nullptr, &table);
+  cpp_settings_of(pfile)->track_macro_expansion = track;
+  cpp_apply_settings(pfile);
+  std::vector<located_text> seen;
+  if (cpp_open_main_file(pfile, path.c_str())) {
+    for (;;) {
+      source_loc location = 0;
+      const cpp_lexeme *lexeme = cpp_next_token_located(pfile, &location);
+      if (lexeme->kind == CPP_EOF) break;
+      if (lexeme->kind == CPP_PADDING) continue;
+      const line_map *map = nullptr;
+      source_loc spelled = line_maps_resolve(&table, location, RESOLVE_SPELLING, &map);
+      located_text entry;
+      entry.text = reinterpret_cast<const char *>(cpp_lexeme_text(pfile, lexeme));
+      entry.spelled_line = map ? unsigned(line_maps_expand(&table, map, spelled).line) : 0;
+      entry.expansion_line = location_source_line(&table, location);
+      entry.from_macro = location_from_macro_expansion(&table, location);
+      seen.push_back(entry);
+    }
+  }
+  cpp_finish_run(pfile, nullptr);
+  cpp_delete_preprocessor(pfile);
+  return seen;
+}
+
+std::string describe(const std::vector<located_text> &seen) {
+  std::string out;
+  for (const located_text &l : seen)
+    out += l.text + "@" + std::to_string(l.spelled_line) + "/" + std::to_string(l.expansion_line) +
+           (l.from_macro ? "m " : " ");
+  return out;
+}
+
+}  // namespace
+
+// With tracking, a lexeme from a macro has a virtual location: spelled in
+// the definition (or, for an argument, at the invocation), expanding to
+// the invocation's line.  Without tracking only the invocation is known.
+TEST(macro_tracking, virtual_locations) {
+  const char *text =
+      "#define OBJ a b\n"
+      "#define F(x) (x + OBJ)\n"
+      "#define CAT(p, q) p ## q\n"
+      "F(c)\n"
+      "\n"
+      "CAT(d, e) z\n";
+  EXPECT_EQ(describe(located_lexemes(text, 2)),
+            "(@2/4m c@4/4m +@2/4m a@1/4m b@1/4m )@2/4m de@6/6m z@6/6 ");
+  EXPECT_EQ(describe(located_lexemes(text, 1)),
+            "(@2/4m c@4/4m +@2/4m a@1/4m b@1/4m )@2/4m de@6/6m z@6/6 ");
+  EXPECT_EQ(describe(located_lexemes(text, 0)),
+            "(@4/4 c@4/4 +@4/4 a@4/4 b@4/4 )@4/4 de@6/6 z@6/6 ");
 }
 
 // A traditional macro that invokes itself twice doubles its text at every

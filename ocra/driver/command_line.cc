@@ -61,8 +61,47 @@ void reject_or_keep_option(const decoded_option *decoded, unsigned) {
               &decoded->canonical_option[1], false, true);
 }
 
-bool common_handle_option(options_record *, options_record *, const decoded_option *, unsigned, int,
-                          source_loc, const option_handlers *, diag_context *) {
+struct sanitizer_name {
+  const char *name;
+  uint32_t bits;
+};
+
+constexpr sanitizer_name sanitizer_names[] = {
+    {"address", 0x3},      {"kernel-address", 0x5}, {"thread", 0x8},
+    {"leak", 0x10},        {"shift", 0x20},         {"integer-divide-by-zero", 0x40},
+    {"undefined", 0x3FE0}, {"unreachable", 0x80},   {"vla-bound", 0x100},
+    {"return", 0x400},     {"null", 0x200},         {"signed-integer-overflow", 0x800},
+    {"bool", 0x1000},      {"enum", 0x2000},
+};
+
+// The comma-separated sanitizer names of -fsanitize= (value 1) or its
+// negative form (value 0) set or clear their bits in the mask.
+void handle_sanitize(options_record *opts, const char *arg, bool set) {
+  for (const char *p = arg; p && *p;) {
+    const char *comma = strchr(p, ',');
+    size_t length = comma ? size_t(comma - p) : strlen(p);
+    if (length) {
+      const sanitizer_name *found = nullptr;
+      for (const sanitizer_name &s : sanitizer_names)
+        if (strlen(s.name) == length && memcmp(s.name, p, length) == 0) found = &s;
+      if (!found)
+        diag_error_at(UNKNOWN_LOCATION, "unrecognized argument to -fsanitize= option: %q.*s",
+                      int(length), p);
+      else if (set)
+        opts->sanitize |= found->bits;
+      else
+        opts->sanitize &= ~found->bits;
+    }
+    p = comma ? comma + 1 : p + length;
+  }
+}
+
+bool common_handle_option(options_record *opts, options_record *, const decoded_option *decoded,
+                          unsigned, int, source_loc, const option_handlers *, diag_context *) {
+  if (decoded->canonical_option_num_elements > 2)
+    internal_abort(__FILE__, __LINE__, "common_handle_option");
+  if (decoded->opt_index == OPT_fsanitizeE)
+    handle_sanitize(opts, decoded->arg, decoded->value != 0);
   return true;
 }
 

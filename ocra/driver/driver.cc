@@ -5,11 +5,15 @@
 #include <csignal>
 #include <cstring>
 #include <memory>
+#include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "libmoru/alloc.h"
 #include "libmoru/argv.h"
+#include "ocra/diag/stream_locking.h"
 #include "ocra/driver/driver.h"
 #include "toolchain_config.h"
 
@@ -211,6 +215,126 @@ void expand_suffix_spec(const char *name, const char *message, std::string *out)
   }
 }
 
+// Builds the two compare-debug switch tables: the first compilation's, and
+// the second's, which compiles to assembly without output or dependency
+// options and with the compare-debug options added.
+void set_up_compare_debug() {
+  driver_state &d = driver();
+  if (!d.compare_debug) return;
+  if (!d.compare_debug_second) {
+    d.debug_check_switches[1] = d.switches;
+    do_self_spec("%:compare-debug-self-opt()");
+    d.debug_check_switches[0] = std::move(d.switches);
+    d.switches = std::move(d.debug_check_switches[1]);
+  }
+  int saved_save_temps = d.save_temps_flag;
+  d.save_temps_flag = 0;
+  d.compare_debug = -d.compare_debug;
+  do_self_spec("%:compare-debug-self-opt()");
+  d.save_temps_flag = saved_save_temps;
+  if (!d.compare_debug_second) {
+    d.debug_check_switches[1] = std::move(d.switches);
+    d.compare_debug = -d.compare_debug;
+    d.switches = d.debug_check_switches[0];
+  }
+}
+
+// Byte-for-byte comparison of two files of the same length, whose
+// descriptors it takes over: mapped when possible, else read through
+// buffered streams.
+bool same_contents(int fd0, int fd1, size_t length) {
+  void *m0 = length ? mmap(nullptr, length, PROT_READ, MAP_PRIVATE, fd0, 0) : MAP_FAILED;
+  void *m1 = m0 != MAP_FAILED ? mmap(nullptr, length, PROT_READ, MAP_PRIVATE, fd1, 0) : MAP_FAILED;
+  if (length == 0 || m1 != MAP_FAILED) {
+    bool same = length == 0 || memcmp(m0, m1, length) == 0;
+    if (length) {
+      munmap(m0, length);
+      munmap(m1, length);
+    }
+    close(fd0);
+    close(fd1);
+    return same;
+  }
+  if (m0 != MAP_FAILED) munmap(m0, length);
+  FILE *f0 = fdopen_nolock(fd0, "rb");
+  FILE *f1 = fdopen_nolock(fd1, "rb");
+  int a = 0, b = 0;
+  if (f0 && f1) {
+    do {
+      a = getc_unlocked(f0);
+      b = getc_unlocked(f1);
+    } while (a == b && a != EOF);
+  }
+  bool same = f0 && f1 && a == b;
+  if (f0)
+    fclose(f0);
+  else
+    close(fd0);
+  if (f1)
+    fclose(f1);
+  else
+    close(fd1);
+  return same;
+}
+
+// Compares the final-insns dumps of the two compilations; false on a
+// difference or when one cannot be read.
+bool compare_final_insns_dumps(const char *input) {
+  driver_state &d = driver();
+  const std::string *names[2] = {&d.debug_check_temp_file[0], &d.debug_check_temp_file[1]};
+  struct stat st[2];
+  for (int i = 0; i < 2; i++)
+    if (stat(names[i]->c_str(), &st[i]) != 0 || !S_ISREG(st[i].st_mode)) {
+      diag_error("%s: could not determine length of compare-debug file %s", input,
+                 names[i]->c_str());
+      return false;
+    }
+  if (st[0].st_size != st[1].st_size) {
+    diag_error("%s: -fcompare-debug failure (length)", input);
+    return false;
+  }
+  int fd0 = open(names[0]->c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd0 < 0) {
+    diag_error("%s: could not open compare-debug file %s", input, names[0]->c_str());
+    return false;
+  }
+  int fd1 = open(names[1]->c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd1 < 0) {
+    close(fd0);
+    diag_error("%s: could not open compare-debug file %s", input, names[1]->c_str());
+    return false;
+  }
+  // Duplicates, so that the comparison may hand them to streams.
+  bool same = same_contents(dup(fd0), dup(fd1), static_cast<size_t>(st[0].st_size));
+  close(fd0);
+  close(fd1);
+  if (!same) diag_error("%s: -fcompare-debug failure", input);
+  return same;
+}
+
+// The second compilation of an input and the comparison of the dumps;
+// false when either fails.
+bool recompile_and_compare(const compiler_entry *c, const char *input) {
+  driver_state &d = driver();
+  if (d.verbose) diag_note(UNKNOWN_LOCATION, "recompiling with -fcompare-debug");
+  d.compare_debug = -d.compare_debug;
+  std::vector<saved_switch> first = std::move(d.switches);
+  d.switches = d.debug_check_switches[1];
+  int value = do_spec(c->spec);
+  d.debug_check_switches[1] = std::move(d.switches);
+  d.switches = std::move(first);
+  d.compare_debug = -d.compare_debug;
+  if (value < 0) {
+    diag_error("during -fcompare-debug recompilation");
+    return false;
+  }
+  if (d.debug_check_temp_file[0].empty() || d.debug_check_temp_file[1].empty() ||
+      d.debug_check_temp_file[0] == d.debug_check_temp_file[1])
+    internal_abort(__FILE__, __LINE__, "recompile_and_compare");
+  if (d.verbose) diag_note(UNKNOWN_LOCATION, "comparing final insns dumps");
+  return compare_final_insns_dumps(input);
+}
+
 }  // namespace
 
 int driver_main(int argc, char **argv) {
@@ -290,6 +414,7 @@ int driver_main(int argc, char **argv) {
       if (s.name == "self_spec") selfs.push_back(s.value);
     for (const std::string &s : selfs) do_self_spec(s.c_str());
   }
+  set_up_compare_debug();
   if (!d.install_prefix.empty()) d.install_prefix += machine_suffix();
   validate_all_switches();
   set_multilib_dir();
@@ -391,9 +516,16 @@ int driver_main(int argc, char **argv) {
                    c->spec + 1);
         failed = true;
       } else {
+        d.debug_check_temp_file[0].clear();
+        d.debug_check_temp_file[1].clear();
         int value = do_spec(c->spec);
         d.infiles[i].compiled = true;
         if (value < 0) failed = true;
+        if (!failed && d.compare_debug > 0 && !d.debug_check_temp_file[0].empty() &&
+            !recompile_and_compare(c, d.infiles[i].name.c_str()))
+          failed = true;
+        d.debug_check_temp_file[0].clear();
+        d.debug_check_temp_file[1].clear();
       }
     } else {
       d.explicit_link_files[i] = true;

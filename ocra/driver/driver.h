@@ -122,6 +122,13 @@ struct driver_state {
   bool have_fwpa = false;
   std::string compare_debug_opt;
   bool compare_debug_second = false;
+  // The switch tables of the first and the second compare-debug compilation,
+  // their final-insns dump names, the second one's -auxbase-strip option and
+  // the random seed both compilations share.
+  std::vector<saved_switch> debug_check_switches[2];
+  std::string debug_check_temp_file[2];
+  std::string debug_auxbase_opt;
+  std::string debug_random_seed;
   bool is_cpp_driver = false;
   bool use_pipes = false;
   bool report_times = false;

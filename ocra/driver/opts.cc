@@ -54,6 +54,8 @@ const char *options_store(std::string text) {
   return store().emplace_back(std::move(text)).c_str();
 }
 
+void options_store_clear() { std::deque<std::string>().swap(store()); }
+
 size_t lookup_option(const char *text, unsigned lang_mask) {
   size_t low = 0, high = OPTION_COUNT;
   while (high - low > 1) {

@@ -124,6 +124,7 @@ struct options_record {
   int64_t ints[OPTF_COUNT] = {};
   const char *strings[OPTF_COUNT] = {};
   std::vector<deferred_option> deferred[OPTF_COUNT];
+  uint32_t sanitize = 0;  // the sanitizers -fsanitize= asked for (no row of its own)
 };
 
 struct option_handlers;
@@ -143,6 +144,9 @@ struct option_handlers {
 
 // Texts made while decoding live as long as the program.
 const char *options_store(std::string text);
+// Drops every stored text, for a process that runs several command lines
+// (the fuzz targets); nothing decoded before may be used afterwards.
+void options_store_clear();
 
 size_t lookup_option(const char *text, unsigned lang_mask);
 size_t decode_cmdline_option(const char *const *argv, unsigned lang_mask, decoded_option *decoded);

@@ -1,6 +1,9 @@
 // The built-in functions a spec can call with "%:" and a parenthesised
 // argument list; their arguments are spec text expanded into words first.
+#include <cstdio>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 #include "libmoru/safe_ctype.h"
@@ -39,8 +42,15 @@ const char *if_exists_else_spec_function(const std::vector<std::string> &args) {
 
 const char *sanitize_spec_function(const std::vector<std::string> &args) {
   if (args.size() != 1) return nullptr;
-  // No sanitizer setting is recorded by this driver's options.
-  return nullptr;
+  uint32_t mask = driver().options.sanitize;
+  const std::string &kind = args[0];
+  bool asked = kind == "address"          ? (mask & 2) != 0
+               : kind == "kernel-address" ? (mask & 4) != 0
+               : kind == "thread"         ? (mask & 8) != 0
+               : kind == "undefined"      ? (mask & 0x3FE0) != 0
+               : kind == "leak"           ? (mask & (1 | 8 | 16)) == 16
+                                          : false;
+  return asked ? "" : nullptr;
 }
 
 const char *replace_outfile_spec_function(const std::vector<std::string> &args) {
@@ -152,26 +162,91 @@ const char *print_asm_header_spec_function(const std::vector<std::string> &) {
   return nullptr;
 }
 
+// The words a spec expands to, leaving the caller's words as they were.
+std::vector<std::string> expand_to_words(const char *spec) {
+  driver_state &d = driver();
+  std::vector<std::string> saved = std::move(d.argbuf);
+  std::string saved_word = std::move(d.word);
+  bool saved_going = d.arg_going;
+  do_spec_2(spec, nullptr);
+  std::vector<std::string> words = std::move(d.argbuf);
+  d.argbuf = std::move(saved);
+  d.word = std::move(saved_word);
+  d.arg_going = saved_going;
+  return words;
+}
+
+// 8 random bytes, or the time in milliseconds mixed with the process id.
+std::string make_random_seed() {
+  unsigned long value = 0;
+  int fd = open("/dev/urandom", O_RDONLY | O_CLOEXEC);
+  if (fd >= 0) {
+    if (read(fd, &value, sizeof value) != static_cast<ssize_t>(sizeof value)) value = 0;
+    close(fd);
+  }
+  if (value == 0) {
+    struct timeval tv;
+    gettimeofday(&tv, nullptr);
+    value = static_cast<unsigned long>(tv.tv_sec) * 1000 +
+            static_cast<unsigned long>(tv.tv_usec) / 1000;
+    value ^= static_cast<unsigned long>(getpid());
+  }
+  char text[24];
+  snprintf(text, sizeof text, "%#lx", value);
+  return text;
+}
+
 const char *compare_debug_dump_opt_spec_function(const std::vector<std::string> &args) {
   if (!args.empty()) fatal_error("too many arguments to %%:compare-debug-dump-opt");
-  return nullptr;
+  driver_state &d = driver();
+  std::string name;
+  std::string option;
+  std::vector<std::string> words = expand_to_words("%{fdump-final-insns=*:%*}");
+  if (!words.empty() && words.back() != ".") {
+    if (!d.compare_debug) return nullptr;
+    name = words.back();
+  } else {
+    if (!words.empty()) {
+      std::vector<std::string> out = expand_to_words("%{o*:%*}%{!o:%{!S:%b%O}%{S:%b.s}}");
+      name = (out.empty() ? std::string() : out.back()) + ".gkd";
+    } else {
+      if (!d.compare_debug) return nullptr;
+      std::vector<std::string> out = expand_to_words("%g.gkd");
+      if (!out.empty()) name = out.back();
+    }
+    option = "-fdump-final-insns=" + name;
+  }
+  int which = d.compare_debug < 0 ? 1 : 0;
+  d.debug_check_temp_file[which] = name;
+  if (which == 0) d.debug_random_seed = make_random_seed();
+  std::string result = option;
+  if (!d.debug_random_seed.empty()) {
+    result = "%{!frandom-seed=*:-frandom-seed=" + d.debug_random_seed + "} " + option;
+    if (which == 1) d.debug_random_seed.clear();
+  }
+  return result.empty() ? nullptr : keep(result);
 }
 
 const char *compare_debug_self_opt_spec_function(const std::vector<std::string> &args) {
   if (!args.empty()) fatal_error("too many arguments to %%:compare-debug-self-opt");
-  if (driver().compare_debug >= 0) return nullptr;
+  driver_state &d = driver();
+  if (d.compare_debug >= 0) return nullptr;
+  std::vector<std::string> out = expand_to_words("%{c|S:%{o*:%*}}");
+  d.debug_auxbase_opt = out.empty() ? std::string() : "-auxbase-strip " + out.back();
   return keep(std::string("%<o %<MD %<MMD %<MF* %<MG %<MP %<MQ* %<MT* %<fdump-final-insns=* -w -S "
                           "-o %j %{!fcompare-debug-second:-fcompare-debug-second} ") +
-              driver().compare_debug_opt);
+              d.compare_debug_opt);
 }
 
 const char *compare_debug_auxbase_opt_spec_function(const std::vector<std::string> &args) {
   if (args.empty()) fatal_error("too few arguments to %%:compare-debug-auxbase-opt");
   if (args.size() != 1) fatal_error("too many arguments to %%:compare-debug-auxbase-opt");
-  if (driver().compare_debug >= 0) return nullptr;
+  driver_state &d = driver();
+  if (d.compare_debug >= 0) return nullptr;
   const std::string &a = args[0];
   if (a.size() <= 2 || a.compare(a.size() - 3, 3, ".gk") != 0)
     fatal_error("argument to %%:compare-debug-auxbase-opt does not end in .gk");
+  if (!d.debug_auxbase_opt.empty()) return keep(d.debug_auxbase_opt);
   return keep("-auxbase " + a.substr(0, a.size() - 3));
 }
 

@@ -27,8 +27,16 @@ struct invocation {
   bool preprocessed = false;
   bool help = false;
   bool version = false;
+  bool quiet = false;
   int deps_style = 0;
   std::string output;
+  // The stand-in's final-insns dump is the preprocessed text without line
+  // markers: it changes with the code compiled, not with -g.
+  std::string final_insns_dump;
+  // Character sets and identifiers for the preprocessor (also passed to clang).
+  std::string input_charset, exec_charset, wide_exec_charset;
+  bool extended_identifiers = false;
+  int track_macro_expansion = -1;  // -1: the library's default
   std::string input;
   std::vector<std::pair<char, std::string>> definitions;
   std::vector<std::string> include_dirs;
@@ -42,10 +50,16 @@ bool starts_with(const std::string &s, const char *p) { return s.compare(0, strl
   exit(1);
 }
 
-// -mcpu=leon3v7 names a SPARC V7 LEON for clang.
-std::string map_cpu(const std::string &arg) {
-  if (arg == "-mcpu=leon3v7") return "-mcpu=v7";
-  return arg;
+// clang knows no V7 CPU: V7 is the generic SPARC, or the LEON3, without the
+// multiply and divide instructions.
+std::vector<std::string> map_cpu(const std::string &arg) {
+  std::vector<std::string> soft = {"-Xclang", "-target-feature", "-Xclang", "+soft-mul-div"};
+  if (arg == "-mcpu=v7") return soft;
+  if (arg == "-mcpu=leon3v7") {
+    soft.insert(soft.begin(), "-mcpu=leon3");
+    return soft;
+  }
+  return {arg};
 }
 
 invocation parse(int argc, char **argv) {
@@ -97,7 +111,28 @@ invocation parse(int argc, char **argv) {
       if (a == "-mno-fpu")
         inv.clang_args.push_back("-msoft-float");
       else if (a != "-muser-mode")
-        inv.clang_args.push_back(map_cpu(a));
+        for (const std::string &w : map_cpu(a)) inv.clang_args.push_back(w);
+    } else if (starts_with(a, "-finput-charset=") || starts_with(a, "-fexec-charset=") ||
+               starts_with(a, "-fwide-exec-charset=") || a == "-fextended-identifiers") {
+      std::string value = a.substr(a.find('=') + 1);
+      if (starts_with(a, "-finput-charset="))
+        inv.input_charset = value;
+      else if (starts_with(a, "-fexec-charset="))
+        inv.exec_charset = value;
+      else if (starts_with(a, "-fwide-exec-charset="))
+        inv.wide_exec_charset = value;
+      else
+        inv.extended_identifiers = true;
+      inv.clang_args.push_back(a);
+    } else if (starts_with(a, "-ftrack-macro-expansion")) {
+      // Preprocessing only: -ftrack-macro-expansion is level 2.
+      size_t eq = a.find('=');
+      inv.track_macro_expansion = eq == std::string::npos ? 2 : atoi(a.c_str() + eq + 1);
+    } else if (starts_with(a, "-fdump-final-insns=")) {
+      inv.final_insns_dump = a.substr(strlen("-fdump-final-insns="));
+    } else if (starts_with(a, "-frandom-seed=") || a == "-fcompare-debug-second" ||
+               starts_with(a, "-fcompare-debug=")) {
+      // Only the compare-debug machinery of the driver needs these.
     } else if (starts_with(a, "-g") || starts_with(a, "-O") || starts_with(a, "-W") ||
                starts_with(a, "-f") || starts_with(a, "-std=")) {
       inv.clang_args.push_back(a);
@@ -129,9 +164,17 @@ int preprocess(const invocation &inv) {
   cpp_preprocessor *pfile = cpp_new_preprocessor(language, nullptr, &table);
   cpp_settings *settings = cpp_settings_of(pfile);
   settings->discard_comments = !inv.keep_comments;
+  if (!inv.input_charset.empty()) settings->input_charset = inv.input_charset.c_str();
+  if (!inv.exec_charset.empty()) settings->narrow_charset = inv.exec_charset.c_str();
+  if (!inv.wide_exec_charset.empty()) settings->wide_charset = inv.wide_exec_charset.c_str();
+  if (inv.extended_identifiers) settings->extended_identifiers = 1;
+  if (inv.track_macro_expansion >= 0)
+    settings->track_macro_expansion =
+        uint8_t(inv.track_macro_expansion > 2 ? 2 : inv.track_macro_expansion);
   settings->deps_style = inv.deps_style;
   pp_output_options options;
   options.line_markers = inv.line_markers;
+  options.quiet_diagnostics = inv.quiet;
   pp_output output(pfile, out, options);
   output.discarding = inv.deps_style != 0;
   pp_output_install(&output);
@@ -202,6 +245,10 @@ int compile(const invocation &inv) {
   // Any debug option asks for DWARF 4, the version the readers know.
   bool debug = false;
   for (const std::string &a : inv.clang_args) {
+    if (a == "-gtoggle") {
+      debug = !debug;
+      continue;
+    }
     if (starts_with(a, "-g")) {
       debug = a != "-g0";
       continue;
@@ -247,5 +294,12 @@ int main(int argc, char **argv) {
     return 0;
   }
   if (inv.preprocess || inv.deps_style) return preprocess(inv);
+  if (!inv.final_insns_dump.empty()) {
+    invocation dump = inv;
+    dump.output = inv.final_insns_dump;
+    dump.line_markers = false;
+    dump.quiet = true;
+    if (preprocess(dump) != 0) return 1;
+  }
   return compile(inv);
 }

@@ -272,6 +272,11 @@ trap_table:
 	ba .Lbad_trap; nop; nop; nop	! 0xfe
 	ba .Lbad_trap; nop; nop; nop	! 0xff
 
+! The board's script (leon3.ld) defines these; a link without it (no
+! -qrtems) still makes a well-formed executable, one not meant for the board.
+	.weak	__stack_top
+	.weak	__bss_end
+
 ! Traps stay off until the table, the window mask and the stack are ready.
 .Lreset:
 	set	trap_table, %g1

@@ -32,6 +32,7 @@ int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   settings->deps_style = 2;
   settings->warn_comments = 1;
   settings->warn_undef = 1;
+  settings->extended_identifiers = 1;
   pp_output_options options;
   options.quiet_diagnostics = true;
   options.max_lexemes = 1 << 20;

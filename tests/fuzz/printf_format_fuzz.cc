@@ -14,11 +14,17 @@
 namespace {
 
 // The C library knows these length modifiers only in their integer or
-// floating forms; pieces that keep them as written are not printed.
+// floating forms; pieces that keep them as written are not printed.  Nor
+// are pieces with a width or precision past a page: the parser takes any
+// digits, and the C library would spend seconds writing the padding.
 bool printable(const printf_piece &piece) {
-  for (const char *p = piece.string; *p; ++p)
+  unsigned long number = 0;
+  for (const char *p = piece.string; *p; ++p) {
     if (*p == 'H' || *p == 'D' || *p == 'I' || (*p == 'z' && piece.argclass != size_arg))
       return false;
+    number = (*p >= '0' && *p <= '9') ? number * 10 + static_cast<unsigned long>(*p - '0') : 0;
+    if (number > 4096) return false;
+  }
   return true;
 }
 

@@ -1,8 +1,9 @@
 // Fuzz entry point for the debugger's command language: the input runs as a
 // command file in batch mode, output into memory.  Commands that reach
 // outside the process (shell, pipe, make, cd, source, dump, append,
-// restore, logging, quit, maint dump-me) are replaced by ones that do nothing, and every
-// loop iteration draws on a budget so that "while 1" ends in a quit.
+// restore, logging, quit, new-ui, maint dump-me) are replaced by ones that
+// do nothing, and every loop iteration draws on a budget so that "while 1"
+// ends in a quit.
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -56,7 +57,7 @@ struct fuzz_debugger {
     zek_initialize_modules();
     set_screen_dimensions(UNLIMITED_SIZE, UNLIMITED_SIZE);
     for (const char *name : {"shell", "pipe", "make", "cd", "source", "dump", "append", "restore",
-                             "quit", "define-prefix"})
+                             "quit", "define-prefix", "new-ui"})
       disable(name, &cmdlist);
     disable("on", &set_logging_cmdlist);
     disable("dump-me", &maintenancelist);  // it kills the process on purpose

@@ -9,12 +9,11 @@
 #include <memory>
 #include <string>
 
+#include "zek/symtab/symtab.h"
+
 class completion_tracker;
 
 inline const char *const linespec_keywords[] = {"if", "thread", "task", nullptr};
-
-// Function-name match kinds of a location.
-enum symbol_name_match_type { symbol_name_match_wild = 0, symbol_name_match_full = 1 };
 
 // What the explicit-option reader saw, for completion.
 struct explicit_completion_info {

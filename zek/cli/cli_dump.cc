@@ -119,8 +119,13 @@ void write_raw_dump_file(const std::string &filename, const char *mode, const vo
   if (!out) raise_errno_error(prefix);
   bool ok = (old.empty() || std::fwrite(old.data(), old.size(), 1, out) == 1) &&
             (len == 0 || std::fwrite(buf, len, 1, out) == 1);
-  int saved = errno;
-  if (std::fclose(out) != 0) ok = false;
+  // The reason is the first failure's: the write's, else the close's
+  // (a buffered write fails only when it is flushed).
+  int saved = ok ? 0 : errno;
+  if (std::fclose(out) != 0) {
+    if (ok) saved = errno;
+    ok = false;
+  }
   if (!ok) {
     errno = saved ? saved : EIO;
     raise_errno_error(prefix);

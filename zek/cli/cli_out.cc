@@ -80,11 +80,11 @@ void cli_ui_out::do_string_field(int, int width, ui_alignment align, const char 
   int pad = width - static_cast<int>(std::strlen(string));
   int before = 0, after = 0;
   if (pad > 0) {
-    if (align == ui_right)
+    if (align == align_right)
       before = pad;
-    else if (align == ui_left)
+    else if (align == align_left)
       after = pad;
-    else if (align == ui_center) {
+    else if (align == align_center) {
       after = pad / 2;
       before = pad - after;
     }
@@ -92,7 +92,7 @@ void cli_ui_out::do_string_field(int, int width, ui_alignment align, const char 
   if (before) do_output_spaces(before);
   if (*string) puts_text(string, style);
   if (after) do_output_spaces(after);
-  if (align != ui_noalign) puts_text(" ");
+  if (align != align_none) puts_text(" ");
 }
 
 void cli_ui_out::do_formatted_field(int fldno, int width, ui_alignment align, const char *fldname,

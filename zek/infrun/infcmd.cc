@@ -1,4 +1,4 @@
-// The inferior's terminal and its setting.
+// The inferior's terminal and its setting, its arguments, and attaching.
 #include "zek/infrun/infcmd.h"
 
 #include <cstdlib>
@@ -9,6 +9,7 @@
 #include "zek/cli/cli_decode.h"
 #include "zek/cli/cli_setshow.h"
 #include "zek/support/pager.h"
+#include "zeksupport/errors.h"
 
 namespace {
 
@@ -18,6 +19,7 @@ struct inferior_terminal_state {
   std::string tty_name;
   bool has_tty = false;
   char *setting_text = nullptr;
+  std::string arguments;
 };
 
 inferior_terminal_state &terminal_state() {
@@ -41,6 +43,21 @@ void set_inferior_terminal(const char *name) {
   inferior_terminal_state &s = terminal_state();
   s.has_tty = name && *name;
   s.tty_name = s.has_tty ? name : "";
+}
+
+void set_inferior_argument_vector(int argc, char **argv) {
+  std::string &args = terminal_state().arguments;
+  args.clear();
+  for (int i = 0; i < argc; ++i) {
+    if (i) args += ' ';
+    args += argv[i];
+  }
+}
+
+const char *get_inferior_arguments() { return terminal_state().arguments.c_str(); }
+
+void attach_command(const char *, int) {
+  raise_error("Don't know how to %s.  Try \"help target\".", "attach");
 }
 
 const char *get_inferior_terminal() {

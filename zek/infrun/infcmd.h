@@ -8,5 +8,10 @@
 void set_inferior_terminal(const char *name);
 // The current inferior's terminal, or null when none is set.
 const char *get_inferior_terminal();
+// The arguments the program will be started with.
+void set_inferior_argument_vector(int argc, char **argv);
+const char *get_inferior_arguments();
+// The "attach" command: no target layer can attach yet.
+void attach_command(const char *args, int from_tty);
 
 void _initialize_infcmd();

@@ -12,6 +12,7 @@
 #include "libmoru/safe_ctype.h"
 #include "zek/cli/cli_style.h"
 #include "zek/lang/cp_seams.h"
+#include "zek/lang/cp_support.h"
 #include "zek/lang/language.h"
 #include "zek/lang/type_seams.h"
 #include "zek/lang/typeprint.h"
@@ -55,17 +56,14 @@ struct canonical_find_data {
   const type_print_options *flags;
 };
 
-const char *find_typedef_for_canonicalize(const char *name, void *data) {
-  type *t = find_type_by_name(nullptr, name, nullptr, 1);
-  if (t == nullptr) return nullptr;
+const char *find_typedef_for_canonicalize(type *t, void *data) {
   return typedef_hash_find(static_cast<canonical_find_data *>(data)->flags, t);
 }
 
 void print_name_canonical(const char *name, const type_print_options *flags, ui_file *stream) {
-  const cp_seam_ops &cp = current_cp_seam_ops();
-  if (!flags->raw && cp.canonicalize_string_full != nullptr) {
+  if (!flags->raw) {
     canonical_find_data data{flags};
-    std::string s = cp.canonicalize_string_full(name, find_typedef_for_canonicalize, &data);
+    std::string s = cp_canonicalize_string_full(name, find_typedef_for_canonicalize, &data);
     if (!s.empty()) {
       puts_paged(s.c_str(), stream);
       return;

@@ -21,6 +21,8 @@
 #include "zek/lang/c_lang.h"
 #include "zek/lang/c_typeprint.h"
 #include "zek/lang/c_valprint.h"
+#include "zek/lang/cp_abi.h"
+#include "zek/lang/cp_namespace.h"
 #include "zek/lang/cp_support.h"
 #include "zek/lang/type_seams.h"
 #include "zek/lang/typeprint.h"
@@ -29,6 +31,7 @@
 #include "zek/support/ui_file.h"
 #include "zek/top/ui.h"
 #include "zek/value/expprint.h"
+#include "zek/value/varobj.h"
 #include "zek/value/expression.h"
 #include "zek/value/parse.h"
 #include "zek/value/valprint.h"
@@ -125,7 +128,7 @@ const language_defn unknown_language_defn = {
     .la_symbol_name_matcher = nullptr,
     .la_iterate_symbols = nullptr,
     .la_name_hash = nullptr,
-    .la_varobj_language_ops = nullptr,
+    .la_varobj_language_ops = &c_varobj_ops,
     .la_compile_instance = nullptr,
     .la_compile_program = nullptr,
     .la_string_type_test = default_string_type_test,
@@ -166,7 +169,7 @@ const language_defn auto_language_defn = {
     .la_symbol_name_matcher = nullptr,
     .la_iterate_symbols = nullptr,
     .la_name_hash = nullptr,
-    .la_varobj_language_ops = nullptr,
+    .la_varobj_language_ops = &c_varobj_ops,
     .la_compile_instance = nullptr,
     .la_compile_program = nullptr,
     .la_string_type_test = default_string_type_test,
@@ -174,25 +177,32 @@ const language_defn auto_language_defn = {
 };
 
 // The C family: what differs between the records is given per record.
-#define C_FAMILY_OPS(descriptor, this_name, linkage, demangler, sniffer, class_name, setup,      \
-                     passbyref, type_printer)                                                    \
-  .la_expression_ops = descriptor, .la_parse_expression = c_parse,                               \
-  .la_after_parse = no_post_parse, .la_print_char_literal = c_print_char_literal,                \
-  .la_print_string_literal = c_print_string_literal,                                             \
-  .la_print_escaped_char = c_print_escaped_char, .la_print_type_decl = type_printer,             \
-  .la_print_typedef_decl = c_typedef_printer, .la_print_value_contents = c_print_value_contents, \
-  .la_print_value_top = c_print_value_top, .la_read_var_value = nullptr,                         \
-  .la_skip_trampoline_code = nullptr, .la_this_name = this_name,                                 \
-  .la_linkage_names_stored = linkage, .la_nonlocal_symbol_lookup = nullptr,                      \
-  .la_transparent_type_lookup = basic_transparent_type_lookup, .la_demangle_name = demangler,    \
-  .la_sniff_mangled_name = sniffer, .la_class_name_of_physname = class_name,                     \
-  .la_operator_table = c_op_print_tab, .la_c_style_arrays = 1, .la_string_lower_bound = 0,       \
-  .la_word_break_chars = completion_word_breaks_default, .la_collect_completions = nullptr,      \
-  .la_setup_primitive_types = setup, .la_print_array_index_prefix = print_array_index_default,   \
-  .la_pass_by_reference_test = passbyref, .la_watch_location_text = nullptr,                     \
-  .la_symbol_name_matcher = nullptr, .la_iterate_symbols = nullptr, .la_name_hash = nullptr,     \
-  .la_varobj_language_ops = nullptr, .la_compile_instance = nullptr,                             \
-  .la_compile_program = nullptr, .la_string_type_test = c_string_type_test,                      \
+#define C_FAMILY_OPS(descriptor, this_name, linkage, demangler, sniffer, class_name, setup,        \
+                     passbyref, type_printer)                                                      \
+  C_FAMILY_OPS_X(descriptor, this_name, linkage, demangler, sniffer, class_name, setup, passbyref, \
+                 type_printer, nullptr, basic_transparent_type_lookup, nullptr, nullptr, nullptr,  \
+                 &c_varobj_ops)
+// The C++ record adds its own lookups, matcher, hash and thunk skipping.
+#define C_FAMILY_OPS_X(descriptor, this_name, linkage, demangler, sniffer, class_name, setup,     \
+                       passbyref, type_printer, nonlocal, transparent, matcher, hash, trampoline, \
+                       varobj_ops)                                                                \
+  .la_expression_ops = descriptor, .la_parse_expression = c_parse,                                \
+  .la_after_parse = no_post_parse, .la_print_char_literal = c_print_char_literal,                 \
+  .la_print_string_literal = c_print_string_literal,                                              \
+  .la_print_escaped_char = c_print_escaped_char, .la_print_type_decl = type_printer,              \
+  .la_print_typedef_decl = c_typedef_printer, .la_print_value_contents = c_print_value_contents,  \
+  .la_print_value_top = c_print_value_top, .la_read_var_value = nullptr,                          \
+  .la_skip_trampoline_code = trampoline, .la_this_name = this_name,                               \
+  .la_linkage_names_stored = linkage, .la_nonlocal_symbol_lookup = nonlocal,                      \
+  .la_transparent_type_lookup = transparent, .la_demangle_name = demangler,                       \
+  .la_sniff_mangled_name = sniffer, .la_class_name_of_physname = class_name,                      \
+  .la_operator_table = c_op_print_tab, .la_c_style_arrays = 1, .la_string_lower_bound = 0,        \
+  .la_word_break_chars = completion_word_breaks_default, .la_collect_completions = nullptr,       \
+  .la_setup_primitive_types = setup, .la_print_array_index_prefix = print_array_index_default,    \
+  .la_pass_by_reference_test = passbyref, .la_watch_location_text = nullptr,                      \
+  .la_symbol_name_matcher = matcher, .la_iterate_symbols = nullptr, .la_name_hash = hash,         \
+  .la_varobj_language_ops = varobj_ops, .la_compile_instance = nullptr,                           \
+  .la_compile_program = nullptr, .la_string_type_test = c_string_type_test,                       \
   .la_struct_too_deep_ellipsis = "{...}"
 
 const language_defn c_language_defn = {
@@ -205,9 +215,11 @@ const language_defn c_language_defn = {
 const language_defn cplus_language_defn = {
     LANG_DATA("c++", "C++", language_cplus, range_check_off, case_sensitive_on, array_row_major,
               macro_expansion_c, cplus_suffixes),
-    C_FAMILY_OPS(&exp_descriptor_c, "this", false, safe_demangle_name, cp_sniff_mangled_name,
-                 nullptr, cxx_primitive_types_setup, default_pass_by_reference,
-                 c_print_declaration),
+    C_FAMILY_OPS_X(&exp_descriptor_c, "this", false, safe_demangle_name, cp_sniff_mangled_name,
+                   cxx_class_of_physname, cxx_primitive_types_setup, cxx_abi_pass_by_reference,
+                   c_print_declaration, cp_lookup_symbol_nonlocal, cxx_find_transparent_type,
+                   cp_get_symbol_name_matcher, cxx_search_name_hash, cxx_abi_skip_trampoline,
+                   &cplus_varobj_ops),
 };
 
 const language_defn asm_language_defn = {

@@ -22,6 +22,13 @@ struct value_print_options;
 struct type_print_options;
 struct frame_info;
 struct lookup_name_info;
+struct completion_match_result;
+
+// Whether a symbol's search name matches a lookup name; a match fills the
+// completion result when one is given.
+using symbol_name_matcher_ftype = bool (*)(const char *symbol_search_name,
+                                           const lookup_name_info &lookup_name,
+                                           completion_match_result *comp_match_res);
 struct varobj_lang_ops;
 struct compile_instance;
 struct exp_descriptor;
@@ -90,7 +97,7 @@ struct language_defn {
                                       const value_print_options *options);
   int (*la_pass_by_reference_test)(type *t);
   char *(*la_watch_location_text)(type *t, uint64_t addr);
-  void *(*la_symbol_name_matcher)(const lookup_name_info &name);
+  symbol_name_matcher_ftype (*la_symbol_name_matcher)(const lookup_name_info &name);
   void (*la_iterate_symbols)(const block *b, const lookup_name_info &name, int domain,
                              bool (*callback)(symbol *sym, void *data), void *data);
   unsigned (*la_name_hash)(const char *search_name);

@@ -1,10 +1,15 @@
 // What values need of the extension languages: the method workers that an
-// extension language offers for a class ("xmethods").  No extension language
+// extension language offers for a class ("xmethods"), pretty-printers, and
+// the printer objects of dynamic variable objects.  No extension language
 // runs yet, so nothing makes a worker; the extension layer defines them.
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <string>
 #include <vector>
+
+#include "zek/value/value.h"
 
 struct type;
 struct value;
@@ -28,6 +33,58 @@ inline bool apply_ext_lang_val_pretty_printer(type *, long, uint64_t, ui_file *,
                                               const value_print_options *, const language_defn *) {
   return false;
 }
+
+// What dynamic variable objects need of the extension language: printer
+// objects built for values, their "to_string" text and display hint, and
+// iterators over their children.  Objects are counted by the extension
+// language.  No extension language runs yet: `zek_python_initialized' is
+// false and nothing else is called; tests install a fake language.
+struct ext_object;
+struct varobj;
+
+// One child a printer yields; its value is detached from the value chain.
+struct varobj_child_item {
+  std::string name;
+  value_counted_ref value;
+};
+
+class ext_child_iterator {
+ public:
+  virtual ~ext_child_iterator() = default;
+  // The next child, or null at the end.
+  virtual std::unique_ptr<varobj_child_item> next() = 0;
+};
+
+struct ext_varobj_ops {
+  bool (*initialized)() = nullptr;
+  // The language's None.
+  ext_object *none = nullptr;
+  // The value of an expression in the "__main__" module; null on failure.
+  ext_object *(*evaluate_in_main)(const char *text) = nullptr;
+  // A printer made by calling a constructor with the value; null on failure.
+  ext_object *(*call_constructor)(ext_object *constructor, value *v) = nullptr;
+  // The registered printer of the value, None when there is none, null on
+  // failure.
+  ext_object *(*default_varobj_printer)(value *v) = nullptr;
+  bool (*has_method)(ext_object *printer, const char *name) = nullptr;
+  // Applies "to_string": false on failure; *text is set when it gave one,
+  // *replacement when it gave a value instead.
+  bool (*apply_varobj_printer)(ext_object *printer, std::string *text, bool *has_text,
+                               value **replacement) = nullptr;
+  // The "display_hint" text, empty when there is none.
+  std::string (*printer_display_hint)(ext_object *printer) = nullptr;
+  // An iterator over "children", or null when there are none.
+  std::unique_ptr<ext_child_iterator> (*child_iterator)(varobj *var, ext_object *printer) = nullptr;
+  void (*incref)(ext_object *object) = nullptr;
+  void (*decref)(ext_object *object) = nullptr;
+  // Prints and clears the pending extension-language error.
+  void (*print_error)() = nullptr;
+};
+
+// Installs the operations and returns the previous ones.
+ext_varobj_ops set_ext_varobj_ops(const ext_varobj_ops &ops);
+const ext_varobj_ops &current_ext_varobj_ops();
+bool zek_python_initialized();
 
 struct objfile;
 struct htab;

@@ -14,6 +14,7 @@
 #include "zek/support/serial.h"
 #include "zek/support/ui_file.h"
 #include "zek/support/warnings.h"
+#include "zek/top/event_top.h"
 #include "zek/top/ui.h"
 #include "zeksupport/errors.h"
 
@@ -94,12 +95,11 @@ serial_tty_state *new_dummy_state() { return calloc(1, 4); }
 
 }  // namespace
 
-// poll rather than select: a descriptor past FD_SETSIZE is waited on too.
 int ser_base_wait_input(serial *record, int seconds) {
   for (;;) {
     pollfd p = {record->fd, POLLIN | POLLPRI, 0};
     check_quit();
-    int n = poll(&p, 1, seconds * 1000);
+    int n = select_interruptible(&p, 1, seconds * 1000);
     if (n > 0) return 0;
     if (n == 0) return SERIAL_RESULT_TIMEOUT;
     if (errno != EINTR) return SERIAL_RESULT_ERROR;

@@ -11,6 +11,7 @@
 #include "zek/support/pager.h"
 #include "zek/support/ui_style.h"
 #include "zek/support/utils.h"
+#include "zek/top/event_top.h"
 #include "zek/top/ui.h"
 #include "zeksupport/errors.h"
 #include "zeksupport/host.h"
@@ -98,9 +99,9 @@ void stdio_file::write_string(const char *text) {
 }
 
 long stdio_file::read(char *buf, long length) {
-  // Wait with poll: a descriptor number past FD_SETSIZE is no problem.
+  // Also wakes when the user interrupts.
   pollfd p = {m_fd, POLLIN, 0};
-  if (poll(&p, 1, -1) < 0) return -1;
+  if (select_interruptible(&p, 1, -1) < 0) return -1;
   return ::read(m_fd, buf, static_cast<size_t>(length));
 }
 

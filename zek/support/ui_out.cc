@@ -133,7 +133,7 @@ void ui_out::next_field_slot(int *fldno, int *width, ui_alignment *align) {
     return;
   }
   *width = 0;
-  *align = ui_noalign;
+  *align = align_none;
   *fldno = current->field_count();
 }
 

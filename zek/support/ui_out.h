@@ -18,7 +18,7 @@ class string_file;
 
 enum ui_out_type { ui_out_type_tuple = 0, ui_out_type_list = 1 };
 
-enum ui_alignment { ui_left = -1, ui_center = 0, ui_right = 1, ui_noalign = 2 };
+enum ui_alignment { align_left = -1, align_center = 0, align_right = 1, align_none = 2 };
 
 // Arguments of the "%pF" and "%ps" extensions of vmessage.
 struct ui_out_field_arg {

@@ -1,13 +1,18 @@
-// What variable reading needs of the symbol model: symbols with their
-// address classes and implementation operations, and lexical blocks.
-// Until symbol tables load nothing creates symbols and every lookup finds
-// none; the symbol layer replaces this record and keeps the names.
+// What the value and C++ layers need of the symbol model: symbols with
+// their address classes and implementation operations, lexical blocks with
+// their namespace scope and using directives, minimal symbols, and the
+// lookups over them.  Until symbol tables load nothing creates symbols and
+// every lookup finds none; tests install a fake table through
+// set_symtab_seam_ops.  The symbol layer replaces this record and keeps
+// the names.
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "zek/lang/type_seams.h"
+#include "zeksupport/language_code.h"
 
 struct type;
 struct value;
@@ -71,6 +76,22 @@ struct symbol {
   const symbol_register_ops *ops_register = nullptr;
   const symbol_block_ops *ops_block = nullptr;
   objfile *owner = nullptr;
+  int domain = VAR_DOMAIN;
+  language lang = language_c;
+  // For a function that is a template instance: its template arguments.
+  std::vector<symbol *> template_arguments;
+};
+
+// One using directive or namespace alias of a block.
+struct using_direct {
+  const char *source_namespace = "";
+  const char *target_namespace = "";
+  const char *alias = nullptr;
+  const char *declaration = nullptr;
+  std::vector<const char *> excluded_names;
+  // Set while a recursive search follows this directive.
+  bool searched = false;
+  using_direct *next = nullptr;
 };
 
 struct block {
@@ -81,7 +102,11 @@ struct block {
   bool is_global = false;
   bool is_static = false;
   bool inlined = false;
-  objfile *of = nullptr;  // the owner (the main file for a separate debug file)
+  // Namespace scope ("" at file level) and using directives.
+  const char *scope = "";
+  using_direct *usings = nullptr;
+  std::vector<symbol *> symbols;
+  objfile *of = nullptr;
 };
 
 inline const char *symbol_source_name(const symbol *sym) {
@@ -91,6 +116,17 @@ inline type *symbol_type(const symbol *sym) { return sym->sym_type; }
 inline const block *block_superblock(const block *b) { return b->superblock; }
 inline symbol *block_function(const block *b) { return b->function; }
 inline bool block_is_global_or_static(const block *b) { return b->is_global || b->is_static; }
+inline const char *block_namespace_scope(const block *b) { return b->scope ? b->scope : ""; }
+inline using_direct *block_using_directives(const block *b) { return b->usings; }
+const block *block_static_scope(const block *b);
+const block *block_global_scope(const block *b);
+zekarch *block_architecture(const block *b);
+// The function symbol of the innermost enclosing function block that is
+// not inlined, or null.
+symbol *block_containing_function(const block *b);
+inline bool symbol_is_cplus(const symbol *sym) { return sym->lang == language_cplus; }
+inline bool symbol_is_typedef(const symbol *sym) { return sym->aclass == LOC_TYPEDEF; }
+const char *domain_name(int domain);
 
 // Lookups (domain as lookup_domain numbers it); each finds nothing until
 // symbol tables load.
@@ -99,6 +135,18 @@ struct block_symbol {
   const block *blk = nullptr;
 };
 block_symbol lookup_symbol_in_scope(const char *name, const block *scope, int domain);
+// The innermost block holding the pc, or null.
+const block *block_at_pc(uint64_t pc);
+// The symbol of that search name among the block's own symbols.
+block_symbol lookup_symbol_in_block(const char *name, const block *b, int domain);
+block_symbol lookup_symbol_in_static_block(const char *name, const block *b, int domain);
+// Global symbols, the block's own file first.
+block_symbol lookup_global_linkage_symbol(const char *name, const block *b, int domain);
+// The static blocks of every file.
+block_symbol lookup_static_linkage_symbol(const char *name, int domain);
+// The language's "this" visible from the block (up to its function).
+block_symbol lookup_language_this(const char *this_name, const block *b);
+
 enum minimal_symbol_type {
   mst_unknown = 0,
   mst_text,
@@ -131,10 +179,68 @@ struct bound_minimal_symbol {
   minimal_symbol *minsym = nullptr;
   objfile *of = nullptr;
 };
+inline const char *msymbol_demangled_name(const minimal_symbol *m) { return m->demangled_name; }
 bound_minimal_symbol lookup_minimal_symbol_by_name(const char *name);
+// The name in that object file only (all files when null).
+bound_minimal_symbol lookup_minimal_symbol(const char *name, objfile *of);
+// The minimal symbol whose range holds the pc.
+bound_minimal_symbol minimal_symbol_at_pc(uint64_t pc);
 uint64_t get_msymbol_address(objfile *of, const minimal_symbol *msym);
-block_symbol cp_lookup_symbol_namespace(const char *scope, const char *name, const block *b,
-                                        int domain);
+
+// The innermost block of the selected scope (the selected frame's, else
+// the current source file's), or null.
+const block *get_selected_block();
+// Calls back with each global block, then each static block, of every
+// symbol table, until the callback returns true.
+void iterate_over_file_blocks(bool (*callback)(const block *b, void *data), void *data);
+
+// The fake symbol table's hooks; a null hook finds nothing.
+struct symtab_seam_ops {
+  block_symbol (*lookup_symbol_in_scope)(const char *name, const block *scope,
+                                         int domain) = nullptr;
+  block_symbol (*lookup_global_linkage_symbol)(const char *name, const block *b,
+                                               int domain) = nullptr;
+  block_symbol (*lookup_static_linkage_symbol)(const char *name, int domain) = nullptr;
+  bound_minimal_symbol (*lookup_minimal_symbol)(const char *name, objfile *of) = nullptr;
+  bound_minimal_symbol (*minimal_symbol_at_pc)(uint64_t pc) = nullptr;
+  const block *(*selected_block)() = nullptr;
+  void (*iterate_over_file_blocks)(bool (*callback)(const block *b, void *data),
+                                   void *data) = nullptr;
+};
+// Installs the hooks and returns the previous ones.
+symtab_seam_ops set_symtab_seam_ops(const symtab_seam_ops &ops);
+
+// The "symbol-lookup" debug level.
+unsigned &symbol_lookup_debug();
+
+// A name to look up and how to match it, with its C++ form computed once.
+enum symbol_name_match_type {
+  symbol_name_match_wild = 0,
+  symbol_name_match_full = 1,
+  symbol_name_match_search_name = 2,
+  symbol_name_match_expression = 3,
+};
+struct lookup_name_info {
+  lookup_name_info(std::string name, symbol_name_match_type match, bool completion = false)
+      : m_name(std::move(name)), m_match(match), m_completion(completion) {}
+  const std::string &name() const { return m_name; }
+  symbol_name_match_type match_type() const { return m_match; }
+  bool completion_mode() const { return m_completion; }
+  // The name without parameters (for completion) and canonical.
+  const std::string &cplus_form() const;
+
+ private:
+  std::string m_name;
+  symbol_name_match_type m_match;
+  bool m_completion;
+  mutable bool m_cplus_done = false;
+  mutable std::string m_cplus;
+};
+
+// Reads FILE as the main symbol file (FLAGS 2: verbose).  A missing file is
+// the system's error for its name; no symbol reader exists yet for one that
+// is there.
+void load_main_symbol_file(const char *file, int flags);
 
 // Sections of object files, as address queries see them.
 struct obj_section {
@@ -152,7 +258,6 @@ struct symbol_address_hooks {
   bound_minimal_symbol (*minimal_symbol_at_pc_in_section)(uint64_t pc,
                                                           obj_section *section) = nullptr;
   obj_section *(*find_pc_section)(uint64_t pc) = nullptr;
-  const block *(*block_at_pc)(uint64_t pc) = nullptr;
   // Every section of every object file of the current program space
   // (separate debug files skipped), and how many object files there are.
   std::vector<obj_section *> (*program_space_sections)() = nullptr;
@@ -164,9 +269,6 @@ symbol_address_hooks set_symbol_address_hooks(const symbol_address_hooks &hooks)
 // when null).
 bound_minimal_symbol minimal_symbol_at_pc_in_section(uint64_t pc, obj_section *section);
 obj_section *find_pc_section(uint64_t pc);
-const block *block_at_pc(uint64_t pc);
-// The innermost enclosing function that is not inlined.
-symbol *block_containing_function(const block *b);
 // Whether A lies inside B; without nesting, a function block that is not
 // inlined ends the walk.
 bool block_contained_in(const block *a, const block *b, bool allow_nested);

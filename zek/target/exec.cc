@@ -1,10 +1,15 @@
-// The "write" setting of the executable target; start-up sets it from the
-// write option.
+// The "write" setting of the executable target, which start-up sets from the
+// write option, and the opening of executable and core files as far as it
+// goes without the executable and core targets.
 #include "zek/target/exec.h"
+
+#include <sys/stat.h>
 
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_setshow.h"
 #include "zek/support/pager.h"
+#include "zek/support/warnings.h"
+#include "zeksupport/errors.h"
 
 bool write_files = false;
 
@@ -14,7 +19,23 @@ void show_write_files(ui_file *file, int, cmd_list_element *, const char *value)
   printf_paged(file, "Writing into executable and core files is %s.\n", value);
 }
 
+// The file must be there before anything else is said about it.
+void require_file(const char *name) {
+  struct stat st;
+  if (stat(name, &st) != 0) raise_errno_error(name);
+}
+
 }  // namespace
+
+void exec_file_attach(const char *name, int) {
+  require_file(name);
+  raise_error("\"%s\": could not open as an executable file: not supported.", name);
+}
+
+void core_file_command(const char *name, int) {
+  require_file(name);
+  raise_error("\"%s\": could not open as a core file: not supported.", name);
+}
 
 void _initialize_exec() {
   add_setshow_boolean_setting("write", class_support, &write_files,

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """The debugger at a terminal: prompt and end of input, init files, TAB
-completion, the page prompt, the history file, Ctrl-C at the prompt and
-SIGTERM, SIGQUIT and SIGHUP.  Each case runs
-with a clean HOME in its own temporary folder."""
+completion, the page prompt, the history file, Ctrl-C at the prompt,
+SIGTERM, SIGQUIT, SIGFPE and SIGHUP, and a second UI made with new-ui.
+Each case runs with a clean HOME in its own temporary folder."""
 import os
 import re
 import signal
@@ -50,9 +50,13 @@ def case_init_files(tmp):
     with open(os.path.join(work, ".zekinit"), "w") as f:
         f.write("echo local\\n\n")
     s = session(home, cwd=work)
-    check("home-init-before-prompt", s.read_until(PROMPT) and b"init\r\n(zek) " in s.output,
+    declined = (f'File "{os.path.realpath(work)}/.zekinit" auto-loading has been declined by '
+                "your `auto-load safe-path' set to \"$debugdir:$datadir/auto-load\".").encode()
+    check("home-init-before-prompt", s.read_until(PROMPT) and s.output.startswith(b"init\r\n"),
           s.output)
-    check("local-init-not-run", b"local" not in s.output, s.output)
+    check("local-init-declined", declined in s.output and b"\tadd-auto-load-safe-path " in s.output
+          and s.output.endswith(b"(zek) "), s.output)
+    check("local-init-not-run", b"local\r\n" not in s.output, s.output)
     s.send("\x04")
     s.wait()
 
@@ -269,6 +273,11 @@ def case_quit_and_hangup_signals(tmp):
     s.send("echo alive\\n\n")
     check("sigquit-survives", s.read_until(b"alive\r\n"), s.output)
     s.read_until(PROMPT)
+    s.signal(signal.SIGFPE)
+    check("sigfpe-is-an-error", s.read_until(b"Erroneous arithmetic operation.\r\n"), s.output)
+    s.send("echo still\\n\n")
+    check("sigfpe-survives", s.read_until(b"still\r\n"), s.output)
+    s.read_until(PROMPT)
     s.signal(signal.SIGHUP)
     check("sighup-quits", s.wait() == 0, s.output)
 
@@ -308,13 +317,59 @@ def case_annotated_prompt(tmp):
     s.wait()
 
 
+def read_terminal(fd, needle, timeout=10.0):
+    """What a second terminal shows, read until needle appears."""
+    import select
+    import time
+    got = b""
+    end = time.time() + timeout
+    while needle not in got and time.time() < end:
+        r, _, _ = select.select([fd], [], [], 0.1)
+        if r:
+            got += os.read(fd, 4096)
+    return got
+
+
+def case_new_ui(tmp):
+    # new-ui puts a second console on another terminal: its own prompt and
+    # commands, while the first one goes on.
+    import pty
+    master, slave = pty.openpty()
+    name = os.ttyname(slave)
+    s = session(tmp, args=("-q", "-nx"))
+    s.read_until(PROMPT)
+    s.send("new-ui console\n")
+    check("new-ui-usage", s.read_until(b"Usage: new-ui INTERPRETER TTY"), s.output)
+    s.read_until(PROMPT)
+    s.send(f"new-ui nosuch {name}\n")
+    check("new-ui-unknown", s.read_until(b"Interpreter `nosuch' unrecognized"), s.output)
+    s.read_until(PROMPT)
+    s.send("new-ui console /nonexistent/tty\n")
+    check("new-ui-no-terminal",
+          s.read_until(b"opening terminal failed: No such file or directory."), s.output)
+    s.read_until(PROMPT)
+    s.send(f"new-ui console {name}\n")
+    check("new-ui-allocated", s.read_until(b"New UI allocated\r\n(zek) "), s.output)
+    check("new-ui-prompt", PROMPT in read_terminal(master, PROMPT))
+    os.write(master, b"echo two\\n\n")
+    got = read_terminal(master, b"two\r\n(zek) ")
+    check("new-ui-runs-commands", b"two\r\n(zek) " in got, got)
+    check("new-ui-output-stays", b"two" not in s.output, s.output)
+    s.send("echo one\\n\n")
+    check("first-ui-goes-on", s.read_until(b"one\r\n"), s.output)
+    s.send("\x04")
+    check("new-ui-quits", s.wait() == 0, s.output)
+    os.close(master)
+    os.close(slave)
+
+
 for case in (case_prompt_and_end_of_input, case_init_files, case_tab_completion,
              case_tab_nested_and_listing, case_history_expansion, case_editing_off_and_on,
              case_operate_and_get_next, case_long_match_lists,
              case_interpreter_switch_keeps_input,
              case_page_prompt, case_history_appends_own_lines, case_sigterm,
              case_interrupt_at_prompt, case_quit_and_hangup_signals,
-             case_per_command_statistics, case_annotated_prompt):
+             case_per_command_statistics, case_annotated_prompt, case_new_ui):
     with tempfile.TemporaryDirectory() as tmp:
         try:
             case(tmp)

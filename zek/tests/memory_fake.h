@@ -1,5 +1,6 @@
-// A target whose memory is a map of bytes, with unavailable and missing
-// addresses, for the value layer's tests.
+// Target memory for the value and C++ tests: bytes at addresses, some
+// unavailable, the rest missing (input/output errors), served in small
+// pieces so that partial transfers are exercised.
 #pragma once
 
 #include <cstdint>
@@ -39,6 +40,11 @@ class memory_fake : public target_ops {
   }
   void put(uint64_t addr, std::initializer_list<uint8_t> b) {
     for (uint8_t x : b) bytes[addr++] = x;
+  }
+  // Big-endian 32-bit words from ADDR on.
+  void put_words(uint64_t addr, std::initializer_list<uint32_t> words) {
+    for (uint32_t w : words)
+      for (int shift = 24; shift >= 0; shift -= 8) bytes[addr++] = static_cast<uint8_t>(w >> shift);
   }
   std::map<uint64_t, uint8_t> bytes;
   std::map<uint64_t, bool> unavailable;

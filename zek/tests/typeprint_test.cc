@@ -59,14 +59,12 @@ class TypePrintTest : public zektest::TypeTest {
       return it->second;
     };
     set_type_lookup_hooks(hooks);
-    old_lang_ = select_language(language_c);
     saved_flags_ = default_ptype_flags();
     saved_abi_ = current_cp_abi;
   }
   void TearDown() override {
     user_print_options.actual_objects = false;
     current_cp_abi = saved_abi_;
-    select_language(old_lang_);
     default_ptype_flags() = saved_flags_;
     clear_all_internalvars();
     value_chain_release_all();
@@ -89,7 +87,6 @@ class TypePrintTest : public zektest::TypeTest {
 
   void use_language(language lang) { select_language(lang); }
 
-  language old_lang_ = language_c;
   type_print_options saved_flags_{};
   cxx_abi_ops saved_abi_{};
 };

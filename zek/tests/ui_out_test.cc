@@ -74,9 +74,9 @@ std::string quit_text(const std::function<void()> &f) {
 TEST_F(UiTest, HeadersMustMatchColumns) {
   recording_out out;
   out.table_begin(2, 1, "t");
-  out.table_header(1, ui_left, "a", "A");
-  out.table_header(1, ui_left, "b", "B");
-  out.table_header(1, ui_left, "c", "C");
+  out.table_header(1, align_left, "a", "A");
+  out.table_header(1, align_left, "b", "B");
+  out.table_header(1, align_left, "c", "C");
   EXPECT_EQ(quit_text([&] { out.table_body(); }), "Command aborted.");
   EXPECT_NE(err_.string().find("number of headers differ from number of table columns."),
             std::string::npos);
@@ -102,14 +102,14 @@ TEST_F(UiTest, ProtocolErrors) {
          o.table_begin(1, 1, "u");
        },
        "tables cannot be nested; table_begin found before previous table_end."},
-      {"header outside", [](ui_out &o) { o.table_header(1, ui_left, "a", "A"); },
+      {"header outside", [](ui_out &o) { o.table_header(1, align_left, "a", "A"); },
        "table_header outside a table is not valid; it must be after a table_begin and before a "
        "table_body."},
       {"header after body",
        [](ui_out &o) {
          o.table_begin(0, 1, "t");
          o.table_body();
-         o.table_header(1, ui_left, "a", "A");
+         o.table_header(1, align_left, "a", "A");
        },
        "table header must be specified after table_begin and before table_body."},
       {"body outside", [](ui_out &o) { o.table_body(); },
@@ -139,8 +139,8 @@ TEST_F(UiTest, ProtocolErrors) {
 TEST_F(UiTest, RowFieldsTakeColumns) {
   recording_out out;
   out.table_begin(2, 1, "t");
-  out.table_header(5, ui_right, "a", "A");
-  out.table_header(7, ui_left, "b", "B");
+  out.table_header(5, align_right, "a", "A");
+  out.table_header(7, align_left, "b", "B");
   out.table_body();
   out.signed_field("direct", 0);  // at the parent's depth: no column
   {
@@ -162,7 +162,7 @@ TEST_F(UiTest, RowFieldsTakeColumns) {
 TEST_F(UiTest, ColumnInfo) {
   recording_out out;
   out.table_begin(1, 1, "t");
-  out.table_header(4, ui_center, "only", "O");
+  out.table_header(4, align_center, "only", "O");
   int w;
   ui_alignment a;
   const char *n;
@@ -170,7 +170,7 @@ TEST_F(UiTest, ColumnInfo) {
   EXPECT_FALSE(out.table_column_info(2, &w, &a, &n));
   ASSERT_TRUE(out.table_column_info(1, &w, &a, &n));
   EXPECT_EQ(w, 4);
-  EXPECT_EQ(a, ui_center);
+  EXPECT_EQ(a, align_center);
   EXPECT_STREQ(n, "only");
 }
 
@@ -231,9 +231,9 @@ TEST_F(UiTest, ConsoleBuilderPadsColumns) {
   init_screen_size();
   cli_ui_out cli(&out_);
   cli.table_begin(3, 1, "t");
-  cli.table_header(4, ui_left, "a", "A");
-  cli.table_header(4, ui_right, "b", "B");
-  cli.table_header(5, ui_center, "c", "C");
+  cli.table_header(4, align_left, "a", "A");
+  cli.table_header(4, align_right, "b", "B");
+  cli.table_header(5, align_center, "c", "C");
   cli.table_body();
   {
     ui_out_emit_tuple row(&cli, nullptr);

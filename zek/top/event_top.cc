@@ -8,12 +8,14 @@
 #include <readline/readline.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <string>
+#include <vector>
 
 #include "zek/cli/cli_script.h"
 #include "zek/cli/maint_stats.h"
@@ -35,17 +37,13 @@ static const char zek_source_file[] = "zek/event-top";
 
 namespace {
 
-enum class prompt_state { needed, prompted, blocked };
+// A UI's prompt state.
+constexpr int prompt_blocked = 0, prompt_needed = 1, prompt_prompted = 2;
 
 struct event_top_state {
   bool callback_handler_installed = false;
-  bool uses_line_editor = false;
-  bool input_registered = false;
   // The command loop runs: console input may be watched.
   bool loop_started = false;
-  prompt_state prompt = prompt_state::needed;
-  // Backslash-continued pieces of the line being typed.
-  std::string continuation;
   // An error raised by a command run from the editor's line handler, thrown
   // again once the editor has returned.
   std::exception_ptr saved_exception;
@@ -57,6 +55,7 @@ struct event_top_state {
   async_signal_handler *sigquit_token = nullptr;
   async_signal_handler *sighup_token = nullptr;
   async_signal_handler *sigwinch_token = nullptr;
+  async_signal_handler *sigfpe_token = nullptr;
 };
 
 event_top_state &state() {
@@ -133,18 +132,23 @@ void read_line_without_editor() {
   console_line_handler(line);
 }
 
-void console_input_ready(int error, void *) {
-  event_top_state &s = state();
-  set_current_ui(main_ui);
+void console_input_ready(int error, void *data) {
+  ui *u = data ? static_cast<ui *>(data) : main_ui;
   if (error) {
-    unregister_file_handler(fileno(current_ui->instream));
-    s.input_registered = false;
+    set_current_ui(main_ui);
+    unregister_file_handler(fileno(u->instream));
+    u->input_registered = false;
+    if (u != main_ui) {
+      destroy_secondary_ui(u);
+      return;
+    }
     printf_unpaged(zek_stdout, "error detected on stdin\n");
     quit_force(nullptr, 0);
   }
+  set_current_ui(u);
   // A Ctrl-C typed just before more input is acted on first.
   check_quit();
-  if (s.uses_line_editor)
+  if (current_ui->uses_line_editor)
     read_char_with_editor();
   else
     read_line_without_editor();
@@ -160,10 +164,9 @@ void run_input_command(const char *line) {
 // One line from either reader: joined at trailing backslashes, recorded in
 // the history, remembered for repetition by an empty line, and run.
 void console_line_handler(char *raw) {
-  event_top_state &s = state();
   if (!raw) {
     // End of input quits, as if "quit" were typed.
-    s.continuation.clear();
+    current_ui->continuation_buffer.clear();
     if (current_ui->input_interactive_p()) stdout_puts_unpaged("quit\n");
     quit_force(nullptr, 1);
   }
@@ -171,12 +174,12 @@ void console_line_handler(char *raw) {
   std::free(raw);
   if (!piece.empty() && piece.back() == '\\') {
     piece.pop_back();
-    s.continuation += piece;
+    current_ui->continuation_buffer += piece;
     display_zek_prompt("");
     return;
   }
-  std::string full = s.continuation + piece;
-  s.continuation.clear();
+  std::string full = current_ui->continuation_buffer + piece;
+  current_ui->continuation_buffer.clear();
   const char *text = full.c_str();
   if (full.compare(0, 7, "server ") == 0) {
     server_command = true;
@@ -190,17 +193,16 @@ void console_line_handler(char *raw) {
     }
   }
   if (text[std::strspn(text, " \t")] != '\0') remember_command_line(text);
-  s.prompt = prompt_state::needed;
+  current_ui->prompt_status = prompt_needed;
   run_input_command(remembered_command_line());
-  if (s.prompt != prompt_state::prompted) display_zek_prompt(nullptr);
+  if (current_ui->prompt_status != prompt_prompted) display_zek_prompt(nullptr);
 }
 
 // After an error that reached the loop: the line typed so far is dropped and
 // the primary prompt comes back.
 void recover_console_after_error() {
-  event_top_state &s = state();
-  s.continuation.clear();
-  s.prompt = prompt_state::needed;
+  current_ui->continuation_buffer.clear();
+  current_ui->prompt_status = prompt_needed;
   display_zek_prompt(nullptr);
 }
 
@@ -221,6 +223,19 @@ void on_sigterm(int) {
 void on_sigquit(int) { set_async_signal_handler_ready(state().sigquit_token); }
 void on_sighup(int) { set_async_signal_handler_ready(state().sighup_token); }
 void on_sigwinch(int) { set_async_signal_handler_ready(state().sigwinch_token); }
+
+// A SIGFPE sent to the debugger becomes an error at the loop.  One raised
+// by a faulting instruction would fault again on return and never reach the
+// loop: that one takes its default action instead of hanging.
+void on_sigfpe(int, siginfo_t *info, void *) {
+  if (info && info->si_code > 0) {
+    signal(SIGFPE, SIG_DFL);
+    return;
+  }
+  set_async_signal_handler_ready(state().sigfpe_token);
+}
+
+void handle_sigfpe(void *) { raise_error("Erroneous arithmetic operation."); }
 
 void async_handle_sigint(void *) { check_quit(); }
 
@@ -281,6 +296,40 @@ void clear_async_signal_pending() {
   if (serial *event = state().interrupt_wakeup_event) clear_serial_event(event);
 }
 
+int select_interruptible(pollfd *fds, size_t count, int timeout_ms) {
+  std::vector<pollfd> all(fds, fds + count);
+  serial *event = state().interrupt_wakeup_event;
+  if (event) all.push_back({event->fd, POLLIN, 0});
+  int n;
+  do {
+    n = poll(all.data(), all.size(), timeout_ms);
+  } while (n < 0 && errno == EINTR);
+  if (n == 1 && event && all.back().revents) {
+    errno = EINTR;
+    return -1;
+  }
+  for (size_t i = 0; i < count; ++i) fds[i].revents = all[i].revents;
+  return n;
+}
+
+thread_local void (*thread_local_segv_handler)(int) = nullptr;
+
+namespace {
+void on_sigsegv(int sig) {
+  install_segv_handler();
+  if (thread_local_segv_handler == nullptr) std::abort();
+  thread_local_segv_handler(sig);
+}
+}  // namespace
+
+void install_segv_handler() {
+  struct sigaction sa {};
+  sa.sa_handler = on_sigsegv;
+  sigemptyset(&sa.sa_mask);
+  sa.sa_flags = SA_ONSTACK;
+  sigaction(SIGSEGV, &sa, nullptr);
+}
+
 void install_signal_handlers() {
   event_top_state &s = state();
   init_async_signal_handlers();
@@ -302,6 +351,14 @@ void install_signal_handlers() {
   install_handler(SIGHUP, on_sighup);
   s.sigwinch_token = new_async_signal_handler(handle_window_change, nullptr);
   install_handler(SIGWINCH, on_sigwinch);
+  s.sigfpe_token = new_async_signal_handler(handle_sigfpe, nullptr);
+  struct sigaction fpe;
+  std::memset(&fpe, 0, sizeof fpe);
+  fpe.sa_sigaction = on_sigfpe;
+  sigemptyset(&fpe.sa_mask);
+  fpe.sa_flags = SA_RESTART | SA_SIGINFO;
+  sigaction(SIGFPE, &fpe, nullptr);
+  install_segv_handler();
 }
 
 void zek_rl_callback_handler_install(const char *prompt) {
@@ -331,19 +388,20 @@ void display_zek_prompt(const char *prompt) {
   reset_command_trace_depth();
   std::string text;
   if (!prompt) {
-    if (s.prompt == prompt_state::prompted)
+    if (current_ui->prompt_status == prompt_prompted)
       raise_internal_error(zek_source_file, __LINE__, "double prompt");
-    if (s.prompt == prompt_state::blocked) {
-      if (s.uses_line_editor && s.callback_handler_installed) zek_rl_callback_handler_remove();
+    if (current_ui->prompt_status == prompt_blocked) {
+      if (current_ui->uses_line_editor && s.callback_handler_installed)
+        zek_rl_callback_handler_remove();
       return;
     }
     text = get_prompt_text();
     if (annotation_level >= 2) text = "\n\032\032pre-prompt\n" + text + "\n\032\032prompt\n";
-    s.prompt = prompt_state::prompted;
+    current_ui->prompt_status = prompt_prompted;
   } else {
     text = prompt;
   }
-  if (s.uses_line_editor) {
+  if (current_ui->uses_line_editor) {
     if (s.callback_handler_installed) zek_rl_callback_handler_remove();
     flush_stream(zek_stdout);
     zek_stdout->flush_output();
@@ -356,63 +414,60 @@ void display_zek_prompt(const char *prompt) {
 }
 
 void reenable_console_input() {
-  event_top_state &s = state();
-  if (s.prompt != prompt_state::blocked) return;
-  if (!s.input_registered) {
-    register_file_handler(fileno(main_ui->instream), console_input_ready, nullptr);
-    s.input_registered = true;
+  if (current_ui->prompt_status != prompt_blocked) return;
+  if (!current_ui->input_registered) {
+    register_file_handler(fileno(current_ui->instream), console_input_ready, current_ui);
+    current_ui->input_registered = true;
   }
-  s.prompt = prompt_state::needed;
+  current_ui->prompt_status = prompt_needed;
 }
 
 void reset_event_top_state() {
-  event_top_state &s = state();
-  s.prompt = prompt_state::needed;
-  s.continuation.clear();
+  current_ui->prompt_status = prompt_needed;
+  current_ui->continuation_buffer.clear();
   quit_flag() = 0;
 }
 
-bool console_prompt_blocked() { return state().prompt == prompt_state::blocked; }
+bool console_prompt_blocked() { return current_ui->prompt_status == prompt_blocked; }
 
 void disable_console_input() {
-  event_top_state &s = state();
-  s.prompt = prompt_state::blocked;
-  if (s.input_registered) {
-    unregister_file_handler(fileno(main_ui->instream));
-    s.input_registered = false;
+  current_ui->prompt_status = prompt_blocked;
+  if (current_ui->input_registered) {
+    unregister_file_handler(fileno(current_ui->instream));
+    current_ui->input_registered = false;
   }
 }
 
 namespace {
 
-FILE *console_input_stream() { return main_ui->instream ? main_ui->instream : stdin; }
+FILE *console_input_stream() { return current_ui->instream ? current_ui->instream : stdin; }
 
+// The main UI's input is watched once the command loop runs; a UI made
+// later is watched at once.
 void register_console_input() {
   event_top_state &s = state();
-  if (s.input_registered || !s.loop_started) return;
-  register_file_handler(fileno(console_input_stream()), console_input_ready, nullptr);
-  s.input_registered = true;
+  if (current_ui->input_registered || (current_ui == main_ui && !s.loop_started)) return;
+  register_file_handler(fileno(console_input_stream()), console_input_ready, current_ui);
+  current_ui->input_registered = true;
 }
 
 }  // namespace
 
 void setup_console_readline(bool editing) {
-  event_top_state &s = state();
-  if (current_ui != main_ui) return;
   FILE *in = console_input_stream();
-  s.uses_line_editor =
-      editing && !batch_flag && main_ui->input_interactive_p() && isatty(fileno(in));
-  if (s.uses_line_editor) rl_instream = in;
+  current_ui->uses_line_editor = editing && current_ui == main_ui && !batch_flag &&
+                                 main_ui->input_interactive_p() && isatty(fileno(in));
+  if (current_ui->uses_line_editor) rl_instream = in;
   register_console_input();
 }
 
 void disable_console_readline() {
   event_top_state &s = state();
-  if (current_ui != main_ui) return;
-  if (s.uses_line_editor && s.callback_handler_installed) zek_rl_callback_handler_remove();
-  if (s.input_registered) {
+  if (current_ui->uses_line_editor && s.callback_handler_installed)
+    zek_rl_callback_handler_remove();
+  if (current_ui->input_registered) {
     unregister_file_handler(fileno(console_input_stream()));
-    s.input_registered = false;
+    current_ui->input_registered = false;
   }
 }
 
@@ -422,13 +477,20 @@ void change_line_handler(bool editing) {
   if (!interp_allows_line_editing(ui_top_level_interpreter()) ||
       !interp_allows_line_editing(interp_for_current_command()))
     return;
-  if (!editing && s.uses_line_editor && s.callback_handler_installed)
+  if (!editing && current_ui->uses_line_editor && s.callback_handler_installed)
     zek_rl_callback_handler_remove();
-  s.uses_line_editor = editing;
+  current_ui->uses_line_editor = editing;
   if (editing) rl_instream = console_input_stream();
 }
 
-bool current_ui_uses_line_editor() { return current_ui == main_ui && state().uses_line_editor; }
+bool current_ui_uses_line_editor() { return current_ui == main_ui && current_ui->uses_line_editor; }
+
+void destroy_secondary_ui(ui *u) {
+  FILE *stream = u->instream;
+  forget_ui_interpreters(u);
+  delete u;
+  if (stream) std::fclose(stream);
+}
 
 void run_console_event_loop() {
   event_top_state &s = state();
@@ -436,7 +498,7 @@ void run_console_event_loop() {
   s.loop_started = true;
   // The console interpreter chose the reader when it became current.
   register_console_input();
-  s.prompt = prompt_state::needed;
+  current_ui->prompt_status = prompt_needed;
   interp *top = ui_top_level_interpreter();
   if (top)
     top->pre_command_loop();

@@ -3,9 +3,18 @@
 // on the main thread from the loop.
 #pragma once
 
+#include <poll.h>
+
+#include <cstddef>
+
 // Signals: handlers that only set flags and mark asynchronous handlers;
 // called once at start-up after the modules are initialised.
 void install_signal_handlers();
+// The SIGSEGV hook of the calling thread: set only while the demangler
+// runs under its crash guard.  Without it a SIGSEGV aborts the process.
+extern thread_local void (*thread_local_segv_handler)(int);
+// The process-wide SIGSEGV handler (on the alternate signal stack).
+void install_segv_handler();
 // Registers the main UI's input with the event loop, shows the first prompt
 // and runs the loop until the debugger quits.
 [[noreturn]] void run_console_event_loop();
@@ -17,6 +26,10 @@ bool check_quit_flag();
 void default_interrupt_action();
 void mark_async_signal_pending();
 void clear_async_signal_pending();
+// poll over FDS that also wakes when the user interrupts: then -1 with
+// errno EINTR.  An interrupted poll is retried.  poll rather than select,
+// so that a descriptor past FD_SETSIZE can be waited on.
+int select_interruptible(pollfd *fds, size_t count, int timeout_ms);
 
 // The line editor's line handler, installed while a prompt waits.
 void zek_rl_callback_handler_install(const char *prompt);
@@ -34,6 +47,10 @@ void disable_console_input();
 // runs.  The disabling half removes the editor's handler and the input.
 void setup_console_readline(bool editing);
 void disable_console_readline();
+// Ends a UI made by new-ui whose input failed: its interpreters, the record
+// and its terminal's stream.
+struct ui;
+void destroy_secondary_ui(ui *u);
 // "set editing": switches the current UI between the line editor and plain
 // reading, when the interpreters allow editing.
 void change_line_handler(bool editing);

@@ -2,6 +2,7 @@
 // "interpreter-exec", and the console interpreter.
 #include "zek/top/interps.h"
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <utility>
@@ -118,6 +119,8 @@ void interpreter_exec_command(const char *args, int) {
   if (previous) interp_set(previous, false);
 }
 
+}  // namespace
+
 void complete_interpreter_name(cmd_list_element *, completion_tracker &tracker, const char *text,
                                const char *word) {
   size_t len = std::strlen(text);
@@ -125,8 +128,6 @@ void complete_interpreter_name(cmd_list_element *, completion_tracker &tracker, 
     if (f.first.compare(0, len, text) == 0)
       tracker.add_completion(make_completion_match_str(f.first.c_str(), text, word));
 }
-
-}  // namespace
 
 void register_interpreter_factory(const char *name, interp_factory_func factory) {
   for (const auto &f : record().factories)
@@ -211,6 +212,18 @@ zek_exception interp_exec_as_current(interp *i, const char *command) {
     ~restore() { s.command_interpreter = saved; }
   } guard{s, saved};
   return i->run_command(command);
+}
+
+void forget_ui_interpreters(const ui *u) {
+  interps_record &r = record();
+  auto found = r.per_ui.find(u);
+  if (found == r.per_ui.end()) return;
+  std::vector<interp *> mine;
+  for (interp *i = found->second.interpreters; i; i = i->next) mine.push_back(i);
+  r.per_ui.erase(found);
+  std::erase_if(r.owned, [&](const std::unique_ptr<interp> &p) {
+    return std::find(mine.begin(), mine.end(), p.get()) != mine.end();
+  });
 }
 
 bool interp_allows_line_editing(interp *i) { return i && i->allows_line_editing(); }

@@ -59,6 +59,13 @@ interp *interp_for_current_command();
 bool current_interp_named(const char *name);
 zek_exception interp_exec_as_current(interp *i, const char *command);
 bool interp_allows_line_editing(interp *i);
+// Completes the names of the registered interpreters.
+class completion_tracker;
+struct cmd_list_element;
+void complete_interpreter_name(cmd_list_element *, completion_tracker &tracker, const char *text,
+                               const char *word);
+// Drops a UI's interpreters when the UI ends.
+void forget_ui_interpreters(const ui *u);
 // Hands logging to the current interpreter (null stops it).
 void redirect_current_interp_logging(ui_file_up logfile, bool logging_redirect,
                                      bool debug_redirect);

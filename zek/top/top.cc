@@ -3,6 +3,9 @@
 // current UI's stream, the quit path and the debugger's self-description.
 #include "zek/top/top.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -30,16 +33,21 @@
 #include "zek/infrun/infcmd.h"
 #include "zek/lang/charset.h"
 #include "zek/lang/cp_abi.h"
+#include "zek/lang/cp_namespace.h"
+#include "zek/lang/cp_support.h"
 #include "zek/lang/cp_valprint.h"
 #include "zek/lang/demangle.h"
 #include "zek/lang/language.h"
 #include "zek/lang/type_compare.h"
+#include "zek/lang/tolk_v2_abi.h"
+#include "zek/lang/tolk_v3_abi.h"
 #include "zek/lang/typeprint.h"
 #include "zek/support/exceptions.h"
 #include "zek/support/observable.h"
 #include "zek/support/pager.h"
 #include "zek/support/run_on_main_thread.h"
 #include "zek/support/serial.h"
+#include "zek/support/utils.h"
 #include "zek/support/ui_out.h"
 #include "zek/support/ui_style.h"
 #include "zek/support/warnings.h"
@@ -50,15 +58,18 @@
 #include "zek/top/command_input.h"
 #include "zek/top/event_top.h"
 #include "zek/top/interps.h"
+#include "zek/top/main.h"
 #include "zek/top/ui.h"
 #include "zek/value/eval.h"
 #include "zek/value/internalvar.h"
 #include "zek/value/printcmd.h"
 #include "zek/value/parse.h"
 #include "zek/value/valprint_options.h"
+#include "zek/value/varobj.h"
 #include "zek/value/value.h"
 #include "zeksupport/common_utils.h"
 #include "zeksupport/errors.h"
+#include "zeksupport/host.h"
 #include "zeksupport/thread_pool.h"
 
 static const char zek_source_file[] = "zek/top";
@@ -339,6 +350,49 @@ static void show_editing(ui_file *file, int, cmd_list_element *, const char *) {
                current_ui_uses_line_editor() ? "on" : "off");
 }
 
+// "new-ui INTERPRETER TTY": a further UI on a terminal, with its own
+// interpreter and prompt; the calling UI stays current.
+static void new_ui_console_command(const char *args, int) {
+  dont_repeat_command();
+  zek_argv words(args);
+  if (words.count() < 2) raise_error("Usage: new-ui INTERPRETER TTY");
+  const char *name = words.get()[0];
+  const char *tty = words.get()[1];
+  ui *caller = current_ui;
+  int fd = open_close_on_exec(tty, O_RDWR | O_NOCTTY);
+  if (fd < 0) raise_errno_error("opening terminal failed");
+  FILE *stream = fdopen(fd, "w+");
+  if (!stream) {
+    ::close(fd);
+    raise_errno_error("opening terminal failed");
+  }
+  ui *u = new ui(stream, stream, stream);
+  u->runs_async = true;
+  set_current_ui(u);
+  try {
+    install_top_level_interpreter(name);
+    ui_top_level_interpreter()->pre_command_loop();
+  } catch (const zek_exception &) {
+    set_current_ui(caller);
+    destroy_secondary_ui(u);
+    throw;
+  }
+  set_current_ui(caller);
+  printf_unpaged(zek_stdout, "New UI allocated\n");
+}
+
+// "set data-directory": the staged text becomes the data directory.
+char *data_directory_staging = nullptr;
+
+static void set_data_directory_command(const char *, int, cmd_list_element *) {
+  set_data_directory(data_directory_staging ? data_directory_staging : "");
+  zek::observers::zek_datadir_changed.notify();
+}
+
+static void show_data_directory(ui_file *file, int, cmd_list_element *, const char *) {
+  printf_paged(file, "ZEK's data directory is \"%s\".\n", zek_datadir.c_str());
+}
+
 void _initialize_top() {
   set_prompt_text("(zek) ");
   add_setshow_string_setting("prompt", class_support, &state().prompt, "Set zek's prompt.",
@@ -372,6 +426,11 @@ void _initialize_top() {
       "Show notification of completion for asynchronous execution commands.",
       "Use \"on\" to enable the notification, and \"off\" to disable it.", nullptr,
       show_exec_done_display, &setlist, &showlist);
+  add_setshow_filename_setting("data-directory", class_internals, &data_directory_staging,
+                               "Set ZEK's data directory.", "Show ZEK's data directory.",
+                               "When set, ZEK uses the specified path to search for data files.",
+                               set_data_directory_command, show_data_directory, &setlist,
+                               &showlist);
   add_setshow_auto_boolean_setting(
       "interactive-mode", class_support, &state().interactive_mode,
       "Set whether ZEK's standard input is a terminal.",
@@ -382,6 +441,12 @@ void _initialize_top() {
       "the default answer to all queries.\nIf auto (the default), determine which mode to use "
       "based on the standard\ninput settings.",
       set_interactive_mode, show_interactive_mode, &setlist, &showlist);
+  cmd_list_element *c = add_command(
+      "new-ui", class_support, new_ui_console_command,
+      "Create a new UI.\nUsage: new-ui INTERPRETER TTY\nThe first argument is the name of the "
+      "interpreter to run.\nThe second argument is the terminal the UI runs on.",
+      &cmdlist);
+  set_command_completer(c, complete_interpreter_name);
 }
 
 // ---------------------------------------------------------------------------
@@ -457,8 +522,8 @@ constexpr module_initialiser initialiser_list[] = {
     {"zek/corefile", nullptr},
     {"zek/corelow", nullptr},
     {"zek/cp-abi", _initialize_cp_abi},
-    {"zek/cp-namespace", nullptr},
-    {"zek/cp-support", nullptr},
+    {"zek/cp-namespace", _initialize_cp_namespace},
+    {"zek/cp-support", _initialize_cp_support},
     {"zek/cp-valprint", _initialize_cp_valprint},
     {"zek/ctfread", nullptr},
     {"D language", nullptr},
@@ -490,8 +555,8 @@ constexpr module_initialiser initialiser_list[] = {
     {"zek/zekarch", _initialize_zekarch},
     {"architecture self-tests, empty", nullptr},
     {"zek/zektypes", init_type_settings},
-    {"old C++ ABI", nullptr},
-    {"zek/tolk-v3-abi", nullptr},
+    {"old C++ ABI", _initialize_tolk_v2_abi},
+    {"zek/tolk-v3-abi", _initialize_tolk_v3_abi},
     {"zek/go-lang", nullptr},
     {"zek/infcall", nullptr},
     {"zek/infcmd", _initialize_infcmd},
@@ -557,7 +622,7 @@ constexpr module_initialiser initialiser_list[] = {
     {"zek/valops", nullptr},
     {"zek/valprint", _initialize_valprint_options},
     {"zek/value", _initialize_values},
-    {"zek/varobj", nullptr},
+    {"zek/varobj", _initialize_varobj},
     {"zek/xml-support", init_xml_support_module},
     {"zek/cli/cli-cmds", _initialize_cli_cmds},
     {"zek/cli/cli-dump", _initialize_cli_dump},
@@ -587,7 +652,7 @@ bool quit_confirmation_text() {
 }
 
 [[noreturn]] void quit_force(int *exit_arg, int) {
-  int status = exit_arg ? *exit_arg : 0;
+  int status = exit_arg ? *exit_arg : return_child_result ? return_child_result_value : 0;
   try {
     save_command_history_on_exit();
   } catch (const zek_exception &ex) {

@@ -1,10 +1,29 @@
-// The UI record over C streams, and the process-wide current and main UI.
+// The UI record over C streams, the list of every UI, and the process-wide
+// current and main UI.
 #include "zek/top/ui.h"
 
 #include <unistd.h>
 
+#include <algorithm>
+
 ui *current_ui = nullptr;
 ui *main_ui = nullptr;
+
+namespace {
+
+struct ui_records {
+  std::vector<ui *> list;
+  int last_number = 0;
+};
+
+ui_records &records() {
+  static ui_records r;
+  return r;
+}
+
+}  // namespace
+
+const std::vector<ui *> &ui_list() { return records().list; }
 
 ui::ui(FILE *in, FILE *out, FILE *err)
     : instream(in),
@@ -19,6 +38,14 @@ ui::ui(FILE *in, FILE *out, FILE *err)
   m_zek_stderr = m_err.get();
   m_zek_stdlog = m_log.get();
   m_zek_stdin = m_in.get();
+  number = ++records().last_number;
+  records().list.push_back(this);
+}
+
+ui::~ui() {
+  std::vector<ui *> &list = records().list;
+  auto it = std::find(list.begin(), list.end(), this);
+  if (it != list.end()) list.erase(it);
 }
 
 bool ui::input_interactive_p() const {

@@ -5,13 +5,17 @@
 
 #include <cstdio>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "zek/support/ui_file.h"
 
 struct ui {
   // Over the C streams given: stdout, stderr (flushing stdout first), and
   // the log stream on stderr's FILE.
+  // The record joins ui_list, numbered one past the highest number given.
   ui(FILE *instream, FILE *outstream, FILE *errstream);
+  ~ui();
   ui(const ui &) = delete;
   ui &operator=(const ui &) = delete;
 
@@ -25,6 +29,18 @@ struct ui {
   ui_file *m_zek_stderr;
   ui_file *m_zek_stdlog;
   ui_file *m_zek_stdin;
+
+  int number;
+  // Execution commands return at once and run in the background.
+  bool runs_async = false;
+
+  // Input: whether it goes through the line editor (the main UI only),
+  // whether its descriptor is watched, the prompt's state (0 blocked, 1
+  // needed, 2 on the screen) and a line continued with a backslash.
+  bool uses_line_editor = false;
+  bool input_registered = false;
+  int prompt_status = 1;
+  std::string continuation_buffer;
 
   // "set interactive-mode": -1 auto (a terminal is), 0 off, 1 on.
   int interactive_mode = -1;
@@ -41,6 +57,8 @@ struct ui {
 // The UI commands run on, and the one over the process's standard streams.
 extern ui *current_ui;
 extern ui *main_ui;
+// Every UI, in creation order.
+const std::vector<ui *> &ui_list();
 
 // The current UI's streams, looked up each time they are used.
 #define zek_stdout (current_ui->m_zek_stdout)

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <clocale>
 #include <cstdio>
@@ -40,6 +41,11 @@
 #include "zek/support/warnings.h"
 #include "zek/symtab/source.h"
 #include "zek/target/exec.h"
+#include "zek/python/auto_load.h"
+#include "zek/symtab/symtab.h"
+#include "libmoru/relocate.h"
+#include "vof/file.h"
+#include "vof/section.h"
 #include "zek/top/annotate.h"
 #include "zek/top/command_input.h"
 #include "zek/top/event_top.h"
@@ -87,6 +93,19 @@ struct startup_options {
 std::string &program_name() {
   static std::string name;
   return name;
+}
+
+// The installation's compiled-in directories; the data and debug
+// directories move with the installation.
+constexpr char configured_bindir[] = "/opt/orv-sparc/ocra-rtems/bin";
+constexpr char configured_sysroot[] = "";
+constexpr char configured_datadir[] = "/opt/orv-sparc/ocra-rtems/share/zek";
+constexpr char configured_debugdir[] = "/opt/orv-sparc/ocra-rtems/lib/debug";
+constexpr char configured_python_libdir[] = "/usr/lib";
+
+bool is_directory(const std::string &path) {
+  struct stat st;
+  return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 void print_usage(ui_file *stream) {
@@ -166,15 +185,17 @@ void print_usage(ui_file *stream) {
     if (s + 1 < nsections) text += '\n';
   }
   text += "\nAt startup, ZEK reads the following init files and executes their commands:\n";
-  const char *home = std::getenv("HOME");
-  struct stat st;
-  std::string home_init = home ? std::string(home) + "/.zekinit" : "";
-  if (!home_init.empty() && stat(home_init.c_str(), &st) == 0)
-    text += "   * user-specific init file: " + home_init + "\n";
-  struct stat lst;
-  if (stat(".zekinit", &lst) == 0 && (home_init.empty() || stat(home_init.c_str(), &st) != 0 ||
-                                      st.st_ino != lst.st_ino || st.st_dev != lst.st_dev))
-    text += "   * local init file (see also 'set auto-load local-zekinit'): ./.zekinit\n";
+  std::vector<std::string> system_files;
+  std::string home_init, local_init;
+  find_init_files(system_files, home_init, local_init);
+  if (!system_files.empty()) {
+    std::string joined;
+    for (const std::string &f : system_files) joined += (joined.empty() ? "" : ", ") + f;
+    text += "   * system-wide init files: " + joined + "\n";
+  }
+  if (!home_init.empty()) text += "   * user-specific init file: " + home_init + "\n";
+  if (!local_init.empty())
+    text += "   * local init file (see also 'set auto-load local-zekinit'): ./" + local_init + "\n";
   text +=
       "\nFor more information, type \"help\" from within ZEK, or consult the\n"
       "ZEK manual (available as on-line info or a printed manual).\n";
@@ -311,6 +332,7 @@ void parse_options(int argc, char **argv, startup_options &opts) {
         opts.interpreter = optarg;
         break;
       case OPT_DBX:
+        dbx_commands = 1;
         break;
       case OPT_READNOW:
         if (opts.readnever)
@@ -388,6 +410,7 @@ void parse_options(int argc, char **argv, startup_options &opts) {
         break;
       case OPT_DATADIR:
         if (!*optarg) raise_error("%s: empty path for `--data-directory'", prog);
+        set_data_directory(optarg);
         break;
       case OPT_CD:
         opts.cdarg = optarg;
@@ -432,6 +455,74 @@ void parse_options(int argc, char **argv, startup_options &opts) {
 
 }  // namespace
 
+std::string zek_datadir;
+std::string zek_sysroot;
+std::string debug_file_directory;
+std::string python_libdir;
+bool return_child_result = false;
+int return_child_result_value = -1;
+int dbx_commands = 0;
+
+const char *get_zek_program_name() { return program_name().c_str(); }
+
+std::string relocate_configured_path(const char *initial, bool relocatable) {
+  std::string dir;
+  if (relocatable) {
+    if (char *moved = relocate_install_prefix(program_name().c_str(), configured_bindir, initial)) {
+      dir = moved;
+      std::free(moved);
+    }
+  } else {
+    dir = initial;
+  }
+  if (!dir.empty() && !is_directory(dir)) dir.clear();
+  if (dir.empty()) dir = initial;
+  if (!dir.empty()) {
+    if (char *real = realpath_copy(dir.c_str())) {
+      dir = real;
+      std::free(real);
+    }
+  }
+  return dir;
+}
+
+void set_data_directory(const char *dir) {
+  struct stat st;
+  if (stat(dir, &st) != 0) {
+    std::string prefix = std::string("Warning: ") + dir;
+    print_errno_message(prefix.c_str(), errno);
+  } else if (!S_ISDIR(st.st_mode)) {
+    report_warning("%s is not a directory.", dir);
+  }
+  char *real = resolve_real_path(dir);
+  std::string path = real ? real : dir;
+  std::free(real);
+  if (path[0] != '/' && current_directory) path = std::string(current_directory) + "/" + path;
+  zek_datadir = path;
+}
+
+void find_init_files(std::vector<std::string> &system_files, std::string &home_file,
+                     std::string &local_file) {
+  static bool computed = false;
+  static std::string home_name, local_name;
+  if (!computed) {
+    computed = true;
+    struct stat home_st {
+    }, local_st{};
+    if (const char *home = std::getenv("HOME")) {
+      std::string candidate = std::string(home) + "/.zekinit";
+      if (stat(candidate.c_str(), &home_st) == 0) home_name = candidate;
+    }
+    // The same file reached as home and local init file is read once.
+    if (stat(".zekinit", &local_st) == 0 &&
+        (home_name.empty() || std::memcmp(&home_st, &local_st, sizeof home_st) != 0))
+      local_name = ".zekinit";
+  }
+  system_files.clear();
+  home_file = home_name;
+  local_file = local_name;
+}
+
 void set_version_convenience_variables(const char *version) {
   int major = 0, minor = 0, patch = 0;
   std::sscanf(version, "%d.%d.%d", &major, &minor, &patch);
@@ -463,6 +554,8 @@ void debugger_startup(int argc, char **argv) {
   main_ui = &main_console;
   static cli_ui_out console_builder(main_console.m_zek_stdout);
   current_uiout = &console_builder;
+  // The object-file library must lay out its records as this program does.
+  if (vof_library_init() != sizeof(vof_section)) raise_error("fatal error: libvof ABI mismatch");
   std::optional<scoped_command_stats> startup_stats(std::in_place, false);
 
   program_name() = argv[0] ? argv[0] : "zek";
@@ -476,11 +569,18 @@ void debugger_startup(int argc, char **argv) {
   else
     report_warning("error finding working directory: %s", std::strerror(errno));
 
+  zek_sysroot = relocate_configured_path(configured_sysroot, false);
+  if (zek_sysroot.empty()) zek_sysroot = "target:";
+  debug_file_directory = relocate_configured_path(configured_debugdir, true);
+  zek_datadir = relocate_configured_path(configured_datadir, true);
+  python_libdir = relocate_configured_path(configured_python_libdir, false);
+
   startup_options opts;
   parse_options(argc, argv, opts);
   // The builder writes where the UI's standard output now goes.
   console_builder.redirect_output(main_console.m_zek_stdout);
   write_files = opts.write_files;
+  return_child_result = opts.return_child_result;
   if (batch_flag) {
     opts.quiet = true;
     cli_styling = false;
@@ -496,6 +596,7 @@ void debugger_startup(int argc, char **argv) {
   if (opts.args_given) {
     if (optind >= argc) raise_error("%s: `--args' specified but no program specified", prog);
     opts.symarg = opts.execarg = argv[optind];
+    set_inferior_argument_vector(argc - optind - 1, argv + optind + 1);
     optind = argc;
   } else if (optind < argc) {
     opts.symarg = argv[optind++];
@@ -537,13 +638,12 @@ void debugger_startup(int argc, char **argv) {
 
   int result = 1;
   const int from_tty = !batch_flag;
-  const char *home = std::getenv("HOME");
-  std::string home_init;
-  struct stat home_st;
-  if (home) {
-    home_init = std::string(home) + "/.zekinit";
-    if (stat(home_init.c_str(), &home_st) != 0) home_init.clear();
-  }
+  std::vector<std::string> system_files;
+  std::string home_init, local_init;
+  find_init_files(system_files, home_init, local_init);
+  if (!opts.inhibit_all)
+    for (const std::string &f : system_files)
+      result = catch_command_errors([&] { source_script_file(f.c_str(), 0); });
   if (!home_init.empty() && !opts.inhibit_all && !opts.inhibit_home)
     result = catch_command_errors([&] { source_script_file(home_init.c_str(), 0); });
 
@@ -560,17 +660,52 @@ void debugger_startup(int argc, char **argv) {
     });
   for (const std::string &dir : opts.dirs)
     result = catch_command_errors([&] { add_source_directory_silently(dir.c_str(), 0); });
+
+  bool saved_auto_load = global_auto_load;
+  global_auto_load = false;
+  if (!opts.execarg.empty() && !opts.symarg.empty() && opts.execarg == opts.symarg) {
+    result = catch_command_errors([&] { exec_file_attach(opts.execarg.c_str(), from_tty); });
+    if (result)
+      result = catch_command_errors(
+          [&] { load_main_symbol_file(opts.symarg.c_str(), from_tty ? 2 : 0); });
+  } else {
+    if (!opts.execarg.empty())
+      result = catch_command_errors([&] { exec_file_attach(opts.execarg.c_str(), from_tty); });
+    if (!opts.symarg.empty())
+      result = catch_command_errors(
+          [&] { load_main_symbol_file(opts.symarg.c_str(), from_tty ? 2 : 0); });
+  }
   if (!opts.corearg.empty() && !opts.pidarg.empty())
     raise_error("Can't attach to process and specify a core file at the same time.");
-  // Loading files waits for the object-file and target layers: nothing to
-  // load here yet, so named files report that there is no such support.
-  if (!opts.execarg.empty())
-    result = catch_command_errors(
-        [&] { raise_error("%s: No such file or directory.", opts.execarg.c_str()); });
+  if (!opts.corearg.empty()) {
+    result = catch_command_errors([&] { core_file_command(opts.corearg.c_str(), from_tty); });
+  } else if (!opts.pidarg.empty()) {
+    result = catch_command_errors([&] { attach_command(opts.pidarg.c_str(), from_tty); });
+  } else if (!pid_or_core.empty()) {
+    // A word starting with a digit is tried as a process first.
+    result = 0;
+    if (std::isdigit(static_cast<unsigned char>(pid_or_core[0])))
+      result = catch_command_errors([&] { attach_command(pid_or_core.c_str(), from_tty); });
+    if (!result)
+      result = catch_command_errors([&] { core_file_command(pid_or_core.c_str(), from_tty); });
+  }
   if (!opts.ttyarg.empty()) set_inferior_terminal(opts.ttyarg.c_str());
+
   warning_pre_print = "warning: ";
-  // The per-directory init file is not trusted: the auto-load safe path
-  // denies it until the extension-language layer exists.
+  if (!local_init.empty()) {
+    char *real = resolve_real_path(local_init.c_str());
+    auto_load_local_zekinit_pathname = real;
+    std::free(real);
+    if (!opts.inhibit_all && auto_load_local_zekinit &&
+        auto_load_safe_check(auto_load_local_zekinit_pathname.c_str(),
+                             "auto-load: Loading .zekinit file \"%s\".\n",
+                             auto_load_local_zekinit_pathname.c_str())) {
+      auto_load_local_zekinit_loaded = true;
+      result = catch_command_errors([&] { source_script_file(local_init.c_str(), 0); });
+    }
+  }
+  // No object file is loaded yet, so no auto-load script belongs to one.
+  global_auto_load = saved_auto_load;
 
   for (const cmdarg &a : opts.cmdargs) {
     if (a.kind == CMDARG_FILE)
@@ -583,8 +718,8 @@ void debugger_startup(int argc, char **argv) {
 
   startup_stats.reset();
   if (batch_flag) {
-    int status = result == 0 ? 1 : 0;
-    quit_force(&status, 0);
+    int failed = 1;
+    quit_force(result == 0 ? &failed : nullptr, 0);
   }
 }
 

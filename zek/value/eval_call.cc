@@ -11,6 +11,7 @@
 #include "zek/infrun/infcall.h"
 #include "zek/lang/builtin_types.h"
 #include "zek/lang/cp_abi.h"
+#include "zek/lang/cp_namespace.h"
 #include "zek/lang/demangle.h"
 #include "zek/lang/language.h"
 #include "zek/lang/types.h"

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "zek/arch/frame.h"
+#include "zek/lang/cp_namespace.h"
 #include "zek/lang/language.h"
 #include "zek/lang/types.h"
 #include "zek/symtab/symtab.h"

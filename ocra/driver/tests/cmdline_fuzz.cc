@@ -30,5 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         generate_option(d.opt_index, d.arg, d.value, mask, &again);
       }
   }
+  // The decoded texts live as long as a driver run; here that is one input.
+  options_store_clear();
   return 0;
 }

@@ -56,6 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
       read_specs(path.c_str(), false, true);
     } catch (const driver_exit &) {
     }
+    d = driver_state();
+    options_store_clear();
   }
   unlink(path.c_str());
   return 0;

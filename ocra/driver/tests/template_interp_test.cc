@@ -132,6 +132,44 @@ TEST_P(BadVersion, IsFatal) {
 INSTANTIATE_TEST_SUITE_P(Driver, BadVersion, ::testing::ValuesIn(bad_versions),
                          [](const auto &tp) { return std::string(tp.param.label); });
 
+// Spec functions given the wrong number of arguments end the driver.
+struct bad_call {
+  const char *label;
+  const char *spec;
+  const char *message;
+};
+
+const bad_call bad_calls[] = {
+    {"replace_extension_one", "%:replace-extension(x.c)",
+     "fatal error: too few arguments to %:replace-extension"},
+    {"replace_extension_three", "%:replace-extension(x.c .o .s)",
+     "fatal error: too many arguments to %:replace-extension"},
+    {"auxbase_none", "%:compare-debug-auxbase-opt()",
+     "fatal error: too few arguments to %:compare-debug-auxbase-opt"},
+    {"auxbase_two", "%:compare-debug-auxbase-opt(a.gk b.gk)",
+     "fatal error: too many arguments to %:compare-debug-auxbase-opt"},
+    {"self_opt_argument", "%:compare-debug-self-opt(x)",
+     "fatal error: too many arguments to %:compare-debug-self-opt"},
+    {"dump_opt_argument", "%:compare-debug-dump-opt(x)",
+     "fatal error: too many arguments to %:compare-debug-dump-opt"},
+};
+
+class BadCall : public ::testing::TestWithParam<bad_call> {};
+
+TEST_P(BadCall, IsFatal) {
+  const bad_call &c = GetParam();
+  EXPECT_EXIT(
+      {
+        load_switches({});
+        global_diag_context.printer->buffer.stream = stderr;
+        built_words(c.spec);
+      },
+      testing::ExitedWithCode(1), c.message);
+}
+
+INSTANTIATE_TEST_SUITE_P(Driver, BadCall, ::testing::ValuesIn(bad_calls),
+                         [](const auto &tp) { return std::string(tp.param.label); });
+
 TEST(SpecFiles, DefineAppendsWithPlusBlank) {
   load_switches({});
   define_spec("lib", "+ -lextra", true);

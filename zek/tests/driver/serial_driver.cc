@@ -14,6 +14,8 @@
 //                        was free a moment ago, and say how fast it failed
 //   --socket-length N    NAME is a folder: listen on a Unix socket whose path
 //                        there is N bytes long and open that path
+//   --interrupt-after MS a quit request from another thread after MS
+//                        milliseconds; reads wait without a time-out
 //   --brackets           NAME is written with < and > for [ and ] (CMake
 //                        reads brackets in case tables as list brackets)
 #include <fcntl.h>
@@ -28,11 +30,13 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "zek/support/exceptions.h"
 #include "zek/support/serial.h"
 #include "zek/support/warnings.h"
+#include "zek/top/event_top.h"
 #include "zek/top/ui.h"
 #include "zeksupport/common_exceptions.h"
 
@@ -80,6 +84,7 @@ int run(int argc, char **argv) {
   bool show_log = false, use_pty = false, refused = false, brackets = false;
   const char *log = nullptr, *write_text = nullptr;
   int read_count = 0;
+  int interrupt_ms = -1;
   size_t socket_length = 0;
   std::vector<int> bauds;
   int i = 1;
@@ -101,6 +106,8 @@ int run(int argc, char **argv) {
       show_log = true;
     } else if (opt == "--pty") {
       use_pty = true;
+    } else if (opt == "--interrupt-after") {
+      interrupt_ms = std::atoi(argv[++i]);
     } else if (opt == "--brackets") {
       brackets = true;
     } else if (opt == "--refused") {
@@ -141,6 +148,22 @@ int run(int argc, char **argv) {
     serial_write_bytes(record, write_text, std::strlen(write_text));
     for (size_t n = 0; n < std::strlen(write_text); ++n) print_read(serial_read_char(record, 5));
     std::printf("\n");
+  }
+  if (interrupt_ms >= 0) {
+    // The request wakes the wait at once, not at its next one-second step.
+    install_signal_handlers();
+    std::thread([interrupt_ms] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(interrupt_ms));
+      set_quit_flag();
+    }).detach();
+    auto asked = std::chrono::steady_clock::now();
+    try {
+      serial_read_char(record, -1);
+    } catch (const zek_exception_quit &ex) {
+      double seconds =
+          std::chrono::duration<double>(std::chrono::steady_clock::now() - asked).count();
+      std::printf("%s %s\n", ex.what(), seconds < 0.5 ? "at once" : "late");
+    }
   }
   for (int n = 0; n < read_count; ++n) print_read(serial_read_char(record, 5));
   if (read_count) std::printf("\n");

@@ -26,6 +26,9 @@ FILES = {
     "defs.c": "X Y\n",
     "divzero.c": "#if 1/0\nyes\n#endif\n",
     "greet.c": "int puts(const char *);\nint main(void) { puts(\"hello from ocra\"); return 0; }\n",
+    "ucn.c": "#define \\u00e9 1\n\\U000000E9 \\u03b1\n",
+    "skew.c": "#ifdef SKEW\nint b;\n#else\nint a;\n#endif\n",
+    "grow.c": "#ifdef SKEW\nint extra;\n#endif\nint a;\n",
     "greet.resp": "-mcpu=leon3 -qrtems -g greet.c -o greet\n",
 }
 

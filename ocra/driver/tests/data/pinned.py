@@ -3,7 +3,7 @@
 
 PATH names nothing, so no host program can ever be started; temporary
 files go to a folder of the case, whose random names are shown as
-"TMP/cc" plus their suffix, and any file left there afterwards fails the
+"TMP/cc" plus their suffix (random seeds as SEED), and any file left there afterwards fails the
 case.  Usage: pinned.py BIN_DIR [NAME=VALUE...] PROGRAM [ARGS...] (run in the case's folder).
 NAME=VALUE words before PROGRAM add to the environment.
 A PROGRAM written "+NAME" runs by its full path, so that the driver finds
@@ -35,8 +35,9 @@ def main():
     r = subprocess.run([argv0] + args, executable=os.path.join(bin_dir, prog), env=env,
                        capture_output=True, timeout=120)
     names = re.compile(re.escape(tmp).encode() + rb"/cc[A-Za-z0-9]{6}")
-    sys.stdout.buffer.write(names.sub(b"TMP/cc", r.stdout))
-    sys.stderr.buffer.write(names.sub(b"TMP/cc", r.stderr))
+    seeds = re.compile(rb"-frandom-seed=0x[0-9a-f]+")
+    for data, stream in ((r.stdout, sys.stdout), (r.stderr, sys.stderr)):
+        stream.buffer.write(seeds.sub(b"-frandom-seed=SEED", names.sub(b"TMP/cc", data)))
     left = sorted(os.listdir(tmp))
     if left:
         sys.stderr.write("temporary files left: " + " ".join(left) + "\n")

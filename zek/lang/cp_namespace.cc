@@ -1,0 +1,417 @@
+// C++ non-local symbol lookup: the order in which namespaces, using
+// directives, anonymous namespaces, base classes, template arguments and
+// the class of `this' are asked for a name.  The symbol tables answer
+// each single question (zek/symtab/symtab.h).
+#include "zek/lang/cp_namespace.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "libmoru/obstack.h"
+#include "zek/arch/frame.h"
+#include "zek/cli/cli_cmds.h"
+#include "zek/cli/cli_decode.h"
+#include "zek/lang/cp_support.h"
+#include "zek/lang/language.h"
+#include "zek/lang/types.h"
+#include "zek/support/pager.h"
+#include "zek/support/ui_file.h"
+#include "zek/top/ui.h"
+#include "zeksupport/errors.h"
+
+namespace {
+
+constexpr char zek_source_file[] = "zek/cp-namespace";
+constexpr char anonymous_namespace[] = "(anonymous namespace)";
+constexpr size_t anonymous_namespace_len = sizeof anonymous_namespace - 1;
+// Base-class chains deeper than this are hostile debug information.
+constexpr int max_base_depth = 200;
+
+// Blocks and symbols show in traces as host addresses.
+std::string host_text(const void *p) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%p", p);
+  return p ? buf : "NULL";
+}
+std::string block_text(const block *b) { return host_text(b); }
+
+void trace(const char *fmt, ...) ZEK_PRINTF(1, 2);
+void trace(const char *fmt, ...) {
+  va_list args;
+  va_start(args, fmt);
+  zek_stdlog->vprint_formatted(fmt, args);
+  va_end(args);
+}
+
+block_symbol trace_result(const char *function, block_symbol result) {
+  if (symbol_lookup_debug()) trace("%s (...) = %s\n", function, host_text(result.sym).c_str());
+  return result;
+}
+
+// Restores a directive's mark on every way out of a search step.
+struct searched_mark {
+  using_direct *directive;
+  explicit searched_mark(using_direct *d) : directive(d) { d->searched = true; }
+  ~searched_mark() { directive->searched = false; }
+  searched_mark(const searched_mark &) = delete;
+  searched_mark &operator=(const searched_mark &) = delete;
+};
+
+// The primitive types of a language as typedef symbols.
+symbol *primitive_type_symbol(const language_defn *lang, zekarch *arch, const char *name) {
+  type *t = language_primitive_type_by_name(lang, arch, name);
+  if (t == nullptr) return nullptr;
+  static std::map<type *, std::unique_ptr<symbol>> symbols;
+  std::unique_ptr<symbol> &sym = symbols[t];
+  if (!sym) sym = std::make_unique<symbol>();
+  sym->linkage_name = TYPE_NAME(t);
+  sym->sym_type = t;
+  sym->aclass = LOC_TYPEDEF;
+  sym->domain = VAR_DOMAIN;
+  sym->lang = lang->la_language;
+  return sym.get();
+}
+
+block_symbol scoped_basic_lookup(const char *name, const block *b, int domain,
+                                 bool is_in_anonymous) {
+  block_symbol sym = lookup_symbol_in_static_block(name, b, domain);
+  if (sym.sym) return sym;
+  // Members of an anonymous namespace are only visible in their own file.
+  if (is_in_anonymous) return lookup_symbol_in_block(name, block_global_scope(b), domain);
+  return lookup_global_linkage_symbol(name, b, domain);
+}
+
+block_symbol nested_symbol_lookup_1(type *container_type, const char *nested_name,
+                                    const char *concatenated_name, const block *b, int domain,
+                                    bool basic_lookup, bool is_in_anonymous, int depth) {
+  if (basic_lookup) {
+    block_symbol sym = scoped_basic_lookup(concatenated_name, b, domain, is_in_anonymous);
+    if (sym.sym) return sym;
+  }
+  block_symbol sym = lookup_symbol_in_static_block(concatenated_name, b, domain);
+  if (sym.sym) return sym;
+  if (!is_in_anonymous) {
+    sym = lookup_static_linkage_symbol(concatenated_name, domain);
+    if (sym.sym) return sym;
+  }
+  if (depth > max_base_depth) return {};
+  type *container = check_typedef(container_type);
+  for (int i = 0; i < type_n_baseclasses(container); ++i) {
+    type *base = TYPE_BASECLASS(container, i);
+    const char *base_name = TYPE_NAME(base);
+    if (base_name == nullptr) continue;
+    std::string whole = std::string(base_name) + "::" + nested_name;
+    sym = nested_symbol_lookup_1(base, nested_name, whole.c_str(), b, domain, true, is_in_anonymous,
+                                 depth + 1);
+    if (sym.sym) return sym;
+  }
+  return {};
+}
+
+block_symbol cp_symbol_in_namespace(const char *the_namespace, const char *name, const block *b,
+                                    int domain) {
+  std::string concatenated =
+      the_namespace[0] ? std::string(the_namespace) + "::" + name : std::string(name);
+  const char *whole = concatenated.c_str();
+  unsigned prefix_len = cp_entire_prefix_len(whole);
+  if (prefix_len == 0) return cp_lookup_bare_symbol(nullptr, whole, b, domain);
+
+  bool is_in_anonymous = the_namespace[0] && std::strstr(the_namespace, anonymous_namespace);
+  block_symbol sym = scoped_basic_lookup(whole, b, domain, is_in_anonymous);
+  if (sym.sym) return sym;
+
+  if (concatenated.size() < prefix_len + 2 || whole[prefix_len] != ':' ||
+      whole[prefix_len + 1] != ':')
+    return {};
+  std::string scope(whole, prefix_len);
+  const char *rest = whole + prefix_len + 2;
+  block_symbol scope_sym = lookup_symbol_in_static_block(scope.c_str(), b, VAR_DOMAIN);
+  if (!scope_sym.sym) scope_sym = lookup_global_linkage_symbol(scope.c_str(), b, VAR_DOMAIN);
+  if (!scope_sym.sym) return {};
+  type *scope_type = symbol_type(scope_sym.sym);
+  if (scope_type == nullptr) return {};
+  int code = TYPE_CODE(check_typedef(scope_type));
+  if (code == TYPE_CODE_FUNC || code == TYPE_CODE_METHOD) {
+    // function()::name: a static local of that function.
+    if (domain != VAR_DOMAIN || scope_sym.sym->aclass != LOC_BLOCK) return {};
+    return lookup_symbol_in_scope(rest, scope_sym.sym->value.blk, domain);
+  }
+  return nested_symbol_lookup_1(scope_type, rest, whole, b, domain, false, is_in_anonymous, 0);
+}
+
+block_symbol lookup_namespace_scope(const language_defn *lang, const char *name, const block *b,
+                                    int domain, const char *scope, size_t scope_len) {
+  if (scope[scope_len] != '\0') {
+    size_t new_scope_len = scope_len;
+    if (new_scope_len != 0) {
+      zek_assert_as(scope[new_scope_len] == ':', "scope[new_scope_len] == ':'");
+      new_scope_len += 2;
+    }
+    new_scope_len += cp_first_component_length(scope + new_scope_len);
+    block_symbol sym = lookup_namespace_scope(lang, name, b, domain, scope, new_scope_len);
+    if (sym.sym) return sym;
+  }
+  if (scope_len == 0 && std::strchr(name, ':') == nullptr)
+    return cp_lookup_bare_symbol(lang, name, b, domain);
+  std::string the_namespace(scope, scope_len);
+  return cp_symbol_in_namespace(the_namespace.c_str(), name, b, domain);
+}
+
+bool directive_applies(const using_direct *u, const char *scope, bool search_parents) {
+  const char *target = u->target_namespace;
+  size_t len = std::strlen(target);
+  if (search_parents)
+    return std::strncmp(scope, target, len) == 0 &&
+           (len == 0 || scope[len] == ':' || scope[len] == '\0');
+  return std::strcmp(scope, target) == 0;
+}
+
+bool name_excluded(const using_direct *u, const char *name) {
+  for (const char *excluded : u->excluded_names)
+    if (std::strcmp(excluded, name) == 0) return true;
+  return false;
+}
+
+block_symbol cp_symbol_via_using_directives(const char *scope, const char *name, const block *b,
+                                            int domain, bool search_scope_first,
+                                            bool declaration_only, bool search_parents) {
+  if (search_scope_first) {
+    block_symbol sym = cp_symbol_in_namespace(scope, name, b, domain);
+    if (sym.sym) return sym;
+  }
+  for (using_direct *u = block_using_directives(b); u; u = u->next) {
+    if (u->searched || !directive_applies(u, scope, search_parents)) continue;
+    searched_mark mark(u);
+    block_symbol sym;
+    if (u->declaration && std::strcmp(name, u->alias ? u->alias : u->declaration) == 0)
+      sym = cp_symbol_in_namespace(u->source_namespace, u->declaration, b, domain);
+    if (declaration_only || sym.sym || u->declaration) {
+      if (sym.sym) return sym;
+      continue;
+    }
+    if (name_excluded(u, name)) continue;
+    if (u->alias) {
+      if (std::strcmp(name, u->alias) == 0)
+        sym = cp_symbol_in_namespace(scope, u->source_namespace, b, domain);
+    } else {
+      sym =
+          cp_symbol_via_using_directives(u->source_namespace, name, b, domain, true, false, false);
+    }
+    if (sym.sym) return sym;
+  }
+  return {};
+}
+
+block_symbol cp_symbol_via_all_using_directives(const char *scope, const char *name, const block *b,
+                                                int domain) {
+  for (; b; b = b->superblock) {
+    block_symbol sym = cp_symbol_via_using_directives(scope, name, b, domain, false, false, true);
+    if (sym.sym) return sym;
+  }
+  return {};
+}
+
+symbol *find_symbol_in_list(const std::vector<symbol *> &list, const char *name) {
+  for (symbol *sym : list)
+    if (std::strcmp(symbol_source_name(sym), name) == 0) return sym;
+  return nullptr;
+}
+
+symbol *search_template_arguments(type *t, const char *name) {
+  if (TYPE_SPECIFIC_FIELD(t) != TYPE_SPECIFIC_CPLUS_STUFF) return nullptr;
+  const cplus_struct_info *info = TYPE_CPLUS_SPECIFIC(t);
+  for (unsigned i = 0; i < info->n_template_arguments; ++i) {
+    symbol *arg = info->template_arguments[i];
+    if (arg && std::strcmp(symbol_source_name(arg), name) == 0) return arg;
+  }
+  return nullptr;
+}
+
+type *transparent_type_in_scopes(const char *name, const char *scope, size_t length) {
+  size_t scope_length = length + cp_first_component_length(scope + length);
+  if (scope[scope_length] == ':') {
+    if (type *found = transparent_type_in_scopes(name, scope, scope_length + 2)) return found;
+  }
+  std::string whole = std::string(scope, scope_length) + "::" + name;
+  const type_lookup_hooks &hooks = current_type_lookup_hooks();
+  return hooks.find_transparent_type ? hooks.find_transparent_type(whole.c_str()) : nullptr;
+}
+
+void maint_namespace_removed(const char *, int) {
+  puts_paged("The `maint namespace' command was removed.\n", zek_stdout);
+}
+
+}  // namespace
+
+block_symbol cp_lookup_bare_symbol(const language_defn *lang, const char *name, const block *b,
+                                   int domain) {
+  if (std::strchr(name, '<') == nullptr && std::strchr(name, '(') == nullptr)
+    zek_assert_as(std::strstr(name, "::") == nullptr, "strstr (name, \"::\") == NULL");
+  block_symbol sym = lookup_symbol_in_static_block(name, b, domain);
+  if (sym.sym) return sym;
+  if (lang != nullptr && domain == VAR_DOMAIN) {
+    if (symbol *prim = primitive_type_symbol(lang, block_architecture(b), name))
+      return {prim, nullptr};
+  }
+  sym = lookup_global_linkage_symbol(name, b, domain);
+  if (sym.sym || lang == nullptr) return sym;
+  block_symbol this_sym = lookup_language_this(lang->la_this_name, b);
+  if (this_sym.sym && symbol_type(this_sym.sym)) {
+    type *t = check_typedef(symbol_type(this_sym.sym));
+    if (TYPE_CODE(t) == TYPE_CODE_PTR && TYPE_TARGET_TYPE(t)) {
+      type *cls = check_typedef(TYPE_TARGET_TYPE(t));
+      if (TYPE_NAME(cls) != nullptr) return cp_lookup_nested_symbol(cls, name, b, domain);
+    }
+  }
+  return {};
+}
+
+block_symbol cp_lookup_symbol_nonlocal(const language_defn *lang, const char *name, const block *b,
+                                       int domain) {
+  const char *scope = b ? block_namespace_scope(b) : "";
+  if (symbol_lookup_debug())
+    trace("cp_lookup_symbol_non_local (%s, %s (scope %s), %s)\n", name, block_text(b).c_str(),
+          scope, domain_name(domain));
+  block_symbol sym = lookup_namespace_scope(lang, name, b, domain, scope, 0);
+  if (!sym.sym) sym = cp_symbol_via_all_using_directives(scope, name, b, domain);
+  return trace_result("cp_lookup_symbol_nonlocal", sym);
+}
+
+block_symbol cp_lookup_symbol_namespace(const char *scope, const char *name, const block *b,
+                                        int domain) {
+  if (scope == nullptr) scope = "";
+  if (symbol_lookup_debug())
+    trace("cp_lookup_symbol_namespace (%s, %s, %s, %s)\n", scope, name, block_text(b).c_str(),
+          domain_name(domain));
+  block_symbol sym = cp_symbol_in_namespace(scope, name, b, domain);
+  if (!sym.sym) sym = cp_symbol_via_all_using_directives(scope, name, b, domain);
+  return trace_result("cp_lookup_symbol_namespace", sym);
+}
+
+block_symbol cp_lookup_symbol_imports_or_template(const char *scope, const char *name,
+                                                  const block *b, int domain) {
+  if (symbol_lookup_debug())
+    trace("cp_lookup_symbol_imports_or_template (%s, %s, %s, %s)\n", scope, name,
+          block_text(b).c_str(), domain_name(domain));
+  symbol *function = b ? block_function(b) : nullptr;
+  if (function != nullptr && symbol_is_cplus(function)) {
+    if (symbol *arg = find_symbol_in_list(function->template_arguments, name))
+      return trace_result("cp_lookup_symbol_imports_or_template", {arg, b});
+    if (function->source_name != nullptr) {
+      std::string name_copy = function->source_name;
+      const block *parent = block_superblock(b);
+      for (;;) {
+        unsigned prefix_len = cp_entire_prefix_len(name_copy.c_str());
+        if (prefix_len == 0) break;
+        name_copy.resize(prefix_len);
+        type *context = find_type_by_name(&cplus_language_defn, name_copy.c_str(), parent, 1);
+        if (context == nullptr) break;
+        if (symbol *arg = search_template_arguments(context, name))
+          return trace_result("cp_lookup_symbol_imports_or_template", {arg, parent});
+      }
+    }
+  }
+  block_symbol sym = cp_symbol_via_using_directives(scope, name, b, domain, false, true, true);
+  return trace_result("cp_lookup_symbol_imports_or_template", sym);
+}
+
+block_symbol cp_lookup_nested_symbol(type *parent_type, const char *nested_name, const block *b,
+                                     int domain) {
+  type *saved_parent_type = parent_type;
+  parent_type = check_typedef(parent_type);
+  if (symbol_lookup_debug()) {
+    const char *type_name = TYPE_NAME(saved_parent_type);
+    trace("cp_lookup_nested_symbol (%s, %s, %s, %s)\n", type_name ? type_name : "unnamed",
+          nested_name, block_text(b).c_str(), domain_name(domain));
+  }
+  switch (TYPE_CODE(parent_type)) {
+    case TYPE_CODE_STRUCT:
+    case TYPE_CODE_NAMESPACE:
+    case TYPE_CODE_UNION:
+    case TYPE_CODE_ENUM:
+    case TYPE_CODE_MODULE: {
+      const char *parent_name = type_name_or_error(saved_parent_type);
+      std::string whole = std::string(parent_name) + "::" + nested_name;
+      bool is_in_anonymous = std::strstr(whole.c_str(), anonymous_namespace) != nullptr;
+      block_symbol sym = nested_symbol_lookup_1(parent_type, nested_name, whole.c_str(), b, domain,
+                                                true, is_in_anonymous, 0);
+      return trace_result("cp_lookup_nested_symbol", sym);
+    }
+    case TYPE_CODE_FUNC:
+    case TYPE_CODE_METHOD:
+      if (symbol_lookup_debug()) trace("cp_lookup_nested_symbol (...) = NULL (func/method)\n");
+      return {};
+    default:
+      raise_internal_error(zek_source_file, __LINE__,
+                           "cp_lookup_nested_symbol called on a non-aggregate type.");
+  }
+}
+
+type *cxx_find_transparent_type(const char *name) {
+  const type_lookup_hooks &hooks = current_type_lookup_hooks();
+  if (hooks.find_transparent_type)
+    if (type *t = hooks.find_transparent_type(name)) return t;
+  const block *b = get_selected_block();
+  if (b == nullptr) return nullptr;
+  const char *scope = block_namespace_scope(b);
+  if (scope[0] == '\0') return nullptr;
+  return transparent_type_in_scopes(name, scope, 0);
+}
+
+type *cp_base_class_by_name(type *parent_type, const char *name) {
+  parent_type = check_typedef(parent_type);
+  for (int i = 0; i < type_n_baseclasses(parent_type); ++i) {
+    type *base = check_typedef(TYPE_BASECLASS(parent_type, i));
+    const char *base_name = TYPE_NAME(TYPE_BASECLASS(parent_type, i));
+    if (base_name == nullptr) continue;
+    if (std::strcmp(base_name, name) == 0) return base;
+    if (type *found = cp_base_class_by_name(base, name)) return found;
+  }
+  return nullptr;
+}
+
+void add_anonymous_namespace_imports(using_direct **list, const symbol *sym, objfile *of) {
+  const char *name = sym->source_name;
+  if (name == nullptr || std::strstr(name, anonymous_namespace) == nullptr) return;
+  unsigned previous_component = 0;
+  unsigned next_component = cp_first_component_length(name);
+  for (;;) {
+    if (next_component - previous_component == anonymous_namespace_len &&
+        std::strncmp(name + previous_component, anonymous_namespace, anonymous_namespace_len) ==
+            0 &&
+        name[next_component] == ':') {
+      int dest_len = previous_component == 0 ? 0 : static_cast<int>(previous_component) - 2;
+      int src_len = static_cast<int>(next_component);
+      obstack *ob = &of->objfile_obstack;
+      char *dest = static_cast<char *>(obstack_copy0(ob, name, dest_len));
+      char *src = static_cast<char *>(obstack_copy0(ob, name, src_len));
+      bool present = false;
+      for (using_direct *u = *list; u; u = u->next)
+        if (std::strcmp(u->target_namespace, dest) == 0 &&
+            std::strcmp(u->source_namespace, src) == 0 && !u->alias && !u->declaration)
+          present = true;
+      if (!present) {
+        void *mem = obstack_alloc(ob, sizeof(using_direct));
+        auto *directive = new (mem) using_direct();
+        directive->target_namespace = dest;
+        directive->source_namespace = src;
+        directive->next = *list;
+        *list = directive;
+      }
+    }
+    if (name[next_component] == '\0') break;
+    previous_component = next_component + 2;
+    next_component = previous_component + cp_first_component_length(name + previous_component);
+  }
+}
+
+void _initialize_cp_namespace() {
+  cmd_list_element *cmd =
+      add_command("namespace", class_internals, maint_namespace_removed,
+                  "Deprecated placeholder for removed functionality.", &maint_cplus_cmd_list());
+  deprecate_command(cmd, nullptr);
+}

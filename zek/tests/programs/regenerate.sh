@@ -1,0 +1,10 @@
+#!/bin/sh
+# Turns the debugger's fixture programs into the committed SPARC assembly.
+# clang only ever produces these inputs; our own as and ld build the
+# programs from them at test time.  Run from anywhere.
+set -e
+cd "$(dirname "$0")"
+flags="--target=sparc-unknown-elf -mcpu=leon3 -fintegrated-as -fno-addrsig \
+  -fno-dwarf-directory-asm -gdwarf-4 -O0 -S"
+clang $flags types.c -o types.s
+clang $flags -x c++ -fno-rtti -fno-exceptions classes.cc -o classes.s

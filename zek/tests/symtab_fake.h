@@ -1,0 +1,178 @@
+// A symbol table for the C++ tests, installed behind the symbol seam while
+// it lives: files with a global and a static block, nested blocks with
+// namespace scopes and using directives, symbols and minimal symbols.
+#pragma once
+
+#include <cstring>
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "zek/lang/type_seams.h"
+#include "zek/symtab/symtab.h"
+
+namespace zektest {
+
+class symtab_fake {
+ public:
+  symtab_fake() {
+    current() = this;
+    symtab_seam_ops ops;
+    ops.lookup_symbol_in_scope = scope_lookup;
+    ops.lookup_global_linkage_symbol = global_lookup;
+    ops.lookup_static_linkage_symbol = static_lookup;
+    ops.lookup_minimal_symbol = msym_lookup;
+    ops.minimal_symbol_at_pc = msym_at_pc;
+    ops.selected_block = [] { return current()->selected; };
+    ops.iterate_over_file_blocks = iterate;
+    old_ = set_symtab_seam_ops(ops);
+    type_lookup_hooks hooks;
+    hooks.lookup_symbol_type = type_lookup;
+    old_hooks_ = set_type_lookup_hooks(hooks);
+  }
+  ~symtab_fake() {
+    set_symtab_seam_ops(old_);
+    set_type_lookup_hooks(old_hooks_);
+    current() = nullptr;
+  }
+  symtab_fake(const symtab_fake &) = delete;
+  symtab_fake &operator=(const symtab_fake &) = delete;
+
+  struct file {
+    block *global;
+    block *static_block;
+  };
+
+  // A new file: its global block and the static block inside it.
+  file add_file() {
+    block *g = new_block(nullptr);
+    g->is_global = true;
+    block *s = new_block(g);
+    s->is_static = true;
+    files_.push_back({g, s});
+    return files_.back();
+  }
+
+  block *new_block(const block *parent, const char *scope = "", symbol *function = nullptr) {
+    blocks_.push_back(std::make_unique<block>());
+    block *b = blocks_.back().get();
+    b->superblock = parent;
+    b->scope = scope;
+    b->function = function;
+    return b;
+  }
+
+  symbol *add(block *b, const char *name, type *t, int aclass = LOC_STATIC, int domain = VAR_DOMAIN,
+              language lang = language_cplus) {
+    symbols_.push_back(std::make_unique<symbol>());
+    symbol *sym = symbols_.back().get();
+    sym->linkage_name = name;
+    sym->source_name = name;
+    sym->sym_type = t;
+    sym->aclass = aclass;
+    sym->domain = domain;
+    sym->lang = lang;
+    if (b) b->symbols.push_back(sym);
+    return sym;
+  }
+
+  using_direct *add_using(block *b, const char *target, const char *source,
+                          const char *alias = nullptr, const char *declaration = nullptr) {
+    directives_.push_back(std::make_unique<using_direct>());
+    using_direct *u = directives_.back().get();
+    u->target_namespace = target;
+    u->source_namespace = source;
+    u->alias = alias;
+    u->declaration = declaration;
+    u->next = b->usings;
+    b->usings = u;
+    return u;
+  }
+
+  minimal_symbol *add_msym(const char *linkage, const char *demangled, uint64_t address,
+                           uint64_t size = 4) {
+    msyms_.push_back({linkage, demangled, address, size});
+    return &msyms_.back();
+  }
+
+  const block *selected = nullptr;
+  objfile *of = nullptr;
+
+ private:
+  static symtab_fake *&current() {
+    static symtab_fake *fake = nullptr;
+    return fake;
+  }
+
+  static block_symbol global_lookup(const char *name, const block *b, int domain) {
+    if (b) {
+      block_symbol own = lookup_symbol_in_block(name, block_global_scope(b), domain);
+      if (own.sym) return own;
+    }
+    for (const file &f : current()->files_) {
+      block_symbol found = lookup_symbol_in_block(name, f.global, domain);
+      if (found.sym) return found;
+    }
+    return {};
+  }
+
+  static block_symbol static_lookup(const char *name, int domain) {
+    for (const file &f : current()->files_) {
+      block_symbol found = lookup_symbol_in_block(name, f.static_block, domain);
+      if (found.sym) return found;
+    }
+    return {};
+  }
+
+  static block_symbol scope_lookup(const char *name, const block *scope, int domain) {
+    for (const block *b = scope; b; b = b->superblock) {
+      block_symbol found = lookup_symbol_in_block(name, b, domain);
+      if (found.sym) return found;
+    }
+    block_symbol found = global_lookup(name, scope, domain);
+    return found.sym ? found : static_lookup(name, domain);
+  }
+
+  static type *type_lookup(const char *name, const block *scope, lookup_domain domain,
+                           bool *is_typedef) {
+    block_symbol found = scope_lookup(name, scope, domain);
+    if (!found.sym) return nullptr;
+    *is_typedef = found.sym->aclass == LOC_TYPEDEF;
+    return found.sym->sym_type;
+  }
+
+  static bool names_match(const minimal_symbol &m, const char *name) {
+    return (m.linkage_name && std::strcmp(m.linkage_name, name) == 0) ||
+           (m.demangled_name && std::strcmp(m.demangled_name, name) == 0);
+  }
+
+  static bound_minimal_symbol msym_lookup(const char *name, objfile *) {
+    for (minimal_symbol &m : current()->msyms_)
+      if (names_match(m, name)) return {&m, current()->of};
+    return {};
+  }
+
+  static bound_minimal_symbol msym_at_pc(uint64_t pc) {
+    for (minimal_symbol &m : current()->msyms_)
+      if (pc >= m.address && pc < m.address + m.size) return {&m, current()->of};
+    return {};
+  }
+
+  static void iterate(bool (*callback)(const block *b, void *data), void *data) {
+    for (const file &f : current()->files_)
+      if (callback(f.global, data)) return;
+    for (const file &f : current()->files_)
+      if (callback(f.static_block, data)) return;
+  }
+
+  std::vector<file> files_;
+  std::vector<std::unique_ptr<block>> blocks_;
+  std::vector<std::unique_ptr<symbol>> symbols_;
+  std::vector<std::unique_ptr<using_direct>> directives_;
+  std::deque<minimal_symbol> msyms_;
+  symtab_seam_ops old_;
+  type_lookup_hooks old_hooks_;
+};
+
+}  // namespace zektest

@@ -1,0 +1,221 @@
+// Dynamic variable objects through a fake extension language: printers with
+// children read in ranges (one read ahead), shrinking children on update,
+// "to_string" texts and the string hint, visualizer expressions that fail,
+// constructors that fail, frozen dynamic objects and default printers.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "zek/lang/language.h"
+#include "zek/python/extension.h"
+#include "zek/support/pager.h"
+#include "zek/tests/memory_fake.h"
+#include "zek/tests/symtab_fake.h"
+#include "zek/tests/type_test_env.h"
+#include "zek/value/value_scalar.h"
+#include "zek/value/varobj.h"
+
+struct ext_object {
+  bool is_constructor = false;
+  bool constructor_fails = false;
+  bool has_children = false;
+  bool has_to_string = false;
+  std::string text;
+  std::string hint;
+};
+
+namespace zektest {
+namespace {
+
+// The fake language's objects and its one global: how many children the
+// printers give.
+struct fake_language {
+  ext_object none;
+  ext_object children_printer{false, false, true, true, "ignored", ""};
+  ext_object string_printer{false, false, false, true, "hello", "string"};
+  ext_object text_printer{false, false, false, true, "a pair", ""};
+  ext_object constructor{true, false, false, false, "", ""};
+  ext_object failing_constructor{true, true, false, false, "", ""};
+  ext_object *made_by_constructor = nullptr;
+  int child_count = 5;
+  int errors = 0;
+  const builtin_types *bt = nullptr;
+};
+
+fake_language &fake() {
+  static fake_language f;
+  return f;
+}
+
+class fake_iterator : public ext_child_iterator {
+ public:
+  std::unique_ptr<varobj_child_item> next() override {
+    if (position_ >= fake().child_count) return nullptr;
+    auto item = std::make_unique<varobj_child_item>();
+    item->name = "[" + std::to_string(position_) + "]";
+    item->value = value_detach_from_chain(value_from_integer(fake().bt->bt_int, position_ * 10));
+    ++position_;
+    return item;
+  }
+
+ private:
+  int position_ = 0;
+};
+
+ext_varobj_ops fake_ops() {
+  ext_varobj_ops ops;
+  ops.initialized = [] { return true; };
+  ops.none = &fake().none;
+  ops.evaluate_in_main = [](const char *text) -> ext_object * {
+    if (std::string(text) == "Printer") return &fake().constructor;
+    if (std::string(text) == "Broken") return &fake().failing_constructor;
+    if (std::string(text) == "None") return &fake().none;
+    return nullptr;
+  };
+  ops.call_constructor = [](ext_object *ctor, value *) -> ext_object * {
+    return ctor->constructor_fails ? nullptr : fake().made_by_constructor;
+  };
+  ops.default_varobj_printer = [](value *v) -> ext_object * {
+    const char *name = TYPE_NAME(check_typedef(value_type(v)));
+    return name && std::string(name) == "pair" ? &fake().text_printer : &fake().none;
+  };
+  ops.has_method = [](ext_object *p, const char *method) {
+    return std::string(method) == "children" ? p->has_children : p->has_to_string;
+  };
+  ops.apply_varobj_printer = [](ext_object *p, std::string *text, bool *has_text, value **) {
+    *text = p->text;
+    *has_text = true;
+    return true;
+  };
+  ops.printer_display_hint = [](ext_object *p) { return p->hint; };
+  ops.child_iterator = [](varobj *, ext_object *p) -> std::unique_ptr<ext_child_iterator> {
+    if (!p->has_children) return nullptr;
+    return std::make_unique<fake_iterator>();
+  };
+  ops.print_error = [] { ++fake().errors; };
+  return ops;
+}
+
+class VarobjDynamicTest : public TypeTest {
+ protected:
+  void SetUp() override {
+    TypeTest::SetUp();
+    cli_styling = false;
+    init_screen_size();
+    set_screen_dimensions(UNLIMITED_SIZE, UNLIMITED_SIZE);
+    fake() = fake_language{};
+    fake().made_by_constructor = &fake().children_printer;
+    fake().bt = bt_;
+    old_ops_ = set_ext_varobj_ops(fake_ops());
+    symbols_ = std::make_unique<symtab_fake>();
+    file_ = symbols_->add_file();
+    max_value_size() = 65536;
+    top_ = std::make_unique<scoped_top_target>(&mem_);
+    type *pair = objfile_struct("pair", {field("x", bt_->bt_int, 0), field("y", bt_->bt_int, 32)});
+    TYPE_LENGTH(pair) = 8;
+    symbols_->add(file_.global, "pair", pair, LOC_TYPEDEF, STRUCT_DOMAIN);
+    mem_.put_words(0x1000, {1, 2});
+  }
+  void TearDown() override {
+    reset_varobjs();
+    set_ext_varobj_ops(old_ops_);
+    top_.reset();
+    symbols_.reset();
+    value_chain_release_all();
+    TypeTest::TearDown();
+  }
+  varobj *create(const char *expression) {
+    varobj *v = create_varobj(generate_varobj_name().c_str(), expression, 0, in_current_frame);
+    EXPECT_NE(v, nullptr);
+    return v;
+  }
+
+  ext_varobj_ops old_ops_;
+  memory_fake mem_;
+  std::unique_ptr<scoped_top_target> top_;
+  std::unique_ptr<symtab_fake> symbols_;
+  symtab_fake::file file_{};
+};
+
+TEST_F(VarobjDynamicTest, ChildrenAreReadInRangesWithOneAhead) {
+  varobj *v = create("{struct pair} 0x1000");
+  EXPECT_FALSE(varobj_is_dynamic(v));
+  set_varobj_visualizer(v, "Printer");
+  ASSERT_TRUE(varobj_is_dynamic(v));
+  EXPECT_EQ(varobj_current_value_text(v), "{...}");  // "children" wins over "to_string"
+
+  int from = 0, to = 2;
+  const std::vector<varobj *> &first = list_varobj_children(v, &from, &to);
+  ASSERT_EQ(first.size(), 2u);
+  EXPECT_EQ(first[1]->name, "[1]");
+  EXPECT_EQ(first[1]->obj_name, "var1.[1]");
+  EXPECT_EQ(varobj_current_value_text(first[1]), "10");
+  EXPECT_TRUE(varobj_has_more_children(v, 2));
+  from = -1;
+  to = -1;
+  EXPECT_EQ(list_varobj_children(v, &from, &to).size(), 5u);
+  EXPECT_FALSE(varobj_has_more_children(v, 5));
+}
+
+TEST_F(VarobjDynamicTest, ShrinkingChildrenAreDeletedOnUpdate) {
+  varobj *v = create("{struct pair} 0x1000");
+  set_varobj_visualizer(v, "Printer");
+  int from = -1, to = -1;
+  ASSERT_EQ(list_varobj_children(v, &from, &to).size(), 5u);
+  fake().child_count = 3;
+  std::vector<varobj_change> changes = update_varobj(&v, true);
+  ASSERT_FALSE(changes.empty());
+  EXPECT_EQ(changes[0].var, v);
+  EXPECT_TRUE(changes[0].children_changed);
+  EXPECT_EQ(v->children.size(), 3u);
+  EXPECT_EQ(error_of([] { find_varobj("var1.[4]"); }), "Variable object not found");
+
+  // Frozen, it is not reported even when its children change.
+  set_varobj_frozen(v, true);
+  fake().child_count = 1;
+  EXPECT_TRUE(update_varobj(&v, true).empty());
+}
+
+TEST_F(VarobjDynamicTest, TextsFromToString) {
+  varobj *v = create("{struct pair} 0x1000");
+  fake().made_by_constructor = &fake().text_printer;
+  set_varobj_visualizer(v, "Printer");
+  EXPECT_EQ(varobj_current_value_text(v), "a pair");
+  fake().made_by_constructor = &fake().string_printer;
+  set_varobj_visualizer(v, "Printer");
+  EXPECT_EQ(varobj_display_hint(v), "string");
+  EXPECT_EQ(varobj_current_value_text(v), "\"hello\"");
+}
+
+TEST_F(VarobjDynamicTest, FailingVisualizers) {
+  varobj *v = create("{struct pair} 0x1000");
+  EXPECT_EQ(error_of([&] { set_varobj_visualizer(v, "nosuch"); }),
+            "Could not evaluate visualizer expression: nosuch");
+  EXPECT_EQ(fake().errors, 1);
+  // A constructor that fails leaves no printer, and None as constructor:
+  // the default printers are not asked later.
+  set_varobj_visualizer(v, "Broken");
+  EXPECT_EQ(fake().errors, 2);
+  EXPECT_FALSE(varobj_is_dynamic(v));
+  EXPECT_EQ(v->visualizer.constructor, &fake().none);
+  enable_varobj_pretty_printing();
+  mem_.put_words(0x1000, {3});
+  update_varobj(&v, true);
+  EXPECT_FALSE(varobj_is_dynamic(v));
+}
+
+TEST_F(VarobjDynamicTest, DefaultPrintersOnlyWithPrettyPrinting) {
+  varobj *plain = create("{struct pair} 0x1000");
+  EXPECT_FALSE(varobj_is_dynamic(plain));
+  enable_varobj_pretty_printing();
+  varobj *v = create("{struct pair} 0x1000");
+  ASSERT_TRUE(varobj_is_dynamic(v));
+  EXPECT_EQ(varobj_current_value_text(v), "a pair");
+  varobj *number = create("{int} 0x1000");
+  EXPECT_FALSE(varobj_is_dynamic(number));  // the registry answered None
+}
+
+}  // namespace
+}  // namespace zektest
