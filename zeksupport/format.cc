@@ -201,8 +201,10 @@ printf_pieces::printf_pieces(const char **text, bool extensions) {
         break;
       case 'p':
         cls = pointer_arg;
-        if (seen_h || seen_l || seen_ll || seen_big_l || seen_prec || seen_hash || seen_zero ||
-            seen_space || seen_plus)
+        // No length modifier at all: the pointer is printed in a form of
+        // the debugger's own that has no place for one.
+        if (seen_h || seen_l || seen_ll || seen_big_l || seen_z || seen_big_h || seen_big_d ||
+            seen_double_big_d || seen_prec || seen_hash || seen_zero || seen_space || seen_plus)
           bad = true;
         if (extensions && (p[1] == 'F' || p[1] == '[' || p[1] == ']' || p[1] == 's')) ++p;
         break;

@@ -85,3 +85,10 @@ struct ext_varobj_ops {
 ext_varobj_ops set_ext_varobj_ops(const ext_varobj_ops &ops);
 const ext_varobj_ops &current_ext_varobj_ops();
 bool zek_python_initialized();
+
+struct objfile;
+struct htab;
+// Lets each extension language give the values it holds copies of the
+// object file's types (from the table) before the file goes; with no
+// extension language running there is nothing to do.
+inline void keep_extension_values_past_objfile(objfile *, htab *) {}

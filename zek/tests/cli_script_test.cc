@@ -35,6 +35,7 @@ class ScriptTest : public zektest::TypeTest {
     add_prefix_command("show", class_support, no_op_command_handler, "Show.", &showlist, "show ", 0,
                        &cmdlist);
     _initialize_values();
+    _initialize_printcmd();
     _initialize_cli_script();
     add_command("note-values", class_support, note_chain_length, "Note the chain.", &cmdlist);
     chain_lengths.clear();

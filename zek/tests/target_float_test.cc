@@ -135,7 +135,8 @@ INSTANTIATE_TEST_SUITE_P(Images, TargetFloatPrint, ::testing::ValuesIn(print_cas
                          });
 
 // Values written from host doubles: foreign formats are built field by
-// field, truncating the mantissa.
+// field, truncating the mantissa; the target's single and double round as
+// the host's do, and a zero (even an underflow's) loses its sign.
 struct store_case {
   const char *type_name;
   double value;
@@ -147,10 +148,10 @@ const store_case store_cases[] = {
     {"float", 1e300, "7f800000"},
     {"float", -1e300, "ff800000"},
     {"float", 1e-50, "00000000"},
-    {"float", -1e-50, "80000000"},
+    {"float", -1e-50, "00000000"},
     {"float", NAN, "7f800001"},
     {"float", 1.5, "3fc00000"},
-    {"float", 0.1, "3dcccccc"},
+    {"float", 0.1, "3dcccccd"},
     {"double", 0.1, "3fb999999999999a"},
     {"double", -2.5, "c004000000000000"},
     {"quad", 1.5, "3fff8000000000000000000000000000"},
@@ -248,20 +249,19 @@ TEST_F(TargetFloatTest, IntegersAndConversions) {
   target_float_set_longest(a.data(), bt_->bt_float, -3);
   EXPECT_EQ(to_hex(a.data(), 4), "c0400000");
   target_float_set_ulongest(a.data(), bt_->bt_double, UINT64_MAX);
-  // The mantissa is truncated, never rounded up.
-  EXPECT_EQ(to_hex(a.data(), 8), "43efffffffffffff");
-  // Double to quad and back keeps the value.
-  // Parsed in host extended precision, then truncated into the double.
+  // Rounded to the nearest double, as the host's double does.
+  EXPECT_EQ(to_hex(a.data(), 8), "43f0000000000000");
+  // The nearest double to 0.1; double to quad and back keeps the value.
   a = parsed(bt_->bt_double, "0.1");
-  EXPECT_EQ(to_hex(a.data(), 8), "3fb9999999999999");
+  EXPECT_EQ(to_hex(a.data(), 8), "3fb999999999999a");
   target_float_convert_between(a.data(), bt_->bt_double, b.data(), bt_->bt_long_double);
-  EXPECT_EQ(to_hex(b.data(), 16), "3ffb9999999999999000000000000000");
+  EXPECT_EQ(to_hex(b.data(), 16), "3ffb999999999999a000000000000000");
   std::vector<unsigned char> c(8);
   target_float_convert_between(b.data(), bt_->bt_long_double, c.data(), bt_->bt_double);
-  EXPECT_EQ(to_hex(c.data(), 8), "3fb9999999999999");
+  EXPECT_EQ(to_hex(c.data(), 8), "3fb999999999999a");
   // Same format: a copy.
   target_float_convert_between(a.data(), bt_->bt_double, c.data(), bt_->bt_double);
-  EXPECT_EQ(to_hex(c.data(), 8), "3fb9999999999999");
+  EXPECT_EQ(to_hex(c.data(), 8), "3fb999999999999a");
   // Host double to SPARC double.
   std::vector<unsigned char> h = hex("000000000000f83f");
   target_float_convert_between(h.data(), host_double_, c.data(), bt_->bt_double);
@@ -287,6 +287,10 @@ TEST_F(TargetFloatTest, BinaryArithmetic) {
     target_float_binop(c.op, x.data(), d, y.data(), d, r.data(), d);
     EXPECT_EQ(target_float_to_text(r.data(), d), c.expected) << c.op;
   }
+  // Rounded once: in long double then to double, 10 / 3 would end in ...0.
+  std::vector<unsigned char> ten = parsed(d, "10"), three = parsed(d, "3");
+  target_float_binop(BINOP_DIV, ten.data(), d, three.data(), d, r.data(), d);
+  EXPECT_EQ(target_float_to_text(r.data(), d), "3.3333333333333335");
   // Mixed formats compute in the wider; the result may be an operand.
   std::vector<unsigned char> f = parsed(bt_->bt_float, "0.5");
   target_float_binop(BINOP_ADD, f.data(), bt_->bt_float, x.data(), d, x.data(), d);
@@ -409,12 +413,17 @@ TEST_F(TargetFloatTest, DecimalAndBinaryConvertThroughText) {
 }
 
 TEST_F(TargetFloatTest, KindsAndUnknownDecimalSize) {
-  EXPECT_EQ(get_target_float_ops_kind(bt_->bt_double), KIND_OTHER_BINARY);
+  // The target's big-endian single and double compute as the host's.
+  EXPECT_EQ(get_target_float_ops_kind(bt_->bt_double), KIND_HOST_DOUBLE);
+  EXPECT_EQ(get_target_float_ops_kind(bt_->bt_float), KIND_HOST_SINGLE);
+  EXPECT_EQ(get_target_float_ops_kind(bt_->bt_long_double), KIND_OTHER_BINARY);
   EXPECT_EQ(get_target_float_ops_kind(host_single_), KIND_HOST_SINGLE);
   EXPECT_EQ(get_target_float_ops_kind(host_double_), KIND_HOST_DOUBLE);
   EXPECT_EQ(get_target_float_ops_kind(host_ext_), KIND_HOST_EXTENDED);
   EXPECT_EQ(get_target_float_ops_kind(bt_->bt_decfloat), KIND_DECIMAL);
   EXPECT_EQ(get_target_float_ops(host_single_, bt_->bt_double),
+            target_float_ops_for_kind(KIND_HOST_DOUBLE));
+  EXPECT_EQ(get_target_float_ops(bt_->bt_long_double, bt_->bt_double),
             target_float_ops_for_kind(KIND_OTHER_BINARY));
   type *odd = arch_type_decfloat(arch_.get(), 48, "_Decimal48");
   std::vector<unsigned char> buf(6);

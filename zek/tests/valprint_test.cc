@@ -193,9 +193,11 @@ TEST_F(ValPrintTest, WholeValueMarkers) {
   value_mark_bytes_unavailable(dark, 0, 4);
   EXPECT_EQ(top(dark), "<unavailable>");
   EXPECT_EQ(top(nullptr), "<address of value unknown>");
-  value *fn = new_value(bt_->bt_internal_fn);
-  value_lval_ref(fn) = lval_internalvar;
-  value_internalvar_slot(fn) = lookup_internalvar("_strlen");
+  register_internal_function(
+      "_strlen", "Length.",
+      [](zekarch *, const language_defn *, void *, int, value **) -> value * { return nullptr; },
+      nullptr);
+  value *fn = internalvar_value(arch_.get(), lookup_internalvar("_strlen"));
   EXPECT_EQ(top(fn), "<internal function _strlen>");
 
   // Summary mode shows aggregates as "..." even when they are missing.

@@ -17,6 +17,7 @@
 #include "zek/tests/memory_fake.h"
 #include "zek/tests/type_test_env.h"
 #include "zek/tests/memory_fake.h"
+#include "zek/value/internalvar.h"
 #include "zek/value/printcmd.h"
 #include "zek/value/exp_opcode.h"
 #include "zek/value/internalvar.h"
@@ -1093,6 +1094,7 @@ class ValueCommandTest : public ValueTest {
     add_prefix_command("show", class_support, no_op_command_handler, "Show.", &showlist, "show ", 0,
                        &cmdlist);
     _initialize_values();
+    _initialize_printcmd();
   }
   void TearDown() override {
     for (cmd_list *l : {&setlist, &showlist, &cmdlist}) clear_command_list(l);

@@ -581,7 +581,7 @@ constexpr module_initialiser initialiser_list[] = {
     {"operating-system data", nullptr},
     {"zek/p-valprint", nullptr},
     {"zek/parse", parse_settings_init},
-    {"zek/printcmd", nullptr},
+    {"zek/printcmd", _initialize_printcmd},
     {"zek/probe", nullptr},
     {"producer-string parsing, empty", nullptr},
     {"zek/psymtab", nullptr},

@@ -1,19 +1,37 @@
-// Convenience variables: each holds one counted value detached from the
-// all-values chain, so that it outlives the command that set it.
+// Convenience variables, convenience functions and the value history; each
+// held value is detached from the all-values chain so that it outlives the
+// command that made it.
 #include "zek/value/internalvar.h"
 
+#include <cctype>
 #include <cstring>
-#include <map>
 #include <memory>
 #include <string>
-#include <vector>
 
+#include "libmoru/hashtab.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/arch/frame.h"
+#include "zek/cli/cli_decode.h"
+#include "zek/cli/cli_style.h"
+#include "zek/cli/completer.h"
 #include "zek/lang/builtin_types.h"
+#include "zek/lang/type_compare.h"
 #include "zek/lang/types.h"
+#include "zek/python/extension.h"
+#include "zek/support/pager.h"
+#include "zek/support/ui_file.h"
+#include "zek/top/top.h"
+#include "zek/top/ui.h"
+#include "zek/tracepoint/tracepoint_seam.h"
+#include "zek/value/eval.h"
+#include "zek/value/overload.h"
+#include "zek/value/parse.h"
+#include "zek/value/valprint.h"
+#include "zek/value/valprint_options.h"
 #include "zek/value/value_fetch.h"
+#include "zek/value/value_ops.h"
 #include "zek/value/value_scalar.h"
+#include "zeksupport/common_utils.h"
 #include "zeksupport/errors.h"
 
 static const char zek_source_file[] = "zek/value";
@@ -25,149 +43,500 @@ struct convenience_function {
 };
 
 struct internalvar {
+  internalvar *next = nullptr;
   std::string name;
-  value_counted_ref contents;  // none while void
-  std::unique_ptr<convenience_function> function;
+  internalvar_kind kind = IVAR_EMPTY;
+  // IVAR_VALUE
+  value_counted_ref held;
+  // IVAR_MAKER
+  const internalvar_funcs *funcs = nullptr;
+  void *data = nullptr;
+  // IVAR_FUNCTION
+  convenience_function *function = nullptr;
+  bool canonical = false;
+  // IVAR_INTEGER
+  type *int_type = nullptr;
+  LONGEST integer = 0;
+  // IVAR_STRING
+  std::string text;
 };
 
 namespace {
 
-std::vector<value_counted_ref> &history() {
-  static std::vector<value_counted_ref> entries;
-  return entries;
+// The list head; the records themselves are owned by the store.
+internalvar *internalvars = nullptr;
+std::vector<std::unique_ptr<internalvar>> &internalvar_store() {
+  static std::vector<std::unique_ptr<internalvar>> store;
+  return store;
 }
-
-std::map<std::string, std::unique_ptr<internalvar>> &variables() {
-  static std::map<std::string, std::unique_ptr<internalvar>> table;
-  return table;
+std::vector<std::unique_ptr<convenience_function>> &function_store() {
+  static std::vector<std::unique_ptr<convenience_function>> store;
+  return store;
 }
+std::vector<value_counted_ref> &value_history() {
+  static std::vector<value_counted_ref> history;
+  return history;
+}
+cmd_list functionlist;
 
 }  // namespace
 
-internalvar *lookup_internalvar(const char *name) {
-  auto &table = variables();
-  auto it = table.find(name);
-  if (it != table.end()) return it->second.get();
+internalvar *lookup_only_internalvar(const char *name) {
+  for (internalvar *var = internalvars; var; var = var->next)
+    if (var->name == name) return var;
+  return nullptr;
+}
+
+internalvar *new_internalvar(const char *name) {
   auto var = std::make_unique<internalvar>();
   var->name = name;
-  internalvar *raw = var.get();
-  table.emplace(name, std::move(var));
-  return raw;
+  var->next = internalvars;
+  internalvars = var.get();
+  internalvar_store().push_back(std::move(var));
+  return internalvars;
 }
 
-internalvar *lookup_only_internalvar(const char *name) {
-  auto &table = variables();
-  auto it = table.find(name);
-  return it == table.end() ? nullptr : it->second.get();
+internalvar *new_lazy_internalvar(const char *name, const internalvar_funcs *funcs, void *data) {
+  internalvar *var = new_internalvar(name);
+  var->kind = IVAR_MAKER;
+  var->funcs = funcs;
+  var->data = data;
+  return var;
 }
 
-void set_internalvar(internalvar *var, value *val) {
-  if (var->function) raise_error("Cannot overwrite convenience function %s", var->name.c_str());
-  // The variable keeps its own fetched copy, not tied to the program.
-  value *copy = value_duplicate(val);
-  if (value_lazy(copy)) value_fetch_lazy(copy);
-  copy->lval = not_lval;
-  copy->location = {};
-  copy->modifiable = 1;
-  value_set_parent(copy, nullptr);
-  copy->bitsize = 0;
-  copy->bitpos = 0;
-  copy->offset = 0;
-  var->contents = value_detach_from_chain(copy);
+internalvar *lookup_internalvar(const char *name) {
+  internalvar *var = lookup_only_internalvar(name);
+  return var ? var : new_internalvar(name);
+}
+
+const char *internalvar_name(const internalvar *var) { return var->name.c_str(); }
+internalvar_kind internalvar_get_kind(const internalvar *var) { return var->kind; }
+
+void internalvar_complete_names(completion_tracker &tracker, const char *text) {
+  size_t length = std::strlen(text);
+  for (internalvar *var = internalvars; var; var = var->next)
+    if (var->name.compare(0, length, text) == 0) tracker.add_completion(var->name);
+}
+
+void clear_internalvar(internalvar *var) {
+  switch (var->kind) {
+    case IVAR_VALUE:
+      var->held.reset();
+      break;
+    case IVAR_STRING:
+      var->text.clear();
+      break;
+    case IVAR_MAKER:
+      if (var->funcs->release_data) var->funcs->release_data(var->data);
+      var->funcs = nullptr;
+      var->data = nullptr;
+      break;
+    default:
+      break;
+  }
+  var->kind = IVAR_EMPTY;
 }
 
 void set_internalvar_integer(internalvar *var, LONGEST n) {
-  const builtin_types *bt = arch_builtin_types(current_architecture());
-  type *t = n >= INT32_MIN && n <= INT32_MAX ? bt->bt_int : bt->bt_long_long;
-  scoped_value_mark mark;
-  set_internalvar(var, value_from_integer(t, n));
+  clear_internalvar(var);
+  var->kind = IVAR_INTEGER;
+  var->int_type = nullptr;
+  var->integer = n;
+}
+
+void internalvar_set_string(internalvar *var, const char *text) {
+  clear_internalvar(var);
+  var->kind = IVAR_STRING;
+  var->text = text;
+}
+
+void set_internalvar(internalvar *var, value *val) {
+  if (var->kind == IVAR_FUNCTION && var->canonical)
+    raise_error("Cannot overwrite convenience function %s", var->name.c_str());
+
+  internalvar_kind new_kind;
+  value_counted_ref new_value;
+  convenience_function *new_function = nullptr;
+  switch (TYPE_CODE(check_typedef(value_type(val)))) {
+    case TYPE_CODE_VOID:
+      new_kind = IVAR_EMPTY;
+      break;
+    case TYPE_CODE_INTERNAL_FUNCTION:
+      zek_assert_as(value_lval_const(val) == lval_internalvar,
+                    "VALUE_LVAL (val) == lval_internalvar");
+      new_kind = IVAR_FUNCTION;
+      new_function = val->location.var->function;
+      break;
+    default: {
+      new_kind = IVAR_VALUE;
+      value *copy = value_duplicate(val);
+      copy->modifiable = 1;
+      // The copy stands alone: no parent, no place inside one.
+      value_set_parent(copy, nullptr);
+      copy->bitsize = 0;
+      copy->bitpos = 0;
+      copy->offset = 0;
+      // Fetched now, so that a later use does not depend on the target.
+      if (value_lazy(copy)) value_fetch_lazy(copy);
+      remove_dynamic_property(DYN_PROP_DATA_LOCATION, value_type(copy));
+      new_value = value_detach_from_chain(copy);
+      break;
+    }
+  }
+
+  // Nothing below may raise: the variable changes all at once.
+  clear_internalvar(var);
+  var->kind = new_kind;
+  if (new_kind == IVAR_VALUE) var->held = std::move(new_value);
+  if (new_kind == IVAR_FUNCTION) {
+    var->function = new_function;
+    var->canonical = false;
+  }
 }
 
 void set_internalvar_component(internalvar *var, LONGEST offset, LONGEST bitpos, LONGEST bitsize,
                                value *newval) {
-  if (!var->contents) raise_error("Left operand of assignment is not an lvalue.");
-  zek_byte *addr = value_get_writable_contents(var->contents.get());
+  if (var->kind != IVAR_VALUE)
+    raise_internal_error(zek_source_file, __LINE__, "set_internalvar_component");
+  value *held = var->held.get();
+  zek_byte *addr = value_get_writable_contents(held);
+  zekarch *arch = get_type_arch(value_type(held));
+  int unit_size = arch ? zekarch_addressable_memory_unit_size(arch) : 1;
   if (bitsize)
-    store_bit_field(value_type(newval), addr + offset, value_to_longest(newval), bitpos,
+    store_bit_field(value_type(held), addr + offset, value_to_longest(newval), bitpos,
                     static_cast<int>(bitsize));
   else
-    std::memcpy(addr + offset, value_get_contents(newval),
+    std::memcpy(addr + offset * unit_size, value_get_contents(newval),
                 TYPE_LENGTH(check_typedef(value_type(newval))));
 }
 
-void clear_internalvar(internalvar *var) { var->contents.reset(); }
-
 value *internalvar_value(zekarch *arch, internalvar *var) {
-  value *v;
-  if (var->function) {
-    if (!arch) arch = current_architecture();
-    v = new_value(arch_builtin_types(arch)->bt_internal_fn);
-  } else if (!var->contents) {
-    if (!arch) arch = current_architecture();
-    v = new_value(arch_builtin_types(arch)->bt_void);
-  } else {
-    v = value_duplicate(var->contents.get());
+  if (!arch) arch = current_architecture();
+  const builtin_types *bt = arch_builtin_types(arch);
+
+  if (trace_state_variable *tsv = find_trace_state_variable_by_name(var->name.c_str())) {
+    LONGEST current = 0;
+    tsv->value_known = target_get_trace_state_variable_value(tsv->number, &current);
+    if (!tsv->value_known) return new_value(bt->bt_void);
+    tsv->value = current;
+    return value_from_integer(bt->bt_int64, current);
   }
-  v->lval = lval_internalvar;
-  v->location.var = var;
+
+  value *v;
+  switch (var->kind) {
+    case IVAR_EMPTY:
+      v = new_value(bt->bt_void);
+      break;
+    case IVAR_FUNCTION:
+      v = new_value(bt->bt_internal_fn);
+      break;
+    case IVAR_INTEGER:
+      v = value_from_integer(var->int_type ? var->int_type : bt->bt_int, var->integer);
+      break;
+    case IVAR_STRING:
+      v = value_from_char_array(var->text.data(), static_cast<int>(var->text.size()), bt->bt_char);
+      break;
+    case IVAR_VALUE:
+      v = value_duplicate(var->held.get());
+      if (value_lazy(v)) value_fetch_lazy(v);
+      break;
+    case IVAR_MAKER:
+      return var->funcs->produce_value(arch, var, var->data);
+    default:
+      raise_internal_error(zek_source_file, __LINE__, "bad kind");
+  }
+  if (value_lval_const(v) != lval_computed) {
+    v->lval = lval_internalvar;
+    v->location.var = var;
+  }
   return v;
 }
 
 bool get_internalvar_integer(internalvar *var, LONGEST *result) {
-  if (!var->contents) return false;
-  type *t = check_typedef(value_type(var->contents.get()));
-  if (TYPE_CODE(t) != TYPE_CODE_INT) return false;
-  *result = unpack_as_longest(t, value_get_contents(var->contents.get()));
+  if (var->kind == IVAR_INTEGER) {
+    *result = var->integer;
+    return true;
+  }
+  if (var->kind == IVAR_VALUE) {
+    type *t = check_typedef(value_type(var->held.get()));
+    if (TYPE_CODE(t) == TYPE_CODE_INT) {
+      *result = value_to_longest(var->held.get());
+      return true;
+    }
+  }
+  return false;
+}
+
+bool internalvar_compile_to_agent(internalvar *var, agent_expr *expr, axs_value *value) {
+  if (var->kind != IVAR_MAKER || !var->funcs->compile_to_agent) return false;
+  var->funcs->compile_to_agent(var, expr, value, var->data);
   return true;
 }
 
-const char *internalvar_name(const internalvar *var) { return var->name.c_str(); }
-
 void clear_all_internalvars() {
-  variables().clear();
-  history().clear();
-}
-
-int value_history_append(value *val) {
-  if (value_lazy(val)) value_fetch_lazy(val);
-  // The location kind stays, so the user can see where it came from.
-  val->modifiable = 0;
-  history().push_back(value_detach_from_chain(val));
-  return static_cast<int>(history().size());
-}
-
-value *value_history_entry(int number) {
-  int length = static_cast<int>(history().size());
-  int absolute = number;
-  if (absolute <= 0) absolute += length;
-  if (absolute <= 0) {
-    if (number == 0) raise_error("The history is empty.");
-    raise_error("History does not go back to $$%d.", -number);
+  internalvar **link = &internalvars;
+  while (*link) {
+    internalvar *var = *link;
+    if (var->kind == IVAR_FUNCTION && var->canonical) {
+      link = &var->next;
+      continue;
+    }
+    clear_internalvar(var);
+    *link = var->next;
   }
-  if (absolute > length) raise_error("History has not yet reached $%d.", absolute);
-  return value_duplicate(history()[absolute - 1].get());
+  auto &store = internalvar_store();
+  std::erase_if(store, [](const std::unique_ptr<internalvar> &var) {
+    return !(var->kind == IVAR_FUNCTION && var->canonical);
+  });
+  clear_value_history();
 }
 
-int value_history_length() { return static_cast<int>(history().size()); }
+// ---- convenience functions
 
-void register_internal_function(const char *name, const char *, internal_function_handler handler,
-                                void *cookie) {
+static void internal_function_help_noop(const char *, int) {}
+
+static cmd_list_element *add_internal_function(const char *name, const char *doc,
+                                               internal_function_handler handler, void *cookie,
+                                               bool owned) {
   internalvar *var = lookup_internalvar(name);
-  var->contents.reset();
-  var->function.reset(new convenience_function{name, handler, cookie});
+  auto function = std::make_unique<convenience_function>();
+  function->name = name;
+  function->handler = handler;
+  function->cookie = cookie;
+  clear_internalvar(var);
+  var->kind = IVAR_FUNCTION;
+  var->function = function.get();
+  var->canonical = true;
+  function_store().push_back(std::move(function));
+  cmd_list_element *c =
+      add_command(name, class_none, internal_function_help_noop, doc, &functionlist);
+  if (owned) {
+    c->name_owned = 1;
+    c->doc_owned = 1;
+  }
+  return c;
+}
+
+cmd_list_element *register_internal_function(const char *name, const char *doc,
+                                             internal_function_handler handler, void *cookie) {
+  return add_internal_function(name, doc, handler, cookie, false);
+}
+
+cmd_list_element *define_internal_function(const char *name, const char *doc,
+                                           internal_function_handler handler, void *cookie) {
+  return add_internal_function(name, doc, handler, cookie, false);
+}
+
+cmd_list_element *define_internal_function_owned(char *name, char *doc,
+                                                 internal_function_handler handler, void *cookie) {
+  return add_internal_function(name, doc, handler, cookie, true);
 }
 
 static convenience_function *function_of(value *val) {
   zek_assert_as(value_lval_const(val) == lval_internalvar, "VALUE_LVAL (val) == lval_internalvar");
-  internalvar *var = value_internalvar_slot(val);
-  zek_assert_as(var && var->function, "result");
-  return var->function.get();
+  internalvar *var = val->location.var;
+  zek_assert_as(var->kind == IVAR_FUNCTION, "result");
+  return var->function;
 }
 
 const char *value_internal_function_name(value *val) { return function_of(val)->name.c_str(); }
 
 value *call_internal_function(zekarch *arch, const language_defn *lang, value *func, int argc,
                               value **argv) {
-  convenience_function *fn = function_of(func);
-  return fn->handler(arch, lang, fn->cookie, argc, argv);
+  convenience_function *function = function_of(func);
+  return function->handler(arch, lang, function->cookie, argc, argv);
+}
+
+static value *isvoid_internal_fn(zekarch *arch, const language_defn *, void *, int argc,
+                                 value **argv) {
+  if (argc != 1) raise_error("You must provide one argument for $_isvoid.");
+  bool is_void = TYPE_CODE(value_type(argv[0])) == TYPE_CODE_VOID;
+  return value_from_integer(arch_builtin_types(arch)->bt_int, is_void ? 1 : 0);
+}
+
+// The real (offset 0) or imaginary part of a complex argument.
+static value *complex_part(int argc, value **argv, const char *name, bool imaginary) {
+  if (argc != 1) raise_error("You must provide one argument for $%s.", name);
+  type *t = check_typedef(value_type(argv[0]));
+  if (TYPE_CODE(t) != TYPE_CODE_COMPLEX) raise_error("expected a complex number");
+  type *part = TYPE_TARGET_TYPE(t);
+  return value_component_at(argv[0], part, imaginary ? TYPE_LENGTH(check_typedef(part)) : 0);
+}
+
+static value *creal_internal_fn(zekarch *, const language_defn *, void *, int argc, value **argv) {
+  return complex_part(argc, argv, "_creal", false);
+}
+
+static value *cimag_internal_fn(zekarch *, const language_defn *, void *, int argc, value **argv) {
+  return complex_part(argc, argv, "_cimag", true);
+}
+
+// ---- value history
+
+int value_history_append(value *val) {
+  if (value_lazy(val)) value_fetch_lazy(val);
+  // The location kind stays, so that the user can see where it came from.
+  val->modifiable = 0;
+  value_counted_ref held = value_detach_from_chain(val);
+  value_history().push_back(std::move(held));
+  return static_cast<int>(value_history().size());
+}
+
+int value_history_length() { return static_cast<int>(value_history().size()); }
+
+value *value_history_entry(int number) {
+  auto &history = value_history();
+  LONGEST absolute = number;
+  if (absolute <= 0) absolute += static_cast<LONGEST>(history.size());
+  if (absolute <= 0) {
+    if (number == 0) raise_error("The history is empty.");
+    raise_error("History does not go back to $$%lld.", -static_cast<long long>(number));
+  }
+  if (absolute > static_cast<LONGEST>(history.size()))
+    raise_error("History has not yet reached $%lld.", static_cast<long long>(absolute));
+  return value_duplicate(history[static_cast<size_t>(absolute - 1)].get());
+}
+
+value *value_history_reference(const char *text, const char **end) {
+  if (text[0] != '$') return nullptr;
+  bool back = text[1] == '$';
+  const char *digits = text + (back ? 2 : 1);
+  const char *p = digits;
+  while (std::isdigit(static_cast<unsigned char>(*p))) ++p;
+  if (*p == '_' || std::isalpha(static_cast<unsigned char>(*p))) return nullptr;
+  int number;
+  if (p == digits) {
+    number = back ? -1 : 0;
+    *end += back ? 2 : 1;
+  } else {
+    // Digits past any history length only need to stay out of range.
+    long long n = 0;
+    for (const char *d = digits; d < p && n < 1000000000; ++d) n = n * 10 + (*d - '0');
+    if (n > 1000000000) n = 1000000000;
+    number = static_cast<int>(back ? -n : n);
+    *end = p;
+  }
+  return value_history_entry(number);
+}
+
+void clear_value_history() { value_history().clear(); }
+
+void keep_values_past_objfile(objfile *of) {
+  htab *copied = new_copied_types_table(of);
+  auto detach = [&](value *v) {
+    if (TYPE_OBJFILE_OWNED(v->type) && TYPE_OBJFILE(v->type) == of)
+      v->type = copy_type_recursive(of, v->type, copied);
+    if (TYPE_OBJFILE_OWNED(v->enclosing_type) && TYPE_OBJFILE(v->enclosing_type) == of)
+      v->enclosing_type = copy_type_recursive(of, v->enclosing_type, copied);
+  };
+  for (value_counted_ref &entry : value_history()) detach(entry.get());
+  for (internalvar *var = internalvars; var; var = var->next) {
+    if (var->kind == IVAR_VALUE) detach(var->held.get());
+    if (var->kind == IVAR_INTEGER && var->int_type && TYPE_OBJFILE_OWNED(var->int_type) &&
+        TYPE_OBJFILE(var->int_type) == of)
+      var->int_type = copy_type_recursive(of, var->int_type, copied);
+  }
+  keep_extension_values_past_objfile(of, copied);
+  htab_destroy(copied);
+}
+
+// ---- commands
+
+static void show_values_handler(const char *args, int from_tty) {
+  static int start = 1;
+  int length = value_history_length();
+  if (args == nullptr || !*args)
+    start = length - 9;
+  else if (std::strcmp(args, "+") != 0)
+    start = static_cast<int>(parse_eval_to_long(args)) - 5;
+  if (start < 1) start = 1;
+  for (int i = start; i < start + 10 && i <= length; ++i) {
+    scoped_value_mark mark;
+    stdout_printf_paged("$%d = ", i);
+    value_print_options opts;
+    copy_user_print_options(&opts);
+    print_value_top_level(value_history_entry(i), zek_stdout, &opts);
+    stdout_printf_paged("\n");
+  }
+  start += 10;
+  if (from_tty && args && *args) set_command_repeat_arguments("+");
+}
+
+static void show_convenience_handler(const char *, int) {
+  value_print_options opts;
+  copy_user_print_options(&opts);
+  bool any = false;
+  for (internalvar *var = internalvars; var; var = var->next) {
+    any = true;
+    stdout_printf_paged("$%s = ", var->name.c_str());
+    try {
+      scoped_value_mark mark;
+      print_value_top_level(internalvar_value(current_architecture(), var), zek_stdout, &opts);
+    } catch (const zek_exception_error &e) {
+      printf_styled_paged(zek_stdout, metadata_style().style(), "<error: %s>", e.what());
+    }
+    stdout_printf_paged("\n");
+  }
+  if (!any)
+    stdout_printf_paged(
+        "No debugger convenience variables now defined.\nConvenience variables have names "
+        "starting with \"$\";\nuse \"set\" as in \"set $foo = 5\" to define them.\n");
+}
+
+static void init_if_undefined_handler(const char *args, int) {
+  expression_up exp = parse_whole_expression(args ? args : "");
+  if (exp->nelts < 1 || exp->elts[0].opcode != BINOP_ASSIGN)
+    raise_error("Init-if-undefined requires an assignment expression.");
+  if (exp->nelts < 2 || exp->elts[1].opcode != OP_INTERNALVAR)
+    raise_error("The first parameter to init-if-undefined should be a ZEK variable.");
+  internalvar *var = exp->elts[2].internalvar;
+  if (var->kind == IVAR_EMPTY) {
+    scoped_value_mark mark;
+    evaluate_full_expression(exp.get());
+  }
+}
+
+void init_values_module() {
+  extern cmd_list showlist;
+  cmd_list_element *c = add_command(
+      "convenience", class_none, show_convenience_handler,
+      "Debugger convenience (\"$foo\") variables and functions.\nConvenience variables are "
+      "created when you assign them values;\nthus, \"set $foo=1\" gives \"$foo\" the value 1.  "
+      "Values may be any type.\n\nA few convenience variables are given values "
+      "automatically:\n\"$_\"holds the last address examined with \"x\" or \"info lines\",\n"
+      "\"$__\" holds the contents of the last address examined with \"x\".\n\nConvenience "
+      "functions are defined via the Python API.",
+      &showlist);
+  add_alias_cmd("conv", c, class_none, 1, &showlist);
+  add_command("values", class_show_only, show_values_handler,
+              "Elements of value history around item number IDX (or last ten).", &showlist);
+  add_top_command("init-if-undefined", class_data, init_if_undefined_handler,
+                  "Initialize a convenience variable if necessary.\ninit-if-undefined VARIABLE = "
+                  "EXPRESSION\nSet an internal VARIABLE to the result of the EXPRESSION if it "
+                  "does not\nexist or does not contain a value.  The EXPRESSION is not evaluated "
+                  "if the\nVARIABLE is already initialized.");
+  add_prefix_command("function", class_none, internal_function_help_noop,
+                     "Placeholder command for showing help on convenience functions.",
+                     &functionlist, "function ", 0, &cmdlist);
+
+  define_internal_function("_isvoid",
+                           "Check whether an expression is void.\nUsage: $_isvoid (expression)\n"
+                           "Return 1 if the expression is void, zero otherwise.",
+                           isvoid_internal_fn, nullptr);
+  define_internal_function(
+      "_creal",
+      "Extract the real part of a complex number.\nUsage: $_creal (expression)\nReturn the real "
+      "part of a complex number, the type depends on the\ntype of a complex number.",
+      creal_internal_fn, nullptr);
+  define_internal_function(
+      "_cimag",
+      "Extract the imaginary part of a complex number.\nUsage: $_cimag (expression)\nReturn the "
+      "imaginary part of a complex number, the type depends on the\ntype of a complex number.",
+      cimag_internal_fn, nullptr);
+}
+
+void _initialize_values() {
+  _initialize_value_object();
+  valops_settings_init();
+  init_values_module();
 }

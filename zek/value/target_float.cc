@@ -608,8 +608,12 @@ target_float_ops_kind get_target_float_ops_kind(const type *t) {
   switch (TYPE_CODE(t)) {
     case TYPE_CODE_FLT: {
       const floatformat *fmt = floatformat_from_type(t);
-      if (fmt == &floatformat_ieee_single_little) return KIND_HOST_SINGLE;
-      if (fmt == &floatformat_ieee_double_little) return KIND_HOST_DOUBLE;
+      // The host's single and double in the other byte order compute in
+      // those host types: going through long double would round twice.
+      if (fmt == &floatformat_ieee_single_little || fmt == &floatformat_ieee_single_big)
+        return KIND_HOST_SINGLE;
+      if (fmt == &floatformat_ieee_double_little || fmt == &floatformat_ieee_double_big)
+        return KIND_HOST_DOUBLE;
       if (fmt == &floatformat_i387_ext) return KIND_HOST_EXTENDED;
       return KIND_OTHER_BINARY;
     }

@@ -24,7 +24,8 @@
 #include "zek/support/warnings.h"
 #include "zek/top/annotate.h"
 #include "zek/value/internalvar.h"
-#include "zek/value/print_format_seam.h"
+#include "zek/value/printcmd.h"
+#include "zek/value/symbolic_address.h"
 #include "zek/value/target_float.h"
 #include "zek/value/value_fetch.h"
 #include "zek/value/value_ops.h"
@@ -132,12 +133,8 @@ bool check_value_printable(value *val, ui_file *stream, const value_print_option
     return false;
   }
   if (TYPE_CODE(value_type(val)) == TYPE_CODE_INTERNAL_FUNCTION) {
-    // A convenience function lives in the variable of its name.
-    const char *name = value_lval_const(val) == lval_internalvar
-                           ? internalvar_name(value_internalvar_slot(val))
-                           : TYPE_NAME(value_type(val));
     printf_styled_paged(stream, metadata_style().style(), "<internal function %s>",
-                        name ? name : "");
+                        value_internal_function_name(val));
     return false;
   }
   return !print_not_present_marker(value_type(val), stream);

@@ -1,0 +1,31 @@
+// The examine command "x": target memory as units of a size in a format,
+// several to a line led by the address, forwards or backwards, with the
+// position and format kept between uses and "$_" / "$__" set afterwards.
+#pragma once
+
+#include "zek/value/value.h"
+
+class ui_file;
+
+// Where the next examine starts and its architecture (null until some
+// command set it); the delay-slot count of the last instruction printed.
+extern CORE_ADDR next_address;
+extern zekarch *next_address_arch;
+extern int branch_delay_insns;
+
+void examine_memory_units(int count, int format, int size, zekarch *arch, CORE_ADDR addr);
+// Makes "x" continue at the address, and stores it in "$_".
+void set_next_address(zekarch *arch, CORE_ADDR addr);
+// "=> " at the selected frame's pc, three spaces elsewhere.
+const char *pc_prefix(CORE_ADDR addr);
+
+// One instruction disassembled to the stream; its length, with the number
+// of delay slots that follow it.  The disassembly front end brings it; until
+// then it is "not supported".
+int print_one_instruction(zekarch *arch, CORE_ADDR addr, ui_file *stream, int *branch_delay);
+int instruction_length(zekarch *arch, CORE_ADDR addr);
+
+// Releases the last examined value (program exit, tests).
+void clear_examine_state();
+
+void _initialize_examine();

@@ -1,0 +1,327 @@
+// The "<symbol+offset>" form of addresses from function and minimal
+// symbols, "info symbol", "info address" and their two print settings.
+#include "zek/value/symbolic_address.h"
+
+#include <climits>
+#include <cstring>
+
+#include "zek/arch/arch.h"
+#include "zek/arch/arch_utils.h"
+#include "zek/arch/frame.h"
+#include "zek/cli/cli_cmds.h"
+#include "zek/cli/cli_decode.h"
+#include "zek/cli/cli_setshow.h"
+#include "zek/cli/cli_style.h"
+#include "zek/cli/cli_utils.h"
+#include "zek/lang/demangle.h"
+#include "zek/support/pager.h"
+#include "zek/support/ui_file.h"
+#include "zek/support/utils.h"
+#include "zek/symtab/symtab.h"
+#include "zek/top/ui.h"
+#include "zek/value/eval.h"
+#include "zeksupport/errors.h"
+
+static const char zek_source_file[] = "zek/printcmd";
+
+unsigned int max_symbolic_offset = UINT_MAX;
+bool print_symbol_filename = false;
+
+static const char *symbol_name_for(const symbol *sym, bool do_demangle) {
+  if ((do_demangle || asm_demangle()) && demangle()) return symbol_source_name(sym);
+  return sym->linkage_name;
+}
+
+static const char *msymbol_name_for(const minimal_symbol *msym, bool do_demangle) {
+  if ((do_demangle || asm_demangle()) && demangle()) return msymbol_print_name(msym);
+  return msym->linkage_name;
+}
+
+static bool is_text_type(minimal_symbol_type t) {
+  return t == mst_text || t == mst_text_gnu_ifunc || t == mst_file_text;
+}
+
+int build_address_symbolic(zekarch *, CORE_ADDR addr, bool do_demangle, bool prefer_sym_over_minsym,
+                           address_symbolic *out) {
+  out->unmapped = false;
+  obj_section *section = nullptr;
+  if (overlay_debugging) {
+    section = overlay_section_at_pc(addr);
+    if (pc_in_overlay_load_range(addr, section)) {
+      out->unmapped = true;
+      addr = overlay_mapped_address(addr, section);
+    }
+  }
+
+  bound_minimal_symbol msymbol = minimal_symbol_at_pc_in_section(addr, section);
+  symbol *function = block_containing_function(block_at_pc(addr));
+
+  const char *name = nullptr;
+  CORE_ADDR name_location = 0;
+  if (function) {
+    name_location = function->value.blk ? function->value.blk->start : 0;
+    name = symbol_name_for(function, do_demangle);
+  }
+
+  // A sized data symbol of size zero says nothing about what follows it.
+  if (msymbol.minsym && msymbol.minsym->has_size && msymbol.minsym->size == 0 &&
+      !is_text_type(msymbol.minsym->type))
+    msymbol.minsym = nullptr;
+
+  if (msymbol.minsym) {
+    CORE_ADDR msym_addr = get_msymbol_address(msymbol.of, msymbol.minsym);
+    if (!function || (!prefer_sym_over_minsym && msym_addr == addr && name_location != addr)) {
+      name_location = msym_addr;
+      name = msymbol_name_for(msymbol.minsym, do_demangle);
+      function = nullptr;
+    }
+  }
+  if (!name) return 1;
+
+  // Too far past the symbol; the sum may wrap, and then no limit applies.
+  CORE_ADDR limit = name_location + static_cast<CORE_ADDR>(max_symbolic_offset);
+  if (limit > name_location && addr > limit) return 1;
+
+  out->offset = static_cast<int>(static_cast<int64_t>(addr - name_location));
+  out->name = name;
+  out->filename.clear();
+  out->line = -1;
+  if (print_symbol_filename) {
+    symtab_and_line sal = find_line_at_pc_in_section(addr, section, 0);
+    if (sal.st) {
+      const char *file = symtab_display_file_name(sal.st);
+      out->filename = file ? file : "";
+      out->line = sal.line;
+    }
+  }
+  return 0;
+}
+
+bool print_address_symbolic_part(zekarch *arch, CORE_ADDR addr, ui_file *stream, bool do_demangle,
+                                 const char *leadin) {
+  address_symbolic form;
+  if (build_address_symbolic(arch, addr, do_demangle, false, &form)) return false;
+  puts_paged(leadin, stream);
+  puts_paged(form.unmapped ? "<*" : "<", stream);
+  puts_styled_paged(form.name.c_str(), function_name_style().style(), stream);
+  if (form.offset) printf_paged(stream, "%+d", form.offset);
+  if (print_symbol_filename && !form.filename.empty()) {
+    puts_paged(form.line == -1 ? " in " : " at ", stream);
+    puts_styled_paged(form.filename.c_str(), file_name_style().style(), stream);
+    if (form.line != -1) printf_paged(stream, ":%d", form.line);
+  }
+  puts_paged(form.unmapped ? "*>" : ">", stream);
+  return true;
+}
+
+static const char *address_text(zekarch *arch, CORE_ADDR addr) {
+  return target_address_string(arch ? zekarch_addr_bit(arch) : 64, addr);
+}
+
+void print_address_with_symbol(zekarch *arch, CORE_ADDR addr, ui_file *stream) {
+  puts_styled_paged(address_text(arch, addr), address_style(), stream);
+  print_address_symbolic_part(arch, addr, stream, asm_demangle(), " ");
+}
+
+bool print_address_maybe_demangled(const value_print_options *opts, zekarch *arch, CORE_ADDR addr,
+                                   ui_file *stream, bool do_demangle) {
+  if (opts->addresses) {
+    puts_styled_paged(address_text(arch, addr), address_style(), stream);
+    print_address_symbolic_part(arch, addr, stream, do_demangle, " ");
+    return true;
+  }
+  return print_address_symbolic_part(arch, addr, stream, do_demangle, "");
+}
+
+// ---- info symbol
+
+static void info_symbol_command(const char *arg, int) {
+  if (!arg || !*arg) error_argument_required("address");
+  CORE_ADDR addr = parse_eval_to_address(arg);
+  bool several = program_space_objfile_count() > 1;
+  bool matched = false;
+  for (obj_section *osect : program_space_sections()) {
+    CORE_ADDR sect_addr = overlay_mapped_address(addr, osect);
+    if (sect_addr < osect->addr || sect_addr >= osect->endaddr) continue;
+    bound_minimal_symbol msym = minimal_symbol_at_pc_in_section(sect_addr, osect);
+    if (!msym.minsym) continue;
+    matched = true;
+    zek_assert_as(osect->of && objfile_name(osect->of),
+                  "osect->objfile && objfile_name (osect->objfile)");
+    uint32_t offset = static_cast<uint32_t>(sect_addr - get_msymbol_address(msym.of, msym.minsym));
+    std::string loc = msymbol_print_name(msym.minsym);
+    if (offset) loc += " + " + std::to_string(offset);
+    const char *mapped = overlay_section_is_mapped(osect) ? "mapped" : "unmapped";
+    const char *sec = osect->name;
+    const char *file = objfile_name(osect->of);
+    bool in_load = pc_in_overlay_load_range(addr, osect);
+    bool overlay = is_overlay_section(osect);
+    if (several) {
+      if (in_load && overlay)
+        stdout_printf_paged("%s in load address range of %s overlay section %s of %s\n",
+                            loc.c_str(), mapped, sec, file);
+      else if (in_load)
+        stdout_printf_paged("%s in load address range of section %s of %s\n", loc.c_str(), sec,
+                            file);
+      else if (overlay)
+        stdout_printf_paged("%s in %s overlay section %s of %s\n", loc.c_str(), mapped, sec, file);
+      else
+        stdout_printf_paged("%s in section %s of %s\n", loc.c_str(), sec, file);
+    } else {
+      if (in_load && overlay)
+        stdout_printf_paged("%s in load address range of %s overlay section %s\n", loc.c_str(),
+                            mapped, sec);
+      else if (in_load)
+        stdout_printf_paged("%s in load address range of section %s\n", loc.c_str(), sec);
+      else if (overlay)
+        stdout_printf_paged("%s in %s overlay section %s\n", loc.c_str(), mapped, sec);
+      else
+        stdout_printf_paged("%s in section %s\n", loc.c_str(), sec);
+    }
+  }
+  if (!matched) stdout_printf_paged("No symbol matches %s.\n", arg);
+}
+
+// ---- info address
+
+static void print_overlay_addition(zekarch *arch, obj_section *section, CORE_ADDR addr) {
+  if (!section || !is_overlay_section(section)) return;
+  stdout_printf_paged(",\n -- loaded at ");
+  puts_styled_paged(address_text(arch, overlay_load_address(addr, section)), address_style(),
+                    zek_stdout);
+  stdout_printf_paged(" in overlay section %s", section->name);
+}
+
+static void print_static_address(zekarch *arch, CORE_ADDR addr) {
+  puts_styled_paged(address_text(arch, addr), address_style(), zek_stdout);
+  print_overlay_addition(arch, find_pc_section(addr), addr);
+}
+
+static void info_address_command(const char *exp, int) {
+  if (!exp || !*exp) raise_error("Argument required.");
+
+  CORE_ADDR context_pc = 0;
+  const block *scope = nullptr;
+  if (frame_info *frame = selected_frame_if_frames()) scope = get_frame_block(frame, &context_pc);
+  block_symbol found = lookup_symbol_in_scope(exp, scope, VAR_DOMAIN);
+  symbol *sym = found.sym;
+  zekarch *arch = current_architecture();
+
+  if (!sym) {
+    bound_minimal_symbol msym = lookup_minimal_symbol_by_name(exp);
+    if (!msym.minsym) raise_error("No symbol \"%s\" in current context.", exp);
+    CORE_ADDR addr = get_msymbol_address(msym.of, msym.minsym);
+    stdout_printf_paged("Symbol \"");
+    puts_paged(msymbol_print_name(msym.minsym), zek_stdout);
+    stdout_printf_paged("\" is at ");
+    puts_styled_paged(address_text(arch, addr), address_style(), zek_stdout);
+    stdout_printf_paged(" in a file compiled without debugging");
+    print_overlay_addition(arch, msym.minsym->section, addr);
+    stdout_printf_paged(".\n");
+    return;
+  }
+
+  stdout_printf_paged("Symbol \"");
+  puts_paged(symbol_source_name(sym), zek_stdout);
+  stdout_printf_paged("\" is ");
+  if (sym->ops_computed && sym->ops_computed->describe_location) {
+    sym->ops_computed->describe_location(sym, context_pc, zek_stdout);
+    stdout_printf_paged(".\n");
+    return;
+  }
+  switch (sym->aclass) {
+    case LOC_CONST:
+    case LOC_CONST_BYTES:
+      stdout_printf_paged("constant");
+      break;
+    case LOC_LABEL:
+      stdout_printf_paged("a label at address ");
+      print_static_address(arch, sym->value.address);
+      break;
+    case LOC_STATIC:
+      stdout_printf_paged("static storage at address ");
+      print_static_address(arch, sym->value.address);
+      break;
+    case LOC_REGISTER:
+    case LOC_REGPARM_ADDR: {
+      int regno = sym->ops_register ? sym->ops_register->register_number(sym, arch) : -1;
+      const char *regname =
+          arch->register_name && regno >= 0 ? arch->register_name(arch, regno) : "?";
+      if (sym->aclass == LOC_REGPARM_ADDR)
+        stdout_printf_paged("address of an argument in register %s", regname);
+      else if (sym->is_argument)
+        stdout_printf_paged("an argument in register %s", regname);
+      else
+        stdout_printf_paged("a variable in register %s", regname);
+      break;
+    }
+    case LOC_ARG:
+      stdout_printf_paged("an argument at offset %ld", static_cast<long>(sym->value.ivalue));
+      break;
+    case LOC_REF_ARG:
+      stdout_printf_paged("a reference argument at offset %ld",
+                          static_cast<long>(sym->value.ivalue));
+      break;
+    case LOC_LOCAL:
+      stdout_printf_paged("a local variable at frame offset %ld",
+                          static_cast<long>(sym->value.ivalue));
+      break;
+    case LOC_TYPEDEF:
+      stdout_printf_paged("a typedef");
+      break;
+    case LOC_BLOCK:
+      stdout_printf_paged("a function at address ");
+      print_static_address(arch, sym->value.blk ? sym->value.blk->start : 0);
+      break;
+    case LOC_UNRESOLVED: {
+      bound_minimal_symbol msym = lookup_minimal_symbol_by_name(sym->linkage_name);
+      if (!msym.minsym) {
+        stdout_printf_paged("unresolved");
+      } else {
+        stdout_printf_paged("static storage at address ");
+        print_static_address(arch, get_msymbol_address(msym.of, msym.minsym));
+      }
+      break;
+    }
+    case LOC_OPTIMIZED_OUT:
+      stdout_printf_paged("optimized out");
+      break;
+    case LOC_COMPUTED:
+      raise_internal_error(zek_source_file, __LINE__, "LOC_COMPUTED variable missing a method");
+    default:
+      stdout_printf_paged("of unknown (botched) type");
+      break;
+  }
+  stdout_printf_paged(".\n");
+}
+
+static void show_max_symbolic_offset(ui_file *file, int, cmd_list_element *, const char *value) {
+  printf_paged(file, "The largest offset that will be printed in <symbol+1234> form is %s.\n",
+               value);
+}
+
+static void show_print_symbol_filename(ui_file *file, int, cmd_list_element *, const char *value) {
+  printf_paged(file, "Printing of source filename and line number with <symbol> is %s.\n", value);
+}
+
+void _initialize_symbolic_address() {
+  add_info_command("address", info_address_command,
+                   "Describe where symbol SYM is stored.\nUsage: info address SYM");
+  add_info_command("symbol", info_symbol_command,
+                   "Describe what symbol is at location ADDR.\nUsage: info symbol ADDR\nOnly for "
+                   "symbols with fixed locations (global or static scope).");
+  add_setshow_uinteger_setting(
+      "max-symbolic-offset", class_none, &max_symbolic_offset,
+      "Set the largest offset that will be printed in <SYMBOL+1234> form.",
+      "Show the largest offset that will be printed in <SYMBOL+1234> form.",
+      "Tell ZEK to only display the symbolic form of an address if the\noffset between the "
+      "closest earlier symbol and the address is less than\nthe specified maximum offset.  The "
+      "default is \"unlimited\", which tells ZEK\nto always print the symbolic form of an "
+      "address if any symbol precedes\nit.  Zero is equivalent to \"unlimited\".",
+      nullptr, show_max_symbolic_offset, &setprintlist, &showprintlist);
+  add_setshow_boolean_setting("symbol-filename", class_none, &print_symbol_filename,
+                              "Set printing of source filename and line number with <SYMBOL>.",
+                              "Show printing of source filename and line number with <SYMBOL>.",
+                              nullptr, nullptr, show_print_symbol_filename, &setprintlist,
+                              &showprintlist);
+}
