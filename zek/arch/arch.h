@@ -15,6 +15,7 @@
 #include "libmoru/obstack.h"
 #include "zek/arch/frame.h"
 #include "zek/support/registry.h"
+#include "zeksupport/common_types.h"
 #include "zeksupport/ptid.h"
 #include "zeksupport/signals.h"
 
@@ -50,11 +51,6 @@ struct disasm_options_and_args_t;
 struct vof;
 struct vof_arch_info;
 class ravenscar_arch_ops;
-
-using CORE_ADDR = uint64_t;
-using ULONGEST = uint64_t;
-using LONGEST = int64_t;
-using zek_byte = uint8_t;
 
 // One status byte per register in a register buffer.
 enum register_status : signed char { REG_UNKNOWN = 0, REG_VALID = 1, REG_UNAVAILABLE = -1 };

@@ -11,10 +11,10 @@
 #include <utility>
 #include <vector>
 
+#include "zeksupport/common_types.h"
 #include "zeksupport/signals.h"
 
 // Target addresses and bytes, as every subsystem names them.
-using CORE_ADDR = std::uint64_t;
 using zek_byte = unsigned char;
 
 // Records of later subsystems that events carry by address.

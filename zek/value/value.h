@@ -12,6 +12,7 @@
 
 #include "zek/arch/arch.h"
 #include "zek/arch/frame.h"
+#include "zeksupport/common_types.h"
 
 struct type;
 class zekarch;
@@ -19,11 +20,6 @@ struct internalvar;
 class xmethod_worker;
 class ui_file;
 struct cmd_list_element;
-
-using LONGEST = int64_t;
-using ULONGEST = uint64_t;
-using CORE_ADDR = uint64_t;
-using zek_byte = uint8_t;
 
 // Bits per target byte (SPARC has 8-bit bytes).
 constexpr int TARGET_CHAR_BIT = 8;
