@@ -1,6 +1,6 @@
-// The data commands over the types fixture program: linked by our as and ld
-// at test time, its allocated bytes served by the memory fake, a handful of
-// its globals bound to hand-built types matching their C declarations.
+// The data commands over the fixture programs: types and classes linked by
+// our as and ld at test time, their allocated bytes served by the memory
+// fake, a handful of globals bound to hand-built types like their sources'.
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -20,9 +20,13 @@
 #include "vof/section.h"
 #include "vof/symbol.h"
 #include "vof/target.h"
+#include "libmoru/demangle.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_decode.h"
+#include "zek/lang/cp_support.h"
 #include "zek/lang/language.h"
+#include "zek/lang/tolk_v3_abi.h"
+#include "zek/tests/cp_abi_env.h"
 #include "zek/lang/typeprint.h"
 #include "zek/support/pager.h"
 #include "zek/symtab/symtab.h"
@@ -100,22 +104,29 @@ fixture_image read_image(const std::string &path) {
   return image;
 }
 
-// Built once for the whole suite, in a fresh folder removed afterwards.
-const fixture_image &types_image() {
-  static const fixture_image image = [] {
-    testsupport::scratch_dir dir("zek-fixture");
-    fixture_image failed;
-    std::string object = dir.file("types.o"), program = dir.file("types.elf");
-    if (!run_tool(
-            std::string(ZEK_AS_PROGRAM) + " -Aleon -o " + object + " " ZEK_FIXTURE_DIR "/types.s",
-            &failed.error) ||
-        !run_tool(std::string(ZEK_LD_PROGRAM) + " -T " ZEK_RUNTIME_SOURCE "/leon3.ld -o " +
-                      program + " " ZEK_RUNTIME_BUILD "/start.o " + object +
-                      " " ZEK_RUNTIME_BUILD "/libleon3rt.a",
-                  &failed.error))
-      return failed;
-    return read_image(program);
-  }();
+// Each program is linked once for the whole run, in a fresh folder removed
+// afterwards.
+const fixture_image &linked_image(const std::string &stem) {
+  static std::map<std::string, fixture_image> images;
+  auto found = images.find(stem);
+  if (found != images.end()) return found->second;
+  testsupport::scratch_dir dir("zek-fixture");
+  fixture_image failed;
+  std::string object = dir.file(stem + ".o"), program = dir.file(stem + ".elf");
+  if (!run_tool(std::string(ZEK_AS_PROGRAM) + " -Aleon -o " + object + " " ZEK_FIXTURE_DIR "/" +
+                    stem + ".s",
+                &failed.error) ||
+      !run_tool(std::string(ZEK_LD_PROGRAM) + " -T " ZEK_RUNTIME_SOURCE "/leon3.ld -o " + program +
+                    " " ZEK_RUNTIME_BUILD "/start.o " + object +
+                    " " ZEK_RUNTIME_BUILD "/libleon3rt.a",
+                &failed.error))
+    return images[stem] = failed;
+  return images[stem] = read_image(program);
+}
+
+// The program the running test reads.
+const fixture_image *&image_in_use() {
+  static const fixture_image *image = nullptr;
   return image;
 }
 
@@ -124,6 +135,7 @@ const fixture_image &types_image() {
 struct address_view {
   std::deque<obj_section> sections;
   std::deque<minimal_symbol> msyms;
+  std::deque<std::string> names;
   static address_view *&current() {
     static address_view *view = nullptr;
     return view;
@@ -152,7 +164,8 @@ class FixturePrintTest : public TypeTest {
  protected:
   void SetUp() override {
     TypeTest::SetUp();
-    const fixture_image &image = types_image();
+    const fixture_image &image = linked_image(program());
+    image_in_use() = &image;
     ASSERT_EQ(image.error, "");
     cli_styling = false;
     max_value_size() = 65536;
@@ -162,6 +175,7 @@ class FixturePrintTest : public TypeTest {
     reset_language_state();
     select_language(language_c);
     reset_valprint_options();
+    set_up_language();
     add_prefix_command("info", class_status, no_op_command_handler, "Info.", &infolist, "info ", 0,
                        &cmdlist);
     add_prefix_command("show", class_support, no_op_command_handler, "Show.", &showlist, "show ", 0,
@@ -172,12 +186,18 @@ class FixturePrintTest : public TypeTest {
     load_image(image);
     symbols_ = std::make_unique<symtab_fake>();
     file_ = symbols_->add_file();
+    // The same minimal symbols behind the symbol seam, where the C++ ABI
+    // looks up the table an object's pointer leads to.
+    for (const minimal_symbol &m : view_.msyms)
+      symbols_->add_msym(m.linkage_name, m.demangled_name, m.address, m.size);
+    symbols_->of = of_.get();
     bind_globals();
     top_ = std::make_unique<scoped_top_target>(&mem_);
   }
   void TearDown() override {
     top_.reset();
     symbols_.reset();
+    tear_down_language();
     set_symbol_address_hooks(old_hooks_);
     address_view::current() = nullptr;
     clear_examine_state();
@@ -194,6 +214,10 @@ class FixturePrintTest : public TypeTest {
     TypeTest::TearDown();
   }
 
+  virtual const char *program() const { return "types"; }
+  virtual void set_up_language() {}
+  virtual void tear_down_language() {}
+
   void load_image(const fixture_image &image) {
     for (const fixture_image::section &s : image.sections) {
       for (size_t i = 0; i < s.bytes.size(); ++i) mem_.bytes[s.vma + i] = s.bytes[i];
@@ -209,7 +233,13 @@ class FixturePrintTest : public TypeTest {
       for (obj_section &o : view_.sections)
         if (g.section == o.name) home = &o;
       if (!home) continue;
-      view_.msyms.push_back({g.name.c_str(), nullptr, g.address, g.size, g.size != 0,
+      char *demangled = safe_demangle_name(g.name.c_str(), DEMANGLE_PARAMS | DEMANGLE_ANSI);
+      const char *shown = nullptr;
+      if (demangled) {
+        shown = view_.names.emplace_back(demangled).c_str();
+        std::free(demangled);
+      }
+      view_.msyms.push_back({g.name.c_str(), shown, g.address, g.size, g.size != 0,
                              g.function ? mst_text : mst_data, home});
     }
     address_view::current() = &view_;
@@ -246,7 +276,7 @@ class FixturePrintTest : public TypeTest {
   // A global of the program with its type, and the type's C spelling for
   // the commands that name it.
   void variable(const char *name, type *t, const char *spelling) {
-    const fixture_image::global *g = types_image().find(name);
+    const fixture_image::global *g = image_in_use()->find(name);
     ASSERT_NE(g, nullptr) << name;
     spellings_[name] = spelling;
     symbol *sym = symbols_->add(file_.global, name, t, LOC_STATIC, VAR_DOMAIN, language_c);
@@ -259,7 +289,7 @@ class FixturePrintTest : public TypeTest {
 
   // The types of types.c's declarations, as a compiler's debug information
   // would give them for 32-bit SPARC.
-  void bind_globals() {
+  virtual void bind_globals() {
     const builtin_types &bt = *bt_;
     variable("g", bt.bt_int, "int");
     variable("g_char", bt.bt_char, "char");
@@ -330,6 +360,7 @@ class FixturePrintTest : public TypeTest {
       command += "({" + spellings_[name] + "} " + with_addresses("{" + name + "}") + ")";
       i = close;
     }
+    command = with_addresses(command);
     out_.clear();
     err_.clear();
     try {
@@ -348,7 +379,7 @@ class FixturePrintTest : public TypeTest {
       size_t close = text[i] == '{' ? text.find('}', i) : std::string::npos;
       std::string inside = close == std::string::npos ? "" : text.substr(i + 1, close - i - 1);
       size_t plus = inside.find('+');
-      const fixture_image::global *g = types_image().find(inside.substr(0, plus));
+      const fixture_image::global *g = image_in_use()->find(inside.substr(0, plus));
       if (!g) {
         out += text[i];
         continue;
@@ -493,6 +524,109 @@ TEST_F(FixturePrintTest, HistoryNumbersAndContinuedExamine) {
   EXPECT_EQ(run("x/2xw &`g_arr`"), with_addresses("{g_arr} <g_arr>:\t0x00000001\t0x00000002\n"));
   // The next examine goes on after the last, still inside g_arr.
   EXPECT_EQ(run("x"), with_addresses("{g_arr+8} <g_arr+8>:\t0x00000003\t0x00000004\n"));
+}
+
+// classes.cc's object of two polymorphic bases, each with its own table.
+class ClassesFixtureTest : public FixturePrintTest {
+ protected:
+  const char *program() const override { return "classes"; }
+  void set_up_language() override {
+    install_cp_abi_dispatch();
+    _initialize_tolk_v3_abi();
+    _initialize_cp_support();
+  }
+  void tear_down_language() override {
+    remove_cp_abi_dispatch();
+    user_print_options.actual_objects = false;
+  }
+
+  struct method {
+    const char *name, *physname;
+    int voffset;  // virtual index + 2
+  };
+  type *make_class(const char *name, uint64_t length, std::vector<type *> bases,
+                   std::vector<type_field> members, std::vector<method> methods) {
+    std::vector<type_field> fields;
+    int64_t at = 0;
+    for (type *b : bases) {
+      fields.push_back(field(TYPE_NAME(b), b, at));
+      at += 8 * int64_t(TYPE_LENGTH(b));
+    }
+    fields.insert(fields.end(), members.begin(), members.end());
+    type *t = alloc_type(of_.get());
+    type_set_code(t, TYPE_CODE_STRUCT);
+    TYPE_NAME(t) = name;
+    TYPE_LENGTH(t) = length;
+    TYPE_NFIELDS(t) = static_cast<short>(fields.size());
+    TYPE_FIELDS(t) =
+        static_cast<type_field *>(type_obstack_zalloc(t, sizeof(type_field) * fields.size()));
+    for (size_t i = 0; i < fields.size(); ++i) TYPE_FIELD(t, i) = fields[i];
+    attach_cplus_specific_data(t);
+    cplus_struct_info *info = TYPE_CPLUS_SPECIFIC(t);
+    info->n_baseclasses = static_cast<short>(bases.size());
+    info->nfn_fields = static_cast<short>(methods.size());
+    info->fn_fieldlists = static_cast<fn_fieldlist *>(
+        type_obstack_zalloc(t, sizeof(fn_fieldlist) * (methods.size() + 1)));
+    for (size_t i = 0; i < methods.size(); ++i) {
+      fn_fieldlist &list = info->fn_fieldlists[i];
+      list.name = methods[i].name;
+      list.length = 1;
+      list.fn_fields = static_cast<fn_field *>(type_obstack_zalloc(t, sizeof(fn_field)));
+      list.fn_fields[0].physname = methods[i].physname;
+      list.fn_fields[0].fn_type = function_type_returning(bt_->bt_int);
+      list.fn_fields[0].voffset = static_cast<unsigned>(methods[i].voffset);
+    }
+    symbols_->add(file_.global, name, t, LOC_TYPEDEF, STRUCT_DOMAIN, language_cplus);
+    return t;
+  }
+
+  void bind_globals() override {
+    select_language(language_cplus);
+    type *vptr = bt_->bt_data_ptr;
+    type *left =
+        make_class("Left", 8, {}, {field("_vptr.Left", vptr, 0), field("l", bt_->bt_int, 32)},
+                   {{"left", "_ZNK4Left4leftEv", 2}});
+    type *right =
+        make_class("Right", 8, {}, {field("_vptr.Right", vptr, 0), field("r", bt_->bt_int, 32)},
+                   {{"right", "_ZNK5Right5rightEv", 2}, {"both", "_ZNK5Right4bothEv", 3}});
+    type *both = make_class("Both", 20, {left, right}, {field("b", bt_->bt_int, 128)},
+                            {{"right", "_ZNK4Both5rightEv", 3}});
+    variable("obj", both, "Both");
+  }
+};
+
+TEST_F(ClassesFixtureTest, InfoVtblOfTwoBases) {
+  EXPECT_EQ(
+      run("info vtbl `obj`"),
+      with_addresses("vtable for 'Both' @ {_ZTV4Both+8} (subobject @ {obj}):\n"
+                     "[0]: {_ZNK4Left4leftEv} <Left::left() const>\n"
+                     "[1]: {_ZNK4Both5rightEv} <Both::right() const>\n"
+                     "\n"
+                     "vtable for 'Right' @ {_ZTV4Both+24} (subobject @ {obj+8}):\n"
+                     "[0]: {_ZThn8_NK4Both5rightEv} <non-virtual thunk to Both::right() const>\n"
+                     "[1]: {_ZNK5Right4bothEv} <Right::both() const>\n"));
+}
+
+TEST_F(ClassesFixtureTest, PrintObjectShowsTheWholeObject) {
+  EXPECT_EQ(
+      run("print `obj`"),
+      with_addresses("$1 = {<Left> = {_vptr.Left = {_ZTV4Both+8} <vtable for Both+8>, l = 1}, "
+                     "<Right> = {_vptr.Right = {_ZTV4Both+24} <vtable for Both+24>, r = 2}, "
+                     "b = 3}\n"));
+  EXPECT_EQ(run("set print object on"), "");
+  // Through a pointer to its primary base, the object's table names the
+  // whole Both.  (Whether the object counts as complete is left open here.)
+  EXPECT_EQ(run("print (Left *) {obj}"), with_addresses("$2 = (Both *) {obj} <obj>\n"));
+  EXPECT_EQ(run("whatis (Left *) {obj}").rfind("type = /* real type = Both *", 0), 0u);
+  std::string whole = run("print *(Left *) {obj}");
+  EXPECT_EQ(whole.rfind("$3 = (Both", 0), 0u) << whole;
+  EXPECT_NE(whole.find(with_addresses("<Right> = {_vptr.Right = {_ZTV4Both+24} <vtable for "
+                                      "Both+24>, r = 2}, b = 3}\n")),
+            std::string::npos)
+      << whole;
+  // The setting off again: the static type.
+  EXPECT_EQ(run("set print object off"), "");
+  EXPECT_EQ(run("print (Left *) {obj}"), with_addresses("$4 = (Left *) {obj} <obj>\n"));
 }
 
 }  // namespace
