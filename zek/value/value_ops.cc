@@ -8,6 +8,7 @@
 #include "zek/arch/arch_utils.h"
 #include "zek/arch/frame.h"
 #include "zek/lang/builtin_types.h"
+#include "zek/lang/cp_abi.h"
 #include "zek/lang/types.h"
 #include "zek/support/warnings.h"
 #include "zek/target/target.h"
@@ -586,13 +587,31 @@ value *value_cast_dynamic(type *t, value *arg) {
 }
 
 type *value_rtti_pointer_type(value *v, int *full, LONGEST *top, int *using_enc) {
-  (void)full;
-  (void)top;
-  (void)using_enc;
   type *t = check_typedef(value_type(v));
-  if (TYPE_CODE(t) != TYPE_CODE_PTR && !is_reference_code(TYPE_CODE(t))) return nullptr;
-  // Run-time types are read by the C++ ABI; without one nothing is known.
-  return nullptr;
+  value *target = nullptr;
+  if (is_reference_code(TYPE_CODE(t))) {
+    target = value_strip_reference(v);
+  } else if (TYPE_CODE(t) == TYPE_CODE_PTR) {
+    try {
+      target = value_dereference(v);
+    } catch (const zek_exception_error &ex) {
+      if (ex.error == ERRCODE_MEMORY) return nullptr;
+      throw;
+    }
+  } else {
+    return nullptr;
+  }
+  int64_t offset = 0;
+  type *real = value_runtime_class_type(target, full, &offset, using_enc);
+  if (top) *top = offset;
+  if (real == nullptr) return nullptr;
+  type *object = value_type(target);
+  real = make_cv_type(TYPE_CONST(object), TYPE_VOLATILE(object), real);
+  if (is_reference_code(TYPE_CODE(t)))
+    real = reference_type_of(real, TYPE_CODE(t));
+  else
+    real = pointer_type_of(real);
+  return make_cv_type(TYPE_CONST(t), TYPE_VOLATILE(t), real);
 }
 
 // ---- assignment
