@@ -374,7 +374,8 @@ void write_tagged(sampo_run &run, profile_writer &w, unsigned *clipped) {
       w.u32(h.num_bins);
       w.u32(uint64_t(run.clock_rate));
       char dimension[15] = {};
-      std::strncpy(dimension, run.hist_dimension, sizeof dimension);
+      // A fixed field: the name padded with NULs, unterminated when it fills it.
+      std::memcpy(dimension, run.hist_dimension, strnlen(run.hist_dimension, sizeof dimension));
       w.bytes.append(dimension, sizeof dimension);
       w.u8(uint8_t(run.hist_dimension_abbrev));
       for (int32_t s : h.sample) w.u16(clipped_bin(s, clipped));

@@ -299,8 +299,8 @@ void byte_buffer_xml_printf(byte_buffer *buffer, const char *fmt, ...) {
       }
     } else if (conv == 'd' || conv == 'u' || conv == 'x' || conv == 'o') {
       char cfmt[6] = "%";
-      std::strncat(cfmt, "ll", static_cast<size_t>(longs));
-      size_t n = std::strlen(cfmt);
+      size_t n = 1;
+      for (int i = 0; i < longs; ++i) cfmt[n++] = 'l';
       cfmt[n] = conv;
       cfmt[n + 1] = '\0';
       if (longs == 0) {

@@ -16,7 +16,7 @@ constexpr int PRINT_CELL_SIZE = 50;
 // The ring of cells and the index of the last one handed out.
 struct print_cell_ring {
   char cells[PRINT_CELL_COUNT][PRINT_CELL_SIZE];
-  int last;
+  unsigned last;
 };
 print_cell_ring print_cells;
 
@@ -80,7 +80,7 @@ const char *octal_string(uint64_t value, int width) {
 void reset_print_cells() { print_cells.last = 0; }
 
 char *next_print_cell() {
-  print_cells.last = (print_cells.last + 1) % PRINT_CELL_COUNT;
+  print_cells.last = (print_cells.last + 1) % unsigned{PRINT_CELL_COUNT};
   return print_cells.cells[print_cells.last];
 }
 
@@ -127,9 +127,10 @@ const char *hex_string_custom(uint64_t value, int width) {
     raise_internal_error(zek_source_file, __LINE__,
                          "hex_string_custom: insufficient space to store result");
   char *cell = next_print_cell();
-  std::strcpy(cell, "0x");
-  std::memset(cell + 2, '0', static_cast<size_t>(total - length));
-  std::strcpy(cell + 2 + (total - length), digits);
+  size_t pad = static_cast<size_t>(total - length);
+  std::memcpy(cell, "0x", 2);
+  std::memset(cell + 2, '0', pad);
+  std::memcpy(cell + 2 + pad, digits, static_cast<size_t>(length) + 1);
   return cell;
 }
 

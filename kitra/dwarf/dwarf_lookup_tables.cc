@@ -92,12 +92,14 @@ int show_public_names_section(dwarf_loaded_section *sec, void *file, bool kind_b
         std::string_view name = r.string_field();
         if (name.size() > limit) name = name.substr(0, limit);
         std::printf("    %-6" PRIx64 "  %s,%-10s  %.*s\n", die, (kind & 0x80) ? "s" : "g",
-                    symbol_kind_names[(kind >> 4) & 7], static_cast<int>(name.size()), name.data());
+                    symbol_kind_names[(kind >> 4) & 7], static_cast<int>(name.size()),
+                    name.empty() ? "" : name.data());
         r.step(name.size() + 1);
       } else {
         std::string_view name = r.string_field();
         if (name.size() > limit) name = name.substr(0, limit);
-        std::printf("    %-6" PRIx64 "\t%.*s\n", die, static_cast<int>(name.size()), name.data());
+        std::printf("    %-6" PRIx64 "\t%.*s\n", die, static_cast<int>(name.size()),
+                    name.empty() ? "" : name.data());
         r.step(name.size() + 1);
       }
     }
