@@ -1,6 +1,6 @@
-// The "/FMT" format specification shared by print, output, call, x and
-// display; printing one value or one scalar image in a format letter; the
-// value-history line; and the print, output, call and set commands.
+// The "/FMT" format letter, size and count shared by print, output, call,
+// x and display; printing one value or one scalar image in a format letter;
+// the value-history line; and the print, output, call and set commands.
 #pragma once
 
 #include "zek/value/valprint_options.h"

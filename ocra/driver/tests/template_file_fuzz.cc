@@ -1,8 +1,8 @@
-// Fuzz entry point for the driver's specs-file reader: the input is a specs
-// file, read as a user's -specs= file.  A bad file ends the driver with a
-// fatal error; here the diagnostics' exit hook throws instead, so that the
-// run goes on in the same process and the fuzzer sees its coverage.  An
-// internal error (status 4) is a finding.
+// Fuzz entry point for the driver's command-template file reader: the input
+// is a template file, read as a user's -specs= file.  A bad file ends the
+// driver with a fatal error; here the diagnostics' exit hook throws instead,
+// so that the run goes on in the same process and the fuzzer sees its
+// coverage.  An internal error (status 4) is a finding.
 #include <unistd.h>
 
 #include <cstdint>
