@@ -248,6 +248,15 @@ struct vof_elf_reloc_data {
   vof_elf_link_hash_entry **hashes;
 };
 
+// A relocation kept in memory between the passes of a link: the fields of
+// a 32-bit file's record, half the size of the decoded `elf_reloc_record`
+// (a link of many objects keeps a million of them).
+struct elf_kept_reloc {
+  uint32_t r_offset;
+  uint32_t r_info;
+  int32_t r_addend;
+};
+
 struct vof_elf_section_data {
   elf_section_header this_header;
   vof_elf_reloc_data rel;
@@ -267,9 +276,10 @@ struct vof_elf_section_data {
   void *dynamic_relocs;
   // A link's stabs or .eh_frame editing data of the section (by info_type).
   void *section_info;
-  // Relocations read in ELF form and kept for the link (cache_relocs).
-  elf_reloc_record *cached_relocs;
-  uint64_t cached_reloc_count;
+  // Relocations read in ELF form and kept for the link (cache_relocs), in
+  // the compact form below.
+  elf_kept_reloc *kept_relocs;
+  uint64_t kept_reloc_count;
   // An output section's .dynsym index in position-independent output, 0 none.
   int64_t dynamic_index;
   // A code section's FDEs in its file's .eh_frame, newest first (gc).

@@ -858,7 +858,7 @@ bool mark_relocation_references(object_adder &a, uint64_t external) {
       vof_elf_link_hash_entry *h = t->symbol_hashes[index - a.first_external];
       if (h) elf_follow_links(h)->link_entry.non_plugin_ref_regular = 1;
     }
-    if (!info->cache_relocs && relocs != elf_data_of(s)->cached_relocs) free(relocs);
+    free(relocs);
   }
   return true;
 }

@@ -296,10 +296,9 @@ bool _vof_elf_link_check_relocs(vof *input, vof_link_info *info) {
     if (elf_section_discarded(s)) continue;
     elf_reloc_record *relocs = nullptr;
     uint64_t count = 0;
-    bool cached = elf_data_of(s)->cached_relocs != nullptr;
     if (!_vof_elf_read_section_relocs(input, s, info->cache_relocs, &relocs, &count)) return false;
     bool ok = backend->check_relocs(input, info, s, relocs, count);
-    if (!info->cache_relocs && !cached) std::free(relocs);
+    std::free(relocs);
     if (!ok) return false;
   }
   return true;

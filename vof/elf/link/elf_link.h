@@ -369,10 +369,17 @@ vof_section *_vof_elf_section_for_symbol(vof_elf_reloc_cookie *cookie, uint64_t 
 // A section the link drops: its output section is the absolute section.
 bool elf_section_discarded(const vof_section *section);
 // The relocations of an input section in ELF form (REL then RELA records),
-// kept on the section's ELF data when `keep` (then owned by the file),
-// else a heap block the caller frees.  No relocations: true, null, 0.
+// a heap block the caller frees.  When `keep`, a compact copy stays on the
+// section's ELF data (`kept_relocs`, owned by the file) and later reads
+// decode it in place of reading the file again; a change to the records
+// that later passes must see is made there.  No relocations: true, null, 0.
 [[nodiscard]] bool _vof_elf_read_section_relocs(vof *file, vof_section *section, bool keep,
                                                 elf_reloc_record **relocs, uint64_t *count);
+inline void _vof_elf_unpack_kept_relocs(const elf_kept_reloc *kept, uint64_t count,
+                                        elf_reloc_record *out) {
+  for (uint64_t i = 0; i < count; ++i)
+    out[i] = elf_reloc_record{kept[i].r_offset, kept[i].r_info, kept[i].r_addend};
+}
 
 bool _vof_elf_link_once_test(vof *file, vof_section *section, vof_link_info *info);
 vof_section *_vof_elf_kept_copy_of_section(vof_section *section, vof_link_info *info);

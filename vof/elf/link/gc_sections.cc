@@ -82,9 +82,13 @@ bool _vof_elf_read_section_relocs(vof *file, vof_section *section, bool keep,
   *count = 0;
   vof_elf_section_data *d = elf_data_of(section);
   if (!d) return true;
-  if (d->cached_relocs) {
-    *relocs = d->cached_relocs;
-    *count = d->cached_reloc_count;
+  if (d->kept_relocs) {
+    auto *block = static_cast<elf_reloc_record *>(
+        vof_allocate_array(d->kept_reloc_count, sizeof(elf_reloc_record)));
+    if (!block) return false;
+    _vof_elf_unpack_kept_relocs(d->kept_relocs, d->kept_reloc_count, block);
+    *relocs = block;
+    *count = d->kept_reloc_count;
     return true;
   }
   // Both tables are read and checked before the records are made, which
@@ -97,21 +101,27 @@ bool _vof_elf_read_section_relocs(vof *file, vof_section *section, bool keep,
   size_t rel_count = rel_size ? rel_raw.size() / rel_size : 0;
   size_t total = rel_count + (rela_size ? rela_raw.size() / rela_size : 0);
   if (total == 0) return true;
-  elf_reloc_record *block;
-  if (keep)
-    block = static_cast<elf_reloc_record *>(
-        vof_arena_alloc_array(file, total, sizeof(elf_reloc_record)));
-  else
-    block = static_cast<elf_reloc_record *>(vof_allocate_array(total, sizeof(elf_reloc_record)));
+  auto *block =
+      static_cast<elf_reloc_record *>(vof_allocate_array(total, sizeof(elf_reloc_record)));
   if (!block) return false;
   decode_relocs(file, rel_raw, rel_size, false, block);
   decode_relocs(file, rela_raw, rela_size, true, block + rel_count);
+  // The compact form holds a 32-bit file's fields, the only class read.
+  if (keep && elf_backend(file)->size_info->arch_size == 32) {
+    auto *kept = static_cast<elf_kept_reloc *>(
+        vof_arena_alloc_array(file, total, sizeof(elf_kept_reloc)));
+    if (!kept) {
+      free(block);
+      return false;
+    }
+    for (size_t i = 0; i < total; ++i)
+      kept[i] = elf_kept_reloc{uint32_t(block[i].r_offset), uint32_t(block[i].r_info),
+                               int32_t(block[i].r_addend)};
+    d->kept_relocs = kept;
+    d->kept_reloc_count = total;
+  }
   *relocs = block;
   *count = total;
-  if (keep) {
-    d->cached_relocs = block;
-    d->cached_reloc_count = total;
-  }
   return true;
 }
 
@@ -165,14 +175,12 @@ bool _vof_elf_init_cookie_relocs(vof_elf_reloc_cookie *cookie, vof_link_info *in
                                  vof_section *section) {
   uint64_t count = 0;
   if (section->flags & RELOC) {
-    vof_elf_section_data *d = elf_data_of(section);
-    bool cached = d && d->cached_relocs;
     if (!_vof_elf_read_section_relocs(section->owner, section, info->cache_relocs, &cookie->relocs,
                                       &count)) {
       _vof_elf_fini_cookie(cookie);
       return false;
     }
-    cookie->relocs_owned = cookie->relocs && !info->cache_relocs && !cached;
+    cookie->relocs_owned = cookie->relocs != nullptr;
   }
   cookie->rel = cookie->relocs;
   cookie->relend = cookie->relocs ? cookie->relocs + count : nullptr;

@@ -69,9 +69,9 @@ bool check_reloc_symbols(vof *file, vof_section *section, const elf_reloc_record
 
 // The relocations the scan of the input kept in memory, when they are the
 // ones the headers describe: records of the sizes the headers give.
-bool cached_relocs_fit(vof *file, const vof_elf_section_data *d, uint64_t total) {
+bool kept_relocs_fit(vof *file, const vof_elf_section_data *d, uint64_t total) {
   const vof_elf_size_info *si = size_info_of(file);
-  return d->cached_relocs != nullptr && d->cached_reloc_count == total &&
+  return d->kept_relocs != nullptr && d->kept_reloc_count == total &&
          (d->rel.hdr == nullptr || d->rel.hdr->sh_entsize == si->sizeof_rel) &&
          (d->rela.hdr == nullptr || d->rela.hdr->sh_entsize == si->sizeof_rela);
 }
@@ -130,9 +130,10 @@ elf_reloc_record *_vof_elf_link_read_relocs(vof *file, vof_section *section,
     vof_set_error(vof_error_bad_value);
     return nullptr;
   }
-  if (cached_relocs_fit(file, d, total)) {
-    // Read and decoded once already: a copy, since relocating edits them.
-    buffer->assign(d->cached_relocs, d->cached_relocs + total);
+  if (kept_relocs_fit(file, d, total)) {
+    // Read and decoded once already.
+    buffer->resize(total);
+    _vof_elf_unpack_kept_relocs(d->kept_relocs, total, buffer->data());
     return check_reloc_symbols(file, section, buffer->data(), rel_count) &&
                    check_reloc_symbols(file, section, buffer->data() + rel_count, total - rel_count)
                ? buffer->data()

@@ -134,15 +134,17 @@ bool drop_unused_slot_relocs(vof_elf_link_hash_entry *h, void *data) {
   }
   unsigned log_slot = elf_backend(s->owner)->size_info->log_file_align;
   vof_vma start = h->link_entry.u.def.value, end = start + h->size;
+  // The final link reads the kept records: the dropped ones are cleared there.
+  vof_elf_section_data *d = elf_data_of(s);
+  elf_kept_reloc *kept = d->kept_reloc_count == count ? d->kept_relocs : nullptr;
   for (uint64_t i = 0; i < count; ++i) {
-    elf_reloc_record &r = relocs[i];
+    const elf_reloc_record &r = relocs[i];
     if (r.r_offset < start || r.r_offset >= end) continue;
     vof_vma slot = (r.r_offset - start) >> log_slot;
     if (v->used && (r.r_offset - start) < v->size && v->used[slot]) continue;
-    r.r_offset = 0;
-    r.r_info = 0;
-    r.r_addend = 0;
+    if (kept) kept[i] = elf_kept_reloc{};
   }
+  free(relocs);
   return true;
 }
 

@@ -163,6 +163,7 @@ TEST_F(elf_link, vtable_relocations_of_unused_slots_are_zeroed) {
   EXPECT_NE(relocs[2].r_info, 0u);
   EXPECT_EQ(relocs[3].r_info, 0u);
   EXPECT_EQ(relocs[3].r_offset, 0u);
+  free(relocs);
 }
 
 TEST_F(elf_link, vtable_parent_without_symbol_fails) {
