@@ -23,6 +23,11 @@ void prefer_large_pages() {
   constexpr uintptr_t large_page = uintptr_t{2} << 20;
   if (mallopt(M_TOP_PAD, static_cast<int>(step)) == 0) return;
   mallopt(M_MMAP_THRESHOLD, 32 << 20);
+  // Memory freed at the top of the heap stays: given back a page at a time
+  // (the C library trims whenever a free leaves more than the pad there), a
+  // large link's heap went down and up again thousands of times, each time
+  // splitting large pages and clearing the memory anew.
+  mallopt(M_TRIM_THRESHOLD, 1 << 30);
   void *before = sbrk(0);
   // Touched so that the allocation is not optimised away.
   auto *probe = static_cast<volatile char *>(malloc(size_t{1} << 20));
