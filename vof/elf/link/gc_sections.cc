@@ -108,8 +108,8 @@ bool _vof_elf_read_section_relocs(vof *file, vof_section *section, bool keep,
   decode_relocs(file, rela_raw, rela_size, true, block + rel_count);
   // The compact form holds a 32-bit file's fields, the only class read.
   if (keep && elf_backend(file)->size_info->arch_size == 32) {
-    auto *kept = static_cast<elf_kept_reloc *>(
-        vof_arena_alloc_array(file, total, sizeof(elf_kept_reloc)));
+    auto *kept =
+        static_cast<elf_kept_reloc *>(vof_arena_alloc_array(file, total, sizeof(elf_kept_reloc)));
     if (!kept) {
       free(block);
       return false;

@@ -1,6 +1,9 @@
 // Section garbage collection: what the roots reach through relocations
 // stays, start/stop symbols keep every section of their name, notes and
 // debugging sections are kept, and unreached sections and symbols go.
+#include <climits>
+#include <iterator>
+
 #include "vof/tests/elf/link/elf_link_fixtures.h"
 
 namespace {
@@ -131,6 +134,49 @@ TEST_F(gc_sections, corrupt_relocation_symbol_is_reported) {
 namespace {
 
 using namespace elf_link_test;
+
+using testsupport::ElfRelocDesc;
+
+// Relocations kept between passes come back as the file holds them: full
+// 32-bit offsets and symbol fields, addends of either sign, REL records
+// before RELA ones; each read is the caller's own block.
+TEST_F(elf_link, kept_relocations_read_back_as_the_file_holds_them) {
+  ElfBuilder b;
+  int data = b.add_progbits(".data", SHF_WRITE_ALLOC, ElfBuilder::words({0, 0}));
+  b.add_symbol({"fn", 0, 4, BIND_GLOBAL, TYPE_FUNC, 0, uint16_t(data)});
+  uint32_t fn = b.symbol_index("fn");
+  const ElfRelocDesc records[] = {
+      {0xfffffffcu, fn, R_SPARC_32_TYPE, INT32_MIN},
+      {4, fn, R_SPARC_WDISP30_TYPE, -1},
+      {0, 0xffffffu, R_SPARC_32_TYPE, INT32_MAX},
+  };
+  b.add_reloc(data, {8, fn, R_SPARC_32_TYPE, 0}, false);
+  for (const ElfRelocDesc &r : records) b.add_reloc(data, r);
+  vof *file = input("kept.o", b.build());
+  ASSERT_TRUE(add(file));
+  vof_section *section = section_of(file, ".data");
+  auto expect_records = [&](const elf_reloc_record *relocs, uint64_t count) {
+    ASSERT_EQ(count, 4u);
+    EXPECT_EQ(relocs[0].r_offset, 8u);
+    EXPECT_EQ(relocs[0].r_addend, 0);
+    for (size_t i = 0; i < std::size(records); ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_EQ(relocs[i + 1].r_offset, records[i].offset);
+      EXPECT_EQ(relocs[i + 1].r_info, (uint64_t(records[i].symbol) << 8) | records[i].type);
+      EXPECT_EQ(relocs[i + 1].r_addend, int64_t(records[i].addend));
+    }
+  };
+  elf_reloc_record *first = nullptr, *again = nullptr;
+  uint64_t count = 0;
+  ASSERT_TRUE(_vof_elf_read_section_relocs(file, section, true, &first, &count));
+  expect_records(first, count);
+  first[1].r_addend = 5;  // the reader's block, not the kept records
+  ASSERT_TRUE(_vof_elf_read_section_relocs(file, section, true, &again, &count));
+  EXPECT_NE(again, first);
+  expect_records(again, count);
+  free(first);
+  free(again);
+}
 
 // A child vtable of four slots in .data.vt and its parent in .data.pvt; the
 // parent uses slots 0 and 2, the child slot 1.
