@@ -4,9 +4,14 @@
 #include "zek/arch/disasm.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdarg>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
+#include <set>
+#include <utility>
+#include <vector>
 
 #include "libmoru/strutil.h"
 #include "vof/arch.h"
@@ -20,6 +25,7 @@
 #include "zek/support/pager.h"
 #include "zek/support/ui_out.h"
 #include "zek/support/warnings.h"
+#include "zek/symtab/listing_seam.h"
 #include "zek/symtab/symtab.h"
 #include "zek/target/target.h"
 #include "zek/top/ui.h"
@@ -27,6 +33,8 @@
 #include "zek/value/symbolic_address.h"
 #include "zeksupport/common_utils.h"
 #include "zeksupport/errors.h"
+
+static const char zek_source_file[] = "zek/disasm";
 
 namespace {
 
@@ -335,11 +343,209 @@ int dump_instructions(zekarch *arch, ui_out *uiout, uint64_t low, uint64_t high,
   return printed;
 }
 
+namespace {
+
+struct deprecated_line_entry {
+  int line;
+  uint64_t start_pc;
+  uint64_t end_pc;
+};
+
+int remaining_count(int count, int printed) { return count < 0 ? -1 : count - printed; }
+
+int source_line_flags(zek_disassembly_flags flags) {
+  return (flags & DIS_FILENAME) ? PRINT_SOURCE_LINES_FILENAME : 0;
+}
+
+// A source line with no instructions of its own.
+void print_source_line_alone(ui_out *uiout, symtab *st, int line, int psl_flags) {
+  ui_out_emit_tuple tuple(uiout, "src_and_asm_line");
+  print_source_lines(st, line, line + 1, psl_flags);
+  ui_out_emit_list list(uiout, "line_asm_insn");
+}
+
+// Source lines in line-number order, each followed by its instructions.
+void do_mixed_source_and_assembly_deprecated(zekarch *arch, ui_out *uiout, symtab *st,
+                                             uint64_t low, uint64_t high, int count,
+                                             zek_disassembly_flags flags) {
+  const linetable *lt = symtab_linetable(st);
+  zek_assert_as(st != nullptr && lt != nullptr,
+                "symtab != NULL && SYMTAB_LINETABLE (symtab) != NULL");
+  const int nlines = lt->nitems;
+  const linetable_entry *le = lt->item;
+  const int psl_flags = source_line_flags(flags);
+
+  std::vector<deprecated_line_entry> records;
+  int i = 0;
+  while (i < nlines - 1 && le[i].pc < low) ++i;
+  bool out_of_order = false;
+  for (; i < nlines - 1 && le[i].pc < high; ++i) {
+    if (le[i].line == le[i + 1].line && le[i].pc == le[i + 1].pc) continue;
+    if (le[i].line == 0) continue;
+    records.push_back({le[i].line, le[i].pc, le[i + 1].pc});
+    if (le[i].line > le[i + 1].line) out_of_order = true;
+  }
+  if (i == nlines - 1 && le[i].pc < high) {
+    symtab_and_line sal = source_line_at_pc(le[i].pc, 0);
+    records.push_back({le[i].line, le[i].pc, sal.end});
+  }
+  // A merge sort stays within the array even if hostile line numbers make
+  // this order inconsistent.
+  if (out_of_order)
+    std::stable_sort(records.begin(), records.end(),
+                     [](const deprecated_line_entry &a, const deprecated_line_entry &b) {
+                       if (a.line == 0 || b.line == 0)
+                         return a.start_pc != b.start_pc ? a.start_pc < b.start_pc
+                                                         : a.line < b.line;
+                       return a.line != b.line ? a.line < b.line : a.start_pc < b.start_pc;
+                     });
+
+  ui_out_emit_list asm_insns(uiout, "asm_insns");
+  std::optional<ui_out_emit_tuple> tuple;
+  std::optional<ui_out_emit_list> list;
+  int next_line = 0;
+  int printed = 0;
+  for (size_t k = 0; k < records.size(); ++k) {
+    const deprecated_line_entry &rec = records[k];
+    if (rec.line >= next_line) {
+      if (next_line != 0)
+        for (int line = next_line; line < rec.line; ++line)
+          print_source_line_alone(uiout, st, line, psl_flags);
+      tuple.emplace(uiout, "src_and_asm_line");
+      print_source_lines(st, rec.line, rec.line + 1, psl_flags);
+      next_line = rec.line == INT_MAX ? INT_MAX : rec.line + 1;
+      list.emplace(uiout, "line_asm_insn");
+    }
+    printed += dump_instructions(arch, uiout, rec.start_pc, rec.end_pc,
+                                 remaining_count(count, printed), flags, nullptr);
+    if (k + 1 == records.size() || records[k + 1].line > rec.line) {
+      list.reset();
+      tuple.reset();
+      uiout->output_text("\n");
+    }
+    if (count >= 0 && printed >= count) break;
+  }
+}
+
+// Instructions in address order, each run led by the source lines it
+// belongs to.
+void do_mixed_source_and_assembly(zekarch *arch, ui_out *uiout, symtab *main_symtab,
+                                  uint64_t low, uint64_t high, int count,
+                                  zek_disassembly_flags flags) {
+  const linetable *lt = symtab_linetable(main_symtab);
+  zek_assert_as(main_symtab != nullptr && lt != nullptr,
+                "symtab != NULL && SYMTAB_LINETABLE (symtab) != NULL");
+  const int psl_flags = source_line_flags(flags);
+
+  // The lines that have code in the range, ordered so that the nearest
+  // line with code below a given one is one lookup, however far apart
+  // hostile line numbers are.
+  std::set<std::pair<symtab *, int>> lines_with_code;
+  for (uint64_t pc = low; pc < high;) {
+    symtab_and_line sal = source_line_at_pc(pc, 0);
+    int length = instruction_length(arch, pc);
+    if (length <= 0) break;
+    pc += static_cast<uint64_t>(length);
+    if (sal.st) lines_with_code.insert({sal.st, sal.line});
+  }
+  const linetable_entry *first_le = nullptr;
+  {
+    int i = 0;
+    while (i < lt->nitems && lt->item[i].pc < low) ++i;
+    if (i < lt->nitems && lt->item[i].pc < high) first_le = &lt->item[i];
+  }
+
+  ui_out_emit_list asm_insns(uiout, "asm_insns");
+  std::optional<ui_out_emit_tuple> tuple_emitter;
+  std::optional<ui_out_emit_list> list_emitter;
+  symtab *last_symtab = nullptr;
+  int last_line = 0;
+  int printed = 0;
+  for (uint64_t pc = low; pc < high;) {
+    symtab_and_line sal = source_line_at_pc(pc, 0);
+    bool new_source_line = false;
+    int start_preceding = 0;
+    int end_preceding = 0;
+    if (sal.st != last_symtab) {
+      new_source_line = true;
+      if (last_line == 0 && first_le && first_le->line < sal.line) {
+        start_preceding = first_le->line;
+        end_preceding = sal.line;
+      }
+    } else if (sal.st != nullptr) {
+      if (sal.line > last_line + 1 && last_line != 0) {
+        // The lines just above this one back to the nearest with code.
+        int with_code = last_line;
+        auto it = lines_with_code.lower_bound({sal.st, sal.line});
+        if (it != lines_with_code.begin()) {
+          --it;
+          if (it->first == sal.st && it->second > last_line) with_code = it->second;
+        }
+        if (with_code < sal.line - 1) {
+          start_preceding = with_code + 1;
+          end_preceding = sal.line;
+        }
+      }
+      if (sal.line != last_line) new_source_line = true;
+    }
+
+    if (new_source_line) {
+      if (pc > low) uiout->output_text("\n");
+      if (tuple_emitter) {
+        zek_assert_as(list_emitter.has_value(), "list_emitter.has_value ()");
+        list_emitter.reset();
+        tuple_emitter.reset();
+      }
+      if (sal.st != last_symtab && !(flags & DIS_FILENAME)) {
+        const char *name = sal.st ? symtab_file_name(sal.st) : "unknown";
+        uiout->output_text(name ? name : "");
+        uiout->output_text(":\n");
+      }
+      if (start_preceding > 0 && end_preceding > 0) {
+        zek_assert_as(sal.st != nullptr, "sal.symtab != NULL");
+        for (int line = start_preceding; line < end_preceding; ++line)
+          print_source_line_alone(uiout, sal.st, line, psl_flags);
+      }
+      tuple_emitter.emplace(uiout, "src_and_asm_line");
+      if (sal.st)
+        print_source_lines(sal.st, sal.line, sal.line + 1, psl_flags);
+      else
+        uiout->output_text("--- no source info for this pc ---\n");
+      list_emitter.emplace(uiout, "line_asm_insn");
+    } else {
+      zek_assert_as(tuple_emitter.has_value(), "tuple_emitter.has_value ()");
+      zek_assert_as(list_emitter.has_value(), "list_emitter.has_value ()");
+    }
+
+    // An entry that ends at or before the pc (hostile line tables) counts as
+    // one without an end, so that the walk always moves on.
+    uint64_t end = sal.end > pc ? std::min(sal.end, high) : pc + 1;
+    uint64_t reached = pc;
+    printed += dump_instructions(arch, uiout, pc, end, remaining_count(count, printed), flags,
+                                 &reached);
+    if (reached <= pc) break;
+    pc = reached;
+    if (count >= 0 && printed >= count) break;
+    last_symtab = sal.st;
+    last_line = sal.line;
+  }
+  list_emitter.reset();
+  tuple_emitter.reset();
+}
+
+}  // namespace
+
 void disassemble_range(zekarch *arch, ui_out *uiout, zek_disassembly_flags flags, int count,
                        uint64_t low, uint64_t high) {
-  {
+  symtab *st = source_line_at_pc(low, 0).st;
+  const linetable *lt = symtab_linetable(st);
+  if (!(flags & (DIS_SOURCE | DIS_SOURCE_DEPRECATED)) || !lt || lt->nitems <= 0) {
     ui_out_emit_list list(uiout, "asm_insns");
     dump_instructions(arch, uiout, low, high, count, flags, nullptr);
+  } else if (flags & DIS_SOURCE) {
+    do_mixed_source_and_assembly(arch, uiout, st, low, high, count, flags);
+  } else {
+    do_mixed_source_and_assembly_deprecated(arch, uiout, st, low, high, count, flags);
   }
   flush_stream(zek_stdout);
 }

@@ -77,8 +77,7 @@ source_lines_range make_line_range(int line, bool forward) {
 }
 
 void print_line_range(symtab *st, source_lines_range range, int flags) {
-  if (!hooks().print_source_lines) raise_error("not supported");
-  int next = hooks().print_source_lines(st, range.first, range.stop, flags);
+  int next = print_source_lines(st, range.first, range.stop, flags);
   state().file = st;
   state().first_listed = range.first;
   state().line = next;
@@ -101,5 +100,19 @@ const char *symtab_full_path(symtab *st) {
   return hooks().full_path ? hooks().full_path(st) : nullptr;
 }
 const char *symtab_dirname(symtab *st) { return hooks().dirname ? hooks().dirname(st) : nullptr; }
+
+const linetable *symtab_linetable(symtab *st) {
+  return st && hooks().linetable_of ? hooks().linetable_of(st) : nullptr;
+}
+
+symtab_and_line source_line_at_pc(uint64_t pc, int notcurrent) {
+  if (hooks().line_at_pc) return hooks().line_at_pc(pc, notcurrent);
+  return find_line_at_pc_in_section(pc, nullptr, notcurrent);
+}
+
+int print_source_lines(symtab *st, int first, int stop, int flags) {
+  if (!hooks().print_source_lines) raise_error("not supported");
+  return hooks().print_source_lines(st, first, stop, flags);
+}
 
 void reset_listing_state() { state() = listing_state{}; }

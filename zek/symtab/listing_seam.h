@@ -6,9 +6,25 @@
 // symbol and location layers replace this file and keep the names.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "zek/symtab/symtab.h"
+
+// A file's line table: (line, address) items in address order; line 0
+// ends a sequence.
+struct linetable_entry {
+  int line;
+  uint64_t pc;
+};
+struct linetable {
+  int nitems;
+  const linetable_entry *item;
+};
+
+// Flags of print_source_lines: no error for a missing file, and the file
+// name before each line.
+enum print_source_lines_flag { PRINT_SOURCE_LINES_NOERROR = 1, PRINT_SOURCE_LINES_FILENAME = 2 };
 
 // The lines [first, stop) of a source file.
 struct source_lines_range {
@@ -27,10 +43,14 @@ struct listing_seam_hooks {
   void (*select_default_source)() = nullptr;
   // Prints [first, stop); the line after the last one printed.
   int (*print_source_lines)(symtab *st, int first, int stop, int flags) = nullptr;
+  // The name as the "filename-display" setting shows it.
   const char *(*file_name)(symtab *st) = nullptr;
   const char *(*full_path)(symtab *st) = nullptr;
   // The compilation directory of the file's unit, or null.
   const char *(*dirname)(symtab *st) = nullptr;
+  const linetable *(*linetable_of)(symtab *st) = nullptr;
+  // The line-table entry of the pc (file, line, start and end).
+  symtab_and_line (*line_at_pc)(uint64_t pc, int notcurrent) = nullptr;
 };
 listing_seam_hooks set_listing_seam_hooks(const listing_seam_hooks &hooks);
 
@@ -55,5 +75,11 @@ std::vector<symtab_and_line> decode_list_location(const char **text, symtab *def
 const char *symtab_file_name(symtab *st);
 const char *symtab_full_path(symtab *st);
 const char *symtab_dirname(symtab *st);
+const linetable *symtab_linetable(symtab *st);
+// The line-table entry of the pc; with NOTCURRENT, that of pc - 1.
+symtab_and_line source_line_at_pc(uint64_t pc, int notcurrent);
+// Prints [first, stop) of the file without moving the listing state; the
+// line after the last one printed.
+int print_source_lines(symtab *st, int first, int stop, int flags);
 // Forgets the listing state (tests, new symbol files).
 void reset_listing_state();

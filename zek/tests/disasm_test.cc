@@ -392,3 +392,119 @@ TEST(EditorCommandLine, QuotesEveryQuote) {
 
 }  // namespace
 }  // namespace zektest
+
+namespace zektest {
+namespace {
+
+// Source lines over one file: a brace line 3 shares its address with line
+// 5, line 9's code sits between two runs of line 6, and line 0 ends the
+// sequence at 0x1018.
+const linetable_entry mixed_items[] = {{3, 0x1000}, {5, 0x1000}, {6, 0x1008},
+                                       {9, 0x100c}, {6, 0x1010}, {0, 0x1018}};
+const linetable mixed_table{6, mixed_items};
+bool hostile_ends = false;
+
+symtab_and_line mixed_line_at(uint64_t pc, int) {
+  symtab_and_line sal;
+  for (int i = 0; i < mixed_table.nitems; ++i) {
+    const linetable_entry &e = mixed_items[i];
+    bool last_at = i + 1 == mixed_table.nitems || mixed_items[i + 1].pc > pc;
+    if (e.pc <= pc && last_at) {
+      if (e.line == 0) return sal;
+      sal.st = fake_file();
+      sal.line = e.line;
+      sal.pc = e.pc;
+      // A hostile table: every entry ends where it starts.
+      sal.end = hostile_ends ? pc : i + 1 < mixed_table.nitems ? mixed_items[i + 1].pc : 0;
+      return sal;
+    }
+  }
+  return sal;
+}
+
+class MixedListing : public DisasmTest {
+ protected:
+  void SetUp() override {
+    DisasmTest::SetUp();
+    hostile_ends = false;
+    listing_seam_hooks hooks;
+    hooks.linetable_of = [](symtab *) { return &mixed_table; };
+    hooks.line_at_pc = mixed_line_at;
+    hooks.file_name = [](symtab *) { return "src.c"; };
+    hooks.print_source_lines = [](symtab *, int first, int stop, int flags) {
+      for (int line = first; line < stop; ++line)
+        stdout_printf_paged("%sL%d\n", (flags & PRINT_SOURCE_LINES_FILENAME) ? "src.c:" : "",
+                            line);
+      return stop;
+    };
+    old_ = set_listing_seam_hooks(hooks);
+  }
+  void TearDown() override {
+    set_listing_seam_hooks(old_);
+    DisasmTest::TearDown();
+  }
+  listing_seam_hooks old_;
+};
+
+const char address_order[] =
+    "src.c:\n"
+    "L3\nL4\nL5\n"
+    "   0x00001000 <fn+0>:\tsave  %sp, -104, %sp\n"
+    "   0x00001004 <fn+4>:\tcall  0x1010 <helper>\n"
+    "\nL6\n"
+    "   0x00001008 <fn+8>:\tnop \n"
+    "\nL7\nL8\nL9\n"
+    "   0x0000100c <fn+12>:\trestore \n"
+    "\nL6\n"
+    "   0x00001010 <helper+0>:\tretl \n"
+    "   0x00001014 <helper+4>:\tnop \n";
+
+TEST_F(MixedListing, AddressOrder) {
+  EXPECT_EQ(run("disassemble /s 0x1000,0x1018"),
+            std::string("Dump of assembler code from 0x1000 to 0x1018:\n") + address_order +
+                "End of assembler dump.\n");
+  // Both source flags: the address order wins.
+  out_.clear();
+  disassemble_range(arch_.get(), current_uiout, DIS_SOURCE | DIS_SOURCE_DEPRECATED, -1, 0x1000,
+                    0x1018);
+  EXPECT_EQ(out_.string(), address_order);
+}
+
+TEST_F(MixedListing, SourceOrder) {
+  EXPECT_EQ(run("disassemble /m 0x1000,0x1018"),
+            "Dump of assembler code from 0x1000 to 0x1018:\n"
+            "L3\n\n"
+            "L4\nL5\n"
+            "   0x00001000 <fn+0>:\tsave  %sp, -104, %sp\n"
+            "   0x00001004 <fn+4>:\tcall  0x1010 <helper>\n"
+            "\nL6\n"
+            "   0x00001008 <fn+8>:\tnop \n"
+            "   0x00001010 <helper+0>:\tretl \n"
+            "   0x00001014 <helper+4>:\tnop \n"
+            "\nL7\nL8\nL9\n"
+            "   0x0000100c <fn+12>:\trestore \n"
+            "\n"
+            "End of assembler dump.\n");
+}
+
+TEST_F(MixedListing, CountAndFileNames) {
+  disassemble_range(arch_.get(), current_uiout, DIS_SOURCE | DIS_FILENAME | DIS_OMIT_PC, 1,
+                    0x1000, 0x1018);
+  EXPECT_EQ(out_.string(),
+            "src.c:L3\nsrc.c:L4\nsrc.c:L5\n0x00001000 <fn+0>:\tsave  %sp, -104, %sp\n");
+  out_.clear();
+  disassemble_range(arch_.get(), current_uiout, DIS_SOURCE_DEPRECATED, 0, 0x1000, 0x1018);
+  EXPECT_EQ(out_.string(), "L3\n\n");
+}
+
+// Entries that end where they start still move the listing on, one
+// instruction at a time.
+TEST_F(MixedListing, EntriesWithoutLengthEnd) {
+  hostile_ends = true;
+  disassemble_range(arch_.get(), current_uiout, DIS_SOURCE | DIS_OMIT_PC, -1, 0x1008, 0x1010);
+  EXPECT_EQ(out_.string(),
+            "src.c:\nL6\n0x00001008 <fn+8>:\tnop \n\nL7\nL8\nL9\n0x0000100c <fn+12>:\trestore \n");
+}
+
+}  // namespace
+}  // namespace zektest
