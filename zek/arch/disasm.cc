@@ -141,15 +141,23 @@ int zek_pretty_print_disassembler::pretty_print_insn(const disasm_insn &insn,
     m_insn_stream.clear();
     size = m_di.print_insn(pc);
     if (flags & DIS_RAW_INSN) {
-      // The bytes as memory holds them, read again one by one.
-      m_opcode_stream.clear();
-      const char *separator = "";
-      for (int i = 0; i < size; ++i) {
-        uint8_t byte;
-        read_code_or_error(pc + static_cast<uint64_t>(i), &byte, 1);
-        printf_paged(&m_opcode_stream, "%s%02x", separator, byte);
-        separator = " ";
+      // The bytes as memory holds them, "%02x" each, blank-separated,
+      // formatted in one piece.
+      static const char hex[] = "0123456789abcdef";
+      uint8_t bytes[16];
+      std::string text;
+      for (int done = 0; done < size;) {
+        int chunk = std::min(size - done, static_cast<int>(sizeof bytes));
+        read_code_or_error(pc + static_cast<uint64_t>(done), bytes, static_cast<size_t>(chunk));
+        for (int i = 0; i < chunk; ++i) {
+          if (!text.empty()) text += ' ';
+          text += hex[bytes[i] >> 4];
+          text += hex[bytes[i] & 15];
+        }
+        done += chunk;
       }
+      m_opcode_stream.clear();
+      m_opcode_stream.write_string(text.c_str());
       m_uiout->stream_field("opcodes", m_opcode_stream);
       m_uiout->output_text("\t");
     }
