@@ -5,6 +5,7 @@
 
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -287,8 +288,8 @@ TEST_F(DisasmOptions, ShowListsTheTable) {
 // A fake source listing: one file of 100 lines whose name holds shell
 // syntax, and list-mode locations that are line numbers.
 symtab *fake_file() { return reinterpret_cast<symtab *>(0x10); }
+symtab *other_file() { return reinterpret_cast<symtab *>(0x20); }
 std::string fake_path;
-std::vector<std::string> printed_ranges;
 
 class ListingTest : public DisasmTest {
  protected:
@@ -299,28 +300,17 @@ class ListingTest : public DisasmTest {
             ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(dir_);
     fake_path = dir_.string() + "/src;touch " + (dir_ / "marker").string() + ";'x'.c";
-    printed_ranges.clear();
     listing_seam_hooks hooks;
     hooks.symbols_loaded = [] { return true; };
     hooks.select_default_source = [] { set_current_source_position(fake_file(), 50); };
-    hooks.decode_list_location = [](const char **text, symtab *, int) {
-      std::vector<symtab_and_line> result;
-      char *end = nullptr;
-      long line = std::strtol(*text, &end, 10);
-      if (end == *text) return result;
-      *text = end;
-      symtab_and_line sal;
-      sal.st = fake_file();
-      sal.line = static_cast<int>(line);
-      result.push_back(sal);
-      return result;
-    };
-    hooks.print_source_lines = [](symtab *, int first, int stop, int) {
+    hooks.decode_list_location = decode;
+    hooks.print_source_lines = [](symtab *st, int first, int stop, int) {
       int last = std::min(stop, 101);
-      printed_ranges.push_back(std::to_string(first) + "-" + std::to_string(last - 1));
+      stdout_printf_paged("[%s%d-%d]", st == fake_file() ? "" : "b.c:", first, last - 1);
       return last;
     };
-    hooks.file_name = [](symtab *) { return "src.c"; };
+    hooks.file_name = [](symtab *st) { return st == fake_file() ? "src.c" : "b.c"; };
+    hooks.dirname = [](symtab *st) { return st == fake_file() ? nullptr : "/d"; };
     hooks.full_path = [](symtab *) { return fake_path.c_str(); };
     old_ = set_listing_seam_hooks(hooks);
     reset_listing_state();
@@ -331,11 +321,42 @@ class ListingTest : public DisasmTest {
     std::filesystem::remove_all(dir_);
     DisasmTest::TearDown();
   }
-  std::string listed(const char *command) {
-    printed_ranges.clear();
-    std::string out = run(command);
-    for (const std::string &r : printed_ranges) out += "[" + r + "]";
-    return out;
+  std::string listed(const char *command) { return run(command); }
+
+  // Line numbers, and a few named places: "two" is a function in each of
+  // two files, "dup" one place found twice and once without a file, "*N"
+  // an address on line 7 of src.c below 0x3000 and in no file above.
+  static std::vector<symtab_and_line> decode(const char **text, symtab *, int) {
+    static symbol f_sym, g_sym;
+    f_sym.linkage_name = "f";
+    g_sym.linkage_name = "g";
+    auto at = [](symtab *st, int line, symbol *sym = nullptr, uint64_t pc = 0) {
+      symtab_and_line sal;
+      sal.st = st;
+      sal.line = line;
+      sal.sym = sym;
+      sal.pc = pc;
+      return sal;
+    };
+    auto word = [text](const char *w) {
+      size_t n = std::strlen(w);
+      if (std::strncmp(*text, w, n) != 0) return false;
+      *text += n;
+      return true;
+    };
+    if (word("two")) return {at(other_file(), 30, &g_sym), at(fake_file(), 20, &f_sym)};
+    if (word("dup")) return {at(fake_file(), 40), at(nullptr, 3), at(fake_file(), 40)};
+    if (**text == '*') {
+      char *end = nullptr;
+      uint64_t pc = std::strtoull(*text + 1, &end, 0);
+      *text = end;
+      return {at(pc < 0x3000 ? fake_file() : nullptr, 7, nullptr, pc)};
+    }
+    char *end = nullptr;
+    long line = std::strtol(*text, &end, 10);
+    if (end == *text) return {};
+    *text = end;
+    return {at(fake_file(), static_cast<int>(line))};
   }
   std::filesystem::path dir_;
   listing_seam_hooks old_;
@@ -360,6 +381,44 @@ TEST_F(ListingTest, RangesFollowTheListingState) {
   EXPECT_EQ(listed("list -"), "[49-49]");
   set_list_size_value(10);
 }
+
+struct list_case {
+  const char *name;
+  const char *command;
+  const char *output;
+};
+
+class ListForms : public ListingTest, public ::testing::WithParamInterface<list_case> {};
+
+TEST_P(ListForms, Output) { EXPECT_EQ(run(GetParam().command), GetParam().output); }
+
+const list_case list_cases[] = {
+    // Sorted by directory (none first), each listing led by its place.
+    {"TwoFiles", "list two",
+     "file: \"src.c\", line number: 20, symbol: \"f\"\n[15-24]"
+     "file: \"b.c\", line number: 30, symbol: \"g\"\n[b.c:25-34]"},
+    {"AmbiguousFirst", "list two,40",
+     "Specified first line 'two' is ambiguous:\n"
+     "file: \"src.c\", line number: 20, symbol: \"f\"\n"
+     "file: \"b.c\", line number: 30, symbol: \"g\"\n"},
+    {"AmbiguousLast", "list 5,two",
+     "Specified last line 'two' is ambiguous:\n"
+     "file: \"src.c\", line number: 20, symbol: \"f\"\n"
+     "file: \"b.c\", line number: 30, symbol: \"g\"\n"},
+    {"DuplicatesOnce", "list dup", "[35-44]"},
+    {"Address", "list *0x1000", "0x1000 is at src.c:7.\n[2-11]"},
+    {"AddressWithoutFile", "list *0x3000", ""},
+    {"NothingFound", "list nosuch", ""},
+    {"JunkAfterEnd", "list 5,8 x", "error: Junk at end of line specification."},
+    {"EditAmbiguous", "edit two",
+     "Specified line is ambiguous:\n"
+     "file: \"src.c\", line number: 20, symbol: \"f\"\n"
+     "file: \"b.c\", line number: 30, symbol: \"g\"\n"},
+    {"EditJunk", "edit 5 x", "error: Junk at end of line specification."},
+};
+
+INSTANTIATE_TEST_SUITE_P(Locations, ListForms, ::testing::ValuesIn(list_cases),
+                         [](const auto &p) { return std::string(p.param.name); });
 
 // The file name comes from the program's debug information: none of its
 // characters may reach the shell unquoted.
