@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdarg>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
@@ -38,10 +39,31 @@ static const char zek_source_file[] = "zek/disasm";
 
 namespace {
 
-// The printer's output: its formats are plain, so they skip the
-// output-builder extensions.
+// The printer's output: many short plain pieces per instruction, so they
+// are formatted on the stack and skip the output-builder extensions.
 int printf_to_stream(void *stream, const char *format, ...) {
+  char piece[128];
   va_list args;
+  va_start(args, format);
+  int length;
+  // Names and registers, the most frequent pieces, need no formatting.
+  if (std::strcmp(format, "%s") == 0 || std::strcmp(format, "%%%s") == 0) {
+    const char *text = va_arg(args, const char *);
+    bool percent = format[1] == '%';
+    size_t n = std::strlen(text);
+    length = static_cast<int>(n + percent);
+    if (n + percent < sizeof piece) {
+      piece[0] = '%';
+      std::memcpy(piece + percent, text, n + 1);
+    }
+  } else {
+    length = std::vsnprintf(piece, sizeof piece, format, args);
+  }
+  va_end(args);
+  if (length >= 0 && static_cast<size_t>(length) < sizeof piece) {
+    puts_paged(piece, static_cast<ui_file *>(stream));
+    return 0;
+  }
   va_start(args, format);
   vprintf_maybe_paged(static_cast<ui_file *>(stream), format, args, true, false);
   va_end(args);
