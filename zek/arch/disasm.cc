@@ -394,13 +394,19 @@ void print_source_line_alone(ui_out *uiout, symtab *st, int line, int psl_flags)
   ui_out_emit_list list(uiout, "line_asm_insn");
 }
 
+// The line table the source listings walk; the caller found one.
+const linetable *listing_linetable(symtab *st) {
+  const linetable *lt = symtab_linetable(st);
+  zek_assert_as(st != nullptr && lt != nullptr,
+                "symtab != NULL && SYMTAB_LINETABLE (symtab) != NULL");
+  return lt;
+}
+
 // Source lines in line-number order, each followed by its instructions.
 void do_mixed_source_and_assembly_deprecated(zekarch *arch, ui_out *uiout, symtab *st,
                                              uint64_t low, uint64_t high, int count,
                                              zek_disassembly_flags flags) {
-  const linetable *lt = symtab_linetable(st);
-  zek_assert_as(st != nullptr && lt != nullptr,
-                "symtab != NULL && SYMTAB_LINETABLE (symtab) != NULL");
+  const linetable *lt = listing_linetable(st);
   const int nlines = lt->nitems;
   const linetable_entry *le = lt->item;
   const int psl_flags = source_line_flags(flags);
@@ -462,9 +468,7 @@ void do_mixed_source_and_assembly_deprecated(zekarch *arch, ui_out *uiout, symta
 void do_mixed_source_and_assembly(zekarch *arch, ui_out *uiout, symtab *main_symtab,
                                   uint64_t low, uint64_t high, int count,
                                   zek_disassembly_flags flags) {
-  const linetable *lt = symtab_linetable(main_symtab);
-  zek_assert_as(main_symtab != nullptr && lt != nullptr,
-                "symtab != NULL && SYMTAB_LINETABLE (symtab) != NULL");
+  const linetable *lt = listing_linetable(main_symtab);
   const int psl_flags = source_line_flags(flags);
 
   // The lines that have code in the range, ordered so that the nearest

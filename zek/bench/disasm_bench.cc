@@ -7,11 +7,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <random>
 #include <vector>
 
-#include "opcodes/sparc_dis.h"
-#include "opcodes/sparc_opcodes.h"
+#include "opcodes/bench/random_words.h"
 #include "zek/arch/arch.h"
 #include "zek/arch/disasm.h"
 #include "zek/cli/cli_out.h"
@@ -47,21 +45,6 @@ class counting_file : public ui_file {
   size_t bytes = 0;
 };
 
-std::vector<uint8_t> make_words(size_t count) {
-  std::vector<const sparc_opcode_entry *> rows;
-  for (int i = 0; i < sparc_num_opcodes; ++i)
-    if (sparc_opcodes[i].arch_mask & sparc_mach_arch_masks[1]) rows.push_back(&sparc_opcodes[i]);
-  std::mt19937 random(12345);
-  std::vector<uint8_t> bytes;
-  for (size_t i = 0; i < count; ++i) {
-    const sparc_opcode_entry *row = rows[random() % rows.size()];
-    uint32_t w = (static_cast<uint32_t>(random()) & ~static_cast<uint32_t>(row->zero_bits)) |
-                 static_cast<uint32_t>(row->match_bits);
-    bytes.insert(bytes.end(), {uint8_t(w >> 24), uint8_t(w >> 16), uint8_t(w >> 8), uint8_t(w)});
-  }
-  return bytes;
-}
-
 template <typename F>
 double minsns_per_second(size_t count, int rounds, F &&f) {
   auto start = std::chrono::steady_clock::now();
@@ -85,7 +68,7 @@ int main(int argc, char **argv) {
   set_screen_dimensions(UNLIMITED_SIZE, UNLIMITED_SIZE);
 
   auto arch = zekarch_create_sparc32();
-  image_target memory(make_words(count));
+  image_target memory(sparc_random_words(count, 1));
   scoped_top_target top(&memory);
   const uint64_t end = base + 4 * count;
 
