@@ -120,9 +120,7 @@ int zek_disassembler::print_insn(uint64_t addr, int *delay_slots) {
 }
 
 zek_pretty_print_disassembler::zek_pretty_print_disassembler(zekarch *arch, ui_out *uiout)
-    : m_uiout(uiout),
-      m_insn_stream(uiout->supports_style_escapes()),
-      m_di(arch, &m_insn_stream) {}
+    : m_uiout(uiout), m_insn_stream(uiout->supports_style_escapes()), m_di(arch, &m_insn_stream) {}
 
 int zek_pretty_print_disassembler::pretty_print_insn(const disasm_insn &insn,
                                                      zek_disassembly_flags flags) {
@@ -198,8 +196,7 @@ int instruction_length(zekarch *arch, uint64_t addr) {
   return print_one_instruction(arch, addr, &null_stream, nullptr);
 }
 
-int buffered_instruction_length(zekarch *arch, const uint8_t *insn, int max_len,
-                                uint64_t addr) {
+int buffered_instruction_length(zekarch *arch, const uint8_t *insn, int max_len, uint64_t addr) {
   zek_disassembler di(arch, &null_stream, read_from_buffer);
   disassemble_info *info = di.info();
   info->buffer = insn;
@@ -403,8 +400,8 @@ const linetable *listing_linetable(symtab *st) {
 }
 
 // Source lines in line-number order, each followed by its instructions.
-void do_mixed_source_and_assembly_deprecated(zekarch *arch, ui_out *uiout, symtab *st,
-                                             uint64_t low, uint64_t high, int count,
+void do_mixed_source_and_assembly_deprecated(zekarch *arch, ui_out *uiout, symtab *st, uint64_t low,
+                                             uint64_t high, int count,
                                              zek_disassembly_flags flags) {
   const linetable *lt = listing_linetable(st);
   const int nlines = lt->nitems;
@@ -465,9 +462,8 @@ void do_mixed_source_and_assembly_deprecated(zekarch *arch, ui_out *uiout, symta
 
 // Instructions in address order, each run led by the source lines it
 // belongs to.
-void do_mixed_source_and_assembly(zekarch *arch, ui_out *uiout, symtab *main_symtab,
-                                  uint64_t low, uint64_t high, int count,
-                                  zek_disassembly_flags flags) {
+void do_mixed_source_and_assembly(zekarch *arch, ui_out *uiout, symtab *main_symtab, uint64_t low,
+                                  uint64_t high, int count, zek_disassembly_flags flags) {
   const linetable *lt = listing_linetable(main_symtab);
   const int psl_flags = source_line_flags(flags);
 
@@ -555,8 +551,8 @@ void do_mixed_source_and_assembly(zekarch *arch, ui_out *uiout, symtab *main_sym
     // one without an end, so that the walk always moves on.
     uint64_t end = sal.end > pc ? std::min(sal.end, high) : pc + 1;
     uint64_t reached = pc;
-    printed += dump_instructions(arch, uiout, pc, end, remaining_count(count, printed), flags,
-                                 &reached);
+    printed +=
+        dump_instructions(arch, uiout, pc, end, remaining_count(count, printed), flags, &reached);
     if (reached <= pc) break;
     pc = reached;
     if (count >= 0 && printed >= count) break;

@@ -79,9 +79,8 @@ int main(int argc, char **argv) {
       print_one_instruction(arch.get(), a, &text, nullptr);
     }
   });
-  double lines = minsns_per_second(count, rounds, [&] {
-    dump_instructions(arch.get(), &builder, base, end, -1, 0, nullptr);
-  });
+  double lines = minsns_per_second(
+      count, rounds, [&] { dump_instructions(arch.get(), &builder, base, end, -1, 0, nullptr); });
   double raw = minsns_per_second(count, rounds, [&] {
     dump_instructions(arch.get(), &builder, base, end, -1, DIS_RAW_INSN, nullptr);
   });

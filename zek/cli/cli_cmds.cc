@@ -849,17 +849,17 @@ void _initialize_cli_cmds() {
   set_command_completer_brkchars(pipe_cmd, pipe_command_completer);
   add_alias_cmd("|", pipe_cmd, class_support, 0, &cmdlist);
 
-  cmd_list_element *list_cmd = add_command(
-      "list", class_files, list_command,
-      "List specified function or line.\n"
-      "Usage: list [LOCATION [, LOCATION]]\n"
-      "Without argument, the lines after (or around) the last listing; \"list -\"\n"
-      "gives the lines before it.  One LOCATION lists the lines around it; two\n"
-      "separated by a comma list from the first to the second, and an empty one\n"
-      "stands for a listing's length away from the other.  LOCATION is a line,\n"
-      "FILE:LINE, a function, FILE:FUNCTION or *ADDRESS.  The number of lines is\n"
-      "the \"listsize\" setting.",
-      &cmdlist);
+  cmd_list_element *list_cmd =
+      add_command("list", class_files, list_command,
+                  "List specified function or line.\n"
+                  "Usage: list [LOCATION [, LOCATION]]\n"
+                  "Without argument, the lines after (or around) the last listing; \"list -\"\n"
+                  "gives the lines before it.  One LOCATION lists the lines around it; two\n"
+                  "separated by a comma list from the first to the second, and an empty one\n"
+                  "stands for a listing's length away from the other.  LOCATION is a line,\n"
+                  "FILE:LINE, a function, FILE:FUNCTION or *ADDRESS.  The number of lines is\n"
+                  "the \"listsize\" setting.",
+                  &cmdlist);
   add_alias_cmd("l", list_cmd, class_files, 1, &cmdlist);
   if (dbx_commands) add_alias_cmd("file", list_cmd, class_files, 1, &cmdlist);
 

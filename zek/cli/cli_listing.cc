@@ -37,9 +37,7 @@ const char *address_text(zekarch *arch, uint64_t addr) {
   return target_address_string(zekarch_addr_bit(arch), addr);
 }
 
-int null_safe_compare(const char *a, const char *b) {
-  return std::strcmp(a ? a : "", b ? b : "");
-}
+int null_safe_compare(const char *a, const char *b) { return std::strcmp(a ? a : "", b ? b : ""); }
 
 // The function around a pc: its name, its range and its block.  Full
 // symbols first, else a minimal symbol with a known size.
@@ -193,8 +191,8 @@ void list_command(const char *arg, int from_tty) {
       if (empty_begin) raise_error("Two empty args do not say what lines to list.");
     } else {
       const char *second = p;
-      std::vector<symtab_and_line> sals_end = empty_begin ? decode_filtered(&p, nullptr, 0)
-                                                          : decode_filtered(&p, sal.st, sal.line);
+      std::vector<symtab_and_line> sals_end =
+          empty_begin ? decode_filtered(&p, nullptr, 0) : decode_filtered(&p, sal.st, sal.line);
       if (sals_end.empty()) return;
       if (sals_end.size() > 1) {
         print_ambiguous_locations(sals_end, "Specified last line '%s' is ambiguous:\n", second);
@@ -280,7 +278,8 @@ void print_disassembly_range(zekarch *arch, const char *name, uint64_t low, uint
   stdout_printf_paged("Dump of assembler code ");
   if (name) stdout_printf_paged("for function %s:\n", name);
   // Blocks are one contiguous range here.
-  if (!name) stdout_printf_paged("from %s to %s:\n", address_text(arch, low), address_text(arch, high));
+  if (!name)
+    stdout_printf_paged("from %s to %s:\n", address_text(arch, low), address_text(arch, high));
   disassemble_range(arch, current_uiout, flags, -1, low, high);
   stdout_printf_paged("End of assembler dump.\n");
 }
@@ -312,7 +311,8 @@ void disassemble_command(const char *arg, int) {
   const char *p = arg ? arg : "";
   if (*p == '/') {
     ++p;
-    if (*p == '\0' || std::isspace(static_cast<unsigned char>(*p))) raise_error("Missing modifier.");
+    if (*p == '\0' || std::isspace(static_cast<unsigned char>(*p)))
+      raise_error("Missing modifier.");
     for (; *p && !std::isspace(static_cast<unsigned char>(*p)); ++p) {
       switch (*p) {
         case 'm':

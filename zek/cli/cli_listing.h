@@ -19,8 +19,8 @@ void disassemble_command(const char *arg, int from_tty);
 void filter_location_results(std::vector<symtab_and_line> &results);
 int compare_source_locations(const symtab_and_line &a, const symtab_and_line &b);
 void print_location_line(const symtab_and_line &result);
-void print_ambiguous_locations(const std::vector<symtab_and_line> &results, const char *format,
-                               ...) ZEK_PRINTF(2, 3);
+void print_ambiguous_locations(const std::vector<symtab_and_line> &results, const char *format, ...)
+    ZEK_PRINTF(2, 3);
 void print_disassembly_range(zekarch *arch, const char *name, uint64_t low, uint64_t high,
                              const block *blk, zek_disassembly_flags flags);
 

@@ -17,6 +17,7 @@
 #include "zek/cli/cli_decode.h"
 #include "zek/cli/cli_listing.h"
 #include "zek/cli/cli_out.h"
+#include "zek/cli/completer.h"
 #include "zek/cli/cli_style.h"
 #include "zek/support/pager.h"
 #include "zek/symtab/listing_seam.h"
@@ -105,52 +106,44 @@ class DisasmListing : public DisasmTest, public ::testing::WithParamInterface<li
 TEST_P(DisasmListing, Output) { EXPECT_EQ(run(GetParam().command), GetParam().output); }
 
 const listing_case listing_cases[] = {
-    {"Range",
-     "disassemble 0x1000,+16",
+    {"Range", "disassemble 0x1000,+16",
      "Dump of assembler code from 0x1000 to 0x1010:\n"
      "   0x00001000 <fn+0>:\tsave  %sp, -104, %sp\n"
      "   0x00001004 <fn+4>:\tcall  0x1010 <helper>\n"
      "   0x00001008 <fn+8>:\tnop \n"
      "   0x0000100c <fn+12>:\trestore \n"
      "End of assembler dump.\n"},
-    {"RawBytes",
-     "disassemble /r 0x1000,0x1008",
+    {"RawBytes", "disassemble /r 0x1000,0x1008",
      "Dump of assembler code from 0x1000 to 0x1008:\n"
      "   0x00001000 <fn+0>:\t9d e3 bf 98\tsave  %sp, -104, %sp\n"
      "   0x00001004 <fn+4>:\t40 00 00 03\tcall  0x1010 <helper>\n"
      "End of assembler dump.\n"},
     // A function: its name in the heading, not on each line.
-    {"Function",
-     "disassemble 0x1014",
+    {"Function", "disassemble 0x1014",
      "Dump of assembler code for function helper:\n"
      "   0x00001010 <+0>:\tretl \n"
      "   0x00001014 <+4>:\tnop \n"
      "End of assembler dump.\n"},
-    {"NoSymbol",
-     "disassemble 0x2000,+4",
+    {"NoSymbol", "disassemble 0x2000,+4",
      "Dump of assembler code from 0x2000 to 0x2004:\n"
      "   0x00002000:\tnop \n"
      "End of assembler dump.\n"},
     // An end below the start lists nothing; an instruction that straddles
     // the end is still listed whole.
-    {"EmptyRange",
-     "disassemble 0x1008,0x1000",
+    {"EmptyRange", "disassemble 0x1008,0x1000",
      "Dump of assembler code from 0x1008 to 0x1000:\nEnd of assembler dump.\n"},
-    {"Straddling",
-     "disassemble 0x1000,+1",
+    {"Straddling", "disassemble 0x1000,+1",
      "Dump of assembler code from 0x1000 to 0x1001:\n"
      "   0x00001000 <fn+0>:\tsave  %sp, -104, %sp\n"
      "End of assembler dump.\n"},
     // The listing stops at the first byte the printer cannot read.
-    {"Unreadable",
-     "disassemble 0x1014,+8",
+    {"Unreadable", "disassemble 0x1014,+8",
      "Dump of assembler code from 0x1014 to 0x101c:\n"
      "   0x00001014 <helper+4>:\tnop \n"
      "   0x00001018 <helper+8>:\terror: Cannot access memory at address 0x1018"},
     {"NoFunction", "disassemble 0x3000", "error: No function contains specified address."},
     {"BothSourceModifiers", "disassemble /sm 0x1000", "error: Cannot specify both /m and /s."},
-    {"RawAndSource",
-     "disassemble /rs 0x2000,+4",
+    {"RawAndSource", "disassemble /rs 0x2000,+4",
      "Dump of assembler code from 0x2000 to 0x2004:\n"
      "   0x00002000:\t01 00 00 00\tnop \n"
      "End of assembler dump.\n"},
@@ -190,11 +183,11 @@ TEST_F(DisasmTest, CountLimitsTheInstructions) {
   EXPECT_EQ(dump_instructions(arch_.get(), current_uiout, 0x1000, 0x1010, 0, 0, &end), 0);
   EXPECT_EQ(end, 0x1000u);
   EXPECT_EQ(out_.string(), "");
-  EXPECT_EQ(dump_instructions(arch_.get(), current_uiout, 0x1000, 0x1010, 2, DIS_OMIT_PC, &end),
-            2);
+  EXPECT_EQ(dump_instructions(arch_.get(), current_uiout, 0x1000, 0x1010, 2, DIS_OMIT_PC, &end), 2);
   EXPECT_EQ(end, 0x1008u);
-  EXPECT_EQ(out_.string(),
-            "0x00001000 <fn+0>:\tsave  %sp, -104, %sp\n0x00001004 <fn+4>:\tcall  0x1010 <helper>\n");
+  EXPECT_EQ(
+      out_.string(),
+      "0x00001000 <fn+0>:\tsave  %sp, -104, %sp\n0x00001004 <fn+4>:\tcall  0x1010 <helper>\n");
 }
 
 TEST_F(DisasmTest, ExamineInstructions) {
@@ -253,8 +246,7 @@ TEST_F(DisasmOptions, AnInvalidOptionKeepsTheOldOnes) {
   for (const char *bad : {"alpha,width=12", "alph", "beta,gamma"}) {
     err_.clear();
     set_disassembler_options(bad);
-    EXPECT_NE(err_.string().find("Invalid disassembler option value: '"), std::string::npos)
-        << bad;
+    EXPECT_NE(err_.string().find("Invalid disassembler option value: '"), std::string::npos) << bad;
     EXPECT_STREQ(current_disassembler_options(arch_for_options_), "beta");
   }
   err_.clear();
@@ -281,6 +273,24 @@ TEST_F(DisasmOptions, ShowListsTheTable) {
             "  width=SIZE  Word width.\n"
             "\n  For the options above, the following values are supported for \"SIZE\":\n"
             "    8 16\n");
+  clear_command_list(&setlist);
+  clear_command_list(&showlist);
+}
+
+// Only the option after the last comma is completed, against the names.
+TEST_F(DisasmOptions, CompletesTheLastOption) {
+  add_prefix_command("set", class_status, no_op_command_handler, "Set.", &setlist, "set ", 0,
+                     &cmdlist);
+  _initialize_disasm();
+  auto first = [](const char *line) {
+    const char *word = nullptr;
+    int quote = 0;
+    completion_result r = complete_command_line(line, &word, &quote);
+    return r.match_list && r.number_matches == 1 ? std::string(r.match_list[0]) : std::string();
+  };
+  EXPECT_EQ(first("set disassembler-options alpha, b"), "beta");
+  EXPECT_EQ(first("set disassembler-options beta,w"), "width=");
+  EXPECT_EQ(first("set disassembler-options x"), "");
   clear_command_list(&setlist);
   clear_command_list(&showlist);
 }
@@ -425,8 +435,7 @@ INSTANTIATE_TEST_SUITE_P(Locations, ListForms, ::testing::ValuesIn(list_cases),
 TEST_F(ListingTest, EditQuotesTheFileNameForTheShell) {
   ::setenv("EDITOR", "true", 1);
   EXPECT_EQ(run("edit 12"), "");
-  EXPECT_EQ(value_to_longest(internalvar_value(nullptr, lookup_internalvar("_shell_exitcode"))),
-            0);
+  EXPECT_EQ(value_to_longest(internalvar_value(nullptr, lookup_internalvar("_shell_exitcode"))), 0);
   EXPECT_FALSE(std::filesystem::exists(dir_ / "marker"));
   // The editor gets the line and the name as one word.
   ::setenv("EDITOR", ("printf '%s|' >" + (dir_ / "args").string()).c_str(), 1);
@@ -492,8 +501,7 @@ class MixedListing : public DisasmTest {
     hooks.file_name = [](symtab *) { return "src.c"; };
     hooks.print_source_lines = [](symtab *, int first, int stop, int flags) {
       for (int line = first; line < stop; ++line)
-        stdout_printf_paged("%sL%d\n", (flags & PRINT_SOURCE_LINES_FILENAME) ? "src.c:" : "",
-                            line);
+        stdout_printf_paged("%sL%d\n", (flags & PRINT_SOURCE_LINES_FILENAME) ? "src.c:" : "", line);
       return stop;
     };
     old_ = set_listing_seam_hooks(hooks);
@@ -547,8 +555,8 @@ TEST_F(MixedListing, SourceOrder) {
 }
 
 TEST_F(MixedListing, CountAndFileNames) {
-  disassemble_range(arch_.get(), current_uiout, DIS_SOURCE | DIS_FILENAME | DIS_OMIT_PC, 1,
-                    0x1000, 0x1018);
+  disassemble_range(arch_.get(), current_uiout, DIS_SOURCE | DIS_FILENAME | DIS_OMIT_PC, 1, 0x1000,
+                    0x1018);
   EXPECT_EQ(out_.string(),
             "src.c:L3\nsrc.c:L4\nsrc.c:L5\n0x00001000 <fn+0>:\tsave  %sp, -104, %sp\n");
   out_.clear();
