@@ -13,6 +13,8 @@
 #include "zek/arch/arch.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/arch/disasm.h"
+#include "zek/arch/frame.h"
+#include "zek/lang/builtin_types.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_decode.h"
 #include "zek/cli/cli_listing.h"
@@ -154,6 +156,45 @@ const listing_case listing_cases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Commands, DisasmListing, ::testing::ValuesIn(listing_cases),
                          [](const auto &p) { return std::string(p.param.name); });
+
+// Without an argument: the function around the selected frame's pc, or
+// around the pc less one in a caller, whose pc is a return address.
+zekarch *frame_arch = nullptr;
+uint64_t frame_pc = 0;
+int frame_level = 0;
+
+TEST_F(DisasmTest, FunctionOfTheSelectedFrame) {
+  frame_arch = arch_.get();
+  frame_seam_hooks hooks;
+  hooks.selected_frame = [] { return reinterpret_cast<frame_info *>(0x40); };
+  hooks.get_frame_arch = [](frame_info *) { return frame_arch; };
+  hooks.get_frame_level = [](frame_info *) { return frame_level; };
+  hooks.frame_unwind_register_value = [](frame_info *, int) {
+    return value_from_target_address(arch_builtin_types(frame_arch)->bt_data_ptr, frame_pc);
+  };
+  frame_seam_hooks old = set_frame_seam_hooks(hooks);
+  frame_pc = 0x1014;
+  frame_level = 0;
+  EXPECT_EQ(run("disassemble"),
+            "Dump of assembler code for function helper:\n"
+            "   0x00001010 <+0>:\tretl \n"
+            "   0x00001014 <+4>:\tnop \n"
+            "End of assembler dump.\n");
+  frame_pc = 0x1010;
+  frame_level = 1;
+  EXPECT_EQ(run("disassemble /r"),
+            "Dump of assembler code for function fn:\n"
+            "   0x00001000 <+0>:\t9d e3 bf 98\tsave  %sp, -104, %sp\n"
+            "   0x00001004 <+4>:\t40 00 00 03\tcall  0x1010 <helper>\n"
+            "   0x00001008 <+8>:\t01 00 00 00\tnop \n"
+            "   0x0000100c <+12>:\t81 e8 00 00\trestore \n"
+            "End of assembler dump.\n");
+  frame_pc = 0x3000;
+  frame_level = 0;
+  EXPECT_EQ(run("disassemble"), "error: No function contains program counter for selected frame.");
+  set_frame_seam_hooks(old);
+  value_chain_release_all();
+}
 
 TEST_F(DisasmTest, OneInstructionAndItsDelaySlot) {
   string_file text;
