@@ -40,7 +40,8 @@ const char *address_text(zekarch *arch, uint64_t addr) {
 int null_safe_compare(const char *a, const char *b) { return std::strcmp(a ? a : "", b ? b : ""); }
 
 // The function around a pc: its name, its range and its block.  Full
-// symbols first, else a minimal symbol with a known size.
+// symbols first, else a minimal symbol with a known size.  The least the
+// command needs until the frame layer's pc-to-function lookup exists.
 struct function_range {
   const char *name = nullptr;
   uint64_t low = 0;
