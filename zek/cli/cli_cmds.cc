@@ -48,6 +48,7 @@ cmd_list showstylelist;
 
 #include "libmoru/argv.h"
 #include "libmoru/strutil.h"
+#include "zek/cli/cli_listing.h"
 #include "zek/cli/cli_script.h"
 #include "zek/cli/cli_setshow.h"
 #include "zek/cli/cli_style.h"
@@ -58,6 +59,7 @@ cmd_list showstylelist;
 #include "zek/support/ui_file.h"
 #include "zek/support/utils.h"
 #include "zek/support/warnings.h"
+#include "zek/top/main.h"
 #include "zek/top/top.h"
 #include "zek/top/ui.h"
 #include "zek/value/eval.h"
@@ -824,6 +826,16 @@ void _initialize_cli_cmds() {
   set_command_completer(shell_cmd, filename_completer);
   add_alias_cmd("!", shell_cmd, class_support, 0, &cmdlist);
 
+  set_command_completer(
+      add_command("edit", class_files, edit_command,
+                  "Edit specified file or function.\n"
+                  "Usage: edit [LOCATION]\n"
+                  "Without LOCATION, the file of the last listing is edited around its\n"
+                  "current line.  LOCATION is a line, FILE:LINE, a function, FILE:FUNCTION\n"
+                  "or *ADDRESS.  The editor is $EDITOR, else /bin/ex.",
+                  &cmdlist),
+      location_spec_completer);
+
   cmd_list_element *pipe_cmd = add_command(
       "pipe", class_support, pipe_command,
       "Send the output of a zek command to a shell command.\nUsage: | [COMMAND] | "
@@ -836,6 +848,32 @@ void _initialize_cli_cmds() {
       &cmdlist);
   set_command_completer_brkchars(pipe_cmd, pipe_command_completer);
   add_alias_cmd("|", pipe_cmd, class_support, 0, &cmdlist);
+
+  cmd_list_element *list_cmd =
+      add_command("list", class_files, list_command,
+                  "List specified function or line.\n"
+                  "Usage: list [LOCATION [, LOCATION]]\n"
+                  "Without argument, the lines after (or around) the last listing; \"list -\"\n"
+                  "gives the lines before it.  One LOCATION lists the lines around it; two\n"
+                  "separated by a comma list from the first to the second, and an empty one\n"
+                  "stands for a listing's length away from the other.  LOCATION is a line,\n"
+                  "FILE:LINE, a function, FILE:FUNCTION or *ADDRESS.  The number of lines is\n"
+                  "the \"listsize\" setting.",
+                  &cmdlist);
+  add_alias_cmd("l", list_cmd, class_files, 1, &cmdlist);
+  if (dbx_commands) add_alias_cmd("file", list_cmd, class_files, 1, &cmdlist);
+
+  set_command_completer(
+      add_command("disassemble", class_data, disassemble_command,
+                  "Disassemble a specified section of memory.\n"
+                  "Usage: disassemble[/m|/r|/s] [START [, END | , +LENGTH]]\n"
+                  "Without argument, the function around the selected frame's pc; with START\n"
+                  "alone, the function around that address; with END or +LENGTH, the range\n"
+                  "from START up to it.  START and END are expressions.\n"
+                  "/r adds the raw bytes of each instruction; /s adds source lines in\n"
+                  "address order; /m adds them in source-line order (deprecated for /s).",
+                  &cmdlist),
+      location_spec_completer);
 
   set_command_completer(
       add_command("make", class_support, make_command,

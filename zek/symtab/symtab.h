@@ -285,6 +285,7 @@ struct symtab_and_line {
   int line = 0;
   uint64_t pc = 0;
   uint64_t end = 0;
+  symbol *sym = nullptr;
 };
 symtab_and_line find_line_at_pc_in_section(uint64_t pc, obj_section *section, int notcurrent);
 const char *symtab_display_file_name(symtab *st);

@@ -89,6 +89,14 @@ void read_memory_or_error(uint64_t addr, uint8_t *buf, size_t len) {
   if (transfer_all(addr, buf, nullptr, len, &at, &st) != 0) raise_memory_error(st, at);
 }
 
+int target_read_code_memory(uint64_t addr, uint8_t *buf, size_t len) {
+  return target_read_memory_exact(addr, buf, len);
+}
+
+void read_code_or_error(uint64_t addr, uint8_t *buf, size_t len) {
+  read_memory_or_error(addr, buf, len);
+}
+
 void write_memory_or_error(uint64_t addr, const uint8_t *buf, size_t len) {
   uint64_t at;
   target_xfer_status st;

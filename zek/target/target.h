@@ -64,6 +64,9 @@ bool target_supplies_execution_current();
 int target_read_memory_exact(uint64_t addr, uint8_t *buf, size_t len);
 int target_write_memory_exact(uint64_t addr, const uint8_t *buf, size_t len);
 void read_memory_or_error(uint64_t addr, uint8_t *buf, size_t len);
+// Memory read as code (what a code cache may serve); no cache yet.
+int target_read_code_memory(uint64_t addr, uint8_t *buf, size_t len);
+void read_code_or_error(uint64_t addr, uint8_t *buf, size_t len);
 void write_memory_or_error(uint64_t addr, const uint8_t *buf, size_t len);
 void write_memory_and_notify(uint64_t addr, const uint8_t *buf, size_t len);
 // "Cannot access memory at address 0x..." (error code 8) or

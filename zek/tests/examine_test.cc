@@ -130,7 +130,12 @@ const unit_case unit_cases[] = {
     {"x/sg 0x2000",
      "0x2000:\t\"ab\"\n\nwarning: Unable to display strings with size 'g', using "
      "'b' instead.\n"},
-    {"x/3i 0x1000", "   0x1000 <g_arr>:\terror: not supported"},
+    {"x/3i 0x1000",
+     "   0x1000 <g_arr>:\tunimp  0x1\n   0x1004 <g_arr+4>:\tunimp  0x2\n"
+     "   0x1008 <g_arr+8>:\tunimp  0x3\n"},
+    {"x/2i 0x101c",
+     "   0x101c <g_arr+28>:\tunimp  0x8\n   0x1020 <g_arr+32>:\terror: Cannot access memory at "
+     "address 0x1020"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Formats, ExamineUnits, ::testing::ValuesIn(unit_cases),

@@ -14,6 +14,7 @@
 #include "toolchain_config.h"
 #include "zek/arch/arch.h"
 #include "zek/arch/arch_utils.h"
+#include "zek/arch/disasm.h"
 #include "zek/arch/osabi.h"
 #include "zek/arch/regcache.h"
 #include "zek/arch/reggroups.h"
@@ -529,7 +530,7 @@ constexpr module_initialiser initialiser_list[] = {
     {"D language", nullptr},
     {"zek/dbxread", nullptr},
     {"target memory cache", nullptr},
-    {"zek/disasm", nullptr},
+    {"zek/disasm", _initialize_disasm},
     {"disassembler self-tests, empty", nullptr},
     {"zek/dummy-frame", nullptr},
     {"zek/dwarf-index-cache", nullptr},

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "zek/arch/arch.h"
+#include "zek/arch/disasm.h"
 #include "zek/arch/frame.h"
 #include "zek/cli/cli_decode.h"
 #include "zek/cli/cli_utils.h"
@@ -150,10 +151,6 @@ CORE_ADDR find_instruction_backward(zekarch *arch, CORE_ADDR addr, int count, in
 }
 
 }  // namespace
-
-int print_one_instruction(zekarch *, CORE_ADDR, ui_file *, int *) { raise_error("not supported"); }
-
-int instruction_length(zekarch *, CORE_ADDR) { raise_error("not supported"); }
 
 const char *pc_prefix(CORE_ADDR) {
   // With frames, the selected frame's pc is marked; there are none yet.

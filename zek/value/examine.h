@@ -19,12 +19,6 @@ void set_next_address(zekarch *arch, CORE_ADDR addr);
 // "=> " at the selected frame's pc, three spaces elsewhere.
 const char *pc_prefix(CORE_ADDR addr);
 
-// One instruction disassembled to the stream; its length, with the number
-// of delay slots that follow it.  The disassembly front end brings it; until
-// then it is "not supported".
-int print_one_instruction(zekarch *arch, CORE_ADDR addr, ui_file *stream, int *branch_delay);
-int instruction_length(zekarch *arch, CORE_ADDR addr);
-
 // Releases the last examined value (program exit, tests).
 void clear_examine_state();
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "zek/arch/arch_utils.h"
+#include "zek/arch/disasm.h"
 #include "zek/cli/cli_decode.h"
 #include "zek/cli/cli_option.h"
 #include "zek/cli/cli_style.h"

@@ -1,0 +1,618 @@
+// The disassembly front end and the disassemble, list and edit commands
+// over fake memory, fake minimal symbols and a fake source listing.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "zek/arch/arch.h"
+#include "zek/arch/arch_utils.h"
+#include "zek/arch/disasm.h"
+#include "zek/arch/frame.h"
+#include "zek/lang/builtin_types.h"
+#include "zek/cli/cli_cmds.h"
+#include "zek/cli/cli_decode.h"
+#include "zek/cli/cli_listing.h"
+#include "zek/cli/cli_out.h"
+#include "zek/cli/completer.h"
+#include "zek/cli/cli_style.h"
+#include "zek/support/pager.h"
+#include "zek/symtab/listing_seam.h"
+#include "zek/tests/memory_fake.h"
+#include "zek/tests/type_test_env.h"
+#include "zek/top/top.h"
+#include "zek/value/examine.h"
+#include "zek/value/internalvar.h"
+#include "zek/value/printcmd.h"
+#include "zek/value/value_scalar.h"
+
+namespace zektest {
+namespace {
+
+minimal_symbol fn_sym{"fn", nullptr, 0x1000, 16, true, mst_text, nullptr};
+minimal_symbol helper_sym{"helper", nullptr, 0x1010, 8, true, mst_text, nullptr};
+
+bound_minimal_symbol symbol_at(uint64_t pc, obj_section *) {
+  for (minimal_symbol *m : {&helper_sym, &fn_sym})
+    if (pc >= m->address && pc < m->address + 0x100) return {m, nullptr};
+  return {};
+}
+
+class DisasmTest : public TypeTest {
+ protected:
+  void SetUp() override {
+    TypeTest::SetUp();
+    cli_styling = false;
+    saved_chars_ = chars_per_line;
+    saved_lines_ = lines_per_page;
+    set_screen_dimensions(UINT_MAX, UINT_MAX);
+    builder_ = std::make_unique<cli_ui_out>(&out_);
+    current_uiout = builder_.get();
+    add_command("disassemble", class_data, disassemble_command, "Disassemble.", &cmdlist);
+    add_command("list", class_files, list_command, "List.", &cmdlist);
+    add_command("edit", class_files, edit_command, "Edit.", &cmdlist);
+    symbol_address_hooks hooks;
+    hooks.minimal_symbol_at_pc_in_section = symbol_at;
+    old_hooks_ = set_symbol_address_hooks(hooks);
+    top_ = std::make_unique<scoped_top_target>(&mem_);
+    mem_.put_words(0x1000, {0x9de3bf98,    // save  %sp, -104, %sp
+                            0x40000003,    // call  0x1010
+                            0x01000000,    // nop
+                            0x81e80000,    // restore
+                            0x81c3e008,    // retl
+                            0x01000000});  // nop
+    mem_.put_words(0x2000, {0x01000000});
+  }
+  void TearDown() override {
+    top_.reset();
+    set_symbol_address_hooks(old_hooks_);
+    clear_command_list(&cmdlist);
+    clear_all_internalvars();
+    value_chain_release_all();
+    current_uiout = nullptr;
+    builder_.reset();
+    set_screen_dimensions(saved_lines_, saved_chars_);
+    TypeTest::TearDown();
+  }
+  std::string run(const char *line) {
+    out_.clear();
+    err_.clear();
+    try {
+      execute_command(line, 0);
+    } catch (const zek_exception &ex) {
+      return out_.string() + "error: " + ex.what();
+    }
+    return out_.string() + err_.string();
+  }
+
+  memory_fake mem_;
+  std::unique_ptr<scoped_top_target> top_;
+  std::unique_ptr<cli_ui_out> builder_;
+  symbol_address_hooks old_hooks_;
+  unsigned saved_chars_ = 0, saved_lines_ = 0;
+};
+
+struct listing_case {
+  const char *name;
+  const char *command;
+  const char *output;
+};
+
+class DisasmListing : public DisasmTest, public ::testing::WithParamInterface<listing_case> {};
+
+TEST_P(DisasmListing, Output) { EXPECT_EQ(run(GetParam().command), GetParam().output); }
+
+const listing_case listing_cases[] = {
+    {"Range", "disassemble 0x1000,+16",
+     "Dump of assembler code from 0x1000 to 0x1010:\n"
+     "   0x00001000 <fn+0>:\tsave  %sp, -104, %sp\n"
+     "   0x00001004 <fn+4>:\tcall  0x1010 <helper>\n"
+     "   0x00001008 <fn+8>:\tnop \n"
+     "   0x0000100c <fn+12>:\trestore \n"
+     "End of assembler dump.\n"},
+    {"RawBytes", "disassemble /r 0x1000,0x1008",
+     "Dump of assembler code from 0x1000 to 0x1008:\n"
+     "   0x00001000 <fn+0>:\t9d e3 bf 98\tsave  %sp, -104, %sp\n"
+     "   0x00001004 <fn+4>:\t40 00 00 03\tcall  0x1010 <helper>\n"
+     "End of assembler dump.\n"},
+    // A function: its name in the heading, not on each line.
+    {"Function", "disassemble 0x1014",
+     "Dump of assembler code for function helper:\n"
+     "   0x00001010 <+0>:\tretl \n"
+     "   0x00001014 <+4>:\tnop \n"
+     "End of assembler dump.\n"},
+    {"NoSymbol", "disassemble 0x2000,+4",
+     "Dump of assembler code from 0x2000 to 0x2004:\n"
+     "   0x00002000:\tnop \n"
+     "End of assembler dump.\n"},
+    // An end below the start lists nothing; an instruction that straddles
+    // the end is still listed whole.
+    {"EmptyRange", "disassemble 0x1008,0x1000",
+     "Dump of assembler code from 0x1008 to 0x1000:\nEnd of assembler dump.\n"},
+    {"Straddling", "disassemble 0x1000,+1",
+     "Dump of assembler code from 0x1000 to 0x1001:\n"
+     "   0x00001000 <fn+0>:\tsave  %sp, -104, %sp\n"
+     "End of assembler dump.\n"},
+    // The listing stops at the first byte the printer cannot read.
+    {"Unreadable", "disassemble 0x1014,+8",
+     "Dump of assembler code from 0x1014 to 0x101c:\n"
+     "   0x00001014 <helper+4>:\tnop \n"
+     "   0x00001018 <helper+8>:\terror: Cannot access memory at address 0x1018"},
+    {"NoFunction", "disassemble 0x3000", "error: No function contains specified address."},
+    {"BothSourceModifiers", "disassemble /sm 0x1000", "error: Cannot specify both /m and /s."},
+    {"RawAndSource", "disassemble /rs 0x2000,+4",
+     "Dump of assembler code from 0x2000 to 0x2004:\n"
+     "   0x00002000:\t01 00 00 00\tnop \n"
+     "End of assembler dump.\n"},
+    {"BadModifier", "disassemble /rq 0x1000", "error: Invalid disassembly modifier."},
+    {"MissingModifier", "disassemble / 0x1000", "error: Missing modifier."},
+    {"NoFrame", "disassemble", "error: No frame selected."},
+};
+
+INSTANTIATE_TEST_SUITE_P(Commands, DisasmListing, ::testing::ValuesIn(listing_cases),
+                         [](const auto &p) { return std::string(p.param.name); });
+
+// Without an argument: the function around the selected frame's pc, or
+// around the pc less one in a caller, whose pc is a return address.
+zekarch *frame_arch = nullptr;
+uint64_t frame_pc = 0;
+int frame_level = 0;
+
+TEST_F(DisasmTest, FunctionOfTheSelectedFrame) {
+  frame_arch = arch_.get();
+  frame_seam_hooks hooks;
+  hooks.selected_frame = [] { return reinterpret_cast<frame_info *>(0x40); };
+  hooks.get_frame_arch = [](frame_info *) { return frame_arch; };
+  hooks.get_frame_level = [](frame_info *) { return frame_level; };
+  hooks.frame_unwind_register_value = [](frame_info *, int) {
+    return value_from_target_address(arch_builtin_types(frame_arch)->bt_data_ptr, frame_pc);
+  };
+  frame_seam_hooks old = set_frame_seam_hooks(hooks);
+  frame_pc = 0x1014;
+  frame_level = 0;
+  EXPECT_EQ(run("disassemble"),
+            "Dump of assembler code for function helper:\n"
+            "   0x00001010 <+0>:\tretl \n"
+            "   0x00001014 <+4>:\tnop \n"
+            "End of assembler dump.\n");
+  frame_pc = 0x1010;
+  frame_level = 1;
+  EXPECT_EQ(run("disassemble /r"),
+            "Dump of assembler code for function fn:\n"
+            "   0x00001000 <+0>:\t9d e3 bf 98\tsave  %sp, -104, %sp\n"
+            "   0x00001004 <+4>:\t40 00 00 03\tcall  0x1010 <helper>\n"
+            "   0x00001008 <+8>:\t01 00 00 00\tnop \n"
+            "   0x0000100c <+12>:\t81 e8 00 00\trestore \n"
+            "End of assembler dump.\n");
+  frame_pc = 0x3000;
+  frame_level = 0;
+  EXPECT_EQ(run("disassemble"), "error: No function contains program counter for selected frame.");
+  set_frame_seam_hooks(old);
+  value_chain_release_all();
+}
+
+TEST_F(DisasmTest, OneInstructionAndItsDelaySlot) {
+  string_file text;
+  int delay = -1;
+  EXPECT_EQ(print_one_instruction(arch_.get(), 0x1004, &text, &delay), 4);
+  EXPECT_EQ(text.string(), "call  0x1010 <helper>");
+  EXPECT_EQ(delay, 1);
+  EXPECT_EQ(print_one_instruction(arch_.get(), 0x1000, &null_stream, &delay), 4);
+  EXPECT_EQ(delay, 0);
+  EXPECT_EQ(instruction_length(arch_.get(), 0x1008), 4);
+  try {
+    instruction_length(arch_.get(), 0x3000);
+    ADD_FAILURE() << "no memory error";
+  } catch (const zek_exception &ex) {
+    EXPECT_STREQ(ex.what(), "Cannot access memory at address 0x3000");
+  }
+}
+
+TEST_F(DisasmTest, BufferedLengthFailsOnAShortBuffer) {
+  const uint8_t save[] = {0x9d, 0xe3, 0xbf, 0x98};
+  EXPECT_EQ(buffered_instruction_length(arch_.get(), save, 4, 0x5000), 4);
+  EXPECT_LT(buffered_instruction_length(arch_.get(), save, 2, 0x5000), 0);
+}
+
+TEST_F(DisasmTest, CountLimitsTheInstructions) {
+  uint64_t end = 0;
+  EXPECT_EQ(dump_instructions(arch_.get(), current_uiout, 0x1000, 0x1010, 0, 0, &end), 0);
+  EXPECT_EQ(end, 0x1000u);
+  EXPECT_EQ(out_.string(), "");
+  EXPECT_EQ(dump_instructions(arch_.get(), current_uiout, 0x1000, 0x1010, 2, DIS_OMIT_PC, &end), 2);
+  EXPECT_EQ(end, 0x1008u);
+  EXPECT_EQ(
+      out_.string(),
+      "0x00001000 <fn+0>:\tsave  %sp, -104, %sp\n0x00001004 <fn+4>:\tcall  0x1010 <helper>\n");
+}
+
+TEST_F(DisasmTest, ExamineInstructions) {
+  add_prefix_command("info", class_status, no_op_command_handler, "Info.", &infolist, "info ", 0,
+                     &cmdlist);
+  _initialize_printcmd();
+  EXPECT_EQ(run("x/2i 0x1000"),
+            "   0x1000 <fn>:\tsave  %sp, -104, %sp\n   0x1004 <fn+4>:\tcall  0x1010 <helper>\n"
+            "   0x1008 <fn+8>:\tnop \n");
+  clear_examine_state();
+  clear_command_list(&infolist);
+}
+
+// The options setting over a printer table of two plain options and one
+// with an argument.
+const char *const size_values[] = {"8", "16", nullptr};
+const disasm_option_arg_t size_arg{"SIZE", size_values};
+const disasm_option_arg_t option_args[] = {size_arg, {nullptr, nullptr}};
+const char *const option_names[] = {"alpha", "beta", "width=", nullptr};
+const char *const option_descriptions[] = {"First.", nullptr, "Word width.", nullptr};
+const disasm_option_arg_t *const option_arg_of[] = {nullptr, nullptr, &size_arg};
+
+class DisasmOptions : public DisasmTest {
+ protected:
+  void SetUp() override {
+    DisasmTest::SetUp();
+    arch_for_options_ = current_architecture();
+    table_ = {{option_names, option_descriptions, option_arg_of}, option_args};
+    set_zekarch_valid_disassembler_options(arch_for_options_, &table_);
+    set_zekarch_disassembler_options(arch_for_options_, &user_options_);
+  }
+  void TearDown() override {
+    std::free(user_options_);
+    set_zekarch_valid_disassembler_options(arch_for_options_, nullptr);
+    set_zekarch_disassembler_options(arch_for_options_, nullptr);
+    DisasmTest::TearDown();
+  }
+  zekarch *arch_for_options_ = nullptr;
+  disasm_options_and_args_t table_{};
+  char *user_options_ = nullptr;
+};
+
+TEST_F(DisasmOptions, ValidOptionsAreStoredNormalised) {
+  set_disassembler_options("alpha,,width=16  ");
+  EXPECT_STREQ(current_disassembler_options(arch_for_options_), "alpha,width=16");
+  EXPECT_EQ(effective_disassembler_options(arch_for_options_), "alpha,width=16");
+  set_zekarch_disassembler_options_implicit(arch_for_options_, "beta");
+  EXPECT_EQ(effective_disassembler_options(arch_for_options_), "beta,alpha,width=16");
+  set_zekarch_disassembler_options_implicit(arch_for_options_, nullptr);
+  EXPECT_EQ(err_.string(), "");
+}
+
+TEST_F(DisasmOptions, AnInvalidOptionKeepsTheOldOnes) {
+  set_disassembler_options("beta");
+  // A value the argument does not list, a prefix of a name, an unknown name.
+  for (const char *bad : {"alpha,width=12", "alph", "beta,gamma"}) {
+    err_.clear();
+    set_disassembler_options(bad);
+    EXPECT_NE(err_.string().find("Invalid disassembler option value: '"), std::string::npos) << bad;
+    EXPECT_STREQ(current_disassembler_options(arch_for_options_), "beta");
+  }
+  err_.clear();
+  set_disassembler_options("alpha,width=12");
+  EXPECT_EQ(err_.string(), "Invalid disassembler option value: 'width=12'.\n");
+  // A blank value clears them.
+  set_disassembler_options(" , ");
+  EXPECT_EQ(current_disassembler_options(arch_for_options_), nullptr);
+}
+
+TEST_F(DisasmOptions, ShowListsTheTable) {
+  add_prefix_command("set", class_status, no_op_command_handler, "Set.", &setlist, "set ", 0,
+                     &cmdlist);
+  add_prefix_command("show", class_status, no_op_command_handler, "Show.", &showlist, "show ", 0,
+                     &cmdlist);
+  _initialize_disasm();
+  set_disassembler_options("beta");
+  EXPECT_EQ(run("show disassembler-options"),
+            "The current disassembler options are 'beta'\n\n"
+            "The following disassembler options are supported for use with the\n"
+            "'set disassembler-options OPTION [,OPTION]...' command:\n\n"
+            "  alpha       First.\n"
+            "  beta\n"
+            "  width=SIZE  Word width.\n"
+            "\n  For the options above, the following values are supported for \"SIZE\":\n"
+            "    8 16\n");
+  clear_command_list(&setlist);
+  clear_command_list(&showlist);
+}
+
+// Only the option after the last comma is completed, against the names.
+TEST_F(DisasmOptions, CompletesTheLastOption) {
+  add_prefix_command("set", class_status, no_op_command_handler, "Set.", &setlist, "set ", 0,
+                     &cmdlist);
+  _initialize_disasm();
+  auto first = [](const char *line) {
+    const char *word = nullptr;
+    int quote = 0;
+    completion_result r = complete_command_line(line, &word, &quote);
+    return r.match_list && r.number_matches == 1 ? std::string(r.match_list[0]) : std::string();
+  };
+  EXPECT_EQ(first("set disassembler-options alpha, b"), "beta");
+  EXPECT_EQ(first("set disassembler-options beta,w"), "width=");
+  EXPECT_EQ(first("set disassembler-options x"), "");
+  clear_command_list(&setlist);
+  clear_command_list(&showlist);
+}
+
+// A fake source listing: one file of 100 lines whose name holds shell
+// syntax, and list-mode locations that are line numbers.
+symtab *fake_file() { return reinterpret_cast<symtab *>(0x10); }
+symtab *other_file() { return reinterpret_cast<symtab *>(0x20); }
+std::string fake_path;
+
+class ListingTest : public DisasmTest {
+ protected:
+  void SetUp() override {
+    DisasmTest::SetUp();
+    dir_ = std::filesystem::temp_directory_path() /
+           ("zek-listing-" + std::to_string(::getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(dir_);
+    fake_path = dir_.string() + "/src;touch " + (dir_ / "marker").string() + ";'x'.c";
+    listing_seam_hooks hooks;
+    hooks.symbols_loaded = [] { return true; };
+    hooks.select_default_source = [] { set_current_source_position(fake_file(), 50); };
+    hooks.decode_list_location = decode;
+    hooks.print_source_lines = [](symtab *st, int first, int stop, int) {
+      int last = std::min(stop, 101);
+      stdout_printf_paged("[%s%d-%d]", st == fake_file() ? "" : "b.c:", first, last - 1);
+      return last;
+    };
+    hooks.file_name = [](symtab *st) { return st == fake_file() ? "src.c" : "b.c"; };
+    hooks.dirname = [](symtab *st) { return st == fake_file() ? nullptr : "/d"; };
+    hooks.full_path = [](symtab *) { return fake_path.c_str(); };
+    old_ = set_listing_seam_hooks(hooks);
+    reset_listing_state();
+  }
+  void TearDown() override {
+    set_listing_seam_hooks(old_);
+    reset_listing_state();
+    std::filesystem::remove_all(dir_);
+    DisasmTest::TearDown();
+  }
+  std::string listed(const char *command) { return run(command); }
+
+  // Line numbers, and a few named places: "two" is a function in each of
+  // two files, "dup" one place found twice and once without a file, "*N"
+  // an address on line 7 of src.c below 0x3000 and in no file above.
+  static std::vector<symtab_and_line> decode(const char **text, symtab *, int) {
+    static symbol f_sym, g_sym;
+    f_sym.linkage_name = "f";
+    g_sym.linkage_name = "g";
+    auto at = [](symtab *st, int line, symbol *sym = nullptr, uint64_t pc = 0) {
+      symtab_and_line sal;
+      sal.st = st;
+      sal.line = line;
+      sal.sym = sym;
+      sal.pc = pc;
+      return sal;
+    };
+    auto word = [text](const char *w) {
+      size_t n = std::strlen(w);
+      if (std::strncmp(*text, w, n) != 0) return false;
+      *text += n;
+      return true;
+    };
+    if (word("two")) return {at(other_file(), 30, &g_sym), at(fake_file(), 20, &f_sym)};
+    if (word("dup")) return {at(fake_file(), 40), at(nullptr, 3), at(fake_file(), 40)};
+    if (**text == '*') {
+      char *end = nullptr;
+      uint64_t pc = std::strtoull(*text + 1, &end, 0);
+      *text = end;
+      return {at(pc < 0x3000 ? fake_file() : nullptr, 7, nullptr, pc)};
+    }
+    char *end = nullptr;
+    long line = std::strtol(*text, &end, 10);
+    if (end == *text) return {};
+    *text = end;
+    return {at(fake_file(), static_cast<int>(line))};
+  }
+  std::filesystem::path dir_;
+  listing_seam_hooks old_;
+};
+
+TEST_F(ListingTest, RangesFollowTheListingState) {
+  EXPECT_EQ(listed("list"), "[45-54]");
+  EXPECT_EQ(listed("list"), "[55-64]");
+  EXPECT_EQ(listed("list -"), "[45-54]");
+  EXPECT_EQ(listed("list ,20"), "[11-20]");
+  EXPECT_EQ(listed("list 10,"), "[10-19]");
+  EXPECT_EQ(listed("list 30,33"), "[30-33]");
+  EXPECT_EQ(listed("list 3"), "[1-10]");
+  EXPECT_EQ(listed("list -"), "error: Already at the start of src.c.");
+  EXPECT_EQ(listed("list ,"), "error: Two empty args do not say what lines to list.");
+  EXPECT_EQ(listed("list 5 junk"), "error: Junk at end of line specification.");
+  set_list_size_value(INT_MAX);
+  EXPECT_EQ(listed("list 40"), "[1-100]");
+  reset_listing_state();
+  set_current_source_position(fake_file(), 50);
+  set_list_size_value(1);
+  EXPECT_EQ(listed("list -"), "[49-49]");
+  set_list_size_value(10);
+}
+
+struct list_case {
+  const char *name;
+  const char *command;
+  const char *output;
+};
+
+class ListForms : public ListingTest, public ::testing::WithParamInterface<list_case> {};
+
+TEST_P(ListForms, Output) { EXPECT_EQ(run(GetParam().command), GetParam().output); }
+
+const list_case list_cases[] = {
+    // Sorted by directory (none first), each listing led by its place.
+    {"TwoFiles", "list two",
+     "file: \"src.c\", line number: 20, symbol: \"f\"\n[15-24]"
+     "file: \"b.c\", line number: 30, symbol: \"g\"\n[b.c:25-34]"},
+    {"AmbiguousFirst", "list two,40",
+     "Specified first line 'two' is ambiguous:\n"
+     "file: \"src.c\", line number: 20, symbol: \"f\"\n"
+     "file: \"b.c\", line number: 30, symbol: \"g\"\n"},
+    {"AmbiguousLast", "list 5,two",
+     "Specified last line 'two' is ambiguous:\n"
+     "file: \"src.c\", line number: 20, symbol: \"f\"\n"
+     "file: \"b.c\", line number: 30, symbol: \"g\"\n"},
+    {"DuplicatesOnce", "list dup", "[35-44]"},
+    {"Address", "list *0x1000", "0x1000 is at src.c:7.\n[2-11]"},
+    {"AddressWithoutFile", "list *0x3000", ""},
+    {"NothingFound", "list nosuch", ""},
+    {"JunkAfterEnd", "list 5,8 x", "error: Junk at end of line specification."},
+    {"EditAmbiguous", "edit two",
+     "Specified line is ambiguous:\n"
+     "file: \"src.c\", line number: 20, symbol: \"f\"\n"
+     "file: \"b.c\", line number: 30, symbol: \"g\"\n"},
+    {"EditJunk", "edit 5 x", "error: Junk at end of line specification."},
+};
+
+INSTANTIATE_TEST_SUITE_P(Locations, ListForms, ::testing::ValuesIn(list_cases),
+                         [](const auto &p) { return std::string(p.param.name); });
+
+// The file name comes from the program's debug information: none of its
+// characters may reach the shell unquoted.
+TEST_F(ListingTest, EditQuotesTheFileNameForTheShell) {
+  ::setenv("EDITOR", "true", 1);
+  EXPECT_EQ(run("edit 12"), "");
+  EXPECT_EQ(value_to_longest(internalvar_value(nullptr, lookup_internalvar("_shell_exitcode"))), 0);
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "marker"));
+  // The editor gets the line and the name as one word.
+  ::setenv("EDITOR", ("printf '%s|' >" + (dir_ / "args").string()).c_str(), 1);
+  EXPECT_EQ(run("edit 12"), "");
+  ::unsetenv("EDITOR");
+  std::string args;
+  if (FILE *f = std::fopen((dir_ / "args").c_str(), "r")) {
+    char buf[512];
+    size_t n = std::fread(buf, 1, sizeof buf, f);
+    args.assign(buf, n);
+    std::fclose(f);
+  }
+  EXPECT_EQ(args, "+12|" + fake_path + "|");
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "marker"));
+}
+
+TEST(EditorCommandLine, QuotesEveryQuote) {
+  EXPECT_EQ(editor_command_line("/bin/ex", 7, "a b.c"), "/bin/ex +7 'a b.c'");
+  EXPECT_EQ(editor_command_line("vi", 1, "it's;rm x"), "vi +1 'it'\\''s;rm x'");
+  EXPECT_EQ(editor_command_line("vi", 1, ""), "vi +1 ''");
+}
+
+}  // namespace
+}  // namespace zektest
+
+namespace zektest {
+namespace {
+
+// Source lines over one file: a brace line 3 shares its address with line
+// 5, line 9's code sits between two runs of line 6, and line 0 ends the
+// sequence at 0x1018.
+const linetable_entry mixed_items[] = {{3, 0x1000}, {5, 0x1000}, {6, 0x1008},
+                                       {9, 0x100c}, {6, 0x1010}, {0, 0x1018}};
+const linetable mixed_table{6, mixed_items};
+bool hostile_ends = false;
+
+symtab_and_line mixed_line_at(uint64_t pc, int) {
+  symtab_and_line sal;
+  for (int i = 0; i < mixed_table.nitems; ++i) {
+    const linetable_entry &e = mixed_items[i];
+    bool last_at = i + 1 == mixed_table.nitems || mixed_items[i + 1].pc > pc;
+    if (e.pc <= pc && last_at) {
+      if (e.line == 0) return sal;
+      sal.st = fake_file();
+      sal.line = e.line;
+      sal.pc = e.pc;
+      // A hostile table: every entry ends where it starts.
+      sal.end = hostile_ends ? pc : i + 1 < mixed_table.nitems ? mixed_items[i + 1].pc : 0;
+      return sal;
+    }
+  }
+  return sal;
+}
+
+class MixedListing : public DisasmTest {
+ protected:
+  void SetUp() override {
+    DisasmTest::SetUp();
+    hostile_ends = false;
+    listing_seam_hooks hooks;
+    hooks.linetable_of = [](symtab *) { return &mixed_table; };
+    hooks.line_at_pc = mixed_line_at;
+    hooks.file_name = [](symtab *) { return "src.c"; };
+    hooks.print_source_lines = [](symtab *, int first, int stop, int flags) {
+      for (int line = first; line < stop; ++line)
+        stdout_printf_paged("%sL%d\n", (flags & PRINT_SOURCE_LINES_FILENAME) ? "src.c:" : "", line);
+      return stop;
+    };
+    old_ = set_listing_seam_hooks(hooks);
+  }
+  void TearDown() override {
+    set_listing_seam_hooks(old_);
+    DisasmTest::TearDown();
+  }
+  listing_seam_hooks old_;
+};
+
+const char address_order[] =
+    "src.c:\n"
+    "L3\nL4\nL5\n"
+    "   0x00001000 <fn+0>:\tsave  %sp, -104, %sp\n"
+    "   0x00001004 <fn+4>:\tcall  0x1010 <helper>\n"
+    "\nL6\n"
+    "   0x00001008 <fn+8>:\tnop \n"
+    "\nL7\nL8\nL9\n"
+    "   0x0000100c <fn+12>:\trestore \n"
+    "\nL6\n"
+    "   0x00001010 <helper+0>:\tretl \n"
+    "   0x00001014 <helper+4>:\tnop \n";
+
+TEST_F(MixedListing, AddressOrder) {
+  EXPECT_EQ(run("disassemble /s 0x1000,0x1018"),
+            std::string("Dump of assembler code from 0x1000 to 0x1018:\n") + address_order +
+                "End of assembler dump.\n");
+  // Both source flags: the address order wins.
+  out_.clear();
+  disassemble_range(arch_.get(), current_uiout, DIS_SOURCE | DIS_SOURCE_DEPRECATED, -1, 0x1000,
+                    0x1018);
+  EXPECT_EQ(out_.string(), address_order);
+}
+
+TEST_F(MixedListing, SourceOrder) {
+  EXPECT_EQ(run("disassemble /m 0x1000,0x1018"),
+            "Dump of assembler code from 0x1000 to 0x1018:\n"
+            "L3\n\n"
+            "L4\nL5\n"
+            "   0x00001000 <fn+0>:\tsave  %sp, -104, %sp\n"
+            "   0x00001004 <fn+4>:\tcall  0x1010 <helper>\n"
+            "\nL6\n"
+            "   0x00001008 <fn+8>:\tnop \n"
+            "   0x00001010 <helper+0>:\tretl \n"
+            "   0x00001014 <helper+4>:\tnop \n"
+            "\nL7\nL8\nL9\n"
+            "   0x0000100c <fn+12>:\trestore \n"
+            "\n"
+            "End of assembler dump.\n");
+}
+
+TEST_F(MixedListing, CountAndFileNames) {
+  disassemble_range(arch_.get(), current_uiout, DIS_SOURCE | DIS_FILENAME | DIS_OMIT_PC, 1, 0x1000,
+                    0x1018);
+  EXPECT_EQ(out_.string(),
+            "src.c:L3\nsrc.c:L4\nsrc.c:L5\n0x00001000 <fn+0>:\tsave  %sp, -104, %sp\n");
+  out_.clear();
+  disassemble_range(arch_.get(), current_uiout, DIS_SOURCE_DEPRECATED, 0, 0x1000, 0x1018);
+  EXPECT_EQ(out_.string(), "L3\n\n");
+}
+
+// Entries that end where they start still move the listing on, one
+// instruction at a time.
+TEST_F(MixedListing, EntriesWithoutLengthEnd) {
+  hostile_ends = true;
+  disassemble_range(arch_.get(), current_uiout, DIS_SOURCE | DIS_OMIT_PC, -1, 0x1008, 0x1010);
+  EXPECT_EQ(out_.string(),
+            "src.c:\nL6\n0x00001008 <fn+8>:\tnop \n\nL7\nL8\nL9\n0x0000100c <fn+12>:\trestore \n");
+}
+
+}  // namespace
+}  // namespace zektest
