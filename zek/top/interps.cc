@@ -345,8 +345,9 @@ void _initialize_cli_interp() {
       if (stop_printed_to_console(console, current_thread_or_null())) report_stop_event(out, true);
     });
   });
-  obs::end_stepping_range.add_observer(
-      [] { for_each_console_ui([](cli_interp *, ui_out *out) { emit_end_stepping_range_reason(out); }); });
+  obs::end_stepping_range.add_observer([] {
+    for_each_console_ui([](cli_interp *, ui_out *out) { emit_end_stepping_range_reason(out); });
+  });
   obs::signal_received.add_observer([](zek_signal sig) {
     for_each_console_ui([sig](cli_interp *, ui_out *out) { report_signal_received(out, sig); });
   });
