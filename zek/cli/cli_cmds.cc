@@ -47,6 +47,7 @@ cmd_list showstylelist;
 
 #include "libmoru/argv.h"
 #include "libmoru/strutil.h"
+#include "zek/arch/arch_utils.h"
 #include "zek/cli/cli_script.h"
 #include "zek/cli/cli_setshow.h"
 #include "zek/cli/cli_style.h"
@@ -173,7 +174,7 @@ static void echo_command(const char *text, int) {
       int c = static_cast<unsigned char>(*p++);
       if (c == '\\') {
         if (*p == '\0') return;
-        c = parse_c_escape(&p);
+        c = parse_c_escape(current_architecture(), &p);
         if (c >= 0) stdout_printf_paged("%c", c);
       } else {
         stdout_printf_paged("%c", c);
