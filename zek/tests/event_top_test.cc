@@ -37,6 +37,9 @@ TEST(StopSignal, ContinuedDebuggerShowsPromptAgain) {
     ASSERT_EQ(pipe(out), 0);
     pid_t pid = fork();
     if (pid == 0) {
+      // A group of its own, with the parent outside it: an orphaned group
+      // (a test run from a background job) ignores the stop signal.
+      setpgid(0, 0);
       close(out[0]);
       FILE *stream = fdopen(out[1], "w");
       ui *console = new ui(stdin, stream, stderr);
