@@ -18,6 +18,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 
 #include "libmoru/strutil.h"
 
@@ -382,6 +383,21 @@ void *shared_library_symbol(void *handle, const char *name) { return dlsym(handl
 
 bool shared_libraries_supported() { return true; }
 
+namespace {
+
+// A sanitizer run time installs its own fault handlers before main: they
+// are the program's, not inherited from the environment.
+bool handler_of_runtime(int sig) {
+#if defined(__SANITIZE_ADDRESS__)
+  return sig == SIGSEGV || sig == SIGBUS || sig == SIGFPE;
+#else
+  (void)sig;
+  return false;
+#endif
+}
+
+}  // namespace
+
 void save_initial_signal_state(bool quiet) {
   if (sigprocmask(SIG_SETMASK, nullptr, &host.initial_mask) != 0) raise_host_errno("sigprocmask");
   bool any_custom = false;
@@ -397,7 +413,7 @@ void save_initial_signal_state(bool quiet) {
     bool custom = (action.sa_flags & SA_SIGINFO)
                       ? true
                       : action.sa_handler != SIG_DFL && action.sa_handler != SIG_IGN;
-    if (custom && !quiet) {
+    if (custom && !quiet && !handler_of_runtime(sig)) {
       std::fprintf(stderr, "warning: Found custom handler for signal %d (%s) preinstalled.\n", sig,
                    strsignal(sig));
       any_custom = true;
@@ -417,6 +433,25 @@ void restore_initial_signal_state() {
     if (sigaction(sig, &host.initial_actions[sig], nullptr) != 0 && errno != EINVAL)
       raise_host_errno("sigaction");
   if (sigprocmask(SIG_SETMASK, &host.initial_mask, nullptr) != 0) raise_host_errno("sigprocmask");
+}
+
+void restore_initial_signal_state_in_child() noexcept {
+  if (!host.signals_saved) return;
+  for (int sig = 1; sig <= 64; ++sig) sigaction(sig, &host.initial_actions[sig], nullptr);
+  sigprocmask(SIG_SETMASK, &host.initial_mask, nullptr);
+}
+
+scoped_alternate_signal_stack::scoped_alternate_signal_stack(size_t size)
+    : m_stack(new (std::nothrow) char[size]) {
+  if (!m_stack) return;
+  stack_t stack = {};
+  stack.ss_sp = m_stack.get();
+  stack.ss_size = size;
+  m_installed = sigaltstack(&stack, &m_previous) == 0;
+}
+
+scoped_alternate_signal_stack::~scoped_alternate_signal_stack() {
+  if (m_installed) sigaltstack(&m_previous, nullptr);
 }
 
 void enable_job_control() { job_control = 1; }

@@ -2,6 +2,7 @@
 // signal state found at start-up, error text and CPU clocks.
 #pragma once
 
+#include <signal.h>
 #include <sys/types.h>
 
 #include <cstdint>
@@ -85,6 +86,26 @@ bool shared_libraries_supported();
 extern int job_control;
 void save_initial_signal_state(bool quiet);
 void restore_initial_signal_state();
+// The same for a child between fork and exec: only async-signal-safe calls,
+// and a disposition that cannot be set is left as inherited.
+void restore_initial_signal_state_in_child() noexcept;
+
+// An alternate signal stack for the calling thread while the object lives,
+// so that a fault caused by a stack overflow can still be handled; the
+// previous setting comes back, and the stack is freed, on destruction.
+class scoped_alternate_signal_stack {
+ public:
+  explicit scoped_alternate_signal_stack(size_t size = 8192);
+  ~scoped_alternate_signal_stack();
+  scoped_alternate_signal_stack(const scoped_alternate_signal_stack &) = delete;
+  scoped_alternate_signal_stack &operator=(const scoped_alternate_signal_stack &) = delete;
+  bool installed() const { return m_installed; }
+
+ private:
+  std::unique_ptr<char[]> m_stack;
+  stack_t m_previous{};
+  bool m_installed = false;
+};
 void enable_job_control();
 int set_own_process_group();
 

@@ -5,8 +5,9 @@
 #include <pthread.h>
 #include <signal.h>
 
-#include <cstdlib>
 #include <thread>
+
+#include "zeksupport/host.h"
 
 namespace zek {
 
@@ -60,12 +61,7 @@ void thread_pool::resize(size_t count) {
 
 void thread_pool::worker_loop() {
   pthread_setname_np(pthread_self(), "zek worker");
-  // A stack overflow's signal can still be handled.
-  constexpr size_t alt_stack_size = 8192;
-  stack_t alt = {}, old_alt = {};
-  alt.ss_sp = malloc(alt_stack_size);
-  alt.ss_size = alt_stack_size;
-  bool installed = alt.ss_sp && sigaltstack(&alt, &old_alt) == 0;
+  scoped_alternate_signal_stack alt_stack;
 
   for (;;) {
     std::optional<std::packaged_task<void()>> task;
@@ -78,9 +74,6 @@ void thread_pool::worker_loop() {
     if (!task) break;
     (*task)();
   }
-
-  if (installed) sigaltstack(&old_alt, nullptr);
-  free(alt.ss_sp);
 }
 
 }  // namespace zek

@@ -33,7 +33,6 @@ cmd_list showstylelist;
 #include <fcntl.h>
 #include <readline/tilde.h>
 #include <regex.h>
-#include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -48,6 +47,7 @@ cmd_list showstylelist;
 
 #include "libmoru/argv.h"
 #include "libmoru/strutil.h"
+#include "zek/arch/arch_utils.h"
 #include "zek/cli/cli_listing.h"
 #include "zek/cli/cli_script.h"
 #include "zek/cli/cli_setshow.h"
@@ -176,7 +176,7 @@ static void echo_command(const char *text, int) {
       int c = static_cast<unsigned char>(*p++);
       if (c == '\\') {
         if (*p == '\0') return;
-        c = parse_c_escape(&p);
+        c = parse_c_escape(current_architecture(), &p);
         if (c >= 0) stdout_printf_paged("%c", c);
       } else {
         stdout_printf_paged("%c", c);
@@ -357,8 +357,10 @@ static void exit_status_set_internal_vars(int status) {
     report_warning("unexpected shell command exit status %d", status);
 }
 
-// The shell runs through posix_spawn: the descriptors to close are
-// collected here, so the child does nothing but close them and exec.
+// Everything the shell's child needs is prepared here: between fork and
+// exec it only sets signal dispositions back, closes descriptors, calls
+// execv, write and _exit.  A failed exec sends its error number back
+// through a close-on-exec pipe, so the parent reports it.
 void run_shell_command_line(const char *arg) {
   const char *shell = std::getenv("SHELL");
   if (!shell || !*shell) shell = "/bin/sh";
@@ -366,10 +368,6 @@ void run_shell_command_line(const char *arg) {
   base = base ? base + 1 : shell;
 
   std::vector<int> to_close = collect_descriptors_to_close();
-  posix_spawn_file_actions_t actions;
-  if (posix_spawn_file_actions_init(&actions) != 0) raise_error("Fork failed");
-  for (int fd : to_close) posix_spawn_file_actions_addclose(&actions, fd);
-
   std::string arg0(base);
   std::string command = arg ? arg : "";
   char *argv[4] = {arg0.data(), nullptr, nullptr, nullptr};
@@ -378,18 +376,34 @@ void run_shell_command_line(const char *arg) {
     argv[1] = dash_c;
     argv[2] = command.data();
   }
+  int exec_error[2];
+  if (pipe_close_on_exec(exec_error) != 0) raise_error("Fork failed");
   flush_stream(zek_stdout);
   zek_stdout->flush_output();
   zek_stderr->flush_output();
-  pid_t pid = 0;
-  int rc = posix_spawn(&pid, shell, &actions, nullptr, argv, environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (rc != 0) {
-    if (rc == EAGAIN || rc == ENOMEM) raise_error("Fork failed");
-    printf_unpaged(zek_stderr, "Cannot execute %s: %s\n", shell, std::strerror(rc));
-    exit_status_set_internal_vars(127 << 8);
-    return;
+  pid_t pid = fork();
+  if (pid == 0) {
+    restore_initial_signal_state_in_child();
+    close_most_descriptors(to_close);
+    execv(shell, argv);
+    int err = errno;
+    ssize_t ignored = write(exec_error[1], &err, sizeof err);
+    (void)ignored;
+    _exit(127);
   }
+  close(exec_error[1]);
+  if (pid < 0) {
+    close(exec_error[0]);
+    raise_error("Fork failed");
+  }
+  int err = 0;
+  ssize_t got;
+  do {
+    got = read(exec_error[0], &err, sizeof err);
+  } while (got < 0 && errno == EINTR);
+  close(exec_error[0]);
+  if (got == sizeof err)
+    printf_unpaged(zek_stderr, "Cannot execute %s: %s\n", shell, std::strerror(err));
   int status = 0;
   while (waitpid(pid, &status, 0) < 0) {
     if (errno != EINTR) {

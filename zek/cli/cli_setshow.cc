@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "libmoru/strutil.h"
+#include "zek/arch/arch_utils.h"
 #include "zek/cli/cli_utils.h"
 #include "zek/cli/completer.h"
 #include "zek/support/observable.h"
@@ -330,7 +331,7 @@ static char *decode_string_escapes(const char *arg) {
     }
     ++p;
     if (!*p) break;
-    int c = parse_c_escape(&p);
+    int c = parse_c_escape(current_architecture(), &p);
     if (c == 0) break;
     if (c > 0) out += static_cast<char>(c);
   }

@@ -33,7 +33,8 @@ struct event_state {
 void set_nonblocking(int fd) { fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK); }
 
 // Everything the child needs is prepared here: between fork and exec the
-// child only calls setsid, signal, close, dup2, execv and _exit.
+// child only calls sigaction, sigprocmask, setsid, signal, close, dup2,
+// execv and _exit.
 int pipe_open_device(serial *record, const char *command) {
   int data[2], err[2];
   if (socketpair_close_on_exec(AF_UNIX, SOCK_STREAM, 0, data) < 0) return -1;
@@ -57,6 +58,7 @@ int pipe_open_device(serial *record, const char *command) {
     return -1;
   }
   if (pid == 0) {
+    restore_initial_signal_state_in_child();
     if (setsid() < 0) signal(SIGINT, SIG_IGN);
     close(data[0]);
     close(err[0]);

@@ -14,6 +14,7 @@
 #include "libmoru/alloc.h"
 #include "libmoru/argv.h"
 #include "libmoru/obstack.h"
+#include "zek/lang/charset.h"
 #include "zek/support/pager.h"
 #include "zek/support/ui_file.h"
 #include "zek/top/ui.h"
@@ -102,7 +103,7 @@ void putn_quoted_paged(const char *text, int n, int quoter, ui_file *stream) {
   putn_quoted_with(text, n, quoter, putc_paged, stream);
 }
 
-int parse_c_escape(const char **pos) {
+int parse_c_escape(zekarch *arch, const char **pos) {
   const char *p = *pos;
   int c = static_cast<unsigned char>(*p);
   if (c == '\0') return 0;
@@ -144,7 +145,21 @@ int parse_c_escape(const char **pos) {
       value = c;
   }
   *pos = p;
-  return static_cast<signed char>(value);
+  const char *target = current_target_charset(arch);
+  unsigned char host_byte = static_cast<unsigned char>(value);
+  std::string converted;
+  try {
+    convert_string_encoding(current_host_charset(), target, &host_byte, 1, 1, &converted,
+                            translit_none);
+  } catch (const zek_exception &) {
+    converted.clear();
+  }
+  if (converted.size() != 1)
+    raise_error(
+        "The escape sequence `\\%c' is equivalent to plain `%c', which has no equivalent\n"
+        "in the `%s' character set.",
+        value, value, target);
+  return static_cast<signed char>(converted[0]);
 }
 
 void reset_escaped_debug_state() { debug_dump = escaped_debug_state(); }

@@ -23,9 +23,11 @@ void puts_quoted_unpaged(const char *text, int quoter, ui_file *stream);
 void putn_quoted_paged(const char *text, int n, int quoter, ui_file *stream);
 void putn_quoted_with(const char *text, int n, int quoter, quoted_char_writer writer,
                       ui_file *stream);
-// The escape letter is at *pos (the backslash consumed).  Target character
-// set conversion is the identity until the languages define charsets.
-int parse_c_escape(const char **pos);
+// The escape letter is at *pos (the backslash consumed).  Octal escapes are
+// bytes as written; any other is converted to ARCH's target character set,
+// where it must be one byte.
+class zekarch;
+int parse_c_escape(zekarch *arch, const char **pos);
 void puts_escaped_debug(const char *prefix, const char *text, const char *suffix);
 // Resets the dump state of puts_escaped_debug (start of a new trace).
 void reset_escaped_debug_state();

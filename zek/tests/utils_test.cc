@@ -10,6 +10,8 @@
 #include <cstring>
 #include <string>
 
+#include "zek/arch/arch.h"
+#include "zek/lang/charset.h"
 #include "zek/support/utils.h"
 #include "zek/tests/zek_test_env.h"
 
@@ -58,11 +60,16 @@ TEST(ParseCEscape, Table) {
       {"101", 65, ""}, {"1018", 65, "8"}, {"777", 511, ""}, {"n", 10, ""},
       {"e", 'e', ""},  {"", 0, ""},       {"\nx", -2, "x"}, {"\xe9", -23, ""},
   };
+  // Host and target both ISO-8859-1: every byte converts to itself.
+  auto arch = zekarch_create_sparc32();
+  const std::string saved_host = auto_host_charset_name();
+  set_auto_host_charset_name("ISO-8859-1");
   for (const auto &c : cases) {
     const char *p = c.text;
-    EXPECT_EQ(parse_c_escape(&p), c.value) << c.text;
+    EXPECT_EQ(parse_c_escape(arch.get(), &p), c.value) << c.text;
     EXPECT_STREQ(p, c.rest) << c.text;
   }
+  set_auto_host_charset_name(saved_host.c_str());
 }
 
 TEST_F(UiTest, TextToCoreAddress) {

@@ -20,11 +20,13 @@
 #include "zek/support/event_loop.h"
 #include "zek/support/pager.h"
 #include "zek/support/warnings.h"
+#include "zek/top/event_top.h"
 #include "zek/top/top.h"
 #include "zek/top/ui.h"
 #include "zek/value/eval.h"
 #include "zek/value/internalvar.h"
 #include "zeksupport/errors.h"
+#include "zeksupport/host.h"
 
 static const char zek_source_file[] = "zek/top";
 
@@ -102,6 +104,15 @@ const char *read_command_line(const char *prompt, const char *) {
   input_state &s = state();
   bool from_tty = current_ui->instream == current_ui->stdin_stream;
   s.assembly.clear();
+  struct stop_signal_routing {
+    bool on = job_control != 0;
+    stop_signal_routing() {
+      if (on) route_stop_signal(true);
+    }
+    ~stop_signal_routing() {
+      if (on) route_stop_signal(false);
+    }
+  } routing;
   for (;;) {
     mark_wrap_point("");
     flush_stream(zek_stdout);

@@ -56,6 +56,7 @@ struct event_top_state {
   async_signal_handler *sighup_token = nullptr;
   async_signal_handler *sigwinch_token = nullptr;
   async_signal_handler *sigfpe_token = nullptr;
+  async_signal_handler *sigtstp_token = nullptr;
 };
 
 event_top_state &state() {
@@ -199,11 +200,10 @@ void console_line_handler(char *raw) {
 }
 
 // After an error that reached the loop: the line typed so far is dropped and
-// the primary prompt comes back.
+// the prompt is needed again; the console's command-error observer shows it.
 void recover_console_after_error() {
   current_ui->continuation_buffer.clear();
   current_ui->prompt_status = prompt_needed;
-  display_zek_prompt(nullptr);
 }
 
 // ---------------------------------------------------------------------------
@@ -223,6 +223,7 @@ void on_sigterm(int) {
 void on_sigquit(int) { set_async_signal_handler_ready(state().sigquit_token); }
 void on_sighup(int) { set_async_signal_handler_ready(state().sighup_token); }
 void on_sigwinch(int) { set_async_signal_handler_ready(state().sigwinch_token); }
+void on_sigtstp(int) { set_async_signal_handler_ready(state().sigtstp_token); }
 
 // A SIGFPE sent to the debugger becomes an error at the loop.  One raised
 // by a faulting instruction would fault again on return and never reach the
@@ -247,6 +248,21 @@ void async_handle_sigterm(void *) {
 }
 
 void async_do_nothing(void *) {}
+
+// After the terminal's stop key: the debugger stops for real, and on
+// continuation shows the prompt again without repeating the last command.
+void resume_after_stop_signal(void *) {
+  std::string prompt = get_prompt_text();
+  signal(SIGTSTP, SIG_DFL);
+  sigset_t none;
+  sigemptyset(&none);
+  sigprocmask(SIG_SETMASK, &none, nullptr);
+  raise(SIGTSTP);
+  route_stop_signal(true);
+  printf_unpaged(zek_stdout, "%s", prompt.c_str());
+  flush_stream(zek_stdout);
+  dont_repeat_command();
+}
 
 void handle_hangup(void *) {
   if (state().callback_handler_installed) zek_rl_callback_handler_remove();
@@ -358,7 +374,15 @@ void install_signal_handlers() {
   sigemptyset(&fpe.sa_mask);
   fpe.sa_flags = SA_RESTART | SA_SIGINFO;
   sigaction(SIGFPE, &fpe, nullptr);
+  s.sigtstp_token = new_async_signal_handler(resume_after_stop_signal, nullptr);
   install_segv_handler();
+}
+
+void route_stop_signal(bool to_handler) {
+  if (to_handler && state().sigtstp_token)
+    install_handler(SIGTSTP, on_sigtstp);
+  else
+    signal(SIGTSTP, SIG_DFL);
 }
 
 void zek_rl_callback_handler_install(const char *prompt) {
@@ -496,6 +520,8 @@ void run_console_event_loop() {
   event_top_state &s = state();
   set_current_ui(main_ui);
   s.loop_started = true;
+  // Nested loops recover the same way before the console shows its prompt.
+  event_loop_error_recovery = recover_console_after_error;
   // The console interpreter chose the reader when it became current.
   register_console_input();
   current_ui->prompt_status = prompt_needed;
@@ -516,8 +542,8 @@ void run_console_event_loop() {
         flush_stream(zek_stdout);
       }
       report_exception(zek_stderr, ex);
-      zek::observers::command_error.notify();
       recover_console_after_error();
+      zek::observers::command_error.notify();
     }
   }
   // No descriptor is left to watch: as at end of input.

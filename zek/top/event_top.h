@@ -13,6 +13,10 @@ void install_signal_handlers();
 // The SIGSEGV hook of the calling thread: set only while the demangler
 // runs under its crash guard.  Without it a SIGSEGV aborts the process.
 extern thread_local void (*thread_local_segv_handler)(int);
+// While command lines are read with job control, the terminal's stop key
+// goes to the handler that shows the prompt again after continuation; at
+// other times it has its default action.
+void route_stop_signal(bool to_handler);
 // The process-wide SIGSEGV handler (on the alternate signal stack).
 void install_segv_handler();
 // Registers the main UI's input with the event loop, shows the first prompt

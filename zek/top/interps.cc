@@ -13,8 +13,10 @@
 #include "zek/cli/cli_utils.h"
 #include "zek/cli/completer.h"
 #include "zek/support/exceptions.h"
+#include "zek/support/observable.h"
 #include "zek/support/utils.h"
 #include "zek/top/event_top.h"
+#include "zek/top/infrun_reports.h"
 #include "zek/top/top.h"
 #include "zek/top/ui.h"
 #include "zeksupport/errors.h"
@@ -299,4 +301,72 @@ void _initialize_interps() {
   set_command_completer(c, complete_interpreter_name);
 }
 
-void _initialize_cli_interp() { register_interpreter_factory("console", make_console_interp); }
+cli_suppress_notification_flags cli_suppress_notification;
+
+bool stop_printed_to_console(interp *console, thread_info *thread) {
+  if (stop_decision_is_print(thread)) return true;
+  thread_fsm_view fsm;
+  if (!thread_state_machine(thread, &fsm)) return true;
+  // The interpreter that ran the command reports its end.
+  return fsm.command_interp == console || !fsm.finished;
+}
+
+namespace {
+
+// Runs ACTION for every UI whose top-level interpreter is the console, with
+// that UI current and the console's builder; the current UI comes back on
+// every path.
+template <typename F>
+void for_each_console_ui(F action) {
+  struct restore_ui {
+    ui *saved;
+    ~restore_ui() { set_current_ui(saved); }
+  } guard{current_ui};
+  const std::vector<ui *> uis = ui_list();
+  for (ui *u : uis) {
+    set_current_ui(u);
+    if (auto *console = dynamic_cast<cli_interp *>(ui_top_level_interpreter()))
+      action(console, console->output_builder());
+  }
+}
+
+void console_prompt_after_command() {
+  if (dynamic_cast<cli_interp *>(ui_top_level_interpreter())) display_zek_prompt(nullptr);
+}
+
+}  // namespace
+
+void _initialize_cli_interp() {
+  register_interpreter_factory("console", make_console_interp);
+  namespace obs = zek::observers;
+  obs::normal_stop.add_observer([](bpstat *, int print_frame) {
+    if (!print_frame) return;
+    for_each_console_ui([](cli_interp *console, ui_out *out) {
+      if (stop_printed_to_console(console, current_thread_or_null())) report_stop_event(out, true);
+    });
+  });
+  obs::end_stepping_range.add_observer([] {
+    for_each_console_ui([](cli_interp *, ui_out *out) { emit_end_stepping_range_reason(out); });
+  });
+  obs::signal_received.add_observer([](zek_signal sig) {
+    for_each_console_ui([sig](cli_interp *, ui_out *out) { report_signal_received(out, sig); });
+  });
+  obs::signal_exited.add_observer([](zek_signal sig) {
+    for_each_console_ui([sig](cli_interp *, ui_out *out) { report_exit_by_signal(out, sig); });
+  });
+  obs::exited.add_observer([](int status) {
+    for_each_console_ui([status](cli_interp *, ui_out *out) { report_inferior_exit(out, status); });
+  });
+  obs::no_history.add_observer(
+      [] { for_each_console_ui([](cli_interp *, ui_out *out) { report_no_history(out); }); });
+  obs::sync_execution_done.add_observer(console_prompt_after_command);
+  obs::command_error.add_observer(console_prompt_after_command);
+  obs::user_selected_context_changed.add_observer([](user_selected_what selection) {
+    if (cli_suppress_notification.user_selected_context) return;
+    for_each_console_ui([selection](cli_interp *, ui_out *out) {
+      if (selection & USER_SELECTED_INFERIOR) announce_selected_inferior(out);
+      if (current_thread_or_null() && (selection & (USER_SELECTED_THREAD | USER_SELECTED_FRAME)))
+        announce_selected_thread_frame(out, selection);
+    });
+  });
+}

@@ -548,7 +548,6 @@ void debugger_startup(int argc, char **argv) {
   std::setlocale(LC_MESSAGES, "");
   std::setlocale(LC_CTYPE, "");
   remember_open_descriptors();
-  install_termination_handler();
   static ui main_console(stdin, stdout, stderr);
   set_current_ui(&main_console);
   main_ui = &main_console;
@@ -585,6 +584,13 @@ void debugger_startup(int argc, char **argv) {
     opts.quiet = true;
     cli_styling = false;
   }
+
+  // Read before the debugger installs a handler of its own: children get
+  // this state back.
+  save_initial_signal_state(opts.quiet);
+  // Start-up's faults, a stack overflow among them, can still be handled.
+  scoped_alternate_signal_stack startup_signal_stack;
+  install_termination_handler();
 
   zek_initialize_modules();
   install_signal_handlers();

@@ -1,9 +1,11 @@
 // Host services: close-on-exec, descriptor lists, closing in a child,
-// paths, tilde expansion, mapping, error text.
+// paths, tilde expansion, mapping, error text, the signal state given back
+// to children and the alternate signal stack.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -11,7 +13,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "tests/support/scratch_dir.h"
@@ -238,6 +242,151 @@ TEST(SignalState, SaveAndRestore) {
   EXPECT_EQ(now.sa_handler, SIG_IGN);
   sigaction(SIGUSR2, &old, nullptr);
   reset_host_state();
+}
+
+// The state saved at start-up, not the debugger's own, reaches a child:
+// a signal ignored at entry is ignored again, one the debugger ignores or
+// handles later is back to default, and the mask is the one at entry.
+TEST(SignalState, ChildGetsStateFoundAtStartUp) {
+  struct sigaction saved_usr1, saved_usr2;
+  sigaction(SIGUSR1, nullptr, &saved_usr1);
+  sigaction(SIGUSR2, nullptr, &saved_usr2);
+  sigset_t saved_mask;
+  sigprocmask(SIG_SETMASK, nullptr, &saved_mask);
+
+  struct sigaction action = {};
+  action.sa_handler = SIG_IGN;
+  sigaction(SIGUSR2, &action, nullptr);
+  action.sa_handler = SIG_DFL;
+  sigaction(SIGUSR1, &action, nullptr);
+  sigset_t change;
+  sigemptyset(&change);
+  sigaddset(&change, SIGURG);
+  sigprocmask(SIG_BLOCK, &change, nullptr);
+  sigemptyset(&change);
+  sigaddset(&change, SIGWINCH);
+  sigprocmask(SIG_UNBLOCK, &change, nullptr);
+  save_initial_signal_state(true);
+
+  // What the debugger does afterwards.
+  action.sa_handler = [](int) {};
+  sigaction(SIGUSR2, &action, nullptr);
+  action.sa_handler = SIG_IGN;
+  sigaction(SIGUSR1, &action, nullptr);
+  sigemptyset(&change);
+  sigaddset(&change, SIGURG);
+  sigprocmask(SIG_UNBLOCK, &change, nullptr);
+  sigemptyset(&change);
+  sigaddset(&change, SIGWINCH);
+  sigprocmask(SIG_BLOCK, &change, nullptr);
+
+  pid_t pid = fork();
+  if (pid == 0) {
+    restore_initial_signal_state_in_child();
+    struct sigaction usr1, usr2;
+    sigaction(SIGUSR1, nullptr, &usr1);
+    sigaction(SIGUSR2, nullptr, &usr2);
+    sigset_t mask;
+    sigprocmask(SIG_SETMASK, nullptr, &mask);
+    int wrong = (usr1.sa_handler != SIG_DFL) | (usr2.sa_handler != SIG_IGN) << 1 |
+                (sigismember(&mask, SIGURG) != 1) << 2 | (sigismember(&mask, SIGWINCH) != 0) << 3;
+    _exit(wrong);
+  }
+  ASSERT_GT(pid, 0);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "bits: 1 SIGUSR1, 2 SIGUSR2, 4 SIGURG, 8 SIGWINCH";
+
+  sigaction(SIGUSR1, &saved_usr1, nullptr);
+  sigaction(SIGUSR2, &saved_usr2, nullptr);
+  sigprocmask(SIG_SETMASK, &saved_mask, nullptr);
+  reset_host_state();
+}
+
+// A handler found at start-up is reported unless quiet; a sanitizer run
+// time's own fault handlers are not inherited and are never reported.
+TEST(SignalState, InheritedHandlerReported) {
+  const struct {
+    bool quiet;
+    const char *report;
+  } cases[] = {
+      {false,
+       "warning: Found custom handler for signal 10 (User defined signal 1) preinstalled.\n"
+       "Some signal dispositions inherited from the environment (SIG_DFL/SIG_IGN)\n"
+       "won't be propagated to spawned programs.\n"},
+      {true, ""},
+  };
+  struct sigaction old, handler = {};
+  handler.sa_handler = [](int) {};
+  sigaction(SIGUSR1, &handler, &old);
+  for (const auto &c : cases) {
+    testing::internal::CaptureStderr();
+    save_initial_signal_state(c.quiet);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), c.report) << "quiet " << c.quiet;
+  }
+  sigaction(SIGUSR1, &old, nullptr);
+  reset_host_state();
+}
+
+TEST(AlternateSignalStack, InstalledWhileInScope) {
+  stack_t before, during, after;
+  sigaltstack(nullptr, &before);
+  {
+    scoped_alternate_signal_stack scoped;
+    ASSERT_TRUE(scoped.installed());
+    sigaltstack(nullptr, &during);
+    EXPECT_EQ(during.ss_size, 8192u);
+    EXPECT_EQ(during.ss_flags, 0);
+  }
+  sigaltstack(nullptr, &after);
+  EXPECT_EQ(after.ss_sp, before.ss_sp);
+  EXPECT_EQ(after.ss_size, before.ss_size);
+  EXPECT_EQ(after.ss_flags, before.ss_flags);
+}
+
+int overflow_depth(int n) {
+  if (n < 0) return 0;
+  volatile char pad[1024];
+  pad[0] = static_cast<char>(n);
+  return overflow_depth(n + 1) + pad[0];
+}
+
+// A stack overflow's fault reaches a handler that asks for the alternate
+// stack only while one is installed; without it the process dies of it.
+TEST(AlternateSignalStack, OverflowReachesHandler) {
+  for (bool with_stack : {true, false}) {
+    pid_t pid = fork();
+    if (pid == 0) {
+      stack_t none = {};
+      none.ss_flags = SS_DISABLE;
+      sigaltstack(&none, nullptr);
+      struct rlimit limit = {size_t{1} << 20, size_t{1} << 20};
+      setrlimit(RLIMIT_STACK, &limit);
+      struct sigaction action = {};
+      action.sa_handler = [](int) {
+        stack_t now;
+        sigaltstack(nullptr, &now);
+        _exit((now.ss_flags & SS_ONSTACK) ? 42 : 43);
+      };
+      sigemptyset(&action.sa_mask);
+      action.sa_flags = SA_ONSTACK;
+      sigaction(SIGSEGV, &action, nullptr);
+      std::optional<scoped_alternate_signal_stack> scoped;
+      if (with_stack) scoped.emplace();
+      _exit(overflow_depth(0) == 0 ? 1 : 2);
+    }
+    ASSERT_GT(pid, 0);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (with_stack) {
+      ASSERT_TRUE(WIFEXITED(status));
+      EXPECT_EQ(WEXITSTATUS(status), 42);
+    } else {
+      ASSERT_TRUE(WIFSIGNALED(status));
+      EXPECT_EQ(WTERMSIG(status), SIGSEGV);
+    }
+  }
 }
 
 }  // namespace

@@ -1,0 +1,114 @@
+// "maintenance translate-address" over fake sections and minimal symbols:
+// a section named by a prefix of its name, the offset into the symbol, the
+// object file named only when there are several, and the errors.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
+
+#include "tests/support/param_name.h"
+#include "zek/cli/maint.h"
+#include "zek/lang/demangle.h"
+#include "zek/support/pager.h"
+#include "zek/symtab/symtab.h"
+#include "zek/tests/type_test_env.h"
+
+namespace zektest {
+namespace {
+
+struct translate_case {
+  const char *name;
+  const char *arg;
+  int objfiles;
+  bool demangling;
+  const char *output;  // or, starting with "error: ", the error
+};
+
+class TranslateAddress : public TypeTest, public ::testing::WithParamInterface<translate_case> {
+ protected:
+  void SetUp() override {
+    TypeTest::SetUp();
+    cli_styling = false;
+    saved_chars_ = chars_per_line;
+    saved_lines_ = lines_per_page;
+    set_screen_dimensions(UINT_MAX, UINT_MAX);
+    sections_ = {{of_.get(), ".text", 0x1000, 0x2000}, {of_.get(), ".data", 0x3000, 0x4000}};
+    symbols_ = {{"main", nullptr, 0x1000, 0x100, true, mst_text, &sections_[0]},
+                {"g_var", nullptr, 0x3000, 4, true, mst_data, &sections_[1]},
+                {"_ZN2ns1fEv", "ns::f()", 0x1800, 0x10, true, mst_text, &sections_[0]},
+                {"absolute", nullptr, 0x5000, 8, true, mst_abs, nullptr}};
+    current() = this;
+    symbol_address_hooks hooks;
+    hooks.minimal_symbol_at_pc_in_section = lookup;
+    hooks.program_space_sections = [] {
+      std::vector<obj_section *> all;
+      for (obj_section &s : current()->sections_) all.push_back(&s);
+      return all;
+    };
+    hooks.program_space_objfile_count = [] { return current()->objfiles_; };
+    old_hooks_ = set_symbol_address_hooks(hooks);
+    saved_demangle_ = demangle();
+  }
+  void TearDown() override {
+    demangle() = saved_demangle_;
+    set_symbol_address_hooks(old_hooks_);
+    current() = nullptr;
+    set_screen_dimensions(saved_lines_, saved_chars_);
+    TypeTest::TearDown();
+  }
+
+  static TranslateAddress *&current() {
+    static TranslateAddress *fixture = nullptr;
+    return fixture;
+  }
+  // The symbol covering the pc, in the section when one is given.
+  static bound_minimal_symbol lookup(uint64_t pc, obj_section *section) {
+    for (minimal_symbol &m : current()->symbols_)
+      if (pc >= m.address && pc < m.address + m.size && (!section || m.section == section))
+        return {&m, current()->of_.get()};
+    return {};
+  }
+
+  std::vector<obj_section> sections_;
+  std::vector<minimal_symbol> symbols_;
+  int objfiles_ = 1;
+  symbol_address_hooks old_hooks_;
+  bool saved_demangle_ = true;
+  unsigned saved_chars_ = 0, saved_lines_ = 0;
+};
+
+TEST_P(TranslateAddress, Output) {
+  const translate_case &c = GetParam();
+  objfiles_ = c.objfiles;
+  demangle() = c.demangling;
+  std::string got;
+  try {
+    maintenance_translate_address(c.arg, 0);
+    got = out_.string();
+  } catch (const zek_exception &ex) {
+    got = std::string("error: ") + ex.what();
+  }
+  EXPECT_EQ(got, c.output);
+}
+
+const translate_case translate_cases[] = {
+    {"address_only", "0x1010", 1, true, "main + 16 in section .text\n"},
+    {"several_objfiles", "0x1010", 2, true, "main + 16 in section .text of prog\n"},
+    {"section_prefix", ".te 0x1010", 1, true, "main + 16 in section .text\n"},
+    {"first_section_of_prefix", ". 0x3002", 1, true, "no symbol at .text:0x3002\n"},
+    {"other_section", ".d 0x1010", 1, true, "no symbol at .data:0x1010\n"},
+    {"expression", "0x3000 + 3", 1, true, "g_var + 3 in section .data\n"},
+    {"demangled", "0x1804", 1, true, "ns::f() + 4 in section .text\n"},
+    {"linkage_name", "0x1804", 1, false, "_ZN2ns1fEv + 4 in section .text\n"},
+    {"no_section", "0x5004", 2, true, "absolute + 4\n"},
+    {"no_symbol", "0x9000", 1, true, "no symbol at 0x9000\n"},
+    {"no_argument", "", 1, true, "error: requires argument (address or section + address)"},
+    {"section_without_address", ".text  ", 1, true,
+     "error: Need to specify section name and address"},
+    {"unknown_section", ".bss 0x1", 1, true, "error: Unknown section .bss 0x1."},
+};
+INSTANTIATE_TEST_SUITE_P(Maint, TranslateAddress, ::testing::ValuesIn(translate_cases),
+                         testsupport::param_names(&translate_case::name));
+
+}  // namespace
+}  // namespace zektest
