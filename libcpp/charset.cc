@@ -207,9 +207,7 @@ uint32_t cpp_char_constant_value(cpp_preprocessor *pfile, const cpp_lexeme *lexe
     cpp_report(pfile, LEVEL_ERROR, "empty character constant");
     return 0;
   }
-  cpp_lexeme_kind kind = lexeme->kind;
-  if (kind >= CPP_CHAR_USERDEF && kind <= CPP_CHAR32_USERDEF)
-    kind = cpp_lexeme_kind(kind - CPP_CHAR_USERDEF + CPP_CHAR);
+  cpp_lexeme_kind kind = cpp_userdef_char_strip(lexeme->kind);
   const cpp_conversion &conv = conversion_for_kind(pfile, kind);
   unsigned width = unsigned(conv.width);
   std::string out;

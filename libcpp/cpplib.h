@@ -417,7 +417,13 @@ const cpp_lexeme *cpp_next_token(cpp_preprocessor *pfile);
 const cpp_lexeme *cpp_next_token_located(cpp_preprocessor *pfile, source_loc *location);
 const cpp_lexeme *cpp_look_ahead(cpp_preprocessor *pfile, unsigned n);
 bool cpp_lexeme_is_name(const cpp_lexeme *lexeme, const char *text);
-bool cpp_is_defined_name(cpp_preprocessor *pfile, const char *name);
+// Identifiers: the node of a spelling (entered when absent), whether a
+// spelling names a macro (nothing entered), and a walk over all nodes.
+cpp_ident *cpp_find_identifier(cpp_preprocessor *pfile, const unsigned char *spelling,
+                               size_t length);
+bool cpp_is_defined_name(cpp_preprocessor *pfile, const unsigned char *spelling, size_t length);
+void cpp_each_identifier(cpp_preprocessor *pfile,
+                         int (*fn)(cpp_preprocessor *, cpp_ident *, void *), void *data);
 
 // Spelling and output.
 unsigned cpp_lexeme_spelling_bound(const cpp_lexeme *lexeme);
@@ -481,6 +487,14 @@ unsigned cpp_float_suffix_class(cpp_preprocessor *pfile, const unsigned char *s,
 cpp_int_value cpp_sign_extend_value(cpp_int_value value, size_t precision);
 uint32_t cpp_char_constant_value(cpp_preprocessor *pfile, const cpp_lexeme *lexeme,
                                  unsigned *chars_seen, int *unsignedp);
+cpp_lexeme_kind cpp_userdef_string_strip(cpp_lexeme_kind kind);
+cpp_lexeme_kind cpp_userdef_string_mark(cpp_lexeme_kind kind);
+cpp_lexeme_kind cpp_userdef_char_strip(cpp_lexeme_kind kind);
+cpp_lexeme_kind cpp_userdef_char_mark(cpp_lexeme_kind kind);
+bool cpp_userdef_string_is(cpp_lexeme_kind kind);
+bool cpp_userdef_char_is(cpp_lexeme_kind kind);
+// The suffix of a user-defined string or character literal.
+const unsigned char *cpp_userdef_suffix_of(const cpp_lexeme *lexeme);
 bool cpp_translate_strings(cpp_preprocessor *pfile, const cpp_counted_text *from, size_t count,
                            cpp_counted_text *to, cpp_lexeme_kind kind);
 

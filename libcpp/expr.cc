@@ -888,6 +888,49 @@ unsigned cpp_float_suffix_class(cpp_preprocessor *pfile, const unsigned char *s,
   return interpret_float_suffix(pfile, s, len);
 }
 
+// User-defined literals: the kinds of string and character literals with
+// a suffix, and where the suffix starts.
+cpp_lexeme_kind cpp_userdef_string_strip(cpp_lexeme_kind kind) {
+  return cpp_userdef_string_is(kind) ? cpp_lexeme_kind(kind - CPP_STRING_USERDEF + CPP_STRING)
+                                     : kind;
+}
+
+cpp_lexeme_kind cpp_userdef_string_mark(cpp_lexeme_kind kind) {
+  return kind >= CPP_STRING && kind <= CPP_UTF8STRING
+             ? cpp_lexeme_kind(kind - CPP_STRING + CPP_STRING_USERDEF)
+             : kind;
+}
+
+cpp_lexeme_kind cpp_userdef_char_strip(cpp_lexeme_kind kind) {
+  return cpp_userdef_char_is(kind) ? cpp_lexeme_kind(kind - CPP_CHAR_USERDEF + CPP_CHAR) : kind;
+}
+
+cpp_lexeme_kind cpp_userdef_char_mark(cpp_lexeme_kind kind) {
+  return kind >= CPP_CHAR && kind <= CPP_CHAR32
+             ? cpp_lexeme_kind(kind - CPP_CHAR + CPP_CHAR_USERDEF)
+             : kind;
+}
+
+bool cpp_userdef_string_is(cpp_lexeme_kind kind) {
+  return kind >= CPP_STRING_USERDEF && kind <= CPP_UTF8STRING_USERDEF;
+}
+
+bool cpp_userdef_char_is(cpp_lexeme_kind kind) {
+  return kind >= CPP_CHAR_USERDEF && kind <= CPP_CHAR32_USERDEF;
+}
+
+const unsigned char *cpp_userdef_suffix_of(const cpp_lexeme *lexeme) {
+  const unsigned char *text = lexeme->val.text.text;
+  const unsigned char *end = text + lexeme->val.text.length;
+  const unsigned char *quote = text;
+  while (quote < end && *quote != '"' && *quote != '\'') quote++;
+  if (quote == end) return end;
+  const unsigned char *last = end;
+  while (*--last != *quote) {
+  }
+  return last + 1;
+}
+
 unsigned cpp_classify_numeral(cpp_preprocessor *pfile, const cpp_lexeme *lexeme,
                               const char **ud_suffix, source_loc location) {
   const unsigned char *str = lexeme->val.text.text;

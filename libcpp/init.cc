@@ -123,6 +123,7 @@ cpp_preprocessor *cpp_new_preprocessor(cpp_language language, cpp_ident_table *t
   s.narrow_charset = "UTF-8";
   s.input_charset = "UTF-8";
   pfile->no_search_path.name = const_cast<char *>("");
+  _cpp_init_file_tables(pfile);
   pfile->line_table = maps;
   pfile->state.save_comments = !s.discard_comments;
   pfile->avoid_paste.kind = CPP_PADDING;
@@ -236,11 +237,44 @@ const char *cpp_open_main_file(cpp_preprocessor *pfile, const char *name) {
   pfile->main_file = file;
   if (!_cpp_stack_file(pfile, file, false)) return nullptr;
   if (pfile->settings.preprocessed) {
-    // A leading line marker names the original source file.
+    // A leading line marker names the original source file; the line after
+    // it may name the directory the source was preprocessed in.
+    pfile->keep_tokens++;
+    const cpp_lexeme *hash = _cpp_lex_from_buffer(pfile);
+    bool taken = false;
+    if (hash->kind == CPP_HASH) {
+      pfile->state.in_directive = true;
+      const cpp_lexeme *number = _cpp_lex_from_buffer(pfile);
+      _cpp_back_up(pfile, 1);
+      pfile->state.in_directive = false;
+      pfile->keep_tokens--;
+      taken = number->kind == CPP_NUMBER &&
+              _cpp_process_directive(pfile, (hash->flags & LEX_AFTER_SPACE) != 0);
+      pfile->keep_tokens++;
+      if (taken) _cpp_take_build_directory(pfile);
+    }
+    if (!taken) _cpp_back_up(pfile, 1);
+    pfile->keep_tokens--;
     const line_map *map = line_maps_last_ordinary(pfile->line_table);
     return map ? map->file : name;
   }
   return name;
+}
+
+void _cpp_take_build_directory(cpp_preprocessor *pfile) {
+  const cpp_lexeme *lexeme = _cpp_lex_from_buffer(pfile);
+  if (lexeme->kind != CPP_HASH) return _cpp_back_up(pfile, 1);
+  lexeme = _cpp_lex_from_buffer(pfile);
+  if (lexeme->kind != CPP_NUMBER) return _cpp_back_up(pfile, 2);
+  lexeme = _cpp_lex_from_buffer(pfile);
+  const unsigned char *text = lexeme->val.text.text;
+  size_t length = lexeme->kind == CPP_STRING ? lexeme->val.text.length : 0;
+  if (length < 5 || text[length - 3] != '/' || text[length - 2] != '/')
+    return _cpp_back_up(pfile, 3);
+  if (pfile->hooks.dir_change) {
+    std::string dir(reinterpret_cast<const char *>(text) + 1, length - 4);
+    pfile->hooks.dir_change(pfile, dir.c_str());
+  }
 }
 
 void cpp_finish_run(cpp_preprocessor *pfile, FILE *deps_stream) {
@@ -269,7 +303,7 @@ void cpp_delete_preprocessor(cpp_preprocessor *pfile) {
     delete buffer;
   }
   if (pfile->deps) deps_delete(pfile->deps);
-  if (pfile->owns_table) ident_table_delete(pfile->table);
+  _cpp_drop_identifier_table(pfile);
   _cpp_free_file_tables(pfile);
   _cpp_free_lexeme_runs(pfile);
   cpp_expansion_context *context = pfile->base_context.next;

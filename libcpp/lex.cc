@@ -419,17 +419,16 @@ void lex_quoted(cpp_preprocessor *pfile, cpp_lexeme *result, const unsigned char
       is_letter(*cur)) {
     const unsigned char *suffix = cur;
     while (is_idnum(*cur)) cur++;
-    cpp_ident *node = ident_table_lookup(pfile->table, suffix, size_t(cur - suffix), false);
-    if (node != nullptr && node->kind == IDK_MACRO) {
+    if (cpp_is_defined_name(pfile, suffix, size_t(cur - suffix))) {
       if (pfile->settings.warn_literal_suffix && !pfile->state.skipping)
         cpp_report_warning(pfile, WARN_LITERAL_SUFFIX,
                            "invalid suffix on literal; C++11 requires a space between literal "
                            "and string macro");
       cur = suffix;
     } else if (terminator == '"') {
-      kind = cpp_lexeme_kind(kind - CPP_STRING + CPP_STRING_USERDEF);
+      kind = cpp_userdef_string_mark(kind);
     } else {
-      kind = cpp_lexeme_kind(kind - CPP_CHAR + CPP_CHAR_USERDEF);
+      kind = cpp_userdef_char_mark(kind);
     }
   }
   buffer->cur = cur;
@@ -518,7 +517,7 @@ void lex_raw_string(cpp_preprocessor *pfile, cpp_lexeme *result, const unsigned 
   if (pfile->settings.user_literals && is_letter(*p)) {
     while (is_idnum(*p)) text += char(*p++);
     buffer->cur = p;
-    kind = cpp_lexeme_kind(kind - CPP_STRING + CPP_STRING_USERDEF);
+    kind = cpp_userdef_string_mark(kind);
   }
   _cpp_make_literal(pfile, result, reinterpret_cast<const unsigned char *>(text.data()),
                     text.size(), kind);

@@ -1109,7 +1109,7 @@ const unsigned char *_cpp_builtin_text(cpp_preprocessor *pfile, cpp_ident *node)
         return reinterpret_cast<const unsigned char *>("1");
       if (buffer->timestamp == nullptr) {
         cpp_include_file *file = buffer->file;
-        time_t mtime = time_t(file->mtime);
+        time_t mtime = file->st.st_mtime;
         struct tm parts;
         char text[64];
         if (!file->have_stat || localtime_r(&mtime, &parts) == nullptr ||

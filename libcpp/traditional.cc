@@ -561,7 +561,7 @@ bool _cpp_make_traditional_definition(cpp_preprocessor *pfile, cpp_macro_def *de
         if (!is_start(pfile, *cur)) break;
         const unsigned char *name = cur;
         while (is_idchar(pfile, *cur)) cur++;
-        cpp_ident *node = cpp_lookup_ident(pfile, name, size_t(cur - name));
+        cpp_ident *node = cpp_find_identifier(pfile, name, size_t(cur - name));
         if (_cpp_add_parameter(pfile, def, node, saved)) {
           buffer->cur = cur;
           return false;

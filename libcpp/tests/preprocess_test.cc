@@ -4,6 +4,7 @@
 // rule, number classification and the make rule writer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -534,6 +535,156 @@ TEST(identifiers, table_grows_and_keeps_nodes) {
               nodes[size_t(i)]);
   }
   ident_table_delete(table);
+}
+
+const unsigned char *spelled(const std::string &text) {
+  return reinterpret_cast<const unsigned char *>(text.c_str());
+}
+
+// Two names of one home slot in a table of 8: the second probes past the
+// first.
+std::pair<std::string, std::string> colliding_names() {
+  for (int i = 0; i < 100; i++)
+    for (int j = i + 1; j < 100; j++) {
+      std::string a = "n" + std::to_string(i), b = "n" + std::to_string(j);
+      cpp_ident_table *probe = ident_table_create(3);
+      uint32_t ha = ident_table_lookup(probe, spelled(a), a.size(), true)->hash;
+      uint32_t hb = ident_table_lookup(probe, spelled(b), b.size(), true)->hash;
+      ident_table_delete(probe);
+      if ((ha & 7) == (hb & 7)) return {a, b};
+    }
+  return {};
+}
+
+TEST(identifiers, purge_leaves_probe_paths_intact) {
+  auto [first, second] = colliding_names();
+  ASSERT_FALSE(first.empty());
+  cpp_ident_table *table = ident_table_create(3);
+  ident_table_lookup(table, spelled(first), first.size(), true);
+  cpp_ident *kept = ident_table_lookup(table, spelled(second), second.size(), true);
+  static std::string doomed;
+  doomed = first;
+  ident_table_purge(
+      table,
+      [](cpp_preprocessor *, cpp_ident *node, void *) -> int {
+        return reinterpret_cast<const char *>(node->spelling) == doomed;
+      },
+      nullptr);
+  EXPECT_EQ(table->entries, 2u);
+  EXPECT_EQ(ident_table_lookup(table, spelled(second), second.size(), false), kept);
+  EXPECT_EQ(ident_table_lookup(table, spelled(first), first.size(), false), nullptr);
+  // Re-entered, the purged name takes its old (deleted) home slot again.
+  auto empty_slots = [table] {
+    return std::count(table->slots.begin(), table->slots.end(), nullptr);
+  };
+  long before = empty_slots();
+  cpp_ident *again = ident_table_lookup(table, spelled(first), first.size(), true);
+  EXPECT_EQ(empty_slots(), before);
+  EXPECT_EQ(table->slots[again->hash & 7], again);
+  int walked = 0;
+  ident_table_each(
+      table,
+      [](cpp_preprocessor *, cpp_ident *, void *count) -> int {
+        ++*static_cast<int *>(count);
+        return 1;
+      },
+      &walked);
+  EXPECT_EQ(walked, 2);
+  ident_table_purge(
+      table, [](cpp_preprocessor *, cpp_ident *, void *) -> int { return 1; }, nullptr);
+  testing::internal::CaptureStderr();
+  ident_table_dump_statistics(table);
+  std::string report = testing::internal::GetCapturedStderr();
+  EXPECT_NE(report.find("\nidentifiers\t0 (0.00%)\nslots\t\t8\ndeleted\t\t2\n"), std::string::npos)
+      << report;
+  ident_table_delete(table);
+}
+
+TEST(identifiers, load_installs_saved_slots) {
+  cpp_ident_table *saved = ident_table_create(4);
+  std::vector<cpp_ident *> nodes;
+  for (const char *name : {"alpha", "beta", "gamma"})
+    nodes.push_back(ident_table_lookup(saved, spelled(name), strlen(name), true));
+  auto *slots = static_cast<cpp_ident **>(malloc(16 * sizeof(cpp_ident *)));
+  std::copy(saved->slots.begin(), saved->slots.end(), slots);
+  cpp_ident_table *table = ident_table_create(3);
+  EXPECT_FALSE(ident_table_load(table, slots, 6, 3, false));  // not a power of two
+  EXPECT_FALSE(ident_table_load(table, slots, 16, 17, false));
+  ASSERT_TRUE(ident_table_load(table, slots, 16, 3, true));
+  EXPECT_EQ(table->entries, 3u);
+  EXPECT_EQ(ident_table_lookup(table, spelled("beta"), 4, false), nodes[1]);
+  EXPECT_EQ(ident_table_lookup(table, spelled("delta"), 5, false), nullptr);
+  ident_table_delete(table);
+  ident_table_delete(saved);
+}
+
+TEST(identifiers, defined_name_enters_nothing) {
+  line_maps maps;
+  line_maps_init(&maps);
+  cpp_preprocessor *pfile = cpp_new_preprocessor(LANG_EXT_C11, nullptr, &maps);
+  cpp_apply_settings(pfile);
+  cpp_define_text(pfile, "SEEN=1");
+  uint32_t entries = pfile->table->entries;
+  EXPECT_TRUE(cpp_is_defined_name(pfile, spelled("SEEN"), 4));
+  EXPECT_FALSE(cpp_is_defined_name(pfile, spelled("never_seen"), 10));
+  EXPECT_FALSE(cpp_is_defined_name(pfile, spelled("defined"), 7));
+  EXPECT_EQ(pfile->table->entries, entries);
+  EXPECT_EQ(cpp_find_identifier(pfile, spelled("SEEN"), 4)->kind, unsigned(IDK_MACRO));
+  cpp_delete_preprocessor(pfile);
+}
+
+TEST(userdef_literals, kinds_marked_and_stripped) {
+  struct kind_case {
+    cpp_lexeme_kind plain, userdef;
+  };
+  const kind_case strings[] = {{CPP_STRING, CPP_STRING_USERDEF},
+                               {CPP_WSTRING, CPP_WSTRING_USERDEF},
+                               {CPP_STRING16, CPP_STRING16_USERDEF},
+                               {CPP_STRING32, CPP_STRING32_USERDEF},
+                               {CPP_UTF8STRING, CPP_UTF8STRING_USERDEF}};
+  const kind_case chars[] = {{CPP_CHAR, CPP_CHAR_USERDEF},
+                             {CPP_WCHAR, CPP_WCHAR_USERDEF},
+                             {CPP_CHAR16, CPP_CHAR16_USERDEF},
+                             {CPP_CHAR32, CPP_CHAR32_USERDEF}};
+  for (const kind_case &c : strings) {
+    EXPECT_EQ(cpp_userdef_string_mark(c.plain), c.userdef) << cpp_kind_name(c.plain);
+    EXPECT_EQ(cpp_userdef_string_strip(c.userdef), c.plain) << cpp_kind_name(c.plain);
+    EXPECT_TRUE(cpp_userdef_string_is(c.userdef));
+    EXPECT_FALSE(cpp_userdef_string_is(c.plain));
+    EXPECT_FALSE(cpp_userdef_char_is(c.userdef));
+    EXPECT_EQ(cpp_userdef_char_mark(c.plain), c.plain);
+  }
+  for (const kind_case &c : chars) {
+    EXPECT_EQ(cpp_userdef_char_mark(c.plain), c.userdef) << cpp_kind_name(c.plain);
+    EXPECT_EQ(cpp_userdef_char_strip(c.userdef), c.plain) << cpp_kind_name(c.plain);
+    EXPECT_TRUE(cpp_userdef_char_is(c.userdef));
+    EXPECT_FALSE(cpp_userdef_char_is(c.plain));
+    EXPECT_EQ(cpp_userdef_string_strip(c.userdef), c.userdef);
+  }
+  for (cpp_lexeme_kind other : {CPP_NAME, CPP_OBJC_STRING, CPP_HEADER_NAME, CPP_OTHER}) {
+    EXPECT_EQ(cpp_userdef_string_mark(other), other) << cpp_kind_name(other);
+    EXPECT_EQ(cpp_userdef_char_mark(other), other) << cpp_kind_name(other);
+  }
+}
+
+TEST(userdef_literals, suffix_after_the_last_delimiter) {
+  struct suffix_case {
+    const char *spelling;
+    const char *suffix;
+  };
+  const suffix_case cases[] = {
+      {"\"abc\"_x", "_x"}, {"u8R\"d(a\"b)d\"_sfx", "_sfx"},
+      {"'c'_y", "_y"},     {"L'\"'_q", "_q"},  // the opening delimiter is the single quote
+      {"\"\"_e", "_e"},    {"plain", ""},
+  };
+  for (const suffix_case &c : cases) {
+    cpp_lexeme lexeme{};
+    lexeme.kind = CPP_STRING_USERDEF;
+    lexeme.val.text.text = reinterpret_cast<const unsigned char *>(c.spelling);
+    lexeme.val.text.length = uint32_t(strlen(c.spelling));
+    EXPECT_STREQ(reinterpret_cast<const char *>(cpp_userdef_suffix_of(&lexeme)), c.suffix)
+        << c.spelling;
+  }
 }
 
 struct separator_case {
