@@ -181,8 +181,8 @@ bool cpp_translate_strings(cpp_preprocessor *pfile, const cpp_counted_text *from
   return true;
 }
 
-bool _cpp_interpret_string_notranslate(cpp_preprocessor *pfile, const cpp_counted_text *from,
-                                       size_t count, cpp_counted_text *to) {
+bool cpp_join_strings_untranslated(cpp_preprocessor *pfile, const cpp_counted_text *from,
+                                   size_t count, cpp_counted_text *to) {
   // The copy conversion in place of the narrow one.
   const cpp_conversion &copy = pfile->utf8_conversion;
   std::string out;

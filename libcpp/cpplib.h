@@ -495,6 +495,9 @@ bool cpp_userdef_string_is(cpp_lexeme_kind kind);
 bool cpp_userdef_char_is(cpp_lexeme_kind kind);
 // The suffix of a user-defined string or character literal.
 const unsigned char *cpp_userdef_suffix_of(const cpp_lexeme *lexeme);
+// The same with the bytes copied, not converted, and the kind STRING.
+bool cpp_join_strings_untranslated(cpp_preprocessor *pfile, const cpp_counted_text *from,
+                                   size_t count, cpp_counted_text *to);
 bool cpp_translate_strings(cpp_preprocessor *pfile, const cpp_counted_text *from, size_t count,
                            cpp_counted_text *to, cpp_lexeme_kind kind);
 

@@ -360,7 +360,7 @@ cpp_lexeme *_cpp_scratch_lexeme(cpp_preprocessor *pfile) {
     pfile->temp_used = 0;
   }
   *result = cpp_lexeme();
-  result->location = _cpp_current_location(pfile);
+  result->location = _cpp_report_core(pfile);
   return result;
 }
 
@@ -371,7 +371,7 @@ void _cpp_reset_scratch_lexemes(cpp_preprocessor *pfile) {
   pfile->temp_used = 0;
 }
 
-source_loc _cpp_current_location(cpp_preprocessor *pfile) {
+source_loc _cpp_report_core(cpp_preprocessor *pfile) {
   if (pfile->settings.traditional)
     return pfile->state.in_directive ? pfile->directive_line
                                      : (pfile->line_table ? pfile->line_table->highest_line : 0);
@@ -392,8 +392,7 @@ bool _cpp_report_va(cpp_preprocessor *pfile, int level, int reason, source_loc l
 bool cpp_report(cpp_preprocessor *pfile, int level, const char *format, ...) {
   va_list ap;
   va_start(ap, format);
-  bool shown =
-      _cpp_report_va(pfile, level, WARN_NONE, _cpp_current_location(pfile), 0, format, &ap);
+  bool shown = _cpp_report_va(pfile, level, WARN_NONE, _cpp_report_core(pfile), 0, format, &ap);
   va_end(ap);
   return shown;
 }
@@ -402,7 +401,7 @@ bool cpp_report_warning(cpp_preprocessor *pfile, int reason, const char *format,
   va_list ap;
   va_start(ap, format);
   bool shown =
-      _cpp_report_va(pfile, LEVEL_WARNING, reason, _cpp_current_location(pfile), 0, format, &ap);
+      _cpp_report_va(pfile, LEVEL_WARNING, reason, _cpp_report_core(pfile), 0, format, &ap);
   va_end(ap);
   return shown;
 }
@@ -411,7 +410,7 @@ bool cpp_report_pedantic(cpp_preprocessor *pfile, int reason, const char *format
   va_list ap;
   va_start(ap, format);
   bool shown =
-      _cpp_report_va(pfile, LEVEL_PEDANTIC, reason, _cpp_current_location(pfile), 0, format, &ap);
+      _cpp_report_va(pfile, LEVEL_PEDANTIC, reason, _cpp_report_core(pfile), 0, format, &ap);
   va_end(ap);
   return shown;
 }
@@ -419,8 +418,8 @@ bool cpp_report_pedantic(cpp_preprocessor *pfile, int reason, const char *format
 bool cpp_report_system_warning(cpp_preprocessor *pfile, int reason, const char *format, ...) {
   va_list ap;
   va_start(ap, format);
-  bool shown = _cpp_report_va(pfile, LEVEL_SYSTEM_WARNING, reason, _cpp_current_location(pfile), 0,
-                              format, &ap);
+  bool shown =
+      _cpp_report_va(pfile, LEVEL_SYSTEM_WARNING, reason, _cpp_report_core(pfile), 0, format, &ap);
   va_end(ap);
   return shown;
 }

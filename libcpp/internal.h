@@ -297,7 +297,7 @@ cpp_lexeme *_cpp_scratch_lexeme(cpp_preprocessor *pfile);
 void _cpp_reset_scratch_lexemes(cpp_preprocessor *pfile);
 bool _cpp_report_va(cpp_preprocessor *pfile, int level, int reason, source_loc location,
                     unsigned column, const char *format, va_list *args);
-source_loc _cpp_current_location(cpp_preprocessor *pfile);
+source_loc _cpp_report_core(cpp_preprocessor *pfile);
 
 // Identifiers (identifiers.cc).
 void _cpp_setup_identifier_table(cpp_preprocessor *pfile, cpp_ident_table *table);
@@ -316,7 +316,7 @@ const cpp_lexeme *_cpp_next_lexeme(cpp_preprocessor *pfile);
 void _cpp_init_lexeme_run(cpp_lexeme_run *run, unsigned count);
 cpp_lexeme_run *next_lexeme_run(cpp_lexeme_run *run);
 void _cpp_free_lexeme_runs(cpp_preprocessor *pfile);
-bool _cpp_lexeme_equal(const cpp_lexeme *a, const cpp_lexeme *b);
+bool _cpp_same_lexeme(const cpp_lexeme *a, const cpp_lexeme *b);
 
 // Directives (directives.cc).
 cpp_input_buffer *cpp_push_input(cpp_preprocessor *pfile, const unsigned char *text, size_t length,
@@ -364,6 +364,8 @@ bool _cpp_make_definition(cpp_preprocessor *pfile, cpp_ident *node);
 void _cpp_remove_definition(cpp_ident *node);
 int _cpp_check_unused_macro(cpp_preprocessor *pfile, cpp_ident *node, void *);
 void _cpp_back_up(cpp_preprocessor *pfile, unsigned count);
+// Lexemes left in a context (direct ones hold lexemes, the others pointers).
+unsigned _cpp_context_lexeme_count(const cpp_expansion_context *context);
 void _cpp_push_token_list(cpp_preprocessor *pfile, cpp_ident *macro, const cpp_lexeme *first,
                           unsigned count);
 void _cpp_pop_context(cpp_preprocessor *pfile);
@@ -475,7 +477,3 @@ uint32_t _cpp_valid_ucn(cpp_preprocessor *pfile, const unsigned char **pstr,
                         const unsigned char *limit, int identifier_pos, cpp_normalize_state *nst);
 cpp_ident *_cpp_ucn_identifier(cpp_preprocessor *pfile, const unsigned char *spelling,
                                size_t length);
-
-// Character constants and strings (charset.cc).
-bool _cpp_interpret_string_notranslate(cpp_preprocessor *pfile, const cpp_counted_text *from,
-                                       size_t count, cpp_counted_text *to);

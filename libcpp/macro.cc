@@ -102,7 +102,7 @@ bool warn_of_redefinition(cpp_preprocessor *pfile, cpp_ident *node, const cpp_ma
     if (old->params[i] != def->params[i]) return true;
   if (old->count != def->count) return true;
   for (uint32_t i = 0; i < old->count; i++)
-    if (!_cpp_lexeme_equal(&old->expansion[i], &def->expansion[i])) return true;
+    if (!_cpp_same_lexeme(&old->expansion[i], &def->expansion[i])) return true;
   return false;
 }
 
@@ -388,6 +388,11 @@ void _cpp_pop_context(cpp_preprocessor *pfile) {
   pfile->context = context->prev;
   pfile->context->next = nullptr;
   delete context;
+}
+
+unsigned _cpp_context_lexeme_count(const cpp_expansion_context *context) {
+  return context->kind == CONTEXT_DIRECT ? unsigned(context->last_direct - context->first_direct)
+                                         : unsigned(context->last_ptr - context->first_ptr);
 }
 
 void _cpp_back_up(cpp_preprocessor *pfile, unsigned count) {
@@ -1075,7 +1080,7 @@ const unsigned char *_cpp_builtin_text(cpp_preprocessor *pfile, cpp_ident *node)
     case BUILTIN_LINE: {
       source_loc location = pfile->settings.traditional && pfile->line_table
                                 ? pfile->line_table->highest_line
-                                : _cpp_current_location(pfile);
+                                : _cpp_report_core(pfile);
       return number_text(pfile, location_source_line(pfile->line_table, location));
     }
     case BUILTIN_FILE:
