@@ -8,8 +8,8 @@
 #include "libmoru/relocate.h"
 #include "ocra/driver/driver.h"
 
-void save_switch(const char *text, size_t n_args, const char *const *args, bool validated,
-                 bool known) {
+void save_switch_record(const char *text, size_t n_args, const char *const *args, bool validated,
+                        bool known) {
   saved_switch sw;
   sw.text = text + 1;
   for (size_t i = 0; i < n_args; i++) sw.args.push_back(args[i]);
@@ -45,9 +45,9 @@ namespace {
 bool keep_unknown_option(const decoded_option *decoded) {
   const char *text = decoded->arg;
   if (strncmp(text, "-Wno-", 5) == 0 && !(decoded->errors & OPT_ERR_NEGATIVE))
-    save_switch(text, 0, nullptr, false, true);
+    save_switch_record(text, 0, nullptr, false, true);
   else
-    save_switch(text, 0, nullptr, false, false);
+    save_switch_record(text, 0, nullptr, false, false);
   return false;
 }
 
@@ -57,8 +57,8 @@ void reject_or_keep_option(const decoded_option *decoded, unsigned) {
     diag_error("unrecognized command line option %qs", decoded->orig_option_with_args_text);
     return;
   }
-  save_switch(decoded->canonical_option[0], decoded->canonical_option_num_elements - 1,
-              &decoded->canonical_option[1], false, true);
+  save_switch_record(decoded->canonical_option[0], decoded->canonical_option_num_elements - 1,
+                     &decoded->canonical_option[1], false, true);
 }
 
 struct sanitizer_name {
@@ -166,16 +166,16 @@ bool driver_handle_option(options_record *opts, options_record *, const decoded_
       struct stat st;
       if (!dir.empty() && dir.back() != '/' && stat(arg, &st) == 0 && S_ISDIR(st.st_mode))
         dir += '/';
-      add_prefix(&d.exec_prefixes, dir.c_str(), nullptr, 0, 0, false);
-      add_prefix(&d.startfile_prefixes, dir.c_str(), nullptr, 0, 0, false);
-      add_prefix(&d.include_prefixes, dir.c_str(), nullptr, 0, 0, false);
+      add_search_prefix(&d.exec_prefixes, dir.c_str(), nullptr, 0, 0, false);
+      add_search_prefix(&d.startfile_prefixes, dir.c_str(), nullptr, 0, 0, false);
+      add_search_prefix(&d.include_prefixes, dir.c_str(), nullptr, 0, 0, false);
       validated = true;
       break;
     }
     case OPT_F:
     case OPT_L: {
       std::string joined = std::string(opt == OPT_F ? "-F" : "-L") + arg;
-      save_switch(options_store(joined), 0, nullptr, false, true);
+      save_switch_record(options_store(joined), 0, nullptr, false, true);
       do_save = false;
       break;
     }
@@ -321,10 +321,10 @@ bool driver_handle_option(options_record *opts, options_record *, const decoded_
   }
   if (do_save) {
     if (compare_debug_replacement_opt) {
-      save_switch(compare_debug_replacement_opt, 0, nullptr, validated, true);
+      save_switch_record(compare_debug_replacement_opt, 0, nullptr, validated, true);
     } else {
-      save_switch(decoded->canonical_option[0], decoded->canonical_option_num_elements - 1,
-                  &decoded->canonical_option[1], validated, true);
+      save_switch_record(decoded->canonical_option[0], decoded->canonical_option_num_elements - 1,
+                         &decoded->canonical_option[1], validated, true);
     }
   }
   return true;
@@ -360,7 +360,7 @@ void process_command(std::vector<decoded_option> &decoded) {
     std::string progdir =
         relocate(argv0, standard_bindir_prefix().c_str(), standard_libexec_prefix().c_str());
     if (!progdir.empty()) d.progdir_prefix = progdir;
-    if (!d.install_prefix.empty()) xputenv("OCRA_EXEC_PREFIX=" + d.install_prefix);
+    if (!d.install_prefix.empty()) export_setting("OCRA_EXEC_PREFIX=" + d.install_prefix);
   } else {
     std::string progdir =
         relocate((d.install_prefix + "ocra").c_str(), standard_exec_prefix().c_str(),
@@ -376,9 +376,9 @@ void process_command(std::vector<decoded_option> &decoded) {
     if (root.size() >= tail.size() &&
         root.compare(root.size() - tail.size(), tail.size(), tail) == 0)
       root.resize(root.size() - tail.size());
-    set_std_prefix(root.c_str(), root.size());
-    add_prefix(&d.exec_prefixes, d.progdir_prefix.c_str(), "OCRA", 1, 0, false);
-    add_prefix(&d.startfile_prefixes, d.install_prefix.c_str(), "OCRA", 1, 0, false);
+    set_install_root(root.c_str(), root.size());
+    add_search_prefix(&d.exec_prefixes, d.progdir_prefix.c_str(), "OCRA", 1, 0, false);
+    add_search_prefix(&d.startfile_prefixes, d.install_prefix.c_str(), "OCRA", 1, 0, false);
   }
   if (const char *cpath = getenv("COMPILER_PATH")) {
     std::string all = cpath;
@@ -388,8 +388,8 @@ void process_command(std::vector<decoded_option> &decoded) {
         std::string dir = all.substr(start, i - start);
         if (dir.empty()) dir = "./";
         if (dir.back() != '/') dir += '/';
-        add_prefix(&d.exec_prefixes, dir.c_str(), nullptr, 1, 0, false);
-        add_prefix(&d.include_prefixes, dir.c_str(), nullptr, 1, 0, false);
+        add_search_prefix(&d.exec_prefixes, dir.c_str(), nullptr, 1, 0, false);
+        add_search_prefix(&d.include_prefixes, dir.c_str(), nullptr, 1, 0, false);
         start = i + 1;
       }
     }
@@ -454,20 +454,20 @@ void process_command(std::vector<decoded_option> &decoded) {
     d.compare_debug = 0;
   }
   if (d.install_prefix.empty()) {
-    add_prefix(&d.exec_prefixes, standard_libexec_prefix().c_str(), "OCRA", 1, 1, false);
-    add_prefix(&d.exec_prefixes, standard_libexec_prefix().c_str(), "KITRA", 1, 2, false);
-    add_prefix(&d.exec_prefixes, standard_exec_prefix().c_str(), "KITRA", 1, 2, false);
-    add_prefix(&d.startfile_prefixes, standard_exec_prefix().c_str(), "KITRA", 1, 1, false);
+    add_search_prefix(&d.exec_prefixes, standard_libexec_prefix().c_str(), "OCRA", 1, 1, false);
+    add_search_prefix(&d.exec_prefixes, standard_libexec_prefix().c_str(), "KITRA", 1, 2, false);
+    add_search_prefix(&d.exec_prefixes, standard_exec_prefix().c_str(), "KITRA", 1, 2, false);
+    add_search_prefix(&d.startfile_prefixes, standard_exec_prefix().c_str(), "KITRA", 1, 1, false);
   }
   std::string tooldir = (d.install_prefix.empty() ? standard_exec_prefix() : d.install_prefix) +
                         machine_suffix() + "../../../../" + spec_machine + "/";
-  add_prefix(&d.exec_prefixes, (tooldir + "bin/").c_str(), "KITRA", 1, 0, false);
-  add_prefix(&d.startfile_prefixes, (tooldir + "lib/").c_str(), "KITRA", 1, 0, true);
+  add_search_prefix(&d.exec_prefixes, (tooldir + "bin/").c_str(), "KITRA", 1, 0, false);
+  add_search_prefix(&d.startfile_prefixes, (tooldir + "lib/").c_str(), "KITRA", 1, 0, true);
   if (d.spec_lang && d.last_language_n_infiles == d.infiles.size())
     diag_warning(0, "%<-x %s%> after last input file has no effect", d.spec_lang);
   if (d.compare_debug == 2 || d.compare_debug == 3) {
     std::string sw = "-fcompare-debug=" + d.compare_debug_opt;
-    save_switch(options_store(sw), 0, nullptr, false, true);
+    save_switch_record(options_store(sw), 0, nullptr, false, true);
     d.compare_debug = 1;
   }
   if (d.print_help_list || d.print_version || d.print_subprocess_help) {
