@@ -25,7 +25,15 @@ void add_input(const char *name, const char *language) {
   driver().infiles.push_back(std::move(in));
 }
 
-void add_linker_option(const char *text, size_t length) {
+void add_assembler_word(const char *text, size_t length) {
+  driver().assembler_options.emplace_back(text, length);
+}
+
+void add_preprocessor_word(const char *text, size_t length) {
+  driver().preprocessor_options.emplace_back(text, length);
+}
+
+void add_linker_word(const char *text, size_t length) {
   driver().linker_options.emplace_back(text, length);
 }
 
@@ -147,9 +155,9 @@ bool driver_handle_option(options_record *opts, options_record *, const decoded_
       if (opt == OPT__help) d.print_help_list = true;
       if (opt == OPT__version) d.print_version = true;
       if (opt == OPT__target_help) d.print_subprocess_help = 1;
-      d.assembler_options.push_back(word);
-      d.linker_options.push_back(word);
-      if (d.is_cpp_driver) d.preprocessor_options.push_back(word);
+      add_assembler_word(word, strlen(word));
+      add_linker_word(word, strlen(word));
+      if (d.is_cpp_driver) add_preprocessor_word(word, strlen(word));
       break;
     }
     case OPT__helpE:
@@ -195,11 +203,11 @@ bool driver_handle_option(options_record *opts, options_record *, const decoded_
       break;
     }
     case OPT_Xassembler:
-      d.assembler_options.push_back(arg);
+      add_assembler_word(arg, strlen(arg));
       do_save = false;
       break;
     case OPT_Xpreprocessor:
-      d.preprocessor_options.push_back(arg);
+      add_preprocessor_word(arg, strlen(arg));
       do_save = false;
       break;
     case OPT_Xlinker:

@@ -206,7 +206,9 @@ void process_command(std::vector<decoded_option> &decoded);
 void save_switch_record(const char *text, size_t n_args, const char *const *args, bool validated,
                         bool known);
 void add_input(const char *name, const char *language);
-void add_linker_option(const char *text, size_t length);
+void add_assembler_word(const char *text, size_t length);
+void add_preprocessor_word(const char *text, size_t length);
+void add_linker_word(const char *text, size_t length);
 extern const option_handlers driver_option_handlers_table;
 void set_option_handlers(option_handlers *handlers);
 bool driver_handle_option(options_record *opts, options_record *opts_set,

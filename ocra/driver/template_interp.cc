@@ -701,7 +701,7 @@ int interpret_spec(const char *spec, int inswitch, const char *soft_matched_part
             if (*p) p++;
             for (const std::string &w : d.linker_options)
               if (w == opt) return 0;
-            add_linker_option(opt.c_str(), opt.size());
+            add_linker_word(opt.c_str(), opt.size());
             break;
           }
           case 'X': {
