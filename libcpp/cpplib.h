@@ -479,6 +479,8 @@ enum : unsigned {
   CPP_N_ACCUM = 0x200000,
   CPP_N_USERDEF = 0x1000000,
 };
+// Whether the macro being expanded now was defined in a system header.
+bool cpp_system_macro_now(cpp_preprocessor *pfile);
 unsigned cpp_classify_numeral(cpp_preprocessor *pfile, const cpp_lexeme *lexeme,
                               const char **suffix, source_loc location);
 cpp_int_value cpp_numeral_value(cpp_preprocessor *pfile, const cpp_lexeme *lexeme, unsigned type);

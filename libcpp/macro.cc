@@ -390,6 +390,12 @@ void _cpp_pop_context(cpp_preprocessor *pfile) {
   delete context;
 }
 
+bool cpp_system_macro_now(cpp_preprocessor *pfile) {
+  const cpp_ident *node = pfile->context->macro;
+  return node != nullptr && node->kind == IDK_MACRO && !(node->flags & ID_BUILTIN) &&
+         node->value.macro != nullptr && node->value.macro->syshdr;
+}
+
 unsigned _cpp_context_lexeme_count(const cpp_expansion_context *context) {
   return context->kind == CONTEXT_DIRECT ? unsigned(context->last_direct - context->first_direct)
                                          : unsigned(context->last_ptr - context->first_ptr);

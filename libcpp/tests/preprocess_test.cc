@@ -47,6 +47,8 @@ struct options {
   bool traditional = false;
   bool keep_comments = false;
   bool extended_identifiers = false;
+  bool warn_traditional = false;
+  bool warn_long_long = false;
 };
 
 run_result preprocess(const std::string &text, const options &o = options()) {
@@ -69,6 +71,8 @@ run_result preprocess(const std::string &text, const options &o = options()) {
   s->traditional = o.traditional;
   if (o.keep_comments) s->discard_comments = s->discard_comments_in_macros = 0;
   if (o.extended_identifiers) s->extended_identifiers = 1;
+  s->warn_traditional = o.warn_traditional;
+  s->warn_long_long = o.warn_long_long;
   pp_output_options po;
   po.line_markers = false;
   pp_output output(pfile, out, po);
@@ -821,6 +825,62 @@ TEST_P(numeral_test, classifies) {
 INSTANTIATE_TEST_SUITE_P(cases, numeral_test, testing::ValuesIn(numeral_cases),
                          [](const testing::TestParamInfo<numeral_case> &param) {
                            return "number_" + testsupport::param_name(param.param.text);
+                         });
+
+// The warnings classification gives under the pedantic and traditional-C
+// settings; a suffix in a macro of a system header is not warned about.
+struct numeral_warning_case {
+  const char *name;
+  const char *text;
+  bool pedantic, traditional, long_long;
+  const char *diagnostics;
+};
+
+const numeral_warning_case numeral_warning_cases[] = {
+    {"fixed_point_integer", "#if 1k\n#endif\n", true, false, false,
+     "1: pedantic: fixed-point constants are a OCRA extension\n"
+     "1: error: floating constant in preprocessor expression\n"},
+    {"fixed_point_octal_is_decimal", "#if 09uhr\n#endif\n", false, false, false,
+     "1: error: floating constant in preprocessor expression\n"},
+    {"fixed_point_floating", "#if 1.5hk\n#endif\n", true, false, false,
+     "1: pedantic: fixed-point constants are a OCRA extension\n"
+     "1: error: floating constant in preprocessor expression\n"},
+    {"double_suffix", "#if 1.0d\n#endif\n", true, false, false,
+     "1: pedantic: suffix for double constant is a OCRA extension\n"
+     "1: error: floating constant in preprocessor expression\n"},
+    {"decimal_float", "#if 1.0df\n#endif\n", true, false, false,
+     "1: pedantic: decimal float constants are a OCRA extension\n"
+     "1: error: floating constant in preprocessor expression\n"},
+    {"traditional_unsigned", "#if 1u\n#endif\n", false, true, false,
+     "1: warning: traditional C rejects the \"u\" suffix\n"},
+    {"traditional_plain", "#if 1\n#endif\n", false, true, false, ""},
+    {"traditional_long_long", "#if 1LL\n#endif\n", false, true, true,
+     "1: warning: traditional C rejects the \"LL\" suffix\n"
+     "1: warning: use of C99 long long integer constant\n"},
+    {"traditional_long_long_unwarned", "#if 1LL\n#endif\n", false, true, false, ""},
+    {"traditional_float", "#if 1.0f\n#endif\n", false, true, false,
+     "1: warning: traditional C rejects the \"f\" suffix\n"
+     "1: error: floating constant in preprocessor expression\n"},
+    {"traditional_system_macro", "# 1 \"sys.h\" 3\n#define U 1u\n# 3 \"t.c\"\n#if U\n#endif\n",
+     false, true, false, ""},
+    {"traditional_user_macro", "#define U 1u\n#if U\n#endif\n", false, true, false,
+     "2: warning: traditional C rejects the \"u\" suffix\n"},
+};
+
+class numeral_warning_test : public testing::TestWithParam<numeral_warning_case> {};
+
+TEST_P(numeral_warning_test, warns) {
+  const numeral_warning_case &c = GetParam();
+  options o;
+  o.pedantic = c.pedantic;
+  o.warn_traditional = c.traditional;
+  o.warn_long_long = c.long_long;
+  EXPECT_EQ(preprocess(c.text, o).diagnostics, c.diagnostics);
+}
+
+INSTANTIATE_TEST_SUITE_P(cases, numeral_warning_test, testing::ValuesIn(numeral_warning_cases),
+                         [](const testing::TestParamInfo<numeral_warning_case> &param) {
+                           return std::string(param.param.name);
                          });
 
 }  // namespace
