@@ -375,6 +375,17 @@ const char *cpp_open_main_file(cpp_preprocessor *pfile, const char *name);
 void cpp_finish_run(cpp_preprocessor *pfile, FILE *deps_stream);
 void cpp_delete_preprocessor(cpp_preprocessor *pfile);
 const char *cpp_operator_keyword(cpp_lexeme_kind kind);
+// Every comment returned as a lexeme while comments are kept.
+struct cpp_saved_comment {
+  const char *comment;  // NUL-terminated
+  source_loc location;
+};
+struct cpp_comment_table {
+  const cpp_saved_comment *entries;
+  int32_t count;
+  int32_t allocated;
+};
+const cpp_comment_table *cpp_saved_comments(cpp_preprocessor *pfile);
 void cpp_pin_lexeme_location(cpp_preprocessor *pfile, source_loc *location);
 void cpp_unpin_lexeme_location(cpp_preprocessor *pfile);
 line_maps *cpp_line_table(cpp_preprocessor *pfile);

@@ -144,6 +144,13 @@ cpp_settings *cpp_settings_of(cpp_preprocessor *pfile) { return &pfile->settings
 cpp_hooks *cpp_hooks_of(cpp_preprocessor *pfile) { return &pfile->hooks; }
 void cpp_set_hooks(cpp_preprocessor *pfile, const cpp_hooks *hooks) { pfile->hooks = *hooks; }
 line_maps *cpp_line_table(cpp_preprocessor *pfile) { return pfile->line_table; }
+
+const cpp_comment_table *cpp_saved_comments(cpp_preprocessor *pfile) {
+  pfile->comment_table.entries = pfile->saved_comments.data();
+  pfile->comment_table.count = int32_t(pfile->saved_comments.size());
+  pfile->comment_table.allocated = int32_t(pfile->saved_comments.capacity());
+  return &pfile->comment_table;
+}
 void *cpp_client_data(cpp_preprocessor *pfile) { return pfile->client_data; }
 void cpp_set_client_data(cpp_preprocessor *pfile, void *data) { pfile->client_data = data; }
 

@@ -263,6 +263,11 @@ struct cpp_preprocessor {
   const unsigned char *time = nullptr;
   uint32_t counter = 0;
 
+  // Comments kept as lexemes, in the order read (their texts live with
+  // the run's storage).
+  std::vector<cpp_saved_comment> saved_comments;
+  cpp_comment_table comment_table{};
+
   cpp_pushed_macro *pushed_macros = nullptr;
   std::vector<std::unique_ptr<cpp_pushed_macro>> pushed_storage;
   std::vector<std::unique_ptr<cpp_answer>> answers;

@@ -862,6 +862,9 @@ update_location:
         goto update_location;
       }
       save_comment(pfile, result, base + 1, base[1] == '/');
+      if (pfile->saved_comments.empty()) pfile->saved_comments.reserve(256);
+      pfile->saved_comments.push_back(
+          {reinterpret_cast<const char *>(result->val.text.text), result->location});
       break;
 
     case '<':

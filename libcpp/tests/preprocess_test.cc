@@ -1028,6 +1028,35 @@ TEST(macro_tracking, virtual_locations) {
             "(@4/4 c@4/4 +@4/4 a@4/4 b@4/4 )@4/4 de@6/6 z@6/6 ");
 }
 
+// Kept comments are also recorded, in order, with their locations; a line
+// comment inside a directive is kept in block form.
+TEST(comments, saved_with_locations) {
+  testsupport::scratch_dir dir("libcpp");
+  std::string path = dir.file("c.c");
+  FILE *f = fopen(path.c_str(), "w");
+  fputs("a /* one */ b // two\n#define M x // three\nM\n", f);
+  fclose(f);
+  line_maps maps;
+  line_maps_init(&maps);
+  cpp_preprocessor *pfile = cpp_new_preprocessor(LANG_EXT_C11, nullptr, &maps);
+  cpp_settings_of(pfile)->discard_comments = 0;
+  cpp_settings_of(pfile)->discard_comments_in_macros = 0;
+  cpp_apply_settings(pfile);
+  cpp_define_standard_macros(pfile, 1);
+  ASSERT_NE(cpp_open_main_file(pfile, path.c_str()), nullptr);
+  while (cpp_next_token(pfile)->kind != CPP_EOF) {
+  }
+  const cpp_comment_table *table = cpp_saved_comments(pfile);
+  std::string seen;
+  for (int32_t i = 0; i < table->count; i++)
+    seen += std::to_string(location_source_line(&maps, table->entries[i].location)) + " " +
+            table->entries[i].comment + "\n";
+  EXPECT_EQ(seen, "1 /* one */\n1 // two\n2 /* three*/\n");
+  EXPECT_GE(table->allocated, table->count);
+  cpp_finish_run(pfile, nullptr);
+  cpp_delete_preprocessor(pfile);
+}
+
 // A traditional macro that invokes itself twice doubles its text at every
 // level: the line's expansion is bounded and reported once.
 TEST(traditional, doubling_recursion_is_bounded) {
