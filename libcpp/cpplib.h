@@ -427,6 +427,9 @@ cpp_dep_list *cpp_dependencies_of(cpp_preprocessor *pfile);
 const cpp_lexeme *cpp_next_token(cpp_preprocessor *pfile);
 const cpp_lexeme *cpp_next_token_located(cpp_preprocessor *pfile, source_loc *location);
 const cpp_lexeme *cpp_look_ahead(cpp_preprocessor *pfile, unsigned n);
+// Reads the rest of the current buffer for its directives only: no
+// expansion, no output.
+void cpp_scan_without_output(cpp_preprocessor *pfile);
 bool cpp_lexeme_is_name(const cpp_lexeme *lexeme, const char *text);
 // Identifiers: the node of a spelling (entered when absent), whether a
 // spelling names a macro (nothing entered), and a walk over all nodes.

@@ -980,6 +980,22 @@ void _cpp_restore_pragma_names(cpp_preprocessor *pfile, char **saved) {
   delete[] saved;
 }
 
+void cpp_scan_without_output(cpp_preprocessor *pfile) {
+  if (pfile->buffer == nullptr) return;
+  pfile->buffer->return_at_eof = true;
+  pfile->state.discarding_output = true;
+  pfile->state.prevent_expansion++;
+  if (pfile->settings.traditional) {
+    while (_cpp_read_logical_line(pfile)) {
+    }
+  } else {
+    while (cpp_next_token(pfile)->kind != CPP_EOF) {
+    }
+  }
+  pfile->state.discarding_output = false;
+  pfile->state.prevent_expansion--;
+}
+
 int _cpp_process_directive(cpp_preprocessor *pfile, bool indented) {
   unsigned char was_parsing_args = pfile->state.parsing_args;
   bool was_discarding_output = pfile->state.discarding_output;

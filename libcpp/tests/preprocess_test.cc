@@ -1057,6 +1057,29 @@ TEST(comments, saved_with_locations) {
   cpp_delete_preprocessor(pfile);
 }
 
+// A scan for directives only still expands macros in #if, in both modes.
+TEST(directives, scan_without_output) {
+  testsupport::scratch_dir dir("libcpp");
+  std::string path = dir.file("s.c");
+  FILE *f = fopen(path.c_str(), "w");
+  fputs("#define A 1\nA text\n#if A\n#define YES\n#endif\n#undef A\n", f);
+  fclose(f);
+  for (bool traditional : {false, true}) {
+    line_maps maps;
+    line_maps_init(&maps);
+    cpp_preprocessor *pfile = cpp_new_preprocessor(LANG_EXT_C11, nullptr, &maps);
+    cpp_settings_of(pfile)->traditional = traditional;
+    cpp_apply_settings(pfile);
+    ASSERT_NE(cpp_open_main_file(pfile, path.c_str()), nullptr);
+    cpp_scan_without_output(pfile);
+    EXPECT_TRUE(cpp_is_defined_name(pfile, spelled("YES"), 3)) << traditional;
+    EXPECT_FALSE(cpp_is_defined_name(pfile, spelled("A"), 1)) << traditional;
+    EXPECT_EQ(pfile->state.prevent_expansion, 0u);
+    cpp_finish_run(pfile, nullptr);
+    cpp_delete_preprocessor(pfile);
+  }
+}
+
 // A traditional macro that invokes itself twice doubles its text at every
 // level: the line's expansion is bounded and reported once.
 TEST(traditional, doubling_recursion_is_bounded) {
