@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <string>
 
 #include "libcpp/internal.h"
@@ -1028,55 +1029,61 @@ TEST(macro_tracking, virtual_locations) {
             "(@4/4 c@4/4 +@4/4 a@4/4 b@4/4 )@4/4 de@6/6 z@6/6 ");
 }
 
+// A preprocessor opened on a file of the given text, with the settings
+// the test asks for; the test reads it.
+struct text_run {
+  testsupport::scratch_dir dir{"libcpp"};
+  line_maps maps;
+  cpp_preprocessor *pfile;
+
+  text_run(const char *text, const std::function<void(cpp_settings *)> &configure) {
+    std::string path = dir.file("t.c");
+    FILE *f = fopen(path.c_str(), "w");
+    fputs(text, f);
+    fclose(f);
+    line_maps_init(&maps);
+    pfile = cpp_new_preprocessor(LANG_EXT_C11, nullptr, &maps);
+    configure(cpp_settings_of(pfile));
+    cpp_apply_settings(pfile);
+    cpp_define_standard_macros(pfile, 1);
+    opened = cpp_open_main_file(pfile, path.c_str()) != nullptr;
+  }
+  ~text_run() {
+    cpp_finish_run(pfile, nullptr);
+    cpp_delete_preprocessor(pfile);
+  }
+  bool opened = false;
+};
+
 // Kept comments are also recorded, in order, with their locations; a line
 // comment inside a directive is kept in block form.
 TEST(comments, saved_with_locations) {
-  testsupport::scratch_dir dir("libcpp");
-  std::string path = dir.file("c.c");
-  FILE *f = fopen(path.c_str(), "w");
-  fputs("a /* one */ b // two\n#define M x // three\nM\n", f);
-  fclose(f);
-  line_maps maps;
-  line_maps_init(&maps);
-  cpp_preprocessor *pfile = cpp_new_preprocessor(LANG_EXT_C11, nullptr, &maps);
-  cpp_settings_of(pfile)->discard_comments = 0;
-  cpp_settings_of(pfile)->discard_comments_in_macros = 0;
-  cpp_apply_settings(pfile);
-  cpp_define_standard_macros(pfile, 1);
-  ASSERT_NE(cpp_open_main_file(pfile, path.c_str()), nullptr);
-  while (cpp_next_token(pfile)->kind != CPP_EOF) {
+  text_run r("a /* one */ b // two\n#define M x // three\nM\n", [](cpp_settings *s) {
+    s->discard_comments = 0;
+    s->discard_comments_in_macros = 0;
+  });
+  ASSERT_TRUE(r.opened);
+  while (cpp_next_token(r.pfile)->kind != CPP_EOF) {
   }
-  const cpp_comment_table *table = cpp_saved_comments(pfile);
+  const cpp_comment_table *table = cpp_saved_comments(r.pfile);
   std::string seen;
   for (int32_t i = 0; i < table->count; i++)
-    seen += std::to_string(location_source_line(&maps, table->entries[i].location)) + " " +
+    seen += std::to_string(location_source_line(&r.maps, table->entries[i].location)) + " " +
             table->entries[i].comment + "\n";
   EXPECT_EQ(seen, "1 /* one */\n1 // two\n2 /* three*/\n");
   EXPECT_GE(table->allocated, table->count);
-  cpp_finish_run(pfile, nullptr);
-  cpp_delete_preprocessor(pfile);
 }
 
 // A scan for directives only still expands macros in #if, in both modes.
 TEST(directives, scan_without_output) {
-  testsupport::scratch_dir dir("libcpp");
-  std::string path = dir.file("s.c");
-  FILE *f = fopen(path.c_str(), "w");
-  fputs("#define A 1\nA text\n#if A\n#define YES\n#endif\n#undef A\n", f);
-  fclose(f);
   for (bool traditional : {false, true}) {
-    line_maps maps;
-    line_maps_init(&maps);
-    cpp_preprocessor *pfile = cpp_new_preprocessor(LANG_EXT_C11, nullptr, &maps);
-    cpp_settings_of(pfile)->traditional = traditional;
-    cpp_apply_settings(pfile);
-    ASSERT_NE(cpp_open_main_file(pfile, path.c_str()), nullptr);
-    cpp_scan_without_output(pfile);
-    EXPECT_TRUE(cpp_is_defined_name(pfile, spelled("YES"), 3)) << traditional;
-    EXPECT_FALSE(cpp_is_defined_name(pfile, spelled("A"), 1)) << traditional;
-    EXPECT_EQ(pfile->state.prevent_expansion, 0u);
-    cpp_finish_run(pfile, nullptr);
-    cpp_delete_preprocessor(pfile);
+    text_run r("#define A 1\nA text\n#if A\n#define YES\n#endif\n#undef A\n",
+               [traditional](cpp_settings *s) { s->traditional = traditional; });
+    ASSERT_TRUE(r.opened);
+    cpp_scan_without_output(r.pfile);
+    EXPECT_TRUE(cpp_is_defined_name(r.pfile, spelled("YES"), 3)) << traditional;
+    EXPECT_FALSE(cpp_is_defined_name(r.pfile, spelled("A"), 1)) << traditional;
+    EXPECT_EQ(r.pfile->state.prevent_expansion, 0u);
   }
 }
 
