@@ -5,8 +5,10 @@
 
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <functional>
 #include <string>
+#include <thread>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utime.h>
@@ -37,7 +39,8 @@ void write(const std::string &path, const std::string &text) {
   fclose(f);
 }
 
-// Preprocesses main with the directory as quote and bracket chain.
+// Preprocesses main with the directory as quote and bracket chain (unless
+// the setup installs others).
 struct run {
   line_maps table;
   cpp_preprocessor *pfile;
@@ -59,10 +62,11 @@ struct run {
     pp_output writer(pfile, out, po);
     pp_output_install(&writer);
     cpp_hooks_of(pfile)->diagnostic = capture;
-    if (setup) setup(pfile);
-    cpp_apply_settings(pfile);
     dir.name = const_cast<char *>(include_dir.c_str());
     cpp_set_search_chains(pfile, &dir, &dir, 0);
+    // Settings, hooks or other chains.
+    if (setup) setup(pfile);
+    cpp_apply_settings(pfile);
     if (const char *opened = cpp_open_main_file(pfile, main.c_str())) {
       main_name = opened;
       pp_output_scan(&writer);
@@ -309,8 +313,9 @@ TEST(include_files, chain_head_lookups_share_the_file) {
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
-// A once-only file (any file, for #import) met again under another name
-// with the same time, size and bytes is not read twice.
+// An imported file is stacked once; a once-only file (any file, for
+// #import) met again under another name with the same time, size and bytes
+// is not read twice.
 TEST(include_files, same_file_under_another_name) {
   struct once_case {
     const char *main;
@@ -324,6 +329,11 @@ TEST(include_files, same_file_under_another_name) {
       {"#include \"x.h\"\n#import \"y.h\"\n", "X\n",
        "2: warning: #import is a deprecated OCRA extension\n"},
       {"#include \"x.h\"\n#include \"y.h\"\n", "X\nX\n", ""},
+      {"#import \"x.h\"\n#import \"x.h\"\n", "X\n",
+       "1: warning: #import is a deprecated OCRA extension\n"
+       "2: warning: #import is a deprecated OCRA extension\n"},
+      {"#include \"x.h\"\n#import \"x.h\"\n", "X\n",
+       "2: warning: #import is a deprecated OCRA extension\n"},
   };
   testsupport::scratch_dir dir("libcpp-files");
   struct utimbuf when = {1000000, 1000000}, later = {2000000, 2000000};
@@ -503,6 +513,126 @@ TEST(include_files, build_directory_of_preprocessed_input) {
         << c.text;
     EXPECT_EQ(r.main_name, c.main_name ? c.main_name : dir.file("m.i")) << c.text;
   }
+}
+
+// Quoted includes search the includer's directory, then the quote chain,
+// then the bracket chain; the angle form starts at the bracket chain; and
+// #include_next goes on after the directory the current file came from.
+TEST(include_files, search_order_of_the_chains) {
+  testsupport::scratch_dir dir("libcpp-files");
+  std::string names[] = {"q", "b1", "b2", "b3"};
+  for (const std::string &name : names) dir.make_dir(name);
+  dir.make_dir("sub");
+  write(dir.file("sub/a.h"), "sub_a\n");
+  write(dir.file("q/a.h"), "q_a\n");
+  write(dir.file("b1/a.h"), "b1_a\n");
+  write(dir.file("q/c.h"), "q_c\n");
+  write(dir.file("b1/c.h"), "b1_c\n");
+  write(dir.file("b1/d.h"), "b1_d\n");
+  write(dir.file("b2/n.h"), "b2_n\n#include_next <n.h>\n");
+  write(dir.file("b3/n.h"), "b3_n\n");
+  write(dir.file("sub/x.h"),
+        "#include \"a.h\"\n#include <a.h>\n#include \"c.h\"\n#include \"d.h\"\n");
+  write(dir.file("m.c"), "#include \"sub/x.h\"\n#include <n.h>\n");
+  static std::string paths[4];
+  static cpp_search_dir chain[4];
+  for (int i = 0; i < 4; i++) {
+    paths[i] = dir.file(names[i]);
+    chain[i] = cpp_search_dir{};
+    chain[i].name = const_cast<char *>(paths[i].c_str());
+    chain[i].next = i < 3 ? &chain[i + 1] : nullptr;
+  }
+  run r(dir.file("m.c"), dir.path(), false,
+        [](cpp_preprocessor *pfile) { cpp_set_search_chains(pfile, &chain[0], &chain[1], 0); });
+  EXPECT_EQ(r.output, "sub_a\nb1_a\nq_c\nb1_d\nb2_n\nb3_n\n");
+  EXPECT_EQ(r.diagnostics, "");
+}
+
+// A file whose whole text is guarded is not entered again while its guard
+// macro is defined; after #undef it is.
+TEST(include_files, guarded_file_entered_again_only_after_undef) {
+  testsupport::scratch_dir dir("libcpp-files");
+  write(dir.file("g.h"), "#ifndef G\n#define G\ng\n#endif\n");
+  write(dir.file("m.c"), "#include \"g.h\"\n#include \"g.h\"\n#undef G\n#include \"g.h\"\n");
+  static int entries;
+  entries = 0;
+  run r(dir.file("m.c"), dir.path(), false, [](cpp_preprocessor *pfile) {
+    cpp_hooks_of(pfile)->file_change = [](cpp_preprocessor *, const line_map *map) {
+      if (map && map->reason == LC_ENTER && strstr(map->file, "g.h")) entries++;
+    };
+  });
+  EXPECT_EQ(r.output, "g\ng\n");
+  EXPECT_EQ(entries, 2);
+}
+
+// Whether a missing header is fatal or a warning depends on the dependency
+// settings: headers that only dependency output of system headers reaches
+// are warned about, unless preprocessed output is also wanted.
+TEST(include_files, missing_header_and_dependencies) {
+  struct deps_case {
+    int style;
+    bool missing_files, need_output;
+    const char *diagnostics;
+    bool listed;  // the missing header is a dependency
+  };
+  const deps_case cases[] = {
+      {0, false, false, "1: nothere.h: No such file or directory\n", false},
+      {1, false, false, "1: warning: nothere.h: No such file or directory\n", false},
+      {1, false, true, "1: nothere.h: No such file or directory\n", false},
+      {2, false, false, "1: nothere.h: No such file or directory\n", false},
+      {2, true, false, "", true},
+      {2, true, true, "1: nothere.h: No such file or directory\n", true},
+  };
+  testsupport::scratch_dir dir("libcpp-files");
+  write(dir.file("m.c"), "#include <nothere.h>\n");
+  static const deps_case *current;
+  for (const deps_case &c : cases) {
+    current = &c;
+    run r(dir.file("m.c"), dir.path(), false, [](cpp_preprocessor *pfile) {
+      cpp_settings *s = cpp_settings_of(pfile);
+      s->deps_style = current->style;
+      s->deps_missing_files = current->missing_files;
+      s->deps_need_preprocessor_output = current->need_output;
+    });
+    std::string where = "style " + std::to_string(c.style) + (c.missing_files ? " missing" : "") +
+                        (c.need_output ? " output" : "");
+    EXPECT_EQ(r.diagnostics, c.diagnostics) << where;
+    std::string rule;
+    if (c.style) {
+      char *text = nullptr;
+      size_t size = 0;
+      FILE *f = open_memstream(&text, &size);
+      deps_print_rule(cpp_dependencies_of(r.pfile), f, 72);
+      fclose(f);
+      rule.assign(text, size);
+      free(text);
+    }
+    EXPECT_EQ(rule.find("nothere.h") != std::string::npos, c.listed) << where << ": " << rule;
+  }
+}
+
+// A file that is not regular (a pipe) is read in growing pieces: all of it
+// arrives, far past the first 8192 bytes.
+TEST(include_files, pipe_read_in_full) {
+  testsupport::scratch_dir dir("libcpp-files");
+  std::string fifo = dir.file("p.h");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  write(dir.file("m.c"), "#include \"p.h\"\nend\n");
+  std::string text;
+  for (int i = 0; i < 5000; i++) text += "line" + std::to_string(i) + "\n";
+  std::thread writer([&] {
+    FILE *f = fopen(fifo.c_str(), "w");
+    if (f == nullptr) return;
+    fputs(text.c_str(), f);
+    fclose(f);
+  });
+  run r(dir.file("m.c"), dir.path(), false);
+  // Should the run not have opened the pipe, this lets the writer finish.
+  int unblock = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  writer.join();
+  if (unblock >= 0) close(unblock);
+  EXPECT_EQ(r.output, text + "end\n");
+  EXPECT_EQ(r.diagnostics, "");
 }
 
 }  // namespace
