@@ -254,6 +254,8 @@ void walk_search_path(const search_path *path, bool do_multi,
 std::string relocate_path(const char *path, const char *key);
 void set_install_root(const char *prefix, size_t length);
 void export_setting(const std::string &setting);
+// "NAME: the error text of errno", the temporary files removed, exit 1.
+[[noreturn]] void fatal_with_errno(const char *name);
 int run_commands();
 void register_temp_file(const char *filename, bool always_delete, bool fail_delete);
 void remove_temp_files();

@@ -250,6 +250,13 @@ void export_collect_options() {
   putenv(const_cast<char *>(options_store(out)));
 }
 
+void fatal_with_errno(const char *name) {
+  int e = errno;
+  remove_temp_files();
+  errno = e;
+  fatal_error("%s: %m", name);
+}
+
 int run_commands() {
   driver_state &d = driver();
   if (d.processing_spec_function) internal_abort(__FILE__, __LINE__, "run_commands");
@@ -318,12 +325,9 @@ int run_commands() {
   // not found there is an error, never a search of the host's PATH.
   for (size_t c = 0; c < commands.size(); c++) {
     if (!found_path[c]) {
-      errno = ENOENT;
-      int e = errno;
       remove_failure_files();
-      remove_temp_files();
-      errno = e;
-      fatal_error("%s: %m", as_written[c].c_str());
+      errno = ENOENT;
+      fatal_with_errno(as_written[c].c_str());
     }
   }
   int flags = d.use_pipes ? PEX_PIPES : 0;
@@ -341,8 +345,7 @@ int run_commands() {
     if (msg) {
       if (err) {
         errno = err;
-        remove_temp_files();
-        fatal_error("%s: %m", msg);
+        fatal_with_errno(msg);
       }
       fatal_error("%s", msg);
     }
