@@ -181,8 +181,8 @@ bool cpp_translate_strings(cpp_preprocessor *pfile, const cpp_counted_text *from
   return true;
 }
 
-bool _cpp_interpret_string_notranslate(cpp_preprocessor *pfile, const cpp_counted_text *from,
-                                       size_t count, cpp_counted_text *to) {
+bool cpp_join_strings_untranslated(cpp_preprocessor *pfile, const cpp_counted_text *from,
+                                   size_t count, cpp_counted_text *to) {
   // The copy conversion in place of the narrow one.
   const cpp_conversion &copy = pfile->utf8_conversion;
   std::string out;
@@ -207,9 +207,7 @@ uint32_t cpp_char_constant_value(cpp_preprocessor *pfile, const cpp_lexeme *lexe
     cpp_report(pfile, LEVEL_ERROR, "empty character constant");
     return 0;
   }
-  cpp_lexeme_kind kind = lexeme->kind;
-  if (kind >= CPP_CHAR_USERDEF && kind <= CPP_CHAR32_USERDEF)
-    kind = cpp_lexeme_kind(kind - CPP_CHAR_USERDEF + CPP_CHAR);
+  cpp_lexeme_kind kind = cpp_userdef_char_strip(lexeme->kind);
   const cpp_conversion &conv = conversion_for_kind(pfile, kind);
   unsigned width = unsigned(conv.width);
   std::string out;

@@ -375,6 +375,17 @@ const char *cpp_open_main_file(cpp_preprocessor *pfile, const char *name);
 void cpp_finish_run(cpp_preprocessor *pfile, FILE *deps_stream);
 void cpp_delete_preprocessor(cpp_preprocessor *pfile);
 const char *cpp_operator_keyword(cpp_lexeme_kind kind);
+// Every comment returned as a lexeme while comments are kept.
+struct cpp_saved_comment {
+  const char *comment;  // NUL-terminated
+  source_loc location;
+};
+struct cpp_comment_table {
+  const cpp_saved_comment *entries;
+  int32_t count;
+  int32_t allocated;
+};
+const cpp_comment_table *cpp_saved_comments(cpp_preprocessor *pfile);
 void cpp_pin_lexeme_location(cpp_preprocessor *pfile, source_loc *location);
 void cpp_unpin_lexeme_location(cpp_preprocessor *pfile);
 line_maps *cpp_line_table(cpp_preprocessor *pfile);
@@ -416,8 +427,17 @@ cpp_dep_list *cpp_dependencies_of(cpp_preprocessor *pfile);
 const cpp_lexeme *cpp_next_token(cpp_preprocessor *pfile);
 const cpp_lexeme *cpp_next_token_located(cpp_preprocessor *pfile, source_loc *location);
 const cpp_lexeme *cpp_look_ahead(cpp_preprocessor *pfile, unsigned n);
+// Reads the rest of the current buffer for its directives only: no
+// expansion, no output.
+void cpp_scan_without_output(cpp_preprocessor *pfile);
 bool cpp_lexeme_is_name(const cpp_lexeme *lexeme, const char *text);
-bool cpp_is_defined_name(cpp_preprocessor *pfile, const char *name);
+// Identifiers: the node of a spelling (entered when absent), whether a
+// spelling names a macro (nothing entered), and a walk over all nodes.
+cpp_ident *cpp_find_identifier(cpp_preprocessor *pfile, const unsigned char *spelling,
+                               size_t length);
+bool cpp_is_defined_name(cpp_preprocessor *pfile, const unsigned char *spelling, size_t length);
+void cpp_each_identifier(cpp_preprocessor *pfile,
+                         int (*fn)(cpp_preprocessor *, cpp_ident *, void *), void *data);
 
 // Spelling and output.
 unsigned cpp_lexeme_spelling_bound(const cpp_lexeme *lexeme);
@@ -473,6 +493,8 @@ enum : unsigned {
   CPP_N_ACCUM = 0x200000,
   CPP_N_USERDEF = 0x1000000,
 };
+// Whether the macro being expanded now was defined in a system header.
+bool cpp_system_macro_now(cpp_preprocessor *pfile);
 unsigned cpp_classify_numeral(cpp_preprocessor *pfile, const cpp_lexeme *lexeme,
                               const char **suffix, source_loc location);
 cpp_int_value cpp_numeral_value(cpp_preprocessor *pfile, const cpp_lexeme *lexeme, unsigned type);
@@ -481,6 +503,17 @@ unsigned cpp_float_suffix_class(cpp_preprocessor *pfile, const unsigned char *s,
 cpp_int_value cpp_sign_extend_value(cpp_int_value value, size_t precision);
 uint32_t cpp_char_constant_value(cpp_preprocessor *pfile, const cpp_lexeme *lexeme,
                                  unsigned *chars_seen, int *unsignedp);
+cpp_lexeme_kind cpp_userdef_string_strip(cpp_lexeme_kind kind);
+cpp_lexeme_kind cpp_userdef_string_mark(cpp_lexeme_kind kind);
+cpp_lexeme_kind cpp_userdef_char_strip(cpp_lexeme_kind kind);
+cpp_lexeme_kind cpp_userdef_char_mark(cpp_lexeme_kind kind);
+bool cpp_userdef_string_is(cpp_lexeme_kind kind);
+bool cpp_userdef_char_is(cpp_lexeme_kind kind);
+// The suffix of a user-defined string or character literal.
+const unsigned char *cpp_userdef_suffix_of(const cpp_lexeme *lexeme);
+// The same with the bytes copied, not converted, and the kind STRING.
+bool cpp_join_strings_untranslated(cpp_preprocessor *pfile, const cpp_counted_text *from,
+                                   size_t count, cpp_counted_text *to);
 bool cpp_translate_strings(cpp_preprocessor *pfile, const cpp_counted_text *from, size_t count,
                            cpp_counted_text *to, cpp_lexeme_kind kind);
 

@@ -371,7 +371,7 @@ bool read_line_number(cpp_preprocessor *pfile, const cpp_lexeme *lexeme, unsigne
 
 bool string_to_filename(cpp_preprocessor *pfile, const cpp_lexeme *lexeme, std::string *out) {
   cpp_counted_text text;
-  if (!_cpp_interpret_string_notranslate(pfile, &lexeme->val.text, 1, &text)) return false;
+  if (!cpp_join_strings_untranslated(pfile, &lexeme->val.text, 1, &text)) return false;
   out->assign(reinterpret_cast<const char *>(text.text), text.length ? text.length - 1 : 0);
   return true;
 }
@@ -475,7 +475,7 @@ void report_directive_line(cpp_preprocessor *pfile, int level, int reason, bool 
   const unsigned char *text = cpp_line_to_text(
       pfile, with_name ? reinterpret_cast<const unsigned char *>(pfile->directive->name) : nullptr);
   pfile->state.prevent_expansion--;
-  source_loc location = _cpp_current_location(pfile);
+  source_loc location = _cpp_report_core(pfile);
   if (level == LEVEL_WARNING && reason != WARN_NONE)
     cpp_report_warning_at(pfile, reason, location, 0, "%s", text);
   else if (level == LEVEL_SYSTEM_WARNING)
@@ -557,7 +557,7 @@ cpp_ident *parse_assertion(cpp_preprocessor *pfile, int type, std::unique_ptr<cp
 bool same_answer(const cpp_answer *a, const cpp_answer *b) {
   if (a->tokens.size() != b->tokens.size()) return false;
   for (size_t i = 0; i < a->tokens.size(); i++)
-    if (!_cpp_lexeme_equal(&a->tokens[i], &b->tokens[i])) return false;
+    if (!_cpp_same_lexeme(&a->tokens[i], &b->tokens[i])) return false;
   return true;
 }
 
@@ -607,8 +607,9 @@ cpp_pragma_entry *lookup_pragma(cpp_pragma_entry *chain, const cpp_ident *name) 
   return nullptr;
 }
 
-cpp_pragma_entry *add_pragma_entry(cpp_preprocessor *pfile, const char *space, const char *name,
-                                   bool internal, bool allow_name_expansion = false) {
+cpp_pragma_entry *_cpp_add_pragma_entry(cpp_preprocessor *pfile, const char *space,
+                                        const char *name, bool internal,
+                                        bool allow_name_expansion = false) {
   cpp_pragma_entry **chain = &pfile->pragmas;
   if (space == nullptr && allow_name_expansion) {
     cpp_report(pfile, LEVEL_INTERNAL,
@@ -661,7 +662,7 @@ cpp_pragma_entry *add_pragma_entry(cpp_preprocessor *pfile, const char *space, c
 
 void register_pragma(cpp_preprocessor *pfile, const char *space, const char *name,
                      void (*handler)(cpp_preprocessor *), bool internal) {
-  cpp_pragma_entry *entry = add_pragma_entry(pfile, space, name, internal);
+  cpp_pragma_entry *entry = _cpp_add_pragma_entry(pfile, space, name, internal);
   if (entry) entry->handler = handler;
 }
 
@@ -708,7 +709,7 @@ void pragma_diagnostic(cpp_preprocessor *pfile, bool error) {
   const cpp_lexeme *lexeme = _cpp_next_lexeme(pfile);
   cpp_counted_text text{};
   if (lexeme->kind != CPP_STRING ||
-      !_cpp_interpret_string_notranslate(pfile, &lexeme->val.text, 1, &text) || text.length <= 1) {
+      !cpp_join_strings_untranslated(pfile, &lexeme->val.text, 1, &text) || text.length <= 1) {
     cpp_report(pfile, LEVEL_ERROR, "invalid \"#pragma OCRA %s\" directive",
                error ? "error" : "warning");
     return;
@@ -921,7 +922,7 @@ void cpp_add_pragma(cpp_preprocessor *pfile, const char *space, const char *name
     cpp_report(pfile, LEVEL_INTERNAL, "registering pragma with NULL handler");
     return;
   }
-  cpp_pragma_entry *entry = add_pragma_entry(pfile, space, name, false);
+  cpp_pragma_entry *entry = _cpp_add_pragma_entry(pfile, space, name, false);
   if (entry) {
     entry->handler = handler;
     entry->allow_expansion = allow_expansion;
@@ -930,7 +931,7 @@ void cpp_add_pragma(cpp_preprocessor *pfile, const char *space, const char *name
 
 void cpp_add_deferred_pragma(cpp_preprocessor *pfile, const char *space, const char *name,
                              unsigned ident, bool allow_expansion, bool allow_name_expansion) {
-  cpp_pragma_entry *entry = add_pragma_entry(pfile, space, name, false, allow_name_expansion);
+  cpp_pragma_entry *entry = _cpp_add_pragma_entry(pfile, space, name, false, allow_name_expansion);
   if (entry) {
     entry->deferred = true;
     entry->allow_expansion = allow_expansion;
@@ -977,6 +978,22 @@ void _cpp_restore_pragma_names(cpp_preprocessor *pfile, char **saved) {
   };
   each_pragma(pfile->pragmas, restorer);
   delete[] saved;
+}
+
+void cpp_scan_without_output(cpp_preprocessor *pfile) {
+  if (pfile->buffer == nullptr) return;
+  pfile->buffer->return_at_eof = true;
+  pfile->state.discarding_output = true;
+  pfile->state.prevent_expansion++;
+  if (pfile->settings.traditional) {
+    while (_cpp_read_logical_line(pfile)) {
+    }
+  } else {
+    while (cpp_next_token(pfile)->kind != CPP_EOF) {
+    }
+  }
+  pfile->state.discarding_output = false;
+  pfile->state.prevent_expansion--;
 }
 
 int _cpp_process_directive(cpp_preprocessor *pfile, bool indented) {

@@ -888,6 +888,49 @@ unsigned cpp_float_suffix_class(cpp_preprocessor *pfile, const unsigned char *s,
   return interpret_float_suffix(pfile, s, len);
 }
 
+// User-defined literals: the kinds of string and character literals with
+// a suffix, and where the suffix starts.
+cpp_lexeme_kind cpp_userdef_string_strip(cpp_lexeme_kind kind) {
+  return cpp_userdef_string_is(kind) ? cpp_lexeme_kind(kind - CPP_STRING_USERDEF + CPP_STRING)
+                                     : kind;
+}
+
+cpp_lexeme_kind cpp_userdef_string_mark(cpp_lexeme_kind kind) {
+  return kind >= CPP_STRING && kind <= CPP_UTF8STRING
+             ? cpp_lexeme_kind(kind - CPP_STRING + CPP_STRING_USERDEF)
+             : kind;
+}
+
+cpp_lexeme_kind cpp_userdef_char_strip(cpp_lexeme_kind kind) {
+  return cpp_userdef_char_is(kind) ? cpp_lexeme_kind(kind - CPP_CHAR_USERDEF + CPP_CHAR) : kind;
+}
+
+cpp_lexeme_kind cpp_userdef_char_mark(cpp_lexeme_kind kind) {
+  return kind >= CPP_CHAR && kind <= CPP_CHAR32
+             ? cpp_lexeme_kind(kind - CPP_CHAR + CPP_CHAR_USERDEF)
+             : kind;
+}
+
+bool cpp_userdef_string_is(cpp_lexeme_kind kind) {
+  return kind >= CPP_STRING_USERDEF && kind <= CPP_UTF8STRING_USERDEF;
+}
+
+bool cpp_userdef_char_is(cpp_lexeme_kind kind) {
+  return kind >= CPP_CHAR_USERDEF && kind <= CPP_CHAR32_USERDEF;
+}
+
+const unsigned char *cpp_userdef_suffix_of(const cpp_lexeme *lexeme) {
+  const unsigned char *text = lexeme->val.text.text;
+  const unsigned char *end = text + lexeme->val.text.length;
+  const unsigned char *quote = text;
+  while (quote < end && *quote != '"' && *quote != '\'') quote++;
+  if (quote == end) return end;
+  const unsigned char *last = end;
+  while (*--last != *quote) {
+  }
+  return last + 1;
+}
+
 unsigned cpp_classify_numeral(cpp_preprocessor *pfile, const cpp_lexeme *lexeme,
                               const char **ud_suffix, source_loc location) {
   const unsigned char *str = lexeme->val.text.text;
@@ -941,8 +984,27 @@ unsigned cpp_classify_numeral(cpp_preprocessor *pfile, const cpp_lexeme *lexeme,
     }
   }
   if (separator && !exponent) return error("digit separator outside digit sequence");
-  unsigned result;
-  if (float_flag || exponent) {
+  unsigned result = 0;
+  // Digits with a fract or accum suffix are a fixed-point constant.
+  bool fixed_point = false;
+  if (!float_flag && !exponent && radix != 16) {
+    unsigned fixed = interpret_float_suffix(pfile, p, size_t(limit - p));
+    if (fixed & (CPP_N_FRACT | CPP_N_ACCUM)) {
+      fixed_point = true;
+      if (radix == 8) radix = 10;
+      if (s.pedantic)
+        cpp_report_pedantic_at(pfile, WARN_NONE, location, 0,
+                               "fixed-point constants are a OCRA extension");
+      result = fixed | CPP_N_FLOATING;
+    }
+  }
+  auto traditional_rejects = [&](int reason, size_t suffix_len) {
+    cpp_report_warning_at(pfile, reason, location, 0, "traditional C rejects the \"%.*s\" suffix",
+                          int(suffix_len), p);
+  };
+  bool check_traditional = s.warn_traditional && !cpp_system_macro_now(pfile);
+  if (fixed_point) {
+  } else if (float_flag || exponent) {
     if (radix == 8) radix = 10;
     if (radix == 2) return error("invalid prefix \"0b\" for floating constant");
     if (radix == 16 && !seen_digit) return error("no digits in hexadecimal floating constant");
@@ -973,9 +1035,19 @@ unsigned cpp_classify_numeral(cpp_preprocessor *pfile, const cpp_lexeme *lexeme,
         return error("invalid suffix \"%.*s\" on floating constant", int(suffix_len), p);
       }
     }
+    if (suffix_len && check_traditional) traditional_rejects(WARN_TRADITIONAL, suffix_len);
+    if (suffix_len == 1 && (*p == 'd' || *p == 'D') && s.pedantic)
+      cpp_report_pedantic_at(pfile, WARN_NONE, location, 0,
+                             "suffix for double constant is a OCRA extension");
     if ((result & CPP_N_DFLOAT) && radix != 10)
       return error("invalid suffix \"%.*s\" with hexadecimal floating constant", int(suffix_len),
                    p);
+    if ((result & (CPP_N_FRACT | CPP_N_ACCUM)) && s.pedantic)
+      cpp_report_pedantic_at(pfile, WARN_NONE, location, 0,
+                             "fixed-point constants are a OCRA extension");
+    if ((result & CPP_N_DFLOAT) && s.pedantic)
+      cpp_report_pedantic_at(pfile, WARN_NONE, location, 0,
+                             "decimal float constants are a OCRA extension");
     result |= CPP_N_FLOATING;
   } else {
     if (max_digit >= radix) {
@@ -991,6 +1063,13 @@ unsigned cpp_classify_numeral(cpp_preprocessor *pfile, const cpp_lexeme *lexeme,
       } else {
         return error("invalid suffix \"%.*s\" on integer constant", int(suffix_len), p);
       }
+    }
+    if (check_traditional) {
+      bool large = (result & CPP_N_WIDTH) == CPP_N_LARGE;
+      if (large && s.warn_long_long)
+        traditional_rejects(WARN_LONG_LONG, suffix_len);
+      else if (result & (CPP_N_UNSIGNED | CPP_N_IMAGINARY))
+        traditional_rejects(WARN_TRADITIONAL, suffix_len);
     }
     if (s.warn_long_long && (result & CPP_N_WIDTH) == CPP_N_LARGE) {
       const char *message = s.cplusplus ? "use of C++11 long long integer constant"

@@ -3,16 +3,19 @@
 // files, stacking them as buffers with their include-guard and once-only
 // state, and the dependency list entries they make.
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cctype>
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "libcpp/internal.h"
+#include "libmoru/digest.h"
 
 namespace {
 
@@ -77,8 +80,7 @@ bool _cpp_open_path(cpp_include_file *file, const std::string &path, int *fd) {
   }
   if (fstat(d, &st) == 0) {
     file->have_stat = true;
-    file->mtime = int64_t(st.st_mtime);
-    file->st_size = int64_t(st.st_size);
+    file->st = st;
   }
   file->path = path;
   file->err_no = 0;
@@ -193,6 +195,64 @@ std::string _cpp_remap_name(cpp_preprocessor *pfile, cpp_search_dir *dir, std::s
   }
 }
 
+// Only the first file the main file includes (past implicit pre-includes)
+// may come from a precompiled header.
+bool first_include_of_main(const cpp_preprocessor *pfile) {
+  for (auto it = pfile->all_files.rbegin(); it != pfile->all_files.rend(); ++it) {
+    if ((*it)->main_file) return true;
+    if (!(*it)->implicit) return false;
+  }
+  return true;
+}
+
+// Offers PATH.ocrh (or, when that is a directory, each of its entries) to
+// the client's check hook; the first accepted one stands for the file.
+bool probe_precompiled(cpp_preprocessor *pfile, cpp_include_file *file, const std::string &path) {
+  if (file->name.empty() || pfile->hooks.pch_check == nullptr || !first_include_of_main(pfile))
+    return false;
+  std::string base = path + ".ocrh";
+  std::vector<std::string> candidates;
+  struct stat st;
+  if (stat(base.c_str(), &st) != 0) return false;
+  if (S_ISDIR(st.st_mode)) {
+    DIR *d = opendir(base.c_str());
+    if (d == nullptr) return false;
+    while (const dirent *entry = readdir(d))
+      if (strcmp(entry->d_name, ".") != 0 && strcmp(entry->d_name, "..") != 0)
+        candidates.push_back(base + "/" + entry->d_name);
+    closedir(d);
+    // Directory order is the file system's: take them by name.
+    std::sort(candidates.begin(), candidates.end());
+  } else {
+    candidates.push_back(base);
+  }
+  bool tried = false;
+  for (const std::string &candidate : candidates) {
+    int fd = open(candidate.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) continue;
+    tried = true;
+    bool accepted = pfile->hooks.pch_check(pfile, candidate.c_str(), fd) != 0;
+    if (pfile->settings.print_include_names) {
+      unsigned level = pfile->line_table ? pfile->line_table->depth : 0;
+      std::string line(level > 1 ? level - 1 : 0, '.');
+      line += accepted ? '!' : 'x';
+      line += ' ' + candidate + '\n';
+      fputs(line.c_str(), stderr);
+    }
+    if (!accepted) {
+      close(fd);
+      continue;
+    }
+    file->pch_path = candidate;
+    file->fd = fd;
+    file->path = path;
+    file->err_no = 0;
+    return true;
+  }
+  if (tried) pfile->invalid_pch_seen = true;
+  return false;
+}
+
 bool find_in_dir(cpp_preprocessor *pfile, cpp_include_file *file, cpp_search_dir *dir, int *fd) {
   std::string path;
   if (pfile->settings.remap) path = _cpp_remap_name(pfile, dir, file->name);
@@ -216,6 +276,7 @@ bool find_in_dir(cpp_preprocessor *pfile, cpp_include_file *file, cpp_search_dir
     file->err_no = ENOENT;
     return false;
   }
+  if (probe_precompiled(pfile, file, path)) return true;
   if (_cpp_open_path(file, path, fd)) return true;
   if (file->err_no == ENOENT) {
     pfile->nonexistent[path] = true;
@@ -243,15 +304,42 @@ void cpp_set_search_chains(cpp_preprocessor *pfile, cpp_search_dir *quote, cpp_s
   pfile->quote_ignores_source_dir = quote_ignores_source_dir != 0;
 }
 
+namespace {
+
+cpp_file_cache_entry *cached_entry(cpp_preprocessor *pfile, const char *name,
+                                   const cpp_search_dir *start) {
+  auto found = pfile->file_cache.find(name);
+  if (found == pfile->file_cache.end()) return nullptr;
+  for (cpp_file_cache_entry &entry : found->second)
+    if (entry.start_dir == start) return &entry;
+  return nullptr;
+}
+
+void cache_file(cpp_preprocessor *pfile, const char *name, cpp_search_dir *start,
+                cpp_include_file *file) {
+  pfile->file_cache[name].push_back(
+      {start, pfile->line_table ? pfile->line_table->highest_location : 0, file});
+}
+
+// A missing file, after the client's missing-header hook had its say.
+void report_not_found(cpp_preprocessor *pfile, cpp_include_file *file, int angle) {
+  if (file->err_no == ENOENT) report_missing(pfile, file, angle);
+  if (pfile->invalid_pch_seen) {
+    cpp_report(pfile, LEVEL_ERROR, "one or more PCH files were found, but they were invalid");
+    if (!pfile->settings.warn_invalid_pch)
+      cpp_report(pfile, LEVEL_ERROR, "use -Winvalid-pch for more information");
+  }
+}
+
+}  // namespace
+
 cpp_include_file *_cpp_find_file(cpp_preprocessor *pfile, const char *name, cpp_search_dir *start,
                                  bool fake, int angle, bool implicit) {
   if (start == nullptr) {
     cpp_report(pfile, LEVEL_INTERNAL, "NULL directory in find_file");
     return nullptr;
   }
-  std::vector<cpp_file_cache_entry> &entries = pfile->file_cache[name];
-  for (const cpp_file_cache_entry &entry : entries)
-    if (entry.start_dir == start) return entry.file;
+  if (cpp_file_cache_entry *entry = cached_entry(pfile, name, start)) return entry->file;
   std::unique_ptr<cpp_include_file> owned(new cpp_include_file());
   cpp_include_file *file = owned.get();
   file->name = name;
@@ -261,12 +349,18 @@ cpp_include_file *_cpp_find_file(cpp_preprocessor *pfile, const char *name, cpp_
   file->implicit = implicit;
   if (fake) {
     pfile->all_files.push_back(std::move(owned));
-    entries.push_back({start, pfile->line_table ? pfile->line_table->highest_location : 0, file});
+    cache_file(pfile, name, start, file);
     return file;
   }
+  pfile->invalid_pch_seen = false;
   int fd = -1;
   cpp_search_dir *dir = start;
   bool found = false;
+  // Chain heads passed on the way get the answer cached too; a head that
+  // already has one ends the search with it.
+  cpp_search_dir *heads[2] = {nullptr, nullptr};
+  cpp_include_file *from_cache = nullptr;
+  cpp_search_dir *cached_head = nullptr;
   for (;;) {
     if (find_in_dir(pfile, file, dir, &fd)) {
       found = true;
@@ -274,24 +368,126 @@ cpp_include_file *_cpp_find_file(cpp_preprocessor *pfile, const char *name, cpp_
     }
     if (file->err_no != ENOENT) break;
     dir = dir->next;
-    if (dir == nullptr) break;
     file->dir = dir;
+    if (dir == nullptr) {
+      if (pfile->hooks.missing_header) {
+        const char *path = pfile->hooks.missing_header(pfile, name, &file->dir);
+        if (path != nullptr && _cpp_open_path(file, path, &fd)) {
+          // Found by the client: listed but not cached.
+          bool ok = _cpp_read_file_contents(pfile, file, fd);
+          if (fd > 0) close(fd);
+          if (!ok) file->dont_read = true;
+          pfile->all_files.push_back(std::move(owned));
+          return file;
+        }
+      }
+      file->path = name;
+      if (file->err_no == 0) file->err_no = ENOENT;
+      if (implicit) return nullptr;
+      report_not_found(pfile, file, angle);
+      break;
+    }
+    if (dir == pfile->bracket_include || dir == pfile->quote_include) {
+      heads[dir == pfile->bracket_include ? 0 : 1] = dir;
+      if (cpp_file_cache_entry *entry = cached_entry(pfile, name, dir)) {
+        from_cache = entry->file;
+        cached_head = dir;
+        break;
+      }
+    }
   }
-  if (found) {
-    file->dir = dir;
-    bool ok = _cpp_read_file_contents(pfile, file, fd);
-    if (fd > 0) close(fd);
-    if (!ok) file->dont_read = true;
+  if (from_cache) {
+    file = from_cache;
   } else {
-    if (file->err_no == 0) file->err_no = ENOENT;
-    file->path = name;
-    if (implicit) return nullptr;
-    if (file->err_no == ENOENT) report_missing(pfile, file, angle);
+    if (found) {
+      file->dir = dir;
+      if (file->pch_path.empty()) {
+        bool ok = _cpp_read_file_contents(pfile, file, fd);
+        if (fd > 0) close(fd);
+        if (!ok) file->dont_read = true;
+      }
+    }
+    pfile->all_files.push_back(std::move(owned));
   }
-  pfile->all_files.push_back(std::move(owned));
-  entries.push_back({start, pfile->line_table ? pfile->line_table->highest_location : 0, file});
+  cache_file(pfile, name, start, file);
+  for (cpp_search_dir *head : heads)
+    if (head && head != start && head != cached_head) cache_file(pfile, name, head, file);
   return file;
 }
+
+namespace {
+
+// One entry of a precompiled header's file table: size (host order), MD5
+// digest, once-only byte, padding; compared as 32 bytes.
+using pch_entry = std::array<uint8_t, 32>;
+
+struct pch_file_table {
+  std::vector<pch_entry> entries;  // sorted
+  bool have_once_only = false;
+};
+
+// Read from the precompiled header in use; one per process, like the
+// header itself.
+std::unique_ptr<pch_file_table> pch_files;
+
+bool read_contents_again(cpp_preprocessor *pfile, cpp_include_file *file) {
+  int fd;
+  std::string path = file->path;
+  if (!_cpp_open_path(file, path, &fd)) return false;
+  bool ok = _cpp_read_file_contents(pfile, file, fd);
+  if (fd > 0) close(fd);
+  if (!ok) file->dont_read = true;
+  return ok;
+}
+
+const uint8_t *file_md5(cpp_include_file *file) {
+  if (!file->have_md5) {
+    md5_digest_buffer(file->contents.get(), file->size, file->md5);
+    file->have_md5 = true;
+  }
+  return file->md5;
+}
+
+// Whether the precompiled header in use already included this file.
+bool included_by_pch(cpp_include_file *file, bool import) {
+  if (!pch_files || !(import || pch_files->have_once_only)) return false;
+  uint64_t size = uint64_t(file->st.st_size);
+  pch_entry key{};
+  memcpy(key.data(), &size, 8);
+  auto it = std::lower_bound(pch_files->entries.begin(), pch_files->entries.end(), key);
+  for (; it != pch_files->entries.end() && memcmp(it->data(), &size, 8) == 0; ++it)
+    if (memcmp(it->data() + 8, file_md5(file), 16) == 0 && (import || (*it)[24])) return true;
+  return false;
+}
+
+// Whether a once-only file (any file, for #import) already read is this
+// one under another name: same time, size and bytes.
+bool seen_under_another_name(cpp_preprocessor *pfile, cpp_include_file *file, bool import) {
+  if (!pfile->seen_once_only || !file->have_stat) return false;
+  for (const auto &owned : pfile->all_files) {
+    cpp_include_file *other = owned.get();
+    if (other == file || !(import || other->once_only) || other->err_no != 0 || !other->have_stat ||
+        other->st.st_mtime != file->st.st_mtime || other->st.st_size != file->st.st_size)
+      continue;
+    const unsigned char *bytes;
+    size_t size;
+    cpp_include_file copy;
+    if (other->contents) {
+      bytes = other->contents.get();
+      size = other->size;
+    } else {
+      // Its text went to a buffer: read it into a temporary record.
+      copy.path = other->path;
+      if (!read_contents_again(pfile, &copy)) continue;
+      bytes = copy.contents.get();
+      size = copy.size;
+    }
+    if (size == file->size && memcmp(bytes, file->contents.get(), size) == 0) return true;
+  }
+  return false;
+}
+
+}  // namespace
 
 bool _cpp_stack_file(cpp_preprocessor *pfile, cpp_include_file *file, bool import) {
   if (file->once_only) return false;
@@ -300,25 +496,29 @@ bool _cpp_stack_file(cpp_preprocessor *pfile, cpp_include_file *file, bool impor
     if (file->stack_count) return false;
   }
   if (file->guard && file->guard->kind == IDK_MACRO) return false;
+  if (!file->pch_path.empty()) {
+    if (pfile->hooks.pch_read)
+      pfile->hooks.pch_read(pfile, file->pch_path.c_str(), file->fd, file->path.c_str());
+    else
+      close(file->fd);
+    file->fd = -1;
+    file->pch_path.clear();
+    return false;
+  }
   if (file->err_no != 0 || file->dont_read) return false;
+  // Popped before: read it again.
+  if (!file->contents && !read_contents_again(pfile, file)) return false;
+  if (included_by_pch(file, import)) {
+    if (!import) _cpp_mark_once_only(pfile, file);
+    return false;
+  }
+  if (seen_under_another_name(pfile, file, import)) return false;
   if (pfile->include_budget != SIZE_MAX) {
     if (pfile->include_budget == 0) {
       cpp_report(pfile, LEVEL_ERROR, "#include limit reached");
       return false;
     }
     pfile->include_budget--;
-  }
-  if (!file->contents) {
-    // Popped before: read it again.
-    int fd;
-    std::string path = file->path;
-    if (!_cpp_open_path(file, path, &fd)) return false;
-    bool ok = _cpp_read_file_contents(pfile, file, fd);
-    if (fd > 0) close(fd);
-    if (!ok) {
-      file->dont_read = true;
-      return false;
-    }
   }
   uint8_t sysp = 0;
   if (pfile->buffer) sysp = pfile->buffer->sysp;
@@ -344,14 +544,77 @@ bool _cpp_stack_file(cpp_preprocessor *pfile, cpp_include_file *file, bool impor
   return true;
 }
 
+bool _cpp_save_file_entries(cpp_preprocessor *pfile, FILE *stream) {
+  std::vector<pch_entry> entries;
+  bool any_once_only = false;
+  for (const auto &owned : pfile->all_files) {
+    cpp_include_file *file = owned.get();
+    if (file->err_no != 0 || file->dont_read || file->stack_count == 0) continue;
+    pch_entry entry{};
+    uint64_t size = uint64_t(file->st.st_size);
+    memcpy(entry.data(), &size, 8);
+    if (file->contents) {
+      memcpy(entry.data() + 8, file_md5(file), 16);
+    } else {
+      FILE *f = fopen(file->path.c_str(), "rb");
+      if (f == nullptr) {
+        file->err_no = errno;
+        report_missing(pfile, file, 0);
+        return false;
+      }
+      int failed = md5_digest_stream(f, entry.data() + 8);
+      fclose(f);
+      if (failed) return false;
+    }
+    entry[24] = file->once_only;
+    any_once_only |= file->once_only;
+    entries.push_back(entry);
+  }
+  std::sort(entries.begin(), entries.end());
+  std::vector<uint8_t> bytes(16 + entries.size() * sizeof(pch_entry), 0);
+  uint64_t count = entries.size();
+  memcpy(bytes.data(), &count, 8);
+  bytes[8] = any_once_only;
+  if (!entries.empty())
+    memcpy(bytes.data() + 16, entries.data(), entries.size() * sizeof(pch_entry));
+  return fwrite(bytes.data(), 1, bytes.size(), stream) == bytes.size();
+}
+
+bool _cpp_read_file_entries(cpp_preprocessor *pfile, FILE *stream) {
+  pch_files.reset();
+  uint8_t header[16];
+  auto refuse = [pfile]() {
+    cpp_report(pfile, LEVEL_ERROR, "the file table of the precompiled header is damaged");
+    return false;
+  };
+  if (fread(header, 1, sizeof header, stream) != sizeof header) return refuse();
+  uint64_t count;
+  memcpy(&count, header, 8);
+  if (header[8] > 1) return refuse();
+  std::unique_ptr<pch_file_table> table(new pch_file_table());
+  table->have_once_only = header[8] != 0;
+  // Grown as entries arrive: the count is not trusted for the allocation.
+  for (uint64_t i = 0; i < count; i++) {
+    pch_entry entry;
+    if (fread(entry.data(), 1, entry.size(), stream) != entry.size() || entry[24] > 1 ||
+        (!table->entries.empty() && entry < table->entries.back()))
+      return refuse();
+    table->entries.push_back(entry);
+  }
+  pch_files = std::move(table);
+  return true;
+}
+
+const struct stat *_cpp_file_status(const cpp_include_file *file) { return &file->st; }
+
 bool _cpp_stack_include(cpp_preprocessor *pfile, const char *name, int angle, include_kind kind) {
   cpp_search_dir *dir = _cpp_search_start(pfile, name, angle, kind);
   if (dir == nullptr) return false;
   cpp_include_file *file = _cpp_find_file(pfile, name, dir, false, angle, kind == IK_DEFAULT);
   if (file == nullptr) return false;
   bool decremented = false;
-  if (file->err_no == 0 && kind != IK_CMDLINE && kind != IK_DEFAULT && pfile->line_table &&
-      pfile->line_table->highest_location > 1) {
+  if (file->pch_path.empty() && file->err_no == 0 && kind != IK_CMDLINE && kind != IK_DEFAULT &&
+      pfile->line_table && pfile->line_table->highest_location > 1) {
     pfile->line_table->highest_location--;
     decremented = true;
   }
@@ -388,6 +651,7 @@ void cpp_clear_file_cache(cpp_preprocessor *pfile) {
   // Stacked buffers point at their files: only forget what nothing uses.
   if (pfile->buffer) return;
   _cpp_free_file_tables(pfile);
+  _cpp_init_file_tables(pfile);
   pfile->main_file = nullptr;
 }
 
@@ -433,7 +697,7 @@ int _cpp_compare_file_date(cpp_preprocessor *pfile, const char *name, int angle)
   pfile->in_has_include--;
   if (file == nullptr || file->err_no != 0) return -1;
   const cpp_include_file *current = pfile->buffer ? pfile->buffer->file : nullptr;
-  return current && file->mtime > current->mtime ? 1 : 0;
+  return current && file->st.st_mtime > current->st.st_mtime ? 1 : 0;
 }
 
 void _cpp_report_missing_guards(cpp_preprocessor *pfile) {
@@ -447,7 +711,16 @@ void _cpp_report_missing_guards(cpp_preprocessor *pfile) {
   for (const std::string &path : paths) fprintf(stderr, "%s\n", path.c_str());
 }
 
+void _cpp_init_file_tables(cpp_preprocessor *pfile) {
+  pfile->file_cache.reserve(127);
+  pfile->dir_cache.reserve(127);
+  pfile->nonexistent.reserve(127);
+}
+
 void _cpp_free_file_tables(cpp_preprocessor *pfile) {
+  // A precompiled candidate the read hook never took.
+  for (const auto &file : pfile->all_files)
+    if (file->fd > 0) close(file->fd);
   pfile->remap_tables.clear();
   pfile->file_cache.clear();
   pfile->dir_cache.clear();

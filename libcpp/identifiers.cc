@@ -9,6 +9,13 @@
 namespace {
 
 constexpr size_t node_block = 512;
+
+// What a purged slot holds: probes pass over it, insertions may reuse it.
+const cpp_ident deleted_marker{};
+cpp_ident *const deleted = const_cast<cpp_ident *>(&deleted_marker);
+
+bool live(const cpp_ident *node) { return node != nullptr && node != deleted; }
+
 constexpr size_t spelling_block = 16 * 1024;
 
 cpp_ident *new_node(cpp_ident_table *table) {
@@ -42,7 +49,7 @@ void grow_table(cpp_ident_table *table) {
   table->slots.assign(size, nullptr);
   size_t mask = size - 1;
   for (cpp_ident *node : old) {
-    if (node == nullptr) continue;
+    if (!live(node)) continue;
     size_t index = node->hash & mask;
     size_t step = ((node->hash * 17) & mask) | 1;
     while (table->slots[index] != nullptr) index = (index + step) & mask;
@@ -73,16 +80,21 @@ cpp_ident *ident_table_lookup_hashed(cpp_ident_table *table, const unsigned char
   size_t mask = table->slots.size() - 1;
   size_t index = hash & mask;
   size_t step = ((hash * 17) & mask) | 1;
+  size_t first_deleted = SIZE_MAX;
   for (;;) {
     cpp_ident *node = table->slots[index];
     if (node == nullptr) break;
-    if (node->hash == hash && node->length == length &&
-        memcmp(node->spelling, spelling, length) == 0)
+    if (node == deleted) {
+      if (first_deleted == SIZE_MAX) first_deleted = index;
+    } else if (node->hash == hash && node->length == length &&
+               memcmp(node->spelling, spelling, length) == 0) {
       return node;
+    }
     table->collisions++;
     index = (index + step) & mask;
   }
   if (!insert) return nullptr;
+  if (first_deleted != SIZE_MAX) index = first_deleted;
   cpp_ident *node = new_node(table);
   node->spelling = copy_spelling(table, spelling, length);
   node->length = uint32_t(length);
@@ -96,15 +108,31 @@ cpp_ident *ident_table_lookup_hashed(cpp_ident_table *table, const unsigned char
 void ident_table_each(cpp_ident_table *table, int (*fn)(cpp_preprocessor *, cpp_ident *, void *),
                       void *data) {
   for (cpp_ident *node : table->slots)
-    if (node != nullptr && fn(table->pfile, node, data) == 0) return;
+    if (live(node) && fn(table->pfile, node, data) == 0) return;
+}
+
+void ident_table_purge(cpp_ident_table *table, int (*fn)(cpp_preprocessor *, cpp_ident *, void *),
+                       void *data) {
+  for (cpp_ident *&node : table->slots)
+    if (live(node) && fn(table->pfile, node, data) != 0) node = deleted;
+}
+
+bool ident_table_load(cpp_ident_table *table, cpp_ident **slots, uint32_t slot_count,
+                      uint32_t entries, bool owns) {
+  if (slot_count == 0 || (slot_count & (slot_count - 1)) != 0 || entries > slot_count) return false;
+  table->slots.assign(slots, slots + slot_count);
+  table->entries = entries;
+  if (owns) free(slots);
+  return true;
 }
 
 void ident_table_dump_statistics(cpp_ident_table *table) {
-  unsigned long live = 0, total = 0, longest = 0;
+  unsigned long nodes = 0, purged = 0, total = 0, longest = 0;
   double squares = 0;
   for (cpp_ident *node : table->slots) {
-    if (node == nullptr) continue;
-    live++;
+    if (node == deleted) purged++;
+    if (!live(node)) continue;
+    nodes++;
     total += node->length;
     squares += double(node->length) * node->length;
     if (node->length > longest) longest = node->length;
@@ -119,9 +147,9 @@ void ident_table_dump_statistics(cpp_ident_table *table) {
   unsigned long overhead = table->spelling_blocks.size() * spelling_block;
   overhead = overhead > total ? overhead - total : 0;
   fprintf(stderr, "\nString pool\nentries\t\t%lu\n", entries);
-  fprintf(stderr, "identifiers\t%lu (%.2f%%)\n", live, entries ? live * 100.0 / entries : 0.0);
+  fprintf(stderr, "identifiers\t%lu (%.2f%%)\n", nodes, entries ? nodes * 100.0 / entries : 0.0);
   fprintf(stderr, "slots\t\t%lu\n", (unsigned long)table->slots.size());
-  fprintf(stderr, "deleted\t\t%lu\n", 0ul);
+  fprintf(stderr, "deleted\t\t%lu\n", purged);
   fprintf(stderr, "bytes\t\t%lu%c (%lu%c overhead)\n", scale(total), unit(total), scale(overhead),
           unit(overhead));
   unsigned long slot_bytes = table->slots.size() * sizeof(void *);
@@ -159,12 +187,21 @@ cpp_ident *_cpp_intern_identifier(cpp_preprocessor *pfile, const char *spelling)
                             strlen(spelling), true);
 }
 
-cpp_ident *cpp_lookup_ident(cpp_preprocessor *pfile, const unsigned char *s, size_t len) {
+void _cpp_drop_identifier_table(cpp_preprocessor *pfile) {
+  if (pfile->owns_table) ident_table_delete(pfile->table);
+  pfile->table = nullptr;
+}
+
+cpp_ident *cpp_find_identifier(cpp_preprocessor *pfile, const unsigned char *s, size_t len) {
   return ident_table_lookup(pfile->table, s, len, true);
 }
 
-bool cpp_is_defined_name(cpp_preprocessor *pfile, const char *name) {
-  cpp_ident *node = ident_table_lookup(pfile->table, reinterpret_cast<const unsigned char *>(name),
-                                       strlen(name), false);
+bool cpp_is_defined_name(cpp_preprocessor *pfile, const unsigned char *spelling, size_t length) {
+  cpp_ident *node = ident_table_lookup(pfile->table, spelling, length, false);
   return node != nullptr && node->kind == IDK_MACRO;
+}
+
+void cpp_each_identifier(cpp_preprocessor *pfile,
+                         int (*fn)(cpp_preprocessor *, cpp_ident *, void *), void *data) {
+  ident_table_each(pfile->table, fn, data);
 }

@@ -123,6 +123,7 @@ cpp_preprocessor *cpp_new_preprocessor(cpp_language language, cpp_ident_table *t
   s.narrow_charset = "UTF-8";
   s.input_charset = "UTF-8";
   pfile->no_search_path.name = const_cast<char *>("");
+  _cpp_init_file_tables(pfile);
   pfile->line_table = maps;
   pfile->state.save_comments = !s.discard_comments;
   pfile->avoid_paste.kind = CPP_PADDING;
@@ -143,6 +144,13 @@ cpp_settings *cpp_settings_of(cpp_preprocessor *pfile) { return &pfile->settings
 cpp_hooks *cpp_hooks_of(cpp_preprocessor *pfile) { return &pfile->hooks; }
 void cpp_set_hooks(cpp_preprocessor *pfile, const cpp_hooks *hooks) { pfile->hooks = *hooks; }
 line_maps *cpp_line_table(cpp_preprocessor *pfile) { return pfile->line_table; }
+
+const cpp_comment_table *cpp_saved_comments(cpp_preprocessor *pfile) {
+  pfile->comment_table.entries = pfile->saved_comments.data();
+  pfile->comment_table.count = int32_t(pfile->saved_comments.size());
+  pfile->comment_table.allocated = int32_t(pfile->saved_comments.capacity());
+  return &pfile->comment_table;
+}
 void *cpp_client_data(cpp_preprocessor *pfile) { return pfile->client_data; }
 void cpp_set_client_data(cpp_preprocessor *pfile, void *data) { pfile->client_data = data; }
 
@@ -236,11 +244,44 @@ const char *cpp_open_main_file(cpp_preprocessor *pfile, const char *name) {
   pfile->main_file = file;
   if (!_cpp_stack_file(pfile, file, false)) return nullptr;
   if (pfile->settings.preprocessed) {
-    // A leading line marker names the original source file.
+    // A leading line marker names the original source file; the line after
+    // it may name the directory the source was preprocessed in.
+    pfile->keep_tokens++;
+    const cpp_lexeme *hash = _cpp_lex_from_buffer(pfile);
+    bool taken = false;
+    if (hash->kind == CPP_HASH) {
+      pfile->state.in_directive = true;
+      const cpp_lexeme *number = _cpp_lex_from_buffer(pfile);
+      _cpp_back_up(pfile, 1);
+      pfile->state.in_directive = false;
+      pfile->keep_tokens--;
+      taken = number->kind == CPP_NUMBER &&
+              _cpp_process_directive(pfile, (hash->flags & LEX_AFTER_SPACE) != 0);
+      pfile->keep_tokens++;
+      if (taken) _cpp_take_build_directory(pfile);
+    }
+    if (!taken) _cpp_back_up(pfile, 1);
+    pfile->keep_tokens--;
     const line_map *map = line_maps_last_ordinary(pfile->line_table);
     return map ? map->file : name;
   }
   return name;
+}
+
+void _cpp_take_build_directory(cpp_preprocessor *pfile) {
+  const cpp_lexeme *lexeme = _cpp_lex_from_buffer(pfile);
+  if (lexeme->kind != CPP_HASH) return _cpp_back_up(pfile, 1);
+  lexeme = _cpp_lex_from_buffer(pfile);
+  if (lexeme->kind != CPP_NUMBER) return _cpp_back_up(pfile, 2);
+  lexeme = _cpp_lex_from_buffer(pfile);
+  const unsigned char *text = lexeme->val.text.text;
+  size_t length = lexeme->kind == CPP_STRING ? lexeme->val.text.length : 0;
+  if (length < 5 || text[length - 3] != '/' || text[length - 2] != '/')
+    return _cpp_back_up(pfile, 3);
+  if (pfile->hooks.dir_change) {
+    std::string dir(reinterpret_cast<const char *>(text) + 1, length - 4);
+    pfile->hooks.dir_change(pfile, dir.c_str());
+  }
 }
 
 void cpp_finish_run(cpp_preprocessor *pfile, FILE *deps_stream) {
@@ -269,7 +310,7 @@ void cpp_delete_preprocessor(cpp_preprocessor *pfile) {
     delete buffer;
   }
   if (pfile->deps) deps_delete(pfile->deps);
-  if (pfile->owns_table) ident_table_delete(pfile->table);
+  _cpp_drop_identifier_table(pfile);
   _cpp_free_file_tables(pfile);
   _cpp_free_lexeme_runs(pfile);
   cpp_expansion_context *context = pfile->base_context.next;
@@ -326,7 +367,7 @@ cpp_lexeme *_cpp_scratch_lexeme(cpp_preprocessor *pfile) {
     pfile->temp_used = 0;
   }
   *result = cpp_lexeme();
-  result->location = _cpp_current_location(pfile);
+  result->location = _cpp_report_core(pfile);
   return result;
 }
 
@@ -337,7 +378,7 @@ void _cpp_reset_scratch_lexemes(cpp_preprocessor *pfile) {
   pfile->temp_used = 0;
 }
 
-source_loc _cpp_current_location(cpp_preprocessor *pfile) {
+source_loc _cpp_report_core(cpp_preprocessor *pfile) {
   if (pfile->settings.traditional)
     return pfile->state.in_directive ? pfile->directive_line
                                      : (pfile->line_table ? pfile->line_table->highest_line : 0);
@@ -358,8 +399,7 @@ bool _cpp_report_va(cpp_preprocessor *pfile, int level, int reason, source_loc l
 bool cpp_report(cpp_preprocessor *pfile, int level, const char *format, ...) {
   va_list ap;
   va_start(ap, format);
-  bool shown =
-      _cpp_report_va(pfile, level, WARN_NONE, _cpp_current_location(pfile), 0, format, &ap);
+  bool shown = _cpp_report_va(pfile, level, WARN_NONE, _cpp_report_core(pfile), 0, format, &ap);
   va_end(ap);
   return shown;
 }
@@ -368,7 +408,7 @@ bool cpp_report_warning(cpp_preprocessor *pfile, int reason, const char *format,
   va_list ap;
   va_start(ap, format);
   bool shown =
-      _cpp_report_va(pfile, LEVEL_WARNING, reason, _cpp_current_location(pfile), 0, format, &ap);
+      _cpp_report_va(pfile, LEVEL_WARNING, reason, _cpp_report_core(pfile), 0, format, &ap);
   va_end(ap);
   return shown;
 }
@@ -377,7 +417,7 @@ bool cpp_report_pedantic(cpp_preprocessor *pfile, int reason, const char *format
   va_list ap;
   va_start(ap, format);
   bool shown =
-      _cpp_report_va(pfile, LEVEL_PEDANTIC, reason, _cpp_current_location(pfile), 0, format, &ap);
+      _cpp_report_va(pfile, LEVEL_PEDANTIC, reason, _cpp_report_core(pfile), 0, format, &ap);
   va_end(ap);
   return shown;
 }
@@ -385,8 +425,8 @@ bool cpp_report_pedantic(cpp_preprocessor *pfile, int reason, const char *format
 bool cpp_report_system_warning(cpp_preprocessor *pfile, int reason, const char *format, ...) {
   va_list ap;
   va_start(ap, format);
-  bool shown = _cpp_report_va(pfile, LEVEL_SYSTEM_WARNING, reason, _cpp_current_location(pfile), 0,
-                              format, &ap);
+  bool shown =
+      _cpp_report_va(pfile, LEVEL_SYSTEM_WARNING, reason, _cpp_report_core(pfile), 0, format, &ap);
   va_end(ap);
   return shown;
 }

@@ -5,6 +5,7 @@
 
 #include <iconv.h>
 #include <memory>
+#include <sys/stat.h>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -34,6 +35,14 @@ cpp_ident *ident_table_lookup_hashed(cpp_ident_table *table, const unsigned char
                                      size_t length, uint32_t hash, bool insert);
 void ident_table_each(cpp_ident_table *table, int (*fn)(cpp_preprocessor *, cpp_ident *, void *),
                       void *data);
+// Replaces every live node the function accepts (returns nonzero for) by
+// the deleted marker.
+void ident_table_purge(cpp_ident_table *table, int (*fn)(cpp_preprocessor *, cpp_ident *, void *),
+                       void *data);
+// Installs a saved slot array of a power-of-two size; an owned one (from
+// malloc) is freed once taken.
+[[nodiscard]] bool ident_table_load(cpp_ident_table *table, cpp_ident **slots, uint32_t slot_count,
+                                    uint32_t entries, bool owns);
 void ident_table_dump_statistics(cpp_ident_table *table);
 
 constexpr uint32_t ident_hash_step(uint32_t r, unsigned char c) { return r * 67 + c - 113; }
@@ -206,6 +215,8 @@ struct cpp_preprocessor {
   cpp_search_dir *bracket_include = nullptr;
   bool quote_ignores_source_dir = false;
   bool seen_once_only = false;
+  // A precompiled candidate existed but none was accepted.
+  bool invalid_pch_seen = false;
   unsigned in_has_include = 0;
   // Include-guard detection: the file so far is one conditional.
   bool mi_valid = false;
@@ -252,6 +263,11 @@ struct cpp_preprocessor {
   const unsigned char *time = nullptr;
   uint32_t counter = 0;
 
+  // Comments kept as lexemes, in the order read (their texts live with
+  // the run's storage).
+  std::vector<cpp_saved_comment> saved_comments;
+  cpp_comment_table comment_table{};
+
   cpp_pushed_macro *pushed_macros = nullptr;
   std::vector<std::unique_ptr<cpp_pushed_macro>> pushed_storage;
   std::vector<std::unique_ptr<cpp_answer>> answers;
@@ -277,6 +293,8 @@ struct cpp_preprocessor {
 };
 
 // Storage (init.cc).
+// Reads the "# N "dir//"" line of preprocessed input for the client.
+void _cpp_take_build_directory(cpp_preprocessor *pfile);
 unsigned char *_cpp_unaligned_bytes(cpp_preprocessor *pfile, size_t length);
 void _cpp_make_literal(cpp_preprocessor *pfile, cpp_lexeme *lexeme, const unsigned char *spelling,
                        size_t length, cpp_lexeme_kind kind);
@@ -284,12 +302,12 @@ cpp_lexeme *_cpp_scratch_lexeme(cpp_preprocessor *pfile);
 void _cpp_reset_scratch_lexemes(cpp_preprocessor *pfile);
 bool _cpp_report_va(cpp_preprocessor *pfile, int level, int reason, source_loc location,
                     unsigned column, const char *format, va_list *args);
-source_loc _cpp_current_location(cpp_preprocessor *pfile);
+source_loc _cpp_report_core(cpp_preprocessor *pfile);
 
 // Identifiers (identifiers.cc).
 void _cpp_setup_identifier_table(cpp_preprocessor *pfile, cpp_ident_table *table);
 cpp_ident *_cpp_intern_identifier(cpp_preprocessor *pfile, const char *spelling);
-cpp_ident *cpp_lookup_ident(cpp_preprocessor *pfile, const unsigned char *s, size_t len);
+void _cpp_drop_identifier_table(cpp_preprocessor *pfile);
 
 // Buffers and lexer (lex.cc).
 void _cpp_clean_next_line(cpp_preprocessor *pfile);
@@ -303,7 +321,7 @@ const cpp_lexeme *_cpp_next_lexeme(cpp_preprocessor *pfile);
 void _cpp_init_lexeme_run(cpp_lexeme_run *run, unsigned count);
 cpp_lexeme_run *next_lexeme_run(cpp_lexeme_run *run);
 void _cpp_free_lexeme_runs(cpp_preprocessor *pfile);
-bool _cpp_lexeme_equal(const cpp_lexeme *a, const cpp_lexeme *b);
+bool _cpp_same_lexeme(const cpp_lexeme *a, const cpp_lexeme *b);
 
 // Directives (directives.cc).
 cpp_input_buffer *cpp_push_input(cpp_preprocessor *pfile, const unsigned char *text, size_t length,
@@ -351,6 +369,8 @@ bool _cpp_make_definition(cpp_preprocessor *pfile, cpp_ident *node);
 void _cpp_remove_definition(cpp_ident *node);
 int _cpp_check_unused_macro(cpp_preprocessor *pfile, cpp_ident *node, void *);
 void _cpp_back_up(cpp_preprocessor *pfile, unsigned count);
+// Lexemes left in a context (direct ones hold lexemes, the others pointers).
+unsigned _cpp_context_lexeme_count(const cpp_expansion_context *context);
 void _cpp_push_token_list(cpp_preprocessor *pfile, cpp_ident *macro, const cpp_lexeme *first,
                           unsigned count);
 void _cpp_pop_context(cpp_preprocessor *pfile);
@@ -385,11 +405,18 @@ struct cpp_include_file {
   std::unique_ptr<unsigned char[]> contents;
   size_t size = 0;
   size_t content_start = 0;  // past a byte-order mark
+  // Where a precompiled form was accepted (empty: none), and its open
+  // descriptor until the read hook takes it.
+  std::string pch_path;
+  int fd = -1;
   cpp_ident *guard = nullptr;
   cpp_search_dir *dir = nullptr;
-  int64_t mtime = 0;
-  int64_t st_size = 0;
+  struct stat st {};
   bool have_stat = false;
+  // The digest of the contents, computed on the first size match against a
+  // precompiled header's file table.
+  uint8_t md5[16] = {};
+  bool have_md5 = false;
   int err_no = 0;
   unsigned stack_count = 0;
   bool once_only = false;
@@ -414,7 +441,13 @@ void cpp_make_system_header(cpp_preprocessor *pfile, int system, int c_header);
 bool _cpp_has_header(cpp_preprocessor *pfile, const char *name, int angle, include_kind kind);
 int _cpp_compare_file_date(cpp_preprocessor *pfile, const char *name, int angle);
 void _cpp_report_missing_guards(cpp_preprocessor *pfile);
+void _cpp_init_file_tables(cpp_preprocessor *pfile);
 void _cpp_free_file_tables(cpp_preprocessor *pfile);
+// The file table of a precompiled header: written when one is made, read
+// (process-wide) when one is used.
+bool _cpp_save_file_entries(cpp_preprocessor *pfile, FILE *stream);
+bool _cpp_read_file_entries(cpp_preprocessor *pfile, FILE *stream);
+const struct stat *_cpp_file_status(const cpp_include_file *file);
 const char *cpp_file_path(const cpp_include_file *file);
 const char *_cpp_file_name(const cpp_include_file *file);
 // The directory part of the file's path, up to its last "/".
@@ -449,7 +482,3 @@ uint32_t _cpp_valid_ucn(cpp_preprocessor *pfile, const unsigned char **pstr,
                         const unsigned char *limit, int identifier_pos, cpp_normalize_state *nst);
 cpp_ident *_cpp_ucn_identifier(cpp_preprocessor *pfile, const unsigned char *spelling,
                                size_t length);
-
-// Character constants and strings (charset.cc).
-bool _cpp_interpret_string_notranslate(cpp_preprocessor *pfile, const cpp_counted_text *from,
-                                       size_t count, cpp_counted_text *to);

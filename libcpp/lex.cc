@@ -296,6 +296,13 @@ bool continues_identifier(cpp_preprocessor *pfile, bool first, cpp_normalize_sta
   return false;
 }
 
+void warn_unnormalized(cpp_preprocessor *pfile, const cpp_normalize_state &nst,
+                       const unsigned char *spelling, size_t length) {
+  if (nst.level > pfile->settings.warn_normalize && !pfile->state.skipping)
+    cpp_report_warning(pfile, WARN_NORMALIZE, "`%.*s' is not in NFC", int(length),
+                       reinterpret_cast<const char *>(spelling));
+}
+
 // An identifier from base (its first byte already taken, unless it starts
 // with "$" or a UCN, which the slow path takes again).
 cpp_ident *lex_name(cpp_preprocessor *pfile, const unsigned char *base) {
@@ -323,9 +330,7 @@ cpp_ident *lex_name(cpp_preprocessor *pfile, const unsigned char *base) {
     size_t length = size_t(buffer->cur - base);
     node = ucn ? _cpp_ucn_identifier(pfile, base, length)
                : ident_table_lookup(pfile->table, base, length, true);
-    if (nst.level > pfile->settings.warn_normalize && !pfile->state.skipping)
-      cpp_report_warning(pfile, WARN_NORMALIZE, "`%.*s' is not in NFC", int(length),
-                         reinterpret_cast<const char *>(base));
+    warn_unnormalized(pfile, nst, base, length);
   } else {
     buffer->cur = cur;
     node = ident_table_lookup_hashed(pfile->table, base, size_t(cur - base),
@@ -370,6 +375,12 @@ void lex_pp_number(cpp_preprocessor *pfile, cpp_lexeme *result, const unsigned c
   }
   buffer->cur = cur;
   _cpp_make_literal(pfile, result, base, size_t(cur - base), CPP_NUMBER);
+}
+
+// Whether the identifier spelled from BEGIN to END is a macro (nothing is
+// entered).
+bool names_macro(cpp_preprocessor *pfile, const unsigned char *begin, const unsigned char *end) {
+  return cpp_is_defined_name(pfile, begin, size_t(end - begin));
 }
 
 void lex_quoted(cpp_preprocessor *pfile, cpp_lexeme *result, const unsigned char *base) {
@@ -419,17 +430,16 @@ void lex_quoted(cpp_preprocessor *pfile, cpp_lexeme *result, const unsigned char
       is_letter(*cur)) {
     const unsigned char *suffix = cur;
     while (is_idnum(*cur)) cur++;
-    cpp_ident *node = ident_table_lookup(pfile->table, suffix, size_t(cur - suffix), false);
-    if (node != nullptr && node->kind == IDK_MACRO) {
+    if (names_macro(pfile, suffix, cur)) {
       if (pfile->settings.warn_literal_suffix && !pfile->state.skipping)
         cpp_report_warning(pfile, WARN_LITERAL_SUFFIX,
                            "invalid suffix on literal; C++11 requires a space between literal "
                            "and string macro");
       cur = suffix;
     } else if (terminator == '"') {
-      kind = cpp_lexeme_kind(kind - CPP_STRING + CPP_STRING_USERDEF);
+      kind = cpp_userdef_string_mark(kind);
     } else {
-      kind = cpp_lexeme_kind(kind - CPP_CHAR + CPP_CHAR_USERDEF);
+      kind = cpp_userdef_char_mark(kind);
     }
   }
   buffer->cur = cur;
@@ -518,7 +528,7 @@ void lex_raw_string(cpp_preprocessor *pfile, cpp_lexeme *result, const unsigned 
   if (pfile->settings.user_literals && is_letter(*p)) {
     while (is_idnum(*p)) text += char(*p++);
     buffer->cur = p;
-    kind = cpp_lexeme_kind(kind - CPP_STRING + CPP_STRING_USERDEF);
+    kind = cpp_userdef_string_mark(kind);
   }
   _cpp_make_literal(pfile, result, reinterpret_cast<const unsigned char *>(text.data()),
                     text.size(), kind);
@@ -852,6 +862,9 @@ update_location:
         goto update_location;
       }
       save_comment(pfile, result, base + 1, base[1] == '/');
+      if (pfile->saved_comments.empty()) pfile->saved_comments.reserve(256);
+      pfile->saved_comments.push_back(
+          {reinterpret_cast<const char *>(result->val.text.text), result->location});
       break;
 
     case '<':
@@ -946,9 +959,7 @@ const cpp_lexeme *_cpp_next_lexeme(cpp_preprocessor *pfile) {
 
 const cpp_lexeme *cpp_look_ahead(cpp_preprocessor *pfile, unsigned n) {
   for (cpp_expansion_context *context = pfile->context; context->prev; context = context->prev) {
-    unsigned count = context->kind == CONTEXT_DIRECT
-                         ? unsigned(context->last_direct - context->first_direct)
-                         : unsigned(context->last_ptr - context->first_ptr);
+    unsigned count = _cpp_context_lexeme_count(context);
     if (n < count)
       return context->kind == CONTEXT_DIRECT ? &context->first_direct[n] : context->first_ptr[n];
     n -= count;
@@ -966,7 +977,7 @@ const cpp_lexeme *cpp_look_ahead(cpp_preprocessor *pfile, unsigned n) {
   return peek;
 }
 
-bool _cpp_lexeme_equal(const cpp_lexeme *a, const cpp_lexeme *b) {
+bool _cpp_same_lexeme(const cpp_lexeme *a, const cpp_lexeme *b) {
   if (a->kind != b->kind || a->flags != b->flags) return false;
   switch (cpp_lexeme_value_field(a)) {
     case CPP_FIELD_NODE:

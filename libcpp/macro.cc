@@ -102,7 +102,7 @@ bool warn_of_redefinition(cpp_preprocessor *pfile, cpp_ident *node, const cpp_ma
     if (old->params[i] != def->params[i]) return true;
   if (old->count != def->count) return true;
   for (uint32_t i = 0; i < old->count; i++)
-    if (!_cpp_lexeme_equal(&old->expansion[i], &def->expansion[i])) return true;
+    if (!_cpp_same_lexeme(&old->expansion[i], &def->expansion[i])) return true;
   return false;
 }
 
@@ -388,6 +388,17 @@ void _cpp_pop_context(cpp_preprocessor *pfile) {
   pfile->context = context->prev;
   pfile->context->next = nullptr;
   delete context;
+}
+
+bool cpp_system_macro_now(cpp_preprocessor *pfile) {
+  const cpp_ident *node = pfile->context->macro;
+  return node != nullptr && node->kind == IDK_MACRO && !(node->flags & ID_BUILTIN) &&
+         node->value.macro != nullptr && node->value.macro->syshdr;
+}
+
+unsigned _cpp_context_lexeme_count(const cpp_expansion_context *context) {
+  return context->kind == CONTEXT_DIRECT ? unsigned(context->last_direct - context->first_direct)
+                                         : unsigned(context->last_ptr - context->first_ptr);
 }
 
 void _cpp_back_up(cpp_preprocessor *pfile, unsigned count) {
@@ -1075,7 +1086,7 @@ const unsigned char *_cpp_builtin_text(cpp_preprocessor *pfile, cpp_ident *node)
     case BUILTIN_LINE: {
       source_loc location = pfile->settings.traditional && pfile->line_table
                                 ? pfile->line_table->highest_line
-                                : _cpp_current_location(pfile);
+                                : _cpp_report_core(pfile);
       return number_text(pfile, location_source_line(pfile->line_table, location));
     }
     case BUILTIN_FILE:
@@ -1109,7 +1120,7 @@ const unsigned char *_cpp_builtin_text(cpp_preprocessor *pfile, cpp_ident *node)
         return reinterpret_cast<const unsigned char *>("1");
       if (buffer->timestamp == nullptr) {
         cpp_include_file *file = buffer->file;
-        time_t mtime = time_t(file->mtime);
+        time_t mtime = file->st.st_mtime;
         struct tm parts;
         char text[64];
         if (!file->have_stat || localtime_r(&mtime, &parts) == nullptr ||

@@ -25,6 +25,19 @@ constexpr kind_row kind_table[] = {CPP_LEXEME_KINDS};
 
 constexpr const char *digraph_spellings[] = {"%:", "%:%:", "<:", ":>", "<%", "%>"};
 
+// Writes the UTF-8 character at TEXT (of at most ROOM bytes) as "\\U" and
+// eight hexadecimal digits; returns the bytes the sequence used.
+size_t utf8_as_ucn(unsigned char *buffer, const unsigned char *text, size_t room) {
+  unsigned char c = text[0];
+  size_t length = 0;
+  while (length < 6 && (c & (0x80 >> length))) length++;
+  uint32_t value = c & ((1u << (7 - length)) - 1);
+  size_t used = 1;
+  for (; used < length && used < room; used++) value = (value << 6) | (text[used] & 0x3F);
+  snprintf(reinterpret_cast<char *>(buffer), 11, "\\U%08x", value);
+  return used;
+}
+
 spell_class class_of(const cpp_lexeme *lexeme) {
   return lexeme->kind < CPP_KIND_COUNT ? kind_table[lexeme->kind].spell : SPELL_NONE;
 }
@@ -100,12 +113,8 @@ unsigned char *cpp_write_spelling(cpp_preprocessor *pfile, const cpp_lexeme *lex
       continue;
     }
     // UTF-8 in identifiers is written as a universal character name.
-    int length = 0;
-    while (length < 6 && (c & (0x80 >> length))) length++;
-    uint32_t value = c & ((1u << (7 - length)) - 1);
-    for (int k = 1; k < length && i + 1 < node->length; k++)
-      value = (value << 6) | (node->spelling[++i] & 0x3F);
-    buffer += sprintf(reinterpret_cast<char *>(buffer), "\\U%08x", value);
+    i += utf8_as_ucn(buffer, node->spelling + i, node->length - i) - 1;
+    buffer += 10;
   }
   return buffer;
 }

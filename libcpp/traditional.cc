@@ -86,8 +86,8 @@ void each_block(const cpp_macro_def *def, Fn fn) {
   }
 }
 
-void push_text(cpp_preprocessor *pfile, cpp_ident *macro, const unsigned char *text,
-               std::unique_ptr<unsigned char[]> owned) {
+void _cpp_push_text(cpp_preprocessor *pfile, cpp_ident *macro, const unsigned char *text,
+                    std::unique_ptr<unsigned char[]> owned) {
   cpp_expansion_context *context = new cpp_expansion_context();
   context->macro = macro;
   context->text_cur = text;
@@ -98,7 +98,7 @@ void push_text(cpp_preprocessor *pfile, cpp_ident *macro, const unsigned char *t
   if (macro) macro->flags |= ID_IN_EXPANSION;
 }
 
-bool recursive_macro(cpp_preprocessor *pfile, cpp_ident *node) {
+bool _cpp_recursive_traditional(cpp_preprocessor *pfile, cpp_ident *node) {
   bool recursive = false;
   if (node->flags & ID_IN_EXPANSION) {
     if ((node->flags & ID_BUILTIN) || !node->value.macro->fun_like) {
@@ -164,7 +164,7 @@ size_t push_substitution(cpp_preprocessor *pfile, cpp_ident *node, const invocat
   });
   *d = '\n';
   const unsigned char *text = buf.get();
-  push_text(pfile, node, text, std::move(buf));
+  _cpp_push_text(pfile, node, text, std::move(buf));
   return room;
 }
 
@@ -176,12 +176,12 @@ size_t push_replacement(cpp_preprocessor *pfile, cpp_ident *node) {
     if (length) memcpy(buf.get(), text, length);
     buf[length] = '\n';
     const unsigned char *start = buf.get();
-    push_text(pfile, node, start, std::move(buf));
+    _cpp_push_text(pfile, node, start, std::move(buf));
     return length + 1;
   }
   cpp_macro_def *def = node->value.macro;
   def->used = true;
-  push_text(pfile, node, def->text.data(), nullptr);
+  _cpp_push_text(pfile, node, def->text.data(), nullptr);
   return def->text.size();
 }
 
@@ -334,7 +334,7 @@ bool _cpp_scan_logical_line(cpp_preprocessor *pfile, cpp_macro_def *macro) {
         depth++;
         keep_state = true;
         if (state == LS_AFTER_FUNLIKE) {
-          if (recursive_macro(pfile, inv.node)) {
+          if (_cpp_recursive_traditional(pfile, inv.node)) {
             state = LS_NONE;
           } else {
             state = LS_COLLECTING;
@@ -469,7 +469,7 @@ bool _cpp_scan_logical_line(cpp_preprocessor *pfile, cpp_macro_def *macro) {
               inv.args.assign(node->value.macro->paramc + 1u, 0);
               state = LS_AFTER_FUNLIKE;
               keep_state = true;
-            } else if (!recursive_macro(pfile, node)) {
+            } else if (!_cpp_recursive_traditional(pfile, node)) {
               out.resize(out.size() - length);
               if (base)
                 buffer->cur = cur;
@@ -561,7 +561,7 @@ bool _cpp_make_traditional_definition(cpp_preprocessor *pfile, cpp_macro_def *de
         if (!is_start(pfile, *cur)) break;
         const unsigned char *name = cur;
         while (is_idchar(pfile, *cur)) cur++;
-        cpp_ident *node = cpp_lookup_ident(pfile, name, size_t(cur - name));
+        cpp_ident *node = cpp_find_identifier(pfile, name, size_t(cur - name));
         if (_cpp_add_parameter(pfile, def, node, saved)) {
           buffer->cur = cur;
           return false;

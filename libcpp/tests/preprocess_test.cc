@@ -4,8 +4,10 @@
 // rule, number classification and the make rule writer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <string>
 
 #include "libcpp/internal.h"
@@ -46,6 +48,8 @@ struct options {
   bool traditional = false;
   bool keep_comments = false;
   bool extended_identifiers = false;
+  bool warn_traditional = false;
+  bool warn_long_long = false;
 };
 
 run_result preprocess(const std::string &text, const options &o = options()) {
@@ -68,6 +72,8 @@ run_result preprocess(const std::string &text, const options &o = options()) {
   s->traditional = o.traditional;
   if (o.keep_comments) s->discard_comments = s->discard_comments_in_macros = 0;
   if (o.extended_identifiers) s->extended_identifiers = 1;
+  s->warn_traditional = o.warn_traditional;
+  s->warn_long_long = o.warn_long_long;
   pp_output_options po;
   po.line_markers = false;
   pp_output output(pfile, out, po);
@@ -536,6 +542,156 @@ TEST(identifiers, table_grows_and_keeps_nodes) {
   ident_table_delete(table);
 }
 
+const unsigned char *spelled(const std::string &text) {
+  return reinterpret_cast<const unsigned char *>(text.c_str());
+}
+
+// Two names of one home slot in a table of 8: the second probes past the
+// first.
+std::pair<std::string, std::string> colliding_names() {
+  for (int i = 0; i < 100; i++)
+    for (int j = i + 1; j < 100; j++) {
+      std::string a = "n" + std::to_string(i), b = "n" + std::to_string(j);
+      cpp_ident_table *probe = ident_table_create(3);
+      uint32_t ha = ident_table_lookup(probe, spelled(a), a.size(), true)->hash;
+      uint32_t hb = ident_table_lookup(probe, spelled(b), b.size(), true)->hash;
+      ident_table_delete(probe);
+      if ((ha & 7) == (hb & 7)) return {a, b};
+    }
+  return {};
+}
+
+TEST(identifiers, purge_leaves_probe_paths_intact) {
+  auto [first, second] = colliding_names();
+  ASSERT_FALSE(first.empty());
+  cpp_ident_table *table = ident_table_create(3);
+  ident_table_lookup(table, spelled(first), first.size(), true);
+  cpp_ident *kept = ident_table_lookup(table, spelled(second), second.size(), true);
+  static std::string doomed;
+  doomed = first;
+  ident_table_purge(
+      table,
+      [](cpp_preprocessor *, cpp_ident *node, void *) -> int {
+        return reinterpret_cast<const char *>(node->spelling) == doomed;
+      },
+      nullptr);
+  EXPECT_EQ(table->entries, 2u);
+  EXPECT_EQ(ident_table_lookup(table, spelled(second), second.size(), false), kept);
+  EXPECT_EQ(ident_table_lookup(table, spelled(first), first.size(), false), nullptr);
+  // Re-entered, the purged name takes its old (deleted) home slot again.
+  auto empty_slots = [table] {
+    return std::count(table->slots.begin(), table->slots.end(), nullptr);
+  };
+  long before = empty_slots();
+  cpp_ident *again = ident_table_lookup(table, spelled(first), first.size(), true);
+  EXPECT_EQ(empty_slots(), before);
+  EXPECT_EQ(table->slots[again->hash & 7], again);
+  int walked = 0;
+  ident_table_each(
+      table,
+      [](cpp_preprocessor *, cpp_ident *, void *count) -> int {
+        ++*static_cast<int *>(count);
+        return 1;
+      },
+      &walked);
+  EXPECT_EQ(walked, 2);
+  ident_table_purge(
+      table, [](cpp_preprocessor *, cpp_ident *, void *) -> int { return 1; }, nullptr);
+  testing::internal::CaptureStderr();
+  ident_table_dump_statistics(table);
+  std::string report = testing::internal::GetCapturedStderr();
+  EXPECT_NE(report.find("\nidentifiers\t0 (0.00%)\nslots\t\t8\ndeleted\t\t2\n"), std::string::npos)
+      << report;
+  ident_table_delete(table);
+}
+
+TEST(identifiers, load_installs_saved_slots) {
+  cpp_ident_table *saved = ident_table_create(4);
+  std::vector<cpp_ident *> nodes;
+  for (const char *name : {"alpha", "beta", "gamma"})
+    nodes.push_back(ident_table_lookup(saved, spelled(name), strlen(name), true));
+  auto *slots = static_cast<cpp_ident **>(malloc(16 * sizeof(cpp_ident *)));
+  std::copy(saved->slots.begin(), saved->slots.end(), slots);
+  cpp_ident_table *table = ident_table_create(3);
+  EXPECT_FALSE(ident_table_load(table, slots, 6, 3, false));  // not a power of two
+  EXPECT_FALSE(ident_table_load(table, slots, 16, 17, false));
+  ASSERT_TRUE(ident_table_load(table, slots, 16, 3, true));
+  EXPECT_EQ(table->entries, 3u);
+  EXPECT_EQ(ident_table_lookup(table, spelled("beta"), 4, false), nodes[1]);
+  EXPECT_EQ(ident_table_lookup(table, spelled("delta"), 5, false), nullptr);
+  ident_table_delete(table);
+  ident_table_delete(saved);
+}
+
+TEST(identifiers, defined_name_enters_nothing) {
+  line_maps maps;
+  line_maps_init(&maps);
+  cpp_preprocessor *pfile = cpp_new_preprocessor(LANG_EXT_C11, nullptr, &maps);
+  cpp_apply_settings(pfile);
+  cpp_define_text(pfile, "SEEN=1");
+  uint32_t entries = pfile->table->entries;
+  EXPECT_TRUE(cpp_is_defined_name(pfile, spelled("SEEN"), 4));
+  EXPECT_FALSE(cpp_is_defined_name(pfile, spelled("never_seen"), 10));
+  EXPECT_FALSE(cpp_is_defined_name(pfile, spelled("defined"), 7));
+  EXPECT_EQ(pfile->table->entries, entries);
+  EXPECT_EQ(cpp_find_identifier(pfile, spelled("SEEN"), 4)->kind, unsigned(IDK_MACRO));
+  cpp_delete_preprocessor(pfile);
+}
+
+TEST(userdef_literals, kinds_marked_and_stripped) {
+  struct kind_case {
+    cpp_lexeme_kind plain, userdef;
+  };
+  const kind_case strings[] = {{CPP_STRING, CPP_STRING_USERDEF},
+                               {CPP_WSTRING, CPP_WSTRING_USERDEF},
+                               {CPP_STRING16, CPP_STRING16_USERDEF},
+                               {CPP_STRING32, CPP_STRING32_USERDEF},
+                               {CPP_UTF8STRING, CPP_UTF8STRING_USERDEF}};
+  const kind_case chars[] = {{CPP_CHAR, CPP_CHAR_USERDEF},
+                             {CPP_WCHAR, CPP_WCHAR_USERDEF},
+                             {CPP_CHAR16, CPP_CHAR16_USERDEF},
+                             {CPP_CHAR32, CPP_CHAR32_USERDEF}};
+  for (const kind_case &c : strings) {
+    EXPECT_EQ(cpp_userdef_string_mark(c.plain), c.userdef) << cpp_kind_name(c.plain);
+    EXPECT_EQ(cpp_userdef_string_strip(c.userdef), c.plain) << cpp_kind_name(c.plain);
+    EXPECT_TRUE(cpp_userdef_string_is(c.userdef));
+    EXPECT_FALSE(cpp_userdef_string_is(c.plain));
+    EXPECT_FALSE(cpp_userdef_char_is(c.userdef));
+    EXPECT_EQ(cpp_userdef_char_mark(c.plain), c.plain);
+  }
+  for (const kind_case &c : chars) {
+    EXPECT_EQ(cpp_userdef_char_mark(c.plain), c.userdef) << cpp_kind_name(c.plain);
+    EXPECT_EQ(cpp_userdef_char_strip(c.userdef), c.plain) << cpp_kind_name(c.plain);
+    EXPECT_TRUE(cpp_userdef_char_is(c.userdef));
+    EXPECT_FALSE(cpp_userdef_char_is(c.plain));
+    EXPECT_EQ(cpp_userdef_string_strip(c.userdef), c.userdef);
+  }
+  for (cpp_lexeme_kind other : {CPP_NAME, CPP_OBJC_STRING, CPP_HEADER_NAME, CPP_OTHER}) {
+    EXPECT_EQ(cpp_userdef_string_mark(other), other) << cpp_kind_name(other);
+    EXPECT_EQ(cpp_userdef_char_mark(other), other) << cpp_kind_name(other);
+  }
+}
+
+TEST(userdef_literals, suffix_after_the_last_delimiter) {
+  struct suffix_case {
+    const char *spelling;
+    const char *suffix;
+  };
+  const suffix_case cases[] = {
+      {"\"abc\"_x", "_x"}, {"u8R\"d(a\"b)d\"_sfx", "_sfx"},
+      {"'c'_y", "_y"},     {"L'\"'_q", "_q"},  // the opening delimiter is the single quote
+      {"\"\"_e", "_e"},    {"plain", ""},
+  };
+  for (const suffix_case &c : cases) {
+    cpp_lexeme lexeme{};
+    lexeme.kind = CPP_STRING_USERDEF;
+    lexeme.val.text.text = reinterpret_cast<const unsigned char *>(c.spelling);
+    lexeme.val.text.length = uint32_t(strlen(c.spelling));
+    EXPECT_STREQ(reinterpret_cast<const char *>(cpp_userdef_suffix_of(&lexeme)), c.suffix)
+        << c.spelling;
+  }
+}
+
 struct separator_case {
   const char *name;
   const char *text;  // two lexemes separated by a blank
@@ -670,6 +826,62 @@ TEST_P(numeral_test, classifies) {
 INSTANTIATE_TEST_SUITE_P(cases, numeral_test, testing::ValuesIn(numeral_cases),
                          [](const testing::TestParamInfo<numeral_case> &param) {
                            return "number_" + testsupport::param_name(param.param.text);
+                         });
+
+// The warnings classification gives under the pedantic and traditional-C
+// settings; a suffix in a macro of a system header is not warned about.
+struct numeral_warning_case {
+  const char *name;
+  const char *text;
+  bool pedantic, traditional, long_long;
+  const char *diagnostics;
+};
+
+const numeral_warning_case numeral_warning_cases[] = {
+    {"fixed_point_integer", "#if 1k\n#endif\n", true, false, false,
+     "1: pedantic: fixed-point constants are a OCRA extension\n"
+     "1: error: floating constant in preprocessor expression\n"},
+    {"fixed_point_octal_is_decimal", "#if 09uhr\n#endif\n", false, false, false,
+     "1: error: floating constant in preprocessor expression\n"},
+    {"fixed_point_floating", "#if 1.5hk\n#endif\n", true, false, false,
+     "1: pedantic: fixed-point constants are a OCRA extension\n"
+     "1: error: floating constant in preprocessor expression\n"},
+    {"double_suffix", "#if 1.0d\n#endif\n", true, false, false,
+     "1: pedantic: suffix for double constant is a OCRA extension\n"
+     "1: error: floating constant in preprocessor expression\n"},
+    {"decimal_float", "#if 1.0df\n#endif\n", true, false, false,
+     "1: pedantic: decimal float constants are a OCRA extension\n"
+     "1: error: floating constant in preprocessor expression\n"},
+    {"traditional_unsigned", "#if 1u\n#endif\n", false, true, false,
+     "1: warning: traditional C rejects the \"u\" suffix\n"},
+    {"traditional_plain", "#if 1\n#endif\n", false, true, false, ""},
+    {"traditional_long_long", "#if 1LL\n#endif\n", false, true, true,
+     "1: warning: traditional C rejects the \"LL\" suffix\n"
+     "1: warning: use of C99 long long integer constant\n"},
+    {"traditional_long_long_unwarned", "#if 1LL\n#endif\n", false, true, false, ""},
+    {"traditional_float", "#if 1.0f\n#endif\n", false, true, false,
+     "1: warning: traditional C rejects the \"f\" suffix\n"
+     "1: error: floating constant in preprocessor expression\n"},
+    {"traditional_system_macro", "# 1 \"sys.h\" 3\n#define U 1u\n# 3 \"t.c\"\n#if U\n#endif\n",
+     false, true, false, ""},
+    {"traditional_user_macro", "#define U 1u\n#if U\n#endif\n", false, true, false,
+     "2: warning: traditional C rejects the \"u\" suffix\n"},
+};
+
+class numeral_warning_test : public testing::TestWithParam<numeral_warning_case> {};
+
+TEST_P(numeral_warning_test, warns) {
+  const numeral_warning_case &c = GetParam();
+  options o;
+  o.pedantic = c.pedantic;
+  o.warn_traditional = c.traditional;
+  o.warn_long_long = c.long_long;
+  EXPECT_EQ(preprocess(c.text, o).diagnostics, c.diagnostics);
+}
+
+INSTANTIATE_TEST_SUITE_P(cases, numeral_warning_test, testing::ValuesIn(numeral_warning_cases),
+                         [](const testing::TestParamInfo<numeral_warning_case> &param) {
+                           return std::string(param.param.name);
                          });
 
 }  // namespace
@@ -815,6 +1027,64 @@ TEST(macro_tracking, virtual_locations) {
             "(@2/4m c@4/4m +@2/4m a@1/4m b@1/4m )@2/4m de@6/6m z@6/6 ");
   EXPECT_EQ(describe(located_lexemes(text, 0)),
             "(@4/4 c@4/4 +@4/4 a@4/4 b@4/4 )@4/4 de@6/6 z@6/6 ");
+}
+
+// A preprocessor opened on a file of the given text, with the settings
+// the test asks for; the test reads it.
+struct text_run {
+  testsupport::scratch_dir dir{"libcpp"};
+  line_maps maps;
+  cpp_preprocessor *pfile;
+
+  text_run(const char *text, const std::function<void(cpp_settings *)> &configure) {
+    std::string path = dir.file("t.c");
+    FILE *f = fopen(path.c_str(), "w");
+    fputs(text, f);
+    fclose(f);
+    line_maps_init(&maps);
+    pfile = cpp_new_preprocessor(LANG_EXT_C11, nullptr, &maps);
+    configure(cpp_settings_of(pfile));
+    cpp_apply_settings(pfile);
+    cpp_define_standard_macros(pfile, 1);
+    opened = cpp_open_main_file(pfile, path.c_str()) != nullptr;
+  }
+  ~text_run() {
+    cpp_finish_run(pfile, nullptr);
+    cpp_delete_preprocessor(pfile);
+  }
+  bool opened = false;
+};
+
+// Kept comments are also recorded, in order, with their locations; a line
+// comment inside a directive is kept in block form.
+TEST(comments, saved_with_locations) {
+  text_run r("a /* one */ b // two\n#define M x // three\nM\n", [](cpp_settings *s) {
+    s->discard_comments = 0;
+    s->discard_comments_in_macros = 0;
+  });
+  ASSERT_TRUE(r.opened);
+  while (cpp_next_token(r.pfile)->kind != CPP_EOF) {
+  }
+  const cpp_comment_table *table = cpp_saved_comments(r.pfile);
+  std::string seen;
+  for (int32_t i = 0; i < table->count; i++)
+    seen += std::to_string(location_source_line(&r.maps, table->entries[i].location)) + " " +
+            table->entries[i].comment + "\n";
+  EXPECT_EQ(seen, "1 /* one */\n1 // two\n2 /* three*/\n");
+  EXPECT_GE(table->allocated, table->count);
+}
+
+// A scan for directives only still expands macros in #if, in both modes.
+TEST(directives, scan_without_output) {
+  for (bool traditional : {false, true}) {
+    text_run r("#define A 1\nA text\n#if A\n#define YES\n#endif\n#undef A\n",
+               [traditional](cpp_settings *s) { s->traditional = traditional; });
+    ASSERT_TRUE(r.opened);
+    cpp_scan_without_output(r.pfile);
+    EXPECT_TRUE(cpp_is_defined_name(r.pfile, spelled("YES"), 3)) << traditional;
+    EXPECT_FALSE(cpp_is_defined_name(r.pfile, spelled("A"), 1)) << traditional;
+    EXPECT_EQ(r.pfile->state.prevent_expansion, 0u);
+  }
 }
 
 // A traditional macro that invokes itself twice doubles its text at every

@@ -8,8 +8,8 @@
 #include "libmoru/relocate.h"
 #include "ocra/driver/driver.h"
 
-void save_switch(const char *text, size_t n_args, const char *const *args, bool validated,
-                 bool known) {
+void save_switch_record(const char *text, size_t n_args, const char *const *args, bool validated,
+                        bool known) {
   saved_switch sw;
   sw.text = text + 1;
   for (size_t i = 0; i < n_args; i++) sw.args.push_back(args[i]);
@@ -25,7 +25,15 @@ void add_input(const char *name, const char *language) {
   driver().infiles.push_back(std::move(in));
 }
 
-void add_linker_option(const char *text, size_t length) {
+void add_assembler_word(const char *text, size_t length) {
+  driver().assembler_options.emplace_back(text, length);
+}
+
+void add_preprocessor_word(const char *text, size_t length) {
+  driver().preprocessor_options.emplace_back(text, length);
+}
+
+void add_linker_word(const char *text, size_t length) {
   driver().linker_options.emplace_back(text, length);
 }
 
@@ -45,9 +53,9 @@ namespace {
 bool keep_unknown_option(const decoded_option *decoded) {
   const char *text = decoded->arg;
   if (strncmp(text, "-Wno-", 5) == 0 && !(decoded->errors & OPT_ERR_NEGATIVE))
-    save_switch(text, 0, nullptr, false, true);
+    save_switch_record(text, 0, nullptr, false, true);
   else
-    save_switch(text, 0, nullptr, false, false);
+    save_switch_record(text, 0, nullptr, false, false);
   return false;
 }
 
@@ -57,8 +65,8 @@ void reject_or_keep_option(const decoded_option *decoded, unsigned) {
     diag_error("unrecognized command line option %qs", decoded->orig_option_with_args_text);
     return;
   }
-  save_switch(decoded->canonical_option[0], decoded->canonical_option_num_elements - 1,
-              &decoded->canonical_option[1], false, true);
+  save_switch_record(decoded->canonical_option[0], decoded->canonical_option_num_elements - 1,
+                     &decoded->canonical_option[1], false, true);
 }
 
 struct sanitizer_name {
@@ -147,9 +155,9 @@ bool driver_handle_option(options_record *opts, options_record *, const decoded_
       if (opt == OPT__help) d.print_help_list = true;
       if (opt == OPT__version) d.print_version = true;
       if (opt == OPT__target_help) d.print_subprocess_help = 1;
-      d.assembler_options.push_back(word);
-      d.linker_options.push_back(word);
-      if (d.is_cpp_driver) d.preprocessor_options.push_back(word);
+      add_assembler_word(word, strlen(word));
+      add_linker_word(word, strlen(word));
+      if (d.is_cpp_driver) add_preprocessor_word(word, strlen(word));
       break;
     }
     case OPT__helpE:
@@ -166,16 +174,16 @@ bool driver_handle_option(options_record *opts, options_record *, const decoded_
       struct stat st;
       if (!dir.empty() && dir.back() != '/' && stat(arg, &st) == 0 && S_ISDIR(st.st_mode))
         dir += '/';
-      add_prefix(&d.exec_prefixes, dir.c_str(), nullptr, 0, 0, false);
-      add_prefix(&d.startfile_prefixes, dir.c_str(), nullptr, 0, 0, false);
-      add_prefix(&d.include_prefixes, dir.c_str(), nullptr, 0, 0, false);
+      add_search_prefix(&d.exec_prefixes, dir.c_str(), nullptr, 0, 0, false);
+      add_search_prefix(&d.startfile_prefixes, dir.c_str(), nullptr, 0, 0, false);
+      add_search_prefix(&d.include_prefixes, dir.c_str(), nullptr, 0, 0, false);
       validated = true;
       break;
     }
     case OPT_F:
     case OPT_L: {
       std::string joined = std::string(opt == OPT_F ? "-F" : "-L") + arg;
-      save_switch(options_store(joined), 0, nullptr, false, true);
+      save_switch_record(options_store(joined), 0, nullptr, false, true);
       do_save = false;
       break;
     }
@@ -195,11 +203,11 @@ bool driver_handle_option(options_record *opts, options_record *, const decoded_
       break;
     }
     case OPT_Xassembler:
-      d.assembler_options.push_back(arg);
+      add_assembler_word(arg, strlen(arg));
       do_save = false;
       break;
     case OPT_Xpreprocessor:
-      d.preprocessor_options.push_back(arg);
+      add_preprocessor_word(arg, strlen(arg));
       do_save = false;
       break;
     case OPT_Xlinker:
@@ -321,10 +329,10 @@ bool driver_handle_option(options_record *opts, options_record *, const decoded_
   }
   if (do_save) {
     if (compare_debug_replacement_opt) {
-      save_switch(compare_debug_replacement_opt, 0, nullptr, validated, true);
+      save_switch_record(compare_debug_replacement_opt, 0, nullptr, validated, true);
     } else {
-      save_switch(decoded->canonical_option[0], decoded->canonical_option_num_elements - 1,
-                  &decoded->canonical_option[1], validated, true);
+      save_switch_record(decoded->canonical_option[0], decoded->canonical_option_num_elements - 1,
+                         &decoded->canonical_option[1], validated, true);
     }
   }
   return true;
@@ -360,7 +368,7 @@ void process_command(std::vector<decoded_option> &decoded) {
     std::string progdir =
         relocate(argv0, standard_bindir_prefix().c_str(), standard_libexec_prefix().c_str());
     if (!progdir.empty()) d.progdir_prefix = progdir;
-    if (!d.install_prefix.empty()) xputenv("OCRA_EXEC_PREFIX=" + d.install_prefix);
+    if (!d.install_prefix.empty()) export_setting("OCRA_EXEC_PREFIX=" + d.install_prefix);
   } else {
     std::string progdir =
         relocate((d.install_prefix + "ocra").c_str(), standard_exec_prefix().c_str(),
@@ -376,9 +384,9 @@ void process_command(std::vector<decoded_option> &decoded) {
     if (root.size() >= tail.size() &&
         root.compare(root.size() - tail.size(), tail.size(), tail) == 0)
       root.resize(root.size() - tail.size());
-    set_std_prefix(root.c_str(), root.size());
-    add_prefix(&d.exec_prefixes, d.progdir_prefix.c_str(), "OCRA", 1, 0, false);
-    add_prefix(&d.startfile_prefixes, d.install_prefix.c_str(), "OCRA", 1, 0, false);
+    set_install_root(root.c_str(), root.size());
+    add_search_prefix(&d.exec_prefixes, d.progdir_prefix.c_str(), "OCRA", 1, 0, false);
+    add_search_prefix(&d.startfile_prefixes, d.install_prefix.c_str(), "OCRA", 1, 0, false);
   }
   if (const char *cpath = getenv("COMPILER_PATH")) {
     std::string all = cpath;
@@ -388,8 +396,8 @@ void process_command(std::vector<decoded_option> &decoded) {
         std::string dir = all.substr(start, i - start);
         if (dir.empty()) dir = "./";
         if (dir.back() != '/') dir += '/';
-        add_prefix(&d.exec_prefixes, dir.c_str(), nullptr, 1, 0, false);
-        add_prefix(&d.include_prefixes, dir.c_str(), nullptr, 1, 0, false);
+        add_search_prefix(&d.exec_prefixes, dir.c_str(), nullptr, 1, 0, false);
+        add_search_prefix(&d.include_prefixes, dir.c_str(), nullptr, 1, 0, false);
         start = i + 1;
       }
     }
@@ -454,20 +462,20 @@ void process_command(std::vector<decoded_option> &decoded) {
     d.compare_debug = 0;
   }
   if (d.install_prefix.empty()) {
-    add_prefix(&d.exec_prefixes, standard_libexec_prefix().c_str(), "OCRA", 1, 1, false);
-    add_prefix(&d.exec_prefixes, standard_libexec_prefix().c_str(), "KITRA", 1, 2, false);
-    add_prefix(&d.exec_prefixes, standard_exec_prefix().c_str(), "KITRA", 1, 2, false);
-    add_prefix(&d.startfile_prefixes, standard_exec_prefix().c_str(), "KITRA", 1, 1, false);
+    add_search_prefix(&d.exec_prefixes, standard_libexec_prefix().c_str(), "OCRA", 1, 1, false);
+    add_search_prefix(&d.exec_prefixes, standard_libexec_prefix().c_str(), "KITRA", 1, 2, false);
+    add_search_prefix(&d.exec_prefixes, standard_exec_prefix().c_str(), "KITRA", 1, 2, false);
+    add_search_prefix(&d.startfile_prefixes, standard_exec_prefix().c_str(), "KITRA", 1, 1, false);
   }
   std::string tooldir = (d.install_prefix.empty() ? standard_exec_prefix() : d.install_prefix) +
                         machine_suffix() + "../../../../" + spec_machine + "/";
-  add_prefix(&d.exec_prefixes, (tooldir + "bin/").c_str(), "KITRA", 1, 0, false);
-  add_prefix(&d.startfile_prefixes, (tooldir + "lib/").c_str(), "KITRA", 1, 0, true);
+  add_search_prefix(&d.exec_prefixes, (tooldir + "bin/").c_str(), "KITRA", 1, 0, false);
+  add_search_prefix(&d.startfile_prefixes, (tooldir + "lib/").c_str(), "KITRA", 1, 0, true);
   if (d.spec_lang && d.last_language_n_infiles == d.infiles.size())
     diag_warning(0, "%<-x %s%> after last input file has no effect", d.spec_lang);
   if (d.compare_debug == 2 || d.compare_debug == 3) {
     std::string sw = "-fcompare-debug=" + d.compare_debug_opt;
-    save_switch(options_store(sw), 0, nullptr, false, true);
+    save_switch_record(options_store(sw), 0, nullptr, false, true);
     d.compare_debug = 1;
   }
   if (d.print_help_list || d.print_version || d.print_subprocess_help) {

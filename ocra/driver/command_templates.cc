@@ -36,7 +36,7 @@ static void link_builtin_specs(bool with_target) {
   d.specs_initialised = true;
 }
 
-void init_spec() {
+void init_builtin_specs() {
   driver_state &d = driver();
   if (d.specs_initialised) return;
   if (d.verbose) print_notice(stderr, "Using built-in specs.\n");
@@ -86,7 +86,8 @@ void print_all_specs() {
   printf("*link_command:\n%s\n\n", d.link_command_spec.c_str());
 }
 
-const compiler_entry *lookup_compiler(const char *name, size_t length, const char *language) {
+const compiler_entry *find_compiler_for_input(const char *name, size_t length,
+                                              const char *language) {
   driver_state &d = driver();
   if (language && strcmp(language, "*") == 0) return nullptr;
   const compiler_entry *found = nullptr;
@@ -107,7 +108,7 @@ const compiler_entry *lookup_compiler(const char *name, size_t length, const cha
       break;
     }
   }
-  if (found && found->spec[0] == '@') return lookup_compiler(nullptr, 0, found->spec + 1);
+  if (found && found->spec[0] == '@') return find_compiler_for_input(nullptr, 0, found->spec + 1);
   return found;
 }
 
@@ -143,7 +144,7 @@ std::string load_specs(const char *filename) {
   if (!ok) {
     int e = errno;
     if (fd >= 0) close(fd);
-    delete_temp_files();
+    remove_temp_files();
     errno = e;
     fatal_error("%s: %m", filename);
   }
@@ -187,7 +188,7 @@ bool name_start(char c) { return sch_isalpha(c); }
 
 }  // namespace
 
-void read_specs(const char *filename, bool main_p, bool user_p) {
+void read_spec_file(const char *filename, bool main_p, bool user_p) {
   driver_state &d = driver();
   // Files that include each other would never end.
   static int depth = 0;
@@ -219,11 +220,11 @@ void read_specs(const char *filename, bool main_p, bool user_p) {
         if (q == std::string::npos || r == std::string::npos)
           malformed("specs %%include syntax malformed after %ld characters", p + line.size());
         std::string name = line.substr(q + 1, r - q - 1);
-        std::string found = find_a_file(&d.startfile_prefixes, name.c_str(), R_OK, true);
+        std::string found = search_file(&d.startfile_prefixes, name.c_str(), R_OK, true);
         if (!found.empty())
-          read_specs(found.c_str(), false, user_p);
+          read_spec_file(found.c_str(), false, user_p);
         else if (!noerr)
-          read_specs(name.c_str(), false, user_p);
+          read_spec_file(name.c_str(), false, user_p);
         else if (d.verbose)
           print_notice(stderr, "could not find specs file %s\n", name.c_str());
         p = next;

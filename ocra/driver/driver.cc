@@ -121,7 +121,7 @@ void display_help() {
 
 void set_runtime_specs() {
   driver_state &d = driver();
-  init_spec();
+  init_builtin_specs();
   auto set = [&](const char *name, const std::string &value) {
     for (named_spec &s : d.specs)
       if (s.name == name) {
@@ -156,8 +156,8 @@ bool answer_print_options() {
       printf("install: %s%s\n", d.install_prefix.c_str(), "");
     else
       printf("install: %s%s\n", standard_exec_prefix().c_str(), machine_suffix().c_str());
-    printf("programs: %s\n", build_search_list(&d.exec_prefixes, "", false, false).c_str());
-    printf("libraries: %s\n", build_search_list(&d.startfile_prefixes, "", false, true).c_str());
+    printf("programs: %s\n", search_path_string(&d.exec_prefixes, "", false, false).c_str());
+    printf("libraries: %s\n", search_path_string(&d.startfile_prefixes, "", false, true).c_str());
     return true;
   }
   if (o.strings[OPTF_print_file_name]) {
@@ -167,12 +167,12 @@ bool answer_print_options() {
   if (o.strings[OPTF_print_prog_name]) {
     std::string name = o.strings[OPTF_print_prog_name];
     if (d.use_ld && name == "ld") name += d.use_ld;
-    std::string found = find_a_file(&d.exec_prefixes, name.c_str(), X_OK, false);
+    std::string found = search_file(&d.exec_prefixes, name.c_str(), X_OK, false);
     printf("%s\n", found.empty() ? name.c_str() : found.c_str());
     return true;
   }
   if (o.ints[OPTF_print_multi_lib]) {
-    print_multilib_info();
+    print_multilib_table();
     return true;
   }
   if (o.ints[OPTF_print_multi_directory]) {
@@ -207,7 +207,7 @@ void expand_suffix_spec(const char *name, const char *message, std::string *out)
   const char *spec = spec_value(name);
   if (!*spec || d.options.ints[OPTF_no_sysroot_suffix]) return;
   std::string text = spec;
-  if (do_spec_2(text.c_str(), nullptr) == 0) {
+  if (run_spec_string(text.c_str(), nullptr) == 0) {
     if (d.argbuf.size() > 1)
       diag_error("%s", message);
     else if (d.argbuf.size() == 1)
@@ -223,14 +223,14 @@ void set_up_compare_debug() {
   if (!d.compare_debug) return;
   if (!d.compare_debug_second) {
     d.debug_check_switches[1] = d.switches;
-    do_self_spec("%:compare-debug-self-opt()");
+    apply_self_spec("%:compare-debug-self-opt()");
     d.debug_check_switches[0] = std::move(d.switches);
     d.switches = std::move(d.debug_check_switches[1]);
   }
   int saved_save_temps = d.save_temps_flag;
   d.save_temps_flag = 0;
   d.compare_debug = -d.compare_debug;
-  do_self_spec("%:compare-debug-self-opt()");
+  apply_self_spec("%:compare-debug-self-opt()");
   d.save_temps_flag = saved_save_temps;
   if (!d.compare_debug_second) {
     d.debug_check_switches[1] = std::move(d.switches);
@@ -320,7 +320,7 @@ bool recompile_and_compare(const compiler_entry *c, const char *input) {
   d.compare_debug = -d.compare_debug;
   std::vector<saved_switch> first = std::move(d.switches);
   d.switches = d.debug_check_switches[1];
-  int value = do_spec(c->spec);
+  int value = run_compiler_spec(c->spec);
   d.debug_check_switches[1] = std::move(d.switches);
   d.switches = std::move(first);
   d.compare_debug = -d.compare_debug;
@@ -359,7 +359,7 @@ int driver_main(int argc, char **argv) {
   std::vector<decoded_option> decoded =
       decode_command_line(argc, const_cast<const char *const *>(argv), CL_DRIVER);
 
-  if (atexit(delete_temp_files) != 0) fatal_error("atexit failed");
+  if (atexit(remove_temp_files) != 0) fatal_error("atexit failed");
   install_fatal_signal_handlers();
   struct rlimit rlim;
   if (getrlimit(RLIMIT_STACK, &rlim) == 0 && rlim.rlim_cur != RLIM_INFINITY &&
@@ -372,18 +372,19 @@ int driver_main(int argc, char **argv) {
   copy_builtin_compilers();
 
   // The specs.
-  std::string specs_file = find_a_file(&d.startfile_prefixes, "specs", R_OK, true);
+  std::string specs_file = search_file(&d.startfile_prefixes, "specs", R_OK, true);
   if (!specs_file.empty() && specs_file != "specs") {
-    read_specs(specs_file.c_str(), true, false);
+    read_spec_file(specs_file.c_str(), true, false);
   } else {
-    init_spec();
+    init_builtin_specs();
   }
   set_runtime_specs();
   std::string standard_specs = standard_exec_prefix() + short_machine_suffix() + "specs";
-  if (access(standard_specs.c_str(), R_OK) == 0) read_specs(standard_specs.c_str(), true, false);
+  if (access(standard_specs.c_str(), R_OK) == 0)
+    read_spec_file(standard_specs.c_str(), true, false);
 
-  for (const auto &od : option_default_specs) do_option_spec(od[0], od[1]);
-  for (const char *s : self_specs) do_self_spec(s);
+  for (const auto &od : option_default_specs) apply_option_default(od[0], od[1]);
+  for (const char *s : self_specs) apply_self_spec(s);
 
   expand_suffix_spec("sysroot_suffix_spec",
                      "spec failure: more than one arg to SYSROOT_SUFFIX_SPEC",
@@ -396,32 +397,32 @@ int driver_main(int argc, char **argv) {
                      "spec failure: more than one arg to SYSROOT_HEADERS_SUFFIX_SPEC",
                      &d.target_sysroot_hdrs_suffix);
   const char *sfp = spec_value("startfile_prefix_spec");
-  if (*sfp && do_spec_2(sfp, nullptr) == 0) {
+  if (*sfp && run_spec_string(sfp, nullptr) == 0) {
     std::vector<std::string> words = d.argbuf;
     for (const std::string &w : words)
-      add_sysrooted_prefix(&d.startfile_prefixes, w.c_str(), "BINUTILS", 1, 0, false);
+      add_system_prefix(&d.startfile_prefixes, w.c_str(), "BINUTILS", 1, 0, false);
   } else if (d.sysroot_set) {
-    add_sysrooted_prefix(&d.startfile_prefixes, "/lib/", "SYSTEM_PREFIX", 1, 0, true);
-    add_sysrooted_prefix(&d.startfile_prefixes, "/usr/lib/", "SYSTEM_PREFIX", 1, 0, true);
+    add_system_prefix(&d.startfile_prefixes, "/lib/", "SYSTEM_PREFIX", 1, 0, true);
+    add_system_prefix(&d.startfile_prefixes, "/usr/lib/", "SYSTEM_PREFIX", 1, 0, true);
   }
   for (const std::string &f : d.user_specs_files) {
-    std::string found = find_a_file(&d.startfile_prefixes, f.c_str(), R_OK, true);
-    read_specs(found.empty() ? f.c_str() : found.c_str(), false, true);
+    std::string found = search_file(&d.startfile_prefixes, f.c_str(), R_OK, true);
+    read_spec_file(found.empty() ? f.c_str() : found.c_str(), false, true);
   }
   {
     std::vector<std::string> selfs;
     for (const named_spec &s : d.specs)
       if (s.name == "self_spec") selfs.push_back(s.value);
-    for (const std::string &s : selfs) do_self_spec(s.c_str());
+    for (const std::string &s : selfs) apply_self_spec(s.c_str());
   }
   set_up_compare_debug();
   if (!d.install_prefix.empty()) d.install_prefix += machine_suffix();
   validate_all_switches();
-  set_multilib_dir();
-  xputenv(std::string("COLLECT_OCRA=") + d.argv0);
+  select_multilib();
+  export_setting(std::string("COLLECT_OCRA=") + d.argv0);
 
   if (!d.have_c) {
-    std::string lto = find_a_file(&d.exec_prefixes, "quillet", X_OK, false);
+    std::string lto = search_file(&d.exec_prefixes, "quillet", X_OK, false);
     if (!lto.empty()) {
       std::string escaped;
       for (char c : lto) {
@@ -429,7 +430,7 @@ int driver_main(int argc, char **argv) {
         escaped += c;
       }
       define_spec("quillet", escaped.c_str(), false);
-      xputenv("COLLECT_QUILLET=" + escaped);
+      export_setting("COLLECT_QUILLET=" + escaped);
     }
   }
   for (const saved_switch &sw : d.switches)
@@ -480,7 +481,7 @@ int driver_main(int argc, char **argv) {
   int n_valid = 0;
   for (size_t i = 0; i < d.infiles.size(); i++) {
     input_record &in = d.infiles[i];
-    const compiler_entry *c = lookup_compiler(in.name.c_str(), in.name.size(), in.language);
+    const compiler_entry *c = find_compiler_for_input(in.name.c_str(), in.name.size(), in.language);
     if (c && !c->combinable) d.combine_inputs = false;
     if (c) {
       n_valid++;
@@ -506,8 +507,8 @@ int driver_main(int argc, char **argv) {
     set_input(d.infiles[i].name.c_str());
     if (d.infiles[i].compiled) continue;
     d.outfiles[i] = d.infiles[i].name;
-    const compiler_entry *c =
-        lookup_compiler(d.infiles[i].name.c_str(), d.infiles[i].name.size(), d.infiles[i].language);
+    const compiler_entry *c = find_compiler_for_input(
+        d.infiles[i].name.c_str(), d.infiles[i].name.size(), d.infiles[i].language);
     d.input_file_compiler = c;
     bool failed = false;
     if (c) {
@@ -518,7 +519,7 @@ int driver_main(int argc, char **argv) {
       } else {
         d.debug_check_temp_file[0].clear();
         d.debug_check_temp_file[1].clear();
-        int value = do_spec(c->spec);
+        int value = run_compiler_spec(c->spec);
         d.infiles[i].compiled = true;
         if (value < 0) failed = true;
         if (!failed && d.compare_debug > 0 && !d.debug_check_temp_file[0].empty() &&
@@ -531,7 +532,7 @@ int driver_main(int argc, char **argv) {
       d.explicit_link_files[i] = true;
     }
     if (failed) {
-      delete_failure_queue();
+      remove_failure_files();
       global_diag_context.counters[DIAG_ERROR]++;
     }
     clear_failure_queue();
@@ -555,21 +556,21 @@ int driver_main(int argc, char **argv) {
   if (num_linker_inputs > 0 && !diag_errors_seen() && d.print_subprocess_help < 2) {
     int before = d.execution_count;
     if (!d.have_c) {
-      if (find_a_file(&d.exec_prefixes, "varnix", X_OK, false).empty())
+      if (search_file(&d.exec_prefixes, "varnix", X_OK, false).empty())
         define_spec("linker", "ld", false);
       define_spec("lto_ocra", d.argv0, false);
     }
-    std::string cpath = build_search_list(&d.exec_prefixes, "COMPILER_PATH", true, false);
-    xputenv(cpath);
-    std::string lpath = build_search_list(&d.startfile_prefixes, "LIBRARY_PATH", true, true);
-    xputenv(lpath);
+    std::string cpath = search_path_string(&d.exec_prefixes, "COMPILER_PATH", true, false);
+    export_setting(cpath);
+    std::string lpath = search_path_string(&d.startfile_prefixes, "LIBRARY_PATH", true, true);
+    export_setting(lpath);
     if (d.print_subprocess_help == 1) {
       printf("\nLinker options\n==============\n\n");
       printf("Use \"-Wl,OPTION\" to pass \"OPTION\" to the linker.\n\n");
       fflush(stdout);
     }
     std::string link = d.link_command_spec;
-    int value = do_spec(link.c_str());
+    int value = run_compiler_spec(link.c_str());
     if (value < 0)
       global_diag_context.counters[DIAG_ERROR] =
           std::max(global_diag_context.counters[DIAG_ERROR], 1);
@@ -581,8 +582,8 @@ int driver_main(int argc, char **argv) {
         diag_warning(0, "%s: linker input file unused because linking not done",
                      d.outfiles[i].c_str());
   }
-  if (diag_errors_seen()) delete_failure_queue();
-  delete_temp_files();
+  if (diag_errors_seen()) remove_failure_files();
+  remove_temp_files();
   if (d.print_help_list) {
     printf("\nFor bug reporting instructions, please see:\n");
     printf("%s\n", TOOLCHAIN_BUG_URL);

@@ -203,10 +203,12 @@ std::string standard_bindir_prefix();
 
 // Command line.
 void process_command(std::vector<decoded_option> &decoded);
-void save_switch(const char *text, size_t n_args, const char *const *args, bool validated,
-                 bool known);
+void save_switch_record(const char *text, size_t n_args, const char *const *args, bool validated,
+                        bool known);
 void add_input(const char *name, const char *language);
-void add_linker_option(const char *text, size_t length);
+void add_assembler_word(const char *text, size_t length);
+void add_preprocessor_word(const char *text, size_t length);
+void add_linker_word(const char *text, size_t length);
 extern const option_handlers driver_option_handlers_table;
 void set_option_handlers(option_handlers *handlers);
 bool driver_handle_option(options_record *opts, options_record *opts_set,
@@ -214,56 +216,59 @@ bool driver_handle_option(options_record *opts, options_record *opts_set,
                           source_loc loc, const option_handlers *handlers, diag_context *dc);
 
 // Specs.
-void init_spec();
+void init_builtin_specs();
 void define_spec(const char *name, const char *text, bool user);
 const named_spec *find_spec(const char *name);
 const char *spec_value(const char *name);
-void read_specs(const char *filename, bool main_p, bool user_p);
-const compiler_entry *lookup_compiler(const char *name, size_t length, const char *language);
+void read_spec_file(const char *filename, bool main_p, bool user_p);
+const compiler_entry *find_compiler_for_input(const char *name, size_t length,
+                                              const char *language);
 void copy_builtin_compilers();
 void print_all_specs();
 
 // The interpreter.
-int do_spec(const char *spec);
-int do_spec_1(const char *spec, int inswitch, const char *soft_matched_part);
-int do_spec_2(const char *spec, const char *soft_matched_part);
+int run_compiler_spec(const char *spec);
+int interpret_spec(const char *spec, int inswitch, const char *soft_matched_part);
+int run_spec_string(const char *spec, const char *soft_matched_part);
 void set_input(const char *filename);
-void do_self_spec(const char *spec);
-void do_option_spec(const char *name, const char *spec);
+void apply_self_spec(const char *spec);
+void apply_option_default(const char *name, const char *spec);
 void validate_all_switches();
 void mark_switches_used_by_spec(const char *spec, bool user);
 bool switch_matches(const char *atom, const char *end_atom, int starred);
-void end_going_arg();
+void finish_word();
 const char *eval_spec_function(const char *func, const char *args, const char *soft_matched_part);
-void write_collect_options();
+void export_collect_options();
 
 // Programs, paths, children, temporary files.
-void add_prefix(search_path *path, const char *prefix, const char *component, int priority,
-                int require_machine_suffix, bool os_multilib);
-void add_sysrooted_prefix(search_path *path, const char *prefix, const char *component,
-                          int priority, int require_machine_suffix, bool os_multilib);
-std::string find_a_file(const search_path *path, const char *name, int mode, bool multilib);
+void add_search_prefix(search_path *path, const char *prefix, const char *component, int priority,
+                       int require_machine_suffix, bool os_multilib);
+void add_system_prefix(search_path *path, const char *prefix, const char *component, int priority,
+                       int require_machine_suffix, bool os_multilib);
+std::string search_file(const search_path *path, const char *name, int mode, bool multilib);
 std::string find_file(const char *name);
-std::string build_search_list(const search_path *path, const char *prefix, bool check_dir,
-                              bool do_multi);
-void for_each_path(const search_path *path, bool do_multi,
-                   const std::function<bool(const std::string &)> &fn);
-std::string update_path(const char *path, const char *key);
-void set_std_prefix(const char *prefix, size_t length);
-void xputenv(const std::string &setting);
-int execute();
-void record_temp_file(const char *filename, bool always_delete, bool fail_delete);
-void delete_temp_files();
-void delete_failure_queue();
+std::string search_path_string(const search_path *path, const char *prefix, bool check_dir,
+                               bool do_multi);
+void walk_search_path(const search_path *path, bool do_multi,
+                      const std::function<bool(const std::string &)> &fn);
+std::string relocate_path(const char *path, const char *key);
+void set_install_root(const char *prefix, size_t length);
+void export_setting(const std::string &setting);
+// "NAME: the error text of errno", the temporary files removed, exit 1.
+[[noreturn]] void fatal_with_errno(const char *name);
+int run_commands();
+void register_temp_file(const char *filename, bool always_delete, bool fail_delete);
+void remove_temp_files();
+void remove_failure_files();
 void clear_failure_queue();
 void install_fatal_signal_handlers();
 std::string make_temp_file(const char *suffix);
 
 // Multilib.
-void set_multilib_dir();
-void print_multilib_info();
-bool used_arg(const char *p, size_t len);
-bool default_arg(const char *p, size_t len);
+void select_multilib();
+void print_multilib_table();
+bool multilib_option_used(const char *p, size_t len);
+bool is_multilib_default(const char *p, size_t len);
 
 // Flavour hooks: each program links exactly one set.
 void lang_specific_driver(std::vector<decoded_option> &decoded, int *added_libraries);

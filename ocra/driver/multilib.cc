@@ -109,7 +109,7 @@ void build_used_set() {
 
 }  // namespace
 
-bool used_arg(const char *p, size_t len) {
+bool multilib_option_used(const char *p, size_t len) {
   build_used_set();
   std::string text(p, len);
   for (const std::string &m : driver().mdswitches)
@@ -117,7 +117,7 @@ bool used_arg(const char *p, size_t len) {
   return false;
 }
 
-bool default_arg(const char *p, size_t len) {
+bool is_multilib_default(const char *p, size_t len) {
   std::string text(p, len);
   for (const std::string &m : driver().multilib_defaults_list)
     if (m == text) return true;
@@ -137,7 +137,7 @@ std::string multilib_matches_text() {
   return out;
 }
 
-void set_multilib_dir() {
+void select_multilib() {
   driver_state &d = driver();
   d.multilib_defaults_list = split_words(spec_value("multilib_defaults"));
   std::string exclusions = spec_value("multilib_exclusions");
@@ -150,7 +150,7 @@ void set_multilib_dir() {
       fatal_error("multilib exclusions %qs is invalid", exclusions.c_str());
     bool all = true;
     for (const condition &c : conds)
-      if (used_arg(c.option.c_str(), c.option.size()) == c.negated) all = false;
+      if (multilib_option_used(c.option.c_str(), c.option.size()) == c.negated) all = false;
     if (all) return;
   }
   std::string select = spec_value("multilib");
@@ -175,8 +175,8 @@ void set_multilib_dir() {
       fatal_error("multilib select %qs %qs is invalid", select.c_str(), reuse.c_str());
     bool ok = true, ok_no_defaults = true;
     for (const condition &c : conds) {
-      bool is_default = default_arg(c.option.c_str(), c.option.size());
-      bool holds = used_arg(c.option.c_str(), c.option.size()) != c.negated;
+      bool is_default = is_multilib_default(c.option.c_str(), c.option.size());
+      bool holds = multilib_option_used(c.option.c_str(), c.option.size()) != c.negated;
       if (is_default) {
         ok_no_defaults = ok_no_defaults && holds;
         continue;
@@ -206,7 +206,7 @@ void set_multilib_dir() {
   }
 }
 
-void print_multilib_info() {
+void print_multilib_table() {
   std::string select = spec_value("multilib");
   std::string exclusions = spec_value("multilib_exclusions");
   std::vector<std::string> extra = split_words(spec_value("multilib_extra"));
@@ -240,7 +240,7 @@ void print_multilib_info() {
     for (const auto &ex : excl_lines) {
       bool all = true;
       for (const condition &e : ex) {
-        bool present = default_arg(e.option.c_str(), e.option.size());
+        bool present = is_multilib_default(e.option.c_str(), e.option.size());
         for (const condition &c : conds) present |= c.option == e.option;
         if (!present) all = false;
       }
@@ -252,7 +252,7 @@ void print_multilib_info() {
     last_dir = shown;
     have_last = true;
     for (const condition &c : conds)
-      if (!c.negated && default_arg(c.option.c_str(), c.option.size())) skip = true;
+      if (!c.negated && is_multilib_default(c.option.c_str(), c.option.size())) skip = true;
     if (skip) continue;
     out += shown + ";";
     for (const condition &c : conds)

@@ -156,6 +156,24 @@ bool enum_value_of_name(const option_enum_value *values, const char *text, int *
   return false;
 }
 
+bool enum_name_of_value(const option_enum_value *values, int value, const char **name,
+                        unsigned lang_mask) {
+  auto usable = [&](const option_enum_value *v) {
+    return v->value == value && (!(v->flags & 2) || (lang_mask & CL_DRIVER));
+  };
+  for (const option_enum_value *v = values; v->name; v++)
+    if (usable(v) && (v->flags & 1)) {
+      *name = v->name;
+      return true;
+    }
+  for (const option_enum_value *v = values; v->name; v++)
+    if (usable(v)) {
+      *name = v->name;
+      return false;
+    }
+  return false;
+}
+
 static const char *join_source(const char *const *argv, size_t count) {
   std::string text;
   for (size_t i = 0; i < count; i++) {
@@ -295,10 +313,15 @@ size_t decode_cmdline_option(const char *const *argv, unsigned lang_mask, decode
   }
   if (arg && row->variable_kind == VAR_ENUMERATED && !(errors & OPT_ERR_UINT_ARG)) {
     int v = 0;
-    if (enum_value_of_name(option_enums[row->enumeration].values, arg, &v, lang_mask))
-      value = v;
-    else
+    const option_enum_value *values = option_enums[row->enumeration].values;
+    if (!enum_value_of_name(values, arg, &v, lang_mask)) {
       errors |= OPT_ERR_ENUM_ARG;
+    } else {
+      value = v;
+      // The value's canonical name replaces the one written.
+      const char *canonical = nullptr;
+      if (enum_name_of_value(values, v, &canonical, lang_mask)) arg = canonical;
+    }
   }
   decoded->opt_index = opt_index;
   decoded->arg = arg;

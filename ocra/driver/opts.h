@@ -167,3 +167,7 @@ void store_option_value(options_record *opts, options_record *opts_set, size_t o
 int parse_unsigned_argument(const char *text);
 bool enum_value_of_name(const option_enum_value *values, const char *text, int *value,
                         unsigned lang_mask);
+// The preferred name of a value: true when it is marked canonical,
+// otherwise the first name with that value (false).
+bool enum_name_of_value(const option_enum_value *values, int value, const char **name,
+                        unsigned lang_mask);

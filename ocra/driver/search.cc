@@ -64,11 +64,11 @@ std::string machine_suffix() {
 
 std::string short_machine_suffix() { return std::string(spec_machine) + "/"; }
 
-void set_std_prefix(const char *prefix, size_t length) {
+void set_install_root(const char *prefix, size_t length) {
   driver().install_root.assign(prefix, length);
 }
 
-std::string update_path(const char *path, const char *key) {
+std::string relocate_path(const char *path, const char *key) {
   driver_state &d = driver();
   std::string result;
   const std::string &root = d.install_root;
@@ -107,10 +107,10 @@ std::string update_path(const char *path, const char *key) {
   return result;
 }
 
-void add_prefix(search_path *path, const char *prefix, const char *component, int priority,
-                int require_machine_suffix, bool os_multilib) {
+void add_search_prefix(search_path *path, const char *prefix, const char *component, int priority,
+                       int require_machine_suffix, bool os_multilib) {
   search_prefix p;
-  p.prefix = update_path(prefix, component);
+  p.prefix = relocate_path(prefix, component);
   p.require_machine_suffix = require_machine_suffix;
   p.os_multilib = os_multilib;
   p.priority = priority;
@@ -120,8 +120,8 @@ void add_prefix(search_path *path, const char *prefix, const char *component, in
   path->prefixes.insert(it, std::move(p));
 }
 
-void add_sysrooted_prefix(search_path *path, const char *prefix, const char *component,
-                          int priority, int require_machine_suffix, bool os_multilib) {
+void add_system_prefix(search_path *path, const char *prefix, const char *component, int priority,
+                       int require_machine_suffix, bool os_multilib) {
   driver_state &d = driver();
   if (!is_absolute(prefix)) fatal_error("system path %qs is not absolute", prefix);
   std::string full = prefix;
@@ -131,11 +131,11 @@ void add_sysrooted_prefix(search_path *path, const char *prefix, const char *com
     full = root + d.target_sysroot_suffix + prefix;
     component = "OCRA";
   }
-  add_prefix(path, full.c_str(), component, priority, require_machine_suffix, os_multilib);
+  add_search_prefix(path, full.c_str(), component, priority, require_machine_suffix, os_multilib);
 }
 
-void for_each_path(const search_path *path, bool do_multi,
-                   const std::function<bool(const std::string &)> &fn) {
+void walk_search_path(const search_path *path, bool do_multi,
+                      const std::function<bool(const std::string &)> &fn) {
   driver_state &d = driver();
   std::string msuffix = machine_suffix(), jsuffix = short_machine_suffix();
   std::string multi_dir, os_multi_dir, multiarch;
@@ -180,10 +180,10 @@ void for_each_path(const search_path *path, bool do_multi,
   }
 }
 
-std::string find_a_file(const search_path *path, const char *name, int mode, bool multilib) {
+std::string search_file(const search_path *path, const char *name, int mode, bool multilib) {
   if (is_absolute(name)) return access(name, mode) == 0 ? name : "";
   std::string found;
-  for_each_path(path, multilib, [&](const std::string &dir) {
+  walk_search_path(path, multilib, [&](const std::string &dir) {
     std::string candidate = dir + name;
     if (access(candidate.c_str(), mode) != 0) return false;
     if (mode == X_OK) {
@@ -197,15 +197,15 @@ std::string find_a_file(const search_path *path, const char *name, int mode, boo
 }
 
 std::string find_file(const char *name) {
-  std::string found = find_a_file(&driver().startfile_prefixes, name, R_OK, true);
+  std::string found = search_file(&driver().startfile_prefixes, name, R_OK, true);
   return found.empty() ? name : found;
 }
 
-std::string build_search_list(const search_path *path, const char *prefix, bool check_dir,
-                              bool do_multi) {
+std::string search_path_string(const search_path *path, const char *prefix, bool check_dir,
+                               bool do_multi) {
   std::string out = std::string(prefix) + "=";
   bool first = true;
-  for_each_path(path, do_multi, [&](const std::string &dir) {
+  walk_search_path(path, do_multi, [&](const std::string &dir) {
     if (check_dir) {
       struct stat st;
       if (stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
@@ -218,12 +218,12 @@ std::string build_search_list(const search_path *path, const char *prefix, bool 
   return out;
 }
 
-void xputenv(const std::string &setting) {
+void export_setting(const std::string &setting) {
   if (driver().verbose) print_notice(stderr, "%s\n", setting.c_str());
   putenv(const_cast<char *>(options_store(setting)));
 }
 
-void write_collect_options() {
+void export_collect_options() {
   driver_state &d = driver();
   std::string out = "COLLECT_OCRA_OPTIONS=";
   for (size_t i = 0; i < d.switches.size(); i++) {
@@ -250,14 +250,21 @@ void write_collect_options() {
   putenv(const_cast<char *>(options_store(out)));
 }
 
-int execute() {
+void fatal_with_errno(const char *name) {
+  int e = errno;
+  remove_temp_files();
+  errno = e;
+  fatal_error("%s: %m", name);
+}
+
+int run_commands() {
   driver_state &d = driver();
-  if (d.processing_spec_function) internal_abort(__FILE__, __LINE__, "execute");
+  if (d.processing_spec_function) internal_abort(__FILE__, __LINE__, "run_commands");
   std::vector<std::string> words = d.argbuf;
   const char *wrapper = d.options.strings[OPTF_wrapper];
   bool wrapped = false;
   if (wrapper) {
-    std::string found = find_a_file(&d.exec_prefixes, words[0].c_str(), X_OK, false);
+    std::string found = search_file(&d.exec_prefixes, words[0].c_str(), X_OK, false);
     if (!found.empty()) words[0] = found;
     std::vector<std::string> pieces;
     std::string w = wrapper;
@@ -286,7 +293,7 @@ int execute() {
     as_written.push_back(commands[c].empty() ? "" : commands[c][0]);
     bool found = false;
     if (!commands[c].empty() && (c > 0 || !wrapped)) {
-      std::string path = find_a_file(&d.exec_prefixes, commands[c][0].c_str(), X_OK, false);
+      std::string path = search_file(&d.exec_prefixes, commands[c][0].c_str(), X_OK, false);
       if (!path.empty()) {
         commands[c][0] = path;
         found = true;
@@ -318,12 +325,9 @@ int execute() {
   // not found there is an error, never a search of the host's PATH.
   for (size_t c = 0; c < commands.size(); c++) {
     if (!found_path[c]) {
+      remove_failure_files();
       errno = ENOENT;
-      int e = errno;
-      delete_failure_queue();
-      delete_temp_files();
-      errno = e;
-      fatal_error("%s: %m", as_written[c].c_str());
+      fatal_with_errno(as_written[c].c_str());
     }
   }
   int flags = d.use_pipes ? PEX_PIPES : 0;
@@ -341,8 +345,7 @@ int execute() {
     if (msg) {
       if (err) {
         errno = err;
-        delete_temp_files();
-        fatal_error("%s: %m", msg);
+        fatal_with_errno(msg);
       }
       fatal_error("%s", msg);
     }
@@ -406,7 +409,7 @@ std::string make_temp_file(const char *suffix) {
   return out;
 }
 
-void record_temp_file(const char *filename, bool always, bool fail) {
+void register_temp_file(const char *filename, bool always, bool fail) {
   driver_state &d = driver();
   fatal_signals_blocked hold;
   if (always) {
@@ -421,14 +424,14 @@ void record_temp_file(const char *filename, bool always, bool fail) {
   }
 }
 
-void delete_temp_files() {
+void remove_temp_files() {
   driver_state &d = driver();
   fatal_signals_blocked hold;
   for (const std::string &s : d.always_delete) delete_if_ordinary(s.c_str(), d.verbose);
   d.always_delete.clear();
 }
 
-void delete_failure_queue() {
+void remove_failure_files() {
   driver_state &d = driver();
   fatal_signals_blocked hold;
   for (const std::string &s : d.failure_delete) delete_if_ordinary(s.c_str(), d.verbose);
@@ -441,7 +444,7 @@ void clear_failure_queue() {
 
 namespace {
 
-void fatal_signal(int signum) {
+void on_fatal_signal(int signum) {
   signal(signum, SIG_DFL);
   driver_state &d = driver();
   // Only unlink: the lists cannot change while this runs (see above).
@@ -456,7 +459,7 @@ void install_fatal_signal_handlers() {
   for (int s : {SIGINT, SIGHUP, SIGTERM, SIGPIPE}) {
     struct sigaction old;
     sigaction(s, nullptr, &old);
-    if (old.sa_handler != SIG_IGN) signal(s, fatal_signal);
+    if (old.sa_handler != SIG_IGN) signal(s, on_fatal_signal);
   }
   signal(SIGCHLD, SIG_DFL);
 }

@@ -140,8 +140,8 @@ const char *version_compare_spec_function(const std::vector<std::string> &args) 
 
 const char *include_spec_function(const std::vector<std::string> &args) {
   if (args.size() != 1) internal_abort(__FILE__, __LINE__, "include_spec_function");
-  std::string file = find_a_file(&driver().startfile_prefixes, args[0].c_str(), R_OK, true);
-  read_specs(file.empty() ? args[0].c_str() : file.c_str(), false, false);
+  std::string file = search_file(&driver().startfile_prefixes, args[0].c_str(), R_OK, true);
+  read_spec_file(file.empty() ? args[0].c_str() : file.c_str(), false, false);
   return nullptr;
 }
 
@@ -168,7 +168,7 @@ std::vector<std::string> expand_to_words(const char *spec) {
   std::vector<std::string> saved = std::move(d.argbuf);
   std::string saved_word = std::move(d.word);
   bool saved_going = d.arg_going;
-  do_spec_2(spec, nullptr);
+  run_spec_string(spec, nullptr);
   std::vector<std::string> words = std::move(d.argbuf);
   d.argbuf = std::move(saved);
   d.word = std::move(saved_word);
@@ -323,7 +323,7 @@ const char *eval_spec_function(const char *func, const char *args, const char *s
   d.argbuf.clear();
   d.word.clear();
   d.arg_going = false;
-  if (do_spec_2(args, soft_matched_part) < 0)
+  if (run_spec_string(args, soft_matched_part) < 0)
     fatal_error("error in args to spec function %qs", func);
   std::vector<std::string> words = d.argbuf;
   const char *result = row->func(words);

@@ -11,7 +11,7 @@
 
 namespace {
 
-void store_arg(const std::string &arg, int delete_always, bool delete_failure) {
+void store_word(const std::string &arg, int delete_always, bool delete_failure) {
   driver_state &d = driver();
   d.argbuf.push_back(arg);
   if (delete_always || delete_failure) {
@@ -20,7 +20,7 @@ void store_arg(const std::string &arg, int delete_always, bool delete_failure) {
       const char *eq = strrchr(p, '=');
       if (eq) p = eq + 1;
     }
-    record_temp_file(p, delete_always != 0, delete_failure);
+    register_temp_file(p, delete_always != 0, delete_failure);
   }
 }
 
@@ -33,7 +33,7 @@ void clear_word_flags() {
 }
 
 // Writes words to a response file and stores "@name" in their place.
-void store_through_response_file(const std::vector<std::string> &words) {
+void write_response_file(const std::vector<std::string> &words) {
   driver_state &d = driver();
   std::string name = make_temp_file("");
   std::vector<char *> argv;
@@ -44,8 +44,8 @@ void store_through_response_file(const std::vector<std::string> &words) {
   if (write_argument_vector(argv.data(), f) != 0)
     fatal_error("could not write to temporary response file %s", name.c_str());
   if (fclose(f) != 0) fatal_error("could not close temporary response file %s", name.c_str());
-  store_arg("@" + name, 0, false);
-  if (!d.save_temps_flag) record_temp_file(name.c_str(), true, true);
+  store_word("@" + name, 0, false);
+  if (!d.save_temps_flag) register_temp_file(name.c_str(), true, true);
 }
 
 bool is_directory(const std::string &path, bool linker) {
@@ -59,22 +59,22 @@ bool is_directory(const std::string &path, bool linker) {
 void spec_path_options(const search_path *path, bool do_multi, const char *option,
                        const char *append, bool separate, bool linker) {
   std::vector<std::string> seen;
-  for_each_path(path, do_multi, [&](const std::string &dir) {
+  walk_search_path(path, do_multi, [&](const std::string &dir) {
     std::string full = dir + append;
     if (!is_directory(full, linker)) return false;
     if (full.size() > 1 && full.back() == '/') full.pop_back();
     for (const std::string &s : seen)
       if (s == full) return false;
     seen.push_back(full);
-    do_spec_1(option, 1, nullptr);
-    if (separate) do_spec_1(" ", 0, nullptr);
-    do_spec_1(full.c_str(), 1, nullptr);
-    do_spec_1(" ", 0, nullptr);
+    interpret_spec(option, 1, nullptr);
+    if (separate) interpret_spec(" ", 0, nullptr);
+    interpret_spec(full.c_str(), 1, nullptr);
+    interpret_spec(" ", 0, nullptr);
     return false;
   });
 }
 
-bool check_live_switch(size_t n, int prefix_length) {
+bool switch_is_live(size_t n, int prefix_length) {
   driver_state &d = driver();
   saved_switch &sw = d.switches[n];
   if (sw.live_cond != 0)
@@ -122,17 +122,17 @@ bool check_live_switch(size_t n, int prefix_length) {
   return true;
 }
 
-void give_switch(size_t n, bool omit_first_word) {
+void emit_switch(size_t n, bool omit_first_word) {
   driver_state &d = driver();
   if (d.switches[n].live_cond & SW_IGNORE) return;
   if (!omit_first_word) {
-    do_spec_1("-", 0, nullptr);
+    interpret_spec("-", 0, nullptr);
     std::string text = d.switches[n].text;
-    do_spec_1(text.c_str(), 1, nullptr);
+    interpret_spec(text.c_str(), 1, nullptr);
   }
   std::vector<std::string> args = d.switches[n].args;
   for (const std::string &arg : args) {
-    do_spec_1(" ", 0, nullptr);
+    interpret_spec(" ", 0, nullptr);
     if (d.suffix_subst) {
       std::string subst = d.suffix_subst;
       size_t slash = arg.rfind('/');
@@ -140,13 +140,13 @@ void give_switch(size_t n, bool omit_first_word) {
       std::string stem = arg;
       if (dot != std::string::npos && (slash == std::string::npos || dot > slash))
         stem = arg.substr(0, dot);
-      do_spec_1(stem.c_str(), 1, nullptr);
-      do_spec_1(subst.c_str(), 1, nullptr);
+      interpret_spec(stem.c_str(), 1, nullptr);
+      interpret_spec(subst.c_str(), 1, nullptr);
     } else {
-      do_spec_1(arg.c_str(), 1, nullptr);
+      interpret_spec(arg.c_str(), 1, nullptr);
     }
   }
-  do_spec_1(" ", 0, nullptr);
+  interpret_spec(" ", 0, nullptr);
   driver().switches[n].validated = true;
 }
 
@@ -160,7 +160,7 @@ void mark_matching_switches(const char *atom, const char *end_atom, bool starred
   for (size_t i = 0; i < d.switches.size(); i++) {
     const std::string &t = d.switches[i].text;
     if (t.compare(0, len, atom, len) == 0 && (starred || t.size() == len) &&
-        check_live_switch(i, static_cast<int>(len)))
+        switch_is_live(i, static_cast<int>(len)))
       d.switches[i].ordering = true;
   }
 }
@@ -170,7 +170,7 @@ void process_marked_switches() {
   for (size_t i = 0; i < d.switches.size(); i++)
     if (d.switches[i].ordering) {
       d.switches[i].ordering = false;
-      give_switch(i, false);
+      emit_switch(i, false);
     }
 }
 
@@ -183,12 +183,11 @@ bool input_spec_matches(const char *atom, const char *end_atom) {
   return c && std::string(c->suffix + 1) == std::string(atom, end_atom);
 }
 
-const char *handle_spec_function(const char *p, bool *retval_nonnull,
-                                 const char *soft_matched_part);
+const char *call_spec_function(const char *p, bool *retval_nonnull, const char *soft_matched_part);
 const char *process_brace_body(const char *p, const char *atom, const char *end_atom, bool starred,
                                bool matched);
 
-const char *handle_braces(const char *p) {
+const char *expand_braced_spec(const char *p) {
   const char *orig = p;
   const char *atom = nullptr, *end_atom = nullptr;
   const char *d_atom = nullptr, *d_end_atom = nullptr;
@@ -208,7 +207,7 @@ const char *handle_braces(const char *p) {
     if (*p == '%' && p[1] == ':') {
       atom = nullptr;
       end_atom = nullptr;
-      p = handle_spec_function(p + 2, &a_matched, nullptr);
+      p = call_spec_function(p + 2, &a_matched, nullptr);
       if (!p) return nullptr;
     } else {
       if (*p == '.')
@@ -309,15 +308,15 @@ const char *process_brace_body(const char *p, const char *atom, const char *end_
   if (matched) {
     std::string text(body, end_body);
     if (!have_subst) {
-      if (do_spec_1(text.c_str(), 0, nullptr) < 0) return nullptr;
+      if (interpret_spec(text.c_str(), 0, nullptr) < 0) return nullptr;
     } else {
       size_t len = static_cast<size_t>(end_atom - atom);
       for (size_t i = 0; i < d.switches.size(); i++) {
         if (d.switches[i].text.compare(0, len, atom, len) == 0 &&
-            check_live_switch(i, static_cast<int>(len))) {
+            switch_is_live(i, static_cast<int>(len))) {
           std::string rest = d.switches[i].text.substr(len);
-          if (do_spec_1(text.c_str(), 0, rest.c_str()) < 0) return nullptr;
-          give_switch(i, true);
+          if (interpret_spec(text.c_str(), 0, rest.c_str()) < 0) return nullptr;
+          emit_switch(i, true);
           d.suffix_subst = nullptr;
         }
       }
@@ -326,8 +325,7 @@ const char *process_brace_body(const char *p, const char *atom, const char *end_
   return p;
 }
 
-const char *handle_spec_function(const char *p, bool *retval_nonnull,
-                                 const char *soft_matched_part) {
+const char *call_spec_function(const char *p, bool *retval_nonnull, const char *soft_matched_part) {
   driver_state &d = driver();
   d.processing_spec_function++;
   const char *endp = p;
@@ -352,7 +350,7 @@ const char *handle_spec_function(const char *p, bool *retval_nonnull,
   std::string args(args_start, endp);
   endp++;
   const char *funcval = eval_spec_function(func.c_str(), args.c_str(), soft_matched_part);
-  if (funcval && do_spec_1(funcval, 0, nullptr) < 0) {
+  if (funcval && interpret_spec(funcval, 0, nullptr) < 0) {
     d.processing_spec_function--;
     return nullptr;
   }
@@ -448,8 +446,8 @@ const char *temp_name_directive(const char *p, char c, const char *spec) {
 
 void emit_word_list(const std::vector<std::string> &words) {
   for (const std::string &w : words) {
-    do_spec_1(w.c_str(), 1, nullptr);
-    do_spec_1(" ", 0, nullptr);
+    interpret_spec(w.c_str(), 1, nullptr);
+    interpret_spec(" ", 0, nullptr);
   }
 }
 
@@ -462,44 +460,44 @@ bool switch_matches(const char *atom, const char *end_atom, int starred) {
   for (size_t i = 0; i < d.switches.size(); i++) {
     const std::string &t = d.switches[i].text;
     if (t.compare(0, len, atom, len) == 0 && (starred || t.size() == len) &&
-        check_live_switch(i, plen))
+        switch_is_live(i, plen))
       return true;
     if (!d.switches[i].args.empty() && (t[0] == 'D' || t[0] == 'U') && len > 0 && t[0] == atom[0]) {
       const std::string &a = d.switches[i].args[0];
       if (a.compare(0, len - 1, atom + 1, len - 1) == 0 &&
           (starred || (t.size() == 1 && a.size() == len - 1)) &&
-          check_live_switch(i, starred ? 1 : -1))
+          switch_is_live(i, starred ? 1 : -1))
         return true;
     }
   }
   return false;
 }
 
-void end_going_arg() {
+void finish_word() {
   driver_state &d = driver();
   if (!d.arg_going) return;
   std::string string = d.word;
   d.word.clear();
   d.arg_going = false;
   if (d.this_is_library_file) {
-    std::string full = find_a_file(&d.startfile_prefixes, string.c_str(), R_OK, true);
+    std::string full = search_file(&d.startfile_prefixes, string.c_str(), R_OK, true);
     if (!full.empty()) string = full;
   }
   if (d.this_is_linker_script) {
-    std::string full = find_a_file(&d.startfile_prefixes, string.c_str(), R_OK, true);
+    std::string full = search_file(&d.startfile_prefixes, string.c_str(), R_OK, true);
     if (full.empty()) {
       diag_error("unable to locate default linker script %qs in the library search paths",
                  string.c_str());
       return;
     }
-    store_arg("--script", 0, false);
+    store_word("--script", 0, false);
     string = full;
   }
-  store_arg(string, d.delete_this_arg, d.this_is_output_file);
+  store_word(string, d.delete_this_arg, d.this_is_output_file);
   if (d.this_is_output_file) d.outfiles[d.input_file_number] = string;
 }
 
-int do_spec_2(const char *spec, const char *soft_matched_part) {
+int run_spec_string(const char *spec, const char *soft_matched_part) {
   driver_state &d = driver();
   d.argbuf.clear();
   d.word.clear();
@@ -507,23 +505,23 @@ int do_spec_2(const char *spec, const char *soft_matched_part) {
   clear_word_flags();
   d.input_from_pipe = false;
   d.suffix_subst = nullptr;
-  int result = do_spec_1(spec, 0, soft_matched_part);
-  end_going_arg();
+  int result = interpret_spec(spec, 0, soft_matched_part);
+  finish_word();
   return result;
 }
 
-int do_spec(const char *spec) {
+int run_compiler_spec(const char *spec) {
   driver_state &d = driver();
-  int value = do_spec_2(spec, nullptr);
+  int value = run_spec_string(spec, nullptr);
   if (value == 0) {
     if (!d.argbuf.empty() && d.argbuf.back() == "|") d.argbuf.pop_back();
-    write_collect_options();
-    if (!d.argbuf.empty()) value = execute();
+    export_collect_options();
+    if (!d.argbuf.empty()) value = run_commands();
   }
   return value;
 }
 
-int do_spec_1(const char *spec, int inswitch, const char *soft_matched_part) {
+int interpret_spec(const char *spec, int inswitch, const char *soft_matched_part) {
   driver_state &d = driver();
   const char *p = spec;
   if (inswitch && *p == '\0') d.arg_going = true;
@@ -536,7 +534,7 @@ int do_spec_1(const char *spec, int inswitch, const char *soft_matched_part) {
     }
     switch (c) {
       case '\n':
-        end_going_arg();
+        finish_word();
         if (!d.argbuf.empty() && d.argbuf.back() == "|") {
           if (d.use_pipes) {
             d.input_from_pipe = true;
@@ -544,9 +542,9 @@ int do_spec_1(const char *spec, int inswitch, const char *soft_matched_part) {
           }
           d.argbuf.pop_back();
         }
-        write_collect_options();
+        export_collect_options();
         if (!d.argbuf.empty()) {
-          int value = execute();
+          int value = run_commands();
           if (value) return value;
         }
         d.argbuf.clear();
@@ -555,13 +553,13 @@ int do_spec_1(const char *spec, int inswitch, const char *soft_matched_part) {
         d.input_from_pipe = false;
         break;
       case '|':
-        end_going_arg();
+        finish_word();
         d.word = "|";
         d.arg_going = true;
         break;
       case '\t':
       case ' ':
-        end_going_arg();
+        finish_word();
         clear_word_flags();
         break;
       case '\\':
@@ -611,9 +609,9 @@ int do_spec_1(const char *spec, int inswitch, const char *soft_matched_part) {
                 }
               }
               if (d.response_file_seen) {
-                store_through_response_file(names);
+                write_response_file(names);
               } else {
-                for (const std::string &n : names) store_arg(n, 0, false);
+                for (const std::string &n : names) store_word(n, 0, false);
               }
             } else {
               d.word += d.input_filename;
@@ -622,30 +620,30 @@ int do_spec_1(const char *spec, int inswitch, const char *soft_matched_part) {
             break;
           case 'I': {
             if (!d.multilib_dir.empty()) {
-              do_spec_1("-imultilib", 1, nullptr);
-              do_spec_1(" ", 0, nullptr);
-              do_spec_1(d.multilib_dir.c_str(), 1, nullptr);
-              do_spec_1(" ", 0, nullptr);
+              interpret_spec("-imultilib", 1, nullptr);
+              interpret_spec(" ", 0, nullptr);
+              interpret_spec(d.multilib_dir.c_str(), 1, nullptr);
+              interpret_spec(" ", 0, nullptr);
             }
             if (!d.multiarch_dir.empty()) {
-              do_spec_1("-imultiarch", 1, nullptr);
-              do_spec_1(" ", 0, nullptr);
-              do_spec_1(d.multiarch_dir.c_str(), 1, nullptr);
-              do_spec_1(" ", 0, nullptr);
+              interpret_spec("-imultiarch", 1, nullptr);
+              interpret_spec(" ", 0, nullptr);
+              interpret_spec(d.multiarch_dir.c_str(), 1, nullptr);
+              interpret_spec(" ", 0, nullptr);
             }
             if (!d.install_prefix.empty()) {
-              do_spec_1("-iprefix", 1, nullptr);
-              do_spec_1(" ", 0, nullptr);
-              do_spec_1(d.install_prefix.c_str(), 1, nullptr);
-              do_spec_1(" ", 0, nullptr);
+              interpret_spec("-iprefix", 1, nullptr);
+              interpret_spec(" ", 0, nullptr);
+              interpret_spec(d.install_prefix.c_str(), 1, nullptr);
+              interpret_spec(" ", 0, nullptr);
             }
             if (d.target_system_root_changed ||
                 (d.sysroot_set && !d.target_sysroot_hdrs_suffix.empty())) {
-              do_spec_1("-isysroot", 1, nullptr);
-              do_spec_1(" ", 0, nullptr);
+              interpret_spec("-isysroot", 1, nullptr);
+              interpret_spec(" ", 0, nullptr);
               std::string root = d.sysroot + d.target_sysroot_hdrs_suffix;
-              do_spec_1(root.c_str(), 1, nullptr);
-              do_spec_1(" ", 0, nullptr);
+              interpret_spec(root.c_str(), 1, nullptr);
+              interpret_spec(" ", 0, nullptr);
             }
             spec_path_options(&d.include_prefixes, false, "-isystem", "include", true, false);
             std::string fixed = "include-fixed";
@@ -659,9 +657,9 @@ int do_spec_1(const char *spec, int inswitch, const char *soft_matched_part) {
             for (size_t i = 0; i < count && i < d.outfiles.size(); i++)
               if (!d.outfiles[i].empty()) names.push_back(d.outfiles[i]);
             if (d.response_file_seen) {
-              store_through_response_file(names);
+              write_response_file(names);
             } else {
-              for (const std::string &n : names) store_arg(n, 0, false);
+              for (const std::string &n : names) store_word(n, 0, false);
             }
             break;
           }
@@ -703,7 +701,7 @@ int do_spec_1(const char *spec, int inswitch, const char *soft_matched_part) {
             if (*p) p++;
             for (const std::string &w : d.linker_options)
               if (w == opt) return 0;
-            add_linker_option(opt.c_str(), opt.size());
+            add_linker_word(opt.c_str(), opt.size());
             break;
           }
           case 'X': {
@@ -766,7 +764,7 @@ int do_spec_1(const char *spec, int inswitch, const char *soft_matched_part) {
                 text = spec_value("startfile");
                 break;
             }
-            int value = do_spec_1(text.c_str(), 0, nullptr);
+            int value = interpret_spec(text.c_str(), 0, nullptr);
             if (value != 0) return value;
             break;
           }
@@ -781,20 +779,20 @@ int do_spec_1(const char *spec, int inswitch, const char *soft_matched_part) {
             }
             break;
           case '{':
-            p = handle_braces(p);
+            p = expand_braced_spec(p);
             if (!p) return -1;
             break;
           case 'W': {
             if (*p != '{') fatal_error("spec %qs has invalid %<%%W%c%>", spec, *p);
             size_t before = d.argbuf.size();
-            p = handle_braces(p + 1);
+            p = expand_braced_spec(p + 1);
             if (!p) return -1;
-            end_going_arg();
-            if (d.argbuf.size() != before) record_temp_file(d.argbuf.back().c_str(), false, true);
+            finish_word();
+            if (d.argbuf.size() != before) register_temp_file(d.argbuf.back().c_str(), false, true);
             break;
           }
           case ':':
-            p = handle_spec_function(p, nullptr, soft_matched_part);
+            p = call_spec_function(p, nullptr, soft_matched_part);
             if (!p) return -1;
             break;
           case '.': {
@@ -821,8 +819,8 @@ int do_spec_1(const char *spec, int inswitch, const char *soft_matched_part) {
           }
           case '*':
             if (soft_matched_part) {
-              if (*soft_matched_part) do_spec_1(soft_matched_part, 1, nullptr);
-              if (*p == '\0' || *p == '}') do_spec_1(" ", 0, nullptr);
+              if (*soft_matched_part) interpret_spec(soft_matched_part, 1, nullptr);
+              if (*p == '\0' || *p == '}') interpret_spec(" ", 0, nullptr);
             } else {
               diag_error("spec failure: %<%%*%> has not been initialized by pattern match");
             }
@@ -843,7 +841,7 @@ int do_spec_1(const char *spec, int inswitch, const char *soft_matched_part) {
               if (depth >= 200) fatal_error("spec %qs expands into itself", name.c_str());
               std::string text = s->value;
               depth++;
-              int value = do_spec_1(text.c_str(), 0, nullptr);
+              int value = interpret_spec(text.c_str(), 0, nullptr);
               depth--;
               if (value != 0) return value;
             }
@@ -861,7 +859,7 @@ int do_spec_1(const char *spec, int inswitch, const char *soft_matched_part) {
         break;
     }
   }
-  if (d.processing_spec_function) end_going_arg();
+  if (d.processing_spec_function) finish_word();
   return 0;
 }
 
@@ -882,10 +880,10 @@ void set_input(const char *filename) {
   d.input_stat_set = 0;
 }
 
-void do_self_spec(const char *spec) {
+void apply_self_spec(const char *spec) {
   driver_state &d = driver();
-  do_spec_2(spec, nullptr);
-  do_spec_1(" ", 0, nullptr);
+  run_spec_string(spec, nullptr);
+  interpret_spec(" ", 0, nullptr);
   for (saved_switch &sw : d.switches)
     if (sw.live_cond & SW_IGNORE) sw.live_cond |= SW_IGNORE_ALWAYS;
   if (d.argbuf.empty()) return;
@@ -911,7 +909,7 @@ void do_self_spec(const char *spec) {
       case OPT_o: {
         std::vector<const char *> args(opt.canonical_option + 1,
                                        opt.canonical_option + opt.canonical_option_num_elements);
-        save_switch(opt.canonical_option[0], args.size(), args.data(), false, true);
+        save_switch_record(opt.canonical_option[0], args.size(), args.data(), false, true);
         break;
       }
       default:
@@ -922,13 +920,13 @@ void do_self_spec(const char *spec) {
   }
 }
 
-void do_option_spec(const char *name, const char *spec) {
+void apply_option_default(const char *name, const char *spec) {
   if (strcmp(name, "cpu") != 0) return;
   std::string text = spec;
   const std::string key = "%(VALUE)";
   for (size_t pos; (pos = text.find(key)) != std::string::npos;)
     text.replace(pos, key.size(), "v7");
-  do_self_spec(text.c_str());
+  apply_self_spec(text.c_str());
 }
 
 void mark_switches_used_by_spec(const char *spec, bool user) {

@@ -293,6 +293,32 @@ TEST(Canonical, NegativeSpellingAndJoinedArgument) {
   EXPECT_EQ(d.errors, OPT_ERR_WRONG_LANG);
 }
 
+// Names of an enumeration value: a canonical one first (driver-only names
+// only for the driver), else the first name with the value.
+TEST(Enumeration, NameOfValue) {
+  const option_enum_value values[] = {{"one", 1, 0},  {"uno", 1, 1},     {"two", 2, 0},
+                                      {"deux", 2, 0}, {"tri", 3, 2 | 1}, {"three", 3, 0},
+                                      {nullptr, 0, 0}};
+  struct name_case {
+    int value;
+    unsigned mask;
+    const char *name;
+    bool canonical;
+  };
+  const name_case cases[] = {
+      {1, 0, "uno", true},         {2, 0, "two", false},   {3, 0, "three", false},
+      {3, CL_DRIVER, "tri", true}, {4, 0, nullptr, false},
+  };
+  for (const name_case &c : cases) {
+    const char *name = nullptr;
+    EXPECT_EQ(enum_name_of_value(values, c.value, &name, c.mask), c.canonical) << c.value;
+    if (c.name)
+      EXPECT_STREQ(name, c.name) << c.value;
+    else
+      EXPECT_EQ(name, nullptr);
+  }
+}
+
 TEST(UnsignedArgument, Forms) {
   EXPECT_EQ(parse_unsigned_argument("12"), 12);
   EXPECT_EQ(parse_unsigned_argument(""), 0);

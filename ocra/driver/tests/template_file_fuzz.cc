@@ -52,8 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     global_diag_context.printer->buffer.stream = message_stream();
     global_diag_context.exit_hook = throw_exit;
     try {
-      init_spec();
-      read_specs(path.c_str(), false, true);
+      init_builtin_specs();
+      read_spec_file(path.c_str(), false, true);
     } catch (const driver_exit &) {
     }
     d = driver_state();

@@ -41,13 +41,13 @@ void load_switches(const std::vector<const char *> &options) {
     read_cmdline_option(&d.options, &d.options_set, &decoded[i], 0, CL_DRIVER, &handlers,
                         &global_diag_context);
   }
-  init_spec();
+  init_builtin_specs();
   d.outfiles.assign(d.infiles.size() + 1, std::string());
   set_input("dir/hello.c");
 }
 
 std::string built_words(const char *spec) {
-  EXPECT_EQ(do_spec_2(spec, nullptr), 0);
+  EXPECT_EQ(run_spec_string(spec, nullptr), 0);
   std::string out;
   for (const std::string &w : driver().argbuf) {
     if (!out.empty()) out += ' ';
@@ -182,16 +182,16 @@ TEST(SpecFiles, DefineAppendsWithPlusBlank) {
 TEST(Compilers, SuffixesAndLanguages) {
   load_switches({});
   copy_builtin_compilers();
-  const compiler_entry *c = lookup_compiler("a.cc", 4, nullptr);
+  const compiler_entry *c = find_compiler_for_input("a.cc", 4, nullptr);
   ASSERT_NE(c, nullptr);
   EXPECT_STREQ(c->suffix, "@c++");
-  c = lookup_compiler("a.f", 3, nullptr);
+  c = find_compiler_for_input("a.f", 3, nullptr);
   ASSERT_NE(c, nullptr);
   EXPECT_STREQ(c->spec, "#Fortran");
-  c = lookup_compiler("a.c", 3, nullptr);
+  c = find_compiler_for_input("a.c", 3, nullptr);
   ASSERT_NE(c, nullptr);
   EXPECT_STREQ(c->suffix, "@c");
-  EXPECT_EQ(lookup_compiler("-lm", 3, "*"), nullptr);
+  EXPECT_EQ(find_compiler_for_input("-lm", 3, "*"), nullptr);
 }
 
 }  // namespace
