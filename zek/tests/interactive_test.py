@@ -68,6 +68,9 @@ def case_tab_completion(tmp):
     s.read_until(PROMPT)
     s.send("show confirm\n")
     check("tab-completes", s.read_until(b"is off.") and b"set confirm off" in s.output, s.output)
+    # Wait for the prompt: a ^D typed while the terminal is still in line
+    # mode ends a line there, and never reaches the line editor as a key.
+    s.read_until(PROMPT)
     s.send("\x04")
     s.wait()
 
@@ -133,6 +136,9 @@ def case_editing_off_and_on(tmp):
     s.read_until(PROMPT)
     s.send("show confirm\n")
     check("editing-back-on", s.read_until(b"is off."), s.output)
+    # Wait for the prompt: a ^D typed while the terminal is still in line
+    # mode ends a line there, and never reaches the line editor as a key.
+    s.read_until(PROMPT)
     s.send("\x04")
     s.wait()
 
@@ -189,6 +195,9 @@ def case_interpreter_switch_keeps_input(tmp):
     s.read_until(PROMPT)
     s.send("show confirm\n")
     check("interp-exec-input-back", s.read_until(b"is off."), s.output)
+    # Wait for the prompt: a ^D typed while the terminal is still in line
+    # mode ends a line there, and never reaches the line editor as a key.
+    s.read_until(PROMPT)
     s.send("\x04")
     check("interp-exec-quits", s.wait() == 0, s.output)
 
@@ -357,6 +366,9 @@ def case_new_ui(tmp):
     check("new-ui-output-stays", b"two" not in s.output, s.output)
     s.send("echo one\\n\n")
     check("first-ui-goes-on", s.read_until(b"one\r\n"), s.output)
+    # Wait for the prompt: a ^D typed while the terminal is still in line
+    # mode ends a line there, and never reaches the line editor as a key.
+    s.read_until(PROMPT)
     s.send("\x04")
     check("new-ui-quits", s.wait() == 0, s.output)
     os.close(master)
