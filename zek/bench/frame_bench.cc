@@ -2,6 +2,7 @@
 // caller registers saved in memory as a prologue analyser reports them,
 // walked from the innermost frame to the outermost after every flush of
 // the frame cache.  Frames unwound per second.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>

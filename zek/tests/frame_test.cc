@@ -181,7 +181,33 @@ TEST_F(FrameTest, BacktraceLimit) {
   ASSERT_NE(get_prev_frame_always(f0), nullptr);
   user_set_backtrace_options.backtrace_limit = 2;
   EXPECT_NE(get_prev_frame(f0), nullptr);
+  // The trace says why no caller came back.
+  frame_debug = 1;
+  log_.clear();
   EXPECT_EQ(get_prev_frame(get_prev_frame(f0)), nullptr);
+  frame_debug = 0;
+  EXPECT_NE(log_.string().find("{ get_prev_frame (this_frame=1) -> // backtrace limit exceeded}\n"),
+            std::string::npos)
+      << log_.string();
+}
+
+TEST_F(FrameTest, TraceOfANewCaller) {
+  build(2);
+  frame_info *f0 = get_current_frame();
+  get_frame_id(f0);
+  frame_debug = 1;
+  log_.clear();
+  get_prev_frame_always(f0);
+  frame_debug = 0;
+  // The unwinder search read the caller's pc; its function is not known yet.
+  EXPECT_NE(log_.string().find("{ get_prev_frame_always (this_frame=0) "), std::string::npos);
+  EXPECT_NE(log_.string().find("{ frame_unwind_pc (this_frame=0) -> 0x4018 }\n"),
+            std::string::npos);
+  EXPECT_NE(log_.string().find("-> {level=1,type=NORMAL_FRAME,unwind=0x"), std::string::npos);
+  EXPECT_NE(log_.string().find(",pc=0x4018,id={stack=0x10100,code=0x4010,!special},"
+                               "func=<unknown>} }\n"),
+            std::string::npos)
+      << log_.string();
 }
 
 block *main_block = nullptr;
