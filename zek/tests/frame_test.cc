@@ -23,6 +23,7 @@
 #include "zek/symtab/symtab.h"
 #include "zek/tests/frame_fake.h"
 #include "zek/tests/type_test_env.h"
+#include "zek/top/annotate.h"
 #include "zek/value/value.h"
 #include "zek/value/value_fetch.h"
 #include "zek/value/value_scalar.h"
@@ -172,6 +173,19 @@ TEST_F(FrameTest, ChainOfCallers) {
   EXPECT_EQ(get_current_frame(), f0);
   reinit_frame_cache();
   EXPECT_EQ(get_frame_pc(frame_at(2)), func_of(2) + 8);
+}
+
+TEST_F(FrameTest, FlushAnnouncesOnlyFramesThatExisted) {
+  build(1);
+  annotation_level = 2;
+  reset_annotation_state();
+  out_.clear();
+  reinit_frame_cache();
+  EXPECT_EQ(out_.string(), "");
+  get_current_frame();
+  reinit_frame_cache();
+  annotation_level = 0;
+  EXPECT_NE(out_.string().find("frames-invalid"), std::string::npos);
 }
 
 TEST_F(FrameTest, BacktraceLimit) {
