@@ -400,6 +400,12 @@ TEST_F(FrameTest, RegisterBytesAcrossRegisters) {
   put_frame_register_bytes(f1, 3, 0, 4, word);
   EXPECT_EQ(target_.bytes[save_of(0) + 12], 1);
   EXPECT_EQ(target_.bytes[save_of(0) + 15], 4);
+  // Parts of two registers: the rest of each keeps its bytes.
+  const uint8_t pair[4] = {9, 8, 7, 6};
+  put_frame_register_bytes(f1, 3, 2, 4, pair);
+  std::vector<uint8_t> saved;
+  for (CORE_ADDR i = 0; i < 8; ++i) saved.push_back(target_.bytes[save_of(0) + 12 + i]);
+  EXPECT_EQ(saved, (std::vector<uint8_t>{1, 2, 9, 8, 7, 6, 0, 0}));
 }
 
 // ---- the unwinder search
