@@ -13,6 +13,7 @@
 #include "zek/arch/osabi.h"
 #include "zek/arch/regcache.h"
 #include "zek/arch/sparc_prologue.h"
+#include "zek/arch/sparc_ravenscar_thread.h"
 #include "zek/arch/target_descriptions.h"
 #include "zek/lang/builtin_types.h"
 #include "zek/lang/types.h"
@@ -631,6 +632,7 @@ zekarch *sparc32_zekarch_init(zekarch_info info, zekarch_list *arches) {
     set_tdesc_pseudo_register_name(arch, sparc32_pseudo_register_name);
     set_tdesc_pseudo_register_type(arch, sparc32_register_type_of);
   }
+  register_sparc_ravenscar_ops(arch);
   return arch;
 }
 
