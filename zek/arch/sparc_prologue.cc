@@ -3,8 +3,11 @@
 // single-stepping over delay slots.
 #include "zek/arch/sparc_prologue.h"
 
+#include <cstring>
+
 #include "zek/arch/regcache.h"
 #include "zek/arch/sparc_tdep.h"
+#include "zek/symtab/symtab.h"
 #include "zek/target/target.h"
 #include "zeksupport/common_exceptions.h"
 #include "zeksupport/errors.h"
@@ -123,9 +126,14 @@ CORE_ADDR sparc_scan_prologue(zekarch *arch, CORE_ADDR pc, CORE_ADDR current_pc,
                               sparc_frame_record *cache) {
   pc = sparc_skip_stack_probe(pc);
   if (current_pc <= pc) return current_pc;
-  // The procedure linkage table lies in no section we can name yet; a
-  // non-zero entry size would need it (no OS ABI module sets one).
-  (void)arch;
+  // Inside the procedure linkage table the code to scan is the entry the
+  // pc is in.
+  auto *tdep = static_cast<sparc_tdep *>(zekarch_tdep(arch));
+  if (tdep->plt_entry_size > 0) {
+    obj_section *section = find_pc_section(current_pc);
+    if (section != nullptr && section->name != nullptr && std::strcmp(section->name, ".plt") == 0)
+      pc = current_pc - ((current_pc - pc) % static_cast<CORE_ADDR>(tdep->plt_entry_size));
+  }
 
   unsigned long insn = sparc_read_instruction(pc);
   while (x_op(insn) == 3 && (x_op3(insn) == 4 || x_op3(insn) == 7 || x_op3(insn) == 0xe) &&

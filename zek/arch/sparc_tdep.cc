@@ -17,6 +17,7 @@
 #include "zek/arch/target_descriptions.h"
 #include "zek/lang/builtin_types.h"
 #include "zek/lang/types.h"
+#include "zek/symtab/symtab.h"
 #include "zek/target/target.h"
 #include "zek/value/value.h"
 #include "zek/value/value_fetch.h"
@@ -215,6 +216,17 @@ bool sparc_structure_return_p(const type *t) {
   if (vector_of_floats_or_long(t)) return true;
   if (TYPE_CODE(t) == TYPE_CODE_FLT && TYPE_LENGTH(t) == 16) return true;
   return plain_structure_p(t);
+}
+
+bool sparc32_struct_return_from_symbol(const symbol *sym) {
+  type *t = symbol_type(sym);
+  if (t == nullptr) return false;
+  t = check_typedef(t);
+  if (TYPE_CODE(t) != TYPE_CODE_FUNC && TYPE_CODE(t) != TYPE_CODE_METHOD) return false;
+  if (TYPE_TARGET_TYPE(t) == nullptr) return false;
+  type *result = check_typedef(TYPE_TARGET_TYPE(t));
+  return sparc_structure_or_union_p(result) ||
+         (TYPE_CODE(result) == TYPE_CODE_FLT && TYPE_LENGTH(result) == 16);
 }
 
 bool sparc_arg_by_memory_p(const type *t) {

@@ -14,7 +14,7 @@
 #include "zek/arch/regcache.h"
 #include "zek/arch/sparc_ravenscar_thread.h"
 #include "zek/arch/sparc_tdep.h"
-#include "zek/infrun/thread_seam.h"
+#include "zek/infrun/thread_list_seam.h"
 #include "zek/lang/ada_tasks_seam.h"
 #include "zek/tests/linked_program.h"
 #include "zek/tests/memory_fake.h"

@@ -1,5 +1,5 @@
 // The stand-in thread list: threads in the order they were added.
-#include "zek/infrun/thread_seam.h"
+#include "zek/infrun/thread_list_seam.h"
 
 ptid_t inferior_ptid = null_ptid;
 
