@@ -49,8 +49,7 @@ class pv_stack_area {
   void store(pv_t addr, uint64_t size, pv_t value);
   pv_t fetch(pv_t addr, uint64_t size);
   bool find_register_slot(zekarch *arch, int reg, uint64_t *offset_p) const;
-  void scan(void (*func)(void *closure, pv_t addr, uint64_t size, pv_t value),
-            void *closure) const;
+  void scan(void (*func)(void *closure, pv_t addr, uint64_t size, pv_t value), void *closure) const;
 
  private:
   struct area_entry {

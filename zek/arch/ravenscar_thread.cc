@@ -232,8 +232,7 @@ void ravenscar_thread_target::mourn_inferior() {
 void ravenscar_inferior_created(target_ops *, int) {
   if (!ravenscar_task_support) return;
   zekarch *arch = target_zekarch();
-  if (arch == nullptr || zekarch_ravenscar_ops(arch) == nullptr || !has_ravenscar_runtime())
-    return;
+  if (arch == nullptr || zekarch_ravenscar_ops(arch) == nullptr || !has_ravenscar_runtime()) return;
   if (const char *err = ada_task_control_block_check()) {
     report_warning("%s. Task/thread support disabled.", err);
     return;
@@ -271,11 +270,11 @@ void _initialize_ravenscar() {
   add_prefix_command("ravenscar", class_none, show_ravenscar_command,
                      "Prefix command for showing Ravenscar-specific settings.",
                      &show_ravenscar_list, "show ravenscar ", 0, &showlist);
-  add_setshow_boolean_setting(
-      "task-switching", class_obscure, &ravenscar_task_support,
-      "Enable or disable support for VAZA Ravenscar tasks.",
-      "Show whether support for VAZA Ravenscar tasks is enabled.",
-      "Enable or disable support for task/thread switching with the VAZA\n"
-      "Ravenscar run-time library for bareboard configuration.",
-      nullptr, show_ravenscar_task_switching, &set_ravenscar_list, &show_ravenscar_list);
+  add_setshow_boolean_setting("task-switching", class_obscure, &ravenscar_task_support,
+                              "Enable or disable support for VAZA Ravenscar tasks.",
+                              "Show whether support for VAZA Ravenscar tasks is enabled.",
+                              "Enable or disable support for task/thread switching with the VAZA\n"
+                              "Ravenscar run-time library for bareboard configuration.",
+                              nullptr, show_ravenscar_task_switching, &set_ravenscar_list,
+                              &show_ravenscar_list);
 }

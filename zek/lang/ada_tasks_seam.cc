@@ -11,7 +11,9 @@ ada_tasks_seam_hooks &hooks() {
   return h;
 }
 
-std::vector<ada_task_info> *task_list() { return hooks().task_list ? hooks().task_list() : nullptr; }
+std::vector<ada_task_info> *task_list() {
+  return hooks().task_list ? hooks().task_list() : nullptr;
+}
 
 }  // namespace
 

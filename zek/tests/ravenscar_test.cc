@@ -110,8 +110,7 @@ class RavenscarTest : public TypeTest {
   ptid_t task(const std::string &name) { return ptid_t{42, 0, long(address_.at(name))}; }
   // What the run-time does when it starts a task on processor 1.
   void run_on_cpu1(const std::string &name) {
-    proc_.put_words(address_.at("__vaza_running_thread_table"),
-                    {uint32_t(address_.at(name))});
+    proc_.put_words(address_.at("__vaza_running_thread_table"), {uint32_t(address_.at(name))});
   }
   target_ops *top() { return top_of_target_stack(); }
   bool pushed() { return top()->stratum() == thread_stratum; }
@@ -141,10 +140,10 @@ TEST_F(RavenscarTest, PushedOnlyWhenTheRunTimeIsWhole) {
         "__vaza_running_thread_table"},
        true},
       {"first task and the old table name",
-       {"system__bb__threads__initialize", "system__tasking__debug__first_task",
-        "running_thread"},
+       {"system__bb__threads__initialize", "system__tasking__debug__first_task", "running_thread"},
        true},
-      {"no initialiser", {"system__tasking__debug__known_tasks", "__vaza_running_thread_table"},
+      {"no initialiser",
+       {"system__tasking__debug__known_tasks", "__vaza_running_thread_table"},
        false},
       {"no task list", {"system__bb__threads__initialize", "__vaza_running_thread_table"}, false},
       {"no table",
@@ -204,8 +203,8 @@ TEST_F(RavenscarTest, ProcessorThreadStaysUntilTheTableIsSet) {
   EXPECT_EQ(show(proc_.waited.back()), show(minus_one_ptid));
   EXPECT_EQ(proc_.waited_options, 0);
   // The processor thread is never removed.
-  EXPECT_EQ(threads(), (std::vector<std::string>{show(cpu1), show(task("task_a")),
-                                                 show(task("task_b"))}));
+  EXPECT_EQ(threads(),
+            (std::vector<std::string>{show(cpu1), show(task("task_a")), show(task("task_b"))}));
   auto *target = static_cast<ravenscar_thread_target *>(top());
   EXPECT_EQ(show(target->base_ptid()), show(cpu1));
 }
@@ -223,12 +222,24 @@ TEST_F(RavenscarTest, WaitingTaskReadsItsSavedContext) {
     int regnum;
     uint64_t value;  // 0: unavailable
   } rows[] = {
-      {SPARC_G0_REGNUM, 0},        {SPARC_G1_REGNUM, 0x10024},    {7, 0x1003c},
-      {SPARC_O0_REGNUM, 0x10000},  {SPARC_O7_REGNUM, 0x1001c},    {SPARC_L0_REGNUM, 0x20000},
-      {23, 0x2001c},               {SPARC_I0_REGNUM, 0x20020},    {SPARC_I7_REGNUM, 0x2003c},
-      {SPARC_F0_REGNUM, 0x10050},  {SPARC_F31_REGNUM, 0x100cc},   {SPARC32_Y_REGNUM, 0x10040},
-      {SPARC32_PSR_REGNUM, 0x10020}, {SPARC32_WIM_REGNUM, 0x10044}, {SPARC32_TBR_REGNUM, 0},
-      {SPARC32_PC_REGNUM, 0x1001c}, {SPARC32_NPC_REGNUM, 0},       {SPARC32_FSR_REGNUM, 0x1004c},
+      {SPARC_G0_REGNUM, 0},
+      {SPARC_G1_REGNUM, 0x10024},
+      {7, 0x1003c},
+      {SPARC_O0_REGNUM, 0x10000},
+      {SPARC_O7_REGNUM, 0x1001c},
+      {SPARC_L0_REGNUM, 0x20000},
+      {23, 0x2001c},
+      {SPARC_I0_REGNUM, 0x20020},
+      {SPARC_I7_REGNUM, 0x2003c},
+      {SPARC_F0_REGNUM, 0x10050},
+      {SPARC_F31_REGNUM, 0x100cc},
+      {SPARC32_Y_REGNUM, 0x10040},
+      {SPARC32_PSR_REGNUM, 0x10020},
+      {SPARC32_WIM_REGNUM, 0x10044},
+      {SPARC32_TBR_REGNUM, 0},
+      {SPARC32_PC_REGNUM, 0x1001c},
+      {SPARC32_NPC_REGNUM, 0},
+      {SPARC32_FSR_REGNUM, 0x1004c},
       {SPARC32_CSR_REGNUM, 0},
   };
   for (const auto &r : rows) {
@@ -300,8 +311,11 @@ TEST_F(RavenscarTest, ResumeStepAndStopQueriesUseTheProcessorThread) {
   EXPECT_TRUE(top()->thread_alive(ptid_t{42, 0, 1}));
   EXPECT_STREQ(top()->extra_thread_info(nullptr), "Ravenscar task");
   EXPECT_EQ(show(top()->get_ada_task_ptid(3, 0x1234)), "42.0.4660");
-  EXPECT_TRUE(asserts([] { ravenscar_get_thread_base_cpu(ptid_t{42, 0, 99}); },
-                      "task_info != NULL"));
+  EXPECT_TRUE(asserts(
+      [] {
+        ravenscar_get_thread_base_cpu(ptid_t{42, 0, 99});
+      },
+      "task_info != NULL"));
 }
 
 TEST_F(RavenscarTest, ThreadNames) {
@@ -327,12 +341,13 @@ TEST_F(RavenscarTest, ExitLeavesTheProcessorThreadAndReadsNoMemory) {
   EXPECT_EQ(show(proc_.waited.back()), show(cpu1));
   // A table that cannot be read is the memory error, out of the wait.
   proc_.next_status = {TARGET_WAITKIND_STOPPED, 5};
-  EXPECT_EQ(error_of([&] { top()->wait(minus_one_ptid, &status, 0); }),
-            "Cannot access memory at address 0x" + [&] {
-              char buf[20];
-              std::snprintf(buf, sizeof buf, "%llx", static_cast<unsigned long long>(table));
-              return std::string(buf);
-            }());
+  EXPECT_EQ(
+      error_of([&] { top()->wait(minus_one_ptid, &status, 0); }),
+      "Cannot access memory at address 0x" + [&] {
+        char buf[20];
+        std::snprintf(buf, sizeof buf, "%llx", static_cast<unsigned long long>(table));
+        return std::string(buf);
+      }());
   top()->mourn_inferior();
   EXPECT_TRUE(proc_.mourned);
   EXPECT_FALSE(pushed());
