@@ -418,6 +418,11 @@ TEST_F(SparcTest, SoftwareSingleStepWithDelaySlots) {
       {"ba,a +0x40", 0x30800010, {0x1040}},       {"bn +0x40", 0x00800010, {0x1004, 0x1008}},
       {"bne +0x40", 0x12800010, {0x1004}},        {"bne,a +0x40", 0x32800010, {0x1004, 0x1008}},
       {"ba +0x40", 0x10800010, {0x1004, 0x1040}}, {"nop", 0x01000000, {0x1004}},
+      // Fused compare-and-branch: disp10 from bits 20-19 and 12-5.
+      {"cb +0x40", 0x10c00200, {0x1004, 0x1040}}, {"cb -4", 0x10d81fe0, {0x1004, 0x0ffc}},
+      // Branch on register contents is always conditional.
+      {"brz", 0x00c00010, {0x1004}},              {"brz,a", 0x20c00010, {0x1004, 0x1008}},
+      {"ta 5: no resume address here", 0x91d02005, {0x1004}},
   };
   target_.set_reg(SPARC32_PC_REGNUM, 0x1000);
   target_.set_reg(SPARC32_NPC_REGNUM, 0x1004);
