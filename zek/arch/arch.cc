@@ -13,6 +13,8 @@
 #include "vof/arch.h"
 #include "zek/arch/arch_defaults.h"
 #include "zek/arch/arch_utils.h"
+#include "zek/arch/dummy_frame.h"
+#include "zek/arch/frame_unwind.h"
 #include "zek/arch/reggroups.h"
 #include "zek/arch/sparc_tdep.h"
 #include "zek/cli/cli_cmds.h"

@@ -137,6 +137,8 @@ target_xfer_status ravenscar_thread_target::xfer_partial(target_object object, c
 }
 
 bool ravenscar_thread_target::has_registers() { return beneath()->has_registers(); }
+bool ravenscar_thread_target::has_stack() { return beneath()->has_stack(); }
+bool ravenscar_thread_target::has_memory() { return beneath()->has_memory(); }
 bool ravenscar_thread_target::has_execution() { return beneath()->has_execution(); }
 
 bool ravenscar_thread_target::saved_context_p(regcache *regs) {

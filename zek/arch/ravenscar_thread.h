@@ -40,6 +40,8 @@ class ravenscar_thread_target final : public target_ops {
                                   const uint8_t *writebuf, uint64_t offset, uint64_t len,
                                   uint64_t *xfered_len) override;
   bool has_registers() override;
+  bool has_stack() override;
+  bool has_memory() override;
   bool has_execution() override;
   void fetch_registers(regcache *regs, int regnum) override;
   void store_registers(regcache *regs, int regnum) override;

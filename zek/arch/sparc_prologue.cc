@@ -5,6 +5,8 @@
 
 #include <cstring>
 
+#include "zek/arch/blockframe.h"
+#include "zek/arch/frame.h"
 #include "zek/arch/regcache.h"
 #include "zek/arch/sparc_tdep.h"
 #include "zek/symtab/symtab.h"
@@ -191,8 +193,14 @@ CORE_ADDR sparc_scan_prologue(zekarch *arch, CORE_ADDR pc, CORE_ADDR current_pc,
   return pc;
 }
 
-// Without symbols the line table cannot bound the prologue: the scan does.
 CORE_ADDR sparc32_prologue_end(zekarch *arch, CORE_ADDR start_pc) {
+  // The line table knows where the body starts when the function's first
+  // line ends inside it.
+  CORE_ADDR func_start, func_end;
+  if (find_pc_partial_function(start_pc, nullptr, &func_start, &func_end)) {
+    symtab_and_line sal = find_line_at_pc_in_section(func_start, find_pc_section(func_start), 0);
+    if (sal.end != 0 && sal.end < func_end && start_pc <= sal.end) return sal.end;
+  }
   sparc_frame_record cache;
   CORE_ADDR pc = sparc_scan_prologue(arch, start_pc, 0xffffffff, &cache);
   for (;;) {
@@ -235,7 +243,7 @@ std::vector<CORE_ADDR> sparc_software_single_step(regcache *regs) {
     branch = true;
     offset = x_disp19(insn) * 4;
   } else if (x_op(insn) == 2 && x_op3(insn) == 0x3a) {
-    nnpc = tdep->step_trap(nullptr, insn);
+    nnpc = tdep->step_trap(frames_available() ? get_current_frame() : nullptr, insn);
   }
   if (branch) {
     if ((x_cond(insn) & 7) != 0) {

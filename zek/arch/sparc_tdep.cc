@@ -12,6 +12,7 @@
 #include "zek/arch/arch_defaults.h"
 #include "zek/arch/osabi.h"
 #include "zek/arch/regcache.h"
+#include "zek/arch/sparc_frame.h"
 #include "zek/arch/sparc_prologue.h"
 #include "zek/arch/sparc_ravenscar_thread.h"
 #include "zek/arch/target_descriptions.h"
@@ -606,7 +607,10 @@ zekarch *sparc32_zekarch_init(zekarch_info info, zekarch_list *arches) {
   set_zekarch_frame_args_skip(arch, 8);
   set_zekarch_software_single_step(arch, sparc_software_single_step);
   set_zekarch_write_pc(arch, sparc_set_pc_and_npc);
+  set_zekarch_dummy_id(arch, sparc_dummy_frame_id);
+  set_default_frame_base(arch, &sparc32_frame_base_methods);
   zekarch_init_osabi(info, arch);
+  append_frame_unwinder(arch, &sparc32_frame_unwinder);
 
   if (tdesc_has_registers(info.target_desc)) {
     tdesc_arch_data *data = tdesc_data_alloc();

@@ -1,6 +1,8 @@
 // The stand-in thread list: threads in the order they were added.
 #include "zek/infrun/thread_list_seam.h"
 
+#include <utility>
+
 ptid_t inferior_ptid = null_ptid;
 
 namespace {
@@ -19,7 +21,9 @@ thread_info *find_thread_ptid(ptid_t ptid) {
 }
 
 thread_info *add_thread(ptid_t ptid) {
-  thread_list().push_back(std::make_unique<thread_info>(thread_info{ptid}));
+  auto thread = std::make_unique<thread_info>();
+  thread->ptid = ptid;
+  thread_list().push_back(std::move(thread));
   return thread_list().back().get();
 }
 

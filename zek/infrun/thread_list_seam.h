@@ -7,14 +7,11 @@
 #include <memory>
 #include <vector>
 
+#include "zek/infrun/thread_seam.h"
 #include "zeksupport/ptid.h"
 
 // The thread that commands and register reads apply to.
 extern ptid_t inferior_ptid;
-
-struct thread_info {
-  ptid_t ptid;
-};
 
 thread_info *find_thread_ptid(ptid_t ptid);
 // Adds a thread for the ptid (which must not be listed yet).

@@ -77,7 +77,35 @@ block_symbol lookup_symbol_in_scope(const char *name, const block *scope, int do
                                        : block_symbol{};
 }
 
-const block *block_at_pc(uint64_t) { return nullptr; }
+const block *block_at_pc(uint64_t pc) {
+  return seam().block_at_pc ? seam().block_at_pc(pc) : nullptr;
+}
+
+bool block_map_at_pc(uint64_t pc, const block **found) {
+  *found = nullptr;
+  return seam().block_map_at_pc ? seam().block_map_at_pc(pc, found) : false;
+}
+
+uint64_t minimal_symbol_upper_bound(bound_minimal_symbol msym) {
+  const minimal_symbol *m = msym.minsym;
+  if (m->has_size && m->size > 0) return m->address + m->size;
+  if (m->section != nullptr && m->section->endaddr > m->address) return m->section->endaddr;
+  return m->address + 1;
+}
+
+compunit_symtab *compunit_at_pc(uint64_t pc) {
+  return seam().compunit_at_pc ? seam().compunit_at_pc(pc) : nullptr;
+}
+
+language compunit_source_language(const compunit_symtab *cu) {
+  return seam().compunit_source_language ? seam().compunit_source_language(cu) : language_unknown;
+}
+
+const char *program_main_function_name() { return "main"; }
+
+bool executable_entry_point(uint64_t *addr) {
+  return seam().executable_entry_point ? seam().executable_entry_point(addr) : false;
+}
 
 block_symbol lookup_symbol_in_block(const char *name, const block *b, int domain) {
   if (b == nullptr) return {};

@@ -43,6 +43,7 @@ enum symbol_needs_kind { NEEDS_NOTHING = 0, NEEDS_REGISTERS = 1, NEEDS_FRAME = 2
 
 struct symbol;
 struct block;
+struct compunit_symtab;
 
 class ui_file;
 struct symbol_computed_ops {
@@ -94,9 +95,17 @@ struct using_direct {
   using_direct *next = nullptr;
 };
 
+// One address range of a block that is not contiguous.
+struct block_range {
+  uint64_t start = 0;
+  uint64_t end = 0;
+};
+
 struct block {
   uint64_t start = 0;
   uint64_t end = 0;
+  // Empty or one range: the block is [start, end); more: only its ranges.
+  std::vector<block_range> ranges;
   symbol *function = nullptr;
   const block *superblock = nullptr;
   bool is_global = false;
@@ -116,6 +125,12 @@ inline type *symbol_type(const symbol *sym) { return sym->sym_type; }
 inline const block *block_superblock(const block *b) { return b->superblock; }
 inline symbol *block_function(const block *b) { return b->function; }
 inline bool block_is_global_or_static(const block *b) { return b->is_global || b->is_static; }
+inline bool block_is_inlined_function(const block *b) { return b->function && b->inlined; }
+inline bool block_is_contiguous(const block *b) { return b->ranges.size() <= 1; }
+// The start of the first range of a block of several ranges, else its start.
+inline uint64_t block_entry_pc(const block *b) {
+  return b->ranges.size() > 1 ? b->ranges[0].start : b->start;
+}
 inline const char *block_namespace_scope(const block *b) { return b->scope ? b->scope : ""; }
 inline using_direct *block_using_directives(const block *b) { return b->usings; }
 const block *block_static_scope(const block *b);
@@ -137,6 +152,8 @@ struct block_symbol {
 block_symbol lookup_symbol_in_scope(const char *name, const block *scope, int domain);
 // The innermost block holding the pc, or null.
 const block *block_at_pc(uint64_t pc);
+// The block the pc's address map holds for the pc; false without a map.
+bool block_map_at_pc(uint64_t pc, const block **found);
 // The symbol of that search name among the block's own symbols.
 block_symbol lookup_symbol_in_block(const char *name, const block *b, int domain);
 block_symbol lookup_symbol_in_static_block(const char *name, const block *b, int domain);
@@ -186,6 +203,14 @@ bound_minimal_symbol lookup_minimal_symbol(const char *name, objfile *of);
 // The minimal symbol whose range holds the pc.
 bound_minimal_symbol minimal_symbol_at_pc(uint64_t pc);
 uint64_t get_msymbol_address(objfile *of, const minimal_symbol *msym);
+// One past the end of a minimal symbol: its size when known, else the end
+// of its section.
+uint64_t minimal_symbol_upper_bound(bound_minimal_symbol msym);
+// The compunit holding the pc and its language.
+compunit_symtab *compunit_at_pc(uint64_t pc);
+language compunit_source_language(const compunit_symtab *cu);
+const char *program_main_function_name();
+bool executable_entry_point(uint64_t *addr);
 
 // The innermost block of the selected scope (the selected frame's, else
 // the current source file's), or null.
@@ -206,6 +231,13 @@ struct symtab_seam_ops {
   const block *(*selected_block)() = nullptr;
   void (*iterate_over_file_blocks)(bool (*callback)(const block *b, void *data),
                                    void *data) = nullptr;
+  const block *(*block_at_pc)(uint64_t pc) = nullptr;
+  // The block the pc's address map holds for the pc; false without a map.
+  bool (*block_map_at_pc)(uint64_t pc, const block **found) = nullptr;
+  compunit_symtab *(*compunit_at_pc)(uint64_t pc) = nullptr;
+  language (*compunit_source_language)(const compunit_symtab *cu) = nullptr;
+  // The executable's entry point; false when unknown.
+  bool (*executable_entry_point)(uint64_t *addr) = nullptr;
 };
 // Installs the hooks and returns the previous ones.
 symtab_seam_ops set_symtab_seam_ops(const symtab_seam_ops &ops);

@@ -132,6 +132,8 @@ target_xfer_status target_xfer_partial(target_ops *ops, target_object object, co
 }
 
 bool target_supplies_registers() { return top_of_target_stack()->has_registers(); }
+bool target_supplies_stack() { return top_of_target_stack()->has_stack(); }
+bool target_supplies_memory() { return top_of_target_stack()->has_memory(); }
 bool target_supplies_execution_current() { return top_of_target_stack()->has_execution(); }
 
 static int transfer_all(uint64_t addr, uint8_t *rbuf, const uint8_t *wbuf, size_t len,

@@ -66,6 +66,10 @@ class target_ops {
                                           const uint8_t *writebuf, uint64_t offset, uint64_t len,
                                           uint64_t *xfered_len);
   virtual bool has_registers() { return false; }
+  // A target with registers has, unless it says otherwise, a stack and
+  // memory to unwind it through.
+  virtual bool has_stack() { return has_registers(); }
+  virtual bool has_memory() { return has_registers(); }
   // Registers of a thread's cache (regnum -1: all).  Without a process a
   // fetch supplies nothing and a store is refused.
   virtual void fetch_registers(regcache *regs, int regnum);
@@ -126,6 +130,8 @@ target_xfer_status target_xfer_partial(target_ops *ops, target_object object, co
                                        uint8_t *readbuf, const uint8_t *writebuf, uint64_t offset,
                                        uint64_t len, uint64_t *xfered_len);
 bool target_supplies_registers();
+bool target_supplies_stack();
+bool target_supplies_memory();
 bool target_supplies_execution_current();
 
 int target_read_memory_exact(uint64_t addr, uint8_t *buf, size_t len);

@@ -419,7 +419,8 @@ TEST_F(EvalTest, GroupsWithoutSyntax) {
   // A real register: its type needs no frame, its value does.
   expression_up pc = register_group("pc");
   EXPECT_EQ(error_of([&] { evaluate_expression_type(pc.get()); }), "");
-  EXPECT_EQ(error_of([&] { evaluate_full_expression(pc.get()); }), "No stack.");
+  // Without a target there are no registers to make the innermost frame from.
+  EXPECT_EQ(error_of([&] { evaluate_full_expression(pc.get()); }), "No registers.");
 }
 
 // ---- watchpoint fetch

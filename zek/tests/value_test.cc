@@ -9,6 +9,9 @@
 #include "zek/lang/builtin_types.h"
 #include "zek/lang/language.h"
 #include "zek/arch/frame.h"
+#include "zek/arch/frame_base.h"
+#include "zek/arch/frame_unwind.h"
+#include "zek/tests/frame_fake.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_decode.h"
 #include "zek/cli/cli_out.h"
@@ -774,105 +777,55 @@ TEST_F(ValueTest, ShortBigEndianValueSitsAtRegisterEnd) {
 
 // ---- registers of frames
 
-// Two frames over a sentinel: frame 0 (innermost) and frame 1, each with
-// 4-byte registers; register r of frame 0 holds 0x10*r+1 .. 0x10*r+4.
-struct fake_frame {
-  frame_id id;
-  int level;
-  fake_frame *next;  // inner frame; the sentinel for frame 0
-  fake_frame *prev;
-  zekarch *arch;
-  const block *blk;
-  uint64_t locals;
-};
-
-struct frame_fake_state {
-  fake_frame sentinel, f0, f1;
-  uint8_t regs[2][8][4];  // by level, register, byte
-  bool loop = false;      // unwinding hands back a lazy value of the same frame
-};
-
-frame_fake_state *fake_frames;
-
-frame_fake_state &frames_of() { return *fake_frames; }
-
-fake_frame *as_fake(frame_info *f) { return reinterpret_cast<fake_frame *>(f); }
-frame_info *as_info(fake_frame *f) { return reinterpret_cast<frame_info *>(f); }
-
-frame_seam_hooks fake_frame_hooks() {
-  frame_seam_hooks h;
-  h.find_frame_by_id = [](frame_id id) -> frame_info * {
-    for (fake_frame *f : {&frames_of().sentinel, &frames_of().f0, &frames_of().f1})
-      if (frame_id_eq(f->id, id)) return as_info(f);
-    return nullptr;
-  };
-  h.get_frame_id = [](frame_info *f) { return as_fake(f)->id; };
-  h.selected_frame = []() { return as_info(&frames_of().f0); };
-  h.get_next_frame_sentinel_okay = [](frame_info *f) { return as_info(as_fake(f)->next); };
-  h.get_prev_frame = [](frame_info *f) { return as_info(as_fake(f)->prev); };
-  h.get_frame_level = [](frame_info *f) { return as_fake(f)->level; };
-  h.get_frame_arch = [](frame_info *f) { return as_fake(f)->arch; };
-  h.frame_unwind_register_value = [](frame_info *next, int regnum) -> value * {
-    fake_frame *owner = as_fake(next)->prev;
-    type *rt = owner->arch->register_type(owner->arch, regnum);
-    value *v = frames_of().loop ? new_lazy_value(rt) : new_value(rt);
-    v->lval = lval_register;
-    v->location.reg.regnum = regnum;
-    v->location.reg.next_frame_id = as_fake(next)->id;
-    if (!frames_of().loop)
-      std::memcpy(value_get_raw_contents(v), frames_of().regs[owner->level][regnum], 4);
-    return v;
-  };
-  h.get_register_bytes = [](frame_info *f, int regnum, uint64_t offset, uint64_t len, uint8_t *buf,
-                            int *, int *) {
-    const uint8_t *flat = &frames_of().regs[as_fake(f)->level][regnum][0];
-    std::memcpy(buf, flat + offset, len);
-    return true;
-  };
-  h.put_register_bytes = [](frame_info *f, int regnum, uint64_t offset, uint64_t len,
-                            const uint8_t *buf) {
-    uint8_t *flat = &frames_of().regs[as_fake(f)->level][regnum][0];
-    std::memcpy(flat + offset, buf, len);
-  };
-  h.locals_address = [](frame_info *f) { return as_fake(f)->locals; };
-  h.frame_block = [](frame_info *f) { return as_fake(f)->blk; };
-  return h;
-}
-
+// Two frames over the thread's registers: frame 0 (innermost) and frame 1,
+// with 4-byte registers; register r of frame 0 holds 0x10*r+1 .. 0x10*r+4,
+// frame 1's are saved in memory with the top bit set in every byte.
 class RegisterTest : public ValueTest {
  protected:
+  static constexpr CORE_ADDR save0 = 0x9000;
   void SetUp() override {
     ValueTest::SetUp();
     arch_->num_regs = 8;
     arch_->num_pseudo_regs = 0;
     arch_->register_type = [](zekarch *a, int) { return arch_builtin_types(a)->bt_int; };
-    state_.sentinel = {{0, 0, 0, 1, 0}, -1, nullptr, &state_.f0, arch_.get(), nullptr, 0};
-    state_.f0 = {
-        {0x1000, 0x40, 0, 1, 0}, 0, &state_.sentinel, &state_.f1, arch_.get(), nullptr, 0x800};
-    state_.f1 = {{0x2000, 0x80, 0, 1, 0}, 1, &state_.f0, nullptr, arch_.get(), nullptr, 0};
-    for (int level = 0; level < 2; ++level)
-      for (int r = 0; r < 8; ++r)
-        for (int i = 0; i < 4; ++i)
-          state_.regs[level][r][i] = static_cast<uint8_t>(0x10 * r + i + 1 + (level ? 0x80 : 0));
-    fake_frames = &state_;
-    saved_ = set_frame_seam_hooks(fake_frame_hooks());
+    arch_->pc_regnum = 7;
+    arch_->sp_regnum = 6;
+    // Ahead of the SPARC unwinder, which accepts every frame.
+    prepend_frame_unwinder(arch_.get(), &fake_unwind);
+    static const frame_base_methods base = {nullptr, fake_locals, fake_locals, fake_locals};
+    set_default_frame_base(arch_.get(), &base);
+    stack_.levels = {{0x1000, 0x40, save0, 0x800}, {0x2000, 0x80, 0x9100, 0}};
+    for (int r = 0; r < 8; ++r) {
+      target_.set(r, 0);
+      for (int i = 0; i < 4; ++i) {
+        target_.raw[static_cast<size_t>(r)].b[i] = static_cast<uint8_t>(0x10 * r + i + 1);
+        target_.bytes[save0 + 4 * static_cast<CORE_ADDR>(r) + static_cast<CORE_ADDR>(i)] =
+            static_cast<uint8_t>(0x10 * r + i + 1 + 0x80);
+      }
+    }
+    for (int i = 0; i < 32; ++i) target_.bytes[0x9100 + static_cast<CORE_ADDR>(i)] = 0;
+    frames_ = std::make_unique<scoped_fake_frames>(arch_.get(), &target_, &stack_);
+    static const symtab_seam_ops none;
+    saved_symtab_ = set_symtab_seam_ops(none);
   }
   void TearDown() override {
     value_chain_release_all();
-    set_frame_seam_hooks(saved_);
-    fake_frames = nullptr;
+    set_symtab_seam_ops(saved_symtab_);
+    frames_.reset();
     ValueTest::TearDown();
   }
-  frame_info *frame0() { return as_info(&state_.f0); }
-  frame_info *frame1() { return as_info(&state_.f1); }
-  frame_fake_state state_;
-  frame_seam_hooks saved_;
+  frame_info *frame0() { return get_current_frame(); }
+  frame_info *frame1() { return get_prev_frame(frame0()); }
+  register_target target_;
+  fake_stack stack_;
+  std::unique_ptr<scoped_fake_frames> frames_;
+  symtab_seam_ops saved_symtab_;
 };
 
 TEST_F(RegisterTest, InnermostRegisterRecordsSentinelId) {
   value *v = value_of_register_lazy(frame0(), 3);
   EXPECT_TRUE(value_lazy(v));
-  EXPECT_TRUE(frame_id_eq(deprecated_value_next_frame_id_hack(v), state_.sentinel.id));
+  EXPECT_TRUE(frame_id_eq(deprecated_value_next_frame_id_hack(v), sentinel_frame_id));
   EXPECT_EQ(value_to_longest(v), 0x31323334);
   EXPECT_EQ(value_to_longest(register_value_in_frame(3, frame1())),
             static_cast<LONGEST>(static_cast<int32_t>(0xb1b2b3b4)));
@@ -898,8 +851,8 @@ TEST_F(RegisterTest, WideValueSpansConsecutiveRegisters) {
 }
 
 TEST_F(RegisterTest, UnwinderReturningTheSameLazyRegisterIsAnInternalError) {
-  state_.loop = true;
-  value *v = value_of_register_lazy(frame0(), 1);
+  value *v = value_of_register_lazy(frame1(), 1);
+  stack_.loop = true;
   err_.clear();
   try {
     value_fetch_lazy(v);
@@ -918,10 +871,10 @@ TEST_F(RegisterTest, AddressInRegister) {
             "Invalid register #-1, expecting 0 <= # < 8");
 }
 
+const block *frame0_block = nullptr;
+
 TEST_F(RegisterTest, LocalsByFrameAndBlock) {
-  memory_fake mem;
-  mem.put(0x810, {0, 0, 0, 77});
-  scoped_top_target top(&mem);
+  target_.put(0x810, {0, 0, 0, 77});
   symbol fn;
   fn.source_name = "compute";
   block body;
@@ -931,7 +884,11 @@ TEST_F(RegisterTest, LocalsByFrameAndBlock) {
   local.sym_type = bt_->bt_int;
   local.aclass = LOC_LOCAL;
   local.value.ivalue = 0x10;
-  state_.f0.blk = &body;
+  // Frame 0 runs at its pc (register 7) in the function's body.
+  frame0_block = &body;
+  symtab_seam_ops ops;
+  ops.block_at_pc = [](uint64_t pc) { return pc == 0x71727374 ? frame0_block : nullptr; };
+  set_symtab_seam_ops(ops);
   EXPECT_EQ(value_to_longest(read_var_value(&local, &body, frame0())), 77);
   // Not on the stack: no frame runs the function's block.
   block other;
@@ -946,11 +903,12 @@ TEST_F(RegisterTest, AssignmentWritesTheFramesRegister) {
   value *v = value_of_register_lazy(frame1(), 2);
   value *r = value_assign(v, num(0x01020304));
   EXPECT_EQ(value_to_longest(r), 0x01020304);
-  EXPECT_EQ(state_.regs[1][2][0], 0x01);
-  EXPECT_EQ(state_.regs[1][2][3], 0x04);
-  EXPECT_EQ(state_.regs[0][2][0], 0x21);  // the inner frame's copy is untouched
+  // Frame 1's register lives in frame 0's save area.
+  EXPECT_EQ(target_.bytes[save0 + 8], 0x01);
+  EXPECT_EQ(target_.bytes[save0 + 11], 0x04);
+  EXPECT_EQ(target_.raw[2].b[0], 0x21);  // the inner frame's copy is untouched
   value *gone = value_of_register_lazy(frame0(), 1);
-  gone->location.reg.next_frame_id = frame_id{9, 9, 9, 1, 0};
+  gone->location.reg.next_frame_id = make_frame_id(9, 9);
   EXPECT_EQ(error_of([&] { value_assign(gone, num(1)); }),
             "Value being assigned to is no longer active.");
 }

@@ -14,6 +14,10 @@
 #include "toolchain_config.h"
 #include "zek/arch/arch.h"
 #include "zek/arch/arch_utils.h"
+#include "zek/arch/dummy_frame.h"
+#include "zek/arch/frame.h"
+#include "zek/arch/frame_base.h"
+#include "zek/arch/frame_unwind.h"
 #include "zek/arch/osabi.h"
 #include "zek/arch/ravenscar_thread.h"
 #include "zek/arch/regcache.h"
@@ -532,7 +536,7 @@ constexpr module_initialiser initialiser_list[] = {
     {"target memory cache", nullptr},
     {"zek/disasm", nullptr},
     {"disassembler self-tests, empty", nullptr},
-    {"zek/dummy-frame", nullptr},
+    {"zek/dummy-frame", _initialize_dummy_frame},
     {"zek/dwarf-index-cache", nullptr},
     {"zek/dwarf-index-write", nullptr},
     {"zek/dwarf2-frame", nullptr},
@@ -547,9 +551,9 @@ constexpr module_initialiser initialiser_list[] = {
     {"target file-system kind setting", nullptr},
     {"memory search command", nullptr},
     {"zek/findvar", nullptr},
-    {"zek/frame", nullptr},
-    {"frame-base tables", nullptr},
-    {"zek/frame-unwind", nullptr},
+    {"zek/frame", _initialize_frame},
+    {"frame-base tables", _initialize_frame_base},
+    {"zek/frame-unwind", _initialize_frame_unwind},
     {"zek/gcore", nullptr},
     {"zek/zek-demangle", _initialize_zek_demangle},
     {"zek/zek_vof", nullptr},

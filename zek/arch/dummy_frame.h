@@ -1,0 +1,34 @@
+// Dummy frames: one record per inferior function call in progress, with
+// the caller's saved state, and the unwinder that makes the frame of such a
+// call unwind into the saved registers.
+#pragma once
+
+#include <memory>
+
+#include "zek/arch/frame_unwind.h"
+
+struct thread_info;
+struct inferior_call_state;
+class ui_file;
+
+using dummy_frame_dtor_ftype = void (*)(void *data, int registers_valid);
+
+// Records a call at the head of the stack, which owns the saved state.
+void push_dummy_frame(std::unique_ptr<inferior_call_state> caller_state, frame_id id,
+                      thread_info *thread);
+// Restores the caller's state and drops the record (it must exist).
+void dummy_frame_pop(frame_id id, thread_info *thread);
+// Drops the record without restoring, when there is one.
+void discard_dummy_frame(frame_id id, thread_info *thread);
+void register_dummy_frame_dtor(frame_id id, thread_info *thread, dummy_frame_dtor_ftype dtor,
+                               void *data);
+bool find_dummy_frame_dtor(dummy_frame_dtor_ftype dtor, void *data);
+// Drops every record, newest first (a new inferior was created).
+void discard_all_dummy_frames();
+// The default of the architecture's dummy_id hook.
+frame_id default_dummy_frame_id(zekarch *arch, frame_info *this_frame);
+void print_dummy_frames(ui_file *file);
+
+extern const frame_unwind dummy_frame_unwind;
+
+void _initialize_dummy_frame();

@@ -1,0 +1,181 @@
+// The per-architecture list of unwinders (the dummy and inline unwinders
+// first, then the prepended ones newest first, then the appended ones in
+// order), the search that gives a frame its unwinder, the defaults most
+// unwinders share and the values they report a caller's register with.
+#include "zek/arch/frame_unwind.h"
+
+#include <cstring>
+
+#include "libmoru/obstack.h"
+#include "zek/arch/arch.h"
+#include "zek/arch/dummy_frame.h"
+#include "zek/arch/inline_frame.h"
+#include "zek/arch/regcache.h"
+#include "zek/value/value.h"
+#include "zek/value/value_access.h"
+#include "zek/value/value_fetch.h"
+#include "zek/value/value_ops.h"
+#include "zek/value/value_scalar.h"
+#include "zeksupport/errors.h"
+
+static const char zek_source_file[] = "zek/frame-unwind";
+
+namespace {
+
+struct frame_unwind_table_entry {
+  const frame_unwind *unwinder;
+  frame_unwind_table_entry *next;
+};
+
+struct frame_unwind_table {
+  frame_unwind_table_entry *list;
+  // The link after the built-in entries, where prepended unwinders go.
+  frame_unwind_table_entry **osabi_head;
+};
+
+registry_data *frame_unwind_data = nullptr;
+
+frame_unwind_table_entry *new_entry(obstack *storage, const frame_unwind *unwinder) {
+  auto *entry = static_cast<frame_unwind_table_entry *>(
+      obstack_alloc(storage, sizeof(frame_unwind_table_entry)));
+  entry->unwinder = unwinder;
+  entry->next = nullptr;
+  return entry;
+}
+
+void *frame_unwind_table_init(obstack *storage) {
+  auto *table = static_cast<frame_unwind_table *>(obstack_alloc(storage, sizeof(frame_unwind_table)));
+  table->list = new_entry(storage, &dummy_frame_unwind);
+  table->list->next = new_entry(storage, &inline_frame_unwind);
+  table->osabi_head = &table->list->next->next;
+  return table;
+}
+
+frame_unwind_table *table_of(zekarch *arch) {
+  if (frame_unwind_data == nullptr) _initialize_frame_unwind();
+  return static_cast<frame_unwind_table *>(zekarch_data(arch, frame_unwind_data));
+}
+
+}  // namespace
+
+void prepend_frame_unwinder(zekarch *arch, const frame_unwind *unwinder) {
+  frame_unwind_table *table = table_of(arch);
+  frame_unwind_table_entry *entry = new_entry(zekarch_own_obstack(arch), unwinder);
+  entry->next = *table->osabi_head;
+  *table->osabi_head = entry;
+}
+
+void append_frame_unwinder(zekarch *arch, const frame_unwind *unwinder) {
+  frame_unwind_table *table = table_of(arch);
+  frame_unwind_table_entry **ip = &table->list;
+  while (*ip != nullptr) ip = &(*ip)->next;
+  *ip = new_entry(zekarch_own_obstack(arch), unwinder);
+}
+
+bool try_frame_unwinder(frame_info *this_frame, void **this_cache, const frame_unwind *unwinder) {
+  frame_prepare_for_sniffer(this_frame, unwinder);
+  bool accepted;
+  try {
+    accepted = unwinder->sniffer(unwinder, this_frame, this_cache);
+  } catch (const zek_exception &ex) {
+    // A half-made cache goes with the candidate.
+    *this_cache = nullptr;
+    frame_cleanup_after_sniffer(this_frame);
+    if (ex.reason == RETURN_ERROR && ex.error == ERRCODE_UNAVAILABLE) return false;
+    throw;
+  }
+  if (accepted) return true;
+  frame_cleanup_after_sniffer(this_frame);
+  return false;
+}
+
+void frame_unwind_find_by_frame(frame_info *this_frame, void **this_cache) {
+  if (const frame_unwind *u = top_target_get_unwinder())
+    if (try_frame_unwinder(this_frame, this_cache, u)) return;
+  if (const frame_unwind *u = top_target_get_tailcall_unwinder())
+    if (try_frame_unwinder(this_frame, this_cache, u)) return;
+  frame_unwind_table *table = table_of(get_frame_arch(this_frame));
+  for (frame_unwind_table_entry *entry = table->list; entry != nullptr; entry = entry->next)
+    if (try_frame_unwinder(this_frame, this_cache, entry->unwinder)) return;
+  raise_internal_error(zek_source_file, __LINE__, "frame_unwind_find_by_frame failed");
+}
+
+// Only record targets offer unwinders, and none exists yet.
+const frame_unwind *top_target_get_unwinder() { return nullptr; }
+const frame_unwind *top_target_get_tailcall_unwinder() { return nullptr; }
+
+bool frame_sniffer_always(const frame_unwind *, frame_info *, void **) { return true; }
+
+unwind_stop_reason default_unwind_stop_reason(frame_info *this_frame, void **) {
+  return frame_id_eq(get_frame_id(this_frame), outer_frame_id) ? UNWIND_OUTERMOST
+                                                              : UNWIND_NO_REASON;
+}
+
+CORE_ADDR default_unwind_pc_hook(zekarch *arch, frame_info *next_frame) {
+  CORE_ADDR pc = frame_unwind_register_unsigned(next_frame, zekarch_pc_regnum(arch));
+  return zekarch_addr_bits_remove(arch, pc);
+}
+
+CORE_ADDR default_unwind_sp_hook(zekarch *arch, frame_info *next_frame) {
+  return frame_unwind_register_unsigned(next_frame, zekarch_sp_regnum(arch));
+}
+
+// ---------------------------------------------------------------------------
+// Register values of the caller.
+
+namespace {
+
+type *caller_register_type(frame_info *frame, int regnum) {
+  return register_type(frame_unwind_arch(frame), regnum);
+}
+
+value *zeroed_register_value(frame_info *frame, int regnum) {
+  return value_zeroed(caller_register_type(frame, regnum), not_lval);
+}
+
+}  // namespace
+
+value *unwind_value_optimized_out(frame_info *frame, int regnum) {
+  value *v = new_optimized_out_value(caller_register_type(frame, regnum));
+  v->lval = lval_register;
+  v->location.reg.regnum = regnum;
+  v->location.reg.next_frame_id = get_frame_id(get_next_frame_sentinel_okay(frame));
+  return v;
+}
+
+value *unwind_value_in_register(frame_info *frame, int, int other_regnum) {
+  return value_of_register_lazy(frame, other_regnum);
+}
+
+value *unwind_value_in_memory(frame_info *frame, int regnum, CORE_ADDR addr) {
+  value *v = value_lazy_at(caller_register_type(frame, regnum), addr);
+  value_set_stack(v, 1);
+  return v;
+}
+
+value *unwind_value_constant(frame_info *frame, int regnum, ULONGEST val) {
+  zekarch *arch = frame_unwind_arch(frame);
+  value *v = zeroed_register_value(frame, regnum);
+  unsigned_integer_to_bytes(value_get_raw_contents(v),
+                            static_cast<size_t>(register_size(arch, regnum)),
+                            zekarch_byte_order(arch), val);
+  return v;
+}
+
+value *unwind_value_from_bytes(frame_info *frame, int regnum, const zek_byte *buf) {
+  zekarch *arch = frame_unwind_arch(frame);
+  value *v = zeroed_register_value(frame, regnum);
+  std::memcpy(value_get_raw_contents(v), buf, static_cast<size_t>(register_size(arch, regnum)));
+  return v;
+}
+
+value *unwind_value_address(frame_info *frame, int regnum, CORE_ADDR addr) {
+  value *v = zeroed_register_value(frame, regnum);
+  store_typed_address(value_get_raw_contents(v), value_type(v), addr);
+  return v;
+}
+
+void _initialize_frame_unwind() {
+  if (frame_unwind_data == nullptr)
+    frame_unwind_data = register_zekarch_data_pre_init(frame_unwind_table_init);
+}

@@ -1,0 +1,37 @@
+// What the frame layer needs of breakpoints: the stop chain of a thread's
+// last stop, and the breakpoints an inferior call leaves behind.  Until
+// the breakpoint layer exists there are no breakpoints; tests build stop
+// chains by hand.  The breakpoint layer replaces this file.
+#pragma once
+
+#include "zek/arch/frame.h"
+
+enum bp_loc_type { bp_loc_software_breakpoint = 0, bp_loc_hardware_breakpoint = 1, bp_loc_other };
+
+struct bp_location {
+  bp_loc_type loc_type = bp_loc_software_breakpoint;
+  symbol *function_symbol = nullptr;
+};
+
+// Disposition 0 deletes the breakpoint when it is hit.
+enum bpdisp { disp_del = 0, disp_donttouch = 1 };
+
+struct breakpoint {
+  int number = 0;  // above 0 for user breakpoints
+  int thread = -1;
+  bpdisp disposition = disp_donttouch;
+  frame_id frame_id_of = null_frame_id;
+  breakpoint *related_breakpoint = this;
+};
+
+// One entry of a stop chain.
+struct bpstat {
+  bpstat *next = nullptr;
+  breakpoint *breakpoint_at = nullptr;
+  bp_location *bp_location_at = nullptr;
+};
+
+inline bool breakpoint_is_user_visible(const breakpoint *b) { return b->number > 0; }
+// The first breakpoint the predicate accepts, in list order (none yet).
+breakpoint *first_breakpoint_matching(bool (*predicate)(breakpoint *b, void *data), void *data);
+void delete_breakpoint(breakpoint *b);

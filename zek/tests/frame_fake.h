@@ -1,0 +1,126 @@
+// A fake stack for the frame tests: a target with registers and memory, a
+// current thread, and an unwinder that reads each level's caller
+// registers from a save area in memory, as a prologue analyser would
+// report them.
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "zek/arch/arch.h"
+#include "zek/arch/arch_utils.h"
+#include "zek/arch/frame.h"
+#include "zek/arch/frame_unwind.h"
+#include "zek/arch/regcache.h"
+#include "zek/infrun/thread_seam.h"
+#include "zek/tests/memory_fake.h"
+#include "zek/value/value_access.h"
+
+namespace zektest {
+
+// Memory plus the innermost frame's registers (4 bytes each, big-endian).
+class register_target : public memory_fake {
+ public:
+  bool has_registers() override { return true; }
+  void fetch_registers(regcache *regs, int regnum) override {
+    for (int r = 0; r < static_cast<int>(raw.size()); ++r)
+      if (regnum < 0 || r == regnum) regs->supply_raw_register(r, raw[static_cast<size_t>(r)]);
+  }
+  void store_registers(regcache *regs, int regnum) override {
+    for (int r = 0; r < static_cast<int>(raw.size()); ++r)
+      if (regnum < 0 || r == regnum) regs->raw_collect(r, raw[static_cast<size_t>(r)]);
+  }
+  void set(int regnum, uint32_t v) {
+    if (raw.size() <= static_cast<size_t>(regnum)) raw.resize(static_cast<size_t>(regnum) + 1);
+    for (int i = 0; i < 4; ++i) raw[static_cast<size_t>(regnum)][i] = static_cast<uint8_t>(v >> (24 - 8 * i));
+  }
+  struct reg4 {
+    uint8_t b[4] = {};
+    operator uint8_t *() { return b; }
+  };
+  std::vector<reg4> raw;
+};
+
+// One level of the fake stack: its id, and where its caller's registers
+// are saved (register r at save + 4 * r; 0: the caller has this frame's).
+struct fake_level {
+  CORE_ADDR stack;
+  CORE_ADDR func;
+  CORE_ADDR save;
+  CORE_ADDR locals = 0;
+};
+
+struct fake_stack {
+  std::vector<fake_level> levels;
+  // Each unwound register is a lazy register of the caller itself.
+  bool loop = false;
+};
+
+inline fake_stack *&active_fake_stack() {
+  static fake_stack *stack = nullptr;
+  return stack;
+}
+
+inline const fake_level *fake_level_of(frame_info *frame) {
+  fake_stack *s = active_fake_stack();
+  int level = get_frame_level(frame);
+  if (s == nullptr || level < 0 || static_cast<size_t>(level) >= s->levels.size()) return nullptr;
+  return &s->levels[static_cast<size_t>(level)];
+}
+
+inline void fake_this_id(frame_info *frame, void **, frame_id *id) {
+  // Past the last level the preset outer id stays: the outermost frame.
+  if (const fake_level *l = fake_level_of(frame)) *id = make_frame_id(l->stack, l->func);
+}
+
+inline value *fake_prev_register(frame_info *frame, void **, int regnum) {
+  if (active_fake_stack() && active_fake_stack()->loop)
+    return value_of_register_lazy(get_prev_frame_always(frame), regnum);
+  const fake_level *l = fake_level_of(frame);
+  if (l == nullptr || l->save == 0) return unwind_value_in_register(frame, regnum, regnum);
+  return unwind_value_in_memory(frame, regnum, l->save + 4 * static_cast<CORE_ADDR>(regnum));
+}
+
+inline const frame_unwind fake_unwind = {
+    NORMAL_FRAME, default_unwind_stop_reason, fake_this_id, fake_prev_register,
+    nullptr,      frame_sniffer_always,       nullptr,      nullptr,
+};
+
+inline CORE_ADDR fake_locals(frame_info *frame, void **) {
+  const fake_level *l = fake_level_of(frame);
+  return l ? l->locals : 0;
+}
+
+// Puts the target, the architecture and a thread in place for a scope and
+// takes the frame cache down after it.
+class scoped_fake_frames {
+ public:
+  scoped_fake_frames(zekarch *arch, register_target *target, fake_stack *stack)
+      : m_top(target), m_old_arch(target_zekarch()), m_old_stack(active_fake_stack()) {
+    set_target_zekarch(arch);
+    invalidate_all_regcaches();
+    reinit_frame_cache();
+    m_old_thread = switch_to_thread_seam(&m_thread);
+    active_fake_stack() = stack;
+  }
+  ~scoped_fake_frames() {
+    reinit_frame_cache();
+    invalidate_all_regcaches();
+    active_fake_stack() = m_old_stack;
+    switch_to_thread_seam(m_old_thread);
+    if (m_old_arch != nullptr) set_target_zekarch(m_old_arch);
+  }
+  scoped_fake_frames(const scoped_fake_frames &) = delete;
+  scoped_fake_frames &operator=(const scoped_fake_frames &) = delete;
+  thread_info *thread() { return &m_thread; }
+
+ private:
+  scoped_top_target m_top;
+  zekarch *m_old_arch;
+  fake_stack *m_old_stack;
+  thread_info m_thread;
+  thread_info *m_old_thread = nullptr;
+};
+
+}  // namespace zektest
