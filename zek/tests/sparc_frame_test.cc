@@ -192,6 +192,27 @@ TEST_F(SparcFrameTest, AfterSaveTheCallerIsInTheWindowAndTheIns) {
   }
 }
 
+TEST_F(SparcFrameTest, WalkEndsAtACallerWithoutFramePointer) {
+  function("inner", 0x2000, {insn_save, insn_nop});
+  function("outer", 0x3000, {insn_save, insn_nop, insn_nop, insn_nop, insn_nop});
+  target_.reg = {{SPARC32_PC_REGNUM, 0x2004},
+                 {SPARC_SP_REGNUM, 0x7098},
+                 {SPARC_FP_REGNUM, 0x7100},
+                 {SPARC_I7_REGNUM, 0x3008}};
+  // The outer frame's saved %fp is 0: it has no caller.
+  for (uint32_t n = 0; n < 14; ++n) target_.put_words(0x7100 + 4 * n, {0});
+  target_.put_words(0x7100 + 56, {0, 0x4000});
+  frame_info *inner = get_current_frame();
+  frame_info *outer = get_prev_frame(inner);
+  ASSERT_NE(outer, nullptr);
+  EXPECT_EQ(get_frame_level(outer), 1);
+  EXPECT_EQ(get_frame_pc(outer), 0x3010u);
+  EXPECT_EQ(get_frame_func(outer), 0x3000u);
+  EXPECT_EQ(get_frame_id(inner).stack_addr, 0x7100u);
+  EXPECT_EQ(get_prev_frame(outer), nullptr);
+  EXPECT_EQ(get_frame_unwind_stop_reason(outer), UNWIND_OUTERMOST);
+}
+
 TEST_F(SparcFrameTest, WindowCookieUnmasksTheSavedReturnAddress) {
   function("callee", 0x2000, {insn_save, insn_nop});
   target_.reg = {{SPARC32_PC_REGNUM, 0x2004}, {SPARC_FP_REGNUM, 0x7100}, {SPARC_I7_REGNUM, 0x3010}};
