@@ -11,6 +11,7 @@
 
 #include "tests/fuzz/fuzz_target.h"
 #include "zek/arch/arch_utils.h"
+#include "zek/arch/blockframe.h"
 #include "zek/arch/frame.h"
 #include "zek/arch/regcache.h"
 #include "zek/arch/sparc_tdep.h"
@@ -86,6 +87,21 @@ void expect_plain_error(const zek_exception &ex) {
   if (ex.reason != RETURN_ERROR) __builtin_trap();
 }
 
+// Every pc inside the image is in a function starting at the pc rounded
+// down to the input's alignment.
+bound_minimal_symbol function_at(uint64_t pc) {
+  fuzz_state &s = state();
+  if (pc < s.text.addr || pc >= s.text.endaddr) return bound_minimal_symbol{};
+  s.function.linkage_name = "f";
+  s.function.address = pc & ~(s.function_align - 1);
+  // Sized, so that a lookup does not take the rest of the image for it.
+  s.function.size = s.function_align;
+  s.function.has_size = true;
+  s.function.type = mst_text;
+  s.function.section = &s.text;
+  return bound_minimal_symbol{&s.function, nullptr};
+}
+
 void set_up_once() {
   static bool done = false;
   if (done) return;
@@ -102,18 +118,13 @@ void set_up_once() {
     fuzz_state &s = state();
     return pc >= s.text.addr && pc < s.text.endaddr ? &s.text : nullptr;
   };
-  // Every pc inside the image is in a function starting at the pc
-  // rounded down to the input's alignment.
   hooks.minimal_symbol_at_pc_in_section = [](uint64_t pc, obj_section *) {
-    fuzz_state &s = state();
-    if (pc < s.text.addr || pc >= s.text.endaddr) return bound_minimal_symbol{};
-    s.function.linkage_name = "f";
-    s.function.address = pc & ~(s.function_align - 1);
-    s.function.type = mst_text;
-    s.function.section = &s.text;
-    return bound_minimal_symbol{&s.function, nullptr};
+    return function_at(pc);
   };
   set_symbol_address_hooks(hooks);
+  symtab_seam_ops ops;
+  ops.minimal_symbol_at_pc = function_at;
+  set_symtab_seam_ops(ops);
 }
 
 }  // namespace
@@ -142,6 +153,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
 
   reinit_frame_cache();
   invalidate_all_regcaches();
+  clear_function_lookup_cache();
   try {
     frame_info *frame = get_current_frame();
     while (frame != nullptr) {
