@@ -1221,59 +1221,64 @@ void locate_register_bytes(zekarch *arch, int *regnum, uint64_t *offset, uint64_
 
 }  // namespace
 
+namespace {
+
+// Calls the piece function for each register the bytes touch, with the
+// offset into it and the length of the piece, until it answers false.
+template <typename F>
+bool for_each_register_piece(zekarch *arch, int regnum, uint64_t offset, uint64_t len, F piece) {
+  locate_register_bytes(arch, &regnum, &offset, len);
+  for (uint64_t done = 0; done < len; offset = 0, ++regnum) {
+    uint64_t size = static_cast<uint64_t>(register_size(arch, regnum));
+    uint64_t curr = std::min(len - done, size - offset);
+    if (!piece(regnum, offset, curr, size, done)) return false;
+    done += curr;
+  }
+  return true;
+}
+
+}  // namespace
+
 bool get_frame_register_bytes(frame_info *frame, int regnum, uint64_t offset, uint64_t len,
                               uint8_t *buf, int *optimizedp, int *unavailablep) {
-  zekarch *arch = get_frame_arch(frame);
-  locate_register_bytes(arch, &regnum, &offset, len);
-  while (len > 0) {
-    uint64_t size = static_cast<uint64_t>(register_size(arch, regnum));
-    uint64_t curr = std::min(len, size - offset);
-    if (curr == size) {
-      int lval, realnum;
-      CORE_ADDR addr;
-      frame_register(frame, regnum, optimizedp, unavailablep, &lval, &addr, &realnum, buf);
-      if (*optimizedp || *unavailablep) return false;
-    } else {
-      value *v = frame_unwind_register_value(frame->next, regnum);
-      value_counted_ref held = value_detach_from_chain(v);
-      if (value_is_optimized_out(v) || !value_fully_available(v)) {
+  bool read = for_each_register_piece(
+      get_frame_arch(frame), regnum, offset, len,
+      [&](int r, uint64_t at, uint64_t curr, uint64_t size, uint64_t done) {
+        if (curr == size) {
+          int lval, realnum;
+          CORE_ADDR addr;
+          frame_register(frame, r, optimizedp, unavailablep, &lval, &addr, &realnum, buf + done);
+          return !*optimizedp && !*unavailablep;
+        }
+        value *v = frame_unwind_register_value(frame->next, r);
+        value_counted_ref held = value_detach_from_chain(v);
         *optimizedp = value_is_optimized_out(v);
         *unavailablep = !value_fully_available(v);
-        return false;
-      }
-      std::memcpy(buf, value_get_all_contents(v) + offset, curr);
-    }
-    buf += curr;
-    len -= curr;
-    offset = 0;
-    ++regnum;
-  }
-  *optimizedp = 0;
-  *unavailablep = 0;
-  return true;
+        if (*optimizedp || *unavailablep) return false;
+        std::memcpy(buf + done, value_get_all_contents(v) + at, curr);
+        return true;
+      });
+  if (read) *optimizedp = *unavailablep = 0;
+  return read;
 }
 
 void put_frame_register_bytes(frame_info *frame, int regnum, uint64_t offset, uint64_t len,
                               const uint8_t *buf) {
-  zekarch *arch = get_frame_arch(frame);
-  locate_register_bytes(arch, &regnum, &offset, len);
-  while (len > 0) {
-    uint64_t size = static_cast<uint64_t>(register_size(arch, regnum));
-    uint64_t curr = std::min(len, size - offset);
-    if (curr == size) {
-      write_frame_register(frame, regnum, buf);
-    } else {
-      value *v = frame_unwind_register_value(frame->next, regnum);
-      value_counted_ref held = value_detach_from_chain(v);
-      std::vector<zek_byte> whole(value_get_all_contents(v), value_get_all_contents(v) + size);
-      std::memcpy(whole.data() + offset, buf, curr);
-      write_frame_register(frame, regnum, whole.data());
-    }
-    buf += curr;
-    len -= curr;
-    offset = 0;
-    ++regnum;
-  }
+  for_each_register_piece(get_frame_arch(frame), regnum, offset, len,
+                          [&](int r, uint64_t at, uint64_t curr, uint64_t size, uint64_t done) {
+                            if (curr == size) {
+                              write_frame_register(frame, r, buf + done);
+                              return true;
+                            }
+                            // A part of a register: patch its current contents.
+                            value *v = frame_unwind_register_value(frame->next, r);
+                            value_counted_ref held = value_detach_from_chain(v);
+                            std::vector<zek_byte> whole(value_get_all_contents(v),
+                                                        value_get_all_contents(v) + size);
+                            std::memcpy(whole.data() + at, buf + done, curr);
+                            write_frame_register(frame, r, whole.data());
+                            return true;
+                          });
 }
 
 // ---------------------------------------------------------------------------

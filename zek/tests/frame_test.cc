@@ -400,6 +400,12 @@ TEST_F(FrameTest, RegisterBytesAcrossRegisters) {
   put_frame_register_bytes(f1, 3, 0, 4, word);
   EXPECT_EQ(target_.bytes[save_of(0) + 12], 1);
   EXPECT_EQ(target_.bytes[save_of(0) + 15], 4);
+  // Parts of two registers: the rest of each keeps its bytes.
+  const uint8_t pair[4] = {9, 8, 7, 6};
+  put_frame_register_bytes(f1, 3, 2, 4, pair);
+  std::vector<uint8_t> saved;
+  for (CORE_ADDR i = 0; i < 8; ++i) saved.push_back(target_.bytes[save_of(0) + 12 + i]);
+  EXPECT_EQ(saved, (std::vector<uint8_t>{1, 2, 9, 8, 7, 6, 0, 0}));
 }
 
 // ---- the unwinder search
@@ -753,6 +759,25 @@ TEST_F(FunctionLookupTest, EntryOutsideEveryRangeIsBadDebugInformation) {
   CORE_ADDR start = 0, end = 0;
   EXPECT_EQ(error_of([&] { find_function_entry_range_from_pc(0x310, nullptr, &start, &end); }),
             "Bad debug information detected: no range of function split holds its entry 0x100.");
+}
+
+block *inner_block_now = nullptr;
+
+TEST_F(FunctionLookupTest, PcOutsideItsFunctionsRangesIsBadDebugInformation) {
+  // A lexical block at 0x200 inside a function whose ranges leave it out.
+  split_function fn({{0x100, 0x120}, {0x300, 0x340}});
+  split_now = &fn;
+  block inner;
+  inner.start = 0x200, inner.end = 0x210, inner.superblock = &fn.b;
+  inner_block_now = &inner;
+  symtab_seam_ops ops;
+  ops.block_at_pc = [](uint64_t pc) -> const block * {
+    return pc >= 0x200 && pc < 0x210 ? inner_block_now : nullptr;
+  };
+  ops.compunit_at_pc = [](uint64_t) { return reinterpret_cast<compunit_symtab *>(1); };
+  set_symtab_seam_ops(ops);
+  EXPECT_EQ(error_of([] { find_pc_partial_function(0x204, nullptr, nullptr, nullptr); }),
+            "Bad debug information detected: no range of function split holds 0x204.");
 }
 
 // A text section at 0x100-0x1000 with a function at 0x200-0x400 that has
