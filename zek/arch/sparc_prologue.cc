@@ -3,8 +3,13 @@
 // single-stepping over delay slots.
 #include "zek/arch/sparc_prologue.h"
 
+#include <cstring>
+
+#include "zek/arch/blockframe.h"
+#include "zek/arch/frame.h"
 #include "zek/arch/regcache.h"
 #include "zek/arch/sparc_tdep.h"
+#include "zek/symtab/symtab.h"
 #include "zek/target/target.h"
 #include "zeksupport/common_exceptions.h"
 #include "zeksupport/errors.h"
@@ -123,9 +128,14 @@ CORE_ADDR sparc_scan_prologue(zekarch *arch, CORE_ADDR pc, CORE_ADDR current_pc,
                               sparc_frame_record *cache) {
   pc = sparc_skip_stack_probe(pc);
   if (current_pc <= pc) return current_pc;
-  // The procedure linkage table lies in no section we can name yet; a
-  // non-zero entry size would need it (no OS ABI module sets one).
-  (void)arch;
+  // Inside the procedure linkage table the code to scan is the entry the
+  // pc is in.
+  auto *tdep = static_cast<sparc_tdep *>(zekarch_tdep(arch));
+  if (tdep->plt_entry_size > 0) {
+    obj_section *section = find_pc_section(current_pc);
+    if (section != nullptr && section->name != nullptr && std::strcmp(section->name, ".plt") == 0)
+      pc = current_pc - ((current_pc - pc) % static_cast<CORE_ADDR>(tdep->plt_entry_size));
+  }
 
   unsigned long insn = sparc_read_instruction(pc);
   while (x_op(insn) == 3 && (x_op3(insn) == 4 || x_op3(insn) == 7 || x_op3(insn) == 0xe) &&
@@ -183,8 +193,14 @@ CORE_ADDR sparc_scan_prologue(zekarch *arch, CORE_ADDR pc, CORE_ADDR current_pc,
   return pc;
 }
 
-// Without symbols the line table cannot bound the prologue: the scan does.
 CORE_ADDR sparc32_prologue_end(zekarch *arch, CORE_ADDR start_pc) {
+  // The line table knows where the body starts when the function's first
+  // line ends inside it.
+  CORE_ADDR func_start, func_end;
+  if (find_pc_partial_function(start_pc, nullptr, &func_start, &func_end)) {
+    symtab_and_line sal = find_line_at_pc_in_section(func_start, find_pc_section(func_start), 0);
+    if (sal.end != 0 && sal.end < func_end && start_pc <= sal.end) return sal.end;
+  }
   sparc_frame_record cache;
   CORE_ADDR pc = sparc_scan_prologue(arch, start_pc, 0xffffffff, &cache);
   for (;;) {
@@ -227,7 +243,7 @@ std::vector<CORE_ADDR> sparc_software_single_step(regcache *regs) {
     branch = true;
     offset = x_disp19(insn) * 4;
   } else if (x_op(insn) == 2 && x_op3(insn) == 0x3a) {
-    nnpc = tdep->step_trap(nullptr, insn);
+    nnpc = tdep->step_trap(frames_available() ? get_current_frame() : nullptr, insn);
   }
   if (branch) {
     if ((x_cond(insn) & 7) != 0) {

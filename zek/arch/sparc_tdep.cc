@@ -12,10 +12,13 @@
 #include "zek/arch/arch_defaults.h"
 #include "zek/arch/osabi.h"
 #include "zek/arch/regcache.h"
+#include "zek/arch/sparc_frame.h"
 #include "zek/arch/sparc_prologue.h"
+#include "zek/arch/sparc_ravenscar_thread.h"
 #include "zek/arch/target_descriptions.h"
 #include "zek/lang/builtin_types.h"
 #include "zek/lang/types.h"
+#include "zek/symtab/symtab.h"
 #include "zek/target/target.h"
 #include "zek/value/value.h"
 #include "zek/value/value_fetch.h"
@@ -214,6 +217,17 @@ bool sparc_structure_return_p(const type *t) {
   if (vector_of_floats_or_long(t)) return true;
   if (TYPE_CODE(t) == TYPE_CODE_FLT && TYPE_LENGTH(t) == 16) return true;
   return plain_structure_p(t);
+}
+
+bool sparc32_struct_return_from_symbol(const symbol *sym) {
+  type *t = symbol_type(sym);
+  if (t == nullptr) return false;
+  t = check_typedef(t);
+  if (TYPE_CODE(t) != TYPE_CODE_FUNC && TYPE_CODE(t) != TYPE_CODE_METHOD) return false;
+  if (TYPE_TARGET_TYPE(t) == nullptr) return false;
+  type *result = check_typedef(TYPE_TARGET_TYPE(t));
+  return sparc_structure_or_union_p(result) ||
+         (TYPE_CODE(result) == TYPE_CODE_FLT && TYPE_LENGTH(result) == 16);
 }
 
 bool sparc_arg_by_memory_p(const type *t) {
@@ -593,7 +607,10 @@ zekarch *sparc32_zekarch_init(zekarch_info info, zekarch_list *arches) {
   set_zekarch_frame_args_skip(arch, 8);
   set_zekarch_software_single_step(arch, sparc_software_single_step);
   set_zekarch_write_pc(arch, sparc_set_pc_and_npc);
+  set_zekarch_dummy_id(arch, sparc_dummy_frame_id);
+  set_default_frame_base(arch, &sparc32_frame_base_methods);
   zekarch_init_osabi(info, arch);
+  append_frame_unwinder(arch, &sparc32_frame_unwinder);
 
   if (tdesc_has_registers(info.target_desc)) {
     tdesc_arch_data *data = tdesc_data_alloc();
@@ -631,6 +648,7 @@ zekarch *sparc32_zekarch_init(zekarch_info info, zekarch_list *arches) {
     set_tdesc_pseudo_register_name(arch, sparc32_pseudo_register_name);
     set_tdesc_pseudo_register_type(arch, sparc32_register_type_of);
   }
+  register_sparc_ravenscar_ops(arch);
   return arch;
 }
 

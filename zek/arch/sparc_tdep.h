@@ -79,6 +79,8 @@ bool sparc_complex_floating_p(const type *t);
 bool sparc_structure_or_union_p(const type *t);
 bool sparc_structure_return_p(const type *t);
 bool sparc_arg_by_memory_p(const type *t);
+// Whether the function the symbol names returns its value in memory.
+bool sparc32_struct_return_from_symbol(const symbol *sym);
 
 CORE_ADDR sparc32_reserve_call_dummy(zekarch *arch, CORE_ADDR sp, CORE_ADDR funcaddr, value **args,
                                      int nargs, type *value_type, CORE_ADDR *real_pc,

@@ -7,6 +7,8 @@
 #include "zeksupport/common_exceptions.h"
 #include "zeksupport/errors.h"
 
+static const char zek_source_file[] = "zek/target";
+
 namespace {
 
 target_ops *&top_slot() {
@@ -30,7 +32,86 @@ void target_ops::store_registers(regcache *, int) {
 
 void target_ops::prepare_to_store(regcache *) {}
 
+namespace {
+
+[[noreturn]] void noprocess() { raise_error("You can't do that without a process to debug."); }
+
+}  // namespace
+
+const target_info &target_ops::identity() const {
+  static const target_info none{"None", "None", ""};
+  return none;
+}
+
+void target_ops::resume(ptid_t ptid, int step, zek_signal signal) {
+  if (m_beneath == nullptr) noprocess();
+  m_beneath->resume(ptid, step, signal);
+}
+
+ptid_t target_ops::wait(ptid_t ptid, target_waitstatus *status, int options) {
+  if (m_beneath == nullptr) noprocess();
+  return m_beneath->wait(ptid, status, options);
+}
+
+bool target_ops::stopped_by_sw_breakpoint() {
+  return m_beneath != nullptr && m_beneath->stopped_by_sw_breakpoint();
+}
+
+bool target_ops::stopped_by_hw_breakpoint() {
+  return m_beneath != nullptr && m_beneath->stopped_by_hw_breakpoint();
+}
+
+bool target_ops::stopped_by_watchpoint() {
+  return m_beneath != nullptr && m_beneath->stopped_by_watchpoint();
+}
+
+bool target_ops::stopped_data_address(uint64_t *addr) {
+  return m_beneath != nullptr && m_beneath->stopped_data_address(addr);
+}
+
+int target_ops::core_of_thread(ptid_t ptid) {
+  return m_beneath != nullptr ? m_beneath->core_of_thread(ptid) : -1;
+}
+
+bool target_ops::thread_alive(ptid_t ptid) {
+  return m_beneath != nullptr && m_beneath->thread_alive(ptid);
+}
+
+void target_ops::update_thread_list() {
+  if (m_beneath != nullptr) m_beneath->update_thread_list();
+}
+
+std::string target_ops::pid_to_str(ptid_t ptid) {
+  if (m_beneath != nullptr) return m_beneath->pid_to_str(ptid);
+  return "process " + std::to_string(ptid.pid);
+}
+
+const char *target_ops::extra_thread_info(thread_info *thread) {
+  return m_beneath != nullptr ? m_beneath->extra_thread_info(thread) : nullptr;
+}
+
+ptid_t target_ops::get_ada_task_ptid(long lwp, long thread) {
+  if (m_beneath != nullptr) return m_beneath->get_ada_task_ptid(lwp, thread);
+  return ptid_t{0, lwp, thread};
+}
+
+void target_ops::mourn_inferior() {
+  if (m_beneath != nullptr) m_beneath->mourn_inferior();
+}
+
 target_ops *top_of_target_stack() { return top_slot(); }
+
+void push_target(target_ops *t) {
+  t->m_beneath = top_slot();
+  top_slot() = t;
+}
+
+void unpush_target(target_ops *t) {
+  zek_assert_as(top_slot() == t, "t == top_of_target_stack ()");
+  top_slot() = t->m_beneath;
+  t->m_beneath = nullptr;
+  t->close();
+}
 
 scoped_top_target::scoped_top_target(target_ops *t) : m_saved(top_slot()) { top_slot() = t; }
 scoped_top_target::~scoped_top_target() { top_slot() = m_saved; }

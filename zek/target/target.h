@@ -7,8 +7,41 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
+
+#include "zeksupport/ptid.h"
+#include "zeksupport/signals.h"
 
 class regcache;
+struct thread_info;
+
+// Where a target sits on the stack; higher strata sit above lower ones.
+enum strata {
+  dummy_stratum,
+  file_stratum,
+  process_stratum,
+  thread_stratum,
+  record_stratum,
+  arch_stratum,
+};
+
+struct target_info {
+  const char *shortname;
+  const char *longname;
+  const char *doc;
+};
+
+enum target_waitkind {
+  TARGET_WAITKIND_EXITED,
+  TARGET_WAITKIND_STOPPED,
+  TARGET_WAITKIND_SIGNALLED,
+  TARGET_WAITKIND_IGNORE = 11,
+};
+
+struct target_waitstatus {
+  target_waitkind kind = TARGET_WAITKIND_IGNORE;
+  int value = 0;  // exit status or signal
+};
 
 enum target_object {
   TARGET_OBJECT_MEMORY = 0,
@@ -43,7 +76,41 @@ class target_ops {
   virtual void store_registers(regcache *regs, int regnum);
   virtual void prepare_to_store(regcache *regs);
   virtual bool has_execution() { return false; }
+
+  // Thread-level operations.  Unless a target overrides them they go to
+  // the target beneath; at the bottom of the stack they fail or answer as
+  // a target without a process does.
+  virtual strata stratum() const { return dummy_stratum; }
+  virtual const target_info &identity() const;
+  virtual void resume(ptid_t ptid, int step, zek_signal signal);
+  virtual ptid_t wait(ptid_t ptid, target_waitstatus *status, int options);
+  virtual bool stopped_by_sw_breakpoint();
+  virtual bool stopped_by_hw_breakpoint();
+  virtual bool stopped_by_watchpoint();
+  virtual bool stopped_data_address(uint64_t *addr);
+  virtual int core_of_thread(ptid_t ptid);
+  virtual bool thread_alive(ptid_t ptid);
+  virtual void update_thread_list();
+  virtual std::string pid_to_str(ptid_t ptid);
+  virtual const char *extra_thread_info(thread_info *thread);
+  virtual ptid_t get_ada_task_ptid(long lwp, long thread);
+  virtual void mourn_inferior();
+  // Called when the target leaves the stack; a target the stack owns
+  // deletes itself here.
+  virtual void close() {}
+
+  target_ops *beneath() const { return m_beneath; }
+
+ private:
+  friend void push_target(target_ops *t);
+  friend void unpush_target(target_ops *t);
+  target_ops *m_beneath = nullptr;
 };
+
+// Puts a target on top of the stack, above the current top.
+void push_target(target_ops *t);
+// Takes a target off the stack (it must be the top one) and closes it.
+void unpush_target(target_ops *t);
 
 target_ops *top_of_target_stack();
 

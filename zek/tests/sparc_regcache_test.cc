@@ -13,6 +13,7 @@
 #include "zek/arch/reggroups.h"
 #include "zek/arch/sparc_prologue.h"
 #include "zek/arch/sparc_tdep.h"
+#include "zek/symtab/symtab.h"
 #include "zek/target/target.h"
 #include "zek/tests/type_test_env.h"
 #include "zek/value/value.h"
@@ -414,9 +415,19 @@ TEST_F(SparcTest, SoftwareSingleStepWithDelaySlots) {
     uint32_t insn;
     std::vector<CORE_ADDR> next;
   } rows[] = {
-      {"ba,a +0x40", 0x30800010, {0x1040}},       {"bn +0x40", 0x00800010, {0x1004, 0x1008}},
-      {"bne +0x40", 0x12800010, {0x1004}},        {"bne,a +0x40", 0x32800010, {0x1004, 0x1008}},
-      {"ba +0x40", 0x10800010, {0x1004, 0x1040}}, {"nop", 0x01000000, {0x1004}},
+      {"ba,a +0x40", 0x30800010, {0x1040}},
+      {"bn +0x40", 0x00800010, {0x1004, 0x1008}},
+      {"bne +0x40", 0x12800010, {0x1004}},
+      {"bne,a +0x40", 0x32800010, {0x1004, 0x1008}},
+      {"ba +0x40", 0x10800010, {0x1004, 0x1040}},
+      {"nop", 0x01000000, {0x1004}},
+      // Fused compare-and-branch: disp10 from bits 20-19 and 12-5.
+      {"cb +0x40", 0x10c00200, {0x1004, 0x1040}},
+      {"cb -4", 0x10d81fe0, {0x1004, 0x0ffc}},
+      // Branch on register contents is always conditional.
+      {"brz", 0x00c00010, {0x1004}},
+      {"brz,a", 0x20c00010, {0x1004, 0x1008}},
+      {"ta 5: no resume address here", 0x91d02005, {0x1004}},
   };
   target_.set_reg(SPARC32_PC_REGNUM, 0x1000);
   target_.set_reg(SPARC32_NPC_REGNUM, 0x1004);
@@ -458,6 +469,30 @@ TEST_F(SparcTest, PrologueScans) {
   EXPECT_EQ(zekarch_skip_prologue(arch(), 0x3000), 0x3008u);
   // Unreadable code stops the analysis where it starts.
   EXPECT_EQ(skip_prologue_no_throw(arch(), 0x90000), 0x90000u);
+}
+
+TEST_F(SparcTest, ScanInsideTheLinkageTableStartsAtThePcsEntry) {
+  symbol_address_hooks hooks;
+  hooks.find_pc_section = [](uint64_t pc) -> obj_section * {
+    static obj_section plt{nullptr, ".plt", 0x5000, 0x5030};
+    return pc >= plt.addr && pc < plt.endaddr ? &plt : nullptr;
+  };
+  symbol_address_hooks old = set_symbol_address_hooks(hooks);
+  // Entry 0 is three nops; entry 1 starts with a save.
+  for (CORE_ADDR a = 0x5000; a < 0x5030; a += 4) target_.put_word(a, 0x01000000);
+  target_.put_word(0x500c, 0x9de3bf98);
+  auto *tdep = static_cast<sparc_tdep *>(zekarch_tdep(arch()));
+  tdep->plt_entry_size = 12;
+  sparc_frame_record in_entry;
+  EXPECT_EQ(sparc_scan_prologue(arch(), 0x5000, 0x5014, &in_entry), 0x5010u);
+  EXPECT_EQ(in_entry.frameless, 0);
+  // Without an entry size the table is code like any other.
+  tdep->plt_entry_size = 0;
+  sparc_frame_record plain;
+  // (a nop is a sethi to %g0, which the scan steps over)
+  EXPECT_EQ(sparc_scan_prologue(arch(), 0x5000, 0x5014, &plain), 0x5004u);
+  EXPECT_EQ(plain.frameless, 1);
+  set_symbol_address_hooks(old);
 }
 
 }  // namespace

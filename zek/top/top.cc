@@ -21,6 +21,7 @@
 #include "zek/arch/frame_base.h"
 #include "zek/arch/frame_unwind.h"
 #include "zek/arch/osabi.h"
+#include "zek/arch/ravenscar_thread.h"
 #include "zek/arch/regcache.h"
 #include "zek/arch/reggroups.h"
 #include "zek/arch/sparc_tdep.h"
@@ -483,7 +484,7 @@ void init_xml_support_module() {
 // the slot where it stands.
 constexpr module_initialiser initialiser_list[] = {
     {"zek/sparc-tdep", _initialize_sparc_tdep},
-    {"zek/ravenscar-thread", nullptr},
+    {"zek/ravenscar-thread", _initialize_ravenscar},
     {"zek/ser-unix", init_hardwire_backend},
     {"pipe serial back end", init_pipe_backend},
     {"TCP serial back end", init_tcp_serial_backend},

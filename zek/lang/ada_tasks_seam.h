@@ -1,0 +1,33 @@
+// What the Ravenscar thread target needs of the Ada task support until it
+// exists: the check for the run-time's task control block types, the task
+// of a ptid and the live tasks.  Without Ada support the types are never
+// found; tests install a fake task list through the hooks.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "zeksupport/ptid.h"
+
+enum ada_task_state { ada_task_unactivated = 0, ada_task_runnable = 1, ada_task_terminated = 2 };
+
+struct ada_task_info {
+  ptid_t ptid;
+  int state = ada_task_runnable;
+  int base_cpu = 1;
+};
+
+// Null when the task control block types are found, else why not.
+const char *ada_task_control_block_check();
+// The task of the current inferior with exactly that ptid, or null.
+ada_task_info *ada_task_info_by_ptid(ptid_t ptid);
+// Calls back with every task that has not terminated.
+void iterate_over_live_ada_tasks(const std::function<void(ada_task_info *)> &callback);
+
+struct ada_tasks_seam_hooks {
+  const char *(*control_block_check)() = nullptr;
+  // Every task, terminated ones included; refreshed on each call.
+  std::function<std::vector<ada_task_info> *()> task_list;
+};
+// Installs hooks and returns the previous ones.
+ada_tasks_seam_hooks set_ada_tasks_seam_hooks(const ada_tasks_seam_hooks &hooks);
