@@ -1,0 +1,472 @@
+// The stack commands and frame printing over a fake target: a register
+// table and a memory image, and synthetic frames made by unwinders of the
+// test's own registered through the frame layer's table.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
+#include <vector>
+
+#include "zek/arch/arch_utils.h"
+#include "zek/arch/blockframe.h"
+#include "zek/arch/frame.h"
+#include "zek/arch/frame_print.h"
+#include "zek/arch/frame_unwind.h"
+#include "zek/arch/regcache.h"
+#include "zek/cli/cli_cmds.h"
+#include "zek/cli/cli_decode.h"
+#include "zek/cli/cli_out.h"
+#include "zek/cli/stack.h"
+#include "zek/infrun/thread_seam.h"
+#include "zek/lang/builtin_types.h"
+#include "zek/tests/memory_fake.h"
+#include "zek/tests/symtab_fake.h"
+#include "zek/tests/type_test_env.h"
+#include "zek/top/top.h"
+#include "zek/value/valprint_options.h"
+#include "zek/value/value.h"
+#include "zek/value/value_scalar.h"
+
+namespace zektest {
+namespace {
+
+constexpr int sparc_sp_regnum = 14;
+constexpr int sparc_pc_regnum = 68;
+
+// One synthetic frame: its pc, its stack address and its kind.
+struct fake_frame {
+  CORE_ADDR pc;
+  CORE_ADDR sp;
+  frame_type type = NORMAL_FRAME;
+};
+
+// The stack the unwinders describe, innermost first; empty: the unwinders
+// decline every frame (other tests of the program keep their own).
+std::vector<fake_frame> &fake_stack() {
+  static std::vector<fake_frame> frames;
+  return frames;
+}
+
+bool fake_sniffer_of(frame_info *this_frame, frame_type type) {
+  const std::vector<fake_frame> &frames = fake_stack();
+  int level = get_frame_level(this_frame);
+  return level >= 0 && static_cast<size_t>(level) < frames.size() &&
+         frames[static_cast<size_t>(level)].type == type;
+}
+
+bool fake_normal_sniffer(const frame_unwind *, frame_info *this_frame, void **) {
+  return fake_sniffer_of(this_frame, NORMAL_FRAME);
+}
+bool fake_dummy_sniffer(const frame_unwind *, frame_info *this_frame, void **) {
+  return fake_sniffer_of(this_frame, DUMMY_FRAME);
+}
+
+void fake_this_id(frame_info *this_frame, void **, frame_id *id) {
+  const fake_frame &f = fake_stack()[static_cast<size_t>(get_frame_level(this_frame))];
+  *id = make_frame_id(f.sp, f.pc);
+}
+
+// The caller's pc and stack pointer come from the next row of the table.
+value *fake_prev_register(frame_info *this_frame, void **, int regnum) {
+  size_t level = static_cast<size_t>(get_frame_level(this_frame));
+  const std::vector<fake_frame> &frames = fake_stack();
+  if (level + 1 < frames.size()) {
+    if (regnum == sparc_pc_regnum) return unwind_value_constant(this_frame, regnum, frames[level + 1].pc);
+    if (regnum == sparc_sp_regnum) return unwind_value_constant(this_frame, regnum, frames[level + 1].sp);
+  }
+  return unwind_value_optimized_out(this_frame, regnum);
+}
+
+unwind_stop_reason fake_stop_reason(frame_info *this_frame, void **) {
+  size_t level = static_cast<size_t>(get_frame_level(this_frame));
+  return level + 1 < fake_stack().size() ? UNWIND_NO_REASON : UNWIND_OUTERMOST;
+}
+
+const frame_unwind fake_normal_unwind = {NORMAL_FRAME,       fake_stop_reason, fake_this_id,
+                                         fake_prev_register, nullptr,          fake_normal_sniffer,
+                                         nullptr,            nullptr};
+const frame_unwind fake_dummy_unwind = {DUMMY_FRAME,        fake_stop_reason, fake_this_id,
+                                        fake_prev_register, nullptr,          fake_dummy_sniffer,
+                                        nullptr,            nullptr};
+
+// The target: the innermost frame's registers and a memory image.
+class stack_target : public memory_fake {
+ public:
+  bool has_registers() override { return true; }
+  void fetch_registers(regcache *regs, int regnum) override {
+    for (int r = 0; r < 72; ++r) {
+      if (regnum != -1 && regnum != r) continue;
+      uint32_t v = 0;
+      if (!fake_stack().empty()) {
+        if (r == sparc_pc_regnum) v = static_cast<uint32_t>(fake_stack()[0].pc);
+        if (r == sparc_sp_regnum) v = static_cast<uint32_t>(fake_stack()[0].sp);
+      }
+      zek_byte b[4] = {zek_byte(v >> 24), zek_byte(v >> 16), zek_byte(v >> 8), zek_byte(v)};
+      regs->supply_raw_register(r, b);
+    }
+  }
+};
+
+// Commands that print the level of the selected frame, or fail there.
+void selected_level_command(const char *, int) {
+  printf_unpaged(zek_stdout, "level %d\n", get_frame_level(get_selected_frame(nullptr)));
+}
+void fail_at_level_command(const char *, int) {
+  raise_error("failed at level %d", get_frame_level(get_selected_frame(nullptr)));
+}
+
+// The code of the fake functions lies in one section.
+obj_section *code_section(uint64_t pc) {
+  static obj_section text;
+  text.name = ".text";
+  text.addr = 0x1000;
+  text.endaddr = 0x2000;
+  return pc >= text.addr && pc < text.endaddr ? &text : nullptr;
+}
+
+class StackTest : public TypeTest {
+ protected:
+  void SetUp() override {
+    TypeTest::SetUp();
+    cli_styling = false;
+    init_screen_size();
+    set_screen_dimensions(UNLIMITED_SIZE, UNLIMITED_SIZE);
+    builder_ = std::make_unique<cli_ui_out>(&out_);
+    current_uiout = builder_.get();
+    reset_valprint_options();
+    reset_frame_print_state();
+    static bool registered = false;
+    if (!registered) {
+      prepend_frame_unwinder(target_zekarch(), &fake_normal_unwind);
+      prepend_frame_unwinder(target_zekarch(), &fake_dummy_unwind);
+      registered = true;
+    }
+    for (cmd_list *l : {&setlist, &showlist, &infolist})
+      add_prefix_command(l == &setlist ? "set" : l == &showlist ? "show" : "info",
+                         l == &infolist ? class_status : class_support, no_op_command_handler,
+                         "Prefix.", l, l == &setlist ? "set " : l == &showlist ? "show " : "info ",
+                         0, &cmdlist);
+    _initialize_valprint_options();
+    _initialize_stack();
+    add_top_command("selected-level", class_support, selected_level_command, "Level.");
+    add_top_command("fail-here", class_support, fail_at_level_command, "Fail.");
+    symbols_ = std::make_unique<symtab_fake>();
+    symbol_address_hooks hooks;
+    hooks.find_pc_section = code_section;
+    hooks.minimal_symbol_at_pc_in_section = [](uint64_t pc, obj_section *) {
+      return minimal_symbol_at_pc(pc);
+    };
+    old_address_hooks_ = set_symbol_address_hooks(hooks);
+    top_ = std::make_unique<scoped_top_target>(&target_);
+    old_thread_ = switch_to_thread_seam(&thread_);
+  }
+  void TearDown() override {
+    switch_to_thread_seam(old_thread_);
+    fake_stack().clear();
+    invalidate_all_regcaches();
+    reinit_frame_cache();
+    top_.reset();
+    set_symbol_address_hooks(old_address_hooks_);
+    clear_function_lookup_cache();
+    symbols_.reset();
+    for (cmd_list *l : {&setprintrawlist, &showprintrawlist, &setprintlist, &showprintlist,
+                        &setlist, &showlist, &infolist, &cmdlist})
+      clear_command_list(l);
+    reset_frame_print_state();
+    reset_valprint_options();
+    value_chain_release_all();
+    current_uiout = nullptr;
+    TypeTest::TearDown();
+  }
+
+  // Frames at pc 0x1000, 0x1100, ... with named functions f0, f1, ...
+  void make_stack(size_t n, std::initializer_list<size_t> dummies = {}) {
+    static const char *const names[] = {"f0", "f1", "f2", "f3", "f4", "f5", "f6", "f7"};
+    fake_stack().clear();
+    for (size_t i = 0; i < n; ++i) {
+      CORE_ADDR pc = 0x1000 + 0x100 * i;
+      fake_stack().push_back({pc + 8, 0x8000 + 0x60 * i});
+      symbols_->add_msym(names[i], nullptr, pc, 0x100)->has_size = true;
+    }
+    for (size_t d : dummies) fake_stack()[d].type = DUMMY_FRAME;
+    invalidate_all_regcaches();
+    reinit_frame_cache();
+  }
+
+  // What the command line printed, or "error: " and its message.
+  std::string run(const char *line, int from_tty = 0) {
+    out_.clear();
+    try {
+      execute_command(line, from_tty);
+    } catch (const zek_exception &ex) {
+      return out_.string() + "error: " + ex.what();
+    }
+    return out_.string();
+  }
+
+  stack_target target_;
+  thread_info thread_;
+  thread_info *old_thread_ = nullptr;
+  std::unique_ptr<scoped_top_target> top_;
+  std::unique_ptr<symtab_fake> symbols_;
+  symbol_address_hooks old_address_hooks_;
+  std::unique_ptr<cli_ui_out> builder_;
+};
+
+TEST_F(StackTest, BacktraceCountsAndTheClosingLine) {
+  make_stack(3);
+  const struct {
+    const char *line;
+    int from_tty;
+    const char *expected;
+  } cases[] = {
+      {"backtrace", 0,
+       "#0  0x00001008 in f0 ()\n#1  0x00001108 in f1 ()\n#2  0x00001208 in f2 ()\n"},
+      {"bt 0", 1, "(More stack frames follow...)\n"},
+      {"bt 0", 0, ""},
+      {"bt 1", 1, "#0  0x00001008 in f0 ()\n(More stack frames follow...)\n"},
+      {"bt 3", 1, "#0  0x00001008 in f0 ()\n#1  0x00001108 in f1 ()\n#2  0x00001208 in f2 ()\n"},
+      {"bt -2", 0, "#1  0x00001108 in f1 ()\n#2  0x00001208 in f2 ()\n"},
+      {"bt -100", 0,
+       "#0  0x00001008 in f0 ()\n#1  0x00001108 in f1 ()\n#2  0x00001208 in f2 ()\n"},
+      {"where fu 1", 0, "#0  0x00001008 in f0 ()\nNo symbol table info available.\n"},
+      {"bt -frame-info short-location 1", 0, "#0  0x00001008 in f0 ()\n"},
+      {"bt -frame-arguments presence hide n 1", 0, "#0  0x00001008 in f0 ()\n"},
+      // The flag takes no value: "on" is the count.
+      {"bt -full on", 0, "error: No symbol table is loaded.  Use the \"file\" command."},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.line);
+    EXPECT_EQ(run(c.line, c.from_tty), c.expected);
+  }
+}
+
+TEST_F(StackTest, FrameSelectionByLevelAndMoves) {
+  make_stack(3);
+  const struct {
+    const char *line;
+    const char *expected;
+  } cases[] = {
+      {"frame 7", "error: No frame at level 7."},
+      {"frame level -1", "error: No frame at level -1."},
+      {"select-frame 2", ""},
+      {"selected-level", "level 2\n"},
+      {"up", "error: Initial frame selected; you cannot go up."},
+      {"down-silently", ""},
+      {"selected-level", "level 1\n"},
+      {"down 5", "#0  0x00001008 in f0 ()\n"},
+      {"down", "error: Bottom (innermost) frame selected; you cannot go down."},
+      {"up 100", "#2  0x00001208 in f2 ()\n"},
+      {"frame", "#2  0x00001208 in f2 ()\n"},
+      {"frame level 1", "#1  0x00001108 in f1 ()\n"},
+      {"frame function f0", "#0  0x00001008 in f0 ()\n"},
+      {"frame function nosuch", "error: No frame for function \"nosuch\"."},
+      {"frame address 0x8060", "#1  0x00001108 in f1 ()\n"},
+      {"frame address 0x8061", "error: No frame at address 0x8061."},
+      {"select-frame address 0x80c0", ""},
+      {"selected-level", "level 2\n"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.line);
+    EXPECT_EQ(run(c.line), c.expected);
+  }
+}
+
+TEST_F(StackTest, DummyFrameLine) {
+  make_stack(3, {1});
+  EXPECT_EQ(run("bt"),
+            "#0  0x00001008 in f0 ()\n#1  <function called from zek>\n#2  0x00001208 in f2 ()\n");
+  // The frame-info setting does not lengthen the short line.
+  EXPECT_EQ(run("bt -frame-info source-and-location -2"),
+            "#1  <function called from zek>\n#2  0x00001208 in f2 ()\n");
+}
+
+TEST_F(StackTest, FrameApplyRunsInOrderWithItsFlags) {
+  make_stack(6);
+  EXPECT_EQ(run("frame apply level 1-3 5 selected-level"),
+            "#1  0x00001108 in f1 ()\nlevel 1\n#2  0x00001208 in f2 ()\nlevel 2\n"
+            "#3  0x00001308 in f3 ()\nlevel 3\n#5  0x00001508 in f5 ()\nlevel 5\n");
+  const struct {
+    const char *line;
+    const char *expected;
+  } cases[] = {
+      {"frame apply 2 -q selected-level", "level 0\nlevel 1\n"},
+      {"frame apply -2 -q selected-level", "level 4\nlevel 5\n"},
+      {"frame apply 0 selected-level", "error: Invalid COUNT argument."},
+      {"frame apply", "error: Missing COUNT argument."},
+      {"frame apply 1", "error: Please specify a command to apply on the selected frames"},
+      {"frame apply level selected-level", "error: Missing or invalid LEVEL... argument"},
+      {"frame apply all -c -s selected-level",
+       "error: frame apply all: -c and -s are mutually exclusive"},
+      {"frame apply all -s fail-here", ""},
+      {"frame apply 2 -c fail-here",
+       "#0  0x00001008 in f0 ()\nfailed at level 0\n#1  0x00001108 in f1 ()\nfailed at level 1\n"},
+      {"frame apply 2 fail-here", "#0  0x00001008 in f0 ()\nerror: failed at level 0"},
+      {"faas -q selected-level", "level 0\nlevel 1\nlevel 2\nlevel 3\nlevel 4\nlevel 5\n"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.line);
+    EXPECT_EQ(run(c.line), c.expected);
+  }
+  // The selection is put back after every run.
+  run("select-frame 4");
+  run("frame apply all -q selected-level");
+  EXPECT_EQ(run("selected-level"), "level 4\n");
+}
+
+TEST_F(StackTest, InfoFrameReport) {
+  make_stack(3);
+  const struct {
+    const char *line;
+    const char *start;
+  } cases[] = {
+      {"info frame",
+       "Stack level 0, frame at 0x8000:\n pc = 0x1008 in f0; saved pc = 0x1108\n"
+       " called by frame at 0x8060\n"},
+      {"info frame level 1",
+       "Stack frame at 0x8060:\n pc = 0x1108 in f1; saved pc = 0x1208\n"
+       " called by frame at 0x80c0, caller of frame at 0x8000\n"},
+      // The unwinder said why the outermost frame has no caller.
+      {"info frame 2",
+       "Stack frame at 0x80c0:\n pc = 0x1208 in f2; saved pc = <not saved>\n"
+       " Outermost frame: outermost\n caller of frame at 0x8060\n"},
+      {"info frame address 0x8060", "Stack frame at 0x8060:\n"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.line);
+    std::string report = run(c.line);
+    EXPECT_EQ(report.substr(0, std::string(c.start).size()), c.start) << report;
+  }
+}
+
+TEST_F(StackTest, ArgsAndLocalsOfFramesWithoutSymbols) {
+  make_stack(3);
+  const struct {
+    const char *line;
+    const char *expected;
+  } cases[] = {
+      {"info args", "No symbol table info available.\n"},
+      {"info args -q", ""},
+      {"info locals", "No symbol table info available.\n"},
+      {"info locals -q", ""},
+      {"info locals -t", "error: -t requires an argument"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.line);
+    EXPECT_EQ(run(c.line), c.expected);
+  }
+}
+
+// Arguments printed from a function's block, through the frame-printing
+// options; the variables read through computed locations.
+struct arg_values {
+  LONGEST current;
+  bool has_entry;
+  LONGEST entry;
+};
+arg_values &arg_source() {
+  static arg_values v;
+  return v;
+}
+value *read_current_value(symbol *sym, frame_info *) {
+  return value_from_integer(symbol_type(sym), arg_source().current);
+}
+value *read_entry_value(symbol *sym, frame_info *) {
+  if (!arg_source().has_entry)
+    raise_error_with_code(ERRCODE_NO_ENTRY_VALUE, "no entry value");
+  return value_from_integer(symbol_type(sym), arg_source().entry);
+}
+symbol_needs_kind needs_nothing(symbol *) { return NEEDS_NOTHING; }
+const symbol_computed_ops computed_arg_ops = {read_current_value, needs_nothing, nullptr,
+                                              read_entry_value};
+
+TEST_F(StackTest, ArgumentsWithEntryValues) {
+  make_stack(1);
+  auto file = symbols_->add_file();
+  symbol *func = symbols_->add(file.static_block, "g", nullptr, LOC_BLOCK);
+  block *body = symbols_->new_block(file.static_block, "", func);
+  func->value.blk = body;
+  symbol *i = symbols_->add(body, "i", bt_->bt_int, LOC_COMPUTED, VAR_DOMAIN, language_c);
+  i->is_argument = true;
+  i->ops_computed = &computed_arg_ops;
+
+  const struct {
+    const char *mode;
+    LONGEST current;
+    bool has_entry;
+    LONGEST entry;
+    const char *expected;
+  } cases[] = {
+      {print_entry_values_compact, 5, true, 5, "i=i@entry=5"},
+      {print_entry_values_compact, 6, true, 5, "i=6, i@entry=5"},
+      {print_entry_values_default, 5, true, 5, "i=i@entry=5"},
+      {print_entry_values_default, 6, true, 5, "i=6, i@entry=5"},
+      {print_entry_values_default, 6, false, 0, "i=6"},
+      {print_entry_values_only, 6, true, 5, "i@entry=5"},
+      {print_entry_values_both, 6, false, 0, "i=6, i@entry=<optimized out>"},
+      {print_entry_values_if_needed, 6, true, 5, "i=6"},
+      {print_entry_values_no, 6, true, 5, "i=6"},
+      {print_entry_values_preferred, 6, true, 5, "i@entry=5"},
+      {print_entry_values_preferred, 6, false, 0, "i=6"},
+  };
+  frame_info *frame = get_current_frame();
+  for (const auto &c : cases) {
+    SCOPED_TRACE(std::string(c.mode) + " " + c.expected);
+    arg_source() = {c.current, c.has_entry, c.entry};
+    frame_print_options opts;
+    opts.entry_values = c.mode;
+    out_.clear();
+    print_frame_args(opts, func, frame, -1, zek_stdout);
+    EXPECT_EQ(out_.string(), c.expected);
+  }
+
+  // Presence prints only that there are arguments; none prints no values.
+  const struct {
+    const char *frame_arguments;
+    const char *expected;
+  } presence[] = {
+      {print_frame_arguments_presence, "..."},
+      {print_frame_arguments_none, "i=..."},
+      {print_frame_arguments_scalars, "i=6"},
+  };
+  arg_source() = {6, false, 0};
+  for (const auto &c : presence) {
+    SCOPED_TRACE(c.frame_arguments);
+    frame_print_options opts;
+    opts.frame_arguments = c.frame_arguments;
+    out_.clear();
+    print_frame_args(opts, func, frame, -1, zek_stdout);
+    EXPECT_EQ(out_.string(), c.expected);
+  }
+}
+
+TEST_F(StackTest, FrameInfoChoicesMapOntoPrintWhat) {
+  const struct {
+    const char *choice;
+    bool present;
+    print_what what;
+  } cases[] = {
+      {print_frame_info_auto, false, LOCATION},
+      {print_frame_info_source_line, true, SRC_LINE},
+      {print_frame_info_location, true, LOCATION},
+      {print_frame_info_source_and_location, true, SRC_AND_LOC},
+      {print_frame_info_location_and_address, true, LOC_AND_ADDRESS},
+      {print_frame_info_short_location, true, SHORT_LOCATION},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.choice);
+    print_what what = LOCATION;
+    EXPECT_EQ(frame_info_print_what(c.choice, &what), c.present);
+    EXPECT_EQ(what, c.what);
+  }
+  // The choice is compared by identity: an equal text is not a choice.
+  static const char copy[] = "location";
+  EXPECT_NE(internal_error_of([] {
+              print_what what;
+              frame_info_print_what(copy, &what);
+            }),
+            "");
+}
+
+}  // namespace
+}  // namespace zektest
