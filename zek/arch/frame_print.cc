@@ -90,7 +90,6 @@ namespace {
 
 bool is_mi_like(ui_out *uiout) { return uiout != nullptr && uiout->is_mi_like_p(); }
 
-
 // The language to print a symbol's value in.
 const language_defn *symbol_print_language(const symbol *sym) {
   if (language_mode() == language_mode_auto) return language_by_code(sym->lang);
@@ -155,8 +154,7 @@ bool entry_value_equals_current(value *val, value *entryval, std::string *entryv
     value *entryval_deref = value_strip_reference(entryval);
     if (value_lazy(val_deref)) value_fetch_lazy(val_deref);
     if (value_lazy(entryval_deref)) value_fetch_lazy(entryval_deref);
-    if (val == val_deref)
-      return true;
+    if (val == val_deref) return true;
     return value_byte_ranges_equal(val_deref, 0, entryval_deref, 0,
                                    TYPE_LENGTH(value_type(val_deref)));
   } catch (const zek_exception_error &ex) {
@@ -246,8 +244,8 @@ void read_frame_arg(const frame_print_options &opts, symbol *sym, frame_info *fr
   entryargp->val = entryval;
   entryargp->error = has_entry_error ? entryval_error : std::string();
   entryargp->has_error = has_entry_error;
-  entryargp->entry_kind = (entryval == nullptr && !has_entry_error) ? print_entry_values_no
-                                                                     : print_entry_values_only;
+  entryargp->entry_kind =
+      (entryval == nullptr && !has_entry_error) ? print_entry_values_no : print_entry_values_only;
 }
 
 void print_frame_arg(const frame_print_options &opts, const frame_arg &arg) {
@@ -359,8 +357,8 @@ void print_frame_args(const frame_print_options &opts, symbol *func, frame_info 
   // Nameless argument words the architecture counted beyond the named ones.
   if (num != -1) {
     zekarch *arch = get_frame_arch(frame);
-    long start = highest_offset == -1 ? static_cast<long>(zekarch_frame_args_skip(arch))
-                                      : highest_offset;
+    long start =
+        highest_offset == -1 ? static_cast<long>(zekarch_frame_args_skip(arch)) : highest_offset;
     uint64_t args_address = get_frame_args_address(frame);
     for (int left = num - args_printed; left > 0 && args_address != 0; --left) {
       check_quit();
@@ -490,8 +488,7 @@ void print_frame(const frame_print_options &opts, frame_info *frame, bool print_
         uiout->string_field("from", lib, file_name_style().style());
       }
     }
-    if (is_mi_like(uiout))
-      uiout->string_field("arch", zekarch_vof_arch_info(arch)->printable_name);
+    if (is_mi_like(uiout)) uiout->string_field("arch", zekarch_vof_arch_info(arch)->printable_name);
   }
   uiout->output_text("\n");
 }
@@ -542,9 +539,10 @@ void print_frame_and_source(const frame_print_options &opts, frame_info *frame, 
   }
 
   symtab_and_line sal = find_frame_sal(frame);
-  const bool location_print = what == LOCATION || what == SRC_AND_LOC ||
-                              what == LOC_AND_ADDRESS || what == SHORT_LOCATION;
-  if (location_print || sal.st == nullptr) print_frame(opts, frame, print_level, what, print_args, sal);
+  const bool location_print =
+      what == LOCATION || what == SRC_AND_LOC || what == LOC_AND_ADDRESS || what == SHORT_LOCATION;
+  if (location_print || sal.st == nullptr)
+    print_frame(opts, frame, print_level, what, print_args, sal);
 
   const bool source_print = what == SRC_LINE || what == SRC_AND_LOC;
   if (source_print && sal.st == nullptr &&
@@ -558,8 +556,7 @@ void print_frame_and_source(const frame_print_options &opts, frame_info *frame, 
       uiout->output_text("\t");
     }
     print_source_lines(sal.st, sal.line, sal.line + 1, 0);
-    if (disassemble_next_line == AUTO_BOOLEAN_TRUE)
-      disassemble_at_frame(arch, -1, sal.pc, sal.end);
+    if (disassemble_next_line == AUTO_BOOLEAN_TRUE) disassemble_at_frame(arch, -1, sal.pc, sal.end);
   }
 
   if (set_current_sal) {

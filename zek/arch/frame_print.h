@@ -131,8 +131,8 @@ void print_stack_frame_to_output(ui_out *uiout, frame_info *frame, bool print_le
                                  print_what what, bool set_current_sal);
 void print_frame_and_source(const frame_print_options &opts, frame_info *frame, bool print_level,
                             print_what what, bool print_args, bool set_current_sal);
-void print_frame_args(const frame_print_options &opts, symbol *func, frame_info *frame,
-                      int num, ui_file *stream);
+void print_frame_args(const frame_print_options &opts, symbol *func, frame_info *frame, int num,
+                      ui_file *stream);
 void read_frame_arg(const frame_print_options &opts, symbol *sym, frame_info *frame,
                     frame_arg *argp, frame_arg *entryargp);
 void print_frame_arg(const frame_print_options &opts, const frame_arg &arg);

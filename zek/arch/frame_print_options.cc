@@ -30,9 +30,10 @@ const char print_entry_values_both[] = "both";
 const char print_entry_values_compact[] = "compact";
 const char print_entry_values_default[] = "default";
 const char *const print_entry_values_choices[] = {
-    print_entry_values_no,   print_entry_values_only,    print_entry_values_preferred,
-    print_entry_values_if_needed, print_entry_values_both, print_entry_values_compact,
-    print_entry_values_default, nullptr};
+    print_entry_values_no,        print_entry_values_only,
+    print_entry_values_preferred, print_entry_values_if_needed,
+    print_entry_values_both,      print_entry_values_compact,
+    print_entry_values_default,   nullptr};
 
 const char print_frame_info_auto[] = "auto";
 const char print_frame_info_source_line[] = "source-line";
@@ -103,9 +104,9 @@ const option_def frame_print_option_defs[4] = {
 const option_def backtrace_command_option_defs[3] = {
     {"full", var_boolean, field_of<backtrace_cmd_options, &backtrace_cmd_options::full>, nullptr,
      false, nullptr, "Print values of local variables.", nullptr, nullptr},
-    {"no-filters", var_boolean,
-     field_of<backtrace_cmd_options, &backtrace_cmd_options::no_filters>, nullptr, false, nullptr,
-     "Prohibit frame filters from executing on a backtrace.", nullptr, nullptr},
+    {"no-filters", var_boolean, field_of<backtrace_cmd_options, &backtrace_cmd_options::no_filters>,
+     nullptr, false, nullptr, "Prohibit frame filters from executing on a backtrace.", nullptr,
+     nullptr},
     {"hide", var_boolean, field_of<backtrace_cmd_options, &backtrace_cmd_options::hide>, nullptr,
      false, nullptr, "Causes Python frame filter elided frames to not be printed.", nullptr,
      nullptr},
@@ -123,8 +124,8 @@ const option_def frame_apply_option_defs[3] = {
 const option_def info_print_option_defs[2] = {
     {"q", var_boolean, field_of<info_print_options, &info_print_options::quiet>, nullptr, true,
      nullptr, nullptr, nullptr, nullptr},
-    {"t", var_string, field_of<info_print_options, &info_print_options::type_regexp>, nullptr,
-     true, nullptr, nullptr, nullptr, nullptr},
+    {"t", var_string, field_of<info_print_options, &info_print_options::type_regexp>, nullptr, true,
+     nullptr, nullptr, nullptr, nullptr},
 };
 
 info_print_options::~info_print_options() { std::free(type_regexp); }
@@ -171,10 +172,9 @@ void reset_frame_print_state() {
 }
 
 void _initialize_frame_print() {
-  zek::option::add_setshow_cmds_for_options(class_stack, &user_frame_print_options,
-                                            frame_print_option_defs,
-                                            std::size(frame_print_option_defs), &setprintlist,
-                                            &showprintlist);
+  zek::option::add_setshow_cmds_for_options(
+      class_stack, &user_frame_print_options, frame_print_option_defs,
+      std::size(frame_print_option_defs), &setprintlist, &showprintlist);
 
   // The old spelling "set print raw frame-arguments".
   cmd_list_element *set_raw = add_setshow_boolean_setting(

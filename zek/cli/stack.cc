@@ -381,8 +381,8 @@ void backtrace_command(const char *arg, int from_tty) {
   set_backtrace_options set_bt_opts = user_set_backtrace_options;
 
   std::vector<zek::option::option_def_group> groups = {
-      make_frame_print_options_def_group(&fp_opts),
-      make_backtrace_limits_def_group(&set_bt_opts), make_backtrace_options_def_group(&bt_opts)};
+      make_frame_print_options_def_group(&fp_opts), make_backtrace_limits_def_group(&set_bt_opts),
+      make_backtrace_options_def_group(&bt_opts)};
   zek::option::process_command_options(&arg, zek::option::PROCESS_OPTIONS_UNKNOWN_IS_OPERAND,
                                        groups);
   if (arg != nullptr && *arg != '\0') {
@@ -418,8 +418,7 @@ void frame_apply_command_count(const char *which_command, const char *cmd, int f
       std::string cmd_result;
       {
         selected_frame_restorer restore_inner;
-        cmd_result = execute_command_capture_string(cmd, from_tty,
-                                                    zek_stdout->acts_as_terminal());
+        cmd_result = execute_command_capture_string(cmd, from_tty, zek_stdout->acts_as_terminal());
       }
       fi = get_selected_frame("frame apply unable to get selected frame.");
       if (!flags.silent || !cmd_result.empty()) {
@@ -449,8 +448,7 @@ void frame_apply_command(const char *cmd, int from_tty) {
   int count = parse_number_with_trailer(&cmd, 0);
   if (count == 0) raise_error("Invalid COUNT argument.");
   if (count == INT_MIN) count = -INT_MAX;
-  frame_info *trailing =
-      count < 0 ? outermost_frames_start(-count) : get_current_frame();
+  frame_info *trailing = count < 0 ? outermost_frames_start(-count) : get_current_frame();
   if (count < 0) count = INT_MAX;
   frame_apply_command_count("frame apply", cmd, from_tty, trailing, count);
 }
@@ -470,8 +468,7 @@ void frame_apply_level_command(const char *cmd, int from_tty) {
     if (levels.cur_tok() == before) break;
   }
   cmd = levels.cur_tok();
-  if (!level_found || cmd == levels_str)
-    raise_error("Missing or invalid LEVEL... argument");
+  if (!level_found || cmd == levels_str) raise_error("Missing or invalid LEVEL... argument");
 
   // Then one run per level or range, in the order written.
   levels.init(levels_str);
@@ -569,15 +566,14 @@ void return_command(const char *retval_exp, int from_tty) {
     zek_assert(zekarch_return_value_p(cache_arch));
     return_value_kind conv = zekarch_return_value(cache_arch, function, return_type, regs, nullptr,
                                                   value_get_contents(return_value));
-    zek_assert(conv != RETURN_VALUE_STRUCT_CONVENTION &&
-               conv != RETURN_VALUE_ABI_RETURNS_ADDRESS);
+    zek_assert(conv != RETURN_VALUE_STRUCT_CONVENTION && conv != RETURN_VALUE_ABI_RETURNS_ADDRESS);
   }
 
   if (get_frame_type(get_current_frame()) == DUMMY_FRAME) pop_frame(get_current_frame());
 
   make_frame_selected(get_current_frame());
-  if (from_tty) print_stack_frame_safe(get_selected_frame("No selected frame."), true,
-                                       SRC_AND_LOC, true);
+  if (from_tty)
+    print_stack_frame_safe(get_selected_frame("No selected frame."), true, SRC_AND_LOC, true);
 }
 
 void func_command(const char *arg, int) {
@@ -593,17 +589,16 @@ void func_command(const char *arg, int) {
 // ---------------------------------------------------------------------------
 // Completion.
 
-void backtrace_command_completer(cmd_list_element *, completion_tracker &tracker,
-                                 const char *text, const char *) {
+void backtrace_command_completer(cmd_list_element *, completion_tracker &tracker, const char *text,
+                                 const char *) {
   frame_print_options fp_opts;
   backtrace_cmd_options bt_opts;
   set_backtrace_options set_bt_opts;
   std::vector<zek::option::option_def_group> groups = {
-      make_frame_print_options_def_group(&fp_opts),
-      make_backtrace_limits_def_group(&set_bt_opts), make_backtrace_options_def_group(&bt_opts)};
-  if (zek::option::complete_command_options(tracker, &text,
-                                            zek::option::PROCESS_OPTIONS_UNKNOWN_IS_OPERAND,
-                                            groups))
+      make_frame_print_options_def_group(&fp_opts), make_backtrace_limits_def_group(&set_bt_opts),
+      make_backtrace_options_def_group(&bt_opts)};
+  if (zek::option::complete_command_options(
+          tracker, &text, zek::option::PROCESS_OPTIONS_UNKNOWN_IS_OPERAND, groups))
     return;
   if (*skip_to_whitespace(text) == '\0') {
     static const char *const backtrace_cmd_qualifier_choices[] = {"full", "no-filters", "hide",
@@ -628,9 +623,8 @@ void frame_apply_all_cmd_completer(cmd_list_element *, completion_tracker &track
   set_backtrace_options set_bt_opts;
   std::vector<zek::option::option_def_group> groups = {
       make_frame_apply_options_def_group(&flags), make_backtrace_limits_def_group(&set_bt_opts)};
-  if (zek::option::complete_command_options(tracker, &text,
-                                            zek::option::PROCESS_OPTIONS_UNKNOWN_IS_OPERAND,
-                                            groups))
+  if (zek::option::complete_command_options(
+          tracker, &text, zek::option::PROCESS_OPTIONS_UNKNOWN_IS_OPERAND, groups))
     return;
   complete_nested_command_line(tracker, text);
 }
@@ -654,8 +648,8 @@ void frame_apply_level_cmd_completer(cmd_list_element *c, completion_tracker &tr
   frame_apply_all_cmd_completer(c, tracker, cmd, word);
 }
 
-void frame_apply_cmd_completer(cmd_list_element *c, completion_tracker &tracker,
-                               const char *text, const char *word) {
+void frame_apply_cmd_completer(cmd_list_element *c, completion_tracker &tracker, const char *text,
+                               const char *word) {
   const char *cmd = text;
   int count = parse_number_with_trailer(&cmd, 0);
   if (count == 0) return;
@@ -664,8 +658,8 @@ void frame_apply_cmd_completer(cmd_list_element *c, completion_tracker &tracker,
   frame_apply_all_cmd_completer(c, tracker, cmd, word);
 }
 
-void frame_function_completer(cmd_list_element *c, completion_tracker &tracker,
-                              const char *text, const char *) {
+void frame_function_completer(cmd_list_element *c, completion_tracker &tracker, const char *text,
+                              const char *) {
   const char *word = advance_to_expression_word(tracker, text);
   expression_text_completer(c, tracker, text, word);
 }
@@ -700,13 +694,12 @@ cmd_list frame_apply_cmd_list;
 
 void register_info_frame_commands() {
   using helper = frame_command_helper<info_frame_family_print>;
-  add_prefix_command(
-      "frame", class_status, helper::base_command,
-      "All about the selected stack frame.\n"
-      "With no arguments, displays information about the currently selected stack\n"
-      "frame.  Alternatively a frame specification may be provided (See \"frame\")\n"
-      "the information is then printed about the specified frame.",
-      &info_frame_cmd_list, "info frame ", 1, &infolist);
+  add_prefix_command("frame", class_status, helper::base_command,
+                     "All about the selected stack frame.\n"
+                     "With no arguments, displays information about the currently selected stack\n"
+                     "frame.  Alternatively a frame specification may be provided (See \"frame\")\n"
+                     "the information is then printed about the specified frame.",
+                     &info_frame_cmd_list, "info frame ", 1, &infolist);
   add_info_alias("f", "frame", 1);
   static const char *const docs[4] = {
       "Print information about a stack frame selected by stack address.\n\n"
@@ -718,8 +711,7 @@ void register_info_frame_commands() {
       "Usage: info frame function NAME",
       "Print information about a stack frame selected by level.\n\n"
       "Usage: info frame level LEVEL"};
-  add_frame_family<info_frame_family_print>(&info_frame_cmd_list, class_stack, docs,
-                                            nullptr);
+  add_frame_family<info_frame_family_print>(&info_frame_cmd_list, class_stack, docs, nullptr);
 }
 
 void _initialize_stack() {
@@ -771,8 +763,7 @@ void _initialize_stack() {
       "The innermost frame that visited function NAME is selected.",
       "Select and print a stack frame by level.\n\n"
       "Usage: frame level LEVEL"};
-  add_frame_family<frame_family_select>(&frame_cmd_list, class_stack, frame_docs,
-                                        nullptr);
+  add_frame_family<frame_family_select>(&frame_cmd_list, class_stack, frame_docs, nullptr);
 
   // The frame apply help texts are built once with the options' documents.
   qcs_flags no_flags;
@@ -806,9 +797,9 @@ void _initialize_stack() {
       "Options:\n%OPTIONS%",
       apply_groups);
 
-  cmd_list_element *apply = add_prefix_command("apply", class_stack, frame_apply_command,
-                                               frame_apply_doc.c_str(), &frame_apply_cmd_list,
-                                               "frame apply ", 1, &frame_cmd_list);
+  cmd_list_element *apply =
+      add_prefix_command("apply", class_stack, frame_apply_command, frame_apply_doc.c_str(),
+                         &frame_apply_cmd_list, "frame apply ", 1, &frame_cmd_list);
   set_command_completer(apply, frame_apply_cmd_completer);
   cmd_list_element *c = add_command("all", class_stack, frame_apply_all_command,
                                     frame_apply_all_doc.c_str(), &frame_apply_cmd_list);
@@ -840,8 +831,8 @@ void _initialize_stack() {
       "Usage: select-frame function NAME",
       "Select a stack frame by level.\n\n"
       "Usage: select-frame level LEVEL"};
-  add_frame_family<select_frame_family_select>(&select_frame_cmd_list, class_stack,
-                                               select_docs, &select_frame_notification_suppressed);
+  add_frame_family<select_frame_family_select>(&select_frame_cmd_list, class_stack, select_docs,
+                                               &select_frame_notification_suppressed);
 
   frame_print_options no_fp;
   backtrace_cmd_options no_bt;
@@ -858,8 +849,8 @@ void _initialize_stack() {
       "   hide       - same as -hide.\n\n"
       "With a negative COUNT, print outermost -COUNT frames.",
       bt_groups);
-  cmd_list_element *bt = add_top_command("backtrace", class_stack, backtrace_command,
-                                         backtrace_doc.c_str());
+  cmd_list_element *bt =
+      add_top_command("backtrace", class_stack, backtrace_command, backtrace_doc.c_str());
   set_command_completer(bt, backtrace_command_completer);
   add_top_alias("bt", "backtrace", class_stack, 0);
   add_top_alias("where", "backtrace", class_aliases, 0);

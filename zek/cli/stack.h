@@ -35,8 +35,7 @@ void iterate_over_block_local_vars(const block *b, iterate_over_block_arg_local_
                                    void *data);
 void iterate_over_block_arg_vars(const block *b, iterate_over_block_arg_local_vars_cb cb,
                                  void *data);
-void iterate_over_block_locals(const block *b, iterate_over_block_arg_local_vars_cb cb,
-                               void *data);
+void iterate_over_block_locals(const block *b, iterate_over_block_arg_local_vars_cb cb, void *data);
 void print_frame_locals(frame_info *frame, bool quiet, const char *regexp, const char *t_regexp,
                         int num_tabs, ui_file *stream);
 

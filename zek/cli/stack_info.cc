@@ -198,8 +198,7 @@ void info_frame_command_core(frame_info *fi, bool selected_frame_p) {
   if (next != nullptr || calling_frame_info != nullptr) puts_paged("\n", zek_stdout);
 
   if (sal.st != nullptr)
-    printf_paged(zek_stdout, " source language %s.\n",
-                 language_name_of(symtab_language(sal.st)));
+    printf_paged(zek_stdout, " source language %s.\n", language_name_of(symtab_language(sal.st)));
 
   CORE_ADDR arg_list = frame_args_address(fi);
   if (arg_list == 0) {
@@ -378,8 +377,8 @@ const char *parse_info_print_options(const char *args, info_print_options *opts)
   return args;
 }
 
-void print_frame_arg_vars(frame_info *frame, bool quiet, const char *regexp,
-                          const char *t_regexp, ui_file *stream) {
+void print_frame_arg_vars(frame_info *frame, bool quiet, const char *regexp, const char *t_regexp,
+                          ui_file *stream) {
   CORE_ADDR pc = 0;
   if (!get_frame_pc_if_available(frame, &pc)) {
     if (!quiet) printf_paged(stream, "PC unavailable, cannot determine args.\n");
@@ -405,8 +404,8 @@ void print_frame_arg_vars(frame_info *frame, bool quiet, const char *regexp,
   }
 }
 
-void info_print_command_completer(cmd_list_element *, completion_tracker &tracker,
-                                  const char *text, const char *) {
+void info_print_command_completer(cmd_list_element *, completion_tracker &tracker, const char *text,
+                                  const char *) {
   auto group = make_info_print_options_def_group(nullptr);
   if (zek::option::complete_command_options(
           tracker, &text, zek::option::PROCESS_OPTIONS_UNKNOWN_IS_OPERAND, {group}))
@@ -420,15 +419,15 @@ void info_print_command_completer(cmd_list_element *, completion_tracker &tracke
 void info_locals_command(const char *args, int) {
   info_print_options opts;
   args = parse_info_print_options(args, &opts);
-  print_frame_locals(get_selected_frame("No frame selected."), opts.quiet, args,
-                     opts.type_regexp, 0, zek_stdout);
+  print_frame_locals(get_selected_frame("No frame selected."), opts.quiet, args, opts.type_regexp,
+                     0, zek_stdout);
 }
 
 void info_args_command(const char *args, int) {
   info_print_options opts;
   args = parse_info_print_options(args, &opts);
-  print_frame_arg_vars(get_selected_frame("No frame selected."), opts.quiet, args,
-                       opts.type_regexp, zek_stdout);
+  print_frame_arg_vars(get_selected_frame("No frame selected."), opts.quiet, args, opts.type_regexp,
+                       zek_stdout);
 }
 
 void register_info_locals_and_args_commands() {

@@ -71,8 +71,10 @@ value *fake_prev_register(frame_info *this_frame, void **, int regnum) {
   size_t level = static_cast<size_t>(get_frame_level(this_frame));
   const std::vector<fake_frame> &frames = fake_stack();
   if (level + 1 < frames.size()) {
-    if (regnum == sparc_pc_regnum) return unwind_value_constant(this_frame, regnum, frames[level + 1].pc);
-    if (regnum == sparc_sp_regnum) return unwind_value_constant(this_frame, regnum, frames[level + 1].sp);
+    if (regnum == sparc_pc_regnum)
+      return unwind_value_constant(this_frame, regnum, frames[level + 1].pc);
+    if (regnum == sparc_sp_regnum)
+      return unwind_value_constant(this_frame, regnum, frames[level + 1].sp);
   }
   return unwind_value_optimized_out(this_frame, regnum);
 }
@@ -82,12 +84,12 @@ unwind_stop_reason fake_stop_reason(frame_info *this_frame, void **) {
   return level + 1 < fake_stack().size() ? UNWIND_NO_REASON : UNWIND_OUTERMOST;
 }
 
-const frame_unwind fake_normal_unwind = {NORMAL_FRAME,       fake_stop_reason, fake_this_id,
-                                         fake_prev_register, nullptr,          fake_normal_sniffer,
-                                         nullptr,            nullptr};
-const frame_unwind fake_dummy_unwind = {DUMMY_FRAME,        fake_stop_reason, fake_this_id,
-                                        fake_prev_register, nullptr,          fake_dummy_sniffer,
-                                        nullptr,            nullptr};
+const frame_unwind fake_normal_unwind = {
+    NORMAL_FRAME, fake_stop_reason,    fake_this_id, fake_prev_register,
+    nullptr,      fake_normal_sniffer, nullptr,      nullptr};
+const frame_unwind fake_dummy_unwind = {
+    DUMMY_FRAME, fake_stop_reason,   fake_this_id, fake_prev_register,
+    nullptr,     fake_dummy_sniffer, nullptr,      nullptr};
 
 // The target: the innermost frame's registers and a memory image.
 class stack_target : public memory_fake {
@@ -142,9 +144,14 @@ class StackTest : public TypeTest {
       registered = true;
     }
     for (cmd_list *l : {&setlist, &showlist, &infolist})
-      add_prefix_command(l == &setlist ? "set" : l == &showlist ? "show" : "info",
+      add_prefix_command(l == &setlist    ? "set"
+                         : l == &showlist ? "show"
+                                          : "info",
                          l == &infolist ? class_status : class_support, no_op_command_handler,
-                         "Prefix.", l, l == &setlist ? "set " : l == &showlist ? "show " : "info ",
+                         "Prefix.", l,
+                         l == &setlist    ? "set "
+                         : l == &showlist ? "show "
+                                          : "info ",
                          0, &cmdlist);
     _initialize_valprint_options();
     _initialize_stack();
@@ -227,8 +234,7 @@ TEST_F(StackTest, BacktraceCountsAndTheClosingLine) {
       {"bt 1", 1, "#0  0x00001008 in f0 ()\n(More stack frames follow...)\n"},
       {"bt 3", 1, "#0  0x00001008 in f0 ()\n#1  0x00001108 in f1 ()\n#2  0x00001208 in f2 ()\n"},
       {"bt -2", 0, "#1  0x00001108 in f1 ()\n#2  0x00001208 in f2 ()\n"},
-      {"bt -100", 0,
-       "#0  0x00001008 in f0 ()\n#1  0x00001108 in f1 ()\n#2  0x00001208 in f2 ()\n"},
+      {"bt -100", 0, "#0  0x00001008 in f0 ()\n#1  0x00001108 in f1 ()\n#2  0x00001208 in f2 ()\n"},
       {"where fu 1", 0, "#0  0x00001008 in f0 ()\nNo symbol table info available.\n"},
       {"bt -frame-info short-location 1", 0, "#0  0x00001008 in f0 ()\n"},
       {"bt -frame-arguments presence hide n 1", 0, "#0  0x00001008 in f0 ()\n"},
@@ -345,10 +351,8 @@ TEST_F(StackTest, ArgsAndLocalsOfFramesWithoutSymbols) {
     const char *line;
     const char *expected;
   } cases[] = {
-      {"info args", "No symbol table info available.\n"},
-      {"info args -q", ""},
-      {"info locals", "No symbol table info available.\n"},
-      {"info locals -q", ""},
+      {"info args", "No symbol table info available.\n"},   {"info args -q", ""},
+      {"info locals", "No symbol table info available.\n"}, {"info locals -q", ""},
       {"info locals -t", "error: -t requires an argument"},
   };
   for (const auto &c : cases) {
@@ -372,8 +376,7 @@ value *read_current_value(symbol *sym, frame_info *) {
   return value_from_integer(symbol_type(sym), arg_source().current);
 }
 value *read_entry_value(symbol *sym, frame_info *) {
-  if (!arg_source().has_entry)
-    raise_error_with_code(ERRCODE_NO_ENTRY_VALUE, "no entry value");
+  if (!arg_source().has_entry) raise_error_with_code(ERRCODE_NO_ENTRY_VALUE, "no entry value");
   return value_from_integer(symbol_type(sym), arg_source().entry);
 }
 symbol_needs_kind needs_nothing(symbol *) { return NEEDS_NOTHING; }
