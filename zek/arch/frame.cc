@@ -371,43 +371,41 @@ bool inside_entry_func(frame_info *frame) {
 // ---------------------------------------------------------------------------
 // Identities.
 
-frame_id make_frame_id(CORE_ADDR stack_addr, CORE_ADDR code_addr) {
+namespace {
+
+frame_id id_of(int status, CORE_ADDR stack, bool code_p, CORE_ADDR code, bool special_p,
+               CORE_ADDR special) {
   frame_id id = null_frame_id;
-  id.stack_addr = stack_addr;
-  id.stack_status = FID_STACK_VALID;
-  id.code_addr = code_addr;
-  id.code_addr_p = 1;
+  id.stack_status = status;
+  id.stack_addr = stack;
+  id.code_addr_p = code_p;
+  id.code_addr = code;
+  id.special_addr_p = special_p;
+  id.special_addr = special;
   return id;
+}
+
+}  // namespace
+
+frame_id make_frame_id(CORE_ADDR stack_addr, CORE_ADDR code_addr) {
+  return id_of(FID_STACK_VALID, stack_addr, true, code_addr, false, 0);
 }
 
 frame_id make_frame_id_special(CORE_ADDR stack_addr, CORE_ADDR code_addr,
                                CORE_ADDR special_addr) {
-  frame_id id = make_frame_id(stack_addr, code_addr);
-  id.special_addr = special_addr;
-  id.special_addr_p = 1;
-  return id;
+  return id_of(FID_STACK_VALID, stack_addr, true, code_addr, true, special_addr);
 }
 
 frame_id make_frame_id_unavailable_stack(CORE_ADDR code_addr) {
-  frame_id id = null_frame_id;
-  id.stack_status = FID_STACK_UNAVAILABLE;
-  id.code_addr = code_addr;
-  id.code_addr_p = 1;
-  return id;
+  return id_of(FID_STACK_UNAVAILABLE, 0, true, code_addr, false, 0);
 }
 
 frame_id make_frame_id_unavailable_stack_special(CORE_ADDR code_addr, CORE_ADDR special_addr) {
-  frame_id id = make_frame_id_unavailable_stack(code_addr);
-  id.special_addr = special_addr;
-  id.special_addr_p = 1;
-  return id;
+  return id_of(FID_STACK_UNAVAILABLE, 0, true, code_addr, true, special_addr);
 }
 
 frame_id make_frame_id_stack_only(CORE_ADDR stack_addr) {
-  frame_id id = null_frame_id;
-  id.stack_addr = stack_addr;
-  id.stack_status = FID_STACK_VALID;
-  return id;
+  return id_of(FID_STACK_VALID, stack_addr, false, 0, false, 0);
 }
 
 namespace {

@@ -24,4 +24,5 @@ void check_registers_accessible() {
   if (current_thread->executing) raise_error("Selected thread is running.");
 }
 
+// One register cache serves until threads have their own.
 regcache *thread_regcache(thread_info *) { return current_thread_regcache(); }

@@ -55,6 +55,9 @@ struct fake_stack {
   std::vector<fake_level> levels;
   // Each unwound register is a lazy register of the caller itself.
   bool loop = false;
+  // Levels are found by the frame's pc (func <= pc < func + 0x100) rather
+  // than by its level, for stacks where inline frames come and go.
+  bool by_pc = false;
 };
 
 inline fake_stack *&active_fake_stack() {
@@ -64,6 +67,13 @@ inline fake_stack *&active_fake_stack() {
 
 inline const fake_level *fake_level_of(frame_info *frame) {
   fake_stack *s = active_fake_stack();
+  if (s != nullptr && s->by_pc) {
+    CORE_ADDR pc;
+    if (!get_frame_pc_if_available(frame, &pc)) return nullptr;
+    for (const fake_level &l : s->levels)
+      if (pc >= l.func && pc < l.func + 0x100) return &l;
+    return nullptr;
+  }
   int level = get_frame_level(frame);
   if (s == nullptr || level < 0 || static_cast<size_t>(level) >= s->levels.size()) return nullptr;
   return &s->levels[static_cast<size_t>(level)];
