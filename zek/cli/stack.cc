@@ -385,10 +385,9 @@ void backtrace_command(const char *arg, int from_tty) {
       make_backtrace_options_def_group(&bt_opts)};
   zek::option::process_command_options(&arg, zek::option::PROCESS_OPTIONS_UNKNOWN_IS_OPERAND,
                                        groups);
-  if (arg != nullptr && *arg != '\0') {
-    arg = parse_backtrace_qualifiers(arg, &bt_opts);
-    if (*arg == '\0') arg = nullptr;
-  }
+  if (arg != nullptr && *arg != '\0') arg = parse_backtrace_qualifiers(arg, &bt_opts);
+  // Nothing left after the options and qualifiers: no count.
+  if (arg != nullptr && *arg == '\0') arg = nullptr;
   scoped_backtrace_options restore(set_bt_opts);
   backtrace_command_1(fp_opts, bt_opts, arg, from_tty);
 }

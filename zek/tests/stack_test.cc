@@ -443,6 +443,79 @@ TEST_F(StackTest, ArgumentsWithEntryValues) {
   }
 }
 
+// Two functions with debug information: f0 (int i) with a local x, and
+// f1 with neither arguments nor locals.
+struct function_blocks {
+  const block *f0 = nullptr;
+  const block *f1 = nullptr;
+};
+function_blocks &blocks_at_pc() {
+  static function_blocks b;
+  return b;
+}
+const block *block_of_pc(uint64_t pc) {
+  if (pc >= 0x1000 && pc < 0x1100) return blocks_at_pc().f0;
+  if (pc >= 0x1100 && pc < 0x1200) return blocks_at_pc().f1;
+  return nullptr;
+}
+value *read_local_x(symbol *sym, frame_info *) { return value_from_integer(symbol_type(sym), 7); }
+const symbol_computed_ops computed_local_ops = {read_local_x, needs_nothing, nullptr, nullptr};
+
+TEST_F(StackTest, ArgumentsAndLocalsOfFunctions) {
+  make_stack(2);
+  auto file = symbols_->add_file();
+  symbol *f0 = symbols_->add(file.static_block, "f0", nullptr, LOC_BLOCK, VAR_DOMAIN, language_c);
+  block *f0_body = symbols_->new_block(file.static_block, "", f0);
+  f0->value.blk = f0_body;
+  symbol *i = symbols_->add(f0_body, "i", bt_->bt_int, LOC_COMPUTED, VAR_DOMAIN, language_c);
+  i->is_argument = true;
+  i->ops_computed = &computed_arg_ops;
+  symbol *x = symbols_->add(f0_body, "x", bt_->bt_int, LOC_COMPUTED, VAR_DOMAIN, language_c);
+  x->ops_computed = &computed_local_ops;
+  symbol *f1 = symbols_->add(file.static_block, "f1", nullptr, LOC_BLOCK, VAR_DOMAIN, language_c);
+  block *f1_body = symbols_->new_block(file.static_block, "", f1);
+  f1->value.blk = f1_body;
+  blocks_at_pc() = {f0_body, f1_body};
+  symtab_seam_ops ops = set_symtab_seam_ops({});
+  ops.block_at_pc = block_of_pc;
+  set_symtab_seam_ops(ops);
+  arg_source() = {6, false, 0};
+
+  const struct {
+    const char *line;
+    const char *expected;
+  } cases[] = {
+      {"bt", "#0  0x00001008 in f0 (i=6)\n#1  0x00001108 in f1 ()\n"},
+      {"bt -frame-arguments presence", "#0  0x00001008 in f0 (...)\n#1  0x00001108 in f1 ()\n"},
+      {"bt -frame-arguments none 1", "#0  0x00001008 in f0 (i=...)\n"},
+      {"bt full",
+       "#0  0x00001008 in f0 (i=6)\n        x = 7\n#1  0x00001108 in f1 ()\nNo locals.\n"},
+      {"info locals", "x = 7\n"},
+      {"info locals zz", "No matching locals.\n"},
+      {"info locals -t int", "x = 7\n"},
+      {"info locals -t char", "No matching locals.\n"},
+      {"info locals -q zz", ""},
+      {"info args", "i = 6\n"},
+      {"info args -t char", "No matching arguments.\n"},
+      {"up-silently", ""},
+      {"info args", "No arguments.\n"},
+      {"info args -q", ""},
+      {"info locals", "No locals.\n"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.line);
+    EXPECT_EQ(run(c.line), c.expected);
+  }
+  EXPECT_EQ(run("info locals [").rfind("error: Invalid regexp: ", 0), 0u);
+  // Without case sensitivity the name pattern ignores case.
+  run("down-silently");
+  case_sensitivity_setting saved = case_sensitivity;
+  case_sensitivity = case_sensitive_off;
+  EXPECT_EQ(run("info locals X"), "x = 7\n");
+  case_sensitivity = saved;
+  blocks_at_pc() = {};
+}
+
 TEST_F(StackTest, FrameInfoChoicesMapOntoPrintWhat) {
   const struct {
     const char *choice;
