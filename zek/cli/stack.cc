@@ -800,12 +800,15 @@ void _initialize_stack() {
       add_prefix_command("apply", class_stack, frame_apply_command, frame_apply_doc.c_str(),
                          &frame_apply_cmd_list, "frame apply ", 1, &frame_cmd_list);
   set_command_completer(apply, frame_apply_cmd_completer);
+  set_command_completer_brkchars(apply, frame_apply_cmd_completer);
   cmd_list_element *c = add_command("all", class_stack, frame_apply_all_command,
                                     frame_apply_all_doc.c_str(), &frame_apply_cmd_list);
   set_command_completer(c, frame_apply_all_cmd_completer);
+  set_command_completer_brkchars(c, frame_apply_all_cmd_completer);
   c = add_command("level", class_stack, frame_apply_level_command, frame_apply_level_doc.c_str(),
                   &frame_apply_cmd_list);
   set_command_completer(c, frame_apply_level_cmd_completer);
+  set_command_completer_brkchars(c, frame_apply_level_cmd_completer);
 
   c = add_top_command("faas", class_stack, faas_command,
                       "Apply a command to all frames (ignoring errors and empty output).\n"
@@ -813,6 +816,7 @@ void _initialize_stack() {
                       "shortcut for 'frame apply all -s [OPTION]... COMMAND'\n"
                       "See \"help frame apply all\" for available options.");
   set_command_completer(c, frame_apply_all_cmd_completer);
+  set_command_completer_brkchars(c, frame_apply_all_cmd_completer);
 
   using select_helper = frame_command_helper<select_frame_family_select>;
   add_prefix_command_suppressing_notification(
@@ -851,11 +855,13 @@ void _initialize_stack() {
   cmd_list_element *bt =
       add_top_command("backtrace", class_stack, backtrace_command, backtrace_doc.c_str());
   set_command_completer(bt, backtrace_command_completer);
+  set_command_completer_brkchars(bt, backtrace_command_completer);
   add_top_alias("bt", "backtrace", class_stack, 0);
   add_top_alias("where", "backtrace", class_aliases, 0);
   c = add_info_command("stack", backtrace_command,
                        "Backtrace of the stack, or innermost COUNT frames.");
   set_command_completer(c, backtrace_command_completer);
+  set_command_completer_brkchars(c, backtrace_command_completer);
   add_info_alias("s", "stack", 1);
 
   register_info_frame_commands();
