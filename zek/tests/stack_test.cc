@@ -19,7 +19,7 @@
 #include "zek/cli/stack.h"
 #include "zek/infrun/thread_seam.h"
 #include "zek/lang/builtin_types.h"
-#include "zek/tests/memory_fake.h"
+#include "zek/tests/frame_fake.h"
 #include "zek/tests/symtab_fake.h"
 #include "zek/tests/type_test_env.h"
 #include "zek/top/top.h"
@@ -40,36 +40,35 @@ struct fake_frame {
   frame_type type = NORMAL_FRAME;
 };
 
-// The stack the unwinders describe, innermost first; empty: the unwinders
-// decline every frame (other tests of the program keep their own).
-std::vector<fake_frame> &fake_stack() {
+// The stack the unwinders describe, innermost first.
+std::vector<fake_frame> &fake_frames() {
   static std::vector<fake_frame> frames;
   return frames;
 }
 
-bool fake_sniffer_of(frame_info *this_frame, frame_type type) {
-  const std::vector<fake_frame> &frames = fake_stack();
+bool table_sniffer_of(frame_info *this_frame, frame_type type) {
+  const std::vector<fake_frame> &frames = fake_frames();
   int level = get_frame_level(this_frame);
   return level >= 0 && static_cast<size_t>(level) < frames.size() &&
          frames[static_cast<size_t>(level)].type == type;
 }
 
-bool fake_normal_sniffer(const frame_unwind *, frame_info *this_frame, void **) {
-  return fake_sniffer_of(this_frame, NORMAL_FRAME);
+bool table_normal_sniffer(const frame_unwind *, frame_info *this_frame, void **) {
+  return table_sniffer_of(this_frame, NORMAL_FRAME);
 }
-bool fake_dummy_sniffer(const frame_unwind *, frame_info *this_frame, void **) {
-  return fake_sniffer_of(this_frame, DUMMY_FRAME);
+bool table_dummy_sniffer(const frame_unwind *, frame_info *this_frame, void **) {
+  return table_sniffer_of(this_frame, DUMMY_FRAME);
 }
 
-void fake_this_id(frame_info *this_frame, void **, frame_id *id) {
-  const fake_frame &f = fake_stack()[static_cast<size_t>(get_frame_level(this_frame))];
+void table_this_id(frame_info *this_frame, void **, frame_id *id) {
+  const fake_frame &f = fake_frames()[static_cast<size_t>(get_frame_level(this_frame))];
   *id = make_frame_id(f.sp, f.pc);
 }
 
 // The caller's pc and stack pointer come from the next row of the table.
-value *fake_prev_register(frame_info *this_frame, void **, int regnum) {
+value *table_prev_register(frame_info *this_frame, void **, int regnum) {
   size_t level = static_cast<size_t>(get_frame_level(this_frame));
-  const std::vector<fake_frame> &frames = fake_stack();
+  const std::vector<fake_frame> &frames = fake_frames();
   if (level + 1 < frames.size()) {
     if (regnum == sparc_pc_regnum)
       return unwind_value_constant(this_frame, regnum, frames[level + 1].pc);
@@ -79,35 +78,17 @@ value *fake_prev_register(frame_info *this_frame, void **, int regnum) {
   return unwind_value_optimized_out(this_frame, regnum);
 }
 
-unwind_stop_reason fake_stop_reason(frame_info *this_frame, void **) {
+unwind_stop_reason table_stop_reason(frame_info *this_frame, void **) {
   size_t level = static_cast<size_t>(get_frame_level(this_frame));
-  return level + 1 < fake_stack().size() ? UNWIND_NO_REASON : UNWIND_OUTERMOST;
+  return level + 1 < fake_frames().size() ? UNWIND_NO_REASON : UNWIND_OUTERMOST;
 }
 
-const frame_unwind fake_normal_unwind = {
-    NORMAL_FRAME, fake_stop_reason,    fake_this_id, fake_prev_register,
-    nullptr,      fake_normal_sniffer, nullptr,      nullptr};
-const frame_unwind fake_dummy_unwind = {
-    DUMMY_FRAME, fake_stop_reason,   fake_this_id, fake_prev_register,
-    nullptr,     fake_dummy_sniffer, nullptr,      nullptr};
-
-// The target: the innermost frame's registers and a memory image.
-class stack_target : public memory_fake {
- public:
-  bool has_registers() override { return true; }
-  void fetch_registers(regcache *regs, int regnum) override {
-    for (int r = 0; r < 72; ++r) {
-      if (regnum != -1 && regnum != r) continue;
-      uint32_t v = 0;
-      if (!fake_stack().empty()) {
-        if (r == sparc_pc_regnum) v = static_cast<uint32_t>(fake_stack()[0].pc);
-        if (r == sparc_sp_regnum) v = static_cast<uint32_t>(fake_stack()[0].sp);
-      }
-      zek_byte b[4] = {zek_byte(v >> 24), zek_byte(v >> 16), zek_byte(v >> 8), zek_byte(v)};
-      regs->supply_raw_register(r, b);
-    }
-  }
-};
+const frame_unwind table_normal_unwind = {
+    NORMAL_FRAME, table_stop_reason,    table_this_id, table_prev_register,
+    nullptr,      table_normal_sniffer, nullptr,       nullptr};
+const frame_unwind table_dummy_unwind = {
+    DUMMY_FRAME, table_stop_reason,   table_this_id, table_prev_register,
+    nullptr,     table_dummy_sniffer, nullptr,       nullptr};
 
 // Commands that print the level of the selected frame, or fail there.
 void selected_level_command(const char *, int) {
@@ -137,12 +118,8 @@ class StackTest : public TypeTest {
     current_uiout = builder_.get();
     reset_valprint_options();
     reset_frame_print_state();
-    static bool registered = false;
-    if (!registered) {
-      prepend_frame_unwinder(target_zekarch(), &fake_normal_unwind);
-      prepend_frame_unwinder(target_zekarch(), &fake_dummy_unwind);
-      registered = true;
-    }
+    prepend_frame_unwinder(arch_.get(), &table_normal_unwind);
+    prepend_frame_unwinder(arch_.get(), &table_dummy_unwind);
     for (cmd_list *l : {&setlist, &showlist, &infolist})
       add_prefix_command(l == &setlist    ? "set"
                          : l == &showlist ? "show"
@@ -164,15 +141,11 @@ class StackTest : public TypeTest {
       return minimal_symbol_at_pc(pc);
     };
     old_address_hooks_ = set_symbol_address_hooks(hooks);
-    top_ = std::make_unique<scoped_top_target>(&target_);
-    old_thread_ = switch_to_thread_seam(&thread_);
+    frames_ = std::make_unique<scoped_fake_frames>(arch_.get(), &target_, &no_levels_);
   }
   void TearDown() override {
-    switch_to_thread_seam(old_thread_);
-    fake_stack().clear();
-    invalidate_all_regcaches();
-    reinit_frame_cache();
-    top_.reset();
+    frames_.reset();
+    fake_frames().clear();
     set_symbol_address_hooks(old_address_hooks_);
     clear_function_lookup_cache();
     symbols_.reset();
@@ -189,13 +162,15 @@ class StackTest : public TypeTest {
   // Frames at pc 0x1000, 0x1100, ... with named functions f0, f1, ...
   void make_stack(size_t n, std::initializer_list<size_t> dummies = {}) {
     static const char *const names[] = {"f0", "f1", "f2", "f3", "f4", "f5", "f6", "f7"};
-    fake_stack().clear();
+    fake_frames().clear();
     for (size_t i = 0; i < n; ++i) {
       CORE_ADDR pc = 0x1000 + 0x100 * i;
-      fake_stack().push_back({pc + 8, 0x8000 + 0x60 * i});
+      fake_frames().push_back({pc + 8, 0x8000 + 0x60 * i});
       symbols_->add_msym(names[i], nullptr, pc, 0x100)->has_size = true;
     }
-    for (size_t d : dummies) fake_stack()[d].type = DUMMY_FRAME;
+    for (size_t d : dummies) fake_frames()[d].type = DUMMY_FRAME;
+    target_.set(sparc_pc_regnum, static_cast<uint32_t>(fake_frames()[0].pc));
+    target_.set(sparc_sp_regnum, static_cast<uint32_t>(fake_frames()[0].sp));
     invalidate_all_regcaches();
     reinit_frame_cache();
   }
@@ -211,10 +186,11 @@ class StackTest : public TypeTest {
     return out_.string();
   }
 
-  stack_target target_;
-  thread_info thread_;
-  thread_info *old_thread_ = nullptr;
-  std::unique_ptr<scoped_top_target> top_;
+  register_target target_;
+  // The frame fixture's own unwinder is not installed: these levels stay
+  // empty and the table above describes the stack.
+  fake_stack no_levels_;
+  std::unique_ptr<scoped_fake_frames> frames_;
   std::unique_ptr<symtab_fake> symbols_;
   symbol_address_hooks old_address_hooks_;
   std::unique_ptr<cli_ui_out> builder_;
