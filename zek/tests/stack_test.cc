@@ -22,6 +22,7 @@
 #include "zek/tests/frame_fake.h"
 #include "zek/tests/symtab_fake.h"
 #include "zek/tests/type_test_env.h"
+#include "zek/top/main.h"
 #include "zek/top/top.h"
 #include "zek/value/valprint_options.h"
 #include "zek/value/value.h"
@@ -46,11 +47,19 @@ std::vector<fake_frame> &fake_frames() {
   return frames;
 }
 
-bool table_sniffer_of(frame_info *this_frame, frame_type type) {
+// The row of the frame's pc, or -1: rows are found by pc, so that a stack
+// whose innermost frames were popped unwinds on from the row reached.
+int row_of(frame_info *this_frame) {
   const std::vector<fake_frame> &frames = fake_frames();
-  int level = get_frame_level(this_frame);
-  return level >= 0 && static_cast<size_t>(level) < frames.size() &&
-         frames[static_cast<size_t>(level)].type == type;
+  CORE_ADDR pc = get_frame_pc(this_frame);
+  for (size_t i = 0; i < frames.size(); ++i)
+    if (frames[i].pc == pc) return static_cast<int>(i);
+  return -1;
+}
+
+bool table_sniffer_of(frame_info *this_frame, frame_type type) {
+  int row = row_of(this_frame);
+  return row >= 0 && fake_frames()[static_cast<size_t>(row)].type == type;
 }
 
 bool table_normal_sniffer(const frame_unwind *, frame_info *this_frame, void **) {
@@ -61,26 +70,27 @@ bool table_dummy_sniffer(const frame_unwind *, frame_info *this_frame, void **) 
 }
 
 void table_this_id(frame_info *this_frame, void **, frame_id *id) {
-  const fake_frame &f = fake_frames()[static_cast<size_t>(get_frame_level(this_frame))];
+  const fake_frame &f = fake_frames()[static_cast<size_t>(row_of(this_frame))];
   *id = make_frame_id(f.sp, f.pc);
 }
 
-// The caller's pc and stack pointer come from the next row of the table.
+// The caller's pc and stack pointer come from the next row of the table;
+// the caller keeps this frame's other registers.
 value *table_prev_register(frame_info *this_frame, void **, int regnum) {
-  size_t level = static_cast<size_t>(get_frame_level(this_frame));
+  size_t row = static_cast<size_t>(row_of(this_frame));
   const std::vector<fake_frame> &frames = fake_frames();
-  if (level + 1 < frames.size()) {
+  if (row + 1 < frames.size()) {
     if (regnum == sparc_pc_regnum)
-      return unwind_value_constant(this_frame, regnum, frames[level + 1].pc);
+      return unwind_value_constant(this_frame, regnum, frames[row + 1].pc);
     if (regnum == sparc_sp_regnum)
-      return unwind_value_constant(this_frame, regnum, frames[level + 1].sp);
+      return unwind_value_constant(this_frame, regnum, frames[row + 1].sp);
   }
-  return unwind_value_optimized_out(this_frame, regnum);
+  return unwind_value_in_register(this_frame, regnum, regnum);
 }
 
 unwind_stop_reason table_stop_reason(frame_info *this_frame, void **) {
-  size_t level = static_cast<size_t>(get_frame_level(this_frame));
-  return level + 1 < fake_frames().size() ? UNWIND_NO_REASON : UNWIND_OUTERMOST;
+  size_t row = static_cast<size_t>(row_of(this_frame));
+  return row + 1 < fake_frames().size() ? UNWIND_NO_REASON : UNWIND_OUTERMOST;
 }
 
 const frame_unwind table_normal_unwind = {
@@ -490,6 +500,60 @@ TEST_F(StackTest, ArgumentsAndLocalsOfFunctions) {
   EXPECT_EQ(run("info locals X"), "x = 7\n");
   case_sensitivity = saved;
   blocks_at_pc() = {};
+}
+
+TEST_F(StackTest, ReturnPopsTheSelectedFrames) {
+  make_stack(4);
+  const struct {
+    const char *line;
+    const char *expected;
+  } cases[] = {
+      // Without debug information the value needs a cast to give its type.
+      {"return 5",
+       "error: Return value type not available for selected stack frame.\n"
+       "Please use an explicit cast of the value to return."},
+      {"return", ""},
+      {"bt", "#0  0x00001108 in f1 ()\n#1  0x00001208 in f2 ()\n#2  0x00001308 in f3 ()\n"},
+      {"select-frame 1", ""},
+      {"return (int) 5", ""},
+      {"bt", "#0  0x00001308 in f3 ()\n"},
+      {"return", "error: Cannot pop the initial frame."},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.line);
+    EXPECT_EQ(run(c.line), c.expected);
+  }
+  // The value went where the caller reads a returned int.
+  EXPECT_EQ(target_.raw.at(8).b[3], 5);
+  EXPECT_EQ(target_.raw.at(8).b[0], 0);
+}
+
+TEST_F(StackTest, FrameViewAndFunc) {
+  make_stack(3);
+  // A frame made from a stack address and a pc, not on the stack.
+  EXPECT_EQ(run("frame view 0x9000 0x1208"), "#0  0x00001208 in f2 ()\n");
+  EXPECT_EQ(run("info frame").rfind("Stack level 0, frame at 0x9000:\n", 0), 0u);
+  EXPECT_EQ(run("frame view"), "error: Missing address argument to view a frame");
+}
+
+TEST_F(StackTest, FuncInDbxMode) {
+  dbx_commands = 1;
+  _initialize_stack();
+  dbx_commands = 0;
+  make_stack(3);
+  const struct {
+    const char *line;
+    const char *expected;
+  } cases[] = {
+      {"func f1", "#1  0x00001108 in f1 ()\n"},
+      {"func f1", ""},
+      {"func nosuch", "error: 'nosuch' not within current stack frame."},
+      {"func", ""},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.line);
+    EXPECT_EQ(run(c.line), c.expected);
+  }
 }
 
 TEST_F(StackTest, FrameInfoChoicesMapOntoPrintWhat) {
