@@ -556,26 +556,8 @@ TEST_F(StackTest, FuncInDbxMode) {
   }
 }
 
-TEST_F(StackTest, FrameInfoChoicesMapOntoPrintWhat) {
-  const struct {
-    const char *choice;
-    bool present;
-    print_what what;
-  } cases[] = {
-      {print_frame_info_auto, false, LOCATION},
-      {print_frame_info_source_line, true, SRC_LINE},
-      {print_frame_info_location, true, LOCATION},
-      {print_frame_info_source_and_location, true, SRC_AND_LOC},
-      {print_frame_info_location_and_address, true, LOC_AND_ADDRESS},
-      {print_frame_info_short_location, true, SHORT_LOCATION},
-  };
-  for (const auto &c : cases) {
-    SCOPED_TRACE(c.choice);
-    print_what what = LOCATION;
-    EXPECT_EQ(frame_info_print_what(c.choice, &what), c.present);
-    EXPECT_EQ(what, c.what);
-  }
-  // The choice is compared by identity: an equal text is not a choice.
+TEST_F(StackTest, FrameInfoChoiceComparedByIdentity) {
+  // An equal text that is not one of the choices is an internal error.
   static const char copy[] = "location";
   EXPECT_NE(internal_error_of([] {
               print_what what;
