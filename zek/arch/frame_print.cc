@@ -4,6 +4,9 @@
 // the location shown last.
 #include "zek/arch/frame_print.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -31,6 +34,7 @@
 #include "zek/value/value.h"
 #include "zek/value/value_access.h"
 #include "zek/value/value_fetch.h"
+#include "zek/value/value_scalar.h"
 #include "vof/arch.h"
 #include "zeksupport/errors.h"
 
@@ -307,7 +311,7 @@ void print_frame_args(const frame_print_options &opts, symbol *func, frame_info 
   const bool print_names = opts.frame_arguments != print_frame_arguments_presence;
   const bool print_args = print_names && opts.frame_arguments != print_frame_arguments_none;
   bool first = true;
-  long highest_offset = -1;
+  int64_t highest_offset = -1;
   int args_printed = 0;
 
   if (func != nullptr && func->aclass == LOC_BLOCK && func->value.blk != nullptr) {
@@ -321,11 +325,16 @@ void print_frame_args(const frame_print_options &opts, symbol *func, frame_info 
         break;
       }
       if (sym->aclass == LOC_ARG || sym->aclass == LOC_REF_ARG) {
-        long len = static_cast<long>(TYPE_LENGTH(symbol_type(sym)));
-        long current_offset = static_cast<long>(sym->value.ivalue) + len;
-        current_offset = (current_offset + 3) / 4 * 4;
+        // Offsets and lengths come from debug information: kept in range
+        // rather than trusted not to overflow.
+        int64_t len =
+            symbol_type(sym) != nullptr
+                ? static_cast<int64_t>(std::min<uint64_t>(TYPE_LENGTH(symbol_type(sym)), INT32_MAX))
+                : 0;
+        int64_t offset = std::clamp<int64_t>(sym->value.ivalue, INT32_MIN, INT32_MAX);
+        int64_t current_offset = (offset + len + 3) / 4 * 4;
         if (current_offset > highest_offset) highest_offset = current_offset;
-        args_printed += static_cast<int>((len + 3) / 4);
+        args_printed = static_cast<int>(std::min<int64_t>(args_printed + (len + 3) / 4, INT32_MAX));
       }
       if (sym->linkage_name != nullptr && *sym->linkage_name != '\0') {
         block_symbol nsym = lookup_symbol_in_block(symbol_source_name(sym), b, VAR_DOMAIN);
@@ -357,18 +366,14 @@ void print_frame_args(const frame_print_options &opts, symbol *func, frame_info 
   // Nameless argument words the architecture counted beyond the named ones.
   if (num != -1) {
     zekarch *arch = get_frame_arch(frame);
-    long start =
-        highest_offset == -1 ? static_cast<long>(zekarch_frame_args_skip(arch)) : highest_offset;
+    int64_t start =
+        highest_offset == -1 ? static_cast<int64_t>(zekarch_frame_args_skip(arch)) : highest_offset;
     uint64_t args_address = get_frame_args_address(frame);
     for (int left = num - args_printed; left > 0 && args_address != 0; --left) {
       check_quit();
-      uint8_t word[4];
+      zek_byte word[4];
       read_memory_or_error(args_address + static_cast<uint64_t>(start), word, sizeof word);
-      long v = zekarch_byte_order(arch) == ZEKARCH_BIG
-                   ? (long)(int32_t)((uint32_t)word[0] << 24 | (uint32_t)word[1] << 16 |
-                                     (uint32_t)word[2] << 8 | word[3])
-                   : (long)(int32_t)((uint32_t)word[3] << 24 | (uint32_t)word[2] << 16 |
-                                     (uint32_t)word[1] << 8 | word[0]);
+      long v = static_cast<long>(bytes_to_signed_integer(word, 4, zekarch_byte_order(arch)));
       if (!first) printf_paged(stream, ", ");
       printf_paged(stream, "%ld", v);
       first = false;

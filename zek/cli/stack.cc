@@ -474,10 +474,11 @@ void frame_apply_level_command(const char *cmd, int from_tty) {
   while (!levels.finished_p()) {
     int level_beg = levels.next_number();
     int n_frames = 1;
-    // A range yields its levels one by one: count them.
-    while (levels.in_range()) {
-      levels.next_number();
-      ++n_frames;
+    if (levels.in_range()) {
+      // Counted from the range's ends, not walked: a range may be huge.
+      int64_t span = int64_t{levels.end_value()} - level_beg + 1;
+      n_frames = span > INT_MAX ? INT_MAX : static_cast<int>(span);
+      levels.skip_range();
     }
     frame_apply_command_count("frame apply level", cmd, from_tty,
                               leading_innermost_frame(level_beg), n_frames);

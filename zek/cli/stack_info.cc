@@ -35,6 +35,7 @@
 #include "zek/value/printcmd.h"
 #include "zek/value/value.h"
 #include "zek/value/value_fetch.h"
+#include "zek/value/value_scalar.h"
 #include "zeksupport/common_utils.h"
 #include "zeksupport/errors.h"
 
@@ -106,13 +107,9 @@ bool print_previous_sp(frame_info *fi, zekarch *arch) {
   bool printed = true;
   switch (value_lval_const(v)) {
     case not_lval: {
-      int size = static_cast<int>(TYPE_LENGTH(register_type(arch, sp_regnum)));
-      const zek_byte *bytes = value_get_contents(v);
-      ULONGEST sp = 0;
-      for (int i = 0; i < size; ++i) {
-        int idx = zekarch_byte_order(arch) == ZEKARCH_BIG ? i : size - 1 - i;
-        sp = sp << 8 | bytes[idx];
-      }
+      size_t size = TYPE_LENGTH(register_type(arch, sp_regnum));
+      ULONGEST sp =
+          bytes_to_unsigned_integer(value_get_contents(v), size, zekarch_byte_order(arch));
       printf_paged(zek_stdout, " Previous frame's sp is %s\n", frame_address_text(arch, sp));
       break;
     }

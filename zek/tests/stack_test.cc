@@ -283,6 +283,10 @@ TEST_F(StackTest, FrameApplyRunsInOrderWithItsFlags) {
     const char *expected;
   } cases[] = {
       {"frame apply 2 -q selected-level", "level 0\nlevel 1\n"},
+      // A range is counted from its ends: the largest one costs no walk.
+      {"frame apply level 3-2147483647 -q selected-level", "level 3\nlevel 4\nlevel 5\n"},
+      {"frame apply level 0-2147483647 -q selected-level",
+       "level 0\nlevel 1\nlevel 2\nlevel 3\nlevel 4\nlevel 5\n"},
       {"frame apply -2 -q selected-level", "level 4\nlevel 5\n"},
       {"frame apply 0 selected-level", "error: Invalid COUNT argument."},
       {"frame apply", "error: Missing COUNT argument."},
@@ -329,6 +333,13 @@ TEST_F(StackTest, InfoFrameReport) {
     std::string report = run(c.line);
     EXPECT_EQ(report.substr(0, std::string(c.start).size()), c.start) << report;
   }
+  // The default frame base puts both areas at the frame's stack address;
+  // no register was saved in memory, so the report ends with the caller's
+  // stack pointer.
+  EXPECT_EQ(run("info frame 0"),
+            "Stack frame at 0x8000:\n pc = 0x1008 in f0; saved pc = 0x1108\n"
+            " called by frame at 0x8060\n Arglist at 0x8000, args: \n"
+            " Locals at 0x8000, Previous frame's sp is 0x8060\n");
 }
 
 TEST_F(StackTest, ArgsAndLocalsOfFramesWithoutSymbols) {
