@@ -507,6 +507,24 @@ TEST_F(FrameTest, DummyFramesNest) {
   dtor_calls().clear();
 }
 
+int dummy_id_calls = 0;
+
+TEST_F(FrameTest, NoCallInProgressAsksNoDummyId) {
+  build(1);
+  dummy_id_calls = 0;
+  arch_->dummy_id = [](zekarch *a, frame_info *f) {
+    ++dummy_id_calls;
+    return default_dummy_frame_id(a, f);
+  };
+  EXPECT_EQ(get_frame_type(get_current_frame()), NORMAL_FRAME);
+  EXPECT_EQ(dummy_id_calls, 0);
+  push_dummy_frame(saved_state(arch_.get(), 0x5000, 0x30000), make_frame_id(1, 2),
+                   frames_->thread());
+  reinit_frame_cache();
+  EXPECT_EQ(get_frame_type(get_current_frame()), NORMAL_FRAME);
+  EXPECT_GT(dummy_id_calls, 0);
+}
+
 TEST_F(FrameTest, DummyOfAnotherThreadIsNotMatched) {
   build(0);
   thread_info other;
@@ -724,6 +742,88 @@ TEST_F(FunctionLookupTest, EntryOutsideEveryRangeIsBadDebugInformation) {
   EXPECT_EQ(error_of([&] { find_function_entry_range_from_pc(0x310, nullptr, &start, &end); }),
             "Bad debug information detected: no range of function split holds its entry 0x100.");
 }
+
+// A text section at 0x100-0x1000 with a function at 0x200-0x400 that has
+// debug information, and minimal symbols "near" (0x300-0x340, inside the
+// function), "far" (0x500-0x520) and "stray" (0x1f00, outside every
+// section).
+struct partial_case {
+  const char *name;
+  CORE_ADDR pc;
+  bool found;
+  const char *function;
+  CORE_ADDR start, end;
+  bool has_block;
+};
+
+const partial_case partial_cases[] = {
+    {"debug_info_only", 0x250, true, "fn", 0x200, 0x400, true},
+    {"nearer_minimal_symbol_wins", 0x310, true, "near", 0x300, 0x340, false},
+    {"minimal_symbol_only", 0x505, true, "far", 0x500, 0x520, false},
+    {"outside_every_section", 0x2000, false, nullptr, 0, 0, false},
+};
+
+class PartialFunction : public FrameTest, public ::testing::WithParamInterface<partial_case> {
+ protected:
+  void SetUp() override {
+    FrameTest::SetUp();
+    static obj_section text;
+    text.name = ".text", text.addr = 0x100, text.endaddr = 0x1000;
+    static symbol fn_sym;
+    fn_sym.linkage_name = "fn";
+    static block fn_block;
+    fn_block.start = 0x200, fn_block.end = 0x400, fn_block.function = &fn_sym;
+    static minimal_symbol near_sym, far_sym, stray_sym;
+    near_sym = {"near", nullptr, 0x300, 0x40, true, mst_text, &text};
+    far_sym = {"far", nullptr, 0x500, 0x20, true, mst_text, &text};
+    stray_sym = {"stray", nullptr, 0x1f00, 0x10, true, mst_text, nullptr};
+    symtab_seam_ops ops;
+    ops.block_at_pc = [](uint64_t pc) -> const block * {
+      return pc >= 0x200 && pc < 0x400 ? &fn_block : nullptr;
+    };
+    ops.compunit_at_pc = [](uint64_t pc) {
+      return pc < 0x1000 ? reinterpret_cast<compunit_symtab *>(1) : nullptr;
+    };
+    set_symtab_seam_ops(ops);
+    symbol_address_hooks hooks;
+    hooks.find_pc_section = [](uint64_t pc) -> obj_section * {
+      return pc >= text.addr && pc < text.endaddr ? &text : nullptr;
+    };
+    hooks.minimal_symbol_at_pc_in_section = [](uint64_t pc, obj_section *) {
+      minimal_symbol *m = pc >= 0x1f00 ? &stray_sym
+                          : pc >= 0x500 ? &far_sym
+                          : pc >= 0x300 ? &near_sym
+                                        : nullptr;
+      return bound_minimal_symbol{m, nullptr};
+    };
+    saved_hooks_ = set_symbol_address_hooks(hooks);
+  }
+  void TearDown() override {
+    set_symbol_address_hooks(saved_hooks_);
+    FrameTest::TearDown();
+  }
+  symbol_address_hooks saved_hooks_;
+};
+
+TEST_P(PartialFunction, NameAndRange) {
+  const partial_case &c = GetParam();
+  const char *name = "x";
+  CORE_ADDR start = 1, end = 1;
+  const block *b = nullptr;
+  EXPECT_EQ(find_pc_partial_function(c.pc, &name, &start, &end, &b), c.found);
+  EXPECT_STREQ(name, c.function);
+  EXPECT_EQ(start, c.start);
+  EXPECT_EQ(end, c.end);
+  EXPECT_EQ(b != nullptr, c.has_block);
+  // A second question inside the range is answered alike (from the cache).
+  if (c.found) {
+    EXPECT_TRUE(find_pc_partial_function(c.end - 1, &name, &start, &end));
+    EXPECT_EQ(start, c.start);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PartialFunction, ::testing::ValuesIn(partial_cases),
+                         [](const auto &p) { return std::string(p.param.name); });
 
 // ---- traditional and trampoline frames
 
