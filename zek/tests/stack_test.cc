@@ -224,6 +224,13 @@ TEST_F(StackTest, BacktraceCountsAndTheClosingLine) {
       {"where fu 1", 0, "#0  0x00001008 in f0 ()\nNo symbol table info available.\n"},
       {"bt -frame-info short-location 1", 0, "#0  0x00001008 in f0 ()\n"},
       {"bt -frame-arguments presence hide n 1", 0, "#0  0x00001008 in f0 ()\n"},
+      // The boolean option takes on, off or nothing before the count; a 1
+      // right after it is its value, not the count.
+      {"bt -raw-frame-arguments 1", 0,
+       "#0  0x00001008 in f0 ()\n#1  0x00001108 in f1 ()\n#2  0x00001208 in f2 ()\n"},
+      {"bt -raw-frame-arguments -full 1", 0,
+       "#0  0x00001008 in f0 ()\nNo symbol table info available.\n"},
+      {"bt -raw-frame-arguments off 1", 0, "#0  0x00001008 in f0 ()\n"},
       // The flag takes no value: "on" is the count.
       {"bt -full on", 0, "error: No symbol table is loaded.  Use the \"file\" command."},
   };
@@ -348,8 +355,11 @@ TEST_F(StackTest, ArgsAndLocalsOfFramesWithoutSymbols) {
     const char *line;
     const char *expected;
   } cases[] = {
-      {"info args", "No symbol table info available.\n"},   {"info args -q", ""},
-      {"info locals", "No symbol table info available.\n"}, {"info locals -q", ""},
+      {"info args", "No symbol table info available.\n"},
+      {"info args -q", ""},
+      {"info locals", "No symbol table info available.\n"},
+      {"info locals -q", ""},
+      {"info locals -q off", "No symbol table info available.\n"},
       {"info locals -t", "error: -t requires an argument"},
   };
   for (const auto &c : cases) {
