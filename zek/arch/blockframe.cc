@@ -102,9 +102,8 @@ bool find_pc_partial_function(CORE_ADDR pc, const char **name, CORE_ADDR *start,
     bound_minimal_symbol msym = minimal_symbol_at_pc_in_section(mapped_pc, section);
     const block *fb = nullptr;
     if (compunit_at_pc(mapped_pc) != nullptr) fb = function_block_of(block_at_pc(mapped_pc));
-    if (fb != nullptr &&
-        (msym.minsym == nullptr ||
-         block_entry_pc(fb) >= get_msymbol_address(msym.of, msym.minsym))) {
+    if (fb != nullptr && (msym.minsym == nullptr ||
+                          block_entry_pc(fb) >= get_msymbol_address(msym.of, msym.minsym))) {
       CORE_ADDR low = fb->start, high = fb->end;
       if (!block_is_contiguous(fb)) {
         const block_range *r = range_holding(fb, mapped_pc);
@@ -131,8 +130,7 @@ bool find_pc_partial_function(CORE_ADDR pc, const char **name, CORE_ADDR *start,
   bool in_load_range = section != nullptr && pc_in_overlay_load_range(pc, section);
   if (start) *start = in_load_range ? overlay_load_address(cache.low, section) : cache.low;
   if (name) *name = cache.name;
-  if (end)
-    *end = in_load_range ? overlay_load_address(cache.high - 1, section) + 1 : cache.high;
+  if (end) *end = in_load_range ? overlay_load_address(cache.high - 1, section) + 1 : cache.high;
   if (block_out) *block_out = cache.function_block;
   return true;
 }

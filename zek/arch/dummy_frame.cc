@@ -188,8 +188,14 @@ void print_dummy_frames(ui_file *file) {
 }
 
 const frame_unwind dummy_frame_unwind = {
-    DUMMY_FRAME,   default_unwind_stop_reason, dummy_frame_this_id, dummy_frame_prev_register,
-    nullptr,       dummy_frame_sniffer,        nullptr,             nullptr,
+    DUMMY_FRAME,
+    default_unwind_stop_reason,
+    dummy_frame_this_id,
+    dummy_frame_prev_register,
+    nullptr,
+    dummy_frame_sniffer,
+    nullptr,
+    nullptr,
 };
 
 void _initialize_dummy_frame() {

@@ -158,14 +158,14 @@ std::string frame_to_string(frame_info *fi) {
 
 hashval_t frame_addr_hash(const void *p) {
   const frame_id f_id = static_cast<const frame_info *>(p)->this_id.value;
-  zek_assert_as(f_id.stack_status != FID_STACK_INVALID || f_id.code_addr_p || f_id.special_addr_p,
-                "f_id.stack_status != FID_STACK_INVALID || f_id.code_addr_p || f_id.special_addr_p");
+  zek_assert_as(
+      f_id.stack_status != FID_STACK_INVALID || f_id.code_addr_p || f_id.special_addr_p,
+      "f_id.stack_status != FID_STACK_INVALID || f_id.code_addr_p || f_id.special_addr_p");
   hashval_t hash = 0;
   if (f_id.stack_status == FID_STACK_VALID)
     hash = jenkins_hash(&f_id.stack_addr, sizeof(f_id.stack_addr), hash);
   if (f_id.code_addr_p) hash = jenkins_hash(&f_id.code_addr, sizeof(f_id.code_addr), hash);
-  if (f_id.special_addr_p)
-    hash = jenkins_hash(&f_id.special_addr, sizeof(f_id.special_addr), hash);
+  if (f_id.special_addr_p) hash = jenkins_hash(&f_id.special_addr, sizeof(f_id.special_addr), hash);
   return hash;
 }
 
@@ -293,8 +293,8 @@ frame_info *get_prev_frame_always_1(frame_info *this_frame) {
       this_frame->unwind->stop_reason(this_frame, &this_frame->prologue_cache);
   if (this_frame->stop_reason != UNWIND_NO_REASON) {
     if (frame_debug)
-      trace(std::string("-> <NULL frame> // ") +
-            unwind_stop_reason_name(this_frame->stop_reason) + " }\n");
+      trace(std::string("-> <NULL frame> // ") + unwind_stop_reason_name(this_frame->stop_reason) +
+            " }\n");
     return nullptr;
   }
 
@@ -391,8 +391,7 @@ frame_id make_frame_id(CORE_ADDR stack_addr, CORE_ADDR code_addr) {
   return id_of(FID_STACK_VALID, stack_addr, true, code_addr, false, 0);
 }
 
-frame_id make_frame_id_special(CORE_ADDR stack_addr, CORE_ADDR code_addr,
-                               CORE_ADDR special_addr) {
+frame_id make_frame_id_special(CORE_ADDR stack_addr, CORE_ADDR code_addr, CORE_ADDR special_addr) {
   return id_of(FID_STACK_VALID, stack_addr, true, code_addr, true, special_addr);
 }
 
@@ -441,9 +440,7 @@ bool frame_id_p(frame_id id) {
   return p;
 }
 
-bool frame_id_artificial_p(frame_id id) {
-  return frame_id_p_1(id) && id.artificial_depth != 0;
-}
+bool frame_id_artificial_p(frame_id id) { return frame_id_p_1(id) && id.artificial_depth != 0; }
 
 bool frame_id_eq(frame_id l, frame_id r) {
   bool eq = frame_id_eq_1(l, r);
@@ -644,9 +641,7 @@ frame_info *create_new_frame(CORE_ADDR stack_addr, CORE_ADDR pc) {
   return fi;
 }
 
-frame_info *get_next_frame(frame_info *frame) {
-  return frame->level > 0 ? frame->next : nullptr;
-}
+frame_info *get_next_frame(frame_info *frame) { return frame->level > 0 ? frame->next : nullptr; }
 
 frame_info *get_next_frame_sentinel_okay(frame_info *frame) {
   zek_assert_as(frame != nullptr, "this_frame != NULL");
@@ -665,8 +660,7 @@ frame_info *find_frame_by_id(frame_id id) {
     prev_frame = get_prev_frame(frame);
     if (prev_frame == nullptr) return nullptr;
     // Once the sought id lies past this frame, no outer frame can have it.
-    if (get_frame_type(frame) == NORMAL_FRAME &&
-        !frame_id_inner(get_frame_arch(frame), id, self) &&
+    if (get_frame_type(frame) == NORMAL_FRAME && !frame_id_inner(get_frame_arch(frame), id, self) &&
         frame_id_inner(get_frame_arch(prev_frame), id, get_frame_id(prev_frame)))
       return nullptr;
   }
@@ -811,8 +805,7 @@ frame_info *skip_inline_and_tailcall_frames(frame_info *frame) {
 }
 
 frame_info *skip_tailcall_only_frames(frame_info *frame) {
-  while (frame != nullptr && get_frame_type(frame) == TAILCALL_FRAME)
-    frame = get_prev_frame(frame);
+  while (frame != nullptr && get_frame_type(frame) == TAILCALL_FRAME) frame = get_prev_frame(frame);
   return frame;
 }
 
@@ -890,9 +883,9 @@ CORE_ADDR frame_unwind_pc(frame_info *this_frame) {
         trace(printf_to_string("{ frame_unwind_pc (this_frame=%d) -> %s }\n", this_frame->level,
                                prefixed_hex_string(this_frame->prev_pc.value)));
       else
-        trace(printf_to_string("{ frame_unwind_pc (this_frame=%d) -> %s }\n", this_frame->level,
-                               this_frame->prev_pc.status == CC_UNAVAILABLE ? "<unavailable>"
-                                                                            : "<not saved>"));
+        trace(printf_to_string(
+            "{ frame_unwind_pc (this_frame=%d) -> %s }\n", this_frame->level,
+            this_frame->prev_pc.status == CC_UNAVAILABLE ? "<unavailable>" : "<not saved>"));
     }
   }
   switch (this_frame->prev_pc.status) {
@@ -926,8 +919,7 @@ bool get_frame_pc_if_available(frame_info *frame, CORE_ADDR *pc) {
 
 bool get_frame_pc_masked(frame_info *frame) {
   zek_assert_as(frame->next != nullptr, "frame->next != nullptr");
-  zek_assert_as(frame->next->prev_pc.status == CC_VALUE,
-                "frame->next->prev_pc.status == CC_VALUE");
+  zek_assert_as(frame->next->prev_pc.status == CC_VALUE, "frame->next->prev_pc.status == CC_VALUE");
   return frame->next->prev_pc.masked;
 }
 
@@ -1105,10 +1097,8 @@ void frame_register_unwind(frame_info *next_frame, int regnum, int *optimizedp, 
 
 void frame_register(frame_info *frame, int regnum, int *optimizedp, int *unavailablep, int *lvalp,
                     CORE_ADDR *addrp, int *realnump, zek_byte *buf) {
-  zek_assert_as(frame != nullptr && frame->next != nullptr,
-                "frame != NULL && frame->next != NULL");
-  frame_register_unwind(frame->next, regnum, optimizedp, unavailablep, lvalp, addrp, realnump,
-                        buf);
+  zek_assert_as(frame != nullptr && frame->next != nullptr, "frame != NULL && frame->next != NULL");
+  frame_register_unwind(frame->next, regnum, optimizedp, unavailablep, lvalp, addrp, realnump, buf);
 }
 
 bool read_frame_register_checked(frame_info *frame, int regnum, zek_byte *buf) {
@@ -1121,8 +1111,7 @@ bool read_frame_register_checked(frame_info *frame, int regnum, zek_byte *buf) {
 void unwind_frame_register(frame_info *next_frame, int regnum, zek_byte *buf) {
   int optimized, unavailable, lval, realnum;
   CORE_ADDR addr;
-  frame_register_unwind(next_frame, regnum, &optimized, &unavailable, &lval, &addr, &realnum,
-                        buf);
+  frame_register_unwind(next_frame, regnum, &optimized, &unavailable, &lval, &addr, &realnum, buf);
   if (optimized) raise_error_with_code(ERRCODE_OPTIMIZED_OUT, "Register %d was not saved", regnum);
   if (unavailable)
     raise_error_with_code(ERRCODE_UNAVAILABLE, "Register %d is not available", regnum);
@@ -1146,9 +1135,9 @@ ULONGEST unwound_register_bits(frame_info *next_frame, int regnum, bool is_signe
     raise_error_with_code(ERRCODE_UNAVAILABLE, "Register %d is not available", regnum);
   const zek_byte *bytes = value_get_all_contents(v);
   size_t len = static_cast<size_t>(size > 8 ? 8 : size);
-  return is_signed ? static_cast<ULONGEST>(
-                         bytes_to_signed_integer(bytes, len, zekarch_byte_order(arch)))
-                   : bytes_to_unsigned_integer(bytes, len, zekarch_byte_order(arch));
+  return is_signed
+             ? static_cast<ULONGEST>(bytes_to_signed_integer(bytes, len, zekarch_byte_order(arch)))
+             : bytes_to_unsigned_integer(bytes, len, zekarch_byte_order(arch));
 }
 
 }  // namespace
@@ -1182,11 +1171,11 @@ bool frame_register_unsigned_if_available(frame_info *frame, int regnum, ULONGES
 
 void frame_register_unwind_location(frame_info *frame, int regnum, int *optimizedp, int *lvalp,
                                     CORE_ADDR *addrp, int *realnump) {
-  zek_assert_as(frame == nullptr || frame->level >= 0, "this_frame == NULL || this_frame->level >= 0");
+  zek_assert_as(frame == nullptr || frame->level >= 0,
+                "this_frame == NULL || this_frame->level >= 0");
   while (frame != nullptr) {
     int unavailable;
-    frame_register_unwind(frame, regnum, optimizedp, &unavailable, lvalp, addrp, realnump,
-                          nullptr);
+    frame_register_unwind(frame, regnum, optimizedp, &unavailable, lvalp, addrp, realnump, nullptr);
     if (*optimizedp || *lvalp != lval_register || frame->level == 0) break;
     regnum = *realnump;
     frame = get_next_frame(frame);
@@ -1346,9 +1335,8 @@ void show_backtrace_past_main(ui_file *file, int, cmd_list_element *, const char
 }
 
 void show_backtrace_past_entry(ui_file *file, int, cmd_list_element *, const char *value) {
-  printf_paged(file,
-               "Whether backtraces should continue past the entry point of a program is %s.\n",
-               value);
+  printf_paged(
+      file, "Whether backtraces should continue past the entry point of a program is %s.\n", value);
 }
 
 void show_backtrace_limit(ui_file *file, int, cmd_list_element *, const char *value) {
@@ -1407,10 +1395,9 @@ void _initialize_frame() {
       "Literal \"unlimited\" or zero means no limit.",
       nullptr, show_backtrace_limit, &set_backtrace_cmdlist, &show_backtrace_cmdlist);
 
-  zek::option::add_setshow_cmds_for_options(class_stack, &user_set_backtrace_options,
-                                            set_backtrace_option_defs,
-                                            std::size(set_backtrace_option_defs),
-                                            &set_backtrace_cmdlist, &show_backtrace_cmdlist);
+  zek::option::add_setshow_cmds_for_options(
+      class_stack, &user_set_backtrace_options, set_backtrace_option_defs,
+      std::size(set_backtrace_option_defs), &set_backtrace_cmdlist, &show_backtrace_cmdlist);
 
   add_setshow_zuinteger_setting("frame", class_internals, &frame_debug, "Set frame debugging.",
                                 "Show frame debugging.",

@@ -22,9 +22,8 @@ CORE_ADDR default_frame_base_address(frame_info *this_frame, void **) {
   return frame_id_stack_address(this_frame);
 }
 
-constexpr frame_base_methods default_frame_base = {nullptr, default_frame_base_address,
-                                                   default_frame_base_address,
-                                                   default_frame_base_address};
+constexpr frame_base_methods default_frame_base = {
+    nullptr, default_frame_base_address, default_frame_base_address, default_frame_base_address};
 
 registry_data *frame_base_data = nullptr;
 
@@ -65,5 +64,6 @@ const frame_base_methods *find_frame_base_of(frame_info *this_frame) {
 }
 
 void _initialize_frame_base() {
-  if (frame_base_data == nullptr) frame_base_data = register_zekarch_data_pre_init(frame_base_table_init);
+  if (frame_base_data == nullptr)
+    frame_base_data = register_zekarch_data_pre_init(frame_base_table_init);
 }

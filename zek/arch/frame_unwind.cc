@@ -44,7 +44,8 @@ frame_unwind_table_entry *new_entry(obstack *storage, const frame_unwind *unwind
 }
 
 void *frame_unwind_table_init(obstack *storage) {
-  auto *table = static_cast<frame_unwind_table *>(obstack_alloc(storage, sizeof(frame_unwind_table)));
+  auto *table =
+      static_cast<frame_unwind_table *>(obstack_alloc(storage, sizeof(frame_unwind_table)));
   table->list = new_entry(storage, &dummy_frame_unwind);
   table->list->next = new_entry(storage, &inline_frame_unwind);
   table->osabi_head = &table->list->next->next;
@@ -108,7 +109,7 @@ bool frame_sniffer_always(const frame_unwind *, frame_info *, void **) { return 
 
 unwind_stop_reason default_unwind_stop_reason(frame_info *this_frame, void **) {
   return frame_id_eq(get_frame_id(this_frame), outer_frame_id) ? UNWIND_OUTERMOST
-                                                              : UNWIND_NO_REASON;
+                                                               : UNWIND_NO_REASON;
 }
 
 CORE_ADDR default_unwind_pc_hook(zekarch *arch, frame_info *next_frame) {

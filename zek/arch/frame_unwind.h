@@ -11,8 +11,7 @@ struct frame_unwind;
 using frame_unwind_stop_reason_ftype = unwind_stop_reason (*)(frame_info *this_frame,
                                                               void **this_cache);
 using frame_this_id_ftype = void (*)(frame_info *this_frame, void **this_cache, frame_id *this_id);
-using frame_prev_register_ftype = value *(*)(frame_info *this_frame, void **this_cache,
-                                             int regnum);
+using frame_prev_register_ftype = value *(*)(frame_info *this_frame, void **this_cache, int regnum);
 using frame_sniffer_ftype = bool (*)(const frame_unwind *self, frame_info *this_frame,
                                      void **this_cache);
 using frame_dealloc_cache_ftype = void (*)(frame_info *self, void *this_cache);

@@ -89,8 +89,9 @@ bool inline_frame_sniffer(const frame_unwind *, frame_info *this_frame, void **)
   frame_info *next = get_next_frame(this_frame);
   while (next != nullptr && get_frame_type(next) == INLINE_FRAME) {
     if (depth <= 0)
-      raise_error("Bad debug information detected: more inline frames than inlined functions at %s.",
-                  prefixed_hex_string(this_pc));
+      raise_error(
+          "Bad debug information detected: more inline frames than inlined functions at %s.",
+          prefixed_hex_string(this_pc));
     --depth;
     next = get_next_frame(next);
   }
@@ -193,6 +194,12 @@ void clear_inline_frame_state(ptid_t ptid) {
 }
 
 const frame_unwind inline_frame_unwind = {
-    INLINE_FRAME, default_unwind_stop_reason, inline_frame_this_id, inline_frame_prev_register,
-    nullptr,      inline_frame_sniffer,       nullptr,              nullptr,
+    INLINE_FRAME,
+    default_unwind_stop_reason,
+    inline_frame_this_id,
+    inline_frame_prev_register,
+    nullptr,
+    inline_frame_sniffer,
+    nullptr,
+    nullptr,
 };

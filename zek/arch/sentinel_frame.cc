@@ -38,6 +38,8 @@ void *sentinel_frame_cache_new(regcache *regs) {
 }
 
 const frame_unwind sentinel_frame_unwind = {
-    SENTINEL_FRAME,   default_unwind_stop_reason, sentinel_this_id, sentinel_prev_register,
-    nullptr,          nullptr,                    nullptr,          sentinel_prev_arch,
+    SENTINEL_FRAME,   default_unwind_stop_reason,
+    sentinel_this_id, sentinel_prev_register,
+    nullptr,          nullptr,
+    nullptr,          sentinel_prev_arch,
 };

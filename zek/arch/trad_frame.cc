@@ -103,8 +103,8 @@ void trad_cache_set_unknown(trad_frame_record *record, int regnum) {
   trad_saved_set_unknown(record->prev_regs, regnum);
 }
 
-void trad_cache_set_regmap(trad_frame_record *record, const regcache_map_entry *map,
-                           CORE_ADDR addr, size_t size) {
+void trad_cache_set_regmap(trad_frame_record *record, const regcache_map_entry *map, CORE_ADDR addr,
+                           size_t size) {
   zekarch *arch = get_frame_arch(record->this_frame);
   size_t offset = 0;
   for (; map->count != 0; ++map) {
@@ -125,10 +125,9 @@ void trad_cache_set_regmap(trad_frame_record *record, const regcache_map_entry *
         // A narrow slot holds the value, not the register's bytes.
         std::vector<zek_byte> buf(slot);
         if (target_read_memory_exact(addr + offset, buf.data(), slot) == 0)
-          trad_cache_set_value(
-              record, i,
-              static_cast<LONGEST>(bytes_to_unsigned_integer(buf.data(), slot > 8 ? 8 : slot,
-                                                             zekarch_byte_order(arch))));
+          trad_cache_set_value(record, i,
+                               static_cast<LONGEST>(bytes_to_unsigned_integer(
+                                   buf.data(), slot > 8 ? 8 : slot, zekarch_byte_order(arch))));
       }
       offset += slot;
     }

@@ -41,8 +41,8 @@ void trad_cache_set_realreg(trad_frame_record *record, int regnum, int realreg);
 void trad_cache_set_addr(trad_frame_record *record, int regnum, CORE_ADDR addr);
 void trad_cache_set_unknown(trad_frame_record *record, int regnum);
 // Registers laid out in memory at addr as the map says, within size bytes.
-void trad_cache_set_regmap(trad_frame_record *record, const regcache_map_entry *map,
-                           CORE_ADDR addr, size_t size);
+void trad_cache_set_regmap(trad_frame_record *record, const regcache_map_entry *map, CORE_ADDR addr,
+                           size_t size);
 value *trad_cache_prev_register(trad_frame_record *record, frame_info *frame, int regnum);
 void trad_cache_set_id(trad_frame_record *record, frame_id id);
 void trad_cache_get_id(trad_frame_record *record, frame_id *id);

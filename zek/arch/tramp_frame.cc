@@ -79,11 +79,11 @@ void tramp_frame_prepend_unwinder(zekarch *arch, const tramp_frame *tramp) {
   zek_assert_as(i < max_patterns, "ARRAY_SIZE (tramp_frame->insn) > i");
   zek_assert_as(tramp->insn_size > 0 && tramp->insn_size <= 8,
                 "tramp_frame->insn_size <= sizeof (tramp_frame->insn[0].bytes)");
-  auto *unwinder = static_cast<frame_unwind *>(
-      obstack_alloc(zekarch_own_obstack(arch), sizeof(frame_unwind)));
-  *unwinder = frame_unwind{tramp->type,    default_unwind_stop_reason,
-                           tramp_this_id,  tramp_prev_register,
-                           tramp,          tramp_sniffer,
-                           nullptr,        nullptr};
+  auto *unwinder =
+      static_cast<frame_unwind *>(obstack_alloc(zekarch_own_obstack(arch), sizeof(frame_unwind)));
+  *unwinder = frame_unwind{tramp->type,   default_unwind_stop_reason,
+                           tramp_this_id, tramp_prev_register,
+                           tramp,         tramp_sniffer,
+                           nullptr,       nullptr};
   prepend_frame_unwinder(arch, unwinder);
 }

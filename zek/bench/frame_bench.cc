@@ -53,7 +53,8 @@ class bench_target : public target_ops {
   }
   void put(CORE_ADDR addr, uint32_t v) {
     for (int i = 0; i < 4; ++i)
-      memory[addr - save_base + static_cast<CORE_ADDR>(i)] = static_cast<uint8_t>(v >> (24 - 8 * i));
+      memory[addr - save_base + static_cast<CORE_ADDR>(i)] =
+          static_cast<uint8_t>(v >> (24 - 8 * i));
   }
   std::vector<uint8_t> memory;
 
@@ -71,13 +72,13 @@ void bench_this_id(frame_info *frame, void **, frame_id *id) {
 }
 
 value *bench_prev_register(frame_info *frame, void **, int regnum) {
-  return unwind_value_in_memory(frame, regnum,
-                                save_of(get_frame_level(frame)) + 4 * static_cast<CORE_ADDR>(regnum));
+  return unwind_value_in_memory(
+      frame, regnum, save_of(get_frame_level(frame)) + 4 * static_cast<CORE_ADDR>(regnum));
 }
 
-const frame_unwind bench_unwind = {NORMAL_FRAME, default_unwind_stop_reason, bench_this_id,
-                                   bench_prev_register, nullptr, frame_sniffer_always,
-                                   nullptr, nullptr};
+const frame_unwind bench_unwind = {
+    NORMAL_FRAME, default_unwind_stop_reason, bench_this_id, bench_prev_register,
+    nullptr,      frame_sniffer_always,       nullptr,       nullptr};
 
 }  // namespace
 

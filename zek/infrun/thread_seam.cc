@@ -19,8 +19,7 @@ thread_info *switch_to_thread_seam(thread_info *thread) {
 
 void check_registers_accessible() {
   if (current_thread == nullptr) raise_error("No thread selected.");
-  if (current_thread->state == THREAD_EXITED)
-    raise_error("The current thread has terminated");
+  if (current_thread->state == THREAD_EXITED) raise_error("The current thread has terminated");
   if (current_thread->executing) raise_error("Selected thread is running.");
 }
 

@@ -10,6 +10,7 @@
 
 #include "zek/arch/arch.h"
 #include "zek/arch/arch_utils.h"
+#include "zek/arch/dummy_frame.h"
 #include "zek/arch/frame.h"
 #include "zek/arch/frame_unwind.h"
 #include "zek/arch/regcache.h"
@@ -33,7 +34,8 @@ class register_target : public memory_fake {
   }
   void set(int regnum, uint32_t v) {
     if (raw.size() <= static_cast<size_t>(regnum)) raw.resize(static_cast<size_t>(regnum) + 1);
-    for (int i = 0; i < 4; ++i) raw[static_cast<size_t>(regnum)][i] = static_cast<uint8_t>(v >> (24 - 8 * i));
+    for (int i = 0; i < 4; ++i)
+      raw[static_cast<size_t>(regnum)][i] = static_cast<uint8_t>(v >> (24 - 8 * i));
   }
   struct reg4 {
     uint8_t b[4] = {};
@@ -100,6 +102,35 @@ inline const frame_unwind fake_unwind = {
 inline CORE_ADDR fake_locals(frame_info *frame, void **) {
   const fake_level *l = fake_level_of(frame);
   return l ? l->locals : 0;
+}
+
+// A copy of an architecture's members without its unwinders and frame
+// bases (the SPARC ones accept every frame), with the generic frame hooks:
+// the frame layer's own defaults are what the frame tests look at.
+inline std::unique_ptr<zekarch> frameless_copy_of(zekarch *model) {
+  zekarch_info info;
+  zekarch_info_init(&info);
+  info.vof_arch_info = model->arch_info;
+  info.byte_order = model->byte_order;
+  info.byte_order_for_code = model->byte_order_for_code;
+  info.osabi = model->osabi;
+  std::unique_ptr<zekarch> a(zekarch_create(&info, model->tdep));
+#define ZV(T, N, I) a->N = model->N;
+#define ZVC(T, N, I, B) a->N = model->N;
+#define ZPV(T, N) a->N = model->N;
+#define ZH(R, N, HP, GP, CA, I) a->N = model->N;
+#define ZPH(R, N, HP, GP, CA) a->N = model->N;
+#include "zek/arch/zekarch_members.def"
+#undef ZV
+#undef ZVC
+#undef ZPV
+#undef ZH
+#undef ZPH
+  a->unwind_pc = default_unwind_pc_hook;
+  a->unwind_sp = default_unwind_sp_hook;
+  a->dummy_id = default_dummy_frame_id;
+  a->initialized_p = 1;
+  return a;
 }
 
 // Puts the target, the architecture and a thread in place for a scope and

@@ -23,6 +23,7 @@
 #include "zek/symtab/symtab.h"
 #include "zek/tests/frame_fake.h"
 #include "zek/tests/type_test_env.h"
+#include "zek/top/annotate.h"
 #include "zek/value/value.h"
 #include "zek/value/value_fetch.h"
 #include "zek/value/value_scalar.h"
@@ -62,12 +63,10 @@ const id_case id_cases[] = {
      true},
     {"specials_differ", make_frame_id_special(0x100, 0x40, 7),
      make_frame_id_special(0x100, 0x40, 8), false},
-    {"depths_differ", make_frame_id(0x100, 0x40), with_depth(make_frame_id(0x100, 0x40), 1),
-     false},
+    {"depths_differ", make_frame_id(0x100, 0x40), with_depth(make_frame_id(0x100, 0x40), 1), false},
     {"unavailable_stacks_alike", make_frame_id_unavailable_stack(0x40),
      make_frame_id_unavailable_stack(0x40), true},
-    {"unavailable_not_valid", make_frame_id_unavailable_stack(0x40), make_frame_id(0, 0x40),
-     false},
+    {"unavailable_not_valid", make_frame_id_unavailable_stack(0x40), make_frame_id(0, 0x40), false},
     {"sentinels", sentinel_frame_id, sentinel_frame_id, true},
 };
 
@@ -109,7 +108,8 @@ class FrameTest : public TypeTest {
  protected:
   void SetUp() override {
     TypeTest::SetUp();
-    frames_ = std::make_unique<scoped_fake_frames>(arch_.get(), &target_, &stack_);
+    farch_ = frameless_copy_of(arch_.get());
+    frames_ = std::make_unique<scoped_fake_frames>(farch_.get(), &target_, &stack_);
     saved_symtab_ = set_symtab_seam_ops(symtab_seam_ops{});
     saved_options_ = user_set_backtrace_options;
   }
@@ -121,11 +121,12 @@ class FrameTest : public TypeTest {
     value_chain_release_all();
     set_symtab_seam_ops(saved_symtab_);
     frames_.reset();
+    farch_.reset();
     TypeTest::TearDown();
   }
   // A stack of n described levels; each saves its caller's pc and sp.
   void build(int n) {
-    prepend_frame_unwinder(arch_.get(), &fake_unwind);
+    prepend_frame_unwinder(farch_.get(), &fake_unwind);
     target_.set(pc_reg, static_cast<uint32_t>(func_of(0) + 4));
     target_.set(sp_reg, static_cast<uint32_t>(stack_of(0)));
     for (int level = 0; level < n; ++level) {
@@ -143,6 +144,7 @@ class FrameTest : public TypeTest {
     while (f && level-- > 0) f = get_prev_frame(f);
     return f;
   }
+  std::unique_ptr<zekarch> farch_;
   register_target target_;
   fake_stack stack_;
   std::unique_ptr<scoped_fake_frames> frames_;
@@ -171,6 +173,19 @@ TEST_F(FrameTest, ChainOfCallers) {
   EXPECT_EQ(get_current_frame(), f0);
   reinit_frame_cache();
   EXPECT_EQ(get_frame_pc(frame_at(2)), func_of(2) + 8);
+}
+
+TEST_F(FrameTest, FlushAnnouncesOnlyFramesThatExisted) {
+  build(1);
+  annotation_level = 2;
+  reset_annotation_state();
+  out_.clear();
+  reinit_frame_cache();
+  EXPECT_EQ(out_.string(), "");
+  get_current_frame();
+  reinit_frame_cache();
+  annotation_level = 0;
+  EXPECT_NE(out_.string().find("frames-invalid"), std::string::npos);
 }
 
 TEST_F(FrameTest, BacktraceLimit) {
@@ -247,10 +262,7 @@ struct stop_case {
 };
 
 const stop_case stop_cases[] = {
-    {"outermost",
-     {{stack_of(0), func_of(0), save_of(0)}},
-     1,
-     "outermost"},
+    {"outermost", {{stack_of(0), func_of(0), save_of(0)}}, 1, "outermost"},
     {"same_id",
      {{stack_of(0), func_of(0), save_of(0)},
       {stack_of(1), func_of(1), save_of(1)},
@@ -285,12 +297,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, FrameStops, ::testing::ValuesIn(stop_cases),
 
 // An unwinder whose stop check does not compute the frame's id.
 unwind_stop_reason no_reason(frame_info *, void **) { return UNWIND_NO_REASON; }
-const frame_unwind no_reason_unwind = {NORMAL_FRAME,  no_reason, fake_this_id, fake_prev_register,
-                                       nullptr,       frame_sniffer_always, nullptr, nullptr};
+const frame_unwind no_reason_unwind = {
+    NORMAL_FRAME,         no_reason, fake_this_id, fake_prev_register, nullptr,
+    frame_sniffer_always, nullptr,   nullptr};
 
 TEST_F(FrameTest, CallerEqualToTheInnermostFrameIsACycleNotAnInternalError) {
   build(2);
-  prepend_frame_unwinder(arch_.get(), &no_reason_unwind);
+  prepend_frame_unwinder(farch_.get(), &no_reason_unwind);
   stack_.levels[1] = stack_.levels[0];
   // The caller is looked for before anything asked for frame 0's id.
   frame_info *f0 = get_current_frame();
@@ -304,14 +317,13 @@ void memory_id(frame_info *frame, void **, frame_id *id) {
   CORE_ADDR at = get_frame_level(frame) == 0 ? save_of(0) + 4 * sp_reg : 0xdead0000;
   *id = make_frame_id(frame_memory_unsigned(frame, at, 4), 0x40);
 }
-const frame_unwind memory_id_unwind = {NORMAL_FRAME,        default_unwind_stop_reason,
-                                       memory_id,           fake_prev_register,
-                                       nullptr,             frame_sniffer_always,
-                                       nullptr,             nullptr};
+const frame_unwind memory_id_unwind = {
+    NORMAL_FRAME, default_unwind_stop_reason, memory_id, fake_prev_register,
+    nullptr,      frame_sniffer_always,       nullptr,   nullptr};
 
 TEST_F(FrameTest, MemoryErrorKeepsItsMessage) {
   build(2);
-  prepend_frame_unwinder(arch_.get(), &memory_id_unwind);
+  prepend_frame_unwinder(farch_.get(), &memory_id_unwind);
   frame_info *f0 = get_current_frame();
   EXPECT_EQ(get_prev_frame(f0), nullptr);
   EXPECT_EQ(get_frame_unwind_stop_reason(f0), UNWIND_MEMORY_ERROR);
@@ -404,10 +416,9 @@ bool recording_sniffer(const frame_unwind *, frame_info *, void **) {
 }
 
 template <char Name, bool Accepts>
-const frame_unwind recording_unwind = {NORMAL_FRAME,     default_unwind_stop_reason,
-                                       fake_this_id,     fake_prev_register,
-                                       nullptr,          recording_sniffer<Name, Accepts>,
-                                       nullptr,          nullptr};
+const frame_unwind recording_unwind = {
+    NORMAL_FRAME, default_unwind_stop_reason,       fake_this_id, fake_prev_register,
+    nullptr,      recording_sniffer<Name, Accepts>, nullptr,      nullptr};
 
 bool unavailable_sniffer(const frame_unwind *, frame_info *, void **cache) {
   asked().push_back("U");
@@ -418,21 +429,22 @@ bool failing_sniffer(const frame_unwind *, frame_info *, void **) {
   asked().push_back("E");
   raise_error("sniffer failed");
 }
-const frame_unwind unavailable_unwind = {NORMAL_FRAME, default_unwind_stop_reason, fake_this_id,
-                                         fake_prev_register, nullptr, unavailable_sniffer,
-                                         nullptr, nullptr};
-const frame_unwind failing_unwind = {NORMAL_FRAME, default_unwind_stop_reason, fake_this_id,
-                                     fake_prev_register, nullptr, failing_sniffer,
-                                     nullptr, nullptr};
+const frame_unwind unavailable_unwind = {
+    NORMAL_FRAME, default_unwind_stop_reason, fake_this_id, fake_prev_register,
+    nullptr,      unavailable_sniffer,        nullptr,      nullptr};
+const frame_unwind failing_unwind = {NORMAL_FRAME, default_unwind_stop_reason,
+                                     fake_this_id, fake_prev_register,
+                                     nullptr,      failing_sniffer,
+                                     nullptr,      nullptr};
 
 TEST_F(FrameTest, PrependedNewestFirstThenAppendedInOrder) {
   target_.set(pc_reg, 0x4000);
   asked().clear();
-  prepend_frame_unwinder(arch_.get(), &recording_unwind<'A', false>);
-  prepend_frame_unwinder(arch_.get(), &recording_unwind<'B', false>);
-  append_frame_unwinder(arch_.get(), &recording_unwind<'C', false>);
-  append_frame_unwinder(arch_.get(), &recording_unwind<'D', true>);
-  prepend_frame_unwinder(arch_.get(), &unavailable_unwind);
+  prepend_frame_unwinder(farch_.get(), &recording_unwind<'A', false>);
+  prepend_frame_unwinder(farch_.get(), &recording_unwind<'B', false>);
+  append_frame_unwinder(farch_.get(), &recording_unwind<'C', false>);
+  append_frame_unwinder(farch_.get(), &recording_unwind<'D', true>);
+  prepend_frame_unwinder(farch_.get(), &unavailable_unwind);
   EXPECT_EQ(get_frame_type(get_current_frame()), NORMAL_FRAME);
   EXPECT_EQ(asked(), (std::vector<std::string>{"U", "B", "A", "C", "D"}));
   EXPECT_TRUE(frame_unwinder_is(get_current_frame(), &recording_unwind<'D', true>));
@@ -440,7 +452,7 @@ TEST_F(FrameTest, PrependedNewestFirstThenAppendedInOrder) {
 
 TEST_F(FrameTest, SnifferErrorReachesTheCallerAndTheSearchRunsAgain) {
   build(1);
-  prepend_frame_unwinder(arch_.get(), &failing_unwind);
+  prepend_frame_unwinder(farch_.get(), &failing_unwind);
   asked().clear();
   EXPECT_EQ(error_of([] { get_frame_type(get_current_frame()); }), "sniffer failed");
   EXPECT_EQ(error_of([] { get_frame_type(get_current_frame()); }), "sniffer failed");
@@ -459,8 +471,8 @@ void record_dtor(void *data, int valid) {
 
 // The caller's registers before a call: pc and sp.
 std::unique_ptr<inferior_call_state> saved_state(zekarch *arch, CORE_ADDR pc, CORE_ADDR sp) {
-  return std::make_unique<inferior_call_state>(std::make_unique<readonly_detached_regcache>(
-      arch, [pc, sp](int regnum, zek_byte *buf) {
+  return std::make_unique<inferior_call_state>(
+      std::make_unique<readonly_detached_regcache>(arch, [pc, sp](int regnum, zek_byte *buf) {
         if (regnum != pc_reg && regnum != sp_reg) return REG_UNAVAILABLE;
         unsigned_integer_to_bytes(buf, 4, ZEKARCH_BIG, regnum == pc_reg ? pc : sp);
         return REG_VALID;
@@ -472,8 +484,8 @@ TEST_F(FrameTest, DummyFramesNest) {
   thread_info *t = frames_->thread();
   // The outer call was made from 0x5000 with sp 0x30000; the inner one
   // from inside the outer call's dummy location.
-  push_dummy_frame(saved_state(arch_.get(), 0x5000, 0x30000), make_frame_id(0x2f000, 0x6000), t);
-  push_dummy_frame(saved_state(arch_.get(), 0x6000, 0x2f000), make_frame_id(0x2e000, 0x7000), t);
+  push_dummy_frame(saved_state(farch_.get(), 0x5000, 0x30000), make_frame_id(0x2f000, 0x6000), t);
+  push_dummy_frame(saved_state(farch_.get(), 0x6000, 0x2f000), make_frame_id(0x2e000, 0x7000), t);
   register_dummy_frame_dtor(make_frame_id(0x2f000, 0x6000), t, record_dtor,
                             reinterpret_cast<void *>(1));
   register_dummy_frame_dtor(make_frame_id(0x2e000, 0x7000), t, record_dtor,
@@ -512,13 +524,13 @@ int dummy_id_calls = 0;
 TEST_F(FrameTest, NoCallInProgressAsksNoDummyId) {
   build(1);
   dummy_id_calls = 0;
-  arch_->dummy_id = [](zekarch *a, frame_info *f) {
+  farch_->dummy_id = [](zekarch *a, frame_info *f) {
     ++dummy_id_calls;
     return default_dummy_frame_id(a, f);
   };
   EXPECT_EQ(get_frame_type(get_current_frame()), NORMAL_FRAME);
   EXPECT_EQ(dummy_id_calls, 0);
-  push_dummy_frame(saved_state(arch_.get(), 0x5000, 0x30000), make_frame_id(1, 2),
+  push_dummy_frame(saved_state(farch_.get(), 0x5000, 0x30000), make_frame_id(1, 2),
                    frames_->thread());
   reinit_frame_cache();
   EXPECT_EQ(get_frame_type(get_current_frame()), NORMAL_FRAME);
@@ -529,7 +541,7 @@ TEST_F(FrameTest, DummyOfAnotherThreadIsNotMatched) {
   build(0);
   thread_info other;
   other.ptid = ptid_t{1, 2, 0};
-  push_dummy_frame(saved_state(arch_.get(), 0x5000, 0x30000), make_frame_id(0x2e000, 0x7000),
+  push_dummy_frame(saved_state(farch_.get(), 0x5000, 0x30000), make_frame_id(0x2e000, 0x7000),
                    &other);
   target_.set(pc_reg, 0x7000);
   target_.set(sp_reg, 0x2e000);
@@ -606,7 +618,7 @@ TEST_F(InlineTest, WithoutSkippingEachInlinedFunctionHasAFrame) {
   EXPECT_EQ(get_frame_id(g).code_addr, 0x1040u);
   EXPECT_EQ(get_frame_id(g).artificial_depth, 1);
   EXPECT_EQ(get_frame_id(h).artificial_depth, 2);
-  EXPECT_TRUE(frame_id_inner(arch_.get(), get_frame_id(h), get_frame_id(g)));
+  EXPECT_TRUE(frame_id_inner(farch_.get(), get_frame_id(h), get_frame_id(g)));
 }
 
 TEST_F(InlineTest, StopAtTheirStartHidesThemUntilSteppedInto) {
@@ -621,8 +633,8 @@ TEST_F(InlineTest, StopAtTheirStartHidesThemUntilSteppedInto) {
   EXPECT_EQ(chain(), (std::vector<std::string>{"g(inline)", "f", "?"}));
   step_into_inline_frame(t);
   EXPECT_EQ(chain(), (std::vector<std::string>{"h(inline)", "g(inline)", "f", "?"}));
-  EXPECT_TRUE(asserts([&] { step_into_inline_frame(t); },
-                      "state != NULL && state->skipped_frames > 0"));
+  EXPECT_TRUE(
+      asserts([&] { step_into_inline_frame(t); }, "state != NULL && state->skipped_frames > 0"));
   // A moved pc forgets the record.
   clear_inline_frame_state(t->ptid);
   skip_inline_frames(t, nullptr);
@@ -790,7 +802,7 @@ class PartialFunction : public FrameTest, public ::testing::WithParamInterface<p
       return pc >= text.addr && pc < text.endaddr ? &text : nullptr;
     };
     hooks.minimal_symbol_at_pc_in_section = [](uint64_t pc, obj_section *) {
-      minimal_symbol *m = pc >= 0x1f00 ? &stray_sym
+      minimal_symbol *m = pc >= 0x1f00  ? &stray_sym
                           : pc >= 0x500 ? &far_sym
                           : pc >= 0x300 ? &near_sym
                                         : nullptr;
@@ -843,7 +855,7 @@ TEST_F(FrameTest, RegisterMapSlots) {
   EXPECT_EQ(read(2), 0x11223344u);  // a full slot is where the register lives
   EXPECT_TRUE(trad_saved_is_addr(record->prev_regs, 2));
   EXPECT_TRUE(trad_saved_is_realreg(record->prev_regs, 4));  // past the size: untouched
-  EXPECT_EQ(read(3), 0x0a0b0c0du);                          // untouched: the frame's own
+  EXPECT_EQ(read(3), 0x0a0b0c0du);                           // untouched: the frame's own
   trad_cache_set_unknown(record, 5);
   EXPECT_TRUE(value_is_optimized_out(trad_cache_prev_register(record, f0, 5)));
 }
@@ -867,7 +879,7 @@ tramp_frame three_insns() {
 TEST_F(FrameTest, TrampolineFoundAroundThePc) {
   build(1);
   static const tramp_frame tramp = three_insns();
-  tramp_frame_prepend_unwinder(arch_.get(), &tramp);
+  tramp_frame_prepend_unwinder(farch_.get(), &tramp);
   target_.put_words(0x6000, {0x82102001, 0x91d02010, 0x01000000});
   target_.set(pc_reg, 0x6004);
   frame_info *f0 = get_current_frame();
@@ -883,11 +895,11 @@ TEST_F(FrameTest, TrampolineFoundAroundThePc) {
 TEST_F(FrameTest, TrampolineDescriptionsAreChecked) {
   static tramp_frame endless = three_insns();
   for (auto &insn : endless.insn) insn = {1, 1};
-  EXPECT_TRUE(asserts([&] { tramp_frame_prepend_unwinder(arch_.get(), &endless); },
+  EXPECT_TRUE(asserts([&] { tramp_frame_prepend_unwinder(farch_.get(), &endless); },
                       "ARRAY_SIZE (tramp_frame->insn) > i"));
   static tramp_frame wide = three_insns();
   wide.insn_size = 16;
-  EXPECT_TRUE(asserts([&] { tramp_frame_prepend_unwinder(arch_.get(), &wide); },
+  EXPECT_TRUE(asserts([&] { tramp_frame_prepend_unwinder(farch_.get(), &wide); },
                       "tramp_frame->insn_size <= sizeof (tramp_frame->insn[0].bytes)"));
 }
 
@@ -895,10 +907,11 @@ TEST_F(FrameTest, FrameBaseDefaultsToTheIdsStack) {
   build(2);
   frame_info *f1 = frame_at(1);
   EXPECT_EQ(frame_base_address(f1), stack_of(1));
-  static const frame_base_methods fixed = {nullptr, [](frame_info *, void **) -> CORE_ADDR { return 1; },
+  static const frame_base_methods fixed = {nullptr,
+                                           [](frame_info *, void **) -> CORE_ADDR { return 1; },
                                            [](frame_info *, void **) -> CORE_ADDR { return 2; },
                                            [](frame_info *, void **) -> CORE_ADDR { return 3; }};
-  append_frame_base_sniffer(arch_.get(), [](frame_info *) { return &fixed; });
+  append_frame_base_sniffer(farch_.get(), [](frame_info *) { return &fixed; });
   reinit_frame_cache();
   f1 = frame_at(1);
   EXPECT_EQ(frame_locals_address(f1), 2u);

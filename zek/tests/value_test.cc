@@ -790,7 +790,8 @@ class RegisterTest : public ValueTest {
     arch_->register_type = [](zekarch *a, int) { return arch_builtin_types(a)->bt_int; };
     arch_->pc_regnum = 7;
     arch_->sp_regnum = 6;
-    append_frame_unwinder(arch_.get(), &fake_unwind);
+    // Ahead of the SPARC unwinder, which accepts every frame.
+    prepend_frame_unwinder(arch_.get(), &fake_unwind);
     static const frame_base_methods base = {nullptr, fake_locals, fake_locals, fake_locals};
     set_default_frame_base(arch_.get(), &base);
     stack_.levels = {{0x1000, 0x40, save0, 0x800}, {0x2000, 0x80, 0x9100, 0}};
