@@ -755,6 +755,25 @@ TEST_F(FunctionLookupTest, EntryOutsideEveryRangeIsBadDebugInformation) {
             "Bad debug information detected: no range of function split holds its entry 0x100.");
 }
 
+block *inner_block_now = nullptr;
+
+TEST_F(FunctionLookupTest, PcOutsideItsFunctionsRangesIsBadDebugInformation) {
+  // A lexical block at 0x200 inside a function whose ranges leave it out.
+  split_function fn({{0x100, 0x120}, {0x300, 0x340}});
+  split_now = &fn;
+  block inner;
+  inner.start = 0x200, inner.end = 0x210, inner.superblock = &fn.b;
+  inner_block_now = &inner;
+  symtab_seam_ops ops;
+  ops.block_at_pc = [](uint64_t pc) -> const block * {
+    return pc >= 0x200 && pc < 0x210 ? inner_block_now : nullptr;
+  };
+  ops.compunit_at_pc = [](uint64_t) { return reinterpret_cast<compunit_symtab *>(1); };
+  set_symtab_seam_ops(ops);
+  EXPECT_EQ(error_of([] { find_pc_partial_function(0x204, nullptr, nullptr, nullptr); }),
+            "Bad debug information detected: no range of function split holds 0x204.");
+}
+
 // A text section at 0x100-0x1000 with a function at 0x200-0x400 that has
 // debug information, and minimal symbols "near" (0x300-0x340, inside the
 // function), "far" (0x500-0x520) and "stray" (0x1f00, outside every
