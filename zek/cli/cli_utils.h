@@ -25,6 +25,8 @@ class number_or_range_parser {
     m_cur_tok = m_end_ptr;
   }
   bool in_range() const { return m_in_range; }
+  // The last number of the range being walked.
+  int end_value() const { return m_end_value; }
 
  private:
   const char *m_cur_tok = nullptr;

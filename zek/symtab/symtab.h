@@ -51,6 +51,9 @@ struct symbol_computed_ops {
   symbol_needs_kind (*get_symbol_read_needs)(symbol *sym);
   // Says where the variable lives at the pc ("info address").
   void (*describe_location)(symbol *sym, uint64_t pc, ui_file *stream) = nullptr;
+  // The value at function entry; raises the no-entry-value error when none
+  // is known.
+  value *(*read_variable_at_entry)(symbol *sym, frame_info *frame) = nullptr;
 };
 
 struct symbol_register_ops {

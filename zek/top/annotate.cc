@@ -76,6 +76,7 @@ const char *annotation_value_flags(type *t) {
 void annotation_field_begin(type *t) {
   print_marker('2', "field-begin %s", annotation_value_flags(t));
 }
+void annotation_arg_value(type *t) { print_marker('2', "arg-value %s", annotation_value_flags(t)); }
 void annotation_array_section_begin(int first_index, type *element_type) {
   print_marker('2', "array-section-begin %d %s", first_index, annotation_value_flags(element_type));
 }

@@ -77,6 +77,7 @@ void annotation_elt_rep(unsigned repeats);
 // to something that is not void, else "-".
 const char *annotation_value_flags(type *t);
 void annotation_field_begin(type *t);
+void annotation_arg_value(type *t);
 void annotation_array_section_begin(int first_index, type *element_type);
 void annotation_frame_begin(int level, const char *address_text);
 void annotation_thread_exited(int thread_number, int inferior_number);

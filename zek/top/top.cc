@@ -36,6 +36,7 @@
 #include "zek/cli/completer.h"
 #include "zek/cli/maint.h"
 #include "zek/cli/maint_stats.h"
+#include "zek/cli/stack.h"
 #include "zek/cli/support_settings.h"
 #include "zek/infrun/infcmd.h"
 #include "zek/lang/charset.h"
@@ -609,7 +610,7 @@ constexpr module_initialiser initialiser_list[] = {
     {"zek/source", _initialize_source},
     {"zek/source-cache", nullptr},
     {"zek/stabsread", nullptr},
-    {"zek/stack", nullptr},
+    {"zek/stack", _initialize_stack},
     {"standard user registers", _initialize_standard_user_regs},
     {"zek/symfile", nullptr},
     {"zek/symfile-debug", nullptr},
