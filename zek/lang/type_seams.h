@@ -9,28 +9,13 @@
 
 #include "libmoru/obstack.h"
 #include "zek/support/registry.h"
+#include "zek/symtab/objfiles.h"
 #include "zeksupport/attributes.h"
 
 class zekarch;
 struct type;
 struct block;
 struct symbol;
-
-struct objfile {
-  explicit objfile(zekarch *arch, std::string name = "");
-  ~objfile();
-  objfile(const objfile &) = delete;
-  objfile &operator=(const objfile &) = delete;
-
-  zekarch *arch;
-  std::string name;
-  obstack objfile_obstack;
-  unsigned n_types = 0;  // "Number of \"types\" defined"
-  registry_fields data;
-};
-
-inline zekarch *objfile_architecture(objfile *of) { return of->arch; }
-inline const char *objfile_name(objfile *of) { return of->name.c_str(); }
 
 enum lookup_domain { VAR_DOMAIN = 1, STRUCT_DOMAIN = 2 };
 

@@ -52,7 +52,10 @@
 #include "zek/support/ui_style.h"
 #include "zek/support/warnings.h"
 #include "zek/support/xml_support.h"
+#include "zek/symtab/elfread.h"
 #include "zek/symtab/source.h"
+#include "zek/symtab/symfile.h"
+#include "zek/symtab/zek_vof.h"
 #include "zek/target/exec.h"
 #include "zek/top/annotate.h"
 #include "zek/top/command_input.h"
@@ -495,7 +498,7 @@ constexpr module_initialiser initialiser_list[] = {
     {"zek/tui/tui-win", nullptr},
     {"Python core", nullptr},
     {"Guile stub", nullptr},
-    {"zek/elfread", nullptr},
+    {"zek/elfread", _initialize_elfread},
     {"zek/stap-probe", nullptr},
     {"zek/dtrace-probe", nullptr},
     {"Ada expression parser", nullptr},
@@ -551,7 +554,7 @@ constexpr module_initialiser initialiser_list[] = {
     {"zek/frame-unwind", nullptr},
     {"zek/gcore", nullptr},
     {"zek/zek-demangle", _initialize_zek_demangle},
-    {"zek/zek_vof", nullptr},
+    {"zek/zek_vof", _initialize_zek_vof},
     {"zek/zekarch", _initialize_zekarch},
     {"architecture self-tests, empty", nullptr},
     {"zek/zektypes", init_type_settings},
@@ -604,7 +607,7 @@ constexpr module_initialiser initialiser_list[] = {
     {"zek/stabsread", nullptr},
     {"zek/stack", nullptr},
     {"standard user registers", _initialize_standard_user_regs},
-    {"zek/symfile", nullptr},
+    {"zek/symfile", _initialize_symfile},
     {"zek/symfile-debug", nullptr},
     {"zek/symmisc", nullptr},
     {"zek/symtab", nullptr},
