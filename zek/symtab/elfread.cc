@@ -23,12 +23,12 @@ namespace {
 
 enum symbol_origin { ST_REGULAR = 0, ST_DYNAMIC = 1, ST_SYNTHETIC = 2 };
 
-// Partial symbols come with the DWARF reader; until then an objfile has
-// none to offer.
-int no_quick_symbols(objfile *) { return 0; }
+// Partial symbol tables come with the DWARF reader; until then the quick
+// table answers only whether the objfile has debug information to read.
+int objfile_has_dwarf(objfile *of) { return dwarf_objfile_has_info(of); }
 const quick_symbol_lookup psym_functions = [] {
   quick_symbol_lookup q;
-  q.has_symbols = no_quick_symbols;
+  q.has_symbols = objfile_has_dwarf;
   return q;
 }();
 

@@ -254,7 +254,7 @@ bool should_print_symbol_loading(int from_tty, bool is_main, bool full) {
 vof *open_symbol_file_handle(const char *name) {
   std::string path = name;
   if (!is_target_filename(name)) {
-    path = zek_tilde_expand(name);
+    if (name[0] == '~') path = zek_tilde_expand(name);
     std::string found;
     if (path.find('/') != std::string::npos || access(path.c_str(), R_OK) == 0) {
       if (access(path.c_str(), R_OK) == 0) found = path;
