@@ -100,12 +100,14 @@ objfile::objfile(zekarch *arch_, std::string name_) : arch(arch_), name(std::mov
 }
 
 objfile::objfile(vof *handle, const char *name_, unsigned flags_) : arch(nullptr), flags(flags_) {
+  if (!name_) {
+    zek_assert_as(handle == nullptr, "avof == NULL");
+    zek_assert_as((flags & OBJF_NOT_FILENAME) != 0, "(flags & OBJF_NOT_FILENAME) != 0");
+  }
   pspace = current_program_space();
   obstack_init(&objfile_obstack);
   registry_alloc_data(&objfile_data_registry, &data);
   if (!name_) {
-    zek_assert_as(handle == nullptr, "avof == NULL");
-    zek_assert_as((flags & OBJF_NOT_FILENAME) != 0, "(flags & OBJF_NOT_FILENAME) != 0");
     name = "<<anonymous objfile>>";
   } else if ((flags & OBJF_NOT_FILENAME) || is_target_filename(name_)) {
     name = name_;
