@@ -16,6 +16,9 @@
 
 #include "libmoru/argv.h"
 #include "vof/vof.h"
+#include "libmoru/strutil.h"
+#include "zek/arch/arch.h"
+#include "zek/arch/arch_utils.h"
 #include "zek/arch/frame.h"
 #include "zek/cli/cli_cmds.h"
 #include "zek/cli/cli_decode.h"
@@ -26,6 +29,7 @@
 #include "zek/lang/language.h"
 #include "zek/support/observable.h"
 #include "zek/support/pager.h"
+#include "zek/support/utils.h"
 #include "zek/support/ui_out.h"
 #include "zek/support/warnings.h"
 #include "zek/symtab/objfiles.h"
@@ -526,6 +530,134 @@ void symbol_file_command(const char *args, int from_tty) {
   reset_all_breakpoint_locations();
 }
 
+// The argument words of a command, split like a shell.
+using argument_vector = std::unique_ptr<char *, void (*)(char **)>;
+argument_vector split_arguments(const char *args) {
+  return argument_vector(build_argument_vector(args), free_argument_vector);
+}
+
+void add_symbol_file_command(const char *args, int from_tty) {
+  dont_repeat_command();
+  if (!args) raise_error("add-symbol-file takes a file name and an address");
+  argument_vector argv = split_arguments(args);
+  struct named_address {
+    std::string name;
+    std::string expression;
+  };
+  std::vector<named_address> sections{{".text", ""}};
+  std::string file_name;
+  bool have_text = false, have_offset = false, options_done = false;
+  unsigned flags = OBJF_BY_USER | OBJF_FROM_SHLIB;
+  std::string offset_text;
+  for (char **p = argv.get(); p && *p; ++p) {
+    const char *arg = *p;
+    if (options_done || arg[0] != '-') {
+      if (file_name.empty())
+        file_name = zek_tilde_expand(arg);
+      else if (!have_text) {
+        sections[0].expression = arg;
+        have_text = true;
+      } else
+        raise_error("Unrecognized argument \"%s\"", arg);
+    } else if (std::strcmp(arg, "--") == 0) {
+      options_done = true;
+    } else if (std::strcmp(arg, "-readnow") == 0) {
+      flags |= OBJF_EXPAND_AT_LOAD;
+    } else if (std::strcmp(arg, "-readnever") == 0) {
+      flags |= OBJF_SKIP_DEBUG_INFO;
+    } else if (std::strcmp(arg, "-s") == 0) {
+      if (!p[1]) raise_error("Missing section name after \"-s\"");
+      if (!p[2]) raise_error("Missing section address after \"-s\"");
+      sections.push_back({p[1], p[2]});
+      p += 2;
+    } else if (std::strcmp(arg, "-o") == 0) {
+      if (!p[1]) raise_error("Missing argument to -o");
+      offset_text = *++p;
+      have_offset = true;
+    } else {
+      raise_error("Unrecognized argument \"%s\"", arg);
+    }
+  }
+  if (file_name.empty()) raise_error("You must provide a filename to be loaded.");
+  if ((flags & OBJF_EXPAND_AT_LOAD) && (flags & OBJF_SKIP_DEBUG_INFO))
+    raise_error("-readnow and -readnever cannot be used simultaneously");
+
+  zekarch *arch = current_architecture();
+  int bits = arch ? zekarch_addr_bit(arch) : 32;
+  stdout_printf_unpaged("add symbol table from file \"%s\"", file_name.c_str());
+  section_addr_info addrs;
+  bool any_section = false;
+  for (size_t i = have_text ? 0 : 1; i < sections.size(); ++i) {
+    if (!any_section) stdout_printf_unpaged(" at\n");
+    any_section = true;
+    uint64_t addr = parse_eval_to_address(sections[i].expression.c_str());
+    addrs.push_back({addr, sections[i].name, static_cast<int>(addrs.size())});
+    stdout_printf_unpaged("\t%s_addr = %s\n", sections[i].name.c_str(),
+                          target_address_string(bits, addr));
+  }
+  uint64_t offset = 0;
+  if (have_offset) {
+    offset = parse_eval_to_address(offset_text.c_str());
+    stdout_printf_unpaged("%s offset by %s\n", any_section ? "with other sections" : " with all sections",
+                          target_address_string(bits, offset));
+  } else if (!any_section) {
+    stdout_printf_unpaged("\n");
+  }
+  if (from_tty && !ask_yes_no("%s", "")) raise_error("Not confirmed.");
+
+  objfile *of = add_symbol_file_by_name(file_name.c_str(), from_tty ? unsigned{ADD_VERBOSE} : 0u,
+                                        &addrs, flags);
+  if (!objfile_has_any_symbols(of) && of->shared_data->msymbols.empty())
+    report_warning("newly-added symbol file \"%s\" does not provide any symbols",
+                   file_name.c_str());
+  if (have_offset) {
+    // Sections named on the command line stay; every other one moves.
+    std::vector<uint64_t> offsets(of->section_offsets.size(), offset);
+    section_addr_info mine = section_addrs_from_objfile(of);
+    for (const section_addr_entry &given : addrs)
+      for (const section_addr_entry &e : mine)
+        if (canonical_section_name(e.name) == canonical_section_name(given.name) &&
+            e.section_index >= 0)
+          offsets[static_cast<size_t>(e.section_index)] = 0;
+    objfile_relocate(of, offsets);
+  }
+  reinit_frame_cache();
+}
+
+void remove_symbol_file_command(const char *args, int from_tty) {
+  dont_repeat_command();
+  if (!args || !*args) raise_error("remove-symbol-file: no symbol file provided");
+  argument_vector argv = split_arguments(args);
+  char **words = argv.get();
+  objfile *found = nullptr;
+  auto user_added = [](objfile *of) {
+    return (of->flags & OBJF_BY_USER) && (of->flags & OBJF_FROM_SHLIB);
+  };
+  if (words && words[0] && std::strcmp(words[0], "-a") == 0) {
+    if (!words[1]) raise_error("Missing address argument");
+    if (words[2]) raise_error("Junk after %s", words[1]);
+    uint64_t addr = parse_eval_to_address(words[1]);
+    for (objfile *of : current_program_space()->objfiles)
+      if (user_added(of) && objfile_contains_address(of, addr)) {
+        found = of;
+        break;
+      }
+  } else if (words && words[0]) {
+    if (words[1]) raise_error("Junk after %s", words[0]);
+    std::string name = zek_tilde_expand(words[0]);
+    for (objfile *of : current_program_space()->objfiles)
+      if (user_added(of) && file_name_compare(name.c_str(), objfile_name(of)) == 0) {
+        found = of;
+        break;
+      }
+  }
+  if (!found) raise_error("No symbol file found");
+  if (from_tty && !ask_yes_no("Remove symbol table from file \"%s\"? ", objfile_name(found)))
+    raise_error("Not confirmed.");
+  delete found;
+  reset_symbol_users(0);
+}
+
 void info_extensions_command(const char *, int) {
   stdout_printf_paged("Filename extensions and the languages they represent:");
   stdout_printf_paged("\n\n");
@@ -573,6 +705,24 @@ void _initialize_symfile() {
       "the command slower, but may make future operations\nfaster.\nThe '-readnever' option "
       "will prevent ZEK from reading the symbol file's\nsymbolic debug information.");
   set_command_completer(c, filename_completer);
+  c = add_top_command(
+      "add-symbol-file", class_files, add_symbol_file_command,
+      "Load symbols from FILE, assuming FILE has been dynamically loaded.\nUsage: add-symbol-file "
+      "FILE [-readnow | -readnever] [-o OFF] [ADDR] [-s SECT-NAME SECT-ADDR]...\nADDR is the "
+      "starting address of the file's text.\nEach '-s' argument provides a section name and "
+      "address, and\nshould be specified if the data and bss segments are not contiguous\nwith "
+      "the text.  SECT-NAME is a section name to be loaded at SECT-ADDR.\nOFF is an optional "
+      "offset which is added to the default load addresses\nof all sections for which no other "
+      "address was specified.\nThe '-readnow' option will cause ZEK to read the entire symbol "
+      "file\nimmediately.  This makes the command slower, but may make future operations\n"
+      "faster.\nThe '-readnever' option will prevent ZEK from reading the symbol file's\n"
+      "symbolic debug information.");
+  set_command_completer(c, filename_completer);
+  add_top_command("remove-symbol-file", class_files, remove_symbol_file_command,
+                  "Remove a symbol file added via the add-symbol-file command.\nUsage: "
+                  "remove-symbol-file FILENAME\n       remove-symbol-file -a ADDRESS\nThe file to "
+                  "remove can be identified by its filename or by an address\nthat lies within "
+                  "the boundaries of this symbol file in memory.");
   add_info_command("extensions", info_extensions_command,
                    "All filename extensions associated with a source language.");
   add_setshow_string_noescape_setting(
