@@ -491,14 +491,35 @@ namespace {
 
 char *extension_language_value = nullptr;
 
+// "-readnow" and "-readnever" of the symbol-file commands.
+bool read_option(const char *arg, unsigned *flags) {
+  if (std::strcmp(arg, "-readnow") == 0)
+    *flags |= OBJF_EXPAND_AT_LOAD;
+  else if (std::strcmp(arg, "-readnever") == 0)
+    *flags |= OBJF_SKIP_DEBUG_INFO;
+  else
+    return false;
+  return true;
+}
+
+void check_read_options(unsigned flags) {
+  if ((flags & OBJF_EXPAND_AT_LOAD) && (flags & OBJF_SKIP_DEBUG_INFO))
+    raise_error("-readnow and -readnever cannot be used simultaneously");
+}
+
+// The argument words of a command, split like a shell.
+using argument_vector = std::unique_ptr<char *, void (*)(char **)>;
+argument_vector split_arguments(const char *args) {
+  return argument_vector(build_argument_vector(args), free_argument_vector);
+}
+
 void symbol_file_command(const char *args, int from_tty) {
   dont_repeat_command();
   if (!args) {
     symbol_file_clear(from_tty);
     return;
   }
-  std::unique_ptr<char *, void (*)(char **)> argv(build_argument_vector(args),
-                                                  free_argument_vector);
+  argument_vector argv = split_arguments(args);
   unsigned flags = OBJF_BY_USER;
   const char *name = nullptr;
   const char *offset_text = nullptr;
@@ -510,10 +531,7 @@ void symbol_file_command(const char *args, int from_tty) {
       name = arg;
     } else if (std::strcmp(arg, "--") == 0) {
       options_done = true;
-    } else if (std::strcmp(arg, "-readnow") == 0) {
-      flags |= OBJF_EXPAND_AT_LOAD;
-    } else if (std::strcmp(arg, "-readnever") == 0) {
-      flags |= OBJF_SKIP_DEBUG_INFO;
+    } else if (read_option(arg, &flags)) {
     } else if (std::strcmp(arg, "-o") == 0) {
       if (!p[1]) raise_error("Missing argument to -o");
       offset_text = *++p;
@@ -522,18 +540,11 @@ void symbol_file_command(const char *args, int from_tty) {
     }
   }
   if (!name) raise_error("no symbol file name was specified");
-  if ((flags & OBJF_EXPAND_AT_LOAD) && (flags & OBJF_SKIP_DEBUG_INFO))
-    raise_error("-readnow and -readnever cannot be used simultaneously");
+  check_read_options(flags);
   uint64_t offset = offset_text ? parse_eval_to_address(offset_text) : 0;
   unsigned add_flags = ADD_DEFER_BREAKPOINT_RESET | (from_tty ? unsigned{ADD_VERBOSE} : 0u);
   add_main_symbol_file(name, add_flags, flags, offset);
   reset_all_breakpoint_locations();
-}
-
-// The argument words of a command, split like a shell.
-using argument_vector = std::unique_ptr<char *, void (*)(char **)>;
-argument_vector split_arguments(const char *args) {
-  return argument_vector(build_argument_vector(args), free_argument_vector);
 }
 
 void add_symbol_file_command(const char *args, int from_tty) {
@@ -561,10 +572,7 @@ void add_symbol_file_command(const char *args, int from_tty) {
         raise_error("Unrecognized argument \"%s\"", arg);
     } else if (std::strcmp(arg, "--") == 0) {
       options_done = true;
-    } else if (std::strcmp(arg, "-readnow") == 0) {
-      flags |= OBJF_EXPAND_AT_LOAD;
-    } else if (std::strcmp(arg, "-readnever") == 0) {
-      flags |= OBJF_SKIP_DEBUG_INFO;
+    } else if (read_option(arg, &flags)) {
     } else if (std::strcmp(arg, "-s") == 0) {
       if (!p[1]) raise_error("Missing section name after \"-s\"");
       if (!p[2]) raise_error("Missing section address after \"-s\"");
@@ -579,8 +587,7 @@ void add_symbol_file_command(const char *args, int from_tty) {
     }
   }
   if (file_name.empty()) raise_error("You must provide a filename to be loaded.");
-  if ((flags & OBJF_EXPAND_AT_LOAD) && (flags & OBJF_SKIP_DEBUG_INFO))
-    raise_error("-readnow and -readnever cannot be used simultaneously");
+  check_read_options(flags);
 
   zekarch *arch = current_architecture();
   int bits = arch ? zekarch_addr_bit(arch) : 32;
@@ -688,10 +695,6 @@ void show_extension_language(ui_file *file, int, cmd_list_element *, const char 
                value);
 }
 
-void show_print_symbol_loading(ui_file *file, int, cmd_list_element *, const char *value) {
-  printf_paged(file, "Printing of symbol loading messages is \"%s\".\n", value);
-}
-
 }  // namespace
 
 void _initialize_symfile() {
@@ -738,5 +741,5 @@ void _initialize_symfile() {
                            "executable,\n         and brief messages for shared libraries\nfull  "
                            "== print messages for the executable,\n         and messages for each "
                            "shared library.",
-                           nullptr, show_print_symbol_loading, &setprintlist, &showprintlist);
+                           nullptr, nullptr, &setprintlist, &showprintlist);
 }
