@@ -102,7 +102,14 @@ const sym_fns *symbol_reader_for_handle(vof *handle) {
               handle->vector->format_name);
 }
 
-void objfile_set_sym_fns(objfile *of, const sym_fns *fns) { of->sf = fns; }
+void objfile_set_sym_fns(objfile *of, const sym_fns *fns) {
+  if (symfile_debug_installed(of)) {
+    zek_assert_as(debug_symfile, "debug_symfile");
+    uninstall_symfile_debug_logging(of);
+  }
+  of->sf = fns;
+  if (debug_symfile && fns) install_symfile_debug_logging(of);
+}
 
 void standard_symfile_offsets(objfile *of, const section_addr_info &addrs) {
   of->num_sections = zek_vof_count_sections(of->ovof);

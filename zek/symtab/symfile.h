@@ -93,3 +93,10 @@ void add_extension_language(const char *extension, language lang);
 void reset_all_breakpoint_locations();
 
 void _initialize_symfile();
+
+// Call tracing of the reader tables ("set debug symfile").
+extern bool debug_symfile;
+bool symfile_debug_installed(objfile *of);
+void install_symfile_debug_logging(objfile *of);
+void uninstall_symfile_debug_logging(objfile *of);
+void _initialize_symfile_debug();

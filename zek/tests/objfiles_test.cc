@@ -78,6 +78,7 @@ class ObjfileTest : public zektest::UiTest {
     if (!registered) {
       _initialize_objfiles();
       _initialize_elfread();
+      _initialize_symfile_debug();
       registered = true;
     }
   }
@@ -214,6 +215,30 @@ TEST_F(ObjfileTest, NamelessObjfiles) {
   EXPECT_NE(internal_error_of([] { objfile of2(nullptr, nullptr, 0); }).find(
                 "(flags & OBJF_NOT_FILENAME) != 0"),
             std::string::npos);
+}
+
+TEST_F(ObjfileTest, SymfileTracingWrapsAndUnwraps) {
+  debug_symfile = true;
+  objfile *of = load("prog", program_image());
+  EXPECT_FALSE(objfile_has_quick_symbols(of));
+  debug_symfile = false;
+  const std::string text = log_.string();
+  for (const char *line : {"sf->sym_init (prog)\n", "sf->sym_offsets (prog, 0x",
+                           "sf->sym_read (prog, 0x0)\n", "qf->has_symbols (prog) = 0\n"})
+    EXPECT_NE(text.find(line), std::string::npos) << line;
+  EXPECT_TRUE(symfile_debug_installed(of));
+  const sym_fns *traced = of->sf;
+  uninstall_symfile_debug_logging(of);
+  const sym_fns *plain = of->sf;
+  EXPECT_NE(traced, plain);
+  // The reader can still switch tables under tracing, and unwrapping gives
+  // back the table it switched to.
+  debug_symfile = true;
+  install_symfile_debug_logging(of);
+  objfile_set_sym_fns(of, &elf_sym_fns_lazy_psyms);
+  debug_symfile = false;
+  uninstall_symfile_debug_logging(of);
+  EXPECT_EQ(of->sf, &elf_sym_fns_lazy_psyms);
 }
 
 }  // namespace

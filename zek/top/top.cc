@@ -608,7 +608,7 @@ constexpr module_initialiser initialiser_list[] = {
     {"zek/stack", nullptr},
     {"standard user registers", _initialize_standard_user_regs},
     {"zek/symfile", _initialize_symfile},
-    {"zek/symfile-debug", nullptr},
+    {"zek/symfile-debug", _initialize_symfile_debug},
     {"zek/symmisc", nullptr},
     {"zek/symtab", nullptr},
     {"target data-cache settings", nullptr},
