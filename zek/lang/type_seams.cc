@@ -8,7 +8,6 @@
 #include "zek/top/ui.h"
 #include "zeksupport/common_utils.h"
 
-
 namespace {
 
 struct type_seam_state {
@@ -23,7 +22,6 @@ type_seam_state &seam_state() {
   return state;
 }
 }  // namespace
-
 
 type_lookup_hooks set_type_lookup_hooks(const type_lookup_hooks &hooks) {
   type_lookup_hooks old = seam_state().hooks;

@@ -86,7 +86,7 @@ class addrmap_fixed final : public addrmap {
   void relocate(uint64_t offset) override {
     for (uint64_t i = 0; i < m_count; ++i) m_transitions[i].addr += offset;
   }
-  int foreach(int (*fn)(void *, uint64_t, void *), void *data) const override {
+  int foreach (int (*fn)(void *, uint64_t, void *), void *data) const override {
     for (uint64_t i = 0; i < m_count; ++i)
       if (int r = fn(data, m_transitions[i].addr, m_transitions[i].value)) return r;
     return 0;
@@ -143,7 +143,7 @@ class addrmap_mutable final : public addrmap {
     raise_internal_error(zek_source_file, __LINE__, "%s",
                          "addrmap_relocate is not implemented yet for mutable addrmaps");
   }
-  int foreach(int (*fn)(void *, uint64_t, void *), void *data) const override {
+  int foreach (int (*fn)(void *, uint64_t, void *), void *data) const override {
     for (auto &[addr, value] : m_tree)
       if (int r = fn(data, addr, value)) return r;
     return 0;

@@ -16,7 +16,7 @@ struct addrmap {
   virtual void relocate(uint64_t offset) = 0;
   // Calls FN on each transition in ascending order until it returns
   // non-zero, and returns that.
-  virtual int foreach(int (*fn)(void *data, uint64_t start, void *obj), void *data) const = 0;
+  virtual int foreach (int (*fn)(void *data, uint64_t start, void *obj), void *data) const = 0;
 };
 
 addrmap *addrmap_create_mutable(obstack *ob);
@@ -29,5 +29,5 @@ inline addrmap *addrmap_create_fixed(const addrmap *map, obstack *ob) {
 }
 inline void addrmap_relocate(addrmap *map, uint64_t offset) { map->relocate(offset); }
 inline int addrmap_walk(const addrmap *map, int (*fn)(void *, uint64_t, void *), void *data) {
-  return map->foreach(fn, data);
+  return map->foreach (fn, data);
 }

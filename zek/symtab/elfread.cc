@@ -50,8 +50,8 @@ sym_fns make_elf_sym_fns(bool lazy) {
   return f;
 }
 
-void record_elf_msymbol(minimal_symbol_reader &reader, objfile *of, const char *name,
-                        size_t length, bool copy, uint64_t address, minimal_symbol_type kind,
+void record_elf_msymbol(minimal_symbol_reader &reader, objfile *of, const char *name, size_t length,
+                        bool copy, uint64_t address, minimal_symbol_type kind,
                         const vof_section *section, minimal_symbol **out) {
   if ((kind == mst_text || kind == mst_text_gnu_ifunc || kind == mst_file_text) && of->arch)
     address = zekarch_addr_bits_remove(of->arch, address);
@@ -237,9 +237,9 @@ const sym_fns elf_sym_fns_lazy_psyms = make_elf_sym_fns(true);
 bool dwarf_objfile_has_info(objfile *of) {
   if (!of->ovof || (of->flags & OBJF_SKIP_DEBUG_INFO)) return false;
   for (vof_section *s = vof_first_section(of->ovof); s; s = s->next)
-    if (s->name && (std::strcmp(s->name, ".debug_info") == 0 ||
-                    std::strcmp(s->name, ".zdebug_info") == 0 ||
-                    std::strcmp(s->name, ".debug_types") == 0))
+    if (s->name &&
+        (std::strcmp(s->name, ".debug_info") == 0 || std::strcmp(s->name, ".zdebug_info") == 0 ||
+         std::strcmp(s->name, ".debug_types") == 0))
       return s->size > 0;
   return false;
 }

@@ -79,8 +79,7 @@ void parallel_for_each(T *first, T *last, F callback) {
   T *start = first;
   for (size_t i = 0; i + 1 < t; ++i, start += per) {
     T *begin = start, *end = start + per;
-    futures.push_back(
-        zek::thread_pool::g_thread_pool->submit_task([=] { callback(begin, end); }));
+    futures.push_back(zek::thread_pool::g_thread_pool->submit_task([=] { callback(begin, end); }));
   }
   callback(start, last);
   for (auto &f : futures) f.wait();
@@ -107,18 +106,30 @@ uint32_t minimal_symbol_name_hash_iw(const char *name) {
 
 const char *msymbol_type_name(minimal_symbol_type type) {
   switch (type) {
-    case mst_unknown: return "mst_unknown";
-    case mst_text: return "mst_text";
-    case mst_text_gnu_ifunc: return "mst_text_gnu_ifunc";
-    case mst_slot_got_plt: return "mst_slot_got_plt";
-    case mst_data: return "mst_data";
-    case mst_bss: return "mst_bss";
-    case mst_abs: return "mst_abs";
-    case mst_solib_trampoline: return "mst_solib_trampoline";
-    case mst_file_text: return "mst_file_text";
-    case mst_file_data: return "mst_file_data";
-    case mst_file_bss: return "mst_file_bss";
-    default: return "mst_???";
+    case mst_unknown:
+      return "mst_unknown";
+    case mst_text:
+      return "mst_text";
+    case mst_text_gnu_ifunc:
+      return "mst_text_gnu_ifunc";
+    case mst_slot_got_plt:
+      return "mst_slot_got_plt";
+    case mst_data:
+      return "mst_data";
+    case mst_bss:
+      return "mst_bss";
+    case mst_abs:
+      return "mst_abs";
+    case mst_solib_trampoline:
+      return "mst_solib_trampoline";
+    case mst_file_text:
+      return "mst_file_text";
+    case mst_file_data:
+      return "mst_file_data";
+    case mst_file_bss:
+      return "mst_file_bss";
+    default:
+      return "mst_???";
   }
 }
 
@@ -256,20 +267,19 @@ void minimal_symbol_reader::install() {
   };
   std::vector<hash_values> hashes(d->msymbols.size());
   minimal_symbol *base = d->msymbols.data();
-  parallel_for_each(base, base + d->msymbols.size(),
-                    [&](minimal_symbol *first, minimal_symbol *last) {
-                      std::vector<minimal_symbol *> fresh;
-                      for (minimal_symbol *m = first; m < last; ++m) {
-                        if (compute_names(m)) fresh.push_back(m);
-                        hash_values &h = hashes[static_cast<size_t>(m - base)];
-                        h.name_hash = minimal_symbol_name_hash(m->linkage_name);
-                        h.search_hash =
-                            m->demangled_name ? minimal_symbol_name_hash_iw(m->demangled_name) : 0;
-                      }
-                      // The obstack is shared: one lock per chunk.
-                      std::lock_guard<std::mutex> lock(d->names_mutex);
-                      for (minimal_symbol *m : fresh) store_demangled_name(d, m);
-                    });
+  parallel_for_each(
+      base, base + d->msymbols.size(), [&](minimal_symbol *first, minimal_symbol *last) {
+        std::vector<minimal_symbol *> fresh;
+        for (minimal_symbol *m = first; m < last; ++m) {
+          if (compute_names(m)) fresh.push_back(m);
+          hash_values &h = hashes[static_cast<size_t>(m - base)];
+          h.name_hash = minimal_symbol_name_hash(m->linkage_name);
+          h.search_hash = m->demangled_name ? minimal_symbol_name_hash_iw(m->demangled_name) : 0;
+        }
+        // The obstack is shared: one lock per chunk.
+        std::lock_guard<std::mutex> lock(d->names_mutex);
+        for (minimal_symbol *m : fresh) store_demangled_name(d, m);
+      });
   for (size_t i = 0; i < d->msymbols.size(); ++i) {
     minimal_symbol *m = &d->msymbols[i];
     m->name_chain_next = m->search_chain_next = nullptr;
@@ -390,9 +400,12 @@ namespace {
 
 minimal_symbol_type preferred_type(lookup_msym_prefer prefer) {
   switch (prefer) {
-    case PREFER_TEXT: return mst_text;
-    case PREFER_TRAMPOLINE: return mst_solib_trampoline;
-    case PREFER_IFUNC: return mst_text_gnu_ifunc;
+    case PREFER_TEXT:
+      return mst_text;
+    case PREFER_TRAMPOLINE:
+      return mst_solib_trampoline;
+    case PREFER_IFUNC:
+      return mst_text_gnu_ifunc;
   }
   raise_internal_error(zek_source_file, __LINE__, "unhandled lookup_msym_prefer");
 }
@@ -424,8 +437,8 @@ minimal_symbol *best_in_objfile(objfile *of, uint64_t p, obj_section *section,
     if (!section_matches(of, &m, section)) continue;
     if (i > 0) {
       minimal_symbol &prev = syms[static_cast<size_t>(i - 1)];
-      if (m.type != want && prev.type == want && m.size == prev.size &&
-          m.address == prev.address && m.section_index == prev.section_index)
+      if (m.type != want && prev.type == want && m.size == prev.size && m.address == prev.address &&
+          m.section_index == prev.section_index)
         continue;
     }
     if (m.size == 0 && m.has_size) {
@@ -477,10 +490,10 @@ uint64_t minimal_symbol_upper_bound(bound_minimal_symbol minsym) {
   minimal_symbol *m = minsym.minsym;
   uint64_t start = get_msymbol_address(minsym.of, m);
   if (m->size != 0) return start + m->size;
-  obj_section *os = m->section_index >= 0 &&
-                            static_cast<size_t>(m->section_index) < minsym.of->sections.size()
-                        ? &minsym.of->sections[static_cast<size_t>(m->section_index)]
-                        : nullptr;
+  obj_section *os =
+      m->section_index >= 0 && static_cast<size_t>(m->section_index) < minsym.of->sections.size()
+          ? &minsym.of->sections[static_cast<size_t>(m->section_index)]
+          : nullptr;
   std::vector<minimal_symbol> &syms = minsym.of->shared_data->msymbols;
   for (size_t i = static_cast<size_t>(m - syms.data()) + 1; i < syms.size(); ++i) {
     if (syms[i].address == m->address || syms[i].section_index != m->section_index) continue;

@@ -74,8 +74,8 @@ class minimal_symbol_reader {
   minimal_symbol_reader &operator=(const minimal_symbol_reader &) = delete;
 
   void record(const char *name, uint64_t address, minimal_symbol_type type);
-  minimal_symbol *record_symbol(const char *name, size_t length, bool copy_name,
-                                uint64_t address, minimal_symbol_type type, int section);
+  minimal_symbol *record_symbol(const char *name, size_t length, bool copy_name, uint64_t address,
+                                minimal_symbol_type type, int section);
   void install();
   int recorded() const { return m_recorded; }
 

@@ -58,8 +58,9 @@ void build_objfile_section_table(objfile *of) {
 void unlink_objfile(objfile *of) {
   auto &list = of->pspace->objfiles;
   auto it = std::find(list.begin(), list.end(), of);
-  if (it == list.end()) raise_internal_error(zek_source_file, __LINE__, "%s",
-                                             "unlink_objfile: objfile already unlinked");
+  if (it == list.end())
+    raise_internal_error(zek_source_file, __LINE__, "%s",
+                         "unlink_objfile: objfile already unlinked");
   list.erase(it);
 }
 
@@ -67,9 +68,8 @@ void unlink_objfile(objfile *of) {
 
 void _initialize_objfiles() {
   if (!shared_data_key_slot)
-    shared_data_key_slot = register_vof_data_key(nullptr, [](void *, void *value) {
-      delete static_cast<objfile_shared_data *>(value);
-    });
+    shared_data_key_slot = register_vof_data_key(
+        nullptr, [](void *, void *value) { delete static_cast<objfile_shared_data *>(value); });
 }
 
 objfile_shared_data::objfile_shared_data() { obstack_init(&storage); }
@@ -206,8 +206,9 @@ void record_objfile_main_name(objfile *of, const char *name, language lang) {
     d->main_language = lang;
     return;
   }
-  d->main_name = name ? static_cast<const char *>(obstack_copy0(&d->storage, name, std::strlen(name)))
-                      : nullptr;
+  d->main_name =
+      name ? static_cast<const char *>(obstack_copy0(&d->storage, name, std::strlen(name)))
+           : nullptr;
   d->main_language = lang;
 }
 

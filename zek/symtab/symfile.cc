@@ -62,9 +62,8 @@ std::vector<std::pair<std::string, language>> &extension_languages() {
 const char print_symbol_loading_off[] = "off";
 const char print_symbol_loading_brief[] = "brief";
 const char print_symbol_loading_full[] = "full";
-const char *const print_symbol_loading_enums[] = {print_symbol_loading_off,
-                                                  print_symbol_loading_brief,
-                                                  print_symbol_loading_full, nullptr};
+const char *const print_symbol_loading_enums[] = {
+    print_symbol_loading_off, print_symbol_loading_brief, print_symbol_loading_full, nullptr};
 const char *print_symbol_loading = print_symbol_loading_full;
 
 bool is_symbolless_flavour(vof_flavour f) {
@@ -169,8 +168,8 @@ void standard_symfile_offsets(objfile *of, const section_addr_info &addrs) {
   bool all_zero = std::all_of(of->section_offsets.begin(), of->section_offsets.end(),
                               [](uint64_t v) { return v == 0; });
   if (all_zero) {
-    for (int *index : {&of->sect_index_text, &of->sect_index_data, &of->sect_index_bss,
-                       &of->sect_index_rodata})
+    for (int *index :
+         {&of->sect_index_text, &of->sect_index_data, &of->sect_index_bss, &of->sect_index_rodata})
       if (*index == -1) *index = 0;
   }
   objfile_refresh_section_addresses(of);
@@ -360,7 +359,8 @@ objfile *add_objfile_from_handle(vof *handle, const char *name, unsigned add_fla
     add_flags |= ADD_NO_READ;
   }
   if (add_flags & ADD_NOT_FILENAME) objfile_flags |= OBJF_NOT_FILENAME;
-  if (mainline && from_tty && (any_objfile_has_full_symbols() || any_objfile_has_partial_symbols()) &&
+  if (mainline && from_tty &&
+      (any_objfile_has_full_symbols() || any_objfile_has_partial_symbols()) &&
       !ask_yes_no("Load new symbol table from \"%s\"? ", name))
     raise_error("Not confirmed.");
   if (mainline) objfile_flags |= OBJF_MAINLINE;
@@ -402,8 +402,8 @@ objfile *add_symbol_file_by_name(const char *name, unsigned add_flags,
 objfile *add_separate_debug_symbol_file(vof *handle, const char *name, unsigned add_flags,
                                         objfile *parent) {
   section_addr_info addrs = section_addrs_from_objfile(parent);
-  unsigned flags = parent->flags &
-                   (OBJF_UNORDERED_FUNCS | OBJF_FROM_SHLIB | OBJF_EXPAND_AT_LOAD | OBJF_BY_USER);
+  unsigned flags =
+      parent->flags & (OBJF_UNORDERED_FUNCS | OBJF_FROM_SHLIB | OBJF_EXPAND_AT_LOAD | OBJF_BY_USER);
   return add_objfile_from_handle(handle, name, add_flags, &addrs, flags, parent);
 }
 
@@ -437,8 +437,7 @@ void init_objfile_entry_point(objfile *of) {
   d->entry_initialised = true;
   vof *handle = of->ovof;
   uint32_t file_flags = vof_file_flags(handle);
-  if (!(file_flags & EXEC_P) && !((file_flags & DYNAMIC) && vof_start_address(handle) != 0))
-    return;
+  if (!(file_flags & EXEC_P) && !((file_flags & DYNAMIC) && vof_start_address(handle) != 0)) return;
   uint64_t entry = vof_start_address(handle);
   d->entry_address = entry;
   d->entry_known = true;
@@ -467,10 +466,9 @@ void reset_symbol_users(unsigned add_flags) {
 void symbol_file_clear(int from_tty) {
   program_space *ps = current_program_space();
   if ((any_objfile_has_full_symbols() || any_objfile_has_partial_symbols()) && from_tty) {
-    bool asked = ps->symfile_objfile
-                     ? ask_yes_no("Discard symbol table from `%s'? ",
-                                  objfile_name(ps->symfile_objfile))
-                     : ask_yes_no("Discard symbol table? ");
+    bool asked = ps->symfile_objfile ? ask_yes_no("Discard symbol table from `%s'? ",
+                                                  objfile_name(ps->symfile_objfile))
+                                     : ask_yes_no("Discard symbol table? ");
     if (!asked) raise_error("Not confirmed.");
   }
   free_all_objfiles();
@@ -612,7 +610,8 @@ void add_symbol_file_command(const char *args, int from_tty) {
   uint64_t offset = 0;
   if (have_offset) {
     offset = parse_eval_to_address(offset_text.c_str());
-    stdout_printf_unpaged("%s offset by %s\n", any_section ? "with other sections" : " with all sections",
+    stdout_printf_unpaged("%s offset by %s\n",
+                          any_section ? "with other sections" : " with all sections",
                           target_address_string(bits, offset));
   } else if (!any_section) {
     stdout_printf_unpaged("\n");
@@ -686,8 +685,7 @@ void set_extension_language(const char *, int, cmd_list_element *) {
   while (*end && !std::isspace(static_cast<unsigned char>(*end))) ++end;
   std::string ext(value, end);
   while (*end && std::isspace(static_cast<unsigned char>(*end))) ++end;
-  if (!*end)
-    raise_error("'%s': two arguments required -- filename extension and language", value);
+  if (!*end) raise_error("'%s': two arguments required -- filename extension and language", value);
   language lang = language_code_of_name(end);
   for (auto &entry : extension_languages())
     if (entry.first == ext) {
@@ -698,8 +696,7 @@ void set_extension_language(const char *, int, cmd_list_element *) {
 }
 
 void show_extension_language(ui_file *file, int, cmd_list_element *, const char *value) {
-  printf_paged(file, "Mapping between filename extension and source language is \"%s\".\n",
-               value);
+  printf_paged(file, "Mapping between filename extension and source language is \"%s\".\n", value);
 }
 
 }  // namespace

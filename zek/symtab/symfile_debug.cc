@@ -50,7 +50,9 @@ void log(const char *fmt, ...) {
 
 const char *name_of(objfile *of) { return objfile_short_name(of); }
 
-const char *compunit_text(compunit_symtab *cust) { return cust ? host_pointer_string(cust) : "NULL"; }
+const char *compunit_text(compunit_symtab *cust) {
+  return cust ? host_pointer_string(cust) : "NULL";
+}
 
 void debug_sym_new_init(objfile *of) {
   log("sf->sym_new_init (%s)\n", name_of(of));
@@ -194,6 +196,5 @@ void _initialize_symfile_debug() {
                               "Set debugging of the symfile functions.",
                               "Show debugging of the symfile functions.",
                               "When enabled, all calls to the symfile functions are logged.",
-                              set_debug_symfile, show_debug_symfile, &setdebuglist,
-                              &showdebuglist);
+                              set_debug_symfile, show_debug_symfile, &setdebuglist, &showdebuglist);
 }

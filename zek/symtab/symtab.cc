@@ -216,7 +216,6 @@ const std::string &lookup_name_info::cplus_form() const {
   return m_cplus;
 }
 
-
 // Address queries: the fake or future symbol tables fill the hooks.
 namespace {
 symbol_address_hooks &address_hooks() {
@@ -233,7 +232,8 @@ symbol_address_hooks set_symbol_address_hooks(const symbol_address_hooks &hooks)
 
 bound_minimal_symbol minimal_symbol_at_pc_in_section(uint64_t pc, obj_section *section) {
   auto fn = address_hooks().minimal_symbol_at_pc_in_section;
-  return fn ? fn(pc, section) : minimal_symbol_at_pc_in_section_preferring(pc, section, PREFER_TEXT);
+  return fn ? fn(pc, section)
+            : minimal_symbol_at_pc_in_section_preferring(pc, section, PREFER_TEXT);
 }
 obj_section *find_pc_section(uint64_t pc) {
   auto fn = address_hooks().find_pc_section;

@@ -178,8 +178,8 @@ vof *zek_vof_open(const char *name, const char *target, int fd) {
   zek_vof_ref(handle);
   if (vof_sharing) {
     // The key the handle is removed under is the one its own data gives.
-    auto inserted = handle_cache().emplace(key_of(vof_file_name(handle), *zek_vof_data(handle)),
-                                           handle);
+    auto inserted =
+        handle_cache().emplace(key_of(vof_file_name(handle), *zek_vof_data(handle)), handle);
     zek_assert_as(inserted.second, "!*slot");
   }
   return handle;
@@ -331,8 +331,8 @@ void show_vof_cache_debug(ui_file *file, int, cmd_list_element *, const char *va
 }  // namespace
 
 void _initialize_zek_vof() {
-  add_command("vofs", class_internals, maint_info_vofs,
-              "List the VOFs that are currently open.", &maintenanceinfolist);
+  add_command("vofs", class_internals, maint_info_vofs, "List the VOFs that are currently open.",
+              &maintenanceinfolist);
   add_setshow_boolean_setting(
       "vof-sharing", class_obscure, &vof_sharing,
       "Set whether zek will share vofs that appear to be the same file.",

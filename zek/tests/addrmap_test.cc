@@ -46,7 +46,7 @@ TEST_F(AddrmapTest, LaterRangesOnlyFillGaps) {
   const struct {
     uint64_t addr;
     void *want;
-  } cases[] = {{0xfff, nullptr}, {0x1000, &a_}, {0x1800, &a_}, {0x1fff, &a_},
+  } cases[] = {{0xfff, nullptr}, {0x1000, &a_}, {0x1800, &a_},    {0x1fff, &a_},
                {0x2000, &b_},    {0x27ff, &b_}, {0x2800, nullptr}};
   for (const auto &c : cases) EXPECT_EQ(addrmap_find(fixed, c.addr), c.want) << c.addr;
 }

@@ -212,8 +212,9 @@ TEST_F(ObjfileTest, NamelessObjfiles) {
   auto *of = new objfile(nullptr, nullptr, OBJF_NOT_FILENAME);
   EXPECT_EQ(of->name, "<<anonymous objfile>>");
   delete of;
-  EXPECT_NE(internal_error_of([] { objfile of2(nullptr, nullptr, 0); }).find(
-                "(flags & OBJF_NOT_FILENAME) != 0"),
+  EXPECT_NE(internal_error_of([] {
+              objfile of2(nullptr, nullptr, 0);
+            }).find("(flags & OBJF_NOT_FILENAME) != 0"),
             std::string::npos);
 }
 

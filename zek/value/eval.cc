@@ -74,7 +74,6 @@ bool casts_are_conversions(const language_defn *lang) {
          lang->la_language == language_cplus;
 }
 
-
 }  // namespace
 
 type *expression_group_type(expression *exp, int index) {
@@ -540,7 +539,8 @@ value *evaluate_sizeof(expression *exp, int *pos, noside mode) {
       *pos += 4;
       value *v = evaluate_minsym_value(mode, exp->elts[pc + 1].objfile, exp->elts[pc + 2].msymbol);
       t = value_type(v);
-      if (TYPE_CODE(t) == TYPE_CODE_ERROR) unknown_type_error(exp->elts[pc + 2].msymbol->linkage_name);
+      if (TYPE_CODE(t) == TYPE_CODE_ERROR)
+        unknown_type_error(exp->elts[pc + 2].msymbol->linkage_name);
       break;
     }
     case BINOP_SUBSCRIPT:
