@@ -1,8 +1,8 @@
-// What the type system needs of the symbol tables, in the least form: an
-// object-file owner record (its obstack, its architecture, its type count
-// and data slots), the symbol-reading flag, name lookups and the
-// symbol-reading complaint.  Until symbols load, every lookup finds nothing;
-// the symbol tables replace these bodies and keep the names.
+// What the type system needs of the symbol tables: the object-file record
+// (zek/symtab/objfiles.h: its obstack, architecture, type count and data
+// slots), the symbol-reading flag, name lookups and the symbol-reading
+// complaint.  Until full symbols load, every type lookup finds nothing; the
+// symbol tables replace these bodies and keep the names.
 #pragma once
 
 #include <string>

@@ -1,10 +1,10 @@
 // What the value and C++ layers need of the symbol model: symbols with
 // their address classes and implementation operations, lexical blocks with
-// their namespace scope and using directives, minimal symbols, and the
-// lookups over them.  Until symbol tables load nothing creates symbols and
-// every lookup finds none; tests install a fake table through
-// set_symtab_seam_ops.  The symbol layer replaces this record and keeps
-// the names.
+// their namespace scope and using directives, and the lookups over them.
+// Minimal symbols and sections come from the loaded objfiles; until full
+// symbol tables load nothing creates symbols and those lookups find none.
+// Tests install fake tables through set_symtab_seam_ops and
+// set_symbol_address_hooks, which take precedence.
 #pragma once
 
 #include <cstdint>
