@@ -18,6 +18,7 @@
 #include "zek/lang/types.h"
 #include "zek/support/deep_stack.h"
 #include "zek/support/pager.h"
+#include "zek/symtab/symtab.h"
 #include "zek/top/ui.h"
 #include "zek/value/parse.h"
 #include "zeksupport/errors.h"
@@ -1101,8 +1102,16 @@ void c_parser::parse_variable_name() {
   }
   if (tok == ENTRY)
     raise_error("@entry can be used only for function parameters, not for \"%s\"", name.c_str());
-  // No symbol was found and there are no minimal symbols to try.
-  raise_error("No symbol table is loaded.  Use the \"file\" command.");
+  // No full symbol by that name: a minimal symbol, else the error that
+  // says whether any symbols are loaded at all.
+  bound_minimal_symbol msym = lookup_minimal_symbol_by_name(name.c_str());
+  if (msym.minsym) {
+    emit_minimal_symbol(ps, msym);
+    return;
+  }
+  if (!any_objfile_has_full_symbols() && !any_objfile_has_partial_symbols())
+    raise_error("No symbol table is loaded.  Use the \"file\" command.");
+  raise_error("No symbol \"%s\" in current context.", name.c_str());
 }
 
 // Types.

@@ -8,15 +8,7 @@
 #include "zek/top/ui.h"
 #include "zeksupport/common_utils.h"
 
-objfile::objfile(zekarch *arch_, std::string name_) : arch(arch_), name(std::move(name_)) {
-  obstack_init(&objfile_obstack);
-  registry_alloc_data(&objfile_data_registry, &data);
-}
-
 namespace {
-void call_free(void (*func)(void *, void *), void *container, void *value) {
-  func(container, value);
-}
 
 struct type_seam_state {
   type_lookup_hooks hooks;
@@ -30,11 +22,6 @@ type_seam_state &seam_state() {
   return state;
 }
 }  // namespace
-
-objfile::~objfile() {
-  registry_container_free_data(&objfile_data_registry, call_free, this, &data);
-  obstack_free(&objfile_obstack, nullptr);
-}
 
 type_lookup_hooks set_type_lookup_hooks(const type_lookup_hooks &hooks) {
   type_lookup_hooks old = seam_state().hooks;

@@ -1,36 +1,21 @@
-// What the type system needs of the symbol tables, in the least form: an
-// object-file owner record (its obstack, its architecture, its type count
-// and data slots), the symbol-reading flag, name lookups and the
-// symbol-reading complaint.  Until symbols load, every lookup finds nothing;
-// the symbol tables replace these bodies and keep the names.
+// What the type system needs of the symbol tables: the object-file record
+// (zek/symtab/objfiles.h: its obstack, architecture, type count and data
+// slots), the symbol-reading flag, name lookups and the symbol-reading
+// complaint.  Until full symbols load, every type lookup finds nothing; the
+// symbol tables replace these bodies and keep the names.
 #pragma once
 
 #include <string>
 
 #include "libmoru/obstack.h"
 #include "zek/support/registry.h"
+#include "zek/symtab/objfiles.h"
 #include "zeksupport/attributes.h"
 
 class zekarch;
 struct type;
 struct block;
 struct symbol;
-
-struct objfile {
-  explicit objfile(zekarch *arch, std::string name = "");
-  ~objfile();
-  objfile(const objfile &) = delete;
-  objfile &operator=(const objfile &) = delete;
-
-  zekarch *arch;
-  std::string name;
-  obstack objfile_obstack;
-  unsigned n_types = 0;  // "Number of \"types\" defined"
-  registry_fields data;
-};
-
-inline zekarch *objfile_architecture(objfile *of) { return of->arch; }
-inline const char *objfile_name(objfile *of) { return of->name.c_str(); }
 
 enum lookup_domain { VAR_DOMAIN = 1, STRUCT_DOMAIN = 2 };
 

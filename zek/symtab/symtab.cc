@@ -1,6 +1,6 @@
-// Symbol lookups over whatever symbol table is installed: none until
-// symbol tables load (every lookup finds nothing), or a fake one in tests.
-// Lookups inside one block walk the block's own symbols.
+// Symbol lookups: minimal symbols and sections from the loaded objfiles,
+// full symbols from whatever table is installed (none until full symbol
+// tables load, or a fake one in tests); the main function's record.
 #include "zek/symtab/symtab.h"
 
 #include <sys/stat.h>
@@ -8,13 +8,18 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "vof/vof.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/arch/frame.h"
+#include "zek/infrun/progspace.h"
 #include "zek/lang/cp_support.h"
 #include "zek/support/warnings.h"
+#include "zek/symtab/symfile.h"
 #include "zeksupport/errors.h"
 
 namespace {
+
+constexpr char zek_source_file[] = "zek/symtab";
 
 symtab_seam_ops &seam() {
   static symtab_seam_ops ops;
@@ -145,15 +150,71 @@ bound_minimal_symbol lookup_minimal_symbol_by_name(const char *name) {
 
 bound_minimal_symbol lookup_minimal_symbol(const char *name, objfile *of) {
   return seam().lookup_minimal_symbol ? seam().lookup_minimal_symbol(name, of)
-                                      : bound_minimal_symbol{};
+                                      : lookup_minimal_symbol(name, nullptr, of);
 }
 
 bound_minimal_symbol minimal_symbol_at_pc(uint64_t pc) {
-  return seam().minimal_symbol_at_pc ? seam().minimal_symbol_at_pc(pc) : bound_minimal_symbol{};
+  return seam().minimal_symbol_at_pc
+             ? seam().minimal_symbol_at_pc(pc)
+             : minimal_symbol_at_pc_in_section_preferring(pc, nullptr, PREFER_TEXT);
 }
 
-uint64_t get_msymbol_address(objfile *, const minimal_symbol *msym) {
-  return msym ? msym->address : 0;
+obj_section *msymbol_obj_section(bound_minimal_symbol msym) {
+  if (!msym.minsym) return nullptr;
+  if (msym.minsym->section) return msym.minsym->section;
+  auto index = static_cast<size_t>(msym.minsym->section_index);
+  if (!msym.of || msym.minsym->section_index < 0 || index >= msym.of->sections.size())
+    return nullptr;
+  return &msym.of->sections[index];
+}
+
+bool matching_obj_sections(const obj_section *first, const obj_section *second) {
+  const vof_section *a = first ? first->the_vof_section : nullptr;
+  const vof_section *b = second ? second->the_vof_section : nullptr;
+  if (a == b) return true;
+  if (!a || !b) return false;
+  if (!a->owner || !b->owner) return false;
+  if (a->owner == b->owner) return false;
+  if (a->size != b->size) return false;
+  if (a->vma - vof_start_address(a->owner) != b->vma - vof_start_address(b->owner)) return false;
+  if (!a->name || !b->name || std::strcmp(a->name, b->name) != 0) return false;
+  objfile *obj = first->of;
+  zek_assert_as(obj != nullptr, "obj != NULL");
+  if (obj->separate_debug_objfile && obj->separate_debug_objfile->ovof == b->owner) return true;
+  if (obj->separate_debug_objfile_backlink &&
+      obj->separate_debug_objfile_backlink->ovof == b->owner)
+    return true;
+  return false;
+}
+
+// ---- The main function
+
+const char *program_main_function_name() {
+  program_space *ps = current_program_space();
+  if (!ps->main_known) {
+    ps->main_known = true;
+    ps->main_name = "main";
+    ps->main_language = language_unknown;
+    for (objfile *of : ps->objfiles)
+      if (of->shared_data->main_name) {
+        ps->main_name = of->shared_data->main_name;
+        ps->main_language = of->shared_data->main_language;
+        break;
+      }
+  }
+  return ps->main_name.c_str();
+}
+
+language program_main_language() {
+  program_main_function_name();
+  return current_program_space()->main_language;
+}
+
+void set_program_main_name(const char *name, language lang) {
+  program_space *ps = current_program_space();
+  ps->main_known = name != nullptr;
+  ps->main_name = name ? name : "";
+  ps->main_language = lang;
 }
 
 const block *get_selected_block() {
@@ -183,12 +244,6 @@ const std::string &lookup_name_info::cplus_form() const {
   return m_cplus;
 }
 
-void load_main_symbol_file(const char *file, int) {
-  struct stat st;
-  if (stat(file, &st) != 0) raise_errno_error(file);
-  raise_error("\"%s\": can't read symbols: not supported.", file);
-}
-
 // Address queries: the fake or future symbol tables fill the hooks.
 namespace {
 symbol_address_hooks &address_hooks() {
@@ -205,11 +260,12 @@ symbol_address_hooks set_symbol_address_hooks(const symbol_address_hooks &hooks)
 
 bound_minimal_symbol minimal_symbol_at_pc_in_section(uint64_t pc, obj_section *section) {
   auto fn = address_hooks().minimal_symbol_at_pc_in_section;
-  return fn ? fn(pc, section) : bound_minimal_symbol{};
+  return fn ? fn(pc, section)
+            : minimal_symbol_at_pc_in_section_preferring(pc, section, PREFER_TEXT);
 }
 obj_section *find_pc_section(uint64_t pc) {
   auto fn = address_hooks().find_pc_section;
-  return fn ? fn(pc) : nullptr;
+  return fn ? fn(pc) : find_pc_section_in_map(pc);
 }
 bool block_contained_in(const block *a, const block *b, bool allow_nested) {
   if (!a || !b) return false;
@@ -221,15 +277,29 @@ bool block_contained_in(const block *a, const block *b, bool allow_nested) {
 }
 objfile *objfile_of_block(const block *b) { return b ? b->of : nullptr; }
 std::vector<obj_section *> program_space_sections() {
-  auto fn = address_hooks().program_space_sections;
-  return fn ? fn() : std::vector<obj_section *>{};
+  if (auto fn = address_hooks().program_space_sections) return fn();
+  std::vector<obj_section *> out;
+  for (objfile *of : current_program_space()->objfiles) {
+    if (of->separate_debug_objfile_backlink) continue;
+    for (obj_section &os : of->sections)
+      if (os.the_vof_section && !vof_is_const_section(os.the_vof_section)) out.push_back(&os);
+  }
+  return out;
 }
 int program_space_objfile_count() {
-  auto fn = address_hooks().program_space_objfile_count;
-  return fn ? fn() : 0;
+  if (auto fn = address_hooks().program_space_objfile_count) return fn();
+  return static_cast<int>(current_program_space()->objfiles.size());
 }
-bool any_objfile_has_full_symbols() { return false; }
-bool any_objfile_has_partial_symbols() { return false; }
+bool any_objfile_has_full_symbols() {
+  for (objfile *of : current_program_space()->objfiles)
+    if (objfile_has_compunits(of)) return true;
+  return false;
+}
+bool any_objfile_has_partial_symbols() {
+  for (objfile *of : current_program_space()->objfiles)
+    if (objfile_has_quick_symbols(of)) return true;
+  return false;
+}
 
 symtab_and_line find_line_at_pc_in_section(uint64_t, obj_section *, int) { return {}; }
 const char *symtab_display_file_name(symtab *) { return nullptr; }

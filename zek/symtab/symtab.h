@@ -1,10 +1,10 @@
 // What the value and C++ layers need of the symbol model: symbols with
 // their address classes and implementation operations, lexical blocks with
-// their namespace scope and using directives, minimal symbols, and the
-// lookups over them.  Until symbol tables load nothing creates symbols and
-// every lookup finds none; tests install a fake table through
-// set_symtab_seam_ops.  The symbol layer replaces this record and keeps
-// the names.
+// their namespace scope and using directives, and the lookups over them.
+// Minimal symbols and sections come from the loaded objfiles; until full
+// symbol tables load nothing creates symbols and those lookups find none.
+// Tests install fake tables through set_symtab_seam_ops and
+// set_symbol_address_hooks, which take precedence.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "zek/lang/type_seams.h"
+#include "zek/symtab/minsyms.h"
+#include "zek/symtab/objfiles.h"
 #include "zeksupport/language_code.h"
 
 struct type;
@@ -167,44 +169,13 @@ block_symbol lookup_static_linkage_symbol(const char *name, int domain);
 // The language's "this" visible from the block (up to its function).
 block_symbol lookup_language_this(const char *this_name, const block *b);
 
-enum minimal_symbol_type {
-  mst_unknown = 0,
-  mst_text,
-  mst_text_gnu_ifunc,
-  mst_data_gnu_ifunc,
-  mst_slot_got_plt,
-  mst_data,
-  mst_bss,
-  mst_abs,
-  mst_solib_trampoline,
-  mst_file_text,
-  mst_file_data,
-  mst_file_bss,
-};
-struct obj_section;
-// What address queries use of a minimal symbol.
-struct minimal_symbol {
-  const char *linkage_name = nullptr;
-  const char *demangled_name = nullptr;  // null when it does not demangle
-  uint64_t address = 0;
-  uint64_t size = 0;
-  bool has_size = false;
-  minimal_symbol_type type = mst_unknown;
-  obj_section *section = nullptr;
-};
-inline const char *msymbol_print_name(const minimal_symbol *m) {
-  return m->demangled_name ? m->demangled_name : m->linkage_name;
-}
-struct bound_minimal_symbol {
-  minimal_symbol *minsym = nullptr;
-  objfile *of = nullptr;
-};
-inline const char *msymbol_demangled_name(const minimal_symbol *m) { return m->demangled_name; }
 bound_minimal_symbol lookup_minimal_symbol_by_name(const char *name);
 // The name in that object file only (all files when null).
 bound_minimal_symbol lookup_minimal_symbol(const char *name, objfile *of);
 // The minimal symbol whose range holds the pc.
 bound_minimal_symbol minimal_symbol_at_pc(uint64_t pc);
+// The address of a minimal symbol in its objfile: the raw address plus its
+// section's offset, or the main program's copy of copy-relocated data.
 uint64_t get_msymbol_address(objfile *of, const minimal_symbol *msym);
 // One past the end of a minimal symbol: its size when known, else the end
 // of its section.
@@ -212,8 +183,19 @@ uint64_t minimal_symbol_upper_bound(bound_minimal_symbol msym);
 // The compunit holding the pc and its language.
 compunit_symtab *compunit_at_pc(uint64_t pc);
 language compunit_source_language(const compunit_symtab *cu);
-const char *program_main_function_name();
 bool executable_entry_point(uint64_t *addr);
+
+// The objfile section a bound minimal symbol lies in, or null.
+obj_section *msymbol_obj_section(bound_minimal_symbol msym);
+// Whether two objfile sections denote the same section (an executable's
+// and its separate debug file's).
+bool matching_obj_sections(const obj_section *first, const obj_section *second);
+// The main function's name and language, determined on first use.
+const char *program_main_function_name();
+language program_main_language();
+void set_program_main_name(const char *name, language lang);
+// Symbol-table creation tracing ("set debug symtab-create").
+unsigned &symtab_create_debug();
 
 // The innermost block of the selected scope (the selected frame's, else
 // the current source file's), or null.
@@ -272,20 +254,8 @@ struct lookup_name_info {
   mutable std::string m_cplus;
 };
 
-// Reads FILE as the main symbol file (FLAGS 2: verbose).  A missing file is
-// the system's error for its name; no symbol reader exists yet for one that
-// is there.
+// Reads FILE as the main symbol file (FLAGS: symfile_add_flags).
 void load_main_symbol_file(const char *file, int flags);
-
-// Sections of object files, as address queries see them.
-struct obj_section {
-  objfile *of = nullptr;
-  const char *name = nullptr;
-  uint64_t addr = 0;
-  uint64_t endaddr = 0;
-  bool is_overlay = false;
-  bool mapped = true;
-};
 
 // Address lookups.  A null hook finds nothing (no symbols are loaded);
 // tests and the symbol tables fill them.

@@ -5,7 +5,11 @@
 
 #include <sys/stat.h>
 
+#include "vof/vof.h"
 #include "zek/cli/cli_cmds.h"
+#include "zek/infrun/progspace.h"
+#include "zek/symtab/zek_vof.h"
+#include "zeksupport/host.h"
 #include "zek/cli/cli_setshow.h"
 #include "zek/support/pager.h"
 #include "zek/support/warnings.h"
@@ -27,9 +31,18 @@ void require_file(const char *name) {
 
 }  // namespace
 
+// Until the executable target exists, attaching a file checks that it is an
+// object file and records its name in the program space; its sections are
+// not yet readable as target memory.
 void exec_file_attach(const char *name, int) {
   require_file(name);
-  raise_error("\"%s\": could not open as an executable file: not supported.", name);
+  zek_vof_ref_ptr handle(zek_vof_open(name, nullptr, -1));
+  if (!handle)
+    raise_error("\"%s\": could not open as an executable file: %s", name,
+                vof_error_text(vof_last_error()));
+  if (!vof_test_format(handle.get(), vof_object))
+    raise_error("\"%s\": not in executable format: %s", name, vof_error_text(vof_last_error()));
+  current_program_space()->exec_filename = zek_abspath(name);
 }
 
 void core_file_command(const char *name, int) {

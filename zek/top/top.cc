@@ -60,7 +60,10 @@
 #include "zek/support/ui_style.h"
 #include "zek/support/warnings.h"
 #include "zek/support/xml_support.h"
+#include "zek/symtab/elfread.h"
 #include "zek/symtab/source.h"
+#include "zek/symtab/symfile.h"
+#include "zek/symtab/zek_vof.h"
 #include "zek/target/exec.h"
 #include "zek/top/annotate.h"
 #include "zek/top/command_input.h"
@@ -503,7 +506,7 @@ constexpr module_initialiser initialiser_list[] = {
     {"zek/tui/tui-win", nullptr},
     {"Python core", nullptr},
     {"Guile stub", nullptr},
-    {"zek/elfread", nullptr},
+    {"zek/elfread", _initialize_elfread},
     {"zek/stap-probe", nullptr},
     {"zek/dtrace-probe", nullptr},
     {"Ada expression parser", nullptr},
@@ -559,7 +562,7 @@ constexpr module_initialiser initialiser_list[] = {
     {"zek/frame-unwind", _initialize_frame_unwind},
     {"zek/gcore", nullptr},
     {"zek/zek-demangle", _initialize_zek_demangle},
-    {"zek/zek_vof", nullptr},
+    {"zek/zek_vof", _initialize_zek_vof},
     {"zek/zekarch", _initialize_zekarch},
     {"architecture self-tests, empty", nullptr},
     {"zek/zektypes", init_type_settings},
@@ -612,8 +615,8 @@ constexpr module_initialiser initialiser_list[] = {
     {"zek/stabsread", nullptr},
     {"zek/stack", _initialize_stack},
     {"standard user registers", _initialize_standard_user_regs},
-    {"zek/symfile", nullptr},
-    {"zek/symfile-debug", nullptr},
+    {"zek/symfile", _initialize_symfile},
+    {"zek/symfile-debug", _initialize_symfile_debug},
     {"zek/symmisc", nullptr},
     {"zek/symtab", nullptr},
     {"target data-cache settings", nullptr},

@@ -59,6 +59,7 @@
 #include "zeksupport/errors.h"
 #include "zeksupport/host.h"
 #include "zeksupport/thread_pool.h"
+#include "zek/symtab/symfile.h"
 #include "zek/value/internalvar.h"
 
 namespace {
@@ -337,12 +338,12 @@ void parse_options(int argc, char **argv, startup_options &opts) {
       case OPT_READNOW:
         if (opts.readnever)
           raise_error("%s: '--readnow' and '--readnever' cannot be specified simultaneously", prog);
-        opts.readnow = true;
+        opts.readnow = readnow_symbol_files = true;
         break;
       case OPT_READNEVER:
         if (opts.readnow)
           raise_error("%s: '--readnow' and '--readnever' cannot be specified simultaneously", prog);
-        opts.readnever = true;
+        opts.readnever = readnever_symbol_files = true;
         break;
       case OPT_QUIET:
         opts.quiet = true;

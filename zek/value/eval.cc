@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "vof/vof.h"
 #include "zek/arch/arch.h"
 #include "zek/arch/arch_utils.h"
 #include "zek/arch/frame.h"
@@ -72,10 +73,6 @@ bool casts_are_conversions(const language_defn *lang) {
   return lang->la_language == language_c || lang->la_language == language_objc ||
          lang->la_language == language_cplus;
 }
-
-// Without symbol tables there are no minimal symbols to give a type and an
-// address; the symbol layer brings both.
-[[noreturn]] void no_minimal_symbols() { raise_error("not supported"); }
 
 }  // namespace
 
@@ -202,7 +199,43 @@ value *evaluate_variable_value(noside mode, const block *blk, symbol *var) {
   }
 }
 
-value *evaluate_minsym_value(noside, objfile *, minimal_symbol *) { no_minimal_symbols(); }
+type *minsym_type_and_address(minimal_symbol *msym, objfile *of, CORE_ADDR *address_out) {
+  bound_minimal_symbol bound{msym, of};
+  obj_section *section = msymbol_obj_section(bound);
+  minimal_symbol_type kind = msym->type;
+  const objfile_builtin_type_table *types = objfile_builtin_types(of);
+  CORE_ADDR addr = get_msymbol_address(of, msym);
+  if (section && section->the_vof_section && (section->the_vof_section->flags & THREAD_LOCAL)) {
+    if (address_out) *address_out = addr;
+    return types->ot_nodebug_tls;
+  }
+  if (overlay_debugging) addr = overlay_mapped_address(addr, section);
+  if (address_out) *address_out = addr;
+  switch (kind) {
+    case mst_text:
+    case mst_file_text:
+    case mst_solib_trampoline:
+      return types->ot_nodebug_text;
+    case mst_text_gnu_ifunc:
+      return types->ot_nodebug_text_ifunc;
+    case mst_slot_got_plt:
+      return types->ot_nodebug_got_plt;
+    case mst_data:
+    case mst_file_data:
+    case mst_bss:
+    case mst_file_bss:
+      return types->ot_nodebug_data;
+    default:
+      return types->ot_nodebug_unknown;
+  }
+}
+
+value *evaluate_minsym_value(noside mode, objfile *of, minimal_symbol *msym) {
+  CORE_ADDR address = 0;
+  type *t = minsym_type_and_address(msym, of, &address);
+  if (mode == NOSIDE_AVOID_SIDE_EFFECTS && !TYPE_IFUNC(t)) return value_zeroed(t, not_lval);
+  return value_lazy_at(t, address);
+}
 
 value *evaluate_with_coercion(expression *exp, int *pos, noside mode) {
   int pc = *pos;
@@ -506,7 +539,8 @@ value *evaluate_sizeof(expression *exp, int *pos, noside mode) {
       *pos += 4;
       value *v = evaluate_minsym_value(mode, exp->elts[pc + 1].objfile, exp->elts[pc + 2].msymbol);
       t = value_type(v);
-      if (TYPE_CODE(t) == TYPE_CODE_ERROR) no_minimal_symbols();
+      if (TYPE_CODE(t) == TYPE_CODE_ERROR)
+        unknown_type_error(exp->elts[pc + 2].msymbol->linkage_name);
       break;
     }
     case BINOP_SUBSCRIPT:
@@ -989,7 +1023,7 @@ value *standard_element(type *expect_type, expression *exp, int *pos, noside mod
       value *v = evaluate_minsym_value(mode, exp->elts[pc + 1].objfile, exp->elts[pc + 2].msymbol);
       if (TYPE_CODE(value_type(v)) == TYPE_CODE_ERROR &&
           !(mode == NOSIDE_AVOID_SIDE_EFFECTS && pc == 0))
-        no_minimal_symbols();
+        unknown_type_error(msymbol_print_name(exp->elts[pc + 2].msymbol));
       return v;
     }
     case OP_LAST:

@@ -53,6 +53,9 @@ value *evaluate_for_cast(expression *exp, int *pos, noside mode, type *to_type);
 value *evaluate_with_coercion(expression *exp, int *pos, noside mode);
 value *evaluate_variable_value(noside mode, const block *blk, symbol *var);
 value *evaluate_minsym_value(noside mode, objfile *of, minimal_symbol *msym);
+// The type an expression gives a symbol without debug information (by its
+// kind) and its address.
+type *minsym_type_and_address(minimal_symbol *msym, objfile *of, CORE_ADDR *address_out);
 value *evaluate_array_section(value *array, expression *exp, int *pos, noside mode);
 int array_dimension_count(type *array_type);
 

@@ -129,6 +129,15 @@ void emit_objfile(expr_builder *ps, objfile *of) {
   ps->emit_element(e);
 }
 
+void emit_minimal_symbol(expr_builder *ps, bound_minimal_symbol msym) {
+  emit_opcode(ps, OP_VAR_MSYM_VALUE);
+  emit_objfile(ps, msym.of);
+  expression_element e{};
+  e.msymbol = msym.minsym;
+  ps->emit_element(e);
+  emit_opcode(ps, OP_VAR_MSYM_VALUE);
+}
+
 void emit_long_constant(expr_builder *ps, int64_t n) {
   expression_element e{};
   e.longconst = n;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "zek/lang/types.h"
+#include "zek/symtab/minsyms.h"
 #include "zek/value/expression.h"
 
 struct language_defn;
@@ -93,6 +94,8 @@ void emit_opcode(expr_builder *ps, exp_opcode op);
 void emit_symbol(expr_builder *ps, symbol *sym);
 void emit_block(expr_builder *ps, const block *b);
 void emit_objfile(expr_builder *ps, objfile *of);
+// OP_VAR_MSYM_VALUE, objfile, minimal symbol, OP_VAR_MSYM_VALUE.
+void emit_minimal_symbol(expr_builder *ps, bound_minimal_symbol msym);
 void emit_long_constant(expr_builder *ps, int64_t n);
 void emit_type(expr_builder *ps, type *t);
 void emit_internalvar(expr_builder *ps, internalvar *var);

@@ -1,0 +1,247 @@
+// The ELF symbol reader: walks the regular, dynamic and synthetic symbol
+// tables into minimal symbols (kinds by section and binding, default
+// versions, PLT trampolines), then installs the reader table that says how
+// the file's DWARF is read.
+#include "zek/symtab/elfread.h"
+
+#include <cstring>
+#include <memory>
+#include <string_view>
+
+#include "vof/elf_info.h"
+#include "vof/vof.h"
+#include "zek/arch/arch.h"
+#include "zek/symtab/minsyms.h"
+#include "zek/symtab/objfiles.h"
+#include "zek/symtab/symfile.h"
+#include "zek/symtab/symtab.h"
+#include "zek/symtab/zek_vof.h"
+#include "zek/top/ui.h"
+#include "zeksupport/errors.h"
+
+namespace {
+
+enum symbol_origin { ST_REGULAR = 0, ST_DYNAMIC = 1, ST_SYNTHETIC = 2 };
+
+// Partial symbol tables come with the DWARF reader; until then the quick
+// table answers only whether the objfile has debug information to read.
+int objfile_has_dwarf(objfile *of) { return dwarf_objfile_has_info(of); }
+const quick_symbol_lookup psym_functions = [] {
+  quick_symbol_lookup q;
+  q.has_symbols = objfile_has_dwarf;
+  return q;
+}();
+
+void elf_new_init(objfile *) {}
+void elf_finish(objfile *) {}
+void elf_reader_init(objfile *of) { of->flags |= OBJF_UNORDERED_FUNCS; }
+void elf_reader_read(objfile *of, unsigned add_flags);
+void elf_read_psymbols(objfile *) {}
+
+sym_fns make_elf_sym_fns(bool lazy) {
+  sym_fns f;
+  f.sym_new_init = elf_new_init;
+  f.sym_init = elf_reader_init;
+  f.sym_read = elf_reader_read;
+  f.sym_read_psymbols = lazy ? elf_read_psymbols : nullptr;
+  f.sym_finish = elf_finish;
+  f.sym_offsets = standard_symfile_offsets;
+  f.qf = &psym_functions;
+  return f;
+}
+
+void record_elf_msymbol(minimal_symbol_reader &reader, objfile *of, const char *name, size_t length,
+                        bool copy, uint64_t address, minimal_symbol_type kind,
+                        const vof_section *section, minimal_symbol **out) {
+  if ((kind == mst_text || kind == mst_text_gnu_ifunc || kind == mst_file_text) && of->arch)
+    address = zekarch_addr_bits_remove(of->arch, address);
+  int index = section_index_with_specials(of->ovof, section);
+  minimal_symbol *m = reader.record_symbol(name, length, copy, address, kind, index);
+  if (m && !(of->flags & OBJF_MAINLINE) && (kind == mst_data || kind == mst_bss))
+    m->maybe_copied = true;
+  *out = m;
+}
+
+void finish_symbol(objfile *of, asymbol *sym, minimal_symbol *m, const char *file_name) {
+  m->filename = file_name;
+  if (of->arch && zekarch_elf_make_msymbol_special_p(of->arch))
+    zekarch_elf_make_msymbol_special(of->arch, sym, m);
+}
+
+bool has_plt(vof *handle) { return vof_section_by_name(handle, ".plt") != nullptr; }
+
+void elf_read_symbol_table(minimal_symbol_reader &reader, objfile *of, symbol_origin origin,
+                           int64_t count, asymbol **symbols, bool copy_names) {
+  vof *handle = of->ovof;
+  objfile_shared_data *d = of->shared_data;
+  const char *file_name = "";
+  bool stripped = vof_symbol_count(handle) == 0;
+  for (int64_t i = 0; i < count; ++i) {
+    asymbol *sym = symbols[i];
+    if (!sym || !sym->name || !*sym->name) continue;
+    if (handle->vector->op_is_special_symbol && handle->vector->op_is_special_symbol(handle, sym)) {
+      if (of->arch && zekarch_record_special_symbol_p(of->arch))
+        zekarch_record_special_symbol(of->arch, of, sym);
+      continue;
+    }
+    vof_section *section = sym->section;
+    if (!section) continue;
+    std::string_view name(sym->name);
+    minimal_symbol *m = nullptr;
+    if (origin == ST_DYNAMIC && vof_is_und_section(section) && (sym->flags & SYM_FUNCTION)) {
+      if (sym->value == 0) continue;
+      vof_section *holder = nullptr;
+      for (vof_section *s = vof_first_section(handle); s; s = s->next)
+        if ((s->flags & ALLOC) && s->vma <= sym->value && sym->value < s->vma + s->size) {
+          holder = s;
+          break;
+        }
+      if (!holder || (std::strncmp(holder->name, ".plt", 4) != 0 && has_plt(handle))) continue;
+      record_elf_msymbol(reader, of, sym->name, name.size(), copy_names, sym->value,
+                         mst_solib_trampoline, holder, &m);
+      if (m) finish_symbol(of, sym, m, file_name);
+      continue;
+    }
+    if (origin == ST_DYNAMIC && !stripped) continue;
+    if (sym->flags & SYM_FILE) {
+      file_name = d->file_name_cache.insert_string(sym->name, name.size() + 1);
+      continue;
+    }
+    if (sym->flags & SYM_SECTION) continue;
+    bool global = sym->flags & (SYM_GLOBAL | SYM_WEAK | SYM_UNIQUE);
+    if (!global && !(sym->flags & SYM_LOCAL)) continue;
+
+    uint64_t address = sym->value + section->vma;
+    minimal_symbol_type kind;
+    if (vof_is_abs_section(section)) {
+      kind = mst_abs;
+    } else if (section->flags & CODE) {
+      if (global) {
+        kind = (sym->flags & SYM_INDIRECT_FUNCTION) ? mst_text_gnu_ifunc : mst_text;
+      } else {
+        if ((name.starts_with(".L") && !(sym->flags & SYM_SYNTHETIC)) || name.starts_with("$L"))
+          continue;
+        kind = mst_file_text;
+      }
+    } else if (section->flags & ALLOC) {
+      bool loaded = section->flags & LOAD;
+      if (global)
+        kind = (sym->flags & SYM_INDIRECT_FUNCTION) ? mst_data_gnu_ifunc
+               : loaded                             ? mst_data
+                                                    : mst_bss;
+      else if (sym->flags & SYM_LOCAL)
+        kind = loaded ? mst_file_data : mst_file_bss;
+      else
+        kind = mst_unknown;
+    } else {
+      continue;
+    }
+    record_elf_msymbol(reader, of, sym->name, name.size(), copy_names, address, kind, section, &m);
+    if (m) {
+      if (origin != ST_SYNTHETIC && vof_is_elf_symbol(sym)) {
+        m->size = vof_elf_symbol_size(sym);
+        m->has_size = true;
+      }
+      finish_symbol(of, sym, m, file_name);
+      // foo@@VER is also foo, the default version.
+      size_t at = name.find('@');
+      if (at != std::string_view::npos && at > 0 && at + 1 < name.size() && name[at + 1] == '@') {
+        minimal_symbol *stem = nullptr;
+        record_elf_msymbol(reader, of, sym->name, at, true, address, kind, section, &stem);
+        if (stem) finish_symbol(of, sym, stem, file_name);
+      }
+    }
+    if (origin == ST_SYNTHETIC && kind == mst_text && name.size() > 4 && name.ends_with("@plt")) {
+      minimal_symbol *tramp = nullptr;
+      record_elf_msymbol(reader, of, sym->name, name.size() - 4, true, address,
+                         mst_solib_trampoline, section, &tramp);
+      if (tramp) {
+        if (m) {
+          tramp->size = m->size;
+          tramp->has_size = true;
+        }
+        tramp->made_by_reader = true;
+        finish_symbol(of, sym, tramp, file_name);
+      }
+    }
+  }
+}
+
+[[noreturn]] void cannot_read(vof *handle) {
+  raise_error("Can't read symbols from %s: %s", vof_file_name(handle),
+              vof_error_text(vof_last_error()));
+}
+
+void read_minimal_symbols(objfile *of) {
+  vof *handle = of->ovof;
+  minimal_symbol_reader reader(of);
+  asymbol **symbols = nullptr;
+  int64_t count = 0;
+  int64_t size = vof_symtab_size(handle);
+  if (size < 0) cannot_read(handle);
+  if (size > 0) {
+    symbols = static_cast<asymbol **>(vof_arena_alloc(handle, static_cast<vof_size_type>(size)));
+    if (!symbols) cannot_read(handle);
+    count = vof_read_symtab(handle, symbols);
+    if (count < 0) cannot_read(handle);
+    elf_read_symbol_table(reader, of, ST_REGULAR, count, symbols, false);
+  }
+  asymbol **dynamic = nullptr;
+  int64_t dynamic_count = 0;
+  int64_t dynamic_size = vof_dynamic_symtab_size(handle);
+  if (dynamic_size > 0) {
+    dynamic =
+        static_cast<asymbol **>(vof_arena_alloc(handle, static_cast<vof_size_type>(dynamic_size)));
+    if (!dynamic) cannot_read(handle);
+    dynamic_count = vof_read_dynamic_symtab(handle, dynamic);
+    if (dynamic_count < 0) cannot_read(handle);
+    elf_read_symbol_table(reader, of, ST_DYNAMIC, dynamic_count, dynamic, false);
+  }
+  vof *synth_handle =
+      of->separate_debug_objfile_backlink ? of->separate_debug_objfile_backlink->ovof : handle;
+  asymbol *synthetic = nullptr;
+  int64_t synthetic_count =
+      vof_synthetic_symtab(synth_handle, count, symbols, dynamic_count, dynamic, &synthetic);
+  if (synthetic_count > 0) {
+    std::unique_ptr<asymbol *[]> pointers(new asymbol *[static_cast<size_t>(synthetic_count)]);
+    for (int64_t i = 0; i < synthetic_count; ++i) pointers[static_cast<size_t>(i)] = &synthetic[i];
+    elf_read_symbol_table(reader, of, ST_SYNTHETIC, synthetic_count, pointers.get(), true);
+  }
+  std::free(synthetic);
+  reader.install();
+  if (symtab_create_debug()) zek_stdlog->print_formatted("Done reading minimal symbols.\n");
+}
+
+void elf_reader_read(objfile *of, unsigned) {
+  bool debug_sections = false;
+  if (!(of->flags & OBJF_SKIP_DEBUG_INFO))
+    for (const char *name : {".stab", ".mdebug", ".ctf"})
+      if (vof_section_by_name(of->ovof, name)) debug_sections = true;
+  if (symtab_create_debug())
+    zek_stdlog->print_formatted("Reading minimal symbols of objfile %s ...\n", objfile_name(of));
+  if (of->shared_data->msymbols_loaded && !debug_sections) {
+    if (symtab_create_debug()) zek_stdlog->print_formatted("... minimal symbols previously read\n");
+  } else {
+    read_minimal_symbols(of);
+  }
+  // Stabs, ECOFF and CTF readers are not part of this debugger yet: their
+  // sections are noted and left unread.
+  if (dwarf_objfile_has_info(of)) objfile_set_sym_fns(of, &elf_sym_fns_lazy_psyms);
+}
+
+}  // namespace
+
+const sym_fns elf_sym_fns = make_elf_sym_fns(false);
+const sym_fns elf_sym_fns_lazy_psyms = make_elf_sym_fns(true);
+
+bool dwarf_objfile_has_info(objfile *of) {
+  if (!of->ovof || (of->flags & OBJF_SKIP_DEBUG_INFO)) return false;
+  for (vof_section *s = vof_first_section(of->ovof); s; s = s->next)
+    if (s->name &&
+        (std::strcmp(s->name, ".debug_info") == 0 || std::strcmp(s->name, ".zdebug_info") == 0 ||
+         std::strcmp(s->name, ".debug_types") == 0))
+      return s->size > 0;
+  return false;
+}
+
+void _initialize_elfread() { register_symbol_reader(FLAVOUR_ELF, &elf_sym_fns); }

@@ -1,0 +1,525 @@
+// Minimal symbols: recording into bunches, installing (sort, compact,
+// names on the worker pool, the two name hash tables), and the lookups by
+// name and by pc over the objfiles of the current program space.
+#include "zek/symtab/minsyms.h"
+
+#include <algorithm>
+#include <cstring>
+#include <future>
+#include <strings.h>
+
+#include "libmoru/hashtab.h"
+#include "vof/vof.h"
+#include "libmoru/safe_ctype.h"
+#include "libmoru/strutil.h"
+#include "zek/infrun/progspace.h"
+#include "zek/lang/cp_support.h"
+#include "zek/symtab/objfiles.h"
+#include "zek/symtab/symtab.h"
+#include "zek/top/ui.h"
+#include "zeksupport/errors.h"
+#include "zeksupport/print_utils.h"
+#include "zeksupport/thread_pool.h"
+
+namespace {
+
+constexpr char zek_source_file[] = "zek/minsyms";
+
+// Whether MATCHING, the objfile filter of the lookups, takes OF.
+bool matching_objfile(objfile *of, objfile *matching) {
+  return matching == nullptr || of == matching || of->separate_debug_objfile_backlink == matching;
+}
+
+// The search name: the demangled name for languages that demangle.
+const char *msymbol_search_name(const minimal_symbol *m) {
+  return m->demangled_name ? m->demangled_name : m->linkage_name;
+}
+
+// The demangled form and language of a name read with language "auto".
+// True when a heap demangled name was found, which the caller moves onto
+// the shared obstack.
+bool compute_names(minimal_symbol *m) {
+  if (m->names_done) return false;
+  m->names_done = true;
+  if (m->lang != language_auto && m->lang != language_cplus) return false;
+  if (std::strncmp(m->linkage_name, "_Z", 2) != 0) return false;
+  char *demangled = nullptr;
+  if (cp_sniff_mangled_name(m->linkage_name, &demangled)) {
+    m->lang = language_cplus;
+    m->demangled_name = demangled;
+    return true;
+  }
+  std::free(demangled);
+  return false;
+}
+
+// Copies a heap demangled name onto the shared obstack.
+void store_demangled_name(objfile_shared_data *d, minimal_symbol *m) {
+  if (!m->demangled_name) return;
+  char *heap = const_cast<char *>(m->demangled_name);
+  m->demangled_name =
+      static_cast<const char *>(obstack_copy0(&d->storage, heap, std::strlen(heap)));
+  std::free(heap);
+}
+
+// Runs CALLBACK over [first, last) on the worker pool: at most 16 threads,
+// at least 10 elements a thread, the calling thread taking the last range.
+template <typename T, typename F>
+void parallel_for_each(T *first, T *last, F callback) {
+  size_t n = static_cast<size_t>(last - first);
+  size_t t = zek::thread_pool::g_thread_pool ? zek::thread_pool::g_thread_pool->thread_count() : 0;
+  t = std::min<size_t>(t, 16);
+  if (t <= 1) {
+    callback(first, last);
+    return;
+  }
+  if (n / t < 10) t = std::max<size_t>(n / 10, 1);
+  size_t per = n / t;
+  std::vector<std::future<void>> futures;
+  T *start = first;
+  for (size_t i = 0; i + 1 < t; ++i, start += per) {
+    T *begin = start, *end = start + per;
+    futures.push_back(zek::thread_pool::g_thread_pool->submit_task([=] { callback(begin, end); }));
+  }
+  callback(start, last);
+  for (auto &f : futures) f.wait();
+}
+
+}  // namespace
+
+uint32_t minimal_symbol_name_hash(const char *name) {
+  uint32_t h = 0;
+  for (const unsigned char *p = reinterpret_cast<const unsigned char *>(name); *p; ++p)
+    h = h * 67 + static_cast<uint32_t>(sch_tolower(*p)) - 113;
+  return h;
+}
+
+uint32_t minimal_symbol_name_hash_iw(const char *name) {
+  uint32_t h = 0;
+  for (const unsigned char *p = reinterpret_cast<const unsigned char *>(name); *p && *p != '(';
+       ++p) {
+    if (sch_isspace(*p)) continue;
+    h = h * 67 + static_cast<uint32_t>(sch_tolower(*p)) - 113;
+  }
+  return h;
+}
+
+const char *msymbol_type_name(minimal_symbol_type type) {
+  switch (type) {
+    case mst_unknown:
+      return "mst_unknown";
+    case mst_text:
+      return "mst_text";
+    case mst_text_gnu_ifunc:
+      return "mst_text_gnu_ifunc";
+    case mst_slot_got_plt:
+      return "mst_slot_got_plt";
+    case mst_data:
+      return "mst_data";
+    case mst_bss:
+      return "mst_bss";
+    case mst_abs:
+      return "mst_abs";
+    case mst_solib_trampoline:
+      return "mst_solib_trampoline";
+    case mst_file_text:
+      return "mst_file_text";
+    case mst_file_data:
+      return "mst_file_data";
+    case mst_file_bss:
+      return "mst_file_bss";
+    default:
+      return "mst_???";
+  }
+}
+
+unsigned &symtab_create_debug() {
+  static unsigned level = 0;
+  return level;
+}
+
+minimal_symbol_reader::minimal_symbol_reader(objfile *of) : m_objfile(of) {}
+
+minimal_symbol_reader::~minimal_symbol_reader() {
+  while (m_bunches) {
+    bunch *next = m_bunches->next;
+    delete m_bunches;
+    m_bunches = next;
+  }
+}
+
+void minimal_symbol_reader::record(const char *name, uint64_t address, minimal_symbol_type type) {
+  int section = -1;
+  switch (type) {
+    case mst_text:
+    case mst_text_gnu_ifunc:
+    case mst_solib_trampoline:
+    case mst_file_text:
+      zek_assert_as(m_objfile->sect_index_text != -1, "sect_index_text not initialized");
+      section = m_objfile->sect_index_text;
+      break;
+    case mst_data_gnu_ifunc:
+    case mst_data:
+    case mst_file_data:
+      zek_assert_as(m_objfile->sect_index_data != -1, "sect_index_data not initialized");
+      section = m_objfile->sect_index_data;
+      break;
+    case mst_bss:
+    case mst_file_bss:
+      section = m_objfile->sect_index_bss;
+      break;
+    default:
+      break;
+  }
+  record_symbol(name, std::strlen(name), true, address, type, section);
+}
+
+minimal_symbol *minimal_symbol_reader::record_symbol(const char *name, size_t length,
+                                                     bool copy_name, uint64_t address,
+                                                     minimal_symbol_type type, int section) {
+  std::string_view text(name, length);
+  if (type == mst_file_text && (text == "ocra_compiled." || text == "ocra2_compiled."))
+    return nullptr;
+  vof *handle = m_objfile->ovof;
+  if (!handle && current_program_space()->symfile_objfile)
+    handle = current_program_space()->symfile_objfile->ovof;
+  char leading = handle ? handle->vector->leading_char : 0;
+  if (leading && length > 0 && name[0] == leading) {
+    ++name;
+    --length;
+    text.remove_prefix(1);
+  }
+  if (type == mst_file_text && text.starts_with("__tolk_compiled")) return nullptr;
+  if (symtab_create_debug() >= 2)
+    zek_stdout->print_formatted("Recording minsym:  %-21s  %18s  %4d  %.*s\n",
+                                msymbol_type_name(type), prefixed_hex_string(address), section,
+                                static_cast<int>(length), name);
+  if (m_bunch_fill == BUNCH_SIZE) {
+    bunch *b = new bunch{};
+    b->next = m_bunches;
+    m_bunches = b;
+    m_bunch_fill = 0;
+  }
+  minimal_symbol *m = &m_bunches->contents[m_bunch_fill];
+  *m = minimal_symbol{};
+  m->lang = language_auto;
+  objfile_shared_data *d = m_objfile->shared_data;
+  if (copy_name) {
+    m->linkage_name = static_cast<const char *>(obstack_copy0(&d->storage, name, length));
+  } else {
+    // The caller's name lives as long as the handle and is NUL-terminated
+    // at LENGTH.
+    m->linkage_name = name;
+  }
+  if (worker_threads_setting() == 0 && compute_names(m)) store_demangled_name(d, m);
+  m->address = address;
+  m->section_index = static_cast<short>(section);
+  m->type = type;
+  if (!d->msymbols_loaded) {
+    ++m_bunch_fill;
+    ++d->recorded_msymbol_count;
+  }
+  ++m_recorded;
+  return m;
+}
+
+void minimal_symbol_reader::install() {
+  objfile_shared_data *d = m_objfile->shared_data;
+  if (d->msymbols_loaded || m_recorded == 0) return;
+  if (symtab_create_debug())
+    zek_stdlog->print_formatted("Installing %d minimal symbols of objfile %s.\n", m_recorded,
+                                objfile_name(m_objfile));
+  std::vector<minimal_symbol> all;
+  all.reserve(d->msymbols.size() + static_cast<size_t>(m_recorded));
+  all.insert(all.end(), d->msymbols.begin(), d->msymbols.end());
+  for (bunch *b = m_bunches; b; b = b->next) {
+    int fill = b == m_bunches ? m_bunch_fill : BUNCH_SIZE;
+    all.insert(all.end(), b->contents, b->contents + fill);
+  }
+  std::sort(all.begin(), all.end(), [](const minimal_symbol &a, const minimal_symbol &b) {
+    if (a.address != b.address) return a.address < b.address;
+    if (!a.linkage_name || !b.linkage_name) return !a.linkage_name && b.linkage_name;
+    return std::strcmp(a.linkage_name, b.linkage_name) < 0;
+  });
+  // Compact: the same name at the same address and section is one symbol.
+  std::vector<minimal_symbol> kept;
+  kept.reserve(all.size());
+  for (size_t i = 0; i < all.size(); ++i) {
+    if (i + 1 < all.size()) {
+      minimal_symbol &a = all[i], &b = all[i + 1];
+      if (a.address == b.address && a.section_index == b.section_index && a.linkage_name &&
+          b.linkage_name && std::strcmp(a.linkage_name, b.linkage_name) == 0) {
+        if (b.type == mst_unknown) b.type = a.type;
+        continue;
+      }
+    }
+    kept.push_back(all[i]);
+  }
+  if (!d->msymbols.empty()) {
+    std::fill(std::begin(d->msymbol_hash), std::end(d->msymbol_hash), nullptr);
+    std::fill(std::begin(d->msymbol_demangled_hash), std::end(d->msymbol_demangled_hash), nullptr);
+  }
+  d->msymbols = std::move(kept);
+
+  struct hash_values {
+    uint32_t name_hash;
+    uint32_t search_hash;
+  };
+  std::vector<hash_values> hashes(d->msymbols.size());
+  minimal_symbol *base = d->msymbols.data();
+  parallel_for_each(
+      base, base + d->msymbols.size(), [&](minimal_symbol *first, minimal_symbol *last) {
+        std::vector<minimal_symbol *> fresh;
+        for (minimal_symbol *m = first; m < last; ++m) {
+          if (compute_names(m)) fresh.push_back(m);
+          hash_values &h = hashes[static_cast<size_t>(m - base)];
+          h.name_hash = minimal_symbol_name_hash(m->linkage_name);
+          h.search_hash = m->demangled_name ? minimal_symbol_name_hash_iw(m->demangled_name) : 0;
+        }
+        // The obstack is shared: one lock per chunk.
+        std::lock_guard<std::mutex> lock(d->names_mutex);
+        for (minimal_symbol *m : fresh) store_demangled_name(d, m);
+      });
+  for (size_t i = 0; i < d->msymbols.size(); ++i) {
+    minimal_symbol *m = &d->msymbols[i];
+    m->name_chain_next = m->search_chain_next = nullptr;
+    unsigned b = hashes[i].name_hash % MINIMAL_SYMBOL_HASH_SIZE;
+    m->name_chain_next = d->msymbol_hash[b];
+    d->msymbol_hash[b] = m;
+    if (m->demangled_name) {
+      d->search_hash_languages |= 1u << m->lang;
+      unsigned s = hashes[i].search_hash % MINIMAL_SYMBOL_HASH_SIZE;
+      m->search_chain_next = d->msymbol_demangled_hash[s];
+      d->msymbol_demangled_hash[s] = m;
+    }
+  }
+}
+
+// ---- Lookups
+
+namespace {
+
+struct lookup_candidates {
+  bound_minimal_symbol external, file_local, trampoline;
+  void consider(const char *sfile, objfile *of, minimal_symbol *m) {
+    if (msymbol_is_file_local(m)) {
+      if (!sfile || std::strcmp(path_basename(m->filename), sfile) == 0) file_local = {m, of};
+    } else if (m->type == mst_solib_trampoline) {
+      if (!trampoline.minsym) trampoline = {m, of};
+    } else {
+      external = {m, of};
+    }
+  }
+};
+
+int compare_names(const char *a, const char *b) {
+  return case_sensitivity == case_sensitive_on ? std::strcmp(a, b) : strcasecmp(a, b);
+}
+
+// Whether the search name matches NAME, ignoring parameters and blanks.
+bool search_name_matches(const char *search, const char *name) {
+  size_t n = std::strlen(name);
+  if (std::strncmp(search, name, n) != 0) return false;
+  return search[n] == '\0' || (search[n] == '(' && std::strchr(name, '(') == nullptr);
+}
+
+}  // namespace
+
+bound_minimal_symbol lookup_minimal_symbol(const char *name, const char *sfile, objfile *objf) {
+  unsigned bucket = minimal_symbol_name_hash(name) % MINIMAL_SYMBOL_HASH_SIZE;
+  if (sfile) sfile = path_basename(sfile);
+  lookup_candidates found;
+  for (objfile *of : current_program_space()->objfiles) {
+    if (found.external.minsym) break;
+    if (!matching_objfile(of, objf)) continue;
+    if (symbol_lookup_debug())
+      zek_stdlog->print_formatted("lookup_minimal_symbol (%s, %s, %s)\n", name,
+                                  sfile ? sfile : "NULL", objfile_short_name(of));
+    objfile_shared_data *d = of->shared_data;
+    for (minimal_symbol *m = d->msymbol_hash[bucket]; m && !found.external.minsym;
+         m = m->name_chain_next)
+      if (compare_names(m->linkage_name, name) == 0) found.consider(sfile, of, m);
+    if (!found.external.minsym && d->search_hash_languages) {
+      unsigned s = minimal_symbol_name_hash_iw(name) % MINIMAL_SYMBOL_HASH_SIZE;
+      for (minimal_symbol *m = d->msymbol_demangled_hash[s]; m && !found.external.minsym;
+           m = m->search_chain_next)
+        if (search_name_matches(msymbol_search_name(m), name)) found.consider(sfile, of, m);
+    }
+  }
+  bound_minimal_symbol result = found.external.minsym     ? found.external
+                                : found.file_local.minsym ? found.file_local
+                                                          : found.trampoline;
+  if (symbol_lookup_debug()) {
+    const char *kind = found.external.minsym     ? "external"
+                       : found.file_local.minsym ? "file-local"
+                                                 : "trampoline";
+    if (result.minsym)
+      zek_stdlog->print_formatted("lookup_minimal_symbol (...) = %s (%s)\n",
+                                  host_pointer_string(result.minsym), kind);
+    else
+      zek_stdlog->print_formatted("lookup_minimal_symbol (...) = NULL\n");
+  }
+  return result;
+}
+
+bound_minimal_symbol find_text_msymbol_by_name(const char *name, objfile *objf) {
+  unsigned bucket = minimal_symbol_name_hash(name) % MINIMAL_SYMBOL_HASH_SIZE;
+  bound_minimal_symbol local;
+  for (objfile *of : current_program_space()->objfiles) {
+    if (!matching_objfile(of, objf)) continue;
+    for (minimal_symbol *m = of->shared_data->msymbol_hash[bucket]; m; m = m->name_chain_next) {
+      if (std::strcmp(m->linkage_name, name) != 0) continue;
+      if (m->type == mst_text || m->type == mst_text_gnu_ifunc) return {m, of};
+      if (m->type == mst_file_text) local = {m, of};
+    }
+  }
+  return local;
+}
+
+bound_minimal_symbol find_msymbol_at_address_named(uint64_t pc, const char *name, objfile *objf) {
+  unsigned bucket = minimal_symbol_name_hash(name) % MINIMAL_SYMBOL_HASH_SIZE;
+  for (objfile *of : current_program_space()->objfiles) {
+    if (!matching_objfile(of, objf)) continue;
+    for (minimal_symbol *m = of->shared_data->msymbol_hash[bucket]; m; m = m->name_chain_next)
+      if (get_msymbol_address(of, m) == pc && std::strcmp(m->linkage_name, name) == 0)
+        return {m, of};
+  }
+  return {};
+}
+
+minimal_symbol *find_data_msymbol_by_linkage_name(const char *name, objfile *of) {
+  unsigned bucket = minimal_symbol_name_hash(name) % MINIMAL_SYMBOL_HASH_SIZE;
+  for (objfile *o : objfile_and_separate_debug(of))
+    for (minimal_symbol *m = o->shared_data->msymbol_hash[bucket]; m; m = m->name_chain_next)
+      if ((m->type == mst_data || m->type == mst_bss) && std::strcmp(m->linkage_name, name) == 0)
+        return m;
+  return nullptr;
+}
+
+namespace {
+
+minimal_symbol_type preferred_type(lookup_msym_prefer prefer) {
+  switch (prefer) {
+    case PREFER_TEXT:
+      return mst_text;
+    case PREFER_TRAMPOLINE:
+      return mst_solib_trampoline;
+    case PREFER_IFUNC:
+      return mst_text_gnu_ifunc;
+  }
+  raise_internal_error(zek_source_file, __LINE__, "unhandled lookup_msym_prefer");
+}
+
+bool section_matches(objfile *of, const minimal_symbol *m, obj_section *wanted) {
+  if (m->section_index < 0) return true;
+  if (static_cast<size_t>(m->section_index) >= of->sections.size()) return false;
+  return matching_obj_sections(&of->sections[static_cast<size_t>(m->section_index)], wanted);
+}
+
+// The best symbol at or before the unrelocated pc P in one objfile.
+minimal_symbol *best_in_objfile(objfile *of, uint64_t p, obj_section *section,
+                                minimal_symbol_type want) {
+  std::vector<minimal_symbol> &syms = of->shared_data->msymbols;
+  if (syms.empty() || p < syms[0].address) return nullptr;
+  size_t lo = 0, hi = syms.size() - 1;
+  while (syms[hi].address > p) {
+    size_t mid = (lo + hi) / 2;
+    if (syms[mid].address >= p || lo == mid)
+      hi = mid;
+    else
+      lo = mid;
+  }
+  while (hi + 1 < syms.size() && syms[hi + 1].address == syms[hi].address) ++hi;
+  long best_zero = -1;
+  for (long i = static_cast<long>(hi); i >= 0; --i) {
+    minimal_symbol &m = syms[static_cast<size_t>(i)];
+    if (m.type == mst_abs) continue;
+    if (!section_matches(of, &m, section)) continue;
+    if (i > 0) {
+      minimal_symbol &prev = syms[static_cast<size_t>(i - 1)];
+      if (m.type != want && prev.type == want && m.size == prev.size && m.address == prev.address &&
+          m.section_index == prev.section_index)
+        continue;
+    }
+    if (m.size == 0 && m.has_size) {
+      if (best_zero == -1) best_zero = i;
+      continue;
+    }
+    if (i > 0 && m.has_size) {
+      minimal_symbol &prev = syms[static_cast<size_t>(i - 1)];
+      if (p >= m.address + m.size && p < prev.address + prev.size) continue;
+    }
+    if (m.has_size && m.size != 0 && p >= m.address + m.size)
+      return best_zero >= 0 ? &syms[static_cast<size_t>(best_zero)] : nullptr;
+    return &m;
+  }
+  return best_zero >= 0 ? &syms[static_cast<size_t>(best_zero)] : nullptr;
+}
+
+}  // namespace
+
+bound_minimal_symbol minimal_symbol_at_pc_in_section_preferring(uint64_t pc, obj_section *section,
+                                                                lookup_msym_prefer prefer) {
+  if (!section) section = find_pc_section(pc);
+  if (!section || !section->of) return {};
+  minimal_symbol_type want = preferred_type(prefer);
+  bound_minimal_symbol kept;
+  for (objfile *of : objfile_and_separate_debug(section->of)) {
+    if (of->shared_data->msymbols.empty()) continue;
+    const obj_section *holder = nullptr;
+    size_t index = 0;
+    for (size_t i = 0; i < of->sections.size(); ++i) {
+      const obj_section &os = of->sections[i];
+      if (!os.the_vof_section || vof_is_const_section(os.the_vof_section)) continue;
+      if (os.addr <= pc && pc < os.endaddr) {
+        holder = &os;
+        index = i;
+        break;
+      }
+    }
+    if (!holder) continue;
+    uint64_t p = pc - objfile_section_offset(of, static_cast<int>(index));
+    minimal_symbol *m = best_in_objfile(of, p, section, want);
+    if (m && (!kept.minsym || m->address > kept.minsym->address)) kept = {m, of};
+  }
+  return kept;
+}
+
+uint64_t minimal_symbol_upper_bound(bound_minimal_symbol minsym) {
+  zek_assert_as(minsym.minsym != nullptr, "minsym.minsym != NULL");
+  minimal_symbol *m = minsym.minsym;
+  uint64_t start = get_msymbol_address(minsym.of, m);
+  if (m->size != 0) return start + m->size;
+  obj_section *os =
+      m->section_index >= 0 && static_cast<size_t>(m->section_index) < minsym.of->sections.size()
+          ? &minsym.of->sections[static_cast<size_t>(m->section_index)]
+          : nullptr;
+  std::vector<minimal_symbol> &syms = minsym.of->shared_data->msymbols;
+  for (size_t i = static_cast<size_t>(m - syms.data()) + 1; i < syms.size(); ++i) {
+    if (syms[i].address == m->address || syms[i].section_index != m->section_index) continue;
+    uint64_t next = get_msymbol_address(minsym.of, &syms[i]);
+    if (!os || next < os->endaddr) return next;
+    break;
+  }
+  return os ? os->endaddr : start;
+}
+
+bool any_objfile_has_minimal_symbols() {
+  for (objfile *of : current_program_space()->objfiles)
+    if (!of->shared_data->msymbols.empty()) return true;
+  return false;
+}
+
+uint64_t get_msymbol_address(objfile *of, const minimal_symbol *msym) {
+  if (!msym) return 0;
+  if (!of || msym->section_index < 0) return msym->address;
+  if (msym->maybe_copied && !(of->flags & OBJF_MAINLINE)) {
+    for (objfile *main : current_program_space()->objfiles) {
+      if (!(main->flags & OBJF_MAINLINE)) continue;
+      bound_minimal_symbol found = lookup_minimal_symbol(msym->linkage_name, nullptr, main);
+      if (found.minsym && found.minsym != msym)
+        return found.minsym->address + objfile_section_offset(main, found.minsym->section_index);
+    }
+  }
+  return msym->address + objfile_section_offset(of, msym->section_index);
+}

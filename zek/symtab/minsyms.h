@@ -1,0 +1,103 @@
+// Minimal symbols: the linker-level symbols of an object file (one name,
+// one raw address, a coarse kind), the reader that collects them, their
+// installation into the file's shared data and the lookups by name and pc.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "zeksupport/language_code.h"
+
+struct objfile;
+struct obj_section;
+struct objfile_shared_data;
+
+enum minimal_symbol_type {
+  mst_unknown = 0,
+  mst_text,
+  mst_text_gnu_ifunc,
+  mst_data_gnu_ifunc,
+  mst_slot_got_plt,
+  mst_data,
+  mst_bss,
+  mst_abs,
+  mst_solib_trampoline,
+  mst_file_text,
+  mst_file_data,
+  mst_file_bss,
+};
+
+struct minimal_symbol {
+  const char *linkage_name = nullptr;
+  const char *demangled_name = nullptr;  // null when it does not demangle
+  uint64_t address = 0;                  // raw: the section's offset is added on use
+  uint64_t size = 0;
+  bool has_size = false;
+  minimal_symbol_type type = mst_unknown;
+  // Set only by fake tables; a read symbol names its section by index.
+  obj_section *section = nullptr;
+  short section_index = -1;
+  language lang = language_auto;
+  const char *filename = "";
+  bool made_by_reader = false;
+  bool maybe_copied = false;
+  bool names_done = false;
+  minimal_symbol *name_chain_next = nullptr;
+  minimal_symbol *search_chain_next = nullptr;
+};
+
+inline const char *msymbol_print_name(const minimal_symbol *m) {
+  return m->demangled_name ? m->demangled_name : m->linkage_name;
+}
+inline const char *msymbol_demangled_name(const minimal_symbol *m) { return m->demangled_name; }
+inline bool msymbol_is_file_local(const minimal_symbol *m) {
+  return m->type == mst_file_text || m->type == mst_file_data || m->type == mst_file_bss;
+}
+
+struct bound_minimal_symbol {
+  minimal_symbol *minsym = nullptr;
+  objfile *of = nullptr;
+};
+
+constexpr unsigned MINIMAL_SYMBOL_HASH_SIZE = 2039;
+uint32_t minimal_symbol_name_hash(const char *name);
+uint32_t minimal_symbol_name_hash_iw(const char *name);
+const char *msymbol_type_name(minimal_symbol_type type);
+
+// Collects one objfile's symbols in bunches, then installs them at once.
+class minimal_symbol_reader {
+ public:
+  explicit minimal_symbol_reader(objfile *of);
+  ~minimal_symbol_reader();
+  minimal_symbol_reader(const minimal_symbol_reader &) = delete;
+  minimal_symbol_reader &operator=(const minimal_symbol_reader &) = delete;
+
+  void record(const char *name, uint64_t address, minimal_symbol_type type);
+  minimal_symbol *record_symbol(const char *name, size_t length, bool copy_name, uint64_t address,
+                                minimal_symbol_type type, int section);
+  void install();
+  int recorded() const { return m_recorded; }
+
+ private:
+  static constexpr int BUNCH_SIZE = 127;
+  struct bunch {
+    bunch *next;
+    minimal_symbol contents[BUNCH_SIZE];
+  };
+  objfile *m_objfile;
+  bunch *m_bunches = nullptr;
+  int m_bunch_fill = BUNCH_SIZE;
+  int m_recorded = 0;
+};
+
+enum lookup_msym_prefer { PREFER_TEXT = 0, PREFER_TRAMPOLINE = 1, PREFER_IFUNC = 2 };
+
+bound_minimal_symbol lookup_minimal_symbol(const char *name, const char *sfile, objfile *objf);
+bound_minimal_symbol find_text_msymbol_by_name(const char *name, objfile *objf);
+bound_minimal_symbol find_msymbol_at_address_named(uint64_t pc, const char *name, objfile *objf);
+minimal_symbol *find_data_msymbol_by_linkage_name(const char *name, objfile *of);
+bound_minimal_symbol minimal_symbol_at_pc_in_section_preferring(uint64_t pc, obj_section *section,
+                                                                lookup_msym_prefer prefer);
+uint64_t minimal_symbol_upper_bound(bound_minimal_symbol minsym);
+bool any_objfile_has_minimal_symbols();

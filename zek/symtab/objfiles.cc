@@ -1,0 +1,414 @@
+// Object files: creation and deletion with the order of notices the rest
+// of the debugger relies on, the shared data of one file, separate debug
+// links, relocation, and the program space's section map.
+#include "zek/symtab/objfiles.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "vof/vof.h"
+#include "zek/arch/arch.h"
+#include "zek/arch/arch_utils.h"
+#include "zek/arch/frame.h"
+#include "zek/infrun/progspace.h"
+#include "zek/support/observable.h"
+#include "zek/support/utils.h"
+#include "zek/symtab/source.h"
+#include "zek/symtab/symfile.h"
+#include "zek/symtab/symtab.h"
+#include "zek/symtab/zek_vof.h"
+#include "zeksupport/errors.h"
+#include "zeksupport/host.h"
+
+namespace {
+
+constexpr char zek_source_file[] = "zek/objfiles";
+
+void call_free(void (*func)(void *, void *), void *container, void *value) {
+  func(container, value);
+}
+
+// The shared data of a handle, freed when the handle closes; registered at
+// start-up, before any handle has registry slots.
+registry_data *shared_data_key_slot = nullptr;
+registry_data *shared_data_key() {
+  zek_assert(shared_data_key_slot != nullptr);
+  return shared_data_key_slot;
+}
+
+void build_objfile_section_table(objfile *of) {
+  int count = zek_vof_count_sections(of->ovof);
+  of->sections.assign(static_cast<size_t>(count), obj_section{});
+  auto fill = [&](int index, vof_section *s) {
+    obj_section &os = of->sections[static_cast<size_t>(index)];
+    os.of = of;
+    os.the_vof_section = s;
+    os.name = s->name;
+    os.overlay_mapped = 0;
+  };
+  for (vof_section *s = vof_first_section(of->ovof); s; s = s->next)
+    if ((s->flags & ALLOC) && s->index >= 0 && s->index < count - 4) fill(s->index, s);
+  int n = count - 4;
+  fill(n, vof_com_section_ptr);
+  fill(n + 1, vof_und_section_ptr);
+  fill(n + 2, vof_abs_section_ptr);
+  fill(n + 3, vof_ind_section_ptr);
+}
+
+void unlink_objfile(objfile *of) {
+  auto &list = of->pspace->objfiles;
+  auto it = std::find(list.begin(), list.end(), of);
+  if (it == list.end())
+    raise_internal_error(zek_source_file, __LINE__, "%s",
+                         "unlink_objfile: objfile already unlinked");
+  list.erase(it);
+}
+
+}  // namespace
+
+void _initialize_objfiles() {
+  if (!shared_data_key_slot)
+    shared_data_key_slot = register_vof_data_key(
+        nullptr, [](void *, void *value) { delete static_cast<objfile_shared_data *>(value); });
+}
+
+objfile_shared_data::objfile_shared_data() { obstack_init(&storage); }
+
+objfile_shared_data::~objfile_shared_data() { obstack_free(&storage, nullptr); }
+
+objfile_shared_data *objfile_shared_data_for(vof *handle) {
+  if (handle)
+    if (auto *found = static_cast<objfile_shared_data *>(fetch_vof_data(handle, shared_data_key())))
+      return found;
+  auto *data = new objfile_shared_data;
+  if (handle) {
+    // Relocatable objects get a record per objfile: their addresses
+    // depend on where each copy is placed.
+    if (!vof_handle_needs_relocation(handle)) store_vof_data(handle, shared_data_key(), data);
+    data->arch = zekarch_for_object_file(handle);
+  }
+  return data;
+}
+
+objfile::objfile(zekarch *arch_, std::string name_) : arch(arch_), name(std::move(name_)) {
+  obstack_init(&objfile_obstack);
+  registry_alloc_data(&objfile_data_registry, &data);
+  flags = OBJF_NOT_FILENAME;
+  shared_data = new objfile_shared_data;
+  shared_data->arch = arch_;
+  owns_shared_data = true;
+}
+
+objfile::objfile(vof *handle, const char *name_, unsigned flags_) : arch(nullptr), flags(flags_) {
+  if (!name_) {
+    zek_assert_as(handle == nullptr, "avof == NULL");
+    zek_assert_as((flags & OBJF_NOT_FILENAME) != 0, "(flags & OBJF_NOT_FILENAME) != 0");
+  }
+  pspace = current_program_space();
+  obstack_init(&objfile_obstack);
+  registry_alloc_data(&objfile_data_registry, &data);
+  if (!name_) {
+    name = "<<anonymous objfile>>";
+  } else if ((flags & OBJF_NOT_FILENAME) || is_target_filename(name_)) {
+    name = name_;
+  } else {
+    name = zek_abspath(name_);
+  }
+  ovof = handle;
+  zek_vof_ref(handle);
+  if (handle) {
+    mtime = zek_vof_data(handle)->mtime;
+    build_objfile_section_table(this);
+  }
+  shared_data = objfile_shared_data_for(handle);
+  owns_shared_data = handle == nullptr || fetch_vof_data(handle, shared_data_key()) != shared_data;
+  arch = shared_data->arch;
+  pspace->objfiles.push_back(this);
+  pspace->new_objfiles_available = true;
+}
+
+objfile::~objfile() {
+  if (pspace) zek::observers::free_objfile.notify(this);
+  while (separate_debug_objfile) delete separate_debug_objfile;
+  if (objfile *parent = separate_debug_objfile_backlink) {
+    objfile **link = &parent->separate_debug_objfile;
+    while (*link && *link != this) link = &(*link)->separate_debug_objfile_link;
+    zek_assert_as(*link != nullptr, "child");
+    *link = separate_debug_objfile_link;
+  }
+  if (pspace) {
+    if (sf && sf->sym_finish) sf->sym_finish(this);
+  }
+  registry_container_free_data(&objfile_data_registry, call_free, this, &data);
+  if (owns_shared_data) delete shared_data;
+  zek_vof_unref(ovof);
+  if (pspace) {
+    unlink_objfile(this);
+    if (pspace->symfile_objfile == this) pspace->symfile_objfile = nullptr;
+    pspace->section_map_dirty = true;
+  }
+  obstack_free(&objfile_obstack, nullptr);
+}
+
+const char *objfile_name(const objfile *of) {
+  if (of->ovof && vof_file_name(of->ovof)) return vof_file_name(of->ovof);
+  return of->name.c_str();
+}
+
+const char *objfile_short_name(const objfile *of) {
+  const char *slash = std::strrchr(of->name.c_str(), '/');
+  return slash ? slash + 1 : of->name.c_str();
+}
+
+uint64_t objfile_section_offset(const objfile *of, int index) {
+  if (index < 0) raise_internal_error(zek_source_file, __LINE__, "Section index is uninitialized");
+  return static_cast<size_t>(index) < of->section_offsets.size()
+             ? of->section_offsets[static_cast<size_t>(index)]
+             : 0;
+}
+
+void objfile_refresh_section_addresses(objfile *of) {
+  for (size_t i = 0; i < of->sections.size(); ++i) {
+    obj_section &os = of->sections[i];
+    if (!os.the_vof_section) continue;
+    uint64_t offset = i < of->section_offsets.size() ? of->section_offsets[i] : 0;
+    os.addr = os.the_vof_section->vma + offset;
+    os.endaddr = os.addr + os.the_vof_section->size;
+  }
+}
+
+bool objfile_has_quick_symbols(objfile *of) {
+  if (!of->sf) return false;
+  if (!(of->flags & OBJF_QUICK_SYMS_READ) && of->sf->sym_read_psymbols) return true;
+  return of->sf->qf && of->sf->qf->has_symbols && of->sf->qf->has_symbols(of);
+}
+
+bool objfile_has_compunits(const objfile *of) { return of->compunits != nullptr; }
+
+bool objfile_has_any_symbols(objfile *of) {
+  for (objfile *o : objfile_and_separate_debug(of))
+    if (objfile_has_quick_symbols(o) || objfile_has_compunits(o)) return true;
+  return false;
+}
+
+bool objfile_contains_address(objfile *of, uint64_t addr) {
+  for (obj_section &os : of->sections) {
+    if (!os.the_vof_section || vof_is_const_section(os.the_vof_section)) continue;
+    if (is_overlay_section(&os) && !overlay_section_is_mapped(&os)) continue;
+    if (os.addr <= addr && addr < os.endaddr) return true;
+  }
+  return false;
+}
+
+void record_objfile_main_name(objfile *of, const char *name, language lang) {
+  objfile_shared_data *d = of->shared_data;
+  if (d->main_name && name && std::strcmp(d->main_name, name) == 0) {
+    d->main_language = lang;
+    return;
+  }
+  d->main_name =
+      name ? static_cast<const char *>(obstack_copy0(&d->storage, name, std::strlen(name)))
+           : nullptr;
+  d->main_language = lang;
+}
+
+void add_separate_debug_objfile(objfile *debug, objfile *parent) {
+  zek_assert_as(debug && parent, "objfile && parent");
+  zek_assert_as(debug->separate_debug_objfile_backlink == nullptr,
+                "objfile->separate_debug_objfile_backlink == NULL");
+  zek_assert_as(debug->separate_debug_objfile_link == nullptr,
+                "objfile->separate_debug_objfile_link == NULL");
+  zek_assert_as(debug->separate_debug_objfile == nullptr,
+                "objfile->separate_debug_objfile == NULL");
+  zek_assert_as(parent->separate_debug_objfile_backlink == nullptr,
+                "parent->separate_debug_objfile_backlink == NULL");
+  debug->separate_debug_objfile_backlink = parent;
+  debug->separate_debug_objfile_link = parent->separate_debug_objfile;
+  parent->separate_debug_objfile = debug;
+  unlink_objfile(debug);
+  auto &list = parent->pspace->objfiles;
+  auto it = std::find(list.begin(), list.end(), parent);
+  if (it == list.end())
+    raise_internal_error(zek_source_file, __LINE__, "%s",
+                         "put_objfile_before: before objfile not in list");
+  list.insert(it, debug);
+}
+
+std::vector<objfile *> objfile_and_separate_debug(objfile *of) {
+  std::vector<objfile *> out{of};
+  // Depth first; the tree is one level deep in practice, a guard keeps a
+  // broken chain from looping.
+  std::vector<objfile *> stack;
+  for (objfile *c = of->separate_debug_objfile; c; c = c->separate_debug_objfile_link)
+    stack.push_back(c);
+  std::reverse(stack.begin(), stack.end());
+  while (!stack.empty()) {
+    objfile *c = stack.back();
+    stack.pop_back();
+    if (std::find(out.begin(), out.end(), c) != out.end()) continue;
+    out.push_back(c);
+    std::vector<objfile *> kids;
+    for (objfile *k = c->separate_debug_objfile; k; k = k->separate_debug_objfile_link)
+      kids.push_back(k);
+    stack.insert(stack.end(), kids.rbegin(), kids.rend());
+  }
+  return out;
+}
+
+void free_all_objfiles() {
+  program_space *ps = current_program_space();
+  while (!ps->objfiles.empty()) {
+    // A separate debug objfile goes with its parent.
+    objfile *of = ps->objfiles.front();
+    while (of->separate_debug_objfile_backlink) of = of->separate_debug_objfile_backlink;
+    delete of;
+  }
+  reset_symbol_users(0);
+}
+
+bool objfile_apply_offsets(objfile *of, const std::vector<uint64_t> &new_offsets) {
+  bool changed = false;
+  for (size_t i = 0; i < of->section_offsets.size() && i < new_offsets.size(); ++i)
+    if (new_offsets[i] != of->section_offsets[i]) changed = true;
+  if (!changed) return false;
+  // Minimal symbols keep raw addresses; full symbol tables come later and
+  // will move here with their compunits.
+  for (size_t i = 0; i < of->section_offsets.size() && i < new_offsets.size(); ++i)
+    of->section_offsets[i] = new_offsets[i];
+  objfile_refresh_section_addresses(of);
+  mark_section_map_dirty();
+  return true;
+}
+
+void objfile_relocate(objfile *of, const std::vector<uint64_t> &new_offsets) {
+  bool changed = objfile_apply_offsets(of, new_offsets);
+  for (objfile *debug : objfile_and_separate_debug(of)) {
+    if (debug == of) continue;
+    section_addr_info addrs = section_addrs_from_objfile(of);
+    addr_info_make_relative(&addrs, debug->ovof);
+    zek_assert_as(debug->num_sections == zek_vof_count_sections(debug->ovof),
+                  "debug_objfile->num_sections == zek_vof_count_sections (debug_objfile->ovof)");
+    std::vector<uint64_t> offsets(static_cast<size_t>(debug->num_sections), 0);
+    for (const section_addr_entry &e : addrs)
+      if (e.section_index >= 0 && e.section_index < debug->num_sections)
+        offsets[static_cast<size_t>(e.section_index)] = e.addr;
+    changed |= objfile_apply_offsets(debug, offsets);
+  }
+  if (changed) reset_all_breakpoint_locations();
+}
+
+void objfile_slide(objfile *of, uint64_t slide) {
+  bool changed = false;
+  for (objfile *o : objfile_and_separate_debug(of)) {
+    std::vector<uint64_t> offsets(o->section_offsets.size(), slide);
+    changed |= objfile_apply_offsets(o, offsets);
+  }
+  if (changed) reset_all_breakpoint_locations();
+}
+
+bool entry_point_if_known(uint64_t *addr) {
+  objfile *main = current_program_space()->symfile_objfile;
+  if (!main || !main->shared_data->entry_known) return false;
+  int index = main->shared_data->entry_section;
+  *addr = main->shared_data->entry_address + (index >= 0 ? objfile_section_offset(main, index) : 0);
+  return true;
+}
+
+uint64_t entry_point_or_error() {
+  uint64_t addr;
+  if (!entry_point_if_known(&addr)) raise_error("Entry point address is not known.");
+  return addr;
+}
+
+// ---- Section map
+
+void mark_section_map_dirty() { current_program_space()->section_map_dirty = true; }
+
+namespace {
+
+bool is_map_candidate(const obj_section &os) {
+  if (!os.the_vof_section || vof_is_const_section(os.the_vof_section)) return false;
+  if (os.the_vof_section->flags & THREAD_LOCAL) return false;
+  // With overlay debugging, a section loaded apart from where it runs is
+  // found through the mapped-overlay check only.
+  if (overlay_debugging && os.the_vof_section->lma != 0 &&
+      os.the_vof_section->lma != os.the_vof_section->vma)
+    return false;
+  return true;
+}
+
+bool debug_pair(const objfile *a, const objfile *b) {
+  return a->separate_debug_objfile == b || b->separate_debug_objfile == a;
+}
+
+size_t list_position(const program_space *ps, const objfile *of) {
+  auto it = std::find(ps->objfiles.begin(), ps->objfiles.end(), of);
+  zek_assert_as(it != ps->objfiles.end(), "objfile not found");
+  return static_cast<size_t>(it - ps->objfiles.begin());
+}
+
+void update_section_map(program_space *ps) {
+  std::vector<obj_section *> map;
+  for (objfile *of : ps->objfiles)
+    for (obj_section &os : of->sections)
+      if (is_map_candidate(os)) map.push_back(&os);
+  std::stable_sort(map.begin(), map.end(), [ps](const obj_section *a, const obj_section *b) {
+    if (a->addr != b->addr) return a->addr < b->addr;
+    if (a->of == b->of) return a < b;
+    if (debug_pair(a->of, b->of)) return false;
+    return list_position(ps, a->of) < list_position(ps, b->of);
+  });
+  // A separate debug file's copy of a section gives way to the executable's.
+  std::vector<obj_section *> kept;
+  for (size_t i = 0; i < map.size(); ++i) {
+    if (i + 1 < map.size() && map[i]->addr == map[i + 1]->addr &&
+        debug_pair(map[i]->of, map[i + 1]->of)) {
+      kept.push_back(map[i]->of->separate_debug_objfile ? map[i] : map[i + 1]);
+      ++i;
+      continue;
+    }
+    kept.push_back(map[i]);
+  }
+  // Overlapping sections: the first wins, the others are left out.
+  std::vector<obj_section *> result;
+  for (size_t i = 0; i < kept.size();) {
+    obj_section *a = kept[i];
+    result.push_back(a);
+    size_t j = i + 1;
+    for (; j < kept.size() && kept[j]->addr < a->endaddr; ++j) {
+      obj_section *b = kept[j];
+      int bits = a->of->arch ? zekarch_addr_bit(a->of->arch) : 64;
+      report_symbol_reading_complaint(
+          "unexpected overlap between:\n (A) section `%s' from `%s' [%s, %s)\n (B) section "
+          "`%s' from `%s' [%s, %s).\nWill ignore section B",
+          a->name, objfile_name(a->of), target_address_string(bits, a->addr),
+          target_address_string(bits, a->endaddr), b->name, objfile_name(b->of),
+          target_address_string(bits, b->addr), target_address_string(bits, b->endaddr));
+    }
+    i = j;
+  }
+  ps->section_map = std::move(result);
+}
+
+}  // namespace
+
+obj_section *find_pc_section_in_map(uint64_t pc) {
+  if (obj_section *s = overlay_section_at_pc(pc)) return s;
+  program_space *ps = current_program_space();
+  if (ps->section_map_dirty || (ps->new_objfiles_available && !ps->section_map_frozen)) {
+    update_section_map(ps);
+    ps->section_map_dirty = false;
+    ps->new_objfiles_available = false;
+  }
+  auto &map = ps->section_map;
+  auto it = std::upper_bound(map.begin(), map.end(), pc,
+                             [](uint64_t p, const obj_section *s) { return p < s->addr; });
+  if (it == map.begin()) return nullptr;
+  obj_section *s = *(it - 1);
+  return pc < s->endaddr ? s : nullptr;
+}
+
+bool pc_in_named_section(uint64_t pc, const char *name) {
+  obj_section *s = find_pc_section(pc);
+  return s && s->name && std::strcmp(s->name, name) == 0;
+}

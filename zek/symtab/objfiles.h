@@ -1,0 +1,142 @@
+// Object files: the debugger's record of one loaded file's symbols (its
+// sections and their offsets, its reader, its separate debug files), the
+// data shared by every objfile of one unrelocated file, the program
+// space's objfile list and the section map behind find_pc_section.
+#pragma once
+
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "libmoru/obstack.h"
+#include "zek/support/registry.h"
+#include "zek/symtab/bcache.h"
+#include "zek/symtab/minsyms.h"
+#include "zeksupport/language_code.h"
+
+struct vof;
+struct vof_section;
+class zekarch;
+struct program_space;
+struct sym_fns;
+struct compunit_symtab;
+
+enum objfile_flag : unsigned {
+  OBJF_UNORDERED_FUNCS = 0x01,
+  OBJF_FROM_SHLIB = 0x02,
+  OBJF_EXPAND_AT_LOAD = 0x04,
+  OBJF_BY_USER = 0x08,
+  OBJF_QUICK_SYMS_READ = 0x10,
+  OBJF_MAINLINE = 0x20,
+  OBJF_NOT_FILENAME = 0x40,
+  OBJF_SKIP_DEBUG_INFO = 0x80,
+};
+
+// One section of an objfile, as address queries see it.  The address
+// fields follow the objfile's offsets.
+struct obj_section {
+  objfile *of = nullptr;
+  const char *name = nullptr;
+  uint64_t addr = 0;
+  uint64_t endaddr = 0;
+  bool is_overlay = false;
+  bool mapped = true;
+  vof_section *the_vof_section = nullptr;
+  int overlay_mapped = 0;
+};
+
+// What every objfile made from one unrelocated file shares.
+struct objfile_shared_data {
+  objfile_shared_data();
+  ~objfile_shared_data();
+  objfile_shared_data(const objfile_shared_data &) = delete;
+  objfile_shared_data &operator=(const objfile_shared_data &) = delete;
+
+  obstack storage;
+  zek::bcache file_name_cache;
+  zek::bcache macro_string_cache;
+  zekarch *arch = nullptr;
+  uint64_t entry_address = 0;
+  int entry_section = -1;
+  bool entry_known = false;
+  bool entry_initialised = false;
+  const char *main_name = nullptr;
+  language main_language = language_unknown;
+
+  std::vector<minimal_symbol> msymbols;  // sorted by raw address
+  int recorded_msymbol_count = 0;
+  bool msymbols_loaded = false;
+  minimal_symbol *msymbol_hash[MINIMAL_SYMBOL_HASH_SIZE] = {};
+  minimal_symbol *msymbol_demangled_hash[MINIMAL_SYMBOL_HASH_SIZE] = {};
+  unsigned search_hash_languages = 0;
+  // Guards the obstack while worker threads store demangled names.
+  std::mutex names_mutex;
+};
+
+struct objfile {
+  // An objfile with no file (built-in and test types): in no program space.
+  explicit objfile(zekarch *arch, std::string name = "");
+  // A file's objfile, appended to the current program space.
+  objfile(vof *handle, const char *name, unsigned flags);
+  ~objfile();
+  objfile(const objfile &) = delete;
+  objfile &operator=(const objfile &) = delete;
+
+  zekarch *arch;
+  std::string name;  // the given name
+  obstack objfile_obstack;
+  unsigned n_types = 0;  // "Number of \"types\" defined"
+  registry_fields data;
+
+  unsigned flags = 0;
+  program_space *pspace = nullptr;
+  vof *ovof = nullptr;
+  objfile_shared_data *shared_data = nullptr;
+  bool owns_shared_data = false;
+  int64_t mtime = 0;
+  const sym_fns *sf = nullptr;
+  std::vector<uint64_t> section_offsets;
+  int num_sections = 0;
+  int sect_index_text = -1;
+  int sect_index_data = -1;
+  int sect_index_bss = -1;
+  int sect_index_rodata = -1;
+  std::vector<obj_section> sections;  // one per section index, specials included
+  objfile *separate_debug_objfile = nullptr;
+  objfile *separate_debug_objfile_backlink = nullptr;
+  objfile *separate_debug_objfile_link = nullptr;
+  compunit_symtab *compunits = nullptr;
+};
+
+inline zekarch *objfile_architecture(objfile *of) { return of->arch; }
+const char *objfile_name(const objfile *of);
+const char *objfile_short_name(const objfile *of);
+objfile_shared_data *objfile_shared_data_for(vof *handle);
+
+// The offset of a section index; -1 is the internal error the tables
+// guard against.
+uint64_t objfile_section_offset(const objfile *of, int index);
+// Recomputes the sections' addresses from the offsets.
+void objfile_refresh_section_addresses(objfile *of);
+bool objfile_has_quick_symbols(objfile *of);
+bool objfile_has_compunits(const objfile *of);
+bool objfile_has_any_symbols(objfile *of);
+bool objfile_contains_address(objfile *of, uint64_t addr);
+void record_objfile_main_name(objfile *of, const char *name, language lang);
+void add_separate_debug_objfile(objfile *debug, objfile *parent);
+// The objfile followed by its separate debug objfiles, depth first.
+std::vector<objfile *> objfile_and_separate_debug(objfile *of);
+void free_all_objfiles();
+bool objfile_apply_offsets(objfile *of, const std::vector<uint64_t> &new_offsets);
+void objfile_relocate(objfile *of, const std::vector<uint64_t> &new_offsets);
+void objfile_slide(objfile *of, uint64_t slide);
+[[nodiscard]] bool entry_point_if_known(uint64_t *addr);
+uint64_t entry_point_or_error();
+
+void _initialize_objfiles();
+
+// Section map.
+void mark_section_map_dirty();
+bool pc_in_named_section(uint64_t pc, const char *name);
+obj_section *find_pc_section_in_map(uint64_t pc);

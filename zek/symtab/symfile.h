@@ -1,0 +1,102 @@
+// Symbol readers and the loading of symbol files: the reader tables and
+// their registry, section offsets, opening a file and turning it into an
+// objfile with its symbols, clearing symbols, the file-name language table
+// and the symbol-file commands.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "zeksupport/language_code.h"
+
+struct objfile;
+struct vof;
+struct vof_section;
+struct compunit_symtab;
+
+enum symfile_add_flag : unsigned {
+  ADD_VERBOSE = 0x02,
+  ADD_MAINLINE = 0x04,
+  ADD_DEFER_BREAKPOINT_RESET = 0x08,
+  ADD_NO_READ = 0x10,
+  ADD_NOT_FILENAME = 0x20,
+};
+
+struct section_addr_entry {
+  uint64_t addr = 0;
+  std::string name;
+  int section_index = -1;
+};
+using section_addr_info = std::vector<section_addr_entry>;
+
+// Lookups that stand in for symbols not read yet; the members that take
+// file and symbol matchers come with the readers that answer them.
+struct quick_symbol_lookup {
+  int (*has_symbols)(objfile *of) = nullptr;
+  void (*forget_cached_source_info)(objfile *of) = nullptr;
+  compunit_symtab *(*lookup_symbol)(objfile *of, int block_index, const char *name,
+                                    int domain) = nullptr;
+  void (*print_stats)(objfile *of) = nullptr;
+  void (*dump)(objfile *of) = nullptr;
+  void (*expand_symtabs_for_function)(objfile *of, const char *name) = nullptr;
+  void (*expand_all_symtabs)(objfile *of) = nullptr;
+  void (*expand_symtabs_with_fullname)(objfile *of, const char *fullname) = nullptr;
+  compunit_symtab *(*find_compunit_symtab_by_address)(objfile *of, uint64_t address) = nullptr;
+};
+
+struct sym_fns {
+  void (*sym_new_init)(objfile *of) = nullptr;
+  void (*sym_init)(objfile *of) = nullptr;
+  void (*sym_read)(objfile *of, unsigned add_flags) = nullptr;
+  void (*sym_read_psymbols)(objfile *of) = nullptr;
+  void (*sym_finish)(objfile *of) = nullptr;
+  void (*sym_offsets)(objfile *of, const section_addr_info &addrs) = nullptr;
+  const quick_symbol_lookup *qf = nullptr;
+};
+
+// The object-file flavours a reader registers for (vof_flavour codes).
+void register_symbol_reader(int flavour, const sym_fns *fns);
+const sym_fns *symbol_reader_for_handle(vof *handle);
+void objfile_set_sym_fns(objfile *of, const sym_fns *fns);
+void standard_symfile_offsets(objfile *of, const section_addr_info &addrs);
+
+// Loading.
+extern bool readnow_symbol_files;
+extern bool readnever_symbol_files;
+vof *open_symbol_file_handle(const char *name);
+objfile *add_objfile_from_handle(vof *handle, const char *name, unsigned add_flags,
+                                 const section_addr_info *addrs, unsigned objfile_flags,
+                                 objfile *parent);
+objfile *add_symbol_file_by_name(const char *name, unsigned add_flags,
+                                 const section_addr_info *addrs, unsigned objfile_flags);
+objfile *add_separate_debug_symbol_file(vof *handle, const char *name, unsigned add_flags,
+                                        objfile *parent);
+void add_main_symbol_file(const char *name, unsigned add_flags, unsigned objfile_flags,
+                          uint64_t offset);
+void reset_symbol_users(unsigned add_flags);
+void symbol_file_clear(int from_tty);
+void choose_initial_language();
+void init_objfile_entry_point(objfile *of);
+bool should_print_symbol_loading(int from_tty, bool is_main, bool full);
+
+section_addr_info section_addrs_from_handle(vof *handle);
+section_addr_info section_addrs_from_objfile(objfile *of);
+void addr_info_make_relative(section_addr_info *addrs, vof *handle);
+int objfile_section_index_by_name(objfile *of, const char *name);
+
+language language_from_file_name(const char *name);
+void add_extension_language(const char *extension, language lang);
+
+// Breakpoints are re-set from the new symbols by the breakpoint layer;
+// until it exists there is nothing to re-set.
+void reset_all_breakpoint_locations();
+
+void _initialize_symfile();
+
+// Call tracing of the reader tables ("set debug symfile").
+extern bool debug_symfile;
+bool symfile_debug_installed(objfile *of);
+void install_symfile_debug_logging(objfile *of);
+void uninstall_symfile_debug_logging(objfile *of);
+void _initialize_symfile_debug();

@@ -1,0 +1,200 @@
+// "set debug symfile": wraps every member of an objfile's reader and quick
+// tables in a tracing copy that logs each call, and its result, to the
+// debug log before and after calling the real member.
+#include <cstdarg>
+#include <memory>
+
+#include "zek/cli/cli_cmds.h"
+#include "zek/cli/cli_setshow.h"
+#include "zek/infrun/progspace.h"
+#include "zek/support/pager.h"
+#include "zek/symtab/objfiles.h"
+#include "zek/symtab/symfile.h"
+#include "zek/symtab/symtab.h"
+#include "zek/top/ui.h"
+#include "zeksupport/errors.h"
+#include "zeksupport/print_utils.h"
+
+bool debug_symfile = false;
+
+namespace {
+
+constexpr char zek_source_file[] = "zek/symfile-debug";
+
+// The real tables of an objfile and the tracing copies its sf points at.
+struct symfile_trace_record {
+  const sym_fns *real;
+  sym_fns copy;
+};
+
+registry_data *trace_key = nullptr;
+
+symfile_trace_record *trace_of(objfile *of) {
+  if (!trace_key || of->data.num_data <= trace_key->index) return nullptr;
+  return static_cast<symfile_trace_record *>(registry_data_get(&of->data, trace_key));
+}
+
+const sym_fns *real(objfile *of) {
+  symfile_trace_record *r = trace_of(of);
+  zek_assert(r != nullptr);
+  return r->real;
+}
+
+void log(const char *fmt, ...) ZEK_PRINTF(1, 2);
+void log(const char *fmt, ...) {
+  va_list args;
+  va_start(args, fmt);
+  zek_stdlog->vprint_formatted(fmt, args);
+  va_end(args);
+}
+
+const char *name_of(objfile *of) { return objfile_short_name(of); }
+
+const char *compunit_text(compunit_symtab *cust) {
+  return cust ? host_pointer_string(cust) : "NULL";
+}
+
+void debug_sym_new_init(objfile *of) {
+  log("sf->sym_new_init (%s)\n", name_of(of));
+  real(of)->sym_new_init(of);
+}
+void debug_sym_init(objfile *of) {
+  log("sf->sym_init (%s)\n", name_of(of));
+  real(of)->sym_init(of);
+}
+void debug_sym_read(objfile *of, unsigned flags) {
+  log("sf->sym_read (%s, 0x%x)\n", name_of(of), flags);
+  real(of)->sym_read(of, flags);
+}
+void debug_sym_read_psymbols(objfile *of) {
+  log("sf->sym_read_psymbols (%s)\n", name_of(of));
+  real(of)->sym_read_psymbols(of);
+}
+void debug_sym_finish(objfile *of) {
+  log("sf->sym_finish (%s)\n", name_of(of));
+  real(of)->sym_finish(of);
+}
+void debug_sym_offsets(objfile *of, const section_addr_info &addrs) {
+  log("sf->sym_offsets (%s, %s)\n", name_of(of), host_pointer_string(&addrs));
+  real(of)->sym_offsets(of, addrs);
+}
+
+const quick_symbol_lookup *real_qf(objfile *of) { return real(of)->qf; }
+
+int debug_has_symbols(objfile *of) {
+  int result = real_qf(of)->has_symbols(of);
+  log("qf->has_symbols (%s) = %d\n", name_of(of), result);
+  return result;
+}
+void debug_forget_cached_source_info(objfile *of) {
+  log("qf->forget_cached_source_info (%s)\n", name_of(of));
+  real_qf(of)->forget_cached_source_info(of);
+}
+compunit_symtab *debug_lookup_symbol(objfile *of, int block_index, const char *name, int domain) {
+  log("qf->lookup_symbol (%s, %d, \"%s\", %s)\n", name_of(of), block_index, name,
+      domain_name(domain));
+  compunit_symtab *result = real_qf(of)->lookup_symbol(of, block_index, name, domain);
+  log("qf->lookup_symbol (...) = %s\n", compunit_text(result));
+  return result;
+}
+void debug_print_stats(objfile *of) {
+  log("qf->print_stats (%s)\n", name_of(of));
+  real_qf(of)->print_stats(of);
+}
+void debug_dump(objfile *of) {
+  log("qf->dump (%s)\n", name_of(of));
+  real_qf(of)->dump(of);
+}
+void debug_expand_symtabs_for_function(objfile *of, const char *name) {
+  log("qf->expand_symtabs_for_function (%s, \"%s\")\n", name_of(of), name);
+  real_qf(of)->expand_symtabs_for_function(of, name);
+}
+void debug_expand_all_symtabs(objfile *of) {
+  log("qf->expand_all_symtabs (%s)\n", name_of(of));
+  real_qf(of)->expand_all_symtabs(of);
+}
+void debug_expand_symtabs_with_fullname(objfile *of, const char *fullname) {
+  log("qf->expand_symtabs_with_fullname (%s, \"%s\")\n", name_of(of), fullname);
+  real_qf(of)->expand_symtabs_with_fullname(of, fullname);
+}
+compunit_symtab *debug_find_compunit_symtab_by_address(objfile *of, uint64_t address) {
+  log("qf->find_compunit_symtab_by_address (%s, %s)\n", name_of(of), prefixed_hex_string(address));
+  compunit_symtab *result = nullptr;
+  if (real_qf(of)->find_compunit_symtab_by_address)
+    result = real_qf(of)->find_compunit_symtab_by_address(of, address);
+  log("qf->find_compunit_symtab_by_address (...) = %s\n", compunit_text(result));
+  return result;
+}
+
+// One tracing quick table serves every objfile: each wrapper finds the
+// real table through its objfile.
+const quick_symbol_lookup debug_quick_functions = [] {
+  quick_symbol_lookup q;
+  q.has_symbols = debug_has_symbols;
+  q.forget_cached_source_info = debug_forget_cached_source_info;
+  q.lookup_symbol = debug_lookup_symbol;
+  q.print_stats = debug_print_stats;
+  q.dump = debug_dump;
+  q.expand_symtabs_for_function = debug_expand_symtabs_for_function;
+  q.expand_all_symtabs = debug_expand_all_symtabs;
+  q.expand_symtabs_with_fullname = debug_expand_symtabs_with_fullname;
+  q.find_compunit_symtab_by_address = debug_find_compunit_symtab_by_address;
+  return q;
+}();
+
+}  // namespace
+
+bool symfile_debug_installed(objfile *of) { return trace_of(of) != nullptr; }
+
+void install_symfile_debug_logging(objfile *of) {
+  zek_assert_as(!symfile_debug_installed(of), "!symfile_debug_installed (objfile)");
+  auto *record = new symfile_trace_record{of->sf, {}};
+  const sym_fns *r = of->sf;
+  sym_fns &c = record->copy;
+  if (r->sym_new_init) c.sym_new_init = debug_sym_new_init;
+  if (r->sym_init) c.sym_init = debug_sym_init;
+  if (r->sym_read) c.sym_read = debug_sym_read;
+  if (r->sym_read_psymbols) c.sym_read_psymbols = debug_sym_read_psymbols;
+  if (r->sym_finish) c.sym_finish = debug_sym_finish;
+  if (r->sym_offsets) c.sym_offsets = debug_sym_offsets;
+  c.qf = &debug_quick_functions;
+  registry_set_data(&of->data, trace_key, record);
+  of->sf = &record->copy;
+}
+
+void uninstall_symfile_debug_logging(objfile *of) {
+  symfile_trace_record *record = trace_of(of);
+  zek_assert_as(record != nullptr, "symfile_debug_installed (objfile)");
+  of->sf = record->real;
+  registry_set_data(&of->data, trace_key, nullptr);
+  delete record;
+}
+
+namespace {
+
+void set_debug_symfile(const char *, int, cmd_list_element *) {
+  for (objfile *of : current_program_space()->objfiles) {
+    if (!of->sf) continue;
+    bool installed = symfile_debug_installed(of);
+    if (debug_symfile && !installed) install_symfile_debug_logging(of);
+    if (!debug_symfile && installed) uninstall_symfile_debug_logging(of);
+  }
+}
+
+void show_debug_symfile(ui_file *file, int, cmd_list_element *, const char *value) {
+  printf_paged(file, "Symfile debugging is %s.\n", value);
+}
+
+}  // namespace
+
+void _initialize_symfile_debug() {
+  if (!trace_key)
+    trace_key = registry_register_data(&objfile_data_registry, nullptr, [](void *, void *value) {
+      delete static_cast<symfile_trace_record *>(value);
+    });
+  add_setshow_boolean_setting("symfile", class_obscure, &debug_symfile,
+                              "Set debugging of the symfile functions.",
+                              "Show debugging of the symfile functions.",
+                              "When enabled, all calls to the symfile functions are logged.",
+                              set_debug_symfile, show_debug_symfile, &setdebuglist, &showdebuglist);
+}

@@ -1,0 +1,95 @@
+// The byte cache: one copy per distinct block, the half-hash filter, the
+// growth schedule and the statistics report.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "zek/symtab/bcache.h"
+#include "zek/tests/zek_test_env.h"
+
+namespace {
+
+uint64_t constant_hash(const void *, size_t) { return 0x12345678; }
+
+class BcacheTest : public zektest::UiTest {};
+
+TEST_F(BcacheTest, EqualBlocksShareOneCopy) {
+  zek::bcache cache;
+  bool added = false;
+  char first[] = "main";
+  const void *a = cache.insert(first, 4, &added);
+  EXPECT_TRUE(added);
+  std::strcpy(first, "xxxx");  // the cache keeps its own copy
+  const void *b = cache.insert("main", 4, &added);
+  EXPECT_FALSE(added);
+  EXPECT_EQ(a, b);
+  EXPECT_EQ(std::memcmp(a, "main", 4), 0);
+  EXPECT_EQ(cache.unique_count(), 1u);
+  EXPECT_EQ(cache.insert_count(), 2u);
+  // A prefix is a different block.
+  EXPECT_NE(cache.insert("mai", 3), a);
+}
+
+TEST_F(BcacheTest, EqualHashesAreSeparatedByTheComparison) {
+  zek::bcache cache(constant_hash);
+  const void *a = cache.insert("abcd", 4);
+  const void *b = cache.insert("wxyz", 4);
+  EXPECT_NE(a, b);
+  EXPECT_EQ(cache.half_hash_misses(), 1u);
+  EXPECT_EQ(cache.insert("wxyz", 4), b);
+}
+
+TEST_F(BcacheTest, EmptyBlockIsStoredOnce) {
+  zek::bcache cache;
+  EXPECT_EQ(cache.storage_bytes_used(), 0u);
+  const void *a = cache.insert("", 0);
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(cache.insert("", 0), a);
+  EXPECT_EQ(cache.unique_count(), 1u);
+  EXPECT_GT(cache.storage_bytes_used(), 0u);
+}
+
+TEST_F(BcacheTest, GrowsAfterFiveEntriesABucket) {
+  zek::bcache cache;
+  cache.insert("x", 1);
+  EXPECT_EQ(cache.bucket_count(), 1021u);
+  std::vector<const void *> kept;
+  for (int i = 1; i < 5 * 1021; ++i) {
+    std::string s = "name" + std::to_string(i);
+    kept.push_back(cache.insert(s.data(), s.size()));
+  }
+  EXPECT_EQ(cache.unique_count(), 5105u);
+  EXPECT_EQ(cache.bucket_count(), 1021u);
+  // The next insertion, a duplicate too, first grows the table; stored
+  // copies do not move.
+  EXPECT_EQ(cache.insert("x", 1), cache.insert("x", 1));
+  EXPECT_EQ(cache.bucket_count(), 2053u);
+  EXPECT_EQ(cache.insert("name7", 5), kept[6]);
+}
+
+TEST_F(BcacheTest, StatisticsOfAnEmptyCache) {
+  zek::bcache cache;
+  cache.print_statistics("empty");
+  const std::string text = out_.string();
+  EXPECT_NE(text.find("  M_Cached 'empty' statistics:\n"), std::string::npos);
+  EXPECT_NE(text.find("    Percentage of duplicates, by count: (not applicable)\n"),
+            std::string::npos);
+  EXPECT_NE(text.find("    Average entry size: (not applicable)\n"), std::string::npos);
+  EXPECT_NE(text.find("    Average hash chain length: (not applicable)\n"), std::string::npos);
+  EXPECT_NE(text.find("    Hash table size:             0\n"), std::string::npos);
+}
+
+TEST_F(BcacheTest, StatisticsCountDuplicates) {
+  zek::bcache cache;
+  cache.insert("abcd", 4);
+  cache.insert("abcd", 4);
+  cache.print_statistics("names");
+  const std::string text = out_.string();
+  EXPECT_NE(text.find("    Total object count:  2\n"), std::string::npos);
+  EXPECT_NE(text.find("    Unique object count: 1\n"), std::string::npos);
+  EXPECT_NE(text.find("    Percentage of duplicates, by count:  50%\n"), std::string::npos);
+  EXPECT_NE(text.find("    Max entry size:     4\n"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,155 @@
+// Minimal symbols: recording and installing (compaction, order, names on
+// the worker pool) and the lookups by name, over objfiles without a file
+// placed in the current program space.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "zek/arch/arch.h"
+#include "zek/infrun/progspace.h"
+#include "zek/symtab/minsyms.h"
+#include "zek/symtab/objfiles.h"
+#include "zek/tests/zek_test_env.h"
+#include "zeksupport/thread_pool.h"
+
+namespace {
+
+class MinsymTest : public zektest::UiTest {
+ protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    arch_ = zekarch_create_sparc32();
+  }
+  void TearDown() override {
+    auto &list = current_program_space()->objfiles;
+    for (auto &of : files_) std::erase(list, of.get());
+    files_.clear();
+    set_worker_threads(0);
+    UiTest::TearDown();
+  }
+  objfile *add_file(const char *name) {
+    files_.push_back(std::make_unique<objfile>(arch_.get(), name));
+    current_program_space()->objfiles.push_back(files_.back().get());
+    return files_.back().get();
+  }
+  static const char *name_at(objfile *of, size_t i) {
+    return of->shared_data->msymbols[i].linkage_name;
+  }
+
+  std::unique_ptr<zekarch> arch_;
+  std::vector<std::unique_ptr<objfile>> files_;
+};
+
+TEST_F(MinsymTest, DuplicatesCompactAndTheSurvivorKeepsAKnownKind) {
+  objfile *of = add_file("a");
+  minimal_symbol_reader reader(of);
+  reader.record_symbol("f", 1, true, 0x100, mst_text, 0);
+  reader.record_symbol("f", 1, true, 0x100, mst_unknown, 0);
+  reader.record_symbol("b", 1, true, 0x100, mst_text, 0);
+  reader.record_symbol("f", 1, true, 0x100, mst_text, 1);  // another section
+  reader.record_symbol("a", 1, true, 0x50, mst_data, 1);
+  reader.install();
+  auto &syms = of->shared_data->msymbols;
+  ASSERT_EQ(syms.size(), 4u);
+  EXPECT_STREQ(name_at(of, 0), "a");
+  EXPECT_STREQ(name_at(of, 1), "b");
+  EXPECT_STREQ(name_at(of, 2), "f");
+  EXPECT_STREQ(name_at(of, 3), "f");
+  for (size_t i = 2; i < 4; ++i) EXPECT_EQ(syms[i].type, mst_text) << i;
+  EXPECT_EQ(of->shared_data->recorded_msymbol_count, 5);
+}
+
+TEST_F(MinsymTest, CompilerMarkersAreNotCodeSymbols) {
+  objfile *of = add_file("a");
+  minimal_symbol_reader reader(of);
+  EXPECT_EQ(reader.record_symbol("ocra_compiled.", 14, true, 0x10, mst_file_text, 0), nullptr);
+  EXPECT_EQ(reader.record_symbol("__tolk_compiled_c", 17, true, 0x10, mst_file_text, 0), nullptr);
+  EXPECT_NE(reader.record_symbol("ocra_compiled.", 14, true, 0x10, mst_file_data, 0), nullptr);
+  reader.install();
+  EXPECT_EQ(of->shared_data->msymbols.size(), 1u);
+}
+
+TEST_F(MinsymTest, LookupPrefersExternalThenFileLocalThenTrampoline) {
+  objfile *of = add_file("a");
+  minimal_symbol_reader reader(of);
+  reader.record_symbol("puts", 4, true, 0x10, mst_solib_trampoline, 0);
+  reader.record_symbol("helper", 6, true, 0x20, mst_file_text, 0)->filename = "one.c";
+  reader.record_symbol("helper", 6, true, 0x30, mst_file_text, 0)->filename = "two.c";
+  reader.record_symbol("exit", 4, true, 0x40, mst_solib_trampoline, 0);
+  reader.install();
+  objfile *lib = add_file("lib");
+  minimal_symbol_reader lib_reader(lib);
+  lib_reader.record_symbol("puts", 4, true, 0x500, mst_text, 0);
+  lib_reader.install();
+
+  bound_minimal_symbol puts = lookup_minimal_symbol("puts", nullptr, nullptr);
+  ASSERT_NE(puts.minsym, nullptr);
+  EXPECT_EQ(puts.minsym->type, mst_text);
+  EXPECT_EQ(puts.of, lib);
+  EXPECT_EQ(lookup_minimal_symbol("puts", nullptr, of).minsym->type, mst_solib_trampoline);
+  EXPECT_EQ(lookup_minimal_symbol("exit", nullptr, nullptr).minsym->type, mst_solib_trampoline);
+  EXPECT_EQ(lookup_minimal_symbol("helper", "src/one.c", nullptr).minsym->address, 0x20u);
+  EXPECT_EQ(lookup_minimal_symbol("helper", "two.c", nullptr).minsym->address, 0x30u);
+  EXPECT_EQ(lookup_minimal_symbol("helper", "three.c", nullptr).minsym, nullptr);
+  EXPECT_EQ(lookup_minimal_symbol("nosuch", nullptr, nullptr).minsym, nullptr);
+}
+
+TEST_F(MinsymTest, MangledNamesAreFoundByTheirSourceName) {
+  objfile *of = add_file("a");
+  minimal_symbol_reader reader(of);
+  reader.record_symbol("_Z3addii", 8, true, 0x10, mst_text, 0);
+  reader.record_symbol("main", 4, true, 0x20, mst_text, 0);
+  reader.install();
+  bound_minimal_symbol m = lookup_minimal_symbol("add", nullptr, nullptr);
+  ASSERT_NE(m.minsym, nullptr);
+  EXPECT_STREQ(m.minsym->linkage_name, "_Z3addii");
+  EXPECT_STREQ(m.minsym->demangled_name, "add(int, int)");
+  EXPECT_EQ(m.minsym->lang, language_cplus);
+  EXPECT_EQ(lookup_minimal_symbol("add(int, int)", nullptr, nullptr).minsym, m.minsym);
+  EXPECT_EQ(lookup_minimal_symbol("_Z3addii", nullptr, nullptr).minsym, m.minsym);
+  EXPECT_EQ(lookup_minimal_symbol("main", nullptr, nullptr).minsym->demangled_name, nullptr);
+}
+
+TEST_F(MinsymTest, WorkerThreadCountDoesNotChangeTheTable) {
+  auto read = [&](int threads, const char *name) {
+    set_worker_threads(threads);
+    objfile *of = add_file(name);
+    minimal_symbol_reader reader(of);
+    // Enough symbols for several chunks, C++ names among them.
+    for (int i = 0; i < 500; ++i) {
+      std::string plain = "f" + std::to_string(i);
+      std::string mangled = "_Z" + std::to_string(plain.size()) + plain + "v";
+      reader.record_symbol(plain.c_str(), plain.size(), true, 0x1000 + 8 * (i % 97), mst_text, 0);
+      reader.record_symbol(mangled.c_str(), mangled.size(), true, 0x4000 + 4 * i, mst_text, 0);
+    }
+    reader.install();
+    return of;
+  };
+  objfile *serial = read(0, "serial");
+  objfile *parallel = read(4, "parallel");
+  auto &a = serial->shared_data->msymbols;
+  auto &b = parallel->shared_data->msymbols;
+  ASSERT_EQ(a.size(), b.size());
+  for (size_t i = 0; i < a.size(); ++i) {
+    EXPECT_STREQ(a[i].linkage_name, b[i].linkage_name) << i;
+    EXPECT_EQ(a[i].address, b[i].address) << i;
+    EXPECT_EQ(a[i].lang, b[i].lang) << i;
+    ASSERT_EQ(a[i].demangled_name == nullptr, b[i].demangled_name == nullptr) << i;
+    if (a[i].demangled_name) {
+      EXPECT_STREQ(a[i].demangled_name, b[i].demangled_name) << i;
+    }
+  }
+  EXPECT_STREQ(lookup_minimal_symbol("f7()", nullptr, parallel).minsym->linkage_name, "_Z2f7v");
+}
+
+TEST(MinsymHash, FoldsCaseAndStopsAtParameters) {
+  EXPECT_EQ(minimal_symbol_name_hash("a"), static_cast<uint32_t>('a' - 113));
+  EXPECT_EQ(minimal_symbol_name_hash("MAIN"), minimal_symbol_name_hash("main"));
+  EXPECT_EQ(minimal_symbol_name_hash_iw("f (int)"), minimal_symbol_name_hash("f"));
+  EXPECT_EQ(msymbol_type_name(mst_data_gnu_ifunc), std::string("mst_???"));
+}
+
+}  // namespace
