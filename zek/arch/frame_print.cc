@@ -12,6 +12,7 @@
 
 #include "zek/arch/arch.h"
 #include "zek/arch/blockframe.h"
+#include "zek/arch/disasm.h"
 #include "zek/arch/frame.h"
 #include "zek/cli/cli_style.h"
 #include "zek/lang/cp_support.h"
@@ -100,16 +101,11 @@ const language_defn *symbol_print_language(const symbol *sym) {
   return current_language();
 }
 
-// Until the disassembly front end is linked in, a listing cannot be made.
-void frame_disassemble_range(zekarch *, ui_out *, int, uint64_t, uint64_t) {
-  raise_error_with_code(ERRCODE_UNSUPPORTED, "Disassembly is not supported.");
-}
-
 // The listing of [low, high) with raw bytes; a failure is reported and the
 // print goes on.
 void disassemble_at_frame(zekarch *arch, int count, uint64_t low, uint64_t high) {
   try {
-    frame_disassemble_range(arch, current_uiout, count, low, high);
+    disassemble_range(arch, current_uiout, DIS_RAW_INSN, count, low, high);
   } catch (const zek_exception_error &ex) {
     report_exception(zek_stderr, ex);
   }

@@ -488,6 +488,12 @@ bound_minimal_symbol minimal_symbol_at_pc_in_section_preferring(uint64_t pc, obj
 uint64_t minimal_symbol_upper_bound(bound_minimal_symbol minsym) {
   zek_assert_as(minsym.minsym != nullptr, "minsym.minsym != NULL");
   minimal_symbol *m = minsym.minsym;
+  if (minsym.of == nullptr) {
+    // A fake table's symbol: no file to find the next symbol in.
+    if (m->size != 0) return m->address + m->size;
+    if (m->section != nullptr && m->section->endaddr > m->address) return m->section->endaddr;
+    return m->address + 1;
+  }
   uint64_t start = get_msymbol_address(minsym.of, m);
   if (m->size != 0) return start + m->size;
   obj_section *os =

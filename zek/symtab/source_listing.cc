@@ -1,16 +1,12 @@
-// Source positions and libraries before symbol tables exist: no symbol
-// table can be made, so there is nothing to list, and no library is known.
+// The frame printer's source queries: positions go to the listing state;
+// until symbol tables load no table has a language and no library is known.
 #include "zek/symtab/source_listing.h"
 
-#include "zeksupport/common_exceptions.h"
-
-void print_source_lines(symtab *, int, int, int) {
-  raise_error_with_code(ERRCODE_UNSUPPORTED, "Source listing is not supported.");
+void set_current_source_symtab_and_line(const symtab_and_line &sal) {
+  set_current_source_position(sal.st, sal.line);
 }
 
-void set_current_source_symtab_and_line(const symtab_and_line &) {}
-
-const char *symtab_fullname(symtab *) { return nullptr; }
+const char *symtab_fullname(symtab *st) { return symtab_full_path(st); }
 
 language symtab_language(symtab *) { return language_unknown; }
 

@@ -1,19 +1,18 @@
-// What frame printing needs of source files and shared libraries: the
-// current source position, listing source lines, a symbol table's full
-// name and language, and the library holding a pc.  Until symbol tables
+// What frame printing needs of source files and shared libraries beyond
+// the listing state: the current position from a location, a symbol
+// table's full name and language, and the library holding a pc.  Until symbol tables
 // load there is no symbol table to list and no library: the queries find
 // nothing.
 #pragma once
 
 #include <cstdint>
 
+#include "zek/symtab/listing_seam.h"
 #include "zek/symtab/symtab.h"
 #include "zeksupport/language_code.h"
 
 struct program_space;
 
-// Lists lines [line, stopline) of the file (flags as the listing takes them).
-void print_source_lines(symtab *st, int line, int stopline, int flags);
 void set_current_source_symtab_and_line(const symtab_and_line &sal);
 const char *symtab_fullname(symtab *st);
 language symtab_language(symtab *st);

@@ -91,13 +91,6 @@ bool block_map_at_pc(uint64_t pc, const block **found) {
   return seam().block_map_at_pc ? seam().block_map_at_pc(pc, found) : false;
 }
 
-uint64_t minimal_symbol_upper_bound(bound_minimal_symbol msym) {
-  const minimal_symbol *m = msym.minsym;
-  if (m->has_size && m->size > 0) return m->address + m->size;
-  if (m->section != nullptr && m->section->endaddr > m->address) return m->section->endaddr;
-  return m->address + 1;
-}
-
 compunit_symtab *compunit_at_pc(uint64_t pc) {
   return seam().compunit_at_pc ? seam().compunit_at_pc(pc) : nullptr;
 }
@@ -105,8 +98,6 @@ compunit_symtab *compunit_at_pc(uint64_t pc) {
 language compunit_source_language(const compunit_symtab *cu) {
   return seam().compunit_source_language ? seam().compunit_source_language(cu) : language_unknown;
 }
-
-const char *program_main_function_name() { return "main"; }
 
 bool executable_entry_point(uint64_t *addr) {
   return seam().executable_entry_point ? seam().executable_entry_point(addr) : false;

@@ -177,9 +177,6 @@ bound_minimal_symbol minimal_symbol_at_pc(uint64_t pc);
 // The address of a minimal symbol in its objfile: the raw address plus its
 // section's offset, or the main program's copy of copy-relocated data.
 uint64_t get_msymbol_address(objfile *of, const minimal_symbol *msym);
-// One past the end of a minimal symbol: its size when known, else the end
-// of its section.
-uint64_t minimal_symbol_upper_bound(bound_minimal_symbol msym);
 // The compunit holding the pc and its language.
 compunit_symtab *compunit_at_pc(uint64_t pc);
 language compunit_source_language(const compunit_symtab *cu);

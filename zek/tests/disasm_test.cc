@@ -23,6 +23,7 @@
 #include "zek/cli/cli_style.h"
 #include "zek/support/pager.h"
 #include "zek/symtab/listing_seam.h"
+#include "zek/tests/frame_fake.h"
 #include "zek/tests/memory_fake.h"
 #include "zek/tests/type_test_env.h"
 #include "zek/top/top.h"
@@ -159,29 +160,38 @@ INSTANTIATE_TEST_SUITE_P(Commands, DisasmListing, ::testing::ValuesIn(listing_ca
 
 // Without an argument: the function around the selected frame's pc, or
 // around the pc less one in a caller, whose pc is a return address.
-zekarch *frame_arch = nullptr;
-uint64_t frame_pc = 0;
-int frame_level = 0;
-
 TEST_F(DisasmTest, FunctionOfTheSelectedFrame) {
-  frame_arch = arch_.get();
-  frame_seam_hooks hooks;
-  hooks.selected_frame = [] { return reinterpret_cast<frame_info *>(0x40); };
-  hooks.get_frame_arch = [](frame_info *) { return frame_arch; };
-  hooks.get_frame_level = [](frame_info *) { return frame_level; };
-  hooks.frame_unwind_register_value = [](frame_info *, int) {
-    return value_from_target_address(arch_builtin_types(frame_arch)->bt_data_ptr, frame_pc);
+  constexpr int pc_regnum = 68;
+  constexpr CORE_ADDR save_area = 0x9000;
+  register_target target;
+  target.put_words(0x1000,
+                   {0x9de3bf98, 0x40000003, 0x01000000, 0x81e80000, 0x81c3e008, 0x01000000});
+  // The caller's registers, saved by level 0: its pc is the call's return.
+  std::vector<uint32_t> saved(pc_regnum + 1, 0);
+  saved[pc_regnum] = 0x1010;
+  for (size_t r = 0; r < saved.size(); ++r) target.put_words(save_area + 4 * r, {saved[r]});
+  fake_stack stack;
+  stack.levels = {{0x8000, 0x1010, save_area}, {0x8100, 0x1000, 0}};
+  std::unique_ptr<zekarch> farch = frameless_copy_of(arch_.get());
+  prepend_frame_unwinder(farch.get(), &fake_unwind);
+  scoped_top_target top(&target);
+  scoped_fake_frames frames(farch.get(), &target, &stack);
+  auto select_level = [&](uint32_t pc, int level) {
+    target.set(pc_regnum, pc);
+    invalidate_all_regcaches();
+    reinit_frame_cache();
+    frame_info *frame = get_current_frame();
+    for (int i = 0; i < level; ++i) frame = get_prev_frame(frame);
+    ASSERT_NE(frame, nullptr);
+    make_frame_selected(frame);
   };
-  frame_seam_hooks old = set_frame_seam_hooks(hooks);
-  frame_pc = 0x1014;
-  frame_level = 0;
+  select_level(0x1014, 0);
   EXPECT_EQ(run("disassemble"),
             "Dump of assembler code for function helper:\n"
             "   0x00001010 <+0>:\tretl \n"
             "   0x00001014 <+4>:\tnop \n"
             "End of assembler dump.\n");
-  frame_pc = 0x1010;
-  frame_level = 1;
+  select_level(0x1014, 1);
   EXPECT_EQ(run("disassemble /r"),
             "Dump of assembler code for function fn:\n"
             "   0x00001000 <+0>:\t9d e3 bf 98\tsave  %sp, -104, %sp\n"
@@ -189,10 +199,8 @@ TEST_F(DisasmTest, FunctionOfTheSelectedFrame) {
             "   0x00001008 <+8>:\t01 00 00 00\tnop \n"
             "   0x0000100c <+12>:\t81 e8 00 00\trestore \n"
             "End of assembler dump.\n");
-  frame_pc = 0x3000;
-  frame_level = 0;
+  select_level(0x3000, 0);
   EXPECT_EQ(run("disassemble"), "error: No function contains program counter for selected frame.");
-  set_frame_seam_hooks(old);
   value_chain_release_all();
 }
 

@@ -10,7 +10,10 @@ rtsrc=$4
 # Assembled from a local copy: the file symbol names the input as given.
 cp "$src/t.s" t.s
 "$bin/as" -Aleon -o t.o t.s
-"$bin/ld" -T "$rtsrc/leon3.ld" -o prog "$rt/start.o" t.o "$rt/libleon3rt.a"
+# The runtime is linked from local copies: the linker names an input without
+# a file symbol as given, and the table's bytes must not hang on the path.
+cp "$rt/start.o" "$rt/libleon3rt.a" .
+"$bin/ld" -T "$rtsrc/leon3.ld" -o prog start.o t.o libleon3rt.a
 "$bin/trasp" --strip-debug prog prog.nodebug
 for mode in symtab-size name-offset section-index string-link entry-size; do
   python3 "$src/corrupt.py" prog bad-$mode $mode
