@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <optional>
+#include <memory>
 #include <set>
 #include <utility>
 #include <vector>
@@ -434,8 +434,8 @@ void do_mixed_source_and_assembly_deprecated(zekarch *arch, ui_out *uiout, symta
                      });
 
   ui_out_emit_list asm_insns(uiout, "asm_insns");
-  std::optional<ui_out_emit_tuple> tuple;
-  std::optional<ui_out_emit_list> list;
+  std::unique_ptr<ui_out_emit_tuple> tuple;
+  std::unique_ptr<ui_out_emit_list> list;
   int next_line = 0;
   int printed = 0;
   for (size_t k = 0; k < records.size(); ++k) {
@@ -444,10 +444,12 @@ void do_mixed_source_and_assembly_deprecated(zekarch *arch, ui_out *uiout, symta
       if (next_line != 0)
         for (int line = next_line; line < rec.line; ++line)
           print_source_line_alone(uiout, st, line, psl_flags);
-      tuple.emplace(uiout, "src_and_asm_line");
+      tuple.reset();
+      tuple = std::make_unique<ui_out_emit_tuple>(uiout, "src_and_asm_line");
       print_source_lines(st, rec.line, rec.line + 1, psl_flags);
       next_line = rec.line == INT_MAX ? INT_MAX : rec.line + 1;
-      list.emplace(uiout, "line_asm_insn");
+      list.reset();
+      list = std::make_unique<ui_out_emit_list>(uiout, "line_asm_insn");
     }
     printed += dump_instructions(arch, uiout, rec.start_pc, rec.end_pc,
                                  remaining_count(count, printed), flags, nullptr);
@@ -486,8 +488,8 @@ void do_mixed_source_and_assembly(zekarch *arch, ui_out *uiout, symtab *main_sym
   }
 
   ui_out_emit_list asm_insns(uiout, "asm_insns");
-  std::optional<ui_out_emit_tuple> tuple_emitter;
-  std::optional<ui_out_emit_list> list_emitter;
+  std::unique_ptr<ui_out_emit_tuple> tuple_emitter;
+  std::unique_ptr<ui_out_emit_list> list_emitter;
   symtab *last_symtab = nullptr;
   int last_line = 0;
   int printed = 0;
@@ -522,7 +524,7 @@ void do_mixed_source_and_assembly(zekarch *arch, ui_out *uiout, symtab *main_sym
     if (new_source_line) {
       if (pc > low) uiout->output_text("\n");
       if (tuple_emitter) {
-        zek_assert_as(list_emitter.has_value(), "list_emitter.has_value ()");
+        zek_assert_as(list_emitter != nullptr, "list_emitter.has_value ()");
         list_emitter.reset();
         tuple_emitter.reset();
       }
@@ -536,15 +538,17 @@ void do_mixed_source_and_assembly(zekarch *arch, ui_out *uiout, symtab *main_sym
         for (int line = start_preceding; line < end_preceding; ++line)
           print_source_line_alone(uiout, sal.st, line, psl_flags);
       }
-      tuple_emitter.emplace(uiout, "src_and_asm_line");
+      tuple_emitter.reset();
+      tuple_emitter = std::make_unique<ui_out_emit_tuple>(uiout, "src_and_asm_line");
       if (sal.st)
         print_source_lines(sal.st, sal.line, sal.line + 1, psl_flags);
       else
         uiout->output_text("--- no source info for this pc ---\n");
-      list_emitter.emplace(uiout, "line_asm_insn");
+      list_emitter.reset();
+      list_emitter = std::make_unique<ui_out_emit_list>(uiout, "line_asm_insn");
     } else {
-      zek_assert_as(tuple_emitter.has_value(), "tuple_emitter.has_value ()");
-      zek_assert_as(list_emitter.has_value(), "list_emitter.has_value ()");
+      zek_assert_as(tuple_emitter != nullptr, "tuple_emitter.has_value ()");
+      zek_assert_as(list_emitter != nullptr, "list_emitter.has_value ()");
     }
 
     // An entry that ends at or before the pc (hostile line tables) counts as
