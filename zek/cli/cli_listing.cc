@@ -179,7 +179,7 @@ void list_command(const char *arg, int from_tty) {
   bool empty_end = false;
   symtab_and_line sal_end;
   if (single) {
-    if (*p) raise_error("Junk at end of line specification.");
+    if (*p) raise_error("Junk at end of line location.");
   } else {
     if (sals.size() > 1) {
       print_ambiguous_locations(sals, "Specified first line '%.*s' is ambiguous:\n",
@@ -200,7 +200,7 @@ void list_command(const char *arg, int from_tty) {
         return;
       }
       sal_end = sals_end[0];
-      if (*skip_blanks(p)) raise_error("Junk at end of line specification.");
+      if (*skip_blanks(p)) raise_error("Junk at end of line location.");
       if (!empty_begin && sal_end.st != sal.st)
         raise_error("Specified first and last lines are in different files.");
     }
@@ -263,7 +263,7 @@ void edit_command(const char *arg, int) {
       return;
     }
     sal = sals[0];
-    if (*p) raise_error("Junk at end of line specification.");
+    if (*p) raise_error("Junk at end of line location.");
     if (*arg == '*') print_address_report(sal);
     if (!sal.st) raise_error("No line number known for %s.", arg);
   }

@@ -205,7 +205,7 @@ const block *selected_frame_block(CORE_ADDR *addr_in_block) {
 }
 
 // ---------------------------------------------------------------------------
-// The frame specification subcommands of frame, select-frame and info frame.
+// The frame-selecting subcommands of frame, select-frame and info frame.
 
 namespace {
 
@@ -694,12 +694,13 @@ cmd_list frame_apply_cmd_list;
 
 void register_info_frame_commands() {
   using helper = frame_command_helper<info_frame_family_print>;
-  add_prefix_command("frame", class_status, helper::base_command,
-                     "All about the selected stack frame.\n"
-                     "With no arguments, displays information about the currently selected stack\n"
-                     "frame.  Alternatively a frame specification may be provided (See \"frame\")\n"
-                     "the information is then printed about the specified frame.",
-                     &info_frame_cmd_list, "info frame ", 1, &infolist);
+  add_prefix_command(
+      "frame", class_status, helper::base_command,
+      "All about the selected stack frame.\n"
+      "With no arguments, displays information about the currently selected stack\n"
+      "frame.  Alternatively a frame may be named as the \"frame\" command takes it:\n"
+      "the information is then printed about that frame.",
+      &info_frame_cmd_list, "info frame ", 1, &infolist);
   add_info_alias("f", "frame", 1);
   static const char *const docs[4] = {
       "Print information about a stack frame selected by stack address.\n\n"

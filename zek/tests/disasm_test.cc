@@ -431,7 +431,7 @@ TEST_F(ListingTest, RangesFollowTheListingState) {
   EXPECT_EQ(listed("list 3"), "[1-10]");
   EXPECT_EQ(listed("list -"), "error: Already at the start of src.c.");
   EXPECT_EQ(listed("list ,"), "error: Two empty args do not say what lines to list.");
-  EXPECT_EQ(listed("list 5 junk"), "error: Junk at end of line specification.");
+  EXPECT_EQ(listed("list 5 junk"), "error: Junk at end of line location.");
   set_list_size_value(INT_MAX);
   EXPECT_EQ(listed("list 40"), "[1-100]");
   reset_listing_state();
@@ -468,12 +468,12 @@ const list_case list_cases[] = {
     {"Address", "list *0x1000", "0x1000 is at src.c:7.\n[2-11]"},
     {"AddressWithoutFile", "list *0x3000", ""},
     {"NothingFound", "list nosuch", ""},
-    {"JunkAfterEnd", "list 5,8 x", "error: Junk at end of line specification."},
+    {"JunkAfterEnd", "list 5,8 x", "error: Junk at end of line location."},
     {"EditAmbiguous", "edit two",
      "Specified line is ambiguous:\n"
      "file: \"src.c\", line number: 20, symbol: \"f\"\n"
      "file: \"b.c\", line number: 30, symbol: \"g\"\n"},
-    {"EditJunk", "edit 5 x", "error: Junk at end of line specification."},
+    {"EditJunk", "edit 5 x", "error: Junk at end of line location."},
 };
 
 INSTANTIATE_TEST_SUITE_P(Locations, ListForms, ::testing::ValuesIn(list_cases),

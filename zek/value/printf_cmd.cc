@@ -305,7 +305,7 @@ void _initialize_printf() {
   add_top_command("printf", class_data, printf_command,
                   "Formatted printing, like the C \"printf\" function.\nUsage: printf \"format "
                   "string\", ARG1, ARG2, ARG3, ..., ARGN\nThis supports most C printf format "
-                  "specifications, like %s, %d, etc.");
+                  "conversions, like %s, %d, etc.");
   add_top_command("eval", class_none, eval_command,
                   "Construct a ZEK command and then evaluate it.\nUsage: eval \"format string\", "
                   "ARG1, ARG2, ARG3, ..., ARGN\nConvert the arguments to a string as \"printf\" "
