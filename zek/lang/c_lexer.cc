@@ -1,8 +1,8 @@
-// Scanning C-family expression text into tokens: see c_lexer.h.  Macro
-// expansion, symbol lookups, source files and Objective-C classes come
-// from the symbol tables; until those exist a name is found only among the
-// language's primitive types and the typedefs the type layer's lookup
-// hooks know.
+// Scanning C-family expression text into tokens: see c_lexer.h.  Macros
+// are expanded through the symbol layer's macro scopes.  Symbol lookups,
+// source files and Objective-C classes come from the symbol tables; until
+// those exist a name is found only among the language's primitive types and
+// the typedefs the type layer's lookup hooks know.
 #include "zek/lang/c_lexer.h"
 
 #include <cctype>
@@ -13,6 +13,8 @@
 #include "zek/lang/c_lang.h"
 #include "zek/lang/language.h"
 #include "zek/lang/type_seams.h"
+#include "zek/symtab/listing_seam.h"
+#include "zek/symtab/macroscope.h"
 #include "zek/value/valprint_options.h"
 #include "zeksupport/errors.h"
 
@@ -125,7 +127,15 @@ type *type_of_type_name(parser_state *ps, const char *name, const block *b) {
 
 }  // namespace
 
-c_lexer::c_lexer(parser_state *state) : ps(state) {}
+c_lexer::c_lexer(parser_state *state) : ps(state) {
+  // The scope of the context pc's line, else of the program's position,
+  // else the user's macros alone.
+  if (ps->context_block != nullptr)
+    m_macro_scope = macro_scope_for_position(source_line_at_pc(ps->context_pc, 0));
+  if (m_macro_scope == nullptr) m_macro_scope = default_scope_for_macros();
+}
+
+c_lexer::~c_lexer() = default;
 
 const char *c_lexer::keep(std::string text) {
   m_storage.push_back(std::move(text));
@@ -365,7 +375,16 @@ int c_lexer::c_scan_token(c_token_value *lval, bool *is_quoted_name) {
   bool cplus = ps->language()->la_language == language_cplus;
 
 retry:
-  // Macro expansion needs the macro tables of the symbol layer.
+  if (m_macro_original_text == nullptr) {
+    const char *rest = ps->lexptr;
+    if (char *expanded = expand_next_macro_token(&rest, standard_macro_lookup,
+                                                 m_macro_scope.get())) {
+      std::string text(expanded);
+      delete[] expanded;
+      m_macro_original_text = rest;
+      ps->lexptr = keep(std::move(text));
+    }
+  }
   const char *tokstart = ps->lexptr;
   ps->prev_lexptr = tokstart;
   *lval = c_token_value{};
@@ -394,6 +413,11 @@ retry:
   char c = *tokstart;
   switch (c) {
     case '\0':
+      if (m_macro_original_text != nullptr) {
+        ps->lexptr = m_macro_original_text;
+        m_macro_original_text = nullptr;
+        goto retry;
+      }
       if (m_name_at_end_seen) {
         m_name_at_end_seen = false;
         return COMPLETE;
@@ -540,9 +564,12 @@ retry:
     ch = tokstart[++namelen];
   }
 
-  // An expression ends before "if", and before "thread N" or "task N".
-  if (namelen == 2 && tokstart[0] == 'i' && tokstart[1] == 'f') return 0;
-  {
+  // An expression ends before "if", and before "thread N" or "task N";
+  // not inside a macro expansion.
+  if (m_macro_original_text == nullptr && namelen == 2 && tokstart[0] == 'i' &&
+      tokstart[1] == 'f')
+    return 0;
+  if (m_macro_original_text == nullptr) {
     const char *p = tokstart + namelen;
     if (((namelen <= 6 && std::strncmp(tokstart, "thread", namelen) == 0) ||
          (namelen <= 4 && std::strncmp(tokstart, "task", namelen) == 0)) &&

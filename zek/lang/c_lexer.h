@@ -16,6 +16,7 @@
 struct type;
 struct symbol;
 struct block;
+struct macro_lookup_scope;
 
 enum c_token : int {
   C_END_OF_INPUT = 0,
@@ -131,6 +132,7 @@ struct c_token_and_value {
 class c_lexer {
  public:
   explicit c_lexer(parser_state *ps);
+  ~c_lexer();
 
   // The grammar's token source: the next token and its value.
   int c_yylex(c_token_value *lval);
@@ -156,6 +158,10 @@ class c_lexer {
   bool m_name_at_end_seen = false;
   int m_bracket_depth = 0;
   bool m_replaying_queue = false;
+  // Macros are expanded in this scope; while an expansion is scanned,
+  // scanning resumes at m_macro_original_text when it ends.
+  std::unique_ptr<macro_lookup_scope> m_macro_scope;
+  const char *m_macro_original_text = nullptr;
   std::deque<c_token_and_value> m_queue;
   std::deque<std::string> m_storage;
 };

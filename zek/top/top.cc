@@ -61,6 +61,7 @@
 #include "zek/support/warnings.h"
 #include "zek/support/xml_support.h"
 #include "zek/symtab/elfread.h"
+#include "zek/symtab/macroscope.h"
 #include "zek/symtab/source.h"
 #include "zek/symtab/symfile.h"
 #include "zek/symtab/zek_vof.h"
@@ -577,8 +578,8 @@ constexpr module_initialiser initialiser_list[] = {
     {"zek/jit", nullptr},
     {"zek/language", _initialize_language},
     {"Modula-2 language", nullptr},
-    {"macro commands", nullptr},
-    {"macro scopes", nullptr},
+    {"macro commands", _initialize_macrocmd},
+    {"macro scopes", _initialize_macroscope},
     {"zek/maint", init_maint_module},
     {"option test commands", _initialize_maint_test_options},
     {"setting test commands", _initialize_maint_test_settings},

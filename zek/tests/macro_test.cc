@@ -1,0 +1,343 @@
+// Macro tables and expansion: visibility across the inclusion tree, the
+// complaints of inconsistent debug information, the special macros, and
+// the expander's substitution, stringification, pasting and errors.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "zek/lang/type_seams.h"
+#include "zek/symtab/bcache.h"
+#include "zek/symtab/macroexp.h"
+#include "zek/symtab/macrotab.h"
+#include "zek/tests/zek_test_env.h"
+#include "zeksupport/common_exceptions.h"
+
+namespace {
+
+class MacroTest : public zektest::UiTest {
+ protected:
+  void SetUp() override {
+    zektest::UiTest::SetUp();
+    reset_type_seams();
+  }
+  void TearDown() override {
+    set_macro_compunit_dirname(nullptr);
+    reset_type_seams();
+    zektest::UiTest::TearDown();
+  }
+};
+
+struct table_deleter {
+  void operator()(macro_table *t) const { destroy_macro_table(t); }
+};
+using table_ptr = std::unique_ptr<macro_table, table_deleter>;
+
+const char *replacement_at(macro_source_file *f, int line, const char *name) {
+  const macro_definition *d = lookup_macro_at(f, line, name);
+  return d != nullptr ? d->replacement : nullptr;
+}
+
+// a.c includes m.h at 3 and n.h at 7; X comes from m.h:1, goes at a.c:5 and
+// comes back from n.h:2.
+TEST_F(MacroTest, VisibilityFollowsTheInclusionTree) {
+  for (bool on_obstack : {false, true}) {
+    SCOPED_TRACE(on_obstack ? "obstack and byte cache" : "heap");
+    obstack storage{};
+    zek::bcache cache;
+    if (on_obstack) obstack_init(&storage);
+    table_ptr t(create_macro_table(on_obstack ? &storage : nullptr, on_obstack ? &cache : nullptr,
+                                   nullptr));
+    macro_source_file *a = macro_set_main(t.get(), "a.c");
+    macro_source_file *m = add_included_file(a, 3, "m.h");
+    macro_source_file *n = add_included_file(a, 7, "n.h");
+    define_object_macro(m, 1, "X", "from_m");
+    undefine_macro(a, 5, "X");
+    define_object_macro(n, 2, "X", "from_n");
+    const struct {
+      macro_source_file *file;
+      int line;
+      const char *expected;
+    } cases[] = {{a, 2, nullptr}, {a, 3, nullptr},  {m, 2, "from_m"}, {a, 4, "from_m"},
+                 {a, 5, nullptr}, {a, 6, nullptr},  {n, 1, nullptr},  {n, 3, "from_n"},
+                 {a, 8, "from_n"}};
+    for (const auto &c : cases) {
+      SCOPED_TRACE(std::string(c.file->file_name) + ":" + std::to_string(c.line));
+      const char *got = replacement_at(c.file, c.line, "X");
+      if (c.expected == nullptr)
+        EXPECT_EQ(got, nullptr);
+      else
+        EXPECT_STREQ(got, c.expected);
+    }
+    EXPECT_EQ(replacement_at(a, 8, "Y"), nullptr);
+    EXPECT_EQ(find_included_file(a, "n.h"), n);
+    EXPECT_EQ(complaint_count(), 0u);
+    t.reset();
+    if (on_obstack) obstack_free(&storage, nullptr);
+  }
+}
+
+TEST_F(MacroTest, IncludedPositionsSitBetweenTheirLines) {
+  table_ptr t(create_macro_table(nullptr, nullptr, nullptr));
+  macro_source_file *a = macro_set_main(t.get(), "a.c");
+  macro_source_file *h = add_included_file(a, 10, "h.h");
+  macro_source_file *deep = add_included_file(h, 4, "deep.h");
+  EXPECT_GT(compare_locations(h, 1, a, 10), 0);
+  EXPECT_LT(compare_locations(h, 1, a, 11), 0);
+  EXPECT_LT(compare_locations(a, 10, deep, 99), 0);
+  EXPECT_GT(compare_locations(deep, 1, h, 4), 0);
+  EXPECT_EQ(compare_locations(a, 3, a, 3), 0);
+  // A null file is the end of the unit.
+  EXPECT_GT(compare_locations(nullptr, 0, deep, 1), 0);
+  EXPECT_EQ(compare_locations(nullptr, 0, nullptr, 5), 0);
+  table_ptr other(create_macro_table(nullptr, nullptr, nullptr));
+  macro_source_file *b = macro_set_main(other.get(), "b.c");
+  EXPECT_THROW(compare_locations(a, 1, b, 1), zek_exception);
+}
+
+TEST_F(MacroTest, TwoFilesAtOneLineMoveTheSecond) {
+  stop_whining() = 1;
+  table_ptr t(create_macro_table(nullptr, nullptr, nullptr));
+  macro_source_file *a = macro_set_main(t.get(), "a.c");
+  add_included_file(a, 3, "one.h");
+  add_included_file(a, 4, "two.h");
+  macro_source_file *three = add_included_file(a, 3, "three.h");
+  EXPECT_EQ(three->parent_line, 5);
+  EXPECT_EQ(complaint_count(), 1u);
+  EXPECT_EQ(err_.string(),
+            "During symbol reading: both `three.h' and `one.h' allegedly #included at a.c:3\n");
+  // Children stay sorted by line.
+  EXPECT_STREQ(a->first_child->next_sibling->next_sibling->file_name, "three.h");
+  // The match nearest the root wins.
+  macro_source_file *inner = add_included_file(a->first_child, 1, "two.h");
+  EXPECT_NE(find_included_file(a, "two.h"), inner);
+  EXPECT_EQ(find_included_file(a->first_child, "two.h"), inner);
+  EXPECT_EQ(find_included_file(a, "none.h"), nullptr);
+}
+
+TEST_F(MacroTest, RedefinitionsAndRepeatedUndefs) {
+  stop_whining() = 1;
+  table_ptr t(create_macro_table(nullptr, nullptr, nullptr));
+  macro_source_file *a = macro_set_main(t.get(), "a.c");
+  define_object_macro(a, 2, "X", "1");
+  define_object_macro(a, 2, "X", "2");  // the same position: dropped
+  EXPECT_STREQ(replacement_at(a, 3, "X"), "1");
+  EXPECT_EQ(complaint_count(), 1u);
+  define_object_macro(a, 6, "X", "3");
+  EXPECT_EQ(complaint_count(), 2u);
+  EXPECT_STREQ(replacement_at(a, 5, "X"), "1");
+  EXPECT_STREQ(replacement_at(a, 7, "X"), "3");
+  // An identical definition is no redefinition.
+  define_object_macro(a, 9, "X", "3");
+  EXPECT_EQ(complaint_count(), 2u);
+  const char *params[] = {"p", "q"};
+  define_function_macro(a, 20, "F", 2, params, "p+q");
+  define_function_macro(a, 21, "F", 2, params, "p+q");
+  EXPECT_EQ(complaint_count(), 2u);
+  const char *other[] = {"p", "r"};
+  define_function_macro(a, 22, "F", 2, other, "p+q");
+  EXPECT_EQ(complaint_count(), 3u);
+
+  undefine_macro(a, 30, "Y");  // never defined: ignored
+  define_object_macro(a, 31, "Y", "y");
+  undefine_macro(a, 40, "Y");
+  undefine_macro(a, 35, "Y");
+  EXPECT_EQ(complaint_count(), 4u);
+  EXPECT_EQ(replacement_at(a, 36, "Y"), nullptr);
+  EXPECT_STREQ(replacement_at(a, 34, "Y"), "y");
+  // A define and an undef at one position cancel out.
+  define_object_macro(a, 50, "Z", "z");
+  undefine_macro(a, 50, "Z");
+  EXPECT_EQ(replacement_at(a, 51, "Z"), nullptr);
+  EXPECT_NE(err_.string().find("macro `X' redefined at a.c:2; original definition at a.c:2\n"),
+            std::string::npos);
+  EXPECT_NE(err_.string().find("macro 'Y' is #undefined twice, at a.c:35 and a.c:40\n"),
+            std::string::npos);
+}
+
+compunit_symtab *const fake_compunit = reinterpret_cast<compunit_symtab *>(0x10);
+const char *src_dir(compunit_symtab *cu) { return cu == fake_compunit ? "/src" : nullptr; }
+
+TEST_F(MacroTest, SpecialMacrosFillInThePosition) {
+  set_macro_compunit_dirname(src_dir);
+  table_ptr t(create_macro_table(nullptr, nullptr, fake_compunit));
+  macro_source_file *a = macro_set_main(t.get(), "a.c");
+  macro_source_file *abs = add_included_file(a, 2, "/usr/include/x \"q\".h");
+  define_special_macros(t.get());
+  EXPECT_STREQ(replacement_at(a, 42, "__LINE__"), "42");
+  EXPECT_STREQ(replacement_at(a, 42, "__FILE__"), "\"/src/a.c\"");
+  EXPECT_STREQ(replacement_at(abs, 1, "__FILE__"), "\"/usr/include/x \\\"q\\\".h\"");
+  EXPECT_EQ(macro_file_full_name(abs), "/usr/include/x \"q\".h");
+  int line = 0;
+  EXPECT_EQ(macro_definition_start(a, 5, "__LINE__", &line), a);
+  EXPECT_EQ(line, -1);
+  std::string visible;
+  walk_macros_visible_at(a, 7, [&](const char *name, const macro_definition *d,
+                                   macro_source_file *, int) {
+    visible += std::string(name) + "=" + d->replacement + ";";
+  });
+  EXPECT_EQ(visible, "__FILE__=\"/src/a.c\";__LINE__=7;");
+}
+
+// Expansion with definitions made in the user's style of table.
+class MacroExpandTest : public MacroTest {
+ protected:
+  void SetUp() override {
+    MacroTest::SetUp();
+    table_.reset(create_macro_table(nullptr, nullptr, nullptr));
+    main_ = macro_set_main(table_.get(), "t.c");
+    macro_allow_redefinitions(table_.get());
+    object("A", "A B");
+    object("B", "2");
+    object("PL", "+");
+    object("EMPTY", "");
+    function("F", {"x"}, "[x]");
+    function("F2", {"x", "y"}, "x+y");
+    function("NONE", {}, "none");
+    function("S", {"x"}, "#x");
+    function("P", {"a", "b"}, "a##b");
+    function("E", {"fmt", "..."}, "f(fmt, ## __VA_ARGS__)");
+    function("N", {"fmt", "args..."}, "g(fmt, ## args)");
+    function("V", {"a", "..."}, "h(a __VA_OPT__(, (__VA_ARGS__)))");
+    function("MAX", {"a", "b"}, "((a) > (b) ? (a) : (b))");
+    function("SELF", {"x"}, "SELF(x) + F(x)");
+  }
+  void object(const char *name, const char *text) { define_object_macro(main_, 1, name, text); }
+  void function(const char *name, std::initializer_list<const char *> params, const char *text) {
+    std::vector<const char *> v(params);
+    define_function_macro(main_, 1, name, static_cast<int>(v.size()), v.data(), text);
+  }
+  static const macro_definition *lookup(const char *name, void *arg) {
+    return lookup_macro_at(static_cast<macro_source_file *>(arg), 2, name);
+  }
+  std::string expand(const char *text) {
+    std::unique_ptr<char[]> out(expand_all_macros(text, lookup, main_));
+    return out.get();
+  }
+  table_ptr table_;
+  macro_source_file *main_ = nullptr;
+};
+
+TEST_F(MacroExpandTest, Expansions) {
+  const struct {
+    const char *text;
+    const char *expected;
+  } cases[] = {
+      {"F + 1", "F + 1"},
+      {"A", "A 2"},
+      // The argument is expanded, then the whole replacement is rescanned.
+      {"F(A)", "[A 2 2]"},
+      {"F((1,2))", "[(1,2)]"},
+      {"F2(1, 2) * 3", "1+2 * 3"},
+      {"NONE()", "none"},
+      {"S(  a   b\t \"q\\\\\"  )", "\"a b \\\"q\\\\\\\\\\\"\""},
+      {"E(x)", "f(x)"},
+      {"E(x, 1, 2)", "f(x,1, 2)"},
+      {"N(x)", "g(x)"},
+      {"N(x, 3)", "g(x,3)"},
+      {"V(1)", "h(1)"},
+      {"V(1, 2)", "h(1, (2))"},
+      {"P(+, +)", "++"},
+      {"P(x, B)", "xB"},
+      {"x+PL", "x+ +"},
+      {"-PL-", "-+-"},
+      {"/PL", "/+"},
+      {"SELF(1)", "SELF(1) + [1]"},
+      {"MAX(1,2)", "((1) > (2) ? (1) : (2))"},
+      {"F(/* c */ 1 /* d */ + 2 /* e */)", "[1 /* d */ + 2]"},
+      {"EMPTY+EMPTY", "+"},
+      {"'A' \"F(1)\" 1.5e+F", "'A' \"F(1)\" 1.5e+F"},
+      {"  F(1)  ", "  [1]  "},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(expand(c.text), c.expected);
+  }
+}
+
+TEST_F(MacroExpandTest, Errors) {
+  function("HASH", {"x"}, "# y");
+  function("HASHEND", {"x"}, "x #");
+  function("STRAY", {"x"}, "## x");
+  function("PASTEEND", {"x"}, "x ##");
+  function("VANOT", {"x"}, "__VA_OPT__(x)");
+  function("VAPAREN", {"..."}, "__VA_OPT__ x");
+  function("VANEST", {"..."}, "__VA_OPT__(__VA_OPT__(1))");
+  function("VAOPEN", {"..."}, "__VA_OPT__(1");
+  const struct {
+    const char *text;
+    const char *message;
+  } cases[] = {
+      {"F2(1)", "Wrong number of arguments to macro `F2' (expected 2, got 1)."},
+      {"NONE(1)", "Wrong number of arguments to macro `NONE' (expected 0, got 1)."},
+      {"F(1", "Malformed argument list for macro `F'."},
+      {"HASH(1)", "Argument to stringification operator must name a macro parameter."},
+      {"HASHEND(1)", "Stringification operator requires an argument."},
+      {"STRAY(1)", "Stray splicing operator"},
+      {"PASTEEND(1)", "Splicing operator at end of macro"},
+      {"VANOT(1)", "__VA_OPT__ is only valid in a variadic macro"},
+      {"VAPAREN(1)", "__VA_OPT__ must be followed by an open parenthesis"},
+      {"VANEST(1)", "__VA_OPT__ cannot appear inside __VA_OPT__"},
+      {"VAOPEN(1)", "Unterminated __VA_OPT__"},
+      {"1 /* open", "Unterminated comment in macro expansion."},
+      {"'a", "Unmatched single quote."},
+      {"'", "Unmatched single quote."},
+      {"''", "A character constant must contain at least one character."},
+      {"\"abc", "Unterminated string in expression."},
+      {"\"a\nb\"", "Newline characters may not appear in string constants."},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.text);
+    try {
+      expand(c.text);
+      ADD_FAILURE() << "no error";
+    } catch (const zek_exception &e) {
+      EXPECT_STREQ(e.what(), c.message);
+    }
+  }
+}
+
+TEST_F(MacroExpandTest, NextTokenMovesPastTheInvocation) {
+  const char *text = "F2(1, 2) * B";
+  const char *p = text;
+  std::unique_ptr<char[]> out(expand_next_macro_token(&p, lookup, main_));
+  ASSERT_NE(out, nullptr);
+  EXPECT_STREQ(out.get(), "1+2");
+  EXPECT_STREQ(p, " * B");
+  const char *q = "F + 1";
+  EXPECT_EQ(expand_next_macro_token(&q, lookup, main_), nullptr);
+  EXPECT_STREQ(q, "F + 1");
+  std::unique_ptr<char[]> s(stringify_text("  a \\ b  "));
+  EXPECT_STREQ(s.get(), "\"a \\\\ b\"");
+  EXPECT_THROW(expand_macros_once("A", lookup, main_), zek_exception);
+}
+
+// Debug information can define macros that double at each level or chain
+// without end; the expansion stops with an error instead of exhausting
+// memory or the stack.
+TEST_F(MacroExpandTest, HostileDefinitionsEndWithAnError) {
+  std::string prev = "x";
+  for (int i = 0; i < 40; ++i) {
+    std::string name = "D" + std::to_string(i);
+    define_object_macro(main_, 1, name.c_str(), (prev + " " + prev).c_str());
+    prev = name;
+  }
+  try {
+    expand(prev.c_str());
+    ADD_FAILURE() << "no error";
+  } catch (const zek_exception &e) {
+    EXPECT_STREQ(e.what(), "Macro expansion too large.");
+  }
+  for (int i = 0; i < 5000; ++i) {
+    std::string name = "C" + std::to_string(i);
+    define_object_macro(main_, 1, name.c_str(), ("C" + std::to_string(i + 1)).c_str());
+  }
+  try {
+    expand("C0");
+    ADD_FAILURE() << "no error";
+  } catch (const zek_exception &e) {
+    EXPECT_STREQ(e.what(), "Macro expansion too deep.");
+  }
+}
+
+}  // namespace
