@@ -114,13 +114,16 @@ void macro_define_command(const char *exp, int) {
     std::vector<std::string> params;
     params.reserve(5);
     p = skip_macro_whitespace(p + 1);
-    while (*p != ')') {
+    // After a comma another parameter must follow.
+    bool need_parameter = false;
+    while (need_parameter || *p != ')') {
       std::string param = read_macro_identifier(&p, true);
       if (param.empty()) raise_error("Macro is missing an argument.");
       for (const std::string &earlier : params)
         if (earlier == param) raise_error("Two macro arguments with identical names.");
       params.push_back(param);
       p = skip_macro_whitespace(p);
+      need_parameter = *p == ',';
       if (*p == ',') {
         p = skip_macro_whitespace(p + 1);
       } else if (*p != ')') {
