@@ -8,7 +8,9 @@
 
 #include "zek/lang/type_seams.h"
 #include "zek/symtab/bcache.h"
+#include "zek/symtab/listing_seam.h"
 #include "zek/symtab/macroexp.h"
+#include "zek/symtab/macroscope.h"
 #include "zek/symtab/macrotab.h"
 #include "zek/tests/zek_test_env.h"
 #include "zeksupport/common_exceptions.h"
@@ -338,6 +340,57 @@ TEST_F(MacroExpandTest, HostileDefinitionsEndWithAnError) {
   } catch (const zek_exception &e) {
     EXPECT_STREQ(e.what(), "Macro expansion too deep.");
   }
+}
+
+// Scopes from source positions: a symtab whose unit has macro information
+// finds its file in the inclusion tree; one the tree lacks falls back to
+// the main file with a complaint; no information at all leaves the user's
+// macros.
+macro_table *scope_table = nullptr;
+symtab *const covered = reinterpret_cast<symtab *>(0x100);
+symtab *const uncovered = reinterpret_cast<symtab *>(0x200);
+symtab *const no_macros = reinterpret_cast<symtab *>(0x300);
+macro_table *table_of(symtab *st) { return st == no_macros ? nullptr : scope_table; }
+const char *recorded_name(symtab *st) { return st == covered ? "inc/h.h" : "other.c"; }
+
+TEST_F(MacroTest, ScopesFollowTheSourcePosition) {
+  stop_whining() = 1;
+  reset_user_macros();
+  reset_listing_state();
+  table_ptr t(create_macro_table(nullptr, nullptr, nullptr));
+  scope_table = t.get();
+  macro_source_file *a = macro_set_main(t.get(), "a.c");
+  macro_source_file *h = add_included_file(a, 2, "inc/h.h");
+  define_object_macro(h, 1, "M", "unit");
+  macro_scope_hooks old = set_macro_scope_hooks({table_of, recorded_name});
+
+  auto scope = macro_scope_for_position(symtab_and_line{covered, 5});
+  ASSERT_NE(scope, nullptr);
+  EXPECT_EQ(scope->file, h);
+  EXPECT_EQ(scope->line, 5);
+  EXPECT_STREQ(lookup_user_then_scope("M", scope.get())->replacement, "unit");
+  // The user's macros come first.
+  define_object_macro(macro_main(macro_user_macros), -1, "M", "user");
+  EXPECT_STREQ(lookup_user_then_scope("M", scope.get())->replacement, "user");
+
+  scope = macro_scope_for_position(symtab_and_line{uncovered, 5});
+  ASSERT_NE(scope, nullptr);
+  EXPECT_EQ(scope->file, a);
+  EXPECT_EQ(scope->line, -1);
+  EXPECT_EQ(complaint_count(), 1u);
+  EXPECT_EQ(macro_scope_for_position(symtab_and_line{no_macros, 5}), nullptr);
+  EXPECT_EQ(macro_scope_for_position(symtab_and_line{}), nullptr);
+
+  // Without frames the listing position decides.
+  set_current_source_position(covered, 9);
+  EXPECT_EQ(default_scope_for_macros()->file, h);
+  set_current_source_position(no_macros, 9);
+  EXPECT_EQ(default_scope_for_macros()->file, macro_main(macro_user_macros));
+
+  set_macro_scope_hooks(old);
+  reset_listing_state();
+  reset_user_macros();
+  scope_table = nullptr;
 }
 
 }  // namespace
