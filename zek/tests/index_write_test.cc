@@ -13,6 +13,7 @@
 #include "zek/lang/type_seams.h"
 #include "zek/symtab/symtab.h"
 #include "zek/tests/zek_test_env.h"
+#include "zeksupport/common_exceptions.h"
 
 namespace {
 
@@ -219,6 +220,91 @@ TEST_F(IndexWriteTest, DuplicateStringComplaint) {
   dn.insert("dup", DW_TAG_variable, 0, false, unit_kind::compile);
   written_names w = write_names(dn, 1);
   EXPECT_TRUE(w.str.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// Whatever a damaged index holds, reading it and walking every name ends
+// cleanly: a refusal, complaints or errors of the user's kind, never a
+// crash, hang or read outside the bytes (the sanitizers watch).
+void exercise_zek_index(const std::vector<uint8_t> &bytes) {
+  zek_index_contents c;
+  if (!decode_zek_index("prog", bytes, true, nullptr, std::nullopt, 1, &c)) return;
+  read_zek_index_address_table(*c.index, c.comp_units.size(), [](uint64_t, uint64_t, uint32_t) {});
+  for (uint32_t slot = 0; slot < c.index->symbol_count(); ++slot) {
+    if (c.index->is_empty_slot(slot)) continue;
+    const char *name = c.index->name_in_slot(slot);
+    ASSERT_NE(name, nullptr);
+    zek_index_symbol_iterator it(c.index.get(), c.comp_units.size(), c.type_units.size(), "prog",
+                                 nullptr, index_block::any, index_var_domain, name);
+    while (it.next()) {
+    }
+  }
+  c.index->build_name_components();
+  c.index->name_components_bounds("f", true);
+}
+
+void exercise_debug_names(const std::vector<uint8_t> &bytes, const std::vector<uint8_t> &str) {
+  mapped_debug_names map;
+  if (!read_debug_names_section("prog", bytes, true, str, &map)) return;
+  std::vector<std::pair<uint64_t, uint64_t>> cus;
+  debug_names_comp_units(map, 0x1000, &cus);
+  for (uint32_t i = 0; i < map.name_count; ++i) {
+    try {
+      std::string name = map.name_in_slot(i);
+      debug_names_iterator it(map, find_debug_names_entries(map, name.c_str()), nullptr,
+                              index_block::static_block, index_var_domain, index_all_domain);
+      while (it.next()) {
+      }
+    } catch (const zek_exception &) {
+      // A string offset outside .debug_str.
+    }
+    debug_names_iterator by_index(map, find_debug_names_entries_by_index(map, i), nullptr,
+                                  index_block::any, index_all_domain, index_all_domain);
+    while (by_index.next()) {
+    }
+  }
+}
+
+TEST_F(IndexWriteTest, DamagedIndexesEndCleanly) {
+  mapped_symtab table;
+  const char *names[] = {"main", "ns::f(int)", "a__b", "counter", "x"};
+  for (uint32_t i = 0; i < 5; ++i)
+    table.add_index_entry(names[i], i % 2 == 1, ZEK_INDEX_SYMBOL_KIND_FUNCTION, i % 3);
+  data_buf cu_list, tu_list, addresses, symbols, pool, zek_out;
+  for (int i = 0; i < 3; ++i) cu_list.append_uint(8, false, 0x40 * i), cu_list.append_uint(8, false, 0x40);
+  for (uint64_t v : {0x10, 0x1d, 0x99}) tu_list.append_uint(8, false, v);
+  write_address_area(&addresses, {{0x1000, 0}, {0x2000, 2}});
+  table.write_hash_table(&symbols, &pool);
+  write_zekindex_1(&zek_out, cu_list, tu_list, addresses, symbols, pool);
+
+  debug_names dn(true, false, {}, "prog");
+  for (uint32_t i = 0; i < 5; ++i)
+    dn.insert(names[i], DW_TAG_subprogram, i % 3, i % 2 == 1, unit_kind::compile);
+  dn.build();
+  data_buf names_out;
+  dn.write(&names_out, {0, 0x40, 0x80}, {});
+  std::vector<uint8_t> str(1, 0);
+  str.insert(str.end(), dn.added_strings().bytes().begin(), dn.added_strings().bytes().end());
+
+  uint32_t seed = 12345;
+  auto rnd = [&] { return seed = seed * 1103515245u + 12345u, seed >> 8; };
+  for (int round = 0; round < 3000; ++round) {
+    std::vector<uint8_t> z = zek_out.bytes();
+    std::vector<uint8_t> d = names_out.bytes();
+    for (int flips = 1 + rnd() % 4; flips > 0; --flips) {
+      z[rnd() % z.size()] = static_cast<uint8_t>(rnd());
+      d[rnd() % d.size()] = static_cast<uint8_t>(rnd());
+    }
+    if (round % 7 == 0) z.resize(rnd() % z.size());
+    if (round % 11 == 0) d.resize(rnd() % d.size());
+    err_.clear();
+    exercise_zek_index(z);
+    exercise_debug_names(d, str);
+    if (HasFatalFailure()) return;
+  }
 }
 
 }  // namespace

@@ -342,6 +342,28 @@ TEST_F(MacroExpandTest, HostileDefinitionsEndWithAnError) {
   }
 }
 
+// Text made of random pieces of C and macro syntax either expands or
+// fails with an ordinary error; never a crash or an internal error.
+TEST_F(MacroExpandTest, RandomTextEndsCleanly) {
+  function("CAT", {"a", "b"}, "a ## b");
+  function("STR", {"x"}, "#x CAT(x, 1)");
+  function("OPT", {"a", "..."}, "a __VA_OPT__(+ __VA_ARGS__) , ## __VA_ARGS__");
+  const char *pieces[] = {"F",  "F2", "A",   "B",  "CAT", "STR", "OPT", "E",  "N",   "V",
+                          "(",  ")",  ",",   "+",  "##",  "#",   "'a'", "\"", "\"x\"", "1.5e+",
+                          "/*", "*/", "//",  " ",  "\t", "...", "__VA_ARGS__", "'",  "x",  "\n"};
+  uint32_t seed = 99;
+  auto rnd = [&] { return seed = seed * 1103515245u + 12345u, seed >> 8; };
+  for (int round = 0; round < 3000; ++round) {
+    std::string text;
+    for (int n = rnd() % 12; n > 0; --n) text += pieces[rnd() % std::size(pieces)];
+    try {
+      std::unique_ptr<char[]> out(expand_all_macros(text.c_str(), lookup, main_));
+    } catch (const zek_exception &e) {
+      ASSERT_EQ(e.reason, RETURN_ERROR) << text << ": " << e.what();
+    }
+  }
+}
+
 // Scopes from source positions: a symtab whose unit has macro information
 // finds its file in the inclusion tree; one the tree lacks falls back to
 // the main file with a complaint; no information at all leaves the user's
