@@ -161,6 +161,21 @@ TEST_F(ZekIndexTest, LoadsAndFindsNames) {
   EXPECT_TRUE(find_zek_index_slot(*c.index, "F").has_value());
 }
 
+// Version 4 hashed names as they stand; with case-sensitive off it is
+// probed with the folded hash and compared without case.
+TEST_F(ZekIndexTest, VersionFourWithoutCase) {
+  index_builder ib;
+  ib.version = 4;
+  ib.names["abc"] = {0};
+  std::vector<uint8_t> bytes = ib.build();
+  zek_index_contents c;
+  ASSERT_TRUE(decode(bytes, &c, true));
+  EXPECT_TRUE(find_zek_index_slot(*c.index, "abc").has_value());
+  EXPECT_FALSE(find_zek_index_slot(*c.index, "ABC").has_value());
+  case_sensitivity = case_sensitive_off;
+  EXPECT_TRUE(find_zek_index_slot(*c.index, "ABC").has_value());
+}
+
 TEST_F(ZekIndexTest, VersionRules) {
   index_builder ib;
   ib.names["f"] = {function_global(0)};
