@@ -548,6 +548,19 @@ char *expand_all_macros(const char *source, macro_lookup_ftype lookup, void *arg
 }
 
 char *expand_next_macro_token(const char **lexptr, macro_lookup_ftype lookup, void *argument) {
+  // The lexer asks at every token: settle the common cases (no identifier,
+  // or a name that is no macro) without measuring the rest of the text.
+  const char *p = *lexptr;
+  while (macro_is_whitespace(*p)) ++p;
+  if (!(p[0] == '/' && (p[1] == '*' || p[1] == '/'))) {
+    if (!macro_is_identifier_nondigit(*p) ||
+        ((*p == 'L' || *p == 'u' || *p == 'U') && (p[1] == '\'' || p[1] == '"')))
+      return nullptr;
+    const char *q = p + 1;
+    while (macro_is_identifier_nondigit(*q) || macro_is_digit(*q)) ++q;
+    std::string name(p, static_cast<size_t>(q - p));
+    if (lookup(name.c_str(), argument) == nullptr) return nullptr;
+  }
   macro_buffer src(*lexptr, static_cast<int>(std::strlen(*lexptr)));
   macro_buffer tok;
   if (!get_token(&tok, &src)) return nullptr;

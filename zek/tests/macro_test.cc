@@ -309,6 +309,16 @@ TEST_F(MacroExpandTest, NextTokenMovesPastTheInvocation) {
   const char *q = "F + 1";
   EXPECT_EQ(expand_next_macro_token(&q, lookup, main_), nullptr);
   EXPECT_STREQ(q, "F + 1");
+  for (const char *none : {"'B'", "L'B'", "1B", "  nomacro B", "", "+B"}) {
+    const char *r = none;
+    EXPECT_EQ(expand_next_macro_token(&r, lookup, main_), nullptr) << none;
+    EXPECT_EQ(r, none);
+  }
+  const char *commented = " /* c */ B + 1";
+  std::unique_ptr<char[]> b(expand_next_macro_token(&commented, lookup, main_));
+  ASSERT_NE(b, nullptr);
+  EXPECT_STREQ(b.get(), "2");
+  EXPECT_STREQ(commented, " + 1");
   std::unique_ptr<char[]> s(stringify_text("  a \\ b  "));
   EXPECT_STREQ(s.get(), "\"a \\\\ b\"");
   EXPECT_THROW(expand_macros_once("A", lookup, main_), zek_exception);
