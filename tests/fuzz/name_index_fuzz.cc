@@ -47,8 +47,8 @@ void zek_index(std::span<const uint8_t> bytes) {
     while (it.next()) {
     }
     if (auto vec = find_zek_index_slot(*c.index, name))
-      zek_index_units_for_search(*c.index, *vec, index_functions_domain,
-                                 c.comp_units.size(), "fuzz", [](size_t) {});
+      zek_index_units_for_search(*c.index, *vec, index_functions_domain, c.comp_units.size(),
+                                 "fuzz", [](size_t) {});
   }
   c.index->build_name_components();
   c.index->name_components_bounds("m", true);
@@ -111,8 +111,8 @@ void macros(std::span<const uint8_t> bytes) {
     }
     std::vector<const char *> names;
     for (const std::string &p : params) names.push_back(p.c_str());
-    define_function_macro(file, line, head.substr(0, paren).c_str(),
-                          static_cast<int>(names.size()), names.data(), body.c_str());
+    define_function_macro(file, line, head.substr(0, paren).c_str(), static_cast<int>(names.size()),
+                          names.data(), body.c_str());
   }
   try {
     std::unique_ptr<char[]> out(expand_all_macros(text.c_str() + start, lookup, file));

@@ -48,7 +48,8 @@ int main(int argc, char **argv) {
     delete[] out;
   });
   const macro_definition *volatile found = nullptr;
-  double table_lookup = mcalls_per_second(n * 10, [&] { found = lookup("CONFIG_2500", main_file); });
+  double table_lookup =
+      mcalls_per_second(n * 10, [&] { found = lookup("CONFIG_2500", main_file); });
 
   std::vector<std::string> symbols;
   for (int i = 0; i < names; ++i) symbols.push_back("symbol_" + std::to_string(i));
@@ -56,20 +57,19 @@ int main(int argc, char **argv) {
   for (int i = 0; i < names; ++i)
     table.add_index_entry(symbols[i].c_str(), false, ZEK_INDEX_SYMBOL_KIND_FUNCTION, i % 30);
   data_buf cu_list, tu_list, addresses, symbol_table, pool, out;
-  for (int i = 0; i < 30; ++i) cu_list.append_uint(8, false, i * 64), cu_list.append_uint(8, false, 64);
+  for (int i = 0; i < 30; ++i)
+    cu_list.append_uint(8, false, i * 64), cu_list.append_uint(8, false, 64);
   table.write_hash_table(&symbol_table, &pool);
   write_zekindex_1(&out, cu_list, tu_list, addresses, symbol_table, pool);
   zek_index_contents contents;
-  if (!decode_zek_index("bench", out.bytes(), false, nullptr, std::nullopt, 0, &contents))
-    return 1;
+  if (!decode_zek_index("bench", out.bytes(), false, nullptr, std::nullopt, 0, &contents)) return 1;
   long k = 0;
   std::optional<zek_index_cu_vector> volatile_vec;
   double zek_hit = mcalls_per_second(n * 10, [&] {
     volatile_vec = find_zek_index_slot(*contents.index, symbols[k++ % names].c_str());
   });
-  double zek_miss = mcalls_per_second(n * 10, [&] {
-    volatile_vec = find_zek_index_slot(*contents.index, "no_such_symbol");
-  });
+  double zek_miss = mcalls_per_second(
+      n * 10, [&] { volatile_vec = find_zek_index_slot(*contents.index, "no_such_symbol"); });
 
   debug_names dn(true, false, {}, "bench");
   for (int i = 0; i < names; ++i)
@@ -85,9 +85,8 @@ int main(int argc, char **argv) {
   if (!read_debug_names_section("bench", names_out.bytes(), true, str, &map)) return 1;
   std::optional<uint64_t> pos;
   k = 0;
-  double names_hit = mcalls_per_second(n * 10, [&] {
-    pos = find_debug_names_entries(map, symbols[k++ % names].c_str());
-  });
+  double names_hit = mcalls_per_second(
+      n * 10, [&] { pos = find_debug_names_entries(map, symbols[k++ % names].c_str()); });
   double names_miss =
       mcalls_per_second(n * 10, [&] { pos = find_debug_names_entries(map, "no_such_symbol"); });
 

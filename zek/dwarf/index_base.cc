@@ -94,9 +94,8 @@ std::pair<size_t, size_t> mapped_index_base::name_components_bounds(const std::s
   };
   auto begin = name_components.begin();
   auto end = name_components.end();
-  auto lower = completion_mode && form.empty()
-                   ? begin
-                   : std::lower_bound(begin, end, text, less_than_text);
+  auto lower =
+      completion_mode && form.empty() ? begin : std::lower_bound(begin, end, text, less_than_text);
   decltype(lower) upper;
   if (!completion_mode) {
     upper = std::upper_bound(lower, end, text, [&](const char *t, const name_component &c) {

@@ -69,16 +69,14 @@ bool read_debug_names_section(const char *filename, std::span<const uint8_t> sec
   }
   uint16_t version = c.u16();
   if (version != 5) {
-    report_warning(
-        "Section .debug_names in %s has unsupported version %d, ignoring .debug_names.", filename,
-        version);
+    report_warning("Section .debug_names in %s has unsupported version %d, ignoring .debug_names.",
+                   filename, version);
     return false;
   }
   uint16_t padding = c.u16();
   if (padding != 0) {
-    report_warning(
-        "Section .debug_names in %s has unsupported padding %d, ignoring .debug_names.", filename,
-        padding);
+    report_warning("Section .debug_names in %s has unsupported padding %d, ignoring .debug_names.",
+                   filename, padding);
     return false;
   }
   map->comp_unit_count = c.u32();
@@ -95,8 +93,8 @@ bool read_debug_names_section(const char *filename, std::span<const uint8_t> sec
   uint32_t abbrev_table_size = c.u32();
   uint32_t augmentation_size = c.u32();
   std::span<const uint8_t> augmentation = c.bytes(augmentation_size);
-  map->augmentation_is_ours = augmentation_size == 4 && c.ok() &&
-                              std::memcmp(augmentation.data(), "ZEK", 4) == 0;
+  map->augmentation_is_ours =
+      augmentation_size == 4 && c.ok() && std::memcmp(augmentation.data(), "ZEK", 4) == 0;
   c.skip((4 - augmentation_size % 4) % 4);
 
   const uint64_t off = map->offset_size;
@@ -118,9 +116,8 @@ bool read_debug_names_section(const char *filename, std::span<const uint8_t> sec
     if (c.failed()) break;
     if (code == 0) break;
     if (map->abbrev_map.count(code) != 0) {
-      report_warning(
-          "Section .debug_names in %s has duplicate index %s, ignoring .debug_names.", filename,
-          unsigned_decimal_string(code));
+      report_warning("Section .debug_names in %s has duplicate index %s, ignoring .debug_names.",
+                     filename, unsigned_decimal_string(code));
       return false;
     }
     mapped_debug_names::index_entry entry;
@@ -183,8 +180,7 @@ std::optional<uint64_t> find_debug_names_entries_by_index(const mapped_debug_nam
   return map.offset_entry(map.entry_offsets, name_index);
 }
 
-std::optional<uint64_t> find_debug_names_entries(const mapped_debug_names &map,
-                                                 const char *name) {
+std::optional<uint64_t> find_debug_names_entries(const mapped_debug_names &map, const char *name) {
   if (map.bucket_count == 0) return std::nullopt;
   std::string lookup = index_lookup_name(name);
   uint32_t hash = debug_names_name_hash(lookup.c_str());
@@ -211,9 +207,8 @@ std::optional<uint64_t> find_debug_names_entries(const mapped_debug_names &map,
 }
 
 debug_names_iterator::debug_names_iterator(const mapped_debug_names &map,
-                                           std::optional<uint64_t> position,
-                                           expanded_fn expanded, index_block block, int domain,
-                                           int search_kind)
+                                           std::optional<uint64_t> position, expanded_fn expanded,
+                                           index_block block, int domain, int search_kind)
     : m_map(map),
       m_pos(position),
       m_expanded(std::move(expanded)),
@@ -331,8 +326,8 @@ bool read_debug_aranges(const char *filename, std::span<const uint8_t> section, 
                         const std::vector<uint64_t> &unit_offsets, bool section_at_zero,
                         const std::function<void(uint64_t low, uint64_t high, size_t unit)> &add) {
   auto warn = [&](const char *fmt, auto... args) {
-    std::string format = std::string("Section .debug_aranges in %s ") + fmt +
-                         ", ignoring .debug_aranges.";
+    std::string format =
+        std::string("Section .debug_aranges in %s ") + fmt + ", ignoring .debug_aranges.";
     report_warning(format.c_str(), filename, args...);
     return false;
   };
@@ -372,15 +367,13 @@ bool read_debug_aranges(const char *filename, std::span<const uint8_t> section, 
       return warn("entry at offset %s address_size %u is invalid", at, address_size);
     unsigned segment_size = set.u8();
     if (segment_size != 0)
-      return warn("entry at offset %s segment_selector_size %u is not supported", at,
-                  segment_size);
+      return warn("entry at offset %s segment_selector_size %u is not supported", at, segment_size);
     // Pairs are aligned to twice the address size from the section start.
     size_t align = 2 * size_t{address_size};
     size_t here = set.pos();
     size_t padded = (here + align - 1) / align * align;
     for (size_t i = here; i < padded; ++i)
-      if (set.u8() != 0 || set.failed())
-        return warn("entry at offset %s padding is not zero", at);
+      if (set.u8() != 0 || set.failed()) return warn("entry at offset %s padding is not zero", at);
     for (;;) {
       if (set.remaining() < align)
         return warn("entry at offset %s address list is not properly terminated", at);

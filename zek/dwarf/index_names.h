@@ -62,8 +62,7 @@ bool debug_names_comp_units(const mapped_debug_names &map, uint64_t info_size,
                             std::vector<std::pair<uint64_t, uint64_t>> *units);
 
 // Where a name's entries start in the entry pool, or none.
-std::optional<uint64_t> find_debug_names_entries(const mapped_debug_names &map,
-                                                 const char *name);
+std::optional<uint64_t> find_debug_names_entries(const mapped_debug_names &map, const char *name);
 std::optional<uint64_t> find_debug_names_entries_by_index(const mapped_debug_names &map,
                                                           uint32_t name_index);
 

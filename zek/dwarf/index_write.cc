@@ -68,7 +68,7 @@ uint32_t debug_names_tag_for(int domain, int address_class) {
 }
 
 mapped_symtab::index_name_entry &mapped_symtab::find_slot(std::vector<index_name_entry> &slots,
-                                                         const char *name) {
+                                                          const char *name) {
   uint32_t hash = zek_index_name_hash(static_cast<int>(zek_index_version), name);
   uint32_t mask = static_cast<uint32_t>(slots.size() - 1);
   uint32_t index = hash & mask;
@@ -99,8 +99,7 @@ void mapped_symtab::add_index_entry(const char *name, bool is_static, zek_index_
 void mapped_symtab::write_hash_table(data_buf *symbol_table, data_buf *constant_pool) {
   for (index_name_entry &e : m_slots) {
     std::sort(e.cu_indices.begin(), e.cu_indices.end());
-    e.cu_indices.erase(std::unique(e.cu_indices.begin(), e.cu_indices.end()),
-                       e.cu_indices.end());
+    e.cu_indices.erase(std::unique(e.cu_indices.begin(), e.cu_indices.end()), e.cu_indices.end());
   }
   std::map<std::vector<uint32_t>, uint32_t> vector_offsets;
   for (index_name_entry &e : m_slots) {
@@ -182,8 +181,9 @@ debug_names::debug_names(bool big_endian, bool dwarf64, std::span<const uint8_t>
     if (c.failed()) break;
     std::string key(text);
     if (!m_str_offsets.emplace(key, at).second)
-      report_symbol_reading_complaint("Duplicate string \"%s\" in .debug_str section [in module %s]",
-                                      key.c_str(), objfile_name);
+      report_symbol_reading_complaint(
+          "Duplicate string \"%s\" in .debug_str section [in module %s]", key.c_str(),
+          objfile_name);
   }
 }
 

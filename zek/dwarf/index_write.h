@@ -77,8 +77,7 @@ class debug_names {
   // The objfile's .debug_str, whose strings the index reuses.
   debug_names(bool big_endian, bool dwarf64, std::span<const uint8_t> existing_str,
               const char *objfile_name);
-  void insert(const char *name, uint32_t tag, uint32_t unit_index, bool is_static,
-              unit_kind kind);
+  void insert(const char *name, uint32_t tag, uint32_t unit_index, bool is_static, unit_kind kind);
   void build();
   uint32_t bucket_count() const;
   uint32_t name_count() const;

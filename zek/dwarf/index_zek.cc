@@ -81,10 +81,10 @@ uint32_t zek_index_cu_vector::operator[](size_t i) const {
   return c.u32();
 }
 
-bool read_zek_index_header(const char *filename, bool deprecated_ok,
-                           std::span<const uint8_t> bytes, mapped_index *index,
-                           std::span<const uint8_t> *cu_list, size_t *cu_list_elements,
-                           std::span<const uint8_t> *tu_list, size_t *tu_list_elements) {
+bool read_zek_index_header(const char *filename, bool deprecated_ok, std::span<const uint8_t> bytes,
+                           mapped_index *index, std::span<const uint8_t> *cu_list,
+                           size_t *cu_list_elements, std::span<const uint8_t> *tu_list,
+                           size_t *tu_list_elements) {
   vof_cursor c = little(bytes);
   uint32_t version = c.u32();
   if (c.failed()) {
@@ -135,10 +135,10 @@ bool read_zek_index_header(const char *filename, bool deprecated_ok,
   return true;
 }
 
-bool decode_zek_index(const char *filename, std::span<const uint8_t> bytes,
-                      bool deprecated_allowed, const char *supplementary_name,
-                      std::optional<std::span<const uint8_t>> supplementary,
-                      size_t type_sections, zek_index_contents *out) {
+bool decode_zek_index(const char *filename, std::span<const uint8_t> bytes, bool deprecated_allowed,
+                      const char *supplementary_name,
+                      std::optional<std::span<const uint8_t>> supplementary, size_t type_sections,
+                      zek_index_contents *out) {
   if (bytes.empty()) return false;
   auto index = std::make_unique<mapped_index>();
   std::span<const uint8_t> cu_list, tu_list;
@@ -160,11 +160,9 @@ bool decode_zek_index(const char *filename, std::span<const uint8_t> bytes,
     mapped_index supp_index;
     std::span<const uint8_t> supp_tu_list;
     size_t supp_tu_elements = 0;
-    if (!read_zek_index_header(supplementary_name, true, *supplementary, &supp_index,
-                               &supp_cu_list, &supp_cu_elements, &supp_tu_list,
-                               &supp_tu_elements)) {
-      report_warning("could not read '.zek_index' section from %s; skipping",
-                     supplementary_name);
+    if (!read_zek_index_header(supplementary_name, true, *supplementary, &supp_index, &supp_cu_list,
+                               &supp_cu_elements, &supp_tu_list, &supp_tu_elements)) {
+      report_warning("could not read '.zek_index' section from %s; skipping", supplementary_name);
       return false;
     }
   }
@@ -235,8 +233,8 @@ std::optional<zek_index_cu_vector> find_zek_index_slot(const mapped_index &index
   for (size_t probes = 0; probes < slots; ++probes) {
     if (index.is_empty_slot(slot)) return std::nullopt;
     const char *text = index.name_in_slot(slot);
-    if (text != nullptr && (sensitive ? std::strcmp(text, lookup.c_str())
-                                      : strcasecmp(text, lookup.c_str())) == 0) {
+    if (text != nullptr &&
+        (sensitive ? std::strcmp(text, lookup.c_str()) : strcasecmp(text, lookup.c_str())) == 0) {
       uint32_t vec = index.vector_offset(slot);
       vof_cursor c = little(index.constant_pool);
       c.seek(vec);
@@ -325,8 +323,8 @@ std::optional<size_t> zek_index_symbol_iterator::next() {
   return std::nullopt;
 }
 
-void zek_index_units_for_search(const mapped_index &index, const zek_index_cu_vector &vec,
-                                int kind, size_t units, const char *objfile_name,
+void zek_index_units_for_search(const mapped_index &index, const zek_index_cu_vector &vec, int kind,
+                                size_t units, const char *objfile_name,
                                 const std::function<void(size_t)> &expand) {
   bool global_seen = false;
   for (size_t i = 0; i < vec.size(); ++i) {

@@ -49,10 +49,10 @@ struct zek_index_cu_vector {
 
 // Checks the version and the five offsets and records the areas; false
 // when the index is not to be used (after a warning where one is due).
-bool read_zek_index_header(const char *filename, bool deprecated_ok,
-                           std::span<const uint8_t> bytes, mapped_index *index,
-                           std::span<const uint8_t> *cu_list, size_t *cu_list_elements,
-                           std::span<const uint8_t> *tu_list, size_t *tu_list_elements);
+bool read_zek_index_header(const char *filename, bool deprecated_ok, std::span<const uint8_t> bytes,
+                           mapped_index *index, std::span<const uint8_t> *cu_list,
+                           size_t *cu_list_elements, std::span<const uint8_t> *tu_list,
+                           size_t *tu_list_elements);
 
 // What a loaded index gives the reader: the index kept for lookups and
 // the units it lists (main units first, then the supplementary file's).
@@ -65,10 +65,10 @@ struct zek_index_contents {
 // Loads an index from its bytes and those of the supplementary file's
 // index (absent when there is no supplementary file).  False leaves
 // nothing behind; the caller falls back to the next source.
-bool decode_zek_index(const char *filename, std::span<const uint8_t> bytes,
-                      bool deprecated_allowed, const char *supplementary_name,
-                      std::optional<std::span<const uint8_t>> supplementary,
-                      size_t type_sections, zek_index_contents *out);
+bool decode_zek_index(const char *filename, std::span<const uint8_t> bytes, bool deprecated_allowed,
+                      const char *supplementary_name,
+                      std::optional<std::span<const uint8_t>> supplementary, size_t type_sections,
+                      zek_index_contents *out);
 
 // The address area's entries that name a known unit, as [low, high) and
 // unit index; the others draw complaints.
@@ -76,8 +76,7 @@ void read_zek_index_address_table(
     const mapped_index &index, size_t comp_unit_count,
     const std::function<void(uint64_t low, uint64_t high, uint32_t cu)> &add);
 
-std::optional<zek_index_cu_vector> find_zek_index_slot(const mapped_index &index,
-                                                       const char *name);
+std::optional<zek_index_cu_vector> find_zek_index_slot(const mapped_index &index, const char *name);
 
 // Whether a vector's kind and static bits can be believed.
 inline bool zek_index_attributes_trusted(const mapped_index &index, uint32_t word) {
@@ -107,8 +106,8 @@ class zek_index_symbol_iterator {
 
 // The units to expand for a name matched by a search of KIND, in vector
 // order; already expanded units are the expansion's to skip.
-void zek_index_units_for_search(const mapped_index &index, const zek_index_cu_vector &vec,
-                                int kind, size_t units, const char *objfile_name,
+void zek_index_units_for_search(const mapped_index &index, const zek_index_cu_vector &vec, int kind,
+                                size_t units, const char *objfile_name,
                                 const std::function<void(size_t)> &expand);
 
 // Forgets the once-per-run version warnings (tests).

@@ -377,8 +377,8 @@ int c_lexer::c_scan_token(c_token_value *lval, bool *is_quoted_name) {
 retry:
   if (m_macro_original_text == nullptr) {
     const char *rest = ps->lexptr;
-    if (char *expanded = expand_next_macro_token(&rest, standard_macro_lookup,
-                                                 m_macro_scope.get())) {
+    if (char *expanded =
+            expand_next_macro_token(&rest, standard_macro_lookup, m_macro_scope.get())) {
       std::string text(expanded);
       delete[] expanded;
       m_macro_original_text = rest;
@@ -566,8 +566,7 @@ retry:
 
   // An expression ends before "if", and before "thread N" or "task N";
   // not inside a macro expansion.
-  if (m_macro_original_text == nullptr && namelen == 2 && tokstart[0] == 'i' &&
-      tokstart[1] == 'f')
+  if (m_macro_original_text == nullptr && namelen == 2 && tokstart[0] == 'i' && tokstart[1] == 'f')
     return 0;
   if (m_macro_original_text == nullptr) {
     const char *p = tokstart + namelen;

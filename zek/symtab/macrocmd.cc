@@ -151,13 +151,13 @@ void macro_undef_command(const char *exp, int) {
 
 void macro_list_command(const char *, int) {
   if (macro_user_macros == nullptr) reset_user_macros();
-  walk_macros(macro_user_macros, [](const char *name, const macro_definition *d,
-                                    macro_source_file *, int) {
-    std::string text = std::string("macro define ") + name;
-    if (d->kind == macro_function_like) text += parameter_list(d);
-    text += std::string(" ") + d->replacement + "\n";
-    stdout_puts_paged(text.c_str());
-  });
+  walk_macros(macro_user_macros,
+              [](const char *name, const macro_definition *d, macro_source_file *, int) {
+                std::string text = std::string("macro define ") + name;
+                if (d->kind == macro_function_like) text += parameter_list(d);
+                text += std::string(" ") + d->replacement + "\n";
+                stdout_puts_paged(text.c_str());
+              });
 }
 
 void info_macro_command(const char *args, int) {
@@ -197,8 +197,8 @@ void info_macro_command(const char *args, int) {
     show_macro_definition(name.c_str(), d, file, line);
     return;
   }
-  stdout_printf_paged(
-      "The symbol `%s' has no definition as a C/C++ preprocessor macro\nat ", name.c_str());
+  stdout_printf_paged("The symbol `%s' has no definition as a C/C++ preprocessor macro\nat ",
+                      name.c_str());
   print_macro_position(scope->file, scope->line);
 }
 
@@ -231,17 +231,17 @@ void _initialize_macrocmd() {
                   "Show the expanded expression.",
                   &macrolist);
   add_alias_cmd("exp", expand, class_none, 1, &macrolist);
-  cmd_list_element *expand_once = add_command(
-      "expand-once", class_none, macro_expand_once_command,
-      "Expand C/C++ preprocessor macro invocations appearing directly in EXPRESSION.\n"
-      "Show the expanded expression.\n\n"
-      "This command differs from `macro expand' in that it only expands macro\n"
-      "invocations that appear directly in EXPRESSION; if expanding a macro\n"
-      "introduces further macro invocations, those are left unexpanded.\n\n"
-      "`macro expand-once' helps you see how a particular macro expands,\n"
-      "whereas `macro expand' shows you how all the macros involved in an\n"
-      "expression work together to yield a pre-processed expression.",
-      &macrolist);
+  cmd_list_element *expand_once =
+      add_command("expand-once", class_none, macro_expand_once_command,
+                  "Expand C/C++ preprocessor macro invocations appearing directly in EXPRESSION.\n"
+                  "Show the expanded expression.\n\n"
+                  "This command differs from `macro expand' in that it only expands macro\n"
+                  "invocations that appear directly in EXPRESSION; if expanding a macro\n"
+                  "introduces further macro invocations, those are left unexpanded.\n\n"
+                  "`macro expand-once' helps you see how a particular macro expands,\n"
+                  "whereas `macro expand' shows you how all the macros involved in an\n"
+                  "expression work together to yield a pre-processed expression.",
+                  &macrolist);
   add_alias_cmd("exp1", expand_once, class_none, 1, &macrolist);
   add_command("define", class_none, macro_define_command,
               "Define a new C/C++ preprocessor macro.\n"

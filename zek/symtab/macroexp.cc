@@ -64,7 +64,7 @@ struct macro_buffer {
   }
 
   void resize_buffer(int n) {
-    zek_assert(! shared);
+    zek_assert_as(!shared, "! shared");
     if (n > max_expansion_bytes) raise_error("Macro expansion too large.");
     if (size == 0)
       size = n;
@@ -92,7 +92,7 @@ struct macro_buffer {
   }
 
   char *release() {
-    zek_assert(! shared);
+    zek_assert_as(!shared, "! shared");
     zek_assert(size);
     char *result = text;
     text = nullptr;
@@ -190,10 +190,10 @@ int identifier_length(const char *p, const char *end) {
 
 // Longer punctuators come before their prefixes.
 constexpr const char *punctuators[] = {
-    "[",  "]",  "(",  ")",   "{",  "}",  "?",  ";",  ",",  "~",  "...", ".",  "->", "--",
-    "-=", "-",  "++", "+=",  "+",  "*=", "*",  "!=", "!",  "&&", "&=",  "&",  "/=", "/",
-    "%>", "%:%:", "%:", "%=", "%", "^=", "^",  "##", "#",  ":>", ":",   "||", "|=", "|",
-    "<<=", "<<", "<=", "<:", "<%", "<",  ">>=", ">>", ">=", ">", "==",  "="};
+    "[",   "]",    "(",  ")",  "{",  "}",  "?",   ";",  ",",  "~",  "...", ".",  "->", "--",
+    "-=",  "-",    "++", "+=", "+",  "*=", "*",   "!=", "!",  "&&", "&=",  "&",  "/=", "/",
+    "%>",  "%:%:", "%:", "%=", "%",  "^=", "^",   "##", "#",  ":>", ":",   "||", "|=", "|",
+    "<<=", "<<",   "<=", "<:", "<%", "<",  ">>=", ">>", ">=", ">",  "==",  "="};
 
 int punctuator_length(const char *p, const char *end) {
   size_t room = static_cast<size_t>(end - p);
@@ -464,7 +464,7 @@ bool maybe_expand(macro_buffer *dest, macro_buffer *src_first, macro_buffer *src
                   macro_name_list *no_loop, macro_lookup_ftype lookup, void *argument) {
   zek_assert(src_first->shared);
   zek_assert(src_rest->shared);
-  zek_assert(! dest->shared);
+  zek_assert_as(!dest->shared, "! dest->shared");
   if (!src_first->is_ident) return false;
   std::string id(src_first->text, static_cast<size_t>(src_first->len));
   if (currently_rescanning(no_loop, id)) return false;
@@ -518,7 +518,7 @@ bool maybe_expand(macro_buffer *dest, macro_buffer *src_first, macro_buffer *src
 
 void scan(macro_buffer *dest, macro_buffer *src, macro_name_list *no_loop,
           macro_lookup_ftype lookup, void *argument) {
-  zek_assert(! dest->shared);
+  zek_assert_as(!dest->shared, "! dest->shared");
   for (;;) {
     const char *original = src->text;
     macro_buffer tok;

@@ -13,7 +13,6 @@ char *expand_all_macros(const char *source, macro_lookup_ftype lookup, void *arg
 // When the first token of *lexptr is a macro invocation, its expansion as a
 // new[] string, with *lexptr moved past the invocation; else null.
 char *expand_next_macro_token(const char **lexptr, macro_lookup_ftype lookup, void *argument);
-[[noreturn]] void expand_macros_once(const char *source, macro_lookup_ftype lookup,
-                                     void *argument);
+[[noreturn]] void expand_macros_once(const char *source, macro_lookup_ftype lookup, void *argument);
 // The C string literal of the text, as a new[] string.
 char *stringify_text(const char *text);

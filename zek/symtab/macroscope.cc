@@ -8,24 +8,27 @@
 
 namespace {
 
-macro_scope_hooks scope_hooks;
+macro_scope_hooks &scope_hooks() {
+  static macro_scope_hooks hooks;
+  return hooks;
+}
 
 }  // namespace
 
 macro_scope_hooks set_macro_scope_hooks(const macro_scope_hooks &hooks) {
-  macro_scope_hooks old = scope_hooks;
-  scope_hooks = hooks;
+  macro_scope_hooks old = scope_hooks();
+  scope_hooks() = hooks;
   return old;
 }
 
 std::unique_ptr<macro_lookup_scope> macro_scope_for_position(const symtab_and_line &sal) {
-  if (sal.st == nullptr || scope_hooks.symtab_macro_table == nullptr) return nullptr;
-  macro_table *table = scope_hooks.symtab_macro_table(sal.st);
+  if (sal.st == nullptr || scope_hooks().symtab_macro_table == nullptr) return nullptr;
+  macro_table *table = scope_hooks().symtab_macro_table(sal.st);
   if (table == nullptr || table->main_source == nullptr) return nullptr;
   auto scope = std::make_unique<macro_lookup_scope>();
-  const char *name =
-      scope_hooks.symtab_recorded_name != nullptr ? scope_hooks.symtab_recorded_name(sal.st)
-                                                  : nullptr;
+  const char *name = scope_hooks().symtab_recorded_name != nullptr
+                         ? scope_hooks().symtab_recorded_name(sal.st)
+                         : nullptr;
   scope->file = name != nullptr ? find_included_file(macro_main(table), name) : nullptr;
   if (scope->file != nullptr) {
     scope->line = sal.line;

@@ -17,7 +17,10 @@ namespace {
 
 constexpr char zek_source_file[] = "zek/macrotab";
 
-macro_compunit_dirname_fn compunit_dirname = nullptr;
+macro_compunit_dirname_fn &compunit_dirname() {
+  static macro_compunit_dirname_fn fn = nullptr;
+  return fn;
+}
 
 template <typename T>
 T *new_record(macro_table *t) {
@@ -124,20 +127,23 @@ splay_map_node *find_visible_definition(const char *name, macro_source_file *fil
 
 // Filled-in replacements of __FILE__ and __LINE__ live here until the next
 // fill-in.
-std::string special_text;
+std::string &special_text() {
+  static std::string text;
+  return text;
+}
 
 void fill_in_special(macro_definition *d, macro_source_file *file, int line) {
   if (d->kind != macro_object_like || d->param_count == macro_ordinary) return;
   if (d->param_count == macro_FILE) {
     char *text = stringify_text(macro_file_full_name(file).c_str());
-    special_text = text;
+    special_text() = text;
     delete[] text;
   } else if (d->param_count == macro_LINE) {
-    special_text = std::to_string(line);
+    special_text() = std::to_string(line);
   } else {
     return;
   }
-  d->replacement = special_text.c_str();
+  d->replacement = special_text().c_str();
 }
 
 bool same_definition(const macro_definition *d, int kind, int argc, const char *const *argv,
@@ -189,8 +195,8 @@ void define_internal(macro_source_file *source, int line, const char *name, int 
 macro_table *macro_user_macros = nullptr;
 
 macro_compunit_dirname_fn set_macro_compunit_dirname(macro_compunit_dirname_fn fn) {
-  macro_compunit_dirname_fn old = compunit_dirname;
-  compunit_dirname = fn;
+  macro_compunit_dirname_fn old = compunit_dirname();
+  compunit_dirname() = fn;
   return old;
 }
 
@@ -231,7 +237,7 @@ void destroy_macro_table(macro_table *t) {
 }
 
 macro_source_file *macro_set_main(macro_table *t, const char *file_name) {
-  zek_assert(! t->main_source);
+  zek_assert_as(!t->main_source, "! t->main_source");
   auto *f = new_record<macro_source_file>(t);
   f->table = t;
   f->file_name = save_string(t, file_name);
@@ -245,7 +251,7 @@ macro_source_file *macro_main(macro_table *t) {
 }
 
 void macro_allow_redefinitions(macro_table *t) {
-  zek_assert(! t->obstack_storage);
+  zek_assert_as(!t->obstack_storage, "! t->obstack");
   t->redefinitions_allowed = true;
 }
 
@@ -318,7 +324,7 @@ int compare_locations(macro_source_file *file1, int line1, macro_source_file *fi
     }
   }
   if (line1 != line2) return line1 < line2 ? -1 : 1;
-  zek_assert(! included1 || ! included2);
+  zek_assert_as(!included1 || !included2, "! included1 || ! included2");
   if (included1) return 1;
   if (included2) return -1;
   return 0;
@@ -350,8 +356,7 @@ void undefine_macro(macro_source_file *source, int line, const char *name) {
   if (key->until_file != nullptr) {
     report_symbol_reading_complaint("macro '%s' is #undefined twice, at %s:%d and %s:%d", name,
                                     macro_file_full_name(source).c_str(), line,
-                                    macro_file_full_name(key->until_file).c_str(),
-                                    key->until_line);
+                                    macro_file_full_name(key->until_file).c_str(), key->until_line);
   }
   key->until_file = source;
   key->until_line = line;
@@ -376,9 +381,9 @@ macro_source_file *macro_definition_start(macro_source_file *source, int line, c
 
 std::string macro_file_full_name(macro_source_file *file) {
   compunit_symtab *cu = file->table->compunit;
-  const char *dir = cu != nullptr && compunit_dirname != nullptr ? compunit_dirname(cu) : nullptr;
-  if (dir != nullptr && file->file_name[0] != '/')
-    return std::string(dir) + "/" + file->file_name;
+  macro_compunit_dirname_fn dirname = compunit_dirname();
+  const char *dir = cu != nullptr && dirname != nullptr ? dirname(cu) : nullptr;
+  if (dir != nullptr && file->file_name[0] != '/') return std::string(dir) + "/" + file->file_name;
   return file->file_name;
 }
 

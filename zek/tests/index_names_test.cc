@@ -73,8 +73,8 @@ struct names_builder {
       return hash_of(a) % buckets < hash_of(b) % buckets;
     });
     std::vector<uint32_t> bucket_first(buckets, 0);
-    for (size_t i = names.size(); i-- > 0;) bucket_first[hash_of(names[i]) % buckets] =
-        static_cast<uint32_t>(i + 1);
+    for (size_t i = names.size(); i-- > 0;)
+      bucket_first[hash_of(names[i]) % buckets] = static_cast<uint32_t>(i + 1);
     debug_str.assign(1, 0);
     bytes_out o;
     o.be(0, 4);
@@ -126,9 +126,8 @@ class DebugNamesTest : public zektest::UiTest {
     nb.add_abbrev(1, DW_TAG_subprogram, DW_IDX_compile_unit, DW_IDX_GNU_external);
     nb.add_abbrev(2, DW_TAG_variable, DW_IDX_compile_unit, DW_IDX_GNU_internal);
     nb.add_abbrev(3, DW_TAG_structure_type, DW_IDX_type_unit, DW_IDX_GNU_external);
-    nb.names = {{"main", {1, 0, 0}, {}},
-                {"counter", {1, 1, 2, 2, 0}, {}},
-                {"point", {3, 0, 0}, {}}};
+    nb.names = {
+        {"main", {1, 0, 0}, {}}, {"counter", {1, 1, 2, 2, 0}, {}}, {"point", {3, 0, 0}, {}}};
   }
   void TearDown() override {
     reset_type_seams();
@@ -161,16 +160,13 @@ TEST_F(DebugNamesTest, LooksNamesUpAndFiltersEntries) {
   EXPECT_EQ(map.symbol_count(), 3u);
   EXPECT_EQ(units("main", index_block::any, index_var_domain, index_all_domain), "C0");
   EXPECT_EQ(units("counter", index_block::any, index_var_domain, index_all_domain), "C1C2");
-  EXPECT_EQ(units("counter", index_block::static_block, index_var_domain, index_all_domain),
-            "C2");
-  EXPECT_EQ(units("counter", index_block::global, index_var_domain, index_functions_domain),
-            "C1");
+  EXPECT_EQ(units("counter", index_block::static_block, index_var_domain, index_all_domain), "C2");
+  EXPECT_EQ(units("counter", index_block::global, index_var_domain, index_functions_domain), "C1");
   EXPECT_EQ(units("counter", index_block::any, index_var_domain, index_variables_domain), "C2");
   EXPECT_EQ(units("point", index_block::any, index_struct_domain, index_types_domain), "T0");
   EXPECT_EQ(units("point", index_block::any, index_module_domain, index_all_domain), "");
   auto skip_c1 = [](const debug_names_unit &u) { return !u.is_type_unit && u.index == 1; };
-  EXPECT_EQ(units("counter", index_block::any, index_var_domain, index_all_domain, skip_c1),
-            "C2");
+  EXPECT_EQ(units("counter", index_block::any, index_var_domain, index_all_domain, skip_c1), "C2");
   EXPECT_EQ(units("nosuch", index_block::any, index_var_domain, index_all_domain), "");
   EXPECT_EQ(err_.string(), "");
 }
@@ -200,8 +196,8 @@ TEST_F(DebugNamesTest, BucketChains) {
 TEST_F(DebugNamesTest, EntryComplaints) {
   nb.add_abbrev(4, DW_TAG_variable, DW_IDX_compile_unit, 0);
   // A data4 index the reader does not take.
-  nb.abbrevs.insert(nb.abbrevs.end(), {5, DW_TAG_variable, DW_IDX_compile_unit, DW_FORM_data4,
-                                       0, 0});
+  nb.abbrevs.insert(nb.abbrevs.end(),
+                    {5, DW_TAG_variable, DW_IDX_compile_unit, DW_FORM_data4, 0, 0});
   const struct {
     std::vector<uint8_t> entries;
     const char *units;
@@ -244,14 +240,14 @@ TEST_F(DebugNamesTest, RejectedSections) {
        "Section .debug_names in prog has unsupported padding 1, ignoring .debug_names."},
       {"foreign type units", [](auto &n, auto &) { n.foreign = 2; },
        "Section .debug_names in prog has unsupported 2 foreign TUs, ignoring .debug_names."},
-      {"duplicate abbreviation", [](auto &n, auto &) {
-         n.add_abbrev(2, DW_TAG_variable, DW_IDX_compile_unit, 0);
-       },
+      {"duplicate abbreviation",
+       [](auto &n, auto &) { n.add_abbrev(2, DW_TAG_variable, DW_IDX_compile_unit, 0); },
        "Section .debug_names in prog has duplicate index 2, ignoring .debug_names."},
       {"abbreviation table size", [](auto &n, auto &) { n.abbrev_size = 3; },
        "Section .debug_names in prog has abbreviation_table of size 28 vs. written as 3, "
        "ignoring .debug_names."},
-      {"counts past the section", [](auto &, auto &s) {
+      {"counts past the section",
+       [](auto &, auto &s) {
          if (!s.empty()) s[27] = 0xff;  // name_count
        },
        "Section .debug_names in prog is too short for its tables, ignoring .debug_names."},
@@ -275,13 +271,14 @@ TEST_F(DebugNamesTest, CompileUnitsTileTheInfoSection) {
   ASSERT_TRUE(load());
   std::vector<std::pair<uint64_t, uint64_t>> cus;
   ASSERT_TRUE(debug_names_comp_units(map, 0x100, &cus));
-  EXPECT_EQ(cus, (std::vector<std::pair<uint64_t, uint64_t>>{{0, 0x40}, {0x40, 0x50},
-                                                             {0x90, 0x70}}));
+  EXPECT_EQ(cus,
+            (std::vector<std::pair<uint64_t, uint64_t>>{{0, 0x40}, {0x40, 0x50}, {0x90, 0x70}}));
   err_.clear();
   EXPECT_FALSE(debug_names_comp_units(map, 0x80, &cus));
   EXPECT_TRUE(cus.empty());
-  EXPECT_EQ(warnings(), "warning: Section .debug_names in prog has a CU list out of order, "
-                        "ignoring .debug_names.\n");
+  EXPECT_EQ(warnings(),
+            "warning: Section .debug_names in prog has a CU list out of order, "
+            "ignoring .debug_names.\n");
 }
 
 // One set per unit: version, unit offset, address size 4, no segments,
@@ -307,11 +304,10 @@ TEST_F(DebugNamesTest, Aranges) {
   auto run = [&](const std::vector<uint8_t> &sec, bool at_zero = false) {
     std::string s;
     err_.clear();
-    bool ok = read_debug_aranges("prog", sec, true, offsets, at_zero,
-                                 [&](uint64_t lo, uint64_t hi, size_t unit) {
-                                   s += std::to_string(lo) + "-" + std::to_string(hi) + ":" +
-                                        std::to_string(unit) + ";";
-                                 });
+    bool ok = read_debug_aranges(
+        "prog", sec, true, offsets, at_zero, [&](uint64_t lo, uint64_t hi, size_t unit) {
+          s += std::to_string(lo) + "-" + std::to_string(hi) + ":" + std::to_string(unit) + ";";
+        });
     return (ok ? "" : "rejected ") + s;
   };
   std::vector<uint8_t> two = aranges_set(0x40, {{0x100, 0x10}, {0, 4}});
@@ -329,8 +325,9 @@ TEST_F(DebugNamesTest, Aranges) {
       {aranges_set(0x20, {}), "entry at offset 0 debug_info_offset 32 does not exists"},
       {aranges_set(0, {}, true, 2, 9), "entry at offset 0 address_size 9 is invalid"},
       {aranges_set(0, {}, true, 2, 4, 1), "entry at offset 0 padding is not zero"},
-      {std::vector<uint8_t>{0, 0, 1, 0, 0, 2}, "entry at offset 0 length 256 exceeds section "
-                                               "length 6"},
+      {std::vector<uint8_t>{0, 0, 1, 0, 0, 2},
+       "entry at offset 0 length 256 exceeds section "
+       "length 6"},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.warning);
@@ -341,8 +338,9 @@ TEST_F(DebugNamesTest, Aranges) {
   err_.clear();
   EXPECT_FALSE(read_debug_aranges("prog", one, true, {0x40, 0x40}, false,
                                   [](uint64_t, uint64_t, size_t) {}));
-  EXPECT_EQ(warnings(), "warning: Section .debug_aranges in prog has duplicate debug_info_offset "
-                        "0x40, ignoring .debug_aranges.\n");
+  EXPECT_EQ(warnings(),
+            "warning: Section .debug_aranges in prog has duplicate debug_info_offset "
+            "0x40, ignoring .debug_aranges.\n");
 }
 
 }  // namespace

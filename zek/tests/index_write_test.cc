@@ -140,8 +140,8 @@ TEST_F(IndexWriteTest, BucketCounts) {
     debug_names dn(true, false, {}, "prog");
     std::vector<std::string> names;
     for (int i = 0; i < c.names; ++i) names.push_back("n" + std::to_string(i));
-    for (const std::string &n : names) dn.insert(n.c_str(), DW_TAG_variable, 0, false,
-                                                  unit_kind::compile);
+    for (const std::string &n : names)
+      dn.insert(n.c_str(), DW_TAG_variable, 0, false, unit_kind::compile);
     written_names w = write_names(dn, 1);
     EXPECT_EQ(dn.bucket_count(), c.buckets);
     if (c.names == 0) {
@@ -170,8 +170,7 @@ TEST_F(IndexWriteTest, DebugNamesReadsBack) {
   std::vector<uint8_t> section_str(str.begin(), str.end());
   section_str.insert(section_str.end(), w.str.begin(), w.str.end());
   mapped_debug_names map;
-  ASSERT_TRUE(read_debug_names_section("prog", w.index, true, section_str, &map))
-      << err_.string();
+  ASSERT_TRUE(read_debug_names_section("prog", w.index, true, section_str, &map)) << err_.string();
   EXPECT_TRUE(map.augmentation_is_ours);
   EXPECT_EQ(map.abbrev_map.size(), 3u);
   auto units = [&](const char *name, index_block block) {
@@ -212,8 +211,8 @@ TEST_F(IndexWriteTest, GlobalEntryFirst) {
 
 TEST_F(IndexWriteTest, DuplicateStringComplaint) {
   const char existing[] = "\0dup\0dup";
-  debug_names dn(true, false,
-                 {reinterpret_cast<const uint8_t *>(existing), sizeof existing}, "prog");
+  debug_names dn(true, false, {reinterpret_cast<const uint8_t *>(existing), sizeof existing},
+                 "prog");
   EXPECT_EQ(err_.string(),
             "During symbol reading: Duplicate string \"dup\" in .debug_str section [in module "
             "prog]\n");
@@ -274,7 +273,8 @@ TEST_F(IndexWriteTest, DamagedIndexesEndCleanly) {
   for (uint32_t i = 0; i < 5; ++i)
     table.add_index_entry(names[i], i % 2 == 1, ZEK_INDEX_SYMBOL_KIND_FUNCTION, i % 3);
   data_buf cu_list, tu_list, addresses, symbols, pool, zek_out;
-  for (int i = 0; i < 3; ++i) cu_list.append_uint(8, false, 0x40 * i), cu_list.append_uint(8, false, 0x40);
+  for (int i = 0; i < 3; ++i)
+    cu_list.append_uint(8, false, 0x40 * i), cu_list.append_uint(8, false, 0x40);
   for (uint64_t v : {0x10, 0x1d, 0x99}) tu_list.append_uint(8, false, v);
   write_address_area(&addresses, {{0x1000, 0}, {0x2000, 2}});
   table.write_hash_table(&symbols, &pool);

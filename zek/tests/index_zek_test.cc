@@ -110,8 +110,7 @@ class ZekIndexTest : public zektest::UiTest {
     std::string s = err_.string();
     return !s.empty() && s[0] == '\n' ? s.substr(1) : s;
   }
-  bool decode(const std::vector<uint8_t> &bytes, zek_index_contents *out,
-              bool deprecated = false) {
+  bool decode(const std::vector<uint8_t> &bytes, zek_index_contents *out, bool deprecated = false) {
     return decode_zek_index("prog", bytes, deprecated, nullptr, std::nullopt, 0, out);
   }
 };
@@ -255,17 +254,16 @@ TEST_F(ZekIndexTest, FullTableEndsTheProbe) {
 TEST_F(ZekIndexTest, AddressAreaComplaints) {
   index_builder ib;
   ib.names["f"] = {function_global(0)};
-  ib.addresses = {{0x1000, 0x2000, 0}, {0x2000, 0x1000, 1}, {0x3000, 0x3100, 7},
-                  {0x4000, ~uint64_t{0}, 2}};
+  ib.addresses = {
+      {0x1000, 0x2000, 0}, {0x2000, 0x1000, 1}, {0x3000, 0x3100, 7}, {0x4000, ~uint64_t{0}, 2}};
   zek_index_contents c;
   std::vector<uint8_t> bytes = ib.build();
   ASSERT_TRUE(decode(bytes, &c));
   std::vector<std::string> got;
-  read_zek_index_address_table(*c.index, c.comp_units.size(),
-                               [&](uint64_t low, uint64_t high, uint32_t cu) {
-                                 got.push_back(std::to_string(low) + "-" + std::to_string(high) +
-                                               ":" + std::to_string(cu));
-                               });
+  read_zek_index_address_table(
+      *c.index, c.comp_units.size(), [&](uint64_t low, uint64_t high, uint32_t cu) {
+        got.push_back(std::to_string(low) + "-" + std::to_string(high) + ":" + std::to_string(cu));
+      });
   EXPECT_EQ(got, (std::vector<std::string>{"4096-8192:0", "16384-18446744073709551615:2"}));
   EXPECT_EQ(err_.string(),
             "During symbol reading: .zek_index address table has invalid range (0x2000 - "
@@ -295,8 +293,7 @@ TEST_F(ZekIndexTest, SymbolIteratorFilters) {
   EXPECT_EQ(units(8, index_block::static_block, index_var_domain), "2");
   EXPECT_EQ(units(8, index_block::any, index_struct_domain), "");
   EXPECT_EQ(units(8, index_block::any, index_module_domain), "");
-  EXPECT_EQ(units(8, index_block::any, index_var_domain, [](size_t u) { return u == 0; }),
-            "21");
+  EXPECT_EQ(units(8, index_block::any, index_var_domain, [](size_t u) { return u == 0; }), "21");
   EXPECT_NE(err_.string().find(".zek_index entry has bad CU index [in module prog]"),
             std::string::npos);
 
@@ -327,8 +324,8 @@ class fixed_names final : public mapped_index_base {
 };
 
 TEST_F(ZekIndexTest, NameComponents) {
-  fixed_names idx({"ns::cls<int>::f(int)", "", "pkg__sub__proc", "fun", "fuo", "fun2", "a\xff",
-                   "b"});
+  fixed_names idx(
+      {"ns::cls<int>::f(int)", "", "pkg__sub__proc", "fun", "fuo", "fun2", "a\xff", "b"});
   idx.build_name_components();
   std::map<uint32_t, std::vector<uint32_t>> offsets;
   for (const auto &c : idx.name_components) offsets[c.idx].push_back(c.name_offset);

@@ -60,9 +60,9 @@ TEST_F(MacroTest, VisibilityFollowsTheInclusionTree) {
       macro_source_file *file;
       int line;
       const char *expected;
-    } cases[] = {{a, 2, nullptr}, {a, 3, nullptr},  {m, 2, "from_m"}, {a, 4, "from_m"},
-                 {a, 5, nullptr}, {a, 6, nullptr},  {n, 1, nullptr},  {n, 3, "from_n"},
-                 {a, 8, "from_n"}};
+    } cases[] = {{a, 2, nullptr},  {a, 3, nullptr},  {m, 2, "from_m"},
+                 {a, 4, "from_m"}, {a, 5, nullptr},  {a, 6, nullptr},
+                 {n, 1, nullptr},  {n, 3, "from_n"}, {a, 8, "from_n"}};
     for (const auto &c : cases) {
       SCOPED_TRACE(std::string(c.file->file_name) + ":" + std::to_string(c.line));
       const char *got = replacement_at(c.file, c.line, "X");
@@ -174,10 +174,10 @@ TEST_F(MacroTest, SpecialMacrosFillInThePosition) {
   EXPECT_EQ(macro_definition_start(a, 5, "__LINE__", &line), a);
   EXPECT_EQ(line, -1);
   std::string visible;
-  walk_macros_visible_at(a, 7, [&](const char *name, const macro_definition *d,
-                                   macro_source_file *, int) {
-    visible += std::string(name) + "=" + d->replacement + ";";
-  });
+  walk_macros_visible_at(
+      a, 7, [&](const char *name, const macro_definition *d, macro_source_file *, int) {
+        visible += std::string(name) + "=" + d->replacement + ";";
+      });
   EXPECT_EQ(visible, "__FILE__=\"/src/a.c\";__LINE__=7;");
 }
 
@@ -358,9 +358,10 @@ TEST_F(MacroExpandTest, RandomTextEndsCleanly) {
   function("CAT", {"a", "b"}, "a ## b");
   function("STR", {"x"}, "#x CAT(x, 1)");
   function("OPT", {"a", "..."}, "a __VA_OPT__(+ __VA_ARGS__) , ## __VA_ARGS__");
-  const char *pieces[] = {"F",  "F2", "A",   "B",  "CAT", "STR", "OPT", "E",  "N",   "V",
-                          "(",  ")",  ",",   "+",  "##",  "#",   "'a'", "\"", "\"x\"", "1.5e+",
-                          "/*", "*/", "//",  " ",  "\t", "...", "__VA_ARGS__", "'",  "x",  "\n"};
+  const char *pieces[] = {"F",   "F2",  "A",           "B",     "CAT", "STR", "OPT", "E",
+                          "N",   "V",   "(",           ")",     ",",   "+",   "##",  "#",
+                          "'a'", "\"",  "\"x\"",       "1.5e+", "/*",  "*/",  "//",  " ",
+                          "\t",  "...", "__VA_ARGS__", "'",     "x",   "\n"};
   uint32_t seed = 99;
   auto rnd = [&] { return seed = seed * 1103515245u + 12345u, seed >> 8; };
   for (int round = 0; round < 3000; ++round) {
