@@ -157,6 +157,27 @@ TEST_F(MacroTest, RedefinitionsAndRepeatedUndefs) {
             std::string::npos);
 }
 
+// Misuse of a table is a programming error, reported as the assertion.
+TEST_F(MacroTest, MisuseIsAnInternalError) {
+  table_ptr t(create_macro_table(nullptr, nullptr, nullptr));
+  EXPECT_NE(internal_error_of([&] { macro_main(t.get()); }).find("`t->main_source' failed."),
+            std::string::npos);
+  macro_set_main(t.get(), "a.c");
+  EXPECT_NE(
+      internal_error_of([&] { macro_set_main(t.get(), "b.c"); }).find("`! t->main_source' failed."),
+      std::string::npos);
+  obstack storage{};
+  obstack_init(&storage);
+  {
+    table_ptr on_obstack(create_macro_table(&storage, nullptr, nullptr));
+    EXPECT_NE(internal_error_of([&] {
+                macro_allow_redefinitions(on_obstack.get());
+              }).find("`! t->obstack' failed."),
+              std::string::npos);
+  }
+  obstack_free(&storage, nullptr);
+}
+
 compunit_symtab *const fake_compunit = reinterpret_cast<compunit_symtab *>(0x10);
 const char *src_dir(compunit_symtab *cu) { return cu == fake_compunit ? "/src" : nullptr; }
 
