@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "zek/cli/cli_decode.h"
+#include "zek/cli/cli_style.h"
 #include "zek/lang/type_seams.h"
 #include "zek/symtab/bcache.h"
 #include "zek/symtab/listing_seam.h"
@@ -13,6 +15,7 @@
 #include "zek/symtab/macroscope.h"
 #include "zek/symtab/macrotab.h"
 #include "zek/tests/zek_test_env.h"
+#include "zek/top/top.h"
 #include "zeksupport/common_exceptions.h"
 
 namespace {
@@ -445,6 +448,77 @@ TEST_F(MacroTest, ScopesFollowTheSourcePosition) {
   reset_listing_state();
   reset_user_macros();
   scope_table = nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+// The macro commands over a unit's table: where definitions were made
+// (the command line, an included file), what is visible at the listing
+// position, and expansion in that scope.
+class MacroCommandTest : public MacroTest {
+ protected:
+  void SetUp() override {
+    MacroTest::SetUp();
+    cli_styling = false;
+    reset_user_macros();
+    reset_listing_state();
+    add_prefix_command("info", class_status, no_op_command_handler, "Info.", &infolist, "info ", 0,
+                       &cmdlist);
+    _initialize_macrocmd();
+    set_macro_compunit_dirname(src_dir);
+    table_.reset(create_macro_table(nullptr, nullptr, fake_compunit));
+    scope_table = table_.get();
+    macro_source_file *a = macro_set_main(table_.get(), "a.c");
+    macro_source_file *h = add_included_file(a, 3, "h.h");
+    define_object_macro(a, 0, "CMD", "7");
+    define_object_macro(h, 1, "DX", "1");
+    const char *params[] = {"p", "q"};
+    define_function_macro(a, 5, "F", 2, params, "p*q");
+    define_object_macro(a, 20, "LATER", "0");
+    old_ = set_macro_scope_hooks({table_of, [](symtab *) -> const char * { return "a.c"; }});
+    set_current_source_position(covered, 9);
+  }
+  void TearDown() override {
+    set_macro_scope_hooks(old_);
+    reset_listing_state();
+    reset_user_macros();
+    scope_table = nullptr;
+    table_.reset();
+    for (cmd_list *l : {&cmdlist, &infolist}) clear_command_list(l);
+    MacroTest::TearDown();
+  }
+  std::string run(const char *line) {
+    out_.clear();
+    try {
+      execute_command(line, 0);
+    } catch (const zek_exception &ex) {
+      return out_.string() + "error: " + ex.what();
+    }
+    return out_.string();
+  }
+  table_ptr table_;
+  macro_scope_hooks old_;
+};
+
+TEST_F(MacroCommandTest, DefinitionsOfTheUnit) {
+  EXPECT_EQ(run("info macro CMD"), "Defined at /src/a.c:0\n-DCMD=7\n");
+  EXPECT_EQ(run("info macro DX"),
+            "Defined at /src/h.h:1\n  included at /src/a.c:3\n#define DX 1\n");
+  EXPECT_EQ(run("info macro -all F"), "Defined at /src/a.c:5\n#define F(p, q) p*q\n");
+  EXPECT_EQ(run("info macro LATER"),
+            "The symbol `LATER' has no definition as a C/C++ preprocessor macro\n"
+            "at /src/a.c:9\n");
+  EXPECT_EQ(run("info macros"),
+            "Defined at /src/a.c:0\n-DCMD=7\n"
+            "Defined at /src/h.h:1\n  included at /src/a.c:3\n#define DX 1\n"
+            "Defined at /src/a.c:5\n#define F(p, q) p*q\n");
+  EXPECT_EQ(run("macro expand F(CMD, DX) + LATER"), "expands to: 7*1 + LATER\n");
+  // The user's macros come first in expansion, not in "info macro".
+  run("macro define CMD 8");
+  EXPECT_EQ(run("macro expand CMD"), "expands to: 8\n");
+  EXPECT_EQ(run("info macro CMD"), "Defined at /src/a.c:0\n-DCMD=7\n");
 }
 
 }  // namespace
