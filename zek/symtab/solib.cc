@@ -115,6 +115,12 @@ std::string find_library_file_1(const char *in_name, bool is_library) {
   return "";
 }
 
+// Only a leading "~" is expanded: a name that matches no file stays as it
+// is, so that a missing library is counted as not found.
+std::string expand_tilde(const char *name) {
+  return name[0] == '~' ? zek_tilde_expand(name) : std::string(name);
+}
+
 void print_error_after(const char *prefix, const zek_exception &ex) {
   printf_unpaged(zek_stderr, "%s", prefix);
   report_exception(zek_stderr, ex);
@@ -282,7 +288,7 @@ void free_so_list_entry(so_list *so) {
 }
 
 bool map_library_sections(so_list *so) {
-  std::string name = zek_tilde_expand(so->host_name);
+  std::string name = expand_tilde(so->host_name);
   zek_vof_ref_ptr handle =
       ops() && ops()->open_library_file ? ops()->open_library_file(name.c_str()) : zek_vof_ref_ptr();
   if (!handle) return false;
@@ -441,7 +447,7 @@ void reload_library_list(int from_tty) {
     stdout_printf_unpaged("Loading symbols for shared libraries.\n");
   for (so_list *so = current_program_space()->so_list_head; so; so = so->next) {
     bool was_read = so->symbols_read;
-    std::string name = zek_tilde_expand(so->reported_name);
+    std::string name = expand_tilde(so->reported_name);
     zek_vof_ref_ptr handle;
     try {
       handle = ops() && ops()->open_library_file ? ops()->open_library_file(name.c_str())

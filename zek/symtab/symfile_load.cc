@@ -137,7 +137,8 @@ void load_by_memory_writes(const char *args, int) {
                                                    free_argument_vector);
   char **words = argv.get();
   if (!words || !words[0]) error_argument_required("file to load");
-  std::string name = zek_tilde_expand(words[0]);
+  // A leading "~" only: a missing file is then the system's error for it.
+  std::string name = words[0][0] == '~' ? zek_tilde_expand(words[0]) : std::string(words[0]);
   uint64_t offset = 0;
   if (words[1]) {
     char *end = nullptr;

@@ -168,7 +168,7 @@ TEST_F(LoadTest, ArgumentErrors) {
       {"load " + prog_ + " zz", "error: Invalid download offset:zz."},
       {"load " + prog_ + " 1 2", "error: Too many parameters."},
       {"load " + dir_.path() + "/nosuch",
-       "error: Could not find a match for '" + dir_.path() + "/nosuch'."},
+       "error: " + dir_.path() + "/nosuch: No such file or directory."},
       {"load " + text, "error: \"" + text + "\" is not an object file: file format not recognized"},
       {"load", "error: No executable file specified.\nUse the \"file\" or \"exec-file\" command."},
   };
