@@ -124,6 +124,7 @@ std::string separate_debug_file_by_build_id(objfile *of) {
 
 zek_vof_ref_ptr read_mini_debug_info(objfile *of) {
   if (of->ovof && vof_section_by_name(of->ovof, ".gnu_debugdata"))
-    report_warning("Cannot parse .gnu_debugdata section; LZMA support was disabled at compile time");
+    report_warning(
+        "Cannot parse .gnu_debugdata section; LZMA support was disabled at compile time");
   return {};
 }

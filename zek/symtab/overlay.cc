@@ -82,7 +82,8 @@ void map_overlay_command(const char *args, int) {
   for_each_section([&](obj_section &os) {
     if (&os != found && os.overlay_mapped != 0 && os.addr < found->endaddr &&
         found->addr < os.endaddr) {
-      if (info_verbose) printf_unpaged(zek_stdout, "Note: section %s unmapped by overlap\n", os.name);
+      if (info_verbose)
+        printf_unpaged(zek_stdout, "Note: section %s unmapped by overlap\n", os.name);
       os.overlay_mapped = 0;
     }
     return false;
@@ -146,8 +147,7 @@ void overlay_load_command(const char *, int) {
 }
 
 void overlay_command(const char *, int) {
-  printf_unpaged(zek_stdout,
-                 "\"overlay\" must be followed by the name of an overlay command.\n");
+  printf_unpaged(zek_stdout, "\"overlay\" must be followed by the name of an overlay command.\n");
   print_help_list(&overlaylist, "overlay ", class_none, zek_stdout);
 }
 
@@ -165,9 +165,10 @@ uint32_t read_target_word(uint64_t address, int size, int byte_order) {
 bound_minimal_symbol overlay_symbol(const char *name, const char *what) {
   bound_minimal_symbol found = lookup_minimal_symbol_by_name(name);
   if (!found.minsym)
-    raise_error("Error reading inferior's overlay table: couldn't find `%s' %s\nin inferior.  "
-                "Use `overlay manual' mode.",
-                name, what);
+    raise_error(
+        "Error reading inferior's overlay table: couldn't find `%s' %s\nin inferior.  "
+        "Use `overlay manual' mode.",
+        name, what);
   return found;
 }
 

@@ -106,9 +106,8 @@ bool debug_file_matches(const std::string &path, uint32_t crc, objfile *of) {
     known_different = own_crc != file_crc;
   }
   if (known_different)
-    report_warning(
-        "the debug information found in \"%s\" does not match \"%s\" (CRC mismatch).\n",
-        path.c_str(), objfile_name(of));
+    report_warning("the debug information found in \"%s\" does not match \"%s\" (CRC mismatch).\n",
+                   path.c_str(), objfile_name(of));
   trace("%s", " no, CRC doesn't match.\n");
   return false;
 }
@@ -154,7 +153,7 @@ std::string find_debuglink_file(objfile *of) {
   if (!of->ovof) return "";
   uint32_t crc = 0;
   std::unique_ptr<char, decltype(&std::free)> link(vof_get_debuglink_info(of->ovof, &crc),
-                                                    std::free);
+                                                   std::free);
   if (!link) return "";
   std::string name = objfile_name(of);
   size_t slash = name.rfind('/');

@@ -5,6 +5,7 @@
 #include "zek/symtab/solib.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -104,10 +105,15 @@ std::string find_library_file_1(const char *in_name, bool is_library) {
   else
     candidate = sysroot + (name[0] == '/' || sysroot == "target:" ? "" : "/") + name;
   if (is_target_filename(candidate.c_str())) return candidate;
-  int fd = open(candidate.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd >= 0) {
-    close(fd);
-    return candidate;
+  // The name comes from the target: only a regular file is opened, so that
+  // a FIFO or device of that name cannot stall the debugger.
+  struct stat st;
+  if (stat(candidate.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+    int fd = open(candidate.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd >= 0) {
+      close(fd);
+      return candidate;
+    }
   }
   // The search-path and environment-path lookups come with the source
   // search path's openp; until then a name not found as given is absent.
@@ -213,9 +219,8 @@ void set_solib_search_path(const char *, int from_tty, cmd_list_element *) {
 }
 
 void show_solib_search_path(ui_file *file, int, cmd_list_element *, const char *value) {
-  printf_paged(file,
-               "The search path for loading non-absolute shared library symbol files is %s.\n",
-               value);
+  printf_paged(
+      file, "The search path for loading non-absolute shared library symbol files is %s.\n", value);
 }
 
 void show_auto_solib_add(ui_file *file, int, cmd_list_element *, const char *value) {
@@ -262,9 +267,10 @@ zek_vof_ref_ptr open_library_file(const char *name) {
     const vof_arch_info *target = zekarch_vof_arch_info(arch);
     const vof_arch_info *file = vof_arch_info_of(handle.get());
     if (target && file && target->compatible && !target->compatible(target, file))
-      report_warning("`%s': Shared library architecture %s is not compatible with target "
-                     "architecture %s.",
-                     found.c_str(), file->printable_name, target->printable_name);
+      report_warning(
+          "`%s': Shared library architecture %s is not compatible with target "
+          "architecture %s.",
+          found.c_str(), file->printable_name, target->printable_name);
   }
   return handle;
 }
@@ -289,8 +295,9 @@ void free_so_list_entry(so_list *so) {
 
 bool map_library_sections(so_list *so) {
   std::string name = expand_tilde(so->host_name);
-  zek_vof_ref_ptr handle =
-      ops() && ops()->open_library_file ? ops()->open_library_file(name.c_str()) : zek_vof_ref_ptr();
+  zek_vof_ref_ptr handle = ops() && ops()->open_library_file
+                               ? ops()->open_library_file(name.c_str())
+                               : zek_vof_ref_ptr();
   if (!handle) return false;
   so->vof_handle = handle;
   const char *file = vof_file_name(handle.get());
@@ -377,14 +384,16 @@ void update_library_list(int) {
     zek::observers::solib_loaded.notify(so);
   }
   if (not_found == 1)
-    report_warning("Could not load shared library symbols for %s.\nDo you need \"set "
-                   "solib-search-path\" or \"set sysroot\"?",
-                   first_not_found.c_str());
+    report_warning(
+        "Could not load shared library symbols for %s.\nDo you need \"set "
+        "solib-search-path\" or \"set sysroot\"?",
+        first_not_found.c_str());
   else if (not_found > 1)
-    report_warning("Could not load shared library symbols for %d libraries, e.g. %s.\nUse the "
-                   "\"info sharedlibrary\" command to see the complete listing.\nDo you need "
-                   "\"set solib-search-path\" or \"set sysroot\"?",
-                   not_found, first_not_found.c_str());
+    report_warning(
+        "Could not load shared library symbols for %d libraries, e.g. %s.\nUse the "
+        "\"info sharedlibrary\" command to see the complete listing.\nDo you need "
+        "\"set solib-search-path\" or \"set sysroot\"?",
+        not_found, first_not_found.c_str());
 }
 
 void add_library_symbols(const char *pattern_text, int from_tty, bool read_symbols) {
@@ -520,9 +529,9 @@ void _initialize_solib() {
     for (so_list *so = current_program_space()->so_list_head; so; so = so->next)
       if (so->objfile_of == of) so->objfile_of = nullptr;
   });
-  cmd_list_element *c = add_top_command(
-      "sharedlibrary", class_files, sharedlibrary_command,
-      "Load shared object library symbols for files matching REGEXP.");
+  cmd_list_element *c =
+      add_top_command("sharedlibrary", class_files, sharedlibrary_command,
+                      "Load shared object library symbols for files matching REGEXP.");
   set_command_completer(c, filename_completer);
   add_info_command("sharedlibrary", info_sharedlibrary_command,
                    "Status of loaded shared object libraries.");

@@ -91,8 +91,8 @@ constexpr zek_xml_attribute library_attributes[] = {
 };
 
 constexpr zek_xml_element library_list_children[] = {
-    {"library", library_attributes, library_children,
-     xml_element_optional | xml_element_repeatable, library_start, library_end},
+    {"library", library_attributes, library_children, xml_element_optional | xml_element_repeatable,
+     library_start, library_end},
     {nullptr, nullptr, nullptr, 0, nullptr, nullptr},
 };
 
@@ -116,9 +116,9 @@ bool read_libraries_object(std::string *text) {
   uint8_t buffer[4096];
   for (;;) {
     uint64_t got = 0;
-    target_xfer_status status = target_xfer_partial(
-        top, static_cast<target_object>(target_object_libraries), nullptr, buffer, nullptr,
-        text->size(), sizeof buffer, &got);
+    target_xfer_status status =
+        target_xfer_partial(top, static_cast<target_object>(target_object_libraries), nullptr,
+                            buffer, nullptr, text->size(), sizeof buffer, &got);
     if (status == TARGET_XFER_EOF) return true;
     if (status != TARGET_XFER_OK || got == 0 || got > sizeof buffer) return !text->empty();
     text->append(reinterpret_cast<const char *>(buffer), static_cast<size_t>(got));
@@ -211,8 +211,8 @@ const target_so_ops solib_target_so_ops = make_solib_target_so_ops();
 
 std::vector<target_library_record> parse_library_list(const char *document) {
   library_list_state state;
-  if (parse_xml_document("target library list", "library-list.dtd", library_list_elements,
-                         document, &state) != 0)
+  if (parse_xml_document("target library list", "library-list.dtd", library_list_elements, document,
+                         &state) != 0)
     return {};
   return std::move(state.records);
 }

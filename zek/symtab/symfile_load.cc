@@ -65,9 +65,9 @@ void load_progress(uint64_t bytes, void *baton) {
   p->buffer += bytes;
   p->totals->writes_done++;
   p->bytes_sent += bytes;
-  if (check_quit_flag() ||
-      (deprecated_ui_load_progress_hook &&
-       deprecated_ui_load_progress_hook(p->section_name, static_cast<unsigned long>(p->bytes_sent))))
+  if (check_quit_flag() || (deprecated_ui_load_progress_hook &&
+                            deprecated_ui_load_progress_hook(
+                                p->section_name, static_cast<unsigned long>(p->bytes_sent))))
     raise_error("Canceled the download");
   if (deprecated_show_load_progress)
     deprecated_show_load_progress(p->section_name, static_cast<unsigned long>(p->bytes_sent),
@@ -134,7 +134,7 @@ void print_transfer_performance(uint64_t bytes, uint64_t writes, int64_t elapsed
 void load_by_memory_writes(const char *args, int) {
   if (!args || !*args) error_argument_required("file to load");
   std::unique_ptr<char *, void (*)(char **)> argv(build_argument_vector(args),
-                                                   free_argument_vector);
+                                                  free_argument_vector);
   char **words = argv.get();
   if (!words || !words[0]) error_argument_required("file to load");
   // A leading "~" only: a missing file is then the system's error for it.
@@ -150,8 +150,7 @@ void load_by_memory_writes(const char *args, int) {
   zek_vof_ref_ptr handle(zek_vof_open(name.c_str(), nullptr, -1));
   if (!handle) raise_errno_error(name.c_str());
   if (!vof_test_format(handle.get(), vof_object))
-    raise_error("\"%s\" is not an object file: %s", name.c_str(),
-                vof_error_text(vof_last_error()));
+    raise_error("\"%s\" is not an object file: %s", name.c_str(), vof_error_text(vof_last_error()));
 
   load_progress_totals totals;
   std::vector<std::vector<uint8_t>> contents;
@@ -170,8 +169,8 @@ void load_by_memory_writes(const char *args, int) {
     record->section_bytes = s->size;
     record->lma = s->lma + offset;
     record->buffer = contents.back().data();
-    requests.push_back({s->lma + offset, s->lma + offset + s->size, contents.back().data(),
-                        record.get()});
+    requests.push_back(
+        {s->lma + offset, s->lma + offset + s->size, contents.back().data(), record.get()});
     records.push_back(std::move(record));
   }
 

@@ -15,8 +15,8 @@ struct load_progress_totals {
 // returns non-zero.
 extern int (*deprecated_ui_load_progress_hook)(const char *section, unsigned long bytes);
 extern void (*deprecated_show_load_progress)(const char *section, unsigned long section_sent,
-                                             unsigned long section_size,
-                                             unsigned long total_sent, unsigned long total_size);
+                                             unsigned long section_size, unsigned long total_sent,
+                                             unsigned long total_size);
 
 void load_by_memory_writes(const char *args, int from_tty);
 // "Transfer rate: ..." for BYTES written in ELAPSED_MS (-1: under a

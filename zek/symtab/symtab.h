@@ -292,4 +292,3 @@ struct symtab_and_line {
 };
 symtab_and_line find_line_at_pc_in_section(uint64_t pc, obj_section *section, int notcurrent);
 const char *symtab_display_file_name(symtab *st);
-

@@ -45,7 +45,9 @@ void target_ops::load(const char *args, int from_tty) {
   m_beneath->load(args, from_tty);
 }
 
-void top_target_load(const char *args, int from_tty) { top_of_target_stack()->load(args, from_tty); }
+void top_target_load(const char *args, int from_tty) {
+  top_of_target_stack()->load(args, from_tty);
+}
 
 const target_info &target_ops::identity() const {
   static const target_info none{"None", "None", ""};

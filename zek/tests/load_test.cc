@@ -31,8 +31,9 @@ class loading_target : public register_target {
   target_xfer_status xfer_partial(target_object object, const char *annex, uint8_t *readbuf,
                                   const uint8_t *writebuf, uint64_t offset, uint64_t len,
                                   uint64_t *xfered_len) override {
-    if (!writebuf) return register_target::xfer_partial(object, annex, readbuf, writebuf, offset,
-                                                        len, xfered_len);
+    if (!writebuf)
+      return register_target::xfer_partial(object, annex, readbuf, writebuf, offset, len,
+                                           xfered_len);
     uint64_t n = std::min<uint64_t>(len, 3);
     for (uint64_t i = 0; i < n; ++i) written[offset + i] = writebuf[i];
     *xfered_len = n;

@@ -3,6 +3,7 @@
 // list kept in step across refreshes, missing files and the
 // "info sharedlibrary" table.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <string>
@@ -90,8 +91,8 @@ class SolibTest : public UiTest {
       zek::observers::solib_unloaded.add_observer(
           [](so_list *so) { unloaded().push_back(so->host_name); });
     }
-    add_prefix_command("info", class_status, no_op_command_handler, "Prefix.", &infolist,
-                       "info ", 0, &cmdlist);
+    add_prefix_command("info", class_status, no_op_command_handler, "Prefix.", &infolist, "info ",
+                       0, &cmdlist);
     _initialize_solib();
     unloaded().clear();
     old_pre_print_ = warning_pre_print;
@@ -194,8 +195,10 @@ TEST_F(SolibTest, SectionAddressesRelocateTheLibraryAndItsSymbols) {
   EXPECT_EQ(shared_library_name_at(current_program_space(), 0x50001004), nullptr);
   EXPECT_EQ(info(),
             "From        To          Syms Read   Shared Object Library\n"
-            "0x50000000  0x50001003  Yes (*)     " + lib_ + "\n"
-            "(*): Shared library is missing debugging information.\n");
+            "0x50000000  0x50001003  Yes (*)     " +
+                lib_ +
+                "\n"
+                "(*): Shared library is missing debugging information.\n");
 }
 
 TEST_F(SolibTest, AListedLibraryStaysAndAnUnlistedOneGoes) {
@@ -238,13 +241,25 @@ TEST_F(SolibTest, MissingFilesAreCountedInOneWarning) {
             "\"set solib-search-path\" or \"set sysroot\"?\n");
 }
 
+// A name the target reports that is a FIFO here is not opened (it would
+// wait for a writer) and counts as not found.
+TEST_F(SolibTest, AFifoIsNotOpened) {
+  std::string fifo = dir_.path() + "/fifo.so";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  target_.document = document_of(library_element(fifo, {"0x1000"}));
+  update_library_list(0);
+  EXPECT_NE(err_.string().find("Could not load shared library symbols for " + fifo + "."),
+            std::string::npos)
+      << err_.string();
+  EXPECT_FALSE(program_space_libraries()->vof_handle);
+}
+
 TEST_F(SolibTest, RelocationProblemsWarnAndKeepTheLibrary) {
   const struct {
     std::string element, warning;
   } cases[] = {
-      {library_element(lib_, {"0x50000000"}),
-       "warning: Could not relocate shared library \"" + lib_ +
-           "\": wrong number of ALLOC sections\n"},
+      {library_element(lib_, {"0x50000000"}), "warning: Could not relocate shared library \"" +
+                                                  lib_ + "\": wrong number of ALLOC sections\n"},
       {"<library name=\"" + lib_ + "\"><segment address=\"0x50000000\"/></library>",
        "warning: Could not relocate shared library \"" + lib_ + "\": no segments\n"},
   };
