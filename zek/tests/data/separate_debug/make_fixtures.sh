@@ -23,6 +23,11 @@ cp prog.debug bad.debug
 "$bin/trasp" --strip-all prog prog.badcrc
 "$bin/trasp" --add-gnu-debuglink=bad.debug prog.badcrc
 printf 'changed' >> bad.debug
+# prog.trunc names trunc.debug, a debug file cut short before the link
+# was made (so its CRC matches).
+head -c 600 prog.debug > trunc.debug
+"$bin/trasp" --strip-all prog prog.trunc
+"$bin/trasp" --add-gnu-debuglink=trunc.debug prog.trunc
 # prog.self names self.debug; the case makes self.debug a hard link to
 # prog.self itself.
 cp prog.debug self.debug
