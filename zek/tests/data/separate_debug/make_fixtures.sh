@@ -19,6 +19,10 @@ link -o prog
 "$bin/trasp" --only-keep-debug prog prog.debug
 "$bin/trasp" --strip-all prog prog.stripped
 "$bin/trasp" --add-gnu-debuglink=prog.debug prog.stripped
+# The same pair with the debug file in the program's .debug subdirectory.
+mkdir -p sub/.debug
+cp prog.stripped sub/
+cp prog.debug sub/.debug/
 cp prog.debug bad.debug
 "$bin/trasp" --strip-all prog prog.badcrc
 "$bin/trasp" --add-gnu-debuglink=bad.debug prog.badcrc
