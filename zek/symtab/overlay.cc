@@ -3,6 +3,7 @@
 // ranges, and the "overlay" command family.
 #include "zek/symtab/overlay.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -182,8 +183,12 @@ void read_whole_table() {
   int order = arch ? zekarch_byte_order(arch) : ZEKARCH_BIG;
   uint32_t count = read_target_word(get_msymbol_address(count_sym.of, count_sym.minsym), 4, order);
   uint64_t table = get_msymbol_address(table_sym.of, table_sym.minsym);
-  // Read entry by entry so that a huge count from a stray table fails at
-  // the first unreadable word rather than in one allocation.
+  // The count is inferior memory: an array of known size holds no more
+  // entries than fit in it, and words are read one by one so that a stray
+  // count stops at the first unreadable word instead of one allocation.
+  const minimal_symbol *array = table_sym.minsym;
+  if (array->has_size && word > 0)
+    count = static_cast<uint32_t>(std::min<uint64_t>(count, array->size / (4 * uint64_t(word))));
   for (uint64_t i = 0; i < uint64_t{count} * 4; ++i)
     cache.words.push_back(read_target_word(table + i * static_cast<uint64_t>(word), word, order));
   cache.address = table;

@@ -35,11 +35,11 @@ std::string overlay_program(bool with_table) {
   int a = section(".ovl_a", 6, 0x8000, 8);
   int bb = section(".ovl_b", 6, 0x8000, 0xc);
   int data = section(".data", 3, 0x3000, 0x24);
-  auto sym = [&](const char *name, uint32_t value, uint8_t type, int shndx) {
+  auto sym = [&](const char *name, uint32_t value, uint8_t type, int shndx, uint32_t size = 4) {
     testsupport::ElfSymbolDesc s;
     s.name = name;
     s.value = value;
-    s.size = 4;
+    s.size = size;
     s.bind = 1;
     s.type = type;
     s.shndx = static_cast<uint16_t>(shndx);
@@ -50,7 +50,7 @@ std::string overlay_program(bool with_table) {
   sym("in_b", 0x8004, 2, bb);
   if (with_table) {
     sym("_novlys", 0x3000, 1, data);
-    sym("_ovly_table", 0x3004, 1, data);
+    sym("_ovly_table", 0x3004, 1, data, 0x20);  // two entries
   }
   const int sections[] = {text, a, bb, data};
   const uint32_t load[] = {0x1000, 0x2000, 0x2008, 0x3000};
@@ -194,6 +194,20 @@ TEST_F(OverlayTest, AutomaticModeReadsTheInferiorsTable) {
   EXPECT_EQ(a_->overlay_mapped, -1);
   EXPECT_TRUE(overlay_section_is_mapped(b_));
   of_->arch = nullptr;
+}
+
+// A count in inferior memory larger than the array holds reads only the
+// array: here the words past it are not readable.
+TEST_F(OverlayTest, AStrayCountReadsOnlyTheArray) {
+  load();
+  memory_fake memory;
+  memory.put_words(0x3000, {0xffffffff});
+  memory.put_words(0x3004, {0x8000, 8, 0x2000, 1, 0x8000, 0xc, 0x2008, 0});
+  scoped_top_target top(&memory);
+  overlay_debugging = 1;
+  read_overlay_table_update(nullptr);
+  EXPECT_EQ(a_->overlay_mapped, 1);
+  EXPECT_EQ(b_->overlay_mapped, 0);
 }
 
 TEST_F(OverlayTest, TableErrors) {
