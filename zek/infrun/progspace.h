@@ -10,6 +10,7 @@
 
 struct objfile;
 struct obj_section;
+struct so_list;
 
 struct program_space {
   // In list order: creation order, separate debug objfiles before their
@@ -23,6 +24,13 @@ struct program_space {
   bool new_objfiles_available = false;
   bool section_map_dirty = false;
   bool section_map_frozen = false;
+
+  // The shared libraries the inferior has loaded, and what changed since
+  // the stop processing last looked.
+  so_list *so_list_head = nullptr;
+  unsigned solib_add_generation = 0;
+  std::vector<so_list *> added_libraries;
+  std::vector<std::string> deleted_library_names;
 
   // The main function, once determined.
   bool main_known = false;

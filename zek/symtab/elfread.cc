@@ -6,13 +6,16 @@
 
 #include <cstring>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "vof/elf_info.h"
 #include "vof/vof.h"
 #include "zek/arch/arch.h"
+#include "zek/symtab/build_id.h"
 #include "zek/symtab/minsyms.h"
 #include "zek/symtab/objfiles.h"
+#include "zek/symtab/separate_debug.h"
 #include "zek/symtab/symfile.h"
 #include "zek/symtab/symtab.h"
 #include "zek/symtab/zek_vof.h"
@@ -212,7 +215,7 @@ void read_minimal_symbols(objfile *of) {
   if (symtab_create_debug()) zek_stdlog->print_formatted("Done reading minimal symbols.\n");
 }
 
-void elf_reader_read(objfile *of, unsigned) {
+void elf_reader_read(objfile *of, unsigned add_flags) {
   bool debug_sections = false;
   if (!(of->flags & OBJF_SKIP_DEBUG_INFO))
     for (const char *name : {".stab", ".mdebug", ".ctf"})
@@ -226,7 +229,17 @@ void elf_reader_read(objfile *of, unsigned) {
   }
   // Stabs, ECOFF and CTF readers are not part of this debugger yet: their
   // sections are noted and left unread.
-  if (dwarf_objfile_has_info(of)) objfile_set_sym_fns(of, &elf_sym_fns_lazy_psyms);
+  if (dwarf_objfile_has_info(of)) {
+    objfile_set_sym_fns(of, &elf_sym_fns_lazy_psyms);
+  } else if (!objfile_has_quick_symbols(of) && !of->separate_debug_objfile &&
+             !of->separate_debug_objfile_backlink) {
+    std::string debug_file = separate_debug_file_by_build_id(of);
+    if (debug_file.empty()) debug_file = find_debuglink_file(of);
+    if (!debug_file.empty()) {
+      zek_vof_ref_ptr debug_handle(open_symbol_file_handle(debug_file.c_str()));
+      add_separate_debug_symbol_file(debug_handle.get(), debug_file.c_str(), add_flags, of);
+    }
+  }
 }
 
 }  // namespace

@@ -266,6 +266,16 @@ void free_all_objfiles() {
   reset_symbol_users(0);
 }
 
+void purge_shared_library_objfiles() {
+  program_space *ps = current_program_space();
+  std::vector<objfile *> doomed;
+  for (objfile *of : ps->objfiles)
+    if ((of->flags & OBJF_FROM_SHLIB) && !(of->flags & OBJF_BY_USER) &&
+        !of->separate_debug_objfile_backlink)
+      doomed.push_back(of);
+  for (objfile *of : doomed) delete of;
+}
+
 bool objfile_apply_offsets(objfile *of, const std::vector<uint64_t> &new_offsets) {
   bool changed = false;
   for (size_t i = 0; i < of->section_offsets.size() && i < new_offsets.size(); ++i)
@@ -393,7 +403,7 @@ void update_section_map(program_space *ps) {
 }  // namespace
 
 obj_section *find_pc_section_in_map(uint64_t pc) {
-  if (obj_section *s = overlay_section_at_pc(pc)) return s;
+  if (obj_section *s = mapped_overlay_section_at_pc(pc)) return s;
   program_space *ps = current_program_space();
   if (ps->section_map_dirty || (ps->new_objfiles_available && !ps->section_map_frozen)) {
     update_section_map(ps);

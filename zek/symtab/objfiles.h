@@ -40,10 +40,8 @@ struct obj_section {
   const char *name = nullptr;
   uint64_t addr = 0;
   uint64_t endaddr = 0;
-  bool is_overlay = false;
-  bool mapped = true;
   vof_section *the_vof_section = nullptr;
-  int overlay_mapped = 0;
+  int overlay_mapped = 0;  // overlays: 1 mapped, 0 not, -1 unknown
 };
 
 // What every objfile made from one unrelocated file shares.
@@ -128,6 +126,8 @@ void add_separate_debug_objfile(objfile *debug, objfile *parent);
 // The objfile followed by its separate debug objfiles, depth first.
 std::vector<objfile *> objfile_and_separate_debug(objfile *of);
 void free_all_objfiles();
+// Every library objfile the user did not add.
+void purge_shared_library_objfiles();
 bool objfile_apply_offsets(objfile *of, const std::vector<uint64_t> &new_offsets);
 void objfile_relocate(objfile *of, const std::vector<uint64_t> &new_offsets);
 void objfile_slide(objfile *of, uint64_t slide);

@@ -32,8 +32,12 @@
 #include "zek/support/utils.h"
 #include "zek/support/ui_out.h"
 #include "zek/support/warnings.h"
+#include "zek/symtab/build_id.h"
 #include "zek/symtab/objfiles.h"
+#include "zek/symtab/overlay.h"
+#include "zek/symtab/separate_debug.h"
 #include "zek/symtab/source.h"
+#include "zek/symtab/symfile_load.h"
 #include "zek/symtab/symtab.h"
 #include "zek/symtab/zek_vof.h"
 #include "zek/top/top.h"
@@ -306,6 +310,11 @@ namespace {
 void read_objfile_symbols(objfile *of, unsigned add_flags) {
   of->sf->sym_read(of, add_flags);
   of->shared_data->msymbols_loaded = true;
+  if (!objfile_has_quick_symbols(of) && !of->separate_debug_objfile &&
+      !of->separate_debug_objfile_backlink)
+    if (zek_vof_ref_ptr embedded = read_mini_debug_info(of))
+      add_separate_debug_symbol_file(embedded.get(), vof_file_name(embedded.get()),
+                                     add_flags | ADD_NOT_FILENAME, of);
   if (!(add_flags & ADD_NO_READ) && of->sf->sym_read_psymbols &&
       !(of->flags & OBJF_QUICK_SYMS_READ)) {
     of->flags |= OBJF_QUICK_SYMS_READ;
@@ -703,6 +712,9 @@ void show_extension_language(ui_file *file, int, cmd_list_element *, const char 
 
 void _initialize_symfile() {
   _initialize_objfiles();
+  _initialize_separate_debug();
+  _initialize_overlay();
+  _initialize_load();
   cmd_list_element *c = add_top_command(
       "symbol-file", class_files, symbol_file_command,
       "Load symbol table from executable file FILE.\nUsage: symbol-file [-readnow | -readnever] "

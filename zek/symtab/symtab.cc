@@ -294,16 +294,3 @@ bool any_objfile_has_partial_symbols() {
 
 symtab_and_line find_line_at_pc_in_section(uint64_t, obj_section *, int) { return {}; }
 const char *symtab_display_file_name(symtab *) { return nullptr; }
-
-int overlay_debugging = 0;
-obj_section *overlay_section_at_pc(uint64_t) { return nullptr; }
-bool is_overlay_section(const obj_section *section) {
-  return overlay_debugging && section && section->is_overlay;
-}
-bool overlay_section_is_mapped(const obj_section *section) {
-  return !is_overlay_section(section) || section->mapped;
-}
-bool pc_in_overlay_load_range(uint64_t, const obj_section *) { return false; }
-uint64_t overlay_run_address(uint64_t pc, const obj_section *) { return pc; }
-uint64_t overlay_load_address(uint64_t pc, const obj_section *) { return pc; }
-uint64_t overlay_mapped_address(uint64_t pc, const obj_section *) { return pc; }

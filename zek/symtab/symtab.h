@@ -14,6 +14,7 @@
 #include "zek/lang/type_seams.h"
 #include "zek/symtab/minsyms.h"
 #include "zek/symtab/objfiles.h"
+#include "zek/symtab/overlay.h"
 #include "zeksupport/language_code.h"
 
 struct type;
@@ -291,14 +292,3 @@ struct symtab_and_line {
 };
 symtab_and_line find_line_at_pc_in_section(uint64_t pc, obj_section *section, int notcurrent);
 const char *symtab_display_file_name(symtab *st);
-
-// Overlays.  With overlay debugging off no overlay is reported and
-// addresses pass unchanged.
-extern int overlay_debugging;
-obj_section *overlay_section_at_pc(uint64_t pc);
-bool is_overlay_section(const obj_section *section);
-bool overlay_section_is_mapped(const obj_section *section);
-bool pc_in_overlay_load_range(uint64_t pc, const obj_section *section);
-uint64_t overlay_run_address(uint64_t pc, const obj_section *section);
-uint64_t overlay_load_address(uint64_t pc, const obj_section *section);
-uint64_t overlay_mapped_address(uint64_t pc, const obj_section *section);

@@ -38,6 +38,17 @@ namespace {
 
 }  // namespace
 
+void target_ops::load(const char *args, int from_tty) {
+  if (m_beneath == nullptr)
+    raise_error("You can't do that when your target is `%s'",
+                top_of_target_stack()->identity().shortname);
+  m_beneath->load(args, from_tty);
+}
+
+void top_target_load(const char *args, int from_tty) {
+  top_of_target_stack()->load(args, from_tty);
+}
+
 const target_info &target_ops::identity() const {
   static const target_info none{"None", "None", ""};
   return none;

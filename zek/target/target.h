@@ -95,6 +95,8 @@ class target_ops {
   virtual const char *extra_thread_info(thread_info *thread);
   virtual ptid_t get_ada_task_ptid(long lwp, long thread);
   virtual void mourn_inferior();
+  // Puts a program into the target; targets that cannot refuse.
+  virtual void load(const char *args, int from_tty);
   // Called when the target leaves the stack; a target the stack owns
   // deletes itself here.
   virtual void close() {}
@@ -113,6 +115,8 @@ void push_target(target_ops *t);
 void unpush_target(target_ops *t);
 
 target_ops *top_of_target_stack();
+// The top target's load operation.
+void top_target_load(const char *args, int from_tty);
 
 // Makes a target the top one for a scope (tests and fakes).
 class scoped_top_target {

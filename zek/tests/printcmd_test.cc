@@ -168,8 +168,8 @@ TEST_F(SymbolicAddressTest, WithTheAddress) {
 
 // Two object files, each with a .data section holding one symbol.
 objfile *fake_objfiles[2];
-obj_section data_a{nullptr, ".data", 0x3000, 0x3100, false, true};
-obj_section data_b{nullptr, ".data", 0x5000, 0x5100, false, true};
+obj_section data_a{nullptr, ".data", 0x3000, 0x3100};
+obj_section data_b{nullptr, ".data", 0x5000, 0x5100};
 minimal_symbol var_b{"var_b", nullptr, 0x5000, 4, true, mst_data, &data_b};
 int objfile_count = 1;
 

@@ -63,6 +63,8 @@
 #include "zek/symtab/elfread.h"
 #include "zek/symtab/macroscope.h"
 #include "zek/symtab/source.h"
+#include "zek/symtab/solib.h"
+#include "zek/symtab/solib_target.h"
 #include "zek/symtab/symfile.h"
 #include "zek/symtab/zek_vof.h"
 #include "zek/target/exec.h"
@@ -609,8 +611,8 @@ constexpr module_initialiser initialiser_list[] = {
     {"main-thread queue", init_main_thread_queue},
     {"serial front end", init_serial_commands},
     {"zek/skip", nullptr},
-    {"shared-library list", nullptr},
-    {"zek/solib-target", nullptr},
+    {"shared-library list", _initialize_solib},
+    {"zek/solib-target", _initialize_solib_target},
     {"zek/source", _initialize_source},
     {"zek/source-cache", nullptr},
     {"zek/stabsread", nullptr},

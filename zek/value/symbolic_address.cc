@@ -49,7 +49,7 @@ int build_address_symbolic(zekarch *, CORE_ADDR addr, bool do_demangle, bool pre
     section = overlay_section_at_pc(addr);
     if (pc_in_overlay_load_range(addr, section)) {
       out->unmapped = true;
-      addr = overlay_mapped_address(addr, section);
+      addr = overlay_run_address(addr, section);
     }
   }
 
@@ -141,7 +141,7 @@ static void info_symbol_command(const char *arg, int) {
   bool several = program_space_objfile_count() > 1;
   bool matched = false;
   for (obj_section *osect : program_space_sections()) {
-    CORE_ADDR sect_addr = overlay_mapped_address(addr, osect);
+    CORE_ADDR sect_addr = overlay_run_address(addr, osect);
     if (sect_addr < osect->addr || sect_addr >= osect->endaddr) continue;
     bound_minimal_symbol msym = minimal_symbol_at_pc_in_section(sect_addr, osect);
     if (!msym.minsym) continue;

@@ -1,0 +1,30 @@
+// Overlays: sections that share a run address while each keeps its own
+// load address.  The mapped state per objfile section, the address
+// translations symbol lookup and memory access use, the "overlay"
+// commands and the reader of the inferior's overlay table.
+#pragma once
+
+#include <cstdint>
+
+struct obj_section;
+
+// 0 off, 1 manual, 2 automatic.
+extern int overlay_debugging;
+// Set after a load: the next automatic query forgets every mapped state.
+extern int overlay_cache_invalid;
+
+bool is_overlay_section(const obj_section *section);
+bool overlay_section_is_mapped(obj_section *section);
+bool pc_in_overlay_load_range(uint64_t pc, const obj_section *section);
+bool pc_in_overlay_run_range(uint64_t pc, const obj_section *section);
+uint64_t overlay_load_address(uint64_t pc, const obj_section *section);
+uint64_t overlay_run_address(uint64_t pc, const obj_section *section);
+uint64_t overlay_address_for_symbol(uint64_t address, obj_section *section);
+obj_section *overlay_section_at_pc(uint64_t pc);
+obj_section *mapped_overlay_section_at_pc(uint64_t pc);
+// The overlay-update hook that reads _ovly_table and _novlys.
+void read_overlay_table_update(obj_section *section);
+// Forgets the cached copy of the inferior's table.
+void forget_overlay_table();
+
+void _initialize_overlay();
