@@ -61,6 +61,7 @@
 #include "zek/support/warnings.h"
 #include "zek/support/xml_support.h"
 #include "zek/symtab/elfread.h"
+#include "zek/dwarf/read.h"
 #include "zek/symtab/source.h"
 #include "zek/symtab/symfile.h"
 #include "zek/symtab/zek_vof.h"
@@ -549,7 +550,7 @@ constexpr module_initialiser initialiser_list[] = {
     {"zek/dwarf2-frame-tailcall", nullptr},
     {"zek/dwarf2expr", nullptr},
     {"zek/dwarf2loc", nullptr},
-    {"zek/dwarf2read", nullptr},
+    {"zek/dwarf2read", _initialize_dwarf2_read},
     {"zek/exec", _initialize_exec},
     {"zek/extension", nullptr},
     {"Fortran language", nullptr},
