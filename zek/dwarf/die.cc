@@ -534,9 +534,8 @@ attribute *find_die_attr(die_info *die, unsigned name, dwarf2_cu **cu) {
     seen.insert(die);
     die_info *next = follow_die_reference(die, spec, cu);
     if (seen.count(next)) {
-      complaint("DIE at %s leads back to itself through %s [in module %s]",
-                prefixed_hex_string(die->sect_off), attr_name(spec->name),
-                objfile_name((*cu)->of()));
+      complaint("%s of DIE at %s leads into a cycle [in module %s]", attr_name(spec->name),
+                prefixed_hex_string(die->sect_off), objfile_name((*cu)->of()));
       return nullptr;
     }
     die = next;

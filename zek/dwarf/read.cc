@@ -342,6 +342,8 @@ void show_check_physname(ui_file *file, int, cmd_list_element *, const char *val
 }  // namespace
 
 void _initialize_dwarf2_read() {
+  // Registered before any objfile exists, so every objfile has its slot.
+  dwarf_key();
   if (set_dwarf_cmdlist.first) return;
   add_prefix_command("dwarf", class_internals, set_dwarf_cmd,
                      "Set DWARF specific variables.\n"

@@ -1,0 +1,723 @@
+// The DWARF reader's units, abbreviations, DIEs and line headers over
+// small hand-made sections in an ELF program (hostile headers, forms and
+// tables among them), and over the symbol-file fixture program that our
+// as and ld build from clang's assembly.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "libmoru/dwarf_constants.h"
+#include "tests/support/elf_builder.h"
+#include "tests/support/scratch_dir.h"
+#include "zek/dwarf/die.h"
+#include "zek/dwarf/line_header.h"
+#include "zek/dwarf/read.h"
+#include "zek/dwarf/units.h"
+#include "zek/infrun/progspace.h"
+#include "zek/lang/type_seams.h"
+#include "zek/symtab/elfread.h"
+#include "zek/symtab/objfiles.h"
+#include "zek/symtab/symfile.h"
+#include "zek/tests/zek_test_env.h"
+#include "zeksupport/common_exceptions.h"
+
+namespace {
+
+// Big-endian DWARF bytes.
+struct dw {
+  std::vector<uint8_t> v;
+  dw &u8(uint64_t x) {
+    v.push_back(uint8_t(x));
+    return *this;
+  }
+  dw &u16(uint64_t x) { return u8(x >> 8).u8(x); }
+  dw &u32(uint64_t x) { return u16(x >> 16).u16(x); }
+  dw &u64(uint64_t x) { return u32(x >> 32).u32(x); }
+  dw &uleb(uint64_t x) {
+    do {
+      uint8_t b = x & 0x7f;
+      x >>= 7;
+      u8(x ? b | 0x80 : b);
+    } while (x);
+    return *this;
+  }
+  dw &sleb(int64_t x) {
+    for (;;) {
+      uint8_t b = x & 0x7f;
+      x >>= 7;
+      bool done = (x == 0 && !(b & 0x40)) || (x == -1 && (b & 0x40));
+      u8(done ? b : b | 0x80);
+      if (done) return *this;
+    }
+  }
+  dw &str(const std::string &s) {
+    v.insert(v.end(), s.begin(), s.end());
+    return u8(0);
+  }
+  dw &raw(const std::vector<uint8_t> &b) {
+    v.insert(v.end(), b.begin(), b.end());
+    return *this;
+  }
+  size_t size() const { return v.size(); }
+};
+
+// A version 2 to 4 unit around its DIE bytes (32-bit DWARF).
+std::vector<uint8_t> unit(unsigned version, const std::vector<uint8_t> &dies,
+                          uint32_t abbrev_offset = 0, unsigned address_size = 4) {
+  dw u;
+  u.u32(2 + 4 + 1 + dies.size()).u16(version).u32(abbrev_offset).u8(address_size).raw(dies);
+  return u.v;
+}
+
+// A version 5 compile unit.
+std::vector<uint8_t> unit5(const std::vector<uint8_t> &dies, unsigned unit_type = DW_UT_compile) {
+  dw u;
+  u.u32(2 + 1 + 1 + 4 + dies.size()).u16(5).u8(unit_type).u8(4).u32(0).raw(dies);
+  return u.v;
+}
+
+// Abbreviation declarations: number, tag, children, (attribute, form) pairs.
+struct decl {
+  unsigned number, tag;
+  bool children;
+  std::vector<std::pair<unsigned, unsigned>> specs;
+  int64_t implicit = 0;  // for DW_FORM_implicit_const
+};
+
+std::vector<uint8_t> abbrevs(const std::vector<decl> &decls, bool terminate = true) {
+  dw a;
+  for (const decl &d : decls) {
+    a.uleb(d.number).uleb(d.tag).u8(d.children ? 1 : 0);
+    for (auto [at, form] : d.specs) {
+      a.uleb(at).uleb(form);
+      if (form == DW_FORM_implicit_const) a.sleb(d.implicit);
+    }
+    a.u8(0).u8(0);
+  }
+  if (terminate) a.u8(0);
+  return a.v;
+}
+
+struct sections {
+  std::vector<uint8_t> info, abbrev, line, str, line_str;
+};
+
+std::string program(const sections &s) {
+  testsupport::ElfBuilder b(true, 2, 2);
+  testsupport::ElfSectionDesc text;
+  text.name = ".text";
+  text.flags = 6;
+  text.addr = 0x40000000;
+  text.data.assign(0x40, 0);
+  b.add_section(text);
+  auto debug = [&](const char *name, const std::vector<uint8_t> &bytes) {
+    if (bytes.empty()) return;
+    testsupport::ElfSectionDesc d;
+    d.name = name;
+    d.addralign = 1;
+    d.data = bytes;
+    b.add_section(d);
+  };
+  debug(".debug_info", s.info);
+  debug(".debug_abbrev", s.abbrev);
+  debug(".debug_line", s.line);
+  debug(".debug_str", s.str);
+  debug(".debug_line_str", s.line_str);
+  return b.build().as_string();
+}
+
+class DwarfUnitsTest : public zektest::UiTest {
+ protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    static bool registered = false;
+    if (!registered) {
+      _initialize_objfiles();
+      _initialize_elfread();
+      _initialize_dwarf2_read();
+      registered = true;
+    }
+    reset_type_seams();
+    stop_whining() = 1000;
+    max_cache_age = 5;
+  }
+  void TearDown() override {
+    free_all_objfiles();
+    stop_whining() = 0;
+    UiTest::TearDown();
+  }
+  dwarf2_per_objfile *load(const sections &s) {
+    path_ = dir_.write("prog", program(s));
+    objfile *of = add_symbol_file_by_name(path_.c_str(), 0, nullptr, 0);
+    EXPECT_TRUE(dwarf_objfile_has_info(of));
+    return dwarf_objfile_state(of);
+  }
+  // The text of the error the call raises, with the module's path as <m>.
+  std::string error_of(const std::function<void()> &call) {
+    try {
+      call();
+    } catch (const zek_exception &ex) {
+      return module_free(ex.what());
+    }
+    return "";
+  }
+  std::string module_free(std::string text) const {
+    for (size_t at; (at = text.find(path_)) != std::string::npos;)
+      text.replace(at, path_.size(), "<m>");
+    return text;
+  }
+  std::string complaints() { return module_free(err_.string()); }
+  // The first unit's full DIEs.
+  dwarf2_cu *load_first(dwarf2_per_objfile *state) {
+    create_all_comp_units(state);
+    load_full_comp_unit(state->all_comp_units.at(0), false, language_minimal);
+    return state->all_comp_units[0]->cu;
+  }
+
+  testsupport::scratch_dir dir_{"zek-dwarf-units"};
+  std::string path_;
+};
+
+// A C unit: a base type, a variable of it, and a function with a
+// parameter, laid out by hand so the offsets are known.
+const std::vector<decl> c_abbrevs = {
+    {1, DW_TAG_compile_unit, true,
+     {{DW_AT_producer, DW_FORM_string}, {DW_AT_language, DW_FORM_data2}, {DW_AT_name, DW_FORM_strp}}},
+    {2, DW_TAG_base_type, false, {{DW_AT_name, DW_FORM_string}, {DW_AT_byte_size, DW_FORM_data1}}},
+    {3, DW_TAG_variable, false, {{DW_AT_name, DW_FORM_string}, {DW_AT_type, DW_FORM_ref4}}},
+    {4, DW_TAG_subprogram, true, {{DW_AT_sibling, DW_FORM_ref4}, {DW_AT_name, DW_FORM_string}}},
+    {5, DW_TAG_formal_parameter, false, {{DW_AT_name, DW_FORM_string}}},
+};
+
+// With `backwards`, f's DW_AT_sibling points back at the unit's top DIE.
+sections c_unit(bool backwards = false) {
+  sections s;
+  s.abbrev = abbrevs(c_abbrevs);
+  s.str = dw().str("").str("t.c").v;  // "t.c" at offset 1
+  const size_t header = 11;
+  dw d;
+  d.uleb(1).str("cc 1").u16(DW_LANG_C99).u32(1);
+  uint32_t int_at = uint32_t(header + d.size());
+  d.uleb(2).str("int").u8(4);
+  d.uleb(3).str("g").u32(int_at);
+  d.uleb(4);
+  size_t sibling_field = d.size();
+  d.u32(0).str("f");
+  d.uleb(5).str("a");
+  d.u8(0);
+  uint32_t sibling = backwards ? uint32_t(header) : uint32_t(header + d.size());
+  for (int i = 0; i < 4; ++i) d.v[sibling_field + size_t(i)] = uint8_t(sibling >> (24 - 8 * i));
+  d.uleb(3).str("h").u32(int_at);
+  d.u8(0);
+  s.info = unit(4, d.v);
+  return s;
+}
+
+TEST_F(DwarfUnitsTest, FullUnitTreeAndLanguage) {
+  dwarf2_per_objfile *state = load(c_unit());
+  dwarf2_cu *cu = load_first(state);
+  ASSERT_NE(cu, nullptr);
+  die_info *top = cu->unit_die;
+  EXPECT_EQ(top->tag, DW_TAG_compile_unit);
+  EXPECT_EQ(cu->lang, language_c);
+  EXPECT_STREQ(cu->producer, "cc 1");
+  dwarf2_cu *at = cu;
+  EXPECT_STREQ(string_attr(top, DW_AT_name, &at), "t.c");
+  // Children in file order, each pointing back at its parent.
+  std::vector<std::string> names;
+  for (die_info *c = top->child; c; c = c->sibling) {
+    EXPECT_EQ(c->parent, top);
+    at = cu;
+    names.push_back(string_attr(c, DW_AT_name, &at));
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"int", "g", "f", "h"}));
+  die_info *g = top->child->sibling;
+  attribute *type = find_die_attr(g, DW_AT_type, &at);
+  ASSERT_NE(type, nullptr);
+  die_info *target = follow_die_reference(g, type, &at);
+  EXPECT_EQ(target, top->child);
+  die_info *f = g->sibling;
+  ASSERT_NE(f->child, nullptr);
+  EXPECT_EQ(f->child->parent, f);
+  EXPECT_EQ(f->child->sibling, nullptr);
+  // Every DIE is found by its offset.
+  EXPECT_EQ(cu->die_hash->size(), 6u);
+  EXPECT_EQ(complaints(), "");
+}
+
+// Hostile unit headers: each refuses the unit with its message.
+TEST_F(DwarfUnitsTest, HostileHeaders) {
+  const std::vector<uint8_t> body = dw().uleb(2).str("int").u8(4).u8(0).v;
+  auto with_length = [](std::vector<uint8_t> u, std::vector<uint8_t> length) {
+    u.erase(u.begin(), u.begin() + 4);
+    u.insert(u.begin(), length.begin(), length.end());
+    return u;
+  };
+  const struct {
+    const char *what;
+    std::vector<uint8_t> info;
+    const char *error;
+  } cases[] = {
+      {"version 6", unit(6, body),
+       "Dwarf Error: wrong version in compilation unit header (is 6, should be 2, 3, 4 or 5) [in "
+       "module <m>]"},
+      {"version 1", unit(1, body),
+       "Dwarf Error: wrong version in compilation unit header (is 1, should be 2, 3, 4 or 5) [in "
+       "module <m>]"},
+      {"unit type 0x80", unit5(body, 0x80),
+       "Dwarf Error: wrong unit_type in compilation unit header (is 0x80, should be one of: "
+       "DW_UT_compile (0x01), DW_UT_skeleton (0x04), DW_UT_split_compile (0x05), DW_UT_type "
+       "(0x02) or DW_UT_split_type (0x06)) [in module <m>]"},
+      // 0x1_0000_0010 narrowed to 32 bits would seem to fit.
+      {"64-bit length past the section",
+       with_length(unit(4, body), dw().u32(0xffffffff).u64(0x100000010ull).v),
+       "Dwarf Error: bad length (0x100000010) in compilation unit header (offset 0x0 + 0) [in "
+       "module <m>]"},
+      {"length past the section", with_length(unit(4, body), dw().u32(0x40).v),
+       "Dwarf Error: bad length (0x40) in compilation unit header (offset 0x0 + 0) [in module "
+       "<m>]"},
+      {"abbreviation offset past its section", unit(4, body, 0x1000),
+       "Dwarf Error: bad offset (0x1000) in compilation unit header (offset 0x0 + 6) [in module "
+       "<m>]"},
+      {"address size 3", unit(4, body, 0, 3),
+       "Dwarf Error: bad address size (3) in compilation unit header (offset 0x0 + 10) [in module "
+       "<m>]"},
+      {"cut-off header", {0, 0, 0, 3, 0, 4, 0},
+       "Dwarf Error: debug info runs off end of .debug_info section [in module <m>]"},
+  };
+  for (const auto &c : cases) {
+    sections s;
+    s.abbrev = abbrevs(c_abbrevs);
+    s.info = c.info;
+    dwarf2_per_objfile *state = load(s);
+    EXPECT_EQ(error_of([&] { create_all_comp_units(state); }), c.error) << c.what;
+    free_all_objfiles();
+  }
+}
+
+// Hostile DIE bytes: each ends the unit's read with its message.
+TEST_F(DwarfUnitsTest, HostileDies) {
+  const struct {
+    const char *what;
+    std::vector<decl> decls;
+    std::vector<uint8_t> info;
+    const char *error;
+  } cases[] = {
+      {"unknown abbreviation", c_abbrevs, unit(4, dw().uleb(9).v),
+       "Dwarf Error: could not find abbrev number 9 [in module <m>]"},
+      {"string without its NUL", {{1, DW_TAG_compile_unit, false, {{DW_AT_name, DW_FORM_string}}}},
+       unit(4, dw().uleb(1).u8('t').u8('.').u8('c').v),
+       "Dwarf Error: debug info runs off end of .debug_info section [in module <m>]"},
+      {"block longer than the section", {{1, DW_TAG_compile_unit, false, {{DW_AT_location, DW_FORM_block1}}}},
+       unit(4, dw().uleb(1).u8(200).u8(1).u8(2).v),
+       "Dwarf Error: debug info runs off end of .debug_info section [in module <m>]"},
+      {"exprloc length past 64 bits of room", {{1, DW_TAG_compile_unit, false, {{DW_AT_location, DW_FORM_exprloc}}}},
+       unit(4, dw().uleb(1).uleb(0xffffffffffffull).v),
+       "Dwarf Error: debug info runs off end of .debug_info section [in module <m>]"},
+      {"LEB128 cut off", {{1, DW_TAG_compile_unit, false, {{DW_AT_language, DW_FORM_udata}}}},
+       unit(4, dw().uleb(1).u8(0x80).u8(0x80).v),
+       "Dwarf Error: debug info runs off end of .debug_info section [in module <m>]"},
+      {"string index outside split DWARF", {{1, DW_TAG_compile_unit, false, {{DW_AT_name, DW_FORM_strx1}}}},
+       unit5(dw().uleb(1).u8(0).v),
+       "Dwarf Error: DW_FORM_strx1 found in non-DWO CU [in module <m>]"},
+      {"address index outside split DWARF", {{1, DW_TAG_compile_unit, false, {{DW_AT_low_pc, DW_FORM_addrx}}}},
+       unit5(dw().uleb(1).uleb(0).v),
+       "Dwarf Error: DW_FORM_addrx found in non-DWO CU [in module <m>]"},
+      {"range list index", {{1, DW_TAG_compile_unit, false, {{DW_AT_ranges, DW_FORM_rnglistx}}}},
+       unit5(dw().uleb(1).uleb(0).v),
+       "Dwarf Error: Cannot handle DW_FORM_rnglistx in DWARF reader [in module <m>]"},
+      {"location list index", {{1, DW_TAG_compile_unit, false, {{DW_AT_location, DW_FORM_loclistx}}}},
+       unit5(dw().uleb(1).uleb(0).v),
+       "Dwarf Error: Cannot handle DW_FORM_loclistx in DWARF reader [in module <m>]"},
+      {"one-byte address index", {{1, DW_TAG_compile_unit, false, {{DW_AT_low_pc, DW_FORM_addrx1}}}},
+       unit5(dw().uleb(1).u8(0).v),
+       "Dwarf Error: Cannot handle DW_FORM_addrx1 in DWARF reader [in module <m>]"},
+      {"indirect form naming itself", {{1, DW_TAG_compile_unit, false, {{DW_AT_name, DW_FORM_indirect}}}},
+       unit(4, dw().uleb(1).uleb(DW_FORM_indirect).uleb(DW_FORM_indirect).v),
+       "Dwarf Error: Cannot handle DW_FORM_indirect in DWARF reader [in module <m>]"},
+      {"strp past .debug_str", {{1, DW_TAG_compile_unit, false, {{DW_AT_name, DW_FORM_strp}}}},
+       unit(4, dw().uleb(1).u32(0x500).v),
+       "DW_FORM_strp pointing outside of .debug_str section [in module <m>]"},
+  };
+  for (const auto &c : cases) {
+    sections s;
+    s.abbrev = abbrevs(c.decls);
+    s.info = c.info;
+    s.str = dw().str("x").v;
+    dwarf2_per_objfile *state = load(s);
+    create_all_comp_units(state);
+    EXPECT_EQ(error_of([&] {
+                load_full_comp_unit(state->all_comp_units.at(0), false, language_minimal);
+              }),
+              c.error)
+        << c.what;
+    // The failed read leaves no unit behind.
+    EXPECT_EQ(state->all_comp_units[0]->cu, nullptr) << c.what;
+    EXPECT_EQ(state->cached_units, nullptr) << c.what;
+    free_all_objfiles();
+  }
+}
+
+// The values of the forms, and the doubtful ones repaired with a complaint.
+TEST_F(DwarfUnitsTest, AttributeValues) {
+  sections s;
+  s.abbrev = abbrevs({{1, DW_TAG_compile_unit, true,
+                       {{DW_AT_name, DW_FORM_string}, {DW_AT_language, DW_FORM_implicit_const}},
+                       DW_LANG_C_plus_plus},
+                      {2, DW_TAG_structure_type, false,
+                       {{DW_AT_byte_size, DW_FORM_data4},
+                        {DW_AT_declaration, DW_FORM_flag_present},
+                        {DW_AT_sibling, DW_FORM_ref2},
+                        {DW_AT_const_value, DW_FORM_indirect},
+                        {DW_AT_upper_bound, DW_FORM_sdata},
+                        {DW_AT_name, DW_FORM_string}}},
+                      {3, DW_TAG_structure_type, false,
+                       {{DW_AT_byte_size, DW_FORM_data8}, {DW_AT_name, DW_FORM_string}}}});
+  dw d;
+  d.uleb(1).str("");  // an empty string is stored as null
+  d.uleb(2).u32(0xffffffff).u16(0x10).uleb(DW_FORM_implicit_const).sleb(-7).sleb(-300).str("s");
+  d.uleb(3).u64(0xffffffff).str("t");
+  d.u8(0);
+  s.info = unit5(d.v);
+  dwarf2_per_objfile *state = load(s);
+  dwarf2_cu *cu = load_first(state);
+  die_info *top = cu->unit_die;
+  EXPECT_EQ(top->attrs[0].u.str, nullptr);
+  EXPECT_EQ(cu->lang, language_cplus);  // from the abbreviation's constant
+  die_info *a = top->child;
+  EXPECT_EQ(a->attrs[0].u.unsnd, 0u);  // 0xffffffff as data4: treated as 0
+  EXPECT_EQ(a->attrs[1].u.unsnd, 1u);
+  EXPECT_EQ(a->attrs[2].u.unsnd, 0x10u);  // unit-relative 0x10 in the unit at 0
+  EXPECT_EQ(a->attrs[3].form, DW_FORM_implicit_const);
+  EXPECT_EQ(a->attrs[3].u.snd, -7);  // its constant read from the DIE data
+  EXPECT_EQ(constant_attr_value(&a->attrs[4], 0), -300);
+  EXPECT_EQ(a->sibling->attrs[0].u.unsnd, 0xffffffffu);  // data8 stays as read
+  EXPECT_EQ(complaints(),
+            "During symbol reading: Suspicious DW_AT_byte_size value treated as zero instead of "
+            "0xffffffff\n");
+}
+
+// skip_die over a subtree: a good sibling jumps, a backward one is
+// complained about and the DIE is still skipped attribute by attribute.
+TEST_F(DwarfUnitsTest, SkipDie) {
+  for (bool backwards : {false, true}) {
+    dwarf2_per_objfile *state = load(c_unit(backwards));
+    create_all_comp_units(state);
+    dwarf2_per_cu_data *p = state->all_comp_units[0];
+    struct result {
+      std::vector<std::string> names;
+    } r;
+    init_cutu_and_read_dies(
+        p, nullptr, false, false, false,
+        [](const die_reader_specs *reader, size_t pos, die_info *, bool, void *data) {
+          auto *out = static_cast<result *>(data);
+          for (;;) {
+            unsigned length;
+            const abbrev_entry *abbrev = peek_abbreviation(reader, pos, &length);
+            if (!abbrev) break;
+            out->names.push_back(std::to_string(abbrev->tag));
+            pos = skip_die(reader, pos + length, abbrev);
+          }
+        },
+        &r);
+    EXPECT_EQ(r.names, (std::vector<std::string>{std::to_string(DW_TAG_base_type),
+                                                 std::to_string(DW_TAG_variable),
+                                                 std::to_string(DW_TAG_subprogram),
+                                                 std::to_string(DW_TAG_variable)}))
+        << backwards;
+    EXPECT_EQ(complaints(), backwards ? "During symbol reading: DW_AT_sibling points backwards\n" : "");
+    EXPECT_EQ(p->cu, nullptr);  // nothing kept
+    err_.clear();
+    free_all_objfiles();
+  }
+}
+
+// find_die_attr follows specifications; a cycle of them ends with a complaint.
+TEST_F(DwarfUnitsTest, SpecificationChains) {
+  sections s;
+  s.abbrev = abbrevs({{1, DW_TAG_compile_unit, true, {}},
+                      {2, DW_TAG_subprogram, false, {{DW_AT_name, DW_FORM_string}}},
+                      {3, DW_TAG_subprogram, false, {{DW_AT_specification, DW_FORM_ref4}}},
+                      {4, DW_TAG_subprogram, false, {{DW_AT_abstract_origin, DW_FORM_ref4}}}});
+  dw d;
+  d.uleb(1);                    // 0x0b
+  d.uleb(2).str("decl");        // 0x0c
+  d.uleb(3).u32(0x0c);          // 0x12: specification of decl
+  d.uleb(4).u32(0x12);          // 0x17: origin of the definition
+  d.uleb(3).u32(0x21);          // 0x1c: into a loop
+  d.uleb(4).u32(0x1c);          // 0x21
+  d.u8(0);
+  s.info = unit(4, d.v);
+  dwarf2_per_objfile *state = load(s);
+  dwarf2_cu *cu = load_first(state);
+  auto die_at = [&](uint64_t off) { return cu->die_hash->at(off); };
+  dwarf2_cu *at = cu;
+  EXPECT_STREQ(string_attr(die_at(0x17), DW_AT_name, &at), "decl");
+  EXPECT_EQ(complaints(), "");
+  at = cu;
+  EXPECT_EQ(find_die_attr(die_at(0x1c), DW_AT_name, &at), nullptr);
+  EXPECT_EQ(complaints(),
+            "During symbol reading: DW_AT_abstract_origin of DIE at 0x21 leads into a cycle [in "
+            "module <m>]\n");
+}
+
+// The containing unit of an offset: starts are inclusive, ends exclusive.
+TEST_F(DwarfUnitsTest, ContainingUnit) {
+  sections s;
+  s.abbrev = abbrevs(c_abbrevs);
+  std::vector<uint8_t> one = unit(4, dw().uleb(2).str("int").u8(4).u8(0).v);
+  s.info = one;
+  s.info.insert(s.info.end(), one.begin(), one.end());  // two units of 18 bytes
+  dwarf2_per_objfile *state = load(s);
+  create_all_comp_units(state);
+  ASSERT_EQ(state->all_comp_units.size(), 2u);
+  const struct {
+    uint64_t offset;
+    int unit;  // -1: the error
+  } cases[] = {{0, 0}, {0x11, 0}, {0x12, 1}, {0x23, 1}, {0x24, -1}};
+  for (const auto &c : cases) {
+    if (c.unit < 0) {
+      EXPECT_EQ(error_of([&] { dwarf2_find_containing_comp_unit(c.offset, false, state); }),
+                "invalid dwarf2 offset 0x24");
+      continue;
+    }
+    EXPECT_EQ(dwarf2_find_containing_comp_unit(c.offset, false, state),
+              state->all_comp_units[size_t(c.unit)])
+        << c.offset;
+  }
+  EXPECT_EQ(error_of([&] { dwarf2_find_containing_comp_unit(0, true, state); }),
+            "Dwarf Error: could not find partial DIE containing offset 0x0 [in module <m>]");
+}
+
+// An abbreviation table without its terminator ends where the next
+// unit's table repeats a number.
+TEST_F(DwarfUnitsTest, UnterminatedAbbreviationTable) {
+  sections s;
+  std::vector<uint8_t> first = abbrevs({{1, DW_TAG_compile_unit, true, {}},
+                                        {2, DW_TAG_base_type, false, {{DW_AT_name, DW_FORM_string}}}},
+                                       false);
+  std::vector<uint8_t> second = abbrevs({{2, DW_TAG_variable, false, {}},
+                                         {3, DW_TAG_variable, false, {}}});
+  s.abbrev = first;
+  s.abbrev.insert(s.abbrev.end(), second.begin(), second.end());
+  s.info = unit(4, dw().uleb(1).u8(0).v);
+  dwarf2_per_objfile *state = load(s);
+  abbrev_table_up table = read_abbrev_table(state, &state->abbrev, 0);
+  ASSERT_NE(table->lookup_entry(2), nullptr);
+  EXPECT_EQ(table->lookup_entry(2)->tag, unsigned(DW_TAG_base_type));
+  EXPECT_EQ(table->lookup_entry(3), nullptr);
+}
+
+// With max-cache-age 1 a kept unit outlives one aging, not two; a unit it
+// references stays as long as it does.
+TEST_F(DwarfUnitsTest, CacheAging) {
+  sections s;
+  s.abbrev = abbrevs(c_abbrevs);
+  std::vector<uint8_t> one = unit(4, dw().uleb(2).str("int").u8(4).u8(0).v);
+  s.info = one;
+  s.info.insert(s.info.end(), one.begin(), one.end());
+  s.info.insert(s.info.end(), one.begin(), one.end());
+  dwarf2_per_objfile *state = load(s);
+  create_all_comp_units(state);
+  max_cache_age = 1;
+  dwarf2_per_cu_data *a = state->all_comp_units[0], *b = state->all_comp_units[1],
+                     *c = state->all_comp_units[2];
+  load_full_comp_unit(a, false, language_minimal);
+  load_full_comp_unit(b, false, language_minimal);
+  age_cached_units(state);
+  load_full_comp_unit(c, false, language_minimal);
+  EXPECT_FALSE(queue_unit_if_needed(c->cu, a, language_minimal));  // c refers to a: a's age 0
+  dwarf2_queue_cleanup();
+  age_cached_units(state);  // b: 2, freed; a: 1; c: 1
+  EXPECT_NE(a->cu, nullptr);
+  EXPECT_EQ(b->cu, nullptr);
+  EXPECT_NE(c->cu, nullptr);
+  c->cu->age = 0;
+  age_cached_units(state);  // a: 2 but kept by c
+  EXPECT_NE(a->cu, nullptr);
+  age_cached_units(state);  // c: 2, both go
+  EXPECT_EQ(a->cu, nullptr);
+  EXPECT_EQ(c->cu, nullptr);
+  EXPECT_EQ(state->cached_units, nullptr);
+}
+
+// Line-number headers.
+std::vector<uint8_t> line_v4(uint8_t line_range, uint8_t opcode_base,
+                             const std::vector<uint8_t> &tables, unsigned version = 4) {
+  dw body;
+  body.u8(4);  // minimum instruction length
+  if (version >= 4) body.u8(1);
+  body.u8(1).u8(uint8_t(-5)).u8(line_range).u8(opcode_base);
+  for (unsigned i = 1; i < opcode_base; ++i) body.u8(i == 2 || i == 3 ? 1 : 0);
+  body.raw(tables);
+  dw h;
+  h.u16(version).u32(body.size()).raw(body.v);
+  dw l;
+  l.u32(h.size()).raw(h.v);
+  return l.v;
+}
+
+sections with_line(std::vector<uint8_t> line) {
+  sections s;
+  s.abbrev = abbrevs({{1, DW_TAG_compile_unit, false, {{DW_AT_stmt_list, DW_FORM_sec_offset}}}});
+  s.info = unit(4, dw().uleb(1).u32(0).v);
+  s.line = std::move(line);
+  return s;
+}
+
+TEST_F(DwarfUnitsTest, LineHeaderTables) {
+  std::vector<uint8_t> tables = dw().str("inc").str("/abs").u8(0)
+                                    .str("t.c").uleb(0).uleb(0).uleb(0)
+                                    .str("x.h").uleb(1).uleb(7).uleb(9)
+                                    .str("y.h").uleb(2).uleb(0).uleb(0)
+                                    .u8(0).v;
+  dwarf2_per_objfile *state = load(with_line(line_v4(14, 13, tables)));
+  dwarf2_cu *cu = load_first(state);
+  line_header_up lh = decode_line_header(0, cu);
+  ASSERT_NE(lh, nullptr);
+  EXPECT_EQ(lh->line_range, 14);
+  EXPECT_EQ(lh->line_base, -5);
+  EXPECT_EQ(lh->standard_opcode_lengths.size(), 13u);
+  EXPECT_EQ(lh->standard_opcode_lengths[2], 1);
+  ASSERT_EQ(lh->file_names.size(), 3u);
+  EXPECT_EQ(lh->file_name_at(0), nullptr);  // 1-based before version 5
+  EXPECT_STREQ(lh->file_name_at(1)->name, "t.c");
+  EXPECT_EQ(lh->file_dir(*lh->file_name_at(1)), nullptr);
+  EXPECT_STREQ(lh->file_dir(*lh->file_name_at(2)), "inc");
+  EXPECT_STREQ(lh->file_dir(*lh->file_name_at(3)), "/abs");
+  EXPECT_EQ(lh->file_name_at(2)->mod_time, 7u);
+  EXPECT_EQ(lh->file_name_at(4), nullptr);
+  EXPECT_EQ(lh->program_start, lh->program_end);  // no opcodes
+  EXPECT_EQ(complaints(), "");
+}
+
+TEST_F(DwarfUnitsTest, LineHeaderVersion5) {
+  dw tables;
+  // Directories: path as line_strp.  Files: path string, directory udata, MD5.
+  tables.u8(1).uleb(DW_LNCT_path).uleb(DW_FORM_line_strp).uleb(2).u32(0).u32(5);
+  tables.u8(3).uleb(DW_LNCT_path).uleb(DW_FORM_string).uleb(DW_LNCT_directory_index)
+      .uleb(DW_FORM_udata).uleb(DW_LNCT_MD5).uleb(DW_FORM_data16);
+  tables.uleb(2).str("t.c").uleb(0);
+  for (int i = 0; i < 16; ++i) tables.u8(0xaa);
+  tables.str("u.h").uleb(1);
+  for (int i = 0; i < 16; ++i) tables.u8(0xbb);
+  dw body;
+  body.u8(4).u8(1).u8(1).u8(uint8_t(-5)).u8(14).u8(13);
+  for (unsigned i = 1; i < 13; ++i) body.u8(0);
+  body.raw(tables.v);
+  dw h;
+  h.u16(5).u8(4).u8(0).u32(body.size()).raw(body.v);
+  sections s = with_line(dw().u32(h.size()).raw(h.v).v);
+  s.line_str = dw().str("/src").str("inc").v;
+  dwarf2_per_objfile *state = load(s);
+  dwarf2_cu *cu = load_first(state);
+  line_header_up lh = decode_line_header(0, cu);
+  ASSERT_NE(lh, nullptr);
+  ASSERT_NE(lh->file_name_at(0), nullptr);  // 0-based from version 5
+  EXPECT_STREQ(lh->file_name_at(0)->name, "t.c");
+  EXPECT_STREQ(lh->file_dir(*lh->file_name_at(0)), "/src");
+  EXPECT_STREQ(lh->file_dir(*lh->file_name_at(1)), "inc");
+  EXPECT_EQ(lh->file_name_at(2), nullptr);
+}
+
+// Headers the decoder could not run, or that run off the section: no
+// header, one complaint, no crash.
+TEST_F(DwarfUnitsTest, HostileLineHeaders) {
+  std::vector<uint8_t> files = dw().u8(0).str("t.c").uleb(0).uleb(0).uleb(0).u8(0).v;
+  std::vector<uint8_t> good = line_v4(14, 13, files);
+  auto patched = [](std::vector<uint8_t> b, size_t at, std::vector<uint8_t> bytes) {
+    std::copy(bytes.begin(), bytes.end(), b.begin() + long(at));
+    return b;
+  };
+  std::vector<uint8_t> cut = good;
+  cut.resize(cut.size() - 5);  // inside the file entry: no NUL before the end
+  const struct {
+    const char *what;
+    std::vector<uint8_t> line;
+    bool header;
+    std::string complaints;  // one per line
+  } cases[] = {
+      {"line range 0", line_v4(0, 13, files), false,
+       "line_range 0 in `.debug_line' section header at offset 0x0"},
+      {"opcode base 0", line_v4(14, 0, files), false,
+       "opcode_base 0 in `.debug_line' section header at offset 0x0"},
+      {"version 6", patched(good, 4, {0, 6}), false, "unsupported version in .debug_line section"},
+      {"length past the section", patched(good, 0, {0, 0, 1, 0}), false,
+       "statement list doesn't fit in .debug_line section"},
+      {"64-bit length past the section",
+       dw().u32(0xffffffff).u64(0x100000008ull).raw(std::vector<uint8_t>(good.begin() + 4, good.end())).v,
+       false, "intermixed 32-bit and 64-bit DWARF sections\nstatement list doesn't fit in .debug_line section"},
+      {"tables cut off", [&] {
+         std::vector<uint8_t> b = cut;
+         b[3] = uint8_t(b.size() - 4);
+         return b;
+       }(),
+       true, "line number info header doesn't fit in `.debug_line' section"},
+      {"fields cut off", {0, 0, 0, 4, 0, 4, 0, 0}, false,
+       "line number info header doesn't fit in `.debug_line' section"},
+      {"max ops 0", patched(good, 11, {0}), true,
+       "invalid maximum_ops_per_instruction in `.debug_line' section"},
+  };
+  for (const auto &c : cases) {
+    dwarf2_per_objfile *state = load(with_line(c.line));
+    dwarf2_cu *cu = load_first(state);
+    line_header_up lh = decode_line_header(0, cu);
+    EXPECT_EQ(lh != nullptr, c.header) << c.what;
+    std::string want;
+    std::istringstream lines(c.complaints);
+    for (std::string line; std::getline(lines, line);) want += "During symbol reading: " + line + "\n";
+    EXPECT_EQ(complaints(), want) << c.what;
+    err_.clear();
+    free_all_objfiles();
+  }
+}
+
+// The symbol-file fixture, assembled and linked by our tools.
+TEST_F(DwarfUnitsTest, FixtureProgram) {
+  testsupport::scratch_dir build("zek-dwarf-fixture");
+  std::string object = build.file("t.o"), prog = build.file("prog");
+  std::string as = std::string(ZEK_AS_PROGRAM) + " -Aleon -o " + object + " " ZEK_SYMFILE_DIR "/t.s";
+  std::string ld = std::string(ZEK_LD_PROGRAM) + " -T " ZEK_RUNTIME_SOURCE "/leon3.ld -o " + prog +
+                   " " ZEK_RUNTIME_BUILD "/start.o " + object + " " ZEK_RUNTIME_BUILD "/libleon3rt.a";
+  ASSERT_EQ(std::system((as + " 2>&1").c_str()), 0);
+  ASSERT_EQ(std::system((ld + " 2>&1").c_str()), 0);
+  path_ = prog;
+  objfile *of = add_symbol_file_by_name(prog.c_str(), 0, nullptr, 0);
+  ASSERT_TRUE(dwarf_objfile_has_info(of));
+  dwarf2_per_objfile *state = dwarf_objfile_state(of);
+  create_all_comp_units(state);
+  dwarf2_per_cu_data *t = nullptr;
+  for (dwarf2_per_cu_data *p : state->all_comp_units) {
+    load_full_comp_unit(p, false, language_minimal);
+    dwarf2_cu *at = p->cu;
+    const char *name = string_attr(p->cu->unit_die, DW_AT_name, &at);
+    if (name && std::string(name) == "t.c") t = p;
+  }
+  ASSERT_NE(t, nullptr);
+  dwarf2_cu *cu = t->cu;
+  EXPECT_EQ(cu->header.version, 4);
+  EXPECT_EQ(cu->lang, language_c);
+  std::vector<std::string> names;
+  for (die_info *c = cu->unit_die->child; c; c = c->sibling) {
+    dwarf2_cu *at = cu;
+    if (c->tag == DW_TAG_variable || c->tag == DW_TAG_subprogram)
+      names.push_back(string_attr(c, DW_AT_name, &at));
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"g", "counter", "add", "scale", "main"}));
+  dwarf2_cu *at = cu;
+  attribute *stmt = find_die_attr(cu->unit_die, DW_AT_stmt_list, &at);
+  ASSERT_NE(stmt, nullptr);
+  line_header_up lh = decode_line_header(stmt->u.unsnd, cu);
+  ASSERT_NE(lh, nullptr);
+  ASSERT_NE(lh->file_name_at(1), nullptr);
+  EXPECT_STREQ(lh->file_name_at(1)->name, "t.c");
+  EXPECT_LT(lh->program_start, lh->program_end);
+  EXPECT_EQ(complaints(), "");
+}
+
+}  // namespace
