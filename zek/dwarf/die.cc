@@ -108,6 +108,47 @@ bool attribute::form_is_constant() const {
   }
 }
 
+die_hash_table::die_hash_table(size_t expected) {
+  size_t n = 16;
+  while (n < expected * 2) n *= 2;
+  slots_.assign(n, nullptr);
+}
+
+size_t die_hash_table::slot_of(uint64_t offset) const {
+  // Offsets grow by small steps: a multiplicative hash spreads them.
+  return size_t((offset * 0x9e3779b97f4a7c15ull) >> 20) & (slots_.size() - 1);
+}
+
+void die_hash_table::grow() {
+  std::vector<die_info *> old = std::move(slots_);
+  slots_.assign(old.size() * 2, nullptr);
+  count_ = 0;
+  for (die_info *die : old)
+    if (die) insert(die);
+}
+
+void die_hash_table::insert(die_info *die) {
+  if ((count_ + 1) * 2 > slots_.size()) grow();
+  for (size_t i = slot_of(die->sect_off);; i = (i + 1) & (slots_.size() - 1)) {
+    if (!slots_[i]) {
+      slots_[i] = die;
+      ++count_;
+      return;
+    }
+    if (slots_[i]->sect_off == die->sect_off) {
+      slots_[i] = die;
+      return;
+    }
+  }
+}
+
+die_info *die_hash_table::find(uint64_t offset) const {
+  for (size_t i = slot_of(offset);; i = (i + 1) & (slots_.size() - 1)) {
+    if (!slots_[i]) return nullptr;
+    if (slots_[i]->sect_off == offset) return slots_[i];
+  }
+}
+
 void init_cu_die_reader(die_reader_specs *reader, dwarf2_cu *cu, dwarf2_section_info *section,
                         abbrev_table *abbrevs) {
   zek_assert_as(section->readin && section->buffer != nullptr,
@@ -160,12 +201,13 @@ attribute_block *new_block(const die_reader_specs *reader, std::span<const uint8
 
 }  // namespace
 
-size_t decode_attribute(const die_reader_specs *reader, attribute *attr, unsigned form,
-                        int64_t implicit_const, size_t pos) {
+namespace {
+
+// Decodes one value at the cursor, which moves past it.
+void decode_value(const die_reader_specs *reader, attribute *attr, unsigned form,
+                  int64_t implicit_const, vof_cursor &in) {
   dwarf2_cu *cu = reader->unit;
   const comp_unit_head &h = cu->header;
-  const char *module = unit_module(reader);
-  vof_cursor in = cursor_at(reader, pos);
   attr->form = form & 0x7fff;
   switch (form) {
     case DW_FORM_addr: {
@@ -228,7 +270,7 @@ size_t decode_attribute(const die_reader_specs *reader, attribute *attr, unsigne
     case DW_FORM_GNU_strp_alt:
       // No supplementary file is read: the string cannot be had.
       raise_error("Dwarf Error: %s used without a supplementary file [in module %s]",
-                  form_name(form), module);
+                  form_name(form), unit_module(reader));
     case DW_FORM_sec_offset:
     case DW_FORM_GNU_ref_alt:
       attr->u.unsnd = read_offset_1(in, h.offset_size);
@@ -258,8 +300,10 @@ size_t decode_attribute(const die_reader_specs *reader, attribute *attr, unsigne
         check(reader, in);
       }
       // An indirect form naming itself would recurse without end.
-      if (real == DW_FORM_indirect || real > 0xffff) cannot_handle(module, unsigned(real));
-      return decode_attribute(reader, attr, unsigned(real), constant, in.pos());
+      if (real == DW_FORM_indirect || real > 0xffff)
+        cannot_handle(unit_module(reader), unsigned(real));
+      decode_value(reader, attr, unsigned(real), constant, in);
+      return;
     }
     case DW_FORM_addrx:
     case DW_FORM_GNU_addr_index:
@@ -270,9 +314,10 @@ size_t decode_attribute(const die_reader_specs *reader, attribute *attr, unsigne
     case DW_FORM_strx4:
     case DW_FORM_GNU_str_index:
       // Split DWARF is not read: these never have a table to index.
-      raise_error("Dwarf Error: %s found in non-DWO CU [in module %s]", form_name(form), module);
+      raise_error("Dwarf Error: %s found in non-DWO CU [in module %s]", form_name(form),
+                  unit_module(reader));
     default:
-      cannot_handle(module, form);
+      cannot_handle(unit_module(reader), form);
   }
   check(reader, in);
   if (attr->name == DW_AT_byte_size && form == DW_FORM_data4 && attr->u.unsnd >= 0xffffffff) {
@@ -280,6 +325,14 @@ size_t decode_attribute(const die_reader_specs *reader, attribute *attr, unsigne
               prefixed_hex_string(attr->u.unsnd));
     attr->u.unsnd = 0;
   }
+}
+
+}  // namespace
+
+size_t decode_attribute(const die_reader_specs *reader, attribute *attr, unsigned form,
+                        int64_t implicit_const, size_t pos) {
+  vof_cursor in = cursor_at(reader, pos);
+  decode_value(reader, attr, form, implicit_const, in);
   return in.pos();
 }
 
@@ -309,17 +362,16 @@ size_t read_die(const die_reader_specs *reader, size_t pos, die_info **diep, boo
   die->sect_off = offset;
   die->child = die->sibling = die->parent = nullptr;
   die->attrs = static_cast<attribute *>(obstack_alloc(ob, (slots ? slots : 1) * sizeof(attribute)));
-  pos = in.pos();
   for (unsigned i = 0; i < abbrev->num_attrs; ++i) {
     attribute *a = &die->attrs[i];
     a->name = abbrev->attrs[i].name;
     a->string_is_canonical = 0;
     a->u.unsnd = 0;
-    pos = decode_attribute(reader, a, abbrev->attrs[i].form, abbrev->attrs[i].implicit_const, pos);
+    decode_value(reader, a, abbrev->attrs[i].form, abbrev->attrs[i].implicit_const, in);
   }
   *diep = die;
   *has_children = abbrev->has_children != 0;
-  return pos;
+  return in.pos();
 }
 
 size_t read_die_traced(const die_reader_specs *reader, size_t pos, die_info **die,
@@ -339,7 +391,7 @@ namespace {
 // that deeply nested hostile trees cannot overflow the native stack.
 die_info *read_die_list(const die_reader_specs *reader, size_t pos, size_t *end,
                         die_info *parent) {
-  auto &hash = *reader->unit->die_hash;
+  die_hash_table &hash = *reader->unit->die_hash;
   die_info *first = nullptr;
   struct level {
     die_info *parent;
@@ -355,7 +407,7 @@ die_info *read_die_list(const die_reader_specs *reader, size_t pos, size_t *end,
       stack.pop_back();
       continue;
     }
-    hash[die->sect_off] = die;
+    hash.insert(die);
     die->parent = top.parent;
     if (top.last)
       top.last->sibling = die;
@@ -578,9 +630,7 @@ die_info *follow_die_offset(uint64_t offset, bool in_supplementary, dwarf2_cu **
   }
   *cup = target;
   if (target != cu) target->referring_unit = cu;
-  if (!target->die_hash) return nullptr;
-  auto found = target->die_hash->find(offset);
-  return found == target->die_hash->end() ? nullptr : found->second;
+  return target->die_hash ? target->die_hash->find(offset) : nullptr;
 }
 
 die_info *follow_die_reference(die_info *src, const attribute *attr, dwarf2_cu **cu) {
@@ -623,12 +673,11 @@ die_info *follow_die_sig_1(die_info *, signatured_type *sig, dwarf2_cu **cu) {
   zek_assert_as(sig_cu != nullptr, "sig_cu != NULL");
   zek_assert_as(sig->type_offset_in_section != 0,
                 "to_underlying (sig_type->type_offset_in_section) != 0");
-  if (!sig_cu->die_hash) return nullptr;
-  auto found = sig_cu->die_hash->find(sig->type_offset_in_section);
-  if (found == sig_cu->die_hash->end()) return nullptr;
+  die_info *found = sig_cu->die_hash ? sig_cu->die_hash->find(sig->type_offset_in_section) : nullptr;
+  if (!found) return nullptr;
   if (sig_cu != *cu) sig_cu->referring_unit = *cu;
   *cu = sig_cu;
-  return found->second;
+  return found;
 }
 
 signatured_type *find_signatured_type(dwarf2_cu *cu, uint64_t signature) {

@@ -449,9 +449,8 @@ void load_full_reader(const die_reader_specs *reader, size_t pos, die_info *top,
                       bool has_children, void *data) {
   dwarf2_cu *cu = reader->unit;
   zek_assert_as(cu->die_hash == nullptr, "cu->die_hash == NULL");
-  cu->die_hash = std::make_unique<std::unordered_map<uint64_t, die_info *>>();
-  cu->die_hash->reserve(size_t(cu->header.unit_length / 12));
-  (*cu->die_hash)[top->sect_off] = top;
+  cu->die_hash = std::make_unique<die_hash_table>(size_t(cu->header.unit_length / 12));
+  cu->die_hash->insert(top);
   if (has_children) {
     size_t end;
     top->child = read_die_tree(reader, pos, &end, top);

@@ -74,6 +74,23 @@ inline signatured_type *as_signatured_type(dwarf2_per_cu_data *p) {
 // Frees a unit record made by the tables (with its loaded unit).
 void destroy_unit_record(dwarf2_per_cu_data *p);
 
+// A unit's DIEs by section offset: open addressing over a table sized
+// from the unit's length, since every DIE of a full read goes in.
+class die_hash_table {
+ public:
+  explicit die_hash_table(size_t expected);
+  // A DIE at an offset already held replaces the one there.
+  void insert(die_info *die);
+  die_info *find(uint64_t offset) const;
+  size_t size() const { return count_; }
+
+ private:
+  size_t slot_of(uint64_t offset) const;
+  void grow();
+  std::vector<die_info *> slots_;
+  size_t count_ = 0;
+};
+
 struct dwarf2_cu {
   explicit dwarf2_cu(dwarf2_per_cu_data *per_cu);
   ~dwarf2_cu();
@@ -90,7 +107,7 @@ struct dwarf2_cu {
   dwarf2_cu *cached_next = nullptr;
   dwarf2_per_cu_data *per_cu;
   int age = 0;
-  std::unique_ptr<std::unordered_map<uint64_t, die_info *>> die_hash;
+  std::unique_ptr<die_hash_table> die_hash;
   die_info *unit_die = nullptr;
   std::unique_ptr<std::unordered_set<dwarf2_per_cu_data *>> referenced_units;
   line_header *lh = nullptr;

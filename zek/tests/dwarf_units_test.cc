@@ -455,7 +455,11 @@ TEST_F(DwarfUnitsTest, SpecificationChains) {
   s.info = unit(4, d.v);
   dwarf2_per_objfile *state = load(s);
   dwarf2_cu *cu = load_first(state);
-  auto die_at = [&](uint64_t off) { return cu->die_hash->at(off); };
+  auto die_at = [&](uint64_t off) {
+    die_info *die = cu->die_hash->find(off);
+    EXPECT_NE(die, nullptr) << off;
+    return die;
+  };
   dwarf2_cu *at = cu;
   EXPECT_STREQ(string_attr(die_at(0x17), DW_AT_name, &at), "decl");
   EXPECT_EQ(complaints(), "");
