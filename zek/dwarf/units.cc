@@ -11,6 +11,7 @@
 #include "vof/file.h"
 #include "zek/dwarf/die.h"
 #include "zek/lang/language.h"
+#include "zek/symtab/buildsym.h"
 #include "zek/symtab/complaints.h"
 #include "zek/symtab/objfiles.h"
 #include "zek/top/ui.h"

@@ -19,6 +19,7 @@ struct abbrev_table;
 struct die_reader_specs;
 struct language_defn;
 struct line_header;
+class buildsym_compunit;
 
 enum class rcuh_kind { COMPILE, TYPE };
 
@@ -103,6 +104,10 @@ struct dwarf2_cu {
   language lang = language_minimal;
   const language_defn *language_def = nullptr;
   const char *producer = nullptr;
+  // The builder while full symbols are read (the unit's own, or that of
+  // the unit that imported it).
+  std::unique_ptr<buildsym_compunit> m_builder;
+  buildsym_compunit *get_builder() const { return m_builder.get(); }
   obstack unit_obstack;
   dwarf2_cu *cached_next = nullptr;
   dwarf2_per_cu_data *per_cu;
