@@ -1,6 +1,8 @@
 // Line-number programs run into the unit's builder: the recording rule
 // (statement rows, repeated lines, discriminators, sequences at address
 // 0), damaged programs, and the rows of the symbol-file fixture.
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -264,6 +266,76 @@ TEST_F(DwarfLinesTest, FixtureRows) {
   for (size_t i = 1; i < sf->line_rows.size(); ++i)
     EXPECT_GT(sf->line_rows[i].pc, sf->line_rows[i - 1].pc) << i;
   EXPECT_EQ(complaints(), "");
+}
+
+}  // namespace
+
+namespace {
+
+// Copies of the fixture with one byte of its .debug_info, .debug_abbrev or
+// .debug_line set to each of a few telling values (0, 0x80: a LEB128 that
+// goes on, 0xff): every unit is read, loaded and its line program run.
+// Errors and complaints are fine; an internal error, a crash or a
+// sanitizer report is not.
+TEST_F(DwarfLinesTest, DamagedFixtureBytes) {
+  testsupport::scratch_dir build("zek-dwarf-damaged");
+  std::string prog = build_fixture(build);
+  std::string image;
+  {
+    std::ifstream in(prog, std::ios::binary);
+    image.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  struct span {
+    uint64_t offset, size;
+  };
+  std::vector<span> spans;
+  {
+    objfile *of = add_symbol_file_by_name(prog.c_str(), 0, nullptr, 0);
+    ASSERT_TRUE(dwarf_objfile_has_info(of));
+    dwarf2_per_objfile *state = dwarf_objfile_state(of);
+    for (dwarf2_section_info *s : {&state->info, &state->abbrev, &state->line})
+      spans.push_back({uint64_t(s->s.section->file_offset), uint64_t(s->size)});
+    free_all_objfiles();
+  }
+  stop_whining() = 0;
+  size_t runs = 0, failed = 0;
+  for (const span &sp : spans) {
+    for (uint64_t i = 0; i < sp.size; ++i) {
+      for (uint8_t value : {uint8_t(0), uint8_t(0x80), uint8_t(0xff)}) {
+        std::string copy = image;
+        if (uint8_t(copy[sp.offset + i]) == value) continue;
+        copy[sp.offset + i] = char(value);
+        path_ = dir_.write("damaged", copy);
+        objfile *of = add_symbol_file_by_name(path_.c_str(), 0, nullptr, 0);
+        ++runs;
+        try {
+          dwarf2_per_objfile *state = dwarf_objfile_has_info(of) ? dwarf_objfile_state(of) : nullptr;
+          if (state) create_all_comp_units(state);
+          for (dwarf2_per_cu_data *p : state ? state->all_comp_units : std::vector<dwarf2_per_cu_data *>{}) {
+            load_full_comp_unit(p, false, language_minimal);
+            dwarf2_cu *cu = p->cu;
+            if (!cu || !cu->unit_die) continue;
+            dwarf2_cu *at = cu;
+            attribute *stmt = find_die_attr(cu->unit_die, DW_AT_stmt_list, &at);
+            if (!stmt) continue;
+            cu->m_builder = std::make_unique<buildsym_compunit>(of, "t.c", nullptr, language_c, 0);
+            if (line_header_up lh = decode_line_header(stmt->u.unsnd, cu))
+              decode_line_program(lh.get(), nullptr, cu, true, 0, true);
+          }
+        } catch (const zek_exception &ex) {
+          ++failed;
+          EXPECT_EQ(std::string(ex.what()).find("nternal"), std::string::npos) << ex.what();
+        }
+        EXPECT_EQ(err_.string().find("nternal"), std::string::npos)
+            << "byte " << sp.offset + i << " = " << int(value) << ": " << err_.string();
+        err_.clear();
+        free_all_objfiles();
+      }
+    }
+  }
+  // Some copies must have been refused, or the damage reached nothing.
+  EXPECT_GT(failed, 0u);
+  EXPECT_GT(runs, failed);
 }
 
 }  // namespace
