@@ -83,6 +83,22 @@ struct dwarf2_per_objfile {
   bool using_index = false;
   bool reading_partial_symbols = false;
 
+  // The type read for each DIE, keyed by its unit and section offset.
+  struct die_key {
+    const dwarf2_per_cu_data *unit;
+    uint64_t offset;
+    bool operator==(const die_key &) const = default;
+  };
+  struct die_key_hash {
+    size_t operator()(const die_key &k) const {
+      return std::hash<const void *>()(k.unit) ^ std::hash<uint64_t>()(k.offset * 0x9e3779b97f4a7c15ull);
+    }
+  };
+  std::unordered_map<die_key, struct type *, die_key_hash> types_by_die;
+  // The DIEs whose types are being read, innermost last: a type that
+  // reaches one of them again through its targets is a cycle.
+  std::vector<const struct die_info *> types_in_progress;
+
   // Units first, then type units; an index outside is an internal error.
   dwarf2_per_cu_data *get_cu(int index) const;
   signatured_type *get_tu(int index) const;

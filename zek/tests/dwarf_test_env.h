@@ -14,6 +14,7 @@
 #include "libmoru/dwarf_constants.h"
 #include "tests/support/elf_builder.h"
 #include "tests/support/scratch_dir.h"
+#include "zek/arch/sparc_tdep.h"
 #include "zek/dwarf/die.h"
 #include "zek/dwarf/read.h"
 #include "zek/dwarf/units.h"
@@ -140,6 +141,7 @@ class DwarfTest : public zektest::UiTest {
       _initialize_objfiles();
       _initialize_elfread();
       _initialize_dwarf2_read();
+      _initialize_sparc_tdep();  // objfiles of SPARC programs get their architecture
       registered = true;
     }
     reset_type_seams();
@@ -184,11 +186,12 @@ class DwarfTest : public zektest::UiTest {
   std::string path_;
 };
 
-// The symbol-file fixture program (t.c), assembled and linked by our
-// tools into the folder; its path.
-inline std::string build_fixture(testsupport::scratch_dir &dir) {
+// A fixture program (by default the symbol-file one, t.c), assembled and
+// linked by our tools into the folder; its path.
+inline std::string build_fixture(testsupport::scratch_dir &dir,
+                                 const std::string &assembly = ZEK_SYMFILE_DIR "/t.s") {
   std::string object = dir.file("t.o"), prog = dir.file("prog");
-  std::string as = std::string(ZEK_AS_PROGRAM) + " -Aleon -o " + object + " " ZEK_SYMFILE_DIR "/t.s";
+  std::string as = std::string(ZEK_AS_PROGRAM) + " -Aleon -o " + object + " " + assembly;
   std::string ld = std::string(ZEK_LD_PROGRAM) + " -T " ZEK_RUNTIME_SOURCE "/leon3.ld -o " + prog +
                    " " ZEK_RUNTIME_BUILD "/start.o " + object + " " ZEK_RUNTIME_BUILD "/libleon3rt.a";
   EXPECT_EQ(std::system((as + " 2>&1").c_str()), 0);
