@@ -3,6 +3,8 @@
 // tables among them), and over the symbol-file fixture program that our
 // as and ld build from clang's assembly.
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "zek/dwarf/line_header.h"
@@ -509,6 +511,28 @@ TEST_F(DwarfUnitsTest, HostileLineHeaders) {
     err_.clear();
     free_all_objfiles();
   }
+}
+
+// clang's DWARF 5 unit names its strings and addresses by index, which
+// only split DWARF can resolve: the unit is refused naming the form.
+TEST_F(DwarfUnitsTest, Dwarf5IndexForms) {
+  std::string bytes;
+  {
+    std::ifstream in(ZEK_DWARF5_DIR "/t5.o", std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  ASSERT_FALSE(bytes.empty());
+  path_ = dir_.write("t5.o", bytes);
+  objfile *of = add_symbol_file_by_name(path_.c_str(), 0, nullptr, 0);
+  ASSERT_TRUE(dwarf_objfile_has_info(of));
+  dwarf2_per_objfile *state = dwarf_objfile_state(of);
+  create_all_comp_units(state);
+  ASSERT_EQ(state->all_comp_units.size(), 1u);
+  EXPECT_EQ(error_of([&] {
+              load_full_comp_unit(state->all_comp_units[0], false, language_minimal);
+            }),
+            "Dwarf Error: DW_FORM_strx1 found in non-DWO CU [in module <m>]");
+  EXPECT_EQ(state->all_comp_units[0]->cu, nullptr);
 }
 
 // The symbol-file fixture, assembled and linked by our tools.
