@@ -437,11 +437,31 @@ die_info *read_die_tree(const die_reader_specs *reader, size_t pos, size_t *end,
 
 namespace {
 
+// The forms whose values the reader cannot use: skipping over them would
+// only postpone the error reading them gives.
+bool refused_form(unsigned form) {
+  switch (form) {
+    case DW_FORM_ref_sup4:
+    case DW_FORM_strp_sup:
+    case DW_FORM_ref_sup8:
+    case DW_FORM_loclistx:
+    case DW_FORM_rnglistx:
+    case DW_FORM_addrx1:
+    case DW_FORM_addrx2:
+    case DW_FORM_addrx3:
+    case DW_FORM_addrx4:
+      return true;
+    default:
+      return false;
+  }
+}
+
 // Skips one value; the bounded skip of every form the reader knows.
 size_t skip_value(const die_reader_specs *reader, unsigned form, size_t pos) {
   const comp_unit_head &h = reader->unit->header;
   vof_cursor in = cursor_at(reader, pos);
   for (;;) {
+    if (refused_form(form)) cannot_handle(unit_module(reader), form);
     dwarf_form_shape shape = dwarf_form_shape_of(form);
     switch (shape.layout) {
       case dwarf_form_layout::fixed:

@@ -257,11 +257,11 @@ void run_program(line_header *lh, dwarf2_cu *cu, bool record_lines, uint64_t bas
 
 void decode_line_program(line_header *lh, const char *comp_dir, dwarf2_cu *cu,
                          bool record_lines, uint64_t lowpc, bool decode_mapping) {
+  // The compilation directory names included files of partial symbol
+  // tables, which are not built from line programs yet.
   static_cast<void>(comp_dir);
-  objfile *of = cu->of();
   if (decode_mapping) {
-    zek_assert_as(of->sect_index_text >= 0, "sect_index_text not initialized");
-    uint64_t base = objfile_section_offset(of, of->sect_index_text);
+    uint64_t base = dwarf_unit_text_offset(cu->per_cu);
     run_program(lh, cu, record_lines, base, lowpc - base);
   }
   if (!record_lines) return;

@@ -649,4 +649,11 @@ objfile *dwarf_unit_objfile(const dwarf2_per_cu_data *p) {
   return of->separate_debug_objfile_backlink ? of->separate_debug_objfile_backlink : of;
 }
 
+uint64_t dwarf_unit_text_offset(const dwarf2_per_cu_data *p) {
+  objfile *of = p->per_objfile->of;
+  if (of->sect_index_text < 0)
+    raise_internal_error(zek_source_file, __LINE__, "sect_index_text not initialized");
+  return objfile_section_offset(of, of->sect_index_text);
+}
+
 int dwarf_unit_version(const dwarf2_per_cu_data *p) { return p->version; }

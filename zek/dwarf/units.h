@@ -179,5 +179,9 @@ void age_cached_units(dwarf2_per_objfile *state);
 void free_cached_units(dwarf2_per_objfile *state);
 void free_cached_unit(dwarf2_per_cu_data *p);
 
+// For the DWARF expression and location code: the unit's objfile (or the
+// one it is the separate debug file of), its text relocation offset and
+// its DWARF version.
 objfile *dwarf_unit_objfile(const dwarf2_per_cu_data *p);
+uint64_t dwarf_unit_text_offset(const dwarf2_per_cu_data *p);
 int dwarf_unit_version(const dwarf2_per_cu_data *p);

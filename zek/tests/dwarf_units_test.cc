@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "zek/dwarf/line_header.h"
+#include "zek/symtab/zek_vof.h"
 #include "zek/tests/dwarf_test_env.h"
 
 namespace {
@@ -80,6 +81,80 @@ TEST_F(DwarfUnitsTest, FullUnitTreeAndLanguage) {
   // Every DIE is found by its offset.
   EXPECT_EQ(cu->die_hash->size(), 6u);
   EXPECT_EQ(complaints(), "");
+}
+
+// Which sections an objfile's DWARF is read from.
+TEST_F(DwarfUnitsTest, LocatingSections) {
+  const std::vector<uint8_t> some = {1, 2, 3, 4};
+  struct named {
+    const char *name;
+    std::vector<uint8_t> bytes;
+  };
+  auto image = [&](const std::vector<named> &list, const char *huge = nullptr) {
+    testsupport::ElfBuilder b(true, 2, 2);
+    for (const named &n : list) {
+      testsupport::ElfSectionDesc d;
+      d.name = n.name;
+      d.addralign = 1;
+      d.data = n.bytes;
+      b.add_section(d);
+    }
+    testsupport::ElfImage built = b.build();
+    // A section header claiming more bytes than the file has.
+    if (huge) built.set_shdr32(built.section_index(huge), 20, 0x7ffffff0);
+    return built.as_string();
+  };
+  auto state_of = [&](const std::string &bytes) {
+    path_ = dir_.write("prog", bytes);
+    return add_symbol_file_by_name(path_.c_str(), 0, nullptr, 0);
+  };
+  {
+    objfile *of = state_of(image({{".zdebug_info", some}, {".debug_abbrev", some},
+                                  {".debug_types", some}, {".debug_types", {5, 6}},
+                                  {".debug_line", some}, {".debug_line", {7}}}));
+    EXPECT_TRUE(dwarf_objfile_has_info(of));
+    dwarf2_per_objfile *state = dwarf_objfile_state(of);
+    EXPECT_STREQ(get_section_name(&state->info), ".zdebug_info");
+    ASSERT_EQ(state->types.size(), 2u);  // in file order
+    EXPECT_EQ(state->types[0].size, 4u);
+    EXPECT_EQ(state->types[1].size, 2u);
+    EXPECT_EQ(state->line.size, 1u);  // the later one
+    vof_section *section;
+    const uint8_t *buffer;
+    vof_size_type size;
+    dwarf2_get_section_info(of, 0, &section, &buffer, &size);
+    EXPECT_EQ(section, nullptr);  // no .debug_frame
+    EXPECT_EQ(size, 0u);
+    free_all_objfiles();
+  }
+  {
+    objfile *of = state_of(image({{".debug_info", some}}));
+    EXPECT_FALSE(dwarf_objfile_has_info(of));  // no .debug_abbrev
+    free_all_objfiles();
+  }
+  {
+    path_ = dir_.write("prog", image({{".debug_info", some}, {".debug_abbrev", some}}));
+    vof *handle = zek_vof_open(path_.c_str(), nullptr, -1);
+    ASSERT_NE(handle, nullptr);
+    ASSERT_TRUE(vof_test_format(handle, vof_object));
+    auto *of = new objfile(handle, path_.c_str(), OBJF_SKIP_DEBUG_INFO);
+    zek_vof_unref(handle);
+    EXPECT_FALSE(dwarf_objfile_has_info(of));
+    EXPECT_EQ(dwarf_objfile_state(of), nullptr);
+    delete of;
+  }
+  {
+    err_.clear();
+    objfile *of = state_of(image({{".debug_info", some}, {".debug_abbrev", some}}, ".debug_info"));
+    EXPECT_FALSE(dwarf_objfile_has_info(of));
+    // The warning starts a fresh line after the loader's own output.
+    std::string warned = module_free(err_.string());
+    warned.erase(0, warned.find_first_not_of('\n'));
+    EXPECT_EQ(warned,
+              "warning: Discarding section .debug_info which has a section size (7ffffff0) larger "
+              "than the file size [in module <m>]\n");
+    free_all_objfiles();
+  }
 }
 
 // Hostile unit headers: each refuses the unit with its message.
@@ -269,6 +344,30 @@ TEST_F(DwarfUnitsTest, SkipDie) {
   }
 }
 
+// Skipping refuses what reading refuses: a form the reader cannot use
+// ends the scan with its error, not with a skip past it.
+TEST_F(DwarfUnitsTest, SkipRefusesUnusableForms) {
+  for (unsigned form : {unsigned(DW_FORM_rnglistx), unsigned(DW_FORM_addrx2), unsigned(DW_FORM_ref_sup4)}) {
+    sections s;
+    s.abbrev = abbrevs({{1, DW_TAG_compile_unit, true, {}},
+                        {2, DW_TAG_lexical_block, false, {{DW_AT_ranges, form}}}});
+    s.info = unit5(dw().uleb(1).uleb(2).u32(0).u8(0).v);
+    dwarf2_per_objfile *state = load(s);
+    create_all_comp_units(state);
+    std::string error = error_of([&] {
+      init_cutu_and_read_dies(
+          state->all_comp_units[0], nullptr, false, false, false,
+          [](const die_reader_specs *reader, size_t pos, die_info *, bool, void *) {
+            skip_die_children(reader, pos);
+          },
+          nullptr);
+    });
+    EXPECT_EQ(error, std::string("Dwarf Error: Cannot handle ") + form_name(form) +
+                         " in DWARF reader [in module <m>]");
+    free_all_objfiles();
+  }
+}
+
 // find_die_attr follows specifications; a cycle of them ends with a complaint.
 TEST_F(DwarfUnitsTest, SpecificationChains) {
   sections s;
@@ -300,6 +399,23 @@ TEST_F(DwarfUnitsTest, SpecificationChains) {
   EXPECT_EQ(complaints(),
             "During symbol reading: DW_AT_abstract_origin of DIE at 0x21 leads into a cycle [in "
             "module <m>]\n");
+}
+
+// A unit of a header and a single 0 is a dummy: no reader sees it.
+TEST_F(DwarfUnitsTest, DummyUnit) {
+  sections s;
+  s.abbrev = abbrevs(c_abbrevs);
+  s.info = unit(4, dw().u8(0).v);
+  dwarf2_per_objfile *state = load(s);
+  create_all_comp_units(state);
+  bool called = false;
+  init_cutu_and_read_dies(
+      state->all_comp_units.at(0), nullptr, false, false, false,
+      [](const die_reader_specs *, size_t, die_info *, bool, void *data) {
+        *static_cast<bool *>(data) = true;
+      },
+      &called);
+  EXPECT_FALSE(called);
 }
 
 // The containing unit of an offset: starts are inclusive, ends exclusive.
