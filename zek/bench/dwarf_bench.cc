@@ -55,23 +55,38 @@ std::vector<uint8_t> abbrev_table() {
     a.u8(0), a.u8(0);
   };
   decl(1, DW_TAG_compile_unit, true,
-       {{DW_AT_producer, DW_FORM_strp}, {DW_AT_language, DW_FORM_data2},
-        {DW_AT_name, DW_FORM_strp}, {DW_AT_stmt_list, DW_FORM_sec_offset},
-        {DW_AT_low_pc, DW_FORM_addr}, {DW_AT_high_pc, DW_FORM_data4}});
+       {{DW_AT_producer, DW_FORM_strp},
+        {DW_AT_language, DW_FORM_data2},
+        {DW_AT_name, DW_FORM_strp},
+        {DW_AT_stmt_list, DW_FORM_sec_offset},
+        {DW_AT_low_pc, DW_FORM_addr},
+        {DW_AT_high_pc, DW_FORM_data4}});
   decl(2, DW_TAG_base_type, false,
-       {{DW_AT_name, DW_FORM_strp}, {DW_AT_encoding, DW_FORM_data1}, {DW_AT_byte_size, DW_FORM_data1}});
+       {{DW_AT_name, DW_FORM_strp},
+        {DW_AT_encoding, DW_FORM_data1},
+        {DW_AT_byte_size, DW_FORM_data1}});
   decl(3, DW_TAG_variable, false,
-       {{DW_AT_name, DW_FORM_strp}, {DW_AT_type, DW_FORM_ref4}, {DW_AT_external, DW_FORM_flag_present},
-        {DW_AT_decl_file, DW_FORM_data1}, {DW_AT_decl_line, DW_FORM_data1},
+       {{DW_AT_name, DW_FORM_strp},
+        {DW_AT_type, DW_FORM_ref4},
+        {DW_AT_external, DW_FORM_flag_present},
+        {DW_AT_decl_file, DW_FORM_data1},
+        {DW_AT_decl_line, DW_FORM_data1},
         {DW_AT_location, DW_FORM_exprloc}});
   decl(4, DW_TAG_subprogram, true,
-       {{DW_AT_sibling, DW_FORM_ref4}, {DW_AT_low_pc, DW_FORM_addr}, {DW_AT_high_pc, DW_FORM_data4},
-        {DW_AT_frame_base, DW_FORM_exprloc}, {DW_AT_name, DW_FORM_strp},
-        {DW_AT_decl_file, DW_FORM_data1}, {DW_AT_decl_line, DW_FORM_data1},
-        {DW_AT_type, DW_FORM_ref4}, {DW_AT_external, DW_FORM_flag_present}});
+       {{DW_AT_sibling, DW_FORM_ref4},
+        {DW_AT_low_pc, DW_FORM_addr},
+        {DW_AT_high_pc, DW_FORM_data4},
+        {DW_AT_frame_base, DW_FORM_exprloc},
+        {DW_AT_name, DW_FORM_strp},
+        {DW_AT_decl_file, DW_FORM_data1},
+        {DW_AT_decl_line, DW_FORM_data1},
+        {DW_AT_type, DW_FORM_ref4},
+        {DW_AT_external, DW_FORM_flag_present}});
   decl(5, DW_TAG_formal_parameter, false,
-       {{DW_AT_location, DW_FORM_exprloc}, {DW_AT_name, DW_FORM_string},
-        {DW_AT_decl_file, DW_FORM_data1}, {DW_AT_decl_line, DW_FORM_data1},
+       {{DW_AT_location, DW_FORM_exprloc},
+        {DW_AT_name, DW_FORM_string},
+        {DW_AT_decl_file, DW_FORM_data1},
+        {DW_AT_decl_line, DW_FORM_data1},
         {DW_AT_type, DW_FORM_ref4}});
   a.u8(0);
   return a.v;
@@ -206,8 +221,9 @@ int main(int argc, char **argv) {
     delete of;
   }
   std::remove(path.c_str());
-  std::printf("%u units, %zu bytes of .debug_info, %zu DIEs: full read %.2f M DIEs/s; "
-              "%zu top-level DIEs skipped at %.2f M/s (best of %d rounds)\n",
-              units, info_size, dies, best_full / 1e6, skipped, best_skip / 1e6, rounds);
+  std::printf(
+      "%u units, %zu bytes of .debug_info, %zu DIEs: full read %.2f M DIEs/s; "
+      "%zu top-level DIEs skipped at %.2f M/s (best of %d rounds)\n",
+      units, info_size, dies, best_full / 1e6, skipped, best_skip / 1e6, rounds);
   return 0;
 }

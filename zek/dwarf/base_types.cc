@@ -104,13 +104,12 @@ type *dwarf_read_base_type(die_info *die, dwarf2_cu *cu) {
       type *component = make_float_type(cu, bits / 2, name, byte_order);
       // The component is named after the C type of its size, when there is one.
       const objfile_builtin_type_table *bt = objfile_builtin_types(of);
-      type *candidate = bits / 2 == 32   ? bt->ot_float
-                        : bits / 2 == 64 ? bt->ot_double
+      type *candidate = bits / 2 == 32                      ? bt->ot_float
+                        : bits / 2 == 64                    ? bt->ot_double
                         : bits / 2 == 96 || bits / 2 == 128 ? bt->ot_long_double
                                                             : nullptr;
-      TYPE_NAME(component) = candidate && int(TYPE_LENGTH(candidate) * 8) == bits / 2
-                                 ? TYPE_NAME(candidate)
-                                 : nullptr;
+      TYPE_NAME(component) =
+          candidate && int(TYPE_LENGTH(candidate) * 8) == bits / 2 ? TYPE_NAME(candidate) : nullptr;
       t = init_type_complex(of, name, component);
       break;
     }
@@ -121,7 +120,8 @@ type *dwarf_read_base_type(die_info *die, dwarf2_cu *cu) {
       t = make_integer_type(cu, bits, false, name);
       break;
     case DW_ATE_signed_char:
-      t = char_language ? init_type_character(of, bits, 0, name) : make_integer_type(cu, bits, false, name);
+      t = char_language ? init_type_character(of, bits, 0, name)
+                        : make_integer_type(cu, bits, false, name);
       break;
     case DW_ATE_unsigned:
       t = cu->lang == language_fortran && name && std::strncmp(name, "character(", 10) == 0
@@ -252,7 +252,8 @@ type *dwarf_read_array_type(die_info *die, dwarf2_cu *cu) {
   for (die_info *child = die->child; child && child->tag; child = child->sibling)
     if (child->tag == DW_TAG_subrange_type)
       if (type *r = dwarf_read_type(child, cu)) ranges.push_back(r);
-  bool column_major = constant_of(die, cu, DW_AT_ordering, ordering_row_major) == ordering_col_major;
+  bool column_major =
+      constant_of(die, cu, DW_AT_ordering, ordering_row_major) == ordering_col_major;
   type *t = element;
   if (column_major) {
     for (type *r : ranges) t = make_array_type_with_stride(nullptr, t, r, nullptr, bit_stride);
@@ -290,7 +291,8 @@ type *dwarf_read_subroutine_type(die_info *die, dwarf2_cu *cu) {
     if (child->tag == DW_TAG_unspecified_parameters) TYPE_VARARGS(ftype) = 1;
   }
   if (nparams == 0) return ftype;
-  auto *fields = static_cast<type_field *>(type_obstack_zalloc(ftype, sizeof(type_field) * size_t(nparams)));
+  auto *fields =
+      static_cast<type_field *>(type_obstack_zalloc(ftype, sizeof(type_field) * size_t(nparams)));
   TYPE_FIELDS(ftype) = fields;
   TYPE_NFIELDS(ftype) = nparams;
   type *void_type = objfile_builtin_types(cu->of())->ot_void;
@@ -305,7 +307,8 @@ type *dwarf_read_subroutine_type(die_info *die, dwarf2_cu *cu) {
       attribute *object = die_attr(die, cu, DW_AT_object_pointer);
       const char *name = dwarf_die_name(child, cu);
       bool is_this = object ? object->form_is_ref() && object->u.unsnd == child->sect_off
-                            : name ? std::strcmp(name, "this") == 0 : i == 0;
+                     : name ? std::strcmp(name, "this") == 0
+                            : i == 0;
       if (is_this) param = make_cv_type(1, TYPE_VOLATILE(param), param);
     }
     fields[i].field_type = param;
@@ -343,7 +346,8 @@ type *dwarf_read_enum_type(die_info *die, dwarf2_cu *cu) {
     fields.push_back(f);
   }
   if (!fields.empty()) {
-    auto *stored = static_cast<type_field *>(type_obstack_zalloc(t, sizeof(type_field) * fields.size()));
+    auto *stored =
+        static_cast<type_field *>(type_obstack_zalloc(t, sizeof(type_field) * fields.size()));
     std::copy(fields.begin(), fields.end(), stored);
     TYPE_FIELDS(t) = stored;
     TYPE_NFIELDS(t) = int(fields.size());

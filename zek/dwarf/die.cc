@@ -185,8 +185,8 @@ namespace {
 const char *offset_string(const die_reader_specs *reader, uint64_t offset, unsigned form) {
   dwarf2_per_objfile *state = reader->unit->per_cu->per_objfile;
   if (form == DW_FORM_line_strp)
-    return read_string_at_section_offset(state->of, offset, &state->line_str,
-                                         "DW_FORM_line_strp", ".debug_line_str");
+    return read_string_at_section_offset(state->of, offset, &state->line_str, "DW_FORM_line_strp",
+                                         ".debug_line_str");
   return read_string_at_section_offset(state->of, offset, &state->str, "DW_FORM_strp",
                                        ".debug_str");
 }
@@ -276,8 +276,8 @@ void decode_value(const die_reader_specs *reader, attribute *attr, unsigned form
       attr->u.unsnd = read_offset_1(in, h.offset_size);
       break;
     case DW_FORM_ref_addr:
-      attr->u.unsnd = h.version == 2 ? read_address(in, h, nullptr)
-                                     : read_offset_1(in, h.offset_size);
+      attr->u.unsnd =
+          h.version == 2 ? read_address(in, h, nullptr) : read_offset_1(in, h.offset_size);
       break;
     case DW_FORM_ref1:
     case DW_FORM_ref2:
@@ -389,8 +389,7 @@ namespace {
 
 // One sibling list; children are read by an explicit stack of parents so
 // that deeply nested hostile trees cannot overflow the native stack.
-die_info *read_die_list(const die_reader_specs *reader, size_t pos, size_t *end,
-                        die_info *parent) {
+die_info *read_die_list(const die_reader_specs *reader, size_t pos, size_t *end, die_info *parent) {
   die_hash_table &hash = *reader->unit->die_hash;
   die_info *first = nullptr;
   struct level {
@@ -424,8 +423,7 @@ die_info *read_die_list(const die_reader_specs *reader, size_t pos, size_t *end,
 
 }  // namespace
 
-die_info *read_die_tree(const die_reader_specs *reader, size_t pos, size_t *end,
-                        die_info *parent) {
+die_info *read_die_tree(const die_reader_specs *reader, size_t pos, size_t *end, die_info *parent) {
   die_info *first = read_die_list(reader, pos, end, parent);
   if (debug_dwarf_die && first) {
     zek_stdlog->print_formatted("Read die from %s@0x%x of %s:\n", get_section_name(reader->section),
@@ -672,14 +670,16 @@ die_info *follow_reference_attr(die_info *src, const attribute *attr, dwarf2_cu 
     if (!sig)
       raise_error(
           "Dwarf Error: Cannot find signatured DIE %s referenced from DIE at %s [in module %s]",
-          prefixed_hex_string(attr->u.signature), prefixed_hex_string(src->sect_off), objfile_name(of));
+          prefixed_hex_string(attr->u.signature), prefixed_hex_string(src->sect_off),
+          objfile_name(of));
     die_info *die = follow_die_sig_1(src, sig, cu);
     if (!die) {
       dump_die_header(zek_stderr, 0, src);
       raise_error(
           "Dwarf Error: Problem reading signatured DIE %s referenced from DIE at %s [in module "
           "%s]",
-          prefixed_hex_string(attr->u.signature), prefixed_hex_string(src->sect_off), objfile_name(of));
+          prefixed_hex_string(attr->u.signature), prefixed_hex_string(src->sect_off),
+          objfile_name(of));
     }
     return die;
   }
@@ -693,7 +693,8 @@ die_info *follow_die_sig_1(die_info *, signatured_type *sig, dwarf2_cu **cu) {
   zek_assert_as(sig_cu != nullptr, "sig_cu != NULL");
   zek_assert_as(sig->type_offset_in_section != 0,
                 "to_underlying (sig_type->type_offset_in_section) != 0");
-  die_info *found = sig_cu->die_hash ? sig_cu->die_hash->find(sig->type_offset_in_section) : nullptr;
+  die_info *found =
+      sig_cu->die_hash ? sig_cu->die_hash->find(sig->type_offset_in_section) : nullptr;
   if (!found) return nullptr;
   if (sig_cu != *cu) sig_cu->referring_unit = *cu;
   *cu = sig_cu;
@@ -811,7 +812,9 @@ void dump_die_1(ui_file *f, int level, int max_level, const die_info *die) {
   }
 }
 
-void dump_die_tree(const die_info *die, int max_level) { dump_die_1(zek_stdlog, 0, max_level, die); }
+void dump_die_tree(const die_info *die, int max_level) {
+  dump_die_1(zek_stdlog, 0, max_level, die);
+}
 
 const char *form_name(unsigned form) {
   const char *name = dwarf_form_name(form);

@@ -67,16 +67,14 @@ void init_cu_die_reader(die_reader_specs *reader, dwarf2_cu *cu, dwarf2_section_
 
 // The abbreviation of the DIE at pos (null for a 0 number); *length gets
 // the number's size.
-const abbrev_entry *peek_abbreviation(const die_reader_specs *reader, size_t pos,
-                                      unsigned *length);
+const abbrev_entry *peek_abbreviation(const die_reader_specs *reader, size_t pos, unsigned *length);
 // Reads one DIE (not its children) with room for `extra` more attributes.
 size_t read_die(const die_reader_specs *reader, size_t pos, die_info **die, bool *has_children,
                 int extra);
 size_t read_die_traced(const die_reader_specs *reader, size_t pos, die_info **die,
                        bool *has_children);
 // Reads a sibling list with every descendant into the unit's DIE hash.
-die_info *read_die_tree(const die_reader_specs *reader, size_t pos, size_t *end,
-                        die_info *parent);
+die_info *read_die_tree(const die_reader_specs *reader, size_t pos, size_t *end, die_info *parent);
 size_t decode_attribute(const die_reader_specs *reader, attribute *attr, unsigned form,
                         int64_t implicit_const, size_t pos);
 size_t skip_die(const die_reader_specs *reader, size_t pos, const abbrev_entry *abbrev);

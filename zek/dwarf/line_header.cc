@@ -35,16 +35,16 @@ line_file_entry *line_header::file_name_at(uint64_t index) {
 
 void line_header::add_include_dir(const char *dir) {
   if (debug_dwarf_line >= 2)
-    zek_stdlog->print_formatted("Adding dir %zu: %s\n",
-                                include_dirs.size() + (version < 5 ? 1 : 0), dir ? dir : "");
+    zek_stdlog->print_formatted("Adding dir %zu: %s\n", include_dirs.size() + (version < 5 ? 1 : 0),
+                                dir ? dir : "");
   include_dirs.push_back(dir);
 }
 
 void line_header::add_file_name(const char *name, uint64_t dir_index, uint64_t mod_time,
                                 uint64_t length) {
   if (debug_dwarf_line >= 2)
-    zek_stdlog->print_formatted("Adding file %zu: %s\n",
-                                file_names.size() + (version < 5 ? 1 : 0), name ? name : "");
+    zek_stdlog->print_formatted("Adding file %zu: %s\n", file_names.size() + (version < 5 ? 1 : 0),
+                                name ? name : "");
   line_file_entry fe;
   fe.name = name;
   fe.dir_index = uint32_t(dir_index);
@@ -58,8 +58,7 @@ const char *read_string_at_section_offset(objfile *of, uint64_t offset,
                                           const char *section_name) {
   dwarf2_read_section(of, section);
   if (!section->buffer)
-    raise_error("%s used without %s section [in module %s]", form, section_name,
-                objfile_name(of));
+    raise_error("%s used without %s section [in module %s]", form, section_name, objfile_name(of));
   if (offset >= section->size)
     raise_error("%s pointing outside of %s section [in module %s]", form, section_name,
                 objfile_name(of));
@@ -241,9 +240,8 @@ line_header_up decode_line_header(uint64_t offset, dwarf2_cu *cu) {
   for (unsigned i = 1; i < lh->opcode_base; ++i) lh->standard_opcode_lengths[i] = in.u8();
   line_header *h = lh.get();
   if (lh->version >= 5) {
-    read_line_entry_table(in, cu, [h](const char *name, uint64_t, uint64_t, uint64_t) {
-      h->add_include_dir(name);
-    });
+    read_line_entry_table(
+        in, cu, [h](const char *name, uint64_t, uint64_t, uint64_t) { h->add_include_dir(name); });
     read_line_entry_table(in, cu,
                           [h](const char *name, uint64_t dir, uint64_t time, uint64_t size) {
                             h->add_file_name(name, dir, time, size);

@@ -36,8 +36,7 @@ void start_subfile_in_dir(dwarf2_cu *cu, const char *name, const char *dir) {
   }
 }
 
-void record_line_row(zekarch *arch, subfile *sf, unsigned line, uint64_t address,
-                     dwarf2_cu *cu) {
+void record_line_row(zekarch *arch, subfile *sf, unsigned line, uint64_t address, dwarf2_cu *cu) {
   uint64_t addr = arch ? zekarch_addr_bits_remove(arch, address) : address;
   if (debug_dwarf_line)
     zek_stdlog->print_formatted("Recording line %u, file %s, address %s\n", line,
@@ -69,8 +68,13 @@ class line_program_state : public dwarf_line_visitor {
  public:
   line_program_state(line_header *lh, dwarf2_cu *cu, bool record_lines, uint64_t base,
                      uint64_t unrelocated_lowpc, dwarf_line_machine &m)
-      : lh_(lh), cu_(cu), arch_(cu->of()->arch), record_lines_(record_lines), base_(base),
-        lowpc_(unrelocated_lowpc), m_(m) {
+      : lh_(lh),
+        cu_(cu),
+        arch_(cu->of()->arch),
+        record_lines_(record_lines),
+        base_(base),
+        lowpc_(unrelocated_lowpc),
+        m_(m) {
     if (!cu_->producer_checked) check_unit_producer(cu_);
     start_sequence();
   }
@@ -238,8 +242,8 @@ void run_program(line_header *lh, dwarf2_cu *cu, bool record_lines, uint64_t bas
   fields.line_range = lh->line_range;
   fields.opcode_base = lh->opcode_base;
   dwarf_line_machine machine(fields);
-  vof_cursor in = section_cursor(lh->section)
-                      .window(lh->program_start, lh->program_end - lh->program_start);
+  vof_cursor in =
+      section_cursor(lh->section).window(lh->program_start, lh->program_end - lh->program_start);
   if (in.failed() || !in.more()) return;
   line_program_state state(lh, cu, record_lines, base, unrelocated_lowpc, machine);
   dwarf_line_walk how;
@@ -255,8 +259,8 @@ void run_program(line_header *lh, dwarf2_cu *cu, bool record_lines, uint64_t bas
 
 }  // namespace
 
-void decode_line_program(line_header *lh, const char *comp_dir, dwarf2_cu *cu,
-                         bool record_lines, uint64_t lowpc, bool decode_mapping) {
+void decode_line_program(line_header *lh, const char *comp_dir, dwarf2_cu *cu, bool record_lines,
+                         uint64_t lowpc, bool decode_mapping) {
   // The compilation directory names included files of partial symbol
   // tables, which are not built from line programs yet.
   static_cast<void>(comp_dir);

@@ -14,13 +14,12 @@ struct subfile;
 // Runs the program (when `decode_mapping`), then does the per-file work:
 // with `record_lines` (a full symbol table is being built in the unit's
 // builder) every file entry gets its subfile and symbol table.
-void decode_line_program(line_header *lh, const char *comp_dir, dwarf2_cu *cu,
-                         bool record_lines, uint64_t lowpc, bool decode_mapping);
+void decode_line_program(line_header *lh, const char *comp_dir, dwarf2_cu *cu, bool record_lines,
+                         uint64_t lowpc, bool decode_mapping);
 
 // Starts the builder subfile for a file name and its directory.
 void start_subfile_in_dir(dwarf2_cu *cu, const char *name, const char *dir);
 // One row; with no unit it is only traced.
-void record_line_row(zekarch *arch, subfile *sf, unsigned line, uint64_t address,
-                     dwarf2_cu *cu);
+void record_line_row(zekarch *arch, subfile *sf, unsigned line, uint64_t address, dwarf2_cu *cu);
 // Sets the unit's producer flags once.
 void check_unit_producer(dwarf2_cu *cu);

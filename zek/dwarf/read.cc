@@ -82,10 +82,9 @@ void locate_section(dwarf2_per_objfile *state, const dwarf2_debug_sections &name
   if ((sect->flags & (ALLOC | LOAD)) && sect->vma == 0) state->section_at_zero = true;
   if (!(sect->flags & HAS_CONTENTS)) return;
   if (sect->size > file_size && sect->compress_status == COMPRESS_NONE) {
-    report_warning(
-        "Discarding section %s which has a section size (%" PRIx64
-        ") larger than the file size [in module %s]",
-        sect->name, uint64_t(sect->size), vof_file_name(sect->owner));
+    report_warning("Discarding section %s which has a section size (%" PRIx64
+                   ") larger than the file size [in module %s]",
+                   sect->name, uint64_t(sect->size), vof_file_name(sect->owner));
     return;
   }
   struct row {
@@ -93,14 +92,22 @@ void locate_section(dwarf2_per_objfile *state, const dwarf2_debug_sections &name
     dwarf2_section_info *info;
   };
   const row rows[] = {
-      {&names.info, &state->info},         {&names.abbrev, &state->abbrev},
-      {&names.line, &state->line},         {&names.loc, &state->loc},
-      {&names.loclists, &state->loclists}, {&names.macinfo, &state->macinfo},
-      {&names.macro, &state->macro},       {&names.str, &state->str},
-      {&names.line_str, &state->line_str}, {&names.ranges, &state->ranges},
-      {&names.rnglists, &state->rnglists}, {&names.addr, &state->addr},
-      {&names.frame, &state->frame},       {&names.eh_frame, &state->eh_frame},
-      {&names.zek_index, &state->zek_index}, {&names.debug_names, &state->debug_names},
+      {&names.info, &state->info},
+      {&names.abbrev, &state->abbrev},
+      {&names.line, &state->line},
+      {&names.loc, &state->loc},
+      {&names.loclists, &state->loclists},
+      {&names.macinfo, &state->macinfo},
+      {&names.macro, &state->macro},
+      {&names.str, &state->str},
+      {&names.line_str, &state->line_str},
+      {&names.ranges, &state->ranges},
+      {&names.rnglists, &state->rnglists},
+      {&names.addr, &state->addr},
+      {&names.frame, &state->frame},
+      {&names.eh_frame, &state->eh_frame},
+      {&names.zek_index, &state->zek_index},
+      {&names.debug_names, &state->debug_names},
       {&names.debug_aranges, &state->debug_aranges},
   };
   if (section_matches_name(sect->name, names.types)) {
@@ -221,9 +228,10 @@ void dwarf2_read_section(objfile *of, dwarf2_section_info *info) {
     dwarf2_section_info *containing = info->s.containing_section;
     vof_section *sect = get_section_vof_section(info);
     if (sect->flags & RELOC)
-      raise_error("Dwarf Error: DWP format V2 with relocations is not supported in section %s "
-                  "[in module %s]",
-                  get_section_name(info), section_file_name(info));
+      raise_error(
+          "Dwarf Error: DWP format V2 with relocations is not supported in section %s "
+          "[in module %s]",
+          get_section_name(info), section_file_name(info));
     dwarf2_read_section(of, containing);
     zek_assert_as(info->virtual_offset <= containing->size &&
                       info->size <= containing->size - info->virtual_offset,
@@ -270,8 +278,9 @@ uint64_t read_address(vof_cursor &in, const comp_unit_head &header, unsigned *le
   unsigned size = header.address_size;
   if (size != 2 && size != 4 && size != 8)
     raise_internal_error(zek_source_file, __LINE__,
-                         header.addresses_signed ? "read_address: bad switch, signed [in module %s]"
-                                                 : "read_address: bad switch, unsigned [in module %s]",
+                         header.addresses_signed
+                             ? "read_address: bad switch, signed [in module %s]"
+                             : "read_address: bad switch, unsigned [in module %s]",
                          "");
   if (length) *length = size;
   return header.addresses_signed ? uint64_t(in.sval(size)) : in.uval(size);
@@ -279,8 +288,7 @@ uint64_t read_address(vof_cursor &in, const comp_unit_head &header, unsigned *le
 
 uint64_t read_offset_1(vof_cursor &in, unsigned offset_size) {
   if (offset_size != 4 && offset_size != 8)
-    raise_internal_error(zek_source_file, __LINE__, "read_offset_1: bad switch [in module %s]",
-                         "");
+    raise_internal_error(zek_source_file, __LINE__, "read_offset_1: bad switch [in module %s]", "");
   return in.uval(offset_size);
 }
 
@@ -298,8 +306,8 @@ int64_t read_sleb128(vof_cursor &in, unsigned *length) {
   return v;
 }
 
-void dwarf2_get_section_info(objfile *of, int which, vof_section **section,
-                             const uint8_t **buffer, vof_size_type *size) {
+void dwarf2_get_section_info(objfile *of, int which, vof_section **section, const uint8_t **buffer,
+                             vof_size_type *size) {
   if (which != 0 && which != 1) zek_assert_not_reached("unexpected section");
   *section = nullptr;
   *buffer = nullptr;
@@ -376,12 +384,12 @@ void _initialize_dwarf2_read() {
       "reading and symtab expansion.  A value of 1 (one) provides basic\n"
       "information.  A value greater than 1 provides more verbose information.",
       nullptr, nullptr, &setdebuglist, &showdebuglist);
-  add_setshow_zuinteger_setting(
-      "dwarf-die", class_none, &debug_dwarf_die, "Set debugging of the DWARF DIE reader.",
-      "Show debugging of the DWARF DIE reader.",
-      "When enabled (non-zero), DIEs are dumped after they are read in.\n"
-      "The value is the maximum depth to print.",
-      nullptr, nullptr, &setdebuglist, &showdebuglist);
+  add_setshow_zuinteger_setting("dwarf-die", class_none, &debug_dwarf_die,
+                                "Set debugging of the DWARF DIE reader.",
+                                "Show debugging of the DWARF DIE reader.",
+                                "When enabled (non-zero), DIEs are dumped after they are read in.\n"
+                                "The value is the maximum depth to print.",
+                                nullptr, nullptr, &setdebuglist, &showdebuglist);
   add_setshow_zuinteger_setting(
       "dwarf-line", class_none, &debug_dwarf_line, "Set debugging of the dwarf line reader.",
       "Show debugging of the dwarf line reader.",
@@ -389,20 +397,19 @@ void _initialize_dwarf2_read() {
       "A value of 1 (one) provides basic information.\n"
       "A value greater than 1 provides more verbose information.",
       nullptr, nullptr, &setdebuglist, &showdebuglist);
-  add_setshow_boolean_setting(
-      "check-physname", class_none, &physname_cross_check,
-      "Set cross-checking of \"physname\" code against demangler.",
-      "Show cross-checking of \"physname\" code against demangler.",
-      "When enabled, ZEK's internal \"physname\" code is checked against\n"
-      "the demangler.",
-      nullptr, show_check_physname, &setdebuglist, &showdebuglist);
-  add_setshow_boolean_setting(
-      "use-deprecated-index-sections", class_none, &deprecated_index_allowed,
-      "Set whether to use deprecated zek_index sections.",
-      "Show whether to use deprecated zek_index sections.",
-      "When enabled, deprecated .zek_index sections are used anyway.\n"
-      "Normally they are ignored either because of a missing feature or\n"
-      "performance issue.\n"
-      "Warning: This option must be enabled before zek reads the file.",
-      nullptr, nullptr, &setlist, &showlist);
+  add_setshow_boolean_setting("check-physname", class_none, &physname_cross_check,
+                              "Set cross-checking of \"physname\" code against demangler.",
+                              "Show cross-checking of \"physname\" code against demangler.",
+                              "When enabled, ZEK's internal \"physname\" code is checked against\n"
+                              "the demangler.",
+                              nullptr, show_check_physname, &setdebuglist, &showdebuglist);
+  add_setshow_boolean_setting("use-deprecated-index-sections", class_none,
+                              &deprecated_index_allowed,
+                              "Set whether to use deprecated zek_index sections.",
+                              "Show whether to use deprecated zek_index sections.",
+                              "When enabled, deprecated .zek_index sections are used anyway.\n"
+                              "Normally they are ignored either because of a missing feature or\n"
+                              "performance issue.\n"
+                              "Warning: This option must be enabled before zek reads the file.",
+                              nullptr, nullptr, &setlist, &showlist);
 }

@@ -59,8 +59,7 @@ extern bool physname_cross_check;
 extern bool deprecated_index_allowed;
 
 struct dwarf2_per_objfile {
-  dwarf2_per_objfile(objfile *of, const dwarf2_debug_sections *names,
-                     bool can_copy_relocations);
+  dwarf2_per_objfile(objfile *of, const dwarf2_debug_sections *names, bool can_copy_relocations);
   ~dwarf2_per_objfile();
   dwarf2_per_objfile(const dwarf2_per_objfile &) = delete;
   dwarf2_per_objfile &operator=(const dwarf2_per_objfile &) = delete;
@@ -91,7 +90,8 @@ struct dwarf2_per_objfile {
   };
   struct die_key_hash {
     size_t operator()(const die_key &k) const {
-      return std::hash<const void *>()(k.unit) ^ std::hash<uint64_t>()(k.offset * 0x9e3779b97f4a7c15ull);
+      return std::hash<const void *>()(k.unit) ^
+             std::hash<uint64_t>()(k.offset * 0x9e3779b97f4a7c15ull);
     }
   };
   std::unordered_map<die_key, struct type *, die_key_hash> types_by_die;
@@ -141,8 +141,8 @@ uint64_t read_uleb128(vof_cursor &in, unsigned *length);
 int64_t read_sleb128(vof_cursor &in, unsigned *length);
 
 // For the CFI unwinder: 0 is .debug_frame, 1 is .eh_frame.
-void dwarf2_get_section_info(objfile *of, int which, vof_section **section,
-                             const uint8_t **buffer, vof_size_type *size);
+void dwarf2_get_section_info(objfile *of, int which, vof_section **section, const uint8_t **buffer,
+                             vof_size_type *size);
 
 // "maintenance set dwarf" and "maintenance show dwarf": the CFI unwinder adds
 // its own setting to them.

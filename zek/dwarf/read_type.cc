@@ -34,7 +34,8 @@ const char *dwarf_die_name(die_info *die, dwarf2_cu *cu) {
 type *dwarf_error_marker_type(dwarf2_cu *cu, die_info *die) {
   objfile *of = cu->of();
   std::string name = std::string("<unknown type in ") + objfile_name(of) + ", CU " +
-                     offset_text(cu->per_cu->sect_off) + ", DIE " + offset_text(die->sect_off) + ">";
+                     offset_text(cu->per_cu->sect_off) + ", DIE " + offset_text(die->sect_off) +
+                     ">";
   auto *saved = static_cast<char *>(obstack_copy0(&of->objfile_obstack, name.data(), name.size()));
   return init_type(of, TYPE_CODE_ERROR, 0, saved);
 }
@@ -259,8 +260,8 @@ type *dwarf_read_type(die_info *die, dwarf2_cu *cu) {
   bool cycle = false;
   for (const die_info *d : in_progress) cycle = cycle || d == die;
   if (cycle) {
-    complaint("type of DIE at %s refers back to itself [in module %s]",
-              offset_text(die->sect_off), objfile_name(cu->of()));
+    complaint("type of DIE at %s refers back to itself [in module %s]", offset_text(die->sect_off),
+              objfile_name(cu->of()));
     return dwarf_error_marker_type(cu, die);
   }
   if (in_progress.size() >= max_type_nesting) {
@@ -294,10 +295,11 @@ type *lookup_die_type(die_info *die, const attribute *attr, dwarf2_cu *cu) {
   } else if (attr->form == DW_FORM_ref_sig8) {
     signatured_type *sig = find_signatured_type(cu, attr->u.signature);
     if (!sig) {
-      complaint("Dwarf Error: Cannot find signatured DIE %s referenced from DIE at %s [in module "
-                "%s]",
-                prefixed_hex_string(attr->u.signature), offset_text(die->sect_off),
-                objfile_name(cu->of()));
+      complaint(
+          "Dwarf Error: Cannot find signatured DIE %s referenced from DIE at %s [in module "
+          "%s]",
+          prefixed_hex_string(attr->u.signature), offset_text(die->sect_off),
+          objfile_name(cu->of()));
       return dwarf_error_marker_type(cu, die);
     }
     if (sig->built_type) return sig->built_type;

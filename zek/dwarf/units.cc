@@ -98,9 +98,10 @@ void read_comp_unit_head(comp_unit_head *h, vof_cursor &in, const dwarf2_section
   h->version = in.u16();
   if (in.failed()) header_runs_off(section);
   if (h->version < 2 || h->version > 5)
-    raise_error("Dwarf Error: wrong version in compilation unit header (is %d, should be 2, 3, 4 "
-                "or 5) [in module %s]",
-                h->version, module);
+    raise_error(
+        "Dwarf Error: wrong version in compilation unit header (is %d, should be 2, 3, 4 "
+        "or 5) [in module %s]",
+        h->version, module);
   if (h->version < 5) {
     h->unit_type = kind == rcuh_kind::TYPE ? DW_UT_type : DW_UT_compile;
   } else {
@@ -112,20 +113,21 @@ void read_comp_unit_head(comp_unit_head *h, vof_cursor &in, const dwarf2_section
       case DW_UT_skeleton:
       case DW_UT_split_compile:
         if (kind == rcuh_kind::TYPE)
-          raise_error("Dwarf Error: wrong unit_type in compilation unit header (is %s, should be "
-                      "%s) [in module %s]",
-                      unit_type_text(h->unit_type), "DW_UT_type (0x02)", module);
+          raise_error(
+              "Dwarf Error: wrong unit_type in compilation unit header (is %s, should be "
+              "%s) [in module %s]",
+              unit_type_text(h->unit_type), "DW_UT_type (0x02)", module);
         break;
       case DW_UT_type:
       case DW_UT_split_type:
         kind = rcuh_kind::TYPE;
         break;
       default:
-        raise_error("Dwarf Error: wrong unit_type in compilation unit header (is %#04x, should "
-                    "be one of: %s, %s, %s, %s or %s) [in module %s]",
-                    h->unit_type, "DW_UT_compile (0x01)", "DW_UT_skeleton (0x04)",
-                    "DW_UT_split_compile (0x05)", "DW_UT_type (0x02)", "DW_UT_split_type (0x06)",
-                    module);
+        raise_error(
+            "Dwarf Error: wrong unit_type in compilation unit header (is %#04x, should "
+            "be one of: %s, %s, %s, %s or %s) [in module %s]",
+            h->unit_type, "DW_UT_compile (0x01)", "DW_UT_skeleton (0x04)",
+            "DW_UT_split_compile (0x05)", "DW_UT_type (0x02)", "DW_UT_split_type (0x06)", module);
     }
     h->address_size = in.u8();
   }
@@ -141,9 +143,10 @@ void read_comp_unit_head(comp_unit_head *h, vof_cursor &in, const dwarf2_section
     uint64_t type_offset = read_offset_1(in, h->offset_size);
     if (in.failed()) header_runs_off(section);
     if (type_offset > UINT32_MAX)
-      raise_error("Dwarf Error: Too big type_offset in compilation unit header (is %s) [in "
-                  "module %s]",
-                  unsigned_decimal_string(type_offset), module);
+      raise_error(
+          "Dwarf Error: Too big type_offset in compilation unit header (is %s) [in "
+          "module %s]",
+          unsigned_decimal_string(type_offset), module);
     h->type_cu_offset_in_tu = type_offset;
   } else if (h->unit_type == DW_UT_skeleton || h->unit_type == DW_UT_split_compile) {
     h->signature = in.u64();
@@ -160,21 +163,24 @@ void read_checked_unit_header(dwarf2_per_objfile *state, comp_unit_head *h,
   read_comp_unit_head(h, in, section, kind);
   h->first_die_offset = uint32_t(in.pos() - start);
   if (h->abbrev_sect_off >= section_size(state->of, abbrev_section))
-    raise_error("Dwarf Error: bad offset (%s) in compilation unit header (offset %s + 6) [in "
-                "module %s]",
-                prefixed_hex_string(h->abbrev_sect_off), prefixed_hex_string(h->sect_off), module);
+    raise_error(
+        "Dwarf Error: bad offset (%s) in compilation unit header (offset %s + 6) [in "
+        "module %s]",
+        prefixed_hex_string(h->abbrev_sect_off), prefixed_hex_string(h->sect_off), module);
   if (h->sect_off + get_cu_length(*h) > section->size)
-    raise_error("Dwarf Error: bad length (0x%x) in compilation unit header (offset %s + 0) [in "
-                "module %s]",
-                h->unit_length, prefixed_hex_string(h->sect_off), module);
+    raise_error(
+        "Dwarf Error: bad length (0x%x) in compilation unit header (offset %s + 0) [in "
+        "module %s]",
+        h->unit_length, prefixed_hex_string(h->sect_off), module);
   // Addresses of other widths cannot be read; refused here, before any
   // value of the unit is decoded.
   if (h->address_size != 2 && h->address_size != 4 && h->address_size != 8)
-    raise_error("Dwarf Error: bad address size (%d) in compilation unit header (offset %s + %d) "
-                "[in module %s]",
-                h->address_size, prefixed_hex_string(h->sect_off),
-                h->version >= 5 ? h->initial_length_size + 3 : h->initial_length_size + 2 + h->offset_size,
-                module);
+    raise_error(
+        "Dwarf Error: bad address size (%d) in compilation unit header (offset %s + %d) "
+        "[in module %s]",
+        h->address_size, prefixed_hex_string(h->sect_off),
+        h->version >= 5 ? h->initial_length_size + 3 : h->initial_length_size + 2 + h->offset_size,
+        module);
 }
 
 namespace {
@@ -218,9 +224,9 @@ uint64_t first_abbrev_number(const dwarf2_section_info *section, const comp_unit
   return in.uleb();
 }
 
-void create_debug_type_hash_table(dwarf2_per_objfile *state, dwarf2_section_info *section,
-                                  std::unique_ptr<std::unordered_map<uint64_t, signatured_type *>> &table,
-                                  rcuh_kind kind) {
+void create_debug_type_hash_table(
+    dwarf2_per_objfile *state, dwarf2_section_info *section,
+    std::unique_ptr<std::unordered_map<uint64_t, signatured_type *>> &table, rcuh_kind kind) {
   objfile *of = state->of;
   if (debug_dwarf_read)
     zek_stdlog->print_formatted("Reading %s for %s:\n", get_section_name(section),
@@ -251,9 +257,10 @@ void create_debug_type_hash_table(dwarf2_per_objfile *state, dwarf2_section_info
     sig->per_cu.per_objfile = state;
     signatured_type *&slot = (*table)[h.signature];
     if (slot)
-      complaint("debug type entry at offset %s is duplicate to the entry at offset %s, signature %s",
-                prefixed_hex_string(h.sect_off), prefixed_hex_string(slot->per_cu.sect_off),
-                prefixed_hex_string(h.signature));
+      complaint(
+          "debug type entry at offset %s is duplicate to the entry at offset %s, signature %s",
+          prefixed_hex_string(h.sect_off), prefixed_hex_string(slot->per_cu.sect_off),
+          prefixed_hex_string(h.signature));
     slot = sig;
     if (debug_dwarf_read > 1)
       zek_stdlog->print_formatted("  offset %s, signature %s\n", prefixed_hex_string(h.sect_off),
@@ -290,8 +297,7 @@ bool create_all_type_units(dwarf2_per_objfile *state) {
 }
 
 signatured_type *add_type_unit(dwarf2_per_objfile *state, uint64_t signature) {
-  if (state->all_type_units.size() == state->all_type_units.capacity())
-    ++state->type_unit_stats[4];
+  if (state->all_type_units.size() == state->all_type_units.capacity()) ++state->type_unit_stats[4];
   auto *sig = new signatured_type;
   state->owned_units.push_back(&sig->per_cu);
   sig->per_cu.is_debug_types = true;
@@ -423,8 +429,7 @@ void init_cutu_and_read_dies(dwarf2_per_cu_data *p, abbrev_table *table, bool us
   }
 }
 
-void init_cutu_and_read_dies_no_follow(dwarf2_per_cu_data *p, die_reader_func reader,
-                                       void *data) {
+void init_cutu_and_read_dies_no_follow(dwarf2_per_cu_data *p, die_reader_func reader, void *data) {
   dwarf2_per_objfile *state = p->per_objfile;
   if (debug_dwarf_die)
     zek_stdlog->print_formatted("Reading %s unit at offset %s\n",
@@ -446,8 +451,8 @@ void init_cutu_and_read_dies_no_follow(dwarf2_per_cu_data *p, die_reader_func re
 
 namespace {
 
-void load_full_reader(const die_reader_specs *reader, size_t pos, die_info *top,
-                      bool has_children, void *data) {
+void load_full_reader(const die_reader_specs *reader, size_t pos, die_info *top, bool has_children,
+                      void *data) {
   dwarf2_cu *cu = reader->unit;
   zek_assert_as(cu->die_hash == nullptr, "cu->die_hash == NULL");
   cu->die_hash = std::make_unique<die_hash_table>(size_t(cu->header.unit_length / 12));

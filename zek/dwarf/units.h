@@ -135,8 +135,8 @@ struct dwarf2_cu {
 // 8 bytes from the same position (8 in all), or the 4 bytes themselves.
 uint64_t read_unit_length(vof_cursor &in, unsigned *size);
 // Reads a header at the cursor; errors name the section's file.
-void read_comp_unit_head(comp_unit_head *header, vof_cursor &in,
-                         const dwarf2_section_info *section, rcuh_kind kind);
+void read_comp_unit_head(comp_unit_head *header, vof_cursor &in, const dwarf2_section_info *section,
+                         rcuh_kind kind);
 // Reads a header and checks it against the sections.
 void read_checked_unit_header(dwarf2_per_objfile *state, comp_unit_head *header,
                               dwarf2_section_info *section, dwarf2_section_info *abbrev_section,
@@ -155,8 +155,7 @@ using die_reader_func = void (*)(const die_reader_specs *reader, size_t pos, die
 
 void init_cutu_and_read_dies(dwarf2_per_cu_data *p, abbrev_table *table, bool use_existing,
                              bool keep, bool skip_partial, die_reader_func reader, void *data);
-void init_cutu_and_read_dies_no_follow(dwarf2_per_cu_data *p, die_reader_func reader,
-                                       void *data);
+void init_cutu_and_read_dies_no_follow(dwarf2_per_cu_data *p, die_reader_func reader, void *data);
 void load_full_comp_unit(dwarf2_per_cu_data *p, bool skip_partial, language pretend);
 void read_signatured_type(signatured_type *sig);
 void load_full_type_unit(dwarf2_per_cu_data *p);

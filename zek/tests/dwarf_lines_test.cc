@@ -78,7 +78,8 @@ class LineRun {
     create_all_comp_units(state);
     load_full_comp_unit(state->all_comp_units.at(0), false, language_minimal);
     cu_ = state->all_comp_units[0]->cu;
-    cu_->m_builder = std::make_unique<buildsym_compunit>(cu_->of(), "t.c", "/src", language_c, lowpc);
+    cu_->m_builder =
+        std::make_unique<buildsym_compunit>(cu_->of(), "t.c", "/src", language_c, lowpc);
     lh_ = decode_line_header(0, cu_);
     if (lh_) decode_line_program(lh_.get(), "/src", cu_, true, lowpc, true);
   }
@@ -127,18 +128,38 @@ TEST_F(DwarfLinesTest, RecordingRule) {
     std::string rows, complaints;
   } cases[] = {
       {"two files: each ends where the next begins",
-       program_bytes().set_address(text_base).op(DW_LNS_copy).op(next_line).set_file(2)
-           .op(DW_LNS_copy).advance_pc(2).end_sequence(),
+       program_bytes()
+           .set_address(text_base)
+           .op(DW_LNS_copy)
+           .op(next_line)
+           .set_file(2)
+           .op(DW_LNS_copy)
+           .advance_pc(2)
+           .end_sequence(),
        // t.c's line 2 at 0x40000004 is dropped by the end marker at the same pc.
        lines({"t.c 1 40000000", "t.c 0 40000004", "u.h 2 40000004", "u.h 0 4000000c"}), ""},
       {"rows that are not statements",
-       program_bytes().set_address(text_base).op(DW_LNS_negate_stmt).op(DW_LNS_copy).op(next_line)
+       program_bytes()
+           .set_address(text_base)
+           .op(DW_LNS_negate_stmt)
+           .op(DW_LNS_copy)
+           .op(next_line)
            .end_sequence(),
        "", ""},
       {"a repeated line, then a discriminator",
-       program_bytes().set_address(text_base).op(DW_LNS_copy).advance_pc(1).op(DW_LNS_copy)
-           .discriminator(3).advance_pc(1).op(DW_LNS_copy).advance_line(1).advance_pc(1)
-           .op(DW_LNS_copy).advance_pc(1).end_sequence(),
+       program_bytes()
+           .set_address(text_base)
+           .op(DW_LNS_copy)
+           .advance_pc(1)
+           .op(DW_LNS_copy)
+           .discriminator(3)
+           .advance_pc(1)
+           .op(DW_LNS_copy)
+           .advance_line(1)
+           .advance_pc(1)
+           .op(DW_LNS_copy)
+           .advance_pc(1)
+           .end_sequence(),
        lines({"t.c 1 40000000", "t.c 1 40000004", "t.c 2 4000000c", "t.c 0 40000010"}), ""},
       {"a sequence at address 0 below the unit's low pc",
        program_bytes().set_address(0).op(DW_LNS_copy).advance_pc(1).end_sequence(),
@@ -164,11 +185,20 @@ TEST_F(DwarfLinesTest, RecordingRule) {
        }(),
        lines({"t.c 1 40000000"}), "During symbol reading: mangled .debug_line section\n"},
       {"a sequence ending after rows that are not statements still ends its last line",
-       program_bytes().set_address(text_base).op(DW_LNS_copy).op(DW_LNS_negate_stmt).op(next_line)
-           .advance_pc(1).end_sequence(),
+       program_bytes()
+           .set_address(text_base)
+           .op(DW_LNS_copy)
+           .op(DW_LNS_negate_stmt)
+           .op(next_line)
+           .advance_pc(1)
+           .end_sequence(),
        lines({"t.c 1 40000000", "t.c 0 40000008"}), ""},
       {"const_add_pc moves 17 instructions",
-       program_bytes().set_address(text_base).op(DW_LNS_const_add_pc).op(DW_LNS_copy).advance_pc(1)
+       program_bytes()
+           .set_address(text_base)
+           .op(DW_LNS_const_add_pc)
+           .op(DW_LNS_copy)
+           .advance_pc(1)
            .end_sequence(),
        lines({"t.c 1 40000044", "t.c 0 40000048"}), ""},
       {"file 0 before version 5",
@@ -177,11 +207,20 @@ TEST_F(DwarfLinesTest, RecordingRule) {
               "During symbol reading: .debug_line section has line data without a file",
               "During symbol reading: .debug_line section has line data without a file"})},
       {"an opcode past the known ones, skipped by its operand count",
-       program_bytes().set_address(text_base).op(DW_LNS_set_isa).operand(300).op(DW_LNS_copy)
-           .advance_pc(1).end_sequence(),
+       program_bytes()
+           .set_address(text_base)
+           .op(DW_LNS_set_isa)
+           .operand(300)
+           .op(DW_LNS_copy)
+           .advance_pc(1)
+           .end_sequence(),
        lines({"t.c 1 40000000", "t.c 0 40000004"}), ""},
       {"an operand cut off by the end",
-       program_bytes().set_address(text_base).op(DW_LNS_copy).advance_pc(2).op(DW_LNS_advance_pc)
+       program_bytes()
+           .set_address(text_base)
+           .op(DW_LNS_copy)
+           .advance_pc(2)
+           .op(DW_LNS_advance_pc)
            .op(0x80),
        lines({"t.c 1 40000000", "t.c 0 40000008"}),
        "During symbol reading: .debug_line section has line program sequence without an end\n"},
@@ -200,9 +239,13 @@ TEST_F(DwarfLinesTest, RecordingRule) {
 // Rows that are not statements still mark their file; every file entry
 // gets its symbol table.
 TEST_F(DwarfLinesTest, FilesMarkedAndGivenSymtabs) {
-  dwarf2_per_objfile *state =
-      load(line_sections(program_bytes().set_address(text_base).op(DW_LNS_negate_stmt).set_file(2)
-                             .op(DW_LNS_copy).end_sequence().v));
+  dwarf2_per_objfile *state = load(line_sections(program_bytes()
+                                                     .set_address(text_base)
+                                                     .op(DW_LNS_negate_stmt)
+                                                     .set_file(2)
+                                                     .op(DW_LNS_copy)
+                                                     .end_sequence()
+                                                     .v));
   LineRun run(state, text_base);
   line_header *lh = run.header();
   ASSERT_NE(lh, nullptr);
@@ -225,14 +268,7 @@ TEST_F(DwarfLinesTest, FixtureRows) {
   objfile *of = add_symbol_file_by_name(path_.c_str(), 0, nullptr, 0);
   ASSERT_TRUE(dwarf_objfile_has_info(of));
   dwarf2_per_objfile *state = dwarf_objfile_state(of);
-  create_all_comp_units(state);
-  dwarf2_cu *cu = nullptr;
-  for (dwarf2_per_cu_data *p : state->all_comp_units) {
-    load_full_comp_unit(p, false, language_minimal);
-    dwarf2_cu *at = p->cu;
-    const char *name = string_attr(p->cu->unit_die, DW_AT_name, &at);
-    if (name && std::string(name) == "t.c") cu = p->cu;
-  }
+  dwarf2_cu *cu = load_unit_named(state, "t.c");
   ASSERT_NE(cu, nullptr);
   auto address_of = [&](const char *name) {
     bound_minimal_symbol m = lookup_minimal_symbol(name, of);
@@ -242,8 +278,8 @@ TEST_F(DwarfLinesTest, FixtureRows) {
   dwarf2_cu *at = cu;
   attribute *stmt = find_die_attr(cu->unit_die, DW_AT_stmt_list, &at);
   ASSERT_NE(stmt, nullptr);
-  cu->m_builder = std::make_unique<buildsym_compunit>(of, "t.c", nullptr, language_c,
-                                                      address_of("add"));
+  cu->m_builder =
+      std::make_unique<buildsym_compunit>(of, "t.c", nullptr, language_c, address_of("add"));
   line_header_up lh = decode_line_header(stmt->u.unsnd, cu);
   ASSERT_NE(lh, nullptr);
   decode_line_program(lh.get(), nullptr, cu, true, address_of("add"), true);
@@ -251,8 +287,10 @@ TEST_F(DwarfLinesTest, FixtureRows) {
   // and the builder's own "t.c" keeps none.
   subfile *sf = nullptr;
   for (subfile *s = cu->get_builder()->subfiles(); s; s = s->next) {
-    if (s->name == "t.c") EXPECT_TRUE(s->line_rows.empty());
-    else sf = s;
+    if (s->name == "t.c")
+      EXPECT_TRUE(s->line_rows.empty());
+    else
+      sf = s;
   }
   ASSERT_NE(sf, nullptr);
   EXPECT_EQ(sf->name.substr(sf->name.size() - 17), "/data/symfile/t.c");
@@ -309,9 +347,11 @@ TEST_F(DwarfLinesTest, DamagedFixtureBytes) {
         objfile *of = add_symbol_file_by_name(path_.c_str(), 0, nullptr, 0);
         ++runs;
         try {
-          dwarf2_per_objfile *state = dwarf_objfile_has_info(of) ? dwarf_objfile_state(of) : nullptr;
+          dwarf2_per_objfile *state =
+              dwarf_objfile_has_info(of) ? dwarf_objfile_state(of) : nullptr;
           if (state) create_all_comp_units(state);
-          for (dwarf2_per_cu_data *p : state ? state->all_comp_units : std::vector<dwarf2_per_cu_data *>{}) {
+          for (dwarf2_per_cu_data *p :
+               state ? state->all_comp_units : std::vector<dwarf2_per_cu_data *>{}) {
             load_full_comp_unit(p, false, language_minimal);
             dwarf2_cu *cu = p->cu;
             if (!cu || !cu->unit_die) continue;

@@ -71,14 +71,15 @@ struct dw {
 
 // A version 2 to 4 unit around its DIE bytes (32-bit DWARF).
 inline std::vector<uint8_t> unit(unsigned version, const std::vector<uint8_t> &dies,
-                          uint32_t abbrev_offset = 0, unsigned address_size = 4) {
+                                 uint32_t abbrev_offset = 0, unsigned address_size = 4) {
   dw u;
   u.u32(2 + 4 + 1 + dies.size()).u16(version).u32(abbrev_offset).u8(address_size).raw(dies);
   return u.v;
 }
 
 // A version 5 compile unit.
-inline std::vector<uint8_t> unit5(const std::vector<uint8_t> &dies, unsigned unit_type = DW_UT_compile) {
+inline std::vector<uint8_t> unit5(const std::vector<uint8_t> &dies,
+                                  unsigned unit_type = DW_UT_compile) {
   dw u;
   u.u32(2 + 1 + 1 + 4 + dies.size()).u16(5).u8(unit_type).u8(4).u32(0).raw(dies);
   return u.v;
@@ -194,6 +195,20 @@ class DwarfTest : public zektest::UiTest {
   std::string path_;
 };
 
+// Loads every unit of the objfile's .debug_info and returns the one whose
+// DW_AT_name is `name` (the fixture's C file; the runtime's units load too).
+inline dwarf2_cu *load_unit_named(dwarf2_per_objfile *state, const char *name) {
+  create_all_comp_units(state);
+  dwarf2_cu *found = nullptr;
+  for (dwarf2_per_cu_data *p : state->all_comp_units) {
+    load_full_comp_unit(p, false, language_minimal);
+    dwarf2_cu *at = p->cu;
+    const char *unit_name = string_attr(p->cu->unit_die, DW_AT_name, &at);
+    if (unit_name && std::strcmp(unit_name, name) == 0) found = p->cu;
+  }
+  return found;
+}
+
 // A fixture program (by default the symbol-file one, t.c), assembled and
 // linked by our tools into the folder; its path.
 inline std::string build_fixture(testsupport::scratch_dir &dir,
@@ -201,7 +216,8 @@ inline std::string build_fixture(testsupport::scratch_dir &dir,
   std::string object = dir.file("t.o"), prog = dir.file("prog");
   std::string as = std::string(ZEK_AS_PROGRAM) + " -Aleon -o " + object + " " + assembly;
   std::string ld = std::string(ZEK_LD_PROGRAM) + " -T " ZEK_RUNTIME_SOURCE "/leon3.ld -o " + prog +
-                   " " ZEK_RUNTIME_BUILD "/start.o " + object + " " ZEK_RUNTIME_BUILD "/libleon3rt.a";
+                   " " ZEK_RUNTIME_BUILD "/start.o " + object +
+                   " " ZEK_RUNTIME_BUILD "/libleon3rt.a";
   EXPECT_EQ(std::system((as + " 2>&1").c_str()), 0);
   EXPECT_EQ(std::system((ld + " 2>&1").c_str()), 0);
   return prog;

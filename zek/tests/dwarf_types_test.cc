@@ -45,14 +45,7 @@ TEST_F(DwarfTypesTest, FixtureGlobals) {
   objfile *of = add_symbol_file_by_name(path_.c_str(), 0, nullptr, 0);
   ASSERT_TRUE(dwarf_objfile_has_info(of));
   dwarf2_per_objfile *state = dwarf_objfile_state(of);
-  create_all_comp_units(state);
-  dwarf2_cu *cu = nullptr;
-  for (dwarf2_per_cu_data *p : state->all_comp_units) {
-    load_full_comp_unit(p, false, language_minimal);
-    dwarf2_cu *at = p->cu;
-    const char *name = string_attr(p->cu->unit_die, DW_AT_name, &at);
-    if (name && std::string(name) == "types.c") cu = p->cu;
-  }
+  dwarf2_cu *cu = load_unit_named(state, "types.c");
   ASSERT_NE(cu, nullptr);
   const std::map<std::string, std::string> want = {
       {"g_char", "char"},
@@ -114,13 +107,25 @@ TEST_F(DwarfTypesTest, FixtureGlobals) {
 // Hand-made type DIEs.
 const std::vector<decl> type_abbrevs = {
     {1, DW_TAG_compile_unit, true, {{DW_AT_language, DW_FORM_data2}}},
-    {2, DW_TAG_base_type, false,
-     {{DW_AT_name, DW_FORM_string}, {DW_AT_encoding, DW_FORM_data1}, {DW_AT_byte_size, DW_FORM_data1}}},
-    {3, DW_TAG_base_type, false,
-     {{DW_AT_name, DW_FORM_string}, {DW_AT_encoding, DW_FORM_data1}, {DW_AT_byte_size, DW_FORM_data1},
+    {2,
+     DW_TAG_base_type,
+     false,
+     {{DW_AT_name, DW_FORM_string},
+      {DW_AT_encoding, DW_FORM_data1},
+      {DW_AT_byte_size, DW_FORM_data1}}},
+    {3,
+     DW_TAG_base_type,
+     false,
+     {{DW_AT_name, DW_FORM_string},
+      {DW_AT_encoding, DW_FORM_data1},
+      {DW_AT_byte_size, DW_FORM_data1},
       {DW_AT_alignment, DW_FORM_sdata}}},
-    {4, DW_TAG_base_type, false,
-     {{DW_AT_name, DW_FORM_string}, {DW_AT_encoding, DW_FORM_data1}, {DW_AT_byte_size, DW_FORM_data1},
+    {4,
+     DW_TAG_base_type,
+     false,
+     {{DW_AT_name, DW_FORM_string},
+      {DW_AT_encoding, DW_FORM_data1},
+      {DW_AT_byte_size, DW_FORM_data1},
       {DW_AT_alignment, DW_FORM_block1}}},
     {5, DW_TAG_typedef, false, {{DW_AT_name, DW_FORM_string}, {DW_AT_type, DW_FORM_ref4}}},
     {6, DW_TAG_pointer_type, false, {{DW_AT_type, DW_FORM_ref4}}},
@@ -128,9 +133,14 @@ const std::vector<decl> type_abbrevs = {
     {8, DW_TAG_pointer_type, false, {{DW_AT_type, DW_FORM_ref4}, {DW_AT_byte_size, DW_FORM_data1}}},
     {9, DW_TAG_array_type, true, {{DW_AT_type, DW_FORM_ref4}}},
     {10, DW_TAG_subrange_type, false, {{DW_AT_count, DW_FORM_data1}}},
-    {11, DW_TAG_enumeration_type, true,
+    {11,
+     DW_TAG_enumeration_type,
+     true,
      {{DW_AT_name, DW_FORM_string}, {DW_AT_byte_size, DW_FORM_data1}}},
-    {12, DW_TAG_enumerator, false, {{DW_AT_name, DW_FORM_string}, {DW_AT_const_value, DW_FORM_sdata}}},
+    {12,
+     DW_TAG_enumerator,
+     false,
+     {{DW_AT_name, DW_FORM_string}, {DW_AT_const_value, DW_FORM_sdata}}},
     {13, DW_TAG_volatile_type, false, {{DW_AT_type, DW_FORM_ref4}}},
 };
 
@@ -182,7 +192,9 @@ TEST_F(DwarfTypesTest, DoubtfulTypes) {
   s.info = unit(4, u.d.v);
   dwarf2_per_objfile *state = load(s);
   dwarf2_cu *cu = load_first(state);
-  auto type_of = [&](const std::string &name) { return dwarf_read_type(die_at(cu, u.at.at(name)), cu); };
+  auto type_of = [&](const std::string &name) {
+    return dwarf_read_type(die_at(cu, u.at.at(name)), cu);
+  };
   auto complaint_of = [&](const std::string &name) {
     err_.clear();
     type_of(name);

@@ -19,8 +19,12 @@ using DwarfUnitsTest = DwarfTest;
 // A C unit: a base type, a variable of it, and a function with a
 // parameter, laid out by hand so the offsets are known.
 const std::vector<decl> c_abbrevs = {
-    {1, DW_TAG_compile_unit, true,
-     {{DW_AT_producer, DW_FORM_string}, {DW_AT_language, DW_FORM_data2}, {DW_AT_name, DW_FORM_strp}}},
+    {1,
+     DW_TAG_compile_unit,
+     true,
+     {{DW_AT_producer, DW_FORM_string},
+      {DW_AT_language, DW_FORM_data2},
+      {DW_AT_name, DW_FORM_strp}}},
     {2, DW_TAG_base_type, false, {{DW_AT_name, DW_FORM_string}, {DW_AT_byte_size, DW_FORM_data1}}},
     {3, DW_TAG_variable, false, {{DW_AT_name, DW_FORM_string}, {DW_AT_type, DW_FORM_ref4}}},
     {4, DW_TAG_subprogram, true, {{DW_AT_sibling, DW_FORM_ref4}, {DW_AT_name, DW_FORM_string}}},
@@ -109,9 +113,12 @@ TEST_F(DwarfUnitsTest, LocatingSections) {
     return add_symbol_file_by_name(path_.c_str(), 0, nullptr, 0);
   };
   {
-    objfile *of = state_of(image({{".zdebug_info", some}, {".debug_abbrev", some},
-                                  {".debug_types", some}, {".debug_types", {5, 6}},
-                                  {".debug_line", some}, {".debug_line", {7}}}));
+    objfile *of = state_of(image({{".zdebug_info", some},
+                                  {".debug_abbrev", some},
+                                  {".debug_types", some},
+                                  {".debug_types", {5, 6}},
+                                  {".debug_line", some},
+                                  {".debug_line", {7}}}));
     EXPECT_TRUE(dwarf_objfile_has_info(of));
     dwarf2_per_objfile *state = dwarf_objfile_state(of);
     EXPECT_STREQ(get_section_name(&state->info), ".zdebug_info");
@@ -194,7 +201,8 @@ TEST_F(DwarfUnitsTest, HostileHeaders) {
       {"address size 3", unit(4, body, 0, 3),
        "Dwarf Error: bad address size (3) in compilation unit header (offset 0x0 + 10) [in module "
        "<m>]"},
-      {"cut-off header", {0, 0, 0, 3, 0, 4, 0},
+      {"cut-off header",
+       {0, 0, 0, 3, 0, 4, 0},
        "Dwarf Error: debug info runs off end of .debug_info section [in module <m>]"},
   };
   for (const auto &c : cases) {
@@ -217,37 +225,48 @@ TEST_F(DwarfUnitsTest, HostileDies) {
   } cases[] = {
       {"unknown abbreviation", c_abbrevs, unit(4, dw().uleb(9).v),
        "Dwarf Error: could not find abbrev number 9 [in module <m>]"},
-      {"string without its NUL", {{1, DW_TAG_compile_unit, false, {{DW_AT_name, DW_FORM_string}}}},
+      {"string without its NUL",
+       {{1, DW_TAG_compile_unit, false, {{DW_AT_name, DW_FORM_string}}}},
        unit(4, dw().uleb(1).u8('t').u8('.').u8('c').v),
        "Dwarf Error: debug info runs off end of .debug_info section [in module <m>]"},
-      {"block longer than the section", {{1, DW_TAG_compile_unit, false, {{DW_AT_location, DW_FORM_block1}}}},
+      {"block longer than the section",
+       {{1, DW_TAG_compile_unit, false, {{DW_AT_location, DW_FORM_block1}}}},
        unit(4, dw().uleb(1).u8(200).u8(1).u8(2).v),
        "Dwarf Error: debug info runs off end of .debug_info section [in module <m>]"},
-      {"exprloc length past 64 bits of room", {{1, DW_TAG_compile_unit, false, {{DW_AT_location, DW_FORM_exprloc}}}},
+      {"exprloc length past 64 bits of room",
+       {{1, DW_TAG_compile_unit, false, {{DW_AT_location, DW_FORM_exprloc}}}},
        unit(4, dw().uleb(1).uleb(0xffffffffffffull).v),
        "Dwarf Error: debug info runs off end of .debug_info section [in module <m>]"},
-      {"LEB128 cut off", {{1, DW_TAG_compile_unit, false, {{DW_AT_language, DW_FORM_udata}}}},
+      {"LEB128 cut off",
+       {{1, DW_TAG_compile_unit, false, {{DW_AT_language, DW_FORM_udata}}}},
        unit(4, dw().uleb(1).u8(0x80).u8(0x80).v),
        "Dwarf Error: debug info runs off end of .debug_info section [in module <m>]"},
-      {"string index outside split DWARF", {{1, DW_TAG_compile_unit, false, {{DW_AT_name, DW_FORM_strx1}}}},
+      {"string index outside split DWARF",
+       {{1, DW_TAG_compile_unit, false, {{DW_AT_name, DW_FORM_strx1}}}},
        unit5(dw().uleb(1).u8(0).v),
        "Dwarf Error: DW_FORM_strx1 found in non-DWO CU [in module <m>]"},
-      {"address index outside split DWARF", {{1, DW_TAG_compile_unit, false, {{DW_AT_low_pc, DW_FORM_addrx}}}},
+      {"address index outside split DWARF",
+       {{1, DW_TAG_compile_unit, false, {{DW_AT_low_pc, DW_FORM_addrx}}}},
        unit5(dw().uleb(1).uleb(0).v),
        "Dwarf Error: DW_FORM_addrx found in non-DWO CU [in module <m>]"},
-      {"range list index", {{1, DW_TAG_compile_unit, false, {{DW_AT_ranges, DW_FORM_rnglistx}}}},
+      {"range list index",
+       {{1, DW_TAG_compile_unit, false, {{DW_AT_ranges, DW_FORM_rnglistx}}}},
        unit5(dw().uleb(1).uleb(0).v),
        "Dwarf Error: Cannot handle DW_FORM_rnglistx in DWARF reader [in module <m>]"},
-      {"location list index", {{1, DW_TAG_compile_unit, false, {{DW_AT_location, DW_FORM_loclistx}}}},
+      {"location list index",
+       {{1, DW_TAG_compile_unit, false, {{DW_AT_location, DW_FORM_loclistx}}}},
        unit5(dw().uleb(1).uleb(0).v),
        "Dwarf Error: Cannot handle DW_FORM_loclistx in DWARF reader [in module <m>]"},
-      {"one-byte address index", {{1, DW_TAG_compile_unit, false, {{DW_AT_low_pc, DW_FORM_addrx1}}}},
+      {"one-byte address index",
+       {{1, DW_TAG_compile_unit, false, {{DW_AT_low_pc, DW_FORM_addrx1}}}},
        unit5(dw().uleb(1).u8(0).v),
        "Dwarf Error: Cannot handle DW_FORM_addrx1 in DWARF reader [in module <m>]"},
-      {"indirect form naming itself", {{1, DW_TAG_compile_unit, false, {{DW_AT_name, DW_FORM_indirect}}}},
+      {"indirect form naming itself",
+       {{1, DW_TAG_compile_unit, false, {{DW_AT_name, DW_FORM_indirect}}}},
        unit(4, dw().uleb(1).uleb(DW_FORM_indirect).uleb(DW_FORM_indirect).v),
        "Dwarf Error: Cannot handle DW_FORM_indirect in DWARF reader [in module <m>]"},
-      {"strp past .debug_str", {{1, DW_TAG_compile_unit, false, {{DW_AT_name, DW_FORM_strp}}}},
+      {"strp past .debug_str",
+       {{1, DW_TAG_compile_unit, false, {{DW_AT_name, DW_FORM_strp}}}},
        unit(4, dw().uleb(1).u32(0x500).v),
        "DW_FORM_strp pointing outside of .debug_str section [in module <m>]"},
   };
@@ -273,17 +292,23 @@ TEST_F(DwarfUnitsTest, HostileDies) {
 // The values of the forms, and the doubtful ones repaired with a complaint.
 TEST_F(DwarfUnitsTest, AttributeValues) {
   sections s;
-  s.abbrev = abbrevs({{1, DW_TAG_compile_unit, true,
+  s.abbrev = abbrevs({{1,
+                       DW_TAG_compile_unit,
+                       true,
                        {{DW_AT_name, DW_FORM_string}, {DW_AT_language, DW_FORM_implicit_const}},
                        DW_LANG_C_plus_plus},
-                      {2, DW_TAG_structure_type, false,
+                      {2,
+                       DW_TAG_structure_type,
+                       false,
                        {{DW_AT_byte_size, DW_FORM_data4},
                         {DW_AT_declaration, DW_FORM_flag_present},
                         {DW_AT_sibling, DW_FORM_ref2},
                         {DW_AT_const_value, DW_FORM_indirect},
                         {DW_AT_upper_bound, DW_FORM_sdata},
                         {DW_AT_name, DW_FORM_string}}},
-                      {3, DW_TAG_structure_type, false,
+                      {3,
+                       DW_TAG_structure_type,
+                       false,
                        {{DW_AT_byte_size, DW_FORM_data8}, {DW_AT_name, DW_FORM_string}}}});
   dw d;
   d.uleb(1).str("");  // an empty string is stored as null
@@ -332,12 +357,12 @@ TEST_F(DwarfUnitsTest, SkipDie) {
           }
         },
         &r);
-    EXPECT_EQ(r.names, (std::vector<std::string>{std::to_string(DW_TAG_base_type),
-                                                 std::to_string(DW_TAG_variable),
-                                                 std::to_string(DW_TAG_subprogram),
-                                                 std::to_string(DW_TAG_variable)}))
+    EXPECT_EQ(r.names, (std::vector<std::string>{
+                           std::to_string(DW_TAG_base_type), std::to_string(DW_TAG_variable),
+                           std::to_string(DW_TAG_subprogram), std::to_string(DW_TAG_variable)}))
         << backwards;
-    EXPECT_EQ(complaints(), backwards ? "During symbol reading: DW_AT_sibling points backwards\n" : "");
+    EXPECT_EQ(complaints(),
+              backwards ? "During symbol reading: DW_AT_sibling points backwards\n" : "");
     EXPECT_EQ(p->cu, nullptr);  // nothing kept
     err_.clear();
     free_all_objfiles();
@@ -347,7 +372,8 @@ TEST_F(DwarfUnitsTest, SkipDie) {
 // Skipping refuses what reading refuses: a form the reader cannot use
 // ends the scan with its error, not with a skip past it.
 TEST_F(DwarfUnitsTest, SkipRefusesUnusableForms) {
-  for (unsigned form : {unsigned(DW_FORM_rnglistx), unsigned(DW_FORM_addrx2), unsigned(DW_FORM_ref_sup4)}) {
+  for (unsigned form :
+       {unsigned(DW_FORM_rnglistx), unsigned(DW_FORM_addrx2), unsigned(DW_FORM_ref_sup4)}) {
     sections s;
     s.abbrev = abbrevs({{1, DW_TAG_compile_unit, true, {}},
                         {2, DW_TAG_lexical_block, false, {{DW_AT_ranges, form}}}});
@@ -376,12 +402,12 @@ TEST_F(DwarfUnitsTest, SpecificationChains) {
                       {3, DW_TAG_subprogram, false, {{DW_AT_specification, DW_FORM_ref4}}},
                       {4, DW_TAG_subprogram, false, {{DW_AT_abstract_origin, DW_FORM_ref4}}}});
   dw d;
-  d.uleb(1);                    // 0x0b
-  d.uleb(2).str("decl");        // 0x0c
-  d.uleb(3).u32(0x0c);          // 0x12: specification of decl
-  d.uleb(4).u32(0x12);          // 0x17: origin of the definition
-  d.uleb(3).u32(0x21);          // 0x1c: into a loop
-  d.uleb(4).u32(0x1c);          // 0x21
+  d.uleb(1);              // 0x0b
+  d.uleb(2).str("decl");  // 0x0c
+  d.uleb(3).u32(0x0c);    // 0x12: specification of decl
+  d.uleb(4).u32(0x12);    // 0x17: origin of the definition
+  d.uleb(3).u32(0x21);    // 0x1c: into a loop
+  d.uleb(4).u32(0x1c);    // 0x21
   d.u8(0);
   s.info = unit(4, d.v);
   dwarf2_per_objfile *state = load(s);
@@ -450,11 +476,12 @@ TEST_F(DwarfUnitsTest, ContainingUnit) {
 // unit's table repeats a number.
 TEST_F(DwarfUnitsTest, UnterminatedAbbreviationTable) {
   sections s;
-  std::vector<uint8_t> first = abbrevs({{1, DW_TAG_compile_unit, true, {}},
-                                        {2, DW_TAG_base_type, false, {{DW_AT_name, DW_FORM_string}}}},
-                                       false);
-  std::vector<uint8_t> second = abbrevs({{2, DW_TAG_variable, false, {}},
-                                         {3, DW_TAG_variable, false, {}}});
+  std::vector<uint8_t> first =
+      abbrevs({{1, DW_TAG_compile_unit, true, {}},
+               {2, DW_TAG_base_type, false, {{DW_AT_name, DW_FORM_string}}}},
+              false);
+  std::vector<uint8_t> second =
+      abbrevs({{2, DW_TAG_variable, false, {}}, {3, DW_TAG_variable, false, {}}});
   s.abbrev = first;
   s.abbrev.insert(s.abbrev.end(), second.begin(), second.end());
   s.info = unit(4, dw().uleb(1).u8(0).v);
@@ -523,11 +550,23 @@ sections with_line(std::vector<uint8_t> line) {
 }
 
 TEST_F(DwarfUnitsTest, LineHeaderTables) {
-  std::vector<uint8_t> tables = dw().str("inc").str("/abs").u8(0)
-                                    .str("t.c").uleb(0).uleb(0).uleb(0)
-                                    .str("x.h").uleb(1).uleb(7).uleb(9)
-                                    .str("y.h").uleb(2).uleb(0).uleb(0)
-                                    .u8(0).v;
+  std::vector<uint8_t> tables = dw().str("inc")
+                                    .str("/abs")
+                                    .u8(0)
+                                    .str("t.c")
+                                    .uleb(0)
+                                    .uleb(0)
+                                    .uleb(0)
+                                    .str("x.h")
+                                    .uleb(1)
+                                    .uleb(7)
+                                    .uleb(9)
+                                    .str("y.h")
+                                    .uleb(2)
+                                    .uleb(0)
+                                    .uleb(0)
+                                    .u8(0)
+                                    .v;
   dwarf2_per_objfile *state = load(with_line(line_v4(14, 13, tables)));
   dwarf2_cu *cu = load_first(state);
   line_header_up lh = decode_line_header(0, cu);
@@ -552,8 +591,13 @@ TEST_F(DwarfUnitsTest, LineHeaderVersion5) {
   dw tables;
   // Directories: path as line_strp.  Files: path string, directory udata, MD5.
   tables.u8(1).uleb(DW_LNCT_path).uleb(DW_FORM_line_strp).uleb(2).u32(0).u32(5);
-  tables.u8(3).uleb(DW_LNCT_path).uleb(DW_FORM_string).uleb(DW_LNCT_directory_index)
-      .uleb(DW_FORM_udata).uleb(DW_LNCT_MD5).uleb(DW_FORM_data16);
+  tables.u8(3)
+      .uleb(DW_LNCT_path)
+      .uleb(DW_FORM_string)
+      .uleb(DW_LNCT_directory_index)
+      .uleb(DW_FORM_udata)
+      .uleb(DW_LNCT_MD5)
+      .uleb(DW_FORM_data16);
   tables.uleb(2).str("t.c").uleb(0);
   for (int i = 0; i < 16; ++i) tables.u8(0xaa);
   tables.str("u.h").uleb(1);
@@ -602,15 +646,23 @@ TEST_F(DwarfUnitsTest, HostileLineHeaders) {
       {"length past the section", patched(good, 0, {0, 0, 1, 0}), false,
        "statement list doesn't fit in .debug_line section"},
       {"64-bit length past the section",
-       dw().u32(0xffffffff).u64(0x100000008ull).raw(std::vector<uint8_t>(good.begin() + 4, good.end())).v,
-       false, "intermixed 32-bit and 64-bit DWARF sections\nstatement list doesn't fit in .debug_line section"},
-      {"tables cut off", [&] {
+       dw().u32(0xffffffff)
+           .u64(0x100000008ull)
+           .raw(std::vector<uint8_t>(good.begin() + 4, good.end()))
+           .v,
+       false,
+       "intermixed 32-bit and 64-bit DWARF sections\nstatement list doesn't fit in .debug_line "
+       "section"},
+      {"tables cut off",
+       [&] {
          std::vector<uint8_t> b = cut;
          b[3] = uint8_t(b.size() - 4);
          return b;
        }(),
        true, "line number info header doesn't fit in `.debug_line' section"},
-      {"fields cut off", {0, 0, 0, 4, 0, 4, 0, 0}, false,
+      {"fields cut off",
+       {0, 0, 0, 4, 0, 4, 0, 0},
+       false,
        "line number info header doesn't fit in `.debug_line' section"},
       {"max ops 0", patched(good, 11, {0}), true,
        "invalid maximum_ops_per_instruction in `.debug_line' section"},
@@ -622,7 +674,8 @@ TEST_F(DwarfUnitsTest, HostileLineHeaders) {
     EXPECT_EQ(lh != nullptr, c.header) << c.what;
     std::string want;
     std::istringstream lines(c.complaints);
-    for (std::string line; std::getline(lines, line);) want += "During symbol reading: " + line + "\n";
+    for (std::string line; std::getline(lines, line);)
+      want += "During symbol reading: " + line + "\n";
     EXPECT_EQ(complaints(), want) << c.what;
     err_.clear();
     free_all_objfiles();
@@ -644,10 +697,9 @@ TEST_F(DwarfUnitsTest, Dwarf5IndexForms) {
   dwarf2_per_objfile *state = dwarf_objfile_state(of);
   create_all_comp_units(state);
   ASSERT_EQ(state->all_comp_units.size(), 1u);
-  EXPECT_EQ(error_of([&] {
-              load_full_comp_unit(state->all_comp_units[0], false, language_minimal);
-            }),
-            "Dwarf Error: DW_FORM_strx1 found in non-DWO CU [in module <m>]");
+  EXPECT_EQ(
+      error_of([&] { load_full_comp_unit(state->all_comp_units[0], false, language_minimal); }),
+      "Dwarf Error: DW_FORM_strx1 found in non-DWO CU [in module <m>]");
   EXPECT_EQ(state->all_comp_units[0]->cu, nullptr);
 }
 
@@ -659,16 +711,8 @@ TEST_F(DwarfUnitsTest, FixtureProgram) {
   objfile *of = add_symbol_file_by_name(prog.c_str(), 0, nullptr, 0);
   ASSERT_TRUE(dwarf_objfile_has_info(of));
   dwarf2_per_objfile *state = dwarf_objfile_state(of);
-  create_all_comp_units(state);
-  dwarf2_per_cu_data *t = nullptr;
-  for (dwarf2_per_cu_data *p : state->all_comp_units) {
-    load_full_comp_unit(p, false, language_minimal);
-    dwarf2_cu *at = p->cu;
-    const char *name = string_attr(p->cu->unit_die, DW_AT_name, &at);
-    if (name && std::string(name) == "t.c") t = p;
-  }
-  ASSERT_NE(t, nullptr);
-  dwarf2_cu *cu = t->cu;
+  dwarf2_cu *cu = load_unit_named(state, "t.c");
+  ASSERT_NE(cu, nullptr);
   EXPECT_EQ(cu->header.version, 4);
   EXPECT_EQ(cu->lang, language_c);
   std::vector<std::string> names;
