@@ -374,8 +374,11 @@ symbol *block_lookup_name(const block *b, const char *name, symbol_name_match_ty
 }
 
 symbol *block_lookup_symbol_primary(const block *b, const char *name, int domain) {
+  return block_lookup_symbol_primary(b, lookup_name_info(name, symbol_name_match_full), domain);
+}
+
+symbol *block_lookup_symbol_primary(const block *b, const lookup_name_info &lookup, int domain) {
   assert_file_block(b);
-  lookup_name_info lookup(name, symbol_name_match_full);
   mdict_iterator it;
   return best_of_matches([&] { return multidict_first_match(b->multidict, lookup, &it); },
                          [&] { return multidict_next_match(lookup, &it); }, domain);

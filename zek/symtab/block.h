@@ -102,6 +102,8 @@ bool symbol_domain_satisfies(language lang, int symbol_domain, int domain);
 symbol *block_lookup_name(const block *b, const char *name, symbol_name_match_type match,
                           int domain);
 symbol *block_lookup_symbol_primary(const block *b, const char *name, int domain);
+// The same with a prepared name: a walk over many blocks hashes it once.
+symbol *block_lookup_symbol_primary(const block *b, const lookup_name_info &name, int domain);
 symbol *block_find_symbol(const block *b, const char *name, int domain,
                           bool (*matcher)(symbol *sym, void *data), void *data);
 bool block_match_non_opaque_type(symbol *sym, void *data);

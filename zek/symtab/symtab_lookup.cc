@@ -256,10 +256,11 @@ block_symbol lookup_symbol_in_objfile_symtabs(objfile *of, int block_index, cons
   if (symbol_lookup_debug() > 1)
     trace("lookup_symbol_in_objfile_symtabs (%s, %s, %s, %s)", objfile_text(of),
           block_kind(block_index), name, domain_name(domain));
+  lookup_name_info lookup(name, symbol_name_match_full);
   for (compunit_symtab *cust = of->compunits; cust; cust = cust->next) {
     if (cust->bv == nullptr) continue;
     const block *b = cust->bv->blocks[block_index];
-    if (symbol *sym = block_lookup_symbol_primary(b, name, domain)) {
+    if (symbol *sym = block_lookup_symbol_primary(b, lookup, domain)) {
       if (symbol_lookup_debug() > 1)
         trace(" = %s (block %s)\n", host_pointer_string(sym), host_pointer_string(b));
       return {sym, b};
