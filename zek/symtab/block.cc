@@ -395,8 +395,6 @@ symbol *block_find_symbol(const block *b, const char *name, int domain,
   return nullptr;
 }
 
-namespace {
-
 bool type_is_opaque(type *t) {
   if (t == nullptr) return false;
   if (TYPE_CODE(t) != TYPE_CODE_STRUCT && TYPE_CODE(t) != TYPE_CODE_UNION) return false;
@@ -404,8 +402,6 @@ bool type_is_opaque(type *t) {
   if (HAVE_CPLUS_STRUCT(t) && TYPE_NFN_FIELDS(t) != 0) return false;
   return TYPE_STUB(t) || !TYPE_STUB_SUPPORTED(t);
 }
-
-}  // namespace
 
 bool block_match_non_opaque_type(symbol *sym, void *) { return !type_is_opaque(sym->sym_type); }
 

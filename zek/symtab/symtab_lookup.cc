@@ -19,6 +19,7 @@
 #include "zek/lang/cp_namespace.h"
 #include "zek/lang/cp_support.h"
 #include "zek/lang/language.h"
+#include "zek/lang/type_seams.h"
 #include "zek/lang/types.h"
 #include "zek/support/observable.h"
 #include "zek/support/pager.h"
@@ -527,6 +528,73 @@ void record_using_directive(using_direct **list, const char *dest, const char *s
   u->excluded_names = excludes;
   u->next = *list;
   *list = u;
+}
+
+// ---- The type layer's lookups
+
+namespace {
+
+type *transparent_in_blocks(const char *name, int block_index) {
+  for (objfile *of : current_program_space()->objfiles)
+    for (compunit_symtab *cust = of->compunits; cust; cust = cust->next)
+      if (cust->bv)
+        if (symbol *sym = block_find_symbol(cust->bv->blocks[block_index], name, STRUCT_DOMAIN,
+                                            block_match_non_opaque_type, nullptr))
+          return sym->sym_type;
+  return nullptr;
+}
+
+type *transparent_via_quick_fns(const char *name, int block_index) {
+  for (objfile *of : current_program_space()->objfiles) {
+    const quick_symbol_lookup *qf = quick_functions(of);
+    if (qf == nullptr || qf->lookup_symbol == nullptr) continue;
+    compunit_symtab *cust = qf->lookup_symbol(of, block_index, name, STRUCT_DOMAIN);
+    if (cust == nullptr || cust->bv == nullptr) continue;
+    symbol *sym = block_find_symbol(cust->bv->blocks[block_index], name, STRUCT_DOMAIN,
+                                    block_match_non_opaque_type, nullptr);
+    if (sym == nullptr)
+      raise_error(
+          "Internal: %s symbol `%s' found in %s psymtab but not in symtab.\n%s may be an inlined "
+          "function, or may be a template function\n\t (if a template, try specifying an "
+          "instantiation: %s<type>).",
+          block_index == GLOBAL_BLOCK ? "global" : "static", name,
+          cust->filetabs ? cust->filetabs->filename : "", name, name);
+    return sym->sym_type;
+  }
+  return nullptr;
+}
+
+type *lookup_symbol_type_from_tables(const char *name, const block *scope, lookup_domain domain,
+                                     bool *is_typedef) {
+  block_symbol found = lookup_symbol_in_scope(name, scope, domain);
+  if (found.sym == nullptr) return nullptr;
+  *is_typedef = found.sym->aclass == LOC_TYPEDEF;
+  return found.sym->sym_type;
+}
+
+}  // namespace
+
+type *basic_transparent_type_lookup(const char *name) {
+  for (int index : {GLOBAL_BLOCK, STATIC_BLOCK}) {
+    type *t = transparent_in_blocks(name, index);
+    if (t == nullptr) t = transparent_via_quick_fns(name, index);
+    if (t) {
+      zek_assert_as(!type_is_opaque(t), "!TYPE_IS_OPAQUE (SYMBOL_TYPE (sym))");
+      return t;
+    }
+  }
+  return nullptr;
+}
+
+type_lookup_hooks symbol_table_type_lookup_hooks() {
+  type_lookup_hooks hooks;
+  hooks.lookup_symbol_type = lookup_symbol_type_from_tables;
+  hooks.find_transparent_type = basic_transparent_type_lookup;
+  hooks.symbol_linkage_name = [](const symbol *sym) { return sym->linkage_name; };
+  hooks.symbol_print_name = symbol_print_name;
+  hooks.symbol_type = [](const symbol *sym) { return sym->sym_type; };
+  hooks.symbol_is_typedef = [](const symbol *sym) { return sym->aclass == LOC_TYPEDEF; };
+  return hooks;
 }
 
 // ---- Settings and maintenance commands
