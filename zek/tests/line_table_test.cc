@@ -173,4 +173,48 @@ TEST_F(LineTableTest, NarrowestUnitHoldsThePc) {
   EXPECT_EQ(block_at_pc_in_section(0x1450, nullptr), narrow_cu->bv->blocks[STATIC_BLOCK]);
 }
 
+TEST_F(LineTableTest, FunctionStartPositions) {
+  for (bool exact : {false, true}) {
+    buildsym_compunit b(of_.get(), "/src/main.c", "/src", language_c, 0x1000);
+    symbol *fn = new_symbol(of_.get());
+    fn->linkage_name = "fn";
+    fn->aclass = LOC_BLOCK;
+    append_pending_symbol(fn, b.global_symbols());
+    context_stack *ctx = b.push_context(0, 0x1000);
+    ctx->name = fn;
+    for (auto [line, pc] : rows{{10, 0x1000}, {11, 0x1008}, {12, 0x1010}, {0, 0x1040}})
+      b.record_line(b.get_current_subfile(), line, pc);
+    context_stack popped = b.pop_context();
+    b.finish_block(fn, popped.blocks_at_entry, nullptr, 0x1000, 0x1040);
+    compunit_symtab *cu = b.end_symtab(0x1100, 0);
+    cu->locations_exact = exact;
+
+    symtab_and_line at_entry = function_start_line_of_symbol(fn, false);
+    EXPECT_EQ(at_entry.pc, 0x1000u);
+    EXPECT_EQ(at_entry.line, 10);
+    EXPECT_EQ(at_entry.sym, fn);
+    // With exact locations the body starts at the function's own address.
+    symtab_and_line body = function_start_line_of_symbol(fn, true);
+    if (exact) {
+      EXPECT_EQ(body.pc, 0x1000u);
+    }
+    EXPECT_GE(body.pc, 0x1000u);
+    EXPECT_LT(body.pc, 0x1040u);
+
+    // A position already past the prologue is never moved back.
+    symtab_and_line later = source_line_at_pc_in_section(0x1010, nullptr, 0);
+    skip_prologue_of_sal(&later);
+    EXPECT_EQ(later.pc, 0x1010u);
+    EXPECT_EQ(later.line, 12);
+    symtab_and_line given;
+    given.pc = 0x1000;
+    given.pc_is_explicit = true;
+    skip_prologue_of_sal(&given);
+    EXPECT_EQ(given.pc, 0x1000u);
+    std::erase(current_program_space()->objfiles, of_.get());
+    of_ = std::make_unique<objfile>(arch_.get(), "/prog/a.out");
+    current_program_space()->objfiles.push_back(of_.get());
+  }
+}
+
 }  // namespace
