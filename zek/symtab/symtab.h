@@ -93,9 +93,13 @@ struct symbol {
   std::vector<symbol *> template_arguments;
   // The file table that defines the symbol, and its line (0 when unknown).
   symtab *sym_symtab = nullptr;
+  // Index of its section in the owner's sections; -1 when unknown.
+  short section_index = -1;
   unsigned line = 0;
-  // The next symbol of the same hash bucket of a hashed dictionary.
+  // The next symbol of the same hash bucket of a hashed dictionary, and
+  // the full search-name hash it was bucketed by.
   symbol *dict_next = nullptr;
+  unsigned dict_hash = 0;
 };
 
 // One using directive or namespace alias of a block.
@@ -295,6 +299,7 @@ struct symtab_seam_ops {
 };
 // Installs the hooks and returns the previous ones.
 symtab_seam_ops set_symtab_seam_ops(const symtab_seam_ops &ops);
+const symtab_seam_ops &seam_symtab_ops();
 
 // The "symbol-lookup" debug level.
 unsigned &symbol_lookup_debug();
