@@ -427,6 +427,46 @@ TEST_F(DwarfUnitsTest, SpecificationChains) {
             "module <m>]\n");
 }
 
+// References are relative to their own unit: a ref4 of 0x14 in the unit
+// at 0x12 leads to the DIE at 0x26 of that unit, not to one of the first.
+TEST_F(DwarfUnitsTest, UnitRelativeReferences) {
+  sections s;
+  s.abbrev = abbrevs(c_abbrevs);
+  s.str = dw().str("u.c").v;
+  std::vector<uint8_t> first = unit(4, dw().uleb(2).str("int").u8(4).u8(0).v);
+  // The top DIE at 0x1d, "chr" at 0x26, "v" at 0x2c.
+  std::vector<uint8_t> second = unit(4, dw().uleb(1)
+                                            .str("p")
+                                            .u16(DW_LANG_C99)
+                                            .u32(0)
+                                            .uleb(2)
+                                            .str("chr")
+                                            .u8(1)
+                                            .uleb(3)
+                                            .str("v")
+                                            .u32(0x14)
+                                            .u8(0)
+                                            .v);
+  s.info = first;
+  s.info.insert(s.info.end(), second.begin(), second.end());
+  dwarf2_per_objfile *state = load(s);
+  create_all_comp_units(state);
+  ASSERT_EQ(state->all_comp_units.size(), 2u);
+  dwarf2_per_cu_data *p = state->all_comp_units[1];
+  ASSERT_EQ(p->sect_off, 0x12u);
+  load_full_comp_unit(p, false, language_minimal);
+  die_info *v = p->cu->die_hash->find(0x2c);
+  ASSERT_NE(v, nullptr);
+  dwarf2_cu *at = p->cu;
+  attribute *type = find_die_attr(v, DW_AT_type, &at);
+  ASSERT_NE(type, nullptr);
+  EXPECT_EQ(type->u.unsnd, 0x26u);
+  die_info *target = follow_die_reference(v, type, &at);
+  EXPECT_EQ(at, p->cu);
+  at = p->cu;
+  EXPECT_STREQ(string_attr(target, DW_AT_name, &at), "chr");
+}
+
 // A unit of a header and a single 0 is a dummy: no reader sees it.
 TEST_F(DwarfUnitsTest, DummyUnit) {
   sections s;
