@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "vof/vof.h"
+#include "zek/dwarf/read.h"
 #include "zek/symtab/elfread.h"
 #include "zek/symtab/objfiles.h"
 #include "zek/symtab/symfile.h"
@@ -25,6 +26,7 @@ int main(int argc, char **argv) {
   vof_library_init();
   _initialize_objfiles();
   _initialize_elfread();
+  _initialize_dwarf2_read();
   set_worker_threads(threads);
   size_t symbols = 0;
   double best = 0;

@@ -1,14 +1,15 @@
 // What the type system needs of the symbol tables: the object-file record
 // (zek/symtab/objfiles.h: its obstack, architecture, type count and data
 // slots), the symbol-reading flag, name lookups and the symbol-reading
-// complaint.  Until full symbols load, every type lookup finds nothing; the
-// symbol tables replace these bodies and keep the names.
+// complaint (zek/symtab/complaints.h).  Name lookups go to the symbol
+// tables (zek/symtab/symtab_lookup.h) unless tests install their own.
 #pragma once
 
 #include <string>
 
 #include "libmoru/obstack.h"
 #include "zek/support/registry.h"
+#include "zek/symtab/complaints.h"
 #include "zek/symtab/objfiles.h"
 #include "zeksupport/attributes.h"
 
@@ -19,7 +20,8 @@ struct symbol;
 
 enum lookup_domain { VAR_DOMAIN = 1, STRUCT_DOMAIN = 2 };
 
-// Lookups the type layer makes.  A hook that is null finds nothing.
+// Lookups the type layer makes, answered from the symbol tables unless a
+// test installs its own.  A hook that is null finds nothing.
 struct type_lookup_hooks {
   // The type of a symbol of this name in the domain, and whether the symbol
   // is a typedef (address class typedef); null when there is none.
@@ -40,10 +42,5 @@ const type_lookup_hooks &current_type_lookup_hooks();
 // Nonzero while a symbol table is being read.
 int &currently_reading_symtab();
 
-// Complaints are printed only while `stop_whining` is above 0; each one is
-// also counted, so that a caller can see that it was made.
-int &stop_whining();
-unsigned complaint_count();
-void report_symbol_reading_complaint(const char *fmt, ...) ZEK_PRINTF(1, 2);
 // Puts the flag, the switch, the hooks and the count back as at start.
 void reset_type_seams();

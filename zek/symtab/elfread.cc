@@ -13,6 +13,8 @@
 #include "vof/vof.h"
 #include "zek/arch/arch.h"
 #include "zek/symtab/build_id.h"
+
+#include "zek/dwarf/read.h"
 #include "zek/symtab/minsyms.h"
 #include "zek/symtab/objfiles.h"
 #include "zek/symtab/separate_debug.h"
@@ -246,15 +248,5 @@ void elf_reader_read(objfile *of, unsigned add_flags) {
 
 const sym_fns elf_sym_fns = make_elf_sym_fns(false);
 const sym_fns elf_sym_fns_lazy_psyms = make_elf_sym_fns(true);
-
-bool dwarf_objfile_has_info(objfile *of) {
-  if (!of->ovof || (of->flags & OBJF_SKIP_DEBUG_INFO)) return false;
-  for (vof_section *s = vof_first_section(of->ovof); s; s = s->next)
-    if (s->name &&
-        (std::strcmp(s->name, ".debug_info") == 0 || std::strcmp(s->name, ".zdebug_info") == 0 ||
-         std::strcmp(s->name, ".debug_types") == 0))
-      return s->size > 0;
-  return false;
-}
 
 void _initialize_elfread() { register_symbol_reader(FLAVOUR_ELF, &elf_sym_fns); }

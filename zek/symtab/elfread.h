@@ -11,7 +11,4 @@ struct sym_fns;
 extern const sym_fns elf_sym_fns;
 extern const sym_fns elf_sym_fns_lazy_psyms;
 
-// Whether the objfile carries DWARF its readers can use.
-bool dwarf_objfile_has_info(objfile *of);
-
 void _initialize_elfread();

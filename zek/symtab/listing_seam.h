@@ -11,17 +11,6 @@
 
 #include "zek/symtab/symtab.h"
 
-// A file's line table: (line, address) items in address order; line 0
-// ends a sequence.
-struct linetable_entry {
-  int line;
-  uint64_t pc;
-};
-struct linetable {
-  int nitems;
-  const linetable_entry *item;
-};
-
 // Flags of print_source_lines: no error for a missing file, and the file
 // name before each line.
 enum print_source_lines_flag { PRINT_SOURCE_LINES_NOERROR = 1, PRINT_SOURCE_LINES_FILENAME = 2 };

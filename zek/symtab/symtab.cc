@@ -14,6 +14,9 @@
 #include "zek/infrun/progspace.h"
 #include "zek/lang/cp_support.h"
 #include "zek/support/warnings.h"
+#include "zek/symtab/block.h"
+#include "zek/symtab/line_table.h"
+#include "zek/symtab/symbol_names.h"
 #include "zek/symtab/symfile.h"
 #include "zeksupport/errors.h"
 
@@ -26,13 +29,9 @@ symtab_seam_ops &seam() {
   return ops;
 }
 
-bool domain_matches(const symbol *sym, int domain) {
-  // Classes live in both domains, as C++ lets them be named without "struct".
-  if (sym->domain == domain) return true;
-  return domain == VAR_DOMAIN && sym->domain == STRUCT_DOMAIN && sym->lang == language_cplus;
-}
-
 }  // namespace
+
+const symtab_seam_ops &seam_symtab_ops() { return seam(); }
 
 symtab_seam_ops set_symtab_seam_ops(const symtab_seam_ops &ops) {
   symtab_seam_ops old = seam();
@@ -56,84 +55,47 @@ const char *domain_name(int domain) {
   }
 }
 
-const block *block_static_scope(const block *b) {
-  if (b == nullptr || b->is_global) return nullptr;
-  while (b && !b->is_static) b = b->superblock;
-  return b;
-}
 
-const block *block_global_scope(const block *b) {
-  while (b && !b->is_global) b = b->superblock;
-  return b;
-}
 
-zekarch *block_architecture(const block *b) {
-  return b && b->of ? objfile_architecture(b->of) : target_zekarch();
-}
 
-symbol *block_containing_function(const block *b) {
-  for (; b; b = b->superblock)
-    if (b->function && !b->inlined) return b->function;
-  return nullptr;
-}
 
-block_symbol lookup_symbol_in_scope(const char *name, const block *scope, int domain) {
-  return seam().lookup_symbol_in_scope ? seam().lookup_symbol_in_scope(name, scope, domain)
-                                       : block_symbol{};
-}
 
 const block *block_at_pc(uint64_t pc) {
-  return seam().block_at_pc ? seam().block_at_pc(pc) : nullptr;
+  if (seam().block_at_pc) return seam().block_at_pc(pc);
+  const block *b = nullptr;
+  return blockvector_at_pc(pc, &b) ? b : nullptr;
 }
 
 bool block_map_at_pc(uint64_t pc, const block **found) {
   *found = nullptr;
-  return seam().block_map_at_pc ? seam().block_map_at_pc(pc, found) : false;
+  if (seam().block_map_at_pc) return seam().block_map_at_pc(pc, found);
+  const block *b = nullptr;
+  const blockvector *bv = blockvector_at_pc(pc, &b);
+  if (bv == nullptr || bv->map == nullptr) return false;
+  *found = b;
+  return true;
 }
 
 compunit_symtab *compunit_at_pc(uint64_t pc) {
-  return seam().compunit_at_pc ? seam().compunit_at_pc(pc) : nullptr;
+  if (seam().compunit_at_pc) return seam().compunit_at_pc(pc);
+  obj_section *section = overlay_section_at_pc(pc);
+  return compunit_at_pc_in_section(
+      pc, section && overlay_section_is_mapped(section) ? section : nullptr);
 }
 
 language compunit_source_language(const compunit_symtab *cu) {
-  return seam().compunit_source_language ? seam().compunit_source_language(cu) : language_unknown;
+  if (seam().compunit_source_language) return seam().compunit_source_language(cu);
+  return cu && cu->filetabs ? cu->filetabs->lang : language_unknown;
 }
 
 bool executable_entry_point(uint64_t *addr) {
   return seam().executable_entry_point ? seam().executable_entry_point(addr) : false;
 }
 
-block_symbol lookup_symbol_in_block(const char *name, const block *b, int domain) {
-  if (b == nullptr) return {};
-  for (symbol *sym : b->symbols)
-    if (domain_matches(sym, domain) && std::strcmp(symbol_source_name(sym), name) == 0)
-      return {sym, b};
-  return {};
-}
 
-block_symbol lookup_symbol_in_static_block(const char *name, const block *b, int domain) {
-  return lookup_symbol_in_block(name, block_static_scope(b), domain);
-}
 
-block_symbol lookup_global_linkage_symbol(const char *name, const block *b, int domain) {
-  return seam().lookup_global_linkage_symbol ? seam().lookup_global_linkage_symbol(name, b, domain)
-                                             : block_symbol{};
-}
 
-block_symbol lookup_static_linkage_symbol(const char *name, int domain) {
-  return seam().lookup_static_linkage_symbol ? seam().lookup_static_linkage_symbol(name, domain)
-                                             : block_symbol{};
-}
 
-block_symbol lookup_language_this(const char *this_name, const block *b) {
-  if (this_name == nullptr) return {};
-  for (; b; b = b->superblock) {
-    block_symbol found = lookup_symbol_in_block(this_name, b, VAR_DOMAIN);
-    if (found.sym) return found;
-    if (b->function) break;
-  }
-  return {};
-}
 
 bound_minimal_symbol lookup_minimal_symbol_by_name(const char *name) {
   return lookup_minimal_symbol(name, nullptr);
@@ -215,7 +177,14 @@ const block *get_selected_block() {
 }
 
 void iterate_over_file_blocks(bool (*callback)(const block *b, void *data), void *data) {
-  if (seam().iterate_over_file_blocks) seam().iterate_over_file_blocks(callback, data);
+  if (seam().iterate_over_file_blocks) {
+    seam().iterate_over_file_blocks(callback, data);
+    return;
+  }
+  for (int index : {GLOBAL_BLOCK, STATIC_BLOCK})
+    for (objfile *of : current_program_space()->objfiles)
+      for (compunit_symtab *cust = of->compunits; cust; cust = cust->next)
+        if (cust->bv && callback(cust->bv->blocks[index], data)) return;
 }
 
 const std::string &lookup_name_info::cplus_form() const {
@@ -233,6 +202,25 @@ const std::string &lookup_name_info::cplus_form() const {
     m_cplus = canonical.empty() ? name : canonical;
   }
   return m_cplus;
+}
+
+const std::string &lookup_name_info::language_lookup_name(language lang) const {
+  if (lang == language_cplus && m_match != symbol_name_match_search_name) return cplus_form();
+  return m_name;
+}
+
+unsigned lookup_name_info::search_name_hash(language lang) const {
+  auto index = static_cast<size_t>(lang);
+  if (!m_hash_done[index]) {
+    m_hash[index] = language_search_name_hash(lang, language_lookup_name(lang).c_str());
+    m_hash_done[index] = true;
+  }
+  return m_hash[index];
+}
+
+const lookup_name_info &lookup_name_info::match_everything() {
+  static const lookup_name_info everything("", symbol_name_match_full, true);
+  return everything;
 }
 
 // Address queries: the fake or future symbol tables fill the hooks.
@@ -258,15 +246,6 @@ obj_section *find_pc_section(uint64_t pc) {
   auto fn = address_hooks().find_pc_section;
   return fn ? fn(pc) : find_pc_section_in_map(pc);
 }
-bool block_contained_in(const block *a, const block *b, bool allow_nested) {
-  if (!a || !b) return false;
-  for (; a; a = a->superblock) {
-    if (a == b) return true;
-    if (a->function && !a->inlined && !allow_nested) return false;
-  }
-  return false;
-}
-objfile *objfile_of_block(const block *b) { return b ? b->of : nullptr; }
 std::vector<obj_section *> program_space_sections() {
   if (auto fn = address_hooks().program_space_sections) return fn();
   std::vector<obj_section *> out;
@@ -292,5 +271,7 @@ bool any_objfile_has_partial_symbols() {
   return false;
 }
 
-symtab_and_line find_line_at_pc_in_section(uint64_t, obj_section *, int) { return {}; }
+symtab_and_line find_line_at_pc_in_section(uint64_t pc, obj_section *section, int notcurrent) {
+  return source_line_at_pc_in_section(pc, section, notcurrent);
+}
 const char *symtab_display_file_name(symtab *) { return nullptr; }

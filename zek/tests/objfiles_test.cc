@@ -9,6 +9,7 @@
 
 #include "tests/support/elf_builder.h"
 #include "tests/support/scratch_dir.h"
+#include "zek/dwarf/read.h"
 #include "zek/infrun/progspace.h"
 #include "zek/symtab/elfread.h"
 #include "zek/symtab/objfiles.h"
@@ -78,6 +79,7 @@ class ObjfileTest : public zektest::UiTest {
     if (!registered) {
       _initialize_objfiles();
       _initialize_elfread();
+      _initialize_dwarf2_read();
       _initialize_symfile_debug();
       registered = true;
     }

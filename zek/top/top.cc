@@ -60,12 +60,16 @@
 #include "zek/support/ui_style.h"
 #include "zek/support/warnings.h"
 #include "zek/support/xml_support.h"
+#include "zek/symtab/complaints.h"
 #include "zek/symtab/elfread.h"
 #include "zek/symtab/macroscope.h"
+
+#include "zek/dwarf/read.h"
 #include "zek/symtab/source.h"
 #include "zek/symtab/solib.h"
 #include "zek/symtab/solib_target.h"
 #include "zek/symtab/symfile.h"
+#include "zek/symtab/symtab_lookup.h"
 #include "zek/symtab/zek_vof.h"
 #include "zek/target/exec.h"
 #include "zek/top/annotate.h"
@@ -530,7 +534,7 @@ constexpr module_initialiser initialiser_list[] = {
     {"zek/charset", _initialize_charset},
     {"zek/coff-pe-read", nullptr},
     {"zek/coffread", nullptr},
-    {"symbol-reader complaints", nullptr},
+    {"symbol-reader complaints", _initialize_complaints},
     {"zek/completer", _initialize_completer},
     {"licence commands", _initialize_copying},
     {"zek/corefile", nullptr},
@@ -552,7 +556,7 @@ constexpr module_initialiser initialiser_list[] = {
     {"zek/dwarf2-frame-tailcall", nullptr},
     {"zek/dwarf2expr", nullptr},
     {"zek/dwarf2loc", nullptr},
-    {"zek/dwarf2read", nullptr},
+    {"zek/dwarf2read", _initialize_dwarf2_read},
     {"zek/exec", _initialize_exec},
     {"zek/extension", nullptr},
     {"Fortran language", nullptr},
@@ -621,7 +625,7 @@ constexpr module_initialiser initialiser_list[] = {
     {"zek/symfile", _initialize_symfile},
     {"zek/symfile-debug", _initialize_symfile_debug},
     {"zek/symmisc", nullptr},
-    {"zek/symtab", nullptr},
+    {"zek/symtab", _initialize_symtab},
     {"target data-cache settings", nullptr},
     {"zek/target-descriptions", _initialize_target_descriptions},
     {"zek/thread", nullptr},

@@ -1,0 +1,68 @@
+// Abbreviation tables, read through the object-file library's one reader
+// of .debug_abbrev declarations and kept in the table's arena.
+#include "zek/dwarf/abbrev.h"
+
+#include <cstring>
+
+#include "libmoru/dwarf_constants.h"
+#include "vof/dwarf/units.h"
+#include "zek/dwarf/read.h"
+
+abbrev_table::abbrev_table(uint64_t offset) : sect_off(offset) {
+  obstack_init(&arena);
+  buckets = static_cast<abbrev_entry **>(
+      obstack_alloc(&arena, ABBREV_HASH_SIZE * sizeof(abbrev_entry *)));
+  std::memset(buckets, 0, ABBREV_HASH_SIZE * sizeof(abbrev_entry *));
+}
+
+abbrev_table::~abbrev_table() { obstack_free(&arena, nullptr); }
+
+abbrev_entry *abbrev_table::alloc_entry() {
+  auto *e = static_cast<abbrev_entry *>(obstack_alloc(&arena, sizeof(abbrev_entry)));
+  std::memset(e, 0, sizeof *e);
+  return e;
+}
+
+void abbrev_table::add_entry(uint32_t number, abbrev_entry *entry) {
+  abbrev_entry **bucket = &buckets[number % ABBREV_HASH_SIZE];
+  entry->next = *bucket;
+  *bucket = entry;
+}
+
+abbrev_entry *abbrev_table::lookup_entry(uint32_t number) const {
+  for (abbrev_entry *e = buckets[number % ABBREV_HASH_SIZE]; e; e = e->next)
+    if (e->number == number) return e;
+  return nullptr;
+}
+
+abbrev_table_up read_abbrev_table(dwarf2_per_objfile *state, dwarf2_section_info *section,
+                                  uint64_t offset) {
+  auto table = std::make_unique<abbrev_table>(offset);
+  dwarf2_read_section(state->of, section);
+  vof_cursor in = section_cursor(section);
+  if (offset >= in.size()) return table;
+  static_cast<void>(in.seek(size_t(offset)));
+  abbrev_table *t = table.get();
+  // A table without its terminating 0 ends where the next unit's table
+  // repeats a number already read.
+  dwarf_read_abbrev_table(
+      in, dwarf_reading::strict, true,
+      [t](uint64_t number) { return t->lookup_entry(uint32_t(number)) != nullptr; },
+      [t](dwarf_abbrev_decl &&d) {
+        abbrev_entry *e = t->alloc_entry();
+        e->number = uint32_t(d.number);
+        e->tag = uint32_t(d.tag);
+        e->has_children = d.children;
+        if (!d.specs.empty() && d.specs.back().attribute == 0) d.specs.pop_back();
+        e->num_attrs = uint16_t(d.specs.size());
+        e->attrs = static_cast<attr_spec *>(
+            obstack_alloc(&t->arena, (d.specs.size() ? d.specs.size() : 1) * sizeof(attr_spec)));
+        for (size_t i = 0; i < d.specs.size(); ++i) {
+          const dwarf_attr_spec &s = d.specs[i];
+          e->attrs[i] = {uint16_t(s.attribute), uint16_t(s.form),
+                         s.form == DW_FORM_implicit_const ? s.implicit_const : -1};
+        }
+        t->add_entry(e->number, e);
+      });
+  return table;
+}

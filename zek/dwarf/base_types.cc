@@ -1,0 +1,357 @@
+// Base, subrange, array, function and enumeration types from their DIEs;
+// each reader records its type (read_type.cc) before reading anything that
+// may refer back to the DIE.
+#include <cstring>
+#include <vector>
+
+#include "libmoru/dwarf_constants.h"
+#include "libmoru/dwarf_names.h"
+#include "zek/arch/arch.h"
+#include "zek/dwarf/read_type.h"
+#include "zek/lang/builtin_types.h"
+#include "zek/lang/types.h"
+#include "zek/symtab/complaints.h"
+#include "zek/symtab/objfiles.h"
+#include "zeksupport/print_utils.h"
+
+namespace {
+
+// Values of DW_AT_endianity, DW_AT_ordering and DW_AT_calling_convention.
+constexpr int64_t endianity_big = 1, endianity_little = 2;
+constexpr int64_t ordering_row_major = 0, ordering_col_major = 1;
+constexpr int64_t calling_convention_normal = 1;
+
+const char *offset_text(uint64_t offset) { return prefixed_hex_string(offset); }
+
+attribute *die_attr(die_info *die, dwarf2_cu *cu, unsigned name) {
+  dwarf2_cu *at = cu;
+  return find_die_attr(die, name, &at);
+}
+
+int64_t constant_of(die_info *die, dwarf2_cu *cu, unsigned name, int64_t default_value) {
+  attribute *attr = die_attr(die, cu, name);
+  return attr ? constant_attr_value(attr, default_value) : default_value;
+}
+
+// A flag attribute's value (DW_FORM_flag or DW_FORM_flag_present); absent
+// is false.
+bool flag_of(die_info *die, dwarf2_cu *cu, unsigned name) {
+  attribute *attr = die_attr(die, cu, name);
+  if (!attr) return false;
+  if (attr->form == DW_FORM_flag || attr->form == DW_FORM_flag_present) return attr->u.unsnd != 0;
+  return constant_attr_value(attr, 0) != 0;
+}
+
+type *make_integer_type(dwarf2_cu *cu, int bits, bool is_unsigned, const char *name) {
+  objfile *of = cu->of();
+  if (bits == 0 && name && std::strcmp(name, "void") == 0 && cu->producer_intel)
+    return objfile_builtin_types(of)->ot_void;
+  return init_type_integer(of, bits, is_unsigned, name);
+}
+
+type *make_float_type(dwarf2_cu *cu, int bits, const char *name, int byte_order) {
+  objfile *of = cu->of();
+  zekarch *arch = of->arch;
+  zekarch_float_formats formats = arch ? zekarch_floatformat_for_type(arch, name, bits) : nullptr;
+  if (formats) return init_type_float(of, bits, name, formats, byte_order);
+  return init_type(of, TYPE_CODE_ERROR, bits, name);
+}
+
+// A constant bound, or the undefined one.
+dynamic_prop constant_prop(const attribute *attr, bool *ok) {
+  dynamic_prop p{};
+  *ok = attr && attr->form_is_constant();
+  if (*ok) {
+    p.kind = PROP_CONST;
+    p.data.const_val = constant_attr_value(attr, 0);
+  } else {
+    p.kind = PROP_UNDEFINED;
+  }
+  return p;
+}
+
+}  // namespace
+
+type *dwarf_read_base_type(die_info *die, dwarf2_cu *cu) {
+  objfile *of = cu->of();
+  zekarch *arch = of->arch;
+  int64_t encoding = constant_of(die, cu, DW_AT_encoding, 0);
+  int bits = int(constant_of(die, cu, DW_AT_byte_size, 0)) * 8;
+  const char *name = dwarf_die_name(die, cu);
+  if (!name) complaint("DW_AT_name missing from DW_TAG_base_type");
+  int arch_order = arch ? zekarch_byte_order(arch) : ZEKARCH_BIG;
+  int byte_order = arch_order;
+  if (attribute *endianity = die_attr(die, cu, DW_AT_endianity)) {
+    int64_t e = constant_attr_value(endianity, 0);
+    if (e == endianity_big)
+      byte_order = ZEKARCH_BIG;
+    else if (e == endianity_little)
+      byte_order = ZEKARCH_LITTLE;
+    else
+      complaint("DW_AT_endianity has unrecognized value %d", int(e));
+  }
+  bool char_language = cu->lang == language_ada || cu->lang == language_m2 ||
+                       cu->lang == language_pascal || cu->lang == language_fortran;
+  type *t;
+  switch (encoding) {
+    case DW_ATE_address:
+      t = init_type_pointer(of, bits, name, init_type(of, TYPE_CODE_VOID, 8, nullptr));
+      break;
+    case DW_ATE_boolean:
+      t = init_type_boolean(of, bits, 1, name);
+      break;
+    case DW_ATE_complex_float: {
+      type *component = make_float_type(cu, bits / 2, name, byte_order);
+      // The component is named after the C type of its size, when there is one.
+      const objfile_builtin_type_table *bt = objfile_builtin_types(of);
+      type *candidate = bits / 2 == 32                      ? bt->ot_float
+                        : bits / 2 == 64                    ? bt->ot_double
+                        : bits / 2 == 96 || bits / 2 == 128 ? bt->ot_long_double
+                                                            : nullptr;
+      TYPE_NAME(component) =
+          candidate && int(TYPE_LENGTH(candidate) * 8) == bits / 2 ? TYPE_NAME(candidate) : nullptr;
+      t = init_type_complex(of, name, component);
+      break;
+    }
+    case DW_ATE_float:
+      t = make_float_type(cu, bits, name, byte_order);
+      break;
+    case DW_ATE_signed:
+      t = make_integer_type(cu, bits, false, name);
+      break;
+    case DW_ATE_signed_char:
+      t = char_language ? init_type_character(of, bits, 0, name)
+                        : make_integer_type(cu, bits, false, name);
+      break;
+    case DW_ATE_unsigned:
+      t = cu->lang == language_fortran && name && std::strncmp(name, "character(", 10) == 0
+              ? init_type_character(of, bits, 1, name)
+              : make_integer_type(cu, bits, true, name);
+      break;
+    case DW_ATE_unsigned_char:
+      t = char_language || cu->lang == language_rust ? init_type_character(of, bits, 1, name)
+                                                     : make_integer_type(cu, bits, true, name);
+      break;
+    case DW_ATE_decimal_float:
+      t = init_type_decfloat(of, bits, name);
+      break;
+    case DW_ATE_UTF:
+      if (bits == 16 || bits == 32) {
+        t = init_type_character(of, bits, 1, name);
+      } else {
+        complaint("unsupported DW_ATE_UTF bit size: '%d'", bits);
+        t = init_type_integer(of, bits, 1, name);
+      }
+      return dwarf_set_die_type(die, t, cu);
+    default: {
+      const char *encoding_name = dwarf_ate_name(unsigned(encoding));
+      if (encoding_name) {
+        complaint("unsupported DW_AT_encoding: '%s'", encoding_name);
+      } else {
+        char *cell = next_print_cell();
+        std::snprintf(cell, 50, "DW_%s_<unknown: %u>", "ATE", unsigned(encoding));
+        complaint("unsupported DW_AT_encoding: '%s'", cell);
+      }
+      t = init_type(of, TYPE_CODE_ERROR, bits, name);
+      break;
+    }
+  }
+  if (name && std::strcmp(name, "char") == 0) TYPE_NOSIGN(t) = 1;
+  dwarf_apply_alignment(cu, die, t);
+  if (byte_order != arch_order) TYPE_ENDIANITY_NOT_DEFAULT(t) = 1;
+  return dwarf_set_die_type(die, t, cu);
+}
+
+type *dwarf_read_subrange_type(die_info *die, dwarf2_cu *cu) {
+  objfile *of = cu->of();
+  type *base = dwarf_die_type(die, cu);
+  if (TYPE_CODE(base) == TYPE_CODE_VOID)
+    base = init_type_integer(of, cu->header.address_size * 8, 0, nullptr);
+  if (type *t = dwarf_cached_type_at(die->sect_off, cu)) return t;
+  type *resolved = check_typedef(base);
+  int64_t default_low = 0;
+  bool omission_valid = false;
+  switch (cu->lang) {
+    case language_c:
+    case language_cplus:
+      omission_valid = true;
+      break;
+    case language_fortran:
+      default_low = 1;
+      omission_valid = true;
+      break;
+    case language_d:
+    case language_objc:
+    case language_rust:
+      omission_valid = cu->header.version >= 4;
+      break;
+    case language_ada:
+    case language_m2:
+    case language_pascal:
+      default_low = 1;
+      omission_valid = cu->header.version >= 4;
+      break;
+    default:
+      break;
+  }
+  bool ok;
+  attribute *lower = die_attr(die, cu, DW_AT_lower_bound);
+  dynamic_prop low = constant_prop(lower, &ok);
+  if (!ok) {
+    if (!lower && !omission_valid)
+      complaint("Missing DW_AT_lower_bound - DIE at %s [in module %s]", offset_text(die->sect_off),
+                objfile_name(of));
+    low.kind = PROP_CONST;
+    low.data.const_val = default_low;
+  }
+  attribute *upper = die_attr(die, cu, DW_AT_upper_bound);
+  attribute *count = die_attr(die, cu, DW_AT_count);
+  bool high_ok;
+  dynamic_prop high = constant_prop(upper, &high_ok);
+  if (!high_ok) {
+    dynamic_prop n = constant_prop(count, &high_ok);
+    if (high_ok) {
+      high.kind = PROP_CONST;
+      high.data.const_val = low.data.const_val + n.data.const_val - 1;
+    } else {
+      if (upper)
+        complaint("Unresolved DW_AT_upper_bound - DIE at %s [in module %s]",
+                  offset_text(die->sect_off), objfile_name(of));
+      if (count)
+        complaint("Unresolved DW_AT_count - DIE at %s [in module %s]", offset_text(die->sect_off),
+                  objfile_name(of));
+    }
+  }
+  int64_t bias = constant_of(die, cu, DW_AT_GNU_bias, 0);
+  // A signed base type's bounds are sign-extended from its width.
+  if (!TYPE_UNSIGNED(resolved) && TYPE_LENGTH(resolved) > 0 && TYPE_LENGTH(resolved) < 8) {
+    uint64_t mask = ~uint64_t(0) << (8 * TYPE_LENGTH(resolved) - 1);
+    for (dynamic_prop *p : {&low, &high})
+      if (p->kind == PROP_CONST && (uint64_t(p->data.const_val) & mask))
+        p->data.const_val = int64_t(uint64_t(p->data.const_val) | mask);
+  }
+  if (!high_ok && !count && cu->lang != language_ada) high.kind = PROP_UNDEFINED;
+  type *range = create_range_type(nullptr, base, &low, &high, bias);
+  TYPE_NAME(range) = dwarf_die_name(die, cu);
+  if (attribute *size = die_attr(die, cu, DW_AT_byte_size))
+    TYPE_LENGTH(range) = uint64_t(constant_attr_value(size, 0));
+  dwarf_apply_alignment(cu, die, range);
+  return dwarf_set_die_type(die, range, cu);
+}
+
+type *dwarf_read_array_type(die_info *die, dwarf2_cu *cu) {
+  objfile *of = cu->of();
+  type *element = dwarf_die_type(die, cu);
+  if (type *t = dwarf_cached_type_at(die->sect_off, cu)) return t;
+  unsigned bit_stride = unsigned(constant_of(die, cu, DW_AT_bit_stride, 0));
+  if (!die->child) {
+    type *range = make_constant_range_type(nullptr, objfile_builtin_types(of)->ot_int, 0, -1);
+    return dwarf_set_die_type(die, make_array_type(nullptr, element, range), cu);
+  }
+  std::vector<type *> ranges;
+  for (die_info *child = die->child; child && child->tag; child = child->sibling)
+    if (child->tag == DW_TAG_subrange_type)
+      if (type *r = dwarf_read_type(child, cu)) ranges.push_back(r);
+  bool column_major =
+      constant_of(die, cu, DW_AT_ordering, ordering_row_major) == ordering_col_major;
+  type *t = element;
+  if (column_major) {
+    for (type *r : ranges) t = make_array_type_with_stride(nullptr, t, r, nullptr, bit_stride);
+  } else {
+    for (size_t i = ranges.size(); i-- > 0;)
+      t = make_array_type_with_stride(nullptr, t, ranges[i], nullptr, bit_stride);
+  }
+  if (flag_of(die, cu, DW_AT_GNU_vector)) mark_array_as_vector(t);
+  if (attribute *size = die_attr(die, cu, DW_AT_byte_size)) {
+    uint64_t bytes = uint64_t(constant_attr_value(size, 0));
+    if (bytes >= TYPE_LENGTH(t))
+      TYPE_LENGTH(t) = bytes;
+    else
+      complaint("DW_AT_byte_size for array type smaller than the total size of elements");
+  }
+  if (const char *name = dwarf_die_name(die, cu)) TYPE_NAME(t) = name;
+  dwarf_apply_alignment(cu, die, t);
+  return dwarf_set_die_type(die, t, cu);
+}
+
+type *dwarf_read_subroutine_type(die_info *die, dwarf2_cu *cu) {
+  type *return_type = dwarf_die_type(die, cu);
+  if (type *t = dwarf_cached_type_at(die->sect_off, cu)) return t;
+  type *ftype = function_type_returning(return_type);
+  if (flag_of(die, cu, DW_AT_prototyped) ||
+      (cu->lang != language_c && cu->lang != language_objc && cu->lang != language_opencl))
+    TYPE_PROTOTYPED(ftype) = 1;
+  TYPE_FUNC_SPECIFIC(ftype)->calling_convention =
+      unsigned(constant_of(die, cu, DW_AT_calling_convention, calling_convention_normal)) & 0xff;
+  if (flag_of(die, cu, DW_AT_noreturn)) TYPE_FUNC_SPECIFIC(ftype)->is_noreturn = 1;
+  dwarf_set_die_type(die, ftype, cu);
+  int nparams = 0;
+  for (die_info *child = die->child; child && child->tag; child = child->sibling) {
+    if (child->tag == DW_TAG_formal_parameter) ++nparams;
+    if (child->tag == DW_TAG_unspecified_parameters) TYPE_VARARGS(ftype) = 1;
+  }
+  if (nparams == 0) return ftype;
+  auto *fields =
+      static_cast<type_field *>(type_obstack_zalloc(ftype, sizeof(type_field) * size_t(nparams)));
+  TYPE_FIELDS(ftype) = fields;
+  TYPE_NFIELDS(ftype) = nparams;
+  type *void_type = objfile_builtin_types(cu->of())->ot_void;
+  int i = 0;
+  for (die_info *child = die->child; child && child->tag; child = child->sibling) {
+    if (child->tag != DW_TAG_formal_parameter) continue;
+    fields[i].field_type = void_type;
+    fields[i].artificial = flag_of(child, cu, DW_AT_artificial);
+    type *param = dwarf_die_type(child, cu);
+    if (cu->lang == language_cplus && fields[i].artificial && !TYPE_CONST(param)) {
+      // The object pointer ("this") is made const.
+      attribute *object = die_attr(die, cu, DW_AT_object_pointer);
+      const char *name = dwarf_die_name(child, cu);
+      bool is_this = object ? object->form_is_ref() && object->u.unsnd == child->sect_off
+                     : name ? std::strcmp(name, "this") == 0
+                            : i == 0;
+      if (is_this) param = make_cv_type(1, TYPE_VOLATILE(param), param);
+    }
+    fields[i].field_type = param;
+    ++i;
+  }
+  return ftype;
+}
+
+type *dwarf_read_enum_type(die_info *die, dwarf2_cu *cu) {
+  objfile *of = cu->of();
+  type *t = init_type(of, TYPE_CODE_ENUM, 0, dwarf_die_name(die, cu));
+  TYPE_LENGTH(t) = uint64_t(constant_of(die, cu, DW_AT_byte_size, 0));
+  if (flag_of(die, cu, DW_AT_declaration)) TYPE_STUB(t) = 1;
+  if (flag_of(die, cu, DW_AT_enum_class)) TYPE_DECLARED_CLASS(t) = 1;
+  dwarf_set_die_type(die, t, cu);
+  if (die_attr(die, cu, DW_AT_type)) {
+    type *underlying = dwarf_die_type(die, cu);
+    TYPE_TARGET_TYPE(t) = underlying;
+    TYPE_UNSIGNED(t) = TYPE_UNSIGNED(check_typedef(underlying));
+    if (TYPE_LENGTH(t) == 0) TYPE_LENGTH(t) = TYPE_LENGTH(check_typedef(underlying));
+  }
+  // The enumerators become the type's fields; unsigned when none is
+  // negative.
+  std::vector<type_field> fields;
+  bool any_negative = false;
+  for (die_info *child = die->child; child && child->tag; child = child->sibling) {
+    if (child->tag != DW_TAG_enumerator) continue;
+    const char *name = dwarf_die_name(child, cu);
+    if (!name) continue;
+    type_field f{};
+    f.name = name;
+    f.loc_kind = FIELD_LOC_KIND_ENUMVAL;
+    f.loc.enumval = constant_of(child, cu, DW_AT_const_value, 0);
+    any_negative = any_negative || f.loc.enumval < 0;
+    fields.push_back(f);
+  }
+  if (!fields.empty()) {
+    auto *stored =
+        static_cast<type_field *>(type_obstack_zalloc(t, sizeof(type_field) * fields.size()));
+    std::copy(fields.begin(), fields.end(), stored);
+    TYPE_FIELDS(t) = stored;
+    TYPE_NFIELDS(t) = int(fields.size());
+    if (!TYPE_TARGET_TYPE(t) && !any_negative) TYPE_UNSIGNED(t) = 1;
+  }
+  return t;
+}

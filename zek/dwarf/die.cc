@@ -1,0 +1,833 @@
+// DIEs read in place from a unit's section through the bounded cursor:
+// attribute values by form (sizes from the object-file library's form
+// table), single DIEs and whole trees, skipping, attribute lookup and
+// references, and the DIE dump.  Bytes that run off the section end the
+// read of the unit with an error; doubtful values give complaints.
+#include "zek/dwarf/die.h"
+
+#include <cinttypes>
+#include <algorithm>
+#include <cstring>
+#include <unordered_set>
+#include <vector>
+
+#include "libmoru/dwarf_constants.h"
+#include "libmoru/dwarf_names.h"
+#include "vof/dwarf/units.h"
+#include "zek/arch/arch.h"
+#include "zek/dwarf/line_header.h"
+#include "zek/support/ui_file.h"
+#include "zek/symtab/complaints.h"
+#include "zek/symtab/objfiles.h"
+#include "zek/top/ui.h"
+#include "zeksupport/errors.h"
+#include "zeksupport/print_utils.h"
+
+namespace {
+const char zek_source_file[] = "zek/dwarf2/read";
+
+const char *unit_module(const die_reader_specs *reader) {
+  return section_file_name(reader->section);
+}
+
+[[noreturn]] void cannot_handle(const char *module, unsigned form) {
+  raise_error("Dwarf Error: Cannot handle %s in DWARF reader [in module %s]", form_name(form),
+              module);
+}
+
+// A cursor over the reader's section at pos.
+vof_cursor cursor_at(const die_reader_specs *reader, size_t pos) {
+  vof_cursor in = reader->bytes;
+  if (!in.seek(pos)) section_overflow_error(reader->section);
+  return in;
+}
+
+// Ends the read when a value ran off the section.
+void check(const die_reader_specs *reader, const vof_cursor &in) {
+  if (in.failed()) section_overflow_error(reader->section);
+}
+
+const char *unknown_name(const char *kind, unsigned value) {
+  char *cell = next_print_cell();
+  std::snprintf(cell, 50, "DW_%s_<unknown: %u>", kind, value);
+  return cell;
+}
+
+}  // namespace
+
+bool attribute::form_is_string() const {
+  switch (form) {
+    case DW_FORM_strp:
+    case DW_FORM_line_strp:
+    case DW_FORM_string:
+    case DW_FORM_strx:
+    case DW_FORM_strx1:
+    case DW_FORM_strx2:
+    case DW_FORM_strx3:
+    case DW_FORM_strx4:
+    case DW_FORM_GNU_str_index:
+    case DW_FORM_GNU_strp_alt:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool attribute::form_is_ref() const {
+  switch (form) {
+    case DW_FORM_ref_addr:
+    case DW_FORM_ref1:
+    case DW_FORM_ref2:
+    case DW_FORM_ref4:
+    case DW_FORM_ref8:
+    case DW_FORM_ref_udata:
+    case DW_FORM_GNU_ref_alt:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool attribute::form_is_block() const {
+  return form == DW_FORM_block1 || form == DW_FORM_block2 || form == DW_FORM_block4 ||
+         form == DW_FORM_block || form == DW_FORM_exprloc;
+}
+
+bool attribute::form_is_constant() const {
+  switch (form) {
+    case DW_FORM_sdata:
+    case DW_FORM_udata:
+    case DW_FORM_data1:
+    case DW_FORM_data2:
+    case DW_FORM_data4:
+    case DW_FORM_data8:
+    case DW_FORM_implicit_const:
+      return true;
+    default:
+      return false;
+  }
+}
+
+die_hash_table::die_hash_table(size_t expected) {
+  size_t n = 16;
+  while (n < expected * 2) n *= 2;
+  slots_.assign(n, nullptr);
+}
+
+size_t die_hash_table::slot_of(uint64_t offset) const {
+  // Offsets grow by small steps: a multiplicative hash spreads them.
+  return size_t((offset * 0x9e3779b97f4a7c15ull) >> 20) & (slots_.size() - 1);
+}
+
+void die_hash_table::grow() {
+  std::vector<die_info *> old = std::move(slots_);
+  slots_.assign(old.size() * 2, nullptr);
+  count_ = 0;
+  for (die_info *die : old)
+    if (die) insert(die);
+}
+
+void die_hash_table::insert(die_info *die) {
+  if ((count_ + 1) * 2 > slots_.size()) grow();
+  for (size_t i = slot_of(die->sect_off);; i = (i + 1) & (slots_.size() - 1)) {
+    if (!slots_[i]) {
+      slots_[i] = die;
+      ++count_;
+      return;
+    }
+    if (slots_[i]->sect_off == die->sect_off) {
+      slots_[i] = die;
+      return;
+    }
+  }
+}
+
+die_info *die_hash_table::find(uint64_t offset) const {
+  for (size_t i = slot_of(offset);; i = (i + 1) & (slots_.size() - 1)) {
+    if (!slots_[i]) return nullptr;
+    if (slots_[i]->sect_off == offset) return slots_[i];
+  }
+}
+
+void init_cu_die_reader(die_reader_specs *reader, dwarf2_cu *cu, dwarf2_section_info *section,
+                        abbrev_table *abbrevs) {
+  zek_assert_as(section->readin && section->buffer != nullptr,
+                "section->readin && section->buffer != NULL");
+  reader->file = get_section_vof_owner(section);
+  reader->unit = cu;
+  reader->section = section;
+  reader->bytes = section_cursor(section);
+  reader->comp_dir = nullptr;
+  reader->abbrevs = abbrevs;
+}
+
+const abbrev_entry *peek_abbreviation(const die_reader_specs *reader, size_t pos,
+                                      unsigned *length) {
+  vof_cursor in = cursor_at(reader, pos);
+  uint64_t number = read_uleb128(in, length);
+  check(reader, in);
+  if (number == 0) return nullptr;
+  const abbrev_entry *abbrev =
+      number > UINT32_MAX ? nullptr : reader->abbrevs->lookup_entry(uint32_t(number));
+  if (!abbrev) {
+    const comp_unit_head &h = reader->unit->header;
+    raise_error("Dwarf Error: Could not find abbrev number %d in %s at offset 0x%" PRIx64
+                " [in module %s]",
+                int(number), reader->unit->per_cu->is_debug_types ? "TU" : "CU", h.sect_off,
+                unit_module(reader));
+  }
+  return abbrev;
+}
+
+namespace {
+
+// A string of .debug_str or .debug_line_str by offset.
+const char *offset_string(const die_reader_specs *reader, uint64_t offset, unsigned form) {
+  dwarf2_per_objfile *state = reader->unit->per_cu->per_objfile;
+  if (form == DW_FORM_line_strp)
+    return read_string_at_section_offset(state->of, offset, &state->line_str, "DW_FORM_line_strp",
+                                         ".debug_line_str");
+  return read_string_at_section_offset(state->of, offset, &state->str, "DW_FORM_strp",
+                                       ".debug_str");
+}
+
+attribute_block *new_block(const die_reader_specs *reader, std::span<const uint8_t> bytes) {
+  auto *blk = static_cast<attribute_block *>(
+      obstack_alloc(&reader->unit->unit_obstack, sizeof(attribute_block)));
+  blk->size = bytes.size();
+  blk->data = bytes.data();
+  return blk;
+}
+
+}  // namespace
+
+namespace {
+
+// Decodes one value at the cursor, which moves past it.
+void decode_value(const die_reader_specs *reader, attribute *attr, unsigned form,
+                  int64_t implicit_const, vof_cursor &in) {
+  dwarf2_cu *cu = reader->unit;
+  const comp_unit_head &h = cu->header;
+  attr->form = form & 0x7fff;
+  switch (form) {
+    case DW_FORM_addr: {
+      uint64_t a = read_address(in, h, nullptr);
+      check(reader, in);
+      zekarch *arch = cu->of()->arch;
+      attr->u.addr = arch ? zekarch_adjust_dwarf2_addr(arch, a) : a;
+      break;
+    }
+    case DW_FORM_block1:
+    case DW_FORM_block2:
+    case DW_FORM_block4:
+    case DW_FORM_block:
+    case DW_FORM_exprloc: {
+      unsigned width = dwarf_block_length_size(form);
+      uint64_t size = width ? in.uval(width) : in.uleb();
+      check(reader, in);
+      if (size > in.remaining()) section_overflow_error(reader->section);
+      attr->u.blk = new_block(reader, in.bytes(size_t(size)));
+      break;
+    }
+    case DW_FORM_data16:
+      attr->u.blk = new_block(reader, in.bytes(16));
+      check(reader, in);
+      break;
+    case DW_FORM_data1:
+    case DW_FORM_flag:
+    case DW_FORM_data2:
+    case DW_FORM_data4:
+    case DW_FORM_data8:
+      attr->u.unsnd = in.uval(dwarf_form_value_size(form, 0, 0, 0));
+      break;
+    case DW_FORM_sdata:
+      attr->u.snd = in.sleb();
+      break;
+    case DW_FORM_udata:
+      attr->u.unsnd = in.uleb();
+      break;
+    case DW_FORM_flag_present:
+      attr->u.unsnd = 1;
+      break;
+    case DW_FORM_implicit_const:
+      attr->u.snd = implicit_const;
+      break;
+    case DW_FORM_string: {
+      std::string_view s = in.cstr();
+      check(reader, in);
+      attr->u.str = s.empty() ? nullptr : s.data();
+      attr->string_is_canonical = 0;
+      break;
+    }
+    case DW_FORM_strp:
+    case DW_FORM_line_strp: {
+      uint64_t offset = read_offset_1(in, h.offset_size);
+      check(reader, in);
+      attr->u.str = offset_string(reader, offset, form);
+      attr->string_is_canonical = 0;
+      break;
+    }
+    case DW_FORM_GNU_strp_alt:
+      // No supplementary file is read: the string cannot be had.
+      raise_error("Dwarf Error: %s used without a supplementary file [in module %s]",
+                  form_name(form), unit_module(reader));
+    case DW_FORM_sec_offset:
+    case DW_FORM_GNU_ref_alt:
+      attr->u.unsnd = read_offset_1(in, h.offset_size);
+      break;
+    case DW_FORM_ref_addr:
+      attr->u.unsnd =
+          h.version == 2 ? read_address(in, h, nullptr) : read_offset_1(in, h.offset_size);
+      break;
+    case DW_FORM_ref1:
+    case DW_FORM_ref2:
+    case DW_FORM_ref4:
+    case DW_FORM_ref8:
+      attr->u.unsnd = in.uval(dwarf_form_value_size(form, 0, 0, 0)) + h.sect_off;
+      break;
+    case DW_FORM_ref_udata:
+      attr->u.unsnd = in.uleb() + h.sect_off;
+      break;
+    case DW_FORM_ref_sig8:
+      attr->u.signature = in.u64();
+      break;
+    case DW_FORM_indirect: {
+      uint64_t real = in.uleb();
+      check(reader, in);
+      int64_t constant = implicit_const;
+      if (real == DW_FORM_implicit_const) {
+        constant = in.sleb();
+        check(reader, in);
+      }
+      // An indirect form naming itself would recurse without end.
+      if (real == DW_FORM_indirect || real > 0xffff)
+        cannot_handle(unit_module(reader), unsigned(real));
+      decode_value(reader, attr, unsigned(real), constant, in);
+      return;
+    }
+    case DW_FORM_addrx:
+    case DW_FORM_GNU_addr_index:
+    case DW_FORM_strx:
+    case DW_FORM_strx1:
+    case DW_FORM_strx2:
+    case DW_FORM_strx3:
+    case DW_FORM_strx4:
+    case DW_FORM_GNU_str_index:
+      // Split DWARF is not read: these never have a table to index.
+      raise_error("Dwarf Error: %s found in non-DWO CU [in module %s]", form_name(form),
+                  unit_module(reader));
+    default:
+      cannot_handle(unit_module(reader), form);
+  }
+  check(reader, in);
+  if (attr->name == DW_AT_byte_size && form == DW_FORM_data4 && attr->u.unsnd >= 0xffffffff) {
+    complaint("Suspicious DW_AT_byte_size value treated as zero instead of %s",
+              prefixed_hex_string(attr->u.unsnd));
+    attr->u.unsnd = 0;
+  }
+}
+
+}  // namespace
+
+size_t decode_attribute(const die_reader_specs *reader, attribute *attr, unsigned form,
+                        int64_t implicit_const, size_t pos) {
+  vof_cursor in = cursor_at(reader, pos);
+  decode_value(reader, attr, form, implicit_const, in);
+  return in.pos();
+}
+
+size_t read_die(const die_reader_specs *reader, size_t pos, die_info **diep, bool *has_children,
+                int extra) {
+  size_t offset = pos;
+  vof_cursor in = cursor_at(reader, pos);
+  uint64_t number = in.uleb();
+  check(reader, in);
+  if (number == 0) {
+    *diep = nullptr;
+    *has_children = false;
+    return in.pos();
+  }
+  const abbrev_entry *abbrev =
+      number > UINT32_MAX ? nullptr : reader->abbrevs->lookup_entry(uint32_t(number));
+  if (!abbrev)
+    raise_error("Dwarf Error: could not find abbrev number %d [in module %s]", int(number),
+                unit_module(reader));
+  obstack *ob = &reader->unit->unit_obstack;
+  auto *die = static_cast<die_info *>(obstack_alloc(ob, sizeof(die_info)));
+  size_t slots = size_t(abbrev->num_attrs) + size_t(extra);
+  die->tag = uint16_t(abbrev->tag);
+  die->num_attrs = abbrev->num_attrs;
+  die->full_name_in_progress = die->in_process = false;
+  die->abbrev = abbrev->number;
+  die->sect_off = offset;
+  die->child = die->sibling = die->parent = nullptr;
+  die->attrs = static_cast<attribute *>(obstack_alloc(ob, (slots ? slots : 1) * sizeof(attribute)));
+  for (unsigned i = 0; i < abbrev->num_attrs; ++i) {
+    attribute *a = &die->attrs[i];
+    a->name = abbrev->attrs[i].name;
+    a->string_is_canonical = 0;
+    a->u.unsnd = 0;
+    decode_value(reader, a, abbrev->attrs[i].form, abbrev->attrs[i].implicit_const, in);
+  }
+  *diep = die;
+  *has_children = abbrev->has_children != 0;
+  return in.pos();
+}
+
+size_t read_die_traced(const die_reader_specs *reader, size_t pos, die_info **die,
+                       bool *has_children) {
+  size_t end = read_die(reader, pos, die, has_children, 0);
+  if (debug_dwarf_die && *die) {
+    zek_stdlog->print_formatted("Read die from %s@0x%x of %s:\n", get_section_name(reader->section),
+                                unsigned(pos), unit_module(reader));
+    dump_die_tree(*die, int(debug_dwarf_die));
+  }
+  return end;
+}
+
+namespace {
+
+// One sibling list; children are read by an explicit stack of parents so
+// that deeply nested hostile trees cannot overflow the native stack.
+die_info *read_die_list(const die_reader_specs *reader, size_t pos, size_t *end, die_info *parent) {
+  die_hash_table &hash = *reader->unit->die_hash;
+  die_info *first = nullptr;
+  struct level {
+    die_info *parent;
+    die_info *last;
+  };
+  std::vector<level> stack{{parent, nullptr}};
+  while (!stack.empty()) {
+    die_info *die;
+    bool has_children;
+    pos = read_die(reader, pos, &die, &has_children, 0);
+    level &top = stack.back();
+    if (!die) {
+      stack.pop_back();
+      continue;
+    }
+    hash.insert(die);
+    die->parent = top.parent;
+    if (top.last)
+      top.last->sibling = die;
+    else if (stack.size() > 1)
+      top.parent->child = die;
+    else
+      first = die;
+    top.last = die;
+    if (has_children) stack.push_back({die, nullptr});
+  }
+  *end = pos;
+  return first;
+}
+
+}  // namespace
+
+die_info *read_die_tree(const die_reader_specs *reader, size_t pos, size_t *end, die_info *parent) {
+  die_info *first = read_die_list(reader, pos, end, parent);
+  if (debug_dwarf_die && first) {
+    zek_stdlog->print_formatted("Read die from %s@0x%x of %s:\n", get_section_name(reader->section),
+                                unsigned(pos), unit_module(reader));
+    dump_die_tree(first, int(debug_dwarf_die));
+  }
+  return first;
+}
+
+namespace {
+
+// The forms whose values the reader cannot use: skipping over them would
+// only postpone the error reading them gives.
+bool refused_form(unsigned form) {
+  switch (form) {
+    case DW_FORM_ref_sup4:
+    case DW_FORM_strp_sup:
+    case DW_FORM_ref_sup8:
+    case DW_FORM_loclistx:
+    case DW_FORM_rnglistx:
+    case DW_FORM_addrx1:
+    case DW_FORM_addrx2:
+    case DW_FORM_addrx3:
+    case DW_FORM_addrx4:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Skips one value; the bounded skip of every form the reader knows.
+size_t skip_value(const die_reader_specs *reader, unsigned form, size_t pos) {
+  const comp_unit_head &h = reader->unit->header;
+  vof_cursor in = cursor_at(reader, pos);
+  for (;;) {
+    if (refused_form(form)) cannot_handle(unit_module(reader), form);
+    dwarf_form_shape shape = dwarf_form_shape_of(form);
+    switch (shape.layout) {
+      case dwarf_form_layout::fixed:
+      case dwarf_form_layout::address:
+      case dwarf_form_layout::offset:
+      case dwarf_form_layout::ref_addr:
+        in.skip(dwarf_form_value_size(form, h.address_size, h.offset_size, h.version));
+        break;
+      case dwarf_form_layout::uleb:
+      case dwarf_form_layout::sleb: {
+        vof_leb128 n = in.leb128(false);
+        if (!n.complete)
+          raise_error("DWARF expression error: ran off end of buffer reading leb128 value");
+        break;
+      }
+      case dwarf_form_layout::string:
+        in.cstr();
+        break;
+      case dwarf_form_layout::block: {
+        uint64_t size = shape.size ? in.uval(shape.size) : in.uleb();
+        if (in.ok() && size > in.remaining()) in.fail();
+        if (in.ok()) in.skip(size_t(size));
+        break;
+      }
+      case dwarf_form_layout::none:
+      case dwarf_form_layout::implicit:
+        break;
+      case dwarf_form_layout::indirect: {
+        uint64_t real = in.uleb();
+        check(reader, in);
+        if (real == DW_FORM_indirect || real > 0xffff)
+          cannot_handle(unit_module(reader), unsigned(real));
+        form = unsigned(real);
+        continue;
+      }
+      case dwarf_form_layout::unknown:
+        cannot_handle(unit_module(reader), form);
+    }
+    break;
+  }
+  check(reader, in);
+  return in.pos();
+}
+
+}  // namespace
+
+namespace {
+
+// Skips a DIE's attributes; a usable DW_AT_sibling ends the DIE at once
+// (*jumped set) so whole subtrees are passed over without decoding them.
+size_t skip_attributes(const die_reader_specs *reader, size_t pos, const abbrev_entry *abbrev,
+                       bool *jumped) {
+  *jumped = false;
+  for (unsigned i = 0; i < abbrev->num_attrs; ++i) {
+    const attr_spec &spec = abbrev->attrs[i];
+    if (spec.name == DW_AT_sibling) {
+      attribute a{};
+      a.name = spec.name;
+      // Decoded on a scratch attribute: no DIE owns it.
+      size_t after = decode_attribute(reader, &a, spec.form, spec.implicit_const, pos);
+      if (a.form == DW_FORM_ref_addr) {
+        complaint("ignoring absolute DW_AT_sibling");
+      } else {
+        uint64_t target = ref_die_offset(&a);
+        if (target < after) {
+          complaint("DW_AT_sibling points backwards");
+        } else if (target > reader->bytes.size()) {
+          section_overflow_complaint(reader->section);
+        } else {
+          *jumped = true;
+          return size_t(target);
+        }
+      }
+    }
+    pos = skip_value(reader, spec.form, pos);
+  }
+  return pos;
+}
+
+}  // namespace
+
+size_t skip_die(const die_reader_specs *reader, size_t pos, const abbrev_entry *abbrev) {
+  bool jumped;
+  pos = skip_attributes(reader, pos, abbrev, &jumped);
+  if (!jumped && abbrev->has_children) return skip_die_children(reader, pos);
+  return pos;
+}
+
+size_t skip_die_children(const die_reader_specs *reader, size_t pos) {
+  // Nesting is a count, not native recursion, so hostile depth is harmless.
+  size_t depth = 1;
+  while (depth > 0) {
+    unsigned length;
+    const abbrev_entry *abbrev = peek_abbreviation(reader, pos, &length);
+    pos += length;
+    if (!abbrev) {
+      --depth;
+      continue;
+    }
+    bool jumped;
+    pos = skip_attributes(reader, pos, abbrev, &jumped);
+    if (!jumped && abbrev->has_children) ++depth;
+  }
+  return pos;
+}
+
+uint64_t ref_die_offset(const attribute *attr) {
+  if (attr->form_is_ref()) return attr->u.unsnd;
+  complaint("unsupported die ref attribute form: '%s'", form_name(attr->form));
+  return 0;
+}
+
+int64_t constant_attr_value(const attribute *attr, int64_t default_value) {
+  switch (attr->form) {
+    case DW_FORM_sdata:
+    case DW_FORM_implicit_const:
+      return attr->u.snd;
+    case DW_FORM_udata:
+    case DW_FORM_data1:
+    case DW_FORM_data2:
+    case DW_FORM_data4:
+    case DW_FORM_data8:
+      return int64_t(attr->u.unsnd);
+    default:
+      complaint("Attribute value is not a constant (%s)", form_name(attr->form));
+      return default_value;
+  }
+}
+
+attribute *find_die_attr(die_info *die, unsigned name, dwarf2_cu **cu) {
+  // The DIEs passed through: a specification or origin leading back to
+  // one of them is a cycle in the data.
+  std::unordered_set<const die_info *> seen;
+  while (die) {
+    attribute *spec = nullptr;
+    for (unsigned i = 0; i < die->num_attrs; ++i) {
+      attribute *a = &die->attrs[i];
+      if (a->name == name) return a;
+      if (a->name == DW_AT_specification || a->name == DW_AT_abstract_origin) spec = a;
+    }
+    if (!spec) return nullptr;
+    seen.insert(die);
+    die_info *next = follow_die_reference(die, spec, cu);
+    if (seen.count(next)) {
+      complaint("%s of DIE at %s leads into a cycle [in module %s]", attr_name(spec->name),
+                prefixed_hex_string(die->sect_off), objfile_name((*cu)->of()));
+      return nullptr;
+    }
+    die = next;
+  }
+  return nullptr;
+}
+
+const char *string_attr(die_info *die, unsigned name, dwarf2_cu **cu) {
+  attribute *a = find_die_attr(die, name, cu);
+  if (!a) return nullptr;
+  if (a->form_is_string()) return a->u.str;
+  complaint("string type expected for attribute %s for DIE at %s in module %s", attr_name(name),
+            prefixed_hex_string(die->sect_off), objfile_name((*cu)->of()));
+  return nullptr;
+}
+
+const char *dwo_name_attr(die_info *die, dwarf2_cu **cu) {
+  const char *name = string_attr(die, DW_AT_GNU_dwo_name, cu);
+  return name ? name : string_attr(die, DW_AT_dwo_name, cu);
+}
+
+die_info *follow_die_offset(uint64_t offset, bool in_supplementary, dwarf2_cu **cup) {
+  dwarf2_cu *cu = *cup;
+  dwarf2_cu *target = cu;
+  dwarf2_per_cu_data *p = cu->per_cu;
+  if (p->is_debug_types) {
+    if (offset < p->sect_off || offset >= p->sect_off + p->length) return nullptr;
+  } else if (in_supplementary != p->in_supplementary || offset < p->sect_off ||
+             offset >= p->sect_off + p->length) {
+    dwarf2_per_cu_data *other =
+        dwarf2_find_containing_comp_unit(offset, in_supplementary, p->per_objfile);
+    if (queue_unit_if_needed(cu, other, cu->lang)) load_full_comp_unit(other, false, cu->lang);
+    target = other->cu;
+    if (!target) return nullptr;
+  } else if (!cu->die_hash) {
+    zek_assert_as(p->per_objfile->reading_partial_symbols,
+                  "dwarf2_per_objfile->reading_partial_symbols");
+    load_full_comp_unit(p, false, language_minimal);
+    target = p->cu;
+  }
+  *cup = target;
+  if (target != cu) target->referring_unit = cu;
+  return target->die_hash ? target->die_hash->find(offset) : nullptr;
+}
+
+die_info *follow_die_reference(die_info *src, const attribute *attr, dwarf2_cu **cu) {
+  uint64_t offset = ref_die_offset(attr);
+  bool supplementary = attr->form == DW_FORM_GNU_ref_alt || (*cu)->per_cu->in_supplementary;
+  objfile *of = (*cu)->of();
+  die_info *die = follow_die_offset(offset, supplementary, cu);
+  if (!die)
+    raise_error("Dwarf Error: Cannot find DIE at %s referenced from DIE at %s [in module %s]",
+                prefixed_hex_string(offset), prefixed_hex_string(src->sect_off), objfile_name(of));
+  return die;
+}
+
+die_info *follow_reference_attr(die_info *src, const attribute *attr, dwarf2_cu **cu) {
+  objfile *of = (*cu)->of();
+  if (attr->form_is_ref()) return follow_die_reference(src, attr, cu);
+  if (attr->form == DW_FORM_ref_sig8) {
+    signatured_type *sig = find_signatured_type(*cu, attr->u.signature);
+    if (!sig)
+      raise_error(
+          "Dwarf Error: Cannot find signatured DIE %s referenced from DIE at %s [in module %s]",
+          prefixed_hex_string(attr->u.signature), prefixed_hex_string(src->sect_off),
+          objfile_name(of));
+    die_info *die = follow_die_sig_1(src, sig, cu);
+    if (!die) {
+      dump_die_header(zek_stderr, 0, src);
+      raise_error(
+          "Dwarf Error: Problem reading signatured DIE %s referenced from DIE at %s [in module "
+          "%s]",
+          prefixed_hex_string(attr->u.signature), prefixed_hex_string(src->sect_off),
+          objfile_name(of));
+    }
+    return die;
+  }
+  dump_die_header(zek_stderr, 0, src);
+  raise_error("Dwarf Error: Expected reference attribute [in module %s]", objfile_name(of));
+}
+
+die_info *follow_die_sig_1(die_info *, signatured_type *sig, dwarf2_cu **cu) {
+  if (queue_unit_if_needed(*cu, &sig->per_cu, language_minimal)) read_signatured_type(sig);
+  dwarf2_cu *sig_cu = sig->per_cu.cu;
+  zek_assert_as(sig_cu != nullptr, "sig_cu != NULL");
+  zek_assert_as(sig->type_offset_in_section != 0,
+                "to_underlying (sig_type->type_offset_in_section) != 0");
+  die_info *found =
+      sig_cu->die_hash ? sig_cu->die_hash->find(sig->type_offset_in_section) : nullptr;
+  if (!found) return nullptr;
+  if (sig_cu != *cu) sig_cu->referring_unit = *cu;
+  *cu = sig_cu;
+  return found;
+}
+
+signatured_type *find_signatured_type(dwarf2_cu *cu, uint64_t signature) {
+  auto &table = cu->per_cu->per_objfile->type_units_by_signature;
+  if (!table) return nullptr;
+  auto found = table->find(signature);
+  return found == table->end() ? nullptr : found->second;
+}
+
+void dump_die_header(ui_file *f, int indent, const die_info *die) {
+  f->print_formatted("%*sDie: %s (abbrev %d, offset %s)\n", indent, "", tag_name(die->tag),
+                     int(die->abbrev), prefixed_hex_string(die->sect_off));
+  if (die->parent)
+    f->print_formatted("%*s  parent at offset: %s\n", indent, "",
+                       prefixed_hex_string(die->parent->sect_off));
+  f->print_formatted("%*s  has children: %s\n", indent, "", die->child ? "TRUE" : "FALSE");
+  f->print_formatted("%*s  attributes:\n", indent, "");
+  for (unsigned i = 0; i < die->num_attrs; ++i) {
+    const attribute &a = die->attrs[i];
+    f->print_formatted("%*s    %s (%s) ", indent, "", attr_name(a.name), form_name(a.form));
+    switch (a.form) {
+      case DW_FORM_addr:
+      case DW_FORM_addrx:
+      case DW_FORM_GNU_addr_index:
+        f->print_formatted("address: %s", prefixed_hex_string(a.u.addr));
+        break;
+      case DW_FORM_block2:
+      case DW_FORM_block4:
+      case DW_FORM_block:
+      case DW_FORM_block1:
+        f->print_formatted("block: size %s", unsigned_decimal_string(a.u.blk->size));
+        break;
+      case DW_FORM_exprloc:
+        f->print_formatted("expression: size %s", unsigned_decimal_string(a.u.blk->size));
+        break;
+      case DW_FORM_data16:
+        f->print_formatted("constant of 16 bytes");
+        break;
+      case DW_FORM_ref_addr:
+        f->print_formatted("ref address: %s", prefixed_hex_string(a.u.unsnd));
+        break;
+      case DW_FORM_GNU_ref_alt:
+        f->print_formatted("alt ref address: %s", prefixed_hex_string(a.u.unsnd));
+        break;
+      case DW_FORM_ref1:
+      case DW_FORM_ref2:
+      case DW_FORM_ref4:
+      case DW_FORM_ref8:
+      case DW_FORM_ref_udata:
+        f->print_formatted("constant ref: 0x%lx (adjusted)", static_cast<unsigned long>(a.u.unsnd));
+        break;
+      case DW_FORM_data1:
+      case DW_FORM_data2:
+      case DW_FORM_data4:
+      case DW_FORM_data8:
+      case DW_FORM_udata:
+      case DW_FORM_sdata:
+        f->print_formatted("constant: %s", unsigned_decimal_string(a.u.unsnd));
+        break;
+      case DW_FORM_sec_offset:
+        f->print_formatted("section offset: %s", unsigned_decimal_string(a.u.unsnd));
+        break;
+      case DW_FORM_ref_sig8:
+        f->print_formatted("signature: %s", prefixed_hex_string(a.u.signature));
+        break;
+      case DW_FORM_string:
+      case DW_FORM_strp:
+      case DW_FORM_line_strp:
+      case DW_FORM_strx:
+      case DW_FORM_GNU_str_index:
+      case DW_FORM_GNU_strp_alt:
+        f->print_formatted("string: \"%s\" (%s canonicalized)", a.u.str ? a.u.str : "",
+                           a.string_is_canonical ? "is" : "not");
+        break;
+      case DW_FORM_flag:
+        f->print_formatted(a.u.unsnd ? "flag: TRUE" : "flag: FALSE");
+        break;
+      case DW_FORM_flag_present:
+        f->print_formatted("flag: TRUE");
+        break;
+      case DW_FORM_indirect:
+        f->print_formatted("unexpected attribute form: DW_FORM_indirect");
+        break;
+      case DW_FORM_implicit_const:
+        f->print_formatted("constant: %s", signed_decimal_string(a.u.snd));
+        break;
+      default:
+        f->print_formatted("unsupported attribute form: %d.", int(a.form));
+        break;
+    }
+    f->print_formatted("\n");
+  }
+}
+
+void dump_die_1(ui_file *f, int level, int max_level, const die_info *die) {
+  zek_assert_as(die != nullptr, "die != NULL");
+  // Siblings are walked by a loop, children by recursion bounded by the
+  // maximum level.
+  for (; die; die = level > 0 ? die->sibling : nullptr) {
+    if (level >= max_level) return;
+    dump_die_header(f, level * 4, die);
+    if (die->child) {
+      f->print_formatted("%*s  Children:", level * 4, "");
+      if (level + 1 < max_level) {
+        f->print_formatted("\n");
+        dump_die_1(f, level + 1, max_level, die->child);
+      } else {
+        f->print_formatted(" [not printed, max nesting level reached]\n");
+      }
+    }
+  }
+}
+
+void dump_die_tree(const die_info *die, int max_level) {
+  dump_die_1(zek_stdlog, 0, max_level, die);
+}
+
+const char *form_name(unsigned form) {
+  const char *name = dwarf_form_name(form);
+  return name ? name : unknown_name("FORM", form);
+}
+
+const char *attr_name(unsigned attr) {
+  if (attr == 0x2000) return "DW_AT_HP_block_index";
+  const char *name = dwarf_attr_name(attr);
+  return name ? name : unknown_name("AT", attr);
+}
+
+const char *tag_name(unsigned tag) {
+  const char *name = dwarf_tag_name(tag);
+  return name ? name : unknown_name("TAG", tag);
+}

@@ -1,0 +1,105 @@
+// Debugging information entries: attributes and their values, the DIE
+// tree of a unit read in place from its section, cheap skipping over
+// DIEs, attribute lookup through specifications and abstract origins,
+// references inside and across units, and the DIE dump of "set debug
+// dwarf-die".
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "zek/dwarf/abbrev.h"
+#include "zek/dwarf/units.h"
+
+class ui_file;
+
+struct attribute_block {
+  size_t size;
+  const uint8_t *data;  // in the section, never copied
+};
+
+struct attribute {
+  uint16_t name;
+  uint16_t form : 15;
+  uint16_t string_is_canonical : 1;
+  union {
+    const char *str;
+    attribute_block *blk;
+    uint64_t unsnd;
+    int64_t snd;
+    uint64_t addr;
+    uint64_t signature;
+  } u;
+
+  bool form_is_string() const;
+  bool form_is_ref() const;
+  bool form_is_block() const;
+  bool form_is_constant() const;
+  // The string of a string form (null for any other).
+  const char *as_string() const { return form_is_string() ? u.str : nullptr; }
+};
+
+struct die_info {
+  uint16_t tag;
+  uint16_t num_attrs;
+  bool full_name_in_progress;
+  bool in_process;
+  uint32_t abbrev;
+  uint64_t sect_off;
+  die_info *child;
+  die_info *sibling;
+  die_info *parent;
+  attribute *attrs;
+};
+
+struct die_reader_specs {
+  vof *file = nullptr;
+  dwarf2_cu *unit = nullptr;
+  dwarf2_section_info *section = nullptr;
+  // The section's bytes; positions are offsets into them.
+  vof_cursor bytes;
+  const char *comp_dir = nullptr;
+  abbrev_table *abbrevs = nullptr;
+};
+
+void init_cu_die_reader(die_reader_specs *reader, dwarf2_cu *cu, dwarf2_section_info *section,
+                        abbrev_table *abbrevs);
+
+// The abbreviation of the DIE at pos (null for a 0 number); *length gets
+// the number's size.
+const abbrev_entry *peek_abbreviation(const die_reader_specs *reader, size_t pos, unsigned *length);
+// Reads one DIE (not its children) with room for `extra` more attributes.
+size_t read_die(const die_reader_specs *reader, size_t pos, die_info **die, bool *has_children,
+                int extra);
+size_t read_die_traced(const die_reader_specs *reader, size_t pos, die_info **die,
+                       bool *has_children);
+// Reads a sibling list with every descendant into the unit's DIE hash.
+die_info *read_die_tree(const die_reader_specs *reader, size_t pos, size_t *end, die_info *parent);
+size_t decode_attribute(const die_reader_specs *reader, attribute *attr, unsigned form,
+                        int64_t implicit_const, size_t pos);
+size_t skip_die(const die_reader_specs *reader, size_t pos, const abbrev_entry *abbrev);
+size_t skip_die_children(const die_reader_specs *reader, size_t pos);
+
+// The attribute of the DIE, or of the DIE its specification or abstract
+// origin leads to; *cu follows the unit of the DIE found.
+attribute *find_die_attr(die_info *die, unsigned name, dwarf2_cu **cu);
+const char *string_attr(die_info *die, unsigned name, dwarf2_cu **cu);
+const char *dwo_name_attr(die_info *die, dwarf2_cu **cu);
+uint64_t ref_die_offset(const attribute *attr);
+int64_t constant_attr_value(const attribute *attr, int64_t default_value);
+
+die_info *follow_die_offset(uint64_t offset, bool in_supplementary, dwarf2_cu **cu);
+die_info *follow_die_reference(die_info *src, const attribute *attr, dwarf2_cu **cu);
+die_info *follow_reference_attr(die_info *src, const attribute *attr, dwarf2_cu **cu);
+die_info *follow_die_sig_1(die_info *src, signatured_type *sig, dwarf2_cu **cu);
+signatured_type *find_signatured_type(dwarf2_cu *cu, uint64_t signature);
+
+void dump_die_header(ui_file *stream, int indent, const die_info *die);
+void dump_die_1(ui_file *stream, int level, int max_level, const die_info *die);
+void dump_die_tree(const die_info *die, int max_level);
+
+// Names for messages; unknown values give "DW_FORM_<unknown: N>" and the
+// like in a print cell.
+const char *form_name(unsigned form);
+const char *attr_name(unsigned attr);
+const char *tag_name(unsigned tag);

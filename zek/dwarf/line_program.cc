@@ -1,0 +1,280 @@
+// Line-number programs run through the object-file library's one walk of
+// the opcodes: this visitor keeps the reader's sequence state, marks the
+// files rows came from, applies the recording rule (statement rows only,
+// no repeats once a discriminator was seen) and feeds the unit's builder.
+#include "zek/dwarf/line_program.h"
+
+#include <cinttypes>
+#include <cstring>
+#include <string>
+
+#include "libmoru/dwarf_constants.h"
+#include "libmoru/strutil.h"
+#include "vof/dwarf/line_machine.h"
+#include "zek/arch/arch.h"
+#include "zek/support/ui_file.h"
+#include "zek/symtab/block.h"
+#include "zek/symtab/buildsym.h"
+#include "zek/symtab/complaints.h"
+#include "zek/symtab/objfiles.h"
+#include "zek/top/ui.h"
+#include "zeksupport/errors.h"
+#include "zeksupport/print_utils.h"
+
+namespace {
+const char zek_source_file[] = "zek/dwarf2/read";
+}
+
+void start_subfile_in_dir(dwarf2_cu *cu, const char *name, const char *dir) {
+  buildsym_compunit *builder = cu->get_builder();
+  if (!builder) return;
+  if (name && name[0] != '/' && dir) {
+    std::string joined = std::string(dir) + "/" + name;
+    builder->start_subfile(joined.c_str());
+  } else {
+    builder->start_subfile(name ? name : "");
+  }
+}
+
+void record_line_row(zekarch *arch, subfile *sf, unsigned line, uint64_t address, dwarf2_cu *cu) {
+  uint64_t addr = arch ? zekarch_addr_bits_remove(arch, address) : address;
+  if (debug_dwarf_line)
+    zek_stdlog->print_formatted("Recording line %u, file %s, address %s\n", line,
+                                path_basename(sf->name.c_str()), address_string(address));
+  if (cu && cu->get_builder()) cu->get_builder()->record_line(sf, int(line), addr);
+}
+
+void check_unit_producer(dwarf2_cu *cu) {
+  if (cu->producer) {
+    int major = 0, minor = 0;
+    if (producer_is_ocra_compiler(cu->producer, &major, &minor)) {
+      cu->producer_ocraxx_before_4_6 = major < 4 || (major == 4 && minor < 6);
+      cu->producer_ocra_before_4_3 = major < 4 || (major == 4 && minor < 3);
+    } else if (producer_is_intel_compiler(cu->producer, &major, &minor)) {
+      cu->producer_intel = true;
+      cu->producer_intel_before_14 = major < 14;
+    } else if (std::strncmp(cu->producer, "CodeWarrior S12/L-ISA", 21) == 0) {
+      cu->producer_codewarrior = true;
+    }
+  }
+  cu->producer_checked = true;
+}
+
+namespace {
+
+// The reader's view of one run of the program: the sequence state of the
+// recording rule on top of the shared machine's registers.
+class line_program_state : public dwarf_line_visitor {
+ public:
+  line_program_state(line_header *lh, dwarf2_cu *cu, bool record_lines, uint64_t base,
+                     uint64_t unrelocated_lowpc, dwarf_line_machine &m)
+      : lh_(lh),
+        cu_(cu),
+        arch_(cu->of()->arch),
+        record_lines_(record_lines),
+        base_(base),
+        lowpc_(unrelocated_lowpc),
+        m_(m) {
+    if (!cu_->producer_checked) check_unit_producer(cu_);
+    start_sequence();
+  }
+
+  // Fresh registers and recording state for the next sequence.
+  void start_sequence() {
+    m_.reset();
+    m_.regs.address = arch_ ? zekarch_adjust_dwarf2_line(arch_, 0, 0) : 0;
+    currently_recording_ = true;
+    discriminator_ = 0;
+    discriminator_seen_ = false;
+    last_subfile_ = nullptr;
+    last_line_ = 0;
+    line_open_ = false;
+    if (record_lines_)
+      if (line_file_entry *fe = lh_->file_name_at(m_.regs.file))
+        start_subfile_in_dir(cu_, fe->name, lh_->file_dir(*fe));
+  }
+
+  void record_row(bool end_of_sequence) {
+    const dwarf_line_registers &r = m_.regs;
+    if (debug_dwarf_line)
+      zek_stdlog->print_formatted(
+          "Processing actual line %u: file %u, address %s, is_stmt %u, discrim %u\n", r.line,
+          unsigned(r.file), address_string(r.address), r.is_stmt, unsigned(discriminator_));
+    line_file_entry *fe = lh_->file_name_at(r.file);
+    if (!fe) {
+      complaint(".debug_line section has line data without a file");
+      return;
+    }
+    if (r.op_index != 0 && !end_of_sequence) return;
+    fe->included = true;
+    // The end of a sequence ends a line it holds open even when the rows
+    // since were not statements: otherwise that line would reach past the
+    // sequence's code.
+    bool closing = end_of_sequence && line_open_;
+    if (!record_lines_ || !(cu_->producer_codewarrior || r.is_stmt || closing)) return;
+    buildsym_compunit *builder = cu_->get_builder();
+    subfile *current = builder ? builder->get_current_subfile() : nullptr;
+    dwarf2_cu *store = currently_recording_ ? cu_ : nullptr;
+    if (last_subfile_ != current || end_of_sequence) {
+      if (last_subfile_) {
+        if (debug_dwarf_line)
+          zek_stdlog->print_formatted("Finishing current line, file %s, address %s\n",
+                                      path_basename(last_subfile_->name.c_str()),
+                                      address_string(r.address));
+        record_line_row(arch_, last_subfile_, 0, r.address, store);
+      }
+    }
+    if (end_of_sequence || !current) return;
+    if (current != last_subfile_ || r.line != last_line_ || !discriminator_seen_) {
+      record_line_row(arch_, current, r.line, r.address, store);
+      line_open_ = true;
+    }
+    last_subfile_ = current;
+    last_line_ = r.line;
+  }
+
+  void op_start(size_t) override { ended_ = false; }
+  void special(const dwarf_line_machine::special_step &s) override {
+    if (s.line_advance != 0) discriminator_seen_ = discriminator_ != 0;
+    record_row(false);
+    discriminator_ = 0;
+  }
+  void copy() override {
+    record_row(false);
+    discriminator_ = 0;
+  }
+  void advance_line(int64_t delta) override {
+    if (delta != 0) discriminator_seen_ = discriminator_ != 0;
+  }
+  void set_file(uint64_t file) override {
+    line_file_entry *fe = lh_->file_name_at(file);
+    if (!fe) {
+      complaint(".debug_line section has line data without a file");
+      return;
+    }
+    if (!record_lines_) return;
+    buildsym_compunit *builder = cu_->get_builder();
+    last_subfile_ = builder ? builder->get_current_subfile() : nullptr;
+    discriminator_seen_ = discriminator_ != 0;
+    start_subfile_in_dir(cu_, fe->name, lh_->file_dir(*fe));
+  }
+  void unknown_standard(unsigned op, vof_cursor &in) override {
+    dwarf_numbers numbers(in, dwarf_reading::strict);
+    for (unsigned i = 0; i < lh_->standard_opcode_lengths[op]; ++i) numbers.uleb();
+  }
+  bool extended(uint64_t length, unsigned, vof_cursor &in) override {
+    size_t start = in.pos();
+    if (length > in.remaining()) return mangled();
+    unsigned sub = length ? in.u8() : 0;
+    switch (length ? sub : 0u) {
+      case DW_LNE_end_sequence:
+        currently_recording_ = true;
+        record_row(true);
+        ended_ = true;
+        start_sequence();
+        break;
+      case DW_LNE_set_address: {
+        comp_unit_head h = cu_->header;
+        uint64_t address = read_address(in, h, nullptr);
+        if (in.failed()) return mangled();
+        if (address == 0 && address < lowpc_) {
+          complaint(".debug_line address at offset 0x%lx is 0 [in module %s]",
+                    static_cast<unsigned long>(lh_->program_start + in.pos()),
+                    objfile_name(cu_->of()));
+          currently_recording_ = false;
+        }
+        uint64_t absolute = address + base_;
+        m_.set_address(arch_ ? zekarch_adjust_dwarf2_line(arch_, absolute, 0) : absolute);
+        break;
+      }
+      case DW_LNE_define_file: {
+        std::string_view name = in.cstr();
+        uint64_t dir = in.uleb(), time = in.uleb(), size = in.uleb();
+        if (in.failed()) return mangled();
+        lh_->add_file_name(name.empty() ? nullptr : name.data(), dir, time, size);
+        break;
+      }
+      case DW_LNE_set_discriminator: {
+        uint64_t value = in.uleb();
+        if (in.failed()) return mangled();
+        discriminator_ = value;
+        discriminator_seen_ = discriminator_seen_ || value != 0;
+        break;
+      }
+      default:
+        return mangled();
+    }
+    if (in.pos() != start + length) return mangled();
+    return true;
+  }
+
+  // Whether the last opcode ended a sequence.
+  bool ended_ = false;
+
+ private:
+  bool mangled() {
+    complaint("mangled .debug_line section");
+    return false;
+  }
+
+  line_header *lh_;
+  dwarf2_cu *cu_;
+  zekarch *arch_;
+  bool record_lines_;
+  uint64_t base_, lowpc_;
+  dwarf_line_machine &m_;
+  bool currently_recording_ = true;
+  uint64_t discriminator_ = 0;
+  bool discriminator_seen_ = false;
+  subfile *last_subfile_ = nullptr;
+  unsigned last_line_ = 0;
+  bool line_open_ = false;  // a row was recorded in this sequence
+};
+
+void run_program(line_header *lh, dwarf2_cu *cu, bool record_lines, uint64_t base,
+                 uint64_t unrelocated_lowpc) {
+  dwarf_line_header fields;
+  fields.version = lh->version;
+  fields.min_insn_length = lh->minimum_instruction_length;
+  fields.max_ops_per_insn = lh->maximum_ops_per_instruction;
+  fields.default_is_stmt = lh->default_is_stmt;
+  fields.line_base = lh->line_base;
+  fields.line_range = lh->line_range;
+  fields.opcode_base = lh->opcode_base;
+  dwarf_line_machine machine(fields);
+  vof_cursor in =
+      section_cursor(lh->section).window(lh->program_start, lh->program_end - lh->program_start);
+  if (in.failed() || !in.more()) return;
+  line_program_state state(lh, cu, record_lines, base, unrelocated_lowpc, machine);
+  dwarf_line_walk how;
+  how.operands = dwarf_line_operands::strict;
+  // Opcodes past the first nine are skipped by their operand counts.
+  how.last_standard_opcode = DW_LNS_fixed_advance_pc;
+  bool stopped = !dwarf_walk_line_program(in, machine, state, how);
+  if (!stopped && !state.ended_) {
+    complaint(".debug_line section has line program sequence without an end");
+    state.record_row(true);
+  }
+}
+
+}  // namespace
+
+void decode_line_program(line_header *lh, const char *comp_dir, dwarf2_cu *cu, bool record_lines,
+                         uint64_t lowpc, bool decode_mapping) {
+  // The compilation directory names included files of partial symbol
+  // tables, which are not built from line programs yet.
+  static_cast<void>(comp_dir);
+  if (decode_mapping) {
+    uint64_t base = dwarf_unit_text_offset(cu->per_cu);
+    run_program(lh, cu, record_lines, base, lowpc - base);
+  }
+  if (!record_lines) return;
+  buildsym_compunit *builder = cu->get_builder();
+  if (!builder) return;
+  for (line_file_entry &fe : lh->file_names) {
+    start_subfile_in_dir(cu, fe.name, lh->file_dir(fe));
+    subfile *sf = builder->get_current_subfile();
+    if (!sf->st) sf->st = add_symtab_to_compunit(builder->get_compunit_symtab(), sf->name.c_str());
+    fe.st = sf->st;
+  }
+}

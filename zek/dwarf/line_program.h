@@ -1,0 +1,25 @@
+// Line-number programs: the state machine of one unit's program run over
+// its sequences, marking which files had rows and, while a full symbol
+// table is built, feeding the rows to the unit's builder; and the builder
+// subfile and row helpers the rest of the reader shares.
+#pragma once
+
+#include <cstdint>
+
+#include "zek/dwarf/line_header.h"
+
+class zekarch;
+struct subfile;
+
+// Runs the program (when `decode_mapping`), then does the per-file work:
+// with `record_lines` (a full symbol table is being built in the unit's
+// builder) every file entry gets its subfile and symbol table.
+void decode_line_program(line_header *lh, const char *comp_dir, dwarf2_cu *cu, bool record_lines,
+                         uint64_t lowpc, bool decode_mapping);
+
+// Starts the builder subfile for a file name and its directory.
+void start_subfile_in_dir(dwarf2_cu *cu, const char *name, const char *dir);
+// One row; with no unit it is only traced.
+void record_line_row(zekarch *arch, subfile *sf, unsigned line, uint64_t address, dwarf2_cu *cu);
+// Sets the unit's producer flags once.
+void check_unit_producer(dwarf2_cu *cu);

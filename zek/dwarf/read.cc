@@ -1,0 +1,415 @@
+// The DWARF reader's per-objfile state: locating the DWARF sections of an
+// objfile's file, reading them on first use, the shared bounded readers,
+// and the reader's settings and commands.
+#include "zek/dwarf/read.h"
+
+#include <cinttypes>
+#include <algorithm>
+#include <cstring>
+
+#include "vof/file.h"
+#include "vof/section.h"
+#include "zek/cli/cli_cmds.h"
+#include "zek/cli/cli_decode.h"
+#include "zek/cli/cli_setshow.h"
+#include "zek/dwarf/units.h"
+#include "zek/lang/type_seams.h"
+#include "zek/support/registry.h"
+#include "zek/symtab/objfiles.h"
+#include "zek/symtab/zek_vof.h"
+#include "zek/top/ui.h"
+#include "zek/support/pager.h"
+#include "zek/support/ui_file.h"
+#include "zek/symtab/complaints.h"
+#include "zeksupport/errors.h"
+
+namespace {
+const char zek_source_file[] = "zek/dwarf2/read";
+}
+
+const dwarf2_debug_sections dwarf2_elf_names = {
+    {".debug_info", ".zdebug_info"},
+    {".debug_abbrev", ".zdebug_abbrev"},
+    {".debug_line", ".zdebug_line"},
+    {".debug_loc", ".zdebug_loc"},
+    {".debug_loclists", ".zdebug_loclists"},
+    {".debug_macinfo", ".zdebug_macinfo"},
+    {".debug_macro", ".zdebug_macro"},
+    {".debug_str", ".zdebug_str"},
+    {".debug_line_str", ".zdebug_line_str"},
+    {".debug_ranges", ".zdebug_ranges"},
+    {".debug_rnglists", ".zdebug_rnglists"},
+    {".debug_types", ".zdebug_types"},
+    {".debug_addr", ".zdebug_addr"},
+    {".debug_frame", ".zdebug_frame"},
+    {".eh_frame", nullptr},
+    {".zek_index", ".zzek_index"},
+    {".debug_names", ".zdebug_names"},
+    {".debug_aranges", ".zdebug_aranges"},
+};
+
+int max_cache_age = 5;
+bool dwarf_always_disassemble = false;
+unsigned debug_dwarf_read = 0;
+unsigned debug_dwarf_die = 0;
+unsigned debug_dwarf_line = 0;
+bool physname_cross_check = false;
+bool deprecated_index_allowed = false;
+
+bool section_matches_name(const char *section_name, const dwarf_section_name &row) {
+  if (!section_name) return false;
+  return (row.normal && std::strcmp(section_name, row.normal) == 0) ||
+         (row.compressed && std::strcmp(section_name, row.compressed) == 0);
+}
+
+bool section_is_empty(const dwarf2_section_info *section) {
+  if (section->is_virtual) return section->size == 0;
+  return section->s.section == nullptr || section->size == 0;
+}
+
+namespace {
+
+registry_data *dwarf_key() {
+  static registry_data *key = registry_register_data(
+      &objfile_data_registry, nullptr,
+      [](void *, void *value) { delete static_cast<dwarf2_per_objfile *>(value); });
+  return key;
+}
+
+void locate_section(dwarf2_per_objfile *state, const dwarf2_debug_sections &names,
+                    vof_section *sect, uint64_t file_size) {
+  // Any allocated section at address 0 makes address 0 a real address.
+  if ((sect->flags & (ALLOC | LOAD)) && sect->vma == 0) state->section_at_zero = true;
+  if (!(sect->flags & HAS_CONTENTS)) return;
+  if (sect->size > file_size && sect->compress_status == COMPRESS_NONE) {
+    report_warning("Discarding section %s which has a section size (%" PRIx64
+                   ") larger than the file size [in module %s]",
+                   sect->name, uint64_t(sect->size), vof_file_name(sect->owner));
+    return;
+  }
+  struct row {
+    const dwarf_section_name *name;
+    dwarf2_section_info *info;
+  };
+  const row rows[] = {
+      {&names.info, &state->info},
+      {&names.abbrev, &state->abbrev},
+      {&names.line, &state->line},
+      {&names.loc, &state->loc},
+      {&names.loclists, &state->loclists},
+      {&names.macinfo, &state->macinfo},
+      {&names.macro, &state->macro},
+      {&names.str, &state->str},
+      {&names.line_str, &state->line_str},
+      {&names.ranges, &state->ranges},
+      {&names.rnglists, &state->rnglists},
+      {&names.addr, &state->addr},
+      {&names.frame, &state->frame},
+      {&names.eh_frame, &state->eh_frame},
+      {&names.zek_index, &state->zek_index},
+      {&names.debug_names, &state->debug_names},
+      {&names.debug_aranges, &state->debug_aranges},
+  };
+  if (section_matches_name(sect->name, names.types)) {
+    dwarf2_section_info info;
+    info.s.section = sect;
+    info.size = sect->size;
+    state->types.push_back(info);
+    return;
+  }
+  for (const row &r : rows) {
+    if (!section_matches_name(sect->name, *r.name)) continue;
+    *r.info = dwarf2_section_info{};
+    r.info->s.section = sect;
+    r.info->size = sect->size;
+    return;
+  }
+}
+
+}  // namespace
+
+dwarf2_per_objfile::dwarf2_per_objfile(objfile *of_, const dwarf2_debug_sections *names,
+                                       bool can_copy_relocations)
+    : of(of_), copy_relocations_possible(can_copy_relocations) {
+  if (!names) names = &dwarf2_elf_names;
+  if (!of->ovof) return;
+  uint64_t file_size = vof_effective_file_size(of->ovof);
+  for (vof_section *s = vof_first_section(of->ovof); s; s = s->next)
+    locate_section(this, *names, s, file_size);
+}
+
+dwarf2_per_objfile::~dwarf2_per_objfile() {
+  free_cached_units(this);
+  for (dwarf2_per_cu_data *p : owned_units) destroy_unit_record(p);
+}
+
+dwarf2_per_cu_data *dwarf2_per_objfile::get_cu(int index) const {
+  zek_assert_as(index >= 0 && size_t(index) < all_comp_units.size(),
+                "index >= 0 && index < this->all_comp_units.size ()");
+  return all_comp_units[size_t(index)];
+}
+
+signatured_type *dwarf2_per_objfile::get_tu(int index) const {
+  zek_assert_as(index >= 0 && size_t(index) < all_type_units.size(),
+                "index >= 0 && index < this->all_type_units.size ()");
+  return all_type_units[size_t(index)];
+}
+
+dwarf2_per_cu_data *dwarf2_per_objfile::get_cutu(int index) const {
+  if (index >= 0 && size_t(index) < all_comp_units.size()) return all_comp_units[size_t(index)];
+  size_t t = size_t(index) - all_comp_units.size();
+  zek_assert_as(index >= 0 && t < all_type_units.size(), "index < this->all_type_units.size ()");
+  return &all_type_units[t]->per_cu;
+}
+
+dwarf2_per_objfile *dwarf_objfile_state(objfile *of) {
+  return static_cast<dwarf2_per_objfile *>(registry_data_get(&of->data, dwarf_key()));
+}
+
+bool dwarf_objfile_has_info(objfile *of, const dwarf2_debug_sections *names,
+                            bool can_copy_relocations) {
+  if (of->flags & OBJF_SKIP_DEBUG_INFO) return false;
+  dwarf2_per_objfile *state = dwarf_objfile_state(of);
+  if (!state) {
+    state = new dwarf2_per_objfile(of, names, can_copy_relocations);
+    registry_set_data(&of->data, dwarf_key(), state);
+  }
+  return state->info.s.section != nullptr && !state->info.is_virtual &&
+         state->abbrev.s.section != nullptr && !state->abbrev.is_virtual;
+}
+
+vof_section *get_section_vof_section(const dwarf2_section_info *section) {
+  if (section->is_virtual) {
+    section = section->s.containing_section;
+    zek_assert_as(!section->is_virtual, "!section->is_virtual");
+  }
+  return section->s.section;
+}
+
+vof *get_section_vof_owner(const dwarf2_section_info *section) {
+  vof_section *s = get_section_vof_section(section);
+  return s ? s->owner : nullptr;
+}
+
+const char *get_section_name(const dwarf2_section_info *section) {
+  vof_section *s = get_section_vof_section(section);
+  zek_assert_as(s != nullptr, "sectp != NULL");
+  return s->name;
+}
+
+const char *section_file_name(const dwarf2_section_info *section) {
+  vof *owner = get_section_vof_owner(section);
+  return owner ? vof_file_name(owner) : "";
+}
+
+unsigned get_section_flags(const dwarf2_section_info *section) {
+  vof_section *s = get_section_vof_section(section);
+  zek_assert_as(s != nullptr, "sectp != NULL");
+  return s->flags;
+}
+
+int section_id(const dwarf2_section_info *section) {
+  vof_section *s = get_section_vof_section(section);
+  return s ? s->id : 0;
+}
+
+vof_cursor section_cursor(const dwarf2_section_info *section) {
+  vof *owner = get_section_vof_owner(section);
+  bool big = owner ? vof_big_endian(owner) : true;
+  return vof_cursor(section->buffer, section->buffer ? size_t(section->size) : 0, big);
+}
+
+void dwarf2_read_section(objfile *of, dwarf2_section_info *info) {
+  if (info->readin) return;
+  info->buffer = nullptr;
+  info->readin = true;
+  if (section_is_empty(info)) return;
+  if (info->is_virtual) {
+    dwarf2_section_info *containing = info->s.containing_section;
+    vof_section *sect = get_section_vof_section(info);
+    if (sect->flags & RELOC)
+      raise_error(
+          "Dwarf Error: DWP format V2 with relocations is not supported in section %s "
+          "[in module %s]",
+          get_section_name(info), section_file_name(info));
+    dwarf2_read_section(of, containing);
+    zek_assert_as(info->virtual_offset <= containing->size &&
+                      info->size <= containing->size - info->virtual_offset,
+                  "info->virtual_offset + info->size <= containing_section->size");
+    zek_assert_as(containing->buffer != nullptr, "containing_section->buffer != NULL");
+    info->buffer = containing->buffer + info->virtual_offset;
+    return;
+  }
+  vof_section *sect = info->s.section;
+  if (!(sect->flags & RELOC)) {
+    vof_size_type size = 0;
+    info->buffer = zek_vof_map_section(sect, &size);
+    info->size = info->buffer ? size : 0;
+    return;
+  }
+  // Relocatable objects: the raw bytes, read into the objfile's obstack.
+  auto *buf = static_cast<uint8_t *>(obstack_alloc(&of->objfile_obstack, size_t(info->size)));
+  if (!vof_get_section_contents(sect->owner, sect, buf, 0, info->size)) {
+    info->size = 0;
+    raise_error("Dwarf Error: Can't read DWARF data in section %s [in module %s]",
+                get_section_name(info), section_file_name(info));
+  }
+  info->buffer = buf;
+}
+
+vof_size_type section_size(objfile *of, dwarf2_section_info *section) {
+  dwarf2_read_section(of, section);
+  return section->size;
+}
+
+void section_overflow_complaint(const dwarf2_section_info *section) {
+  complaint("debug info runs off end of %s section [in module %s]", get_section_name(section),
+            section_file_name(section));
+}
+
+void section_overflow_error(const dwarf2_section_info *section) {
+  raise_error("Dwarf Error: debug info runs off end of %s section [in module %s]",
+              get_section_name(section), section_file_name(section));
+}
+
+uint64_t read_address(vof_cursor &in, const comp_unit_head &header, unsigned *length) {
+  // Unit headers with other sizes are refused when read, so this is an
+  // invariant of the reader.
+  unsigned size = header.address_size;
+  if (size != 2 && size != 4 && size != 8)
+    raise_internal_error(zek_source_file, __LINE__,
+                         header.addresses_signed
+                             ? "read_address: bad switch, signed [in module %s]"
+                             : "read_address: bad switch, unsigned [in module %s]",
+                         "");
+  if (length) *length = size;
+  return header.addresses_signed ? uint64_t(in.sval(size)) : in.uval(size);
+}
+
+uint64_t read_offset_1(vof_cursor &in, unsigned offset_size) {
+  if (offset_size != 4 && offset_size != 8)
+    raise_internal_error(zek_source_file, __LINE__, "read_offset_1: bad switch [in module %s]", "");
+  return in.uval(offset_size);
+}
+
+uint64_t read_uleb128(vof_cursor &in, unsigned *length) {
+  size_t before = in.pos();
+  uint64_t v = in.uleb();
+  if (length) *length = in.failed() ? 0 : unsigned(in.pos() - before);
+  return v;
+}
+
+int64_t read_sleb128(vof_cursor &in, unsigned *length) {
+  size_t before = in.pos();
+  int64_t v = in.sleb();
+  if (length) *length = in.failed() ? 0 : unsigned(in.pos() - before);
+  return v;
+}
+
+void dwarf2_get_section_info(objfile *of, int which, vof_section **section, const uint8_t **buffer,
+                             vof_size_type *size) {
+  if (which != 0 && which != 1) zek_assert_not_reached("unexpected section");
+  *section = nullptr;
+  *buffer = nullptr;
+  *size = 0;
+  dwarf2_per_objfile *state = dwarf_objfile_state(of);
+  if (!state) return;
+  dwarf2_section_info *info = which == 0 ? &state->frame : &state->eh_frame;
+  dwarf2_read_section(of, info);
+  *section = get_section_vof_section(info);
+  *buffer = info->buffer;
+  *size = info->size;
+}
+
+cmd_list set_dwarf_cmdlist;
+cmd_list show_dwarf_cmdlist;
+
+namespace {
+
+void set_dwarf_cmd(const char *, int) {
+  print_help_list(&set_dwarf_cmdlist, "maintenance set dwarf ", class_none, zek_stdout);
+}
+
+void show_dwarf_cmd(const char *, int from_tty) {
+  show_settings_list(&show_dwarf_cmdlist, from_tty, "");
+}
+
+void show_max_cache_age(ui_file *file, int, cmd_list_element *, const char *value) {
+  printf_paged(file, "The upper bound on the age of cached DWARF compilation units is %s.\n",
+               value);
+}
+
+void show_always_disassemble(ui_file *file, int, cmd_list_element *, const char *value) {
+  printf_paged(file, "Whether to always disassemble DWARF expressions is %s.\n", value);
+}
+
+void show_check_physname(ui_file *file, int, cmd_list_element *, const char *value) {
+  printf_paged(file, "Whether to check \"physname\" is %s.\n", value);
+}
+
+}  // namespace
+
+void _initialize_dwarf2_read() {
+  // Registered before any objfile exists, so every objfile has its slot.
+  dwarf_key();
+  if (set_dwarf_cmdlist.first) return;
+  add_prefix_command("dwarf", class_internals, set_dwarf_cmd,
+                     "Set DWARF specific variables.\n"
+                     "Configure DWARF variables such as the cache size.",
+                     &set_dwarf_cmdlist, "maintenance set dwarf ", 0, &maintenance_set_cmdlist);
+  add_prefix_command("dwarf", class_internals, show_dwarf_cmd,
+                     "Show DWARF specific variables.\n"
+                     "Show DWARF variables such as the cache size.",
+                     &show_dwarf_cmdlist, "maintenance show dwarf ", 0, &maintenance_show_cmdlist);
+  add_setshow_zinteger_setting(
+      "max-cache-age", class_obscure, &max_cache_age,
+      "Set the upper bound on the age of cached DWARF compilation units.",
+      "Show the upper bound on the age of cached DWARF compilation units.",
+      "A higher limit means that cached compilation units will be stored\n"
+      "in memory longer, and more total memory will be used.  Zero disables\n"
+      "caching, which can slow down startup.",
+      nullptr, show_max_cache_age, &set_dwarf_cmdlist, &show_dwarf_cmdlist);
+  add_setshow_boolean_setting(
+      "always-disassemble", class_obscure, &dwarf_always_disassemble,
+      "Set whether `info address' always disassembles DWARF expressions.",
+      "Show whether `info address' always disassembles DWARF expressions.",
+      "When enabled, DWARF expressions are always printed in an assembly-like\n"
+      "syntax.  When disabled, expressions will be printed in a more\n"
+      "conversational style, when possible.",
+      nullptr, show_always_disassemble, &set_dwarf_cmdlist, &show_dwarf_cmdlist);
+  add_setshow_zuinteger_setting(
+      "dwarf-read", class_none, &debug_dwarf_read, "Set debugging of the DWARF reader.",
+      "Show debugging of the DWARF reader.",
+      "When enabled (non-zero), debugging messages are printed during DWARF\n"
+      "reading and symtab expansion.  A value of 1 (one) provides basic\n"
+      "information.  A value greater than 1 provides more verbose information.",
+      nullptr, nullptr, &setdebuglist, &showdebuglist);
+  add_setshow_zuinteger_setting("dwarf-die", class_none, &debug_dwarf_die,
+                                "Set debugging of the DWARF DIE reader.",
+                                "Show debugging of the DWARF DIE reader.",
+                                "When enabled (non-zero), DIEs are dumped after they are read in.\n"
+                                "The value is the maximum depth to print.",
+                                nullptr, nullptr, &setdebuglist, &showdebuglist);
+  add_setshow_zuinteger_setting(
+      "dwarf-line", class_none, &debug_dwarf_line, "Set debugging of the dwarf line reader.",
+      "Show debugging of the dwarf line reader.",
+      "When enabled (non-zero), line number entries are dumped as they are read in.\n"
+      "A value of 1 (one) provides basic information.\n"
+      "A value greater than 1 provides more verbose information.",
+      nullptr, nullptr, &setdebuglist, &showdebuglist);
+  add_setshow_boolean_setting("check-physname", class_none, &physname_cross_check,
+                              "Set cross-checking of \"physname\" code against demangler.",
+                              "Show cross-checking of \"physname\" code against demangler.",
+                              "When enabled, ZEK's internal \"physname\" code is checked against\n"
+                              "the demangler.",
+                              nullptr, show_check_physname, &setdebuglist, &showdebuglist);
+  add_setshow_boolean_setting("use-deprecated-index-sections", class_none,
+                              &deprecated_index_allowed,
+                              "Set whether to use deprecated zek_index sections.",
+                              "Show whether to use deprecated zek_index sections.",
+                              "When enabled, deprecated .zek_index sections are used anyway.\n"
+                              "Normally they are ignored either because of a missing feature or\n"
+                              "performance issue.\n"
+                              "Warning: This option must be enabled before zek reads the file.",
+                              nullptr, nullptr, &setlist, &showlist);
+}

@@ -1,0 +1,153 @@
+// The DWARF reader's per-objfile state: which sections hold which kind of
+// DWARF data (read on first use), the unit tables and cache of units.cc,
+// the reader's settings, and the small bounded readers (addresses, offsets,
+// LEB128 numbers) every other DWARF module shares.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "vof/support/bytes.h"
+#include "vof/vof.h"
+
+struct objfile;
+struct dwarf2_per_cu_data;
+struct signatured_type;
+struct dwarf2_cu;
+struct comp_unit_head;
+struct line_header;
+
+// One row of a section-name table: a plain name and its compressed form.
+struct dwarf_section_name {
+  const char *normal;
+  const char *compressed;
+};
+
+// The kinds of section, in the order of the default table.
+struct dwarf2_debug_sections {
+  dwarf_section_name info, abbrev, line, loc, loclists, macinfo, macro, str, line_str, ranges,
+      rnglists, types, addr, frame, eh_frame, zek_index, debug_names, debug_aranges;
+};
+extern const dwarf2_debug_sections dwarf2_elf_names;
+
+// Whether a section's name is either name of a row.
+bool section_matches_name(const char *section_name, const dwarf_section_name &row);
+
+struct dwarf2_section_info {
+  union {
+    vof_section *section;
+    dwarf2_section_info *containing_section;
+  } s{};
+  const uint8_t *buffer = nullptr;
+  vof_size_type size = 0;
+  vof_size_type virtual_offset = 0;
+  bool readin = false;
+  bool is_virtual = false;
+};
+
+bool section_is_empty(const dwarf2_section_info *section);
+
+// Settings of the reader ("maintenance set dwarf", "set debug dwarf-*").
+extern int max_cache_age;
+extern bool dwarf_always_disassemble;
+extern unsigned debug_dwarf_read;
+extern unsigned debug_dwarf_die;
+extern unsigned debug_dwarf_line;
+extern bool physname_cross_check;
+extern bool deprecated_index_allowed;
+
+struct dwarf2_per_objfile {
+  dwarf2_per_objfile(objfile *of, const dwarf2_debug_sections *names, bool can_copy_relocations);
+  ~dwarf2_per_objfile();
+  dwarf2_per_objfile(const dwarf2_per_objfile &) = delete;
+  dwarf2_per_objfile &operator=(const dwarf2_per_objfile &) = delete;
+
+  dwarf2_section_info info, abbrev, line, loc, loclists, macinfo, macro, str, line_str, ranges,
+      rnglists, addr, frame, eh_frame, zek_index, debug_names, debug_aranges;
+  std::vector<dwarf2_section_info> types;
+  objfile *of;
+
+  std::vector<dwarf2_per_cu_data *> all_comp_units;
+  std::vector<signatured_type *> all_type_units;
+  // Every unit record made for the objfile, freed with the state.
+  std::vector<dwarf2_per_cu_data *> owned_units;
+  // Absent until the first type unit is seen.
+  std::unique_ptr<std::unordered_map<uint64_t, signatured_type *>> type_units_by_signature;
+  int type_unit_stats[5] = {};
+  dwarf2_per_cu_data *cached_units = nullptr;
+  bool copy_relocations_possible;
+  bool section_at_zero = false;
+  bool using_index = false;
+  bool reading_partial_symbols = false;
+
+  // The type read for each DIE, keyed by its unit and section offset.
+  struct die_key {
+    const dwarf2_per_cu_data *unit;
+    uint64_t offset;
+    bool operator==(const die_key &) const = default;
+  };
+  struct die_key_hash {
+    size_t operator()(const die_key &k) const {
+      return std::hash<const void *>()(k.unit) ^
+             std::hash<uint64_t>()(k.offset * 0x9e3779b97f4a7c15ull);
+    }
+  };
+  std::unordered_map<die_key, struct type *, die_key_hash> types_by_die;
+  // The DIEs whose types are being read, innermost last: a type that
+  // reaches one of them again through its targets is a cycle.
+  std::vector<const struct die_info *> types_in_progress;
+
+  // Units first, then type units; an index outside is an internal error.
+  dwarf2_per_cu_data *get_cu(int index) const;
+  signatured_type *get_tu(int index) const;
+  dwarf2_per_cu_data *get_cutu(int index) const;
+};
+
+// Creates the objfile's state when it has none (locating its sections)
+// and says whether it has DWARF: .debug_info and .debug_abbrev, neither
+// virtual.  OBJF_SKIP_DEBUG_INFO objfiles get no state.
+bool dwarf_objfile_has_info(objfile *of, const dwarf2_debug_sections *names = nullptr,
+                            bool can_copy_relocations = false);
+dwarf2_per_objfile *dwarf_objfile_state(objfile *of);
+
+// Makes the section's buffer valid (once).
+void dwarf2_read_section(objfile *of, dwarf2_section_info *section);
+vof_size_type section_size(objfile *of, dwarf2_section_info *section);
+vof_section *get_section_vof_section(const dwarf2_section_info *section);
+vof *get_section_vof_owner(const dwarf2_section_info *section);
+const char *get_section_name(const dwarf2_section_info *section);
+const char *section_file_name(const dwarf2_section_info *section);
+unsigned get_section_flags(const dwarf2_section_info *section);
+int section_id(const dwarf2_section_info *section);
+// The section's bytes as a cursor in the file's byte order (empty before
+// the section is read).
+vof_cursor section_cursor(const dwarf2_section_info *section);
+
+// "debug info runs off end of %s section [in module %s]".
+void section_overflow_complaint(const dwarf2_section_info *section);
+// The same text as the error that ends the current read.
+[[noreturn]] void section_overflow_error(const dwarf2_section_info *section);
+
+// Reads an address of the unit's size at the cursor (sign-extended when the
+// header says so); the cursor's error is left for the caller to test.
+uint64_t read_address(vof_cursor &in, const comp_unit_head &header, unsigned *length);
+// A 4- or 8-byte offset.
+uint64_t read_offset_1(vof_cursor &in, unsigned offset_size);
+// LEB128 numbers, bounded by the cursor's view: a number that runs off the
+// end fails the cursor and reads as 0 (the out length is then 0).
+uint64_t read_uleb128(vof_cursor &in, unsigned *length);
+int64_t read_sleb128(vof_cursor &in, unsigned *length);
+
+// For the CFI unwinder: 0 is .debug_frame, 1 is .eh_frame.
+void dwarf2_get_section_info(objfile *of, int which, vof_section **section, const uint8_t **buffer,
+                             vof_size_type *size);
+
+// "maintenance set dwarf" and "maintenance show dwarf": the CFI unwinder adds
+// its own setting to them.
+struct cmd_list;
+extern cmd_list set_dwarf_cmdlist;
+extern cmd_list show_dwarf_cmdlist;
+
+void _initialize_dwarf2_read();

@@ -1,0 +1,322 @@
+// Types from DIEs: each DIE's type is read once per objfile and kept in
+// the objfile's table, recorded before its parts are read so recursive
+// types end; pointers, references, qualifiers, typedefs and unspecified
+// types are read here, the rest in base_types.cc.
+#include "zek/dwarf/read_type.h"
+
+#include <string>
+
+#include "libmoru/dwarf_constants.h"
+#include "libmoru/obstack.h"
+#include "zek/arch/arch.h"
+#include "zek/lang/builtin_types.h"
+#include "zek/lang/types.h"
+#include "zek/symtab/complaints.h"
+#include "zek/symtab/objfiles.h"
+#include "zeksupport/errors.h"
+#include "zeksupport/print_utils.h"
+
+namespace {
+const char zek_source_file[] = "zek/dwarf2/read";
+
+const char *offset_text(uint64_t offset) { return prefixed_hex_string(offset); }
+
+}  // namespace
+
+const char *dwarf_die_name(die_info *die, dwarf2_cu *cu) {
+  attribute *name = nullptr;
+  for (unsigned i = 0; i < die->num_attrs; ++i)
+    if (die->attrs[i].name == DW_AT_name) name = &die->attrs[i];
+  static_cast<void>(cu);
+  return name ? name->as_string() : nullptr;
+}
+
+type *dwarf_error_marker_type(dwarf2_cu *cu, die_info *die) {
+  objfile *of = cu->of();
+  std::string name = std::string("<unknown type in ") + objfile_name(of) + ", CU " +
+                     offset_text(cu->per_cu->sect_off) + ", DIE " + offset_text(die->sect_off) +
+                     ">";
+  auto *saved = static_cast<char *>(obstack_copy0(&of->objfile_obstack, name.data(), name.size()));
+  return init_type(of, TYPE_CODE_ERROR, 0, saved);
+}
+
+type *dwarf_cached_type_at(uint64_t offset, dwarf2_cu *cu) {
+  auto &table = cu->per_cu->per_objfile->types_by_die;
+  auto found = table.find({cu->per_cu, offset});
+  return found == table.end() ? nullptr : found->second;
+}
+
+type *dwarf_set_die_type(die_info *die, type *t, dwarf2_cu *cu) {
+  auto &table = cu->per_cu->per_objfile->types_by_die;
+  type *&slot = table[{cu->per_cu, die->sect_off}];
+  if (slot)
+    complaint("A problem internal to ZEK: DIE %s has type already set", offset_text(die->sect_off));
+  slot = t;
+  return t;
+}
+
+unsigned dwarf_read_alignment(dwarf2_cu *cu, die_info *die) {
+  dwarf2_cu *at = cu;
+  attribute *attr = find_die_attr(die, DW_AT_alignment, &at);
+  if (!attr) return 0;
+  const char *module = objfile_name(cu->of());
+  if (!attr->form_is_constant()) {
+    complaint("DW_AT_alignment must have constant form - DIE at %s [in module %s]",
+              offset_text(die->sect_off), module);
+    return 0;
+  }
+  int64_t value = constant_attr_value(attr, 0);
+  if (attr->form == DW_FORM_sdata && value < 0) {
+    complaint("DW_AT_alignment value must not be negative - DIE at %s [in module %s]",
+              offset_text(die->sect_off), module);
+    return 0;
+  }
+  uint64_t align = uint64_t(value);
+  if (align == 0) {
+    complaint("DW_AT_alignment value must not be zero - DIE at %s [in module %s]",
+              offset_text(die->sect_off), module);
+    return 0;
+  }
+  if ((align & (align - 1)) != 0) {
+    complaint("DW_AT_alignment value must be a power of 2 - DIE at %s [in module %s]",
+              offset_text(die->sect_off), module);
+    return 0;
+  }
+  if (align > UINT32_MAX) {
+    complaint("DW_AT_alignment value too large - DIE at %s [in module %s]",
+              offset_text(die->sect_off), module);
+    return 0;
+  }
+  return unsigned(align);
+}
+
+void dwarf_apply_alignment(dwarf2_cu *cu, die_info *die, type *t) {
+  unsigned align = dwarf_read_alignment(cu, die);
+  if (align != 0 && !set_type_align(t, align))
+    complaint("DW_AT_alignment value too large - DIE at %s [in module %s]",
+              offset_text(die->sect_off), objfile_name(cu->of()));
+}
+
+namespace {
+
+int64_t size_attr(die_info *die, dwarf2_cu *cu, unsigned name, int64_t default_value) {
+  dwarf2_cu *at = cu;
+  attribute *attr = find_die_attr(die, name, &at);
+  return attr ? constant_attr_value(attr, default_value) : default_value;
+}
+
+type *read_pointer_type(die_info *die, dwarf2_cu *cu) {
+  type *target = dwarf_die_type(die, cu);
+  if (type *t = dwarf_cached_type_at(die->sect_off, cu)) return t;
+  type *pointer = pointer_type_of(target);
+  int64_t size = size_attr(die, cu, DW_AT_byte_size, cu->header.address_size);
+  int64_t address_class = size_attr(die, cu, DW_AT_address_class, 0);
+  unsigned align = dwarf_read_alignment(cu, die);
+  if (size != int64_t(TYPE_LENGTH(pointer)) || address_class != 0 ||
+      (align != 0 && type_raw_align(pointer) != 0 && align != type_raw_align(pointer))) {
+    // SPARC has no address classes: a pointer of another size keeps it,
+    // with the complaint.
+    if (size != int64_t(TYPE_LENGTH(pointer)))
+      complaint("invalid pointer size %d", int(size));
+    else if (align != 0 && align != type_raw_align(pointer))
+      complaint("Invalid DW_AT_alignment - DIE at %s [in module %s]", offset_text(die->sect_off),
+                objfile_name(cu->of()));
+  }
+  if (size > 0 && uint64_t(size) != TYPE_LENGTH(pointer)) {
+    // The shared pointer type keeps its own size: a copy carries this one.
+    type *copy = alloc_type_same_owner(pointer);
+    *copy->main_type = *pointer->main_type;
+    copy->instance_flags = pointer->instance_flags;
+    pointer = copy;
+  }
+  if (size > 0) TYPE_LENGTH(pointer) = uint64_t(size);
+  if (align) set_type_align(pointer, align);
+  return dwarf_set_die_type(die, pointer, cu);
+}
+
+type *read_reference_type(die_info *die, dwarf2_cu *cu, int refcode) {
+  type *target = dwarf_die_type(die, cu);
+  if (type *t = dwarf_cached_type_at(die->sect_off, cu)) return t;
+  type *ref = reference_type_of(target, refcode);
+  int64_t size = size_attr(die, cu, DW_AT_byte_size, cu->header.address_size);
+  if (size > 0) TYPE_LENGTH(ref) = uint64_t(size);
+  dwarf_apply_alignment(cu, die, ref);
+  return dwarf_set_die_type(die, ref, cu);
+}
+
+// An array with its innermost elements qualified, rather than a qualified
+// array; every array level along the chain is copied.
+type *qualify_array_elements(type *array, bool is_const, bool is_volatile) {
+  type *copy = alloc_type_same_owner(array);
+  *copy->main_type = *array->main_type;
+  copy->length = array->length;
+  copy->instance_flags = array->instance_flags;
+  type *element = TYPE_TARGET_TYPE(array);
+  if (element && TYPE_CODE(element) == TYPE_CODE_ARRAY) {
+    TYPE_TARGET_TYPE(copy) = qualify_array_elements(element, is_const, is_volatile);
+  } else if (element) {
+    TYPE_TARGET_TYPE(copy) = make_cv_type(is_const || TYPE_CONST(element),
+                                          is_volatile || TYPE_VOLATILE(element), element);
+  }
+  return copy;
+}
+
+type *read_cv_type(die_info *die, dwarf2_cu *cu) {
+  type *target = dwarf_die_type(die, cu);
+  if (type *t = dwarf_cached_type_at(die->sect_off, cu)) return t;
+  type *t;
+  switch (die->tag) {
+    case DW_TAG_const_type:
+      t = TYPE_CODE(target) == TYPE_CODE_ARRAY ? qualify_array_elements(target, true, false)
+                                               : make_cv_type(1, TYPE_VOLATILE(target), target);
+      break;
+    case DW_TAG_volatile_type:
+      t = TYPE_CODE(target) == TYPE_CODE_ARRAY ? qualify_array_elements(target, false, true)
+                                               : make_cv_type(TYPE_CONST(target), 1, target);
+      break;
+    case DW_TAG_restrict_type:
+      t = make_restrict_variant(target);
+      break;
+    default:
+      t = make_atomic_variant(target);
+      break;
+  }
+  return dwarf_set_die_type(die, t, cu);
+}
+
+type *read_typedef(die_info *die, dwarf2_cu *cu) {
+  type *t = init_type(cu->of(), TYPE_CODE_TYPEDEF, 0, dwarf_die_name(die, cu));
+  TYPE_TARGET_STUB(t) = 1;
+  dwarf_set_die_type(die, t, cu);
+  type *target = dwarf_die_type(die, cu);
+  if (target == t) {
+    complaint("Self-referential DW_TAG_typedef - DIE at %s [in module %s]",
+              offset_text(die->sect_off), objfile_name(cu->of()));
+    TYPE_TARGET_TYPE(t) = nullptr;
+  } else {
+    TYPE_TARGET_TYPE(t) = target;
+  }
+  return t;
+}
+
+type *read_unspecified_type(die_info *die, dwarf2_cu *cu) {
+  type *t = init_type(cu->of(), TYPE_CODE_VOID, 0, dwarf_die_name(die, cu));
+  if (cu->lang == language_ada) TYPE_STUB(t) = 1;
+  return dwarf_set_die_type(die, t, cu);
+}
+
+}  // namespace
+
+namespace {
+
+type *read_type_by_tag(die_info *die, dwarf2_cu *cu) {
+  switch (die->tag) {
+    case DW_TAG_enumeration_type:
+      return dwarf_read_enum_type(die, cu);
+    case DW_TAG_subprogram:
+    case DW_TAG_subroutine_type:
+    case DW_TAG_inlined_subroutine:
+      return dwarf_read_subroutine_type(die, cu);
+    case DW_TAG_array_type:
+      return dwarf_read_array_type(die, cu);
+    case DW_TAG_pointer_type:
+      return read_pointer_type(die, cu);
+    case DW_TAG_reference_type:
+      return read_reference_type(die, cu, TYPE_CODE_REF);
+    case DW_TAG_rvalue_reference_type:
+      return read_reference_type(die, cu, TYPE_CODE_RVALUE_REF);
+    case DW_TAG_const_type:
+    case DW_TAG_volatile_type:
+    case DW_TAG_restrict_type:
+    case DW_TAG_atomic_type:
+      return read_cv_type(die, cu);
+    case DW_TAG_typedef:
+      return read_typedef(die, cu);
+    case DW_TAG_subrange_type:
+      return dwarf_read_subrange_type(die, cu);
+    case DW_TAG_base_type:
+      return dwarf_read_base_type(die, cu);
+    case DW_TAG_unspecified_type:
+      return read_unspecified_type(die, cu);
+    default:
+      // Structures, sets, member pointers, namespaces and modules have no
+      // reader yet: they get the complaint of an unexpected tag.
+      complaint("unexpected tag in read_type_die: '%s'", tag_name(die->tag));
+      return nullptr;
+  }
+}
+
+// Bounds the nesting of targets read inside targets: hostile data can
+// chain more DIEs than the native stack holds reads of.
+constexpr size_t max_type_nesting = 4096;
+
+}  // namespace
+
+type *dwarf_read_type(die_info *die, dwarf2_cu *cu) {
+  if (type *t = dwarf_cached_type_at(die->sect_off, cu)) return t;
+  auto &in_progress = cu->per_cu->per_objfile->types_in_progress;
+  // Pointers and qualifiers read their targets before they are recorded:
+  // a chain of them leading back to itself would never end.
+  bool cycle = false;
+  for (const die_info *d : in_progress) cycle = cycle || d == die;
+  if (cycle) {
+    complaint("type of DIE at %s refers back to itself [in module %s]", offset_text(die->sect_off),
+              objfile_name(cu->of()));
+    return dwarf_error_marker_type(cu, die);
+  }
+  if (in_progress.size() >= max_type_nesting) {
+    complaint("types nested too deeply at DIE at %s [in module %s]", offset_text(die->sect_off),
+              objfile_name(cu->of()));
+    return dwarf_error_marker_type(cu, die);
+  }
+  in_progress.push_back(die);
+  struct pop {
+    std::vector<const die_info *> &v;
+    ~pop() { v.pop_back(); }
+  } guard{in_progress};
+  return read_type_by_tag(die, cu);
+}
+
+type *dwarf_die_type(die_info *die, dwarf2_cu *cu) {
+  dwarf2_cu *at = cu;
+  attribute *attr = find_die_attr(die, DW_AT_type, &at);
+  if (!attr) return objfile_builtin_types(cu->of())->ot_void;
+  return lookup_die_type(die, attr, at);
+}
+
+type *lookup_die_type(die_info *die, const attribute *attr, dwarf2_cu *cu) {
+  zek_assert_as(attr->name == DW_AT_type || attr->name == DW_AT_VAZA_descriptive_type ||
+                    attr->name == DW_AT_containing_type,
+                "attr->name == DW_AT_type || attr->name == DW_AT_VAZA_descriptive_type || "
+                "attr->name == DW_AT_containing_type");
+  type *t = nullptr;
+  if (attr->form_is_ref() && attr->form != DW_FORM_GNU_ref_alt) {
+    t = dwarf_cached_type_at(attr->u.unsnd, cu);
+  } else if (attr->form == DW_FORM_ref_sig8) {
+    signatured_type *sig = find_signatured_type(cu, attr->u.signature);
+    if (!sig) {
+      complaint(
+          "Dwarf Error: Cannot find signatured DIE %s referenced from DIE at %s [in module "
+          "%s]",
+          prefixed_hex_string(attr->u.signature), offset_text(die->sect_off),
+          objfile_name(cu->of()));
+      return dwarf_error_marker_type(cu, die);
+    }
+    if (sig->built_type) return sig->built_type;
+    dwarf2_cu *target_cu = cu;
+    die_info *target = follow_die_sig_1(die, sig, &target_cu);
+    type *read = target ? dwarf_read_type(target, target_cu) : nullptr;
+    sig->built_type = read ? read : dwarf_error_marker_type(cu, die);
+    return sig->built_type;
+  } else if (!attr->form_is_ref()) {
+    complaint("Dwarf Error: Bad type attribute %s in DIE at %s [in module %s]",
+              attr_name(attr->name), offset_text(die->sect_off), objfile_name(cu->of()));
+    return dwarf_error_marker_type(cu, die);
+  }
+  if (!t) {
+    dwarf2_cu *target_cu = cu;
+    die_info *target = follow_die_reference(die, attr, &target_cu);
+    t = dwarf_read_type(target, target_cu);
+  }
+  return t ? t : dwarf_error_marker_type(cu, die);
+}

@@ -1,0 +1,36 @@
+// Types from DIEs: the per-objfile table of the type made for each DIE, the
+// dispatch from tag to reader, type references, alignment, and the readers
+// of pointers, references, qualified types, typedefs and unspecified types
+// (read_type.cc); base types, subranges, arrays, function and enumeration
+// types (base_types.cc).
+#pragma once
+
+#include <cstdint>
+
+#include "zek/dwarf/die.h"
+
+struct type;
+
+// The DIE's type, from the table or read now; null only for a tag
+// without a reader (after a complaint).
+type *dwarf_read_type(die_info *die, dwarf2_cu *cu);
+// The type DW_AT_type names, or void.
+type *dwarf_die_type(die_info *die, dwarf2_cu *cu);
+// The type a DW_AT_type (or DW_AT_containing_type) attribute names, never
+// null: the error marker type stands in for what cannot be read.
+type *lookup_die_type(die_info *die, const attribute *attr, dwarf2_cu *cu);
+// Records the DIE's type before its parts are read, so recursive types end.
+type *dwarf_set_die_type(die_info *die, type *t, dwarf2_cu *cu);
+type *dwarf_cached_type_at(uint64_t offset, dwarf2_cu *cu);
+type *dwarf_error_marker_type(dwarf2_cu *cu, die_info *die);
+unsigned dwarf_read_alignment(dwarf2_cu *cu, die_info *die);
+void dwarf_apply_alignment(dwarf2_cu *cu, die_info *die, type *t);
+// The DIE's DW_AT_name, until qualified and physical names are read.
+const char *dwarf_die_name(die_info *die, dwarf2_cu *cu);
+
+// The readers of base_types.cc.
+type *dwarf_read_base_type(die_info *die, dwarf2_cu *cu);
+type *dwarf_read_subrange_type(die_info *die, dwarf2_cu *cu);
+type *dwarf_read_array_type(die_info *die, dwarf2_cu *cu);
+type *dwarf_read_subroutine_type(die_info *die, dwarf2_cu *cu);
+type *dwarf_read_enum_type(die_info *die, dwarf2_cu *cu);

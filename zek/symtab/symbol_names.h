@@ -1,0 +1,48 @@
+// Symbol names: the search name of a symbol, the per-language hash of a
+// search name (the default one with its Ada rules), and the matcher that
+// tests one symbol against a lookup name.
+#pragma once
+
+#include <string_view>
+
+#include "zek/lang/language.h"
+#include "zek/symtab/symtab.h"
+
+// The name lookups compare with: the linkage name for Ada, else the source
+// name.
+const char *symbol_search_name(const symbol *sym);
+
+// The hash of languages without their own: only the last component of an
+// Ada encoded name counts.
+unsigned default_symbol_name_hash(const char *name);
+unsigned language_search_name_hash(language lang, const char *search_name);
+
+// The language's matcher for the lookup name, or the default one.
+symbol_name_matcher_ftype symbol_name_matcher_for(const language_defn *lang,
+                                                  const lookup_name_info &lookup_name);
+bool default_symbol_name_matcher(const char *symbol_search_name,
+                                 const lookup_name_info &lookup_name,
+                                 completion_match_result *comp_match_res);
+bool symbol_name_matches_lookup(const symbol *sym, const lookup_name_info &lookup_name);
+
+// The heap demangling of a name and the language that claims it; with
+// LANG unknown or auto every language is asked in code order and the
+// first to claim the name sets *LANG.
+char *find_demangled_name_for_symbol(language *lang, const char *mangled);
+
+// One distinct linkage name of an object file: interned once, demangled
+// once.
+struct demangled_name_record {
+  const char *mangled;
+  size_t length;
+  language lang;
+  const char *demangled;  // on the shared obstack, or null
+};
+// Interns the name in the file's table (created on first use) and settles
+// the language: a symbol of unknown or automatic language takes the
+// record's.  COPY_NAME when NAME does not outlive the file.
+const demangled_name_record *symbol_store_names(objfile_shared_data *shared, std::string_view name,
+                                                bool copy_name, language *lang);
+// The same for a full symbol: its linkage and source names.
+void symbol_set_names(symbol *sym, std::string_view name, bool copy_name,
+                      objfile_shared_data *shared);

@@ -1,0 +1,226 @@
+// What the DWARF reader's tests share: big-endian DWARF bytes written by
+// hand (units, abbreviations), an ELF program holding them, and a fixture
+// that loads it as an objfile and reports errors and complaints with the
+// module's path as <m>.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "libmoru/dwarf_constants.h"
+#include "tests/support/elf_builder.h"
+#include "tests/support/scratch_dir.h"
+#include "zek/arch/arch_utils.h"
+#include "zek/arch/sparc_tdep.h"
+#include "zek/dwarf/die.h"
+#include "zek/dwarf/read.h"
+#include "zek/dwarf/units.h"
+#include "zek/infrun/progspace.h"
+#include "zek/lang/type_seams.h"
+#include "zek/symtab/complaints.h"
+#include "zek/symtab/elfread.h"
+#include "zek/symtab/objfiles.h"
+#include "zek/symtab/symfile.h"
+#include "zek/tests/zek_test_env.h"
+#include "zeksupport/common_exceptions.h"
+
+namespace dwarftest {
+
+// Big-endian DWARF bytes.
+struct dw {
+  std::vector<uint8_t> v;
+  dw &u8(uint64_t x) {
+    v.push_back(uint8_t(x));
+    return *this;
+  }
+  dw &u16(uint64_t x) { return u8(x >> 8).u8(x); }
+  dw &u32(uint64_t x) { return u16(x >> 16).u16(x); }
+  dw &u64(uint64_t x) { return u32(x >> 32).u32(x); }
+  dw &uleb(uint64_t x) {
+    do {
+      uint8_t b = x & 0x7f;
+      x >>= 7;
+      u8(x ? b | 0x80 : b);
+    } while (x);
+    return *this;
+  }
+  dw &sleb(int64_t x) {
+    for (;;) {
+      uint8_t b = x & 0x7f;
+      x >>= 7;
+      bool done = (x == 0 && !(b & 0x40)) || (x == -1 && (b & 0x40));
+      u8(done ? b : b | 0x80);
+      if (done) return *this;
+    }
+  }
+  dw &str(const std::string &s) {
+    v.insert(v.end(), s.begin(), s.end());
+    return u8(0);
+  }
+  dw &raw(const std::vector<uint8_t> &b) {
+    v.insert(v.end(), b.begin(), b.end());
+    return *this;
+  }
+  size_t size() const { return v.size(); }
+};
+
+// A version 2 to 4 unit around its DIE bytes (32-bit DWARF).
+inline std::vector<uint8_t> unit(unsigned version, const std::vector<uint8_t> &dies,
+                                 uint32_t abbrev_offset = 0, unsigned address_size = 4) {
+  dw u;
+  u.u32(2 + 4 + 1 + dies.size()).u16(version).u32(abbrev_offset).u8(address_size).raw(dies);
+  return u.v;
+}
+
+// A version 5 compile unit.
+inline std::vector<uint8_t> unit5(const std::vector<uint8_t> &dies,
+                                  unsigned unit_type = DW_UT_compile) {
+  dw u;
+  u.u32(2 + 1 + 1 + 4 + dies.size()).u16(5).u8(unit_type).u8(4).u32(0).raw(dies);
+  return u.v;
+}
+
+// Abbreviation declarations: number, tag, children, (attribute, form) pairs.
+struct decl {
+  unsigned number, tag;
+  bool children;
+  std::vector<std::pair<unsigned, unsigned>> specs;
+  int64_t implicit = 0;  // for DW_FORM_implicit_const
+};
+
+inline std::vector<uint8_t> abbrevs(const std::vector<decl> &decls, bool terminate = true) {
+  dw a;
+  for (const decl &d : decls) {
+    a.uleb(d.number).uleb(d.tag).u8(d.children ? 1 : 0);
+    for (auto [at, form] : d.specs) {
+      a.uleb(at).uleb(form);
+      if (form == DW_FORM_implicit_const) a.sleb(d.implicit);
+    }
+    a.u8(0).u8(0);
+  }
+  if (terminate) a.u8(0);
+  return a.v;
+}
+
+struct sections {
+  std::vector<uint8_t> info, abbrev, line, str, line_str;
+};
+
+inline std::string program(const sections &s) {
+  testsupport::ElfBuilder b(true, 2, 2);
+  testsupport::ElfSectionDesc text;
+  text.name = ".text";
+  text.flags = 6;
+  text.addr = 0x40000000;
+  text.data.assign(0x40, 0);
+  b.add_section(text);
+  auto debug = [&](const char *name, const std::vector<uint8_t> &bytes) {
+    if (bytes.empty()) return;
+    testsupport::ElfSectionDesc d;
+    d.name = name;
+    d.addralign = 1;
+    d.data = bytes;
+    b.add_section(d);
+  };
+  debug(".debug_info", s.info);
+  debug(".debug_abbrev", s.abbrev);
+  debug(".debug_line", s.line);
+  debug(".debug_str", s.str);
+  debug(".debug_line_str", s.line_str);
+  return b.build().as_string();
+}
+
+class DwarfTest : public zektest::UiTest {
+ protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    static bool registered = false;
+    if (!registered) {
+      _initialize_objfiles();
+      _initialize_elfread();
+      _initialize_dwarf2_read();
+      // Objfiles of SPARC programs get their architecture; other suites of
+      // the run may have registered it already.
+      const char **names = zekarch_architecture_names();
+      bool sparc = false;
+      for (const char **n = names; *n; ++n) sparc = sparc || std::strncmp(*n, "sparc", 5) == 0;
+      std::free(names);
+      if (!sparc) _initialize_sparc_tdep();
+      registered = true;
+    }
+    reset_type_seams();
+    reset_complaint_counters();
+    stop_whining() = 1000;
+    max_cache_age = 5;
+  }
+  void TearDown() override {
+    free_all_objfiles();
+    stop_whining() = 0;
+    UiTest::TearDown();
+  }
+  dwarf2_per_objfile *load(const sections &s) {
+    path_ = dir_.write("prog", program(s));
+    objfile *of = add_symbol_file_by_name(path_.c_str(), 0, nullptr, 0);
+    EXPECT_TRUE(dwarf_objfile_has_info(of));
+    return dwarf_objfile_state(of);
+  }
+  // The text of the error the call raises, with the module's path as <m>.
+  std::string error_of(const std::function<void()> &call) {
+    try {
+      call();
+    } catch (const zek_exception &ex) {
+      return module_free(ex.what());
+    }
+    return "";
+  }
+  std::string module_free(std::string text) const {
+    for (size_t at; (at = text.find(path_)) != std::string::npos;)
+      text.replace(at, path_.size(), "<m>");
+    return text;
+  }
+  std::string complaints() { return module_free(err_.string()); }
+  // The first unit's full DIEs.
+  dwarf2_cu *load_first(dwarf2_per_objfile *state) {
+    create_all_comp_units(state);
+    load_full_comp_unit(state->all_comp_units.at(0), false, language_minimal);
+    return state->all_comp_units[0]->cu;
+  }
+
+  testsupport::scratch_dir dir_{"zek-dwarf"};
+  std::string path_;
+};
+
+// Loads every unit of the objfile's .debug_info and returns the one whose
+// DW_AT_name is `name` (the fixture's C file; the runtime's units load too).
+inline dwarf2_cu *load_unit_named(dwarf2_per_objfile *state, const char *name) {
+  create_all_comp_units(state);
+  dwarf2_cu *found = nullptr;
+  for (dwarf2_per_cu_data *p : state->all_comp_units) {
+    load_full_comp_unit(p, false, language_minimal);
+    dwarf2_cu *at = p->cu;
+    const char *unit_name = string_attr(p->cu->unit_die, DW_AT_name, &at);
+    if (unit_name && std::strcmp(unit_name, name) == 0) found = p->cu;
+  }
+  return found;
+}
+
+// A fixture program (by default the symbol-file one, t.c), assembled and
+// linked by our tools into the folder; its path.
+inline std::string build_fixture(testsupport::scratch_dir &dir,
+                                 const std::string &assembly = ZEK_SYMFILE_DIR "/t.s") {
+  std::string object = dir.file("t.o"), prog = dir.file("prog");
+  std::string as = std::string(ZEK_AS_PROGRAM) + " -Aleon -o " + object + " " + assembly;
+  std::string ld = std::string(ZEK_LD_PROGRAM) + " -T " ZEK_RUNTIME_SOURCE "/leon3.ld -o " + prog +
+                   " " ZEK_RUNTIME_BUILD "/start.o " + object +
+                   " " ZEK_RUNTIME_BUILD "/libleon3rt.a";
+  EXPECT_EQ(std::system((as + " 2>&1").c_str()), 0);
+  EXPECT_EQ(std::system((ld + " 2>&1").c_str()), 0);
+  return prog;
+}
+
+}  // namespace dwarftest

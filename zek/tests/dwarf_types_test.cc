@@ -1,0 +1,250 @@
+// Types read from DIEs: the globals of the types fixture as the C type
+// printer shows them, and hand-made DIEs for the doubtful cases
+// (alignments, a self-referential typedef, pointer cycles and sizes,
+// qualified arrays, enumerators).
+#include <map>
+#include <string>
+
+#include "zek/dwarf/read_type.h"
+#include "zek/lang/language.h"
+#include "zek/lang/typeprint.h"
+#include "zek/lang/types.h"
+#include "zek/support/pager.h"
+#include "zek/tests/dwarf_test_env.h"
+#include "zeksupport/print_utils.h"
+
+namespace {
+
+using namespace dwarftest;
+
+class DwarfTypesTest : public DwarfTest {
+ protected:
+  void SetUp() override {
+    DwarfTest::SetUp();
+    old_language_ = select_language(language_c);
+    init_screen_size();  // the type printer marks wrap points
+    set_screen_dimensions(UNLIMITED_SIZE, UNLIMITED_SIZE);
+  }
+  void TearDown() override {
+    select_language(old_language_);
+    DwarfTest::TearDown();
+  }
+  // The unit's DIE at the offset.
+  static die_info *die_at(dwarf2_cu *cu, uint64_t offset) {
+    die_info *die = cu->die_hash->find(offset);
+    EXPECT_NE(die, nullptr) << offset;
+    return die;
+  }
+  language old_language_ = language_c;
+};
+
+// The globals of types.c (zek/tests/programs) as declared there.
+TEST_F(DwarfTypesTest, FixtureGlobals) {
+  testsupport::scratch_dir build("zek-dwarf-types");
+  path_ = build_fixture(build, ZEK_FIXTURE_DIR "/types.s");
+  objfile *of = add_symbol_file_by_name(path_.c_str(), 0, nullptr, 0);
+  ASSERT_TRUE(dwarf_objfile_has_info(of));
+  dwarf2_per_objfile *state = dwarf_objfile_state(of);
+  dwarf2_cu *cu = load_unit_named(state, "types.c");
+  ASSERT_NE(cu, nullptr);
+  const std::map<std::string, std::string> want = {
+      {"g_char", "char"},
+      {"g_schar", "signed char"},
+      {"g_uchar", "unsigned char"},
+      {"g_short", "short"},
+      {"g_ushort", "unsigned short"},
+      {"g", "int"},
+      {"g_uint", "unsigned int"},
+      {"g_long", "long"},
+      {"g_ulong", "unsigned long"},
+      {"g_llong", "long long"},
+      {"g_ullong", "unsigned long long"},
+      {"g_bool", "_Bool"},
+      {"g_float", "float"},
+      {"g_double", "double"},
+      {"g_ldouble", "long double"},
+      {"g_complex", "complex"},
+      {"g_const", "const int"},
+      {"g_volatile", "volatile int"},
+      {"g_cv", "const volatile unsigned int"},
+      {"g_arr", "int [4]"},
+      {"g_matrix", "int [2][3]"},
+      {"g_string", "char [6]"},
+      {"g_str_ptr", "const char *"},
+      {"g_embedded", "char [8]"},
+      {"g_wide", "wchar_t [5]"},
+      {"g_bss", "int [3]"},
+      {"s_calls", "int"},
+      {"g_color", "enum color"},
+      {"g_flags", "enum flags"},
+      {"g_flags_unknown", "enum flags"},
+      {"g_fn", "int (*)(int, int)"},
+      {"g_fns", "int (*[2])(int, int)"},
+      {"g_void_ptr", "void *"},
+      {"g_int_ptr", "int *"},
+      {"g_int_pp", "int **"},
+      {"g_sum", "long long"},
+  };
+  std::map<std::string, std::string> got;
+  for (die_info *c = cu->unit_die->child; c; c = c->sibling) {
+    if (c->tag != DW_TAG_variable) continue;
+    const char *name = dwarf_die_name(c, cu);
+    if (!name || !want.count(name)) continue;
+    got[name] = type_as_string(dwarf_die_type(c, cu));
+  }
+  EXPECT_EQ(got, want);
+  // Each DIE's type is read once: the same DIE gives the same type.
+  for (die_info *c = cu->unit_die->child; c; c = c->sibling)
+    if (const char *name = dwarf_die_name(c, cu);
+        c->tag == DW_TAG_variable && name && std::string(name) == "g_arr") {
+      type *first = dwarf_die_type(c, cu);
+      EXPECT_EQ(dwarf_die_type(c, cu), first);
+      EXPECT_EQ(TYPE_LENGTH(first), 16u);
+    }
+  EXPECT_EQ(complaints(), "");
+}
+
+// Hand-made type DIEs.
+const std::vector<decl> type_abbrevs = {
+    {1, DW_TAG_compile_unit, true, {{DW_AT_language, DW_FORM_data2}}},
+    {2,
+     DW_TAG_base_type,
+     false,
+     {{DW_AT_name, DW_FORM_string},
+      {DW_AT_encoding, DW_FORM_data1},
+      {DW_AT_byte_size, DW_FORM_data1}}},
+    {3,
+     DW_TAG_base_type,
+     false,
+     {{DW_AT_name, DW_FORM_string},
+      {DW_AT_encoding, DW_FORM_data1},
+      {DW_AT_byte_size, DW_FORM_data1},
+      {DW_AT_alignment, DW_FORM_sdata}}},
+    {4,
+     DW_TAG_base_type,
+     false,
+     {{DW_AT_name, DW_FORM_string},
+      {DW_AT_encoding, DW_FORM_data1},
+      {DW_AT_byte_size, DW_FORM_data1},
+      {DW_AT_alignment, DW_FORM_block1}}},
+    {5, DW_TAG_typedef, false, {{DW_AT_name, DW_FORM_string}, {DW_AT_type, DW_FORM_ref4}}},
+    {6, DW_TAG_pointer_type, false, {{DW_AT_type, DW_FORM_ref4}}},
+    {7, DW_TAG_const_type, false, {{DW_AT_type, DW_FORM_ref4}}},
+    {8, DW_TAG_pointer_type, false, {{DW_AT_type, DW_FORM_ref4}, {DW_AT_byte_size, DW_FORM_data1}}},
+    {9, DW_TAG_array_type, true, {{DW_AT_type, DW_FORM_ref4}}},
+    {10, DW_TAG_subrange_type, false, {{DW_AT_count, DW_FORM_data1}}},
+    {11,
+     DW_TAG_enumeration_type,
+     true,
+     {{DW_AT_name, DW_FORM_string}, {DW_AT_byte_size, DW_FORM_data1}}},
+    {12,
+     DW_TAG_enumerator,
+     false,
+     {{DW_AT_name, DW_FORM_string}, {DW_AT_const_value, DW_FORM_sdata}}},
+    {13, DW_TAG_volatile_type, false, {{DW_AT_type, DW_FORM_ref4}}},
+};
+
+// A unit of type DIEs, each entry's offset kept by name.
+struct type_unit_bytes {
+  dw d;
+  std::map<std::string, uint32_t> at;
+  static constexpr size_t header = 11;
+  uint32_t here() const { return uint32_t(header + d.size()); }
+  void mark(const std::string &name) { at[name] = here(); }
+};
+
+TEST_F(DwarfTypesTest, DoubtfulTypes) {
+  type_unit_bytes u;
+  u.d.uleb(1).u16(DW_LANG_C99);
+  u.mark("int");
+  u.d.uleb(2).str("int").u8(DW_ATE_signed).u8(4);
+  const int64_t alignments[] = {16, 0, 3, -4};
+  for (int64_t a : alignments) {
+    u.mark("align " + std::to_string(a));
+    u.d.uleb(3).str("aligned").u8(DW_ATE_signed).u8(4).sleb(a);
+  }
+  u.mark("align block");
+  u.d.uleb(4).str("aligned").u8(DW_ATE_signed).u8(4).u8(1).u8(0x10);
+  u.mark("self typedef");
+  u.d.uleb(5).str("loop_t").u32(u.at["self typedef"]);
+  u.mark("pointer cycle");  // a pointer to a const of itself
+  uint32_t pointer_at = u.here();
+  u.d.uleb(6).u32(pointer_at + 5);
+  u.d.uleb(7).u32(pointer_at);
+  u.mark("wide pointer");
+  u.d.uleb(8).u32(u.at["int"]).u8(8);
+  u.mark("array");
+  u.d.uleb(9).u32(u.at["int"]);
+  u.d.uleb(10).u8(3);
+  u.d.u8(0);
+  u.mark("const array");
+  u.d.uleb(7).u32(u.at["array"]);
+  u.mark("volatile array");
+  u.d.uleb(13).u32(u.at["array"]);
+  u.mark("enum");
+  u.d.uleb(11).str("sign").u8(4);
+  u.d.uleb(12).str("NEG").sleb(-1);
+  u.d.uleb(12).str("POS").sleb(300);
+  u.d.u8(0);
+  u.d.u8(0);
+  sections s;
+  s.abbrev = abbrevs(type_abbrevs);
+  s.info = unit(4, u.d.v);
+  dwarf2_per_objfile *state = load(s);
+  dwarf2_cu *cu = load_first(state);
+  auto type_of = [&](const std::string &name) {
+    return dwarf_read_type(die_at(cu, u.at.at(name)), cu);
+  };
+  auto complaint_of = [&](const std::string &name) {
+    err_.clear();
+    type_of(name);
+    return complaints();
+  };
+  EXPECT_EQ(complaint_of("align 16"), "");
+  EXPECT_EQ(type_raw_align(type_of("align 16")), 16u);
+  const struct {
+    const char *name, *complaint;
+  } alignment_cases[] = {
+      {"align 0", "DW_AT_alignment value must not be zero"},
+      {"align 3", "DW_AT_alignment value must be a power of 2"},
+      {"align -4", "DW_AT_alignment value must not be negative"},
+      {"align block", "DW_AT_alignment must have constant form"},
+  };
+  for (const auto &c : alignment_cases) {
+    EXPECT_EQ(complaint_of(c.name), std::string("During symbol reading: ") + c.complaint +
+                                        " - DIE at " + prefixed_hex_string(u.at[c.name]) +
+                                        " [in module <m>]\n")
+        << c.name;
+    EXPECT_EQ(type_raw_align(type_of(c.name)), 0u) << c.name;
+  }
+  EXPECT_EQ(complaint_of("self typedef"),
+            "During symbol reading: Self-referential DW_TAG_typedef - DIE at " +
+                std::string(prefixed_hex_string(u.at["self typedef"])) + " [in module <m>]\n");
+  EXPECT_EQ(TYPE_TARGET_TYPE(type_of("self typedef")), nullptr);
+  // The cycle ends at the DIE it started from, with a complaint.
+  EXPECT_EQ(complaint_of("pointer cycle"),
+            "During symbol reading: type of DIE at " +
+                std::string(prefixed_hex_string(u.at["pointer cycle"])) +
+                " refers back to itself [in module <m>]\n");
+  EXPECT_EQ(complaint_of("wide pointer"), "During symbol reading: invalid pointer size 8\n");
+  type *wide = type_of("wide pointer");
+  EXPECT_EQ(TYPE_LENGTH(wide), 8u);
+  EXPECT_EQ(TYPE_LENGTH(pointer_type_of(type_of("int"))), 4u);  // the shared pointer keeps its size
+  EXPECT_EQ(type_as_string(type_of("array")), "int [3]");
+  // A qualified array is an array of qualified elements.
+  for (const char *name : {"const array", "volatile array"}) {
+    type *t = type_of(name);
+    EXPECT_EQ(TYPE_CODE(t), TYPE_CODE_ARRAY) << name;
+    EXPECT_FALSE(TYPE_CONST(t) || TYPE_VOLATILE(t)) << name;
+  }
+  EXPECT_TRUE(TYPE_CONST(TYPE_TARGET_TYPE(type_of("const array"))));
+  EXPECT_TRUE(TYPE_VOLATILE(TYPE_TARGET_TYPE(type_of("volatile array"))));
+  type *e = type_of("enum");
+  ASSERT_EQ(TYPE_NFIELDS(e), 2);
+  EXPECT_STREQ(TYPE_FIELD_NAME(e, 0), "NEG");
+  EXPECT_EQ(TYPE_FIELD(e, 0).loc.enumval, -1);
+  EXPECT_EQ(TYPE_FIELD(e, 1).loc.enumval, 300);
+  EXPECT_FALSE(TYPE_UNSIGNED(e));
+}
+
+}  // namespace
