@@ -248,9 +248,9 @@ const lval_funcs entry_reference_funcs = {
     [](value *v) -> value * {
       type *t = check_typedef(value_type(v));
       if (TYPE_CODE(t) != TYPE_CODE_REF && TYPE_CODE(t) != TYPE_CODE_RVALUE_REF) return nullptr;
-      value *target = static_cast<value *>(value_computed_closure(v));
-      value_add_ref(target);
-      return target;
+      // The value layer's chain owns what stripping returns: a copy of the
+      // value at entry, the closure keeping its own count.
+      return value_duplicate(static_cast<value *>(value_computed_closure(v)));
     },
     nullptr,
     [](const value *v) -> void * {
