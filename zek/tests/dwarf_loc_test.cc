@@ -14,6 +14,7 @@
 #include "zek/arch/frame.h"
 #include "zek/arch/sparc_tdep.h"
 #include "zek/dwarf/loc.h"
+#include "zek/dwarf/loc_agent.h"
 #include "zek/dwarf/loc_describe.h"
 #include "zek/dwarf/loc_entry.h"
 #include "zek/dwarf/loc_internal.h"
@@ -23,6 +24,7 @@
 #include "zek/tests/dwarf_unit_fake.h"
 #include "zek/tests/frame_fake.h"
 #include "zek/tests/type_test_env.h"
+#include "zek/tracepoint/ax.h"
 #include "zek/value/value.h"
 #include "zek/value/value_fetch.h"
 #include "zek/value/value_ops.h"
@@ -710,6 +712,111 @@ TEST_F(EntryValueTest, TailCallChains) {
   EXPECT_EQ(direct->length, 0);
   // No call site at the caller's pc: no chain.
   EXPECT_EQ(call_site_find_chain_1(farch_.get(), 0x4444, func_of(0)), nullptr);
+}
+
+// ---- agent bytecode
+
+class AgentTest : public LocTest {
+ protected:
+  // The bytecode of the expression at 0x4004, or the error text.
+  std::string compile(const bytes &b, axs_value *loc = nullptr) {
+    agent_expr ax;
+    ax.scope = 0x4004;
+    ax.arch = farch_.get();
+    axs_value local;
+    axs_value *out = loc ? loc : &local;
+    kept_.push_back(b);
+    std::string err = error_of([&] {
+      dwarf2_compile_expr_to_ax(&ax, out, 4, kept_.back().data(),
+                                kept_.back().data() + kept_.back().size(), unit_.per_cu());
+    });
+    if (!err.empty()) return err;
+    std::string hex;
+    for (uint8_t c : ax.buf) {
+      char cell[4];
+      snprintf(cell, sizeof cell, "%02x ", c);
+      hex += cell;
+    }
+    if (!hex.empty()) hex.pop_back();
+    return hex;
+  }
+  static bool cfa_is_sp_plus_96(zekarch *, CORE_ADDR, int *regnum, LONGEST *offset, CORE_ADDR *,
+                                const zek_byte **, const zek_byte **) {
+    *regnum = 14;
+    *offset = 96;
+    return true;
+  }
+};
+
+TEST_F(AgentTest, TranslationsOfEachShape) {
+  dwarf_cfa_services cfa;
+  cfa.cfa_rule_for_pc = cfa_is_sp_plus_96;
+  dwarf_cfa_services old = set_dwarf_cfa_services(cfa);
+  set_frame_base(0, {DW_OP_call_frame_cfa});
+  axs_value loc;
+  // reg sp, const 96, add, const -20 (const8 and ext 8), add.
+  EXPECT_EQ(compile({DW_OP_fbreg, 0x6c}, &loc), "26 00 0e 22 60 02 22 ec 16 08 02");
+  EXPECT_EQ(loc.kind, axs_lvalue_memory);
+  set_dwarf_cfa_services(old);
+
+  EXPECT_EQ(compile({DW_OP_breg0 + 1, 0, DW_OP_plus_uconst, 0}), "26 00 01");
+  EXPECT_EQ(compile({DW_OP_deref_size, 3}), "Unsupported size 3 in DW_OP_deref_size");
+  axs_value pieces;
+  EXPECT_EQ(compile({DW_OP_reg0 + 1, DW_OP_piece, 4, DW_OP_reg0 + 2, DW_OP_piece, 4}, &pieces),
+            "26 00 01 26 00 02 2b 22 20 09 10");
+  EXPECT_EQ(pieces.kind, axs_rvalue);
+  EXPECT_EQ(compile({DW_OP_reg0 + 1, DW_OP_piece, 8, DW_OP_reg0 + 2, DW_OP_piece, 8}),
+            "Expression pieces exceed word size");
+  EXPECT_EQ(compile({DW_OP_piece, 4}), "Cannot translate empty pieces to agent expressions");
+  axs_value reg;
+  EXPECT_EQ(compile({DW_OP_reg0 + 8}, &reg), "");
+  EXPECT_EQ(reg.kind, axs_lvalue_register);
+  EXPECT_EQ(reg.reg, 8);
+  // abs: ext 32, dup, const 0, less_signed, log_not, if_goto past the negation.
+  EXPECT_EQ(compile({DW_OP_abs}), "16 20 28 22 00 14 0e 20 00 0e 22 00 2b 03");
+  // A forward skip lands on the operation after it, or at the end.
+  EXPECT_EQ(compile({DW_OP_skip, 0, 1, lit(1), lit(2)}), "21 00 05 22 01 22 02");
+  EXPECT_EQ(compile({DW_OP_skip, 0, 0}), "21 00 03");
+  EXPECT_EQ(compile({DW_OP_skip, 0, 9}),
+            "DWARF expression error: DW_OP_skip target outside the expression");
+  EXPECT_EQ(compile({DW_OP_implicit_value, 2, 0x12, 0x34}), "23 12 34");
+  EXPECT_EQ(compile({DW_OP_implicit_value, 9, 1, 2, 3, 4, 5, 6, 7, 8, 9}),
+            "Cannot translate DW_OP_implicit_value of 9 bytes");
+  EXPECT_EQ(compile({DW_OP_push_object_address}),
+            "DWARF operator DW_OP_push_object_address cannot be translated to an agent expression");
+  EXPECT_EQ(compile({0x07}),
+            "Unknown DWARF operator 0x07 cannot be translated to an agent expression");
+  EXPECT_EQ(compile({DW_OP_fbreg, 0x6c}), "Could not compute CFA; needed to translate this expression");
+  // A DIE whose location calls itself.
+  unit_.die_locations[0x40] = {kept_.emplace_back(bytes{DW_OP_call2, 0, 0x40}).data(), 3, false,
+                               unit_.per_cu()};
+  EXPECT_EQ(compile({DW_OP_call2, 0, 0x40}), "DWARF-2 expression error: Loop detected (257).");
+}
+
+TEST_F(AgentTest, PartialLoadsMaskTheExtraBits) {
+  agent_expr ax;
+  ax.arch = farch_.get();
+  access_memory(farch_.get(), &ax, 12);
+  EXPECT_EQ(ax.buf, (std::vector<uint8_t>{aop_ref16, aop_const8, 4, aop_rsh_unsigned}));
+  agent_expr traced;
+  traced.tracing = true;
+  access_memory(farch_.get(), &traced, 32);
+  EXPECT_EQ(traced.buf, (std::vector<uint8_t>{aop_trace_quick, 4, aop_ref32}));
+}
+
+TEST_F(AgentTest, SymbolsWithoutALocationAtTheScopeAreOptimizedOut) {
+  symbol *s = list_variable("v", bt_->bt_int, {0, 0, 0x50, 0, 0, 0, 0x50, 0x10, 0, 1,
+                                               DW_OP_reg0 + 8, 0, 0, 0, 0, 0, 0, 0, 0});
+  agent_expr ax;
+  ax.scope = 0x4004;
+  axs_value loc;
+  symbol_dwarf_location_ops(s)->compile_to_agent(s, &ax, &loc);
+  EXPECT_TRUE(loc.optimized_out);
+  EXPECT_TRUE(ax.buf.empty());
+  symbol *e = variable("e", bt_->bt_int, {});
+  axs_value eloc;
+  symbol_dwarf_location_ops(e)->compile_to_agent(e, &ax, &eloc);
+  EXPECT_TRUE(eloc.optimized_out);
 }
 
 }  // namespace
