@@ -387,29 +387,11 @@ void dwarf_expr_context::execute_stack_op(const zek_byte *op_ptr, const zek_byte
   zek_assert(recursion_depth >= 0);
 }
 
+// The two-operand operations: DW_OP_and to DW_OP_mul, DW_OP_or and
+// DW_OP_plus, DW_OP_shl to DW_OP_xor, and the six comparisons.
 static bool is_binary_op(uint8_t op) {
-  switch (op) {
-    case DW_OP_and:
-    case DW_OP_div:
-    case DW_OP_minus:
-    case DW_OP_mod:
-    case DW_OP_mul:
-    case DW_OP_or:
-    case DW_OP_plus:
-    case DW_OP_shl:
-    case DW_OP_shr:
-    case DW_OP_shra:
-    case DW_OP_xor:
-    case DW_OP_eq:
-    case DW_OP_ge:
-    case DW_OP_gt:
-    case DW_OP_le:
-    case DW_OP_lt:
-    case DW_OP_ne:
-      return true;
-    default:
-      return false;
-  }
+  return (op >= DW_OP_and && op <= DW_OP_mul) || op == DW_OP_or || op == DW_OP_plus ||
+         (op >= DW_OP_shl && op <= DW_OP_xor) || (op >= DW_OP_eq && op <= DW_OP_ne);
 }
 
 void dwarf_expr_context::run_operation(uint8_t op, expr_op_reader &r) {
