@@ -9,6 +9,7 @@
 
 #include "zek/arch/arch.h"
 #include "zek/arch/frame.h"
+#include "zek/compile/compile_loc_seam.h"
 #include "zek/dwarf/loc_internal.h"
 #include "zek/dwarf/loclist.h"
 #include "zek/lang/builtin_types.h"
@@ -463,13 +464,59 @@ uint64_t dwarf_get_frame_base(symbol *framefunc, frame_info *frame) {
   return value_address(v);
 }
 
+void generate_c_code_for(symbol *sym, string_file *stream, zekarch *arch,
+                         std::vector<bool> *registers_used, CORE_ADDR pc, const char *result_name,
+                         const zek_byte *data, size_t size, dwarf2_per_cu_data *per_cu) {
+  if (size == 0) raise_error("symbol \"%s\" is optimized out", symbol_source_name(sym));
+  emit_location_c_code(stream, result_name, sym, pc, arch, registers_used,
+                       static_cast<unsigned>(per_cu_addr_size(per_cu)), data, data + size, per_cu);
+}
+
+void locexpr_generate_c_code(symbol *sym, string_file *stream, zekarch *arch,
+                             std::vector<bool> *registers_used, CORE_ADDR pc,
+                             const char *result_name) {
+  dwarf2_locexpr_baton *b = symbol_locexpr_baton(sym);
+  generate_c_code_for(sym, stream, arch, registers_used, pc, result_name, b->data, b->size,
+                      b->per_cu);
+}
+
+void loclist_generate_c_code(symbol *sym, string_file *stream, zekarch *arch,
+                             std::vector<bool> *registers_used, CORE_ADDR pc,
+                             const char *result_name) {
+  dwarf2_loclist_baton *b = symbol_loclist_baton(sym);
+  size_t size = 0;
+  const zek_byte *data = dwarf2_find_location_expression(b, &size, pc);
+  generate_c_code_for(sym, stream, arch, registers_used, pc, result_name, data, size, b->per_cu);
+}
+
 }  // namespace
+
+void dwarf2_compile_property_to_c(string_file *stream, const char *result_name, zekarch *arch,
+                                  std::vector<bool> *registers_used, const dynamic_prop *prop,
+                                  CORE_ADDR pc, symbol *sym) {
+  auto *baton = static_cast<const dwarf2_property_baton *>(prop->data.baton);
+  const zek_byte *data;
+  size_t size;
+  dwarf2_per_cu_data *per_cu;
+  if (prop->kind == PROP_LOCEXPR) {
+    data = baton->locexpr.data;
+    size = baton->locexpr.size;
+    per_cu = baton->locexpr.per_cu;
+  } else {
+    zek_assert_as(prop->kind == PROP_LOCLIST, "prop->kind == PROP_LOCLIST");
+    data = dwarf2_find_location_expression(&baton->loclist, &size, pc);
+    per_cu = baton->loclist.per_cu;
+  }
+  emit_bounds_c_code(stream, result_name, prop, sym, pc, arch, registers_used,
+                     static_cast<unsigned>(per_cu_addr_size(per_cu)), data, data + size, per_cu);
+}
 
 const symbol_location_ops dwarf2_locexpr_funcs = {
     {locexpr_read_value, locexpr_read_needs, locexpr_describe_location,
      locexpr_read_value_at_entry},
     0,
     locexpr_compile_to_agent,
+    locexpr_generate_c_code,
 };
 
 const symbol_location_ops dwarf2_loclist_funcs = {
@@ -477,6 +524,7 @@ const symbol_location_ops dwarf2_loclist_funcs = {
      loclist_read_value_at_entry},
     1,
     loclist_compile_to_agent,
+    loclist_generate_c_code,
 };
 
 const symbol_frame_base_ops dwarf2_block_frame_base_locexpr_funcs = {

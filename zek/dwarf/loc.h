@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "zek/dwarf/expr.h"
 #include "zek/dwarf/unit_seam.h"
@@ -17,6 +18,8 @@ struct type;
 struct agent_expr;
 struct axs_value;
 class ui_file;
+class string_file;
+struct dynamic_prop;
 
 class dwarf_evaluate_loc_desc : public dwarf_expr_context {
  public:
@@ -84,6 +87,9 @@ bool dwarf2_cfa_rule_for_pc(zekarch *arch, CORE_ADDR pc, int *regnum, LONGEST *o
 struct symbol_location_ops : symbol_computed_ops {
   int is_location_list;
   void (*compile_to_agent)(symbol *sym, agent_expr *ax, axs_value *value);
+  void (*generate_c_code)(symbol *sym, string_file *stream, zekarch *arch,
+                          std::vector<bool> *registers_used, CORE_ADDR pc,
+                          const char *result_name);
 };
 
 struct symbol_frame_base_ops : symbol_block_ops {
@@ -102,6 +108,11 @@ const symbol_frame_base_ops *symbol_dwarf_frame_base_ops(const symbol *sym);
 
 symbol_needs_kind location_read_needs(const zek_byte *data, size_t size,
                                       dwarf2_per_cu_data *per_cu);
+
+// C for a dynamic property at a pc (the compile feature).
+void dwarf2_compile_property_to_c(string_file *stream, const char *result_name, zekarch *arch,
+                                  std::vector<bool> *registers_used, const dynamic_prop *prop,
+                                  CORE_ADDR pc, symbol *sym);
 
 // The location batons of the tables above.
 inline dwarf2_locexpr_baton *symbol_locexpr_baton(const symbol *sym) {

@@ -525,6 +525,18 @@ TEST_F(LocTest, ListVariablesReadAtTheFramesPc) {
   EXPECT_EQ(s->ops_computed->get_symbol_read_needs(s), NEEDS_FRAME);
 }
 
+TEST_F(LocTest, CCodeOfALocation) {
+  bytes list = {0, 0, 0x40, 0, 0, 0, 0x40, 0x10, 0, 1, DW_OP_reg0 + 8, 0, 0, 0, 0, 0, 0, 0, 0};
+  symbol *s = list_variable("v", bt_->bt_int, list);
+  string_file f;
+  std::vector<bool> regs;
+  const symbol_location_ops *ops = symbol_dwarf_location_ops(s);
+  EXPECT_EQ(error_of([&] { ops->generate_c_code(s, &f, farch_.get(), &regs, 0x5000, "r"); }),
+            "symbol \"v\" is optimized out");
+  EXPECT_EQ(error_of([&] { ops->generate_c_code(s, &f, farch_.get(), &regs, 0x4004, "r"); }),
+            "Compiling code is not supported by this build.");
+}
+
 TEST_F(LocTest, ReadNeeds) {
   struct {
     bytes b;
