@@ -537,6 +537,56 @@ TEST_F(LocTest, CCodeOfALocation) {
             "Compiling code is not supported by this build.");
 }
 
+TEST_F(LocTest, DynamicProperties) {
+  kept_.push_back({DW_OP_const4u, 0xff, 0xff, 0xff, 0xff, DW_OP_stack_value});
+  dwarf2_property_baton signed_bound;
+  signed_bound.property_type = bt_->bt_int;
+  signed_bound.locexpr = {kept_.back().data(), kept_.back().size(), false, unit_.per_cu()};
+  dynamic_prop prop{PROP_LOCEXPR, {}};
+  prop.data.baton = &signed_bound;
+  uint64_t v = 0;
+  ASSERT_TRUE(dwarf2_evaluate_property_value(&prop, frame_at(0), nullptr, &v));
+  EXPECT_EQ(v, ~uint64_t{0});
+  dwarf2_property_baton unsigned_bound = signed_bound;
+  unsigned_bound.property_type = bt_->bt_unsigned_int;
+  prop.data.baton = &unsigned_bound;
+  ASSERT_TRUE(dwarf2_evaluate_property_value(&prop, frame_at(0), nullptr, &v));
+  EXPECT_EQ(v, 0xffffffffu);
+
+  // A reference property: the expression gives where the value is stored.
+  target_.put_words(0x3000, {17});
+  kept_.push_back({DW_OP_addr, 0, 0, 0x30, 0});
+  dwarf2_property_baton ref;
+  ref.property_type = bt_->bt_int;
+  ref.locexpr = {kept_.back().data(), kept_.back().size(), true, unit_.per_cu()};
+  prop.data.baton = &ref;
+  ASSERT_TRUE(dwarf2_evaluate_property_value(&prop, frame_at(0), nullptr, &v));
+  EXPECT_EQ(v, 17u);
+
+  // A list property needs a frame; without frames it is not computed.
+  dwarf2_property_baton list;
+  list.property_type = bt_->bt_int;
+  kept_.push_back({0, 0, 0x40, 0, 0, 0, 0x40, 0x10, 0, 2, lit(4), DW_OP_stack_value,
+                   0, 0, 0, 0, 0, 0, 0, 0});
+  list.loclist.data = kept_.back().data();
+  list.loclist.size = kept_.back().size();
+  list.loclist.per_cu = unit_.per_cu();
+  dynamic_prop lprop{PROP_LOCLIST, {}};
+  lprop.data.baton = &list;
+  ASSERT_TRUE(dwarf2_evaluate_property_value(&lprop, frame_at(0), nullptr, &v));
+  EXPECT_EQ(v, 4u);
+  frames_.reset();
+  EXPECT_FALSE(dwarf2_evaluate_property_value(&lprop, nullptr, nullptr, &v));
+  // An offset property with no object on the address stack.
+  dwarf2_property_baton off;
+  off.property_type = bt_->bt_int;
+  off.offset_info.offset_type = bt_->bt_int;
+  dynamic_prop oprop{PROP_ADDR_OFFSET, {}};
+  oprop.data.baton = &off;
+  EXPECT_EQ(error_of([&] { dwarf2_evaluate_property_value(&oprop, nullptr, nullptr, &v); }),
+            "cannot find reference address for offset property");
+}
+
 TEST_F(LocTest, ReadNeeds) {
   struct {
     bytes b;
