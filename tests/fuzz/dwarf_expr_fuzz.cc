@@ -1,8 +1,9 @@
 // Fuzz entry point for DWARF expressions and location lists.  The first
-// byte picks the address size, the DWARF version, the split-unit flag and
-// whether the rest is a location list; the second gives the length of the
-// expression or list, and what follows is target memory at 0x1000, also
-// read as the frame base and as the expressions of called DIEs.  Each
+// byte picks the address size, the DWARF version, the split-unit flag,
+// whether the rest is a location list and whether descriptions disassemble
+// everything; the second gives the length of the expression or list, and
+// what follows is target memory at 0x1000, also read as the frame base and
+// as the expressions of called DIEs.  Each
 // input is evaluated, checked for what it needs and described; errors are
 // fine, crashes, hangs and internal errors are findings.
 #include <cstdarg>
@@ -150,6 +151,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   s.unit.version = 2 + ((control >> 2) & 3);
   bool is_list = (control & 0x10) != 0;
   bool split = (control & 0x20) != 0;
+  dwarf_always_disassemble() = (control & 0x40) != 0;
   size_t length = data[1] < size - 2 ? data[1] : size - 2;
   const uint8_t *body = data + 2;
   s.memory = body + length;

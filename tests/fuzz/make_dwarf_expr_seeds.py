@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the seeds of dwarf_expr_fuzz into corpus/dwarf_expr: a control
 byte (bits 0-1: address size 2, 4, 8, 4; bits 2-3: DWARF version 2 + n;
-bit 4: the body is a location list; bit 5: a split-unit list), the length
+bit 4: the body is a location list; bit 5: a split-unit list; bit 6:
+descriptions disassemble everything), the length
 of the expression or list, the expression or list, then memory at 0x1000
 (also the frame base and the expressions of called DIEs)."""
 import os
@@ -27,6 +28,7 @@ def main():
     seed("fbreg_call", v4, bytes([0x91, 0x7c, 0x98, 0x00, 0x04, 0x9c]),
          bytes([0x7e, 0x08, 0x00, 0x00, 0x35, 0x9f]))
     # Pieces of every kind, and the implicit forms.
+    seed("pieces_disassembled", v4 | 0x40, bytes([0x53, 0x93, 0x02, 0x35, 0x9f, 0x93, 0x02]))
     seed("pieces", v4, bytes([0x53, 0x93, 0x02, 0x93, 0x02, 0x35, 0x9f, 0x9d, 0x03, 0x05,
                               0x9e, 0x02, 0xaa, 0xbb, 0x93, 0x02]))
     seed("implicit_pointer", v4, bytes([0xa0, 0x00, 0x00, 0x01, 0x00, 0x04]))
