@@ -82,15 +82,17 @@ class LocTest : public TypeTest {
                             unit_.per_cu()};
       functions_[level].location_baton = &frame_base_[level];
     }
-    active_blocks() = blocks_;
+    active_blocks() = {&blocks_[0], &blocks_[1]};
     symtab_seam_ops ops;
     ops.block_at_pc = [](uint64_t pc) -> const block * {
-      for (int i = 0; i < 2; ++i)
-        if (pc >= active_blocks()[i].start && pc < active_blocks()[i].end) return &active_blocks()[i];
+      for (block *b : active_blocks())
+        if (pc >= b->start && pc < b->end) return b;
       return nullptr;
     };
     ops.compunit_at_pc = [](uint64_t pc) -> compunit_symtab * {
-      return pc >= func_of(0) && pc < func_of(2) ? fake_compunit() : nullptr;
+      for (block *b : active_blocks())
+        if (pc >= b->start && pc < b->end) return fake_compunit();
+      return nullptr;
     };
     saved_symtab_ = set_symtab_seam_ops(ops);
   }
@@ -98,14 +100,15 @@ class LocTest : public TypeTest {
     value_chain_release_all();
     clear_function_lookup_cache();
     set_symtab_seam_ops(saved_symtab_);
+    active_blocks().clear();
     frames_.reset();
     services_.reset();
     uof_.reset();
     farch_.reset();
     TypeTest::TearDown();
   }
-  static block *&active_blocks() {
-    static block *b = nullptr;
+  static std::vector<block *> &active_blocks() {
+    static std::vector<block *> b;
     return b;
   }
   frame_info *frame_at(int level) {
@@ -879,6 +882,89 @@ TEST_F(AgentTest, SymbolsWithoutALocationAtTheScopeAreOptimizedOut) {
   axs_value eloc;
   symbol_dwarf_location_ops(e)->compile_to_agent(e, &ax, &eloc);
   EXPECT_TRUE(eloc.optimized_out);
+}
+
+// ---- tail-call chains
+
+class ChainTest : public EntryValueTest {
+ protected:
+  // Functions F, B, C, D, E at 0x8000, 0x8010, ...; each has its own type,
+  // so that its tail calls are found by it.
+  void SetUp() override {
+    EntryValueTest::SetUp();
+    for (int i = 0; i < 5; ++i) {
+      extra_blocks_[i].start = 0x8000 + 0x10 * static_cast<CORE_ADDR>(i);
+      extra_blocks_[i].end = extra_blocks_[i].start + 0x10;
+      extra_blocks_[i].function = &extra_functions_[i];
+      extra_functions_[i].linkage_name = "fn";
+      // A function type of its own for each: one more parameter each.
+      type *params[5] = {bt_->bt_int, bt_->bt_int, bt_->bt_int, bt_->bt_int, bt_->bt_int};
+      extra_functions_[i].sym_type = lookup_function_type_with_arguments(bt_->bt_int, i + 1, params);
+      extra_functions_[i].value.blk = &extra_blocks_[i];
+      active_blocks().push_back(&extra_blocks_[i]);
+    }
+    site_.physaddr = fn(F);
+  }
+  enum { F, B, C, D, E };
+  CORE_ADDR fn(int i) { return extra_blocks_[i].start; }
+  // A tail call site in function `from` to function `to`, after the
+  // function's other sites.
+  call_site *tail(int from, int to) {
+    auto site = std::make_unique<call_site>();
+    site->pc = fn(from) + 4 + 2 * static_cast<CORE_ADDR>(sites_.size());
+    site->target_kind = FIELD_LOC_KIND_PHYSADDR;
+    site->physaddr = fn(to);
+    call_site *&head = unit_.tail_calls[extra_functions_[from].sym_type];
+    call_site **link = &head;
+    while (*link) link = &(*link)->tail_call_next;
+    *link = site.get();
+    sites_.push_back(std::move(site));
+    return sites_.back().get();
+  }
+  block extra_blocks_[5];
+  symbol extra_functions_[5];
+  std::vector<std::unique_ptr<call_site>> sites_;
+};
+
+TEST_F(ChainTest, AmbiguousPathsGiveNoChain) {
+  tail(F, B);
+  tail(F, C);
+  tail(B, D);
+  tail(C, D);
+  entry_values_debug() = 1;
+  EXPECT_EQ(call_site_find_chain_1(farch_.get(), site_.pc, fn(D) + 4), nullptr);
+  entry_values_debug() = 0;
+  EXPECT_NE(log_.string().find("tailcall: reduced: |"), std::string::npos) << log_.string();
+  EXPECT_NE(out_.string().find("There are no unambiguously determinable intermediate callers or "
+                               "callees between caller function"),
+            std::string::npos)
+      << out_.string();
+}
+
+TEST_F(ChainTest, CommonCallersAreKept) {
+  call_site *s1 = tail(F, C);
+  call_site *t1 = tail(C, D);
+  tail(C, E);
+  tail(E, D);
+  std::unique_ptr<call_site_chain> chain = call_site_find_chain_1(farch_.get(), site_.pc, fn(D));
+  ASSERT_NE(chain, nullptr);
+  EXPECT_EQ(chain->callers, 1);
+  EXPECT_EQ(chain->callees, 0);
+  EXPECT_EQ(chain->length, 2);
+  EXPECT_EQ(chain->call_sites[0], s1);
+  EXPECT_EQ(chain->call_sites[1], t1);
+}
+
+TEST_F(ChainTest, OneTailCallPath) {
+  call_site *s1 = tail(F, C);
+  call_site *t1 = tail(C, D);
+  std::unique_ptr<call_site_chain> chain = call_site_find_chain_1(farch_.get(), site_.pc, fn(D));
+  ASSERT_NE(chain, nullptr);
+  EXPECT_EQ(chain->length, 2);
+  EXPECT_EQ(chain->callers, 2);
+  EXPECT_EQ(chain->callees, 2);
+  EXPECT_EQ(chain->call_sites[0], s1);
+  EXPECT_EQ(chain->call_sites[1], t1);
 }
 
 }  // namespace
