@@ -135,9 +135,9 @@ CORE_ADDR dwarf_evaluate_loc_desc::frame_pc() {
 }
 
 CORE_ADDR dwarf_evaluate_loc_desc::tls_address(CORE_ADDR) {
-  // No target of this build has thread-local storage.
-  raise_error_with_code(ERRCODE_TLS_OTHER,
-                        "Cannot find thread-local variables on this target");
+  // No architecture of this build finds thread-local storage, which is
+  // the first thing the target layer's translation asks.
+  raise_error("Cannot find thread-local variables on this target");
 }
 
 void dwarf_evaluate_loc_desc::call_subroutine(uint32_t die_cu_offset) {
