@@ -663,6 +663,22 @@ TEST_F(LocTest, DescriptionsOfEachForm) {
   }
 }
 
+TEST_F(LocTest, TypedOperandsAndFullDisassembly) {
+  unit_.unit_types[0x30] = bt_->bt_int;
+  symbol *s = variable("v", bt_->bt_int,
+                       {DW_OP_GNU_const_type, 0x30, 4, 0, 0, 0, 5, DW_OP_stack_value});
+  EXPECT_EQ(describe(s, 0x4004),
+            "a complex DWARF expression:\n     0: DW_OP_GNU_const_type<int [0x30]>\n"
+            "     7: DW_OP_stack_value\n");
+  symbol *r = variable("r", bt_->bt_int, {DW_OP_reg0 + 3, DW_OP_piece, 4});
+  dwarf_always_disassemble() = true;
+  std::string text = describe(r, 0x4004);
+  dwarf_always_disassemble() = false;
+  EXPECT_EQ(text,
+            "a complex DWARF expression:\n     0: DW_OP_reg3 [$g3]\n     1: DW_OP_piece 4 (bytes)\n");
+  EXPECT_EQ(describe(r, 0x4004), "a variable in $g3 [4-byte piece]");
+}
+
 TEST_F(LocTest, FrameBaseFormsOfTheDescription) {
   symbol *s = variable("a", bt_->bt_int, {DW_OP_fbreg, 0x6c});
   set_frame_base(0, {DW_OP_call_frame_cfa});
