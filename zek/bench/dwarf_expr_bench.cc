@@ -53,8 +53,8 @@ int main(int argc, char **argv) {
   } shapes[] = {
       {"fbreg -20", {DW_OP_fbreg, 0x6c}},
       {"two register pieces", {DW_OP_reg0 + 8, DW_OP_piece, 4, DW_OP_reg0 + 9, DW_OP_piece, 4}},
-      {"computed value", {DW_OP_breg0 + 14, 0x60, DW_OP_lit3, DW_OP_shl, DW_OP_plus_uconst, 4,
-                          DW_OP_stack_value}},
+      {"computed value",
+       {DW_OP_breg0 + 14, 0x60, DW_OP_lit3, DW_OP_shl, DW_OP_plus_uconst, 4, DW_OP_stack_value}},
   };
   CORE_ADDR sink = 0;
   for (const shape &s : shapes) {

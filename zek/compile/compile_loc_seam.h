@@ -16,6 +16,6 @@ void emit_location_c_code(string_file *stream, const char *result_name, symbol *
                           zekarch *arch, std::vector<bool> *registers_used, unsigned addr_size,
                           const zek_byte *start, const zek_byte *end, dwarf2_per_cu_data *per_cu);
 void emit_bounds_c_code(string_file *stream, const char *result_name, const dynamic_prop *prop,
-                        symbol *sym, CORE_ADDR pc, zekarch *arch,
-                        std::vector<bool> *registers_used, unsigned addr_size,
-                        const zek_byte *start, const zek_byte *end, dwarf2_per_cu_data *per_cu);
+                        symbol *sym, CORE_ADDR pc, zekarch *arch, std::vector<bool> *registers_used,
+                        unsigned addr_size, const zek_byte *start, const zek_byte *end,
+                        dwarf2_per_cu_data *per_cu);

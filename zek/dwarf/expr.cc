@@ -60,12 +60,14 @@ struct expr_op_reader {
   }
   uint64_t uleb() {
     uint64_t v = r.uleb();
-    if (r.failed()) raise_error("DWARF expression error: ran off end of buffer reading uleb128 value");
+    if (r.failed())
+      raise_error("DWARF expression error: ran off end of buffer reading uleb128 value");
     return v;
   }
   int64_t sleb() {
     int64_t v = r.sleb();
-    if (r.failed()) raise_error("DWARF expression error: ran off end of buffer reading sleb128 value");
+    if (r.failed())
+      raise_error("DWARF expression error: ran off end of buffer reading sleb128 value");
     return v;
   }
   const zek_byte *here() const { return base + r.pos(); }
@@ -520,8 +522,8 @@ void dwarf_expr_context::run_operation(uint8_t op, expr_op_reader &r) {
           raise_error("DWARF expression error: %s target before the start of the expression",
                       op == DW_OP_skip ? "DW_OP_skip" : "DW_OP_bra");
         // A target past the end ends the evaluation.
-        size_t at = static_cast<size_t>(target) < r.r.size() ? static_cast<size_t>(target)
-                                                             : r.r.size();
+        size_t at =
+            static_cast<size_t>(target) < r.r.size() ? static_cast<size_t>(target) : r.r.size();
         r.r.seek(at);
         return;
       }
@@ -536,8 +538,7 @@ void dwarf_expr_context::run_operation(uint8_t op, expr_op_reader &r) {
         ULONGEST reg = r.uleb();
         LONGEST offset = r.sleb();
         if (reg > INT32_MAX)
-          raise_error("Unable to access DWARF register number %s",
-                      std::to_string(reg).c_str());
+          raise_error("Unable to access DWARF register number %s", std::to_string(reg).c_str());
         CORE_ADDR base = register_as_address(static_cast<int>(reg));
         result = value_from_unsigned_integer(address_type, base + static_cast<CORE_ADDR>(offset));
         break;
@@ -644,8 +645,8 @@ void dwarf_expr_context::run_operation(uint8_t op, expr_op_reader &r) {
       }
       case DW_OP_GNU_const_index: {
         ULONGEST index = r.uleb();
-        result =
-            value_from_unsigned_integer(address_type, address_at_index(static_cast<unsigned>(index)));
+        result = value_from_unsigned_integer(address_type,
+                                             address_at_index(static_cast<unsigned>(index)));
         break;
       }
       case DW_OP_entry_value:
@@ -709,13 +710,15 @@ void dwarf_expr_context::run_operation(uint8_t op, expr_op_reader &r) {
       }
       case DW_OP_GNU_uninit:
         if (r.here() != r.end())
-          raise_error("DWARF-2 expression error: DW_OP_GNU_uninit must always be the very last op.");
+          raise_error(
+              "DWARF-2 expression error: DW_OP_GNU_uninit must always be the very last op.");
         is_initialized = 0;
         return;
       case DW_OP_GNU_variable_value: {
         if (reference_size <= 0)
-          raise_error("DWARF-2 expression error: DW_OP_GNU_variable_value is not allowed in frame "
-                      "context");
+          raise_error(
+              "DWARF-2 expression error: DW_OP_GNU_variable_value is not allowed in frame "
+              "context");
         ULONGEST die = r.fixed(static_cast<unsigned>(reference_size));
         result = variable_value(die);
         break;
@@ -771,8 +774,8 @@ void dwarf_expr_context::binary_operation(uint8_t op) {
     case DW_OP_shl:
       require_integral_type(t1);
       require_integral_type(t2);
-      result = arith(op == DW_OP_and  ? BINOP_BITWISE_AND
-                     : op == DW_OP_or ? BINOP_BITWISE_IOR
+      result = arith(op == DW_OP_and   ? BINOP_BITWISE_AND
+                     : op == DW_OP_or  ? BINOP_BITWISE_IOR
                      : op == DW_OP_xor ? BINOP_BITWISE_XOR
                                        : BINOP_LSH);
       break;
@@ -835,9 +838,9 @@ void dwarf_expr_context::frame_base_step(LONGEST offset) {
   }
   value_stack.swap(saved);
   result_kind = EXPR_LOC_MEMORY;
-  push_entry(value_from_unsigned_integer(generic_address_type(),
-                                         base + static_cast<CORE_ADDR>(offset)),
-             true);
+  push_entry(
+      value_from_unsigned_integer(generic_address_type(), base + static_cast<CORE_ADDR>(offset)),
+      true);
 }
 
 void dwarf_expr_context::entry_value_step(const zek_byte *block, size_t length) {

@@ -40,7 +40,8 @@ int dwarf_register_to_regnum(zekarch *arch, int dwarf_regnum) {
 
 int dwarf_register_to_regnum_strict(zekarch *arch, ULONGEST dwarf_regnum) {
   int regnum = -1;
-  if (dwarf_regnum <= INT32_MAX) regnum = dwarf_register_to_regnum(arch, static_cast<int>(dwarf_regnum));
+  if (dwarf_regnum <= INT32_MAX)
+    regnum = dwarf_register_to_regnum(arch, static_cast<int>(dwarf_regnum));
   if (regnum == -1) {
     if (dwarf_regnum <= INT32_MAX)
       raise_error("Unable to access DWARF register number %d", static_cast<int>(dwarf_regnum));
@@ -103,13 +104,15 @@ frame_info *dwarf_evaluate_loc_desc::need_frame(const char *what) const {
 
 CORE_ADDR dwarf_evaluate_loc_desc::register_as_address(int dwarf_regnum) {
   frame_info *f = need_frame("A DWARF register operation");
-  int regnum = dwarf_register_to_regnum_strict(get_frame_arch(f), static_cast<ULONGEST>(dwarf_regnum));
+  int regnum =
+      dwarf_register_to_regnum_strict(get_frame_arch(f), static_cast<ULONGEST>(dwarf_regnum));
   return address_in_register(regnum, f);
 }
 
 value *dwarf_evaluate_loc_desc::register_value(type *t, int dwarf_regnum) {
   frame_info *f = need_frame("A DWARF register operation");
-  int regnum = dwarf_register_to_regnum_strict(get_frame_arch(f), static_cast<ULONGEST>(dwarf_regnum));
+  int regnum =
+      dwarf_register_to_regnum_strict(get_frame_arch(f), static_cast<ULONGEST>(dwarf_regnum));
   return typed_value_from_register(t, regnum, f);
 }
 
@@ -218,7 +221,8 @@ value *result_as_value(dwarf_evaluate_loc_desc &ctx, type *t, type *subobj_type,
       if (bits < p.size_bits) raise_synthetic_pointer_bounds_error();
     }
     if (bits > 8 * max) raise_synthetic_pointer_bounds_error();
-    location_piece_closure *c = allocate_piece_closure(ctx.per_cu, std::move(ctx.piece_list), frame);
+    location_piece_closure *c =
+        allocate_piece_closure(ctx.per_cu, std::move(ctx.piece_list), frame);
     value_chain_release_to_mark(mark);
     result = new_computed_value(subobj_type, &pieced_location_funcs, c);
     value_set_offset(result, subobj_offset);
@@ -239,10 +243,11 @@ value *result_as_value(dwarf_evaluate_loc_desc &ctx, type *t, type *subobj_type,
         break;
       }
       case EXPR_LOC_REGISTER: {
-        if (frame == nullptr) raise_error("A DWARF register location requires a frame, and there is none.");
+        if (frame == nullptr)
+          raise_error("A DWARF register location requires a frame, and there is none.");
         LONGEST dwarf_regnum = value_to_longest(ctx.value_at_depth(0));
-        int regnum = dwarf_register_to_regnum_strict(get_frame_arch(frame),
-                                                     static_cast<ULONGEST>(static_cast<int>(dwarf_regnum)));
+        int regnum = dwarf_register_to_regnum_strict(
+            get_frame_arch(frame), static_cast<ULONGEST>(static_cast<int>(dwarf_regnum)));
         if (subobj_offset != 0) raise_error("cannot use offset on synthetic pointer to register");
         value_chain_release_to_mark(mark);
         result = typed_value_from_register(subobj_type, regnum, frame);
@@ -447,8 +452,7 @@ void loclist_frame_base_location(symbol *framefunc, CORE_ADDR pc, const zek_byte
 
 dwarf2_per_cu_data *frame_base_unit(symbol *framefunc) {
   const symbol_frame_base_ops *ops = symbol_dwarf_frame_base_ops(framefunc);
-  if (ops == &dwarf2_block_frame_base_loclist_funcs)
-    return symbol_loclist_baton(framefunc)->per_cu;
+  if (ops == &dwarf2_block_frame_base_loclist_funcs) return symbol_loclist_baton(framefunc)->per_cu;
   return symbol_locexpr_baton(framefunc)->per_cu;
 }
 

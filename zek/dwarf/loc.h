@@ -54,8 +54,7 @@ value *evaluate_location(type *t, frame_info *frame, const zek_byte *data, size_
 value *evaluate_location_subobject(type *t, frame_info *frame, const zek_byte *data, size_t size,
                                    dwarf2_per_cu_data *per_cu, type *subobj_type,
                                    LONGEST subobj_byte_offset);
-void per_cu_dwarf_call(dwarf_expr_context *ctx, uint32_t die_cu_offset,
-                       dwarf2_per_cu_data *per_cu);
+void per_cu_dwarf_call(dwarf_expr_context *ctx, uint32_t die_cu_offset, dwarf2_per_cu_data *per_cu);
 
 int dwarf_register_to_regnum(zekarch *arch, int dwarf_regnum);
 int dwarf_register_to_regnum_strict(zekarch *arch, ULONGEST dwarf_regnum);
@@ -88,8 +87,7 @@ struct symbol_location_ops : symbol_computed_ops {
   int is_location_list;
   void (*compile_to_agent)(symbol *sym, agent_expr *ax, axs_value *value);
   void (*generate_c_code)(symbol *sym, string_file *stream, zekarch *arch,
-                          std::vector<bool> *registers_used, CORE_ADDR pc,
-                          const char *result_name);
+                          std::vector<bool> *registers_used, CORE_ADDR pc, const char *result_name);
 };
 
 struct symbol_frame_base_ops : symbol_block_ops {

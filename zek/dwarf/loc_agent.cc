@@ -23,7 +23,10 @@ void access_memory(zekarch *arch, agent_expr *ax, int nbits) {
   int nbytes = (nbits + 7) / 8;
   zek_assert_as(nbytes > 0 && nbytes <= 8, "nbytes > 0 && nbytes <= sizeof (LONGEST)");
   if (ax->tracing) agent_emit_trace_quick(ax, nbytes);
-  agent_emit_op(ax, nbits <= 8 ? aop_ref8 : nbits <= 16 ? aop_ref16 : nbits <= 32 ? aop_ref32 : aop_ref64);
+  agent_emit_op(ax, nbits <= 8    ? aop_ref8
+                    : nbits <= 16 ? aop_ref16
+                    : nbits <= 32 ? aop_ref32
+                                  : aop_ref64);
   if (8 * nbytes != nbits) {
     if (zekarch_byte_order(arch) == ZEKARCH_BIG) {
       agent_emit_const(ax, 8 * nbytes - nbits);
@@ -113,12 +116,14 @@ void translator::run(const zek_byte *start, const zek_byte *end) {
 
   auto uleb = [&]() {
     uint64_t v = r.uleb();
-    if (r.failed()) raise_error("DWARF expression error: ran off end of buffer reading uleb128 value");
+    if (r.failed())
+      raise_error("DWARF expression error: ran off end of buffer reading uleb128 value");
     return v;
   };
   auto sleb = [&]() {
     int64_t v = r.sleb();
-    if (r.failed()) raise_error("DWARF expression error: ran off end of buffer reading sleb128 value");
+    if (r.failed())
+      raise_error("DWARF expression error: ran off end of buffer reading sleb128 value");
     return v;
   };
   auto fixed = [&](unsigned n, bool is_signed) -> LONGEST {
@@ -127,7 +132,9 @@ void translator::run(const zek_byte *start, const zek_byte *end) {
       raise_error("DWARF expression error: ran off end of buffer reading %u-byte operand", n);
     return v;
   };
-  auto map_reg = [&](uint64_t dwarf_reg) { return dwarf_register_to_regnum_strict(arch, dwarf_reg); };
+  auto map_reg = [&](uint64_t dwarf_reg) {
+    return dwarf_register_to_regnum_strict(arch, dwarf_reg);
+  };
 
   while (!r.at_end()) {
     size_t op_pos = r.pos();
@@ -176,7 +183,10 @@ void translator::run(const zek_byte *start, const zek_byte *end) {
       case DW_OP_const4s:
       case DW_OP_const8u:
       case DW_OP_const8s: {
-        unsigned n = op <= DW_OP_const1s ? 1 : op <= DW_OP_const2s ? 2 : op <= DW_OP_const4s ? 4 : 8;
+        unsigned n = op <= DW_OP_const1s   ? 1
+                     : op <= DW_OP_const2s ? 2
+                     : op <= DW_OP_const4s ? 4
+                                           : 8;
         agent_emit_const(ax, fixed(n, (op - DW_OP_const1u) % 2 == 1));
         break;
       }
@@ -321,7 +331,8 @@ void translator::run(const zek_byte *start, const zek_byte *end) {
       case DW_OP_implicit_value: {
         uint64_t n = uleb();
         if (n > r.remaining()) raise_error("DW_OP_implicit_value: too few bytes available.");
-        if (n > 8) raise_error("Cannot translate DW_OP_implicit_value of %d bytes", static_cast<int>(n));
+        if (n > 8)
+          raise_error("Cannot translate DW_OP_implicit_value of %d bytes", static_cast<int>(n));
         ULONGEST v = n == 0 ? 0
                             : bytes_to_unsigned_integer(start + r.pos(), static_cast<size_t>(n),
                                                         zekarch_byte_order(arch));

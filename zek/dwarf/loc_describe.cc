@@ -54,9 +54,9 @@ void print_base_type(ui_file *stream, dwarf2_per_cu_data *per_cu, uint64_t die) 
 }  // namespace
 
 const zek_byte *print_dwarf_operations(ui_file *stream, zekarch *arch, unsigned addr_size,
-                                       int offset_size, const zek_byte *start,
-                                       const zek_byte *data, const zek_byte *end, int indent,
-                                       bool all, dwarf2_per_cu_data *per_cu) {
+                                       int offset_size, const zek_byte *start, const zek_byte *data,
+                                       const zek_byte *end, int indent, bool all,
+                                       dwarf2_per_cu_data *per_cu) {
   bool big = zekarch_byte_order(arch) == ZEKARCH_BIG;
   dwarf_op_context cx;
   cx.address_size = addr_size;
@@ -195,8 +195,9 @@ const zek_byte *print_dwarf_operations(ui_file *stream, zekarch *arch, unsigned 
                        hex_nz(unit_address_at_index(per_cu, static_cast<unsigned>(a))));
           break;
         case DW_OP_GNU_const_index:
-          printf_paged(stream, " %s",
-                       unsigned_decimal_string(unit_address_at_index(per_cu, static_cast<unsigned>(a))));
+          printf_paged(
+              stream, " %s",
+              unsigned_decimal_string(unit_address_at_index(per_cu, static_cast<unsigned>(a))));
           break;
         case DW_OP_entry_value:
         case DW_OP_GNU_entry_value: {
@@ -205,8 +206,8 @@ const zek_byte *print_dwarf_operations(ui_file *stream, zekarch *arch, unsigned 
             raise_error("DW_OP_entry_value: too few bytes available.");
           stream->write_string("\n");
           const zek_byte *inner = start + r.pos();
-          print_dwarf_operations(stream, arch, addr_size, offset_size, start, inner,
-                                 inner + len, indent + 2, all, per_cu);
+          print_dwarf_operations(stream, arch, addr_size, offset_size, start, inner, inner + len,
+                                 indent + 2, all, per_cu);
           r.skip(static_cast<size_t>(len));
           continue;
         }
@@ -304,9 +305,8 @@ const zek_byte *describe_short_form(symbol *sym, CORE_ADDR pc, ui_file *stream,
 
 }  // namespace
 
-void describe_location_expression(symbol *sym, CORE_ADDR pc, ui_file *stream,
-                                  const zek_byte *data, size_t size, objfile *of,
-                                  unsigned addr_size, int offset_size,
+void describe_location_expression(symbol *sym, CORE_ADDR pc, ui_file *stream, const zek_byte *data,
+                                  size_t size, objfile *of, unsigned addr_size, int offset_size,
                                   dwarf2_per_cu_data *per_cu) {
   const zek_byte *start = data, *end = data + size;
   zekarch *arch = objfile_architecture(of);

@@ -99,7 +99,8 @@ symbol *func_addr_to_tail_call_list(zekarch *arch, CORE_ADDR addr) {
     no_entry_value("DW_TAG_call_site resolving failed to find function name for address %s",
                    addr_text(arch, addr));
   type *t = symbol_type(sym);
-  zek_assert_as(t != nullptr && TYPE_CODE(t) == TYPE_CODE_FUNC, "TYPE_CODE (type) == TYPE_CODE_FUNC");
+  zek_assert_as(t != nullptr && TYPE_CODE(t) == TYPE_CODE_FUNC,
+                "TYPE_CODE (type) == TYPE_CODE_FUNC");
   return sym;
 }
 
@@ -275,8 +276,9 @@ value *value_at_entry_for_parameter(type *t, frame_info *frame, call_site_parame
       TYPE_TARGET_TYPE(checked) == nullptr)
     return outer;
   type *target_type = TYPE_TARGET_TYPE(checked);
-  value *target = entry_parameter_value(p, static_cast<int>(TYPE_LENGTH(check_typedef(target_type))),
-                                        target_type, caller_frame, caller_per_cu);
+  value *target =
+      entry_parameter_value(p, static_cast<int>(TYPE_LENGTH(check_typedef(target_type))),
+                            target_type, caller_frame, caller_per_cu);
   value_counted_ref held = value_detach_from_chain(target);
   value *v = new_computed_value(t, &entry_reference_funcs, held.release());
   std::memcpy(value_get_raw_contents(v), value_get_contents(outer), TYPE_LENGTH(checked));

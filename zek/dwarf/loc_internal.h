@@ -19,8 +19,7 @@ struct location_piece_closure {
   frame_id frame{};
 };
 location_piece_closure *allocate_piece_closure(dwarf2_per_cu_data *per_cu,
-                                               std::vector<expr_piece> &&pieces,
-                                               frame_info *frame);
+                                               std::vector<expr_piece> &&pieces, frame_info *frame);
 extern const lval_funcs pieced_location_funcs;
 value *follow_synthetic_pointer(ULONGEST die, LONGEST byte_offset, dwarf2_per_cu_data *per_cu,
                                 frame_info *frame, type *pointer_type, bool resolve_abstract);

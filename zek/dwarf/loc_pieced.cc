@@ -171,8 +171,7 @@ void transfer_pieced_value(value *v, value *from) {
                           big_endian);
         break;
       case EXPR_LOC_MEMORY:
-        transfer_memory(p, v, from, bits_to_skip, this_size_bits, offset, dest, source,
-                        big_endian);
+        transfer_memory(p, v, from, bits_to_skip, this_size_bits, offset, dest, source, big_endian);
         break;
       case EXPR_LOC_STACK: {
         if (from != nullptr) {
@@ -187,8 +186,8 @@ void transfer_pieced_value(value *v, value *from) {
           bits_to_skip += stack_bits - p.offset_bits - p.size_bits;
         else
           bits_to_skip += p.offset_bits;
-        copy_bits(dest, offset, value_get_all_contents(p.stack_value), bits_to_skip,
-                  this_size_bits, big_endian);
+        copy_bits(dest, offset, value_get_all_contents(p.stack_value), bits_to_skip, this_size_bits,
+                  big_endian);
         break;
       }
       case EXPR_LOC_LITERAL: {
@@ -306,9 +305,13 @@ CORE_ADDR frame_lookup_pc_callback(void *baton) {
 }  // namespace
 
 const lval_funcs pieced_location_funcs = {
-    read_pieced_contents,    write_pieced_contents, indirect_pieced_value,
-    coerce_pieced_ref,       pieced_bits_are_synthetic_pointer,
-    copy_piece_closure,      free_piece_closure,
+    read_pieced_contents,
+    write_pieced_contents,
+    indirect_pieced_value,
+    coerce_pieced_ref,
+    pieced_bits_are_synthetic_pointer,
+    copy_piece_closure,
+    free_piece_closure,
 };
 
 value *follow_synthetic_pointer(ULONGEST die, LONGEST byte_offset, dwarf2_per_cu_data *per_cu,

@@ -37,9 +37,9 @@ CORE_ADDR read_address(vof_cursor &r, unsigned addr_size, bool sign_extend) {
 
 }  // namespace
 
-debug_loc_kind decode_loc_entry_v4(const zek_byte *pos, const zek_byte *end,
-                                   const zek_byte **next, CORE_ADDR *low, CORE_ADDR *high,
-                                   bool big_endian, unsigned addr_size, bool sign_extend) {
+debug_loc_kind decode_loc_entry_v4(const zek_byte *pos, const zek_byte *end, const zek_byte **next,
+                                   CORE_ADDR *low, CORE_ADDR *high, bool big_endian,
+                                   unsigned addr_size, bool sign_extend) {
   vof_cursor r(pos, span_of(pos, end), big_endian);
   if (addr_size == 0 || addr_size > 8 || !r.has(2 * static_cast<size_t>(addr_size)))
     return DEBUG_LOC_BUFFER_OVERFLOW;
@@ -118,8 +118,7 @@ loclist_entry loclist_walker::next(const char *corrupt_message) {
   CORE_ADDR low = 0, high = 0;
   debug_loc_kind kind;
   if (m_baton->from_dwo) {
-    kind = decode_loc_entry_split(m_baton->per_cu, m_pos, m_end, &after, &low, &high,
-                                  m_big_endian);
+    kind = decode_loc_entry_split(m_baton->per_cu, m_pos, m_end, &after, &low, &high, m_big_endian);
   } else if (m_version > 4) {
     vof_cursor r(m_pos, span_of(m_pos, m_end), m_big_endian);
     if (r.at_end()) {
@@ -194,8 +193,8 @@ loclist_entry loclist_walker::next(const char *corrupt_message) {
   return e;
 }
 
-const zek_byte *dwarf2_find_location_expression(const dwarf2_loclist_baton *baton,
-                                                size_t *length, CORE_ADDR pc) {
+const zek_byte *dwarf2_find_location_expression(const dwarf2_loclist_baton *baton, size_t *length,
+                                                CORE_ADDR pc) {
   static const char corrupt[] = "dwarf2_find_location_expression: Corrupted DWARF expression.";
   loclist_walker walk(baton);
   for (;;) {
@@ -288,9 +287,10 @@ bool dwarf2_evaluate_property_value(const dynamic_prop *prop, frame_info *frame,
       if (entry == nullptr) raise_error("cannot find reference address for offset property");
       type *t = baton->offset_info.offset_type;
       scoped_value_mark mark;
-      value *v = entry->valaddr != nullptr
-                     ? value_from_bytes(t, entry->valaddr + baton->offset_info.offset)
-                     : value_fetch_at(t, entry->addr + static_cast<CORE_ADDR>(baton->offset_info.offset));
+      value *v =
+          entry->valaddr != nullptr
+              ? value_from_bytes(t, entry->valaddr + baton->offset_info.offset)
+              : value_fetch_at(t, entry->addr + static_cast<CORE_ADDR>(baton->offset_info.offset));
       *value_out = value_to_address(v);
       return true;
     }

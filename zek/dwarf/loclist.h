@@ -24,9 +24,9 @@ enum debug_loc_kind {
 
 // One decoded entry: its kind, its addresses (for a base-address entry the
 // new base is the end) and where the next field starts.
-debug_loc_kind decode_loc_entry_v4(const zek_byte *pos, const zek_byte *end,
-                                   const zek_byte **next, CORE_ADDR *low, CORE_ADDR *high,
-                                   bool big_endian, unsigned addr_size, bool sign_extend);
+debug_loc_kind decode_loc_entry_v4(const zek_byte *pos, const zek_byte *end, const zek_byte **next,
+                                   CORE_ADDR *low, CORE_ADDR *high, bool big_endian,
+                                   unsigned addr_size, bool sign_extend);
 debug_loc_kind decode_loc_entry_split(dwarf2_per_cu_data *per_cu, const zek_byte *pos,
                                       const zek_byte *end, const zek_byte **next, CORE_ADDR *low,
                                       CORE_ADDR *high, bool big_endian);
@@ -54,8 +54,8 @@ class loclist_walker {
   int m_version;
 };
 
-const zek_byte *dwarf2_find_location_expression(const dwarf2_loclist_baton *baton,
-                                                size_t *length, CORE_ADDR pc);
+const zek_byte *dwarf2_find_location_expression(const dwarf2_loclist_baton *baton, size_t *length,
+                                                CORE_ADDR pc);
 
 // The baton of a computed dynamic property.
 struct dwarf2_property_baton {

@@ -96,10 +96,9 @@ call_site *call_site_at_pc(CORE_ADDR pc) {
   call_site *site = services().call_site_at_pc ? services().call_site_at_pc(pc) : nullptr;
   if (site == nullptr) {
     bound_minimal_symbol msym = minimal_symbol_at_pc(pc - 1);
-    raise_error_with_code(ERRCODE_NO_ENTRY_VALUE,
-                          "DW_OP_entry_value resolving cannot find DW_TAG_call_site %s in %s",
-                          prefixed_hex_string(pc),
-                          msym.minsym ? msymbol_print_name(msym.minsym) : "???");
+    raise_error_with_code(
+        ERRCODE_NO_ENTRY_VALUE, "DW_OP_entry_value resolving cannot find DW_TAG_call_site %s in %s",
+        prefixed_hex_string(pc), msym.minsym ? msymbol_print_name(msym.minsym) : "???");
   }
   return site;
 }

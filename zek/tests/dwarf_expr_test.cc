@@ -29,8 +29,9 @@ class table_ctx : public dwarf_expr_context {
   void read_target_memory(zek_byte *buf, CORE_ADDR addr, size_t length) override {
     for (size_t i = 0; i < length; ++i) {
       auto it = memory.find(addr + i);
-      if (it == memory.end()) raise_error("Cannot access memory at address 0x%llx",
-                                          static_cast<unsigned long long>(addr + i));
+      if (it == memory.end())
+        raise_error("Cannot access memory at address 0x%llx",
+                    static_cast<unsigned long long>(addr + i));
       buf[i] = it->second;
     }
   }
@@ -93,9 +94,9 @@ class DwarfExprTest : public TypeTest {
 struct expr_case {
   const char *name;
   std::vector<zek_byte> bytes;
-  LONGEST top;                 // the value on top when no error
-  expr_location_kind kind;     // the result kind
-  const char *error;           // the error text, or null
+  LONGEST top;              // the value on top when no error
+  expr_location_kind kind;  // the result kind
+  const char *error;        // the error text, or null
 };
 
 void PrintTo(const expr_case &c, std::ostream *os) { *os << c.name; }
@@ -126,100 +127,179 @@ INSTANTIATE_TEST_SUITE_P(
         expr_case{"minus", {lit(5), lit(3), DW_OP_minus}, 2, EXPR_LOC_MEMORY, nullptr},
         expr_case{"shr", {lit(12), lit(2), DW_OP_shr}, 3, EXPR_LOC_MEMORY, nullptr},
         // The generic type is a signed 4-byte integer: shra keeps the sign, shr does not.
-        expr_case{"shra_negative", {DW_OP_const1s, 0xf8, lit(1), DW_OP_shra}, -4, EXPR_LOC_MEMORY,
+        expr_case{"shra_negative",
+                  {DW_OP_const1s, 0xf8, lit(1), DW_OP_shra},
+                  -4,
+                  EXPR_LOC_MEMORY,
                   nullptr},
-        expr_case{"shr_negative", {DW_OP_const1s, 0xf8, lit(1), DW_OP_shr}, 0x7ffffffc,
-                  EXPR_LOC_MEMORY, nullptr},
-        expr_case{"signed_lt", {DW_OP_const4u, 0x80, 0, 0, 0, lit(0), DW_OP_lt}, 1,
-                  EXPR_LOC_MEMORY, nullptr},
+        expr_case{"shr_negative",
+                  {DW_OP_const1s, 0xf8, lit(1), DW_OP_shr},
+                  0x7ffffffc,
+                  EXPR_LOC_MEMORY,
+                  nullptr},
+        expr_case{"signed_lt",
+                  {DW_OP_const4u, 0x80, 0, 0, 0, lit(0), DW_OP_lt},
+                  1,
+                  EXPR_LOC_MEMORY,
+                  nullptr},
         expr_case{"ge_le_gt", {lit(2), lit(3), DW_OP_gt}, 0, EXPR_LOC_MEMORY, nullptr},
         expr_case{"le_equal", {lit(3), lit(3), DW_OP_le}, 1, EXPR_LOC_MEMORY, nullptr},
         expr_case{"ne", {lit(3), lit(4), DW_OP_ne}, 1, EXPR_LOC_MEMORY, nullptr},
-        expr_case{"mod_unsigned", {DW_OP_const1s, 0xff, lit(16), DW_OP_mod}, 15, EXPR_LOC_MEMORY,
+        expr_case{"mod_unsigned",
+                  {DW_OP_const1s, 0xff, lit(16), DW_OP_mod},
+                  15,
+                  EXPR_LOC_MEMORY,
                   nullptr},
         expr_case{"abs", {DW_OP_const1s, 0xf9, DW_OP_abs}, 7, EXPR_LOC_MEMORY, nullptr},
         expr_case{"neg_not", {lit(1), DW_OP_neg, DW_OP_not}, 0, EXPR_LOC_MEMORY, nullptr},
-        expr_case{"plus_uconst", {lit(1), DW_OP_plus_uconst, 0x80, 0x01}, 129, EXPR_LOC_MEMORY,
-                  nullptr},
+        expr_case{
+            "plus_uconst", {lit(1), DW_OP_plus_uconst, 0x80, 0x01}, 129, EXPR_LOC_MEMORY, nullptr},
         expr_case{"rot", {lit(1), lit(2), lit(3), DW_OP_rot}, 2, EXPR_LOC_MEMORY, nullptr},
         expr_case{"pick", {lit(7), lit(8), lit(9), DW_OP_pick, 2}, 7, EXPR_LOC_MEMORY, nullptr},
-        expr_case{"over_swap", {lit(7), lit(8), DW_OP_over, DW_OP_swap}, 8,
-                  EXPR_LOC_MEMORY, nullptr},
+        expr_case{
+            "over_swap", {lit(7), lit(8), DW_OP_over, DW_OP_swap}, 8, EXPR_LOC_MEMORY, nullptr},
         expr_case{"addr_relocated", {DW_OP_addr, 0, 0, 0x10, 0}, 0x1100, EXPR_LOC_MEMORY, nullptr},
         // Before a TLS operation the operand is an offset and stays unrelocated.
-        expr_case{"addr_tls", {DW_OP_addr, 0, 0, 0x10, 0, DW_OP_GNU_push_tls_address}, 0x901000,
-                  EXPR_LOC_MEMORY, nullptr},
-        expr_case{"addr_form_tls", {DW_OP_addr, 0, 0, 0x10, 0, DW_OP_form_tls_address}, 0x901100,
-                  EXPR_LOC_MEMORY, nullptr},
+        expr_case{"addr_tls",
+                  {DW_OP_addr, 0, 0, 0x10, 0, DW_OP_GNU_push_tls_address},
+                  0x901000,
+                  EXPR_LOC_MEMORY,
+                  nullptr},
+        expr_case{"addr_form_tls",
+                  {DW_OP_addr, 0, 0, 0x10, 0, DW_OP_form_tls_address},
+                  0x901100,
+                  EXPR_LOC_MEMORY,
+                  nullptr},
         expr_case{"breg", {DW_OP_breg0 + 3, 0x7c}, 0x3000 - 4, EXPR_LOC_MEMORY, nullptr},
         expr_case{"bregx", {DW_OP_bregx, 2, 4}, 0x2004, EXPR_LOC_MEMORY, nullptr},
         expr_case{"fbreg", {DW_OP_fbreg, 0x6c}, 0x1e000 + 0x10 - 20, EXPR_LOC_MEMORY, nullptr},
         expr_case{"cfa", {DW_OP_call_frame_cfa}, 0x7000, EXPR_LOC_MEMORY, nullptr},
-        expr_case{"deref", {DW_OP_const2u, 0x20, 0x00, DW_OP_deref}, static_cast<int32_t>(0xff001234),
-                  EXPR_LOC_MEMORY, nullptr},
+        expr_case{"deref",
+                  {DW_OP_const2u, 0x20, 0x00, DW_OP_deref},
+                  static_cast<int32_t>(0xff001234),
+                  EXPR_LOC_MEMORY,
+                  nullptr},
         // Zero extension: a byte 0xff is 255, not -1.
-        expr_case{"deref_size_zero_extends", {DW_OP_const2u, 0x20, 0x00, DW_OP_deref_size, 1}, 255,
-                  EXPR_LOC_MEMORY, nullptr},
-        expr_case{"bra_taken", {lit(1), DW_OP_bra, 0, 1, lit(7), lit(9)}, 9, EXPR_LOC_MEMORY,
+        expr_case{"deref_size_zero_extends",
+                  {DW_OP_const2u, 0x20, 0x00, DW_OP_deref_size, 1},
+                  255,
+                  EXPR_LOC_MEMORY,
                   nullptr},
-        expr_case{"bra_not_taken_pops", {lit(4), lit(0), DW_OP_bra, 0, 1, lit(7)}, 7,
-                  EXPR_LOC_MEMORY, nullptr},
-        expr_case{"skip_past_end", {lit(3), DW_OP_skip, 0, 0x40, lit(7)}, 3, EXPR_LOC_MEMORY,
+        expr_case{
+            "bra_taken", {lit(1), DW_OP_bra, 0, 1, lit(7), lit(9)}, 9, EXPR_LOC_MEMORY, nullptr},
+        expr_case{"bra_not_taken_pops",
+                  {lit(4), lit(0), DW_OP_bra, 0, 1, lit(7)},
+                  7,
+                  EXPR_LOC_MEMORY,
                   nullptr},
+        expr_case{
+            "skip_past_end", {lit(3), DW_OP_skip, 0, 0x40, lit(7)}, 3, EXPR_LOC_MEMORY, nullptr},
         expr_case{"reg", {DW_OP_reg0 + 3}, 3, EXPR_LOC_REGISTER, nullptr},
         expr_case{"regx", {DW_OP_regx, 0x88, 0x01}, 136, EXPR_LOC_REGISTER, nullptr},
         expr_case{"stack_value", {lit(5), DW_OP_stack_value}, 5, EXPR_LOC_STACK, nullptr},
         expr_case{"addrx", {DW_OP_addrx, 2}, 0x20108, EXPR_LOC_MEMORY, nullptr},
         expr_case{"const_index", {DW_OP_GNU_const_index, 2}, 0x20008, EXPR_LOC_MEMORY, nullptr},
-        expr_case{"object_address", {DW_OP_push_object_address}, 0x3000, EXPR_LOC_MEMORY,
-                  nullptr},
+        expr_case{"object_address", {DW_OP_push_object_address}, 0x3000, EXPR_LOC_MEMORY, nullptr},
         expr_case{"call2", {DW_OP_call2, 0, 0x40}, 42, EXPR_LOC_MEMORY, nullptr},
         expr_case{"convert_generic", {lit(5), DW_OP_convert, 0}, 5, EXPR_LOC_MEMORY, nullptr},
         // Errors.
         expr_case{"div_zero", {lit(1), lit(0), DW_OP_div}, 0, EXPR_LOC_MEMORY, "Division by zero"},
-        expr_case{"underflow", {DW_OP_drop}, 0, EXPR_LOC_MEMORY, "dwarf expression stack underflow"},
-        expr_case{"rot_two", {lit(1), lit(2), DW_OP_rot}, 0, EXPR_LOC_MEMORY,
+        expr_case{
+            "underflow", {DW_OP_drop}, 0, EXPR_LOC_MEMORY, "dwarf expression stack underflow"},
+        expr_case{"rot_two",
+                  {lit(1), lit(2), DW_OP_rot},
+                  0,
+                  EXPR_LOC_MEMORY,
                   "Not enough elements for DW_OP_rot.  Need 3, have 2."},
-        expr_case{"swap_one", {lit(1), DW_OP_swap}, 0, EXPR_LOC_MEMORY,
+        expr_case{"swap_one",
+                  {lit(1), DW_OP_swap},
+                  0,
+                  EXPR_LOC_MEMORY,
                   "Not enough elements for DW_OP_swap.  Need 2, have 1."},
-        expr_case{"pick_deep", {lit(1), DW_OP_pick, 5}, 0, EXPR_LOC_MEMORY,
+        expr_case{"pick_deep",
+                  {lit(1), DW_OP_pick, 5},
+                  0,
+                  EXPR_LOC_MEMORY,
                   "Asked for position 5 of stack, stack only has 1 elements on it."},
-        expr_case{"reg_not_alone", {DW_OP_reg0 + 3, lit(0)}, 0, EXPR_LOC_MEMORY,
+        expr_case{"reg_not_alone",
+                  {DW_OP_reg0 + 3, lit(0)},
+                  0,
+                  EXPR_LOC_MEMORY,
                   "DWARF-2 expression error: `DW_OP_reg' operations must be used either alone or "
                   "in conjunction with DW_OP_piece or DW_OP_bit_piece."},
-        expr_case{"stack_value_not_last", {lit(1), DW_OP_stack_value, lit(2)}, 0, EXPR_LOC_MEMORY,
+        expr_case{"stack_value_not_last",
+                  {lit(1), DW_OP_stack_value, lit(2)},
+                  0,
+                  EXPR_LOC_MEMORY,
                   "DWARF-2 expression error: `DW_OP_stack_value' operations must be used either "
                   "alone or in conjunction with DW_OP_piece or DW_OP_bit_piece."},
-        expr_case{"unhandled_xderef", {lit(1), lit(2), DW_OP_xderef}, 0, EXPR_LOC_MEMORY,
+        expr_case{"unhandled_xderef",
+                  {lit(1), lit(2), DW_OP_xderef},
+                  0,
+                  EXPR_LOC_MEMORY,
                   "Unhandled dwarf expression opcode 0x18"},
-        expr_case{"unhandled_unassigned", {0x07}, 0, EXPR_LOC_MEMORY,
+        expr_case{"unhandled_unassigned",
+                  {0x07},
+                  0,
+                  EXPR_LOC_MEMORY,
                   "Unhandled dwarf expression opcode 0x7"},
-        expr_case{"uninit_not_last", {lit(1), DW_OP_GNU_uninit, lit(2)}, 0, EXPR_LOC_MEMORY,
+        expr_case{"uninit_not_last",
+                  {lit(1), DW_OP_GNU_uninit, lit(2)},
+                  0,
+                  EXPR_LOC_MEMORY,
                   "DWARF-2 expression error: DW_OP_GNU_uninit must always be the very last op."},
-        expr_case{"uleb_truncated", {DW_OP_constu, 0x80, 0x80}, 0, EXPR_LOC_MEMORY,
+        expr_case{"uleb_truncated",
+                  {DW_OP_constu, 0x80, 0x80},
+                  0,
+                  EXPR_LOC_MEMORY,
                   "DWARF expression error: ran off end of buffer reading uleb128 value"},
-        expr_case{"sleb_truncated", {DW_OP_fbreg, 0xff}, 0, EXPR_LOC_MEMORY,
+        expr_case{"sleb_truncated",
+                  {DW_OP_fbreg, 0xff},
+                  0,
+                  EXPR_LOC_MEMORY,
                   "DWARF expression error: ran off end of buffer reading sleb128 value"},
-        expr_case{"fixed_truncated", {DW_OP_const4u, 1, 2}, 0, EXPR_LOC_MEMORY,
+        expr_case{"fixed_truncated",
+                  {DW_OP_const4u, 1, 2},
+                  0,
+                  EXPR_LOC_MEMORY,
                   "DWARF expression error: ran off end of buffer reading 4-byte operand"},
-        expr_case{"implicit_value_huge", {DW_OP_implicit_value, 0xff, 0xff, 0xff, 0xff, 0x0f, 1},
-                  0, EXPR_LOC_MEMORY, "DW_OP_implicit_value: too few bytes available."},
-        expr_case{"entry_value_huge", {DW_OP_entry_value, 0x90, 0x4e}, 0, EXPR_LOC_MEMORY,
+        expr_case{"implicit_value_huge",
+                  {DW_OP_implicit_value, 0xff, 0xff, 0xff, 0xff, 0x0f, 1},
+                  0,
+                  EXPR_LOC_MEMORY,
+                  "DW_OP_implicit_value: too few bytes available."},
+        expr_case{"entry_value_huge",
+                  {DW_OP_entry_value, 0x90, 0x4e},
+                  0,
+                  EXPR_LOC_MEMORY,
                   "DW_OP_entry_value: too few bytes available."},
-        expr_case{"entry_value_offset", {DW_OP_entry_value, 3, DW_OP_breg0 + 5, 4, DW_OP_deref},
-                  0, EXPR_LOC_MEMORY,
+        expr_case{"entry_value_offset",
+                  {DW_OP_entry_value, 3, DW_OP_breg0 + 5, 4, DW_OP_deref},
+                  0,
+                  EXPR_LOC_MEMORY,
                   "DWARF-2 expression error: DW_OP_entry_value is supported only for single "
                   "DW_OP_reg* or for DW_OP_breg*(0)+DW_OP_deref*"},
-        expr_case{"skip_before_start", {lit(1), DW_OP_skip, 0xff, 0xf0}, 0, EXPR_LOC_MEMORY,
+        expr_case{"skip_before_start",
+                  {lit(1), DW_OP_skip, 0xff, 0xf0},
+                  0,
+                  EXPR_LOC_MEMORY,
                   "DWARF expression error: DW_OP_skip target before the start of the expression"},
-        expr_case{"endless_skip", {DW_OP_skip, 0xff, 0xfd}, 0, EXPR_LOC_MEMORY,
-                  "DWARF expression error: too many operations executed; the expression loops "
-                  "without end"},
-        expr_case{"endless_growth", {lit(1), DW_OP_dup, DW_OP_skip, 0xff, 0xfc}, 0,
+        expr_case{"endless_skip",
+                  {DW_OP_skip, 0xff, 0xfd},
+                  0,
                   EXPR_LOC_MEMORY,
                   "DWARF expression error: too many operations executed; the expression loops "
                   "without end"},
-        expr_case{"memory_error", {lit(4), DW_OP_deref}, 0, EXPR_LOC_MEMORY,
+        expr_case{"endless_growth",
+                  {lit(1), DW_OP_dup, DW_OP_skip, 0xff, 0xfc},
+                  0,
+                  EXPR_LOC_MEMORY,
+                  "DWARF expression error: too many operations executed; the expression loops "
+                  "without end"},
+        expr_case{"memory_error",
+                  {lit(4), DW_OP_deref},
+                  0,
+                  EXPR_LOC_MEMORY,
                   "Cannot access memory at address 0x4"}),
     [](const ::testing::TestParamInfo<expr_case> &p) { return std::string(p.param.name); });
 
@@ -283,10 +363,27 @@ TEST_F(DwarfExprTest, PiecesRecordTheirKinds) {
   table_ctx c;
   configure(c);
   // Literal pieces point into the expression, which outlives them.
-  const std::vector<zek_byte> bytes = {DW_OP_reg0 + 3, DW_OP_piece, 4, DW_OP_piece, 2, lit(7),
-                                       DW_OP_stack_value, DW_OP_bit_piece, 3, 5,
-                                       DW_OP_implicit_value, 2, 0xaa, 0xbb, DW_OP_piece, 2,
-                                       DW_OP_const2u, 0x20, 0x00, DW_OP_piece, 1};
+  const std::vector<zek_byte> bytes = {DW_OP_reg0 + 3,
+                                       DW_OP_piece,
+                                       4,
+                                       DW_OP_piece,
+                                       2,
+                                       lit(7),
+                                       DW_OP_stack_value,
+                                       DW_OP_bit_piece,
+                                       3,
+                                       5,
+                                       DW_OP_implicit_value,
+                                       2,
+                                       0xaa,
+                                       0xbb,
+                                       DW_OP_piece,
+                                       2,
+                                       DW_OP_const2u,
+                                       0x20,
+                                       0x00,
+                                       DW_OP_piece,
+                                       1};
   ASSERT_EQ(run(c, bytes), "");
   ASSERT_EQ(c.piece_list.size(), 5u);
   EXPECT_EQ(c.piece_list[0].kind, EXPR_LOC_REGISTER);
@@ -366,8 +463,9 @@ TEST_F(DwarfExprTest, TypedOperands) {
   table_ctx d;
   configure(d);
   d.base_types[0x30] = bt_->bt_int64;
-  ASSERT_EQ(run(d, {DW_OP_const_type, 0x30, 8, 0, 0, 0, 0, 0, 0, 0, 5, DW_OP_const_type, 0x30, 8,
-                    0, 0, 0, 0, 0, 0, 0, 2, DW_OP_mul}),
+  ASSERT_EQ(run(d, {DW_OP_const_type, 0x30, 8, 0, 0, 0, 0, 0, 0, 0, 5,
+                    DW_OP_const_type, 0x30, 8, 0, 0, 0, 0, 0, 0, 0, 2,
+                    DW_OP_mul}),
             "");
   EXPECT_EQ(top(d), 10);
   EXPECT_EQ(value_type(d.value_at_depth(0)), bt_->bt_int64);
@@ -426,10 +524,10 @@ TEST_F(DwarfExprTest, BoundedLeb128Readers) {
 struct block_case {
   const char *name;
   std::vector<zek_byte> bytes;
-  int reg;            // block_to_dwarf_register
-  int deref_reg;      // block_to_dwarf_register_deref
+  int reg;        // block_to_dwarf_register
+  int deref_reg;  // block_to_dwarf_register_deref
   CORE_ADDR deref_size;
-  bool fbreg;         // block_to_frame_base_offset
+  bool fbreg;  // block_to_frame_base_offset
   LONGEST offset;
 };
 
@@ -463,10 +561,15 @@ INSTANTIATE_TEST_SUITE_P(
         block_case{"regx_too_big", {DW_OP_regx, 0x80, 0x80, 0x80, 0x80, 0x10}, -1, -1, 0, false, 0},
         block_case{"regval_type", {DW_OP_regval_type, 4, 0x30}, 4, -1, 0, false, 0},
         block_case{"reg_trailing", {DW_OP_reg0 + 5, DW_OP_nop}, -1, -1, 0, false, 0},
-        block_case{"breg_deref", {DW_OP_breg0 + 5, 0, DW_OP_deref}, -1, 5,
-                   static_cast<CORE_ADDR>(-1), false, 0},
-        block_case{"bregx_deref_size", {DW_OP_bregx, 7, 0, DW_OP_deref_size, 2}, -1, 7, 2, false,
+        block_case{"breg_deref",
+                   {DW_OP_breg0 + 5, 0, DW_OP_deref},
+                   -1,
+                   5,
+                   static_cast<CORE_ADDR>(-1),
+                   false,
                    0},
+        block_case{
+            "bregx_deref_size", {DW_OP_bregx, 7, 0, DW_OP_deref_size, 2}, -1, 7, 2, false, 0},
         block_case{"breg_offset", {DW_OP_breg0 + 5, 4, DW_OP_deref}, -1, -1, 0, false, 0},
         block_case{"deref_size_cut", {DW_OP_breg0 + 5, 0, DW_OP_deref_size}, -1, -1, 0, false, 0},
         block_case{"fbreg", {DW_OP_fbreg, 0x6c}, -1, -1, 0, true, -20},

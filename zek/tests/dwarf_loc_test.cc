@@ -242,16 +242,22 @@ TEST_F(LocTest, MissingAndUnavailable) {
   target_.unavailable[0x7000] = true;
   value *v = eval_as(bt_->bt_int, {DW_OP_const2u, 0x70, 0x00, DW_OP_deref});
   EXPECT_TRUE(value_fully_unavailable(v));
-  EXPECT_EQ(error_of([&] { eval_as(bt_->bt_int, {DW_OP_const2u, 0x71, 0x00, DW_OP_deref}); }),
+  EXPECT_EQ(error_of([&] {
+              eval_as(bt_->bt_int, {DW_OP_const2u, 0x71, 0x00, DW_OP_deref});
+            }),
             "Cannot access memory at address 0x7100");
 }
 
 TEST_F(LocTest, RegisterNumbersAndObjectAddress) {
   EXPECT_EQ(error_of([&] { dwarf_register_to_regnum_strict(farch_.get(), 4294967296u); }),
             "Unable to access DWARF register number 4294967296");
-  EXPECT_EQ(error_of([&] { eval_as(bt_->bt_int, {DW_OP_bregx, 0x80, 0x80, 0x80, 0x80, 0x10, 0}); }),
+  EXPECT_EQ(error_of([&] {
+              eval_as(bt_->bt_int, {DW_OP_bregx, 0x80, 0x80, 0x80, 0x80, 0x10, 0});
+            }),
             "Unable to access DWARF register number 4294967296");
-  EXPECT_EQ(error_of([&] { eval_as(bt_->bt_int, {DW_OP_regx, 0xf4, 0x03}); }),
+  EXPECT_EQ(error_of([&] {
+              eval_as(bt_->bt_int, {DW_OP_regx, 0xf4, 0x03});
+            }),
             "Unable to access DWARF register number 500");
   EXPECT_EQ(error_of([&] { eval_as(bt_->bt_int, {DW_OP_push_object_address}); }),
             "Location address is not set.");
@@ -270,10 +276,14 @@ TEST_F(LocTest, UninitAndFrameBaseErrors) {
   value *v = eval_as(bt_->bt_int, {DW_OP_addr, 0, 0, 0x30, 0, DW_OP_GNU_uninit});
   EXPECT_FALSE(value_is_initialized(v));
   set_frame_base(0, {lit(1), DW_OP_stack_value});
-  EXPECT_EQ(error_of([&] { eval_as(bt_->bt_int, {DW_OP_fbreg, 0}); }),
+  EXPECT_EQ(error_of([&] {
+              eval_as(bt_->bt_int, {DW_OP_fbreg, 0});
+            }),
             "Not implemented: computing frame base using explicit value operator");
   set_frame_base(0, {});
-  EXPECT_EQ(error_of([&] { eval_as(bt_->bt_int, {DW_OP_fbreg, 0}); }),
+  EXPECT_EQ(error_of([&] {
+              eval_as(bt_->bt_int, {DW_OP_fbreg, 0});
+            }),
             "Could not find the frame base for \"callee\".");
 }
 
@@ -298,28 +308,30 @@ TEST_F(LocTest, PiecesReadFromTwoRegistersAndMarkAMissingOne) {
   value_fetch_lazy(x);
   EXPECT_TRUE(value_bits_any_optimized_out(x, 0, 16));
   EXPECT_FALSE(value_bits_any_optimized_out(x, 16, 16));
-  EXPECT_EQ(error_of([&] { eval_as(bt_->bt_short, {DW_OP_reg0 + 8, DW_OP_piece, 4}); }),
+  EXPECT_EQ(error_of([&] {
+              eval_as(bt_->bt_short, {DW_OP_reg0 + 8, DW_OP_piece, 4});
+            }),
             "access outside bounds of object referenced via synthetic pointer");
 }
 
 TEST_F(LocTest, PiecesOfMemoryStackAndLiteral) {
   target_.put(0x3000, {0xde, 0xad});
-  value *v = eval_as(bt_->bt_int, {DW_OP_const2u, 0x30, 0x00, DW_OP_piece, 2, lit(7),
-                                   DW_OP_stack_value, DW_OP_piece, 1, DW_OP_implicit_value, 1, 0x55,
-                                   DW_OP_piece, 1});
+  value *v =
+      eval_as(bt_->bt_int, {DW_OP_const2u, 0x30, 0x00, DW_OP_piece, 2, lit(7), DW_OP_stack_value,
+                            DW_OP_piece, 1, DW_OP_implicit_value, 1, 0x55, DW_OP_piece, 1});
   EXPECT_EQ(static_cast<uint32_t>(as_long(v)), 0xdead0755u);
 
   // A stack piece wider than its value reads as zeros.
-  value *z = eval_as(bt_->bt_int, {lit(7), DW_OP_stack_value, DW_OP_bit_piece, 16, 20,
-                                   lit(1), DW_OP_stack_value, DW_OP_piece, 2});
+  value *z = eval_as(bt_->bt_int, {lit(7), DW_OP_stack_value, DW_OP_bit_piece, 16, 20, lit(1),
+                                   DW_OP_stack_value, DW_OP_piece, 2});
   EXPECT_EQ(as_long(z), 1);
 }
 
 TEST_F(LocTest, PiecedWritesGoToEachPlace) {
   target_.set(8, 0x11112222);
   target_.put(0x3000, {0, 0});
-  value *v = eval_as(bt_->bt_int, {DW_OP_reg0 + 8, DW_OP_piece, 2, DW_OP_const2u, 0x30, 0x00,
-                                   DW_OP_piece, 2});
+  value *v = eval_as(bt_->bt_int,
+                     {DW_OP_reg0 + 8, DW_OP_piece, 2, DW_OP_const2u, 0x30, 0x00, DW_OP_piece, 2});
   value_assign(v, value_from_integer(bt_->bt_int, 0x12345678));
   EXPECT_EQ(target_.bytes[0x3000], 0x56);
   EXPECT_EQ(target_.bytes[0x3001], 0x78);
@@ -352,8 +364,8 @@ TEST_F(LocTest, BitPieceWriteIsReadModifyWrite) {
 
 TEST_F(LocTest, WritingAStackValuePieceMarksItOptimizedOut) {
   target_.set(8, 0);
-  value *v = eval_as(bt_->bt_int, {DW_OP_reg0 + 8, DW_OP_piece, 2, lit(3), DW_OP_stack_value,
-                                   DW_OP_piece, 2});
+  value *v = eval_as(bt_->bt_int,
+                     {DW_OP_reg0 + 8, DW_OP_piece, 2, lit(3), DW_OP_stack_value, DW_OP_piece, 2});
   value *copy = value_from_integer(bt_->bt_int, 0x00050006);
   EXPECT_EQ(error_of([&] { value_assign(v, copy); }), "");
   reinit_frame_cache();
@@ -390,9 +402,8 @@ TEST_F(LocTest, SyntheticPointers) {
 
   // A pointer that covers an implicit-pointer piece and more.
   type *pshort = pointer_type_of(bt_->bt_short);
-  value *bad = eval_as(bt_->bt_long_long,
-                       {DW_OP_implicit_pointer, 0, 0, 1, 0, 0, DW_OP_piece, 2, lit(0),
-                        DW_OP_stack_value, DW_OP_piece, 6});
+  value *bad = eval_as(bt_->bt_long_long, {DW_OP_implicit_pointer, 0, 0, 1, 0, 0, DW_OP_piece, 2,
+                                           lit(0), DW_OP_stack_value, DW_OP_piece, 6});
   value *as_ptr = value_component_at(bad, pint, 0);
   EXPECT_EQ(error_of([&] { value_dereference(as_ptr); }), "Invalid use of DW_OP_implicit_pointer");
   (void)pshort;
@@ -445,61 +456,141 @@ TEST_P(LocListTable, Lookup) {
 INSTANTIATE_TEST_SUITE_P(
     Formats, LocListTable,
     ::testing::Values(
-        list_case{"v4_start", 4, false,
-                  {0, 0, 0, 0, 0, 0, 0, 0x10, 0, 2, lit(5), DW_OP_stack_value, 0, 0, 0, 0, 0, 0,
-                   0, 0},
-                  0x4000, 5, nullptr},
-        list_case{"v4_end_is_outside", 4, false,
-                  {0, 0, 0, 0, 0, 0, 0, 0x10, 0, 2, lit(5), DW_OP_stack_value, 0, 0, 0, 0, 0, 0,
-                   0, 0},
-                  0x4010, -1, nullptr},
-        list_case{"v4_second_range", 4, false,
-                  {0, 0, 0, 0, 0, 0, 0, 0x08, 0, 2, lit(5), DW_OP_stack_value, 0, 0, 0, 0x08, 0,
-                   0, 0, 0x10, 0, 2, lit(6), DW_OP_stack_value, 0, 0, 0, 0, 0, 0, 0, 0},
-                  0x400c, 6, nullptr},
+        list_case{
+            "v4_start",
+            4,
+            false,
+            {0, 0, 0, 0, 0, 0, 0, 0x10, 0, 2, lit(5), DW_OP_stack_value, 0, 0, 0, 0, 0, 0, 0, 0},
+            0x4000,
+            5,
+            nullptr},
+        list_case{
+            "v4_end_is_outside",
+            4,
+            false,
+            {0, 0, 0, 0, 0, 0, 0, 0x10, 0, 2, lit(5), DW_OP_stack_value, 0, 0, 0, 0, 0, 0, 0, 0},
+            0x4010,
+            -1,
+            nullptr},
+        list_case{"v4_second_range",
+                  4,
+                  false,
+                  {0, 0, 0, 0,    0, 0, 0, 0x08, 0, 2, lit(5), DW_OP_stack_value,
+                   0, 0, 0, 0x08, 0, 0, 0, 0x10, 0, 2, lit(6), DW_OP_stack_value,
+                   0, 0, 0, 0,    0, 0, 0, 0},
+                  0x400c,
+                  6,
+                  nullptr},
         // The base selection 0xffffffff, 0x2000 moves later ranges to 0x3000.
-        list_case{"v4_base_selection", 4, false,
-                  {0xff, 0xff, 0xff, 0xff, 0, 0, 0x20, 0, 0, 0, 0x10, 0, 0, 0, 0x10, 0x10, 0, 2,
-                   lit(9), DW_OP_stack_value, 0, 0, 0, 0, 0, 0, 0, 0},
-                  0x4000, 9, nullptr},
-        list_case{"v4_end_stops_even_with_bytes_after", 4, false,
-                  {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x10, 0, 2, lit(5),
-                   DW_OP_stack_value},
-                  0x4000, -1, nullptr},
-        list_case{"v4_truncated_entry", 4, false, {0, 0, 0, 0, 0, 0}, 0x4000, 0,
+        list_case{"v4_base_selection",
+                  4,
+                  false,
+                  {0xff, 0xff, 0xff, 0xff, 0,    0,    0x20, 0, 0,      0,
+                   0x10, 0,    0,    0,    0x10, 0x10, 0,    2, lit(9), DW_OP_stack_value,
+                   0,    0,    0,    0,    0,    0,    0,    0},
+                  0x4000,
+                  9,
+                  nullptr},
+        list_case{"v4_end_stops_even_with_bytes_after",
+                  4,
+                  false,
+                  {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x10, 0, 2, lit(5), DW_OP_stack_value},
+                  0x4000,
+                  -1,
+                  nullptr},
+        list_case{"v4_truncated_entry",
+                  4,
+                  false,
+                  {0, 0, 0, 0, 0, 0},
+                  0x4000,
+                  0,
                   "dwarf2_find_location_expression: Corrupted DWARF expression."},
         // The expression length runs past the list's end.
-        list_case{"v4_length_past_end", 4, false,
+        list_case{"v4_length_past_end",
+                  4,
+                  false,
                   {0, 0, 0, 0, 0, 0, 0, 0x10, 0xff, 0xff, lit(5)},
-                  0x4000, 0, "dwarf2_find_location_expression: Corrupted DWARF expression."},
-        list_case{"v4_length_cut", 4, false, {0, 0, 0, 0x20, 0, 0, 0, 0x30, 0}, 0x4000, 0,
+                  0x4000,
+                  0,
                   "dwarf2_find_location_expression: Corrupted DWARF expression."},
-        list_case{"v5_offset_pair", 5, false,
-                  {lle_offset_pair, 0x08, 0x10, 2, lit(7), DW_OP_stack_value,
-                   lle_end_of_list},
-                  0x400f, 7, nullptr},
-        list_case{"v5_base_address", 5, false,
+        list_case{"v4_length_cut",
+                  4,
+                  false,
+                  {0, 0, 0, 0x20, 0, 0, 0, 0x30, 0},
+                  0x4000,
+                  0,
+                  "dwarf2_find_location_expression: Corrupted DWARF expression."},
+        list_case{"v5_offset_pair",
+                  5,
+                  false,
+                  {lle_offset_pair, 0x08, 0x10, 2, lit(7), DW_OP_stack_value, lle_end_of_list},
+                  0x400f,
+                  7,
+                  nullptr},
+        list_case{"v5_base_address",
+                  5,
+                  false,
                   {lle_base_address, 0, 0, 0x30, 0, lle_offset_pair, 0, 0x08, 2, lit(8),
                    DW_OP_stack_value, lle_end_of_list},
-                  0x4000, 8, nullptr},
-        list_case{"v5_startx_length_is_rejected", 5, false,
-                  {lle_startx_length, 0, 0x10, 2, lit(7), DW_OP_stack_value}, 0x4000, 0,
+                  0x4000,
+                  8,
+                  nullptr},
+        list_case{"v5_startx_length_is_rejected",
+                  5,
+                  false,
+                  {lle_startx_length, 0, 0x10, 2, lit(7), DW_OP_stack_value},
+                  0x4000,
+                  0,
                   "dwarf2_find_location_expression: Corrupted DWARF expression."},
-        list_case{"v5_length_past_end", 5, false,
-                  {lle_offset_pair, 0, 0x10, 0x80, 0x80, 0x04, lit(7)}, 0x4000, 0,
+        list_case{"v5_length_past_end",
+                  5,
+                  false,
+                  {lle_offset_pair, 0, 0x10, 0x80, 0x80, 0x04, lit(7)},
+                  0x4000,
+                  0,
                   "dwarf2_find_location_expression: Corrupted DWARF expression."},
-        list_case{"v5_uleb_cut", 5, false, {lle_offset_pair, 0x80}, 0x4000, 0,
+        list_case{"v5_uleb_cut",
+                  5,
+                  false,
+                  {lle_offset_pair, 0x80},
+                  0x4000,
+                  0,
                   "dwarf2_find_location_expression: Corrupted DWARF expression."},
-        list_case{"v5_missing_end", 5, false, {lle_offset_pair, 0, 0x4, 1, lit(1)}, 0x4008, 0,
+        list_case{"v5_missing_end",
+                  5,
+                  false,
+                  {lle_offset_pair, 0, 0x4, 1, lit(1)},
+                  0x4008,
+                  0,
                   "dwarf2_find_location_expression: Corrupted DWARF expression."},
         // Split units: addresses come from the table and move by the text offset only.
-        list_case{"split_start_end", 4, true,
-                  {1, 2, 2, 0, 1, 2, lit(3), DW_OP_stack_value, 0}, 0x5004, 3, nullptr},
-        list_case{"split_start_length", 4, true,
-                  {3, 1, 0, 0, 0, 8, 2, lit(4), DW_OP_stack_value, 0}, 0x500f, 4, nullptr},
-        list_case{"split_start_length_end", 4, true,
-                  {3, 1, 0, 0, 0, 8, 2, lit(4), DW_OP_stack_value, 0}, 0x5010, -1, nullptr},
-        list_case{"split_bad_kind", 4, true, {9}, 0x5000, 0,
+        list_case{"split_start_end",
+                  4,
+                  true,
+                  {1, 2, 2, 0, 1, 2, lit(3), DW_OP_stack_value, 0},
+                  0x5004,
+                  3,
+                  nullptr},
+        list_case{"split_start_length",
+                  4,
+                  true,
+                  {3, 1, 0, 0, 0, 8, 2, lit(4), DW_OP_stack_value, 0},
+                  0x500f,
+                  4,
+                  nullptr},
+        list_case{"split_start_length_end",
+                  4,
+                  true,
+                  {3, 1, 0, 0, 0, 8, 2, lit(4), DW_OP_stack_value, 0},
+                  0x5010,
+                  -1,
+                  nullptr},
+        list_case{"split_bad_kind",
+                  4,
+                  true,
+                  {9},
+                  0x5000,
+                  0,
                   "dwarf2_find_location_expression: Corrupted DWARF expression."}),
     [](const ::testing::TestParamInfo<list_case> &p) { return std::string(p.param.name); });
 
@@ -507,7 +598,7 @@ TEST_F(LocTest, EmptyRangeMatchesOnlyAtTheFunctionEntry) {
   // [0x4000, 0x4000) relative to base 0 and no relocation: the entry of "callee".
   bytes list = {0, 0, 0x40, 0, 0, 0, 0x40, 0, 0, 2, lit(1), DW_OP_stack_value,
                 0, 0, 0x40, 4, 0, 0, 0x40, 4, 0, 2, lit(2), DW_OP_stack_value,
-                0, 0, 0, 0, 0, 0, 0, 0};
+                0, 0, 0,    0, 0, 0, 0,    0};
   symbol *s = list_variable("v", bt_->bt_int, list);
   size_t length = 0;
   EXPECT_NE(dwarf2_find_location_expression(symbol_loclist_baton(s), &length, 0x4000), nullptr);
@@ -517,9 +608,9 @@ TEST_F(LocTest, EmptyRangeMatchesOnlyAtTheFunctionEntry) {
 
 TEST_F(LocTest, ListVariablesReadAtTheFramesPc) {
   // Frame 0 is at 0x4004; frame 1's lookup pc is 0x4017.
-  bytes list = {0, 0, 0x40, 0, 0, 0, 0x40, 0x10, 0, 2, lit(1), DW_OP_stack_value,
+  bytes list = {0, 0, 0x40, 0,    0, 0, 0x40, 0x10, 0, 2, lit(1), DW_OP_stack_value,
                 0, 0, 0x40, 0x10, 0, 0, 0x40, 0x18, 0, 2, lit(2), DW_OP_stack_value,
-                0, 0, 0, 0, 0, 0, 0, 0};
+                0, 0, 0,    0,    0, 0, 0,    0};
   symbol *s = list_variable("v", bt_->bt_int, list);
   EXPECT_EQ(as_long(s->ops_computed->read_variable(s, frame_at(0))), 1);
   EXPECT_EQ(as_long(s->ops_computed->read_variable(s, frame_at(1))), 2);
@@ -569,8 +660,8 @@ TEST_F(LocTest, DynamicProperties) {
   // A list property needs a frame; without frames it is not computed.
   dwarf2_property_baton list;
   list.property_type = bt_->bt_int;
-  kept_.push_back({0, 0, 0x40, 0, 0, 0, 0x40, 0x10, 0, 2, lit(4), DW_OP_stack_value,
-                   0, 0, 0, 0, 0, 0, 0, 0});
+  kept_.push_back(
+      {0, 0, 0x40, 0, 0, 0, 0x40, 0x10, 0, 2, lit(4), DW_OP_stack_value, 0, 0, 0, 0, 0, 0, 0, 0});
   list.loclist.data = kept_.back().data();
   list.loclist.size = kept_.back().size();
   list.loclist.per_cu = unit_.per_cu();
@@ -654,7 +745,8 @@ TEST_F(LocTest, DescriptionsOfEachForm) {
       {{DW_OP_lit1, DW_OP_piece, 2, lit(1)},
        "a complex DWARF expression:\n     0: DW_OP_lit1\n    [2-byte piece], and a complex DWARF "
        "expression:\n     3: DW_OP_lit1\n"},
-      {{DW_OP_reg0 + 3, lit(1)}, "a variable in $g3<error: Corrupted DWARF2 expression for \"v\".>"},
+      {{DW_OP_reg0 + 3, lit(1)},
+       "a variable in $g3<error: Corrupted DWARF2 expression for \"v\".>"},
       {{0x07}, "a complex DWARF expression:\n<error: Unrecognized DWARF opcode 0x07 at 0>"},
   };
   for (auto &c : cases) {
@@ -665,8 +757,8 @@ TEST_F(LocTest, DescriptionsOfEachForm) {
 
 TEST_F(LocTest, TypedOperandsAndFullDisassembly) {
   unit_.unit_types[0x30] = bt_->bt_int;
-  symbol *s = variable("v", bt_->bt_int,
-                       {DW_OP_GNU_const_type, 0x30, 4, 0, 0, 0, 5, DW_OP_stack_value});
+  symbol *s =
+      variable("v", bt_->bt_int, {DW_OP_GNU_const_type, 0x30, 4, 0, 0, 0, 5, DW_OP_stack_value});
   EXPECT_EQ(describe(s, 0x4004),
             "a complex DWARF expression:\n     0: DW_OP_GNU_const_type<int [0x30]>\n"
             "     7: DW_OP_stack_value\n");
@@ -674,8 +766,9 @@ TEST_F(LocTest, TypedOperandsAndFullDisassembly) {
   dwarf_always_disassemble() = true;
   std::string text = describe(r, 0x4004);
   dwarf_always_disassemble() = false;
-  EXPECT_EQ(text,
-            "a complex DWARF expression:\n     0: DW_OP_reg3 [$g3]\n     1: DW_OP_piece 4 (bytes)\n");
+  EXPECT_EQ(
+      text,
+      "a complex DWARF expression:\n     0: DW_OP_reg3 [$g3]\n     1: DW_OP_piece 4 (bytes)\n");
   EXPECT_EQ(describe(r, 0x4004), "a variable in $g3 [4-byte piece]");
 }
 
@@ -686,17 +779,51 @@ TEST_F(LocTest, FrameBaseFormsOfTheDescription) {
   set_frame_base(0, {DW_OP_reg0 + 30});
   EXPECT_EQ(describe(s, 0x4004), "a variable at frame base reg $fp offset 0+-20");
   set_frame_base(0, {DW_OP_breg0 + 30, 8, DW_OP_deref});
-  EXPECT_EQ(describe(s, 0x4004),
-            "<error: Unexpected opcode after DW_OP_breg30 for symbol \"a\".>");
+  EXPECT_EQ(describe(s, 0x4004), "<error: Unexpected opcode after DW_OP_breg30 for symbol \"a\".>");
   EXPECT_EQ(describe(s, 0x9000), "<error: No block found for address for symbol \"a\".>");
 }
 
 TEST_F(LocTest, ListDescription) {
   unit_.text_offset = 0;
-  bytes list = {0, 0, 0x40, 0, 0, 0, 0x40, 0x10, 0, 1, DW_OP_reg0 + 8,
-                0xff, 0xff, 0xff, 0xff, 0, 0, 0x50, 0,
-                0, 0, 0, 0, 0, 0, 0, 8, 0, 2, lit(3), DW_OP_stack_value,
-                0, 0, 0, 0, 0, 0, 0, 0};
+  bytes list = {0,
+                0,
+                0x40,
+                0,
+                0,
+                0,
+                0x40,
+                0x10,
+                0,
+                1,
+                DW_OP_reg0 + 8,
+                0xff,
+                0xff,
+                0xff,
+                0xff,
+                0,
+                0,
+                0x50,
+                0,
+                0,
+                0,
+                0,
+                0,
+                0,
+                0,
+                0,
+                8,
+                0,
+                2,
+                lit(3),
+                DW_OP_stack_value,
+                0,
+                0,
+                0,
+                0,
+                0,
+                0,
+                0,
+                0};
   symbol *s = list_variable("v", bt_->bt_int, list);
   EXPECT_EQ(describe(s, 0x4004),
             "multi-location:\n  Range 0x4000-0x4010: a variable in $o0\n  Base address 0x5000"
@@ -765,8 +892,9 @@ TEST_F(EntryValueTest, SelfTailCallHasNoEntryValue) {
     value_at_entry_for_parameter(bt_->bt_int, frame_at(0), PARAM_KIND_DWARF_REGISTER,
                                  call_site_parameter_u{8});
   });
-  EXPECT_EQ(err, "DW_OP_entry_value resolving has found function \"???\" at 0x4000 can call "
-                 "itself via tail calls");
+  EXPECT_EQ(err,
+            "DW_OP_entry_value resolving has found function \"???\" at 0x4000 can call "
+            "itself via tail calls");
 }
 
 TEST_F(EntryValueTest, ReferenceWithoutDataValue) {
@@ -867,7 +995,8 @@ TEST_F(AgentTest, TranslationsOfEachShape) {
             "DWARF operator DW_OP_push_object_address cannot be translated to an agent expression");
   EXPECT_EQ(compile({0x07}),
             "Unknown DWARF operator 0x07 cannot be translated to an agent expression");
-  EXPECT_EQ(compile({DW_OP_fbreg, 0x6c}), "Could not compute CFA; needed to translate this expression");
+  EXPECT_EQ(compile({DW_OP_fbreg, 0x6c}),
+            "Could not compute CFA; needed to translate this expression");
   // A DIE whose location calls itself.
   unit_.die_locations[0x40] = {kept_.emplace_back(bytes{DW_OP_call2, 0, 0x40}).data(), 3, false,
                                unit_.per_cu()};
@@ -886,8 +1015,9 @@ TEST_F(AgentTest, PartialLoadsMaskTheExtraBits) {
 }
 
 TEST_F(AgentTest, SymbolsWithoutALocationAtTheScopeAreOptimizedOut) {
-  symbol *s = list_variable("v", bt_->bt_int, {0, 0, 0x50, 0, 0, 0, 0x50, 0x10, 0, 1,
-                                               DW_OP_reg0 + 8, 0, 0, 0, 0, 0, 0, 0, 0});
+  symbol *s = list_variable(
+      "v", bt_->bt_int,
+      {0, 0, 0x50, 0, 0, 0, 0x50, 0x10, 0, 1, DW_OP_reg0 + 8, 0, 0, 0, 0, 0, 0, 0, 0});
   agent_expr ax;
   ax.scope = 0x4004;
   axs_value loc;
@@ -915,7 +1045,8 @@ class ChainTest : public EntryValueTest {
       extra_functions_[i].linkage_name = "fn";
       // A function type of its own for each: one more parameter each.
       type *params[5] = {bt_->bt_int, bt_->bt_int, bt_->bt_int, bt_->bt_int, bt_->bt_int};
-      extra_functions_[i].sym_type = lookup_function_type_with_arguments(bt_->bt_int, i + 1, params);
+      extra_functions_[i].sym_type =
+          lookup_function_type_with_arguments(bt_->bt_int, i + 1, params);
       extra_functions_[i].value.blk = &extra_blocks_[i];
       active_blocks().push_back(&extra_blocks_[i]);
     }

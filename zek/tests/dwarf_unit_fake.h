@@ -54,8 +54,7 @@ inline dwarf_unit_services fake_unit_services() {
     auto it = unit_of(p)->die_locations.find(die);
     return it == unit_of(p)->die_locations.end() ? dwarf2_locexpr_baton{} : it->second;
   };
-  s.die_location_at_unit_offset = [](uint32_t die, dwarf2_per_cu_data *p, dwarf_get_pc_fn,
-                                     void *) {
+  s.die_location_at_unit_offset = [](uint32_t die, dwarf2_per_cu_data *p, dwarf_get_pc_fn, void *) {
     auto it = unit_of(p)->die_locations.find(die);
     return it == unit_of(p)->die_locations.end() ? dwarf2_locexpr_baton{nullptr, 0, false, p}
                                                  : it->second;

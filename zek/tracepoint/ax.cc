@@ -44,7 +44,8 @@ void agent_patch_label(agent_expr *ax, size_t from, size_t target) {
 }
 
 void agent_emit_pick(agent_expr *ax, int depth) {
-  if (depth < 0 || depth > 255) raise_error("Agent expression pick depth %d is out of range.", depth);
+  if (depth < 0 || depth > 255)
+    raise_error("Agent expression pick depth %d is out of range.", depth);
   agent_emit_op(ax, aop_pick);
   ax->buf.push_back(static_cast<uint8_t>(depth));
 }
@@ -73,7 +74,8 @@ void agent_emit_zero_extend(agent_expr *ax, int bits) {
 }
 
 void agent_emit_trace_quick(agent_expr *ax, int size) {
-  if (size < 0 || size > 255) raise_error("Agent expression trace_quick size %d is out of range.", size);
+  if (size < 0 || size > 255)
+    raise_error("Agent expression trace_quick size %d is out of range.", size);
   agent_emit_op(ax, aop_trace_quick);
   ax->buf.push_back(static_cast<uint8_t>(size));
 }
@@ -89,7 +91,10 @@ void agent_require_rvalue(agent_expr *ax, axs_value *value) {
   bool is_unsigned = t != nullptr && TYPE_UNSIGNED(t);
   if (value->kind == axs_lvalue_memory) {
     if (ax->tracing) agent_emit_trace_quick(ax, length);
-    agent_emit_op(ax, length <= 1 ? aop_ref8 : length <= 2 ? aop_ref16 : length <= 4 ? aop_ref32 : aop_ref64);
+    agent_emit_op(ax, length <= 1   ? aop_ref8
+                      : length <= 2 ? aop_ref16
+                      : length <= 4 ? aop_ref32
+                                    : aop_ref64);
   } else {
     agent_emit_reg(ax, value->reg);
   }
