@@ -409,6 +409,26 @@ TEST_F(LocTest, SyntheticPointers) {
   (void)pshort;
 }
 
+TEST_F(LocTest, VariableValueOfADie) {
+  target_.put_words(0x3000, {33});
+  unit_.die_types[0x100] = bt_->bt_int;
+  kept_.push_back({DW_OP_addr, 0, 0, 0x30, 0});
+  unit_.die_locations[0x100] = {kept_.back().data(), kept_.back().size(), false, unit_.per_cu()};
+  make_frame_selected(frame_at(0));
+  EXPECT_EQ(as_long(eval_as(bt_->bt_int, {DW_OP_GNU_variable_value, 0, 0, 1, 0, lit(2), DW_OP_plus,
+                                          DW_OP_stack_value})),
+            35);
+  EXPECT_EQ(error_of([&] {
+              eval_as(bt_->bt_int, {DW_OP_GNU_variable_value, 0, 0, 2, 0});
+            }),
+            "Bad DW_OP_GNU_variable_value DIE.");
+  unit_.die_types[0x200] = bt_->bt_double;
+  EXPECT_EQ(error_of([&] {
+              eval_as(bt_->bt_int, {DW_OP_GNU_variable_value, 0, 0, 2, 0});
+            }),
+            "Type of DW_OP_GNU_variable_value DIE must be an integer or pointer.");
+}
+
 // ---- location lists
 
 struct list_case {
