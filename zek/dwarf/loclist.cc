@@ -182,7 +182,7 @@ loclist_entry loclist_walker::next(const char *corrupt_message) {
   }
   // The expression's length and bytes must lie inside the list.
   vof_cursor r(after, span_of(after, m_end), m_big_endian);
-  uint64_t length = m_version > 4 || m_baton->from_dwo ? r.uleb() : r.u16();
+  uint64_t length = m_version > 4 ? r.uleb() : r.u16();
   if (r.failed() || length > r.remaining()) raise_error("%s", corrupt_message);
   e.kind = kind;
   e.low = low;
