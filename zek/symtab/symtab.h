@@ -87,6 +87,8 @@ struct symbol {
   const symbol_computed_ops *ops_computed = nullptr;
   const symbol_register_ops *ops_register = nullptr;
   const symbol_block_ops *ops_block = nullptr;
+  // The location description the computed and block operations read.
+  void *location_baton = nullptr;
   objfile *owner = nullptr;
   int domain = VAR_DOMAIN;
   language lang = language_c;

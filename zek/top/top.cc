@@ -38,6 +38,8 @@
 #include "zek/cli/maint_stats.h"
 #include "zek/cli/stack.h"
 #include "zek/cli/support_settings.h"
+#include "zek/dwarf/expr.h"
+#include "zek/dwarf/loc_entry.h"
 #include "zek/infrun/infcmd.h"
 #include "zek/lang/charset.h"
 #include "zek/lang/cp_abi.h"
@@ -554,8 +556,8 @@ constexpr module_initialiser initialiser_list[] = {
     {"zek/dwarf-index-write", nullptr},
     {"zek/dwarf2-frame", nullptr},
     {"zek/dwarf2-frame-tailcall", nullptr},
-    {"zek/dwarf2expr", nullptr},
-    {"zek/dwarf2loc", nullptr},
+    {"zek/dwarf2expr", _initialize_dwarf2expr},
+    {"zek/dwarf2loc", _initialize_dwarf2loc},
     {"zek/dwarf2read", _initialize_dwarf2_read},
     {"zek/exec", _initialize_exec},
     {"zek/extension", nullptr},

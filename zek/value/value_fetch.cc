@@ -485,7 +485,9 @@ value *value_strip_reference(value *v) {
   if (v->lval == lval_computed &&
       (TYPE_CODE(t) == TYPE_CODE_REF || TYPE_CODE(t) == TYPE_CODE_RVALUE_REF)) {
     const lval_funcs *funcs = v->location.computed.funcs;
-    if (funcs && funcs->strip_reference) return funcs->strip_reference(v);
+    // A computed reference the closure cannot follow is read as any other.
+    if (funcs && funcs->strip_reference)
+      if (value *r = funcs->strip_reference(v)) return r;
   }
   if (TYPE_CODE(t) != TYPE_CODE_REF && TYPE_CODE(t) != TYPE_CODE_RVALUE_REF) return v;
   type *enclosing_target = TYPE_TARGET_TYPE(check_typedef(value_get_enclosing_type(v)));

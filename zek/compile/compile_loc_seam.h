@@ -1,0 +1,21 @@
+// What DWARF locations ask of the compile-and-inject feature: C that
+// computes a location or a dynamic property.  The feature is absent from
+// this build, so both fail as an unsupported request; the compile module
+// keeps these names.
+#pragma once
+
+#include <vector>
+
+#include "zek/dwarf/unit_seam.h"
+
+class string_file;
+struct dynamic_prop;
+struct symbol;
+
+void emit_location_c_code(string_file *stream, const char *result_name, symbol *sym, CORE_ADDR pc,
+                          zekarch *arch, std::vector<bool> *registers_used, unsigned addr_size,
+                          const zek_byte *start, const zek_byte *end, dwarf2_per_cu_data *per_cu);
+void emit_bounds_c_code(string_file *stream, const char *result_name, const dynamic_prop *prop,
+                        symbol *sym, CORE_ADDR pc, zekarch *arch, std::vector<bool> *registers_used,
+                        unsigned addr_size, const zek_byte *start, const zek_byte *end,
+                        dwarf2_per_cu_data *per_cu);

@@ -1,0 +1,114 @@
+// What location code asks of the DWARF reader: the facts of the unit that
+// owns an expression, DIE locations, types and constants, the address
+// table, and call sites.  The reader installs its services; until it does,
+// each service fails as a unit without that information does (no DIE, no
+// type, no call site), and the unit facts fail with a plain error.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "zek/lang/types.h"
+#include "zeksupport/common_types.h"
+
+class zekarch;
+struct objfile;
+struct type;
+struct frame_info;
+
+// The reader's handle of one compilation unit (opaque here).
+struct dwarf2_per_cu_data;
+
+struct dwarf2_locexpr_baton {
+  const zek_byte *data = nullptr;
+  size_t size = 0;
+  bool is_reference = false;
+  dwarf2_per_cu_data *per_cu = nullptr;
+};
+
+struct dwarf2_loclist_baton {
+  CORE_ADDR base_address = 0;
+  const zek_byte *data = nullptr;
+  size_t size = 0;
+  dwarf2_per_cu_data *per_cu = nullptr;
+  bool from_dwo = false;
+};
+
+// A call site of the caller's unit, as the reader records it; its target
+// kind is one of the field location kinds (address, name, DWARF block).
+
+struct call_site_parameter {
+  int kind = 0;  // call_site_parameter_kind
+  union {
+    int dwarf_register;
+    CORE_ADDR frame_base_offset;
+    uint32_t parameter_offset;
+  } u{};
+  const zek_byte *value = nullptr;
+  size_t value_size = 0;
+  const zek_byte *data_value = nullptr;
+  size_t data_value_size = 0;
+};
+
+struct call_site {
+  CORE_ADDR pc = 0;
+  call_site *tail_call_next = nullptr;
+  int target_kind = FIELD_LOC_KIND_PHYSADDR;
+  CORE_ADDR physaddr = 0;
+  const char *physname = nullptr;
+  const dwarf2_locexpr_baton *dwarf_block = nullptr;
+  dwarf2_per_cu_data *per_cu = nullptr;
+  std::vector<call_site_parameter> parameters;
+};
+
+// The pc a DIE's location list is searched at.
+using dwarf_get_pc_fn = CORE_ADDR (*)(void *baton);
+
+struct dwarf_unit_services {
+  objfile *(*per_cu_objfile)(dwarf2_per_cu_data *per_cu) = nullptr;
+  int (*per_cu_addr_size)(dwarf2_per_cu_data *per_cu) = nullptr;
+  int (*per_cu_offset_size)(dwarf2_per_cu_data *per_cu) = nullptr;
+  int (*per_cu_ref_addr_size)(dwarf2_per_cu_data *per_cu) = nullptr;
+  CORE_ADDR (*dwarf_unit_text_offset)(dwarf2_per_cu_data *per_cu) = nullptr;
+  int (*per_cu_version)(dwarf2_per_cu_data *per_cu) = nullptr;
+  CORE_ADDR (*unit_address_at_index)(dwarf2_per_cu_data *per_cu, unsigned index) = nullptr;
+  dwarf2_locexpr_baton (*die_location_at_offset)(ULONGEST die, dwarf2_per_cu_data *per_cu,
+                                                 dwarf_get_pc_fn get_pc, void *baton,
+                                                 bool resolve_abstract) = nullptr;
+  dwarf2_locexpr_baton (*die_location_at_unit_offset)(uint32_t die, dwarf2_per_cu_data *per_cu,
+                                                      dwarf_get_pc_fn get_pc,
+                                                      void *baton) = nullptr;
+  type *(*die_type_at_offset)(ULONGEST die, dwarf2_per_cu_data *per_cu) = nullptr;
+  type *(*die_type_at_unit_offset)(uint32_t die, dwarf2_per_cu_data *per_cu) = nullptr;
+  // The DIE's constant value bytes; false when it has none.
+  bool (*die_constant_bytes)(ULONGEST die, dwarf2_per_cu_data *per_cu,
+                             std::vector<zek_byte> *bytes) = nullptr;
+  // The call site whose return address is pc, or null.
+  call_site *(*call_site_at_pc)(CORE_ADDR pc) = nullptr;
+  // A function's list of tail call sites (its type's list), or null.
+  call_site *(*function_tail_calls)(type *function_type) = nullptr;
+};
+
+// Installs the services (null members fail as described above) and
+// returns the previous set.
+dwarf_unit_services set_dwarf_unit_services(const dwarf_unit_services &services);
+
+objfile *per_cu_objfile(dwarf2_per_cu_data *per_cu);
+zekarch *per_cu_arch(dwarf2_per_cu_data *per_cu);
+int per_cu_addr_size(dwarf2_per_cu_data *per_cu);
+int per_cu_offset_size(dwarf2_per_cu_data *per_cu);
+int per_cu_ref_addr_size(dwarf2_per_cu_data *per_cu);
+CORE_ADDR dwarf_unit_text_offset(dwarf2_per_cu_data *per_cu);
+int per_cu_version(dwarf2_per_cu_data *per_cu);
+CORE_ADDR unit_address_at_index(dwarf2_per_cu_data *per_cu, unsigned index);
+dwarf2_locexpr_baton die_location_at_offset(ULONGEST die, dwarf2_per_cu_data *per_cu,
+                                            dwarf_get_pc_fn get_pc, void *baton,
+                                            bool resolve_abstract);
+dwarf2_locexpr_baton die_location_at_unit_offset(uint32_t die, dwarf2_per_cu_data *per_cu,
+                                                 dwarf_get_pc_fn get_pc, void *baton);
+type *die_type_at_offset(ULONGEST die, dwarf2_per_cu_data *per_cu);
+type *die_type_at_unit_offset(uint32_t die, dwarf2_per_cu_data *per_cu);
+bool die_constant_bytes(ULONGEST die, dwarf2_per_cu_data *per_cu, std::vector<zek_byte> *bytes);
+call_site *call_site_at_pc(CORE_ADDR pc);
+call_site *function_tail_calls(type *function_type);
