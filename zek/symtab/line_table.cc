@@ -15,6 +15,7 @@
 #include "zek/symtab/block.h"
 #include "zek/symtab/listing_seam.h"
 #include "zek/symtab/objfiles.h"
+#include "zek/symtab/overlay.h"
 #include "zek/symtab/symfile.h"
 
 namespace {
@@ -30,11 +31,6 @@ bool is_data_msymbol(const minimal_symbol *m) {
     default:
       return false;
   }
-}
-
-obj_section *mapped_overlay_section_at_pc(uint64_t pc) {
-  obj_section *section = overlay_section_at_pc(pc);
-  return section && overlay_section_is_mapped(section) ? section : nullptr;
 }
 
 obj_section *symbol_section(const symbol *sym) {

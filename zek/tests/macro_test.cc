@@ -421,7 +421,7 @@ TEST_F(MacroTest, ScopesFollowTheSourcePosition) {
   define_object_macro(h, 1, "M", "unit");
   macro_scope_hooks old = set_macro_scope_hooks({table_of, recorded_name});
 
-  auto scope = macro_scope_for_position(symtab_and_line{covered, 5});
+  auto scope = macro_scope_for_position(symtab_and_line{.st = covered, .line = 5});
   ASSERT_NE(scope, nullptr);
   EXPECT_EQ(scope->file, h);
   EXPECT_EQ(scope->line, 5);
@@ -430,12 +430,12 @@ TEST_F(MacroTest, ScopesFollowTheSourcePosition) {
   define_object_macro(macro_main(macro_user_macros), -1, "M", "user");
   EXPECT_STREQ(lookup_user_then_scope("M", scope.get())->replacement, "user");
 
-  scope = macro_scope_for_position(symtab_and_line{uncovered, 5});
+  scope = macro_scope_for_position(symtab_and_line{.st = uncovered, .line = 5});
   ASSERT_NE(scope, nullptr);
   EXPECT_EQ(scope->file, a);
   EXPECT_EQ(scope->line, -1);
   EXPECT_EQ(complaint_count(), 1u);
-  EXPECT_EQ(macro_scope_for_position(symtab_and_line{no_macros, 5}), nullptr);
+  EXPECT_EQ(macro_scope_for_position(symtab_and_line{.st = no_macros, .line = 5}), nullptr);
   EXPECT_EQ(macro_scope_for_position(symtab_and_line{}), nullptr);
 
   // Without frames the listing position decides.
