@@ -601,24 +601,28 @@ type_lookup_hooks symbol_table_type_lookup_hooks() {
 
 namespace {
 
-void print_cache_header(const char *what, program_space *pspace) {
+// The header both maintenance prints open with, then the current program
+// space's cache, or null once the empty or disabled line is printed.
+const symbol_cache *cache_to_print(const char *what, const char *empty_text) {
+  program_space *pspace = current_program_space();
   printf_paged(zek_stdout, "Symbol cache %sfor pspace %d\n%s:\n", what, 1,
                pspace->symfile_objfile ? objfile_name(pspace->symfile_objfile)
                                        : "(no object file)");
-}
-
-void maintenance_print_symbol_cache(const char *, int) {
-  program_space *pspace = current_program_space();
-  print_cache_header("", pspace);
   auto found = caches().find(pspace);
   if (found == caches().end()) {
-    puts_paged("  <empty>\n", zek_stdout);
-    return;
+    puts_paged(empty_text, zek_stdout);
+    return nullptr;
   }
   if (!found->second->global_symbols) {
     puts_paged("  <disabled>\n", zek_stdout);
-    return;
+    return nullptr;
   }
+  return found->second.get();
+}
+
+void maintenance_print_symbol_cache(const char *, int) {
+  const symbol_cache *cache = cache_to_print("", "  <empty>\n");
+  if (cache == nullptr) return;
   auto dump = [](const char *title, const cache_table &t) {
     puts_paged(title, zek_stdout);
     for (size_t i = 0; i < t.slots.size(); ++i) {
@@ -634,24 +638,13 @@ void maintenance_print_symbol_cache(const char *, int) {
                      domain_name(slot.domain));
     }
   };
-  dump("Global symbols:\n", *found->second->global_symbols);
-  dump("Static symbols:\n", *found->second->static_symbols);
+  dump("Global symbols:\n", *cache->global_symbols);
+  dump("Static symbols:\n", *cache->static_symbols);
 }
 
 void maintenance_print_symbol_cache_statistics(const char *, int) {
-  program_space *pspace = current_program_space();
-  printf_paged(zek_stdout, "Symbol cache statistics for pspace %d\n%s:\n", 1,
-               pspace->symfile_objfile ? objfile_name(pspace->symfile_objfile)
-                                       : "(no object file)");
-  auto found = caches().find(pspace);
-  if (found == caches().end()) {
-    puts_paged("  empty, no stats available\n", zek_stdout);
-    return;
-  }
-  if (!found->second->global_symbols) {
-    puts_paged("  <disabled>\n", zek_stdout);
-    return;
-  }
+  const symbol_cache *cache = cache_to_print("statistics ", "  empty, no stats available\n");
+  if (cache == nullptr) return;
   auto stats = [](const char *title, const cache_table &t) {
     puts_paged(title, zek_stdout);
     printf_paged(zek_stdout, "  size:       %u\n", static_cast<unsigned>(t.slots.size()));
@@ -659,8 +652,8 @@ void maintenance_print_symbol_cache_statistics(const char *, int) {
     printf_paged(zek_stdout, "  misses:     %u\n", t.misses);
     printf_paged(zek_stdout, "  collisions: %u\n", t.collisions);
   };
-  stats("Global block cache stats:\n", *found->second->global_symbols);
-  stats("Static block cache stats:\n", *found->second->static_symbols);
+  stats("Global block cache stats:\n", *cache->global_symbols);
+  stats("Static block cache stats:\n", *cache->static_symbols);
 }
 
 void maintenance_flush_symbol_cache(const char *, int) {

@@ -21,50 +21,11 @@
 #include "zek/symtab/buildsym.h"
 #include "zek/symtab/objfiles.h"
 #include "zek/symtab/symbol_names.h"
-#include "zek/tests/zek_test_env.h"
+#include "zek/tests/symtab_test_env.h"
 
 namespace {
 
-class SymbolLookupTest : public zektest::UiTest {
- protected:
-  void SetUp() override {
-    UiTest::SetUp();
-    reset_type_seams();
-    register_language_file_extensions();
-    arch_ = zekarch_create_sparc32();
-    symbol_lookup_debug() = 0;
-  }
-  void TearDown() override {
-    symbol_lookup_debug() = 0;
-    auto &list = current_program_space()->objfiles;
-    for (auto &of : files_) std::erase(list, of.get());
-    files_.clear();
-    symbol_cache_flush(current_program_space());
-    reset_type_seams();
-    UiTest::TearDown();
-  }
-  objfile *add_file(const char *name) {
-    files_.push_back(std::make_unique<objfile>(arch_.get(), name));
-    current_program_space()->objfiles.push_back(files_.back().get());
-    zek::observers::new_objfile.notify(files_.back().get());
-    return files_.back().get();
-  }
-
- public:
-  symbol *sym(objfile *of, const char *name, int aclass = LOC_STATIC, int domain = VAR_DOMAIN,
-              language lang = language_c) {
-    symbol *s = new_symbol(of);
-    s->linkage_name = name;
-    s->aclass = aclass;
-    s->domain = domain;
-    s->lang = lang;
-    return s;
-  }
-
- protected:
-  std::unique_ptr<zekarch> arch_;
-  std::vector<std::unique_ptr<objfile>> files_;
-};
+using SymbolLookupTest = zektest::SymtabTest;
 
 // One file: global g and v, static s and v (shadowing nothing), a function
 // f [0x1000,0x1100) with parameter p and a local v, and inside it an
@@ -75,7 +36,7 @@ struct file_a {
   symbol *global_v, *static_s, *local_v, *param_p, *inner_w, *f;
 };
 
-file_a build_a(SymbolLookupTest *t, objfile *of) {
+file_a build_a(zektest::SymtabTest *t, objfile *of) {
   buildsym_compunit b(of, "/src/a.c", "/src", language_c, 0x1000);
   file_a out{};
   out.f = t->sym(of, "f", LOC_BLOCK);
