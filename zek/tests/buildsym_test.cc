@@ -36,8 +36,7 @@ class BuildsymTest : public zektest::SymtabTest {
   }
 
   std::unique_ptr<buildsym_compunit> builder(const char *name = "/src/t.c",
-                                             const char *dir = "/src",
-                                             language lang = language_c) {
+                                             const char *dir = "/src", language lang = language_c) {
     return std::make_unique<buildsym_compunit>(of_, name, dir, lang, 0x1000);
   }
 
@@ -87,25 +86,30 @@ TEST_P(LineRows, EndInTheFileTable) {
 
 INSTANTIATE_TEST_SUITE_P(
     Builder, LineRows,
-    ::testing::Values(
-        line_case{"EndMarkerDropsEmptyLine", false,
-                  {{5, 0x100}, {6, 0x104}, {7, 0x108}, {0, 0x108}},
-                  {{5, 0x100}, {6, 0x104}, {0, 0x108}}},
-        line_case{"EndMarkerAfterOtherPcAppends", false,
-                  {{4, 0x1f0}, {0, 0x200}},
-                  {{4, 0x1f0}, {0, 0x200}}},
-        line_case{"UnattributedLineNeverRecorded", false,
-                  {{3, 0x10}, {65535, 0x14}, {4, 0x18}},
-                  {{3, 0x10}, {4, 0x18}}},
-        line_case{"UnorderedSortedByPc", true,
-                  {{10, 0x20}, {0, 0x30}, {5, 0x10}},
-                  {{5, 0x10}, {10, 0x20}, {0, 0x30}}},
-        line_case{"UnorderedEndMarkerFirstAtEqualPc", true,
-                  {{3, 0x40}, {9, 0x44}, {0, 0x40}},
-                  {{0, 0x40}, {3, 0x40}, {9, 0x44}}},
-        line_case{"OrderedKeptAsRecorded", false,
-                  {{10, 0x20}, {5, 0x10}},
-                  {{10, 0x20}, {5, 0x10}}}),
+    ::testing::Values(line_case{"EndMarkerDropsEmptyLine",
+                                false,
+                                {{5, 0x100}, {6, 0x104}, {7, 0x108}, {0, 0x108}},
+                                {{5, 0x100}, {6, 0x104}, {0, 0x108}}},
+                      line_case{"EndMarkerAfterOtherPcAppends",
+                                false,
+                                {{4, 0x1f0}, {0, 0x200}},
+                                {{4, 0x1f0}, {0, 0x200}}},
+                      line_case{"UnattributedLineNeverRecorded",
+                                false,
+                                {{3, 0x10}, {65535, 0x14}, {4, 0x18}},
+                                {{3, 0x10}, {4, 0x18}}},
+                      line_case{"UnorderedSortedByPc",
+                                true,
+                                {{10, 0x20}, {0, 0x30}, {5, 0x10}},
+                                {{5, 0x10}, {10, 0x20}, {0, 0x30}}},
+                      line_case{"UnorderedEndMarkerFirstAtEqualPc",
+                                true,
+                                {{3, 0x40}, {9, 0x44}, {0, 0x40}},
+                                {{0, 0x40}, {3, 0x40}, {9, 0x44}}},
+                      line_case{"OrderedKeptAsRecorded",
+                                false,
+                                {{10, 0x20}, {5, 0x10}},
+                                {{10, 0x20}, {5, 0x10}}}),
     [](const auto &param_info) { return std::string(param_info.param.name); });
 
 TEST_F(BuildsymTest, LineRowsPastTheFirstAllocationAllArrive) {
@@ -430,8 +434,9 @@ TEST_F(BuildsymTest, CurrentBuilderLayer) {
   EXPECT_EQ(current_source_file_name(), nullptr);
   EXPECT_NE(internal_error_of([] { get_buildsym_compunit(); }).find("buildsym_compunit != nullptr"),
             std::string::npos);
-  EXPECT_NE(internal_error_of([] { set_last_source_file("x.c"); })
-                .find("buildsym_compunit != nullptr || name == nullptr"),
+  EXPECT_NE(internal_error_of([] {
+              set_last_source_file("x.c");
+            }).find("buildsym_compunit != nullptr || name == nullptr"),
             std::string::npos);
 }
 

@@ -50,9 +50,12 @@ TEST_F(LineTableTest, PcToLineInOneFile) {
     int line;
     uint64_t start, end;
   } cases[] = {
-      {0x1000, 10, 0x1000, 0x1010}, {0x100c, 10, 0x1000, 0x1010}, {0x1024, 12, 0x1020, 0x1030},
+      {0x1000, 10, 0x1000, 0x1010},
+      {0x100c, 10, 0x1000, 0x1010},
+      {0x1024, 12, 0x1020, 0x1030},
       // At the end of a sequence: no line, the pc as given.
-      {0x1030, 0, 0x1030, 0}, {0x1034, 0, 0x1034, 0},
+      {0x1030, 0, 0x1030, 0},
+      {0x1034, 0, 0x1034, 0},
       // After the last entry: its line runs to the end of the unit.
       {0x1080, 20, 0x1040, 0x1100},
   };
@@ -76,8 +79,8 @@ TEST_F(LineTableTest, ReturnAddressBelongsToTheCallingLine) {
 }
 
 TEST_F(LineTableTest, TwoFileTablesTheLaterEntryWins) {
-  compunit_symtab *cu = unit({{10, 0x1000}, {11, 0x1020}, {0, 0x1060}},
-                             {{3, 0x1010}, {4, 0x1020}, {0, 0x1030}});
+  compunit_symtab *cu =
+      unit({{10, 0x1000}, {11, 0x1020}, {0, 0x1060}}, {{3, 0x1010}, {4, 0x1020}, {0, 0x1030}});
   symtab_and_line in_header = source_line_at_pc_in_section(0x1014, nullptr, 0);
   EXPECT_EQ(in_header.st, header_of(cu));
   EXPECT_EQ(in_header.line, 3);
@@ -101,7 +104,7 @@ TEST_F(LineTableTest, BestEntryOfALine) {
     bool found, exact;
     uint64_t pc;
   } cases[] = {{10, true, true, 0x1000},  {12, true, true, 0x1020}, {11, true, false, 0x1020},
-               {13, true, false, 0x1010}, {15, false, false, 0},     {0, false, false, 0}};
+               {13, true, false, 0x1010}, {15, false, false, 0},    {0, false, false, 0}};
   for (const auto &c : cases) {
     int index = -1;
     bool exact = false;

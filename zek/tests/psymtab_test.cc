@@ -91,16 +91,15 @@ TEST_F(PsymtabTest, DuplicateGlobalsListedOnceStaticsTwice) {
 }
 
 TEST_F(PsymtabTest, GlobalSliceIsSortedAndSearched) {
-  partial_symtab *pst = unit("a.c", 0x1000, 0x1100, {{"zeta", 0x1000}, {"alpha", 0x1010},
-                                                     {"mid", 0x1020}});
+  partial_symtab *pst =
+      unit("a.c", 0x1000, 0x1100, {{"zeta", 0x1000}, {"alpha", 0x1010}, {"mid", 0x1020}});
   psymtab_storage &s = objfile_psymtabs(of_);
   std::vector<std::string> order;
   for (int i = 0; i < pst->global_count; ++i)
     order.push_back(s.global_psymbol_list[static_cast<size_t>(i)]->linkage_name);
   EXPECT_EQ(order, (std::vector<std::string>{"alpha", "mid", "zeta"}));
   for (const char *name : {"alpha", "mid", "zeta"})
-    EXPECT_NE(find_partial_symbol_in_psymtab(of_, pst, name, true, VAR_DOMAIN), nullptr)
-        << name;
+    EXPECT_NE(find_partial_symbol_in_psymtab(of_, pst, name, true, VAR_DOMAIN), nullptr) << name;
   EXPECT_EQ(find_partial_symbol_in_psymtab(of_, pst, "beta", true, VAR_DOMAIN), nullptr);
   EXPECT_EQ(find_partial_symbol_in_psymtab(of_, pst, "mid", true, STRUCT_DOMAIN), nullptr);
 }
